@@ -1,0 +1,3 @@
+#include "platform/plattform.h"
+
+rplattform plattform;

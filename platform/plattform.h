@@ -1,0 +1,14 @@
+#pragma once
+
+// The operating-system services the core may reach, one pointer per
+// interface. The program installs the Win32 implementations at start,
+// tests install the headless ones.
+struct tsystem;
+struct tdateisystem;
+
+struct rplattform {
+    tsystem* system = nullptr;
+    tdateisystem* dateisystem = nullptr;
+};
+
+extern rplattform plattform;

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Process, screen and user-interface services of the operating system.
+struct rbildschirm {
+    int breite = 0;                            // usable full-screen width in pixels
+    int hoehe = 0;                             // usable full-screen height in pixels
+};
+
+struct tsystem {
+    tsystem() = default;
+    tsystem(const tsystem&) = delete;
+    tsystem& operator=(const tsystem&) = delete;
+    virtual ~tsystem() = default;
+
+    virtual void piepen() = 0;
+    virtual void mauszeiger(int art) = 0;      // 0 arrow, 1 hourglass, 2 cross
+    // A plain modal message without the program's own box (used when
+    // nothing else can be trusted any more, as on memory shortage).
+    virtual void einfachemeldung(std::string_view titel, std::string_view text) = 0;
+    [[noreturn]] virtual void beenden(int code) = 0;
+
+    virtual rbildschirm bildschirm() = 0;
+    virtual void dialogbasiseinheiten(int& breite, int& hoehe) = 0;
+    virtual bool altesnt() = 0;
+    virtual std::string programmdatei() = 0;   // full name of the running program
+    virtual std::vector<std::string> befehlszeile() = 0;   // parameters after the program name
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <windows.h>
+
+#include "platform/zeichenflaeche.h"
+#include "platform/win32/gdi.h"
+
+// Surface over a borrowed device context. The pen it selects is its own;
+// the context gets its original pen and clip state back at destruction.
+class tgdiflaeche : public tzeichenflaeche {
+public:
+    explicit tgdiflaeche(HDC dc) noexcept;
+    ~tgdiflaeche() override;
+
+    void stift(rcolor_ext farbe, int breitepixel) override;
+    void nullstift() override;
+    void rastermodus(trastermodus modus) override;
+    void linie(int x1, int y1, int x2, int y2) override;
+    void cliprechteck(int links, int oben, int rechts, int unten) override;
+    void textfarbe(rcolor_ext farbe) override;
+
+    HDC hdc() const noexcept { return dc_; }
+
+private:
+    void waehle(HPEN neu) noexcept;
+
+    HDC dc_;
+    HGDIOBJ altstift_;
+    int altrop_;
+    int gespeichert_;
+    tgdiobjekt<HPEN> stift_;
+};

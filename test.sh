@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Sets up, builds both builds and runs every test. Exits non-zero on any failure.
+set -uo pipefail
+cd "$(dirname "$0")"
+./tools/einrichten.sh || exit 1
+jobs=$(nproc)
+
+echo "== native build (Debug, AddressSanitizer, UBSan)"
+cmake --preset native >/dev/null && cmake --build --preset native -j "$jobs" || exit 1
+echo "== win64 build (MinGW-w64)"
+cmake --preset win64 >/dev/null && cmake --build --preset win64 -j "$jobs" || exit 1
+echo "== fuzz build (clang libFuzzer), short runs"
+cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$jobs" || exit 1
+fuzzrc=0
+for z in build/fuzz/bin/fuzz_*; do
+    [ -x "$z" ] || continue
+    korpus="fuzz/korpus/$(basename "$z" | sed 's/^fuzz_//')"
+    args=(-runs=20000 -max_total_time=20)
+    [ -d "$korpus" ] && args+=("$korpus")
+    if ! "$z" "${args[@]}" >"build/fuzz/$(basename "$z").log" 2>&1; then
+        echo "fuzz target $(basename "$z") failed: build/fuzz/$(basename "$z").log"
+        tail -30 "build/fuzz/$(basename "$z").log"
+        fuzzrc=1
+    fi
+done
+
+echo "== native tests"
+ctest --preset native -j "$jobs"
+nativerc=$?
+
+echo "== win64 tests under Wine"
+./tools/wine.sh prefix
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    ./tools/wine.sh start
+    ctest --preset win64 -j 4
+    rc=$?
+    ./tools/wine.sh stop
+    exit $rc'
+winrc=$?
+
+[ $fuzzrc -eq 0 ] || echo "fuzzing found a fault"
+[ $nativerc -eq 0 ] && [ $winrc -eq 0 ] && [ $fuzzrc -eq 0 ]

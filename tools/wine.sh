@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Wine helpers: the prefix lives inside the build folder; one persistent
+# wineserver serves a whole run. Wine's own output goes to files, never into
+# a pipe that waits for its end.
+set -euo pipefail
+wurzel=$(cd "$(dirname "$0")/.." && pwd)
+export WINEPREFIX="$wurzel/build/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$wurzel/build"
+case "${1:-}" in
+    prefix)
+        if [ ! -f "$WINEPREFIX/system.reg" ]; then
+            echo "Creating the Wine prefix (once)"
+            wineboot -i >"$wurzel/build/wineboot.log" 2>&1 || true
+            wineserver -w || true
+        fi
+        ;;
+    start)
+        wineserver -p >"$wurzel/build/wineserver.log" 2>&1 </dev/null &
+        sleep 0.5
+        ;;
+    stop)
+        wineserver -k >/dev/null 2>&1 || true
+        ;;
+    *)
+        echo "usage: tools/wine.sh prefix|start|stop" >&2
+        exit 2
+        ;;
+esac
