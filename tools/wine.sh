@@ -15,6 +15,14 @@ case "${1:-}" in
             wineboot -i >"$wurzel/build/wineboot.log" 2>&1 || true
             wineserver -w || true
         fi
+        # Xvfb has no window manager: a virtual desktop lets Wine draw frames,
+        # captions and maximised windows itself, as on Windows.
+        if [ ! -f "$WINEPREFIX/.kruv-desktop" ]; then
+            wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >>"$wurzel/build/wineboot.log" 2>&1 || true
+            wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >>"$wurzel/build/wineboot.log" 2>&1 || true
+            wineserver -w || true
+            touch "$WINEPREFIX/.kruv-desktop"
+        fi
         ;;
     start)
         wineserver -p >"$wurzel/build/wineserver.log" 2>&1 </dev/null &
