@@ -32,7 +32,7 @@ echo "== win64 tests under Wine"
 ./tools/wine.sh prefix
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     ./tools/wine.sh start
-    ctest --preset win64 -j 4
+    ctest --preset win64 -j 1
     rc=$?
     ./tools/wine.sh stop
     exit $rc'
