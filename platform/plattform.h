@@ -5,10 +5,12 @@
 // tests install the headless ones.
 struct tsystem;
 struct tdateisystem;
+struct toberflaeche;
 
 struct rplattform {
     tsystem* system = nullptr;
     tdateisystem* dateisystem = nullptr;
+    toberflaeche* oberflaeche = nullptr;
 };
 
 extern rplattform plattform;
