@@ -1,0 +1,218 @@
+#include "base/dialogs/menue.h"
+
+#include "platform/plattform.h"
+
+rmenuezustand menuezustand;
+
+namespace {
+
+// Dialog and menu texts pass the translator here.
+std::string menuetext(std::string_view s) {
+    return std::string(s);
+}
+
+// The recent-file list of the common library, entries 1..n.
+std::vector<std::string>& dateiliste() {
+    static std::vector<std::string> liste(4);
+    return liste;
+}
+
+std::string dezimal(int n) {
+    std::string s;
+    do {
+        s.insert(s.begin(), static_cast<char>('0' + n % 10));
+        n /= 10;
+    } while (n > 0);
+    return s;
+}
+
+// Menu texts are measured in characters, not UTF-8 bytes.
+std::size_t zeichen(std::string_view s) {
+    std::size_t n = 0;
+    for (const char c : s) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+std::string_view getrimmt(std::string_view s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) {
+        return {};
+    }
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+bool trenner(std::string_view knopf) {
+    const auto t = getrimmt(knopf);
+    return t == "S" || t == "Sepa";
+}
+
+bool gueltig(const tmenue& menue, int popup, int knopf) {
+    return popup >= 0 && popup <= maxmenuepopups && knopf >= 0 && knopf <= maxmenueknoepfe && menue.popups[popup];
+}
+
+}  // namespace
+
+rmenu::rmenu() {
+    for (int i = 1; i <= maxmenueknoepfe; ++i) {
+        bchst[i] = 255;
+        able[i] = true;
+    }
+}
+
+void menuereset(tmenue& menue) {
+    menuezustand.menuegebaut = false;
+    if (menuezustand.erstesmenue) {
+        for (auto& eintrag : dateiliste()) {
+            eintrag.clear();
+        }
+    }
+    menue.anzahl = 0;
+    for (auto& p : menue.popups) {
+        p.reset();
+    }
+    menue.popups[0] = std::make_unique<rmenu>();
+}
+
+void menuepopup(tmenue& menue, std::string_view titel, std::string_view knoepfe) {
+    // More popups than the description holds are left out.
+    if (menue.anzahl >= maxmenuepopups) {
+        return;
+    }
+    ++menue.anzahl;
+    auto p = std::make_unique<rmenu>();
+    p->titel = menuetext(titel);
+
+    std::string liste = menuetext(knoepfe);
+    if (liste == knoepfe) {
+        // No translation of the whole list: each item by itself.
+        liste.clear();
+        std::size_t a = 0;
+        for (auto e = knoepfe.find('|'); e != std::string_view::npos; a = e + 1, e = knoepfe.find('|', a)) {
+            std::string t(knoepfe.substr(a, e - a));
+            t += '|';
+            t = menuetext(t);
+            if (const auto s = t.find('|'); s != std::string::npos) {
+                t.erase(s, 1);
+            }
+            liste += t + "|";
+        }
+    }
+
+    std::size_t breite = zeichen(p->titel);
+    std::size_t a = 0;
+    for (auto e = liste.find('|'); e != std::string::npos; a = e + 1, e = liste.find('|', a)) {
+        // Items beyond the popup's capacity are left out.
+        if (p->anzknoepfe >= maxmenueknoepfe) {
+            break;
+        }
+        std::string& k = p->knoepfe[++p->anzknoepfe];
+        k.assign(1, ' ');
+        k.append(liste, a, e - a);
+        breite = std::max(breite, zeichen(k));
+    }
+    for (int j = 1; j <= p->anzknoepfe; ++j) {
+        std::string& k = p->knoepfe[j];
+        k.append(breite - zeichen(k), ' ');
+    }
+    menue.popups[menue.anzahl] = std::move(p);
+}
+
+void menueaktivieren(tmenue& menue, int popup, int knopf, bool an) {
+    if (menuezustand.menuegebaut) {
+        if (plattform.oberflaeche) {
+            plattform.oberflaeche->menueaktivieren(menuezustand.menuehandle, popup * 100 + knopf, an);
+        }
+        return;
+    }
+    if (gueltig(menue, popup, knopf)) {
+        menue.popups[popup]->able[knopf] = an;
+    }
+}
+
+void menuesperren(tmenue& menue, int popup, int knopf) {
+    menueaktivieren(menue, popup, knopf, false);
+}
+
+void menuehaken(tmenue& /*menue*/, int popup, int knopf, bool an) {
+    if (menuezustand.menuegebaut && plattform.oberflaeche) {
+        plattform.oberflaeche->menuehaken(menuezustand.menuehandle, popup * 100 + knopf, an);
+    }
+}
+
+std::vector<rmenuepopupplan> menueplan(const tmenue& menue, const std::vector<std::string>& dateien) {
+    std::vector<rmenuepopupplan> plan;
+    for (int k = 1; k <= menue.anzahl; ++k) {
+        if (!menue.popups[k]) {
+            continue;
+        }
+        const rmenu& p = *menue.popups[k];
+        rmenuepopupplan popup;
+        popup.titel = p.titel;
+        for (int j = 1; j <= p.anzknoepfe; ++j) {
+            std::string text = p.knoepfe[j];
+            if (text.find("\\t") != std::string::npos) {
+                text.erase(text.find_last_not_of(' ') + 1);
+                for (auto t = text.find("\\t"); t != std::string::npos; t = text.find("\\t", t + 1)) {
+                    text[t] = '\t';
+                    text.erase(t + 1, 1);
+                }
+            }
+            if (trenner(text)) {
+                popup.eintraege.push_back({k * 100 + j, true, {}});
+            } else {
+                popup.eintraege.push_back({k * 100 + j, false, text});
+            }
+        }
+        if (k == 1 && !dateien.empty() && !dateien.front().empty()) {
+            const int n = p.anzknoepfe;
+            popup.eintraege.push_back({n + 101, true, {}});
+            int c = 0;
+            for (std::size_t i = 1; i <= dateien.size(); ++i) {
+                if (!dateien[i - 1].empty()) {
+                    ++c;
+                    std::string text(1, '&');
+                    text += dezimal(c);
+                    text += ' ';
+                    text += dateien[i - 1];
+                    popup.eintraege.push_back({n + 101 + static_cast<int>(i), false, std::move(text)});
+                }
+            }
+        }
+        plan.push_back(std::move(popup));
+    }
+    return plan;
+}
+
+void menuesetzen(tfensterid fenster, tmenue& menue) {
+    menuebauen(fenster, menue);
+}
+
+void menuebauen(tfensterid fenster, tmenue& menue) {
+    if (menuezustand.menuegebaut) {
+        return;
+    }
+    const auto plan = menueplan(menue, dateiliste());
+    menuezustand.menuehandle = plattform.oberflaeche ? plattform.oberflaeche->menueleistesetzen(fenster, plan) : 0;
+    menuezustand.menuegebaut = true;
+    for (int k = 1; k <= menue.anzahl; ++k) {
+        if (!menue.popups[k]) {
+            continue;
+        }
+        for (int j = 1; j <= maxmenueknoepfe; ++j) {
+            if (!menue.popups[k]->able[j]) {
+                menuesperren(menue, k, j);
+            }
+            if (menue.popups[k]->haken[j]) {
+                menuehaken(menue, k, j, true);
+            }
+        }
+    }
+    for (auto& p : menue.popups) {
+        p.reset();
+    }
+    menuezustand.erstesmenue = false;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fensterid.h"
+#include "platform/oberflaeche.h"
+
+constexpr int maxmenueknoepfe = 30;
+constexpr int maxmenuepopups = 15;
+
+// One popup of a menu description; index 0 of the arrays is unused.
+struct rmenu {
+    std::int32_t anzknoepfe = 0;
+    std::string titel;
+    std::array<std::string, maxmenueknoepfe + 1> knoepfe;
+    std::array<std::uint16_t, maxmenueknoepfe + 1> bchst{};
+    std::array<bool, maxmenueknoepfe + 1> aktiv{};
+    std::array<bool, maxmenueknoepfe + 1> able{};
+    std::array<bool, maxmenueknoepfe + 1> haken{};
+    rmenu();                                   // the reset state: bchst 255, all enabled
+};
+
+// A menu description: popups 1..anzahl; record 0 is the spare the reset makes.
+struct tmenue {
+    std::int32_t anzahl = 0;
+    std::array<std::unique_ptr<rmenu>, maxmenuepopups + 1> popups;
+};
+
+struct rmenuezustand {
+    std::uintptr_t menuehandle = 0;            // the bar built last
+    bool menuegebaut = false;                  // the current description has been built
+    bool erstesmenue = true;                   // no bar built yet in this run
+};
+extern rmenuezustand menuezustand;
+inline void menuezustandzuruecksetzen() { menuezustand = {}; }
+
+void menuereset(tmenue& menue);
+void menuepopup(tmenue& menue, std::string_view titel, std::string_view knoepfe);
+void menueaktivieren(tmenue& menue, int popup, int knopf, bool an);
+void menuesperren(tmenue& menue, int popup, int knopf);
+void menuehaken(tmenue& menue, int popup, int knopf, bool an);
+void menuesetzen(tfensterid fenster, tmenue& menue);
+void menuebauen(tfensterid fenster, tmenue& menue);
+
+// The bar as menuebauen builds it: popups with texts and command numbers,
+// the recent files (entries 1..n of the list) after popup 1.
+std::vector<rmenuepopupplan> menueplan(const tmenue& menue, const std::vector<std::string>& dateien);
