@@ -6,11 +6,13 @@
 struct tsystem;
 struct tdateisystem;
 struct toberflaeche;
+struct tstandarddialoge;
 
 struct rplattform {
     tsystem* system = nullptr;
     tdateisystem* dateisystem = nullptr;
     toberflaeche* oberflaeche = nullptr;
+    tstandarddialoge* standarddialoge = nullptr;
 };
 
 extern rplattform plattform;
