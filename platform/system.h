@@ -27,4 +27,6 @@ struct tsystem {
     virtual bool altesnt() = 0;
     virtual std::string programmdatei() = 0;   // full name of the running program
     virtual std::vector<std::string> befehlszeile() = 0;   // parameters after the program name
+    // The user's locale decimal and thousands separators.
+    virtual void zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) = 0;
 };

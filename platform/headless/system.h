@@ -16,6 +16,8 @@ struct theadlesssystem : tsystem {
     int basishoehe = 16;
     std::string programm = "/kruv/kruv.exe";
     std::vector<std::string> parameter;
+    std::string dezimaltrenner = ".";
+    std::string tausendertrenner = ",";
 
     void piepen() override { ++piepser; }
     void mauszeiger(int art) override { zeiger = art; }
@@ -26,4 +28,8 @@ struct theadlesssystem : tsystem {
     bool altesnt() override { return false; }
     std::string programmdatei() override { return programm; }
     std::vector<std::string> befehlszeile() override { return parameter; }
+    void zahlformat(std::string& dezimal, std::string& tausender) override {
+        dezimal = dezimaltrenner;
+        tausender = tausendertrenner;
+    }
 };

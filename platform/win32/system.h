@@ -11,4 +11,5 @@ struct twin32system : tsystem {
     bool altesnt() override;
     std::string programmdatei() override;
     std::vector<std::string> befehlszeile() override;
+    void zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) override;
 };

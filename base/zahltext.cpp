@@ -1,0 +1,918 @@
+#include "base/zahltext.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "platform/plattform.h"
+#include "platform/system.h"
+
+rformateinstellungen formateinstellungen;
+
+void formateinstellungenholen() {
+    formateinstellungenzuruecksetzen();
+    if (plattform.system == nullptr) {
+        return;
+    }
+    std::string dezimal;
+    std::string tausender;
+    plattform.system->zahlformat(dezimal, tausender);
+    // The program writes and reads a point whatever the locale says; a
+    // thousands separator that could be taken for a decimal point is dropped.
+    formateinstellungen.dezimaltrenner = ".";
+    formateinstellungen.tausendertrenner = (tausender == "." || tausender == ",") ? std::string() : tausender;
+}
+
+namespace {
+
+// A decimal number: ziffern d0 d1 d2 ... stands for d0.d1d2... * 10^exponent.
+// Zero is the single digit 0 with exponent 0.
+struct rdezimal {
+    bool negativ = false;
+    std::string ziffern = "0";
+    int exponent = 0;
+    bool null() const { return ziffern == "0"; }
+    char ziffer(int i) const { return (i >= 0 && i < static_cast<int>(ziffern.size())) ? ziffern[i] : '0'; }
+};
+
+void nullenweg(rdezimal& z) {
+    while (z.ziffern.size() > 1 && z.ziffern.back() == '0') {
+        z.ziffern.pop_back();
+    }
+    if (z.ziffern.empty() || z.ziffern == "0") {
+        z.ziffern = "0";
+        z.exponent = 0;
+    }
+}
+
+// Every rounding starts from the shortest digits that read back as x, so a
+// value is rounded as it was typed (1.005 is 1.01 at two decimals).
+rdezimal zerlegen(double x) {
+    rdezimal z;
+    z.negativ = std::signbit(x);
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(x), std::chars_format::scientific);
+    if (fehler != std::errc()) {
+        return z;
+    }
+    const std::string_view t(puffer, static_cast<std::size_t>(ende - puffer));
+    const std::size_t e = t.find('e');
+    if (e == std::string_view::npos || e == 0) {
+        return z;
+    }
+    z.ziffern.assign(1, t[0]);
+    if (e > 2) {
+        z.ziffern.append(t.substr(2, e - 2));
+    }
+    const char* anfang = t.data() + e + 1;
+    if (anfang < ende && *anfang == '+') {
+        ++anfang;
+    }
+    int exponent = 0;
+    std::from_chars(anfang, ende, exponent);
+    z.exponent = exponent;
+    nullenweg(z);
+    return z;
+}
+
+// Keeps the first `stellen` digits; halves go away from zero.
+void runden(rdezimal& z, int stellen) {
+    if (stellen >= static_cast<int>(z.ziffern.size())) {
+        return;
+    }
+    if (stellen < 0) {
+        z.ziffern = "0";
+        z.exponent = 0;
+        return;
+    }
+    const bool auf = z.ziffern[static_cast<std::size_t>(stellen)] >= '5';
+    z.ziffern.resize(static_cast<std::size_t>(stellen));
+    if (auf) {
+        int i = stellen - 1;
+        while (i >= 0 && z.ziffern[static_cast<std::size_t>(i)] == '9') {
+            z.ziffern[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++z.ziffern[static_cast<std::size_t>(i)];
+        } else {
+            z.ziffern.insert(z.ziffern.begin(), '1');
+            ++z.exponent;
+        }
+    }
+    nullenweg(z);
+}
+
+std::string rechtsbuendig(std::string t, int breite) {
+    if (static_cast<int>(t.size()) < breite) {
+        t.insert(0, static_cast<std::size_t>(breite) - t.size(), ' ');
+    }
+    return t;
+}
+
+void ziffernanhaengen(std::string& t, unsigned wert, int mindestens) {
+    char puffer[16];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
+    const int n = static_cast<int>(ende - puffer);
+    if (n < mindestens) {
+        t.append(static_cast<std::size_t>(mindestens - n), '0');
+    }
+    t.append(puffer, ende);
+}
+
+std::string sondertext(double x) {
+    if (std::isnan(x)) {
+        return "NAN";
+    }
+    return x > 0 ? "INF" : "-INF";
+}
+
+// Mantissa without trailing zeros, E and the exponent padded to `dezimalen`
+// digits when that is at most 4 (2.5E20, 2.5E020).
+std::string allgemeineform(const rdezimal& z, int dezimalen) {
+    std::string t;
+    if (z.negativ) {
+        t += '-';
+    }
+    t += z.ziffern[0];
+    if (z.ziffern.size() > 1) {
+        t += '.';
+        t.append(z.ziffern, 1);
+    }
+    t += 'E';
+    if (z.exponent < 0) {
+        t += '-';
+    }
+    ziffernanhaengen(t, static_cast<unsigned>(std::abs(z.exponent)), dezimalen <= 4 ? dezimalen : 0);
+    return t;
+}
+
+// The exponent form of width w (at least 10): sign place, mantissa of
+// w - 8 significant digits (at most 18), E, exponent sign and four digits.
+std::string exponentform(double x, int breite) {
+    if (std::isnan(x)) {
+        return rechtsbuendig("Nan", breite);
+    }
+    if (std::isinf(x)) {
+        return rechtsbuendig(x > 0 ? "+Inf" : "-Inf", breite);
+    }
+    const int w = std::max(breite, 10);
+    const int stellen = std::min(w - 8, 18);
+    rdezimal z = zerlegen(x);
+    runden(z, stellen);
+    std::string t(w > 26 ? static_cast<std::size_t>(w - 26) : 0, ' ');
+    t += (x < 0) ? '-' : ' ';                  // negative zero counts as zero
+    t += z.ziffern[0];
+    t += '.';
+    for (int i = 1; i < stellen; ++i) {
+        t += z.ziffer(i);
+    }
+    t += 'E';
+    t += z.exponent < 0 ? '-' : '+';
+    ziffernanhaengen(t, static_cast<unsigned>(std::abs(z.exponent)), 4);
+    return t;
+}
+
+// E+0003 becomes E+3, E-0012 E-12 and E+0000 E+0.
+void exponentaufraeumen(std::string& t) {
+    for (const char* muster : {"E+0", "E-0"}) {
+        for (std::size_t p = t.find(muster); p != std::string::npos; p = t.find(muster)) {
+            t.erase(p + 2, 1);
+        }
+    }
+    if (!t.empty() && (t.back() == '+' || t.back() == '-')) {
+        t += '0';
+    }
+}
+
+bool istziffer(char c) { return c >= '0' && c <= '9'; }
+
+bool isthexziffer(char c) {
+    return istziffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+enum class tlesen { gut, keinezahl, zugross };
+
+// A decimal real of the whole text: [sign] digits [. digits] [E [sign] digits]
+// with at least one digit in the mantissa. Overflow is reported apart.
+tlesen reallesen(std::string_view t, double& wert) {
+    std::string n;
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') {
+            n += '-';
+        }
+        ++i;
+    }
+    int ganz = 0;
+    int bruch = 0;
+    std::string mantisse;
+    while (i < t.size() && istziffer(t[i])) {
+        mantisse += t[i++];
+        ++ganz;
+    }
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        std::string nachkomma;
+        while (i < t.size() && istziffer(t[i])) {
+            nachkomma += t[i++];
+            ++bruch;
+        }
+        if (ganz == 0) {
+            mantisse = "0";
+        }
+        if (bruch > 0) {
+            mantisse += '.';
+            mantisse += nachkomma;
+        }
+    }
+    if (ganz + bruch == 0) {
+        return tlesen::keinezahl;
+    }
+    n += mantisse;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        n += 'e';
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            if (t[i] == '-') {
+                n += '-';
+            }
+            ++i;
+        }
+        int expziffern = 0;
+        while (i < t.size() && istziffer(t[i])) {
+            n += t[i++];
+            ++expziffern;
+        }
+        if (expziffern == 0) {
+            return tlesen::keinezahl;
+        }
+    }
+    if (i != t.size()) {
+        return tlesen::keinezahl;
+    }
+    double w = 0;
+    const auto [ende, fehler] = std::from_chars(n.data(), n.data() + n.size(), w, std::chars_format::general);
+    if (ende != n.data() + n.size()) {
+        return tlesen::keinezahl;
+    }
+    if (fehler == std::errc::result_out_of_range) {
+        // Beyond the largest double is an error; below the smallest is zero.
+        const std::size_t e = n.find('e');
+        if (e == std::string::npos || e + 1 >= n.size() || n[e + 1] != '-') {
+            return tlesen::zugross;
+        }
+        w = (n[0] == '-') ? -0.0 : 0.0;
+    } else if (fehler != std::errc()) {
+        return tlesen::keinezahl;
+    }
+    if (std::isinf(w)) {
+        return tlesen::zugross;
+    }
+    wert = w;
+    return tlesen::gut;
+}
+
+// The texts written for infinities and not-a-number read back as themselves.
+bool sonderlesen(std::string_view t, double& wert) {
+    std::string k;
+    for (const char c : t) {
+        k += klein(c);
+    }
+    if (k == "inf" || k == "+inf") {
+        wert = std::numeric_limits<double>::infinity();
+    } else if (k == "-inf") {
+        wert = -std::numeric_limits<double>::infinity();
+    } else if (k == "nan") {
+        wert = std::numeric_limits<double>::quiet_NaN();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The input rules of every real field and file value: the first comma is
+// a point, a bare leading or trailing point gets its zero, blanks trimmed.
+bool realtextlesen(std::string_view eingabe, double& wert) {
+    std::string t(eingabe);
+    const std::size_t komma = t.find(',');
+    if (komma != std::string::npos) {
+        t[komma] = '.';
+    }
+    if (!t.empty() && t[0] == '.') {
+        t.insert(0, "0");
+    }
+    t = leerzeichenweg(t);
+    if (!t.empty() && t.back() == '.') {
+        t += '0';
+    }
+    return reallesen(t, wert) == tlesen::gut || sonderlesen(t, wert);
+}
+
+struct rganzzahl {
+    bool negativ = false;
+    bool hex = false;
+    std::uint64_t betrag = 0;                  // saturates far above 32 bits
+};
+
+// [sign] digits, or [sign] $hex, xhex, 0xhex; blanks around are trimmed.
+bool ganzzahllesen(std::string_view eingabe, rganzzahl& z) {
+    const std::string t = leerzeichenweg(eingabe);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        z.negativ = t[i] == '-';
+        ++i;
+    }
+    if (i < t.size() && (t[i] == '$' || t[i] == 'x' || t[i] == 'X')) {
+        z.hex = true;
+        ++i;
+    } else if (i + 1 < t.size() && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X')) {
+        z.hex = true;
+        i += 2;
+    }
+    if (i >= t.size()) {
+        return false;
+    }
+    constexpr std::uint64_t grenze = std::uint64_t{1} << 40;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        unsigned ziffer = 0;
+        if (istziffer(c)) {
+            ziffer = static_cast<unsigned>(c - '0');
+        } else if (z.hex && isthexziffer(c)) {
+            ziffer = static_cast<unsigned>(klein(c) - 'a' + 10);
+        } else {
+            return false;
+        }
+        z.betrag = std::min(z.betrag * (z.hex ? 16 : 10) + ziffer, grenze);
+    }
+    return true;
+}
+
+// The 32-bit value of a read integer; a hexadecimal text is a bit pattern
+// of up to 32 bits ($FFFFFFFF is -1).
+bool ganzzahlwert(const rganzzahl& z, std::int32_t& wert) {
+    if (z.hex) {
+        if (z.betrag > 0xFFFFFFFFu) {
+            return false;
+        }
+        std::uint32_t muster = static_cast<std::uint32_t>(z.betrag);
+        if (z.negativ) {
+            muster = 0u - muster;
+        }
+        wert = static_cast<std::int32_t>(muster);
+        return true;
+    }
+    const std::uint64_t grenze = z.negativ ? std::uint64_t{2147483648u} : std::uint64_t{2147483647u};
+    if (z.betrag > grenze) {
+        return false;
+    }
+    wert = z.negativ ? static_cast<std::int32_t>(-static_cast<std::int64_t>(z.betrag))
+                     : static_cast<std::int32_t>(z.betrag);
+    return true;
+}
+
+bool ganzzahlparsen(std::string_view text, std::int32_t& wert) {
+    rganzzahl z;
+    return ganzzahllesen(text, z) && ganzzahlwert(z, wert);
+}
+
+int ganzzahlbereich(std::string_view text, std::int64_t grenze) {
+    rganzzahl z;
+    if (!ganzzahllesen(text, z)) {
+        return 1;
+    }
+    std::int32_t wert = 0;
+    if (!ganzzahlwert(z, wert)) {
+        return 2;
+    }
+    return std::abs(static_cast<std::int64_t>(wert)) > grenze ? 2 : 0;
+}
+
+// UTF-8 to code points; a byte that starts no valid sequence stands for itself.
+std::vector<char32_t> codepunkte(std::string_view t) {
+    std::vector<char32_t> aus;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        int laenge = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            laenge = 1;
+            c = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            laenge = 2;
+            c = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            laenge = 3;
+            c = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            laenge = 4;
+            c = b & 0x07;
+        }
+        bool gut = laenge > 0 && i + static_cast<std::size_t>(laenge) <= t.size();
+        for (int k = 1; gut && k < laenge; ++k) {
+            const auto f = static_cast<unsigned char>(t[i + static_cast<std::size_t>(k)]);
+            gut = (f & 0xC0) == 0x80;
+            c = (c << 6) | (f & 0x3F);
+        }
+        if (gut && laenge > 1) {
+            constexpr char32_t kleinste[] = {0, 0, 0x80, 0x800, 0x10000};
+            gut = c >= kleinste[laenge] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+        }
+        if (!gut) {
+            aus.push_back(b);
+            ++i;
+        } else {
+            aus.push_back(c);
+            i += static_cast<std::size_t>(laenge);
+        }
+    }
+    return aus;
+}
+
+void utf8anhaengen(std::string& t, char32_t c) {
+    if (c < 0x80) {
+        t += static_cast<char>(c);
+    } else if (c < 0x800) {
+        t += static_cast<char>(0xC0 | (c >> 6));
+        t += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        t += static_cast<char>(0xE0 | (c >> 12));
+        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        t += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        t += static_cast<char>(0xF0 | (c >> 18));
+        t += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        t += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::vector<char16_t> utf16(std::string_view t) {
+    std::vector<char16_t> aus;
+    for (const char32_t c : codepunkte(t)) {
+        if (c >= 0x10000) {
+            aus.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            aus.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            aus.push_back(static_cast<char16_t>(c));
+        }
+    }
+    return aus;
+}
+
+// Lone surrogates become U+FFFD.
+std::string utf8(const std::vector<char16_t>& einheiten) {
+    std::string t;
+    for (std::size_t i = 0; i < einheiten.size(); ++i) {
+        const char32_t c = einheiten[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < einheiten.size() && einheiten[i + 1] >= 0xDC00 &&
+            einheiten[i + 1] <= 0xDFFF) {
+            utf8anhaengen(t, 0x10000 + ((c - 0xD800) << 10) + (einheiten[i + 1] - 0xDC00));
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            utf8anhaengen(t, 0xFFFD);
+        } else {
+            utf8anhaengen(t, c);
+        }
+    }
+    return t;
+}
+
+std::vector<std::string_view> teilen(std::string_view zeile, char trenner) {
+    std::vector<std::string_view> felder;
+    std::size_t anfang = 0;
+    for (;;) {
+        const std::size_t p = zeile.find(trenner, anfang);
+        if (p == std::string_view::npos) {
+            felder.push_back(zeile.substr(anfang));
+            return felder;
+        }
+        felder.push_back(zeile.substr(anfang, p - anfang));
+        anfang = p + 1;
+    }
+}
+
+} // namespace
+
+std::string ganzzahltext(std::int32_t wert, int breite) {
+    char puffer[16];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
+    return rechtsbuendig(std::string(puffer, ende), breite);
+}
+
+void ganzzahltextvar(std::string& text, std::int32_t wert, int breite) {
+    text = ganzzahltext(wert, breite);
+}
+
+std::string festtext(double x, int dezimalen, int maxstellen) {
+    if (!std::isfinite(x)) {
+        return sondertext(x);
+    }
+    dezimalen = std::clamp(dezimalen, 0, 18);
+    rdezimal z = zerlegen(x);
+    runden(z, maxstellen);
+    if (!z.null() && z.exponent >= maxstellen) {
+        return allgemeineform(z, dezimalen);
+    }
+    runden(z, z.exponent + dezimalen + 1);
+    std::string t;
+    if (z.negativ && !z.null()) {              // no minus sign on a zero
+        t += '-';
+    }
+    if (z.exponent >= 0) {
+        for (int i = 0; i <= z.exponent; ++i) {
+            t += z.ziffer(i);
+        }
+    } else {
+        t += '0';
+    }
+    if (dezimalen > 0) {
+        t += '.';
+        for (int k = 1; k <= dezimalen; ++k) {
+            t += z.ziffer(z.exponent + k);
+        }
+    }
+    return t;
+}
+
+std::string zahltext(double x, int breite, int dezimalen) {
+    if (dezimalen <= 0) {
+        if (breite == 0) {
+            return exponentform(x, 23);
+        }
+        std::string t = exponentform(x, breite);
+        exponentaufraeumen(t);
+        return t;
+    }
+    std::string t = festtext(x, dezimalen, 15);
+    if (!std::isfinite(x)) {
+        return rechtsbuendig(t, breite);
+    }
+    const std::size_t punkt = t.find('.');
+    if (t.find('E') == std::string::npos && punkt != std::string::npos) {
+        const int stelle = static_cast<int>(punkt) + 1;
+        const int ziel = breite - std::min(dezimalen, 18);
+        if (stelle < ziel) {
+            t.insert(0, static_cast<std::size_t>(ziel - stelle), ' ');
+        }
+    }
+    return t;
+}
+
+void zahltextvar(std::string& text, int breite, int dezimalen, double x) {
+    text = zahltext(x, breite, dezimalen);
+}
+
+std::string zahltextkurz(double x, int breite, int dezimalen) {
+    std::string t = zahltext(x, breite, dezimalen);
+    if (dezimalen > 0 && t.find('E') == std::string::npos && t.find('.') != std::string::npos) {
+        while (t.back() == '0') {
+            t.pop_back();
+        }
+        if (t.back() == '.') {
+            t.pop_back();
+        }
+    }
+    return t;
+}
+
+std::string exponenttext(double x, int stellen) {
+    const int m = static_cast<int>(std::min<std::int64_t>(std::abs(static_cast<std::int64_t>(stellen)), 40));
+    std::string t = exponentform(x, m + 9);
+    exponentaufraeumen(t);
+    if (stellen == 0) {
+        const std::size_t p = t.find(".0");
+        if (p != std::string::npos) {
+            t.erase(p, 2);
+        }
+    }
+    return t;
+}
+
+std::string zahltextauto(double x, int stellen) {
+    if (x != 0 && std::pow(10.0, -static_cast<double>(stellen)) <= std::fabs(10 * x)) {
+        return zahltext(x, 1, stellen);
+    }
+    return exponenttext(x, stellen);
+}
+
+bool textzuganzzahl(std::string_view text, std::int32_t& ziel, bool nullbeifehler) {
+    std::int32_t wert = 0;
+    if (ganzzahlparsen(text, wert)) {
+        ziel = wert;
+        return true;
+    }
+    if (nullbeifehler) {
+        ziel = 0;
+    }
+    return false;
+}
+
+bool textzubyte(std::string_view text, std::uint8_t& ziel, bool nullbeifehler) {
+    std::int32_t wert = 0;
+    // A value outside 0..255 is refused, not cut to its low byte.
+    if (ganzzahlparsen(text, wert) && wert >= 0 && wert <= 255) {
+        ziel = static_cast<std::uint8_t>(wert);
+        return true;
+    }
+    if (nullbeifehler) {
+        ziel = 0;
+    }
+    return false;
+}
+
+bool textzulongint(std::string_view text, std::int32_t& ziel) {
+    return textzuganzzahl(text, ziel, true);
+}
+
+bool textzureal(std::string_view text, double& ziel) {
+    return textzuzahl(text, ziel, true);
+}
+
+bool textzuzahl(std::string_view text, double& ziel, bool nullbeifehler) {
+    double wert = 0;
+    if (realtextlesen(text, wert)) {
+        ziel = wert;
+        return true;
+    }
+    if (nullbeifehler) {
+        ziel = 0;
+    }
+    return false;
+}
+
+bool textzuextended(std::string_view text, long double& ziel, bool nullbeifehler) {
+    double wert = 0;
+    if (realtextlesen(text, wert)) {
+        ziel = wert;
+        return true;
+    }
+    if (nullbeifehler) {
+        ziel = 0;
+    }
+    return false;
+}
+
+bool textzusingle(std::string_view text, float& ziel, bool nullbeifehler) {
+    double wert = 0;
+    // A finite number that rounds to no finite Single is out of range.
+    if (realtextlesen(text, wert) && !(std::isfinite(wert) && std::isinf(static_cast<float>(wert)))) {
+        ziel = static_cast<float>(wert);
+        return true;
+    }
+    if (nullbeifehler) {
+        ziel = 0;
+    }
+    return false;
+}
+
+int realpruefen(std::string_view text) {
+    std::string t = leerzeichenweg(text);
+    std::replace(t.begin(), t.end(), ',', '.');
+    double wert = 0;
+    switch (reallesen(t, wert)) {
+    case tlesen::zugross:   return 2;
+    case tlesen::keinezahl: return 1;
+    case tlesen::gut:       break;
+    }
+    return std::fabs(wert) > 1e38 ? 2 : 0;
+}
+
+int smallintpruefen(std::string_view text) {
+    return ganzzahlbereich(text, 32767);
+}
+
+int ganzzahlpruefen(std::string_view text) {
+    return ganzzahlbereich(text, 2147483646);
+}
+
+std::string ganzzahlgrenztext(bool gross) {
+    return gross ? " 2147483646" : " 32767";
+}
+
+std::string leerzeichenweg(std::string_view text) {
+    const std::size_t anfang = text.find_first_not_of(' ');
+    if (anfang == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t ende = text.find_last_not_of(' ');
+    return std::string(text.substr(anfang, ende - anfang + 1));
+}
+
+std::string aufbreitebringen(std::string_view text, int breite) {
+    if (breite <= 0) {
+        return {};
+    }
+    std::string aus;
+    int n = 0;
+    for (const char32_t c : codepunkte(text)) {
+        if (n == breite) {
+            return aus;
+        }
+        utf8anhaengen(aus, c);
+        ++n;
+    }
+    aus.append(static_cast<std::size_t>(breite - n), ' ');
+    return aus;
+}
+
+std::string holefeld(std::string_view zeile, int nr, char trenner) {
+    if (zeile.find(trenner) == std::string_view::npos) {
+        return std::string(zeile);
+    }
+    if (nr < 1) {
+        return {};
+    }
+    const auto felder = teilen(zeile, trenner);
+    if (static_cast<std::size_t>(nr) > felder.size()) {
+        return {};
+    }
+    return std::string(felder[static_cast<std::size_t>(nr) - 1]);
+}
+
+std::string holefeldgetrimmt(std::string_view zeile, int nr, char trenner) {
+    std::vector<std::string_view> felder;
+    std::size_t anfang = 0;
+    char zitat = 0;
+    for (std::size_t i = 0; i <= zeile.size(); ++i) {
+        const bool ende = i == zeile.size();
+        const char c = ende ? '\0' : zeile[i];
+        if (!ende && zitat != 0) {
+            if (c == zitat) {
+                zitat = 0;
+            }
+            continue;
+        }
+        if (!ende && (c == '"' || c == '\'')) {
+            zitat = c;
+            continue;
+        }
+        if (ende || c == trenner || c == '\r' || c == '\n') {
+            if (i > anfang) {
+                felder.push_back(zeile.substr(anfang, i - anfang));
+            }
+            anfang = i + 1;
+        }
+    }
+    if (nr < 1 || static_cast<std::size_t>(nr) > felder.size()) {
+        return {};
+    }
+    std::string_view f = felder[static_cast<std::size_t>(nr) - 1];
+    auto weiss = [](char c) { return static_cast<unsigned char>(c) <= 32 || c == 127; };
+    while (!f.empty() && weiss(f.front())) {
+        f.remove_prefix(1);
+    }
+    while (!f.empty() && weiss(f.back())) {
+        f.remove_suffix(1);
+    }
+    return std::string(f);
+}
+
+bool unicodenoetig(std::string_view text) {
+    for (const char32_t c : codepunkte(text)) {
+        if (c > 255) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string unicodecodieren(std::string_view text) {
+    // A plain text with a tab is encoded too: the decoder takes every line
+    // with a tab for an encoded one.
+    if (!unicodenoetig(text) && text.find('\t') == std::string_view::npos) {
+        return {};
+    }
+    const auto einheiten = utf16(text);
+    std::string t;
+    ziffernanhaengen(t, static_cast<unsigned>(einheiten.size()), 0);
+    t += '\t';
+    for (const char16_t e : einheiten) {
+        ziffernanhaengen(t, e, 0);
+        t += '\t';
+    }
+    return t;
+}
+
+std::string unicodedecodieren(std::string_view zeile, int fuehrendefelder) {
+    if (zeile.find('\t') == std::string_view::npos) {
+        return std::string(zeile);
+    }
+    if (fuehrendefelder < 0) {
+        return {};
+    }
+    const auto felder = teilen(zeile, '\t');
+    const std::size_t k = static_cast<std::size_t>(fuehrendefelder);
+    if (k >= felder.size()) {
+        return {};
+    }
+    std::int32_t anzahl = 0;
+    (void)textzuganzzahl(felder[k], anzahl, true);
+    // The count is a claim of the line: only the fields present are read.
+    const std::size_t vorhanden = felder.size() - k - 1;
+    const std::size_t n = anzahl < 0 ? 0 : std::min(static_cast<std::size_t>(anzahl), vorhanden);
+    std::vector<char16_t> einheiten;
+    einheiten.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::int32_t code = 0;
+        (void)textzuganzzahl(felder[k + 1 + i], code, true);
+        einheiten.push_back(static_cast<char16_t>(static_cast<std::uint32_t>(code) & 0xFFFFu));
+    }
+    return utf8(einheiten);
+}
+
+double achsenschrittweite(double a, double b) {
+    std::string t = leerzeichenweg(zahltext(std::fabs(b - a) / 10, 15, 0));
+    const std::size_t e = t.find('E');
+    if (e == std::string::npos || e < 1 || !istziffer(t[0])) {
+        return 0;
+    }
+    if (t[0] == '1' && t.size() > 2 && t[1] == '.' && t[2] >= '5') {
+        t[0] = '2';
+    }
+    t.erase(1, e - 1);
+    if (t[0] == '3' || t[0] == '4') {
+        t[0] = '2';
+    } else if (t[0] >= '6') {
+        t.replace(0, 1, "10");
+    }
+    double wert = 0;
+    (void)textzureal(t, wert);
+    return wert;
+}
+
+namespace {
+
+// Puts one of the step groups before the exponent of x at six digits.
+double schrittrunden(double x, bool aufwaerts) {
+    const std::string t = leerzeichenweg(exponenttext(x, 5));
+    const std::size_t e = t.find('E');
+    double m = 1;
+    if (e == std::string::npos || !textzureal(t.substr(0, e), m)) {
+        m = 1;
+    }
+    const double betrag = std::fabs(m);
+    const char* gruppe = nullptr;
+    const bool positiv = x >= 0;
+    if (betrag >= 2 && betrag < 5) {
+        gruppe = aufwaerts ? (positiv ? "5" : "-2") : (positiv ? "2" : "-5");
+    } else if (betrag >= 1 && betrag < 2) {
+        gruppe = aufwaerts ? (positiv ? "2" : "-1") : (positiv ? "1" : "-2");
+    } else {
+        gruppe = aufwaerts ? (positiv ? "10" : "-5") : (positiv ? "5" : "-10");
+    }
+    const std::string exponent = e == std::string::npos ? std::string() : t.substr(e);
+    double wert = 0;
+    if (!textzureal(std::string(gruppe) + exponent, wert)) {
+        return x;
+    }
+    return wert;
+}
+
+} // namespace
+
+double rundeschrittab(double x) {
+    return schrittrunden(x, false);
+}
+
+double rundeschrittauf(double x) {
+    return schrittrunden(x, true);
+}
+
+int zehnerexponent(double x) {
+    const std::string t = exponenttext(x, 2);
+    const std::size_t e = t.find('E');
+    std::int32_t wert = 0;
+    if (e == std::string::npos || !textzuganzzahl(std::string_view(t).substr(e + 1), wert, true)) {
+        return 0;
+    }
+    return wert;
+}
+
+double nachkommaanteil(double x, int dezimalen) {
+    std::string t = zahltext(x, 1, dezimalen);
+    const std::size_t punkt = t.find('.');
+    // Exponent and general forms hold no fraction at these decimals.
+    if (punkt == std::string::npos || t.find('E') != std::string::npos) {
+        return 0;
+    }
+    std::fill(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(punkt), '0');
+    double wert = 0;
+    (void)textzureal(t, wert);
+    return wert;
+}
+
+void tauschedouble(double& a, double& b) { std::swap(a, b); }
+void tauscheextended(long double& a, long double& b) { std::swap(a, b); }
+void tauscheinteger(std::int32_t& a, std::int32_t& b) { std::swap(a, b); }
+void tauschelongint(std::int32_t& a, std::int32_t& b) { std::swap(a, b); }
+void tauschestring(std::string& a, std::string& b) { std::swap(a, b); }
+void tauschefarbe(rcolor_ext& a, rcolor_ext& b) { std::swap(a, b); }
