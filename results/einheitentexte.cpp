@@ -1,0 +1,309 @@
+#include "results/einheitentexte.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/zahltext.h"
+#include "results/ergebnisdaten.h"
+#include "results/zeitschritte.h"
+
+rzeitanzeige zeitanzeige;
+rtitelangaben titelangaben;
+
+namespace {
+
+bool metrisch() {
+    return ergebnisdaten.zeiteinheit > 0 || ergebnisdaten.dimensionmeter == schalterja;
+}
+
+std::string zweistellig(std::int64_t w) {
+    const std::string t = ganzzahltext(static_cast<std::int32_t>(w), 1);
+    return w < 10 ? "0" + t : t;
+}
+
+std::string knotenwertname() {
+    const auto& d = ergebnisdaten;
+    if (!d.stroemungsdaten) {
+        return d.waermedaten == schalterja ? "Temperaturen" : "Konzentrationen";
+    }
+    return "";
+}
+
+std::string farbfuellungstitel() {
+    if (!ergebnisdaten.stroemungsdaten) {
+        return knotenwertname();
+    }
+    return titelangaben.wasserstandbegriff == schalterja ? "Wasserstand" : "Potential";
+}
+
+std::string wassermengentitel() {
+    const auto& d = ergebnisdaten;
+    const bool deck = (d.systemart == 0 || d.systemart == 4) && allezeiten.deckschichtmengen == schalterja;
+    std::string wort;
+    std::string einheit;
+    if (allezeiten.summiertewassermengen == schalternein) {
+        wort = "Wassermengen";
+        einheit = "[L³/T]";
+    } else {
+        wort = "Sum Q";
+        einheit = titelangaben.summengueltig == schalterja
+                      ? " [L³] zw. t = " + zeitstr(titelangaben.wassermengenzeit1) + " und " +
+                            zeitstr(titelangaben.wassermengenzeit2)
+                      : "[L³]";
+    }
+    return wort + (deck ? " (Deck) " : "") + einheit;
+}
+
+// Days since 1970-01-01 of a civil date; false for an impossible date.
+bool tageseit1970(int jahr, int monat, int tag, std::int64_t& tage) {
+    using namespace std::chrono;
+    const year_month_day datum{year{jahr}, month{static_cast<unsigned>(monat)}, day{static_cast<unsigned>(tag)}};
+    if (jahr < 1 || jahr > 9999 || monat < 1 || monat > 12 || tag < 1 || tag > 31 || !datum.ok()) {
+        return false;
+    }
+    tage = sys_days{datum}.time_since_epoch().count();
+    return true;
+}
+
+}  // namespace
+
+void zeitanzeigestarten() {
+    using namespace std::chrono;
+    const year_month_day heute{floor<days>(system_clock::now())};
+    zeitanzeige.starttag = static_cast<std::int32_t>(static_cast<unsigned>(heute.day()));
+    zeitanzeige.startmonat = static_cast<std::int32_t>(static_cast<unsigned>(heute.month()));
+    zeitanzeige.startjahr = static_cast<std::int32_t>(heute.year());
+}
+
+std::string wertstr(double x) {
+    const double a = std::fabs(x);
+    if (x == 0 || (a > 1 && a < 20000)) {
+        return zahltext(x, 10, 3);
+    }
+    if (a > 0.01 && a <= 1) {
+        return zahltext(x, 10, 4);
+    }
+    if (a > 0.001 && a <= 0.01) {
+        return zahltext(x, 10, 5);
+    }
+    return exponenttext(x, 4);
+}
+
+std::string durchlaessigkeitseinheitstr() {
+    return metrisch() ? "[m/s]" : "[L/T]";
+}
+
+std::string laengeneinheitstr(bool klammern) {
+    const std::string e = metrisch() ? "m" : "L";
+    return klammern ? "[" + e + "]" : e;
+}
+
+std::string geschwindigkeitseinheitstr(bool klammern) {
+    std::string e;
+    switch (ergebnisdaten.zeiteinheit) {
+    case 1: e = "m/h"; break;
+    case 2: e = "m/d"; break;
+    case 3: e = "m/Mon."; break;
+    default: e = ergebnisdaten.dimensionmeter == schalterja ? "m/s" : "L/T"; break;
+    }
+    return klammern ? "[" + e + "]" : e;
+}
+
+std::string zeiteinheitstr() {
+    switch (ergebnisdaten.zeiteinheit) {
+    case 1: return "h";
+    case 2: return "d";
+    case 3: return "Mon.";
+    default: return ergebnisdaten.dimensionmeter == schalterja ? "s" : "T";
+    }
+}
+
+std::string zeiteinheitlangstr() {
+    switch (ergebnisdaten.zeiteinheit) {
+    case 1: return "Stunden";
+    case 2: return "Tage";
+    case 3: return "Monate";
+    default: return ergebnisdaten.dimensionmeter == schalterja ? "Sekunden" : "";
+    }
+}
+
+std::string wassermengeneinheitstr() {
+    std::string e;
+    switch (ergebnisdaten.zeiteinheit) {
+    case 1: e = "m³/h"; break;
+    case 2: e = "m³/d"; break;
+    case 3: e = "m³/Mon."; break;
+    default: e = ergebnisdaten.dimensionmeter == schalterja ? "m³/s" : "L³/T"; break;
+    }
+    if (ergebnisdaten.systemart == 2 || ergebnisdaten.systemart == 6) {
+        e += metrisch() ? "/m" : "/L";
+    }
+    return e;
+}
+
+std::string darstellungstitelstr() {
+    const auto& d = ergebnisdaten;
+    switch (d.darstellungsmodus) {
+    case 1: return "System";
+    case 2:
+    case 22: return wassermengentitel();
+    case 3: return "Umriss";
+    case 4:
+        if (d.stroemungsdaten) {
+            return d.isoliniengroesse == 2 ? "Geschwindigkeiten" : d.isoliniengroesse == 3 ? "Gradienten" : "Potentiale";
+        }
+        return knotenwertname();
+    case 5: return titelangaben.pfeilegradienten ? "Gradient" : "Sickergeschwindigkeit";
+    case 6:
+    case 7:
+    case 10:
+    case 11: return farbfuellungstitel();
+    case 8:
+    case 9: return "Stromlinien";
+    case 12: return titelangaben.ganglinienwertname;
+    case 13: return "Lage der Ganglinien";
+    case 15:
+    case 16: return titelangaben.schnittwertname;
+    case 17: return "Gespannte Bereiche";
+    case 18:
+    case 19: return "GW-Mächtigkeit";
+    case 20:
+    case 21: return "GW-Flurabstand";
+    case 23: return "Sickerlinien";
+    case 24:
+    case 25: return "Wassergehalte";
+    case 26:
+    case 27: return "Differenzisolinien";
+    case 28:
+    case 34: return "Stromlinie";
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 33: return titelangaben.schichtname;
+    case 35: return "Ganglinienpunkte festlegen";
+    case 37: return "Einzelwerte";
+    default: return "";
+    }
+}
+
+std::string zeitstr(double t) {
+    const std::int32_t stellen = zeitanzeige.zeitstellen;
+    if (stellen < 0) {
+        return exponenttext(t, -stellen);
+    }
+    if (stellen == 0) {
+        if (std::fabs(t) < 2147483647.0) {
+            return ganzzahltext(static_cast<std::int32_t>(std::nearbyint(t)), 1);
+        }
+        return zahltext(t, 1, 0);
+    }
+    return zahltext(t, 1, stellen);
+}
+
+std::string zeitdatumstr(double t) {
+    auto& z = zeitanzeige;
+    std::int64_t tage = 0;
+    if (!std::isfinite(t) || !tageseit1970(z.startjahr, z.startmonat, z.starttag, tage) || z.startstunde < 0 ||
+        z.startstunde > 23) {
+        z.zeitalsdatum = schalternein;
+        return "";
+    }
+    using namespace std::chrono;
+    constexpr double grenze = 4.0e11;          // beyond year 9999 in seconds
+    std::int64_t sekunden = tage * 86400 + std::int64_t{z.startstunde} * 3600;
+    if (z.zeitdimension == 5) {
+        const double m = std::nearbyint(t);
+        if (std::fabs(m) > 120000) {
+            z.zeitalsdatum = schalternein;
+            return "";
+        }
+        const std::int64_t monate = static_cast<std::int64_t>(z.startjahr) * 12 + (z.startmonat - 1) +
+                                    static_cast<std::int64_t>(m);
+        const std::int64_t jahr = monate >= 0 ? monate / 12 : (monate - 11) / 12;
+        const auto monat = static_cast<int>(monate - jahr * 12 + 1);
+        if (jahr < 1 || jahr > 9999) {
+            z.zeitalsdatum = schalternein;
+            return "";
+        }
+        // The day is kept, or the last day of a shorter month.
+        const year_month_day_last letzter{year{static_cast<int>(jahr)}, month_day_last{month{static_cast<unsigned>(monat)}}};
+        const int tag = std::min(z.starttag, static_cast<std::int32_t>(static_cast<unsigned>(letzter.day())));
+        std::int64_t neu = 0;
+        (void)tageseit1970(static_cast<int>(jahr), monat, tag, neu);
+        sekunden = neu * 86400 + std::int64_t{z.startstunde} * 3600;
+    } else {
+        const double jeeinheit = z.zeitdimension == 2 ? 60 : z.zeitdimension == 3 ? 3600 : z.zeitdimension == 4 ? 86400 : 1;
+        const double s = std::nearbyint(t * jeeinheit);
+        if (!(std::fabs(s) < grenze)) {
+            z.zeitalsdatum = schalternein;
+            return "";
+        }
+        sekunden += static_cast<std::int64_t>(s);
+    }
+    const std::int64_t tag = sekunden >= 0 ? sekunden / 86400 : (sekunden - 86399) / 86400;
+    const std::int64_t rest = sekunden - tag * 86400;
+    const year_month_day datum{sys_days{days{tag}}};
+    const int jahr = static_cast<int>(datum.year());
+    if (jahr < 1 || jahr > 9999) {
+        z.zeitalsdatum = schalternein;
+        return "";
+    }
+    return zweistellig(static_cast<unsigned>(datum.day())) + "." + zweistellig(static_cast<unsigned>(datum.month())) +
+           "." + ganzzahltext(jahr, 1) + " " + zweistellig(rest / 3600) + ":" + zweistellig(rest / 60 % 60) + ":" +
+           zweistellig(rest % 60);
+}
+
+namespace {
+
+// Day, month and two-digit year of a model time in months of 30 days; false
+// when the conversion fails.
+bool monatsteile(double t, std::int32_t& tag, std::int32_t& monat, std::string& jahr) {
+    double v = 0;
+    if (!std::isfinite(t) || !textzureal(zahltext(t, 1, 5), v) || std::fabs(v) > 1.0e8) {
+        return false;
+    }
+    const auto w = static_cast<std::int64_t>(std::trunc(v));
+    const std::int64_t mb = zeitanzeige.monatsbeginn;
+    std::int64_t m = (w + mb) % 12;
+    if (m == 0) {
+        m = 12;
+    }
+    if (m < 1 || m > 12) {
+        return false;
+    }
+    const std::int64_t j = (w + mb - 1) / 12 + zeitanzeige.monatsjahr;
+    if (j < -2147483647 || j > 2147483647) {
+        return false;
+    }
+    jahr = ganzzahltext(static_cast<std::int32_t>(j), 1);
+    jahr.erase(0, std::min<std::size_t>(2, jahr.size()));
+    const double bruch = nachkommaanteil(std::fabs(v), 6);
+    tag = static_cast<std::int32_t>(std::nearbyint(bruch * 30)) + 1;
+    if (m == 2 && tag > 28) {
+        tag = 28;
+    }
+    monat = static_cast<std::int32_t>(m);
+    return true;
+}
+
+}  // namespace
+
+std::string zeitmonatstr(double t) {
+    std::int32_t tag = 0, monat = 0;
+    std::string jahr;
+    if (!monatsteile(t, tag, monat, jahr)) {
+        return zeitstr(t);
+    }
+    return ganzzahltext(tag, 1) + "." + std::string(monatsnamen[static_cast<std::size_t>(monat - 1)]) + "." + jahr;
+}
+
+std::string zeitmonatzahlstr(double t) {
+    std::int32_t tag = 0, monat = 0;
+    std::string jahr;
+    if (!monatsteile(t, tag, monat, jahr)) {
+        return zeitstr(t);
+    }
+    return ganzzahltext(tag, 1) + "." + ganzzahltext(monat, 1) + "." + jahr;
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Unit, number and time texts shared by every picture, legend, dialog and
+// export, so that the unit and time settings apply everywhere alike.
+
+struct rzeitanzeige {
+    std::int32_t zeitstellen = -2;             // -5..5; negative: exponent form
+    std::int32_t zeitalsdatum = 6;             // 5/6
+    std::int32_t zeitdimension = 1;            // 1 s, 2 min, 3 h, 4 d, 5 months
+    std::int32_t starttag = 1, startmonat = 1, startjahr = 2000;   // today's date at program start
+    std::int32_t startstunde = 12;
+    std::int32_t monatsbeginn = 0;             // 0..12; 0 = no month display
+    std::int32_t monatsjahr = 1999;
+};
+extern rzeitanzeige zeitanzeige;
+
+inline constexpr std::array<std::string_view, 12> monatsnamen = {
+    "Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+
+// Sets the start date of model time 0 to today (program start).
+void zeitanzeigestarten();
+
+// Inputs of the display-mode titles that belong to other pictures.
+struct rtitelangaben {
+    bool pfeilegradienten = false;             // arrows show gradients
+    std::int32_t wasserstandbegriff = 6;       // 5: "Wasserstand" for the colour fill
+    std::int32_t summengueltig = 6;            // sums between two times are valid
+    double wassermengenzeit1 = 0, wassermengenzeit2 = 0;
+    std::string schichtname;
+    std::string ganglinienwertname;            // value name of the hydrograph diagram
+    std::string schnittwertname;               // value name of the section
+};
+extern rtitelangaben titelangaben;
+
+std::string wertstr(double x);
+std::string durchlaessigkeitseinheitstr();
+std::string laengeneinheitstr(bool klammern);
+std::string geschwindigkeitseinheitstr(bool klammern);
+std::string zeiteinheitstr();
+std::string zeiteinheitlangstr();
+std::string wassermengeneinheitstr();
+std::string darstellungstitelstr();
+std::string zeitstr(double t);
+std::string zeitdatumstr(double t);
+std::string zeitmonatstr(double t);
+std::string zeitmonatzahlstr(double t);

@@ -1,0 +1,722 @@
+#include "results/ergebnisdatei.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "results/ergebnisdaten.h"
+#include "results/knotenwerte.h"
+#include "base/zahltext.h"
+
+namespace {
+
+// Why a read stopped; the first cause is kept.
+enum class tlesefehler { keiner, kurz, negativ, gemeldet, knotennummer, bodennummer, entartet, koordinate, namenlaenge };
+
+// Reads through a tbufstream and checks every claim against the bytes left.
+class tleser {
+public:
+    tleser(tbufstream& s, std::int64_t dateigroesse) : strom_(s), groesse_(dateigroesse) {}
+
+    tlesefehler fehler = tlesefehler::keiner;
+    std::int32_t fehlerstelle = 0;             // element or node of the fault
+
+    bool gut() const { return fehler == tlesefehler::keiner; }
+    void scheitern(tlesefehler f, std::int32_t stelle = 0) {
+        if (gut()) {
+            fehler = f;
+            fehlerstelle = stelle;
+        }
+    }
+
+    std::int32_t ganz() {
+        std::int32_t w = 0;
+        if (gut() && strom_.intread(w) != 4) {
+            scheitern(tlesefehler::kurz);
+        }
+        return gut() ? w : 0;
+    }
+    double reell() {
+        double w = 0;
+        if (gut() && strom_.doubread(w) != 8) {
+            scheitern(tlesefehler::kurz);
+        }
+        return gut() ? w : 0.0;
+    }
+    // A count that must not be negative.
+    std::int32_t anzahl() {
+        const std::int32_t n = ganz();
+        if (n < 0) {
+            scheitern(tlesefehler::negativ);
+            return 0;
+        }
+        return n;
+    }
+    // n bytes in one piece; refused before reading when the file is shorter.
+    bool block(void* ziel, std::int64_t n) {
+        if (!gut()) {
+            return false;
+        }
+        if (n < 0 || n > rest()) {
+            scheitern(tlesefehler::kurz);
+            return false;
+        }
+        auto* p = static_cast<unsigned char*>(ziel);
+        while (n > 0) {
+            const std::int32_t stueck = static_cast<std::int32_t>(std::min<std::int64_t>(n, 1 << 30));
+            if (strom_.read(p, stueck) != stueck) {
+                scheitern(tlesefehler::kurz);
+                return false;
+            }
+            p += stueck;
+            n -= stueck;
+        }
+        return true;
+    }
+    void ueberspringen(std::int64_t n) {
+        if (!gut()) {
+            return;
+        }
+        if (n < 0 || n > rest() || !strom_.setposition(strom_.getposition() + n)) {
+            scheitern(tlesefehler::kurz);
+        }
+    }
+    std::int64_t rest() { return groesse_ - strom_.getposition(); }
+
+private:
+    tbufstream& strom_;
+    std::int64_t groesse_;
+};
+
+std::int32_t ganzaus(const unsigned char* p) {
+    std::int32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+double reellaus(const unsigned char* p) {
+    double w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+void utf8anhaengen(std::string& ziel, std::uint32_t c) {
+    if (c < 0x80) {
+        ziel += static_cast<char>(c);
+    } else if (c < 0x800) {
+        ziel += static_cast<char>(0xC0 | (c >> 6));
+        ziel += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        ziel += static_cast<char>(0xE0 | (c >> 12));
+        ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        ziel += static_cast<char>(0xF0 | (c >> 18));
+        ziel += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Windows-1252 bytes 0x80..0x9F; 0 where the code page has no character.
+constexpr std::uint16_t cp1252[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+std::string einbytezuutf8(const unsigned char* p, std::int32_t n) {
+    std::string s;
+    for (std::int32_t i = 0; i < n; ++i) {
+        std::uint32_t c = p[i];
+        if (c >= 0x80 && c < 0xA0) {
+            c = cp1252[c - 0x80] != 0 ? cp1252[c - 0x80] : 0xFFFD;
+        }
+        utf8anhaengen(s, c);
+    }
+    return s;
+}
+
+std::string utf16zuutf8(const unsigned char* p, std::int32_t n) {
+    std::string s;
+    for (std::int32_t i = 0; i < n; ++i) {
+        std::uint32_t c = static_cast<std::uint32_t>(p[2 * i] | (p[2 * i + 1] << 8));
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < n) {
+            const std::uint32_t d = static_cast<std::uint32_t>(p[2 * i + 2] | (p[2 * i + 3] << 8));
+            if (d >= 0xDC00 && d < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00);
+                ++i;
+            }
+        }
+        if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;                        // a lone surrogate
+        }
+        utf8anhaengen(s, c);
+    }
+    return s;
+}
+
+// What the static part reads, filled apart from ergebnisdaten and moved in
+// only when whole. Allocated once at capacity, like the arrays themselves.
+struct rstatischteil {
+    std::int32_t kel = 0, kkn = 0, kba = 0, systemart = -1, sicker = 0;
+    std::int32_t waermedaten = schalternein;
+    bool mitelementaktiv = false, mitbodennamen = false;
+    double waermekapazitaetwasser = 0;
+    std::vector<double> knotenx, knoteny, ukgwl, okgwl, okds, potential, wassermenge, wassermengedeck;
+    std::vector<double> elementvx, elementvy, vxydicke;
+    std::vector<std::int32_t> elementknoten, elementboden;
+    rbod boeden{};
+    std::vector<unsigned char> roh;            // one section's bytes
+};
+
+rstatischteil* lesepuffer() {
+    static rstatischteil* puffer = nullptr;    // lives until the program ends, as the arrays do
+    if (puffer == nullptr) {
+        auto* p = new rstatischteil;
+        const std::size_t k = maxknoten + 1;
+        const std::size_t e = maxelemente + 1;
+        for (auto* v : {&p->knotenx, &p->knoteny, &p->ukgwl, &p->okgwl, &p->okds, &p->potential, &p->wassermenge,
+                        &p->wassermengedeck}) {
+            v->assign(k, 0.0);
+        }
+        p->elementvx.assign(e, 0.0);
+        p->elementvy.assign(e, 0.0);
+        p->vxydicke.assign(3 * e, 0.0);
+        p->elementknoten.assign(3 * e, 0);
+        p->elementboden.assign(e, 0);
+        puffer = p;
+    }
+    return puffer;
+}
+
+bool kapazitaetpruefen(tleser& l, std::int32_t n, std::int32_t maximum, std::string_view was, bool still) {
+    if (!l.gut()) {
+        return false;
+    }
+    if (!anzahlpruefen(n, maximum, was, still)) {
+        l.scheitern(tlesefehler::gemeldet);
+        return false;
+    }
+    return true;
+}
+
+std::vector<unsigned char>& rohpuffer(rstatischteil& t, std::int64_t n) {
+    if (t.roh.size() < static_cast<std::size_t>(n)) {
+        t.roh.resize(static_cast<std::size_t>(n));
+    }
+    return t.roh;
+}
+
+// Elements: E x (node 1, node 2, node 3, soil); node numbers must lie in 1..N.
+void elementelesen(tleser& l, rstatischteil& t) {
+    const std::int64_t n = std::int64_t{16} * t.kel;
+    auto& roh = rohpuffer(t, n);
+    if (!l.block(roh.data(), n)) {
+        return;
+    }
+    for (std::int32_t e = 1; e <= t.kel; ++e) {
+        const unsigned char* p = roh.data() + std::int64_t{16} * (e - 1);
+        for (int j = 0; j < 3; ++j) {
+            const std::int32_t k = ganzaus(p + 4 * j);
+            if (k < 1 || k > t.kkn) {
+                l.scheitern(tlesefehler::knotennummer, e);
+                return;
+            }
+            t.elementknoten[static_cast<std::size_t>(3 * e - 2 + j)] = k;
+        }
+        t.elementboden[static_cast<std::size_t>(e)] = ganzaus(p + 12);
+    }
+}
+
+// Nodes: N x (x, y, [UKGwl, OKGwl], [OKDs]).
+void knotenlesen(tleser& l, rstatischteil& t, bool mitgwl, bool mitds) {
+    const std::int64_t satz = 16 + (mitgwl ? 16 : 0) + (mitds ? 8 : 0);
+    const std::int64_t n = satz * t.kkn;
+    auto& roh = rohpuffer(t, n);
+    if (!l.block(roh.data(), n)) {
+        return;
+    }
+    for (std::int32_t k = 1; k <= t.kkn; ++k) {
+        const unsigned char* p = roh.data() + satz * (k - 1);
+        const auto i = static_cast<std::size_t>(k);
+        t.knotenx[i] = reellaus(p);
+        t.knoteny[i] = reellaus(p + 8);
+        // Coordinates reach pixel arithmetic everywhere: they must be numbers.
+        if (!std::isfinite(t.knotenx[i]) || !std::isfinite(t.knoteny[i])) {
+            l.scheitern(tlesefehler::koordinate, k);
+            return;
+        }
+        if (mitgwl) {
+            t.ukgwl[i] = reellaus(p + 16);
+            t.okgwl[i] = reellaus(p + 24);
+        }
+        if (mitds) {
+            t.okds[i] = reellaus(p + 32);
+        }
+    }
+}
+
+// Every element's soil in 1..S, and no triangle of zero area: the node
+// gradients solve one 3 x 3 system per element.
+void netzpruefen(tleser& l, rstatischteil& t) {
+    if (!l.gut()) {
+        return;
+    }
+    for (std::int32_t e = 1; e <= t.kel; ++e) {
+        const std::int32_t b = t.elementboden[static_cast<std::size_t>(e)];
+        if (b < 1 || b > t.kba) {
+            l.scheitern(tlesefehler::bodennummer, e);
+            return;
+        }
+    }
+    for (std::int32_t e = 1; e <= t.kel; ++e) {
+        tmatrix3 m{};
+        for (int j = 0; j < 3; ++j) {
+            const auto k = static_cast<std::size_t>(t.elementknoten[static_cast<std::size_t>(3 * e - 2 + j)]);
+            m[static_cast<std::size_t>(j)] = {t.knotenx[k], t.knoteny[k], 1.0};
+        }
+        if (determinante3(m) == 0.0) {
+            l.scheitern(tlesefehler::entartet, e);
+            return;
+        }
+    }
+}
+
+// A table of (pressure head or time, value) pairs; at most 20 points.
+void tabellelesen(tleser& l, std::int32_t& anzahl, tfkr& x, tfkr& y, bool still) {
+    anzahl = l.anzahl();
+    if (!kapazitaetpruefen(l, anzahl, maxtabellenpunkte, "Tabellenpunkte", still)) {
+        anzahl = 0;
+        return;
+    }
+    for (std::int32_t i = 1; i <= anzahl; ++i) {
+        x[static_cast<std::size_t>(i)] = l.reell();
+        y[static_cast<std::size_t>(i)] = l.reell();
+    }
+    if (!l.gut()) {
+        anzahl = 0;
+    }
+}
+
+// Velocities: E x (vx, vy, third value) as one block; vx, vy over neff.
+void geschwindigkeitenlesen(tleser& l, rstatischteil& t) {
+    if (!l.block(&t.vxydicke[3], std::int64_t{24} * t.kel)) {
+        return;
+    }
+    for (std::int32_t e = 1; e <= t.kel; ++e) {
+        const auto i = static_cast<std::size_t>(e);
+        const double neff = t.boeden[static_cast<std::size_t>(t.elementboden[i])].neff;
+        const double vx = t.vxydicke[3 * i - 2];
+        const double vy = t.vxydicke[3 * i - 1];
+        // A soil without effective porosity keeps the file's velocity
+        // rather than an infinite one.
+        t.elementvx[i] = neff != 0.0 ? vx / neff : vx;
+        t.elementvy[i] = neff != 0.0 ? vy / neff : vy;
+    }
+}
+
+void bodennamelesen(tleser& l, rstatischteil& t, tbod& b, std::int32_t laenge, bool einbyte) {
+    const std::int64_t n = einbyte ? laenge : 2 * std::int64_t{laenge};
+    auto& roh = rohpuffer(t, n);
+    if (l.block(roh.data(), n)) {
+        b.bezei = einbyte ? einbytezuutf8(roh.data(), laenge) : utf16zuutf8(roh.data(), laenge);
+    }
+}
+
+void stroemungsdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool a, bool& nochmal, bool still) {
+    const std::string& name = ergebnisdaten.ergebnisdateiname;
+    t.boeden[1].kpktnw = 0;
+    const std::int32_t art = l.ganz();
+    if (!l.gut()) {
+        return;
+    }
+    t.systemart = art;
+    t.mitelementaktiv = v >= 4 && (art == 0 || art == 4);
+    if (art < 0 || art > 7) {
+        if (!still) {
+            ergebnisumgebung->meldung("Fehler", "Datei " + name + " |nicht vom geeigneten Typ|", "  OK  |");
+        }
+        l.scheitern(tlesefehler::gemeldet);
+        return;
+    }
+    ergebnisumgebung->mauszeiger(1);
+    t.kel = l.anzahl();
+    if (!kapazitaetpruefen(l, t.kel, maxelemente, "Elemente", still)) {
+        return;
+    }
+    t.kkn = l.anzahl();
+    if (!kapazitaetpruefen(l, t.kkn, maxknoten, "Knoten", still)) {
+        return;
+    }
+    const bool leaky = art == 0 || art == 4;
+    const std::int64_t anzh = l.anzahl();
+    const std::int64_t anzq = l.anzahl();
+    l.ueberspringen(12 * anzh);
+    l.ueberspringen(12 * anzq);
+    if (a) {
+        l.ueberspringen(12 * std::int64_t{l.anzahl()});
+        l.ueberspringen(16 * std::int64_t{l.anzahl()});
+    }
+    if (leaky) {
+        l.ueberspringen(12 * std::int64_t{l.anzahl()});
+    }
+    elementelesen(l, t);
+    knotenlesen(l, t, art == 0 || art == 1 || art == 4 || art == 5, leaky);
+    t.sicker = l.ganz();
+    t.kba = l.anzahl();
+    if (!kapazitaetpruefen(l, t.kba, maxboeden, "Böden", still)) {
+        return;
+    }
+    netzpruefen(l, t);
+    for (std::int32_t s = 1; s <= t.kba; ++s) {
+        t.boeden[static_cast<std::size_t>(s)].bezei.clear();
+    }
+    if (v >= 2 && l.gut()) {
+        t.mitbodennamen = true;
+        for (std::int32_t s = 1; s <= t.kba && l.gut(); ++s) {
+            tbod& b = t.boeden[static_cast<std::size_t>(s)];
+            const std::int32_t laenge = l.ganz();
+            if (!l.gut()) {
+                return;
+            }
+            if (laenge < 0 || laenge > 255) {
+                nochmal = true;
+                l.scheitern(tlesefehler::namenlaenge);
+                return;
+            }
+            bodennamelesen(l, t, b, laenge, v <= 2 || nochmal);
+            if (!a) {
+                b.ss = l.reell();
+            }
+        }
+        nochmal = false;
+    }
+    for (std::int32_t s = 1; s <= t.kba; ++s) {
+        tbod& b = t.boeden[static_cast<std::size_t>(s)];
+        b.khx = l.reell();
+        b.khy = l.reell();
+        if (leaky) {
+            b.kv = l.reell();
+        }
+        b.neff = l.reell();
+    }
+    if (art == 2 || art == 3 || art == 6 || art == 7) {
+        for (std::int32_t s = 1; s <= t.kba && l.gut(); ++s) {
+            tbod& b = t.boeden[static_cast<std::size_t>(s)];
+            tabellelesen(l, b.kpktkr, b.fpwkr, b.fkr, still);
+            b.kpktnw = 0;
+            if (v >= 2 && art > 3) {
+                tabellelesen(l, b.kpktnw, b.fpwnw, b.fnw, still);
+            }
+        }
+    }
+    for (std::int32_t s = 1; s <= maxboeden; ++s) {
+        t.boeden[static_cast<std::size_t>(s)].kpktdurch = 0;
+    }
+    if (v >= 3) {
+        for (std::int32_t s = 1; s <= t.kba && l.gut(); ++s) {
+            tbod& b = t.boeden[static_cast<std::size_t>(s)];
+            tabellelesen(l, b.kpktdurch, b.fdurchzeit, b.fdurchwert, still);
+        }
+    }
+    l.block(&t.potential[1], std::int64_t{8} * t.kkn);
+    geschwindigkeitenlesen(l, t);
+    const std::int64_t satz = leaky ? 20 : 12;
+    auto& roh = rohpuffer(t, satz * t.kkn);
+    if (l.block(roh.data(), satz * t.kkn)) {
+        for (std::int32_t k = 1; k <= t.kkn; ++k) {
+            const unsigned char* p = roh.data() + satz * (k - 1);
+            t.wassermenge[static_cast<std::size_t>(k)] = reellaus(p + 4);
+            if (leaky) {
+                t.wassermengedeck[static_cast<std::size_t>(k)] = reellaus(p + 12);
+            }
+        }
+    }
+}
+
+void transportdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool still) {
+    const std::string& name = ergebnisdaten.ergebnisdateiname;
+    t.systemart = -1;
+    t.waermedaten = schalternein;
+    if (v >= 2) {
+        t.systemart = l.ganz();
+        if (l.gut() && (t.systemart < 0 || t.systemart > 7)) {
+            // The kind names the system in every text: it must be one of the table.
+            if (!still) {
+                ergebnisumgebung->meldung("Fehler", "Datei " + name + " |nicht vom geeigneten Typ|", "  OK  |");
+            }
+            l.scheitern(tlesefehler::gemeldet);
+            return;
+        }
+    }
+    ergebnisumgebung->mauszeiger(1);
+    t.kel = l.anzahl();
+    if (!kapazitaetpruefen(l, t.kel, maxelemente, "Elemente", still)) {
+        return;
+    }
+    t.kkn = l.anzahl();
+    if (!kapazitaetpruefen(l, t.kkn, maxknoten, "Knoten", still)) {
+        return;
+    }
+    elementelesen(l, t);
+    if (!l.gut()) {
+        return;
+    }
+    std::int32_t groesste = 0;
+    for (std::int32_t e = 1; e <= t.kel; ++e) {
+        const std::int32_t b = t.elementboden[static_cast<std::size_t>(e)];
+        if (b < 1) {
+            l.scheitern(tlesefehler::bodennummer, e);
+            return;
+        }
+        groesste = std::max(groesste, b);
+    }
+    // The soils are records of a table of 50.
+    if (!kapazitaetpruefen(l, groesste, maxboeden, "Böden", still)) {
+        return;
+    }
+    t.kba = groesste;
+    knotenlesen(l, t, false, false);
+    for (std::int32_t s = 1; s <= t.kba; ++s) {
+        t.boeden[static_cast<std::size_t>(s)].bezei.clear();
+    }
+    if (v >= 3) {
+        t.mitbodennamen = true;
+        t.kba = l.anzahl();
+        if (!kapazitaetpruefen(l, t.kba, maxboeden, "Böden", still)) {
+            return;
+        }
+        const bool leaky = t.systemart == 0 || t.systemart == 4;
+        for (std::int32_t s = 1; s <= t.kba && l.gut(); ++s) {
+            tbod& b = t.boeden[static_cast<std::size_t>(s)];
+            const std::int32_t laenge = l.anzahl();
+            if (l.gut() && laenge > 255) {
+                l.scheitern(tlesefehler::namenlaenge);
+            }
+            bodennamelesen(l, t, b, laenge, false);
+            b.khx = l.reell();
+            b.khy = l.reell();
+            if (leaky) {
+                b.kv = l.reell();
+            }
+            b.neff = l.reell();
+            b.ss = l.reell();
+            b.alph_l = l.reell();
+            b.alph_t = l.reell();
+            b.dm = l.reell();
+            b.sorp = l.reell();
+            b.lambda = l.reell();
+            if (b.alph_l < 0) {
+                t.waermedaten = schalterja;
+            }
+            b.vol_waermekapazitaet_c_boden = b.alph_t;
+            b.waermeleitfaehigkeit_lambda = b.dm;
+            b.waermedispersion = b.sorp;
+            t.waermekapazitaetwasser = b.lambda;
+        }
+    }
+    netzpruefen(l, t);
+    l.block(&t.potential[1], std::int64_t{8} * t.kkn);
+}
+
+void knotenausdehnung() {
+    auto& d = ergebnisdaten;
+    if (d.kkn < 1) {
+        return;
+    }
+    d.knotenxmin = d.knotenxmax = d.knotenx[1];
+    d.knotenymin = d.knotenymax = d.knoteny[1];
+    for (std::int32_t k = 2; k <= d.kkn; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        d.knotenxmin = std::min(d.knotenxmin, d.knotenx[i]);
+        d.knotenxmax = std::max(d.knotenxmax, d.knotenx[i]);
+        d.knotenymin = std::min(d.knotenymin, d.knoteny[i]);
+        d.knotenymax = std::max(d.knotenymax, d.knoteny[i]);
+    }
+}
+
+// Moves a whole static part into ergebnisdaten; the vectors are swapped, so
+// the buffer keeps the old arrays for the next read.
+void uebernehmen(rstatischteil& t, const rkennung& k) {
+    auto& d = ergebnisdaten;
+    d.kel = t.kel;
+    d.kkn = t.kkn;
+    d.kba = t.kba;
+    d.systemart = t.systemart;
+    d.stroemungsdaten = k.stroemung;
+    d.kennungsversion = k.version;
+    d.altformat = k.altformat;
+    d.mitbodennamen = t.mitbodennamen;
+    d.mitelementaktiv = t.mitelementaktiv;
+    d.elementaktiv.clear();
+    d.lesezeit = 0;
+    d.aktuellezeit = 0;
+    std::swap(d.knotenx, t.knotenx);
+    std::swap(d.knoteny, t.knoteny);
+    std::swap(d.potential, t.potential);
+    std::swap(d.elementknoten, t.elementknoten);
+    std::swap(d.elementboden, t.elementboden);
+    for (std::int32_t s = 1; s <= maxboeden; ++s) {
+        auto& b = t.boeden[static_cast<std::size_t>(s)];
+        b.sumqv_pos = d.boeden[static_cast<std::size_t>(s)].sumqv_pos;   // the reader leaves them
+        b.sumqv_neg = d.boeden[static_cast<std::size_t>(s)].sumqv_neg;
+    }
+    d.boeden = t.boeden;
+    if (k.stroemung) {
+        d.sicker = t.sicker;
+        std::swap(d.ukgwl, t.ukgwl);
+        std::swap(d.okgwl, t.okgwl);
+        std::swap(d.okds, t.okds);
+        std::swap(d.wassermenge, t.wassermenge);
+        std::swap(d.wassermengedeck, t.wassermengedeck);
+        std::swap(d.elementvx, t.elementvx);
+        std::swap(d.elementvy, t.elementvy);
+        std::swap(d.vxydicke, t.vxydicke);
+        std::copy_n(d.potential.begin(), d.kkn + 1, d.potentialstart.begin());
+    } else {
+        d.waermedaten = t.waermedaten;
+        if (t.mitbodennamen) {
+            d.waermekapazitaetwasser = t.waermekapazitaetwasser;
+        }
+    }
+    knotenausdehnung();
+}
+
+std::string lesefehlertext(const tleser& l) {
+    const std::string stelle = ganzzahltext(l.fehlerstelle, 1);
+    switch (l.fehler) {
+    case tlesefehler::negativ: return "Negative Anzahl in der Datei !|";
+    case tlesefehler::knotennummer: return "Element " + stelle + ": Knotennummer außerhalb des Bereichs !|";
+    case tlesefehler::bodennummer: return "Element " + stelle + ": Bodennummer außerhalb des Bereichs !|";
+    case tlesefehler::entartet: return "Element " + stelle + " hat die Fläche 0 !|";
+    case tlesefehler::koordinate: return "Knoten " + stelle + ": Koordinate ist keine Zahl !|";
+    case tlesefehler::namenlaenge: return "Fehlerhafte Länge eines Bodennamens !|";
+    default: return "Datei endet vorzeitig !|";
+    }
+}
+
+}  // namespace
+
+const rkennung* kennungfinden(const unsigned char* kopf80) {
+    const unsigned char* anfang = kopf80 + 1;
+    const unsigned char* ende = kopf80 + kennungslaenge;
+    while (anfang < ende && *anfang <= ' ') {
+        ++anfang;
+    }
+    while (ende > anfang && *(ende - 1) <= ' ') {
+        --ende;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(anfang), static_cast<std::size_t>(ende - anfang));
+    for (const auto& k : kennungen) {
+        if (k.text == text) {
+            return &k;
+        }
+    }
+    return nullptr;
+}
+
+std::int64_t dateialter(const std::string& utf8name) {
+    std::error_code fehler;
+    const std::filesystem::path p(std::u8string(utf8name.begin(), utf8name.end()));
+    const auto zeit = std::filesystem::last_write_time(p, fehler);
+    if (fehler) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(zeit.time_since_epoch().count());
+}
+
+bool anzahlpruefen(std::int32_t anzahl, std::int32_t maximum, std::string_view was, bool still) {
+    if (anzahl <= maximum) {
+        return true;
+    }
+    // The file is refused; the program goes on with the data it had.
+    if (!still) {
+        ergebnisumgebung->meldung("Fehler",
+                                  "Anzahl der " + std::string(was) + " zu groß !! |" + "aktuell = " +
+                                      ganzzahltext(anzahl, 1) + "  maximal = " + ganzzahltext(maximum, 1) + " |",
+                                  "OK      |");
+    }
+    return false;
+}
+
+bool ergebnisdateioeffnen(tbufstream& strom, bool still) {
+    auto& d = ergebnisdaten;
+    strom.schliessen();
+    if (!ergebnisdatenanlegen()) {
+        return false;
+    }
+    const std::string name = d.ergebnisdateiname;
+    if (dateialter(name) != d.ladedateialter) {
+        if (!still) {
+            ergebnisumgebung->meldung("Fehler",
+                                      "Datei " + name + "|wurde zwischenzeitlich geändert !|" +
+                                          "Datei muß neu geladen werden !|",
+                                      "OK      |");
+        }
+        return false;
+    }
+    rstatischteil* t = nullptr;
+    try {
+        t = lesepuffer();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    bool nochmal = false;
+    for (int versuch = 1; versuch <= 2; ++versuch) {
+        strom.create(name, stlesen);
+        if (strom.status != stok) {
+            if (!still) {
+                ergebnisumgebung->meldung("Fehler", "Datei " + name + "|kann nicht geöffnet werden !|", "OK      |");
+            }
+            strom.schliessen();
+            return false;
+        }
+        unsigned char kopf[kennungslaenge] = {};
+        strom.read(kopf, kennungslaenge);
+        const rkennung* k = strom.status == stok ? kennungfinden(kopf) : nullptr;
+        if (k == nullptr) {
+            if (!still) {
+                ergebnisumgebung->meldung(
+                    "Fehler", "Datei wurde nicht von einem instationären|Grundwasserprogramm der QOR erzeugt !|",
+                    "&OK    |");
+            }
+            strom.schliessen();
+            return false;
+        }
+        const std::int64_t groesse = strom.groesse();
+        tleser l(strom, groesse);
+        t->mitbodennamen = false;
+        t->mitelementaktiv = false;
+        t->waermekapazitaetwasser = 0;
+        t->boeden = rbod{};
+        if (k->stroemung) {
+            stroemungsdatenlesen(l, *t, k->version, k->altformat, nochmal, still);
+        } else {
+            transportdatenlesen(l, *t, k->version, still);
+        }
+        ergebnisumgebung->mauszeiger(0);
+        if (l.gut()) {
+            uebernehmen(*t, *k);
+            ergebnisumgebung->plotflagszuruecksetzen();
+            if (k->stroemung) {
+                knotenwerteberechnen(false);
+            }
+            elementboxenberechnen();
+            return true;
+        }
+        strom.schliessen();
+        if (l.fehler == tlesefehler::namenlaenge && nochmal && versuch == 1) {
+            continue;                          // names of 1-byte characters: read again
+        }
+        if (!still && l.fehler != tlesefehler::gemeldet) {
+            ergebnisumgebung->meldung("Fehler", "Datei " + name + "|ist fehlerhaft !|" + lesefehlertext(l),
+                                      "OK      |");
+        }
+        return false;
+    }
+    return false;
+}

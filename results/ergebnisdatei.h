@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/bufstream.h"
+
+// Reader of result files "*.kvr": identifier, static part of flow and of
+// heat/transport files. A refused file leaves ergebnisdaten as it was.
+
+struct rkennung {
+    std::string_view text;
+    bool stroemung;
+    std::int32_t version;
+    bool altformat;
+};
+
+inline constexpr rkennung kennungen[] = {
+    {"KRUVNEUWIN95", true, 1, true},
+    {"KRUVNEUWIN95_T", true, 1, false},
+    {"RT4fuerDA1", true, 2, true},
+    {"KRUVNEUWIN95_T02", true, 2, false},
+    {"KRUVNEUWIN95_T03", true, 3, false},
+    {"KRUVNEUWIN95_T04", true, 4, false},
+    {"WUZONEUWIN95", false, 1, false},
+    {"WUZONEUWIN95_02", false, 2, false},
+    {"WUZONEUWIN95_03", false, 3, false},
+};
+
+constexpr std::int32_t kennungslaenge = 80;
+
+// The identifier of an 80-byte header; null when it is none of the table.
+const rkennung* kennungfinden(const unsigned char* kopf80);
+
+// The file's time stamp; 0 when the file cannot be asked.
+std::int64_t dateialter(const std::string& utf8name);
+
+// Opens ergebnisdaten.ergebnisdateiname and reads identifier and static part.
+// True: the stream is open at the time value of the first step and the arrays
+// hold the static part. False: the stream is closed and the arrays are as
+// before. The silent flag suppresses every message.
+[[nodiscard]] bool ergebnisdateioeffnen(tbufstream& strom, bool still);
+
+// The count check shared with the writer of difference files: false (after
+// the message, unless silent) when the count is above the maximum.
+[[nodiscard]] bool anzahlpruefen(std::int32_t anzahl, std::int32_t maximum, std::string_view was, bool still);

@@ -1,0 +1,139 @@
+#include "results/ergebnisdaten.h"
+
+#include <algorithm>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+#include "platform/plattform.h"
+#include "platform/system.h"
+
+rergebnisdaten ergebnisdaten;
+
+namespace {
+
+tergebnisumgebung standardumgebung;
+
+constexpr std::size_t knotenplaetze = maxknoten + 1;
+constexpr std::size_t elementplaetze = maxelemente + 1;
+
+}  // namespace
+
+tergebnisumgebung* ergebnisumgebung = &standardumgebung;
+
+int tergebnisumgebung::meldung(std::string_view titel, std::string_view zeilen, std::string_view) {
+    if (plattform.system != nullptr) {
+        plattform.system->einfachemeldung(titel, zeilen);
+    }
+    return 1;
+}
+
+void tergebnisumgebung::mauszeiger(int art) {
+    if (plattform.system != nullptr) {
+        plattform.system->mauszeiger(art);
+    }
+}
+
+bool ergebnisdatenanlegen() {
+    if (ergebnisdaten.angelegt) {
+        return true;
+    }
+    try {
+        rergebnisdaten neu;
+        for (auto* v : {&neu.knotenx, &neu.knoteny, &neu.ukgwl, &neu.okgwl, &neu.okds, &neu.potential,
+                        &neu.potentialstart, &neu.potentialdifferenz, &neu.knotenwert, &neu.schichtwert,
+                        &neu.knotenvx, &neu.knotenvy, &neu.knotenv, &neu.knotengradx, &neu.knotengrady,
+                        &neu.knotengrad, &neu.wassermenge, &neu.wassermengedeck, &neu.summenmenge,
+                        &neu.summenmengedeck, &neu.vorigemenge, &neu.vorigemengedeck}) {
+            v->assign(knotenplaetze, 0.0);
+        }
+        neu.elementeproknoten.assign(knotenplaetze, 0);
+        neu.elementknoten.assign(3 * elementplaetze, 0);
+        neu.elementboden.assign(elementplaetze, 0);
+        neu.elementvx.assign(elementplaetze, 0.0);
+        neu.elementvy.assign(elementplaetze, 0.0);
+        neu.vxydicke.assign(3 * elementplaetze, 0.0);
+        neu.elementaktiv.reserve(elementplaetze);
+        neu.elementcache.assign(elementplaetze, relementcache{});
+        neu.bezvectorw.assign(2 * 10000, 0.0);
+        neu.bezvectorb.assign(2 * 29998, 0.0);
+        neu.angelegt = true;
+        ergebnisdaten = std::move(neu);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void ergebnisdatenzuruecksetzen() {
+    rergebnisdaten alt = std::move(ergebnisdaten);
+    ergebnisdaten = rergebnisdaten{};
+    if (!alt.angelegt) {
+        return;
+    }
+    // Keep the allocation: move the vectors back and clear them.
+    auto leeren = [](auto& ziel, auto& quelle) {
+        ziel = std::move(quelle);
+        std::fill(ziel.begin(), ziel.end(), typename std::decay_t<decltype(ziel)>::value_type{});
+    };
+    auto& d = ergebnisdaten;
+    leeren(d.knotenx, alt.knotenx);
+    leeren(d.knoteny, alt.knoteny);
+    leeren(d.ukgwl, alt.ukgwl);
+    leeren(d.okgwl, alt.okgwl);
+    leeren(d.okds, alt.okds);
+    leeren(d.potential, alt.potential);
+    leeren(d.potentialstart, alt.potentialstart);
+    leeren(d.potentialdifferenz, alt.potentialdifferenz);
+    leeren(d.knotenwert, alt.knotenwert);
+    leeren(d.schichtwert, alt.schichtwert);
+    leeren(d.knotenvx, alt.knotenvx);
+    leeren(d.knotenvy, alt.knotenvy);
+    leeren(d.knotenv, alt.knotenv);
+    leeren(d.knotengradx, alt.knotengradx);
+    leeren(d.knotengrady, alt.knotengrady);
+    leeren(d.knotengrad, alt.knotengrad);
+    leeren(d.wassermenge, alt.wassermenge);
+    leeren(d.wassermengedeck, alt.wassermengedeck);
+    leeren(d.summenmenge, alt.summenmenge);
+    leeren(d.summenmengedeck, alt.summenmengedeck);
+    leeren(d.vorigemenge, alt.vorigemenge);
+    leeren(d.vorigemengedeck, alt.vorigemengedeck);
+    leeren(d.elementeproknoten, alt.elementeproknoten);
+    leeren(d.elementknoten, alt.elementknoten);
+    leeren(d.elementboden, alt.elementboden);
+    leeren(d.elementvx, alt.elementvx);
+    leeren(d.elementvy, alt.elementvy);
+    leeren(d.vxydicke, alt.vxydicke);
+    leeren(d.elementcache, alt.elementcache);
+    leeren(d.bezvectorw, alt.bezvectorw);
+    leeren(d.bezvectorb, alt.bezvectorb);
+    d.elementaktiv = std::move(alt.elementaktiv);
+    d.elementaktiv.clear();
+    d.angelegt = true;
+}
+
+bool mitwassergehalten() {
+    const auto& d = ergebnisdaten;
+    return d.stroemungsdaten && (d.systemart == 6 || d.systemart == 7);
+}
+
+bool istmaechtigkeitflurabstand() {
+    const auto m = ergebnisdaten.darstellungsmodus;
+    return m >= 18 && m <= 21;
+}
+
+bool durchlaessigkeitzeitabhaengig() {
+    const auto& d = ergebnisdaten;
+    for (std::int32_t s = 1; s <= d.kba && s <= maxboeden; ++s) {
+        if (d.boeden[static_cast<std::size_t>(s)].kpktdurch > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double letztezeit() {
+    const auto& l = ergebnisdaten.zeitliste;
+    return l.MyGet(l.GetCount());
+}

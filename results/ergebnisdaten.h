@@ -1,0 +1,188 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The one in-memory model of the loaded result file: fixed-capacity arrays,
+// all indexed from 1 (entry 0 is unused), and the scalars describing the file.
+
+constexpr std::int32_t maxknoten = 225000;
+constexpr std::int32_t maxelemente = 225000;
+constexpr std::int32_t maxboeden = 50;
+constexpr std::int32_t maxtabellenpunkte = 20;
+constexpr std::int32_t maxisowerte = 100;
+
+constexpr std::int32_t schalterja = 5;
+constexpr std::int32_t schalternein = 6;
+
+using tfkr = std::array<double, maxtabellenpunkte + 1>;   // points 1..20
+
+struct tbod {
+    std::string bezei;                         // UTF-8
+    double khx = 0, khy = 0;
+    double kv = 0;
+    double ss = 0;
+    double alph_l = 0, alph_t = 0, dm = 0, sorp = 0, lambda = 0;
+    double vol_waermekapazitaet_c_boden = 0;
+    double waermeleitfaehigkeit_lambda = 0;
+    double waermedispersion = 0;
+    double sumqv_pos = 0, sumqv_neg = 0;
+    double neff = 0;
+    std::int32_t kpktkr = 0;
+    std::int32_t kpktnw = 0;
+    std::int32_t kpktdurch = 0;
+    tfkr fnw{}, fkr{}, fpwkr{}, fpwnw{}, fdurchzeit{}, fdurchwert{};
+};
+
+using rbod = std::array<tbod, maxboeden + 1>;  // soils 1..50
+using tabstd = std::array<double, 201>;        // streamline start points and end squares, 1..200
+
+struct relementcache {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    double a = 0, b = 0, c = 0;                // value plane a*x + b*y + c
+    double ax = 0, ay = 0, bx = 0, by = 0, cx = 0, cy = 0;   // velocity planes, x and y interleaved
+    std::uint8_t pfadmarke = 0;
+    std::uint8_t geschwindigkeitgueltig = 0;
+    std::uint8_t potentialgueltig = 0;
+};
+
+// 1-based list of 64-bit file positions: result files with many steps pass 2 GiB.
+class tpositionsliste {
+public:
+    void Clear() { werte_.clear(); }
+    void MyAdd(std::int64_t w) { werte_.push_back(w); }
+    std::int64_t MyGet(std::int32_t n) const {
+        return n >= 1 && n <= GetCount() ? werte_[static_cast<std::size_t>(n - 1)] : 0;
+    }
+    std::int32_t GetCount() const { return static_cast<std::int32_t>(werte_.size()); }
+
+private:
+    std::vector<std::int64_t> werte_;
+};
+
+// 1-based list of times of the steps.
+class tzeitliste {
+public:
+    void Clear() { werte_.clear(); }
+    void MyAdd(double w) { werte_.push_back(w); }
+    double MyGet(std::int32_t n) const {
+        return n >= 1 && n <= GetCount() ? werte_[static_cast<std::size_t>(n - 1)] : 0.0;
+    }
+    std::int32_t GetCount() const { return static_cast<std::int32_t>(werte_.size()); }
+
+private:
+    std::vector<double> werte_;
+};
+
+struct rergebnisdaten {
+    bool angelegt = false;                     // arrays allocated at capacity
+
+    // The loaded file.
+    std::int32_t kel = 0;
+    std::int32_t kkn = 0;
+    std::int32_t kba = 0;
+    std::int32_t systemart = -1;
+    bool stroemungsdaten = true;
+    std::int32_t waermedaten = schalternein;
+    bool mitelementaktiv = false;
+    bool mitbodennamen = false;
+    std::int32_t sicker = 0;
+    double knotenxmin = 0, knotenxmax = 0, knotenymin = 0, knotenymax = 0;
+    double waermekapazitaetwasser = 0;
+    std::int32_t kennungsversion = 0;
+    bool altformat = false;
+    std::string ergebnisdateiname;
+    std::int64_t ladedateialter = 0;
+
+    // Node arrays.
+    std::vector<double> knotenx, knoteny, ukgwl, okgwl, okds;
+    std::vector<double> potential, potentialstart, potentialdifferenz;
+    std::vector<double> knotenwert, schichtwert;
+    std::vector<double> knotenvx, knotenvy, knotenv;
+    std::vector<double> knotengradx, knotengrady, knotengrad;
+    std::vector<double> wassermenge, wassermengedeck;
+    std::vector<double> summenmenge, summenmengedeck;
+    std::vector<double> vorigemenge, vorigemengedeck;
+    std::vector<std::int32_t> elementeproknoten;
+
+    // Element arrays.
+    std::vector<std::int32_t> elementknoten;   // 3e-2, 3e-1, 3e
+    std::vector<std::int32_t> elementboden;
+    std::vector<double> elementvx, elementvy;
+    std::vector<double> vxydicke;              // 3e-2, 3e-1, 3e as stored
+    std::vector<std::uint8_t> elementaktiv;    // 1..kel, empty when the file has none
+    std::vector<relementcache> elementcache;
+
+    rbod boeden{};
+
+    // Smoothed-isoline buffers, 0-based: x values first, then y values.
+    std::vector<double> bezvectorw;            // 2 x 10000
+    std::vector<double> bezvectorb;            // 2 x 29998
+
+    // Time index and times.
+    tpositionsliste zeitpositionsliste;
+    tzeitliste zeitliste;
+    double lesezeit = 0;
+    double aktuellezeit = 0;
+    double gewaehltezeit = 0;
+
+    // Units.
+    std::int32_t zeiteinheit = 0;              // 0 s, 1 h, 2 d, 3 months of 30 days
+    std::int32_t dimensionmeter = schalterja;
+
+    // View.
+    std::uint8_t darstellungsmodus = 0;
+    std::int32_t isoliniengroesse = 1;         // 1 potentials, 2 velocities, 3 gradients
+
+    // Soil exclusion of the node averages.
+    std::int32_t bodenausschluss = schalternein;
+    std::int32_t ausgeschlossenerboden = 1;
+};
+
+extern rergebnisdaten ergebnisdaten;
+
+// Allocates the arrays at their capacities (once); false when memory is short.
+[[nodiscard]] bool ergebnisdatenanlegen();
+// Back to the start state; keeps the allocation.
+void ergebnisdatenzuruecksetzen();
+
+bool mitwassergehalten();
+bool istmaechtigkeitflurabstand();
+bool durchlaessigkeitzeitabhaengig();
+double letztezeit();
+
+// What the result model needs from the program around it. The shell installs
+// its own; the default shows plain messages and does nothing else.
+struct tergebnisumgebung {
+    tergebnisumgebung() = default;
+    tergebnisumgebung(const tergebnisumgebung&) = delete;
+    tergebnisumgebung& operator=(const tergebnisumgebung&) = delete;
+    virtual ~tergebnisumgebung() = default;
+
+    // A message box: lines each ended by "|", buttons as "OK      |"; the
+    // number of the pressed button, counted from 1.
+    virtual int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe);
+    virtual void mauszeiger(int art);          // 0 arrow, 1 hourglass
+    virtual void statustext(std::string_view) {}
+    virtual void plotflagszuruecksetzen() {}   // the plot object computes its edge flags anew
+    // Pictures of other components brought to the step just read (arrows,
+    // 3D views, thickness and depth to water).
+    virtual void bildneuaufbauen(int /*darstellungsmodus*/) {}
+    // Thickness (true) or depth to water (false) into knotenwert.
+    virtual void maechtigkeitflurabstand(bool /*maechtigkeit*/) {}
+    virtual void neuzeichnen() {}
+    virtual void daumenkinostoppen() {}
+    virtual void auswertunggeaendert() {}
+    virtual bool strgundshiftgedrueckt() { return false; }
+    // The time dialog of reading a step; false for Abbruch.
+    virtual bool zeitabfragen(double& /*zeit*/) { return false; }
+    // The dialog of the maxima over all times; false for Abbruch. The three
+    // switches come in as ticked and go out as chosen.
+    virtual bool maximalwertedialog(bool& /*isolinien*/, bool& /*geschwindigkeiten*/, bool& /*mengen*/) { return false; }
+    // The isoline defaults and colour range of the pictures from the maxima.
+    virtual void maximalwerteuebernehmen() {}
+};
+
+extern tergebnisumgebung* ergebnisumgebung;    // never null

@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+// Node quantities derived from the arrays of ergebnisdaten, and the small
+// numerical routines around them.
+
+using tmatrix3 = std::array<std::array<double, 3>, 3>;
+using tvektor3 = std::array<double, 3>;
+
+// Determinant by the rule of Sarrus.
+double determinante3(const tmatrix3& a);
+// The matrix of the rows (x, y, 1) of element e: a zero determinant marks a
+// degenerate triangle, which no loaded file contains.
+tmatrix3 elementmatrix(std::int32_t e);
+// Solves a x = b in place by Cramer's rule. A singular matrix shows the
+// message and gives false with b unchanged.
+[[nodiscard]] bool gleichungssystemloesen(const tmatrix3& a, tvektor3& b);
+
+void knotenwerteberechnen(bool alleboeden);
+void elementgradientenberechnen(bool alleboeden);
+void wassergehalteberechnen();
+void elementboxenberechnen();
+double dreiecksflaeche(double x1, double x2, double x3, double y1, double y2, double y3);
+double durchlaessigkeitsfaktor(std::int32_t boden, double zeit);
+
+// Maxima of the current time, as the arrow and water-quantity set-ups found them.
+struct raktuellemaxima {
+    double geschwindigkeit = 0;
+    double gradient = 0;
+    double wassermenge = 0;
+};
+extern raktuellemaxima aktuellemaxima;
+
+double maxgeschwindigkeit();
+double maxgradient();
+double maxwassermenge();

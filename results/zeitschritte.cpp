@@ -1,0 +1,335 @@
+#include "results/zeitschritte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "results/einheitentexte.h"
+#include "results/ergebnisdaten.h"
+#include "results/ergebnisdatei.h"
+#include "results/knotenwerte.h"
+#include "base/zahltext.h"
+
+rallezeiten allezeiten;
+
+namespace {
+
+// One step's values, read apart and copied in only when whole. The arrays
+// themselves keep their addresses: the plot objects hold on to them.
+struct rschrittpuffer {
+    std::vector<double> potential, wassermenge, wassermengedeck, vxydicke;
+    std::vector<std::uint8_t> aktiv;
+};
+
+rschrittpuffer& schrittpuffer() {
+    static rschrittpuffer* p = nullptr;        // lives until the program ends, as the arrays do
+    if (p == nullptr) {
+        p = new rschrittpuffer;
+    }
+    return *p;
+}
+
+bool blocklesen(tbufstream& s, void* ziel, std::int64_t n) {
+    if (n <= 0) {
+        return true;
+    }
+    return s.read(ziel, static_cast<std::int32_t>(n)) == n;
+}
+
+void oeffnenfehler() {
+    ergebnisumgebung->meldung("Fehler", "Datei " + ergebnisdaten.ergebnisdateiname + "|kann nicht geöffnet werden !|",
+                              "OK      |");
+}
+
+void schrittfehler() {
+    ergebnisumgebung->meldung("Fehler",
+                              "Datei " + ergebnisdaten.ergebnisdateiname + "|ist fehlerhaft !|Datei endet vorzeitig !|",
+                              "OK      |");
+}
+
+// The initial state: the static part read once more.
+bool anfangszustand() {
+    tbufstream s;
+    const bool gut = ergebnisdateioeffnen(s, false);
+    s.schliessen();
+    return gut;
+}
+
+// Reads step k of the index; false with the arrays as before.
+bool schrittnummerlesen(std::int32_t k) {
+    auto& d = ergebnisdaten;
+    tbufstream s(d.ergebnisdateiname, stlesen);
+    if (s.status != stok) {
+        oeffnenfehler();
+        return false;
+    }
+    if (!s.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(s)) {
+        schrittfehler();
+        return false;
+    }
+    d.lesezeit = d.zeitliste.MyGet(k);
+    return true;
+}
+
+}  // namespace
+
+std::int64_t zeitschrittgroesse() {
+    const auto& d = ergebnisdaten;
+    const std::int64_t n = d.kkn;
+    const std::int64_t e = d.kel;
+    if (!d.stroemungsdaten) {
+        return 8 * n;
+    }
+    std::int64_t g = 8 * n + 24 * e + 8 * n;
+    if (d.systemart == 0 || d.systemart == 4) {
+        g += 8 * n;
+    }
+    if (d.mitelementaktiv) {
+        g += e;
+    }
+    return g;
+}
+
+void zeitschrittueberspringen(tbufstream& strom) {
+    strom.setposition(strom.getposition() + zeitschrittgroesse());
+}
+
+bool zeitschrittlesen(tbufstream& strom) {
+    auto& d = ergebnisdaten;
+    const auto n = static_cast<std::size_t>(d.kkn);
+    const auto e = static_cast<std::size_t>(d.kel);
+    const std::int64_t anfang = strom.getposition();
+    const std::int64_t groesse = strom.groesse();
+    if (groesse < 0 || anfang + zeitschrittgroesse() > groesse) {
+        return false;
+    }
+    rschrittpuffer* p = nullptr;
+    try {
+        p = &schrittpuffer();
+        p->potential.resize(n + 1);
+        if (d.stroemungsdaten) {
+            p->vxydicke.resize(3 * e + 3);
+            p->wassermenge.resize(n + 1);
+            p->wassermengedeck.resize(2 * n + 2);
+            p->aktiv.resize(e + 1);
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!blocklesen(strom, &p->potential[1], 8 * d.kkn)) {
+        return false;
+    }
+    if (!d.stroemungsdaten) {
+        std::copy_n(&p->potential[1], n, &d.potential[1]);
+        return true;
+    }
+    const bool leaky = d.systemart == 0 || d.systemart == 4;
+    if ((d.mitelementaktiv && !blocklesen(strom, &p->aktiv[1], d.kel)) ||
+        !blocklesen(strom, &p->vxydicke[3], 24 * std::int64_t{d.kel})) {
+        return false;
+    }
+    if (leaky) {
+        if (!blocklesen(strom, &p->wassermengedeck[2], 16 * std::int64_t{d.kkn})) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= n; ++k) {
+            p->wassermenge[k] = p->wassermengedeck[2 * k];
+            p->wassermengedeck[k] = p->wassermengedeck[2 * k + 1];
+        }
+    } else if (!blocklesen(strom, &p->wassermenge[1], 8 * std::int64_t{d.kkn})) {
+        return false;
+    }
+    // The whole step is read: into the arrays.
+    std::copy_n(&p->potential[1], n, &d.potential[1]);
+    std::copy_n(&p->vxydicke[3], 3 * e, &d.vxydicke[3]);
+    std::copy_n(&p->wassermenge[1], n, &d.wassermenge[1]);
+    if (leaky) {
+        std::copy_n(&p->wassermengedeck[1], n, &d.wassermengedeck[1]);
+    }
+    if (d.mitelementaktiv) {
+        d.elementaktiv.assign(p->aktiv.begin(), p->aktiv.begin() + static_cast<std::ptrdiff_t>(e + 1));
+    } else {
+        d.elementaktiv.clear();
+    }
+    for (std::size_t i = 1; i <= e; ++i) {
+        const double neff = d.boeden[static_cast<std::size_t>(d.elementboden[i])].neff;
+        const double vx = d.vxydicke[3 * i - 2];
+        const double vy = d.vxydicke[3 * i - 1];
+        d.elementvx[i] = neff != 0.0 ? vx / neff : vx;
+        d.elementvy[i] = neff != 0.0 ? vy / neff : vy;
+    }
+    knotenwerteberechnen(false);
+    if (istmaechtigkeitflurabstand()) {
+        ergebnisumgebung->maechtigkeitflurabstand(d.darstellungsmodus <= 19);
+    }
+    return true;
+}
+
+void zeitenlesen() {
+    auto& d = ergebnisdaten;
+    d.zeitpositionsliste.Clear();
+    d.zeitliste.Clear();
+    tbufstream s;
+    if (!ergebnisdateioeffnen(s, false)) {
+        return;
+    }
+    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->statustext("Zeiten lesen");
+    const std::int64_t groesse = s.groesse();
+    const std::int64_t schritt = zeitschrittgroesse();
+    double t = 0;
+    s.doubread(t);
+    while (t > 0 && s.status == stok) {
+        const std::int64_t position = s.getposition();
+        // A step cut off by the end of the file is not indexed.
+        if (position + schritt > groesse) {
+            break;
+        }
+        d.zeitpositionsliste.MyAdd(position);
+        d.zeitliste.MyAdd(t);
+        zeitschrittueberspringen(s);
+        t = 0;
+        s.doubread(t);
+    }
+    s.schliessen();
+    ergebnisumgebung->statustext("");
+    ergebnisumgebung->mauszeiger(0);
+    allezeiten.allezeitenzustand = 0;
+    // The arrays still hold the static part: the scan only read times.
+    d.lesezeit = 0;
+    d.aktuellezeit = 0;
+}
+
+bool zeitschritteinlesen(bool fragen, bool neuzeichnen) {
+    auto& d = ergebnisdaten;
+    if (d.darstellungsmodus == 12 || d.darstellungsmodus == 16) {
+        d.darstellungsmodus = 1;
+    }
+    if (fragen) {
+        double zeit = d.gewaehltezeit;
+        if (!ergebnisumgebung->zeitabfragen(zeit)) {
+            return false;
+        }
+        d.gewaehltezeit = zeit;
+    }
+    std::int32_t k = 0;
+    const std::int32_t anzahl = d.zeitliste.GetCount();
+    if (d.gewaehltezeit > 0 && anzahl > 0) {
+        if (letztezeit() <= d.gewaehltezeit) {
+            k = anzahl;
+            ergebnisumgebung->daumenkinostoppen();
+            if (fragen) {
+                ergebnisumgebung->meldung("Info", "Maximale Zeit = " + zeitstr(letztezeit()) + "|", "OK      |");
+            }
+        } else {
+            k = 1;
+            while (d.zeitliste.MyGet(k) < d.gewaehltezeit) {
+                ++k;
+            }
+        }
+    }
+    if (k == 0) {
+        if (!anfangszustand()) {
+            return false;
+        }
+        ergebnisumgebung->daumenkinostoppen();
+    } else if (!schrittnummerlesen(k)) {
+        return false;
+    }
+    d.aktuellezeit = d.lesezeit;
+    d.gewaehltezeit = d.lesezeit;
+    anzeigeaktualisieren(neuzeichnen);
+    if (neuzeichnen) {
+        ergebnisumgebung->auswertunggeaendert();
+    }
+    ergebnisumgebung->mauszeiger(0);
+    return true;
+}
+
+bool naechsterzeitschritt() {
+    auto& d = ergebnisdaten;
+    const std::int32_t anzahl = d.zeitliste.GetCount();
+    if (anzahl == 0) {
+        return false;
+    }
+    if (letztezeit() <= d.aktuellezeit) {
+        ergebnisumgebung->daumenkinostoppen();
+        return false;
+    }
+    std::int32_t k = 1;
+    while (d.zeitliste.MyGet(k) <= d.aktuellezeit) {
+        ++k;
+    }
+    if (!schrittnummerlesen(k)) {
+        return false;
+    }
+    d.aktuellezeit = d.lesezeit;
+    d.gewaehltezeit = d.lesezeit;
+    anzeigeaktualisieren(true);
+    return true;
+}
+
+bool vorherigerzeitschritt() {
+    auto& d = ergebnisdaten;
+    if (d.zeitliste.GetCount() == 0 || d.aktuellezeit <= 0) {
+        return false;
+    }
+    std::int32_t k = d.zeitliste.GetCount();
+    while (k >= 1 && d.zeitliste.MyGet(k) >= d.aktuellezeit) {
+        --k;
+    }
+    if (k == 0) {
+        if (!anfangszustand()) {
+            return false;
+        }
+    } else if (!schrittnummerlesen(k)) {
+        return false;
+    }
+    d.aktuellezeit = d.lesezeit;
+    d.gewaehltezeit = d.lesezeit;
+    anzeigeaktualisieren(true);
+    return true;
+}
+
+void anzeigeaktualisieren(bool neuzeichnen) {
+    auto& d = ergebnisdaten;
+    if (!d.stroemungsdaten || d.systemart >= 4) {
+        for (auto& c : d.elementcache) {
+            c.geschwindigkeitgueltig = 0;
+            c.potentialgueltig = 0;
+        }
+    }
+    switch (d.darstellungsmodus) {
+    case 5:
+    case 7:
+    case 10:
+    case 11: ergebnisumgebung->bildneuaufbauen(d.darstellungsmodus); break;
+    case 8:
+    case 9: d.darstellungsmodus = 1; break;
+    case 18:
+    case 19: ergebnisumgebung->maechtigkeitflurabstand(true); break;
+    case 20:
+    case 21: ergebnisumgebung->maechtigkeitflurabstand(false); break;
+    case 24:
+    case 25:
+    case 37: wassergehalteberechnen(); break;
+    case 26:
+    case 27:
+        for (std::int32_t k = 1; k <= d.kkn; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            d.potentialdifferenz[i] = d.potential[i] - d.potentialstart[i];
+        }
+        break;
+    default: break;
+    }
+    if (d.stroemungsdaten && ((d.darstellungsmodus == 37 && d.bodenausschluss == schalterja) ||
+                              (d.darstellungsmodus == 4 && (d.isoliniengroesse == 2 || d.isoliniengroesse == 3)))) {
+        knotenwerteberechnen(true);
+    }
+    if (neuzeichnen) {
+        ergebnisumgebung->neuzeichnen();
+    }
+}

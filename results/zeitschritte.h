@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+
+#include "base/bufstream.h"
+
+// Time steps: the index of the loaded file, reading one step into the
+// arrays of ergebnisdaten, stepping, and the maxima over all times.
+
+struct rallezeiten {
+    // Bit 0 determined, bit 1 used for isolines, bit 2 for arrows, bit 3 for quantities.
+    std::int32_t allezeitenzustand = 0;
+    std::int32_t summenvorhanden = 6;          // summenmenge holds sums (5/6)
+    std::int32_t differenzenbekannt = 6;
+    // Switches of the water-quantity pictures read here: covering-layer
+    // quantities shown, sums shown instead of rates (5/6).
+    std::int32_t deckschichtmengen = 6;
+    std::int32_t summiertewassermengen = 6;
+
+    std::int32_t zeitenanzahl = 0;             // steps read by the last scan
+    double potentialmin = 0, potentialmax = 0;
+    double potentialminzeit = 0, potentialmaxzeit = 0;
+    double geschwindigkeitmin = 0, geschwindigkeitmax = 0;
+    double gradientmin = 0, gradientmax = 0;
+    double wassermengemax = 0, wassermengedeckmax = 0;
+    double wassergehaltmin = 0, wassergehaltmax = 0;
+    double maechtigkeitmin = 0, maechtigkeitmax = 0;
+    double flurabstandmin = 0, flurabstandmax = 0;
+    double differenzmin = 0, differenzmax = 0;
+    double geschwindigkeitmaxzeit = -1;
+
+    // Isoline defaults of the water contents.
+    double wassergehaltisomin = 0, wassergehaltisomax = 0, wassergehaltisoabstand = 1;
+};
+
+extern rallezeiten allezeiten;
+
+// Size in bytes of one step's data after its time value.
+std::int64_t zeitschrittgroesse();
+
+void zeitenlesen();
+// Reads the step at the stream's position; false (arrays as before) when
+// the file ends inside it.
+[[nodiscard]] bool zeitschrittlesen(tbufstream& strom);
+void zeitschrittueberspringen(tbufstream& strom);
+bool zeitschritteinlesen(bool fragen, bool neuzeichnen);
+bool naechsterzeitschritt();
+bool vorherigerzeitschritt();
+void anzeigeaktualisieren(bool neuzeichnen);
+bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen);
