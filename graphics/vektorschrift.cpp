@@ -1,6 +1,7 @@
 #include "graphics/vektorschrift.h"
 
 #include <limits>
+#include <memory>
 #include <new>
 
 namespace {
@@ -26,7 +27,7 @@ private:
 
 constexpr std::int32_t wortgrenze = std::numeric_limits<std::int16_t>::max();
 
-bool lieskopf(tleser& l, rvektorsatz& s) {
+bool lieskopf(tleser& l, t_char_vec& s) {
     std::int16_t m1 = 0, m2 = 0, m3 = 0;
     if (!l.wort(m1) || !l.wort(m2) || !l.wort(m3) || m1 != 12 || m2 != 7 || m3 != 83) {
         return false;
@@ -58,6 +59,7 @@ tstzergebnis liesglyphe(tleser& l, std::int16_t unterlaenge, rglyphe& g) {
     if (anzahl < 0 || static_cast<std::size_t>(anzahl) * 8 > l.rest()) {
         return tstzergebnis::fehlerhaft;
     }
+    g.anzahl = anzahl;
     try {
         g.striche.resize(static_cast<std::size_t>(anzahl));
     } catch (const std::bad_alloc&) {
@@ -88,31 +90,38 @@ void wort(std::vector<std::uint8_t>& b, std::int32_t w) {
 
 }  // namespace
 
-tstzergebnis stzlesen(const std::uint8_t* daten, std::size_t groesse, rvektorsatz& ziel) {
+tstzergebnis stzlesen(const std::uint8_t* daten, std::size_t groesse, t_char_vec& ziel) {
     try {
         tleser l(daten, groesse);
-        rvektorsatz neu;
-        if (!lieskopf(l, neu)) {
+        auto neu = std::make_unique<t_char_vec>();
+        if (!lieskopf(l, *neu)) {
             return tstzergebnis::fehlerhaft;
         }
         for (int code = 1; code <= 255; ++code) {
-            rglyphe& g = neu.c[static_cast<std::size_t>(code)];
-            const tstzergebnis e = liesglyphe(l, neu.unterlaenge, g);
+            rglyphe& g = neu->c[static_cast<std::size_t>(code)];
+            const tstzergebnis e = liesglyphe(l, neu->unterlaenge, g);
             if (e != tstzergebnis::gut) {
                 return e;
             }
-            if (g.breite > neu.maxbreite) {
-                neu.maxbreite = g.breite;
+            if (g.breite > neu->maxbreite) {
+                neu->maxbreite = g.breite;
             }
         }
-        ziel = std::move(neu);
+        ziel.sperrung = neu->sperrung;
+        ziel.unterlaenge = neu->unterlaenge;
+        ziel.mittellaenge = neu->mittellaenge;
+        ziel.oberlaenge = neu->oberlaenge;
+        ziel.versalhoehe = neu->versalhoehe;
+        ziel.maxhoehe = neu->maxhoehe;
+        ziel.maxbreite = neu->maxbreite;
+        ziel.c = std::move(neu->c);
         return tstzergebnis::gut;
     } catch (const std::bad_alloc&) {
         return tstzergebnis::speichermangel;
     }
 }
 
-std::vector<std::uint8_t> stzschreiben(const rvektorsatz& satz) {
+std::vector<std::uint8_t> stzschreiben(const t_char_vec& satz) {
     std::vector<std::uint8_t> b;
     for (std::int32_t w : {12, 7, 83}) {
         wort(b, w);

@@ -28,6 +28,10 @@ struct tstzbau {
     }
 };
 
+std::string strichtext(const rglyphstrich& s) {
+    return std::to_string(s.x1) + " " + std::to_string(s.y1) + " " + std::to_string(s.x2) + " " + std::to_string(s.y2);
+}
+
 // A small sound font: 'A' (65) with two segments, width 20; all else empty.
 tstzbau gutersatz() {
     tstzbau s;
@@ -39,7 +43,7 @@ tstzbau gutersatz() {
 
 TEST(stzformat, liestkopfglyphenundverschiebtaufgrundlinie) {
     const auto s = gutersatz();
-    rvektorsatz v;
+    t_char_vec v;
     ASSERT_EQ(stzlesen(s.b.data(), s.b.size(), v), tstzergebnis::gut);
     EXPECT_EQ(v.sperrung, 2);
     EXPECT_EQ(v.versalhoehe, 21);
@@ -47,15 +51,16 @@ TEST(stzformat, liestkopfglyphenundverschiebtaufgrundlinie) {
     EXPECT_EQ(v.maxbreite, 20);
     ASSERT_EQ(v.c[65].striche.size(), 2u);
     // y stored as unterlaenge (7) lies on the base line.
-    EXPECT_EQ(v.c[65].striche[0], (rglyphenstrich{0, 0, 10, 21}));
-    EXPECT_EQ(v.c[65].striche[1], (rglyphenstrich{10, 21, 20, 0}));
+    EXPECT_EQ(v.c[65].anzahl, 2);
+    EXPECT_EQ(strichtext(v.c[65].striche[0]), "0 0 10 21");
+    EXPECT_EQ(strichtext(v.c[65].striche[1]), "10 21 20 0");
     EXPECT_TRUE(v.c[0].striche.empty());
     EXPECT_TRUE(v.c[66].striche.empty());
 }
 
 TEST(stzformat, schreibenundlesenergebengleichessatzbild) {
     const auto s = gutersatz();
-    rvektorsatz v;
+    t_char_vec v;
     ASSERT_EQ(stzlesen(s.b.data(), s.b.size(), v), tstzergebnis::gut);
     EXPECT_EQ(stzschreiben(v), s.b);
 }
@@ -63,7 +68,7 @@ TEST(stzformat, schreibenundlesenergebengleichessatzbild) {
 TEST(stzformat, nachglyphe255wirdnichtsgelesen) {
     auto s = gutersatz();
     s.w(-1).w(-1).w(5);
-    rvektorsatz v;
+    t_char_vec v;
     EXPECT_EQ(stzlesen(s.b.data(), s.b.size(), v), tstzergebnis::gut);
 }
 
@@ -91,12 +96,14 @@ TEST(stzformat, beschaedigtedateienwerdenabgewiesen) {
     faelle.push_back({"letzter strich abgeschnitten", strichkurz});
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        rvektorsatz v;
+        t_char_vec v;
         v.sperrung = 99;
         v.c[65].breite = 77;
+        v.charname = "alt";
         EXPECT_EQ(stzlesen(f.daten.b.data(), f.daten.b.size(), v), tstzergebnis::fehlerhaft);
         EXPECT_EQ(v.sperrung, 99);
         EXPECT_EQ(v.c[65].breite, 77);
+        EXPECT_EQ(v.charname, "alt");
     }
 }
 
@@ -110,7 +117,7 @@ TEST(stzformat, standardzeichensatzhatallebenoetigtenzeichen) {
     std::vector<std::uint8_t> b(stzhoechstgroesse);
     b.resize(std::fread(b.data(), 1, b.size(), f));
     std::fclose(f);
-    rvektorsatz v;
+    t_char_vec v;
     ASSERT_EQ(stzlesen(b.data(), b.size(), v), tstzergebnis::gut);
     EXPECT_EQ(v.versalhoehe, v.mittellaenge + v.oberlaenge);
     // 'H' reaches exactly from the base line to the cap height.

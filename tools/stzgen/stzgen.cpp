@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -219,6 +220,7 @@ rglyphe umwandeln(const rhglyphe& h) {
                                  wert(grundlinie - z[i].y)});
         }
     }
+    g.anzahl = static_cast<std::int16_t>(g.striche.size());
     return g;
 }
 
@@ -244,7 +246,8 @@ int main(int argc, char** argv) {
     }
     auto ascii = [&](unsigned char c) { return (*roman)[c - 32]; };
 
-    rvektorsatz satz;
+    auto satzspeicher = std::make_unique<t_char_vec>();
+    t_char_vec& satz = *satzspeicher;
     satz.unterlaenge = unterlaenge;
     satz.mittellaenge = mittellaenge;
     satz.oberlaenge = oberlaenge;
@@ -287,8 +290,8 @@ int main(int argc, char** argv) {
     }
 
     const std::vector<std::uint8_t> bild = stzschreiben(satz);
-    rvektorsatz probe;
-    if (stzlesen(bild.data(), bild.size(), probe) != tstzergebnis::gut) {
+    auto probe = std::make_unique<t_char_vec>();
+    if (stzlesen(bild.data(), bild.size(), *probe) != tstzergebnis::gut) {
         std::cerr << "stzgen: the written font does not read back\n";
         return 1;
     }
