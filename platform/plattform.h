@@ -5,12 +5,22 @@
 // tests install the headless ones.
 struct tsystem;
 struct tdateisystem;
+struct tregistry;
+struct tshelloeffnen;
+struct tschriften;
+struct teingabe;
+struct tdialoge;
 struct toberflaeche;
 struct tstandarddialoge;
 
 struct rplattform {
     tsystem* system = nullptr;
     tdateisystem* dateisystem = nullptr;
+    tregistry* registry = nullptr;
+    tshelloeffnen* shelloeffnen = nullptr;
+    tschriften* schriften = nullptr;
+    teingabe* eingabe = nullptr;
+    tdialoge* dialoge = nullptr;
     toberflaeche* oberflaeche = nullptr;
     tstandarddialoge* standarddialoge = nullptr;
 };

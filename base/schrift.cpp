@@ -1,0 +1,207 @@
+#include "base/schrift.h"
+
+#include "base/zahltext.h"
+#include "platform/plattform.h"
+#include "platform/schriften.h"
+
+rschriftzustand schriftzustand;
+
+namespace {
+
+constexpr size_t maxschriftnamelaenge = 1200;
+
+bool slotgueltig(int n) {
+    return n >= 0 && n < schriftslotanzahl;
+}
+
+size_t slot(int n) {
+    return static_cast<size_t>(n);
+}
+
+t_char_vec& zeichensatz(int n) {
+    auto& z = schriftzustand.zeichensaetze[slot(n)];
+    if (!z) {
+        z = std::make_unique<t_char_vec>();
+    }
+    return *z;
+}
+
+}  // namespace
+
+void schriftslotsinit() {
+    for (auto& lf : schriftzustand.schriftslots) {
+        lf.reset();
+    }
+    schriftstandard(0);
+}
+
+void schriftstandard(int n) {
+    if (!slotgueltig(n)) {
+        return;
+    }
+    auto& lf = schriftzustand.schriftslots[slot(n)];
+    if (!lf) {
+        lf = std::make_unique<rlogfont>();
+    }
+    *lf = rlogfont{};
+    lf->lfHeight = schriftmesshoehe;
+    lf->lfWeight = 400;
+    lf->lfPitchAndFamily = 34;
+    lf->lfFaceName = "Arial";
+}
+
+void logfontkopieren(rlogfont& lf, const rlogfont& quelle, std::string_view name) {
+    lf = quelle;
+    lf.lfFaceName = logfontname(name);
+}
+
+void schriftwaehlen(int n, std::string_view name, int kursiv, int gewicht) {
+    if (!slotgueltig(n)) {
+        return;
+    }
+    if (!schriftzustand.schriftslots[slot(n)]) {
+        schriftstandard(n);
+    }
+    t_char_vec& z = zeichensatz(n);
+    rlogfont& lf = *schriftzustand.schriftslots[slot(n)];
+    lf.lfHeight = schriftmesshoehe;
+    lf.lfEscapement = 0;
+    lf.lfOrientation = 0;
+    if (kursiv >= 0) {
+        lf.lfItalic = static_cast<std::uint8_t>(kursiv);
+    }
+    if (gewicht > 0) {
+        lf.lfWeight = gewicht;
+    }
+    if (plattform.schriften == nullptr) {
+        return;
+    }
+    std::string gesicht(name);
+    if (gesicht.empty()) {
+        rschriftmessung m;
+        if (!plattform.schriften->messen(lf, false, m)) {
+            return;                            // no device context: nothing is selected
+        }
+        gesicht = m.gesichtsname;
+    }
+    z.charname = gesicht;
+    z.sperrung = 0;
+    z.charsetgeladen = true;
+    z.artset = 1;
+    schriftbreitenmessen(n);
+}
+
+void schriftbreitenmessen(int n) {
+    if (!slotgueltig(n) || schriftzustand.breitengemessen[slot(n)] || !schriftzustand.schriftslots[slot(n)] ||
+        plattform.schriften == nullptr) {
+        return;
+    }
+    rschriftmessung m;
+    if (!plattform.schriften->messen(*schriftzustand.schriftslots[slot(n)], true, m)) {
+        return;
+    }
+    const rschriftmetrik& t = m.metrik;
+    // A font without height above its base line gives no usable ratios; it
+    // is treated like a failed measurement instead of dividing by zero.
+    const int nutzhoehe = t.tmHeight - t.tmInternalLeading - t.tmDescent;
+    if (t.tmHeight <= 0 || nutzhoehe <= 0) {
+        return;
+    }
+    m.breiten.resize(zeichenbreitenanzahl, 0);
+    schriftzustand.zeichenbreiten[slot(n)] = std::move(m.breiten);
+    const double faktor = static_cast<double>(t.tmHeight) / nutzhoehe;
+    schriftzustand.hoehenfaktor[slot(n)] = faktor;
+    schriftzustand.breitendivisor[slot(n)] = 3.4 / faktor;
+    schriftzustand.schriftoberlaenge[slot(n)] = static_cast<double>(t.tmAscent) + t.tmExternalLeading;
+    schriftzustand.schriftascent[slot(n)] = t.tmAscent;
+    for (size_t i = 0; i < static_cast<size_t>(schriftslotanzahl); ++i) {
+        if (schriftzustand.breitendivisor[i] == 0) {
+            schriftzustand.hoehenfaktor[i] = schriftzustand.hoehenfaktor[slot(n)];
+            schriftzustand.breitendivisor[i] = schriftzustand.breitendivisor[slot(n)];
+            schriftzustand.schriftoberlaenge[i] = schriftzustand.schriftoberlaenge[slot(n)];
+            schriftzustand.schriftascent[i] = schriftzustand.schriftascent[slot(n)];
+        }
+    }
+    zeichensatz(n).charname = m.gesichtsname.substr(0, maxschriftnamelaenge);
+    schriftzustand.breitengemessen[slot(n)] = true;
+}
+
+void setzewindowszeichensatz(int n, std::string_view name) {
+    if (!slotgueltig(n)) {
+        return;
+    }
+    if (!schriftzustand.schriftslots[slot(n)]) {
+        schriftstandard(n);
+    }
+    schriftzustand.schriftslots[slot(n)]->lfFaceName = logfontname(name);
+    schriftwaehlen(n, name, -1, -1);
+    zeichensatz(n).charname = std::string(name);
+}
+
+bool schriftdialog(tfensterid besitzer, int n) {
+    if (!slotgueltig(n)) {
+        return false;
+    }
+    if (!schriftzustand.schriftslots[slot(n)]) {
+        schriftstandard(n);
+    }
+    if (plattform.schriften == nullptr) {
+        return false;
+    }
+    // The dialog works on a copy, so a cancel leaves the slot untouched.
+    rlogfont lf = *schriftzustand.schriftslots[slot(n)];
+    lf.lfHeight = 20;
+    if (!plattform.schriften->dialog(besitzer, lf)) {
+        return false;
+    }
+    lf.lfFaceName = logfontname(lf.lfFaceName);
+    *schriftzustand.schriftslots[slot(n)] = lf;
+    schriftzustand.breitengemessen[slot(n)] = false;
+    return true;
+}
+
+void popfontschreiben(std::string& ziel, int n) {
+    if (!slotgueltig(n)) {
+        return;
+    }
+    if (!schriftzustand.schriftslots[slot(n)]) {
+        schriftstandard(n);
+    }
+    const rlogfont& lf = *schriftzustand.schriftslots[slot(n)];
+    const std::int32_t werte[] = {lf.lfWidth,       lf.lfEscapement,    lf.lfOrientation,  lf.lfWeight,
+                                  lf.lfItalic,      lf.lfUnderline,     lf.lfStrikeOut,    lf.lfCharSet,
+                                  lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality,      lf.lfPitchAndFamily};
+    ziel += "POPFONT Vers. 3.11\r\n";
+    bool erster = true;
+    for (const std::int32_t w : werte) {
+        if (!erster) {
+            ziel += ' ';
+        }
+        ziel += ganzzahltext(w, 0);
+        erster = false;
+    }
+    ziel += "\r\n";
+    ziel += lf.lfFaceName;
+    ziel += "\r\n";
+}
+
+bool zeichensatzfreigeben(int n) {
+    if (!slotgueltig(n) || n < 2) {
+        return false;
+    }
+    auto& zeiger = schriftzustand.zeichensaetze[slot(n)];
+    if (!zeiger) {
+        return true;
+    }
+    t_char_vec& z = *zeiger;
+    for (rglyphe& g : z.c) {
+        if (g.anzahl > 0) {
+            g.striche.clear();
+            g.striche.shrink_to_fit();
+            g.anzahl = 0;
+        }
+    }
+    z.charname.clear();
+    z.charsetgeladen = false;
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "base/logfont.h"
+#include "platform/fensterid.h"
+
+// Windows fonts: measuring a font and the font dialog.
+struct rschriftmetrik {
+    int tmHeight = 0;
+    int tmAscent = 0;
+    int tmDescent = 0;
+    int tmInternalLeading = 0;
+    int tmExternalLeading = 0;
+    int tmFirstChar = 0;
+    int tmLastChar = 0;
+};
+
+constexpr int zeichenbreitenanzahl = 10001;    // character codes 0 to 10000
+
+struct rschriftmessung {
+    rschriftmetrik metrik;
+    std::string gesichtsname;                  // face name the device reports
+    std::vector<int> breiten;                  // advance per code 0..10000, 0 where the font has none
+};
+
+// The codes whose widths are measured: tmFirstChar to tmLastChar within
+// 0..10000, and none unless tmFirstChar < tmLastChar.
+inline bool breitenbereich(const rschriftmetrik& m, int& von, int& bis) {
+    if (m.tmFirstChar >= m.tmLastChar) {
+        return false;
+    }
+    von = m.tmFirstChar < 0 ? 0 : m.tmFirstChar;
+    bis = m.tmLastChar > zeichenbreitenanzahl - 1 ? zeichenbreitenanzahl - 1 : m.tmLastChar;
+    return von <= bis;
+}
+
+struct tschriften {
+    tschriften() = default;
+    tschriften(const tschriften&) = delete;
+    tschriften& operator=(const tschriften&) = delete;
+    virtual ~tschriften() = default;
+
+    // Builds the font of lf and measures it: metrics and face name, with
+    // mitbreiten also the width table (zeichenbreitenanzahl entries). False
+    // when no device context is at hand or the metrics cannot be read.
+    [[nodiscard]] virtual bool messen(const rlogfont& lf, bool mitbreiten, rschriftmessung& ziel) = 0;
+    // The font dialog started from lf; true on OK with lf holding the choice,
+    // false on cancel with lf unchanged.
+    [[nodiscard]] virtual bool dialog(tfensterid besitzer, rlogfont& lf) = 0;
+};
+
+// Position of a window centred horizontally and at one third of the free
+// height from the top of the screen.
+inline void mittelposition(int schirmbreite, int schirmhoehe, int breite, int hoehe, int& x, int& y) {
+    x = (schirmbreite - breite) / 2;
+    y = (schirmhoehe - hoehe) / 3;
+}
