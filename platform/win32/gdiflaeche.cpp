@@ -1,10 +1,16 @@
 #include "platform/win32/gdiflaeche.h"
 
+#include <vector>
+
+#include "platform/win32/text.h"
+
 tgdiflaeche::tgdiflaeche(HDC dc) noexcept
-    : dc_(dc), altstift_(GetCurrentObject(dc, OBJ_PEN)), altrop_(GetROP2(dc)), gespeichert_(SaveDC(dc)) {}
+    : dc_(dc), altstift_(GetCurrentObject(dc, OBJ_PEN)), altschrift_(GetCurrentObject(dc, OBJ_FONT)),
+      altrop_(GetROP2(dc)), gespeichert_(SaveDC(dc)) {}
 
 tgdiflaeche::~tgdiflaeche() {
-    SelectObject(dc_, altstift_);              // deselect before our pen is deleted
+    SelectObject(dc_, altstift_);              // deselect before our pen and font are deleted
+    SelectObject(dc_, altschrift_);
     SetROP2(dc_, altrop_);
     if (gespeichert_ != 0) {
         RestoreDC(dc_, gespeichert_);
@@ -40,4 +46,87 @@ void tgdiflaeche::cliprechteck(int links, int oben, int rechts, int unten) {
 
 void tgdiflaeche::textfarbe(rcolor_ext farbe) {
     SetTextColor(dc_, RGB(farbe.r, farbe.g, farbe.b));
+}
+
+namespace {
+std::vector<POINT> gdipunkte(std::span<const rpixelpunkt> punkte) {
+    std::vector<POINT> p;
+    p.reserve(punkte.size());
+    for (const auto& q : punkte) {
+        p.push_back({q.x, q.y});
+    }
+    return p;
+}
+}  // namespace
+
+void tgdiflaeche::polygon(std::span<const rpixelpunkt> punkte, rcolor_ext fuellfarbe) {
+    if (punkte.empty()) {
+        return;
+    }
+    const std::vector<POINT> p = gdipunkte(punkte);
+    tgdiobjekt<HBRUSH> pinsel(CreateSolidBrush(RGB(fuellfarbe.r, fuellfarbe.g, fuellfarbe.b)));
+    tauswahl auswahl(dc_, pinsel.get());       // deselected before the brush is deleted
+    SetPolyFillMode(dc_, WINDING);
+    Polygon(dc_, p.data(), static_cast<int>(p.size()));
+}
+
+bool tgdiflaeche::clippolygon(std::span<const rpixelpunkt> punkte, int modus, const rrechteck* rechteck) {
+    if (punkte.empty()) {
+        return false;
+    }
+    const std::vector<POINT> p = gdipunkte(punkte);
+    tgdiobjekt<HRGN> poly(CreatePolygonRgn(p.data(), static_cast<int>(p.size()), modus == 2 ? WINDING : ALTERNATE));
+    if (poly.get() == nullptr) {
+        return false;
+    }
+    if (rechteck != nullptr) {
+        tgdiobjekt<HRGN> r(CreateRectRgn(rechteck->links, rechteck->oben, rechteck->rechts, rechteck->unten));
+        if (r.get() == nullptr || CombineRgn(poly.get(), poly.get(), r.get(), RGN_AND) == ERROR) {
+            return false;
+        }
+    }
+    return SelectClipRgn(dc_, poly.get()) != ERROR;
+}
+
+void tgdiflaeche::hintergrunddeckend(bool deckend) {
+    SetBkMode(dc_, deckend ? OPAQUE : TRANSPARENT);
+}
+
+rcolor_ext tgdiflaeche::hintergrundfarbe() {
+    const COLORREF c = GetBkColor(dc_);
+    return {GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
+void tgdiflaeche::schrift(const rlogfont& lf) {
+    LOGFONTW w{};
+    w.lfHeight = lf.lfHeight;
+    w.lfWidth = lf.lfWidth;
+    w.lfEscapement = lf.lfEscapement;
+    w.lfOrientation = lf.lfOrientation;
+    w.lfWeight = lf.lfWeight;
+    w.lfItalic = lf.lfItalic;
+    w.lfUnderline = lf.lfUnderline;
+    w.lfStrikeOut = lf.lfStrikeOut;
+    w.lfCharSet = lf.lfCharSet;
+    w.lfOutPrecision = lf.lfOutPrecision;
+    w.lfClipPrecision = lf.lfClipPrecision;
+    w.lfQuality = lf.lfQuality;
+    w.lfPitchAndFamily = lf.lfPitchAndFamily;
+    breit(lf.lfFaceName).copy(w.lfFaceName, LF_FACESIZE - 1);
+    HFONT neu = CreateFontIndirectW(&w);
+    if (neu == nullptr) {
+        return;
+    }
+    SelectObject(dc_, neu);
+    schrift_.reset(neu);                       // the previous font is no longer selected
+}
+
+void tgdiflaeche::text(int x, int y, std::string_view utf8, const rrechteck* clip) {
+    const std::wstring t = breit(utf8);
+    if (clip != nullptr) {
+        const RECT r{clip->links, clip->oben, clip->rechts, clip->unten};
+        ExtTextOutW(dc_, x, y, ETO_CLIPPED, &r, t.c_str(), static_cast<UINT>(t.size()), nullptr);
+    } else {
+        TextOutW(dc_, x, y, t.c_str(), static_cast<int>(t.size()));
+    }
 }
