@@ -202,12 +202,10 @@ enum class tlesen { gut, keinezahl, zugross };
 // A decimal real of the whole text: [sign] digits [. digits] [E [sign] digits]
 // with at least one digit in the mantissa. Overflow is reported apart.
 tlesen reallesen(std::string_view t, double& wert) {
-    std::string n;
+    bool negativ = false;
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        if (t[i] == '-') {
-            n += '-';
-        }
+        negativ = t[i] == '-';
         ++i;
     }
     int ganz = 0;
@@ -235,47 +233,51 @@ tlesen reallesen(std::string_view t, double& wert) {
     if (ganz + bruch == 0) {
         return tlesen::keinezahl;
     }
-    n += mantisse;
+    std::int64_t exponent = 0;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
-        n += 'e';
+        bool expnegativ = false;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-            if (t[i] == '-') {
-                n += '-';
-            }
+            expnegativ = t[i] == '-';
             ++i;
         }
         int expziffern = 0;
         while (i < t.size() && istziffer(t[i])) {
-            n += t[i++];
+            exponent = std::min<std::int64_t>(exponent * 10 + (t[i++] - '0'), 1000000000);
             ++expziffern;
         }
         if (expziffern == 0) {
             return tlesen::keinezahl;
         }
+        if (expnegativ) {
+            exponent = -exponent;
+        }
     }
     if (i != t.size()) {
         return tlesen::keinezahl;
     }
+    auto lesen = [&mantisse](std::int64_t e, double& w) {
+        const std::string n = mantisse + "e" + std::to_string(e);
+        return std::from_chars(n.data(), n.data() + n.size(), w, std::chars_format::general).ec;
+    };
     double w = 0;
-    const auto [ende, fehler] = std::from_chars(n.data(), n.data() + n.size(), w, std::chars_format::general);
-    if (ende != n.data() + n.size()) {
-        return tlesen::keinezahl;
-    }
+    const std::errc fehler = lesen(exponent, w);
     if (fehler == std::errc::result_out_of_range) {
-        // Beyond the largest double is an error; below the smallest is zero.
-        const std::size_t e = n.find('e');
-        if (e == std::string::npos || e + 1 >= n.size() || n[e + 1] != '-') {
-            return tlesen::zugross;
+        if (exponent < 0) {
+            w = 0;                             // below the smallest double
+        } else {
+            // The largest double written with 15 digits is a little larger;
+            // it reads back as the largest double.
+            double kleiner = 0;
+            if (lesen(exponent - 10, kleiner) != std::errc() || kleiner > 1.79769313486232e298) {
+                return tlesen::zugross;
+            }
+            w = std::numeric_limits<double>::max();
         }
-        w = (n[0] == '-') ? -0.0 : 0.0;
-    } else if (fehler != std::errc()) {
-        return tlesen::keinezahl;
-    }
-    if (std::isinf(w)) {
+    } else if (fehler != std::errc() || std::isinf(w)) {
         return tlesen::zugross;
     }
-    wert = w;
+    wert = negativ ? -w : w;
     return tlesen::gut;
 }
 
@@ -663,9 +665,13 @@ bool textzuextended(std::string_view text, long double& ziel, bool nullbeifehler
 
 bool textzusingle(std::string_view text, float& ziel, bool nullbeifehler) {
     double wert = 0;
-    // A finite number that rounds to no finite Single is out of range.
-    if (realtextlesen(text, wert) && !(std::isfinite(wert) && std::isinf(static_cast<float>(wert)))) {
-        ziel = static_cast<float>(wert);
+    // A finite number that rounds to no finite Single is out of range; one
+    // below half a step beyond the largest Single rounds to it.
+    const double grenze = std::ldexp((1 << 25) - 1.0, 103);
+    if (realtextlesen(text, wert) && !(std::isfinite(wert) && std::fabs(wert) >= grenze)) {
+        constexpr float groesste = std::numeric_limits<float>::max();
+        ziel = std::fabs(wert) > groesste && std::isfinite(wert) ? std::copysign(groesste, static_cast<float>(wert < 0 ? -1 : 1))
+                                                                 : static_cast<float>(wert);
         return true;
     }
     if (nullbeifehler) {
