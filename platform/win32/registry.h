@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/registry.h"
+
+struct twin32registry : tregistry {
+    bool lieszeichenkette(std::string_view programm, std::string_view wert, std::string& ziel) override;
+    bool schreibezeichenkette(std::string_view programm, std::string_view wert, std::string_view text) override;
+    bool lieszahl(std::string_view programm, std::string_view wert, std::int32_t& ziel) override;
+    bool schreibezahl(std::string_view programm, std::string_view wert, std::int32_t zahl) override;
+};

@@ -1,0 +1,153 @@
+#include "platform/win32/schriften.h"
+
+#include <commdlg.h>
+#include <winspool.h>
+
+#include <string>
+
+#include "platform/win32/gdi.h"
+#include "platform/win32/text.h"
+
+namespace {
+
+class tinfokontext {                           // CreateICW/DeleteDC
+public:
+    tinfokontext() noexcept {
+        DWORD n = 0;
+        GetDefaultPrinterW(nullptr, &n);
+        if (n == 0) {
+            return;
+        }
+        std::wstring name(n, L'\0');
+        if (!GetDefaultPrinterW(name.data(), &n)) {
+            return;
+        }
+        dc_ = CreateICW(L"WINSPOOL", name.c_str(), nullptr, nullptr);
+    }
+    ~tinfokontext() { if (dc_) DeleteDC(dc_); }
+    tinfokontext(const tinfokontext&) = delete;
+    tinfokontext& operator=(const tinfokontext&) = delete;
+    HDC hdc() const noexcept { return dc_; }
+private:
+    HDC dc_ = nullptr;
+};
+
+UINT_PTR CALLBACK schriftdialoghook(HWND dialog, UINT nachricht, WPARAM, LPARAM) noexcept {
+    if (nachricht == WM_INITDIALOG) {
+        fenstermitteln(dialog);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+LOGFONTW logfontwin32(const rlogfont& lf) {
+    LOGFONTW w{};
+    w.lfHeight = lf.lfHeight;
+    w.lfWidth = lf.lfWidth;
+    w.lfEscapement = lf.lfEscapement;
+    w.lfOrientation = lf.lfOrientation;
+    w.lfWeight = lf.lfWeight;
+    w.lfItalic = lf.lfItalic;
+    w.lfUnderline = lf.lfUnderline;
+    w.lfStrikeOut = lf.lfStrikeOut;
+    w.lfCharSet = lf.lfCharSet;
+    w.lfOutPrecision = lf.lfOutPrecision;
+    w.lfClipPrecision = lf.lfClipPrecision;
+    w.lfQuality = lf.lfQuality;
+    w.lfPitchAndFamily = lf.lfPitchAndFamily;
+    breit(lf.lfFaceName).copy(w.lfFaceName, LF_FACESIZE - 1);
+    return w;
+}
+
+rlogfont logfontkern(const LOGFONTW& w) {
+    rlogfont lf;
+    lf.lfHeight = w.lfHeight;
+    lf.lfWidth = w.lfWidth;
+    lf.lfEscapement = w.lfEscapement;
+    lf.lfOrientation = w.lfOrientation;
+    lf.lfWeight = w.lfWeight;
+    lf.lfItalic = w.lfItalic;
+    lf.lfUnderline = w.lfUnderline;
+    lf.lfStrikeOut = w.lfStrikeOut;
+    lf.lfCharSet = w.lfCharSet;
+    lf.lfOutPrecision = w.lfOutPrecision;
+    lf.lfClipPrecision = w.lfClipPrecision;
+    lf.lfQuality = w.lfQuality;
+    lf.lfPitchAndFamily = w.lfPitchAndFamily;
+    lf.lfFaceName = logfontname(schmal(std::wstring_view(w.lfFaceName, wcsnlen(w.lfFaceName, LF_FACESIZE))));
+    return lf;
+}
+
+void fenstermitteln(HWND fenster) {
+    RECT r;
+    if (!GetWindowRect(fenster, &r)) {
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    mittelposition(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), r.right - r.left, r.bottom - r.top, x, y);
+    SetWindowPos(fenster, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool twin32schriften::messen(const rlogfont& lf, bool mitbreiten, rschriftmessung& ziel) {
+    tfensterdc schirm(nullptr);
+    if (!schirm.hdc()) {
+        return false;
+    }
+    const LOGFONTW w = logfontwin32(lf);
+    tgdiobjekt<HFONT> schrift(CreateFontIndirectW(&w));
+    if (!schrift.get()) {
+        return false;
+    }
+    tauswahl auswahl(schirm.hdc(), schrift.get());
+    TEXTMETRICW tm{};
+    if (!GetTextMetricsW(schirm.hdc(), &tm)) {
+        return false;
+    }
+    ziel.metrik.tmHeight = tm.tmHeight;
+    ziel.metrik.tmAscent = tm.tmAscent;
+    ziel.metrik.tmDescent = tm.tmDescent;
+    ziel.metrik.tmInternalLeading = tm.tmInternalLeading;
+    ziel.metrik.tmExternalLeading = tm.tmExternalLeading;
+    ziel.metrik.tmFirstChar = tm.tmFirstChar;
+    ziel.metrik.tmLastChar = tm.tmLastChar;
+    wchar_t gesicht[LF_FACESIZE + 1] = {};
+    const int n = GetTextFaceW(schirm.hdc(), LF_FACESIZE, gesicht);
+    ziel.gesichtsname = n > 0 ? schmal(std::wstring_view(gesicht, wcsnlen(gesicht, LF_FACESIZE))) : std::string();
+    if (mitbreiten) {
+        ziel.breiten.assign(zeichenbreitenanzahl, 0);
+        int von = 0;
+        int bis = 0;
+        if (breitenbereich(ziel.metrik, von, bis)) {
+            for (int c = von; c <= bis; ++c) {
+                const wchar_t zeichen = static_cast<wchar_t>(c);
+                SIZE s{};
+                if (GetTextExtentPoint32W(schirm.hdc(), &zeichen, 1, &s)) {
+                    ziel.breiten[static_cast<size_t>(c)] = s.cx;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool twin32schriften::dialog(tfensterid besitzer, rlogfont& lf) {
+    tinfokontext drucker;
+    LOGFONTW w = logfontwin32(lf);
+    CHOOSEFONTW cf{};
+    cf.lStructSize = sizeof(cf);
+    cf.hwndOwner = reinterpret_cast<HWND>(besitzer);
+    cf.hDC = drucker.hdc();
+    cf.lpLogFont = &w;
+    // Without a printer the dialog lists the screen fonts instead.
+    cf.Flags = (drucker.hdc() ? CF_PRINTERFONTS : CF_SCREENFONTS) | CF_INITTOLOGFONTSTRUCT | CF_ENABLEHOOK |
+               CF_NOSIMULATIONS | CF_FORCEFONTEXIST;
+    cf.lpfnHook = schriftdialoghook;
+    if (!ChooseFontW(&cf)) {
+        return false;
+    }
+    lf = logfontkern(w);
+    return true;
+}
