@@ -333,3 +333,218 @@ void anzeigeaktualisieren(bool neuzeichnen) {
         ergebnisumgebung->neuzeichnen();
     }
 }
+
+namespace {
+
+// Extremes of the current arrays that the scan keeps up to date.
+struct rscan {
+    bool stroemung = false;
+    bool gehalte = false;                      // kinds 6, 7
+    bool schichten = false;                    // kinds 0, 1, 4, 5
+    bool leaky = false;
+    bool deckzeigen = false;
+};
+
+void wassergehaltextreme(const rscan& s) {
+    auto& d = ergebnisdaten;
+    auto& a = allezeiten;
+    if (!s.gehalte) {
+        return;
+    }
+    for (std::int32_t k = 1; k <= d.kkn; ++k) {
+        const double w = d.knotenwert[static_cast<std::size_t>(k)];
+        a.wassergehaltmin = std::min(a.wassergehaltmin, w);
+        a.wassergehaltmax = std::max(a.wassergehaltmax, w);
+    }
+}
+
+// Velocity, gradient and quantity maxima of the current arrays; the minima
+// only for the static part.
+void stroemungsextreme(const rscan& s, bool mitminima, double t) {
+    auto& d = ergebnisdaten;
+    auto& a = allezeiten;
+    for (std::int32_t k = 1; k <= d.kkn; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (d.knotenv[i] > a.geschwindigkeitmax) {
+            a.geschwindigkeitmax = d.knotenv[i];
+            if (!mitminima) {
+                a.geschwindigkeitmaxzeit = t;
+            }
+        }
+        a.gradientmax = std::max(a.gradientmax, d.knotengrad[i]);
+        if (mitminima) {
+            a.geschwindigkeitmin = std::min(a.geschwindigkeitmin, d.knotenv[i]);
+            a.gradientmin = std::min(a.gradientmin, d.knotengrad[i]);
+        }
+        a.wassermengemax = std::max(a.wassermengemax, std::fabs(d.wassermenge[i]));
+        if (s.leaky && s.deckzeigen) {
+            a.wassermengedeckmax = std::max(a.wassermengedeckmax, std::fabs(d.wassermengedeck[i]));
+        }
+    }
+}
+
+// Isoline defaults of the water contents from their extremes: the spacing is
+// a seventh of the range cut to one significant digit of 1, 2 or 5.
+void wassergehaltvorgaben() {
+    auto& a = allezeiten;
+    double minimum = a.wassergehaltmin;
+    const double maximum = a.wassergehaltmax;
+    std::string text = zahltext((maximum - minimum) / 7, 7, 0);
+    const std::size_t punkt = text.find('.');
+    if (punkt != std::string::npos && punkt >= 1) {
+        if (punkt + 1 < text.size()) {
+            text[punkt + 1] = '0';
+        }
+        char& ziffer = text[punkt - 1];
+        if (ziffer > '5') {
+            ziffer = '5';
+        } else if (ziffer > '2') {
+            ziffer = '2';
+        }
+    }
+    double abstand = 0;
+    if (!textzuzahl(text, abstand, true) || !(abstand > 1.0 / 32767)) {
+        abstand = 1;
+    }
+    const double unten = (std::nearbyint(minimum / abstand) - 1) * abstand;
+    minimum = unten < minimum ? unten + abstand : unten;
+    a.wassergehaltisomin = minimum;
+    a.wassergehaltisomax = maximum;
+    a.wassergehaltisoabstand = abstand;
+}
+
+}  // namespace
+
+bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen) {
+    auto& d = ergebnisdaten;
+    auto& a = allezeiten;
+    bool ergebnis = false;
+    const bool scannen = (a.allezeitenzustand & 1) == 0 || a.summenvorhanden == schalternein ||
+                         ergebnisumgebung->strgundshiftgedrueckt() || erzwingen;
+    if (scannen) {
+        tbufstream s;
+        if (!ergebnisdateioeffnen(s, false)) {
+            return false;
+        }
+        ergebnisumgebung->mauszeiger(1);
+        rscan art;
+        art.stroemung = d.stroemungsdaten;
+        art.gehalte = mitwassergehalten();
+        art.schichten = d.stroemungsdaten && (d.systemart == 0 || d.systemart == 1 || d.systemart == 4 || d.systemart == 5);
+        art.leaky = d.stroemungsdaten && (d.systemart == 0 || d.systemart == 4);
+        art.deckzeigen = a.deckschichtmengen == schalterja;
+        wassergehalteberechnen();
+        const auto n = static_cast<std::size_t>(d.kkn);
+        a.potentialmin = a.potentialmax = d.potential[1];
+        a.potentialminzeit = a.potentialmaxzeit = 0;
+        a.differenzmin = a.differenzmax = 0;
+        a.wassergehaltmin = a.wassergehaltmax = art.gehalte ? d.knotenwert[1] : 0.0;
+        a.geschwindigkeitmax = a.gradientmax = 0;
+        a.geschwindigkeitmin = a.gradientmin = 1e20;
+        a.wassermengemax = a.wassermengedeckmax = 0;
+        a.maechtigkeitmin = a.flurabstandmin = 10000;
+        a.maechtigkeitmax = a.flurabstandmax = 0;
+        a.geschwindigkeitmaxzeit = -1;
+        a.zeitenanzahl = 0;
+        if (art.stroemung) {
+            std::copy_n(&d.wassermenge[1], n, &d.vorigemenge[1]);
+            std::fill_n(&d.summenmenge[1], n, 0.0);
+            if (art.leaky) {
+                std::copy_n(&d.wassermengedeck[1], n, &d.vorigemengedeck[1]);
+                std::fill_n(&d.summenmengedeck[1], n, 0.0);
+            }
+        }
+        for (std::size_t k = 1; k <= n; ++k) {
+            a.potentialmax = std::max(a.potentialmax, d.potential[k]);
+            a.potentialmin = std::min(a.potentialmin, d.potential[k]);
+        }
+        wassergehaltextreme(art);
+        if (art.stroemung) {
+            knotenwerteberechnen(false);
+            stroemungsextreme(art, true, 0);
+        }
+        double t = 0;
+        s.doubread(t);
+        double vorher = 0;
+        std::int32_t anzahl = 0;
+        while (t > 0 && s.status == stok) {
+            if (anzahl % 10 == 0) {
+                ergebnisumgebung->statustext("Zeit-Nr. " + ganzzahltext(anzahl, 1));
+            }
+            ++anzahl;
+            if (!zeitschrittlesen(s)) {
+                s.status = stfehler;           // a step cut off: the scan is incomplete
+                break;
+            }
+            wassergehalteberechnen();
+            const double dt = t - vorher;
+            for (std::size_t k = 1; k <= n; ++k) {
+                if (art.stroemung) {
+                    d.summenmenge[k] += (d.vorigemenge[k] + d.wassermenge[k]) / 2 * dt;
+                    d.vorigemenge[k] = d.wassermenge[k];
+                    if (art.leaky) {
+                        d.summenmengedeck[k] += (d.vorigemengedeck[k] + d.wassermengedeck[k]) / 2 * dt;
+                        d.vorigemengedeck[k] = d.wassermengedeck[k];
+                    }
+                }
+                const double differenz = d.potential[k] - d.potentialstart[k];
+                a.differenzmin = std::min(a.differenzmin, differenz);
+                a.differenzmax = std::max(a.differenzmax, differenz);
+                a.differenzenbekannt = schalterja;
+                if (d.potential[k] >= a.potentialmax) {
+                    a.potentialmax = d.potential[k];
+                    a.potentialmaxzeit = t;
+                }
+                if (d.potential[k] <= a.potentialmin) {
+                    a.potentialmin = d.potential[k];
+                    a.potentialminzeit = t;
+                }
+                if (art.schichten) {
+                    const double dicke = std::min(d.potential[k], d.okgwl[k]) - d.ukgwl[k];
+                    const double flur = (art.leaky ? d.okds[k] : d.okgwl[k]) - d.potential[k];
+                    a.maechtigkeitmin = std::min(a.maechtigkeitmin, dicke);
+                    a.maechtigkeitmax = std::max(a.maechtigkeitmax, dicke);
+                    a.flurabstandmin = std::min(a.flurabstandmin, flur);
+                    a.flurabstandmax = std::max(a.flurabstandmax, flur);
+                }
+            }
+            wassergehaltextreme(art);
+            if (art.stroemung) {
+                stroemungsextreme(art, false, t);   // the step reader derived the node fields
+            }
+            vorher = t;
+            t = 0;
+            s.doubread(t);
+            ergebnis = true;
+            a.summenvorhanden = schalterja;
+        }
+        const bool vollstaendig = s.status == stok && t < 0;
+        a.zeitenanzahl = anzahl;
+        ergebnisumgebung->statustext("");
+        s.schliessen();
+        a.allezeitenzustand = vollstaendig ? 15 : 0;
+        ergebnisumgebung->mauszeiger(0);
+        if (!anfangszustand()) {
+            return false;
+        }
+    }
+    wassergehaltvorgaben();
+    if (mitdialog && a.allezeitenzustand != 0) {
+        bool isolinien = (a.allezeitenzustand & 2) != 0;
+        bool geschwindigkeiten = (a.allezeitenzustand & 4) != 0;
+        bool mengen = (a.allezeitenzustand & 8) != 0;
+        if (!ergebnisumgebung->maximalwertedialog(isolinien, geschwindigkeiten, mengen)) {
+            return false;
+        }
+        a.allezeitenzustand = 1 + (isolinien ? 2 : 0) + (geschwindigkeiten ? 4 : 0) + (mengen ? 8 : 0);
+        if (isolinien) {
+            ergebnisumgebung->maximalwerteuebernehmen();
+        }
+        if (isolinien || geschwindigkeiten || mengen) {
+            d.darstellungsmodus = 1;
+            ergebnisumgebung->neuzeichnen();
+        }
+        return true;
+    }
+    return ergebnis;
+}

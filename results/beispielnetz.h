@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "results/ergebnisdaten.h"
+
+// Sample result files: a structured triangulation of a rectangle with
+// counter-clockwise triangles and analytic fields, in any identifier
+// version and system kind. The field functions below give every value the
+// file holds, so tests know what a reader must find.
+
+struct rbeispielvorgabe {
+    std::string kennung = "KRUVNEUWIN95_T04";  // one of the nine identifiers
+    std::int32_t systemart = 1;                // 0..7
+    std::int32_t nx = 10, ny = 8;              // cells: (nx+1)(ny+1) nodes, 2 nx ny elements
+    std::int32_t zusatzknoten = 0;             // unconnected nodes after the mesh nodes
+    double breite = 1000, hoehe = 500;         // [m]
+    std::int32_t feld = 0;                     // 0 uniform flow, 1 pumping well, 2 linear in time
+    std::int32_t zeitschritte = 0;
+    double zeitabstand = 10;
+    std::int32_t boeden = 3;                   // 1..50
+    bool waerme = false;                       // transport version 3: heat (negative alph_l)
+    bool endwert = true;                       // the terminating time value -1
+    bool kennungmitleerzeichen = false;        // identifier padded with blanks, not zero bytes
+    bool einbytenamen = false;                 // versions 3, 4: soil names in 1-byte characters
+};
+
+struct rbeispielabschnitt {
+    std::string name;
+    std::int64_t anfang = 0;                   // byte offset of the section
+};
+
+bool beispielstroemung(const rbeispielvorgabe& v);
+std::int32_t beispielversion(const rbeispielvorgabe& v);
+std::int32_t beispielknotenanzahl(const rbeispielvorgabe& v);
+std::int32_t beispielelementanzahl(const rbeispielvorgabe& v);
+
+double beispielx(const rbeispielvorgabe& v, std::int32_t k);
+double beispiely(const rbeispielvorgabe& v, std::int32_t k);
+double beispielukgwl(const rbeispielvorgabe& v, std::int32_t k);
+double beispielokgwl(const rbeispielvorgabe& v, std::int32_t k);
+double beispielokds(const rbeispielvorgabe& v, std::int32_t k);
+std::int32_t beispielelementknoten(const rbeispielvorgabe& v, std::int32_t e, int j);   // j 0..2
+std::int32_t beispielelementboden(const rbeispielvorgabe& v, std::int32_t e);
+double beispielzeit(const rbeispielvorgabe& v, std::int32_t schritt);   // 0 for the static part
+double beispielpotential(const rbeispielvorgabe& v, double x, double y, double t);
+// The three values per element as the file stores them (Darcy velocity x, y, third value).
+void beispielgeschwindigkeit(const rbeispielvorgabe& v, std::int32_t e, double t, double w[3]);
+double beispielmenge(const rbeispielvorgabe& v, std::int32_t k, double t);
+double beispielmengedeck(const rbeispielvorgabe& v, std::int32_t k, double t);
+std::uint8_t beispielaktiv(const rbeispielvorgabe& v, std::int32_t e, std::int32_t schritt);
+// The soil record as a reader must fill it (sumqv fields left 0).
+tbod beispielboden(const rbeispielvorgabe& v, std::int32_t s);
+std::int32_t beispielsicker(const rbeispielvorgabe& v);
+
+// The whole file in memory, with the offsets of its sections when asked.
+std::vector<unsigned char> beispieldatei(const rbeispielvorgabe& v, std::vector<rbeispielabschnitt>* abschnitte = nullptr);
+// Writes the file in pieces (full-capacity files need no buffer of their size).
+[[nodiscard]] bool beispieldateischreiben(const rbeispielvorgabe& v, const std::string& pfad);
