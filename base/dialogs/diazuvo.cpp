@@ -1,0 +1,1453 @@
+#include "base/dialogs/diazuvo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/zahltext.h"
+#include "platform/plattform.h"
+#include "platform/system.h"
+
+rdiazuvoanschluss diazuvoanschluss;
+tdiazuvo hauptdialog;
+tdiazuvo* laufenderdialog = nullptr;
+
+namespace {
+
+constexpr char cr = '\r';
+
+// Window and control styles of the template.
+constexpr std::uint32_t ws_child = 0x40000000, ws_visible = 0x10000000, ws_disabled = 0x08000000;
+constexpr std::uint32_t ws_border = 0x00800000, ws_vscroll = 0x00200000, ws_tabstop = 0x00010000;
+constexpr std::uint32_t ws_sysmenu = 0x00080000;
+constexpr std::uint32_t dialogstil = 0x90C008C0;      // popup, visible, caption, centred, modal frame, font
+constexpr std::uint32_t rahmenstil = 0x50000007;      // child, visible, group box
+constexpr std::uint16_t atombutton = 0x0080, atomedit = 0x0081, atomstatic = 0x0082, atomlistbox = 0x0083,
+                        atomscrollbar = 0x0084, atomcombobox = 0x0085;
+
+int runden(double v) {
+    // Halves to even; the template is compared byte for byte.
+    const double r = std::nearbyint(v);
+    if (!(r > std::numeric_limits<int>::min()) || !(r < std::numeric_limits<int>::max())) {
+        return 0;
+    }
+    return static_cast<int>(r);
+}
+
+// Length in UTF-16 units, as the controls count characters.
+int zeichen(std::string_view s) {
+    int n = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c & 0xC0) != 0x80) {
+            n += (c >= 0xF0) ? 2 : 1;
+        }
+    }
+    return n;
+}
+
+// The first n UTF-16 units, never splitting a character.
+std::string kuerzen(std::string_view s, int n) {
+    int z = 0;
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t l = 1;
+        if (c >= 0xF0) l = 4; else if (c >= 0xE0) l = 3; else if (c >= 0xC0) l = 2;
+        const int w = (c >= 0xF0) ? 2 : 1;
+        if (z + w > n) {
+            break;
+        }
+        z += w;
+        i = std::min(s.size(), i + l);
+    }
+    return std::string(s.substr(0, i));
+}
+
+std::string ohnefolgeblanks(std::string_view s) {
+    const size_t e = s.find_last_not_of(' ');
+    return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
+}
+
+std::string zahl(int v) { return ganzzahltext(v, 1); }
+std::string fest(double v) { return zahltext(v, 1, 3); }
+
+// Dialog base units: the system's and the builder's (capped at 8 x 16).
+struct rbasis {
+    int sysx = 8, sysy = 16, x = 8, y = 16;
+};
+rbasis basiseinheiten() {
+    rbasis b;
+    if (plattform.system != nullptr) {
+        plattform.system->dialogbasiseinheiten(b.sysx, b.sysy);
+    }
+    if (b.sysx <= 0) b.sysx = 8;
+    if (b.sysy <= 0) b.sysy = 16;
+    b.x = std::min(b.sysx, 8);
+    b.y = std::min(b.sysy, 16);
+    return b;
+}
+
+std::string uebersetzen5(std::string_view text) { return std::string(text); }
+std::string dialogtext(std::string_view text) { return std::string(text); }
+
+// Formula fallback of numeric fields; empty when not evaluable.
+std::string formel(std::string_view ausdruck, int dezimalen) {
+    (void)ausdruck;
+    (void)dezimalen;
+    return {};
+}
+
+void fehlermeldung(const std::string& text) {
+    if (diazuvoanschluss.fehlermeldung != nullptr) {
+        diazuvoanschluss.fehlermeldung(text);
+    } else if (plattform.system != nullptr) {
+        plattform.system->einfachemeldung(dialogtext("Fehler"), text);
+    }
+}
+
+void dialoglaeuftsetzen(bool an) {
+    if (diazuvoanschluss.dialoglaeuft != nullptr) {
+        *diazuvoanschluss.dialoglaeuft = an;
+    }
+}
+
+bool istlisteart(int art) { return art == 30 || art == 31; }
+bool istcomboart(int art) { return art == 40 || (art >= 42 && art <= 44); }
+bool istknopfart(int art) { return art == 7 || art == 8 || art == 9 || (art >= 50 && art <= 52); }
+
+// Little-endian writer of the template.
+class tvorlage {
+public:
+    std::vector<std::uint8_t> b;
+    void wort(std::uint16_t v) { b.push_back(static_cast<std::uint8_t>(v)); b.push_back(static_cast<std::uint8_t>(v >> 8)); }
+    void dwort(std::uint32_t v) { wort(static_cast<std::uint16_t>(v)); wort(static_cast<std::uint16_t>(v >> 16)); }
+    void kurz(int v) {
+        // Template coordinates are 16-bit; larger values are held at the edge.
+        v = std::clamp(v, -32768, 32767);
+        wort(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+    }
+    void ausrichten() { while (b.size() % 4 != 0) b.push_back(0); }
+    void text(std::string_view s) {
+        size_t i = 0;
+        while (i < s.size()) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            std::uint32_t cp = 0xFFFD;
+            size_t l = 1;
+            if (c < 0x80) { cp = c; }
+            else if (c >= 0xC2 && c < 0xE0) { l = 2; }
+            else if (c >= 0xE0 && c < 0xF0) { l = 3; }
+            else if (c >= 0xF0 && c < 0xF5) { l = 4; }
+            if (l > 1) {
+                if (i + l > s.size()) {
+                    l = 1;
+                } else {
+                    cp = c & (0xFF >> (l + 1));
+                    for (size_t k = 1; k < l; ++k) {
+                        const auto f = static_cast<unsigned char>(s[i + k]);
+                        if ((f & 0xC0) != 0x80) { cp = 0xFFFD; l = k; break; }
+                        cp = (cp << 6) | (f & 0x3F);
+                    }
+                }
+            }
+            if (cp >= 0x10000 && cp <= 0x10FFFF) {
+                cp -= 0x10000;
+                wort(static_cast<std::uint16_t>(0xD800 + (cp >> 10)));
+                wort(static_cast<std::uint16_t>(0xDC00 + (cp & 0x3FF)));
+            } else {
+                wort(static_cast<std::uint16_t>(cp > 0xFFFF ? 0xFFFD : cp));
+            }
+            i += l;
+        }
+        wort(0);
+    }
+};
+
+}  // namespace
+
+void rdiazuvo::null() {
+    lang_kurz_laenge = 0;
+    istaktiv = true;
+    verkn = verknoder = invverknoder = 0;
+    nrsel = 0;
+    istlang = binlongint = false;
+    anzmulti = kommastellen = 0;
+    myexpoformat = -1;
+    r = g = b = 0;
+    hhbitmap = 0;
+    tooltxt.clear();
+    messagetext.clear();
+    swaptxt.clear();
+    boxerlauterung.clear();
+    abfrage_doub = abfrage_int = false;
+    min_doub = max_doub = 0;
+    min_int = max_int = 0;
+    ausgelegt = false;
+}
+
+tdiazuvo::tdiazuvo() : a(diazuvomaxitems + 1), umrahmung(1) {
+    bildschirmmessen();
+}
+
+tdiazuvo::~tdiazuvo() = default;
+
+void tdiazuvo::bildschirmmessen() {
+    if (plattform.system != nullptr) {
+        const rbildschirm b = plattform.system->bildschirm();
+        diamaxscreenx = b.breite;
+        diamaxscreeny = b.hoehe;
+    }
+}
+
+bool tdiazuvo::binaktiv() { return laufenderdialog != nullptr; }
+
+std::string tdiazuvo::uebersetzt(std::string_view text, int sc) const {
+    if (sc == 0 && translate_me) {
+        return uebersetzen5(text);
+    }
+    return std::string(text);
+}
+
+void tdiazuvo::skalieren(int& xd, int& yd) const {
+    if (diamaxscreeny < 399) {
+        const double f = (diamaxscreeny + 1) / 400.0;
+        xd = runden(xd * f);
+        yd = runden(yd * f);
+    }
+}
+
+bool tdiazuvo::istedit(int nr) const { return gueltig(nr) && a[nr].art >= 2 && a[nr].art <= 4; }
+
+bool tdiazuvo::init(tfensterid nmyhwnd, std::string_view newname, int sc) {
+    if (diamaxscreenx <= 0 || diamaxscreeny <= 0) {
+        bildschirmmessen();
+    }
+    myhwnd = nmyhwnd;
+    mitclosebutton = 5;
+    translate_me = true;
+    keincancelbutton = false;
+    anzmultivorhanden = false;
+    dialogname = kuerzen(sc == 0 ? uebersetzen5(newname) : std::string(newname), diazuvomaxtext);
+    edit_zusatzbreite = 0;
+    anzschalter = anzswaptexte = anzschalterlistcombo = 0;
+    dgwparam = 0;
+    anz = 0;
+    anzumrahmung = 0;
+    umrahmung.assign(1, rumrahmungzuvo{});
+    xb1 = xb2 = yb1 = yb2 = 0;
+    deltaeditfirst = 1;
+    deltaeditlast = 0;
+    deltaedit = 1;
+    vorbutton = zurbutton = 0;
+    tabellefirst = tabellelast = tabellezeilen = tabellespalten = tabellekopfzeilen = 0;
+    for (auto& zeile : nn) {
+        zeile.fill(0);
+    }
+    txx.clear();
+    bb.clear();
+    cc.clear();
+    beschreibungfehlerhaft = false;
+    return true;
+}
+
+void tdiazuvo::trinit(tfensterid nmyhwnd, std::string_view newname) {
+    init(nmyhwnd, dialogtext(newname), 1);
+}
+
+void tdiazuvo::dgsetzefarbbutton(int r, int g, int b) {
+    if (gueltig(anz)) {
+        a[anz].r = static_cast<std::uint8_t>(r);
+        a[anz].g = static_cast<std::uint8_t>(g);
+        a[anz].b = static_cast<std::uint8_t>(b);
+    }
+}
+
+void tdiazuvo::defdeltaedit(int first, int last, int delta) {
+    deltaeditfirst = first;
+    deltaeditlast = last;
+    deltaedit = delta;
+}
+
+void tdiazuvo::deftabelle(int first, int last, int zeilen, int spalten, int kopfzeilen) {
+    tabellefirst = first;
+    tabellelast = last;
+    tabellezeilen = zeilen;
+    tabellespalten = spalten;
+    tabellekopfzeilen = kopfzeilen;
+}
+
+int tdiazuvo::add(int xd, int yd, std::string_view dtext, int artd, int sc) {
+    if (anz >= diazuvomaxitems) {
+        beschreibungfehlerhaft = true;
+        return 0;
+    }
+    skalieren(xd, yd);
+    ++anz;
+    rdiazuvo& it = a[anz];
+    it.null();
+    const bool editart = artd == 2 || artd == 3 || artd == 4;
+    std::string text = kuerzen(editart ? std::string(dtext) : uebersetzt(dtext, sc), diazuvomaxtext);
+    it.art = artd;
+    if (artd == 5 || artd == 6) {
+        text = " " + leerzeichenweg(text);
+        it.sch = artd == 5;
+        it.sch_fest = it.sch;
+    }
+    it.stri = text;
+    it.stri_fest = text;
+    it.x = xd;
+    it.y = yd;
+    it.x1 = xd - 8;
+    it.y1 = yd - 22;
+    it.y2 = yd + 3;
+    int n = zeichen(text);
+    if (text.find('&') != std::string::npos) {
+        --n;
+    }
+    const rbasis bu = basiseinheiten();
+    const double q = static_cast<double>(bu.x) / bu.sysx;
+    it.x2 = xd + 8 + edit_zusatzbreite + runden(8.0 * n * q);
+    if (artd == 5 || artd == 6) {
+        it.x2 += 16;
+    }
+    if (artd == 3) {
+        std::string t = leerzeichenweg(text);
+        for (char& c : t) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        const size_t e = t.rfind('e');
+        if (e != std::string::npos) {
+            std::int32_t ex = 0;
+            (void)textzuganzzahl(std::string_view(t).substr(e + 1), ex, true);
+            it.myexpoformat = static_cast<int>(std::min<std::int64_t>(std::abs(static_cast<std::int64_t>(ex)), 400));
+            t.resize(e);
+        }
+        size_t p = t.find('.');
+        if (p == std::string::npos) {
+            p = t.find(',');
+        }
+        it.kommastellen = p == std::string::npos ? 0 : zeichen(std::string_view(t).substr(p + 1));
+    }
+    it.laengestr = editart ? 2 * zeichen(text) : zeichen(text);
+    return anz;
+}
+
+int tdiazuvo::tradd(int xd, int yd, std::string_view dtext, int artd) {
+    return add(xd, yd, dialogtext(dtext), artd, 1);
+}
+
+int tdiazuvo::addlongint(int xd, int yd, std::string_view dtext, int artd) {
+    const int n = add(xd, yd, dtext, artd, 1);
+    if (n > 0) {
+        a[n].binlongint = true;
+    }
+    return n;
+}
+
+int tdiazuvo::addlang(int xd, int yd, std::string_view dtext, int artd, int aktkastenlaengeinchars,
+                      int maxkastenlaengeinchars, int sc) {
+    const int n = add(xd, yd, dtext, artd, sc);
+    if (n > 0) {
+        rdiazuvo& it = a[n];
+        it.x2 = it.x + 8 * aktkastenlaengeinchars + 8;
+        it.lang_kurz_laenge = aktkastenlaengeinchars;
+        it.laengestr = std::min(maxkastenlaengeinchars, 253);
+        it.istlang = true;
+    }
+    return n;
+}
+
+int tdiazuvo::addmulti(int xd, int yd, std::string_view dtext, int artd, int aktkastenlaengeinchars,
+                       int maxkastenlaengeinchars, int nanzmulti, int sc) {
+    const int n = add(xd, yd, dtext, artd, sc);
+    if (n > 0) {
+        rdiazuvo& it = a[n];
+        nanzmulti = std::clamp(nanzmulti, 0, diazuvomaxtext / 2);
+        it.x2 = it.x + 8 * aktkastenlaengeinchars + 8;
+        it.lang_kurz_laenge = aktkastenlaengeinchars;
+        it.istlang = true;
+        it.anzmulti = nanzmulti;
+        const long long grenze = static_cast<long long>(maxkastenlaengeinchars) * nanzmulti;
+        it.laengestr = static_cast<int>(std::min<long long>(grenze, diazuvomaxtext - 2 * nanzmulti));
+    }
+    return n;
+}
+
+int tdiazuvo::addfarbbutton(int xd, int yd, std::string_view dtext, int artd, std::string_view breitetext, int r,
+                            int g, int b, int sc) {
+    const int f = add(xd, yd, breitetext, 10, 0);
+    if (f == 0) {
+        return 0;
+    }
+    dgsetzefarbbutton(r, g, b);
+    const rbasis bu = basiseinheiten();
+    return add(xd + (zeichen(breitetext) + 2) * bu.x, yd + 7, dtext, artd, sc);
+}
+
+namespace {
+struct rlistenbox {
+    int breite, hoehe, nrsel;
+    bool festsetzen;
+};
+}  // namespace
+
+static int listehinzufuegen(tdiazuvo& d, int xd, int yd, std::string_view text, int art, int sc, const rlistenbox& l) {
+    const int n = d.add(xd, yd, text, art, sc);
+    if (n > 0) {
+        rdiazuvo& it = d.a[n];
+        it.x1 = it.x - 8;
+        it.x2 = it.x + l.breite;
+        it.y1 = it.y - 26;
+        it.y2 = it.y + l.hoehe;
+        it.laengestr = l.nrsel;
+        if (l.festsetzen) {
+            it.nrsel_fest = l.nrsel;
+        }
+    }
+    return n;
+}
+
+int tdiazuvo::addcombo(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc) {
+    return listehinzufuegen(*this, xd, yd, ncbtext, 40, sc, {breite, hoehe, newnrsel, true});
+}
+
+int tdiazuvo::addcomboedit(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int artd, int newnrsel,
+                           int sc) {
+    return listehinzufuegen(*this, xd, yd, ncbtext, 40 + artd, sc, {breite, hoehe, newnrsel, false});
+}
+
+int tdiazuvo::addlistbox(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc) {
+    return listehinzufuegen(*this, xd, yd, ncbtext, 30, sc, {breite, hoehe, newnrsel, true});
+}
+
+int tdiazuvo::addlistbox_ohne(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc) {
+    return listehinzufuegen(*this, xd, yd, ncbtext, 31, sc, {breite, hoehe, newnrsel, true});
+}
+
+int tdiazuvo::addbitmap(int xd, int yd, std::uintptr_t nhhbitmap) {
+    const int n = add(xd, yd, "", 11, 1);
+    if (n > 0) {
+        rdiazuvo& it = a[n];
+        it.hhbitmap = nhhbitmap;
+        it.x1 = it.x;
+        int w = 0, h = 0;
+        if (nhhbitmap != 0 && plattform.dialoge != nullptr && plattform.dialoge->bildgroesse(nhhbitmap, w, h)) {
+            it.x2 = it.x + runden(1.35 * w);
+            it.y1 = it.y2 = it.y + runden(1.25 * h);
+        } else {
+            it.x2 = it.x;
+            it.y1 = it.y2 = it.y;
+        }
+    }
+    return n;
+}
+
+int tdiazuvo::addinfomessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
+    const int n = add(xd, yd, buttontext, 50, sc);
+    if (n > 0) a[n].messagetext = kuerzen(uebersetzt(mymessagetext, sc), diazuvomaxtext);
+    return n;
+}
+
+int tdiazuvo::adderrormessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
+    const int n = add(xd, yd, buttontext, 51, sc);
+    if (n > 0) a[n].messagetext = kuerzen(uebersetzt(mymessagetext, sc), diazuvomaxtext);
+    return n;
+}
+
+int tdiazuvo::addwarningmessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
+    const int n = add(xd, yd, buttontext, 52, sc);
+    if (n > 0) a[n].messagetext = kuerzen(uebersetzt(mymessagetext, sc), diazuvomaxtext);
+    return n;
+}
+
+void tdiazuvo::addtooltiptxt(int nr, std::string_view txt, int sc) {
+    if (gueltig(nr)) {
+        a[nr].tooltxt = kuerzen(uebersetzt(txt, sc), diazuvomaxtext);
+    }
+}
+
+int tdiazuvo::add_doub(int xd, int yd, std::string_view dtext, double mymin, double mymax, std::string_view text) {
+    const int n = add(xd, yd, dtext, 3, 0);
+    if (n > 0) {
+        a[n].abfrage_doub = true;
+        a[n].min_doub = mymin;
+        a[n].max_doub = mymax;
+        a[n].boxerlauterung = kuerzen(text, diazuvomaxtext);
+    }
+    return n;
+}
+
+int tdiazuvo::add_int(int xd, int yd, std::string_view dtext, int mymin, int mymax, std::string_view text) {
+    const int n = add(xd, yd, dtext, 2, 0);
+    if (n > 0) {
+        a[n].abfrage_int = true;
+        a[n].min_int = mymin;
+        a[n].max_int = mymax;
+        a[n].boxerlauterung = kuerzen(text, diazuvomaxtext);
+    }
+    return n;
+}
+
+void tdiazuvo::setzeaktiv(int nr, bool b) {
+    if (nr >= 1 && nr <= diazuvomaxitems) {
+        a[nr].istaktiv = b;
+    }
+}
+
+void tdiazuvo::setzeswapaktiv(int nr, int isch, bool b) {
+    if (nr != 0 && isch != 0) {
+        if (nr >= 1 && nr <= diazuvomaxitems && a[nr].istaktiv) {
+            setzeaktiv(nr, b);
+        }
+        swapaktiv(isch, nr);
+    }
+}
+
+void tdiazuvo::setzeswaptext(int nr, int isch, std::string_view stext) {
+    if (nr < 1 || nr > diazuvomaxitems || isch == 0 || txx.size() >= 1000) {
+        return;
+    }
+    txx.push_back({isch, nr});
+    anzswaptexte = static_cast<int>(txx.size());
+    rdiazuvo& it = a[nr];
+    it.swaptxt = kuerzen(stext, diazuvomaxtext);
+    if (it.art == 1) {
+        it.laengestr = std::max(it.laengestr, zeichen(it.swaptxt));
+    }
+}
+
+void tdiazuvo::nureiner(int nr, int ianf, int i1, int i2) {
+    if (nr < 1 || nr > diazuvomaxgruppen) {
+        beschreibungfehlerhaft = true;         // a seventh group has no room
+        return;
+    }
+    if (i2 < i1) {
+        return;
+    }
+    int spalte = ianf;
+    for (int i = i1; i <= i2 && spalte <= diazuvomaxgruppenglieder; ++i, ++spalte) {
+        if (spalte >= 1) {
+            nn[nr][spalte] = i;
+        }
+    }
+}
+
+void tdiazuvo::swapaktiv(int isch, int iausan) {
+    if (bb.size() <= 999) {
+        bb.push_back({isch, iausan});
+        anzschalter = static_cast<int>(bb.size());
+    }
+}
+
+void tdiazuvo::swapaktivlistcombo(int isch, int inr1, int inr2, int iausan) {
+    if (cc.size() <= 25) {
+        cc.push_back({isch, inr1, inr2, iausan});
+        anzschalterlistcombo = static_cast<int>(cc.size());
+    }
+}
+
+void tdiazuvo::verkn(int i1, int i2) {
+    if (i1 >= 1 && i1 <= diazuvomaxitems && i2 >= 1 && i2 <= diazuvomaxitems) {
+        a[i1].verkn = i2;
+        a[i2].verkn = i1;
+    }
+}
+
+void tdiazuvo::verknoder(int i1, int i2) {
+    if (i1 >= 1 && i1 <= diazuvomaxitems && i2 >= 1 && i2 <= diazuvomaxitems) {
+        a[i1].verknoder = i2;
+        a[i2].verknoder = i1;
+    }
+}
+
+void tdiazuvo::invverknoder(int i1, int i2) {
+    if (i1 >= 1 && i1 <= diazuvomaxitems && i2 >= 1 && i2 <= diazuvomaxitems) {
+        a[i1].invverknoder = i2;
+        a[i2].invverknoder = i1;
+    }
+}
+
+void tdiazuvo::addumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri, int sc) {
+    rumrahmungzuvo r;
+    r.xl = xli - 17;
+    r.yo = yob - 44;
+    r.xr = xli + 8 * dxum + 8;
+    r.yu = yun + 10;
+    if (!stri.empty()) {
+        r.txt = " " + leerzeichenweg(kuerzen(uebersetzt(stri, sc), diazuvomaxtext)) + " ";
+    }
+    umrahmung.push_back(r);
+    anzumrahmung = static_cast<int>(umrahmung.size()) - 1;
+}
+
+void tdiazuvo::addhoristrich(int xli, int yob, int dxum) {
+    rumrahmungzuvo r;
+    r.xl = xli - 17;
+    r.yo = yob - 4;
+    r.xr = xli + 8 * dxum + 8;
+    r.yu = yob + 6;
+    umrahmung.push_back(r);
+    anzumrahmung = static_cast<int>(umrahmung.size()) - 1;
+}
+
+void tdiazuvo::traddumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri) {
+    addumrahmung(xli, yob, dxum, yun, dialogtext(stri), 1);
+}
+
+// A second run of the same description starts from the boxes as added.
+void tdiazuvo::boxensichern() {
+    for (int i = 1; i <= anz; ++i) {
+        rdiazuvo& it = a[i];
+        if (!it.ausgelegt) {
+            it.rx1 = it.x1; it.rx2 = it.x2; it.ry1 = it.y1; it.ry2 = it.y2;
+            it.ausgelegt = true;
+        } else {
+            it.x1 = it.rx1; it.x2 = it.rx2; it.y1 = it.ry1; it.y2 = it.ry2;
+        }
+    }
+    for (int k = 1; k <= anzumrahmung; ++k) {
+        rumrahmungzuvo& r = umrahmung[k];
+        if (!r.ausgelegt) {
+            r.rxl = r.xl; r.ryo = r.yo; r.rxr = r.xr; r.ryu = r.yu;
+            r.ausgelegt = true;
+        } else {
+            r.xl = r.rxl; r.yo = r.ryo; r.xr = r.rxr; r.yu = r.ryu;
+        }
+    }
+}
+
+void tdiazuvo::layoutitems() {
+    const rbasis bu = basiseinheiten();
+    // Table alignment.
+    if (tabellespalten > 1 && tabellezeilen > 1) {
+        const auto zelle = [&](int i) { return i >= 1 && i <= anz; };
+        for (int c = 2; c <= tabellespalten; ++c) {
+            for (int i = tabellefirst + c - 1; i <= tabellelast; i += tabellespalten) {
+                if (zelle(i) && zelle(i - 1)) {
+                    const int d = a[i - 1].x2 - 1 - a[i].x1;
+                    a[i].x1 += d;
+                    a[i].x2 += d;
+                }
+            }
+        }
+        for (int c = 1; c <= tabellespalten; ++c) {
+            for (int r = 2; r <= tabellezeilen; ++r) {
+                const int i = tabellefirst + (r - 1) * tabellespalten + c - 1;
+                if (i <= tabellelast && zelle(i) && zelle(i - tabellespalten)) {
+                    const int d = a[i - tabellespalten].y2 - 2 - a[i].y1;
+                    a[i].y1 += d;
+                    a[i].y2 += d;
+                }
+            }
+        }
+        for (int h = 1; h <= tabellekopfzeilen; ++h) {
+            for (int c = 1; c <= tabellespalten; ++c) {
+                const int k = tabellefirst - h * tabellespalten + c - 1;
+                const int z = tabellelast - tabellespalten + c;
+                if (zelle(k) && zelle(z)) {
+                    const int breite = a[k].x2 - a[k].x1;
+                    a[k].x1 = a[z].x1 + bu.x / 2;
+                    a[k].x2 = a[k].x1 + breite;
+                }
+            }
+        }
+    }
+    // Measured texts.
+    bool gemessen = false;
+    if (plattform.dialoge != nullptr) {
+        int probe = 0;
+        gemessen = plattform.dialoge->textbreite("", probe);
+    }
+    if (gemessen) {
+        const double q = static_cast<double>(bu.x) / bu.sysx;
+        for (int i = 1; i <= anz; ++i) {
+            rdiazuvo& it = a[i];
+            int w = 0;
+            if ((it.art == 1 || it.art == 5 || it.art == 6) && plattform.dialoge->textbreite(it.stri, w)) {
+                it.x2 = it.x + 3 * bu.x + runden(q * w);
+            }
+        }
+    }
+    // Bounds.
+    int minx = diamaxscreenx, maxx = 0, miny = diamaxscreeny, maxy = 0;
+    for (int i = 1; i <= anz; ++i) {
+        const rdiazuvo& it = a[i];
+        minx = std::min(minx, it.x);
+        miny = std::min(miny, it.y);
+        maxy = std::max(maxy, it.y);
+        const int k = it.art;
+        if ((gemessen && (k == 1 || k == 5 || k == 6)) || istlisteart(k) || istcomboart(k) || k == 11) {
+            maxx = std::max(maxx, it.x2);
+        } else if (it.istlang) {
+            maxx = std::max(maxx, it.x + 8 * it.lang_kurz_laenge);
+        } else {
+            maxx = std::max(maxx, it.x + 8 * zeichen(it.stri));
+        }
+        if (istlisteart(k) || k == 11) {
+            maxy = std::max(maxy, it.y2);
+        }
+        if (k == 11) {
+            miny = std::min(miny, it.y1);
+        }
+    }
+    for (int k = 1; k <= anzumrahmung; ++k) {
+        const rumrahmungzuvo& r = umrahmung[k];
+        minx = std::min(minx, r.xl);
+        maxx = std::max(maxx, r.xr);
+        miny = std::min(miny, r.yo + 16);
+        maxy = std::max(maxy, r.yu);
+    }
+    xb1 = 20;
+    yb1 = 20;
+    xb2 = maxx - minx + 52;
+    yb2 = maxy - miny + 52;
+    const int dx = minx - 16, dy = miny - 16;
+    for (int i = 1; i <= anz; ++i) {
+        a[i].x1 -= dx; a[i].x2 -= dx; a[i].y1 -= dy; a[i].y2 -= dy;
+    }
+    for (int k = 1; k <= anzumrahmung; ++k) {
+        rumrahmungzuvo& r = umrahmung[k];
+        r.xl -= dx; r.xr -= dx; r.yo -= dy; r.yu -= dy;
+    }
+}
+
+std::vector<std::uint8_t> tdiazuvo::builddialogtemplate(bool arial) {
+    if (beschreibungfehlerhaft) {
+        return {};
+    }
+    const rbasis bu = basiseinheiten();
+    xb1 = std::max(xb1, 5);
+    yb1 = std::max(yb1, 5);
+    // Screen fit: the builder width in pixels of the system's dialog units
+    // against the usable screen in pixels.
+    const double pixelbreite = static_cast<double>(xb2) * bu.x * bu.sysx / 64.0;
+    if (diamaxscreenx > 0 && pixelbreite > diamaxscreenx) {
+        const double fx = diamaxscreenx / pixelbreite;
+        xb2 = runden(xb2 * fx);
+        for (int i = 1; i <= anz; ++i) {
+            a[i].x1 = runden(a[i].x1 * fx);
+            a[i].x2 = runden(a[i].x2 * fx);
+        }
+        for (int k = 1; k <= anzumrahmung; ++k) {
+            umrahmung[k].xl = runden(umrahmung[k].xl * fx);
+            umrahmung[k].xr = runden(umrahmung[k].xr * fx);
+        }
+    }
+    const double pixelhoehe = static_cast<double>(yb2) * bu.y * bu.sysy / 256.0;
+    if (diamaxscreeny > 0 && pixelhoehe > diamaxscreeny) {
+        const double fy = diamaxscreeny / pixelhoehe;
+        yb2 = runden(yb2 * fy);
+        for (int i = 1; i <= anz; ++i) {
+            a[i].y1 = runden(a[i].y1 * fy);
+            a[i].y2 = runden(a[i].y2 * fy);
+        }
+        for (int k = 1; k <= anzumrahmung; ++k) {
+            umrahmung[k].yo = runden(umrahmung[k].yo * fy);
+            umrahmung[k].yu = runden(umrahmung[k].yu * fy);
+        }
+    }
+    anzmultivorhanden = false;
+    for (int i = 1; i <= anz; ++i) {
+        if (a[i].anzmulti > 0) anzmultivorhanden = true;
+    }
+    const auto hx = [&](int u) { return runden((u * 4 / 8) * bu.x / 8.0); };
+    const auto hy = [&](int v) { return runden((v * 8 / 16) * bu.y / 16.0); };
+
+    tvorlage v;
+    v.dwort(dialogstil | (mitclosebutton == 5 ? ws_sysmenu : 0));
+    v.dwort(0);
+    v.wort(static_cast<std::uint16_t>(anz + anzumrahmung));
+    v.kurz(runden(20.0 * bu.x / 8));
+    v.kurz(runden(20.0 * bu.y / 16));
+    v.kurz(hx(xb2 - xb1 + 26));
+    v.kurz(hy(yb2 - yb1 + 26));
+    v.wort(0);                                  // no menu
+    v.wort(0);                                  // default class
+    v.text(dialogname);
+    const bool fremd = diazuvoanschluss.fremdesystemsprache != nullptr && diazuvoanschluss.fremdesystemsprache();
+    if (arial || fremd) {
+        v.wort(9);
+        v.text("arial");
+    } else {
+        v.wort(8);
+        v.text("ms sans serif");
+    }
+    for (int i = 1; i <= anz; ++i) {
+        rdiazuvo& it = a[i];
+        const int k = it.art;
+        std::uint16_t klasse = atomstatic;
+        std::uint32_t stil = ws_child | ws_visible;
+        std::string text = ohnefolgeblanks(it.stri);
+        int e = 0;
+        if (k == 1) {
+            stil |= 0;                          // SS_LEFT
+        } else if (k >= 2 && k <= 4) {
+            klasse = atomedit;
+            stil |= ws_border | ws_tabstop | 0x0080;                     // ES_AUTOHSCROLL
+            if (it.anzmulti > 0) {
+                stil |= 0x0004 | 0x0040 | 0x1000;                        // multi-line, auto vscroll, want return
+                std::string mit;
+                for (char c : text) {
+                    if (c == '|') mit += "\r\n"; else mit += c;
+                }
+                text = mit;
+            }
+            e = 2;
+        } else if (k == 5 || k == 6) {
+            klasse = atombutton;
+            bool inGruppe = false;
+            for (int g = 1; g <= diazuvomaxgruppen; ++g) {
+                for (int c = 1; c <= diazuvomaxgruppenglieder; ++c) {
+                    if (nn[g][c] == i) inGruppe = true;
+                }
+            }
+            stil |= inGruppe ? 0x0004 : 0x0003;                          // BS_RADIOBUTTON : BS_AUTOCHECKBOX
+        } else if (istknopfart(k)) {
+            klasse = atombutton;
+            stil |= k == 8 ? 0x0001 : 0x0000;                            // BS_DEFPUSHBUTTON : BS_PUSHBUTTON
+            it.y1 -= 2;
+            it.y2 -= 2;
+        } else if (k == 11) {
+            it.y1 -= 16;
+            it.y2 -= 16;
+        } else if (k == 20 || k == 21) {
+            klasse = atomscrollbar;
+            stil |= k == 21 ? 0x0001 : 0x0000;                           // SBS_VERT : SBS_HORZ
+        } else if (istlisteart(k)) {
+            klasse = atomlistbox;
+            stil |= ws_border | ws_vscroll | 0x0001;                     // LBS_NOTIFY
+        } else if (k == 40) {
+            klasse = atomcombobox;
+            stil |= ws_vscroll | 0x0003;                                 // CBS_DROPDOWNLIST
+        } else if (k >= 42 && k <= 44) {
+            klasse = atomcombobox;
+            stil |= ws_vscroll | 0x0002;                                 // CBS_DROPDOWN
+        } else {
+            // Colour fields and unknown kinds: a static of zero size.
+            it.x2 = it.x1;
+            it.y2 = it.y1;
+            text.clear();
+        }
+        if (!it.istaktiv) {
+            stil |= ws_disabled;
+        }
+        v.ausrichten();
+        v.dwort(stil);
+        v.dwort(0);
+        v.kurz(hx(it.x1 + 20));
+        v.kurz(hy(it.y1 - e + 20));
+        v.kurz(hx(it.x2 - it.x1));
+        v.kurz(hy(it.y2 - it.y1 + 8 * it.anzmulti));
+        v.wort(static_cast<std::uint16_t>(i + 100));
+        v.wort(0xFFFF);
+        v.wort(klasse);
+        v.text(text);
+        v.wort(0);                              // no creation data
+    }
+    const auto rx = [&](int u) { return runden(runden(u * 4 / 8.0) * bu.x / 8.0); };
+    const auto ry = [&](int w) { return runden(runden(w * 8 / 16.0) * bu.y / 16.0); };
+    for (int k = 1; k <= anzumrahmung; ++k) {
+        const rumrahmungzuvo& r = umrahmung[k];
+        v.ausrichten();
+        v.dwort(rahmenstil);
+        v.dwort(0);
+        v.kurz(rx(r.xl + 20));
+        v.kurz(ry(r.yo + 20));
+        v.kurz(rx(r.xr - r.xl));
+        v.kurz(ry(r.yu - r.yo));
+        v.wort(static_cast<std::uint16_t>(anz + k));
+        v.wort(0xFFFF);
+        v.wort(atombutton);
+        v.text(r.txt);
+        v.wort(0);
+    }
+    if (v.b.size() > static_cast<size_t>(diazuvomaxvorlage)) {
+        return {};
+    }
+    return std::move(v.b);
+}
+
+int tdiazuvo::doit(bool arial) {
+    laufenderdialog = this;
+    dialoglaeuftsetzen(!darfnachwmpaint);
+    boxensichern();
+    layoutitems();
+    const std::vector<std::uint8_t> vorlage = builddialogtemplate(arial);
+    int ergebnis = dialognichterzeugt;
+    haupthwnd = {};
+    if (!vorlage.empty() && plattform.dialoge != nullptr) {
+        ergebnis = plattform.dialoge->ausfuehren(vorlage, myhwnd, *this);
+    }
+    haupthwnd = {};
+    laufend_ = nullptr;
+    laufenderdialog = nullptr;
+    dialoglaeuftsetzen(false);
+    return ergebnis;
+}
+
+// ---- the running dialog ----
+
+void tdiazuvo::wmInitDialog(tdialogsteuerung& s) {
+    laufend_ = &s;
+    haupthwnd = s.fenster();
+    for (int i = 1; i <= anz; ++i) {
+        const rdiazuvo& it = a[i];
+        const int id = i + 100;
+        if (it.art == 5 || it.art == 6) {
+            s.ankreuzen(id, it.art == 5);
+        } else if (istlisteart(it.art) || istcomboart(it.art)) {
+            const bool liste = istlisteart(it.art);
+            int zahl = 0;
+            size_t anfang = 0;
+            for (size_t p = it.stri.find('|'); p != std::string::npos; p = it.stri.find('|', anfang)) {
+                const std::string_view eintrag = std::string_view(it.stri).substr(anfang, p - anfang);
+                if (liste) s.listehinzu(id, eintrag); else s.combohinzu(id, eintrag);
+                ++zahl;
+                anfang = p + 1;
+            }
+            if (it.art != 31) {
+                int w = it.laengestr;
+                w = w > 0 ? std::min(w, zahl) : 1;
+                if (w <= 0) w = 1;
+                if (liste) s.listewaehlen(id, w - 1); else s.combowaehlen(id, w - 1);
+            }
+        }
+    }
+    for (int i = 1; i <= anz; ++i) {
+        if (!a[i].tooltxt.empty()) {
+            s.tooltip(i + 100, a[i].tooltxt);
+        }
+    }
+    deltaeditfirst = std::max(deltaeditfirst, 1);
+    deltaeditlast = std::min(deltaeditlast, anz);
+    for (int i = 1; i <= anz; ++i) {
+        if ((deltaedit > 1 && istedit(i)) || a[i].art == 30) {
+            s.tastenabfangen(i + 100);
+        }
+    }
+    for (int i = 1; i <= anz; ++i) {
+        s.freigeben(i + 100, a[i].istaktiv);
+    }
+    const auto an = [&](int sch) {
+        const int nr = std::abs(sch);
+        if (!gueltig(nr)) return false;
+        const bool t = s.angekreuzt(nr + 100);
+        return sch > 0 ? t : !t;
+    };
+    for (const rpaar& p : txx) {
+        if (gueltig(p.nr) && an(p.schalter)) {
+            s.settext(p.nr + 100, a[p.nr].swaptxt);
+        }
+    }
+}
+
+bool tdiazuvo::combospruefen(tdialogsteuerung& s) {
+    int m = 0;
+    for (int i = 1; i <= anz; ++i) {
+        rdiazuvo& it = a[i];
+        const int id = i + 100;
+        if (istlisteart(it.art)) {
+            it.nrsel = s.listeauswahl(id) + 1;
+            if (it.nrsel < 0) it.nrsel = 0;
+        } else if (it.art == 40) {
+            it.nrsel = s.comboauswahl(id) + 1;
+            if (it.nrsel < 0) it.nrsel = 0;
+        } else if (it.art >= 42 && it.art <= 44) {
+            ++m;
+            if (!s.freigegeben(id)) {
+                continue;
+            }
+            const std::string t = kuerzen(s.text(id), diazuvomaxtext);
+            int fehler = 0;
+            if (it.art == 42) fehler = it.binlongint ? ganzzahlpruefen(t) : smallintpruefen(t);
+            if (it.art == 43) fehler = realpruefen(t);
+            if (fehler == 0) {
+                it.stri = t;
+                continue;
+            }
+            const std::string kopf = dialogtext("Eingabefehler in Combobox Nr. ") + zahl(m);
+            std::string text;
+            if (fehler == 1) {
+                text = kopf + dialogtext(" !");
+            } else if (it.art == 42) {
+                text = kopf + cr + dialogtext("Zahl ist zu groß (maximal") + " " + ganzzahlgrenztext(it.binlongint) + ")";
+            } else {
+                text = kopf + cr + dialogtext("Zahl ist zu groß (maximal") + " 1E38)";
+            }
+            s.piepen();
+            s.meldung(dialogtext(it.art == 42 ? "Ganze Zahl" : "Reelle Zahl"), text, tmeldungssymbol::information);
+            return false;
+        }
+    }
+    return true;
+}
+
+void tdiazuvo::schalteranwenden(tdialogsteuerung& s) {
+    const auto angekreuzt = [&](int nr) { return gueltig(nr) && s.angekreuzt(nr + 100); };
+    const auto setzen = [&](int d, bool an) {
+        if (gueltig(d)) {
+            a[d].istaktiv = an;
+            s.freigeben(d + 100, an);
+        }
+    };
+    std::vector<int> l;
+    const auto inl = [&](int v) { return std::find(l.begin(), l.end(), v) != l.end(); };
+    for (const rpaar& p : bb) {
+        const int sch = p.schalter;
+        if ((sch > 0 && !angekreuzt(sch)) || (sch < 0 && angekreuzt(-sch))) {
+            setzen(p.nr, false);
+            l.push_back(sch);
+            l.push_back(p.nr);
+        } else if (!inl(sch)) {
+            setzen(p.nr, true);
+        }
+    }
+    l.clear();
+    for (const rpaar& p : txx) {
+        const int sch = p.schalter;
+        if (!gueltig(p.nr)) {
+            continue;
+        }
+        if ((sch > 0 && angekreuzt(sch)) || (sch < 0 && !angekreuzt(-sch))) {
+            s.settext(p.nr + 100, a[p.nr].swaptxt);
+            l.push_back(sch);
+            l.push_back(p.nr);
+        } else if (!inl(std::abs(sch))) {
+            s.settext(p.nr + 100, a[p.nr].stri);
+        }
+    }
+}
+
+void tdiazuvo::listenschalteranwenden(tdialogsteuerung& s) {
+    for (const rlistenschalter& e : cc) {
+        // A negative list number names no list: such entries are skipped.
+        if (e.liste <= 0 || !gueltig(e.liste)) {
+            continue;
+        }
+        const int d = std::abs(e.nr);
+        const bool geschaltet = std::any_of(bb.begin(), bb.end(), [&](const rpaar& p) { return p.nr == d; });
+        if (geschaltet || !gueltig(d)) {
+            continue;
+        }
+        const int art = a[e.liste].art;
+        const int sel = (istlisteart(art) ? s.listeauswahl(e.liste + 100) : s.comboauswahl(e.liste + 100)) + 1;
+        const bool an = e.von <= sel && sel <= e.bis;
+        a[d].istaktiv = an;
+        s.freigeben(d + 100, an);
+    }
+}
+
+bool tdiazuvo::wmcommand(tdialogsteuerung& s, int id) {
+    laufend_ = &s;
+    if (id == 2 && mitclosebutton == 5) {
+        for (int i = 1; i <= anz; ++i) {
+            if (a[i].art == 7) {
+                s.beenden(i);
+                return true;
+            }
+        }
+        keincancelbutton = true;
+        s.beenden(1);
+        return true;
+    }
+    if (id <= 100 || id > 100 + anz) {
+        return false;
+    }
+    const int n = id - 100;
+    rdiazuvo& it = a[n];
+    if (it.art == 7) {
+        s.beenden(n);
+        return true;
+    }
+    if (it.art == 4) {
+        const std::string t = kuerzen(s.text(id), diazuvomaxtext);
+        if (zeichen(t) > it.laengestr) {
+            s.settext(id, kuerzen(t, std::max(it.laengestr, 0)));
+            s.endtaste();
+            s.piepen();
+        }
+        return true;
+    }
+    if (!combospruefen(s)) {
+        return true;
+    }
+    if (it.art == 5 || it.art == 6) {
+        const bool t = s.angekreuzt(id);
+        if (gueltig(it.verkn)) {
+            s.ankreuzen(it.verkn + 100, !t);
+        }
+        if (gueltig(it.invverknoder) && !s.angekreuzt(it.invverknoder + 100)) {
+            s.ankreuzen(it.invverknoder + 100, true);
+        }
+        if (gueltig(it.verknoder) && s.angekreuzt(it.verknoder + 100)) {
+            s.ankreuzen(it.verknoder + 100, false);
+        }
+        for (int g = 1; g <= diazuvomaxgruppen; ++g) {
+            if (nn[g][1] == 0) {
+                continue;
+            }
+            const auto& zeile = nn[g];
+            if (std::find(zeile.begin() + 1, zeile.end(), n) == zeile.end()) {
+                continue;
+            }
+            for (int c = 1; c <= diazuvomaxgruppenglieder; ++c) {
+                const int m = zeile[c];
+                if (m != n && gueltig(m) && s.angekreuzt(m + 100)) {
+                    s.ankreuzen(m + 100, false);
+                }
+            }
+            if (!s.angekreuzt(id)) {
+                s.ankreuzen(id, true);
+            }
+        }
+        schalteranwenden(s);
+    }
+    if (it.art == 30 || it.art == 31 || it.art == 40) {
+        listenschalteranwenden(s);
+    }
+    if (it.art >= 50 && it.art <= 52) {
+        static constexpr const char* titel[] = {"Informationen", "Fehler", "Warnung"};
+        static constexpr tmeldungssymbol symbol[] = {tmeldungssymbol::information, tmeldungssymbol::fehler,
+                                                     tmeldungssymbol::warnung};
+        s.meldung(dialogtext(titel[it.art - 50]), it.messagetext, symbol[it.art - 50]);
+        return true;
+    }
+    if (it.art == 8 || it.art == 9) {
+        validierendschliessen(s, n);
+        return true;
+    }
+    return false;
+}
+
+bool tdiazuvo::validierendschliessen(tdialogsteuerung& s, int n) {
+    int k = 0;
+    for (int i = 1; i <= anz; ++i) {
+        rdiazuvo& it = a[i];
+        const int id = i + 100;
+        const bool edit = it.art >= 2 && it.art <= 4;
+        if (edit) {
+            ++k;
+        }
+        if (!s.freigegeben(id)) {
+            continue;                           // disabled controls keep their item's value
+        }
+        if (it.art == 5 || it.art == 6) {
+            it.sch = s.angekreuzt(id);
+            continue;
+        }
+        if (!edit) {
+            continue;
+        }
+        const std::string t = kuerzen(s.text(id), diazuvomaxtext);
+        const std::string kopf = dialogtext("Eingabefehler in Eingabebox Nr. ") + zahl(k);
+        const auto melden = [&](const std::string& titel, const std::string& text, bool piep) {
+            if (piep) s.piepen();
+            s.meldung(titel, text, tmeldungssymbol::information);
+            return false;
+        };
+        if (it.art == 2) {
+            const auto pruefen = [&](std::string_view x) { return it.binlongint ? ganzzahlpruefen(x) : smallintpruefen(x); };
+            const std::string zugross = cr + dialogtext("Zahl ist zu groß (maximal") + " " + ganzzahlgrenztext(it.binlongint) + ")";
+            const int r = pruefen(t);
+            if (r == 1) {
+                const std::string f = formel(t, 0);
+                if (f.empty()) {
+                    // Not a number at all: no word of a limit.
+                    return melden(dialogtext("Ganze Zahl"), kopf + dialogtext(" !"), true);
+                }
+                if (pruefen(f) != 0) {
+                    return melden(dialogtext("Ganze Zahl"), kopf + dialogtext(" !") + zugross, true);
+                }
+                s.settext(id, f);
+                return false;
+            }
+            if (r == 2) {
+                return melden(dialogtext("Ganze Zahl"), kopf + dialogtext("!") + zugross, true);
+            }
+            it.stri = t;
+            if (it.abfrage_int) {
+                std::int32_t w = 0;
+                (void)textzulongint(it.stri, w);
+                const std::string titel = it.boxerlauterung.empty() ? dialogtext("Eingabe") : it.boxerlauterung;
+                if (w > it.max_int) {
+                    return melden(titel, kopf + dialogtext(" !") + cr + dialogtext("Zahl ist zu größer als") + " " + zahl(it.max_int), false);
+                }
+                if (w < it.min_int) {
+                    return melden(titel, kopf + dialogtext(" !") + cr + dialogtext("Zahl ist zu kleiner als") + " " + zahl(it.min_int), false);
+                }
+            }
+        } else if (it.art == 3) {
+            const int r = realpruefen(t);
+            if (r == 1) {
+                std::string f = formel(t, it.kommastellen + std::max(it.myexpoformat, 0));
+                if (f.empty() || realpruefen(f) != 0) {
+                    return melden(dialogtext("Reelle Zahl"), kopf + dialogtext(" !") + cr + dialogtext("Reelle Zahl erwartet !"), true);
+                }
+                double w = 0;
+                if (it.myexpoformat >= 0 && textzuzahl(f, w, false)) {
+                    f = exponenttext(w, it.kommastellen);
+                }
+                s.settext(id, f);
+                s.schreibmarkeansende(id);
+                return false;
+            }
+            if (r == 2) {
+                return melden(dialogtext("Reelle Zahl"), kopf + dialogtext(" !") + cr + dialogtext("Zahl ist zu groß (maximal") + " 1E38)", true);
+            }
+            it.stri = t;
+            if (it.abfrage_doub) {
+                double w = 0;
+                (void)textzuzahl(it.stri, w, true);
+                const std::string titel = it.boxerlauterung.empty() ? dialogtext("Eingabe") : it.boxerlauterung;
+                if (w > it.max_doub) {
+                    return melden(titel, kopf + dialogtext(" !") + cr + dialogtext("Zahl ist größer als") + " " + fest(it.max_doub), false);
+                }
+                if (w < it.min_doub) {
+                    return melden(titel, kopf + dialogtext(" !") + cr + dialogtext("Zahl ist kleiner als") + " " + fest(it.min_doub), false);
+                }
+            }
+        } else {
+            it.stri = t;
+        }
+    }
+    s.beenden(n);
+    return true;
+}
+
+void tdiazuvo::mywillalletasten(tdialogsteuerung& s, int i, tdialogtaste taste, bool umschalt) {
+    if (umschalt || deltaedit < 2 || anzmultivorhanden || !gueltig(i)) {
+        return;
+    }
+    const int first = deltaeditfirst, last = deltaeditlast, delta = deltaedit;
+    const auto edit = [&](int p) { return istedit(p); };
+    const auto aktiv = [&](int p) { return gueltig(p) && a[p].istaktiv; };
+    const auto fokus = [&](int p) {
+        if (edit(p)) s.fokus(p + 100);
+    };
+    int p = 0;
+    switch (taste) {
+    case tdialogtaste::ende:
+        if (i + 1 <= last) {
+            const int b = (i - first + 1) % delta;
+            if (b > 0) {
+                p = i + (delta - b);
+                while (p > first && !edit(p)) --p;
+                if (p <= last) fokus(p);
+            }
+        }
+        break;
+    case tdialogtaste::pos1:
+        if (i - 1 >= first) {
+            p = i - ((i - first) % delta);
+            while (p < last && !edit(p)) ++p;
+            if (p <= last) fokus(p);
+        }
+        break;
+    case tdialogtaste::bildab:
+        if (i + delta <= last) {
+            p = i + delta;
+            while (p <= last) p += delta;
+            p -= delta;
+            if (p >= first) fokus(p);
+        }
+        break;
+    case tdialogtaste::bildauf:
+        if (i - delta >= first) {
+            p = i - delta;
+            while (p >= first) p -= delta;
+            p += delta;
+            if (p < last) fokus(p);
+        }
+        break;
+    case tdialogtaste::runter:
+        if (i + delta <= last) {
+            p = i + delta;
+            while (p < last && !aktiv(p)) p += delta;
+            while (p < last && !(aktiv(p) && edit(p))) ++p;
+            fokus(p);
+        } else if (vorbutton > 0) {
+            s.befehl(vorbutton + 100);
+        }
+        break;
+    case tdialogtaste::hoch:
+        if (i - delta >= first) {
+            p = i - delta;
+            while (p > first && !aktiv(p)) p -= delta;
+            while (p > first && !(aktiv(p) && edit(p))) --p;
+            fokus(p);
+        } else if (zurbutton > 0) {
+            s.befehl(zurbutton + 100);
+        }
+        break;
+    case tdialogtaste::links:
+        if (i - 1 >= first) {
+            int anfang = 0, ende = 0;
+            s.textauswahl(i + 100, anfang, ende);
+            if (anfang == 0 && ende == 0) {
+                p = i - 1;
+                while (p > first && !edit(p)) --p;
+                fokus(p);
+            }
+        }
+        break;
+    case tdialogtaste::rechts:
+        if (i + 1 <= last) {
+            int anfang = 0, ende = 0;
+            s.textauswahl(i + 100, anfang, ende);
+            if ((anfang == 0 || anfang == ende) && ende == zeichen(s.text(i + 100))) {
+                p = i + 1;
+                while (p < last && !edit(p)) ++p;
+                fokus(p);
+            }
+        }
+        break;
+    case tdialogtaste::andere:
+        break;
+    }
+}
+
+void tdiazuvo::wmrbuttondown(tdialogsteuerung& s) {
+    if (dgwparam > 0) {
+        s.befehl(dgwparam + 100);
+    }
+}
+
+void tdiazuvo::wmpaint(tdialogsteuerung& s) {
+    const rbasis bu = basiseinheiten();
+    for (int i = 1; i <= anz; ++i) {
+        const rdiazuvo& it = a[i];
+        if (it.hhbitmap != 0) {
+            s.bildzeichnen(i + 100, it.hhbitmap);
+        }
+        if (it.art == 10) {
+            s.farbrechteck(i + 100, 0, 4, it.laengestr * bu.x - 4, (3 * bu.y) / 2, rcolor_ext{it.r, it.g, it.b});
+        }
+    }
+}
+
+// ---- values back ----
+
+bool tdiazuvo::wasgeaendert() const {
+    for (int i = 1; i <= anz; ++i) {
+        const rdiazuvo& it = a[i];
+        if (it.art >= 2 && it.art <= 4 && ohnefolgeblanks(it.stri) != ohnefolgeblanks(it.stri_fest)) return true;
+        if ((it.art == 5 || it.art == 6) && it.sch != it.sch_fest) return true;
+        if ((it.art == 30 || it.art == 31 || it.art == 40) && it.nrsel != it.nrsel_fest) return true;
+    }
+    return false;
+}
+
+std::string tdiazuvo::gettxt(int nr) const {
+    if (!gueltig(nr) || !a[nr].istaktiv) {
+        return {};
+    }
+    std::string t = a[nr].stri;
+    t.erase(std::remove(t.begin(), t.end(), '\n'), t.end());
+    return t;
+}
+
+bool tdiazuvo::getbool(int nr) const { return gueltig(nr) && a[nr].istaktiv && a[nr].sch; }
+
+std::uint8_t tdiazuvo::getbool56(int nr) const { return getbool(nr) ? 5 : 6; }
+
+void tdiazuvo::getint(int nr, std::int32_t& i) const {
+    if (gueltig(nr) && a[nr].istaktiv) (void)textzuganzzahl(a[nr].stri, i, true);
+}
+
+void tdiazuvo::getlint(int nr, std::int32_t& i) const {
+    if (gueltig(nr) && a[nr].istaktiv) (void)textzulongint(a[nr].stri, i);
+}
+
+void tdiazuvo::getdoub(int nr, double& d) const {
+    if (gueltig(nr) && a[nr].istaktiv) (void)textzuzahl(a[nr].stri, d, true);
+}
+
+void tdiazuvo::getextd(int nr, long double& d) const {
+    if (gueltig(nr) && a[nr].istaktiv) (void)textzuextended(a[nr].stri, d, true);
+}
+
+void tdiazuvo::getreal(int nr, double& r) const {
+    if (gueltig(nr) && a[nr].istaktiv) (void)textzureal(a[nr].stri, r);
+}
+
+void tdiazuvo::getsing(int nr, float& r) const {
+    if (gueltig(nr) && a[nr].istaktiv) (void)textzusingle(a[nr].stri, r, true);
+}
+
+void tdiazuvo::getsing_grenzen(int nr, float& r, double mymin, double mymax) const {
+    if (!gueltig(nr) || !a[nr].istaktiv) {
+        return;
+    }
+    getsing(nr, r);
+    if (mymax < mymin) std::swap(mymin, mymax);
+    if (r < mymin) r = static_cast<float>(mymin);
+    if (r > mymax) r = static_cast<float>(mymax);
+}
+
+namespace {
+std::string vorsatz(std::string_view text) {
+    return text.empty() ? std::string() : dialogtext(text) + cr;
+}
+}  // namespace
+
+void tdiazuvo::getdoub_groessergleich_null(int nr, double& d, std::string_view text) const {
+    if (!gueltig(nr) || !a[nr].istaktiv) return;
+    getdoub(nr, d);
+    if (!(d >= 0)) {
+        fehlermeldung(vorsatz(text) + dialogtext("Wert < 0.0 !") + cr);
+        d = 0;
+    }
+}
+
+void tdiazuvo::getdoub_groesser_null(int nr, double& d, std::string_view text) const {
+    if (!gueltig(nr) || !a[nr].istaktiv) return;
+    getdoub(nr, d);
+    if (!(d > 0)) {
+        fehlermeldung(vorsatz(text) + dialogtext("Wert <= 0.0 !") + cr);
+        d = 0;
+    }
+}
+
+void tdiazuvo::getdoub_groessergleich_min(int nr, double& d, double mymin, std::string_view text) const {
+    if (!gueltig(nr) || !a[nr].istaktiv) return;
+    const bool zahl = textzuzahl(a[nr].stri, d, true);
+    if (!zahl || d < mymin) {
+        d = mymin;
+        fehlermeldung(vorsatz(text) + dialogtext("Wert zu klein !") + cr + dialogtext("Neuer Wert = ") + fest(d));
+    }
+}
+
+void tdiazuvo::getdoub_grenzen(int nr, double& d, double mymin, double mymax, std::string_view text) const {
+    if (!gueltig(nr) || !a[nr].istaktiv) return;
+    getdoub(nr, d);
+    if (mymax < mymin) std::swap(mymin, mymax);
+    if (d < mymin) {
+        d = mymin;
+        if (d > 0 && d < 0.01) {
+            fehlermeldung(vorsatz(text) + dialogtext("Wert <") + " " + exponenttext(mymin, 3) + dialogtext(" !") + cr +
+                          dialogtext("Neuer Wert = ") + exponenttext(d, 3));
+        } else {
+            fehlermeldung(vorsatz(text) + dialogtext("Wert <") + " " + fest(mymin) + cr + dialogtext("Neuer Wert = ") + fest(d));
+        }
+    }
+    if (d > mymax) {
+        d = mymax;
+        fehlermeldung(vorsatz(text) + dialogtext("Wert >") + fest(mymax) + cr + dialogtext("Neuer Wert = ") + fest(d));
+    }
+}
+
+int tdiazuvo::getlistcombosel(int nr) const { return gueltig(nr) ? a[nr].nrsel : 0; }
+
+bool tdiazuvo::nristaktiv(int nr) const { return gueltig(nr) && a[nr].istaktiv; }
+
+void tdiazuvo::settext(int idnr, std::string_view s) {
+    if (laufend_ != nullptr) laufend_->settext(idnr, s);
+}
+
+void tdiazuvo::enableid(int idnr) {
+    if (laufend_ != nullptr) laufend_->freigeben(idnr, true);
+}
+
+void tdiazuvo::disableid(int idnr) {
+    if (laufend_ != nullptr) laufend_->freigeben(idnr, false);
+}

@@ -1,0 +1,235 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dialoge.h"
+#include "platform/fensterid.h"
+
+// The dialog builder: a dialog is described by numbered items, laid out,
+// written as an in-memory dialog template and run modally; typed getters
+// read the values back by item number. Control id of item n is n + 100.
+
+inline constexpr int diazuvomaxitems = 1000;
+inline constexpr int diazuvomaxtext = 1500;          // texts, list entries, tooltips, field contents
+inline constexpr int diazuvomaxgruppen = 6;          // radio groups
+inline constexpr int diazuvomaxgruppenglieder = 26;
+inline constexpr int diazuvomaxlistenschalter = 26;
+inline constexpr int diazuvomaxvorlage = 200000;     // template bytes
+
+// One item.
+struct rdiazuvo {
+    std::string stri;                  // current text; entries of lists each ended by "|"
+    std::string stri_fest;             // text as added
+    std::string messagetext;           // message of an info, error or warning button
+    bool abfrage_doub = false;
+    bool abfrage_int = false;
+    bool istaktiv = true;
+    bool sch = false;
+    bool sch_fest = false;
+    bool istlang = false;
+    bool binlongint = false;
+    int lang_kurz_laenge = 0;          // visible width in characters
+    std::uint8_t r = 0, g = 0, b = 0;
+    std::uintptr_t hhbitmap = 0;
+    double min_doub = 0, max_doub = 0;
+    int kommastellen = 0;
+    int myexpoformat = -1;
+    int anzmulti = 0;
+    int laengestr = 0;
+    int x = 0, y = 0;
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    int art = 0;
+    int nrsel = 0;
+    int nrsel_fest = 0;
+    int verkn = 0, verknoder = 0, invverknoder = 0;
+    int min_int = 0, max_int = 0;
+    std::string boxerlauterung;
+    std::string swaptxt;
+    std::string tooltxt;
+
+    // The box as added, kept so that a second run lays out the same boxes.
+    bool ausgelegt = false;
+    int rx1 = 0, rx2 = 0, ry1 = 0, ry2 = 0;
+
+    void null();
+};
+
+// One frame (group box or flat line).
+struct rumrahmungzuvo {
+    std::string txt;
+    int xl = 0, yo = 0, xr = 0, yu = 0;
+    bool ausgelegt = false;
+    int rxl = 0, ryo = 0, rxr = 0, ryu = 0;
+};
+
+// Outside services the builder calls; null members take the defaults.
+struct rdiazuvoanschluss {
+    // The platform's standard error dialog with one OK button (range
+    // messages of the getters). Default: plattform.system->einfachemeldung.
+    void (*fehlermeldung)(std::string_view text) = nullptr;
+    // True when the system language is not a western one (Arial dialogs).
+    bool (*fremdesystemsprache)() = nullptr;
+    // The device library's flag: the view only validates WM_PAINT while set.
+    bool* dialoglaeuft = nullptr;
+};
+extern rdiazuvoanschluss diazuvoanschluss;
+
+class tdiazuvo : private tdialogablauf {
+public:
+    tdiazuvo();
+    tdiazuvo(const tdiazuvo&) = delete;
+    tdiazuvo& operator=(const tdiazuvo&) = delete;
+    ~tdiazuvo() override;
+
+    bool keincancelbutton = false;
+    bool translate_me = false;
+    int anz = 0;
+    tfensterid haupthwnd{};
+    tfensterid myhwnd{};
+    int anzumrahmung = 0;
+    int dgwparam = 0;
+    int mitclosebutton = 5;
+    int edit_zusatzbreite = 0;
+    int vorbutton = 0, zurbutton = 0;
+    int deltaeditfirst = 1, deltaeditlast = 0, deltaedit = 1;
+    int tabellefirst = 0, tabellelast = 0, tabellezeilen = 0, tabellespalten = 0, tabellekopfzeilen = 0;
+    int anzschalter = 0, anzswaptexte = 0, anzschalterlistcombo = 0;
+    int diamaxscreenx = 0, diamaxscreeny = 0;
+    int xb1 = 0, xb2 = 0, yb1 = 0, yb2 = 0;
+    bool anzmultivorhanden = false;
+    bool darfnachwmpaint = true;
+    // A refused item or setting (beyond a limit) in this description:
+    // doit then fails without showing anything.
+    bool beschreibungfehlerhaft = false;
+    std::vector<rdiazuvo> a;                             // items 1 ... 1000, slot 0 unused
+    struct rpaar { int schalter = 0; int nr = 0; };
+    struct rlistenschalter { int liste = 0; int von = 0; int bis = 0; int nr = 0; };
+    std::vector<rpaar> txx;                              // swap texts
+    std::vector<rpaar> bb;                               // enable switches
+    std::vector<rlistenschalter> cc;                     // list switches
+    std::array<std::array<int, diazuvomaxgruppenglieder + 1>, diazuvomaxgruppen + 1> nn{};   // radio groups, 1-based
+    std::vector<rumrahmungzuvo> umrahmung;               // frames, used from index 1
+    std::string dialogname;
+
+    // Takes the usable screen size from the platform.
+    void bildschirmmessen();
+
+    bool init(tfensterid nmyhwnd, std::string_view newname, int sc);
+    void trinit(tfensterid nmyhwnd, std::string_view newname);
+    bool wasgeaendert() const;
+    int getanza() const { return anz; }
+    void setnoclosebutton() { mitclosebutton = 6; }
+    static bool binaktiv();
+
+    void setzeparam(int nwparam) { dgwparam = nwparam; }
+    void darfwmpaint(bool darf) { darfnachwmpaint = darf; }
+    void dgsetzefarbbutton(int r, int g, int b);
+    void setze_edit_zusatzbreite(int dbreite) { edit_zusatzbreite = dbreite; }
+    void defdeltaedit(int first, int last, int delta);
+    void deftabelle(int first, int last, int zeilen, int spalten, int kopfzeilen);
+
+    // Adding items: each returns the new item's number, 0 when refused.
+    int add(int xd, int yd, std::string_view dtext, int artd, int sc);
+    int tradd(int xd, int yd, std::string_view dtext, int artd);
+    int addlongint(int xd, int yd, std::string_view dtext, int artd);
+    int addlang(int xd, int yd, std::string_view dtext, int artd, int aktkastenlaengeinchars, int maxkastenlaengeinchars, int sc);
+    int addmulti(int xd, int yd, std::string_view dtext, int artd, int aktkastenlaengeinchars, int maxkastenlaengeinchars,
+                 int nanzmulti, int sc);
+    int addfarbbutton(int xd, int yd, std::string_view dtext, int artd, std::string_view breitetext, int r, int g, int b, int sc);
+    int addcombo(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc);
+    int addcomboedit(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int artd, int newnrsel, int sc);
+    int addlistbox(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc);
+    int addlistbox_ohne(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc);
+    int addbitmap(int xd, int yd, std::uintptr_t nhhbitmap);
+    int addinfomessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc);
+    int adderrormessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc);
+    int addwarningmessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc);
+    void addtooltiptxt(int nr, std::string_view txt, int sc);
+    int add_doub(int xd, int yd, std::string_view dtext, double mymin, double mymax, std::string_view text);
+    int add_int(int xd, int yd, std::string_view dtext, int mymin, int mymax, std::string_view text);
+
+    void setzeaktiv(int nr, bool b);
+    void setzeswapaktiv(int nr, int isch, bool b);
+    void setzeswaptext(int nr, int isch, std::string_view stext);
+    void nureiner(int nr, int ianf, int i1, int i2);
+    void swapaktiv(int isch, int iausan);
+    void swapaktivlistcombo(int isch, int inr1, int inr2, int iausan);
+    void verkn(int i1, int i2);
+    void verknoder(int i1, int i2);
+    void invverknoder(int i1, int i2);
+    void setzevorbutton(int nr) { vorbutton = nr; }
+    void setzezurbutton(int nr) { zurbutton = nr; }
+    static int setze56(bool b) { return b ? 5 : 6; }
+    void addumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri, int sc);
+    void addhoristrich(int xli, int yob, int dxum);
+    void traddumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri);
+
+    // Runs the dialog: the number of the closing item, 1 when the close box
+    // closed a dialog without a kind-7 button, dialognichterzeugt when no
+    // dialog could be shown.
+    int doit(bool arial);
+
+    // Layout and template, also used by doit.
+    void layoutitems();
+    std::vector<std::uint8_t> builddialogtemplate(bool arial);
+
+    // Getters.
+    std::string gettxt(int nr) const;
+    bool getbool(int nr) const;
+    std::uint8_t getbool56(int nr) const;
+    void getint(int nr, std::int32_t& i) const;
+    void getlint(int nr, std::int32_t& i) const;
+    void getdoub(int nr, double& d) const;
+    void getextd(int nr, long double& d) const;
+    void getreal(int nr, double& r) const;
+    void getsing(int nr, float& r) const;
+    void getsing_grenzen(int nr, float& r, double mymin, double mymax) const;
+    void getdoub_groessergleich_null(int nr, double& d, std::string_view text) const;
+    void getdoub_groesser_null(int nr, double& d, std::string_view text) const;
+    void getdoub_groessergleich_min(int nr, double& d, double mymin, std::string_view text) const;
+    void getdoub_grenzen(int nr, double& d, double mymin, double mymax, std::string_view text) const;
+    int getlistcombosel(int nr) const;
+    int getcombo(int nr) const { return getlistcombosel(nr); }
+
+    // Controls of the running dialog by control id; the items stay as they are.
+    void settext(int idnr, std::string_view s);
+    void enableid(int idnr);
+    void disableid(int idnr);
+    bool nristaktiv(int nr) const;
+    tfensterid gethhwnd() const { return haupthwnd; }
+
+    // The dialog procedure's steps (public for the tests).
+    void wmInitDialog(tdialogsteuerung& s);
+    bool wmcommand(tdialogsteuerung& s, int id);
+    void mywillalletasten(tdialogsteuerung& s, int nr, tdialogtaste taste, bool umschalt);
+    void wmrbuttondown(tdialogsteuerung& s);
+    void wmpaint(tdialogsteuerung& s);
+
+private:
+    void beiinit(tdialogsteuerung& s) override { wmInitDialog(s); }
+    bool beibefehl(tdialogsteuerung& s, int id) override { return wmcommand(s, id); }
+    void beitaste(tdialogsteuerung& s, int id, tdialogtaste taste, bool umschalt) override {
+        mywillalletasten(s, id - 100, taste, umschalt);
+    }
+    void beirechtsklick(tdialogsteuerung& s) override { wmrbuttondown(s); }
+    void beimalen(tdialogsteuerung& s) override { wmpaint(s); }
+
+    bool gueltig(int nr) const { return nr >= 1 && nr <= anz; }
+    bool istedit(int nr) const;
+    std::string uebersetzt(std::string_view text, int sc) const;
+    void skalieren(int& xd, int& yd) const;
+    bool validierendschliessen(tdialogsteuerung& s, int n);
+    bool combospruefen(tdialogsteuerung& s);
+    void schalteranwenden(tdialogsteuerung& s);
+    void listenschalteranwenden(tdialogsteuerung& s);
+    void boxensichern();
+
+    tdialogsteuerung* laufend_ = nullptr;              // controls while the dialog runs
+};
+
+// The builder of almost every dialog; the one whose dialog runs, or null.
+extern tdiazuvo hauptdialog;
+extern tdiazuvo* laufenderdialog;

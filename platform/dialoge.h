@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/farbe.h"
+#include "platform/fensterid.h"
+
+// Modal dialogs run from an in-memory template (DLGTEMPLATE bytes). The core
+// keeps the decision logic (tdialogablauf); the platform creates the window
+// and hands every event back through a small control interface.
+
+enum class tdialogtaste { ende, pos1, bildab, bildauf, runter, hoch, links, rechts, andere };
+enum class tmeldungssymbol { information, fehler, warnung };
+
+// The controls of the running dialog, addressed by control id.
+struct tdialogsteuerung {
+    tdialogsteuerung() = default;
+    tdialogsteuerung(const tdialogsteuerung&) = delete;
+    tdialogsteuerung& operator=(const tdialogsteuerung&) = delete;
+    virtual ~tdialogsteuerung() = default;
+
+    virtual tfensterid fenster() = 0;                          // the dialog window, 0 headless
+    virtual std::string text(int id) = 0;
+    virtual void settext(int id, std::string_view text) = 0;
+    virtual bool angekreuzt(int id) = 0;
+    virtual void ankreuzen(int id, bool an) = 0;
+    virtual bool freigegeben(int id) = 0;
+    virtual void freigeben(int id, bool an) = 0;
+    virtual void listehinzu(int id, std::string_view eintrag) = 0;
+    virtual int listeauswahl(int id) = 0;                      // 0-based, -1 none
+    virtual void listewaehlen(int id, int index) = 0;
+    virtual void combohinzu(int id, std::string_view eintrag) = 0;
+    virtual int comboauswahl(int id) = 0;                      // 0-based, -1 none
+    virtual void combowaehlen(int id, int index) = 0;          // also fills the edit part
+    virtual void textauswahl(int id, int& anfang, int& ende) = 0;   // selection of an edit field
+    virtual void fokus(int id) = 0;                            // focus and select the whole text
+    virtual void schreibmarkeansende(int id) = 0;
+    virtual void endtaste() = 0;                               // an End key press to the focused control
+    virtual void befehl(int id) = 0;                           // the command of a control, as if pressed
+    virtual void beenden(int ergebnis) = 0;
+    // A message box owned by the dialog with one OK button.
+    virtual void meldung(std::string_view titel, std::string_view text, tmeldungssymbol symbol) = 0;
+    virtual void piepen() = 0;
+    virtual void tastenabfangen(int id) = 0;                   // key presses of the control reach beitaste
+    virtual void tooltip(int id, std::string_view text) = 0;
+    virtual void farbrechteck(int id, int links, int oben, int rechts, int unten, rcolor_ext farbe) = 0;
+    virtual void bildzeichnen(int id, std::uintptr_t bild) = 0;
+};
+
+// The dialog procedure of the core.
+struct tdialogablauf {
+    virtual ~tdialogablauf() = default;
+    virtual void beiinit(tdialogsteuerung& s) = 0;
+    virtual bool beibefehl(tdialogsteuerung& s, int id) = 0;  // true: handled
+    virtual void beitaste(tdialogsteuerung& s, int id, tdialogtaste taste, bool umschalt) = 0;
+    virtual void beirechtsklick(tdialogsteuerung& s) = 0;
+    virtual void beimalen(tdialogsteuerung& s) = 0;
+};
+
+inline constexpr int dialognichterzeugt = -1;                  // no dialog window could be made
+
+struct tdialoge {
+    tdialoge() = default;
+    tdialoge(const tdialoge&) = delete;
+    tdialoge& operator=(const tdialoge&) = delete;
+    virtual ~tdialoge() = default;
+
+    // Runs the template modally; the value given to beenden, or
+    // dialognichterzeugt when the dialog could not be created.
+    virtual int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) = 0;
+    // Width in pixels of a text in the screen's default font; false when
+    // no screen context can be had.
+    virtual bool textbreite(std::string_view text, int& breite) = 0;
+    // Size of a bitmap in pixels; false for no bitmap.
+    virtual bool bildgroesse(std::uintptr_t bild, int& breite, int& hoehe) = 0;
+};
