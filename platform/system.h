@@ -3,10 +3,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fensterid.h"
+
 // Process, screen and user-interface services of the operating system.
 struct rbildschirm {
     int breite = 0;                            // usable full-screen width in pixels
     int hoehe = 0;                             // usable full-screen height in pixels
+};
+
+struct rrechteck {
+    int links = 0;
+    int oben = 0;
+    int rechts = 0;
+    int unten = 0;
+    friend bool operator==(const rrechteck&, const rrechteck&) = default;
 };
 
 struct tsystem {
@@ -29,4 +39,22 @@ struct tsystem {
     virtual std::vector<std::string> befehlszeile() = 0;   // parameters after the program name
     // The user's locale decimal and thousands separators.
     virtual void zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) = 0;
+
+    // The default printer's settings, asked without showing the print
+    // dialog; the implementation keeps them for printing until released.
+    virtual void standarddruckerholen(tfensterid besitzer) = 0;
+    virtual void druckereinstellungenfreigeben() = 0;
+
+    // Window services of the view.
+    virtual rrechteck clientrechteck(tfensterid fenster) = 0;
+    // Range 0..bereich and position of the horizontal, then the vertical
+    // scroll bar, both redrawn.
+    virtual void rollbalkensetzen(tfensterid fenster, int hpos, int hbereich, int vpos, int vbereich) = 0;
+    virtual void neuzeichnen(tfensterid fenster, bool hintergrundloeschen) = 0;
+    virtual void titelsetzen(tfensterid fenster, std::string_view text) = 0;
+
+    // A text between the OEM and the ANSI code page, done on the ANSI form
+    // of the text.
+    virtual std::string oemzuansi(std::string_view text) = 0;
+    virtual std::string ansizuoem(std::string_view text) = 0;
 };

@@ -7,6 +7,18 @@ struct rbeendet {
     int code = 0;
 };
 
+struct rrollbalkenaufruf {
+    tfensterid fenster{};
+    int hpos = 0, hbereich = 0, vpos = 0, vbereich = 0;
+    friend bool operator==(const rrollbalkenaufruf&, const rrollbalkenaufruf&) = default;
+};
+
+struct rneuzeichnung {
+    tfensterid fenster{};
+    bool hintergrundloeschen = false;
+    friend bool operator==(const rneuzeichnung&, const rneuzeichnung&) = default;
+};
+
 struct theadlesssystem : tsystem {
     int piepser = 0;
     int zeiger = 0;
@@ -18,6 +30,12 @@ struct theadlesssystem : tsystem {
     std::vector<std::string> parameter;
     std::string dezimaltrenner = ".";
     std::string tausendertrenner = ",";
+    int druckerholungen = 0;
+    int druckerfreigaben = 0;
+    rrechteck client{0, 0, 800, 600};          // every window's client rectangle
+    std::vector<rrollbalkenaufruf> rollbalken;
+    std::vector<rneuzeichnung> neuzeichnungen;
+    std::vector<std::string> titel;
 
     void piepen() override { ++piepser; }
     void mauszeiger(int art) override { zeiger = art; }
@@ -32,4 +50,17 @@ struct theadlesssystem : tsystem {
         dezimal = dezimaltrenner;
         tausender = tausendertrenner;
     }
+    void standarddruckerholen(tfensterid) override { ++druckerholungen; }
+    void druckereinstellungenfreigeben() override { ++druckerfreigaben; }
+    rrechteck clientrechteck(tfensterid) override { return client; }
+    void rollbalkensetzen(tfensterid fenster, int hpos, int hbereich, int vpos, int vbereich) override {
+        rollbalken.push_back({fenster, hpos, hbereich, vpos, vbereich});
+    }
+    void neuzeichnen(tfensterid fenster, bool hintergrundloeschen) override {
+        neuzeichnungen.push_back({fenster, hintergrundloeschen});
+    }
+    void titelsetzen(tfensterid, std::string_view text) override { titel.emplace_back(text); }
+    // No code pages here: texts pass unchanged.
+    std::string oemzuansi(std::string_view text) override { return std::string(text); }
+    std::string ansizuoem(std::string_view text) override { return std::string(text); }
 };

@@ -1,7 +1,13 @@
 #pragma once
+#include <windows.h>
+#include <commdlg.h>
+
 #include "platform/system.h"
 
 struct twin32system : tsystem {
+    twin32system() = default;
+    ~twin32system() override;
+
     void piepen() override;
     void mauszeiger(int art) override;
     void einfachemeldung(std::string_view titel, std::string_view text) override;
@@ -12,4 +18,23 @@ struct twin32system : tsystem {
     std::string programmdatei() override;
     std::vector<std::string> befehlszeile() override;
     void zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) override;
+    void standarddruckerholen(tfensterid besitzer) override;
+    void druckereinstellungenfreigeben() override;
+    rrechteck clientrechteck(tfensterid fenster) override;
+    void rollbalkensetzen(tfensterid fenster, int hpos, int hbereich, int vpos, int vbereich) override;
+    void neuzeichnen(tfensterid fenster, bool hintergrundloeschen) override;
+    void titelsetzen(tfensterid fenster, std::string_view text) override;
+    std::string oemzuansi(std::string_view text) override;
+    std::string ansizuoem(std::string_view text) override;
+
+    // The chosen printer's settings (global memory owned here) and the
+    // print-dialog record used to ask for them; printing reads and replaces
+    // them, druckereinstellungenfreigeben frees them.
+    HGLOBAL druckerdevmode = nullptr;
+    HGLOBAL druckerdevnames = nullptr;
+    PRINTDLGW druckdialogsatz{};
 };
+
+inline HWND fensterhandle(tfensterid f) {
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(f));
+}

@@ -1,0 +1,393 @@
+#include "base/dateien.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdint>
+#include <utility>
+
+#include "base/geraet.h"
+#include "base/zahltext.h"
+#include "platform/cdatei.h"
+#include "platform/plattform.h"
+#include "platform/system.h"
+
+rdateienanschluss dateienanschluss;
+
+namespace {
+
+tdateisystem& fs() {
+    return *plattform.dateisystem;
+}
+
+bool trenner(char c) {
+    return c == '\\' || c == '/';
+}
+
+std::string dialogtext(std::string_view deutsch) {
+    return dateienanschluss.uebersetzen != nullptr ? dateienanschluss.uebersetzen(deutsch) : std::string(deutsch);
+}
+
+// Characters, not bytes, of a UTF-8 text.
+int zeichenzahl(const std::string& s) {
+    int n = 0;
+    for (const char c : s) {
+        if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- text files
+
+ttextdatei::~ttextdatei() {
+    schliessen();
+}
+
+ttextdatei::ttextdatei(ttextdatei&& andere) noexcept
+    : datei_(std::exchange(andere.datei_, nullptr)), fehler_(std::exchange(andere.fehler_, false)) {}
+
+ttextdatei& ttextdatei::operator=(ttextdatei&& andere) noexcept {
+    if (this != &andere) {
+        schliessen();
+        datei_ = std::exchange(andere.datei_, nullptr);
+        fehler_ = std::exchange(andere.fehler_, false);
+    }
+    return *this;
+}
+
+bool ttextdatei::oeffnen(const std::string& name, const char* modus) {
+    schliessen();
+    fehler_ = false;
+    datei_ = cdateioeffnen(name, modus);
+    return datei_ != nullptr;
+}
+
+bool ttextdatei::schliessen() {
+    if (datei_ == nullptr) {
+        return !fehler_;
+    }
+    if (std::fclose(datei_) != 0) {
+        fehler_ = true;
+    }
+    datei_ = nullptr;
+    return !fehler_;
+}
+
+bool ttextdatei::ende() {
+    if (datei_ == nullptr) {
+        return true;
+    }
+    const int c = std::fgetc(datei_);
+    if (c == EOF) {
+        if (std::ferror(datei_)) {
+            fehler_ = true;
+        }
+        return true;
+    }
+    std::ungetc(c, datei_);
+    return false;
+}
+
+bool ttextdatei::zeilelesen(std::string& zeile) {
+    zeile.clear();
+    if (datei_ == nullptr) {
+        return false;
+    }
+    bool etwas = false;
+    for (;;) {
+        const int c = std::fgetc(datei_);
+        if (c == EOF) {
+            if (std::ferror(datei_)) {
+                fehler_ = true;
+                return false;
+            }
+            return etwas;
+        }
+        etwas = true;
+        if (c == '\n') {
+            return true;
+        }
+        if (c == '\r') {
+            const int n = std::fgetc(datei_);
+            if (n != '\n' && n != EOF) {
+                std::ungetc(n, datei_);
+            }
+            return true;
+        }
+        zeile += static_cast<char>(c);
+    }
+}
+
+bool ttextdatei::schreiben(std::string_view text) {
+    if (datei_ == nullptr) {
+        fehler_ = true;
+        return false;
+    }
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), datei_) != text.size()) {
+        fehler_ = true;
+    }
+    return !fehler_;
+}
+
+bool ttextdatei::zeileschreiben(std::string_view zeile) {
+    return schreiben(zeile) && schreiben("\r\n");
+}
+
+// ---------------------------------------------------------------- folders
+
+std::string windowsverzeichnis() {
+    return fs().windowsordner();
+}
+
+std::string aktuellesverzeichnis() {
+    return fs().aktuellerordner();
+}
+
+std::string programmverzeichnis() {
+    return dateiordner(plattform.system->programmdatei());
+}
+
+std::string tempverzeichnis() {
+    return fs().tempordner();
+}
+
+std::string langerdateiname(const std::string& name) {
+    const std::string voll = fs().vollerpfad(name);
+    // The drive part stays as it stands: "C:" or "\\server\share".
+    std::size_t i = 0;
+    if (voll.size() >= 2 && voll[1] == ':') {
+        i = 2;
+    } else if (voll.size() >= 2 && trenner(voll[0]) && trenner(voll[1])) {
+        i = 2;
+        for (int teil = 0; teil < 2 && i < voll.size(); ++teil) {
+            if (teil == 1) {
+                ++i;                           // the separator between server and share
+            }
+            while (i < voll.size() && !trenner(voll[i])) {
+                ++i;
+            }
+        }
+    }
+    std::string ergebnis = voll.substr(0, i);
+    if (i < voll.size() && trenner(voll[i])) {
+        ergebnis += voll[i];
+        ++i;
+    }
+    while (i < voll.size()) {
+        std::size_t ende = i;
+        while (ende < voll.size() && !trenner(voll[ende])) {
+            ++ende;
+        }
+        std::string gespeichert;
+        if (ende == i || !fs().gespeichertername(ergebnis + voll.substr(i, ende - i), gespeichert)) {
+            ergebnis += voll.substr(i);        // the unresolved rest as given
+            break;
+        }
+        ergebnis += gespeichert;
+        if (ende < voll.size()) {
+            ergebnis += voll[ende];
+        }
+        i = ende + 1;
+    }
+    return ergebnis;
+}
+
+// ---------------------------------------------------------------- files
+
+bool dateiexistiert(const std::string& name) {
+    bool nurblanks = true;
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) > ' ') {
+            nurblanks = false;
+            break;
+        }
+    }
+    return !nurblanks && fs().existiert(name);
+}
+
+bool dateischreibbar(const std::string& name) {
+    std::uint32_t a = 0;
+    if (!fs().attributelesen(name, a) || (a & attrschreibgeschuetzt) != 0) {
+        return false;
+    }
+    return fs().attributeschreiben(name, a);
+}
+
+bool textdateioeffnen(ttextdatei& datei, const std::string& name) {
+    if (!datei.oeffnen(name, "rb")) {
+        geraetezustand.letzterlesepfad.clear();
+        return false;
+    }
+    geraetezustand.letzterlesepfad = dateiordner(name);
+    return true;
+}
+
+bool dateioeffnen(tbufstream& datei, const std::string& name) {
+    datei.create(name, stlesen);
+    return datei.status == stok;
+}
+
+bool textdateianlegen(ttextdatei& datei, const std::string& name) {
+    if (datei.oeffnen(name, "wb")) {
+        return true;
+    }
+    datei.schliessen();
+    return datei.oeffnen(name, "wb");
+}
+
+bool dateizeiten(const std::string& name, rdatumzeit& erstellt, rdatumzeit& zugriff, rdatumzeit& geschrieben) {
+    return fs().zeiten(name, erstellt, zugriff, geschrieben);
+}
+
+std::string dateidatumtext(const std::string& name) {
+    rdatumzeit e, z, g;
+    return fs().datumtext(dateizeiten(name, e, z, g) ? g : fs().jetzt());
+}
+
+std::string dateizeittext(const std::string& name) {
+    rdatumzeit e, z, g;
+    return fs().zeittext(dateizeiten(name, e, z, g) ? g : fs().jetzt());
+}
+
+std::string dateiordner(const std::string& name) {
+    const std::size_t p = name.find_last_of("\\/:");
+    return p == std::string::npos ? std::string() : name.substr(0, p + 1);
+}
+
+std::string dateinameohneordner(const std::string& name) {
+    return name.substr(dateiordner(name).size());
+}
+
+std::string dateiendung(const std::string& name) {
+    const std::size_t p = name.find_last_of(".\\/:");
+    return p == std::string::npos || name[p] != '.' ? std::string() : name.substr(p);
+}
+
+std::string nonamedateiname(const std::string& name) {
+    const std::string ordner = dateiordner(name);
+    const std::string endung = dateiendung(name);
+    for (std::int32_t i = 0;; ++i) {
+        std::string kandidat = ordner + "Noname" + ganzzahltext(i, 0) + endung;
+        if (!dateiexistiert(kandidat) || i == INT32_MAX) {
+            return kandidat;
+        }
+    }
+}
+
+std::string eindeutigerdateiname(const std::string& name) {
+    if (!dateiexistiert(name)) {
+        return name;
+    }
+    const std::string endung = dateiendung(name);
+    const std::string stamm = name.substr(0, name.size() - endung.size());
+    for (std::int32_t k = 1;; ++k) {
+        std::string kandidat = stamm + "-" + ganzzahltext(k, 0) + endung;
+        if (!dateiexistiert(kandidat) || k == INT32_MAX) {
+            return kandidat;
+        }
+    }
+}
+
+std::string tempdateiname() {
+    return fs().tempdatei("~tm");
+}
+
+bool dateiloeschen(const std::string& name) {
+    if (!dateiexistiert(name)) {
+        return false;
+    }
+    // A file that cannot even be opened is left alone.
+    std::FILE* d = cdateioeffnen(name, "rb");
+    if (d == nullptr) {
+        return false;
+    }
+    std::fclose(d);
+    return fs().loeschen(name);
+}
+
+bool dateikopieren(const std::string& quelle, const std::string& ziel) {
+    return fs().kopieren(quelle, ziel);
+}
+
+std::string pfadkuerzen(const std::string& pfad, int n) {
+    std::string laufwerk = pfad.size() >= 2 && pfad[1] == ':' ? pfad.substr(0, 2) : std::string();
+    const std::size_t p = pfad.find_last_of("\\:");
+    const std::string pfadteil = p == std::string::npos ? std::string() : pfad.substr(0, p + 1);
+    const std::string datei = pfad.substr(pfadteil.size());
+    std::string ordner = pfadteil.substr(std::min(laufwerk.size(), pfadteil.size()));
+    std::string text = laufwerk + ordner + datei;
+    while ((!laufwerk.empty() || !ordner.empty()) && zeichenzahl(text) > n) {
+        if (ordner == "\\...\\") {
+            laufwerk.clear();
+            ordner = "...\\";
+        } else if (!ordner.empty()) {
+            if (ordner == "\\") {
+                ordner.clear();
+            } else {
+                const bool fuehrend = ordner.front() == '\\';
+                if (fuehrend) {
+                    ordner.erase(0, 1);
+                }
+                if (ordner.starts_with("...\\")) {
+                    ordner.erase(0, 4);
+                }
+                const std::size_t q = ordner.find('\\');
+                ordner = q == std::string::npos ? std::string() : "...\\" + ordner.substr(q + 1);
+                if (fuehrend) {
+                    ordner.insert(0, 1, '\\');
+                }
+            }
+        } else {
+            laufwerk.clear();
+        }
+        text = laufwerk + ordner + datei;
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------- messages
+
+void speicherfehlermeldung(const std::string& name) {
+    std::string zeilen = "Fehler beim Speichern der Datei |" + dateinameohneordner(name) + " |";
+    // A file whose attributes cannot be read gets no write-protection line.
+    std::uint32_t a = 0;
+    if (fs().attributelesen(name, a) && (a & attrschreibgeschuetzt) != 0) {
+        zeilen += "Datei ist schreibgeschützt !|";
+    }
+    if (dateienanschluss.meldungsbox != nullptr) {
+        dateienanschluss.meldungsbox("Fehler", zeilen, "OK      |", 1);
+        return;
+    }
+    std::string text;
+    for (const char c : zeilen) {
+        text += c == '|' ? '\n' : c;
+    }
+    while (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    plattform.system->einfachemeldung(dialogtext("Fehler"), text);
+}
+
+void zuwenigspeicher() {
+    plattform.system->einfachemeldung(geraetezustand.programmname,
+                                      dialogtext("Fehler") + "\n" + dialogtext("Zu wenig Speicher !"));
+    // A failure code: the program did not end normally.
+    plattform.system->beenden(zuwenigspeichercode);
+    std::abort();                              // beenden does not come back
+}
+
+bool bitsetzen(std::uint32_t& satz, int n, bool flag) {
+    if (n < 1 || n > 25) {
+        return false;
+    }
+    const std::uint32_t bit = std::uint32_t{1} << (n - 1);
+    if (flag) {
+        satz |= bit;
+    } else {
+        satz ^= bit;
+    }
+    return true;
+}

@@ -1,0 +1,107 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "base/bufstream.h"
+#include "platform/dateisystem.h"
+
+// Files and folders: well-known folders, text files, names that do not exist
+// yet, deleting, copying and dating files, shortening paths for display.
+// Everything reaches the operating system through plattform.dateisystem.
+
+// A text file read or written line by line. Bytes pass unchanged (callers
+// convert Windows-1252 texts); lines are written with CR LF and read up to
+// LF, CR LF or a lone CR. No operation throws; a failure sets fehler().
+class ttextdatei {
+public:
+    ttextdatei() = default;
+    ~ttextdatei();
+    ttextdatei(const ttextdatei&) = delete;
+    ttextdatei& operator=(const ttextdatei&) = delete;
+    ttextdatei(ttextdatei&& andere) noexcept;
+    ttextdatei& operator=(ttextdatei&& andere) noexcept;
+
+    bool offen() const { return datei_ != nullptr; }
+    bool fehler() const { return fehler_; }
+    // True when no further line can be read (also when closed).
+    bool ende();
+    // The next line without its line end; false at the end or on failure.
+    [[nodiscard]] bool zeilelesen(std::string& zeile);
+    bool schreiben(std::string_view text);     // without a line end
+    bool zeileschreiben(std::string_view zeile);
+    // Closes the file; false when it was not written completely.
+    bool schliessen();
+
+private:
+    friend bool textdateioeffnen(ttextdatei& datei, const std::string& name);
+    friend bool textdateianlegen(ttextdatei& datei, const std::string& name);
+    bool oeffnen(const std::string& name, const char* modus);
+
+    std::FILE* datei_ = nullptr;
+    bool fehler_ = false;
+};
+
+// Folders, each with its trailing separator.
+std::string windowsverzeichnis();
+std::string aktuellesverzeichnis();
+std::string programmverzeichnis();
+std::string tempverzeichnis();
+// Full form of a file name with every folder and the file name spelled as
+// stored on disk; from the first component that is not found, the rest
+// stays as given.
+std::string langerdateiname(const std::string& name);
+
+// True when the name holds more than blanks and the file exists.
+bool dateiexistiert(const std::string& name);
+// True when the file is not read-only and its attributes can be written
+// back unchanged; false for a missing file.
+bool dateischreibbar(const std::string& name);
+
+// Opens a text file for reading and remembers its folder as the last read
+// folder (geraetezustand.letzterlesepfad); on failure that folder is cleared.
+[[nodiscard]] bool textdateioeffnen(ttextdatei& datei, const std::string& name);
+// Opens an existing file for reading as bytes.
+[[nodiscard]] bool dateioeffnen(tbufstream& datei, const std::string& name);
+// Creates (or empties) a text file for writing; tries once more on failure.
+[[nodiscard]] bool textdateianlegen(ttextdatei& datei, const std::string& name);
+
+bool dateizeiten(const std::string& name, rdatumzeit& erstellt, rdatumzeit& zugriff, rdatumzeit& geschrieben);
+std::string dateidatumtext(const std::string& name);   // last write date; today when unknown
+std::string dateizeittext(const std::string& name);    // last write time; now when unknown
+
+// folder + "Noname" + i + extension of name for the first i from 0 that does not exist.
+std::string nonamedateiname(const std::string& name);
+// name itself, or name-without-extension + "-" + k + extension for the first k from 1 that does not exist.
+std::string eindeutigerdateiname(const std::string& name);
+std::string tempdateiname();                   // a new empty file "~tm..." in the temporary folder
+bool dateiloeschen(const std::string& name);
+bool dateikopieren(const std::string& quelle, const std::string& ziel);   // overwrites the target
+std::string pfadkuerzen(const std::string& pfad, int n);   // for display; the file name is kept whole
+
+// The folder part (with its separator) and the extension (with its point)
+// of a file name; both separators '\' and '/' count.
+std::string dateiordner(const std::string& name);
+std::string dateinameohneordner(const std::string& name);
+std::string dateiendung(const std::string& name);
+
+// The program-wide message box and the translator live in the dialog
+// toolkit, which installs them here at start. Until then messages go to the
+// plain system message and texts stay German.
+using tmeldungsbox = int (*)(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe);
+using tuebersetzung = std::string (*)(std::string_view deutsch);
+struct rdateienanschluss {
+    tmeldungsbox meldungsbox = nullptr;        // translates; answers the 1-based button
+    tuebersetzung uebersetzen = nullptr;       // dialog texts
+};
+extern rdateienanschluss dateienanschluss;
+
+// Error box after a failed save of the file name.
+void speicherfehlermeldung(const std::string& name);
+// Tells the user that memory ran out and ends the program with a failure code.
+[[noreturn]] void zuwenigspeicher();
+constexpr int zuwenigspeichercode = 1;
+
+// n in 1..25: sets bit n-1 (flag true) or toggles it (flag false); false for other n.
+bool bitsetzen(std::uint32_t& satz, int n, bool flag);

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Files and folders of the operating system. Names are UTF-8; inside the
+// program they are Windows paths, and a folder ends with its separator.
+struct rdatumzeit {                            // a local date and time
+    int jahr = 0;
+    int monat = 0;
+    int tag = 0;
+    int stunde = 0;
+    int minute = 0;
+    int sekunde = 0;
+    int millisekunde = 0;
+    friend bool operator==(const rdatumzeit&, const rdatumzeit&) = default;
+};
+
+constexpr std::uint32_t attrschreibgeschuetzt = 1;   // the read-only attribute bit
+
+struct tdateisystem {
+    tdateisystem() = default;
+    tdateisystem(const tdateisystem&) = delete;
+    tdateisystem& operator=(const tdateisystem&) = delete;
+    virtual ~tdateisystem() = default;
+
+    virtual bool existiert(const std::string& name) = 0;            // a file, not a folder
+    [[nodiscard]] virtual bool attributelesen(const std::string& name, std::uint32_t& attribute) = 0;
+    [[nodiscard]] virtual bool attributeschreiben(const std::string& name, std::uint32_t attribute) = 0;
+    // Creation, last access and last write time in local time; false when
+    // the file cannot be opened or a time cannot be converted.
+    [[nodiscard]] virtual bool zeiten(const std::string& name, rdatumzeit& erstellt, rdatumzeit& zugriff,
+                                      rdatumzeit& geschrieben) = 0;
+    virtual rdatumzeit jetzt() = 0;                                  // local time
+    virtual std::string datumtext(const rdatumzeit& zeit) = 0;      // the user's short date format
+    virtual std::string zeittext(const rdatumzeit& zeit) = 0;       // the user's long time format
+
+    // Folders, each with its trailing separator.
+    virtual std::string windowsordner() = 0;
+    virtual std::string aktuellerordner() = 0;
+    virtual std::string tempordner() = 0;
+
+    virtual std::string vollerpfad(const std::string& name) = 0;   // expanded against the current folder
+    // The last component of pfad as stored on disk, when it exists.
+    [[nodiscard]] virtual bool gespeichertername(const std::string& pfad, std::string& name) = 0;
+    // Creates a new, empty file with the prefix in the temporary folder;
+    // its full name, or the empty text on failure.
+    virtual std::string tempdatei(const std::string& praefix) = 0;
+    [[nodiscard]] virtual bool loeschen(const std::string& name) = 0;
+    [[nodiscard]] virtual bool kopieren(const std::string& quelle, const std::string& ziel) = 0;   // overwrites
+};

@@ -1,0 +1,197 @@
+#include "platform/headless/dateisystem.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/cdatei.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path hostpfad(const std::string& name) {
+    return fs::path(std::u8string(name.begin(), name.end()));
+}
+
+std::string utf8(const fs::path& p) {
+    const std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+std::string mittrenner(std::string s) {
+    if (s.empty() || (s.back() != '/' && s.back() != '\\')) {
+        s += static_cast<char>(fs::path::preferred_separator);
+    }
+    return s;
+}
+
+void ziffern(std::string& s, int wert, int stellen) {
+    std::string z;
+    unsigned v = wert < 0 ? 0u : static_cast<unsigned>(wert);
+    do {
+        z.insert(z.begin(), static_cast<char>('0' + v % 10));
+        v /= 10;
+    } while (v != 0);
+    while (static_cast<int>(z.size()) < stellen) {
+        z.insert(z.begin(), '0');
+    }
+    s += z;
+}
+
+constexpr fs::perms schreibrechte = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+}  // namespace
+
+bool theadlessdateisystem::existiert(const std::string& name) {
+    ++existiertaufrufe;
+    std::error_code f;
+    const fs::file_status st = fs::status(hostpfad(name), f);
+    return !f && fs::exists(st) && !fs::is_directory(st);
+}
+
+bool theadlessdateisystem::attributelesen(const std::string& name, std::uint32_t& attribute) {
+    std::error_code f;
+    const fs::file_status st = fs::status(hostpfad(name), f);
+    if (f || !fs::exists(st)) {
+        return false;
+    }
+    attribute = (st.permissions() & schreibrechte) == fs::perms::none ? attrschreibgeschuetzt : 0;
+    return true;
+}
+
+bool theadlessdateisystem::attributeschreiben(const std::string& name, std::uint32_t attribute) {
+    std::error_code f;
+    const fs::path p = hostpfad(name);
+    const fs::file_status st = fs::status(p, f);
+    if (f || !fs::exists(st)) {
+        return false;
+    }
+    const bool geschuetzt = (st.permissions() & schreibrechte) == fs::perms::none;
+    const bool soll = (attribute & attrschreibgeschuetzt) != 0;
+    if (soll && !geschuetzt) {
+        fs::permissions(p, schreibrechte, fs::perm_options::remove, f);
+    } else if (!soll && geschuetzt) {
+        fs::permissions(p, fs::perms::owner_write, fs::perm_options::add, f);
+    } else {
+        fs::permissions(p, st.permissions(), fs::perm_options::replace, f);   // written back unchanged
+    }
+    return !f;
+}
+
+bool theadlessdateisystem::zeiten(const std::string& name, rdatumzeit& erstellt, rdatumzeit& zugriff,
+                                  rdatumzeit& geschrieben) {
+    using namespace std::chrono;
+    std::error_code f;
+    const fs::file_time_type t = fs::last_write_time(hostpfad(name), f);
+    if (f) {
+        return false;
+    }
+    const auto sys = time_point_cast<milliseconds>(file_clock::to_sys(t));
+    const auto tage = floor<days>(sys);
+    const year_month_day datum{tage};
+    const hh_mm_ss<milliseconds> uhrzeit{sys - tage};
+    if (!datum.ok()) {
+        return false;
+    }
+    rdatumzeit z;
+    z.jahr = static_cast<int>(datum.year());
+    z.monat = static_cast<int>(static_cast<unsigned>(datum.month()));
+    z.tag = static_cast<int>(static_cast<unsigned>(datum.day()));
+    z.stunde = static_cast<int>(uhrzeit.hours().count());
+    z.minute = static_cast<int>(uhrzeit.minutes().count());
+    z.sekunde = static_cast<int>(uhrzeit.seconds().count());
+    z.millisekunde = static_cast<int>(uhrzeit.subseconds().count());
+    erstellt = zugriff = geschrieben = z;
+    return true;
+}
+
+std::string theadlessdateisystem::datumtext(const rdatumzeit& zeit) {
+    std::string s;
+    ziffern(s, zeit.tag, 2);
+    s += '.';
+    ziffern(s, zeit.monat, 2);
+    s += '.';
+    ziffern(s, zeit.jahr, 4);
+    return s;
+}
+
+std::string theadlessdateisystem::zeittext(const rdatumzeit& zeit) {
+    std::string s;
+    ziffern(s, zeit.stunde, 2);
+    s += ':';
+    ziffern(s, zeit.minute, 2);
+    s += ':';
+    ziffern(s, zeit.sekunde, 2);
+    return s;
+}
+
+std::string theadlessdateisystem::windowsordner() {
+    return windows.empty() ? tempordner() : mittrenner(windows);
+}
+
+std::string theadlessdateisystem::aktuellerordner() {
+    std::error_code f;
+    const fs::path p = fs::current_path(f);
+    return f ? std::string() : mittrenner(utf8(p));
+}
+
+std::string theadlessdateisystem::tempordner() {
+    std::error_code f;
+    const fs::path p = fs::temp_directory_path(f);
+    return f ? std::string() : mittrenner(utf8(p));
+}
+
+std::string theadlessdateisystem::vollerpfad(const std::string& name) {
+    std::error_code f;
+    const fs::path p = fs::absolute(hostpfad(name), f);
+    return f ? name : utf8(p.lexically_normal());
+}
+
+bool theadlessdateisystem::gespeichertername(const std::string& pfad, std::string& name) {
+    std::error_code f;
+    const fs::path p = hostpfad(pfad);
+    if (!fs::exists(fs::symlink_status(p, f)) || f || !p.has_filename()) {
+        return false;
+    }
+    name = utf8(p.filename());
+    return true;
+}
+
+std::string theadlessdateisystem::tempdatei(const std::string& praefix) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const std::string ordner = tempordner();
+    if (ordner.empty()) {
+        return {};
+    }
+    for (unsigned versuch = 0; versuch < 65536; ++versuch) {
+        const unsigned n = ++tempzaehler_ & 0xFFFFu;
+        std::string name = ordner + praefix;
+        for (int stelle = 12; stelle >= 0; stelle -= 4) {
+            name += hex[(n >> stelle) & 15u];
+        }
+        name += ".tmp";
+        std::error_code f;
+        if (fs::exists(hostpfad(name), f) || f) {
+            continue;
+        }
+        std::FILE* d = cdateioeffnen(name, "wb");
+        if (d == nullptr) {
+            return {};
+        }
+        std::fclose(d);
+        return name;
+    }
+    return {};
+}
+
+bool theadlessdateisystem::loeschen(const std::string& name) {
+    std::error_code f;
+    return fs::remove(hostpfad(name), f) && !f;
+}
+
+bool theadlessdateisystem::kopieren(const std::string& quelle, const std::string& ziel) {
+    std::error_code f;
+    return fs::copy_file(hostpfad(quelle), hostpfad(ziel), fs::copy_options::overwrite_existing, f) && !f;
+}

@@ -1,0 +1,209 @@
+#include "platform/win32/dateisystem.h"
+
+#include <windows.h>
+
+#include "platform/win32/text.h"
+
+namespace {
+
+class tdateihandle {                           // CreateFileW/CloseHandle
+public:
+    explicit tdateihandle(HANDLE h) noexcept : h_(h) {}
+    ~tdateihandle() { if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_); }
+    tdateihandle(const tdateihandle&) = delete;
+    tdateihandle& operator=(const tdateihandle&) = delete;
+    HANDLE get() const noexcept { return h_; }
+private:
+    HANDLE h_;
+};
+
+class tsuche {                                 // FindFirstFileW/FindClose
+public:
+    tsuche(const std::wstring& muster, WIN32_FIND_DATAW& daten) noexcept
+        : h_(FindFirstFileW(muster.c_str(), &daten)) {}
+    ~tsuche() { if (h_ != INVALID_HANDLE_VALUE) FindClose(h_); }
+    tsuche(const tsuche&) = delete;
+    tsuche& operator=(const tsuche&) = delete;
+    bool gefunden() const noexcept { return h_ != INVALID_HANDLE_VALUE; }
+private:
+    HANDLE h_;
+};
+
+std::string mitrueckstrich(std::string s) {
+    if (s.empty() || (s.back() != '\\' && s.back() != '/')) {
+        s += '\\';
+    }
+    return s;
+}
+
+bool lokal(const FILETIME& ft, rdatumzeit& z) {
+    SYSTEMTIME utc{};
+    SYSTEMTIME ort{};
+    if (!FileTimeToSystemTime(&ft, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &ort)) {
+        return false;
+    }
+    z = {ort.wYear, ort.wMonth, ort.wDay, ort.wHour, ort.wMinute, ort.wSecond, ort.wMilliseconds};
+    return true;
+}
+
+SYSTEMTIME systemzeit(const rdatumzeit& z) {
+    SYSTEMTIME st{};
+    st.wYear = static_cast<WORD>(z.jahr);
+    st.wMonth = static_cast<WORD>(z.monat);
+    st.wDay = static_cast<WORD>(z.tag);
+    st.wHour = static_cast<WORD>(z.stunde);
+    st.wMinute = static_cast<WORD>(z.minute);
+    st.wSecond = static_cast<WORD>(z.sekunde);
+    st.wMilliseconds = static_cast<WORD>(z.millisekunde);
+    return st;
+}
+
+}  // namespace
+
+bool twin32dateisystem::existiert(const std::string& name) {
+    const DWORD a = GetFileAttributesW(breit(name).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool twin32dateisystem::attributelesen(const std::string& name, std::uint32_t& attribute) {
+    const DWORD a = GetFileAttributesW(breit(name).c_str());
+    if (a == INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    attribute = a;
+    return true;
+}
+
+bool twin32dateisystem::attributeschreiben(const std::string& name, std::uint32_t attribute) {
+    return SetFileAttributesW(breit(name).c_str(), attribute) != 0;
+}
+
+bool twin32dateisystem::zeiten(const std::string& name, rdatumzeit& erstellt, rdatumzeit& zugriff,
+                               rdatumzeit& geschrieben) {
+    const tdateihandle h(CreateFileW(breit(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (h.get() == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    FILETIME e{};
+    FILETIME z{};
+    FILETIME g{};
+    if (!GetFileTime(h.get(), &e, &z, &g)) {
+        return false;
+    }
+    rdatumzeit ne;
+    rdatumzeit nz;
+    rdatumzeit ng;
+    if (!lokal(e, ne) || !lokal(z, nz) || !lokal(g, ng)) {
+        return false;
+    }
+    erstellt = ne;
+    zugriff = nz;
+    geschrieben = ng;
+    return true;
+}
+
+rdatumzeit twin32dateisystem::jetzt() {
+    SYSTEMTIME st{};
+    GetLocalTime(&st);
+    return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
+}
+
+std::string twin32dateisystem::datumtext(const rdatumzeit& zeit) {
+    const SYSTEMTIME st = systemzeit(zeit);
+    wchar_t puffer[128] = {};
+    if (GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, puffer, 128) == 0) {
+        return {};
+    }
+    return schmal(puffer);
+}
+
+std::string twin32dateisystem::zeittext(const rdatumzeit& zeit) {
+    const SYSTEMTIME st = systemzeit(zeit);
+    wchar_t puffer[128] = {};
+    if (GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &st, nullptr, puffer, 128) == 0) {
+        return {};
+    }
+    return schmal(puffer);
+}
+
+std::string twin32dateisystem::windowsordner() {
+    wchar_t puffer[MAX_PATH + 1] = {};
+    const UINT n = GetWindowsDirectoryW(puffer, MAX_PATH + 1);
+    if (n == 0 || n > MAX_PATH) {
+        return {};
+    }
+    return mitrueckstrich(schmal(std::wstring_view(puffer, n)));
+}
+
+std::string twin32dateisystem::aktuellerordner() {
+    const DWORD n = GetCurrentDirectoryW(0, nullptr);
+    if (n == 0) {
+        return {};
+    }
+    std::wstring w(n, L'\0');
+    const DWORD m = GetCurrentDirectoryW(n, w.data());
+    if (m == 0 || m >= n) {
+        return {};
+    }
+    w.resize(m);
+    return mitrueckstrich(schmal(w));
+}
+
+std::string twin32dateisystem::tempordner() {
+    wchar_t puffer[MAX_PATH + 2] = {};
+    const DWORD n = GetTempPathW(MAX_PATH + 2, puffer);
+    if (n == 0 || n > MAX_PATH + 1) {
+        return {};
+    }
+    return schmal(std::wstring_view(puffer, n));
+}
+
+std::string twin32dateisystem::vollerpfad(const std::string& name) {
+    const std::wstring w = breit(name);
+    const DWORD n = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
+    if (n == 0) {
+        return name;
+    }
+    std::wstring voll(n, L'\0');
+    const DWORD m = GetFullPathNameW(w.c_str(), n, voll.data(), nullptr);
+    if (m == 0 || m >= n) {
+        return name;
+    }
+    voll.resize(m);
+    return schmal(voll);
+}
+
+bool twin32dateisystem::gespeichertername(const std::string& pfad, std::string& name) {
+    // A wildcard would let the search answer with some other file's name.
+    if (pfad.find_first_of("*?") != std::string::npos) {
+        return false;
+    }
+    WIN32_FIND_DATAW daten{};
+    const tsuche suche(breit(pfad), daten);
+    if (!suche.gefunden()) {
+        return false;
+    }
+    name = schmal(daten.cFileName);
+    return true;
+}
+
+std::string twin32dateisystem::tempdatei(const std::string& praefix) {
+    const std::string ordner = tempordner();
+    if (ordner.empty()) {
+        return {};
+    }
+    wchar_t puffer[MAX_PATH + 1] = {};
+    if (GetTempFileNameW(breit(ordner).c_str(), breit(praefix).c_str(), 0, puffer) == 0) {
+        return {};
+    }
+    return schmal(puffer);
+}
+
+bool twin32dateisystem::loeschen(const std::string& name) {
+    return DeleteFileW(breit(name).c_str()) != 0;
+}
+
+bool twin32dateisystem::kopieren(const std::string& quelle, const std::string& ziel) {
+    return CopyFileW(breit(quelle).c_str(), breit(ziel).c_str(), FALSE) != 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/dateisystem.h"
+
+// Files and folders through the Win32 API (W functions, UTF-16 at the call).
+struct twin32dateisystem : tdateisystem {
+    bool existiert(const std::string& name) override;
+    bool attributelesen(const std::string& name, std::uint32_t& attribute) override;
+    bool attributeschreiben(const std::string& name, std::uint32_t attribute) override;
+    bool zeiten(const std::string& name, rdatumzeit& erstellt, rdatumzeit& zugriff, rdatumzeit& geschrieben) override;
+    rdatumzeit jetzt() override;
+    std::string datumtext(const rdatumzeit& zeit) override;
+    std::string zeittext(const rdatumzeit& zeit) override;
+    std::string windowsordner() override;
+    std::string aktuellerordner() override;
+    std::string tempordner() override;
+    std::string vollerpfad(const std::string& name) override;
+    bool gespeichertername(const std::string& pfad, std::string& name) override;
+    std::string tempdatei(const std::string& praefix) override;
+    bool loeschen(const std::string& name) override;
+    bool kopieren(const std::string& quelle, const std::string& ziel) override;
+};
