@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <new>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 #include "results/ergebnisdaten.h"
@@ -304,7 +303,7 @@ void tabellelesen(tleser& l, std::int32_t& anzahl, tfkr& x, tfkr& y, bool still)
 
 // Velocities: E x (vx, vy, third value) as one block; vx, vy over neff.
 void geschwindigkeitenlesen(tleser& l, rstatischteil& t) {
-    if (!l.block(&t.vxydicke[3], std::int64_t{24} * t.kel)) {
+    if (!l.block(&t.vxydicke[1], std::int64_t{24} * t.kel)) {
         return;
     }
     for (std::int32_t e = 1; e <= t.kel; ++e) {
@@ -539,10 +538,15 @@ void knotenausdehnung() {
     }
 }
 
-// Moves a whole static part into ergebnisdaten; the vectors are swapped, so
-// the buffer keeps the old arrays for the next read.
-void uebernehmen(rstatischteil& t, const rkennung& k) {
+// Copies a whole static part into ergebnisdaten. The arrays keep their
+// addresses: the plot objects hold on to them between calls.
+void uebernehmen(const rstatischteil& t, const rkennung& k) {
     auto& d = ergebnisdaten;
+    const auto n = static_cast<std::size_t>(t.kkn) + 1;
+    const auto e = static_cast<std::size_t>(t.kel) + 1;
+    auto kopieren = [](const auto& quelle, auto& ziel, std::size_t anzahl) {
+        std::copy_n(quelle.begin(), anzahl, ziel.begin());
+    };
     d.kel = t.kel;
     d.kkn = t.kkn;
     d.kba = t.kba;
@@ -555,28 +559,28 @@ void uebernehmen(rstatischteil& t, const rkennung& k) {
     d.elementaktiv.clear();
     d.lesezeit = 0;
     d.aktuellezeit = 0;
-    std::swap(d.knotenx, t.knotenx);
-    std::swap(d.knoteny, t.knoteny);
-    std::swap(d.potential, t.potential);
-    std::swap(d.elementknoten, t.elementknoten);
-    std::swap(d.elementboden, t.elementboden);
-    for (std::int32_t s = 1; s <= maxboeden; ++s) {
-        auto& b = t.boeden[static_cast<std::size_t>(s)];
-        b.sumqv_pos = d.boeden[static_cast<std::size_t>(s)].sumqv_pos;   // the reader leaves them
-        b.sumqv_neg = d.boeden[static_cast<std::size_t>(s)].sumqv_neg;
+    kopieren(t.knotenx, d.knotenx, n);
+    kopieren(t.knoteny, d.knoteny, n);
+    kopieren(t.potential, d.potential, n);
+    kopieren(t.elementknoten, d.elementknoten, 3 * e);
+    kopieren(t.elementboden, d.elementboden, e);
+    for (std::size_t s = 1; s <= maxboeden; ++s) {
+        const tbod alt = d.boeden[s];
+        d.boeden[s] = t.boeden[s];
+        d.boeden[s].sumqv_pos = alt.sumqv_pos;   // the reader leaves them
+        d.boeden[s].sumqv_neg = alt.sumqv_neg;
     }
-    d.boeden = t.boeden;
     if (k.stroemung) {
         d.sicker = t.sicker;
-        std::swap(d.ukgwl, t.ukgwl);
-        std::swap(d.okgwl, t.okgwl);
-        std::swap(d.okds, t.okds);
-        std::swap(d.wassermenge, t.wassermenge);
-        std::swap(d.wassermengedeck, t.wassermengedeck);
-        std::swap(d.elementvx, t.elementvx);
-        std::swap(d.elementvy, t.elementvy);
-        std::swap(d.vxydicke, t.vxydicke);
-        std::copy_n(d.potential.begin(), d.kkn + 1, d.potentialstart.begin());
+        kopieren(t.ukgwl, d.ukgwl, n);
+        kopieren(t.okgwl, d.okgwl, n);
+        kopieren(t.okds, d.okds, n);
+        kopieren(t.wassermenge, d.wassermenge, n);
+        kopieren(t.wassermengedeck, d.wassermengedeck, n);
+        kopieren(t.elementvx, d.elementvx, e);
+        kopieren(t.elementvy, d.elementvy, e);
+        kopieren(t.vxydicke, d.vxydicke, 3 * e);
+        kopieren(t.potential, d.potentialstart, n);
     } else {
         d.waermedaten = t.waermedaten;
         if (t.mitbodennamen) {

@@ -128,7 +128,7 @@ bool zeitschrittlesen(tbufstream& strom) {
     }
     const bool leaky = d.systemart == 0 || d.systemart == 4;
     if ((d.mitelementaktiv && !blocklesen(strom, &p->aktiv[1], d.kel)) ||
-        !blocklesen(strom, &p->vxydicke[3], 24 * std::int64_t{d.kel})) {
+        !blocklesen(strom, &p->vxydicke[1], 24 * std::int64_t{d.kel})) {
         return false;
     }
     if (leaky) {
@@ -144,7 +144,7 @@ bool zeitschrittlesen(tbufstream& strom) {
     }
     // The whole step is read: into the arrays.
     std::copy_n(&p->potential[1], n, &d.potential[1]);
-    std::copy_n(&p->vxydicke[3], 3 * e, &d.vxydicke[3]);
+    std::copy_n(&p->vxydicke[1], 3 * e, &d.vxydicke[1]);
     std::copy_n(&p->wassermenge[1], n, &d.wassermenge[1]);
     if (leaky) {
         std::copy_n(&p->wassermengedeck[1], n, &d.wassermengedeck[1]);
