@@ -23,7 +23,7 @@ void formateinstellungenholen() {
     plattform.system->zahlformat(dezimal, tausender);
     // The program writes and reads a point whatever the locale says; a
     // thousands separator that could be taken for a decimal point is dropped.
-    formateinstellungen.dezimaltrenner = ".";
+    formateinstellungen.dezimaltrenner.assign(1, '.');
     formateinstellungen.tausendertrenner = (tausender == "." || tausender == ",") ? std::string() : tausender;
 }
 
@@ -44,7 +44,7 @@ void nullenweg(rdezimal& z) {
         z.ziffern.pop_back();
     }
     if (z.ziffern.empty() || z.ziffern == "0") {
-        z.ziffern = "0";
+        z.ziffern.assign(1, '0');
         z.exponent = 0;
     }
 }
@@ -85,7 +85,7 @@ void runden(rdezimal& z, int stellen) {
         return;
     }
     if (stellen < 0) {
-        z.ziffern = "0";
+        z.ziffern.assign(1, '0');
         z.exponent = 0;
         return;
     }
@@ -223,7 +223,7 @@ tlesen reallesen(std::string_view t, double& wert) {
             ++bruch;
         }
         if (ganz == 0) {
-            mantisse = "0";
+            mantisse.assign(1, '0');
         }
         if (bruch > 0) {
             mantisse += '.';
@@ -308,7 +308,7 @@ bool realtextlesen(std::string_view eingabe, double& wert) {
         t[komma] = '.';
     }
     if (!t.empty() && t[0] == '.') {
-        t.insert(0, "0");
+        t.insert(t.begin(), '0');
     }
     t = leerzeichenweg(t);
     if (!t.empty() && t.back() == '.') {

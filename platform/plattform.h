@@ -5,6 +5,7 @@
 // tests install the headless ones.
 struct tsystem;
 struct tdateisystem;
+struct tzwischenablage;
 struct tregistry;
 struct tshelloeffnen;
 struct tschriften;
@@ -16,6 +17,7 @@ struct tstandarddialoge;
 struct rplattform {
     tsystem* system = nullptr;
     tdateisystem* dateisystem = nullptr;
+    tzwischenablage* zwischenablage = nullptr;
     tregistry* registry = nullptr;
     tshelloeffnen* shelloeffnen = nullptr;
     tschriften* schriften = nullptr;

@@ -1,0 +1,344 @@
+#include "base/klemmbrett.h"
+
+#include "base/zahltext.h"
+#include "platform/plattform.h"
+#include "platform/system.h"
+#include "platform/zwischenablage.h"
+
+rklemmbrettanschluss klemmbrettanschluss;
+
+namespace {
+
+std::string dialogtext(std::string_view text) {
+    return klemmbrettanschluss.uebersetzedialog ? klemmbrettanschluss.uebersetzedialog(text) : std::string(text);
+}
+
+void ueberlaufmelden() {
+    if (klemmbrettanschluss.meldungsbox != nullptr) {
+        klemmbrettanschluss.meldungsbox("Fehler", "Speicher\xC3\xBC" "berlauf !|", "OK      |", 1);
+    } else if (plattform.system != nullptr) {
+        plattform.system->einfachemeldung("Fehler", "Speicher\xC3\xBC" "berlauf !");
+    }
+}
+
+bool weissodersteuer(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// Runs of one delimiter count as one.
+std::string laeufekuerzen(std::string zeile, char trenner) {
+    std::string aus;
+    aus.reserve(zeile.size());
+    for (const char c : zeile) {
+        if (c == trenner && !aus.empty() && aus.back() == trenner) {
+            continue;
+        }
+        aus += c;
+    }
+    return aus;
+}
+
+} // namespace
+
+std::vector<std::string> klemmbrettzeilen(std::string_view text) {
+    std::vector<std::string> zeilen;
+    std::size_t anfang = 0;
+    for (std::size_t p = text.find('\n'); p != std::string_view::npos; p = text.find('\n', anfang)) {
+        std::string_view zeile = text.substr(anfang, p - anfang);
+        if (!zeile.empty() && zeile.back() == '\r') {
+            zeile.remove_suffix(1);
+        }
+        zeilen.emplace_back(zeile);
+        anfang = p + 1;
+    }
+    if (anfang < text.size()) {
+        zeilen.emplace_back(text.substr(anfang));
+    }
+    return zeilen;
+}
+
+void tklemmbrett::init() {
+    zeichenketten.clear();
+    mycount = 0;
+}
+
+const std::string* tklemmbrett::naechste() {
+    if (mycount < 0) {
+        mycount = 0;
+    }
+    if (istleer()) {
+        ++mycount;
+        return nullptr;
+    }
+    return &zeichenketten[static_cast<std::size_t>(mycount++)];
+}
+
+bool tklemmbrett::plusstr(std::string_view s1) {
+    const std::string codiert = unicodecodieren(s1);
+    zeichenketten.emplace_back(codiert.empty() ? std::string(s1) : codiert);
+    return true;
+}
+
+bool tklemmbrett::getstr(std::string& s1) {
+    const std::string* z = naechste();
+    if (z == nullptr) {
+        return false;
+    }
+    s1 = unicodedecodieren(*z, 0);
+    return true;
+}
+
+bool tklemmbrett::plusbyte(std::uint8_t i) {
+    zeichenketten.push_back(ganzzahltext(i, 0));
+    return true;
+}
+
+bool tklemmbrett::getbyte(std::uint8_t& b) {
+    const std::string* z = naechste();
+    if (z == nullptr) {
+        return false;
+    }
+    (void)textzubyte(*z, b, true);
+    return true;
+}
+
+bool tklemmbrett::pluschar(char32_t i) {
+    std::string t;
+    // One code point as UTF-8; invalid ones become U+FFFD.
+    char32_t c = (i > 0x10FFFF || (i >= 0xD800 && i <= 0xDFFF)) ? char32_t{0xFFFD} : i;
+    if (c < 0x80) {
+        t += static_cast<char>(c);
+    } else if (c < 0x800) {
+        t += static_cast<char>(0xC0 | (c >> 6));
+        t += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        t += static_cast<char>(0xE0 | (c >> 12));
+        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        t += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        t += static_cast<char>(0xF0 | (c >> 18));
+        t += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        t += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return plusstr(t);
+}
+
+bool tklemmbrett::getchar(char32_t& b) {
+    std::string t;
+    if (!getstr(t) || t.empty()) {
+        return false;
+    }
+    const auto f = static_cast<unsigned char>(t[0]);
+    int laenge = f < 0x80 ? 1 : (f & 0xE0) == 0xC0 ? 2 : (f & 0xF0) == 0xE0 ? 3 : (f & 0xF8) == 0xF0 ? 4 : 0;
+    if (laenge == 0 || static_cast<std::size_t>(laenge) > t.size()) {
+        b = f;                                 // a stray byte stands for itself
+        return true;
+    }
+    char32_t c = laenge == 1 ? f : f & (0x7F >> laenge);
+    for (int k = 1; k < laenge; ++k) {
+        c = (c << 6) | (static_cast<unsigned char>(t[static_cast<std::size_t>(k)]) & 0x3F);
+    }
+    b = c;
+    return true;
+}
+
+bool tklemmbrett::plusint(std::int32_t i) {
+    zeichenketten.push_back(ganzzahltext(i, 0));
+    return true;
+}
+
+bool tklemmbrett::getint(std::int32_t& i) {
+    const std::string* z = naechste();
+    if (z == nullptr) {
+        return false;
+    }
+    (void)textzuganzzahl(*z, i, true);
+    return true;
+}
+
+bool tklemmbrett::plussint(std::int8_t i) {
+    return plusint(i);
+}
+
+bool tklemmbrett::getsint(std::int8_t& i) {
+    std::int32_t wert = 0;
+    if (!getint(wert)) {
+        return false;
+    }
+    i = (wert >= -128 && wert <= 127) ? static_cast<std::int8_t>(wert) : std::int8_t{0};
+    return true;
+}
+
+bool tklemmbrett::pluslint(std::int32_t i) {
+    return plusint(i);
+}
+
+bool tklemmbrett::getlint(std::int32_t& i) {
+    return getint(i);
+}
+
+bool tklemmbrett::plussing(float r) {
+    zeichenketten.push_back(zahltext(r, 1, 9));
+    return true;
+}
+
+bool tklemmbrett::getsing(float& r) {
+    const std::string* z = naechste();
+    if (z == nullptr) {
+        return false;
+    }
+    (void)textzusingle(*z, r, true);
+    return true;
+}
+
+bool tklemmbrett::plusdoub(double r) {
+    zeichenketten.push_back(zahltext(r, 1, 9));
+    return true;
+}
+
+bool tklemmbrett::getdoub(double& r) {
+    const std::string* z = naechste();
+    if (z == nullptr) {
+        return false;
+    }
+    (void)textzuzahl(*z, r, true);
+    return true;
+}
+
+bool tklemmbrett::schreiben(bool nurtext) {
+    std::size_t groesse = 1;
+    for (const std::string& z : zeichenketten) {
+        groesse += z.size() + 2;
+    }
+    if (groesse >= klemmbrettgrenze) {
+        ueberlaufmelden();
+        return false;
+    }
+    std::string text;
+    text.reserve(groesse);
+    for (const std::string& z : zeichenketten) {
+        text += z;
+        text += "\r\n";
+    }
+    if (plattform.zwischenablage != nullptr) {
+        // A failure of the clipboard itself is not reported.
+        (void)plattform.zwischenablage->textschreiben(text, !nurtext);
+    }
+    return true;
+}
+
+bool tklemmbrett::lesen() {
+    init();
+    std::string text;
+    if (plattform.zwischenablage == nullptr || !plattform.zwischenablage->textlesen(text, true)) {
+        return false;
+    }
+    zeichenketten = klemmbrettzeilen(text);
+    return true;
+}
+
+tklemmbrett& ttextklemmbrett::sammler() {
+    if (!ck) {
+        ck = std::make_unique<tklemmbrett>();
+    }
+    return *ck;
+}
+
+bool ttextklemmbrett::init() {
+    sammler().init();
+    return true;
+}
+
+int ttextklemmbrett::add(std::string_view s, int sc) {
+    tklemmbrett& k = sammler();
+    k.plusstr(sc != 0 ? dialogtext(s) : std::string(s));
+    return static_cast<int>(k.zeichenketten.size());
+}
+
+int ttextklemmbrett::nadd(std::string_view s) {
+    tklemmbrett& k = sammler();
+    k.plusstr(klemmbrettanschluss.uebersetzeteile ? klemmbrettanschluss.uebersetzeteile(s) : std::string(s));
+    return static_cast<int>(k.zeichenketten.size());
+}
+
+bool ttextklemmbrett::kopieren(bool mitinfo) {
+    const bool gut = sammler().schreiben(true);
+    if (gut && mitinfo) {
+        if (klemmbrettanschluss.bestaetigenbox != nullptr) {
+            klemmbrettanschluss.bestaetigenbox("Ins Klemmbrett kopiert.", false);
+        } else if (plattform.system != nullptr) {
+            plattform.system->einfachemeldung("", dialogtext("Ins Klemmbrett kopiert."));
+        }
+    }
+    return gut;
+}
+
+bool tklemmbrett_auslesen::lesen(int& anzwertegelesen, int nmaxanzwerte, int nanzzahlenprozeile) {
+    std::string text;
+    if (plattform.zwischenablage == nullptr || !plattform.zwischenablage->textlesen(text, false)) {
+        return false;
+    }
+    anzwertegelesen = tabellelesen(text, nmaxanzwerte, nanzzahlenprozeile);
+    return true;
+}
+
+int tklemmbrett_auslesen::tabellelesen(std::string_view text, int nmaxanzwerte, int nanzzahlenprozeile) {
+    zeichenketten = klemmbrettzeilen(text);
+    maxanzwerte = nmaxanzwerte;
+    anzzahlenprozeile = nanzzahlenprozeile;
+    a_double.clear();
+    anzzeilengelesen = 0;
+    if (nanzzahlenprozeile < 1) {
+        return 0;
+    }
+    for (const std::string& roh : zeichenketten) {
+        std::string zeile = roh;
+        for (const char d : delimiter) {
+            zeile = laeufekuerzen(std::move(zeile), d);
+        }
+        std::size_t anfang = 0;
+        while (anfang < zeile.size() && weissodersteuer(zeile[anfang])) {
+            ++anfang;
+        }
+        zeile.erase(0, anfang);
+        std::vector<double> reihe;
+        for (int j = 1; j <= nanzzahlenprozeile; ++j) {
+            bool gefunden = false;
+            for (const char d : delimiter) {
+                // A delimiter missing from the line gives it one field only,
+                // so a lone number never fills further columns.
+                if (j > 1 && zeile.find(d) == std::string::npos) {
+                    continue;
+                }
+                double wert = 0;
+                if (textzuzahl(holefeld(zeile, j, d), wert, true)) {
+                    reihe.push_back(wert);
+                    gefunden = true;
+                    break;
+                }
+            }
+            if (!gefunden) {
+                break;
+            }
+        }
+        if (static_cast<int>(reihe.size()) != nanzzahlenprozeile) {
+            continue;                          // headers, empty lines, text
+        }
+        if (static_cast<int>(a_double.size()) >= nmaxanzwerte - 1) {
+            break;
+        }
+        a_double.push_back(std::move(reihe));
+    }
+    anzzeilengelesen = static_cast<int>(a_double.size());
+    return anzzeilengelesen;
+}
+
+double tklemmbrett_auslesen::get_double(int izeile, int ispalte) const {
+    if (izeile < 1 || izeile > static_cast<int>(a_double.size())) {
+        return 0;
+    }
+    const std::vector<double>& reihe = a_double[static_cast<std::size_t>(izeile) - 1];
+    if (ispalte < 1 || ispalte > static_cast<int>(reihe.size())) {
+        return 0;
+    }
+    return reihe[static_cast<std::size_t>(ispalte) - 1];
+}

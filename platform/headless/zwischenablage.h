@@ -1,0 +1,16 @@
+#pragma once
+#include <optional>
+
+#include "platform/zwischenablage.h"
+
+// The clipboard in memory: what was written is read back; a test can put
+// any text there or make every call fail.
+struct theadlesszwischenablage : tzwischenablage {
+    std::optional<std::string> normal;         // the ordinary text, if any
+    std::optional<std::string> privat;         // the private format, if any
+    bool gesperrt = false;                     // every call fails (clipboard busy)
+    int schreibvorgaenge = 0;
+
+    bool textschreiben(std::string_view text, bool eigen) override;
+    bool textlesen(std::string& text, bool eigen) override;
+};

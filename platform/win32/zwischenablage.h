@@ -1,0 +1,23 @@
+#pragma once
+#include <windows.h>
+
+#include "platform/fensterid.h"
+#include "platform/zwischenablage.h"
+
+// The real clipboard: the ordinary format is CF_UNICODETEXT; the private
+// format is CF_DSPTEXT holding UTF-8, which other programs do not take for
+// ordinary text. The clipboard is opened for the owner window, or for a
+// message-only window of its own while no owner is set.
+struct twin32zwischenablage : tzwischenablage {
+    twin32zwischenablage() = default;
+    ~twin32zwischenablage() override;
+
+    tfensterid besitzer{};                     // the frame window once it exists
+
+    bool textschreiben(std::string_view text, bool privat) override;
+    bool textlesen(std::string& text, bool privat) override;
+
+private:
+    HWND fenster();
+    HWND eigenesfenster_ = nullptr;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// The system clipboard as text. The ordinary format is the text every
+// program reads; the private format is one only this program reads back.
+struct tzwischenablage {
+    tzwischenablage() = default;
+    tzwischenablage(const tzwischenablage&) = delete;
+    tzwischenablage& operator=(const tzwischenablage&) = delete;
+    virtual ~tzwischenablage() = default;
+
+    // Empties the clipboard and puts the UTF-8 text on it in one format.
+    [[nodiscard]] virtual bool textschreiben(std::string_view text, bool privat) = 0;
+    // The text of that format; false when the clipboard holds none.
+    [[nodiscard]] virtual bool textlesen(std::string& text, bool privat) = 0;
+};

@@ -1,0 +1,86 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/klemmbrett.h"
+#include "platform/plattform.h"
+#include "platform/win32/zwischenablage.h"
+
+namespace {
+
+class zwischenablagetest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alt_ = plattform.zwischenablage;
+        plattform.zwischenablage = &ablage;
+    }
+    void TearDown() override { plattform.zwischenablage = alt_; }
+    twin32zwischenablage ablage;
+
+private:
+    tzwischenablage* alt_ = nullptr;
+};
+
+// What another program sees as ordinary text.
+std::wstring unicodetext() {
+    std::wstring t;
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(nullptr)) {
+        return L"<keiner>";
+    }
+    if (const HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* z = static_cast<const wchar_t*>(GlobalLock(h))) {
+            t = z;
+            GlobalUnlock(h);
+        }
+    }
+    CloseClipboard();
+    return t;
+}
+
+} // namespace
+
+TEST_F(zwischenablagetest, gewoehnlichertextalsunicode) {
+    ASSERT_TRUE(ablage.textschreiben("Zone \xD0\x96 \xC3\xA4\r\n", false));
+    EXPECT_EQ(unicodetext(), L"Zone \u0416 \u00E4\r\n");
+    std::string t;
+    ASSERT_TRUE(ablage.textlesen(t, false));
+    EXPECT_EQ(t, "Zone \xD0\x96 \xC3\xA4\r\n");
+    EXPECT_FALSE(ablage.textlesen(t, true));   // no private text there
+}
+
+TEST_F(zwischenablagetest, eigenesformatnichtalstext) {
+    tklemmbrett k;
+    k.plusstr("Linie");
+    k.plusdoub(2.5);
+    k.plusstr("\xCE\xA9");
+    ASSERT_TRUE(k.schreiben(false));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+    tklemmbrett l;
+    ASSERT_TRUE(l.lesen());
+    std::string s;
+    double d = 0;
+    ASSERT_TRUE(l.getstr(s));
+    EXPECT_EQ(s, "Linie");
+    ASSERT_TRUE(l.getdoub(d));
+    EXPECT_EQ(d, 2.5);
+    ASSERT_TRUE(l.getstr(s));
+    EXPECT_EQ(s, "\xCE\xA9");
+    EXPECT_TRUE(l.istleer());
+}
+
+TEST_F(zwischenablagetest, tabelleausanderemprogramm) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    tklemmbrett_auslesen a;
+    int n = -1;
+    EXPECT_FALSE(a.lesen(n, 100, 2));
+    ASSERT_TRUE(ablage.textschreiben("x\ty\r\n1,5\t2\r\n3\t4", false));
+    ASSERT_TRUE(a.lesen(n, 100, 2));
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(a.get_double(1, 1), 1.5);
+    EXPECT_EQ(a.get_double(2, 2), 4);
+}
