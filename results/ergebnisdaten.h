@@ -62,7 +62,8 @@ private:
     std::vector<std::int64_t> werte_;
 };
 
-// 1-based list of times of the steps.
+// 1-based list of times of the steps, kept as the exact Doubles of the
+// file: times are compared for equality.
 class tzeitliste {
 public:
     void Clear() { werte_.clear(); }
@@ -71,6 +72,16 @@ public:
         return n >= 1 && n <= GetCount() ? werte_[static_cast<std::size_t>(n - 1)] : 0.0;
     }
     std::int32_t GetCount() const { return static_cast<std::int32_t>(werte_.size()); }
+    // Entry zweite minus entry erste; zweite 0 means erste + 1; 0 outside the list.
+    double MyGetDiff(std::int32_t erste, std::int32_t zweite) const {
+        if (zweite == 0) {
+            zweite = erste + 1;
+        }
+        if (erste < 1 || erste > GetCount() || zweite < 1 || zweite > GetCount()) {
+            return 0.0;
+        }
+        return MyGet(zweite) - MyGet(erste);
+    }
 
 private:
     std::vector<double> werte_;
