@@ -1,0 +1,537 @@
+#include "base/dialogs/uebersetzer.h"
+
+#include <cstddef>
+#include <cstdio>
+
+#include "base/dateien.h"
+#include "base/zuletzt.h"
+#include "platform/cdatei.h"
+#include "platform/plattform.h"
+#include "platform/registry.h"
+
+std::vector<typunicode> tabellendateien;
+std::unique_ptr<ttranslate> uebersetzer;
+
+namespace {
+
+constexpr std::string_view endemarke = ":Ende String#";
+// Table files are text; anything larger is refused before it is read.
+constexpr std::int64_t maxtabellengroesse = 64 * 1024 * 1024;
+
+// Unicode code points of Windows-1252 0x80..0x9F; the five unassigned bytes
+// keep their own value, as the system's conversion does.
+constexpr char32_t cp1252oben[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void utf8anhaengen(std::string& ziel, char32_t c) {
+    if (c < 0x80) {
+        ziel += static_cast<char>(c);
+    } else if (c < 0x800) {
+        ziel += static_cast<char>(0xC0 | (c >> 6));
+        ziel += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        ziel += static_cast<char>(0xE0 | (c >> 12));
+        ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string ansizuutf8(std::string_view bytes) {
+    std::string s;
+    s.reserve(bytes.size());
+    for (const char b : bytes) {
+        const unsigned char c = static_cast<unsigned char>(b);
+        utf8anhaengen(s, c >= 0x80 && c < 0xA0 ? cp1252oben[c - 0x80] : c);
+    }
+    return s;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool gueltigesutf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t n = 0;
+        char32_t wert = 0;
+        char32_t mindest = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 1, wert = c & 0x1F, mindest = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 2, wert = c & 0x0F, mindest = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 3, wert = c & 0x07, mindest = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + n >= s.size()) {
+            return false;
+        }
+        for (size_t k = 1; k <= n; ++k) {
+            const unsigned char f = static_cast<unsigned char>(s[i + k]);
+            if ((f & 0xC0) != 0x80) {
+                return false;
+            }
+            wert = (wert << 6) | (f & 0x3F);
+        }
+        if (wert < mindest || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF)) {
+            return false;
+        }
+        i += n + 1;
+    }
+    return true;
+}
+
+// Lines end at CR LF, LF or a lone CR; a last line break adds no line.
+std::vector<std::string_view> zeilen(std::string_view text) {
+    std::vector<std::string_view> z;
+    size_t anfang = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            z.push_back(text.substr(anfang, i - anfang));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            anfang = i + 1;
+        }
+        ++i;
+    }
+    if (anfang < text.size()) {
+        z.push_back(text.substr(anfang));
+    }
+    return z;
+}
+
+bool beginntmit(std::string_view s, std::string_view anfang) {
+    return s.substr(0, anfang.size()) == anfang;
+}
+
+// The text of a "D:" or "F:" line: after the two characters, up to the end marker.
+std::string zeilentext(std::string_view zeile) {
+    std::string_view t = zeile.substr(2);
+    const size_t m = t.find(endemarke);
+    if (m != std::string_view::npos) {
+        t = t.substr(0, m);
+    }
+    return std::string(t);
+}
+
+// The whole file; false when it cannot be opened, read or is too large.
+bool dateibytes(const std::string& name, std::string& bytes) {
+    std::FILE* f = cdateioeffnen(name, "rb");
+    if (f == nullptr) {
+        return false;
+    }
+    bool gut = cdateisuchen(f, 0, SEEK_END);
+    const std::int64_t groesse = gut ? cdateiposition(f) : -1;
+    gut = groesse >= 0 && groesse <= maxtabellengroesse && cdateisuchen(f, 0, SEEK_SET);
+    if (gut) {
+        bytes.assign(static_cast<size_t>(groesse), '\0');
+        gut = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    }
+    std::fclose(f);
+    return gut;
+}
+
+// Hoare's partition on the German lengths, longest first, the foreign list
+// moved along. The smaller side is sorted by recursion, the larger in the
+// loop; the two sides are disjoint, so the order comes out as with plain
+// recursion while the stack stays shallow for any table.
+void laengensortieren(std::vector<int>& laenge, std::vector<std::string>& d, std::vector<std::string>& f,
+                      std::ptrdiff_t l, std::ptrdiff_t r) {
+    auto len = [&laenge](std::ptrdiff_t k) { return laenge[static_cast<size_t>(k)]; };
+    while (l < r) {
+        std::ptrdiff_t i = l;
+        std::ptrdiff_t j = r;
+        const int p = len((l + r) / 2);
+        do {
+            while (len(i) > p) {
+                ++i;
+            }
+            while (len(j) < p) {
+                --j;
+            }
+            if (i <= j) {
+                const size_t a = static_cast<size_t>(i);
+                const size_t b = static_cast<size_t>(j);
+                std::swap(laenge[a], laenge[b]);
+                std::swap(d[a], d[b]);
+                std::swap(f[a], f[b]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - l < r - i) {
+            if (l < j) {
+                laengensortieren(laenge, d, f, l, j);
+            }
+            l = i;
+        } else {
+            if (i < r) {
+                laengensortieren(laenge, d, f, i, r);
+            }
+            r = j;
+        }
+    }
+}
+
+}  // namespace
+
+void paaresortieren(std::vector<std::string>& d, std::vector<std::string>& f) {
+    if (d.size() < 2 || f.size() != d.size()) {
+        return;
+    }
+    std::vector<int> laenge(d.size());
+    for (size_t k = 0; k < d.size(); ++k) {
+        laenge[k] = textlaenge(d[k]);
+    }
+    laengensortieren(laenge, d, f, 0, static_cast<std::ptrdiff_t>(d.size()) - 1);
+}
+
+namespace {
+
+std::string ersetzeerstes(const std::string& s, const std::string& alt, const std::string& neu) {
+    const size_t p = s.find(alt);
+    if (p == std::string::npos) {
+        return s;
+    }
+    return s.substr(0, p) + neu + s.substr(p + alt.size());
+}
+
+}  // namespace
+
+int textlaenge(std::string_view utf8) {
+    int n = 0;
+    for (const char b : utf8) {
+        const unsigned char c = static_cast<unsigned char>(b);
+        if ((c & 0xC0) != 0x80) {
+            n += c >= 0xF0 ? 2 : 1;
+        }
+    }
+    return n;
+}
+
+void tabellezerlegen(std::string_view bytes, tpaarliste& paare, bool& unicode) {
+    std::string_view ohnebom = bytes;
+    if (beginntmit(ohnebom, "\xEF\xBB\xBF")) {
+        ohnebom.remove_prefix(3);
+    }
+    std::string text;
+    unicode = gueltigesutf8(ohnebom) && !zeilen(ohnebom).empty();
+    text = unicode ? std::string(ohnebom) : ansizuutf8(bytes);
+    const std::vector<std::string_view> z = zeilen(text);
+    size_t i = 0;
+    while (i < z.size()) {
+        const std::string_view d = z[i];
+        if (textlaenge(d) < 3 || !beginntmit(d, "D:")) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= z.size()) {
+            break;
+        }
+        const std::string_view f = z[i + 1];
+        i += 2;
+        if (textlaenge(f) < 3 || !beginntmit(f, "F:")) {
+            continue;                          // the pair is dropped with its second line
+        }
+        paare.emplace_back(zeilentext(d), zeilentext(f));
+    }
+}
+
+ttranslate::ttranslate(std::string_view nname, rtabellenordner ordner) : ordner_(std::move(ordner)) {
+    lesen(nname, 0);
+    std::string marke;
+    if (!ordner_.windows.empty() && dateibytes(ordner_.windows + std::string(nachlademarke), marke)) {
+        const std::vector<std::string_view> z = zeilen(marke);
+        nachlademodus = !z.empty() && z[0] == nachladesatz;
+    }
+}
+
+ttranslate::rtabelle ttranslate::tabelle(int sprache) {
+    switch (sprache) {
+    case 3:  return {deutsch_es, spanish, spanishindex_};
+    case 4:  return {deutsch_ru, russisch, russischindex_};
+    default: return {deutsch, english, englishindex_};
+    }
+}
+
+bool ttranslate::tabelleeinlesen(const std::string& datei, rtabelle t) {
+    std::string bytes;
+    if (!dateibytes(datei, bytes)) {
+        return false;
+    }
+    tpaarliste paare;
+    bool unicode = false;
+    tabellezerlegen(bytes, paare, unicode);
+    tabellendateien.push_back({datei, unicode});
+    for (auto& [d, f] : paare) {
+        std::string schluessel = d;
+        schluessel += '\0';
+        schluessel += f;
+        if (!t.index.paare.insert(std::move(schluessel)).second) {
+            continue;                          // the same pair is kept once
+        }
+        t.deutsch.push_back(std::move(d));
+        t.fremd.push_back(std::move(f));
+    }
+    paaresortieren(t.deutsch, t.fremd);
+    t.index.erstes.clear();
+    for (size_t k = 0; k < t.deutsch.size(); ++k) {
+        t.index.erstes.emplace(t.deutsch[k], k);
+    }
+    return true;
+}
+
+bool ttranslate::lesen(std::string_view dname, int ineueinlesen) {
+    fehler_.clear();
+    if (linkeshiftgedrueckt() && rechteshiftgedrueckt()) {
+        return false;
+    }
+    std::string haupt;
+    std::array<std::string, 2> neben;
+    if (ineueinlesen >= 1) {
+        if (static_cast<size_t>(ineueinlesen) > gelesenetabellen.size()) {
+            return false;
+        }
+        haupt = gelesenetabellen[static_cast<size_t>(ineueinlesen) - 1];
+        neben = nebentabellen_[static_cast<size_t>(ineueinlesen) - 1];
+    } else {
+        auto suchen = [this](const std::string& name) {
+            for (const std::string* o : {&ordner_.programm, &ordner_.aktuell, &ordner_.windows}) {
+                if (!o->empty() && dateiexistiert(*o + name)) {
+                    return *o + name;
+                }
+            }
+            return std::string();
+        };
+        const std::string n(dname);
+        haupt = suchen(n + ".qor");
+        if (haupt.empty()) {
+            return false;
+        }
+        neben[0] = suchen(n + "_es.qor");
+        neben[1] = suchen(n + "_ru.qor");
+    }
+    if (!tabelleeinlesen(haupt, tabelle(2))) {
+        fehler_ = "Übersetzungstabelle nicht lesbar: " + haupt;
+        return false;
+    }
+    // A set without a Spanish or Russian file leaves the languages that an
+    // earlier set brought available.
+    std::array<std::string, 2> gelesen;
+    if (!neben[0].empty() && tabelleeinlesen(neben[0], tabelle(3))) {
+        gelesen[0] = neben[0];
+        if (ineueinlesen == 0) {
+            dateiname_es = neben[0];
+            spanischvorhanden = 5;
+        }
+    }
+    if (!neben[1].empty() && tabelleeinlesen(neben[1], tabelle(4))) {
+        gelesen[1] = neben[1];
+        if (ineueinlesen == 0) {
+            dateiname_ru = neben[1];
+            russischvorhanden = 5;
+        }
+    }
+    if (ineueinlesen == 0) {
+        gelesenetabellen.push_back(haupt);
+        nebentabellen_.push_back(gelesen);
+    }
+    mytranslate = !deutsch.empty();
+    return true;
+}
+
+void ttranslate::init() {
+    for (int sprache = 2; sprache <= 4; ++sprache) {
+        rtabelle t = tabelle(sprache);
+        t.deutsch.clear();
+        t.fremd.clear();
+        t.index = {};
+    }
+}
+
+int ttranslate::wirksamesprache() const {
+    if (!spanishavailable() && !russianavailable()) {
+        return mytranslate && schalter_dialog_uebersetzen == 1 ? 2 : 1;
+    }
+    int v = allesuebersetzen_de_uk_es_ru;
+    if (v < 0 || v > 4 || (v == 3 && !spanishavailable()) || (v == 4 && !russianavailable())) {
+        v = 0;                                 // a language without its table is not shown
+    }
+    if (v == 0) {
+        v = schalter_dialog_uebersetzen == 1 ? 2 : 1;
+    }
+    if (v == 2 && !mytranslate) {
+        v = 1;
+    }
+    return v;
+}
+
+bool ttranslate::schalter_dialog_uebersetzengesetzt() const {
+    return wirksamesprache() > 1;
+}
+
+int ttranslate::welchespracheistaktiv() const {
+    return wirksamesprache();
+}
+
+std::string ttranslate::uebersetzen(std::string_view s, int anz_c_sub, int werbinich) const {
+    const bool fremdtabellen = spanishavailable() || russianavailable();
+    const int sprache = wirksamesprache();
+    if (fremdtabellen) {
+        if (sprache == 1) {
+            return std::string(s);
+        }
+    } else if (!mytranslate || (werbinich == 2 && schalter_dialog_uebersetzen == 0) ||
+               (werbinich == 1 && schalter_graphik_uebersetzen == 0)) {
+        return std::string(s);
+    }
+    const std::vector<std::string>* d = &deutsch;
+    const std::vector<std::string>* f = &english;
+    const rpaarindex* index = &englishindex_;
+    if (sprache == 3) {
+        d = &deutsch_es, f = &spanish, index = &spanishindex_;
+    } else if (sprache == 4) {
+        d = &deutsch_ru, f = &russisch, index = &russischindex_;
+    }
+    try {
+        const std::string text(s);
+        const auto treffer = index->erstes.find(text);
+        if (treffer != index->erstes.end()) {
+            return (*f)[treffer->second];
+        }
+        if (anz_c_sub <= 0) {
+            return text;
+        }
+        std::string rest = text;
+        std::string ergebnis = text;
+        for (size_t k = 0; k < d->size(); ++k) {
+            const std::string& deutschertext = (*d)[k];
+            if (textlaenge(deutschertext) < anz_c_sub) {
+                continue;
+            }
+            const size_t p = rest.find(deutschertext);
+            if (p == std::string::npos) {
+                continue;
+            }
+            rest.erase(p, deutschertext.size());
+            ergebnis = ersetzeerstes(ergebnis, deutschertext, (*f)[k]);
+        }
+        return ergebnis;
+    } catch (...) {
+        return std::string(s);
+    }
+}
+
+void ttranslate::autoeinstlesen(std::string_view programm) {
+    if (!vorhanden()) {
+        return;
+    }
+    int* const ziele[] = {&schalter_dialog_uebersetzen, &schalter_graphik_uebersetzen, &allesuebersetzen_de_uk_es_ru};
+    constexpr std::string_view namen[] = {"schalter_dialog_uebersetzen", "schalter_graphik_uebersetzen",
+                                          "allesuebersetzen_de_uk_es_ru"};
+    for (size_t k = 0; k < 3; ++k) {
+        std::int32_t wert = 0;
+        if (plattform.registry == nullptr || !plattform.registry->lieszahl(programm, namen[k], wert)) {
+            // Nothing stored yet: a German system starts untranslated.
+            if (deutschesystemsprache()) {
+                schalter_dialog_uebersetzen = 0;
+                schalter_graphik_uebersetzen = 0;
+                allesuebersetzen_de_uk_es_ru = 1;
+            }
+            return;
+        }
+        *ziele[k] = wert;
+    }
+}
+
+void ttranslate::autoeinstspeichern(std::string_view programm) const {
+    if (!vorhanden() || plattform.registry == nullptr) {
+        return;
+    }
+    (void)plattform.registry->schreibezahl(programm, "schalter_dialog_uebersetzen", schalter_dialog_uebersetzen);
+    (void)plattform.registry->schreibezahl(programm, "schalter_graphik_uebersetzen", schalter_graphik_uebersetzen);
+    (void)plattform.registry->schreibezahl(programm, "allesuebersetzen_de_uk_es_ru", allesuebersetzen_de_uk_es_ru);
+}
+
+std::string ttranslate::gethelpname(std::string_view s) const {
+    const size_t trenner = s.find_last_of("\\/:");
+    const std::string_view name = trenner == std::string_view::npos ? s : s.substr(trenner + 1);
+    const size_t punkt = name.rfind('.');
+    const std::string_view endung = punkt == std::string_view::npos ? std::string_view() : name.substr(punkt);
+    if (!vorhanden()) {
+        return endung.empty() ? std::string(s) + ".hlp" : std::string(s);
+    }
+    std::string ergebnis(name.substr(0, punkt));
+    ergebnis += schalter_dialog_uebersetzen == 1 ? "-e" : "-d";
+    ergebnis += endung.empty() ? std::string_view(".hlp") : endung;
+    return ergebnis;
+}
+
+int ttranslate::neueinlesen() {
+    init();
+    tabellendateien.clear();
+    const size_t n = gelesenetabellen.size();
+    for (size_t i = 1; i <= n; ++i) {
+        lesen("", static_cast<int>(i));
+    }
+    mytranslate = !deutsch.empty();
+    return static_cast<int>(deutsch.size());
+}
+
+std::string uebersetze(std::string_view text, int anz_c_sub, int werbinich) {
+    if (!uebersetzer) {
+        return std::string(text);
+    }
+    return uebersetzer->uebersetzen(text, anz_c_sub, werbinich);
+}
+
+std::string uebersetzegraphik(std::string_view text) {
+    return uebersetze(text, 0, 1);
+}
+
+std::string uebersetzedialog(std::string_view text) {
+    return uebersetze(text, 0, 2);
+}
+
+namespace {
+
+// Translates with the dialog switch on and the given language value for
+// the length of one call.
+std::string uebersetzein(std::string_view text, int sprache, bool verfuegbar) {
+    if (!uebersetzer) {
+        return std::string(text);
+    }
+    ttranslate& u = *uebersetzer;
+    const int schalter = u.schalter_dialog_uebersetzen;
+    const int wert = u.allesuebersetzen_de_uk_es_ru;
+    u.schalter_dialog_uebersetzen = 1;
+    if (verfuegbar) {
+        u.allesuebersetzen_de_uk_es_ru = sprache;
+    }
+    std::string ergebnis = u.uebersetzen(text, 0, 2);
+    u.schalter_dialog_uebersetzen = schalter;
+    u.allesuebersetzen_de_uk_es_ru = wert;
+    return ergebnis;
+}
+
+}  // namespace
+
+std::string uebersetzeenglisch(std::string_view text) {
+    return uebersetzein(text, 2, true);
+}
+
+std::string uebersetzespanisch(std::string_view text) {
+    return uebersetzein(text, 3, uebersetzer && uebersetzer->spanishavailable());
+}
+
+std::string uebersetzerussisch(std::string_view text) {
+    return uebersetzein(text, 4, uebersetzer && uebersetzer->russianavailable());
+}
