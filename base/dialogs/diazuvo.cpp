@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/geraet.h"
 #include "base/zahltext.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -72,7 +73,8 @@ std::string ohnefolgeblanks(std::string_view s) {
 std::string zahl(int v) { return ganzzahltext(v, 1); }
 std::string fest(double v) { return zahltext(v, 1, 3); }
 
-// Dialog base units: the system's and the builder's (capped at 8 x 16).
+// Dialog base units: the system's own and the device library's, which are
+// capped at 8 x 16.
 struct rbasis {
     int sysx = 8, sysy = 16, x = 8, y = 16;
 };
@@ -83,8 +85,8 @@ rbasis basiseinheiten() {
     }
     if (b.sysx <= 0) b.sysx = 8;
     if (b.sysy <= 0) b.sysy = 16;
-    b.x = std::min(b.sysx, 8);
-    b.y = std::min(b.sysy, 16);
+    b.x = geraetezustand.dialogbasisbreite > 0 ? geraetezustand.dialogbasisbreite : 8;
+    b.y = geraetezustand.dialogbasishoehe > 0 ? geraetezustand.dialogbasishoehe : 16;
     return b;
 }
 
@@ -103,12 +105,6 @@ void fehlermeldung(const std::string& text) {
         diazuvoanschluss.fehlermeldung(text);
     } else if (plattform.system != nullptr) {
         plattform.system->einfachemeldung(dialogtext("Fehler"), text);
-    }
-}
-
-void dialoglaeuftsetzen(bool an) {
-    if (diazuvoanschluss.dialoglaeuft != nullptr) {
-        *diazuvoanschluss.dialoglaeuft = an;
     }
 }
 
@@ -289,7 +285,8 @@ int tdiazuvo::add(int xd, int yd, std::string_view dtext, int artd, int sc) {
     std::string text = kuerzen(editart ? std::string(dtext) : uebersetzt(dtext, sc), diazuvomaxtext);
     it.art = artd;
     if (artd == 5 || artd == 6) {
-        text = " " + leerzeichenweg(text);
+        text = leerzeichenweg(text);
+        text.insert(text.begin(), ' ');
         it.sch = artd == 5;
         it.sch_fest = it.sch;
     }
@@ -574,7 +571,9 @@ void tdiazuvo::addumrahmung(int xli, int yob, int dxum, int yun, std::string_vie
     r.xr = xli + 8 * dxum + 8;
     r.yu = yun + 10;
     if (!stri.empty()) {
-        r.txt = " " + leerzeichenweg(kuerzen(uebersetzt(stri, sc), diazuvomaxtext)) + " ";
+        r.txt = leerzeichenweg(kuerzen(uebersetzt(stri, sc), diazuvomaxtext));
+        r.txt.insert(r.txt.begin(), ' ');
+        r.txt.push_back(' ');
     }
     umrahmung.push_back(r);
     anzumrahmung = static_cast<int>(umrahmung.size()) - 1;
@@ -869,7 +868,7 @@ std::vector<std::uint8_t> tdiazuvo::builddialogtemplate(bool arial) {
 
 int tdiazuvo::doit(bool arial) {
     laufenderdialog = this;
-    dialoglaeuftsetzen(!darfnachwmpaint);
+    geraetezustand.dialoglaeuft = !darfnachwmpaint;
     boxensichern();
     layoutitems();
     const std::vector<std::uint8_t> vorlage = builddialogtemplate(arial);
@@ -881,7 +880,7 @@ int tdiazuvo::doit(bool arial) {
     haupthwnd = {};
     laufend_ = nullptr;
     laufenderdialog = nullptr;
-    dialoglaeuftsetzen(false);
+    geraetezustand.dialoglaeuft = false;
     return ergebnis;
 }
 

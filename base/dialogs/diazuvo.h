@@ -72,8 +72,6 @@ struct rdiazuvoanschluss {
     void (*fehlermeldung)(std::string_view text) = nullptr;
     // True when the system language is not a western one (Arial dialogs).
     bool (*fremdesystemsprache)() = nullptr;
-    // The device library's flag: the view only validates WM_PAINT while set.
-    bool* dialoglaeuft = nullptr;
 };
 extern rdiazuvoanschluss diazuvoanschluss;
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/geraet.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
@@ -22,6 +23,7 @@ protected:
     std::unique_ptr<tdiazuvo> d;
 
     void SetUp() override {
+        geraetezustandzuruecksetzen();
         plattform.dialoge = &dialoge;
         system.masse = {1280, 960};
         system.basisbreite = 8;
@@ -321,6 +323,30 @@ TEST_F(diazuvotest, zweiterlaufohneinitgibtdieselbevorlage) {
     const std::vector<std::uint8_t> erste = lauf().vorlage;
     ausfuehren(tdialogantwort().klick(id(3)));
     EXPECT_EQ(lauf().vorlage, erste);
+}
+
+// Records the device library's paint flag while the dialog runs.
+struct tmitflag : theadlessdialoge {
+    std::vector<bool> flags;
+    int ausfuehren(std::span<const std::uint8_t> v, tfensterid b, tdialogablauf& a) override {
+        flags.push_back(geraetezustand.dialoglaeuft);
+        EXPECT_TRUE(tdiazuvo::binaktiv());
+        return theadlessdialoge::ausfuehren(v, b, a);
+    }
+};
+
+TEST_F(diazuvotest, malsperrewaehrenddeslaufs) {
+    tmitflag mitflag;
+    plattform.dialoge = &mitflag;
+    d->add(40, 80, "OK", 7, 1);
+    EXPECT_EQ(d->doit(false), dialogohneantwort);
+    d->darfwmpaint(false);
+    d->init(tfensterid{}, "T", 1);              // init keeps the choice
+    d->add(40, 80, "OK", 7, 1);
+    EXPECT_EQ(d->doit(false), dialogohneantwort);
+    EXPECT_EQ(mitflag.flags, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(geraetezustand.dialoglaeuft);
+    EXPECT_FALSE(tdiazuvo::binaktiv());
 }
 
 TEST_F(diazuvotest, dialognichterzeugtistkeinknopf) {
