@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/zahltext.h"
+#include "base/zuletzt.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 
@@ -90,8 +92,9 @@ rbasis basiseinheiten() {
     return b;
 }
 
-std::string uebersetzen5(std::string_view text) { return std::string(text); }
-std::string dialogtext(std::string_view text) { return std::string(text); }
+// Part-text translation of dialog texts, and the exact one.
+std::string uebersetzen5(std::string_view text) { return uebersetze(text, 5, 2); }
+std::string dialogtext(std::string_view text) { return uebersetzedialog(text); }
 
 // Formula fallback of numeric fields; empty when not evaluable.
 std::string formel(std::string_view ausdruck, int dezimalen) {
@@ -103,6 +106,8 @@ std::string formel(std::string_view ausdruck, int dezimalen) {
 void fehlermeldung(const std::string& text) {
     if (diazuvoanschluss.fehlermeldung != nullptr) {
         diazuvoanschluss.fehlermeldung(text);
+    } else if (zuletztanschluss.einfachebox != nullptr) {
+        zuletztanschluss.einfachebox(dialogtext("Fehler"), text, tboxsymbol::fehler);
     } else if (plattform.system != nullptr) {
         plattform.system->einfachemeldung(dialogtext("Fehler"), text);
     }
@@ -763,8 +768,7 @@ std::vector<std::uint8_t> tdiazuvo::builddialogtemplate(bool arial) {
     v.wort(0);                                  // no menu
     v.wort(0);                                  // default class
     v.text(dialogname);
-    const bool fremd = diazuvoanschluss.fremdesystemsprache != nullptr && diazuvoanschluss.fremdesystemsprache();
-    if (arial || fremd) {
+    if (arial || fremdesystemsprache()) {
         v.wort(9);
         v.text("arial");
     } else {

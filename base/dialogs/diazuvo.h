@@ -68,10 +68,9 @@ struct rumrahmungzuvo {
 // Outside services the builder calls; null members take the defaults.
 struct rdiazuvoanschluss {
     // The platform's standard error dialog with one OK button (range
-    // messages of the getters). Default: plattform.system->einfachemeldung.
+    // messages of the getters). Default: the simple box of the common
+    // library (zuletztanschluss.einfachebox), else plattform.system->einfachemeldung.
     void (*fehlermeldung)(std::string_view text) = nullptr;
-    // True when the system language is not a western one (Arial dialogs).
-    bool (*fremdesystemsprache)() = nullptr;
 };
 extern rdiazuvoanschluss diazuvoanschluss;
 

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
 
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "platform/headless/dateisystem.h"
 #include "platform/headless/dialoge.h"
+#include "platform/headless/eingabe.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
 
@@ -97,10 +102,12 @@ TEST_F(diazuvotest, kopfmitundohnesystemmenueundschrift) {
         d->init(tfensterid{}, "Titel mit ä", 1);
         d->add(40, 80, "x", 7, 1);
         if (f.ohneclose) d->setnoclosebutton();
-        diazuvoanschluss.fremdesystemsprache = f.fremd ? +[] { return true; } : nullptr;
+        theadlesseingabe eingabe;
+        eingabe.sprache = f.fremd ? 0x0411 : 0x0407;    // Japanese, German
+        plattform.eingabe = &eingabe;
         dialoge.antworten.push_back(tdialogantwort().klick(id(1)));
         EXPECT_EQ(d->doit(f.arial), 1);
-        diazuvoanschluss.fremdesystemsprache = nullptr;
+        plattform.eingabe = nullptr;
         EXPECT_EQ(lauf().stil, f.stil);
         EXPECT_EQ(lauf().titel, "Titel mit ä");
         EXPECT_EQ(lauf().schriftgroesse, f.groesse);
@@ -356,6 +363,49 @@ TEST_F(diazuvotest, dialognichterzeugtistkeinknopf) {
     EXPECT_FALSE(tdiazuvo::binaktiv());
     plattform.dialoge = nullptr;
     EXPECT_EQ(d->doit(false), dialognichterzeugt);
+}
+
+TEST_F(diazuvotest, uebersetztnurwoeserlaubtist) {
+    namespace fs = std::filesystem;
+    const fs::path ordner = fs::temp_directory_path() / "kruv_diazuvo_uebersetzer";
+    fs::create_directories(ordner);
+    const std::string tabelle = (ordner / "KRUV.qor").string();
+    std::FILE* f = std::fopen(tabelle.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const std::string inhalt =
+        "D:Titel\nF:Title\nD:Abbruch\nF:Cancel\nD:12\nF:twelve\nD:Rahmen\nF:Frame\n"
+        "D:Eingabefehler in Eingabebox Nr. \nF:Input error in box no. \nD:Ganze Zahl\nF:Integer\n";
+    std::fwrite(inhalt.data(), 1, inhalt.size(), f);
+    std::fclose(f);
+    theadlessdateisystem dateisystem;
+    plattform.dateisystem = &dateisystem;
+    const std::string o = ordner.string() + static_cast<char>(fs::path::preferred_separator);
+    uebersetzer = std::make_unique<ttranslate>("KRUV", rtabellenordner{o, o, o});
+    ASSERT_TRUE(uebersetzer->vorhanden());
+
+    d->init(tfensterid{}, "Titel", 0);
+    EXPECT_EQ(d->dialogname, "Title");
+    EXPECT_EQ(d->a[d->add(0, 0, "Abbruch", 7, 0)].stri, "Cancel");
+    EXPECT_EQ(d->a[d->add(0, 0, "Abbruch", 7, 1)].stri, "Abbruch");      // sc 1: as given
+    EXPECT_EQ(d->a[d->add(0, 0, "12", 2, 0)].stri, "12");                  // edit texts never
+    EXPECT_EQ(d->a[d->add(0, 0, "12", 1, 0)].stri, "twelve");
+    EXPECT_EQ(d->a[d->tradd(0, 0, "Abbruch", 7)].stri, "Cancel");
+    d->addumrahmung(0, 0, 5, 0, "Rahmen", 0);
+    EXPECT_EQ(d->umrahmung[1].txt, " Frame ");
+    d->translate_me = false;
+    EXPECT_EQ(d->a[d->add(0, 0, "Abbruch", 7, 0)].stri, "Abbruch");
+    d->trinit(tfensterid{}, "Titel");
+    EXPECT_EQ(d->dialogname, "Title");
+    d->add(40, 80, "0", 2, 1);
+    d->add(40, 120, "OK", 8, 1);
+    ausfuehren(tdialogantwort().text(id(1), "99999").klick(id(2)));
+    ASSERT_EQ(lauf().meldungen.size(), 1u);
+    EXPECT_EQ(lauf().meldungen[0].substr(0, 32), "Integer|Input error in box no. 1");
+
+    uebersetzer.reset();
+    tabellendateien.clear();
+    plattform.dateisystem = nullptr;
+    fs::remove_all(ordner);
 }
 
 // ---- running ----
