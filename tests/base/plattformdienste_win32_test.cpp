@@ -1,0 +1,229 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "base/dialogs/uebersetzer.h"
+#include "base/schrift.h"
+#include "base/zuletzt.h"
+#include "base/zuletzt_win32.h"
+#include "platform/plattform.h"
+#include "platform/win32/eingabe.h"
+#include "platform/win32/registry.h"
+#include "platform/win32/schriften.h"
+#include "platform/win32/shelloeffnen.h"
+
+namespace {
+
+constexpr char testprogramm[] = "KRUVTEST_h4";
+
+class registrywin32 : public ::testing::Test {
+protected:
+    void SetUp() override { loeschen(); }
+    void TearDown() override { loeschen(); }
+    static void loeschen() { RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\QOR-Software\\KRUVTEST_h4"); }
+    twin32registry registry;
+};
+
+TEST_F(registrywin32, werteuebersteheneinenrundlauf) {
+    std::string s;
+    std::int32_t z = 0;
+    EXPECT_FALSE(registry.lieszeichenkette(testprogramm, "Kennung", s));
+    ASSERT_TRUE(registry.schreibezeichenkette(testprogramm, "Kennung", "KRUV#####"));
+    ASSERT_TRUE(registry.schreibezeichenkette(testprogramm, "Datei1", "C:\\Daten\\Größe Ω.kvr"));
+    ASSERT_TRUE(registry.schreibezeichenkette(testprogramm, "Datei2", ""));
+    ASSERT_TRUE(registry.schreibezahl(testprogramm, "schalter_dialog_uebersetzen", -7));
+    EXPECT_TRUE(registry.lieszeichenkette(testprogramm, "Datei1", s));
+    EXPECT_EQ(s, "C:\\Daten\\Größe Ω.kvr");
+    EXPECT_TRUE(registry.lieszeichenkette(testprogramm, "Datei2", s));
+    EXPECT_EQ(s, "");
+    EXPECT_TRUE(registry.lieszahl(testprogramm, "schalter_dialog_uebersetzen", z));
+    EXPECT_EQ(z, -7);
+    // A value of the other type is not read.
+    EXPECT_FALSE(registry.lieszahl(testprogramm, "Kennung", z));
+    EXPECT_FALSE(registry.lieszeichenkette(testprogramm, "schalter_dialog_uebersetzen", s));
+    // The key sits where the program's other versions look for it.
+    HKEY k = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\QOR-Software\\KRUVTEST_h4", 0, KEY_READ, &k), ERROR_SUCCESS);
+    RegCloseKey(k);
+    // No other key can be reached through the program name.
+    EXPECT_FALSE(registry.schreibezeichenkette("KRUVTEST_h4\\Unter", "x", "y"));
+    EXPECT_FALSE(registry.schreibezeichenkette("", "x", "y"));
+}
+
+TEST_F(registrywin32, dateilisteundschalter) {
+    rplattform alt = plattform;
+    plattform.registry = &registry;
+    dateilistezuruecksetzen();
+    dateilisteneun();
+    dateiliste.eintraege[0] = "A:\\eins.kvr";
+    dateiliste.eintraege[1] = "B:\\zwei.kvr";
+    dateilisteschreiben(testprogramm);
+    dateilistezuruecksetzen();
+    dateilistelesen(testprogramm);
+    EXPECT_EQ(dateiliste.laenge, 9);
+    EXPECT_EQ(dateiliste.eintraege[0], "A:\\eins.kvr");
+    EXPECT_EQ(dateiliste.eintraege[1], "B:\\zwei.kvr");
+    dateilistezuruecksetzen();
+    plattform = alt;
+}
+
+TEST(schriftenwin32, misstarial) {
+    twin32schriften schriften;
+    rlogfont lf;
+    lf.lfHeight = 255;
+    lf.lfWeight = 400;
+    lf.lfPitchAndFamily = 34;
+    lf.lfFaceName = "Arial";
+    rschriftmessung m;
+    const auto anfang = std::chrono::steady_clock::now();
+    ASSERT_TRUE(schriften.messen(lf, true, m));
+    const auto dauer = std::chrono::steady_clock::now() - anfang;
+    std::printf("Measuring one font: %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(dauer).count()));
+    EXPECT_GE(m.metrik.tmHeight, 200);
+    EXPECT_GT(m.metrik.tmAscent, m.metrik.tmDescent);
+    EXPECT_FALSE(m.gesichtsname.empty());
+    ASSERT_EQ(m.breiten.size(), 10001u);
+    EXPECT_GT(m.breiten['W'], m.breiten['i']);
+    EXPECT_GT(m.breiten['i'], 0);
+
+    // The slot takes the measurement once and derives its ratios.
+    rplattform alt = plattform;
+    plattform.schriften = &schriften;
+    schriftzustandzuruecksetzen();
+    schriftslotsinit();
+    schriftwaehlen(0, "", -1, -1);
+    EXPECT_TRUE(schriftzustand.breitengemessen[0]);
+    EXPECT_GT(schriftzustand.hoehenfaktor[0], 1.0);
+    EXPECT_DOUBLE_EQ(schriftzustand.breitendivisor[0], 3.4 / schriftzustand.hoehenfaktor[0]);
+    EXPECT_EQ(schriftzustand.zeichenbreiten[0]['W'], m.breiten['W']);
+    EXPECT_EQ(schriftzustand.zeichensaetze[0]->charname, m.gesichtsname);
+    schriftzustandzuruecksetzen();
+    plattform = alt;
+}
+
+// Presses a button of the first dialog of this process that appears and
+// notes where the dialog stood.
+class tdialogdruecker {
+public:
+    explicit tdialogdruecker(int knopf) : knopf_(knopf), faden_([this] { laufen(); }) {}
+    ~tdialogdruecker() { faden_.join(); }
+    RECT rechteck{};
+    std::atomic<bool> gefunden{false};
+
+private:
+    static BOOL CALLBACK suchen(HWND w, LPARAM lp) {
+        DWORD prozess = 0;
+        GetWindowThreadProcessId(w, &prozess);
+        wchar_t klasse[16] = {};
+        GetClassNameW(w, klasse, 16);
+        if (prozess == GetCurrentProcessId() && IsWindowVisible(w) && lstrcmpW(klasse, L"#32770") == 0) {
+            *reinterpret_cast<HWND*>(lp) = w;
+            return FALSE;
+        }
+        return TRUE;
+    }
+    void laufen() {
+        for (int versuch = 0; versuch < 200; ++versuch) {
+            HWND dialog = nullptr;
+            EnumWindows(suchen, reinterpret_cast<LPARAM>(&dialog));
+            if (dialog != nullptr) {
+                GetWindowRect(dialog, &rechteck);
+                gefunden = true;
+                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(knopf_, BN_CLICKED), 0);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    int knopf_;
+    std::thread faden_;
+};
+
+TEST(schriftenwin32, dialogabbruchundok) {
+    twin32schriften schriften;
+    rlogfont lf;
+    lf.lfHeight = 20;
+    lf.lfWeight = 700;
+    lf.lfFaceName = "Arial";
+    const rlogfont vorher = lf;
+    {
+        tdialogdruecker druecker(IDCANCEL);
+        EXPECT_FALSE(schriften.dialog(tfensterid{}, lf));
+    }
+    EXPECT_EQ(lf, vorher);
+    {
+        tdialogdruecker druecker(IDOK);
+        EXPECT_TRUE(schriften.dialog(tfensterid{}, lf));
+        ASSERT_TRUE(druecker.gefunden);
+        // The hook centred the dialog: one third of the free height from the top.
+        const int breite = druecker.rechteck.right - druecker.rechteck.left;
+        const int hoehe = druecker.rechteck.bottom - druecker.rechteck.top;
+        int x = 0;
+        int y = 0;
+        mittelposition(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), breite, hoehe, x, y);
+        EXPECT_EQ(druecker.rechteck.left, x);
+        EXPECT_EQ(druecker.rechteck.top, y);
+    }
+    EXPECT_FALSE(lf.lfFaceName.empty());
+}
+
+TEST(shelloeffnenwin32, nurvorhandenehandbuecher) {
+    twin32shelloeffnen shell;
+    EXPECT_EQ(shell.handbuchoeffnen(tfensterid{}, "C:\\gibtesnicht\\Manuals\\kruv_man-d.pdf"),
+              toeffnenergebnis::nichtgefunden);
+    EXPECT_EQ(shell.handbuchoeffnen(tfensterid{}, "C:\\windows\\system32\\cmd.exe"), toeffnenergebnis::abgelehnt);
+    EXPECT_EQ(shell.handbuchoeffnen(tfensterid{}, "kruv_man-d.pdf"), toeffnenergebnis::abgelehnt);
+    EXPECT_EQ(shell.handbuchoeffnen(tfensterid{}, "C:\\windows\\"), toeffnenergebnis::abgelehnt);
+}
+
+std::vector<WPARAM> empfangen;
+
+LRESULT CALLBACK ansichtproc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_KEYDOWN) {
+        empfangen.push_back(wp);
+        return 0;
+    }
+    return DefWindowProcW(w, m, wp, lp);
+}
+
+TEST(tastenwin32, weiterleitenundrechteabbruch) {
+    const HINSTANCE inst = GetModuleHandleW(nullptr);
+    WNDCLASSW k{};
+    k.lpfnWndProc = DefWindowProcW;
+    k.hInstance = inst;
+    k.lpszClassName = L"h4testrahmen";
+    RegisterClassW(&k);
+    k.lpfnWndProc = ansichtproc;
+    k.lpszClassName = L"AKRUV";
+    RegisterClassW(&k);
+    HWND rahmen = CreateWindowExW(0, L"h4testrahmen", L"Test", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                                  inst, nullptr);
+    ASSERT_NE(rahmen, nullptr);
+    HWND ansicht = CreateWindowExW(0, L"AKRUV", L"", WS_CHILD, 0, 0, 100, 100, rahmen, nullptr, inst, nullptr);
+    ASSERT_NE(ansicht, nullptr);
+
+    empfangen.clear();
+    const LPARAM alt = 1 | (1 << 29);              // Alt held
+    EXPECT_FALSE(ruecktasteweiterleiten(rahmen, VK_BACK, alt));
+    EXPECT_FALSE(ruecktasteweiterleiten(rahmen, 'F', alt));
+    EXPECT_TRUE(tasteweiterleiten(rahmen, VK_F6, 1));
+    EXPECT_EQ(empfangen, (std::vector<WPARAM>{VK_BACK, VK_F6}));
+
+    twin32eingabe eingabe;
+    const tfensterid id{reinterpret_cast<std::uintptr_t>(ansicht)};
+    PostMessageW(ansicht, WM_RBUTTONDOWN, 0, 0);
+    eingabe.nachrichtenansehen(id);
+    EXPECT_TRUE(eingabe.rechtemaustasteentnehmen(id));
+    EXPECT_FALSE(eingabe.rechtemaustasteentnehmen(id));
+    EXPECT_GT(eingabe.systemsprache(), 0);
+
+    DestroyWindow(rahmen);
+}
+
+}  // namespace
