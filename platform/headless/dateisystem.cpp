@@ -192,6 +192,30 @@ bool theadlessdateisystem::loeschen(const std::string& name) {
 }
 
 bool theadlessdateisystem::kopieren(const std::string& quelle, const std::string& ziel) {
-    std::error_code f;
-    return fs::copy_file(hostpfad(quelle), hostpfad(ziel), fs::copy_options::overwrite_existing, f) && !f;
+    // Byte by byte through C streams: the library's copy_file refuses to
+    // overwrite on some hosts.
+    std::FILE* q = cdateioeffnen(quelle, "rb");
+    if (q == nullptr) {
+        return false;
+    }
+    std::FILE* z = cdateioeffnen(ziel, "wb");
+    if (z == nullptr) {
+        std::fclose(q);
+        return false;
+    }
+    bool gut = true;
+    char puffer[65536];
+    for (;;) {
+        const std::size_t n = std::fread(puffer, 1, sizeof puffer, q);
+        if (n > 0 && std::fwrite(puffer, 1, n, z) != n) {
+            gut = false;
+            break;
+        }
+        if (n < sizeof puffer) {
+            gut = std::ferror(q) == 0;
+            break;
+        }
+    }
+    std::fclose(q);
+    return std::fclose(z) == 0 && gut;
 }
