@@ -127,26 +127,26 @@ public:
         SendMessageW(tipp_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
     }
     void farbrechteck(int id, int links, int oben, int rechts, int unten, rcolor_ext farbe) override {
-        const HWND c = GetDlgItem(dlg, id);
-        if (c == nullptr) {
+        POINT ursprung{};
+        if (!steuerelementursprung(id, ursprung)) {
             return;
         }
-        tfensterdc dc(c);
+        tfensterdc dc(dlg);
         tgdiobjekt<HBRUSH> pinsel(CreateSolidBrush(RGB(farbe.r, farbe.g, farbe.b)));
         if (dc.hdc() == nullptr || pinsel.get() == nullptr) {
             return;
         }
         tauswahl auswahl(dc.hdc(), pinsel.get());
-        Rectangle(dc.hdc(), links, oben, rechts, unten);
+        Rectangle(dc.hdc(), ursprung.x + links, ursprung.y + oben, ursprung.x + rechts, ursprung.y + unten);
     }
     void bildzeichnen(int id, std::uintptr_t bild) override {
-        const HWND c = GetDlgItem(dlg, id);
         const auto bitmap = reinterpret_cast<HBITMAP>(bild);
         BITMAP bm{};
-        if (c == nullptr || GetObjectW(bitmap, sizeof bm, &bm) == 0) {
+        POINT ursprung{};
+        if (!steuerelementursprung(id, ursprung) || GetObjectW(bitmap, sizeof bm, &bm) == 0) {
             return;
         }
-        tfensterdc dc(c);
+        tfensterdc dc(dlg);
         tspeicherdc speicher(dc.hdc());
         if (dc.hdc() == nullptr || speicher.hdc() == nullptr) {
             return;
@@ -155,10 +155,23 @@ public:
         tauswahl auswahl(speicher.hdc(), bitmap);
         POINT groesse{bm.bmWidth, bm.bmHeight};
         DPtoLP(dc.hdc(), &groesse, 1);
-        BitBlt(dc.hdc(), 0, -bm.bmHeight, groesse.x, groesse.y, speicher.hdc(), 0, 0, SRCCOPY);
+        BitBlt(dc.hdc(), ursprung.x, ursprung.y - bm.bmHeight, groesse.x, groesse.y, speicher.hdc(), 0, 0, SRCCOPY);
     }
 
 private:
+    // Colour fields and pictures are zero-size controls: they are drawn into
+    // the dialog at the control's origin, so no class style decides whether
+    // the drawing is clipped away.
+    bool steuerelementursprung(int id, POINT& p) const {
+        const HWND c = GetDlgItem(dlg, id);
+        RECT r{};
+        if (c == nullptr || !GetWindowRect(c, &r)) {
+            return false;
+        }
+        p = {r.left, r.top};
+        return ScreenToClient(dlg, &p) != FALSE;
+    }
+
     rlauf& lauf_;
     HWND tipp_ = nullptr;
 };

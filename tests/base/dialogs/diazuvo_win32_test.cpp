@@ -165,7 +165,7 @@ TEST_F(diazuvowin32, jedeartwirdeinsteuerelementundwertekommenzurueck) {
         {10, L"Static", L"", true, -1},     {11, L"Static", L"Farbe", true, -1}, {12, L"ScrollBar", nullptr, true, -1},
         {13, L"ScrollBar", nullptr, true, -1}, {14, L"ListBox", nullptr, true, -1}, {15, L"ComboBox", L"x", true, -1},
         {16, L"ComboBox", L"2", true, -1},  {17, L"Button", L"Info", true, -1},  {18, L"Button", L" weg", false, 0},
-        {19, L"Button", L" Rahmen ", true, -1},
+        {-81, L"Button", L" Rahmen ", true, -1},   // a frame's id is anz + 1
     };
     COLORREF farbpunkt = 0;
     tfernbedienung f(*d);
