@@ -1,0 +1,566 @@
+#include "graphics/geraete.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "base/schrift.h"
+#include "base/zahltext.h"
+#include "graphics/plot.h"
+#include "platform/plattform.h"
+#include "platform/zeichenflaeche.h"
+
+rgrafikanschluss grafikanschluss;
+tschraff_ghost clippolygon;
+
+tdxfausgabe& dxfausgabe() {
+    static tdxfausgabe stumm;                  // stateless: writes nothing
+    return grafikanschluss.dxf != nullptr ? *grafikanschluss.dxf : stumm;
+}
+
+void grafikmeldung(std::string_view titel, std::string_view text) {
+    if (grafikanschluss.meldung != nullptr) {
+        grafikanschluss.meldung(titel, text);
+        return;
+    }
+    if (plattform.system == nullptr) {
+        return;
+    }
+    // The plain box knows no "|" line marks.
+    std::string zeilen(text);
+    while (!zeilen.empty() && zeilen.back() == '|') {
+        zeilen.pop_back();
+    }
+    std::replace(zeilen.begin(), zeilen.end(), '|', '\n');
+    plattform.system->einfachemeldung(titel, zeilen);
+}
+
+namespace {
+
+bool dateigeraetoffen() {
+    const auto& z = geraetezustand;
+    return z.cadstrom != nullptr && z.cadstrom->status == stok;
+}
+
+void seitenpixel(double& x, double& y) {
+    const auto& z = geraetezustand;
+    x = x - z.druckversatzx + 1;
+    y = z.druckerpixely - y + z.druckversatzy - 1;
+}
+
+bool alsganzzahl(double v, std::int32_t& ziel) {
+    const double r = std::nearbyint(v);
+    if (!(std::fabs(r) <= 2147483647.0)) {
+        return false;
+    }
+    ziel = static_cast<std::int32_t>(r);
+    return true;
+}
+
+// A device coordinate minus the ".cad" offset; false when it leaves int32.
+bool cadwert(double v, std::int32_t& ziel) {
+    std::int32_t g = 0;
+    if (!alsganzzahl(v, g)) {
+        return false;
+    }
+    const long long w = static_cast<long long>(g) - cadversatz;
+    if (w < std::numeric_limits<std::int32_t>::min()) {
+        return false;
+    }
+    ziel = static_cast<std::int32_t>(w);
+    return true;
+}
+
+void dltzeile(const std::string& zeile) {
+    geraetezustand.ausgabetextdatei.zeileschreiben(zeile);
+}
+
+std::string farbtext(rcolor_ext f) {
+    return ganzzahltext(f.r, 0) + " " + ganzzahltext(f.g, 0) + " " + ganzzahltext(f.b, 0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- clip polygon pieces
+
+void tschraff_ghost::verbindeab(double x1, double y1, double x2, double y2) {
+    const auto& z = geraetezustand;
+    switch (z.ausgabegeraet) {
+    case geraetbildschirm:
+    case geraetdrucker:
+        linie(geraetrunden(x1), geraetrunden(y1), geraetrunden(x2), geraetrunden(y2));
+        break;
+    case geraetdxf:
+        if (!plotzustand.nurmessenaktiv) {
+            dxfausgabe().dxflinie(z.stiftfarbe, x1, y1, x2, y2, z.strichelart, z.stiftbreitemm);
+        }
+        break;
+    case geraetcad:
+        if (!plotzustand.nurmessenaktiv) {
+            cadlinie(x1, y1, x2, y2);
+        }
+        break;
+    case geraetzeichnung:
+        if (!plotzustand.nurmessenaktiv) {
+            dltlinie(x1, y1, x2, y2);
+        }
+        break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- segment writer
+
+void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, double ylo, double yhi) {
+    auto& z = geraetezustand;
+    const auto& p = plotzustand;
+    if (z.ausgabegeraet == geraetbildschirm || z.ausgabegeraet == geraetdrucker) {
+        z.letzterendpunkt = {x2, y2};
+        int px1 = 0, py1 = 0, px2 = 0, py2 = 0;
+        if (z.ausgabegeraet == geraetbildschirm) {
+            px1 = bildschirmpixelx(x1);
+            py1 = bildschirmpixely(y1);
+            px2 = bildschirmpixelx(x2);
+            py2 = bildschirmpixely(y2);
+            if (z.metadateiausgabe &&
+                !linieclippen(px1, px2, py1, py2, 0, geraetrunden(z.clientbereich.breite * z.metabreitenfaktor), 0,
+                              z.clientbereich.hoehe)) {
+                return;
+            }
+        } else {
+            double a = x1, b = y1, c = x2, d = y2;
+            seitenpixel(a, b);
+            seitenpixel(c, d);
+            px1 = geraetrunden(a);
+            py1 = geraetrunden(b);
+            px2 = geraetrunden(c);
+            py2 = geraetrunden(d);
+        }
+        if (clippolygon.myverbinde(px1, py1, px2, py2)) {
+            return;
+        }
+        linie(px1, py1, px2, py2);
+        if (z.weissmodus && z.ausgabegeraet == geraetbildschirm) {
+            zeichenmodus(3);
+            linie(px1, py1, px2, py2);
+            zeichenmodus(1);
+        }
+        return;
+    }
+    if (z.ausgabegeraet != geraetdxf && z.ausgabegeraet != geraetcad && z.ausgabegeraet != geraetzeichnung) {
+        return;
+    }
+    if (!linieclippen(x1, x2, y1, y2, geraetrunden(xlo), geraetrunden(xhi), geraetrunden(ylo), geraetrunden(yhi))) {
+        return;
+    }
+    z.letzterendpunkt = {x2, y2};
+    switch (z.ausgabegeraet) {
+    case geraetdxf:
+        if (dxfausgabe().getinit() && !clippolygon.myverbinde(x1, y1, x2, y2) && !p.nurmessenaktiv) {
+            dxfausgabe().dxflinie(z.stiftfarbe, x1, y1, x2, y2, z.strichelart, z.stiftbreitemm);
+        }
+        break;
+    case geraetcad:
+        if (!clippolygon.myverbinde(x1, y1, x2, y2) && !p.nurmessenaktiv) {
+            cadlinie(x1, y1, x2, y2);
+        }
+        break;
+    default:
+        if (!clippolygon.myverbinde(x1, y1, x2, y2) && !p.nurmessenaktiv) {
+            dltlinie(x1, y1, x2, y2);
+        }
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- ".cad" stream
+
+void cadganzzahl(std::int32_t wert) {
+    if (dateigeraetoffen()) {
+        geraetezustand.cadstrom->intwrite(wert);
+    }
+}
+
+void cadbyte(std::uint8_t wert) {
+    if (dateigeraetoffen()) {
+        geraetezustand.cadstrom->write(&wert, 1);
+    }
+}
+
+void cadsingle(float wert) {
+    if (dateigeraetoffen()) {
+        unsigned char b[4];
+        std::memcpy(b, &wert, 4);
+        geraetezustand.cadstrom->write(b, 4);
+    }
+}
+
+void cadkopf(tbufstream& strom) {
+    auto ganz = [&](std::int32_t w) { strom.intwrite(w); };
+    auto byte = [&](std::uint8_t w) { strom.write(&w, 1); };
+    ganz(30);
+    ganz(4);
+    ganz(2017);
+    ganz(1);
+    byte(5);
+    for (int i = 0; i < 19; ++i) {
+        ganz(0);
+    }
+    int inbenutzung = 0;
+    for (int n = 1; n < schriftslotanzahl; ++n) {
+        const auto& s = schriftzustand.zeichensaetze[static_cast<std::size_t>(n)];
+        if (s && s->charsetgeladen) {
+            ++inbenutzung;
+        }
+    }
+    ganz(inbenutzung);
+    for (int n = 0; n < schriftslotanzahl; ++n) {
+        const auto& s = schriftzustand.zeichensaetze[static_cast<std::size_t>(n)];
+        // Slot 0, the Windows-font slot, is always written.
+        if (n != 0 && !(s && s->charsetgeladen)) {
+            continue;
+        }
+        ganz(n);
+        std::string name = s ? s->charname : std::string();
+        if (const auto p = name.find_last_of("\\/"); p != std::string::npos) {
+            name.erase(0, p + 1);
+        }
+        std::vector<std::int32_t> einheiten;
+        for (std::size_t pos = 0; pos < name.size();) {
+            char32_t c = U'\uFFFD';
+            const auto b0 = static_cast<unsigned char>(name[pos]);
+            int laenge = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 1;
+            if (pos + static_cast<std::size_t>(laenge) > name.size()) {
+                laenge = 1;
+            }
+            if (laenge == 1) {
+                c = b0 < 0x80 ? b0 : U'\uFFFD';
+            } else {
+                c = b0 & (0xFF >> (laenge + 1));
+                for (int k = 1; k < laenge; ++k) {
+                    c = (c << 6) | (static_cast<unsigned char>(name[pos + static_cast<std::size_t>(k)]) & 0x3F);
+                }
+            }
+            pos += static_cast<std::size_t>(laenge);
+            if (c > 0xFFFF) {
+                c -= 0x10000;
+                einheiten.push_back(static_cast<std::int32_t>(0xD800 + (c >> 10)));
+                einheiten.push_back(static_cast<std::int32_t>(0xDC00 + (c & 0x3FF)));
+            } else {
+                einheiten.push_back(static_cast<std::int32_t>(c));
+            }
+        }
+        ganz(static_cast<std::int32_t>(einheiten.size()));
+        for (std::int32_t e : einheiten) {
+            ganz(e);
+        }
+        const std::uint8_t art = s ? s->artset : (n == 0 ? 1 : 0);
+        ganz(art);
+        if (art == 1) {
+            rlogfont lf;
+            if (const auto& l = schriftzustand.schriftslots[static_cast<std::size_t>(n)]; l) {
+                lf = *l;
+            }
+            ganz(lf.lfHeight);
+            ganz(lf.lfWidth);
+            ganz(lf.lfEscapement);
+            ganz(lf.lfOrientation);
+            ganz(lf.lfWeight);
+            for (std::uint8_t b : {lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut, lf.lfCharSet, lf.lfOutPrecision,
+                                   lf.lfClipPrecision, lf.lfQuality, lf.lfPitchAndFamily}) {
+                byte(b);
+            }
+        }
+    }
+    ganz(1);
+}
+
+void cadlinie(double x1, double y1, double x2, double y2) {
+    const auto& z = geraetezustand;
+    if (z.glyphenstrich) {
+        return;
+    }
+    std::int32_t a = 0, b = 0, c = 0, d = 0;
+    if (!cadwert(x1, a) || !cadwert(y1, b) || !cadwert(x2, c) || !cadwert(y2, d)) {
+        return;
+    }
+    cadganzzahl(2);
+    cadganzzahl(0);
+    cadganzzahl(a);
+    cadganzzahl(b);
+    cadganzzahl(c);
+    cadganzzahl(d);
+    cadganzzahl(z.strichelart);
+    cadsingle(static_cast<float>(z.strichellaenge));
+    cadbyte(z.stiftfarbe.r);
+    cadbyte(z.stiftfarbe.g);
+    cadbyte(z.stiftfarbe.b);
+    cadsingle(z.stiftbreitemm);
+    dateifehlerpruefen();
+}
+
+// ---------------------------------------------------------------- drawing-component records
+
+void dltkoordinaten(double& x, double& y) {
+    const auto& z = geraetezustand;
+    hundertstelumrechnen(x, y);
+    if (z.mitweltkoordinaten == 5 && z.ausgabegeraet == geraetzeichnung) {
+        const auto& w = z.weltumrechnung;
+        x = (x - w.ursprungx) * w.massstabx / 1000 + w.weltversatzx;
+        y = (y - w.ursprungy) * w.massstaby / 1000 + w.weltversatzy;
+    }
+}
+
+void dltlinie(double x1, double y1, double x2, double y2) {
+    const auto& z = geraetezustand;
+    if (z.glyphenstrich) {
+        return;
+    }
+    dltkoordinaten(x1, y1);
+    dltkoordinaten(x2, y2);
+    dltzeile("1");
+    dltzeile("1");
+    dltzeile(zahltext(x1, 0, 0) + " " + zahltext(y1, 0, 0) + " " + zahltext(x2, 0, 0) + " " + zahltext(y2, 0, 0) +
+             " " + zahltext(z.stiftbreitemm, 0, 5) + " " + farbtext(z.stiftfarbe) + " 0 " +
+             zahltext(z.strichellaenge, 0, 2) + " " + ganzzahltext(z.strichelart, 0) + " 0 20");
+    dltzeile(" 1");
+    dateifehlerpruefen();
+}
+
+void dateifehlerpruefen() {
+    auto& z = geraetezustand;
+    auto& p = plotzustand;
+    if (z.ausgabegeraet == geraetcad && z.cadstromoffen && z.cadstrom != nullptr && z.cadstrom->offen() &&
+        z.cadstrom->status != stok && !p.cadfehlergemeldet) {
+        p.cadfehlergemeldet = true;
+        grafikmeldung("Fehler", "Datei " + z.ausgabedateiname + "|konnte nicht vollständig geschrieben werden !|");
+    }
+    if (z.ausgabegeraet == geraetzeichnung && z.ausgabetextdatei.fehler() && !p.dltfehlergemeldet) {
+        p.dltfehlergemeldet = true;
+        grafikmeldung("Fehler", "Datei " + z.ausgabedateiname + "|konnte nicht vollständig geschrieben werden !|");
+    }
+}
+
+// ---------------------------------------------------------------- fills
+
+void polygonaufrechteck(tfillpoly& poly, double xmin, double ymin, double xmax, double ymax) {
+    if (poly.anzahl < 3) {
+        poly.anzahl = 0;
+        return;
+    }
+    struct rp {
+        double x, y;
+    };
+    std::vector<rp> punkte;
+    for (int i = 1; i <= poly.anzahl; ++i) {
+        punkte.push_back({static_cast<double>(poly.punkt(i).x), static_cast<double>(poly.punkt(i).y)});
+    }
+    // Four half-planes in turn: x >= xmin, y >= ymin, x <= xmax, y <= ymax.
+    for (int seite = 0; seite < 4 && punkte.size() >= 3; ++seite) {
+        auto drin = [&](const rp& q) {
+            switch (seite) {
+            case 0: return q.x >= xmin;
+            case 1: return q.y >= ymin;
+            case 2: return q.x <= xmax;
+            default: return q.y <= ymax;
+            }
+        };
+        auto schnitt = [&](const rp& a, const rp& b) {
+            const double g = seite == 0 ? xmin : seite == 1 ? ymin : seite == 2 ? xmax : ymax;
+            if (seite == 0 || seite == 2) {
+                const double t = (g - a.x) / (b.x - a.x);
+                return rp{g, a.y + t * (b.y - a.y)};
+            }
+            const double t = (g - a.y) / (b.y - a.y);
+            return rp{a.x + t * (b.x - a.x), g};
+        };
+        std::vector<rp> neu;
+        rp vor = punkte.back();
+        for (const rp& q : punkte) {
+            if (drin(q)) {
+                if (!drin(vor)) {
+                    neu.push_back(schnitt(vor, q));
+                }
+                neu.push_back(q);
+            } else if (drin(vor)) {
+                neu.push_back(schnitt(vor, q));
+            }
+            vor = q;
+        }
+        punkte = std::move(neu);
+    }
+    poly.anzahl = 0;
+    for (const rp& q : punkte) {
+        if (poly.anzahl >= polymaxpunkte) {
+            break;
+        }
+        ++poly.anzahl;
+        poly.punkt(poly.anzahl) = {geraetrunden(q.x), geraetrunden(q.y)};
+    }
+}
+
+void fuellepoly(const tfillpoly& vorlage, int farbe) {
+    auto& z = geraetezustand;
+    const rcolor_ext* f = farbeintrag(farbe);
+    const rcolor_ext fuellfarbe = f != nullptr ? *f : rcolor_ext{255, 255, 255};
+    if (vorlage.anzahl < 0 || vorlage.anzahl > polymaxpunkte + 1) {
+        return;
+    }
+    // Clipping and shifting work on a copy: the caller's buffer stays as it was.
+    auto poly = std::make_unique<tfillpoly>(vorlage);
+    switch (z.ausgabegeraet) {
+    case geraetcad: {
+        if (plotzustand.nurmessenaktiv) {
+            return;
+        }
+        const auto& c = z.bildbereichclip;
+        polygonaufrechteck(*poly, c.xunten, c.yunten, c.xoben, c.yoben);
+        cadganzzahl(4);
+        cadganzzahl(0);
+        cadganzzahl(poly->anzahl);
+        cadbyte(fuellfarbe.r);
+        cadbyte(fuellfarbe.g);
+        cadbyte(fuellfarbe.b);
+        for (int i = 1; i <= poly->anzahl; ++i) {
+            std::int32_t x = 0, y = 0;
+            cadwert(poly->punkt(i).x, x);
+            cadwert(poly->punkt(i).y, y);
+            cadganzzahl(x);
+            cadganzzahl(y);
+        }
+        dateifehlerpruefen();
+        break;
+    }
+    case geraetdxf:
+        if (!plotzustand.nurmessenaktiv) {
+            dxfausgabe().dxfsolid(*poly, fuellfarbe);
+        }
+        break;
+    case geraetzeichnung: {
+        if (plotzustand.nurmessenaktiv) {
+            return;
+        }
+        const int n = poly->anzahl;
+        dltzeile("4");
+        dltzeile(ganzzahltext(n + 8, 0));
+        dltzeile(farbtext(fuellfarbe));
+        dltzeile("0 0 0 " + zahltext(0.2, 0, 0));
+        dltzeile("0 0 0 " + zahltext(0.2, 0, 0));
+        dltzeile(ganzzahltext(z.strichelart, 0) + " " + zahltext(z.strichellaenge, 0, 0));
+        dltzeile("5 0 6 " + zahltext(20.0, 0, 0) + " a");
+        dltzeile("0 0 " + zahltext(5.0, 0, 0) + " " + zahltext(2.0, 0, 0) + " " + zahltext(0.0, 0, 0));
+        dltzeile(ganzzahltext(n, 0));
+        for (int i = 1; i <= n; ++i) {
+            double x = poly->punkt(i).x, y = poly->punkt(i).y;
+            dltkoordinaten(x, y);
+            dltzeile(zahltext(x, 0, 0) + " " + zahltext(y, 0, 0));
+        }
+        dltzeile("");
+        dltzeile(" 1");
+        dateifehlerpruefen();
+        break;
+    }
+    case geraetbildschirm:
+    case geraetdrucker: {
+        if (z.metadateiausgabe && z.ausgabegeraet == geraetbildschirm) {
+            polygonaufrechteck(*poly, 0, 0, geraetrunden(z.clientbereich.breite * z.metabreitenfaktor),
+                               z.clientbereich.hoehe);
+            if (poly->anzahl == 0) {
+                return;
+            }
+        }
+        std::vector<rpixelpunkt> punkte;
+        punkte.reserve(static_cast<std::size_t>(poly->anzahl));
+        for (int i = 1; i <= poly->anzahl; ++i) {
+            double x = poly->punkt(i).x, y = poly->punkt(i).y;
+            if (z.ausgabegeraet == geraetdrucker) {
+                seitenpixel(x, y);
+            }
+            punkte.push_back({geraetrunden(x), geraetrunden(y)});
+        }
+        nullstiftwaehlen();
+        if (z.aktuellerdc != nullptr) {
+            z.aktuellerdc->polygon(punkte, z.weissmodus ? rcolor_ext{255, 255, 255} : fuellfarbe);
+        }
+        const rcolor_ext s = z.stiftfarbe;
+        setzestiftdirekt(s.r, s.g, s.b, z.stiftbreitemm);
+        break;
+    }
+    default: break;
+    }
+}
+
+void rechteckfuellen(int farbe, double x1, double y1, double x2, double y2) {
+    auto poly = std::make_unique<tfillpoly>();
+    initpoly(*poly);
+    addpoly(*poly, x1, y1);
+    addpoly(*poly, x1, y2);
+    addpoly(*poly, x2, y2);
+    addpoly(*poly, x2, y1);
+    addpoly(*poly, x1, y1);
+    fuellepoly(*poly, farbe);
+}
+
+void rechteckfuellenumrahmen(int farbe, int art, double x1, double y1, double x2, double y2) {
+    rechteckfuellen(farbe, x1, y1, x2, y2);
+    if (art == 0) {
+        positn(x1, y1);
+        join(x1, y2);
+        join(x2, y2);
+        join(x2, y1);
+        join(x1, y1);
+        return;
+    }
+    if (art < 1 || art > 4) {
+        return;
+    }
+    if (x1 > x2) {
+        std::swap(x1, x2);
+    }
+    if (y1 > y2) {
+        std::swap(y1, y2);
+    }
+    switch (art) {
+    case 1: positn(x1, y1); join(x1, y2); join(x2, y2); join(x2, y1); break;
+    case 2: positn(x2, y2); join(x2, y1); join(x1, y1); join(x1, y2); break;
+    case 3: positn(x1, y2); join(x2, y2); join(x2, y1); join(x1, y1); break;
+    default: positn(x2, y2); join(x1, y2); join(x1, y1); join(x2, y1); break;
+    }
+}
+
+bool clippoly(const tfillpoly& poly, int modus) {
+    auto& z = geraetezustand;
+    if (poly.anzahl < 3 || poly.anzahl > polymaxpunkte + 1) {
+        return true;
+    }
+    clippolygon.leeren();
+    for (int i = 1; i <= poly.anzahl; ++i) {
+        clippolygon.add(poly.punkt(i).x, poly.punkt(i).y);
+    }
+    plotzustand.ohneclippolygon = false;
+    if (z.metadateiausgabe || (z.ausgabegeraet != geraetbildschirm && z.ausgabegeraet != geraetdrucker)) {
+        return true;
+    }
+    std::vector<rpixelpunkt> punkte;
+    for (int i = 1; i <= poly.anzahl; ++i) {
+        double x = poly.punkt(i).x, y = poly.punkt(i).y;
+        if (z.ausgabegeraet == geraetdrucker) {
+            seitenpixel(x, y);
+        }
+        punkte.push_back({geraetrunden(x), geraetrunden(y)});
+    }
+    if (z.ausgabegeraet == geraetdrucker) {
+        clippolygon.leeren();
+        for (const auto& q : punkte) {
+            clippolygon.add(q.x, q.y);
+        }
+    }
+    if (z.aktuellerdc == nullptr) {
+        return false;
+    }
+    const rrechteck* rechteck = z.clipregion ? &*z.clipregion : nullptr;
+    return z.aktuellerdc->clippolygon(punkte, modus, rechteck);
+}

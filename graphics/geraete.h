@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "base/bufstream.h"
+#include "base/farbe.h"
+#include "base/geraet.h"
+#include "graphics/clippolygon.h"
+
+// The output devices: every line, fill and clip request of the plotting
+// layer ends here.
+
+// The DXF writer as the devices see it; the default writes nothing and
+// reports itself not initialised.
+struct tdxfausgabe {
+    virtual ~tdxfausgabe() = default;
+    virtual bool getinit() const { return false; }
+    virtual void dxflinie(rcolor_ext, double, double, double, double, int, float) {}
+    virtual void dxfsolid(const tfillpoly&, rcolor_ext) {}
+    virtual void dxftexte(double, double, std::string_view, std::string_view, rcolor_ext, double, double) {}
+};
+
+// User messages of the plotting layer: caption and text ("|" ends a line).
+using tgrafikmeldung = void (*)(std::string_view titel, std::string_view text);
+
+struct rgrafikanschluss {
+    tdxfausgabe* dxf = nullptr;                // nullptr: the silent default
+    tgrafikmeldung meldung = nullptr;          // nullptr: the system's plain message
+};
+extern rgrafikanschluss grafikanschluss;
+tdxfausgabe& dxfausgabe();
+void grafikmeldung(std::string_view titel, std::string_view text);
+
+// The kernel's clip polygon: its pieces go straight to the device.
+class tschraff_ghost : public tclippolygon {
+protected:
+    void verbindeab(double x1, double y1, double x2, double y2) override;
+};
+extern tschraff_ghost clippolygon;
+
+// Device segment writer; the clip bounds are those of the caller
+// (bildbereichclip or zeichenbereichclip).
+void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, double ylo, double yhi);
+
+// ".cad" stream (device 4): coordinates are written minus 32766.
+constexpr std::int32_t cadversatz = 32766;
+void cadkopf(tbufstream& strom);
+void cadganzzahl(std::int32_t wert);
+void cadbyte(std::uint8_t wert);
+void cadsingle(float wert);
+void cadlinie(double x1, double y1, double x2, double y2);
+// Device 40 line record.
+void dltlinie(double x1, double y1, double x2, double y2);
+// Device units of device 40 to sheet mm, or world metres when asked for.
+void dltkoordinaten(double& x, double& y);
+
+// A write error on the ".cad" stream or the drawing-component file is
+// told to the user once per picture.
+void dateifehlerpruefen();
+
+// Fills and clipping. The caller's buffer is never changed.
+void fuellepoly(const tfillpoly& poly, int farbe);
+void rechteckfuellen(int farbe, double x1, double y1, double x2, double y2);
+void rechteckfuellenumrahmen(int farbe, int art, double x1, double y1, double x2, double y2);
+bool clippoly(const tfillpoly& poly, int modus);
+
+// The polygon clipped to the rectangle (Sutherland-Hodgman, bounds
+// inclusive), points rounded; at most 5000 points are kept.
+void polygonaufrechteck(tfillpoly& poly, double xmin, double ymin, double xmax, double ymax);

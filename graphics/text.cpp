@@ -1,0 +1,885 @@
+#include "graphics/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "base/bufstream.h"
+#include "base/dateien.h"
+#include "base/dialogs/uebersetzer.h"
+#include "base/geraet.h"
+#include "base/zahltext.h"
+#include "graphics/geraete.h"
+#include "graphics/plot.h"
+#include "graphics/vektorschrift.h"
+#include "platform/plattform.h"
+#include "platform/zeichenflaeche.h"
+
+rtextzustand textzustand;
+
+// ---------------------------------------------------------------- characters
+
+char32_t naechsteszeichen(std::string_view s, std::size_t& pos) {
+    const auto b0 = static_cast<unsigned char>(s[pos]);
+    int laenge = 1;
+    char32_t c = b0;
+    if (b0 >= 0xF0 && b0 < 0xF8) {
+        laenge = 4;
+        c = b0 & 0x07;
+    } else if (b0 >= 0xE0) {
+        laenge = 3;
+        c = b0 & 0x0F;
+    } else if (b0 >= 0xC0) {
+        laenge = 2;
+        c = b0 & 0x1F;
+    } else if (b0 >= 0x80) {
+        ++pos;
+        return U'\uFFFD';
+    }
+    if (pos + static_cast<std::size_t>(laenge) > s.size()) {
+        ++pos;
+        return U'\uFFFD';
+    }
+    for (int k = 1; k < laenge; ++k) {
+        const auto b = static_cast<unsigned char>(s[pos + static_cast<std::size_t>(k)]);
+        if ((b & 0xC0) != 0x80) {
+            ++pos;
+            return U'\uFFFD';
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    pos += static_cast<std::size_t>(laenge);
+    return c;
+}
+
+unsigned char windows1252(char32_t z) {
+    if (z < 0x80 || (z >= 0xA0 && z <= 0xFF)) {
+        return static_cast<unsigned char>(z);
+    }
+    static constexpr char16_t oben[32] = {
+        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+        0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E,
+        0x0178};
+    for (int i = 0; i < 32; ++i) {
+        if (oben[i] != 0 && oben[i] == z) {
+            return static_cast<unsigned char>(0x80 + i);
+        }
+    }
+    return '?';
+}
+
+namespace {
+
+std::vector<char32_t> zeichenvon(std::string_view s) {
+    std::vector<char32_t> z;
+    for (std::size_t pos = 0; pos < s.size();) {
+        z.push_back(naechsteszeichen(s, pos));
+    }
+    return z;
+}
+
+std::string utf8von(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+bool iststeuerzeichen(char32_t c) {
+    return c == static_cast<unsigned char>(geraetezustand.textsteuerzeichen);
+}
+
+std::size_t slotindex(int n) {
+    return static_cast<std::size_t>(std::clamp(n, 0, schriftslotanzahl - 1));
+}
+
+t_char_vec& slotsatz(int n) {
+    auto& s = schriftzustand.zeichensaetze[slotindex(n)];
+    if (!s) {
+        s = std::make_unique<t_char_vec>();
+    }
+    return *s;
+}
+
+t_char_vec& aktsatz() {
+    return slotsatz(textzustand.aktslot);
+}
+
+rlogfont& slotlogfont(int n) {
+    if (!schriftzustand.schriftslots[slotindex(n)]) {
+        schriftstandard(n);
+    }
+    return *schriftzustand.schriftslots[slotindex(n)];
+}
+
+// Device units per sheet millimetre.
+double d() {
+    const auto& z = geraetezustand;
+    return z.geraeteeinheiten / (z.bezugshoehe * z.blattfaktor);
+}
+
+bool windowsgeraet() {
+    const int g = geraetezustand.ausgabegeraet;
+    return g == geraetbildschirm || g == geraetdxf || g == geraetcad || g == geraetdrucker || g == geraetzeichnung;
+}
+
+// The current slot is drawn as a Windows font.
+bool windowszweig() {
+    return aktsatz().artset == 1 && windowsgeraet();
+}
+
+double breitenfaktor() {
+    const double teiler = schriftzustand.breitendivisor[slotindex(textzustand.aktslot)];
+    return teiler != 0 ? d() * 0.1 * textzustand.zeichengroesse / 72 / teiler : 0;
+}
+
+double windowsbreite(const std::vector<char32_t>& zeichen) {
+    const auto& breiten = schriftzustand.zeichenbreiten[slotindex(textzustand.aktslot)];
+    double w = 0;
+    for (char32_t c : zeichen) {
+        if (c <= 10000 && c < breiten.size()) {
+            w += breiten[c];
+        }
+    }
+    return w;
+}
+
+void vorruecken(double laenge) {
+    auto& z = geraetezustand;
+    z.aktgeraetx += laenge * textzustand.textcos;
+    z.aktgeraety += laenge * textzustand.textsin;
+}
+
+void windowsvorschub(const std::vector<char32_t>& zeichen, double f) {
+    f *= geraetezustand.textfaktor;
+    vorruecken(breitenfaktor() * windowsbreite(zeichen) * f);
+}
+
+double vektorbreite(char32_t c) {
+    const t_char_vec& s = aktsatz();
+    return (s.c[windows1252(c)].breite + s.sperrung) * textzustand.vektorskala;
+}
+
+void vektorvorschub(char32_t c) {
+    auto& z = geraetezustand;
+    if (iststeuerzeichen(c)) {
+        return;
+    }
+    if (!(std::fabs(static_cast<double>(z.aktgeraetx)) < 1e30) || !(std::fabs(static_cast<double>(z.aktgeraety)) < 1e30)) {
+        plattform.system->piepen();
+        return;
+    }
+    vorruecken(vektorbreite(c));
+}
+
+void gspacezeichen(char32_t c, double f) {
+    if (windowszweig()) {
+        if (!iststeuerzeichen(c)) {
+            windowsvorschub({c}, f);
+        }
+        return;
+    }
+    vorruecken(f * vektorbreite(c));
+}
+
+void zeichenbereichclippen() {
+    const auto& p = geraetezustand.zeichenbereichpixel;
+    clipbereichsetzen(p.links, p.oben, p.breite, p.hoehe);
+}
+
+void bildbereichclippen() {
+    const auto& p = geraetezustand.bildbereichpixel;
+    clipbereichsetzen(p.links, p.oben, p.breite, p.hoehe);
+}
+
+bool strenginnen(long double x, long double y) {
+    const auto& c = geraetezustand.zeichenbereichclip;
+    return c.xunten < x && x < c.xoben && c.yunten < y && y < c.yoben;
+}
+
+// ".cad" text record; characters beyond one byte are written as "?".
+void cadtext(int rx, int ry, const std::vector<char32_t>& zeichen) {
+    const auto& z = geraetezustand;
+    cadganzzahl(7);
+    cadganzzahl(0);
+    cadganzzahl(static_cast<std::int32_t>(static_cast<long long>(rx) - cadversatz));
+    cadganzzahl(static_cast<std::int32_t>(static_cast<long long>(ry) - cadversatz));
+    cadganzzahl(textzustand.aktslot);
+    cadsingle(static_cast<float>(textzustand.textwinkel));
+    cadsingle(static_cast<float>(textzustand.zeichengroesse));
+    cadbyte(z.stiftfarbe.r);
+    cadbyte(z.stiftfarbe.g);
+    cadbyte(z.stiftfarbe.b);
+    cadsingle(z.stiftbreitemm);
+    cadganzzahl(static_cast<std::int32_t>(zeichen.size()));
+    for (char32_t c : zeichen) {
+        cadbyte(c <= 0xFF ? static_cast<std::uint8_t>(c) : static_cast<std::uint8_t>('?'));
+    }
+    dateifehlerpruefen();
+}
+
+void dlttext(const std::string& text) {
+    auto& z = geraetezustand;
+    double x = static_cast<double>(z.aktgeraetx), y = static_cast<double>(z.aktgeraety);
+    dltkoordinaten(x, y);
+    const auto& t = textzustand;
+    z.ausgabetextdatei.zeileschreiben("2");
+    z.ausgabetextdatei.zeileschreiben("2");
+    z.ausgabetextdatei.zeileschreiben(zahltext(x, 0, 4) + " " + zahltext(y, 0, 4) + " 0 " +
+                                      zahltext(t.zeichengroesse * 0.1, 0, 2) + " " +
+                                      ganzzahltext(t.textwinkelganz, 0) + " " + ganzzahltext(z.stiftfarbe.r, 0) + " " +
+                                      ganzzahltext(z.stiftfarbe.g, 0) + " " + ganzzahltext(z.stiftfarbe.b, 0) + " " +
+                                      ganzzahltext(t.aktslot, 0));
+    z.ausgabetextdatei.zeileschreiben(text);
+    z.ausgabetextdatei.zeileschreiben("1");
+    dateifehlerpruefen();
+}
+
+void dxftext(const std::string& text) {
+    const auto& z = geraetezustand;
+    dxfausgabe().dxftexte(static_cast<double>(z.aktgeraetx), static_cast<double>(z.aktgeraety), text,
+                          windowsschriftname(), z.stiftfarbe, textzustand.zeichengroesse * 0.1 / z.blattfaktor,
+                          textzustand.textwinkel);
+}
+
+void glyphezeichnen(char32_t ch, long double gx, long double gy) {
+    const auto& z = geraetezustand;
+    const auto& t = textzustand;
+    const rglyphe& g = aktsatz().c[windows1252(ch)];
+    const double rx = std::nearbyint(static_cast<double>(gx));
+    const double ry = std::nearbyint(static_cast<double>(gy));
+    const double s = t.vektorskala;
+    const auto& c = z.zeichenbereichclip;
+    for (const auto& st : g.striche) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (t.textwinkelganz == 0) {
+            x1 = std::nearbyint(rx + st.x1 * s);
+            y1 = std::nearbyint(ry + st.y1 * s);
+            x2 = std::nearbyint(rx + st.x2 * s);
+            y2 = std::nearbyint(ry + st.y2 * s);
+        } else {
+            x1 = std::nearbyint(st.x1 * t.textcos * s) + rx - std::nearbyint(st.y1 * t.textsin * s);
+            y1 = std::nearbyint(st.y1 * t.textcos * s) + ry + std::nearbyint(st.x1 * t.textsin * s);
+            x2 = std::nearbyint(st.x2 * t.textcos * s) + rx - std::nearbyint(st.y2 * t.textsin * s);
+            y2 = std::nearbyint(st.y2 * t.textcos * s) + ry + std::nearbyint(st.x2 * t.textsin * s);
+        }
+        segmentausgeben(geraetrunden(x1), geraetrunden(x2), geraetrunden(y1), geraetrunden(y2), c.xunten, c.xoben,
+                        c.yunten, c.yoben);
+    }
+}
+
+// One character at the current point.
+void typenc(char32_t ch) {
+    auto& z = geraetezustand;
+    auto& t = textzustand;
+    const auto& p = plotzustand;
+    if (!(std::fabs(static_cast<double>(z.aktgeraetx)) < 2147483647.0) ||
+        !(std::fabs(static_cast<double>(z.aktgeraety)) < 2147483647.0) || !(t.zeichengroesse > 0)) {
+        return;
+    }
+    if (p.nurmessenaktiv) {
+        gspacezeichen(ch, 1.0);
+        return;
+    }
+    const int rx = geraetrunden(static_cast<double>(z.aktgeraetx));
+    const int ry = geraetrunden(static_cast<double>(z.aktgeraety));
+    const bool windows = windowszweig();
+    if (windows && (z.ausgabegeraet == geraetbildschirm || z.ausgabegeraet == geraetdrucker)) {
+        if (strenginnen(rx, ry)) {
+            int px = 0, py = 0;
+            if (z.ausgabegeraet == geraetbildschirm) {
+                px = bildschirmpixelx(rx * z.bildschirmverhaeltnis);
+                py = bildschirmpixely(ry * z.bildschirmverhaeltnis);
+            } else {
+                px = rx - z.druckversatzx;
+                py = z.druckerpixely - ry + z.druckversatzy - 1;
+            }
+            const bool geclippt = p.ohneclippolygon && !z.zeichenbereichinnen;
+            if (geclippt) {
+                zeichenbereichclippen();
+            }
+            const bool hintergrundfarbig = z.ausgabegeraet == geraetbildschirm && !z.metadateiausgabe &&
+                                           (z.weissmodus || z.rastermodus == 3) && z.aktuellerdc != nullptr;
+            if (hintergrundfarbig) {
+                z.aktuellerdc->textfarbe(z.aktuellerdc->hintergrundfarbe());
+            }
+            std::string zeichen = utf8von(ch);
+            if (!iststeuerzeichen(ch)) {
+                px -= t.textversatzx;
+                py -= t.textversatzy;
+            } else {
+                // The bar over the preceding character.
+                px -= geraetrunden(2.1 * t.textoberlaenge * t.textsin);
+                py -= geraetrunden(2.1 * t.textoberlaenge * t.textcos);
+                zeichen = "_";
+            }
+            if (z.aktuellerdc != nullptr) {
+                const rrechteck& r = z.zeichenbereichrechteck;
+                if (!z.metadateiausgabe) {
+                    z.aktuellerdc->text(px, py, zeichen, &r);
+                } else if (px >= r.links && px <= r.rechts && py >= r.oben && py <= r.unten) {
+                    z.aktuellerdc->text(px, py, zeichen, nullptr);
+                }
+            }
+            if (hintergrundfarbig) {
+                z.aktuellerdc->textfarbe(z.stiftfarbe);
+            }
+            if (geclippt) {
+                bildbereichclippen();
+            }
+        }
+        if (!iststeuerzeichen(ch)) {
+            windowsvorschub({ch}, 1.0);
+        }
+        return;
+    }
+    const auto& c = z.zeichenbereichclip;
+    const bool innen = windows ? strenginnen(z.aktgeraetx, z.aktgeraety)
+                               : (c.xunten < rx && rx < c.xoben - t.zeilenhoehe &&
+                                  c.yunten - 0.5 * t.zeilenhoehe < ry && ry < c.yoben + t.zeilenhoehe);
+    if (!innen) {
+        if (windows) {
+            if (!iststeuerzeichen(ch)) {
+                windowsvorschub({ch}, 1.0);
+            }
+        } else {
+            vektorvorschub(ch);
+        }
+        return;
+    }
+    const bool geclippt = p.ohneclippolygon;
+    if (geclippt) {
+        zeichenbereichclippen();
+    }
+    auto ende = [&]() {
+        z.glyphenstrich = false;
+        if (geclippt) {
+            bildbereichclippen();
+        }
+    };
+    const bool imclip = clippolygon.clippunktistdrin(rx, ry);
+    if (z.ausgabegeraet == geraetcad || z.ausgabegeraet == geraetzeichnung) {
+        z.glyphenstrich = true;
+        if (!p.nurmessenaktiv && imclip) {
+            if (z.ausgabegeraet == geraetcad) {
+                cadtext(rx, ry, {ch});
+            } else {
+                dlttext(utf8von(ch));
+            }
+        }
+        if (windows) {
+            if (!iststeuerzeichen(ch)) {
+                windowsvorschub({ch}, 1.0);
+            }
+            ende();
+            return;
+        }
+    } else if (z.ausgabegeraet == geraetdxf && windows) {
+        if (imclip) {
+            dxftext(utf8von(ch));
+        }
+        if (!iststeuerzeichen(ch)) {
+            windowsvorschub({ch}, 1.0);
+        }
+        ende();
+        return;
+    }
+    glyphezeichnen(ch, z.aktgeraetx, z.aktgeraety);
+    if (p.fettschrift && z.strichanzahl >= 2) {
+        for (int j = 2; j <= z.strichanzahl; ++j) {
+            const double v = strichversatz(j) * 0.00070711 * z.strichabstand;
+            if (z.ausgabegeraet == geraetcad) {
+                z.glyphenstrich = true;
+            }
+            glyphezeichnen(ch, z.aktgeraetx + v, z.aktgeraety + v);
+        }
+    }
+    ende();
+    vektorvorschub(ch);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- slots and files
+
+void textslotsstarten() {
+    for (int n = 0; n < schriftslotanzahl; ++n) {
+        t_char_vec& s = slotsatz(n);
+        s.artset = 0;
+        s.charsetgeladen = false;
+        s.charname.clear();
+    }
+    slotsatz(0).artset = 1;
+    textzustand.aktslot = 0;
+    if (!zeichensatzladen(true, slotsatz(1), geraetezustand.programmordner + "STANDARD.STZ")) {
+        notausgang();
+    }
+    slotsatz(0).charsetgeladen = true;
+    const t_char_vec& standard = slotsatz(1);
+    for (int n = 0; n < schriftslotanzahl; ++n) {
+        if (n == 1) {
+            continue;
+        }
+        t_char_vec& s = slotsatz(n);
+        s.versalhoehe = standard.versalhoehe;
+        s.maxhoehe = standard.maxhoehe;
+        glyphenfreigeben(s);
+    }
+}
+
+bool zeichensatzladen(bool meldungen, t_char_vec& slot, const std::string& dateiname) {
+    if (!dateiexistiert(dateiname)) {
+        if (!plotzustand.standardgeladen) {
+            if (meldungen) {
+                grafikmeldung(dateiname, "Datei mit dem Standardzeichensatz nicht gefunden !");
+            }
+            notausgang();
+        }
+        if (meldungen) {
+            grafikmeldung(dateiname, "Zeichensatz nicht gefunden !");
+        }
+        return false;
+    }
+    tstzergebnis e = tstzergebnis::fehlerhaft;
+    try {
+        tbufstream f(dateiname, stlesen);
+        const std::int64_t groesse = f.groesse();
+        if (f.status == stok && groesse >= 0) {
+            std::vector<std::uint8_t> bytes(static_cast<std::size_t>(
+                std::min<std::int64_t>(groesse, static_cast<std::int64_t>(stzhoechstgroesse))));
+            const std::int32_t gelesen = f.read(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+            bytes.resize(static_cast<std::size_t>(std::max(gelesen, 0)));
+            e = stzlesen(bytes.data(), bytes.size(), slot);
+        }
+    } catch (const std::bad_alloc&) {
+        e = tstzergebnis::speichermangel;
+    }
+    if (e == tstzergebnis::speichermangel) {
+        grafikmeldung("Fehler", "Speicherplatzmangel !|Laden abgebrochen!|");
+        return false;
+    }
+    if (e != tstzergebnis::gut) {
+        grafikmeldung(dateiname, "Zeichensatz fehlerhaft !");
+        return false;
+    }
+    slot.charname = dateiname;
+    slot.charsetgeladen = true;
+    slot.artset = 0;
+    return true;
+}
+
+bool ladecharset(bool meldungen, int n, const std::string& dateiname) {
+    if (n < 0 || n >= schriftslotanzahl) {
+        return false;
+    }
+    const bool gut = zeichensatzladen(meldungen, slotsatz(n), dateiname);
+    if (gut && n == textzustand.aktslot) {
+        ctrmag(textzustand.zeichengroesse);
+    }
+    return gut;
+}
+
+void glyphenfreigeben(t_char_vec& slot) {
+    for (auto& g : slot.c) {
+        if (g.anzahl > 0) {
+            g.striche.clear();
+            g.anzahl = 0;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- size, angle, slot
+
+void ctrmag(double x) {
+    auto& z = geraetezustand;
+    auto& t = textzustand;
+    const double f = plotzustand.windowsschriften ? 1.0 : 0.75;
+    const int n = t.aktslot;
+    const t_char_vec& satz = aktsatz();
+    if (satz.artset == 1 && windowsgeraet()) {
+        rlogfont& lf = slotlogfont(n);
+        const int escapement = geraetrunden(10 * t.textwinkel);
+        if (!(x == t.zeichengroesse && lf.lfEscapement == escapement)) {
+            double h = 0.1 * x * schriftzustand.hoehenfaktor[slotindex(n)] * f * d();
+            if (z.ausgabegeraet == geraetbildschirm) {
+                h /= z.einheitenjepixelgrinit;
+            } else {
+                h *= z.textfaktor;
+            }
+            if (z.ausgabegeraet == geraetzeichnung) {
+                double mx = 0, my = 0;
+                getmassstab(mx, my);
+                h = mx != 0 ? h * my / mx : h;
+            }
+            const int gerundet = geraetrunden(h);
+            lf.lfHeight = std::max(std::abs(gerundet) < 1000 ? gerundet : 999, 1);
+            lf.lfEscapement = escapement;
+            t.textoberlaenge = schriftzustand.schriftoberlaenge[slotindex(n)] / 255 * lf.lfHeight;
+            t.textversatzx = geraetrunden(t.textoberlaenge * t.textsin);
+            t.textversatzy = geraetrunden(t.textoberlaenge * t.textcos);
+            if (z.aktuellerdc != nullptr) {
+                z.aktuellerdc->hintergrunddeckend(false);
+                z.aktuellerdc->schrift(lf);
+            }
+        }
+    }
+    t.zeichengroesse = x;
+    // A set without a cap height (no standard set copied yet) draws nothing.
+    t.vektorskala = satz.versalhoehe > 0 ? d() * 0.1 * x / satz.versalhoehe * f : 0;
+    t.zeilenhoehe = satz.maxhoehe * t.vektorskala;
+}
+
+double getctrmag() {
+    return textzustand.zeichengroesse;
+}
+
+void ctrori(double a) {
+    auto& t = textzustand;
+    t.textwinkel = a;
+    t.textwinkelganz = geraetrunden(a);
+    if (t.textwinkelganz != 0) {
+        t.textcos = std::cos(a * 3.141592654 / 180);
+        t.textsin = std::sin(a * 3.141592654 / 180);
+    } else {
+        t.textcos = 1;
+        t.textsin = 0;
+    }
+    t.textversatzx = geraetrunden(t.textoberlaenge * t.textsin);
+    t.textversatzy = geraetrunden(t.textoberlaenge * t.textcos);
+    ctrmag(t.zeichengroesse + 0.001);
+}
+
+double getctrori() {
+    return textzustand.textwinkel;
+}
+
+namespace {
+void slotschriftwaehlen(int n) {
+    const t_char_vec& s = slotsatz(n);
+    schriftwaehlen(n, s.charname, -1, -1);
+    auto* dc = geraetezustand.aktuellerdc;
+    if (dc != nullptr && schriftzustand.schriftslots[slotindex(n)]) {
+        dc->schrift(*schriftzustand.schriftslots[slotindex(n)]);
+    }
+}
+}  // namespace
+
+bool choosecharset(int n) {
+    auto& t = textzustand;
+    if (n < 0 || n >= schriftslotanzahl || n == t.aktslot) {
+        return false;
+    }
+    if (plotzustand.windowsschriften && n == 1) {
+        n = 0;
+    }
+    const t_char_vec& s = slotsatz(n);
+    if (!s.charsetgeladen) {
+        grafikmeldung("Fehler", "Zeichensatz " + ganzzahltext(n, 0) + " nicht geladen !|");
+        return false;
+    }
+    if (s.artset == 1) {
+        slotschriftwaehlen(n);
+    }
+    t.aktslot = n;
+    ctrmag(t.zeichengroesse + 0.001);
+    return true;
+}
+
+void setweissmodus(bool b) {
+    geraetezustand.weissmodus = b;
+}
+
+// ---------------------------------------------------------------- texts
+
+void typecs(std::string_view eingabe, int direkt) {
+    auto& z = geraetezustand;
+    const auto& t = textzustand;
+    const auto& p = plotzustand;
+    const std::string s = direkt == 0 ? uebersetze(eingabe, 5, 1) : std::string(eingabe);
+    const std::vector<char32_t> zeichen = zeichenvon(s);
+    const int g = z.ausgabegeraet;
+    const bool windows = windowszweig();
+    if (g == geraetcad || g == geraetzeichnung || (g == geraetdxf && windows)) {
+        const int rx = geraetrunden(static_cast<double>(z.aktgeraetx));
+        const int ry = geraetrunden(static_cast<double>(z.aktgeraety));
+        const auto& c = z.zeichenbereichclip;
+        bool innen = windows ? strenginnen(z.aktgeraetx, z.aktgeraety)
+                             : (c.xunten < rx && rx < c.xoben - t.zeilenhoehe && c.yunten + t.zeilenhoehe < ry &&
+                                ry < c.yoben - t.zeilenhoehe);
+        if (g != geraetdxf) {
+            innen = innen && strenginnen(z.aktgeraetx, z.aktgeraety);
+        }
+        if (innen) {
+            if (p.ohneclippolygon) {
+                zeichenbereichclippen();
+            }
+            if (!p.nurmessenaktiv && clippolygon.clippunktistdrin(rx, ry)) {
+                if (g == geraetcad) {
+                    cadtext(rx, ry, zeichen);
+                } else if (g == geraetzeichnung) {
+                    dlttext(s);
+                } else {
+                    dxftext(s);
+                }
+            }
+            std::vector<char32_t> ohnesteuer;
+            for (char32_t c2 : zeichen) {
+                if (!iststeuerzeichen(c2)) {
+                    ohnesteuer.push_back(c2);
+                }
+            }
+            if (windows) {
+                windowsvorschub(ohnesteuer, 1.0);
+            } else {
+                for (char32_t c2 : ohnesteuer) {
+                    vorruecken(vektorbreite(c2));
+                }
+            }
+            return;
+        }
+    }
+    for (char32_t c2 : zeichen) {
+        typenc(c2);
+    }
+}
+
+void tcscen(std::string_view eingabe, int direkt) {
+    const std::string s = direkt == 0 ? uebersetzegraphik(eingabe) : std::string(eingabe);
+    for (char32_t c : zeichenvon(s)) {
+        gspacezeichen(c, -0.5);
+    }
+    typecs(s, 1);
+}
+
+void tcsend(std::string_view eingabe, int direkt) {
+    const std::string s = direkt == 0 ? uebersetzegraphik(eingabe) : std::string(eingabe);
+    for (char32_t c : zeichenvon(s)) {
+        gspacezeichen(c, -1.0);
+    }
+    typecs(s, 1);
+}
+
+void typecsxy(std::string_view s, int direkt, double x, double y) {
+    positn(x, y);
+    typecs(s, direkt);
+}
+
+void tcscenxy(std::string_view eingabe, int direkt, double x, double y) {
+    const std::string s = direkt == 0 ? uebersetzegraphik(eingabe) : std::string(eingabe);
+    positn(x, y);
+    tcscen(s, 1);
+}
+
+void tcsendxy(std::string_view eingabe, int direkt, double x, double y) {
+    const std::string s = direkt == 0 ? uebersetzegraphik(eingabe) : std::string(eingabe);
+    positn(x, y);
+    tcsend(s, 1);
+}
+
+namespace {
+// The box behind a text: unten lines below the base line, oben lines above
+// it, rand widths of "w" before and after the text.
+void textkasten(const std::string& s, double unten, double oben, double randvor, double randnach) {
+    double x0 = 0, y0 = 0;
+    aktposition(x0, y0);
+    double px[4] = {}, py[4] = {};
+    linefd(unten);
+    gspaceprop("w", -randvor);
+    aktposition(px[0], py[0]);
+    linefd(-oben - unten);
+    aktposition(px[1], py[1]);
+    gspaceprop("w", randvor);
+    for (char32_t c : zeichenvon(s)) {
+        gspacezeichen(c, 1.0);
+    }
+    gspaceprop("w", randnach);
+    aktposition(px[2], py[2]);
+    linefd(oben + unten);
+    aktposition(px[3], py[3]);
+    auto poly = std::make_unique<tfillpoly>();
+    initpoly(*poly);
+    for (int i = 0; i < 4; ++i) {
+        addpoly(*poly, px[i], py[i]);
+    }
+    addpoly(*poly, px[0], py[0]);
+    rcolor_ext& eins = geraetezustand.farbtabelle[0];
+    const rcolor_ext alt = eins;
+    eins = {255, 255, 255};
+    fuellepoly(*poly, 1);
+    eins = alt;
+    positn(x0, y0);
+}
+}  // namespace
+
+void typecsweiss(std::string_view eingabe, int direkt, bool nurkasten) {
+    const std::string s = direkt == 0 ? uebersetzegraphik(eingabe) : std::string(eingabe);
+    textkasten(s, 0.28, 1.17, 0.25, 0.5);
+    if (!nurkasten) {
+        typecs(s, 1);
+    }
+}
+
+void tcscenweiss(std::string_view eingabe, int direkt, bool nurkasten) {
+    const std::string s = direkt == 0 ? uebersetzegraphik(eingabe) : std::string(eingabe);
+    for (char32_t c : zeichenvon(s)) {
+        gspacezeichen(c, -0.5);
+    }
+    typecsweiss(s, 1, nurkasten);
+}
+
+void tcsendweiss(std::string_view eingabe, int direkt, bool nurkasten) {
+    const std::string s = direkt == 0 ? uebersetzegraphik(eingabe) : std::string(eingabe);
+    for (char32_t c : zeichenvon(s)) {
+        gspacezeichen(c, -1.0);
+    }
+    typecsweiss(s, 1, nurkasten);
+}
+
+void typecshintergrund(std::string_view eingabe, int direkt) {
+    if (textzustand.texthintergrundweiss == 6) {
+        typecs(eingabe, direkt);
+        return;
+    }
+    if (eingabe.empty()) {
+        return;
+    }
+    const std::string s = direkt == 0 ? uebersetzegraphik(eingabe) : std::string(eingabe);
+    textkasten(s, 0.1, 1.05, 0.05, 0.05);
+    typecs(s, 1);
+}
+
+void tcscenhintergrund(std::string_view eingabe, int direkt) {
+    const std::string s = direkt == 0 ? uebersetzegraphik(eingabe) : std::string(eingabe);
+    for (char32_t c : zeichenvon(s)) {
+        gspacezeichen(c, -0.5);
+    }
+    typecshintergrund(s, 1);
+}
+
+void tcsendhintergrund(std::string_view eingabe, int direkt) {
+    const std::string s = direkt == 0 ? uebersetzegraphik(eingabe) : std::string(eingabe);
+    for (char32_t c : zeichenvon(s)) {
+        gspacezeichen(c, -1.0);
+    }
+    typecshintergrund(s, 1);
+}
+
+void typecsdirekt(std::string_view s) { typecs(s, 1); }
+void tcscendirekt(std::string_view s) { tcscen(s, 1); }
+void tcsenddirekt(std::string_view s) { tcsend(s, 1); }
+void typecsxydirekt(std::string_view s, double x, double y) { typecsxy(s, 1, x, y); }
+void typecsweissdirekt(std::string_view s, bool nurkasten) { typecsweiss(s, 1, nurkasten); }
+void tcscenweissdirekt(std::string_view s, bool nurkasten) { tcscenweiss(s, 1, nurkasten); }
+void tcsendweissdirekt(std::string_view s, bool nurkasten) { tcsendweiss(s, 1, nurkasten); }
+void tcscenhintergrunddirekt(std::string_view s) { tcscenhintergrund(s, 1); }
+
+void ganzzahlzentriert(int n) {
+    tcscen(ganzzahltext(n, 0), 1);
+}
+
+void ganzzahlzentriertxy(int n, double x, double y) {
+    positn(x, y);
+    ganzzahlzentriert(n);
+}
+
+void ganzzahlmittexy(int n, double x, double y) {
+    positn(x, y);
+    linefd(0.5);
+    ganzzahlzentriert(n);
+}
+
+// ---------------------------------------------------------------- moving and measuring
+
+void gspace(double n) {
+    if (windowszweig()) {
+        windowsvorschub({U'8'}, n);
+        return;
+    }
+    const t_char_vec& s = aktsatz();
+    vorruecken(n * (s.maxbreite + s.sperrung) * textzustand.vektorskala);
+}
+
+void gspaceprop(std::string_view c, double f) {
+    if (c.empty()) {
+        return;
+    }
+    std::size_t pos = 0;
+    gspacezeichen(naechsteszeichen(c, pos), f);
+}
+
+void gspaceformattext(std::string_view s, double f) {
+    const std::vector<char32_t> z = zeichenvon(s);
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        if (z[i] == U'\\') {
+            if (i + 1 < z.size() && ((z[i + 1] >= U'1' && z[i + 1] <= U'9') || z[i + 1] == U'e' || z[i + 1] == U'h' ||
+                                     z[i + 1] == U't')) {
+                ++i;
+            }
+            continue;
+        }
+        gspacezeichen(z[i], f);
+    }
+}
+
+void linefd(double n) {
+    auto& z = geraetezustand;
+    const auto& t = textzustand;
+    n *= z.textfaktor;
+    double schritt = t.zeilenhoehe;
+    if (windowszweig()) {
+        schritt = schriftzustand.schriftascent[slotindex(t.aktslot)] * breitenfaktor();
+    }
+    z.aktgeraetx += schritt * n * t.textsin;
+    z.aktgeraety -= schritt * n * t.textcos;
+}
+
+void linefdhalb(double n) {
+    linefd(n * 0.5);
+}
+
+void textbreiteermitteln(std::string_view s, double& w) {
+    const auto& z = geraetezustand;
+    const auto& t = textzustand;
+    const std::vector<char32_t> zeichen = zeichenvon(s);
+    w = 0;
+    if (windowszweig()) {
+        w = breitenfaktor() * windowsbreite(zeichen);
+    } else {
+        for (char32_t c : zeichen) {
+            w += vektorbreite(c);
+        }
+    }
+    w = std::fabs(w / z.massstabx * z.textfaktor * std::fabs(t.textcos) +
+                  w / z.massstaby * z.textfaktor * std::fabs(t.textsin));
+}
+
+double textbreite(std::string_view s) {
+    double w = 0;
+    textbreiteermitteln(s, w);
+    return w;
+}
+
+double zeilenabstand() {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    aktposition(x0, y0);
+    linefd(1.0);
+    aktposition(x1, y1);
+    positn(x0, y0);
+    return std::hypot(x1 - x0, y1 - y0);
+}

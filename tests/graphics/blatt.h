@@ -1,0 +1,78 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/geraet.h"
+#include "base/schrift.h"
+#include "graphics/geraete.h"
+#include "graphics/plot.h"
+#include "graphics/text.h"
+#include "platform/headless/aufzeichnung.h"
+#include "platform/headless/dateisystem.h"
+#include "platform/headless/schriften.h"
+#include "platform/plattform.h"
+
+// A fresh plotting layer on the recording surface: screen device, one
+// pixel per device unit, STANDARD.STZ from resources/laufzeit.
+inline std::string laufzeitordner() {
+    std::string pfad = KRUV_TESTDATEN;
+    return pfad.substr(0, pfad.rfind("tests/data")) + "resources/laufzeit/";
+}
+
+inline std::vector<std::string>& gesammeltemeldungen() {
+    static std::vector<std::string> m;
+    return m;
+}
+
+inline void meldungsammeln(std::string_view titel, std::string_view text) {
+    gesammeltemeldungen().push_back(std::string(titel) + "|" + std::string(text));
+}
+
+class tblatttest : public ::testing::Test {
+protected:
+    taufzeichnung flaeche;
+    theadlessschriften schriften;
+    theadlessdateisystem dateisystem;
+
+    void SetUp() override {
+        geraetezustandzuruecksetzen();
+        plotzustandzuruecksetzen();
+        textzustandzuruecksetzen();
+        schriftzustandzuruecksetzen();
+        schriftslotsinit();
+        gesammeltemeldungen().clear();
+        auto& z = geraetezustand;
+        z.programmordner = laufzeitordner();
+        z.aktuellerdc = &flaeche;
+        z.clientbereich = {0, 0, 20000, 20000};
+        z.einheitenjepixel = 1;
+        z.einheitenjepixelzoom = 1;
+        altschriften_ = plattform.schriften;
+        plattform.schriften = &schriften;
+        altdateisystem_ = plattform.dateisystem;
+        plattform.dateisystem = &dateisystem;
+        grafikanschluss = {};
+        grafikanschluss.meldung = meldungsammeln;
+    }
+    void TearDown() override {
+        plattform.schriften = altschriften_;
+        plattform.dateisystem = altdateisystem_;
+        grafikanschluss = {};
+        geraetezustand.aktuellerdc = nullptr;
+        geraetezustand.cadstrom.reset();
+    }
+    // grinit on the screen, then a picture space of the whole sheet with
+    // user units equal to device units.
+    void geraeteblatt(int geraet = geraetbildschirm) {
+        grinit("", geraet, false, 297, 1);
+        pspace(0, 1, 0, 1);
+        map(0, 12768, 0, 12768);
+        flaeche.liste.clear();
+    }
+
+private:
+    tschriften* altschriften_ = nullptr;
+    tdateisystem* altdateisystem_ = nullptr;
+};
