@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/dialogs/uebersetzer.h"
+#include "base/formel.h"
 #include "base/geraet.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
@@ -97,11 +98,7 @@ std::string uebersetzen5(std::string_view text) { return uebersetze(text, 5, 2);
 std::string dialogtext(std::string_view text) { return uebersetzedialog(text); }
 
 // Formula fallback of numeric fields; empty when not evaluable.
-std::string formel(std::string_view ausdruck, int dezimalen) {
-    (void)ausdruck;
-    (void)dezimalen;
-    return {};
-}
+std::string formel(std::string_view ausdruck, int dezimalen) { return formelauswerten(ausdruck, dezimalen); }
 
 void fehlermeldung(const std::string& text) {
     if (diazuvoanschluss.fehlermeldung != nullptr) {
@@ -219,6 +216,34 @@ void tdiazuvo::skalieren(int& xd, int& yd) const {
 
 bool tdiazuvo::istedit(int nr) const { return gueltig(nr) && a[nr].art >= 2 && a[nr].art <= 4; }
 
+// Texts beyond the limit are refused and spoil the description: doit then
+// fails instead of showing a cut dialog. Lists count each entry.
+bool tdiazuvo::textgut(std::string_view text, bool liste) {
+    bool gut = true;
+    if (!liste) {
+        gut = zeichen(text) <= diazuvomaxtext;
+    } else {
+        size_t anfang = 0;
+        while (gut && anfang <= text.size()) {
+            size_t e = text.find('|', anfang);
+            if (e == std::string_view::npos) e = text.size();
+            gut = zeichen(text.substr(anfang, e - anfang)) <= diazuvomaxtext;
+            anfang = e + 1;
+        }
+    }
+    if (!gut) {
+        beschreibungfehlerhaft = true;
+    }
+    return gut;
+}
+
+void tdiazuvo::nachrichtsetzen(int n, std::string_view text, int sc) {
+    std::string t = uebersetzt(text, sc);
+    if (textgut(t, false)) {
+        a[n].messagetext = std::move(t);
+    }
+}
+
 bool tdiazuvo::init(tfensterid nmyhwnd, std::string_view newname, int sc) {
     if (diamaxscreenx <= 0 || diamaxscreeny <= 0) {
         bildschirmmessen();
@@ -228,7 +253,11 @@ bool tdiazuvo::init(tfensterid nmyhwnd, std::string_view newname, int sc) {
     translate_me = true;
     keincancelbutton = false;
     anzmultivorhanden = false;
-    dialogname = kuerzen(sc == 0 ? uebersetzen5(newname) : std::string(newname), diazuvomaxtext);
+    beschreibungfehlerhaft = false;
+    dialogname = sc == 0 ? uebersetzen5(newname) : std::string(newname);
+    if (!textgut(dialogname, false)) {
+        dialogname.clear();
+    }
     edit_zusatzbreite = 0;
     anzschalter = anzswaptexte = anzschalterlistcombo = 0;
     dgwparam = 0;
@@ -247,7 +276,6 @@ bool tdiazuvo::init(tfensterid nmyhwnd, std::string_view newname, int sc) {
     txx.clear();
     bb.clear();
     cc.clear();
-    beschreibungfehlerhaft = false;
     return true;
 }
 
@@ -278,7 +306,9 @@ void tdiazuvo::deftabelle(int first, int last, int zeilen, int spalten, int kopf
 }
 
 int tdiazuvo::add(int xd, int yd, std::string_view dtext, int artd, int sc) {
-    if (anz >= diazuvomaxitems) {
+    const bool editart = artd == 2 || artd == 3 || artd == 4;
+    std::string text = editart ? std::string(dtext) : uebersetzt(dtext, sc);
+    if (anz >= diazuvomaxitems || !textgut(text, istlisteart(artd) || istcomboart(artd))) {
         beschreibungfehlerhaft = true;
         return 0;
     }
@@ -286,8 +316,6 @@ int tdiazuvo::add(int xd, int yd, std::string_view dtext, int artd, int sc) {
     ++anz;
     rdiazuvo& it = a[anz];
     it.null();
-    const bool editart = artd == 2 || artd == 3 || artd == 4;
-    std::string text = kuerzen(editart ? std::string(dtext) : uebersetzt(dtext, sc), diazuvomaxtext);
     it.art = artd;
     if (artd == 5 || artd == 6) {
         text = leerzeichenweg(text);
@@ -446,25 +474,26 @@ int tdiazuvo::addbitmap(int xd, int yd, std::uintptr_t nhhbitmap) {
 
 int tdiazuvo::addinfomessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
     const int n = add(xd, yd, buttontext, 50, sc);
-    if (n > 0) a[n].messagetext = kuerzen(uebersetzt(mymessagetext, sc), diazuvomaxtext);
+    if (n > 0) nachrichtsetzen(n, mymessagetext, sc);
     return n;
 }
 
 int tdiazuvo::adderrormessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
     const int n = add(xd, yd, buttontext, 51, sc);
-    if (n > 0) a[n].messagetext = kuerzen(uebersetzt(mymessagetext, sc), diazuvomaxtext);
+    if (n > 0) nachrichtsetzen(n, mymessagetext, sc);
     return n;
 }
 
 int tdiazuvo::addwarningmessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
     const int n = add(xd, yd, buttontext, 52, sc);
-    if (n > 0) a[n].messagetext = kuerzen(uebersetzt(mymessagetext, sc), diazuvomaxtext);
+    if (n > 0) nachrichtsetzen(n, mymessagetext, sc);
     return n;
 }
 
 void tdiazuvo::addtooltiptxt(int nr, std::string_view txt, int sc) {
     if (gueltig(nr)) {
-        a[nr].tooltxt = kuerzen(uebersetzt(txt, sc), diazuvomaxtext);
+        std::string t = uebersetzt(txt, sc);
+        if (textgut(t, false)) a[nr].tooltxt = std::move(t);
     }
 }
 
@@ -474,7 +503,7 @@ int tdiazuvo::add_doub(int xd, int yd, std::string_view dtext, double mymin, dou
         a[n].abfrage_doub = true;
         a[n].min_doub = mymin;
         a[n].max_doub = mymax;
-        a[n].boxerlauterung = kuerzen(text, diazuvomaxtext);
+        if (textgut(text, false)) a[n].boxerlauterung = std::string(text);
     }
     return n;
 }
@@ -485,7 +514,7 @@ int tdiazuvo::add_int(int xd, int yd, std::string_view dtext, int mymin, int mym
         a[n].abfrage_int = true;
         a[n].min_int = mymin;
         a[n].max_int = mymax;
-        a[n].boxerlauterung = kuerzen(text, diazuvomaxtext);
+        if (textgut(text, false)) a[n].boxerlauterung = std::string(text);
     }
     return n;
 }
@@ -506,13 +535,13 @@ void tdiazuvo::setzeswapaktiv(int nr, int isch, bool b) {
 }
 
 void tdiazuvo::setzeswaptext(int nr, int isch, std::string_view stext) {
-    if (nr < 1 || nr > diazuvomaxitems || isch == 0 || txx.size() >= 1000) {
+    if (nr < 1 || nr > diazuvomaxitems || isch == 0 || txx.size() >= 1000 || !textgut(stext, false)) {
         return;
     }
     txx.push_back({isch, nr});
     anzswaptexte = static_cast<int>(txx.size());
     rdiazuvo& it = a[nr];
-    it.swaptxt = kuerzen(stext, diazuvomaxtext);
+    it.swaptxt = std::string(stext);
     if (it.art == 1) {
         it.laengestr = std::max(it.laengestr, zeichen(it.swaptxt));
     }
@@ -576,7 +605,11 @@ void tdiazuvo::addumrahmung(int xli, int yob, int dxum, int yun, std::string_vie
     r.xr = xli + 8 * dxum + 8;
     r.yu = yun + 10;
     if (!stri.empty()) {
-        r.txt = leerzeichenweg(kuerzen(uebersetzt(stri, sc), diazuvomaxtext));
+        const std::string t = uebersetzt(stri, sc);
+        if (!textgut(t, false)) {
+            return;
+        }
+        r.txt = leerzeichenweg(t);
         r.txt.insert(r.txt.begin(), ' ');
         r.txt.push_back(' ');
     }

@@ -216,6 +216,8 @@ private:
 
     bool gueltig(int nr) const { return nr >= 1 && nr <= anz; }
     bool istedit(int nr) const;
+    bool textgut(std::string_view text, bool liste);
+    void nachrichtsetzen(int n, std::string_view text, int sc);
     std::string uebersetzt(std::string_view text, int sc) const;
     void skalieren(int& xd, int& yd) const;
     bool validierendschliessen(tdialogsteuerung& s, int n);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -254,11 +255,37 @@ TEST_F(diazuvotest, zuvieleelementewerdenabgewiesen) {
     EXPECT_EQ(ausfuehren(tdialogantwort().klick(id(1))), 1);
 }
 
-TEST_F(diazuvotest, langetextewerdengekuerzt) {
-    const int n = d->add(0, 0, std::string(2000, 'a'), 1, 1);
-    EXPECT_EQ(d->a[n].stri.size(), 1500u);
-    const int u = d->add(0, 0, std::string(1499, 'a') + "ä", 1, 1);
-    EXPECT_EQ(d->a[u].stri, std::string(1499, 'a') + "ä");
+TEST_F(diazuvotest, textueberdergrenzewirdabgewiesen) {
+    const std::string grenze = std::string(1499, 'a') + "ä";   // 1500 characters
+    struct rfall { const char* was; std::function<void(tdiazuvo&)> tun; bool gut; };
+    const rfall faelle[] = {
+        {"label at the limit", [&](tdiazuvo& t) { t.add(0, 0, grenze, 1, 1); }, true},
+        {"label", [&](tdiazuvo& t) { t.add(0, 0, grenze + "b", 1, 1); }, false},
+        {"field", [&](tdiazuvo& t) { t.add(0, 0, grenze + "b", 4, 1); }, false},
+        {"list of short entries", [&](tdiazuvo& t) { t.addlistbox(0, 0, grenze + "|" + grenze + "|", 10, 10, 1, 1); }, true},
+        {"list entry", [&](tdiazuvo& t) { t.addlistbox(0, 0, "a|" + grenze + "b|", 10, 10, 1, 1); }, false},
+        {"tooltip", [&](tdiazuvo& t) { t.addtooltiptxt(1, grenze + "b", 1); }, false},
+        {"message", [&](tdiazuvo& t) { t.addinfomessage(0, 0, "i", grenze + "b", 1); }, false},
+        {"swap text", [&](tdiazuvo& t) { t.setzeswaptext(1, 1, grenze + "b"); }, false},
+        {"frame", [&](tdiazuvo& t) { t.addumrahmung(0, 0, 1, 1, grenze + "b", 1); }, false},
+    };
+    for (const rfall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        d->init(tfensterid{}, "T", 1);
+        d->add(40, 80, "Ende", 7, 1);
+        f.tun(*d);
+        dialoge.antworten.push_back(tdialogantwort().klick(id(1)));
+        EXPECT_EQ(d->doit(false), f.gut ? 1 : dialognichterzeugt);
+    }
+    EXPECT_EQ(d->add(0, 0, grenze + "b", 1, 1), 0);
+}
+
+TEST_F(diazuvotest, vorlageueber200000bytesistfehlschlag) {
+    // 1000 labels of 100 characters need about 228,000 bytes.
+    for (int i = 1; i <= 1000; ++i) d->add(0, i, std::string(100, 'x'), 1, 1);
+    EXPECT_EQ(d->doit(false), dialognichterzeugt);
+    EXPECT_TRUE(dialoge.laeufe.empty());
+    EXPECT_TRUE(d->builddialogtemplate(false).empty());
 }
 
 TEST_F(diazuvotest, dialogderbreiteralsderschirmistwirdeingepasst) {
