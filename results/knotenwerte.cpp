@@ -34,11 +34,35 @@ std::size_t knotenvon(std::int32_t e, int j) {
     return static_cast<std::size_t>(ergebnisdaten.elementknoten[static_cast<std::size_t>(3 * e - 2 + j)]);
 }
 
+inline double sarrus(const tmatrix3& a) {
+    return a[0][0] * a[1][1] * a[2][2] + a[0][1] * a[1][2] * a[2][0] + a[0][2] * a[1][0] * a[2][1] -
+           a[0][2] * a[1][1] * a[2][0] - a[0][0] * a[1][2] * a[2][1] - a[0][1] * a[1][0] * a[2][2];
+}
+
+// Cramer's rule: each component is the determinant with that column replaced
+// by the right-hand side, times 1 / determinant. False when singular.
+inline bool cramer(const tmatrix3& a, tvektor3& b) {
+    const double det = sarrus(a);
+    if (det == 0.0) {
+        return false;
+    }
+    const double faktor = 1.0 / det;
+    tvektor3 x{};
+    for (std::size_t spalte = 0; spalte < 3; ++spalte) {
+        tmatrix3 m = a;
+        for (std::size_t z = 0; z < 3; ++z) {
+            m[z][spalte] = b[z];
+        }
+        x[spalte] = sarrus(m) * faktor;
+    }
+    b = x;
+    return true;
+}
+
 }  // namespace
 
 double determinante3(const tmatrix3& a) {
-    return a[0][0] * a[1][1] * a[2][2] + a[0][1] * a[1][2] * a[2][0] + a[0][2] * a[1][0] * a[2][1] -
-           a[0][2] * a[1][1] * a[2][0] - a[0][0] * a[1][2] * a[2][1] - a[0][1] * a[1][0] * a[2][2];
+    return sarrus(a);
 }
 
 tmatrix3 elementmatrix(std::int32_t e) {
@@ -52,24 +76,13 @@ tmatrix3 elementmatrix(std::int32_t e) {
 }
 
 bool gleichungssystemloesen(const tmatrix3& a, tvektor3& b) {
-    const double det = determinante3(a);
-    if (det == 0.0) {
+    if (!cramer(a, b)) {
         // Loaded meshes hold no degenerate triangle; other callers get false
         // and the program goes on.
         ergebnisumgebung->meldung("Fehler", "Determinante singulär => | Gleichungssystem nicht lösbar |",
                                   "   OK    |");
         return false;
     }
-    const double faktor = 1.0 / det;
-    tvektor3 x{};
-    for (std::size_t spalte = 0; spalte < 3; ++spalte) {
-        tmatrix3 m = a;
-        for (std::size_t z = 0; z < 3; ++z) {
-            m[z][spalte] = b[z];
-        }
-        x[spalte] = determinante3(m) * faktor;
-    }
-    b = x;
     return true;
 }
 
@@ -87,8 +100,8 @@ void elementgradientenberechnen(bool alleboeden) {
         for (int j = 0; j < 3; ++j) {
             abc[static_cast<std::size_t>(j)] = d.potential[knotenvon(e, j)];
         }
-        if (!gleichungssystemloesen(elementmatrix(e), abc)) {
-            continue;
+        if (!cramer(elementmatrix(e), abc) && !gleichungssystemloesen(elementmatrix(e), abc)) {
+            continue;                          // told once per element, as the solver does
         }
         for (int j = 0; j < 3; ++j) {
             const std::size_t k = knotenvon(e, j);
