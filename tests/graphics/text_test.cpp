@@ -1,0 +1,257 @@
+#include "graphics/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "graphics/vektorschrift.h"
+#include "platform/headless/system.h"
+#include "tests/graphics/blatt.h"
+
+namespace {
+
+using texttest = tblatttest;
+
+std::string temppfad(const char* name) {
+    return (std::filesystem::temp_directory_path() / name).string();
+}
+
+void dateischreiben(const std::string& pfad, const std::vector<std::uint8_t>& b) {
+    std::ofstream aus(pfad, std::ios::binary);
+    for (auto c : b) {
+        aus.put(static_cast<char>(c));
+    }
+}
+
+double einheitenjemm() {
+    return geraetezustand.geraeteeinheiten / (geraetezustand.bezugshoehe * geraetezustand.blattfaktor);
+}
+
+TEST_F(texttest, beschaedigterzeichensatzlaesstslotunveraendert) {
+    grinit("", geraetbildschirm, false, 297, 1);
+    ASSERT_TRUE(ladecharset(false, 3, laufzeitordner() + "STANDARD.STZ"));
+    const t_char_vec& slot = *schriftzustand.zeichensaetze[3];
+    const auto anzahlA = slot.c['A'].anzahl;
+    std::vector<std::uint8_t> b = stzschreiben(slot);
+    struct rfall {
+        const char* name;
+        std::vector<std::uint8_t> daten;
+    };
+    std::vector<rfall> faelle;
+    auto falschekennung = b;
+    falschekennung[4] = 84;                    // 12, 7, 84
+    faelle.push_back({"kennung", falschekennung});
+    auto kurz = b;
+    kurz.resize(b.size() / 2);                 // ends inside the strokes
+    faelle.push_back({"abgeschnitten", kurz});
+    auto riesig = b;
+    riesig[14] = 0xff;                         // count of glyph 1: 32767
+    riesig[15] = 0x7f;
+    faelle.push_back({"anzahl", riesig});
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        gesammeltemeldungen().clear();
+        const std::string pfad = temppfad("kruv_h7_kaputt.stz");
+        dateischreiben(pfad, f.daten);
+        EXPECT_FALSE(ladecharset(false, 3, pfad));
+        EXPECT_EQ(gesammeltemeldungen(), std::vector<std::string>{pfad + "|Zeichensatz fehlerhaft !"});
+        EXPECT_EQ(slot.c['A'].anzahl, anzahlA);
+        EXPECT_EQ(slot.charname, laufzeitordner() + "STANDARD.STZ");
+        std::filesystem::remove(pfad);
+    }
+    gesammeltemeldungen().clear();
+    EXPECT_FALSE(ladecharset(true, 3, "/nicht/da.stz"));
+    EXPECT_EQ(gesammeltemeldungen(), std::vector<std::string>{"/nicht/da.stz|Zeichensatz nicht gefunden !"});
+    gesammeltemeldungen().clear();
+    EXPECT_FALSE(ladecharset(false, 3, "/nicht/da.stz"));
+    EXPECT_TRUE(gesammeltemeldungen().empty());
+}
+
+TEST_F(texttest, ohnestandardzeichensatzendetdasprogramm) {
+    geraetezustand.programmordner = "/nicht/da/";
+    EXPECT_THROW(grinit("", geraetbildschirm, false, 297, 1), rbeendet);
+    EXPECT_EQ(gesammeltemeldungen(),
+              std::vector<std::string>{"/nicht/da/STANDARD.STZ|Datei mit dem Standardzeichensatz nicht gefunden !"});
+}
+
+TEST_F(texttest, groesseundwinkel) {
+    grinit("", geraetbildschirm, false, 297, 1);
+    const t_char_vec& standard = *schriftzustand.zeichensaetze[1];
+    ctrmag(20);
+    EXPECT_NEAR(textzustand.vektorskala * standard.versalhoehe, 1.5 * einheitenjemm(), 1e-9);
+    EXPECT_NEAR(textzustand.zeilenhoehe, standard.maxhoehe * textzustand.vektorskala, 1e-9);
+    plotzustand.windowsschriften = true;
+    ctrmag(20);
+    EXPECT_NEAR(textzustand.vektorskala * standard.versalhoehe, 2.0 * einheitenjemm(), 1e-9);
+    plotzustand.windowsschriften = false;
+    ctrori(0.4);
+    EXPECT_EQ(textzustand.textcos, 1.0);
+    EXPECT_EQ(textzustand.textsin, 0.0);
+    EXPECT_NEAR(textzustand.zeichengroesse, 20.001, 1e-12);
+    ctrori(90);
+    EXPECT_NEAR(textzustand.zeichengroesse, 20.002, 1e-12);
+    positn(0.5, 0.5);
+    const long double x0 = geraetezustand.aktgeraetx, y0 = geraetezustand.aktgeraety;
+    linefd(1);
+    EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraetx - x0), textzustand.zeilenhoehe, 1e-6);
+    EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraety - y0), 0, 1e-6);
+}
+
+TEST_F(texttest, slotwahl) {
+    grinit("", geraetbildschirm, false, 297, 1);
+    const double groesse = textzustand.zeichengroesse;
+    EXPECT_FALSE(choosecharset(1));            // already current: nothing changes
+    EXPECT_EQ(textzustand.zeichengroesse, groesse);
+    EXPECT_FALSE(choosecharset(5));
+    EXPECT_EQ(gesammeltemeldungen(), std::vector<std::string>{"Fehler|Zeichensatz 5 nicht geladen !|"});
+    EXPECT_EQ(textzustand.aktslot, 1);
+    setwindowsschriften(true);
+    EXPECT_EQ(textzustand.aktslot, 0);
+    setwindowsschriften(false);
+    EXPECT_EQ(textzustand.aktslot, 1);
+    plotzustand.windowsschriften = true;
+    choosecharset(2);                          // empty slot: refused
+    EXPECT_EQ(textzustand.aktslot, 1);
+    textzustand.aktslot = 3;
+    EXPECT_TRUE(choosecharset(1));
+    EXPECT_EQ(textzustand.aktslot, 0);
+}
+
+TEST_F(texttest, windowsschrifthoehebegrenzt) {
+    grinit("", geraetbildschirm, false, 297, 1);
+    setwindowsschriften(true);
+    ctrmag(1e6);
+    EXPECT_EQ(schriftzustand.schriftslots[0]->lfHeight, 999);
+    EXPECT_EQ(flaeche.alle(tprimitivart::schrift).back().a, 999);
+    ctrmag(1e-4);
+    EXPECT_EQ(schriftzustand.schriftslots[0]->lfHeight, 1);
+    ctrori(45);
+    EXPECT_EQ(schriftzustand.schriftslots[0]->lfEscapement, 450);
+}
+
+// The strokes of 'A' at 30 degrees, each product rounded on its own.
+TEST_F(texttest, glyphenstricheimwinkelundvorschub) {
+    geraeteblatt();
+    for (double winkel : {0.0, 30.0}) {
+        SCOPED_TRACE(winkel);
+        ctrori(winkel);
+        flaeche.liste.clear();
+        positn(5000, 5000);
+        typecs("A", 1);
+        const auto& g = schriftzustand.zeichensaetze[1]->c['A'];
+        const double s = textzustand.vektorskala;
+        const double c = textzustand.textcos, n = textzustand.textsin;
+        const auto l = flaeche.linien();
+        ASSERT_EQ(l.size(), g.striche.size());
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            const auto& st = g.striche[i];
+            const double x1 = std::nearbyint(st.x1 * c * s) + 5000 - std::nearbyint(st.y1 * n * s);
+            const double y1 = std::nearbyint(st.y1 * c * s) + 5000 + std::nearbyint(st.x1 * n * s);
+            EXPECT_EQ(l[i].a, x1);
+            EXPECT_EQ(l[i].b, 20000 - y1);
+        }
+        const double vorschub = (g.breite + schriftzustand.zeichensaetze[1]->sperrung) * s;
+        EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraetx), 5000 + vorschub * c, 1e-6);
+        EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraety), 5000 + vorschub * n, 1e-6);
+        EXPECT_EQ(geraetezustand.aktpunktx, 5000);   // a join after a text starts at the user point
+    }
+}
+
+TEST_F(texttest, windowsschriftnachmesstabelle) {
+    geraeteblatt();
+    setwindowsschriften(true);
+    ctrmag(30);
+    positn(5000, 5000);
+    typecs("A@b", 1);
+    const auto texte = flaeche.alle(tprimitivart::text);
+    ASSERT_EQ(texte.size(), 3u);
+    EXPECT_EQ(texte[0].text, "A");
+    EXPECT_EQ(texte[1].text, "_");             // the bar over the A
+    EXPECT_EQ(texte[2].text, "b");
+    const auto& t = textzustand;
+    EXPECT_EQ(texte[0].a, 5000 - t.textversatzx);
+    EXPECT_EQ(texte[0].b, 20000 - 5000 - t.textversatzy);
+    EXPECT_EQ(texte[1].b, 20000 - 5000 - static_cast<int>(std::nearbyint(2.1 * t.textoberlaenge)));
+    EXPECT_TRUE(texte[0].mitclip);
+    EXPECT_EQ(texte[0].c, geraetezustand.zeichenbereichrechteck.rechts);
+    // Advance: the measured widths of A and b only, scaled by the metric table.
+    const auto& w = schriftzustand.zeichenbreiten[0];
+    const double k = einheitenjemm() * 0.1 * 30 / 72 / schriftzustand.breitendivisor[0];
+    EXPECT_EQ(w['A'], headlessbreite(*schriftzustand.schriftslots[0], 'A') == 0 ? 0 : w['A']);
+    EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraetx), 5000 + k * (w['A'] + w['b']), 1e-6);
+    EXPECT_EQ(texte[2].a, static_cast<int>(std::nearbyint(5000 + k * w['A'])) - t.textversatzx);
+}
+
+TEST_F(texttest, cadtextlinksausserhalbjezeichen) {
+    const std::string pfad = temppfad("kruv_h7_text.cad");
+    grinit(pfad, geraetcad, false, 297, 1);
+    pspace(0, 1, 0, 1);
+    map(0, 12768, 0, 12768);
+    cspace(0.2, 1, 0, 1);
+    const double xlo = 0.2 * 12768;
+    const auto& s = *schriftzustand.zeichensaetze[1];
+    positn(xlo - 0.5 * s.c['B'].breite * textzustand.vektorskala, 5000);
+    typecs("BCD", 1);
+    geraetezustand.cadstrom.reset();
+    geraetezustand.cadstromoffen = false;
+    std::ifstream ein(pfad, std::ios::binary);
+    const std::string d((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    // Text records of one character each: kind 7, ..., count 1, the byte.
+    int einzeln = 0;
+    std::string zeichen;
+    for (std::size_t i = 0; i + 4 <= d.size(); ++i) {
+        std::int32_t art = 0;
+        std::memcpy(&art, d.data() + i, 4);
+        if (art == 7 && i + 40 <= d.size()) {
+            std::int32_t n = 0;
+            std::memcpy(&n, d.data() + i + 35, 4);
+            if (n == 1) {
+                ++einzeln;
+                zeichen += d[i + 39];
+            }
+        }
+    }
+    EXPECT_EQ(einzeln, 2);
+    EXPECT_EQ(zeichen, "CD");
+    std::filesystem::remove(pfad);
+}
+
+TEST_F(texttest, kastenleertextundformattext) {
+    geraeteblatt();
+    positn(5000, 5000);
+    typecsweiss("Test", 1, true);
+    EXPECT_EQ(flaeche.alle(tprimitivart::polygon).size(), 1u);
+    EXPECT_TRUE(flaeche.linien().empty());
+    EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraetx), 5000, 1e-6);
+    EXPECT_EQ(geraetezustand.farbtabelle[0], (rcolor_ext{255, 255, 255}));
+    flaeche.liste.clear();
+    tcscen("", 1);
+    EXPECT_TRUE(flaeche.liste.empty());
+    EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraetx), 5000, 1e-6);
+    const auto& s = *schriftzustand.zeichensaetze[1];
+    gspaceformattext("\\ha\\e2", 1);
+    EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraetx),
+                5000 + (s.c['a'].breite + s.c['2'].breite + 2 * s.sperrung) * textzustand.vektorskala, 1e-6);
+    positn(5000, 5000);
+    EXPECT_NEAR(zeilenabstand(), textzustand.zeilenhoehe / geraetezustand.massstaby, 1e-9);
+    EXPECT_NEAR(textbreite("ab"), (s.c['a'].breite + s.c['b'].breite + 2 * s.sperrung) * textzustand.vektorskala,
+                1e-9);
+}
+
+TEST(windows1252, zeichenundersatz) {
+    std::size_t pos = 0;
+    const std::string s = "\xC3\xA4\xE2\x82\xAC\xE4\xB8\x80\xFF";
+    EXPECT_EQ(windows1252(naechsteszeichen(s, pos)), 0xE4);
+    EXPECT_EQ(windows1252(naechsteszeichen(s, pos)), 0x80);
+    EXPECT_EQ(windows1252(naechsteszeichen(s, pos)), '?');
+    EXPECT_EQ(naechsteszeichen(s, pos), U'\uFFFD');
+    EXPECT_EQ(pos, s.size());
+}
+
+}  // namespace
