@@ -23,8 +23,9 @@ std::string dateiwert(int i) {
     return "Datei" + ganzzahltext(i, 0);
 }
 
-// Lower case for names: ASCII and the Latin-1 letters of UTF-8.
-std::string kleinschreibung(std::string_view s) {
+}  // namespace
+
+std::string kleinbuchstaben(std::string_view s) {
     std::string k(s);
     for (size_t i = 0; i < k.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(k[i]);
@@ -40,6 +41,8 @@ std::string kleinschreibung(std::string_view s) {
     }
     return k;
 }
+
+namespace {
 
 // Names on the floppy drives are never tested: asking for them could make
 // the system wait for a disk.
@@ -68,7 +71,9 @@ void einfachebox(std::string_view titel, std::string_view text, tboxsymbol symbo
     }
 }
 
-int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe) {
+}  // namespace
+
+int programmmeldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe) {
     if (zuletztanschluss.meldungsbox != nullptr) {
         return zuletztanschluss.meldungsbox(titel, zeilen, knoepfe, vorgabe);
     }
@@ -83,6 +88,8 @@ int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_vie
     }
     return 1;
 }
+
+namespace {
 
 bool box(std::string_view meldung, bool nichtuebersetzen, std::string_view titel, int breite, tboxsymbol symbol) {
     std::string text = nichtuebersetzen ? std::string(meldung) : uebersetzedialog(meldung);
@@ -159,9 +166,9 @@ void dateilisteschreiben(std::string_view programm) {
 }
 
 void dateilisteeintragen(const std::string& name) {
-    const std::string klein = kleinschreibung(name);
+    const std::string klein = kleinbuchstaben(name);
     for (int i = 1; i <= dateiliste.laenge; ++i) {
-        if (!eintrag(i).empty() && kleinschreibung(eintrag(i)) == klein) {
+        if (!eintrag(i).empty() && kleinbuchstaben(eintrag(i)) == klein) {
             for (int k = i; k > 1; --k) {
                 eintrag(k) = std::move(eintrag(k - 1));
             }
@@ -243,7 +250,7 @@ bool hilfeoeffnen(tfensterid, std::string_view hilfename, std::string_view, bool
     if (befehl == hilfeende || !handbuch || plattform.shelloeffnen == nullptr) {
         return true;
     }
-    std::string name = kleinschreibung(hilfename);
+    std::string name = kleinbuchstaben(hilfename);
     const size_t hlp = name.find(".hlp");
     if (hlp != std::string::npos) {
         name.erase(hlp, 4);
@@ -257,7 +264,7 @@ bool hilfeoeffnen(tfensterid, std::string_view hilfename, std::string_view, bool
     if (r == toeffnenergebnis::nichtgefunden || r == toeffnenergebnis::abgelehnt) {
         const std::string zeilen =
             uebersetzedialog("Datei") + "|" + datei + "|" + uebersetzedialog("nicht gefunden") + "!|";
-        meldungsbox(uebersetzedialog("Fehler"), zeilen, "OK      |", 1);
+        programmmeldung(uebersetzedialog("Fehler"), zeilen, "OK      |", 1);
     }
     return true;
 }

@@ -58,6 +58,13 @@ struct rzuletztanschluss {
 };
 extern rzuletztanschluss zuletztanschluss;
 
+// The program-wide message box through the hook above (the plain platform
+// message without it); the 1-based button.
+int programmmeldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe);
+
+// Lower case of ASCII and the Latin-1 letters of UTF-8 (file names).
+std::string kleinbuchstaben(std::string_view s);
+
 // The message translated unless nichtuebersetzen, "|" as line breaks,
 // widened with blanks to 51 (error) or 71 (information) characters.
 bool fehlerbox(std::string_view meldung, bool nichtuebersetzen);

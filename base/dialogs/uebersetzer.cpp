@@ -4,13 +4,18 @@
 #include <cstdio>
 
 #include "base/dateien.h"
+#include "base/dialogs/diazuvo.h"
+#include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/cdatei.h"
+#include "platform/dialoge.h"
 #include "platform/plattform.h"
 #include "platform/registry.h"
+#include "platform/system.h"
 
 std::vector<typunicode> tabellendateien;
 std::unique_ptr<ttranslate> uebersetzer;
+ruebersetzeranschluss uebersetzeranschluss;
 
 namespace {
 
@@ -473,6 +478,104 @@ std::string ttranslate::gethelpname(std::string_view s) const {
     ergebnis += schalter_dialog_uebersetzen == 1 ? "-e" : "-d";
     ergebnis += endung.empty() ? std::string_view(".hlp") : endung;
     return ergebnis;
+}
+
+bool ttranslate::edit(tfensterid ansicht) {
+    tdiazuvo& d = hauptdialog;
+    const bool es = spanishavailable();
+    const bool ru = russianavailable();
+    const bool sprachliste = es || ru;
+    std::vector<int> sprachen;                 // the language value of each list entry
+    int liste = 0;
+    int dialogkreuz = 0;
+    int graphikkreuz = 0;
+    int y = 0;
+    int ende = 0;
+    if (sprachliste) {
+        if (allesuebersetzen_de_uk_es_ru == 0) {
+            allesuebersetzen_de_uk_es_ru = schalter_dialog_uebersetzen == 1 ? 2 : 1;
+        }
+        d.init(ansicht, "?", 1);
+        std::string text;
+        std::string eintraege;
+        if (es && ru) {
+            text = "Sprache / Language / Idioma / Язык:";
+            eintraege = "Deutsch|English|Español|Русский|";
+            sprachen = {1, 2, 3, 4};
+        } else if (es) {
+            text = "Sprache / Language / Idioma:";
+            eintraege = "Deutsch|English|Español|";
+            sprachen = {1, 2, 3};
+        } else {
+            text = "Sprache / Language / Язык:";
+            eintraege = "Deutsch|English|Русский|";
+            sprachen = {1, 2, 4};
+        }
+        d.add(0, 0, text, 1, 1);
+        const int aktuell = wirksamesprache();
+        int vorwahl = 1;
+        for (size_t k = 0; k < sprachen.size(); ++k) {
+            if (sprachen[k] == aktuell) {
+                vorwahl = static_cast<int>(k) + 1;
+            }
+        }
+        liste = d.addcombo(0, 32, uebersetzedialog(eintraege), 200, 200, vorwahl, 1);
+        y = 88;
+        ende = 32;
+    } else {
+        d.init(ansicht, "Translation", 1);
+        dialogkreuz = d.add(0, 0, uebersetzedialog("Dialoge + Menüs übersetzen (translate dialogues, menus)"),
+                            tdiazuvo::setze56(schalter_dialog_uebersetzen == 1), 1);
+        graphikkreuz = d.add(0, 28, uebersetzedialog("Graphiktexte übersetzen (translate graphics)"),
+                             tdiazuvo::setze56(schalter_graphik_uebersetzen == 2), 1);
+        y = 84;
+        ende = 28;
+    }
+    if (!tabellendateien.empty()) {
+        const int erste = y;
+        for (const typunicode& t : tabellendateien) {
+            d.add(0, y, kleinbuchstaben(dateinameohneordner(t.dname)), 1, 1);
+            d.add(200, y, t.bunicode ? "Unicode" : "Ansi", 1, 1);
+            y += 22;
+        }
+        const int letzte = y - 22;
+        d.addumrahmung(0, erste, 40, letzte, "Unicode / Ansi", 1);
+        ende = letzte + 12;
+    }
+    d.add(0, ende + 36, "&OK        ", 8, 1);
+    const int abbruch = d.add(150, ende + 36, "&Cancel    ", 7, 1);
+    int nachladen = 0;
+    if (!sprachliste && nachlademodus && !deutsch.empty()) {
+        nachladen = d.add(0, ende + 68, "Wiedereinlesen (Reload)    ", 9, 1);
+    }
+    const int knopf = d.doit(sprachliste && ru);
+    // A dialog that could not be shown confirms nothing.
+    if (knopf == abbruch || knopf <= 0) {
+        return false;
+    }
+    if (sprachliste) {
+        const int wahl = d.getlistcombosel(liste);
+        if (wahl >= 1 && wahl <= static_cast<int>(sprachen.size())) {
+            allesuebersetzen_de_uk_es_ru = sprachen[static_cast<size_t>(wahl) - 1];
+        }
+    } else {
+        schalter_dialog_uebersetzen = d.getbool(dialogkreuz) ? 1 : 0;
+        schalter_graphik_uebersetzen = d.getbool(graphikkreuz) ? 2 : 0;
+    }
+    if (nachladen > 0 && knopf == nachladen) {
+        if (plattform.system != nullptr) {
+            plattform.system->mauszeiger(1);
+        }
+        const int zeilen = neueinlesen();
+        if (plattform.system != nullptr) {
+            plattform.system->mauszeiger(0);
+        }
+        programmmeldung(uebersetzedialog("Info"), ganzzahltext(zeilen, 0) + " Zeilen neu gelesen !|", "OK      |", 1);
+    }
+    if (uebersetzeranschluss.tooltipswechseln != nullptr) {
+        uebersetzeranschluss.tooltipswechseln();
+    }
+    return true;
 }
 
 int ttranslate::neueinlesen() {

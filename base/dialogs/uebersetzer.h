@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fensterid.h"
+
 // The translator: every text the user sees is written in German and passes
 // through here. Pair tables (German, foreign) come from table files: the
 // table name followed by ".qor" (English), "_es.qor" (Spanish) or "_ru.qor"
@@ -95,6 +97,8 @@ public:
     void autoeinstlesen(std::string_view programm);
     void autoeinstspeichern(std::string_view programm) const;
     std::string gethelpname(std::string_view s) const;
+    // The language dialog over the view window; true when confirmed.
+    bool edit(tfensterid ansicht);
     // The maintainer's reload: every table read so far is read again; the
     // number of English pairs afterwards.
     int neueinlesen();
@@ -121,6 +125,13 @@ private:
     // Spanish and Russian file read with each entry of gelesenetabellen.
     std::vector<std::array<std::string, 2>> nebentabellen_;
 };
+
+// After the language dialog was confirmed the main icon bar switches its
+// tooltips through this (the bar installs it); null does nothing.
+struct ruebersetzeranschluss {
+    void (*tooltipswechseln)() = nullptr;
+};
+extern ruebersetzeranschluss uebersetzeranschluss;
 
 // The one translator, made by the shell with the frame window.
 extern std::unique_ptr<ttranslate> uebersetzer;

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/zuletzt.h"
 #include "platform/headless/dateisystem.h"
+#include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
 #include "platform/headless/registry.h"
 #include "platform/plattform.h"
@@ -423,6 +425,118 @@ TEST_F(tabelle, wartungsnachladen) {
     EXPECT_EQ(uebersetzespanisch("Knoten"), "nodo");
     EXPECT_EQ(tabellendateien.size(), 3u);
     EXPECT_EQ(u.gelesenetabellen.size(), 2u);
+}
+
+constexpr int id(int nr) { return nr + 100; }
+
+int tooltipwechsel = 0;
+std::vector<std::string> meldungen;
+
+class sprachdialog : public uebersetzer_fixture {
+protected:
+    void SetUp() override {
+        uebersetzer_fixture::SetUp();
+        plattform.dialoge = &dialoge;
+        dialoge.messbar = false;
+        tooltipwechsel = 0;
+        meldungen.clear();
+        uebersetzeranschluss.tooltipswechseln = [] { ++tooltipwechsel; };
+        zuletztanschluss.meldungsbox = [](std::string_view t, std::string_view z, std::string_view k, int) {
+            meldungen.push_back(std::string(t) + "|" + std::string(z) + std::string(k));
+            return 1;
+        };
+    }
+    void TearDown() override {
+        uebersetzeranschluss = {};
+        zuletztanschluss = {};
+        uebersetzer_fixture::TearDown();
+    }
+    const rsteuerelement* mittext(const std::string& text) {
+        for (const auto& e : dialoge.laeufe.back().elemente) {
+            if (e.text == text) {
+                return &e;
+            }
+        }
+        return nullptr;
+    }
+    theadlessdialoge dialoge;
+};
+
+TEST_F(sprachdialog, schalterohnefremdsprachen) {
+    schreibe(ordner.programm + "KRUV.qor", "D:Knoten\nF:node\n");
+    schreibe(ordner.programm + "Units.qor", "D:Tage\nF:days\n");
+    ttranslate& u = erzeugen();
+    ASSERT_TRUE(u.lesen("Units", 0));
+    // Items: two check boxes, two rows of table files, OK (7), Cancel (8).
+    dialoge.antworten.push_back(tdialogantwort().klick(id(8)));
+    dialoge.antworten.push_back(tdialogantwort().kreuz(id(1), false).klick(id(7)));
+    EXPECT_FALSE(u.edit(tfensterid{}));
+    EXPECT_EQ(tooltipwechsel, 0);
+    EXPECT_EQ(u.schalter_dialog_uebersetzen, 1);
+    const rdialoglauf& lauf = dialoge.laeufe.back();
+    EXPECT_EQ(lauf.titel, "Translation");
+    ASSERT_NE(mittext("units.qor"), nullptr);
+    ASSERT_NE(mittext("kruv.qor"), nullptr);
+    EXPECT_EQ(mittext("kruv.qor")->y + 11, mittext("units.qor")->y);   // 22 builder units apart
+    EXPECT_NE(mittext("Unicode"), nullptr);
+    EXPECT_NE(mittext("&OK"), nullptr);
+    EXPECT_EQ(mittext("Wiedereinlesen (Reload)"), nullptr);
+    EXPECT_TRUE(u.edit(tfensterid{}));
+    EXPECT_EQ(tooltipwechsel, 1);
+    EXPECT_EQ(u.schalter_dialog_uebersetzen, 0);
+    EXPECT_EQ(u.schalter_graphik_uebersetzen, 2);
+    EXPECT_EQ(uebersetzedialog("Knoten"), "Knoten");
+    // A dialog that cannot be shown confirms nothing.
+    dialoge.erzeugenscheitert = true;
+    EXPECT_FALSE(u.edit(tfensterid{}));
+    EXPECT_EQ(tooltipwechsel, 1);
+}
+
+TEST_F(sprachdialog, sprachliste) {
+    schreibe(ordner.programm + "KRUV.qor", "D:Knoten\nF:node\n");
+    schreibe(ordner.programm + "KRUV_es.qor", "D:Knoten\nF:nudo\n");
+    ttranslate& u = erzeugen();
+    // Items: text, list, two rows of table files, OK (7), Cancel (8).
+    dialoge.antworten.push_back(tdialogantwort().auswahl(id(2), 2).klick(id(7)));
+    EXPECT_TRUE(u.edit(tfensterid{}));
+    const rdialoglauf& lauf = dialoge.laeufe.back();
+    EXPECT_EQ(lauf.titel, "?");
+    EXPECT_NE(mittext("Sprache / Language / Idioma:"), nullptr);
+    const rsteuerelement* liste = lauf.elemente.size() > 1 ? &lauf.elemente[1] : nullptr;
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->eintraege, (std::vector<std::string>{"Deutsch", "English", "Español"}));
+    EXPECT_EQ(u.allesuebersetzen_de_uk_es_ru, 3);
+    EXPECT_EQ(uebersetzedialog("Knoten"), "nudo");
+    EXPECT_EQ(tooltipwechsel, 1);
+}
+
+TEST_F(sprachdialog, nochnichtgewaehltwirdenglisch) {
+    schreibe(ordner.programm + "KRUV.qor", "D:Knoten\nF:node\n");
+    schreibe(ordner.programm + "KRUV_ru.qor", "D:Knoten\nF:\xD1\x83\xD0\xB7\xD0\xB5\xD0\xBB\n");
+    ttranslate& u = erzeugen();
+    dialoge.antworten.push_back(tdialogantwort().klick(id(7)));
+    EXPECT_TRUE(u.edit(tfensterid{}));
+    const rdialoglauf& lauf = dialoge.laeufe.back();
+    ASSERT_GT(lauf.elemente.size(), 1u);
+    EXPECT_EQ(lauf.elemente[1].eintraege, (std::vector<std::string>{"Deutsch", "English", "Русский"}));
+    EXPECT_EQ(lauf.elemente[1].auswahl, 1);       // English preselected
+    EXPECT_EQ(kleinbuchstaben(lauf.schrift), "arial");
+    EXPECT_EQ(u.allesuebersetzen_de_uk_es_ru, 2);
+}
+
+TEST_F(sprachdialog, wartungsknopfliestneu) {
+    schreibe(ordner.programm + "KRUV.qor", "D:Knoten\nF:node\n");
+    schreibe(ordner.windows + std::string(nachlademarke), std::string(nachladesatz) + "\n");
+    ttranslate& u = erzeugen();
+    ASSERT_TRUE(u.nachlademodus);
+    schreibe(ordner.programm + "KRUV.qor", "D:Knoten\nF:knot\nD:Tage\nF:days\n");
+    // Items: two check boxes, one table file, OK (5), Cancel (6), Reload (7).
+    dialoge.antworten.push_back(tdialogantwort().kreuz(id(2), false).klick(id(7)));
+    EXPECT_TRUE(u.edit(tfensterid{}));
+    EXPECT_EQ(u.schalter_graphik_uebersetzen, 0);
+    EXPECT_EQ(uebersetzedialog("Knoten"), "knot");
+    EXPECT_EQ(meldungen, (std::vector<std::string>{"Info|2 Zeilen neu gelesen !|OK      |"}));
+    EXPECT_EQ(tabellendateien.size(), 1u);
 }
 
 TEST(uebersetzerhuelle, ohneuebersetzerbleibtdertext) {
