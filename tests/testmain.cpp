@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "platform/headless/dateisystem.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
 
-// Every test executable starts on the headless platform; Win32 tests
-// install the real services themselves.
+// Every test executable starts on the headless system and the host's file
+// system; tests that need another service install it in their fixture, and
+// Win32 tests install the real services themselves.
 int main(int argc, char** argv) {
     static theadlesssystem system;
+    static theadlessdateisystem dateisystem;
     plattform.system = &system;
+    plattform.dateisystem = &dateisystem;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
