@@ -1,5 +1,7 @@
 #include "base/dialogs/dateidialoge.h"
 
+#include "base/dateien.h"
+#include "base/geraet.h"
 #include "platform/dateisystem.h"
 #include "platform/plattform.h"
 #include "platform/standarddialoge.h"
@@ -17,27 +19,14 @@ bool dialogeuebersetzt() {
 // The flags by which the view, the icon bars and the drawing component
 // ignore input while a system dialog is open.
 void dialogflags(bool systemdialog, bool laeuft) {
-    (void)systemdialog;
-    (void)laeuft;
-}
-
-// The owner of the dialogs: the view window.
-tfensterid ansicht() {
-    return tfensterid{};
+    geraetezustand.systemdialogoffen = systemdialog;
+    geraetezustand.dialoglaeuft = laeuft;
 }
 
 constexpr std::size_t filterfeld = 40;         // 41 characters with the closing NUL
 
 bool trenner(char c) {
     return c == '\\' || c == '/' || c == ':';
-}
-
-std::size_t namensanfang(std::string_view pfad) {
-    std::size_t i = pfad.size();
-    while (i > 0 && !trenner(pfad[i - 1])) {
-        --i;
-    }
-    return i;
 }
 
 std::string getrimmt(std::string_view s) {
@@ -48,7 +37,7 @@ std::string getrimmt(std::string_view s) {
     return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
 }
 
-std::string startordneroeffnen(std::string_view pfad) {
+std::string startordneroeffnen(const std::string& pfad) {
     std::string o = dateiverzeichnis(pfad);
     if (o.size() >= 2 && o.back() == ':') {
         o += '\\';
@@ -59,7 +48,7 @@ std::string startordneroeffnen(std::string_view pfad) {
 rdateidialog grundform(tdateidialogart art, std::string_view endung) {
     rdateidialog d;
     d.art = art;
-    d.besitzer = ansicht();
+    d.besitzer = geraetezustand.ansichtfenster;
     d.altstil = plattform.system && plattform.system->altesnt();
     std::string beschreibung, muster;
     filtertexte(endung, beschreibung, muster);
@@ -106,30 +95,13 @@ std::vector<std::string> pufferteile(const std::string& puffer) {
 
 }  // namespace
 
-std::string dateiordner(std::string_view pfad) {
-    return std::string(pfad.substr(0, namensanfang(pfad)));
-}
-
-std::string dateiverzeichnis(std::string_view pfad) {
-    std::size_t n = namensanfang(pfad);
+std::string dateiverzeichnis(const std::string& pfad) {
+    std::size_t n = dateiordner(pfad).size();
     // The separator goes, unless it closes a drive root (C:\) or is the first.
     if (n > 1 && (pfad[n - 1] == '\\' || pfad[n - 1] == '/') && !trenner(pfad[n - 2])) {
         --n;
     }
-    return std::string(pfad.substr(0, n));
-}
-
-std::string dateiname(std::string_view pfad) {
-    return std::string(pfad.substr(namensanfang(pfad)));
-}
-
-std::string dateiendung(std::string_view pfad) {
-    const std::size_t anfang = namensanfang(pfad);
-    const auto p = pfad.rfind('.');
-    if (p == std::string_view::npos || p < anfang) {
-        return {};
-    }
-    return std::string(pfad.substr(p));
+    return pfad.substr(0, n);
 }
 
 void filtertexte(std::string_view endung, std::string& beschreibung, std::string& muster) {
@@ -159,18 +131,18 @@ void dateidialogtexte(std::string_view fenstertitel, std::string_view oktext, st
     dateidialogzustand.abbruchtext = abbruchtext;
 }
 
-bool speicherdialog(std::string& vorlage, std::string& dateiname_) {
+bool speicherdialog(std::string& vorlage, std::string& dateiname) {
     rdateidialog d = grundform(tdateidialogart::speichern, dateiendung(vorlage));
     d.startordner = dateiordner(vorlage);
-    d.puffer = dateiname(dateiname_);
-    d.standardendung = dateiendung(dateiname_);
+    d.puffer = dateinameohneordner(dateiname);
+    d.standardendung = dateiendung(dateiname);
     if (!d.standardendung.empty()) {
         d.standardendung.erase(0, 1);
     }
     if (d.startordner.size() >= 2 && d.startordner.back() == ':') {
         d.startordner += '\\';
     }
-    d.arbeitsordner = dateiverzeichnis(dateiname_);
+    d.arbeitsordner = dateiverzeichnis(dateiname);
     if (!ausfuehren(d, false)) {
         return false;
     }
@@ -178,15 +150,15 @@ bool speicherdialog(std::string& vorlage, std::string& dateiname_) {
     if (teile.empty()) {
         return false;
     }
-    vorlage = dateiname_ = teile.front();
+    vorlage = dateiname = teile.front();
     return true;
 }
 
-bool oeffnendialog(std::string& vorlage, std::string& dateiname_) {
+bool oeffnendialog(std::string& vorlage, std::string& dateiname) {
     rdateidialog d = grundform(tdateidialogart::oeffnen, dateiendung(vorlage));
     d.startordner = startordneroeffnen(vorlage);
-    d.puffer = dateiname(dateiname_);
-    d.arbeitsordner = dateiverzeichnis(dateiname_);
+    d.puffer = dateinameohneordner(dateiname);
+    d.arbeitsordner = dateiverzeichnis(dateiname);
     if (!ausfuehren(d, true)) {
         return false;
     }
@@ -194,7 +166,7 @@ bool oeffnendialog(std::string& vorlage, std::string& dateiname_) {
     if (teile.empty()) {
         return false;
     }
-    vorlage = dateiname_ = teile.front();
+    vorlage = dateiname = teile.front();
     return true;
 }
 
@@ -259,13 +231,13 @@ std::string bildfilter(bool englisch) {
     return f;
 }
 
-bool bildoeffnendialog(std::string& vorlage, std::string& dateiname_) {
+bool bildoeffnendialog(std::string& vorlage, std::string& dateiname) {
     rdateidialog d;
     d.art = tdateidialogart::bild;
     d.filter = bildfilter(dialogeuebersetzt());
     d.filterindex = dateidialogzustand.bildfilterindex;
-    if (plattform.dateisystem && plattform.dateisystem->existiert(dateiname_)) {
-        d.puffer = dateiname_;
+    if (plattform.dateisystem && plattform.dateisystem->existiert(dateiname)) {
+        d.puffer = dateiname;
     }
     if (!ausfuehren(d, true)) {
         return false;
@@ -274,7 +246,7 @@ bool bildoeffnendialog(std::string& vorlage, std::string& dateiname_) {
     if (teile.empty()) {
         return false;
     }
-    vorlage = dateiname_ = teile.front();
+    vorlage = dateiname = teile.front();
     dateidialogzustand.bildfilterindex = d.filterindex;
     return true;
 }

@@ -26,8 +26,6 @@ void filtertexte(std::string_view endung, std::string& beschreibung, std::string
 // The filter text of the picture dialog: entries and patterns, each ended by "|".
 std::string bildfilter(bool englisch);
 
-// Path parts as the dialogs use them (Windows paths).
-std::string dateiordner(std::string_view pfad);      // the folder with its closing separator
-std::string dateiverzeichnis(std::string_view pfad); // the folder without it; a drive root keeps it
-std::string dateiname(std::string_view pfad);
-std::string dateiendung(std::string_view pfad);      // with its point; empty without one
+// The folder of a path without its closing separator; a drive root (C:\)
+// keeps it.
+std::string dateiverzeichnis(const std::string& pfad);

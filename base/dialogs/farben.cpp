@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/geraet.h"
 #include "platform/plattform.h"
 #include "platform/standarddialoge.h"
 
@@ -74,10 +75,19 @@ bool dialogoeffnen(rcolor_ext& farbe, std::string titel) {
     if (!plattform.standarddialoge) {
         return false;
     }
+    geraetezustand.dialoglaeuft = false;
+    geraetezustand.systemdialogoffen = true;
     farbzustand.farbdialogtitel = std::move(titel);
-    const std::string caption = farbzustand.farbdialogtitel.empty() ? std::string() : "Farbe: " + farbzustand.farbdialogtitel;
-    const bool ok = plattform.standarddialoge->farbdialog(tfensterid{}, farbe, farbzustand.eigenefarben, caption);
+    std::string caption;
+    if (!farbzustand.farbdialogtitel.empty()) {
+        caption = "Farbe: ";
+        caption += farbzustand.farbdialogtitel;
+    }
+    const bool ok = plattform.standarddialoge->farbdialog(geraetezustand.ansichtfenster, farbe,
+                                                          farbzustand.eigenefarben, caption);
     farbzustand.farbdialogtitel.clear();
+    geraetezustand.systemdialogoffen = false;
+    geraetezustand.dialoglaeuft = false;
     return ok;
 }
 
@@ -251,6 +261,26 @@ void farbzwischenwert(std::uint8_t r1, std::uint8_t g1, std::uint8_t b1, std::ui
         k = n - i;
     }
     farbe = stufe(a, b, k, n);
+}
+
+bool stiftfarbdialog(int n, std::string_view name, bool unuebersetzt) {
+    if (n < 1 || n > static_cast<int>(geraetezustand.stifttabelle.size())) {
+        return false;
+    }
+    return stiftfarbdialog(geraetezustand.stifttabelle[static_cast<std::size_t>(n - 1)], name, unuebersetzt);
+}
+
+void regenbogenfarben(bool umgekehrt, int n) {
+    regenbogenfarben(geraetezustand.farbtabelle, umgekehrt, n);
+}
+
+void farbverlauf(bool umgekehrt, std::uint8_t r1, std::uint8_t g1, std::uint8_t b1, std::uint8_t r2, std::uint8_t g2,
+                 std::uint8_t b2, int n) {
+    farbverlauf(geraetezustand.farbtabelle, umgekehrt, r1, g1, b1, r2, g2, b2, n);
+}
+
+void farbtabelletauschen(int i, int j) {
+    farbtabelletauschen(geraetezustand.farbtabelle, i, j);
 }
 
 void farbtabelletauschen(std::span<rcolor_ext> tabelle, int i, int j) {

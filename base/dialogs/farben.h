@@ -25,6 +25,7 @@ inline void farbzustandzuruecksetzen() { farbzustand = {}; }
 bool farbdialog(std::uint8_t& r, std::uint8_t& g, std::uint8_t& b, std::string_view name, bool ohnetitel);
 bool farbdialogname(std::uint8_t& r, std::uint8_t& g, std::uint8_t& b, std::string_view name, bool ohnetitel);
 bool stiftfarbdialog(rstifttype_ext& stift, std::string_view name, bool unuebersetzt);
+bool stiftfarbdialog(int n, std::string_view name, bool unuebersetzt);   // pen n of the pen table
 
 // Custom-colour block: "15" and the 16 values, one per line.
 void eigenefarbenschreiben(std::vector<std::string>& zeilen);
@@ -43,3 +44,9 @@ void farbverlauf(std::span<rcolor_ext> tabelle, bool umgekehrt, std::uint8_t r1,
 void farbzwischenwert(std::uint8_t r1, std::uint8_t g1, std::uint8_t b1, std::uint8_t r2, std::uint8_t g2,
                       std::uint8_t b2, int i, int n, rcolor_ext& farbe);
 void farbtabelletauschen(std::span<rcolor_ext> tabelle, int i, int j);
+
+// The same on the device state's colour table (farbtabelle).
+void regenbogenfarben(bool umgekehrt, int n);
+void farbverlauf(bool umgekehrt, std::uint8_t r1, std::uint8_t g1, std::uint8_t b1, std::uint8_t r2, std::uint8_t g2,
+                 std::uint8_t b2, int n);
+void farbtabelletauschen(int i, int j);

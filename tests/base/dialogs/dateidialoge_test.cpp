@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/dateien.h"
 #include "platform/headless/standarddialoge.h"
 #include "platform/plattform.h"
 
@@ -51,7 +52,7 @@ TEST(dateidialoge, pfadteile) {
         SCOPED_TRACE(f.pfad);
         EXPECT_EQ(dateiordner(f.pfad), f.ordner);
         EXPECT_EQ(dateiverzeichnis(f.pfad), f.verzeichnis);
-        EXPECT_EQ(dateiname(f.pfad), f.name);
+        EXPECT_EQ(dateinameohneordner(f.pfad), f.name);
         EXPECT_EQ(dateiendung(f.pfad), f.endung);
     }
 }
