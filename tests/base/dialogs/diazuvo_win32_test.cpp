@@ -252,6 +252,37 @@ TEST_F(diazuvowin32, falscherwertzeigtmeldungunddialogbleibtoffen) {
     EXPECT_EQ(i, -5);
 }
 
+TEST_F(diazuvowin32, formelwirdersetztunderstdaszweiteokschliesst) {
+    d->add(40, 80, "0", 2, 1);
+    d->add(40, 120, "1.0", 3, 1);
+    d->add(40, 160, "OK", 8, 1);
+    std::wstring ganz, reell;
+    bool offen = false;
+    tfernbedienung f(*d);
+    f.schritte.push_back([&](HWND dlg) {
+        SetDlgItemTextW(dlg, id(1), L"2*(3+4)");
+        klicken(dlg, 3);
+    });
+    f.schritte.push_back([&](HWND dlg) {
+        SetDlgItemTextW(dlg, id(2), L"1/4");
+        klicken(dlg, 3);
+    });
+    f.schritte.push_back([&](HWND dlg) {
+        offen = IsWindowVisible(dlg) != FALSE;
+        ganz = fenstertext(GetDlgItem(dlg, id(1)));
+        reell = fenstertext(GetDlgItem(dlg, id(2)));
+        klicken(dlg, 3);
+    });
+    EXPECT_EQ(d->doit(false), 3);
+    EXPECT_FALSE(f.abgebrochen);
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(ganz, L"14");
+    EXPECT_TRUE(reell == L"0.3" || reell == L"0,3" || reell == L"0.2" || reell == L"0,2") << reell.size();
+    std::int32_t i = 0;
+    d->getint(1, i);
+    EXPECT_EQ(i, 14);
+}
+
 TEST_F(diazuvowin32, schliessfeldundradiogruppe) {
     d->add(40, 80, "a", 5, 1);
     d->add(40, 100, "b", 6, 1);
