@@ -1,0 +1,208 @@
+#include "graphics/formen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/dateien.h"
+#include "graphics/linienmarken.h"
+#include "tests/graphics/blatt.h"
+
+namespace {
+
+using formentest = tblatttest;
+
+int py(double y) { return 20000 - static_cast<int>(std::nearbyint(y)); }
+
+TEST_F(formentest, rechteckmitoffenerseite) {
+    geraeteblatt();
+    rechteck(1, 5000, 0, 3000, 1000);
+    auto l = flaeche.linien();
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].a, 0);
+    EXPECT_EQ(l[0].b, py(1000));
+    EXPECT_EQ(l[2].c, 5000);
+    EXPECT_EQ(l[2].d, py(1000));
+    for (const auto& s : l) {
+        EXPECT_FALSE(s.b == py(1000) && s.d == py(1000));   // the side at y 1000 stays open
+    }
+    flaeche.liste.clear();
+    rechteck(0, 5000, 0, 3000, 1000);
+    l = flaeche.linien();
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[0].a, 5000);                   // corners as given
+    EXPECT_EQ(l[3].c, 5000);
+    EXPECT_EQ(l[3].d, py(3000));
+    flaeche.liste.clear();
+    rechteck(7, 5000, 0, 3000, 1000);
+    EXPECT_TRUE(flaeche.linien().empty());
+    schraegkreuz(100, 100, 10, 20);
+    l = flaeche.linien();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[1].b, py(120));
+}
+
+TEST(achsen, schritteundbeschriftung) {
+    struct rfall {
+        double von, bis, x, y;
+    };
+    const rfall faelle[] = {{0, 7, 1, 1}, {0, 3.2, 0.5, 0.5}, {0, 0.25, 0.02, 0.02}, {0, 5, 1, 0.5},
+                            {0, 2, 0.2, 0.2}, {0, 60, 10, 10}, {-50, 0, 10, 5}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bis - f.von);
+        EXPECT_NEAR(xachsenschritt(f.von, f.bis), f.x, 1e-12);
+        EXPECT_NEAR(yachsenschritt(f.von, f.bis), f.y, 1e-12);
+    }
+    EXPECT_EQ(xachsentext(0.00001, 1), "0");
+    EXPECT_EQ(xachsentext(7, 1), "7");
+    EXPECT_EQ(xachsentext(0.001, 0.0005), "0.0010");
+    EXPECT_NE(xachsentext(250000, 50000).find('E'), std::string::npos);
+    EXPECT_NE(yachsentext(250000, 50000).find('E'), std::string::npos);
+    EXPECT_EQ(yachsentext(2.5, 0.5), "2.5");
+}
+
+std::vector<std::string> texteausdatei(const std::string& pfad) {
+    std::ifstream ein(pfad);
+    std::vector<std::string> z;
+    std::string l;
+    while (std::getline(ein, l)) {
+        if (!l.empty() && l.back() == '\r') {
+            l.pop_back();
+        }
+        z.push_back(l);
+    }
+    std::vector<std::string> texte;
+    for (std::size_t i = 0; i + 4 < z.size(); ++i) {
+        if (z[i] == "2" && z[i + 1] == "2") {
+            texte.push_back(z[i + 3]);
+            i += 4;
+        }
+    }
+    return texte;
+}
+
+// Labels read back from the drawing file, whole texts in drawing order.
+TEST_F(formentest, yachsemitvorzeichenundumgekehrtexachse) {
+    const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_h7_achsen.dlt").string();
+    ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, pfad));
+    grinit("", geraetzeichnung, false, 297, 1);
+    pspace(0.2, 0.8, 0.2, 0.8);
+    map(0, 1, -50, 0);
+    yachse(false, 0, "", 0, true);
+    map(10.3, 0, 0, 1);
+    xachse(false, 0, "", 0);
+    ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
+    const std::vector<std::string> erwartet = {"50", "45", "40", "35", "30", "25", "20", "15", "10", "5",
+                                               "10", "9",  "8",  "7",  "6",  "5",  "4",  "3",  "2",  "1"};
+    EXPECT_EQ(texteausdatei(pfad), erwartet);
+    std::filesystem::remove(pfad);
+    // On the screen the mark of the first reversed tick (11) is drawn.
+    grinit("", geraetbildschirm, false, 297, 1);
+    setwindowsschriften(true);
+    pspace(0.2, 0.8, 0.2, 0.8);
+    map(10.3, 0, 0, 1);
+    flaeche.liste.clear();
+    xachse(false, 0, "", 0);
+    int marken = 0;
+    for (const auto& s : flaeche.linien()) {
+        marken += s.a == s.c ? 1 : 0;
+    }
+    EXPECT_EQ(marken, 11);
+}
+
+TEST_F(formentest, schmalesfensterverdoppeltdenschritt) {
+    grinit("", geraetbildschirm, false, 297, 1);
+    pspace(0.1, 0.2, 0.1, 0.5);
+    map(0, 10, 0, 1);
+    const double w = textbreite("000.0");
+    double schritt = 1;
+    while (schritt < w) {
+        schritt *= 2;
+    }
+    ASSERT_GT(schritt, 1);
+    setwindowsschriften(true);                 // labels as texts, marks as the only lines
+    flaeche.liste.clear();
+    xachse(false, 0, "", 0);
+    int marken = 0;
+    for (const auto& s : flaeche.linien()) {
+        marken += s.a == s.c ? 1 : 0;
+    }
+    EXPECT_EQ(marken, static_cast<int>(std::ceil(10 / schritt)));
+}
+
+TEST_F(formentest, gegebenerschrittnullzeichnetnurdieachse) {
+    geraeteblatt();
+    xachse(false, 1, "", 0);
+    EXPECT_EQ(flaeche.linien().size(), 1u);
+    flaeche.liste.clear();
+    yachse(false, 1, "", -5, false);           // raised to 1e-10: capped, not endless
+    EXPECT_LE(flaeche.linien().size(), 20001u);
+}
+
+TEST_F(formentest, pfeilspitze) {
+    geraeteblatt();
+    positn(1000, 1000);
+    joinmitpfeil(2000, 1000, 0, 0.5, false, false, 1, 2, 3, false);
+    EXPECT_EQ(flaeche.linien().size(), 1u);
+    EXPECT_TRUE(flaeche.alle(tprimitivart::polygon).empty());
+    flaeche.liste.clear();
+    positn(1000, 1000);
+    joinmitpfeil(2000, 1000, 100, 0.5, true, false, 1, 2, 3, false);
+    const auto p = flaeche.alle(tprimitivart::polygon);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].farbe, (rcolor_ext{1, 2, 3}));
+    const std::vector<rpixelpunkt> spitze = {{1900, py(975)}, {1900, py(1025)}, {2000, py(1000)}};
+    EXPECT_EQ(p[0].punkte, spitze);
+    EXPECT_EQ(flaeche.linien().size(), 4u);   // the line and the outline
+    EXPECT_EQ(geraetezustand.farbtabelle[0], (rcolor_ext{255, 255, 255}));
+    // Limited to the line's length.
+    flaeche.liste.clear();
+    positn(1000, 1000);
+    joinmitpfeil(1050, 1000, 100, 0.5, false, true, 0, 0, 0, false);
+    EXPECT_EQ(flaeche.alle(tprimitivart::polygon)[0].punkte[0].x, 1000);
+}
+
+TEST_F(formentest, endstricheundgriffe) {
+    geraeteblatt();
+    positn(7, 7);
+    endstriche(1000, 1000, 2000, 1000, 0);
+    EXPECT_TRUE(flaeche.linien().empty());
+    EXPECT_EQ(geraetezustand.aktpunktx, 7);
+    endstriche(1000, 1000, 2000, 1000, 50);
+    auto l = flaeche.linien();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].a, 1000);
+    EXPECT_EQ(l[0].c, 1000);
+    EXPECT_EQ(l[0].b, py(950));
+    EXPECT_EQ(l[0].d, py(1050));
+    flaeche.liste.clear();
+    griffquadrat(5, 4, 3000, 3000);
+    l = flaeche.linien();
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[0].a, 2998);
+    EXPECT_EQ(l[0].c, 3003);
+    EXPECT_EQ(l[0].b, py(3000) - 2 + 1);
+    EXPECT_EQ(flaeche.alle(tprimitivart::stift).front().a, 0);
+    geraetezustand.ausgabegeraet = geraetdrucker;
+    flaeche.liste.clear();
+    griffquadrat(5, 4, 3000, 3000);
+    EXPECT_TRUE(flaeche.liste.empty());
+}
+
+TEST_F(formentest, linieinrechteck) {
+    geraeteblatt();
+    linieinrechteck(0, 0, 100, 50, 200, 200, 400, 400);
+    EXPECT_TRUE(flaeche.linien().empty());
+    linieinrechteck(0, 300, 1000, 300, 200, 200, 400, 400);
+    const auto l = flaeche.linien();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].a, 200);
+    EXPECT_EQ(l[0].c, 400);
+    EXPECT_TRUE(plotzustand.ohneclippolygon);
+}
+
+}  // namespace
