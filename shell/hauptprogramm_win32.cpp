@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "platform/plattform.h"
-#include "platform/win32/system.h"
+#include "base/geraet.h"
+#include "platform/win32/plattform_win32.h"
 
 namespace {
 
@@ -15,7 +15,10 @@ struct rfenster {
     HWND ansicht = nullptr;
 };
 rfenster fenster;
-twin32system win32system;
+
+tfensterid fensterid(HWND w) {
+    return static_cast<tfensterid>(reinterpret_cast<std::uintptr_t>(w));
+}
 
 LRESULT CALLBACK ansichtfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
     switch (m) {
@@ -40,11 +43,16 @@ void ansichtanpassen(HWND rahmen) {
 LRESULT CALLBACK rahmenfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
     switch (m) {
     case WM_CREATE:
+        geraetezustand.programmname = "QOR-KRUV";
         fenster.ansicht = CreateWindowExW(0, ansichtklasse, ansichtklasse, WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT,
                                           CW_USEDEFAULT, CW_USEDEFAULT, w, nullptr, GetModuleHandleW(nullptr), nullptr);
+        geraetezustand.ansichtfenster = fensterid(fenster.ansicht);
         return fenster.ansicht ? 0 : -1;
     case WM_SIZE:
         ansichtanpassen(w);
+        if (fenster.ansicht) {
+            clientbereichmessen(fensterid(fenster.ansicht));
+        }
         return 0;
     case WM_COMMAND:
         if (fenster.ansicht) {
@@ -55,6 +63,7 @@ LRESULT CALLBACK rahmenfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcep
         DestroyWindow(w);
         return 0;
     case WM_DESTROY:
+        geraetefreigeben();
         PostQuitMessage(0);
         return 0;
     }
@@ -81,7 +90,7 @@ bool klassenregistrieren(HINSTANCE inst) {
 }  // namespace
 
 int hauptprogramm() {
-    plattform.system = &win32system;
+    win32plattforminstallieren();
     const HINSTANCE inst = GetModuleHandleW(nullptr);
     if (!klassenregistrieren(inst)) {
         return 1;
@@ -92,6 +101,9 @@ int hauptprogramm() {
     if (!fenster.rahmen) {
         return 1;
     }
+    geraetezustand.hauptfenster = fensterid(fenster.rahmen);
+    dclstart();
+    ansichtstartwerte();
     ShowWindow(fenster.rahmen, SW_SHOWMAXIMIZED);
     ShowWindow(fenster.ansicht, SW_SHOW);
     UpdateWindow(fenster.rahmen);
