@@ -317,6 +317,9 @@ int tdiazuvo::add(int xd, int yd, std::string_view dtext, int artd, int sc) {
     rdiazuvo& it = a[anz];
     it.null();
     it.art = artd;
+    // Read-back fields start clear, so nothing of an earlier description shows through.
+    it.sch = it.sch_fest = false;
+    it.nrsel_fest = 0;
     if (artd == 5 || artd == 6) {
         text = leerzeichenweg(text);
         text.insert(text.begin(), ' ');
