@@ -1,10 +1,15 @@
 #include "results/einheitentexte.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 
+#include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
+#include "base/geraet.h"
 #include "base/zahltext.h"
+#include "base/zuletzt.h"
 #include "results/ergebnisdaten.h"
 #include "results/zeitschritte.h"
 
@@ -121,9 +126,9 @@ std::string zeiteinheitstr() {
 
 std::string zeiteinheitlangstr() {
     switch (ergebnisdaten.zeiteinheit) {
-    case 1: return "Stunden";
-    case 2: return "Tage";
-    case 3: return "Monate";
+    case 1: return uebersetzedialog("Stunden");
+    case 2: return uebersetzedialog("Tage");
+    case 3: return uebersetzedialog("Monate");
     default: return ergebnisdaten.dimensionmeter == schalterja ? "Sekunden" : "";
     }
 }
@@ -306,4 +311,91 @@ std::string zeitmonatzahlstr(double t) {
         return zeitstr(t);
     }
     return ganzzahltext(tag, 1) + "." + ganzzahltext(monat, 1) + "." + jahr;
+}
+
+bool zeitformatdialog() {
+    auto& z = zeitanzeige;
+    z.zeitstellen = std::clamp(z.zeitstellen, -5, 5);
+    const rzeitanzeige alt = z;
+    for (;;) {
+        tdiazuvo& d = hauptdialog;
+        d.init(geraetezustand.ansichtfenster, "Zeitformat", 0);
+        const bool datum = z.zeitalsdatum == schalterja;
+        const int kreuz = d.add(0, 0, "Zeit als Datum + Uhrzeit", tdiazuvo::setze56(datum), 0);
+        d.add(8, 44, "Anzahl Stellen:", 1, 0);
+        const int stellen = d.addcombo(160, 44, "-5|-4|-3|-2|-1|0|1|2|3|4|5|", 60, 200, z.zeitstellen + 6, 1);
+        d.add(8, 70, "(Negative Zahlen ==> Exponentialformat)", 1, 0);
+        d.addumrahmung(0, 44, 40, 70, "Anzahl Stellen", 0);
+        d.add(8, 120, "Dimension Zeit:", 1, 0);
+        const int dimension = d.addcombo(160, 120, "Sekunden|Minuten|Stunden|Tage|Monate|", 120, 200,
+                                         std::clamp(z.zeitdimension, 1, 5), 0);
+        const std::int32_t werte[4] = {z.starttag, z.startmonat, z.startjahr, z.startstunde};
+        const char* namen[4] = {"Tag", "Monat", "Jahr", "Stunde"};
+        int felder[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            d.add(8 + 80 * i, 150, namen[i], 1, 0);
+            felder[i] = d.add(8 + 80 * i, 176, ganzzahltext(werte[i], 1), 2, 1);
+            d.setzeswapaktiv(felder[i], kreuz, datum);
+        }
+        d.addumrahmung(0, 120, 40, 176, "Beginn", 0);
+        d.setzeswapaktiv(stellen, -kreuz, !datum);
+        d.setzeswapaktiv(dimension, kreuz, datum);
+        d.add(0, 220, "&OK       ", 8, 0);
+        const int abbruch = d.add(160, 220, "&Abbruch  ", 7, 0);
+        const int knopf = d.doit(false);
+        if (knopf == abbruch || knopf <= 0) {
+            z = alt;
+            return false;
+        }
+        if (!d.getbool(kreuz)) {
+            z.zeitalsdatum = schalternein;
+            z.zeitstellen = d.getlistcombosel(stellen) - 6;
+            return true;
+        }
+        z.zeitalsdatum = schalterja;
+        z.monatsbeginn = 0;
+        z.zeitdimension = std::clamp(d.getlistcombosel(dimension), 1, 5);
+        d.getint(felder[0], z.starttag);
+        d.getint(felder[1], z.startmonat);
+        d.getint(felder[2], z.startjahr);
+        d.getint(felder[3], z.startstunde);
+        std::int64_t tage = 0;
+        if (tageseit1970(z.startjahr, z.startmonat, z.starttag, tage) && z.startstunde >= 0 && z.startstunde <= 23) {
+            return true;
+        }
+        fehlerbox("Fehlerhaftes Datum !", false);
+    }
+}
+
+bool monatsformatdialog() {
+    auto& z = zeitanzeige;
+    for (;;) {
+        tdiazuvo& d = hauptdialog;
+        d.init(geraetezustand.ansichtfenster, "Monatsformat", 0);
+        std::string monate = "kein|";
+        for (auto m : monatsnamen) {
+            monate += std::string(m) + "|";
+        }
+        d.add(0, 0, "\"" + uebersetzedialog("Start-Monat") + "\":", 1, 1);
+        const int monat = d.addcombo(160, 0, monate, 80, 300, std::clamp(z.monatsbeginn, 0, 12) + 1, 1);
+        d.add(0, 30, "\"" + uebersetzedialog("Start-Jahr") + "\":", 1, 1);
+        const int jahr = d.add(160, 30, ganzzahltext(z.monatsjahr, 1), 2, 1);
+        d.add(0, 70, "Setzt voraus, daß Zeit in Monaten definiert ist. Das erreichen", 1, 0);
+        d.add(0, 92, "Sie, indem Sie den k-Wert in m/Monat definieren.", 1, 0);
+        d.add(0, 114, "Das Monatsdatum wird in der allgemeinen Legende eingetragen.", 1, 0);
+        d.add(0, 136, "Alle Monate haben 30 Tage ! Das Jahr hat 360 Tage !!", 1, 0);
+        d.add(0, 176, "&OK       ", 8, 0);
+        const int abbruch = d.add(160, 176, "&Abbruch  ", 7, 0);
+        const int knopf = d.doit(false);
+        if (knopf == abbruch || knopf <= 0) {
+            return false;
+        }
+        z.monatsbeginn = std::clamp(d.getlistcombosel(monat) - 1, 0, 12);
+        d.getint(jahr, z.monatsjahr);
+        if (z.monatsjahr >= 1000) {
+            return true;
+        }
+        ergebnisumgebung->meldung("Fehler", "Startjahr 4-stellig eingeben !|", "OK      |");
+        z.monatsjahr = 1999;
+    }
 }

@@ -48,3 +48,6 @@ std::string zeitstr(double t);
 std::string zeitdatumstr(double t);
 std::string zeitmonatstr(double t);
 std::string zeitmonatzahlstr(double t);
+// The dialogs "Zeitformat" and "Monatsformat"; false for Abbruch.
+bool zeitformatdialog();
+bool monatsformatdialog();

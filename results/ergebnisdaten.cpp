@@ -5,7 +5,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/zuletzt.h"
 #include "platform/plattform.h"
+#include "results/zeitschritte.h"
 #include "platform/system.h"
 
 rergebnisdaten ergebnisdaten;
@@ -21,11 +23,20 @@ constexpr std::size_t elementplaetze = maxelemente + 1;
 
 tergebnisumgebung* ergebnisumgebung = &standardumgebung;
 
-int tergebnisumgebung::meldung(std::string_view titel, std::string_view zeilen, std::string_view) {
-    if (plattform.system != nullptr) {
-        plattform.system->einfachemeldung(titel, zeilen);
-    }
-    return 1;
+int tergebnisumgebung::meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) {
+    return programmmeldung(titel, zeilen, knoepfe, 1);
+}
+
+bool tergebnisumgebung::strgundshiftgedrueckt() {
+    return strggedrueckt() && shiftgedrueckt();
+}
+
+bool tergebnisumgebung::zeitabfragen(double& zeit) {
+    return zeitabfragedialog(zeit);
+}
+
+bool tergebnisumgebung::maximalwertedialog(bool& isolinien, bool& geschwindigkeiten, bool& mengen) {
+    return maximalwertedialogzeigen(isolinien, geschwindigkeiten, mengen);
 }
 
 void tergebnisumgebung::mauszeiger(int art) {

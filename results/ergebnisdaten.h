@@ -164,8 +164,9 @@ bool istmaechtigkeitflurabstand();
 bool durchlaessigkeitzeitabhaengig();
 double letztezeit();
 
-// What the result model needs from the program around it. The shell installs
-// its own; the default shows plain messages and does nothing else.
+// What the result model needs from the program around it. The defaults use
+// the common library (message box, cursor, keys, dialogs); the shell
+// overrides the rest.
 struct tergebnisumgebung {
     tergebnisumgebung() = default;
     tergebnisumgebung(const tergebnisumgebung&) = delete;
@@ -186,12 +187,12 @@ struct tergebnisumgebung {
     virtual void neuzeichnen() {}
     virtual void daumenkinostoppen() {}
     virtual void auswertunggeaendert() {}
-    virtual bool strgundshiftgedrueckt() { return false; }
+    virtual bool strgundshiftgedrueckt();
     // The time dialog of reading a step; false for Abbruch.
-    virtual bool zeitabfragen(double& /*zeit*/) { return false; }
+    virtual bool zeitabfragen(double& zeit);
     // The dialog of the maxima over all times; false for Abbruch. The three
     // switches come in as ticked and go out as chosen.
-    virtual bool maximalwertedialog(bool& /*isolinien*/, bool& /*geschwindigkeiten*/, bool& /*mengen*/) { return false; }
+    virtual bool maximalwertedialog(bool& isolinien, bool& geschwindigkeiten, bool& mengen);
     // The isoline defaults and colour range of the pictures from the maxima.
     virtual void maximalwerteuebernehmen() {}
 };

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
+#include "base/geraet.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
 #include "results/ergebnisdatei.h"
@@ -547,4 +550,97 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen) {
         return true;
     }
     return ergebnis;
+}
+
+namespace {
+
+tfensterid dialogbesitzer() {
+    return geraetezustand.ansichtfenster;
+}
+
+std::string mengentext(double w) {
+    return w > 0.1 ? zahltext(w, 1, 4) : exponenttext(w, 4);
+}
+
+}  // namespace
+
+bool zeitabfragedialog(double& zeit) {
+    tdiazuvo& d = hauptdialog;
+    d.init(dialogbesitzer(), "Info", 0);
+    d.add(0, 0, "Es wird der erste Zeitschritt nach", 1, 0);
+    d.add(0, 22, "der eingegebenen Zeit eingelesen", 1, 0);
+    int feld = 0;
+    if (zeitanzeige.monatsbeginn > 0) {
+        d.add(0, 60, "Zeit [Monate]: ", 1, 0);
+        feld = d.add(160, 60, zahltext(zeit, 9, 2), 3, 1);
+        d.add(0, 88, uebersetzedialog("(Start: ") + zeitmonatstr(0) + ")", 1, 1);
+    } else {
+        d.add(0, 60, uebersetzedialog("Zeit [") + zeiteinheitstr() + "] = ", 1, 1);
+        feld = d.add(160, 60, wertstr(zeit), 3, 1);
+    }
+    d.add(0, 124, "&OK       ", 8, 0);
+    const int abbruch = d.add(160, 124, "&Abbruch  ", 7, 0);
+    const int knopf = d.doit(false);
+    if (knopf == abbruch || knopf <= 0) {
+        return false;
+    }
+    d.getdoub(feld, zeit);
+    return true;
+}
+
+bool maximalwertedialogzeigen(bool& isolinien, bool& geschwindigkeiten, bool& mengen) {
+    const auto& e = ergebnisdaten;
+    const auto& a = allezeiten;
+    tdiazuvo& d = hauptdialog;
+    d.init(dialogbesitzer(), "Maximalwerte aller Zeiten", 0);
+    int y = 0;
+    auto zeile = [&](std::string_view wort, const std::string& wert) {
+        d.add(0, y, uebersetzedialog(wort) + wert, 1, 1);
+        y += 22;
+    };
+    if (e.zeitliste.GetCount() > 0) {
+        d.add(0, y, ganzzahltext(e.zeitliste.GetCount(), 1) + uebersetzedialog(" Zeiten vorhanden"), 1, 1);
+        y += 22;
+        zeile("Maximale Zeit = ", zeitstr(letztezeit()));
+    }
+    if (e.stroemungsdaten) {
+        zeile("min. Potential = ", zahltext(a.potentialmin, 1, 4) + " (" + uebersetzedialog("Zeit = ") +
+                                       zahltext(a.potentialminzeit, 1, 3) + ")");
+        zeile("max. Potential = ", zahltext(a.potentialmax, 1, 4) + " (" + uebersetzedialog("Zeit = ") +
+                                       zahltext(a.potentialmaxzeit, 1, 3) + ")");
+        zeile("max. Geschwindigkeit = ", mengentext(a.geschwindigkeitmax));
+        zeile("max. Gradient = ", mengentext(a.gradientmax));
+        zeile("max. Wassermenge = ", mengentext(a.wassermengemax));
+        if (a.deckschichtmengen == schalterja) {
+            zeile("max. Wassermenge (Deck) = ", exponenttext(a.wassermengedeckmax, 4));
+        }
+        if (a.geschwindigkeitmaxzeit > 0) {
+            zeile("(bei Zeit = ", zeitstr(a.geschwindigkeitmaxzeit) + ")");
+        }
+    } else if (e.waermedaten == schalterja) {
+        zeile("min. Temperatur = ", zahltext(a.potentialmin, 1, 4));
+        zeile("max. Temperatur = ", zahltext(a.potentialmax, 1, 4));
+    } else {
+        zeile("min. Konzentration = ", zahltext(a.potentialmin, 1, 4));
+        zeile("max. Konzentration = ", zahltext(a.potentialmax, 1, 4));
+    }
+    y += 10;
+    const int iso = d.add(0, y, "Werte für &Isolinien verwenden", tdiazuvo::setze56(isolinien), 0);
+    int geschw = 0;
+    int menge = 0;
+    if (e.stroemungsdaten) {
+        geschw = d.add(0, y + 26, "Wert für &Geschwindigkeiten verwenden", tdiazuvo::setze56(geschwindigkeiten), 0);
+        menge = d.add(0, y + 52, "Wert für &Wassermengen verwenden", tdiazuvo::setze56(mengen), 0);
+        y += 52;
+    }
+    d.add(0, y + 40, "&OK       ", 8, 0);
+    const int abbruch = d.add(160, y + 40, "&Abbruch  ", 7, 0);
+    const int knopf = d.doit(false);
+    if (knopf == abbruch || knopf <= 0) {
+        return false;
+    }
+    isolinien = d.getbool(iso);
+    geschwindigkeiten = geschw != 0 && d.getbool(geschw);
+    mengen = menge != 0 && d.getbool(menge);
+    return true;
 }

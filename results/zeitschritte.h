@@ -47,3 +47,8 @@ bool naechsterzeitschritt();
 bool vorherigerzeitschritt();
 void anzeigeaktualisieren(bool neuzeichnen);
 bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen);
+
+// The dialogs of the program: the time to read, and the maxima over all
+// times with the three switches; false for Abbruch.
+bool zeitabfragedialog(double& zeit);
+bool maximalwertedialogzeigen(bool& isolinien, bool& geschwindigkeiten, bool& mengen);
