@@ -207,7 +207,7 @@ std::string tdiazuvo::uebersetzt(std::string_view text, int sc) const {
 }
 
 void tdiazuvo::skalieren(int& xd, int& yd) const {
-    if (diamaxscreeny < 399) {
+    if (diamaxscreeny > 0 && diamaxscreeny < 399) {    // 0: no screen measured
         const double f = (diamaxscreeny + 1) / 400.0;
         xd = runden(xd * f);
         yd = runden(yd * f);
@@ -418,13 +418,13 @@ int tdiazuvo::addfarbbutton(int xd, int yd, std::string_view dtext, int artd, st
 }
 
 namespace {
+
 struct rlistenbox {
     int breite, hoehe, nrsel;
-    bool festsetzen;
+    bool festsetzen;                           // the selection counts for wasgeaendert
 };
-}  // namespace
 
-static int listehinzufuegen(tdiazuvo& d, int xd, int yd, std::string_view text, int art, int sc, const rlistenbox& l) {
+int listehinzufuegen(tdiazuvo& d, int xd, int yd, std::string_view text, int art, int sc, const rlistenbox& l) {
     const int n = d.add(xd, yd, text, art, sc);
     if (n > 0) {
         rdiazuvo& it = d.a[n];
@@ -439,6 +439,8 @@ static int listehinzufuegen(tdiazuvo& d, int xd, int yd, std::string_view text, 
     }
     return n;
 }
+
+}  // namespace
 
 int tdiazuvo::addcombo(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc) {
     return listehinzufuegen(*this, xd, yd, ncbtext, 40, sc, {breite, hoehe, newnrsel, true});
@@ -709,7 +711,9 @@ void tdiazuvo::layoutitems() {
         }
     }
     // Bounds.
-    int minx = diamaxscreenx, maxx = 0, miny = diamaxscreeny, maxy = 0;
+    const int gross = std::numeric_limits<int>::max();
+    int minx = diamaxscreenx > 0 ? diamaxscreenx : gross, maxx = 0;
+    int miny = diamaxscreeny > 0 ? diamaxscreeny : gross, maxy = 0;
     for (int i = 1; i <= anz; ++i) {
         const rdiazuvo& it = a[i];
         minx = std::min(minx, it.x);
@@ -737,6 +741,8 @@ void tdiazuvo::layoutitems() {
         miny = std::min(miny, r.yo + 16);
         maxy = std::max(maxy, r.yu);
     }
+    if (minx == gross) minx = 0;
+    if (miny == gross) miny = 0;
     xb1 = 20;
     yb1 = 20;
     xb2 = maxx - minx + 52;
@@ -790,8 +796,9 @@ std::vector<std::uint8_t> tdiazuvo::builddialogtemplate(bool arial) {
     for (int i = 1; i <= anz; ++i) {
         if (a[i].anzmulti > 0) anzmultivorhanden = true;
     }
-    const auto hx = [&](int u) { return runden((u * 4 / 8) * bu.x / 8.0); };
-    const auto hy = [&](int v) { return runden((v * 8 / 16) * bu.y / 16.0); };
+    // 64-bit steps: coordinates come from callers and must not overflow.
+    const auto hx = [&](long long u) { return runden(static_cast<double>(u * 4 / 8) * bu.x / 8.0); };
+    const auto hy = [&](long long v) { return runden(static_cast<double>(v * 8 / 16) * bu.y / 16.0); };
 
     tvorlage v;
     v.dwort(dialogstil | (mitclosebutton == 5 ? ws_sysmenu : 0));
@@ -799,8 +806,8 @@ std::vector<std::uint8_t> tdiazuvo::builddialogtemplate(bool arial) {
     v.wort(static_cast<std::uint16_t>(anz + anzumrahmung));
     v.kurz(runden(20.0 * bu.x / 8));
     v.kurz(runden(20.0 * bu.y / 16));
-    v.kurz(hx(xb2 - xb1 + 26));
-    v.kurz(hy(yb2 - yb1 + 26));
+    v.kurz(hx(static_cast<long long>(xb2) - xb1 + 26));
+    v.kurz(hy(static_cast<long long>(yb2) - yb1 + 26));
     v.wort(0);                                  // no menu
     v.wort(0);                                  // default class
     v.text(dialogname);
@@ -873,27 +880,27 @@ std::vector<std::uint8_t> tdiazuvo::builddialogtemplate(bool arial) {
         v.ausrichten();
         v.dwort(stil);
         v.dwort(0);
-        v.kurz(hx(it.x1 + 20));
-        v.kurz(hy(it.y1 - e + 20));
-        v.kurz(hx(it.x2 - it.x1));
-        v.kurz(hy(it.y2 - it.y1 + 8 * it.anzmulti));
+        v.kurz(hx(static_cast<long long>(it.x1) + 20));
+        v.kurz(hy(static_cast<long long>(it.y1) - e + 20));
+        v.kurz(hx(static_cast<long long>(it.x2) - it.x1));
+        v.kurz(hy(static_cast<long long>(it.y2) - it.y1 + 8LL * it.anzmulti));
         v.wort(static_cast<std::uint16_t>(i + 100));
         v.wort(0xFFFF);
         v.wort(klasse);
         v.text(text);
         v.wort(0);                              // no creation data
     }
-    const auto rx = [&](int u) { return runden(runden(u * 4 / 8.0) * bu.x / 8.0); };
-    const auto ry = [&](int w) { return runden(runden(w * 8 / 16.0) * bu.y / 16.0); };
+    const auto rx = [&](long long u) { return runden(runden(static_cast<double>(u) * 4 / 8.0) * bu.x / 8.0); };
+    const auto ry = [&](long long w) { return runden(runden(static_cast<double>(w) * 8 / 16.0) * bu.y / 16.0); };
     for (int k = 1; k <= anzumrahmung; ++k) {
         const rumrahmungzuvo& r = umrahmung[k];
         v.ausrichten();
         v.dwort(rahmenstil);
         v.dwort(0);
-        v.kurz(rx(r.xl + 20));
-        v.kurz(ry(r.yo + 20));
-        v.kurz(rx(r.xr - r.xl));
-        v.kurz(ry(r.yu - r.yo));
+        v.kurz(rx(static_cast<long long>(r.xl) + 20));
+        v.kurz(ry(static_cast<long long>(r.yo) + 20));
+        v.kurz(rx(static_cast<long long>(r.xr) - r.xl));
+        v.kurz(ry(static_cast<long long>(r.yu) - r.yo));
         v.wort(static_cast<std::uint16_t>(anz + k));
         v.wort(0xFFFF);
         v.wort(atombutton);

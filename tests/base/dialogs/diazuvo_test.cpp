@@ -326,6 +326,17 @@ TEST_F(diazuvotest, kleinerschirmskaliertpositionen) {
     EXPECT_EQ(d->a[n].y, 60);
 }
 
+TEST_F(diazuvotest, leererdialogundunbekannterschirm) {
+    EXPECT_EQ(d->doit(false), dialogohneantwort);
+    EXPECT_EQ(lauf().elemente.size(), 0u);
+    d->init(tfensterid{}, "T", 1);
+    d->diamaxscreenx = d->diamaxscreeny = 0;   // no screen measured: positions stay
+    const int n = d->add(40, 80, "x", 7, 1);
+    d->a[n].x1 = -2000000000;                  // far outside: held at the 16-bit edge
+    EXPECT_EQ(d->a[n].y, 80);
+    EXPECT_EQ(ausfuehren(tdialogantwort().klick(id(1))), 1);
+}
+
 TEST_F(diazuvotest, gemessenetexteundtabelle) {
     dialoge.messbar = true;
     dialoge.zeichenbreite = 7;
