@@ -1,5 +1,6 @@
 #include "base/schrift.h"
 
+#include "base/geraet.h"
 #include "base/zahltext.h"
 #include "platform/plattform.h"
 #include "platform/schriften.h"
@@ -73,7 +74,7 @@ void schriftwaehlen(int n, std::string_view name, int kursiv, int gewicht) {
     if (gewicht > 0) {
         lf.lfWeight = gewicht;
     }
-    if (plattform.schriften == nullptr) {
+    if (plattform.schriften == nullptr || geraetezustand.metadateiausgabe) {
         return;
     }
     std::string gesicht(name);
@@ -151,7 +152,10 @@ bool schriftdialog(tfensterid besitzer, int n) {
     // The dialog works on a copy, so a cancel leaves the slot untouched.
     rlogfont lf = *schriftzustand.schriftslots[slot(n)];
     lf.lfHeight = 20;
-    if (!plattform.schriften->dialog(besitzer, lf)) {
+    geraetezustand.dialoglaeuft = false;
+    const bool ok = plattform.schriften->dialog(besitzer, lf);
+    geraetezustand.dialoglaeuft = false;
+    if (!ok) {
         return false;
     }
     lf.lfFaceName = logfontname(lf.lfFaceName);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/geraet.h"
 #include "platform/headless/schriften.h"
 #include "platform/schriften.h"
 #include "platform/plattform.h"
@@ -11,6 +12,7 @@ namespace {
 class schrift : public ::testing::Test {
 protected:
     void SetUp() override {
+        geraetezustandzuruecksetzen();
         schriftzustandzuruecksetzen();
         plattform.schriften = &schriften;
         schriftslotsinit();
@@ -93,6 +95,17 @@ TEST_F(schrift, messfehlerlaesstslotungemessen) {
     // Without a face name and without a context nothing is selected.
     schriftwaehlen(4, "", -1, -1);
     EXPECT_FALSE(schriftzustand.zeichensaetze[4]->charsetgeladen);
+}
+
+TEST_F(schrift, metadateiausgabemisstnicht) {
+    geraetezustand.metadateiausgabe = true;
+    schriftwaehlen(0, "Arial", 1, -1);
+    EXPECT_EQ(schriften.abfragen, 0);
+    EXPECT_EQ(schriftzustand.schriftslots[0]->lfItalic, 1);
+    EXPECT_FALSE(schriftzustand.zeichensaetze[0]->charsetgeladen);
+    geraetezustand.metadateiausgabe = false;
+    schriftwaehlen(0, "Arial", -1, -1);
+    EXPECT_TRUE(schriftzustand.breitengemessen[0]);
 }
 
 TEST_F(schrift, dialogmitokmisstneu) {
