@@ -29,8 +29,3 @@ protected:
 private:
     std::vector<double> x_, y_;
 };
-
-// Segment intersection: true when the segments meet (ends included within
-// 1e-6); (sx, sy) is the crossing of their lines, a far point when parallel.
-bool streckenschnittpunkt(double& sx, double& sy, double x1, double y1, double x2, double y2, double x3, double y3,
-                          double x4, double y4);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/geometrie.h"
 #include "base/schrift.h"
 #include "base/zahltext.h"
 #include "graphics/plot.h"
@@ -346,62 +347,6 @@ void dateifehlerpruefen() {
 
 // ---------------------------------------------------------------- fills
 
-void polygonaufrechteck(tfillpoly& poly, double xmin, double ymin, double xmax, double ymax) {
-    if (poly.anzahl < 3) {
-        poly.anzahl = 0;
-        return;
-    }
-    struct rp {
-        double x, y;
-    };
-    std::vector<rp> punkte;
-    for (int i = 1; i <= poly.anzahl; ++i) {
-        punkte.push_back({static_cast<double>(poly.punkt(i).x), static_cast<double>(poly.punkt(i).y)});
-    }
-    // Four half-planes in turn: x >= xmin, y >= ymin, x <= xmax, y <= ymax.
-    for (int seite = 0; seite < 4 && punkte.size() >= 3; ++seite) {
-        auto drin = [&](const rp& q) {
-            switch (seite) {
-            case 0: return q.x >= xmin;
-            case 1: return q.y >= ymin;
-            case 2: return q.x <= xmax;
-            default: return q.y <= ymax;
-            }
-        };
-        auto schnitt = [&](const rp& a, const rp& b) {
-            const double g = seite == 0 ? xmin : seite == 1 ? ymin : seite == 2 ? xmax : ymax;
-            if (seite == 0 || seite == 2) {
-                const double t = (g - a.x) / (b.x - a.x);
-                return rp{g, a.y + t * (b.y - a.y)};
-            }
-            const double t = (g - a.y) / (b.y - a.y);
-            return rp{a.x + t * (b.x - a.x), g};
-        };
-        std::vector<rp> neu;
-        rp vor = punkte.back();
-        for (const rp& q : punkte) {
-            if (drin(q)) {
-                if (!drin(vor)) {
-                    neu.push_back(schnitt(vor, q));
-                }
-                neu.push_back(q);
-            } else if (drin(vor)) {
-                neu.push_back(schnitt(vor, q));
-            }
-            vor = q;
-        }
-        punkte = std::move(neu);
-    }
-    poly.anzahl = 0;
-    for (const rp& q : punkte) {
-        if (poly.anzahl >= polymaxpunkte) {
-            break;
-        }
-        ++poly.anzahl;
-        poly.punkt(poly.anzahl) = {geraetrunden(q.x), geraetrunden(q.y)};
-    }
-}
-
 void fuellepoly(const tfillpoly& vorlage, int farbe) {
     auto& z = geraetezustand;
     const rcolor_ext* f = farbeintrag(farbe);
@@ -417,7 +362,7 @@ void fuellepoly(const tfillpoly& vorlage, int farbe) {
             return;
         }
         const auto& c = z.bildbereichclip;
-        polygonaufrechteck(*poly, c.xunten, c.yunten, c.xoben, c.yoben);
+        polygonclippen(*poly, c.xunten, c.yunten, c.xoben, c.yoben);
         cadganzzahl(4);
         cadganzzahl(0);
         cadganzzahl(poly->anzahl);
@@ -466,7 +411,7 @@ void fuellepoly(const tfillpoly& vorlage, int farbe) {
     case geraetbildschirm:
     case geraetdrucker: {
         if (z.metadateiausgabe && z.ausgabegeraet == geraetbildschirm) {
-            polygonaufrechteck(*poly, 0, 0, geraetrunden(z.clientbereich.breite * z.metabreitenfaktor),
+            polygonclippen(*poly, 0, 0, geraetrunden(z.clientbereich.breite * z.metabreitenfaktor),
                                z.clientbereich.hoehe);
             if (poly->anzahl == 0) {
                 return;

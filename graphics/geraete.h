@@ -63,7 +63,3 @@ void fuellepoly(const tfillpoly& poly, int farbe);
 void rechteckfuellen(int farbe, double x1, double y1, double x2, double y2);
 void rechteckfuellenumrahmen(int farbe, int art, double x1, double y1, double x2, double y2);
 bool clippoly(const tfillpoly& poly, int modus);
-
-// The polygon clipped to the rectangle (Sutherland-Hodgman, bounds
-// inclusive), points rounded; at most 5000 points are kept.
-void polygonaufrechteck(tfillpoly& poly, double xmin, double ymin, double xmax, double ymax);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/geometrie.h"
 #include "base/geraet.h"
 #include "graphics/clippolygon.h"
 #include "graphics/geraete.h"
@@ -46,9 +47,9 @@ void joinmitpfeil(double x, double y, double laenge, double breite, bool umriss,
     aktposition(x0, y0);
     join(x, y);
     const rverhaeltnis v = verhaeltnis();
-    const double phi = std::atan2((y0 - y) * v.ryx, x0 - x);
+    const double phi = arctan2((y0 - y) * v.ryx, x0 - x);
     const double dx = x - x0, dy = y - y0;
-    const double l = std::hypot(dx, dy);
+    const double l = hypotsicher(dx, dy);
     if (!(l > 0)) {
         return;
     }
@@ -91,9 +92,9 @@ void endstriche(double x1, double y1, double x2, double y2, double a) {
         return;
     }
     const rverhaeltnis v = verhaeltnis();
-    const double phi = std::atan2((y2 - y1) * v.ryx, x2 - x1);
+    const double phi = arctan2((y2 - y1) * v.ryx, x2 - x1);
     const double dx = x2 - x1, dy = y2 - y1;
-    const double l = std::hypot(dx, dy);
+    const double l = hypotsicher(dx, dy);
     if (!(l > 0)) {
         return;
     }

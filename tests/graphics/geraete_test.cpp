@@ -410,22 +410,4 @@ TEST_F(geraetetest, ausserhalbdesbildesnuraufdembildschirm) {
     EXPECT_EQ(flaeche.linien().size(), 1u);    // the GDI clip region hides it
 }
 
-TEST(polygonaufrechteck, schneidetundrundet) {
-    auto p = std::make_unique<tfillpoly>();
-    p->anzahl = 3;
-    p->punkt(1) = {-10, 0};
-    p->punkt(2) = {10, 0};
-    p->punkt(3) = {0, 10};
-    polygonaufrechteck(*p, 0, 0, 20, 20);
-    ASSERT_EQ(p->anzahl, 4);
-    // Walking from the last point: the cut at x = 0 comes first.
-    EXPECT_EQ(p->punkt(1), (rpolypunkt{0, 10}));
-    EXPECT_EQ(p->punkt(2), (rpolypunkt{0, 0}));
-    EXPECT_EQ(p->punkt(3), (rpolypunkt{10, 0}));
-    EXPECT_EQ(p->punkt(4), (rpolypunkt{0, 10}));
-    p->anzahl = 2;
-    polygonaufrechteck(*p, 0, 0, 20, 20);
-    EXPECT_EQ(p->anzahl, 0);
-}
-
 }  // namespace
