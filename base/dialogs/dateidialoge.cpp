@@ -1,6 +1,7 @@
 #include "base/dialogs/dateidialoge.h"
 
 #include "base/dateien.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "platform/dateisystem.h"
 #include "platform/plattform.h"
@@ -11,9 +12,8 @@ rdateidialogzustand dateidialogzustand;
 
 namespace {
 
-// Whether dialog texts are translated (the picture filter's first entry).
 bool dialogeuebersetzt() {
-    return false;
+    return uebersetzer && uebersetzer->schalter_dialog_uebersetzengesetzt();
 }
 
 // The flags by which the view, the icon bars and the drawing component

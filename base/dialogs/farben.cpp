@@ -1,11 +1,12 @@
 #include "base/dialogs/farben.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/zahltext.h"
 #include "platform/plattform.h"
 #include "platform/standarddialoge.h"
 
@@ -13,29 +14,18 @@ rfarbzustand farbzustand;
 
 namespace {
 
-// Dialog texts pass the translator here.
 std::string dialogtext(std::string_view s) {
-    return std::string(s);
+    return uebersetzedialog(s);
 }
 
-std::string dezimal(std::uint32_t n) {
-    std::string s;
-    do {
-        s.insert(s.begin(), static_cast<char>('0' + n % 10));
-        n /= 10;
-    } while (n > 0);
-    return s;
-}
-
-bool ganzzahl(std::string_view t, std::int64_t& wert) {
+bool ganzzahl(std::string_view t, std::int32_t& wert) {
     while (!t.empty() && t.front() == ' ') {
         t.remove_prefix(1);
     }
     while (!t.empty() && (t.back() == ' ' || t.back() == '\r')) {
         t.remove_suffix(1);
     }
-    const auto e = std::from_chars(t.data(), t.data() + t.size(), wert);
-    return e.ec == std::errc{} && e.ptr == t.data() + t.size();
+    return textzuganzzahl(t, wert, false);
 }
 
 std::uint8_t byte(double x) {
@@ -129,7 +119,7 @@ bool stiftfarbdialog(rstifttype_ext& stift, std::string_view name, bool unuebers
 void eigenefarbenschreiben(std::vector<std::string>& zeilen) {
     zeilen.emplace_back("15");
     for (const auto wert : farbzustand.eigenefarben) {
-        zeilen.push_back(dezimal(wert));
+        zeilen.push_back(ganzzahltext(static_cast<std::int32_t>(wert), 0));
     }
 }
 
@@ -139,13 +129,13 @@ bool eigenefarbenlesen(const std::vector<std::string>& zeilen, std::size_t& zeil
     if (zeile > zeilen.size() || zeilen.size() - zeile < 17) {
         return false;
     }
-    std::int64_t k = 0;
+    std::int32_t k = 0;
     if (!ganzzahl(zeilen[zeile], k) || k > 15) {
         return false;
     }
     auto neu = farbzustand.eigenefarben;
-    for (std::int64_t i = 0; i <= k; ++i) {
-        std::int64_t wert = 0;
+    for (std::int32_t i = 0; i <= k; ++i) {
+        std::int32_t wert = 0;
         if (!ganzzahl(zeilen[zeile + 1 + static_cast<std::size_t>(i)], wert) || wert < 0 || wert > 0xFFFFFF) {
             return false;
         }

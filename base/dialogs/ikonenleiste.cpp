@@ -4,6 +4,7 @@
 
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/statuszeile.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/zahltext.h"
 #include "platform/plattform.h"
@@ -46,28 +47,34 @@ constexpr rikonenart eingebaut[] = {
     {"SMIKONSAVEUN", nullptr, false, "Datei speichern"},
 };
 
-// The translator's services for the tooltips and dialog texts.
-std::string englisch(std::string_view s) { return std::string(s); }
-std::string spanisch(std::string_view s) { return std::string(s); }
-std::string russisch(std::string_view s) { return std::string(s); }
-// 0 German, 1 English, 2 Spanish, 3 Russian.
+// The tooltip language: 0 German, 1 English, 2 Spanish, 3 Russian.
 int tooltipsprache() {
-    return 0;
+    if (!uebersetzer) {
+        return 0;
+    }
+    if (uebersetzer->spanishavailable()) {
+        return std::clamp(uebersetzer->welchespracheistaktiv(), 1, 4) - 1;
+    }
+    return uebersetzer->schalter_dialog_uebersetzengesetzt() ? 1 : 0;
 }
-// A modal dialog of the cancel windows or the message box is open.
+
+// A modal dialog of the dialog builders is open.
 bool dialogaktiv() {
     return tdiazuvo::binaktiv();
 }
 
 void texteuebersetzen(rikonenknopf& k, std::string_view deutsch) {
     k.smarttext[0] = deutsch;
-    k.smarttext[1] = englisch(deutsch);
-    k.smarttext[2] = spanisch(deutsch);
-    k.smarttext[3] = russisch(deutsch);
+    k.smarttext[1] = uebersetzeenglisch(deutsch);
+    k.smarttext[2] = uebersetzespanisch(deutsch);
+    k.smarttext[3] = uebersetzerussisch(deutsch);
 }
 
-std::string knopftext(std::string_view s) {
-    return std::string(s);
+// The translator switches the main bar's tooltips after its language dialog.
+void tooltipswechseln() {
+    if (ikonenleiste) {
+        ikonenleiste->dochangealltooltips();
+    }
 }
 
 }  // namespace
@@ -75,6 +82,7 @@ std::string knopftext(std::string_view s) {
 tsmarty::tsmarty(std::string_view name, tfensterid nhhwnd, int nspalten)
     : hhwndmain(nhhwnd), fname(name.substr(0, 25)), spalten(nspalten) {
     deskname = "KOLVSMICLASS" + fname;
+    uebersetzeranschluss.tooltipswechseln = tooltipswechseln;
 }
 
 tsmart2::tsmart2(std::string_view name, tfensterid nhhwnd, int nspalten) : tsmarty(name, nhhwnd, nspalten) {
@@ -342,8 +350,8 @@ void tsmarty::setikonleiste() {
     const bool statusan = statuszeile && statuszeile->aktiv();
     const int status = d.add(0, 116, "S&tatusleiste anzeigen", tdiazuvo::setze56(statusan), 0);
     d.addumrahmung(0, 116, 40, 116, "Statusleiste", 0);
-    const int ok = d.add(0, 166, knopftext("&OK      "), 8, 0);
-    d.add(150, 166, knopftext("&Abbruch  "), 7, 0);
+    const int ok = d.add(0, 166, "&OK      ", 8, 0);
+    d.add(150, 166, "&Abbruch  ", 7, 0);
     if (d.doit(false) != ok) {
         return;
     }
@@ -376,8 +384,8 @@ void tsmart2::setikonleiste() {
     d.nureiner(1, 1, schwebend, aus);
     d.add(150, 4, "Spalten = ", 1, 0);
     const int feld = d.add(250, 0, ganzzahltext(spalten, 2), 2, 0);
-    const int ok = d.add(0, 64, knopftext("&OK      "), 8, 0);
-    d.add(150, 64, knopftext("&Abbruch  "), 7, 0);
+    const int ok = d.add(0, 64, "&OK      ", 8, 0);
+    d.add(150, 64, "&Abbruch  ", 7, 0);
     if (d.doit(false) != ok) {
         return;
     }

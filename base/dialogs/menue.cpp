@@ -1,29 +1,24 @@
 #include "base/dialogs/menue.h"
 
+#include <algorithm>
+
+#include "base/dialogs/uebersetzer.h"
+#include "base/zahltext.h"
+#include "base/zuletzt.h"
 #include "platform/plattform.h"
 
 rmenuezustand menuezustand;
 
 namespace {
 
-// Dialog and menu texts pass the translator here.
 std::string menuetext(std::string_view s) {
-    return std::string(s);
+    return uebersetzedialog(s);
 }
 
-// The recent-file list of the common library, entries 1..n.
-std::vector<std::string>& dateiliste() {
-    static std::vector<std::string> liste(4);
-    return liste;
-}
-
-std::string dezimal(int n) {
-    std::string s;
-    do {
-        s.insert(s.begin(), static_cast<char>('0' + n % 10));
-        n /= 10;
-    } while (n > 0);
-    return s;
+// Entries 1 to the length of the recent-file list.
+std::vector<std::string> zuletztgeoeffnet() {
+    const auto n = static_cast<std::size_t>(std::clamp(dateiliste.laenge, 0, static_cast<int>(dateiliste.eintraege.size())));
+    return {dateiliste.eintraege.begin(), dateiliste.eintraege.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
 // Menu texts are measured in characters, not UTF-8 bytes.
@@ -66,8 +61,9 @@ rmenu::rmenu() {
 void menuereset(tmenue& menue) {
     menuezustand.menuegebaut = false;
     if (menuezustand.erstesmenue) {
-        for (auto& eintrag : dateiliste()) {
-            eintrag.clear();
+        const int n = std::clamp(dateiliste.laenge, 0, static_cast<int>(dateiliste.eintraege.size()));
+        for (int i = 0; i < n; ++i) {
+            dateiliste.eintraege[static_cast<std::size_t>(i)].clear();
         }
     }
     menue.anzahl = 0;
@@ -175,7 +171,7 @@ std::vector<rmenuepopupplan> menueplan(const tmenue& menue, const std::vector<st
                 if (!dateien[i - 1].empty()) {
                     ++c;
                     std::string text(1, '&');
-                    text += dezimal(c);
+                    text += ganzzahltext(c, 0);
                     text += ' ';
                     text += dateien[i - 1];
                     popup.eintraege.push_back({n + 101 + static_cast<int>(i), false, std::move(text)});
@@ -195,7 +191,7 @@ void menuebauen(tfensterid fenster, tmenue& menue) {
     if (menuezustand.menuegebaut) {
         return;
     }
-    const auto plan = menueplan(menue, dateiliste());
+    const auto plan = menueplan(menue, zuletztgeoeffnet());
     menuezustand.menuehandle = plattform.oberflaeche ? plattform.oberflaeche->menueleistesetzen(fenster, plan) : 0;
     menuezustand.menuegebaut = true;
     for (int k = 1; k <= menue.anzahl; ++k) {

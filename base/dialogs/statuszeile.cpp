@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/dialogs/ikonenleiste.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "platform/oberflaeche.h"
 #include "platform/plattform.h"
@@ -12,9 +13,9 @@ tstatusbar* statuszeile = nullptr;
 
 namespace {
 
-// Status texts pass the translator here, with part-text replacement.
+// Status texts are assembled from pieces: part-text replacement.
 std::string statustext(std::string_view s) {
-    return std::string(s);
+    return uebersetze(s, 5, 2);
 }
 
 std::string aufzeichenkuerzen(std::string_view s, std::size_t n) {

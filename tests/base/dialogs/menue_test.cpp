@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/zuletzt.h"
 #include "platform/headless/oberflaeche.h"
 #include "platform/plattform.h"
 
@@ -13,10 +14,14 @@ protected:
     tmenue menue;
     void SetUp() override {
         menuezustandzuruecksetzen();
+        dateilistezuruecksetzen();
         plattform.oberflaeche = &oberflaeche;
         menuereset(menue);
     }
-    void TearDown() override { plattform.oberflaeche = nullptr; }
+    void TearDown() override {
+        plattform.oberflaeche = nullptr;
+        dateilistezuruecksetzen();
+    }
 };
 
 struct rerwartet {
@@ -81,6 +86,30 @@ TEST_F(menuetest, zuletztgeoeffnetedateienzaehlennurgefuellteplaetze) {
             ++i;
         }
     }
+}
+
+TEST_F(menuetest, erstesmenuebeginntmitleererdateiliste) {
+    // The fixture's reset was the first of the run: the list was emptied.
+    dateiliste.eintraege[0] = "C:\\a.kvr";
+    dateiliste.eintraege[2] = "C:\\c.kvr";
+    dateiliste.eintraege[5] = "C:\\jenseits.kvr";   // beyond the length of 4
+    menuepopup(menue, " &Datei ", "&Laden|S|&Beenden|");
+    menuesetzen(tfensterid{1}, menue);
+    ASSERT_EQ(oberflaeche.leisten.size(), 1u);
+    vergleichen(oberflaeche.leisten[0].plan[0], {{101, false, " &Laden  "},
+                                                {102, true, ""},
+                                                {103, false, " &Beenden"},
+                                                {104, true, ""},
+                                                {105, false, "&1 C:\\a.kvr"},
+                                                {107, false, "&2 C:\\c.kvr"}});
+    // Later resets keep the list.
+    menuereset(menue);
+    EXPECT_EQ(dateiliste.eintraege[0], "C:\\a.kvr");
+    menuezustandzuruecksetzen();
+    menuereset(menue);
+    EXPECT_EQ(dateiliste.eintraege[0], "");
+    EXPECT_EQ(dateiliste.eintraege[2], "");
+    EXPECT_EQ(dateiliste.eintraege[5], "C:\\jenseits.kvr");
 }
 
 TEST_F(menuetest, textnachdemletztenstrichistkeinknopf) {
