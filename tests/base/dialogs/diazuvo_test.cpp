@@ -90,6 +90,22 @@ TEST_F(diazuvotest, vorlagebyteweisefuertextundstandardknopf) {
     EXPECT_EQ(lauf().vorlage, e.b);
 }
 
+TEST_F(diazuvotest, vorlagebyteweisemitausrichtungundrahmen) {
+    d->init(tfensterid{}, "Ti", 1);             // the header needs two bytes of padding
+    d->add(40, 80, "OK", 7, 1);                 // an item of 30 bytes: two more
+    d->add(40, 120, "Hallo", 1, 1);
+    d->addumrahmung(40, 80, 10, 130, "R", 1);
+    ASSERT_EQ(ausfuehren(tdialogantwort().klick(id(1))), 1);
+
+    tbytes e;
+    e.dw(0x90C808C0).dw(0).w(3).w(20).w(20).w(81).w(73).w(0).w(0).s("Ti").w(8).s("ms sans serif");
+    e.pad().dw(0x50000000).dw(0).w(22).w(20).w(16).w(12).w(101).w(0xFFFF).w(0x0080).s("OK").w(0);
+    e.pad().dw(0x50000000).dw(0).w(22).w(41).w(28).w(12).w(102).w(0xFFFF).w(0x0082).s("Hallo").w(0);
+    // Frame: 105 units wide give 52.5 dialog units, rounded to the even 52.
+    e.pad().dw(0x50000007).dw(0).w(18).w(10).w(52).w(52).w(3).w(0xFFFF).w(0x0080).s(" R ").w(0);
+    EXPECT_EQ(lauf().vorlage, e.b);
+}
+
 TEST_F(diazuvotest, kopfmitundohnesystemmenueundschrift) {
     struct rfall { bool ohneclose; bool arial; bool fremd; std::uint32_t stil; int groesse; const char* schrift; };
     const rfall faelle[] = {
