@@ -71,7 +71,9 @@ protected:
         std::string s(n.begin(), n.end());
         if (!fehlt) {
             std::FILE* f = std::fopen(s.c_str(), "wb");
-            if (f != nullptr) {
+            if (f == nullptr) {
+                ADD_FAILURE() << "cannot create " << s;
+            } else {
                 std::fclose(f);
             }
         }
