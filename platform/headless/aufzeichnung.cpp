@@ -187,12 +187,21 @@ std::string taufzeichnung::svg(int breite, int hoehe) const {
             // The reference point is the cell's top left; SVG places the base line.
             const std::string x = std::to_string(p.a);
             const std::string y = std::to_string(p.b);
-            s += "<text x=\"" + x + "\" y=\"" + y + "\" dominant-baseline=\"text-before-edge\" font-family=\"Arial\" "
-                 "font-size=\"" + std::to_string(schrifthoehe) + "\" fill=\"" + hexfarbe(schriftfarbe) + "\"";
-            if (winkel != 0) {
-                s += " transform=\"rotate(" + std::to_string(-winkel / 10) + " " + x + " " + y + ")\"";
+            for (const std::string& teil :
+                 {std::string("<text x=\""), x, std::string("\" y=\""), y,
+                  std::string("\" dominant-baseline=\"text-before-edge\" font-family=\"Arial\" font-size=\""),
+                  std::to_string(schrifthoehe), std::string("\" fill=\""), hexfarbe(schriftfarbe), std::string("\"")}) {
+                s.append(teil);
             }
-            s += ">" + xmltext(p.text) + "</text>\n";
+            if (winkel != 0) {
+                for (const std::string& teil : {std::string(" transform=\"rotate("), std::to_string(-winkel / 10),
+                                                std::string(" "), x, std::string(" "), y, std::string(")\"")}) {
+                    s.append(teil);
+                }
+            }
+            s.append(">");
+            s.append(xmltext(p.text));
+            s.append("</text>\n");
             break;
         }
         default: break;
