@@ -158,36 +158,24 @@ std::string utf16zuutf8(const unsigned char* p, std::int32_t n) {
     return s;
 }
 
-// What the static part reads, filled apart from ergebnisdaten and moved in
-// only when whole. Allocated once at capacity, like the arrays themselves.
+// What the static part reads, kept as the file's bytes apart from
+// ergebnisdaten and checked there; decoded into the arrays only when whole.
 struct rstatischteil {
     std::int32_t kel = 0, kkn = 0, kba = 0, systemart = -1, sicker = 0;
     std::int32_t waermedaten = schalternein;
     bool mitelementaktiv = false, mitbodennamen = false;
+    bool mitgwl = false, mitds = false;
     double waermekapazitaetwasser = 0;
-    std::vector<double> knotenx, knoteny, ukgwl, okgwl, okds, potential, wassermenge, wassermengedeck;
-    std::vector<double> elementvx, elementvy, vxydicke;
-    std::vector<std::int32_t> elementknoten, elementboden;
     rbod boeden{};
-    std::vector<unsigned char> roh;            // one section's bytes
+    std::int64_t knotensatz = 16, mengensatz = 12;
+    std::vector<unsigned char> elemente, knoten, potentiale, geschwindigkeiten, mengen;
+    std::vector<unsigned char> roh;            // a soil name
 };
 
 rstatischteil* lesepuffer() {
     static rstatischteil* puffer = nullptr;    // lives until the program ends, as the arrays do
     if (puffer == nullptr) {
-        auto* p = new rstatischteil;
-        const std::size_t k = maxknoten + 1;
-        const std::size_t e = maxelemente + 1;
-        for (auto* v : {&p->knotenx, &p->knoteny, &p->ukgwl, &p->okgwl, &p->okds, &p->potential, &p->wassermenge,
-                        &p->wassermengedeck}) {
-            v->assign(k, 0.0);
-        }
-        p->elementvx.assign(e, 0.0);
-        p->elementvy.assign(e, 0.0);
-        p->vxydicke.assign(3 * e, 0.0);
-        p->elementknoten.assign(3 * e, 0);
-        p->elementboden.assign(e, 0);
-        puffer = p;
+        puffer = new rstatischteil;
     }
     return puffer;
 }
@@ -203,58 +191,58 @@ bool kapazitaetpruefen(tleser& l, std::int32_t n, std::int32_t maximum, std::str
     return true;
 }
 
-std::vector<unsigned char>& rohpuffer(rstatischteil& t, std::int64_t n) {
-    if (t.roh.size() < static_cast<std::size_t>(n)) {
-        t.roh.resize(static_cast<std::size_t>(n));
+// One section's bytes; the buffer only grows, so a second file of the same
+// size reads without allocating.
+bool abschnittlesen(tleser& l, std::vector<unsigned char>& puffer, std::int64_t n) {
+    if (!l.gut() || n < 0 || n > l.rest()) {
+        l.scheitern(tlesefehler::kurz);
+        return false;
     }
-    return t.roh;
+    if (puffer.size() < static_cast<std::size_t>(n)) {
+        puffer.resize(static_cast<std::size_t>(n));
+    }
+    return l.block(puffer.data(), n);
+}
+
+const unsigned char* elementsatz(const rstatischteil& t, std::int32_t e) {
+    return t.elemente.data() + std::int64_t{16} * (e - 1);
+}
+
+const unsigned char* knotensatz(const rstatischteil& t, std::int32_t k) {
+    return t.knoten.data() + t.knotensatz * (k - 1);
 }
 
 // Elements: E x (node 1, node 2, node 3, soil); node numbers must lie in 1..N.
 void elementelesen(tleser& l, rstatischteil& t) {
-    const std::int64_t n = std::int64_t{16} * t.kel;
-    auto& roh = rohpuffer(t, n);
-    if (!l.block(roh.data(), n)) {
+    if (!abschnittlesen(l, t.elemente, std::int64_t{16} * t.kel)) {
         return;
     }
     for (std::int32_t e = 1; e <= t.kel; ++e) {
-        const unsigned char* p = roh.data() + std::int64_t{16} * (e - 1);
+        const unsigned char* p = elementsatz(t, e);
         for (int j = 0; j < 3; ++j) {
             const std::int32_t k = ganzaus(p + 4 * j);
             if (k < 1 || k > t.kkn) {
                 l.scheitern(tlesefehler::knotennummer, e);
                 return;
             }
-            t.elementknoten[static_cast<std::size_t>(3 * e - 2 + j)] = k;
         }
-        t.elementboden[static_cast<std::size_t>(e)] = ganzaus(p + 12);
     }
 }
 
 // Nodes: N x (x, y, [UKGwl, OKGwl], [OKDs]).
 void knotenlesen(tleser& l, rstatischteil& t, bool mitgwl, bool mitds) {
-    const std::int64_t satz = 16 + (mitgwl ? 16 : 0) + (mitds ? 8 : 0);
-    const std::int64_t n = satz * t.kkn;
-    auto& roh = rohpuffer(t, n);
-    if (!l.block(roh.data(), n)) {
+    t.mitgwl = mitgwl;
+    t.mitds = mitds;
+    t.knotensatz = 16 + (mitgwl ? 16 : 0) + (mitds ? 8 : 0);
+    if (!abschnittlesen(l, t.knoten, t.knotensatz * t.kkn)) {
         return;
     }
     for (std::int32_t k = 1; k <= t.kkn; ++k) {
-        const unsigned char* p = roh.data() + satz * (k - 1);
-        const auto i = static_cast<std::size_t>(k);
-        t.knotenx[i] = reellaus(p);
-        t.knoteny[i] = reellaus(p + 8);
+        const unsigned char* p = knotensatz(t, k);
         // Coordinates reach pixel arithmetic everywhere: they must be numbers.
-        if (!std::isfinite(t.knotenx[i]) || !std::isfinite(t.knoteny[i])) {
+        if (!std::isfinite(reellaus(p)) || !std::isfinite(reellaus(p + 8))) {
             l.scheitern(tlesefehler::koordinate, k);
             return;
-        }
-        if (mitgwl) {
-            t.ukgwl[i] = reellaus(p + 16);
-            t.okgwl[i] = reellaus(p + 24);
-        }
-        if (mitds) {
-            t.okds[i] = reellaus(p + 32);
         }
     }
 }
@@ -266,17 +254,18 @@ void netzpruefen(tleser& l, rstatischteil& t) {
         return;
     }
     for (std::int32_t e = 1; e <= t.kel; ++e) {
-        const std::int32_t b = t.elementboden[static_cast<std::size_t>(e)];
+        const std::int32_t b = ganzaus(elementsatz(t, e) + 12);
         if (b < 1 || b > t.kba) {
             l.scheitern(tlesefehler::bodennummer, e);
             return;
         }
     }
     for (std::int32_t e = 1; e <= t.kel; ++e) {
+        const unsigned char* p = elementsatz(t, e);
         tmatrix3 m{};
         for (int j = 0; j < 3; ++j) {
-            const auto k = static_cast<std::size_t>(t.elementknoten[static_cast<std::size_t>(3 * e - 2 + j)]);
-            m[static_cast<std::size_t>(j)] = {t.knotenx[k], t.knoteny[k], 1.0};
+            const unsigned char* k = knotensatz(t, ganzaus(p + 4 * j));
+            m[static_cast<std::size_t>(j)] = {reellaus(k), reellaus(k + 8), 1.0};
         }
         if (determinante3(m) == 0.0) {
             l.scheitern(tlesefehler::entartet, e);
@@ -301,28 +290,10 @@ void tabellelesen(tleser& l, std::int32_t& anzahl, tfkr& x, tfkr& y, bool still)
     }
 }
 
-// Velocities: E x (vx, vy, third value) as one block; vx, vy over neff.
-void geschwindigkeitenlesen(tleser& l, rstatischteil& t) {
-    if (!l.block(&t.vxydicke[1], std::int64_t{24} * t.kel)) {
-        return;
-    }
-    for (std::int32_t e = 1; e <= t.kel; ++e) {
-        const auto i = static_cast<std::size_t>(e);
-        const double neff = t.boeden[static_cast<std::size_t>(t.elementboden[i])].neff;
-        const double vx = t.vxydicke[3 * i - 2];
-        const double vy = t.vxydicke[3 * i - 1];
-        // A soil without effective porosity keeps the file's velocity
-        // rather than an infinite one.
-        t.elementvx[i] = neff != 0.0 ? vx / neff : vx;
-        t.elementvy[i] = neff != 0.0 ? vy / neff : vy;
-    }
-}
-
 void bodennamelesen(tleser& l, rstatischteil& t, tbod& b, std::int32_t laenge, bool einbyte) {
     const std::int64_t n = einbyte ? laenge : 2 * std::int64_t{laenge};
-    auto& roh = rohpuffer(t, n);
-    if (l.block(roh.data(), n)) {
-        b.bezei = einbyte ? einbytezuutf8(roh.data(), laenge) : utf16zuutf8(roh.data(), laenge);
+    if (abschnittlesen(l, t.roh, n)) {
+        b.bezei = einbyte ? einbytezuutf8(t.roh.data(), laenge) : utf16zuutf8(t.roh.data(), laenge);
     }
 }
 
@@ -422,19 +393,10 @@ void stroemungsdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool a, b
             tabellelesen(l, b.kpktdurch, b.fdurchzeit, b.fdurchwert, still);
         }
     }
-    l.block(&t.potential[1], std::int64_t{8} * t.kkn);
-    geschwindigkeitenlesen(l, t);
-    const std::int64_t satz = leaky ? 20 : 12;
-    auto& roh = rohpuffer(t, satz * t.kkn);
-    if (l.block(roh.data(), satz * t.kkn)) {
-        for (std::int32_t k = 1; k <= t.kkn; ++k) {
-            const unsigned char* p = roh.data() + satz * (k - 1);
-            t.wassermenge[static_cast<std::size_t>(k)] = reellaus(p + 4);
-            if (leaky) {
-                t.wassermengedeck[static_cast<std::size_t>(k)] = reellaus(p + 12);
-            }
-        }
-    }
+    abschnittlesen(l, t.potentiale, std::int64_t{8} * t.kkn);
+    abschnittlesen(l, t.geschwindigkeiten, std::int64_t{24} * t.kel);
+    t.mengensatz = leaky ? 20 : 12;
+    abschnittlesen(l, t.mengen, t.mengensatz * t.kkn);
 }
 
 void transportdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool still) {
@@ -467,7 +429,7 @@ void transportdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool still
     }
     std::int32_t groesste = 0;
     for (std::int32_t e = 1; e <= t.kel; ++e) {
-        const std::int32_t b = t.elementboden[static_cast<std::size_t>(e)];
+        const std::int32_t b = ganzaus(elementsatz(t, e) + 12);
         if (b < 1) {
             l.scheitern(tlesefehler::bodennummer, e);
             return;
@@ -519,7 +481,7 @@ void transportdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool still
         }
     }
     netzpruefen(l, t);
-    l.block(&t.potential[1], std::int64_t{8} * t.kkn);
+    abschnittlesen(l, t.potentiale, std::int64_t{8} * t.kkn);
 }
 
 void knotenausdehnung() {
@@ -538,15 +500,16 @@ void knotenausdehnung() {
     }
 }
 
-// Copies a whole static part into ergebnisdaten. The arrays keep their
+}  // namespace
+
+void elementgeschwindigkeiten();
+
+namespace {
+
+// Decodes a whole static part into ergebnisdaten. The arrays keep their
 // addresses: the plot objects hold on to them between calls.
 void uebernehmen(const rstatischteil& t, const rkennung& k) {
     auto& d = ergebnisdaten;
-    const auto n = static_cast<std::size_t>(t.kkn) + 1;
-    const auto e = static_cast<std::size_t>(t.kel) + 1;
-    auto kopieren = [](const auto& quelle, auto& ziel, std::size_t anzahl) {
-        std::copy_n(quelle.begin(), anzahl, ziel.begin());
-    };
     d.kel = t.kel;
     d.kkn = t.kkn;
     d.kba = t.kba;
@@ -559,11 +522,30 @@ void uebernehmen(const rstatischteil& t, const rkennung& k) {
     d.elementaktiv.clear();
     d.lesezeit = 0;
     d.aktuellezeit = 0;
-    kopieren(t.knotenx, d.knotenx, n);
-    kopieren(t.knoteny, d.knoteny, n);
-    kopieren(t.potential, d.potential, n);
-    kopieren(t.elementknoten, d.elementknoten, 3 * e);
-    kopieren(t.elementboden, d.elementboden, e);
+    for (std::int32_t e = 1; e <= t.kel; ++e) {
+        const unsigned char* p = elementsatz(t, e);
+        const auto i = static_cast<std::size_t>(e);
+        d.elementknoten[3 * i - 2] = ganzaus(p);
+        d.elementknoten[3 * i - 1] = ganzaus(p + 4);
+        d.elementknoten[3 * i] = ganzaus(p + 8);
+        d.elementboden[i] = ganzaus(p + 12);
+    }
+    for (std::int32_t n = 1; n <= t.kkn; ++n) {
+        const unsigned char* p = knotensatz(t, n);
+        const auto i = static_cast<std::size_t>(n);
+        d.knotenx[i] = reellaus(p);
+        d.knoteny[i] = reellaus(p + 8);
+        if (t.mitgwl) {
+            d.ukgwl[i] = reellaus(p + 16);
+            d.okgwl[i] = reellaus(p + 24);
+        }
+        if (t.mitds) {
+            d.okds[i] = reellaus(p + 32);
+        }
+    }
+    if (t.kkn > 0) {
+        std::memcpy(&d.potential[1], t.potentiale.data(), 8 * static_cast<std::size_t>(t.kkn));
+    }
     for (std::size_t s = 1; s <= maxboeden; ++s) {
         const tbod alt = d.boeden[s];
         d.boeden[s] = t.boeden[s];
@@ -572,15 +554,18 @@ void uebernehmen(const rstatischteil& t, const rkennung& k) {
     }
     if (k.stroemung) {
         d.sicker = t.sicker;
-        kopieren(t.ukgwl, d.ukgwl, n);
-        kopieren(t.okgwl, d.okgwl, n);
-        kopieren(t.okds, d.okds, n);
-        kopieren(t.wassermenge, d.wassermenge, n);
-        kopieren(t.wassermengedeck, d.wassermengedeck, n);
-        kopieren(t.elementvx, d.elementvx, e);
-        kopieren(t.elementvy, d.elementvy, e);
-        kopieren(t.vxydicke, d.vxydicke, 3 * e);
-        kopieren(t.potential, d.potentialstart, n);
+        std::copy_n(&d.potential[1], t.kkn, &d.potentialstart[1]);
+        if (t.kel > 0) {
+            std::memcpy(&d.vxydicke[1], t.geschwindigkeiten.data(), 24 * static_cast<std::size_t>(t.kel));
+        }
+        elementgeschwindigkeiten();
+        for (std::int32_t n = 1; n <= t.kkn; ++n) {
+            const unsigned char* p = t.mengen.data() + t.mengensatz * (n - 1);
+            d.wassermenge[static_cast<std::size_t>(n)] = reellaus(p + 4);
+            if (t.mengensatz == 20) {
+                d.wassermengedeck[static_cast<std::size_t>(n)] = reellaus(p + 12);
+            }
+        }
     } else {
         d.waermedaten = t.waermedaten;
         if (t.mitbodennamen) {
@@ -589,6 +574,23 @@ void uebernehmen(const rstatischteil& t, const rkennung& k) {
     }
     knotenausdehnung();
 }
+
+}  // namespace
+
+void elementgeschwindigkeiten() {
+    auto& d = ergebnisdaten;
+    for (std::size_t e = 1; e <= static_cast<std::size_t>(d.kel); ++e) {
+        const double neff = d.boeden[static_cast<std::size_t>(d.elementboden[e])].neff;
+        const double vx = d.vxydicke[3 * e - 2];
+        const double vy = d.vxydicke[3 * e - 1];
+        // A soil without effective porosity keeps the file's velocity
+        // rather than an infinite one.
+        d.elementvx[e] = neff != 0.0 ? vx / neff : vx;
+        d.elementvy[e] = neff != 0.0 ? vy / neff : vy;
+    }
+}
+
+namespace {
 
 std::string lesefehlertext(const tleser& l) {
     const std::string stelle = ganzzahltext(l.fehlerstelle, 1);

@@ -41,6 +41,9 @@ std::int64_t dateialter(const std::string& utf8name);
 // before. The silent flag suppresses every message.
 [[nodiscard]] bool ergebnisdateioeffnen(tbufstream& strom, bool still);
 
+// elementvx and elementvy from vxydicke over neff of each element's soil.
+void elementgeschwindigkeiten();
+
 // The count check shared with the writer of difference files: false (after
 // the message, unless silent) when the count is above the maximum.
 [[nodiscard]] bool anzahlpruefen(std::int32_t anzahl, std::int32_t maximum, std::string_view was, bool still);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <string>
 #include <utility>
@@ -20,18 +21,10 @@ rallezeiten allezeiten;
 
 namespace {
 
-// One step's values, read apart and copied in only when whole. The arrays
-// themselves keep their addresses: the plot objects hold on to them.
-struct rschrittpuffer {
-    std::vector<double> potential, wassermenge, wassermengedeck, vxydicke;
-    std::vector<std::uint8_t> aktiv;
-};
-
-rschrittpuffer& schrittpuffer() {
-    static rschrittpuffer* p = nullptr;        // lives until the program ends, as the arrays do
-    if (p == nullptr) {
-        p = new rschrittpuffer;
-    }
+// One step's bytes, read in one piece and decoded into the arrays only when
+// whole. The arrays keep their addresses: the plot objects hold on to them.
+std::vector<unsigned char>& schrittpuffer() {
+    static auto* p = new std::vector<unsigned char>;   // lives until the program ends, as the arrays do
     return *p;
 }
 
@@ -104,66 +97,54 @@ bool zeitschrittlesen(tbufstream& strom) {
     auto& d = ergebnisdaten;
     const auto n = static_cast<std::size_t>(d.kkn);
     const auto e = static_cast<std::size_t>(d.kel);
-    const std::int64_t anfang = strom.getposition();
-    const std::int64_t groesse = strom.groesse();
-    if (groesse < 0 || anfang + zeitschrittgroesse() > groesse) {
+    const std::int64_t groesse = zeitschrittgroesse();
+    const std::int64_t dateigroesse = strom.groesse();
+    if (dateigroesse < 0 || strom.getposition() + groesse > dateigroesse) {
         return false;
     }
-    rschrittpuffer* p = nullptr;
+    std::vector<unsigned char>* puffer = nullptr;
     try {
-        p = &schrittpuffer();
-        p->potential.resize(n + 1);
-        if (d.stroemungsdaten) {
-            p->vxydicke.resize(3 * e + 3);
-            p->wassermenge.resize(n + 1);
-            p->wassermengedeck.resize(2 * n + 2);
-            p->aktiv.resize(e + 1);
+        puffer = &schrittpuffer();
+        if (puffer->size() < static_cast<std::size_t>(groesse)) {
+            puffer->resize(static_cast<std::size_t>(groesse));
         }
     } catch (const std::bad_alloc&) {
         return false;
     }
-    if (!blocklesen(strom, &p->potential[1], 8 * d.kkn)) {
-        return false;
-    }
-    if (!d.stroemungsdaten) {
-        std::copy_n(&p->potential[1], n, &d.potential[1]);
-        return true;
-    }
-    const bool leaky = d.systemart == 0 || d.systemart == 4;
-    if ((d.mitelementaktiv && !blocklesen(strom, &p->aktiv[1], d.kel)) ||
-        !blocklesen(strom, &p->vxydicke[1], 24 * std::int64_t{d.kel})) {
-        return false;
-    }
-    if (leaky) {
-        if (!blocklesen(strom, &p->wassermengedeck[2], 16 * std::int64_t{d.kkn})) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= n; ++k) {
-            p->wassermenge[k] = p->wassermengedeck[2 * k];
-            p->wassermengedeck[k] = p->wassermengedeck[2 * k + 1];
-        }
-    } else if (!blocklesen(strom, &p->wassermenge[1], 8 * std::int64_t{d.kkn})) {
+    if (!blocklesen(strom, puffer->data(), groesse)) {
         return false;
     }
     // The whole step is read: into the arrays.
-    std::copy_n(&p->potential[1], n, &d.potential[1]);
-    std::copy_n(&p->vxydicke[1], 3 * e, &d.vxydicke[1]);
-    std::copy_n(&p->wassermenge[1], n, &d.wassermenge[1]);
-    if (leaky) {
-        std::copy_n(&p->wassermengedeck[1], n, &d.wassermengedeck[1]);
+    const unsigned char* p = puffer->data();
+    if (n > 0) {
+        std::memcpy(&d.potential[1], p, 8 * n);
+    }
+    p += 8 * n;
+    if (!d.stroemungsdaten) {
+        return true;
     }
     if (d.mitelementaktiv) {
-        d.elementaktiv.assign(p->aktiv.begin(), p->aktiv.begin() + static_cast<std::ptrdiff_t>(e + 1));
+        d.elementaktiv.assign(e + 1, 0);
+        if (e > 0) {
+            std::memcpy(&d.elementaktiv[1], p, e);
+        }
+        p += e;
     } else {
         d.elementaktiv.clear();
     }
-    for (std::size_t i = 1; i <= e; ++i) {
-        const double neff = d.boeden[static_cast<std::size_t>(d.elementboden[i])].neff;
-        const double vx = d.vxydicke[3 * i - 2];
-        const double vy = d.vxydicke[3 * i - 1];
-        d.elementvx[i] = neff != 0.0 ? vx / neff : vx;
-        d.elementvy[i] = neff != 0.0 ? vy / neff : vy;
+    if (e > 0) {
+        std::memcpy(&d.vxydicke[1], p, 24 * e);
     }
+    p += 24 * e;
+    if (d.systemart == 0 || d.systemart == 4) {
+        for (std::size_t k = 1; k <= n; ++k, p += 16) {
+            std::memcpy(&d.wassermenge[k], p, 8);
+            std::memcpy(&d.wassermengedeck[k], p + 8, 8);
+        }
+    } else if (n > 0) {
+        std::memcpy(&d.wassermenge[1], p, 8 * n);
+    }
+    elementgeschwindigkeiten();
     knotenwerteberechnen(false);
     if (istmaechtigkeitflurabstand()) {
         ergebnisumgebung->maechtigkeitflurabstand(d.darstellungsmodus <= 19);

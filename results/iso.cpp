@@ -1,0 +1,513 @@
+#include "results/iso.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/dialogs/diazuvo.h"
+#include "base/dialogs/farben.h"
+#include "base/geraet.h"
+#include "base/zahltext.h"
+#include "base/zuletzt.h"
+#include "graphics/formen.h"
+#include "graphics/plot.h"
+#include "graphics/text.h"
+#include "results/ergebnisdaten.h"
+
+tiso::tiso() {
+    tiso::setzeflagsbrfalse();
+}
+
+std::string tiso::werttext(double wert, std::int32_t format, int zusatz) {
+    if (format > 0) {
+        return zahltext(wert, 1, format);
+    }
+    if (format == 0) {
+        const double r = std::nearbyint(wert);
+        if (r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()) {
+            return ganzzahltext(static_cast<std::int32_t>(r), 1);
+        }
+        return zahltext(r, 1, 0);
+    }
+    return zahltext(wert, -format + zusatz, 0);
+}
+
+void tiso::speichern(std::int32_t newsicker, const std::string& newwertname, std::int32_t newkel,
+                     std::int32_t newkkn, const std::int32_t* pinz, const double* px_, const double* py_,
+                     const double* pz_, const double* pot_, const std::int32_t* boa_, const std::string& nueber1,
+                     const std::string& nueber2, std::int32_t nfarbbalken_text_eintragen) {
+    wertname = newwertname;
+    farbbalken_text_1 = nueber1;
+    farbbalken_text_2 = nueber2;
+    farbbalken_text_eintragen = nfarbbalken_text_eintragen;
+    kel = newkel;
+    kkn = newkkn;
+    inzdreid = pinz;
+    boa = boa_;
+    x_ = px_;
+    y_ = py_;
+    z_ = pz_;
+    potdreidee = pot_;
+    sicker = newsicker;
+}
+
+bool tiso::initflaechenfarbennachladen(std::int32_t newsicker, const std::string& newwertname, std::int32_t newkel,
+                                       std::int32_t newkkn, const std::int32_t* pinz, const double* px_,
+                                       const double* py_, const double* pz_, const double* pot_,
+                                       const std::int32_t* boa_, const std::string& nueber1,
+                                       const std::string& nueber2, std::int32_t nfarbbalken_text_eintragen) {
+    speichern(newsicker, newwertname, newkel, newkkn, pinz, px_, py_, pz_, pot_, boa_, nueber1, nueber2,
+              nfarbbalken_text_eintragen);
+    return true;
+}
+
+void tiso::updateflaechenfarben(const std::int32_t* pinz, const double* px_, const double* py_, const double* pz_,
+                                const double* pot_, const std::int32_t* boa_) {
+    inzdreid = pinz;
+    x_ = px_;
+    y_ = py_;
+    z_ = pz_;
+    potdreidee = pot_;
+    boa = boa_;
+}
+
+void tiso::minmaxbestimmen() {
+    if (kel < 1 || inzdreid == nullptr || potdreidee == nullptr) {
+        return;
+    }
+    double mn = potdreidee[knoten(1, 1)], mx = mn;
+    for (std::int32_t e = 1; e <= kel; ++e) {
+        for (int k = 1; k <= 3; ++k) {
+            const double v = potdreidee[knoten(e, k)];
+            mn = std::min(mn, v);
+            mx = std::max(mx, v);
+        }
+    }
+    if (std::fabs(mx - mn) <= 1e-6) {
+        mx = mn + 1e-4;
+    }
+    hminfarb = mn;
+    hmaxfarb = mx;
+}
+
+bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwertname, std::int32_t newkel,
+                              std::int32_t newkkn, const std::int32_t* pinz, const double* px_, const double* py_,
+                              const double* pz_, const double* pot_, const std::int32_t* boa_,
+                              const std::string& nueber1, const std::string& nueber2,
+                              std::int32_t nfarbbalken_text_eintragen) {
+    speichern(newsicker, newwertname, newkel, newkkn, pinz, px_, py_, pz_, pot_, boa_, nueber1, nueber2,
+              nfarbbalken_text_eintragen);
+    struct ralt {
+        double hmin, hmax;
+        std::uint8_t r1, g1, b1, r2, g2, b2;
+        std::int32_t anz, blau, netz, umr, lin, eintragen;
+        double imag;
+    };
+    const ralt alt{hminfarb, hmaxfarb, rot1, gruen1, blau1, rot2, gruen2, blau2, anzcolfla, startmitblau,
+                   boolnetz, boolumriss, boollinien, farbbalken_text_eintragen, imag_farbleiste};
+    for (;;) {
+        tdiazuvo& d = hauptdialog;
+        d.init(geraetezustand.ansichtfenster, wertname + " in Farbe", 1);
+        d.add(8, 30, "Minimaler Wert =", 1, 0);
+        const int fmin = d.add(180, 30, zahltext(hminfarb, 15, 4), 3, 1);
+        d.add(8, 56, "Maximaler Wert =", 1, 0);
+        const int fmax = d.add(180, 56, zahltext(hmaxfarb, 15, 4), 3, 1);
+        const int extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", 9, 0);
+        d.addumrahmung(0, 30, 40, 86, "Isolinienwerte", 0);
+        const int farbe1 = d.addfarbbutton(8, 150, "Farbe &1", 9, "XXXXX", rot1, gruen1, blau1, 0);
+        const int farbe2 = d.addfarbbutton(160, 150, "Farbe &2", 9, "XXXXX", rot2, gruen2, blau2, 0);
+        d.add(8, 186, "Anzahl Farben =", 1, 0);
+        const int fanz = d.add(180, 186, ganzzahltext(anzcolfla, 1), 2, 1);
+        const int wechsel = d.add(8, 212, "&Farbfolge wechseln", tdiazuvo::setze56(startmitblau == 5), 0);
+        d.addumrahmung(0, 150, 40, 212, "Farbfüllungen", 0);
+        d.add(8, 270, "Zusätzlich eintragen:", 1, 0);
+        const int netzk = d.add(8, 296, "&Netz ", tdiazuvo::setze56(boolnetz == 5), 0);
+        const int umrk = d.add(100, 296, "&Umriss ", tdiazuvo::setze56(boolumriss == 5), 0);
+        const int link = d.add(200, 296, "&Linien", tdiazuvo::setze56(boollinien == 5), 0);
+        const int beschr = d.add(8, 326, "Be&schriftung &einstellen ...     ", 9, 0);
+        int y = 356;
+        int balken = 0, unges = 0;
+        if (!leerzeichenweg(farbbalken_text_1).empty()) {
+            balken = d.add(8, y, "Farbbalken mit Erläuterung", tdiazuvo::setze56(farbbalken_text_eintragen == 5), 0);
+            y += 26;
+        }
+        if (sicker == 1) {
+            unges = d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(ungesaettigt == 5), 0);
+            y += 26;
+        }
+        d.addumrahmung(0, 270, 40, y - 26, "weitere Einstellungen", 0);
+        const int abbruch = d.add(0, y + 20, "&Abbruch ", 7, 0);
+        const int ok = d.add(160, y + 20, "&OK      ", 8, 0);
+        const int knopf = d.doit(false);
+        if (knopf == abbruch || knopf <= 0 || (knopf != ok && knopf != extrem && knopf != beschr &&
+                                                knopf != farbe1 && knopf != farbe2)) {
+            hminfarb = alt.hmin;
+            hmaxfarb = alt.hmax;
+            rot1 = alt.r1, gruen1 = alt.g1, blau1 = alt.b1;
+            rot2 = alt.r2, gruen2 = alt.g2, blau2 = alt.b2;
+            anzcolfla = alt.anz;
+            startmitblau = alt.blau;
+            boolnetz = alt.netz;
+            boolumriss = alt.umr;
+            boollinien = alt.lin;
+            farbbalken_text_eintragen = alt.eintragen;
+            imag_farbleiste = alt.imag;
+            return false;
+        }
+        d.getdoub(fmin, hminfarb);
+        d.getdoub(fmax, hmaxfarb);
+        d.getint(fanz, anzcolfla);
+        startmitblau = d.getbool56(wechsel);
+        boolnetz = d.getbool56(netzk);
+        boolumriss = d.getbool56(umrk);
+        boollinien = d.getbool56(link);
+        if (balken != 0) {
+            farbbalken_text_eintragen = d.getbool56(balken);
+        }
+        if (unges != 0) {
+            ungesaettigt = d.getbool56(unges);
+        }
+        if (knopf == extrem) {
+            if (ichbininstationaer && hminfarb != hmaxfarb) {
+                if (ergebnisumgebung->meldung("Info", "Bei instationären Untersuchungen nicht sinnvoll !|Dennoch bestimmen ?|",
+                                              "  ja  | nein |") == 1) {
+                    minmaxbestimmen();
+                }
+            } else {
+                minmaxbestimmen();
+            }
+        }
+        bool fehler = false;
+        if (anzcolfla < 2) {
+            anzcolfla = 2;
+            ergebnisumgebung->meldung("Fehler", "Anzahl Farben < 2 !|", "  OK  |");
+            fehler = true;
+        } else if (anzcolfla > 99) {
+            anzcolfla = 99;
+            ergebnisumgebung->meldung("Fehler", "Anzahl Farben >= " + ganzzahltext(100, 1) + " !|", "  OK  |");
+            fehler = true;
+        }
+        if (hminfarb >= hmaxfarb) {
+            ergebnisumgebung->meldung("Fehler", "Maximalwert <= Minimalwert !|", "  OK  |");
+            fehler = true;
+        }
+        if (fehler || knopf == extrem) {
+            continue;
+        }
+        if (knopf == beschr) {
+            beschriftung(true);
+            continue;
+        }
+        if (knopf == farbe1) {
+            farbdialog(rot1, gruen1, blau1, "Farbe 1", false);
+            continue;
+        }
+        if (knopf == farbe2) {
+            farbdialog(rot2, gruen2, blau2, "Farbe 2", false);
+            continue;
+        }
+        return true;
+    }
+}
+
+bool tiso::beschriftung(bool /*binfarbleiste*/) {
+    aaaaws = std::clamp(aaaaws, -5, 5);
+    tdiazuvo& d = hauptdialog;
+    d.init(geraetezustand.ansichtfenster, "Beschriftung", 0);
+    const int kreuz = d.add(8, 0, "Linien beschriften ", tdiazuvo::setze56(schr == 5), 0);
+    d.add(8, 30, "Angabe des Ausgabeformats " + wertname, 1, 1);
+    d.add(8, 56, "a = Anzahl Stellen nach dem Komma ", 1, 0);
+    d.add(8, 82, "    (a > 0 ==> als reelle Zahl z.B 120.0)", 1, 0);
+    d.add(8, 108, "    (a = 0 ==> als ganze Zahl (integer)", 1, 0);
+    d.add(8, 134, "    (a < 0 ==> als Zahl im F-Format z.B 1.2E2)", 1, 0);
+    d.add(8, 164, "a = ", 1, 0);
+    const int liste = d.addcombo(60, 164, "-5|-4|-3|-2|-1|0|1|2|3|4|5|", 60, 200, aaaaws + 6, 1);
+    d.add(8, 194, "Schriftgröße Farbleiste [mm]", 1, 0);
+    const int groesse = d.add(260, 194, zahltext(imag_farbleiste / 10, 5, 1), 3, 1);
+    d.setzeswapaktiv(liste, kreuz, schr == 5);
+    d.setzeswapaktiv(groesse, kreuz, schr == 5);
+    const int ok = d.add(0, 240, "&OK      ", 8, 0);
+    d.add(160, 240, "&Abbruch ", 7, 0);
+    if (d.doit(false) != ok) {
+        return false;
+    }
+    schr = d.getbool56(kreuz);
+    if (schr == 5) {
+        aaaaws = std::clamp(d.getlistcombosel(liste) - 6, -5, 5);
+        double g = imag_farbleiste / 10;
+        d.getdoub(groesse, g);
+        if (!(g > 0)) {
+            g = 0.1;
+        } else if (g > 6) {
+            g = 6.0;
+        }
+        imag_farbleiste = g * 10;
+    }
+    return true;
+}
+
+void tiso::bandgrenzen() {
+    const int n = std::clamp(anzcolfla, 2, 99);
+    const double schritt = (hmaxfarb - hminfarb) / (n - 1);
+    for (int i = 0; i <= n; ++i) {
+        hlf[static_cast<std::size_t>(i)] = hminfarb + (i - 0.5) * schritt;
+    }
+}
+
+void tiso::strecke(int i, double ax, double ay, double bx, double by, double h, bool sickerlinie) {
+    if (!(sicker == 0 || sickerlinie || ungesaettigt == 5)) {
+        double da = h - ay, db = h - by;
+        if (db > da) {
+            std::swap(ax, bx);
+            std::swap(ay, by);
+            std::swap(da, db);
+        }
+        if (da <= 0) {
+            return;
+        }
+        if (db < 0) {
+            const double f = da / (db - da);
+            bx = ax - (bx - ax) * f;
+            by = ay - (by - ay) * f;
+        }
+    }
+    positn(ax, ay);
+    join(bx, by);
+    const double mx = (ax + bx) / 2, my = (ay + by) / 2;
+    const auto ii = static_cast<std::size_t>(i);
+    if (0.99 * xm1 < mx && mx < 1.01 * xm2 && 0.99 * ym1 < my && my < 1.01 * ym2 && (hlk[ii] == 0 || ihl[ii] < 10)) {
+        xhl[ii] = mx;
+        yhl[ii] = my;
+        ++ihl[ii];
+        hlk[ii] = 1.0;
+    }
+}
+
+void tiso::abfrage(double h1, double h2, double h3, double x1, double x2, double x3, double y1, double y2, double y3,
+                   int nhl, bool sickerlinie) {
+    double h[3] = {h1, h2, h3}, x[3] = {x1, x2, x3}, y[3] = {y1, y2, y3};
+    for (int i = 0; i < 2; ++i) {
+        for (int j = i + 1; j < 3; ++j) {
+            if (h[j] > h[i]) {
+                std::swap(h[i], h[j]);
+                std::swap(x[i], x[j]);
+                std::swap(y[i], y[j]);
+            }
+        }
+    }
+    zeichnen(h[0], h[1], h[2], x[0], x[1], x[2], y[0], y[1], y[2], nhl, sickerlinie);
+}
+
+void tiso::zeichnen(double h1, double h2, double h3, double x1, double x2, double x3, double y1, double y2, double y3,
+                    int nhl, bool sickerlinie) {
+    // The levels ascend: only those between h3 and h1 can give a segment.
+    int lo = 1, hi = nhl;
+    while (lo <= hi) {
+        const int m = (lo + hi) / 2;
+        if (hll[static_cast<std::size_t>(m)] < h3) {
+            lo = m + 1;
+        } else {
+            hi = m - 1;
+        }
+    }
+    for (int i = lo; i <= nhl; ++i) {
+        const double g = hll[static_cast<std::size_t>(i)];
+        if (g > h1) {
+            break;
+        }
+        if (h3 < g && g < h1) {
+            const double px = x3 + (x1 - x3) / (h1 - h3) * (g - h3);
+            const double py = y3 + (y1 - y3) / (h1 - h3) * (g - h3);
+            double qx = 0, qy = 0;
+            if (g < h2) {
+                qx = x3 + (x2 - x3) / (h2 - h3) * (g - h3);
+                qy = y3 + (y2 - y3) / (h2 - h3) * (g - h3);
+            } else {
+                qx = x2 + (x1 - x2) / (h1 - h2) * (g - h2);
+                qy = y2 + (y1 - y2) / (h1 - h2) * (g - h2);
+            }
+            strecke(i, px, py, qx, qy, g, sickerlinie);
+        }
+        if (g == h1 && g == h2) {
+            strecke(i, x1, y1, x2, y2, g, sickerlinie);
+        }
+        if (g == h1 && g == h3) {
+            strecke(i, x1, y1, x3, y3, g, sickerlinie);
+        }
+        if (g == h2 && g == h3) {
+            strecke(i, x2, y2, x3, y3, g, sickerlinie);
+        }
+    }
+}
+
+bool tiso::flaechenfarben(double newxp1, double newyp1, double newxp2, double newyp2, double newxm1, double newym1,
+                          double newxm2, double newym2, std::int32_t nifblk, std::int32_t sc) {
+    ifblk = nifblk;
+    xp1 = newxp1;
+    yp1 = newyp1;
+    xp2 = newxp2;
+    yp2 = newyp2;
+    xm1 = newxm1;
+    ym1 = newym1;
+    xm2 = newxm2;
+    ym2 = newym2;
+    graph3dinit();
+    const int n = std::clamp(anzcolfla, 2, 99);
+    farbverlauf(startmitblau == 5, rot1, gruen1, blau1, rot2, gruen2, blau2, n);
+    map(xm1, xm2, ym1, ym2);
+    pspace(xp1, xp2, yp1, yp2);
+    ctrmag(imag_farbleiste);
+    cspace(xp1, xp2, yp1, yp2);
+    bandgrenzen();
+    if (kel > 0 && (inzdreid == nullptr || x_ == nullptr || y_ == nullptr || potdreidee == nullptr)) {
+        return true;                           // nothing set up
+    }
+    const bool gesaettigtnur = !(sicker == 0 || ungesaettigt == 5) && z_ != nullptr;
+    for (std::int32_t e = 1; e <= kel; ++e) {
+        const std::int32_t a = knoten(e, 1), b = knoten(e, 2), c = knoten(e, 3);
+        if (!gesaettigtnur) {
+            farbabfrage(potdreidee[a], potdreidee[b], potdreidee[c], x_[a], x_[b], x_[c], y_[a], y_[b], y_[c], n,
+                        hlf.data());
+        } else {
+            struct rp {
+                double d, x, y, h, z;
+            };
+            rp p[3];
+            const std::int32_t kn[3] = {a, b, c};
+            for (int k = 0; k < 3; ++k) {
+                const std::int32_t q = kn[k];
+                p[k] = {potdreidee[q] - z_[q], x_[q], y_[q], potdreidee[q], z_[q]};
+            }
+            if (p[0].d >= 0 && p[1].d >= 0 && p[2].d >= 0) {
+                farbabfrage(p[0].h, p[1].h, p[2].h, p[0].x, p[1].x, p[2].x, p[0].y, p[1].y, p[2].y, n, hlf.data());
+            } else {
+                for (int i = 0; i < 2; ++i) {
+                    for (int j = i + 1; j < 3; ++j) {
+                        if (p[j].d < p[i].d) {
+                            std::swap(p[i], p[j]);
+                        }
+                    }
+                }
+                // The zero-head point on the edge from p to q, value = its z.
+                auto null = [](const rp& q, const rp& s) {
+                    const double f = q.d / (s.d - q.d);
+                    rp r{};
+                    r.x = q.x - (s.x - q.x) * f;
+                    r.y = q.y - (s.y - q.y) * f;
+                    r.z = q.z - (s.z - q.z) * f;
+                    r.h = r.z;
+                    return r;
+                };
+                if (p[2].d <= 0) {
+                    // all unsaturated
+                } else if (p[1].d < 0) {
+                    const rp ap = null(p[2], p[0]);
+                    const rp bp = null(p[2], p[1]);
+                    farbabfrage(ap.h, bp.h, p[2].h, ap.x, bp.x, p[2].x, ap.y, bp.y, p[2].y, n, hlf.data());
+                } else {
+                    const rp ap = null(p[1], p[0]);
+                    const rp bp = null(p[2], p[0]);
+                    farbabfrage(ap.h, p[1].h, p[2].h, ap.x, p[1].x, p[2].x, ap.y, p[1].y, p[2].y, n, hlf.data());
+                    farbabfrage(ap.h, p[2].h, bp.h, ap.x, p[2].x, bp.x, ap.y, p[2].y, bp.y, n, hlf.data());
+                }
+            }
+        }
+        if (rechtemaustasteabbruch()) {
+            return false;
+        }
+    }
+    if (boolnetz == 5) {
+        if (!procnetz(geraetezustand.ausgabegeraet == geraetbildschirm ? 'n' : 'j', kel, kkn, x_, y_, inzdreid)) {
+            return false;
+        }
+    }
+    setzestift(ifblk);
+    if (boollinien == 5) {
+        hlk.fill(0);
+        ihl.fill(0);
+        for (int i = 1; i <= n; ++i) {
+            hll[static_cast<std::size_t>(i)] = hlf[static_cast<std::size_t>(i)];
+        }
+        for (std::int32_t e = 1; e <= kel; ++e) {
+            const std::int32_t a = knoten(e, 1), b = knoten(e, 2), c = knoten(e, 3);
+            abfrage(potdreidee[a], potdreidee[b], potdreidee[c], x_[a], x_[b], x_[c], y_[a], y_[b], y_[c], n, false);
+            if (rechtemaustasteabbruch()) {
+                return false;
+            }
+        }
+        cspace(xp1, xp2, yp1, yp2);
+        if (dreh == 5) {
+            ctrori(90);
+        }
+        if (schr == 5) {
+            for (int i = 1; i <= n; ++i) {
+                const auto ii = static_cast<std::size_t>(i);
+                if (ihl[ii] > 0) {
+                    tcscenxy(werttext(hll[ii], aaaaws, 7), 1, xhl[ii], yhl[ii]);
+                }
+            }
+        }
+        ctrori(0);
+        if (sicker == 1 && z_ != nullptr) {
+            const double alt = hll[1];
+            hll[1] = 0.0;
+            for (std::int32_t e = 1; e <= kel; ++e) {
+                const std::int32_t a = knoten(e, 1), b = knoten(e, 2), c = knoten(e, 3);
+                abfrage(potdreidee[a] - z_[a], potdreidee[b] - z_[b], potdreidee[c] - z_[c], x_[a], x_[b], x_[c],
+                        y_[a], y_[b], y_[c], 1, true);
+                if (rechtemaustasteabbruch()) {
+                    hll[1] = alt;
+                    return false;
+                }
+            }
+            hll[1] = alt;
+        }
+    }
+    // The colour bar right of the picture.
+    map(0, 1, 0, n + 1);
+    pspace(xp2, xp2 + 0.05, yp1, yp2);
+    cspace(xp2, xp2 + 0.12, yp1, yp2);
+    ctrmag(getctrmagleisteflaechenfarben());
+    positn(0, 0);
+    linefd(1.5);
+    double gx = 0, grenze = 0;
+    aktposition(gx, grenze);
+    grenze = std::fabs(grenze);
+    double letzte = 0;
+    for (int k = 1; k <= n; ++k) {
+        xx[1] = 0.05, yy[1] = k - 0.5;
+        xx[2] = 0.05, yy[2] = k + 0.5;
+        xx[3] = 0.35, yy[3] = k + 0.5;
+        xx[4] = 0.35, yy[4] = k - 0.5;
+        farbfuellung(4, k);
+        positn(0.35, k);
+        gspace(0.5);
+        double px = 0, py = 0;
+        aktposition(px, py);
+        if (std::fabs(py - letzte) > grenze) {
+            const double mitte = (hlf[static_cast<std::size_t>(k - 1)] + hlf[static_cast<std::size_t>(k)]) / 2;
+            typecs(werttext(mitte, aaaaws, 9), 1);
+            letzte = py;
+        }
+    }
+    if (!farbbalken_text_1.empty() && farbbalken_text_eintragen == 5) {
+        cspace(xp1, xp2, yp1, yp2);
+        positn(0.35, (n + 1) / 2.0);
+        ctrori(90);
+        linefd(-2.5);
+        tcscen(farbbalken_text_1 + " " + farbbalken_text_2, 0);
+        ctrori(0);
+    }
+    map(xm1, xm2, ym1, ym2);
+    pspace(xp1, xp2, yp1, yp2);
+    setzestift(ifblk);
+    if (boolumriss == 5) {
+        polyplot(kel, x_, y_, inzdreid, boa);
+    }
+    cspace(0, 10, 0, 10);
+    if (sc == 0) {
+        ctrmag(imag_axes);
+        achsenmittitel(xoff_string_plotnetz, yoff_string_plotnetz);
+    }
+    return true;
+}

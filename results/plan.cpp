@@ -1,0 +1,355 @@
+#include "results/plan.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "base/dialogs/diazuvo.h"
+#include "base/geraet.h"
+#include "base/zahltext.h"
+#include "base/zuletzt.h"
+#include "graphics/geraete.h"
+#include "graphics/plot.h"
+#include "graphics/text.h"
+#include "results/einheitentexte.h"
+#include "results/ergebnisdaten.h"
+
+rplan plan;
+rplananschluss plananschluss;
+
+void blattfensterberechnen() {
+    auto& p = plan;
+    const double h = p.blatthoehe;
+    p.xp1 = (p.randlinks + p.plotrandlinks) / h;
+    p.xp2 = (p.blattbreite - p.randrechts - p.plotrandrechts) / h;
+    p.yp1 = (p.randunten + p.plotrandunten) / h;
+    p.yp2 = (h - p.randoben - p.plotrandoben) / h;
+}
+
+void blattfenstergrundberechnen() {
+    auto& p = plan;
+    const double h = p.blatthoehe;
+    p.xp1 = p.randlinks / h;
+    p.xp2 = (p.blattbreite - p.randrechts) / h;
+    p.yp1 = p.randunten / h;
+    p.yp2 = (h - p.randoben) / h;
+}
+
+void planzeichnungsinit(bool rahmen) {
+    auto& p = plan;
+    const int modus = ergebnisdaten.darstellungsmodus;
+    if (modus != 12 && modus != 15 && modus != 16) {
+        blattfensterberechnen();
+        if (plananschluss.dxfwerte) {
+            plananschluss.dxfwerte(p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2, p.blatthoehe);
+        }
+    }
+    grinit(p.planausgabename, p.planausgabegeraet, true, p.bezugshoehe, p.blattfaktor);
+    setwindowsschriften(p.windowsschrift == 5);
+    setzestift(1);
+    if (p.planausgabegeraet == geraetbildschirm) {
+        const auto& c = geraetezustand.clientbereich;
+        clipbereichsetzen(c.links, c.oben, c.breite, c.hoehe);
+    }
+    pspace(0, p.blattbreite / p.blatthoehe, 0, 1);
+    map(0, p.blattbreite, 0, p.blatthoehe);
+    dyp_strich(0, 1);
+    if (rahmen && p.schneidkanten == 5) {
+        border();
+    }
+    blattfenstergrundberechnen();
+    pspace(p.xp1, p.xp2, p.yp1, p.yp2);
+    cspace(p.xp1, p.xp2, p.yp1, p.yp2);
+    const float breite = stiftbreite();
+    newpenbreite(breite * 2);
+    if (rahmen && p.blattraender == 5) {
+        border();
+    }
+    newpenbreite(breite);
+    blattfensterberechnen();
+    pspace(p.xp1, p.xp2, p.yp1, p.yp2);
+    if (rahmen) {
+        border();
+    }
+    map(p.xm1, p.xm2, p.ym1, p.ym2);
+    getmassstab(p.massstabx, p.massstaby);
+    auto& w = geraetezustand.weltumrechnung;
+    w.massstabx = p.massstabx;
+    w.massstaby = p.massstaby;
+    w.weltversatzx = p.xm1;
+    w.weltversatzy = p.ym1;
+    w.ursprungx = p.randlinks + p.plotrandlinks;
+    w.ursprungy = p.randunten + p.plotrandunten;
+}
+
+void weltfensterberechnen() {
+    auto& p = plan;
+    const auto& d = ergebnisdaten;
+    if (plananschluss.zeichnunggroessevorher) {
+        plananschluss.zeichnunggroessevorher(p.xm2 - p.xm1, p.ym2 - p.ym1);
+    }
+    double xmin = std::numeric_limits<double>::max(), xmax = -xmin, ymin = xmin, ymax = -xmin;
+    const std::int32_t n = std::min<std::int32_t>(d.kkn, static_cast<std::int32_t>(d.knotenx.size()) - 1);
+    for (std::int32_t k = 1; k <= n; ++k) {
+        xmin = std::min(xmin, d.knotenx[static_cast<std::size_t>(k)]);
+        xmax = std::max(xmax, d.knotenx[static_cast<std::size_t>(k)]);
+        ymin = std::min(ymin, d.knoteny[static_cast<std::size_t>(k)]);
+        ymax = std::max(ymax, d.knoteny[static_cast<std::size_t>(k)]);
+    }
+    if (n < 1) {
+        xmin = ymin = 0;
+        xmax = ymax = 1;
+    }
+    if (plananschluss.zeichnungausdehnung) {
+        plananschluss.zeichnungausdehnung(xmin, xmax, ymin, ymax);
+    }
+    const double dx = xmax - xmin, dy = ymax - ymin;
+    xmin -= 0.05 * dx;
+    xmax += 0.05 * dx;
+    ymin -= 0.05 * dy;
+    ymax += 0.05 * dy;
+    blattfensterberechnen();
+    const double v = (p.xp2 - p.xp1) / (p.yp2 - p.yp1);
+    const double breite = xmax - xmin, hoehe = ymax - ymin;
+    if (hoehe > 0 && v >= breite / hoehe) {
+        const double mitte = (xmin + xmax) / 2;
+        xmin = mitte - v * hoehe / 2;
+        xmax = mitte + v * hoehe / 2;
+    } else if (v > 0) {
+        const double mitte = (ymin + ymax) / 2;
+        ymin = mitte - breite / v / 2;
+        ymax = mitte + breite / v / 2;
+    }
+    p.xm1 = xmin;
+    p.xm2 = xmax;
+    p.ym1 = ymin;
+    p.ym2 = ymax;
+    if (plananschluss.zeichnunggroessenachher) {
+        plananschluss.zeichnunggroessenachher(p.xm2 - p.xm1, p.ym2 - p.ym1, false);
+    }
+}
+
+void standardstifte() {
+    struct rstift {
+        int nr;
+        std::uint8_t r, g, b;
+        float breite;
+    };
+    constexpr rstift stifte[] = {
+        {1, 0, 0, 0, 0.2f},     {2, 0, 0, 255, 0.2f},   {3, 255, 0, 0, 0.2f},  {4, 0, 255, 0, 0.2f},
+        {5, 255, 0, 255, 0.2f}, {6, 200, 60, 170, 0.2f}, {7, 255, 0, 0, 0.2f},  {8, 0, 0, 255, 0.2f},
+        {9, 255, 0, 0, 0.2f},   {10, 0, 0, 255, 0.2f},  {11, 0, 0, 255, 0.2f}, {12, 0, 255, 0, 0.5f},
+        {13, 0, 0, 255, 0.5f},  {14, 255, 0, 0, 0.5f}};
+    for (const auto& s : stifte) {
+        if (auto* e = stifteintrag(s.nr)) {
+            *e = {s.breite, s.r, s.g, s.b};
+        }
+    }
+}
+
+namespace {
+
+inline std::int32_t eknoten(std::int32_t e, int k) {
+    return ergebnisdaten.elementknoten[static_cast<std::size_t>(3 * e - 3 + k)];
+}
+inline double kx(std::int32_t k) { return ergebnisdaten.knotenx[static_cast<std::size_t>(k)]; }
+inline double ky(std::int32_t k) { return ergebnisdaten.knoteny[static_cast<std::size_t>(k)]; }
+
+rcolor_ext bodenfarbe(std::int32_t boden) {
+    if (plananschluss.bodenfarbe) {
+        return plananschluss.bodenfarbe(boden);
+    }
+    if (const auto* f = farbeintrag(boden)) {
+        return *f;
+    }
+    return {255, 255, 255};
+}
+
+// The plotting layer for number labels, once per routine.
+void nummerninit(int stift) {
+    planzeichnungsinit(true);
+    auto& p = plan;
+    map(p.xm1, p.xm2, p.ym1, p.ym2);
+    pspace(p.xp1, p.xp2, p.yp1, p.yp2);
+    ctrmag(p.schriftgroesserest);
+    cspace(p.xp1, p.xp2, p.yp1, p.yp2);
+    ctrmag(p.schriftgroesseelementnummern);
+    if (p.netzfarbig != 5) {
+        setzestift(stift);
+    }
+}
+
+}  // namespace
+
+bool netzkantenzeichnen() {
+    const auto& d = ergebnisdaten;
+    for (std::int32_t e = 1; e <= d.kel; ++e) {
+        if (rechtemaustasteabbruch()) {
+            return false;
+        }
+        const std::int32_t a = eknoten(e, 1), b = eknoten(e, 2), c = eknoten(e, 3);
+        positn(kx(a), ky(a));
+        join(kx(b), ky(b));
+        join(kx(c), ky(c));
+        join(kx(a), ky(a));
+    }
+    return true;
+}
+
+void bodenfarbenzeichnen(bool ohnekanten) {
+    const auto& d = ergebnisdaten;
+    if (plan.netzfarbig == 5) {
+        if (plananschluss.bodenfarbeninit) {
+            plananschluss.bodenfarbeninit();
+        }
+        auto puffer = std::make_unique<tfillpoly>();   // one buffer for the whole fill
+        tfillpoly& poly = *puffer;
+        auto& eintrag = geraetezustand.farbtabelle[farbanzahl - 1];
+        for (std::int32_t e = 1; e <= d.kel; ++e) {
+            if (rechtemaustasteabbruch()) {
+                return;
+            }
+            eintrag = bodenfarbe(d.elementboden[static_cast<std::size_t>(e)]);
+            initpoly(poly);
+            for (int k : {1, 2, 3, 1}) {
+                addpoly(poly, kx(eknoten(e, k)), ky(eknoten(e, k)));
+            }
+            fuellepoly(poly, farbanzahl);
+        }
+    }
+    if (!ohnekanten) {
+        (void)netzkantenzeichnen();
+    }
+}
+
+void elementnummernzeichnen(int stift) {
+    const auto& d = ergebnisdaten;
+    nummerninit(stift);
+    for (std::int32_t e = 1; e <= d.kel; ++e) {
+        const std::int32_t a = eknoten(e, 1), b = eknoten(e, 2), c = eknoten(e, 3);
+        ganzzahlmittexy(e, (kx(a) + kx(b) + kx(c)) / 3, (ky(a) + ky(b) + ky(c)) / 3);
+    }
+    schriftzuruecksetzen();
+}
+
+void bodennummernzeichnen(int stift) {
+    const auto& d = ergebnisdaten;
+    nummerninit(stift);
+    for (std::int32_t e = 1; e <= d.kel; ++e) {
+        const std::int32_t a = eknoten(e, 1), b = eknoten(e, 2), c = eknoten(e, 3);
+        ganzzahlmittexy(d.elementboden[static_cast<std::size_t>(e)], (kx(a) + kx(b) + kx(c)) / 3,
+                        (ky(a) + ky(b) + ky(c)) / 3);
+    }
+    schriftzuruecksetzen();
+}
+
+void knotennummernzeichnen(int stift) {
+    const auto& d = ergebnisdaten;
+    nummerninit(stift);
+    for (std::int32_t k = 1; k <= d.kkn; ++k) {
+        ganzzahlmittexy(k, kx(k), ky(k));
+    }
+    schriftzuruecksetzen();
+}
+
+void schriftzuruecksetzen() {
+    setzestift(1);
+    cspace(0, 10, 0, 10);
+    ctrmag(plan.schriftgroesseachsen);
+    ctrori(0);
+}
+
+void netzbildzeichnen() {
+    const auto& p = plan;
+    bodenfarbenzeichnen(false);
+    if (p.netzknotennummern == 5) {
+        knotennummernzeichnen(7);
+    }
+    const int stift = p.netzknotennummern == 5 ? 6 : 7;
+    if (p.netzelementnummern == 5) {
+        elementnummernzeichnen(stift);
+    }
+    if (p.netzbodennummern == 5) {
+        bodennummernzeichnen(stift);
+    }
+    schriftzuruecksetzen();
+}
+
+bool netzeinstellungendialog() {
+    auto& p = plan;
+    tdiazuvo& d = hauptdialog;
+    d.init(geraetezustand.ansichtfenster, "Einstellungen FE-Netz", 0);
+    d.add(0, 0, "Form der FE-Netz-Darstellung", 1, 0);
+    const int farbig = d.add(8, 30, "&farbig          ", tdiazuvo::setze56(p.netzfarbig == 5), 0);
+    const int knoten = d.add(8, 56, "mit &Knoten-Nr.  ", tdiazuvo::setze56(p.netzknotennummern == 5), 0);
+    const int element = d.add(8, 82, "mit &Element-Nr. ", tdiazuvo::setze56(p.netzelementnummern == 5), 0);
+    const int boden = d.add(8, 108, "mit &Boden-Nr.", tdiazuvo::setze56(p.netzbodennummern == 5), 0);
+    d.verknoder(element, boden);
+    const int ok = d.add(0, 150, "&OK           ", 8, 0);
+    const int abbruch = d.add(130, 150, "&Abbruch      ", 7, 0);
+    const int zeigen = d.add(260, 150, "&Netz darstellen", 9, 0);
+    const int knopf = d.doit(false);
+    if (knopf != ok && knopf != zeigen) {
+        (void)abbruch;
+        return false;
+    }
+    p.netzfarbig = d.getbool56(farbig);
+    p.netzknotennummern = d.getbool56(knoten);
+    p.netzelementnummern = d.getbool56(element);
+    p.netzbodennummern = d.getbool56(boden);
+    if (p.netzelementnummern == 5 && p.netzbodennummern == 5) {
+        p.netzbodennummern = 6;                // the two numbers exclude each other
+    }
+    if (knopf == zeigen) {
+        ergebnisdaten.darstellungsmodus = 1;
+    }
+    return true;
+}
+
+bool schriftgroessendialog() {
+    auto& p = plan;
+    double* groessen[6] = {&p.schriftgroesseachsen,           &p.schriftgroesseelementnummern,
+                           &p.schriftgroessestromlinien,      &p.schriftgroesseganglinienschnitt,
+                           &p.schriftgroessewassermengen,     &p.schriftgroesserest};
+    const char* namen[6] = {"Achsen", "Elementnummern", "Stromlinien", "Ganglinien/Schnitt", "Wassermengen", "Rest"};
+    tdiazuvo& d = hauptdialog;
+    d.init(geraetezustand.ansichtfenster, "Schriftgrößen in mm", 0);
+    int felder[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        d.add(0, 30 * i, namen[i], 1, 0);
+        felder[i] = d.add(180, 30 * i, zahltext(*groessen[i] / 10, 5, 1), 3, 1);
+    }
+    const int ok = d.add(0, 200, "&OK      ", 8, 0);
+    d.add(130, 200, "&Abbruch ", 7, 0);
+    if (d.doit(false) != ok) {
+        return false;
+    }
+    for (int i = 0; i < 6; ++i) {
+        double w = *groessen[i] / 10;
+        d.getdoub(felder[i], w);
+        *groessen[i] = w * 10;
+    }
+    if (plananschluss.neuzeichnen) {
+        plananschluss.neuzeichnen();
+    }
+    return true;
+}
+
+bool potentialbezeichnungdialog() {
+    tdiazuvo& d = hauptdialog;
+    d.init(geraetezustand.ansichtfenster, "Bezeichung Potential / Wasserstand", 0);
+    const std::string text = std::string("Begriff ") + "\"" + "Wasserstand" + "\"" + " anstelle von " + "\"" +
+                             "Potential" + "\"";
+    const int kreuz = d.add(8, 30, text, tdiazuvo::setze56(titelangaben.wasserstandbegriff == 5), 0);
+    d.addumrahmung(0, 30, 50, 30, "Bezeichung Potential / Wasserstand in Grafiken", 0);
+    const int ok = d.add(0, 90, "&OK      ", 8, 0);
+    d.add(130, 90, "&Abbruch ", 7, 0);
+    if (d.doit(false) != ok) {
+        return false;
+    }
+    titelangaben.wasserstandbegriff = d.getbool56(kreuz);
+    if (plananschluss.neuzeichnen) {
+        plananschluss.neuzeichnen();
+    }
+    return true;
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "base/farbe.h"
+
+// The plan: where the picture of the mesh stands on the sheet (page
+// window), which part of the world it shows (world window), the set-up of
+// the plotting layer for a plan picture, the default pens, and the base
+// pictures (mesh edges, soil fill, numbers) with their settings dialogs.
+
+struct rplan {
+    // Sheet [mm].
+    double blatthoehe = 297, blattbreite = 420;
+    double randlinks = 25, randrechts = 8, randunten = 8, randoben = 8;
+    double plotrandlinks = 25, plotrandrechts = 25, plotrandoben = 25, plotrandunten = 15;
+    double bezugshoehe = 297, blattfaktor = 1.0;
+    std::int32_t schneidkanten = 5, blattraender = 5;
+
+    // Page window (fractions of the sheet height) and world window [m].
+    double xp1 = 0, xp2 = 1, yp1 = 0, yp2 = 1;
+    double xm1 = 0, xm2 = 1, ym1 = 0, ym2 = 1;
+    double massstabx = 1, massstaby = 1;       // scale of the world window, fetched by planzeichnungsinit
+
+    // Output.
+    std::string planausgabename;
+    std::int32_t planausgabegeraet = 0;
+    std::int32_t windowsschrift = 5;
+
+    // Mesh picture switches.
+    std::int32_t netzfarbig = 5, netzknotennummern = 6, netzelementnummern = 6, netzbodennummern = 6;
+
+    // Text sizes, tenths of a millimetre.
+    double schriftgroesseachsen = 25, schriftgroesserest = 25, schriftgroessestromlinien = 15;
+    double schriftgroesseelementnummern = 25, schriftgroesseganglinienschnitt = 25, schriftgroessewassermengen = 20;
+};
+extern rplan plan;                             // the one instance
+inline void planzuruecksetzen() { plan = {}; }
+
+// What the plan needs of components built elsewhere (soil legend, main
+// drawing, DXF writer, view). Null members do nothing; the soil colour
+// defaults to the colour-table entry of the soil number.
+struct rplananschluss {
+    void (*bodenfarbeninit)() = nullptr;
+    rcolor_ext (*bodenfarbe)(std::int32_t boden) = nullptr;
+    void (*dxfwerte)(double x1, double y1, double x2, double y2, double xp1, double yp1, double xp2, double yp2,
+                     double blatthoehe) = nullptr;
+    void (*zeichnunggroessevorher)(double breite, double hoehe) = nullptr;
+    void (*zeichnunggroessenachher)(double breite, double hoehe, bool mausrad) = nullptr;
+    void (*zeichnungausdehnung)(double& xmin, double& xmax, double& ymin, double& ymax) = nullptr;
+    void (*neuzeichnen)() = nullptr;
+};
+extern rplananschluss plananschluss;
+
+void blattfensterberechnen();
+void blattfenstergrundberechnen();
+void planzeichnungsinit(bool rahmen);
+void weltfensterberechnen();
+void standardstifte();
+[[nodiscard]] bool netzkantenzeichnen();
+void bodenfarbenzeichnen(bool ohnekanten);
+void elementnummernzeichnen(int stift);
+void bodennummernzeichnen(int stift);
+void knotennummernzeichnen(int stift);
+void schriftzuruecksetzen();
+// The mesh picture: soil fill with edges and the numbers the switches ask for.
+void netzbildzeichnen();
+
+bool netzeinstellungendialog();
+bool schriftgroessendialog();
+bool potentialbezeichnungdialog();
