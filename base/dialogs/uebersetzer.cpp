@@ -288,8 +288,10 @@ bool ttranslate::tabelleeinlesen(const std::string& datei, rtabelle t) {
     }
     paaresortieren(t.deutsch, t.fremd);
     t.index.erstes.clear();
+    t.index.laengen.resize(t.deutsch.size());
     for (size_t k = 0; k < t.deutsch.size(); ++k) {
         t.index.erstes.emplace(t.deutsch[k], k);
+        t.index.laengen[k] = textlaenge(t.deutsch[k]);
     }
     return true;
 }
@@ -419,7 +421,7 @@ std::string ttranslate::uebersetzen(std::string_view s, int anz_c_sub, int werbi
         std::string ergebnis = text;
         for (size_t k = 0; k < d->size(); ++k) {
             const std::string& deutschertext = (*d)[k];
-            if (textlaenge(deutschertext) < anz_c_sub) {
+            if (index->laengen[k] < anz_c_sub) {
                 continue;
             }
             const size_t p = rest.find(deutschertext);

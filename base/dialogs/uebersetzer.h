@@ -108,6 +108,7 @@ private:
     struct rpaarindex {
         std::unordered_set<std::string> paare;                // German + '\0' + foreign
         std::unordered_map<std::string, size_t> erstes;       // German text -> first position
+        std::vector<int> laengen;                             // textlaenge of each German text
     };
     struct rtabelle {
         std::vector<std::string>& deutsch;

@@ -1,0 +1,76 @@
+// The translator at the size of a full table set: reading and ordering the
+// tables, the exact lookup done for every dialog text, and the part-text
+// replacement that scans the whole table for every picture text.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "base/dialogs/uebersetzer.h"
+#include "platform/headless/dateisystem.h"
+#include "platform/plattform.h"
+
+namespace {
+
+constexpr int paaranzahl = 6000;
+
+std::string deutschertext(int i) {
+    // Lengths 3 to 62 as in real dialogs, many of them equal.
+    return "Text" + std::string(static_cast<size_t>(i % 59), 'x') + std::to_string(i);
+}
+
+// Writes the table once and installs the platform the reader needs.
+const std::string& ordner() {
+    static theadlessdateisystem dateisystem;
+    static std::string o;
+    if (o.empty()) {
+        plattform.dateisystem = &dateisystem;
+        const std::filesystem::path p = std::filesystem::temp_directory_path() / "kruv_bench_uebersetzer";
+        std::filesystem::create_directories(p);
+        std::string inhalt;
+        for (int i = 0; i < paaranzahl; ++i) {
+            inhalt += "D:" + deutschertext(i) + "\r\nF:text " + std::to_string(i) + "\r\n";
+        }
+        std::FILE* f = std::fopen((p / "KRUV.qor").string().c_str(), "wb");
+        if (f == nullptr) {
+            std::exit(1);
+        }
+        std::fwrite(inhalt.data(), 1, inhalt.size(), f);
+        std::fclose(f);
+        o = p.string() + static_cast<char>(std::filesystem::path::preferred_separator);
+    }
+    return o;
+}
+
+void BM_tabellelesen(benchmark::State& state) {
+    const std::string& o = ordner();
+    for (auto _ : state) {
+        tabellendateien.clear();
+        ttranslate u("KRUV", {o, "", ""});
+        benchmark::DoNotOptimize(u.deutsch.size());
+    }
+}
+BENCHMARK(BM_tabellelesen)->Unit(benchmark::kMillisecond);
+
+void BM_dialogtext(benchmark::State& state) {
+    ttranslate u("KRUV", {ordner(), "", ""});
+    const std::string text = deutschertext(4711);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(u.uebersetzen(text, 0, 2));
+    }
+}
+BENCHMARK(BM_dialogtext);
+
+void BM_graphiktextteiltexte(benchmark::State& state) {
+    ttranslate u("KRUV", {ordner(), "", ""});
+    const std::string text = "Knoten 12: " + deutschertext(17) + " = 3.5 m";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(u.uebersetzen(text, 5, 1));
+    }
+}
+BENCHMARK(BM_graphiktextteiltexte)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
