@@ -1,0 +1,994 @@
+#include "results/glatt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
+
+#include "base/dialogs/diazuvo.h"
+#include "base/geraet.h"
+#include "base/zahltext.h"
+#include "base/zuletzt.h"
+#include "graphics/formen.h"
+#include "graphics/plot.h"
+#include "graphics/text.h"
+#include "results/bezier.h"
+#include "results/ergebnisdaten.h"
+#include "results/plan.h"
+
+namespace {
+
+// Levels beyond this count are refused at drawing time (the dialog allows 10001).
+constexpr std::int64_t maxlinienzahl = 1000000;
+// Entries of the per-level triangle lists built at one time.
+constexpr std::int64_t maxfacheintraege = 4000000;
+constexpr int kettenmitte = bezpunkte + 2;
+
+}  // namespace
+
+tkrig::tkrig() : kx_(2 * kettenmitte + 2), ky_(2 * kettenmitte + 2) {
+    stueckeleeren();
+}
+
+void tkrig::stueckeleeren() {
+    anzstuecke = 0;
+    for (auto* v : {&xf1, &yf1, &xf2, &yf2}) {
+        v->assign(1, 0.0);
+    }
+    isort.assign(1, 0);
+    byt.assign(1, 0);
+}
+
+void tkrig::getisoaminmaxbstd(double& myminh, double& mymaxh, double& myabstdh) {
+    const double f = mymaxh >= 0.001 ? 1.0 : 1000.0;
+    double mn = myminh * f, mx = mymaxh * f;
+    double schritt = (mx - mn) / 7;
+    if (schritt > 0 && std::isfinite(schritt)) {
+        // Two significant digits, then the leading digit to 1, 2 or 5.
+        int e = static_cast<int>(std::floor(std::log10(schritt)));
+        double m = schritt / std::pow(10.0, e);
+        m = std::nearbyint(m * 10) / 10;
+        if (m >= 10) {
+            m /= 10;
+            ++e;
+        }
+        if (m < 1) {
+            m *= 10;
+            --e;
+        }
+        const int d = static_cast<int>(std::trunc(m));
+        const int neu = d <= 1 ? 1 : (d <= 5 ? 2 : 5);
+        double gelesen = 0;
+        if (textzuzahl(ganzzahltext(neu, 1) + "E" + ganzzahltext(e, 1), gelesen, true)) {
+            schritt = gelesen;
+        } else {
+            schritt = neu * std::pow(10.0, e);
+        }
+    }
+    if (!(schritt > 1.0 / 32767)) {
+        schritt = 1;
+    }
+    const double r = std::nearbyint(mn / schritt);
+    mn = (r - 1) * schritt + schritt;
+    myminh = mn / f;
+    mymaxh = mx / f;
+    myabstdh = schritt / f;
+}
+
+std::string tkrig::isowerttext(double v) {
+    if (v == 0 || (v > 1 && v < 20000)) {
+        return zahltext(v, 10, 3);
+    }
+    if (v > 0.01 && v <= 1) {
+        return zahltext(v, 10, 4);
+    }
+    if (v > 0.001 && v <= 0.01) {
+        return zahltext(v, 10, 5);
+    }
+    return zahltext(v, 10, 0);
+}
+
+std::string tkrig::isotext(double hl) const {
+    if (aaaaws > 0) {
+        return zahltext(hl, 1, aaaaws);
+    }
+    if (aaaaws == 0) {
+        return werttext(hl, 0, 0);
+    }
+    return exponenttext(hl, -aaaaws);
+}
+
+bool tkrig::initsmoothisolinienachladen(std::int32_t nsicker, bool /*fuerisoprogramm*/, const risoeinstellungen& e,
+                                        std::int32_t newkel, std::int32_t newkkn, const std::int32_t* pinz,
+                                        const double* px_, const double* py_, const double* pz_, const double* pot_,
+                                        const std::int32_t* boa_, double nmx, double nmy,
+                                        const std::string& newwertname) {
+    sicker = nsicker;
+    isoverfahren = std::clamp(e.isoverfahren, 0, 2);
+    zwstuetz = std::clamp(e.zwstuetz, 0, 3);
+    mitnetzrahmen = e.mitnetzrahmen;
+    mitdreieck = e.mitdreieck;
+    mitachsen = e.mitachsen;
+    mitbrunnen = e.mitbrunnen;
+    isomit_werten = e.isomit_werten;
+    mitschrift = e.mitschrift;
+    zweimalschrift = e.zweimalschrift;
+    isoschriftnachunten = e.isoschriftnachunten;
+    ipeniso = e.ipeniso;
+    imagbrun = e.imagbrun;
+    kel = newkel;
+    kkn = newkkn;
+    inzdreid = pinz;
+    x_ = px_;
+    y_ = py_;
+    z_ = pz_;
+    potdreidee = pot_;
+    boa = boa_;
+    mx = nmx;
+    my = nmy;
+    wertname = newwertname;
+    return true;
+}
+
+bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoeinstellungen& e, std::int32_t newkel,
+                               std::int32_t newkkn, const std::int32_t* pinz, const double* px_, const double* py_,
+                               const double* pz_, const double* pot_, const std::int32_t* boa_, double maxpotalt,
+                               double minpotalt, double abstdpotalt, double nmx, double nmy, double& min,
+                               double& max, double& abstd, const std::string& newwertname) {
+    initsmoothisolinienachladen(nsicker, fuerisoprogramm, e, newkel, newkkn, pinz, px_, py_, pz_, pot_, boa_, nmx,
+                                nmy, newwertname);
+    double vmin = min, vmax = max, vabstd = abstd;
+    bool geaendert = false;
+    for (;;) {
+        tdiazuvo& d = hauptdialog;
+        d.init(geraetezustand.ansichtfenster, "Isolinien:  " + wertname, 1);
+        d.add(8, 30, "Minimalwert:", 1, 0);
+        const int fmin = d.add(140, 30, isowerttext(vmin), 3, 1);
+        d.add(8, 56, "Maximalwert:", 1, 0);
+        const int fmax = d.add(140, 56, isowerttext(vmax), 3, 1);
+        const int minmax = mitminmaxbestimmen ? d.add(280, 56, "Min/Max", 9, 0) : -1;
+        d.add(8, 82, "Abstand:", 1, 0);
+        const int fabst = d.add(140, 82, isowerttext(vabstd), 3, 1);
+        d.addumrahmung(0, 30, 44, 82, "Isolinienwerte", 0);
+        d.add(8, 140, "Verfahren:", 1, 0);
+        const int verf = d.addcombo(140, 140, "nicht ausrunden|Verfahren 1|Verfahren 2|", 160, 200, isoverfahren + 1, 0);
+        const int intenstext = d.add(8, 166, "Intensität:", 1, 0);
+        const int intens = d.addcombo(140, 166, "stark|mittel|schwach|sehr schwach|", 160, 200, zwstuetz + 1, 0);
+        d.setzeaktiv(intenstext, isoverfahren > 0);
+        d.setzeaktiv(intens, isoverfahren > 0);
+        d.swapaktivlistcombo(verf, 2, 3, intenstext);
+        d.swapaktivlistcombo(verf, 2, 3, intens);
+        d.addumrahmung(0, 140, 44, 166, "Ausrundung", 0);
+        int y = 210;
+        const int strichel = mitstrichel == 5 ? d.add(8, y, "&Strichelung einstellen", 9, 0) : -1;
+        const int weitere = d.add(200, y, "&weitere Einstellungen ", 9, 0);
+        y += 30;
+        int boden = -1, unges = -1;
+        if (bodenfarbeistinit) {
+            boden = d.add(8, y, schaltertext + " hinterlegen", tdiazuvo::setze56(mitbodenfarbenhinterlegen == 5), 0);
+            y += 26;
+        }
+        if (sicker == 1) {
+            unges = d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(ungesaettigt == 5), 0);
+            y += 26;
+        }
+        const int ok = d.add(0, y + 10, "&OK        ", 8, 0);
+        const int abbruch = d.add(130, y + 10, "&Abbruch   ", 7, 0);
+        const int alte = d.add(260, y + 10, "A&lte Werte", 9, 0);
+        const int knopf = d.doit(false);
+        if (knopf == abbruch || knopf <= 0 ||
+            (knopf != ok && knopf != minmax && knopf != strichel && knopf != weitere && knopf != alte)) {
+            return false;
+        }
+        if (knopf == minmax) {
+            if (kel >= 1 && inzdreid != nullptr && potdreidee != nullptr) {
+                vmin = vmax = potdreidee[knoten(1, 1)];
+                for (std::int32_t el = 1; el <= kel; ++el) {
+                    for (int k = 1; k <= 3; ++k) {
+                        vmin = std::min(vmin, potdreidee[knoten(el, k)]);
+                        vmax = std::max(vmax, potdreidee[knoten(el, k)]);
+                    }
+                }
+                if (vmax == vmin) {
+                    vmax = vmin + 1e-4;
+                }
+                getisoaminmaxbstd(vmin, vmax, vabstd);
+                geaendert = true;
+            }
+            continue;
+        }
+        for (auto [feld, wert] : {std::pair{fmin, &vmin}, std::pair{fmax, &vmax}, std::pair{fabst, &vabstd}}) {
+            double neu = 0;
+            if (!textzuzahl(d.gettxt(feld), neu, true)) {
+                neu = 0;
+            }
+            if (d.gettxt(feld) != isowerttext(*wert) && neu != *wert) {
+                *wert = neu;
+                geaendert = true;
+            }
+        }
+        if (knopf == strichel) {
+            editstrichelung();
+            continue;
+        }
+        if (knopf == alte) {
+            vmin = minpotalt;
+            vmax = maxpotalt;
+            vabstd = abstdpotalt;
+            continue;
+        }
+        if (knopf == weitere) {
+            std::int32_t r = mitnetzrahmen, dr = mitdreieck, s = mitschrift, z = zweimalschrift,
+                         u = isoschriftnachunten, p = ipeniso;
+            double g = imagbrun;
+            simpsmoothisolinieneinstellen(r, dr, s, z, u, p, g);
+            continue;
+        }
+        // OK.
+        if (sicker == 1 && unges > 0) {
+            ungesaettigt = d.getbool56(unges);
+        }
+        if (!(vabstd > 0) || !(vmax >= vmin) || (vmax - vmin) / vabstd > 10000) {
+            ergebnisumgebung->meldung("Fehler", "Fehlerhafte Eingabe !!|", "  OK  |");
+            return false;
+        }
+        isoverfahren = std::clamp(d.getlistcombosel(verf) - 1, 0, 2);
+        if (d.nristaktiv(intens)) {
+            zwstuetz = d.getlistcombosel(intens) - 1;
+        }
+        mitbodenfarbenhinterlegen = boden > 0 ? d.getbool56(boden) : 6;
+        zwstuetz = std::clamp(zwstuetz, 0, 3);
+        if (geaendert) {
+            std::int32_t j = 0;
+            for (double h = vmin; h <= vmax && j <= 10001; h += vabstd) {
+                ++j;
+            }
+            std::string text = j == 0   ? std::string("Es wird keine Linie gezeichnet |")
+                               : j == 1 ? std::string("Es wird eine Linie gezeichnet |")
+                                        : "Es werden " + ganzzahltext(j, 1) + " Linien gezeichnet |";
+            const int antwort = ergebnisumgebung->meldung("Bestätigen", text, "   OK   | ändern | Abbruch |");
+            if (antwort == 2) {
+                continue;
+            }
+            if (antwort != 1) {
+                return false;
+            }
+        }
+        e.isoverfahren = isoverfahren;
+        e.zwstuetz = zwstuetz;
+        e.mitnetzrahmen = mitnetzrahmen;
+        e.mitdreieck = mitdreieck;
+        e.mitachsen = mitachsen;
+        e.mitbrunnen = mitbrunnen;
+        e.isomit_werten = isomit_werten;
+        e.imagbrun = imagbrun;
+        e.mitschrift = mitschrift;
+        e.zweimalschrift = zweimalschrift;
+        e.isoschriftnachunten = isoschriftnachunten;
+        min = vmin;
+        max = vmax;
+        abstd = vabstd;
+        return true;
+    }
+}
+
+bool tkrig::simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int32_t& nmitdreieck,
+                                          std::int32_t& nmitschrift, std::int32_t& nzweimalschrift,
+                                          std::int32_t& nisoschriftnachunten, std::int32_t& nipeniso,
+                                          double& nimagbrun) {
+    mitnetzrahmen = nmitnetzrahmen;
+    mitdreieck = nmitdreieck;
+    mitschrift = nmitschrift;
+    zweimalschrift = nzweimalschrift;
+    isoschriftnachunten = nisoschriftnachunten;
+    ipeniso = nipeniso;
+    imagbrun = nimagbrun;
+    tdiazuvo& d = hauptdialog;
+    d.init(geraetezustand.ansichtfenster, "Einstellungen", 0);
+    const int r = d.add(8, 0, "S&ystemränder ", tdiazuvo::setze56(mitnetzrahmen == 5), 0);
+    const int dr = d.add(8, 26, "Dreiecksnetz &eintragen      ", tdiazuvo::setze56(mitdreieck == 5), 0);
+    const int s = d.add(8, 52, "&Isolinien beschriften      ", tdiazuvo::setze56(mitschrift == 5), 0);
+    const int z = d.add(8, 78, "Isolinien &2-mal beschriften", tdiazuvo::setze56(zweimalschrift == 5), 0);
+    const int u = d.add(8, 104, "Isobeschriftung nach unten  ", tdiazuvo::setze56(isoschriftnachunten == 5), 0);
+    d.add(8, 140, "Ausgabeformat der Isolinienbeschriftung ", 1, 0);
+    d.add(8, 166, "Anzahl Stellen nach dem Komma =", 1, 0);
+    const int format = d.add(300, 166, ganzzahltext(aaaaws, 1), 2, 1);
+    d.add(8, 192, " > 0 ==> reelle Zahl", 1, 0);
+    d.add(8, 218, " = 0 ==> ganze Zahl", 1, 0);
+    d.add(8, 244, " < 0 ==> Zahl im F-Format", 1, 0);
+    d.add(8, 280, "Schriftgröße Isolinien [mm]", 1, 0);
+    const int groesse = d.add(300, 280, zahltext(imagbrun / 10, 1, 1), 3, 1);
+    const int ok = d.add(0, 320, "&OK       ", 8, 0);
+    d.add(160, 320, "&Abbruch  ", 7, 0);
+    if (d.doit(false) != ok) {
+        return false;
+    }
+    mitnetzrahmen = d.getbool56(r);
+    mitdreieck = d.getbool56(dr);
+    mitschrift = d.getbool56(s);
+    zweimalschrift = d.getbool56(z);
+    isoschriftnachunten = d.getbool56(u);
+    std::int32_t a = 0;
+    if (!textzuganzzahl(d.gettxt(format), a, true)) {
+        a = 0;
+    }
+    aaaaws = a;
+    double g = 0;
+    if (!textzuzahl(d.gettxt(groesse), g, true)) {
+        g = 0;
+    }
+    imagbrun = std::min(g * 10, 60.0);
+    nmitnetzrahmen = mitnetzrahmen;
+    nmitdreieck = mitdreieck;
+    nmitschrift = mitschrift;
+    nzweimalschrift = zweimalschrift;
+    nisoschriftnachunten = isoschriftnachunten;
+    nipeniso = ipeniso;
+    nimagbrun = imagbrun;
+    return true;
+}
+
+bool tkrig::fehlergrenze() {
+    ergebnisumgebung->meldung("Fehler", "Ausrundungsfaktor verkleinern !!|", "  OK  |");
+    zuvielestuecke = true;
+    return false;
+}
+
+// The piece arrays grow without a fixed limit, so no level is cut short;
+// only memory running out ends the picture, and the user is told.
+bool tkrig::bezline(double x1, double y1, double x2, double y2, std::int32_t i1, std::int32_t i2) {
+    try {
+        xf1.push_back(x1);
+        yf1.push_back(y1);
+        xf2.push_back(x2);
+        yf2.push_back(y2);
+        const auto a = static_cast<std::uint32_t>(std::min(i1, i2));
+        const auto b = static_cast<std::uint32_t>(std::max(i1, i2));
+        isort.push_back(static_cast<std::int32_t>(a * 32768u + b));   // wraps like 32-bit arithmetic
+        byt.push_back(1);
+    } catch (const std::bad_alloc&) {
+        const auto n = static_cast<std::size_t>(anzstuecke) + 1;
+        for (auto* v : {&xf1, &yf1, &xf2, &yf2}) {
+            v->resize(n);
+        }
+        isort.resize(n);
+        byt.resize(n);
+        return fehlergrenze();
+    }
+    ++anzstuecke;
+    return true;
+}
+
+bool tkrig::isoabfrage(double h1, double h2, double h3, double x1, double x2, double x3, double y1, double y2,
+                       double y3, double z1, double z2, double z3, double hl, bool sickerlinie, std::int32_t i1,
+                       std::int32_t i2, std::int32_t i3) {
+    int zyklisch = 1;
+    auto tausch = [&](double& ha, double& hb, double& xa, double& xb, double& ya, double& yb, double& za, double& zb,
+                      std::int32_t& ia, std::int32_t& ib) {
+        if (hb > ha) {
+            std::swap(ha, hb);
+            std::swap(xa, xb);
+            std::swap(ya, yb);
+            std::swap(za, zb);
+            std::swap(ia, ib);
+            zyklisch = -zyklisch;
+        }
+    };
+    tausch(h1, h2, x1, x2, y1, y2, z1, z2, i1, i2);
+    tausch(h1, h3, x1, x3, y1, y3, z1, z3, i1, i3);
+    tausch(h2, h3, x2, x3, y2, y3, z2, z3, i2, i3);
+    return isozeichnen(h1, h2, h3, x1, x2, x3, y1, y2, y3, z1, z2, z3, hl, sickerlinie, i1, i2, i3, zyklisch);
+}
+
+bool tkrig::isozeichnen(double h1, double h2, double h3, double x1, double x2, double x3, double y1, double y2,
+                        double y3, double z1, double z2, double z3, double hl, bool sickerlinie, std::int32_t i1,
+                        std::int32_t i2, std::int32_t i3, int zyklisch) {
+    if (h3 >= hl || h1 <= hl) {
+        return true;
+    }
+    // Each crossing is interpolated from the lower end of its edge, so
+    // neighbouring triangles give bit-identical points.
+    const double ta = (hl - h3) / (h1 - h3);
+    const double ax = x3 + (x1 - x3) * ta, ay = y3 + (y1 - y3) * ta, az = z3 + (z1 - z3) * ta;
+    const std::int32_t acode = i2;
+    double bx = 0, by = 0, bz = 0;
+    std::int32_t bcode = 0;
+    if (h2 > hl) {
+        const double t = (hl - h3) / (h2 - h3);
+        bx = x3 + (x2 - x3) * t;
+        by = y3 + (y2 - y3) * t;
+        bz = z3 + (z2 - z3) * t;
+        bcode = i1;
+    } else {
+        const double t = (hl - h2) / (h1 - h2);
+        bx = x2 + (x1 - x2) * t;
+        by = y2 + (y1 - y2) * t;
+        bz = z2 + (z1 - z2) * t;
+        bcode = i3;
+    }
+    if (zuvielestuecke) {
+        return false;
+    }
+    double px = ax, py = ay, pz = az, qx = bx, qy = by, qz = bz;
+    if (zyklisch == 1) {
+        std::swap(px, qx);
+        std::swap(py, qy);
+        std::swap(pz, qz);
+    }
+    if (sicker != 0 && !sickerlinie && ungesaettigt != 5) {
+        double dp = hl - pz, dq = hl - qz;
+        if (dq > dp) {
+            std::swap(px, qx);
+            std::swap(py, qy);
+            std::swap(dp, dq);
+        }
+        if (dp >= 0 && dq >= 0) {
+            // whole piece
+        } else if (dp > 0 && dq < 0) {
+            const double f = dp / (dq - dp);
+            qx = px - f * (qx - px);
+            qy = py - f * (qy - py);
+        } else {
+            return true;
+        }
+    }
+    return bezline(px, py, qx, qy, acode, bcode);
+}
+
+void tkrig::reihenfolge1(std::int32_t anz) {
+    // Quicksort by key with the middle pivot; the smaller part recursively,
+    // the larger in the loop (the same result as sorting both recursively).
+    struct rbereich {
+        std::int32_t lo, hi;
+    };
+    std::vector<rbereich> stapel;
+    stapel.push_back({1, anz});
+    while (!stapel.empty()) {
+        auto [lo, hi] = stapel.back();
+        stapel.pop_back();
+        while (lo < hi) {
+            const std::int32_t pivot = isort[static_cast<std::size_t>((lo + hi) / 2)];
+            std::int32_t i = lo, j = hi;
+            do {
+                while (isort[static_cast<std::size_t>(i)] < pivot) {
+                    ++i;
+                }
+                while (isort[static_cast<std::size_t>(j)] > pivot) {
+                    --j;
+                }
+                if (i <= j) {
+                    const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
+                    std::swap(isort[a], isort[b]);
+                    std::swap(xf1[a], xf1[b]);
+                    std::swap(yf1[a], yf1[b]);
+                    std::swap(xf2[a], xf2[b]);
+                    std::swap(yf2[a], yf2[b]);
+                    ++i;
+                    --j;
+                }
+            } while (i <= j);
+            if (j - lo < hi - i) {
+                if (lo < j) {
+                    stapel.push_back({lo, j});
+                }
+                lo = i;
+            } else {
+                if (i < hi) {
+                    stapel.push_back({i, hi});
+                }
+                hi = j;
+            }
+        }
+    }
+}
+
+bool tkrig::gleich(double a, double b) const {
+    if (!(std::fabs(a - b) <= toleranz_)) {
+        return false;
+    }
+    return a == b || zahltext(a, 18, 0) == zahltext(b, 18, 0);
+}
+
+namespace {
+
+// Endpoints are found through a grid of cells as wide as the match
+// tolerance: two matching points lie in the same or in adjacent cells.
+struct rendpunkt {
+    std::uint64_t zelle;
+    std::int32_t stueck;
+};
+
+inline std::int64_t zellkoordinate(double v, double breite) {
+    const double z = std::floor(v / breite);
+    if (!(z > -4e18)) {
+        return static_cast<std::int64_t>(-4e18);
+    }
+    if (!(z < 4e18)) {
+        return static_cast<std::int64_t>(4e18);
+    }
+    return static_cast<std::int64_t>(z);
+}
+
+inline std::uint64_t zellschluessel(std::int64_t cx, std::int64_t cy) {
+    std::uint64_t h = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(cy);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return h;
+}
+
+}  // namespace
+
+bool tkrig::plotbezier(bool sickerlinie, double hl, double* w, double* b) {
+    const std::int32_t n = anzstuecke;
+    if (n == 0) {
+        return true;
+    }
+    reihenfolge1(n);
+    double groesste = 0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        groesste = std::max({groesste, std::fabs(xf1[k] - xf2[k]), std::fabs(yf1[k] - yf2[k])});
+    }
+    toleranz_ = 1e-5 * groesste;
+    const double breite = toleranz_ > 0 ? toleranz_ : 1.0;
+    std::vector<rendpunkt> enden;
+    enden.reserve(static_cast<std::size_t>(n) * 2);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        byt[k] = 1;
+        enden.push_back({zellschluessel(zellkoordinate(xf1[k], breite), zellkoordinate(yf1[k], breite)), i});
+        enden.push_back({zellschluessel(zellkoordinate(xf2[k], breite), zellkoordinate(yf2[k], breite)), i});
+    }
+    std::sort(enden.begin(), enden.end(), [](const rendpunkt& a, const rendpunkt& c) {
+        return a.zelle != c.zelle ? a.zelle < c.zelle : a.stueck < c.stueck;
+    });
+    auto kandidaten = [&](double x, double y, std::int32_t ab, std::int32_t& bester, auto&& passt) {
+        const std::int64_t cx = zellkoordinate(x, breite), cy = zellkoordinate(y, breite);
+        for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                const std::uint64_t z = zellschluessel(cx + dx, cy + dy);
+                auto it = std::lower_bound(enden.begin(), enden.end(), z,
+                                           [](const rendpunkt& e, std::uint64_t s) { return e.zelle < s; });
+                for (; it != enden.end() && it->zelle == z; ++it) {
+                    const std::int32_t s = it->stueck;
+                    if (s >= ab && s < bester && byt[static_cast<std::size_t>(s)] != 0 && passt(s)) {
+                        bester = s;
+                    }
+                }
+            }
+        }
+    };
+    std::int32_t naechstfrei = 1;
+    for (;;) {
+        while (naechstfrei <= n && byt[static_cast<std::size_t>(naechstfrei)] == 0) {
+            ++naechstfrei;
+        }
+        if (naechstfrei > n) {
+            break;
+        }
+        // The chain occupies kx_/ky_ from kopf to fuss - 1.
+        int kopf = kettenmitte, fuss = kettenmitte;
+        {
+            const auto k = static_cast<std::size_t>(naechstfrei);
+            kx_[static_cast<std::size_t>(fuss)] = xf1[k];
+            ky_[static_cast<std::size_t>(fuss++)] = yf1[k];
+            kx_[static_cast<std::size_t>(fuss)] = xf2[k];
+            ky_[static_cast<std::size_t>(fuss++)] = yf2[k];
+            byt[k] = 0;
+        }
+        std::int32_t ab = 1;
+        bool verbunden = false;
+        for (;;) {
+            const double lx = kx_[static_cast<std::size_t>(fuss - 1)], ly = ky_[static_cast<std::size_t>(fuss - 1)];
+            const double fx = kx_[static_cast<std::size_t>(kopf)], fy = ky_[static_cast<std::size_t>(kopf)];
+            auto test = [&](std::int32_t s) {
+                const auto k = static_cast<std::size_t>(s);
+                if (punktgleich(lx, ly, xf1[k], yf1[k])) {
+                    return 1;
+                }
+                if (punktgleich(lx, ly, xf2[k], yf2[k])) {
+                    return 2;
+                }
+                if (punktgleich(fx, fy, xf2[k], yf2[k])) {
+                    return 3;
+                }
+                if (punktgleich(fx, fy, xf1[k], yf1[k])) {
+                    return 4;
+                }
+                return 0;
+            };
+            std::int32_t bester = n + 1;
+            kandidaten(lx, ly, ab, bester, [&](std::int32_t s) { return test(s) != 0; });
+            kandidaten(fx, fy, ab, bester, [&](std::int32_t s) { return test(s) != 0; });
+            if (bester > n) {
+                if (!verbunden) {
+                    break;
+                }
+                ab = 1;
+                verbunden = false;
+                continue;
+            }
+            const auto k = static_cast<std::size_t>(bester);
+            switch (test(bester)) {
+            case 1:
+                kx_[static_cast<std::size_t>(fuss)] = xf2[k];
+                ky_[static_cast<std::size_t>(fuss++)] = yf2[k];
+                break;
+            case 2:
+                kx_[static_cast<std::size_t>(fuss)] = xf1[k];
+                ky_[static_cast<std::size_t>(fuss++)] = yf1[k];
+                break;
+            case 3:
+                kx_[static_cast<std::size_t>(--kopf)] = xf1[k];
+                ky_[static_cast<std::size_t>(kopf)] = yf1[k];
+                break;
+            default:
+                kx_[static_cast<std::size_t>(--kopf)] = xf2[k];
+                ky_[static_cast<std::size_t>(kopf)] = yf2[k];
+                break;
+            }
+            // Subdivision of the chain's last segment.
+            if (isoverfahren > 0 && zwstuetz > 0 && fuss - kopf - 1 + zwstuetz < bezmaxsegmente) {
+                const auto l = static_cast<std::size_t>(fuss - 1);
+                const double x2 = kx_[l], y2 = ky_[l], x1 = kx_[l - 1], y1 = ky_[l - 1];
+                --fuss;
+                for (int t = 1; t <= zwstuetz; ++t) {
+                    kx_[static_cast<std::size_t>(fuss)] = x1 + (x2 - x1) * t / (zwstuetz + 1);
+                    ky_[static_cast<std::size_t>(fuss++)] = y1 + (y2 - y1) * t / (zwstuetz + 1);
+                }
+                kx_[static_cast<std::size_t>(fuss)] = x2;
+                ky_[static_cast<std::size_t>(fuss++)] = y2;
+            }
+            byt[k] = 0;
+            ab = bester + 1;
+            verbunden = true;
+            if (fuss - kopf - 1 >= bezmaxsegmente || kopf <= 0) {
+                return fehlergrenze();
+            }
+        }
+        if (rechtemaustasteabbruch()) {
+            return false;
+        }
+        int m = fuss - kopf - 1;
+        for (int i = 0; i <= m; ++i) {
+            w[i] = kx_[static_cast<std::size_t>(kopf + i)];
+            w[bezpunkte + i] = ky_[static_cast<std::size_t>(kopf + i)];
+        }
+        const bool kettezu = punktgleich(w[0], w[bezpunkte], w[m], w[bezpunkte + m]);
+        if (kettenaufzeichnen) {
+            ketten.push_back({hl, m + 1, w[0], w[bezpunkte], w[m], w[bezpunkte + m], kettezu, sickerlinie});
+        }
+        ++gezeichneteketten;
+        if (m == 1) {
+            w[2] = w[1];
+            w[bezpunkte + 2] = w[bezpunkte + 1];
+            w[1] = (w[0] + w[2]) / 2;
+            w[bezpunkte + 1] = (w[bezpunkte] + w[bezpunkte + 2]) / 2;
+            m = 2;
+        }
+        bool geschlossen = false;
+        const bool gerade = isoverfahren == 0 || m <= 1;
+        if (gerade) {
+            positn(w[0], w[bezpunkte]);
+            for (int i = 1; i <= m; ++i) {
+                join(w[i], w[bezpunkte + i]);
+            }
+            for (int i = 0; i <= m; ++i) {
+                b[i] = w[i];
+                b[bezkontrollpunkte + i] = w[bezpunkte + i];
+            }
+        } else {
+            // Thinning: segments much shorter than the mean go.
+            while (m > 2) {
+                double laenge = 0;
+                for (int i = 1; i <= m; ++i) {
+                    laenge += std::hypot(w[i] - w[i - 1], w[bezpunkte + i] - w[bezpunkte + i - 1]);
+                }
+                const double dmin = laenge / (zwstuetz + 3) / m;
+                auto entfernen = [&](int p) {
+                    for (int i = p; i < m; ++i) {
+                        w[i] = w[i + 1];
+                        w[bezpunkte + i] = w[bezpunkte + i + 1];
+                    }
+                    --m;
+                };
+                if (std::hypot(w[1] - w[0], w[bezpunkte + 1] - w[bezpunkte]) < dmin) {
+                    entfernen(1);
+                }
+                bool entfernt = false;
+                for (int i = 2; i <= m; ++i) {
+                    if (std::hypot(w[i] - w[i - 1], w[bezpunkte + i] - w[bezpunkte + i - 1]) < dmin) {
+                        entfernen(i - 1);
+                        entfernt = true;
+                        break;
+                    }
+                }
+                if (!entfernt || m < 3) {
+                    break;
+                }
+            }
+            geschlossen = punktgleich(w[0], w[bezpunkte], w[m], w[bezpunkte + m]);
+            teilbezieriso(m, w, b, geschlossen);
+        }
+        if (!sickerlinie) {
+            beschriften(hl, m, w, b, geschlossen, gerade);
+        }
+    }
+    ctrori(0);
+    return true;
+}
+
+bool tkrig::kurvenpunkt(const double* b, bool gerade, double t, int gpunkt, double& x, double& y) const {
+    if (gerade) {
+        x = b[gpunkt];
+        y = b[bezkontrollpunkte + gpunkt];
+        return true;
+    }
+    return kurvegueltig_ && bezier_punkt(kurvensegmente_, 2, b, t, x, y) == 0;
+}
+
+bool tkrig::richtung(double ax, double ay, double bx, double by) {
+    const double teilerx = mx != 0 ? mx : 1.0, teilery = my != 0 ? my : 1.0;
+    double dx = (bx - ax) / teilerx;
+    const double dy = (by - ay) / teilery;
+    if (dx == 0) {
+        dx = 0.001 * dy;
+        if (dx == 0) {
+            dx = 0.001;
+        }
+    }
+    double a = std::atan(dy / dx) * 57.29577951308232;
+    if (dx < 0 && dy > 0) {
+        a = 180 - std::fabs(a);
+    } else if (dx < 0 && dy < 0) {
+        a = 180 + std::fabs(a);
+    } else if (dx > 0 && dy < 0) {
+        a = 360 - std::fabs(a);
+    }
+    if (std::fabs(a) < 0.5) {
+        a = 0;
+    }
+    ctrmag(imagbrun);
+    bool gedreht = false;
+    if (isoschriftnachunten == 5 && a > 90 && a < 270) {
+        a -= 180;
+        gedreht = true;
+    }
+    ctrori(a);
+    return gedreht;
+}
+
+void tkrig::beschriften(double hl, int n, const double* /*w*/, const double* b, bool geschlossen, bool gerade) {
+    const std::string text = isotext(hl);
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    if (mitschrift == 5 || (zweimalschrift == 5 && geschlossen)) {
+        const int k = n / 2 + 1;
+        if (kurvenpunkt(b, gerade, 0.49, k - 1, ax, ay) && kurvenpunkt(b, gerade, 0.51, k, bx, by)) {
+            positn((ax + bx) / 2, (ay + by) / 2);
+            richtung(ax, ay, bx, by);
+            linefd(-0.25);
+            linefd(0.5);
+            tcscenweiss(text, 1, false);
+        }
+    }
+    if (zweimalschrift == 5 && !geschlossen) {
+        if (kurvenpunkt(b, gerade, 0, 0, ax, ay) && kurvenpunkt(b, gerade, 0.01, 1, bx, by)) {
+            positn(ax, ay);
+            if (!richtung(ax, ay, bx, by)) {
+                gspaceprop("8", -1.0);
+                linefd(0.5);
+                tcsendweiss(text, 1, false);
+            } else {
+                gspaceprop("8", 1.0);
+                linefd(0.5);
+                typecsweiss(text, 1, false);
+            }
+        }
+        if (kurvenpunkt(b, gerade, 0.99, n - 1, ax, ay) && kurvenpunkt(b, gerade, 1, n, bx, by)) {
+            positn(bx, by);
+            if (!richtung(ax, ay, bx, by)) {
+                gspaceprop("8", 1.0);
+                linefd(0.5);
+                typecsweiss(text, 1, false);
+            } else {
+                gspaceprop("8", -1.0);
+                linefd(0.5);
+                tcsendweiss(text, 1, false);
+            }
+        }
+    }
+}
+
+void tkrig::netzfarbigplotten() {
+    for (std::int32_t e = 1; e <= kel; ++e) {
+        dreieckfuellen(e, getbodenfarbe(e));
+    }
+}
+
+bool tkrig::smoothisolinien(double minpotbild, double maxpotbild, double abstdpotbild, std::int32_t nifblk,
+                            std::int32_t nifiso, std::int32_t newkel, std::int32_t newkkn, const std::int32_t* pinz,
+                            const double* px_, const double* py_, const double* pz_, const double* pot_,
+                            const std::int32_t* boa_, double* w, double* b, std::int32_t sc, std::int32_t myifsic) {
+    ifblk = nifblk;
+    ifiso = nifiso;
+    kel = newkel;
+    kkn = newkkn;
+    inzdreid = pinz;
+    x_ = px_;
+    y_ = py_;
+    z_ = pz_;
+    potdreidee = pot_;
+    boa = boa_;
+    setzestift(ifiso);
+    ergebnisumgebung->mauszeiger(1);
+    ketten.clear();
+    gezeichneteketten = 0;
+    bool gut = false;
+    try {
+        gut = zeichnenintern(minpotbild, maxpotbild, abstdpotbild, w, b, sc, myifsic);
+    } catch (const std::bad_alloc&) {
+        gut = fehlergrenze();
+    }
+    stueckeleeren();
+    if (mitstrichel == 5) {
+        setstrichelung(0, 1.0);
+    }
+    ergebnisumgebung->mauszeiger(0);
+    return gut;
+}
+
+bool tkrig::zeichnenintern(double minpotbild, double maxpotbild, double abstd, double* w, double* b, std::int32_t sc,
+                           std::int32_t myifsic) {
+    if (kel > 0 && (inzdreid == nullptr || x_ == nullptr || y_ == nullptr || potdreidee == nullptr)) {
+        return false;
+    }
+    const double* zwerte = z_ != nullptr ? z_ : y_;
+    if (mitbodenfarbenhinterlegen == 5) {
+        netzfarbigplotten();
+    }
+    if (mitdreieck == 5) {
+        if (netzstiftgesetzt) {
+            setzestiftdirekt(netzstift.r, netzstift.g, netzstift.b, netzstift.penwidth);
+        } else {
+            setzestift(ifblk);
+        }
+        procnetz('j', kel, kkn, x_, y_, inzdreid);
+    }
+    if (mitnetzrahmen == 5) {
+        setzestift(ifblk);
+        polyplot(kel, x_, y_, inzdreid, boa);
+    }
+    setzestift(ifiso);
+    if (abstd <= 0) {
+        abstd = 0.01;
+    }
+    // The levels by repeated addition; a spacing lost in rounding ends them.
+    if ((maxpotbild - minpotbild) / abstd > static_cast<double>(maxlinienzahl)) {
+        ergebnisumgebung->meldung("Fehler", "Fehlerhafte Eingabe !!|", "  OK  |");
+        return false;
+    }
+    std::vector<double> stufen;
+    for (double hl = minpotbild; hl <= maxpotbild; hl += abstd) {
+        stufen.push_back(hl);
+        if (hl + abstd == hl) {
+            break;
+        }
+    }
+    const auto anzahl = static_cast<std::int32_t>(stufen.size());
+    std::vector<double> grenzen(stufen.size());
+    for (std::size_t j = 0; j < stufen.size(); ++j) {
+        grenzen[j] = 0.999999 * stufen[j];
+    }
+    // Each triangle crosses a contiguous run of levels: lo < level < hi.
+    // Per level, only its triangles are visited, in triangle order.
+    std::vector<std::int32_t> von(static_cast<std::size_t>(std::max(kel, 0)) + 1, 0);
+    std::vector<std::int32_t> bis(von.size(), -1);
+    std::vector<std::int64_t> proebene(stufen.size() + 1, 0);
+    for (std::int32_t e = 1; e <= kel; ++e) {
+        const double h1 = potdreidee[knoten(e, 1)], h2 = potdreidee[knoten(e, 2)], h3 = potdreidee[knoten(e, 3)];
+        const double lo = std::min({h1, h2, h3}), hi = std::max({h1, h2, h3});
+        const auto a = static_cast<std::int32_t>(std::upper_bound(grenzen.begin(), grenzen.end(), lo) - grenzen.begin());
+        const auto z =
+            static_cast<std::int32_t>(std::lower_bound(grenzen.begin(), grenzen.end(), hi) - grenzen.begin()) - 1;
+        von[static_cast<std::size_t>(e)] = a;
+        bis[static_cast<std::size_t>(e)] = z;
+        if (a <= z) {
+            ++proebene[static_cast<std::size_t>(a)];
+            --proebene[static_cast<std::size_t>(z) + 1];
+        }
+    }
+    for (std::size_t j = 1; j < proebene.size(); ++j) {
+        proebene[j] += proebene[j - 1];
+    }
+    std::vector<std::int64_t> anfang;
+    std::vector<std::int32_t> fach;
+    std::int32_t j0 = 0;
+    while (j0 < anzahl) {
+        std::int32_t j1 = j0;
+        std::int64_t summe = 0;
+        while (j1 < anzahl && (j1 == j0 || summe + proebene[static_cast<std::size_t>(j1)] <= maxfacheintraege)) {
+            summe += proebene[static_cast<std::size_t>(j1)];
+            ++j1;
+        }
+        anfang.assign(static_cast<std::size_t>(j1 - j0) + 1, 0);
+        for (std::int32_t j = j0; j < j1; ++j) {
+            anfang[static_cast<std::size_t>(j - j0) + 1] =
+                anfang[static_cast<std::size_t>(j - j0)] + proebene[static_cast<std::size_t>(j)];
+        }
+        fach.assign(static_cast<std::size_t>(summe), 0);
+        std::vector<std::int64_t> pos(anfang.begin(), anfang.end() - 1);
+        for (std::int32_t e = 1; e <= kel; ++e) {
+            const std::int32_t a = std::max(von[static_cast<std::size_t>(e)], j0);
+            const std::int32_t z = std::min(bis[static_cast<std::size_t>(e)], j1 - 1);
+            for (std::int32_t j = a; j <= z; ++j) {
+                fach[static_cast<std::size_t>(pos[static_cast<std::size_t>(j - j0)]++)] = e;
+            }
+        }
+        for (std::int32_t j = j0; j < j1; ++j) {
+            const double hl = stufen[static_cast<std::size_t>(j)];
+            stueckeleeren();
+            zuvielestuecke = false;
+            for (std::int64_t f = anfang[static_cast<std::size_t>(j - j0)];
+                 f < anfang[static_cast<std::size_t>(j - j0) + 1]; ++f) {
+                const std::int32_t e = fach[static_cast<std::size_t>(f)];
+                const std::int32_t p = knoten(e, 1), q = knoten(e, 2), r = knoten(e, 3);
+                if (!isoabfrage(potdreidee[p], potdreidee[q], potdreidee[r], x_[p], x_[q], x_[r], y_[p], y_[q], y_[r],
+                                zwerte[p], zwerte[q], zwerte[r], grenzen[static_cast<std::size_t>(j)], false, p, q, r) ||
+                    zuvielestuecke) {
+                    return false;
+                }
+            }
+            if (mitstrichel == 5) {
+                waehlestrichelung(j);
+            }
+            if (!plotbezier(false, hl, w, b)) {
+                return false;
+            }
+            if (mitstrichel == 5) {
+                setstrichelung(0, 1.0);
+            }
+        }
+        j0 = j1;
+    }
+    setzestift(ifblk);
+    if (sicker == 1 && z_ != nullptr) {
+        if (myifsic > 0 && myifsic < 100) {
+            setzestift(myifsic);
+        }
+        stueckeleeren();
+        zuvielestuecke = false;
+        for (std::int32_t e = 1; e <= kel; ++e) {
+            const std::int32_t p = knoten(e, 1), q = knoten(e, 2), r = knoten(e, 3);
+            if (!isoabfrage(potdreidee[p] - z_[p], potdreidee[q] - z_[q], potdreidee[r] - z_[r], x_[p], x_[q], x_[r],
+                            y_[p], y_[q], y_[r], z_[p], z_[q], z_[r], 0.0, true, p, q, r) ||
+                zuvielestuecke) {
+                return false;
+            }
+        }
+        if (!plotbezier(true, 0.0, w, b)) {
+            return false;
+        }
+    }
+    newpene(1);
+    setzestift(ifblk);
+    cspace(0, 10, 0, 10);
+    if (sc == 0) {
+        ctrmag(imag_axes);
+        if (mitachsen == 5) {
+            achsenmittitel(xoff_string_plotnetz, yoff_string_plotnetz);
+        }
+    }
+    return true;
+}
+
+void tnew3d::graph3dinit() {
+    planzeichnungsinit(true);
+}
+
+rcolor_ext tnew3d::getbodenfarbe(std::int32_t iel) {
+    if (plananschluss.bodenfarbe != nullptr && boa != nullptr) {
+        return plananschluss.bodenfarbe(boa[iel]);
+    }
+    return tkrig::getbodenfarbe(iel);
+}

@@ -1,0 +1,147 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "results/iso.h"
+
+// The settings passed in and out of the isoline set-up.
+struct risoeinstellungen {
+    std::int32_t isoverfahren = 0;
+    std::int32_t zwstuetz = 0;
+    std::int32_t mitkopfundrahmen = 6;         // ignored
+    std::int32_t mitnetzrahmen = 5;
+    std::int32_t mitdreieck = 6;
+    std::int32_t mitachsen = 0;
+    std::int32_t mitbrunnen = 6;
+    std::int32_t isomit_werten = 5;
+    std::int32_t mitschrift = 5;
+    std::int32_t zweimalschrift = 6;
+    std::int32_t isoschriftnachunten = 5;
+    std::int32_t ipeniso = 1;                  // read only
+    double imagbrun = 30.0;
+};
+
+// Isoline settings and smoothed isolines: the crossings of each level
+// through the triangles are collected as pieces, chained into polylines,
+// thinned, drawn as Bezier curves and labelled on white boxes.
+class tkrig : public tiso {
+public:
+    tkrig();
+
+    [[nodiscard]] virtual bool initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoeinstellungen& e,
+                                                  std::int32_t newkel, std::int32_t newkkn, const std::int32_t* pinz,
+                                                  const double* px_, const double* py_, const double* pz_,
+                                                  const double* pot_, const std::int32_t* boa_, double maxpotalt,
+                                                  double minpotalt, double abstdpotalt, double nmx, double nmy,
+                                                  double& min, double& max, double& abstd,
+                                                  const std::string& newwertname);
+    virtual bool initsmoothisolinienachladen(std::int32_t nsicker, bool fuerisoprogramm, const risoeinstellungen& e,
+                                             std::int32_t newkel, std::int32_t newkkn, const std::int32_t* pinz,
+                                             const double* px_, const double* py_, const double* pz_,
+                                             const double* pot_, const std::int32_t* boa_, double nmx, double nmy,
+                                             const std::string& newwertname);
+    virtual bool simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int32_t& nmitdreieck,
+                                               std::int32_t& nmitschrift, std::int32_t& nzweimalschrift,
+                                               std::int32_t& nisoschriftnachunten, std::int32_t& nipeniso,
+                                               double& nimagbrun);
+    virtual bool bezline(double x1, double y1, double x2, double y2, std::int32_t i1, std::int32_t i2);
+    virtual bool isozeichnen(double h1, double h2, double h3, double x1, double x2, double x3, double y1, double y2,
+                             double y3, double z1, double z2, double z3, double hl, bool sickerlinie, std::int32_t i1,
+                             std::int32_t i2, std::int32_t i3, int zyklisch);
+    virtual bool isoabfrage(double h1, double h2, double h3, double x1, double x2, double x3, double y1, double y2,
+                            double y3, double z1, double z2, double z3, double hl, bool sickerlinie, std::int32_t i1,
+                            std::int32_t i2, std::int32_t i3);
+    virtual bool plotbezier(bool sickerlinie, double hl, double* w, double* b);
+    // Draws the picture; false when it was stopped (right button, limits).
+    virtual bool smoothisolinien(double minpotbild, double maxpotbild, double abstdpotbild, std::int32_t nifblk,
+                                 std::int32_t nifiso, std::int32_t newkel, std::int32_t newkkn,
+                                 const std::int32_t* pinz, const double* px_, const double* py_, const double* pz_,
+                                 const double* pot_, const std::int32_t* boa_, double* w, double* b, std::int32_t sc,
+                                 std::int32_t myifsic);
+    virtual void reihenfolge1(std::int32_t anz);
+    virtual bool editstrichelung();
+    virtual void waehlestrichelung(int durch);
+    virtual void netzfarbigplotten();
+    virtual void setbodenfarbeinitiiert(bool b) { bodenfarbeistinit = b; }
+    virtual void setzeminmaxbestimmen(bool b) { mitminmaxbestimmen = b; }
+
+    static void getisoaminmaxbstd(double& myminh, double& mymaxh, double& myabstdh);
+    void set_mitwarnungAusrundungsfaktorverkleinern_false() { mitwarnungAusrundungsfaktorverkleinern = false; }
+    // Fits and draws one chain of m segments; false when it was not drawn.
+    bool teilbezieriso(int m, double* w, double* b, bool geschlossen);
+    // The text of a level in the label format aaaaws.
+    std::string isotext(double hl) const;
+    // Shown in the range fields of the isoline dialog.
+    static std::string isowerttext(double v);
+
+    std::int32_t ifiso = 0;
+    std::int32_t isoverfahren = 0;
+    std::int32_t mitnetzrahmen = 5;
+    std::int32_t mitdreieck = 6;
+    std::int32_t mitbrunnen = 6;
+    std::int32_t isomit_werten = 5;
+    std::int32_t mitschrift = 5;
+    std::int32_t zweimalschrift = 6;
+    std::int32_t isoschriftnachunten = 5;
+    std::int32_t anzstuecke = 0;
+    std::int32_t zwstuetz = 0;
+    std::int32_t ipeniso = 1;
+    std::int32_t mitstrichel = 6;
+    std::int32_t mitbodenfarbenhinterlegen = 5;
+    double imagbrun = 30.0;
+    double mx = 0, my = 0;
+    std::array<std::int32_t, 4> artstrichel{0, 0, 0, 0};             // 1..3
+    std::array<double, 4> laengestrichel{3.0, 3.0, 3.0, 3.0};        // 1..3
+    std::vector<double> xf1, yf1, xf2, yf2;    // pieces 1..anzstuecke
+    std::vector<std::int32_t> isort;
+    std::vector<std::uint8_t> byt;
+    std::int32_t mitachsen = 0;
+    bool mitwarnungAusrundungsfaktorverkleinern = true;
+    bool mitminmaxbestimmen = false;
+    bool zuvielestuecke = false;
+    bool bodenfarbeistinit = false;
+    std::string schaltertext = "&Bodenfarben";
+
+    // With kettenaufzeichnen set, every chain of the last picture is noted
+    // (tests look at them).
+    struct rkette {
+        double hl = 0;
+        int punkte = 0;                        // points after chaining, before thinning
+        double xa = 0, ya = 0, xe = 0, ye = 0; // first and last point
+        bool geschlossen = false;              // first and last point match
+        bool sickerlinie = false;
+    };
+    bool kettenaufzeichnen = false;
+    std::vector<rkette> ketten;
+    std::int32_t gezeichneteketten = 0;
+
+private:
+    void stueckeleeren();
+    bool fehlergrenze();                       // the limit message; always false
+    void beschriften(double hl, int n, const double* w, const double* b, bool geschlossen, bool gerade);
+    bool richtung(double ax, double ay, double bx, double by);   // sets the angle; true when turned
+    bool kurvenpunkt(const double* b, bool gerade, double t, int gpunkt, double& x, double& y) const;
+    bool gleich(double a, double b) const;
+    bool punktgleich(double xa, double ya, double xb, double yb) const { return gleich(xa, xb) && gleich(ya, yb); }
+    bool zeichnenintern(double minpotbild, double maxpotbild, double abstd, double* w, double* b, std::int32_t sc,
+                        std::int32_t myifsic);
+
+    bool kurvegueltig_ = false;
+    int kurvensegmente_ = 0;
+    double kurvet0_ = 0, kurvet1_ = 1;
+    double toleranz_ = 0;
+    // Chain work buffer: points from the middle, so both ends can grow.
+    std::vector<double> kx_, ky_;
+    friend class tkrigtest;
+};
+
+// The program's plot object: the chain as far as the plan pictures need it.
+// Its plan set-up is the plan frame, its soil colours come from the plan's
+// soil colours.
+class tnew3d : public tkrig {
+public:
+    void graph3dinit() override;
+    rcolor_ext getbodenfarbe(std::int32_t iel) override;
+};
