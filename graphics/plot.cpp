@@ -269,7 +269,10 @@ bool pspace(double x1, double x2, double y1, double y2) {
     z.bildbereichclip = e.clip;
     z.bildbereichpixel = e.pixel;
     clipbereichsetzen(e.pixel.links, e.pixel.oben, e.pixel.breite, e.pixel.hoehe);
+    // The clip polygon ends here; texts are clipped to the character space
+    // again, as after grinit.
     clippolygon.leeren();
+    plotzustand.ohneclippolygon = true;
     z.zeichenbereichinnen = zeichenbereichliegtinnen();
     return z.zeichenbereichinnen;
 }

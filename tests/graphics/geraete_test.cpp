@@ -386,6 +386,7 @@ TEST_F(geraetetest, clippolygonschneidetlinien) {
     EXPECT_EQ(l[2].c, 500);
     // A new picture space ends polygon clipping.
     pspace(0, 1, 0, 1);
+    EXPECT_TRUE(plotzustand.ohneclippolygon);
     flaeche.liste.clear();
     positn(0, 300);
     join(1000, 300);

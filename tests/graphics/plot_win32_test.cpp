@@ -115,10 +115,10 @@ TEST_F(plotwin32, testblattimbitmap) {
     EXPECT_EQ(GetCurrentObject(bild.hdc(), OBJ_PEN), altstift);
     bild.bmpschreiben((std::filesystem::temp_directory_path() / "kruv_testblatt_gdi.bmp").string());
 
-    // Solid line, pen 1 (30, 0, 170).
-    EXPECT_EQ(bild.pixel(pixx(30), pixy(85)), RGB(30, 0, 170));
+    // Solid line, pen 1 (0, 0, 200).
+    EXPECT_EQ(bild.pixel(pixx(30), pixy(85)), RGB(0, 0, 200));
     // Dashed row: a dash at 1 unit, a gap at 1.65 units (unit 5 sheet mm).
-    const double einheit = 5 * 130.0 / (1.31 * 210);   // user x units per dash unit
+    const double einheit = 5 * 130.0 / (1.31 * 297);   // user x units per dash unit
     EXPECT_FALSE(bild.weiss(pixx(5 + 0.6 * einheit), pixy(80)));
     EXPECT_TRUE(bild.weiss(pixx(5 + 1.65 * einheit), pixy(80)));
     // Fills with their colours, the framed one with its outline.
@@ -135,9 +135,14 @@ TEST_F(plotwin32, testblattimbitmap) {
         reihen += bild.weiss(pixx(30), pixy(50) + dy) ? 0 : 1;
     }
     EXPECT_GE(reihen, 3);
-    // Texts: the vector text row and the Windows-font row carry ink.
-    EXPECT_GT(bild.farbigim(pixx(5), pixy(37) - 14, pixx(60), pixy(37) + 4), 100);
+    // Texts: the vector text row of size 45 and the Windows-font row carry ink.
+    EXPECT_GT(bild.farbigim(pixx(5), pixy(27) - 14, pixx(60), pixy(27) + 4), 100);
     EXPECT_GT(bild.farbigim(pixx(5), pixy(18) - 14, pixx(45), pixy(18) + 6), 50);
+    // Axis labels left of the small diagram's picture space (texts are
+    // clipped to the character space, not to the picture space).
+    pspace(0.75, 1.05, 0.1, 0.3);
+    map(0, 7, 0, 5);
+    EXPECT_GT(bild.farbigim(pixx(-0.9), pixy(5), pixx(-0.1), pixy(0)), 20);
     // Nothing outside the sheet's frame.
     EXPECT_EQ(bild.farbigim(0, 0, bildbreite - 1, 5), 0);
 }

@@ -200,8 +200,11 @@ TEST_F(texttest, cadtextlinksausserhalbjezeichen) {
     typecs("BCD", 1);
     geraetezustand.cadstrom.reset();
     geraetezustand.cadstromoffen = false;
-    std::ifstream ein(pfad, std::ios::binary);
-    const std::string d((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    std::string d;
+    {
+        std::ifstream ein(pfad, std::ios::binary);
+        d.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    }
     // Text records of one character each: kind 7, ..., count 1, the byte.
     int einzeln = 0;
     std::string zeichen;
