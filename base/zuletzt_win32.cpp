@@ -1,9 +1,19 @@
 #include "base/zuletzt_win32.h"
 
+#include "base/geraet.h"
+#include "base/zuletzt.h"
+#include "platform/win32/text.h"
+
 namespace {
 
 HWND ansicht(HWND rahmen) {
     return FindWindowExW(rahmen, nullptr, L"AKRUV", nullptr);
+}
+
+void systembox(std::string_view titel, std::string_view text, tboxsymbol symbol) {
+    const UINT art = MB_OK | (symbol == tboxsymbol::fehler ? MB_ICONERROR : MB_ICONINFORMATION);
+    MessageBoxW(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(geraetezustand.hauptfenster)), breit(text).c_str(),
+                breit(titel).c_str(), art);
 }
 
 }  // namespace
@@ -24,4 +34,8 @@ bool ruecktasteweiterleiten(HWND rahmen, WPARAM wp, LPARAM lp) {
         }
     }
     return false;
+}
+
+void einfacheboxenanschliessen() {
+    zuletztanschluss.einfachebox = systembox;
 }

@@ -9,3 +9,7 @@ bool tasteweiterleiten(HWND rahmen, WPARAM wp, LPARAM lp);
 // System key down (a key with Alt): only Backspace is sent on, as a key
 // down; false, so the frame's default processing (menu keys) still runs.
 bool ruecktasteweiterleiten(HWND rahmen, WPARAM wp, LPARAM lp);
+
+// Connects the simple boxes (fehlerbox, bestaetigenbox) to the system's
+// message box with its icon, owned by the frame window; called once at start.
+void einfacheboxenanschliessen();

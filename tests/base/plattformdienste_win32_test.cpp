@@ -11,6 +11,7 @@
 #include "base/schrift.h"
 #include "base/zuletzt.h"
 #include "base/zuletzt_win32.h"
+#include "base/geraet.h"
 #include "platform/plattform.h"
 #include "platform/win32/eingabe.h"
 #include "platform/win32/registry.h"
@@ -115,6 +116,8 @@ public:
     ~tdialogdruecker() { faden_.join(); }
     RECT rechteck{};
     std::atomic<bool> gefunden{false};
+    std::wstring titel;
+    std::wstring text;                         // the message of a message box
 
 private:
     static BOOL CALLBACK suchen(HWND w, LPARAM lp) {
@@ -134,6 +137,12 @@ private:
             EnumWindows(suchen, reinterpret_cast<LPARAM>(&dialog));
             if (dialog != nullptr) {
                 GetWindowRect(dialog, &rechteck);
+                wchar_t puffer[512] = {};
+                GetWindowTextW(dialog, puffer, 512);
+                titel = puffer;
+                puffer[0] = 0;
+                GetDlgItemTextW(dialog, 0xFFFF, puffer, 512);
+                text = puffer;
                 gefunden = true;
                 PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(knopf_, BN_CLICKED), 0);
                 return;
@@ -171,6 +180,18 @@ TEST(schriftenwin32, dialogabbruchundok) {
         EXPECT_EQ(druecker.rechteck.top, y);
     }
     EXPECT_FALSE(lf.lfFaceName.empty());
+}
+
+TEST(boxenwin32, fehlerboxzeigtsystembox) {
+    einfacheboxenanschliessen();
+    {
+        tdialogdruecker druecker(IDOK);
+        EXPECT_TRUE(fehlerbox("Kaputt|neu", true));
+        ASSERT_TRUE(druecker.gefunden);
+        EXPECT_EQ(druecker.titel, L"Fehler");
+        EXPECT_EQ(druecker.text.substr(0, 10), L"Kaputt\rneu");
+    }
+    zuletztanschluss = {};
 }
 
 TEST(shelloeffnenwin32, nurvorhandenehandbuecher) {
