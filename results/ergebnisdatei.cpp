@@ -172,13 +172,7 @@ struct rstatischteil {
     std::vector<unsigned char> roh;            // a soil name
 };
 
-rstatischteil* lesepuffer() {
-    static rstatischteil* puffer = nullptr;    // lives until the program ends, as the arrays do
-    if (puffer == nullptr) {
-        puffer = new rstatischteil;
-    }
-    return puffer;
-}
+rstatischteil lesepuffer;                      // its buffers grow to the largest file read
 
 bool kapazitaetpruefen(tleser& l, std::int32_t n, std::int32_t maximum, std::string_view was, bool still) {
     if (!l.gut()) {
@@ -665,12 +659,7 @@ bool ergebnisdateioeffnen(tbufstream& strom, bool still) {
         }
         return false;
     }
-    rstatischteil* t = nullptr;
-    try {
-        t = lesepuffer();
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    rstatischteil* t = &lesepuffer;
     bool nochmal = false;
     for (int versuch = 1; versuch <= 2; ++versuch) {
         strom.create(name, stlesen);
@@ -699,10 +688,19 @@ bool ergebnisdateioeffnen(tbufstream& strom, bool still) {
         t->mitelementaktiv = false;
         t->waermekapazitaetwasser = 0;
         t->boeden = rbod{};
-        if (k->stroemung) {
-            stroemungsdatenlesen(l, *t, k->version, k->altformat, nochmal, still);
-        } else {
-            transportdatenlesen(l, *t, k->version, still);
+        try {
+            if (k->stroemung) {
+                stroemungsdatenlesen(l, *t, k->version, k->altformat, nochmal, still);
+            } else {
+                transportdatenlesen(l, *t, k->version, still);
+            }
+        } catch (const std::bad_alloc&) {
+            ergebnisumgebung->mauszeiger(0);
+            strom.schliessen();
+            if (!still) {
+                ergebnisumgebung->meldung("Fehler", "Zu wenig Speicher !|", "OK      |");
+            }
+            return false;
         }
         ergebnisumgebung->mauszeiger(0);
         if (l.gut()) {

@@ -23,10 +23,10 @@ namespace {
 
 // One step's bytes, read in one piece and decoded into the arrays only when
 // whole. The arrays keep their addresses: the plot objects hold on to them.
-std::vector<unsigned char>& schrittpuffer() {
-    static auto* p = new std::vector<unsigned char>;   // lives until the program ends, as the arrays do
-    return *p;
-}
+struct rschrittpuffer {
+    std::vector<unsigned char> bytes;          // grows to the largest step read
+};
+rschrittpuffer schrittpuffer;
 
 bool blocklesen(tbufstream& s, void* ziel, std::int64_t n) {
     if (n <= 0) {
@@ -102,9 +102,8 @@ bool zeitschrittlesen(tbufstream& strom) {
     if (dateigroesse < 0 || strom.getposition() + groesse > dateigroesse) {
         return false;
     }
-    std::vector<unsigned char>* puffer = nullptr;
+    std::vector<unsigned char>* puffer = &schrittpuffer.bytes;
     try {
-        puffer = &schrittpuffer();
         if (puffer->size() < static_cast<std::size_t>(groesse)) {
             puffer->resize(static_cast<std::size_t>(groesse));
         }

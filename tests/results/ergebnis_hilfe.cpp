@@ -23,6 +23,7 @@ void ergebnistest::SetUp() {
     ASSERT_TRUE(ergebnisdatenanlegen());
     ergebnisdatenzuruecksetzen();
     allezeiten = {};
+    vorherigeumgebung = ergebnisumgebung;
     ergebnisumgebung = &umgebung;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     pfad = (std::filesystem::temp_directory_path() /
@@ -32,8 +33,7 @@ void ergebnistest::SetUp() {
 }
 
 void ergebnistest::TearDown() {
-    static tergebnisumgebung standard;
-    ergebnisumgebung = &standard;
+    ergebnisumgebung = vorherigeumgebung;
     std::filesystem::remove(pfad);
 }
 

@@ -36,6 +36,7 @@ struct taufzeichnendeumgebung : tergebnisumgebung {
 class ergebnistest : public ::testing::Test {
 protected:
     taufzeichnendeumgebung umgebung;
+    tergebnisumgebung* vorherigeumgebung = nullptr;
     std::string pfad;
 
     void SetUp() override;
