@@ -318,6 +318,30 @@ TEST_F(ergebnistest, geaendertefehlendedatei) {
     EXPECT_EQ(umgebung.meldungen[0], "Fehler|Datei " + pfad + "|kann nicht geöffnet werden !||OK      |");
 }
 
+// A name length that is wrong with 2-byte and with 1-byte characters: the
+// second reading fails too, and the user is told.
+TEST_F(ergebnistest, namenlaengefalsch) {
+    std::vector<rbeispielabschnitt> a;
+    auto bytes = beispieldatei(klein("KRUVNEUWIN95_T04", 2), &a);
+    ganzsetzen(bytes, abschnitt(a, "bodennamen"), 300);
+    schreiben(bytes);
+    EXPECT_FALSE(laden());
+    ASSERT_EQ(umgebung.meldungen.size(), 1u);
+    EXPECT_EQ(umgebung.meldungen[0], "Fehler|Datei " + pfad + "|ist fehlerhaft !|Fehlerhafte Länge eines Bodennamens !||OK      |");
+}
+
+// A transport file leaves the node velocities of an earlier flow file.
+TEST_F(ergebnistest, transportlaesstknotenwerte) {
+    schreiben(klein("KRUVNEUWIN95_T04", 1));
+    ASSERT_TRUE(laden());
+    const double v = ergebnisdaten.knotenv[3];
+    ASSERT_GT(v, 0.0);
+    schreiben(klein("WUZONEUWIN95_03", 1));
+    ASSERT_TRUE(laden());
+    EXPECT_EQ(ergebnisdaten.knotenv[3], v);
+    EXPECT_FALSE(ergebnisdaten.stroemungsdaten);
+}
+
 // Exactly 225000 nodes and elements load.
 TEST_F(ergebnistest, volleKapazitaet) {
     rbeispielvorgabe v;

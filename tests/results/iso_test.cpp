@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "results/iso.h"
+#include "tests/results/plan_hilfe.h"
+
+namespace {
+
+using isotest = tplantest;
+
+// A linear potential v = x / 1000 over 10000 x 5000 m drawn with straight
+// isolines only: every segment lies at the exact x of its level.
+TEST_F(isotest, linearesfeldgeradeisolinien) {
+    netz(20, 10, 10000, 5000, 1, [](double x, double) { return x / 1000; });
+    auto& d = ergebnisdaten;
+    tiso iso;
+    ASSERT_TRUE(iso.initflaechenfarbennachladen(0, "Potentiale", d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(),
+                                                "Potentiale", "[m]", 5));
+    iso.hminfarb = 0;
+    iso.hmaxfarb = 10;
+    iso.anzcolfla = 11;                        // band boundaries at 0.5, 1.5, ... 9.5
+    iso.boollinien = 5;
+    iso.boolumriss = 6;
+    iso.farbbalken_text_eintragen = 6;
+    pixelblatt();
+    ASSERT_TRUE(iso.flaechenfarben(0, 0, 1, 1, 0, 0, 12768, 12768, 1, 1));
+    int imfeld = 0;
+    for (const auto& l : flaeche.linien()) {
+        const double x1 = weltx(l.a), x2 = weltx(l.c);
+        if (x1 > 10000.5 || l.b < 20000 - 5001) {
+            continue;                          // the colour bar's labels and frame
+        }
+        ++imfeld;
+        EXPECT_EQ(l.a, l.c);
+        const double stufe = x1 / 1000;
+        EXPECT_NEAR(stufe - std::floor(stufe), 0.5, 1e-3) << x1 << " " << x2;
+    }
+    // Ten levels inside, each crossing 10 rows of two triangles sharing the
+    // diagonal: 10 x 10 x 2 segments.
+    EXPECT_EQ(imfeld, 200);
+    // Labels stand on their lines, at the tenth segment's midpoint.
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(iso.ihl[static_cast<std::size_t>(i)], 10);
+        EXPECT_NEAR(iso.xhl[static_cast<std::size_t>(i)], (i - 0.5) * 1000, 1e-9);
+    }
+}
+
+// The summed area of each band equals the analytic strip area.
+TEST_F(isotest, bandflaechenlinear) {
+    netz(17, 9, 10000, 5000, 1, [](double x, double y) { return x / 1000 + y / 5000; });
+    auto& d = ergebnisdaten;
+    tiso iso;
+    iso.initflaechenfarbennachladen(0, "Potentiale", d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), "", "", 6);
+    iso.hminfarb = 0;
+    iso.hmaxfarb = 11;
+    iso.anzcolfla = 12;
+    iso.rot1 = 255, iso.gruen1 = 0, iso.blau1 = 0;
+    iso.rot2 = 0, iso.gruen2 = 0, iso.blau2 = 255;
+    iso.boolumriss = 6;
+    pixelblatt();
+    ASSERT_TRUE(iso.flaechenfarben(0, 0, 1, 1, 0, 0, 12768, 12768, 1, 1));
+    std::map<int, double> flaechen;            // colour entry -> area
+    for (const auto& p : flaeche.alle(tprimitivart::polygon)) {
+        if (p.punkte.front().x > 10001) {
+            continue;                          // colour bar boxes
+        }
+        for (int k = 1; k <= 12; ++k) {
+            if (p.farbe == geraetezustand.farbtabelle[static_cast<std::size_t>(k - 1)]) {
+                flaechen[k] += polygonflaeche(p);
+                break;
+            }
+        }
+    }
+    // v = x/1000 + y/5000 on [0, 10000] x [0, 5000]; the area where
+    // v lies in [a, b] is the integral over y of the x-range clipped to the mesh.
+    auto streifen = [](double a, double b) {
+        double s = 0;
+        const int n = 5000;
+        for (int i = 0; i < n; ++i) {
+            const double y = (i + 0.5);
+            const double xa = std::clamp((a - y / 5000) * 1000, 0.0, 10000.0);
+            const double xb = std::clamp((b - y / 5000) * 1000, 0.0, 10000.0);
+            s += xb - xa;
+        }
+        return s;
+    };
+    double summe = 0;
+    for (int k = 1; k <= 12; ++k) {
+        const double soll = streifen(k - 1.5, k - 0.5);
+        summe += flaechen[k];
+        EXPECT_NEAR(flaechen[k], soll, 0.003 * 5e7) << "band " << k;
+    }
+    EXPECT_NEAR(summe, 5e7, 0.002 * 5e7);
+}
+
+TEST_F(isotest, dreiecksfaelle) {
+    tiso iso;
+    pixelblatt();
+    map(0, 12768, 0, 12768);
+    // Constant triangle equal to the boundary between bands 1 and 2: both
+    // fill it, band 2 last.
+    const double hl[3] = {-0.5, 0.5, 1.5};
+    iso.farbabfrage(0.5, 0.5, 0.5, 0, 1000, 0, 0, 0, 1000, 2, hl);
+    auto polys = flaeche.alle(tprimitivart::polygon);
+    ASSERT_EQ(polys.size(), 2u);
+    EXPECT_EQ(polys[1].farbe, geraetezustand.farbtabelle[1]);
+    // Values all below the first boundary: blank.
+    flaeche.liste.clear();
+    iso.farbabfrage(-2, -1, -0.6, 0, 1000, 0, 0, 0, 1000, 2, hl);
+    EXPECT_TRUE(flaeche.alle(tprimitivart::polygon).empty());
+    // A band inside the triangle's range: a polygon of 4 or 5 points.
+    flaeche.liste.clear();
+    iso.farbabfrage(-1, 0.2, 2, 0, 1000, 0, 0, 0, 1000, 2, hl);
+    polys = flaeche.alle(tprimitivart::polygon);
+    ASSERT_EQ(polys.size(), 2u);
+    // Isolines: a level at the top vertex alone draws nothing, at two
+    // vertices that edge, at a flat triangle all three edges.
+    struct rfall {
+        double h1, h2, h3, g;
+        std::size_t linien;
+    };
+    constexpr rfall faelle[] = {{2, 1, 0, 2, 0}, {2, 2, 0, 2, 1}, {1, 1, 1, 1, 3}, {2, 1, 0, 0.5, 1}};
+    for (const auto& f : faelle) {
+        flaeche.liste.clear();
+        iso.hll[1] = f.g;
+        iso.abfrage(f.h1, f.h2, f.h3, 0, 1000, 0, 0, 0, 1000, 1, false);
+        EXPECT_EQ(flaeche.linien().size(), f.linien) << f.g;
+    }
+}
+
+// In a vertical plane with a seepage surface the unsaturated zone stays
+// blank and the seepage line is drawn.
+TEST_F(isotest, sickerflaeche) {
+    // Potential 3000 everywhere, elevation y: saturated below y = 3000.
+    netz(4, 10, 4000, 5000, 1, [](double, double) { return 3000.0; });
+    auto& d = ergebnisdaten;
+    tiso iso;
+    iso.initflaechenfarbennachladen(1, "Potentiale", d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), "", "", 6);
+    iso.hminfarb = 2900;
+    iso.hmaxfarb = 3100;
+    iso.anzcolfla = 2;
+    iso.boollinien = 5;
+    iso.boolumriss = 6;
+    pixelblatt();
+    ASSERT_TRUE(iso.flaechenfarben(0, 0, 1, 1, 0, 0, 12768, 12768, 1, 1));
+    double flaechesumme = 0;
+    for (const auto& p : flaeche.alle(tprimitivart::polygon)) {
+        if (p.punkte.front().x <= 4001) {
+            flaechesumme += polygonflaeche(p);
+            for (const auto& q : p.punkte) {
+                EXPECT_LE(welty(q.y), 3000.5);
+            }
+        }
+    }
+    EXPECT_NEAR(flaechesumme, 4000.0 * 3000, 4000.0 * 5);
+    // The seepage line: horizontal segments at y = 3000 across the mesh.
+    double laenge = 0;
+    for (const auto& l : flaeche.linien()) {
+        if (l.b == l.d && std::abs(welty(l.b) - 3000) < 1 && l.a <= 4001 && l.c <= 4001) {
+            laenge += std::abs(l.c - l.a);
+        }
+    }
+    EXPECT_NEAR(laenge, 4000, 2);
+}
+
+TEST_F(isotest, einstelldialog) {
+    netz(2, 2, 100, 100, 1, [](double x, double) { return x; });
+    auto& d = ergebnisdaten;
+    tiso iso;
+    iso.hminfarb = 0;
+    iso.hmaxfarb = 1;
+    // Items: 1, 2 min, 3, 4 max, 5 extremes, 6 colour sample 1, 7 Farbe 1,
+    // 8 sample 2, 9 Farbe 2, 10, 11 count, 12 order, 13, 14 Netz, 15 Umriss,
+    // 16 Linien, 17 labels, 18 Abbruch, 19 OK (no bar text, no seepage).
+    dialoge.antworten.push_back(tdialogantwort().text(id(11), "150").klick(id(19)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(5)));
+    dialoge.antworten.push_back(tdialogantwort().text(id(2), "7").kreuz(id(14), true).klick(id(19)));
+    dialoge.antworten.push_back(tdialogantwort().text(id(2), "0").klick(id(19)));
+    ASSERT_TRUE(iso.initflaechenfarben(0, "Potentiale", d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), "",
+                                       "", 5));
+    EXPECT_EQ(dialoge.laeufe.front().titel, "Potentiale in Farbe");
+    ASSERT_GE(umgebung.meldungen.size(), 2u);
+    EXPECT_EQ(umgebung.meldungen[0], "Fehler|Anzahl Farben >= 100 !||  OK  |");
+    EXPECT_EQ(umgebung.meldungen[1], "Fehler|Maximalwert <= Minimalwert !||  OK  |");
+    EXPECT_EQ(iso.anzcolfla, 99);
+    EXPECT_EQ(iso.hminfarb, 0);
+    EXPECT_EQ(iso.hmaxfarb, 100);            // the extremes of the mesh
+    EXPECT_EQ(iso.boolnetz, 5);
+    // Abbruch restores every field.
+    dialoge.antworten.push_back(tdialogantwort().text(id(11), "5").kreuz(id(14), false).klick(id(18)));
+    EXPECT_FALSE(iso.initflaechenfarben(0, "Potentiale", d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), "",
+                                        "", 5));
+    EXPECT_EQ(iso.anzcolfla, 99);
+    EXPECT_EQ(iso.boolnetz, 5);
+}
+
+TEST_F(isotest, beschriftungsformat) {
+    struct rfall {
+        double wert;
+        int format, zusatz;
+        const char* text;
+    };
+    const rfall faelle[] = {{12.345, 2, 7, "12.35"}, {12.5, 0, 7, "12"}, {13.5, 0, 7, "14"}, {-3.25, 1, 7, "-3.3"}};
+    for (const auto& f : faelle) {
+        const std::string t = tiso::werttext(f.wert, f.format, f.zusatz);
+        EXPECT_EQ(leerzeichenweg(t), f.text) << f.wert;
+    }
+    // Exponent form: width |a| + 7 for lines.
+    EXPECT_EQ(tiso::werttext(1234.0, -2, 7).size(), 9u);
+}
+
+}  // namespace
