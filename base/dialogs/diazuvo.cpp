@@ -110,58 +110,70 @@ void fehlermeldung(const std::string& text) {
     }
 }
 
-bool istlisteart(int art) { return art == 30 || art == 31; }
 bool istcomboart(int art) { return art == 40 || (art >= 42 && art <= 44); }
 bool istknopfart(int art) { return art == 7 || art == 8 || art == 9 || (art >= 50 && art <= 52); }
 
-// Little-endian writer of the template.
-class tvorlage {
-public:
-    std::vector<std::uint8_t> b;
-    void wort(std::uint16_t v) { b.push_back(static_cast<std::uint8_t>(v)); b.push_back(static_cast<std::uint8_t>(v >> 8)); }
-    void dwort(std::uint32_t v) { wort(static_cast<std::uint16_t>(v)); wort(static_cast<std::uint16_t>(v >> 16)); }
-    void kurz(int v) {
-        // Template coordinates are 16-bit; larger values are held at the edge.
-        v = std::clamp(v, -32768, 32767);
-        wort(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
-    }
-    void ausrichten() { while (b.size() % 4 != 0) b.push_back(0); }
-    void text(std::string_view s) {
-        size_t i = 0;
-        while (i < s.size()) {
-            const auto c = static_cast<unsigned char>(s[i]);
-            std::uint32_t cp = 0xFFFD;
-            size_t l = 1;
-            if (c < 0x80) { cp = c; }
-            else if (c >= 0xC2 && c < 0xE0) { l = 2; }
-            else if (c >= 0xE0 && c < 0xF0) { l = 3; }
-            else if (c >= 0xF0 && c < 0xF5) { l = 4; }
-            if (l > 1) {
-                if (i + l > s.size()) {
-                    l = 1;
-                } else {
-                    cp = c & (0xFF >> (l + 1));
-                    for (size_t k = 1; k < l; ++k) {
-                        const auto f = static_cast<unsigned char>(s[i + k]);
-                        if ((f & 0xC0) != 0x80) { cp = 0xFFFD; l = k; break; }
-                        cp = (cp << 6) | (f & 0x3F);
-                    }
+}  // namespace
+
+void tdialogvorlage::wort(std::uint16_t v) {
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void tdialogvorlage::dwort(std::uint32_t v) {
+    wort(static_cast<std::uint16_t>(v));
+    wort(static_cast<std::uint16_t>(v >> 16));
+}
+
+void tdialogvorlage::kurz(int v) {
+    // Template coordinates are 16-bit; larger values are held at the edge.
+    v = std::clamp(v, -32768, 32767);
+    wort(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+}
+
+void tdialogvorlage::ausrichten() {
+    while (b.size() % 4 != 0) b.push_back(0);
+}
+
+void tdialogvorlage::text(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::uint32_t cp = 0xFFFD;
+        size_t l = 1;
+        if (c < 0x80) { cp = c; }
+        else if (c >= 0xC2 && c < 0xE0) { l = 2; }
+        else if (c >= 0xE0 && c < 0xF0) { l = 3; }
+        else if (c >= 0xF0 && c < 0xF5) { l = 4; }
+        if (l > 1) {
+            if (i + l > s.size()) {
+                l = 1;
+            } else {
+                cp = c & (0xFF >> (l + 1));
+                for (size_t k = 1; k < l; ++k) {
+                    const auto f = static_cast<unsigned char>(s[i + k]);
+                    if ((f & 0xC0) != 0x80) { cp = 0xFFFD; l = k; break; }
+                    cp = (cp << 6) | (f & 0x3F);
                 }
             }
-            if (cp >= 0x10000 && cp <= 0x10FFFF) {
-                cp -= 0x10000;
-                wort(static_cast<std::uint16_t>(0xD800 + (cp >> 10)));
-                wort(static_cast<std::uint16_t>(0xDC00 + (cp & 0x3FF)));
-            } else {
-                wort(static_cast<std::uint16_t>(cp > 0xFFFF ? 0xFFFD : cp));
-            }
-            i += l;
         }
-        wort(0);
+        if (cp >= 0x10000 && cp <= 0x10FFFF) {
+            cp -= 0x10000;
+            wort(static_cast<std::uint16_t>(0xD800 + (cp >> 10)));
+            wort(static_cast<std::uint16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            wort(static_cast<std::uint16_t>(cp > 0xFFFF ? 0xFFFD : cp));
+        }
+        i += l;
     }
-};
+    wort(0);
+}
 
-}  // namespace
+int dialogzeichen(std::string_view s) { return zeichen(s); }
+
+int dialogrunden(double v) { return runden(v); }
+
+void dialogfehlermeldung(const std::string& text) { fehlermeldung(text); }
 
 void rdiazuvo::null() {
     lang_kurz_laenge = 0;
@@ -183,13 +195,13 @@ void rdiazuvo::null() {
     ausgelegt = false;
 }
 
-tdiazuvo::tdiazuvo() : a(diazuvomaxitems + 1), umrahmung(1) {
+tdialogbauer::tdialogbauer(const rbauart& art) : bauart(art), a(diazuvomaxitems + 1), umrahmung(1) {
     bildschirmmessen();
 }
 
-tdiazuvo::~tdiazuvo() = default;
+tdialogbauer::~tdialogbauer() = default;
 
-void tdiazuvo::bildschirmmessen() {
+void tdialogbauer::bildschirmmessen() {
     if (plattform.system != nullptr) {
         const rbildschirm b = plattform.system->bildschirm();
         diamaxscreenx = b.breite;
@@ -197,16 +209,14 @@ void tdiazuvo::bildschirmmessen() {
     }
 }
 
-bool tdiazuvo::binaktiv() { return laufenderdialog != nullptr; }
-
-std::string tdiazuvo::uebersetzt(std::string_view text, int sc) const {
+std::string tdialogbauer::uebersetzt(std::string_view text, int sc) const {
     if (sc == 0 && translate_me) {
         return uebersetzen5(text);
     }
     return std::string(text);
 }
 
-void tdiazuvo::skalieren(int& xd, int& yd) const {
+void tdialogbauer::skalieren(int& xd, int& yd) const {
     if (diamaxscreeny > 0 && diamaxscreeny < 399) {    // 0: no screen measured
         const double f = (diamaxscreeny + 1) / 400.0;
         xd = runden(xd * f);
@@ -214,11 +224,11 @@ void tdiazuvo::skalieren(int& xd, int& yd) const {
     }
 }
 
-bool tdiazuvo::istedit(int nr) const { return gueltig(nr) && a[nr].art >= 2 && a[nr].art <= 4; }
+bool tdialogbauer::istedit(int nr) const { return gueltig(nr) && a[nr].art >= 2 && a[nr].art <= 4; }
 
 // Texts beyond the limit are refused and spoil the description: doit then
 // fails instead of showing a cut dialog. Lists count each entry.
-bool tdiazuvo::textgut(std::string_view text, bool liste) {
+bool tdialogbauer::textgut(std::string_view text, bool liste) {
     bool gut = true;
     if (!liste) {
         gut = zeichen(text) <= diazuvomaxtext;
@@ -237,14 +247,14 @@ bool tdiazuvo::textgut(std::string_view text, bool liste) {
     return gut;
 }
 
-void tdiazuvo::nachrichtsetzen(int n, std::string_view text, int sc) {
+void tdialogbauer::nachrichtsetzen(int n, std::string_view text, int sc) {
     std::string t = uebersetzt(text, sc);
     if (textgut(t, false)) {
         a[n].messagetext = std::move(t);
     }
 }
 
-bool tdiazuvo::init(tfensterid nmyhwnd, std::string_view newname, int sc) {
+bool tdialogbauer::init(tfensterid nmyhwnd, std::string_view newname, int sc) {
     if (diamaxscreenx <= 0 || diamaxscreeny <= 0) {
         bildschirmmessen();
     }
@@ -254,6 +264,7 @@ bool tdiazuvo::init(tfensterid nmyhwnd, std::string_view newname, int sc) {
     keincancelbutton = false;
     anzmultivorhanden = false;
     beschreibungfehlerhaft = false;
+    schliesselement = 0;
     dialogname = sc == 0 ? uebersetzen5(newname) : std::string(newname);
     if (!textgut(dialogname, false)) {
         dialogname.clear();
@@ -279,11 +290,11 @@ bool tdiazuvo::init(tfensterid nmyhwnd, std::string_view newname, int sc) {
     return true;
 }
 
-void tdiazuvo::trinit(tfensterid nmyhwnd, std::string_view newname) {
+void tdialogbauer::trinit(tfensterid nmyhwnd, std::string_view newname) {
     init(nmyhwnd, dialogtext(newname), 1);
 }
 
-void tdiazuvo::dgsetzefarbbutton(int r, int g, int b) {
+void tdialogbauer::dgsetzefarbbutton(int r, int g, int b) {
     if (gueltig(anz)) {
         a[anz].r = static_cast<std::uint8_t>(r);
         a[anz].g = static_cast<std::uint8_t>(g);
@@ -291,13 +302,13 @@ void tdiazuvo::dgsetzefarbbutton(int r, int g, int b) {
     }
 }
 
-void tdiazuvo::defdeltaedit(int first, int last, int delta) {
+void tdialogbauer::defdeltaedit(int first, int last, int delta) {
     deltaeditfirst = first;
     deltaeditlast = last;
     deltaedit = delta;
 }
 
-void tdiazuvo::deftabelle(int first, int last, int zeilen, int spalten, int kopfzeilen) {
+void tdialogbauer::deftabelle(int first, int last, int zeilen, int spalten, int kopfzeilen) {
     tabellefirst = first;
     tabellelast = last;
     tabellezeilen = zeilen;
@@ -305,10 +316,10 @@ void tdiazuvo::deftabelle(int first, int last, int zeilen, int spalten, int kopf
     tabellekopfzeilen = kopfzeilen;
 }
 
-int tdiazuvo::add(int xd, int yd, std::string_view dtext, int artd, int sc) {
+int tdialogbauer::add(int xd, int yd, std::string_view dtext, int artd, int sc) {
     const bool editart = artd == 2 || artd == 3 || artd == 4;
     std::string text = editart ? std::string(dtext) : uebersetzt(dtext, sc);
-    if (anz >= diazuvomaxitems || !textgut(text, istlisteart(artd) || istcomboart(artd))) {
+    if (anz >= diazuvomaxitems || !textgut(text, istliste(artd) || istcomboart(artd))) {
         beschreibungfehlerhaft = true;
         return 0;
     }
@@ -365,11 +376,11 @@ int tdiazuvo::add(int xd, int yd, std::string_view dtext, int artd, int sc) {
     return anz;
 }
 
-int tdiazuvo::tradd(int xd, int yd, std::string_view dtext, int artd) {
+int tdialogbauer::tradd(int xd, int yd, std::string_view dtext, int artd) {
     return add(xd, yd, dialogtext(dtext), artd, 1);
 }
 
-int tdiazuvo::addlongint(int xd, int yd, std::string_view dtext, int artd) {
+int tdialogbauer::addlongint(int xd, int yd, std::string_view dtext, int artd) {
     const int n = add(xd, yd, dtext, artd, 1);
     if (n > 0) {
         a[n].binlongint = true;
@@ -377,7 +388,7 @@ int tdiazuvo::addlongint(int xd, int yd, std::string_view dtext, int artd) {
     return n;
 }
 
-int tdiazuvo::addlang(int xd, int yd, std::string_view dtext, int artd, int aktkastenlaengeinchars,
+int tdialogbauer::addlang(int xd, int yd, std::string_view dtext, int artd, int aktkastenlaengeinchars,
                       int maxkastenlaengeinchars, int sc) {
     const int n = add(xd, yd, dtext, artd, sc);
     if (n > 0) {
@@ -390,7 +401,7 @@ int tdiazuvo::addlang(int xd, int yd, std::string_view dtext, int artd, int aktk
     return n;
 }
 
-int tdiazuvo::addmulti(int xd, int yd, std::string_view dtext, int artd, int aktkastenlaengeinchars,
+int tdialogbauer::addmulti(int xd, int yd, std::string_view dtext, int artd, int aktkastenlaengeinchars,
                        int maxkastenlaengeinchars, int nanzmulti, int sc) {
     const int n = add(xd, yd, dtext, artd, sc);
     if (n > 0) {
@@ -406,7 +417,7 @@ int tdiazuvo::addmulti(int xd, int yd, std::string_view dtext, int artd, int akt
     return n;
 }
 
-int tdiazuvo::addfarbbutton(int xd, int yd, std::string_view dtext, int artd, std::string_view breitetext, int r,
+int tdialogbauer::addfarbbutton(int xd, int yd, std::string_view dtext, int artd, std::string_view breitetext, int r,
                             int g, int b, int sc) {
     const int f = add(xd, yd, breitetext, 10, 0);
     if (f == 0) {
@@ -424,7 +435,7 @@ struct rlistenbox {
     bool festsetzen;                           // the selection counts for wasgeaendert
 };
 
-int listehinzufuegen(tdiazuvo& d, int xd, int yd, std::string_view text, int art, int sc, const rlistenbox& l) {
+int listehinzufuegen(tdialogbauer& d, int xd, int yd, std::string_view text, int art, int sc, const rlistenbox& l) {
     const int n = d.add(xd, yd, text, art, sc);
     if (n > 0) {
         rdiazuvo& it = d.a[n];
@@ -442,24 +453,24 @@ int listehinzufuegen(tdiazuvo& d, int xd, int yd, std::string_view text, int art
 
 }  // namespace
 
-int tdiazuvo::addcombo(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc) {
+int tdialogbauer::addcombo(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc) {
     return listehinzufuegen(*this, xd, yd, ncbtext, 40, sc, {breite, hoehe, newnrsel, true});
 }
 
-int tdiazuvo::addcomboedit(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int artd, int newnrsel,
+int tdialogbauer::addcomboedit(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int artd, int newnrsel,
                            int sc) {
     return listehinzufuegen(*this, xd, yd, ncbtext, 40 + artd, sc, {breite, hoehe, newnrsel, false});
 }
 
-int tdiazuvo::addlistbox(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc) {
+int tdialogbauer::addlistbox(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc) {
     return listehinzufuegen(*this, xd, yd, ncbtext, 30, sc, {breite, hoehe, newnrsel, true});
 }
 
-int tdiazuvo::addlistbox_ohne(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc) {
+int tdialogbauer::addlistbox_ohne(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc) {
     return listehinzufuegen(*this, xd, yd, ncbtext, 31, sc, {breite, hoehe, newnrsel, true});
 }
 
-int tdiazuvo::addbitmap(int xd, int yd, std::uintptr_t nhhbitmap) {
+int tdialogbauer::addbitmap(int xd, int yd, std::uintptr_t nhhbitmap) {
     const int n = add(xd, yd, "", 11, 1);
     if (n > 0) {
         rdiazuvo& it = a[n];
@@ -477,32 +488,32 @@ int tdiazuvo::addbitmap(int xd, int yd, std::uintptr_t nhhbitmap) {
     return n;
 }
 
-int tdiazuvo::addinfomessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
+int tdialogbauer::addinfomessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
     const int n = add(xd, yd, buttontext, 50, sc);
     if (n > 0) nachrichtsetzen(n, mymessagetext, sc);
     return n;
 }
 
-int tdiazuvo::adderrormessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
+int tdialogbauer::adderrormessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
     const int n = add(xd, yd, buttontext, 51, sc);
     if (n > 0) nachrichtsetzen(n, mymessagetext, sc);
     return n;
 }
 
-int tdiazuvo::addwarningmessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
+int tdialogbauer::addwarningmessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
     const int n = add(xd, yd, buttontext, 52, sc);
     if (n > 0) nachrichtsetzen(n, mymessagetext, sc);
     return n;
 }
 
-void tdiazuvo::addtooltiptxt(int nr, std::string_view txt, int sc) {
+void tdialogbauer::addtooltiptxt(int nr, std::string_view txt, int sc) {
     if (gueltig(nr)) {
         std::string t = uebersetzt(txt, sc);
         if (textgut(t, false)) a[nr].tooltxt = std::move(t);
     }
 }
 
-int tdiazuvo::add_doub(int xd, int yd, std::string_view dtext, double mymin, double mymax, std::string_view text) {
+int tdialogbauer::add_doub(int xd, int yd, std::string_view dtext, double mymin, double mymax, std::string_view text) {
     const int n = add(xd, yd, dtext, 3, 0);
     if (n > 0) {
         a[n].abfrage_doub = true;
@@ -513,7 +524,7 @@ int tdiazuvo::add_doub(int xd, int yd, std::string_view dtext, double mymin, dou
     return n;
 }
 
-int tdiazuvo::add_int(int xd, int yd, std::string_view dtext, int mymin, int mymax, std::string_view text) {
+int tdialogbauer::add_int(int xd, int yd, std::string_view dtext, int mymin, int mymax, std::string_view text) {
     const int n = add(xd, yd, dtext, 2, 0);
     if (n > 0) {
         a[n].abfrage_int = true;
@@ -524,13 +535,13 @@ int tdiazuvo::add_int(int xd, int yd, std::string_view dtext, int mymin, int mym
     return n;
 }
 
-void tdiazuvo::setzeaktiv(int nr, bool b) {
+void tdialogbauer::setzeaktiv(int nr, bool b) {
     if (nr >= 1 && nr <= diazuvomaxitems) {
         a[nr].istaktiv = b;
     }
 }
 
-void tdiazuvo::setzeswapaktiv(int nr, int isch, bool b) {
+void tdialogbauer::setzeswapaktiv(int nr, int isch, bool b) {
     if (nr != 0 && isch != 0) {
         if (nr >= 1 && nr <= diazuvomaxitems && a[nr].istaktiv) {
             setzeaktiv(nr, b);
@@ -539,7 +550,7 @@ void tdiazuvo::setzeswapaktiv(int nr, int isch, bool b) {
     }
 }
 
-void tdiazuvo::setzeswaptext(int nr, int isch, std::string_view stext) {
+void tdialogbauer::setzeswaptext(int nr, int isch, std::string_view stext) {
     if (nr < 1 || nr > diazuvomaxitems || isch == 0 || txx.size() >= 1000 || !textgut(stext, false)) {
         return;
     }
@@ -552,9 +563,9 @@ void tdiazuvo::setzeswaptext(int nr, int isch, std::string_view stext) {
     }
 }
 
-void tdiazuvo::nureiner(int nr, int ianf, int i1, int i2) {
-    if (nr < 1 || nr > diazuvomaxgruppen) {
-        beschreibungfehlerhaft = true;         // a seventh group has no room
+void tdialogbauer::nureiner(int nr, int ianf, int i1, int i2) {
+    if (nr < 1 || nr > bauart.gruppen) {
+        beschreibungfehlerhaft = true;         // a group beyond the table has no room
         return;
     }
     if (i2 < i1) {
@@ -568,42 +579,42 @@ void tdiazuvo::nureiner(int nr, int ianf, int i1, int i2) {
     }
 }
 
-void tdiazuvo::swapaktiv(int isch, int iausan) {
+void tdialogbauer::swapaktiv(int isch, int iausan) {
     if (bb.size() <= 999) {
         bb.push_back({isch, iausan});
         anzschalter = static_cast<int>(bb.size());
     }
 }
 
-void tdiazuvo::swapaktivlistcombo(int isch, int inr1, int inr2, int iausan) {
+void tdialogbauer::swapaktivlistcombo(int isch, int inr1, int inr2, int iausan) {
     if (cc.size() <= 25) {
         cc.push_back({isch, inr1, inr2, iausan});
         anzschalterlistcombo = static_cast<int>(cc.size());
     }
 }
 
-void tdiazuvo::verkn(int i1, int i2) {
+void tdialogbauer::verkn(int i1, int i2) {
     if (i1 >= 1 && i1 <= diazuvomaxitems && i2 >= 1 && i2 <= diazuvomaxitems) {
         a[i1].verkn = i2;
         a[i2].verkn = i1;
     }
 }
 
-void tdiazuvo::verknoder(int i1, int i2) {
+void tdialogbauer::verknoder(int i1, int i2) {
     if (i1 >= 1 && i1 <= diazuvomaxitems && i2 >= 1 && i2 <= diazuvomaxitems) {
         a[i1].verknoder = i2;
         a[i2].verknoder = i1;
     }
 }
 
-void tdiazuvo::invverknoder(int i1, int i2) {
+void tdialogbauer::invverknoder(int i1, int i2) {
     if (i1 >= 1 && i1 <= diazuvomaxitems && i2 >= 1 && i2 <= diazuvomaxitems) {
         a[i1].invverknoder = i2;
         a[i2].invverknoder = i1;
     }
 }
 
-void tdiazuvo::addumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri, int sc) {
+void tdialogbauer::addumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri, int sc) {
     rumrahmungzuvo r;
     r.xl = xli - 17;
     r.yo = yob - 44;
@@ -622,7 +633,7 @@ void tdiazuvo::addumrahmung(int xli, int yob, int dxum, int yun, std::string_vie
     anzumrahmung = static_cast<int>(umrahmung.size()) - 1;
 }
 
-void tdiazuvo::addhoristrich(int xli, int yob, int dxum) {
+void tdialogbauer::addhoristrich(int xli, int yob, int dxum) {
     rumrahmungzuvo r;
     r.xl = xli - 17;
     r.yo = yob - 4;
@@ -632,12 +643,12 @@ void tdiazuvo::addhoristrich(int xli, int yob, int dxum) {
     anzumrahmung = static_cast<int>(umrahmung.size()) - 1;
 }
 
-void tdiazuvo::traddumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri) {
+void tdialogbauer::traddumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri) {
     addumrahmung(xli, yob, dxum, yun, dialogtext(stri), 1);
 }
 
 // A second run of the same description starts from the boxes as added.
-void tdiazuvo::boxensichern() {
+void tdialogbauer::boxensichern() {
     for (int i = 1; i <= anz; ++i) {
         rdiazuvo& it = a[i];
         if (!it.ausgelegt) {
@@ -658,7 +669,7 @@ void tdiazuvo::boxensichern() {
     }
 }
 
-void tdiazuvo::layoutitems() {
+void tdialogbauer::layoutitems() {
     const rbasis bu = basiseinheiten();
     // Table alignment.
     if (tabellespalten > 1 && tabellezeilen > 1) {
@@ -720,14 +731,14 @@ void tdiazuvo::layoutitems() {
         miny = std::min(miny, it.y);
         maxy = std::max(maxy, it.y);
         const int k = it.art;
-        if ((gemessen && (k == 1 || k == 5 || k == 6)) || istlisteart(k) || istcomboart(k) || k == 11) {
+        if ((gemessen && (k == 1 || k == 5 || k == 6)) || istliste(k) || istcomboart(k) || k == 11) {
             maxx = std::max(maxx, it.x2);
         } else if (it.istlang) {
             maxx = std::max(maxx, it.x + 8 * it.lang_kurz_laenge);
         } else {
             maxx = std::max(maxx, it.x + 8 * zeichen(it.stri));
         }
-        if (istlisteart(k) || k == 11) {
+        if (istliste(k) || k == 11) {
             maxy = std::max(maxy, it.y2);
         }
         if (k == 11) {
@@ -757,7 +768,7 @@ void tdiazuvo::layoutitems() {
     }
 }
 
-std::vector<std::uint8_t> tdiazuvo::builddialogtemplate(bool arial) {
+std::vector<std::uint8_t> tdialogbauer::builddialogtemplate(bool arial) {
     if (beschreibungfehlerhaft) {
         return {};
     }
@@ -800,7 +811,7 @@ std::vector<std::uint8_t> tdiazuvo::builddialogtemplate(bool arial) {
     const auto hx = [&](long long u) { return runden(static_cast<double>(u * 4 / 8) * bu.x / 8.0); };
     const auto hy = [&](long long v) { return runden(static_cast<double>(v * 8 / 16) * bu.y / 16.0); };
 
-    tvorlage v;
+    tdialogvorlage v;
     v.dwort(dialogstil | (mitclosebutton == 5 ? ws_sysmenu : 0));
     v.dwort(0);
     v.wort(static_cast<std::uint16_t>(anz + anzumrahmung));
@@ -842,7 +853,7 @@ std::vector<std::uint8_t> tdiazuvo::builddialogtemplate(bool arial) {
         } else if (k == 5 || k == 6) {
             klasse = atombutton;
             bool inGruppe = false;
-            for (int g = 1; g <= diazuvomaxgruppen; ++g) {
+            for (int g = 1; g <= bauart.gruppen; ++g) {
                 for (int c = 1; c <= diazuvomaxgruppenglieder; ++c) {
                     if (nn[g][c] == i) inGruppe = true;
                 }
@@ -859,7 +870,7 @@ std::vector<std::uint8_t> tdiazuvo::builddialogtemplate(bool arial) {
         } else if (k == 20 || k == 21) {
             klasse = atomscrollbar;
             stil |= k == 21 ? 0x0001 : 0x0000;                           // SBS_VERT : SBS_HORZ
-        } else if (istlisteart(k)) {
+        } else if (istliste(k)) {
             klasse = atomlistbox;
             stil |= ws_border | ws_vscroll | 0x0001;                     // LBS_NOTIFY
         } else if (k == 40) {
@@ -907,15 +918,18 @@ std::vector<std::uint8_t> tdiazuvo::builddialogtemplate(bool arial) {
         v.text(r.txt);
         v.wort(0);
     }
-    if (v.b.size() > static_cast<size_t>(diazuvomaxvorlage)) {
+    if (v.b.size() > static_cast<size_t>(bauart.vorlagebytes)) {
         return {};
     }
     return std::move(v.b);
 }
 
-int tdiazuvo::doit(bool arial) {
-    laufenderdialog = this;
-    geraetezustand.dialoglaeuft = !darfnachwmpaint;
+int tdialogbauer::doit(bool arial) {
+    laufendsetzen(true);
+    // Dialogs nest; the flag goes back to what the enclosing one left, so
+    // ending this one never lets the view paint behind another that forbids it.
+    const bool malsperrevorher = geraetezustand.dialoglaeuft;
+    geraetezustand.dialoglaeuft = malsperrevorher || !darfnachwmpaint;
     boxensichern();
     layoutitems();
     const std::vector<std::uint8_t> vorlage = builddialogtemplate(arial);
@@ -926,14 +940,14 @@ int tdiazuvo::doit(bool arial) {
     }
     haupthwnd = {};
     laufend_ = nullptr;
-    laufenderdialog = nullptr;
-    geraetezustand.dialoglaeuft = false;
+    laufendsetzen(false);
+    geraetezustand.dialoglaeuft = malsperrevorher;
     return ergebnis;
 }
 
 // ---- the running dialog ----
 
-void tdiazuvo::wmInitDialog(tdialogsteuerung& s) {
+void tdialogbauer::wmInitDialog(tdialogsteuerung& s) {
     laufend_ = &s;
     haupthwnd = s.fenster();
     for (int i = 1; i <= anz; ++i) {
@@ -941,8 +955,8 @@ void tdiazuvo::wmInitDialog(tdialogsteuerung& s) {
         const int id = i + 100;
         if (it.art == 5 || it.art == 6) {
             s.ankreuzen(id, it.art == 5);
-        } else if (istlisteart(it.art) || istcomboart(it.art)) {
-            const bool liste = istlisteart(it.art);
+        } else if (istliste(it.art) || istcomboart(it.art)) {
+            const bool liste = istliste(it.art);
             int zahl = 0;
             size_t anfang = 0;
             for (size_t p = it.stri.find('|'); p != std::string::npos; p = it.stri.find('|', anfang)) {
@@ -987,12 +1001,12 @@ void tdiazuvo::wmInitDialog(tdialogsteuerung& s) {
     }
 }
 
-bool tdiazuvo::combospruefen(tdialogsteuerung& s) {
+bool tdialogbauer::combospruefen(tdialogsteuerung& s) {
     int m = 0;
     for (int i = 1; i <= anz; ++i) {
         rdiazuvo& it = a[i];
         const int id = i + 100;
-        if (istlisteart(it.art)) {
+        if (istliste(it.art)) {
             it.nrsel = s.listeauswahl(id) + 1;
             if (it.nrsel < 0) it.nrsel = 0;
         } else if (it.art == 40) {
@@ -1028,7 +1042,7 @@ bool tdiazuvo::combospruefen(tdialogsteuerung& s) {
     return true;
 }
 
-void tdiazuvo::schalteranwenden(tdialogsteuerung& s) {
+void tdialogbauer::schalteranwenden(tdialogsteuerung& s) {
     const auto angekreuzt = [&](int nr) { return gueltig(nr) && s.angekreuzt(nr + 100); };
     const auto setzen = [&](int d, bool an) {
         if (gueltig(d)) {
@@ -1064,7 +1078,7 @@ void tdiazuvo::schalteranwenden(tdialogsteuerung& s) {
     }
 }
 
-void tdiazuvo::listenschalteranwenden(tdialogsteuerung& s) {
+void tdialogbauer::listenschalteranwenden(tdialogsteuerung& s) {
     for (const rlistenschalter& e : cc) {
         // A negative list number names no list: such entries are skipped.
         if (e.liste <= 0 || !gueltig(e.liste)) {
@@ -1076,16 +1090,20 @@ void tdiazuvo::listenschalteranwenden(tdialogsteuerung& s) {
             continue;
         }
         const int art = a[e.liste].art;
-        const int sel = (istlisteart(art) ? s.listeauswahl(e.liste + 100) : s.comboauswahl(e.liste + 100)) + 1;
+        const int sel = (istliste(art) ? s.listeauswahl(e.liste + 100) : s.comboauswahl(e.liste + 100)) + 1;
         const bool an = e.von <= sel && sel <= e.bis;
         a[d].istaktiv = an;
         s.freigeben(d + 100, an);
     }
 }
 
-bool tdiazuvo::wmcommand(tdialogsteuerung& s, int id) {
+bool tdialogbauer::wmcommand(tdialogsteuerung& s, int id) {
     laufend_ = &s;
     if (id == 2 && mitclosebutton == 5) {
+        if (gueltig(schliesselement)) {
+            s.beenden(schliesselement);
+            return true;
+        }
         for (int i = 1; i <= anz; ++i) {
             if (a[i].art == 7) {
                 s.beenden(i);
@@ -1128,7 +1146,7 @@ bool tdiazuvo::wmcommand(tdialogsteuerung& s, int id) {
         if (gueltig(it.verknoder) && s.angekreuzt(it.verknoder + 100)) {
             s.ankreuzen(it.verknoder + 100, false);
         }
-        for (int g = 1; g <= diazuvomaxgruppen; ++g) {
+        for (int g = 1; g <= bauart.gruppen; ++g) {
             if (nn[g][1] == 0) {
                 continue;
             }
@@ -1155,7 +1173,9 @@ bool tdiazuvo::wmcommand(tdialogsteuerung& s, int id) {
         static constexpr const char* titel[] = {"Informationen", "Fehler", "Warnung"};
         static constexpr tmeldungssymbol symbol[] = {tmeldungssymbol::information, tmeldungssymbol::fehler,
                                                      tmeldungssymbol::warnung};
-        s.meldung(dialogtext(titel[it.art - 50]), it.messagetext, symbol[it.art - 50]);
+        // The reduced builder leaves the caption to the platform's standard dialog.
+        s.meldung(bauart.zweitmeldungen ? std::string() : dialogtext(titel[it.art - 50]), it.messagetext,
+                  symbol[it.art - 50]);
         return true;
     }
     if (it.art == 8 || it.art == 9) {
@@ -1165,7 +1185,7 @@ bool tdiazuvo::wmcommand(tdialogsteuerung& s, int id) {
     return false;
 }
 
-bool tdiazuvo::validierendschliessen(tdialogsteuerung& s, int n) {
+bool tdialogbauer::validierendschliessen(tdialogsteuerung& s, int n) {
     int k = 0;
     for (int i = 1; i <= anz; ++i) {
         rdiazuvo& it = a[i];
@@ -1260,7 +1280,7 @@ bool tdiazuvo::validierendschliessen(tdialogsteuerung& s, int n) {
     return true;
 }
 
-void tdiazuvo::mywillalletasten(tdialogsteuerung& s, int i, tdialogtaste taste, bool umschalt) {
+void tdialogbauer::mywillalletasten(tdialogsteuerung& s, int i, tdialogtaste taste, bool umschalt) {
     if (umschalt || deltaedit < 2 || anzmultivorhanden || !gueltig(i)) {
         return;
     }
@@ -1352,13 +1372,13 @@ void tdiazuvo::mywillalletasten(tdialogsteuerung& s, int i, tdialogtaste taste, 
     }
 }
 
-void tdiazuvo::wmrbuttondown(tdialogsteuerung& s) {
+void tdialogbauer::wmrbuttondown(tdialogsteuerung& s) {
     if (dgwparam > 0) {
         s.befehl(dgwparam + 100);
     }
 }
 
-void tdiazuvo::wmpaint(tdialogsteuerung& s) {
+void tdialogbauer::wmpaint(tdialogsteuerung& s) {
     const rbasis bu = basiseinheiten();
     for (int i = 1; i <= anz; ++i) {
         const rdiazuvo& it = a[i];
@@ -1373,17 +1393,17 @@ void tdiazuvo::wmpaint(tdialogsteuerung& s) {
 
 // ---- values back ----
 
-bool tdiazuvo::wasgeaendert() const {
+bool tdialogbauer::wasgeaendert() const {
     for (int i = 1; i <= anz; ++i) {
         const rdiazuvo& it = a[i];
         if (it.art >= 2 && it.art <= 4 && ohnefolgeblanks(it.stri) != ohnefolgeblanks(it.stri_fest)) return true;
         if ((it.art == 5 || it.art == 6) && it.sch != it.sch_fest) return true;
-        if ((it.art == 30 || it.art == 31 || it.art == 40) && it.nrsel != it.nrsel_fest) return true;
+        if ((istliste(it.art) || it.art == 40) && it.nrsel != it.nrsel_fest) return true;
     }
     return false;
 }
 
-std::string tdiazuvo::gettxt(int nr) const {
+std::string tdialogbauer::gettxt(int nr) const {
     if (!gueltig(nr) || !a[nr].istaktiv) {
         return {};
     }
@@ -1392,35 +1412,35 @@ std::string tdiazuvo::gettxt(int nr) const {
     return t;
 }
 
-bool tdiazuvo::getbool(int nr) const { return gueltig(nr) && a[nr].istaktiv && a[nr].sch; }
+bool tdialogbauer::getbool(int nr) const { return gueltig(nr) && a[nr].istaktiv && a[nr].sch; }
 
-std::uint8_t tdiazuvo::getbool56(int nr) const { return getbool(nr) ? 5 : 6; }
+std::uint8_t tdialogbauer::getbool56(int nr) const { return getbool(nr) ? 5 : 6; }
 
-void tdiazuvo::getint(int nr, std::int32_t& i) const {
+void tdialogbauer::getint(int nr, std::int32_t& i) const {
     if (gueltig(nr) && a[nr].istaktiv) (void)textzuganzzahl(a[nr].stri, i, true);
 }
 
-void tdiazuvo::getlint(int nr, std::int32_t& i) const {
+void tdialogbauer::getlint(int nr, std::int32_t& i) const {
     if (gueltig(nr) && a[nr].istaktiv) (void)textzulongint(a[nr].stri, i);
 }
 
-void tdiazuvo::getdoub(int nr, double& d) const {
+void tdialogbauer::getdoub(int nr, double& d) const {
     if (gueltig(nr) && a[nr].istaktiv) (void)textzuzahl(a[nr].stri, d, true);
 }
 
-void tdiazuvo::getextd(int nr, long double& d) const {
+void tdialogbauer::getextd(int nr, long double& d) const {
     if (gueltig(nr) && a[nr].istaktiv) (void)textzuextended(a[nr].stri, d, true);
 }
 
-void tdiazuvo::getreal(int nr, double& r) const {
+void tdialogbauer::getreal(int nr, double& r) const {
     if (gueltig(nr) && a[nr].istaktiv) (void)textzureal(a[nr].stri, r);
 }
 
-void tdiazuvo::getsing(int nr, float& r) const {
+void tdialogbauer::getsing(int nr, float& r) const {
     if (gueltig(nr) && a[nr].istaktiv) (void)textzusingle(a[nr].stri, r, true);
 }
 
-void tdiazuvo::getsing_grenzen(int nr, float& r, double mymin, double mymax) const {
+void tdialogbauer::getsing_grenzen(int nr, float& r, double mymin, double mymax) const {
     if (!gueltig(nr) || !a[nr].istaktiv) {
         return;
     }
@@ -1436,7 +1456,7 @@ std::string vorsatz(std::string_view text) {
 }
 }  // namespace
 
-void tdiazuvo::getdoub_groessergleich_null(int nr, double& d, std::string_view text) const {
+void tdialogbauer::getdoub_groessergleich_null(int nr, double& d, std::string_view text) const {
     if (!gueltig(nr) || !a[nr].istaktiv) return;
     getdoub(nr, d);
     if (!(d >= 0)) {
@@ -1445,7 +1465,7 @@ void tdiazuvo::getdoub_groessergleich_null(int nr, double& d, std::string_view t
     }
 }
 
-void tdiazuvo::getdoub_groesser_null(int nr, double& d, std::string_view text) const {
+void tdialogbauer::getdoub_groesser_null(int nr, double& d, std::string_view text) const {
     if (!gueltig(nr) || !a[nr].istaktiv) return;
     getdoub(nr, d);
     if (!(d > 0)) {
@@ -1454,7 +1474,7 @@ void tdiazuvo::getdoub_groesser_null(int nr, double& d, std::string_view text) c
     }
 }
 
-void tdiazuvo::getdoub_groessergleich_min(int nr, double& d, double mymin, std::string_view text) const {
+void tdialogbauer::getdoub_groessergleich_min(int nr, double& d, double mymin, std::string_view text) const {
     if (!gueltig(nr) || !a[nr].istaktiv) return;
     const bool zahl = textzuzahl(a[nr].stri, d, true);
     if (!zahl || d < mymin) {
@@ -1463,8 +1483,22 @@ void tdiazuvo::getdoub_groessergleich_min(int nr, double& d, double mymin, std::
     }
 }
 
-void tdiazuvo::getdoub_grenzen(int nr, double& d, double mymin, double mymax, std::string_view text) const {
+void tdialogbauer::getdoub_grenzen(int nr, double& d, double mymin, double mymax, std::string_view text) const {
     if (!gueltig(nr) || !a[nr].istaktiv) return;
+    if (bauart.zweitmeldungen) {
+        // No prefix, no exponent form; not a number counts as below the minimum.
+        const bool zahl = textzuzahl(a[nr].stri, d, true);
+        if (mymax < mymin) std::swap(mymin, mymax);
+        if (!zahl || d < mymin) {
+            d = mymin;
+            fehlermeldung(dialogtext("Wert zu klein !") + cr + dialogtext("Neuer Wert = ") + fest(d));
+        }
+        if (d > mymax) {
+            d = mymax;
+            fehlermeldung(dialogtext("Wert zu groß !") + cr + dialogtext("Neuer Wert = ") + fest(d));
+        }
+        return;
+    }
     getdoub(nr, d);
     if (mymax < mymin) std::swap(mymin, mymax);
     if (d < mymin) {
@@ -1482,18 +1516,18 @@ void tdiazuvo::getdoub_grenzen(int nr, double& d, double mymin, double mymax, st
     }
 }
 
-int tdiazuvo::getlistcombosel(int nr) const { return gueltig(nr) ? a[nr].nrsel : 0; }
+int tdialogbauer::getlistcombosel(int nr) const { return gueltig(nr) ? a[nr].nrsel : 0; }
 
-bool tdiazuvo::nristaktiv(int nr) const { return gueltig(nr) && a[nr].istaktiv; }
+bool tdialogbauer::nristaktiv(int nr) const { return gueltig(nr) && a[nr].istaktiv; }
 
-void tdiazuvo::settext(int idnr, std::string_view s) {
+void tdialogbauer::settext(int idnr, std::string_view s) {
     if (laufend_ != nullptr) laufend_->settext(idnr, s);
 }
 
-void tdiazuvo::enableid(int idnr) {
+void tdialogbauer::enableid(int idnr) {
     if (laufend_ != nullptr) laufend_->freigeben(idnr, true);
 }
 
-void tdiazuvo::disableid(int idnr) {
+void tdialogbauer::disableid(int idnr) {
     if (laufend_ != nullptr) laufend_->freigeben(idnr, false);
 }

@@ -11,6 +11,8 @@
 // The dialog builder: a dialog is described by numbered items, laid out,
 // written as an in-memory dialog template and run modally; typed getters
 // read the values back by item number. Control id of item n is n + 100.
+// One implementation (tdialogbauer) serves both builders; tdiazuvo and the
+// reduced second builder (base/dialogs/diaxalu.h) differ only by rbauart.
 
 inline constexpr int diazuvomaxitems = 1000;
 inline constexpr int diazuvomaxtext = 1500;          // texts, list entries, tooltips, field contents
@@ -18,6 +20,33 @@ inline constexpr int diazuvomaxgruppen = 6;          // radio groups
 inline constexpr int diazuvomaxgruppenglieder = 26;
 inline constexpr int diazuvomaxlistenschalter = 26;
 inline constexpr int diazuvomaxvorlage = 200000;     // template bytes
+
+// What sets one builder apart from the other.
+struct rbauart {
+    int gruppen = diazuvomaxgruppen;                   // radio groups 1 ... gruppen
+    int vorlagebytes = diazuvomaxvorlage;              // template memory
+    bool listeohneauswahl = true;                      // kind 31 is a list (else an unknown kind)
+    // Info buttons in the platform's standard dialog with its own caption;
+    // range getters without the caller's prefix and exponent form.
+    bool zweitmeldungen = false;
+};
+inline constexpr rbauart diazuvoart{};
+
+// Little-endian writer of in-memory dialog templates (DLGTEMPLATE bytes).
+class tdialogvorlage {
+public:
+    std::vector<std::uint8_t> b;
+    void wort(std::uint16_t v);
+    void dwort(std::uint32_t v);
+    void kurz(int v);                                  // 16-bit coordinate, held at the edge
+    void ausrichten();                                 // to 4 bytes
+    void text(std::string_view utf8);                  // UTF-16 with the closing zero
+};
+
+int dialogzeichen(std::string_view s);                 // length in UTF-16 units
+int dialogrunden(double v);                            // nearest, halves to even
+// The standard error dialog of the builders' range messages.
+void dialogfehlermeldung(const std::string& text);
 
 // One item.
 struct rdiazuvo {
@@ -74,12 +103,14 @@ struct rdiazuvoanschluss {
 };
 extern rdiazuvoanschluss diazuvoanschluss;
 
-class tdiazuvo : private tdialogablauf {
+class tdialogbauer : private tdialogablauf {
 public:
-    tdiazuvo();
-    tdiazuvo(const tdiazuvo&) = delete;
-    tdiazuvo& operator=(const tdiazuvo&) = delete;
-    ~tdiazuvo() override;
+    explicit tdialogbauer(const rbauart& art);
+    tdialogbauer(const tdialogbauer&) = delete;
+    tdialogbauer& operator=(const tdialogbauer&) = delete;
+    ~tdialogbauer() override;
+
+    const rbauart bauart;
 
     bool keincancelbutton = false;
     bool translate_me = false;
@@ -101,6 +132,8 @@ public:
     // A refused item or setting (beyond a limit) in this description:
     // doit then fails without showing anything.
     bool beschreibungfehlerhaft = false;
+    // The item the close box and Esc answer; 0: the first kind-7 item.
+    int schliesselement = 0;
     std::vector<rdiazuvo> a;                             // items 1 ... 1000, slot 0 unused
     struct rpaar { int schalter = 0; int nr = 0; };
     struct rlistenschalter { int liste = 0; int von = 0; int bis = 0; int nr = 0; };
@@ -119,7 +152,8 @@ public:
     bool wasgeaendert() const;
     int getanza() const { return anz; }
     void setnoclosebutton() { mitclosebutton = 6; }
-    static bool binaktiv();
+    // A dialog of this builder's class runs.
+    virtual bool binaktivklasse() const = 0;
 
     void setzeparam(int nwparam) { dgwparam = nwparam; }
     void darfwmpaint(bool darf) { darfnachwmpaint = darf; }
@@ -214,7 +248,11 @@ private:
     void beirechtsklick(tdialogsteuerung& s) override { wmrbuttondown(s); }
     void beimalen(tdialogsteuerung& s) override { wmpaint(s); }
 
+    // Sets or clears the running reference of the class.
+    virtual void laufendsetzen(bool an) = 0;
+
     bool gueltig(int nr) const { return nr >= 1 && nr <= anz; }
+    bool istliste(int art) const { return art == 30 || (art == 31 && bauart.listeohneauswahl); }
     bool istedit(int nr) const;
     bool textgut(std::string_view text, bool liste);
     void nachrichtsetzen(int n, std::string_view text, int sc);
@@ -229,6 +267,19 @@ private:
     tdialogsteuerung* laufend_ = nullptr;              // controls while the dialog runs
 };
 
-// The builder of almost every dialog; the one whose dialog runs, or null.
-extern tdiazuvo hauptdialog;
+class tdiazuvo;
 extern tdiazuvo* laufenderdialog;
+
+// The builder of almost every dialog.
+class tdiazuvo : public tdialogbauer {
+public:
+    tdiazuvo() : tdialogbauer(diazuvoart) {}
+    static bool binaktiv() { return laufenderdialog != nullptr; }
+    bool binaktivklasse() const override { return binaktiv(); }
+
+private:
+    void laufendsetzen(bool an) override { laufenderdialog = an ? this : nullptr; }
+};
+
+// The one instance; the one whose dialog runs, or null.
+extern tdiazuvo hauptdialog;

@@ -95,7 +95,12 @@ public:
         UINT art = MB_ICONINFORMATION;
         if (symbol == tmeldungssymbol::fehler) art = MB_ICONERROR;
         if (symbol == tmeldungssymbol::warnung) art = MB_ICONWARNING;
-        MessageBoxW(dlg, breit(text).c_str(), breit(titel).c_str(), MB_OK | art);
+        // No caption: the platform's standard caption of the message type.
+        std::string_view kopf = titel;
+        if (kopf.empty()) {
+            kopf = symbol == tmeldungssymbol::fehler ? "Fehler" : symbol == tmeldungssymbol::warnung ? "Warnung" : "Information";
+        }
+        MessageBoxW(dlg, breit(text).c_str(), breit(kopf).c_str(), MB_OK | art);
     }
     void piepen() override { MessageBeep(0); }
     void tastenabfangen(int id) override {

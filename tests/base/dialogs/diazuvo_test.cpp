@@ -1,4 +1,5 @@
 #include "base/dialogs/diazuvo.h"
+#include "base/dialogs/diaxalu.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,19 @@ namespace {
 
 constexpr int id(int nr) { return nr + 100; }
 
-class diazuvotest : public ::testing::Test {
+// Every test runs on both builder configurations: false the first builder,
+// true the reduced second one.
+class diazuvotest : public ::testing::TestWithParam<bool> {
 protected:
     theadlessdialoge dialoge;
     theadlesssystem& system = *static_cast<theadlesssystem*>(plattform.system);
-    std::unique_ptr<tdiazuvo> d;
+    std::unique_ptr<tdialogbauer> d;
+
+    bool zweit() const { return GetParam(); }
+    std::unique_ptr<tdialogbauer> neu() const {
+        if (zweit()) return std::make_unique<tdiaxalu>();
+        return std::make_unique<tdiazuvo>();
+    }
 
     void SetUp() override {
         geraetezustandzuruecksetzen();
@@ -36,7 +45,7 @@ protected:
         system.basishoehe = 16;
         system.meldungen.clear();
         dialoge.messbar = false;
-        d = std::make_unique<tdiazuvo>();
+        d = neu();
         d->init(tfensterid{}, "T", 1);
     }
     void TearDown() override {
@@ -78,7 +87,7 @@ struct tbytes {
     }
 };
 
-TEST_F(diazuvotest, vorlagebyteweisefuertextundstandardknopf) {
+TEST_P(diazuvotest, vorlagebyteweisefuertextundstandardknopf) {
     d->add(40, 80, "Hallo", 1, 1);
     d->add(40, 120, "OK", 8, 1);
     ASSERT_EQ(ausfuehren(tdialogantwort().klick(id(2))), 2);
@@ -90,7 +99,7 @@ TEST_F(diazuvotest, vorlagebyteweisefuertextundstandardknopf) {
     EXPECT_EQ(lauf().vorlage, e.b);
 }
 
-TEST_F(diazuvotest, vorlagebyteweisemitausrichtungundrahmen) {
+TEST_P(diazuvotest, vorlagebyteweisemitausrichtungundrahmen) {
     d->init(tfensterid{}, "Ti", 1);             // the header needs two bytes of padding
     d->add(40, 80, "OK", 7, 1);                 // an item of 30 bytes: two more
     d->add(40, 120, "Hallo", 1, 1);
@@ -106,7 +115,7 @@ TEST_F(diazuvotest, vorlagebyteweisemitausrichtungundrahmen) {
     EXPECT_EQ(lauf().vorlage, e.b);
 }
 
-TEST_F(diazuvotest, kopfmitundohnesystemmenueundschrift) {
+TEST_P(diazuvotest, kopfmitundohnesystemmenueundschrift) {
     struct rfall { bool ohneclose; bool arial; bool fremd; std::uint32_t stil; int groesse; const char* schrift; };
     const rfall faelle[] = {
         {false, false, false, 0x90C808C0, 8, "ms sans serif"},
@@ -136,7 +145,7 @@ TEST_F(diazuvotest, kopfmitundohnesystemmenueundschrift) {
     EXPECT_EQ(lauf().stil, 0x90C808C0u);
 }
 
-TEST_F(diazuvotest, jedeartwirdihrsteuerelement) {
+TEST_P(diazuvotest, jedeartwirdihrsteuerelement) {
     struct rfall { int art; std::uint16_t klasse; std::uint32_t stil; bool nullgroesse; };
     const rfall faelle[] = {
         {1, 0x82, 0x50000000, false}, {2, 0x81, 0x50810080, false}, {3, 0x81, 0x50810080, false},
@@ -148,8 +157,11 @@ TEST_F(diazuvotest, jedeartwirdihrsteuerelement) {
         {50, 0x80, 0x50000000, false}, {51, 0x80, 0x50000000, false}, {52, 0x80, 0x50000000, false},
         {77, 0x82, 0x50000000, true},
     };
-    for (const rfall& f : faelle) {
+    for (rfall f : faelle) {
         SCOPED_TRACE(f.art);
+        if (zweit() && f.art == 31) {
+            f = {31, 0x82, 0x50000000, true};   // the second builder knows no kind 31
+        }
         d->init(tfensterid{}, "T", 1);
         if (f.art >= 30 && f.art <= 44) {
             if (f.art == 30) d->addlistbox(40, 80, "a|b|", 80, 60, 1, 1);
@@ -174,7 +186,7 @@ TEST_F(diazuvotest, jedeartwirdihrsteuerelement) {
     }
 }
 
-TEST_F(diazuvotest, geometrieverschiebtknoepfeundeditfelder) {
+TEST_P(diazuvotest, geometrieverschiebtknoepfeundeditfelder) {
     // Same position: the edit field's top is 2 units higher, the button's too.
     d->add(40, 80, "abc", 1, 1);
     d->add(200, 80, "abc", 2, 1);
@@ -187,7 +199,7 @@ TEST_F(diazuvotest, geometrieverschiebtknoepfeundeditfelder) {
     EXPECT_EQ(element(3).y, ((-8 + 20) * 8 / 16));
 }
 
-TEST_F(diazuvotest, mehrzeiligesfeldrahmenunddeaktiviertes) {
+TEST_P(diazuvotest, mehrzeiligesfeldrahmenunddeaktiviertes) {
     d->addmulti(40, 80, "eins|zwei", 4, 20, 40, 3, 1);
     d->add(40, 200, "aus", 6, 1);
     d->setzeaktiv(2, false);
@@ -209,7 +221,7 @@ TEST_F(diazuvotest, mehrzeiligesfeldrahmenunddeaktiviertes) {
     EXPECT_EQ(lauf().elemente[4].text, "");
 }
 
-TEST_F(diazuvotest, breitenbeimhinzufuegen) {
+TEST_P(diazuvotest, breitenbeimhinzufuegen) {
     const int k = d->add(40, 80, "Sechs!", 6, 1);
     EXPECT_EQ(d->a[k].stri, " Sechs!");
     EXPECT_EQ(d->a[k].x2, 40 + 80);
@@ -225,7 +237,7 @@ TEST_F(diazuvotest, breitenbeimhinzufuegen) {
     EXPECT_EQ(d->a[h].x2, 40 + 8 + 10 + 16);
 }
 
-TEST_F(diazuvotest, reellesfeldnimmtformatausdemtext) {
+TEST_P(diazuvotest, reellesfeldnimmtformatausdemtext) {
     struct rfall { const char* text; int komma; int expo; };
     const rfall faelle[] = {{"1.250e-04", 3, 4}, {"2,5", 1, -1}, {"7", 0, -1}, {" 3.5E+12 ", 1, 12}, {"1e", 0, 0}};
     for (const rfall& f : faelle) {
@@ -236,7 +248,7 @@ TEST_F(diazuvotest, reellesfeldnimmtformatausdemtext) {
     }
 }
 
-TEST_F(diazuvotest, grenzenderlangenfelderundtabellen) {
+TEST_P(diazuvotest, grenzenderlangenfelderundtabellen) {
     const int l = d->addlang(40, 80, "", 4, 10, 300, 1);
     EXPECT_EQ(d->a[l].laengestr, 253);
     EXPECT_EQ(d->a[l].x2, 40 + 88);
@@ -253,7 +265,7 @@ TEST_F(diazuvotest, grenzenderlangenfelderundtabellen) {
     EXPECT_EQ(d->a[99].tooltxt, "");
 }
 
-TEST_F(diazuvotest, zuvieleelementewerdenabgewiesen) {
+TEST_P(diazuvotest, zuvieleelementewerdenabgewiesen) {
     for (int i = 1; i <= 1000; ++i) {
         ASSERT_EQ(d->add(0, i, "x", 1, 1), i);
     }
@@ -271,19 +283,19 @@ TEST_F(diazuvotest, zuvieleelementewerdenabgewiesen) {
     EXPECT_EQ(ausfuehren(tdialogantwort().klick(id(1))), 1);
 }
 
-TEST_F(diazuvotest, textueberdergrenzewirdabgewiesen) {
+TEST_P(diazuvotest, textueberdergrenzewirdabgewiesen) {
     const std::string grenze = std::string(1499, 'a') + "ä";   // 1500 characters
-    struct rfall { const char* was; std::function<void(tdiazuvo&)> tun; bool gut; };
+    struct rfall { const char* was; std::function<void(tdialogbauer&)> tun; bool gut; };
     const rfall faelle[] = {
-        {"label at the limit", [&](tdiazuvo& t) { t.add(0, 0, grenze, 1, 1); }, true},
-        {"label", [&](tdiazuvo& t) { t.add(0, 0, grenze + "b", 1, 1); }, false},
-        {"field", [&](tdiazuvo& t) { t.add(0, 0, grenze + "b", 4, 1); }, false},
-        {"list of short entries", [&](tdiazuvo& t) { t.addlistbox(0, 0, grenze + "|" + grenze + "|", 10, 10, 1, 1); }, true},
-        {"list entry", [&](tdiazuvo& t) { t.addlistbox(0, 0, "a|" + grenze + "b|", 10, 10, 1, 1); }, false},
-        {"tooltip", [&](tdiazuvo& t) { t.addtooltiptxt(1, grenze + "b", 1); }, false},
-        {"message", [&](tdiazuvo& t) { t.addinfomessage(0, 0, "i", grenze + "b", 1); }, false},
-        {"swap text", [&](tdiazuvo& t) { t.setzeswaptext(1, 1, grenze + "b"); }, false},
-        {"frame", [&](tdiazuvo& t) { t.addumrahmung(0, 0, 1, 1, grenze + "b", 1); }, false},
+        {"label at the limit", [&](tdialogbauer& t) { t.add(0, 0, grenze, 1, 1); }, true},
+        {"label", [&](tdialogbauer& t) { t.add(0, 0, grenze + "b", 1, 1); }, false},
+        {"field", [&](tdialogbauer& t) { t.add(0, 0, grenze + "b", 4, 1); }, false},
+        {"list of short entries", [&](tdialogbauer& t) { t.addlistbox(0, 0, grenze + "|" + grenze + "|", 10, 10, 1, 1); }, true},
+        {"list entry", [&](tdialogbauer& t) { t.addlistbox(0, 0, "a|" + grenze + "b|", 10, 10, 1, 1); }, false},
+        {"tooltip", [&](tdialogbauer& t) { t.addtooltiptxt(1, grenze + "b", 1); }, false},
+        {"message", [&](tdialogbauer& t) { t.addinfomessage(0, 0, "i", grenze + "b", 1); }, false},
+        {"swap text", [&](tdialogbauer& t) { t.setzeswaptext(1, 1, grenze + "b"); }, false},
+        {"frame", [&](tdialogbauer& t) { t.addumrahmung(0, 0, 1, 1, grenze + "b", 1); }, false},
     };
     for (const rfall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -296,7 +308,7 @@ TEST_F(diazuvotest, textueberdergrenzewirdabgewiesen) {
     EXPECT_EQ(d->add(0, 0, grenze + "b", 1, 1), 0);
 }
 
-TEST_F(diazuvotest, vorlageueber200000bytesistfehlschlag) {
+TEST_P(diazuvotest, vorlageueber200000bytesistfehlschlag) {
     // 1000 labels of 100 characters need about 228,000 bytes.
     for (int i = 1; i <= 1000; ++i) d->add(0, i, std::string(100, 'x'), 1, 1);
     EXPECT_EQ(d->doit(false), dialognichterzeugt);
@@ -304,7 +316,7 @@ TEST_F(diazuvotest, vorlageueber200000bytesistfehlschlag) {
     EXPECT_TRUE(d->builddialogtemplate(false).empty());
 }
 
-TEST_F(diazuvotest, dialogderbreiteralsderschirmistwirdeingepasst) {
+TEST_P(diazuvotest, dialogderbreiteralsderschirmistwirdeingepasst) {
     d->add(0, 80, std::string(170, 'x'), 1, 1);
     d->add(0, 120, "Ende", 7, 1);
     ausfuehren(tdialogantwort().klick(id(2)));
@@ -313,7 +325,7 @@ TEST_F(diazuvotest, dialogderbreiteralsderschirmistwirdeingepasst) {
     EXPECT_LT(element(1).cx, (1360 + 16) * 4 / 8);
 }
 
-TEST_F(diazuvotest, schirmvergleichrechnetinpixeln) {
+TEST_P(diazuvotest, schirmvergleichrechnetinpixeln) {
     // Base units of 16 x 32: 852 builder units are 1704 pixels, wider than
     // the 1280-pixel screen although 852 < 1280.
     system.basisbreite = 16;
@@ -333,16 +345,16 @@ TEST_F(diazuvotest, schirmvergleichrechnetinpixeln) {
     EXPECT_EQ(lauf().cx, (852 - 20 + 26) * 4 / 8);
 }
 
-TEST_F(diazuvotest, kleinerschirmskaliertpositionen) {
+TEST_P(diazuvotest, kleinerschirmskaliertpositionen) {
     system.masse = {600, 299};
-    d = std::make_unique<tdiazuvo>();
+    d = neu();
     d->init(tfensterid{}, "T", 1);
     const int n = d->add(40, 80, "x", 1, 1);
     EXPECT_EQ(d->a[n].x, 30);
     EXPECT_EQ(d->a[n].y, 60);
 }
 
-TEST_F(diazuvotest, leererdialogundunbekannterschirm) {
+TEST_P(diazuvotest, leererdialogundunbekannterschirm) {
     EXPECT_EQ(d->doit(false), dialogohneantwort);
     EXPECT_EQ(lauf().elemente.size(), 0u);
     d->init(tfensterid{}, "T", 1);
@@ -353,7 +365,7 @@ TEST_F(diazuvotest, leererdialogundunbekannterschirm) {
     EXPECT_EQ(ausfuehren(tdialogantwort().klick(id(1))), 1);
 }
 
-TEST_F(diazuvotest, gemessenetexteundtabelle) {
+TEST_P(diazuvotest, gemessenetexteundtabelle) {
     dialoge.messbar = true;
     dialoge.zeichenbreite = 7;
     const int n = d->add(40, 80, "Hallo", 1, 1);
@@ -375,7 +387,7 @@ TEST_F(diazuvotest, gemessenetexteundtabelle) {
     EXPECT_EQ(d->a[2].x1, d->a[6].x1 + 4);
 }
 
-TEST_F(diazuvotest, zweiterlaufohneinitgibtdieselbevorlage) {
+TEST_P(diazuvotest, zweiterlaufohneinitgibtdieselbevorlage) {
     d->add(40, 80, "Hallo", 1, 1);
     d->add(40, 120, "12", 2, 1);
     d->add(40, 160, "OK", 8, 1);
@@ -388,16 +400,18 @@ TEST_F(diazuvotest, zweiterlaufohneinitgibtdieselbevorlage) {
 
 // Records the device library's paint flag while the dialog runs.
 struct tmitflag : theadlessdialoge {
+    explicit tmitflag(const tdialogbauer& bauer) : d(&bauer) {}
+    const tdialogbauer* d;
     std::vector<bool> flags;
     int ausfuehren(std::span<const std::uint8_t> v, tfensterid b, tdialogablauf& a) override {
         flags.push_back(geraetezustand.dialoglaeuft);
-        EXPECT_TRUE(tdiazuvo::binaktiv());
+        EXPECT_TRUE(d->binaktivklasse());
         return theadlessdialoge::ausfuehren(v, b, a);
     }
 };
 
-TEST_F(diazuvotest, malsperrewaehrenddeslaufs) {
-    tmitflag mitflag;
+TEST_P(diazuvotest, malsperrewaehrenddeslaufs) {
+    tmitflag mitflag(*d);
     plattform.dialoge = &mitflag;
     d->add(40, 80, "OK", 7, 1);
     EXPECT_EQ(d->doit(false), dialogohneantwort);
@@ -407,19 +421,19 @@ TEST_F(diazuvotest, malsperrewaehrenddeslaufs) {
     EXPECT_EQ(d->doit(false), dialogohneantwort);
     EXPECT_EQ(mitflag.flags, (std::vector<bool>{false, true}));
     EXPECT_FALSE(geraetezustand.dialoglaeuft);
-    EXPECT_FALSE(tdiazuvo::binaktiv());
+    EXPECT_FALSE(d->binaktivklasse());
 }
 
-TEST_F(diazuvotest, dialognichterzeugtistkeinknopf) {
+TEST_P(diazuvotest, dialognichterzeugtistkeinknopf) {
     d->add(40, 80, "OK", 8, 1);
     dialoge.erzeugenscheitert = true;
     EXPECT_EQ(d->doit(false), dialognichterzeugt);
-    EXPECT_FALSE(tdiazuvo::binaktiv());
+    EXPECT_FALSE(d->binaktivklasse());
     plattform.dialoge = nullptr;
     EXPECT_EQ(d->doit(false), dialognichterzeugt);
 }
 
-TEST_F(diazuvotest, uebersetztnurwoeserlaubtist) {
+TEST_P(diazuvotest, uebersetztnurwoeserlaubtist) {
     namespace fs = std::filesystem;
     const fs::path ordner = fs::temp_directory_path() / "kruv_diazuvo_uebersetzer";
     fs::create_directories(ordner);
@@ -506,7 +520,7 @@ protected:
     }
 };
 
-TEST_F(validierung, zahlenfelder) {
+TEST_P(validierung, zahlenfelder) {
     const rpruefung faelle[] = {
         {1, "123", true, "", "", 0},
         {1, "-32767", true, "", "", 0},
@@ -522,7 +536,7 @@ TEST_F(validierung, zahlenfelder) {
     pruefen(faelle, std::size(faelle));
 }
 
-TEST_F(validierung, formelnersetzendentextundlassendendialogoffen) {
+TEST_P(validierung, formelnersetzendentextundlassendendialogoffen) {
     const rpruefung faelle[] = {
         {1, "2+3", false, "", "5", 0},
         {2, "100000*3", false, "", "300000", 0},
@@ -541,7 +555,7 @@ TEST_F(validierung, formelnersetzendentextundlassendendialogoffen) {
     EXPECT_EQ(w, 5);
 }
 
-TEST_F(diazuvotest, bereichsmeldungenohnepiepen) {
+TEST_P(diazuvotest, bereichsmeldungenohnepiepen) {
     const auto beschreiben = [&] {
         d->init(tfensterid{}, "T", 1);
         d->add_doub(40, 80, "5", 0, 10, "Dicke");
@@ -567,7 +581,7 @@ TEST_F(diazuvotest, bereichsmeldungenohnepiepen) {
     EXPECT_EQ(ausfuehren(tdialogantwort().text(id(1), "10").text(id(2), "1").klick(id(3))), 3);
 }
 
-TEST_F(diazuvotest, deaktiviertefelderwerdennichtgelesen) {
+TEST_P(diazuvotest, deaktiviertefelderwerdennichtgelesen) {
     d->add(40, 80, "7", 2, 1);
     d->add(40, 120, "", 5, 1);
     d->add(40, 160, "OK", 8, 1);
@@ -584,7 +598,7 @@ TEST_F(diazuvotest, deaktiviertefelderwerdennichtgelesen) {
     EXPECT_EQ(d->getbool56(2), 6);
 }
 
-TEST_F(diazuvotest, schliessfeld) {
+TEST_P(diazuvotest, schliessfeld) {
     d->add(40, 80, "OK", 8, 1);
     d->add(140, 80, "Weiter", 9, 1);
     EXPECT_EQ(ausfuehren(tdialogantwort().klick(2)), 1);
@@ -600,7 +614,7 @@ TEST_F(diazuvotest, schliessfeld) {
     EXPECT_EQ(ausfuehren(tdialogantwort().klick(2)), dialogohneantwort);
 }
 
-TEST_F(diazuvotest, radiogruppen) {
+TEST_P(diazuvotest, radiogruppen) {
     d->add(40, 80, "a", 5, 1);
     d->add(40, 100, "b", 6, 1);
     d->add(40, 120, "c", 6, 1);
@@ -617,7 +631,7 @@ TEST_F(diazuvotest, radiogruppen) {
     EXPECT_FALSE(d->getbool(2));
 }
 
-TEST_F(diazuvotest, radiogruppemitelementenueber255) {
+TEST_P(diazuvotest, radiogruppemitelementenueber255) {
     for (int i = 0; i < 300; ++i) d->add(0, i, "", 99, 1);
     d->add(40, 80, "a", 5, 1);
     d->add(40, 100, "b", 6, 1);
@@ -628,7 +642,7 @@ TEST_F(diazuvotest, radiogruppemitelementenueber255) {
     EXPECT_TRUE(d->getbool(302));
 }
 
-TEST_F(diazuvotest, verknuepftekaestchen) {
+TEST_P(diazuvotest, verknuepftekaestchen) {
     d->add(40, 80, "a", 6, 1);
     d->add(40, 100, "b", 5, 1);
     d->add(40, 120, "c", 6, 1);
@@ -644,7 +658,7 @@ TEST_F(diazuvotest, verknuepftekaestchen) {
     EXPECT_TRUE(element(6).angekreuzt);        // ticked by 5
 }
 
-TEST_F(diazuvotest, schalterundtauschtexte) {
+TEST_P(diazuvotest, schalterundtauschtexte) {
     d->add(40, 80, "an", 5, 1);                 // 1
     d->add(40, 100, "zwei", 5, 1);              // 2
     d->add(40, 120, "0", 2, 1);                 // 3
@@ -672,7 +686,7 @@ TEST_F(diazuvotest, schalterundtauschtexte) {
     EXPECT_EQ(element(5).text, "Text bei an");
 }
 
-TEST_F(diazuvotest, listenschalter) {
+TEST_P(diazuvotest, listenschalter) {
     d->addlistbox(40, 80, "a|b|c|", 80, 60, 1, 1);   // 1
     d->add(40, 160, "0", 2, 1);                       // 2
     d->add(40, 180, "0", 2, 1);                       // 3
@@ -690,7 +704,7 @@ TEST_F(diazuvotest, listenschalter) {
     EXPECT_TRUE(d->wasgeaendert());
 }
 
-TEST_F(diazuvotest, initfuelltlistenundkaestchen) {
+TEST_P(diazuvotest, initfuelltlistenundkaestchen) {
     d->addlistbox(40, 80, "a|b|c|rest", 80, 60, 5, 1);
     d->addlistbox(40, 160, "a|b|", 80, 60, 0, 1);
     d->addlistbox_ohne(40, 240, "a|b|", 80, 60, 2, 1);
@@ -720,7 +734,7 @@ TEST_F(diazuvotest, initfuelltlistenundkaestchen) {
     EXPECT_EQ(d->a[8].y, 527);
 }
 
-TEST_F(diazuvotest, textfeldmitlaengengrenze) {
+TEST_P(diazuvotest, textfeldmitlaengengrenze) {
     d->addlang(40, 80, "", 4, 10, 10, 1);
     d->add(40, 120, "OK", 8, 1);
     EXPECT_EQ(ausfuehren(tdialogantwort().text(id(1), "12345678901").klick(id(2))), 2);
@@ -730,7 +744,7 @@ TEST_F(diazuvotest, textfeldmitlaengengrenze) {
     EXPECT_EQ(d->gettxt(1), "1234567890");
 }
 
-TEST_F(diazuvotest, comboboxmitbuchstabemeldetbeimnaechstenbefehl) {
+TEST_P(diazuvotest, comboboxmitbuchstabemeldetbeimnaechstenbefehl) {
     d->addcomboedit(40, 80, "1|2|", 80, 60, 2, 1, 1);
     d->addcomboedit(40, 160, "1|2|", 80, 60, 3, 1, 1);
     d->add(40, 200, "x", 6, 1);
@@ -747,13 +761,16 @@ TEST_F(diazuvotest, comboboxmitbuchstabemeldetbeimnaechstenbefehl) {
     EXPECT_EQ(d->a[2].stri, "2,5");
 }
 
-TEST_F(diazuvotest, infoknoepfeundrechtsklick) {
+TEST_P(diazuvotest, infoknoepfeundrechtsklick) {
     d->addinfomessage(40, 80, "Info", "Etwas", 1);
     d->adderrormessage(40, 120, "Fehler", "Falsch", 1);
     d->add(40, 160, "Abbruch", 7, 1);
     d->setzeparam(3);
     EXPECT_EQ(ausfuehren(tdialogantwort().klick(id(1)).klick(id(2)).rechtsklick()), 3);
-    EXPECT_EQ(lauf().meldungen, (std::vector<std::string>{"Informationen|Etwas", "Fehler|Falsch"}));
+    // The second builder leaves the caption to the platform's standard dialog.
+    const std::vector<std::string> erwartet =
+        zweit() ? std::vector<std::string>{"|Etwas", "|Falsch"} : std::vector<std::string>{"Informationen|Etwas", "Fehler|Falsch"};
+    EXPECT_EQ(lauf().meldungen, erwartet);
 }
 
 class navigation : public diazuvotest {
@@ -766,7 +783,7 @@ protected:
     }
 };
 
-TEST_F(navigation, pfeiltastenbewegendenfokusimraster) {
+TEST_P(navigation, pfeiltastenbewegendenfokusimraster) {
     struct rfall { int von; tdialogtaste taste; int nach; };
     const rfall faelle[] = {
         {1, tdialogtaste::runter, 4}, {5, tdialogtaste::hoch, 2}, {2, tdialogtaste::ende, 3},
@@ -782,19 +799,19 @@ TEST_F(navigation, pfeiltastenbewegendenfokusimraster) {
     }
 }
 
-TEST_F(navigation, keinsprungbeiumschaltoderauswahl) {
+TEST_P(navigation, keinsprungbeiumschaltoderauswahl) {
     ausfuehren(tdialogantwort().taste(id(1), tdialogtaste::runter, true));
     EXPECT_EQ(lauf().fokus, 0);
     ausfuehren(tdialogantwort().markierung(id(2), 0, 1).taste(id(2), tdialogtaste::links));
     EXPECT_EQ(lauf().fokus, 0);
 }
 
-TEST_F(navigation, untenausderletztenzeiledruecktvorbutton) {
+TEST_P(navigation, untenausderletztenzeiledruecktvorbutton) {
     d->setzevorbutton(7);
     EXPECT_EQ(ausfuehren(tdialogantwort().taste(id(5), tdialogtaste::runter)), 7);
 }
 
-TEST_F(navigation, deaktiviertesfeldwirdbeimrunteruebersprungen) {
+TEST_P(navigation, deaktiviertesfeldwirdbeimrunteruebersprungen) {
     d->add(40, 240, "12", 2, 1);                // 8: a third row
     d->defdeltaedit(1, 8, 3);
     d->setzeaktiv(4, false);
@@ -802,7 +819,7 @@ TEST_F(navigation, deaktiviertesfeldwirdbeimrunteruebersprungen) {
     EXPECT_EQ(lauf().fokus, id(8));
 }
 
-TEST_F(navigation, mehrzeilensfeldschaltetdienavigationab) {
+TEST_P(navigation, mehrzeilensfeldschaltetdienavigationab) {
     d->addmulti(40, 300, "", 4, 10, 10, 2, 1);
     ausfuehren(tdialogantwort().taste(id(1), tdialogtaste::runter));
     EXPECT_EQ(lauf().fokus, 0);
@@ -821,7 +838,10 @@ protected:
     }
 };
 
-TEST_F(getter, grenzenmitmeldungen) {
+TEST_P(getter, grenzenmitmeldungen) {
+    if (zweit()) {
+        GTEST_SKIP() << "the second builder's own messages are tested in diaxalu_test";
+    }
     double v = 0;
     wert("0");
     d->getdoub_grenzen(1, v, 0.005, 1, "");
@@ -853,7 +873,7 @@ TEST_F(getter, grenzenmitmeldungen) {
     EXPECT_TRUE(system.meldungen.empty());
 }
 
-TEST_F(getter, typisierteswerte) {
+TEST_P(getter, typisierteswerte) {
     wert("1,5");
     double x = 0;
     d->getdoub(1, x);
@@ -873,5 +893,10 @@ TEST_F(getter, typisierteswerte) {
     d->getint(99, i);                           // no such item: nothing happens
     EXPECT_EQ(i, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(beidebauer, diazuvotest, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(beidebauer, validierung, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(beidebauer, navigation, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(beidebauer, getter, ::testing::Values(false, true));
 
 }  // namespace

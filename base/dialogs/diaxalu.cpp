@@ -1,0 +1,4 @@
+#include "base/dialogs/diaxalu.h"
+
+tdiaxalu zweitdialog;
+tdiaxalu* laufenderzweitdialog = nullptr;
