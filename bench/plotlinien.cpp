@@ -1,0 +1,112 @@
+// The plotting layer's hot paths: isoline-like polylines of many short
+// joins (solid, dashed, three strokes) and vector-font text, drawn onto a
+// surface that only counts.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "base/geraet.h"
+#include "base/schrift.h"
+#include "graphics/plot.h"
+#include "graphics/text.h"
+#include "platform/headless/dateisystem.h"
+#include "platform/headless/schriften.h"
+#include "platform/headless/system.h"
+#include "platform/plattform.h"
+#include "platform/zeichenflaeche.h"
+
+namespace {
+
+struct tzaehlflaeche : tzeichenflaeche {
+    long linien = 0;
+    void stift(rcolor_ext, int) override {}
+    void nullstift() override {}
+    void rastermodus(trastermodus) override {}
+    void linie(int, int, int, int) override { ++linien; }
+    void cliprechteck(int, int, int, int) override {}
+    void textfarbe(rcolor_ext) override {}
+    void polygon(std::span<const rpixelpunkt>, rcolor_ext) override {}
+    bool clippolygon(std::span<const rpixelpunkt>, int, const rrechteck*) override { return true; }
+    void hintergrunddeckend(bool) override {}
+    rcolor_ext hintergrundfarbe() override { return {255, 255, 255}; }
+    void schrift(const rlogfont&) override {}
+    void text(int, int, std::string_view, const rrechteck*) override {}
+};
+
+struct rumgebung {
+    theadlesssystem system;
+    theadlessdateisystem dateisystem;
+    theadlessschriften schriften;
+    tzaehlflaeche flaeche;
+    rumgebung() {
+        plattform.system = &system;
+        plattform.dateisystem = &dateisystem;
+        plattform.schriften = &schriften;
+        schriftslotsinit();
+        auto& z = geraetezustand;
+        // STANDARD.STZ next to the sources: bench/../resources/laufzeit/.
+        z.programmordner =
+            (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "laufzeit").string() + "/";
+        z.aktuellerdc = &flaeche;
+        z.clientbereich = {0, 0, 760, 1100};
+        z.einheitenjepixel = 12;
+        z.einheitenjepixelzoom = 12;
+        grinit("", geraetbildschirm, false, 297, 1);
+        pspace(0.05, 1.36, 0.05, 0.95);
+        map(0, 1000, 0, 1000);
+    }
+};
+
+rumgebung& umgebung() {
+    static rumgebung u;
+    return u;
+}
+
+// A wavy polyline of n joins across the picture.
+void polylinie(int n) {
+    positn(0, 500);
+    for (int i = 1; i <= n; ++i) {
+        const double x = 1000.0 * i / n;
+        join(x, 500 + 300 * std::sin(x / 37));
+    }
+}
+
+void linien(benchmark::State& state, int art, int striche) {
+    auto& u = umgebung();
+    setstrichelung(art, 2.0);
+    geraetezustand.strichanzahl = striche;
+    geraetezustand.strichabstand = 6000;
+    for (auto _ : state) {
+        polylinie(static_cast<int>(state.range(0)));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["linien"] = static_cast<double>(u.flaeche.linien) / static_cast<double>(state.iterations());
+    u.flaeche.linien = 0;
+    setstrichelung(0, 5.0);
+    geraetezustand.strichanzahl = 0;
+}
+
+void BM_durchgezogen(benchmark::State& state) { linien(state, 0, 0); }
+void BM_gestrichelt(benchmark::State& state) { linien(state, 1, 0); }
+void BM_dreifach(benchmark::State& state) { linien(state, 0, 3); }
+
+void BM_vektortext(benchmark::State& state) {
+    umgebung();
+    const std::string text = "Potential 123.45 m ü. NN";
+    for (auto _ : state) {
+        positn(100, 100);
+        typecs(text, 1);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(text.size()));
+}
+
+BENCHMARK(BM_durchgezogen)->Arg(100000);
+BENCHMARK(BM_gestrichelt)->Arg(100000);
+BENCHMARK(BM_dreifach)->Arg(100000);
+BENCHMARK(BM_vektortext);
+
+}  // namespace
+
+BENCHMARK_MAIN();
