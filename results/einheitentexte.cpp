@@ -367,6 +367,18 @@ bool zeitformatdialog() {
     }
 }
 
+namespace {
+
+// The label in quotation marks, then a colon.
+std::string inanfuehrung(const std::string& text) {
+    std::string t(1, '"');
+    t += text;
+    t += "\":";
+    return t;
+}
+
+}  // namespace
+
 bool monatsformatdialog() {
     auto& z = zeitanzeige;
     for (;;) {
@@ -376,9 +388,9 @@ bool monatsformatdialog() {
         for (auto m : monatsnamen) {
             monate += std::string(m) + "|";
         }
-        d.add(0, 0, "\"" + uebersetzedialog("Start-Monat") + "\":", 1, 1);
+        d.add(0, 0, inanfuehrung(uebersetzedialog("Start-Monat")), 1, 1);
         const int monat = d.addcombo(160, 0, monate, 80, 300, std::clamp(z.monatsbeginn, 0, 12) + 1, 1);
-        d.add(0, 30, "\"" + uebersetzedialog("Start-Jahr") + "\":", 1, 1);
+        d.add(0, 30, inanfuehrung(uebersetzedialog("Start-Jahr")), 1, 1);
         const int jahr = d.add(160, 30, ganzzahltext(z.monatsjahr, 1), 2, 1);
         d.add(0, 70, "Setzt voraus, daß Zeit in Monaten definiert ist. Das erreichen", 1, 0);
         d.add(0, 92, "Sie, indem Sie den k-Wert in m/Monat definieren.", 1, 0);
