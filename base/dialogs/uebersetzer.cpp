@@ -5,6 +5,7 @@
 
 #include "base/dateien.h"
 #include "base/dialogs/diazuvo.h"
+#include "base/geraet.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/cdatei.h"
@@ -437,10 +438,11 @@ std::string ttranslate::uebersetzen(std::string_view s, int anz_c_sub, int werbi
     }
 }
 
-void ttranslate::autoeinstlesen(std::string_view programm) {
+void ttranslate::autoeinstlesen() {
     if (!vorhanden()) {
         return;
     }
+    const std::string& programm = geraetezustand.programmname;
     int* const ziele[] = {&schalter_dialog_uebersetzen, &schalter_graphik_uebersetzen, &allesuebersetzen_de_uk_es_ru};
     constexpr std::string_view namen[] = {"schalter_dialog_uebersetzen", "schalter_graphik_uebersetzen",
                                           "allesuebersetzen_de_uk_es_ru"};
@@ -459,10 +461,11 @@ void ttranslate::autoeinstlesen(std::string_view programm) {
     }
 }
 
-void ttranslate::autoeinstspeichern(std::string_view programm) const {
+void ttranslate::autoeinstspeichern() const {
     if (!vorhanden() || plattform.registry == nullptr) {
         return;
     }
+    const std::string& programm = geraetezustand.programmname;
     (void)plattform.registry->schreibezahl(programm, "schalter_dialog_uebersetzen", schalter_dialog_uebersetzen);
     (void)plattform.registry->schreibezahl(programm, "schalter_graphik_uebersetzen", schalter_graphik_uebersetzen);
     (void)plattform.registry->schreibezahl(programm, "allesuebersetzen_de_uk_es_ru", allesuebersetzen_de_uk_es_ru);

@@ -93,9 +93,10 @@ public:
     int welchespracheistaktiv() const;
     bool spanishavailable() const { return spanischvorhanden == 5; }
     bool russianavailable() const { return russischvorhanden == 5; }
-    // The switches in the registry under the program's key.
-    void autoeinstlesen(std::string_view programm);
-    void autoeinstspeichern(std::string_view programm) const;
+    // The switches in the registry under the key of the program's name
+    // (geraetezustand.programmname).
+    void autoeinstlesen();
+    void autoeinstspeichern() const;
     std::string gethelpname(std::string_view s) const;
     // The language dialog over the view window; true when confirmed.
     bool edit(tfensterid ansicht);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/dialoge.h"
@@ -41,10 +42,13 @@ protected:
         ordner.windows = ordnername("windows");
         tabellendateien.clear();
         uebersetzer.reset();
+        geraetezustandzuruecksetzen();
+        geraetezustand.programmname = "KRUV";
     }
     void TearDown() override {
         uebersetzer.reset();
         tabellendateien.clear();
+        geraetezustandzuruecksetzen();
         plattform = alt_;
         std::error_code e;
         fs::remove_all(basis_, e);
@@ -171,9 +175,9 @@ TEST_F(tabelle, fehlendetabellelaesstdeutsch) {
     EXPECT_EQ(u.welchespracheistaktiv(), 1);
     // Without a table the switches are neither read nor written.
     registry.werte["KRUV\\schalter_dialog_uebersetzen"] = 0;
-    u.autoeinstlesen("KRUV");
+    u.autoeinstlesen();
     EXPECT_EQ(u.schalter_dialog_uebersetzen, 1);
-    u.autoeinstspeichern("KRUV");
+    u.autoeinstspeichern();
     EXPECT_EQ(registry.werte.size(), 1u);
 }
 
@@ -359,7 +363,7 @@ TEST_F(tabelle, registryschalter) {
         // Nothing stored on a German system: nothing is translated.
         ttranslate& u = erzeugen();
         eingabe.sprache = 2055;
-        u.autoeinstlesen("KRUV");
+        u.autoeinstlesen();
         EXPECT_EQ(u.schalter_dialog_uebersetzen, 0);
         EXPECT_EQ(u.schalter_graphik_uebersetzen, 0);
         EXPECT_EQ(u.allesuebersetzen_de_uk_es_ru, 1);
@@ -369,7 +373,7 @@ TEST_F(tabelle, registryschalter) {
         // An English system keeps the defaults.
         ttranslate& u = erzeugen();
         eingabe.sprache = 1033;
-        u.autoeinstlesen("KRUV");
+        u.autoeinstlesen();
         EXPECT_EQ(u.schalter_dialog_uebersetzen, 1);
         EXPECT_EQ(u.allesuebersetzen_de_uk_es_ru, 0);
     }
@@ -379,15 +383,15 @@ TEST_F(tabelle, registryschalter) {
         u.schalter_dialog_uebersetzen = 0;
         u.schalter_graphik_uebersetzen = 2;
         u.allesuebersetzen_de_uk_es_ru = 3;
-        u.autoeinstspeichern("KRUV");
+        u.autoeinstspeichern();
         ttranslate& v = erzeugen();
-        v.autoeinstlesen("KRUV");
+        v.autoeinstlesen();
         EXPECT_EQ(v.schalter_dialog_uebersetzen, 0);
         EXPECT_EQ(v.schalter_graphik_uebersetzen, 2);
         EXPECT_EQ(v.allesuebersetzen_de_uk_es_ru, 3);
         registry.werte["KRUV\\schalter_graphik_uebersetzen"] = std::string("2");
         ttranslate& w = erzeugen();
-        w.autoeinstlesen("KRUV");
+        w.autoeinstlesen();
         EXPECT_EQ(w.schalter_dialog_uebersetzen, 0);
         EXPECT_EQ(w.schalter_graphik_uebersetzen, 2);
         EXPECT_EQ(w.allesuebersetzen_de_uk_es_ru, 0);
