@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/dateien.h"
+#include "base/dialogs/farben.h"
+#include "base/geraet.h"
 #include "platform/headless/standarddialoge.h"
 #include "platform/plattform.h"
 
@@ -174,6 +176,44 @@ TEST_F(dateidialogtest, bilddialogmerktsichdenfilter) {
     EXPECT_EQ(f.substr(f.size() - 39), "Portable Document Format (*.pdf)|*.pdf|");
     EXPECT_EQ(f.find("||"), std::string::npos);
     EXPECT_EQ(bildfilter(true).rfind("All images|", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Notes the device state's dialog flags while a dialog is open.
+struct tflagsdialoge : theadlessstandarddialoge {
+    std::vector<std::pair<bool, bool>> flags;  // systemdialogoffen, dialoglaeuft
+    bool farbdialog(tfensterid b, rcolor_ext& f, std::array<std::uint32_t, 16>& e, std::string_view t) override {
+        flags.emplace_back(geraetezustand.systemdialogoffen, geraetezustand.dialoglaeuft);
+        return theadlessstandarddialoge::farbdialog(b, f, e, t);
+    }
+    bool dateidialog(rdateidialog& d) override {
+        flags.emplace_back(geraetezustand.systemdialogoffen, geraetezustand.dialoglaeuft);
+        return theadlessstandarddialoge::dateidialog(d);
+    }
+};
+
+TEST(dateidialogflags, dieansichtruhtnurhinteroeffnendialogen) {
+    tflagsdialoge dialoge;
+    plattform.standarddialoge = &dialoge;
+    geraetezustand.ansichtfenster = tfensterid{42};
+    geraetezustand.dialoglaeuft = true;
+    std::string v = "C:\\a.kvr", n = "C:\\a.kvr", m = "C:\\*.kvr";
+    std::vector<std::string> liste;
+    std::uint8_t r = 0, g = 0, b = 0;
+    EXPECT_FALSE(speicherdialog(v, n));
+    EXPECT_FALSE(oeffnendialog(v, n));
+    EXPECT_FALSE(mehrdateiendialog(m, liste));
+    EXPECT_FALSE(farbdialog(r, g, b, "Linie", false));
+    using p = std::pair<bool, bool>;
+    EXPECT_EQ(dialoge.flags, (std::vector<p>{{true, false}, {true, true}, {true, true}, {true, false}}));
+    EXPECT_FALSE(geraetezustand.systemdialogoffen);
+    EXPECT_FALSE(geraetezustand.dialoglaeuft);
+    EXPECT_EQ(dialoge.dateidialoge.at(0).besitzer, tfensterid{42});
+    geraetezustandzuruecksetzen();
+    plattform.standarddialoge = nullptr;
 }
 
 }  // namespace
