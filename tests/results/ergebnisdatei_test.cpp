@@ -138,8 +138,16 @@ TEST_F(ergebnistest, einbytenamenwerdennachgelesen) {
 // a message and leaves the loaded data as it was. Cut inside the steps, it
 // loads with the whole steps indexed.
 TEST_F(ergebnistest, abgeschnittenedatei) {
-    for (auto k : {"KRUVNEUWIN95", "RT4fuerDA1", "KRUVNEUWIN95_T04", "WUZONEUWIN95", "WUZONEUWIN95_03"}) {
-        rbeispielvorgabe v = klein(k, 4);
+    std::vector<rbeispielvorgabe> faelle;
+    for (auto k : flusskennungen) {
+        faelle.push_back(klein(k, 4));
+        faelle.push_back(klein(k, 6));
+    }
+    for (auto k : {"WUZONEUWIN95", "WUZONEUWIN95_02", "WUZONEUWIN95_03"}) {
+        faelle.push_back(klein(k, 4));
+    }
+    for (rbeispielvorgabe v : faelle) {
+        const std::string k = v.kennung + " Art " + std::to_string(v.systemart);
         v.zeitschritte = 2;
         std::vector<rbeispielabschnitt> abschnitte;
         const auto ganz = beispieldatei(v, &abschnitte);
@@ -153,8 +161,7 @@ TEST_F(ergebnistest, abgeschnittenedatei) {
         }
         schnitte.push_back(ersteschritt + 8 + 3);
         for (const std::int64_t schnitt : schnitte) {
-            SCOPED_TRACE(std::string(k) + " bei " + std::to_string(schnitt));
-            ergebnisdatenzuruecksetzen();
+            SCOPED_TRACE(k + " bei " + std::to_string(schnitt));
             schreiben(beispieldatei(klein("KRUVNEUWIN95_T02", 1)));
             ASSERT_TRUE(laden());
             const auto vorher = fingerabdruck();
