@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "base/dialogs/uebersetzer.h"
+#include "base/formattext.h"
 #include "base/geraet.h"
 #include "base/zahltext.h"
 #include "graphics/plot.h"
@@ -60,15 +60,6 @@ std::string achsentext(double t, double schritt, bool yachse) {
         return l;
     }
     return exponenttext(t, 1);
-}
-
-// Titles: label escapes are the geometry helpers' business; here the
-// translated text is placed as it stands.
-void titelrechts(std::string_view titel) {
-    tcsend(uebersetzegraphik(titel), 1);
-}
-void titelzentriert(std::string_view titel) {
-    tcscen(uebersetzegraphik(titel), 1);
 }
 
 }  // namespace
@@ -165,7 +156,7 @@ void xachse(bool mitgitter, int schrittart, std::string_view titel, double schri
         positn(f.xmax, f.ymin);
         gspaceprop("w", -1.0);
         linefd(3.0);
-        titelrechts(titel);
+        formattextrechts(titel, false);
     }
 }
 
@@ -204,7 +195,7 @@ void yachse(bool mitgitter, int schrittart, std::string_view titel, double schri
     if (!titel.empty()) {
         positn(f.xmin, f.ymax);
         linefd(-1.0);
-        titelzentriert(titel);
+        formattextzentriert(titel, false);
     }
 }
 

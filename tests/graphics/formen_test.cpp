@@ -114,6 +114,26 @@ TEST_F(formentest, yachsemitvorzeichenundumgekehrtexachse) {
     EXPECT_EQ(marken, 11);
 }
 
+TEST_F(formentest, achsentitel) {
+    const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_h7_titel.dlt").string();
+    ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, pfad));
+    grinit("", geraetzeichnung, false, 297, 1);
+    pspace(0.2, 0.8, 0.2, 0.8);
+    map(0, 7, 0, 5);
+    achsenmittitel("Zeit", "Wert");
+    geraetezustand.mitweltkoordinaten = 5;
+    achsenmittitel("Nie", "Nie");              // world output: no axes
+    ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
+    std::string alle;
+    for (const auto& t : texteausdatei(pfad)) {
+        alle += t + "|";
+    }
+    EXPECT_NE(alle.find("Zeit"), std::string::npos);
+    EXPECT_NE(alle.find("Wert"), std::string::npos);
+    EXPECT_EQ(alle.find("Nie"), std::string::npos);
+    std::filesystem::remove(pfad);
+}
+
 TEST_F(formentest, schmalesfensterverdoppeltdenschritt) {
     grinit("", geraetbildschirm, false, 297, 1);
     pspace(0.1, 0.2, 0.1, 0.5);
