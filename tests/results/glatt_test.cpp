@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "results/bezier.h"
+#include "results/glatt.h"
+#include "tests/results/plan_hilfe.h"
+
+namespace {
+
+class glatttest : public tplantest {
+protected:
+    tkrig k;
+    std::vector<double>& w = ergebnisdaten.bezvectorw;
+    std::vector<double>& b = ergebnisdaten.bezvectorb;
+
+    void SetUp() override {
+        tplantest::SetUp();
+        k.mx = k.my = 1.0;
+        k.mitnetzrahmen = 6;
+        k.mitbodenfarbenhinterlegen = 6;
+        k.mitschrift = 6;
+        k.kettenaufzeichnen = true;
+    }
+    bool zeichnen(double mn, double mx, double abst) {
+        const auto& d = ergebnisdaten;
+        pixelblatt();
+        return k.smoothisolinien(mn, mx, abst, 1, 2, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), w.data(),
+                                 b.data(), 1, 0);
+    }
+    bool amrand(double x, double y) const {
+        const double e = 1e-6;
+        return std::fabs(x) < e || std::fabs(y) < e || std::fabs(x - vorgabe.breite) < e ||
+               std::fabs(y - vorgabe.hoehe) < e;
+    }
+};
+
+TEST_F(glatttest, vorgabewerte) {
+    struct rfall {
+        double min, max;
+        double sollmin, sollabstand;
+    };
+    constexpr rfall faelle[] = {
+        {0, 7, 0, 1},      {0, 0.0007, 0, 0.0001}, {5, 5, 5, 1},      {0.0002, 0.0002, 0, 0.001},
+        {0, 35, 0, 2},     {0, 14, 0, 2},          {0, 60, 0, 5},     {0, 70, 0, 10},
+        {3.3, 17, 4, 2},   {-12, 30, -10, 5},
+    };
+    for (const auto& f : faelle) {
+        double mn = f.min, mx = f.max, a = 0;
+        tkrig::getisoaminmaxbstd(mn, mx, a);
+        EXPECT_NEAR(a, f.sollabstand, 1e-15) << f.min << " " << f.max;
+        EXPECT_NEAR(mn, f.sollmin, 1e-12) << f.min << " " << f.max;
+        EXPECT_EQ(mx, f.max);
+    }
+}
+
+// A well: circles of the exact radius r = exp((h - 10) / 2), each one
+// closed chain, within the interpolation error of the mesh.
+TEST_F(glatttest, brunnenkreise) {
+    netz(80, 40, 10000, 5000, 1, [](double x, double y) {
+        return 10 + 2 * std::log(std::max(std::hypot(x - 5000, y - 2500), 1.0));
+    });
+    ASSERT_TRUE(zeichnen(22, 25, 1));
+    ASSERT_EQ(k.ketten.size(), 4u);
+    for (const auto& c : k.ketten) {
+        EXPECT_TRUE(c.geschlossen) << c.hl;
+    }
+    for (const auto& l : flaeche.linien()) {
+        const double r = std::hypot(weltx(l.a) - 5000, welty(l.b) - 2500);
+        double bester = 1e9;
+        for (int g = 22; g <= 25; ++g) {
+            bester = std::min(bester, std::fabs(r - std::exp((g - 10) / 2.0)));
+        }
+        EXPECT_LE(bester, 2 + 0.015 * r) << r;
+    }
+}
+
+// Smooth field, smoothing on: every chain is closed or ends on the mesh
+// boundary at both ends; no gaps.
+TEST_F(glatttest, kettenohneluecken) {
+    netz(60, 30, 10000, 5000, 1, [](double x, double y) {
+        return std::cos(x / 1500) * std::sin(y / 1100) + x / 20000;
+    });
+    for (int verfahren : {0, 1, 2}) {
+        SCOPED_TRACE(verfahren);
+        k.isoverfahren = verfahren;
+        k.zwstuetz = 2;
+        k.ketten.clear();
+        ASSERT_TRUE(zeichnen(-1, 1.5, 0.125));
+        int offen = 0;
+        for (const auto& c : k.ketten) {
+            if (!c.geschlossen) {
+                ++offen;
+                EXPECT_TRUE(amrand(c.xa, c.ya)) << c.hl << " " << c.xa << " " << c.ya;
+                EXPECT_TRUE(amrand(c.xe, c.ye)) << c.hl << " " << c.xe << " " << c.ye;
+            }
+        }
+        EXPECT_GT(offen, 0);
+        EXPECT_GT(static_cast<int>(k.ketten.size()), offen);
+        EXPECT_TRUE(umgebung.meldungen.empty());
+    }
+}
+
+// More than 5000 pieces in one level are drawn whole; a chain beyond the
+// point buffer is told, never dropped silently.
+TEST_F(glatttest, vielestuecke) {
+    netz(2, 3000, 200, 300000, 1, [](double x, double) { return x; });
+    ASSERT_TRUE(zeichnen(25, 25, 1));
+    ASSERT_EQ(k.ketten.size(), 1u);
+    EXPECT_EQ(k.ketten[0].punkte, 6001);
+    EXPECT_TRUE(umgebung.meldungen.empty());
+    netz(2, 5200, 200, 520000, 1, [](double x, double) { return x; });
+    EXPECT_FALSE(zeichnen(25, 25, 1));
+    ASSERT_EQ(umgebung.meldungen.size(), 1u);
+    EXPECT_EQ(umgebung.meldungen[0], "Fehler|Ausrundungsfaktor verkleinern !!||  OK  |");
+}
+
+// 10001 levels: each level inside the range is one chain.
+TEST_F(glatttest, zehntausendlinien) {
+    netz(80, 4, 10000, 500, 1, [](double x, double) { return x; });
+    ASSERT_TRUE(zeichnen(0, 10000, 1));
+    EXPECT_EQ(k.ketten.size(), 10000u);
+    EXPECT_EQ(k.ketten.front().hl, 1);
+    EXPECT_EQ(k.ketten.back().hl, 10000);
+}
+
+TEST_F(glatttest, beschriftungen) {
+    netz(80, 40, 10000, 5000, 1, [](double x, double y) {
+        return 10 + 2 * std::log(std::max(std::hypot(x - 5000, y - 2500), 1.0)) + x / 5000;
+    });
+    struct rfall {
+        int mitschrift, zweimal;
+        double min, max;
+        std::size_t texte;
+    };
+    // One closed ring (level 22); one open line (level 27.5 meets the edge).
+    constexpr rfall faelle[] = {{6, 5, 22, 22, 1}, {5, 6, 22, 22, 1}, {6, 5, 27.5, 27.5, 2}, {5, 5, 27.5, 27.5, 3}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.min * 10 + f.mitschrift);
+        k.mitschrift = f.mitschrift;
+        k.zweimalschrift = f.zweimal;
+        k.aaaaws = 1;
+        k.isoverfahren = 1;                    // straight polylines count as open
+        k.ketten.clear();
+        pixelblatt();
+        map(-2000, 10768, -2000, 10768);       // room for labels beyond the mesh
+        setwindowsschriften(true);
+        const auto& d = ergebnisdaten;
+        ASSERT_TRUE(k.smoothisolinien(f.min, f.max, 1, 1, 2, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(),
+                                      w.data(), b.data(), 1, 0));
+        ASSERT_EQ(k.ketten.size(), 1u);
+        // Turned labels arrive character by character.
+        std::string alle, soll;
+        for (const auto& t : flaeche.alle(tprimitivart::text)) {
+            alle += t.text;
+        }
+        for (std::size_t i = 0; i < f.texte; ++i) {
+            soll += f.min == 22 ? "22.0" : "27.5";
+        }
+        EXPECT_EQ(alle, soll);
+    }
+}
+
+TEST_F(glatttest, einstellungsdialog) {
+    netz(4, 4, 400, 400, 1, [](double x, double) { return x; });
+    const auto& d = ergebnisdaten;
+    risoeinstellungen e;
+    double mn = 0, mx = 10000, abst = 1;
+    // Items: 1, 2 min, 3, 4 max, 5, 6 spacing, 7, 8 method, 9, 10 intensity,
+    // 11 further settings, 12 OK, 13 Abbruch, 14 old values.
+    dialoge.antworten.push_back(tdialogantwort().klick(id(12)));
+    ASSERT_TRUE(k.initsmoothisolinie(0, false, e, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), 1, 0, 0.5, 1, 1,
+                                     mn, mx, abst, "Potentiale"));
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Isolinien:  Potentiale");
+    EXPECT_TRUE(umgebung.meldungen.empty());   // 10000 spacings, nothing changed: no question
+    // A changed spacing asks with the count of lines; "ändern" shows the dialog again.
+    umgebung.antworten = {2, 1};
+    dialoge.antworten.push_back(tdialogantwort().text(id(2), "0").text(id(4), "10").text(id(6), "1").auswahl(id(8), 1).klick(id(12)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(12)));
+    ASSERT_TRUE(k.initsmoothisolinie(0, false, e, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), 1, 0, 0.5, 1, 1,
+                                     mn, mx, abst, "Potentiale"));
+    ASSERT_EQ(umgebung.meldungen.size(), 2u);
+    EXPECT_EQ(umgebung.meldungen[0], "Bestätigen|Es werden 11 Linien gezeichnet ||   OK   | ändern | Abbruch |");
+    EXPECT_EQ(mx, 10);
+    EXPECT_EQ(e.isoverfahren, 1);              // taken at the first OK, shown again by the second run
+    // 10000.5 spacings are refused; the caller's values stay.
+    umgebung.meldungen.clear();
+    dialoge.antworten.push_back(tdialogantwort().text(id(4), "10000.5").text(id(6), "1").klick(id(12)));
+    EXPECT_FALSE(k.initsmoothisolinie(0, false, e, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), 1, 0, 0.5, 1,
+                                      1, mn, mx, abst, "Potentiale"));
+    ASSERT_EQ(umgebung.meldungen.size(), 1u);
+    EXPECT_EQ(umgebung.meldungen[0], "Fehler|Fehlerhafte Eingabe !!||  OK  |");
+    EXPECT_EQ(mx, 10);
+    // Old values, then OK.
+    umgebung.antworten = {1};
+    dialoge.antworten.push_back(tdialogantwort().klick(id(14)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(12)));
+    ASSERT_TRUE(k.initsmoothisolinie(0, false, e, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), 1, 0, 0.5, 1, 1,
+                                     mn, mx, abst, "Potentiale"));
+    EXPECT_EQ(mn, 0);
+    EXPECT_EQ(mx, 1);
+    EXPECT_EQ(abst, 0.5);
+}
+
+}  // namespace
