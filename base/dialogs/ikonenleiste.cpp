@@ -262,6 +262,13 @@ void tsmarty::createikons(int dx, int dy) {
     if (symbolleiste & leisteaus || !plattform.oberflaeche) {
         return;
     }
+    // A window made earlier goes first, so that no orphan stays on screen.
+    if (hhwndback != tfensterid{}) {
+        const int form = symbolleiste;
+        plattform.oberflaeche->fensterzerstoeren(hhwndback);
+        hhwndback = {};
+        symbolleiste = form;
+    }
     const rleistenplan p = leistenplan(dx, dy);
     hhwndback = plattform.oberflaeche->leisteerzeugen(p, *this);
 }

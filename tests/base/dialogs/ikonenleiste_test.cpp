@@ -129,6 +129,17 @@ TEST_F(ikonenleistetest, knopfohnebildbehaeltseinenummer) {
     EXPECT_EQ(p.knoepfe[1].x, 26);
 }
 
+TEST_F(ikonenleistetest, neuerstellenersetztdasfenster) {
+    tsmarty l("Kruv", rahmen, 3);
+    l.setikon(1, 273, 101, 0);
+    l.createikons(12, 0);
+    const auto erstes = l.hhwndback;
+    l.createikons(12, 0);
+    EXPECT_NE(l.hhwndback, erstes);
+    EXPECT_EQ(oberflaeche.lebend.size(), 1u);
+    EXPECT_EQ(l.symbolleiste, leistehorizontal);
+}
+
 TEST_F(ikonenleistetest, ausgeschaltetohnefenster) {
     tsmarty l("Kruv", rahmen, 3);
     l.symbolleiste = leisteaus;
