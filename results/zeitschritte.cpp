@@ -280,9 +280,10 @@ bool vorherigerzeitschritt() {
 void anzeigeaktualisieren(bool neuzeichnen) {
     auto& d = ergebnisdaten;
     if (!d.stroemungsdaten || d.systemart >= 4) {
-        for (auto& c : d.elementcache) {
-            c.geschwindigkeitgueltig = 0;
-            c.potentialgueltig = 0;
+        // Records beyond kel belong to no element; loading clears them all.
+        for (std::size_t e = 1; e <= static_cast<std::size_t>(d.kel); ++e) {
+            d.elementcache[e].geschwindigkeitgueltig = 0;
+            d.elementcache[e].potentialgueltig = 0;
         }
     }
     switch (d.darstellungsmodus) {

@@ -146,11 +146,11 @@ TEST_F(ergebnistest, anzeigeaktualisieren) {
     ASSERT_TRUE(ladenmitzeiten());
     auto& d = ergebnisdaten;
     d.elementcache[7].potentialgueltig = 1;
-    d.elementcache[maxelemente].geschwindigkeitgueltig = 1;
+    d.elementcache[static_cast<std::size_t>(d.kel)].geschwindigkeitgueltig = 1;
     d.darstellungsmodus = 26;
     ASSERT_TRUE(naechsterzeitschritt());
     EXPECT_EQ(d.elementcache[7].potentialgueltig, 0);
-    EXPECT_EQ(d.elementcache[maxelemente].geschwindigkeitgueltig, 0);
+    EXPECT_EQ(d.elementcache[static_cast<std::size_t>(d.kel)].geschwindigkeitgueltig, 0);
     for (std::size_t k = 1; k <= static_cast<std::size_t>(d.kkn); ++k) {
         ASSERT_EQ(d.potentialdifferenz[k], d.potential[k] - d.potentialstart[k]);
     }
