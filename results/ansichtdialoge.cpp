@@ -1,0 +1,317 @@
+#include "results/ansichtdialoge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
+#include "base/geraet.h"
+#include "base/zahltext.h"
+#include "base/zuletzt.h"
+#include "graphics/plot.h"
+#include "results/einheitentexte.h"
+#include "results/ergebnisdaten.h"
+#include "results/plan.h"
+#include "results/zeitschritte.h"
+
+ransicht ansicht;
+ransichtanschluss ansichtanschluss;
+
+namespace {
+
+void neuzeichnen() {
+    if (ansichtanschluss.neuzeichnen) {
+        ansichtanschluss.neuzeichnen();
+    }
+}
+
+std::string uebersetzt(std::string_view text) {
+    return std::string(text);                  // the builder and the message box translate
+}
+
+// Layer values per node and their isoline defaults.
+void schichtvorgaben(int art) {
+    auto& d = ergebnisdaten;
+    if (d.kkn <= 2) {
+        return;
+    }
+    double mn = 1e20, mx = -1e20;
+    for (std::int32_t k = 1; k <= d.kkn; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        double w = 0;
+        switch (art) {
+        case 1: w = d.ukgwl[i]; break;
+        case 2: w = d.okgwl[i]; break;
+        case 3: w = d.okds[i]; break;
+        case 4: w = d.okgwl[i] - d.ukgwl[i]; break;
+        default: w = d.okds[i] - d.okgwl[i]; break;
+        }
+        d.schichtwert[i] = w;
+        mn = std::min(mn, w);
+        mx = std::max(mx, w);
+    }
+    tkrig::getisoaminmaxbstd(mn, mx, ansicht.schichtabstand);
+    ansicht.schichtmin = mn;
+    ansicht.schichtmax = mx;
+}
+
+}  // namespace
+
+bool isolinienartdialog() {
+    auto& d = ergebnisdaten;
+    if (!ansicht.isoartwaehlbar) {
+        return true;
+    }
+    tdiazuvo& dia = hauptdialog;
+    dia.init(geraetezustand.ansichtfenster, "Art der Isolinien", 0);
+    const int groesse = std::clamp(d.isoliniengroesse, 1, 3);
+    const int p = dia.add(8, 0, "Potentiale", groesse == 1 ? 5 : 6, 0);
+    const int g = dia.add(8, 26, "Geschwindigkeiten", groesse == 2 ? 5 : 6, 0);
+    const int r = dia.add(8, 52, "Gradienten", groesse == 3 ? 5 : 6, 0);
+    dia.nureiner(1, 1, p, r);
+    const int ok = dia.add(0, 90, "&OK      ", 8, 0);
+    dia.add(130, 90, "&Abbruch ", 7, 0);
+    if (dia.doit(false) != ok) {
+        return false;
+    }
+    d.isoliniengroesse = dia.getbool(g) ? 2 : (dia.getbool(r) ? 3 : 1);
+    return true;
+}
+
+bool schichtgrenzenisolinien() {
+    const auto& d = ergebnisdaten;
+    const bool mitds = d.systemart == 0 || d.systemart == 4;
+    tdiazuvo& dia = hauptdialog;
+    dia.init(geraetezustand.ansichtfenster, "Isolinien von Schichtgrenzen", 0);
+    dia.add(0, 0, "Isolinien von Schichtgrenzen", 1, 0);
+    const int ds = mitds ? dia.add(0, 30, "OKDs          ", 9, 0) : -1;
+    const int ok = dia.add(130, 30, "OKGwl         ", 8, 0);
+    const int uk = dia.add(260, 30, "UKGwl         ", 9, 0);
+    const int abbruch = dia.add(390, 30, "&Abbruch       ", 7, 0);
+    const bool drei = ansicht.schicht3d == 5, farbe = !drei && ansicht.schichtfarbig == 5;
+    const int normal = dia.add(8, 70, "&normal   ", !drei && !farbe ? 5 : 6, 0);
+    const int farbig = dia.add(130, 70, "&farbig   ", farbe ? 5 : 6, 0);
+    const int dreid = dia.add(260, 70, "&3D   ", drei ? 5 : 6, 0);
+    dia.nureiner(1, 1, normal, dreid);
+    const int knopf = dia.doit(false);
+    if (knopf == abbruch || knopf <= 0 || (knopf != ds && knopf != ok && knopf != uk)) {
+        return false;
+    }
+    ansicht.schichtfarbig = dia.getbool(farbig) ? 5 : 6;
+    ansicht.schicht3d = dia.getbool(dreid) ? 5 : 6;
+    int art = 2;
+    if (knopf == uk) {
+        titelangaben.schichtname = "UKGwl";
+        art = 1;
+    } else if (knopf == ds) {
+        titelangaben.schichtname = "OKDs";
+        art = 3;
+    } else {
+        titelangaben.schichtname = "OKGwl";
+    }
+    schichtvorgaben(art);
+    return true;
+}
+
+bool schichtdickeisolinie() {
+    const auto& d = ergebnisdaten;
+    const bool mitds = d.systemart == 0 || d.systemart == 4;
+    tdiazuvo& dia = hauptdialog;
+    dia.init(geraetezustand.ansichtfenster, "Schichtdicke als Isolinie", 0);
+    const int gwl = dia.add(0, 0, "&OKGwl - UKGwl      ", 8, 0);
+    const int ds = mitds ? dia.add(180, 0, "OK&Ds  - OKGwl      ", 9, 0) : -1;
+    const int abbruch = dia.add(360, 0, "&Abbruch            ", 7, 0);
+    const int farbig = dia.add(8, 40, "&farbig   ", tdiazuvo::setze56(ansicht.schichtfarbig == 5), 0);
+    const int knopf = dia.doit(false);
+    if (knopf == abbruch || knopf <= 0 || (knopf != gwl && knopf != ds)) {
+        return false;
+    }
+    ansicht.schichtfarbig = dia.getbool56(farbig);
+    if (knopf == ds) {
+        titelangaben.schichtname = "OKDs - OKGwl";
+        schichtvorgaben(5);
+    } else {
+        titelangaben.schichtname = "OKGwl - UKGwl";
+        schichtvorgaben(4);
+    }
+    return true;
+}
+
+namespace {
+
+// The spacing a seventh of the range, cut to one significant digit of 1,
+// 2 or 5, and the minimum snapped onto it.
+void differenzvorgaben(double& minimum, double maximum, double& abstand) {
+    std::string text = zahltext((maximum - minimum) / 7, 7, 0);
+    const std::size_t punkt = text.find('.');
+    if (punkt != std::string::npos && punkt >= 1) {
+        if (punkt + 1 < text.size()) {
+            text[punkt + 1] = '0';
+        }
+        char& ziffer = text[punkt - 1];
+        if (ziffer > '5') {
+            ziffer = '5';
+        } else if (ziffer > '2') {
+            ziffer = '2';
+        }
+    }
+    abstand = 0;
+    if (!textzuzahl(text, abstand, true) || !(abstand > 1.0 / 32767)) {
+        abstand = 1;
+    }
+    const double unten = (std::nearbyint(minimum / abstand) - 1) * abstand;
+    minimum = unten < minimum ? unten + abstand : unten;
+}
+
+}  // namespace
+
+bool differenzisolinien(tkrig& plot) {
+    auto& d = ergebnisdaten;
+    if (allezeiten.differenzenbekannt == 6) {
+        const std::string zeilen = uebersetzt("Datei muss komplett neu eingelesen werden!|") +
+                                   uebersetzt("Soll das jetzt geschehen ?|");
+        if (ergebnisumgebung->meldung("Bestätigen", zeilen, uebersetzt("   ja   | Abbruch |")) == 2) {
+            return false;
+        }
+        (void)maximalwerteallerzeiten(false, true);
+        (void)zeitschritteinlesen(false, false);
+    }
+    tdiazuvo& dia = hauptdialog;
+    dia.init(geraetezustand.ansichtfenster, "Differenzisolinien", 0);
+    dia.add(0, 0, uebersetzedialog("Differenzisolinien zu den Potentialen der Zeit: ") + zeitstr(0), 1, 1);
+    const int farbig = dia.add(8, 30, "&farbig", tdiazuvo::setze56(ansicht.differenzfarbig == 5), 0);
+    const int ok = dia.add(0, 70, "&OK       ", 8, 0);
+    dia.add(130, 70, "&Abbruch  ", 7, 0);
+    if (dia.doit(false) != ok) {
+        return false;
+    }
+    ansicht.differenzfarbig = dia.getbool56(farbig);
+    for (std::int32_t k = 1; k <= d.kkn; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        d.potentialdifferenz[i] = d.potential[i] - d.potentialstart[i];
+    }
+    double mn = allezeiten.differenzmin, mx = allezeiten.differenzmax, abst = 1;
+    differenzvorgaben(mn, mx, abst);
+    const std::int32_t* inz = d.elementknoten.data();
+    if (ansicht.differenzfarbig == 5) {
+        plot.hminfarb = allezeiten.differenzmin;
+        plot.hmaxfarb = allezeiten.differenzmax;
+        if (!plot.initflaechenfarben(0, "Differenzisolinien", d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(),
+                                     d.knoteny.data(), d.potentialdifferenz.data(), d.elementboden.data(),
+                                     "Differenzisolinien", laengeneinheitstr(true), plot.farbbalken_text_eintragen)) {
+            return false;
+        }
+        d.darstellungsmodus = 27;
+        neuzeichnen();
+        return true;
+    }
+    auto& e = ansicht.differenzeinstellungen;
+    e.imagbrun = plan.schriftgroesserest;
+    if (!plot.initsmoothisolinie(0, false, e, d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(), d.knoteny.data(),
+                                 d.potentialdifferenz.data(), d.elementboden.data(), ansicht.differenzmax,
+                                 ansicht.differenzmin, ansicht.differenzabstand, 1.0, 1.0, mn, mx, abst,
+                                 "Differenzisolinien")) {
+        return false;
+    }
+    ansicht.differenzmin = mn;
+    ansicht.differenzmax = mx;
+    ansicht.differenzabstand = abst;
+    d.darstellungsmodus = 26;
+    neuzeichnen();
+    return true;
+}
+
+bool zoomdialog() {
+    tdiazuvo& dia = hauptdialog;
+    dia.init(geraetezustand.ansichtfenster, "Zoom", 0);
+    dia.add(0, 0, "aktuellen Bildzoom von", 1, 0);
+    const int feld = dia.add(200, 0, zahltext(ansicht.bildzoom, 7, 3), 3, 1);
+    const int nehmen = dia.add(300, 0, "nehmen", 9, 0);
+    constexpr const char* vorgaben[] = {"0.4", "0.6", "0.8", "1.0", "1.5", "2.5", "4.0", "8.0"};
+    int knoepfe[8] = {};
+    for (int i = 0; i < 8; ++i) {
+        knoepfe[i] = dia.add(60 * i, 40, vorgaben[i], 9, 1);
+    }
+    const int abbruch = dia.add(0, 80, "&Abbruch   ", 7, 0);
+    const int knopf = dia.doit(false);
+    if (knopf == abbruch || knopf <= 0) {
+        return false;
+    }
+    double wert = ansicht.bildzoom;
+    dia.getdoub(feld, wert);
+    if (!(wert >= 0.4 && wert <= 16.0)) {
+        ergebnisumgebung->meldung("Fehler", "Zoomfaktor < 0.4 bzw. > 16.0 !|", " OK |");
+        return false;
+    }
+    double neu = -1;
+    if (knopf == nehmen) {
+        neu = wert;
+    }
+    for (int i = 0; i < 8; ++i) {
+        if (knopf == knoepfe[i]) {
+            (void)textzuzahl(vorgaben[i], neu, true);
+        }
+    }
+    if (neu < 0) {
+        return false;
+    }
+    ansicht.bildzoom = neu;
+    auto& z = geraetezustand;
+    z.einheitenjepixelzoom = z.einheitenjepixel / ansicht.bildzoom;
+    z.rollversatz = {0, 0};
+    z.ansichtversatz = {0, 0};
+    z.rollposition = {0, 0};
+    return true;
+}
+
+bool mausrad(int delta, int x, int y) {
+    const bool strg = strggedrueckt(), umschalt = shiftgedrueckt();
+    if (!strg && !umschalt) {
+        if (ansichtanschluss.rollen) {
+            ansichtanschluss.rollen(delta > 0);
+        }
+        return true;
+    }
+    const double s = delta > 0 ? 1.0 : -1.0;
+    auto& p = plan;
+    rfensterbezug f{&p.xm1, &p.xm2, &p.ym1, &p.ym2};
+    const bool istplan = !(ansichtanschluss.mausradfenster && ansichtanschluss.mausradfenster(f));
+    double& l = *f.links;
+    double& r = *f.rechts;
+    double& u = *f.unten;
+    double& o = *f.oben;
+    if (strg && umschalt) {
+        const double dx = s * 0.05 * (r - l);
+        l += dx;
+        r += dx;
+    } else if (umschalt) {
+        const double dy = s * 0.05 * (o - u);
+        u += dy;
+        o += dy;
+    } else {
+        if (istplan) {
+            // The plotting layer on the plan, so that the cursor maps as drawn.
+            tzeichenflaeche* flaeche = geraetezustand.aktuellerdc;
+            geraetezustand.aktuellerdc = nullptr;
+            planzeichnungsinit(false);
+            geraetezustand.aktuellerdc = flaeche;
+            if (plananschluss.zeichnunggroessevorher) {
+                plananschluss.zeichnunggroessevorher(r - l, o - u);
+            }
+        }
+        const auto& z = geraetezustand;
+        const double ux = pixelzuweltx(x, z.rollversatz.x, z.einheitenjepixelzoom);
+        const double uy = pixelzuwelty(y, z.rollversatz.y, z.einheitenjepixelzoom);
+        const double fak = delta > 0 ? 0.9 : 1 / 0.9;
+        l = ux - (ux - l) * fak;
+        r = ux + (r - ux) * fak;
+        u = uy - (uy - u) * fak;
+        o = uy + (o - uy) * fak;
+        if (istplan && plananschluss.zeichnunggroessenachher) {
+            plananschluss.zeichnunggroessenachher(r - l, o - u, true);
+        }
+    }
+    neuzeichnen();
+    return true;
+}

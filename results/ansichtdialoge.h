@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+
+#include "results/glatt.h"
+
+// Dialogs and handlers that choose what the plan shows and how much of it:
+// the kind of isolines, layer boundaries and thickness, difference
+// isolines, the zoom factor, and the mouse wheel.
+
+struct ransicht {
+    bool isoartwaehlbar = false;
+    std::int32_t schichtfarbig = 5, schicht3d = 6;
+    double schichtmin = 0, schichtmax = 1, schichtabstand = 0.1;
+    std::int32_t differenzfarbig = 6;
+    double differenzmin = 0, differenzmax = 1, differenzabstand = 0.1;   // the accepted (old) values
+    risoeinstellungen differenzeinstellungen;
+    double bildzoom = 1.0;
+};
+extern ransicht ansicht;                       // the one instance
+inline void ansichtzuruecksetzen() { ansicht = {}; }
+
+// The four ends of a window the mouse wheel works on.
+struct rfensterbezug {
+    double* links = nullptr;
+    double* rechts = nullptr;
+    double* unten = nullptr;
+    double* oben = nullptr;
+};
+
+// Services of the shell and other pictures; null members do nothing.
+struct ransichtanschluss {
+    void (*rollen)(bool auf) = nullptr;        // one line of the vertical scroll bar
+    // The window of a shown 3D view, section or hydrograph diagram, with
+    // the plotting layer set up for it; false for the plan.
+    bool (*mausradfenster)(rfensterbezug& f) = nullptr;
+    void (*neuzeichnen)() = nullptr;
+};
+extern ransichtanschluss ansichtanschluss;
+
+[[nodiscard]] bool isolinienartdialog();
+[[nodiscard]] bool schichtgrenzenisolinien();
+[[nodiscard]] bool schichtdickeisolinie();
+[[nodiscard]] bool differenzisolinien(tkrig& plot);
+[[nodiscard]] bool zoomdialog();
+bool mausrad(int delta, int x, int y);
