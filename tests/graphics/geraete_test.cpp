@@ -228,6 +228,21 @@ TEST_F(geraetetest, cadschreibfehlerwirdgemeldet) {
     geraetezustand.cadstromoffen = false;
 }
 
+TEST_F(geraetetest, zeichnungsdateischreibfehlerwirdgemeldet) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, "/dev/full"));
+    grinit("/dev/full", geraetzeichnung, false, 297, 1);
+    for (int i = 0; i < 400; ++i) {
+        positn(0.2, 0.2 + i * 0.001);
+        join(0.3, 0.2 + i * 0.001);
+    }
+    EXPECT_EQ(gesammeltemeldungen(),
+              std::vector<std::string>{"Fehler|Datei /dev/full|konnte nicht vollständig geschrieben werden !|"});
+    EXPECT_FALSE(geraetezustand.ausgabetextdatei.schliessen());
+}
+
 TEST_F(geraetetest, cadnichtanlegbar) {
     grinit("/nicht/vorhanden/x.cad", geraetcad, false, 297, 1);
     EXPECT_EQ(gesammeltemeldungen(),
