@@ -1,0 +1,408 @@
+#include "base/dialogs/satzdialog.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
+#include "base/formel.h"
+#include "base/geraet.h"
+#include "base/zahltext.h"
+#include "base/zuletzt.h"
+#include "platform/plattform.h"
+#include "platform/system.h"
+
+rsatzdialogzustand satzdialogzustand;
+tdialog satzdialog;
+
+namespace {
+
+constexpr std::uint32_t kopfstil = 0x90C808C0;   // popup, visible, caption, system menu, modal frame, centred, font
+constexpr std::uint16_t atombutton = 0x0080, atomedit = 0x0081, atomstatic = 0x0082;
+constexpr int maxmesstext = 255;
+constexpr int maxfeldtext = 1000;
+
+bool istfeld(int art) { return art >= 2 && art <= 4; }
+
+int systembasisx() {
+    int x = 8, y = 16;
+    if (plattform.system != nullptr) plattform.system->dialogbasiseinheiten(x, y);
+    return x > 0 ? x : 8;
+}
+int systembasisy() {
+    int x = 8, y = 16;
+    if (plattform.system != nullptr) plattform.system->dialogbasiseinheiten(x, y);
+    return y > 0 ? y : 16;
+}
+int bx() { return geraetezustand.dialogbasisbreite > 0 ? geraetezustand.dialogbasisbreite : 8; }
+int by() { return geraetezustand.dialogbasishoehe > 0 ? geraetezustand.dialogbasishoehe : 16; }
+
+void schirmmessen() {
+    rsatzdialogzustand& z = satzdialogzustand;
+    if ((z.schirmbreite <= 0 || z.schirmhoehe <= 0) && plattform.system != nullptr) {
+        const rbildschirm b = plattform.system->bildschirm();
+        z.schirmbreite = b.breite;
+        z.schirmhoehe = b.hoehe;
+    }
+}
+
+// The first n characters (UTF-16 units), never splitting a character.
+std::string anfang(std::string_view s, int n) {
+    int z = 0;
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t l = 1;
+        if (c >= 0xF0) l = 4; else if (c >= 0xE0) l = 3; else if (c >= 0xC0) l = 2;
+        const int w = c >= 0xF0 ? 2 : 1;
+        if (z + w > n) break;
+        z += w;
+        i = std::min(s.size(), i + l);
+    }
+    return std::string(s.substr(0, i));
+}
+
+std::string ohnefolgeblanks(std::string_view s) {
+    const size_t e = s.find_last_not_of(' ');
+    return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
+}
+
+}  // namespace
+
+void dialoginit(tdialog& d) {
+    schirmmessen();
+    d.anz = 0;
+    d.anzumrahmung = 0;
+    d.edit_zusatzbreite = 0;
+    satzdialogzustand.titel = satzdialogzustand.standardtitel;
+    d.darfnachwmpaint = d.darfnachwmpaint_global;
+    d.keincancelbutton = false;
+    d.dgwparam = d.vorbutton = d.zurbutton = d.deltaedit = d.deltaeditlast = 0;
+    d.deltaeditfirst = 1;
+    d.xb1 = d.xb2 = d.yb1 = d.yb2 = 0;
+    d.umschreiben = 0;
+    d.nn.fill(0);
+    d.kk.fill(0);
+    for (rdialog& it : d.a) {
+        it.verkn = it.verknoder = it.invverknoder = 0;
+        it.istlang = false;
+        it.kommastellen = 0;
+        it.myexpoformat = -1;
+        it.r = it.g = it.b = 0;
+    }
+}
+
+void dialogtitel(tdialog&, std::string_view text, bool sc) {
+    satzdialogzustand.titel = sc ? std::string(text) : uebersetze(text, 5, 2);
+}
+
+int dialogelement(tdialog& d, int x, int y, bool sc, int kind, std::string_view text) {
+    if (d.anz >= satzdialogmaxitems) {
+        return 0;                               // the record is full
+    }
+    schirmmessen();
+    const int h = satzdialogzustand.schirmhoehe;
+    if (h > 0 && h < 399) {
+        const double f = (h + 1) / 400.0;
+        x = dialogrunden(x * f);
+        y = dialogrunden(y * f);
+    }
+    const int n = ++d.anz;
+    rdialog& it = d.a[static_cast<size_t>(n)];
+    it.lang_kurz_laenge = 0;
+    std::string t = (!sc && !istfeld(kind)) ? uebersetze(text, 5, 2) : std::string(text);
+    if (kind == 15 || kind == 16) {
+        t.clear();
+        kind -= 10;
+    }
+    it.art = kind;
+    it.sch = false;
+    if (kind == 5 || kind == 6) {
+        t = " " + leerzeichenweg(t);
+        it.sch = kind == 5;
+    }
+    it.stri = t;
+    it.x = x;
+    it.y = y;
+    it.x1 = x - 8;
+    it.y1 = y - 22;
+    it.y2 = y + 3;
+    int c = dialogzeichen(t);
+    if (t.find('&') != std::string::npos) --c;
+    const double q = static_cast<double>(bx()) / systembasisx();
+    it.x2 = x + d.edit_zusatzbreite + 8 + dialogrunden(q * c * 8);
+    if (kind == 5 || kind == 6) it.x2 += 16;
+    if (kind == 3) {
+        std::string s = leerzeichenweg(t);
+        for (char& ch : s) {
+            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        }
+        const size_t letztes = s.rfind('e');
+        if (letztes != std::string::npos) {
+            std::int32_t e = 0;
+            (void)textzuganzzahl(std::string_view(s).substr(letztes + 1), e, true);
+            it.myexpoformat = static_cast<std::int32_t>(std::min<std::int64_t>(std::abs(static_cast<std::int64_t>(e)), 400));
+            s.resize(s.find('e'));
+        }
+        size_t p = s.find('.');
+        if (p == std::string::npos) p = s.find(',');
+        if (p != std::string::npos) it.kommastellen = dialogzeichen(std::string_view(s).substr(p + 1));
+    }
+    it.laengestr = dialogzeichen(t);
+    return n;
+}
+
+void dialoglayout(tdialog& d, int) {
+    const double q = static_cast<double>(bx()) / systembasisx();
+    int probe = 0;
+    const bool messbar = plattform.dialoge != nullptr && plattform.dialoge->textbreite("", probe);
+    const auto n = static_cast<size_t>(std::clamp(d.anz, 0, satzdialogmaxitems));
+    for (size_t i = 1; i <= n; ++i) {
+        rdialog& it = d.a[i];
+        int w = 0;
+        if (messbar && (it.art == 1 || it.art == 5 || it.art == 6) &&
+            plattform.dialoge->textbreite(anfang(it.stri, maxmesstext), w)) {
+            it.x2 = it.x + dialogrunden(q * w) + 3 * bx();
+        }
+    }
+    if (n == 0) {
+        d.xb1 = d.yb1 = 20;
+        d.xb2 = d.yb2 = 52;
+        return;
+    }
+    long long links = std::numeric_limits<int>::max(), rechts = std::numeric_limits<int>::min();
+    long long oben = std::numeric_limits<int>::max(), unten = std::numeric_limits<int>::min();
+    for (size_t i = 1; i <= n; ++i) {
+        const rdialog& it = d.a[i];
+        links = std::min<long long>(links, it.x);
+        oben = std::min<long long>(oben, it.y);
+        unten = std::max<long long>(unten, it.y);
+        if (it.art == 1 || it.art == 5 || it.art == 6) {
+            rechts = std::max<long long>(rechts, it.x2);
+        } else if (it.istlang) {
+            rechts = std::max<long long>(rechts, it.x + 8LL * it.lang_kurz_laenge);
+        } else {
+            rechts = std::max<long long>(rechts, it.x + 8LL * dialogzeichen(it.stri));
+        }
+    }
+    links -= 16;
+    oben -= 16;
+    rechts += 16;
+    unten += 16;
+    d.xb1 = 20;
+    d.yb1 = 20;
+    d.xb2 = static_cast<int>(std::clamp<long long>(rechts - links + 20, 0, std::numeric_limits<int>::max()));
+    d.yb2 = static_cast<int>(std::clamp<long long>(unten - oben + 20, 0, std::numeric_limits<int>::max()));
+    for (size_t i = 1; i <= n; ++i) {
+        rdialog& it = d.a[i];
+        it.x1 = static_cast<int>(it.x1 - links);
+        it.x2 = static_cast<int>(it.x2 - links);
+        it.y1 = static_cast<int>(it.y1 - oben);
+        it.y2 = static_cast<int>(it.y2 - oben);
+    }
+}
+
+std::vector<std::uint8_t> tdialog::vorlage() {
+    const int n = std::clamp(anz, 0, satzdialogmaxitems);
+    xb1 = std::max(xb1, 5);
+    yb1 = std::max(yb1, 5);
+    const int sb = satzdialogzustand.schirmbreite, sh = satzdialogzustand.schirmhoehe;
+    // The builder width in pixels of the system's dialog units against the screen.
+    const double pixelbreite = static_cast<double>(xb2) * bx() * systembasisx() / 64.0;
+    if (sb > 0 && pixelbreite > sb) {
+        const double f = sb / pixelbreite;
+        xb2 = dialogrunden(xb2 * f);
+        for (int i = 1; i <= n; ++i) {
+            a[static_cast<size_t>(i)].x1 = dialogrunden(a[static_cast<size_t>(i)].x1 * f);
+            a[static_cast<size_t>(i)].x2 = dialogrunden(a[static_cast<size_t>(i)].x2 * f);
+        }
+    }
+    const double pixelhoehe = static_cast<double>(yb2) * by() * systembasisy() / 256.0;
+    if (sh > 0 && pixelhoehe > sh) {
+        const double f = sh / pixelhoehe;
+        yb2 = dialogrunden(yb2 * f);
+        for (int i = 1; i <= n; ++i) {
+            a[static_cast<size_t>(i)].y1 = dialogrunden(a[static_cast<size_t>(i)].y1 * f);
+            a[static_cast<size_t>(i)].y2 = dialogrunden(a[static_cast<size_t>(i)].y2 * f);
+        }
+    }
+    const auto hx = [](long long u) { return dialogrunden(static_cast<double>(u / 2) * bx() / 8.0); };
+    const auto hy = [](long long v) { return dialogrunden(static_cast<double>(v / 2) * by() / 16.0); };
+    tdialogvorlage v;
+    v.dwort(kopfstil);
+    v.dwort(0);
+    v.wort(static_cast<std::uint16_t>(n + anzumrahmung));
+    v.kurz(hx(20));
+    v.kurz(hy(20));
+    v.kurz(hx(static_cast<long long>(xb2) - xb1 + 26));
+    v.kurz(hy(static_cast<long long>(yb2) - yb1 + 26));
+    v.wort(0);
+    v.wort(0);
+    v.text(satzdialogzustand.titel);
+    if (fremdesystemsprache()) {
+        v.wort(9);
+        v.text("arial");
+    } else {
+        v.wort(8);
+        v.text("ms sans serif");
+    }
+    editakt = 0;
+    for (int i = 1; i <= n; ++i) {
+        const rdialog& it = a[static_cast<size_t>(i)];
+        std::uint16_t klasse = atomstatic;
+        std::uint32_t stil = 0x50000000;
+        int e = 0;
+        if (istfeld(it.art)) {
+            klasse = atomedit;
+            stil = 0x50810080;                  // border, tab stop, auto hscroll
+            e = 2;
+            if (editakt == 0) editakt = i;
+        } else if (it.art == 5 || it.art == 6) {
+            klasse = atombutton;
+            stil = 0x50000003;                  // auto check box
+        } else if (it.art == 7 || it.art == 9) {
+            klasse = atombutton;
+        } else if (it.art == 8) {
+            klasse = atombutton;
+            stil = 0x50000001;                  // default push button
+        }
+        v.ausrichten();
+        v.dwort(stil);
+        v.dwort(0);
+        v.kurz(hx(static_cast<long long>(it.x1) + 20));
+        v.kurz(hy(static_cast<long long>(it.y1) + 20 - e));
+        v.kurz(hx(static_cast<long long>(it.x2) - it.x1));
+        v.kurz(hy(static_cast<long long>(it.y2) - it.y1));
+        v.wort(static_cast<std::uint16_t>(i + 100));
+        v.wort(0xFFFF);
+        v.wort(klasse);
+        v.text(ohnefolgeblanks(it.stri));
+        v.wort(0);
+    }
+    if (v.b.size() > static_cast<size_t>(satzdialogmaxvorlage)) {
+        return {};
+    }
+    return std::move(v.b);
+}
+
+void dialogausfuehren(tdialog& d, int& result, bool nicht) {
+    if (nicht) {
+        return;
+    }
+    // Dialogs nest: the paint lock goes back to what the enclosing one left.
+    const bool malsperrevorher = geraetezustand.dialoglaeuft;
+    geraetezustand.dialoglaeuft = malsperrevorher || !d.darfnachwmpaint;
+    const std::vector<std::uint8_t> v = d.vorlage();
+    const bool warlaufend = satzdialogzustand.laeuft;
+    satzdialogzustand.laeuft = true;
+    result = dialognichterzeugt;
+    if (!v.empty() && plattform.dialoge != nullptr) {
+        const tfensterid besitzer = satzdialogzustand.besitzer != tfensterid{} ? satzdialogzustand.besitzer
+                                                                              : geraetezustand.ansichtfenster;
+        result = plattform.dialoge->ausfuehren(v, besitzer, d.ablauf());
+    }
+    satzdialogzustand.laeuft = warlaufend;
+    geraetezustand.dialoglaeuft = malsperrevorher;
+    mauszeigersetzen(0);
+}
+
+void tdialog::wminitdialog(tdialogsteuerung& s) {
+    const int n = std::clamp(anz, 0, satzdialogmaxitems);
+    bool nurknoepfe = n > 0;
+    int standard = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int art = a[static_cast<size_t>(i)].art;
+        if (art == 5 || art == 6) s.ankreuzen(i + 100, art == 5);
+        if (art < 5 || art > 9) nurknoepfe = false;
+        if (art == 8) standard = i;
+    }
+    if (nurknoepfe && standard > 0) {
+        s.fokus(standard + 100);
+    }
+}
+
+bool tdialog::wmcommand(tdialogsteuerung& s, int id) {
+    const int n = std::clamp(anz, 0, satzdialogmaxitems);
+    if (id == 2) {
+        for (int i = 1; i <= n; ++i) {
+            if (a[static_cast<size_t>(i)].art == 7) {
+                s.beenden(i);
+                return true;
+            }
+        }
+        keincancelbutton = true;
+        s.beenden(1);
+        return true;
+    }
+    const int nr = id - 100;
+    if (nr < 1 || nr > n) {
+        return false;
+    }
+    const int art = a[static_cast<size_t>(nr)].art;
+    if (art == 7) {
+        s.beenden(nr);
+        return true;
+    }
+    if (art == 8 || art == 9) {
+        if (validieren(s)) s.beenden(nr);
+        return true;
+    }
+    return false;
+}
+
+// Reads every field and box; false with the dialog left open at the first
+// failing field or replaced formula.
+bool tdialog::validieren(tdialogsteuerung& s) {
+    const int n = std::clamp(anz, 0, satzdialogmaxitems);
+    int k = 0;
+    for (int i = 1; i <= n; ++i) {
+        rdialog& it = a[static_cast<size_t>(i)];
+        const int id = i + 100;
+        if (it.art == 5 || it.art == 6) {
+            it.sch = s.angekreuzt(id);
+            continue;
+        }
+        if (!istfeld(it.art)) {
+            continue;
+        }
+        ++k;
+        const std::string t = anfang(s.text(id), maxfeldtext);
+        const std::string kopf = "Eingabefehler in Eingabebox Nr. " + ganzzahltext(k, 1);
+        const auto fehler = [&](std::string_view titel, std::string_view rest) {
+            s.piepen();
+            s.meldung(titel, kopf + std::string(rest), tmeldungssymbol::information);
+            return false;
+        };
+        if (it.art == 2) {
+            const int r = smallintpruefen(t);
+            if (r == 0) {
+                it.stri = t;
+            } else if (r == 1) {
+                const std::string f = formelauswerten(t, 0);
+                if (f.empty() || smallintpruefen(f) != 0) return fehler("Ganze Zahl", " !");
+                s.settext(id, f);
+                return false;
+            } else {
+                return fehler("Ganze Zahl", " ! Zahl ist zu groß (maximal 32767)");
+            }
+        } else if (it.art == 3) {
+            const int r = realpruefen(t);
+            if (r == 0) {
+                it.stri = t;
+            } else if (r == 1) {
+                std::string f = formelauswerten(t, it.kommastellen + std::max(it.myexpoformat, 0));
+                if (f.empty() || realpruefen(f) != 0) return fehler("Reelle Zahl", " !");
+                double w = 0;
+                if (it.myexpoformat >= 0 && textzuzahl(f, w, false)) f = exponenttext(w, it.kommastellen);
+                s.settext(id, f);
+                s.schreibmarkeansende(id);
+                return false;
+            } else {
+                return fehler("Reelle Zahl", " ! Zahl ist zu groß (maximal 1E38)");
+            }
+        } else {
+            it.stri = t;
+        }
+    }
+    return true;
+}
