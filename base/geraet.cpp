@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/schrift.h"
 #include "platform/plattform.h"
 #include "platform/zeichenflaeche.h"
 
@@ -203,6 +204,7 @@ void dclstart() {
     z.druckversatzx = 0;
     z.druckversatzy = 0;
     z.zeichenbereichrechteck = {};
+    schriftslotsinit();                        // the picture's default font in slot 0
 }
 
 void ansichtstartwerte() {
