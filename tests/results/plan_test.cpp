@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "base/geraet.h"
+#include "results/einheitentexte.h"
+#include "results/plan.h"
+#include "tests/results/plan_hilfe.h"
+
+namespace {
+
+using plantest = tplantest;
+
+TEST_F(plantest, blattfenster) {
+    blattfensterberechnen();
+    EXPECT_DOUBLE_EQ(plan.xp1, 50.0 / 297);
+    EXPECT_DOUBLE_EQ(plan.xp2, 387.0 / 297);
+    EXPECT_DOUBLE_EQ(plan.yp1, 23.0 / 297);
+    EXPECT_DOUBLE_EQ(plan.yp2, 264.0 / 297);
+    blattfenstergrundberechnen();
+    EXPECT_DOUBLE_EQ(plan.xp1, 25.0 / 297);
+    EXPECT_DOUBLE_EQ(plan.yp2, 289.0 / 297);
+}
+
+TEST_F(plantest, weltfensterquadratisch) {
+    // A square extent on a landscape page window widens only x; the centre stays.
+    netz(4, 4, 1000, 1000, 1, [](double, double) { return 0.0; });
+    weltfensterberechnen();
+    const double v = (plan.xp2 - plan.xp1) / (plan.yp2 - plan.yp1);
+    EXPECT_DOUBLE_EQ(plan.ym1, -50);
+    EXPECT_DOUBLE_EQ(plan.ym2, 1050);
+    EXPECT_NEAR(plan.xm2 - plan.xm1, v * 1100, 1e-9);
+    EXPECT_NEAR((plan.xm1 + plan.xm2) / 2, 500, 1e-9);
+    // A wide extent widens y.
+    netz(8, 1, 8000, 100, 1, [](double, double) { return 0.0; });
+    weltfensterberechnen();
+    EXPECT_DOUBLE_EQ(plan.xm1, -400);
+    EXPECT_NEAR(plan.ym2 - plan.ym1, 8800 / v, 1e-9);
+    EXPECT_NEAR((plan.ym1 + plan.ym2) / 2, 50, 1e-9);
+}
+
+TEST_F(plantest, standardstifte) {
+    standardstifte();
+    struct rfall {
+        int stift;
+        rstifttype_ext soll;
+    };
+    const rfall faelle[] = {{1, {0.2f, 0, 0, 0}},     {6, {0.2f, 200, 60, 170}}, {12, {0.5f, 0, 255, 0}},
+                            {14, {0.5f, 255, 0, 0}}, {15, rstifttype_ext{}}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(*stifteintrag(f.stift), f.soll) << f.stift;
+    }
+}
+
+TEST_F(plantest, netzundbodenfarben) {
+    // No elements: the edges are drawn at once.
+    EXPECT_TRUE(netzkantenzeichnen());
+    netz(3, 2, 3000, 2000, 2, [](double, double) { return 0.0; });
+    const auto& d = ergebnisdaten;
+    plan.xm1 = 0, plan.xm2 = 12768, plan.ym1 = 0, plan.ym2 = 12768;
+    pixelblatt();
+    bodenfarbenzeichnen(false);
+    EXPECT_EQ(flaeche.alle(tprimitivart::polygon).size(), static_cast<std::size_t>(d.kel));
+    EXPECT_EQ(flaeche.linien().size(), static_cast<std::size_t>(3 * d.kel));
+    // A right-button press during the fill leaves the edges undrawn.
+    flaeche.liste.clear();
+    eingabe.rechteklicks = 1;
+    bodenfarbenzeichnen(false);
+    EXPECT_TRUE(flaeche.linien().empty());
+    EXPECT_TRUE(flaeche.alle(tprimitivart::polygon).empty());
+}
+
+TEST_F(plantest, netzdialog) {
+    plan.netzbodennummern = 5;
+    // Items: 1, 2 farbig, 3 node, 4 element, 5 soil numbers, 6 OK, 7 Abbruch, 8 show.
+    dialoge.antworten.push_back(tdialogantwort().kreuz(id(4), true).klick(id(8)));
+    ASSERT_TRUE(netzeinstellungendialog());
+    EXPECT_EQ(plan.netzelementnummern, 5);
+    EXPECT_EQ(plan.netzbodennummern, 6);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    dialoge.antworten.push_back(tdialogantwort().kreuz(id(5), true).klick(id(6)));
+    ASSERT_TRUE(netzeinstellungendialog());
+    EXPECT_EQ(plan.netzelementnummern, 6);
+    EXPECT_EQ(plan.netzbodennummern, 5);
+    dialoge.antworten.push_back(tdialogantwort().kreuz(id(2), false).klick(id(7)));
+    EXPECT_FALSE(netzeinstellungendialog());
+    EXPECT_EQ(plan.netzfarbig, 5);
+}
+
+TEST_F(plantest, schriftundbegriff) {
+    // Items: pairs of text and field (1..12), 13 OK, 14 Abbruch.
+    dialoge.antworten.push_back(tdialogantwort().text(id(2), "3,5").text(id(12), "1.2").klick(id(13)));
+    ASSERT_TRUE(schriftgroessendialog());
+    EXPECT_DOUBLE_EQ(plan.schriftgroesseachsen, 35);
+    EXPECT_DOUBLE_EQ(plan.schriftgroesserest, 12);
+    EXPECT_DOUBLE_EQ(plan.schriftgroessestromlinien, 15);
+    const std::string soll = "Begriff \"Wasserstand\" anstelle von \"Potential\"";
+    dialoge.antworten.push_back(tdialogantwort().kreuz(id(1), true).klick(id(2)));
+    ASSERT_TRUE(potentialbezeichnungdialog());
+    EXPECT_EQ(titelangaben.wasserstandbegriff, 5);
+    EXPECT_NE(dialoge.laeufe.back().elemente.front().text.find(soll), std::string::npos);
+    titelangaben = {};
+}
+
+}  // namespace
