@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/dialogs/diaxalu.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/statuszeile.h"
 #include "base/dialogs/uebersetzer.h"
@@ -58,9 +59,9 @@ int tooltipsprache() {
     return uebersetzer->schalter_dialog_uebersetzengesetzt() ? 1 : 0;
 }
 
-// A modal dialog of the dialog builders is open.
+// A modal dialog of either dialog builder (the message box included) is open.
 bool dialogaktiv() {
-    return tdiazuvo::binaktiv();
+    return tdiazuvo::binaktiv() || tdiaxalu::binaktiv();
 }
 
 void texteuebersetzen(rikonenknopf& k, std::string_view deutsch) {

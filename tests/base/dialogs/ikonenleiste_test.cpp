@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "base/dialogs/diaxalu.h"
 #include "base/dialogs/ikonenbilder.h"
 #include "base/dialogs/statuszeile.h"
 #include "base/geraet.h"
@@ -178,6 +179,15 @@ TEST_F(ikonenleistetest, klickgesperrtwaehrenddialogen) {
     geraetezustand.dialoglaeuft = false;
     geraetezustand.systemdialogoffen = true;
     EXPECT_TRUE(l.klickgesperrt());
+    geraetezustand.systemdialogoffen = false;
+    // A dialog of either builder is running.
+    laufenderzweitdialog = &zweitdialog;
+    EXPECT_TRUE(l.klickgesperrt());
+    laufenderzweitdialog = nullptr;
+    laufenderdialog = &hauptdialog;
+    EXPECT_TRUE(l.klickgesperrt());
+    laufenderdialog = nullptr;
+    EXPECT_FALSE(l.klickgesperrt());
 }
 
 TEST_F(ikonenleistetest, schliessenschaltetaus) {
