@@ -17,9 +17,12 @@
 rgrafikanschluss grafikanschluss;
 tschraff_ghost clippolygon;
 
+namespace {
+tdxfausgabe stummedxf;                         // stateless: writes nothing
+}  // namespace
+
 tdxfausgabe& dxfausgabe() {
-    static tdxfausgabe stumm;                  // stateless: writes nothing
-    return grafikanschluss.dxf != nullptr ? *grafikanschluss.dxf : stumm;
+    return grafikanschluss.dxf != nullptr ? *grafikanschluss.dxf : stummedxf;
 }
 
 void grafikmeldung(std::string_view titel, std::string_view text) {
