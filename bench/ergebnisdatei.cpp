@@ -16,9 +16,14 @@
 
 namespace {
 
+// Kinds 0..7 of a flow file; 8 a transport file of kind 4 (nothing derived).
 rbeispielvorgabe vollvorgabe(std::int32_t art) {
     rbeispielvorgabe v;
     v.systemart = art;
+    if (art == 8) {
+        v.kennung = "WUZONEUWIN95_03";
+        v.systemart = 4;
+    }
     v.nx = 375;
     v.ny = 300;
     v.zusatzknoten = maxknoten - 376 * 301;
@@ -29,7 +34,7 @@ rbeispielvorgabe vollvorgabe(std::int32_t art) {
 
 // Writes the file once per kind and loads it with its time index.
 const std::string& vorbereiten(std::int32_t art) {
-    static std::string pfade[8];
+    static std::string pfade[9];
     std::string& pfad = pfade[art];
     if (pfad.empty()) {
         pfad = (std::filesystem::temp_directory_path() / ("kruv_bench_art" + std::to_string(art) + ".kvr")).string();
@@ -121,6 +126,51 @@ void zeitschritt(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * zeitschrittgroesse());
 }
 BENCHMARK(zeitschritt)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The same for a transport file: no node fields are derived, so these time
+// the reading alone.
+void fread_statischteil_transport(benchmark::State& state) {
+    vorbereiten(8);
+    einfread(state, 0, ergebnisdaten.zeitpositionsliste.MyGet(1) - 8);
+}
+BENCHMARK(fread_statischteil_transport)->Unit(benchmark::kMillisecond);
+
+void statischteil_transport(benchmark::State& state) {
+    vorbereiten(8);
+    for (auto _ : state) {
+        tbufstream s;
+        if (!ergebnisdateioeffnen(s, true)) {
+            state.SkipWithError("refused");
+        }
+    }
+}
+BENCHMARK(statischteil_transport)->Unit(benchmark::kMillisecond);
+
+void fread_zeitschritt_transport(benchmark::State& state) {
+    vorbereiten(8);
+    einfread(state, ergebnisdaten.zeitpositionsliste.MyGet(5), zeitschrittgroesse());
+}
+BENCHMARK(fread_zeitschritt_transport)->Unit(benchmark::kMillisecond);
+
+void zeitschritt_transport(benchmark::State& state) {
+    vorbereiten(8);
+    for (auto _ : state) {
+        tbufstream s(ergebnisdaten.ergebnisdateiname, stlesen);
+        s.setposition(ergebnisdaten.zeitpositionsliste.MyGet(5));
+        if (!zeitschrittlesen(s)) {
+            state.SkipWithError("step");
+        }
+    }
+}
+BENCHMARK(zeitschritt_transport)->Unit(benchmark::kMillisecond);
+
+void elementboxen(benchmark::State& state) {
+    vorbereiten(4);
+    for (auto _ : state) {
+        elementboxenberechnen();
+    }
+}
+BENCHMARK(elementboxen)->Unit(benchmark::kMillisecond);
 
 void knotenwerte(benchmark::State& state) {
     vorbereiten(4);

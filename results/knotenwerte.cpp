@@ -34,15 +34,10 @@ std::size_t knotenvon(std::int32_t e, int j) {
     return static_cast<std::size_t>(ergebnisdaten.elementknoten[static_cast<std::size_t>(3 * e - 2 + j)]);
 }
 
-inline double sarrus(const tmatrix3& a) {
-    return a[0][0] * a[1][1] * a[2][2] + a[0][1] * a[1][2] * a[2][0] + a[0][2] * a[1][0] * a[2][1] -
-           a[0][2] * a[1][1] * a[2][0] - a[0][0] * a[1][2] * a[2][1] - a[0][1] * a[1][0] * a[2][2];
-}
-
 // Cramer's rule: each component is the determinant with that column replaced
 // by the right-hand side, times 1 / determinant. False when singular.
 inline bool cramer(const tmatrix3& a, tvektor3& b) {
-    const double det = sarrus(a);
+    const double det = determinante3(a);
     if (det == 0.0) {
         return false;
     }
@@ -53,17 +48,13 @@ inline bool cramer(const tmatrix3& a, tvektor3& b) {
         for (std::size_t z = 0; z < 3; ++z) {
             m[z][spalte] = b[z];
         }
-        x[spalte] = sarrus(m) * faktor;
+        x[spalte] = determinante3(m) * faktor;
     }
     b = x;
     return true;
 }
 
 }  // namespace
-
-double determinante3(const tmatrix3& a) {
-    return sarrus(a);
-}
 
 tmatrix3 elementmatrix(std::int32_t e) {
     const auto& d = ergebnisdaten;

@@ -9,7 +9,10 @@ using tmatrix3 = std::array<std::array<double, 3>, 3>;
 using tvektor3 = std::array<double, 3>;
 
 // Determinant by the rule of Sarrus.
-double determinante3(const tmatrix3& a);
+inline double determinante3(const tmatrix3& a) {
+    return a[0][0] * a[1][1] * a[2][2] + a[0][1] * a[1][2] * a[2][0] + a[0][2] * a[1][0] * a[2][1] -
+           a[0][2] * a[1][1] * a[2][0] - a[0][0] * a[1][2] * a[2][1] - a[0][1] * a[1][0] * a[2][2];
+}
 // The matrix of the rows (x, y, 1) of element e: a zero determinant marks a
 // degenerate triangle, which no loaded file contains.
 tmatrix3 elementmatrix(std::int32_t e);
