@@ -61,6 +61,15 @@ struct tdialogablauf {
 
 inline constexpr int dialognichterzeugt = -1;                  // no dialog window could be made
 
+// The procedure of a modeless window of the core (cancel windows).
+struct tfensterablauf {
+    virtual ~tfensterablauf() = default;
+    virtual void beiinit(tfensterid fenster) = 0;
+    virtual void beischliessen(tfensterid fenster) = 0;        // the close box
+    virtual void beibefehl(tfensterid fenster, int id) = 0;
+    virtual void beirechtsklick(tfensterid fenster) = 0;
+};
+
 struct tdialoge {
     tdialoge() = default;
     tdialoge(const tdialoge&) = delete;
@@ -75,4 +84,20 @@ struct tdialoge {
     virtual bool textbreite(std::string_view text, int& breite) = 0;
     // Size of a bitmap in pixels; false for no bitmap.
     virtual bool bildgroesse(std::uintptr_t bild, int& breite, int& hoehe) = 0;
+
+    // Modeless windows from a template; 0 when none could be made. beiinit
+    // runs before the call returns.
+    virtual tfensterid nichtmodalerzeugen(std::span<const std::uint8_t> vorlage, tfensterid besitzer,
+                                          tfensterablauf& ablauf) = 0;
+    virtual void zerstoeren(tfensterid fenster) = 0;
+    // Text of control id of the window; id 0 is the window's title.
+    virtual void fenstertext(tfensterid fenster, int id, std::string_view text) = 0;
+    // Screen position of the window's top left corner; false when unknown.
+    virtual bool fensterposition(tfensterid fenster, int& x, int& y) = 0;
+    virtual void fensterfokus(tfensterid fenster) = 0;
+    // Enables or disables any window (the view while a cancel window is up).
+    virtual void fensterfreigeben(tfensterid fenster, bool an) = 0;
+    // Runs the waiting messages of the thread, the window's dialog keys
+    // first, until the queue is empty or halt turns true.
+    virtual void nachrichtenpumpen(tfensterid fenster, const bool& halt) = 0;
 };

@@ -348,3 +348,82 @@ bool theadlessdialoge::bildgroesse(std::uintptr_t bild, int& breite, int& hoehe)
     hoehe = bildhoehe;
     return true;
 }
+
+rnichtmodal* theadlessdialoge::nichtmodal(tfensterid f) {
+    for (rnichtmodal& n : nichtmodale) {
+        if (n.fenster == f && !n.zerstoert) {
+            return &n;
+        }
+    }
+    return nullptr;
+}
+
+tfensterid theadlessdialoge::nichtmodalerzeugen(std::span<const std::uint8_t> vorlage, tfensterid besitzer,
+                                                tfensterablauf& ablauf) {
+    rnichtmodal n;
+    n.lauf.vorlage.assign(vorlage.begin(), vorlage.end());
+    if (nichtmodalscheitert || !vorlagelesen(n.lauf.vorlage, n.lauf)) {
+        return tfensterid{};
+    }
+    n.fenster = tfensterid{0x5000 + nichtmodale.size()};
+    n.besitzer = besitzer;
+    n.ablauf = &ablauf;
+    n.x = 100 + static_cast<int>(nichtmodale.size());
+    n.y = 200;
+    nichtmodale.push_back(std::move(n));
+    const tfensterid f = nichtmodale.back().fenster;
+    ablauf.beiinit(f);
+    return f;
+}
+
+void theadlessdialoge::zerstoeren(tfensterid fenster) {
+    if (rnichtmodal* n = nichtmodal(fenster)) {
+        n->zerstoert = true;
+    }
+}
+
+void theadlessdialoge::fenstertext(tfensterid fenster, int id, std::string_view text) {
+    rnichtmodal* n = nichtmodal(fenster);
+    if (n == nullptr) {
+        return;
+    }
+    if (id == 0) {
+        n->lauf.titel = std::string(text);
+    } else if (rsteuerelement* e = n->lauf.element(id)) {
+        e->text = std::string(text);
+    }
+}
+
+bool theadlessdialoge::fensterposition(tfensterid fenster, int& x, int& y) {
+    const rnichtmodal* n = nichtmodal(fenster);
+    if (n == nullptr) {
+        return false;
+    }
+    x = n->x;
+    y = n->y;
+    return true;
+}
+
+void theadlessdialoge::fensterfokus(tfensterid fenster) { fokusse.push_back(fenster); }
+
+void theadlessdialoge::fensterfreigeben(tfensterid fenster, bool an) { freigaben.emplace_back(fenster, an); }
+
+void theadlessdialoge::nachrichtenpumpen(tfensterid fenster, const bool& halt) {
+    ++pumpen;
+    if (pumpschritte.empty()) {
+        return;
+    }
+    const std::vector<rfensterschritt> schritte = std::move(pumpschritte.front());
+    pumpschritte.pop_front();
+    for (const rfensterschritt& s : schritte) {
+        rnichtmodal* n = nichtmodal(fenster);
+        if (halt || n == nullptr) {
+            break;
+        }
+        switch (s.art) {
+        case rfensterschritt::tart::befehl:      n->ablauf->beibefehl(fenster, s.id); break;
+        case rfensterschritt::tart::schliessen:  n->ablauf->beischliessen(fenster); break;
+        case rfensterschritt::tart::rechtsklick: n->ablauf->beirechtsklick(fenster); break;
+        }
+    }
+}

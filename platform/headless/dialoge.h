@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dialoge.h"
@@ -81,6 +82,23 @@ bool vorlagelesen(const std::vector<std::uint8_t>& v, rdialoglauf& lauf);
 
 inline constexpr int dialogohneantwort = -2;   // the script ended before the dialog did
 
+// A modeless window that was made, with what the core did to it.
+struct rnichtmodal {
+    tfensterid fenster{};
+    tfensterid besitzer{};
+    rdialoglauf lauf;                          // template read back; texts follow fenstertext
+    tfensterablauf* ablauf = nullptr;
+    bool zerstoert = false;
+    int x = 0, y = 0;
+};
+
+// What the user does in a modeless window during one message pump.
+struct rfensterschritt {
+    enum class tart { befehl, schliessen, rechtsklick };
+    tart art = tart::befehl;
+    int id = 0;
+};
+
 class theadlessdialoge : public tdialoge {
 public:
     std::deque<tdialogantwort> antworten;      // one per dialog, taken in order
@@ -93,4 +111,23 @@ public:
     int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override;
     bool textbreite(std::string_view text, int& breite) override;
     bool bildgroesse(std::uintptr_t bild, int& breite, int& hoehe) override;
+
+    // Modeless windows: each pump takes the next entry of pumpschritte (none
+    // left: nothing happens) and hands its steps to the pumped window.
+    std::vector<rnichtmodal> nichtmodale;
+    std::deque<std::vector<rfensterschritt>> pumpschritte;
+    std::vector<std::pair<tfensterid, bool>> freigaben;    // every enable/disable, in order
+    std::vector<tfensterid> fokusse;
+    int pumpen = 0;
+    bool nichtmodalscheitert = false;
+    rnichtmodal* nichtmodal(tfensterid f);
+
+    tfensterid nichtmodalerzeugen(std::span<const std::uint8_t> vorlage, tfensterid besitzer,
+                                  tfensterablauf& ablauf) override;
+    void zerstoeren(tfensterid fenster) override;
+    void fenstertext(tfensterid fenster, int id, std::string_view text) override;
+    bool fensterposition(tfensterid fenster, int& x, int& y) override;
+    void fensterfokus(tfensterid fenster) override;
+    void fensterfreigeben(tfensterid fenster, bool an) override;
+    void nachrichtenpumpen(tfensterid fenster, const bool& halt) override;
 };

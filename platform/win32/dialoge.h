@@ -7,4 +7,13 @@ struct twin32dialoge : tdialoge {
     int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override;
     bool textbreite(std::string_view text, int& breite) override;
     bool bildgroesse(std::uintptr_t bild, int& breite, int& hoehe) override;
+    // Modeless windows: base/dialogs/abbruch_win32.cpp.
+    tfensterid nichtmodalerzeugen(std::span<const std::uint8_t> vorlage, tfensterid besitzer,
+                                  tfensterablauf& ablauf) override;
+    void zerstoeren(tfensterid fenster) override;
+    void fenstertext(tfensterid fenster, int id, std::string_view text) override;
+    bool fensterposition(tfensterid fenster, int& x, int& y) override;
+    void fensterfokus(tfensterid fenster) override;
+    void fensterfreigeben(tfensterid fenster, bool an) override;
+    void nachrichtenpumpen(tfensterid fenster, const bool& halt) override;
 };
