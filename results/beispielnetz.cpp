@@ -62,6 +62,14 @@ bool altformat(const rbeispielvorgabe& v) {
     return v.kennung == "KRUVNEUWIN95" || v.kennung == "RT4fuerDA1";
 }
 
+double khx(std::int32_t s) {
+    return 1e-4 * s;
+}
+
+double khy(std::int32_t s) {
+    return 0.5e-4 * s;
+}
+
 double basis(const rbeispielvorgabe& v) {
     return 0.5 * v.hoehe;
 }
@@ -443,9 +451,9 @@ void beispielgeschwindigkeit(const rbeispielvorgabe& v, std::int32_t e, double t
         gx = dhdr * dx / r;
         gy = dhdr * dy / r;
     }
-    const tbod b = beispielboden(v, beispielelementboden(v, e));
-    w[0] = -b.khx * gx;
-    w[1] = -b.khy * gy;
+    const std::int32_t s = beispielelementboden(v, e);
+    w[0] = -khx(s) * gx;
+    w[1] = -khy(s) * gy;
     w[2] = beispielpotential(v, x, y, t) - (basis(v) - 20);
 }
 
@@ -488,8 +496,8 @@ tbod beispielboden(const rbeispielvorgabe& v, std::int32_t s) {
             }
         }
     }
-    b.khx = 1e-4 * s;
-    b.khy = 0.5e-4 * s;
+    b.khx = khx(s);
+    b.khy = khy(s);
     const bool leakyart = v.systemart == 0 || v.systemart == 4;
     b.kv = leakyart ? 1e-7 * s : 0.0;
     b.neff = 0.1 + 0.05 * s;
