@@ -247,6 +247,34 @@ TEST_F(texttest, kastenleertextundformattext) {
                 1e-9);
 }
 
+TEST_F(texttest, fettschriftundhintergrundkasten) {
+    grinit("", geraetbildschirm, true, 297, 1);
+    pspace(0, 1, 0, 1);
+    map(0, 12768, 0, 12768);
+    geraetezustand.stifttabelle[0].penwidth = 0;
+    setzestift(1);
+    newpene(3);
+    dyp_strich(0, 1);
+    flaeche.liste.clear();
+    positn(5000, 5000);
+    typecs("I", 1);
+    const std::size_t striche = schriftzustand.zeichensaetze[1]->c['I'].striche.size();
+    const auto l = flaeche.linien();
+    ASSERT_EQ(l.size(), 3 * striche);          // the glyph, then at +1 and -1 stroke offsets
+    const int versatz = static_cast<int>(std::nearbyint(0.00070711 * geraetezustand.strichabstand));
+    EXPECT_EQ(l[striche].a - l[0].a, versatz);
+    EXPECT_EQ(l[2 * striche].a - l[0].a, -versatz);
+    flaeche.liste.clear();
+    typecshintergrund("I", 1);                 // switch off: the text alone
+    EXPECT_TRUE(flaeche.alle(tprimitivart::polygon).empty());
+    textzustand.texthintergrundweiss = 5;
+    typecshintergrund("I", 1);
+    EXPECT_EQ(flaeche.alle(tprimitivart::polygon).size(), 1u);
+    flaeche.liste.clear();
+    typecshintergrund("", 1);
+    EXPECT_TRUE(flaeche.liste.empty());
+}
+
 TEST(windows1252, zeichenundersatz) {
     std::size_t pos = 0;
     const std::string s = "\xC3\xA4\xE2\x82\xAC\xE4\xB8\x80\xFF";
