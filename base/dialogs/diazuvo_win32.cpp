@@ -20,6 +20,8 @@ struct rlauf {
     tdialogablauf* ablauf = nullptr;
     twin32steuerung* steuerung = nullptr;
     bool erzeugt = false;
+    bool iminit = false;                       // WM_INITDIALOG is running
+    bool fokusgesetzt = false;                 // the core chose the focus there
 };
 
 LRESULT CALLBACK tastenprozedur(HWND w, UINT m, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) noexcept;
@@ -71,6 +73,7 @@ public:
     }
     void fokus(int id) override {
         if (const HWND c = GetDlgItem(dlg, id)) {
+            lauf_.fokusgesetzt = lauf_.iminit;
             SetFocus(c);
             SendMessageW(c, EM_SETSEL, 0, -1);
         }
@@ -220,8 +223,11 @@ INT_PTR CALLBACK dialogprozedur(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
             SetWindowLongPtrW(w, DWLP_USER, lp);
             lauf->steuerung->dlg = w;
             lauf->erzeugt = true;
+            lauf->iminit = true;
             lauf->ablauf->beiinit(*lauf->steuerung);
-            return TRUE;
+            lauf->iminit = false;
+            // FALSE keeps a focus the core set; TRUE lets the dialog manager choose.
+            return lauf->fokusgesetzt ? FALSE : TRUE;
         }
         auto* lauf = reinterpret_cast<rlauf*>(GetWindowLongPtrW(w, DWLP_USER));
         if (lauf == nullptr) {

@@ -34,11 +34,14 @@ std::string knopftext(const std::string& label) {
     if (label.empty() || label.find('&') != std::string::npos) {
         return label;
     }
-    const size_t n = label.find_first_not_of(' ');
+    size_t n = label.find_first_not_of(' ');
     if (n == std::string::npos) {
-        return "&" + label;
+        n = 0;
     }
-    return "&" + label.substr(n) + std::string(n, ' ');
+    std::string t(1, '&');
+    t.append(label, n, std::string::npos);
+    t.append(n, ' ');
+    return t;
 }
 
 int uebersetzend(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe) {

@@ -118,7 +118,8 @@ int dialogelement(tdialog& d, int x, int y, bool sc, int kind, std::string_view 
     it.art = kind;
     it.sch = false;
     if (kind == 5 || kind == 6) {
-        t = " " + leerzeichenweg(t);
+        t = leerzeichenweg(t);
+        t.insert(t.begin(), ' ');
         it.sch = kind == 5;
     }
     it.stri = t;
