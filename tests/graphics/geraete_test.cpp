@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -407,6 +408,50 @@ TEST_F(geraetetest, clippolygonschneidetlinien) {
     join(1000, 300);
     ASSERT_EQ(flaeche.linien().size(), 1u);
     EXPECT_EQ(flaeche.linien()[0].a, 0);
+}
+
+// Printer: page pixels from device units and the page offset.
+TEST_F(geraetetest, druckerseitenpixel) {
+    auto& z = geraetezustand;
+    z.druckerpixelx = 4800;
+    z.druckerpixely = 6800;
+    z.druckerbreitemm = 200;
+    z.druckerhoehemm = 287;
+    z.seitenversatzx = 10;
+    z.seitenversatzy = 0;
+    grinit("", geraetdrucker, false, 297, 1);
+    pspace(0, 0.5, 0, 0.5);
+    map(0, 1, 0, 1);
+    EXPECT_EQ(z.bildbereichpixel.links, 0);    // -240 - 1 limited to the page
+    const int e = z.geraeteeinheiten;
+    EXPECT_EQ(z.bildbereichpixel.oben, 6800 - static_cast<int>(std::nearbyint(0.5 * e)) - 1);
+    flaeche.liste.clear();
+    positn(0.5, 0.25);
+    join(1, 0.25);
+    const auto l = flaeche.linien();
+    ASSERT_EQ(l.size(), 1u);
+    const int x = static_cast<int>(std::nearbyint(0.25 * e));
+    const int y = static_cast<int>(std::nearbyint(0.125 * e));
+    EXPECT_EQ(l[0].a, x - 240 + 1);
+    EXPECT_EQ(l[0].b, 6800 - y - 1);
+}
+
+// Metafile rendering: lines and fills cut to the picture area, texts only
+// when they start inside it.
+TEST_F(geraetetest, metadateiausgabeschneidetselbst) {
+    geraeteblatt();
+    auto& z = geraetezustand;
+    z.clientbereich = {0, 0, 1000, 800};
+    z.metadateiausgabe = true;
+    z.metabreitenfaktor = 0.5;
+    positn(100, 500);
+    join(900, 500);
+    auto l = flaeche.linien();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].c, 400);
+    rechteckfuellen(1, 500, 100, 600, 200);    // wholly right of 400 pixels
+    EXPECT_TRUE(flaeche.alle(tprimitivart::polygon).empty());
+    z.metadateiausgabe = false;
 }
 
 TEST_F(geraetetest, ausserhalbdesbildesnuraufdembildschirm) {
