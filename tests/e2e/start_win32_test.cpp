@@ -13,13 +13,14 @@ std::wstring programmpfad() {
     return p.substr(0, p.find_last_of(L"\\/") + 1) + L"kruv.exe";
 }
 
+// The first visible top-level window of the class that belongs to the process.
 HWND wartenauffenster(const wchar_t* klasse, DWORD pid, int millisekunden) {
     for (int t = 0; t < millisekunden; t += 100) {
         HWND w = nullptr;
         while ((w = FindWindowExW(nullptr, w, klasse, nullptr)) != nullptr) {
             DWORD p = 0;
             GetWindowThreadProcessId(w, &p);
-            if (p == pid) {
+            if (p == pid && IsWindowVisible(w)) {
                 return w;
             }
         }
@@ -39,7 +40,6 @@ TEST(programmstart, zeigtrahmenundendetbeimschliessen) {
     wchar_t titel[64] = {};
     GetWindowTextW(rahmen, titel, 64);
     EXPECT_STREQ(titel, L"Kruv");
-    EXPECT_TRUE(IsWindowVisible(rahmen));
     EXPECT_NE(FindWindowExW(rahmen, nullptr, L"AKRUV", nullptr), nullptr);
 
     PostMessageW(rahmen, WM_CLOSE, 0, 0);
