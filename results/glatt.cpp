@@ -679,26 +679,38 @@ bool tkrig::plotbezier(bool sickerlinie, double hl, double* w, double* b) {
                 b[bezkontrollpunkte + i] = w[bezpunkte + i];
             }
         } else {
-            // Thinning: segments much shorter than the mean go.
+            // Thinning: segments much shorter than the mean go. The segment
+            // lengths are kept and summed in order each pass (the same sums
+            // as measuring anew); only a merged segment is measured again.
+            auto& seg = segmente_;
+            seg.resize(static_cast<std::size_t>(m) + 1);
+            auto messen = [&](int i) {
+                seg[static_cast<std::size_t>(i)] = std::hypot(w[i] - w[i - 1], w[bezpunkte + i] - w[bezpunkte + i - 1]);
+            };
+            for (int i = 1; i <= m; ++i) {
+                messen(i);
+            }
+            auto entfernen = [&](int p) {
+                for (int i = p; i < m; ++i) {
+                    w[i] = w[i + 1];
+                    w[bezpunkte + i] = w[bezpunkte + i + 1];
+                }
+                seg.erase(seg.begin() + p);
+                --m;
+                messen(p);
+            };
             while (m > 2) {
                 double laenge = 0;
                 for (int i = 1; i <= m; ++i) {
-                    laenge += std::hypot(w[i] - w[i - 1], w[bezpunkte + i] - w[bezpunkte + i - 1]);
+                    laenge += seg[static_cast<std::size_t>(i)];
                 }
                 const double dmin = laenge / (zwstuetz + 3) / m;
-                auto entfernen = [&](int p) {
-                    for (int i = p; i < m; ++i) {
-                        w[i] = w[i + 1];
-                        w[bezpunkte + i] = w[bezpunkte + i + 1];
-                    }
-                    --m;
-                };
-                if (std::hypot(w[1] - w[0], w[bezpunkte + 1] - w[bezpunkte]) < dmin) {
+                if (seg[1] < dmin) {
                     entfernen(1);
                 }
                 bool entfernt = false;
                 for (int i = 2; i <= m; ++i) {
-                    if (std::hypot(w[i] - w[i - 1], w[bezpunkte + i] - w[bezpunkte + i - 1]) < dmin) {
+                    if (seg[static_cast<std::size_t>(i)] < dmin) {
                         entfernen(i - 1);
                         entfernt = true;
                         break;

@@ -134,6 +134,7 @@ private:
     double toleranz_ = 0;
     // Chain work buffer: points from the middle, so both ends can grow.
     std::vector<double> kx_, ky_;
+    std::vector<double> segmente_;             // segment lengths while thinning
     friend class tkrigtest;
 };
 

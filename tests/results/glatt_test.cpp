@@ -204,3 +204,38 @@ TEST_F(glatttest, einstellungsdialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// The straight isolines of the colour fill and the chained pieces of the
+// smoothed isolines cross the same triangles at the same levels.
+TEST_F(glatttest, geradeundgekettetgleichviele) {
+    netz(40, 30, 10000, 8000, 1, [](double x, double y) {
+        return 4 * std::log(std::max(std::hypot(x - 3000, y - 4500), 1.0) / 1000) + x / 2000 +
+               0.6 * std::sin(x / 700) * std::cos(y / 900);
+    });
+    tiso iso;
+    const double stufen[5] = {-2, -1, 0.5, 1.5, 3};
+    for (int i = 0; i < 5; ++i) {
+        iso.hll[static_cast<std::size_t>(i + 1)] = 0.999999 * stufen[i];
+    }
+    pixelblatt();
+    const auto& d = ergebnisdaten;
+    for (std::int32_t e = 1; e <= d.kel; ++e) {
+        const std::int32_t a = d.elementknoten[static_cast<std::size_t>(3 * e - 2)];
+        const std::int32_t b = d.elementknoten[static_cast<std::size_t>(3 * e - 1)];
+        const std::int32_t c = d.elementknoten[static_cast<std::size_t>(3 * e)];
+        iso.abfrage(pot()[a], pot()[b], pot()[c], kx()[a], kx()[b], kx()[c], ky()[a], ky()[b], ky()[c], 5, false);
+    }
+    const auto gerade = flaeche.linien().size();
+    std::size_t gekettet = 0;
+    for (double s : stufen) {
+        ASSERT_TRUE(zeichnen(s, s, 1));
+        for (const auto& kette : k.ketten) {
+            gekettet += static_cast<std::size_t>(kette.punkte - 1);
+        }
+    }
+    EXPECT_EQ(gerade, gekettet);
+}
+
+}  // namespace
