@@ -239,3 +239,39 @@ TEST_F(glatttest, geradeundgekettetgleichviele) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pens of the picture: the outline in pen 1 (black), the isolines in pen 2
+// (blue), successive levels in the three dash styles, labels on white boxes.
+TEST_F(glatttest, stifteundstrichel) {
+    netz(40, 20, 10000, 5000, 1, [](double x, double) { return x / 1000; });
+    standardstifte();
+    k.mitnetzrahmen = 5;
+    k.mitschrift = 5;
+    k.mitstrichel = 5;
+    k.artstrichel = {0, 0, 1, 3};
+    k.laengestrichel = {0, 1.0, 4.0, 2.0};
+    ASSERT_TRUE(zeichnen(2.5, 4.5, 1));      // levels 2.5, 3.5, 4.5: styles 1, 2, 3
+    rcolor_ext farbe{};
+    int schwarz = 0, blau = 0;
+    for (const auto& p : flaeche.liste) {
+        if (p.art == tprimitivart::stift) {
+            farbe = p.farbe;
+        } else if (p.art == tprimitivart::linie) {
+            schwarz += farbe == rcolor_ext{0, 0, 0};
+            blau += farbe == rcolor_ext{0, 0, 255};
+        }
+    }
+    EXPECT_EQ(schwarz, 2 * (40 + 20));         // the outline
+    EXPECT_GT(blau, 3 * 20 * 2);               // dashes break the lines into more pieces
+    // One white box per label.
+    int kaesten = 0;
+    for (const auto& p : flaeche.alle(tprimitivart::polygon)) {
+        kaesten += p.farbe == rcolor_ext{255, 255, 255};
+    }
+    EXPECT_EQ(kaesten, 3);
+    EXPECT_EQ(geraetezustand.strichelart, 0);  // solid again at the end
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "base/geraet.h"
 #include "results/einheitentexte.h"
 #include "results/plan.h"
@@ -98,6 +100,35 @@ TEST_F(plantest, schriftundbegriff) {
     EXPECT_EQ(titelangaben.wasserstandbegriff, 5);
     EXPECT_NE(dialoge.laeufe.back().elemente.front().text.find(soll), std::string::npos);
     titelangaben = {};
+}
+
+}  // namespace
+
+namespace {
+
+// Number labels: node numbers in pen 7, element numbers in pen 6 while node
+// numbers are shown (pens apply when the mesh is not coloured).
+TEST_F(tplantest, nummernstifte) {
+    netz(2, 1, 2000, 1000, 1, [](double, double) { return 0.0; });
+    standardstifte();
+    plan.netzfarbig = 6;
+    plan.netzknotennummern = 5;
+    plan.netzelementnummern = 5;
+    plan.xm1 = -100, plan.xm2 = 2100, plan.ym1 = -100, plan.ym2 = 1100;
+    geraetezustand.clientbereich = {0, 0, 1000, 800};
+    netzbildzeichnen();
+    std::map<std::string, rcolor_ext> farben;
+    rcolor_ext farbe{};
+    for (const auto& p : flaeche.liste) {
+        if (p.art == tprimitivart::textfarbe) {
+            farbe = p.farbe;
+        } else if (p.art == tprimitivart::text) {
+            farben[p.text] = farbe;
+        }
+    }
+    ASSERT_EQ(farben.count("6"), 1u);         // node 6 (there are 4 elements)
+    EXPECT_EQ(farben["6"], (rcolor_ext{255, 0, 0}));
+    EXPECT_EQ(farben["4"], (rcolor_ext{200, 60, 170}));   // element 4 drawn after node 4
 }
 
 }  // namespace
