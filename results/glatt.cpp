@@ -6,6 +6,7 @@
 #include <new>
 
 #include "base/dialogs/diazuvo.h"
+#include "base/dialogs/satzdialog.h"
 #include "base/geraet.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
@@ -283,38 +284,43 @@ bool tkrig::simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int
     isoschriftnachunten = nisoschriftnachunten;
     ipeniso = nipeniso;
     imagbrun = nimagbrun;
-    tdiazuvo& d = hauptdialog;
-    d.init(geraetezustand.ansichtfenster, "Einstellungen", 0);
-    const int r = d.add(8, 0, "S&ystemränder ", tdiazuvo::setze56(mitnetzrahmen == 5), 0);
-    const int dr = d.add(8, 26, "Dreiecksnetz &eintragen      ", tdiazuvo::setze56(mitdreieck == 5), 0);
-    const int s = d.add(8, 52, "&Isolinien beschriften      ", tdiazuvo::setze56(mitschrift == 5), 0);
-    const int z = d.add(8, 78, "Isolinien &2-mal beschriften", tdiazuvo::setze56(zweimalschrift == 5), 0);
-    const int u = d.add(8, 104, "Isobeschriftung nach unten  ", tdiazuvo::setze56(isoschriftnachunten == 5), 0);
-    d.add(8, 140, "Ausgabeformat der Isolinienbeschriftung ", 1, 0);
-    d.add(8, 166, "Anzahl Stellen nach dem Komma =", 1, 0);
-    const int format = d.add(300, 166, ganzzahltext(aaaaws, 1), 2, 1);
-    d.add(8, 192, " > 0 ==> reelle Zahl", 1, 0);
-    d.add(8, 218, " = 0 ==> ganze Zahl", 1, 0);
-    d.add(8, 244, " < 0 ==> Zahl im F-Format", 1, 0);
-    d.add(8, 280, "Schriftgröße Isolinien [mm]", 1, 0);
-    const int groesse = d.add(300, 280, zahltext(imagbrun / 10, 1, 1), 3, 1);
-    const int ok = d.add(0, 320, "&OK       ", 8, 0);
-    d.add(160, 320, "&Abbruch  ", 7, 0);
-    if (d.doit(false) != ok) {
+    tdialog& d = satzdialog;
+    dialoginit(d);
+    dialogtitel(d, "Einstellungen", false);
+    const int r = dialogelement(d, 40, 40, false, mitnetzrahmen == 5 ? 5 : 6, "S&ystemränder ");
+    const int dr = dialogelement(d, 40, 70, false, mitdreieck == 5 ? 5 : 6, "Dreiecksnetz &eintragen      ");
+    const int s = dialogelement(d, 40, 100, false, mitschrift == 5 ? 5 : 6, "&Isolinien beschriften      ");
+    const int z = dialogelement(d, 40, 130, false, zweimalschrift == 5 ? 5 : 6, "Isolinien &2-mal beschriften");
+    const int u = dialogelement(d, 40, 160, false, isoschriftnachunten == 5 ? 5 : 6, "Isobeschriftung nach unten  ");
+    dialogelement(d, 40, 200, false, 1, "Ausgabeformat der Isolinienbeschriftung ");
+    dialogelement(d, 40, 230, false, 1, "Anzahl Stellen nach dem Komma =");
+    const int format = dialogelement(d, 330, 230, true, 2, ganzzahltext(aaaaws, 1));
+    dialogelement(d, 40, 260, false, 1, " > 0 ==> reelle Zahl");
+    dialogelement(d, 40, 290, false, 1, " = 0 ==> ganze Zahl");
+    dialogelement(d, 40, 320, false, 1, " < 0 ==> Zahl im F-Format");
+    dialogelement(d, 40, 360, false, 1, "Schriftgröße Isolinien [mm]");
+    const int groesse = dialogelement(d, 330, 360, true, 3, zahltext(imagbrun / 10, 1, 1));
+    const int ok = dialogelement(d, 40, 400, false, 8, "&OK       ");
+    dialogelement(d, 200, 400, false, 7, "&Abbruch  ");
+    dialoglayout(d, 0);
+    int knopf = 0;
+    dialogausfuehren(d, knopf, false);
+    if (knopf != ok || ok == 0) {
         return false;
     }
-    mitnetzrahmen = d.getbool56(r);
-    mitdreieck = d.getbool56(dr);
-    mitschrift = d.getbool56(s);
-    zweimalschrift = d.getbool56(z);
-    isoschriftnachunten = d.getbool56(u);
+    auto schalter = [&](int nr) { return d.a[static_cast<std::size_t>(nr)].sch ? 5 : 6; };
+    mitnetzrahmen = schalter(r);
+    mitdreieck = schalter(dr);
+    mitschrift = schalter(s);
+    zweimalschrift = schalter(z);
+    isoschriftnachunten = schalter(u);
     std::int32_t a = 0;
-    if (!textzuganzzahl(d.gettxt(format), a, true)) {
+    if (!textzuganzzahl(d.a[static_cast<std::size_t>(format)].stri, a, true)) {
         a = 0;
     }
     aaaaws = a;
     double g = 0;
-    if (!textzuzahl(d.gettxt(groesse), g, true)) {
+    if (!textzuzahl(d.a[static_cast<std::size_t>(groesse)].stri, g, true)) {
         g = 0;
     }
     imagbrun = std::min(g * 10, 60.0);

@@ -275,3 +275,30 @@ TEST_F(glatttest, stifteundstrichel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Items of the record dialog: 1..5 switches, 6, 7, 8 format, 9..12, 13
+// size, 14 OK, 15 Abbruch.
+TEST_F(glatttest, weitereeinstellungen) {
+    std::int32_t r = 5, dr = 6, s = 5, z = 6, u = 5, p = 3;
+    double g = 30;
+    dialoge.antworten.push_back(
+        tdialogantwort().kreuz(id(1), false).kreuz(id(4), true).text(id(8), "-3").text(id(13), "7").klick(id(14)));
+    ASSERT_TRUE(k.simpsmoothisolinieneinstellen(r, dr, s, z, u, p, g));
+    EXPECT_EQ(r, 6);
+    EXPECT_EQ(z, 5);
+    EXPECT_EQ(s, 5);
+    EXPECT_EQ(k.aaaaws, -3);
+    EXPECT_EQ(g, 60);                          // 70 tenths cut to 60
+    EXPECT_EQ(p, 3);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Einstellungen");
+    // Abbruch: the caller's values stay, the object holds them.
+    dialoge.antworten.push_back(tdialogantwort().kreuz(id(2), true).text(id(13), "abc").klick(id(15)));
+    EXPECT_FALSE(k.simpsmoothisolinieneinstellen(r, dr, s, z, u, p, g));
+    EXPECT_EQ(dr, 6);
+    EXPECT_EQ(k.mitdreieck, 6);
+    EXPECT_EQ(k.imagbrun, 60);
+}
+
+}  // namespace
