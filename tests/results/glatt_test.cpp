@@ -302,3 +302,72 @@ TEST_F(glatttest, weitereeinstellungen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(glatttest, stufenranddfaelle) {
+    netz(10, 4, 1000, 400, 1, [](double x, double) { return x / 1000; });
+    struct rfall {
+        double min, max, abstand;
+        std::size_t ketten;
+    };
+    // A spacing of 0 draws at 0.01; max below min draws nothing.
+    constexpr rfall faelle[] = {{0.5, 0.53, 0, 4}, {0.5, 0.4, 0.1, 0}, {0.05, 0.95, 0.1, 10}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.abstand);
+        k.ketten.clear();
+        ASSERT_TRUE(zeichnen(f.min, f.max, f.abstand));
+        EXPECT_EQ(k.ketten.size(), f.ketten);
+    }
+}
+
+TEST_F(glatttest, minmaxkonstant) {
+    netz(4, 4, 400, 400, 1, [](double, double) { return 7.25; });
+    const auto& d = ergebnisdaten;
+    k.mitminmaxbestimmen = true;
+    risoeinstellungen e;
+    double mn = 0, mx = 1, abst = 0.1;
+    // Items: 1, 2 min, 3, 4 max, 5 Min/Max, 6, 7 spacing, 8, 9, 10, 11,
+    // 12 further settings, 13 OK.
+    dialoge.antworten.push_back(tdialogantwort().klick(id(5)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(13)));
+    ASSERT_TRUE(k.initsmoothisolinie(0, false, e, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), 1, 0, 0.5, 1,
+                                     1, mn, mx, abst, "Potentiale"));
+    EXPECT_EQ(mx, 7.25 + 1e-4);
+    EXPECT_EQ(abst, 1);
+    EXPECT_EQ(mn, 7);
+    ASSERT_EQ(umgebung.meldungen.size(), 1u);
+    EXPECT_EQ(umgebung.meldungen[0], "Bestätigen|Es wird eine Linie gezeichnet ||   OK   | ändern | Abbruch |");
+}
+
+// Vertical plane with a seepage surface: isolines stay where the pressure
+// head is not negative, the seepage line is drawn and not labelled.
+TEST_F(glatttest, sickerlinie) {
+    netz(8, 10, 4000, 5000, 1, [](double x, double) { return 3010 + x / 1000; });
+    const auto& d = ergebnisdaten;
+    k.mitschrift = 5;
+    k.sicker = 1;
+    k.ungesaettigt = 6;
+    pixelblatt();
+    ASSERT_TRUE(k.smoothisolinien(3011, 3013, 1, 1, 2, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), w.data(),
+                                  b.data(), 1, 0));
+    int sicker = 0, linien = 0;
+    for (const auto& c : k.ketten) {
+        if (c.sickerlinie) {
+            ++sicker;
+            continue;
+        }
+        ++linien;
+        EXPECT_LE(std::max(c.ya, c.ye), c.hl + 1e-6);   // ends at zero pressure head at most
+        EXPECT_NEAR(std::min(c.ya, c.ye), 0, 1e-9);
+    }
+    EXPECT_EQ(sicker, 1);
+    EXPECT_EQ(linien, 3);
+    int kaesten = 0;
+    for (const auto& p : flaeche.alle(tprimitivart::polygon)) {
+        kaesten += p.farbe == rcolor_ext{255, 255, 255};
+    }
+    EXPECT_EQ(kaesten, 3);
+}
+
+}  // namespace
