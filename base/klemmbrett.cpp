@@ -102,23 +102,8 @@ bool tklemmbrett::getbyte(std::uint8_t& b) {
 
 bool tklemmbrett::pluschar(char32_t i) {
     std::string t;
-    // One code point as UTF-8; invalid ones become U+FFFD.
-    char32_t c = (i > 0x10FFFF || (i >= 0xD800 && i <= 0xDFFF)) ? char32_t{0xFFFD} : i;
-    if (c < 0x80) {
-        t += static_cast<char>(c);
-    } else if (c < 0x800) {
-        t += static_cast<char>(0xC0 | (c >> 6));
-        t += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        t += static_cast<char>(0xE0 | (c >> 12));
-        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        t += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        t += static_cast<char>(0xF0 | (c >> 18));
-        t += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        t += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    // Invalid code points become U+FFFD.
+    utf8anhaengen(t, (i > 0x10FFFF || (i >= 0xD800 && i <= 0xDFFF)) ? char32_t{0xFFFD} : i);
     return plusstr(t);
 }
 

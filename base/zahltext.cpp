@@ -27,6 +27,24 @@ void formateinstellungenholen() {
     formateinstellungen.tausendertrenner = (tausender == "." || tausender == ",") ? std::string() : tausender;
 }
 
+void utf8anhaengen(std::string& t, char32_t c) {
+    if (c < 0x80) {
+        t += static_cast<char>(c);
+    } else if (c < 0x800) {
+        t += static_cast<char>(0xC0 | (c >> 6));
+        t += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        t += static_cast<char>(0xE0 | (c >> 12));
+        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        t += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        t += static_cast<char>(0xF0 | (c >> 18));
+        t += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        t += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 namespace {
 
 // A decimal number: ziffern d0 d1 d2 ... stands for d0.d1d2... * 10^exponent.
@@ -439,23 +457,6 @@ std::vector<char32_t> codepunkte(std::string_view t) {
     return aus;
 }
 
-void utf8anhaengen(std::string& t, char32_t c) {
-    if (c < 0x80) {
-        t += static_cast<char>(c);
-    } else if (c < 0x800) {
-        t += static_cast<char>(0xC0 | (c >> 6));
-        t += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        t += static_cast<char>(0xE0 | (c >> 12));
-        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        t += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        t += static_cast<char>(0xF0 | (c >> 18));
-        t += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        t += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 std::vector<char16_t> utf16(std::string_view t) {
     std::vector<char16_t> aus;

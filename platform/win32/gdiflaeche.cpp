@@ -1,5 +1,7 @@
 #include "platform/win32/gdiflaeche.h"
 
+#include "platform/win32/schriften.h"
+
 #include <vector>
 
 #include "platform/win32/text.h"
@@ -98,21 +100,7 @@ rcolor_ext tgdiflaeche::hintergrundfarbe() {
 }
 
 void tgdiflaeche::schrift(const rlogfont& lf) {
-    LOGFONTW w{};
-    w.lfHeight = lf.lfHeight;
-    w.lfWidth = lf.lfWidth;
-    w.lfEscapement = lf.lfEscapement;
-    w.lfOrientation = lf.lfOrientation;
-    w.lfWeight = lf.lfWeight;
-    w.lfItalic = lf.lfItalic;
-    w.lfUnderline = lf.lfUnderline;
-    w.lfStrikeOut = lf.lfStrikeOut;
-    w.lfCharSet = lf.lfCharSet;
-    w.lfOutPrecision = lf.lfOutPrecision;
-    w.lfClipPrecision = lf.lfClipPrecision;
-    w.lfQuality = lf.lfQuality;
-    w.lfPitchAndFamily = lf.lfPitchAndFamily;
-    breit(lf.lfFaceName).copy(w.lfFaceName, LF_FACESIZE - 1);
+    const LOGFONTW w = logfontwin32(lf);
     HFONT neu = CreateFontIndirectW(&w);
     if (neu == nullptr) {
         return;
