@@ -198,6 +198,26 @@ void BM_glatteisolinien(benchmark::State& s) {
 }
 BENCHMARK(BM_glatteisolinien)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// 10001 levels over the value range: the time follows the pieces drawn
+// (counter "stuecke"), not levels x triangles.
+void BM_zehntausendstufen(benchmark::State& s) {
+    auto& u = umgebung();
+    auto& d = ergebnisdaten;
+    u.plot.isoverfahren = 0;
+    long long linien = 0;
+    for (auto _ : s) {
+        u.flaeche.linien = 0;
+        blatt();
+        const double a = (u.maximum - u.minimum) / 10000;
+        u.plot.smoothisolinien(u.minimum, u.minimum + 10000 * a, a, 1, 2, d.kel, d.kkn, d.elementknoten.data(),
+                               d.knotenx.data(), d.knoteny.data(), d.knoteny.data(), d.potential.data(),
+                               d.elementboden.data(), d.bezvectorw.data(), d.bezvectorb.data(), 1, 0);
+        linien = u.flaeche.linien;
+    }
+    s.counters["stuecke"] = static_cast<double>(linien);
+}
+BENCHMARK(BM_zehntausendstufen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The best of five runs, in seconds.
 template <class F>
 double bestzeit(F f) {

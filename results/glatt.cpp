@@ -635,7 +635,7 @@ bool tkrig::plotbezier(bool sickerlinie, double hl, double* w, double* b) {
                 break;
             }
             // Subdivision of the chain's last segment.
-            if (isoverfahren > 0 && zwstuetz > 0 && fuss - kopf - 1 + zwstuetz < bezmaxsegmente) {
+            if (isoverfahren > 0 && zwstuetz > 0) {
                 const auto l = static_cast<std::size_t>(fuss - 1);
                 const double x2 = kx_[l], y2 = ky_[l], x1 = kx_[l - 1], y1 = ky_[l - 1];
                 --fuss;
@@ -649,6 +649,7 @@ bool tkrig::plotbezier(bool sickerlinie, double hl, double* w, double* b) {
             byt[k] = 0;
             ab = bester + 1;
             verbunden = true;
+            // The work buffer has room for the few points beyond the limit.
             if (fuss - kopf - 1 >= bezmaxsegmente || kopf <= 0) {
                 return fehlergrenze();
             }

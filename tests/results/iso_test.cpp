@@ -215,3 +215,50 @@ TEST_F(isotest, beschriftungsformat) {
 }
 
 }  // namespace
+
+namespace {
+
+// With 99 colours the bar labels would overlap: those closer than 1.5 line
+// pitches to the last one are left out. The label dialog sets the format
+// and the bar's text size.
+TEST_F(isotest, farbleisteundbeschriftung) {
+    netz(4, 4, 4000, 4000, 1, [](double x, double) { return x / 1000; });
+    auto& d = ergebnisdaten;
+    tiso iso;
+    iso.initflaechenfarbennachladen(0, "Potentiale", d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(),
+                                    "Potentiale", "[m]", 5);
+    iso.hminfarb = 0;
+    iso.hmaxfarb = 4;
+    iso.boolumriss = 6;
+    // Items: 1 box, 2..6 texts, 7, 8 list, 9, 10 size, 11 OK, 12 Abbruch.
+    dialoge.antworten.push_back(tdialogantwort().auswahl(id(8), 4).text(id(10), "9").klick(id(11)));
+    ASSERT_TRUE(iso.beschriftung(true));
+    EXPECT_EQ(iso.aaaaws, -1);
+    EXPECT_EQ(iso.imag_farbleiste, 60);
+    iso.aaaaws = 1;
+    iso.imag_farbleiste = 25;
+    for (auto [farben, mehrals] : {std::pair{5, 4}, std::pair{99, 10}}) {
+        iso.anzcolfla = farben;
+        pixelblatt();
+        setwindowsschriften(true);
+        ASSERT_TRUE(iso.flaechenfarben(0, 0, 0.6, 0.6, 0, 0, 4000, 4000, 1, 1));
+        int leiste = 0;
+        std::string erlaeuterung;
+        for (const auto& t : flaeche.alle(tprimitivart::text)) {
+            if (t.a > 7660 && t.text.find('.') != std::string::npos) {
+                ++leiste;
+            } else {
+                erlaeuterung += t.text;
+            }
+        }
+        EXPECT_GT(leiste, mehrals);
+        if (farben == 99) {
+            EXPECT_LT(leiste, 60);
+        } else {
+            EXPECT_EQ(leiste, 5);
+        }
+        EXPECT_NE(erlaeuterung.find("Potentiale [m]"), std::string::npos) << erlaeuterung;
+    }
+}
+
+}  // namespace
