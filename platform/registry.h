@@ -17,6 +17,9 @@ struct tregistry {
                                                     std::string_view text) = 0;
     [[nodiscard]] virtual bool lieszahl(std::string_view programm, std::string_view wert, std::int32_t& ziel) = 0;
     [[nodiscard]] virtual bool schreibezahl(std::string_view programm, std::string_view wert, std::int32_t zahl) = 0;
+    // A real as an 8-byte binary value (little-endian IEEE double).
+    [[nodiscard]] virtual bool liesreell(std::string_view, std::string_view, double&) { return false; }
+    [[nodiscard]] virtual bool schreibereell(std::string_view, std::string_view, double) { return false; }
 };
 
 // A program name addresses exactly one key below QOR-Software: not empty and

@@ -1,18 +1,41 @@
 #include "shell/hauptprogramm.h"
 
 #include <windows.h>
+#include <windowsx.h>
 
+#include "base/dialogs/abbruch.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schrift.h"
+#include "base/zuletzt_win32.h"
+#include "graphics/plot.h"
+#include "platform/win32/gdiflaeche.h"
 #include "platform/win32/plattform_win32.h"
+#include "platform/win32/text.h"
+#include "results/einheitentexte.h"
+#include "results/ergebnisdaten.h"
+#include "results/plan.h"
+#include "results/zeitschritte.h"
+#include "shell/befehle.h"
+#include "shell/fensterteile.h"
+#include "shell/info.h"
+#include "shell/maler.h"
+#include "shell/routing.h"
+#include "shell/start.h"
+#include "shell/zustand.h"
 
 namespace {
 
 constexpr wchar_t rahmenklasse[] = L"Kruv";
 constexpr wchar_t ansichtklasse[] = L"AKRUV";
+constexpr UINT_PTR zeitgeber = 14;
+constexpr UINT mausradnachricht = 0x813;
 
 struct rfenster {
     HWND rahmen = nullptr;
     HWND ansicht = nullptr;
+    HWND naechsterbetrachter = nullptr;      // the next window of the clipboard-viewer chain
+    bool imbetrachter = false;
 };
 rfenster fenster;
 
@@ -20,36 +43,226 @@ tfensterid fensterid(HWND w) {
     return static_cast<tfensterid>(reinterpret_cast<std::uintptr_t>(w));
 }
 
-LRESULT CALLBACK ansichtfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
-    switch (m) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
+// The clipboard viewer: the frame is a member of the chain while it lives.
+void betrachterbeitreten(HWND w) {
+    fenster.naechsterbetrachter = SetClipboardViewer(w);
+    fenster.imbetrachter = true;
+}
+
+void betrachterverlassen() {
+    if (fenster.imbetrachter && fenster.rahmen) {
+        ChangeClipboardChain(fenster.rahmen, fenster.naechsterbetrachter);
+    }
+    fenster.imbetrachter = false;
+}
+
+void betrachterkette(UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_CHANGECBCHAIN) {
+        if (reinterpret_cast<HWND>(wp) == fenster.naechsterbetrachter) {
+            fenster.naechsterbetrachter = reinterpret_cast<HWND>(lp);
+        } else if (fenster.naechsterbetrachter) {
+            SendMessageW(fenster.naechsterbetrachter, m, wp, lp);
+        }
+        return;
+    }
+    // The drawing component's paste items would be renewed here.
+    if (fenster.naechsterbetrachter) {
+        SendMessageW(fenster.naechsterbetrachter, m, wp, lp);
+    }
+}
+
+void beendenfenster() {
+    betrachterverlassen();
+    geraetefreigeben();
+    PostQuitMessage(0);
+}
+
+void mausfangen(bool an) {
+    if (an) {
+        SetCapture(fenster.ansicht);
+    } else {
+        ReleaseCapture();
+    }
+}
+
+void statuszeitsetzen() {
+    const auto& d = ergebnisdaten;
+    if (programmzustand.keinedaten) {
+        return;
+    }
+    if (d.stroemungsdaten && d.systemart > 3) {
+        statustext(3, "t = " + zeitstr(d.aktuellezeit) + " [" + zeiteinheitstr() + "]");
+    } else if (!d.stroemungsdaten) {
+        statustext(3, "t = " + zeitstr(d.aktuellezeit));
+    }
+    statustext(2, darstellungstitelstr());
+}
+
+void beimalen(HWND w) {
+    PAINTSTRUCT ps;
+    if (plan.planausgabegeraet != 0 || dialogaktiv()) {
         BeginPaint(w, &ps);
         EndPaint(w, &ps);
-        return 0;
+        return;
     }
+    SetWindowTextW(fenster.rahmen, breit(fenstertitel()).c_str());
+    clientbereichmessen(fensterid(w));
+    statuszeitsetzen();
+    programmzustand.zeichnenaktiv = true;
+    HDC dc = BeginPaint(w, &ps);
+    {
+        tgdiflaeche flaeche(dc);
+        geraetezustand.aktuellerdc = &flaeche;
+        bildzeichnen(plan.planausgabename, false);
+        geraetezustand.aktuellerdc = nullptr;
+    }
+    EndPaint(w, &ps);
+    programmzustand.zeichnenaktiv = false;
+    gdifreigeben();
+}
+
+void rollen(HWND w, bool horizontal, WPARAM wp) {
+    auto& g = geraetezustand;
+    auto& p = plan;
+    if (horizontal) {
+        horizontalrollen(fensterid(w), g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe, p.blattbreite,
+                         g.einheitenjepixelzoom, g.einheitenjepixel, wp);
+    } else {
+        vertikalrollen(fensterid(w), g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe, p.blattbreite,
+                       g.einheitenjepixelzoom, g.einheitenjepixel, wp);
+    }
+}
+
+// The view's private messages from the icon bars and the frame.
+void privat(UINT m) {
+    const auto& d = ergebnisdaten;
+    if (programmzustand.keinedaten) {
+        return;
+    }
+    const bool instationaer = d.stroemungsdaten && d.systemart > 3;
+    switch (m) {
+    case 0x80A:
+        if (!d.stroemungsdaten) {
+            befehlausfuehren(603);
+        } else if (instationaer) {
+            befehlausfuehren(703);
+        } else {
+            MessageBeep(0);
+        }
+        return;
+    case 0x80B:
+        programmzustand.daumenkinolaeuft = false;
+        vorherigerzeitschritt();
+        return;
+    case 0x80C:
+        programmzustand.daumenkinolaeuft = false;
+        naechsterzeitschritt();
+        return;
+    case 0x80D:
+    case 0x80E:
+        programmzustand.daumenkinolaeuft = false;
+        if (!d.stroemungsdaten) {
+            befehlausfuehren(m == 0x80D ? 304 : 303);
+        } else if (instationaer) {
+            befehlausfuehren(m == 0x80D ? 406 : 405);
+        } else {
+            MessageBeep(0);
+        }
+        return;
+    case 0x80F:
+        if (hauptplot) {
+            hauptplot->mitbodenfarbenhinterlegen = hauptplot->mitbodenfarbenhinterlegen == 5 ? 6 : 5;
+        }
+        plan.netzfarbig = plan.netzfarbig == 5 ? 6 : 5;
+        ansichtneuzeichnen();
+        return;
+    case 0x810: befehlausfuehren(d.stroemungsdaten ? 411 : 309); return;
+    case 0x811: befehlausfuehren(d.stroemungsdaten ? 412 : 310); return;
+    default:
+        // 3D rotation and the flip-book belong to later components.
+        MessageBeep(0);
+        return;
+    }
+}
+
+LRESULT CALLBACK ansichtfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
+    const int x = static_cast<int>(LOWORD(lp));
+    const int y = static_cast<int>(HIWORD(lp));
+    switch (m) {
+    case WM_PAINT:         beimalen(w);                                                  return 0;
+    case WM_SIZE:          clientbereichmessen(fensterid(w));                            return 0;
+    case WM_COMMAND:       befehlausfuehren(LOWORD(wp));                                 return 0;
+    case WM_KEYDOWN:       tastegedrueckt(static_cast<int>(wp), GetKeyState(VK_CONTROL) < 0); return 0;
+    case WM_MOUSEMOVE:     mausnachricht(tmausart::bewegung, x, y);                      return 0;
+    case WM_LBUTTONDOWN:   mausnachricht(tmausart::linksab, x, y);                       return 0;
+    case WM_LBUTTONUP:     mausnachricht(tmausart::linksauf, x, y);                      return 0;
+    case WM_LBUTTONDBLCLK: mausnachricht(tmausart::linksdoppel, x, y);                   return 0;
+    case WM_RBUTTONDOWN:   mausnachricht(tmausart::rechtsab, x, y);                      return 0;
+    case WM_RBUTTONUP:     mausnachricht(tmausart::rechtsauf, x, y);                     return 0;
+    case WM_RBUTTONDBLCLK: mausnachricht(tmausart::rechtsdoppel, x, y);                  return 0;
+    case WM_HSCROLL:       rollen(w, true, wp);                                          return 0;
+    case WM_VSCROLL:       rollen(w, false, wp);                                         return 0;
+    case WM_TIMER:                                                                       return 0;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN: programmzustand.daumenkinolaeuft = false;                     break;
+    case WM_WININICHANGE:
+    case WM_DEVMODECHANGE: standarddrucker(geraetezustand.hauptfenster);                 return 0;
+    case mausradnachricht: {
+        POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+        ScreenToClient(w, &p);
+        mausrad(GET_WHEEL_DELTA_WPARAM(wp), p.x, p.y, false);
+        break;
+    }
+    case WM_DESTROY:       PostQuitMessage(0);                                           return 0;
+    default:
+        if (m >= 0x801 && m <= 0x812) {
+            privat(m);
+            return 0;
+        }
+        break;
     }
     return DefWindowProcW(w, m, wp, lp);
 }
 
-void ansichtanpassen(HWND rahmen) {
-    RECT r;
-    GetClientRect(rahmen, &r);
+LRESULT rahmenerzeugen(HWND w) {
+    fenster.rahmen = w;
+    geraetezustand.hauptfenster = fensterid(w);
+    betrachterbeitreten(w);
+    geraetezustand.programmname = "QOR-KRUV";
+    diensteanschliessen();
+    auto& t = fensterteile;
+    t.ikonenleiste = std::make_unique<tsmarty>(geraetezustand.programmname, fensterid(w), 3);
+    t.ikonenleiste3d = std::make_unique<tsmart2>("3D", fensterid(w), 2);
+    ikonenleiste = t.ikonenleiste.get();
+    ikonenleiste3d = t.ikonenleiste3d.get();
+    uebersetzeranschluss.tooltipswechseln = [] {
+        if (ikonenleiste) {
+            ikonenleiste->dochangealltooltips();
+        }
+    };
+    t.statuszeile = std::make_unique<tstatusbar>(fensterid(w), 4, "Kruv");
+    t.statuszeile->setzebreite(1, 150);
+    t.statuszeile->setzebreite(4, 60);
+    statuszeile = t.statuszeile.get();
+    t.statuszeile->init();
+    fenster.ansicht = CreateWindowExW(0, ansichtklasse, ansichtklasse, WS_CHILD | WS_HSCROLL | WS_VSCROLL,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, w, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+    geraetezustand.ansichtfenster = fensterid(fenster.ansicht);
     if (fenster.ansicht) {
-        MoveWindow(fenster.ansicht, 0, 0, r.right, r.bottom, TRUE);
+        rollbalkensetzen(geraetezustand.ansichtfenster, 0, 1000, 1000, 1000);
     }
+    return fenster.ansicht ? 0 : -1;
 }
 
 LRESULT CALLBACK rahmenfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
     switch (m) {
     case WM_CREATE:
-        geraetezustand.programmname = "QOR-KRUV";
-        fenster.ansicht = CreateWindowExW(0, ansichtklasse, ansichtklasse, WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT,
-                                          CW_USEDEFAULT, CW_USEDEFAULT, w, nullptr, GetModuleHandleW(nullptr), nullptr);
-        geraetezustand.ansichtfenster = fensterid(fenster.ansicht);
-        return fenster.ansicht ? 0 : -1;
+        return rahmenerzeugen(w);
     case WM_SIZE:
-        ansichtanpassen(w);
+        if (fensterteile.statuszeile) {
+            fensterteile.statuszeile->wmsize(fensterid(w), wp, lp);
+        }
         if (fenster.ansicht) {
             clientbereichmessen(fensterid(fenster.ansicht));
         }
@@ -59,10 +272,58 @@ LRESULT CALLBACK rahmenfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcep
             SendMessageW(fenster.ansicht, WM_COMMAND, wp, lp);
         }
         return 0;
-    case WM_CLOSE:
-        DestroyWindow(w);
+    case WM_KEYDOWN:
+        if (fenster.ansicht) {
+            SendMessageW(fenster.ansicht, WM_KEYDOWN, wp, lp);
+        }
         return 0;
+    case WM_SYSKEYDOWN:
+        if (wp == VK_BACK && fenster.ansicht) {
+            SendMessageW(fenster.ansicht, WM_KEYDOWN, wp, lp);
+        }
+        break;
+    case WM_LBUTTONDBLCLK:
+        if (programmzustand.daumenkinolaeuft) {
+            programmzustand.daumenkinolaeuft = false;
+        } else if (fenster.ansicht) {
+            SendMessageW(fenster.ansicht, m, wp, lp);
+        }
+        break;
+    case WM_MOUSEWHEEL:
+        if (programmzustand.keinedaten) {
+            return 0;
+        }
+        if (fenster.ansicht) {
+            SendMessageW(fenster.ansicht, mausradnachricht, wp, lp);
+        }
+        break;
+    case 0x80F:
+        if (fenster.ansicht) {
+            SendMessageW(fenster.ansicht, m, wp, lp);
+        }
+        return 0;
+    case WM_DRAWCLIPBOARD:
+    case WM_CHANGECBCHAIN:
+        betrachterkette(m, wp, lp);
+        return 0;
+    case WM_WININICHANGE:
+    case WM_DEVMODECHANGE:
+        standarddrucker(geraetezustand.hauptfenster);
+        return 0;
+    case WM_CLOSE:
+        programmzustand.daumenkinolaeuft = false;
+        if (beendenfragen()) {
+            DestroyWindow(w);
+        }
+        return 0;
+    case WM_QUERYENDSESSION:
+        if (!beendenfragen()) {
+            return 0;
+        }
+        DestroyWindow(w);
+        break;
     case WM_DESTROY:
+        betrachterverlassen();
         geraetefreigeben();
         PostQuitMessage(0);
         return 0;
@@ -87,10 +348,29 @@ bool klassenregistrieren(HINSTANCE inst) {
     return RegisterClassW(&k) != 0;
 }
 
+// The plotting layer on the view's device context, and the symbol font.
+void plotschichtstarten() {
+    HDC dc = GetDC(fenster.ansicht);
+    if (!dc) {
+        return;
+    }
+    {
+        tgdiflaeche flaeche(dc);
+        geraetezustand.aktuellerdc = &flaeche;
+        grinit(plan.planausgabename, 0, true, plan.bezugshoehe, plan.blattfaktor);
+        setzewindowszeichensatz(2, "Symbol");
+        geraetezustand.aktuellerdc = nullptr;
+    }
+    ReleaseDC(fenster.ansicht, dc);
+}
+
 }  // namespace
 
 int hauptprogramm() {
     win32plattforminstallieren();
+    einfacheboxenanschliessen();
+    fensterteile.beenden = beendenfenster;
+    fensterteile.mausfangen = mausfangen;
     const HINSTANCE inst = GetModuleHandleW(nullptr);
     if (!klassenregistrieren(inst)) {
         return 1;
@@ -102,16 +382,22 @@ int hauptprogramm() {
         return 1;
     }
     geraetezustand.hauptfenster = fensterid(fenster.rahmen);
-    dclstart();
-    ansichtstartwerte();
+    startzustand();
+    plotschichtstarten();
+    programmzustand.zeitgeberaktiv = SetTimer(fenster.ansicht, zeitgeber, 100, nullptr) != 0;
+    objekteanlegen();
+    startmenueaufbauen();
     ShowWindow(fenster.rahmen, SW_SHOWMAXIMIZED);
     ShowWindow(fenster.ansicht, SW_SHOW);
     UpdateWindow(fenster.rahmen);
+    befehlszeileladen();
 
-    MSG msg;
+    MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+    KillTimer(fenster.ansicht, zeitgeber);
+    herunterfahren();
     return static_cast<int>(msg.wParam);
 }

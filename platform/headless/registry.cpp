@@ -47,3 +47,23 @@ bool theadlessregistry::schreibezahl(std::string_view programm, std::string_view
     werte[schluessel(programm, wert)] = zahl;
     return true;
 }
+
+bool theadlessregistry::liesreell(std::string_view programm, std::string_view wert, double& ziel) {
+    if (gesperrt || !registryprogrammgueltig(programm)) {
+        return false;
+    }
+    const auto i = werte.find(schluessel(programm, wert));
+    if (i == werte.end() || !std::holds_alternative<double>(i->second)) {
+        return false;
+    }
+    ziel = std::get<double>(i->second);
+    return true;
+}
+
+bool theadlessregistry::schreibereell(std::string_view programm, std::string_view wert, double zahl) {
+    if (gesperrt || !registryprogrammgueltig(programm)) {
+        return false;
+    }
+    werte[schluessel(programm, wert)] = zahl;
+    return true;
+}

@@ -95,3 +95,28 @@ bool twin32registry::schreibezahl(std::string_view programm, std::string_view we
     return RegSetValueExW(k.h(), breit(wert).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&d), sizeof(d)) ==
            ERROR_SUCCESS;
 }
+
+bool twin32registry::liesreell(std::string_view programm, std::string_view wert, double& ziel) {
+    tschluessel k(programm);
+    if (!k.h()) {
+        return false;
+    }
+    double zahl = 0;
+    DWORD groesse = sizeof(zahl);
+    if (RegGetValueW(k.h(), nullptr, breit(wert).c_str(), RRF_RT_REG_BINARY, nullptr, &zahl, &groesse) !=
+            ERROR_SUCCESS ||
+        groesse != sizeof(zahl)) {
+        return false;
+    }
+    ziel = zahl;
+    return true;
+}
+
+bool twin32registry::schreibereell(std::string_view programm, std::string_view wert, double zahl) {
+    tschluessel k(programm);
+    if (!k.h()) {
+        return false;
+    }
+    return RegSetValueExW(k.h(), breit(wert).c_str(), 0, REG_BINARY, reinterpret_cast<const BYTE*>(&zahl),
+                          sizeof(zahl)) == ERROR_SUCCESS;
+}

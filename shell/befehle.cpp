@@ -1,0 +1,279 @@
+#include "shell/befehle.h"
+
+#include <algorithm>
+
+#include "base/dialogs/menue.h"
+#include "base/geraet.h"
+#include "base/zuletzt.h"
+#include "platform/plattform.h"
+#include "platform/system.h"
+#include "results/ansichtdialoge.h"
+#include "results/ergebnisdatei.h"
+#include "results/ergebnisdaten.h"
+#include "results/plan.h"
+#include "results/zeitschritte.h"
+#include "shell/blattobjekte.h"
+#include "shell/fensterteile.h"
+#include "shell/info.h"
+#include "shell/laden.h"
+#include "shell/menues.h"
+#include "shell/zustand.h"
+
+namespace {
+
+using enum taktion;
+
+constexpr rbefehlszeile ohnedatenzeilen[] = {
+    {101, laden}, {103, beenden}, {105, zuletzt}, {106, zuletzt}, {107, zuletzt}, {108, zuletzt}, {109, zuletzt},
+    {110, zuletzt}, {111, zuletzt}, {112, zuletzt}, {113, zuletzt}, {201, hilfe}, {202, support},
+};
+
+constexpr rbefehlszeile stroemungszeilen[] = {
+    {101, laden}, {102, spaeter}, {103, spaeter}, {104, systeminfo}, {106, spaeter}, {108, spaeter},
+    {110, spaeter}, {111, spaeter}, {112, spaeter}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
+    {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
+    {124, zuletzt}, {199, spaeter},
+    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, spaeter}, {208, spaeter},
+    {209, spaeter}, {210, spaeter}, {211, spaeter}, {212, spaeter},
+    {301, spaeter}, {302, spaeter}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter},
+    {307, spaeter}, {308, spaeter},
+    {401, spaeter}, {403, spaeter}, {405, spaeter}, {406, spaeter}, {407, spaeter}, {408, spaeter},
+    {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter}, {414, spaeter}, {415, spaeter},
+    {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, spaeter}, {505, spaeter}, {506, spaeter},
+    {507, spaeter}, {508, spaeter}, {509, spaeter}, {511, spaeter}, {512, spaeter}, {513, spaeter},
+    {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
+    {521, spaeter}, {522, spaeter},
+    {601, koordinatenneu}, {602, spaeter}, {603, spaeter}, {605, spaeter}, {606, spaeter}, {607, spaeter},
+    {609, spaeter},
+    {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, spaeter},
+    {707, maximalwerte}, {708, spaeter}, {709, spaeter},
+    {801, spaeter}, {802, homepage}, {803, support}, {804, spaeter}, {805, hilfe}, {806, spaeter},
+    {9997, spaeter}, {9998, spaeter}, {9999, spaeter},
+};
+
+constexpr rbefehlszeile waermezeilen[] = {
+    {101, laden}, {102, spaeter}, {103, spaeter}, {104, spaeter}, {106, spaeter}, {108, spaeter},
+    {109, spaeter}, {110, spaeter}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
+    {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
+    {199, spaeter},
+    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, spaeter}, {208, spaeter},
+    {209, spaeter}, {210, spaeter},
+    {301, spaeter}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
+    {309, spaeter}, {310, spaeter}, {311, spaeter}, {312, spaeter}, {313, spaeter},
+    {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, spaeter}, {405, spaeter}, {406, spaeter},
+    {407, spaeter}, {408, spaeter}, {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter},
+    {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, spaeter}, {419, spaeter},
+    {501, koordinatenneu}, {502, spaeter}, {503, spaeter}, {505, spaeter}, {506, spaeter}, {507, spaeter},
+    {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, spaeter},
+    {607, maximalwerte}, {608, spaeter},
+    {701, spaeter}, {702, homepage}, {703, support}, {704, spaeter}, {705, hilfe}, {706, spaeter},
+    {9897, spaeter}, {9898, spaeter}, {9899, spaeter},
+};
+
+bool horizontal(std::int32_t art) { return art == 0 || art == 1 || art == 4 || art == 5; }
+bool vertikal(std::int32_t art) { return art == 2 || art == 3 || art == 6 || art == 7; }
+
+void piepen() {
+    if (plattform.system) {
+        plattform.system->piepen();
+    }
+}
+
+std::uint8_t& modus() { return ergebnisdaten.darstellungsmodus; }
+
+// True when the result file on disk is still the one loaded; otherwise the
+// changed-file error.
+bool dateiunveraendert() {
+    const auto& d = ergebnisdaten;
+    if (dateialter(d.ergebnisdateiname) == d.ladedateialter) {
+        return true;
+    }
+    programmzustand.daumenkinolaeuft = false;
+    programmmeldung("Fehler",
+                    "Datei " + d.ergebnisdateiname + "|wurde zwischenzeitlich geändert !|" +
+                        "Datei muß neu geladen werden !|",
+                    "OK      |", 1);
+    return false;
+}
+
+void nachladen(bool ausstart) {
+    dateilisteeintragen(ergebnisdaten.ergebnisdateiname);
+    menueerneuern();
+    if (ausstart && fensterteile.ikonenleiste) {
+        fensterteile.ikonenleiste->createikons(12, 0);
+    }
+    ansichtneuzeichnen();
+}
+
+void ladenbefehl(bool ausstart) {
+    if (dateieinlesen(true, false, false, false)) {
+        nachladen(ausstart);
+    }
+}
+
+void zuletztbefehl(int k, bool ausstart) {
+    if (k < 1 || k > dateiliste.laenge || dateiliste.eintraege[static_cast<std::size_t>(k - 1)].empty()) {
+        return;
+    }
+    auto& name = ergebnisdaten.ergebnisdateiname;
+    const std::string alt = name;
+    name = dateiliste.eintraege[static_cast<std::size_t>(k - 1)];
+    if (dateieinlesen(false, false, false, false)) {
+        programmzustand.ergebnisdateimaske = name;
+        nachladen(ausstart);
+    } else {
+        name = alt;
+    }
+}
+
+void isolinienbefehl() {
+    auto& d = ergebnisdaten;
+    if (d.stroemungsdaten && !isolinienartdialog()) {
+        return;
+    }
+    if (isolinienaufsetzen(true)) {
+        modus() = 4;
+    } else {
+        modus() = 1;
+    }
+    ansichtneuzeichnen();
+}
+
+void farbebefehl() {
+    auto& d = ergebnisdaten;
+    if (d.stroemungsdaten && !isolinienartdialog()) {
+        return;
+    }
+    modus() = farbeaufsetzen(true) ? 6 : 1;
+    ansichtneuzeichnen();
+}
+
+void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
+    switch (a) {
+    case laden: ladenbefehl(ausstart); return;
+    case zuletzt: zuletztbefehl(n - zuletztbasis, ausstart); return;
+    case beenden: ::beenden(); return;
+    case systeminfo: ::systeminfo(); return;
+    case hilfe: hilfeoeffnen(geraetezustand.ansichtfenster, geraetezustand.programmname, "", false, 0); return;
+    case support: supportportaloeffnen(); return;
+    case homepage: homepageoeffnen(); return;
+    case netz:
+        if (netzeinstellungendialog()) {
+            modus() = 1;
+            ansichtneuzeichnen();
+        }
+        return;
+    case umriss: modus() = 3; ansichtneuzeichnen(); return;
+    case isolinien: isolinienbefehl(); return;
+    case farbe: farbebefehl(); return;
+    case aktualisieren:
+        if (zoomdialog()) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case koordinatenneu:
+        if (modus() == 10 || modus() == 11 || modus() == 12 || modus() == 15 || modus() == 16) {
+            piepen();
+            return;
+        }
+        weltfensterberechnen();
+        ansichtneuzeichnen();
+        return;
+    case naechsterschritt: naechsterzeitschritt(); return;
+    case vorherigerschritt: vorherigerzeitschritt(); return;
+    case bestimmterschritt: zeitschritteinlesen(true, true); return;
+    case maximalwerte: maximalwerteallerzeiten(true, false); return;
+    case spaeter: piepen(); return;
+    }
+}
+
+const rbefehlszeile* zeilefinden(const std::vector<rbefehlszeile>& t, int n) {
+    const auto it = std::find_if(t.begin(), t.end(), [n](const rbefehlszeile& z) { return z.nummer == n; });
+    return it == t.end() ? nullptr : &*it;
+}
+
+void datenbefehl(tbefehlsstand stand, int n) {
+    if (n > 200 && !dateiunveraendert()) {
+        return;
+    }
+    for (auto* o : {blattobjekte.hauptzeichnung.get(), blattobjekte.schnittzeichnung.get(),
+                    blattobjekte.kopfzeichnung.get(), blattobjekte.verschieber.get(),
+                    blattobjekte.wassermengenschnitt.get()}) {
+        if (o) {
+            o->reset();
+        }
+    }
+    const auto tabelle = befehlstabelle(stand, ergebnisdaten.systemart, mitwassergehalten());
+    if (const auto* z = zeilefinden(tabelle, n)) {
+        ausfuehren(z->aktion, n, stand == tbefehlsstand::stroemung ? 115 : 113, false);
+    }
+}
+
+}  // namespace
+
+std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t systemart, bool wassergehalte) {
+    switch (stand) {
+    case tbefehlsstand::ohnedaten:
+        return {std::begin(ohnedatenzeilen), std::end(ohnedatenzeilen)};
+    case tbefehlsstand::waerme:
+        return {std::begin(waermezeilen), std::end(waermezeilen)};
+    case tbefehlsstand::stroemung:
+        break;
+    }
+    std::vector<rbefehlszeile> t(std::begin(stroemungszeilen), std::end(stroemungszeilen));
+    if (horizontal(systemart)) {
+        for (int n : {214, 215, 216, 217, 219, 220}) {
+            t.push_back({n, spaeter});
+        }
+    } else if (wassergehalte) {
+        t.push_back({214, spaeter});
+        t.push_back({215, spaeter});
+    }
+    t.push_back({417, spaeter});
+    if (vertikal(systemart)) {
+        t.push_back({418, spaeter});
+    }
+    return t;
+}
+
+tbefehlsstand aktuellerstand() {
+    if (programmzustand.keinedaten) {
+        return tbefehlsstand::ohnedaten;
+    }
+    return ergebnisdaten.stroemungsdaten ? tbefehlsstand::stroemung : tbefehlsstand::waerme;
+}
+
+void befehlausfuehren(int n) {
+    programmzustand.daumenkinolaeuft = false;
+    switch (aktuellerstand()) {
+    case tbefehlsstand::ohnedaten: befehl_ohnedaten(n); return;
+    case tbefehlsstand::stroemung: befehl_stroemung(n); return;
+    case tbefehlsstand::waerme: befehl_waerme(n); return;
+    }
+}
+
+void befehl_ohnedaten(int n) {
+    for (auto* o : {blattobjekte.hauptzeichnung.get(), blattobjekte.schnittzeichnung.get(),
+                    blattobjekte.zeitzeichnung.get(), blattobjekte.kopfzeichnung.get()}) {
+        if (o) {
+            o->reset();
+        }
+    }
+    const auto tabelle = befehlstabelle(tbefehlsstand::ohnedaten, -1, false);
+    if (const auto* z = zeilefinden(tabelle, n)) {
+        ausfuehren(z->aktion, n, 104, true);
+    }
+}
+
+void befehl_stroemung(int n) { datenbefehl(tbefehlsstand::stroemung, n); }
+void befehl_waerme(int n) { datenbefehl(tbefehlsstand::waerme, n); }
+
+bool beenden() {
+    if (!beendenfragen()) {
+        return false;
+    }
+    if (fensterteile.beenden) {
+        fensterteile.beenden();
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Command numbers (popup x 100 + item, separators counted) and what they do
+// in each of the three states.
+
+enum class tbefehlsstand { ohnedaten, stroemung, waerme };
+
+enum class taktion {
+    laden, zuletzt, beenden, systeminfo, hilfe, support, homepage,
+    netz, umriss, isolinien, farbe, aktualisieren, koordinatenneu,
+    naechsterschritt, vorherigerschritt, bestimmterschritt, maximalwerte,
+    spaeter,                                   // built in a later stage: a beep
+};
+
+struct rbefehlszeile {
+    int nummer = 0;
+    taktion aktion = taktion::spaeter;
+};
+
+// The rows of a state; flow rows 213 to 220 and 417, 418 follow the system kind.
+std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t systemart, bool mitwassergehalten);
+// The state of the loaded data.
+tbefehlsstand aktuellerstand();
+
+// WM_COMMAND of the view: stops the flip-book and dispatches n.
+void befehlausfuehren(int n);
+void befehl_ohnedaten(int n);
+void befehl_stroemung(int n);
+void befehl_waerme(int n);
+
+// The quit commands: true when the program is told to end.
+bool beenden();

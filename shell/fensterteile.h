@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+#include "base/dialogs/ikonenleiste.h"
+#include "base/dialogs/statuszeile.h"
+
+// The frame's bars and what the shell asks of its windows. The Win32
+// side installs the window actions; null members do nothing (tests
+// install recorders).
+struct rfensterteile {
+    std::unique_ptr<tsmarty> ikonenleiste;
+    std::unique_ptr<tsmart2> ikonenleiste3d;
+    std::unique_ptr<tstatusbar> statuszeile;
+
+    void (*beenden)() = nullptr;               // leave the clipboard chain, release devices, post the quit
+    void (*mausfangen)(bool an) = nullptr;     // capture of the mouse for the view
+};
+extern rfensterteile fensterteile;
+
+// Status-bar text of part teil (1-based); nothing without a status bar.
+void statustext(int teil, std::string_view text);

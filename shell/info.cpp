@@ -1,0 +1,103 @@
+#include "shell/info.h"
+
+#include <array>
+#include <string_view>
+
+#include "base/dateien.h"
+#include "base/geraet.h"
+#include "base/zuletzt.h"
+#include "platform/plattform.h"
+#include "platform/system.h"
+#include "results/einheitentexte.h"
+#include "results/ergebnisdatei.h"
+#include "results/ergebnisdaten.h"
+#include "shell/blattobjekte.h"
+#include "shell/zustand.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 8> systemtexte = {
+    "Horizontal ebenes System (leaky aquifer)",
+    "Horizontal ebenes System",
+    "Vertikal ebenes System",
+    "Rotationssymmetisches System",
+    "Horizontal ebenes System (leaky aq.) (instationär)",
+    "Horizontal ebenes System (instationär)",
+    "Vertikal ebenes System (instationär)",
+    "Rotationssymmetisches System (instationär)",
+};
+
+std::string ganzzahl(long long n) {
+    std::string s;
+    const bool negativ = n < 0;
+    unsigned long long u = negativ ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+        s.insert(s.begin(), static_cast<char>('0' + u % 10));
+        u /= 10;
+    } while (u != 0);
+    return negativ ? "-" + s : s;
+}
+
+}  // namespace
+
+std::string systeminfotext() {
+    const auto& d = ergebnisdaten;
+    std::string s;
+    if (d.systemart >= 0 && d.systemart <= 7) {
+        s = systemtexte[static_cast<std::size_t>(d.systemart)];
+    }
+    s += "|mit " + ganzzahl(d.kel) + " Dreieckselementen und " + ganzzahl(d.kkn) + " Knoten |";
+    if (d.systemart < 4) {
+        s += "Stationäres System|";
+    } else {
+        s += "Zeit [" + zeiteinheitstr() + "] = " + zeitstr(d.aktuellezeit) + "|" +
+             ganzzahl(d.zeitpositionsliste.GetCount()) + " Zeiten vorhanden|";
+    }
+    return s;
+}
+
+void systeminfo() { programmmeldung("Info", systeminfotext(), "  OK  |", 1); }
+
+std::string fenstertitel() {
+    if (programmzustand.keinedaten) {
+        return geraetezustand.programmname;
+    }
+    return dateinameohneordner(ergebnisdaten.ergebnisdateiname);
+}
+
+std::string ungesichertetexte() {
+    std::string s;
+    if (!programmzustand.datengesichert) {
+        s += "Daten noch nicht gesichert !|";
+    }
+    const auto& o = blattobjekte;
+    for (const auto* z : {o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.zeitzeichnung.get()}) {
+        if (z && !z->gesichert()) {
+            s += "Drawlet-CAD-Daten noch nicht gesichert !|";
+            break;
+        }
+    }
+    if (o.kopfzeichnung && !o.kopfzeichnung->gesichert()) {
+        s += "Kopf-Daten noch nicht gesichert !|";
+    }
+    return s;
+}
+
+// With the result file changed on disk by another program the question is
+// still asked when work is unsaved; only then would it be lost.
+bool beendenfragen() {
+    if (programmzustand.keinedaten) {
+        return true;
+    }
+    const std::string offen = ungesichertetexte();
+    if (offen.empty() && dateialter(ergebnisdaten.ergebnisdateiname) != ergebnisdaten.ladedateialter) {
+        return true;
+    }
+    return programmmeldung("Bestätigen", offen + "Wollen Sie wirklich abbrechen ?|", "  ja   | nein  |", 1) == 1;
+}
+
+void ansichtneuzeichnen() {
+    if (plattform.system && geraetezustand.ansichtfenster != tfensterid{}) {
+        plattform.system->neuzeichnen(geraetezustand.ansichtfenster, true);
+    }
+}

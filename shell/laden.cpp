@@ -1,0 +1,316 @@
+#include "shell/laden.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/bufstream.h"
+#include "base/dateien.h"
+#include "base/dialogs/dateidialoge.h"
+#include "base/geraet.h"
+#include "base/zuletzt.h"
+#include "platform/dateisystem.h"
+#include "platform/plattform.h"
+#include "results/ergebnisdatei.h"
+#include "results/ergebnisdaten.h"
+#include "results/knotenwerte.h"
+#include "results/plan.h"
+#include "results/zeitschritte.h"
+#include "shell/blattobjekte.h"
+#include "shell/fensterteile.h"
+#include "shell/info.h"
+#include "shell/menues.h"
+#include "shell/zustand.h"
+
+namespace {
+
+constexpr std::uint32_t attrversteckt = 2;
+constexpr std::uint32_t attrarchiv = 0x20;
+constexpr std::int32_t endemarke = 10001;
+
+void attribute(const std::string& name, std::uint32_t a) {
+    if (plattform.dateisystem) {
+        (void)plattform.dateisystem->attributeschreiben(name, a);
+    }
+}
+
+// The load asks before unsaved work is dropped; the question also comes
+// when the file on disk has changed meanwhile, as then the work is lost too.
+bool ungesichertesfragen() {
+    const std::string offen = ungesichertetexte();
+    if (offen.empty()) {
+        return true;
+    }
+    return programmmeldung("Bestätigen", offen + "Wollen Sie eine neue Datei einlesen ?|", "  ja   | nein  |", 1) == 1;
+}
+
+void sicherungskopieanlegen() {
+    const auto& name = programmzustand.sicherungskopie;
+    if (name.empty()) {
+        return;
+    }
+    if (dateiexistiert(name)) {
+        attribute(name, attrarchiv);
+    }
+    statustext(1, "Datei kopieren");
+    if (dateikopieren(ergebnisdaten.ergebnisdateiname, name) && plattform.dateisystem) {
+        std::uint32_t a = 0;
+        if (plattform.dateisystem->attributelesen(name, a)) {
+            attribute(name, a | attrschreibgeschuetzt);
+        }
+    }
+}
+
+bool endemarkevorhanden() {
+    tbufstream s;
+    if (!dateioeffnen(s, ergebnisdaten.ergebnisdateiname)) {
+        return false;
+    }
+    const std::int64_t groesse = s.groesse();
+    if (groesse < 4) {
+        return false;
+    }
+    s.setposition(groesse - 4);
+    std::int32_t marke = 0;
+    s.intread(marke);
+    return s.status == stok && marke == endemarke;
+}
+
+void bereichrunden(risobereich& b, double mn, double mx) {
+    if (!std::isfinite(mn) || !std::isfinite(mx)) {
+        return;
+    }
+    if (mx <= mn) {
+        mx = mn + 1e-4;
+    }
+    b.min = mn;
+    b.max = mx;
+    b.abstd = (mx - mn) / 7;
+    tkrig::getisoaminmaxbstd(b.min, b.max, b.abstd);
+}
+
+void bereichesetzen() {
+    auto& z = programmzustand;
+    const auto& a = allezeiten;
+    if (maximalwerteallerzeiten(false, false)) {
+        bereichrunden(z.potentialbereich, a.potentialmin, a.potentialmax);
+        if (ergebnisdaten.stroemungsdaten) {
+            bereichrunden(z.geschwindigkeitsbereich, a.geschwindigkeitmin, a.geschwindigkeitmax);
+            bereichrunden(z.gradientenbereich, a.gradientmin, a.gradientmax);
+        }
+        if (hauptplot) {
+            hauptplot->hminfarb = a.potentialmin;
+            hauptplot->hmaxfarb = a.potentialmax;
+        }
+        z.bereichgesetzt = true;
+    }
+    if (!z.bereichgesetzt) {
+        bereichrunden(z.geschwindigkeitsbereich, 0, aktuellemaxima.geschwindigkeit);
+        bereichrunden(z.gradientenbereich, 0, aktuellemaxima.gradient);
+        z.bereichgesetzt = true;
+    }
+}
+
+std::string endungersetzen(const std::string& name, std::string_view endung) {
+    const std::string e = dateiendung(name);
+    return name.substr(0, name.size() - e.size()) + std::string(endung);
+}
+
+}  // namespace
+
+bool dateieinlesen(bool mitdialog, bool ohneabfrage, bool nurtest, bool nureinstellungen) {
+    auto& d = ergebnisdaten;
+    auto& z = programmzustand;
+    if (nureinstellungen) {
+        // The evaluation file is read by a later component.
+        return false;
+    }
+    if (!ohneabfrage && !z.keinedaten && !ungesichertesfragen()) {
+        return false;
+    }
+    const std::string altername = d.ergebnisdateiname;
+    if (mitdialog) {
+        std::string name = d.ergebnisdateiname;
+        std::string maske = z.ergebnisdateimaske;
+        if (!oeffnendialog(maske, name)) {
+            return false;
+        }
+        z.ergebnisdateimaske = maske;
+        d.ergebnisdateiname = name;
+    }
+    const std::int64_t altesalter = d.ladedateialter;
+    d.ladedateialter = dateialter(d.ergebnisdateiname);
+    if (nurtest) {
+        // Only a test: the loaded data must stay as they are.
+        rergebnisdaten sicher = d;
+        tbufstream s;
+        const bool gut = ergebnisdateioeffnen(s, ohneabfrage);
+        s.schliessen();
+        d = std::move(sicher);
+        d.ergebnisdateiname = altername;
+        d.ladedateialter = altesalter;
+        return gut;
+    }
+    mauszeigersetzen(1);
+    tbufstream s;
+    if (!ergebnisdateioeffnen(s, ohneabfrage)) {
+        d.ergebnisdateiname = altername;
+        d.ladedateialter = altesalter;
+        mauszeigersetzen(0);
+        return false;
+    }
+    s.schliessen();
+    d.isoliniengroesse = 1;
+    allezeiten.summenvorhanden = schalternein;
+    allezeiten.summiertewassermengen = schalternein;
+    z.bereichgesetzt = false;
+    d.zeitpositionsliste.Clear();
+    d.zeitliste.Clear();
+    plan.netzfarbig = 5;
+    plan.netzknotennummern = plan.netzelementnummern = plan.netzbodennummern = 6;
+    if (hauptplot) {
+        hauptplot->setzeflagsbrfalse();
+    }
+    d.lesezeit = d.aktuellezeit = 0;
+    allezeiten.allezeitenzustand = 0;
+    sicherungskopieanlegen();
+    for (auto& c : d.elementcache) {
+        c = relementcache{};
+    }
+    statustext(1, "Datei lesen");
+    zeitenlesen();
+    (void)endemarkevorhanden();   // the evaluation file beside it is read by a later component
+    d.gewaehltezeit = d.aktuellezeit;
+    statustext(1, "");
+    mauszeigersetzen(0);
+    z.keinedaten = false;
+    menueerneuern();
+    if (hauptplot) {
+        hauptplot->setzeflagsbrfalse();
+    }
+    weltfensterberechnen();
+    d.darstellungsmodus = 1;
+    z.datengesichert = true;
+    knotenwerteberechnen(true);
+    bereichesetzen();
+    (void)endungersetzen;
+    return true;
+}
+
+const double* isolinienwerte() {
+    const auto& d = ergebnisdaten;
+    if (!d.stroemungsdaten) {
+        return d.potential.data();
+    }
+    switch (d.isoliniengroesse) {
+    case 2: return d.knotenv.data();
+    case 3: return d.knotengrad.data();
+    default: return d.potential.data();
+    }
+}
+
+risobereich* isolinienbereich() {
+    auto& z = programmzustand;
+    if (!ergebnisdaten.stroemungsdaten) {
+        return &z.potentialbereich;
+    }
+    switch (ergebnisdaten.isoliniengroesse) {
+    case 1: return &z.potentialbereich;
+    case 2: return &z.geschwindigkeitsbereich;
+    case 3: return &z.gradientenbereich;
+    default: return nullptr;
+    }
+}
+
+namespace {
+
+std::string groessenname() {
+    const auto& d = ergebnisdaten;
+    if (!d.stroemungsdaten) {
+        return d.waermedaten == 5 ? "Temperaturen" : "Konzentrationen";
+    }
+    switch (d.isoliniengroesse) {
+    case 2: return "Geschwindigkeiten";
+    case 3: return "Gradienten";
+    default: return "Potentiale";
+    }
+}
+
+risoeinstellungen& einstellungen() {
+    auto& z = programmzustand;
+    switch (ergebnisdaten.stroemungsdaten ? ergebnisdaten.isoliniengroesse : 1) {
+    case 2: return z.geschwindigkeitseinstellungen;
+    case 3: return z.gradienteneinstellungen;
+    default: return z.potentialeinstellungen;
+    }
+}
+
+}  // namespace
+
+bool isolinienaufsetzen(bool mitdialog) {
+    auto& d = ergebnisdaten;
+    risobereich* b = isolinienbereich();
+    if (!hauptplot || !b || d.kel < 1) {
+        return false;
+    }
+    if (d.stroemungsdaten && d.isoliniengroesse != 1) {
+        knotenwerteberechnen(true);
+    }
+    auto& e = einstellungen();
+    e.imagbrun = plan.schriftgroesserest;
+    const std::int32_t sicker = d.isoliniengroesse == 1 || !d.stroemungsdaten ? d.sicker : 0;
+    const std::int32_t* inz = d.elementknoten.data();
+    if (!mitdialog) {
+        return hauptplot->initsmoothisolinienachladen(sicker, true, e, d.kel, d.kkn, inz, d.knotenx.data(),
+                                                      d.knoteny.data(), d.knoteny.data(), isolinienwerte(),
+                                                      d.elementboden.data(), 1.0, 1.0, "");
+    }
+    double mn = b->min, mx = b->max, abst = b->abstd;
+    if (!hauptplot->initsmoothisolinie(sicker, true, e, d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(),
+                                       d.knoteny.data(), isolinienwerte(), d.elementboden.data(), b->max, b->min,
+                                       b->abstd, 1.0, 1.0, mn, mx, abst, groessenname())) {
+        return false;
+    }
+    b->min = mn;
+    b->max = mx;
+    b->abstd = abst;
+    return true;
+}
+
+bool farbeaufsetzen(bool mitdialog) {
+    auto& d = ergebnisdaten;
+    if (!hauptplot || d.kel < 1 || !isolinienbereich()) {
+        return false;
+    }
+    if (d.stroemungsdaten && d.isoliniengroesse != 1) {
+        knotenwerteberechnen(true);
+    }
+    const std::int32_t* inz = d.elementknoten.data();
+    const std::string name = groessenname();
+    const std::string einheit = d.stroemungsdaten ? (d.isoliniengroesse == 1 ? "[m]" : "[-]") : "[°]";
+    if (mitdialog) {
+        return hauptplot->initflaechenfarben(d.sicker, name, d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(),
+                                             d.knoteny.data(), isolinienwerte(), d.elementboden.data(), name, einheit,
+                                             hauptplot->farbbalken_text_eintragen);
+    }
+    return hauptplot->initflaechenfarbennachladen(d.sicker, name, d.kel, d.kkn, inz, d.knotenx.data(),
+                                                  d.knoteny.data(), d.knoteny.data(), isolinienwerte(),
+                                                  d.elementboden.data(), name, einheit,
+                                                  hauptplot->farbbalken_text_eintragen);
+}
+
+void sicherungskopiewaehlen() {
+    auto& name = programmzustand.sicherungskopie;
+    name = eindeutigerdateiname(tempverzeichnis() + "Kruvtmp.kvr");
+    ttextdatei datei;
+    if (textdateianlegen(datei, name)) {
+        datei.schliessen();
+    }
+}
+
+void sicherungskopieloeschen() {
+    const auto& name = programmzustand.sicherungskopie;
+    if (!name.empty() && dateiexistiert(name)) {
+        attribute(name, attrversteckt);
+        (void)dateiloeschen(name);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// Loads a result file and what the shell keeps beside it. True when the
+// file was read. A refused or failed load leaves the loaded data, the file
+// name and the display as they were.
+[[nodiscard]] bool dateieinlesen(bool mitdialog, bool ohneabfrage, bool nurtest, bool nureinstellungen);
+
+// Sets the smoothed isolines (mit dialog) or the colour fill up for the
+// quantity of isoliniengroesse; true on success.
+[[nodiscard]] bool isolinienaufsetzen(bool mitdialog);
+[[nodiscard]] bool farbeaufsetzen(bool mitdialog);
+
+// The node values of the isoline quantity (1-based) and its range.
+const double* isolinienwerte();
+struct risobereich;
+risobereich* isolinienbereich();
+
+// The backup copy's name in the temporary folder, reserved by creating it
+// at once so a second running program picks another name.
+void sicherungskopiewaehlen();
+void sicherungskopieloeschen();

@@ -1,0 +1,94 @@
+#include "shell/maler.h"
+
+#include "base/geraet.h"
+#include "graphics/formen.h"
+#include "platform/plattform.h"
+#include "platform/system.h"
+#include "results/ergebnisdaten.h"
+#include "results/plan.h"
+#include "shell/blattobjekte.h"
+#include "shell/laden.h"
+#include "shell/zustand.h"
+
+namespace {
+
+constexpr std::int32_t zaunschalter = 6;      // the section's fence display (section component)
+
+int modus() { return ergebnisdaten.darstellungsmodus; }
+
+void netzmitzahlen() { netzbildzeichnen(); }
+
+void umrisszeichnen() {
+    const auto& d = ergebnisdaten;
+    const auto& p = plan;
+    hauptplot->umriss(p.netzfarbig == 5, d.kel, d.kkn, d.knotenx.data(), d.knoteny.data(), d.elementknoten.data(),
+                      d.elementboden.data(), p.xm1, p.xm2, p.ym1, p.ym2, p.xp1, p.xp2, p.yp1, p.yp2);
+}
+
+void isolinienzeichnen() {
+    auto& d = ergebnisdaten;
+    const risobereich* b = isolinienbereich();
+    if (!b) {
+        return;                                // another quantity draws no picture
+    }
+    hauptplot->smoothisolinien(b->min, b->max, b->abstd, 1, 2, d.kel, d.kkn, d.elementknoten.data(),
+                               d.knotenx.data(), d.knoteny.data(), d.knoteny.data(), isolinienwerte(),
+                               d.elementboden.data(), d.bezvectorw.data(), d.bezvectorb.data(), 0, 0);
+}
+
+void farbezeichnen() {
+    const auto& p = plan;
+    hauptplot->flaechenfarben(p.xp1, p.yp1, p.xp2, p.yp2, p.xm1, p.ym1, p.xm2, p.ym2, 1, 0);
+}
+
+void unbekannt() {
+    for (int i = 0; i < 3; ++i) {
+        if (plattform.system) {
+            plattform.system->piepen();
+        }
+    }
+    netzmitzahlen();
+}
+
+void ebene(tblattobjekt* o, bool aktiv, const std::string& plotname) {
+    if (o && aktiv) {
+        o->zeichnen(plotname);
+    }
+}
+
+}  // namespace
+
+bool ist3dansicht() { return modus() == 10 || modus() == 11; }
+
+bool hauptzeichnungaktiv() {
+    const int m = modus();
+    return !(m == 10 || m == 11 || m == 12 || m == 16 || (m == 15 && zaunschalter == 6));
+}
+
+bool schnittzeichnungaktiv() { return (modus() == 15 && zaunschalter == 6) || modus() == 16; }
+bool zeitzeichnungaktiv() { return modus() == 12; }
+
+bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
+    if (programmzustand.keinedaten || !hauptplot) {
+        return true;
+    }
+    planzeichnungsinit(true);
+    switch (modus()) {
+    case 1:
+    case 37: netzmitzahlen(); break;
+    case 3: umrisszeichnen(); break;
+    case 4: isolinienzeichnen(); break;
+    case 6: farbezeichnen(); break;
+    default: unbekannt(); break;
+    }
+    const auto& o = blattobjekte;
+    for (const auto& l : o.legenden) {
+        ebene(l.get(), true, plotname);
+    }
+    ebene(o.hauptzeichnung.get(), hauptzeichnungaktiv(), plotname);
+    ebene(o.schnittzeichnung.get(), schnittzeichnungaktiv(), plotname);
+    ebene(o.zeitzeichnung.get(), zeitzeichnungaktiv(), plotname);
+    ebene(o.kopfzeichnung.get(), true, plotname);
+    bildende();
+    return true;
+}

@@ -1,0 +1,179 @@
+#include "shell/routing.h"
+
+#include "base/geraet.h"
+#include "base/zuletzt.h"
+#include "results/ansichtdialoge.h"
+#include "results/ergebnisdaten.h"
+#include "shell/befehle.h"
+#include "shell/blattobjekte.h"
+#include "shell/fensterteile.h"
+#include "shell/info.h"
+#include "shell/maler.h"
+#include "shell/zustand.h"
+
+namespace {
+
+bool anbieten(tblattobjekt* o, bool (tblattobjekt::*handler)(int, int), int x, int y) {
+    return o && (o->*handler)(x, y);
+}
+
+void befehl(int n) { befehlausfuehren(n); }
+
+void zoomzuruecksetzen() {
+    auto& g = geraetezustand;
+    g.rollversatz = {};
+    g.rollposition = {0, 0};
+    ansicht.bildzoom = 1.0;
+    g.einheitenjepixelzoom = g.einheitenjepixel / ansicht.bildzoom;
+}
+
+// Shortcuts; true when the key must not be offered further.
+bool kurzwahl(int t, bool strg) {
+    const auto& d = ergebnisdaten;
+    const bool stroemung = d.stroemungsdaten;
+    auto& z = programmzustand;
+    if (t == taste::escape) {
+        z.daumenkinolaeuft = false;
+        zoomzuruecksetzen();
+        ansichtneuzeichnen();
+    } else if (t == taste::f2) {
+        z.daumenkinolaeuft = false;
+        ansichtneuzeichnen();
+    } else if (strg && t == 'S') {
+        befehl(102);
+    } else if (strg && t == 'P') {
+        befehl(199);
+    } else if (strg && t == 'O') {
+        befehl(101);
+    } else if (strg && (t == 'Q' || t == 'W')) {
+        befehl(stroemung ? 114 : 112);
+    } else if (t == taste::f3) {
+        befehl(stroemung ? 502 : 402);
+    } else if (t == taste::f6 || t == taste::f7) {
+        const int schritt = t == taste::f6 ? 1 : 2;
+        if (!stroemung) {
+            befehl(600 + schritt);
+        } else if (d.systemart > 3) {
+            befehl(700 + schritt);
+        }
+    } else if (t == taste::f9) {
+        befehl(stroemung ? 601 : 501);
+    } else if (t == taste::f1) {
+        hilfeoeffnen(geraetezustand.ansichtfenster, geraetezustand.programmname, "", false, 0);
+        return true;
+    } else if (t == taste::f11) {
+        if (blattobjekte.verschieber) {
+            blattobjekte.verschieber->info();
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void tastegedrueckt(int t, bool strg) {
+    if (programmzustand.keinedaten) {
+        if (strg && t == 'O') {
+            befehl(101);
+        } else if (t == taste::f1) {
+            hilfeoeffnen(geraetezustand.ansichtfenster, geraetezustand.programmname, "", false, 0);
+        }
+        return;
+    }
+    programmzustand.daumenkinolaeuft = false;
+    if (kurzwahl(t, strg)) {
+        return;
+    }
+    const auto& o = blattobjekte;
+    for (auto* obj : {o.wassermengenschnitt.get(), o.hauptzeichnung.get(), o.schnittzeichnung.get(),
+                      o.zeitzeichnung.get(), o.kopfzeichnung.get()}) {
+        if (obj && obj->wmkeydown(t)) {
+            return;
+        }
+    }
+}
+
+void mausnachricht(tmausart art, int x, int y) {
+    if (programmzustand.keinedaten) {
+        return;
+    }
+    const auto& o = blattobjekte;
+    using h = bool (tblattobjekt::*)(int, int);
+    const auto reihe = [&](std::initializer_list<tblattobjekt*> liste, h handler) {
+        for (auto* obj : liste) {
+            if (anbieten(obj, handler, x, y)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    switch (art) {
+    case tmausart::bewegung:
+        reihe({o.lupe.get(), o.ganglinienobjekt.get(), o.schnittobjekt.get(), o.hauptzeichnung.get(),
+               o.schnittzeichnung.get(), o.zeitzeichnung.get(), o.kopfzeichnung.get(), o.verschieber.get(),
+               o.ausschnitt.get(), o.wassermengenviereck.get(), o.punktwahl.get()},
+              &tblattobjekt::wmmousemove);
+        return;
+    case tmausart::linksab:
+        programmzustand.daumenkinolaeuft = false;
+        if (fensterteile.mausfangen) {
+            fensterteile.mausfangen(true);
+        }
+        reihe({o.lupe.get(), o.ausschnitt.get(), o.verschieber.get(), o.hauptzeichnung.get(),
+               o.schnittzeichnung.get(), o.zeitzeichnung.get(), o.ganglinienobjekt.get(), o.schnittobjekt.get(),
+               o.kopfzeichnung.get(), o.wassermengenviereck.get(), o.wassermengenschnitt.get(), o.punktwahl.get()},
+              &tblattobjekt::wmlbuttondown);
+        return;
+    case tmausart::linksauf:
+        if (fensterteile.mausfangen) {
+            fensterteile.mausfangen(false);
+        }
+        if (reihe({o.lupe.get(), o.verschieber.get(), o.ausschnitt.get()}, &tblattobjekt::wmlbuttonup)) {
+            return;
+        }
+        reihe({o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.zeitzeichnung.get(), o.kopfzeichnung.get()},
+              &tblattobjekt::wmlbuttonup);
+        return;
+    case tmausart::linksdoppel: {
+        if ((hauptzeichnungaktiv() && anbieten(o.hauptzeichnung.get(), &tblattobjekt::wmlbuttondblclk, x, y)) ||
+            (schnittzeichnungaktiv() && anbieten(o.schnittzeichnung.get(), &tblattobjekt::wmlbuttondblclk, x, y)) ||
+            (zeitzeichnungaktiv() && anbieten(o.zeitzeichnung.get(), &tblattobjekt::wmlbuttondblclk, x, y)) ||
+            anbieten(o.kopfzeichnung.get(), &tblattobjekt::wmlbuttondblclk, x, y)) {
+            return;
+        }
+        for (const auto& l : o.legenden) {
+            if (anbieten(l.get(), &tblattobjekt::finden, x, y)) {
+                return;
+            }
+        }
+        return;
+    }
+    case tmausart::rechtsab:
+        programmzustand.daumenkinolaeuft = false;
+        reihe({o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.zeitzeichnung.get(), o.kopfzeichnung.get(),
+               o.wassermengenviereck.get(), o.wassermengenschnitt.get(), o.ganglinienobjekt.get(),
+               o.schnittobjekt.get(), o.punktwahl.get()},
+              &tblattobjekt::wmrbuttondown);
+        return;
+    case tmausart::rechtsauf:
+        reihe({o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.zeitzeichnung.get(), o.kopfzeichnung.get()},
+              &tblattobjekt::wmrbuttonup);
+        return;
+    case tmausart::rechtsdoppel:
+        reihe({o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.zeitzeichnung.get(), o.kopfzeichnung.get()},
+              &tblattobjekt::wmrbuttondblclk);
+        return;
+    }
+}
+
+bool mausrad(int delta, int x, int y, bool) {
+    if (programmzustand.keinedaten) {
+        return false;
+    }
+    if (programmzustand.mausradmodus == 6) {
+        // The magnifier's wheel zoom belongs to the magnifier component.
+        return false;
+    }
+    return ::mausrad(delta, x, y);
+}

@@ -1,0 +1,188 @@
+#include "shell/start.h"
+
+#include <cmath>
+
+#include "base/dateien.h"
+#include "base/dialogs/meldung.h"
+#include "base/dialogs/uebersetzer.h"
+#include "base/geraet.h"
+#include "base/klemmbrett.h"
+#include "base/zahltext.h"
+#include "base/zuletzt.h"
+#include "platform/plattform.h"
+#include "platform/system.h"
+#include "results/ansichtdialoge.h"
+#include "results/ergebnisdaten.h"
+#include "results/plan.h"
+#include "shell/befehle.h"
+#include "shell/blattobjekte.h"
+#include "shell/fensterteile.h"
+#include "shell/info.h"
+#include "shell/laden.h"
+#include "shell/menues.h"
+#include "shell/registryspeicher.h"
+#include "shell/zustand.h"
+
+rprogrammzustand programmzustand;
+std::unique_ptr<tnew3d> hauptplot;
+rblattobjekte blattobjekte;
+rfensterteile fensterteile;
+std::vector<std::string>* startprotokoll = nullptr;
+
+namespace {
+
+void protokoll(const char* schritt) {
+    if (startprotokoll) {
+        startprotokoll->emplace_back(schritt);
+    }
+}
+
+// What the result model asks of the program around it.
+struct tshellumgebung : tergebnisumgebung {
+    void statustext(std::string_view text) override { ::statustext(1, text); }
+    void plotflagszuruecksetzen() override {
+        if (hauptplot) {
+            hauptplot->setzeflagsbrfalse();
+        }
+    }
+    void neuzeichnen() override { ansichtneuzeichnen(); }
+    void daumenkinostoppen() override { programmzustand.daumenkinolaeuft = false; }
+    void auswertunggeaendert() override { programmzustand.datengesichert = false; }
+};
+tshellumgebung shellumgebung;
+
+void neuzeichnenanschluss() { ansichtneuzeichnen(); }
+
+}  // namespace
+
+void statustext(int teil, std::string_view text) {
+    if (fensterteile.statuszeile) {
+        fensterteile.statuszeile->setzetext(text, teil, 0);
+    }
+}
+
+void blattobjekteanlegen() {
+    auto& o = blattobjekte;
+    for (auto* p : {&o.lupe, &o.ausschnitt, &o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung,
+                    &o.kopfzeichnung, &o.ganglinienobjekt, &o.schnittobjekt, &o.wassermengenviereck,
+                    &o.wassermengenschnitt, &o.punktwahl}) {
+        *p = std::make_unique<tblattobjekt>();
+    }
+    for (auto& l : o.legenden) {
+        l = std::make_unique<tblattobjekt>();
+    }
+}
+
+void diensteanschliessen() {
+    protokoll("dienste");
+    formateinstellungenholen();
+    meldungsboxanschliessen();
+    dateienanschluss.uebersetzen = uebersetzedialog;
+    klemmbrettanschluss.uebersetzedialog = uebersetzedialog;
+    klemmbrettanschluss.bestaetigenbox = bestaetigenbox;
+    ergebnisumgebung = &shellumgebung;
+    ansichtanschluss.neuzeichnen = neuzeichnenanschluss;
+    plananschluss.neuzeichnen = neuzeichnenanschluss;
+    uebersetzer = std::make_unique<ttranslate>(
+        "KRUV", rtabellenordner{programmverzeichnis(), aktuellesverzeichnis(), windowsverzeichnis()});
+    uebersetzer->lesen("Units", 0);
+    uebersetzer->autoeinstlesen();
+    registryspeicher = std::make_unique<tmyregistry>(geraetezustand.programmname, "");
+    double wert = 0;
+    if (registryspeicher->getwert(1, wert)) {
+        programmzustand.mausradmodus = static_cast<std::int32_t>(std::nearbyint(wert));
+    }
+}
+
+void startzustand() {
+    protokoll("startzustand");
+    auto& d = ergebnisdaten;
+    auto& z = programmzustand;
+    d.ladedateialter = 0;
+    dclstart();
+    if (!ergebnisdatenanlegen()) {
+        zuwenigspeicher();
+    }
+    ergebnisdatenzuruecksetzen();
+    ansichtstartwerte();
+    const auto& g = geraetezustand;
+    plan.xp1 = 0.15;
+    plan.xp2 = static_cast<double>(g.bildschirmbreite + 1) / (g.bildschirmhoehe + 1) - 0.15;
+    plan.yp1 = 0.1;
+    plan.yp2 = 0.9;
+    const std::string f = aktuellesverzeichnis();
+    const std::string& p = g.programmname;
+    z.ergebnisdateimaske = f + "*.kvr";
+    d.ergebnisdateiname = f + p + ".kvr";
+    z.auswertungsdateimaske = f + "*.da3";
+    z.auswertungsdateiname = f + p + ".da3";
+    z.cadausgabename = f + p + ".cad";
+    plan.planausgabename = z.cadausgabename;
+    sicherungskopiewaehlen();
+    standardstifte();
+    d.darstellungsmodus = 0;
+}
+
+void objekteanlegen() {
+    protokoll("objekte");
+    hauptplot = std::make_unique<tnew3d>();
+    auto& h = *hauptplot;
+    h.set_mitwarnungAusrundungsfaktorverkleinern_false();
+    h.setbodenfarbeinitiiert(true);
+    h.mitstrichel = 5;
+    h.setzeminmaxbestimmen(true);
+    h.setze_ichbininstationaer_true();
+    blattobjekteanlegen();
+}
+
+void startmenueaufbauen() {
+    protokoll("startmenue");
+    ergebnisdaten.systemart = -1;
+    startmenue();
+    programmzustand.keinedaten = true;
+    ergebnisdaten.stroemungsdaten = true;
+    dateilistelesen(geraetezustand.programmname);
+    dateilisteneun();
+    menuesetzen(geraetezustand.hauptfenster, menueleiste);
+}
+
+bool befehlszeileladen() {
+    const std::string& name = geraetezustand.befehlszeilendatei;
+    if (name.empty()) {
+        return false;
+    }
+    protokoll("befehlszeile");
+    auto& d = ergebnisdaten;
+    const std::string alt = d.ergebnisdateiname;
+    d.ergebnisdateiname = name;
+    if (!dateieinlesen(false, false, false, false)) {
+        d.ergebnisdateiname = alt;
+        return false;
+    }
+    dateilisteeintragen(name);
+    menueerneuern();
+    if (fensterteile.ikonenleiste) {
+        fensterteile.ikonenleiste->createikons(12, 0);
+    }
+    ansichtneuzeichnen();
+    return true;
+}
+
+void herunterfahren() {
+    protokoll("herunterfahren");
+    dateilisteschreiben(geraetezustand.programmname);
+    hauptplot.reset();
+    blattobjektefreigeben();
+    ikonenleiste = nullptr;
+    ikonenleiste3d = nullptr;
+    fensterteile.ikonenleiste.reset();
+    fensterteile.ikonenleiste3d.reset();
+    if (uebersetzer) {
+        uebersetzer->autoeinstspeichern();
+    }
+    sicherungskopieloeschen();
+    if (registryspeicher) {
+        registryspeicher->wertesetzen(programmzustand.mausradmodus);
+        (void)registryspeicher->schreiben();
+    }
+}
