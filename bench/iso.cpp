@@ -198,6 +198,26 @@ void BM_glatteisolinien(benchmark::State& s) {
 }
 BENCHMARK(BM_glatteisolinien)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// Edge flags of the outline: every triangle against its later neighbours
+// of the same soil, through the sorted edge index (quadratic as a scan).
+void BM_kantenflags(benchmark::State& s) {
+    auto& u = umgebung();
+    auto& d = ergebnisdaten;
+    for (std::int32_t e = 1; e <= d.kel; ++e) {
+        d.elementboden[static_cast<std::size_t>(e)] = 1 + (e / 5000) % 7;   // bands of soils
+    }
+    for (auto _ : s) {
+        u.plot.setzeflagsbrfalse();
+        u.plot.polycheckmituebergabe(d.kel, d.knotenx.data(), d.knoteny.data(), d.elementknoten.data(),
+                                     d.elementboden.data());
+        benchmark::DoNotOptimize(u.plot.strich[4][1]);
+    }
+    for (std::int32_t e = 1; e <= d.kel; ++e) {
+        d.elementboden[static_cast<std::size_t>(e)] = 1;
+    }
+}
+BENCHMARK(BM_kantenflags)->Unit(benchmark::kMillisecond);
+
 // 10001 levels over the value range: the time follows the pieces drawn
 // (counter "stuecke"), not levels x triangles.
 void BM_zehntausendstufen(benchmark::State& s) {
