@@ -169,8 +169,9 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         }
         if (knopf == extrem) {
             if (ichbininstationaer && hminfarb != hmaxfarb) {
-                if (ergebnisumgebung->meldung("Info", "Bei instationären Untersuchungen nicht sinnvoll !|Dennoch bestimmen ?|",
-                                              "  ja  | nein |") == 1) {
+                // The program-wide box directly: its default button is "nein".
+                if (programmmeldung("Info", "Bei instationären Untersuchungen nicht sinnvoll !|Dennoch bestimmen ?|",
+                                    "  ja  | nein |", 2) == 1) {
                     minmaxbestimmen();
                 }
             } else {

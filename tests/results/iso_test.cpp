@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "base/zahltext.h"
+#include "base/zuletzt.h"
 #include "results/iso.h"
 #include "tests/results/plan_hilfe.h"
 
@@ -259,6 +262,47 @@ TEST_F(isotest, farbleisteundbeschriftung) {
         }
         EXPECT_NE(erlaeuterung.find("Potentiale [m]"), std::string::npos) << erlaeuterung;
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct rboxfrage {
+    std::string text;
+    int vorgabe = 0;
+};
+std::vector<rboxfrage>& boxfragen() {
+    static std::vector<rboxfrage> f;
+    return f;
+}
+
+// Instationary results: the extremes are found only after "ja"; the
+// question's default button is "nein".
+TEST_F(isotest, extremwerteinstationaer) {
+    netz(2, 2, 100, 100, 1, [](double x, double) { return x; });
+    auto& d = ergebnisdaten;
+    tiso iso;
+    iso.setze_ichbininstationaer_true();
+    iso.hminfarb = 10;
+    iso.hmaxfarb = 20;
+    boxfragen().clear();
+    zuletztanschluss.meldungsbox = [](std::string_view, std::string_view z, std::string_view, int v) {
+        boxfragen().push_back({std::string(z), v});
+        return boxfragen().size() == 1 ? 2 : 1;   // first "nein", then "ja"
+    };
+    dialoge.antworten.push_back(tdialogantwort().klick(id(5)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(5)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(19)));
+    const bool gut = iso.initflaechenfarben(0, "Potentiale", d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), "",
+                                            "", 5);
+    zuletztanschluss.meldungsbox = nullptr;
+    ASSERT_TRUE(gut);
+    ASSERT_EQ(boxfragen().size(), 2u);
+    EXPECT_EQ(boxfragen()[0].vorgabe, 2);
+    EXPECT_EQ(boxfragen()[0].text, "Bei instationären Untersuchungen nicht sinnvoll !|Dennoch bestimmen ?|");
+    EXPECT_EQ(iso.hminfarb, 0);
+    EXPECT_EQ(iso.hmaxfarb, 100);
 }
 
 }  // namespace
