@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/dialogs/diaxalu.h"
 #include "base/dialogs/diazuvo.h"
 #include "platform/plattform.h"
 #include "platform/win32/dialoge.h"
@@ -72,7 +73,7 @@ bool meldungschliessen(HWND dlg, rmeldung& m) {
 // a message box lets the following steps run inside its loop.
 class tfernbedienung {
 public:
-    explicit tfernbedienung(tdiazuvo& d) : d_(d) {
+    explicit tfernbedienung(tdialogbauer& d) : d_(d) {
         aktiv_ = this;
         timer_ = SetTimer(nullptr, 0, 40, tick);
     }
@@ -108,23 +109,29 @@ private:
         }
     }
     static inline tfernbedienung* aktiv_ = nullptr;
-    tdiazuvo& d_;
+    tdialogbauer& d_;
     UINT_PTR timer_ = 0;
     size_t naechster_ = 0;
     int leerlauf_ = 0;
 };
 
-class diazuvowin32 : public ::testing::Test {
+// Every test runs on both builder configurations: false the first builder,
+// true the reduced second one.
+class diazuvowin32 : public ::testing::TestWithParam<bool> {
 protected:
     twin32dialoge dialoge;
     twin32system system;
     tsystem* altsystem = nullptr;
-    std::unique_ptr<tdiazuvo> d;
+    std::unique_ptr<tdialogbauer> d;
     void SetUp() override {
         altsystem = plattform.system;
         plattform.system = &system;
         plattform.dialoge = &dialoge;
-        d = std::make_unique<tdiazuvo>();
+        if (GetParam()) {
+            d = std::make_unique<tdiaxalu>();
+        } else {
+            d = std::make_unique<tdiazuvo>();
+        }
         d->init(tfensterid{}, "Test", 1);
     }
     void TearDown() override {
@@ -135,7 +142,7 @@ protected:
 
 void klicken(HWND dlg, int nr) { SendMessageW(GetDlgItem(dlg, id(nr)), BM_CLICK, 0, 0); }
 
-TEST_F(diazuvowin32, jedeartwirdeinsteuerelementundwertekommenzurueck) {
+TEST_P(diazuvowin32, jedeartwirdeinsteuerelementundwertekommenzurueck) {
     d->add(40, 80, "Text", 1, 1);                               // 1
     d->add(200, 80, "12", 2, 1);                                // 2
     d->add(320, 80, "1.5", 3, 1);                               // 3
@@ -224,7 +231,7 @@ TEST_F(diazuvowin32, jedeartwirdeinsteuerelementundwertekommenzurueck) {
     EXPECT_EQ(d->gethhwnd(), tfensterid{});
 }
 
-TEST_F(diazuvowin32, falscherwertzeigtmeldungunddialogbleibtoffen) {
+TEST_P(diazuvowin32, falscherwertzeigtmeldungunddialogbleibtoffen) {
     d->add(40, 80, "0", 2, 1);
     d->add(40, 120, "OK", 8, 1);
     rmeldung m;
@@ -252,7 +259,7 @@ TEST_F(diazuvowin32, falscherwertzeigtmeldungunddialogbleibtoffen) {
     EXPECT_EQ(i, -5);
 }
 
-TEST_F(diazuvowin32, formelwirdersetztunderstdaszweiteokschliesst) {
+TEST_P(diazuvowin32, formelwirdersetztunderstdaszweiteokschliesst) {
     d->add(40, 80, "0", 2, 1);
     d->add(40, 120, "1.0", 3, 1);
     d->add(40, 160, "OK", 8, 1);
@@ -283,7 +290,7 @@ TEST_F(diazuvowin32, formelwirdersetztunderstdaszweiteokschliesst) {
     EXPECT_EQ(i, 14);
 }
 
-TEST_F(diazuvowin32, schliessfeldundradiogruppe) {
+TEST_P(diazuvowin32, schliessfeldundradiogruppe) {
     d->add(40, 80, "a", 5, 1);
     d->add(40, 100, "b", 6, 1);
     d->add(40, 140, "OK", 8, 1);
@@ -302,7 +309,7 @@ TEST_F(diazuvowin32, schliessfeldundradiogruppe) {
     EXPECT_TRUE(b);
 }
 
-TEST_F(diazuvowin32, pfeiltastebewegtdenfokusimraster) {
+TEST_P(diazuvowin32, pfeiltastebewegtdenfokusimraster) {
     for (int i = 0; i < 4; ++i) d->add(40 + 100 * (i % 2), 80 + 40 * (i / 2), "1", 2, 1);
     d->add(40, 200, "Abbruch", 7, 1);
     d->defdeltaedit(1, 4, 2);
@@ -327,7 +334,7 @@ struct tleererablauf : tdialogablauf {
     void beimalen(tdialogsteuerung&) override {}
 };
 
-TEST_F(diazuvowin32, nichterzeugterdialogisteinfehlschlag) {
+TEST_P(diazuvowin32, nichterzeugterdialogisteinfehlschlag) {
     // One control of a class nobody registered: the dialog cannot be created.
     std::vector<std::uint8_t> v;
     const auto wort = [&](std::uint16_t w) { v.push_back(static_cast<std::uint8_t>(w)); v.push_back(static_cast<std::uint8_t>(w >> 8)); };
@@ -341,5 +348,7 @@ TEST_F(diazuvowin32, nichterzeugterdialogisteinfehlschlag) {
     EXPECT_EQ(dialoge.ausfuehren(v, tfensterid{}, ablauf), dialognichterzeugt);
     EXPECT_EQ(dialoge.ausfuehren({}, tfensterid{}, ablauf), dialognichterzeugt);
 }
+
+INSTANTIATE_TEST_SUITE_P(beidebauer, diazuvowin32, ::testing::Values(false, true));
 
 }  // namespace
