@@ -235,6 +235,18 @@ std::string groessenname() {
     }
 }
 
+// The seepage switch clips isolines where the value lies below the node's
+// y, which is an elevation only in vertical and rotationally symmetric
+// systems; in a horizontal plane it would cut the picture along a map line.
+std::int32_t sickerschalter() {
+    const auto& d = ergebnisdaten;
+    const bool vertikal = d.systemart == 2 || d.systemart == 3 || d.systemart == 6 || d.systemart == 7;
+    if (!vertikal) {
+        return 0;
+    }
+    return d.isoliniengroesse == 1 || !d.stroemungsdaten ? d.sicker : 0;
+}
+
 risoeinstellungen& einstellungen() {
     auto& z = programmzustand;
     switch (ergebnisdaten.stroemungsdaten ? ergebnisdaten.isoliniengroesse : 1) {
@@ -257,7 +269,7 @@ bool isolinienaufsetzen(bool mitdialog) {
     }
     auto& e = einstellungen();
     e.imagbrun = plan.schriftgroesserest;
-    const std::int32_t sicker = d.isoliniengroesse == 1 || !d.stroemungsdaten ? d.sicker : 0;
+    const std::int32_t sicker = sickerschalter();
     const std::int32_t* inz = d.elementknoten.data();
     if (!mitdialog) {
         return hauptplot->initsmoothisolinienachladen(sicker, true, e, d.kel, d.kkn, inz, d.knotenx.data(),
@@ -288,11 +300,11 @@ bool farbeaufsetzen(bool mitdialog) {
     const std::string name = groessenname();
     const std::string einheit = d.stroemungsdaten ? (d.isoliniengroesse == 1 ? "[m]" : "[-]") : "[°]";
     if (mitdialog) {
-        return hauptplot->initflaechenfarben(d.sicker, name, d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(),
+        return hauptplot->initflaechenfarben(sickerschalter(), name, d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(),
                                              d.knoteny.data(), isolinienwerte(), d.elementboden.data(), name, einheit,
                                              hauptplot->farbbalken_text_eintragen);
     }
-    return hauptplot->initflaechenfarbennachladen(d.sicker, name, d.kel, d.kkn, inz, d.knotenx.data(),
+    return hauptplot->initflaechenfarbennachladen(sickerschalter(), name, d.kel, d.kkn, inz, d.knotenx.data(),
                                                   d.knoteny.data(), d.knoteny.data(), isolinienwerte(),
                                                   d.elementboden.data(), name, einheit,
                                                   hauptplot->farbbalken_text_eintragen);

@@ -1,0 +1,235 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "results/beispielnetz.h"
+#include "tests/e2e/treiber_win32.h"
+
+namespace {
+
+constexpr int warten = 30000;
+
+rbeispielvorgabe brunnen() {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.nx = 60;
+    v.ny = 40;
+    v.feld = 1;
+    v.zeitschritte = 20;
+    return v;
+}
+
+// The extent of the densest cluster of dark pixels along a row or column:
+// the mesh, whose lines are closer to each other than to the sheet frames.
+bool netzausdehnung(const rbild& b, bool zeile, int lage, int& anfang, int& ende) {
+    const int n = zeile ? b.breite : b.hoehe;
+    std::vector<int> dunkel;
+    for (int i = 0; i < n; ++i) {
+        if (zeile ? b.dunkel(i, lage) : b.dunkel(lage, i)) {
+            dunkel.push_back(i);
+        }
+    }
+    int bestanfang = 0, bestende = -1, beste = 0;
+    for (std::size_t i = 0; i < dunkel.size();) {
+        std::size_t j = i;
+        while (j + 1 < dunkel.size() && dunkel[j + 1] - dunkel[j] < 30) {
+            ++j;
+        }
+        if (static_cast<int>(j - i) > beste) {
+            beste = static_cast<int>(j - i);
+            bestanfang = dunkel[i];
+            bestende = dunkel[j];
+        }
+        i = j + 1;
+    }
+    anfang = bestanfang;
+    ende = bestende;
+    return beste > 20;
+}
+
+// Isolines are drawn in their pen's blue; mesh frame and soil boundaries
+// in black.
+bool blau(const rbild& b, int x, int y) {
+    const std::uint32_t p = b.at(x, y);
+    const int r = (p >> 16) & 0xFF, bl = p & 0xFF;
+    return bl > r + 60;
+}
+
+// Distances from (x0, y) to the starts of blue runs, going in direction s.
+std::vector<int> kreuzungen(const rbild& b, int x0, int y, int s, int grenze) {
+    std::vector<int> r;
+    bool vorher = false;
+    for (int d = 2; d < grenze; ++d) {
+        const bool jetzt = blau(b, x0 + s * d, y);
+        if (jetzt && !vorher) {
+            r.push_back(d);
+        }
+        vorher = jetzt;
+    }
+    return r;
+}
+
+std::vector<HWND> editfelder(HWND dialog) {
+    std::vector<HWND> felder;
+    EnumChildWindows(
+        dialog,
+        [](HWND w, LPARAM lp) -> BOOL {
+            wchar_t klasse[32] = {};
+            GetClassNameW(w, klasse, 32);
+            if (_wcsicmp(klasse, L"Edit") == 0) {
+                reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&felder));
+    return felder;
+}
+
+double zahl(HWND feld) { return std::wcstod(fenstertext(feld).c_str(), nullptr); }
+
+// The open dialog: the name typed into its file-name field, then OK.
+bool oeffnen(tprogramm& p, const std::string& datei) {
+    HWND rahmen = p.rahmen(0);
+    PostMessageW(rahmen, WM_COMMAND, 101, 0);
+    HWND dlg = p.dialog(L"", warten);
+    if (!dlg) {
+        return false;
+    }
+    HWND feld = GetDlgItem(dlg, 0x47C);
+    if (!feld) {
+        feld = GetDlgItem(dlg, 0x480);
+    }
+    if (!feld) {
+        return false;
+    }
+    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(datei).c_str()));
+    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    return p.dialogweg(dlg, warten);
+}
+
+TEST(programm, isolinienladenundbeenden) {
+    const std::string ordner = tempordner();
+    const std::string datei = ordner + "brunnen.kvr";
+    const std::string zweite = ordner + "gleich.kvr";
+    const std::string kaputt = ordner + "kaputt.kvr";
+    const rbeispielvorgabe v = brunnen();
+    ASSERT_TRUE(beispieldateischreiben(v, datei));
+    rbeispielvorgabe g;
+    g.nx = 30;
+    g.ny = 15;
+    ASSERT_TRUE(beispieldateischreiben(g, zweite));
+    {
+        // Cut inside the static part: the reader must refuse it.
+        auto bytes = beispieldatei(g);
+        bytes.resize(bytes.size() / 3);
+        std::ofstream(breitertext(kaputt).c_str(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    tprogramm p(L"\"" + breitertext(datei) + L"\"");
+    ASSERT_TRUE(p.laeuft());
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_TRUE(wartetitel(rahmen, L"brunnen.kvr", warten)) << utf8(fenstertext(rahmen));
+    HWND ansicht = p.ansicht();
+    ASSERT_NE(ansicht, nullptr);
+
+    // The mesh: its extent gives the well in the middle.
+    const rbild netz = ruhigesbild(ansicht, warten);
+    ASSERT_GT(netz.breite, 100);
+    int xa = 0, xe = 0, ya = 0, ye = 0;
+    ASSERT_TRUE(netzausdehnung(netz, true, netz.hoehe / 2, xa, xe));
+    ASSERT_TRUE(netzausdehnung(netz, false, (xa + xe) / 2, ya, ye));
+    const double proMeter = (xe - xa) / v.breite;
+    EXPECT_NEAR((ye - ya) / v.hoehe, proMeter, 0.02 * proMeter);
+    const int xm = (xa + xe) / 2, ym = (ya + ye) / 2;
+
+    // To the last time step, then the isolines with the offered range.
+    for (int i = 0; i < 25; ++i) {
+        DWORD_PTR r = 0;
+        SendMessageTimeoutW(ansicht, WM_KEYDOWN, VK_F6, 0, SMTO_NORMAL, 10000, &r);
+    }
+    PostMessageW(rahmen, WM_COMMAND, 205, 0);
+    HWND dlg = p.dialog(L"Isolinien", warten);
+    ASSERT_NE(dlg, nullptr);
+    const auto felder = editfelder(dlg);
+    ASSERT_GE(felder.size(), 3u);
+    const double hmin = zahl(felder[0]), hmax = zahl(felder[1]), abstand = zahl(felder[2]);
+    ASSERT_GT(abstand, 0) << utf8(dialogtexte(dlg));
+    ASSERT_LT(hmin, hmax);
+    ASSERT_TRUE(knopfdruecken(dlg, L"OK"));
+    ASSERT_TRUE(p.dialogweg(dlg, warten));
+    const rbild iso = ruhigesbild(ansicht, warten);
+    if (const char* ziel = std::getenv("KRUV_BILD")) {
+        bmpschreiben(iso, ziel);
+    }
+    EXPECT_NE(iso.pixel, netz.pixel);
+
+    // Crossings right and left of the well that mirror each other are
+    // isolines; each must lie where the field has a level.
+    const int grenze = std::min(xm - xa, xe - xm) - 4;
+    const auto rechts = kreuzungen(iso, xm, ym, 1, grenze);
+    const auto links = kreuzungen(iso, xm, ym, -1, grenze);
+    int gefunden = 0, aufstufe = 0;
+    for (int d : rechts) {
+        const bool gespiegelt =
+            std::any_of(links.begin(), links.end(), [d](int l) { return std::abs(l - d) <= 3; });
+        if (!gespiegelt || d < 8) {
+            continue;
+        }
+        ++gefunden;
+        const double r = d / proMeter;
+        const double h = beispielpotential(v, 0.5 * v.breite + r, 0.5 * v.hoehe, 200);
+        // One pixel of radius moves the value by this much.
+        const double schritt = std::abs(beispielpotential(v, 0.5 * v.breite + r + 1.5 / proMeter, 0.5 * v.hoehe, 200) - h);
+        const double stufe = hmin + std::nearbyint((h - hmin) / abstand) * abstand;
+        if (std::abs(h - stufe) <= schritt + 0.02 * abstand) {
+            ++aufstufe;
+        }
+    }
+    EXPECT_GE(gefunden, 3);
+    EXPECT_GE(aufstufe, gefunden - 1) << "crossings " << gefunden;
+
+    // A second file through the open dialog.
+    ASSERT_TRUE(oeffnen(p, zweite));
+    EXPECT_TRUE(wartetitel(rahmen, L"gleich.kvr", warten)) << utf8(fenstertext(rahmen));
+    const rbild vorher = ruhigesbild(ansicht, warten);
+
+    // A damaged file: the error, and everything stays.
+    PostMessageW(rahmen, WM_COMMAND, 101, 0);
+    HWND offen = p.dialog(L"", warten);
+    ASSERT_NE(offen, nullptr);
+    HWND feld = GetDlgItem(offen, 0x47C) ? GetDlgItem(offen, 0x47C) : GetDlgItem(offen, 0x480);
+    ASSERT_NE(feld, nullptr);
+    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(kaputt).c_str()));
+    PostMessageW(offen, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(p.dialogweg(offen, warten));
+    HWND fehler = p.dialog(L"", warten);
+    ASSERT_NE(fehler, nullptr);
+    EXPECT_FALSE(dialogtexte(fehler).empty());
+    ASSERT_TRUE(knopfdruecken(fehler, L"OK"));
+    ASSERT_TRUE(p.dialogweg(fehler, warten));
+    InvalidateRect(ansicht, nullptr, TRUE);
+    EXPECT_EQ(fenstertext(rahmen), L"gleich.kvr");
+    const rbild nachher = ruhigesbild(ansicht, warten);
+    EXPECT_EQ(nachher.pixel, vorher.pixel);
+
+    // Quit through the menu: the confirmation, then the end.
+    PostMessageW(rahmen, WM_COMMAND, 114, 0);
+    HWND frage = p.dialog(L"", warten);
+    ASSERT_NE(frage, nullptr);
+    ASSERT_TRUE(knopfdruecken(frage, L"ja"));
+    EXPECT_EQ(p.warteende(warten), 0);
+    DeleteFileW(breitertext(datei).c_str());
+    DeleteFileW(breitertext(zweite).c_str());
+    DeleteFileW(breitertext(kaputt).c_str());
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The end-to-end driver: starts kruv.exe, finds its windows, presses
+// buttons, reads the screen.
+
+std::wstring programmpfad();
+std::string utf8(const std::wstring& w);
+std::wstring breitertext(const std::string& s);
+std::wstring fenstertext(HWND w);
+std::string tempordner();
+
+class tprogramm {
+public:
+    explicit tprogramm(const std::wstring& parameter);
+    ~tprogramm();
+    tprogramm(const tprogramm&) = delete;
+    tprogramm& operator=(const tprogramm&) = delete;
+
+    bool laeuft() const { return pi_.hProcess != nullptr; }
+    DWORD pid() const { return pi_.dwProcessId; }
+    // Waits for the end; the exit code, or -1 after the timeout.
+    long warteende(int millisekunden);
+
+    HWND rahmen(int millisekunden);
+    HWND ansicht();
+    // A visible dialog of the program whose caption contains text ("" any);
+    // null after the timeout.
+    HWND dialog(const std::wstring& titel, int millisekunden);
+    bool dialogweg(HWND dialog, int millisekunden);
+
+private:
+    PROCESS_INFORMATION pi_{};
+    HWND rahmen_ = nullptr;
+};
+
+// Clicks the dialog's button whose text without '&' and blanks starts with text.
+bool knopfdruecken(HWND dialog, const std::wstring& text);
+// All texts of the dialog's child windows, joined by '\n'.
+std::wstring dialogtexte(HWND dialog);
+// Waits until the frame's caption equals titel.
+bool wartetitel(HWND rahmen, const std::wstring& titel, int millisekunden);
+
+// The client area of a window as seen on the screen, 0x00RRGGBB per pixel.
+struct rbild {
+    int breite = 0, hoehe = 0;
+    std::vector<std::uint32_t> pixel;
+    std::uint32_t at(int x, int y) const { return pixel[static_cast<std::size_t>(y) * breite + x]; }
+    bool dunkel(int x, int y) const;           // not white: a drawn line
+};
+rbild bildschirmfoto(HWND fenster);
+// Waits until two shots a moment apart are equal (the painting has ended).
+rbild ruhigesbild(HWND fenster, int millisekunden);
+bool bmpschreiben(const rbild& b, const std::string& datei);

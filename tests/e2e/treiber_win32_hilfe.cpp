@@ -1,0 +1,278 @@
+#include "tests/e2e/treiber_win32.h"
+
+#include <cstdio>
+
+std::wstring programmpfad() {
+    wchar_t puffer[MAX_PATH];
+    const DWORD n = GetModuleFileNameW(nullptr, puffer, MAX_PATH);
+    std::wstring p(puffer, n);
+    return p.substr(0, p.find_last_of(L"\\/") + 1) + L"kruv.exe";
+}
+
+std::string utf8(const std::wstring& w) {
+    if (w.empty()) {
+        return {};
+    }
+    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    std::string s(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+    return s;
+}
+
+std::wstring breitertext(const std::string& s) {
+    if (s.empty()) {
+        return {};
+    }
+    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    std::wstring w(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
+    return w;
+}
+
+// WM_GETTEXT reaches controls of another process too, where
+// GetWindowText gives only the caption stored at creation.
+std::wstring fenstertext(HWND w) {
+    wchar_t puffer[512] = {};
+    DWORD_PTR n = 0;
+    SendMessageTimeoutW(w, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(puffer), SMTO_NORMAL, 5000, &n);
+    return puffer;
+}
+
+std::string tempordner() {
+    wchar_t puffer[MAX_PATH];
+    const DWORD n = GetTempPathW(MAX_PATH, puffer);
+    return utf8(std::wstring(puffer, n));
+}
+
+tprogramm::tprogramm(const std::wstring& parameter) {
+    std::wstring befehl = L"\"" + programmpfad() + L"\"";
+    if (!parameter.empty()) {
+        befehl += L" " + parameter;
+    }
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    if (!CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_)) {
+        pi_ = {};
+    }
+}
+
+tprogramm::~tprogramm() {
+    if (pi_.hProcess) {
+        if (WaitForSingleObject(pi_.hProcess, 0) != WAIT_OBJECT_0) {
+            TerminateProcess(pi_.hProcess, 99);
+            WaitForSingleObject(pi_.hProcess, 5000);
+        }
+        CloseHandle(pi_.hThread);
+        CloseHandle(pi_.hProcess);
+    }
+}
+
+long tprogramm::warteende(int millisekunden) {
+    if (!pi_.hProcess || WaitForSingleObject(pi_.hProcess, static_cast<DWORD>(millisekunden)) != WAIT_OBJECT_0) {
+        return -1;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(pi_.hProcess, &code);
+    return static_cast<long>(code);
+}
+
+namespace {
+
+struct rsuche {
+    DWORD pid = 0;
+    const wchar_t* klasse = nullptr;
+    std::wstring titel;
+    HWND gefunden = nullptr;
+};
+
+BOOL CALLBACK obenfinden(HWND w, LPARAM lp) {
+    auto& s = *reinterpret_cast<rsuche*>(lp);
+    DWORD p = 0;
+    GetWindowThreadProcessId(w, &p);
+    if (p != s.pid || !IsWindowVisible(w)) {
+        return TRUE;
+    }
+    wchar_t klasse[64] = {};
+    GetClassNameW(w, klasse, 64);
+    if (s.klasse && wcscmp(klasse, s.klasse) != 0) {
+        return TRUE;
+    }
+    if (!s.titel.empty() && fenstertext(w).find(s.titel) == std::wstring::npos) {
+        return TRUE;
+    }
+    s.gefunden = w;
+    return FALSE;
+}
+
+HWND suchen(DWORD pid, const wchar_t* klasse, const std::wstring& titel, int millisekunden) {
+    for (int t = 0; t <= millisekunden; t += 100) {
+        rsuche s{pid, klasse, titel, nullptr};
+        EnumWindows(obenfinden, reinterpret_cast<LPARAM>(&s));
+        if (s.gefunden) {
+            return s.gefunden;
+        }
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+std::wstring ohnezeichen(std::wstring t) {
+    std::wstring r;
+    for (wchar_t c : t) {
+        if (c != L'&' && c != L' ') {
+            r += c;
+        }
+    }
+    return r;
+}
+
+struct rknopfsuche {
+    std::wstring text;
+    HWND gefunden = nullptr;
+};
+
+BOOL CALLBACK knopffinden(HWND w, LPARAM lp) {
+    auto& s = *reinterpret_cast<rknopfsuche*>(lp);
+    wchar_t klasse[64] = {};
+    GetClassNameW(w, klasse, 64);
+    if (_wcsicmp(klasse, L"Button") == 0 && ohnezeichen(fenstertext(w)).rfind(s.text, 0) == 0) {
+        s.gefunden = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK textesammeln(HWND w, LPARAM lp) {
+    auto& s = *reinterpret_cast<std::wstring*>(lp);
+    s += fenstertext(w) + L"\n";
+    return TRUE;
+}
+
+}  // namespace
+
+HWND tprogramm::rahmen(int millisekunden) {
+    if (!rahmen_) {
+        rahmen_ = suchen(pi_.dwProcessId, L"Kruv", L"", millisekunden);
+    }
+    return rahmen_;
+}
+
+HWND tprogramm::ansicht() { return rahmen_ ? FindWindowExW(rahmen_, nullptr, L"AKRUV", nullptr) : nullptr; }
+
+HWND tprogramm::dialog(const std::wstring& titel, int millisekunden) {
+    return suchen(pi_.dwProcessId, L"#32770", titel, millisekunden);
+}
+
+bool tprogramm::dialogweg(HWND dialog, int millisekunden) {
+    for (int t = 0; t <= millisekunden; t += 100) {
+        if (!IsWindow(dialog) || !IsWindowVisible(dialog)) {
+            return true;
+        }
+        Sleep(100);
+    }
+    return false;
+}
+
+bool knopfdruecken(HWND dialog, const std::wstring& text) {
+    rknopfsuche s{ohnezeichen(text), nullptr};
+    EnumChildWindows(dialog, knopffinden, reinterpret_cast<LPARAM>(&s));
+    if (!s.gefunden) {
+        return false;
+    }
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(s.gefunden), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(s.gefunden));
+    return true;
+}
+
+std::wstring dialogtexte(HWND dialog) {
+    std::wstring s;
+    EnumChildWindows(dialog, textesammeln, reinterpret_cast<LPARAM>(&s));
+    return s;
+}
+
+bool wartetitel(HWND rahmen, const std::wstring& titel, int millisekunden) {
+    for (int t = 0; t <= millisekunden; t += 100) {
+        if (fenstertext(rahmen) == titel) {
+            return true;
+        }
+        Sleep(100);
+    }
+    return false;
+}
+
+bool rbild::dunkel(int x, int y) const {
+    const std::uint32_t p = at(x, y);
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return r + g + b < 600;
+}
+
+rbild bildschirmfoto(HWND fenster) {
+    rbild b;
+    RECT r{};
+    GetClientRect(fenster, &r);
+    POINT o{0, 0};
+    ClientToScreen(fenster, &o);
+    b.breite = r.right;
+    b.hoehe = r.bottom;
+    if (b.breite <= 0 || b.hoehe <= 0) {
+        return b;
+    }
+    HDC schirm = GetDC(nullptr);
+    HDC speicher = CreateCompatibleDC(schirm);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = b.breite;
+    bi.bmiHeader.biHeight = -b.hoehe;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(schirm, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ alt = SelectObject(speicher, bmp);
+    BitBlt(speicher, 0, 0, b.breite, b.hoehe, schirm, o.x, o.y, SRCCOPY);
+    GdiFlush();
+    const auto* q = static_cast<const std::uint32_t*>(bits);
+    b.pixel.assign(q, q + static_cast<std::size_t>(b.breite) * b.hoehe);
+    for (auto& p : b.pixel) {
+        p &= 0xFFFFFF;
+    }
+    SelectObject(speicher, alt);
+    DeleteObject(bmp);
+    DeleteDC(speicher);
+    ReleaseDC(nullptr, schirm);
+    return b;
+}
+
+rbild ruhigesbild(HWND fenster, int millisekunden) {
+    rbild alt = bildschirmfoto(fenster);
+    for (int t = 0; t <= millisekunden; t += 500) {
+        Sleep(500);
+        rbild neu = bildschirmfoto(fenster);
+        if (neu.pixel == alt.pixel) {
+            return neu;
+        }
+        alt = std::move(neu);
+    }
+    return alt;
+}
+
+bool bmpschreiben(const rbild& b, const std::string& datei) {
+    std::FILE* f = _wfopen(breitertext(datei).c_str(), L"wb");
+    if (!f) {
+        return false;
+    }
+    const std::uint32_t daten = static_cast<std::uint32_t>(b.pixel.size() * 4);
+    BITMAPFILEHEADER kopf{};
+    kopf.bfType = 0x4D42;
+    kopf.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    kopf.bfSize = kopf.bfOffBits + daten;
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = b.breite;
+    info.biHeight = -b.hoehe;
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    bool gut = std::fwrite(&kopf, sizeof kopf, 1, f) == 1 && std::fwrite(&info, sizeof info, 1, f) == 1 &&
+               std::fwrite(b.pixel.data(), 1, daten, f) == daten;
+    gut = std::fclose(f) == 0 && gut;
+    return gut;
+}
