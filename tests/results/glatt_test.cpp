@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "results/bezier.h"
 #include "results/glatt.h"
@@ -368,6 +369,58 @@ TEST_F(glatttest, sickerlinie) {
         kaesten += p.farbe == rcolor_ext{255, 255, 255};
     }
     EXPECT_EQ(kaesten, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Pieces of one triangle: none when the level equals the smallest or the
+// largest value; higher values always on the same side of the piece; the
+// sort key of node numbers beyond 65535 wraps like 32-bit arithmetic.
+TEST_F(glatttest, stueckeeinesdreiecks) {
+    struct rfall {
+        double h1, h2, h3, hl;
+        int stuecke;
+    };
+    constexpr rfall faelle[] = {{0, 1, 2, 0, 0}, {0, 1, 2, 2, 0}, {0, 1, 2, 0.5, 1}, {0, 1, 2, 1, 1}, {1, 1, 1, 1, 0}};
+    for (const auto& f : faelle) {
+        k.anzstuecke = 0;
+        k.xf1.assign(1, 0);
+        k.yf1.assign(1, 0);
+        k.xf2.assign(1, 0);
+        k.yf2.assign(1, 0);
+        k.isort.assign(1, 0);
+        k.byt.assign(1, 0);
+        ASSERT_TRUE(k.isoabfrage(f.h1, f.h2, f.h3, 0, 10, 0, 0, 0, 10, 0, 0, 10, f.hl, false, 1, 2, 3));
+        EXPECT_EQ(k.anzstuecke, f.stuecke) << f.hl;
+    }
+    // Field x: the piece of a counter-clockwise triangle runs the same way
+    // whichever node comes first.
+    double richtung = 0;
+    for (auto [a, b, c] : {std::tuple{1, 2, 3}, std::tuple{2, 3, 1}, std::tuple{3, 1, 2}}) {
+        const double x[4] = {0, 0, 10, 0}, y[4] = {0, 0, 0, 10};
+        k.anzstuecke = 0;
+        k.xf1.assign(1, 0);
+        k.yf1.assign(1, 0);
+        k.xf2.assign(1, 0);
+        k.yf2.assign(1, 0);
+        k.isort.assign(1, 0);
+        k.byt.assign(1, 0);
+        ASSERT_TRUE(k.isoabfrage(x[a], x[b], x[c], x[a], x[b], x[c], y[a], y[b], y[c], 0, 0, 0, 4, false, a, b, c));
+        ASSERT_EQ(k.anzstuecke, 1);
+        const double dy = k.yf2[1] - k.yf1[1];
+        EXPECT_NEAR(k.xf1[1], 4, 1e-12);
+        EXPECT_NEAR(k.xf2[1], 4, 1e-12);
+        if (richtung == 0) {
+            richtung = dy;
+        }
+        EXPECT_GT(richtung * dy, 0) << a << b << c;
+    }
+    k.anzstuecke = 0;
+    ASSERT_TRUE(k.bezline(0, 0, 1, 1, 70001, 70000));
+    EXPECT_EQ(k.isort.back(), static_cast<std::int32_t>(70000u * 32768u + 70001u));
+    EXPECT_LT(k.isort.back(), 0);
 }
 
 }  // namespace
