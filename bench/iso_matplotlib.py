@@ -25,40 +25,42 @@ def lesen(ordner):
     return x, y, v, dreiecke, linien, baender
 
 
-def best(f, n=5):
-    t = []
-    for _ in range(n):
-        a = time.perf_counter()
-        f()
-        t.append(time.perf_counter() - a)
-    return min(t)
-
-
 def main():
     ordner = sys.argv[1]
     x, y, v, dreiecke, linien, baender = lesen(ordner)
     zeiten = {}
 
-    # One triangulation for all runs: matplotlib caches its edge tables there.
+    # One triangulation, figure and axes for all runs: only the contour
+    # call is timed (and, separately, the call with drawing on Agg).
     tri = mtri.Triangulation(x, y, dreiecke)
+    fig, ax = plt.subplots()
 
     def rechnen(art):
-        fig, ax = plt.subplots()
         if art == "tricontour":
-            ax.tricontour(tri, v, levels=linien)
-        else:
-            ax.tricontourf(tri, v, levels=baender)
-        return fig
+            return ax.tricontour(tri, v, levels=linien)
+        return ax.tricontourf(tri, v, levels=baender)
+
+    def weg(cs):
+        for c in cs.collections:
+            c.remove()
 
     for art in ("tricontour", "tricontourf"):
-        zeiten[art] = best(lambda: plt.close(rechnen(art)))
-
-        def mitzeichnen():
-            fig = rechnen(art)
+        laeufe = []
+        for _ in range(5):
+            a = time.perf_counter()
+            cs = rechnen(art)
+            laeufe.append(time.perf_counter() - a)
+            weg(cs)
+        zeiten[art] = min(laeufe)
+        laeufe = []
+        for _ in range(5):
+            a = time.perf_counter()
+            cs = rechnen(art)
             fig.canvas.draw()
-            plt.close(fig)
-
-        zeiten[art + "_zeichnen"] = best(mitzeichnen)
+            laeufe.append(time.perf_counter() - a)
+            weg(cs)
+        zeiten[art + "_zeichnen"] = min(laeufe)
+    plt.close(fig)
     with open(ordner + "/zeiten.txt", "w") as f:
         for k, w in zeiten.items():
             f.write("%s %.6f\n" % (k, w))
