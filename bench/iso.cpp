@@ -296,7 +296,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     umgebung();                                // mesh and font outside the timings
     benchmark::RunSpecifiedBenchmarks();
-    const auto mpl = matplotlibzeiten();
     auto& u = umgebung();
     u.flaeche.linien = u.flaeche.polygone = u.flaeche.texte = 0;
     geradeisolinien();
@@ -309,6 +308,7 @@ int main(int argc, char** argv) {
     const long long kettenlinien = u.flaeche.linien;
     std::printf("\nstraight segments %lld, fill polygons %lld, chained segments %lld, chains %d\n", geradelinien,
                 fuellpolygone, kettenlinien, u.plot.gezeichneteketten);
+    const auto mpl = matplotlibzeiten();       // after a fill: its band boundaries are set
     const double gerade = bestzeit(geradeisolinien);
     const double fuellung = bestzeit(farbfuellung);
     const double glatt0 = bestzeit([] { glatteisolinien(0); });
