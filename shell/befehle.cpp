@@ -57,7 +57,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
     {199, spaeter},
     {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, spaeter}, {208, spaeter},
-    {209, spaeter}, {210, spaeter},
+    {210, spaeter},
     {301, spaeter}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
     {309, spaeter}, {310, spaeter}, {311, spaeter}, {312, spaeter}, {313, spaeter},
     {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, spaeter}, {405, spaeter}, {406, spaeter},
@@ -215,8 +215,14 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
     switch (stand) {
     case tbefehlsstand::ohnedaten:
         return {std::begin(ohnedatenzeilen), std::end(ohnedatenzeilen)};
-    case tbefehlsstand::waerme:
-        return {std::begin(waermezeilen), std::end(waermezeilen)};
+    case tbefehlsstand::waerme: {
+        std::vector<rbefehlszeile> t(std::begin(waermezeilen), std::end(waermezeilen));
+        // Concentrations have one more item where heat results have a separator.
+        if (ergebnisdaten.waermedaten != 5) {
+            t.push_back({209, spaeter});
+        }
+        return t;
+    }
     case tbefehlsstand::stroemung:
         break;
     }

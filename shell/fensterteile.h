@@ -14,6 +14,8 @@ struct rfensterteile {
 
     void (*beenden)() = nullptr;               // leave the clipboard chain, release devices, post the quit
     void (*mausfangen)(bool an) = nullptr;     // capture of the mouse for the view
+    // A command the view sends itself (keys, private messages); null: dispatched at once.
+    void (*befehlsenden)(int n) = nullptr;
 };
 extern rfensterteile fensterteile;
 

@@ -17,7 +17,13 @@ bool anbieten(tblattobjekt* o, bool (tblattobjekt::*handler)(int, int), int x, i
     return o && (o->*handler)(x, y);
 }
 
-void befehl(int n) { befehlausfuehren(n); }
+void befehl(int n) {
+    if (fensterteile.befehlsenden) {
+        fensterteile.befehlsenden(n);
+    } else {
+        befehlausfuehren(n);
+    }
+}
 
 void zoomzuruecksetzen() {
     auto& g = geraetezustand;

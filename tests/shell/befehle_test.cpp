@@ -1,0 +1,197 @@
+#include "shell/befehle.h"
+
+#include <algorithm>
+#include <map>
+
+#include "shell/info.h"
+#include "tests/shell/shell_hilfe.h"
+
+namespace {
+
+using befehletest = tshelltest;
+
+// Numbers that no menu item carries: recent files, Ctrl+P, the icons, and
+// the language item without translation tables.
+bool ohnemenue(tbefehlsstand stand, int n) {
+    switch (stand) {
+    case tbefehlsstand::ohnedaten: return n >= 105 && n <= 113;
+    case tbefehlsstand::stroemung: return (n >= 116 && n <= 124) || n == 199 || n >= 9997 || n == 806;
+    case tbefehlsstand::waerme: return (n >= 114 && n <= 122) || n == 199 || n >= 9897 || n == 706;
+    }
+    return false;
+}
+
+void pruefen(tbefehlsstand stand) {
+    const auto tabelle = befehlstabelle(stand, ergebnisdaten.systemart, mitwassergehalten());
+    std::map<int, int> zeilen;
+    for (const auto& z : tabelle) {
+        ++zeilen[z.nummer];
+    }
+    std::map<int, bool> immenue;
+    for (const auto& popup : menueplan(menueleiste, {})) {
+        for (const auto& e : popup.eintraege) {
+            SCOPED_TRACE(e.nummer);
+            if (e.trenner) {
+                EXPECT_EQ(zeilen.count(e.nummer), 0u) << "a separator does nothing";
+            } else {
+                EXPECT_EQ(zeilen[e.nummer], 1) << e.text;
+                immenue[e.nummer] = true;
+            }
+        }
+    }
+    for (const auto& [n, anzahl] : zeilen) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(anzahl, 1);
+        if (!ohnemenue(stand, n)) {
+            EXPECT_TRUE(immenue[n]) << "row without a menu item";
+        }
+    }
+}
+
+TEST_F(befehletest, jedermenuepunkthateineaktion) {
+    startmenue();
+    pruefen(tbefehlsstand::ohnedaten);
+    auto& d = ergebnisdaten;
+    d.kkn = 3;
+    for (std::int32_t art = 0; art <= 7; ++art) {
+        for (bool gehalte : {false, true}) {
+            SCOPED_TRACE(art * 10 + gehalte);
+            d.systemart = art;
+            // Water contents come with the unsaturated-soil tables of kinds 6 and 7.
+            d.boeden[1].kpktnw = gehalte ? 3 : 0;
+            menuestroemung();
+            pruefen(tbefehlsstand::stroemung);
+        }
+    }
+    d.stroemungsdaten = false;
+    for (std::int32_t waerme : {5, 6}) {
+        d.waermedaten = waerme;
+        menuetransport();
+        pruefen(tbefehlsstand::waerme);
+    }
+}
+
+TEST_F(befehletest, menuesderzustaende) {
+    startmenue();
+    auto plan = menueplan(menueleiste, {});
+    ASSERT_EQ(plan.size(), 2u);
+    EXPECT_EQ(plan[0].titel, " &Datei ");
+    auto& d = ergebnisdaten;
+    d.systemart = 1;
+    menuestroemung();
+    plan = menueplan(menueleiste, {});
+    ASSERT_EQ(plan.size(), 8u);
+    EXPECT_EQ(plan[0].titel, "&Datei");
+    // Stationary: hydrograph items greyed.
+    EXPECT_FALSE(menueleiste.popups[4]->able[5]);
+    EXPECT_FALSE(menueleiste.popups[7]->able[1]);
+    d.systemart = 5;
+    menuestroemung();
+    EXPECT_TRUE(menueleiste.popups[4]->able[5]);
+    EXPECT_TRUE(menueleiste.popups[7]->able[1]);
+    EXPECT_FALSE(menueleiste.popups[5]->able[14]);
+    d.stroemungsdaten = false;
+    menuetransport();
+    EXPECT_EQ(menueplan(menueleiste, {}).size(), 7u);
+}
+
+TEST_F(befehletest, spaeterpiepstundunbekanntestutnichts) {
+    auto& z = programmzustand;
+    z.keinedaten = false;
+    auto& d = ergebnisdaten;
+    d.systemart = 1;
+    d.ergebnisdateiname = (ordner / "fehlt.kvr").string();
+    d.ladedateialter = dateialter(d.ergebnisdateiname);
+    const struct {
+        int n;
+        int piepser;
+    } faelle[] = {{207, 1}, {1107 - 1000, 0}, {213, 0}, {218, 0}, {410, 0}, {9996, 0}, {9997, 1}, {112, 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.n);
+        system->piepser = 0;
+        d.darstellungsmodus = 4;
+        befehlausfuehren(f.n);
+        EXPECT_EQ(system->piepser, f.piepser);
+        EXPECT_EQ(d.darstellungsmodus, 4);
+        EXPECT_TRUE(boxen.gezeigt.empty());
+    }
+}
+
+TEST_F(befehletest, geaendertedateisperrtbefehleueber200) {
+    programmzustand.keinedaten = false;
+    auto& d = ergebnisdaten;
+    d.systemart = 1;
+    d.ergebnisdateiname = beispiel("a.kvr", {});
+    d.ladedateialter = dateialter(d.ergebnisdateiname) - 1;
+    programmzustand.daumenkinolaeuft = true;
+    befehlausfuehren(203);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_NE(boxen.gezeigt[0].find("wurde zwischenzeitlich geändert !|Datei muß neu geladen werden !|"),
+              std::string::npos);
+    EXPECT_NE(d.darstellungsmodus, 3);
+    EXPECT_FALSE(programmzustand.daumenkinolaeuft);
+    // The file popup is exempt.
+    boxen = {};
+    befehlausfuehren(104);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt[0].substr(0, 5), "Info|");
+    d.ladedateialter = dateialter(d.ergebnisdateiname);
+    befehlausfuehren(203);
+    EXPECT_EQ(d.darstellungsmodus, 3);
+}
+
+TEST_F(befehletest, infoboxundtitel) {
+    auto& d = ergebnisdaten;
+    EXPECT_EQ(fenstertitel(), "QOR-KRUV");
+    d.systemart = 1;
+    d.kel = 12;
+    d.kkn = 9;
+    EXPECT_EQ(systeminfotext(), "Horizontal ebenes System|mit 12 Dreieckselementen und 9 Knoten |Stationäres System|");
+    d.systemart = 7;
+    const std::string s = systeminfotext();
+    EXPECT_EQ(std::count(s.begin(), s.end(), '|'), 4);
+    EXPECT_NE(s.find("|0 Zeiten vorhanden|"), std::string::npos);
+    programmzustand.keinedaten = false;
+    d.ergebnisdateiname = "C:\\Daten\\Brunnen.kvr";
+    EXPECT_EQ(fenstertitel(), "Brunnen.kvr");
+}
+
+// keinedaten, changed on disk, data saved, drawing saved, answer -> asked, may end.
+TEST_F(befehletest, beendenfragen) {
+    protokollobjekte();
+    const struct {
+        bool keinedaten, geaendert, gesichert, zeichnung;
+        int antwort;
+        bool gefragt, ende;
+    } faelle[] = {
+        {true, false, false, false, 2, false, true},
+        {false, false, true, true, 1, true, true},
+        {false, false, true, true, 2, true, false},
+        {false, false, false, true, 2, true, false},
+        {false, true, true, true, 2, false, true},
+        {false, true, false, true, 2, true, false},   // unsaved work is not dropped silently
+        {false, true, true, false, 1, true, true},
+    };
+    auto& d = ergebnisdaten;
+    d.ergebnisdateiname = beispiel("a.kvr", {});
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(&f - faelle);
+        boxen = {};
+        boxen.antworten = {f.antwort};
+        programmzustand.keinedaten = f.keinedaten;
+        programmzustand.datengesichert = f.gesichert;
+        objekt(blattobjekte.schnittzeichnung).gespeichert = f.zeichnung;
+        d.ladedateialter = dateialter(d.ergebnisdateiname) + (f.geaendert ? 1 : 0);
+        EXPECT_EQ(beendenfragen(), f.ende);
+        ASSERT_EQ(boxen.gezeigt.size(), f.gefragt ? 1u : 0u);
+        if (f.gefragt) {
+            const auto& b = boxen.gezeigt[0];
+            EXPECT_EQ(b.substr(0, 12), "Bestätigen|");
+            EXPECT_NE(b.find("Wollen Sie wirklich abbrechen ?|"), std::string::npos);
+            EXPECT_EQ(b.find("Bestätigen|Daten noch nicht gesichert !|") != std::string::npos, !f.gesichert);
+            EXPECT_EQ(b.find("Drawlet-CAD-Daten") != std::string::npos, !f.zeichnung);
+        }
+    }
+}
+
+}  // namespace

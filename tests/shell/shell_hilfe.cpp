@@ -1,0 +1,112 @@
+#include "tests/shell/shell_hilfe.h"
+
+#include "shell/laden.h"
+
+rboxen boxen;
+tshelltest* aktuellershelltest = nullptr;
+
+namespace {
+
+int boxantwort(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int) {
+    boxen.gezeigt.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
+    if (boxen.antworten.empty()) {
+        return 1;
+    }
+    const int a = boxen.antworten.front();
+    boxen.antworten.pop_front();
+    return a;
+}
+
+struct tumgebung : tergebnisumgebung {
+    int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) override {
+        return boxantwort(titel, zeilen, knoepfe, 1);
+    }
+    void mauszeiger(int) override {}
+};
+tumgebung umgebung;
+tergebnisumgebung standardumgebung;
+
+void senden(int n) { aktuellershelltest->gesendet.push_back(n); }
+
+}  // namespace
+
+void tshelltest::SetUp() {
+    aktuellershelltest = this;
+    system = static_cast<theadlesssystem*>(plattform.system);
+    system->piepser = 0;
+    system->neuzeichnungen.clear();
+    system->meldungen.clear();
+    plattform.registry = &registry;
+    plattform.standarddialoge = &standarddialoge;
+    boxen = {};
+    zuletztanschluss.meldungsbox = boxantwort;
+    ergebnisumgebung = &umgebung;
+    ASSERT_TRUE(ergebnisdatenanlegen());
+    ergebnisdatenzuruecksetzen();
+    geraetezustandzuruecksetzen();
+    geraetezustand.programmname = "QOR-KRUV";
+    planzuruecksetzen();
+    allezeiten = {};
+    programmzustandzuruecksetzen();
+    menuezustandzuruecksetzen();
+    dateilistezuruecksetzen();
+    fensterteile = {};
+    fensterteile.befehlsenden = senden;
+    hauptplot = std::make_unique<tnew3d>();
+    blattobjekteanlegen();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    ordner = std::filesystem::temp_directory_path() /
+             (std::string("kruv_shell_") + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+}
+
+void tshelltest::TearDown() {
+    sicherungskopieloeschen();
+    hauptplot.reset();
+    blattobjektefreigeben();
+    registryspeicher.reset();
+    fensterteile = {};
+    zuletztanschluss = {};
+    ergebnisumgebung = &standardumgebung;
+    plattform.registry = nullptr;
+    plattform.standarddialoge = nullptr;
+    std::error_code f;
+    std::filesystem::remove_all(ordner, f);
+    aktuellershelltest = nullptr;
+}
+
+void tshelltest::protokollobjekte() {
+    auto& o = blattobjekte;
+    const std::pair<std::unique_ptr<tblattobjekt>*, const char*> namen[] = {
+        {&o.lupe, "lupe"},
+        {&o.ausschnitt, "ausschnitt"},
+        {&o.verschieber, "verschieber"},
+        {&o.hauptzeichnung, "hauptzeichnung"},
+        {&o.schnittzeichnung, "schnittzeichnung"},
+        {&o.zeitzeichnung, "zeitzeichnung"},
+        {&o.kopfzeichnung, "kopfzeichnung"},
+        {&o.ganglinienobjekt, "ganglinienobjekt"},
+        {&o.schnittobjekt, "schnittobjekt"},
+        {&o.wassermengenviereck, "wassermengenviereck"},
+        {&o.wassermengenschnitt, "wassermengenschnitt"},
+        {&o.punktwahl, "punktwahl"},
+    };
+    for (const auto& [zeiger, name] : namen) {
+        *zeiger = std::make_unique<tprotokollobjekt>(name, protokoll);
+    }
+    for (std::size_t i = 0; i < o.legenden.size(); ++i) {
+        o.legenden[i] = std::make_unique<tprotokollobjekt>("legende" + std::to_string(i + 1), protokoll);
+    }
+}
+
+std::string tshelltest::beispiel(const std::string& name, const rbeispielvorgabe& v) {
+    const std::string pfad = (ordner / name).string();
+    EXPECT_TRUE(beispieldateischreiben(v, pfad));
+    return pfad;
+}
+
+bool tshelltest::laden(const std::string& datei) {
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    return dateieinlesen(true, false, false, false);
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/dialogs/menue.h"
+#include "base/geraet.h"
+#include "base/zuletzt.h"
+#include "platform/headless/registry.h"
+#include "platform/headless/standarddialoge.h"
+#include "platform/headless/system.h"
+#include "platform/plattform.h"
+#include "results/beispielnetz.h"
+#include "results/ergebnisdatei.h"
+#include "results/ergebnisdaten.h"
+#include "results/plan.h"
+#include "results/zeitschritte.h"
+#include "shell/blattobjekte.h"
+#include "shell/fensterteile.h"
+#include "shell/menues.h"
+#include "shell/registryspeicher.h"
+#include "shell/zustand.h"
+
+// Message boxes answered from a queue (then 1), each noted as
+// "titel|zeilen|knoepfe".
+struct rboxen {
+    std::vector<std::string> gezeigt;
+    std::deque<int> antworten;
+};
+extern rboxen boxen;
+
+// A sheet object that notes every handler called as "name:handler" and
+// takes the messages of the handlers listed in nimmt.
+class tprotokollobjekt : public tblattobjekt {
+public:
+    tprotokollobjekt(std::string name, std::vector<std::string>& protokoll) : name_(std::move(name)), p_(protokoll) {}
+    std::vector<std::string> nimmt;
+    bool gespeichert = true;
+
+    bool wmmousemove(int, int) override { return notiere("bewegung"); }
+    bool wmlbuttondown(int, int) override { return notiere("linksab"); }
+    bool wmlbuttonup(int, int) override { return notiere("linksauf"); }
+    bool wmlbuttondblclk(int, int) override { return notiere("linksdoppel"); }
+    bool wmrbuttondown(int, int) override { return notiere("rechtsab"); }
+    bool wmrbuttonup(int, int) override { return notiere("rechtsauf"); }
+    bool wmrbuttondblclk(int, int) override { return notiere("rechtsdoppel"); }
+    bool wmkeydown(int) override { return notiere("taste"); }
+    bool finden(int, int) override { return notiere("finden"); }
+    bool info() override { return notiere("info"); }
+    bool gesichert() const override { return gespeichert; }
+
+private:
+    bool notiere(const std::string& h) {
+        p_.push_back(name_ + ":" + h);
+        return std::find(nimmt.begin(), nimmt.end(), h) != nimmt.end();
+    }
+    std::string name_;
+    std::vector<std::string>& p_;
+};
+
+class tshelltest : public ::testing::Test {
+public:
+    std::vector<int> gesendet;                 // commands the view sent itself
+
+protected:
+    theadlessregistry registry;
+    theadlessstandarddialoge standarddialoge;
+    theadlesssystem* system = nullptr;
+    std::filesystem::path ordner;
+    std::vector<std::string> protokoll;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Every sheet object a recorder named as its global.
+    void protokollobjekte();
+    tprotokollobjekt& objekt(std::unique_ptr<tblattobjekt>& o) { return static_cast<tprotokollobjekt&>(*o); }
+
+    // A sample file in the test folder.
+    std::string beispiel(const std::string& name, const rbeispielvorgabe& v);
+    // Loads through the open dialog.
+    bool laden(const std::string& datei);
+};
+
+extern tshelltest* aktuellershelltest;
