@@ -38,6 +38,7 @@ void tshelltest::SetUp() {
     system->meldungen.clear();
     plattform.registry = &registry;
     plattform.standarddialoge = &standarddialoge;
+    plattform.oberflaeche = &oberflaeche;
     boxen = {};
     zuletztanschluss.meldungsbox = boxantwort;
     ergebnisumgebung = &umgebung;
@@ -71,6 +72,7 @@ void tshelltest::TearDown() {
     ergebnisumgebung = &standardumgebung;
     plattform.registry = nullptr;
     plattform.standarddialoge = nullptr;
+    plattform.oberflaeche = nullptr;
     std::error_code f;
     std::filesystem::remove_all(ordner, f);
     aktuellershelltest = nullptr;

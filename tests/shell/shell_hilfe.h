@@ -9,6 +9,7 @@
 #include "base/dialogs/menue.h"
 #include "base/geraet.h"
 #include "base/zuletzt.h"
+#include "platform/headless/oberflaeche.h"
 #include "platform/headless/registry.h"
 #include "platform/headless/standarddialoge.h"
 #include "platform/headless/system.h"
@@ -68,6 +69,7 @@ public:
 protected:
     theadlessregistry registry;
     theadlessstandarddialoge standarddialoge;
+    theadlessoberflaeche oberflaeche;
     theadlesssystem* system = nullptr;
     std::filesystem::path ordner;
     std::vector<std::string> protokoll;
@@ -79,6 +81,10 @@ protected:
     void protokollobjekte();
     tprotokollobjekt& objekt(std::unique_ptr<tblattobjekt>& o) { return static_cast<tprotokollobjekt&>(*o); }
 
+    // The menu bar set last.
+    std::vector<rmenuepopupplan> menue() const {
+        return oberflaeche.leisten.empty() ? std::vector<rmenuepopupplan>{} : oberflaeche.leisten.back().plan;
+    }
     // A sample file in the test folder.
     std::string beispiel(const std::string& name, const rbeispielvorgabe& v);
     // Loads through the open dialog.

@@ -1,0 +1,163 @@
+#include "shell/laden.h"
+
+#include <fstream>
+
+#include "base/dateien.h"
+#include "shell/info.h"
+#include "tests/shell/shell_hilfe.h"
+
+namespace {
+
+using ladentest = tshelltest;
+
+rbeispielvorgabe brunnen() {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.nx = 12;
+    v.ny = 8;
+    v.feld = 1;
+    v.zeitschritte = 4;
+    return v;
+}
+
+// What must not change when a load fails.
+struct rschnappschuss {
+    std::string name;
+    std::int64_t alter = 0;
+    std::int32_t kkn = 0, kel = 0, systemart = 0, zeiten = 0;
+    std::vector<double> potential;
+    std::uint8_t modus = 0;
+    bool keinedaten = false;
+    std::vector<rmenuepopupplan> menue;
+    friend bool operator==(const rschnappschuss& a, const rschnappschuss& b) {
+        if (a.menue.size() != b.menue.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.menue.size(); ++i) {
+            if (a.menue[i].titel != b.menue[i].titel || a.menue[i].eintraege != b.menue[i].eintraege) {
+                return false;
+            }
+        }
+        return a.name == b.name && a.alter == b.alter && a.kkn == b.kkn && a.kel == b.kel &&
+               a.systemart == b.systemart && a.zeiten == b.zeiten && a.potential == b.potential &&
+               a.modus == b.modus && a.keinedaten == b.keinedaten;
+    }
+};
+
+rschnappschuss schnappschuss(const std::vector<rmenuepopupplan>& menue) {
+    const auto& d = ergebnisdaten;
+    rschnappschuss s;
+    s.name = d.ergebnisdateiname;
+    s.alter = d.ladedateialter;
+    s.kkn = d.kkn;
+    s.kel = d.kel;
+    s.systemart = d.systemart;
+    s.zeiten = d.zeitliste.GetCount();
+    s.potential.assign(d.potential.begin(), d.potential.begin() + d.kkn + 1);
+    s.modus = d.darstellungsmodus;
+    s.keinedaten = programmzustand.keinedaten;
+    s.menue = menue;
+    return s;
+}
+
+TEST_F(ladentest, erfolg) {
+    sicherungskopiewaehlen();
+    const std::string datei = beispiel("brunnen.kvr", brunnen());
+    ASSERT_TRUE(laden(datei));
+    const auto& d = ergebnisdaten;
+    EXPECT_FALSE(programmzustand.keinedaten);
+    EXPECT_EQ(d.ergebnisdateiname, datei);
+    EXPECT_EQ(d.ladedateialter, dateialter(datei));
+    EXPECT_EQ(d.kkn, 13 * 9);
+    EXPECT_EQ(d.darstellungsmodus, 1);
+    EXPECT_EQ(d.zeitliste.GetCount(), 4);
+    EXPECT_TRUE(programmzustand.datengesichert);
+    EXPECT_EQ(menue().size(), 8u);
+    EXPECT_EQ(fenstertitel(), "brunnen.kvr");
+    // The range of all times is offered to the isolines.
+    EXPECT_LT(programmzustand.potentialbereich.min, programmzustand.potentialbereich.max);
+    EXPECT_GT(programmzustand.potentialbereich.abstd, 0);
+    // The backup copy holds the file, read-only.
+    std::uint32_t a = 0;
+    ASSERT_TRUE(plattform.dateisystem->attributelesen(programmzustand.sicherungskopie, a));
+    EXPECT_NE(a & attrschreibgeschuetzt, 0u);
+    EXPECT_EQ(std::filesystem::file_size(programmzustand.sicherungskopie), std::filesystem::file_size(datei));
+}
+
+TEST_F(ladentest, fehlschlaegelassenalles) {
+    const std::string gut = beispiel("brunnen.kvr", brunnen());
+    const std::string anderer = beispiel("gleich.kvr", {});
+    const std::string kurz = (ordner / "kurz.kvr").string();
+    const std::string fremd = (ordner / "fremd.kvr").string();
+    {
+        auto bytes = beispieldatei({});
+        std::ofstream(kurz, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 200);
+        bytes[1] = 'X';
+        std::ofstream(fremd, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    ASSERT_TRUE(laden(gut));
+    ergebnisdaten.darstellungsmodus = 4;
+    const struct {
+        const char* name;
+        std::string datei;
+        bool dialogok;
+        bool ungesichert;
+        int antwort;
+    } faelle[] = {
+        {"dialog abgebrochen", anderer, false, false, 1},
+        {"fehlt", (ordner / "fehlt.kvr").string(), true, false, 1},
+        {"abgeschnitten", kurz, true, false, 1},
+        {"fremde kennung", fremd, true, false, 1},
+        {"ungesichert, nein", anderer, true, true, 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto vorher = schnappschuss(menue());
+        programmzustand.datengesichert = !f.ungesichert;
+        boxen = {};
+        boxen.antworten = {f.antwort};
+        standarddialoge.dateiantworten.push_back({f.dialogok, f.datei + std::string(1, '\0'), 1});
+        EXPECT_FALSE(dateieinlesen(true, false, false, false));
+        EXPECT_TRUE(schnappschuss(menue()) == vorher);
+        EXPECT_EQ(programmzustand.datengesichert, !f.ungesichert);
+    }
+}
+
+TEST_F(ladentest, nurtestlaesstdatenstehen) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", brunnen())));
+    const auto vorher = schnappschuss(menue());
+    ergebnisdaten.ergebnisdateiname = beispiel("gleich.kvr", {});
+    standarddialoge.dateiantworten.push_back({true, ergebnisdaten.ergebnisdateiname + std::string(1, '\0'), 1});
+    EXPECT_TRUE(dateieinlesen(true, true, true, false));
+    ergebnisdaten.ergebnisdateiname = vorher.name;
+    EXPECT_TRUE(schnappschuss(menue()) == vorher);
+}
+
+TEST_F(ladentest, geaendertedateifragttrotzdem) {
+    const std::string datei = beispiel("brunnen.kvr", brunnen());
+    ASSERT_TRUE(laden(datei));
+    ergebnisdaten.ladedateialter -= 1;         // changed on disk meanwhile
+    programmzustand.datengesichert = false;
+    boxen.antworten = {2};
+    EXPECT_FALSE(laden(beispiel("gleich.kvr", {})));
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_NE(boxen.gezeigt[0].find("Wollen Sie eine neue Datei einlesen ?|"), std::string::npos);
+    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, datei);
+}
+
+TEST_F(ladentest, sicherungskopiegleichreserviert) {
+    sicherungskopiewaehlen();
+    const std::string erste = programmzustand.sicherungskopie;
+    EXPECT_TRUE(dateiexistiert(erste));
+    // A second program started now picks another name.
+    sicherungskopiewaehlen();
+    const std::string zweite = programmzustand.sicherungskopie;
+    EXPECT_NE(erste, zweite);
+    EXPECT_TRUE(dateiexistiert(zweite));
+    sicherungskopieloeschen();
+    EXPECT_FALSE(dateiexistiert(zweite));
+    programmzustand.sicherungskopie = erste;
+}
+
+}  // namespace
