@@ -1,0 +1,171 @@
+#include "shell/start.h"
+
+#include <fstream>
+
+#include "base/dateien.h"
+#include "base/dialogs/uebersetzer.h"
+#include "shell/laden.h"
+#include "shell/maler.h"
+#include "tests/graphics/blatt.h"
+#include "tests/shell/shell_hilfe.h"
+
+namespace {
+
+using starttest = tshelltest;
+
+// Start-up, loading from the command line and shutdown in the order of the
+// main program, on the headless platform.
+TEST_F(starttest, startundende) {
+    std::vector<std::string> schritte;
+    startprotokoll = &schritte;
+    const std::string datei = beispiel("brunnen.kvr", {});
+    system->parameter = {datei};
+    diensteanschliessen();
+    EXPECT_EQ(programmzustand.mausradmodus, 6);       // no registry value yet
+    startzustand();
+    const std::string kopie = programmzustand.sicherungskopie;
+    EXPECT_TRUE(dateiexistiert(kopie));              // reserved at once
+    objekteanlegen();
+    ASSERT_NE(hauptplot, nullptr);
+    EXPECT_EQ(hauptplot->mitstrichel, 5);
+    startmenueaufbauen();
+    ASSERT_FALSE(menue().empty());
+    EXPECT_EQ(menue()[0].titel, " &Datei ");
+    EXPECT_TRUE(programmzustand.keinedaten);
+    ASSERT_EQ(geraetezustand.befehlszeilendatei, datei);
+    EXPECT_TRUE(befehlszeileladen());
+    EXPECT_FALSE(programmzustand.keinedaten);
+    EXPECT_EQ(menue()[0].titel, "&Datei");
+    EXPECT_EQ(dateiliste.eintraege[0], datei);
+    herunterfahren();
+    startprotokoll = nullptr;
+    EXPECT_EQ(schritte, (std::vector<std::string>{"dienste", "startzustand", "objekte", "startmenue", "befehlszeile",
+                                                  "herunterfahren"}));
+    EXPECT_FALSE(dateiexistiert(kopie));
+    EXPECT_EQ(hauptplot, nullptr);
+    // The mouse-wheel mode is always written as the store's only value.
+    std::int32_t anzahl = 0;
+    ASSERT_TRUE(registry.lieszahl("QOR-KRUV", "QOR-KRUVtmyregistry", anzahl));
+    EXPECT_EQ(anzahl, 1);
+    double wert = 0;
+    ASSERT_TRUE(registry.liesreell("QOR-KRUV", "QOR-KRUVtmyregistry1", wert));
+    EXPECT_EQ(wert, 6.0);
+    uebersetzer.reset();
+}
+
+TEST_F(starttest, befehlszeilenfehlerbleibtimstart) {
+    const std::string datei = (ordner / "kaputt.kvr").string();
+    std::ofstream(datei) << "kein Ergebnis";
+    system->parameter = {datei};
+    startzustand();
+    ASSERT_EQ(geraetezustand.befehlszeilendatei, datei);
+    objekteanlegen();
+    startmenueaufbauen();
+    EXPECT_FALSE(befehlszeileladen());
+    EXPECT_TRUE(programmzustand.keinedaten);
+    EXPECT_EQ(menue().size(), 2u);
+    EXPECT_NE(ergebnisdaten.ergebnisdateiname, datei);
+}
+
+TEST_F(starttest, registryspeicher) {
+    const struct {
+        const char* name;
+        bool zahl;
+        std::int32_t anzahl;
+        bool wert1;
+        bool gefunden;
+    } faelle[] = {
+        {"erster start", false, 0, false, false},
+        {"anzahl ohne wert", true, 1, false, false},   // missing is not found, never 0.0
+        {"vollstaendig", true, 1, true, true},
+        {"unsinnige anzahl", true, -3, true, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        registry.werte.clear();
+        if (f.zahl) {
+            ASSERT_TRUE(registry.schreibezahl("QOR-KRUV", "QOR-KRUVtmyregistry", f.anzahl));
+        }
+        if (f.wert1) {
+            ASSERT_TRUE(registry.schreibereell("QOR-KRUV", "QOR-KRUVtmyregistry1", 5.0));
+        }
+        tmyregistry r("QOR-KRUV", "");
+        double w = -1;
+        EXPECT_EQ(r.getwert(1, w), f.gefunden);
+        EXPECT_EQ(r.wasvorhanden(), f.gefunden);
+        if (f.gefunden) {
+            EXPECT_EQ(w, 5.0);
+        }
+        // Values set replace those read.
+        r.wertesetzen(6.0);
+        EXPECT_TRUE(r.getwert(1, w));
+        EXPECT_EQ(w, 6.0);
+        EXPECT_FALSE(r.getwert(2, w));
+        EXPECT_TRUE(r.schreiben());
+    }
+    registry.gesperrt = true;
+    tmyregistry r("QOR-KRUV", "");
+    r.wertesetzen(1.0);
+    EXPECT_FALSE(r.schreiben());
+}
+
+class malertest : public tshelltest {
+protected:
+    taufzeichnung flaeche;
+    theadlessschriften schriften;
+    tschriften* altschriften = nullptr;
+    void SetUp() override {
+        tshelltest::SetUp();
+        plotzustandzuruecksetzen();
+        textzustandzuruecksetzen();
+        schriftzustandzuruecksetzen();
+        schriftslotsinit();
+        altschriften = plattform.schriften;
+        plattform.schriften = &schriften;
+        grafikanschluss = {};
+        grafikanschluss.meldung = meldungsammeln;
+        geraetezustand.programmordner = laufzeitordner();
+        geraetezustand.aktuellerdc = &flaeche;
+        geraetezustand.clientbereich = {0, 0, 700, 1000};
+        geraetezustand.einheitenjepixel = geraetezustand.einheitenjepixelzoom = 12768.0 / 700;
+    }
+    void TearDown() override {
+        geraetezustand.aktuellerdc = nullptr;
+        plattform.schriften = altschriften;
+        grafikanschluss = {};
+        tshelltest::TearDown();
+    }
+    std::vector<rprimitiv> zeichnen(std::uint8_t modus) {
+        ergebnisdaten.darstellungsmodus = modus;
+        flaeche.liste.clear();
+        EXPECT_TRUE(bildzeichnen("x.cad", false));
+        return flaeche.liste;
+    }
+};
+
+TEST_F(malertest, modiundunbekannte) {
+    // Nothing before data are loaded.
+    EXPECT_TRUE(zeichnen(1).empty());
+    rbeispielvorgabe v;
+    v.feld = 1;
+    v.nx = 10;
+    v.ny = 6;
+    ASSERT_TRUE(laden(beispiel("b.kvr", v)));
+    zeichnen(1);
+    const auto netz = zeichnen(1);
+    EXPECT_FALSE(netz.empty());
+    EXPECT_TRUE(zeichnen(37) == netz);
+    EXPECT_EQ(system->piepser, 0);
+    // A mode without its picture: three beeps and the mesh.
+    EXPECT_TRUE(zeichnen(99) == netz);
+    EXPECT_EQ(system->piepser, 3);
+    // Isolines of a quantity outside 1..3 draw no picture, but the sheet.
+    ergebnisdaten.isoliniengroesse = 7;
+    const auto ohne = zeichnen(4);
+    EXPECT_LT(ohne.size(), netz.size());
+    ergebnisdaten.isoliniengroesse = 1;
+    const auto iso = zeichnen(4);
+    EXPECT_GT(iso.size(), ohne.size());
+}
+
+}  // namespace
