@@ -17,12 +17,30 @@
 
 namespace {
 
+// At most the builder's text limit, never splitting a character: a longer
+// line (a pasted text, a deep path) is cut rather than losing the message.
+std::string begrenzt(std::string_view s) {
+    int z = 0;
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const size_t l = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        const int w = c >= 0xF0 ? 2 : 1;       // UTF-16 units, as the controls count
+        if (z + w > diazuvomaxtext) {
+            break;
+        }
+        z += w;
+        i = std::min(s.size(), i + l);
+    }
+    return std::string(s.substr(0, i));
+}
+
 // The pieces before the first n "|"; text after the last "|" is dropped.
 std::vector<std::string> stuecke(std::string_view text, size_t n) {
     std::vector<std::string> s;
     size_t anfang = 0;
     for (size_t p = text.find('|'); p != std::string_view::npos && s.size() < n; p = text.find('|', anfang)) {
-        s.emplace_back(text.substr(anfang, p - anfang));
+        s.push_back(begrenzt(text.substr(anfang, p - anfang)));
         anfang = p + 1;
     }
     return s;

@@ -127,6 +127,13 @@ TEST_F(meldungtest, breiteundzentrierteknoepfe) {
     EXPECT_EQ(hauptdialog.a[2].x, 12);
 }
 
+TEST_F(meldungtest, ueberlangezeilewirdgekuerzt) {
+    const std::string lang = std::string(1499, 'a') + "äbc";
+    dialoge.antworten.push_back(tdialogantwort().klick(2));
+    EXPECT_EQ(mymessagebox("Fehler", lang + "|", "OK|", 1, true), 1);
+    EXPECT_EQ(texte(1), (std::vector<std::string>{std::string(1499, 'a') + "ä"}));
+}
+
 TEST_F(meldungtest, waehrendeinesdialogsdievorgabe) {
     tdiazuvo anderer;
     laufenderdialog = &anderer;
