@@ -116,11 +116,16 @@ bool oeffnen(tprogramm& p, const std::string& datei) {
 
 TEST(programm, isolinienladenundbeenden) {
     const std::string ordner = tempordner();
-    const std::string datei = ordner + "brunnen.kvr";
+    // KRUV_DATEI names a well file of the sample generator made elsewhere
+    // (the same well as brunnen()).
+    const char* gegeben = std::getenv("KRUV_DATEI");
+    const std::string datei = gegeben ? std::string(gegeben) : ordner + "brunnen.kvr";
     const std::string zweite = ordner + "gleich.kvr";
     const std::string kaputt = ordner + "kaputt.kvr";
     const rbeispielvorgabe v = brunnen();
-    ASSERT_TRUE(beispieldateischreiben(v, datei));
+    if (!gegeben) {
+        ASSERT_TRUE(beispieldateischreiben(v, datei));
+    }
     rbeispielvorgabe g;
     g.nx = 30;
     g.ny = 15;
@@ -137,7 +142,8 @@ TEST(programm, isolinienladenundbeenden) {
     ASSERT_TRUE(p.laeuft());
     HWND rahmen = p.rahmen(warten);
     ASSERT_NE(rahmen, nullptr);
-    EXPECT_TRUE(wartetitel(rahmen, L"brunnen.kvr", warten)) << utf8(fenstertext(rahmen));
+    const std::string name = datei.substr(datei.find_last_of("\\/") + 1);
+    EXPECT_TRUE(wartetitel(rahmen, breitertext(name), warten)) << utf8(fenstertext(rahmen));
     HWND ansicht = p.ansicht();
     ASSERT_NE(ansicht, nullptr);
 
@@ -227,7 +233,9 @@ TEST(programm, isolinienladenundbeenden) {
     ASSERT_NE(frage, nullptr);
     ASSERT_TRUE(knopfdruecken(frage, L"ja"));
     EXPECT_EQ(p.warteende(warten), 0);
-    DeleteFileW(breitertext(datei).c_str());
+    if (!gegeben) {
+        DeleteFileW(breitertext(datei).c_str());
+    }
     DeleteFileW(breitertext(zweite).c_str());
     DeleteFileW(breitertext(kaputt).c_str());
 }
