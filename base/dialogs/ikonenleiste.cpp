@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/dialogs/diaxalu.h"
+#include "base/dialogs/abbruch.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/statuszeile.h"
 #include "base/dialogs/uebersetzer.h"
@@ -57,11 +57,6 @@ int tooltipsprache() {
         return std::clamp(uebersetzer->welchespracheistaktiv(), 1, 4) - 1;
     }
     return uebersetzer->schalter_dialog_uebersetzengesetzt() ? 1 : 0;
-}
-
-// A modal dialog of either dialog builder (the message box included) is open.
-bool dialogaktiv() {
-    return tdiazuvo::binaktiv() || tdiaxalu::binaktiv();
 }
 
 void texteuebersetzen(rikonenknopf& k, std::string_view deutsch) {
