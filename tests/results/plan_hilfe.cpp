@@ -1,15 +1,6 @@
 #include "tests/results/plan_hilfe.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-std::string tplantest::svgschreiben(const std::string& name, int breite, int hoehe) const {
-    const auto pfad = (std::filesystem::temp_directory_path() / name).string();
-    std::ofstream aus(pfad);
-    aus << flaeche.svg(breite, hoehe);
-    return pfad;
-}
+#include <cmath>
 
 double polygonflaeche(const rprimitiv& p) {
     double a = 0;

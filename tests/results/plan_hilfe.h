@@ -98,9 +98,6 @@ protected:
     const double* pot() const { return ergebnisdaten.potential.data(); }
     const std::int32_t* inz() const { return ergebnisdaten.elementknoten.data(); }
     const std::int32_t* boden() const { return ergebnisdaten.elementboden.data(); }
-
-    // Writes the recorded picture as SVG to the temporary folder.
-    std::string svgschreiben(const std::string& name, int breite, int hoehe) const;
 };
 
 constexpr int id(int nr) { return nr + 100; }
