@@ -357,8 +357,14 @@ void fuellepoly(const tfillpoly& vorlage, int farbe) {
     if (vorlage.anzahl < 0 || vorlage.anzahl > polymaxpunkte + 1) {
         return;
     }
-    // Clipping and shifting work on a copy: the caller's buffer stays as it was.
-    auto poly = std::make_unique<tfillpoly>(vorlage);
+    // Clipping and shifting work on a copy: the caller's buffer stays as it
+    // was. Only the used points are copied; fills come by the hundred thousand.
+    if (!plotzustand.fuellkopie) {
+        plotzustand.fuellkopie = std::make_shared<tfillpoly>();
+    }
+    tfillpoly* const poly = plotzustand.fuellkopie.get();
+    poly->anzahl = vorlage.anzahl;
+    std::copy_n(vorlage.punkte.begin(), vorlage.anzahl, poly->punkte.begin());
     switch (z.ausgabegeraet) {
     case geraetcad: {
         if (plotzustand.nurmessenaktiv) {

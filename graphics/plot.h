@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 
 // The plotting layer: sheet, picture and character spaces, user windows,
 // pens, dashes and thick lines. Its state beyond the device state lives here.
+
+struct tfillpoly;
 
 struct rspacewerte {                           // the last arguments, in argument order
     double a = 0, b = 1, c = 0, d = 1;
@@ -23,6 +26,7 @@ struct rplotzustand {
     bool standardgeladen = false;              // the first grinit has loaded the standard set
     bool cadfehlergemeldet = false;            // a write error was told in this picture
     bool dltfehlergemeldet = false;
+    std::shared_ptr<tfillpoly> fuellkopie;     // scratch copy of fills, made once
 };
 extern rplotzustand plotzustand;               // the one instance
 void plotzustandzuruecksetzen();               // also empties the clip polygon
