@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "base/dialogs/abbruch.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
@@ -98,6 +100,46 @@ void statuszeitsetzen() {
     statustext(2, darstellungstitelstr());
 }
 
+// The sheet is drawn into a memory bitmap of the client area and copied
+// in one go: no flicker, and under Wine the many lines stay in-process.
+void malenaufspeicher(HDC ziel, const RECT& r) {
+    const int breite = std::max<int>(r.right - r.left, 1), hoehe = std::max<int>(r.bottom - r.top, 1);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = breite;
+    bi.bmiHeader.biHeight = -hoehe;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bild = CreateDIBSection(ziel, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC speicher = bild ? CreateCompatibleDC(ziel) : nullptr;
+    if (!speicher) {
+        if (bild) {
+            DeleteObject(bild);
+        }
+        tgdiflaeche flaeche(ziel);
+        geraetezustand.aktuellerdc = &flaeche;
+        bildzeichnen(plan.planausgabename, false);
+        geraetezustand.aktuellerdc = nullptr;
+        return;
+    }
+    HGDIOBJ alt = SelectObject(speicher, bild);
+    SetViewportOrgEx(speicher, -r.left, -r.top, nullptr);
+    RECT ganz{r.left, r.top, r.left + breite, r.top + hoehe};
+    FillRect(speicher, &ganz, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    {
+        tgdiflaeche flaeche(speicher);
+        geraetezustand.aktuellerdc = &flaeche;
+        bildzeichnen(plan.planausgabename, false);
+        geraetezustand.aktuellerdc = nullptr;
+    }
+    SetViewportOrgEx(speicher, 0, 0, nullptr);
+    BitBlt(ziel, r.left, r.top, breite, hoehe, speicher, 0, 0, SRCCOPY);
+    SelectObject(speicher, alt);
+    DeleteDC(speicher);
+    DeleteObject(bild);
+}
+
 void beimalen(HWND w) {
     PAINTSTRUCT ps;
     if (plan.planausgabegeraet != 0 || dialogaktiv()) {
@@ -110,12 +152,9 @@ void beimalen(HWND w) {
     statuszeitsetzen();
     programmzustand.zeichnenaktiv = true;
     HDC dc = BeginPaint(w, &ps);
-    {
-        tgdiflaeche flaeche(dc);
-        geraetezustand.aktuellerdc = &flaeche;
-        bildzeichnen(plan.planausgabename, false);
-        geraetezustand.aktuellerdc = nullptr;
-    }
+    RECT r{};
+    GetClientRect(w, &r);
+    malenaufspeicher(dc, r);
     EndPaint(w, &ps);
     programmzustand.zeichnenaktiv = false;
     gdifreigeben();

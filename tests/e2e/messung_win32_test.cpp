@@ -1,0 +1,56 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tests/e2e/treiber_win32.h"
+
+namespace {
+
+// Time from start to the first painted isoline picture. Runs only when
+// KRUV_VOLL names a result file (a full-capacity well of the sample
+// generator); prints the times, asserts nothing about them.
+TEST(messung, startbisisolinien) {
+    const char* datei = std::getenv("KRUV_VOLL");
+    if (!datei) {
+        GTEST_SKIP() << "KRUV_VOLL names no file";
+    }
+    constexpr int warten = 600000;
+    using uhr = std::chrono::steady_clock;
+    const auto t0 = uhr::now();
+    tprogramm p(L"\"" + breitertext(datei) + L"\"");
+    ASSERT_TRUE(p.laeuft());
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    const std::string name = std::string(datei).substr(std::string(datei).find_last_of("\\/") + 1);
+    ASSERT_TRUE(wartetitel(rahmen, breitertext(name), warten));
+    const auto t1 = uhr::now();
+    HWND ansicht = p.ansicht();
+    ruhigesbild(ansicht, warten);
+    const auto t2 = uhr::now();
+    DWORD_PTR r = 0;
+    SendMessageTimeoutW(ansicht, WM_KEYDOWN, VK_F6, 0, SMTO_NORMAL, warten, &r);
+    PostMessageW(rahmen, WM_COMMAND, 205, 0);
+    HWND dlg = p.dialog(L"Isolinien", warten);
+    ASSERT_NE(dlg, nullptr);
+    const auto t3 = uhr::now();
+    ASSERT_TRUE(knopfdruecken(dlg, L"OK"));
+    ASSERT_TRUE(p.dialogweg(dlg, warten));
+    ruhigesbild(ansicht, warten);
+    const auto t4 = uhr::now();
+    auto s = [](auto a, auto b) { return std::chrono::duration<double>(b - a).count(); };
+    std::printf("start to title (loaded): %.2f s\nmesh painted: %.2f s\nnext step and isoline dialog: %.2f s\n"
+                "isoline picture painted after OK: %.2f s\nstart to isoline picture, without the dialog: %.2f s\n",
+                s(t0, t1), s(t0, t2), s(t2, t3), s(t3, t4), s(t0, t4));
+    PostMessageW(rahmen, WM_COMMAND, 114, 0);
+    if (HWND frage = p.dialog(L"", 30000)) {
+        knopfdruecken(frage, L"ja");
+    }
+    EXPECT_EQ(p.warteende(60000), 0);
+}
+
+}  // namespace
