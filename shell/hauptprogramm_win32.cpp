@@ -22,6 +22,7 @@
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/maler.h"
+#include "shell/menues.h"
 #include "shell/routing.h"
 #include "shell/start.h"
 #include "shell/zustand.h"
@@ -148,6 +149,7 @@ void beimalen(HWND w) {
         return;
     }
     SetWindowTextW(fenster.rahmen, breit(fenstertitel()).c_str());
+    menuefuermalen();
     clientbereichmessen(fensterid(w));
     statuszeitsetzen();
     programmzustand.zeichnenaktiv = true;

@@ -6,7 +6,10 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "results/ergebnisdaten.h"
+#include "shell/blattobjekte.h"
 #include "shell/fensterteile.h"
+#include "shell/maler.h"
+#include "shell/zustand.h"
 
 tmenue menueleiste;
 
@@ -131,4 +134,19 @@ void menueerneuern() {
             fensterteile.ikonenleiste->setwparamoffset_grenze(-100, 300);
         }
     }
+}
+
+void menuefuermalen() {
+    if (programmzustand.keinedaten) {
+        return;
+    }
+    const int p = ergebnisdaten.stroemungsdaten ? 5 : 4;
+    menueaktivieren(menueleiste, p, 5, !ist3dansicht());
+    const auto& o = blattobjekte;
+    bool zeichnung = false;
+    for (const auto* z : {o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.zeitzeichnung.get()}) {
+        zeichnung = zeichnung || (z && z->aktiv());
+    }
+    menuehaken(menueleiste, p, 6, zeichnung);
+    menuehaken(menueleiste, p, 7, o.kopfzeichnung && o.kopfzeichnung->aktiv());
 }

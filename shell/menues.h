@@ -10,3 +10,6 @@ void menuestroemung();
 void menuetransport();
 // Builds the menu of the loaded data and sets it on the frame.
 void menueerneuern();
+// Before each paint: "Drawlet-&CAD zuerst zeichnen" enabled except in the
+// 3D views, the check marks of the drawings.
+void menuefuermalen();

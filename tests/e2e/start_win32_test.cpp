@@ -37,9 +37,16 @@ TEST(programmstart, zeigtrahmenundendetbeimschliessen) {
     ASSERT_TRUE(CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
     HWND rahmen = wartenauffenster(L"Kruv", pi.dwProcessId, 30000);
     ASSERT_NE(rahmen, nullptr);
+    // Created as "Kruv"; the first paint names the program while no file is loaded.
     wchar_t titel[64] = {};
-    GetWindowTextW(rahmen, titel, 64);
-    EXPECT_STREQ(titel, L"Kruv");
+    for (int t = 0; t < 30000; t += 100) {
+        GetWindowTextW(rahmen, titel, 64);
+        if (wcscmp(titel, L"QOR-KRUV") == 0) {
+            break;
+        }
+        Sleep(100);
+    }
+    EXPECT_STREQ(titel, L"QOR-KRUV");
     EXPECT_NE(FindWindowExW(rahmen, nullptr, L"AKRUV", nullptr), nullptr);
 
     PostMessageW(rahmen, WM_CLOSE, 0, 0);

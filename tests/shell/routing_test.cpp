@@ -173,3 +173,23 @@ TEST_F(routingtest, mausradvordatennichts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(routingtest, menuevormalen) {
+    programmzustand.keinedaten = false;
+    ergebnisdaten.systemart = 1;
+    menuestroemung();
+    menuesetzen({}, menueleiste);
+    ASSERT_EQ(oberflaeche.leisten.size(), 1u);
+    auto& leiste = oberflaeche.leisten[0];
+    ergebnisdaten.darstellungsmodus = 10;
+    menuefuermalen();
+    EXPECT_TRUE(leiste.grau[505]);
+    ergebnisdaten.darstellungsmodus = 1;
+    menuefuermalen();
+    EXPECT_FALSE(leiste.grau[505]);
+    EXPECT_FALSE(leiste.haken[506]);
+}
+
+}  // namespace
