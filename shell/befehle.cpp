@@ -11,7 +11,10 @@
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
+#include "results/einheitentexte.h"
 #include "results/zeitschritte.h"
+#include "base/dialogs/blattdialoge.h"
+#include "shell/routing.h"
 #include "shell/blattobjekte.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
@@ -43,10 +46,10 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {507, spaeter}, {508, spaeter}, {509, spaeter}, {511, spaeter}, {512, spaeter}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
     {521, spaeter}, {522, spaeter},
-    {601, koordinatenneu}, {602, spaeter}, {603, spaeter}, {605, spaeter}, {606, spaeter}, {607, spaeter},
-    {609, spaeter},
+    {601, koordinatenneu}, {602, spaeter}, {603, spaeter}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
+    {609, potentialbezeichnung},
     {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, spaeter},
-    {707, maximalwerte}, {708, spaeter}, {709, spaeter},
+    {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
     {801, spaeter}, {802, homepage}, {803, support}, {804, spaeter}, {805, hilfe}, {806, spaeter},
     {9997, spaeter}, {9998, spaeter}, {9999, spaeter},
 };
@@ -63,9 +66,10 @@ constexpr rbefehlszeile waermezeilen[] = {
     {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, spaeter}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, spaeter}, {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter},
     {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, spaeter}, {419, spaeter},
-    {501, koordinatenneu}, {502, spaeter}, {503, spaeter}, {505, spaeter}, {506, spaeter}, {507, spaeter},
+    {501, koordinatenneu}, {502, spaeter}, {503, spaeter}, {505, blattformat}, {506, schriftgroessen},
+    {507, blattraender},
     {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, spaeter},
-    {607, maximalwerte}, {608, spaeter},
+    {607, maximalwerte}, {608, zeitformat},
     {701, spaeter}, {702, homepage}, {703, support}, {704, spaeter}, {705, hilfe}, {706, spaeter},
     {9897, spaeter}, {9898, spaeter}, {9899, spaeter},
 };
@@ -148,6 +152,24 @@ void farbebefehl() {
     ansichtneuzeichnen();
 }
 
+// The sheet format; on OK the page window anew and the zoom reset as by Esc.
+void blattformatbefehl() {
+    auto& p = plan;
+    rraender blatt{p.randlinks, p.randrechts, p.randoben, p.randunten};
+    rraender plot{p.plotrandlinks, p.plotrandrechts, p.plotrandoben, p.plotrandunten};
+    bool geaendert = false;
+    if (!blattformatdialog(p.blatthoehe, p.blattbreite, blatt, plot, p.blattfaktor, geaendert, p.bezugshoehe)) {
+        return;
+    }
+    p.randlinks = blatt[0], p.randrechts = blatt[1], p.randoben = blatt[2], p.randunten = blatt[3];
+    p.plotrandlinks = plot[0], p.plotrandrechts = plot[1], p.plotrandoben = plot[2], p.plotrandunten = plot[3];
+    blattfensterberechnen();
+    if (!ergebnisdaten.stroemungsdaten) {
+        weltfensterberechnen();
+    }
+    tastegedrueckt(taste::escape, false);
+}
+
 void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     switch (a) {
     case laden: ladenbefehl(ausstart); return;
@@ -183,6 +205,28 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case vorherigerschritt: vorherigerzeitschritt(); return;
     case bestimmterschritt: zeitschritteinlesen(true, true); return;
     case maximalwerte: maximalwerteallerzeiten(true, false); return;
+    case zeitformat:
+    case monatsformat:
+    case schriftgroessen:
+    case potentialbezeichnung:
+        if ((a == zeitformat ? zeitformatdialog()
+             : a == monatsformat ? monatsformatdialog()
+             : a == schriftgroessen ? schriftgroessendialog()
+                                    : potentialbezeichnungdialog())) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case blattraender:
+        if (blattraenderdialog(plan.blattraender, plan.schneidkanten)) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case blattformat: blattformatbefehl(); return;
+    case differenz:
+        if (hauptplot && differenzisolinien(*hauptplot)) {
+            ansichtneuzeichnen();
+        }
+        return;
     case spaeter: piepen(); return;
     }
 }
@@ -235,9 +279,12 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
         t.push_back({214, spaeter});
         t.push_back({215, spaeter});
     }
-    t.push_back({417, spaeter});
+    // Seepage lines come later; the difference isolines follow them.
     if (vertikal(systemart)) {
-        t.push_back({418, spaeter});
+        t.push_back({417, spaeter});
+        t.push_back({418, differenz});
+    } else {
+        t.push_back({417, differenz});
     }
     return t;
 }

@@ -12,6 +12,7 @@ enum class taktion {
     laden, zuletzt, beenden, systeminfo, hilfe, support, homepage,
     netz, umriss, isolinien, farbe, aktualisieren, koordinatenneu,
     naechsterschritt, vorherigerschritt, bestimmterschritt, maximalwerte,
+    zeitformat, monatsformat, schriftgroessen, potentialbezeichnung, blattformat, blattraender, differenz,
     spaeter,                                   // built in a later stage: a beep
 };
 

@@ -4,6 +4,7 @@
 #include "graphics/formen.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
+#include "results/ansichtdialoge.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "shell/blattobjekte.h"
@@ -34,6 +35,15 @@ void isolinienzeichnen() {
     hauptplot->smoothisolinien(b->min, b->max, b->abstd, 1, 2, d.kel, d.kkn, d.elementknoten.data(),
                                d.knotenx.data(), d.knoteny.data(), d.knoteny.data(), isolinienwerte(),
                                d.elementboden.data(), d.bezvectorw.data(), d.bezvectorb.data(), 0, 0);
+}
+
+void differenzzeichnen() {
+    auto& d = ergebnisdaten;
+    const auto& a = ansicht;
+    hauptplot->smoothisolinien(a.differenzmin, a.differenzmax, a.differenzabstand, 1, 2, d.kel, d.kkn,
+                               d.elementknoten.data(), d.knotenx.data(), d.knoteny.data(), d.knoteny.data(),
+                               d.potentialdifferenz.data(), d.elementboden.data(), d.bezvectorw.data(),
+                               d.bezvectorb.data(), 0, 0);
 }
 
 void farbezeichnen() {
@@ -78,7 +88,9 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     case 37: netzmitzahlen(); break;
     case 3: umrisszeichnen(); break;
     case 4: isolinienzeichnen(); break;
-    case 6: farbezeichnen(); break;
+    case 26: differenzzeichnen(); break;
+    case 6:
+    case 27: farbezeichnen(); break;
     default: unbekannt(); break;
     }
     const auto& o = blattobjekte;

@@ -161,3 +161,27 @@ TEST_F(ladentest, sicherungskopiegleichreserviert) {
 }
 
 }  // namespace
+
+#include "shell/befehle.h"
+
+namespace {
+
+TEST_F(ladentest, zuletztgeoeffnet) {
+    const std::string a = beispiel("a.kvr", brunnen());
+    const std::string b = beispiel("b.kvr", {});
+    ASSERT_TRUE(laden(a));
+    dateiliste.laenge = 9;
+    // A vanished file: the name of the loaded file is put back.
+    dateiliste.eintraege[0] = (ordner / "weg.kvr").string();
+    befehlausfuehren(116);
+    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, a);
+    EXPECT_FALSE(boxen.gezeigt.empty());
+    dateiliste.eintraege[1] = b;
+    befehlausfuehren(117);
+    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, b);
+    EXPECT_EQ(programmzustand.ergebnisdateimaske, b);
+    EXPECT_EQ(dateiliste.eintraege[0], b);
+    EXPECT_EQ(ergebnisdaten.systemart, 1);
+}
+
+}  // namespace
