@@ -170,6 +170,27 @@ void blattformatbefehl() {
     tastegedrueckt(taste::escape, false);
 }
 
+// Layer boundary or thickness: colour fill, isolines, or (boundary) the 3D
+// view, which a later stage builds.
+void schichtbefehl(bool grenze) {
+    if (!(grenze ? schichtgrenzenisolinien() : schichtdickeisolinie())) {
+        return;
+    }
+    if (hauptplot) {
+        hauptplot->setzeflagsbrfalse();
+    }
+    if (grenze && ansicht.schicht3d == 5) {
+        piepen();
+        return;
+    }
+    if (ansicht.schichtfarbig == 5) {
+        modus() = schichtfarbeaufsetzen() ? (grenze ? 29 : 32) : 1;
+    } else {
+        modus() = schichtisolinienaufsetzen() ? (grenze ? 31 : 33) : 1;
+    }
+    ansichtneuzeichnen();
+}
+
 void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     switch (a) {
     case laden: ladenbefehl(ausstart); return;
@@ -222,6 +243,8 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case blattformat: blattformatbefehl(); return;
+    case schichtgrenze:
+    case schichtdicke: schichtbefehl(a == schichtgrenze); return;
     case differenz:
         if (hauptplot && differenzisolinien(*hauptplot)) {
             ansichtneuzeichnen();
@@ -272,9 +295,11 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
     }
     std::vector<rbefehlszeile> t(std::begin(stroemungszeilen), std::end(stroemungszeilen));
     if (horizontal(systemart)) {
-        for (int n : {214, 215, 216, 217, 219, 220}) {
+        for (int n : {214, 215, 216, 217}) {
             t.push_back({n, spaeter});
         }
+        t.push_back({219, schichtgrenze});
+        t.push_back({220, schichtdicke});
     } else if (wassergehalte) {
         t.push_back({214, spaeter});
         t.push_back({215, spaeter});

@@ -10,6 +10,8 @@
 #include "base/zuletzt.h"
 #include "platform/dateisystem.h"
 #include "platform/plattform.h"
+#include "results/ansichtdialoge.h"
+#include "results/einheitentexte.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/knotenwerte.h"
@@ -325,4 +327,36 @@ void sicherungskopieloeschen() {
         attribute(name, attrversteckt);
         (void)dateiloeschen(name);
     }
+}
+
+bool schichtisolinienaufsetzen() {
+    auto& d = ergebnisdaten;
+    if (!hauptplot || d.kel < 1) {
+        return false;
+    }
+    auto& a = ansicht;
+    auto& e = programmzustand.schichteinstellungen;
+    e.imagbrun = plan.schriftgroesserest;
+    double mn = a.schichtmin, mx = a.schichtmax, abst = a.schichtabstand;
+    if (!hauptplot->initsmoothisolinie(0, true, e, d.kel, d.kkn, d.elementknoten.data(), d.knotenx.data(),
+                                       d.knoteny.data(), d.knoteny.data(), d.schichtwert.data(), d.elementboden.data(),
+                                       a.schichtmax, a.schichtmin, a.schichtabstand, 1.0, 1.0, mn, mx, abst,
+                                       titelangaben.schichtname)) {
+        return false;
+    }
+    a.schichtmin = mn;
+    a.schichtmax = mx;
+    a.schichtabstand = abst;
+    return true;
+}
+
+bool schichtfarbeaufsetzen() {
+    auto& d = ergebnisdaten;
+    if (!hauptplot || d.kel < 1) {
+        return false;
+    }
+    return hauptplot->initflaechenfarben(0, titelangaben.schichtname, d.kel, d.kkn, d.elementknoten.data(),
+                                         d.knotenx.data(), d.knoteny.data(), d.knoteny.data(), d.schichtwert.data(),
+                                         d.elementboden.data(), titelangaben.schichtname, laengeneinheitstr(true),
+                                         hauptplot->farbbalken_text_eintragen);
 }

@@ -10,6 +10,10 @@
 [[nodiscard]] bool isolinienaufsetzen(bool mitdialog);
 [[nodiscard]] bool farbeaufsetzen(bool mitdialog);
 
+// The same over the layer field (schichtwert) with the layer range.
+[[nodiscard]] bool schichtisolinienaufsetzen();
+[[nodiscard]] bool schichtfarbeaufsetzen();
+
 // The node values of the isoline quantity (1-based) and its range.
 const double* isolinienwerte();
 struct risobereich;

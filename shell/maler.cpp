@@ -46,6 +46,16 @@ void differenzzeichnen() {
                                d.bezvectorb.data(), 0, 0);
 }
 
+void schichtzeichnen() {
+    auto& d = ergebnisdaten;
+    const auto& a = ansicht;
+    planzeichnungsinit(true);
+    hauptplot->smoothisolinien(a.schichtmin, a.schichtmax, a.schichtabstand, 1, 2, d.kel, d.kkn,
+                               d.elementknoten.data(), d.knotenx.data(), d.knoteny.data(), d.knoteny.data(),
+                               d.schichtwert.data(), d.elementboden.data(), d.bezvectorw.data(),
+                               d.bezvectorb.data(), 0, 0);
+}
+
 void farbezeichnen() {
     const auto& p = plan;
     hauptplot->flaechenfarben(p.xp1, p.yp1, p.xp2, p.yp2, p.xm1, p.ym1, p.xm2, p.ym2, 1, 0);
@@ -91,6 +101,13 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     case 26: differenzzeichnen(); break;
     case 6:
     case 27: farbezeichnen(); break;
+    case 31:
+    case 33: schichtzeichnen(); break;
+    case 29:
+    case 32:
+        planzeichnungsinit(true);
+        farbezeichnen();
+        break;
     default: unbekannt(); break;
     }
     const auto& o = blattobjekte;

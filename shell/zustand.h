@@ -29,6 +29,7 @@ struct rprogrammzustand {
     // Isoline ranges and settings of the quantities.
     risobereich potentialbereich, geschwindigkeitsbereich, gradientenbereich;
     risoeinstellungen potentialeinstellungen, geschwindigkeitseinstellungen, gradienteneinstellungen;
+    risoeinstellungen schichteinstellungen;
     bool bereichgesetzt = false;
 };
 extern rprogrammzustand programmzustand;      // the one instance
