@@ -6,6 +6,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "shell/laden.h"
 #include "shell/maler.h"
+#include "shell/routing.h"
 #include "tests/graphics/blatt.h"
 #include "tests/shell/shell_hilfe.h"
 
@@ -166,6 +167,30 @@ TEST_F(malertest, modiundunbekannte) {
     ergebnisdaten.isoliniengroesse = 1;
     const auto iso = zeichnen(4);
     EXPECT_GT(iso.size(), ohne.size());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(malertest, waermedatei) {
+    rbeispielvorgabe v;
+    v.kennung = "WUZONEUWIN95_03";
+    v.systemart = 4;
+    v.zeitschritte = 2;
+    v.waerme = true;
+    ASSERT_TRUE(laden(beispiel("w.kvr", v)));
+    EXPECT_FALSE(ergebnisdaten.stroemungsdaten);
+    ASSERT_EQ(menue().size(), 7u);
+    EXPECT_EQ(menue()[1].eintraege[4].text.substr(0, 14), " &Temperaturen");
+    zeichnen(1);
+    const auto netz = zeichnen(1);
+    ASSERT_TRUE(isolinienaufsetzen(false));
+    EXPECT_GT(zeichnen(4).size(), netz.size() / 4);
+    // The heat menu's quit command is 112.
+    boxen.antworten = {2};
+    tastegedrueckt('Q', true);
+    EXPECT_EQ(gesendet, std::vector<int>{112});
 }
 
 }  // namespace
