@@ -199,6 +199,33 @@ bool strenginnen(long double x, long double y) {
     return c.xunten < x && x < c.xoben && c.yunten < y && y < c.yoben;
 }
 
+// Start test of a vector character or text at the rounded point (rx, ry),
+// taken along (u) and across (v) the text direction on the projections of
+// the character space: along the text the start lies inside and one line
+// height before the far edge; across it the base line may lie vorunten
+// line heights beyond the lower edge and vonoben beyond the upper edge
+// (negative values keep it inside). A level text is thus tested on x and y
+// as they are, and a turned text on the axes it runs along, instead of
+// being dropped near an edge its glyphs do not reach.
+bool vektorinnen(double rx, double ry, double vorunten, double vonoben) {
+    const auto& c = geraetezustand.zeichenbereichclip;
+    const auto& t = textzustand;
+    const double zh = t.zeilenhoehe;
+    const double ecke[4][2] = {{c.xunten, c.yunten}, {c.xoben, c.yunten}, {c.xunten, c.yoben}, {c.xoben, c.yoben}};
+    double umin = 0, umax = 0, vmin = 0, vmax = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double u = ecke[i][0] * t.textcos + ecke[i][1] * t.textsin;
+        const double v = ecke[i][1] * t.textcos - ecke[i][0] * t.textsin;
+        umin = i == 0 ? u : std::min(umin, u);
+        umax = i == 0 ? u : std::max(umax, u);
+        vmin = i == 0 ? v : std::min(vmin, v);
+        vmax = i == 0 ? v : std::max(vmax, v);
+    }
+    const double u = rx * t.textcos + ry * t.textsin;
+    const double v = ry * t.textcos - rx * t.textsin;
+    return umin < u && u < umax - zh && vmin - vorunten * zh < v && v < vmax + vonoben * zh;
+}
+
 // ".cad" text record; characters beyond one byte are written as "?".
 void cadtext(int rx, int ry, const std::vector<char32_t>& zeichen) {
     const auto& z = geraetezustand;
@@ -335,10 +362,7 @@ void typenc(char32_t ch) {
         }
         return;
     }
-    const auto& c = z.zeichenbereichclip;
-    const bool innen = windows ? strenginnen(z.aktgeraetx, z.aktgeraety)
-                               : (c.xunten < rx && rx < c.xoben - t.zeilenhoehe &&
-                                  c.yunten - 0.5 * t.zeilenhoehe < ry && ry < c.yoben + t.zeilenhoehe);
+    const bool innen = windows ? strenginnen(z.aktgeraetx, z.aktgeraety) : vektorinnen(rx, ry, 0.5, 1.0);
     if (!innen) {
         if (windows) {
             if (!iststeuerzeichen(ch)) {
@@ -595,7 +619,6 @@ void setweissmodus(bool b) {
 
 void typecs(std::string_view eingabe, int direkt) {
     auto& z = geraetezustand;
-    const auto& t = textzustand;
     const auto& p = plotzustand;
     const std::string s = direkt == 0 ? uebersetze(eingabe, 5, 1) : std::string(eingabe);
     const std::vector<char32_t> zeichen = zeichenvon(s);
@@ -604,10 +627,7 @@ void typecs(std::string_view eingabe, int direkt) {
     if (g == geraetcad || g == geraetzeichnung || (g == geraetdxf && windows)) {
         const int rx = geraetrunden(static_cast<double>(z.aktgeraetx));
         const int ry = geraetrunden(static_cast<double>(z.aktgeraety));
-        const auto& c = z.zeichenbereichclip;
-        bool innen = windows ? strenginnen(z.aktgeraetx, z.aktgeraety)
-                             : (c.xunten < rx && rx < c.xoben - t.zeilenhoehe && c.yunten + t.zeilenhoehe < ry &&
-                                ry < c.yoben - t.zeilenhoehe);
+        bool innen = windows ? strenginnen(z.aktgeraetx, z.aktgeraety) : vektorinnen(rx, ry, -1.0, -1.0);
         if (g != geraetdxf) {
             innen = innen && strenginnen(z.aktgeraetx, z.aktgeraety);
         }

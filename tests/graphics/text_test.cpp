@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -161,6 +163,106 @@ TEST_F(texttest, glyphenstricheimwinkelundvorschub) {
         EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraety), 5000 + vorschub * n, 1e-6);
         EXPECT_EQ(geraetezustand.aktpunktx, 5000);   // a join after a text starts at the user point
     }
+}
+
+// A vector character whose glyph lies inside the character space is drawn
+// at every quarter turn, also when its start lies near the edge its glyph
+// runs away from; one that starts before the near edge along the text, or
+// lies two lines beyond the space across it, is dropped whole.
+TEST_F(texttest, gedrehtevektorschriftimzeichenbereich) {
+    geraeteblatt();
+    cspace(0.3, 0.6, 0.3, 0.6);
+    const auto& c = geraetezustand.zeichenbereichclip;
+    const std::size_t striche = schriftzustand.zeichensaetze[1]->c['A'].striche.size();
+    constexpr struct {
+        double entlang, quer;                  // line heights from the space's start and base edges
+        bool gezeichnet;
+    } faelle[] = {{0.3, 0.3, true}, {-0.3, 0.3, false}, {0.3, -2.0, false}};
+    for (double winkel : {0.0, 90.0, 180.0, 270.0}) {
+        ctrori(winkel);
+        const double zh = textzustand.zeilenhoehe;
+        const double ux = textzustand.textcos, uy = textzustand.textsin;
+        double amin = 1e300, bmin = 1e300;
+        for (double x : {c.xunten, c.xoben}) {
+            for (double y : {c.yunten, c.yoben}) {
+                amin = std::min(amin, x * ux + y * uy);
+                bmin = std::min(bmin, y * ux - x * uy);
+            }
+        }
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(testing::Message() << winkel << " deg, " << f.entlang << ", " << f.quer);
+            const double a = amin + f.entlang * zh, b = bmin + f.quer * zh;
+            flaeche.liste.clear();
+            positn(a * ux - b * uy, a * uy + b * ux);
+            typecs("A", 1);
+            const auto l = flaeche.linien();
+            if (!f.gezeichnet) {
+                EXPECT_TRUE(l.empty());
+                continue;
+            }
+            ASSERT_EQ(l.size(), striche);
+            for (const auto& s : l) {
+                for (const auto& [x, y] : {std::pair(s.a, 20000 - s.b), std::pair(s.c, 20000 - s.d)}) {
+                    EXPECT_GE(x, c.xunten - 1);
+                    EXPECT_LE(x, c.xoben + 1);
+                    EXPECT_GE(y, c.yunten - 1);
+                    EXPECT_LE(y, c.yoben + 1);
+                }
+            }
+        }
+    }
+}
+
+struct tdxfstriche : tdxfausgabe {
+    std::vector<std::array<double, 4>> linien;
+    bool getinit() const override { return true; }
+    void dxflinie(rcolor_ext, double x1, double y1, double x2, double y2, int, float) override {
+        linien.push_back({x1, y1, x2, y2});
+    }
+};
+
+// The turned explanation of a colour bar: the picture space is the narrow
+// bar, the character space the picture left of it, and the text runs
+// upwards 2.5 lines left of the bar's right edge. Its base line lies less
+// than a line height inside the space, its glyphs wholly inside: every
+// stroke reaches the screen and, clipped to the character space, DXF.
+TEST_F(texttest, gedrehteerlaeuterungdesfarbbalkens) {
+    tdxfstriche dxf;
+    grafikanschluss.dxf = &dxf;
+    const std::string text = "Potentiale [m]";
+    for (int geraet : {geraetbildschirm, geraetdxf}) {
+        SCOPED_TRACE(geraet);
+        grinit("", geraet, false, 297, 210.0 / 297);
+        std::size_t striche = 0;
+        for (char ch : text) {
+            striche += schriftzustand.zeichensaetze[1]->c[static_cast<unsigned char>(ch)].striche.size();
+        }
+        const double xp1 = 0.15, xp2 = 1.25, yp1 = 0.1, yp2 = 0.9;
+        const int n = 12;
+        map(0, 1, 0, n + 1);
+        pspace(xp2, xp2 + 0.05, yp1, yp2);
+        cspace(xp1, xp2, yp1, yp2);
+        ctrmag(20);
+        flaeche.liste.clear();
+        dxf.linien.clear();
+        positn(0.35, (n + 1) / 2.0);
+        ctrori(90);
+        linefd(-2.5);
+        const auto& c = geraetezustand.zeichenbereichclip;
+        ASSERT_GT(static_cast<double>(geraetezustand.aktgeraetx), c.xoben - textzustand.zeilenhoehe);
+        tcscen(text, 1);
+        ctrori(0);
+        if (geraet == geraetdxf) {
+            ASSERT_EQ(dxf.linien.size(), striche);
+            for (const auto& l : dxf.linien) {
+                EXPECT_GE(std::min(l[0], l[2]), c.xunten);
+                EXPECT_LE(std::max(l[0], l[2]), c.xoben);
+            }
+        } else {
+            EXPECT_EQ(flaeche.linien().size(), striche);
+        }
+    }
+    grafikanschluss.dxf = nullptr;
 }
 
 TEST_F(texttest, windowsschriftnachmesstabelle) {
