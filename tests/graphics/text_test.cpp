@@ -327,6 +327,46 @@ TEST_F(texttest, cadtextlinksausserhalbjezeichen) {
     std::filesystem::remove(pfad);
 }
 
+// The texts of the ".cad" text records (kind 7) in file order.
+std::vector<std::string> cadtexte(const std::string& pfad) {
+    std::string d;
+    {
+        std::ifstream ein(pfad, std::ios::binary);
+        d.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    }
+    std::vector<std::string> texte;
+    for (std::size_t i = 0; i + 39 <= d.size(); ++i) {
+        std::int32_t art = 0, null = 0, n = 0;
+        std::memcpy(&art, d.data() + i, 4);
+        std::memcpy(&null, d.data() + i + 4, 4);
+        std::memcpy(&n, d.data() + i + 35, 4);
+        if (art == 7 && null == 0 && n > 0 && n < 100 && i + 39 + static_cast<std::size_t>(n) <= d.size()) {
+            texte.push_back(d.substr(i + 39, static_cast<std::size_t>(n)));
+            i += 38 + static_cast<std::size_t>(n);
+        }
+    }
+    return texte;
+}
+
+// ".cad" with a vector text turned by 90 degrees: in the middle of the
+// character space one record for the whole text; with its base line less
+// than a line inside the edge its glyphs turn away from, one record for
+// each character (a level text near its lower edge does the same).
+TEST_F(texttest, cadgedrehtertext) {
+    const std::string pfad = temppfad("kruv_h12_gedreht.cad");
+    grinit(pfad, geraetcad, false, 297, 1);
+    pspace(0, 1, 0, 1);
+    map(0, 12768, 0, 12768);
+    cspace(0.2, 0.6, 0.2, 0.6);
+    ctrori(90);
+    typecsxy("BCD", 1, 0.4 * 12768, 0.3 * 12768);
+    typecsxy("EF", 1, 0.6 * 12768 - 0.3 * textzustand.zeilenhoehe, 0.3 * 12768);
+    geraetezustand.cadstrom.reset();
+    geraetezustand.cadstromoffen = false;
+    EXPECT_EQ(cadtexte(pfad), (std::vector<std::string>{"BCD", "E", "F"}));
+    std::filesystem::remove(pfad);
+}
+
 TEST_F(texttest, kastenleertextundformattext) {
     geraeteblatt();
     positn(5000, 5000);
