@@ -206,11 +206,17 @@ bool strenginnen(long double x, long double y) {
 // line heights beyond the lower edge and vonoben beyond the upper edge
 // (negative values keep it inside). A level text is thus tested on x and y
 // as they are, and a turned text on the axes it runs along, instead of
-// being dropped near an edge its glyphs do not reach.
+// being dropped near an edge its glyphs do not reach. The projections of a
+// slanted space are wider than the space, so the start must also lie
+// within the space widened by the tolerance.
 bool vektorinnen(double rx, double ry, double vorunten, double vonoben) {
     const auto& c = geraetezustand.zeichenbereichclip;
     const auto& t = textzustand;
     const double zh = t.zeilenhoehe;
+    const double rand = std::max({vorunten, vonoben, 0.0}) * zh;
+    if (!(c.xunten - rand <= rx && rx <= c.xoben + rand && c.yunten - rand <= ry && ry <= c.yoben + rand)) {
+        return false;
+    }
     const double ecke[4][2] = {{c.xunten, c.yunten}, {c.xoben, c.yunten}, {c.xunten, c.yoben}, {c.xoben, c.yoben}};
     double umin = 0, umax = 0, vmin = 0, vmax = 0;
     for (int i = 0; i < 4; ++i) {

@@ -211,6 +211,14 @@ TEST_F(texttest, gedrehtevektorschriftimzeichenbereich) {
             }
         }
     }
+    // Slanted by 45 degrees, two lines left of the space: within both
+    // projections of the space, but the glyph lies wholly outside it.
+    ctrori(45);
+    const double zh = textzustand.zeilenhoehe;
+    flaeche.liste.clear();
+    positn(c.xunten - 2 * zh, c.yunten + 4 * zh);
+    typecs("A", 1);
+    EXPECT_TRUE(flaeche.linien().empty());
 }
 
 struct tdxfstriche : tdxfausgabe {
