@@ -11,6 +11,13 @@
 
 namespace {
 
+// One paint of the view, sent and waited for.
+double neumalen(HWND ansicht) {
+    const auto a = std::chrono::steady_clock::now();
+    RedrawWindow(ansicht, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
+}
+
 // Time from start to the first painted isoline picture. Runs only when
 // KRUV_VOLL names a result file (a full-capacity well of the sample
 // generator); prints the times, asserts nothing about them.
@@ -46,6 +53,13 @@ TEST(messung, startbisisolinien) {
     std::printf("start to title (loaded): %.2f s\nmesh painted: %.2f s\nnext step and isoline dialog: %.2f s\n"
                 "isoline picture painted after OK: %.2f s\nstart to isoline picture, without the dialog: %.2f s\n",
                 s(t0, t1), s(t0, t2), s(t2, t3), s(t3, t4), s(t0, t4));
+    std::printf("one paint of the isolines: %.2f s\n", neumalen(ansicht));
+    PostMessageW(rahmen, WM_COMMAND, 202, 0);
+    if (HWND netz = p.dialog(L"", 30000)) {
+        knopfdruecken(netz, L"OK");
+        p.dialogweg(netz, 30000);
+    }
+    std::printf("one paint of the mesh: %.2f s\n", neumalen(ansicht));
     PostMessageW(rahmen, WM_COMMAND, 114, 0);
     if (HWND frage = p.dialog(L"", 30000)) {
         knopfdruecken(frage, L"ja");
