@@ -89,14 +89,12 @@ void mausfangen(bool an) {
 }
 
 void statuszeitsetzen() {
-    const auto& d = ergebnisdaten;
     if (programmzustand.keinedaten) {
         return;
     }
-    if (d.stroemungsdaten && d.systemart > 3) {
-        statustext(3, "t = " + zeitstr(d.aktuellezeit) + " [" + zeiteinheitstr() + "]");
-    } else if (!d.stroemungsdaten) {
-        statustext(3, "t = " + zeitstr(d.aktuellezeit));
+    std::string text;
+    if (statuszeittext(text)) {
+        statustext(3, text);
     }
     statustext(2, darstellungstitelstr());
 }

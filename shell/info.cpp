@@ -101,3 +101,26 @@ void ansichtneuzeichnen() {
         plattform.system->neuzeichnen(geraetezustand.ansichtfenster, true);
     }
 }
+
+bool statuszeittext(std::string& text) {
+    const auto& d = ergebnisdaten;
+    if (programmzustand.keinedaten) {
+        return false;
+    }
+    const bool datum = zeitanzeige.zeitalsdatum == 5;
+    if (d.stroemungsdaten) {
+        if (d.systemart <= 3) {
+            return false;
+        }
+        if (zeitanzeige.monatsbeginn != 0) {
+            text = zeitmonatstr(d.aktuellezeit);
+        } else if (datum) {
+            text = "t = " + zeitdatumstr(d.aktuellezeit);
+        } else {
+            text = "t = " + zeitstr(d.aktuellezeit) + " [" + zeiteinheitstr() + "]";
+        }
+        return true;
+    }
+    text = "t = " + (datum ? zeitdatumstr(d.aktuellezeit) : zeitstr(d.aktuellezeit));
+    return true;
+}

@@ -11,3 +11,6 @@ std::string ungesichertetexte();
 // True when the program may end.
 bool beendenfragen();
 void ansichtneuzeichnen();
+// Status-bar part 3 before a paint: the time of the shown step; false when
+// the part stays as it is (no data, stationary flow data).
+bool statuszeittext(std::string& text);

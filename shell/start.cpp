@@ -12,6 +12,7 @@
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
+#include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "shell/befehle.h"
@@ -104,6 +105,7 @@ void startzustand() {
         zuwenigspeicher();
     }
     ergebnisdatenzuruecksetzen();
+    zeitanzeigestarten();
     ansichtstartwerte();
     const auto& g = geraetezustand;
     plan.xp1 = 0.15;

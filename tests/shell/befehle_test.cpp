@@ -4,6 +4,7 @@
 #include <map>
 
 #include "shell/info.h"
+#include "results/einheitentexte.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace {
@@ -192,6 +193,27 @@ TEST_F(befehletest, beendenfragen) {
             EXPECT_EQ(b.find("Drawlet-CAD-Daten") != std::string::npos, !f.zeichnung);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(befehletest, statuszeit) {
+    auto& d = ergebnisdaten;
+    std::string t = "alt";
+    EXPECT_FALSE(statuszeittext(t));
+    programmzustand.keinedaten = false;
+    d.systemart = 1;
+    EXPECT_FALSE(statuszeittext(t));            // stationary flow: unchanged
+    EXPECT_EQ(t, "alt");
+    d.systemart = 5;
+    d.aktuellezeit = 20;
+    ASSERT_TRUE(statuszeittext(t));
+    EXPECT_EQ(t, "t = " + zeitstr(20) + " [" + zeiteinheitstr() + "]");
+    d.stroemungsdaten = false;
+    ASSERT_TRUE(statuszeittext(t));
+    EXPECT_EQ(t, "t = " + zeitstr(20));
 }
 
 }  // namespace
