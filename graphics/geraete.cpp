@@ -143,6 +143,11 @@ void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, dou
             px2 = geraetrunden(c);
             py2 = geraetrunden(d);
         }
+        // GDI leaves out a line's last pixel, so a segment shorter than a
+        // pixel would vanish (the points of small vector text): keep one.
+        if (px1 == px2 && py1 == py2 && (x1 != x2 || y1 != y2)) {
+            ++px2;
+        }
         if (clippolygon.myverbinde(px1, py1, px2, py2)) {
             return;
         }

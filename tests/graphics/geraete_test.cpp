@@ -471,4 +471,18 @@ TEST_F(geraetetest, ausserhalbdesbildesnuraufdembildschirm) {
     EXPECT_EQ(flaeche.linien().size(), 1u);    // the GDI clip region hides it
 }
 
+// A segment shorter than a pixel keeps one pixel on the screen; a point
+// that is no segment at all stays invisible.
+TEST_F(geraetetest, kurzessegmentbehaelteinenpixel) {
+    geraeteblatt();
+    geraetezustand.pixeljeeinheit = 0.1;
+    segmentausgeben(1000, 1002, 1000, 1001, 0, 1e6, 0, 1e6);
+    segmentausgeben(1000, 1000, 1000, 1000, 0, 1e6, 0, 1e6);
+    const auto l = flaeche.linien();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(std::abs(l[0].c - l[0].a) + std::abs(l[0].d - l[0].b), 1);
+    EXPECT_EQ(l[1].a, l[1].c);
+    EXPECT_EQ(l[1].b, l[1].d);
+}
+
 }  // namespace
