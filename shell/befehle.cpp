@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/dialogs/menue.h"
+#include "base/dialogs/uebersetzer.h"
+#include "base/schrift.h"
 #include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
@@ -42,15 +44,15 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {307, spaeter}, {308, spaeter},
     {401, spaeter}, {403, spaeter}, {405, spaeter}, {406, spaeter}, {407, spaeter}, {408, spaeter},
     {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter}, {414, spaeter}, {415, spaeter},
-    {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, spaeter}, {505, spaeter}, {506, spaeter},
-    {507, spaeter}, {508, spaeter}, {509, spaeter}, {511, spaeter}, {512, spaeter}, {513, spaeter},
+    {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
+    {507, spaeter}, {508, symbolleiste}, {509, spaeter}, {511, spaeter}, {512, spaeter}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
     {521, spaeter}, {522, spaeter},
     {601, koordinatenneu}, {602, spaeter}, {603, spaeter}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
     {609, potentialbezeichnung},
     {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, spaeter},
     {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
-    {801, spaeter}, {802, homepage}, {803, support}, {804, spaeter}, {805, hilfe}, {806, spaeter},
+    {801, spaeter}, {802, homepage}, {803, support}, {804, spaeter}, {805, hilfe}, {806, sprache},
     {9997, spaeter}, {9998, spaeter}, {9999, spaeter},
 };
 
@@ -63,14 +65,14 @@ constexpr rbefehlszeile waermezeilen[] = {
     {210, spaeter},
     {301, spaeter}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
     {309, spaeter}, {310, spaeter}, {311, spaeter}, {312, spaeter}, {313, spaeter},
-    {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, spaeter}, {405, spaeter}, {406, spaeter},
-    {407, spaeter}, {408, spaeter}, {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter},
+    {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
+    {407, spaeter}, {408, symbolleiste}, {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter},
     {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, spaeter}, {419, spaeter},
     {501, koordinatenneu}, {502, spaeter}, {503, spaeter}, {505, blattformat}, {506, schriftgroessen},
     {507, blattraender},
     {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, spaeter},
     {607, maximalwerte}, {608, zeitformat},
-    {701, spaeter}, {702, homepage}, {703, support}, {704, spaeter}, {705, hilfe}, {706, spaeter},
+    {701, spaeter}, {702, homepage}, {703, support}, {704, spaeter}, {705, hilfe}, {706, sprache},
     {9897, spaeter}, {9898, spaeter}, {9899, spaeter},
 };
 
@@ -243,6 +245,26 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case blattformat: blattformatbefehl(); return;
+    case schriftart:
+        if (schriftdialog(geraetezustand.ansichtfenster, 0)) {
+            plan.windowsschrift = 5;
+            ansichtneuzeichnen();
+        }
+        return;
+    case symbolleiste:
+        if (fensterteile.ikonenleiste) {
+            fensterteile.ikonenleiste->setikonleiste();
+        }
+        return;
+    case sprache:
+        if (uebersetzer && !uebersetzer->gelesenetabellen.empty() && uebersetzer->edit(geraetezustand.ansichtfenster)) {
+            if (fensterteile.ikonenleiste3d) {
+                fensterteile.ikonenleiste3d->dochangealltooltips();
+            }
+            menueerneuern();
+            ansichtneuzeichnen();
+        }
+        return;
     case schichtgrenze:
     case schichtdicke: schichtbefehl(a == schichtgrenze); return;
     case differenz:
