@@ -1,6 +1,7 @@
 #include "results/ergebnisdatei.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -186,7 +187,28 @@ bool kapazitaetpruefen(tleser& l, std::int32_t n, std::int32_t maximum, std::str
 }
 
 // One section's bytes; the buffer only grows, so a second file of the same
-// size reads without allocating.
+// size reads without allocating. pruefen, when given, sees each piece of
+// whole records right after it is read, while it is still in the cache; it
+// returns false after it has recorded the fault.
+template <class F>
+bool abschnittlesen(tleser& l, std::vector<unsigned char>& puffer, std::int64_t n, std::int64_t satz, F pruefen) {
+    if (!l.gut() || n < 0 || n > l.rest()) {
+        l.scheitern(tlesefehler::kurz);
+        return false;
+    }
+    if (puffer.size() < static_cast<std::size_t>(n)) {
+        puffer.resize(static_cast<std::size_t>(n));
+    }
+    const std::int64_t stueck = satz * std::max<std::int64_t>(1, (std::int64_t{1} << 18) / satz);
+    for (std::int64_t von = 0; von < n; von += stueck) {
+        const std::int64_t laenge = std::min(stueck, n - von);
+        if (!l.block(puffer.data() + von, laenge) || !pruefen(von / satz, laenge / satz)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool abschnittlesen(tleser& l, std::vector<unsigned char>& puffer, std::int64_t n) {
     if (!l.gut() || n < 0 || n > l.rest()) {
         l.scheitern(tlesefehler::kurz);
@@ -202,25 +224,33 @@ const unsigned char* elementsatz(const rstatischteil& t, std::int32_t e) {
     return t.elemente.data() + std::int64_t{16} * (e - 1);
 }
 
-const unsigned char* knotensatz(const rstatischteil& t, std::int32_t k) {
-    return t.knoten.data() + t.knotensatz * (k - 1);
-}
-
 // Elements: E x (node 1, node 2, node 3, soil); node numbers must lie in 1..N.
 void elementelesen(tleser& l, rstatischteil& t) {
-    if (!abschnittlesen(l, t.elemente, std::int64_t{16} * t.kel)) {
-        return;
-    }
-    for (std::int32_t e = 1; e <= t.kel; ++e) {
-        const unsigned char* p = elementsatz(t, e);
-        for (int j = 0; j < 3; ++j) {
-            const std::int32_t k = ganzaus(p + 4 * j);
-            if (k < 1 || k > t.kkn) {
-                l.scheitern(tlesefehler::knotennummer, e);
-                return;
+    const auto kkn = static_cast<std::uint32_t>(t.kkn);
+    abschnittlesen(l, t.elemente, std::int64_t{16} * t.kel, 16, [&](std::int64_t erster, std::int64_t anzahl) {
+        const unsigned char* p = t.elemente.data() + 16 * erster;
+        bool gut = true;
+        for (std::int64_t e = 0; e < anzahl; ++e) {
+            // k - 1 below N as unsigned: 1 <= k <= N.
+            const unsigned char* q = p + 16 * e;
+            gut &= (static_cast<std::uint32_t>(ganzaus(q)) - 1u < kkn) &
+                   (static_cast<std::uint32_t>(ganzaus(q + 4)) - 1u < kkn) &
+                   (static_cast<std::uint32_t>(ganzaus(q + 8)) - 1u < kkn);
+        }
+        if (gut) {
+            return true;
+        }
+        for (std::int64_t e = 0; e < anzahl; ++e) {
+            for (int j = 0; j < 3; ++j) {
+                const std::int32_t k = ganzaus(p + 16 * e + 4 * j);
+                if (k < 1 || k > t.kkn) {
+                    l.scheitern(tlesefehler::knotennummer, static_cast<std::int32_t>(erster + e + 1));
+                    return false;
+                }
             }
         }
-    }
+        return true;
+    });
 }
 
 // Nodes: N x (x, y, [UKGwl, OKGwl], [OKDs]).
@@ -228,43 +258,61 @@ void knotenlesen(tleser& l, rstatischteil& t, bool mitgwl, bool mitds) {
     t.mitgwl = mitgwl;
     t.mitds = mitds;
     t.knotensatz = 16 + (mitgwl ? 16 : 0) + (mitds ? 8 : 0);
-    if (!abschnittlesen(l, t.knoten, t.knotensatz * t.kkn)) {
-        return;
-    }
-    for (std::int32_t k = 1; k <= t.kkn; ++k) {
-        const unsigned char* p = knotensatz(t, k);
-        // Coordinates reach pixel arithmetic everywhere: they must be numbers.
-        if (!std::isfinite(reellaus(p)) || !std::isfinite(reellaus(p + 8))) {
-            l.scheitern(tlesefehler::koordinate, k);
-            return;
+    const std::int64_t satz = t.knotensatz;
+    abschnittlesen(l, t.knoten, satz * t.kkn, satz, [&](std::int64_t erster, std::int64_t anzahl) {
+        const unsigned char* p = t.knoten.data() + satz * erster;
+        // x - x is 0 exactly for a finite x and NaN otherwise.
+        bool gut = true;
+        for (std::int64_t k = 0; k < anzahl; ++k) {
+            const double x = reellaus(p + satz * k);
+            const double y = reellaus(p + satz * k + 8);
+            gut &= (x - x) == 0.0 && (y - y) == 0.0;
         }
-    }
+        if (gut) {
+            return true;
+        }
+        for (std::int64_t k = 0; k < anzahl; ++k) {
+            // Coordinates reach pixel arithmetic everywhere: they must be numbers.
+            if (!std::isfinite(reellaus(p + satz * k)) || !std::isfinite(reellaus(p + satz * k + 8))) {
+                l.scheitern(tlesefehler::koordinate, static_cast<std::int32_t>(erster + k + 1));
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 // Every element's soil in 1..S, and no triangle of zero area: the node
-// gradients solve one 3 x 3 system per element.
+// gradients solve one 3 x 3 system per element. A bad soil number is
+// reported before any degenerate triangle, each the first of its kind.
 void netzpruefen(tleser& l, rstatischteil& t) {
     if (!l.gut()) {
         return;
     }
+    const unsigned char* elemente = t.elemente.data();
+    const unsigned char* knoten = t.knoten.data();
+    const std::int64_t satz = t.knotensatz;
+    const auto kba = static_cast<std::uint32_t>(t.kba);
+    std::int32_t entartet = 0;
     for (std::int32_t e = 1; e <= t.kel; ++e) {
-        const std::int32_t b = ganzaus(elementsatz(t, e) + 12);
-        if (b < 1 || b > t.kba) {
+        const unsigned char* p = elemente + std::int64_t{16} * (e - 1);
+        if (static_cast<std::uint32_t>(ganzaus(p + 12)) - 1u >= kba) {
             l.scheitern(tlesefehler::bodennummer, e);
             return;
         }
+        if (entartet == 0) {
+            tmatrix3 m{};
+            for (int j = 0; j < 3; ++j) {
+                const unsigned char* k = knoten + satz * (ganzaus(p + 4 * j) - 1);
+                m[static_cast<std::size_t>(j)] = {reellaus(k), reellaus(k + 8), 1.0};
+            }
+            if (determinante3(m) == 0.0) {
+                entartet = e;
+            }
+        }
     }
-    for (std::int32_t e = 1; e <= t.kel; ++e) {
-        const unsigned char* p = elementsatz(t, e);
-        tmatrix3 m{};
-        for (int j = 0; j < 3; ++j) {
-            const unsigned char* k = knotensatz(t, ganzaus(p + 4 * j));
-            m[static_cast<std::size_t>(j)] = {reellaus(k), reellaus(k + 8), 1.0};
-        }
-        if (determinante3(m) == 0.0) {
-            l.scheitern(tlesefehler::entartet, e);
-            return;
-        }
+    if (entartet != 0) {
+        l.scheitern(tlesefehler::entartet, entartet);
     }
 }
 
@@ -478,27 +526,56 @@ void transportdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool still
     abschnittlesen(l, t.potentiale, std::int64_t{8} * t.kkn);
 }
 
-void knotenausdehnung() {
+// Node records of satz bytes into the node arrays; the extent of the
+// coordinates from node 1 on, in node order.
+template <std::int64_t satz>
+void knotenrecords(const unsigned char* p, std::size_t kkn) {
     auto& d = ergebnisdaten;
-    if (d.kkn < 1) {
-        return;
+    double* x = d.knotenx.data();
+    double* y = d.knoteny.data();
+    double* u = d.ukgwl.data();
+    double* o = d.okgwl.data();
+    double* ds = d.okds.data();
+    double xmin = reellaus(p);
+    double xmax = xmin;
+    double ymin = reellaus(p + 8);
+    double ymax = ymin;
+    for (std::size_t k = 1; k <= kkn; ++k, p += satz) {
+        const double xk = reellaus(p);
+        const double yk = reellaus(p + 8);
+        x[k] = xk;
+        y[k] = yk;
+        if constexpr (satz >= 32) {
+            u[k] = reellaus(p + 16);
+            o[k] = reellaus(p + 24);
+        }
+        if constexpr (satz == 40) {
+            ds[k] = reellaus(p + 32);
+        }
+        xmin = std::min(xmin, xk);
+        xmax = std::max(xmax, xk);
+        ymin = std::min(ymin, yk);
+        ymax = std::max(ymax, yk);
     }
-    d.knotenxmin = d.knotenxmax = d.knotenx[1];
-    d.knotenymin = d.knotenymax = d.knoteny[1];
-    for (std::int32_t k = 2; k <= d.kkn; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        d.knotenxmin = std::min(d.knotenxmin, d.knotenx[i]);
-        d.knotenxmax = std::max(d.knotenxmax, d.knotenx[i]);
-        d.knotenymin = std::min(d.knotenymin, d.knoteny[i]);
-        d.knotenymax = std::max(d.knotenymax, d.knoteny[i]);
+    d.knotenxmin = xmin;
+    d.knotenxmax = xmax;
+    d.knotenymin = ymin;
+    d.knotenymax = ymax;
+}
+
+void knotenuebernehmen(const rstatischteil& t) {
+    const auto kkn = static_cast<std::size_t>(t.kkn);
+    if (kkn == 0) {
+        return;                                // the extent stays as it was
+    }
+    const unsigned char* p = t.knoten.data();
+    switch (t.knotensatz) {
+    case 16: knotenrecords<16>(p, kkn); break;
+    case 32: knotenrecords<32>(p, kkn); break;
+    default: knotenrecords<40>(p, kkn); break;
     }
 }
 
-}  // namespace
-
-void elementgeschwindigkeiten();
-
-namespace {
 
 // Decodes a whole static part into ergebnisdaten. The arrays keep their
 // addresses: the plot objects hold on to them between calls.
@@ -516,29 +593,18 @@ void uebernehmen(const rstatischteil& t, const rkennung& k) {
     d.elementaktiv.clear();
     d.lesezeit = 0;
     d.aktuellezeit = 0;
-    for (std::int32_t e = 1; e <= t.kel; ++e) {
-        const unsigned char* p = elementsatz(t, e);
-        const auto i = static_cast<std::size_t>(e);
-        d.elementknoten[3 * i - 2] = ganzaus(p);
-        d.elementknoten[3 * i - 1] = ganzaus(p + 4);
-        d.elementknoten[3 * i] = ganzaus(p + 8);
-        d.elementboden[i] = ganzaus(p + 12);
+    const auto kel = static_cast<std::size_t>(t.kel);
+    const auto kkn = static_cast<std::size_t>(t.kkn);
+    std::int32_t* knoten = d.elementknoten.data() + 1;
+    std::int32_t* boden = d.elementboden.data() + 1;
+    const unsigned char* p = t.elemente.data();
+    for (std::size_t e = 0; e < kel; ++e, p += 16) {
+        std::memcpy(knoten + 3 * e, p, 12);
+        std::memcpy(boden + e, p + 12, 4);
     }
-    for (std::int32_t n = 1; n <= t.kkn; ++n) {
-        const unsigned char* p = knotensatz(t, n);
-        const auto i = static_cast<std::size_t>(n);
-        d.knotenx[i] = reellaus(p);
-        d.knoteny[i] = reellaus(p + 8);
-        if (t.mitgwl) {
-            d.ukgwl[i] = reellaus(p + 16);
-            d.okgwl[i] = reellaus(p + 24);
-        }
-        if (t.mitds) {
-            d.okds[i] = reellaus(p + 32);
-        }
-    }
-    if (t.kkn > 0) {
-        std::memcpy(&d.potential[1], t.potentiale.data(), 8 * static_cast<std::size_t>(t.kkn));
+    knotenuebernehmen(t);
+    if (kkn > 0) {
+        std::memcpy(&d.potential[1], t.potentiale.data(), 8 * kkn);
     }
     for (std::size_t s = 1; s <= maxboeden; ++s) {
         const tbod alt = d.boeden[s];
@@ -548,16 +614,19 @@ void uebernehmen(const rstatischteil& t, const rkennung& k) {
     }
     if (k.stroemung) {
         d.sicker = t.sicker;
-        std::copy_n(&d.potential[1], t.kkn, &d.potentialstart[1]);
-        if (t.kel > 0) {
-            std::memcpy(&d.vxydicke[1], t.geschwindigkeiten.data(), 24 * static_cast<std::size_t>(t.kel));
+        if (kkn > 0) {
+            std::memcpy(&d.potentialstart[1], t.potentiale.data(), 8 * kkn);
         }
-        elementgeschwindigkeiten();
-        for (std::int32_t n = 1; n <= t.kkn; ++n) {
-            const unsigned char* p = t.mengen.data() + t.mengensatz * (n - 1);
-            d.wassermenge[static_cast<std::size_t>(n)] = reellaus(p + 4);
-            if (t.mengensatz == 20) {
-                d.wassermengedeck[static_cast<std::size_t>(n)] = reellaus(p + 12);
+        geschwindigkeitenuebernehmen(t.geschwindigkeiten.data());
+        const unsigned char* m = t.mengen.data();
+        if (t.mengensatz == 20) {
+            for (std::size_t n = 1; n <= kkn; ++n, m += 20) {
+                d.wassermenge[n] = reellaus(m + 4);
+                d.wassermengedeck[n] = reellaus(m + 12);
+            }
+        } else {
+            for (std::size_t n = 1; n <= kkn; ++n, m += 12) {
+                d.wassermenge[n] = reellaus(m + 4);
             }
         }
     } else {
@@ -566,7 +635,6 @@ void uebernehmen(const rstatischteil& t, const rkennung& k) {
             d.waermekapazitaetwasser = t.waermekapazitaetwasser;
         }
     }
-    knotenausdehnung();
 }
 
 }  // namespace
@@ -581,6 +649,29 @@ void elementgeschwindigkeiten() {
         // rather than an infinite one.
         d.elementvx[e] = neff != 0.0 ? vx / neff : vx;
         d.elementvy[e] = neff != 0.0 ? vy / neff : vy;
+    }
+}
+
+void geschwindigkeitenuebernehmen(const unsigned char* drei) {
+    auto& d = ergebnisdaten;
+    const auto kel = static_cast<std::size_t>(d.kel);
+    if (kel == 0) {
+        return;
+    }
+    std::memcpy(&d.vxydicke[1], drei, 24 * kel);
+    std::array<double, maxboeden + 1> neff{};
+    for (std::size_t s = 0; s <= maxboeden; ++s) {
+        neff[s] = d.boeden[s].neff;
+    }
+    const std::int32_t* boden = d.elementboden.data();
+    double* vx = d.elementvx.data();
+    double* vy = d.elementvy.data();
+    for (std::size_t e = 1; e <= kel; ++e, drei += 24) {
+        const double n = neff[static_cast<std::size_t>(boden[e])];
+        const double x = reellaus(drei);
+        const double y = reellaus(drei + 8);
+        vx[e] = n != 0.0 ? x / n : x;
+        vy[e] = n != 0.0 ? y / n : y;
     }
 }
 
@@ -643,7 +734,7 @@ bool anzahlpruefen(std::int32_t anzahl, std::int32_t maximum, std::string_view w
     return false;
 }
 
-bool ergebnisdateioeffnen(tbufstream& strom, bool still) {
+bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten) {
     auto& d = ergebnisdaten;
     strom.schliessen();
     if (!ergebnisdatenanlegen()) {
@@ -706,10 +797,12 @@ bool ergebnisdateioeffnen(tbufstream& strom, bool still) {
         if (l.gut()) {
             uebernehmen(*t, *k);
             ergebnisumgebung->plotflagszuruecksetzen();
-            if (k->stroemung) {
-                knotenwerteberechnen(false);
+            if (ableiten) {
+                if (k->stroemung) {
+                    knotenwerteberechnen(false);
+                }
+                elementboxenberechnen();
             }
-            elementboxenberechnen();
             return true;
         }
         strom.schliessen();

@@ -38,11 +38,16 @@ std::int64_t dateialter(const std::string& utf8name);
 // Opens ergebnisdaten.ergebnisdateiname and reads identifier and static part.
 // True: the stream is open at the time value of the first step and the arrays
 // hold the static part. False: the stream is closed and the arrays are as
-// before. The silent flag suppresses every message.
-[[nodiscard]] bool ergebnisdateioeffnen(tbufstream& strom, bool still);
+// before. The silent flag suppresses every message. Without ableiten the
+// node fields and element boxes are left as they were (benchmarks time the
+// reading apart from them).
+[[nodiscard]] bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten = true);
 
 // elementvx and elementvy from vxydicke over neff of each element's soil.
 void elementgeschwindigkeiten();
+// vxydicke from the kel records of three Doubles at drei (the file's bytes),
+// and elementvx, elementvy from them as elementgeschwindigkeiten computes them.
+void geschwindigkeitenuebernehmen(const unsigned char* drei);
 
 // The count check shared with the writer of difference files: false (after
 // the message, unless silent) when the count is above the maximum.

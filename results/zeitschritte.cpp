@@ -93,7 +93,7 @@ void zeitschrittueberspringen(tbufstream& strom) {
     strom.setposition(strom.getposition() + zeitschrittgroesse());
 }
 
-bool zeitschrittlesen(tbufstream& strom) {
+bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
     auto& d = ergebnisdaten;
     const auto n = static_cast<std::size_t>(d.kkn);
     const auto e = static_cast<std::size_t>(d.kel);
@@ -123,7 +123,8 @@ bool zeitschrittlesen(tbufstream& strom) {
         return true;
     }
     if (d.mitelementaktiv) {
-        d.elementaktiv.assign(e + 1, 0);
+        d.elementaktiv.resize(e + 1);
+        d.elementaktiv[0] = 0;
         if (e > 0) {
             std::memcpy(&d.elementaktiv[1], p, e);
         }
@@ -131,19 +132,21 @@ bool zeitschrittlesen(tbufstream& strom) {
     } else {
         d.elementaktiv.clear();
     }
-    if (e > 0) {
-        std::memcpy(&d.vxydicke[1], p, 24 * e);
-    }
+    geschwindigkeitenuebernehmen(p);
     p += 24 * e;
     if (d.systemart == 0 || d.systemart == 4) {
+        double* menge = d.wassermenge.data();
+        double* deck = d.wassermengedeck.data();
         for (std::size_t k = 1; k <= n; ++k, p += 16) {
-            std::memcpy(&d.wassermenge[k], p, 8);
-            std::memcpy(&d.wassermengedeck[k], p + 8, 8);
+            std::memcpy(menge + k, p, 8);
+            std::memcpy(deck + k, p + 8, 8);
         }
     } else if (n > 0) {
         std::memcpy(&d.wassermenge[1], p, 8 * n);
     }
-    elementgeschwindigkeiten();
+    if (!ableiten) {
+        return true;
+    }
     knotenwerteberechnen(false);
     if (istmaechtigkeitflurabstand()) {
         ergebnisumgebung->maechtigkeitflurabstand(d.darstellungsmodus <= 19);

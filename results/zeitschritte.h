@@ -39,8 +39,9 @@ std::int64_t zeitschrittgroesse();
 
 void zeitenlesen();
 // Reads the step at the stream's position; false (arrays as before) when
-// the file ends inside it.
-[[nodiscard]] bool zeitschrittlesen(tbufstream& strom);
+// the file ends inside it. Without ableiten the node fields are left as they
+// were (benchmarks time the reading apart from them).
+[[nodiscard]] bool zeitschrittlesen(tbufstream& strom, bool ableiten = true);
 void zeitschrittueberspringen(tbufstream& strom);
 bool zeitschritteinlesen(bool fragen, bool neuzeichnen);
 bool naechsterzeitschritt();
