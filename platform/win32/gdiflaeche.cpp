@@ -8,28 +8,39 @@
 
 tgdiflaeche::tgdiflaeche(HDC dc) noexcept
     : dc_(dc), altstift_(GetCurrentObject(dc, OBJ_PEN)), altschrift_(GetCurrentObject(dc, OBJ_FONT)),
-      altrop_(GetROP2(dc)), gespeichert_(SaveDC(dc)) {}
+      altpinsel_(GetCurrentObject(dc, OBJ_BRUSH)), altrop_(GetROP2(dc)), gespeichert_(SaveDC(dc)) {}
 
 tgdiflaeche::~tgdiflaeche() {
-    SelectObject(dc_, altstift_);              // deselect before our pen and font are deleted
+    SelectObject(dc_, altstift_);              // deselect before our pen, font and brush are deleted
     SelectObject(dc_, altschrift_);
+    SelectObject(dc_, altpinsel_);
     SetROP2(dc_, altrop_);
     if (gespeichert_ != 0) {
         RestoreDC(dc_, gespeichert_);
     }
 }
 
-void tgdiflaeche::waehle(HPEN neu) noexcept {
+void tgdiflaeche::waehle(HPEN neu, rstiftart art) noexcept {
+    if (neu == nullptr) {
+        return;
+    }
     SelectObject(dc_, neu);
     stift_.reset(neu);                         // the previous pen is no longer selected
+    stiftart_ = art;
 }
 
 void tgdiflaeche::stift(rcolor_ext farbe, int breitepixel) {
-    waehle(CreatePen(PS_SOLID, breitepixel, RGB(farbe.r, farbe.g, farbe.b)));
+    const rstiftart art{true, RGB(farbe.r, farbe.g, farbe.b), breitepixel};
+    if (stiftart_ != art) {
+        waehle(CreatePen(PS_SOLID, breitepixel, art.farbe), art);
+    }
 }
 
 void tgdiflaeche::nullstift() {
-    waehle(CreatePen(PS_NULL, 0, RGB(255, 255, 255)));
+    const rstiftart art{false, RGB(255, 255, 255), 0};
+    if (stiftart_ != art) {
+        waehle(CreatePen(PS_NULL, 0, art.farbe), art);
+    }
 }
 
 void tgdiflaeche::rastermodus(trastermodus modus) {
@@ -66,8 +77,18 @@ void tgdiflaeche::polygon(std::span<const rpixelpunkt> punkte, rcolor_ext fuellf
         return;
     }
     const std::vector<POINT> p = gdipunkte(punkte);
-    tgdiobjekt<HBRUSH> pinsel(CreateSolidBrush(RGB(fuellfarbe.r, fuellfarbe.g, fuellfarbe.b)));
-    tauswahl auswahl(dc_, pinsel.get());       // deselected before the brush is deleted
+    const COLORREF farbe = RGB(fuellfarbe.r, fuellfarbe.g, fuellfarbe.b);
+    if (!pinsel_.get() || pinselfarbe_ != farbe) {
+        HBRUSH neu = CreateSolidBrush(farbe);
+        if (neu == nullptr) {
+            return;
+        }
+        SelectObject(dc_, neu);
+        pinsel_.reset(neu);                    // the previous brush is no longer selected
+        pinselfarbe_ = farbe;
+    } else {
+        SelectObject(dc_, pinsel_.get());
+    }
     SetPolyFillMode(dc_, WINDING);
     Polygon(dc_, p.data(), static_cast<int>(p.size()));
 }

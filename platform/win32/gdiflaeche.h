@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
+
 #include "platform/zeichenflaeche.h"
 #include "platform/win32/gdi.h"
 
@@ -28,13 +30,25 @@ public:
     HDC hdc() const noexcept { return dc_; }
 
 private:
-    void waehle(HPEN neu) noexcept;
+    struct rstiftart {                         // what the selected pen draws
+        bool sichtbar = false;
+        COLORREF farbe = 0;
+        int breite = 0;
+        friend bool operator==(const rstiftart&, const rstiftart&) = default;
+    };
+    void waehle(HPEN neu, rstiftart art) noexcept;
 
     HDC dc_;
     HGDIOBJ altstift_;
     HGDIOBJ altschrift_;
+    HGDIOBJ altpinsel_;
     int altrop_;
     int gespeichert_;
     tgdiobjekt<HPEN> stift_;
     tgdiobjekt<HFONT> schrift_;
+    // Pictures select the same pen and fill colour hundreds of thousands of
+    // times; the objects are made only when they change.
+    std::optional<rstiftart> stiftart_;
+    tgdiobjekt<HBRUSH> pinsel_;
+    COLORREF pinselfarbe_ = 0;
 };

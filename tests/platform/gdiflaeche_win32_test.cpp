@@ -75,4 +75,30 @@ TEST(gdiflaeche, gibtstiftundzustandzurueck) {
     DeleteObject(r);
 }
 
+TEST(gdiflaeche, gleicherstiftwirdnichtneuangelegt) {
+    tbild bild;
+    const HGDIOBJ vorherpinsel = GetCurrentObject(bild.hdc(), OBJ_BRUSH);
+    {
+        tgdiflaeche f(bild.hdc());
+        f.stift({0, 0, 255}, 1);
+        const HGDIOBJ erster = GetCurrentObject(bild.hdc(), OBJ_PEN);
+        f.stift({0, 0, 255}, 1);
+        EXPECT_EQ(GetCurrentObject(bild.hdc(), OBJ_PEN), erster);
+        f.nullstift();
+        f.linie(5, 20, 30, 20);
+        f.stift({0, 0, 255}, 1);               // after the null pen the line shows again
+        f.linie(5, 10, 30, 10);
+        const rpixelpunkt a[] = {{2, 30}, {12, 30}, {12, 38}, {2, 38}};
+        const rpixelpunkt b[] = {{20, 30}, {30, 30}, {30, 38}, {20, 38}};
+        f.polygon(a, {255, 0, 0});
+        f.polygon(b, {0, 255, 0});
+        f.polygon(a, {255, 0, 0});
+    }
+    EXPECT_EQ(bild.pixel(15, 20), RGB(255, 255, 255));
+    EXPECT_EQ(bild.pixel(15, 10), RGB(0, 0, 255));
+    EXPECT_EQ(bild.pixel(6, 34), RGB(255, 0, 0));
+    EXPECT_EQ(bild.pixel(25, 34), RGB(0, 255, 0));
+    EXPECT_EQ(GetCurrentObject(bild.hdc(), OBJ_BRUSH), vorherpinsel);
+}
+
 }  // namespace
