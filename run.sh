@@ -24,6 +24,16 @@ if [ -n "${DISPLAY:-}" ]; then
     exec wine build/win64/bin/kruv.exe "$(windows "$datei")"
 fi
 rm -f build/screenshot.bmp build/screenshot.png
+if [ $# -gt 0 ]; then
+    # A file of the user's: start the program on it and photograph the screen.
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+        wine build/win64/bin/kruv.exe "$0" >build/run.log 2>&1 &
+        sleep "${KRUV_WARTEN:-15}"
+        xwd -root -silent | convert xwd:- build/screenshot.png
+        wineserver -k >/dev/null 2>&1 || true' "$(windows "$datei")"
+    echo "Screenshot: build/screenshot.png"
+    exit 0
+fi
 export KRUV_DATEI="$(windows "$beispiel")" KRUV_BILD="$(windows "$PWD/build/screenshot.bmp")"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     cd build/win64/bin
