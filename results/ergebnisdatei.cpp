@@ -658,7 +658,6 @@ void geschwindigkeitenuebernehmen(const unsigned char* drei) {
     if (kel == 0) {
         return;
     }
-    std::memcpy(&d.vxydicke[1], drei, 24 * kel);
     std::array<double, maxboeden + 1> neff{};
     for (std::size_t s = 0; s <= maxboeden; ++s) {
         neff[s] = d.boeden[s].neff;
@@ -666,10 +665,12 @@ void geschwindigkeitenuebernehmen(const unsigned char* drei) {
     const std::int32_t* boden = d.elementboden.data();
     double* vx = d.elementvx.data();
     double* vy = d.elementvy.data();
+    double* vxy = d.vxydicke.data();
     for (std::size_t e = 1; e <= kel; ++e, drei += 24) {
         const double n = neff[static_cast<std::size_t>(boden[e])];
         const double x = reellaus(drei);
         const double y = reellaus(drei + 8);
+        std::memcpy(vxy + 3 * e - 2, drei, 24);
         vx[e] = n != 0.0 ? x / n : x;
         vy[e] = n != 0.0 ? y / n : y;
     }
