@@ -14,6 +14,13 @@ raktuellemaxima aktuellemaxima;
 
 namespace {
 
+// Contributions per node of the water contents; kept between calls so that
+// a step does not allocate.
+struct rgehaltzaehler {
+    std::vector<std::int32_t> anzahl;
+};
+rgehaltzaehler gehaltzaehler;
+
 // sqrt(a^2 + b^2) without overflow: the larger magnitude times sqrt(1 + q^2).
 // Free of branches, so that loops over the nodes run in vector registers.
 inline double betrag(double a, double b) {
@@ -306,7 +313,8 @@ void wassergehalteberechnen() {
     }
     const auto n = static_cast<std::size_t>(d.kkn);
     std::fill_n(d.knotenwert.begin() + 1, n, 0.0);
-    std::vector<std::int32_t> gezaehlt(n + 1, 0);
+    std::vector<std::int32_t>& gezaehlt = gehaltzaehler.anzahl;
+    gezaehlt.assign(n + 1, 0);
     for (std::int32_t e = 1; e <= d.kel; ++e) {
         const tbod& b = d.boeden[static_cast<std::size_t>(d.elementboden[static_cast<std::size_t>(e)])];
         for (int j = 0; j < 3; ++j) {
