@@ -171,6 +171,10 @@ void tdialogvorlage::text(std::string_view s) {
 
 int dialogzeichen(std::string_view s) { return zeichen(s); }
 
+std::string dialogkuerzen(std::string_view s, int n) { return kuerzen(s, n); }
+
+std::string dialogohnefolgeblanks(std::string_view s) { return ohnefolgeblanks(s); }
+
 int dialogrunden(double v) { return runden(v); }
 
 void dialogfehlermeldung(const std::string& text) { fehlermeldung(text); }

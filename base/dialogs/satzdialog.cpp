@@ -46,27 +46,6 @@ void schirmmessen() {
     }
 }
 
-// The first n characters (UTF-16 units), never splitting a character.
-std::string anfang(std::string_view s, int n) {
-    int z = 0;
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t l = 1;
-        if (c >= 0xF0) l = 4; else if (c >= 0xE0) l = 3; else if (c >= 0xC0) l = 2;
-        const int w = c >= 0xF0 ? 2 : 1;
-        if (z + w > n) break;
-        z += w;
-        i = std::min(s.size(), i + l);
-    }
-    return std::string(s.substr(0, i));
-}
-
-std::string ohnefolgeblanks(std::string_view s) {
-    const size_t e = s.find_last_not_of(' ');
-    return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
-}
-
 }  // namespace
 
 void dialoginit(tdialog& d) {
@@ -162,7 +141,7 @@ void dialoglayout(tdialog& d, int) {
         rdialog& it = d.a[i];
         int w = 0;
         if (messbar && (it.art == 1 || it.art == 5 || it.art == 6) &&
-            plattform.dialoge->textbreite(anfang(it.stri, maxmesstext), w)) {
+            plattform.dialoge->textbreite(dialogkuerzen(it.stri, maxmesstext), w)) {
             it.x2 = it.x + dialogrunden(q * w) + 3 * bx();
         }
     }
@@ -277,7 +256,7 @@ std::vector<std::uint8_t> tdialog::vorlage() {
         v.wort(static_cast<std::uint16_t>(i + 100));
         v.wort(0xFFFF);
         v.wort(klasse);
-        v.text(ohnefolgeblanks(it.stri));
+        v.text(dialogohnefolgeblanks(it.stri));
         v.wort(0);
     }
     if (v.b.size() > static_cast<size_t>(satzdialogmaxvorlage)) {
@@ -367,7 +346,7 @@ bool tdialog::validieren(tdialogsteuerung& s) {
             continue;
         }
         ++k;
-        const std::string t = anfang(s.text(id), maxfeldtext);
+        const std::string t = dialogkuerzen(s.text(id), maxfeldtext);
         const std::string kopf = "Eingabefehler in Eingabebox Nr. " + ganzzahltext(k, 1);
         const auto fehler = [&](std::string_view titel, std::string_view rest) {
             s.piepen();
