@@ -199,7 +199,7 @@ bool abschnittlesen(tleser& l, std::vector<unsigned char>& puffer, std::int64_t 
     if (puffer.size() < static_cast<std::size_t>(n)) {
         puffer.resize(static_cast<std::size_t>(n));
     }
-    const std::int64_t stueck = satz * std::max<std::int64_t>(1, (std::int64_t{1} << 18) / satz);
+    const std::int64_t stueck = satz * std::max<std::int64_t>(1, (std::int64_t{1} << 20) / satz);
     for (std::int64_t von = 0; von < n; von += stueck) {
         const std::int64_t laenge = std::min(stueck, n - von);
         if (!l.block(puffer.data() + von, laenge) || !pruefen(von / satz, laenge / satz)) {
