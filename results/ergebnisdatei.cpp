@@ -187,9 +187,10 @@ bool kapazitaetpruefen(tleser& l, std::int32_t n, std::int32_t maximum, std::str
 }
 
 // One section's bytes; the buffer only grows, so a second file of the same
-// size reads without allocating. pruefen, when given, sees each piece of
-// whole records right after it is read, while it is still in the cache; it
-// returns false after it has recorded the fault.
+// size reads without allocating. pruefen sees each piece of whole records
+// (first record, count) right after it is read, while it is still in the
+// cache; it returns false after it has recorded the fault. Pieces of 1 MiB:
+// smaller reads cost more in calls than they gain in cache.
 template <class F>
 bool abschnittlesen(tleser& l, std::vector<unsigned char>& puffer, std::int64_t n, std::int64_t satz, F pruefen) {
     if (!l.gut() || n < 0 || n > l.rest()) {
