@@ -115,11 +115,9 @@ void tnetz::polycheck() {
     ergebnisumgebung->mauszeiger(0);
 }
 
-void tnetz::polycheckmituebergabe(std::int32_t nkel, const double* px_, const double* py_, const std::int32_t* pinz,
-                                  const std::int32_t* pboa) {
-    if (flag_sbr) {
-        return;
-    }
+// Takes the mesh over and flags its edges.
+void tnetz::netzuebernehmen(std::int32_t nkel, const double* px_, const double* py_, const std::int32_t* pinz,
+                            const std::int32_t* pboa) {
     kel = nkel;
     x_ = px_;
     y_ = py_;
@@ -128,14 +126,17 @@ void tnetz::polycheckmituebergabe(std::int32_t nkel, const double* px_, const do
     polycheck();
 }
 
+void tnetz::polycheckmituebergabe(std::int32_t nkel, const double* px_, const double* py_, const std::int32_t* pinz,
+                                  const std::int32_t* pboa) {
+    if (flag_sbr) {
+        return;
+    }
+    netzuebernehmen(nkel, px_, py_, pinz, pboa);
+}
+
 void tnetz::polyplot(std::int32_t nkel, const double* px_, const double* py_, const std::int32_t* pinz,
                      const std::int32_t* pboa) {
-    kel = nkel;
-    x_ = px_;
-    y_ = py_;
-    inzdreid = pinz;
-    boa = pboa;
-    polycheck();
+    netzuebernehmen(nkel, px_, py_, pinz, pboa);
     const std::int32_t n = std::clamp(kel, 0, maxelemente);
     for (std::int32_t e = 1; e <= n; ++e) {
         for (int k = 1; k <= 3; ++k) {

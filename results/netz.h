@@ -52,4 +52,8 @@ public:
     std::int32_t dreh = 6;
     bool flag_sbr = false;
     std::string xoff_string_plotnetz, yoff_string_plotnetz;
+
+private:
+    void netzuebernehmen(std::int32_t nkel, const double* px_, const double* py_, const std::int32_t* pinz,
+                         const std::int32_t* pboa);
 };
