@@ -281,10 +281,17 @@ void supportportaloeffnen() {
     }
 }
 
+rabbruchabfrage abbruchabfrage;
+
 bool rechtemaustasteabbruch() {
     if (plattform.eingabe == nullptr) {
         return false;
     }
+    const auto jetzt = std::chrono::steady_clock::now();
+    if (jetzt < abbruchabfrage.naechste) {
+        return false;
+    }
+    abbruchabfrage.naechste = jetzt + abbruchabfrage.abstand;
     if (geraetezustand.ausgabegeraet == geraetbildschirm) {
         return plattform.eingabe->rechtemaustasteentnehmen(geraetezustand.ansichtfenster);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -90,5 +91,12 @@ void supportportaloeffnen();
 
 // Long drawing loops call this between items: on the screen a pending right
 // button press of the view is taken and answers true; for other devices the
-// queue is only looked at and the answer is false.
+// queue is only looked at and the answer is false. The queue is asked at
+// most once per `abstand`: a loop over a quarter of a million elements would
+// otherwise spend its time in the system (seconds under Wine).
+struct rabbruchabfrage {
+    std::chrono::steady_clock::time_point naechste{};
+    std::chrono::milliseconds abstand{20};
+};
+extern rabbruchabfrage abbruchabfrage;         // the one instance
 bool rechtemaustasteabbruch();

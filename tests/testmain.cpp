@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/zuletzt.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     static theadlessdateisystem dateisystem;
     plattform.system = &system;
     plattform.dateisystem = &dateisystem;
+    // Tests look at the queue on every call; the spacing has its own test.
+    abbruchabfrage.abstand = std::chrono::milliseconds(0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -380,4 +380,19 @@ TEST_F(zuletzt, rechtemaustaste) {
     EXPECT_FALSE(rechtemaustasteabbruch());
 }
 
+// Between two looks at the queue a pending click waits for the next look.
+TEST_F(zuletzt, rechtemaustastehoechstensjeabstand) {
+    const rabbruchabfrage alt = abbruchabfrage;
+    abbruchabfrage.naechste = {};
+    abbruchabfrage.abstand = std::chrono::hours(1);
+    geraetezustand.ausgabegeraet = geraetbildschirm;
+    EXPECT_FALSE(rechtemaustasteabbruch());    // looked: nothing pending
+    eingabe.rechteklicks = 1;
+    EXPECT_FALSE(rechtemaustasteabbruch());    // too early to look again
+    EXPECT_EQ(eingabe.rechteklicks, 1);
+    abbruchabfrage.naechste = {};
+    EXPECT_TRUE(rechtemaustasteabbruch());
+    abbruchabfrage = alt;
+}
+
 }  // namespace
