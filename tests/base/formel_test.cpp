@@ -60,12 +60,12 @@ TEST_F(formeltest, dezimalen) {
 }
 
 TEST_F(formeltest, benutzertrenner) {
-    formateinstellungen.dezimaltrenner = ",";
-    formateinstellungen.tausendertrenner = "'";
+    formateinstellungen.dezimaltrenner = std::string(",");   // a literal trips GCC 12's -Wrestrict
+    formateinstellungen.tausendertrenner = std::string("'");
     EXPECT_EQ(formelauswerten("1.5*2", 2), "3,00");
     EXPECT_EQ(formelauswerten("1'000,5+1", 1), "1001,5");
-    formateinstellungen.dezimaltrenner = ".";
-    formateinstellungen.tausendertrenner = ".";           // never eats decimal points
+    formateinstellungen.dezimaltrenner = std::string(".");
+    formateinstellungen.tausendertrenner = std::string(".");  // never eats decimal points
     EXPECT_EQ(formelauswerten("1.5*2", 1), "3.0");
 }
 
