@@ -17,6 +17,7 @@
 #include "platform/headless/system.h"
 #include "base/schrift.h"
 #include "platform/plattform.h"
+#include "platform/headless/zaehlflaeche.h"
 #include "results/beispielnetz.h"
 #include "results/ergebnisdaten.h"
 #include "results/zeitschritte.h"
@@ -87,22 +88,6 @@ void naechsterschritt(benchmark::State& state) {
 }
 BENCHMARK(naechsterschritt)->Unit(benchmark::kMillisecond);
 
-// The painter onto a recording surface (the surface only counts).
-struct tzaehler : tzeichenflaeche {
-    long linien = 0, polygone = 0;
-    void stift(rcolor_ext, int) override {}
-    void nullstift() override {}
-    void rastermodus(trastermodus) override {}
-    void linie(int, int, int, int) override { ++linien; }
-    void cliprechteck(int, int, int, int) override {}
-    void textfarbe(rcolor_ext) override {}
-    void polygon(std::span<const rpixelpunkt>, rcolor_ext) override { ++polygone; }
-    bool clippolygon(std::span<const rpixelpunkt>, int, const rrechteck*) override { return true; }
-    void hintergrunddeckend(bool) override {}
-    rcolor_ext hintergrundfarbe() override { return {255, 255, 255}; }
-    void schrift(const rlogfont&) override {}
-    void text(int, int, std::string_view, const rrechteck*) override {}
-};
 
 void malen(benchmark::State& state) {
     if (!laden()) {
@@ -110,7 +95,7 @@ void malen(benchmark::State& state) {
     }
     ergebnisdaten.aktuellezeit = 0;
     naechsterzeitschritt();
-    tzaehler flaeche;
+    tzaehlflaeche flaeche;
     auto& g = geraetezustand;
     g.aktuellerdc = &flaeche;
     g.clientbereich = {0, 0, 1000, 1200};

@@ -117,14 +117,7 @@ bool tkrig::initsmoothisolinienachladen(std::int32_t nsicker, bool /*fuerisoprog
     isoschriftnachunten = e.isoschriftnachunten;
     ipeniso = e.ipeniso;
     imagbrun = e.imagbrun;
-    kel = newkel;
-    kkn = newkkn;
-    inzdreid = pinz;
-    x_ = px_;
-    y_ = py_;
-    z_ = pz_;
-    potdreidee = pot_;
-    boa = boa_;
+    dreieckeuebernehmen(newkel, newkkn, pinz, px_, py_, pz_, pot_, boa_);
     mx = nmx;
     my = nmy;
     wertname = newwertname;
@@ -831,14 +824,7 @@ bool tkrig::smoothisolinien(double minpotbild, double maxpotbild, double abstdpo
                             const std::int32_t* boa_, double* w, double* b, std::int32_t sc, std::int32_t myifsic) {
     ifblk = nifblk;
     ifiso = nifiso;
-    kel = newkel;
-    kkn = newkkn;
-    inzdreid = pinz;
-    x_ = px_;
-    y_ = py_;
-    z_ = pz_;
-    potdreidee = pot_;
-    boa = boa_;
+    dreieckeuebernehmen(newkel, newkkn, pinz, px_, py_, pz_, pot_, boa_);
     setzestift(ifiso);
     ergebnisumgebung->mauszeiger(1);
     ketten.clear();

@@ -40,14 +40,7 @@ void tiso::speichern(std::int32_t newsicker, const std::string& newwertname, std
     farbbalken_text_1 = nueber1;
     farbbalken_text_2 = nueber2;
     farbbalken_text_eintragen = nfarbbalken_text_eintragen;
-    kel = newkel;
-    kkn = newkkn;
-    inzdreid = pinz;
-    boa = boa_;
-    x_ = px_;
-    y_ = py_;
-    z_ = pz_;
-    potdreidee = pot_;
+    dreieckeuebernehmen(newkel, newkkn, pinz, px_, py_, pz_, pot_, boa_);
     sicker = newsicker;
 }
 

@@ -63,6 +63,18 @@ public:
     rstifttype_ext netzstift;
 
     std::int32_t knoten(std::int32_t e, int k) const { return inzdreid[3 * e - 3 + k]; }
+    // Takes over the triangles, their nodes and values (not owned).
+    void dreieckeuebernehmen(std::int32_t newkel, std::int32_t newkkn, const std::int32_t* pinz, const double* px_,
+                             const double* py_, const double* pz_, const double* pot_, const std::int32_t* boa_) {
+        kel = newkel;
+        kkn = newkkn;
+        inzdreid = pinz;
+        x_ = px_;
+        y_ = py_;
+        z_ = pz_;
+        potdreidee = pot_;
+        boa = boa_;
+    }
 
 protected:
     std::unique_ptr<tfillpoly> poly_;          // the fill buffer, allocated once
