@@ -8,7 +8,7 @@
 
 #include "base/bufstream.h"
 #include "base/dateien.h"
-#include "base/farbe.h"
+#include "platform/farbe.h"
 #include "platform/fensterid.h"
 #include "platform/system.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/logfont.h"
 #include "platform/fensterid.h"
+#include "platform/logfont.h"
 
 // The 26 font slots: a character-set record and a LOGFONT each, and the
 // measured metrics of the Windows fonts. Slot 0 is the picture's Windows

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/farbe.h"
+#include "platform/farbe.h"
 
 // Numbers to text and back with one convention for the whole program: the
 // point is the decimal separator whatever the user's settings, reals carry

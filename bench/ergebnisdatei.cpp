@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "results/beispielnetz.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/knotenwerte.h"
 #include "results/zeitschritte.h"
+#include "tools/beispielnetz/beispielnetz.h"
 
 namespace {
 

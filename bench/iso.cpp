@@ -24,12 +24,12 @@
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/schriften.h"
 #include "platform/headless/system.h"
+#include "platform/headless/zaehlflaeche.h"
 #include "platform/plattform.h"
 #include "platform/zeichenflaeche.h"
-#include "platform/headless/zaehlflaeche.h"
-#include "results/beispielnetz.h"
 #include "results/ergebnisdaten.h"
 #include "results/glatt.h"
+#include "tools/beispielnetz/beispielnetz.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/geraet.h"
+#include "base/schrift.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
 #include "graphics/text.h"
@@ -15,16 +16,15 @@
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/schriften.h"
 #include "platform/headless/system.h"
-#include "base/schrift.h"
-#include "platform/plattform.h"
 #include "platform/headless/zaehlflaeche.h"
-#include "results/beispielnetz.h"
+#include "platform/plattform.h"
 #include "results/ergebnisdaten.h"
 #include "results/zeitschritte.h"
 #include "shell/blattobjekte.h"
 #include "shell/laden.h"
 #include "shell/maler.h"
 #include "shell/zustand.h"
+#include "tools/beispielnetz/beispielnetz.h"
 
 namespace {
 

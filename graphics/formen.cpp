@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "base/formattext.h"
 #include "base/geraet.h"
 #include "base/zahltext.h"
+#include "graphics/formattext.h"
 #include "graphics/plot.h"
 #include "graphics/text.h"
 

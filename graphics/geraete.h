@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "base/bufstream.h"
-#include "base/farbe.h"
 #include "base/geraet.h"
 #include "graphics/clippolygon.h"
+#include "platform/farbe.h"
 
 // The output devices: every line, fill and clip request of the plotting
 // layer ends here.

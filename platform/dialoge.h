@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/farbe.h"
+#include "platform/farbe.h"
 #include "platform/fensterid.h"
 
 // Modal dialogs run from an in-memory template (DLGTEMPLATE bytes). The core

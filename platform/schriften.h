@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "base/logfont.h"
 #include "platform/fensterid.h"
+#include "platform/logfont.h"
 
 // Windows fonts: measuring a font and the font dialog.
 struct rschriftmetrik {

@@ -2,8 +2,8 @@
 #include <span>
 #include <string_view>
 
-#include "base/farbe.h"
-#include "base/logfont.h"
+#include "platform/farbe.h"
+#include "platform/logfont.h"
 #include "platform/system.h"
 
 // The drawing surface: everything arrives in final integer device pixels.

@@ -9,9 +9,9 @@
 #include <system_error>
 #include <vector>
 
+#include "base/zahltext.h"
 #include "results/ergebnisdaten.h"
 #include "results/knotenwerte.h"
-#include "base/zahltext.h"
 
 namespace {
 
@@ -234,9 +234,10 @@ void elementelesen(tleser& l, rstatischteil& t) {
         for (std::int64_t e = 0; e < anzahl; ++e) {
             // k - 1 below N as unsigned: 1 <= k <= N.
             const unsigned char* q = p + 16 * e;
-            gut &= (static_cast<std::uint32_t>(ganzaus(q)) - 1u < kkn) &
-                   (static_cast<std::uint32_t>(ganzaus(q + 4)) - 1u < kkn) &
-                   (static_cast<std::uint32_t>(ganzaus(q + 8)) - 1u < kkn);
+            const auto innen = [kkn](const unsigned char* k) {
+                return static_cast<unsigned>(static_cast<std::uint32_t>(ganzaus(k)) - 1u < kkn);
+            };
+            gut &= (innen(q) & innen(q + 4) & innen(q + 8)) != 0;  // no branch per node
         }
         if (gut) {
             return true;

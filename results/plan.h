@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/farbe.h"
+#include "platform/farbe.h"
 
 // The plan: where the picture of the mesh stands on the sheet (page
 // window), which part of the world it shows (world window), the set-up of

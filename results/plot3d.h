@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "base/farbe.h"
+#include "platform/farbe.h"
 
 struct tfillpoly;
 

@@ -2,21 +2,20 @@
 
 #include <algorithm>
 
+#include "base/dialogs/blattdialoge.h"
 #include "base/dialogs/menue.h"
 #include "base/dialogs/uebersetzer.h"
-#include "base/schrift.h"
 #include "base/geraet.h"
+#include "base/schrift.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
+#include "results/einheitentexte.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
-#include "results/einheitentexte.h"
 #include "results/zeitschritte.h"
-#include "base/dialogs/blattdialoge.h"
-#include "shell/routing.h"
 #include "shell/blattobjekte.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
@@ -169,7 +168,9 @@ void blattformatbefehl() {
     if (!ergebnisdaten.stroemungsdaten) {
         weltfensterberechnen();
     }
-    tastegedrueckt(taste::escape, false);
+    if (!programmzustand.keinedaten) {
+        escapeansicht();
+    }
 }
 
 // Layer boundary or thickness: colour fill, isolines, or (boundary) the 3D

@@ -8,6 +8,7 @@
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
+#include "results/ansichtdialoge.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
@@ -100,6 +101,16 @@ void ansichtneuzeichnen() {
     if (plattform.system && geraetezustand.ansichtfenster != tfensterid{}) {
         plattform.system->neuzeichnen(geraetezustand.ansichtfenster, true);
     }
+}
+
+void escapeansicht() {
+    programmzustand.daumenkinolaeuft = false;
+    auto& g = geraetezustand;
+    g.rollversatz = {};
+    g.rollposition = {0, 0};
+    ansicht.bildzoom = 1.0;
+    g.einheitenjepixelzoom = g.einheitenjepixel / ansicht.bildzoom;
+    ansichtneuzeichnen();
 }
 
 bool statuszeittext(std::string& text) {

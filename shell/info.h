@@ -11,6 +11,8 @@ std::string ungesichertetexte();
 // True when the program may end.
 bool beendenfragen();
 void ansichtneuzeichnen();
+// Esc: the flip-book stops, the zoom goes back to the whole sheet, repaint.
+void escapeansicht();
 // Status-bar part 3 before a paint: the time of the shown step; false when
 // the part stays as it is (no data, stationary flow data).
 bool statuszeittext(std::string& text);

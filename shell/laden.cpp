@@ -20,6 +20,7 @@
 #include "shell/blattobjekte.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
+#include "shell/isowerte.h"
 #include "shell/menues.h"
 #include "shell/zustand.h"
 
@@ -196,31 +197,6 @@ bool dateieinlesen(bool mitdialog, bool ohneabfrage, bool nurtest, bool nureinst
     bereichesetzen();
     (void)endungersetzen;
     return true;
-}
-
-const double* isolinienwerte() {
-    const auto& d = ergebnisdaten;
-    if (!d.stroemungsdaten) {
-        return d.potential.data();
-    }
-    switch (d.isoliniengroesse) {
-    case 2: return d.knotenv.data();
-    case 3: return d.knotengrad.data();
-    default: return d.potential.data();
-    }
-}
-
-risobereich* isolinienbereich() {
-    auto& z = programmzustand;
-    if (!ergebnisdaten.stroemungsdaten) {
-        return &z.potentialbereich;
-    }
-    switch (ergebnisdaten.isoliniengroesse) {
-    case 1: return &z.potentialbereich;
-    case 2: return &z.geschwindigkeitsbereich;
-    case 3: return &z.gradientenbereich;
-    default: return nullptr;
-    }
 }
 
 namespace {

@@ -14,10 +14,6 @@
 [[nodiscard]] bool schichtisolinienaufsetzen();
 [[nodiscard]] bool schichtfarbeaufsetzen();
 
-// The node values of the isoline quantity (1-based) and its range.
-const double* isolinienwerte();
-struct risobereich;
-risobereich* isolinienbereich();
 
 // The backup copy's name in the temporary folder, reserved by creating it
 // at once so a second running program picks another name.

@@ -8,7 +8,7 @@
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "shell/blattobjekte.h"
-#include "shell/laden.h"
+#include "shell/isowerte.h"
 #include "shell/zustand.h"
 
 namespace {

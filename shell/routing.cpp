@@ -25,23 +25,13 @@ void befehl(int n) {
     }
 }
 
-void zoomzuruecksetzen() {
-    auto& g = geraetezustand;
-    g.rollversatz = {};
-    g.rollposition = {0, 0};
-    ansicht.bildzoom = 1.0;
-    g.einheitenjepixelzoom = g.einheitenjepixel / ansicht.bildzoom;
-}
-
 // Shortcuts; true when the key must not be offered further.
 bool kurzwahl(int t, bool strg) {
     const auto& d = ergebnisdaten;
     const bool stroemung = d.stroemungsdaten;
     auto& z = programmzustand;
     if (t == taste::escape) {
-        z.daumenkinolaeuft = false;
-        zoomzuruecksetzen();
-        ansichtneuzeichnen();
+        escapeansicht();
     } else if (t == taste::f2) {
         z.daumenkinolaeuft = false;
         ansichtneuzeichnen();

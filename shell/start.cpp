@@ -9,6 +9,7 @@
 #include "base/klemmbrett.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
+#include "graphics/geraete.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
@@ -78,6 +79,7 @@ void diensteanschliessen() {
     protokoll("dienste");
     formateinstellungenholen();
     meldungsboxanschliessen();
+    grafikanschluss.meldung = meldungok;
     dateienanschluss.uebersetzen = uebersetzedialog;
     klemmbrettanschluss.uebersetzedialog = uebersetzedialog;
     klemmbrettanschluss.bestaetigenbox = bestaetigenbox;

@@ -40,15 +40,15 @@ UINT_PTR CALLBACK explorerhook(HWND hook, UINT m, WPARAM, LPARAM lp) noexcept {
             SetWindowTextW(dialog, t->titel.c_str());
         }
         if (!t->ok.empty()) {
-            CommDlg_OpenSave_SetControlText(dialog, IDOK, t->ok.c_str());
-            CommDlg_OpenSave_SetControlText(dialog, ordnerbeschriftung, L"Pfad:");
+            SendMessageW(dialog, CDM_SETCONTROLTEXT, IDOK, reinterpret_cast<LPARAM>(t->ok.c_str()));
+            SendMessageW(dialog, CDM_SETCONTROLTEXT, ordnerbeschriftung, reinterpret_cast<LPARAM>(L"Pfad:"));
         }
         if (!t->abbruch.empty()) {
-            CommDlg_OpenSave_SetControlText(dialog, IDCANCEL, t->abbruch.c_str());
+            SendMessageW(dialog, CDM_SETCONTROLTEXT, IDCANCEL, reinterpret_cast<LPARAM>(t->abbruch.c_str()));
         }
     } else if (n->hdr.code == CDN_FOLDERCHANGE) {
         wchar_t ordner[MAX_PATH] = {};
-        if (CommDlg_OpenSave_GetFolderPath(dialog, ordner, MAX_PATH) > 0) {
+        if (SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(ordner)) > 0) {
             SetWindowTextW(dialog, ordner);
         }
     }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/farbe.h"
+#include "platform/farbe.h"
 
 // Colour dialogs, the custom colours they share, and the colour scales.
 

@@ -13,7 +13,6 @@
 #include "base/klemmbrett.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
-#include "graphics/geraete.h"
 
 namespace {
 
@@ -70,15 +69,15 @@ int wiegegeben(std::string_view titel, std::string_view zeilen, std::string_view
     return mymessagebox(titel, zeilen, knoepfe, vorgabe, true);
 }
 
-void grafikbox(std::string_view titel, std::string_view text) {
+}  // namespace
+
+void meldungok(std::string_view titel, std::string_view text) {
     std::string zeilen(text);
     if (zeilen.empty() || zeilen.back() != '|') {
         zeilen += '|';                          // the last line too needs its end mark
     }
     mymessagebox(titel, zeilen, "OK      |", 1, false);
 }
-
-}  // namespace
 
 int mymessagebox(std::string_view caption, std::string_view lines, std::string_view buttons, int vorgabe,
                  bool notranslate) {
@@ -195,5 +194,4 @@ void meldungsboxanschliessen() {
     zuletztanschluss.meldungsbox = wiegegeben;  // its callers translate themselves
     klemmbrettanschluss.meldungsbox = uebersetzend;
     blattdialoganschluss.meldungsbox = uebersetzend;
-    grafikanschluss.meldung = grafikbox;
 }

@@ -24,7 +24,11 @@ int mymessageboxdirekt(std::string_view caption, std::string_view lines, std::st
 bool intabfrage(tfensterid parent, std::string_view title, std::string_view prompt, std::int32_t& value, int width,
                 std::int32_t mymin, std::int32_t mymax, int sc);
 
+// The program's box with one OK button; translates; "|" ends a line, the
+// last line's end mark is added when missing.
+void meldungok(std::string_view titel, std::string_view text);
+
 // Points the message hooks of the other components (files, recent files,
-// clipboard, sheet dialogs, plotting layer) at mymessagebox. Called once at
+// clipboard, sheet dialogs) at mymessagebox. Called once at
 // program start.
 void meldungsboxanschliessen();

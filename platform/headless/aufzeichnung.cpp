@@ -51,7 +51,7 @@ void taufzeichnung::polygon(std::span<const rpixelpunkt> punkte, rcolor_ext fuel
 }
 
 bool taufzeichnung::clippolygon(std::span<const rpixelpunkt> punkte, int modus, const rrechteck* rechteck) {
-    rprimitiv p = primitiv(tprimitivart::clippolygon, modus);
+    rprimitiv p = primitiv(tprimitivart::clippoly, modus);
     p.punkte.assign(punkte.begin(), punkte.end());
     if (rechteck != nullptr) {
         p.mitclip = true;
@@ -180,7 +180,7 @@ std::string taufzeichnung::svg(int breite, int hoehe) const {
             neuegruppe("<rect x=\"" + std::to_string(p.a) + "\" y=\"" + std::to_string(p.b) + "\" width=\"" +
                        std::to_string(p.c - p.a) + "\" height=\"" + std::to_string(p.d - p.b) + "\"/>");
             break;
-        case tprimitivart::clippolygon:
+        case tprimitivart::clippoly:
             neuegruppe("<polygon points=\"" + punkteliste(p.punkte) + "\"/>");
             break;
         case tprimitivart::text: {

@@ -8,7 +8,7 @@
 // can write the picture as SVG to look at.
 enum class tprimitivart {
     stift, nullstift, rastermodus, linie, cliprechteck, textfarbe,
-    polygon, clippolygon, hintergrund, schrift, text
+    polygon, clippoly, hintergrund, schrift, text
 };
 
 struct rprimitiv {

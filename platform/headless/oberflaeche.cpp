@@ -57,14 +57,14 @@ void theadlessoberflaeche::fensterzerstoeren(tfensterid fenster) {
     }
 }
 
-void theadlessoberflaeche::fensterbewegen(tfensterid fenster, int x, int y, int breite, int hoehe) {
-    lage[nummer(fenster)] = {x, y, breite, hoehe};
+void theadlessoberflaeche::fensterbewegen(tfensterid fenster, int x, int y, int b, int h) {
+    lage[nummer(fenster)] = {x, y, b, h};
 }
 
-void theadlessoberflaeche::clientgroesse(tfensterid fenster, int& breite, int& hoehe) {
+void theadlessoberflaeche::clientgroesse(tfensterid fenster, int& b, int& h) {
     const auto r = client[nummer(fenster)];
-    breite = r.breite;
-    hoehe = r.hoehe;
+    b = r.breite;
+    h = r.hoehe;
 }
 
 int theadlessoberflaeche::fensterhoehe(tfensterid fenster) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "results/beispielnetz.h"
 #include "tests/e2e/treiber_win32.h"
+#include "tools/beispielnetz/beispielnetz.h"
 
 namespace {
 

@@ -379,7 +379,7 @@ TEST_F(geraetetest, clippolygonschneidetlinien) {
     }
     EXPECT_TRUE(clippoly(*poly, 2));
     EXPECT_FALSE(plotzustand.ohneclippolygon);
-    const auto cp = flaeche.alle(tprimitivart::clippolygon);
+    const auto cp = flaeche.alle(tprimitivart::clippoly);
     ASSERT_EQ(cp.size(), 1u);
     EXPECT_EQ(cp[0].a, 2);
     EXPECT_TRUE(cp[0].mitclip);

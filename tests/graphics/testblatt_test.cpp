@@ -28,7 +28,7 @@ TEST_F(testblatttest, allesarteneinesblattes) {
     std::ofstream((std::filesystem::temp_directory_path() / "kruv_testblatt.svg").string()) << svg;
     EXPECT_GT(flaeche.linien().size(), 1000u);
     EXPECT_EQ(flaeche.alle(tprimitivart::polygon).size(), 5u);
-    EXPECT_EQ(flaeche.alle(tprimitivart::clippolygon).size(), 1u);
+    EXPECT_EQ(flaeche.alle(tprimitivart::clippoly).size(), 1u);
     EXPECT_FALSE(flaeche.alle(tprimitivart::text).empty());
     EXPECT_TRUE(gesammeltemeldungen().empty());
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "results/beispielnetz.h"
 #include "results/ergebnisdaten.h"
+#include "tools/beispielnetz/beispielnetz.h"
 
 // Records what the result model asked of the program around it.
 struct taufzeichnendeumgebung : tergebnisumgebung {

@@ -223,10 +223,10 @@ TEST_F(glatttest, geradeundgekettetgleichviele) {
     pixelblatt();
     const auto& d = ergebnisdaten;
     for (std::int32_t e = 1; e <= d.kel; ++e) {
-        const std::int32_t a = d.elementknoten[static_cast<std::size_t>(3 * e - 2)];
-        const std::int32_t b = d.elementknoten[static_cast<std::size_t>(3 * e - 1)];
-        const std::int32_t c = d.elementknoten[static_cast<std::size_t>(3 * e)];
-        iso.abfrage(pot()[a], pot()[b], pot()[c], kx()[a], kx()[b], kx()[c], ky()[a], ky()[b], ky()[c], 5, false);
+        const std::int32_t p = d.elementknoten[static_cast<std::size_t>(3 * e - 2)];
+        const std::int32_t q = d.elementknoten[static_cast<std::size_t>(3 * e - 1)];
+        const std::int32_t r = d.elementknoten[static_cast<std::size_t>(3 * e)];
+        iso.abfrage(pot()[p], pot()[q], pot()[r], kx()[p], kx()[q], kx()[r], ky()[p], ky()[q], ky()[r], 5, false);
     }
     const auto gerade = flaeche.linien().size();
     std::size_t gekettet = 0;
@@ -398,7 +398,7 @@ TEST_F(glatttest, stueckeeinesdreiecks) {
     // Field x: the piece of a counter-clockwise triangle runs the same way
     // whichever node comes first.
     double richtung = 0;
-    for (auto [a, b, c] : {std::tuple{1, 2, 3}, std::tuple{2, 3, 1}, std::tuple{3, 1, 2}}) {
+    for (auto [p, q, r] : {std::tuple{1, 2, 3}, std::tuple{2, 3, 1}, std::tuple{3, 1, 2}}) {
         const double x[4] = {0, 0, 10, 0}, y[4] = {0, 0, 0, 10};
         k.anzstuecke = 0;
         k.xf1.assign(1, 0);
@@ -407,7 +407,7 @@ TEST_F(glatttest, stueckeeinesdreiecks) {
         k.yf2.assign(1, 0);
         k.isort.assign(1, 0);
         k.byt.assign(1, 0);
-        ASSERT_TRUE(k.isoabfrage(x[a], x[b], x[c], x[a], x[b], x[c], y[a], y[b], y[c], 0, 0, 0, 4, false, a, b, c));
+        ASSERT_TRUE(k.isoabfrage(x[p], x[q], x[r], x[p], x[q], x[r], y[p], y[q], y[r], 0, 0, 0, 4, false, p, q, r));
         ASSERT_EQ(k.anzstuecke, 1);
         const double dy = k.yf2[1] - k.yf1[1];
         EXPECT_NEAR(k.xf1[1], 4, 1e-12);
@@ -415,7 +415,7 @@ TEST_F(glatttest, stueckeeinesdreiecks) {
         if (richtung == 0) {
             richtung = dy;
         }
-        EXPECT_GT(richtung * dy, 0) << a << b << c;
+        EXPECT_GT(richtung * dy, 0) << p << q << r;
     }
     k.anzstuecke = 0;
     ASSERT_TRUE(k.bezline(0, 0, 1, 1, 70001, 70000));

@@ -8,10 +8,10 @@
 
 #include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
-#include "results/beispielnetz.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "tests/graphics/blatt.h"
+#include "tools/beispielnetz/beispielnetz.h"
 
 // A structured sample mesh in ergebnisdaten and a plotting layer on the
 // recording surface whose user units are device pixels: world x = pixel x,

@@ -14,7 +14,6 @@
 #include "platform/headless/standarddialoge.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
-#include "results/beispielnetz.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
@@ -24,6 +23,7 @@
 #include "shell/menues.h"
 #include "shell/registryspeicher.h"
 #include "shell/zustand.h"
+#include "tools/beispielnetz/beispielnetz.h"
 
 // Message boxes answered from a queue (then 1), each noted as
 // "titel|zeilen|knoepfe".

@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "base/zahltext.h"
-#include "results/beispielnetz.h"
+#include "tools/beispielnetz/beispielnetz.h"
 
 namespace {
 

@@ -43,9 +43,9 @@ bool meldungschliessen(HWND dlg, rmeldung& m) {
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND w, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<rsuche*>(lp);
-            if (w != s->dlg && GetWindow(w, GW_OWNER) == s->dlg && klassenname(w) == L"#32770") {
-                s->box = w;
+            auto* z = reinterpret_cast<rsuche*>(lp);
+            if (w != z->dlg && GetWindow(w, GW_OWNER) == z->dlg && klassenname(w) == L"#32770") {
+                z->box = w;
                 return FALSE;
             }
             return TRUE;

@@ -206,6 +206,7 @@ TEST_F(meldungtest, intabfragegrenzenundabbruch) {
 
 TEST_F(meldungtest, anschluessezeigendiebox) {
     meldungsboxanschliessen();
+    grafikanschluss.meldung = meldungok;
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     grafikmeldung("Fehler", "Zeichensatz fehlerhaft !");
     EXPECT_EQ(lauf().titel, "Fehler");

@@ -19,11 +19,11 @@ HWND satzfenster(const wchar_t* titel) {
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND w, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<rsuche*>(lp);
+            auto* z = reinterpret_cast<rsuche*>(lp);
             wchar_t t[64] = {};
             GetWindowTextW(w, t, 64);
-            if (lstrcmpW(t, s->titel) == 0) {
-                s->w = w;
+            if (lstrcmpW(t, z->titel) == 0) {
+                z->w = w;
                 return FALSE;
             }
             return TRUE;
