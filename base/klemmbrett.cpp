@@ -1,5 +1,6 @@
 #include "base/klemmbrett.h"
 
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -102,8 +103,7 @@ bool tklemmbrett::getbyte(std::uint8_t& b) {
 
 bool tklemmbrett::pluschar(char32_t i) {
     std::string t;
-    // Invalid code points become U+FFFD.
-    utf8anhaengen(t, (i > 0x10FFFF || (i >= 0xD800 && i <= 0xDFFF)) ? char32_t{0xFFFD} : i);
+    utf8anhaengen(t, i);                       // an invalid code point becomes U+FFFD
     return plusstr(t);
 }
 
@@ -112,17 +112,8 @@ bool tklemmbrett::getchar(char32_t& b) {
     if (!getstr(t) || t.empty()) {
         return false;
     }
-    const auto f = static_cast<unsigned char>(t[0]);
-    int laenge = f < 0x80 ? 1 : (f & 0xE0) == 0xC0 ? 2 : (f & 0xF0) == 0xE0 ? 3 : (f & 0xF8) == 0xF0 ? 4 : 0;
-    if (laenge == 0 || static_cast<std::size_t>(laenge) > t.size()) {
-        b = f;                                 // a stray byte stands for itself
-        return true;
-    }
-    char32_t c = laenge == 1 ? f : f & (0x7F >> laenge);
-    for (int k = 1; k < laenge; ++k) {
-        c = (c << 6) | (static_cast<unsigned char>(t[static_cast<std::size_t>(k)]) & 0x3F);
-    }
-    b = c;
+    std::size_t pos = 0;
+    b = utf8lesen(t, pos, tfehlerbyte::eigenerwert);   // a stray byte stands for itself
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/textcodec.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 
@@ -25,24 +26,6 @@ void formateinstellungenholen() {
     // thousands separator that could be taken for a decimal point is dropped.
     formateinstellungen.dezimaltrenner.assign(1, '.');
     formateinstellungen.tausendertrenner = (tausender == "." || tausender == ",") ? std::string() : tausender;
-}
-
-void utf8anhaengen(std::string& t, char32_t c) {
-    if (c < 0x80) {
-        t += static_cast<char>(c);
-    } else if (c < 0x800) {
-        t += static_cast<char>(0xC0 | (c >> 6));
-        t += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        t += static_cast<char>(0xE0 | (c >> 12));
-        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        t += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        t += static_cast<char>(0xF0 | (c >> 18));
-        t += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        t += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 namespace {
@@ -415,78 +398,14 @@ int ganzzahlbereich(std::string_view text, std::int64_t grenze) {
     return std::abs(static_cast<std::int64_t>(wert)) > grenze ? 2 : 0;
 }
 
-// UTF-8 to code points; a byte that starts no valid sequence stands for itself.
+// UTF-8 to code points. A byte that starts no valid sequence stands for
+// itself (Latin-1), so a one-byte text still counts a character per byte.
 std::vector<char32_t> codepunkte(std::string_view t) {
     std::vector<char32_t> aus;
-    std::size_t i = 0;
-    while (i < t.size()) {
-        const auto b = static_cast<unsigned char>(t[i]);
-        int laenge = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            laenge = 1;
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            laenge = 2;
-            c = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            laenge = 3;
-            c = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            laenge = 4;
-            c = b & 0x07;
-        }
-        bool gut = laenge > 0 && i + static_cast<std::size_t>(laenge) <= t.size();
-        for (int k = 1; gut && k < laenge; ++k) {
-            const auto f = static_cast<unsigned char>(t[i + static_cast<std::size_t>(k)]);
-            gut = (f & 0xC0) == 0x80;
-            c = (c << 6) | (f & 0x3F);
-        }
-        if (gut && laenge > 1) {
-            constexpr char32_t kleinste[] = {0, 0, 0x80, 0x800, 0x10000};
-            gut = c >= kleinste[laenge] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-        }
-        if (!gut) {
-            aus.push_back(b);
-            ++i;
-        } else {
-            aus.push_back(c);
-            i += static_cast<std::size_t>(laenge);
-        }
+    for (std::size_t pos = 0; pos < t.size();) {
+        aus.push_back(utf8lesen(t, pos, tfehlerbyte::eigenerwert));
     }
     return aus;
-}
-
-
-std::vector<char16_t> utf16(std::string_view t) {
-    std::vector<char16_t> aus;
-    for (const char32_t c : codepunkte(t)) {
-        if (c >= 0x10000) {
-            aus.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            aus.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        } else {
-            aus.push_back(static_cast<char16_t>(c));
-        }
-    }
-    return aus;
-}
-
-// Lone surrogates become U+FFFD.
-std::string utf8(const std::vector<char16_t>& einheiten) {
-    std::string t;
-    for (std::size_t i = 0; i < einheiten.size(); ++i) {
-        const char32_t c = einheiten[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < einheiten.size() && einheiten[i + 1] >= 0xDC00 &&
-            einheiten[i + 1] <= 0xDFFF) {
-            utf8anhaengen(t, 0x10000 + ((c - 0xD800) << 10) + (einheiten[i + 1] - 0xDC00));
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            utf8anhaengen(t, 0xFFFD);
-        } else {
-            utf8anhaengen(t, c);
-        }
-    }
-    return t;
 }
 
 std::vector<std::string_view> teilen(std::string_view zeile, char trenner) {
@@ -798,7 +717,8 @@ std::string unicodecodieren(std::string_view text) {
     if (!unicodenoetig(text) && text.find('\t') == std::string_view::npos) {
         return {};
     }
-    const auto einheiten = utf16(text);
+    // The same reading of stray bytes as unicodenoetig.
+    const std::u16string einheiten = utf8zuutf16(text, tfehlerbyte::eigenerwert);
     std::string t;
     ziffernanhaengen(t, static_cast<unsigned>(einheiten.size()), 0);
     t += '\t';
@@ -826,14 +746,14 @@ std::string unicodedecodieren(std::string_view zeile, int fuehrendefelder) {
     // The count is a claim of the line: only the fields present are read.
     const std::size_t vorhanden = felder.size() - k - 1;
     const std::size_t n = anzahl < 0 ? 0 : std::min(static_cast<std::size_t>(anzahl), vorhanden);
-    std::vector<char16_t> einheiten;
+    std::u16string einheiten;
     einheiten.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         std::int32_t code = 0;
         (void)textzuganzzahl(felder[k + 1 + i], code, true);
         einheiten.push_back(static_cast<char16_t>(static_cast<std::uint32_t>(code) & 0xFFFFu));
     }
-    return utf8(einheiten);
+    return utf16zuutf8(einheiten);
 }
 
 double achsenschrittweite(double a, double b) {

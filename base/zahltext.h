@@ -59,9 +59,6 @@ std::string aufbreitebringen(std::string_view text, int breite);
 std::string holefeld(std::string_view zeile, int nr, char trenner);
 std::string holefeldgetrimmt(std::string_view zeile, int nr, char trenner);
 
-// Appends one code point as UTF-8.
-void utf8anhaengen(std::string& t, char32_t c);
-
 // Line codec for texts that a one-byte line cannot hold: the count of
 // UTF-16 units, then each unit, every number followed by a tab.
 bool unicodenoetig(std::string_view text);           // a UTF-16 unit above 255

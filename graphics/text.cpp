@@ -11,6 +11,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
@@ -23,52 +24,13 @@ rtextzustand textzustand;
 // ---------------------------------------------------------------- characters
 
 char32_t naechsteszeichen(std::string_view s, std::size_t& pos) {
-    const auto b0 = static_cast<unsigned char>(s[pos]);
-    int laenge = 1;
-    char32_t c = b0;
-    if (b0 >= 0xF0 && b0 < 0xF8) {
-        laenge = 4;
-        c = b0 & 0x07;
-    } else if (b0 >= 0xE0) {
-        laenge = 3;
-        c = b0 & 0x0F;
-    } else if (b0 >= 0xC0) {
-        laenge = 2;
-        c = b0 & 0x1F;
-    } else if (b0 >= 0x80) {
-        ++pos;
-        return U'\uFFFD';
-    }
-    if (pos + static_cast<std::size_t>(laenge) > s.size()) {
-        ++pos;
-        return U'\uFFFD';
-    }
-    for (int k = 1; k < laenge; ++k) {
-        const auto b = static_cast<unsigned char>(s[pos + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80) {
-            ++pos;
-            return U'\uFFFD';
-        }
-        c = (c << 6) | (b & 0x3F);
-    }
-    pos += static_cast<std::size_t>(laenge);
-    return c;
+    // A broken sequence draws as the font's '?', one per byte.
+    return utf8lesen(s, pos, tfehlerbyte::ersatzzeichen);
 }
 
 unsigned char windows1252(char32_t z) {
-    if (z < 0x80 || (z >= 0xA0 && z <= 0xFF)) {
-        return static_cast<unsigned char>(z);
-    }
-    static constexpr char16_t oben[32] = {
-        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-        0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E,
-        0x0178};
-    for (int i = 0; i < 32; ++i) {
-        if (oben[i] != 0 && oben[i] == z) {
-            return static_cast<unsigned char>(0x80 + i);
-        }
-    }
-    return '?';
+    unsigned char b = 0;
+    return windows1252byte(z, b) ? b : '?';
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/bufstream.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 
 namespace {
@@ -488,12 +489,7 @@ tbod beispielboden(const rbeispielvorgabe& v, std::int32_t s) {
     const std::int32_t version = beispielversion(v);
     if ((stroemung && version >= 2) || (!stroemung && version >= 3)) {
         for (std::uint16_t c : namenszeichen(s)) {
-            if (c < 0x80) {
-                b.bezei += static_cast<char>(c);
-            } else {
-                b.bezei += static_cast<char>(0xC0 | (c >> 6));
-                b.bezei += static_cast<char>(0x80 | (c & 0x3F));
-            }
+            utf8anhaengen(b.bezei, c);
         }
     }
     b.khx = khx(s);
