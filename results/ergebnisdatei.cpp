@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "results/ergebnisdaten.h"
 #include "results/knotenwerte.h"
@@ -105,58 +106,18 @@ double reellaus(const unsigned char* p) {
     return w;
 }
 
-void utf8anhaengen(std::string& ziel, std::uint32_t c) {
-    if (c < 0x80) {
-        ziel += static_cast<char>(c);
-    } else if (c < 0x800) {
-        ziel += static_cast<char>(0xC0 | (c >> 6));
-        ziel += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        ziel += static_cast<char>(0xE0 | (c >> 12));
-        ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        ziel += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        ziel += static_cast<char>(0xF0 | (c >> 18));
-        ziel += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        ziel += static_cast<char>(0x80 | (c & 0x3F));
+// A soil name: Windows-1252 bytes or UTF-16LE units. A byte the code page
+// leaves undefined shows as U+FFFD: the name is only displayed, where an
+// invisible control character would hide the fault.
+std::string namezuutf8(const unsigned char* p, std::int32_t n, bool einbyte) {
+    if (einbyte) {
+        return windows1252zuutf8(std::string(p, p + n), tcp1252luecke::ersatzzeichen);
     }
-}
-
-// Windows-1252 bytes 0x80..0x9F; 0 where the code page has no character.
-constexpr std::uint16_t cp1252[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-
-std::string einbytezuutf8(const unsigned char* p, std::int32_t n) {
-    std::string s;
-    for (std::int32_t i = 0; i < n; ++i) {
-        std::uint32_t c = p[i];
-        if (c >= 0x80 && c < 0xA0) {
-            c = cp1252[c - 0x80] != 0 ? cp1252[c - 0x80] : 0xFFFD;
-        }
-        utf8anhaengen(s, c);
+    std::u16string einheiten(static_cast<std::size_t>(n), u'\0');
+    for (std::size_t i = 0; i < einheiten.size(); ++i) {
+        einheiten[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
     }
-    return s;
-}
-
-std::string utf16zuutf8(const unsigned char* p, std::int32_t n) {
-    std::string s;
-    for (std::int32_t i = 0; i < n; ++i) {
-        std::uint32_t c = static_cast<std::uint32_t>(p[2 * i] | (p[2 * i + 1] << 8));
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < n) {
-            const std::uint32_t d = static_cast<std::uint32_t>(p[2 * i + 2] | (p[2 * i + 3] << 8));
-            if (d >= 0xDC00 && d < 0xE000) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00);
-                ++i;
-            }
-        }
-        if (c >= 0xD800 && c < 0xE000) {
-            c = 0xFFFD;                        // a lone surrogate
-        }
-        utf8anhaengen(s, c);
-    }
-    return s;
+    return utf16zuutf8(einheiten);
 }
 
 // What the static part reads, kept as the file's bytes apart from
@@ -337,7 +298,7 @@ void tabellelesen(tleser& l, std::int32_t& anzahl, tfkr& x, tfkr& y, bool still)
 void bodennamelesen(tleser& l, rstatischteil& t, tbod& b, std::int32_t laenge, bool einbyte) {
     const std::int64_t n = einbyte ? laenge : 2 * std::int64_t{laenge};
     if (abschnittlesen(l, t.roh, n)) {
-        b.bezei = einbyte ? einbytezuutf8(t.roh.data(), laenge) : utf16zuutf8(t.roh.data(), laenge);
+        b.bezei = namezuutf8(t.roh.data(), laenge, einbyte);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/cdatei.h"
@@ -23,75 +24,6 @@ namespace {
 constexpr std::string_view endemarke = ":Ende String#";
 // Table files are text; anything larger is refused before it is read.
 constexpr std::int64_t maxtabellengroesse = 64 * 1024 * 1024;
-
-// Unicode code points of Windows-1252 0x80..0x9F; the five unassigned bytes
-// keep their own value, as the system's conversion does.
-constexpr char32_t cp1252oben[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void utf8anhaengen(std::string& ziel, char32_t c) {
-    if (c < 0x80) {
-        ziel += static_cast<char>(c);
-    } else if (c < 0x800) {
-        ziel += static_cast<char>(0xC0 | (c >> 6));
-        ziel += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        ziel += static_cast<char>(0xE0 | (c >> 12));
-        ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        ziel += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-std::string ansizuutf8(std::string_view bytes) {
-    std::string s;
-    s.reserve(bytes.size());
-    for (const char b : bytes) {
-        const unsigned char c = static_cast<unsigned char>(b);
-        utf8anhaengen(s, c >= 0x80 && c < 0xA0 ? cp1252oben[c - 0x80] : c);
-    }
-    return s;
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool gueltigesutf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t n = 0;
-        char32_t wert = 0;
-        char32_t mindest = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            n = 1, wert = c & 0x1F, mindest = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            n = 2, wert = c & 0x0F, mindest = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            n = 3, wert = c & 0x07, mindest = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + n >= s.size()) {
-            return false;
-        }
-        for (size_t k = 1; k <= n; ++k) {
-            const unsigned char f = static_cast<unsigned char>(s[i + k]);
-            if ((f & 0xC0) != 0x80) {
-                return false;
-            }
-            wert = (wert << 6) | (f & 0x3F);
-        }
-        if (wert < mindest || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF)) {
-            return false;
-        }
-        i += n + 1;
-    }
-    return true;
-}
 
 // Lines end at CR LF, LF or a lone CR; a last line break adds no line.
 std::vector<std::string_view> zeilen(std::string_view text) {
@@ -213,14 +145,7 @@ std::string ersetzeerstes(const std::string& s, const std::string& alt, const st
 }  // namespace
 
 int textlaenge(std::string_view utf8) {
-    int n = 0;
-    for (const char b : utf8) {
-        const unsigned char c = static_cast<unsigned char>(b);
-        if ((c & 0xC0) != 0x80) {
-            n += c >= 0xF0 ? 2 : 1;
-        }
-    }
-    return n;
+    return utf16laenge(utf8);
 }
 
 void tabellezerlegen(std::string_view bytes, tpaarliste& paare, bool& unicode) {
@@ -229,8 +154,10 @@ void tabellezerlegen(std::string_view bytes, tpaarliste& paare, bool& unicode) {
         ohnebom.remove_prefix(3);
     }
     std::string text;
-    unicode = gueltigesutf8(ohnebom) && !zeilen(ohnebom).empty();
-    text = unicode ? std::string(ohnebom) : ansizuutf8(bytes);
+    unicode = utf8gueltig(ohnebom) && !zeilen(ohnebom).empty();
+    // The undefined bytes keep their own value, as the system's conversion
+    // does, so a table written as Windows-1252 reads as it always did.
+    text = unicode ? std::string(ohnebom) : windows1252zuutf8(bytes, tcp1252luecke::steuerzeichen);
     const std::vector<std::string_view> z = zeilen(text);
     size_t i = 0;
     while (i < z.size()) {
