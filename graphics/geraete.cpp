@@ -9,6 +9,7 @@
 
 #include "base/geometrie.h"
 #include "base/schrift.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "graphics/plot.h"
 #include "platform/plattform.h"
@@ -237,33 +238,11 @@ void cadkopf(tbufstream& strom) {
         if (const auto p = name.find_last_of("\\/"); p != std::string::npos) {
             name.erase(0, p + 1);
         }
-        std::vector<std::int32_t> einheiten;
-        for (std::size_t pos = 0; pos < name.size();) {
-            char32_t c = U'\uFFFD';
-            const auto b0 = static_cast<unsigned char>(name[pos]);
-            int laenge = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 1;
-            if (pos + static_cast<std::size_t>(laenge) > name.size()) {
-                laenge = 1;
-            }
-            if (laenge == 1) {
-                c = b0 < 0x80 ? b0 : U'\uFFFD';
-            } else {
-                c = b0 & (0xFF >> (laenge + 1));
-                for (int k = 1; k < laenge; ++k) {
-                    c = (c << 6) | (static_cast<unsigned char>(name[pos + static_cast<std::size_t>(k)]) & 0x3F);
-                }
-            }
-            pos += static_cast<std::size_t>(laenge);
-            if (c > 0xFFFF) {
-                c -= 0x10000;
-                einheiten.push_back(static_cast<std::int32_t>(0xD800 + (c >> 10)));
-                einheiten.push_back(static_cast<std::int32_t>(0xDC00 + (c & 0x3FF)));
-            } else {
-                einheiten.push_back(static_cast<std::int32_t>(c));
-            }
-        }
+        // The file holds UTF-16: a byte of the name that is no UTF-8 has no
+        // unit of its own and is written as U+FFFD.
+        const std::u16string einheiten = utf8zuutf16(name, tfehlerbyte::ersatzzeichen);
         ganz(static_cast<std::int32_t>(einheiten.size()));
-        for (std::int32_t e : einheiten) {
+        for (const char16_t e : einheiten) {
             ganz(e);
         }
         const std::uint8_t art = s ? s->artset : (n == 0 ? 1 : 0);

@@ -7,6 +7,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/formel.h"
 #include "base/geraet.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
@@ -36,36 +37,6 @@ int runden(double v) {
         return 0;
     }
     return static_cast<int>(r);
-}
-
-// Length in UTF-16 units, as the controls count characters.
-int zeichen(std::string_view s) {
-    int n = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if ((c & 0xC0) != 0x80) {
-            n += (c >= 0xF0) ? 2 : 1;
-        }
-    }
-    return n;
-}
-
-// The first n UTF-16 units, never splitting a character.
-std::string kuerzen(std::string_view s, int n) {
-    int z = 0;
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t l = 1;
-        if (c >= 0xF0) l = 4; else if (c >= 0xE0) l = 3; else if (c >= 0xC0) l = 2;
-        const int w = (c >= 0xF0) ? 2 : 1;
-        if (z + w > n) {
-            break;
-        }
-        z += w;
-        i = std::min(s.size(), i + l);
-    }
-    return std::string(s.substr(0, i));
 }
 
 std::string ohnefolgeblanks(std::string_view s) {
@@ -136,42 +107,13 @@ void tdialogvorlage::ausrichten() {
 }
 
 void tdialogvorlage::text(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::uint32_t cp = 0xFFFD;
-        size_t l = 1;
-        if (c < 0x80) { cp = c; }
-        else if (c >= 0xC2 && c < 0xE0) { l = 2; }
-        else if (c >= 0xE0 && c < 0xF0) { l = 3; }
-        else if (c >= 0xF0 && c < 0xF5) { l = 4; }
-        if (l > 1) {
-            if (i + l > s.size()) {
-                l = 1;
-            } else {
-                cp = c & (0xFF >> (l + 1));
-                for (size_t k = 1; k < l; ++k) {
-                    const auto f = static_cast<unsigned char>(s[i + k]);
-                    if ((f & 0xC0) != 0x80) { cp = 0xFFFD; l = k; break; }
-                    cp = (cp << 6) | (f & 0x3F);
-                }
-            }
-        }
-        if (cp >= 0x10000 && cp <= 0x10FFFF) {
-            cp -= 0x10000;
-            wort(static_cast<std::uint16_t>(0xD800 + (cp >> 10)));
-            wort(static_cast<std::uint16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            wort(static_cast<std::uint16_t>(cp > 0xFFFF ? 0xFFFD : cp));
-        }
-        i += l;
+    // A byte that is no UTF-8 becomes U+FFFD: a stray byte must not turn
+    // into a zero word, which would end the text early.
+    for (const char16_t e : utf8zuutf16(s, tfehlerbyte::ersatzzeichen)) {
+        wort(e);
     }
     wort(0);
 }
-
-int dialogzeichen(std::string_view s) { return zeichen(s); }
-
-std::string dialogkuerzen(std::string_view s, int n) { return kuerzen(s, n); }
 
 std::string dialogohnefolgeblanks(std::string_view s) { return ohnefolgeblanks(s); }
 
@@ -235,13 +177,13 @@ bool tdialogbauer::istedit(int nr) const { return gueltig(nr) && a[nr].art >= 2 
 bool tdialogbauer::textgut(std::string_view text, bool liste) {
     bool gut = true;
     if (!liste) {
-        gut = zeichen(text) <= diazuvomaxtext;
+        gut = utf16laenge(text) <= diazuvomaxtext;
     } else {
         size_t anfang = 0;
         while (gut && anfang <= text.size()) {
             size_t e = text.find('|', anfang);
             if (e == std::string_view::npos) e = text.size();
-            gut = zeichen(text.substr(anfang, e - anfang)) <= diazuvomaxtext;
+            gut = utf16laenge(text.substr(anfang, e - anfang)) <= diazuvomaxtext;
             anfang = e + 1;
         }
     }
@@ -348,7 +290,7 @@ int tdialogbauer::add(int xd, int yd, std::string_view dtext, int artd, int sc) 
     it.x1 = xd - 8;
     it.y1 = yd - 22;
     it.y2 = yd + 3;
-    int n = zeichen(text);
+    int n = utf16laenge(text);
     if (text.find('&') != std::string::npos) {
         --n;
     }
@@ -374,9 +316,9 @@ int tdialogbauer::add(int xd, int yd, std::string_view dtext, int artd, int sc) 
         if (p == std::string::npos) {
             p = t.find(',');
         }
-        it.kommastellen = p == std::string::npos ? 0 : zeichen(std::string_view(t).substr(p + 1));
+        it.kommastellen = p == std::string::npos ? 0 : utf16laenge(std::string_view(t).substr(p + 1));
     }
-    it.laengestr = editart ? 2 * zeichen(text) : zeichen(text);
+    it.laengestr = editart ? 2 * utf16laenge(text) : utf16laenge(text);
     return anz;
 }
 
@@ -429,7 +371,7 @@ int tdialogbauer::addfarbbutton(int xd, int yd, std::string_view dtext, int artd
     }
     dgsetzefarbbutton(r, g, b);
     const rbasis bu = basiseinheiten();
-    return add(xd + (zeichen(breitetext) + 2) * bu.x, yd + 7, dtext, artd, sc);
+    return add(xd + (utf16laenge(breitetext) + 2) * bu.x, yd + 7, dtext, artd, sc);
 }
 
 namespace {
@@ -563,7 +505,7 @@ void tdialogbauer::setzeswaptext(int nr, int isch, std::string_view stext) {
     rdiazuvo& it = a[nr];
     it.swaptxt = std::string(stext);
     if (it.art == 1) {
-        it.laengestr = std::max(it.laengestr, zeichen(it.swaptxt));
+        it.laengestr = std::max(it.laengestr, utf16laenge(it.swaptxt));
     }
 }
 
@@ -740,7 +682,7 @@ void tdialogbauer::layoutitems() {
         } else if (it.istlang) {
             maxx = std::max(maxx, it.x + 8 * it.lang_kurz_laenge);
         } else {
-            maxx = std::max(maxx, it.x + 8 * zeichen(it.stri));
+            maxx = std::max(maxx, it.x + 8 * utf16laenge(it.stri));
         }
         if (istliste(k) || k == 11) {
             maxy = std::max(maxy, it.y2);
@@ -1021,7 +963,7 @@ bool tdialogbauer::combospruefen(tdialogsteuerung& s) {
             if (!s.freigegeben(id)) {
                 continue;
             }
-            const std::string t = kuerzen(s.text(id), diazuvomaxtext);
+            const std::string t(utf16anfang(s.text(id), diazuvomaxtext));
             int fehler = 0;
             if (it.art == 42) fehler = it.binlongint ? ganzzahlpruefen(t) : smallintpruefen(t);
             if (it.art == 43) fehler = realpruefen(t);
@@ -1128,9 +1070,9 @@ bool tdialogbauer::wmcommand(tdialogsteuerung& s, int id) {
         return true;
     }
     if (it.art == 4) {
-        const std::string t = kuerzen(s.text(id), diazuvomaxtext);
-        if (zeichen(t) > it.laengestr) {
-            s.settext(id, kuerzen(t, std::max(it.laengestr, 0)));
+        const std::string t(utf16anfang(s.text(id), diazuvomaxtext));
+        if (utf16laenge(t) > it.laengestr) {
+            s.settext(id, utf16anfang(t, std::max(it.laengestr, 0)));
             s.endtaste();
             s.piepen();
         }
@@ -1208,7 +1150,7 @@ bool tdialogbauer::validierendschliessen(tdialogsteuerung& s, int n) {
         if (!edit) {
             continue;
         }
-        const std::string t = kuerzen(s.text(id), diazuvomaxtext);
+        const std::string t(utf16anfang(s.text(id), diazuvomaxtext));
         const std::string kopf = dialogtext("Eingabefehler in Eingabebox Nr. ") + zahl(k);
         const auto melden = [&](const std::string& titel, const std::string& text, bool piep) {
             if (piep) s.piepen();
@@ -1364,7 +1306,7 @@ void tdialogbauer::mywillalletasten(tdialogsteuerung& s, int i, tdialogtaste tas
         if (i + 1 <= last) {
             int anfang = 0, ende = 0;
             s.textauswahl(i + 100, anfang, ende);
-            if ((anfang == 0 || anfang == ende) && ende == zeichen(s.text(i + 100))) {
+            if ((anfang == 0 || anfang == ende) && ende == utf16laenge(s.text(i + 100))) {
                 p = i + 1;
                 while (p < last && !edit(p)) ++p;
                 fokus(p);

@@ -43,8 +43,6 @@ public:
     void text(std::string_view utf8);                  // UTF-16 with the closing zero
 };
 
-int dialogzeichen(std::string_view s);                 // length in UTF-16 units
-std::string dialogkuerzen(std::string_view s, int n);  // first n UTF-16 units, whole characters
 std::string dialogohnefolgeblanks(std::string_view s);
 int dialogrunden(double v);                            // nearest, halves to even
 // The standard error dialog of the builders' range messages.

@@ -11,35 +11,20 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/klemmbrett.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 
 namespace {
-
-// At most the builder's text limit, never splitting a character: a longer
-// line (a pasted text, a deep path) is cut rather than losing the message.
-std::string begrenzt(std::string_view s) {
-    int z = 0;
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const size_t l = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        const int w = c >= 0xF0 ? 2 : 1;       // UTF-16 units, as the controls count
-        if (z + w > diazuvomaxtext) {
-            break;
-        }
-        z += w;
-        i = std::min(s.size(), i + l);
-    }
-    return std::string(s.substr(0, i));
-}
 
 // The pieces before the first n "|"; text after the last "|" is dropped.
 std::vector<std::string> stuecke(std::string_view text, size_t n) {
     std::vector<std::string> s;
     size_t anfang = 0;
     for (size_t p = text.find('|'); p != std::string_view::npos && s.size() < n; p = text.find('|', anfang)) {
-        s.push_back(begrenzt(text.substr(anfang, p - anfang)));
+        // At most the builder's text limit: a longer line (a pasted text, a deep
+        // path) is cut rather than losing the message.
+        s.emplace_back(utf16anfang(text.substr(anfang, p - anfang), diazuvomaxtext));
         anfang = p + 1;
     }
     return s;
@@ -99,7 +84,7 @@ int mymessageboxdirekt(std::string_view caption, std::string_view lines, std::st
     std::vector<std::string> labels = stuecke(knoepfe, 3);
     long long breite = 0;
     for (const std::string& z : zeilen) {
-        breite = std::max<long long>(breite, dialogzeichen(z));
+        breite = std::max<long long>(breite, utf16laenge(z));
     }
     breite = (breite + 4) * 8;
 
@@ -119,7 +104,7 @@ int mymessageboxdirekt(std::string_view caption, std::string_view lines, std::st
     long long summe = 0;
     for (std::string& l : labels) {
         l = knopftext(l);
-        summe += dialogzeichen(l);
+        summe += utf16laenge(l);
     }
     const long long h = (summe + 4LL * (anzahl - 1)) * 8;
     if (breite < h) {
@@ -136,7 +121,7 @@ int mymessageboxdirekt(std::string_view caption, std::string_view lines, std::st
         if (j == 1) {
             erster = n;
         }
-        x += (dialogzeichen(l) + 4LL) * 8;
+        x += (utf16laenge(l) + 4LL) * 8;
     }
     if (anzahl > 0) {
         d.schliesselement = d.anz;              // the close box and Esc answer the last button
@@ -165,7 +150,7 @@ bool intabfrage(tfensterid parent, std::string_view title, std::string_view prom
         d.init(parent, title, sc);
         d.add(0, 0, frage, 1, 1);
         // The field takes the 32-bit range, so every value the limits allow can be entered.
-        const int feld = d.addlongint(geraetezustand.dialogbasisbreite * (dialogzeichen(frage) + 3), 0,
+        const int feld = d.addlongint(geraetezustand.dialogbasisbreite * (utf16laenge(frage) + 3), 0,
                                       ganzzahltext(value, width), 2);
         const int ok = d.add(0, 40, "&OK       ", 8, 0);
         d.add(159, 40, "&Abbruch  ", 7, 0);

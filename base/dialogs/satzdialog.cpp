@@ -7,6 +7,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/formel.h"
 #include "base/geraet.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
@@ -107,7 +108,7 @@ int dialogelement(tdialog& d, int x, int y, bool sc, int kind, std::string_view 
     it.x1 = x - 8;
     it.y1 = y - 22;
     it.y2 = y + 3;
-    int c = dialogzeichen(t);
+    int c = utf16laenge(t);
     if (t.find('&') != std::string::npos) --c;
     const double q = static_cast<double>(bx()) / systembasisx();
     it.x2 = x + d.edit_zusatzbreite + 8 + dialogrunden(q * c * 8);
@@ -126,9 +127,9 @@ int dialogelement(tdialog& d, int x, int y, bool sc, int kind, std::string_view 
         }
         size_t p = s.find('.');
         if (p == std::string::npos) p = s.find(',');
-        if (p != std::string::npos) it.kommastellen = dialogzeichen(std::string_view(s).substr(p + 1));
+        if (p != std::string::npos) it.kommastellen = utf16laenge(std::string_view(s).substr(p + 1));
     }
-    it.laengestr = dialogzeichen(t);
+    it.laengestr = utf16laenge(t);
     return n;
 }
 
@@ -141,7 +142,7 @@ void dialoglayout(tdialog& d, int) {
         rdialog& it = d.a[i];
         int w = 0;
         if (messbar && (it.art == 1 || it.art == 5 || it.art == 6) &&
-            plattform.dialoge->textbreite(dialogkuerzen(it.stri, maxmesstext), w)) {
+            plattform.dialoge->textbreite(utf16anfang(it.stri, maxmesstext), w)) {
             it.x2 = it.x + dialogrunden(q * w) + 3 * bx();
         }
     }
@@ -162,7 +163,7 @@ void dialoglayout(tdialog& d, int) {
         } else if (it.istlang) {
             rechts = std::max<long long>(rechts, it.x + 8LL * it.lang_kurz_laenge);
         } else {
-            rechts = std::max<long long>(rechts, it.x + 8LL * dialogzeichen(it.stri));
+            rechts = std::max<long long>(rechts, it.x + 8LL * utf16laenge(it.stri));
         }
     }
     links -= 16;
@@ -346,7 +347,7 @@ bool tdialog::validieren(tdialogsteuerung& s) {
             continue;
         }
         ++k;
-        const std::string t = dialogkuerzen(s.text(id), maxfeldtext);
+        const std::string t(utf16anfang(s.text(id), maxfeldtext));
         const std::string kopf = "Eingabefehler in Eingabebox Nr. " + ganzzahltext(k, 1);
         const auto fehler = [&](std::string_view titel, std::string_view rest) {
             s.piepen();

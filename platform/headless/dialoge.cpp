@@ -1,5 +1,7 @@
 #include "platform/headless/dialoge.h"
 
+#include "base/textcodec.h"
+
 namespace {
 
 // Reads the template with every offset checked against its size.
@@ -24,32 +26,11 @@ public:
     int kurz() { return static_cast<std::int16_t>(wort()); }
     void ausrichten() { pos = (pos + 3) & ~static_cast<size_t>(3); }
     std::string text() {
-        std::string s;
-        for (;;) {
-            std::uint32_t c = wort();
-            if (!ok || c == 0) {
-                return s;
-            }
-            if (c >= 0xD800 && c < 0xDC00) {
-                const std::uint32_t t = wort();
-                c = 0x10000 + ((c - 0xD800) << 10) + (t - 0xDC00);
-            }
-            if (c < 0x80) {
-                s += static_cast<char>(c);
-            } else if (c < 0x800) {
-                s += static_cast<char>(0xC0 | (c >> 6));
-                s += static_cast<char>(0x80 | (c & 0x3F));
-            } else if (c < 0x10000) {
-                s += static_cast<char>(0xE0 | (c >> 12));
-                s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                s += static_cast<char>(0x80 | (c & 0x3F));
-            } else {
-                s += static_cast<char>(0xF0 | (c >> 18));
-                s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-                s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                s += static_cast<char>(0x80 | (c & 0x3F));
-            }
+        std::u16string einheiten;
+        for (std::uint16_t w = wort(); ok && w != 0; w = wort()) {
+            einheiten += static_cast<char16_t>(w);
         }
+        return utf16zuutf8(einheiten);
     }
     // A class or menu field: an atom after 0xFFFF, else a text.
     std::uint16_t atomodertext(std::string& t) {
@@ -93,11 +74,11 @@ public:
         lauf_.fokus = id;
         rsteuerelement& e = el(id);
         e.selanfang = 0;
-        e.selende = laenge(e.text);
+        e.selende = utf8zeichen(e.text);
     }
     void schreibmarkeansende(int id) override {
         rsteuerelement& e = el(id);
-        e.selanfang = e.selende = laenge(e.text);
+        e.selanfang = e.selende = utf8zeichen(e.text);
     }
     void endtaste() override { ++lauf_.endtasten; }
     void befehl(int id) override {
@@ -130,13 +111,6 @@ public:
     }
 
 private:
-    static int laenge(const std::string& s) {
-        int n = 0;
-        for (char c : s) {
-            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-        }
-        return n;
-    }
     static void waehlen(rsteuerelement& e, int index, bool combo) {
         e.auswahl = (index >= 0 && index < static_cast<int>(e.eintraege.size())) ? index : -1;
         if (combo && e.auswahl >= 0) {
@@ -332,11 +306,7 @@ bool theadlessdialoge::textbreite(std::string_view text, int& breite) {
     if (!messbar) {
         return false;
     }
-    int n = 0;
-    for (char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    }
-    breite = n * zeichenbreite;
+    breite = utf8zeichen(text) * zeichenbreite;
     return true;
 }
 

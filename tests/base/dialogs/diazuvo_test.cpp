@@ -115,6 +115,16 @@ TEST_P(diazuvotest, vorlagebyteweisemitausrichtungundrahmen) {
     EXPECT_EQ(lauf().vorlage, e.b);
 }
 
+// A byte that is no UTF-8 becomes U+FFFD; an overlong zero must not end the
+// text and shift the rest of the template.
+TEST_P(diazuvotest, kaputtesutf8inderdialogvorlage) {
+    d->add(40, 80, "a\xE0\x80\x80" "b\xF0\x9F\x98\x80", 1, 1);
+    d->add(40, 120, "OK", 8, 1);
+    ASSERT_EQ(ausfuehren(tdialogantwort().klick(id(2))), 2);
+    EXPECT_EQ(element(1).text, "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "b\xF0\x9F\x98\x80");
+    EXPECT_EQ(element(2).text, "OK");
+}
+
 TEST_P(diazuvotest, kopfmitundohnesystemmenueundschrift) {
     struct rfall { bool ohneclose; bool arial; bool fremd; std::uint32_t stil; int groesse; const char* schrift; };
     const rfall faelle[] = {
