@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/geraet.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "platform/cdatei.h"
 #include "platform/plattform.h"
@@ -25,17 +26,6 @@ bool trenner(char c) {
 
 std::string dialogtext(std::string_view deutsch) {
     return dateienanschluss.uebersetzen != nullptr ? dateienanschluss.uebersetzen(deutsch) : std::string(deutsch);
-}
-
-// Characters, not bytes, of a UTF-8 text.
-int zeichenzahl(const std::string& s) {
-    int n = 0;
-    for (const char c : s) {
-        if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) {
-            ++n;
-        }
-    }
-    return n;
 }
 
 }  // namespace
@@ -319,7 +309,7 @@ std::string pfadkuerzen(const std::string& pfad, int n) {
     const std::string datei = pfad.substr(pfadteil.size());
     std::string ordner = pfadteil.substr(std::min(laufwerk.size(), pfadteil.size()));
     std::string text = laufwerk + ordner + datei;
-    while ((!laufwerk.empty() || !ordner.empty()) && zeichenzahl(text) > n) {
+    while ((!laufwerk.empty() || !ordner.empty()) && utf8zeichen(text) > n) {
         if (ordner == "\\...\\") {
             laufwerk.clear();
             ordner = "...\\";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/dialogs/uebersetzer.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
@@ -23,13 +24,7 @@ std::vector<std::string> zuletztgeoeffnet() {
 
 // Menu texts are measured in characters, not UTF-8 bytes.
 std::size_t zeichen(std::string_view s) {
-    std::size_t n = 0;
-    for (const char c : s) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++n;
-        }
-    }
-    return n;
+    return static_cast<std::size_t>(utf8zeichen(s));
 }
 
 std::string_view getrimmt(std::string_view s) {

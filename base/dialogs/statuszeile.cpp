@@ -6,6 +6,7 @@
 #include "base/dialogs/ikonenleiste.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/textcodec.h"
 #include "platform/oberflaeche.h"
 #include "platform/plattform.h"
 
@@ -16,16 +17,6 @@ namespace {
 // Status texts are assembled from pieces: part-text replacement.
 std::string statustext(std::string_view s) {
     return uebersetze(s, 5, 2);
-}
-
-std::string aufzeichenkuerzen(std::string_view s, std::size_t n) {
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && zeichen++ == n) {
-            return std::string(s.substr(0, i));
-        }
-    }
-    return std::string(s);
 }
 
 }  // namespace
@@ -97,7 +88,7 @@ void tstatusbar::setzetext(std::string_view s, int nr, int sch) {
         return;
     }
     const std::string text = sch != 0 ? std::string(s) : statustext(s);
-    plattform.oberflaeche->statustextsetzen(hwndstatusbar, nr, aufzeichenkuerzen(text, statusmaxtext));
+    plattform.oberflaeche->statustextsetzen(hwndstatusbar, nr, utf8anfang(text, statusmaxtext));
 }
 
 std::string tstatusbar::holetext(int nr) {
