@@ -138,34 +138,6 @@ bool schichtdickeisolinie() {
     return true;
 }
 
-namespace {
-
-// The spacing a seventh of the range, cut to one significant digit of 1,
-// 2 or 5, and the minimum snapped onto it.
-void differenzvorgaben(double& minimum, double maximum, double& abstand) {
-    std::string text = zahltext((maximum - minimum) / 7, 7, 0);
-    const std::size_t punkt = text.find('.');
-    if (punkt != std::string::npos && punkt >= 1) {
-        if (punkt + 1 < text.size()) {
-            text[punkt + 1] = '0';
-        }
-        char& ziffer = text[punkt - 1];
-        if (ziffer > '5') {
-            ziffer = '5';
-        } else if (ziffer > '2') {
-            ziffer = '2';
-        }
-    }
-    abstand = 0;
-    if (!textzuzahl(text, abstand, true) || !(abstand > 1.0 / 32767)) {
-        abstand = 1;
-    }
-    const double unten = (std::nearbyint(minimum / abstand) - 1) * abstand;
-    minimum = unten < minimum ? unten + abstand : unten;
-}
-
-}  // namespace
-
 bool differenzisolinien(tkrig& plot) {
     auto& d = ergebnisdaten;
     if (allezeiten.differenzenbekannt == 6) {
@@ -192,7 +164,7 @@ bool differenzisolinien(tkrig& plot) {
         d.potentialdifferenz[i] = d.potential[i] - d.potentialstart[i];
     }
     double mn = allezeiten.differenzmin, mx = allezeiten.differenzmax, abst = 1;
-    differenzvorgaben(mn, mx, abst);
+    isolinienvorgaben(mn, mx, abst);
     const std::int32_t* inz = d.elementknoten.data();
     if (ansicht.differenzfarbig == 5) {
         plot.hminfarb = allezeiten.differenzmin;

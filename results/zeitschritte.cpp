@@ -370,12 +370,17 @@ void stroemungsextreme(const rscan& s, bool mitminima, double t) {
     }
 }
 
-// Isoline defaults of the water contents from their extremes: the spacing is
-// a seventh of the range cut to one significant digit of 1, 2 or 5.
+// Isoline defaults of the water contents from their extremes.
 void wassergehaltvorgaben() {
     auto& a = allezeiten;
-    double minimum = a.wassergehaltmin;
-    const double maximum = a.wassergehaltmax;
+    a.wassergehaltisomin = a.wassergehaltmin;
+    a.wassergehaltisomax = a.wassergehaltmax;
+    isolinienvorgaben(a.wassergehaltisomin, a.wassergehaltisomax, a.wassergehaltisoabstand);
+}
+
+}  // namespace
+
+void isolinienvorgaben(double& minimum, double maximum, double& abstand) {
     std::string text = zahltext((maximum - minimum) / 7, 7, 0);
     const std::size_t punkt = text.find('.');
     if (punkt != std::string::npos && punkt >= 1) {
@@ -389,18 +394,13 @@ void wassergehaltvorgaben() {
             ziffer = '2';
         }
     }
-    double abstand = 0;
+    abstand = 0;
     if (!textzuzahl(text, abstand, true) || !(abstand > 1.0 / 32767)) {
         abstand = 1;
     }
     const double unten = (std::nearbyint(minimum / abstand) - 1) * abstand;
     minimum = unten < minimum ? unten + abstand : unten;
-    a.wassergehaltisomin = minimum;
-    a.wassergehaltisomax = maximum;
-    a.wassergehaltisoabstand = abstand;
 }
-
-}  // namespace
 
 bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen) {
     auto& d = ergebnisdaten;

@@ -49,6 +49,10 @@ bool vorherigerzeitschritt();
 void anzeigeaktualisieren(bool neuzeichnen);
 bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen);
 
+// Isoline defaults from a range: the spacing is a seventh of it cut to one
+// significant digit of 1, 2 or 5, and the minimum is snapped onto it.
+void isolinienvorgaben(double& minimum, double maximum, double& abstand);
+
 // The dialogs of the program: the time to read, and the maxima over all
 // times with the three switches; false for Abbruch.
 bool zeitabfragedialog(double& zeit);
