@@ -2,6 +2,7 @@
 
 #include "base/geraet.h"
 #include "base/zuletzt.h"
+#include "platform/win32/system.h"
 #include "platform/win32/text.h"
 
 namespace {
@@ -12,7 +13,7 @@ HWND ansicht(HWND rahmen) {
 
 void systembox(std::string_view titel, std::string_view text, tboxsymbol symbol) {
     const UINT art = MB_OK | (symbol == tboxsymbol::fehler ? MB_ICONERROR : MB_ICONINFORMATION);
-    MessageBoxW(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(geraetezustand.hauptfenster)), breit(text).c_str(),
+    MessageBoxW(fensterhandle(geraetezustand.hauptfenster), breit(text).c_str(),
                 breit(titel).c_str(), art);
 }
 

@@ -12,6 +12,7 @@
 #include "base/zuletzt_win32.h"
 #include "graphics/plot.h"
 #include "platform/win32/gdiflaeche.h"
+#include "platform/win32/system.h"
 #include "platform/win32/text.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
@@ -41,10 +42,6 @@ struct rfenster {
     bool imbetrachter = false;
 };
 rfenster fenster;
-
-tfensterid fensterid(HWND w) {
-    return static_cast<tfensterid>(reinterpret_cast<std::uintptr_t>(w));
-}
 
 // The clipboard viewer: the frame is a member of the chain while it lives.
 void betrachterbeitreten(HWND w) {

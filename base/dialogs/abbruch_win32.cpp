@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "platform/win32/dialoge.h"
+#include "platform/win32/system.h"
 #include "platform/win32/text.h"
 
 namespace {
-
-HWND fensteraus(tfensterid f) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(f)); }
-tfensterid fensterid(HWND w) { return tfensterid{reinterpret_cast<std::uintptr_t>(w)}; }
 
 INT_PTR CALLBACK nichtmodalprozedur(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
     try {
@@ -49,20 +47,20 @@ tfensterid twin32dialoge::nichtmodalerzeugen(std::span<const std::uint8_t> vorla
     std::memcpy(ausgerichtet.data(), vorlage.data(), vorlage.size());
     const HWND w = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                               reinterpret_cast<LPCDLGTEMPLATEW>(ausgerichtet.data()),
-                                              fensteraus(besitzer), nichtmodalprozedur,
+                                              fensterhandle(besitzer), nichtmodalprozedur,
                                               reinterpret_cast<LPARAM>(&ablauf));
     return fensterid(w);
 }
 
 void twin32dialoge::zerstoeren(tfensterid fenster) {
-    const HWND w = fensteraus(fenster);
+    const HWND w = fensterhandle(fenster);
     if (w != nullptr && IsWindow(w)) {
         DestroyWindow(w);
     }
 }
 
 void twin32dialoge::fenstertext(tfensterid fenster, int id, std::string_view text) {
-    const HWND w = fensteraus(fenster);
+    const HWND w = fensterhandle(fenster);
     if (w == nullptr || !IsWindow(w)) {
         return;
     }
@@ -75,7 +73,7 @@ void twin32dialoge::fenstertext(tfensterid fenster, int id, std::string_view tex
 
 bool twin32dialoge::fensterposition(tfensterid fenster, int& x, int& y) {
     RECT r{};
-    const HWND w = fensteraus(fenster);
+    const HWND w = fensterhandle(fenster);
     if (w == nullptr || !IsWindow(w) || !GetWindowRect(w, &r)) {
         return false;
     }
@@ -85,14 +83,14 @@ bool twin32dialoge::fensterposition(tfensterid fenster, int& x, int& y) {
 }
 
 void twin32dialoge::fensterfokus(tfensterid fenster) {
-    const HWND w = fensteraus(fenster);
+    const HWND w = fensterhandle(fenster);
     if (w != nullptr && IsWindow(w)) {
         SetFocus(w);
     }
 }
 
 void twin32dialoge::fensterfreigeben(tfensterid fenster, bool an) {
-    const HWND w = fensteraus(fenster);
+    const HWND w = fensterhandle(fenster);
     if (w != nullptr && IsWindow(w)) {
         EnableWindow(w, an ? TRUE : FALSE);
     }
@@ -105,7 +103,7 @@ void twin32dialoge::nachrichtenpumpen(tfensterid fenster, const bool& halt) {
             PostQuitMessage(static_cast<int>(m.wParam));   // left for the program's own loop
             break;
         }
-        const HWND d = fensteraus(fenster);
+        const HWND d = fensterhandle(fenster);
         if (d != nullptr && IsWindow(d) && IsDialogMessageW(d, &m)) {
             continue;
         }

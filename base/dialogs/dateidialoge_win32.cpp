@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/standarddialoge.h"
+#include "platform/win32/system.h"
 #include "platform/win32/text.h"
 
 namespace {
@@ -124,7 +125,7 @@ bool twin32standarddialoge::dateidialog(rdateidialog& d) {
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
     if (d.art != tdateidialogart::bild) {
-        ofn.hwndOwner = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(d.besitzer));
+        ofn.hwndOwner = fensterhandle(d.besitzer);
         ofn.lpfnHook = d.altstil ? althook : explorerhook;
         ofn.lCustData = reinterpret_cast<LPARAM>(&texte);
     }

@@ -8,11 +8,10 @@
 
 #include "platform/win32/dialoge.h"
 #include "platform/win32/gdi.h"
+#include "platform/win32/system.h"
 #include "platform/win32/text.h"
 
 namespace {
-
-HWND fensteraus(tfensterid f) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(f)); }
 
 class twin32steuerung;
 
@@ -32,7 +31,7 @@ public:
 
     HWND dlg = nullptr;
 
-    tfensterid fenster() override { return tfensterid{reinterpret_cast<std::uintptr_t>(dlg)}; }
+    tfensterid fenster() override { return fensterid(dlg); }
     std::string text(int id) override {
         const HWND c = GetDlgItem(dlg, id);
         if (c == nullptr) {
@@ -266,7 +265,7 @@ int twin32dialoge::ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid 
     lauf.steuerung = &steuerung;
     const INT_PTR r = DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
                                               reinterpret_cast<LPCDLGTEMPLATEW>(ausgerichtet.data()),
-                                              fensteraus(besitzer), dialogprozedur, reinterpret_cast<LPARAM>(&lauf));
+                                              fensterhandle(besitzer), dialogprozedur, reinterpret_cast<LPARAM>(&lauf));
     if (!lauf.erzeugt || r == -1) {
         return dialognichterzeugt;
     }

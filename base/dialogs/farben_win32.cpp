@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/win32/standarddialoge.h"
+#include "platform/win32/system.h"
 #include "platform/win32/text.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool twin32standarddialoge::farbdialog(tfensterid besitzer, rcolor_ext& farbe, s
     const std::wstring wtitel = breit(titel);
     CHOOSECOLORW cc{};
     cc.lStructSize = sizeof cc;
-    cc.hwndOwner = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(besitzer));
+    cc.hwndOwner = fensterhandle(besitzer);
     cc.rgbResult = RGB(farbe.r, farbe.g, farbe.b);
     cc.lpCustColors = eigenefarben;
     cc.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK;

@@ -9,15 +9,12 @@
 #include "base/dialogs/ikonenbilder.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/oberflaeche.h"
+#include "platform/win32/system.h"
 #include "platform/win32/text.h"
 
 namespace {
 
 constexpr std::size_t tooltipmaxtext = 1500;
-
-HWND fenster(tfensterid f) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(f));
-}
 
 // What a bar window keeps: its owner in the core and its tooltips.
 struct rleistenfenster {
@@ -248,8 +245,8 @@ tfensterid twin32oberflaeche::leisteerzeugen(const rleistenplan& plan, tikonenle
     }
     auto d = std::make_unique<rleistenfenster>();
     d->empfaenger = &empfaenger;
-    d->besitzer = fenster(plan.besitzer);
-    d->ziel = plan.ziel != tfensterid{} ? fenster(plan.ziel) : d->besitzer;
+    d->besitzer = fensterhandle(plan.besitzer);
+    d->ziel = plan.ziel != tfensterid{} ? fensterhandle(plan.ziel) : d->besitzer;
     d->schwebend = plan.schwebend;
     d->zweiteleiste = plan.zweiteleiste;
     DWORD stil = WS_VISIBLE;
@@ -275,12 +272,12 @@ tfensterid twin32oberflaeche::leisteerzeugen(const rleistenplan& plan, tikonenle
         }
     }
     SetFocus(roh->besitzer);
-    return tfensterid{reinterpret_cast<std::uintptr_t>(w)};
+    return fensterid(w);
 }
 
 void twin32oberflaeche::knopftooltip(tfensterid leiste, int knopf, std::string_view text) {
-    rleistenfenster* d = daten(fenster(leiste));
-    HWND k = GetDlgItem(fenster(leiste), knopf);
+    rleistenfenster* d = daten(fensterhandle(leiste));
+    HWND k = GetDlgItem(fensterhandle(leiste), knopf);
     if (d && k) {
         d->tooltip.DoChangeTooltip(k, text);
     }

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "platform/win32/oberflaeche.h"
+#include "platform/win32/system.h"
 #include "platform/win32/text.h"
 
 std::uintptr_t twin32oberflaeche::menueleistesetzen(tfensterid fenster, const std::vector<rmenuepopupplan>& plan) {
@@ -25,7 +26,7 @@ std::uintptr_t twin32oberflaeche::menueleistesetzen(tfensterid fenster, const st
             DestroyMenu(popup);
         }
     }
-    const HWND w = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(fenster));
+    const HWND w = fensterhandle(fenster);
     SetMenu(w, leiste);
     DrawMenuBar(w);
     return reinterpret_cast<std::uintptr_t>(leiste);

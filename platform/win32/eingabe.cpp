@@ -1,5 +1,7 @@
 #include "platform/win32/eingabe.h"
 
+#include "platform/win32/system.h"
+
 namespace {
 
 int virtuelletaste(ttaste taste) {
@@ -27,12 +29,12 @@ bool twin32eingabe::asynchronunten(ttaste taste) {
 
 bool twin32eingabe::rechtemaustasteentnehmen(tfensterid fenster) {
     MSG m;
-    return PeekMessageW(&m, reinterpret_cast<HWND>(fenster), WM_RBUTTONDOWN, WM_RBUTTONDOWN, PM_REMOVE) != 0;
+    return PeekMessageW(&m, fensterhandle(fenster), WM_RBUTTONDOWN, WM_RBUTTONDOWN, PM_REMOVE) != 0;
 }
 
 void twin32eingabe::nachrichtenansehen(tfensterid fenster) {
     MSG m;
-    PeekMessageW(&m, reinterpret_cast<HWND>(fenster), 0, 0, PM_NOREMOVE);
+    PeekMessageW(&m, fensterhandle(fenster), 0, 0, PM_NOREMOVE);
 }
 
 int twin32eingabe::systemsprache() {

@@ -2,34 +2,28 @@
 
 #include <windows.h>
 
-namespace {
-
-HWND fenster(tfensterid f) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(f));
-}
-
-}  // namespace
+#include "platform/win32/system.h"
 
 void twin32oberflaeche::fensterzerstoeren(tfensterid f) {
-    if (IsWindow(fenster(f))) {
-        DestroyWindow(fenster(f));
+    if (IsWindow(fensterhandle(f))) {
+        DestroyWindow(fensterhandle(f));
     }
 }
 
 void twin32oberflaeche::fensterbewegen(tfensterid f, int x, int y, int breite, int hoehe) {
-    MoveWindow(fenster(f), x, y, breite, hoehe, TRUE);
+    MoveWindow(fensterhandle(f), x, y, breite, hoehe, TRUE);
 }
 
 void twin32oberflaeche::clientgroesse(tfensterid f, int& breite, int& hoehe) {
     RECT r{};
-    GetClientRect(fenster(f), &r);
+    GetClientRect(fensterhandle(f), &r);
     breite = r.right - r.left;
     hoehe = r.bottom - r.top;
 }
 
 int twin32oberflaeche::fensterhoehe(tfensterid f) {
     RECT r{};
-    if (!GetWindowRect(fenster(f), &r)) {
+    if (!GetWindowRect(fensterhandle(f), &r)) {
         return 0;
     }
     return r.bottom - r.top;
@@ -37,8 +31,8 @@ int twin32oberflaeche::fensterhoehe(tfensterid f) {
 
 void twin32oberflaeche::groessemelden(tfensterid f) {
     RECT r{};
-    GetClientRect(fenster(f), &r);
-    SendMessageW(fenster(f), WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.right - r.left, r.bottom - r.top));
+    GetClientRect(fensterhandle(f), &r);
+    SendMessageW(fensterhandle(f), WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.right - r.left, r.bottom - r.top));
 }
 
 int twin32oberflaeche::bildschirmbreite() {

@@ -161,7 +161,7 @@ bool twin32schriften::dialog(tfensterid besitzer, rlogfont& lf) {
     LOGFONTW w = logfontwin32(lf);
     CHOOSEFONTW cf{};
     cf.lStructSize = sizeof(cf);
-    cf.hwndOwner = reinterpret_cast<HWND>(besitzer);
+    cf.hwndOwner = fensterhandle(besitzer);
     cf.hDC = drucker.hdc();
     cf.lpLogFont = &w;
     // Without a printer the dialog lists the screen fonts instead.

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "platform/win32/system.h"
 #include "platform/win32/text.h"
 
 toeffnenergebnis twin32shelloeffnen::handbuchoeffnen(tfensterid besitzer, std::string_view pdfdatei) {
@@ -14,7 +15,7 @@ toeffnenergebnis twin32shelloeffnen::handbuchoeffnen(tfensterid besitzer, std::s
     if (attribute == INVALID_FILE_ATTRIBUTES || (attribute & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return toeffnenergebnis::nichtgefunden;
     }
-    const auto r = reinterpret_cast<INT_PTR>(ShellExecuteW(reinterpret_cast<HWND>(besitzer), L"open", name.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    const auto r = reinterpret_cast<INT_PTR>(ShellExecuteW(fensterhandle(besitzer), L"open", name.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     if (r == SE_ERR_FNF || r == SE_ERR_PNF) {
         return toeffnenergebnis::nichtgefunden;
     }
@@ -22,5 +23,5 @@ toeffnenergebnis twin32shelloeffnen::handbuchoeffnen(tfensterid besitzer, std::s
 }
 
 void twin32shelloeffnen::webseiteoeffnen(tfensterid besitzer, twebseite seite) {
-    ShellExecuteW(reinterpret_cast<HWND>(besitzer), L"open", breit(webadresse(seite)).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(fensterhandle(besitzer), L"open", breit(webadresse(seite)).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

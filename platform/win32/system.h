@@ -35,6 +35,10 @@ struct twin32system : tsystem {
     PRINTDLGW druckdialogsatz{};
 };
 
+// A window between the core's name for it and the system's handle.
 inline HWND fensterhandle(tfensterid f) {
     return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(f));
+}
+inline tfensterid fensterid(HWND w) {
+    return static_cast<tfensterid>(reinterpret_cast<std::uintptr_t>(w));
 }

@@ -1,3 +1,4 @@
+#include "platform/win32/system.h"
 #include "platform/win32/zwischenablage.h"
 
 #include <cstring>
@@ -69,7 +70,7 @@ twin32zwischenablage::~twin32zwischenablage() {
 
 HWND twin32zwischenablage::fenster() {
     if (besitzer != tfensterid{}) {
-        return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(besitzer));
+        return fensterhandle(besitzer);
     }
     // EmptyClipboard without an owner window makes SetClipboardData fail.
     if (eigenesfenster_ == nullptr) {

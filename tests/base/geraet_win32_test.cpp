@@ -24,7 +24,7 @@ protected:
         fenster = CreateWindowExW(0, L"KruvGeraetTest", L"alt", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, 0, 0,
                                   400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(fenster, nullptr);
-        id = static_cast<tfensterid>(reinterpret_cast<std::uintptr_t>(fenster));
+        id = fensterid(fenster);
     }
     void TearDown() override {
         if (fenster != nullptr) {

@@ -17,6 +17,7 @@
 #include "platform/win32/registry.h"
 #include "platform/win32/schriften.h"
 #include "platform/win32/shelloeffnen.h"
+#include "platform/win32/system.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ TEST(tastenwin32, weiterleitenundrechteabbruch) {
     EXPECT_EQ(empfangen, (std::vector<WPARAM>{VK_BACK, VK_F6}));
 
     twin32eingabe eingabe;
-    const tfensterid id{reinterpret_cast<std::uintptr_t>(ansicht)};
+    const tfensterid id = fensterid(ansicht);
     PostMessageW(ansicht, WM_RBUTTONDOWN, 0, 0);
     eingabe.nachrichtenansehen(id);
     EXPECT_TRUE(eingabe.rechtemaustasteentnehmen(id));

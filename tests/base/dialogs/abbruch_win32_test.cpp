@@ -13,9 +13,6 @@
 
 namespace {
 
-HWND fensteraus(tfensterid f) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(f)); }
-tfensterid fensterid(HWND w) { return tfensterid{reinterpret_cast<std::uintptr_t>(w)}; }
-
 // Answers the confirmation dialogs from a thread timer, which the modal
 // loop dispatches: first "nein" (item 3), then "ja" (item 2).
 class tbestaetiger {
@@ -36,13 +33,13 @@ public:
 private:
     static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
         tbestaetiger* b = aktiv_;
-        const HWND dlg = fensteraus(hauptdialog.gethhwnd());
+        const HWND dlg = fensterhandle(hauptdialog.gethhwnd());
         if (b == nullptr || dlg == nullptr || dlg == b->letzter_) {
             return;
         }
         b->letzter_ = dlg;
         ++b->gefragt;
-        b->ansichtgesperrt = !IsWindowEnabled(fensteraus(geraetezustand.ansichtfenster));
+        b->ansichtgesperrt = !IsWindowEnabled(fensterhandle(geraetezustand.ansichtfenster));
         PostMessageW(dlg, WM_COMMAND, b->gefragt == 1 ? 103 : 102, 0);
     }
     static inline tbestaetiger* aktiv_ = nullptr;
@@ -81,7 +78,7 @@ TEST_F(abbruchwin32, schleifehaeltnachderbestaetigung) {
     tabbruchdialog& a = *abbruchdialog;
     a.starten(2);
     ASSERT_TRUE(a.binaktiv());
-    const HWND fenster = fensteraus(a.hdlgwinabbr);
+    const HWND fenster = fensterhandle(a.hdlgwinabbr);
     ASSERT_TRUE(IsWindow(fenster));
     a.setzefenstertext("DXF-Import", 1);
     a.setzetext("Zeile eins", 1, 1);
@@ -124,7 +121,7 @@ TEST_F(abbruchwin32, schleifehaeltnachderbestaetigung) {
 TEST_F(abbruchwin32, entertastebittetumabbruchescapenicht) {
     tabbruchdialog a("T", "", "");
     a.starten(3);
-    const HWND fenster = fensteraus(a.hdlgwinabbr);
+    const HWND fenster = fensterhandle(a.hdlgwinabbr);
     ASSERT_TRUE(IsWindow(fenster));
     SetFocus(GetDlgItem(fenster, 10));
     const auto taste = [&](WPARAM vk) {
@@ -149,7 +146,7 @@ TEST_F(abbruchwin32, entertastebittetumabbruchescapenicht) {
     // The close box: taken at once.
     a.beenden();
     a.starten(2);
-    PostMessageW(fensteraus(a.hdlgwinabbr), WM_SYSCOMMAND, SC_CLOSE, 0);
+    PostMessageW(fensterhandle(a.hdlgwinabbr), WM_SYSCOMMAND, SC_CLOSE, 0);
     const int vorher = b.gefragt;
     EXPECT_TRUE(a.abbrechen());
     EXPECT_EQ(b.gefragt, vorher);
@@ -160,7 +157,7 @@ TEST_F(abbruchwin32, entertastebittetumabbruchescapenicht) {
 TEST_F(abbruchwin32, ohnebestaetigungsofort) {
     tabbruchdialog2 a("Mehrere Dateien drucken", "Datei", "a.da3");
     a.starten();
-    const HWND fenster = fensteraus(a.hdlgwinabbr);
+    const HWND fenster = fensterhandle(a.hdlgwinabbr);
     ASSERT_TRUE(IsWindow(fenster));
     EXPECT_FALSE(a.abbrechenohnedia());
     PostMessageW(GetDlgItem(fenster, 10), BM_CLICK, 0, 0);

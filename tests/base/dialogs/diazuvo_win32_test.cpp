@@ -17,7 +17,6 @@ namespace {
 
 constexpr int id(int nr) { return nr + 100; }
 
-HWND fensteraus(tfensterid f) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(f)); }
 
 std::wstring fenstertext(HWND w) {
     wchar_t puffer[512] = {};
@@ -93,7 +92,7 @@ private:
         if (f == nullptr) {
             return;
         }
-        const HWND dlg = fensteraus(f->d_.gethhwnd());
+        const HWND dlg = fensterhandle(f->d_.gethhwnd());
         if (dlg == nullptr) {
             return;
         }

@@ -10,6 +10,7 @@
 #include "base/geraet.h"
 #include "platform/plattform.h"
 #include "platform/win32/oberflaeche.h"
+#include "platform/win32/system.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ protected:
         plattform.oberflaeche = &oberflaeche;
         rahmen = neuesfenster(L"ikonentestrahmen", DefWindowProcW, WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr);
         ansicht = neuesfenster(L"ikonentestansicht", ansichtproc, WS_CHILD | WS_VISIBLE, rahmen);
-        geraetezustand.ansichtfenster = tfensterid{reinterpret_cast<std::uintptr_t>(ansicht)};
+        geraetezustand.ansichtfenster = fensterid(ansicht);
         empfangen = {};
         SetForegroundWindow(rahmen);
     }
@@ -85,7 +86,7 @@ protected:
         plattform.oberflaeche = nullptr;
         geraetezustand = {};
     }
-    tfensterid rahmenid() const { return tfensterid{reinterpret_cast<std::uintptr_t>(rahmen)}; }
+    tfensterid rahmenid() const { return fensterid(rahmen); }
 };
 
 TEST_F(ikonenleistewin32, knopfsendetdenbefehl) {
@@ -94,7 +95,7 @@ TEST_F(ikonenleistewin32, knopfsendetdenbefehl) {
     l.setikon(11, WM_COMMAND, 501, 0);
     l.setwparamoffset_grenze(-100, 300);
     l.createikons(12, 0);
-    HWND leiste = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(l.hhwndback));
+    HWND leiste = fensterhandle(l.hhwndback);
     ASSERT_NE(leiste, nullptr);
     EXPECT_EQ(GetParent(leiste), rahmen);
     HWND knopf1 = GetDlgItem(leiste, 1), knopf2 = GetDlgItem(leiste, 2);
@@ -132,7 +133,7 @@ TEST_F(ikonenleistewin32, tooltipsundschwebendesfenster) {
     l.setikon(10, WM_COMMAND, 102, 0);
     l.setikon(12, WM_COMMAND, 103, 0);
     l.createikons(12, 0);
-    HWND leiste = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(l.hhwndback));
+    HWND leiste = fensterhandle(l.hhwndback);
     ASSERT_NE(leiste, nullptr);
     EXPECT_TRUE(GetWindowLongW(leiste, GWL_STYLE) & WS_SYSMENU);
     EXPECT_EQ(GetWindow(leiste, GW_OWNER), rahmen);

@@ -16,8 +16,6 @@
 
 namespace {
 
-HWND fensteraus(tfensterid f) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(f)); }
-
 // Calls the step for every tick of a thread timer (the modal loops dispatch
 // it) until it returns true; a watchdog ends a dialog the steps left open.
 class ttakt {
@@ -47,7 +45,7 @@ private:
         if (++t->ticks_ > 200) {
             // Watchdog: no dialog may hang the test.
             t->abgelaufen = true;
-            for (HWND w : {fensteraus(zweitdialog.gethhwnd()), fensteraus(hauptdialog.gethhwnd())}) {
+            for (HWND w : {fensterhandle(zweitdialog.gethhwnd()), fensterhandle(hauptdialog.gethhwnd())}) {
                 if (w != nullptr) EndDialog(w, 999);
             }
         }
@@ -80,7 +78,7 @@ enum class tdruck { escape, schliessfeld, enter };
 
 // Presses a key or the close box in the running message box.
 bool druecken(tdruck d) {
-    const HWND dlg = fensteraus(hauptdialog.gethhwnd());
+    const HWND dlg = fensterhandle(hauptdialog.gethhwnd());
     if (dlg == nullptr) {
         return false;
     }
@@ -140,8 +138,8 @@ TEST_F(meldungwin32, beidebauergleichzeitigoffen) {
     int zweitergebnis = 0;
     int phase = 0;
     ttakt t([&] {
-        const HWND h = fensteraus(erster.gethhwnd());
-        const HWND z = fensteraus(zweiter.gethhwnd());
+        const HWND h = fensterhandle(erster.gethhwnd());
+        const HWND z = fensterhandle(zweiter.gethhwnd());
         if (phase == 0 && h != nullptr) {
             phase = 1;
             zweitergebnis = zweiter.doit();    // modal inside the first dialog's loop

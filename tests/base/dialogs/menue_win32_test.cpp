@@ -5,6 +5,7 @@
 #include "base/dialogs/menue.h"
 #include "platform/plattform.h"
 #include "platform/win32/oberflaeche.h"
+#include "platform/win32/system.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(menuewin32, rahmenzeigtdiegebauteleiste) {
     menuepopup(menue, " &Datei ", "&Laden|S|&Beenden|");
     menuepopup(menue, "&Netz", "&Zeigen|Koordinaten &neu \\tF9|&Gitter|");
     menuesperren(menue, 2, 3);
-    menuesetzen(tfensterid{reinterpret_cast<std::uintptr_t>(rahmen)}, menue);
+    menuesetzen(fensterid(rahmen), menue);
     menuehaken(menue, 2, 1, true);
 
     HMENU leiste = GetMenu(rahmen);

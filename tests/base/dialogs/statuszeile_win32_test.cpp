@@ -7,6 +7,7 @@
 #include "base/geraet.h"
 #include "platform/plattform.h"
 #include "platform/win32/oberflaeche.h"
+#include "platform/win32/system.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(statuszeilewin32, viertexteinviertteilen) {
     twin32oberflaeche oberflaeche;
     plattform.oberflaeche = &oberflaeche;
     {
-        tstatusbar s(tfensterid{reinterpret_cast<std::uintptr_t>(rahmen)}, 4, "Status");
+        tstatusbar s(fensterid(rahmen), 4, "Status");
         const int gewichte[] = {150, 100, 100, 60};
         for (int i = 0; i < 4; ++i) {
             s.setzebreite(i + 1, gewichte[i]);
@@ -30,7 +31,7 @@ TEST(statuszeilewin32, viertexteinviertteilen) {
         s.init();
         ASSERT_TRUE(s.aktiv());
         HWND w = GetDlgItem(rahmen, 32000);
-        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(w), static_cast<std::uintptr_t>(s.hwndstatusbar));
+        ASSERT_EQ(w, fensterhandle(s.hwndstatusbar));
         wchar_t klasse[64] = {};
         GetClassNameW(w, klasse, 64);
         EXPECT_STREQ(klasse, STATUSCLASSNAMEW);
