@@ -147,6 +147,30 @@ bool kapazitaetpruefen(tleser& l, std::int32_t n, std::int32_t maximum, std::str
     return true;
 }
 
+// The kind names the system in every text: it must be one of the table.
+bool systemartpruefen(tleser& l, const rstatischteil& t, bool still) {
+    if (t.systemart >= 0 && t.systemart <= 7) {
+        return true;
+    }
+    if (!still) {
+        ergebnisumgebung->meldung("Fehler", "Datei " + ergebnisdaten.ergebnisdateiname + " |nicht vom geeigneten Typ|",
+                                  "  OK  |");
+    }
+    l.scheitern(tlesefehler::gemeldet);
+    return false;
+}
+
+// The counts of elements and nodes that open both kinds of static part.
+bool netzgroessenlesen(tleser& l, rstatischteil& t, bool still) {
+    ergebnisumgebung->mauszeiger(1);
+    t.kel = l.anzahl();
+    if (!kapazitaetpruefen(l, t.kel, maxelemente, "Elemente", still)) {
+        return false;
+    }
+    t.kkn = l.anzahl();
+    return kapazitaetpruefen(l, t.kkn, maxknoten, "Knoten", still);
+}
+
 // One section's bytes; the buffer only grows, so a second file of the same
 // size reads without allocating. pruefen sees each piece of whole records
 // (first record, count) right after it is read, while it is still in the
@@ -303,7 +327,6 @@ void bodennamelesen(tleser& l, rstatischteil& t, tbod& b, std::int32_t laenge, b
 }
 
 void stroemungsdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool a, bool& nochmal, bool still) {
-    const std::string& name = ergebnisdaten.ergebnisdateiname;
     t.boeden[1].kpktnw = 0;
     const std::int32_t art = l.ganz();
     if (!l.gut()) {
@@ -311,20 +334,7 @@ void stroemungsdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool a, b
     }
     t.systemart = art;
     t.mitelementaktiv = v >= 4 && (art == 0 || art == 4);
-    if (art < 0 || art > 7) {
-        if (!still) {
-            ergebnisumgebung->meldung("Fehler", "Datei " + name + " |nicht vom geeigneten Typ|", "  OK  |");
-        }
-        l.scheitern(tlesefehler::gemeldet);
-        return;
-    }
-    ergebnisumgebung->mauszeiger(1);
-    t.kel = l.anzahl();
-    if (!kapazitaetpruefen(l, t.kel, maxelemente, "Elemente", still)) {
-        return;
-    }
-    t.kkn = l.anzahl();
-    if (!kapazitaetpruefen(l, t.kkn, maxknoten, "Knoten", still)) {
+    if (!systemartpruefen(l, t, still) || !netzgroessenlesen(l, t, still)) {
         return;
     }
     const bool leaky = art == 0 || art == 4;
@@ -405,27 +415,15 @@ void stroemungsdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool a, b
 }
 
 void transportdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool still) {
-    const std::string& name = ergebnisdaten.ergebnisdateiname;
     t.systemart = -1;
     t.waermedaten = schalternein;
     if (v >= 2) {
         t.systemart = l.ganz();
-        if (l.gut() && (t.systemart < 0 || t.systemart > 7)) {
-            // The kind names the system in every text: it must be one of the table.
-            if (!still) {
-                ergebnisumgebung->meldung("Fehler", "Datei " + name + " |nicht vom geeigneten Typ|", "  OK  |");
-            }
-            l.scheitern(tlesefehler::gemeldet);
+        if (l.gut() && !systemartpruefen(l, t, still)) {
             return;
         }
     }
-    ergebnisumgebung->mauszeiger(1);
-    t.kel = l.anzahl();
-    if (!kapazitaetpruefen(l, t.kel, maxelemente, "Elemente", still)) {
-        return;
-    }
-    t.kkn = l.anzahl();
-    if (!kapazitaetpruefen(l, t.kkn, maxknoten, "Knoten", still)) {
+    if (!netzgroessenlesen(l, t, still)) {
         return;
     }
     elementelesen(l, t);
