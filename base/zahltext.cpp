@@ -526,29 +526,33 @@ std::string zahltextauto(double x, int stellen) {
     return exponenttext(x, stellen);
 }
 
-bool textzuganzzahl(std::string_view text, std::int32_t& ziel, bool nullbeifehler) {
-    std::int32_t wert = 0;
-    if (ganzzahlparsen(text, wert)) {
+namespace {
+
+// The common end of the text-to-number routines: the value when the text was
+// read, else 0 when asked for, else the target as it was.
+template <class T>
+bool gelesen(bool gut, T wert, T& ziel, bool nullbeifehler) {
+    if (gut) {
         ziel = wert;
-        return true;
-    }
-    if (nullbeifehler) {
+    } else if (nullbeifehler) {
         ziel = 0;
     }
-    return false;
+    return gut;
+}
+
+} // namespace
+
+bool textzuganzzahl(std::string_view text, std::int32_t& ziel, bool nullbeifehler) {
+    std::int32_t wert = 0;
+    const bool gut = ganzzahlparsen(text, wert);
+    return gelesen(gut, wert, ziel, nullbeifehler);
 }
 
 bool textzubyte(std::string_view text, std::uint8_t& ziel, bool nullbeifehler) {
     std::int32_t wert = 0;
     // A value outside 0..255 is refused, not cut to its low byte.
-    if (ganzzahlparsen(text, wert) && wert >= 0 && wert <= 255) {
-        ziel = static_cast<std::uint8_t>(wert);
-        return true;
-    }
-    if (nullbeifehler) {
-        ziel = 0;
-    }
-    return false;
+    const bool gut = ganzzahlparsen(text, wert) && wert >= 0 && wert <= 255;
+    return gelesen(gut, static_cast<std::uint8_t>(gut ? wert : 0), ziel, nullbeifehler);
 }
 
 bool textzulongint(std::string_view text, std::int32_t& ziel) {
@@ -561,26 +565,14 @@ bool textzureal(std::string_view text, double& ziel) {
 
 bool textzuzahl(std::string_view text, double& ziel, bool nullbeifehler) {
     double wert = 0;
-    if (realtextlesen(text, wert)) {
-        ziel = wert;
-        return true;
-    }
-    if (nullbeifehler) {
-        ziel = 0;
-    }
-    return false;
+    const bool gut = realtextlesen(text, wert);
+    return gelesen(gut, wert, ziel, nullbeifehler);
 }
 
 bool textzuextended(std::string_view text, long double& ziel, bool nullbeifehler) {
     double wert = 0;
-    if (realtextlesen(text, wert)) {
-        ziel = wert;
-        return true;
-    }
-    if (nullbeifehler) {
-        ziel = 0;
-    }
-    return false;
+    const bool gut = realtextlesen(text, wert);
+    return gelesen<long double>(gut, wert, ziel, nullbeifehler);
 }
 
 bool textzusingle(std::string_view text, float& ziel, bool nullbeifehler) {
@@ -588,16 +580,15 @@ bool textzusingle(std::string_view text, float& ziel, bool nullbeifehler) {
     // A finite number that rounds to no finite Single is out of range; one
     // below half a step beyond the largest Single rounds to it.
     const double grenze = std::ldexp((1 << 25) - 1.0, 103);
-    if (realtextlesen(text, wert) && !(std::isfinite(wert) && std::fabs(wert) >= grenze)) {
-        constexpr float groesste = std::numeric_limits<float>::max();
-        ziel = std::fabs(wert) > groesste && std::isfinite(wert) ? std::copysign(groesste, static_cast<float>(wert < 0 ? -1 : 1))
-                                                                 : static_cast<float>(wert);
-        return true;
+    const bool gut = realtextlesen(text, wert) && !(std::isfinite(wert) && std::fabs(wert) >= grenze);
+    constexpr float groesste = std::numeric_limits<float>::max();
+    float einfach = 0;
+    if (gut) {
+        einfach = std::fabs(wert) > groesste && std::isfinite(wert)
+                      ? std::copysign(groesste, static_cast<float>(wert < 0 ? -1 : 1))
+                      : static_cast<float>(wert);
     }
-    if (nullbeifehler) {
-        ziel = 0;
-    }
-    return false;
+    return gelesen(gut, einfach, ziel, nullbeifehler);
 }
 
 int realpruefen(std::string_view text) {
