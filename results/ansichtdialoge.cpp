@@ -8,6 +8,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/zahltext.h"
+#include "base/zielwahl.h"
 #include "base/zuletzt.h"
 #include "graphics/plot.h"
 #include "results/einheitentexte.h"
@@ -263,11 +264,12 @@ bool mausrad(int delta, int x, int y) {
         o += dy;
     } else {
         if (istplan) {
-            // The plotting layer on the plan, so that the cursor maps as drawn.
-            tzeichenflaeche* flaeche = geraetezustand.aktuellerdc;
-            geraetezustand.aktuellerdc = nullptr;
-            planzeichnungsinit(false);
-            geraetezustand.aktuellerdc = flaeche;
+            // The plotting layer on the plan, so that the cursor maps as drawn;
+            // nothing is drawn meanwhile.
+            {
+                tzielwahl ohneflaeche(nullptr);
+                planzeichnungsinit(false);
+            }
             if (plananschluss.zeichnunggroessevorher) {
                 plananschluss.zeichnunggroessevorher(r - l, o - u);
             }
