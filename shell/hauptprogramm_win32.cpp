@@ -33,7 +33,6 @@ namespace {
 constexpr wchar_t rahmenklasse[] = L"Kruv";
 constexpr wchar_t ansichtklasse[] = L"AKRUV";
 constexpr UINT_PTR zeitgeber = 14;
-constexpr UINT mausradnachricht = 0x813;
 
 struct rfenster {
     HWND rahmen = nullptr;
@@ -169,58 +168,6 @@ void rollen(HWND w, bool horizontal, WPARAM wp) {
     }
 }
 
-// The view's private messages from the icon bars and the frame.
-void privat(UINT m) {
-    const auto& d = ergebnisdaten;
-    if (programmzustand.keinedaten) {
-        return;
-    }
-    const bool instationaer = d.stroemungsdaten && d.systemart > 3;
-    switch (m) {
-    case 0x80A:
-        if (!d.stroemungsdaten) {
-            befehlausfuehren(603);
-        } else if (instationaer) {
-            befehlausfuehren(703);
-        } else {
-            MessageBeep(0);
-        }
-        return;
-    case 0x80B:
-        programmzustand.daumenkinolaeuft = false;
-        vorherigerzeitschritt();
-        return;
-    case 0x80C:
-        programmzustand.daumenkinolaeuft = false;
-        naechsterzeitschritt();
-        return;
-    case 0x80D:
-    case 0x80E:
-        programmzustand.daumenkinolaeuft = false;
-        if (!d.stroemungsdaten) {
-            befehlausfuehren(m == 0x80D ? 304 : 303);
-        } else if (instationaer) {
-            befehlausfuehren(m == 0x80D ? 406 : 405);
-        } else {
-            MessageBeep(0);
-        }
-        return;
-    case 0x80F:
-        if (hauptplot) {
-            hauptplot->mitbodenfarbenhinterlegen = hauptplot->mitbodenfarbenhinterlegen == 5 ? 6 : 5;
-        }
-        plan.netzfarbig = plan.netzfarbig == 5 ? 6 : 5;
-        ansichtneuzeichnen();
-        return;
-    case 0x810: befehlausfuehren(d.stroemungsdaten ? 411 : 309); return;
-    case 0x811: befehlausfuehren(d.stroemungsdaten ? 412 : 310); return;
-    default:
-        // 3D rotation and the flip-book belong to later components.
-        MessageBeep(0);
-        return;
-    }
-}
-
 LRESULT CALLBACK ansichtfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
     const int x = static_cast<int>(LOWORD(lp));
     const int y = static_cast<int>(HIWORD(lp));
@@ -243,7 +190,7 @@ LRESULT CALLBACK ansichtfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexce
     case WM_NCRBUTTONDOWN: programmzustand.daumenkinolaeuft = false;                     break;
     case WM_WININICHANGE:
     case WM_DEVMODECHANGE: standarddrucker(geraetezustand.hauptfenster);                 return 0;
-    case mausradnachricht: {
+    case privat::mausrad: {
         POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
         ScreenToClient(w, &p);
         mausrad(GET_WHEEL_DELTA_WPARAM(wp), p.x, p.y, false);
@@ -251,8 +198,8 @@ LRESULT CALLBACK ansichtfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexce
     }
     case WM_DESTROY:       PostQuitMessage(0);                                           return 0;
     default:
-        if (m >= 0x801 && m <= 0x812) {
-            privat(m);
+        if (m >= privat::erste && m <= privat::letzte) {
+            privatnachricht(m);
             return 0;
         }
         break;
@@ -330,10 +277,10 @@ LRESULT CALLBACK rahmenfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcep
             return 0;
         }
         if (fenster.ansicht) {
-            SendMessageW(fenster.ansicht, mausradnachricht, wp, lp);
+            SendMessageW(fenster.ansicht, privat::mausrad, wp, lp);
         }
         break;
-    case 0x80F:
+    case privat::bodenfarben:
         if (fenster.ansicht) {
             SendMessageW(fenster.ansicht, m, wp, lp);
         }

@@ -2,8 +2,11 @@
 
 #include "base/geraet.h"
 #include "base/zuletzt.h"
+#include "platform/plattform.h"
 #include "results/ansichtdialoge.h"
 #include "results/ergebnisdaten.h"
+#include "results/plan.h"
+#include "results/zeitschritte.h"
 #include "shell/befehle.h"
 #include "shell/blattobjekte.h"
 #include "shell/fensterteile.h"
@@ -172,4 +175,61 @@ bool mausrad(int delta, int x, int y, bool) {
         return false;
     }
     return ::mausrad(delta, x, y);
+}
+
+rprivatwirkung privatwirkung(unsigned nachricht, bool keinedaten, bool stroemung, std::int32_t systemart) {
+    using enum tprivatart;
+    if (keinedaten) {
+        return {};
+    }
+    // Time-dependent flow data; heat and transport data always have time steps.
+    const bool instationaer = stroemung && systemart > 3;
+    const auto jenachdaten = [&](int waerme, int fluss, bool halt) -> rprivatwirkung {
+        if (!stroemung) {
+            return {befehl, waerme, halt};
+        }
+        if (instationaer) {
+            return {befehl, fluss, halt};
+        }
+        return {piepen, 0, halt};
+    };
+    switch (nachricht) {
+    case privat::zeitwaehlen: return jenachdaten(603, 703, false);
+    case privat::vorherigerschritt: return {vorherigerschritt, 0, true};
+    case privat::naechsterschritt: return {naechsterschritt, 0, true};
+    case privat::ganglinienzeigen: return jenachdaten(304, 406, true);
+    case privat::ganglinienpunkte: return jenachdaten(303, 405, true);
+    case privat::bodenfarben: return {bodenfarben, 0, false};
+    case privat::schnittfestlegen: return {befehl, stroemung ? 411 : 309, false};
+    case privat::schnittzeigen: return {befehl, stroemung ? 412 : 310, false};
+    default:
+        // 3D rotation and the flip-book belong to later components.
+        return {piepen, 0, false};
+    }
+}
+
+void privatnachricht(unsigned nachricht) {
+    const auto& d = ergebnisdaten;
+    const rprivatwirkung w = privatwirkung(nachricht, programmzustand.keinedaten, d.stroemungsdaten, d.systemart);
+    if (w.daumenkinohalt) {
+        programmzustand.daumenkinolaeuft = false;
+    }
+    switch (w.art) {
+    case tprivatart::nichts: return;
+    case tprivatart::befehl: befehl(w.befehl); return;
+    case tprivatart::piepen:
+        if (plattform.system) {
+            plattform.system->piepen();
+        }
+        return;
+    case tprivatart::vorherigerschritt: vorherigerzeitschritt(); return;
+    case tprivatart::naechsterschritt: naechsterzeitschritt(); return;
+    case tprivatart::bodenfarben:
+        if (hauptplot) {
+            hauptplot->mitbodenfarbenhinterlegen = hauptplot->mitbodenfarbenhinterlegen == 5 ? 6 : 5;
+        }
+        plan.netzfarbig = plan.netzfarbig == 5 ? 6 : 5;
+        ansichtneuzeichnen();
+        return;
+    }
 }

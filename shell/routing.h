@@ -15,3 +15,31 @@ enum class tmausart { bewegung, linksab, linksauf, linksdoppel, rechtsab, rechts
 void mausnachricht(tmausart art, int x, int y);
 // The wheel forwarded by the frame; false before data are loaded.
 bool mausrad(int delta, int x, int y, bool);
+
+// The view's private messages, sent by the icon bars, the frame and the view.
+namespace privat {
+constexpr unsigned erste = 0x801;              // 0x801 to 0x809: rotation and eye of the 3D picture
+constexpr unsigned zeitwaehlen = 0x80A;
+constexpr unsigned vorherigerschritt = 0x80B;
+constexpr unsigned naechsterschritt = 0x80C;
+constexpr unsigned ganglinienzeigen = 0x80D;
+constexpr unsigned ganglinienpunkte = 0x80E;
+constexpr unsigned bodenfarben = 0x80F;        // also forwarded by the frame
+constexpr unsigned schnittfestlegen = 0x810;
+constexpr unsigned schnittzeigen = 0x811;
+constexpr unsigned letzte = 0x812;             // 0x812: the flip-book
+constexpr unsigned mausrad = 0x813;            // the wheel, forwarded by the frame
+}  // namespace privat
+
+// What a private message asks for in a state.
+enum class tprivatart { nichts, befehl, piepen, vorherigerschritt, naechsterschritt, bodenfarben };
+struct rprivatwirkung {
+    tprivatart art = tprivatart::nichts;
+    int befehl = 0;                            // the command the view sends itself
+    bool daumenkinohalt = false;               // the flip-book stops first
+    friend bool operator==(const rprivatwirkung&, const rprivatwirkung&) = default;
+};
+rprivatwirkung privatwirkung(unsigned nachricht, bool keinedaten, bool stroemung, std::int32_t systemart);
+// A private message in the program's state: the command, the beep, the
+// time step or the soil colours it asks for.
+void privatnachricht(unsigned nachricht);

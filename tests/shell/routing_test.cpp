@@ -166,6 +166,86 @@ TEST_F(routingtest, zeichnungspraedikate) {
     }
 }
 
+// Each private message in each state of the data: the command it sends,
+// the beep, the time step or the soil colours; nothing before data are loaded.
+TEST_F(routingtest, privatnachrichtjezustand) {
+    using enum tprivatart;
+    const struct {
+        unsigned nachricht;
+        rprivatwirkung waerme, stationaer, instationaer;
+    } faelle[] = {
+        {0x801, {piepen}, {piepen}, {piepen}},
+        {0x809, {piepen}, {piepen}, {piepen}},
+        {0x80A, {befehl, 603}, {piepen}, {befehl, 703}},
+        {0x80B, {vorherigerschritt, 0, true}, {vorherigerschritt, 0, true}, {vorherigerschritt, 0, true}},
+        {0x80C, {naechsterschritt, 0, true}, {naechsterschritt, 0, true}, {naechsterschritt, 0, true}},
+        {0x80D, {befehl, 304, true}, {piepen, 0, true}, {befehl, 406, true}},
+        {0x80E, {befehl, 303, true}, {piepen, 0, true}, {befehl, 405, true}},
+        {0x80F, {bodenfarben}, {bodenfarben}, {bodenfarben}},
+        {0x810, {befehl, 309}, {befehl, 411}, {befehl, 411}},
+        {0x811, {befehl, 310}, {befehl, 412}, {befehl, 412}},
+        {0x812, {piepen}, {piepen}, {piepen}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.nachricht);
+        EXPECT_EQ(privatwirkung(f.nachricht, false, false, 5), f.waerme);
+        EXPECT_EQ(privatwirkung(f.nachricht, false, true, 3), f.stationaer);   // kinds up to 3 are stationary
+        EXPECT_EQ(privatwirkung(f.nachricht, false, true, 4), f.instationaer);
+        EXPECT_EQ(privatwirkung(f.nachricht, true, true, 5), rprivatwirkung{});
+        EXPECT_EQ(privatwirkung(f.nachricht, true, false, 1), rprivatwirkung{});
+    }
+}
+
+// The view carries the messages out: commands sent to itself, the beep, the
+// soil colours with a repaint, the time steps of the loaded file.
+TEST_F(routingtest, privatnachrichtfuehrtaus) {
+    geraetezustand.ansichtfenster = tfensterid{7};
+    programmzustand.keinedaten = false;
+    ergebnisdaten.stroemungsdaten = true;
+    ergebnisdaten.systemart = 5;
+    programmzustand.daumenkinolaeuft = true;
+    privatnachricht(0x80A);
+    EXPECT_TRUE(programmzustand.daumenkinolaeuft);
+    privatnachricht(0x80D);
+    EXPECT_FALSE(programmzustand.daumenkinolaeuft);
+    EXPECT_EQ(gesendet, (std::vector<int>{703, 406}));
+    ergebnisdaten.systemart = 1;
+    privatnachricht(0x80A);
+    EXPECT_EQ(system->piepser, 1);
+    EXPECT_EQ(gesendet.size(), 2u);
+
+    privatnachricht(0x80F);
+    EXPECT_EQ(hauptplot->mitbodenfarbenhinterlegen, 6);
+    EXPECT_EQ(plan.netzfarbig, 6);
+    ASSERT_EQ(system->neuzeichnungen.size(), 1u);
+    EXPECT_EQ(system->neuzeichnungen[0].fenster, tfensterid{7});
+    privatnachricht(0x80F);
+    EXPECT_EQ(hauptplot->mitbodenfarbenhinterlegen, 5);
+    EXPECT_EQ(plan.netzfarbig, 5);
+
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.zeitschritte = 3;
+    ASSERT_TRUE(laden(beispiel("zeiten.kvr", v)));
+    const double anfang = ergebnisdaten.aktuellezeit;
+    privatnachricht(0x80C);
+    EXPECT_EQ(ergebnisdaten.aktuellezeit, anfang + v.zeitabstand);
+    privatnachricht(0x80C);
+    privatnachricht(0x80B);
+    EXPECT_EQ(ergebnisdaten.aktuellezeit, anfang + v.zeitabstand);
+
+    // Before data are loaded the messages do nothing.
+    programmzustand.keinedaten = true;
+    gesendet.clear();
+    const int piepser = system->piepser;
+    for (unsigned m = 0x801; m <= 0x812; ++m) {
+        privatnachricht(m);
+    }
+    EXPECT_TRUE(gesendet.empty());
+    EXPECT_EQ(system->piepser, piepser);
+    EXPECT_EQ(hauptplot->mitbodenfarbenhinterlegen, 5);
+}
+
 TEST_F(routingtest, mausradvordatennichts) {
     programmzustand.keinedaten = true;
     programmzustand.mausradmodus = 5;
