@@ -1,28 +1,20 @@
 #include "shell/hauptprogramm.h"
 
 #include <windows.h>
-#include <windowsx.h>
 
-#include <algorithm>
-
-#include "base/dialogs/abbruch.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schrift.h"
+#include "base/zielwahl.h"
 #include "base/zuletzt_win32.h"
 #include "graphics/plot.h"
+#include "platform/win32/gdi.h"
 #include "platform/win32/gdiflaeche.h"
 #include "platform/win32/system.h"
-#include "platform/win32/text.h"
-#include "results/einheitentexte.h"
-#include "results/ergebnisdaten.h"
 #include "results/plan.h"
-#include "results/zeitschritte.h"
-#include "shell/befehle.h"
+#include "shell/ansicht_win32.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
-#include "shell/maler.h"
-#include "shell/menues.h"
 #include "shell/plattform_win32.h"
 #include "shell/routing.h"
 #include "shell/start.h"
@@ -31,7 +23,6 @@
 namespace {
 
 constexpr wchar_t rahmenklasse[] = L"Kruv";
-constexpr wchar_t ansichtklasse[] = L"AKRUV";
 constexpr UINT_PTR zeitgeber = 14;
 
 struct rfenster {
@@ -84,129 +75,6 @@ void mausfangen(bool an) {
     }
 }
 
-void statuszeitsetzen() {
-    if (programmzustand.keinedaten) {
-        return;
-    }
-    std::string text;
-    if (statuszeittext(text)) {
-        statustext(3, text);
-    }
-    statustext(2, darstellungstitelstr());
-}
-
-// The sheet is drawn into a memory bitmap of the client area and copied
-// in one go: no flicker, and under Wine the many lines stay in-process.
-void malenaufspeicher(HDC ziel, const RECT& r) {
-    const int breite = std::max<int>(r.right - r.left, 1), hoehe = std::max<int>(r.bottom - r.top, 1);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = breite;
-    bi.bmiHeader.biHeight = -hoehe;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bild = CreateDIBSection(ziel, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC speicher = bild ? CreateCompatibleDC(ziel) : nullptr;
-    if (!speicher) {
-        if (bild) {
-            DeleteObject(bild);
-        }
-        tgdiflaeche flaeche(ziel);
-        geraetezustand.aktuellerdc = &flaeche;
-        bildzeichnen(plan.planausgabename, false);
-        geraetezustand.aktuellerdc = nullptr;
-        return;
-    }
-    HGDIOBJ alt = SelectObject(speicher, bild);
-    SetViewportOrgEx(speicher, -r.left, -r.top, nullptr);
-    RECT ganz{r.left, r.top, r.left + breite, r.top + hoehe};
-    FillRect(speicher, &ganz, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    {
-        tgdiflaeche flaeche(speicher);
-        geraetezustand.aktuellerdc = &flaeche;
-        bildzeichnen(plan.planausgabename, false);
-        geraetezustand.aktuellerdc = nullptr;
-    }
-    SetViewportOrgEx(speicher, 0, 0, nullptr);
-    BitBlt(ziel, r.left, r.top, breite, hoehe, speicher, 0, 0, SRCCOPY);
-    SelectObject(speicher, alt);
-    DeleteDC(speicher);
-    DeleteObject(bild);
-}
-
-void beimalen(HWND w) {
-    PAINTSTRUCT ps;
-    if (plan.planausgabegeraet != 0 || dialogaktiv()) {
-        BeginPaint(w, &ps);
-        EndPaint(w, &ps);
-        return;
-    }
-    SetWindowTextW(fenster.rahmen, breit(fenstertitel()).c_str());
-    menuefuermalen();
-    clientbereichmessen(fensterid(w));
-    statuszeitsetzen();
-    programmzustand.zeichnenaktiv = true;
-    HDC dc = BeginPaint(w, &ps);
-    RECT r{};
-    GetClientRect(w, &r);
-    malenaufspeicher(dc, r);
-    EndPaint(w, &ps);
-    programmzustand.zeichnenaktiv = false;
-    gdifreigeben();
-}
-
-void rollen(HWND w, bool horizontal, WPARAM wp) {
-    auto& g = geraetezustand;
-    auto& p = plan;
-    if (horizontal) {
-        horizontalrollen(fensterid(w), g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe, p.blattbreite,
-                         g.einheitenjepixelzoom, g.einheitenjepixel, wp);
-    } else {
-        vertikalrollen(fensterid(w), g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe, p.blattbreite,
-                       g.einheitenjepixelzoom, g.einheitenjepixel, wp);
-    }
-}
-
-LRESULT CALLBACK ansichtfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
-    const int x = static_cast<int>(LOWORD(lp));
-    const int y = static_cast<int>(HIWORD(lp));
-    switch (m) {
-    case WM_PAINT:         beimalen(w);                                                  return 0;
-    case WM_SIZE:          clientbereichmessen(fensterid(w));                            return 0;
-    case WM_COMMAND:       befehlausfuehren(LOWORD(wp));                                 return 0;
-    case WM_KEYDOWN:       tastegedrueckt(static_cast<int>(wp), GetKeyState(VK_CONTROL) < 0); return 0;
-    case WM_MOUSEMOVE:     mausnachricht(tmausart::bewegung, x, y);                      return 0;
-    case WM_LBUTTONDOWN:   mausnachricht(tmausart::linksab, x, y);                       return 0;
-    case WM_LBUTTONUP:     mausnachricht(tmausart::linksauf, x, y);                      return 0;
-    case WM_LBUTTONDBLCLK: mausnachricht(tmausart::linksdoppel, x, y);                   return 0;
-    case WM_RBUTTONDOWN:   mausnachricht(tmausart::rechtsab, x, y);                      return 0;
-    case WM_RBUTTONUP:     mausnachricht(tmausart::rechtsauf, x, y);                     return 0;
-    case WM_RBUTTONDBLCLK: mausnachricht(tmausart::rechtsdoppel, x, y);                  return 0;
-    case WM_HSCROLL:       rollen(w, true, wp);                                          return 0;
-    case WM_VSCROLL:       rollen(w, false, wp);                                         return 0;
-    case WM_TIMER:                                                                       return 0;
-    case WM_NCLBUTTONDOWN:
-    case WM_NCRBUTTONDOWN: programmzustand.daumenkinolaeuft = false;                     break;
-    case WM_WININICHANGE:
-    case WM_DEVMODECHANGE: standarddrucker(geraetezustand.hauptfenster);                 return 0;
-    case privat::mausrad: {
-        POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-        ScreenToClient(w, &p);
-        mausrad(GET_WHEEL_DELTA_WPARAM(wp), p.x, p.y, false);
-        break;
-    }
-    case WM_DESTROY:       PostQuitMessage(0);                                           return 0;
-    default:
-        if (m >= privat::erste && m <= privat::letzte) {
-            privatnachricht(m);
-            return 0;
-        }
-        break;
-    }
-    return DefWindowProcW(w, m, wp, lp);
-}
-
 LRESULT rahmenerzeugen(HWND w) {
     fenster.rahmen = w;
     geraetezustand.hauptfenster = fensterid(w);
@@ -228,9 +96,7 @@ LRESULT rahmenerzeugen(HWND w) {
     t.statuszeile->setzebreite(4, 60);
     statuszeile = t.statuszeile.get();
     t.statuszeile->init();
-    fenster.ansicht = CreateWindowExW(0, ansichtklasse, ansichtklasse, WS_CHILD | WS_HSCROLL | WS_VSCROLL,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, w, nullptr,
-                                      GetModuleHandleW(nullptr), nullptr);
+    fenster.ansicht = ansichterzeugen(w);
     geraetezustand.ansichtfenster = fensterid(fenster.ansicht);
     if (fenster.ansicht) {
         rollbalkensetzen(geraetezustand.ansichtfenster, 0, 1000, 1000, 1000);
@@ -238,7 +104,7 @@ LRESULT rahmenerzeugen(HWND w) {
     return fenster.ansicht ? 0 : -1;
 }
 
-LRESULT CALLBACK rahmenfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
+LRESULT rahmennachricht(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     switch (m) {
     case WM_CREATE:
         return rahmenerzeugen(w);
@@ -314,6 +180,15 @@ LRESULT CALLBACK rahmenfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcep
     return DefWindowProcW(w, m, wp, lp);
 }
 
+LRESULT CALLBACK rahmenfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
+    try {
+        return rahmennachricht(w, m, wp, lp);
+    } catch (...) {
+        // Nothing crosses user32; a creation that threw fails.
+        return m == WM_CREATE ? -1 : 0;
+    }
+}
+
 bool klassenregistrieren(HINSTANCE inst) {
     WNDCLASSW k{};
     k.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
@@ -322,29 +197,19 @@ bool klassenregistrieren(HINSTANCE inst) {
     k.hIcon = LoadIconW(inst, L"KRUVIKON");
     k.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     k.lpszClassName = rahmenklasse;
-    if (!RegisterClassW(&k)) {
-        return false;
-    }
-    k.lpfnWndProc = ansichtfensterproc;
-    k.hIcon = nullptr;
-    k.lpszClassName = ansichtklasse;
-    return RegisterClassW(&k) != 0;
+    return RegisterClassW(&k) != 0 && ansichtklasseregistrieren(inst);
 }
 
 // The plotting layer on the view's device context, and the symbol font.
 void plotschichtstarten() {
-    HDC dc = GetDC(fenster.ansicht);
-    if (!dc) {
+    const tfensterdc dc(fenster.ansicht);
+    if (!dc.hdc()) {
         return;
     }
-    {
-        tgdiflaeche flaeche(dc);
-        geraetezustand.aktuellerdc = &flaeche;
-        grinit(plan.planausgabename, 0, true, plan.bezugshoehe, plan.blattfaktor);
-        setzewindowszeichensatz(2, "Symbol");
-        geraetezustand.aktuellerdc = nullptr;
-    }
-    ReleaseDC(fenster.ansicht, dc);
+    tgdiflaeche flaeche(dc.hdc());
+    tzielwahl ziel(&flaeche);
+    grinit(plan.planausgabename, 0, true, plan.bezugshoehe, plan.blattfaktor);
+    setzewindowszeichensatz(2, "Symbol");
 }
 
 }  // namespace

@@ -1,0 +1,214 @@
+#include "shell/ansicht_win32.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <string>
+
+#include "base/dialogs/abbruch.h"
+#include "base/geraet.h"
+#include "base/zielwahl.h"
+#include "platform/win32/gdi.h"
+#include "platform/win32/gdiflaeche.h"
+#include "platform/win32/system.h"
+#include "platform/win32/text.h"
+#include "results/einheitentexte.h"
+#include "results/plan.h"
+#include "shell/befehle.h"
+#include "shell/fensterteile.h"
+#include "shell/info.h"
+#include "shell/maler.h"
+#include "shell/menues.h"
+#include "shell/routing.h"
+#include "shell/zustand.h"
+
+namespace {
+
+RECT clientrechteck(HWND w) {
+    RECT r{};
+    GetClientRect(w, &r);
+    return r;
+}
+
+HBRUSH weiss() {
+    return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+}
+
+// The sheet is shown while the screen is the plotting layer's device and no
+// dialog of the dialog builder runs.
+bool blattzeigen() {
+    return plan.planausgabegeraet == geraetbildschirm && !dialogaktiv();
+}
+
+void statuszeitsetzen() {
+    if (programmzustand.keinedaten) {
+        return;
+    }
+    std::string text;
+    if (statuszeittext(text)) {
+        statustext(3, text);
+    }
+    statustext(2, darstellungstitelstr());
+}
+
+// One run of the painter: marked as running, and the drawing's GDI state
+// released on every way out.
+class tzeichenlauf {
+public:
+    tzeichenlauf() noexcept { programmzustand.zeichnenaktiv = true; }
+    ~tzeichenlauf() {
+        programmzustand.zeichnenaktiv = false;
+        gdifreigeben();
+    }
+    tzeichenlauf(const tzeichenlauf&) = delete;
+    tzeichenlauf& operator=(const tzeichenlauf&) = delete;
+};
+
+void blattzeichnen(HDC dc) {
+    tgdiflaeche flaeche(dc);
+    tzielwahl ziel(&flaeche);
+    bildzeichnen(plan.planausgabename, false);
+}
+
+// The sheet is drawn into a memory bitmap of the client area and copied
+// in one go: no flicker, and under Wine the many lines stay in-process.
+void malenaufspeicher(HDC ziel, const RECT& r) {
+    const int breite = std::max<int>(r.right - r.left, 1), hoehe = std::max<int>(r.bottom - r.top, 1);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = breite;
+    bi.bmiHeader.biHeight = -hoehe;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const tgdiobjekt<HBITMAP> bild(CreateDIBSection(ziel, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bild.get()) {
+        blattzeichnen(ziel);
+        return;
+    }
+    const tspeicherdc speicher(ziel);
+    if (!speicher.hdc()) {
+        blattzeichnen(ziel);
+        return;
+    }
+    const tauswahl auswahl(speicher.hdc(), bild.get());
+    SetViewportOrgEx(speicher.hdc(), -r.left, -r.top, nullptr);
+    const RECT ganz{r.left, r.top, r.left + breite, r.top + hoehe};
+    FillRect(speicher.hdc(), &ganz, weiss());
+    blattzeichnen(speicher.hdc());
+    SetViewportOrgEx(speicher.hdc(), 0, 0, nullptr);
+    BitBlt(ziel, r.left, r.top, breite, hoehe, speicher.hdc(), 0, 0, SRCCOPY);
+}
+
+// The whole client rectangle r on dc, for the screen and for WM_PRINTCLIENT.
+void malinhalt(HDC dc, const RECT& r) {
+    if (!blattzeigen()) {
+        // White, as the class brush's erase left it.
+        FillRect(dc, &r, weiss());
+        return;
+    }
+    const tzeichenlauf lauf;
+    malenaufspeicher(dc, r);
+}
+
+void beimalen(HWND w) {
+    if (blattzeigen()) {
+        SetWindowTextW(GetParent(w), breit(fenstertitel()).c_str());
+        menuefuermalen();
+        clientbereichmessen(fensterid(w));
+        statuszeitsetzen();
+    }
+    const tmalen malen(w);
+    malinhalt(malen.hdc(), clientrechteck(w));
+}
+
+void beidruckclient(HWND w, HDC dc) {
+    malinhalt(dc, clientrechteck(w));
+}
+
+void rollen(HWND w, bool horizontal, WPARAM wp) {
+    auto& g = geraetezustand;
+    auto& p = plan;
+    if (horizontal) {
+        horizontalrollen(fensterid(w), g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe, p.blattbreite,
+                         g.einheitenjepixelzoom, g.einheitenjepixel, wp);
+    } else {
+        vertikalrollen(fensterid(w), g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe, p.blattbreite,
+                       g.einheitenjepixelzoom, g.einheitenjepixel, wp);
+    }
+}
+
+// The wheel as the frame forwards it: the cursor in screen coordinates.
+void beimausrad(HWND w, WPARAM wp, LPARAM lp) {
+    POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+    ScreenToClient(w, &p);
+    mausrad(GET_WHEEL_DELTA_WPARAM(wp), p.x, p.y, false);
+}
+
+LRESULT ansichtnachricht(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    // Signed: a captured drag past the left or upper edge gives negative positions.
+    const int x = GET_X_LPARAM(lp);
+    const int y = GET_Y_LPARAM(lp);
+    switch (m) {
+    case WM_PAINT:         beimalen(w);                                                  return 0;
+    case WM_PRINTCLIENT:   beidruckclient(w, reinterpret_cast<HDC>(wp));                 return 0;
+    case WM_ERASEBKGND:    return 1;                 // the paint covers the whole client area
+    case WM_SIZE:          clientbereichmessen(fensterid(w));                            return 0;
+    case WM_COMMAND:       befehlausfuehren(LOWORD(wp));                                 return 0;
+    case WM_KEYDOWN:       tastegedrueckt(static_cast<int>(wp), GetKeyState(VK_CONTROL) < 0); return 0;
+    case WM_MOUSEMOVE:     mausnachricht(tmausart::bewegung, x, y);                      return 0;
+    case WM_LBUTTONDOWN:   mausnachricht(tmausart::linksab, x, y);                       return 0;
+    case WM_LBUTTONUP:     mausnachricht(tmausart::linksauf, x, y);                      return 0;
+    case WM_LBUTTONDBLCLK: mausnachricht(tmausart::linksdoppel, x, y);                   return 0;
+    case WM_RBUTTONDOWN:   mausnachricht(tmausart::rechtsab, x, y);                      return 0;
+    case WM_RBUTTONUP:     mausnachricht(tmausart::rechtsauf, x, y);                     return 0;
+    case WM_RBUTTONDBLCLK: mausnachricht(tmausart::rechtsdoppel, x, y);                  return 0;
+    case WM_HSCROLL:       rollen(w, true, wp);                                          return 0;
+    case WM_VSCROLL:       rollen(w, false, wp);                                         return 0;
+    case WM_TIMER:                                                                       return 0;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN: programmzustand.daumenkinolaeuft = false;                     break;
+    case WM_WININICHANGE:
+    case WM_DEVMODECHANGE: standarddrucker(geraetezustand.hauptfenster);                 return 0;
+    case privat::mausrad:  beimausrad(w, wp, lp);                                        break;
+    case WM_DESTROY:       PostQuitMessage(0);                                           return 0;
+    default:
+        if (m >= privat::erste && m <= privat::letzte) {
+            privatnachricht(m);
+            return 0;
+        }
+        break;
+    }
+    return DefWindowProcW(w, m, wp, lp);
+}
+
+LRESULT CALLBACK ansichtfensterproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
+    try {
+        return ansichtnachricht(w, m, wp, lp);
+    } catch (...) {
+        // Nothing crosses user32. A paint that threw counts as done, so that
+        // it is not asked for again at once.
+        if (m == WM_PAINT) {
+            ValidateRect(w, nullptr);
+        }
+        return 0;
+    }
+}
+
+}  // namespace
+
+bool ansichtklasseregistrieren(HINSTANCE inst) {
+    WNDCLASSW k{};
+    k.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+    k.lpfnWndProc = ansichtfensterproc;
+    k.hInstance = inst;
+    k.hbrBackground = weiss();
+    k.lpszClassName = ansichtklasse;
+    return RegisterClassW(&k) != 0;
+}
+
+HWND ansichterzeugen(HWND rahmen) {
+    return CreateWindowExW(0, ansichtklasse, ansichtklasse, WS_CHILD | WS_HSCROLL | WS_VSCROLL, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, rahmen, nullptr, GetModuleHandleW(nullptr),
+                           nullptr);
+}
