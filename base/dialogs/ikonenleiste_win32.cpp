@@ -95,8 +95,12 @@ void beizeichnen(rleistenfenster& d, const DRAWITEMSTRUCT& di) {
 
 LRESULT CALLBACK leistenproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
     if (m == WM_NCCREATE) {
+        // The window takes its data over from leisteerzeugen's owner: from
+        // here on only WM_NCDESTROY frees them, even when the creation fails
+        // later on.
         const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lp);
-        SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
+        auto* besitzer = static_cast<std::unique_ptr<rleistenfenster>*>(cs->lpCreateParams);
+        SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(besitzer->release()));
     }
     rleistenfenster* d = daten(w);
     if (!d) {
@@ -255,13 +259,17 @@ tfensterid twin32oberflaeche::leisteerzeugen(const rleistenplan& plan, tikonenle
     } else {
         stil |= WS_CHILD | WS_BORDER;
     }
-    rleistenfenster* roh = d.get();
+    // d keeps the data until WM_NCCREATE takes them; a creation that fails
+    // before that leaves them to d.
     HWND w = CreateWindowExW(0, klasse.c_str(), breit(plan.titel).c_str(), stil, 0, 0, plan.breite, plan.hoehe,
-                             d->besitzer, nullptr, GetModuleHandleW(nullptr), roh);
-    if (!w) {
+                             d->besitzer, nullptr, GetModuleHandleW(nullptr), &d);
+    rleistenfenster* roh = w ? daten(w) : nullptr;
+    if (!roh) {
+        if (w) {
+            DestroyWindow(w);
+        }
         return {};
     }
-    d.release();                               // the window owns it now; freed at WM_NCDESTROY
     roh->tooltip.DoCreateTooltip(w);
     for (const auto& k : plan.knoepfe) {
         HWND knopf = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, k.x, k.y, k.breite,

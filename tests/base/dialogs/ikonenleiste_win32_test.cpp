@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "base/dialogs/ikonenleiste.h"
@@ -11,6 +15,69 @@
 #include "platform/plattform.h"
 #include "platform/win32/oberflaeche.h"
 #include "platform/win32/system.h"
+
+// Operator new and delete of this test program note, while switched on, the
+// blocks still alive and every block deleted a second time.
+struct rspeicherprotokoll {
+    bool an = false;
+    std::array<void*, 256> lebend{}, frei{};
+    std::size_t nlebend = 0, nfrei = 0;
+    int doppelt = 0;
+};
+rspeicherprotokoll speicherprotokoll;
+
+namespace {
+
+void austragen(std::array<void*, 256>& liste, std::size_t& n, void* p) {
+    auto* ende = liste.data() + n;
+    auto* i = std::find(liste.data(), ende, p);
+    if (i != ende) {
+        *i = liste[--n];
+    }
+}
+
+bool enthalten(const std::array<void*, 256>& liste, std::size_t n, void* p) {
+    return std::find(liste.data(), liste.data() + n, p) != liste.data() + n;
+}
+
+}  // namespace
+
+void* operator new(std::size_t groesse) {
+    void* p = std::malloc(groesse ? groesse : 1);
+    if (!p) {
+        throw std::bad_alloc();
+    }
+    auto& s = speicherprotokoll;
+    if (s.an) {
+        austragen(s.frei, s.nfrei, p);
+        if (s.nlebend < s.lebend.size()) {
+            s.lebend[s.nlebend++] = p;
+        }
+    }
+    return p;
+}
+
+namespace {
+
+void freigeben(void* p) noexcept {
+    auto& s = speicherprotokoll;
+    if (p && s.an) {
+        if (enthalten(s.frei, s.nfrei, p)) {
+            ++s.doppelt;
+            return;                            // counted, not freed again
+        }
+        austragen(s.lebend, s.nlebend, p);
+        if (s.nfrei < s.frei.size()) {
+            s.frei[s.nfrei++] = p;
+        }
+    }
+    std::free(p);
+}
+
+}  // namespace
+
+void operator delete(void* p) noexcept { freigeben(p); }
+void operator delete(void* p, std::size_t) noexcept { freigeben(p); }
 
 namespace {
 
@@ -166,6 +233,67 @@ TEST_F(ikonenleistewin32, tooltipsundschwebendesfenster) {
     EXPECT_FALSE(IsWindow(leiste));
     EXPECT_EQ(l.symbolleiste, leisteaus);
     EXPECT_EQ(l.hhwndback, tfensterid{});
+}
+
+struct tleere : tikonenleistenempfaenger {
+    bool klickgesperrt() override { return false; }
+    rknopfnachricht knopfnachricht(int) override { return {}; }
+    std::uintptr_t knopfbild(int) override { return 0; }
+    void doppelklick() override {}
+    void fensterzerstoert() override {}
+};
+
+// How the creation of the bar window is made to fail: refused before the
+// window exists, or by WM_CREATE after WM_NCCREATE has handed it its data.
+enum class tscheitern { vorher, nachher };
+tscheitern scheitern = tscheitern::vorher;
+WNDPROC leistenprozedur = nullptr;
+
+LRESULT CALLBACK erzeugungablehnen(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
+    return m == WM_CREATE ? -1 : CallWindowProcW(leistenprozedur, w, m, wp, lp);
+}
+
+LRESULT CALLBACK cbthaken(int code, WPARAM wp, LPARAM lp) noexcept {
+    if (code == HCBT_CREATEWND) {
+        HWND w = reinterpret_cast<HWND>(wp);
+        wchar_t klasse[64] = {};
+        GetClassNameW(w, klasse, 64);
+        if (wcscmp(klasse, L"ikonentestleiste") == 0) {
+            if (scheitern == tscheitern::vorher) {
+                return 1;
+            }
+            leistenprozedur = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(w, GWLP_WNDPROC));
+            SetWindowLongPtrW(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(erzeugungablehnen));
+        }
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// A creation that fails frees the window's data exactly once, whether it
+// failed before or after the window took them over.
+TEST_F(ikonenleistewin32, gescheiterteerzeugunggibtdateneinmalfrei) {
+    rleistenplan p;
+    p.klasse = "ikonentestleiste";
+    p.titel = "Kruv";
+    p.besitzer = rahmenid();
+    p.breite = 100;
+    p.hoehe = 40;
+    for (const tscheitern s : {tscheitern::vorher, tscheitern::nachher}) {
+        SCOPED_TRACE(static_cast<int>(s));
+        scheitern = s;
+        tleere empfaenger;
+        HHOOK haken = SetWindowsHookExW(WH_CBT, cbthaken, nullptr, GetCurrentThreadId());
+        ASSERT_NE(haken, nullptr);
+        speicherprotokoll = {};
+        speicherprotokoll.an = true;
+        const tfensterid f = oberflaeche.leisteerzeugen(p, empfaenger);
+        speicherprotokoll.an = false;
+        UnhookWindowsHookEx(haken);
+        EXPECT_EQ(f, tfensterid{});
+        EXPECT_EQ(speicherprotokoll.doppelt, 0);
+        EXPECT_EQ(speicherprotokoll.nlebend, 0u);   // nothing left behind either
+        EXPECT_GT(speicherprotokoll.nfrei, 0u);
+    }
 }
 
 TEST(tmytooltip, ohnefensterkeintool) {
