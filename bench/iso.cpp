@@ -29,6 +29,7 @@
 #include "platform/zeichenflaeche.h"
 #include "results/ergebnisdaten.h"
 #include "results/glatt.h"
+#include "results/netzsicht.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
 namespace {
@@ -84,9 +85,7 @@ struct rumgebung {
             }
             d.elementboden[static_cast<std::size_t>(e)] = 1;
         }
-        plot.initflaechenfarbennachladen(0, "Potentiale", d.kel, d.kkn, d.elementknoten.data(), d.knotenx.data(),
-                                         d.knoteny.data(), d.knoteny.data(), d.potential.data(),
-                                         d.elementboden.data(), "Potentiale", "[m]", 5);
+        plot.initflaechenfarbennachladen(0, "Potentiale", netzsicht(d), d.potential.data(), "Potentiale", "[m]", 5);
         plot.minmaxbestimmen();
         plot.anzcolfla = stufen;
         plot.boolumriss = 6;
@@ -157,9 +156,8 @@ double glatteisolinien(int verfahren) {
     u.plot.isoverfahren = verfahren;
     u.plot.zwstuetz = 1;
     blatt();
-    u.plot.smoothisolinien(u.minimum, u.maximum, u.abstand, 1, 2, d.kel, d.kkn, d.elementknoten.data(),
-                           d.knotenx.data(), d.knoteny.data(), d.knoteny.data(), d.potential.data(),
-                           d.elementboden.data(), d.bezvectorw.data(), d.bezvectorb.data(), 1, 0);
+    u.plot.smoothisolinien(u.minimum, u.maximum, u.abstand, 1, 2, netzsicht(d), d.potential.data(),
+                           d.bezvectorw.data(), d.bezvectorb.data(), 1, 0);
     return static_cast<double>(u.flaeche.linien);
 }
 
@@ -215,9 +213,8 @@ void BM_zehntausendstufen(benchmark::State& s) {
         u.flaeche.linien = 0;
         blatt();
         const double a = (u.maximum - u.minimum) / 10000;
-        u.plot.smoothisolinien(u.minimum, u.minimum + 10000 * a, a, 1, 2, d.kel, d.kkn, d.elementknoten.data(),
-                               d.knotenx.data(), d.knoteny.data(), d.knoteny.data(), d.potential.data(),
-                               d.elementboden.data(), d.bezvectorw.data(), d.bezvectorb.data(), 1, 0);
+        u.plot.smoothisolinien(u.minimum, u.minimum + 10000 * a, a, 1, 2, netzsicht(d), d.potential.data(),
+                               d.bezvectorw.data(), d.bezvectorb.data(), 1, 0);
         linien = u.flaeche.linien;
     }
     s.counters["stuecke"] = static_cast<double>(linien);

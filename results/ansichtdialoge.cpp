@@ -13,6 +13,7 @@
 #include "graphics/plot.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
+#include "results/netzsicht.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 
@@ -166,13 +167,12 @@ bool differenzisolinien(tkrig& plot) {
     }
     double mn = allezeiten.differenzmin, mx = allezeiten.differenzmax, abst = 1;
     isolinienvorgaben(mn, mx, abst);
-    const std::int32_t* inz = d.elementknoten.data();
+    const rnetzsicht netz = netzsicht(d);
     if (ansicht.differenzfarbig == 5) {
         plot.hminfarb = allezeiten.differenzmin;
         plot.hmaxfarb = allezeiten.differenzmax;
-        if (!plot.initflaechenfarben(0, "Differenzisolinien", d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(),
-                                     d.knoteny.data(), d.potentialdifferenz.data(), d.elementboden.data(),
-                                     "Differenzisolinien", laengeneinheitstr(true), plot.farbbalken_text_eintragen)) {
+        if (!plot.initflaechenfarben(0, "Differenzisolinien", netz, d.potentialdifferenz.data(), "Differenzisolinien",
+                                     laengeneinheitstr(true), plot.farbbalken_text_eintragen)) {
             return false;
         }
         d.darstellungsmodus = 27;
@@ -181,8 +181,7 @@ bool differenzisolinien(tkrig& plot) {
     }
     auto& e = ansicht.differenzeinstellungen;
     e.imagbrun = plan.schriftgroesserest;
-    if (!plot.initsmoothisolinie(0, false, e, d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(), d.knoteny.data(),
-                                 d.potentialdifferenz.data(), d.elementboden.data(), ansicht.differenzmax,
+    if (!plot.initsmoothisolinie(0, false, e, netz, d.potentialdifferenz.data(), ansicht.differenzmax,
                                  ansicht.differenzmin, ansicht.differenzabstand, 1.0, 1.0, mn, mx, abst,
                                  "Differenzisolinien")) {
         return false;

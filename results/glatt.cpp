@@ -266,6 +266,22 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
     }
 }
 
+bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoeinstellungen& e,
+                               const rnetzsicht& netz, const double* pot_, double maxpotalt, double minpotalt,
+                               double abstdpotalt, double nmx, double nmy, double& min, double& max, double& abstd,
+                               const std::string& newwertname) {
+    return initsmoothisolinie(nsicker, fuerisoprogramm, e, netz.kel, netz.kkn, netz.inz, netz.x, netz.y, netz.hoehe,
+                              pot_, netz.boden, maxpotalt, minpotalt, abstdpotalt, nmx, nmy, min, max, abstd,
+                              newwertname);
+}
+
+bool tkrig::initsmoothisolinienachladen(std::int32_t nsicker, bool fuerisoprogramm, const risoeinstellungen& e,
+                                        const rnetzsicht& netz, const double* pot_, double nmx, double nmy,
+                                        const std::string& newwertname) {
+    return initsmoothisolinienachladen(nsicker, fuerisoprogramm, e, netz.kel, netz.kkn, netz.inz, netz.x, netz.y,
+                                       netz.hoehe, pot_, netz.boden, nmx, nmy, newwertname);
+}
+
 bool tkrig::simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int32_t& nmitdreieck,
                                           std::int32_t& nmitschrift, std::int32_t& nzweimalschrift,
                                           std::int32_t& nisoschriftnachunten, std::int32_t& nipeniso,
@@ -841,6 +857,13 @@ bool tkrig::smoothisolinien(double minpotbild, double maxpotbild, double abstdpo
     }
     ergebnisumgebung->mauszeiger(0);
     return gut;
+}
+
+bool tkrig::smoothisolinien(double minpotbild, double maxpotbild, double abstdpotbild, std::int32_t nifblk,
+                            std::int32_t nifiso, const rnetzsicht& netz, const double* pot_, double* w, double* b,
+                            std::int32_t sc, std::int32_t myifsic) {
+    return smoothisolinien(minpotbild, maxpotbild, abstdpotbild, nifblk, nifiso, netz.kel, netz.kkn, netz.inz, netz.x,
+                           netz.y, netz.hoehe, pot_, netz.boden, w, b, sc, myifsic);
 }
 
 bool tkrig::zeichnenintern(double minpotbild, double maxpotbild, double abstd, double* w, double* b, std::int32_t sc,

@@ -54,6 +54,20 @@ bool tiso::initflaechenfarbennachladen(std::int32_t newsicker, const std::string
     return true;
 }
 
+bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwertname, const rnetzsicht& netz,
+                              const double* pot_, const std::string& nueber1, const std::string& nueber2,
+                              std::int32_t nfarbbalken_text_eintragen) {
+    return initflaechenfarben(newsicker, newwertname, netz.kel, netz.kkn, netz.inz, netz.x, netz.y, netz.hoehe, pot_,
+                              netz.boden, nueber1, nueber2, nfarbbalken_text_eintragen);
+}
+
+bool tiso::initflaechenfarbennachladen(std::int32_t newsicker, const std::string& newwertname, const rnetzsicht& netz,
+                                       const double* pot_, const std::string& nueber1, const std::string& nueber2,
+                                       std::int32_t nfarbbalken_text_eintragen) {
+    return initflaechenfarbennachladen(newsicker, newwertname, netz.kel, netz.kkn, netz.inz, netz.x, netz.y,
+                                       netz.hoehe, pot_, netz.boden, nueber1, nueber2, nfarbbalken_text_eintragen);
+}
+
 void tiso::updateflaechenfarben(const std::int32_t* pinz, const double* px_, const double* py_, const double* pz_,
                                 const double* pot_, const std::int32_t* boa_) {
     inzdreid = pinz;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "results/netz.h"
+#include "results/netzsicht.h"
 
 // One value per node as a colour-filled plan: every triangle cut into
 // colour bands, optional straight isolines with labels at the band
@@ -24,6 +25,13 @@ public:
                                      std::int32_t newkkn, const std::int32_t* pinz, const double* px_,
                                      const double* py_, const double* pz_, const double* pot_,
                                      const std::int32_t* boa_, const std::string& nueber1, const std::string& nueber2,
+                                     std::int32_t nfarbbalken_text_eintragen);
+    // The same over a mesh view.
+    [[nodiscard]] bool initflaechenfarben(std::int32_t newsicker, const std::string& newwertname,
+                                          const rnetzsicht& netz, const double* pot_, const std::string& nueber1,
+                                          const std::string& nueber2, std::int32_t nfarbbalken_text_eintragen);
+    bool initflaechenfarbennachladen(std::int32_t newsicker, const std::string& newwertname, const rnetzsicht& netz,
+                                     const double* pot_, const std::string& nueber1, const std::string& nueber2,
                                      std::int32_t nfarbbalken_text_eintragen);
     void updateflaechenfarben(const std::int32_t* pinz, const double* px_, const double* py_, const double* pz_,
                               const double* pot_, const std::int32_t* boa_);

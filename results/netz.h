@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "results/netzsicht.h"
 #include "results/plot3d.h"
 
 // The plan drawing of the triangle mesh: the mesh, and the outline of the
@@ -34,6 +35,11 @@ public:
     virtual void umriss(bool farbig, std::int32_t nkel, std::int32_t nkkn, const double* px_, const double* py_,
                         const std::int32_t* pinz, const std::int32_t* pboa, double nxm1, double nxm2, double nym1,
                         double nym2, double nxp1, double nxp2, double nyp1, double nyp2);
+    void umriss(bool farbig, const rnetzsicht& netz, double nxm1, double nxm2, double nym1, double nym2, double nxp1,
+                double nxp2, double nyp1, double nyp2) {
+        umriss(farbig, netz.kel, netz.kkn, netz.x, netz.y, netz.inz, netz.boden, nxm1, nxm2, nym1, nym2, nxp1, nxp2,
+               nyp1, nyp2);
+    }
     virtual void setxyoff_string_plotnetz(const std::string& x, const std::string& y) {
         xoff_string_plotnetz = x;
         yoff_string_plotnetz = y;

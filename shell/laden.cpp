@@ -15,6 +15,7 @@
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/knotenwerte.h"
+#include "results/netzsicht.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "shell/blattobjekte.h"
@@ -248,16 +249,13 @@ bool isolinienaufsetzen(bool mitdialog) {
     auto& e = einstellungen();
     e.imagbrun = plan.schriftgroesserest;
     const std::int32_t sicker = sickerschalter();
-    const std::int32_t* inz = d.elementknoten.data();
+    const rnetzsicht netz = netzsicht(d);
     if (!mitdialog) {
-        return hauptplot->initsmoothisolinienachladen(sicker, true, e, d.kel, d.kkn, inz, d.knotenx.data(),
-                                                      d.knoteny.data(), d.knoteny.data(), isolinienwerte(),
-                                                      d.elementboden.data(), 1.0, 1.0, "");
+        return hauptplot->initsmoothisolinienachladen(sicker, true, e, netz, isolinienwerte(), 1.0, 1.0, "");
     }
     double mn = b->min, mx = b->max, abst = b->abstd;
-    if (!hauptplot->initsmoothisolinie(sicker, true, e, d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(),
-                                       d.knoteny.data(), isolinienwerte(), d.elementboden.data(), b->max, b->min,
-                                       b->abstd, 1.0, 1.0, mn, mx, abst, groessenname())) {
+    if (!hauptplot->initsmoothisolinie(sicker, true, e, netz, isolinienwerte(), b->max, b->min, b->abstd, 1.0, 1.0, mn,
+                                       mx, abst, groessenname())) {
         return false;
     }
     b->min = mn;
@@ -274,17 +272,14 @@ bool farbeaufsetzen(bool mitdialog) {
     if (d.stroemungsdaten && d.isoliniengroesse != 1) {
         knotenwerteberechnen(true);
     }
-    const std::int32_t* inz = d.elementknoten.data();
+    const rnetzsicht netz = netzsicht(d);
     const std::string name = groessenname();
     const std::string einheit = d.stroemungsdaten ? (d.isoliniengroesse == 1 ? "[m]" : "[-]") : "[°]";
     if (mitdialog) {
-        return hauptplot->initflaechenfarben(sickerschalter(), name, d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(),
-                                             d.knoteny.data(), isolinienwerte(), d.elementboden.data(), name, einheit,
+        return hauptplot->initflaechenfarben(sickerschalter(), name, netz, isolinienwerte(), name, einheit,
                                              hauptplot->farbbalken_text_eintragen);
     }
-    return hauptplot->initflaechenfarbennachladen(sickerschalter(), name, d.kel, d.kkn, inz, d.knotenx.data(),
-                                                  d.knoteny.data(), d.knoteny.data(), isolinienwerte(),
-                                                  d.elementboden.data(), name, einheit,
+    return hauptplot->initflaechenfarbennachladen(sickerschalter(), name, netz, isolinienwerte(), name, einheit,
                                                   hauptplot->farbbalken_text_eintragen);
 }
 
@@ -314,10 +309,8 @@ bool schichtisolinienaufsetzen() {
     auto& e = programmzustand.schichteinstellungen;
     e.imagbrun = plan.schriftgroesserest;
     double mn = a.schichtmin, mx = a.schichtmax, abst = a.schichtabstand;
-    if (!hauptplot->initsmoothisolinie(0, true, e, d.kel, d.kkn, d.elementknoten.data(), d.knotenx.data(),
-                                       d.knoteny.data(), d.knoteny.data(), d.schichtwert.data(), d.elementboden.data(),
-                                       a.schichtmax, a.schichtmin, a.schichtabstand, 1.0, 1.0, mn, mx, abst,
-                                       titelangaben.schichtname)) {
+    if (!hauptplot->initsmoothisolinie(0, true, e, netzsicht(d), d.schichtwert.data(), a.schichtmax, a.schichtmin,
+                                       a.schichtabstand, 1.0, 1.0, mn, mx, abst, titelangaben.schichtname)) {
         return false;
     }
     a.schichtmin = mn;
@@ -331,8 +324,7 @@ bool schichtfarbeaufsetzen() {
     if (!hauptplot || d.kel < 1) {
         return false;
     }
-    return hauptplot->initflaechenfarben(0, titelangaben.schichtname, d.kel, d.kkn, d.elementknoten.data(),
-                                         d.knotenx.data(), d.knoteny.data(), d.knoteny.data(), d.schichtwert.data(),
-                                         d.elementboden.data(), titelangaben.schichtname, laengeneinheitstr(true),
+    return hauptplot->initflaechenfarben(0, titelangaben.schichtname, netzsicht(d), d.schichtwert.data(),
+                                         titelangaben.schichtname, laengeneinheitstr(true),
                                          hauptplot->farbbalken_text_eintragen);
 }

@@ -6,6 +6,7 @@
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
 #include "results/ergebnisdaten.h"
+#include "results/netzsicht.h"
 #include "results/plan.h"
 #include "shell/blattobjekte.h"
 #include "shell/isowerte.h"
@@ -22,8 +23,7 @@ void netzmitzahlen() { netzbildzeichnen(); }
 void umrisszeichnen() {
     const auto& d = ergebnisdaten;
     const auto& p = plan;
-    hauptplot->umriss(p.netzfarbig == 5, d.kel, d.kkn, d.knotenx.data(), d.knoteny.data(), d.elementknoten.data(),
-                      d.elementboden.data(), p.xm1, p.xm2, p.ym1, p.ym2, p.xp1, p.xp2, p.yp1, p.yp2);
+    hauptplot->umriss(p.netzfarbig == 5, netzsicht(d), p.xm1, p.xm2, p.ym1, p.ym2, p.xp1, p.xp2, p.yp1, p.yp2);
 }
 
 void isolinienzeichnen() {
@@ -32,28 +32,23 @@ void isolinienzeichnen() {
     if (!b) {
         return;                                // another quantity draws no picture
     }
-    hauptplot->smoothisolinien(b->min, b->max, b->abstd, 1, 2, d.kel, d.kkn, d.elementknoten.data(),
-                               d.knotenx.data(), d.knoteny.data(), d.knoteny.data(), isolinienwerte(),
-                               d.elementboden.data(), d.bezvectorw.data(), d.bezvectorb.data(), 0, 0);
+    hauptplot->smoothisolinien(b->min, b->max, b->abstd, 1, 2, netzsicht(d), isolinienwerte(), d.bezvectorw.data(),
+                               d.bezvectorb.data(), 0, 0);
 }
 
 void differenzzeichnen() {
     auto& d = ergebnisdaten;
     const auto& a = ansicht;
-    hauptplot->smoothisolinien(a.differenzmin, a.differenzmax, a.differenzabstand, 1, 2, d.kel, d.kkn,
-                               d.elementknoten.data(), d.knotenx.data(), d.knoteny.data(), d.knoteny.data(),
-                               d.potentialdifferenz.data(), d.elementboden.data(), d.bezvectorw.data(),
-                               d.bezvectorb.data(), 0, 0);
+    hauptplot->smoothisolinien(a.differenzmin, a.differenzmax, a.differenzabstand, 1, 2, netzsicht(d),
+                               d.potentialdifferenz.data(), d.bezvectorw.data(), d.bezvectorb.data(), 0, 0);
 }
 
 void schichtzeichnen() {
     auto& d = ergebnisdaten;
     const auto& a = ansicht;
     planzeichnungsinit(true);
-    hauptplot->smoothisolinien(a.schichtmin, a.schichtmax, a.schichtabstand, 1, 2, d.kel, d.kkn,
-                               d.elementknoten.data(), d.knotenx.data(), d.knoteny.data(), d.knoteny.data(),
-                               d.schichtwert.data(), d.elementboden.data(), d.bezvectorw.data(),
-                               d.bezvectorb.data(), 0, 0);
+    hauptplot->smoothisolinien(a.schichtmin, a.schichtmax, a.schichtabstand, 1, 2, netzsicht(d),
+                               d.schichtwert.data(), d.bezvectorw.data(), d.bezvectorb.data(), 0, 0);
 }
 
 void farbezeichnen() {
