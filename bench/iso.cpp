@@ -90,7 +90,7 @@ struct rumgebung {
         plot.anzcolfla = stufen;
         plot.boolumriss = 6;
         plot.mx = plot.my = 1;
-        plot.mitnetzrahmen = 6;
+        plot.einstellungen.mitnetzrahmen = 6;
         plot.mitbodenfarbenhinterlegen = 6;
         minimum = plot.hminfarb;
         maximum = plot.hmaxfarb;
@@ -153,8 +153,8 @@ double farbfuellung() {
 double glatteisolinien(int verfahren) {
     auto& u = umgebung();
     auto& d = ergebnisdaten;
-    u.plot.isoverfahren = verfahren;
-    u.plot.zwstuetz = 1;
+    u.plot.einstellungen.isoverfahren = verfahren;
+    u.plot.einstellungen.zwstuetz = 1;
     blatt();
     u.plot.smoothisolinien(u.minimum, u.maximum, u.abstand, 1, 2, netzsicht(d), d.potential.data(),
                            d.bezvectorw.data(), d.bezvectorb.data(), 1, 0);
@@ -207,7 +207,7 @@ BENCHMARK(BM_kantenflags)->Unit(benchmark::kMillisecond);
 void BM_zehntausendstufen(benchmark::State& s) {
     auto& u = umgebung();
     auto& d = ergebnisdaten;
-    u.plot.isoverfahren = 0;
+    u.plot.einstellungen.isoverfahren = 0;
     long long linien = 0;
     for (auto _ : s) {
         u.flaeche.linien = 0;

@@ -121,7 +121,8 @@ bool tkrig::teilbezieriso(int m, double* w, double* b, bool geschlossen) {
         t0 = 1.0 / n;
         t1 = 1.0 - 1.0 / n;
     }
-    const int code = isoverfahren == 1 ? bezier_anpassen(n, 2, w, 200 * 1e-16, b) : bezier_kontrollpunkte(n, 2, w, b);
+    const int code =
+        einstellungen.isoverfahren == 1 ? bezier_anpassen(n, 2, w, 200 * 1e-16, b) : bezier_kontrollpunkte(n, 2, w, b);
     if (code != 0) {
         return false;
     }

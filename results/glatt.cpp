@@ -105,18 +105,9 @@ bool tkrig::initsmoothisolinienachladen(std::int32_t nsicker, bool /*fuerisoprog
                                         const std::int32_t* boa_, double nmx, double nmy,
                                         const std::string& newwertname) {
     sicker = nsicker;
-    isoverfahren = std::clamp(e.isoverfahren, 0, 2);
-    zwstuetz = std::clamp(e.zwstuetz, 0, 3);
-    mitnetzrahmen = e.mitnetzrahmen;
-    mitdreieck = e.mitdreieck;
-    mitachsen = e.mitachsen;
-    mitbrunnen = e.mitbrunnen;
-    isomit_werten = e.isomit_werten;
-    mitschrift = e.mitschrift;
-    zweimalschrift = e.zweimalschrift;
-    isoschriftnachunten = e.isoschriftnachunten;
-    ipeniso = e.ipeniso;
-    imagbrun = e.imagbrun;
+    einstellungen = e;
+    einstellungen.isoverfahren = std::clamp(e.isoverfahren, 0, 2);
+    einstellungen.zwstuetz = std::clamp(e.zwstuetz, 0, 3);
     dreieckeuebernehmen(newkel, newkkn, pinz, px_, py_, pz_, pot_, boa_);
     mx = nmx;
     my = nmy;
@@ -145,11 +136,13 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
         const int fabst = d.add(140, 82, isowerttext(vabstd), 3, 1);
         d.addumrahmung(0, 30, 44, 82, "Isolinienwerte", 0);
         d.add(8, 140, "Verfahren:", 1, 0);
-        const int verf = d.addcombo(140, 140, "nicht ausrunden|Verfahren 1|Verfahren 2|", 160, 200, isoverfahren + 1, 0);
+        const int verf = d.addcombo(140, 140, "nicht ausrunden|Verfahren 1|Verfahren 2|", 160, 200,
+                                    einstellungen.isoverfahren + 1, 0);
         const int intenstext = d.add(8, 166, "Intensität:", 1, 0);
-        const int intens = d.addcombo(140, 166, "stark|mittel|schwach|sehr schwach|", 160, 200, zwstuetz + 1, 0);
-        d.setzeaktiv(intenstext, isoverfahren > 0);
-        d.setzeaktiv(intens, isoverfahren > 0);
+        const int intens =
+            d.addcombo(140, 166, "stark|mittel|schwach|sehr schwach|", 160, 200, einstellungen.zwstuetz + 1, 0);
+        d.setzeaktiv(intenstext, einstellungen.isoverfahren > 0);
+        d.setzeaktiv(intens, einstellungen.isoverfahren > 0);
         d.swapaktivlistcombo(verf, 2, 3, intenstext);
         d.swapaktivlistcombo(verf, 2, 3, intens);
         d.addumrahmung(0, 140, 44, 166, "Ausrundung", 0);
@@ -212,9 +205,10 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
             continue;
         }
         if (knopf == weitere) {
-            std::int32_t r = mitnetzrahmen, dr = mitdreieck, s = mitschrift, z = zweimalschrift,
-                         u = isoschriftnachunten, p = ipeniso;
-            double g = imagbrun;
+            std::int32_t r = einstellungen.mitnetzrahmen, dr = einstellungen.mitdreieck, s = einstellungen.mitschrift,
+                         z = einstellungen.zweimalschrift, u = einstellungen.isoschriftnachunten,
+                         p = einstellungen.ipeniso;
+            double g = einstellungen.imagbrun;
             simpsmoothisolinieneinstellen(r, dr, s, z, u, p, g);
             continue;
         }
@@ -226,12 +220,12 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
             ergebnisumgebung->meldung("Fehler", "Fehlerhafte Eingabe !!|", "  OK  |");
             return false;
         }
-        isoverfahren = std::clamp(d.getlistcombosel(verf) - 1, 0, 2);
+        einstellungen.isoverfahren = std::clamp(d.getlistcombosel(verf) - 1, 0, 2);
         if (d.nristaktiv(intens)) {
-            zwstuetz = d.getlistcombosel(intens) - 1;
+            einstellungen.zwstuetz = d.getlistcombosel(intens) - 1;
         }
         mitbodenfarbenhinterlegen = boden > 0 ? d.getbool56(boden) : 6;
-        zwstuetz = std::clamp(zwstuetz, 0, 3);
+        einstellungen.zwstuetz = std::clamp(einstellungen.zwstuetz, 0, 3);
         if (geaendert) {
             std::int32_t j = 0;
             for (double h = vmin; h <= vmax && j <= 10001; h += vabstd) {
@@ -248,17 +242,8 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
                 return false;
             }
         }
-        e.isoverfahren = isoverfahren;
-        e.zwstuetz = zwstuetz;
-        e.mitnetzrahmen = mitnetzrahmen;
-        e.mitdreieck = mitdreieck;
-        e.mitachsen = mitachsen;
-        e.mitbrunnen = mitbrunnen;
-        e.isomit_werten = isomit_werten;
-        e.imagbrun = imagbrun;
-        e.mitschrift = mitschrift;
-        e.zweimalschrift = zweimalschrift;
-        e.isoschriftnachunten = isoschriftnachunten;
+        // ipeniso and mitkopfundrahmen go back as they came: nothing here changes them.
+        e = einstellungen;
         min = vmin;
         max = vmax;
         abstd = vabstd;
@@ -286,21 +271,25 @@ bool tkrig::simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int
                                           std::int32_t& nmitschrift, std::int32_t& nzweimalschrift,
                                           std::int32_t& nisoschriftnachunten, std::int32_t& nipeniso,
                                           double& nimagbrun) {
-    mitnetzrahmen = nmitnetzrahmen;
-    mitdreieck = nmitdreieck;
-    mitschrift = nmitschrift;
-    zweimalschrift = nzweimalschrift;
-    isoschriftnachunten = nisoschriftnachunten;
-    ipeniso = nipeniso;
-    imagbrun = nimagbrun;
+    einstellungen.mitnetzrahmen = nmitnetzrahmen;
+    einstellungen.mitdreieck = nmitdreieck;
+    einstellungen.mitschrift = nmitschrift;
+    einstellungen.zweimalschrift = nzweimalschrift;
+    einstellungen.isoschriftnachunten = nisoschriftnachunten;
+    einstellungen.ipeniso = nipeniso;
+    einstellungen.imagbrun = nimagbrun;
     tdialog& d = satzdialog;
     dialoginit(d);
     dialogtitel(d, "Einstellungen", false);
-    const int r = dialogelement(d, 40, 40, false, mitnetzrahmen == 5 ? 5 : 6, "S&ystemränder ");
-    const int dr = dialogelement(d, 40, 70, false, mitdreieck == 5 ? 5 : 6, "Dreiecksnetz &eintragen      ");
-    const int s = dialogelement(d, 40, 100, false, mitschrift == 5 ? 5 : 6, "&Isolinien beschriften      ");
-    const int z = dialogelement(d, 40, 130, false, zweimalschrift == 5 ? 5 : 6, "Isolinien &2-mal beschriften");
-    const int u = dialogelement(d, 40, 160, false, isoschriftnachunten == 5 ? 5 : 6, "Isobeschriftung nach unten  ");
+    const int r = dialogelement(d, 40, 40, false, einstellungen.mitnetzrahmen == 5 ? 5 : 6, "S&ystemränder ");
+    const int dr =
+        dialogelement(d, 40, 70, false, einstellungen.mitdreieck == 5 ? 5 : 6, "Dreiecksnetz &eintragen      ");
+    const int s =
+        dialogelement(d, 40, 100, false, einstellungen.mitschrift == 5 ? 5 : 6, "&Isolinien beschriften      ");
+    const int z =
+        dialogelement(d, 40, 130, false, einstellungen.zweimalschrift == 5 ? 5 : 6, "Isolinien &2-mal beschriften");
+    const int u = dialogelement(d, 40, 160, false, einstellungen.isoschriftnachunten == 5 ? 5 : 6,
+                                "Isobeschriftung nach unten  ");
     dialogelement(d, 40, 200, false, 1, "Ausgabeformat der Isolinienbeschriftung ");
     dialogelement(d, 40, 230, false, 1, "Anzahl Stellen nach dem Komma =");
     const int format = dialogelement(d, 330, 230, true, 2, ganzzahltext(aaaaws, 1));
@@ -308,7 +297,7 @@ bool tkrig::simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int
     dialogelement(d, 40, 290, false, 1, " = 0 ==> ganze Zahl");
     dialogelement(d, 40, 320, false, 1, " < 0 ==> Zahl im F-Format");
     dialogelement(d, 40, 360, false, 1, "Schriftgröße Isolinien [mm]");
-    const int groesse = dialogelement(d, 330, 360, true, 3, zahltext(imagbrun / 10, 1, 1));
+    const int groesse = dialogelement(d, 330, 360, true, 3, zahltext(einstellungen.imagbrun / 10, 1, 1));
     const int ok = dialogelement(d, 40, 400, false, 8, "&OK       ");
     dialogelement(d, 200, 400, false, 7, "&Abbruch  ");
     dialoglayout(d, 0);
@@ -318,11 +307,11 @@ bool tkrig::simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int
         return false;
     }
     auto schalter = [&](int nr) { return d.a[static_cast<std::size_t>(nr)].sch ? 5 : 6; };
-    mitnetzrahmen = schalter(r);
-    mitdreieck = schalter(dr);
-    mitschrift = schalter(s);
-    zweimalschrift = schalter(z);
-    isoschriftnachunten = schalter(u);
+    einstellungen.mitnetzrahmen = schalter(r);
+    einstellungen.mitdreieck = schalter(dr);
+    einstellungen.mitschrift = schalter(s);
+    einstellungen.zweimalschrift = schalter(z);
+    einstellungen.isoschriftnachunten = schalter(u);
     std::int32_t a = 0;
     if (!textzuganzzahl(d.a[static_cast<std::size_t>(format)].stri, a, true)) {
         a = 0;
@@ -332,14 +321,14 @@ bool tkrig::simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int
     if (!textzuzahl(d.a[static_cast<std::size_t>(groesse)].stri, g, true)) {
         g = 0;
     }
-    imagbrun = std::min(g * 10, 60.0);
-    nmitnetzrahmen = mitnetzrahmen;
-    nmitdreieck = mitdreieck;
-    nmitschrift = mitschrift;
-    nzweimalschrift = zweimalschrift;
-    nisoschriftnachunten = isoschriftnachunten;
-    nipeniso = ipeniso;
-    nimagbrun = imagbrun;
+    einstellungen.imagbrun = std::min(g * 10, 60.0);
+    nmitnetzrahmen = einstellungen.mitnetzrahmen;
+    nmitdreieck = einstellungen.mitdreieck;
+    nmitschrift = einstellungen.mitschrift;
+    nzweimalschrift = einstellungen.zweimalschrift;
+    nisoschriftnachunten = einstellungen.isoschriftnachunten;
+    nipeniso = einstellungen.ipeniso;
+    nimagbrun = einstellungen.imagbrun;
     return true;
 }
 
@@ -644,13 +633,13 @@ bool tkrig::plotbezier(bool sickerlinie, double hl, double* w, double* b) {
                 break;
             }
             // Subdivision of the chain's last segment.
-            if (isoverfahren > 0 && zwstuetz > 0) {
+            if (einstellungen.isoverfahren > 0 && einstellungen.zwstuetz > 0) {
                 const auto l = static_cast<std::size_t>(fuss - 1);
                 const double x2 = kx_[l], y2 = ky_[l], x1 = kx_[l - 1], y1 = ky_[l - 1];
                 --fuss;
-                for (int t = 1; t <= zwstuetz; ++t) {
-                    kx_[static_cast<std::size_t>(fuss)] = x1 + (x2 - x1) * t / (zwstuetz + 1);
-                    ky_[static_cast<std::size_t>(fuss++)] = y1 + (y2 - y1) * t / (zwstuetz + 1);
+                for (int t = 1; t <= einstellungen.zwstuetz; ++t) {
+                    kx_[static_cast<std::size_t>(fuss)] = x1 + (x2 - x1) * t / (einstellungen.zwstuetz + 1);
+                    ky_[static_cast<std::size_t>(fuss++)] = y1 + (y2 - y1) * t / (einstellungen.zwstuetz + 1);
                 }
                 kx_[static_cast<std::size_t>(fuss)] = x2;
                 ky_[static_cast<std::size_t>(fuss++)] = y2;
@@ -684,7 +673,7 @@ bool tkrig::plotbezier(bool sickerlinie, double hl, double* w, double* b) {
             m = 2;
         }
         bool geschlossen = false;
-        const bool gerade = isoverfahren == 0 || m <= 1;
+        const bool gerade = einstellungen.isoverfahren == 0 || m <= 1;
         if (gerade) {
             positn(w[0], w[bezpunkte]);
             for (int i = 1; i <= m; ++i) {
@@ -720,7 +709,7 @@ bool tkrig::plotbezier(bool sickerlinie, double hl, double* w, double* b) {
                 for (int i = 1; i <= m; ++i) {
                     laenge += seg[static_cast<std::size_t>(i)];
                 }
-                const double dmin = laenge / (zwstuetz + 3) / m;
+                const double dmin = laenge / (einstellungen.zwstuetz + 3) / m;
                 if (seg[1] < dmin) {
                     entfernen(1);
                 }
@@ -777,9 +766,9 @@ bool tkrig::richtung(double ax, double ay, double bx, double by) {
     if (std::fabs(a) < 0.5) {
         a = 0;
     }
-    ctrmag(imagbrun);
+    ctrmag(einstellungen.imagbrun);
     bool gedreht = false;
-    if (isoschriftnachunten == 5 && a > 90 && a < 270) {
+    if (einstellungen.isoschriftnachunten == 5 && a > 90 && a < 270) {
         a -= 180;
         gedreht = true;
     }
@@ -790,7 +779,7 @@ bool tkrig::richtung(double ax, double ay, double bx, double by) {
 void tkrig::beschriften(double hl, int n, const double* /*w*/, const double* b, bool geschlossen, bool gerade) {
     const std::string text = isotext(hl);
     double ax = 0, ay = 0, bx = 0, by = 0;
-    if (mitschrift == 5 || (zweimalschrift == 5 && geschlossen)) {
+    if (einstellungen.mitschrift == 5 || (einstellungen.zweimalschrift == 5 && geschlossen)) {
         const int k = n / 2 + 1;
         if (kurvenpunkt(b, gerade, 0.49, k - 1, ax, ay) && kurvenpunkt(b, gerade, 0.51, k, bx, by)) {
             positn((ax + bx) / 2, (ay + by) / 2);
@@ -800,7 +789,7 @@ void tkrig::beschriften(double hl, int n, const double* /*w*/, const double* b, 
             tcscenweiss(text, 1, false);
         }
     }
-    if (zweimalschrift == 5 && !geschlossen) {
+    if (einstellungen.zweimalschrift == 5 && !geschlossen) {
         if (kurvenpunkt(b, gerade, 0, 0, ax, ay) && kurvenpunkt(b, gerade, 0.01, 1, bx, by)) {
             positn(ax, ay);
             if (!richtung(ax, ay, bx, by)) {
@@ -875,7 +864,7 @@ bool tkrig::zeichnenintern(double minpotbild, double maxpotbild, double abstd, d
     if (mitbodenfarbenhinterlegen == 5) {
         netzfarbigplotten();
     }
-    if (mitdreieck == 5) {
+    if (einstellungen.mitdreieck == 5) {
         if (netzstiftgesetzt) {
             setzestiftdirekt(netzstift.r, netzstift.g, netzstift.b, netzstift.penwidth);
         } else {
@@ -883,7 +872,7 @@ bool tkrig::zeichnenintern(double minpotbild, double maxpotbild, double abstd, d
         }
         procnetz('j', kel, kkn, x_, y_, inzdreid);
     }
-    if (mitnetzrahmen == 5) {
+    if (einstellungen.mitnetzrahmen == 5) {
         setzestift(ifblk);
         polyplot(kel, x_, y_, inzdreid, boa);
     }
@@ -1003,7 +992,7 @@ bool tkrig::zeichnenintern(double minpotbild, double maxpotbild, double abstd, d
     cspace(0, 10, 0, 10);
     if (sc == 0) {
         ctrmag(imag_axes);
-        if (mitachsen == 5) {
+        if (einstellungen.mitachsen == 5) {
             achsenmittitel(xoff_string_plotnetz, yoff_string_plotnetz);
         }
     }

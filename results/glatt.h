@@ -87,28 +87,17 @@ public:
     // Shown in the range fields of the isoline dialog.
     static std::string isowerttext(double v);
 
+    risoeinstellungen einstellungen;           // as set up and as the dialogs leave them
     std::int32_t ifiso = 0;
-    std::int32_t isoverfahren = 0;
-    std::int32_t mitnetzrahmen = 5;
-    std::int32_t mitdreieck = 6;
-    std::int32_t mitbrunnen = 6;
-    std::int32_t isomit_werten = 5;
-    std::int32_t mitschrift = 5;
-    std::int32_t zweimalschrift = 6;
-    std::int32_t isoschriftnachunten = 5;
     std::int32_t anzstuecke = 0;
-    std::int32_t zwstuetz = 0;
-    std::int32_t ipeniso = 1;
     std::int32_t mitstrichel = 6;
     std::int32_t mitbodenfarbenhinterlegen = 5;
-    double imagbrun = 30.0;
     double mx = 0, my = 0;
     std::array<std::int32_t, 4> artstrichel{0, 0, 0, 0};             // 1..3
     std::array<double, 4> laengestrichel{3.0, 3.0, 3.0, 3.0};        // 1..3
     std::vector<double> xf1, yf1, xf2, yf2;    // pieces 1..anzstuecke
     std::vector<std::int32_t> isort;
     std::vector<std::uint8_t> byt;
-    std::int32_t mitachsen = 0;
     bool mitwarnungAusrundungsfaktorverkleinern = true;
     bool mitminmaxbestimmen = false;
     bool zuvielestuecke = false;

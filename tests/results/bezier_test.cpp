@@ -87,7 +87,7 @@ using beziertest = tplantest;
 
 TEST_F(beziertest, geschlossenesquadrat) {
     tkrig k;
-    k.isoverfahren = 1;
+    k.einstellungen.isoverfahren = 1;
     tpuffer p;
     const int ecken[5][2] = {{1000, 1000}, {9000, 1000}, {9000, 9000}, {1000, 9000}, {1000, 1000}};
     for (int i = 0; i <= 4; ++i) {

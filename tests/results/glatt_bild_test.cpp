@@ -39,13 +39,13 @@ TEST_F(glattbildtest, brunnenplan) {
     const auto& p = plan;
     flaeche.liste.clear();
     ASSERT_TRUE(plot.flaechenfarben(p.xp1, p.yp1, p.xp2, p.yp2, p.xm1, p.ym1, p.xm2, p.ym2, 1, 0));
-    plot.isoverfahren = 1;
-    plot.zwstuetz = 1;
-    plot.mitschrift = 5;
-    plot.mitnetzrahmen = 6;
+    plot.einstellungen.isoverfahren = 1;
+    plot.einstellungen.zwstuetz = 1;
+    plot.einstellungen.mitschrift = 5;
+    plot.einstellungen.mitnetzrahmen = 6;
     plot.mitbodenfarbenhinterlegen = 6;
     plot.aaaaws = 1;
-    plot.imagbrun = 25;
+    plot.einstellungen.imagbrun = 25;
     ASSERT_TRUE(plot.smoothisolinien(45, 52, 0.5, 1, 2, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(),
                                      ergebnisdaten.bezvectorw.data(), ergebnisdaten.bezvectorb.data(), 1, 0));
     const auto texte = flaeche.alle(tprimitivart::text);

@@ -19,9 +19,9 @@ protected:
     void SetUp() override {
         tplantest::SetUp();
         k.mx = k.my = 1.0;
-        k.mitnetzrahmen = 6;
+        k.einstellungen.mitnetzrahmen = 6;
         k.mitbodenfarbenhinterlegen = 6;
-        k.mitschrift = 6;
+        k.einstellungen.mitschrift = 6;
         k.kettenaufzeichnen = true;
     }
     bool zeichnen(double mn, double mx, double abst) {
@@ -85,8 +85,8 @@ TEST_F(glatttest, kettenohneluecken) {
     });
     for (int verfahren : {0, 1, 2}) {
         SCOPED_TRACE(verfahren);
-        k.isoverfahren = verfahren;
-        k.zwstuetz = 2;
+        k.einstellungen.isoverfahren = verfahren;
+        k.einstellungen.zwstuetz = 2;
         k.ketten.clear();
         ASSERT_TRUE(zeichnen(-1, 1.5, 0.125));
         int offen = 0;
@@ -139,10 +139,10 @@ TEST_F(glatttest, beschriftungen) {
     constexpr rfall faelle[] = {{6, 5, 22, 22, 1}, {5, 6, 22, 22, 1}, {6, 5, 27.5, 27.5, 2}, {5, 5, 27.5, 27.5, 3}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.min * 10 + f.mitschrift);
-        k.mitschrift = f.mitschrift;
-        k.zweimalschrift = f.zweimal;
+        k.einstellungen.mitschrift = f.mitschrift;
+        k.einstellungen.zweimalschrift = f.zweimal;
         k.aaaaws = 1;
-        k.isoverfahren = 1;                    // straight polylines count as open
+        k.einstellungen.isoverfahren = 1;      // straight polylines count as open
         k.ketten.clear();
         pixelblatt();
         map(-2000, 10768, -2000, 10768);       // room for labels beyond the mesh
@@ -248,8 +248,8 @@ namespace {
 TEST_F(glatttest, stifteundstrichel) {
     netz(40, 20, 10000, 5000, 1, [](double x, double) { return x / 1000; });
     standardstifte();
-    k.mitnetzrahmen = 5;
-    k.mitschrift = 5;
+    k.einstellungen.mitnetzrahmen = 5;
+    k.einstellungen.mitschrift = 5;
     k.mitstrichel = 5;
     k.artstrichel = {0, 0, 1, 3};
     k.laengestrichel = {0, 1.0, 4.0, 2.0};
@@ -298,8 +298,8 @@ TEST_F(glatttest, weitereeinstellungen) {
     dialoge.antworten.push_back(tdialogantwort().kreuz(id(2), true).text(id(13), "abc").klick(id(15)));
     EXPECT_FALSE(k.simpsmoothisolinieneinstellen(r, dr, s, z, u, p, g));
     EXPECT_EQ(dr, 6);
-    EXPECT_EQ(k.mitdreieck, 6);
-    EXPECT_EQ(k.imagbrun, 60);
+    EXPECT_EQ(k.einstellungen.mitdreieck, 6);
+    EXPECT_EQ(k.einstellungen.imagbrun, 60);
 }
 
 }  // namespace
@@ -346,7 +346,7 @@ TEST_F(glatttest, minmaxkonstant) {
 TEST_F(glatttest, sickerlinie) {
     netz(8, 10, 4000, 5000, 1, [](double x, double) { return 3010 + x / 1000; });
     const auto& d = ergebnisdaten;
-    k.mitschrift = 5;
+    k.einstellungen.mitschrift = 5;
     k.sicker = 1;
     k.ungesaettigt = 6;
     pixelblatt();
