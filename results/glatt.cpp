@@ -16,6 +16,7 @@
 #include "results/bezier.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
+#include "results/verkettung.h"
 
 namespace {
 
@@ -23,11 +24,10 @@ namespace {
 constexpr std::int64_t maxlinienzahl = 1000000;
 // Entries of the per-level triangle lists built at one time.
 constexpr std::int64_t maxfacheintraege = 4000000;
-constexpr int kettenmitte = bezpunkte + 2;
 
 }  // namespace
 
-tkrig::tkrig() : kx_(2 * kettenmitte + 2), ky_(2 * kettenmitte + 2) {
+tkrig::tkrig() {
     stueckeleeren();
 }
 
@@ -37,7 +37,6 @@ void tkrig::stueckeleeren() {
         v->assign(1, 0.0);
     }
     isort.assign(1, 0);
-    byt.assign(1, 0);
 }
 
 void tkrig::getisoaminmaxbstd(double& myminh, double& mymaxh, double& myabstdh) {
@@ -349,14 +348,12 @@ bool tkrig::bezline(double x1, double y1, double x2, double y2, std::int32_t i1,
         const auto a = static_cast<std::uint32_t>(std::min(i1, i2));
         const auto b = static_cast<std::uint32_t>(std::max(i1, i2));
         isort.push_back(static_cast<std::int32_t>(a * 32768u + b));   // wraps like 32-bit arithmetic
-        byt.push_back(1);
     } catch (const std::bad_alloc&) {
         const auto n = static_cast<std::size_t>(anzstuecke) + 1;
         for (auto* v : {&xf1, &yf1, &xf2, &yf2}) {
             v->resize(n);
         }
         isort.resize(n);
-        byt.resize(n);
         return fehlergrenze();
     }
     ++anzstuecke;
@@ -486,186 +483,33 @@ void tkrig::reihenfolge1(std::int32_t anz) {
     }
 }
 
-bool tkrig::gleich(double a, double b) const {
-    if (!(std::fabs(a - b) <= toleranz_)) {
-        return false;
-    }
-    return a == b || zahltext(a, 18, 0) == zahltext(b, 18, 0);
-}
-
-namespace {
-
-// Endpoints are found through a grid of cells as wide as the match
-// tolerance: two matching points lie in the same or in adjacent cells.
-struct rendpunkt {
-    std::uint64_t zelle;
-    std::int32_t stueck;
-};
-
-inline std::int64_t zellkoordinate(double v, double breite) {
-    const double z = std::floor(v / breite);
-    if (!(z > -4e18)) {
-        return static_cast<std::int64_t>(-4e18);
-    }
-    if (!(z < 4e18)) {
-        return static_cast<std::int64_t>(4e18);
-    }
-    return static_cast<std::int64_t>(z);
-}
-
-inline std::uint64_t zellschluessel(std::int64_t cx, std::int64_t cy) {
-    std::uint64_t h = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(cy);
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 29;
-    return h;
-}
-
-}  // namespace
-
 bool tkrig::plotbezier(bool sickerlinie, double hl, double* w, double* b) {
     const std::int32_t n = anzstuecke;
     if (n == 0) {
         return true;
     }
     reihenfolge1(n);
-    double groesste = 0;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        groesste = std::max({groesste, std::fabs(xf1[k] - xf2[k]), std::fabs(yf1[k] - yf2[k])});
+    std::vector<rstueck> stuecke(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < stuecke.size(); ++i) {
+        stuecke[i] = {xf1[i + 1], yf1[i + 1], xf2[i + 1], yf2[i + 1]};
     }
-    toleranz_ = 1e-5 * groesste;
-    const double breite = toleranz_ > 0 ? toleranz_ : 1.0;
-    std::vector<rendpunkt> enden;
-    enden.reserve(static_cast<std::size_t>(n) * 2);
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        byt[k] = 1;
-        enden.push_back({zellschluessel(zellkoordinate(xf1[k], breite), zellkoordinate(yf1[k], breite)), i});
-        enden.push_back({zellschluessel(zellkoordinate(xf2[k], breite), zellkoordinate(yf2[k], breite)), i});
-    }
-    std::sort(enden.begin(), enden.end(), [](const rendpunkt& a, const rendpunkt& c) {
-        return a.zelle != c.zelle ? a.zelle < c.zelle : a.stueck < c.stueck;
-    });
-    auto kandidaten = [&](double x, double y, std::int32_t ab, std::int32_t& bester, auto&& passt) {
-        const std::int64_t cx = zellkoordinate(x, breite), cy = zellkoordinate(y, breite);
-        for (std::int64_t dx = -1; dx <= 1; ++dx) {
-            for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                const std::uint64_t z = zellschluessel(cx + dx, cy + dy);
-                auto it = std::lower_bound(enden.begin(), enden.end(), z,
-                                           [](const rendpunkt& e, std::uint64_t s) { return e.zelle < s; });
-                for (; it != enden.end() && it->zelle == z; ++it) {
-                    const std::int32_t s = it->stueck;
-                    if (s >= ab && s < bester && byt[static_cast<std::size_t>(s)] != 0 && passt(s)) {
-                        bester = s;
-                    }
-                }
-            }
-        }
-    };
-    std::int32_t naechstfrei = 1;
-    for (;;) {
-        while (naechstfrei <= n && byt[static_cast<std::size_t>(naechstfrei)] == 0) {
-            ++naechstfrei;
-        }
-        if (naechstfrei > n) {
-            break;
-        }
-        // The chain occupies kx_/ky_ from kopf to fuss - 1.
-        int kopf = kettenmitte, fuss = kettenmitte;
-        {
-            const auto k = static_cast<std::size_t>(naechstfrei);
-            kx_[static_cast<std::size_t>(fuss)] = xf1[k];
-            ky_[static_cast<std::size_t>(fuss++)] = yf1[k];
-            kx_[static_cast<std::size_t>(fuss)] = xf2[k];
-            ky_[static_cast<std::size_t>(fuss++)] = yf2[k];
-            byt[k] = 0;
-        }
-        std::int32_t ab = 1;
-        bool verbunden = false;
-        for (;;) {
-            const double lx = kx_[static_cast<std::size_t>(fuss - 1)], ly = ky_[static_cast<std::size_t>(fuss - 1)];
-            const double fx = kx_[static_cast<std::size_t>(kopf)], fy = ky_[static_cast<std::size_t>(kopf)];
-            auto test = [&](std::int32_t s) {
-                const auto k = static_cast<std::size_t>(s);
-                if (punktgleich(lx, ly, xf1[k], yf1[k])) {
-                    return 1;
-                }
-                if (punktgleich(lx, ly, xf2[k], yf2[k])) {
-                    return 2;
-                }
-                if (punktgleich(fx, fy, xf2[k], yf2[k])) {
-                    return 3;
-                }
-                if (punktgleich(fx, fy, xf1[k], yf1[k])) {
-                    return 4;
-                }
-                return 0;
-            };
-            std::int32_t bester = n + 1;
-            kandidaten(lx, ly, ab, bester, [&](std::int32_t s) { return test(s) != 0; });
-            kandidaten(fx, fy, ab, bester, [&](std::int32_t s) { return test(s) != 0; });
-            if (bester > n) {
-                if (!verbunden) {
-                    break;
-                }
-                ab = 1;
-                verbunden = false;
-                continue;
-            }
-            const auto k = static_cast<std::size_t>(bester);
-            switch (test(bester)) {
-            case 1:
-                kx_[static_cast<std::size_t>(fuss)] = xf2[k];
-                ky_[static_cast<std::size_t>(fuss++)] = yf2[k];
-                break;
-            case 2:
-                kx_[static_cast<std::size_t>(fuss)] = xf1[k];
-                ky_[static_cast<std::size_t>(fuss++)] = yf1[k];
-                break;
-            case 3:
-                kx_[static_cast<std::size_t>(--kopf)] = xf1[k];
-                ky_[static_cast<std::size_t>(kopf)] = yf1[k];
-                break;
-            default:
-                kx_[static_cast<std::size_t>(--kopf)] = xf2[k];
-                ky_[static_cast<std::size_t>(kopf)] = yf2[k];
-                break;
-            }
-            // Subdivision of the chain's last segment.
-            if (einstellungen.isoverfahren > 0 && einstellungen.zwstuetz > 0) {
-                const auto l = static_cast<std::size_t>(fuss - 1);
-                const double x2 = kx_[l], y2 = ky_[l], x1 = kx_[l - 1], y1 = ky_[l - 1];
-                --fuss;
-                for (int t = 1; t <= einstellungen.zwstuetz; ++t) {
-                    kx_[static_cast<std::size_t>(fuss)] = x1 + (x2 - x1) * t / (einstellungen.zwstuetz + 1);
-                    ky_[static_cast<std::size_t>(fuss++)] = y1 + (y2 - y1) * t / (einstellungen.zwstuetz + 1);
-                }
-                kx_[static_cast<std::size_t>(fuss)] = x2;
-                ky_[static_cast<std::size_t>(fuss++)] = y2;
-            }
-            byt[k] = 0;
-            ab = bester + 1;
-            verbunden = true;
-            // The work buffer has room for the few points beyond the limit.
-            if (fuss - kopf - 1 >= bezmaxsegmente || kopf <= 0) {
-                return fehlergrenze();
-            }
+    toleranz_ = verkettungstoleranz(stuecke);
+    const int zwischenpunkte = einstellungen.isoverfahren > 0 ? einstellungen.zwstuetz : 0;
+    for (const rstueckkette& kette : stueckeverketten(stuecke, toleranz_)) {
+        // A chain beyond the point buffer is told, never drawn cut short.
+        if (unterteiltesegmente(kette, zwischenpunkte) >= bezmaxsegmente) {
+            return fehlergrenze();
         }
         if (rechtemaustasteabbruch()) {
             return false;
         }
-        int m = fuss - kopf - 1;
-        for (int i = 0; i <= m; ++i) {
-            w[i] = kx_[static_cast<std::size_t>(kopf + i)];
-            w[bezpunkte + i] = ky_[static_cast<std::size_t>(kopf + i)];
-        }
+        int m = kettepuffern(kette, zwischenpunkte, w);
         const bool kettezu = punktgleich(w[0], w[bezpunkte], w[m], w[bezpunkte + m]);
         if (kettenaufzeichnen) {
             ketten.push_back({hl, m + 1, w[0], w[bezpunkte], w[m], w[bezpunkte + m], kettezu, sickerlinie});
         }
         ++gezeichneteketten;
-        if (m == 1) {
+        if (m == 1) {                          // the midpoint makes a single segment a curve of two
             w[2] = w[1];
             w[bezpunkte + 2] = w[bezpunkte + 1];
             w[1] = (w[0] + w[2]) / 2;
@@ -675,56 +519,9 @@ bool tkrig::plotbezier(bool sickerlinie, double hl, double* w, double* b) {
         bool geschlossen = false;
         const bool gerade = einstellungen.isoverfahren == 0 || m <= 1;
         if (gerade) {
-            positn(w[0], w[bezpunkte]);
-            for (int i = 1; i <= m; ++i) {
-                join(w[i], w[bezpunkte + i]);
-            }
-            for (int i = 0; i <= m; ++i) {
-                b[i] = w[i];
-                b[bezkontrollpunkte + i] = w[bezpunkte + i];
-            }
+            geradezeichnen(m, w, b);
         } else {
-            // Thinning: segments much shorter than the mean go. The segment
-            // lengths are kept and summed in order each pass (the same sums
-            // as measuring anew); only a merged segment is measured again.
-            auto& seg = segmente_;
-            seg.resize(static_cast<std::size_t>(m) + 1);
-            auto messen = [&](int i) {
-                seg[static_cast<std::size_t>(i)] = std::hypot(w[i] - w[i - 1], w[bezpunkte + i] - w[bezpunkte + i - 1]);
-            };
-            for (int i = 1; i <= m; ++i) {
-                messen(i);
-            }
-            auto entfernen = [&](int p) {
-                for (int i = p; i < m; ++i) {
-                    w[i] = w[i + 1];
-                    w[bezpunkte + i] = w[bezpunkte + i + 1];
-                }
-                seg.erase(seg.begin() + p);
-                --m;
-                messen(p);
-            };
-            while (m > 2) {
-                double laenge = 0;
-                for (int i = 1; i <= m; ++i) {
-                    laenge += seg[static_cast<std::size_t>(i)];
-                }
-                const double dmin = laenge / (einstellungen.zwstuetz + 3) / m;
-                if (seg[1] < dmin) {
-                    entfernen(1);
-                }
-                bool entfernt = false;
-                for (int i = 2; i <= m; ++i) {
-                    if (seg[static_cast<std::size_t>(i)] < dmin) {
-                        entfernen(i - 1);
-                        entfernt = true;
-                        break;
-                    }
-                }
-                if (!entfernt || m < 3) {
-                    break;
-                }
-            }
+            m = ausduennen(m, w);
             geschlossen = punktgleich(w[0], w[bezpunkte], w[m], w[bezpunkte + m]);
             teilbezieriso(m, w, b, geschlossen);
         }
@@ -734,6 +531,72 @@ bool tkrig::plotbezier(bool sickerlinie, double hl, double* w, double* b) {
     }
     ctrori(0);
     return true;
+}
+
+int tkrig::kettepuffern(const rstueckkette& kette, int zwischenpunkte, double* w) {
+    ketteunterteilen(kette, zwischenpunkte, kx_, ky_);
+    const int m = static_cast<int>(kx_.size()) - 1;
+    for (int i = 0; i <= m; ++i) {
+        w[i] = kx_[static_cast<std::size_t>(i)];
+        w[bezpunkte + i] = ky_[static_cast<std::size_t>(i)];
+    }
+    return m;
+}
+
+void tkrig::geradezeichnen(int m, const double* w, double* b) {
+    positn(w[0], w[bezpunkte]);
+    for (int i = 1; i <= m; ++i) {
+        join(w[i], w[bezpunkte + i]);
+    }
+    for (int i = 0; i <= m; ++i) {
+        b[i] = w[i];
+        b[bezkontrollpunkte + i] = w[bezpunkte + i];
+    }
+}
+
+// Segments much shorter than the mean go. The segment lengths are kept and
+// summed in order each pass (the same sums as measuring anew); only a
+// merged segment is measured again.
+int tkrig::ausduennen(int m, double* w) {
+    auto& seg = segmente_;
+    seg.resize(static_cast<std::size_t>(m) + 1);
+    auto messen = [&](int i) {
+        seg[static_cast<std::size_t>(i)] = std::hypot(w[i] - w[i - 1], w[bezpunkte + i] - w[bezpunkte + i - 1]);
+    };
+    for (int i = 1; i <= m; ++i) {
+        messen(i);
+    }
+    auto entfernen = [&](int p) {
+        for (int i = p; i < m; ++i) {
+            w[i] = w[i + 1];
+            w[bezpunkte + i] = w[bezpunkte + i + 1];
+        }
+        seg.erase(seg.begin() + p);
+        --m;
+        messen(p);
+    };
+    while (m > 2) {
+        double laenge = 0;
+        for (int i = 1; i <= m; ++i) {
+            laenge += seg[static_cast<std::size_t>(i)];
+        }
+        const double dmin = laenge / (einstellungen.zwstuetz + 3) / m;
+        if (seg[1] < dmin) {
+            entfernen(1);
+        }
+        bool entfernt = false;
+        for (int i = 2; i <= m; ++i) {
+            if (seg[static_cast<std::size_t>(i)] < dmin) {
+                entfernen(i - 1);
+                entfernt = true;
+                break;
+            }
+        }
+        if (!entfernt || m < 3) {
+            break;
+        }
+    }
+    return m;
 }
 
 bool tkrig::kurvenpunkt(const double* b, bool gerade, double t, int gpunkt, double& x, double& y) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "results/iso.h"
+#include "results/verkettung.h"
 
 // The settings passed in and out of the isoline set-up.
 struct risoeinstellungen {
@@ -61,6 +62,7 @@ public:
     virtual bool isoabfrage(double h1, double h2, double h3, double x1, double x2, double x3, double y1, double y2,
                             double y3, double z1, double z2, double z3, double hl, bool sickerlinie, std::int32_t i1,
                             std::int32_t i2, std::int32_t i3);
+    // Sorts, chains, subdivides, thins, draws and labels the pieces of one level.
     virtual bool plotbezier(bool sickerlinie, double hl, double* w, double* b);
     // Draws the picture; false when it was stopped (right button, limits).
     virtual bool smoothisolinien(double minpotbild, double maxpotbild, double abstdpotbild, std::int32_t nifblk,
@@ -97,7 +99,6 @@ public:
     std::array<double, 4> laengestrichel{3.0, 3.0, 3.0, 3.0};        // 1..3
     std::vector<double> xf1, yf1, xf2, yf2;    // pieces 1..anzstuecke
     std::vector<std::int32_t> isort;
-    std::vector<std::uint8_t> byt;
     bool mitwarnungAusrundungsfaktorverkleinern = true;
     bool mitminmaxbestimmen = false;
     bool zuvielestuecke = false;
@@ -123,8 +124,16 @@ private:
     void beschriften(double hl, int n, const double* w, const double* b, bool geschlossen, bool gerade);
     bool richtung(double ax, double ay, double bx, double by);   // sets the angle; true when turned
     bool kurvenpunkt(const double* b, bool gerade, double t, int gpunkt, double& x, double& y) const;
-    bool gleich(double a, double b) const;
-    bool punktgleich(double xa, double ya, double xb, double yb) const { return gleich(xa, xb) && gleich(ya, yb); }
+    bool punktgleich(double xa, double ya, double xb, double yb) const {
+        return koordinategleich(xa, xb, toleranz_) && koordinategleich(ya, yb, toleranz_);
+    }
+    // The steps of plotbezier after the chaining: the chain's points,
+    // subdivided, into the point buffer (the number of segments back);
+    // thinning before the curve (the number of segments left); a straight
+    // polyline.
+    int kettepuffern(const rstueckkette& kette, int zwischenpunkte, double* w);
+    int ausduennen(int m, double* w);
+    void geradezeichnen(int m, const double* w, double* b);
     bool zeichnenintern(double minpotbild, double maxpotbild, double abstd, double* w, double* b, std::int32_t sc,
                         std::int32_t myifsic);
 
@@ -132,8 +141,7 @@ private:
     int kurvensegmente_ = 0;
     double kurvet0_ = 0, kurvet1_ = 1;
     double toleranz_ = 0;
-    // Chain work buffer: points from the middle, so both ends can grow.
-    std::vector<double> kx_, ky_;
+    std::vector<double> kx_, ky_;              // the subdivided chain
     std::vector<double> segmente_;             // segment lengths while thinning
     friend class tkrigtest;
 };

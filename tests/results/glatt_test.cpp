@@ -391,7 +391,6 @@ TEST_F(glatttest, stueckeeinesdreiecks) {
         k.xf2.assign(1, 0);
         k.yf2.assign(1, 0);
         k.isort.assign(1, 0);
-        k.byt.assign(1, 0);
         ASSERT_TRUE(k.isoabfrage(f.h1, f.h2, f.h3, 0, 10, 0, 0, 0, 10, 0, 0, 10, f.hl, false, 1, 2, 3));
         EXPECT_EQ(k.anzstuecke, f.stuecke) << f.hl;
     }
@@ -406,7 +405,6 @@ TEST_F(glatttest, stueckeeinesdreiecks) {
         k.xf2.assign(1, 0);
         k.yf2.assign(1, 0);
         k.isort.assign(1, 0);
-        k.byt.assign(1, 0);
         ASSERT_TRUE(k.isoabfrage(x[p], x[q], x[r], x[p], x[q], x[r], y[p], y[q], y[r], 0, 0, 0, 4, false, p, q, r));
         ASSERT_EQ(k.anzstuecke, 1);
         const double dy = k.yf2[1] - k.yf1[1];
