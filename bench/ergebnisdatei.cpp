@@ -51,8 +51,11 @@ const std::string& vorbereiten(std::int32_t art) {
         std::exit(1);
     }
     if (ergebnisdaten.ergebnisdateiname != pfad) {
-        ergebnisdaten.ergebnisdateiname = pfad;
-        ergebnisdaten.ladedateialter = dateialter(pfad);
+        tbufstream s;
+        if (!ergebnisdateilesen(s, pfad, true)) {
+            std::exit(1);
+        }
+        s.schliessen();
         zeitenlesen();
     }
     return pfad;

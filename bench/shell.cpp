@@ -60,9 +60,8 @@ const std::string& vollerbrunnen() {
 }
 
 bool laden() {
-    ergebnisdaten.ergebnisdateiname = vollerbrunnen();
     programmzustand.keinedaten = true;
-    return dateieinlesen(false, true, false, false);
+    return benanntedateieinlesen(vollerbrunnen(), true);
 }
 
 void dateiladen(benchmark::State& state) {

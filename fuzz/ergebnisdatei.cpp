@@ -20,10 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         std::fclose(f);
     }
     auto& d = ergebnisdaten;
-    d.ergebnisdateiname = pfad;
-    d.ladedateialter = dateialter(pfad);
     tbufstream s;
-    if (!ergebnisdateioeffnen(s, true)) {
+    if (!ergebnisdateilesen(s, pfad, true)) {
         return 0;
     }
     s.schliessen();

@@ -132,6 +132,7 @@ struct rstatischteil {
     std::int64_t knotensatz = 16, mengensatz = 12;
     std::vector<unsigned char> elemente, knoten, potentiale, geschwindigkeiten, mengen;
     std::vector<unsigned char> roh;            // a soil name
+    std::string dateiname;                     // of the file being read, for the messages
 };
 
 rstatischteil lesepuffer;                      // its buffers grow to the largest file read
@@ -153,8 +154,7 @@ bool systemartpruefen(tleser& l, const rstatischteil& t, bool still) {
         return true;
     }
     if (!still) {
-        ergebnisumgebung->meldung("Fehler", "Datei " + ergebnisdaten.ergebnisdateiname + " |nicht vom geeigneten Typ|",
-                                  "  OK  |");
+        ergebnisumgebung->meldung("Fehler", "Datei " + t.dateiname + " |nicht vom geeigneten Typ|", "  OK  |");
     }
     l.scheitern(tlesefehler::gemeldet);
     return false;
@@ -697,7 +697,7 @@ bool anzahlpruefen(std::int32_t anzahl, std::int32_t maximum, std::string_view w
 }
 
 bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten) {
-    auto& d = ergebnisdaten;
+    const auto& d = ergebnisdaten;
     strom.schliessen();
     if (!ergebnisdatenanlegen()) {
         return false;
@@ -712,7 +712,18 @@ bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten) {
         }
         return false;
     }
+    return ergebnisdateilesen(strom, name, still, ableiten);
+}
+
+bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, bool ableiten) {
+    auto& d = ergebnisdaten;
+    strom.schliessen();
+    if (!ergebnisdatenanlegen()) {
+        return false;
+    }
+    const std::int64_t alter = dateialter(name);
     rstatischteil* t = &lesepuffer;
+    t->dateiname = name;
     bool nochmal = false;
     for (int versuch = 1; versuch <= 2; ++versuch) {
         strom.create(name, stlesen);
@@ -758,6 +769,8 @@ bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten) {
         ergebnisumgebung->mauszeiger(0);
         if (l.gut()) {
             uebernehmen(*t, *k);
+            d.ergebnisdateiname = name;
+            d.ladedateialter = alter;
             ergebnisumgebung->plotflagszuruecksetzen();
             if (ableiten) {
                 if (k->stroemung) {

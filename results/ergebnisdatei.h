@@ -35,12 +35,17 @@ const rkennung* kennungfinden(const unsigned char* kopf80);
 // The file's time stamp; 0 when the file cannot be asked.
 std::int64_t dateialter(const std::string& utf8name);
 
-// Opens ergebnisdaten.ergebnisdateiname and reads identifier and static part.
-// True: the stream is open at the time value of the first step and the arrays
-// hold the static part. False: the stream is closed and the arrays are as
+// Opens the file name and reads identifier and static part. True: the
+// stream is open at the time value of the first step, the arrays hold the
+// static part and ergebnisdaten names the file (ergebnisdateiname,
+// ladedateialter). False: the stream is closed and ergebnisdaten is as
 // before. The silent flag suppresses every message. Without ableiten the
 // node fields and element boxes are left as they were (benchmarks time the
 // reading apart from them).
+[[nodiscard]] bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, bool ableiten = true);
+
+// The loaded file read again as ergebnisdateilesen does; refused (with the
+// message unless silent) when the file changed on disk since it was loaded.
 [[nodiscard]] bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten = true);
 
 // elementvx and elementvy from vxydicke over neff of each element's soil.

@@ -120,14 +120,10 @@ void zuletztbefehl(int k, bool ausstart) {
     if (k < 1 || k > dateiliste.laenge || dateiliste.eintraege[static_cast<std::size_t>(k - 1)].empty()) {
         return;
     }
-    auto& name = ergebnisdaten.ergebnisdateiname;
-    const std::string alt = name;
-    name = dateiliste.eintraege[static_cast<std::size_t>(k - 1)];
-    if (dateieinlesen(false, false, false, false)) {
+    const std::string name = dateiliste.eintraege[static_cast<std::size_t>(k - 1)];
+    if (benanntedateieinlesen(name, false)) {
         programmzustand.ergebnisdateimaske = name;
         nachladen(ausstart);
-    } else {
-        name = alt;
     }
 }
 

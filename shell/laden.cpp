@@ -119,46 +119,22 @@ std::string endungersetzen(const std::string& name, std::string_view endung) {
     return name.substr(0, name.size() - e.size()) + std::string(endung);
 }
 
-}  // namespace
-
-bool dateieinlesen(bool mitdialog, bool ohneabfrage, bool nurtest, bool nureinstellungen) {
+// The file name read; the model takes its name only when it is read whole.
+bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     auto& d = ergebnisdaten;
     auto& z = programmzustand;
-    if (nureinstellungen) {
-        // The evaluation file is read by a later component.
-        return false;
-    }
-    if (!ohneabfrage && !z.keinedaten && !ungesichertesfragen()) {
-        return false;
-    }
-    const std::string altername = d.ergebnisdateiname;
-    if (mitdialog) {
-        std::string name = d.ergebnisdateiname;
-        std::string maske = z.ergebnisdateimaske;
-        if (!oeffnendialog(maske, name)) {
-            return false;
-        }
-        z.ergebnisdateimaske = maske;
-        d.ergebnisdateiname = name;
-    }
-    const std::int64_t altesalter = d.ladedateialter;
-    d.ladedateialter = dateialter(d.ergebnisdateiname);
     if (nurtest) {
         // Only a test: the loaded data must stay as they are.
         rergebnisdaten sicher = d;
         tbufstream s;
-        const bool gut = ergebnisdateioeffnen(s, ohneabfrage);
+        const bool gut = ergebnisdateilesen(s, name, ohneabfrage);
         s.schliessen();
         d = std::move(sicher);
-        d.ergebnisdateiname = altername;
-        d.ladedateialter = altesalter;
         return gut;
     }
     mauszeigersetzen(1);
     tbufstream s;
-    if (!ergebnisdateioeffnen(s, ohneabfrage)) {
-        d.ergebnisdateiname = altername;
-        d.ladedateialter = altesalter;
+    if (!ergebnisdateilesen(s, name, ohneabfrage)) {
         mauszeigersetzen(0);
         return false;
     }
@@ -198,6 +174,35 @@ bool dateieinlesen(bool mitdialog, bool ohneabfrage, bool nurtest, bool nureinst
     bereichesetzen();
     (void)endungersetzen;
     return true;
+}
+
+}  // namespace
+
+bool dateieinlesen(bool mitdialog, bool ohneabfrage, bool nurtest, bool nureinstellungen) {
+    auto& z = programmzustand;
+    if (nureinstellungen) {
+        // The evaluation file is read by a later component.
+        return false;
+    }
+    if (!ohneabfrage && !z.keinedaten && !ungesichertesfragen()) {
+        return false;
+    }
+    std::string name = ergebnisdaten.ergebnisdateiname;
+    if (mitdialog) {
+        std::string maske = z.ergebnisdateimaske;
+        if (!oeffnendialog(maske, name)) {
+            return false;
+        }
+        z.ergebnisdateimaske = maske;
+    }
+    return einlesen(name, ohneabfrage, nurtest);
+}
+
+bool benanntedateieinlesen(const std::string& name, bool ohneabfrage) {
+    if (!ohneabfrage && !programmzustand.keinedaten && !ungesichertesfragen()) {
+        return false;
+    }
+    return einlesen(name, ohneabfrage, false);
 }
 
 namespace {

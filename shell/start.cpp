@@ -156,11 +156,7 @@ bool befehlszeileladen() {
         return false;
     }
     protokoll("befehlszeile");
-    auto& d = ergebnisdaten;
-    const std::string alt = d.ergebnisdateiname;
-    d.ergebnisdateiname = name;
-    if (!dateieinlesen(false, false, false, false)) {
-        d.ergebnisdateiname = alt;
+    if (!benanntedateieinlesen(name, false)) {
         return false;
     }
     dateilisteeintragen(name);

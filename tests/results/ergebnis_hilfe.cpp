@@ -47,10 +47,8 @@ void ergebnistest::schreiben(const std::vector<unsigned char>& bytes) {
 }
 
 bool ergebnistest::laden(bool still) {
-    ergebnisdaten.ergebnisdateiname = pfad;
-    ergebnisdaten.ladedateialter = dateialter(pfad);
     tbufstream s;
-    const bool gut = ergebnisdateioeffnen(s, still);
+    const bool gut = ergebnisdateilesen(s, pfad, still);
     EXPECT_EQ(s.offen(), gut);
     return gut;
 }

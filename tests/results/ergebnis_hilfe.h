@@ -45,7 +45,7 @@ protected:
     // Writes the bytes to pfad.
     void schreiben(const std::vector<unsigned char>& bytes);
     void schreiben(const rbeispielvorgabe& v) { schreiben(beispieldatei(v)); }
-    // Loads pfad as the opening does: name and time stamp, then the reader.
+    // Loads pfad through the reader, which takes its name and time stamp.
     bool laden(bool still = false);
     // Loads and builds the time index.
     bool ladenmitzeiten();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "ergebnis_hilfe.h"
@@ -323,6 +324,34 @@ TEST_F(ergebnistest, geaendertefehlendedatei) {
     EXPECT_FALSE(laden());
     ASSERT_EQ(umgebung.meldungen.size(), 1u);
     EXPECT_EQ(umgebung.meldungen[0], "Fehler|Datei " + pfad + "|kann nicht geöffnet werden !||OK      |");
+}
+
+// The model takes a file's name and time stamp only when it is read whole;
+// a refused file (foreign, missing, cut short) leaves those of the loaded one.
+TEST_F(ergebnistest, nameerstnachdemlesen) {
+    auto& d = ergebnisdaten;
+    d.ergebnisdateiname = "vorher.kvr";
+    d.ladedateialter = 7;
+    const auto bytes = beispieldatei(klein("KRUVNEUWIN95_T04", 1));
+    schreiben(bytes);
+    ASSERT_TRUE(laden(true));
+    EXPECT_EQ(d.ergebnisdateiname, pfad);
+    EXPECT_EQ(d.ladedateialter, dateialter(pfad));
+    const std::int64_t alter = d.ladedateialter;
+    const std::string fremd = pfad + ".fremd.kvr", kurz = pfad + ".kurz.kvr";
+    std::ofstream(fremd) << "kein Ergebnis";
+    std::ofstream(kurz, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size() / 2));
+    for (const std::string& name : {fremd, kurz, pfad + ".fehlt.kvr"}) {
+        SCOPED_TRACE(name);
+        tbufstream s;
+        EXPECT_FALSE(ergebnisdateilesen(s, name, true));
+        EXPECT_FALSE(s.offen());
+        EXPECT_EQ(d.ergebnisdateiname, pfad);
+        EXPECT_EQ(d.ladedateialter, alter);
+    }
+    std::filesystem::remove(fremd);
+    std::filesystem::remove(kurz);
 }
 
 // A name length that is wrong with 2-byte and with 1-byte characters: the
