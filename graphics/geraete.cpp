@@ -117,6 +117,10 @@ void tschraff_ghost::verbindeab(double x1, double y1, double x2, double y2) {
     }
 }
 
+bool tschraff_ghost::clippunktistdrin(double xs, double ys) {
+    return plotzustand.ohneclippolygon || getanz() < 3 || punktistdrin(xs, ys, false);
+}
+
 // ---------------------------------------------------------------- segment writer
 
 void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, double ylo, double yhi) {
@@ -474,7 +478,7 @@ bool clippoly(const tfillpoly& poly, int modus) {
     if (poly.anzahl < 3 || poly.anzahl > polymaxpunkte + 1) {
         return true;
     }
-    clippolygon.leeren();
+    clippolygon.init();
     for (int i = 1; i <= poly.anzahl; ++i) {
         clippolygon.add(poly.punkt(i).x, poly.punkt(i).y);
     }
@@ -491,7 +495,7 @@ bool clippoly(const tfillpoly& poly, int modus) {
         punkte.push_back({geraetrunden(x), geraetrunden(y)});
     }
     if (z.ausgabegeraet == geraetdrucker) {
-        clippolygon.leeren();
+        clippolygon.init();
         for (const auto& q : punkte) {
             clippolygon.add(q.x, q.y);
         }

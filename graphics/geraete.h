@@ -4,7 +4,7 @@
 
 #include "base/bufstream.h"
 #include "base/geraet.h"
-#include "graphics/clippolygon.h"
+#include "graphics/schraff.h"
 #include "platform/farbe.h"
 
 // The output devices: every line, fill and clip request of the plotting
@@ -31,10 +31,14 @@ extern rgrafikanschluss grafikanschluss;
 tdxfausgabe& dxfausgabe();
 void grafikmeldung(std::string_view titel, std::string_view text);
 
-// The kernel's clip polygon: its pieces go straight to the device.
-class tschraff_ghost : public tclippolygon {
-protected:
+// The kernel's clip polygon, in device units: while it holds at least
+// three points every device segment is cut to its inside, and its pieces
+// go straight to the device.
+class tschraff_ghost : public tschraff {
+public:
     void verbindeab(double x1, double y1, double x2, double y2) override;
+    // True while no clip polygon is in force, or the point is inside.
+    bool clippunktistdrin(double xs, double ys);
 };
 extern tschraff_ghost clippolygon;
 

@@ -5,9 +5,9 @@
 
 #include "base/geometrie.h"
 #include "base/geraet.h"
-#include "graphics/clippolygon.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
+#include "graphics/schraff.h"
 
 namespace {
 
@@ -25,15 +25,6 @@ rverhaeltnis verhaeltnis() {
     }
     return v;
 }
-
-// A temporary polygon whose inside pieces are drawn with positn and join.
-class tlinienpolygon : public tclippolygon {
-protected:
-    void verbindeab(double x1, double y1, double x2, double y2) override {
-        positn(x1, y1);
-        join(x2, y2);
-    }
-};
 
 }  // namespace
 
@@ -133,13 +124,10 @@ void griffquadrat(int breite, int anzahl, double x, double y) {
 }
 
 void linieinrechteck(double xa, double ya, double xb, double yb, double x1, double y1, double x2, double y2) {
-    tlinienpolygon p;
+    tschraff p;
     p.add(x1, y1);
     p.add(x2, y1);
     p.add(x2, y2);
     p.add(x1, y2);
-    const bool alt = plotzustand.ohneclippolygon;
-    plotzustand.ohneclippolygon = false;
-    p.myverbinde(xa, ya, xb, yb);
-    plotzustand.ohneclippolygon = alt;
+    p.linie_zeichnen(xa, ya, xb, yb);
 }

@@ -15,7 +15,7 @@ rplotzustand plotzustand;
 
 void plotzustandzuruecksetzen() {
     plotzustand = {};
-    clippolygon.leeren();
+    clippolygon.init();
 }
 
 namespace {
@@ -153,7 +153,7 @@ void grinit(const std::string& dateiname, int geraet, bool fett, double bezugsho
     textzustand.texthintergrundweiss = 6;
     p.ohneclippolygon = true;
     p.nurmessenaktiv = false;
-    clippolygon.leeren();
+    clippolygon.init();
     if (geraet == geraetbildschirm) {
         z.textfaktor = 1.0;
     }
@@ -271,7 +271,7 @@ bool pspace(double x1, double x2, double y1, double y2) {
     clipbereichsetzen(e.pixel.links, e.pixel.oben, e.pixel.breite, e.pixel.hoehe);
     // The clip polygon ends here; texts are clipped to the character space
     // again, as after grinit.
-    clippolygon.leeren();
+    clippolygon.init();
     plotzustand.ohneclippolygon = true;
     z.zeichenbereichinnen = zeichenbereichliegtinnen();
     return z.zeichenbereichinnen;
@@ -312,7 +312,7 @@ void mapyl(double xmin, double xmax, double ymin, double ymax) {
 void bildbereicherneuern() {
     const rspacewerte s = plotzustand.gespeichertpspace;
     pspace(s.a, s.b, s.c, s.d);
-    clippolygon.leeren();
+    clippolygon.init();
 }
 
 void getmassstab(double& mx, double& my) {
