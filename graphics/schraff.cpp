@@ -502,8 +502,11 @@ bool tschraff::myverbinde(double x1, double y1, double x2, double y2) {
             const double t = kreuzprodukt(ax, ay, ex, ey) / nenner;
             const double s = kreuzprodukt(ax, ay, dx, dy) / nenner;
             if (t > 0 && t < 1 && s >= -1e-9 && s <= 1 + 1e-9) {
+                // The point is taken on the short edge, not on the long
+                // segment (hatch lines reach far beyond the box); an
+                // axis-parallel segment keeps its line exactly.
                 const double sk = std::clamp(s, 0.0, 1.0);
-                k.push_back({t, px + sk * ex, py + sk * ey});
+                k.push_back({t, dx == 0 ? x1 : px + sk * ex, dy == 0 ? y1 : py + sk * ey});
             }
         }
     }
@@ -540,6 +543,9 @@ bool tschraff::myverbinde(double x1, double y1, double x2, double y2) {
     for (std::size_t j = 1; j < liste.size(); ++j) {
         const rkreuzung& a = liste[j - 1];
         const rkreuzung& b = liste[j];
+        if (a.x == b.x && a.y == b.y) {
+            continue;                          // a touching vertex: no part
+        }
         const bool drin = drinoderaufrand((a.x + b.x) / 2, (a.y + b.y) / 2, toleranz);
         if (drin && !offen) {
             von = j - 1;

@@ -15,6 +15,13 @@ public:
     tiso();
 
     virtual double getctrmagleisteflaechenfarben() { return imag_farbleiste; }
+    // Triangulates the points 1..newkkn of px_, py_: the triangles (three
+    // point numbers, counter-clockwise) go to pinz after the newkel there,
+    // soil 1 to boa_; both hold nmaxkel triangles. newkel becomes the new
+    // count. False with fewer than 3 points, when a limit or the caller's
+    // room is exhausted, or memory runs short.
+    virtual bool autonetz(std::int32_t& newkel, std::int32_t newkkn, std::int32_t nmaxkel, std::int32_t* pinz,
+                          const double* px_, const double* py_, std::int32_t* boa_);
 
     [[nodiscard]] bool initflaechenfarben(std::int32_t newsicker, const std::string& newwertname, std::int32_t newkel,
                                           std::int32_t newkkn, const std::int32_t* pinz, const double* px_,
