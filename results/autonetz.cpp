@@ -53,7 +53,7 @@ double seitensinus(const rpunkt& a, const rpunkt& b, const rpunkt& p) {
 // edge and give what a scan over all points gives.
 class tgitter {
 public:
-    tgitter(const std::vector<rpunkt>& p, std::int32_t n) : punkte_(p) {
+    tgitter(const std::vector<rpunkt>& p, std::int32_t n) {
         double xmin = p[1].x, xmax = xmin, ymin = p[1].y, ymax = ymin;
         for (std::int32_t i = 2; i <= n; ++i) {
             xmin = std::min(xmin, p[static_cast<std::size_t>(i)].x);
@@ -67,12 +67,18 @@ public:
         // About two points per cell over the box.
         const double flaeche = std::max((xmax - xmin) * (ymax - ymin), ausdehnung * ausdehnung / n);
         zelle_ = std::sqrt(2 * flaeche / n);
-        if (!(zelle_ > 0)) {
-            zelle_ = 1;
+        if (zelle_ > 0 && std::isfinite(zelle_)) {
+            spalten_ = std::clamp(static_cast<std::int32_t>(std::min((xmax - xmin) / zelle_, 4096.0)) + 1, 1, 4096);
+            zeilen_ = std::clamp(static_cast<std::int32_t>(std::min((ymax - ymin) / zelle_, 4096.0)) + 1, 1, 4096);
+            zelle_ = std::max({zelle_, (xmax - xmin) / spalten_ * (1 + 1e-12), (ymax - ymin) / zeilen_ * (1 + 1e-12)});
         }
-        spalten_ = std::clamp(static_cast<std::int32_t>((xmax - xmin) / zelle_) + 1, 1, 4096);
-        zeilen_ = std::clamp(static_cast<std::int32_t>((ymax - ymin) / zelle_) + 1, 1, 4096);
-        zelle_ = std::max({zelle_, (xmax - xmin) / spalten_ * (1 + 1e-12), (ymax - ymin) / zeilen_ * (1 + 1e-12)});
+        if (!(zelle_ > 0) || !std::isfinite(zelle_)) {
+            // All points in one place, or a range beyond the numbers: one
+            // cell, searched whole.
+            zelle_ = 1;
+            spalten_ = zeilen_ = 1;
+            einezelle_ = true;
+        }
         anfang_.assign(static_cast<std::size_t>(spalten_) * static_cast<std::size_t>(zeilen_) + 1, 0);
         std::vector<std::int32_t> zelle(static_cast<std::size_t>(n) + 1, 0);
         for (std::int32_t i = 1; i <= n; ++i) {
@@ -90,8 +96,14 @@ public:
         }
     }
 
-    std::int32_t spalte(double wert) const { return std::clamp(static_cast<std::int32_t>((wert - x0_) / zelle_), 0, spalten_ - 1); }
-    std::int32_t zeile(double wert) const { return std::clamp(static_cast<std::int32_t>((wert - y0_) / zelle_), 0, zeilen_ - 1); }
+    std::int32_t spalte(double wert) const { return stelle((wert - x0_) / zelle_, spalten_); }
+    std::int32_t zeile(double wert) const { return stelle((wert - y0_) / zelle_, zeilen_); }
+    static std::int32_t stelle(double q, std::int32_t anzahl) {
+        if (!(q >= 0)) {
+            return 0;
+        }
+        return q >= anzahl ? anzahl - 1 : static_cast<std::int32_t>(q);
+    }
     std::int32_t index(std::int32_t s, std::int32_t z) const { return z * spalten_ + s; }
 
     // The points of cell (s, z).
@@ -105,9 +117,9 @@ public:
 
     double zelle_ = 1, x0_ = 0, y0_ = 0;
     std::int32_t spalten_ = 1, zeilen_ = 1;
+    bool einezelle_ = false;                   // one cell that need not cover the points
 
 private:
-    const std::vector<rpunkt>& punkte_;
     std::vector<std::int32_t> anfang_, inhalt_;
 };
 
@@ -177,6 +189,10 @@ rdritter dritterpunkt(const tgitter& g, const std::vector<rpunkt>& p, std::int32
         }
         auto zelle = [&](std::int32_t s, std::int32_t z) {
             if (s < 0 || z < 0 || s >= g.spalten_ || z >= g.zeilen_) {
+                return;
+            }
+            if (g.einezelle_) {
+                g.zelleablaufen(s, z, pruefen);
                 return;
             }
             // A cell wholly right of the edge holds no candidate.
