@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // Files and folders of the operating system. Names are UTF-8; inside the
@@ -16,6 +18,20 @@ struct rdatumzeit {                            // a local date and time
 };
 
 constexpr std::uint32_t attrschreibgeschuetzt = 1;   // the read-only attribute bit
+
+// A file being written. Bytes go out in order; leeren has them on the disk
+// before it returns. Each call reports its failure; dropping the object
+// closes the file without a check.
+struct tschreibdatei {
+    tschreibdatei() = default;
+    tschreibdatei(const tschreibdatei&) = delete;
+    tschreibdatei& operator=(const tschreibdatei&) = delete;
+    virtual ~tschreibdatei() = default;
+
+    [[nodiscard]] virtual bool schreiben(const void* daten, std::size_t anzahl) = 0;
+    [[nodiscard]] virtual bool leeren() = 0;
+    [[nodiscard]] virtual bool schliessen() = 0;
+};
 
 struct tdateisystem {
     tdateisystem() = default;
@@ -47,4 +63,12 @@ struct tdateisystem {
     virtual std::string tempdatei(const std::string& praefix) = 0;
     [[nodiscard]] virtual bool loeschen(const std::string& name) = 0;
     [[nodiscard]] virtual bool kopieren(const std::string& quelle, const std::string& ziel) = 0;   // overwrites
+
+    // Creates the file for writing (an existing one is emptied); null on failure.
+    virtual std::unique_ptr<tschreibdatei> anlegen(const std::string& name) = 0;
+    // Puts quelle in the place of ziel in one step, replacing an existing
+    // ziel, and has the change on the disk before it returns. On failure
+    // both files stay as they were.
+    [[nodiscard]] virtual bool ersetzen(const std::string& quelle, const std::string& ziel) = 0;
+    [[nodiscard]] virtual bool groesse(const std::string& name, std::int64_t& bytes) = 0;
 };

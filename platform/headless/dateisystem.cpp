@@ -7,6 +7,13 @@
 
 #include "platform/cdatei.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -39,6 +46,37 @@ void ziffern(std::string& s, int wert, int stellen) {
     }
     s += z;
 }
+
+// Has the bytes of f on the disk.
+bool aufplatte(std::FILE* f) {
+    if (std::fflush(f) != 0) {
+        return false;
+    }
+#ifdef _WIN32
+    return _commit(_fileno(f)) == 0;
+#else
+    return fsync(fileno(f)) == 0;
+#endif
+}
+
+class tcschreibdatei : public tschreibdatei {
+public:
+    explicit tcschreibdatei(std::FILE* f) noexcept : f_(f) {}
+    ~tcschreibdatei() override { if (f_) std::fclose(f_); }
+
+    bool schreiben(const void* daten, std::size_t anzahl) override {
+        return std::fwrite(daten, 1, anzahl, f_) == anzahl;
+    }
+    bool leeren() override { return aufplatte(f_); }
+    bool schliessen() override {
+        const bool gut = std::fclose(f_) == 0;
+        f_ = nullptr;
+        return gut;
+    }
+
+private:
+    std::FILE* f_;
+};
 
 constexpr fs::perms schreibrechte = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
@@ -218,4 +256,43 @@ bool theadlessdateisystem::kopieren(const std::string& quelle, const std::string
     }
     std::fclose(q);
     return std::fclose(z) == 0 && gut;
+}
+
+std::unique_ptr<tschreibdatei> theadlessdateisystem::anlegen(const std::string& name) {
+    std::FILE* f = cdateioeffnen(name, "wb");
+    if (f == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<tcschreibdatei>(f);
+}
+
+bool theadlessdateisystem::ersetzen(const std::string& quelle, const std::string& ziel) {
+    std::error_code f;
+    fs::rename(hostpfad(quelle), hostpfad(ziel), f);
+    if (f) {
+        return false;
+    }
+#ifndef _WIN32
+    // The rename itself reaches the disk with its folder.
+    fs::path ordner = hostpfad(ziel).parent_path();
+    if (ordner.empty()) {
+        ordner = ".";
+    }
+    const int d = ::open(ordner.c_str(), O_RDONLY);
+    if (d >= 0) {
+        (void)fsync(d);
+        ::close(d);
+    }
+#endif
+    return true;
+}
+
+bool theadlessdateisystem::groesse(const std::string& name, std::int64_t& bytes) {
+    std::error_code f;
+    const auto n = fs::file_size(hostpfad(name), f);
+    if (f) {
+        return false;
+    }
+    bytes = static_cast<std::int64_t>(n);
+    return true;
 }

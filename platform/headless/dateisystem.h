@@ -27,6 +27,9 @@ struct theadlessdateisystem : tdateisystem {
     std::string tempdatei(const std::string& praefix) override;
     bool loeschen(const std::string& name) override;
     bool kopieren(const std::string& quelle, const std::string& ziel) override;
+    std::unique_ptr<tschreibdatei> anlegen(const std::string& name) override;
+    bool ersetzen(const std::string& quelle, const std::string& ziel) override;
+    bool groesse(const std::string& name, std::int64_t& bytes) override;
 
 private:
     unsigned tempzaehler_ = 0;

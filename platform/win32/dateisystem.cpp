@@ -207,3 +207,63 @@ bool twin32dateisystem::loeschen(const std::string& name) {
 bool twin32dateisystem::kopieren(const std::string& quelle, const std::string& ziel) {
     return CopyFileW(breit(quelle).c_str(), breit(ziel).c_str(), FALSE) != 0;
 }
+
+namespace {
+
+// WriteFile in pieces a DWORD can count; FlushFileBuffers for leeren.
+class twin32schreibdatei : public tschreibdatei {
+public:
+    explicit twin32schreibdatei(HANDLE h) noexcept : h_(h) {}
+    ~twin32schreibdatei() override { if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_); }
+
+    bool schreiben(const void* daten, std::size_t anzahl) override {
+        const auto* p = static_cast<const char*>(daten);
+        while (anzahl > 0) {
+            const DWORD stueck = anzahl > (1u << 30) ? (1u << 30) : static_cast<DWORD>(anzahl);
+            DWORD geschrieben = 0;
+            if (!WriteFile(h_, p, stueck, &geschrieben, nullptr) || geschrieben != stueck) {
+                return false;
+            }
+            p += stueck;
+            anzahl -= stueck;
+        }
+        return true;
+    }
+    bool leeren() override { return FlushFileBuffers(h_) != 0; }
+    bool schliessen() override {
+        const bool gut = CloseHandle(h_) != 0;
+        h_ = INVALID_HANDLE_VALUE;
+        return gut;
+    }
+
+private:
+    HANDLE h_;
+};
+
+}  // namespace
+
+std::unique_ptr<tschreibdatei> twin32dateisystem::anlegen(const std::string& name) {
+    HANDLE h = CreateFileW(breit(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return nullptr;
+    }
+    return std::make_unique<twin32schreibdatei>(h);
+}
+
+bool twin32dateisystem::ersetzen(const std::string& quelle, const std::string& ziel) {
+    // One rename within the folder; write-through returns only when the
+    // move is on the disk.
+    return MoveFileExW(breit(quelle).c_str(), breit(ziel).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool twin32dateisystem::groesse(const std::string& name, std::int64_t& bytes) {
+    WIN32_FILE_ATTRIBUTE_DATA daten{};
+    if (!GetFileAttributesExW(breit(name).c_str(), GetFileExInfoStandard, &daten) ||
+        (daten.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return false;
+    }
+    bytes = static_cast<std::int64_t>((static_cast<std::uint64_t>(daten.nFileSizeHigh) << 32) | daten.nFileSizeLow);
+    return true;
+}
