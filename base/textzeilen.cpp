@@ -1,0 +1,155 @@
+#include "base/textzeilen.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "base/zahltext.h"
+
+namespace {
+
+bool leer(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view getrimmt(std::string_view t) {
+    while (!t.empty() && leer(t.front())) {
+        t.remove_prefix(1);
+    }
+    while (!t.empty() && leer(t.back())) {
+        t.remove_suffix(1);
+    }
+    return t;
+}
+
+std::string_view erstewort(std::string_view z) {
+    while (!z.empty() && leer(z.front())) {
+        z.remove_prefix(1);
+    }
+    std::size_t n = 0;
+    while (n < z.size() && !leer(z[n])) {
+        ++n;
+    }
+    return z.substr(0, n);
+}
+
+// The whole text must be the number; a leading '+' is allowed.
+bool realganz(std::string_view t, double& wert) {
+    if (!t.empty() && t.front() == '+') {
+        t.remove_prefix(1);
+        if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+            return false;
+        }
+    }
+    if (t.empty()) {
+        return false;
+    }
+    double w = 0;
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), w, std::chars_format::general);
+    if (fehler != std::errc() || ende != t.data() + t.size()) {
+        return false;
+    }
+    wert = w;
+    return true;
+}
+
+bool ganzganz(std::string_view t, std::int32_t& wert) {
+    if (!t.empty() && t.front() == '+') {
+        t.remove_prefix(1);
+        if (!t.empty() && t.front() == '-') {
+            return false;
+        }
+    }
+    if (t.empty()) {
+        return false;
+    }
+    std::int32_t w = 0;
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), w);
+    if (fehler != std::errc() || ende != t.data() + t.size()) {
+        return false;
+    }
+    wert = w;
+    return true;
+}
+
+}  // namespace
+
+std::string standardrealtext(double x) {
+    if (!std::isfinite(x)) {
+        const std::string_view w = std::isnan(x) ? "Nan" : (x > 0 ? "+Inf" : "-Inf");
+        return std::string(23 - w.size(), ' ') + std::string(w);
+    }
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::scientific, 14);
+    if (fehler != std::errc()) {
+        return std::string(23, ' ');
+    }
+    const std::string_view t(puffer, static_cast<std::size_t>(ende - puffer));
+    const std::size_t e = t.find('e');
+    std::string s;
+    s.reserve(23);
+    if (t.front() != '-') {
+        s += ' ';
+    }
+    s.append(t.substr(0, e));
+    s += 'E';
+    s += t[e + 1];
+    const std::string_view ziffern = t.substr(e + 2);
+    s.append(4 - std::min<std::size_t>(4, ziffern.size()), '0');
+    s.append(ziffern);
+    return s;
+}
+
+bool realfeld(std::string_view text, double& wert) { return realganz(getrimmt(text), wert); }
+bool ganzfeld(std::string_view text, std::int32_t& wert) { return ganzganz(getrimmt(text), wert); }
+bool ersterreal(std::string_view zeile, double& wert) { return realganz(erstewort(zeile), wert); }
+bool erstesganz(std::string_view zeile, std::int32_t& wert) { return ganzganz(erstewort(zeile), wert); }
+
+bool tzeilenleser::zeile(std::string_view& z) {
+    if (ende()) {
+        return false;
+    }
+    std::size_t e = pos_;
+    while (e < text_.size() && text_[e] != '\n' && text_[e] != '\r') {
+        ++e;
+    }
+    z = text_.substr(pos_, e - pos_);
+    if (e < text_.size() && text_[e] == '\r') {
+        ++e;
+    }
+    if (e < text_.size() && text_[e] == '\n') {
+        ++e;
+    }
+    pos_ = e;
+    ++zeilen_;
+    return true;
+}
+
+bool tzeilenleser::text(std::string& z) {
+    std::string_view v;
+    if (!zeile(v)) {
+        return false;
+    }
+    z.assign(v);
+    return true;
+}
+
+bool tzeilenleser::ganz(std::int32_t& w) {
+    std::string_view z;
+    return zeile(z) && erstesganz(z, w);
+}
+
+bool tzeilenleser::real(double& w) {
+    std::string_view z;
+    return zeile(z) && ersterreal(z, w);
+}
+
+bool tzeilenleser::ueberspringen(std::int64_t n) {
+    std::string_view z;
+    for (std::int64_t i = 0; i < n; ++i) {
+        if (!zeile(z)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void tzeilenschreiber::ganz(std::int32_t w) { zeile(ganzzahltext(w, 1)); }
