@@ -13,6 +13,7 @@ struct ransicht {
     double schichtmin = 0, schichtmax = 1, schichtabstand = 0.1;
     std::int32_t differenzfarbig = 6;
     double differenzmin = 0, differenzmax = 1, differenzabstand = 0.1;   // the accepted (old) values
+    double differenzvorhermin = 0, differenzvorhermax = 1, differenzvorherabstand = 0.1;
     risoeinstellungen differenzeinstellungen;
     double bildzoom = 1.0;
 };

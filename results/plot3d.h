@@ -62,6 +62,22 @@ public:
     bool netzstiftgesetzt = false;             // an explicit pen for the mesh
     rstifttype_ext netzstift;
 
+    // The 3D view: faces, walls, cuboid and shading, the wall colour, the
+    // eye and zero plane with the last confirmed copies, the picture
+    // window, the raster, and the extent of the 3D system.
+    std::int32_t mitnetz = 5, mitwaende = 5, mitquader = 6, mitschatten = 6;
+    std::uint8_t rotrect = 192, gruenrect = 192, blaurect = 192;
+    double xaug = 0, yaug = 0, zaug = 0, hnull = 0;
+    std::int32_t artproj = 5;
+    double xaugalt = 0, yaugalt = 0, zaugalt = 0, hnullalt = 0;
+    std::int32_t artprojalt = 5;
+    double x1m3d = 0, x2m3d = 1, y1m3d = 0, y2m3d = 1;
+    std::int32_t anzux = 40, anzuy = 40, anzuxalt = 0, anzuyalt = 0;
+    std::int32_t moveaverage = 0, imrechteckraster = 0, maxi1234 = 0;
+    double x3dmitte = 0, y3dmitte = 0, z3dmitte = 0;
+    double x3dmax = 0, x3dmin = 0, y3dmax = 0, y3dmin = 0, z3dmax = 0, z3dmin = 0;
+    double xmin3d = 0, xmax3d = 0, ymin3d = 0, ymax3d = 0, zmin3d = 0, zmax3d = 0;
+
     std::int32_t knoten(std::int32_t e, int k) const { return inzdreid[3 * e - 3 + k]; }
     // Takes over the triangles, their nodes and values (not owned).
     void dreieckeuebernehmen(std::int32_t newkel, std::int32_t newkkn, const std::int32_t* pinz, const double* px_,

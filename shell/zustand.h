@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +32,24 @@ struct rprogrammzustand {
     risoeinstellungen potentialeinstellungen, geschwindigkeitseinstellungen, gradienteneinstellungen;
     risoeinstellungen schichteinstellungen;
     bool bereichgesetzt = false;
+    // The ranges offered again as the old values, and the reference range
+    // of the potentials.
+    risobereich potentialvorher, geschwindigkeitvorher, gradientvorher, wassergehaltvorher;
+    double potentialbezugmin = 0, potentialbezugmax = 0;
+    double geschwindigkeitisomin = 0, gradientisomin = -1.0;
+
+    // Flip-book: picture change in tenths of a second, constant step (5) or
+    // every step (6), from the start (5).
+    std::int32_t daumenkinobildwechsel = 5, daumenkinokonstant = 6, daumenkinovonanfang = 5;
+
+    // Values the evaluation file carries without a use in the program.
+    std::array<std::int32_t, 7> reservewerte{6, 6, 5, 16, 5, 0, 1};
+
+    // The result file as loaded or last saved, and its backup copy's size.
+    std::int64_t ladedateigroesse = -1, sicherungsgroesse = -1;
+    // An evaluation file that was refused at loading: a save asks before
+    // it replaces it.
+    std::string abgelehnteauswertung;
 };
 extern rprogrammzustand programmzustand;      // the one instance
 inline void programmzustandzuruecksetzen() { programmzustand = {}; }

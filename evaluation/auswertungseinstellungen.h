@@ -1,0 +1,93 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/farbe.h"
+
+// The settings of the evaluations that the evaluation file keeps: the
+// streamlines with their start points and end squares, the arrows, the
+// seepage lines, the water quantities with their pie charts, the confined
+// areas, groundwater thickness and depth to water, the section's fence, the
+// hydrograph pens and diagram, and the data-set description.
+
+constexpr std::int32_t maxstromlinienpunkte = 200;
+constexpr std::int32_t maxganglinien = 40;
+
+// Lowest value, highest value and spacing of one kind of isolines.
+struct rwertebereich {
+    double min = 0, max = 1, abstd = 0.1;
+};
+
+struct rganglinienstrich {
+    std::int32_t artstrichel = 0;              // 0 solid, 1 dashed, 2 dash-dot, 3 dotted
+    double laengestrichel = 4.0;               // mm
+};
+
+// Pens 1..40 of the hydrographs as at the start of the program, at [i - 1].
+std::array<rstifttype_ext, maxganglinien> standardganglinienstifte();
+std::array<rganglinienstrich, maxganglinien> standardganglinienstriche();
+
+struct rauswertungseinstellungen {
+    // Streamlines.
+    std::int32_t altesverfahren = 6;
+    std::int32_t instroemungsrichtung = 5, gegenstroemungsrichtung = 6;
+    std::int32_t fortschreitungsrichtung = 1;  // 0 none, 1 with the flow, -1 against, 2 both
+    double stromlinienanfangszeit = 0, stromlinienendzeit = 864000;
+    double streckeninkrement = 1, zeitinkrement = 86400;
+    std::int32_t genauigkeitsklasse = 3;       // 1..6
+    std::int32_t beschriftungimmernach = 6;
+    double beschriftungszeitabstand = 86400;
+    std::int32_t nurkreuz = 6;
+    std::int32_t mitsystemraendern = 5;
+    std::int32_t kreispunkte = 8;              // "Anzahl Kreispunkte:"
+    std::int32_t startpunktanzahl = 0;         // start points 1..200
+    std::array<double, maxstromlinienpunkte + 1> startx{}, starty{};
+    std::int32_t endquadratanzahl = 0;         // end squares 1..200: centre and half size
+    std::array<double, maxstromlinienpunkte + 1> endx{}, endy{}, endhalb{};
+
+    // Arrows.
+    std::int32_t pfeileanknoten = 6;
+    std::int32_t pfeileimraster = 6;
+    double pfeilrasterx = 5.0, pfeilrastery = 5.0;
+    std::int32_t pfeilegleichlang = 6;
+    std::int32_t pfeilespitzenfarbig = 6;
+    std::int32_t pfeilenurkurz = 6;            // "Geschwindigkeit darstellen, wenn Länge < "
+    double pfeilgrenzlaenge = 0;
+    std::int32_t pfeileungesaettigt = 6;
+    double maxpfeillaenge = 1.0;               // world length of the arrow of the largest value
+    double geschwindigkeitsmassstab = 0, gradientenmassstab = 0;
+
+    // Seepage lines; the step size is also the flip-book's.
+    double zeitschrittgroesse = 1.0;
+    std::int32_t sickerlinienbeschriften = 0;  // 0 "Nein", 1 "Anfang", 2 "Ende"
+
+    // Water quantities and their pie charts.
+    std::int32_t wassermengenart = 6;          // 5 along a node polyline, 6 inside a quadrilateral
+    std::int32_t kreisnetzeintragen = 5, kreissystemraendereintragen = 6;
+    std::int32_t kreissegmente = 36;
+    std::int32_t kreisefuellen = 5, kreisbeschriften = 6;
+    double kreisdurchmesser = 10.0;            // "max. Kreisdurchmesser [m]:"
+    std::int32_t kreisnachkomma = 2;           // "Stellen nach dem Komma:"
+    std::int32_t mitsystemundbodenraendern = 5;
+
+    // Confined areas, groundwater thickness and depth to water.
+    std::int32_t gespanntefaerben = 5;
+    rcolor_ext gespanntfarbe{0, 0, 155};
+    rwertebereich maechtigkeit, maechtigkeitvorher, flurabstand, flurabstandvorher;
+
+    // The section's fence in the plan.
+    std::int32_t schnittalszaun = 6;
+    double zaunlaenge = 1.0, zaunstiftbreite = 0.5;
+    rcolor_ext zaunfarbe{255, 192, 192};
+
+    // Hydrographs: pens 1..40 at [i - 1], and the diagram's display form.
+    std::int32_t stiftemitbreite = 6;
+    std::array<rstifttype_ext, maxganglinien> ganglinienstifte = standardganglinienstifte();
+    std::array<rganglinienstrich, maxganglinien> ganglinienstrich = standardganglinienstriche();
+    std::int32_t alteganglinienform = 5;
+
+    std::array<std::string, 2> datensatzbeschreibung;   // UTF-8
+};
+extern rauswertungseinstellungen auswertungseinstellungen;   // the one instance
+inline void auswertungseinstellungenzuruecksetzen() { auswertungseinstellungen = {}; }

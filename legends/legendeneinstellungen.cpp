@@ -1,0 +1,3 @@
+#include "legends/legendeneinstellungen.h"
+
+rlegendeneinstellungen legendeneinstellungen;
