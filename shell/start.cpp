@@ -22,6 +22,7 @@
 #include "shell/info.h"
 #include "shell/laden.h"
 #include "shell/menues.h"
+#include "shell/projektbloecke.h"
 #include "shell/registryspeicher.h"
 #include "shell/zustand.h"
 
@@ -73,6 +74,7 @@ void blattobjekteanlegen() {
     for (auto& l : o.legenden) {
         l = std::make_unique<tblattobjekt>();
     }
+    projektbloecke = std::make_unique<rprojektbloecke>();
 }
 
 void diensteanschliessen() {

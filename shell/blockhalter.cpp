@@ -1,0 +1,1127 @@
+#include "shell/blockhalter.h"
+
+#include <algorithm>
+#include <span>
+
+#include "base/dialogs/farben.h"
+#include "base/schrift.h"
+#include "base/zahltext.h"
+#include "results/ergebnisdaten.h"
+#include "results/plan.h"
+
+namespace {
+
+constexpr char tab = '\t';
+
+// Reads the lines of one block and keeps them. A number missing where the
+// component reads one fails the block, as the component's read error does.
+class tsammler {
+public:
+    explicit tsammler(tzeilenleser& f) : f_(f) {}
+
+    bool zeile(std::string_view& z) {
+        if (!f_.zeile(z)) {
+            return false;
+        }
+        zeilen.emplace_back(z);
+        return true;
+    }
+    bool text(std::string& t) {
+        std::string_view z;
+        if (!zeile(z)) {
+            return false;
+        }
+        t.assign(z);
+        return true;
+    }
+    bool ganz(std::int32_t& w) {
+        std::string_view z;
+        return zeile(z) && erstesganz(z, w);
+    }
+    bool real(double& w) {
+        std::string_view z;
+        return zeile(z) && ersterreal(z, w);
+    }
+    bool real(float& w) {
+        double d = 0;
+        if (!real(d)) {
+            return false;
+        }
+        w = static_cast<float>(d);
+        return true;
+    }
+    // The first n words of the next line as integers.
+    bool ganze(std::span<std::int32_t> w) {
+        std::string_view z;
+        if (!zeile(z)) {
+            return false;
+        }
+        return woerterganz(z, w);
+    }
+    bool ueberspringen(std::int64_t n) {
+        std::string_view z;
+        for (std::int64_t i = 0; i < n; ++i) {
+            if (!zeile(z)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static bool woerterganz(std::string_view z, std::span<std::int32_t> w) {
+        const auto teile = woerter(z);
+        if (teile.size() < w.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            if (!ganzfeld(teile[i], w[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    static std::vector<std::string_view> woerter(std::string_view z) {
+        std::vector<std::string_view> w;
+        std::size_t i = 0;
+        while (i < z.size()) {
+            while (i < z.size() && (z[i] == ' ' || z[i] == tab)) {
+                ++i;
+            }
+            const std::size_t a = i;
+            while (i < z.size() && z[i] != ' ' && z[i] != tab) {
+                ++i;
+            }
+            if (i > a) {
+                w.push_back(z.substr(a, i - a));
+            }
+        }
+        return w;
+    }
+
+    std::vector<std::string> zeilen;
+
+private:
+    tzeilenleser& f_;
+};
+
+// A field that is no number leaves the value as it was.
+void feldganz(std::string_view feld, std::int32_t& w) { (void)ganzfeld(feld, w); }
+void feldbyte(std::string_view feld, std::uint8_t& w) {
+    std::int32_t i = 0;
+    if (ganzfeld(feld, i)) {
+        w = niedrigesbyte(i);
+    }
+}
+std::int32_t ganzodernull(std::string_view t) {
+    std::int32_t w = 0;
+    return ganzfeld(t, w) ? w : 0;
+}
+
+std::string ganz(std::int32_t w) { return ganzzahltext(w, 1); }
+
+std::string farbzeile(const rcolor_ext& c, std::string_view trenner, bool amende) {
+    std::string s = ganz(c.r) + std::string(trenner) + ganz(c.g) + std::string(trenner) + ganz(c.b);
+    if (amende) {
+        s += trenner;
+    }
+    return s;
+}
+
+// First line of a box: show switch and background, each followed by a TAB;
+// the older form holds the switch alone. True when it was the current form.
+bool boxkopf(std::string_view z, std::int32_t& boollegende, rcolor_ext& farbe) {
+    farbe = {255, 255, 255};
+    if (z.find(tab) == std::string_view::npos) {
+        boollegende = ganzodernull(z);
+        return false;
+    }
+    const auto f = felder(z, tab);
+    feldganz(f[0], boollegende);
+    if (f.size() > 1) {
+        feldbyte(f[1], farbe.r);
+    }
+    if (f.size() > 2) {
+        feldbyte(f[2], farbe.g);
+    }
+    if (f.size() > 3) {
+        feldbyte(f[3], farbe.b);
+    }
+    return true;
+}
+
+std::string boxkopfzeile(std::int32_t boollegende, const rcolor_ext& c) {
+    return ganz(boollegende) + "\t" + farbzeile(c, "\t", true);
+}
+
+bool boxlesen(tsammler& s, rlegendenbox& b, bool& aktuell) {
+    std::string_view z;
+    if (!s.zeile(z)) {
+        return false;
+    }
+    aktuell = boxkopf(z, b.boollegende, b.weisstift);
+    return s.real(b.xleg) && s.real(b.yleg) && s.real(b.bleg) && s.real(b.hleg) && s.real(b.rmag) &&
+           s.text(b.ueberschrift);
+}
+
+void boxschreiben(tzeilenschreiber& f, const rlegendenbox& b) {
+    f.zeile(boxkopfzeile(b.boollegende, b.weisstift));
+    f.real(b.xleg);
+    f.real(b.yleg);
+    f.real(b.bleg);
+    f.real(b.hleg);
+    f.real(b.rmag);
+    f.zeile(b.ueberschrift);
+}
+
+}  // namespace
+
+std::vector<std::string_view> felder(std::string_view zeile, char trenner) {
+    std::vector<std::string_view> f;
+    std::size_t a = 0;
+    for (;;) {
+        const std::size_t e = zeile.find(trenner, a);
+        if (e == std::string_view::npos) {
+            f.push_back(zeile.substr(a));
+            return f;
+        }
+        f.push_back(zeile.substr(a, e - a));
+        a = e + 1;
+    }
+}
+
+std::uint8_t niedrigesbyte(std::int32_t w) { return static_cast<std::uint8_t>(static_cast<std::uint32_t>(w) & 0xFFu); }
+
+void tblockhalter::save(tzeilenschreiber& f) {
+    if (!rohgueltig_) {
+        erzeugen(f);
+        return;
+    }
+    for (const auto& z : roh_) {
+        f.zeile(z);
+    }
+}
+
+// Section location legend.
+
+bool tschnittlegendehalter::load(tzeilenleser& f, int) {
+    tsammler s(f);
+    bool aktuell = true;
+    if (!boxlesen(s, box, aktuell) || !s.real(rmagpkt)) {
+        return false;
+    }
+    if (aktuell) {
+        rohbehalten(std::move(s.zeilen));
+    } else {
+        rohverwerfen();
+    }
+    return true;
+}
+
+void tschnittlegendehalter::null(std::string_view titel) {
+    box = {};
+    box.ueberschrift = titel;
+    rohverwerfen();
+}
+
+void tschnittlegendehalter::erzeugen(tzeilenschreiber& f) const {
+    boxschreiben(f, box);
+    f.real(rmagpkt);
+}
+
+// Hydrograph progress legend.
+
+tfortschrittlegendehalter::tfortschrittlegendehalter() {
+    box.xleg = 185;
+    box.yleg = 40;
+    box.bleg = 100;
+    box.hleg = 25;
+    box.ueberschrift = "Ganglinienfortschritt";
+}
+
+bool tfortschrittlegendehalter::load(tzeilenleser& f, int) {
+    tsammler s(f);
+    bool aktuell = true;
+    std::array<std::int32_t, 3> rgb{};
+    if (!boxlesen(s, box, aktuell) || !s.real(rmagpkt) || !s.ganze(rgb) || !s.ganz(mitzeit) || !s.ganz(myaktwert) ||
+        !s.ganz(mitkontenbez) || !s.ganz(mitstrichel)) {
+        return false;
+    }
+    fstift = {niedrigesbyte(rgb[0]), niedrigesbyte(rgb[1]), niedrigesbyte(rgb[2])};
+    if (aktuell) {
+        rohbehalten(std::move(s.zeilen));
+    } else {
+        rohverwerfen();
+    }
+    return true;
+}
+
+void tfortschrittlegendehalter::setboollegende(std::int32_t b) {
+    if (b != box.boollegende) {
+        box.boollegende = b;
+        rohverwerfen();
+    }
+}
+
+void tfortschrittlegendehalter::erzeugen(tzeilenschreiber& f) const {
+    boxschreiben(f, box);
+    f.real(rmagpkt);
+    f.zeile(farbzeile(fstift, " ", false));
+    f.ganz(mitzeit);
+    f.ganz(myaktwert);
+    f.ganz(mitkontenbez);
+    f.ganz(mitstrichel);
+}
+
+// General legend.
+
+bool tallgemeinlegendehalter::load(tzeilenleser& f, int) {
+    tsammler s(f);
+    std::string_view z;
+    if (!s.real(imag_leg) || !s.ganz(boollegende) || !s.real(xleg) || !s.real(yleg) || !s.ganz(anzzeilen) ||
+        !s.zeile(z)) {
+        return false;
+    }
+    const bool aktuell = z.find('#') != std::string_view::npos;
+    if (aktuell) {
+        const auto t = felder(z, '#');
+        mitdateinamen = ganzodernull(t[0]);
+        mitdatumuhrzeit = t.size() > 1 ? ganzodernull(t[1]) : 0;
+        if (t.size() > 3) {
+            feldbyte(t[3], myrgb.r);
+        }
+        if (t.size() > 4) {
+            feldbyte(t[4], myrgb.g);
+        }
+        if (t.size() > 5) {
+            feldbyte(t[5], myrgb.b);
+        }
+    } else {
+        mitdateinamen = ganzodernull(z);
+        mitdatumuhrzeit = 0;
+    }
+    if (!s.text(ueberschrift) || !s.ganz(mitnormnamen)) {
+        return false;
+    }
+    if (aktuell) {
+        rohbehalten(std::move(s.zeilen));
+    } else {
+        rohverwerfen();
+    }
+    return true;
+}
+
+void tallgemeinlegendehalter::null() {
+    imag_leg = 20;
+    boollegende = 5;
+    xleg = 35;
+    yleg = 275;
+    anzzeilen = 50;
+    mitdateinamen = mitdatumuhrzeit = 0;
+    myrgb = {255, 255, 255};
+    ueberschrift.clear();
+    mitnormnamen = 6;
+    rohverwerfen();
+}
+
+void tallgemeinlegendehalter::erzeugen(tzeilenschreiber& f) const {
+    f.real(imag_leg);
+    f.ganz(boollegende);
+    f.real(xleg);
+    f.real(yleg);
+    f.ganz(anzzeilen);
+    f.zeile(ganz(mitdateinamen) + " # " + ganz(mitdatumuhrzeit) + " # 6 # " + farbzeile(myrgb, " # ", true));
+    f.zeile(ueberschrift);
+    f.ganz(mitnormnamen);
+}
+
+// Function legends.
+
+tfunktionslegendehalter::tfunktionslegendehalter(tfunktionslegende a) : art(a) {
+    null();
+    ueberschrift = a == tfunktionslegende::kr ? "kr = f(u)" : a == tfunktionslegende::nw ? "nw = f(u)" : "k = f(t)";
+}
+
+bool tfunktionslegendehalter::load(tzeilenleser& f, int) {
+    tsammler s(f);
+    std::string_view z;
+    if (!s.zeile(z)) {
+        return false;
+    }
+    const bool aktuell = boxkopf(z, boollegende, weiss);
+    double reserve = 0;
+    if (!s.real(xleg) || !s.real(yleg) || !s.real(bleg) || !s.real(hleg) || !s.real(rmaguebe) ||
+        !s.real(rmagaxes) || !s.ganz(achsenauto) || !s.real(pwmax) || !s.real(mypenwidth) ||
+        !s.ganz(stiftmitbodenfarbe)) {
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!s.real(reserve)) {
+            return false;
+        }
+    }
+    if (!s.text(ueberschrift)) {
+        return false;
+    }
+    if (aktuell) {
+        rohbehalten(std::move(s.zeilen));
+    } else {
+        rohverwerfen();
+    }
+    return true;
+}
+
+void tfunktionslegendehalter::null() {
+    const double x = art == tfunktionslegende::kr ? 60 : art == tfunktionslegende::nw ? 125 : 190;
+    xleg = x;
+    yleg = 35;
+    bleg = 60;
+    hleg = 40;
+    rmaguebe = rmagaxes = 20;
+    boollegende = 5;
+    achsenauto = art == tfunktionslegende::k ? 5 : 6;
+    stiftmitbodenfarbe = 6;
+    pwmax = 10.01;
+    weiss = {255, 255, 255};
+    rohverwerfen();
+}
+
+void tfunktionslegendehalter::erzeugen(tzeilenschreiber& f) const {
+    f.zeile(boxkopfzeile(boollegende, weiss));
+    for (double w : {xleg, yleg, bleg, hleg, rmaguebe, rmagaxes}) {
+        f.real(w);
+    }
+    f.ganz(achsenauto);
+    f.real(pwmax);
+    f.real(mypenwidth);
+    f.ganz(stiftmitbodenfarbe);
+    for (int i = 0; i < 4; ++i) {
+        f.ganz(-1);
+    }
+    f.zeile(ueberschrift);
+}
+
+// Soil legend.
+
+tbodenlegendehalter::tbodenlegendehalter() {
+    regenbogenfarben(std::span<rcolor_ext>(bodenfarben), false, 50);
+    constexpr std::pair<int, rcolor_ext> eigene[] = {
+        {1, {255, 255, 128}}, {2, {254, 238, 10}}, {3, {128, 255, 255}}, {4, {192, 192, 192}}, {5, {255, 192, 128}},
+        {6, {64, 64, 64}},    {7, {128, 128, 128}}, {9, {64, 255, 64}},  {10, {255, 64, 128}}};
+    for (const auto& [i, c] : eigene) {
+        bodenfarben[static_cast<std::size_t>(i - 1)] = c;
+    }
+}
+
+bool tbodenlegendehalter::load(tzeilenleser& f, int) {
+    tsammler s(f);
+    auto& d = ergebnisdaten;
+    std::string_view z;
+    if (!s.real(imag_leg) || !s.ganz(boollegende) || !s.zeile(z)) {
+        return false;
+    }
+    bool aktuell = z.find('#') != std::string_view::npos;
+    if (aktuell) {
+        const auto t = felder(z, '#');
+        mitfarbe = ganzodernull(t[0]);
+        d.zeiteinheit = t.size() > 1 ? ganzodernull(t[1]) : 0;
+        d.dimensionmeter = t.size() > 2 ? ganzodernull(t[2]) : 0;
+        if (d.dimensionmeter == 0) {
+            d.dimensionmeter = d.zeiteinheit == 0 ? 5 : 6;
+        }
+    } else {
+        mitfarbe = ganzodernull(z);
+        d.zeiteinheit = 0;
+        d.dimensionmeter = 5;
+    }
+    monatanbieten = d.zeiteinheit == 3;
+    if (!s.zeile(z)) {
+        return false;
+    }
+    if (z.find(tab) != std::string_view::npos) {
+        const auto t = felder(z, tab);
+        feldganz(t[0], bodenfarbenautomatisch);
+        if (t.size() > 1) {
+            feldbyte(t[1], myrgb.r);
+        }
+        if (t.size() > 2) {
+            feldbyte(t[2], myrgb.g);
+        }
+        if (t.size() > 3) {
+            feldbyte(t[3], myrgb.b);
+        }
+    } else {
+        bodenfarbenautomatisch = ganzodernull(z);
+        aktuell = false;
+    }
+    std::int32_t n = 0;
+    if (!s.real(xleg) || !s.real(yleg) || !s.ganz(n)) {
+        return false;
+    }
+    // Colours beyond 50 are passed over; a negative count reads none.
+    for (std::int32_t i = 1; i <= n; ++i) {
+        std::array<std::int32_t, 3> rgb{};
+        if (i > 50) {
+            if (!s.ueberspringen(1)) {
+                return false;
+            }
+            continue;
+        }
+        if (!s.ganze(rgb)) {
+            return false;
+        }
+        bodenfarben[static_cast<std::size_t>(i - 1)] = {niedrigesbyte(rgb[0]), niedrigesbyte(rgb[1]),
+                                                         niedrigesbyte(rgb[2])};
+    }
+    if (aktuell && n == 50) {
+        rohbehalten(std::move(s.zeilen));
+    } else {
+        rohverwerfen();
+    }
+    return true;
+}
+
+void tbodenlegendehalter::null() {
+    auto& d = ergebnisdaten;
+    myrgb = {255, 255, 255};
+    xleg = 60;
+    yleg = 255;
+    imag_leg = 25;
+    boollegende = 6;
+    mitfarbe = 5;
+    bodenfarbenautomatisch = 6;
+    d.zeiteinheit = 0;
+    monatanbieten = false;
+    d.dimensionmeter = 5;
+    rohverwerfen();
+}
+
+void tbodenlegendehalter::setboollegende(std::int32_t b) {
+    if (b != boollegende) {
+        boollegende = b;
+        rohverwerfen();
+    }
+}
+
+void tbodenlegendehalter::erzeugen(tzeilenschreiber& f) const {
+    const auto& d = ergebnisdaten;
+    f.real(imag_leg);
+    f.ganz(boollegende);
+    f.zeile(ganz(mitfarbe) + " # " + ganz(d.zeiteinheit) + " # " + ganz(d.dimensionmeter) + " # ");
+    f.zeile(ganz(bodenfarbenautomatisch) + "\t" + farbzeile(myrgb, "\t", true));
+    f.real(xleg);
+    f.real(yleg);
+    f.ganz(50);
+    for (const auto& c : bodenfarben) {
+        f.zeile(farbzeile(c, " ", false));
+    }
+}
+
+// Hydrograph legend.
+
+bool tganglegendehalter::load(tzeilenleser& f, int) {
+    tsammler s(f);
+    std::array<std::int32_t, 3> rgb{};
+    if (!s.ganz(mitlegende) || !s.text(ueberschrift) || !s.real(oben) || !s.real(links) || !s.real(lbreite) ||
+        !s.real(lhoehe) || !s.real(imaglegende) || !s.ganz(breiteauto) || !s.ganz(hoeheauto) || !s.ganze(rgb) ||
+        !s.ganz(anzzeilen)) {
+        return false;
+    }
+    hintergrundfarbe = {niedrigesbyte(rgb[0]), niedrigesbyte(rgb[1]), niedrigesbyte(rgb[2])};
+    rohbehalten(std::move(s.zeilen));
+    return true;
+}
+
+void tganglegendehalter::null() {
+    mitlegende = 5;
+    ueberschrift = "Ganglinien";
+    oben = 42;
+    links = 30;
+    lbreite = 45;
+    lhoehe = 80;
+    imaglegende = 25;
+    breiteauto = hoeheauto = 5;
+    hintergrundfarbe = {255, 255, 255};
+    anzzeilen = 5;
+    rohverwerfen();
+}
+
+void tganglegendehalter::erzeugen(tzeilenschreiber& f) const {
+    f.ganz(mitlegende);
+    f.zeile(ueberschrift);
+    for (double w : {oben, links, lbreite, lhoehe, imaglegende}) {
+        f.real(w);
+    }
+    f.ganz(breiteauto);
+    f.ganz(hoeheauto);
+    f.zeile(farbzeile(hintergrundfarbe, "  ", false));
+    f.ganz(anzzeilen);
+}
+
+// Node polyline of the water quantities.
+
+bool tlinearpothalter::load(tzeilenleser& f, int) {
+    tsammler s(f);
+    std::string_view z;
+    if (!s.zeile(z)) {
+        return false;
+    }
+    const auto w = tsammler::woerter(z);
+    std::array<std::int32_t, 3> rgb{};
+    double breite = 0;
+    if (!tsammler::woerterganz(z, rgb) || w.size() < 4 || !realfeld(w[3], breite)) {
+        return false;
+    }
+    std::int32_t n = 0;
+    // The list holds at most maxknoten nodes.
+    if (!s.ganz(n) || n < 0 || n > maxknoten) {
+        return false;
+    }
+    std::vector<std::int32_t> knoten(static_cast<std::size_t>(n));
+    for (auto& k : knoten) {
+        if (!s.ganz(k)) {
+            return false;
+        }
+    }
+    stift = {static_cast<float>(breite), niedrigesbyte(rgb[0]), niedrigesbyte(rgb[1]), niedrigesbyte(rgb[2])};
+    potknoten = std::move(knoten);
+    rohbehalten(std::move(s.zeilen));
+    return true;
+}
+
+void tlinearpothalter::null() {
+    potknoten.clear();
+    rohverwerfen();
+}
+
+void tlinearpothalter::erzeugen(tzeilenschreiber& f) const {
+    f.zeile(ganz(stift.r) + " " + ganz(stift.g) + " " + ganz(stift.b) + " " +
+            standardrealtext(static_cast<double>(stift.penwidth)));
+    f.ganz(static_cast<std::int32_t>(potknoten.size()));
+    for (std::int32_t k : potknoten) {
+        f.ganz(k);
+    }
+}
+
+// Section.
+
+bool tschnitthalter::load(tzeilenleser& f, int) {
+    tsammler s(f);
+    std::int32_t n = 0;
+    if (!s.ganz(aktu_alle) || !s.ganz(mitgitternetz) || !s.ganz(mitstuetzlinien) || !s.ganz(ynullverwenden) ||
+        !s.ganz(mitschichten) || !s.ganz(schichtinfarbe) || !s.real(ynull) || !s.ganz(mitzeiten) ||
+        !s.ganz(art_ext) || !s.real(xm1schn) || !s.real(xm2schn) || !s.real(ym1schn) || !s.real(ym2schn) ||
+        !s.ganz(n)) {
+        return false;
+    }
+    // The section holds at most maxknoten nodes, each a node number.
+    if (n < 0 || n > maxknoten) {
+        return false;
+    }
+    std::vector<std::int32_t> knoten(static_cast<std::size_t>(n));
+    for (auto& k : knoten) {
+        if (!s.ganz(k) || k < 1) {
+            return false;
+        }
+    }
+    potknoten = std::move(knoten);
+    rohbehalten(std::move(s.zeilen));
+    return true;
+}
+
+void tschnitthalter::allesnullsetzen() {
+    aktu_alle = 0;
+    mitgitternetz = mitstuetzlinien = mitschichten = schichtinfarbe = 5;
+    ynullverwenden = 6;
+    ynull = 0;
+    mitzeiten = 6;
+    art_ext = 0;
+    xm1schn = ym1schn = 0;
+    xm2schn = ym2schn = 1;
+    potknoten.clear();
+    rohverwerfen();
+}
+
+void tschnitthalter::erzeugen(tzeilenschreiber& f) const {
+    for (std::int32_t w : {aktu_alle, mitgitternetz, mitstuetzlinien, ynullverwenden, mitschichten, schichtinfarbe}) {
+        f.ganz(w);
+    }
+    f.real(ynull);
+    f.ganz(mitzeiten);
+    f.ganz(art_ext);
+    for (double w : {xm1schn, xm2schn, ym1schn, ym2schn}) {
+        f.real(w);
+    }
+    f.ganz(static_cast<std::int32_t>(potknoten.size()));
+    for (std::int32_t k : potknoten) {
+        f.ganz(k);
+    }
+}
+
+// Hydrographs.
+
+bool tganglinienhalter::load(tzeilenleser& f, int form) {
+    tsammler s(f);
+    std::string_view z;
+    if (!s.ganz(mitnummern) || !s.ganz(mitstuetzlinien) || !s.ganz(ynullverwenden) || !s.real(ynull) ||
+        !s.zeile(z)) {
+        return false;
+    }
+    bool aktuell = form == 2;
+    if (z.find('#') != std::string_view::npos) {
+        const auto t = felder(z, '#');
+        mitgitternetz = ganzodernull(t[0]);
+        mitortshoehedespunktes = t.size() > 1 ? ganzodernull(t[1]) : 0;
+    } else {
+        mitgitternetz = ganzodernull(z);
+        mitortshoehedespunktes = 6;
+        aktuell = false;
+    }
+    std::int32_t n = 0;
+    if (!s.real(minzeit) || !s.real(maxzeit) || !s.real(minwert) || !s.real(maxwert) || !s.ganz(aktwertnr) ||
+        !s.ganz(knoten_art) || !s.ganz(n)) {
+        return false;
+    }
+    // The list holds at most maxpunkte points.
+    if (n < 0 || n > maxpunkte) {
+        return false;
+    }
+    std::vector<std::int32_t> knoten(static_cast<std::size_t>(n)), zeigen(static_cast<std::size_t>(n), 5);
+    for (std::size_t i = 0; i < knoten.size(); ++i) {
+        if (!s.zeile(z)) {
+            return false;
+        }
+        if (z.find('#') != std::string_view::npos) {
+            const auto t = felder(z, '#');
+            knoten[i] = ganzodernull(t[0]);
+            std::uint8_t b = 0;
+            if (t.size() > 1) {
+                std::int32_t w = 0;
+                b = ganzfeld(t[1], w) ? niedrigesbyte(w) : 0;
+            }
+            zeigen[i] = b;
+        } else {
+            knoten[i] = ganzodernull(z);
+            aktuell = false;
+        }
+    }
+    std::vector<std::string> namen(static_cast<std::size_t>(n));
+    knotenmitnamenkennzeichnen = 6;
+    if (form == 2) {
+        if (!s.ganz(knotenmitnamenkennzeichnen)) {
+            return false;
+        }
+        for (auto& name : namen) {
+            if (!s.text(name)) {
+                return false;
+            }
+        }
+    }
+    knotennummern = std::move(knoten);
+    darstellen = std::move(zeigen);
+    pktnamen = std::move(namen);
+    if (aktuell) {
+        rohbehalten(std::move(s.zeilen));
+    } else {
+        rohverwerfen();
+    }
+    return true;
+}
+
+void tganglinienhalter::allesnullsetzen() {
+    knotennummern.clear();
+    darstellen.clear();
+    pktnamen.clear();
+    knotenmitnamenkennzeichnen = 6;
+    knoten_art = 1;
+    aktwertnr = -1;
+    rohverwerfen();
+}
+
+void tganglinienhalter::erzeugen(tzeilenschreiber& f) const {
+    f.ganz(mitnummern);
+    f.ganz(mitstuetzlinien);
+    f.ganz(ynullverwenden);
+    f.real(ynull);
+    f.zeile(ganz(mitgitternetz) + " # " + ganz(mitortshoehedespunktes) + " # ");
+    for (double w : {minzeit, maxzeit, minwert, maxwert}) {
+        f.real(w);
+    }
+    f.ganz(aktwertnr);
+    f.ganz(knoten_art);
+    f.ganz(static_cast<std::int32_t>(knotennummern.size()));
+    for (std::size_t i = 0; i < knotennummern.size(); ++i) {
+        f.zeile(ganz(knotennummern[i]) + " # " + ganz(darstellen[i]) + " # ");
+    }
+    f.ganz(knotenmitnamenkennzeichnen);
+    for (const auto& name : pktnamen) {
+        f.zeile(name);
+    }
+}
+
+// Drawings.
+
+namespace {
+
+// The default-values block of a drawing's three pens and polygon template.
+void standardwerteschreiben(tzeilenschreiber& f) {
+    constexpr float breiten[] = {0.2f, 0.35f, 0.5f};
+    f.ganz(3);
+    for (float b : breiten) {
+        f.real(static_cast<double>(20.0f));
+        f.real(static_cast<double>(5.0f));
+        f.ganz(0);
+        f.ganz(0);
+        f.zeile("0 0 0 " + standardrealtext(static_cast<double>(b)));
+    }
+    const std::string duenn = standardrealtext(static_cast<double>(0.2f));
+    f.zeile("222 222 222");
+    f.zeile("0 0 0 " + duenn);
+    f.zeile("0 0 0 " + duenn);
+    f.zeile("0 " + standardrealtext(static_cast<double>(5.0f)));
+    f.zeile("6 1 5");
+    f.zeile("0 45 " + standardrealtext(5.0) + " " + standardrealtext(5.0) + " " + standardrealtext(0.0));
+}
+
+// The font-slot block of the slots in use.
+void zeichensaetzeschreiben(tzeilenschreiber& f) {
+    const auto& z = schriftzustand;
+    std::vector<int> belegt;
+    for (int s = 0; s < schriftslotanzahl; ++s) {
+        if (z.zeichensaetze[static_cast<std::size_t>(s)] && z.zeichensaetze[static_cast<std::size_t>(s)]->charsetgeladen) {
+            belegt.push_back(s);
+        }
+    }
+    f.zeile(ganz(static_cast<std::int32_t>(belegt.size())) + "   #");
+    for (int s : belegt) {
+        const auto& c = *z.zeichensaetze[static_cast<std::size_t>(s)];
+        f.zeile(ganz(s) + " Nummer des Zeichensatznamens");
+        const std::size_t strich = c.charname.find_last_of('\\');
+        f.zeile(strich == std::string::npos ? c.charname : c.charname.substr(strich + 1));
+        f.zeile(ganz(c.artset) + "  Artset");
+        const auto& lf = z.schriftslots[static_cast<std::size_t>(s)];
+        if (c.artset == 1 && lf) {
+            const std::int32_t w[] = {lf->lfHeight,      lf->lfWidth,       lf->lfEscapement,    lf->lfOrientation,
+                                      lf->lfWeight,      lf->lfItalic,      lf->lfUnderline,     lf->lfStrikeOut,
+                                      lf->lfCharSet,     lf->lfOutPrecision, lf->lfClipPrecision, lf->lfQuality,
+                                      lf->lfPitchAndFamily};
+            std::string t;
+            for (std::int32_t v : w) {
+                t += (t.empty() ? "" : " ") + ganz(v);
+            }
+            f.zeile(t);
+        } else {
+            f.zeile(" ");
+        }
+    }
+}
+
+std::int32_t zeichnungsversion(std::string_view z) {
+    if (z.find("DRWLET0005") != std::string_view::npos) {
+        return 6;
+    }
+    if (z.find("DRWLET0004") != std::string_view::npos) {
+        return z.find(".5") != std::string_view::npos ? 5 : 4;
+    }
+    if (z.find("DRWLET0003") != std::string_view::npos) {
+        return 3;
+    }
+    if (z.find("DRWLET0002") != std::string_view::npos) {
+        return 2;
+    }
+    if (z.find("DRWLET0001") != std::string_view::npos) {
+        return 1;
+    }
+    return 0;
+}
+
+// The single picture of the old forms: a count, and two lines when above 0.
+bool einzelbildueberspringen(tsammler& s) {
+    std::int32_t c = 0;
+    return s.ganz(c) && (c <= 0 || s.ueberspringen(2));
+}
+
+// Reads the texts and lines of an old drawing form: t texts of two lines,
+// a count and that many lines.
+bool altetexteundlinien(tsammler& s, std::int32_t t) {
+    std::int32_t l = 0;
+    return t >= 0 && s.ueberspringen(2 * static_cast<std::int64_t>(t)) && s.ganz(l) && l >= 0 && s.ueberspringen(l);
+}
+
+// The first word of a line as an integer, 0 when it is none.
+std::int32_t erstesodernull(std::string_view z) {
+    std::int32_t w = 0;
+    return erstesganz(z, w) ? w : 0;
+}
+
+// The default-values block: a count of pen blocks of five lines, then the
+// six lines of the polygon template.
+bool standardwerteueberspringen(tsammler& s) {
+    std::int32_t n = 0;
+    return s.ganz(n) && n >= 0 && n <= 3 && s.ueberspringen(5 * static_cast<std::int64_t>(n) + 6);
+}
+
+// One object record after its kind line, framed as the object model reads
+// it: the count line, the lines the kind knows (some always), the rest
+// passed over.
+bool objektueberspringen(tsammler& s, std::int32_t art) {
+    std::string_view z;
+    if (art > 8) {
+        std::int32_t m = 0;
+        return s.ganz(m) && m >= 0 && s.ueberspringen(m);
+    }
+    if (art == 6) {
+        std::int32_t n = 0, k = 0;
+        if (!s.ganz(n) || !s.zeile(z)) {
+            return false;
+        }
+        const std::string_view vor = z.substr(0, z.find('#'));
+        k = erstesodernull(vor);
+        // At most one entry per slot.
+        if (k < 0 || k > schriftslotanzahl || !s.ueberspringen(4 * static_cast<std::int64_t>(k))) {
+            return false;
+        }
+        return n <= 1 + 4 * k || s.ueberspringen(n - 1 - 4 * k);
+    }
+    if (!s.zeile(z)) {
+        return false;
+    }
+    // Texts may carry their coded form after a TAB, pictures their format after "##".
+    std::string_view zahl = z;
+    if (art == 2 && z.find('\t') != std::string_view::npos) {
+        zahl = z.substr(0, z.find('\t'));
+    } else if (art == 3 && z.find("##") != std::string_view::npos) {
+        zahl = z.substr(0, z.find("##"));
+    }
+    std::int32_t n = 0;
+    if (!ganzfeld(zahl, n)) {
+        return false;
+    }
+    const auto rest = [&](std::int64_t bekannt) { return n <= bekannt || s.ueberspringen(n - bekannt); };
+    switch (art) {
+    case 1: return s.ueberspringen(1) && rest(1);
+    case 2:
+    case 3: return s.ueberspringen(2) && rest(2);
+    case 4: {
+        std::int32_t m = 0;
+        if (!s.ueberspringen(6) || !s.ganz(m) || m < 0 || !s.ueberspringen(m)) {
+            return false;
+        }
+        const std::int64_t gehalten = std::min<std::int64_t>(m, 5000);
+        if (n == gehalten + 8) {
+            return s.ueberspringen(1);
+        }
+        return n <= gehalten + 8 || s.ueberspringen(n - gehalten - 8);
+    }
+    case 5:
+        if (!s.ueberspringen(11)) {
+            return false;
+        }
+        if (n == 12) {
+            return s.ueberspringen(1);
+        }
+        return rest(12);
+    case 7: {
+        // A table holds at most 8 columns and 20 rows.
+        std::int32_t spalten = 0, zeilen = 0;
+        if (!s.ueberspringen(2) || !s.ganz(spalten) || !s.ueberspringen(6) || !s.ganz(zeilen) || spalten < 0 ||
+            spalten > 8 || zeilen < 0 || zeilen > 20 || !s.ueberspringen(9)) {
+            return false;
+        }
+        const std::int64_t bekannt = static_cast<std::int64_t>(spalten) * (zeilen + 2) + 19;
+        return s.ueberspringen(bekannt - 19) && rest(bekannt);
+    }
+    case 8: {
+        // A diagram holds at most 100 value pairs.
+        std::int32_t w = 0;
+        if (!s.ueberspringen(13) || !s.ganz(w) || w < 0 || w > 100 || !s.ueberspringen(w)) {
+            return false;
+        }
+        return rest(static_cast<std::int64_t>(w) + 14);
+    }
+    default: return false;                     // kind 0 or below ends only the open-ended form
+    }
+}
+
+std::int32_t objektart(std::string_view z) {
+    const std::string_view vor = z.substr(0, z.find('&'));
+    std::int32_t a = 0;
+    return ganzfeld(vor, a) ? a : 0;
+}
+
+}  // namespace
+
+tzeichnunghalter::tzeichnunghalter(bool kopf) : kopf_(kopf) {
+    for (std::size_t i = 0; i < ebenenname.size(); ++i) {
+        ebenenname[i] = "Ebene " + ganz(static_cast<std::int32_t>(i + 1));
+    }
+}
+
+void tzeichnunghalter::nullsetzen() { zeichnung_.leer(); }
+
+void tzeichnunghalter::setmitdrwletzuerstzuletzt(bool zuerst) {
+    mitzuerstzuletzt_ = zuerst;
+    zuerstbits_ = darstellenbits_ = zuerst ? 0 : allebits;
+    bits_.leer();
+}
+
+bool tzeichnunghalter::tzeichnungsblock::load(tzeilenleser& f, int) {
+    tsammler s(f);
+    std::string_view z;
+    if (!s.zeile(z)) {
+        return false;
+    }
+    std::string kopfzeile(z);
+    std::int32_t version = 0;
+    if (h_.kopf_) {
+        if (kopfzeile == "KOPCAD0005") {
+            version = 6;
+        } else if (kopfzeile == "KOPCAD0001" || kopfzeile == "KOPCAD0003") {
+            version = 1;
+        } else if (kopfzeile == "KOPCAD0004") {
+            version = 3;
+        } else if (kopfzeile == "KOPFDATEN") {
+            version = 0;
+        } else {
+            return false;
+        }
+    } else {
+        version = zeichnungsversion(z);
+        if (version == 0) {
+            return false;
+        }
+    }
+    if (version < 6) {
+        // Older forms stay as they came: their first line tells the drawing
+        // which form it reads.
+        if (h_.kopf_) {
+            std::int32_t t = 0, l = 0;
+            if (version == 0) {
+                if (!s.ganz(l) || l < 0 || !s.ueberspringen(2 + static_cast<std::int64_t>(l)) || !s.ganz(t) ||
+                    t < 0 || !s.ueberspringen(2 + 2 * static_cast<std::int64_t>(t))) {
+                    return false;
+                }
+            } else {
+                if (!s.zeile(z)) {
+                    return false;
+                }
+                // "T.v": v replaces the version of the identifier.
+                const std::size_t punkt = z.find('.');
+                t = erstesodernull(z.substr(0, punkt));
+                if (punkt != std::string_view::npos) {
+                    const std::int32_t v = erstesodernull(z.substr(punkt + 1));
+                    if (v > 0) {
+                        version = std::min<std::int32_t>(v, 5);
+                    }
+                }
+                if (!s.ueberspringen(1) || !altetexteundlinien(s, t) || !s.ueberspringen(1) ||
+                    (version >= 3 && !s.ueberspringen(1)) || !einzelbildueberspringen(s)) {
+                    return false;
+                }
+            }
+        } else {
+            const std::string_view getrimmt = z.substr(z.find_first_not_of(' ') == std::string_view::npos
+                                                           ? z.size()
+                                                           : z.find_first_not_of(' '));
+            if (!altetexteundlinien(s, erstesodernull(getrimmt)) || (version >= 2 && !s.ueberspringen(1)) ||
+                (version >= 4 && !s.ueberspringen(1)) || (version >= 2 && !einzelbildueberspringen(s))) {
+                return false;
+            }
+        }
+        rohbehalten(std::move(s.zeilen));
+        return true;
+    }
+    if (!standardwerteueberspringen(s)) {
+        return false;
+    }
+    double breite = 0;
+    if (h_.kopf_ && !s.real(breite)) {
+        return false;
+    }
+    std::int32_t anzahl = 0;
+    if (!s.ganz(anzahl)) {
+        return false;
+    }
+    const bool offen = !h_.kopf_ && anzahl == -9876;
+    if (anzahl < 0 && !offen) {
+        return false;
+    }
+    for (std::int32_t i = 0; offen || i < anzahl; ++i) {
+        if (!s.zeile(z)) {
+            return false;
+        }
+        const std::int32_t art = objektart(z);
+        if (offen && art == 0) {
+            break;
+        }
+        if (!objektueberspringen(s, art) || (offen && !s.ueberspringen(1))) {
+            return false;
+        }
+    }
+    // The layer names follow the identifier, each ended by a TAB.
+    if (!h_.kopf_ && kopfzeile.find('\t') != std::string::npos) {
+        const auto t = felder(kopfzeile, '\t');
+        for (std::size_t i = 0; i < h_.ebenenname.size(); ++i) {
+            h_.ebenenname[i] = i + 1 < t.size() ? std::string(t[i + 1]) : std::string();
+        }
+    }
+    rohbehalten(std::move(s.zeilen));
+    return true;
+}
+
+void tzeichnunghalter::tzeichnungsblock::erzeugen(tzeilenschreiber& f) const {
+    if (h_.kopf_) {
+        f.zeile("KOPCAD0005");
+    } else {
+        std::string z = "DRWLET0005\t";
+        for (const auto& n : h_.ebenenname) {
+            z += n + "\t";
+        }
+        f.zeile(z);
+    }
+    standardwerteschreiben(f);
+    if (h_.kopf_) {
+        f.real(plan.blattbreite);
+    }
+    f.ganz(1);
+    f.ganz(6);
+    tzeilenschreiber block;
+    zeichensaetzeschreiben(block);
+    std::int32_t zeilen = 0;
+    for (char c : block.text()) {
+        zeilen += c == '\n' ? 1 : 0;
+    }
+    f.ganz(zeilen);
+    for (const auto z : felder(block.text(), '\n')) {
+        if (!z.empty()) {
+            f.zeile(z.substr(0, z.size() - 1));
+        }
+    }
+}
+
+bool tzeichnunghalter::tbitsblock::load(tzeilenleser& f, int) {
+    tsammler s(f);
+    std::int32_t zuerst = 0, darstellen = 0;
+    if (!s.ganz(zuerst) || !s.ganz(darstellen)) {
+        return false;
+    }
+    double reserve = 0;
+    for (int i = 0; i < 49; ++i) {
+        if (!s.real(reserve)) {
+            return false;
+        }
+    }
+    h_.zuerstbits_ = zuerst;
+    if (darstellen > 0) {
+        h_.darstellenbits_ = darstellen;
+    }
+    rohbehalten(std::move(s.zeilen));
+    return true;
+}
+
+void tzeichnunghalter::tbitsblock::erzeugen(tzeilenschreiber& f) const {
+    f.ganz(h_.zuerstbits_);
+    f.ganz(h_.darstellenbits_);
+    for (int i = 0; i < 49; ++i) {
+        f.ganz(-1);
+    }
+}

@@ -1,0 +1,265 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/textblock.h"
+#include "platform/farbe.h"
+
+// Keepers of the blocks that components not built yet write into the
+// evaluation file: the legends, the hydrograph legend, the node-polyline
+// water quantities, the hydrographs, the section and the four drawings.
+// A keeper reads a block as its component reads it (the same lines, the
+// same numbers, the same refusals) and keeps its lines. It writes them back
+// as they came; a block that came in an older layout it writes in the
+// current one as its component would, and while it holds no lines it writes
+// the block of its component after the component's reset. Texts stay bytes
+// of the file's code page. A component that is built takes the place of its
+// keeper.
+
+class tblockhalter : public ttextblock {
+public:
+    void save(tzeilenschreiber& f) override;
+
+protected:
+    // The block as the component writes it from its fields.
+    virtual void erzeugen(tzeilenschreiber& f) const = 0;
+    // Takes the lines read as the block to write back (current layout).
+    void rohbehalten(std::vector<std::string> zeilen) {
+        roh_ = std::move(zeilen);
+        rohgueltig_ = true;
+    }
+    void rohverwerfen() {
+        roh_.clear();
+        rohgueltig_ = false;
+    }
+
+private:
+    std::vector<std::string> roh_;
+    bool rohgueltig_ = false;
+};
+
+// The section location legend and the hydrograph progress legend, new
+// form: seven lines of the box, then their own lines.
+struct rlegendenbox {
+    std::int32_t boollegende = 5;
+    rcolor_ext weisstift{255, 255, 255};
+    double xleg = 330, yleg = 35, bleg = 60, hleg = 60, rmag = 20;
+    std::string ueberschrift = "Lage des Schnitts";
+};
+
+class tschnittlegendehalter : public tblockhalter {
+public:
+    bool load(tzeilenleser& f, int form) override;
+    // The reset before a file is read: the box's defaults and a title.
+    void null(std::string_view titel);
+
+    rlegendenbox box;
+    double rmagpkt = 15;
+
+protected:
+    void erzeugen(tzeilenschreiber& f) const override;
+};
+
+class tfortschrittlegendehalter : public tblockhalter {
+public:
+    tfortschrittlegendehalter();
+    bool load(tzeilenleser& f, int form) override;
+    void setboollegende(std::int32_t b);
+
+    rlegendenbox box;
+    double rmagpkt = 15;
+    rcolor_ext fstift{255, 0, 0};
+    std::int32_t mitzeit = 5, myaktwert = 1, mitkontenbez = 5, mitstrichel = 5;
+
+protected:
+    void erzeugen(tzeilenschreiber& f) const override;
+};
+
+class tallgemeinlegendehalter : public tblockhalter {
+public:
+    bool load(tzeilenleser& f, int form) override;
+    void null();
+
+    double imag_leg = 20;
+    std::int32_t boollegende = 5;
+    double xleg = 35, yleg = 275;
+    std::int32_t anzzeilen = 50;
+    std::int32_t mitdateinamen = 0, mitdatumuhrzeit = 0;
+    rcolor_ext myrgb{255, 255, 255};
+    std::string ueberschrift;
+    std::int32_t mitnormnamen = 6;
+
+protected:
+    void erzeugen(tzeilenschreiber& f) const override;
+};
+
+// kr = f(u), nw = f(u) and k = f(t).
+enum class tfunktionslegende { kr, nw, k };
+
+class tfunktionslegendehalter : public tblockhalter {
+public:
+    explicit tfunktionslegendehalter(tfunktionslegende art);
+    bool load(tzeilenleser& f, int form) override;
+    void null();
+
+    tfunktionslegende art;
+    std::int32_t boollegende = 5;
+    rcolor_ext weiss{255, 255, 255};
+    double xleg = 60, yleg = 35, bleg = 60, hleg = 40, rmaguebe = 20, rmagaxes = 20;
+    std::int32_t achsenauto = 6;
+    double pwmax = 10.01, mypenwidth = 0.5;
+    std::int32_t stiftmitbodenfarbe = 6;
+    std::string ueberschrift;
+
+protected:
+    void erzeugen(tzeilenschreiber& f) const override;
+};
+
+// The soil legend also owns the time unit of the permeabilities and the
+// length dimension of the result model (ergebnisdaten).
+class tbodenlegendehalter : public tblockhalter {
+public:
+    tbodenlegendehalter();
+    bool load(tzeilenleser& f, int form) override;
+    void null();
+    void setboollegende(std::int32_t b);
+
+    double imag_leg = 25;
+    std::int32_t boollegende = 5;
+    std::int32_t mitfarbe = 5, bodenfarbenautomatisch = 6;
+    rcolor_ext myrgb{255, 255, 255};
+    double xleg = 60, yleg = 255;
+    std::array<rcolor_ext, 50> bodenfarben{};   // soil i at [i - 1]
+    bool monatanbieten = false;
+
+protected:
+    void erzeugen(tzeilenschreiber& f) const override;
+};
+
+class tganglegendehalter : public tblockhalter {
+public:
+    bool load(tzeilenleser& f, int form) override;
+    void null();
+
+    std::int32_t mitlegende = 5;
+    std::string ueberschrift = "Ganglinien";
+    double oben = 42, links = 30, lbreite = 45, lhoehe = 80, imaglegende = 25;
+    std::int32_t breiteauto = 5, hoeheauto = 5;
+    rcolor_ext hintergrundfarbe{255, 255, 255};
+    std::int32_t anzzeilen = 5;
+
+protected:
+    void erzeugen(tzeilenschreiber& f) const override;
+};
+
+// The node polyline of the water quantities: its pen and node list.
+class tlinearpothalter : public tblockhalter {
+public:
+    static constexpr std::int32_t maxknoten = 56250;
+    bool load(tzeilenleser& f, int form) override;
+    void null();
+
+    rstifttype_ext stift{0.5f, 0, 255, 0};
+    std::vector<std::int32_t> potknoten;
+
+protected:
+    void erzeugen(tzeilenschreiber& f) const override;
+};
+
+class tschnitthalter : public tblockhalter {
+public:
+    static constexpr std::int32_t maxknoten = 200;
+    bool load(tzeilenleser& f, int form) override;
+    void allesnullsetzen();
+
+    std::int32_t aktu_alle = 0, mitgitternetz = 5, mitstuetzlinien = 5, ynullverwenden = 6;
+    std::int32_t mitschichten = 5, schichtinfarbe = 5;
+    double ynull = 0;
+    std::int32_t mitzeiten = 6, art_ext = 0;
+    double xm1schn = 0, xm2schn = 1, ym1schn = 0, ym2schn = 1;
+    std::vector<std::int32_t> potknoten;
+
+protected:
+    void erzeugen(tzeilenschreiber& f) const override;
+};
+
+// The hydrographs: layout 1 (older) lacks the names switch and the names.
+class tganglinienhalter : public tblockhalter {
+public:
+    static constexpr std::int32_t maxpunkte = 40;
+    bool load(tzeilenleser& f, int form) override;
+    void allesnullsetzen();
+
+    std::int32_t mitnummern = 6, mitstuetzlinien = 6, ynullverwenden = 6;
+    double ynull = 0;
+    std::int32_t mitgitternetz = 5, mitortshoehedespunktes = 6;
+    double minzeit = 0, maxzeit = 1, minwert = 0, maxwert = 1;
+    std::int32_t aktwertnr = -1, knoten_art = 1;
+    std::vector<std::int32_t> knotennummern;
+    std::vector<std::int32_t> darstellen;
+    std::int32_t knotenmitnamenkennzeichnen = 6;
+    std::vector<std::string> pktnamen;
+
+protected:
+    void erzeugen(tzeilenschreiber& f) const override;
+};
+
+// A drawing or the title block: the drawing's block (its objects) and the
+// block of its layer bit sets, two forms of one keeper.
+class tzeichnunghalter {
+public:
+    explicit tzeichnunghalter(bool kopf);
+
+    ttextblock& zeichnung() { return zeichnung_; }
+    ttextblock& ebenenbits() { return bits_; }
+
+    // The component's resets and switches the shell calls.
+    void nullsetzen();
+    void setmitdrwletzuerstzuletzt(bool zuerst);
+    bool getmitdrwletzuerstzuletzt() const { return mitzuerstzuletzt_; }
+    void drwlet_ebenen_darstellen_bits_allesetzen() { darstellenbits_ = allebits; }
+
+    static constexpr std::int32_t allebits = (1 << 20) - 1;
+    std::array<std::string, 20> ebenenname;
+    std::int32_t zuerstzuletztbits() const { return zuerstbits_; }
+    std::int32_t darstellenbits() const { return darstellenbits_; }
+
+private:
+    class tzeichnungsblock : public tblockhalter {
+    public:
+        explicit tzeichnungsblock(tzeichnunghalter& h) : h_(h) {}
+        bool load(tzeilenleser& f, int form) override;
+        void leer() { rohverwerfen(); }
+
+    protected:
+        void erzeugen(tzeilenschreiber& f) const override;
+
+    private:
+        tzeichnunghalter& h_;
+    };
+    class tbitsblock : public tblockhalter {
+    public:
+        explicit tbitsblock(tzeichnunghalter& h) : h_(h) {}
+        bool load(tzeilenleser& f, int form) override;
+        void leer() { rohverwerfen(); }
+
+    protected:
+        void erzeugen(tzeilenschreiber& f) const override;
+
+    private:
+        tzeichnunghalter& h_;
+    };
+
+    bool kopf_;
+    bool mitzuerstzuletzt_ = false;
+    std::int32_t zuerstbits_ = allebits, darstellenbits_ = allebits;
+    tzeichnungsblock zeichnung_{*this};
+    tbitsblock bits_{*this};
+};
+
+// Helpers of the keepers, also used by the evaluation file's own records.
+std::vector<std::string_view> felder(std::string_view zeile, char trenner);
+std::uint8_t niedrigesbyte(std::int32_t w);

@@ -1,0 +1,30 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "shell/blockhalter.h"
+
+// The components whose blocks the evaluation file carries, each as far as
+// it is built; until then its keeper stands in its place.
+struct rprojektbloecke {
+    tfortschrittlegendehalter ganglinienfortschrittlegende;
+    tganglegendehalter ganglegende;
+    tlinearpothalter wassermengenschnitt;
+    // plan, section, hydrographs, title block
+    std::array<tzeichnunghalter, 4> zeichnungen{tzeichnunghalter(false), tzeichnunghalter(false),
+                                                tzeichnunghalter(false), tzeichnunghalter(true)};
+    tallgemeinlegendehalter allgemeinlegende;
+    tschnittlegendehalter schnittlegende;
+    tfunktionslegendehalter krfulegende{tfunktionslegende::kr};
+    tfunktionslegendehalter nwfulegende{tfunktionslegende::nw};
+    tfunktionslegendehalter duvtlegende{tfunktionslegende::k};
+    tbodenlegendehalter bodenlegende;
+    tganglinienhalter ganglinienobjekt;
+    tschnitthalter schnittobjekt;
+
+    tzeichnunghalter& hauptzeichnung() { return zeichnungen[0]; }
+};
+extern std::unique_ptr<rprojektbloecke> projektbloecke;   // made with the sheet objects at start-up
+
+// The components' blocks, made at first use.
+rprojektbloecke& bloecke();
