@@ -16,6 +16,7 @@
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
+#include "shell/auswertung.h"
 #include "shell/blattobjekte.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
@@ -33,7 +34,7 @@ constexpr rbefehlszeile ohnedatenzeilen[] = {
 };
 
 constexpr rbefehlszeile stroemungszeilen[] = {
-    {101, laden}, {102, spaeter}, {103, spaeter}, {104, systeminfo}, {106, spaeter}, {108, spaeter},
+    {101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, spaeter}, {108, spaeter},
     {110, spaeter}, {111, spaeter}, {112, spaeter}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
     {124, zuletzt}, {199, spaeter},
@@ -56,7 +57,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
 };
 
 constexpr rbefehlszeile waermezeilen[] = {
-    {101, laden}, {102, spaeter}, {103, spaeter}, {104, spaeter}, {106, spaeter}, {108, spaeter},
+    {101, laden}, {102, speichern}, {103, speichernunter}, {104, spaeter}, {106, spaeter}, {108, spaeter},
     {109, spaeter}, {110, spaeter}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
     {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
     {199, spaeter},
@@ -124,6 +125,28 @@ void zuletztbefehl(int k, bool ausstart) {
     if (benanntedateieinlesen(name, false)) {
         programmzustand.ergebnisdateimaske = name;
         nachladen(ausstart);
+    }
+}
+
+void speichernbefehl(bool als) {
+    if (!auswertungspeichern(als)) {
+        return;
+    }
+    dateilisteeintragen(ergebnisdaten.ergebnisdateiname);
+    menueerneuern();
+    if (als) {
+        ansichtneuzeichnen();                  // the caption follows with the paint
+    }
+}
+
+// With Shift: the display settings of an evaluation file; else the info box.
+void systeminfobefehl() {
+    if (!shiftgedrueckt()) {
+        ::systeminfo();
+        return;
+    }
+    if (dateieinlesen(true, false, false, true)) {
+        ansichtneuzeichnen();
     }
 }
 
@@ -195,7 +218,9 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case laden: ladenbefehl(ausstart); return;
     case zuletzt: zuletztbefehl(n - zuletztbasis, ausstart); return;
     case beenden: ::beenden(); return;
-    case systeminfo: ::systeminfo(); return;
+    case speichern: speichernbefehl(false); return;
+    case speichernunter: speichernbefehl(true); return;
+    case systeminfo: systeminfobefehl(); return;
     case hilfe: hilfeoeffnen(geraetezustand.ansichtfenster, geraetezustand.programmname, "", false, 0); return;
     case support: supportportaloeffnen(); return;
     case homepage: homepageoeffnen(); return;

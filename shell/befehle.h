@@ -9,7 +9,7 @@
 enum class tbefehlsstand { ohnedaten, stroemung, waerme };
 
 enum class taktion {
-    laden, zuletzt, beenden, systeminfo, hilfe, support, homepage,
+    laden, zuletzt, beenden, speichern, speichernunter, systeminfo, hilfe, support, homepage,
     netz, umriss, isolinien, farbe, aktualisieren, koordinatenneu,
     naechsterschritt, vorherigerschritt, bestimmterschritt, maximalwerte,
     zeitformat, monatsformat, schriftgroessen, potentialbezeichnung, blattformat, blattraender, differenz,

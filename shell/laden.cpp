@@ -8,6 +8,7 @@
 #include "base/dialogs/dateidialoge.h"
 #include "base/geraet.h"
 #include "base/zuletzt.h"
+#include "evaluation/auswertungseinstellungen.h"
 #include "platform/dateisystem.h"
 #include "platform/plattform.h"
 #include "results/ansichtdialoge.h"
@@ -18,6 +19,7 @@
 #include "results/netzsicht.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
+#include "shell/auswertung.h"
 #include "shell/blattobjekte.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
@@ -56,10 +58,16 @@ void sicherungskopieanlegen() {
         attribute(name, attrarchiv);
     }
     statustext(1, "Datei kopieren");
+    auto& z = programmzustand;
+    z.sicherungsgroesse = -1;
     if (dateikopieren(ergebnisdaten.ergebnisdateiname, name) && plattform.dateisystem) {
         std::uint32_t a = 0;
         if (plattform.dateisystem->attributelesen(name, a)) {
             attribute(name, a | attrschreibgeschuetzt);
+        }
+        // Only a whole copy of the loaded file is ever saved.
+        if (dateigroesse(name) == z.ladedateigroesse) {
+            z.sicherungsgroesse = z.ladedateigroesse;
         }
     }
 }
@@ -92,10 +100,12 @@ void bereichrunden(risobereich& b, double mn, double mx) {
     tkrig::getisoaminmaxbstd(b.min, b.max, b.abstd);
 }
 
-void bereichesetzen() {
+// The ranges of all times; ranges an evaluation file brought stay, as
+// they are the stored picture's.
+void bereichesetzen(bool ausdatei) {
     auto& z = programmzustand;
     const auto& a = allezeiten;
-    if (maximalwerteallerzeiten(false, false)) {
+    if (maximalwerteallerzeiten(false, false) && !ausdatei) {
         bereichrunden(z.potentialbereich, a.potentialmin, a.potentialmax);
         if (ergebnisdaten.stroemungsdaten) {
             bereichrunden(z.geschwindigkeitsbereich, a.geschwindigkeitmin, a.geschwindigkeitmax);
@@ -114,9 +124,22 @@ void bereichesetzen() {
     }
 }
 
-std::string endungersetzen(const std::string& name, std::string_view endung) {
-    const std::string e = dateiendung(name);
-    return name.substr(0, name.size() - e.size()) + std::string(endung);
+// Only the display settings of a chosen evaluation file.
+bool einstellungenlesen(bool mitdialog) {
+    auto& z = programmzustand;
+    if (z.keinedaten) {
+        return false;
+    }
+    if (mitdialog) {
+        std::string maske = z.auswertungsdateimaske;
+        std::string name = z.auswertungsdateiname;
+        if (!oeffnendialog(maske, name)) {
+            return false;
+        }
+        z.auswertungsdateimaske = maske;
+        z.auswertungsdateiname = name;
+    }
+    return auswertungladen(z.auswertungsdateiname, true) == tauswertunglesen::gelesen;
 }
 
 // The file name read; the model takes its name only when it is read whole.
@@ -139,6 +162,7 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
         return false;
     }
     s.schliessen();
+    z.ladedateigroesse = dateigroesse(d.ergebnisdateiname);
     d.isoliniengroesse = 1;
     allezeiten.summenvorhanden = schalternein;
     allezeiten.summiertewassermengen = schalternein;
@@ -157,8 +181,19 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
         c = relementcache{};
     }
     statustext(1, "Datei lesen");
+    const bool marke = endemarkevorhanden();
     zeitenlesen();
-    (void)endemarkevorhanden();   // the evaluation file beside it is read by a later component
+    auswertungzuruecksetzen(true);
+    z.abgelehnteauswertung.clear();
+    bool gelesen = false;
+    const std::string auswertung = auswertungsdateiname(d.ergebnisdateiname);
+    if (marke && dateiexistiert(auswertung)) {
+        gelesen = auswertungladen(auswertung, false) == tauswertunglesen::gelesen;
+    }
+    if (gelesen) {
+        gespeichertesbildaufbauen();
+        nachauswertunglesen();
+    }
     d.gewaehltezeit = d.aktuellezeit;
     statustext(1, "");
     mauszeigersetzen(0);
@@ -167,12 +202,17 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     if (hauptplot) {
         hauptplot->setzeflagsbrfalse();
     }
-    weltfensterberechnen();
-    d.darstellungsmodus = 1;
+    if (!gelesen || d.darstellungsmodus >= 28) {
+        weltfensterberechnen();
+        auswertungseinstellungen.startpunktanzahl = auswertungseinstellungen.endquadratanzahl = 0;
+        d.darstellungsmodus = 1;
+    }
     z.datengesichert = true;
+    if (allezeiten.wassermengemax < 0 || allezeiten.wassermengedeckmax < 0 || allezeiten.gradientmax < 0) {
+        allezeiten.allezeitenzustand = 0;
+    }
     knotenwerteberechnen(true);
-    bereichesetzen();
-    (void)endungersetzen;
+    bereichesetzen(gelesen);
     return true;
 }
 
@@ -181,8 +221,7 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
 bool dateieinlesen(bool mitdialog, bool ohneabfrage, bool nurtest, bool nureinstellungen) {
     auto& z = programmzustand;
     if (nureinstellungen) {
-        // The evaluation file is read by a later component.
-        return false;
+        return einstellungenlesen(mitdialog);
     }
     if (!ohneabfrage && !z.keinedaten && !ungesichertesfragen()) {
         return false;
@@ -284,7 +323,9 @@ bool farbeaufsetzen(bool mitdialog) {
         return hauptplot->initflaechenfarben(sickerschalter(), name, netz, isolinienwerte(), name, einheit,
                                              hauptplot->farbbalken_text_eintragen);
     }
-    return hauptplot->initflaechenfarbennachladen(sickerschalter(), name, netz, isolinienwerte(), name, einheit,
+    // The stored picture keeps its colour-bar texts.
+    return hauptplot->initflaechenfarbennachladen(sickerschalter(), name, netz, isolinienwerte(),
+                                                  hauptplot->farbbalken_text_1, hauptplot->farbbalken_text_2,
                                                   hauptplot->farbbalken_text_eintragen);
 }
 

@@ -1,0 +1,343 @@
+#include "shell/auswertung.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "base/dateien.h"
+#include "base/dialogs/dateidialoge.h"
+#include "base/geraet.h"
+#include "base/zuletzt.h"
+#include "evaluation/auswertungseinstellungen.h"
+#include "platform/cdatei.h"
+#include "platform/dateisystem.h"
+#include "platform/plattform.h"
+#include "results/ansichtdialoge.h"
+#include "results/einheitentexte.h"
+#include "results/ergebnisdatei.h"
+#include "results/ergebnisdaten.h"
+#include "results/plan.h"
+#include "shell/fensterteile.h"
+#include "shell/laden.h"
+#include "shell/zustand.h"
+
+namespace {
+
+constexpr std::int32_t endemarke = 10001;
+constexpr std::uint32_t attrarchiv = 0x20;
+constexpr std::size_t kopierstueck = 1 << 20;
+// An evaluation file is text of some lines per node; a larger file is no
+// evaluation file.
+constexpr std::int64_t maxauswertungsgroesse = std::int64_t{1} << 30;
+
+tdateisystem& fs() { return *plattform.dateisystem; }
+
+void speichernfehler() { programmmeldung("Fehler", "Speichern geht nicht !|", "OK      |", 1); }
+
+void geaendertfehler(const std::string& name) {
+    programmmeldung("Fehler", "Datei " + name + "|wurde zwischenzeitlich geändert !|" + "Datei muß neu geladen werden !|",
+                    "OK      |", 1);
+}
+
+// True when the result file on disk is still the one loaded or last saved.
+bool unveraendert(const std::string& name) {
+    return dateialter(name) == ergebnisdaten.ladedateialter && dateigroesse(name) == programmzustand.ladedateigroesse;
+}
+
+bool gleichedatei(const std::string& a, const std::string& b) {
+    auto klein = [](std::string s) {
+        for (char& c : s) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            } else if (c == '/') {
+                c = '\\';
+            }
+        }
+        return s;
+    };
+    return klein(fs().vollerpfad(a)) == klein(fs().vollerpfad(b));
+}
+
+std::array<unsigned char, 4> markenbytes() {
+    const auto m = static_cast<std::uint32_t>(endemarke);
+    return {static_cast<unsigned char>(m & 0xFF), static_cast<unsigned char>((m >> 8) & 0xFF),
+            static_cast<unsigned char>((m >> 16) & 0xFF), static_cast<unsigned char>((m >> 24) & 0xFF)};
+}
+
+// The last four bytes of a file are the end marker.
+bool endetmitmarke(const std::string& name) {
+    std::FILE* f = cdateioeffnen(name, "rb");
+    if (!f) {
+        return false;
+    }
+    std::array<unsigned char, 4> ende{};
+    const bool gut = cdateisuchen(f, -4, SEEK_END) && std::fread(ende.data(), 1, 4, f) == 4;
+    std::fclose(f);
+    return gut && ende == markenbytes();
+}
+
+// A file written beside its target and put in its place in one step; it is
+// removed again unless it took that place.
+class tneuedatei {
+public:
+    explicit tneuedatei(std::string ziel) : ziel_(std::move(ziel)) {}
+    ~tneuedatei() {
+        datei_.reset();
+        if (!name_.empty() && !ersetzt_) {
+            (void)fs().loeschen(name_);
+        }
+    }
+    tneuedatei(const tneuedatei&) = delete;
+    tneuedatei& operator=(const tneuedatei&) = delete;
+
+    bool anlegen() {
+        name_ = eindeutigerdateiname(ziel_ + ".~tmp");
+        datei_ = fs().anlegen(name_);
+        if (!datei_) {
+            // One more try, as a file just closed may still be held.
+            datei_ = fs().anlegen(name_);
+        }
+        return datei_ != nullptr;
+    }
+    bool schreiben(const void* daten, std::size_t anzahl) { return datei_ && datei_->schreiben(daten, anzahl); }
+    // The bytes on the disk and the file closed.
+    bool abschliessen() {
+        if (!datei_) {
+            return false;
+        }
+        const bool gut = datei_->leeren() && datei_->schliessen();
+        datei_.reset();
+        return gut;
+    }
+    bool ersetzen() {
+        ersetzt_ = fs().ersetzen(name_, ziel_);
+        return ersetzt_;
+    }
+
+private:
+    std::string ziel_;
+    std::string name_;
+    std::unique_ptr<tschreibdatei> datei_;
+    bool ersetzt_ = false;
+};
+
+// The backup copy into the new result file, the end marker appended unless
+// it ends the copy already. Only a backup of the loaded file's size is copied.
+bool ergebnisschreiben(tneuedatei& ziel) {
+    const auto& z = programmzustand;
+    std::FILE* q = cdateioeffnen(z.sicherungskopie, "rb");
+    if (!q) {
+        return false;
+    }
+    std::vector<unsigned char> puffer(kopierstueck);
+    std::array<unsigned char, 4> ende{};
+    std::int64_t kopiert = 0;
+    bool gut = ziel.anlegen();
+    while (gut) {
+        const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), q);
+        if (n == 0) {
+            gut = std::ferror(q) == 0;
+            break;
+        }
+        gut = ziel.schreiben(puffer.data(), n);
+        kopiert += static_cast<std::int64_t>(n);
+        for (std::size_t i = n >= 4 ? n - 4 : 0; i < n; ++i) {
+            std::copy(ende.begin() + 1, ende.end(), ende.begin());
+            ende[3] = puffer[i];
+        }
+    }
+    std::fclose(q);
+    if (!gut || kopiert != z.sicherungsgroesse) {
+        return false;
+    }
+    const auto marke = markenbytes();
+    if (kopiert < 4 || ende != marke) {
+        gut = ziel.schreiben(marke.data(), marke.size());
+    }
+    return gut && ziel.abschliessen();
+}
+
+bool auswertungschreiben(tneuedatei& ziel) {
+    const std::string text = auswertungstext();
+    return ziel.anlegen() && ziel.schreiben(text.data(), text.size()) && ziel.abschliessen();
+}
+
+// The whole file as text; false when it cannot be read or is too large.
+bool dateitext(const std::string& name, std::string& text) {
+    const std::int64_t groesse = dateigroesse(name);
+    if (groesse < 0 || groesse > maxauswertungsgroesse) {
+        return false;
+    }
+    std::FILE* f = cdateioeffnen(name, "rb");
+    if (!f) {
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(groesse));
+    const std::size_t n = std::fread(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    text.resize(n);
+    return true;
+}
+
+bool differenzaufsetzen(bool farbe) {
+    auto& d = ergebnisdaten;
+    auto& h = *hauptplot;
+    for (std::int32_t k = 1; k <= d.kkn; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        d.potentialdifferenz[i] = d.potential[i] - d.potentialstart[i];
+    }
+    const std::int32_t* inz = d.elementknoten.data();
+    if (farbe) {
+        return h.initflaechenfarbennachladen(0, "Differenzisolinien", d.kel, d.kkn, inz, d.knotenx.data(),
+                                             d.knoteny.data(), d.knoteny.data(), d.potentialdifferenz.data(),
+                                             d.elementboden.data(), h.farbbalken_text_1, h.farbbalken_text_2,
+                                             h.farbbalken_text_eintragen);
+    }
+    auto& e = ansicht.differenzeinstellungen;
+    e.imagbrun = plan.schriftgroesserest;
+    return h.initsmoothisolinienachladen(0, false, e, d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(),
+                                         d.knoteny.data(), d.potentialdifferenz.data(), d.elementboden.data(), 1.0,
+                                         1.0, "Differenzisolinien");
+}
+
+}  // namespace
+
+std::int64_t dateigroesse(const std::string& name) {
+    std::int64_t n = -1;
+    return fs().groesse(name, n) ? n : -1;
+}
+
+tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen) {
+    std::string text;
+    tauswertunglesen e = tauswertunglesen::abgelehnt;
+    if (dateitext(name, text)) {
+        e = auswertunglesen(text, nureinstellungen);
+    }
+    switch (e) {
+    case tauswertunglesen::gelesen:
+        if (!nureinstellungen) {
+            programmzustand.abgelehnteauswertung.clear();
+        }
+        break;
+    case tauswertunglesen::fremd:
+        if (nureinstellungen) {
+            programmmeldung("Fehler", "Datei ungeeignet !|", "OK      |", 1);
+        }
+        break;
+    case tauswertunglesen::ungeeignet: programmmeldung("Fehler", "Datei ungeeignet !|", "OK      |", 1); break;
+    case tauswertunglesen::abgelehnt:
+        // Kept from being replaced by a save that is not confirmed.
+        if (!nureinstellungen) {
+            programmzustand.abgelehnteauswertung = name;
+        }
+        programmmeldung("Fehler",
+                        "Fehler beim Lesen der Datei |" + name + " |" + "Die Auswertung wurde nicht übernommen !|",
+                        "OK      |", 1);
+        break;
+    }
+    return e;
+}
+
+void gespeichertesbildaufbauen() {
+    auto& d = ergebnisdaten;
+    bool gut = false;
+    switch (d.darstellungsmodus) {
+    case 1:
+    case 3: gut = true; break;                 // mesh and outline keep nothing
+    case 4: gut = isolinienaufsetzen(false); break;
+    case 6: gut = farbeaufsetzen(false); break;
+    case 26: gut = differenzaufsetzen(false); break;
+    case 27: gut = differenzaufsetzen(true); break;
+    default: break;                            // pictures of components still to come
+    }
+    if (!gut) {
+        d.darstellungsmodus = 1;
+    }
+}
+
+void nachauswertunglesen() {
+    auto& a = auswertungseinstellungen;
+    const bool mit = a.instroemungsrichtung == 5, gegen = a.gegenstroemungsrichtung == 5;
+    a.fortschreitungsrichtung = mit && gegen ? 2 : mit ? 1 : gegen ? -1 : 0;
+    auto& p = plan;
+    if (p.bezugshoehe > 0) {
+        p.blattfaktor = p.blatthoehe / p.bezugshoehe;
+    }
+    if (a.altesverfahren == 5 && gegen) {
+        a.instroemungsrichtung = 5;
+        a.gegenstroemungsrichtung = 6;
+        a.fortschreitungsrichtung = 1;
+        auto& modus = ergebnisdaten.darstellungsmodus;
+        if (modus == 8 || modus == 9) {
+            modus = 1;
+        }
+    }
+}
+
+bool auswertungspeichern(bool als) {
+    auto& d = ergebnisdaten;
+    auto& z = programmzustand;
+    if (z.sicherungskopie.empty() || !dateiexistiert(z.sicherungskopie) ||
+        dateigroesse(z.sicherungskopie) != z.sicherungsgroesse) {
+        speichernfehler();
+        return false;
+    }
+    std::string ziel = d.ergebnisdateiname;
+    std::string maske = z.ergebnisdateimaske;
+    // Results another program wrote meanwhile are never overwritten: the
+    // user may save under another name.
+    const bool geaendert = dateiexistiert(ziel) && !unveraendert(ziel);
+    if (geaendert) {
+        geaendertfehler(ziel);
+    }
+    if (als || geaendert || !dateischreibbar(ziel)) {
+        if (!speicherdialog(maske, ziel)) {
+            return false;
+        }
+        if (geaendert && gleichedatei(ziel, d.ergebnisdateiname)) {
+            geaendertfehler(ziel);
+            return false;
+        }
+        if (dateiexistiert(ziel) && !dateischreibbar(ziel)) {
+            speicherfehlermeldung(ziel);
+            return false;
+        }
+    }
+    const std::string da3 = auswertungsdateiname(ziel);
+    if (!z.abgelehnteauswertung.empty() && dateiexistiert(da3) && gleichedatei(da3, z.abgelehnteauswertung) &&
+        programmmeldung("Bestätigen",
+                        "Datei " + da3 + "|wurde beim Laden nicht gelesen !|" + "Trotzdem überschreiben ?|",
+                        "  ja   | nein  |", 2) != 1) {
+        return false;
+    }
+    statustext(1, "Datei kopieren");
+    mauszeigersetzen(1);
+    auswertungseinstellungen.stiftemitbreite = 5;
+    // The loaded file unchanged and already marked holds these bytes.
+    const bool selbst = !geaendert && gleichedatei(ziel, d.ergebnisdateiname) && dateiexistiert(ziel);
+    const bool ergebnisneu = !(selbst && endetmitmarke(ziel));
+    tneuedatei ergebnis(ziel);
+    tneuedatei auswertung(da3);
+    bool gut = !ergebnisneu || ergebnisschreiben(ergebnis);
+    if (gut) {
+        statustext(1, "Datei schreiben");
+        // The evaluation file takes its place first: a result file without
+        // the marker does not read it, an older one with the marker does.
+        gut = auswertungschreiben(auswertung) && auswertung.ersetzen() && (!ergebnisneu || ergebnis.ersetzen());
+    }
+    statustext(1, "");
+    mauszeigersetzen(0);
+    if (!gut) {
+        speichernfehler();
+        return false;
+    }
+    (void)fs().attributeschreiben(ziel, attrarchiv);
+    d.ergebnisdateiname = ziel;
+    z.ergebnisdateimaske = maske;
+    d.ladedateialter = dateialter(ziel);
+    z.ladedateigroesse = dateigroesse(ziel);
+    z.datengesichert = true;
+    z.abgelehnteauswertung.clear();
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shell/auswertungsdatei.h"
+
+// Saving the loaded result file with its evaluation file, and what opening a
+// result file does with the evaluation file beside it.
+
+// Saves the result file as it was loaded, ended by the end marker, and the
+// evaluation file beside it; als: with the save dialog. Each file is written
+// beside its target and put in its place in one step, so a failure leaves
+// both files as they were. True when both were saved.
+[[nodiscard]] bool auswertungspeichern(bool als);
+
+// Reads an evaluation file into the program; the user is told when it is
+// refused or unsuitable.
+tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen);
+
+// After a full load has read the evaluation file: the picture of the stored
+// display mode is set up again without dialogs; a picture that cannot be set
+// up gives the mesh (mode 1). Then the streamline direction and the sheet
+// ratio follow the settings read.
+void gespeichertesbildaufbauen();
+void nachauswertunglesen();
+
+// The size of a file through the file system; -1 when unknown.
+std::int64_t dateigroesse(const std::string& name);
