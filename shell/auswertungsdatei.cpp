@@ -1411,8 +1411,10 @@ rstand standsichern() {
     s.aktuellezeit = d.aktuellezeit;
     s.waermekapazitaetwasser = d.waermekapazitaetwasser;
     s.boeden = d.boeden;
+    // Records write entries 1 to the loaded file's counts only.
+    const auto n = static_cast<std::size_t>(std::max(d.kkn, d.kel)) + 1;
     for (auto* v : wertevektoren()) {
-        s.werte.push_back(*v);
+        s.werte.emplace_back(v->begin(), v->begin() + static_cast<std::ptrdiff_t>(std::min(n, v->size())));
     }
     plotfelder(hp(), s.plot, true);
     tzeilenschreiber f;
@@ -1446,7 +1448,7 @@ void standzurueck(rstand& s) {
     d.boeden = s.boeden;
     const auto v = wertevektoren();
     for (std::size_t i = 0; i < v.size(); ++i) {
-        *v[i] = std::move(s.werte[i]);
+        std::copy(s.werte[i].begin(), s.werte[i].end(), v[i]->begin());
     }
     plotfelder(hp(), s.plot, false);
     // The plan drawing's switch first: it resets the layer bit sets, which
@@ -1547,6 +1549,7 @@ void auswertungzuruecksetzen(bool voll) {
         ed().lesezeit = ed().aktuellezeit = 0;
         allezeiten.allezeitenzustand = 0;
         pz().geschwindigkeitisomin = 0;
+        pz().gradientisomin = -1.0;
     }
     b.hauptzeichnung().setmitdrwletzuerstzuletzt(false);
     for (auto& z : b.zeichnungen) {
@@ -1573,6 +1576,11 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
     for (const auto& s : saetze) {
         if (s.ab > version) {
             continue;
+        }
+        // The soils and what follows are the file's last records, all of
+        // the full load: the display settings end before them.
+        if (!k.voll && s.lesen == boedenlesen) {
+            break;
         }
         if (!satzlesen(s, k)) {
             standzurueck(vorher);

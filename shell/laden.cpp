@@ -104,8 +104,16 @@ void bereichrunden(risobereich& b, double mn, double mx) {
 // they are the stored picture's.
 void bereichesetzen(bool ausdatei) {
     auto& z = programmzustand;
-    const auto& a = allezeiten;
-    if (maximalwerteallerzeiten(false, false) && !ausdatei) {
+    auto& a = allezeiten;
+    const double gehaltmin = a.wassergehaltisomin, gehaltmax = a.wassergehaltisomax;
+    const double gehaltabstand = a.wassergehaltisoabstand;
+    const bool bestimmt = maximalwerteallerzeiten(false, false);
+    if (ausdatei) {
+        a.wassergehaltisomin = gehaltmin;
+        a.wassergehaltisomax = gehaltmax;
+        a.wassergehaltisoabstand = gehaltabstand;
+    }
+    if (bestimmt && !ausdatei) {
         bereichrunden(z.potentialbereich, a.potentialmin, a.potentialmax);
         if (ergebnisdaten.stroemungsdaten) {
             bereichrunden(z.geschwindigkeitsbereich, a.geschwindigkeitmin, a.geschwindigkeitmax);

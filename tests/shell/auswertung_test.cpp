@@ -1,0 +1,509 @@
+#include "shell/auswertung.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include "base/dateien.h"
+#include "evaluation/auswertungseinstellungen.h"
+#include "legends/legendeneinstellungen.h"
+#include "platform/headless/dateisystem.h"
+#include "platform/headless/eingabe.h"
+#include "results/ansichtdialoge.h"
+#include "results/einheitentexte.h"
+#include "results/knotenwerte.h"
+#include "shell/befehle.h"
+#include "shell/laden.h"
+#include "shell/projektbloecke.h"
+#include "tests/shell/shell_hilfe.h"
+
+namespace {
+
+// The mesh the fixtures of tests/data/auswertung were written for.
+rbeispielvorgabe fixturnetz() {
+    rbeispielvorgabe v;
+    v.nx = 4;
+    v.ny = 3;
+    return v;
+}
+
+std::string lesen(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void schreiben(const std::string& pfad, std::string_view inhalt) {
+    std::ofstream(pfad, std::ios::binary).write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+}
+
+std::string fixtur(const std::string& name) { return lesen(std::string(KRUV_TESTDATEN) + "/auswertung/" + name); }
+
+const std::string marke{"\x11\x27\0\0", 4};     // 10001, little-endian
+
+std::vector<std::string> zeilen(const std::string& t) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    while (a < t.size()) {
+        const std::size_t e = t.find("\r\n", a);
+        z.push_back(t.substr(a, e - a));
+        a = e == std::string::npos ? t.size() : e + 2;
+    }
+    return z;
+}
+
+// Line by line; a line "\x01" of the expected text matches any line.
+::testing::AssertionResult gleichbisaufjede(const std::string& soll, const std::string& ist) {
+    const auto s = zeilen(soll), i = zeilen(ist);
+    for (std::size_t k = 0; k < std::min(s.size(), i.size()); ++k) {
+        if (s[k] != "\x01" && s[k] != i[k]) {
+            return ::testing::AssertionFailure() << "line " << k + 1 << ": expected \"" << s[k] << "\", saved \""
+                                                 << i[k] << "\"";
+        }
+    }
+    if (s.size() != i.size()) {
+        return ::testing::AssertionFailure() << s.size() << " lines expected, " << i.size() << " saved";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class auswertungtest : public tshelltest {
+protected:
+    theadlesseingabe eingabe;
+    std::string kvr, da3;
+
+    void SetUp() override {
+        tshelltest::SetUp();
+        plattform.eingabe = &eingabe;
+        auswertungseinstellungenzuruecksetzen();
+        legendeneinstellungenzuruecksetzen();
+        zeitanzeige = {};
+        titelangaben = {};
+        ansichtzuruecksetzen();
+        aktuellemaxima = {};
+        sicherungskopiewaehlen();
+        kvr = beispiel("fixtur.kvr", fixturnetz());
+        da3 = (ordner / "fixtur.da3").string();
+    }
+    void TearDown() override {
+        plattform.eingabe = nullptr;
+        tshelltest::TearDown();
+    }
+
+    // The result file marked as saved, the evaluation file beside it.
+    void mitauswertung(const std::string& text) {
+        std::ofstream(kvr, std::ios::binary | std::ios::app).write(marke.data(), 4);
+        schreiben(da3, text);
+    }
+    void speichern(bool als = false) { befehlausfuehren(als ? 103 : 102); }
+    void speicherantwort(bool ok, const std::string& name) {
+        standarddialoge.dateiantworten.push_back({ok, name + std::string(1, '\0'), 1});
+    }
+};
+
+TEST_F(auswertungtest, gespeichertwiegelesen) {
+    const std::string v9 = fixtur("v9.da3");
+    ASSERT_FALSE(v9.empty());
+    mitauswertung(v9);
+    const std::string vorher = lesen(kvr);
+    ASSERT_TRUE(laden(kvr));
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    // The stored picture comes back: isolines, with the file's ranges.
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 4);
+    EXPECT_EQ(ergebnisdaten.isoliniengroesse, 2);
+    EXPECT_EQ(plan.blattbreite, 594);
+    EXPECT_EQ(zeitanzeige.zeitdimension, 4);   // days, from the soil legend
+    EXPECT_EQ(ergebnisdaten.boeden[2].bezei, "Boden 2 ü");
+    EXPECT_EQ(auswertungseinstellungen.datensatzbeschreibung[0], "Beschreibung ä");
+    EXPECT_EQ(auswertungseinstellungen.startpunktanzahl, 2);
+    programmzustand.datengesichert = false;
+    speichern();
+    EXPECT_EQ(system->piepser, 0);
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    EXPECT_TRUE(programmzustand.datengesichert);
+    EXPECT_TRUE(gleichbisaufjede(v9, lesen(da3)));
+    // The result file was marked already: it is left as it was.
+    EXPECT_EQ(lesen(kvr), vorher);
+    EXPECT_EQ(ergebnisdaten.ladedateialter, dateialter(kvr));
+}
+
+class versionstest : public auswertungtest, public ::testing::WithParamInterface<int> {};
+
+// Each version is read with the defaults for what it lacks and saved whole
+// as the newest version.
+TEST_P(versionstest, wirdganzgespeichert) {
+    const int v = GetParam();
+    const std::string text = fixtur("v" + std::to_string(v) + ".da3");
+    ASSERT_FALSE(text.empty());
+    mitauswertung(text);
+    ASSERT_TRUE(laden(kvr));
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    const auto& b = bloecke();
+    const struct {
+        int ab;
+        bool vorhanden, standard;
+    } faelle[] = {
+        {6, b.ganglinienfortschrittlegende.box.boollegende == 5, b.ganglinienfortschrittlegende.box.boollegende == 6},
+        {6, auswertungseinstellungen.altesverfahren == 6, auswertungseinstellungen.altesverfahren == 5},
+        {5, auswertungseinstellungen.alteganglinienform == 6, auswertungseinstellungen.alteganglinienform == 5},
+        {5, b.ganglegende.mitlegende == 6, b.ganglegende.mitlegende == 5 && b.ganglegende.anzzeilen == 5},
+        {3, b.wassermengenschnitt.potknoten.size() == 3, b.wassermengenschnitt.potknoten.empty()},
+        {2, allezeiten.summiertewassermengen == 5, allezeiten.summiertewassermengen == 6},
+        {8, b.zeichnungen[1].darstellenbits() == 2002, b.zeichnungen[1].darstellenbits() == tzeichnunghalter::allebits},
+        {7, b.duvtlegende.ueberschrift == "k = f(t) neu", b.duvtlegende.ueberschrift == "k = f(t)"},
+        {9, b.ganglinienobjekt.knotenmitnamenkennzeichnen == 5,
+         b.ganglinienobjekt.knotenmitnamenkennzeichnen == 6 && b.ganglinienobjekt.pktnamen[0].empty()},
+        {4, titelangaben.pfeilegradienten, !titelangaben.pfeilegradienten},
+    };
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        EXPECT_TRUE(v >= faelle[i].ab ? faelle[i].vorhanden : faelle[i].standard);
+    }
+    speichern();
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    const std::string gespeichert = lesen(da3);
+    EXPECT_EQ(gespeichert.substr(0, 13), "KRUVDa3 V09\r\n");
+    EXPECT_TRUE(gleichbisaufjede(fixtur("v" + std::to_string(v) + "_gespeichert"), gespeichert));
+}
+
+INSTANTIATE_TEST_SUITE_P(auswertung, versionstest, ::testing::Range(1, 10));
+
+TEST_F(auswertungtest, nureinstellungeneinesanderennetzes) {
+    // Another mesh is loaded; the file's node, element and soil values are
+    // passed over by its own counts.
+    rbeispielvorgabe anders;
+    anders.nx = 5;
+    anders.ny = 2;
+    anders.systemart = 5;
+    anders.zeitschritte = 2;
+    ASSERT_TRUE(laden(beispiel("anders.kvr", anders)));
+    const std::vector<double> potential(ergebnisdaten.potential.begin(),
+                                        ergebnisdaten.potential.begin() + ergebnisdaten.kkn + 1);
+    const tbod boden = ergebnisdaten.boeden[1];
+    auswertungseinstellungen.startpunktanzahl = 1;
+    auswertungseinstellungen.startx[1] = 77;
+    ergebnisdaten.darstellungsmodus = 4;
+    schreiben(da3, fixtur("v9.da3"));
+    eingabe.gedrueckt.insert(ttaste::shift);
+    standarddialoge.dateiantworten.push_back({true, da3 + std::string(1, '\0'), 1});
+    befehlausfuehren(104);
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    EXPECT_EQ(system->piepser, 0);
+    // Display settings taken, the loaded data kept, the mesh shown.
+    EXPECT_EQ(plan.blattbreite, 594);
+    EXPECT_EQ(bloecke().schnittobjekt.potknoten.size(), 3u);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(std::vector<double>(ergebnisdaten.potential.begin(),
+                                  ergebnisdaten.potential.begin() + ergebnisdaten.kkn + 1),
+              potential);
+    EXPECT_EQ(ergebnisdaten.boeden[1].bezei, boden.bezei);
+    EXPECT_EQ(ergebnisdaten.boeden[1].khx, boden.khx);
+    EXPECT_EQ(auswertungseinstellungen.startpunktanzahl, 1);
+    EXPECT_EQ(auswertungseinstellungen.startx[1], 77);
+    EXPECT_EQ(programmzustand.auswertungsdateiname, da3);
+
+    // A line 2 without "#" is unsuitable.
+    std::string text = fixtur("v9.da3");
+    text.replace(text.find("4 # 20 # 24 # "), 14, "4");
+    schreiben(da3, text);
+    plan.blattbreite = 420;
+    standarddialoge.dateiantworten.push_back({true, da3 + std::string(1, '\0'), 1});
+    befehlausfuehren(104);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt[0], "Fehler|Datei ungeeignet !||OK      |");
+    EXPECT_EQ(plan.blattbreite, 420);
+}
+
+// Damaged files: each is refused whole and changes nothing.
+TEST_F(auswertungtest, beschaedigtedateiaendertnichts) {
+    ASSERT_TRUE(laden(kvr));
+    const std::string v9 = fixtur("v9.da3");
+    auto ersetzt = [&](std::string_view alt, std::string_view neu, std::size_t ab = 0) {
+        std::string t = v9;
+        const std::size_t p = t.find(alt, ab);
+        EXPECT_NE(p, std::string::npos) << alt;
+        return p == std::string::npos ? t : t.replace(p, alt.size(), neu);
+    };
+    const std::size_t stifte = v9.find("\r\n40\r\n") + 2;
+    const std::size_t farben = v9.find("\r\n100\r\n") + 2;
+    const std::size_t punkte = v9.find("\r\n2\r\n 1.00000000000000E+0002") + 2;
+    const std::size_t schnitt = v9.find("\r\n3\r\n4\r\n5\r\n6\r\n") + 2;
+    const struct {
+        const char* name;
+        std::string text;
+    } faelle[] = {
+        {"node count of another mesh", ersetzt("4 # 20 #", "4 # 21 #")},
+        {"element count of another mesh", ersetzt("# 24 # ", "# 23 # ")},
+        {"not a number", ersetzt("\r\n7\r\n5\r\n6\r\n", "\r\nsieben\r\n5\r\n6\r\n")},
+        {"not a number where an integer stands", ersetzt("\r\n7\r\n5\r\n6\r\n", "\r\nNan\r\n5\r\n6\r\n")},
+        {"pens above 40", ersetzt("40", "41", stifte)},
+        {"pens negative", ersetzt("40", "-1", stifte)},
+        {"colours above 100", ersetzt("100", "101", farben)},
+        {"start points above 200", ersetzt("2", "201", punkte)},
+        {"start points negative", ersetzt("2", "-2", punkte)},
+        {"section above 200 nodes", ersetzt("3", "201", schnitt)},
+        {"missing line", ersetzt("\r\n5\r\n6\r\n", "\r\n6\r\n")},
+        {"unknown drawing kind 0", ersetzt("1 & 1\r\n", "0 & 1\r\n")},
+        {"table above 8 columns", ersetzt("\r\n2\r\n-1\r\n-1\r\n-1\r\n-1\r\n", "\r\n9\r\n-1\r\n-1\r\n-1\r\n-1\r\n")},
+    };
+    const std::string vorher = auswertungstext();
+    ASSERT_FALSE(vorher.empty());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(auswertunglesen(f.text, false), tauswertunglesen::abgelehnt);
+        EXPECT_EQ(auswertungstext(), vorher);
+    }
+    // The unchanged file is read.
+    EXPECT_EQ(auswertunglesen(v9, false), tauswertunglesen::gelesen);
+    EXPECT_NE(auswertungstext(), vorher);
+}
+
+TEST_F(auswertungtest, abgeschnittenandeinerzeile) {
+    ASSERT_TRUE(laden(kvr));
+    const std::string v9 = fixtur("v9.da3");
+    const std::string vorher = auswertungstext();
+    std::size_t schnitte = 0;
+    for (std::size_t p = v9.find("\r\n"); p != std::string::npos && p + 2 < v9.size(); p = v9.find("\r\n", p + 2)) {
+        SCOPED_TRACE("cut after byte " + std::to_string(p + 2));
+        EXPECT_EQ(auswertunglesen(std::string_view(v9).substr(0, p + 2), false), tauswertunglesen::abgelehnt);
+        ASSERT_EQ(auswertungstext(), vorher);
+        ++schnitte;
+    }
+    EXPECT_GT(schnitte, 1000u);
+}
+
+TEST_F(auswertungtest, abgelehntedateiwirdnichtungefragtersetzt) {
+    std::string kaputt = fixtur("v9.da3");
+    kaputt.resize(kaputt.size() / 2);
+    mitauswertung(kaputt);
+    ASSERT_TRUE(laden(kvr));
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_NE(boxen.gezeigt[0].find("Fehler beim Lesen der Datei |" + da3), std::string::npos);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    boxen = {};
+    boxen.antworten = {2};
+    speichern();
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_NE(boxen.gezeigt[0].find("wurde beim Laden nicht gelesen !|"), std::string::npos);
+    EXPECT_EQ(lesen(da3), kaputt);
+    boxen = {};
+    boxen.antworten = {1};
+    speichern();
+    EXPECT_EQ(lesen(da3).substr(0, 11), "KRUVDa3 V09");
+}
+
+TEST_F(auswertungtest, einemarkeueberdreispeicherungen) {
+    const std::string original = lesen(kvr);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(laden(kvr));
+        ergebnisdaten.darstellungsmodus = 3;
+        speichern();
+        EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+        EXPECT_EQ(lesen(kvr), original + marke);
+    }
+    // The third load read the evaluation file: the outline is shown again.
+    ASSERT_TRUE(laden(kvr));
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 3);
+}
+
+TEST_F(auswertungtest, geaendertesergebnisbleibtunberuehrt) {
+    ASSERT_TRUE(laden(kvr));
+    // Another program writes new results of the same name.
+    rbeispielvorgabe neu = fixturnetz();
+    neu.nx = 6;
+    ASSERT_TRUE(beispieldateischreiben(neu, kvr));
+    const std::string neuebytes = lesen(kvr);
+    const auto alter = ergebnisdaten.ladedateialter;
+    speicherantwort(false, kvr);
+    speichern();
+    ASSERT_GE(boxen.gezeigt.size(), 1u);
+    EXPECT_NE(boxen.gezeigt[0].find("wurde zwischenzeitlich geändert !|"), std::string::npos);
+    ASSERT_EQ(standarddialoge.dateidialoge.size(), 2u);   // the open dialog, then "Speichern unter"
+    EXPECT_EQ(lesen(kvr), neuebytes);
+    EXPECT_FALSE(dateiexistiert(da3));
+    // The same name chosen in the dialog is refused too.
+    boxen = {};
+    speicherantwort(true, kvr);
+    speichern();
+    EXPECT_EQ(boxen.gezeigt.size(), 2u);
+    EXPECT_EQ(lesen(kvr), neuebytes);
+    EXPECT_EQ(ergebnisdaten.ladedateialter, alter);
+    // Another name takes the loaded results.
+    const std::string anderer = (ordner / "kopie.kvr").string();
+    boxen = {};
+    speicherantwort(true, anderer);
+    speichern();
+    EXPECT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, anderer);
+    EXPECT_EQ(lesen(anderer).size(), lesen(programmzustand.sicherungskopie).size() + 4);
+    EXPECT_EQ(lesen((ordner / "kopie.da3").string()).substr(0, 11), "KRUVDa3 V09");
+}
+
+// A file system failing its n-th write call (create, write, flush, close,
+// replace) or, in a child process, ending the program there.
+struct tfehlerdateisystem : theadlessdateisystem {
+    int aufrufe = 0;
+    int fehlerbei = 0;                         // 0: never
+    bool abbrechen = false;                    // end the process instead of failing
+    std::vector<std::string> namen;            // kinds of the calls made
+
+    bool faellig(const char* art) {
+        namen.emplace_back(art);
+        if (++aufrufe != fehlerbei) {
+            return false;
+        }
+        if (abbrechen) {
+            std::_Exit(9);
+        }
+        return true;
+    }
+
+    struct tdatei : tschreibdatei {
+        tfehlerdateisystem& fs;
+        std::unique_ptr<tschreibdatei> echt;
+        tdatei(tfehlerdateisystem& f, std::unique_ptr<tschreibdatei> e) : fs(f), echt(std::move(e)) {}
+        bool schreiben(const void* d, std::size_t n) override {
+            if (fs.aufrufe + 1 == fs.fehlerbei && fs.abbrechen) {
+                (void)echt->schreiben(d, n / 2);     // the process ends in the middle of a write
+                (void)echt->leeren();
+            }
+            return !fs.faellig("schreiben") && echt->schreiben(d, n);
+        }
+        bool leeren() override { return !fs.faellig("leeren") && echt->leeren(); }
+        bool schliessen() override { return !fs.faellig("schliessen") && echt->schliessen(); }
+    };
+
+    std::unique_ptr<tschreibdatei> anlegen(const std::string& name) override {
+        if (faellig("anlegen")) {
+            return nullptr;
+        }
+        auto echt = theadlessdateisystem::anlegen(name);
+        return echt ? std::make_unique<tdatei>(*this, std::move(echt)) : nullptr;
+    }
+    bool ersetzen(const std::string& quelle, const std::string& ziel) override {
+        return !faellig("ersetzen") && theadlessdateisystem::ersetzen(quelle, ziel);
+    }
+};
+
+class speicherfehlertest : public auswertungtest {
+protected:
+    tfehlerdateisystem fehlerfs;
+    tdateisystem* altfs = nullptr;
+    std::string altkvr, altda3, neukvr;
+
+    // An unmarked result file with an evaluation file of an earlier save
+    // beside it: a save writes both anew.
+    void SetUp() override {
+        auswertungtest::SetUp();
+        altfs = plattform.dateisystem;
+        altda3 = fixtur("v8.da3");
+        schreiben(da3, altda3);
+        ASSERT_TRUE(laden(kvr));
+        altkvr = lesen(kvr);
+        neukvr = altkvr + marke;
+        plattform.dateisystem = &fehlerfs;
+    }
+    void TearDown() override {
+        plattform.dateisystem = altfs;
+        auswertungtest::TearDown();
+    }
+    // Both files as before the save, the old one's date taken as loaded.
+    void zurueck() {
+        schreiben(kvr, altkvr);
+        schreiben(da3, altda3);
+        ergebnisdaten.ladedateialter = dateialter(kvr);
+        programmzustand.ladedateigroesse = static_cast<std::int64_t>(altkvr.size());
+    }
+    std::size_t zwischendateien() const {
+        std::size_t n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+            n += e.path().string().find(".~tmp") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(speicherfehlertest, jederscheiterndeaufruflaesstbeidedateien) {
+    auswertungseinstellungen.stiftemitbreite = 5;   // as the save sets it
+    const std::string neuda3 = auswertungstext();
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("call " + std::to_string(n));
+        zurueck();
+        const auto alter = ergebnisdaten.ladedateialter;
+        fehlerfs.aufrufe = 0;
+        fehlerfs.fehlerbei = n;
+        fehlerfs.namen.clear();
+        boxen = {};
+        programmzustand.datengesichert = false;
+        const bool gut = auswertungspeichern(false);
+        const std::string k = lesen(kvr), d = lesen(da3);
+        EXPECT_EQ(zwischendateien(), 0u);
+        if (fehlerfs.aufrufe < n) {
+            // No call left to fail: the save went through.
+            EXPECT_TRUE(gut);
+            EXPECT_EQ(k, neukvr);
+            EXPECT_EQ(d, neuda3);
+            EXPECT_GT(n, 8);
+            const auto& a = fehlerfs.namen;
+            EXPECT_EQ(std::count(a.begin(), a.end(), "ersetzen"), 2);
+            EXPECT_EQ(std::count(a.begin(), a.end(), "leeren"), 2);
+            break;
+        }
+        if (fehlerfs.namen[static_cast<std::size_t>(n - 1)] == "anlegen") {
+            // A failed creation is tried once more.
+            EXPECT_TRUE(gut);
+            EXPECT_EQ(k, neukvr);
+            continue;
+        }
+        EXPECT_FALSE(gut) << fehlerfs.namen.back();
+        ASSERT_EQ(boxen.gezeigt.size(), 1u);
+        EXPECT_EQ(boxen.gezeigt[0], "Fehler|Speichern geht nicht !||OK      |");
+        EXPECT_FALSE(programmzustand.datengesichert);
+        EXPECT_EQ(ergebnisdaten.ladedateialter, alter);
+        // The result file is replaced last: it is the old one whatever failed.
+        EXPECT_EQ(k, altkvr);
+        EXPECT_TRUE(d == altda3 || d == neuda3);
+    }
+}
+
+#ifndef _WIN32
+// A program ended at any file call of a save leaves each file old or new,
+// never cut short.
+TEST_F(speicherfehlertest, abbruchbeijedemaufruflaesstganzedateien) {
+    auswertungseinstellungen.stiftemitbreite = 5;   // as the save sets it
+    const std::string neuda3 = auswertungstext();
+    int aufrufe = 0;
+    for (int n = 1; n < 100; ++n) {
+        SCOPED_TRACE("ended at call " + std::to_string(n));
+        zurueck();
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            fehlerfs.fehlerbei = n;
+            fehlerfs.abbrechen = true;
+            std::_Exit(auswertungspeichern(false) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status));
+        const std::string k = lesen(kvr), d = lesen(da3);
+        EXPECT_TRUE(k == altkvr || k == neukvr);
+        EXPECT_TRUE(d == altda3 || d == neuda3);
+        if (WEXITSTATUS(status) == 0) {
+            aufrufe = n - 1;
+            EXPECT_EQ(k, neukvr);
+            break;
+        }
+        EXPECT_EQ(WEXITSTATUS(status), 9);
+    }
+    EXPECT_GT(aufrufe, 8);
+}
+#endif
+
+}  // namespace
