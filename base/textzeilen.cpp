@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "base/zahltext.h"
@@ -44,7 +45,31 @@ bool realganz(std::string_view t, double& wert) {
     }
     double w = 0;
     const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), w, std::chars_format::general);
-    if (fehler != std::errc() || ende != t.data() + t.size()) {
+    if (ende != t.data() + t.size()) {
+        return false;
+    }
+    if (fehler == std::errc::result_out_of_range) {
+        // The largest doubles are written rounded to 15 digits, just beyond
+        // the range: they read back as the largest; values too small for a
+        // double read as 0.
+        long double l = 0;
+        const auto [e2, f2] = std::from_chars(t.data(), t.data() + t.size(), l, std::chars_format::general);
+        const long double grenze = static_cast<long double>(std::numeric_limits<double>::max()) * (1 + 1e-14L);
+        if (e2 != t.data() + t.size() || (f2 != std::errc() && f2 != std::errc::result_out_of_range)) {
+            return false;
+        }
+        if (f2 == std::errc() && std::fabs(l) <= grenze) {
+            w = std::fabs(l) < static_cast<long double>(std::numeric_limits<double>::min())
+                    ? 0.0
+                    : std::copysign(std::numeric_limits<double>::max(), static_cast<double>(l));
+        } else if (const std::size_t e = t.find_first_of("eE");
+                   f2 == std::errc::result_out_of_range && e != std::string_view::npos && e + 1 < t.size() &&
+                   t[e + 1] == '-') {
+            w = 0.0;
+        } else {
+            return false;
+        }
+    } else if (fehler != std::errc()) {
         return false;
     }
     wert = w;

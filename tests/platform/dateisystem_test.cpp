@@ -1,0 +1,16 @@
+#include "platform/headless/dateisystem.h"
+
+#include "tests/platform/schreibdatei.h"
+
+namespace {
+
+TEST(headlessdateisystem, schreibtnebenundersetzt) {
+    const auto ordner = std::filesystem::temp_directory_path() / "kruv_headless_schreiben";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    theadlessdateisystem fs;
+    schreibenundersetzenpruefen(fs, ordner);
+    std::filesystem::remove_all(ordner);
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "platform/win32/dateisystem.h"
+
+#include "tests/platform/schreibdatei.h"
+
+namespace {
+
+TEST(win32dateisystem, schreibtnebenundersetzt) {
+    const auto ordner = std::filesystem::temp_directory_path() / "kruv_win32_schreiben";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    twin32dateisystem fs;
+    schreibenundersetzenpruefen(fs, ordner);
+    std::filesystem::remove_all(ordner);
+}
+
+}  // namespace
