@@ -1,0 +1,35 @@
+// Reads arbitrary bytes as an evaluation file, in the full load and for the
+// display settings alone, with the keepers of the components' blocks; then
+// writes the file of the state read.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "results/ergebnisdaten.h"
+#include "shell/auswertungsdatei.h"
+#include "shell/projektbloecke.h"
+#include "shell/zustand.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
+    if (!ergebnisdatenanlegen()) {
+        return 0;
+    }
+    // The mesh of the corpus files: 20 nodes, 24 elements, 3 soils.
+    auto& d = ergebnisdaten;
+    d.kkn = 20;
+    d.kel = 24;
+    d.kba = 3;
+    if (!hauptplot) {
+        hauptplot = std::make_unique<tnew3d>();
+    }
+    projektbloecke = std::make_unique<rprojektbloecke>();
+    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
+    (void)auswertunglesen(text, true);
+    (void)auswertunglesen(text, false);
+    const std::string geschrieben = auswertungstext();
+    // What was written reads back.
+    if (auswertunglesen(geschrieben, false) != tauswertunglesen::gelesen) {
+        __builtin_trap();
+    }
+    return 0;
+}
