@@ -32,6 +32,25 @@ std::string_view erstewort(std::string_view z) {
     return z.substr(0, n);
 }
 
+bool ganzganz(std::string_view t, std::int32_t& wert) {
+    if (!t.empty() && t.front() == '+') {
+        t.remove_prefix(1);
+        if (!t.empty() && t.front() == '-') {
+            return false;
+        }
+    }
+    if (t.empty()) {
+        return false;
+    }
+    std::int32_t w = 0;
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), w);
+    if (fehler != std::errc() || ende != t.data() + t.size()) {
+        return false;
+    }
+    wert = w;
+    return true;
+}
+
 // The whole text must be the number; a leading '+' is allowed.
 bool realganz(std::string_view t, double& wert) {
     if (!t.empty() && t.front() == '+') {
@@ -50,45 +69,27 @@ bool realganz(std::string_view t, double& wert) {
     }
     if (fehler == std::errc::result_out_of_range) {
         // The largest doubles are written rounded to 15 digits, just beyond
-        // the range: they read back as the largest; values too small for a
+        // the range: they read back as the largest. Values too small for a
         // double read as 0.
-        long double l = 0;
-        const auto [e2, f2] = std::from_chars(t.data(), t.data() + t.size(), l, std::chars_format::general);
-        const long double grenze = static_cast<long double>(std::numeric_limits<double>::max()) * (1 + 1e-14L);
-        if (e2 != t.data() + t.size() || (f2 != std::errc() && f2 != std::errc::result_out_of_range)) {
+        const std::size_t e = t.find_first_of("eE");
+        std::int32_t exponent = 0;
+        if (e == std::string_view::npos || !ganzganz(t.substr(e + 1), exponent)) {
             return false;
         }
-        if (f2 == std::errc() && std::fabs(l) <= grenze) {
-            w = std::fabs(l) < static_cast<long double>(std::numeric_limits<double>::min())
-                    ? 0.0
-                    : std::copysign(std::numeric_limits<double>::max(), static_cast<double>(l));
-        } else if (const std::size_t e = t.find_first_of("eE");
-                   f2 == std::errc::result_out_of_range && e != std::string_view::npos && e + 1 < t.size() &&
-                   t[e + 1] == '-') {
+        if (exponent < 0) {
             w = 0.0;
         } else {
-            return false;
+            const std::string kleiner = std::string(t.substr(0, e)) + "e" + ganzzahltext(exponent - 1, 1);
+            double zehntel = 0;
+            const auto [e2, f2] =
+                std::from_chars(kleiner.data(), kleiner.data() + kleiner.size(), zehntel, std::chars_format::general);
+            const double grenze = std::numeric_limits<double>::max() / 10 * (1 + 1e-14);
+            if (f2 != std::errc() || e2 != kleiner.data() + kleiner.size() || std::fabs(zehntel) > grenze) {
+                return false;
+            }
+            w = std::copysign(std::numeric_limits<double>::max(), zehntel);
         }
     } else if (fehler != std::errc()) {
-        return false;
-    }
-    wert = w;
-    return true;
-}
-
-bool ganzganz(std::string_view t, std::int32_t& wert) {
-    if (!t.empty() && t.front() == '+') {
-        t.remove_prefix(1);
-        if (!t.empty() && t.front() == '-') {
-            return false;
-        }
-    }
-    if (t.empty()) {
-        return false;
-    }
-    std::int32_t w = 0;
-    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), w);
-    if (fehler != std::errc() || ende != t.data() + t.size()) {
         return false;
     }
     wert = w;

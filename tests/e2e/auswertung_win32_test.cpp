@@ -1,0 +1,125 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/e2e/treiber_win32.h"
+#include "tools/beispielnetz/beispielnetz.h"
+
+namespace {
+
+constexpr int warten = 30000;
+
+std::string lesen(const std::string& pfad) {
+    std::ifstream f(breitertext(pfad).c_str(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Ctrl+S as the user types it, into the frame.
+void strgs(HWND rahmen) {
+    SetForegroundWindow(rahmen);
+    SetFocus(rahmen);
+    INPUT e[4] = {};
+    const WORD tasten[4] = {VK_CONTROL, 'S', 'S', VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+        e[i].type = INPUT_KEYBOARD;
+        e[i].ki.wVk = tasten[i];
+        e[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    SendInput(4, e, sizeof(INPUT));
+}
+
+bool warteauf(const std::string& pfad, std::size_t groesse) {
+    for (int t = 0; t <= warten; t += 100) {
+        if (lesen(pfad).size() == groesse) {
+            return true;
+        }
+        Sleep(100);
+    }
+    return false;
+}
+
+bool beenden(tprogramm& p, bool fragen) {
+    PostMessageW(p.rahmen(0), WM_COMMAND, 114, 0);
+    if (fragen) {
+        HWND frage = p.dialog(L"", warten);
+        if (!frage || !knopfdruecken(frage, L"ja")) {
+            return false;
+        }
+    }
+    return p.warteende(warten) == 0;
+}
+
+TEST(programm, speichertundzeigtdasbildwieder) {
+    const std::string ordner = tempordner();
+    const std::string kvr = ordner + "auswertung.kvr", da3 = ordner + "auswertung.da3";
+    DeleteFileW(breitertext(da3).c_str());
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.nx = 30;
+    v.ny = 15;
+    v.feld = 1;
+    v.zeitschritte = 3;
+    ASSERT_TRUE(beispieldateischreiben(v, kvr));
+    const std::string original = lesen(kvr);
+
+    rbild gespeichert;
+    {
+        tprogramm p(L"\"" + breitertext(kvr) + L"\"");
+        HWND rahmen = p.rahmen(warten);
+        ASSERT_NE(rahmen, nullptr);
+        ASSERT_TRUE(wartetitel(rahmen, L"auswertung.kvr", warten)) << utf8(fenstertext(rahmen));
+        HWND ansicht = p.ansicht();
+        const rbild netz = ruhigesbild(ansicht, warten);
+        // The outline instead of the mesh.
+        PostMessageW(rahmen, WM_COMMAND, 203, 0);
+        InvalidateRect(ansicht, nullptr, TRUE);
+        gespeichert = ruhigesbild(ansicht, warten);
+        ASSERT_NE(gespeichert.pixel, netz.pixel);
+        strgs(rahmen);
+        ASSERT_TRUE(warteauf(kvr, original.size() + 4));
+        EXPECT_EQ(lesen(kvr).substr(0, original.size()), original);
+        EXPECT_EQ(lesen(da3).substr(0, 13), "KRUVDa3 V09\r\n");
+        EXPECT_EQ(p.dialog(L"", 500), nullptr);
+        EXPECT_TRUE(beenden(p, true));
+    }
+    {
+        // Started again: the outline comes back without a dialog.
+        tprogramm p(L"\"" + breitertext(kvr) + L"\"");
+        HWND rahmen = p.rahmen(warten);
+        ASSERT_NE(rahmen, nullptr);
+        ASSERT_TRUE(wartetitel(rahmen, L"auswertung.kvr", warten));
+        HWND ansicht = p.ansicht();
+        InvalidateRect(ansicht, nullptr, TRUE);
+        const rbild wieder = ruhigesbild(ansicht, warten);
+        EXPECT_EQ(p.dialog(L"", 500), nullptr);
+        EXPECT_EQ(wieder.pixel, gespeichert.pixel);
+
+        // Another program writes new results under the name: saving refuses
+        // to write over them and offers another name, which is cancelled.
+        rbeispielvorgabe neu = v;
+        neu.nx = 20;
+        ASSERT_TRUE(beispieldateischreiben(neu, kvr));
+        const std::string neuebytes = lesen(kvr);
+        strgs(rahmen);
+        HWND fehler = p.dialog(L"", warten);
+        ASSERT_NE(fehler, nullptr);
+        EXPECT_NE(dialogtexte(fehler).find(L"zwischenzeitlich"), std::wstring::npos) << utf8(dialogtexte(fehler));
+        ASSERT_TRUE(knopfdruecken(fehler, L"OK"));
+        ASSERT_TRUE(p.dialogweg(fehler, warten));
+        HWND unter = p.dialog(L"", warten);
+        ASSERT_NE(unter, nullptr);
+        PostMessageW(unter, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(p.dialogweg(unter, warten));
+        EXPECT_EQ(lesen(kvr), neuebytes);
+        // A changed file ends without the question.
+        EXPECT_TRUE(beenden(p, false));
+    }
+    DeleteFileW(breitertext(kvr).c_str());
+    DeleteFileW(breitertext(da3).c_str());
+}
+
+}  // namespace
