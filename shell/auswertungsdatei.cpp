@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/geraet.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "legends/legendeneinstellungen.h"
@@ -33,53 +34,23 @@ struct rlesen {
 };
 
 // Texts of the file are Windows-1252, inside the program UTF-8. The five
-// bytes without a character map to the C1 controls of the same number, so
-// every byte comes back as it was read.
-constexpr char16_t hochbytes[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                    0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-
-std::string ansizuutf8(std::string_view t) {
-    std::string s;
-    s.reserve(t.size());
-    for (char c : t) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            s += c;
-        } else {
-            utf8anhaengen(s, b < 0xA0 ? hochbytes[b - 0x80] : static_cast<char32_t>(b));
-        }
-    }
-    return s;
-}
+// bytes without a character read as the C1 controls of the same number and
+// are written back as those bytes, so every byte comes back as it was read.
+std::string ansizuutf8(std::string_view t) { return windows1252zuutf8(t, tcp1252luecke::steuerzeichen); }
 
 std::string utf8zuansi(std::string_view t) {
     std::string s;
     s.reserve(t.size());
-    std::size_t i = 0;
-    while (i < t.size()) {
-        const auto b = static_cast<unsigned char>(t[i]);
-        char32_t c = b;
-        std::size_t n = 1;
-        if (b >= 0xC0 && b < 0xE0 && i + 1 < t.size()) {
-            c = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(t[i + 1]) & 0x3Fu);
-            n = 2;
-        } else if (b >= 0xE0 && b < 0xF0 && i + 2 < t.size()) {
-            c = ((b & 0x0Fu) << 12) | ((static_cast<unsigned char>(t[i + 1]) & 0x3Fu) << 6) |
-                (static_cast<unsigned char>(t[i + 2]) & 0x3Fu);
-            n = 3;
-        } else if (b >= 0xF0 && i + 3 < t.size()) {
-            c = 0x110000;                      // beyond the code page
-            n = 4;
-        }
-        i += n;
-        if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
+    for (std::size_t i = 0; i < t.size();) {
+        const char32_t c = utf8lesen(t, i, tfehlerbyte::eigenerwert);
+        unsigned char b = 0;
+        if (windows1252byte(c, b)) {
+            s += static_cast<char>(b);
+        } else if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
             s += static_cast<char>(c);
-            continue;
+        } else {
+            s += '?';
         }
-        const auto* p = std::find(std::begin(hochbytes), std::end(hochbytes), static_cast<char16_t>(c));
-        s += c <= 0xFFFF && p != std::end(hochbytes) ? static_cast<char>(0x80 + (p - hochbytes)) : '?';
     }
     return s;
 }
