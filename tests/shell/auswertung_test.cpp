@@ -219,6 +219,37 @@ TEST_F(auswertungtest, nureinstellungeneinesanderennetzes) {
     EXPECT_EQ(plan.blattbreite, 420);
 }
 
+// Saving and saving under another name, for flow and for transport results.
+TEST_F(auswertungtest, speichernundspeichernunter) {
+    for (const char* kennung : {"KRUVNEUWIN95_T04", "WUZONEUWIN95_03"}) {
+        SCOPED_TRACE(kennung);
+        rbeispielvorgabe v = fixturnetz();
+        v.kennung = kennung;
+        const std::string name = std::string(kennung) + ".kvr";
+        kvr = beispiel(name, v);
+        ASSERT_TRUE(laden(kvr));
+        EXPECT_EQ(ergebnisdaten.stroemungsdaten, std::string_view(kennung).rfind("KRUV", 0) == 0);
+        const std::string original = lesen(kvr);
+        speichern();
+        EXPECT_EQ(lesen(kvr), original + marke);
+        EXPECT_EQ(lesen(auswertungsdateiname(kvr)).substr(0, 11), "KRUVDa3 V09");
+        const std::string unter = (ordner / (std::string(kennung) + "_unter.kvr")).string();
+        speicherantwort(true, unter);
+        programmzustand.datengesichert = false;
+        speichern(true);
+        EXPECT_TRUE(programmzustand.datengesichert);
+        EXPECT_EQ(ergebnisdaten.ergebnisdateiname, unter);
+        EXPECT_EQ(dateiliste.eintraege[0], unter);
+        EXPECT_EQ(lesen(unter), original + marke);
+        EXPECT_EQ(lesen(auswertungsdateiname(unter)), lesen(auswertungsdateiname(kvr)));
+        // Cancelled: nothing written.
+        speicherantwort(false, unter);
+        EXPECT_FALSE(auswertungspeichern(true));
+    }
+    EXPECT_EQ(system->piepser, 0);
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+}
+
 // Damaged files: each is refused whole and changes nothing.
 TEST_F(auswertungtest, beschaedigtedateiaendertnichts) {
     ASSERT_TRUE(laden(kvr));
