@@ -1,5 +1,6 @@
 #include "base/textzeilen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -98,29 +99,35 @@ bool realganz(std::string_view t, double& wert) {
 
 }  // namespace
 
-std::string standardrealtext(double x) {
+void standardrealzeichen(double x, char* ziel) {
     if (!std::isfinite(x)) {
         const std::string_view w = std::isnan(x) ? "Nan" : (x > 0 ? "+Inf" : "-Inf");
-        return std::string(23 - w.size(), ' ') + std::string(w);
+        std::fill(ziel, ziel + 23 - w.size(), ' ');
+        std::copy(w.begin(), w.end(), ziel + 23 - w.size());
+        return;
     }
-    char puffer[64];
+    char puffer[32];
     const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::scientific, 14);
     if (fehler != std::errc()) {
-        return std::string(23, ' ');
+        std::fill(ziel, ziel + 23, ' ');
+        return;
     }
-    const std::string_view t(puffer, static_cast<std::size_t>(ende - puffer));
-    const std::size_t e = t.find('e');
-    std::string s;
-    s.reserve(23);
-    if (t.front() != '-') {
-        s += ' ';
-    }
-    s.append(t.substr(0, e));
-    s += 'E';
-    s += t[e + 1];
-    const std::string_view ziffern = t.substr(e + 2);
-    s.append(4 - std::min<std::size_t>(4, ziffern.size()), '0');
-    s.append(ziffern);
+    // puffer holds [-]d.dddddddddddddde(+|-)dd[d]: 16 characters of mantissa.
+    const bool negativ = puffer[0] == '-';
+    const char* m = puffer + (negativ ? 1 : 0);
+    ziel[0] = negativ ? '-' : ' ';
+    std::copy(m, m + 16, ziel + 1);
+    ziel[17] = 'E';
+    ziel[18] = m[17];
+    const char* e = m + 18;
+    const std::size_t n = static_cast<std::size_t>(ende - e);
+    std::fill(ziel + 19, ziel + 23 - n, '0');
+    std::copy(e, static_cast<const char*>(ende), ziel + 23 - n);
+}
+
+std::string standardrealtext(double x) {
+    std::string s(23, ' ');
+    standardrealzeichen(x, s.data());
     return s;
 }
 
@@ -178,4 +185,16 @@ bool tzeilenleser::ueberspringen(std::int64_t n) {
     return true;
 }
 
-void tzeilenschreiber::ganz(std::int32_t w) { zeile(ganzzahltext(w, 1)); }
+void tzeilenschreiber::ganz(std::int32_t w) {
+    char puffer[16];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, w).ptr;
+    zeile(std::string_view(puffer, static_cast<std::size_t>(ende - puffer)));
+}
+
+void tzeilenschreiber::real(double w) {
+    const std::size_t n = text_.size();
+    text_.resize(n + 25);
+    standardrealzeichen(w, text_.data() + n);
+    text_[n + 23] = '\r';
+    text_[n + 24] = '\n';
+}

@@ -12,6 +12,8 @@
 // " 2.50000000000000E+0001"). Not-a-number and infinities are written as
 // "Nan", "+Inf" and "-Inf", right-aligned in the 23 characters.
 std::string standardrealtext(double x);
+// The same into 23 characters at ziel.
+void standardrealzeichen(double x, char* ziel);
 
 // A field that is a number and nothing else (blanks and TABs around it are
 // ignored; a point is the decimal separator, "Nan" and "Inf" are numbers).
@@ -51,7 +53,8 @@ public:
         text_.append("\r\n");
     }
     void ganz(std::int32_t w);
-    void real(double w) { zeile(standardrealtext(w)); }
+    void real(double w);
+    void reservieren(std::size_t bytes) { text_.reserve(bytes); }
     const std::string& text() const { return text_; }
     std::string nehmen() { return std::move(text_); }
 

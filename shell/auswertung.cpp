@@ -14,7 +14,6 @@
 #include "platform/dateisystem.h"
 #include "platform/plattform.h"
 #include "results/ansichtdialoge.h"
-#include "results/einheitentexte.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"

@@ -1566,6 +1566,9 @@ std::string auswertungstext() {
     if (!hauptplot) {
         return {};
     }
+    // The node and element records make almost all of a large file.
+    const auto zahlen = static_cast<std::size_t>(std::max(ed().kkn, 0)) * 5 + static_cast<std::size_t>(std::max(ed().kel, 0)) * 2;
+    f.reservieren(zahlen * 25 + (std::size_t{1} << 16));
     f.zeile(std::string(kennungsanfang) + ganz(auswertungsversion));
     for (const auto& s : saetze) {
         satzschreiben(s, f);
