@@ -16,6 +16,7 @@
 #include "results/ansichtdialoge.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
+#include "results/netzsicht.h"
 #include "results/plan.h"
 #include "shell/fensterteile.h"
 #include "shell/laden.h"
@@ -186,18 +187,15 @@ bool differenzaufsetzen(bool farbe) {
         const auto i = static_cast<std::size_t>(k);
         d.potentialdifferenz[i] = d.potential[i] - d.potentialstart[i];
     }
-    const std::int32_t* inz = d.elementknoten.data();
+    const rnetzsicht netz = netzsicht(d);
     if (farbe) {
-        return h.initflaechenfarbennachladen(0, "Differenzisolinien", d.kel, d.kkn, inz, d.knotenx.data(),
-                                             d.knoteny.data(), d.knoteny.data(), d.potentialdifferenz.data(),
-                                             d.elementboden.data(), h.farbbalken_text_1, h.farbbalken_text_2,
-                                             h.farbbalken_text_eintragen);
+        return h.initflaechenfarbennachladen(0, "Differenzisolinien", netz, d.potentialdifferenz.data(),
+                                             h.farbbalken_text_1, h.farbbalken_text_2, h.farbbalken_text_eintragen);
     }
     auto& e = ansicht.differenzeinstellungen;
     e.imagbrun = plan.schriftgroesserest;
-    return h.initsmoothisolinienachladen(0, false, e, d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(),
-                                         d.knoteny.data(), d.potentialdifferenz.data(), d.elementboden.data(), 1.0,
-                                         1.0, "Differenzisolinien");
+    return h.initsmoothisolinienachladen(0, false, e, netz, d.potentialdifferenz.data(), 1.0, 1.0,
+                                         "Differenzisolinien");
 }
 
 }  // namespace

@@ -219,6 +219,24 @@ TEST_F(auswertungtest, nureinstellungeneinesanderennetzes) {
     EXPECT_EQ(plan.blattbreite, 420);
 }
 
+// The stored picture is set up again where its component is built; other
+// pictures give the mesh.
+TEST_F(auswertungtest, gespeichertesbildwiederaufgebaut) {
+    const struct {
+        int modus, danach;
+    } faelle[] = {{1, 1},  {3, 3},  {4, 4},  {6, 6},  {26, 26}, {27, 27}, {5, 1},  {7, 1},
+                  {8, 1},  {10, 1}, {12, 1}, {15, 1}, {18, 1},  {23, 1},  {29, 1}, {37, 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.modus);
+        ASSERT_TRUE(laden(kvr));
+        ergebnisdaten.darstellungsmodus = static_cast<std::uint8_t>(f.modus);
+        speichern();
+        ASSERT_TRUE(laden(kvr));
+        EXPECT_EQ(ergebnisdaten.darstellungsmodus, f.danach);
+    }
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+}
+
 // Saving and saving under another name, for flow and for transport results.
 TEST_F(auswertungtest, speichernundspeichernunter) {
     for (const char* kennung : {"KRUVNEUWIN95_T04", "WUZONEUWIN95_03"}) {
