@@ -3,6 +3,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "platform/eingabe.h"
 #include "platform/plattform.h"
@@ -21,6 +22,23 @@ std::string& eintrag(int i) {
 
 std::string dateiwert(int i) {
     return "Datei" + ganzzahltext(i, 0);
+}
+
+// An entry is outside input (a user, another program or a damaged profile
+// may change it): only a name the system could have given the program is
+// kept. Plain file names are limited to MAX_PATH - 1 UTF-16 units, and no
+// path holds a control character or one of <>"|?*.
+bool dateinamegueltig(std::string_view name) {
+    if (name.empty() || !utf8gueltig(name) || utf16laenge(name) > 259) {
+        return false;
+    }
+    for (const char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || std::string_view("<>\"|?*").find(c) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -132,7 +150,7 @@ void dateilistelesen(std::string_view programm) {
         }
         for (int i = 1; i <= anzahl; ++i) {
             std::string wert;
-            if (!plattform.registry->lieszeichenkette(programm, dateiwert(i), wert)) {
+            if (!plattform.registry->lieszeichenkette(programm, dateiwert(i), wert) || !dateinamegueltig(wert)) {
                 wert.clear();
             }
             eintrag(i) = std::move(wert);

@@ -1,5 +1,7 @@
 #include "shell/registryspeicher.h"
 
+#include <cmath>
+
 #include "platform/plattform.h"
 #include "platform/registry.h"
 
@@ -27,7 +29,8 @@ tmyregistry::tmyregistry(std::string_view name, std::string_view zusatz)
 }
 
 // Only values actually read are held: a missing value ends the list there
-// and is "not found" for getwert.
+// and is "not found" for getwert. The store holds reals this program wrote;
+// a value that is no finite number was not, and counts as missing.
 bool tmyregistry::lesen() {
     werte.clear();
     anzaload = 0;
@@ -40,7 +43,7 @@ bool tmyregistry::lesen() {
     anzaload = anzahl;
     for (std::int32_t i = 1; i <= anzahl; ++i) {
         double w = 0;
-        if (!r->liesreell(prgname, kennung + dezimal(i), w)) {
+        if (!r->liesreell(prgname, kennung + dezimal(i), w) || !std::isfinite(w)) {
             return false;
         }
         werte.push_back(w);

@@ -56,6 +56,16 @@ tshellumgebung shellumgebung;
 
 void neuzeichnenanschluss() { ansichtneuzeichnen(); }
 
+// The store is outside input (a user, another program or a damaged profile
+// may change it): only a value that rounds to one of the two modes is taken,
+// anything else (NaN, huge, other numbers) leaves the default.
+std::int32_t mausradmodusaus(double wert) {
+    if (!(wert >= 4.5 && wert <= 6.5)) {
+        return 6;
+    }
+    return std::nearbyint(wert) == 5.0 ? 5 : 6;
+}
+
 }  // namespace
 
 void statustext(int teil, std::string_view text) {
@@ -95,7 +105,7 @@ void diensteanschliessen() {
     registryspeicher = std::make_unique<tmyregistry>(geraetezustand.programmname, "");
     double wert = 0;
     if (registryspeicher->getwert(1, wert)) {
-        programmzustand.mausradmodus = static_cast<std::int32_t>(std::nearbyint(wert));
+        programmzustand.mausradmodus = mausradmodusaus(wert);
     }
 }
 

@@ -370,12 +370,20 @@ void ttranslate::autoeinstlesen() {
         return;
     }
     const std::string& programm = geraetezustand.programmname;
-    int* const ziele[] = {&schalter_dialog_uebersetzen, &schalter_graphik_uebersetzen, &allesuebersetzen_de_uk_es_ru};
-    constexpr std::string_view namen[] = {"schalter_dialog_uebersetzen", "schalter_graphik_uebersetzen",
-                                          "allesuebersetzen_de_uk_es_ru"};
-    for (size_t k = 0; k < 3; ++k) {
+    // The registry is outside input: a value the switch cannot hold gives
+    // the switch its default.
+    const struct {
+        int* ziel;
+        std::string_view name;
+        int kleinster, groesster, schritt, vorgabe;
+    } schalter[] = {
+        {&schalter_dialog_uebersetzen, "schalter_dialog_uebersetzen", 0, 1, 1, 1},
+        {&schalter_graphik_uebersetzen, "schalter_graphik_uebersetzen", 0, 2, 2, 2},
+        {&allesuebersetzen_de_uk_es_ru, "allesuebersetzen_de_uk_es_ru", 0, 4, 1, 0},
+    };
+    for (const auto& s : schalter) {
         std::int32_t wert = 0;
-        if (plattform.registry == nullptr || !plattform.registry->lieszahl(programm, namen[k], wert)) {
+        if (plattform.registry == nullptr || !plattform.registry->lieszahl(programm, s.name, wert)) {
             // Nothing stored yet: a German system starts untranslated.
             if (deutschesystemsprache()) {
                 schalter_dialog_uebersetzen = 0;
@@ -384,7 +392,8 @@ void ttranslate::autoeinstlesen() {
             }
             return;
         }
-        *ziele[k] = wert;
+        const bool gueltig = wert >= s.kleinster && wert <= s.groesster && (wert - s.kleinster) % s.schritt == 0;
+        *s.ziel = gueltig ? wert : s.vorgabe;
     }
 }
 

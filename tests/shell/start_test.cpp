@@ -1,6 +1,10 @@
 #include "shell/start.h"
 
 #include <fstream>
+#include <limits>
+#include <map>
+#include <type_traits>
+#include <variant>
 
 #include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
@@ -108,6 +112,93 @@ TEST_F(starttest, registryspeicher) {
     tmyregistry r("QOR-KRUV", "");
     r.wertesetzen(1.0);
     EXPECT_FALSE(r.schreiben());
+}
+
+// Registry values are outside input (a user, another program or a damaged
+// profile may change them): each setting takes only a value it may hold, and
+// anything else leaves its default. The program reads them at start.
+TEST_F(starttest, registrywerte) {
+    using twert = std::variant<std::monostate, std::string, std::int32_t, double>;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double unendlich = std::numeric_limits<double>::infinity();
+    const std::int32_t gross = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t klein = std::numeric_limits<std::int32_t>::min();
+    const std::string vorhanden = beispiel("vorhanden.kvr", {});
+    const std::string altesprogramm = system->programm;
+    system->programm = (ordner / "kruv.exe").string();
+    std::ofstream((ordner / "KRUV.qor").string()) << "D:Knoten\nF:node\n";
+    const struct {
+        const char* einstellung;
+        twert roh;
+        std::variant<std::int32_t, std::string> genommen;
+    } faelle[] = {
+        // The mouse-wheel mode, value 1 of the number store: 5 or 6.
+        {"mausrad", {}, 6}, {"mausrad", std::string("5"), 6}, {"mausrad", std::int32_t{5}, 6},
+        {"mausrad", nan, 6}, {"mausrad", unendlich, 6}, {"mausrad", 1e300, 6}, {"mausrad", -1e300, 6},
+        {"mausrad", 5.0, 5}, {"mausrad", 6.0, 6}, {"mausrad", 4.0, 6}, {"mausrad", 7.0, 6}, {"mausrad", 3.0, 6},
+        {"mausrad", 5.4, 5}, {"mausrad", 4.5, 6}, {"mausrad", 6.5, 6},
+        // The translator's switches: dialogs 0 or 1, pictures 0 or 2, language 0 to 4.
+        {"schalter_dialog_uebersetzen", {}, 1}, {"schalter_dialog_uebersetzen", std::string("0"), 1},
+        {"schalter_dialog_uebersetzen", 0.0, 1}, {"schalter_dialog_uebersetzen", std::int32_t{0}, 0},
+        {"schalter_dialog_uebersetzen", std::int32_t{1}, 1}, {"schalter_dialog_uebersetzen", std::int32_t{-1}, 1},
+        {"schalter_dialog_uebersetzen", std::int32_t{2}, 1}, {"schalter_dialog_uebersetzen", gross, 1},
+        {"schalter_dialog_uebersetzen", klein, 1},
+        {"schalter_graphik_uebersetzen", {}, 2}, {"schalter_graphik_uebersetzen", std::int32_t{0}, 0},
+        {"schalter_graphik_uebersetzen", std::int32_t{2}, 2}, {"schalter_graphik_uebersetzen", std::int32_t{1}, 2},
+        {"schalter_graphik_uebersetzen", std::int32_t{3}, 2}, {"schalter_graphik_uebersetzen", std::int32_t{-2}, 2},
+        {"schalter_graphik_uebersetzen", gross, 2},
+        {"allesuebersetzen_de_uk_es_ru", {}, 0}, {"allesuebersetzen_de_uk_es_ru", std::int32_t{0}, 0},
+        {"allesuebersetzen_de_uk_es_ru", std::int32_t{1}, 1}, {"allesuebersetzen_de_uk_es_ru", std::int32_t{2}, 2},
+        {"allesuebersetzen_de_uk_es_ru", std::int32_t{3}, 3}, {"allesuebersetzen_de_uk_es_ru", std::int32_t{4}, 4},
+        {"allesuebersetzen_de_uk_es_ru", std::int32_t{-1}, 0}, {"allesuebersetzen_de_uk_es_ru", std::int32_t{5}, 0},
+        {"allesuebersetzen_de_uk_es_ru", klein, 0},
+        // The first recent file: the name of a file; names on A: and B: are not tested.
+        {"Datei1", {}, ""}, {"Datei1", std::int32_t{1}, ""}, {"Datei1", vorhanden, vorhanden},
+        {"Datei1", std::string("A:\\netz.kvr"), "A:\\netz.kvr"}, {"Datei1", vorhanden + "\t", ""},
+        {"Datei1", std::string("A:\\a|b.kvr"), ""}, {"Datei1", std::string("A:\\a\x01.kvr"), ""},
+        {"Datei1", std::string("A:\\\xC3.kvr"), ""},
+        {"Datei1", "A:\\" + std::string(252, 'x') + ".kvr", "A:\\" + std::string(252, 'x') + ".kvr"},   // 259 long
+        {"Datei1", "A:\\" + std::string(253, 'x') + ".kvr", ""},
+    };
+    for (const auto& f : faelle) {
+        const std::string name = f.einstellung;
+        SCOPED_TRACE(name + " " + testing::PrintToString(f.roh.index()));
+        registry.werte.clear();
+        registry.werte["QOR-KRUV\\Kennung"] = std::string("QOR-KRUV####");
+        const std::string schluessel =
+            "QOR-KRUV\\" + (name == "mausrad" ? std::string("QOR-KRUVtmyregistry1") : name);
+        // The switches are read in order and the reading ends at a missing
+        // one: the others hold their defaults.
+        registry.werte["QOR-KRUV\\schalter_dialog_uebersetzen"] = std::int32_t{1};
+        registry.werte["QOR-KRUV\\schalter_graphik_uebersetzen"] = std::int32_t{2};
+        registry.werte["QOR-KRUV\\allesuebersetzen_de_uk_es_ru"] = std::int32_t{0};
+        registry.werte["QOR-KRUV\\QOR-KRUVtmyregistry"] = std::int32_t{1};
+        registry.werte.erase(schluessel);
+        std::visit(
+            [&](const auto& w) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(w)>, std::monostate>) {
+                    registry.werte[schluessel] = w;
+                }
+            },
+            f.roh);
+        programmzustandzuruecksetzen();
+        dateilistezuruecksetzen();
+        diensteanschliessen();
+        startmenueaufbauen();
+        ASSERT_NE(uebersetzer, nullptr);
+        ASSERT_TRUE(uebersetzer->vorhanden());
+        const auto& u = *uebersetzer;
+        const std::map<std::string, std::variant<std::int32_t, std::string>> ist = {
+            {"mausrad", programmzustand.mausradmodus},
+            {"schalter_dialog_uebersetzen", u.schalter_dialog_uebersetzen},
+            {"schalter_graphik_uebersetzen", u.schalter_graphik_uebersetzen},
+            {"allesuebersetzen_de_uk_es_ru", u.allesuebersetzen_de_uk_es_ru},
+            {"Datei1", dateiliste.eintraege[0]},
+        };
+        EXPECT_EQ(ist.at(name), f.genommen);
+        uebersetzer.reset();
+    }
+    system->programm = altesprogramm;
 }
 
 class malertest : public tshelltest {
