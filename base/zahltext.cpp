@@ -22,10 +22,17 @@ void formateinstellungenholen() {
     std::string dezimal;
     std::string tausender;
     plattform.system->zahlformat(dezimal, tausender);
-    // The program writes and reads a point whatever the locale says; a
-    // thousands separator that could be taken for a decimal point is dropped.
+    // The program writes and reads a point whatever the locale says.
     formateinstellungen.dezimaltrenner.assign(1, '.');
-    formateinstellungen.tausendertrenner = (tausender == "." || tausender == ",") ? std::string() : tausender;
+    // Typed numbers lose their thousands separator before they are read. The
+    // regional settings allow any text there; one that could be part of a
+    // number or a formula (a point, a digit, a letter, an operator) would
+    // change the value typed, so it is not taken.
+    const bool geeignet = std::none_of(tausender.begin(), tausender.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               std::string_view("+-*/^().,:$#").find(c) != std::string_view::npos;
+    });
+    formateinstellungen.tausendertrenner = geeignet ? tausender : std::string();
 }
 
 namespace {

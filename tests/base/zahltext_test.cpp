@@ -413,9 +413,21 @@ TEST(zahltext, formateinstellungen) {
     EXPECT_EQ(formateinstellungen.dezimaltrenner, ".");
     EXPECT_EQ(formateinstellungen.tausendertrenner, "");
     EXPECT_EQ(zahltext(1.5, 1, 1), "1.5");
-    deutsch.tausendertrenner = "\xE2\x80\xAF";
-    formateinstellungenholen();
-    EXPECT_EQ(formateinstellungen.tausendertrenner, "\xE2\x80\xAF");
+    // The regional settings allow any text as thousands separator; only
+    // one that cannot be part of a number or a formula is taken.
+    const struct {
+        const char* system;
+        const char* genommen;
+    } trenner[] = {
+        {"\xE2\x80\xAF", "\xE2\x80\xAF"}, {"'", "'"}, {" ", " "}, {"\xC2\xA0", "\xC2\xA0"}, {"", ""},
+        {",", ""}, {"2", ""}, {"e", ""}, {"E", ""}, {"-", ""}, {"(", ""}, {"$", ""}, {"'0", ""},
+    };
+    for (const auto& t : trenner) {
+        SCOPED_TRACE(t.system);
+        deutsch.tausendertrenner = t.system;
+        formateinstellungenholen();
+        EXPECT_EQ(formateinstellungen.tausendertrenner, t.genommen);
+    }
     plattform.system = alt;
     formateinstellungenzuruecksetzen();
     EXPECT_EQ(formateinstellungen.dezimaltrenner, ".");
