@@ -39,6 +39,31 @@ std::string laeufekuerzen(std::string zeile, char trenner) {
 
 } // namespace
 
+std::string ablagetext(std::string_view block, bool privat) {
+    if (privat) {
+        return std::string(block.substr(0, block.find('\0')));
+    }
+    std::u16string einheiten;
+    for (std::size_t i = 0; i + 1 < block.size(); i += 2) {
+        const auto e = static_cast<char16_t>(static_cast<unsigned char>(block[i]) |
+                                             static_cast<unsigned char>(block[i + 1]) << 8);
+        if (e == 0) {
+            break;
+        }
+        einheiten += e;
+    }
+    return utf16zuutf8(einheiten);
+}
+
+bool ablagetextlesen(std::string& text, bool privat) {
+    std::string block;
+    if (plattform.zwischenablage == nullptr || !plattform.zwischenablage->blocklesen(block, privat)) {
+        return false;
+    }
+    text = ablagetext(block, privat);
+    return true;
+}
+
 std::vector<std::string> klemmbrettzeilen(std::string_view text) {
     std::vector<std::string> zeilen;
     std::size_t anfang = 0;
@@ -205,7 +230,7 @@ bool tklemmbrett::schreiben(bool nurtext) {
 bool tklemmbrett::lesen() {
     init();
     std::string text;
-    if (plattform.zwischenablage == nullptr || !plattform.zwischenablage->textlesen(text, true)) {
+    if (!ablagetextlesen(text, true)) {
         return false;
     }
     zeichenketten = klemmbrettzeilen(text);
@@ -250,7 +275,7 @@ bool ttextklemmbrett::kopieren(bool mitinfo) {
 
 bool tklemmbrett_auslesen::lesen(int& anzwertegelesen, int nmaxanzwerte, int nanzzahlenprozeile) {
     std::string text;
-    if (plattform.zwischenablage == nullptr || !plattform.zwischenablage->textlesen(text, false)) {
+    if (!ablagetextlesen(text, false)) {
         return false;
     }
     anzwertegelesen = tabellelesen(text, nmaxanzwerte, nanzzahlenprozeile);

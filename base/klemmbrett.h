@@ -30,6 +30,15 @@ constexpr std::size_t klemmbrettgrenze = 1000001;
 // it is not empty.
 std::vector<std::string> klemmbrettzeilen(std::string_view text);
 
+// The text of a clipboard block (tzwischenablage::blocklesen), which another
+// program may have filled: no further than the block and up to its first
+// terminating zero. The ordinary format's UTF-16 units become UTF-8 (an odd
+// last byte is no unit, a surrogate without its partner U+FFFD); the
+// private format's bytes stay as they are.
+std::string ablagetext(std::string_view block, bool privat);
+// The clipboard's text of that format, decoded; false when there is none.
+bool ablagetextlesen(std::string& text, bool privat);
+
 // One value per line, read back in the order written. The plus methods
 // append a line; the get methods read the line at the cursor, always move
 // the cursor on, and are false only past the last line (a value that does

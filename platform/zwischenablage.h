@@ -12,6 +12,9 @@ struct tzwischenablage {
 
     // Empties the clipboard and puts the UTF-8 text on it in one format.
     [[nodiscard]] virtual bool textschreiben(std::string_view text, bool privat) = 0;
-    // The text of that format; false when the clipboard holds none.
-    [[nodiscard]] virtual bool textlesen(std::string& text, bool privat) = 0;
+    // The block of that format with all its bytes, as another program may
+    // have filled it: the private format's bytes, the ordinary format's
+    // UTF-16 units (little-endian); false when the clipboard holds none.
+    // The core decodes it (ablagetext, base/klemmbrett.h).
+    [[nodiscard]] virtual bool blocklesen(std::string& block, bool privat) = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/headless/zwischenablage.h"
 
+#include "base/textcodec.h"
+
 bool theadlesszwischenablage::textschreiben(std::string_view text, bool eigen) {
     if (gesperrt) {
         return false;
@@ -11,11 +13,20 @@ bool theadlesszwischenablage::textschreiben(std::string_view text, bool eigen) {
     return true;
 }
 
-bool theadlesszwischenablage::textlesen(std::string& text, bool eigen) {
-    const std::optional<std::string>& inhalt = eigen ? privat : normal;
-    if (gesperrt || !inhalt) {
+bool theadlesszwischenablage::blocklesen(std::string& inhalt, bool eigen) {
+    const std::optional<std::string>& text = eigen ? privat : normal;
+    if (gesperrt || !text) {
         return false;
     }
-    text = *inhalt;
+    if (eigen) {
+        inhalt = *text + '\0';
+        return true;
+    }
+    inhalt.clear();
+    for (const char16_t e : utf8zuutf16(*text, tfehlerbyte::ersatzzeichen)) {
+        inhalt += static_cast<char>(e & 0xFF);
+        inhalt += static_cast<char>(e >> 8);
+    }
+    inhalt.append(2, '\0');
     return true;
 }

@@ -6,11 +6,12 @@
 // The clipboard in memory: what was written is read back; a test can put
 // any text there or make every call fail.
 struct theadlesszwischenablage : tzwischenablage {
-    std::optional<std::string> normal;         // the ordinary text, if any
+    std::optional<std::string> normal;         // the ordinary text (UTF-8), if any
     std::optional<std::string> privat;         // the private format, if any
     bool gesperrt = false;                     // every call fails (clipboard busy)
     int schreibvorgaenge = 0;
 
     bool textschreiben(std::string_view text, bool eigen) override;
-    bool textlesen(std::string& text, bool eigen) override;
+    // The text with its terminating zero, the ordinary one in UTF-16 units.
+    bool blocklesen(std::string& inhalt, bool eigen) override;
 };

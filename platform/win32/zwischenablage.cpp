@@ -110,7 +110,7 @@ bool twin32zwischenablage::textschreiben(std::string_view text, bool privat) {
     return true;
 }
 
-bool twin32zwischenablage::textlesen(std::string& text, bool privat) {
+bool twin32zwischenablage::blocklesen(std::string& block, bool privat) {
     const UINT format = privat ? CF_DSPTEXT : CF_UNICODETEXT;
     if (!IsClipboardFormatAvailable(format)) {
         return false;
@@ -127,15 +127,8 @@ bool twin32zwischenablage::textlesen(std::string& text, bool privat) {
     if (inhalt.zeiger() == nullptr) {
         return false;
     }
-    // Another program filled the block: read no further than its size and
-    // stop at the first terminating zero.
-    const SIZE_T groesse = GlobalSize(h);
-    if (privat) {
-        const char* z = static_cast<const char*>(inhalt.zeiger());
-        text.assign(z, strnlen(z, groesse));
-    } else {
-        const wchar_t* z = static_cast<const wchar_t*>(inhalt.zeiger());
-        text = schmal(std::wstring_view(z, wcsnlen(z, groesse / sizeof(wchar_t))));
-    }
+    // Another program filled the block: the core reads no further than its
+    // size and stops at the first terminating zero.
+    block.assign(static_cast<const char*>(inhalt.zeiger()), GlobalSize(h));
     return true;
 }

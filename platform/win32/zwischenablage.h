@@ -15,7 +15,7 @@ struct twin32zwischenablage : tzwischenablage {
     tfensterid besitzer{};                     // the frame window once it exists
 
     bool textschreiben(std::string_view text, bool privat) override;
-    bool textlesen(std::string& text, bool privat) override;
+    bool blocklesen(std::string& block, bool privat) override;
 
 private:
     HWND fenster();

@@ -131,6 +131,32 @@ TEST_F(klemmbretttest, lesennurimeigenenformat) {
     EXPECT_EQ(k.zeichenketten, (std::vector<std::string>{"a"}));
 }
 
+// Blocks as another program may leave them: the text ends at the first
+// zero or at the end of the block, whichever comes first.
+TEST(ablagetext, blockevonanderenprogrammen) {
+    using namespace std::string_literals;
+    const struct {
+        const char* name;
+        std::string block;
+        bool privat;
+        std::string text;
+    } faelle[] = {
+        {"unicode mit ende", "A\0\xE4\0\x16\x04\0\0"s, false, "A\xC3\xA4\xD0\x96"},
+        {"unicode ohne ende", "A\0B\0"s, false, "AB"},
+        {"ungerade laenge", "A\0B"s, false, "A"},
+        {"nach dem ende", "A\0\0\0B\0"s, false, "A"},
+        {"einzelnes surrogat", "\x00\xD8" "A\0"s, false, "\xEF\xBF\xBD" "A"},
+        {"paar", "\x3D\xD8\x00\xDE"s, false, "\xF0\x9F\x98\x80"},
+        {"leer", ""s, false, ""},
+        {"eigenes mit ende", "ab\0cd"s, true, "ab"},
+        {"eigenes ohne ende", "ab"s, true, "ab"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(ablagetext(f.block, f.privat), f.text);
+    }
+}
+
 TEST_F(klemmbretttest, nurtextundueberlauf) {
     static std::string titel, zeilen, knoepfe;
     klemmbrettanschluss.meldungsbox = [](std::string_view t, std::string_view z, std::string_view k, int) {

@@ -45,9 +45,9 @@ TEST_F(zwischenablagetest, gewoehnlichertextalsunicode) {
     ASSERT_TRUE(ablage.textschreiben("Zone \xD0\x96 \xC3\xA4\r\n", false));
     EXPECT_EQ(unicodetext(), L"Zone \u0416 \u00E4\r\n");
     std::string t;
-    ASSERT_TRUE(ablage.textlesen(t, false));
+    ASSERT_TRUE(ablagetextlesen(t, false));
     EXPECT_EQ(t, "Zone \xD0\x96 \xC3\xA4\r\n");
-    EXPECT_FALSE(ablage.textlesen(t, true));   // no private text there
+    EXPECT_FALSE(ablagetextlesen(t, true));    // no private text there
 }
 
 TEST_F(zwischenablagetest, eigenesformatnichtalstext) {
