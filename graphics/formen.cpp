@@ -1,5 +1,6 @@
 #include "graphics/formen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -14,6 +15,21 @@ namespace {
 // No axis runs more ticks than this; a given step too small for the range
 // would otherwise loop for ever.
 constexpr int hoechstensticks = 10000;
+// The nominal y step gives at most 15 ticks and the first one.
+constexpr int ynominalticks = 16;
+
+// As many ticks as labels of the given size fit along the axis on the sheet
+// (both in device units), and one at each end. Coordinates near the largest
+// double leave steps that no longer move the tick, or a window beyond it
+// with no scale at all: without this bound such a file drew thousands of
+// labels on one spot.
+int passendeticks(double achse, double etikett) {
+    if (!(etikett > 0) || !std::isfinite(achse)) {
+        return 2;
+    }
+    const double n = std::floor(std::fabs(achse) / etikett) + 2;
+    return n < hoechstensticks ? static_cast<int>(n) : hoechstensticks;
+}
 
 bool weltdatei() {
     return geraetezustand.mitweltkoordinaten == 5 && geraetezustand.ausgabegeraet == geraetzeichnung;
@@ -140,7 +156,9 @@ void xachse(bool mitgitter, int schrittart, std::string_view titel, double schri
         }
         const double r = f.xmax > f.xmin ? 1 : -1;
         s *= r;
-        for (int k = 0; k < hoechstensticks && r * t < r * f.xmax; ++k) {
+        // The computed step is at least a label wide: its axis never has more.
+        const int ticks = passendeticks(z.bildbereich.x2 - z.bildbereich.x1, w * std::fabs(z.massstabx));
+        for (int k = 0; k < ticks && r * t < r * f.xmax; ++k) {
             const std::string l = xachsentext(t, s);
             positn(t, f.ymin);
             linefd(1.5);
@@ -177,7 +195,10 @@ void yachse(bool mitgitter, int schrittart, std::string_view titel, double schri
         }
         const double r = f.ymax > f.ymin ? 1 : -1;
         s *= r;
-        for (int k = 0; k < hoechstensticks && r * t < r * f.ymax; ++k, t += s) {
+        // Labels a line high; a small picture keeps the ticks of the nominal step.
+        const int ticks = std::max(ynominalticks, passendeticks(z.bildbereich.y2 - z.bildbereich.y1,
+                                                                 textzustand.zeilenhoehe));
+        for (int k = 0; k < ticks && r * t < r * f.ymax; ++k, t += s) {
             if (f.ymax < f.ymin && t > f.ymin) {
                 continue;
             }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,42 @@ TEST_F(formentest, gegebenerschrittnullzeichnetnurdieachse) {
     flaeche.liste.clear();
     yachse(false, 1, "", -5, false);           // raised to 1e-10: capped, not endless
     EXPECT_LE(flaeche.linien().size(), 20001u);
+}
+
+// Near the largest double a step no longer moves the tick, and a window
+// beyond it has no scale: the axes write no more labels than fit on the
+// sheet (the drawing file keeps each label whole).
+TEST_F(formentest, achsennahedemgroesstendouble) {
+    const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_achsen_gross.dlt").string();
+    const double g = 1.7e308;
+    const struct {
+        const char* name;
+        double xmin, xmax, ymin, ymax;
+    } faelle[] = {
+        {"ein ulp", g, std::nextafter(g, 2 * g), g, std::nextafter(g, 2 * g)},
+        {"ohne massstab", -g, std::numeric_limits<double>::infinity(), -g, std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, pfad));
+        grinit("", geraetzeichnung, false, 297, 1);
+        pspace(0.2, 0.8, 0.2, 0.8);
+        map(f.xmin, f.xmax, f.ymin, f.ymax);
+        // A label on the sheet in device units; none without a scale.
+        const double etikett = textbreite("000.0") * geraetezustand.massstabx;
+        const double breite = geraetezustand.bildbereich.x2 - geraetezustand.bildbereich.x1;
+        const double hoehe = geraetezustand.bildbereich.y2 - geraetezustand.bildbereich.y1;
+        const double zeile = textzustand.zeilenhoehe;
+        xachse(false, 0, "", 0);
+        ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
+        EXPECT_LE(texteausdatei(pfad).size(), etikett > 0 ? breite / etikett + 2 : 2);
+        // Upright labels a line high; never fewer than the nominal step's 16.
+        ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, pfad));
+        yachse(false, 0, "", 0, false);
+        ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
+        EXPECT_LE(texteausdatei(pfad).size(), std::max(16.0, hoehe / zeile + 2));
+    }
+    std::filesystem::remove(pfad);
 }
 
 TEST_F(formentest, pfeilspitze) {
