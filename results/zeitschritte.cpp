@@ -458,11 +458,11 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen) {
             if (anzahl % 10 == 0) {
                 ergebnisumgebung->statustext("Zeit-Nr. " + ganzzahltext(anzahl, 1));
             }
-            ++anzahl;
             if (!zeitschrittlesen(s)) {
                 s.status = stfehler;           // a step cut off: the scan is incomplete
                 break;
             }
+            ++anzahl;
             wassergehalteberechnen();
             const double dt = t - vorher;
             for (std::size_t k = 1; k <= n; ++k) {

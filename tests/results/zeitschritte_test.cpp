@@ -222,6 +222,19 @@ TEST_F(ergebnistest, maximaohneendwertnichtverwendet) {
     EXPECT_EQ(umgebung.neuzeichnungen, 0);     // no dialog without maxima
 }
 
+// A last step cut off: the scan counts only the steps it read.
+TEST_F(ergebnistest, maximaletzterschrittabgeschnitten) {
+    const rbeispielvorgabe v = instationaer(2, 3);
+    auto bytes = beispieldatei(v);
+    bytes.resize(bytes.size() - 8 - 100);      // the end value and part of step 3
+    schreiben(bytes);
+    ASSERT_TRUE(ladenmitzeiten());
+    EXPECT_EQ(ergebnisdaten.zeitliste.GetCount(), 2);
+    EXPECT_TRUE(maximalwerteallerzeiten(false, false));
+    EXPECT_EQ(allezeiten.zeitenanzahl, 2);
+    EXPECT_EQ(allezeiten.allezeitenzustand, 0);
+}
+
 TEST_F(ergebnistest, maximadialog) {
     schreiben(instationaer(2, 2));
     ASSERT_TRUE(ladenmitzeiten());
