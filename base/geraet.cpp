@@ -153,20 +153,22 @@ int bildschirmpixely(double geraety) {
 namespace {
 
 void befehlszeilelesen() {
-    const std::vector<std::string> p = plattform.system->befehlszeile();
+    geraetezustand.befehlszeilendatei = befehlszeilendateiname(plattform.system->befehlszeile());
+}
+
+}  // namespace
+
+std::string befehlszeilendateiname(const std::vector<std::string>& p) {
     std::string name;
     if (!p.empty()) {
-        // A path with blanks given without quotes arrives in pieces.
         name = p[0];
         for (std::size_t i = 1; i < p.size() && !dateiexistiert(name); ++i) {
             name += ' ';
             name += p[i];
         }
     }
-    geraetezustand.befehlszeilendatei = !name.empty() && dateiexistiert(name) ? langerdateiname(name) : std::string();
+    return !name.empty() && dateiexistiert(name) ? langerdateiname(name) : std::string();
 }
-
-}  // namespace
 
 void dclstart() {
     auto& z = geraetezustand;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/bufstream.h"
 #include "base/dateien.h"
@@ -198,6 +199,10 @@ int bildschirmpixely(double geraety);
 
 // Start and release.
 void dclstart();
+// The file the command line names: the parameters joined by blanks until
+// they name an existing file (a path with blanks given without quotes
+// arrives in pieces), in its long form; empty when they name none.
+std::string befehlszeilendateiname(const std::vector<std::string>& parameter);
 // The view's start values at zoom 1: client height = screen height, units
 // per pixel from the screen height, no scrolling.
 void ansichtstartwerte();
