@@ -1,17 +1,21 @@
-// Reads a file of arbitrary bytes as a result file: static part, time index,
-// every step, the maxima over all times and the derived node fields.
+// Reads a file of arbitrary bytes as a result file: the static part, the
+// time index, every step forward and back, the maxima over all times and
+// the derived node fields. A refused file leaves the model bit for bit as it
+// was; an accepted one is sound and its index matches its bytes.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
 
+#include "fuzz/ergebnismodell.h"
 #include "results/ergebnisdatei.h"
-#include "results/ergebnisdaten.h"
 #include "results/knotenwerte.h"
-#include "results/zeitschritte.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
+    using namespace ergebnismodell;
     static const std::string pfad = "/tmp/kruv_fuzz_ergebnisdatei_" + std::to_string(getpid()) + ".kvr";
+    static tstilleumgebung umgebung;
+    ergebnisumgebung = &umgebung;
     if (!ergebnisdatenanlegen()) {
         return 0;
     }
@@ -20,15 +24,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         std::fclose(f);
     }
     auto& d = ergebnisdaten;
+    const std::size_t bereich = hashbereich(groesse);
+    const std::uint64_t vorher = modellhash(bereich);
     tbufstream s;
     if (!ergebnisdateilesen(s, pfad, true)) {
+        if (s.offen() || modellhash(bereich) != vorher) {
+            falsch("a refused file changed the model");
+        }
         return 0;
     }
+    statischpruefen();
+    const std::int64_t anfang = s.getposition();
     s.schliessen();
     zeitenlesen();
+    zeitindexpruefen(daten, static_cast<std::int64_t>(groesse), anfang);
+    schrittepruefen();
+    d.darstellungsmodus = 25;
     while (naechsterzeitschritt()) {
     }
-    d.darstellungsmodus = 25;
     while (vorherigerzeitschritt()) {
     }
     maximalwerteallerzeiten(false, true);

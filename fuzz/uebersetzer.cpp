@@ -21,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         if (d.size() > 3 * groesse || f.size() > 3 * groesse) {
             std::abort();
         }
+        // A text never runs over its line.
+        if (d.find_first_of("\r\n") != std::string::npos || f.find_first_of("\r\n") != std::string::npos) {
+            std::abort();
+        }
         deutsch.push_back(d);
         fremd.push_back(f + "#" + d);
     }
