@@ -14,9 +14,13 @@ cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$jobs" || exit
 fuzzrc=0
 for z in build/fuzz/bin/fuzz_*; do
     [ -x "$z" ] || continue
-    korpus="fuzz/korpus/$(basename "$z" | sed 's/^fuzz_//')"
-    args=(-runs=20000 -max_total_time=20)
-    [ -d "$korpus" ] && args+=("$korpus")
+    name=$(basename "$z" | sed 's/^fuzz_//')
+    # New inputs go to the build folder; the committed seeds stay as they are.
+    # A slow input is a finding too.
+    neu="build/fuzz/korpus/$name"
+    mkdir -p "$neu"
+    args=(-runs=20000 -max_total_time=20 -timeout=10 -artifact_prefix=build/fuzz/ "$neu")
+    [ -d "fuzz/korpus/$name" ] && args+=("fuzz/korpus/$name")
     if ! "$z" "${args[@]}" >"build/fuzz/$(basename "$z").log" 2>&1; then
         echo "fuzz target $(basename "$z") failed: build/fuzz/$(basename "$z").log"
         tail -30 "build/fuzz/$(basename "$z").log"
