@@ -1,9 +1,10 @@
 // Joins arbitrary command-line parameters into the name of a result file, as
 // the program does at start, on a Windows-like file system in memory whose
 // files also come from the input. The name found is the first join of the
-// parameters that names a file, in its long form: the same file, the same
-// path but for the letter case of the names as stored, and unchanged when
-// made long again. Any text made long keeps its path but for letter case.
+// parameters that names a file, in its long form: that file's full name as
+// stored, unchanged when made long again. Any text made long keeps its path
+// but for letter case.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -37,20 +38,67 @@ bool trenner(char c) {
     return c == '\\' || c == '/';
 }
 
-// Files by their full names as stored; names compare without letter case.
+// Length of the drive part of a full name: "C:" or "\\server\share".
+std::size_t laufwerk(const std::string& name) {
+    if (name.size() >= 2 && name[1] == ':') {
+        return 2;
+    }
+    if (name.size() < 2 || !trenner(name[0]) || !trenner(name[1])) {
+        return 0;
+    }
+    std::size_t i = 2;
+    for (int teil = 0; teil < 2 && i < name.size(); ++teil) {
+        if (teil == 1) {
+            ++i;
+        }
+        while (i < name.size() && !trenner(name[i])) {
+            ++i;
+        }
+    }
+    return std::min(i, name.size());
+}
+
+// Files by their full names as stored; names compare without letter case,
+// and a folder has one spelling, that of the first file in it.
 struct tspeicherdateisystem : tdateisystem {
     std::vector<std::string> dateien;
     std::string aktuell = "C:\\Daten\\";
 
-    bool existiert(const std::string& name) override {
+    void anlegen(std::string name) {
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            if (!trenner(name[i])) {
+                continue;
+            }
+            for (const std::string& d : dateien) {
+                if (d.size() > i && trenner(d[i]) && klein(d.substr(0, i)) == klein(name.substr(0, i))) {
+                    name.replace(0, i, d, 0, i);
+                    break;
+                }
+            }
+        }
+        // A name is a file or a folder, never both.
+        const auto ordnervon = [](const std::string& a, const std::string& b) {
+            return b.size() > a.size() && trenner(b[a.size()]) && klein(b.substr(0, a.size())) == klein(a);
+        };
+        for (const std::string& d : dateien) {
+            if (klein(d) == klein(name) || ordnervon(d, name) || ordnervon(name, d)) {
+                return;
+            }
+        }
+        dateien.push_back(name);
+    }
+    // The file as stored; empty when there is none.
+    std::string gespeichert(const std::string& name) {
         const std::string k = klein(vollerpfad(name));
         for (const std::string& d : dateien) {
             if (klein(d) == k) {
-                return true;
+                return d;
             }
         }
-        return false;
+        return {};
     }
+
+    bool existiert(const std::string& name) override { return !gespeichert(name).empty(); }
     bool attributelesen(const std::string&, std::uint32_t&) override { return false; }
     bool attributeschreiben(const std::string&, std::uint32_t) override { return false; }
     bool zeiten(const std::string&, rdatumzeit&, rdatumzeit&, rdatumzeit&) override { return false; }
@@ -116,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         if (dateien && z.empty()) {
             dateien = false;
         } else if (dateien) {
-            dateisystem.dateien.push_back(dateisystem.vollerpfad(z));
+            dateisystem.anlegen(dateisystem.vollerpfad(z));
         } else {
             parameter.push_back(z);
         }
@@ -134,7 +182,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         falsch("found or not", name);
     }
     if (!name.empty()) {
-        if (!dateiexistiert(name) || klein(name) != klein(dateisystem.vollerpfad(soll)) || langerdateiname(name) != name) {
+        // The drive ("C:" or "\\server\share") stays as given, the rest is as stored.
+        const std::string gespeichert = dateisystem.gespeichert(soll);
+        const std::size_t n = laufwerk(gespeichert);
+        if (name.size() != gespeichert.size() || klein(name.substr(0, n)) != klein(gespeichert.substr(0, n)) ||
+            name.substr(n) != gespeichert.substr(n) || langerdateiname(name) != name) {
             falsch("long name", name);
         }
     }
