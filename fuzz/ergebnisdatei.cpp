@@ -39,10 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     zeitenlesen();
     zeitindexpruefen(daten, static_cast<std::int64_t>(groesse), anfang);
     schrittepruefen();
+    // Once more with the water contents of every step.
     d.darstellungsmodus = 25;
-    while (naechsterzeitschritt()) {
+    for (std::int32_t k = 0; k <= d.zeitliste.GetCount() && naechsterzeitschritt(); ++k) {
     }
-    while (vorherigerzeitschritt()) {
+    for (std::int32_t k = 0; k <= d.zeitliste.GetCount() && vorherigerzeitschritt(); ++k) {
     }
     maximalwerteallerzeiten(false, true);
     wassergehalteberechnen();

@@ -261,7 +261,10 @@ inline void schrittepruefen() {
         falsch("a step was left out");
     }
     std::size_t k = vor.size();                // the step now shown
-    while (vorherigerzeitschritt()) {
+    for (std::int32_t zurueck = 0; vorherigerzeitschritt(); ++zurueck) {
+        if (zurueck > n) {
+            falsch("stepping back does not end");
+        }
         if (steigend && k >= 2 && schritthash() != vor[k - 2]) {
             falsch("a step read back differs");
         }
