@@ -4,11 +4,12 @@
 // isolines on a counting surface. A refused file leaves the model, the file
 // name and the start state as they were. An accepted one is sound, its
 // index matches its bytes, the range over all times is that of its values,
-// and no picture writes more labels than fit on the sheet.
+// and no picture writes more labels than fit on the sheet or takes long.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <unistd.h>
 
@@ -98,6 +99,10 @@ bool potentialbereich(const std::uint8_t* datei, double& mn, double& mx) {
 // the few texts of the frame. A tick label is at least one label width from
 // the next, and no sheet holds a thousand of them.
 constexpr long long hoechstenstexte = 1000;
+// Processor time of one picture of a file this small: tens of milliseconds.
+// Labels drawn off the sheet reach no surface, so only the time shows a
+// picture that computes thousands of them.
+constexpr double hoechstenssekunden = 1.0;
 
 }  // namespace
 
@@ -162,9 +167,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         }
         d.darstellungsmodus = modus;
         u.flaeche.texte = 0;
+        const std::clock_t anfangszeit = std::clock();
         bildzeichnen(z.cadausgabename, false);
         if (u.flaeche.texte > hoechstenstexte) {
             falsch("more labels than fit on the sheet");
+        }
+        if (static_cast<double>(std::clock() - anfangszeit) / CLOCKS_PER_SEC > hoechstenssekunden) {
+            falsch("a slow picture");
         }
     }
     geraetezustand.aktuellerdc = nullptr;
