@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,7 @@ struct tspeicherdateisystem : tdateisystem {
     std::vector<std::string> dateien;
     std::string aktuell = "C:\\Daten\\";
 
-    void anlegen(std::string name) {
+    void dateianlegen(std::string name) {
         for (std::size_t i = 0; i < name.size(); ++i) {
             if (!trenner(name[i])) {
                 continue;
@@ -140,6 +141,9 @@ struct tspeicherdateisystem : tdateisystem {
     std::string tempdatei(const std::string&) override { return {}; }
     bool loeschen(const std::string&) override { return false; }
     bool kopieren(const std::string&, const std::string&) override { return false; }
+    std::unique_ptr<tschreibdatei> anlegen(const std::string&) override { return nullptr; }
+    bool ersetzen(const std::string&, const std::string&) override { return false; }
+    bool groesse(const std::string&, std::int64_t&) override { return false; }
 };
 
 }  // namespace
@@ -164,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         if (dateien && z.empty()) {
             dateien = false;
         } else if (dateien) {
-            dateisystem.anlegen(dateisystem.vollerpfad(z));
+            dateisystem.dateianlegen(dateisystem.vollerpfad(z));
         } else {
             parameter.push_back(z);
         }
