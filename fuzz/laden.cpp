@@ -119,12 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     auto& d = ergebnisdaten;
     auto& z = programmzustand;
     const std::string altername = d.ergebnisdateiname;
+    // As the command line does: the name is set, and put back on failure.
+    d.ergebnisdateiname = pfad;
     const bool keinedaten = z.keinedaten;
     const std::size_t bereich = hashbereich(groesse);
     const std::uint64_t vorher = modellhash(bereich);
     const std::int64_t alter = d.ladedateialter;
-    // As the command line does: the name is set, and put back on failure.
-    d.ergebnisdateiname = pfad;
     if (!dateieinlesen(false, true, false, false)) {
         if (modellhash(bereich) != vorher || d.ergebnisdateiname != pfad || d.ladedateialter != alter ||
             z.keinedaten != keinedaten) {
