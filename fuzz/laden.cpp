@@ -69,11 +69,12 @@ struct rumgebung {
 };
 
 // The lowest and highest potential of the static part and every indexed
-// step, read from the file's bytes; false when one is not a number.
+// step, read from the file's bytes (0 for a mesh without nodes); false when
+// one is not a number.
 bool potentialbereich(const std::uint8_t* datei, double& mn, double& mx) {
     const auto& d = ergebnisdaten;
     const auto n = static_cast<std::size_t>(d.kkn);
-    mn = mx = d.potential[1];
+    mn = mx = n > 0 ? d.potential[1] : 0.0;
     for (std::size_t k = 1; k <= n; ++k) {
         mn = std::min(mn, d.potential[k]);
         mx = std::max(mx, d.potential[k]);

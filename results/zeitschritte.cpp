@@ -422,10 +422,12 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen) {
         art.deckzeigen = a.deckschichtmengen == schalterja;
         wassergehalteberechnen();
         const auto n = static_cast<std::size_t>(d.kkn);
-        a.potentialmin = a.potentialmax = d.potential[1];
+        // A mesh without nodes has empty ranges; its arrays still hold the
+        // values of the file before.
+        a.potentialmin = a.potentialmax = n > 0 ? d.potential[1] : 0.0;
         a.potentialminzeit = a.potentialmaxzeit = 0;
         a.differenzmin = a.differenzmax = 0;
-        a.wassergehaltmin = a.wassergehaltmax = art.gehalte ? d.knotenwert[1] : 0.0;
+        a.wassergehaltmin = a.wassergehaltmax = art.gehalte && n > 0 ? d.knotenwert[1] : 0.0;
         a.geschwindigkeitmax = a.gradientmax = 0;
         a.geschwindigkeitmin = a.gradientmin = 1e20;
         a.wassermengemax = a.wassermengedeckmax = 0;

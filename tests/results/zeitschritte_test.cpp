@@ -235,6 +235,27 @@ TEST_F(ergebnistest, maximaletzterschrittabgeschnitten) {
     EXPECT_EQ(allezeiten.allezeitenzustand, 0);
 }
 
+// A mesh without nodes after one with nodes: the ranges over all times are
+// empty, not what the arrays kept of the file before.
+TEST_F(ergebnistest, maximaohneknoten) {
+    schreiben(instationaer(2, 2));
+    ASSERT_TRUE(ladenmitzeiten());
+    ASSERT_TRUE(maximalwerteallerzeiten(false, false));
+    ASSERT_NE(allezeiten.potentialmin, 0.0);
+    rbeispielvorgabe leer = instationaer(0, 2);
+    leer.nx = -1;                              // no cells and no nodes
+    leer.ny = 0;
+    ASSERT_EQ(beispielknotenanzahl(leer), 0);
+    schreiben(leer);
+    ASSERT_TRUE(ladenmitzeiten());
+    EXPECT_TRUE(maximalwerteallerzeiten(false, true));
+    EXPECT_EQ(allezeiten.zeitenanzahl, 2);
+    EXPECT_EQ(allezeiten.potentialmin, 0.0);
+    EXPECT_EQ(allezeiten.potentialmax, 0.0);
+    EXPECT_EQ(allezeiten.wassergehaltmin, 0.0);
+    EXPECT_EQ(allezeiten.wassergehaltmax, 0.0);
+}
+
 TEST_F(ergebnistest, maximadialog) {
     schreiben(instationaer(2, 2));
     ASSERT_TRUE(ladenmitzeiten());
