@@ -1,8 +1,10 @@
 // Reads arbitrary bytes as an evaluation file, in the full load and for the
-// display settings alone, with the keepers of the components' blocks; then
-// writes the file of the state read.
+// display settings alone, with the keepers of the components' blocks: a file
+// not taken changes nothing that saving would write; the file of the state
+// read reads back.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "results/ergebnisdaten.h"
@@ -24,8 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     }
     projektbloecke = std::make_unique<rprojektbloecke>();
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
-    (void)auswertunglesen(text, true);
-    (void)auswertunglesen(text, false);
+    // A file that is not taken leaves the state as it was.
+    for (const bool nureinstellungen : {true, false}) {
+        const std::string vorher = auswertungstext();
+        if (auswertunglesen(text, nureinstellungen) != tauswertunglesen::gelesen && auswertungstext() != vorher) {
+            __builtin_trap();
+        }
+    }
     const std::string geschrieben = auswertungstext();
     // What was written reads back.
     if (auswertunglesen(geschrieben, false) != tauswertunglesen::gelesen) {
