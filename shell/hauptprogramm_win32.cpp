@@ -78,6 +78,7 @@ void mausfangen(bool an) {
 LRESULT rahmenerzeugen(HWND w) {
     fenster.rahmen = w;
     geraetezustand.hauptfenster = fensterid(w);
+    zwischenablagefuerrahmen(fensterid(w));
     betrachterbeitreten(w);
     geraetezustand.programmname = "QOR-KRUV";
     diensteanschliessen();
@@ -173,6 +174,7 @@ LRESULT rahmennachricht(HWND w, UINT m, WPARAM wp, LPARAM lp) {
         break;
     case WM_DESTROY:
         betrachterverlassen();
+        zwischenablagefuerrahmen(tfensterid{});
         geraetefreigeben();
         PostQuitMessage(0);
         return 0;
