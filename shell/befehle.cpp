@@ -11,6 +11,7 @@
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
+#include "results/differenz.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
@@ -34,7 +35,7 @@ constexpr rbefehlszeile ohnedatenzeilen[] = {
 };
 
 constexpr rbefehlszeile stroemungszeilen[] = {
-    {101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, spaeter}, {108, spaeter},
+    {101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, spaeter}, {108, differenzdatensatz},
     {110, spaeter}, {111, spaeter}, {112, spaeter}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
     {124, zuletzt}, {199, spaeter},
@@ -294,6 +295,11 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             ansichtneuzeichnen();
         }
         return;
+    case differenzdatensatz: {
+        tdifferenz diff;
+        (void)diff.bildediff();
+        return;
+    }
     case spaeter: piepen(); return;
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
+#include "results/differenz.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
@@ -133,6 +134,10 @@ void startzustand() {
     z.auswertungsdateimaske = f + "*.da3";
     z.auswertungsdateiname = f + p + ".da3";
     z.cadausgabename = f + p + ".cad";
+    differenznamen.datei2 = f + p + "2.kvr";
+    differenznamen.datei2maske = differenznamen.datei2;
+    differenznamen.neudatei = f + "Differenz.kvr";
+    differenznamen.neudateimaske = differenznamen.neudatei;
     plan.planausgabename = z.cadausgabename;
     sicherungskopiewaehlen();
     standardstifte();

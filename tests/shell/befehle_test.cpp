@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/headless/dialoge.h"
+#include "results/differenz.h"
 #include "shell/info.h"
+#include "shell/laden.h"
 #include "results/einheitentexte.h"
 #include "tests/shell/shell_hilfe.h"
 
@@ -214,6 +217,51 @@ TEST_F(befehletest, statuszeit) {
     d.stroemungsdaten = false;
     ASSERT_TRUE(statuszeittext(t));
     EXPECT_EQ(t, "t = " + zeitstr(20));
+}
+
+}  // namespace
+
+namespace {
+
+// The difference data set as the user makes it: command 108, both names
+// chosen through the dialog's file buttons, OK.
+TEST_F(befehletest, differenzueberbefehl108) {
+    theadlessdialoge dialoge;
+    plattform.dialoge = &dialoge;
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.zeitschritte = 3;
+    const std::string eins = beispiel("eins.kvr", v);
+    v.feld = 2;
+    v.zeitabstand = 20;
+    const std::string zwei = beispiel("zwei.kvr", v);
+    const std::string neu = (ordner / "neu.kvr").string();
+    ASSERT_TRUE(laden(eins));
+    programmzustand.keinedaten = false;
+    differenznamen = {(ordner / "fehlt2.kvr").string(), "", (ordner / "Differenz.kvr").string(), ""};
+    constexpr int datei2knopf = 107, neuknopf = 109, ok = 110;
+    dialoge.antworten.push_back(tdialogantwort().klick(datei2knopf));
+    standarddialoge.dateiantworten.push_back({true, zwei + std::string(1, '\0'), 1});
+    dialoge.antworten.push_back(tdialogantwort().klick(neuknopf));
+    standarddialoge.dateiantworten.push_back({true, neu + std::string(1, '\0'), 1});
+    dialoge.antworten.push_back(tdialogantwort().klick(ok));
+    ergebnisdaten.darstellungsmodus = 3;
+    system->piepser = 0;
+    befehlausfuehren(108);
+    plattform.dialoge = nullptr;
+    EXPECT_EQ(system->piepser, 0);
+    EXPECT_TRUE(boxen.gezeigt.empty());
+    ASSERT_EQ(dialoge.laeufe.size(), 4u);
+    EXPECT_EQ(dialoge.laeufe[0].titel, "Differenz-Datensatz erzeugen");
+    EXPECT_EQ(dialoge.laeufe[2].element(datei2knopf)->text, "zwei.kvr");   // padded, shown without the blanks
+    EXPECT_EQ(dialoge.laeufe[3].titel, "Info");
+    EXPECT_EQ(differenznamen.datei2, zwei);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, eins);
+    // The new file loads with the one shared time of 10, 20, 30 and 20, 40, 60.
+    ASSERT_TRUE(benanntedateieinlesen(neu, false));
+    EXPECT_EQ(ergebnisdaten.zeitliste.GetCount(), 1);
+    EXPECT_EQ(ergebnisdaten.zeitliste.MyGet(1), 20.0);
 }
 
 }  // namespace
