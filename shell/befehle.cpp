@@ -13,6 +13,7 @@
 #include "results/ansichtdialoge.h"
 #include "results/differenz.h"
 #include "results/einheitentexte.h"
+#include "results/einzelwerte.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
@@ -53,18 +54,18 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {609, potentialbezeichnung},
     {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, spaeter},
     {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
-    {801, spaeter}, {802, homepage}, {803, support}, {804, spaeter}, {805, hilfe}, {806, sprache},
+    {801, maximalgroessen}, {802, homepage}, {803, support}, {804, spaeter}, {805, hilfe}, {806, sprache},
     {9997, spaeter}, {9998, spaeter}, {9999, spaeter},
 };
 
 constexpr rbefehlszeile waermezeilen[] = {
-    {101, laden}, {102, speichern}, {103, speichernunter}, {104, spaeter}, {106, spaeter}, {108, spaeter},
+    {101, laden}, {102, speichern}, {103, speichernunter}, {104, transportinfo}, {106, spaeter}, {108, spaeter},
     {109, spaeter}, {110, spaeter}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
     {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
     {199, spaeter},
     {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, spaeter}, {208, spaeter},
     {210, spaeter},
-    {301, spaeter}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
+    {301, einzelwertebestimmen}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
     {309, spaeter}, {310, spaeter}, {311, spaeter}, {312, spaeter}, {313, spaeter},
     {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter},
@@ -73,7 +74,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {507, blattraender},
     {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, spaeter},
     {607, maximalwerte}, {608, zeitformat},
-    {701, spaeter}, {702, homepage}, {703, support}, {704, spaeter}, {705, hilfe}, {706, sprache},
+    {701, maximalgroessen}, {702, homepage}, {703, support}, {704, spaeter}, {705, hilfe}, {706, sprache},
     {9897, spaeter}, {9898, spaeter}, {9899, spaeter},
 };
 
@@ -300,6 +301,13 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         (void)diff.bildediff();
         return;
     }
+    case transportinfo: transportsysteminfo(); return;
+    case einzelwertebestimmen:
+        if (einzelwerteerklaeren() && einzelwertemodus()) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case maximalgroessen: maximalgroesseninfo(); return;
     case spaeter: piepen(); return;
     }
 }

@@ -15,6 +15,7 @@
 #include "results/ansichtdialoge.h"
 #include "results/differenz.h"
 #include "results/einheitentexte.h"
+#include "results/einzelwerte.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "shell/befehle.h"
@@ -67,6 +68,20 @@ std::int32_t mausradmodusaus(double wert) {
     return std::nearbyint(wert) == 5.0 ? 5 : 6;
 }
 
+// The point picking of heat and transport files: single values in mode 37.
+// Flow files leave the messages to the others.
+class teinzelwertwahl : public tblattobjekt {
+public:
+    bool wmmousemove(int x, int y) override { return klick(0, x, y); }
+    bool wmlbuttondown(int x, int y) override { return klick(1, x, y); }
+    bool wmrbuttondown(int x, int y) override { return klick(2, x, y); }
+
+private:
+    static bool klick(int tasten, int x, int y) {
+        return !ergebnisdaten.stroemungsdaten && einzelwertklick(tasten, x, y);
+    }
+};
+
 }  // namespace
 
 void statustext(int teil, std::string_view text) {
@@ -79,9 +94,10 @@ void blattobjekteanlegen() {
     auto& o = blattobjekte;
     for (auto* p : {&o.lupe, &o.ausschnitt, &o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung,
                     &o.kopfzeichnung, &o.ganglinienobjekt, &o.schnittobjekt, &o.wassermengenviereck,
-                    &o.wassermengenschnitt, &o.punktwahl}) {
+                    &o.wassermengenschnitt}) {
         *p = std::make_unique<tblattobjekt>();
     }
+    o.punktwahl = std::make_unique<teinzelwertwahl>();
     for (auto& l : o.legenden) {
         l = std::make_unique<tblattobjekt>();
     }
@@ -98,6 +114,7 @@ void diensteanschliessen() {
     klemmbrettanschluss.bestaetigenbox = bestaetigenbox;
     ergebnisumgebung = &shellumgebung;
     ansichtanschluss.neuzeichnen = neuzeichnenanschluss;
+    ansichtanschluss.statustext = ::statustext;
     plananschluss.neuzeichnen = neuzeichnenanschluss;
     uebersetzer = std::make_unique<ttranslate>(
         "KRUV", rtabellenordner{programmverzeichnis(), aktuellesverzeichnis(), windowsverzeichnis()});

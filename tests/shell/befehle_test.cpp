@@ -7,7 +7,9 @@
 #include "results/differenz.h"
 #include "shell/info.h"
 #include "shell/laden.h"
+#include "shell/routing.h"
 #include "results/einheitentexte.h"
+#include "tests/graphics/blatt.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace {
@@ -262,6 +264,56 @@ TEST_F(befehletest, differenzueberbefehl108) {
     ASSERT_TRUE(benanntedateieinlesen(neu, false));
     EXPECT_EQ(ergebnisdaten.zeitliste.GetCount(), 1);
     EXPECT_EQ(ergebnisdaten.zeitliste.MyGet(1), 20.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Heat files: info 104, single values 301 with a click through the view's
+// mouse routing, capacities 701; flow: capacities 801, and no single values
+// from the mouse.
+TEST_F(befehletest, einzelwerteundinfo) {
+    theadlessdialoge dialoge;
+    dialoge.messbar = false;
+    plattform.dialoge = &dialoge;
+    // The plan's mapping needs the vector font and a client area.
+    geraetezustand.programmordner = laufzeitordner();
+    geraetezustand.clientbereich = {0, 0, 700, 1000};
+    geraetezustand.einheitenjepixel = geraetezustand.einheitenjepixelzoom = 12768.0 / 700;
+    rbeispielvorgabe v;
+    v.kennung = "WUZONEUWIN95_03";
+    v.waerme = true;
+    ASSERT_TRUE(laden(beispiel("waerme.kvr", v)));
+    ASSERT_FALSE(ergebnisdaten.stroemungsdaten);
+    system->piepser = 0;
+    befehlausfuehren(104);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt[0].rfind("Info|Wärmetransport|System|mit ", 0), 0u);
+    befehlausfuehren(701);
+    ASSERT_EQ(dialoge.laeufe.size(), 1u);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Maximal");
+    mausnachricht(tmausart::linksab, 200, 200);
+    EXPECT_EQ(dialoge.laeufe.size(), 1u);      // not in mode 37
+    dialoge.antworten.push_back(tdialogantwort().klick(107));
+    befehlausfuehren(301);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 37);
+    mausnachricht(tmausart::bewegung, 200, 200);
+    EXPECT_EQ(dialoge.laeufe.size(), 2u);
+    mausnachricht(tmausart::linksab, 200, 200);
+    ASSERT_EQ(dialoge.laeufe.size(), 3u);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Einzelwerte");
+    EXPECT_EQ(dialoge.laeufe.back().elemente[0].text.rfind(" Werte am Knoten ", 0), 0u);
+    EXPECT_EQ(system->piepser, 0);
+    // A flow file in mode 37 leaves the click to the others.
+    ASSERT_TRUE(laden(beispiel("stroemung.kvr", {})));
+    ergebnisdaten.darstellungsmodus = 37;
+    mausnachricht(tmausart::linksab, 200, 200);
+    befehlausfuehren(801);
+    ASSERT_EQ(dialoge.laeufe.size(), 4u);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Maximal");
+    EXPECT_EQ(system->piepser, 0);
+    plattform.dialoge = nullptr;
 }
 
 }  // namespace
