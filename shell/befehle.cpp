@@ -24,6 +24,7 @@
 #include "shell/info.h"
 #include "shell/laden.h"
 #include "shell/menues.h"
+#include "shell/wasistneu.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -54,7 +55,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {609, potentialbezeichnung},
     {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, spaeter},
     {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
-    {801, maximalgroessen}, {802, homepage}, {803, support}, {804, spaeter}, {805, hilfe}, {806, sprache},
+    {801, maximalgroessen}, {802, homepage}, {803, support}, {804, wasistneuzeigen}, {805, hilfe}, {806, sprache},
     {9997, spaeter}, {9998, spaeter}, {9999, spaeter},
 };
 
@@ -74,7 +75,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {507, blattraender},
     {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, spaeter},
     {607, maximalwerte}, {608, zeitformat},
-    {701, maximalgroessen}, {702, homepage}, {703, support}, {704, spaeter}, {705, hilfe}, {706, sprache},
+    {701, maximalgroessen}, {702, homepage}, {703, support}, {704, wasistneuzeigen}, {705, hilfe}, {706, sprache},
     {9897, spaeter}, {9898, spaeter}, {9899, spaeter},
 };
 
@@ -308,6 +309,11 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case maximalgroessen: maximalgroesseninfo(); return;
+    case wasistneuzeigen:
+        if (wasistneu) {
+            wasistneu->whatsnew(true);
+        }
+        return;
     case spaeter: piepen(); return;
     }
 }
