@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "results/glatt.h"
 
@@ -35,6 +36,7 @@ struct ransichtanschluss {
     // the plotting layer set up for it; false for the plan.
     bool (*mausradfenster)(rfensterbezug& f) = nullptr;
     void (*neuzeichnen)() = nullptr;
+    void (*statustext)(int teil, std::string_view text) = nullptr;   // a part of the status bar
 };
 extern ransichtanschluss ansichtanschluss;
 

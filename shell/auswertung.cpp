@@ -77,51 +77,6 @@ bool endetmitmarke(const std::string& name) {
     return gut && ende == markenbytes();
 }
 
-// A file written beside its target and put in its place in one step; it is
-// removed again unless it took that place.
-class tneuedatei {
-public:
-    explicit tneuedatei(std::string ziel) : ziel_(std::move(ziel)) {}
-    ~tneuedatei() {
-        datei_.reset();
-        if (!name_.empty() && !ersetzt_) {
-            (void)fs().loeschen(name_);
-        }
-    }
-    tneuedatei(const tneuedatei&) = delete;
-    tneuedatei& operator=(const tneuedatei&) = delete;
-
-    bool anlegen() {
-        name_ = eindeutigerdateiname(ziel_ + ".~tmp");
-        datei_ = fs().anlegen(name_);
-        if (!datei_) {
-            // One more try, as a file just closed may still be held.
-            datei_ = fs().anlegen(name_);
-        }
-        return datei_ != nullptr;
-    }
-    bool schreiben(const void* daten, std::size_t anzahl) { return datei_ && datei_->schreiben(daten, anzahl); }
-    // The bytes on the disk and the file closed.
-    bool abschliessen() {
-        if (!datei_) {
-            return false;
-        }
-        const bool gut = datei_->leeren() && datei_->schliessen();
-        datei_.reset();
-        return gut;
-    }
-    bool ersetzen() {
-        ersetzt_ = fs().ersetzen(name_, ziel_);
-        return ersetzt_;
-    }
-
-private:
-    std::string ziel_;
-    std::string name_;
-    std::unique_ptr<tschreibdatei> datei_;
-    bool ersetzt_ = false;
-};
-
 // The backup copy into the new result file, the end marker appended unless
 // it ends the copy already. Only a backup of the loaded file's size is copied.
 bool ergebnisschreiben(tneuedatei& ziel) {

@@ -11,7 +11,9 @@
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
+#include "results/differenz.h"
 #include "results/einheitentexte.h"
+#include "results/einzelwerte.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
@@ -22,6 +24,7 @@
 #include "shell/info.h"
 #include "shell/laden.h"
 #include "shell/menues.h"
+#include "shell/wasistneu.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -34,7 +37,7 @@ constexpr rbefehlszeile ohnedatenzeilen[] = {
 };
 
 constexpr rbefehlszeile stroemungszeilen[] = {
-    {101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, spaeter}, {108, spaeter},
+    {101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, spaeter}, {108, differenzdatensatz},
     {110, spaeter}, {111, spaeter}, {112, spaeter}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
     {124, zuletzt}, {199, spaeter},
@@ -52,18 +55,18 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {609, potentialbezeichnung},
     {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, spaeter},
     {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
-    {801, spaeter}, {802, homepage}, {803, support}, {804, spaeter}, {805, hilfe}, {806, sprache},
+    {801, maximalgroessen}, {802, homepage}, {803, support}, {804, wasistneuzeigen}, {805, hilfe}, {806, sprache},
     {9997, spaeter}, {9998, spaeter}, {9999, spaeter},
 };
 
 constexpr rbefehlszeile waermezeilen[] = {
-    {101, laden}, {102, speichern}, {103, speichernunter}, {104, spaeter}, {106, spaeter}, {108, spaeter},
+    {101, laden}, {102, speichern}, {103, speichernunter}, {104, transportinfo}, {106, spaeter}, {108, spaeter},
     {109, spaeter}, {110, spaeter}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
     {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
     {199, spaeter},
     {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, spaeter}, {208, spaeter},
     {210, spaeter},
-    {301, spaeter}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
+    {301, einzelwertebestimmen}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
     {309, spaeter}, {310, spaeter}, {311, spaeter}, {312, spaeter}, {313, spaeter},
     {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter},
@@ -72,7 +75,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {507, blattraender},
     {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, spaeter},
     {607, maximalwerte}, {608, zeitformat},
-    {701, spaeter}, {702, homepage}, {703, support}, {704, spaeter}, {705, hilfe}, {706, sprache},
+    {701, maximalgroessen}, {702, homepage}, {703, support}, {704, wasistneuzeigen}, {705, hilfe}, {706, sprache},
     {9897, spaeter}, {9898, spaeter}, {9899, spaeter},
 };
 
@@ -292,6 +295,23 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case differenz:
         if (hauptplot && differenzisolinien(*hauptplot)) {
             ansichtneuzeichnen();
+        }
+        return;
+    case differenzdatensatz: {
+        tdifferenz diff;
+        (void)diff.bildediff();
+        return;
+    }
+    case transportinfo: transportsysteminfo(); return;
+    case einzelwertebestimmen:
+        if (einzelwerteerklaeren() && einzelwertemodus()) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case maximalgroessen: maximalgroesseninfo(); return;
+    case wasistneuzeigen:
+        if (wasistneu) {
+            wasistneu->whatsnew(true);
         }
         return;
     case spaeter: piepen(); return;

@@ -13,6 +13,7 @@ enum class taktion {
     netz, umriss, isolinien, farbe, aktualisieren, koordinatenneu,
     naechsterschritt, vorherigerschritt, bestimmterschritt, maximalwerte,
     zeitformat, monatsformat, schriftgroessen, potentialbezeichnung, blattformat, blattraender, differenz,
+    differenzdatensatz, transportinfo, einzelwertebestimmen, maximalgroessen, wasistneuzeigen,
     schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste,
     spaeter,                                   // built in a later stage: a beep
 };

@@ -18,6 +18,7 @@
 #include "shell/plattform_win32.h"
 #include "shell/routing.h"
 #include "shell/start.h"
+#include "shell/wasistneu.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -100,6 +101,8 @@ LRESULT rahmenerzeugen(HWND w) {
     fenster.ansicht = ansichterzeugen(w);
     geraetezustand.ansichtfenster = fensterid(fenster.ansicht);
     if (fenster.ansicht) {
+        wasistneu = std::make_unique<twasistneu>(geraetezustand.programmname, "1");
+        wasistneufuellen(*wasistneu);
         rollbalkensetzen(geraetezustand.ansichtfenster, 0, 1000, 1000, 1000);
     }
     return fenster.ansicht ? 0 : -1;

@@ -13,7 +13,9 @@
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
+#include "results/differenz.h"
 #include "results/einheitentexte.h"
+#include "results/einzelwerte.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "shell/befehle.h"
@@ -66,6 +68,20 @@ std::int32_t mausradmodusaus(double wert) {
     return std::nearbyint(wert) == 5.0 ? 5 : 6;
 }
 
+// The point picking of heat and transport files: single values in mode 37.
+// Flow files leave the messages to the others.
+class teinzelwertwahl : public tblattobjekt {
+public:
+    bool wmmousemove(int x, int y) override { return klick(0, x, y); }
+    bool wmlbuttondown(int x, int y) override { return klick(1, x, y); }
+    bool wmrbuttondown(int x, int y) override { return klick(2, x, y); }
+
+private:
+    static bool klick(int tasten, int x, int y) {
+        return !ergebnisdaten.stroemungsdaten && einzelwertklick(tasten, x, y);
+    }
+};
+
 }  // namespace
 
 void statustext(int teil, std::string_view text) {
@@ -78,9 +94,10 @@ void blattobjekteanlegen() {
     auto& o = blattobjekte;
     for (auto* p : {&o.lupe, &o.ausschnitt, &o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung,
                     &o.kopfzeichnung, &o.ganglinienobjekt, &o.schnittobjekt, &o.wassermengenviereck,
-                    &o.wassermengenschnitt, &o.punktwahl}) {
+                    &o.wassermengenschnitt}) {
         *p = std::make_unique<tblattobjekt>();
     }
+    o.punktwahl = std::make_unique<teinzelwertwahl>();
     for (auto& l : o.legenden) {
         l = std::make_unique<tblattobjekt>();
     }
@@ -97,6 +114,7 @@ void diensteanschliessen() {
     klemmbrettanschluss.bestaetigenbox = bestaetigenbox;
     ergebnisumgebung = &shellumgebung;
     ansichtanschluss.neuzeichnen = neuzeichnenanschluss;
+    ansichtanschluss.statustext = ::statustext;
     plananschluss.neuzeichnen = neuzeichnenanschluss;
     uebersetzer = std::make_unique<ttranslate>(
         "KRUV", rtabellenordner{programmverzeichnis(), aktuellesverzeichnis(), windowsverzeichnis()});
@@ -133,6 +151,10 @@ void startzustand() {
     z.auswertungsdateimaske = f + "*.da3";
     z.auswertungsdateiname = f + p + ".da3";
     z.cadausgabename = f + p + ".cad";
+    differenznamen.datei2 = f + p + "2.kvr";
+    differenznamen.datei2maske = differenznamen.datei2;
+    differenznamen.neudatei = f + "Differenz.kvr";
+    differenznamen.neudateimaske = differenznamen.neudatei;
     plan.planausgabename = z.cadausgabename;
     sicherungskopiewaehlen();
     standardstifte();

@@ -9,7 +9,12 @@
 
 int taufzeichnendeumgebung::meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) {
     meldungen.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
-    return 1;
+    if (antworten.empty()) {
+        return 1;
+    }
+    const int a = antworten.front();
+    antworten.pop_front();
+    return a;
 }
 
 bool taufzeichnendeumgebung::zeitabfragen(double& zeit) {

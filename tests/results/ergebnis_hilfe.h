@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 // Records what the result model asked of the program around it.
 struct taufzeichnendeumgebung : tergebnisumgebung {
     std::vector<std::string> meldungen;        // "titel|zeilen|knoepfe"
+    std::deque<int> antworten;                 // buttons pressed in turn; then 1
     std::vector<std::string> statustexte;
     std::vector<int> neuaufbauten;
     int neuzeichnungen = 0;

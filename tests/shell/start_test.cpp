@@ -12,6 +12,7 @@
 #include "shell/maler.h"
 #include "shell/routing.h"
 #include "tests/graphics/blatt.h"
+#include "results/differenz.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace {
@@ -30,6 +31,8 @@ TEST_F(starttest, startundende) {
     startzustand();
     const std::string kopie = programmzustand.sicherungskopie;
     EXPECT_TRUE(dateiexistiert(kopie));              // reserved at once
+    EXPECT_EQ(differenznamen.datei2, aktuellesverzeichnis() + "QOR-KRUV2.kvr");
+    EXPECT_EQ(differenznamen.neudatei, aktuellesverzeichnis() + "Differenz.kvr");
     objekteanlegen();
     ASSERT_NE(hauptplot, nullptr);
     EXPECT_EQ(hauptplot->mitstrichel, 5);
