@@ -419,7 +419,9 @@ bool tdifferenz::bildediff() {
                 schliessen();
                 return false;
             }
-            gut = statischenteilbilden(ab01, aus) && zeitschrittebilden(aus, anzahl, letztezeit);
+            gut = statischenteilbilden(ab01, aus);
+            ab01.schliessen();                 // a stream holds its file alone; the steps open it again
+            gut = gut && zeitschrittebilden(aus, anzahl, letztezeit);
             if (gut && !aus.abschliessen()) {
                 schreibfehler(neuname_);
                 gut = false;
