@@ -13,7 +13,7 @@ enum class taktion {
     netz, umriss, isolinien, farbe, aktualisieren, koordinatenneu,
     naechsterschritt, vorherigerschritt, bestimmterschritt, maximalwerte,
     zeitformat, monatsformat, schriftgroessen, potentialbezeichnung, blattformat, blattraender, differenz,
-    schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste,
+    schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste, dreieck3d, raster3d, koordinatenhand,
     spaeter,                                   // built in a later stage: a beep
 };
 
