@@ -5,6 +5,7 @@
 #include "results/ansichtdialoge.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
+#include "results/netzsicht.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "shell/info.h"
@@ -29,14 +30,12 @@ std::int32_t sickerschalter() {
 }
 
 bool aufsetzen(tnew3d& h, bool raster, const std::string& name, const double* werte) {
-    const auto& d = ergebnisdaten;
+    const rnetzsicht n = netzsicht(ergebnisdaten);
     const auto& p = plan;
     if (raster) {
-        return h.initrechteck(name, d.kel, d.kkn, d.elementknoten.data(), d.knotenx.data(), d.knoteny.data(), werte,
-                              p.xp1, p.yp1, p.xp2, p.yp2);
+        return h.initrechteck(name, n.kel, n.kkn, n.inz, n.x, n.y, werte, p.xp1, p.yp1, p.xp2, p.yp2);
     }
-    return h.initdreieck(name, d.kel, d.kkn, d.elementknoten.data(), d.knotenx.data(), d.knoteny.data(), werte, p.xp1,
-                         p.yp1, p.xp2, p.yp2);
+    return h.initdreieck(name, n.kel, n.kkn, n.inz, n.x, n.y, werte, p.xp1, p.yp1, p.xp2, p.yp2);
 }
 
 }  // namespace
@@ -73,17 +72,14 @@ bool dreidneuaufbauen(int modus) {
     auto& h = *hauptplot;
     const auto& d = ergebnisdaten;
     const auto& p = plan;
-    const std::int32_t* inz = d.elementknoten.data();
+    const rnetzsicht n = netzsicht(d);
+    const double* werte = d.potential.data();
     const std::string t1 = h.farbbalken_text_1, t2 = h.farbbalken_text_2;
-    h.initflaechenfarbennachladen(sickerschalter(), "", d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(),
-                                  d.knoteny.data(), d.potential.data(), d.elementboden.data(), t1, t2,
-                                  h.farbbalken_text_eintragen);
+    h.initflaechenfarbennachladen(sickerschalter(), "", n, werte, t1, t2, h.farbbalken_text_eintragen);
     if (modus == 11) {
-        return h.updaterechteck("", d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(), d.potential.data(), p.xp1,
-                                p.yp1, p.xp2, p.yp2);
+        return h.updaterechteck("", n.kel, n.kkn, n.inz, n.x, n.y, werte, p.xp1, p.yp1, p.xp2, p.yp2);
     }
-    return h.updatedreieck("", d.kel, d.kkn, inz, d.knotenx.data(), d.knoteny.data(), d.potential.data(), p.xp1, p.yp1,
-                           p.xp2, p.yp2);
+    return h.updatedreieck("", n.kel, n.kkn, n.inz, n.x, n.y, werte, p.xp1, p.yp1, p.xp2, p.yp2);
 }
 
 bool dreidbildkoordinaten() {
