@@ -369,7 +369,6 @@ void t3d::sortieren(rdreidbild& b) {
     schnellsortieren(s.data(), 1, n);
     std::vector<double> hd;
     std::vector<std::int32_t> hi;
-    s.resize(static_cast<std::size_t>(n) + 1);
     umordnen(b.rad, s, hd);
     umordnen(b.intensen, s, hd);
     umordnen(b.ifl0, s, hi);
