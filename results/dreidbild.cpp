@@ -131,6 +131,7 @@ bool t3d::koordwandeln(const rdreidsystem& s, rdreidbild& b) {
     b.vpn = punktdifferenz(b.vrp, b.cop);
     b.vup = {0, 0, 1, 1};
     b.projektion = artproj == 5 ? 5 : 6;
+    b.bildsystem = s.dreideesystem;
     bool gut = normieren(b.vpn);
     if (gut) {
         b.vpnshade = b.vpn;
@@ -771,7 +772,9 @@ bool t3d::zeichnen() {
     double hsv1[3] = {0, 0, 0}, hsv2[3] = {0, 0, 0};
     rgbzuhsv(rot1, gruen1, blau1, hsv1[0], hsv1[1], hsv1[2]);
     rgbzuhsv(rot2, gruen2, blau2, hsv2[0], hsv2[1], hsv2[2]);
-    const bool geschlossen = mitdreieckrect == 5 || dreideesystem == tdreideesystem::dreiecke;
+    // The kind the picture was made of: loading clears the system's kind
+    // after the picture is set up again.
+    const bool geschlossen = mitdreieckrect == 5 || bildsystem == tdreideesystem::dreiecke;
     for (std::int32_t f = anzflaechen; f >= 1; --f) {
         const auto i = static_cast<std::size_t>(f);
         if (ifl0[i] <= 0) {

@@ -13,13 +13,10 @@ t3d::t3d()
 
 t3d::~t3d() = default;
 
-// A new mesh: the next 3D view is set up anew, and the picture of the old
-// mesh is not shown any more.
+// A new mesh: the next 3D view computes its edge flags anew.
 void t3d::setzeflagsbrfalse() {
     flag_sbrarect = false;
     dreideesystem = tdreideesystem::null__;
-    anzflaechen = 0;
-    bildgueltig = false;
 }
 
 void t3d::bandgrenzen(int n) {

@@ -47,6 +47,7 @@ struct rdreidbild {
     std::array<double, 3> xyzm{};
     double scalar = 0;
     std::int32_t projektion = 5;               // artproj the projections were made with
+    tdreideesystem bildsystem = tdreideesystem::null__;   // the kind of system they were made of
     bool bildgueltig = false;                  // a transform has been made
     txytr3d xytr, xytrun;                      // surface and zero plane
     std::vector<double> intensen, rad;         // faces 1..anzflaechen
