@@ -51,6 +51,24 @@ inline bool projizieren(const rdreidbild& b, double x, double y, double z, doubl
     return true;
 }
 
+// Depth of a point along the viewing axis.
+inline double tiefe(const rdreidbild& b, double x, double y, double z) {
+    return (x - b.cop.x) * b.vpn.x + (y - b.cop.y) * b.vpn.y + (z - b.cop.z) * b.vpn.z;
+}
+
+// A face with this doubled area in projection faces the eye, or is seen
+// edge-on. Perspective divides the picture coordinates by the depth: the
+// area is taken back to the depth of the face, so that the tolerance
+// means the same as in the world units of a parallel projection (at a few
+// hundred metres every small face would pass as edge-on otherwise).
+inline bool zugewandt(const rdreidbild& b, double flaeche, double t1, double t2, double t3) {
+    if (b.projektion == 5) {
+        const double t = (t1 + t2 + t3) / 3;
+        flaeche *= t * t;
+    }
+    return flaeche > sichtbargrenze;
+}
+
 struct rschluessel {
     double r;
     std::int32_t i;
@@ -281,12 +299,13 @@ bool t3d::flaechensortieren(const rdreidsystem& s, rdreidbild& b) {
         const auto a = static_cast<std::size_t>(s.punkt(i, 1));
         const auto bb = static_cast<std::size_t>(s.punkt(i, 2));
         const auto c = static_cast<std::size_t>(s.punkt(i, 3));
-        if (!(flaeche2(px[a], py[a], px[bb], py[bb], px[c], py[c]) > sichtbargrenze)) {
-            continue;
-        }
         const point3d pa{s.xrect[a], s.yrect[a], s.zrect[a], 1};
         const point3d pb{s.xrect[bb], s.yrect[bb], s.zrect[bb], 1};
         const point3d pc{s.xrect[c], s.yrect[c], s.zrect[c], 1};
+        if (!zugewandt(b, flaeche2(px[a], py[a], px[bb], py[bb], px[c], py[c]), tiefe(b, pa.x, pa.y, pa.z),
+                       tiefe(b, pb.x, pb.y, pb.z), tiefe(b, pc.x, pc.y, pc.z))) {
+            continue;
+        }
         point3d normale = kreuzprodukt(punktdifferenz(pb, pa), punktdifferenz(pc, pa));
         if (!normieren(normale)) {
             continue;                          // no normal: no face
@@ -324,7 +343,11 @@ bool t3d::flaechensortieren(const rdreidsystem& s, rdreidbild& b) {
                 }
                 const auto d = static_cast<std::size_t>(s.punkt(i, k));
                 const auto e = static_cast<std::size_t>(s.punkt(i, k % 3 + 1));
-                if (!(flaeche2(ux[d], uy[d], ux[e], uy[e], px[e], py[e]) > sichtbargrenze || py[e] < uy[e])) {
+                const bool vorn = zugewandt(b, flaeche2(ux[d], uy[d], ux[e], uy[e], px[e], py[e]),
+                                            tiefe(b, s.xrect[d], s.yrect[d], hnull),
+                                            tiefe(b, s.xrect[e], s.yrect[e], hnull),
+                                            tiefe(b, s.xrect[e], s.yrect[e], s.zrect[e]));
+                if (!(vorn || py[e] < uy[e])) {
                     continue;
                 }
                 if (n + 2 > max3dpunkte) {

@@ -198,44 +198,92 @@ TEST_F(dreidtest, ungeeignetesauge) {
 }
 
 // Faces facing the eye (counter-clockwise in projection) are kept, also
-// edge-on within the tolerance; the others are dropped.
+// edge-on within the tolerance; the others are dropped. Under perspective
+// the tolerance holds at the face's depth (here 10: areas count 100 times).
 TEST_F(dreidtest, sichtbareflaechen) {
-    rdreidsystem s;
-    rdreidbild b;
-    const double flaechen[] = {1.0, -1.0, -0.5e-5, -2e-5, 0.0};
-    const std::int32_t n = std::size(flaechen);
-    s.kelrect = n;
-    s.kknrect = 3 * n;
-    s.xrect.assign(3 * n + 1, 0);
-    s.yrect.assign(3 * n + 1, 0);
-    s.zrect.assign(3 * n + 1, 0);
-    s.inzrect.assign(1, 0);
-    b.xytr.x.assign(3 * n + 1, 0);
-    b.xytr.y.assign(3 * n + 1, 0);
-    for (std::int32_t e = 1; e <= n; ++e) {
-        const std::int32_t a = 3 * e - 2;
-        s.inzrect.insert(s.inzrect.end(), {a, a + 1, a + 2});
-        // World: a unit triangle at height e, farther with each e.
-        s.xrect[static_cast<std::size_t>(a + 1)] = 1;
-        s.yrect[static_cast<std::size_t>(a + 2)] = 1;
-        for (int k = 0; k < 3; ++k) {
-            s.xrect[static_cast<std::size_t>(a + k)] += 10.0 * e;
+    const struct {
+        double flaeche;
+        bool parallel, perspektive;
+    } faelle[] = {
+        {1.0, true, true}, {-1.0, false, false}, {-0.5e-5, true, false}, {-2e-5, false, false},
+        {0.0, true, true}, {-0.5e-7, true, true},
+    };
+    const std::int32_t n = std::size(faelle);
+    for (const std::int32_t art : {6, 5}) {
+        SCOPED_TRACE(art);
+        rdreidsystem s;
+        rdreidbild b;
+        s.kelrect = n;
+        s.kknrect = 3 * n;
+        s.xrect.assign(3 * n + 1, 0);
+        s.yrect.assign(3 * n + 1, 0);
+        s.zrect.assign(3 * n + 1, 0);
+        s.inzrect.assign(1, 0);
+        b.xytr.x.assign(3 * n + 1, 0);
+        b.xytr.y.assign(3 * n + 1, 0);
+        std::vector<std::int32_t> erwartet;
+        for (std::int32_t e = 1; e <= n; ++e) {
+            const std::int32_t a = 3 * e - 2;
+            s.inzrect.insert(s.inzrect.end(), {a, a + 1, a + 2});
+            // World: a unit triangle at height 0, farther with each e.
+            s.xrect[static_cast<std::size_t>(a + 1)] = 1;
+            s.yrect[static_cast<std::size_t>(a + 2)] = 1;
+            for (int k = 0; k < 3; ++k) {
+                s.xrect[static_cast<std::size_t>(a + k)] += 10.0 * e;
+            }
+            // Projection: (0, 0), (1, 0), (0, h) has doubled area h.
+            b.xytr.x[static_cast<std::size_t>(a + 1)] = 1;
+            b.xytr.y[static_cast<std::size_t>(a + 2)] = faelle[e - 1].flaeche;
+            if (art == 6 ? faelle[e - 1].parallel : faelle[e - 1].perspektive) {
+                erwartet.push_back(e);
+            }
         }
-        // Projection: (0, 0), (1, 0), (0, h) has doubled area h.
-        b.xytr.x[static_cast<std::size_t>(a + 1)] = 1;
-        b.xytr.y[static_cast<std::size_t>(a + 2)] = flaechen[e - 1];
+        b.cop = {0, 0, 10, 1};
+        b.vpn = b.vpnshade = {0, 0, -1, 1};
+        b.projektion = art;
+        plot.mitwaende = 6;
+        ASSERT_TRUE(plot.flaechensortieren(s, b));
+        std::vector<std::int32_t> liste;                   // nearest first
+        for (std::int32_t f = 1; f <= b.anzflaechen; ++f) {
+            liste.push_back(b.ifl0[static_cast<std::size_t>(f)]);
+        }
+        EXPECT_EQ(liste, erwartet);
+        ASSERT_GE(b.anzflaechen, 2);
+        EXPECT_EQ(b.ifl1[2], 3 * b.ifl0[2] - 2);
+        EXPECT_EQ(b.ifl2[2], 3 * b.ifl0[2] - 1);
+        EXPECT_EQ(b.ifl3[2], 3 * b.ifl0[2]);
     }
-    b.cop = {0, 0, 10, 1};
-    b.vpnshade = {0, 0, -1, 1};
-    plot.mitwaende = 6;
-    ASSERT_TRUE(plot.flaechensortieren(s, b));
-    ASSERT_EQ(b.anzflaechen, 3);
-    EXPECT_EQ(b.ifl0[1], 1);                   // nearest first
-    EXPECT_EQ(b.ifl0[2], 3);
-    EXPECT_EQ(b.ifl0[3], 5);
-    EXPECT_EQ(b.ifl1[2], 7);
-    EXPECT_EQ(b.ifl2[2], 8);
-    EXPECT_EQ(b.ifl3[2], 9);
+}
+
+// A surface rising with x, seen from in front of it a little left of its
+// middle: the eye looks at the low left wall from inside, which stays out
+// of the list however small its projection (under perspective a few 1e-6);
+// the parallel view looks slightly to the right and sees it. The right
+// wall faces away in both.
+TEST_F(dreidtest, abgewandtewaende) {
+    netz(30, 12, 1000, 500, 1, [](double x, double y) { return 10 + 0.01 * x + 0.001 * y; });
+    for (const std::int32_t art : {5, 6}) {
+        SCOPED_TRACE(art);
+        auge(444, -868, 31, art, 9.99);
+        ASSERT_TRUE(dreiecke());
+        int vorn = 0, links = 0;
+        for (std::int32_t f = 1; f <= plot.anzflaechen; ++f) {
+            const auto i = static_cast<std::size_t>(f);
+            if (plot.ifl0[i] > 0) {
+                continue;
+            }
+            const auto d = static_cast<std::size_t>(plot.ifl1[i]), e = static_cast<std::size_t>(plot.ifl2[i]);
+            if (plot.yrect[d] == 0 && plot.yrect[e] == 0) {
+                ++vorn;
+            } else if (plot.xrect[d] == 0 && plot.xrect[e] == 0) {
+                ++links;
+            } else {
+                ADD_FAILURE() << plot.xrect[d] << " " << plot.yrect[d] << " " << plot.xrect[e] << " " << plot.yrect[e];
+            }
+        }
+        EXPECT_EQ(vorn, 2 * 30);                           // two halves per edge
+        EXPECT_EQ(links, art == 5 ? 0 : 2 * 12);
+    }
 }
 
 // Edge flags against a count of every edge's uses, walls only on flagged edges.
