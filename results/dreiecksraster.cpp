@@ -49,8 +49,9 @@ void tdreiecksraster::aufbauen(const std::vector<relem3d>& elem, std::int32_t n)
     const double w = xe - xa, h = ye - ya;
     // About one bucket per triangle, in the shape of the extent.
     int nx = 1, ny = 1;
-    if (w > 0 && h > 0) {
-        nx = static_cast<int>(std::clamp(std::sqrt(n * w / h), 1.0, 4096.0));
+    const double seiten = w > 0 && h > 0 ? std::sqrt(n * w / h) : 0.0;
+    if (std::isfinite(seiten) && seiten > 0) {
+        nx = static_cast<int>(std::clamp(seiten, 1.0, 4096.0));
         ny = static_cast<int>(std::clamp(static_cast<double>(n) / nx, 1.0, 4096.0));
     } else if (w > 0) {
         nx = std::min(n, 4096);

@@ -454,7 +454,7 @@ TEST_F(dreidtest, rasterueberlform) {
 TEST_F(dreidtest, indexwiesuche) {
     std::mt19937 zufall(11);
     std::uniform_real_distribution<double> eins(0, 1);
-    for (int lauf = 0; lauf < 8; ++lauf) {
+    for (int lauf = 0; lauf < 9; ++lauf) {
         SCOPED_TRACE(lauf);
         const int nx = 5 + lauf * 3, ny = 3 + lauf * 2;
         const double versatz = lauf % 2 == 1 ? 3.5e6 + 0.37 : 0.0;
@@ -471,6 +471,9 @@ TEST_F(dreidtest, indexwiesuche) {
             }
             d.knotenx[i] += versatz;
             d.knoteny[i] += versatz;
+            if (lauf == 8 && d.knotenx[i] == breite && d.knoteny[i] == hoehe) {
+                d.knotenx[i] = d.knoteny[i] = 1e300;       // boxes beyond a Single's range
+            }
         }
         plot.dreieckeuebernehmen(d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden());
         plot.flaechenrect();
@@ -497,7 +500,7 @@ TEST_F(dreidtest, indexwiesuche) {
             gefunden += e > 0;
         }
         // Every corner and edge point of the mesh lies in it.
-        EXPECT_GE(gefunden, 9 * d.kel);
+        EXPECT_GE(gefunden, lauf == 8 ? 8 * d.kel : 9 * d.kel);
     }
 }
 
