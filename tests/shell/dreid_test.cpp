@@ -174,7 +174,9 @@ TEST_F(dreidbefehletest, schichtgrenze) {
     EXPECT_EQ(modus(), 30);
     EXPECT_EQ(hauptplot->wertname, "OKGwl");
     EXPECT_EQ(hauptplot->dreideesystem, tdreideesystem::rechtecke);
-    EXPECT_GT(malen(), 100u);
+    // No colour range is set: the front wall's halves under the raster's
+    // 40 edges and the colour bar's 16 boxes at least.
+    EXPECT_GE(malen(), 2u * 40 + 16);
     EXPECT_EQ(hauptplot->zrect[1], ergebnisdaten.okgwl[1]);
 }
 
