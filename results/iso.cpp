@@ -254,14 +254,6 @@ bool tiso::beschriftung(bool /*binfarbleiste*/) {
     return true;
 }
 
-void tiso::bandgrenzen() {
-    const int n = std::clamp(anzcolfla, 2, 99);
-    const double schritt = (hmaxfarb - hminfarb) / (n - 1);
-    for (int i = 0; i <= n; ++i) {
-        hlf[static_cast<std::size_t>(i)] = hminfarb + (i - 0.5) * schritt;
-    }
-}
-
 void tiso::strecke(int i, double ax, double ay, double bx, double by, double h, bool sickerlinie) {
     if (!(sicker == 0 || sickerlinie || ungesaettigt == 5)) {
         double da = h - ay, db = h - by;
@@ -366,7 +358,7 @@ bool tiso::flaechenfarben(double newxp1, double newyp1, double newxp2, double ne
     pspace(xp1, xp2, yp1, yp2);
     ctrmag(imag_farbleiste);
     cspace(xp1, xp2, yp1, yp2);
-    bandgrenzen();
+    bandgrenzen(n);
     if (kel > 0 && (inzdreid == nullptr || x_ == nullptr || y_ == nullptr || potdreidee == nullptr)) {
         return true;                           // nothing set up
     }

@@ -76,7 +76,6 @@ public:
 
 private:
     void strecke(int i, double ax, double ay, double bx, double by, double h, bool sickerlinie);
-    void bandgrenzen();
     void speichern(std::int32_t newsicker, const std::string& newwertname, std::int32_t newkel, std::int32_t newkkn,
                    const std::int32_t* pinz, const double* px_, const double* py_, const double* pz_,
                    const double* pot_, const std::int32_t* boa_, const std::string& nueber1,

@@ -18,6 +18,7 @@
 #include "results/ergebnisdaten.h"
 #include "results/netzsicht.h"
 #include "results/plan.h"
+#include "shell/dreidbefehle.h"
 #include "shell/fensterteile.h"
 #include "shell/laden.h"
 #include "shell/zustand.h"
@@ -201,6 +202,8 @@ void gespeichertesbildaufbauen() {
     case 6: gut = farbeaufsetzen(false); break;
     case 26: gut = differenzaufsetzen(false); break;
     case 27: gut = differenzaufsetzen(true); break;
+    case 10:
+    case 11: gut = dreidneuaufbauen(d.darstellungsmodus); break;
     default: break;                            // pictures of components still to come
     }
     if (!gut) {

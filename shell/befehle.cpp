@@ -20,6 +20,7 @@
 #include "results/zeitschritte.h"
 #include "shell/auswertung.h"
 #include "shell/blattobjekte.h"
+#include "shell/dreidbefehle.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
@@ -41,7 +42,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {110, spaeter}, {111, spaeter}, {112, spaeter}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
     {124, zuletzt}, {199, spaeter},
-    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, spaeter}, {208, spaeter},
+    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
     {209, spaeter}, {210, spaeter}, {211, spaeter}, {212, spaeter},
     {301, spaeter}, {302, spaeter}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter},
     {307, spaeter}, {308, spaeter},
@@ -51,7 +52,8 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {507, spaeter}, {508, symbolleiste}, {509, spaeter}, {511, spaeter}, {512, spaeter}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
     {521, spaeter}, {522, spaeter},
-    {601, koordinatenneu}, {602, spaeter}, {603, spaeter}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
+    {601, koordinatenneu}, {602, spaeter}, {603, koordinatenhand}, {605, blattformat}, {606, schriftgroessen},
+    {607, blattraender},
     {609, potentialbezeichnung},
     {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, spaeter},
     {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
@@ -64,14 +66,14 @@ constexpr rbefehlszeile waermezeilen[] = {
     {109, spaeter}, {110, spaeter}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
     {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
     {199, spaeter},
-    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, spaeter}, {208, spaeter},
+    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
     {210, spaeter},
     {301, einzelwertebestimmen}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
     {309, spaeter}, {310, spaeter}, {311, spaeter}, {312, spaeter}, {313, spaeter},
     {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter},
     {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, spaeter}, {419, spaeter},
-    {501, koordinatenneu}, {502, spaeter}, {503, spaeter}, {505, blattformat}, {506, schriftgroessen},
+    {501, koordinatenneu}, {502, spaeter}, {503, koordinatenhand}, {505, blattformat}, {506, schriftgroessen},
     {507, blattraender},
     {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, spaeter},
     {607, maximalwerte}, {608, zeitformat},
@@ -187,7 +189,7 @@ void blattformatbefehl() {
     p.randlinks = blatt[0], p.randrechts = blatt[1], p.randoben = blatt[2], p.randunten = blatt[3];
     p.plotrandlinks = plot[0], p.plotrandrechts = plot[1], p.plotrandoben = plot[2], p.plotrandunten = plot[3];
     blattfensterberechnen();
-    if (!ergebnisdaten.stroemungsdaten) {
+    if (!ergebnisdaten.stroemungsdaten && !dreidbildkoordinaten()) {
         weltfensterberechnen();
     }
     if (!programmzustand.keinedaten) {
@@ -195,8 +197,7 @@ void blattformatbefehl() {
     }
 }
 
-// Layer boundary or thickness: colour fill, isolines, or (boundary) the 3D
-// view, which a later stage builds.
+// Layer boundary or thickness: colour fill, isolines, or (boundary) the 3D view.
 void schichtbefehl(bool grenze) {
     if (!(grenze ? schichtgrenzenisolinien() : schichtdickeisolinie())) {
         return;
@@ -205,10 +206,8 @@ void schichtbefehl(bool grenze) {
         hauptplot->setzeflagsbrfalse();
     }
     if (grenze && ansicht.schicht3d == 5) {
-        piepen();
-        return;
-    }
-    if (ansicht.schichtfarbig == 5) {
+        modus() = schichtdreidaufsetzen() ? 30 : 1;
+    } else if (ansicht.schichtfarbig == 5) {
         modus() = schichtfarbeaufsetzen() ? (grenze ? 29 : 32) : 1;
     } else {
         modus() = schichtisolinienaufsetzen() ? (grenze ? 31 : 33) : 1;
@@ -242,13 +241,24 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case koordinatenneu:
-        if (modus() == 10 || modus() == 11 || modus() == 12 || modus() == 15 || modus() == 16) {
+        if (dreidbildkoordinaten()) {
+            ansichtneuzeichnen();
+            return;
+        }
+        if (modus() == 12 || modus() == 15 || modus() == 16) {
             piepen();
             return;
         }
         weltfensterberechnen();
         ansichtneuzeichnen();
         return;
+    case koordinatenhand:
+        if (!dreidkoordinatenhand()) {
+            piepen();
+        }
+        return;
+    case dreieck3d:
+    case raster3d: dreidbefehl(a == raster3d); return;
     case naechsterschritt: naechsterzeitschritt(); return;
     case vorherigerschritt: vorherigerzeitschritt(); return;
     case bestimmterschritt: zeitschritteinlesen(true, true); return;

@@ -14,7 +14,7 @@ enum class taktion {
     naechsterschritt, vorherigerschritt, bestimmterschritt, maximalwerte,
     zeitformat, monatsformat, schriftgroessen, potentialbezeichnung, blattformat, blattraender, differenz,
     differenzdatensatz, transportinfo, einzelwertebestimmen, maximalgroessen, wasistneuzeigen,
-    schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste,
+    schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste, dreieck3d, raster3d, koordinatenhand,
     spaeter,                                   // built in a later stage: a beep
 };
 

@@ -103,6 +103,9 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
         planzeichnungsinit(true);
         farbezeichnen();
         break;
+    case 10:
+    case 11:
+    case 30: hauptplot->flaechendarstellen(false, 1, 7); break;
     default: unbekannt(); break;
     }
     const auto& o = blattobjekte;

@@ -20,6 +20,7 @@
 #include "results/plan.h"
 #include "shell/befehle.h"
 #include "shell/blattobjekte.h"
+#include "shell/dreidbefehle.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
@@ -50,6 +51,7 @@ struct tshellumgebung : tergebnisumgebung {
             hauptplot->setzeflagsbrfalse();
         }
     }
+    void bildneuaufbauen(int modus) override { dreidneuaufbauen(modus); }
     void neuzeichnen() override { ansichtneuzeichnen(); }
     void daumenkinostoppen() override { programmzustand.daumenkinolaeuft = false; }
     void auswertunggeaendert() override { programmzustand.datengesichert = false; }
@@ -115,6 +117,7 @@ void diensteanschliessen() {
     ergebnisumgebung = &shellumgebung;
     ansichtanschluss.neuzeichnen = neuzeichnenanschluss;
     ansichtanschluss.statustext = ::statustext;
+    ansichtanschluss.mausradfenster = dreidmausradfenster;
     plananschluss.neuzeichnen = neuzeichnenanschluss;
     uebersetzer = std::make_unique<ttranslate>(
         "KRUV", rtabellenordner{programmverzeichnis(), aktuellesverzeichnis(), windowsverzeichnis()});

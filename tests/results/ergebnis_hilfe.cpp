@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 
 #include "base/bufstream.h"
 #include "results/ergebnisdatei.h"
@@ -31,8 +32,10 @@ void ergebnistest::SetUp() {
     vorherigeumgebung = ergebnisumgebung;
     ergebnisumgebung = &umgebung;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // A name of this run's own: test runs of other build folders share the folder.
+    static const std::string lauf = std::to_string(std::random_device{}());
     pfad = (std::filesystem::temp_directory_path() /
-            (std::string("kruv_h3_") + info->test_suite_name() + "_" + info->name() + ".kvr"))
+            (std::string("kruv_h3_") + lauf + "_" + info->test_suite_name() + "_" + info->name() + ".kvr"))
                .string();
     std::filesystem::remove(pfad);
 }
