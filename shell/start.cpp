@@ -18,6 +18,7 @@
 #include "results/plan.h"
 #include "shell/befehle.h"
 #include "shell/blattobjekte.h"
+#include "shell/einstellungsdatei.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
@@ -132,6 +133,8 @@ void startzustand() {
     d.ergebnisdateiname = f + p + ".kvr";
     z.auswertungsdateimaske = f + "*.da3";
     z.auswertungsdateiname = f + p + ".da3";
+    z.einstellungsdateimaske = f + "*.alg";
+    z.einstellungsdateiname = f + p + ".alg";
     z.cadausgabename = f + p + ".cad";
     plan.planausgabename = z.cadausgabename;
     sicherungskopiewaehlen();
@@ -149,6 +152,7 @@ void objekteanlegen() {
     h.setzeminmaxbestimmen(true);
     h.setze_ichbininstationaer_true();
     blattobjekteanlegen();
+    (void)einstellunglesen(true);
 }
 
 void startmenueaufbauen() {
