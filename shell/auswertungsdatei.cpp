@@ -35,28 +35,6 @@ struct rlesen {
     bool ungeeignet = false;                   // settings only: line 2 without "#"
 };
 
-// Texts of the file are Windows-1252, inside the program UTF-8. The five
-// bytes without a character read as the C1 controls of the same number and
-// are written back as those bytes, so every byte comes back as it was read.
-std::string ansizuutf8(std::string_view t) { return windows1252zuutf8(t, tcp1252luecke::steuerzeichen); }
-
-std::string utf8zuansi(std::string_view t) {
-    std::string s;
-    s.reserve(t.size());
-    for (std::size_t i = 0; i < t.size();) {
-        const char32_t c = utf8lesen(t, i, tfehlerbyte::eigenerwert);
-        unsigned char b = 0;
-        if (windows1252byte(c, b)) {
-            s += static_cast<char>(b);
-        } else if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
-            s += static_cast<char>(c);
-        } else {
-            s += '?';
-        }
-    }
-    return s;
-}
-
 std::string ganz(std::int32_t w) { return ganzzahltext(w, 1); }
 
 // A field of a line split at a separator; empty beyond the last one.

@@ -1,7 +1,6 @@
 #include "shell/begleitdatei.h"
 
 #include "base/dateien.h"
-#include "base/textcodec.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
@@ -29,6 +28,7 @@ bool zuerstlesen(rsatzleser& k) {
     bloecke().hauptzeichnung().setmitdrwletzuerstzuletzt(w == 5);
     return true;
 }
+void zuerstschreiben(tzeilenschreiber& f) { f.ganz(bloecke().hauptzeichnung().getmitdrwletzuerstzuletzt() ? 5 : 6); }
 
 // "1 # text": a line whose first field is 1 gives the line less its first
 // three characters; any other line leaves the text empty.
@@ -39,12 +39,14 @@ bool beschreibunglesen(rsatzleser& k, std::string& text) {
     }
     std::int32_t eins = 0;
     if (ganzfeld(z.substr(0, z.find('#')), eins) && eins == 1 && z.size() > 3) {
-        text = windows1252zuutf8(z.substr(3), tcp1252luecke::steuerzeichen);
+        text = ansizuutf8(z.substr(3));
     }
     return true;
 }
 bool beschreibung1lesen(rsatzleser& k) { return beschreibunglesen(k, aw().datensatzbeschreibung[0]); }
 bool beschreibung2lesen(rsatzleser& k) { return beschreibunglesen(k, aw().datensatzbeschreibung[1]); }
+void beschreibung1schreiben(tzeilenschreiber& f) { f.zeile("1 #" + utf8zuansi(aw().datensatzbeschreibung[0])); }
+void beschreibung2schreiben(tzeilenschreiber& f) { f.zeile("1 #" + utf8zuansi(aw().datensatzbeschreibung[1])); }
 
 bool reservelesen(rsatzleser& k) {
     double w = 0;
@@ -55,10 +57,18 @@ bool reservelesen(rsatzleser& k) {
     }
     return true;
 }
+void reserveschreiben(tzeilenschreiber& f) {
+    for (int i = 0; i < 27; ++i) {
+        f.real(0);
+    }
+}
 
 bool bodenlegendelesen(rsatzleser& k) { return bloecke().bodenlegende.load(k.f, 2); }
 bool allgemeinlegendelesen(rsatzleser& k) { return bloecke().allgemeinlegende.load(k.f, 2); }
 bool krfulegendelesen(rsatzleser& k) { return bloecke().krfulegende.load(k.f, 2); }
+void bodenlegendeschreiben(tzeilenschreiber& f) { bloecke().bodenlegende.save(f); }
+void allgemeinlegendeschreiben(tzeilenschreiber& f) { bloecke().allgemeinlegende.save(f); }
+void krfulegendeschreiben(tzeilenschreiber& f) { bloecke().krfulegende.save(f); }
 
 // The plan and section drawings and the title block; the hydrograph
 // drawing is not in the file.
@@ -80,16 +90,26 @@ bool ebenenbitslesen(rsatzleser& k) {
     }
     return true;
 }
+void zeichnungenschreiben(tzeilenschreiber& f) {
+    for (std::size_t i : zeichnungen) {
+        bloecke().zeichnungen[i].zeichnung().save(f);
+    }
+}
+void ebenenbitsschreiben(tzeilenschreiber& f) {
+    for (std::size_t i : zeichnungen) {
+        bloecke().zeichnungen[i].ebenenbits().save(f);
+    }
+}
 
 // The records in file order.
 const rsatz saetze[] = {
-    eigensatz(zuerstlesen, nullptr, 2),
-    eigensatz(beschreibung1lesen, nullptr, 2),
-    eigensatz(beschreibung2lesen, nullptr, 2),
+    eigensatz(zuerstlesen, zuerstschreiben, 2),
+    eigensatz(beschreibung1lesen, beschreibung1schreiben, 2),
+    eigensatz(beschreibung2lesen, beschreibung2schreiben, 2),
     ersatzsatz([]() -> std::int32_t& { return titelangaben.wasserstandbegriff; }, 6, 2),
-    eigensatz(reservelesen, nullptr, 2),
-    eigensatz(bodenlegendelesen, nullptr),
-    eigensatz(allgemeinlegendelesen, nullptr),
+    eigensatz(reservelesen, reserveschreiben, 2),
+    eigensatz(bodenlegendelesen, bodenlegendeschreiben),
+    eigensatz(allgemeinlegendelesen, allgemeinlegendeschreiben),
     ganzsatz([]() -> std::int32_t& { return aw().kreisbeschriften; }),
     ganzsatz([]() -> std::int32_t& { return aw().kreisefuellen; }),
     ganzsatz([]() -> std::int32_t& { return aw().kreissegmente; }),
@@ -120,9 +140,9 @@ const rsatz saetze[] = {
     realsatz([]() -> double& { return plan.plotrandrechts; }),
     realsatz([]() -> double& { return plan.plotrandunten; }),
     realsatz([]() -> double& { return plan.plotrandoben; }),
-    eigensatz(zeichnungenlesen, nullptr),
-    eigensatz(ebenenbitslesen, nullptr, 3),
-    eigensatz(krfulegendelesen, nullptr, 4),
+    eigensatz(zeichnungenlesen, zeichnungenschreiben),
+    eigensatz(ebenenbitslesen, ebenenbitsschreiben, 3),
+    eigensatz(krfulegendelesen, krfulegendeschreiben, 4),
 };
 
 }  // namespace
@@ -157,6 +177,13 @@ bool begleitdateilesen(std::string_view text) {
         p.blattfaktor = p.blatthoehe / p.bezugshoehe;
     }
     return true;
+}
+
+std::string begleittext(int version) {
+    tzeilenschreiber f;
+    f.zeile(std::string(kennungsanfang) + static_cast<char>('0' + version));
+    saetzeschreiben(saetze, f, version);
+    return f.nehmen();
 }
 
 bool da2lesen() {

@@ -20,6 +20,10 @@ int begleitkennung(std::string_view zeile);
 // parse, a block its component refuses), which leaves everything as it was.
 [[nodiscard]] bool begleitdateilesen(std::string_view text);
 
+// The text of a companion file of version 1 to 4 that holds the present
+// state; the program never writes one, tests and fuzzing build theirs so.
+std::string begleittext(int version);
+
 // The companion file of the loaded result file, without any message; true
 // when it was read, and then its world window stands.
 [[nodiscard]] bool da2lesen();

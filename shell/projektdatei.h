@@ -9,6 +9,13 @@
 // Reading and writing the text files the program keeps beside a result
 // file or on its own: the evaluation, settings and coordinates files.
 
+// Texts of the project files are Windows-1252, inside the program UTF-8.
+// The five bytes without a character read as the C1 controls of the same
+// number and are written back as those bytes, so every byte comes back as
+// it was read.
+std::string ansizuutf8(std::string_view t);
+std::string utf8zuansi(std::string_view t);
+
 // The size of a file through the file system; -1 when unknown.
 std::int64_t dateigroesse(const std::string& name);
 
