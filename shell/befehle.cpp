@@ -18,6 +18,7 @@
 #include "results/zeitschritte.h"
 #include "shell/auswertung.h"
 #include "shell/blattobjekte.h"
+#include "shell/einstellungsdatei.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
@@ -47,7 +48,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, spaeter}, {511, spaeter}, {512, spaeter}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
-    {521, spaeter}, {522, spaeter},
+    {521, einstellungenspeichern}, {522, einstellungenladen},
     {601, koordinatenneu}, {602, spaeter}, {603, spaeter}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
     {609, potentialbezeichnung},
     {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, spaeter},
@@ -67,7 +68,8 @@ constexpr rbefehlszeile waermezeilen[] = {
     {309, spaeter}, {310, spaeter}, {311, spaeter}, {312, spaeter}, {313, spaeter},
     {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter},
-    {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, spaeter}, {419, spaeter},
+    {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
+    {419, einstellungenladen},
     {501, koordinatenneu}, {502, spaeter}, {503, spaeter}, {505, blattformat}, {506, schriftgroessen},
     {507, blattraender},
     {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, spaeter},
@@ -294,6 +296,13 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             ansichtneuzeichnen();
         }
         return;
+    case einstellungenspeichern: ::einstellungenspeichern(); return;
+    case einstellungenladen:
+        if (einstellunglesen(false)) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case handkoordinaten: piepen(); return;
     case spaeter: piepen(); return;
     }
 }

@@ -13,7 +13,8 @@ enum class taktion {
     netz, umriss, isolinien, farbe, aktualisieren, koordinatenneu,
     naechsterschritt, vorherigerschritt, bestimmterschritt, maximalwerte,
     zeitformat, monatsformat, schriftgroessen, potentialbezeichnung, blattformat, blattraender, differenz,
-    schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste,
+    schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste, einstellungenspeichern, einstellungenladen,
+    handkoordinaten,
     spaeter,                                   // built in a later stage: a beep
 };
 
