@@ -49,7 +49,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {507, spaeter}, {508, symbolleiste}, {509, spaeter}, {511, spaeter}, {512, spaeter}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
     {521, einstellungenspeichern}, {522, einstellungenladen},
-    {601, koordinatenneu}, {602, spaeter}, {603, spaeter}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
+    {601, koordinatenneu}, {602, spaeter}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
     {609, potentialbezeichnung},
     {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, spaeter},
     {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
@@ -70,7 +70,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {407, spaeter}, {408, symbolleiste}, {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter},
     {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
     {419, einstellungenladen},
-    {501, koordinatenneu}, {502, spaeter}, {503, spaeter}, {505, blattformat}, {506, schriftgroessen},
+    {501, koordinatenneu}, {502, spaeter}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
     {507, blattraender},
     {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, spaeter},
     {607, maximalwerte}, {608, zeitformat},
@@ -215,6 +215,21 @@ void schichtbefehl(bool grenze) {
     ansichtneuzeichnen();
 }
 
+// The plan's window by hand; the diagrams and the 3D view have their own
+// dialogs, which come with them.
+void handkoordinatenbefehl() {
+    const auto m = modus();
+    if (m == 10 || m == 11 || m == 12 || m == 15 || m == 16 || !fensterteile.bildkoordinaten) {
+        piepen();
+        return;
+    }
+    auto& p = plan;
+    (void)fensterteile.bildkoordinaten->edit(p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2, p.blatthoehe,
+                                             nullptr, 0, false, "m");
+    blattfensterberechnen();
+    ansichtneuzeichnen();
+}
+
 void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     switch (a) {
     case laden: ladenbefehl(ausstart); return;
@@ -302,7 +317,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             ansichtneuzeichnen();
         }
         return;
-    case handkoordinaten: piepen(); return;
+    case handkoordinaten: handkoordinatenbefehl(); return;
     case spaeter: piepen(); return;
     }
 }
