@@ -182,10 +182,18 @@ TEST_F(einstellungstest, waermebefehleundabbruch) {
     antwort(true, alg);
     befehlausfuehren(418);
     EXPECT_EQ(lesen(alg), gesetzt);
-    antwort(true, (ordner / "fehlt" / "x.alg").string());
+#ifndef KRUV_WIN32_BUILD
+    // A folder of that name cannot be replaced by the file.
+    std::filesystem::create_directories(ordner / "ordner.alg");
+    antwort(true, (ordner / "ordner.alg").string());
     befehlausfuehren(418);
-    ASSERT_EQ(system->meldungen.size(), 1u);
-    EXPECT_NE(system->meldungen[0].find("Fehler beim Speichern der Datei"), std::string::npos);
+    // Said in the common library's box, which the Windows build routes to the message box.
+    std::vector<std::string> gesagt = system->meldungen;
+    gesagt.insert(gesagt.end(), boxen.gezeigt.begin(), boxen.gezeigt.end());
+    ASSERT_EQ(gesagt.size(), 1u);
+    EXPECT_NE(gesagt[0].find("Fehler beim Speichern der Datei"), std::string::npos);
+    boxen = {};
+#endif
     EXPECT_EQ(lesen(alg), gesetzt);
     zuruecksetzen();
     const std::string standard = einstellungstext();
