@@ -119,23 +119,6 @@ bool auswertungschreiben(tneuedatei& ziel) {
     return ziel.anlegen() && ziel.schreiben(text.data(), text.size()) && ziel.abschliessen();
 }
 
-// The whole file as text; false when it cannot be read or is too large.
-bool dateitext(const std::string& name, std::string& text) {
-    const std::int64_t groesse = dateigroesse(name);
-    if (groesse < 0 || groesse > maxauswertungsgroesse) {
-        return false;
-    }
-    std::FILE* f = cdateioeffnen(name, "rb");
-    if (!f) {
-        return false;
-    }
-    text.resize(static_cast<std::size_t>(groesse));
-    const std::size_t n = std::fread(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    text.resize(n);
-    return true;
-}
-
 bool differenzaufsetzen(bool farbe) {
     auto& d = ergebnisdaten;
     auto& h = *hauptplot;
@@ -156,15 +139,10 @@ bool differenzaufsetzen(bool farbe) {
 
 }  // namespace
 
-std::int64_t dateigroesse(const std::string& name) {
-    std::int64_t n = -1;
-    return fs().groesse(name, n) ? n : -1;
-}
-
 tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen) {
     std::string text;
     tauswertunglesen e = tauswertunglesen::abgelehnt;
-    if (dateitext(name, text)) {
+    if (dateitext(name, text, maxauswertungsgroesse)) {
         e = auswertunglesen(text, nureinstellungen);
     }
     switch (e) {

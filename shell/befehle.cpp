@@ -21,6 +21,7 @@
 #include "shell/auswertung.h"
 #include "shell/blattobjekte.h"
 #include "shell/dreidbefehle.h"
+#include "shell/einstellungsdatei.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
@@ -51,9 +52,8 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, spaeter}, {511, spaeter}, {512, spaeter}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
-    {521, spaeter}, {522, spaeter},
-    {601, koordinatenneu}, {602, spaeter}, {603, koordinatenhand}, {605, blattformat}, {606, schriftgroessen},
-    {607, blattraender},
+    {521, einstellungenspeichern}, {522, einstellungenladen},
+    {601, koordinatenneu}, {602, spaeter}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
     {609, potentialbezeichnung},
     {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, spaeter},
     {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
@@ -72,8 +72,9 @@ constexpr rbefehlszeile waermezeilen[] = {
     {309, spaeter}, {310, spaeter}, {311, spaeter}, {312, spaeter}, {313, spaeter},
     {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter},
-    {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, spaeter}, {419, spaeter},
-    {501, koordinatenneu}, {502, spaeter}, {503, koordinatenhand}, {505, blattformat}, {506, schriftgroessen},
+    {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
+    {419, einstellungenladen},
+    {501, koordinatenneu}, {502, spaeter}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
     {507, blattraender},
     {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, spaeter},
     {607, maximalwerte}, {608, zeitformat},
@@ -215,6 +216,24 @@ void schichtbefehl(bool grenze) {
     ansichtneuzeichnen();
 }
 
+// The picture's window by hand: the 3D view's, or the plan's; the diagrams
+// have their own dialogs, which come with them.
+void handkoordinatenbefehl() {
+    if (dreidkoordinatenhand()) {
+        return;                                // the 3D view's own picture coordinates
+    }
+    const auto m = modus();
+    if (m == 10 || m == 11 || m == 12 || m == 15 || m == 16 || !fensterteile.bildkoordinaten) {
+        piepen();
+        return;
+    }
+    auto& p = plan;
+    (void)fensterteile.bildkoordinaten->edit(p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2, p.blatthoehe,
+                                             nullptr, 0, false, "m");
+    blattfensterberechnen();
+    ansichtneuzeichnen();
+}
+
 void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     switch (a) {
     case laden: ladenbefehl(ausstart); return;
@@ -251,11 +270,6 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         weltfensterberechnen();
         ansichtneuzeichnen();
-        return;
-    case koordinatenhand:
-        if (!dreidkoordinatenhand()) {
-            piepen();
-        }
         return;
     case dreieck3d:
     case raster3d: dreidbefehl(a == raster3d); return;
@@ -324,6 +338,13 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             wasistneu->whatsnew(true);
         }
         return;
+    case einstellungenspeichern: ::einstellungenspeichern(); return;
+    case einstellungenladen:
+        if (einstellunglesen(false)) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case handkoordinaten: handkoordinatenbefehl(); return;
     case spaeter: piepen(); return;
     }
 }

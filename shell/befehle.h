@@ -14,7 +14,8 @@ enum class taktion {
     naechsterschritt, vorherigerschritt, bestimmterschritt, maximalwerte,
     zeitformat, monatsformat, schriftgroessen, potentialbezeichnung, blattformat, blattraender, differenz,
     differenzdatensatz, transportinfo, einzelwertebestimmen, maximalgroessen, wasistneuzeigen,
-    schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste, dreieck3d, raster3d, koordinatenhand,
+    schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste, dreieck3d, raster3d,
+    einstellungenspeichern, einstellungenladen, handkoordinaten,
     spaeter,                                   // built in a later stage: a beep
 };
 

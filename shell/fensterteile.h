@@ -3,6 +3,7 @@
 
 #include "base/dialogs/ikonenleiste.h"
 #include "base/dialogs/statuszeile.h"
+#include "shell/bildkoordinaten.h"
 
 // The frame's bars and what the shell asks of its windows. The Win32
 // side installs the window actions; null members do nothing (tests
@@ -11,6 +12,7 @@ struct rfensterteile {
     std::unique_ptr<tsmarty> ikonenleiste;
     std::unique_ptr<tsmart2> ikonenleiste3d;
     std::unique_ptr<tstatusbar> statuszeile;
+    std::unique_ptr<tbildkord> bildkoordinaten;
 
     void (*beenden)() = nullptr;               // leave the clipboard chain, release devices, post the quit
     void (*mausfangen)(bool an) = nullptr;     // capture of the mouse for the view

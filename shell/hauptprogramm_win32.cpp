@@ -93,6 +93,7 @@ LRESULT rahmenerzeugen(HWND w) {
             ikonenleiste->dochangealltooltips();
         }
     };
+    t.bildkoordinaten = std::make_unique<tbildkord>(geraetezustand.programmname, false, "");
     t.statuszeile = std::make_unique<tstatusbar>(fensterid(w), 4, "Kruv");
     t.statuszeile->setzebreite(1, 150);
     t.statuszeile->setzebreite(4, 60);

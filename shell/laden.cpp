@@ -20,6 +20,7 @@
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "shell/auswertung.h"
+#include "shell/begleitdatei.h"
 #include "shell/blattobjekte.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
@@ -193,6 +194,8 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     zeitenlesen();
     auswertungzuruecksetzen(true);
     z.abgelehnteauswertung.clear();
+    // The companion file comes first: the evaluation file overrides what both hold.
+    z.begleitweltfenster = da2lesen();
     bool gelesen = false;
     const std::string auswertung = auswertungsdateiname(d.ergebnisdateiname);
     if (marke && dateiexistiert(auswertung)) {
@@ -211,7 +214,9 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
         hauptplot->setzeflagsbrfalse();
     }
     if (!gelesen || d.darstellungsmodus >= 28) {
-        weltfensterberechnen();
+        if (!z.begleitweltfenster) {
+            weltfensterberechnen();
+        }
         auswertungseinstellungen.startpunktanzahl = auswertungseinstellungen.endquadratanzahl = 0;
         d.darstellungsmodus = 1;
     }

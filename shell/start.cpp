@@ -21,6 +21,7 @@
 #include "shell/befehle.h"
 #include "shell/blattobjekte.h"
 #include "shell/dreidbefehle.h"
+#include "shell/einstellungsdatei.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
@@ -153,6 +154,8 @@ void startzustand() {
     d.ergebnisdateiname = f + p + ".kvr";
     z.auswertungsdateimaske = f + "*.da3";
     z.auswertungsdateiname = f + p + ".da3";
+    z.einstellungsdateimaske = f + "*.alg";
+    z.einstellungsdateiname = f + p + ".alg";
     z.cadausgabename = f + p + ".cad";
     differenznamen.datei2 = f + p + "2.kvr";
     differenznamen.datei2maske = differenznamen.datei2;
@@ -174,6 +177,7 @@ void objekteanlegen() {
     h.setzeminmaxbestimmen(true);
     h.setze_ichbininstationaer_true();
     blattobjekteanlegen();
+    (void)einstellunglesen(true);
 }
 
 void startmenueaufbauen() {

@@ -25,6 +25,9 @@ struct rprogrammzustand {
     std::string ergebnisdateimaske;
     std::string sicherungskopie;
     std::string auswertungsdateiname, auswertungsdateimaske;
+    std::string einstellungsdateiname, einstellungsdateimaske;
+    // The companion file set the world window of the loaded result file.
+    bool begleitweltfenster = false;
     std::string cadausgabename;
 
     // Isoline ranges and settings of the quantities.

@@ -151,7 +151,7 @@ TEST_F(dreidbefehletest, stroemung) {
     EXPECT_EQ(plan.xm2, pxm2);
     eingabe.gedrueckt.clear();
 
-    // Outside the 3D views 603 still beeps.
+    // Outside the 3D views 603 edits the plan's window, which needs the frame: here a beep.
     ergebnisdaten.darstellungsmodus = 1;
     system->piepser = 0;
     befehlausfuehren(603);
