@@ -61,41 +61,6 @@ bool dateitext(const std::string& name, std::string& text, std::int64_t maxgroes
     return true;
 }
 
-tneuedatei::~tneuedatei() {
-    datei_.reset();
-    if (!name_.empty() && !ersetzt_ && fs()) {
-        (void)fs()->loeschen(name_);
-    }
-}
-
-bool tneuedatei::anlegen() {
-    if (!fs()) {
-        return false;
-    }
-    name_ = eindeutigerdateiname(ziel_ + ".~tmp");
-    datei_ = fs()->anlegen(name_);
-    if (!datei_) {
-        datei_ = fs()->anlegen(name_);
-    }
-    return datei_ != nullptr;
-}
-
-bool tneuedatei::schreiben(const void* daten, std::size_t anzahl) { return datei_ && datei_->schreiben(daten, anzahl); }
-
-bool tneuedatei::abschliessen() {
-    if (!datei_) {
-        return false;
-    }
-    const bool gut = datei_->leeren() && datei_->schliessen();
-    datei_.reset();
-    return gut;
-}
-
-bool tneuedatei::ersetzen() {
-    ersetzt_ = fs() && fs()->ersetzen(name_, ziel_);
-    return ersetzt_;
-}
-
 bool textersetzen(const std::string& ziel, std::string_view text) {
     tneuedatei d(ziel);
     return d.anlegen() && d.schreiben(text.data(), text.size()) && d.abschliessen() && d.ersetzen();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/dateien.h"
 #include "platform/dateisystem.h"
 
 // Reading and writing the text files the program keeps beside a result
@@ -26,29 +27,6 @@ std::string endungersetzen(const std::string& name, std::string_view endung);
 // The whole file as text; false when it cannot be read or holds more than
 // maxgroesse bytes.
 [[nodiscard]] bool dateitext(const std::string& name, std::string& text, std::int64_t maxgroesse);
-
-// A file written beside its target and put in its place in one step; it is
-// removed again unless it took that place.
-class tneuedatei {
-public:
-    explicit tneuedatei(std::string ziel) : ziel_(std::move(ziel)) {}
-    ~tneuedatei();
-    tneuedatei(const tneuedatei&) = delete;
-    tneuedatei& operator=(const tneuedatei&) = delete;
-
-    // A failed creation is tried once more, as a file just closed may still be held.
-    [[nodiscard]] bool anlegen();
-    [[nodiscard]] bool schreiben(const void* daten, std::size_t anzahl);
-    // The bytes on the disk and the file closed.
-    [[nodiscard]] bool abschliessen();
-    [[nodiscard]] bool ersetzen();
-
-private:
-    std::string ziel_;
-    std::string name_;
-    std::unique_ptr<tschreibdatei> datei_;
-    bool ersetzt_ = false;
-};
 
 // Writes text as the file ziel through a file beside it that takes its
 // place in one step; false when a step failed, and ziel is then as it was.

@@ -60,8 +60,8 @@ TEST_F(zwischenablagetest, besitzerfensterwirdeigentuemer) {
     ASSERT_TRUE(ablage.textschreiben("x", true));
     EXPECT_EQ(GetClipboardOwner(), rahmen);
     std::string t;
-    EXPECT_TRUE(ablage.textlesen(t, true));
-    EXPECT_EQ(t, "x");
+    EXPECT_TRUE(ablage.blocklesen(t, true));
+    EXPECT_EQ(std::string(t.c_str()), "x");   // the block up to its first zero
     ablage.besitzer = tfensterid{};
     DestroyWindow(rahmen);
 }

@@ -1,5 +1,6 @@
 #include "tests/shell/shell_hilfe.h"
 
+#include "base/dateien.h"
 #include "shell/laden.h"
 
 rboxen boxen;
@@ -69,6 +70,7 @@ void tshelltest::TearDown() {
     registryspeicher.reset();
     fensterteile = {};
     zuletztanschluss = {};
+    dateienanschluss = {};                     // a test may have wired the program's boxes
     ergebnisumgebung = &standardumgebung;
     plattform.registry = nullptr;
     plattform.standarddialoge = nullptr;
