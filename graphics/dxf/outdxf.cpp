@@ -117,6 +117,7 @@ void toutdxf::zuruecksetzen() {
     xoffset = yoffset = 0;
     faktorschriftgroesse = 0.75;
     schreibfehler_ = false;
+    entitaeten = 0;
 }
 
 // ---------------------------------------------------------------- mapping
@@ -210,6 +211,7 @@ bool toutdxf::Initplot(const std::string& plotdxffilename, double nblattbreitemm
     plotdxfInitiated = false;
     schreibfehler_ = false;
     plotdxfname = plotdxffilename;
+    entitaeten = 0;
     const auto fehler = [&] {
         plotdxffile = ttextdatei();
         grafikmeldung("Fehler", "Kann Datei |" + plotdxffilename + "|" + "nicht öffnen !|");
@@ -387,6 +389,7 @@ void toutdxf::DxfLinie(double x1, double y1, double x2, double y2, std::uint8_t 
     const bool mitfarbe = !((r == 0 && g == 0 && b == 0) || allelinien1farbig == 5);
     const std::string farbe = mitfarbe ? ganzzahltext(getacinummer(1, r, g, b), 1) : std::string();
     const char* typ = linientypname(artstrichel);
+    ++entitaeten;
     if (mitstiftbreiten == 6 || penwidth == 0) {
         gruppe("  0", "LINE");
         gruppe("  8", layerlinie);
@@ -446,6 +449,7 @@ void toutdxf::DxfTexte(double x, double y, std::string_view txt, std::string_vie
         return;
     }
     const bool mitfarbe = !((r == 0 && g == 0 && b == 0) || alletexte1farbig == 5);
+    ++entitaeten;
     gruppe("  0", "TEXT");
     gruppe("  8", layertext);
     if (mitfarbe) {
@@ -471,6 +475,7 @@ void toutdxf::solidschreiben(const std::string& layer, const std::string& farbe,
             return;
         }
     }
+    ++entitaeten;
     gruppe("  0", "SOLID");
     gruppe("  8", layer);
     if (!farbe.empty()) {

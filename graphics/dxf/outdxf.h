@@ -90,6 +90,7 @@ public:
     double xoffset = 0, yoffset = 0;
     double faktorschriftgroesse = 0.75;
     std::array<rdxfhsv, 256> myhsv{};           // entries 1..255
+    std::int64_t entitaeten = 0;               // written since Initplot
 
 private:
     bool inwelt() const { return habeweltkoordinaten && inweltkoordinaten == 5; }
