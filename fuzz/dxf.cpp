@@ -25,6 +25,8 @@ struct tzaehler : tdxf {
 
 }  // namespace
 
+double dxfsumme = 0;                           // keeps the sinks' reads
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
     tzaehler d;
     // Smaller limits than the program's, the same checks.
@@ -34,7 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     d.mitstandardfarbetexte = 6;
     tdxfspeicher quelle(std::string_view(reinterpret_cast<const char*>(daten), groesse));
     d.einlesen(quelle);
-    static volatile double senke = 0;
-    senke = d.summe;
+    dxfsumme = d.summe;
     return 0;
 }

@@ -1080,6 +1080,8 @@ bool tdxfimport::tableslesen() {
 
 bool tdxfimport::blockslesen() {
     d_.fuerinsert = true;
+    // A further BLOCKS section goes on after the blocks of the ones before.
+    d_.anzinserts = std::min(static_cast<std::int32_t>(d_.reclt.size()), maxbloecke - 1);
     if (!lesegruppe()) {
         return false;
     }

@@ -460,6 +460,27 @@ TEST_F(dxftest, verschachteltevorausundbemassungen) {
     EXPECT_EQ(d.linien[2].l.y2, 4);
 }
 
+// A further BLOCKS section, also after an empty one, adds its blocks to
+// those before.
+TEST_F(dxftest, mehrereblockabschnitte) {
+    const std::string a = gruppen({{0, "BLOCK"}, {2, "A"}, {0, "LINE"}, {11, "1"}, {0, "ENDBLK"}});
+    const std::string b = gruppen({{0, "BLOCK"}, {2, "B"}, {0, "LINE"}, {11, "2"}, {0, "ENDBLK"}});
+    const std::string einfuegen = entities(gruppen({{0, "INSERT"}, {2, "A"}}) + gruppen({{0, "INSERT"}, {2, "B"}}));
+    struct rfall {
+        std::string datei;
+        std::vector<double> x2;
+    };
+    for (const auto& f : {rfall{bloecke("") + bloecke(b) + einfuegen, {2}},
+                          rfall{bloecke(a) + bloecke("") + bloecke(b) + einfuegen, {1, 2}}}) {
+        d.lesen(f.datei);
+        ASSERT_EQ(d.linien.size(), f.x2.size());
+        for (std::size_t i = 0; i < f.x2.size(); ++i) {
+            EXPECT_EQ(d.linien[i].l.x2, f.x2[i]);
+        }
+        EXPECT_TRUE(d.vollstaendiggeladen);
+    }
+}
+
 TEST_F(dxftest, einfuegungvererbtfarbe) {
     d.mitstandardfarbelinien = 6;
     const std::string t = tabellen(gruppen({{0, "TABLE"}, {2, "LAYER"}, {0, "LAYER"}, {2, "GRUEN"}, {62, "3"},
