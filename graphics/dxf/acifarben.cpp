@@ -45,7 +45,12 @@ tpalette paletteberechnen() {
     return p;
 }
 
-const tpalette acipalette = paletteberechnen();
+// Made on first use: the global writer fills its HSV table from it while
+// the globals of the program are still being constructed.
+const tpalette& acipalette() {
+    static const tpalette p = paletteberechnen();
+    return p;
+}
 
 }  // namespace
 
@@ -53,7 +58,7 @@ rcolor_ext getacifarbe(int n) {
     if (n < 1 || n > acifarbenanzahl) {
         return {0, 0, 0};
     }
-    return acipalette[static_cast<std::size_t>(n)];
+    return acipalette()[static_cast<std::size_t>(n)];
 }
 
 void getacifarbe(int n, rcolor_ext& farbe) {
