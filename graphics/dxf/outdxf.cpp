@@ -88,13 +88,26 @@ std::string dxftextbytes(std::string_view utf8) {
     return t;
 }
 
-toutdxf::toutdxf() {
-    for (int i = 1; i <= acifarbenanzahl; ++i) {
-        const rcolor_ext f = getacifarbe(i);
-        rdxfhsv& h = myhsv[static_cast<std::size_t>(i)];
-        rgbzuhsv(f.r, f.g, f.b, h.h, h.s, h.v);
-    }
+toutdxf::toutdxf() = default;
+
+namespace {
+
+// HSV of every palette index, made on first use: the global writer may be
+// constructed before the palette's unit.
+const std::array<rdxfhsv, 256>& acihsv() {
+    static const std::array<rdxfhsv, 256> t = [] {
+        std::array<rdxfhsv, 256> a{};
+        for (int i = 1; i <= acifarbenanzahl; ++i) {
+            const rcolor_ext f = getacifarbe(i);
+            rdxfhsv& h = a[static_cast<std::size_t>(i)];
+            rgbzuhsv(f.r, f.g, f.b, h.h, h.s, h.v);
+        }
+        return a;
+    }();
+    return t;
 }
+
+}  // namespace
 
 void toutdxf::zuruecksetzen() {
     plotdxffile = ttextdatei();
@@ -171,7 +184,7 @@ int toutdxf::getacinummer(int art, std::uint8_t r, std::uint8_t g, std::uint8_t 
     double h = 0, s = 0, v = 0;
     rgbzuhsv(r, g, b, h, s, v);
     for (int i = 1; i <= acifarbenanzahl; ++i) {
-        const rdxfhsv& p = myhsv[static_cast<std::size_t>(i)];
+        const rdxfhsv& p = acihsv()[static_cast<std::size_t>(i)];
         if (p.h == h && p.s == s && p.v == v) {
             return i;
         }
@@ -179,7 +192,7 @@ int toutdxf::getacinummer(int art, std::uint8_t r, std::uint8_t g, std::uint8_t 
     int ergebnis = weissnr;
     double bester = 1e20;
     for (int i = 1; i <= acifarbenanzahl; ++i) {
-        const rdxfhsv& p = myhsv[static_cast<std::size_t>(i)];
+        const rdxfhsv& p = acihsv()[static_cast<std::size_t>(i)];
         // Hues are measured round the circle: 355 and 5 degrees lie close.
         double dh = std::fabs(p.h - h);
         dh = std::min(dh, 360 - dh);

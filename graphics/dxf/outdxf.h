@@ -89,7 +89,6 @@ public:
     double mstx = 1.0, msty = 1.0;
     double xoffset = 0, yoffset = 0;
     double faktorschriftgroesse = 0.75;
-    std::array<rdxfhsv, 256> myhsv{};           // entries 1..255
     std::int64_t entitaeten = 0;               // written since Initplot
 
 private:
