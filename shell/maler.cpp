@@ -1,6 +1,7 @@
 #include "shell/maler.h"
 
 #include "base/geraet.h"
+#include "graphics/dxf/outdxf.h"
 #include "graphics/formen.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -87,6 +88,9 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     if (programmzustand.keinedaten || !hauptplot) {
         return true;
     }
+    // The plan's set-up hands the DXF writer the world of the picture; a
+    // picture without one is written in sheet coordinates.
+    outdxf.resetwerte();
     planzeichnungsinit(true);
     switch (modus()) {
     case 1:

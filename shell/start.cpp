@@ -9,6 +9,7 @@
 #include "base/klemmbrett.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
+#include "graphics/dxf/outdxf.h"
 #include "graphics/geraete.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -85,6 +86,11 @@ private:
     }
 };
 
+void dxfwerteanschluss(double x1, double y1, double x2, double y2, double xp1, double yp1, double xp2, double yp2,
+                       double blatthoehe) {
+    outdxf.uebergebewerte(x1, y1, x2, y2, xp1, yp1, xp2, yp2, blatthoehe);
+}
+
 }  // namespace
 
 void statustext(int teil, std::string_view text) {
@@ -112,6 +118,8 @@ void diensteanschliessen() {
     formateinstellungenholen();
     meldungsboxanschliessen();
     grafikanschluss.meldung = meldungok;
+    grafikanschluss.dxf = &outdxf;
+    plananschluss.dxfwerte = dxfwerteanschluss;
     dateienanschluss.uebersetzen = uebersetzedialog;
     klemmbrettanschluss.uebersetzedialog = uebersetzedialog;
     klemmbrettanschluss.bestaetigenbox = bestaetigenbox;

@@ -11,6 +11,8 @@
 #include "shell/laden.h"
 #include "shell/maler.h"
 #include "shell/routing.h"
+#include "base/zahltext.h"
+#include "graphics/dxf/outdxf.h"
 #include "tests/graphics/blatt.h"
 #include "results/differenz.h"
 #include "tests/shell/shell_hilfe.h"
@@ -285,6 +287,74 @@ TEST_F(malertest, waermedatei) {
     boxen.antworten = {2};
     tastegedrueckt('Q', true);
     EXPECT_EQ(gesendet, std::vector<int>{112});
+}
+
+}  // namespace
+
+namespace {
+
+// The sheet written as DXF the way the output chooser will: the writer is
+// the installed device 2, the painter hands it the plan's world.
+TEST_F(malertest, dxfausgabe) {
+    rbeispielvorgabe v;
+    v.nx = 4;
+    v.ny = 2;
+    ASSERT_TRUE(laden(beispiel("d.kvr", v)));
+    const rgrafikanschluss vorher = grafikanschluss;
+    diensteanschliessen();
+    EXPECT_EQ(&dxfausgabe(), &outdxf);
+    grafikanschluss.meldung = vorher.meldung;
+    uebersetzer.reset();
+    const std::string datei = (ordner / "plan.dxf").string();
+    const auto schreiben = [&](std::uint8_t modus) {
+        EXPECT_TRUE(outdxf.Initplot(datei, plan.blattbreite, plan.blatthoehe));
+        plan.planausgabegeraet = geraetdxf;
+        geraetezustand.ausgabegeraet = geraetdxf;
+        ergebnisdaten.darstellungsmodus = modus;
+        EXPECT_TRUE(bildzeichnen("x.cad", false));
+        plan.planausgabegeraet = geraetbildschirm;
+        geraetezustand.ausgabegeraet = geraetbildschirm;
+        EXPECT_TRUE(outdxf.closeplot());
+        // The x and y of every LINE and VERTEX.
+        std::ifstream f(datei, std::ios::binary);
+        std::vector<std::pair<double, double>> punkte;
+        std::string code, wert, x;
+        bool linie = false;
+        while (std::getline(f, code) && std::getline(f, wert)) {
+            code = leerzeichenweg(code.substr(0, code.size() - 1));
+            wert = wert.substr(0, wert.size() - 1);
+            if (code == "0") {
+                linie = wert == "LINE" || wert == "VERTEX";
+            } else if (linie && (code == "10" || code == "11")) {
+                x = wert;
+            } else if (linie && (code == "20" || code == "21")) {
+                punkte.emplace_back(std::stod(x), std::stod(wert));
+            }
+        }
+        return punkte;
+    };
+    // The mesh lies in the world window: its corner nodes are line ends.
+    const auto welt = schreiben(1);
+    ASSERT_FALSE(welt.empty());
+    const double toleranz = (plan.xm2 - plan.xm1) / 1000;
+    for (const auto& [wx, wy] : {std::pair{0.0, 0.0}, std::pair{1000.0, 500.0}}) {
+        const bool gefunden = std::any_of(welt.begin(), welt.end(), [&](const auto& p) {
+            return std::fabs(p.first - wx) < toleranz && std::fabs(p.second - wy) < toleranz;
+        });
+        EXPECT_TRUE(gefunden) << wx << " " << wy;
+    }
+    // A picture without a world (the hydrograph mode) is written on the sheet.
+    const auto blatt = schreiben(12);
+    ASSERT_FALSE(blatt.empty());
+    const double einheit = 297.0 / 14270;      // one device unit on the sheet
+    for (const auto& [bx, by] : blatt) {
+        EXPECT_GE(bx, -einheit);
+        EXPECT_LE(bx, plan.blattbreite + einheit);
+        EXPECT_LE(by, plan.blatthoehe + einheit);
+    }
+    outdxf.zuruecksetzen();
+    grafikanschluss = {};
+    plananschluss.dxfwerte = nullptr;
 }
 
 }  // namespace
