@@ -14,6 +14,7 @@ enum class taktion {
     naechsterschritt, vorherigerschritt, bestimmterschritt, maximalwerte,
     zeitformat, monatsformat, schriftgroessen, potentialbezeichnung, blattformat, blattraender, differenz,
     schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste,
+    wassergehalte, wassergehaltefarbig, negativekonzentrationen,
     spaeter,                                   // built in a later stage: a beep
 };
 

@@ -51,6 +51,7 @@ struct tshellumgebung : tergebnisumgebung {
     void neuzeichnen() override { ansichtneuzeichnen(); }
     void daumenkinostoppen() override { programmzustand.daumenkinolaeuft = false; }
     void auswertunggeaendert() override { programmzustand.datengesichert = false; }
+    void maximalwerteuebernehmen() override { maximalwertefuerbilder(); }
 };
 tshellumgebung shellumgebung;
 
@@ -66,7 +67,19 @@ std::int32_t mausradmodusaus(double wert) {
     return std::nearbyint(wert) == 5.0 ? 5 : 6;
 }
 
+// The plain wheel: one line of the vertical scroll bar.
+void rollenanschluss(bool auf) {
+    ansichtrollen(false, static_cast<std::uintptr_t>(auf ? rollzeileauf : rollzeileab));
+}
+
 }  // namespace
+
+void ergebnisanschliessen() {
+    ergebnisumgebung = &shellumgebung;
+    ansichtanschluss.neuzeichnen = neuzeichnenanschluss;
+    ansichtanschluss.rollen = rollenanschluss;
+    plananschluss.neuzeichnen = neuzeichnenanschluss;
+}
 
 void statustext(int teil, std::string_view text) {
     if (fensterteile.statuszeile) {
@@ -95,9 +108,7 @@ void diensteanschliessen() {
     dateienanschluss.uebersetzen = uebersetzedialog;
     klemmbrettanschluss.uebersetzedialog = uebersetzedialog;
     klemmbrettanschluss.bestaetigenbox = bestaetigenbox;
-    ergebnisumgebung = &shellumgebung;
-    ansichtanschluss.neuzeichnen = neuzeichnenanschluss;
-    plananschluss.neuzeichnen = neuzeichnenanschluss;
+    ergebnisanschliessen();
     uebersetzer = std::make_unique<ttranslate>(
         "KRUV", rtabellenordner{programmverzeichnis(), aktuellesverzeichnis(), windowsverzeichnis()});
     uebersetzer->lesen("Units", 0);
@@ -171,11 +182,11 @@ bool befehlszeileladen() {
     if (!benanntedateieinlesen(name, false)) {
         return false;
     }
-    dateilisteeintragen(name);
-    menueerneuern();
     if (fensterteile.ikonenleiste) {
         fensterteile.ikonenleiste->createikons(12, 0);
     }
+    // Relative names typed later start in the file's folder.
+    (void)aktuellesverzeichnissetzen(dateiordner(name));
     ansichtneuzeichnen();
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
+#include "platform/headless/dateisystem.h"
 #include "shell/laden.h"
 #include "shell/maler.h"
 #include "shell/routing.h"
@@ -40,6 +41,9 @@ TEST_F(starttest, startundende) {
     ASSERT_EQ(geraetezustand.befehlszeilendatei, datei);
     EXPECT_TRUE(befehlszeileladen());
     EXPECT_FALSE(programmzustand.keinedaten);
+    // The file's folder is the current folder now.
+    EXPECT_EQ(aktuellesverzeichnis(), dateiordner(datei));
+    static_cast<theadlessdateisystem*>(plattform.dateisystem)->gesetzterordner.clear();
     EXPECT_EQ(menue()[0].titel, "&Datei");
     EXPECT_EQ(dateiliste.eintraege[0], datei);
     herunterfahren();
@@ -201,39 +205,7 @@ TEST_F(starttest, registrywerte) {
     system->programm = altesprogramm;
 }
 
-class malertest : public tshelltest {
-protected:
-    taufzeichnung flaeche;
-    theadlessschriften schriften;
-    tschriften* altschriften = nullptr;
-    void SetUp() override {
-        tshelltest::SetUp();
-        plotzustandzuruecksetzen();
-        textzustandzuruecksetzen();
-        schriftzustandzuruecksetzen();
-        schriftslotsinit();
-        altschriften = plattform.schriften;
-        plattform.schriften = &schriften;
-        grafikanschluss = {};
-        grafikanschluss.meldung = meldungsammeln;
-        geraetezustand.programmordner = laufzeitordner();
-        geraetezustand.aktuellerdc = &flaeche;
-        geraetezustand.clientbereich = {0, 0, 700, 1000};
-        geraetezustand.einheitenjepixel = geraetezustand.einheitenjepixelzoom = 12768.0 / 700;
-    }
-    void TearDown() override {
-        geraetezustand.aktuellerdc = nullptr;
-        plattform.schriften = altschriften;
-        grafikanschluss = {};
-        tshelltest::TearDown();
-    }
-    std::vector<rprimitiv> zeichnen(std::uint8_t modus) {
-        ergebnisdaten.darstellungsmodus = modus;
-        flaeche.liste.clear();
-        EXPECT_TRUE(bildzeichnen("x.cad", false));
-        return flaeche.liste;
-    }
-};
+using malertest = tmalertest;
 
 TEST_F(malertest, modiundunbekannte) {
     // Nothing before data are loaded.
@@ -263,6 +235,18 @@ TEST_F(malertest, modiundunbekannte) {
 }  // namespace
 
 namespace {
+
+// The legends in their fixed order, then the drawings of the picture and
+// the title block.
+TEST_F(malertest, legendenfolge) {
+    ASSERT_TRUE(laden(beispiel("b.kvr", {})));
+    protokollobjekte();
+    zeichnen(1);
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"legende5:zeichnen", "legende4:zeichnen", "legende7:zeichnen",
+                                                   "legende6:zeichnen", "legende3:zeichnen", "legende8:zeichnen",
+                                                   "legende2:zeichnen", "legende1:zeichnen",
+                                                   "hauptzeichnung:zeichnen", "kopfzeichnung:zeichnen"}));
+}
 
 TEST_F(malertest, waermedatei) {
     rbeispielvorgabe v;
