@@ -333,9 +333,11 @@ void datenbefehl(tbefehlsstand stand, int n) {
     if (n > 200 && !dateiunveraendert()) {
         return;
     }
-    for (auto* o : {blattobjekte.hauptzeichnung.get(), blattobjekte.schnittzeichnung.get(),
-                    blattobjekte.kopfzeichnung.get(), blattobjekte.verschieber.get(),
-                    blattobjekte.wassermengenschnitt.get()}) {
+    // Flow data leave the section drawing's pending action alone.
+    const auto& b = blattobjekte;
+    const bool stroemung = stand == tbefehlsstand::stroemung;
+    for (auto* o : {b.hauptzeichnung.get(), stroemung ? nullptr : b.schnittzeichnung.get(), b.kopfzeichnung.get(),
+                    b.verschieber.get(), b.wassermengenschnitt.get()}) {
         if (o) {
             o->reset();
         }

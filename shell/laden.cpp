@@ -206,6 +206,7 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     d.isoliniengroesse = 1;
     allezeiten.summenvorhanden = schalternein;
     allezeiten.summiertewassermengen = schalternein;
+    titelangaben.summengueltig = schalternein;
     z.bereichgesetzt = false;
     d.zeitpositionsliste.Clear();
     d.zeitliste.Clear();
@@ -241,6 +242,9 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     // The recent-file entry first, so the menu is built once with it.
     dateilisteeintragen(d.ergebnisdateiname);
     menueerneuern();
+    if (!d.stroemungsdaten) {
+        zeitanzeige.monatsbeginn = 0;           // heat and transport results have no month display
+    }
     if (hauptplot) {
         hauptplot->setzeflagsbrfalse();
     }

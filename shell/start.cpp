@@ -130,6 +130,20 @@ void startzustand() {
         zuwenigspeicher();
     }
     ergebnisdatenzuruecksetzen();
+    // The soils a file does not describe.
+    for (std::size_t s = 1; s <= maxboeden; ++s) {
+        tbod& b = d.boeden[s];
+        b = tbod{};
+        b.khx = b.khy = 1e-4;
+        b.kv = 1e-8;
+        b.ss = 1e-5;
+        b.alph_l = 10;
+        b.alph_t = 1;
+        b.neff = 0.2;
+        for (std::size_t i = 1; i <= maxtabellenpunkte; ++i) {
+            b.fkr[i] = b.fnw[i] = 1;
+        }
+    }
     zeitanzeigestarten();
     ansichtstartwerte();
     const auto& g = geraetezustand;

@@ -38,9 +38,9 @@ bool anklicken(HWND dialog, const std::wstring& text) {
     EnumChildWindows(
         dialog,
         [](HWND w, LPARAM lp) -> BOOL {
-            auto& s = *reinterpret_cast<rknopfsuche*>(lp);
-            if (fenstertext(w) == s.text) {
-                s.gefunden = w;
+            auto& suche = *reinterpret_cast<rknopfsuche*>(lp);
+            if (fenstertext(w) == suche.text) {
+                suche.gefunden = w;
                 return FALSE;
             }
             return TRUE;

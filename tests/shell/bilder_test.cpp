@@ -350,4 +350,28 @@ TEST_F(bildertest, wassergehalte) {
     EXPECT_EQ(system->piepser, 0);
 }
 
+// What a load resets, and the drawings a command ends the pending action
+// of: flow data leave the section drawing alone.
+TEST_F(bildertest, ladenundbefehlsvorspann) {
+    rbeispielvorgabe w;
+    w.kennung = "WUZONEUWIN95_03";
+    w.systemart = 4;
+    w.zeitschritte = 2;
+    w.waerme = true;
+    zeitanzeige.monatsbeginn = 3;
+    titelangaben.summengueltig = 5;
+    ASSERT_TRUE(laden(beispiel("w.kvr", w)));
+    EXPECT_EQ(zeitanzeige.monatsbeginn, 0);
+    EXPECT_EQ(titelangaben.summengueltig, 6);
+    protokollobjekte();
+    befehl_waerme(203);
+    EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "schnittzeichnung:reset"), 1);
+    ASSERT_TRUE(laden(beispiel("s.kvr", {})));
+    protokoll.clear();
+    befehl_stroemung(203);
+    EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "schnittzeichnung:reset"), 0);
+    EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "hauptzeichnung:reset"), 1);
+    EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "kopfzeichnung:reset"), 1);
+}
+
 }  // namespace

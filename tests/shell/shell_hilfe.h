@@ -55,6 +55,7 @@ public:
     bool info() override { return notiere("info"); }
     bool gesichert() const override { return gespeichert; }
     void zeichnen(std::string_view) override { notiere("zeichnen"); }
+    void reset() override { notiere("reset"); }
 
 private:
     bool notiere(const std::string& h) {

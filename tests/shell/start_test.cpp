@@ -30,6 +30,16 @@ TEST_F(starttest, startundende) {
     EXPECT_EQ(programmzustand.mausradmodus, 6);       // no registry value yet
     startzustand();
     const std::string kopie = programmzustand.sicherungskopie;
+    // Soils a file does not describe have their start values.
+    const auto& boden = ergebnisdaten.boeden[maxboeden];
+    EXPECT_EQ(boden.khx, 1e-4);
+    EXPECT_EQ(boden.kv, 1e-8);
+    EXPECT_EQ(boden.ss, 1e-5);
+    EXPECT_EQ(boden.alph_l, 10);
+    EXPECT_EQ(boden.neff, 0.2);
+    EXPECT_EQ(boden.fkr[maxtabellenpunkte], 1);
+    EXPECT_EQ(boden.fnw[1], 1);
+    EXPECT_EQ(boden.kpktkr, 0);
     EXPECT_TRUE(dateiexistiert(kopie));              // reserved at once
     objekteanlegen();
     ASSERT_NE(hauptplot, nullptr);
