@@ -23,6 +23,7 @@ rbeispielvorgabe brunnen() {
     v.breite = 1000;
     v.hoehe = 1000;
     v.feld = 1;
+    v.boeden = 1;                              // one neff: the pore velocity has no jumps
     return v;
 }
 
@@ -39,7 +40,9 @@ bool anklicken(HWND dialog, const std::wstring& text) {
         dialog,
         [](HWND w, LPARAM lp) -> BOOL {
             auto& suche = *reinterpret_cast<rknopfsuche*>(lp);
-            if (fenstertext(w) == suche.text) {
+            std::wstring t = fenstertext(w);
+            t.erase(0, t.find_first_not_of(L' '));   // the builder puts a blank before box texts
+            if (t == suche.text) {
                 suche.gefunden = w;
                 return FALSE;
             }
@@ -155,7 +158,9 @@ TEST(bilder, ladenohneleckundgeschwindigkeitskreise) {
     }
 
     // Around the well in the middle of the blue isolines: the crossings to
-    // the right, left, up and down lie at the same distances.
+    // the right and left, and up and down, lie at the same distances. The
+    // sample soils have khx != khy, so the contours of |v| are stretched
+    // along x, not round.
     int xm = 0, ym = 0, halb = 0;
     mitte(bild, xm, ym, halb);
     ASSERT_GT(halb, 20);
@@ -163,14 +168,15 @@ TEST(bilder, ladenohneleckundgeschwindigkeitskreise) {
     const auto links = kreuzungen(bild, xm, ym, -1, 0, halb);
     const auto hoch = kreuzungen(bild, xm, ym, 0, -1, halb);
     const auto runter = kreuzungen(bild, xm, ym, 0, 1, halb);
-    int kreise = 0;
+    int waagrecht = 0, senkrecht = 0;
     for (int d : rechts) {
-        if (d >= 6 && nahe(links, d) && nahe(hoch, d) && nahe(runter, d)) {
-            ++kreise;
-        }
+        waagrecht += d >= 6 && nahe(links, d) ? 1 : 0;
     }
-    EXPECT_GE(kreise, 3) << "right " << rechts.size() << ", left " << links.size() << ", up " << hoch.size()
-                         << ", down " << runter.size();
+    for (int d : hoch) {
+        senkrecht += d >= 6 && nahe(runter, d) ? 1 : 0;
+    }
+    EXPECT_GE(waagrecht, 3) << "right " << rechts.size() << ", left " << links.size();
+    EXPECT_GE(senkrecht, 3) << "up " << hoch.size() << ", down " << runter.size();
 
     PostMessageW(rahmen, WM_COMMAND, 114, 0);
     HWND frage = p.dialog(L"", warten);
