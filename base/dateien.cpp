@@ -136,6 +136,10 @@ std::string aktuellesverzeichnis() {
     return fs().aktuellerordner();
 }
 
+bool aktuellesverzeichnissetzen(const std::string& ordner) {
+    return !ordner.empty() && fs().aktuellerordnersetzen(ordner);
+}
+
 std::string programmverzeichnis() {
     return dateiordner(plattform.system->programmdatei());
 }

@@ -47,6 +47,7 @@ private:
 // Folders, each with its trailing separator.
 std::string windowsverzeichnis();
 std::string aktuellesverzeichnis();
+[[nodiscard]] bool aktuellesverzeichnissetzen(const std::string& ordner);
 std::string programmverzeichnis();
 std::string tempverzeichnis();
 // Full form of a file name with every folder and the file name spelled as

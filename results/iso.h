@@ -57,6 +57,8 @@ public:
 
     // The label of a value in the format aaaaws; zusatz widens the exponent form.
     static std::string werttext(double wert, std::int32_t format, int zusatz);
+    // A range field of the set-up dialog.
+    static std::string bereichtext(double v);
 
     std::array<double, 101> hll{}, hlk{}, xhl{}, yhl{};
     std::array<std::int32_t, 101> ihl{};

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/dialogs/diaxalu.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
@@ -577,7 +578,8 @@ bool zeitabfragedialog(double& zeit) {
 bool maximalwertedialogzeigen(bool& isolinien, bool& geschwindigkeiten, bool& mengen) {
     const auto& e = ergebnisdaten;
     const auto& a = allezeiten;
-    tdiazuvo& d = hauptdialog;
+    // The second builder: a caller may still need hauptdialog's items.
+    tdiaxalu& d = zweitdialog;
     d.init(dialogbesitzer(), "Maximalwerte aller Zeiten", 0);
     int y = 0;
     auto zeile = [&](std::string_view wort, const std::string& wert) {
@@ -621,7 +623,7 @@ bool maximalwertedialogzeigen(bool& isolinien, bool& geschwindigkeiten, bool& me
     }
     d.add(0, y + 40, "&OK       ", 8, 0);
     const int abbruch = d.add(160, y + 40, "&Abbruch  ", 7, 0);
-    const int knopf = d.doit(false);
+    const int knopf = d.doit();
     if (knopf == abbruch || knopf <= 0) {
         return false;
     }

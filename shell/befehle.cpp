@@ -7,6 +7,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schrift.h"
+#include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -108,9 +109,8 @@ bool dateiunveraendert() {
     return false;
 }
 
+// The loader has put the name on the recent-file list and built the menu.
 void nachladen(bool ausstart) {
-    dateilisteeintragen(ergebnisdaten.ergebnisdateiname);
-    menueerneuern();
     if (ausstart && fensterteile.ikonenleiste) {
         fensterteile.ikonenleiste->createikons(12, 0);
     }
@@ -196,6 +196,26 @@ void blattformatbefehl() {
     if (!programmzustand.keinedaten) {
         escapeansicht();
     }
+}
+
+// Negative concentrations at nodes set to 0 when the user agrees.
+void negativekonzentrationenbefehl() {
+    auto& d = ergebnisdaten;
+    const auto anfang = d.potential.begin() + 1, ende = d.potential.begin() + d.kkn + 1;
+    const auto anzahl = static_cast<std::int32_t>(std::count_if(anfang, ende, [](double w) { return w < 0; }));
+    if (anzahl == 0) {
+        programmmeldung("Info", "An keinem Knoten negative Konzentrationen vorhanden !|", "OK      |", 1);
+        return;
+    }
+    const std::string n = ganzzahltext(anzahl, 1);
+    if (programmmeldung("Bestätigen", "Negative Konzentrationen an " + n + " Knoten auf \"0\" setzen ?|",
+                        "ja      |nein    |", 1) == 2) {
+        return;
+    }
+    std::replace_if(anfang, ende, [](double w) { return w < 0; }, 0.0);
+    programmmeldung("Info", "An " + n + " Knoten negative Konzentrationen auf \"0\" gesetzt !|", "OK      |", 1);
+    modus() = 1;
+    ansichtneuzeichnen();
 }
 
 // Layer boundary or thickness: colour fill, isolines, or (boundary) the 3D view.
@@ -345,6 +365,12 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case handkoordinaten: handkoordinatenbefehl(); return;
+    case wassergehalte:
+    case wassergehaltefarbig:
+        modus() = wassergehaltaufsetzen(a == wassergehaltefarbig) ? (a == wassergehaltefarbig ? 25 : 24) : 1;
+        ansichtneuzeichnen();
+        return;
+    case negativekonzentrationen: negativekonzentrationenbefehl(); return;
     case spaeter: piepen(); return;
     }
 }
@@ -358,9 +384,11 @@ void datenbefehl(tbefehlsstand stand, int n) {
     if (n > 200 && !dateiunveraendert()) {
         return;
     }
-    for (auto* o : {blattobjekte.hauptzeichnung.get(), blattobjekte.schnittzeichnung.get(),
-                    blattobjekte.kopfzeichnung.get(), blattobjekte.verschieber.get(),
-                    blattobjekte.wassermengenschnitt.get()}) {
+    // Flow data leave the section drawing's pending action alone.
+    const auto& b = blattobjekte;
+    const bool stroemung = stand == tbefehlsstand::stroemung;
+    for (auto* o : {b.hauptzeichnung.get(), stroemung ? nullptr : b.schnittzeichnung.get(), b.kopfzeichnung.get(),
+                    b.verschieber.get(), b.wassermengenschnitt.get()}) {
         if (o) {
             o->reset();
         }
@@ -373,7 +401,7 @@ void datenbefehl(tbefehlsstand stand, int n) {
 
 }  // namespace
 
-std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t systemart, bool wassergehalte) {
+std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t systemart, bool mitgehalten) {
     switch (stand) {
     case tbefehlsstand::ohnedaten:
         return {std::begin(ohnedatenzeilen), std::end(ohnedatenzeilen)};
@@ -381,7 +409,7 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
         std::vector<rbefehlszeile> t(std::begin(waermezeilen), std::end(waermezeilen));
         // Concentrations have one more item where heat results have a separator.
         if (ergebnisdaten.waermedaten != 5) {
-            t.push_back({209, spaeter});
+            t.push_back({209, negativekonzentrationen});
         }
         return t;
     }
@@ -395,9 +423,9 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
         }
         t.push_back({219, schichtgrenze});
         t.push_back({220, schichtdicke});
-    } else if (wassergehalte) {
-        t.push_back({214, spaeter});
-        t.push_back({215, spaeter});
+    } else if (mitgehalten) {
+        t.push_back({214, wassergehalte});
+        t.push_back({215, wassergehaltefarbig});
     }
     // Seepage lines come later; the difference isolines follow them.
     if (vertikal(systemart)) {

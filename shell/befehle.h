@@ -16,6 +16,7 @@ enum class taktion {
     differenzdatensatz, transportinfo, einzelwertebestimmen, maximalgroessen, wasistneuzeigen,
     schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste, dreieck3d, raster3d,
     einstellungenspeichern, einstellungenladen, handkoordinaten,
+    wassergehalte, wassergehaltefarbig, negativekonzentrationen,
     spaeter,                                   // built in a later stage: a beep
 };
 

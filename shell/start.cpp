@@ -57,6 +57,7 @@ struct tshellumgebung : tergebnisumgebung {
     void neuzeichnen() override { ansichtneuzeichnen(); }
     void daumenkinostoppen() override { programmzustand.daumenkinolaeuft = false; }
     void auswertunggeaendert() override { programmzustand.datengesichert = false; }
+    void maximalwerteuebernehmen() override { maximalwertefuerbilder(); }
 };
 tshellumgebung shellumgebung;
 
@@ -91,7 +92,21 @@ void dxfwerteanschluss(double x1, double y1, double x2, double y2, double xp1, d
     outdxf.uebergebewerte(x1, y1, x2, y2, xp1, yp1, xp2, yp2, blatthoehe);
 }
 
+// The plain wheel: one line of the vertical scroll bar.
+void rollenanschluss(bool auf) {
+    ansichtrollen(false, static_cast<std::uintptr_t>(auf ? rollzeileauf : rollzeileab));
+}
+
 }  // namespace
+
+void ergebnisanschliessen() {
+    ergebnisumgebung = &shellumgebung;
+    ansichtanschluss.neuzeichnen = neuzeichnenanschluss;
+    ansichtanschluss.rollen = rollenanschluss;
+    ansichtanschluss.statustext = ::statustext;
+    ansichtanschluss.mausradfenster = dreidmausradfenster;
+    plananschluss.neuzeichnen = neuzeichnenanschluss;
+}
 
 void statustext(int teil, std::string_view text) {
     if (fensterteile.statuszeile) {
@@ -123,11 +138,7 @@ void diensteanschliessen() {
     dateienanschluss.uebersetzen = uebersetzedialog;
     klemmbrettanschluss.uebersetzedialog = uebersetzedialog;
     klemmbrettanschluss.bestaetigenbox = bestaetigenbox;
-    ergebnisumgebung = &shellumgebung;
-    ansichtanschluss.neuzeichnen = neuzeichnenanschluss;
-    ansichtanschluss.statustext = ::statustext;
-    ansichtanschluss.mausradfenster = dreidmausradfenster;
-    plananschluss.neuzeichnen = neuzeichnenanschluss;
+    ergebnisanschliessen();
     uebersetzer = std::make_unique<ttranslate>(
         "KRUV", rtabellenordner{programmverzeichnis(), aktuellesverzeichnis(), windowsverzeichnis()});
     uebersetzer->lesen("Units", 0);
@@ -149,6 +160,20 @@ void startzustand() {
         zuwenigspeicher();
     }
     ergebnisdatenzuruecksetzen();
+    // The soils a file does not describe.
+    for (std::size_t s = 1; s <= maxboeden; ++s) {
+        tbod& b = d.boeden[s];
+        b = tbod{};
+        b.khx = b.khy = 1e-4;
+        b.kv = 1e-8;
+        b.ss = 1e-5;
+        b.alph_l = 10;
+        b.alph_t = 1;
+        b.neff = 0.2;
+        for (std::size_t i = 1; i <= maxtabellenpunkte; ++i) {
+            b.fkr[i] = b.fnw[i] = 1;
+        }
+    }
     zeitanzeigestarten();
     ansichtstartwerte();
     const auto& g = geraetezustand;
@@ -208,11 +233,11 @@ bool befehlszeileladen() {
     if (!benanntedateieinlesen(name, false)) {
         return false;
     }
-    dateilisteeintragen(name);
-    menueerneuern();
     if (fensterteile.ikonenleiste) {
         fensterteile.ikonenleiste->createikons(12, 0);
     }
+    // Relative names typed later start in the file's folder.
+    (void)aktuellesverzeichnissetzen(dateiordner(name));
     ansichtneuzeichnen();
     return true;
 }

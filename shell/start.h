@@ -6,6 +6,9 @@
 // The services of the dialog toolkit wired into the other components, the
 // translator and its switches; before any window exists.
 void diensteanschliessen();
+// What the result model asks of the program (messages, repaint, the
+// maxima taken, scrolling); part of diensteanschliessen.
+void ergebnisanschliessen();
 // Start-up state: common library, result arrays (fatal when memory is
 // short), view values, default file names, backup copy, pens.
 void startzustand();

@@ -33,7 +33,7 @@ struct rprogrammzustand {
     // Isoline ranges and settings of the quantities.
     risobereich potentialbereich, geschwindigkeitsbereich, gradientenbereich;
     risoeinstellungen potentialeinstellungen, geschwindigkeitseinstellungen, gradienteneinstellungen;
-    risoeinstellungen schichteinstellungen;
+    risoeinstellungen schichteinstellungen, wassergehalteinstellungen;
     bool bereichgesetzt = false;
     // The ranges offered again as the old values, and the reference range
     // of the potentials.

@@ -8,6 +8,7 @@
 
 #include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
+#include "platform/headless/dateisystem.h"
 #include "shell/laden.h"
 #include "shell/maler.h"
 #include "shell/routing.h"
@@ -32,6 +33,16 @@ TEST_F(starttest, startundende) {
     EXPECT_EQ(programmzustand.mausradmodus, 6);       // no registry value yet
     startzustand();
     const std::string kopie = programmzustand.sicherungskopie;
+    // Soils a file does not describe have their start values.
+    const auto& boden = ergebnisdaten.boeden[maxboeden];
+    EXPECT_EQ(boden.khx, 1e-4);
+    EXPECT_EQ(boden.kv, 1e-8);
+    EXPECT_EQ(boden.ss, 1e-5);
+    EXPECT_EQ(boden.alph_l, 10);
+    EXPECT_EQ(boden.neff, 0.2);
+    EXPECT_EQ(boden.fkr[maxtabellenpunkte], 1);
+    EXPECT_EQ(boden.fnw[1], 1);
+    EXPECT_EQ(boden.kpktkr, 0);
     EXPECT_TRUE(dateiexistiert(kopie));              // reserved at once
     EXPECT_EQ(differenznamen.datei2, aktuellesverzeichnis() + "QOR-KRUV2.kvr");
     EXPECT_EQ(differenznamen.neudatei, aktuellesverzeichnis() + "Differenz.kvr");
@@ -45,6 +56,9 @@ TEST_F(starttest, startundende) {
     ASSERT_EQ(geraetezustand.befehlszeilendatei, datei);
     EXPECT_TRUE(befehlszeileladen());
     EXPECT_FALSE(programmzustand.keinedaten);
+    // The file's folder is the current folder now.
+    EXPECT_EQ(aktuellesverzeichnis(), dateiordner(datei));
+    static_cast<theadlessdateisystem*>(plattform.dateisystem)->gesetzterordner.clear();
     EXPECT_EQ(menue()[0].titel, "&Datei");
     EXPECT_EQ(dateiliste.eintraege[0], datei);
     herunterfahren();
@@ -206,39 +220,7 @@ TEST_F(starttest, registrywerte) {
     system->programm = altesprogramm;
 }
 
-class malertest : public tshelltest {
-protected:
-    taufzeichnung flaeche;
-    theadlessschriften schriften;
-    tschriften* altschriften = nullptr;
-    void SetUp() override {
-        tshelltest::SetUp();
-        plotzustandzuruecksetzen();
-        textzustandzuruecksetzen();
-        schriftzustandzuruecksetzen();
-        schriftslotsinit();
-        altschriften = plattform.schriften;
-        plattform.schriften = &schriften;
-        grafikanschluss = {};
-        grafikanschluss.meldung = meldungsammeln;
-        geraetezustand.programmordner = laufzeitordner();
-        geraetezustand.aktuellerdc = &flaeche;
-        geraetezustand.clientbereich = {0, 0, 700, 1000};
-        geraetezustand.einheitenjepixel = geraetezustand.einheitenjepixelzoom = 12768.0 / 700;
-    }
-    void TearDown() override {
-        geraetezustand.aktuellerdc = nullptr;
-        plattform.schriften = altschriften;
-        grafikanschluss = {};
-        tshelltest::TearDown();
-    }
-    std::vector<rprimitiv> zeichnen(std::uint8_t modus) {
-        ergebnisdaten.darstellungsmodus = modus;
-        flaeche.liste.clear();
-        EXPECT_TRUE(bildzeichnen("x.cad", false));
-        return flaeche.liste;
-    }
-};
+using malertest = tmalertest;
 
 TEST_F(malertest, modiundunbekannte) {
     // Nothing before data are loaded.
@@ -268,6 +250,18 @@ TEST_F(malertest, modiundunbekannte) {
 }  // namespace
 
 namespace {
+
+// The legends in their fixed order, then the drawings of the picture and
+// the title block.
+TEST_F(malertest, legendenfolge) {
+    ASSERT_TRUE(laden(beispiel("b.kvr", {})));
+    protokollobjekte();
+    zeichnen(1);
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"legende5:zeichnen", "legende4:zeichnen", "legende7:zeichnen",
+                                                   "legende6:zeichnen", "legende3:zeichnen", "legende8:zeichnen",
+                                                   "legende2:zeichnen", "legende1:zeichnen",
+                                                   "hauptzeichnung:zeichnen", "kopfzeichnung:zeichnen"}));
+}
 
 TEST_F(malertest, waermedatei) {
     rbeispielvorgabe v;
