@@ -464,6 +464,9 @@ private:
     void linieausgeben(tlinie_drwlet& l, std::int32_t flags);
     void textausgeben(ttexte_drwlet& t, std::int32_t flags);
     void polygonausgeben(tpolygon_drwlet& p, std::int32_t flags);
+    // A block record of kosten units fits; false when it is skipped or over the limit.
+    bool blockplatz(std::int64_t kosten, std::int32_t flags);
+    void blockmerken(int index, std::int32_t flags);
     void linienvorgaben(tlinie_drwlet& l, const rstil& s) const;
     void fuellpolygonvorgaben(const rcolor_ext& farbe);
     void umrisspolygonvorgaben(const rstil& s);
@@ -674,23 +677,31 @@ bool tdxfimport::platz(std::int64_t kosten) {
     return true;
 }
 
+bool tdxfimport::blockplatz(std::int64_t kosten, std::int32_t flags) {
+    if ((flags & 2) != 0) {
+        return false;
+    }
+    blockdaten_ += kosten;
+    if (blockdaten_ > d_.maxblockdaten) {
+        grenze();
+        return false;
+    }
+    return true;
+}
+
+void tdxfimport::blockmerken(int index, std::int32_t flags) {
+    d_.MyDxfObjektListe->get(index).janein = static_cast<std::uint8_t>(flags);
+}
+
 void tdxfimport::linieausgeben(tlinie_drwlet& l, std::int32_t flags) {
     if (halt_ || !platz(1)) {
         return;
     }
     if (!d_.fuerinsert) {
         d_.addierelinie(l, flags);
-        return;
+    } else if (blockplatz(1, flags)) {
+        blockmerken(d_.MyDxfObjektListe->addline(l), flags);
     }
-    if ((flags & 2) != 0) {
-        return;
-    }
-    if (++blockdaten_ > d_.maxblockdaten) {
-        grenze();
-        return;
-    }
-    const int i = d_.MyDxfObjektListe->addline(l);
-    d_.MyDxfObjektListe->get(i).janein = static_cast<std::uint8_t>(flags);
 }
 
 void tdxfimport::textausgeben(ttexte_drwlet& t, std::int32_t flags) {
@@ -699,17 +710,9 @@ void tdxfimport::textausgeben(ttexte_drwlet& t, std::int32_t flags) {
     }
     if (!d_.fuerinsert) {
         d_.addieretext(t, flags);
-        return;
+    } else if (blockplatz(1, flags)) {
+        blockmerken(d_.MyDxfObjektListe->addtext(t), flags);
     }
-    if ((flags & 2) != 0) {
-        return;
-    }
-    if (++blockdaten_ > d_.maxblockdaten) {
-        grenze();
-        return;
-    }
-    const int i = d_.MyDxfObjektListe->addtext(t);
-    d_.MyDxfObjektListe->get(i).janein = static_cast<std::uint8_t>(flags);
 }
 
 void tdxfimport::polygonausgeben(tpolygon_drwlet& p, std::int32_t flags) {
@@ -719,18 +722,9 @@ void tdxfimport::polygonausgeben(tpolygon_drwlet& p, std::int32_t flags) {
     }
     if (!d_.fuerinsert) {
         d_.addierepolygon(p, flags);
-        return;
+    } else if (blockplatz(kosten, flags)) {
+        blockmerken(d_.MyDxfObjektListe->addpolygon(p), flags);
     }
-    if ((flags & 2) != 0) {
-        return;
-    }
-    blockdaten_ += kosten;
-    if (blockdaten_ > d_.maxblockdaten) {
-        grenze();
-        return;
-    }
-    const int i = d_.MyDxfObjektListe->addpolygon(p);
-    d_.MyDxfObjektListe->get(i).janein = static_cast<std::uint8_t>(flags);
 }
 
 void tdxfimport::linienvorgaben(tlinie_drwlet& l, const rstil& s) const {
