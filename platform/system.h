@@ -41,6 +41,8 @@ struct tsystem {
     virtual std::vector<std::string> befehlszeile() = 0;   // parameters after the program name
     // The user's locale decimal and thousands separators.
     virtual void zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) = 0;
+    // The user's locale long time format ("HH:mm:ss" and the like).
+    virtual std::string langeszeitformat() = 0;
 
     // The default printer's settings, asked without showing the print
     // dialog; the implementation keeps them for printing until released.

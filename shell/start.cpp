@@ -9,6 +9,7 @@
 #include "base/klemmbrett.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
+#include "drawing/model/objekt_drwlet.h"
 #include "graphics/dxf/outdxf.h"
 #include "graphics/geraete.h"
 #include "platform/plattform.h"
@@ -156,6 +157,8 @@ void startzustand() {
     auto& z = programmzustand;
     d.ladedateialter = 0;
     dclstart();
+    // The drawing objects' unit start: it needs the program folder.
+    ucollecstarten();
     if (!ergebnisdatenanlegen()) {
         zuwenigspeicher();
     }

@@ -30,6 +30,7 @@ struct theadlesssystem : tsystem {
     std::vector<std::string> parameter;
     std::string dezimaltrenner = ".";
     std::string tausendertrenner = ",";
+    std::string zeitformat = "HH:mm:ss";
     int druckerholungen = 0;
     int druckerfreigaben = 0;
     rrechteck client{0, 0, 800, 600};          // every window's client rectangle
@@ -50,6 +51,7 @@ struct theadlesssystem : tsystem {
         dezimal = dezimaltrenner;
         tausender = tausendertrenner;
     }
+    std::string langeszeitformat() override { return zeitformat; }
     void standarddruckerholen(tfensterid) override { ++druckerholungen; }
     void druckereinstellungenfreigeben() override { ++druckerfreigaben; }
     rrechteck clientrechteck(tfensterid) override { return client; }

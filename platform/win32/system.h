@@ -18,6 +18,7 @@ struct twin32system : tsystem {
     std::string programmdatei() override;
     std::vector<std::string> befehlszeile() override;
     void zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) override;
+    std::string langeszeitformat() override;
     void standarddruckerholen(tfensterid besitzer) override;
     void druckereinstellungenfreigeben() override;
     rrechteck clientrechteck(tfensterid fenster) override;

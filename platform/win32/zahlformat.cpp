@@ -7,8 +7,8 @@
 namespace {
 
 std::string gebietswert(LCTYPE art, const char* ersatz) {
-    wchar_t puffer[16] = {};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, art, puffer, 16) <= 1) {
+    wchar_t puffer[80] = {};   // the locale's formats hold at most 80 characters
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, art, puffer, 80) <= 1) {
         return ersatz;
     }
     return schmal(puffer);
@@ -19,4 +19,8 @@ std::string gebietswert(LCTYPE art, const char* ersatz) {
 void twin32system::zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) {
     dezimaltrenner = gebietswert(LOCALE_SDECIMAL, ".");
     tausendertrenner = gebietswert(LOCALE_STHOUSAND, "");
+}
+
+std::string twin32system::langeszeitformat() {
+    return gebietswert(LOCALE_STIMEFORMAT, "HH:mm:ss");
 }

@@ -1,0 +1,65 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/farbe.h"
+
+// The diagram object's data: style, axis ranges, frame and up to 100
+// value pairs (1-based, index 0 unused).
+
+struct tucollecdiagrammstyledaten {
+    std::int32_t idmy01 = -1, idmy02 = -1, idmy03 = -1, idmy04 = -1;
+    std::int32_t artdesdiagramms = 1;          // 1 bars, 2 line, 3 x-y, 4 x-y with regression
+    std::int32_t logarithmisch = 0;
+    std::int32_t mitmesswerten = 6;
+    std::int32_t rmag = 25;                    // tenths of a mm
+    std::int32_t booldianame = 5;
+    std::int32_t booltiefe = 5;
+    double balkenbreite = 0.5;
+    rcolor_ext hintergrundfarbe{222, 222, 222};
+    rcolor_ext balkenfarbe{255, 0, 0};
+    rstifttype_ext linienstift{0.4f, 255, 0, 0};
+    friend bool operator==(const tucollecdiagrammstyledaten&, const tucollecdiagrammstyledaten&) = default;
+};
+void initdiagrammstyle(tucollecdiagrammstyledaten& a);
+
+constexpr int diagrammwerte = 100;
+
+class tucollecmesswert {
+public:
+    tucollecmesswert();
+    void null();
+
+    double getxpos() const { return links; }
+    double getypos() const { return oben; }
+    double getbreite() const { return breite; }
+    double gettiefe() const { return tiefe; }
+    void setxpos(double nx) { links = nx; }
+    void setypos(double ny) { oben = ny; }
+    // Widens the box (least and greatest x and y) by both frame corners.
+    void umrissbestimmen(double& xmin, double& ymin, double& xmax, double& ymax) const;
+    // Everything but the least-squares results.
+    static void kopieren(tucollecmesswert& ziel, const tucollecmesswert& quelle);
+
+    tucollecdiagrammstyledaten a;
+    double min_xmesswert = 0, max_xmesswert = 20, d_xmesswert = 5;
+    double min_xlogmesswert = 0.01;
+    double min_ymesswert = 0, max_ymesswert = 20, d_ymesswert = 5;
+    double min_ylogmesswert = 0.01;
+    double links = 0, oben = 0;
+    double breite = 10, tiefe = 10;
+    double aregre = 0, bregre = 0, korrel = 0;
+    double xquer = 0, yquer = 0;
+    double dtiefe = 2;
+    std::int32_t nregre = 0;
+    std::int32_t anzwerte = 0;                 // 0..100
+    std::string myname;
+    std::string ymessname;
+    std::string xmessname;
+    std::array<double, diagrammwerte + 1> mwy{};
+    std::array<double, diagrammwerte + 1> mwx{};
+};
+
+// The style, ranges, frame, depth step, count, names and all 100 pairs.
+bool diagrammegleich(const tucollecmesswert& a, const tucollecmesswert& b);
