@@ -9,6 +9,7 @@
 #include "platform/system.h"
 
 rucollec ucollec;
+rdialogkopien dialogkopien;
 
 std::array<std::int32_t, ebenenanzahl + 1> rucollec::anfangsebenenbits() {
     std::array<std::int32_t, ebenenanzahl + 1> b{};
@@ -27,7 +28,7 @@ std::array<std::string, ebenenanzahl + 1> rucollec::anfangsebenennamen() {
 }
 
 void ucollecstarten() {
-    ucollec = {};
+    ucollecruecksetzen();
     // Only the long time format follows the user's locale; dates and
     // numbers are always written the same way.
     if (plattform.system != nullptr) {
@@ -35,6 +36,15 @@ void ucollecstarten() {
     }
     ucollec.datumstrennzeichen = ucollec.datumsformat.datumstrenner;
     symbolliste.beistartlesen();
+    auto& k = dialogkopien;
+    k.standardlinie = std::make_unique<tobjekt_drwlet>();
+    k.standardlinie->art = tcollecart::cl_linie_;
+    k.standardlinie->linie = std::make_unique<tlinie_drwlet>();
+    k.standardtext = std::make_unique<tobjekt_drwlet>();
+    k.standardtext->art = tcollecart::cl_text_;
+    k.standardtext->texte = std::make_unique<ttexte_drwlet>();
+    k.standardtabelle = std::make_unique<tucollectabelle>();
+    k.standarddiagramm = std::make_unique<tucollecmesswert>();
 }
 
 // ---------------------------------------------------------------- records and flags
@@ -130,14 +140,14 @@ bool ebeneinbits(std::int32_t bits, std::int32_t ebene) {
 }
 
 bool shifttastegedrueckt() {
-    if (ucollec.cadversion == 2 || ucollec.cadversion == 3) {
+    if (cadversion() == 2 || cadversion() == 3) {
         return linkeshiftgedrueckt();
     }
     return shiftgedrueckt();
 }
 
-bool xtastegedrueckt() { return ucollec.cadversion > 1 && tastexunten(); }
-bool ytastegedrueckt() { return ucollec.cadversion > 1 && tasteyunten(); }
+bool xtastegedrueckt() { return cadversion() > 1 && tastexunten(); }
+bool ytastegedrueckt() { return cadversion() > 1 && tasteyunten(); }
 
 // ---------------------------------------------------------------- the object
 

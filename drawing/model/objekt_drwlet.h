@@ -10,6 +10,7 @@
 #include "drawing/model/tabelle.h"
 #include "graphics/formattext.h"
 #include "graphics/schraff.h"
+#include "graphics/zeichnungsausgabe.h"
 #include "platform/farbe.h"
 
 // Drawing objects of the annotation drawing component: the plain records
@@ -135,12 +136,10 @@ struct rdatumsformat {
 struct rucollec {
     std::array<std::int32_t, ebenenanzahl + 1> ebenenbit = anfangsebenenbits();   // layer i at [i]
     std::array<std::string, ebenenanzahl + 1> ebenenname = anfangsebenennamen();
-    std::int32_t cadversion = 1;               // component level 1..3
     std::int32_t aktzeichenebene = 1;          // layer 1..20 of new objects
     std::int32_t auswahlebene = 0;             // 0 all layers
     bool auswahlgleichzeichenebene = false;
     std::int32_t verschobenegrafiksuchen = 5;
-    std::int32_t ebenenerhalten = 6;
     bool xgespiegelt = false;                  // the host's x axis runs right to left
     std::int32_t statusbarfeld = 0;
     bool mitzuerstzuletzt = false;
@@ -153,7 +152,14 @@ struct rucollec {
     static std::array<std::string, ebenenanzahl + 1> anfangsebenennamen();
 };
 extern rucollec ucollec;                       // the one instance
-inline void ucollecruecksetzen() { ucollec = {}; }
+inline void ucollecruecksetzen() {
+    ucollec = {};
+    zeichnungsausgabezuruecksetzen();
+}
+// The component level (1..3) and the layer switch of drawing-file output
+// are the output chooser's own two settings.
+inline std::int32_t& cadversion() { return zeichnungsausgabe.ausbaustufe; }
+inline std::int32_t& ebenenerhalten() { return zeichnungsausgabe.ebenenerhalten; }
 
 // Start of the object model: the date formats from the locale and the
 // hatch symbol library read.
@@ -263,6 +269,17 @@ private:
 // The box round a text as painting places it, measured with slot 0 when
 // the text's slot is not loaded; slot 1 is selected again afterwards.
 rtextrahmen textrahmenvon(const ttexte_drwlet& t);
+
+// Scratch copies of the property dialogs: a dialog copies the edited
+// object's record into them before it is shown and back when it is
+// cancelled. Made at start, kept until the end.
+struct rdialogkopien {
+    std::unique_ptr<tobjekt_drwlet> standardlinie;   // with a line record
+    std::unique_ptr<tobjekt_drwlet> standardtext;    // with a text record
+    std::unique_ptr<tucollectabelle> standardtabelle;
+    std::unique_ptr<tucollecmesswert> standarddiagramm;
+};
+extern rdialogkopien dialogkopien;
 
 // Whether b equals a in every field the user can change (layer, marks and
 // undo masks left out); reals compared exactly, so a NaN never equals.

@@ -181,6 +181,23 @@ void TSymbolliste::deletesymbol(int index) {
     symbole_.erase(symbole_.begin() + index);
 }
 
+int TSymbolliste::Indexof(const tcollecschraffsymbol* item) const {
+    for (std::size_t i = 0; i < symbole_.size(); ++i) {
+        if (&symbole_[i] == item) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int TSymbolliste::remove(const tcollecschraffsymbol* item) {
+    const int i = Indexof(item);
+    if (i >= 0) {
+        deletesymbol(i);
+    }
+    return i;
+}
+
 int TSymbolliste::symbolnummer(std::string_view name) const {
     auto ohneblanks = [](std::string_view s) {
         const std::size_t e = s.find_last_not_of(' ');

@@ -40,6 +40,12 @@ public:
     // Index from 0, checked by the caller.
     const tcollecschraffsymbol& get(int index) const { return symbole_[static_cast<std::size_t>(index)]; }
     void put(int index, const tcollecschraffsymbol& item) { symbole_[static_cast<std::size_t>(index)] = item; }
+    const tcollecschraffsymbol& first() const { return symbole_.front(); }
+    const tcollecschraffsymbol& last() const { return symbole_.back(); }
+    // The index of the record itself (not of an equal one), -1 when absent.
+    int Indexof(const tcollecschraffsymbol* item) const;
+    // Removes and frees the record; its former index, -1 when absent.
+    int remove(const tcollecschraffsymbol* item);
     void Insert(int index, const tcollecschraffsymbol& item);
     void deletesymbol(int index);
     void Clear() { symbole_.clear(); }

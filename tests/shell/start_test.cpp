@@ -13,6 +13,7 @@
 #include "shell/maler.h"
 #include "shell/routing.h"
 #include "base/zahltext.h"
+#include "drawing/model/symbolliste.h"
 #include "graphics/dxf/outdxf.h"
 #include "tests/graphics/blatt.h"
 #include "results/differenz.h"
@@ -89,6 +90,29 @@ TEST_F(starttest, befehlszeilenfehlerbleibtimstart) {
     EXPECT_TRUE(programmzustand.keinedaten);
     EXPECT_EQ(menue().size(), 2u);
     EXPECT_NE(ergebnisdaten.ergebnisdateiname, datei);
+}
+
+// The hatch symbols are read at start from the program folder; a damaged
+// file leaves the library empty without a word, and the program goes on.
+TEST_F(starttest, symbolbibliothekbeimstart) {
+    const std::string altesprogramm = system->programm;
+    system->programm = (ordner / "kruv.exe").string();
+    const auto datei = ordner / "DrawletSymbols.syb";
+    const std::pair<const char*, int> faelle[] = {
+        {"Symbol V. 2\r\n1\r\nKreuz\r\n10 10\r\n1\r\n0 0 10 10\r\n", 1},
+        {"Symbol V. 2\r\n1\r\nKreuz\r\n10 10\r\nzwei\r\n", 0},
+        {"Symbol V. 2\r\n5\r\nKreuz\r\n10 10\r\n1\r\n", 0},
+    };
+    for (const auto& [inhalt, anzahl] : faelle) {
+        std::ofstream(datei, std::ios::binary) << inhalt;
+        boxen.gezeigt.clear();
+        startzustand();
+        EXPECT_EQ(symbolliste.count(), anzahl);
+        EXPECT_EQ(symbolliste.dataname, datei.string());
+        EXPECT_TRUE(boxen.gezeigt.empty());
+    }
+    system->programm = altesprogramm;
+    symbolliste.Clear();
 }
 
 TEST_F(starttest, registryspeicher) {

@@ -292,7 +292,7 @@ TEST_F(objekttest, geloeschteobjektesindabwesend) {
 // ---------------------------------------------------------------- knots
 
 TEST_F(objekttest, knotenmittasten) {
-    ucollec.cadversion = 3;
+    cadversion() = 3;
     const struct {
         const char* name;
         std::vector<ttaste> tasten;
@@ -326,7 +326,7 @@ TEST_F(objekttest, knotenmittasten) {
         EXPECT_DOUBLE_EQ(o->gety2(), f.y2);
     }
     // Level 1: either Shift key; the X and Y keys do nothing.
-    ucollec.cadversion = 1;
+    cadversion() = 1;
     eingabe.gedrueckt = {ttaste::shift, ttaste::rechteshift, ttaste::x};
     auto o = objekt(tcollecart::cl_linie_);
     o->setze_x_y_1pkt(2, 5, 7, 2);
@@ -335,7 +335,7 @@ TEST_F(objekttest, knotenmittasten) {
 }
 
 TEST_F(objekttest, knotenvonpolygonundbezier) {
-    ucollec.cadversion = 3;
+    cadversion() = 3;
     auto p = objekt(tcollecart::cl_poly_);
     eingabe.gedrueckt = {ttaste::x};
     p->setze_x_y_1pkt(2, 7, 8, 0);
@@ -830,9 +830,9 @@ TEST(objektstart, datumsformatundebenen) {
     ucollecruecksetzen();
     EXPECT_EQ(ucollec.ebenenbit[20], 1 << 19);
     EXPECT_EQ(ucollec.ebenenname[3], "Ebene 3");
-    EXPECT_EQ(ucollec.cadversion, 1);
+    EXPECT_EQ(cadversion(), 1);
     EXPECT_EQ(ucollec.verschobenegrafiksuchen, 5);
-    EXPECT_EQ(ucollec.ebenenerhalten, 6);
+    EXPECT_EQ(ebenenerhalten(), 6);
     auto* s = dynamic_cast<theadlesssystem*>(plattform.system);
     ASSERT_NE(s, nullptr);
     s->zeitformat = "H.mm' Uhr'";
@@ -843,6 +843,10 @@ TEST(objektstart, datumsformatundebenen) {
     EXPECT_EQ(ucollec.datumsformat.kurzzeit, "hh:mm:ss");
     EXPECT_EQ(ucollec.datumsformat.dezimaltrenner, '.');
     EXPECT_EQ(ucollec.datumstrennzeichen, '.');
+    ASSERT_NE(dialogkopien.standardlinie, nullptr);
+    EXPECT_TRUE(dialogkopien.standardlinie->istlinie());
+    EXPECT_TRUE(dialogkopien.standardtext->isttext());
+    EXPECT_EQ(dialogkopien.standarddiagramm->myname, "Diagramm");
     s->zeitformat = "HH:mm:ss";
     s->dezimaltrenner = ".";
     ucollecruecksetzen();

@@ -223,6 +223,12 @@ TEST(symbolliste, listenoperationen) {
     EXPECT_EQ(l.count(), 2);
     EXPECT_EQ(l.get(0).name, "c");
     EXPECT_EQ(l.symbolnummer("b"), 2);
+    EXPECT_EQ(l.Indexof(&l.last()), 1);
+    const tcollecschraffsymbol fremd{"b", {}};
+    EXPECT_EQ(l.remove(&fremd), -1);
+    EXPECT_EQ(l.remove(&l.first()), 0);
+    EXPECT_EQ(l.count(), 1);
+    EXPECT_EQ(l.first().name, "b");
 }
 
 } // namespace

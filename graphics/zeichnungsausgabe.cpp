@@ -1,0 +1,3 @@
+#include "graphics/zeichnungsausgabe.h"
+
+rzeichnungsausgabe zeichnungsausgabe;
