@@ -190,20 +190,14 @@ void tobjekt_drwlet::getrechteckseite(std::int32_t inr, double& xa, double& ya, 
     if (l == nullptr) {
         return;
     }
-    switch (inr) {
-    case 1:
-        xa = l->x1, ya = l->y1, xb = l->x2, yb = l->y1;
-        break;
-    case 2:
-        xa = l->x2, ya = l->y1, xb = l->x2, yb = l->y2;
-        break;
-    case 3:
-        xa = l->x2, ya = l->y2, xb = l->x1, yb = l->y2;
-        break;
-    default:
-        xa = l->x1, ya = l->y2, xb = l->x1, yb = l->y1;
-        break;
-    }
+    // Sides 1..4 run round the rectangle from (x1, y1); any other number is side 4.
+    const double xs[5] = {l->x1, l->x2, l->x2, l->x1, l->x1};
+    const double ys[5] = {l->y1, l->y1, l->y2, l->y2, l->y1};
+    const auto k = static_cast<std::size_t>(inr >= 1 && inr <= 3 ? inr - 1 : 3);
+    xa = xs[k];
+    ya = ys[k];
+    xb = xs[k + 1];
+    yb = ys[k + 1];
 }
 
 bool tobjekt_drwlet::rechteckliniefinden(std::int32_t& inr, double xmm1, double ymm1, double xmb_xma,

@@ -812,6 +812,49 @@ TEST_F(objekttest, gummiband) {
     EXPECT_TRUE(leer->istdrin(0, 0, 0, 0, alleebenen));
 }
 
+TEST_F(objekttest, entarteteobjekte) {
+    std::int32_t inr = 0;
+    // A circle of radius 0: nothing lies inside it, its chords meet at the centre.
+    auto k = objekt(tcollecart::cl_linie_, 3);
+    punkte(*k, 5, 5, 5, 5, 3);
+    EXPECT_FALSE(k->finden(5, 5, 1, 1, 100, 100, alleebenen));
+    EXPECT_TRUE(k->kreisliniefinden(inr, 5.1, 5, 1, 1, 100, 100, alleebenen));
+    EXPECT_EQ(inr, 1);
+    EXPECT_EQ(k->getneigunglinie(), 0);
+    // One polygon point: segment 1 runs from it to itself.
+    auto p = objekt(tcollecart::cl_poly_);
+    p->polyg->pyg.init();
+    p->polyg->pyg.add(5, 5);
+    EXPECT_FALSE(p->finden(5, 5, 1, 1, 100, 100, alleebenen));
+    EXPECT_TRUE(p->polyliniefinden(inr, 5.5, 5, 100, 100, alleebenen));
+    EXPECT_EQ(inr, 1);
+    // Four equal Bezier points: extent, rubber band and knots all at the point.
+    auto b = objekt(tcollecart::cl_bezier_);
+    b->bezier->xy = {5, 5, 5, 5, -3, -3, -3, -3};
+    for (std::uint8_t art = 0; art <= 2; ++art) {
+        b->bezier->bezarty = art;
+        double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+        b->minmaxbestimmen(xmin, xmax, ymin, ymax, 0);
+        EXPECT_DOUBLE_EQ(xmin, 5);
+        EXPECT_DOUBLE_EQ(xmax, 5);
+        EXPECT_DOUBLE_EQ(ymax, -3);
+        EXPECT_TRUE(b->istdrin(4, -4, 6, -2, alleebenen));
+    }
+    EXPECT_TRUE(b->punktfinden(inr, 5, -3, 0.1, 0.1, alleebenen));
+    EXPECT_EQ(inr, 0);
+    // Huge coordinates: the extent holds them, scaling overflows without harm.
+    auto l = objekt(tcollecart::cl_linie_);
+    punkte(*l, -1e300, -1e300, 1e300, 1e300);
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    l->minmaxbestimmen(xmin, xmax, ymin, ymax, 0);
+    EXPECT_EQ(xmin, -1e300);
+    EXPECT_EQ(ymax, 1e300);
+    l->myzoomx(0, 1e10, 0);
+    EXPECT_TRUE(std::isinf(l->getx2()));
+    EXPECT_FALSE(l->finden(0, 0, 1, 1, 1000, 1000, alleebenen));
+    EXPECT_FALSE(l->istdrin(-1e308, -1e308, 1e308, 1e308, alleebenen));
+}
+
 TEST_F(objekttest, verschieben) {
     for (const tcollecart art : allearten) {
         SCOPED_TRACE(static_cast<int>(art));
