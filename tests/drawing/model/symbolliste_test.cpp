@@ -105,7 +105,9 @@ protected:
         std::ofstream(ordner(o) + TSymbolliste::symboldatei, std::ios::binary) << text;
     }
     void kopieren(const std::string& quelle, const std::string& ziel) const {
-        fs::copy_file(daten + quelle, ziel, fs::copy_options::overwrite_existing);
+        // Removed first: MinGW's copy refuses an existing target even when told to overwrite.
+        fs::remove(ziel);
+        fs::copy_file(daten + quelle, ziel);
     }
     static std::string einsymbol(const std::string& name) { return "Symbol V. 1\n1\n" + name + "\n1 1\n0\n"; }
 };
