@@ -17,7 +17,7 @@ std::string dialogtext(std::string_view text) {
 void ueberlaufmelden() {
     if (klemmbrettanschluss.meldungsbox != nullptr) {
         klemmbrettanschluss.meldungsbox("Fehler", "Speicher\xC3\xBC" "berlauf !|", "OK      |", 1);
-    } else if (plattform.system != nullptr) {
+    } else {
         plattform.system->einfachemeldung("Fehler", "Speicher\xC3\xBC" "berlauf !");
     }
 }
@@ -57,7 +57,7 @@ std::string ablagetext(std::string_view block, bool privat) {
 
 bool ablagetextlesen(std::string& text, bool privat) {
     std::string block;
-    if (plattform.zwischenablage == nullptr || !plattform.zwischenablage->blocklesen(block, privat)) {
+    if (!plattform.zwischenablage->blocklesen(block, privat)) {
         return false;
     }
     text = ablagetext(block, privat);
@@ -220,10 +220,8 @@ bool tklemmbrett::schreiben(bool nurtext) {
         text += z;
         text += "\r\n";
     }
-    if (plattform.zwischenablage != nullptr) {
-        // A failure of the clipboard itself is not reported.
-        (void)plattform.zwischenablage->textschreiben(text, !nurtext);
-    }
+    // A failure of the clipboard itself is not reported.
+    (void)plattform.zwischenablage->textschreiben(text, !nurtext);
     return true;
 }
 
@@ -266,7 +264,7 @@ bool ttextklemmbrett::kopieren(bool mitinfo) {
     if (gut && mitinfo) {
         if (klemmbrettanschluss.bestaetigenbox != nullptr) {
             klemmbrettanschluss.bestaetigenbox("Ins Klemmbrett kopiert.", false);
-        } else if (plattform.system != nullptr) {
+        } else {
             plattform.system->einfachemeldung("", dialogtext("Ins Klemmbrett kopiert."));
         }
     }

@@ -31,9 +31,6 @@ void grafikmeldung(std::string_view titel, std::string_view text) {
         grafikanschluss.meldung(titel, text);
         return;
     }
-    if (plattform.system == nullptr) {
-        return;
-    }
     // The plain box knows no "|" line marks.
     std::string zeilen(text);
     while (!zeilen.empty() && zeilen.back() == '|') {

@@ -40,9 +40,7 @@ bool tergebnisumgebung::maximalwertedialog(bool& isolinien, bool& geschwindigkei
 }
 
 void tergebnisumgebung::mauszeiger(int art) {
-    if (plattform.system != nullptr) {
-        plattform.system->mauszeiger(art);
-    }
+    plattform.system->mauszeiger(art);
 }
 
 bool ergebnisdatenanlegen() {

@@ -80,9 +80,7 @@ bool horizontal(std::int32_t art) { return art == 0 || art == 1 || art == 4 || a
 bool vertikal(std::int32_t art) { return art == 2 || art == 3 || art == 6 || art == 7; }
 
 void piepen() {
-    if (plattform.system) {
-        plattform.system->piepen();
-    }
+    plattform.system->piepen();
 }
 
 std::uint8_t& modus() { return ergebnisdaten.darstellungsmodus; }

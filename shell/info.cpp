@@ -98,7 +98,7 @@ bool beendenfragen() {
 }
 
 void ansichtneuzeichnen() {
-    if (plattform.system && geraetezustand.ansichtfenster != tfensterid{}) {
+    if (geraetezustand.ansichtfenster != tfensterid{}) {
         plattform.system->neuzeichnen(geraetezustand.ansichtfenster, true);
     }
 }

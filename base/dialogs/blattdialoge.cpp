@@ -19,15 +19,13 @@ void fehler(std::string_view text) {
         blattdialoganschluss.meldungsbox("Fehler", text, " OK |", 1);
         return;
     }
-    if (plattform.system) {
-        std::string zeilen = uebersetzedialog(text);
-        for (char& c : zeilen) {
-            if (c == '|') {
-                c = '\n';
-            }
+    std::string zeilen = uebersetzedialog(text);
+    for (char& c : zeilen) {
+        if (c == '|') {
+            c = '\n';
         }
-        plattform.system->einfachemeldung(uebersetzedialog("Fehler"), zeilen);
     }
+    plattform.system->einfachemeldung(uebersetzedialog("Fehler"), zeilen);
 }
 
 std::string wert(double x) {

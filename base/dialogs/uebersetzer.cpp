@@ -383,7 +383,7 @@ void ttranslate::autoeinstlesen() {
     };
     for (const auto& s : schalter) {
         std::int32_t wert = 0;
-        if (plattform.registry == nullptr || !plattform.registry->lieszahl(programm, s.name, wert)) {
+        if (!plattform.registry->lieszahl(programm, s.name, wert)) {
             // Nothing stored yet: a German system starts untranslated.
             if (deutschesystemsprache()) {
                 schalter_dialog_uebersetzen = 0;
@@ -398,7 +398,7 @@ void ttranslate::autoeinstlesen() {
 }
 
 void ttranslate::autoeinstspeichern() const {
-    if (!vorhanden() || plattform.registry == nullptr) {
+    if (!vorhanden()) {
         return;
     }
     const std::string& programm = geraetezustand.programmname;
@@ -504,13 +504,9 @@ bool ttranslate::edit(tfensterid ansicht) {
         schalter_graphik_uebersetzen = d.getbool(graphikkreuz) ? 2 : 0;
     }
     if (nachladen > 0 && knopf == nachladen) {
-        if (plattform.system != nullptr) {
-            plattform.system->mauszeiger(1);
-        }
+        plattform.system->mauszeiger(1);
         const int zeilen = neueinlesen();
-        if (plattform.system != nullptr) {
-            plattform.system->mauszeiger(0);
-        }
+        plattform.system->mauszeiger(0);
         programmmeldung(uebersetzedialog("Info"), ganzzahltext(zeilen, 0) + " Zeilen neu gelesen !|", "OK      |", 1);
     }
     if (uebersetzeranschluss.tooltipswechseln != nullptr) {

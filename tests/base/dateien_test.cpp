@@ -11,6 +11,7 @@
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace fs = std::filesystem;
 
@@ -38,10 +39,7 @@ std::string inhalt(const std::string& name) {
 class dateientest : public ::testing::Test {
 protected:
     void SetUp() override {
-        altsystem_ = plattform.system;
-        altdateisystem_ = plattform.dateisystem;
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
+        dienste_.setze(&system).setze(&dateisystem);
         geraetezustandzuruecksetzen();
         dateienanschluss = {};
         ordnerpfad_ = fs::temp_directory_path() /
@@ -54,8 +52,6 @@ protected:
         aufraeumen();
         dateienanschluss = {};
         geraetezustandzuruecksetzen();
-        plattform.system = altsystem_;
-        plattform.dateisystem = altdateisystem_;
     }
     std::string anlegen(const std::string& name, const std::string& text = "") {
         const std::string voll = ordner + name;
@@ -86,9 +82,8 @@ private:
         }
         fs::remove_all(ordnerpfad_, e);
     }
-    tsystem* altsystem_ = nullptr;
-    tdateisystem* altdateisystem_ = nullptr;
     fs::path ordnerpfad_;
+    tdienste dienste_;
 };
 
 // ---------------------------------------------------------------- names

@@ -8,6 +8,7 @@
 #include "base/geraet.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/dateisystem.h"
 #include "platform/win32/text.h"
 
@@ -26,10 +27,7 @@ std::string klein(std::string s) {
 class dateienwin32 : public ::testing::Test {
 protected:
     void SetUp() override {
-        altsystem_ = plattform.system;
-        altdateisystem_ = plattform.dateisystem;
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
+        dienste_.setze(&system).setze(&dateisystem);
         geraetezustandzuruecksetzen();
         dateienanschluss = {};
         ordner = dateisystem.tempordner() + "KruvW32_" +
@@ -40,8 +38,6 @@ protected:
     void TearDown() override {
         aufraeumen();
         geraetezustandzuruecksetzen();
-        plattform.system = altsystem_;
-        plattform.dateisystem = altdateisystem_;
     }
     std::string anlegen(const std::string& name, const std::string& text = "") {
         const std::string voll = ordner + name;
@@ -93,8 +89,7 @@ private:
         }
         RemoveDirectoryW(basis.c_str());
     }
-    tsystem* altsystem_ = nullptr;
-    tdateisystem* altdateisystem_ = nullptr;
+    tdienste dienste_;
 };
 
 TEST_F(dateienwin32, langerdateinamerichtetgrossundkleinschreibung) {

@@ -7,24 +7,24 @@
 #include "platform/headless/system.h"
 #include "platform/headless/zwischenablage.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
 class klemmbretttest : public ::testing::Test {
 protected:
     void SetUp() override {
-        alt_ = plattform.zwischenablage;
-        plattform.zwischenablage = &ablage;
+        dienste_.setze(&ablage);
         klemmbrettanschlusszuruecksetzen();
     }
     void TearDown() override {
-        plattform.zwischenablage = alt_;
+        dienste_.zuruecksetzen();
         klemmbrettanschlusszuruecksetzen();
     }
     theadlesszwischenablage ablage;
 
 private:
-    tzwischenablage* alt_ = nullptr;
+    tdienste dienste_;
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/headless/shelloeffnen.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -40,12 +41,7 @@ int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_vie
 class zuletzt : public ::testing::Test {
 protected:
     void SetUp() override {
-        alt_ = plattform;
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
-        plattform.eingabe = &eingabe;
-        plattform.registry = &registry;
-        plattform.shelloeffnen = &shell;
+        dienste.setze(&system).setze(&dateisystem).setze(&eingabe).setze(&registry).setze(&shell);
         geraetezustandzuruecksetzen();
         dateilistezuruecksetzen();
         zuletztanschluss = {einfachebox, meldungsbox};
@@ -61,7 +57,7 @@ protected:
         zuletztanschluss = {};
         dateilistezuruecksetzen();
         geraetezustandzuruecksetzen();
-        plattform = alt_;
+        dienste.zuruecksetzen();
         std::error_code e;
         fs::remove_all(ordner_, e);
     }
@@ -94,9 +90,9 @@ protected:
     theadlesseingabe eingabe;
     theadlessregistry registry;
     theadlessshelloeffnen shell;
+    tdienste dienste;
 
 private:
-    rplattform alt_;
     fs::path ordner_;
 };
 
@@ -226,7 +222,7 @@ TEST_F(zuletzt, tasten) {
     EXPECT_FALSE(altgedrueckt());
     EXPECT_TRUE(tastexunten());
     EXPECT_FALSE(tasteyunten());
-    plattform.eingabe = nullptr;
+    dienste.setze(&nulldienste.eingabe);
     EXPECT_FALSE(shiftgedrueckt());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/schriften.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 // A fresh plotting layer on the recording surface: screen device, one
 // pixel per device unit, STANDARD.STZ from resources/laufzeit.
@@ -35,6 +36,7 @@ protected:
     taufzeichnung flaeche;
     theadlessschriften schriften;
     theadlessdateisystem dateisystem;
+    tdienste dienste;
 
     void SetUp() override {
         geraetezustandzuruecksetzen();
@@ -49,16 +51,12 @@ protected:
         z.clientbereich = {0, 0, 20000, 20000};
         z.einheitenjepixel = 1;
         z.einheitenjepixelzoom = 1;
-        altschriften_ = plattform.schriften;
-        plattform.schriften = &schriften;
-        altdateisystem_ = plattform.dateisystem;
-        plattform.dateisystem = &dateisystem;
+        dienste.setze(&schriften).setze(&dateisystem);
         grafikanschluss = {};
         grafikanschluss.meldung = meldungsammeln;
     }
     void TearDown() override {
-        plattform.schriften = altschriften_;
-        plattform.dateisystem = altdateisystem_;
+        dienste.zuruecksetzen();
         grafikanschluss = {};
         geraetezustand.aktuellerdc = nullptr;
         geraetezustand.cadstrom.reset();
@@ -71,8 +69,4 @@ protected:
         map(0, 12768, 0, 12768);
         flaeche.liste.clear();
     }
-
-private:
-    tschriften* altschriften_ = nullptr;
-    tdateisystem* altdateisystem_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "platform/headless/dialoge.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "base/zahltext.h"
 #include "results/einheitentexte.h"
 #include "results/zeitschritte.h"
@@ -15,14 +16,15 @@ constexpr int id(int nr) { return nr + 100; }
 class ergebnisdialoge : public ergebnistest {
 protected:
     theadlessdialoge dialoge;
+    tdienste dienste;
     void SetUp() override {
         ergebnistest::SetUp();
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         dialoge.messbar = false;
         zeitanzeige = {};
     }
     void TearDown() override {
-        plattform.dialoge = nullptr;
+        dienste.zuruecksetzen();
         ergebnistest::TearDown();
     }
     bool hattext(const std::string& text) const {

@@ -45,15 +45,12 @@ protected:
         planzuruecksetzen();
         plananschluss = {};
         ergebnisumgebung = &umgebung;
-        plattform.dialoge = &dialoge;
-        plattform.eingabe = &eingabe;
+        dienste.setze(&dialoge).setze(&eingabe);
         dialoge.messbar = false;
     }
     void TearDown() override {
         static tergebnisumgebung standard;
         ergebnisumgebung = &standard;
-        plattform.dialoge = nullptr;
-        plattform.eingabe = nullptr;
         plananschluss = {};
         tblatttest::TearDown();
     }

@@ -36,9 +36,7 @@ void tshelltest::SetUp() {
     system->piepser = 0;
     system->neuzeichnungen.clear();
     system->meldungen.clear();
-    plattform.registry = &registry;
-    plattform.standarddialoge = &standarddialoge;
-    plattform.oberflaeche = &oberflaeche;
+    dienste.setze(&registry).setze(&standarddialoge).setze(&oberflaeche);
     boxen = {};
     zuletztanschluss.meldungsbox = boxantwort;
     ergebnisumgebung = &umgebung;
@@ -70,9 +68,7 @@ void tshelltest::TearDown() {
     fensterteile = {};
     zuletztanschluss = {};
     ergebnisumgebung = &standardumgebung;
-    plattform.registry = nullptr;
-    plattform.standarddialoge = nullptr;
-    plattform.oberflaeche = nullptr;
+    dienste.zuruecksetzen();
     std::error_code f;
     std::filesystem::remove_all(ordner, f);
     aktuellershelltest = nullptr;

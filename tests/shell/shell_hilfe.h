@@ -14,6 +14,7 @@
 #include "platform/headless/standarddialoge.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
@@ -73,6 +74,7 @@ protected:
     theadlesssystem* system = nullptr;
     std::filesystem::path ordner;
     std::vector<std::string> protokoll;
+    tdienste dienste;
 
     void SetUp() override;
     void TearDown() override;

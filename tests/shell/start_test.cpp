@@ -205,15 +205,13 @@ class malertest : public tshelltest {
 protected:
     taufzeichnung flaeche;
     theadlessschriften schriften;
-    tschriften* altschriften = nullptr;
     void SetUp() override {
         tshelltest::SetUp();
         plotzustandzuruecksetzen();
         textzustandzuruecksetzen();
         schriftzustandzuruecksetzen();
         schriftslotsinit();
-        altschriften = plattform.schriften;
-        plattform.schriften = &schriften;
+        dienste.setze(&schriften);
         grafikanschluss = {};
         grafikanschluss.meldung = meldungsammeln;
         geraetezustand.programmordner = laufzeitordner();
@@ -223,7 +221,6 @@ protected:
     }
     void TearDown() override {
         geraetezustand.aktuellerdc = nullptr;
-        plattform.schriften = altschriften;
         grafikanschluss = {};
         tshelltest::TearDown();
     }

@@ -8,6 +8,7 @@
 #include "base/geraet.h"
 #include "platform/headless/dialoge.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -28,14 +29,15 @@ int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_vie
 class blattdialogtest : public ::testing::Test {
 protected:
     theadlessdialoge dialoge;
+    tdienste dienste;
     void SetUp() override {
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         dialoge.messbar = false;
         blattdialoganschluss.meldungsbox = meldungsbox;
         meldungen = {};
     }
     void TearDown() override {
-        plattform.dialoge = nullptr;
+        dienste.zuruecksetzen();
         blattdialoganschluss = {};
     }
 };

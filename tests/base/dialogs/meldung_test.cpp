@@ -15,6 +15,7 @@
 #include "platform/headless/dialoge.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -24,15 +25,16 @@ class meldungtest : public ::testing::Test {
 protected:
     theadlessdialoge dialoge;
     theadlesssystem& system = *static_cast<theadlesssystem*>(plattform.system);
+    tdienste dienste;
 
     void SetUp() override {
         geraetezustandzuruecksetzen();
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         system.meldungen.clear();
         dialoge.messbar = false;
     }
     void TearDown() override {
-        plattform.dialoge = nullptr;
+        dienste.zuruecksetzen();
         system.meldungen.clear();
         dateienanschluss = {};
         zuletztanschluss = {};

@@ -14,6 +14,7 @@
 #include "platform/headless/eingabe.h"
 #include "platform/headless/registry.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ std::string utf8(const fs::path& p) {
 class uebersetzer_fixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        alt_ = plattform;
-        plattform.dateisystem = &dateisystem;
-        plattform.eingabe = &eingabe;
-        plattform.registry = &registry;
+        dienste.setze(&dateisystem).setze(&eingabe).setze(&registry);
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         basis_ = fs::temp_directory_path() / (std::string("kruv_uebersetzer_") + info->name());
         fs::remove_all(basis_);
@@ -49,7 +47,7 @@ protected:
         uebersetzer.reset();
         tabellendateien.clear();
         geraetezustandzuruecksetzen();
-        plattform = alt_;
+        dienste.zuruecksetzen();
         std::error_code e;
         fs::remove_all(basis_, e);
     }
@@ -71,9 +69,9 @@ protected:
     theadlesseingabe eingabe;
     theadlessregistry registry;
     rtabellenordner ordner;
+    tdienste dienste;
 
 private:
-    rplattform alt_;
     fs::path basis_;
 };
 
@@ -440,7 +438,7 @@ class sprachdialog : public uebersetzer_fixture {
 protected:
     void SetUp() override {
         uebersetzer_fixture::SetUp();
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         dialoge.messbar = false;
         tooltipwechsel = 0;
         meldungen.clear();
