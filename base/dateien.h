@@ -86,17 +86,6 @@ std::string dateiordner(const std::string& name);
 std::string dateinameohneordner(const std::string& name);
 std::string dateiendung(const std::string& name);
 
-// The program-wide message box and the translator live in the dialog
-// toolkit, which installs them here at start. Until then messages go to the
-// plain system message and texts stay German.
-using tmeldungsbox = int (*)(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe);
-using tuebersetzung = std::string (*)(std::string_view deutsch);
-struct rdateienanschluss {
-    tmeldungsbox meldungsbox = nullptr;        // translates; answers the 1-based button
-    tuebersetzung uebersetzen = nullptr;       // dialog texts
-};
-extern rdateienanschluss dateienanschluss;
-
 // Error box after a failed save of the file name.
 void speicherfehlermeldung(const std::string& name);
 // Tells the user that memory ran out and ends the program with a failure code.

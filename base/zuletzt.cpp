@@ -4,6 +4,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/textcodec.h"
+#include "base/umgebung.h"
 #include "base/zahltext.h"
 #include "platform/eingabe.h"
 #include "platform/plattform.h"
@@ -12,7 +13,6 @@
 #include "platform/system.h"
 
 rdateiliste dateiliste;
-rzuletztanschluss zuletztanschluss;
 
 namespace {
 
@@ -81,28 +81,10 @@ int systemsprache() {
     return plattform.eingabe->systemsprache();
 }
 
-void einfachebox(std::string_view titel, std::string_view text, tboxsymbol symbol) {
-    if (zuletztanschluss.einfachebox != nullptr) {
-        zuletztanschluss.einfachebox(titel, text, symbol);
-    } else {
-        plattform.system->einfachemeldung(titel, text);
-    }
-}
-
 }  // namespace
 
 int programmmeldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe) {
-    if (zuletztanschluss.meldungsbox != nullptr) {
-        return zuletztanschluss.meldungsbox(titel, zeilen, knoepfe, vorgabe);
-    }
-    std::string text(zeilen);
-    for (char& c : text) {
-        if (c == '|') {
-            c = '\n';
-        }
-    }
-    plattform.system->einfachemeldung(titel, text);
-    return 1;
+    return basisumgebung->meldungsbox(titel, zeilen, knoepfe, vorgabe);
 }
 
 namespace {
@@ -119,7 +101,7 @@ bool box(std::string_view meldung, bool nichtuebersetzen, std::string_view titel
     if (fehlt > 0) {
         text.append(static_cast<size_t>(fehlt), ' ');
     }
-    einfachebox(uebersetzedialog(titel), text, symbol);
+    basisumgebung->einfachebox(uebersetzedialog(titel), text, symbol);
     return true;
 }
 

@@ -392,8 +392,6 @@ bool beenden() {
     if (!beendenfragen()) {
         return false;
     }
-    if (fensterteile.beenden) {
-        fensterteile.beenden();
-    }
+    fensterumgebung->beenden();
     return true;
 }

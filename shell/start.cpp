@@ -6,7 +6,6 @@
 #include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
-#include "base/klemmbrett.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/geraete.h"
@@ -18,6 +17,7 @@
 #include "results/plan.h"
 #include "shell/befehle.h"
 #include "shell/blattobjekte.h"
+#include "shell/dienste.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
@@ -53,6 +53,8 @@ struct tshellumgebung : tergebnisumgebung {
     void auswertunggeaendert() override { programmzustand.datengesichert = false; }
 };
 tshellumgebung shellumgebung;
+tshellbasisumgebung shellbasisumgebung;
+tfensterumgebung ohnefenster;
 
 void neuzeichnenanschluss() { ansichtneuzeichnen(); }
 
@@ -67,6 +69,16 @@ std::int32_t mausradmodusaus(double wert) {
 }
 
 }  // namespace
+
+tfensterumgebung* fensterumgebung = &ohnefenster;
+
+void tfensterumgebung::befehlsenden(int n) {
+    befehlausfuehren(n);
+}
+
+void tfensterumgebung::einfachebox(std::string_view titel, std::string_view text, tboxsymbol) {
+    plattform.system->einfachemeldung(titel, text);
+}
 
 void statustext(int teil, std::string_view text) {
     if (fensterteile.statuszeile) {
@@ -87,14 +99,12 @@ void blattobjekteanlegen() {
     projektbloecke = std::make_unique<rprojektbloecke>();
 }
 
-void diensteanschliessen() {
+void diensteanschliessen(tfensterumgebung& fenster) {
     protokoll("dienste");
     formateinstellungenholen();
-    meldungsboxanschliessen();
+    fensterumgebung = &fenster;
+    basisumgebung = &shellbasisumgebung;
     grafikanschluss.meldung = meldungok;
-    dateienanschluss.uebersetzen = uebersetzedialog;
-    klemmbrettanschluss.uebersetzedialog = uebersetzedialog;
-    klemmbrettanschluss.bestaetigenbox = bestaetigenbox;
     ergebnisumgebung = &shellumgebung;
     ansichtanschluss.neuzeichnen = neuzeichnenanschluss;
     plananschluss.neuzeichnen = neuzeichnenanschluss;

@@ -4,9 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/umgebung.h"
 #include "platform/plattform.h"
+#include "shell/fensterteile.h"
 
-// Installs services for one scope. Each setze() notes what was installed
+// Installs services and the answers to what the layers ask upward for one
+// scope. Each setze() notes what was installed
 // before; the end of the scope (or zuruecksetzen) puts it all back, the
 // last first. A fixture holds one as its last member, so the services are
 // back before the objects they pointed to go.
@@ -36,6 +39,10 @@ public:
     tdienste& setze(tdialoge* s) { return setze(plattform.dialoge, s); }
     tdienste& setze(toberflaeche* s) { return setze(plattform.oberflaeche, s); }
     tdienste& setze(tstandarddialoge* s) { return setze(plattform.standarddialoge, s); }
+
+    // What the layers ask of the program around them.
+    tdienste& setze(tbasisumgebung* u) { return setze(basisumgebung, u); }
+    tdienste& setze(tfensterumgebung* u) { return setze(fensterumgebung, u); }
 
     void zuruecksetzen() {
         while (!zurueck_.empty()) {

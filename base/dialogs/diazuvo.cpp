@@ -8,12 +8,12 @@
 #include "base/formel.h"
 #include "base/geraet.h"
 #include "base/textcodec.h"
+#include "base/umgebung.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 
-rdiazuvoanschluss diazuvoanschluss;
 tdiazuvo hauptdialog;
 tdiazuvo* laufenderdialog = nullptr;
 
@@ -69,14 +69,9 @@ std::string dialogtext(std::string_view text) { return uebersetzedialog(text); }
 // Formula fallback of numeric fields; empty when not evaluable.
 std::string formel(std::string_view ausdruck, int dezimalen) { return formelauswerten(ausdruck, dezimalen); }
 
+// The range messages of the getters: the system's standard error box.
 void fehlermeldung(const std::string& text) {
-    if (diazuvoanschluss.fehlermeldung != nullptr) {
-        diazuvoanschluss.fehlermeldung(text);
-    } else if (zuletztanschluss.einfachebox != nullptr) {
-        zuletztanschluss.einfachebox(dialogtext("Fehler"), text, tboxsymbol::fehler);
-    } else {
-        plattform.system->einfachemeldung(dialogtext("Fehler"), text);
-    }
+    basisumgebung->einfachebox(dialogtext("Fehler"), text, tboxsymbol::fehler);
 }
 
 bool istcomboart(int art) { return art == 40 || (art >= 42 && art <= 44); }

@@ -66,19 +66,11 @@ void texteuebersetzen(rikonenknopf& k, std::string_view deutsch) {
     k.smarttext[3] = uebersetzerussisch(deutsch);
 }
 
-// The translator switches the main bar's tooltips after its language dialog.
-void tooltipswechseln() {
-    if (ikonenleiste) {
-        ikonenleiste->dochangealltooltips();
-    }
-}
-
 }  // namespace
 
 tsmarty::tsmarty(std::string_view name, tfensterid nhhwnd, int nspalten)
     : hhwndmain(nhhwnd), fname(name.substr(0, 25)), spalten(nspalten) {
     deskname = "KOLVSMICLASS" + fname;
-    uebersetzeranschluss.tooltipswechseln = tooltipswechseln;
 }
 
 tsmart2::tsmart2(std::string_view name, tfensterid nhhwnd, int nspalten) : tsmarty(name, nhhwnd, nspalten) {

@@ -7,6 +7,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
 #include "base/textcodec.h"
+#include "base/umgebung.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/cdatei.h"
@@ -17,7 +18,6 @@
 
 std::vector<typunicode> tabellendateien;
 std::unique_ptr<ttranslate> uebersetzer;
-ruebersetzeranschluss uebersetzeranschluss;
 
 namespace {
 
@@ -509,9 +509,7 @@ bool ttranslate::edit(tfensterid ansicht) {
         plattform.system->mauszeiger(0);
         programmmeldung(uebersetzedialog("Info"), ganzzahltext(zeilen, 0) + " Zeilen neu gelesen !|", "OK      |", 1);
     }
-    if (uebersetzeranschluss.tooltipswechseln != nullptr) {
-        uebersetzeranschluss.tooltipswechseln();
-    }
+    basisumgebung->tooltipswechseln();
     return true;
 }
 

@@ -39,9 +39,8 @@ std::string inhalt(const std::string& name) {
 class dateientest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dienste_.setze(&system).setze(&dateisystem);
+        dienste_.setze(&system).setze(&dateisystem).setze(&ohneprogramm_);
         geraetezustandzuruecksetzen();
-        dateienanschluss = {};
         ordnerpfad_ = fs::temp_directory_path() /
                       ("kruv_dateien_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         aufraeumen();
@@ -50,7 +49,6 @@ protected:
     }
     void TearDown() override {
         aufraeumen();
-        dateienanschluss = {};
         geraetezustandzuruecksetzen();
     }
     std::string anlegen(const std::string& name, const std::string& text = "") {
@@ -83,6 +81,7 @@ private:
         fs::remove_all(ordnerpfad_, e);
     }
     fs::path ordnerpfad_;
+    tbasisumgebung ohneprogramm_;
     tdienste dienste_;
 };
 
@@ -377,13 +376,25 @@ std::string englisch(std::string_view deutsch) {
     return std::string(deutsch);
 }
 
+struct tboxaufnahme : tbasisumgebung {
+    int uebersetztemeldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
+        return boxaufnehmen(t, z, k, v);
+    }
+};
+
+struct tenglisch : tbasisumgebung {
+    std::string uebersetzedialog(std::string_view text) override { return englisch(text); }
+};
+
 TEST_F(dateientest, speicherfehlermeldung) {
     const std::string w = anlegen("w.da3");
     const std::string r = anlegen("r.da3");
     schreibschutz(r);
     std::vector<rbox> aufgenommen;
     boxen = &aufgenommen;
-    dateienanschluss.meldungsbox = boxaufnehmen;
+    tboxaufnahme aufnahme;
+    tdienste dienste;
+    dienste.setze(&aufnahme);
     speicherfehlermeldung(w);
     speicherfehlermeldung(r);
     speicherfehlermeldung(ordner + "fehlt.da3");   // unknown attributes: no write-protection line
@@ -409,7 +420,9 @@ TEST_F(dateientest, speicherfehlermeldungohnemeldungsbox) {
 }
 
 TEST_F(dateientest, zuwenigspeicherendetmitfehlercode) {
-    dateienanschluss.uebersetzen = englisch;
+    tenglisch uebersetzung;
+    tdienste dienste;
+    dienste.setze(&uebersetzung);
     try {
         zuwenigspeicher();
         FAIL() << "zuwenigspeicher came back";

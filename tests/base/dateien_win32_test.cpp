@@ -27,9 +27,8 @@ std::string klein(std::string s) {
 class dateienwin32 : public ::testing::Test {
 protected:
     void SetUp() override {
-        dienste_.setze(&system).setze(&dateisystem);
+        dienste_.setze(&system).setze(&dateisystem).setze(&ohneprogramm_);
         geraetezustandzuruecksetzen();
-        dateienanschluss = {};
         ordner = dateisystem.tempordner() + "KruvW32_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
         aufraeumen();
@@ -89,6 +88,7 @@ private:
         }
         RemoveDirectoryW(basis.c_str());
     }
+    tbasisumgebung ohneprogramm_;
     tdienste dienste_;
 };
 

@@ -183,7 +183,13 @@ TEST(schriftenwin32, dialogabbruchundok) {
 }
 
 TEST(boxenwin32, fehlerboxzeigtsystembox) {
-    einfacheboxenanschliessen();
+    struct : tbasisumgebung {
+        void einfachebox(std::string_view titel, std::string_view text, tboxsymbol symbol) override {
+            systembox(titel, text, symbol);
+        }
+    } systemboxen;
+    tdienste dienste;
+    dienste.setze(&systemboxen);
     {
         tdialogdruecker druecker(IDOK);
         EXPECT_TRUE(fehlerbox("Kaputt|neu", true));
@@ -191,7 +197,6 @@ TEST(boxenwin32, fehlerboxzeigtsystembox) {
         EXPECT_EQ(druecker.titel, L"Fehler");
         EXPECT_EQ(druecker.text.substr(0, 10), L"Kaputt\rneu");
     }
-    zuletztanschluss = {};
 }
 
 TEST(shelloeffnenwin32, nurvorhandenehandbuecher) {

@@ -38,13 +38,19 @@ int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_vie
     return 1;
 }
 
+struct tboxen : tbasisumgebung {
+    void einfachebox(std::string_view t, std::string_view x, tboxsymbol s) override { ::einfachebox(t, x, s); }
+    int meldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
+        return ::meldungsbox(t, z, k, v);
+    }
+};
+
 class zuletzt : public ::testing::Test {
 protected:
     void SetUp() override {
-        dienste.setze(&system).setze(&dateisystem).setze(&eingabe).setze(&registry).setze(&shell);
+        dienste.setze(&system).setze(&dateisystem).setze(&eingabe).setze(&registry).setze(&shell).setze(&boxen_);
         geraetezustandzuruecksetzen();
         dateilistezuruecksetzen();
-        zuletztanschluss = {einfachebox, meldungsbox};
         boxen.clear();
         uebersetzer.reset();
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -54,7 +60,6 @@ protected:
     }
     void TearDown() override {
         uebersetzer.reset();
-        zuletztanschluss = {};
         dateilistezuruecksetzen();
         geraetezustandzuruecksetzen();
         dienste.zuruecksetzen();
@@ -90,6 +95,8 @@ protected:
     theadlesseingabe eingabe;
     theadlessregistry registry;
     theadlessshelloeffnen shell;
+    tboxen boxen_;
+    tbasisumgebung ohneprogramm;
     tdienste dienste;
 
 private:
@@ -283,7 +290,7 @@ TEST_F(zuletzt, einfacheboxen) {
     fs::remove_all(tabellen);
 
     // Without the hook the platform's plain message shows it.
-    zuletztanschluss = {};
+    dienste.setze(&ohneprogramm);
     fehlerbox("Kaputt", true);
     ASSERT_EQ(system.meldungen.size(), 1u);
     EXPECT_EQ(system.meldungen[0].substr(0, 15), "Error|Kaputt   ");

@@ -112,7 +112,17 @@ class ansichtwin32 : public tshelltest {
 protected:
     HWND rahmen = nullptr, ansicht = nullptr;
     theadlessschriften schriften;
-    tschriften* altschriften = nullptr;
+    // Commands as the shell test's, the mouse captured as the program does.
+    struct tfangend : tfensterumgebung {
+        void befehlsenden(int n) override { aktuellershelltest->gesendet.push_back(n); }
+        void mausfangen(bool an) override {
+            if (an) {
+                SetCapture(ansichtfuermaus);
+            } else {
+                ReleaseCapture();
+            }
+        }
+    } fangend;
 
     void SetUp() override {
         tshelltest::SetUp();
@@ -120,8 +130,7 @@ protected:
         textzustandzuruecksetzen();
         schriftzustandzuruecksetzen();
         schriftslotsinit();
-        altschriften = plattform.schriften;
-        plattform.schriften = &schriften;
+        dienste.setze(&schriften);
         grafikanschluss = {};
         grafikanschluss.meldung = meldungsammeln;
         geraetezustand.programmordner = laufzeitordner();
@@ -154,13 +163,7 @@ protected:
             const tzielwahl ziel(&flaeche);
             grinit(plan.planausgabename, 0, true, plan.bezugshoehe, plan.blattfaktor);
         }
-        fensterteile.mausfangen = [](bool an) {
-            if (an) {
-                SetCapture(ansichtfuermaus);
-            } else {
-                ReleaseCapture();
-            }
-        };
+        dienste.setze(&fangend);
         ShowWindow(ansicht, SW_SHOW);
         SetForegroundWindow(rahmen);
         UpdateWindow(rahmen);
@@ -173,7 +176,6 @@ protected:
         }
         pumpen();                              // also takes the view's WM_QUIT
         ansichtfuermaus = nullptr;
-        plattform.schriften = altschriften;
         grafikanschluss = {};
         tshelltest::TearDown();
     }

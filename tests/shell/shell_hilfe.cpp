@@ -24,9 +24,20 @@ struct tumgebung : tergebnisumgebung {
     void mauszeiger(int) override {}
 };
 tumgebung umgebung;
-tergebnisumgebung standardumgebung;
+
+struct tboxen : tbasisumgebung {
+    int meldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
+        return boxantwort(t, z, k, v);
+    }
+};
+tboxen basis;
 
 void senden(int n) { aktuellershelltest->gesendet.push_back(n); }
+
+struct tfenster : tfensterumgebung {
+    void befehlsenden(int n) override { senden(n); }
+};
+tfenster fenster;
 
 }  // namespace
 
@@ -38,8 +49,7 @@ void tshelltest::SetUp() {
     system->meldungen.clear();
     dienste.setze(&registry).setze(&standarddialoge).setze(&oberflaeche);
     boxen = {};
-    zuletztanschluss.meldungsbox = boxantwort;
-    ergebnisumgebung = &umgebung;
+    dienste.setze(&basis).setze(ergebnisumgebung, &umgebung);
     ASSERT_TRUE(ergebnisdatenanlegen());
     ergebnisdatenzuruecksetzen();
     geraetezustandzuruecksetzen();
@@ -50,7 +60,7 @@ void tshelltest::SetUp() {
     menuezustandzuruecksetzen();
     dateilistezuruecksetzen();
     fensterteile = {};
-    fensterteile.befehlsenden = senden;
+    dienste.setze(&fenster);
     hauptplot = std::make_unique<tnew3d>();
     blattobjekteanlegen();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -66,8 +76,6 @@ void tshelltest::TearDown() {
     blattobjektefreigeben();
     registryspeicher.reset();
     fensterteile = {};
-    zuletztanschluss = {};
-    ergebnisumgebung = &standardumgebung;
     dienste.zuruecksetzen();
     std::error_code f;
     std::filesystem::remove_all(ordner, f);

@@ -25,7 +25,7 @@ TEST_F(starttest, startundende) {
     startprotokoll = &schritte;
     const std::string datei = beispiel("brunnen.kvr", {});
     system->parameter = {datei};
-    diensteanschliessen();
+    diensteanschliessen(*fensterumgebung);
     EXPECT_EQ(programmzustand.mausradmodus, 6);       // no registry value yet
     startzustand();
     const std::string kopie = programmzustand.sicherungskopie;

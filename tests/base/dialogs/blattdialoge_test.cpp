@@ -26,20 +26,23 @@ int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_vie
     return 1;
 }
 
+struct tboxen : tbasisumgebung {
+    int uebersetztemeldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
+        return ::meldungsbox(t, z, k, v);
+    }
+};
+
 class blattdialogtest : public ::testing::Test {
 protected:
     theadlessdialoge dialoge;
+    tboxen boxen;
     tdienste dienste;
     void SetUp() override {
-        dienste.setze(&dialoge);
+        dienste.setze(&dialoge).setze(&boxen);
         dialoge.messbar = false;
-        blattdialoganschluss.meldungsbox = meldungsbox;
         meldungen = {};
     }
-    void TearDown() override {
-        dienste.zuruecksetzen();
-        blattdialoganschluss = {};
-    }
+    void TearDown() override { dienste.zuruecksetzen(); }
 };
 
 struct rblatt {

@@ -5,16 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "base/dateien.h"
-#include "base/dialogs/blattdialoge.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
-#include "base/klemmbrett.h"
 #include "base/zuletzt.h"
 #include "graphics/geraete.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "shell/dienste.h"
 #include "tests/dienste.h"
 
 namespace {
@@ -36,10 +34,6 @@ protected:
     void TearDown() override {
         dienste.zuruecksetzen();
         system.meldungen.clear();
-        dateienanschluss = {};
-        zuletztanschluss = {};
-        klemmbrettanschlusszuruecksetzen();
-        blattdialoganschluss = {};
         grafikanschluss = {};
     }
     rdialoglauf& lauf() { return dialoge.laeufe.back(); }
@@ -207,7 +201,9 @@ TEST_F(meldungtest, intabfragegrenzenundabbruch) {
 }
 
 TEST_F(meldungtest, anschluessezeigendiebox) {
-    meldungsboxanschliessen();
+    tshellbasisumgebung basis;
+    tdienste programm;
+    programm.setze(&basis);
     grafikanschluss.meldung = meldungok;
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     grafikmeldung("Fehler", "Zeichensatz fehlerhaft !");

@@ -107,8 +107,8 @@ TEST_F(uebersetzungtest, tooltipsinderaktivensprache) {
     // The language dialog switches the main bar's tooltips.
     ikonenleiste = &l;
     uebersetzer->allesuebersetzen_de_uk_es_ru = 3;
-    ASSERT_NE(uebersetzeranschluss.tooltipswechseln, nullptr);
-    uebersetzeranschluss.tooltipswechseln();
+    ASSERT_NE(basisumgebung, nullptr);
+    basisumgebung->tooltipswechseln();
     EXPECT_EQ(oberflaeche.ikonenleisten.at(f).tooltips[1], "Cargar archivo");
     ikonenleiste = nullptr;
 

@@ -434,24 +434,23 @@ constexpr int id(int nr) { return nr + 100; }
 int tooltipwechsel = 0;
 std::vector<std::string> meldungen;
 
+// The tooltip switch and the program's box, noted.
+struct tsprachprogramm : tbasisumgebung {
+    void tooltipswechseln() override { ++tooltipwechsel; }
+    int meldungsbox(std::string_view t, std::string_view z, std::string_view k, int) override {
+        meldungen.push_back(std::string(t) + "|" + std::string(z) + std::string(k));
+        return 1;
+    }
+};
+
 class sprachdialog : public uebersetzer_fixture {
 protected:
     void SetUp() override {
         uebersetzer_fixture::SetUp();
-        dienste.setze(&dialoge);
+        dienste.setze(&dialoge).setze(&programm);
         dialoge.messbar = false;
         tooltipwechsel = 0;
         meldungen.clear();
-        uebersetzeranschluss.tooltipswechseln = [] { ++tooltipwechsel; };
-        zuletztanschluss.meldungsbox = [](std::string_view t, std::string_view z, std::string_view k, int) {
-            meldungen.push_back(std::string(t) + "|" + std::string(z) + std::string(k));
-            return 1;
-        };
-    }
-    void TearDown() override {
-        uebersetzeranschluss = {};
-        zuletztanschluss = {};
-        uebersetzer_fixture::TearDown();
     }
     const rsteuerelement* mittext(const std::string& text) {
         for (const auto& e : dialoge.laeufe.back().elemente) {
@@ -462,6 +461,7 @@ protected:
         return nullptr;
     }
     theadlessdialoge dialoge;
+    tsprachprogramm programm;
 };
 
 TEST_F(sprachdialog, schalterohnefremdsprachen) {

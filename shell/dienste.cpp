@@ -1,0 +1,28 @@
+#include "shell/dienste.h"
+
+#include "base/dialogs/meldung.h"
+#include "base/dialogs/uebersetzer.h"
+#include "base/zuletzt.h"
+#include "shell/fensterteile.h"
+
+int tshellbasisumgebung::meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe,
+                                     int vorgabe) {
+    return mymessagebox(titel, zeilen, knoepfe, vorgabe, true);   // its callers translate themselves
+}
+
+int tshellbasisumgebung::uebersetztemeldungsbox(std::string_view titel, std::string_view zeilen,
+                                                std::string_view knoepfe, int vorgabe) {
+    return mymessagebox(titel, zeilen, knoepfe, vorgabe, false);
+}
+
+void tshellbasisumgebung::einfachebox(std::string_view titel, std::string_view text, tboxsymbol symbol) {
+    fensterumgebung->einfachebox(titel, text, symbol);
+}
+
+bool tshellbasisumgebung::bestaetigenbox(std::string_view meldung, bool nichtuebersetzen) {
+    return ::bestaetigenbox(meldung, nichtuebersetzen);
+}
+
+std::string tshellbasisumgebung::uebersetzedialog(std::string_view text) {
+    return ::uebersetzedialog(text);
+}

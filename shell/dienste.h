@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "base/umgebung.h"
+
+// The program's answers to what the layers below ask of it. One instance
+// of each is installed by diensteanschliessen.
+
+// The common library: the program's message box and translator; the
+// system box comes from the window side (fensterumgebung).
+struct tshellbasisumgebung final : tbasisumgebung {
+    int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe) override;
+    int uebersetztemeldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe,
+                               int vorgabe) override;
+    void einfachebox(std::string_view titel, std::string_view text, tboxsymbol symbol) override;
+    bool bestaetigenbox(std::string_view meldung, bool nichtuebersetzen) override;
+    std::string uebersetzedialog(std::string_view text) override;
+};
