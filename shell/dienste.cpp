@@ -26,3 +26,7 @@ bool tshellbasisumgebung::bestaetigenbox(std::string_view meldung, bool nichtueb
 std::string tshellbasisumgebung::uebersetzedialog(std::string_view text) {
     return ::uebersetzedialog(text);
 }
+
+void tshellgrafikumgebung::meldung(std::string_view titel, std::string_view text) {
+    meldungok(titel, text);
+}

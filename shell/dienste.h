@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/umgebung.h"
+#include "graphics/geraete.h"
 
 // The program's answers to what the layers below ask of it. One instance
 // of each is installed by diensteanschliessen.
@@ -16,4 +17,9 @@ struct tshellbasisumgebung final : tbasisumgebung {
     void einfachebox(std::string_view titel, std::string_view text, tboxsymbol symbol) override;
     bool bestaetigenbox(std::string_view meldung, bool nichtuebersetzen) override;
     std::string uebersetzedialog(std::string_view text) override;
+};
+
+// The plotting layer: its messages in the program's box.
+struct tshellgrafikumgebung final : tgrafikumgebung {
+    void meldung(std::string_view titel, std::string_view text) override;
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/dateien.h"
-#include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/zahltext.h"
@@ -54,6 +53,7 @@ struct tshellumgebung : tergebnisumgebung {
 };
 tshellumgebung shellumgebung;
 tshellbasisumgebung shellbasisumgebung;
+tshellgrafikumgebung shellgrafikumgebung;
 tfensterumgebung ohnefenster;
 
 void neuzeichnenanschluss() { ansichtneuzeichnen(); }
@@ -104,7 +104,7 @@ void diensteanschliessen(tfensterumgebung& fenster) {
     formateinstellungenholen();
     fensterumgebung = &fenster;
     basisumgebung = &shellbasisumgebung;
-    grafikanschluss.meldung = meldungok;
+    grafikumgebung = &shellgrafikumgebung;
     ergebnisumgebung = &shellumgebung;
     ansichtanschluss.neuzeichnen = neuzeichnenanschluss;
     plananschluss.neuzeichnen = neuzeichnenanschluss;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/umgebung.h"
+#include "graphics/geraete.h"
 #include "platform/plattform.h"
 #include "shell/fensterteile.h"
 
@@ -42,6 +43,7 @@ public:
 
     // What the layers ask of the program around them.
     tdienste& setze(tbasisumgebung* u) { return setze(basisumgebung, u); }
+    tdienste& setze(tgrafikumgebung* u) { return setze(grafikumgebung, u); }
     tdienste& setze(tfensterumgebung* u) { return setze(fensterumgebung, u); }
 
     void zuruecksetzen() {

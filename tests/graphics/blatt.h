@@ -31,11 +31,20 @@ inline void meldungsammeln(std::string_view titel, std::string_view text) {
     gesammeltemeldungen().push_back(std::string(titel) + "|" + std::string(text));
 }
 
+// The plotting layer's messages collected; its DXF output to dxfziel when
+// one is given.
+struct tgrafikaufnahme : tgrafikumgebung {
+    tdxfausgabe* dxfziel = nullptr;
+    tdxfausgabe& dxf() override { return dxfziel != nullptr ? *dxfziel : tgrafikumgebung::dxf(); }
+    void meldung(std::string_view titel, std::string_view text) override { meldungsammeln(titel, text); }
+};
+
 class tblatttest : public ::testing::Test {
 protected:
     taufzeichnung flaeche;
     theadlessschriften schriften;
     theadlessdateisystem dateisystem;
+    tgrafikaufnahme grafik;
     tdienste dienste;
 
     void SetUp() override {
@@ -51,13 +60,10 @@ protected:
         z.clientbereich = {0, 0, 20000, 20000};
         z.einheitenjepixel = 1;
         z.einheitenjepixelzoom = 1;
-        dienste.setze(&schriften).setze(&dateisystem);
-        grafikanschluss = {};
-        grafikanschluss.meldung = meldungsammeln;
+        dienste.setze(&schriften).setze(&dateisystem).setze(&grafik);
     }
     void TearDown() override {
         dienste.zuruecksetzen();
-        grafikanschluss = {};
         geraetezustand.aktuellerdc = nullptr;
         geraetezustand.cadstrom.reset();
     }

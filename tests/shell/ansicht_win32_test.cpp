@@ -112,6 +112,7 @@ class ansichtwin32 : public tshelltest {
 protected:
     HWND rahmen = nullptr, ansicht = nullptr;
     theadlessschriften schriften;
+    tgrafikaufnahme grafik;
     // Commands as the shell test's, the mouse captured as the program does.
     struct tfangend : tfensterumgebung {
         void befehlsenden(int n) override { aktuellershelltest->gesendet.push_back(n); }
@@ -130,9 +131,7 @@ protected:
         textzustandzuruecksetzen();
         schriftzustandzuruecksetzen();
         schriftslotsinit();
-        dienste.setze(&schriften);
-        grafikanschluss = {};
-        grafikanschluss.meldung = meldungsammeln;
+        dienste.setze(&schriften).setze(&grafik);
         geraetezustand.programmordner = laufzeitordner();
 
         const HINSTANCE inst = GetModuleHandleW(nullptr);
@@ -176,7 +175,6 @@ protected:
         }
         pumpen();                              // also takes the view's WM_QUIT
         ansichtfuermaus = nullptr;
-        grafikanschluss = {};
         tshelltest::TearDown();
     }
 

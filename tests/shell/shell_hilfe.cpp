@@ -31,6 +31,7 @@ struct tboxen : tbasisumgebung {
     }
 };
 tboxen basis;
+tgrafikumgebung grafik;
 
 void senden(int n) { aktuellershelltest->gesendet.push_back(n); }
 
@@ -49,7 +50,7 @@ void tshelltest::SetUp() {
     system->meldungen.clear();
     dienste.setze(&registry).setze(&standarddialoge).setze(&oberflaeche);
     boxen = {};
-    dienste.setze(&basis).setze(ergebnisumgebung, &umgebung);
+    dienste.setze(&basis).setze(&grafik).setze(ergebnisumgebung, &umgebung);
     ASSERT_TRUE(ergebnisdatenanlegen());
     ergebnisdatenzuruecksetzen();
     geraetezustandzuruecksetzen();

@@ -205,15 +205,14 @@ class malertest : public tshelltest {
 protected:
     taufzeichnung flaeche;
     theadlessschriften schriften;
+    tgrafikaufnahme grafik;
     void SetUp() override {
         tshelltest::SetUp();
         plotzustandzuruecksetzen();
         textzustandzuruecksetzen();
         schriftzustandzuruecksetzen();
         schriftslotsinit();
-        dienste.setze(&schriften);
-        grafikanschluss = {};
-        grafikanschluss.meldung = meldungsammeln;
+        dienste.setze(&schriften).setze(&grafik);
         geraetezustand.programmordner = laufzeitordner();
         geraetezustand.aktuellerdc = &flaeche;
         geraetezustand.clientbereich = {0, 0, 700, 1000};
@@ -221,7 +220,6 @@ protected:
     }
     void TearDown() override {
         geraetezustand.aktuellerdc = nullptr;
-        grafikanschluss = {};
         tshelltest::TearDown();
     }
     std::vector<rprimitiv> zeichnen(std::uint8_t modus) {

@@ -34,7 +34,6 @@ protected:
     void TearDown() override {
         dienste.zuruecksetzen();
         system.meldungen.clear();
-        grafikanschluss = {};
     }
     rdialoglauf& lauf() { return dialoge.laeufe.back(); }
     std::vector<int> arten() const {
@@ -202,9 +201,9 @@ TEST_F(meldungtest, intabfragegrenzenundabbruch) {
 
 TEST_F(meldungtest, anschluessezeigendiebox) {
     tshellbasisumgebung basis;
+    tshellgrafikumgebung grafik;
     tdienste programm;
-    programm.setze(&basis);
-    grafikanschluss.meldung = meldungok;
+    programm.setze(&basis).setze(&grafik);
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     grafikmeldung("Fehler", "Zeichensatz fehlerhaft !");
     EXPECT_EQ(lauf().titel, "Fehler");
