@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
 #include "results/zeitschritte.h"
@@ -37,6 +38,13 @@ bool tergebnisumgebung::zeitabfragen(double& zeit) {
 
 bool tergebnisumgebung::maximalwertedialog(bool& isolinien, bool& geschwindigkeiten, bool& mengen) {
     return maximalwertedialogzeigen(isolinien, geschwindigkeiten, mengen);
+}
+
+rcolor_ext tergebnisumgebung::bodenfarbe(std::int32_t boden) {
+    if (const auto* f = farbeintrag(boden)) {
+        return *f;
+    }
+    return {255, 255, 255};
 }
 
 void tergebnisumgebung::mauszeiger(int art) {

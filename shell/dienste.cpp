@@ -4,6 +4,8 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/zuletzt.h"
 #include "shell/fensterteile.h"
+#include "shell/info.h"
+#include "shell/zustand.h"
 
 int tshellbasisumgebung::meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe,
                                      int vorgabe) {
@@ -29,4 +31,26 @@ std::string tshellbasisumgebung::uebersetzedialog(std::string_view text) {
 
 void tshellgrafikumgebung::meldung(std::string_view titel, std::string_view text) {
     meldungok(titel, text);
+}
+
+void tshellergebnisumgebung::statustext(std::string_view text) {
+    ::statustext(1, text);
+}
+
+void tshellergebnisumgebung::plotflagszuruecksetzen() {
+    if (hauptplot) {
+        hauptplot->setzeflagsbrfalse();
+    }
+}
+
+void tshellergebnisumgebung::neuzeichnen() {
+    ansichtneuzeichnen();
+}
+
+void tshellergebnisumgebung::daumenkinostoppen() {
+    programmzustand.daumenkinolaeuft = false;
+}
+
+void tshellergebnisumgebung::auswertunggeaendert() {
+    programmzustand.datengesichert = false;
 }

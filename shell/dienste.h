@@ -4,6 +4,7 @@
 
 #include "base/umgebung.h"
 #include "graphics/geraete.h"
+#include "results/ergebnisdaten.h"
 
 // The program's answers to what the layers below ask of it. One instance
 // of each is installed by diensteanschliessen.
@@ -22,4 +23,14 @@ struct tshellbasisumgebung final : tbasisumgebung {
 // The plotting layer: its messages in the program's box.
 struct tshellgrafikumgebung final : tgrafikumgebung {
     void meldung(std::string_view titel, std::string_view text) override;
+};
+
+// The result model, the plan and the view: the status bar, the main plot,
+// the view's redraw and the program's state.
+struct tshellergebnisumgebung final : tergebnisumgebung {
+    void statustext(std::string_view text) override;
+    void plotflagszuruecksetzen() override;
+    void neuzeichnen() override;
+    void daumenkinostoppen() override;
+    void auswertunggeaendert() override;
 };

@@ -39,24 +39,10 @@ void protokoll(const char* schritt) {
     }
 }
 
-// What the result model asks of the program around it.
-struct tshellumgebung : tergebnisumgebung {
-    void statustext(std::string_view text) override { ::statustext(1, text); }
-    void plotflagszuruecksetzen() override {
-        if (hauptplot) {
-            hauptplot->setzeflagsbrfalse();
-        }
-    }
-    void neuzeichnen() override { ansichtneuzeichnen(); }
-    void daumenkinostoppen() override { programmzustand.daumenkinolaeuft = false; }
-    void auswertunggeaendert() override { programmzustand.datengesichert = false; }
-};
-tshellumgebung shellumgebung;
 tshellbasisumgebung shellbasisumgebung;
 tshellgrafikumgebung shellgrafikumgebung;
+tshellergebnisumgebung shellergebnisumgebung;
 tfensterumgebung ohnefenster;
-
-void neuzeichnenanschluss() { ansichtneuzeichnen(); }
 
 // The store is outside input (a user, another program or a damaged profile
 // may change it): only a value that rounds to one of the two modes is taken,
@@ -105,9 +91,7 @@ void diensteanschliessen(tfensterumgebung& fenster) {
     fensterumgebung = &fenster;
     basisumgebung = &shellbasisumgebung;
     grafikumgebung = &shellgrafikumgebung;
-    ergebnisumgebung = &shellumgebung;
-    ansichtanschluss.neuzeichnen = neuzeichnenanschluss;
-    plananschluss.neuzeichnen = neuzeichnenanschluss;
+    ergebnisumgebung = &shellergebnisumgebung;
     uebersetzer = std::make_unique<ttranslate>(
         "KRUV", rtabellenordner{programmverzeichnis(), aktuellesverzeichnis(), windowsverzeichnis()});
     uebersetzer->lesen("Units", 0);

@@ -7,6 +7,7 @@
 #include "base/umgebung.h"
 #include "graphics/geraete.h"
 #include "platform/plattform.h"
+#include "results/ergebnisdaten.h"
 #include "shell/fensterteile.h"
 
 // Installs services and the answers to what the layers ask upward for one
@@ -44,6 +45,7 @@ public:
     // What the layers ask of the program around them.
     tdienste& setze(tbasisumgebung* u) { return setze(basisumgebung, u); }
     tdienste& setze(tgrafikumgebung* u) { return setze(grafikumgebung, u); }
+    tdienste& setze(tergebnisumgebung* u) { return setze(ergebnisumgebung, u); }
     tdienste& setze(tfensterumgebung* u) { return setze(fensterumgebung, u); }
 
     void zuruecksetzen() {

@@ -13,13 +13,8 @@ protected:
     void SetUp() override {
         tplantest::SetUp();
         ansichtzuruecksetzen();
-        ansichtanschluss = {};
         allezeiten = {};
         geraetezustand.clientbereich = {0, 0, 600, 800};
-    }
-    void TearDown() override {
-        ansichtanschluss = {};
-        tplantest::TearDown();
     }
     // The world point under a pixel, as the plan maps it.
     void welt(int x, int y, double& ux, double& uy) {
@@ -54,7 +49,11 @@ TEST_F(ansichttest, mausrad) {
     auto& p = plan;
     p.xm1 = 0, p.xm2 = 1000, p.ym1 = 0, p.ym2 = 700;
     // No key: one line of scrolling.
-    ansichtanschluss.rollen = [](bool auf) { geraetezustand.rollversatz.y += auf ? 1 : -1; };
+    struct : tplanumgebung {
+        void rollen(bool auf) override { geraetezustand.rollversatz.y += auf ? 1 : -1; }
+    } rollend;
+    tdienste mitrollen;
+    mitrollen.setze(&rollend);
     EXPECT_TRUE(mausrad(120, 10, 10));
     EXPECT_EQ(p.xm2, 1000);
     EXPECT_EQ(geraetezustand.rollversatz.y, 1);

@@ -16,7 +16,6 @@ constexpr int id(int nr) { return nr + 100; }
 class ergebnisdialoge : public ergebnistest {
 protected:
     theadlessdialoge dialoge;
-    tdienste dienste;
     void SetUp() override {
         ergebnistest::SetUp();
         dienste.setze(&dialoge);
@@ -24,7 +23,6 @@ protected:
         zeitanzeige = {};
     }
     void TearDown() override {
-        dienste.zuruecksetzen();
         ergebnistest::TearDown();
     }
     bool hattext(const std::string& text) const {
@@ -113,7 +111,8 @@ TEST_F(ergebnisdialoge, maximalwerte) {
     struct tmitdialog : taufzeichnendeumgebung {
         bool maximalwertedialog(bool& i, bool& g, bool& m) override { return tergebnisumgebung::maximalwertedialog(i, g, m); }
     } mitdialog;
-    ergebnisumgebung = &mitdialog;
+    tdienste mit;
+    mit.setze(&mitdialog);
     // Items: 2 count lines, 5 flow lines, then the three boxes, OK, Abbruch.
     dialoge.antworten.push_back(tdialogantwort().kreuz(id(9), false).klick(id(11)));
     ASSERT_TRUE(maximalwerteallerzeiten(true, false));

@@ -23,8 +23,7 @@ void ergebnistest::SetUp() {
     ASSERT_TRUE(ergebnisdatenanlegen());
     ergebnisdatenzuruecksetzen();
     allezeiten = {};
-    vorherigeumgebung = ergebnisumgebung;
-    ergebnisumgebung = &umgebung;
+    dienste.setze(&umgebung);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     pfad = (std::filesystem::temp_directory_path() /
             (std::string("kruv_h3_") + info->test_suite_name() + "_" + info->name() + ".kvr"))
@@ -33,7 +32,7 @@ void ergebnistest::SetUp() {
 }
 
 void ergebnistest::TearDown() {
-    ergebnisumgebung = vorherigeumgebung;
+    dienste.zuruecksetzen();
     std::filesystem::remove(pfad);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "results/ergebnisdaten.h"
+#include "tests/dienste.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
 // Records what the result model asked of the program around it.
@@ -36,8 +37,8 @@ struct taufzeichnendeumgebung : tergebnisumgebung {
 class ergebnistest : public ::testing::Test {
 protected:
     taufzeichnendeumgebung umgebung;
-    tergebnisumgebung* vorherigeumgebung = nullptr;
     std::string pfad;
+    tdienste dienste;
 
     void SetUp() override;
     void TearDown() override;

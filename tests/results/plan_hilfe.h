@@ -43,18 +43,9 @@ protected:
         ASSERT_TRUE(ergebnisdatenanlegen());
         ergebnisdatenzuruecksetzen();
         planzuruecksetzen();
-        plananschluss = {};
-        ergebnisumgebung = &umgebung;
-        dienste.setze(&dialoge).setze(&eingabe);
+        dienste.setze(&umgebung).setze(&dialoge).setze(&eingabe);
         dialoge.messbar = false;
     }
-    void TearDown() override {
-        static tergebnisumgebung standard;
-        ergebnisumgebung = &standard;
-        plananschluss = {};
-        tblatttest::TearDown();
-    }
-
     // nx by ny cells of the sample generator over breite x hoehe metres;
     // the node values from the field.
     void netz(int nx, int ny, double breite, double hoehe, int boeden,

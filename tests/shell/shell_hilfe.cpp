@@ -50,7 +50,7 @@ void tshelltest::SetUp() {
     system->meldungen.clear();
     dienste.setze(&registry).setze(&standarddialoge).setze(&oberflaeche);
     boxen = {};
-    dienste.setze(&basis).setze(&grafik).setze(ergebnisumgebung, &umgebung);
+    dienste.setze(&basis).setze(&grafik).setze(&umgebung);
     ASSERT_TRUE(ergebnisdatenanlegen());
     ergebnisdatenzuruecksetzen();
     geraetezustandzuruecksetzen();
