@@ -10,11 +10,11 @@
 #include "results/ergebnisdaten.h"
 #include "shell/fensterteile.h"
 
-// Installs services and the answers to what the layers ask upward for one
-// scope. Each setze() notes what was installed
-// before; the end of the scope (or zuruecksetzen) puts it all back, the
-// last first. A fixture holds one as its last member, so the services are
-// back before the objects they pointed to go.
+// Installs platform services and the answers to what the layers ask
+// upward, for one scope. Each setze() notes what was installed before; the
+// end of the scope (or zuruecksetzen) puts it all back, the last first.
+// Declared after the objects it installs, it puts the old ones back before
+// those objects go.
 class tdienste {
 public:
     tdienste() = default;
