@@ -210,9 +210,7 @@ void privatnachricht(unsigned nachricht) {
     case tprivatart::nichts: return;
     case tprivatart::befehl: befehl(w.befehl); return;
     case tprivatart::piepen:
-        if (plattform.system) {
-            plattform.system->piepen();
-        }
+        plattform.system->piepen();
         return;
     case tprivatart::vorherigerschritt: vorherigerzeitschritt(); return;
     case tprivatart::naechsterschritt: naechsterzeitschritt(); return;
