@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,6 +59,9 @@ struct tnulldateisystem final : tdateisystem {
     std::string tempdatei(const std::string&) override { return {}; }
     bool loeschen(const std::string&) override { return false; }
     bool kopieren(const std::string&, const std::string&) override { return false; }
+    std::unique_ptr<tschreibdatei> anlegen(const std::string&) override { return nullptr; }
+    bool ersetzen(const std::string&, const std::string&) override { return false; }
+    bool groesse(const std::string&, std::int64_t&) override { return false; }
 };
 
 struct tnullzwischenablage final : tzwischenablage {
