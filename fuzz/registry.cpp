@@ -249,6 +249,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     tabellendateien.clear();
     dateilistezuruecksetzen();
     menuezustandzuruecksetzen();
-    plattform.oberflaeche = nullptr;
+    plattform.oberflaeche = &nulldienste.oberflaeche;
     return 0;
 }

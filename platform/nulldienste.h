@@ -66,7 +66,7 @@ struct tnulldateisystem final : tdateisystem {
 
 struct tnullzwischenablage final : tzwischenablage {
     bool textschreiben(std::string_view, bool) override { return false; }
-    bool textlesen(std::string&, bool) override { return false; }
+    bool blocklesen(std::string&, bool) override { return false; }
 };
 
 struct tnullregistry final : tregistry {
