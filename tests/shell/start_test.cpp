@@ -183,7 +183,7 @@ TEST_F(starttest, registrywerte) {
             f.roh);
         programmzustandzuruecksetzen();
         dateilistezuruecksetzen();
-        diensteanschliessen();
+        diensteanschliessen(*fensterumgebung);
         startmenueaufbauen();
         ASSERT_NE(uebersetzer, nullptr);
         ASSERT_TRUE(uebersetzer->vorhanden());
