@@ -34,7 +34,7 @@ void tbufstream::create(const std::string& aname, std::uint16_t art, std::uint16
         status = stfehler;
         return;
     }
-    datei_ = cdateioeffnen(aname, modus);
+    datei_ = cdateiallein(aname, modus);
     if (datei_ == nullptr) {
         status = stfehler;
     }

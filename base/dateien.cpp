@@ -135,6 +135,10 @@ std::string aktuellesverzeichnis() {
     return fs().aktuellerordner();
 }
 
+bool aktuellesverzeichnissetzen(const std::string& ordner) {
+    return !ordner.empty() && fs().aktuellerordnersetzen(ordner);
+}
+
 std::string programmverzeichnis() {
     return dateiordner(plattform.system->programmdatei());
 }
@@ -338,6 +342,37 @@ std::string pfadkuerzen(const std::string& pfad, int n) {
 }
 
 // ---------------------------------------------------------------- messages
+
+tneuedatei::~tneuedatei() {
+    datei_.reset();
+    if (!name_.empty() && !ersetzt_) {
+        (void)fs().loeschen(name_);
+    }
+}
+
+bool tneuedatei::anlegen() {
+    name_ = eindeutigerdateiname(ziel_ + ".~tmp");
+    datei_ = fs().anlegen(name_);
+    if (!datei_) {
+        // One more try, as a file just closed may still be held.
+        datei_ = fs().anlegen(name_);
+    }
+    return datei_ != nullptr;
+}
+
+bool tneuedatei::abschliessen() {
+    if (!datei_) {
+        return false;
+    }
+    const bool gut = datei_->leeren() && datei_->schliessen();
+    datei_.reset();
+    return gut;
+}
+
+bool tneuedatei::ersetzen() {
+    ersetzt_ = fs().ersetzen(name_, ziel_);
+    return ersetzt_;
+}
 
 void speicherfehlermeldung(const std::string& name) {
     std::string zeilen = "Fehler beim Speichern der Datei |" + dateinameohneordner(name) + " |";

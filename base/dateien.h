@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,7 @@ private:
 // Folders, each with its trailing separator.
 std::string windowsverzeichnis();
 std::string aktuellesverzeichnis();
+[[nodiscard]] bool aktuellesverzeichnissetzen(const std::string& ordner);
 std::string programmverzeichnis();
 std::string tempverzeichnis();
 // Full form of a file name with every folder and the file name spelled as
@@ -85,6 +87,31 @@ std::string pfadkuerzen(const std::string& pfad, int n);   // for display; the f
 std::string dateiordner(const std::string& name);
 std::string dateinameohneordner(const std::string& name);
 std::string dateiendung(const std::string& name);
+
+// A file written beside its target (target + ".~tmp") and put in its place
+// in one step; it is removed again unless it took that place.
+class tneuedatei {
+public:
+    explicit tneuedatei(std::string ziel) : ziel_(std::move(ziel)) {}
+    ~tneuedatei();
+    tneuedatei(const tneuedatei&) = delete;
+    tneuedatei& operator=(const tneuedatei&) = delete;
+
+    [[nodiscard]] bool anlegen();
+    [[nodiscard]] bool schreiben(const void* daten, std::size_t anzahl) {
+        return datei_ && datei_->schreiben(daten, anzahl);
+    }
+    // The bytes on the disk and the file closed.
+    [[nodiscard]] bool abschliessen();
+    [[nodiscard]] bool ersetzen();
+    const std::string& name() const { return name_; }
+
+private:
+    std::string ziel_;
+    std::string name_;
+    std::unique_ptr<tschreibdatei> datei_;
+    bool ersetzt_ = false;
+};
 
 // Error box after a failed save of the file name.
 void speicherfehlermeldung(const std::string& name);

@@ -111,12 +111,14 @@ bool tklemmbrett::plusbyte(std::uint8_t i) {
     return true;
 }
 
+// Bytes and short integers keep the low byte of the integer read, as the
+// lines of other writers may hold any integer.
 bool tklemmbrett::getbyte(std::uint8_t& b) {
-    const std::string* z = naechste();
-    if (z == nullptr) {
+    std::int32_t wert = 0;
+    if (!getint(wert)) {
         return false;
     }
-    (void)textzubyte(*z, b, true);
+    b = static_cast<std::uint8_t>(static_cast<std::uint32_t>(wert) & 0xFFu);
     return true;
 }
 
@@ -159,7 +161,7 @@ bool tklemmbrett::getsint(std::int8_t& i) {
     if (!getint(wert)) {
         return false;
     }
-    i = (wert >= -128 && wert <= 127) ? static_cast<std::int8_t>(wert) : std::int8_t{0};
+    i = static_cast<std::int8_t>(static_cast<std::uint8_t>(static_cast<std::uint32_t>(wert) & 0xFFu));
     return true;
 }
 

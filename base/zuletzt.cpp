@@ -64,9 +64,10 @@ namespace {
 
 // Names on the floppy drives are never tested: asking for them could make
 // the system wait for a disk.
-bool diskettenname(const std::string& name) {
-    return name.size() >= 2 && name[1] == ':' &&
-           (name[0] == 'A' || name[0] == 'B' || name[0] == 'a' || name[0] == 'b');
+// Names whose first character sorts at or below "B" (the drives A: and B:,
+// and relative names starting with a digit or a dot) are kept untested.
+bool ungeprueftername(const std::string& name) {
+    return !name.empty() && static_cast<unsigned char>(name[0]) <= 'B';
 }
 
 bool taste(ttaste t) {
@@ -142,7 +143,7 @@ void dateilistelesen(std::string_view programm) {
     for (int i = 1; i <= dateiliste.laenge; ++i) {
         std::string e = std::move(eintrag(i));
         eintrag(i).clear();
-        if (!e.empty() && (diskettenname(e) || dateiexistiert(e))) {
+        if (!e.empty() && (ungeprueftername(e) || dateiexistiert(e))) {
             eintrag(ziel++) = std::move(e);
         }
     }

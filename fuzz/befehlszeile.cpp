@@ -108,6 +108,7 @@ struct tspeicherdateisystem : tdateisystem {
     std::string zeittext(const rdatumzeit&) override { return {}; }
     std::string windowsordner() override { return "C:\\Windows\\"; }
     std::string aktuellerordner() override { return aktuell; }
+    bool aktuellerordnersetzen(const std::string&) override { return false; }
     std::string tempordner() override { return "C:\\Temp\\"; }
     std::string vollerpfad(const std::string& name) override {
         if (name.size() >= 2 && trenner(name[0]) && trenner(name[1])) {

@@ -94,8 +94,23 @@ std::string farbtext(rcolor_ext f) {
 
 // ---------------------------------------------------------------- clip polygon pieces
 
+namespace {
+
+// No write of the file devices has failed yet.
+bool ausgabedateiheil() {
+    const auto& z = geraetezustand;
+    if (z.ausgabegeraet == geraetcad) {
+        return z.cadstrom == nullptr || z.cadstrom->status == stok;
+    }
+    return z.ausgabegeraet != geraetzeichnung || !z.ausgabetextdatei.fehler();
+}
+
+}  // namespace
+
+// A piece whose writing fails beeps once; the picture goes on.
 void tschraff_ghost::verbindeab(double x1, double y1, double x2, double y2) {
     const auto& z = geraetezustand;
+    const bool heil = ausgabedateiheil();
     switch (z.ausgabegeraet) {
     case geraetbildschirm:
     case geraetdrucker:
@@ -117,6 +132,9 @@ void tschraff_ghost::verbindeab(double x1, double y1, double x2, double y2) {
         }
         break;
     default: break;
+    }
+    if (heil && !ausgabedateiheil()) {
+        plattform.system->piepen();
     }
 }
 

@@ -37,9 +37,10 @@ void joinmitpfeil(double x, double y, double laenge, double breite, bool umriss,
     double x0 = 0, y0 = 0;
     aktposition(x0, y0);
     join(x, y);
+    // Measured on the sheet in user x units: y distances times ryx. With
+    // equal scales this is the plain user geometry.
     const rverhaeltnis v = verhaeltnis();
-    const double phi = arctan2((y0 - y) * v.ryx, x0 - x);
-    const double dx = x - x0, dy = y - y0;
+    const double dx = x - x0, dy = (y - y0) * v.ryx;
     const double l = hypotsicher(dx, dy);
     if (!(l > 0)) {
         return;
@@ -47,19 +48,16 @@ void joinmitpfeil(double x, double y, double laenge, double breite, bool umriss,
     if (begrenzen && laenge > l) {
         laenge = l;
     }
-    if (v.rxy != 1) {
-        laenge *= std::fabs(std::sin(phi)) * v.rxy + std::fabs(std::cos(phi));
-    }
-    const double w = breite * laenge * v.ryx;
+    const double w = breite * laenge;
     const double ux = dx / l, uy = dy / l;
     if (basis) {
-        positn(x0 + 0.5 * w * uy * v.ryx, y0 - 0.5 * w * ux * v.rxy);
-        join(x0 - 0.5 * w * uy * v.ryx, y0 + 0.5 * w * ux * v.rxy);
+        positn(x0 + 0.5 * w * uy, y0 - 0.5 * w * ux * v.rxy);
+        join(x0 - 0.5 * w * uy, y0 + 0.5 * w * ux * v.rxy);
     }
-    const double a = laenge * ux * v.ryx - 0.5 * w * uy * v.ryx;
-    const double bb = laenge * uy * v.ryx + 0.5 * w * ux * v.rxy;
-    const double c = laenge * ux * v.ryx + 0.5 * w * uy * v.ryx;
-    const double d = laenge * uy * v.ryx - 0.5 * w * ux * v.rxy;
+    const double a = laenge * ux - 0.5 * w * uy;
+    const double bb = (laenge * uy + 0.5 * w * ux) * v.rxy;
+    const double c = laenge * ux + 0.5 * w * uy;
+    const double d = (laenge * uy - 0.5 * w * ux) * v.rxy;
     auto poly = std::make_unique<tfillpoly>();
     initpoly(*poly);
     addpoly(*poly, x - a, y - bb);

@@ -53,6 +53,7 @@ struct tdateisystem {
     // Folders, each with its trailing separator.
     virtual std::string windowsordner() = 0;
     virtual std::string aktuellerordner() = 0;
+    [[nodiscard]] virtual bool aktuellerordnersetzen(const std::string& ordner) = 0;
     virtual std::string tempordner() = 0;
 
     virtual std::string vollerpfad(const std::string& name) = 0;   // expanded against the current folder

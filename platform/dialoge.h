@@ -40,8 +40,10 @@ struct tdialogsteuerung {
     virtual void endtaste() = 0;                               // an End key press to the focused control
     virtual void befehl(int id) = 0;                           // the command of a control, as if pressed
     virtual void beenden(int ergebnis) = 0;
-    // A message box owned by the dialog with one OK button.
-    virtual void meldung(std::string_view titel, std::string_view text, tmeldungssymbol symbol) = 0;
+    // A message box with one OK button, owned by besitzer or, when that is
+    // null, by the dialog.
+    virtual void meldung(std::string_view titel, std::string_view text, tmeldungssymbol symbol,
+                         tfensterid besitzer) = 0;
     virtual void piepen() = 0;
     virtual void tastenabfangen(int id) = 0;                   // key presses of the control reach beitaste
     virtual void tooltip(int id, std::string_view text) = 0;

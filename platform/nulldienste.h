@@ -53,6 +53,7 @@ struct tnulldateisystem final : tdateisystem {
     std::string zeittext(const rdatumzeit&) override { return {}; }
     std::string windowsordner() override { return {}; }
     std::string aktuellerordner() override { return {}; }
+    bool aktuellerordnersetzen(const std::string&) override { return false; }
     std::string tempordner() override { return {}; }
     std::string vollerpfad(const std::string& name) override { return name; }
     bool gespeichertername(const std::string&, std::string&) override { return false; }

@@ -22,6 +22,7 @@ struct rdateidialog {
     std::string arbeitsordner;                 // current folder while the dialog runs; empty: unchanged
     std::string standardendung;                // appended to a name typed without one (save)
     std::string fenstertitel, oktext, abbruchtext;   // empty: as the system shows it
+    bool texteangezeigt = false;               // out: the dialog opened and took the texts
 };
 
 // The operating system's common dialogs.

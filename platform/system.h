@@ -7,8 +7,10 @@
 
 // Process, screen and user-interface services of the operating system.
 struct rbildschirm {
-    int breite = 0;                            // usable full-screen width in pixels
-    int hoehe = 0;                             // usable full-screen height in pixels
+    int breite = 0;                            // full-screen width less border and vertical scroll bar
+    int hoehe = 0;                             // full-screen height less border, menu and horizontal scroll bar
+    int vollbreite = 0;                        // the full-screen metrics themselves: what a dialog may use
+    int vollhoehe = 0;
 };
 
 struct rrechteck {

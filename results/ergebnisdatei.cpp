@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <system_error>
 #include <vector>
@@ -88,6 +89,7 @@ public:
         }
     }
     std::int64_t rest() { return groesse_ - strom_.getposition(); }
+    std::int64_t position() { return strom_.getposition(); }
 
 private:
     tbufstream& strom_;
@@ -130,6 +132,7 @@ struct rstatischteil {
     double waermekapazitaetwasser = 0;
     rbod boeden{};
     std::int64_t knotensatz = 16, mengensatz = 12;
+    std::int64_t werteanfang = 0;              // flow: offset of the first potential
     std::vector<unsigned char> elemente, knoten, potentiale, geschwindigkeiten, mengen;
     std::vector<unsigned char> roh;            // a soil name
     std::string dateiname;                     // of the file being read, for the messages
@@ -408,6 +411,7 @@ void stroemungsdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool a, b
             tabellelesen(l, b.kpktdurch, b.fdurchzeit, b.fdurchwert, still);
         }
     }
+    t.werteanfang = l.position();
     abschnittlesen(l, t.potentiale, std::int64_t{8} * t.kkn);
     abschnittlesen(l, t.geschwindigkeiten, std::int64_t{24} * t.kel);
     t.mengensatz = leaky ? 20 : 12;
@@ -715,15 +719,14 @@ bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten) {
     return ergebnisdateilesen(strom, name, still, ableiten);
 }
 
-bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, bool ableiten) {
-    auto& d = ergebnisdaten;
-    strom.schliessen();
-    if (!ergebnisdatenanlegen()) {
-        return false;
-    }
-    const std::int64_t alter = dateialter(name);
-    rstatischteil* t = &lesepuffer;
-    t->dateiname = name;
+namespace {
+
+// Opens the file and reads identifier and static part into t, with one
+// more try reading soil names of 1-byte characters. The identifier, the
+// stream open at the first time; null with the stream closed after the
+// message (unless silent).
+const rkennung* statischteillesen(tbufstream& strom, const std::string& name, rstatischteil& t, bool still) {
+    t.dateiname = name;
     bool nochmal = false;
     for (int versuch = 1; versuch <= 2; ++versuch) {
         strom.create(name, stlesen);
@@ -732,7 +735,7 @@ bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, 
                 ergebnisumgebung->meldung("Fehler", "Datei " + name + "|kann nicht geöffnet werden !|", "OK      |");
             }
             strom.schliessen();
-            return false;
+            return nullptr;
         }
         unsigned char kopf[kennungslaenge] = {};
         strom.read(kopf, kennungslaenge);
@@ -744,19 +747,19 @@ bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, 
                     "&OK    |");
             }
             strom.schliessen();
-            return false;
+            return nullptr;
         }
         const std::int64_t groesse = strom.groesse();
         tleser l(strom, groesse);
-        t->mitbodennamen = false;
-        t->mitelementaktiv = false;
-        t->waermekapazitaetwasser = 0;
-        t->boeden = rbod{};
+        t.mitbodennamen = false;
+        t.mitelementaktiv = false;
+        t.waermekapazitaetwasser = 0;
+        t.boeden = rbod{};
         try {
             if (k->stroemung) {
-                stroemungsdatenlesen(l, *t, k->version, k->altformat, nochmal, still);
+                stroemungsdatenlesen(l, t, k->version, k->altformat, nochmal, still);
             } else {
-                transportdatenlesen(l, *t, k->version, still);
+                transportdatenlesen(l, t, k->version, still);
             }
         } catch (const std::bad_alloc&) {
             ergebnisumgebung->mauszeiger(0);
@@ -764,21 +767,11 @@ bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, 
             if (!still) {
                 ergebnisumgebung->meldung("Fehler", "Zu wenig Speicher !|", "OK      |");
             }
-            return false;
+            return nullptr;
         }
         ergebnisumgebung->mauszeiger(0);
         if (l.gut()) {
-            uebernehmen(*t, *k);
-            d.ergebnisdateiname = name;
-            d.ladedateialter = alter;
-            ergebnisumgebung->plotflagszuruecksetzen();
-            if (ableiten) {
-                if (k->stroemung) {
-                    knotenwerteberechnen(false);
-                }
-                elementboxenberechnen();
-            }
-            return true;
+            return k;
         }
         strom.schliessen();
         if (l.fehler == tlesefehler::namenlaenge && nochmal && versuch == 1) {
@@ -788,7 +781,70 @@ bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, 
             ergebnisumgebung->meldung("Fehler", "Datei " + name + "|ist fehlerhaft !|" + lesefehlertext(l),
                                       "OK      |");
         }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, bool ableiten) {
+    auto& d = ergebnisdaten;
+    strom.schliessen();
+    if (!ergebnisdatenanlegen()) {
         return false;
     }
-    return false;
+    const std::int64_t alter = dateialter(name);
+    const rkennung* k = statischteillesen(strom, name, lesepuffer, still);
+    if (k == nullptr) {
+        return false;
+    }
+    uebernehmen(lesepuffer, *k);
+    d.ergebnisdateiname = name;
+    d.ladedateialter = alter;
+    ergebnisumgebung->plotflagszuruecksetzen();
+    if (ableiten) {
+        if (k->stroemung) {
+            knotenwerteberechnen(false);
+        }
+        elementboxenberechnen();
+    }
+    return true;
+}
+
+bool stroemungsteillesen(const std::string& name, rstroemungsteil& ziel, bool still) {
+    try {
+        auto t = std::make_unique<rstatischteil>();
+        tbufstream strom;
+        const rkennung* k = statischteillesen(strom, name, *t, still);
+        if (k == nullptr) {
+            return false;
+        }
+        rstroemungsteil neu;
+        neu.schrittanfang = strom.getposition();
+        strom.schliessen();
+        if (!k->stroemung) {
+            return false;
+        }
+        neu.version = k->version;
+        neu.systemart = t->systemart;
+        neu.kel = t->kel;
+        neu.kkn = t->kkn;
+        neu.mitelementaktiv = t->mitelementaktiv;
+        neu.werteanfang = t->werteanfang;
+        neu.mengensatz = static_cast<std::int32_t>(t->mengensatz);
+        t->potentiale.resize(std::size_t{8} * static_cast<std::size_t>(t->kkn));
+        t->geschwindigkeiten.resize(std::size_t{24} * static_cast<std::size_t>(t->kel));
+        t->mengen.resize(static_cast<std::size_t>(t->mengensatz) * static_cast<std::size_t>(t->kkn));
+        neu.potentiale = std::move(t->potentiale);
+        neu.geschwindigkeiten = std::move(t->geschwindigkeiten);
+        neu.mengen = std::move(t->mengen);
+        ziel = std::move(neu);
+        return true;
+    } catch (const std::bad_alloc&) {
+        if (!still) {
+            ergebnisumgebung->meldung("Fehler", "Zu wenig Speicher !|", "OK      |");
+        }
+        return false;
+    }
 }

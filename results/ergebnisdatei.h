@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/bufstream.h"
 
@@ -31,6 +32,25 @@ constexpr std::int32_t kennungslaenge = 80;
 
 // The identifier of an 80-byte header; null when it is none of the table.
 const rkennung* kennungfinden(const unsigned char* kopf80);
+
+// The static part of a flow file apart from ergebnisdaten, for the writer
+// of difference files: the counts, where the values begin and the file's
+// bytes of the three value sections.
+struct rstroemungsteil {
+    std::int32_t version = 0, systemart = -1, kel = 0, kkn = 0;
+    bool mitelementaktiv = false;
+    std::int32_t mengensatz = 12;              // bytes per node quantity record
+    std::int64_t werteanfang = 0;              // offset of the first potential
+    std::int64_t schrittanfang = 0;            // offset of the first time
+    std::vector<unsigned char> potentiale;     // N Doubles
+    std::vector<unsigned char> geschwindigkeiten;   // E x 3 Doubles
+    std::vector<unsigned char> mengen;         // N x (Int32, Double[, Double])
+};
+
+// Reads a flow file's identifier and static part with the checks, messages
+// and retries of ergebnisdateilesen; ergebnisdaten is not touched. False for
+// a transport file (silently) and for every file the loader refuses.
+[[nodiscard]] bool stroemungsteillesen(const std::string& name, rstroemungsteil& ziel, bool still);
 
 // The file's time stamp; 0 when the file cannot be asked.
 std::int64_t dateialter(const std::string& utf8name);

@@ -182,7 +182,7 @@ struct tergebnisumgebung {
     // number of the pressed button, counted from 1.
     virtual int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe);
     virtual void mauszeiger(int art);          // 0 arrow, 1 hourglass
-    virtual void statustext(std::string_view) {}
+    virtual void statustext(int /*teil*/, std::string_view /*text*/) {}   // a part of the status bar, from 1
     virtual void plotflagszuruecksetzen() {}   // the plot object computes its edge flags anew
     // Pictures of other components brought to the step just read (arrows,
     // 3D views, thickness and depth to water).

@@ -42,30 +42,22 @@ void tkrig::stueckeleeren() {
 void tkrig::getisoaminmaxbstd(double& myminh, double& mymaxh, double& myabstdh) {
     const double f = mymaxh >= 0.001 ? 1.0 : 1000.0;
     double mn = myminh * f, mx = mymaxh * f;
-    double schritt = (mx - mn) / 7;
-    if (schritt > 0 && std::isfinite(schritt)) {
-        // Two significant digits, then the leading digit to 1, 2 or 5.
-        int e = static_cast<int>(std::floor(std::log10(schritt)));
-        double m = schritt / std::pow(10.0, e);
-        m = std::nearbyint(m * 10) / 10;
-        if (m >= 10) {
-            m /= 10;
-            ++e;
-        }
-        if (m < 1) {
-            m *= 10;
-            --e;
-        }
-        const int d = static_cast<int>(std::trunc(m));
-        const int neu = d <= 1 ? 1 : (d <= 5 ? 2 : 5);
-        double gelesen = 0;
-        if (textzuzahl(ganzzahltext(neu, 1) + "E" + ganzzahltext(e, 1), gelesen, true)) {
-            schritt = gelesen;
-        } else {
-            schritt = neu * std::pow(10.0, e);
+    // The step in exponent form with two significant digits; the digit
+    // after the point becomes 0 and the leading digit 1, 2 or 5. Rounding
+    // the text, not the binary value, makes 0.595 a 6 and so 0.5.
+    std::string text = zahltext((mx - mn) / 7, 10, 0);
+    const std::size_t punkt = text.find('.');
+    if (punkt != std::string::npos && punkt >= 1 && punkt + 1 < text.size()) {
+        text[punkt + 1] = '0';
+        char& ziffer = text[punkt - 1];
+        if (ziffer >= '6' && ziffer <= '9') {
+            ziffer = '5';
+        } else if (ziffer >= '2' && ziffer <= '5') {
+            ziffer = '2';
         }
     }
-    if (!(schritt > 1.0 / 32767)) {
+    double schritt = 0;
+    if (!textzuzahl(text, schritt, true) || !(schritt > 1.0 / 32767)) {
         schritt = 1;
     }
     const double r = std::nearbyint(mn / schritt);
@@ -85,7 +77,7 @@ std::string tkrig::isowerttext(double v) {
     if (v > 0.001 && v <= 0.01) {
         return zahltext(v, 10, 5);
     }
-    return zahltext(v, 10, 0);
+    return zahltext(v, 12, 0);                 // exponent form, four significant digits
 }
 
 std::string tkrig::isotext(double hl) const {
@@ -584,8 +576,9 @@ int tkrig::ausduennen(int m, double* w) {
         if (seg[1] < dmin) {
             entfernen(1);
         }
+        // Never below two segments: the curve fit needs them.
         bool entfernt = false;
-        for (int i = 2; i <= m; ++i) {
+        for (int i = 2; i <= m && m > 2; ++i) {
             if (seg[static_cast<std::size_t>(i)] < dmin) {
                 entfernen(i - 1);
                 entfernt = true;

@@ -116,9 +116,9 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, wertname + " in Farbe", 1);
         d.add(8, 30, "Minimaler Wert =", 1, 0);
-        const int fmin = d.add(180, 30, zahltext(hminfarb, 15, 4), 3, 1);
+        const int fmin = d.add(180, 30, bereichtext(hminfarb), 3, 1);
         d.add(8, 56, "Maximaler Wert =", 1, 0);
-        const int fmax = d.add(180, 56, zahltext(hmaxfarb, 15, 4), 3, 1);
+        const int fmax = d.add(180, 56, bereichtext(hmaxfarb), 3, 1);
         const int extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", 9, 0);
         d.addumrahmung(0, 30, 40, 86, "Isolinienwerte", 0);
         const int farbe1 = d.addfarbbutton(8, 150, "Farbe &1", 9, "XXXXX", rot1, gruen1, blau1, 0);
@@ -254,12 +254,13 @@ bool tiso::beschriftung(bool /*binfarbleiste*/) {
     return true;
 }
 
-void tiso::bandgrenzen() {
-    const int n = std::clamp(anzcolfla, 2, 99);
-    const double schritt = (hmaxfarb - hminfarb) / (n - 1);
-    for (int i = 0; i <= n; ++i) {
-        hlf[static_cast<std::size_t>(i)] = hminfarb + (i - 0.5) * schritt;
+std::string tiso::bereichtext(double v) {
+    // Four decimals would show a velocity of 1e-5 as 0: the field is read
+    // back on every button, and the range would collapse to 0 .. 0.
+    if (v == 0 || std::fabs(v) >= 0.1) {
+        return zahltext(v, 15, 4);
     }
+    return zahltext(v, 15, 0);                 // exponent form, seven significant digits
 }
 
 void tiso::strecke(int i, double ax, double ay, double bx, double by, double h, bool sickerlinie) {
@@ -270,10 +271,11 @@ void tiso::strecke(int i, double ax, double ay, double bx, double by, double h, 
             std::swap(ay, by);
             std::swap(da, db);
         }
-        if (da <= 0) {
-            return;
-        }
+        // Both heads at or above zero (a segment on the zero line too): whole.
         if (db < 0) {
+            if (da <= 0) {
+                return;
+            }
             const double f = da / (db - da);
             bx = ax - (bx - ax) * f;
             by = ay - (by - ay) * f;
@@ -366,7 +368,7 @@ bool tiso::flaechenfarben(double newxp1, double newyp1, double newxp2, double ne
     pspace(xp1, xp2, yp1, yp2);
     ctrmag(imag_farbleiste);
     cspace(xp1, xp2, yp1, yp2);
-    bandgrenzen();
+    bandgrenzen(n);
     if (kel > 0 && (inzdreid == nullptr || x_ == nullptr || y_ == nullptr || potdreidee == nullptr)) {
         return true;                           // nothing set up
     }

@@ -57,6 +57,8 @@ public:
 
     // The label of a value in the format aaaaws; zusatz widens the exponent form.
     static std::string werttext(double wert, std::int32_t format, int zusatz);
+    // A range field of the set-up dialog.
+    static std::string bereichtext(double v);
 
     std::array<double, 101> hll{}, hlk{}, xhl{}, yhl{};
     std::array<std::int32_t, 101> ihl{};
@@ -76,7 +78,6 @@ public:
 
 private:
     void strecke(int i, double ax, double ay, double bx, double by, double h, bool sickerlinie);
-    void bandgrenzen();
     void speichern(std::int32_t newsicker, const std::string& newwertname, std::int32_t newkel, std::int32_t newkkn,
                    const std::int32_t* pinz, const double* px_, const double* py_, const double* pz_,
                    const double* pot_, const std::int32_t* boa_, const std::string& nueber1,

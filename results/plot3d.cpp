@@ -1,17 +1,35 @@
 #include "results/plot3d.h"
 
+#include <algorithm>
+
 #include "base/geraet.h"
 #include "graphics/geraete.h"
+#include "results/ergebnisdaten.h"
 
-t3d::t3d() : poly_(std::make_unique<tfillpoly>()) {
+t3d::t3d()
+    : booldreid(static_cast<std::size_t>(max3dpunkte) + 2, 0), poly_(std::make_unique<tfillpoly>()) {
     t3d::setzeflagsbrfalse();
 }
 
 t3d::~t3d() = default;
 
+// A new mesh: the next 3D view computes its edge flags anew.
 void t3d::setzeflagsbrfalse() {
     flag_sbrarect = false;
     dreideesystem = tdreideesystem::null__;
+}
+
+void t3d::bandgrenzen(int n) {
+    n = std::clamp(n, 2, 99);
+    const double schritt = (hmaxfarb - hminfarb) / (n - 1);
+    for (int i = 0; i <= n; ++i) {
+        hlf[static_cast<std::size_t>(i)] = hminfarb + (i - 0.5) * schritt;
+    }
+}
+
+bool ist3d() {
+    const int m = ergebnisdaten.darstellungsmodus;
+    return m == 10 || m == 11;
 }
 
 void t3d::farbfuellung(int anz, int col) {

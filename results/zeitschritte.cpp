@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/dialogs/diaxalu.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
@@ -163,7 +164,7 @@ void zeitenlesen() {
         return;
     }
     ergebnisumgebung->mauszeiger(1);
-    ergebnisumgebung->statustext("Zeiten lesen");
+    ergebnisumgebung->statustext(1, "Zeiten lesen");
     const std::int64_t groesse = s.groesse();
     const std::int64_t schritt = zeitschrittgroesse();
     double t = 0;
@@ -181,7 +182,7 @@ void zeitenlesen() {
         s.doubread(t);
     }
     s.schliessen();
-    ergebnisumgebung->statustext("");
+    ergebnisumgebung->statustext(1, "");
     ergebnisumgebung->mauszeiger(0);
     allezeiten.allezeitenzustand = 0;
     // The arrays still hold the static part: the scan only read times.
@@ -458,7 +459,7 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen) {
         std::int32_t anzahl = 0;
         while (t > 0 && s.status == stok) {
             if (anzahl % 10 == 0) {
-                ergebnisumgebung->statustext("Zeit-Nr. " + ganzzahltext(anzahl, 1));
+                ergebnisumgebung->statustext(1, "Zeit-Nr. " + ganzzahltext(anzahl, 1));
             }
             if (!zeitschrittlesen(s)) {
                 s.status = stfehler;           // a step cut off: the scan is incomplete
@@ -509,7 +510,7 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen) {
         }
         const bool vollstaendig = s.status == stok && t < 0;
         a.zeitenanzahl = anzahl;
-        ergebnisumgebung->statustext("");
+        ergebnisumgebung->statustext(1, "");
         s.schliessen();
         a.allezeitenzustand = vollstaendig ? 15 : 0;
         ergebnisumgebung->mauszeiger(0);
@@ -577,7 +578,8 @@ bool zeitabfragedialog(double& zeit) {
 bool maximalwertedialogzeigen(bool& isolinien, bool& geschwindigkeiten, bool& mengen) {
     const auto& e = ergebnisdaten;
     const auto& a = allezeiten;
-    tdiazuvo& d = hauptdialog;
+    // The second builder: a caller may still need hauptdialog's items.
+    tdiaxalu& d = zweitdialog;
     d.init(dialogbesitzer(), "Maximalwerte aller Zeiten", 0);
     int y = 0;
     auto zeile = [&](std::string_view wort, const std::string& wert) {
@@ -621,7 +623,7 @@ bool maximalwertedialogzeigen(bool& isolinien, bool& geschwindigkeiten, bool& me
     }
     d.add(0, y + 40, "&OK       ", 8, 0);
     const int abbruch = d.add(160, y + 40, "&Abbruch  ", 7, 0);
-    const int knopf = d.doit(false);
+    const int knopf = d.doit();
     if (knopf == abbruch || knopf <= 0) {
         return false;
     }

@@ -117,6 +117,7 @@ void beimalen(HWND w) {
         menuefuermalen();
         clientbereichmessen(fensterid(w));
         statuszeitsetzen();
+        rollbalkenneu();
     }
     const tmalen malen(w);
     malinhalt(malen.hdc(), clientrechteck(w));
@@ -124,18 +125,6 @@ void beimalen(HWND w) {
 
 void beidruckclient(HWND w, HDC dc) {
     malinhalt(dc, clientrechteck(w));
-}
-
-void rollen(HWND w, bool horizontal, WPARAM wp) {
-    auto& g = geraetezustand;
-    auto& p = plan;
-    if (horizontal) {
-        horizontalrollen(fensterid(w), g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe, p.blattbreite,
-                         g.einheitenjepixelzoom, g.einheitenjepixel, wp);
-    } else {
-        vertikalrollen(fensterid(w), g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe, p.blattbreite,
-                       g.einheitenjepixelzoom, g.einheitenjepixel, wp);
-    }
 }
 
 // The wheel as the frame forwards it: the cursor in screen coordinates.
@@ -163,8 +152,8 @@ LRESULT ansichtnachricht(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONDOWN:   mausnachricht(tmausart::rechtsab, x, y);                      return 0;
     case WM_RBUTTONUP:     mausnachricht(tmausart::rechtsauf, x, y);                     return 0;
     case WM_RBUTTONDBLCLK: mausnachricht(tmausart::rechtsdoppel, x, y);                  return 0;
-    case WM_HSCROLL:       rollen(w, true, wp);                                          return 0;
-    case WM_VSCROLL:       rollen(w, false, wp);                                         return 0;
+    case WM_HSCROLL:       ansichtrollen(true, wp);                                      return 0;
+    case WM_VSCROLL:       ansichtrollen(false, wp);                                     return 0;
     case WM_TIMER:                                                                       return 0;
     case WM_NCLBUTTONDOWN:
     case WM_NCRBUTTONDOWN: programmzustand.daumenkinolaeuft = false;                     break;

@@ -18,6 +18,7 @@
 #include "results/ergebnisdaten.h"
 #include "results/netzsicht.h"
 #include "results/plan.h"
+#include "shell/dreidbefehle.h"
 #include "shell/fensterteile.h"
 #include "shell/laden.h"
 #include "shell/zustand.h"
@@ -77,51 +78,6 @@ bool endetmitmarke(const std::string& name) {
     return gut && ende == markenbytes();
 }
 
-// A file written beside its target and put in its place in one step; it is
-// removed again unless it took that place.
-class tneuedatei {
-public:
-    explicit tneuedatei(std::string ziel) : ziel_(std::move(ziel)) {}
-    ~tneuedatei() {
-        datei_.reset();
-        if (!name_.empty() && !ersetzt_) {
-            (void)fs().loeschen(name_);
-        }
-    }
-    tneuedatei(const tneuedatei&) = delete;
-    tneuedatei& operator=(const tneuedatei&) = delete;
-
-    bool anlegen() {
-        name_ = eindeutigerdateiname(ziel_ + ".~tmp");
-        datei_ = fs().anlegen(name_);
-        if (!datei_) {
-            // One more try, as a file just closed may still be held.
-            datei_ = fs().anlegen(name_);
-        }
-        return datei_ != nullptr;
-    }
-    bool schreiben(const void* daten, std::size_t anzahl) { return datei_ && datei_->schreiben(daten, anzahl); }
-    // The bytes on the disk and the file closed.
-    bool abschliessen() {
-        if (!datei_) {
-            return false;
-        }
-        const bool gut = datei_->leeren() && datei_->schliessen();
-        datei_.reset();
-        return gut;
-    }
-    bool ersetzen() {
-        ersetzt_ = fs().ersetzen(name_, ziel_);
-        return ersetzt_;
-    }
-
-private:
-    std::string ziel_;
-    std::string name_;
-    std::unique_ptr<tschreibdatei> datei_;
-    bool ersetzt_ = false;
-};
-
 // The backup copy into the new result file, the end marker appended unless
 // it ends the copy already. Only a backup of the loaded file's size is copied.
 bool ergebnisschreiben(tneuedatei& ziel) {
@@ -163,23 +119,6 @@ bool auswertungschreiben(tneuedatei& ziel) {
     return ziel.anlegen() && ziel.schreiben(text.data(), text.size()) && ziel.abschliessen();
 }
 
-// The whole file as text; false when it cannot be read or is too large.
-bool dateitext(const std::string& name, std::string& text) {
-    const std::int64_t groesse = dateigroesse(name);
-    if (groesse < 0 || groesse > maxauswertungsgroesse) {
-        return false;
-    }
-    std::FILE* f = cdateioeffnen(name, "rb");
-    if (!f) {
-        return false;
-    }
-    text.resize(static_cast<std::size_t>(groesse));
-    const std::size_t n = std::fread(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    text.resize(n);
-    return true;
-}
-
 bool differenzaufsetzen(bool farbe) {
     auto& d = ergebnisdaten;
     auto& h = *hauptplot;
@@ -200,15 +139,10 @@ bool differenzaufsetzen(bool farbe) {
 
 }  // namespace
 
-std::int64_t dateigroesse(const std::string& name) {
-    std::int64_t n = -1;
-    return fs().groesse(name, n) ? n : -1;
-}
-
 tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen) {
     std::string text;
     tauswertunglesen e = tauswertunglesen::abgelehnt;
-    if (dateitext(name, text)) {
+    if (dateitext(name, text, maxauswertungsgroesse)) {
         e = auswertunglesen(text, nureinstellungen);
     }
     switch (e) {
@@ -246,6 +180,8 @@ void gespeichertesbildaufbauen() {
     case 6: gut = farbeaufsetzen(false); break;
     case 26: gut = differenzaufsetzen(false); break;
     case 27: gut = differenzaufsetzen(true); break;
+    case 10:
+    case 11: gut = dreidneuaufbauen(d.darstellungsmodus); break;
     default: break;                            // pictures of components still to come
     }
     if (!gut) {

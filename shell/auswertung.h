@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shell/auswertungsdatei.h"
+#include "shell/projektdatei.h"
 
 // Saving the loaded result file with its evaluation file, and what opening a
 // result file does with the evaluation file beside it.
@@ -24,6 +25,3 @@ tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen)
 // ratio follow the settings read.
 void gespeichertesbildaufbauen();
 void nachauswertunglesen();
-
-// The size of a file through the file system; -1 when unknown.
-std::int64_t dateigroesse(const std::string& name);

@@ -18,6 +18,8 @@
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "shell/projektbloecke.h"
+#include "shell/projektdatei.h"
+#include "shell/projektstand.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -32,28 +34,6 @@ struct rlesen {
     std::int32_t knoten = 0, elemente = 0;     // counts of the node and element records
     bool ungeeignet = false;                   // settings only: line 2 without "#"
 };
-
-// Texts of the file are Windows-1252, inside the program UTF-8. The five
-// bytes without a character read as the C1 controls of the same number and
-// are written back as those bytes, so every byte comes back as it was read.
-std::string ansizuutf8(std::string_view t) { return windows1252zuutf8(t, tcp1252luecke::steuerzeichen); }
-
-std::string utf8zuansi(std::string_view t) {
-    std::string s;
-    s.reserve(t.size());
-    for (std::size_t i = 0; i < t.size();) {
-        const char32_t c = utf8lesen(t, i, tfehlerbyte::eigenerwert);
-        unsigned char b = 0;
-        if (windows1252byte(c, b)) {
-            s += static_cast<char>(b);
-        } else if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
-            s += static_cast<char>(c);
-        } else {
-            s += '?';
-        }
-    }
-    return s;
-}
 
 std::string ganz(std::int32_t w) { return ganzzahltext(w, 1); }
 
@@ -1228,220 +1208,9 @@ void satzschreiben(const rsatz& s, tzeilenschreiber& f) {
     }
 }
 
-// The plot object's fields of the records.
-struct rplotwerte {
-    double hminfarb = 0, hmaxfarb = 0, imag_farbleiste = 0;
-    std::int32_t boolnetz = 0, boolumriss = 0, boollinien = 0;
-    std::array<std::uint8_t, 9> farben{};
-    std::array<std::int32_t, 7> schalter{};
-    std::array<std::int32_t, 4> artstrichel{};
-    std::array<double, 4> laengestrichel{};
-    std::array<std::int32_t, 4> ansicht3d{};
-    std::array<double, 8> auge{};
-    std::array<std::int32_t, 9> raster{};
-    std::array<double, 19> fenster{};
-    std::string farbbalken_text_1, farbbalken_text_2;
-    std::int32_t farbbalken_text_eintragen = 0;
-};
-
-// Copies between the plot object and the record of its fields.
-template <class P, class W>
-void plotfelder(P& h, W& w, bool holen) {
-    auto tausch = [holen](auto& feld, auto& wert) {
-        if (holen) {
-            wert = feld;
-        } else {
-            feld = wert;
-        }
-    };
-    tausch(h.hminfarb, w.hminfarb);
-    tausch(h.hmaxfarb, w.hmaxfarb);
-    tausch(h.imag_farbleiste, w.imag_farbleiste);
-    tausch(h.boolnetz, w.boolnetz);
-    tausch(h.boolumriss, w.boolumriss);
-    tausch(h.boollinien, w.boollinien);
-    std::uint8_t* const farben[] = {&h.rot1, &h.gruen1, &h.blau1, &h.rot2, &h.gruen2, &h.blau2,
-                                    &h.rotrect, &h.gruenrect, &h.blaurect};
-    for (std::size_t i = 0; i < w.farben.size(); ++i) {
-        tausch(*farben[i], w.farben[i]);
-    }
-    std::int32_t* const schalter[] = {&h.startmitblau, &h.ungesaettigt, &h.schr, &h.dreh, &h.aaaaws, &h.anzcolfla,
-                                      &h.mitbodenfarbenhinterlegen};
-    for (std::size_t i = 0; i < w.schalter.size(); ++i) {
-        tausch(*schalter[i], w.schalter[i]);
-    }
-    tausch(h.artstrichel, w.artstrichel);
-    tausch(h.laengestrichel, w.laengestrichel);
-    std::int32_t* const ansicht3d[] = {&h.mitnetz, &h.mitwaende, &h.mitquader, &h.mitschatten};
-    for (std::size_t i = 0; i < w.ansicht3d.size(); ++i) {
-        tausch(*ansicht3d[i], w.ansicht3d[i]);
-    }
-    double* const auge[] = {&h.xaug, &h.yaug, &h.zaug, &h.hnull, &h.xaugalt, &h.yaugalt, &h.zaugalt, &h.hnullalt};
-    for (std::size_t i = 0; i < w.auge.size(); ++i) {
-        tausch(*auge[i], w.auge[i]);
-    }
-    std::int32_t* const raster[] = {&h.artproj,  &h.artprojalt, &h.anzux,           &h.anzuy,   &h.anzuxalt,
-                                    &h.anzuyalt, &h.moveaverage, &h.imrechteckraster, &h.maxi1234};
-    for (std::size_t i = 0; i < w.raster.size(); ++i) {
-        tausch(*raster[i], w.raster[i]);
-    }
-    double* const fenster[] = {&h.x1m3d,  &h.x2m3d,  &h.y1m3d,  &h.y2m3d,  &h.x3dmitte, &h.y3dmitte, &h.z3dmitte,
-                               &h.x3dmax, &h.x3dmin, &h.y3dmax, &h.y3dmin, &h.z3dmax,   &h.z3dmin,   &h.xmin3d,
-                               &h.xmax3d, &h.ymin3d, &h.ymax3d, &h.zmin3d, &h.zmax3d};
-    for (std::size_t i = 0; i < w.fenster.size(); ++i) {
-        tausch(*fenster[i], w.fenster[i]);
-    }
-    tausch(h.farbbalken_text_1, w.farbbalken_text_1);
-    tausch(h.farbbalken_text_2, w.farbbalken_text_2);
-    tausch(h.farbbalken_text_eintragen, w.farbbalken_text_eintragen);
-}
-
-// Everything the records change, to put back when a file is refused.
-struct rstand {
-    rplan plan;
-    rzeitanzeige zeit;
-    rtitelangaben titel;
-    rallezeiten alle;
-    ransicht ansicht;
-    rprogrammzustand programm;
-    raktuellemaxima maxima;
-    rauswertungseinstellungen auswertung;
-    rlegendeneinstellungen legenden;
-    std::array<rstifttype_ext, stiftanzahl> stifte{};
-    std::array<rcolor_ext, farbanzahl> farben{};
-    std::uint8_t modus = 0;
-    std::int32_t isoliniengroesse = 1, sicker = 0, zeiteinheit = 0, dimensionmeter = 5;
-    std::int32_t bodenausschluss = 6, ausgeschlossenerboden = 1;
-    double lesezeit = 0, aktuellezeit = 0, waermekapazitaetwasser = 0;
-    rbod boeden{};
-    std::vector<std::vector<double>> werte;
-    rplotwerte plot;
-    std::string bloecke;                       // the components' blocks as they write them
-    bool zuerstzuletzt = false;
-};
-
-std::vector<std::vector<double>*> wertevektoren() {
-    auto& d = ed();
-    return {&d.potential, &d.wassermenge, &d.wassermengedeck, &d.summenmenge, &d.summenmengedeck, &d.elementvx,
-            &d.elementvy};
-}
-
-void bloeckeschreiben(tzeilenschreiber& f) {
-    fortschrittschreiben(f);
-    ganglegendeschreiben(f);
-    linearpotschreiben(f);
-    zeichnungenschreiben(f);
-    ebenenbitsschreiben(f);
-    legendenschreiben(f);
-    ganglinienschreiben(f);
-    schnittschreiben(f);
-}
-
-void bloeckelesen(tzeilenleser& f) {
-    auto& b = bloecke();
-    std::vector<ttextblock*> folge{&b.ganglinienfortschrittlegende, &b.ganglegende, &b.wassermengenschnitt};
-    for (auto& z : b.zeichnungen) {
-        folge.push_back(&z.zeichnung());
-    }
-    for (auto& z : b.zeichnungen) {
-        folge.push_back(&z.ebenenbits());
-    }
-    for (ttextblock* l : {static_cast<ttextblock*>(&b.allgemeinlegende), static_cast<ttextblock*>(&b.schnittlegende),
-                          static_cast<ttextblock*>(&b.krfulegende), static_cast<ttextblock*>(&b.nwfulegende),
-                          static_cast<ttextblock*>(&b.duvtlegende), static_cast<ttextblock*>(&b.bodenlegende),
-                          static_cast<ttextblock*>(&b.ganglinienobjekt), static_cast<ttextblock*>(&b.schnittobjekt)}) {
-        folge.push_back(l);
-    }
-    for (ttextblock* t : folge) {
-        (void)t->load(f, 2);
-    }
-}
-
-rstand standsichern() {
-    rstand s;
-    auto& d = ed();
-    s.plan = plan;
-    s.zeit = zeitanzeige;
-    s.titel = titelangaben;
-    s.alle = allezeiten;
-    s.ansicht = ansicht;
-    s.programm = programmzustand;
-    s.maxima = aktuellemaxima;
-    s.auswertung = auswertungseinstellungen;
-    s.legenden = legendeneinstellungen;
-    s.stifte = geraetezustand.stifttabelle;
-    s.farben = geraetezustand.farbtabelle;
-    s.modus = d.darstellungsmodus;
-    s.isoliniengroesse = d.isoliniengroesse;
-    s.sicker = d.sicker;
-    s.zeiteinheit = d.zeiteinheit;
-    s.dimensionmeter = d.dimensionmeter;
-    s.bodenausschluss = d.bodenausschluss;
-    s.ausgeschlossenerboden = d.ausgeschlossenerboden;
-    s.lesezeit = d.lesezeit;
-    s.aktuellezeit = d.aktuellezeit;
-    s.waermekapazitaetwasser = d.waermekapazitaetwasser;
-    s.boeden = d.boeden;
-    // Records write entries 1 to the loaded file's counts only.
-    const auto n = static_cast<std::size_t>(std::max(d.kkn, d.kel)) + 1;
-    for (auto* v : wertevektoren()) {
-        s.werte.emplace_back(v->begin(), v->begin() + static_cast<std::ptrdiff_t>(std::min(n, v->size())));
-    }
-    plotfelder(hp(), s.plot, true);
-    tzeilenschreiber f;
-    bloeckeschreiben(f);
-    s.bloecke = f.nehmen();
-    s.zuerstzuletzt = bloecke().hauptzeichnung().getmitdrwletzuerstzuletzt();
-    return s;
-}
-
-void standzurueck(rstand& s) {
-    auto& d = ed();
-    plan = s.plan;
-    zeitanzeige = s.zeit;
-    titelangaben = s.titel;
-    allezeiten = s.alle;
-    ansicht = s.ansicht;
-    programmzustand = s.programm;
-    aktuellemaxima = s.maxima;
-    auswertungseinstellungen = s.auswertung;
-    legendeneinstellungen = s.legenden;
-    geraetezustand.stifttabelle = s.stifte;
-    geraetezustand.farbtabelle = s.farben;
-    d.darstellungsmodus = s.modus;
-    d.isoliniengroesse = s.isoliniengroesse;
-    d.sicker = s.sicker;
-    d.bodenausschluss = s.bodenausschluss;
-    d.ausgeschlossenerboden = s.ausgeschlossenerboden;
-    d.lesezeit = s.lesezeit;
-    d.aktuellezeit = s.aktuellezeit;
-    d.waermekapazitaetwasser = s.waermekapazitaetwasser;
-    d.boeden = s.boeden;
-    const auto v = wertevektoren();
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        std::copy(s.werte[i].begin(), s.werte[i].end(), v[i]->begin());
-    }
-    plotfelder(hp(), s.plot, false);
-    // The plan drawing's switch first: it resets the layer bit sets, which
-    // their block then sets again.
-    bloecke().hauptzeichnung().setmitdrwletzuerstzuletzt(s.zuerstzuletzt);
-    tzeilenleser f(s.bloecke);
-    bloeckelesen(f);
-    // The soil legend owns these two; reading its block set them.
-    d.zeiteinheit = s.zeiteinheit;
-    d.dimensionmeter = s.dimensionmeter;
-}
-
 }  // namespace
 
-std::string auswertungsdateiname(const std::string& ergebnisdatei) {
-    const std::size_t trenner = ergebnisdatei.find_last_of("\\/");
-    const std::size_t punkt = ergebnisdatei.find_last_of('.');
-    const std::size_t ende = punkt != std::string::npos && (trenner == std::string::npos || punkt > trenner)
-                                 ? punkt
-                                 : ergebnisdatei.size();
-    return ergebnisdatei.substr(0, ende) + ".da3";
-}
+std::string auswertungsdateiname(const std::string& ergebnisdatei) { return endungersetzen(ergebnisdatei, ".da3"); }
 
 int auswertungskennung(std::string_view zeile) {
     if (zeile.size() != kennungsanfang.size() + 1 || zeile.substr(0, kennungsanfang.size()) != kennungsanfang) {
@@ -1536,7 +1305,7 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
     if (version == 0 || !hauptplot) {
         return tauswertunglesen::fremd;
     }
-    rstand vorher = standsichern();
+    tprojektstand vorher(true);
     // The full load resets before it looks for the file; the settings
     // alone are reset only for a file that is read.
     if (nureinstellungen) {
@@ -1554,7 +1323,7 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
             break;
         }
         if (!satzlesen(s, k)) {
-            standzurueck(vorher);
+            vorher.zurueck();
             return k.ungeeignet ? tauswertunglesen::ungeeignet : tauswertunglesen::abgelehnt;
         }
     }

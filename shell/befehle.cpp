@@ -7,21 +7,27 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schrift.h"
+#include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
+#include "results/differenz.h"
 #include "results/einheitentexte.h"
+#include "results/einzelwerte.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "shell/auswertung.h"
 #include "shell/blattobjekte.h"
+#include "shell/dreidbefehle.h"
+#include "shell/einstellungsdatei.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
 #include "shell/menues.h"
+#include "shell/wasistneu.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -34,11 +40,11 @@ constexpr rbefehlszeile ohnedatenzeilen[] = {
 };
 
 constexpr rbefehlszeile stroemungszeilen[] = {
-    {101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, spaeter}, {108, spaeter},
+    {101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, spaeter}, {108, differenzdatensatz},
     {110, spaeter}, {111, spaeter}, {112, spaeter}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
     {124, zuletzt}, {199, spaeter},
-    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, spaeter}, {208, spaeter},
+    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
     {209, spaeter}, {210, spaeter}, {211, spaeter}, {212, spaeter},
     {301, spaeter}, {302, spaeter}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter},
     {307, spaeter}, {308, spaeter},
@@ -47,32 +53,33 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, spaeter}, {511, spaeter}, {512, spaeter}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
-    {521, spaeter}, {522, spaeter},
-    {601, koordinatenneu}, {602, spaeter}, {603, spaeter}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
+    {521, einstellungenspeichern}, {522, einstellungenladen},
+    {601, koordinatenneu}, {602, spaeter}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
     {609, potentialbezeichnung},
     {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, spaeter},
     {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
-    {801, spaeter}, {802, homepage}, {803, support}, {804, spaeter}, {805, hilfe}, {806, sprache},
+    {801, maximalgroessen}, {802, homepage}, {803, support}, {804, wasistneuzeigen}, {805, hilfe}, {806, sprache},
     {9997, spaeter}, {9998, spaeter}, {9999, spaeter},
 };
 
 constexpr rbefehlszeile waermezeilen[] = {
-    {101, laden}, {102, speichern}, {103, speichernunter}, {104, spaeter}, {106, spaeter}, {108, spaeter},
+    {101, laden}, {102, speichern}, {103, speichernunter}, {104, transportinfo}, {106, spaeter}, {108, spaeter},
     {109, spaeter}, {110, spaeter}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
     {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
     {199, spaeter},
-    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, spaeter}, {208, spaeter},
+    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
     {210, spaeter},
-    {301, spaeter}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
+    {301, einzelwertebestimmen}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
     {309, spaeter}, {310, spaeter}, {311, spaeter}, {312, spaeter}, {313, spaeter},
     {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter},
-    {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, spaeter}, {419, spaeter},
-    {501, koordinatenneu}, {502, spaeter}, {503, spaeter}, {505, blattformat}, {506, schriftgroessen},
+    {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
+    {419, einstellungenladen},
+    {501, koordinatenneu}, {502, spaeter}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
     {507, blattraender},
     {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, spaeter},
     {607, maximalwerte}, {608, zeitformat},
-    {701, spaeter}, {702, homepage}, {703, support}, {704, spaeter}, {705, hilfe}, {706, sprache},
+    {701, maximalgroessen}, {702, homepage}, {703, support}, {704, wasistneuzeigen}, {705, hilfe}, {706, sprache},
     {9897, spaeter}, {9898, spaeter}, {9899, spaeter},
 };
 
@@ -100,9 +107,8 @@ bool dateiunveraendert() {
     return false;
 }
 
+// The loader has put the name on the recent-file list and built the menu.
 void nachladen(bool ausstart) {
-    dateilisteeintragen(ergebnisdaten.ergebnisdateiname);
-    menueerneuern();
     if (ausstart && fensterteile.ikonenleiste) {
         fensterteile.ikonenleiste->createikons(12, 0);
     }
@@ -182,7 +188,7 @@ void blattformatbefehl() {
     p.randlinks = blatt[0], p.randrechts = blatt[1], p.randoben = blatt[2], p.randunten = blatt[3];
     p.plotrandlinks = plot[0], p.plotrandrechts = plot[1], p.plotrandoben = plot[2], p.plotrandunten = plot[3];
     blattfensterberechnen();
-    if (!ergebnisdaten.stroemungsdaten) {
+    if (!ergebnisdaten.stroemungsdaten && !dreidbildkoordinaten()) {
         weltfensterberechnen();
     }
     if (!programmzustand.keinedaten) {
@@ -190,8 +196,27 @@ void blattformatbefehl() {
     }
 }
 
-// Layer boundary or thickness: colour fill, isolines, or (boundary) the 3D
-// view, which a later stage builds.
+// Negative concentrations at nodes set to 0 when the user agrees.
+void negativekonzentrationenbefehl() {
+    auto& d = ergebnisdaten;
+    const auto anfang = d.potential.begin() + 1, ende = d.potential.begin() + d.kkn + 1;
+    const auto anzahl = static_cast<std::int32_t>(std::count_if(anfang, ende, [](double w) { return w < 0; }));
+    if (anzahl == 0) {
+        programmmeldung("Info", "An keinem Knoten negative Konzentrationen vorhanden !|", "OK      |", 1);
+        return;
+    }
+    const std::string n = ganzzahltext(anzahl, 1);
+    if (programmmeldung("Bestätigen", "Negative Konzentrationen an " + n + " Knoten auf \"0\" setzen ?|",
+                        "ja      |nein    |", 1) == 2) {
+        return;
+    }
+    std::replace_if(anfang, ende, [](double w) { return w < 0; }, 0.0);
+    programmmeldung("Info", "An " + n + " Knoten negative Konzentrationen auf \"0\" gesetzt !|", "OK      |", 1);
+    modus() = 1;
+    ansichtneuzeichnen();
+}
+
+// Layer boundary or thickness: colour fill, isolines, or (boundary) the 3D view.
 void schichtbefehl(bool grenze) {
     if (!(grenze ? schichtgrenzenisolinien() : schichtdickeisolinie())) {
         return;
@@ -200,14 +225,30 @@ void schichtbefehl(bool grenze) {
         hauptplot->setzeflagsbrfalse();
     }
     if (grenze && ansicht.schicht3d == 5) {
-        piepen();
-        return;
-    }
-    if (ansicht.schichtfarbig == 5) {
+        modus() = schichtdreidaufsetzen() ? 30 : 1;
+    } else if (ansicht.schichtfarbig == 5) {
         modus() = schichtfarbeaufsetzen() ? (grenze ? 29 : 32) : 1;
     } else {
         modus() = schichtisolinienaufsetzen() ? (grenze ? 31 : 33) : 1;
     }
+    ansichtneuzeichnen();
+}
+
+// The picture's window by hand: the 3D view's, or the plan's; the diagrams
+// have their own dialogs, which come with them.
+void handkoordinatenbefehl() {
+    if (dreidkoordinatenhand()) {
+        return;                                // the 3D view's own picture coordinates
+    }
+    const auto m = modus();
+    if (m == 10 || m == 11 || m == 12 || m == 15 || m == 16 || !fensterteile.bildkoordinaten) {
+        piepen();
+        return;
+    }
+    auto& p = plan;
+    (void)fensterteile.bildkoordinaten->edit(p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2, p.blatthoehe,
+                                             nullptr, 0, false, "m");
+    blattfensterberechnen();
     ansichtneuzeichnen();
 }
 
@@ -237,13 +278,19 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case koordinatenneu:
-        if (modus() == 10 || modus() == 11 || modus() == 12 || modus() == 15 || modus() == 16) {
+        if (dreidbildkoordinaten()) {
+            ansichtneuzeichnen();
+            return;
+        }
+        if (modus() == 12 || modus() == 15 || modus() == 16) {
             piepen();
             return;
         }
         weltfensterberechnen();
         ansichtneuzeichnen();
         return;
+    case dreieck3d:
+    case raster3d: dreidbefehl(a == raster3d); return;
     case naechsterschritt: naechsterzeitschritt(); return;
     case vorherigerschritt: vorherigerzeitschritt(); return;
     case bestimmterschritt: zeitschritteinlesen(true, true); return;
@@ -292,6 +339,36 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             ansichtneuzeichnen();
         }
         return;
+    case differenzdatensatz: {
+        tdifferenz diff;
+        (void)diff.bildediff();
+        return;
+    }
+    case transportinfo: transportsysteminfo(); return;
+    case einzelwertebestimmen:
+        if (einzelwerteerklaeren() && einzelwertemodus()) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case maximalgroessen: maximalgroesseninfo(); return;
+    case wasistneuzeigen:
+        if (wasistneu) {
+            wasistneu->whatsnew(true);
+        }
+        return;
+    case einstellungenspeichern: ::einstellungenspeichern(); return;
+    case einstellungenladen:
+        if (einstellunglesen(false)) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case handkoordinaten: handkoordinatenbefehl(); return;
+    case wassergehalte:
+    case wassergehaltefarbig:
+        modus() = wassergehaltaufsetzen(a == wassergehaltefarbig) ? (a == wassergehaltefarbig ? 25 : 24) : 1;
+        ansichtneuzeichnen();
+        return;
+    case negativekonzentrationen: negativekonzentrationenbefehl(); return;
     case spaeter: piepen(); return;
     }
 }
@@ -305,9 +382,11 @@ void datenbefehl(tbefehlsstand stand, int n) {
     if (n > 200 && !dateiunveraendert()) {
         return;
     }
-    for (auto* o : {blattobjekte.hauptzeichnung.get(), blattobjekte.schnittzeichnung.get(),
-                    blattobjekte.kopfzeichnung.get(), blattobjekte.verschieber.get(),
-                    blattobjekte.wassermengenschnitt.get()}) {
+    // Flow data leave the section drawing's pending action alone.
+    const auto& b = blattobjekte;
+    const bool stroemung = stand == tbefehlsstand::stroemung;
+    for (auto* o : {b.hauptzeichnung.get(), stroemung ? nullptr : b.schnittzeichnung.get(), b.kopfzeichnung.get(),
+                    b.verschieber.get(), b.wassermengenschnitt.get()}) {
         if (o) {
             o->reset();
         }
@@ -320,7 +399,7 @@ void datenbefehl(tbefehlsstand stand, int n) {
 
 }  // namespace
 
-std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t systemart, bool wassergehalte) {
+std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t systemart, bool mitgehalten) {
     switch (stand) {
     case tbefehlsstand::ohnedaten:
         return {std::begin(ohnedatenzeilen), std::end(ohnedatenzeilen)};
@@ -328,7 +407,7 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
         std::vector<rbefehlszeile> t(std::begin(waermezeilen), std::end(waermezeilen));
         // Concentrations have one more item where heat results have a separator.
         if (ergebnisdaten.waermedaten != 5) {
-            t.push_back({209, spaeter});
+            t.push_back({209, negativekonzentrationen});
         }
         return t;
     }
@@ -342,9 +421,9 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
         }
         t.push_back({219, schichtgrenze});
         t.push_back({220, schichtdicke});
-    } else if (wassergehalte) {
-        t.push_back({214, spaeter});
-        t.push_back({215, spaeter});
+    } else if (mitgehalten) {
+        t.push_back({214, wassergehalte});
+        t.push_back({215, wassergehaltefarbig});
     }
     // Seepage lines come later; the difference isolines follow them.
     if (vertikal(systemart)) {

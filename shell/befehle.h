@@ -13,7 +13,10 @@ enum class taktion {
     netz, umriss, isolinien, farbe, aktualisieren, koordinatenneu,
     naechsterschritt, vorherigerschritt, bestimmterschritt, maximalwerte,
     zeitformat, monatsformat, schriftgroessen, potentialbezeichnung, blattformat, blattraender, differenz,
-    schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste,
+    differenzdatensatz, transportinfo, einzelwertebestimmen, maximalgroessen, wasistneuzeigen,
+    schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste, dreieck3d, raster3d,
+    einstellungenspeichern, einstellungenladen, handkoordinaten,
+    wassergehalte, wassergehaltefarbig, negativekonzentrationen,
     spaeter,                                   // built in a later stage: a beep
 };
 

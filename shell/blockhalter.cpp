@@ -214,6 +214,7 @@ bool tschnittlegendehalter::load(tzeilenleser& f, int) {
     } else {
         rohverwerfen();
     }
+    alt_.leer();
     return true;
 }
 
@@ -221,11 +222,64 @@ void tschnittlegendehalter::null(std::string_view titel) {
     box = {};
     box.ueberschrift = titel;
     rohverwerfen();
+    alt_.leer();
 }
 
 void tschnittlegendehalter::erzeugen(tzeilenschreiber& f) const {
     boxschreiben(f, box);
     f.real(rmagpkt);
+}
+
+// The old form: x position, show switch and background on one line, each
+// followed by " # " (the oldest form holds x alone), then y, width, height,
+// title size and title.
+bool tschnittlegendehalter::taltform::load(tzeilenleser& f, int) {
+    tsammler s(f);
+    auto& b = h_.box;
+    std::string_view z;
+    if (!s.zeile(z)) {
+        return false;
+    }
+    b.boollegende = 5;
+    b.weisstift = {255, 255, 255};
+    if (z.find('#') == std::string_view::npos) {
+        double x = 0;
+        b.xleg = realfeld(z, x) ? x : 0;
+    } else {
+        const auto t = felder(z, '#');
+        double x = 0;
+        if (realfeld(t[0], x)) {
+            b.xleg = x;
+        }
+        if (t.size() > 1) {
+            feldganz(t[1], b.boollegende);
+        }
+        if (t.size() > 2) {
+            feldbyte(t[2], b.weisstift.r);
+        }
+        if (t.size() > 3) {
+            feldbyte(t[3], b.weisstift.g);
+        }
+        if (t.size() > 4) {
+            feldbyte(t[4], b.weisstift.b);
+        }
+    }
+    if (!s.real(b.yleg) || !s.real(b.bleg) || !s.real(b.hleg) || !s.real(b.rmag) || !s.text(b.ueberschrift)) {
+        return false;
+    }
+    rohbehalten(std::move(s.zeilen));
+    h_.rohverwerfen();
+    return true;
+}
+
+void tschnittlegendehalter::taltform::erzeugen(tzeilenschreiber& f) const {
+    const auto& b = h_.box;
+    f.zeile(standardrealtext(b.xleg) + " # " + ganz(b.boollegende) + " # " + farbzeile(b.weisstift, " # ", true));
+    f.real(b.yleg);
+    f.real(b.bleg);
+    f.real(b.hleg);
+    f.real(b.rmag);
+    f.zeile(b.ueberschrift);
 }
 
 // Hydrograph progress legend.

@@ -20,17 +20,26 @@ struct tshellbasisumgebung final : tbasisumgebung {
     std::string uebersetzedialog(std::string_view text) override;
 };
 
-// The plotting layer: its messages in the program's box.
+// The plotting layer: the program's DXF writer, its messages in the
+// program's box.
 struct tshellgrafikumgebung final : tgrafikumgebung {
+    tdxfausgabe& dxf() override;
     void meldung(std::string_view titel, std::string_view text) override;
 };
 
 // The result model, the plan and the view: the status bar, the main plot,
-// the view's redraw and the program's state.
+// the other pictures, the view's redraw and scrolling, the DXF writer's
+// window and the program's state.
 struct tshellergebnisumgebung final : tergebnisumgebung {
-    void statustext(std::string_view text) override;
+    void statustext(int teil, std::string_view text) override;
     void plotflagszuruecksetzen() override;
+    void bildneuaufbauen(int modus) override;
     void neuzeichnen() override;
     void daumenkinostoppen() override;
     void auswertunggeaendert() override;
+    void maximalwerteuebernehmen() override;
+    void dxfwerte(double x1, double y1, double x2, double y2, double xp1, double yp1, double xp2, double yp2,
+                  double blatthoehe) override;
+    void rollen(bool auf) override;
+    bool mausradfenster(rfensterbezug& f) override;
 };

@@ -5,12 +5,14 @@
 #include "base/dialogs/ikonenleiste.h"
 #include "base/dialogs/statuszeile.h"
 #include "base/umgebung.h"
+#include "shell/bildkoordinaten.h"
 
 // The frame's bars.
 struct rfensterteile {
     std::unique_ptr<tsmarty> ikonenleiste;
     std::unique_ptr<tsmart2> ikonenleiste3d;
     std::unique_ptr<tstatusbar> statuszeile;
+    std::unique_ptr<tbildkord> bildkoordinaten;
 };
 extern rfensterteile fensterteile;
 

@@ -18,6 +18,7 @@
 #include "shell/plattform_win32.h"
 #include "shell/routing.h"
 #include "shell/start.h"
+#include "shell/wasistneu.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -88,6 +89,7 @@ twin32fensterumgebung fensterumgebungwin32;
 LRESULT rahmenerzeugen(HWND w) {
     fenster.rahmen = w;
     geraetezustand.hauptfenster = fensterid(w);
+    zwischenablagefuerrahmen(fensterid(w));
     betrachterbeitreten(w);
     geraetezustand.programmname = "QOR-KRUV";
     diensteanschliessen(fensterumgebungwin32);
@@ -96,6 +98,7 @@ LRESULT rahmenerzeugen(HWND w) {
     t.ikonenleiste3d = std::make_unique<tsmart2>("3D", fensterid(w), 2);
     ikonenleiste = t.ikonenleiste.get();
     ikonenleiste3d = t.ikonenleiste3d.get();
+    t.bildkoordinaten = std::make_unique<tbildkord>(geraetezustand.programmname, false, "");
     t.statuszeile = std::make_unique<tstatusbar>(fensterid(w), 4, "Kruv");
     t.statuszeile->setzebreite(1, 150);
     t.statuszeile->setzebreite(4, 60);
@@ -104,6 +107,8 @@ LRESULT rahmenerzeugen(HWND w) {
     fenster.ansicht = ansichterzeugen(w);
     geraetezustand.ansichtfenster = fensterid(fenster.ansicht);
     if (fenster.ansicht) {
+        wasistneu = std::make_unique<twasistneu>(geraetezustand.programmname, "1");
+        wasistneufuellen(*wasistneu);
         rollbalkensetzen(geraetezustand.ansichtfenster, 0, 1000, 1000, 1000);
     }
     return fenster.ansicht ? 0 : -1;
@@ -178,6 +183,7 @@ LRESULT rahmennachricht(HWND w, UINT m, WPARAM wp, LPARAM lp) {
         break;
     case WM_DESTROY:
         betrachterverlassen();
+        zwischenablagefuerrahmen(tfensterid{});
         geraetefreigeben();
         PostQuitMessage(0);
         return 0;

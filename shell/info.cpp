@@ -12,6 +12,7 @@
 #include "results/einheitentexte.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
+#include "results/plan.h"
 #include "shell/blattobjekte.h"
 #include "shell/zustand.h"
 
@@ -111,6 +112,29 @@ void escapeansicht() {
     ansicht.bildzoom = 1.0;
     g.einheitenjepixelzoom = g.einheitenjepixel / ansicht.bildzoom;
     ansichtneuzeichnen();
+    rollbalkenneu();
+}
+
+void rollbalkenneu() {
+    auto& g = geraetezustand;
+    const auto& p = plan;
+    rollpositionenberechnen(g.ansichtfenster, g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe,
+                            p.blattbreite, g.einheitenjepixelzoom, g.einheitenjepixel);
+    if (g.ansichtfenster != tfensterid{}) {
+        rollbalkensetzen(g.ansichtfenster, g.rollposition.horizontal, 1000, g.rollposition.vertikal, 1000);
+    }
+}
+
+void ansichtrollen(bool horizontal, std::uintptr_t wp) {
+    auto& g = geraetezustand;
+    const auto& p = plan;
+    if (horizontal) {
+        horizontalrollen(g.ansichtfenster, g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe,
+                         p.blattbreite, g.einheitenjepixelzoom, g.einheitenjepixel, wp);
+    } else {
+        vertikalrollen(g.ansichtfenster, g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe, p.blattbreite,
+                       g.einheitenjepixelzoom, g.einheitenjepixel, wp);
+    }
 }
 
 bool statuszeittext(std::string& text) {

@@ -1,5 +1,6 @@
 #include "shell/laden.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "shell/auswertung.h"
+#include "shell/begleitdatei.h"
 #include "shell/blattobjekte.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
@@ -105,7 +107,9 @@ void bereichesetzen(bool ausdatei) {
     auto& a = allezeiten;
     const double gehaltmin = a.wassergehaltisomin, gehaltmax = a.wassergehaltisomax;
     const double gehaltabstand = a.wassergehaltisoabstand;
-    const bool bestimmt = maximalwerteallerzeiten(false, false);
+    // A stationary file has no step to scan, but its extremes are those of
+    // the static part, determined all the same.
+    const bool bestimmt = maximalwerteallerzeiten(false, false) || (a.allezeitenzustand & 1) != 0;
     if (ausdatei) {
         a.wassergehaltisomin = gehaltmin;
         a.wassergehaltisomax = gehaltmax;
@@ -128,7 +132,36 @@ void bereichesetzen(bool ausdatei) {
         bereichrunden(z.gradientenbereich, 0, aktuellemaxima.gradient);
         z.bereichgesetzt = true;
     }
+    // The velocity and gradient isolines have their defaults now.
+    ansicht.isoartwaehlbar = ergebnisdaten.stroemungsdaten;
 }
+
+}  // namespace
+
+void maximalwertefuerbilder() {
+    auto& z = programmzustand;
+    const auto& a = allezeiten;
+    const auto& d = ergebnisdaten;
+    bereichrunden(z.potentialbereich, a.potentialmin, a.potentialmax);
+    if (d.stroemungsdaten) {
+        bereichrunden(z.geschwindigkeitsbereich, a.geschwindigkeitmin, a.geschwindigkeitmax);
+        bereichrunden(z.gradientenbereich, a.gradientmin, a.gradientmax);
+    }
+    if (d.stroemungsdaten && mitwassergehalten()) {
+        risobereich gehalt;
+        bereichrunden(gehalt, a.wassergehaltmin, a.wassergehaltmax);
+        allezeiten.wassergehaltisomin = gehalt.min;
+        allezeiten.wassergehaltisomax = gehalt.max;
+        allezeiten.wassergehaltisoabstand = gehalt.abstd;
+    }
+    const auto m = d.darstellungsmodus;
+    if (hauptplot && !(m >= 18 && m <= 21)) {
+        hauptplot->hminfarb = a.potentialmin;
+        hauptplot->hmaxfarb = a.potentialmax;
+    }
+}
+
+namespace {
 
 // Only the display settings of a chosen evaluation file.
 bool einstellungenlesen(bool mitdialog) {
@@ -172,6 +205,7 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     d.isoliniengroesse = 1;
     allezeiten.summenvorhanden = schalternein;
     allezeiten.summiertewassermengen = schalternein;
+    titelangaben.summengueltig = schalternein;
     z.bereichgesetzt = false;
     d.zeitpositionsliste.Clear();
     d.zeitliste.Clear();
@@ -191,6 +225,8 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     zeitenlesen();
     auswertungzuruecksetzen(true);
     z.abgelehnteauswertung.clear();
+    // The companion file comes first: the evaluation file overrides what both hold.
+    z.begleitweltfenster = da2lesen();
     bool gelesen = false;
     const std::string auswertung = auswertungsdateiname(d.ergebnisdateiname);
     if (marke && dateiexistiert(auswertung)) {
@@ -204,12 +240,19 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     statustext(1, "");
     mauszeigersetzen(0);
     z.keinedaten = false;
+    // The recent-file entry first, so the menu is built once with it.
+    dateilisteeintragen(d.ergebnisdateiname);
     menueerneuern();
+    if (!d.stroemungsdaten) {
+        zeitanzeige.monatsbeginn = 0;           // heat and transport results have no month display
+    }
     if (hauptplot) {
         hauptplot->setzeflagsbrfalse();
     }
     if (!gelesen || d.darstellungsmodus >= 28) {
-        weltfensterberechnen();
+        if (!z.begleitweltfenster) {
+            weltfensterberechnen();
+        }
         auswertungseinstellungen.startpunktanzahl = auswertungseinstellungen.endquadratanzahl = 0;
         d.darstellungsmodus = 1;
     }
@@ -276,6 +319,35 @@ std::int32_t sickerschalter() {
     return d.isoliniengroesse == 1 || !d.stroemungsdaten ? d.sicker : 0;
 }
 
+// The unit of the colour bar; concentrations have none fixed.
+std::string einheittext() {
+    const auto& d = ergebnisdaten;
+    if (!d.stroemungsdaten) {
+        return d.waermedaten == 5 ? "[°]" : "";
+    }
+    switch (d.isoliniengroesse) {
+    case 2: return geschwindigkeitseinheitstr(true);
+    case 3: return "[-]";
+    default: return "[m]";
+    }
+}
+
+// The extremes of all times of the quantity shown; false when the times
+// were not scanned.
+bool allezeitenextreme(double& mn, double& mx) {
+    const auto& d = ergebnisdaten;
+    const auto& a = allezeiten;
+    if ((a.allezeitenzustand & 1) == 0) {
+        return false;
+    }
+    switch (d.stroemungsdaten ? d.isoliniengroesse : 1) {
+    case 2: mn = a.geschwindigkeitmin, mx = a.geschwindigkeitmax; break;
+    case 3: mn = a.gradientmin, mx = a.gradientmax; break;
+    default: mn = a.potentialmin, mx = a.potentialmax; break;
+    }
+    return mn <= mx;
+}
+
 risoeinstellungen& einstellungen() {
     auto& z = programmzustand;
     switch (ergebnisdaten.stroemungsdaten ? ergebnisdaten.isoliniengroesse : 1) {
@@ -286,6 +358,34 @@ risoeinstellungen& einstellungen() {
 }
 
 }  // namespace
+
+void farbbereichvorgeben(const double* werte, double mn, double mx, bool bekannt) {
+    const auto& d = ergebnisdaten;
+    if (!hauptplot) {
+        return;
+    }
+    if (!bekannt || !(mn <= mx) || !std::isfinite(mn) || !std::isfinite(mx)) {
+        // The values shown, over the nodes of the triangles.
+        mn = 0;
+        mx = 0;
+        for (std::int32_t i = 1; i <= 3 * d.kel; ++i) {
+            const double v = werte[static_cast<std::size_t>(d.elementknoten[static_cast<std::size_t>(i)])];
+            mn = i == 1 ? v : std::min(mn, v);
+            mx = i == 1 ? v : std::max(mx, v);
+        }
+    }
+    if (std::fabs(mx - mn) <= 1e-6) {
+        mx = mn + 1e-4;
+    }
+    hauptplot->hminfarb = mn;
+    hauptplot->hmaxfarb = mx;
+}
+
+void farbbereichvorgeben(const double* werte) {
+    double mn = 0, mx = 0;
+    const bool bekannt = allezeitenextreme(mn, mx);
+    farbbereichvorgeben(werte, mn, mx, bekannt);
+}
 
 bool isolinienaufsetzen(bool mitdialog) {
     auto& d = ergebnisdaten;
@@ -303,6 +403,7 @@ bool isolinienaufsetzen(bool mitdialog) {
     if (!mitdialog) {
         return hauptplot->initsmoothisolinienachladen(sicker, true, e, netz, isolinienwerte(), 1.0, 1.0, "");
     }
+    farbbereichvorgeben(isolinienwerte());
     double mn = b->min, mx = b->max, abst = b->abstd;
     if (!hauptplot->initsmoothisolinie(sicker, true, e, netz, isolinienwerte(), b->max, b->min, b->abstd, 1.0, 1.0, mn,
                                        mx, abst, groessenname())) {
@@ -324,9 +425,9 @@ bool farbeaufsetzen(bool mitdialog) {
     }
     const rnetzsicht netz = netzsicht(d);
     const std::string name = groessenname();
-    const std::string einheit = d.stroemungsdaten ? (d.isoliniengroesse == 1 ? "[m]" : "[-]") : "[°]";
     if (mitdialog) {
-        return hauptplot->initflaechenfarben(sickerschalter(), name, netz, isolinienwerte(), name, einheit,
+        farbbereichvorgeben(isolinienwerte());
+        return hauptplot->initflaechenfarben(sickerschalter(), name, netz, isolinienwerte(), name, einheittext(),
                                              hauptplot->farbbalken_text_eintragen);
     }
     // The stored picture keeps its colour-bar texts.
@@ -350,6 +451,39 @@ void sicherungskopieloeschen() {
         attribute(name, attrversteckt);
         (void)dateiloeschen(name);
     }
+}
+
+bool wassergehaltaufsetzen(bool farbig) {
+    auto& d = ergebnisdaten;
+    auto& a = allezeiten;
+    if (!hauptplot || d.kel < 1 || !mitwassergehalten()) {
+        return false;
+    }
+    if ((a.allezeitenzustand & 1) == 0 || a.wassergehaltmax < 0) {
+        (void)maximalwerteallerzeiten(false, false);
+    }
+    wassergehalteberechnen();
+    const rnetzsicht netz = netzsicht(d);
+    if (farbig) {
+        farbbereichvorgeben(d.knotenwert.data(), a.wassergehaltmin, a.wassergehaltmax,
+                            (a.allezeitenzustand & 1) != 0);
+        return hauptplot->initflaechenfarben(0, "Wassergehalte", netz, d.knotenwert.data(), "Wassergehalte", "[-]",
+                                             hauptplot->farbbalken_text_eintragen);
+    }
+    auto& z = programmzustand;
+    auto& e = z.wassergehalteinstellungen;
+    e.imagbrun = plan.schriftgroesserest;
+    const auto& alt = z.wassergehaltvorher;
+    double mn = a.wassergehaltisomin, mx = a.wassergehaltisomax, abst = a.wassergehaltisoabstand;
+    if (!hauptplot->initsmoothisolinie(0, true, e, netz, d.knotenwert.data(), alt.max, alt.min, alt.abstd, 1.0, 1.0,
+                                       mn, mx, abst, "Wassergehalte")) {
+        return false;
+    }
+    a.wassergehaltisomin = mn;
+    a.wassergehaltisomax = mx;
+    a.wassergehaltisoabstand = abst;
+    z.wassergehaltvorher = {mn, mx, abst};
+    return true;
 }
 
 bool schichtisolinienaufsetzen() {
@@ -376,6 +510,7 @@ bool schichtfarbeaufsetzen() {
     if (!hauptplot || d.kel < 1) {
         return false;
     }
+    farbbereichvorgeben(d.schichtwert.data(), 0, 0, false);
     return hauptplot->initflaechenfarben(0, titelangaben.schichtname, netzsicht(d), d.schichtwert.data(),
                                          titelangaben.schichtname, laengeneinheitstr(true),
                                          hauptplot->farbbalken_text_eintragen);

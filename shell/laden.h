@@ -8,10 +8,25 @@
 // The same for a named file, without the dialog (command line, recent files).
 [[nodiscard]] bool benanntedateieinlesen(const std::string& name, bool ohneabfrage);
 
+// The maxima of all times taken for the isolines: the isoline defaults of
+// the quantities and the colour range of the potentials.
+void maximalwertefuerbilder();
+
 // Sets the smoothed isolines (mit dialog) or the colour fill up for the
 // quantity of isoliniengroesse; true on success.
 [[nodiscard]] bool isolinienaufsetzen(bool mitdialog);
 [[nodiscard]] bool farbeaufsetzen(bool mitdialog);
+
+// The colour range of a new picture: mn and mx when bekannt (the extremes
+// of all times), else the extremes of werte over the triangles' nodes.
+// Without the first two the extremes of all times of the isoline quantity.
+void farbbereichvorgeben(const double* werte, double mn, double mx, bool bekannt);
+void farbbereichvorgeben(const double* werte);
+
+// Water contents (kinds 6 and 7): the maxima of all times when not yet
+// determined, the contents of the step shown, then the isolines or the
+// colour fill with their dialog; true on success.
+[[nodiscard]] bool wassergehaltaufsetzen(bool farbig);
 
 // The same over the layer field (schichtwert) with the layer range.
 [[nodiscard]] bool schichtisolinienaufsetzen();

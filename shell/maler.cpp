@@ -1,6 +1,7 @@
 #include "shell/maler.h"
 
 #include "base/geraet.h"
+#include "graphics/dxf/outdxf.h"
 #include "graphics/formen.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -8,6 +9,7 @@
 #include "results/ergebnisdaten.h"
 #include "results/netzsicht.h"
 #include "results/plan.h"
+#include "results/zeitschritte.h"
 #include "shell/blattobjekte.h"
 #include "shell/isowerte.h"
 #include "shell/zustand.h"
@@ -41,6 +43,13 @@ void differenzzeichnen() {
     const auto& a = ansicht;
     hauptplot->smoothisolinien(a.differenzmin, a.differenzmax, a.differenzabstand, 1, 2, netzsicht(d),
                                d.potentialdifferenz.data(), d.bezvectorw.data(), d.bezvectorb.data(), 0, 0);
+}
+
+void wassergehaltzeichnen() {
+    auto& d = ergebnisdaten;
+    const auto& a = allezeiten;
+    hauptplot->smoothisolinien(a.wassergehaltisomin, a.wassergehaltisomax, a.wassergehaltisoabstand, 1, 2,
+                               netzsicht(d), d.knotenwert.data(), d.bezvectorw.data(), d.bezvectorb.data(), 0, 0);
 }
 
 void schichtzeichnen() {
@@ -85,6 +94,9 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     if (programmzustand.keinedaten || !hauptplot) {
         return true;
     }
+    // The plan's set-up hands the DXF writer the world of the picture; a
+    // picture without one is written in sheet coordinates.
+    outdxf.resetwerte();
     planzeichnungsinit(true);
     switch (modus()) {
     case 1:
@@ -92,6 +104,8 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     case 3: umrisszeichnen(); break;
     case 4: isolinienzeichnen(); break;
     case 26: differenzzeichnen(); break;
+    case 24: wassergehaltzeichnen(); break;
+    case 25:
     case 6:
     case 27: farbezeichnen(); break;
     case 31:
@@ -101,11 +115,17 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
         planzeichnungsinit(true);
         farbezeichnen();
         break;
+    case 10:
+    case 11:
+    case 30: hauptplot->flaechendarstellen(false, 1, 7); break;
     default: unbekannt(); break;
     }
     const auto& o = blattobjekte;
-    for (const auto& l : o.legenden) {
-        ebene(l.get(), true, plotname);
+    // Hydrograph progress, k = f(t), nw = f(u), kr = f(u), section location,
+    // hydrographs, soil, general: the later ones lie on top.
+    constexpr std::size_t legendenfolge[] = {4, 3, 6, 5, 2, 7, 1, 0};
+    for (const std::size_t l : legendenfolge) {
+        ebene(o.legenden[l].get(), true, plotname);
     }
     ebene(o.hauptzeichnung.get(), hauptzeichnungaktiv(), plotname);
     ebene(o.schnittzeichnung.get(), schnittzeichnungaktiv(), plotname);

@@ -25,10 +25,20 @@ struct rwin32dienste {
     twin32oberflaeche oberflaeche;
     twin32standarddialoge standarddialoge;
 };
+
+rwin32dienste& dienste() {
+    static rwin32dienste d;                    // lives until the process ends
+    return d;
+}
+
 }  // namespace
 
+void zwischenablagefuerrahmen(tfensterid rahmen) {
+    dienste().zwischenablage.besitzer = rahmen;
+}
+
 void win32plattforminstallieren() {
-    static rwin32dienste d;                    // lives until the process ends
+    rwin32dienste& d = dienste();
     plattform.system = &d.system;
     plattform.dateisystem = &d.dateisystem;
     plattform.zwischenablage = &d.zwischenablage;

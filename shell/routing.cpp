@@ -34,6 +34,7 @@ bool kurzwahl(int t, bool strg) {
     } else if (t == taste::f2) {
         z.daumenkinolaeuft = false;
         ansichtneuzeichnen();
+        rollbalkenneu();
     } else if (strg && t == 'S') {
         befehl(102);
     } else if (strg && t == 'P') {

@@ -11,12 +11,16 @@
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
+#include "results/differenz.h"
 #include "results/einheitentexte.h"
+#include "results/einzelwerte.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "shell/befehle.h"
 #include "shell/blattobjekte.h"
 #include "shell/dienste.h"
+#include "shell/dreidbefehle.h"
+#include "shell/einstellungsdatei.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
@@ -54,6 +58,20 @@ std::int32_t mausradmodusaus(double wert) {
     return std::nearbyint(wert) == 5.0 ? 5 : 6;
 }
 
+// The point picking of heat and transport files: single values in mode 37.
+// Flow files leave the messages to the others.
+class teinzelwertwahl : public tblattobjekt {
+public:
+    bool wmmousemove(int x, int y) override { return klick(0, x, y); }
+    bool wmlbuttondown(int x, int y) override { return klick(1, x, y); }
+    bool wmrbuttondown(int x, int y) override { return klick(2, x, y); }
+
+private:
+    static bool klick(int tasten, int x, int y) {
+        return !ergebnisdaten.stroemungsdaten && einzelwertklick(tasten, x, y);
+    }
+};
+
 }  // namespace
 
 tfensterumgebung* fensterumgebung = &ohnefenster;
@@ -76,9 +94,10 @@ void blattobjekteanlegen() {
     auto& o = blattobjekte;
     for (auto* p : {&o.lupe, &o.ausschnitt, &o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung,
                     &o.kopfzeichnung, &o.ganglinienobjekt, &o.schnittobjekt, &o.wassermengenviereck,
-                    &o.wassermengenschnitt, &o.punktwahl}) {
+                    &o.wassermengenschnitt}) {
         *p = std::make_unique<tblattobjekt>();
     }
+    o.punktwahl = std::make_unique<teinzelwertwahl>();
     for (auto& l : o.legenden) {
         l = std::make_unique<tblattobjekt>();
     }
@@ -113,6 +132,20 @@ void startzustand() {
         zuwenigspeicher();
     }
     ergebnisdatenzuruecksetzen();
+    // The soils a file does not describe.
+    for (std::size_t s = 1; s <= maxboeden; ++s) {
+        tbod& b = d.boeden[s];
+        b = tbod{};
+        b.khx = b.khy = 1e-4;
+        b.kv = 1e-8;
+        b.ss = 1e-5;
+        b.alph_l = 10;
+        b.alph_t = 1;
+        b.neff = 0.2;
+        for (std::size_t i = 1; i <= maxtabellenpunkte; ++i) {
+            b.fkr[i] = b.fnw[i] = 1;
+        }
+    }
     zeitanzeigestarten();
     ansichtstartwerte();
     const auto& g = geraetezustand;
@@ -126,7 +159,13 @@ void startzustand() {
     d.ergebnisdateiname = f + p + ".kvr";
     z.auswertungsdateimaske = f + "*.da3";
     z.auswertungsdateiname = f + p + ".da3";
+    z.einstellungsdateimaske = f + "*.alg";
+    z.einstellungsdateiname = f + p + ".alg";
     z.cadausgabename = f + p + ".cad";
+    differenznamen.datei2 = f + p + "2.kvr";
+    differenznamen.datei2maske = differenznamen.datei2;
+    differenznamen.neudatei = f + "Differenz.kvr";
+    differenznamen.neudateimaske = differenznamen.neudatei;
     plan.planausgabename = z.cadausgabename;
     sicherungskopiewaehlen();
     standardstifte();
@@ -143,6 +182,7 @@ void objekteanlegen() {
     h.setzeminmaxbestimmen(true);
     h.setze_ichbininstationaer_true();
     blattobjekteanlegen();
+    (void)einstellunglesen(true);
 }
 
 void startmenueaufbauen() {
@@ -165,11 +205,11 @@ bool befehlszeileladen() {
     if (!benanntedateieinlesen(name, false)) {
         return false;
     }
-    dateilisteeintragen(name);
-    menueerneuern();
     if (fensterteile.ikonenleiste) {
         fensterteile.ikonenleiste->createikons(12, 0);
     }
+    // Relative names typed later start in the file's folder.
+    (void)aktuellesverzeichnissetzen(dateiordner(name));
     ansichtneuzeichnen();
     return true;
 }

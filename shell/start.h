@@ -12,7 +12,8 @@ void diensteanschliessen(tfensterumgebung& fenster);
 // Start-up state: common library, result arrays (fatal when memory is
 // short), view values, default file names, backup copy, pens.
 void startzustand();
-// The global objects of the sheet and the plot object.
+// The global objects of the sheet and the plot object, then the settings
+// file of the current folder read into them when it is there, silently.
 void objekteanlegen();
 // The start menu and the recent-file list.
 void startmenueaufbauen();

@@ -25,12 +25,15 @@ struct rprogrammzustand {
     std::string ergebnisdateimaske;
     std::string sicherungskopie;
     std::string auswertungsdateiname, auswertungsdateimaske;
+    std::string einstellungsdateiname, einstellungsdateimaske;
+    // The companion file set the world window of the loaded result file.
+    bool begleitweltfenster = false;
     std::string cadausgabename;
 
     // Isoline ranges and settings of the quantities.
     risobereich potentialbereich, geschwindigkeitsbereich, gradientenbereich;
     risoeinstellungen potentialeinstellungen, geschwindigkeitseinstellungen, gradienteneinstellungen;
-    risoeinstellungen schichteinstellungen;
+    risoeinstellungen schichteinstellungen, wassergehalteinstellungen;
     bool bereichgesetzt = false;
     // The ranges offered again as the old values, and the reference range
     // of the potentials.

@@ -53,14 +53,12 @@ rdateidialog grundform(tdateidialogart art, std::string_view endung) {
     std::string beschreibung, muster;
     filtertexte(endung, beschreibung, muster);
     d.filter = beschreibung + "|" + muster + "|Alle Dateien (*.*)|*.*|";
-    // The stored texts go to the next dialog that can show them.
+    // The stored texts go to the next dialog that shows them; they are
+    // emptied once a dialog took them (ausfuehren).
     if (!d.altstil) {
-        d.fenstertitel = std::move(dateidialogzustand.fenstertitel);
-        d.oktext = std::move(dateidialogzustand.oktext);
-        d.abbruchtext = std::move(dateidialogzustand.abbruchtext);
-        dateidialogzustand.fenstertitel.clear();
-        dateidialogzustand.oktext.clear();
-        dateidialogzustand.abbruchtext.clear();
+        d.fenstertitel = dateidialogzustand.fenstertitel;
+        d.oktext = dateidialogzustand.oktext;
+        d.abbruchtext = dateidialogzustand.abbruchtext;
     }
     return d;
 }
@@ -69,6 +67,11 @@ bool ausfuehren(rdateidialog& d, bool laeuft) {
     dialogflags(true, laeuft);
     const bool ok = plattform.standarddialoge->dateidialog(d);
     dialogflags(false, false);
+    if (d.texteangezeigt) {
+        dateidialogzustand.fenstertitel.clear();
+        dateidialogzustand.oktext.clear();
+        dateidialogzustand.abbruchtext.clear();
+    }
     return ok;
 }
 

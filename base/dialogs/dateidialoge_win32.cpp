@@ -15,6 +15,7 @@ constexpr int ordnerbeschriftung = 1091;       // the label of the folder box
 
 struct rtexte {
     std::wstring titel, ok, abbruch;
+    bool angezeigt = false;
 };
 
 void zentrieren(HWND dialog) {
@@ -36,7 +37,8 @@ UINT_PTR CALLBACK explorerhook(HWND hook, UINT m, WPARAM, LPARAM lp) noexcept {
     const HWND dialog = GetParent(hook);
     if (n->hdr.code == CDN_INITDONE) {
         zentrieren(dialog);
-        const auto* t = reinterpret_cast<const rtexte*>(n->lpOFN->lCustData);
+        auto* t = reinterpret_cast<rtexte*>(n->lpOFN->lCustData);
+        t->angezeigt = true;
         if (!t->titel.empty()) {
             SetWindowTextW(dialog, t->titel.c_str());
         }
@@ -120,7 +122,7 @@ bool twin32standarddialoge::dateidialog(rdateidialog& d) {
 
     const std::wstring start = breit(d.startordner);
     const std::wstring endung = breit(d.standardendung);
-    const rtexte texte{breit(d.fenstertitel), breit(d.oktext), breit(d.abbruchtext)};
+    rtexte texte{breit(d.fenstertitel), breit(d.oktext), breit(d.abbruchtext)};
 
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
@@ -142,6 +144,7 @@ bool twin32standarddialoge::dateidialog(rdateidialog& d) {
         SetCurrentDirectoryW(breit(d.arbeitsordner).c_str());   // a failure leaves the dialog its own choice
     }
     const bool ok = d.art == tdateidialogart::speichern ? GetSaveFileNameW(&ofn) != 0 : GetOpenFileNameW(&ofn) != 0;
+    d.texteangezeigt = texte.angezeigt;
     if (!ok) {
         return false;
     }

@@ -142,8 +142,8 @@ tdialogbauer::~tdialogbauer() = default;
 
 void tdialogbauer::bildschirmmessen() {
     const rbildschirm b = plattform.system->bildschirm();
-    diamaxscreenx = b.breite;
-    diamaxscreeny = b.hoehe;
+    diamaxscreenx = b.vollbreite;
+    diamaxscreeny = b.vollhoehe;
 }
 
 std::string tdialogbauer::uebersetzt(std::string_view text, int sc) const {
@@ -969,7 +969,7 @@ bool tdialogbauer::combospruefen(tdialogsteuerung& s) {
                 text = kopf + cr + dialogtext("Zahl ist zu groß (maximal") + " 1E38)";
             }
             s.piepen();
-            s.meldung(dialogtext(it.art == 42 ? "Ganze Zahl" : "Reelle Zahl"), text, tmeldungssymbol::information);
+            s.meldung(dialogtext(it.art == 42 ? "Ganze Zahl" : "Reelle Zahl"), text, tmeldungssymbol::information, {});
             return false;
         }
     }
@@ -1107,9 +1107,10 @@ bool tdialogbauer::wmcommand(tdialogsteuerung& s, int id) {
         static constexpr const char* titel[] = {"Informationen", "Fehler", "Warnung"};
         static constexpr tmeldungssymbol symbol[] = {tmeldungssymbol::information, tmeldungssymbol::fehler,
                                                      tmeldungssymbol::warnung};
-        // The reduced builder leaves the caption to the platform's standard dialog.
+        // The reduced builder leaves the caption to the platform's standard
+        // dialog. These boxes belong to the frame window.
         s.meldung(bauart.zweitmeldungen ? std::string() : dialogtext(titel[it.art - 50]), it.messagetext,
-                  symbol[it.art - 50]);
+                  symbol[it.art - 50], geraetezustand.hauptfenster);
         return true;
     }
     if (it.art == 8 || it.art == 9) {
@@ -1142,7 +1143,7 @@ bool tdialogbauer::validierendschliessen(tdialogsteuerung& s, int n) {
         const std::string kopf = dialogtext("Eingabefehler in Eingabebox Nr. ") + zahl(k);
         const auto melden = [&](const std::string& titel, const std::string& text, bool piep) {
             if (piep) s.piepen();
-            s.meldung(titel, text, tmeldungssymbol::information);
+            s.meldung(titel, text, tmeldungssymbol::information, {});
             return false;
         };
         if (it.art == 2) {
@@ -1151,11 +1152,7 @@ bool tdialogbauer::validierendschliessen(tdialogsteuerung& s, int n) {
             const int r = pruefen(t);
             if (r == 1) {
                 const std::string f = formel(t, 0);
-                if (f.empty()) {
-                    // Not a number at all: no word of a limit.
-                    return melden(dialogtext("Ganze Zahl"), kopf + dialogtext(" !"), true);
-                }
-                if (pruefen(f) != 0) {
+                if (f.empty() || pruefen(f) != 0) {
                     return melden(dialogtext("Ganze Zahl"), kopf + dialogtext(" !") + zugross, true);
                 }
                 s.settext(id, f);

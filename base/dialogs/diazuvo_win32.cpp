@@ -93,7 +93,7 @@ public:
         PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, id)));
     }
     void beenden(int ergebnis) override { EndDialog(dlg, ergebnis); }
-    void meldung(std::string_view titel, std::string_view text, tmeldungssymbol symbol) override {
+    void meldung(std::string_view titel, std::string_view text, tmeldungssymbol symbol, tfensterid besitzer) override {
         UINT art = MB_ICONINFORMATION;
         if (symbol == tmeldungssymbol::fehler) art = MB_ICONERROR;
         if (symbol == tmeldungssymbol::warnung) art = MB_ICONWARNING;
@@ -102,7 +102,8 @@ public:
         if (kopf.empty()) {
             kopf = symbol == tmeldungssymbol::fehler ? "Fehler" : symbol == tmeldungssymbol::warnung ? "Warnung" : "Information";
         }
-        MessageBoxW(dlg, breit(text).c_str(), breit(kopf).c_str(), MB_OK | art);
+        const HWND eigner = besitzer != tfensterid{} ? fensterhandle(besitzer) : dlg;
+        MessageBoxW(eigner, breit(text).c_str(), breit(kopf).c_str(), MB_OK | art);
     }
     void piepen() override { MessageBeep(0); }
     void tastenabfangen(int id) override {

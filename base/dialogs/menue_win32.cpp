@@ -27,7 +27,16 @@ std::uintptr_t twin32oberflaeche::menueleistesetzen(tfensterid fenster, const st
         }
     }
     const HWND w = fensterhandle(fenster);
-    SetMenu(w, leiste);
+    // The old bar and its popups are the window's no longer: destroyed,
+    // or each new bar would leave one behind.
+    const HMENU alt = GetMenu(w);
+    if (!SetMenu(w, leiste)) {
+        DestroyMenu(leiste);
+        return 0;
+    }
+    if (alt && alt != leiste) {
+        DestroyMenu(alt);
+    }
     DrawMenuBar(w);
     return reinterpret_cast<std::uintptr_t>(leiste);
 }

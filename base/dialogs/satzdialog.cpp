@@ -42,8 +42,8 @@ void schirmmessen() {
     rsatzdialogzustand& z = satzdialogzustand;
     if (z.schirmbreite <= 0 || z.schirmhoehe <= 0) {
         const rbildschirm b = plattform.system->bildschirm();
-        z.schirmbreite = b.breite;
-        z.schirmhoehe = b.hoehe;
+        z.schirmbreite = b.vollbreite;
+        z.schirmhoehe = b.vollhoehe;
     }
 }
 
@@ -351,7 +351,7 @@ bool tdialog::validieren(tdialogsteuerung& s) {
         const std::string kopf = "Eingabefehler in Eingabebox Nr. " + ganzzahltext(k, 1);
         const auto fehler = [&](std::string_view titel, std::string_view rest) {
             s.piepen();
-            s.meldung(titel, kopf + std::string(rest), tmeldungssymbol::information);
+            s.meldung(titel, kopf + std::string(rest), tmeldungssymbol::information, {});
             return false;
         };
         if (it.art == 2) {

@@ -169,7 +169,15 @@ std::string theadlessdateisystem::windowsordner() {
     return windows.empty() ? tempordner() : mittrenner(windows);
 }
 
+bool theadlessdateisystem::aktuellerordnersetzen(const std::string& ordner) {
+    gesetzterordner = mittrenner(ordner);
+    return true;
+}
+
 std::string theadlessdateisystem::aktuellerordner() {
+    if (!gesetzterordner.empty()) {
+        return gesetzterordner;
+    }
     std::error_code f;
     const fs::path p = fs::current_path(f);
     return f ? std::string() : mittrenner(utf8(p));

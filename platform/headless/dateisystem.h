@@ -21,6 +21,10 @@ struct theadlessdateisystem : tdateisystem {
     std::string zeittext(const rdatumzeit& zeit) override;
     std::string windowsordner() override;
     std::string aktuellerordner() override;
+    // Noted, and answered by aktuellerordner from then on; the host's own
+    // current folder stays.
+    bool aktuellerordnersetzen(const std::string& ordner) override;
+    std::string gesetzterordner;
     std::string tempordner() override;
     std::string vollerpfad(const std::string& name) override;
     bool gespeichertername(const std::string& pfad, std::string& name) override;

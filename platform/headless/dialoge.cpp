@@ -92,8 +92,9 @@ public:
             lauf_.ergebnis = ergebnis;
         }
     }
-    void meldung(std::string_view titel, std::string_view text, tmeldungssymbol) override {
+    void meldung(std::string_view titel, std::string_view text, tmeldungssymbol, tfensterid besitzer) override {
         lauf_.meldungen.push_back(std::string(titel) + "|" + std::string(text));
+        lauf_.meldungsbesitzer.push_back(besitzer);
     }
     void piepen() override { ++lauf_.piepser; }
     void tastenabfangen(int id) override { el(id).abgefangen = true; }

@@ -66,6 +66,7 @@ struct rdialoglauf {
     std::string schrift;
     std::vector<rsteuerelement> elemente;
     std::vector<std::string> meldungen;        // "titel|text"
+    std::vector<tfensterid> meldungsbesitzer;  // null: the dialog
     std::vector<rfarbrechteck> farbrechtecke;
     std::vector<std::uintptr_t> bilder;
     int piepser = 0;

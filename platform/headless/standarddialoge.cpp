@@ -17,6 +17,10 @@ bool theadlessstandarddialoge::farbdialog(tfensterid, rcolor_ext& farbe, std::ar
 
 bool theadlessstandarddialoge::dateidialog(rdateidialog& d) {
     dateidialoge.push_back(d);
+    if (dateidialogscheitert) {
+        return false;
+    }
+    d.texteangezeigt = !d.altstil && d.art != tdateidialogart::bild;   // as the system dialog's hook
     if (dateiantworten.empty()) {
         return false;
     }

@@ -20,6 +20,7 @@ struct theadlessstandarddialoge : tstandarddialoge {
     std::vector<std::string> farbtitel;        // caption asked for each colour dialog
     std::vector<rcolor_ext> farbstart;         // colour each colour dialog opened on
     std::vector<rdateidialog> dateidialoge;    // each file dialog as asked
+    bool dateidialogscheitert = false;         // the next file dialogs cannot be opened
 
     bool farbdialog(tfensterid besitzer, rcolor_ext& farbe, std::array<std::uint32_t, 16>& eigene,
                     std::string_view titel) override;

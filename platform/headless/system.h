@@ -23,7 +23,7 @@ struct theadlesssystem : tsystem {
     int piepser = 0;
     int zeiger = 0;
     std::vector<std::string> meldungen;        // "titel|text"
-    rbildschirm masse{1280, 960};
+    rbildschirm masse{1280, 960, 1280, 960};
     int basisbreite = 8;
     int basishoehe = 16;
     std::string programm = "/kruv/kruv.exe";

@@ -136,6 +136,10 @@ std::string twin32dateisystem::windowsordner() {
     return mitrueckstrich(schmal(std::wstring_view(puffer, n)));
 }
 
+bool twin32dateisystem::aktuellerordnersetzen(const std::string& ordner) {
+    return SetCurrentDirectoryW(breit(ordner).c_str()) != 0;
+}
+
 std::string twin32dateisystem::aktuellerordner() {
     const DWORD n = GetCurrentDirectoryW(0, nullptr);
     if (n == 0) {

@@ -12,6 +12,7 @@ struct twin32dateisystem : tdateisystem {
     std::string zeittext(const rdatumzeit& zeit) override;
     std::string windowsordner() override;
     std::string aktuellerordner() override;
+    bool aktuellerordnersetzen(const std::string& ordner) override;
     std::string tempordner() override;
     std::string vollerpfad(const std::string& name) override;
     bool gespeichertername(const std::string& pfad, std::string& name) override;

@@ -28,8 +28,10 @@ void twin32system::beenden(int code) {
 
 rbildschirm twin32system::bildschirm() {
     rbildschirm b;
-    b.breite = GetSystemMetrics(SM_CXFULLSCREEN) - 2 * GetSystemMetrics(SM_CXBORDER) - GetSystemMetrics(SM_CXVSCROLL);
-    b.hoehe = GetSystemMetrics(SM_CYFULLSCREEN) - 2 * GetSystemMetrics(SM_CYBORDER) - GetSystemMetrics(SM_CYMENU) -
+    b.vollbreite = GetSystemMetrics(SM_CXFULLSCREEN);
+    b.vollhoehe = GetSystemMetrics(SM_CYFULLSCREEN);
+    b.breite = b.vollbreite - 2 * GetSystemMetrics(SM_CXBORDER) - GetSystemMetrics(SM_CXVSCROLL);
+    b.hoehe = b.vollhoehe - 2 * GetSystemMetrics(SM_CYBORDER) - GetSystemMetrics(SM_CYMENU) -
               GetSystemMetrics(SM_CYHSCROLL);
     return b;
 }

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
+#include "base/bufstream.h"
 #include "base/geraet.h"
 #include "platform/headless/system.h"
+#include "platform/cdatei.h"
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 #include "platform/win32/dateisystem.h"
@@ -184,6 +188,34 @@ TEST_F(dateienwin32, existiertloeschenkopieren) {
     EXPECT_TRUE(dateiloeschen(z));
     EXPECT_FALSE(dateiexistiert(z));
     EXPECT_FALSE(dateiloeschen(z));
+}
+
+// The binary stream holds its file alone: no other handle reads or writes it
+// meanwhile, as the other users of C files may.
+TEST_F(dateienwin32, binaerstromteiltseinedateinicht) {
+    const std::string q = anlegen("q.kvr", "inhalt");
+    const auto fremdoeffnen = [&](DWORD zugriff) {
+        const HANDLE h = CreateFileW(breit(q).c_str(), zugriff, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, 0, nullptr);
+        const bool gut = h != INVALID_HANDLE_VALUE;
+        if (gut) {
+            CloseHandle(h);
+        }
+        return gut;
+    };
+    for (const std::uint16_t art : {stlesen, stschreiben}) {
+        SCOPED_TRACE(art);
+        tbufstream s(q, art);
+        ASSERT_EQ(s.status, stok);
+        EXPECT_FALSE(fremdoeffnen(GENERIC_READ));
+        EXPECT_FALSE(fremdoeffnen(GENERIC_WRITE));
+        s.schliessen();
+        EXPECT_TRUE(fremdoeffnen(GENERIC_READ));
+    }
+    std::FILE* f = cdateioeffnen(q, "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(fremdoeffnen(GENERIC_READ));
+    std::fclose(f);
 }
 
 TEST_F(dateienwin32, dateizeiteninortszeit) {

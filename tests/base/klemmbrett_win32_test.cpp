@@ -6,6 +6,7 @@
 
 #include "base/klemmbrett.h"
 #include "platform/plattform.h"
+#include "platform/win32/system.h"
 #include "tests/dienste.h"
 #include "platform/win32/zwischenablage.h"
 
@@ -45,6 +46,21 @@ TEST_F(zwischenablagetest, gewoehnlichertextalsunicode) {
     ASSERT_TRUE(ablagetextlesen(t, false));
     EXPECT_EQ(t, "Zone \xD0\x96 \xC3\xA4\r\n");
     EXPECT_FALSE(ablagetextlesen(t, true));    // no private text there
+}
+
+// Opened for the owner window once one is set: it owns what was put there.
+TEST_F(zwischenablagetest, besitzerfensterwirdeigentuemer) {
+    const HWND rahmen = CreateWindowExW(0, L"STATIC", L"Rahmen", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                        nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(rahmen, nullptr);
+    ablage.besitzer = fensterid(rahmen);
+    ASSERT_TRUE(ablage.textschreiben("x", true));
+    EXPECT_EQ(GetClipboardOwner(), rahmen);
+    std::string t;
+    EXPECT_TRUE(ablage.blocklesen(t, true));
+    EXPECT_EQ(std::string(t.c_str()), "x");   // the block up to its first zero
+    ablage.besitzer = tfensterid{};
+    DestroyWindow(rahmen);
 }
 
 TEST_F(zwischenablagetest, eigenesformatnichtalstext) {

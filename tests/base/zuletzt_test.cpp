@@ -99,7 +99,6 @@ protected:
     tbasisumgebung ohneprogramm;
     tdienste dienste;
 
-private:
     fs::path ordner_;
 };
 
@@ -184,8 +183,16 @@ TEST_F(zuletzt, lesenundschreiben) {
 }
 
 TEST_F(zuletzt, aufraeumenlaesstnurvorhandene) {
-    const std::string a = datei("a.kvr"), d = datei("d.kvr");
-    const std::string weg1 = datei("weg1.kvr", true), weg2 = datei("weg2.kvr", true);
+    // Names relative to the test folder: a host path starting with "/" is
+    // below "B" and would never be tested.
+    struct rordnerwechsel {
+        fs::path alt = fs::current_path();
+        ~rordnerwechsel() { fs::current_path(alt); }
+    } wechsel;
+    (void)datei("a.kvr");
+    (void)datei("d.kvr");
+    fs::current_path(ordner_);
+    const std::string a = "a.kvr", d = "d.kvr", weg1 = "weg1.kvr", weg2 = "weg2.kvr";
     registry.werte["KRUV\\Kennung"] = std::string("KRUV####");
     registry.werte["KRUV\\Datei1"] = a;
     registry.werte["KRUV\\Datei2"] = weg1;
@@ -194,15 +201,16 @@ TEST_F(zuletzt, aufraeumenlaesstnurvorhandene) {
     dateilistelesen("KRUV");
     EXPECT_EQ(eintraege(), (std::vector<std::string>{a, d, "", ""}));
 
-    // Names on the floppy drives are never tested.
+    // Names whose first character is at most "B" are never tested; a
+    // lower-case drive letter is.
     dateisystem.existiertaufrufe = 0;
     registry.werte["KRUV\\Datei1"] = std::string("A:\\netz.kvr");
     registry.werte["KRUV\\Datei2"] = std::string("");
     registry.werte["KRUV\\Datei3"] = std::string("b:\\alt.kvr");
-    registry.werte["KRUV\\Datei4"] = weg1;
+    registry.werte["KRUV\\Datei4"] = std::string("2005\\netz.kvr");
     dateilistelesen("KRUV");
-    EXPECT_EQ(eintraege(), (std::vector<std::string>{"A:\\netz.kvr", "b:\\alt.kvr", "", ""}));
-    EXPECT_EQ(dateisystem.existiertaufrufe, 1);   // only weg1 was asked for
+    EXPECT_EQ(eintraege(), (std::vector<std::string>{"A:\\netz.kvr", "2005\\netz.kvr", "", ""}));
+    EXPECT_EQ(dateisystem.existiertaufrufe, 1);   // only b:\alt.kvr was asked for
 }
 
 TEST_F(zuletzt, registryfehlerwerdenverschluckt) {

@@ -94,26 +94,6 @@ std::vector<HWND> editfelder(HWND dialog) {
 
 double zahl(HWND feld) { return std::wcstod(fenstertext(feld).c_str(), nullptr); }
 
-// The open dialog: the name typed into its file-name field, then OK.
-bool oeffnen(tprogramm& p, const std::string& datei) {
-    HWND rahmen = p.rahmen(0);
-    PostMessageW(rahmen, WM_COMMAND, 101, 0);
-    HWND dlg = p.dialog(L"", warten);
-    if (!dlg) {
-        return false;
-    }
-    HWND feld = GetDlgItem(dlg, 0x47C);
-    if (!feld) {
-        feld = GetDlgItem(dlg, 0x480);
-    }
-    if (!feld) {
-        return false;
-    }
-    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(datei).c_str()));
-    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
-    return p.dialogweg(dlg, warten);
-}
-
 TEST(programm, isolinienladenundbeenden) {
     const std::string ordner = tempordner();
     // KRUV_DATEI names a well file of the sample generator made elsewhere
@@ -163,7 +143,11 @@ TEST(programm, isolinienladenundbeenden) {
         SendMessageTimeoutW(ansicht, WM_KEYDOWN, VK_F6, 0, SMTO_NORMAL, 10000, &r);
     }
     PostMessageW(rahmen, WM_COMMAND, 205, 0);
-    HWND dlg = p.dialog(L"Isolinien", warten);
+    HWND art = p.dialog(L"Art der Isolinien", warten);
+    ASSERT_NE(art, nullptr);
+    ASSERT_TRUE(knopfdruecken(art, L"OK"));
+    ASSERT_TRUE(p.dialogweg(art, warten));
+    HWND dlg = p.dialog(L"Isolinien:", warten);
     ASSERT_NE(dlg, nullptr);
     const auto felder = editfelder(dlg);
     ASSERT_GE(felder.size(), 3u);
@@ -204,7 +188,7 @@ TEST(programm, isolinienladenundbeenden) {
     EXPECT_GE(aufstufe, gefunden - 1) << "crossings " << gefunden;
 
     // A second file through the open dialog.
-    ASSERT_TRUE(oeffnen(p, zweite));
+    ASSERT_TRUE(dateioeffnen(p, zweite, warten));
     EXPECT_TRUE(wartetitel(rahmen, L"gleich.kvr", warten)) << utf8(fenstertext(rahmen));
     const rbild vorher = ruhigesbild(ansicht, warten);
 

@@ -42,7 +42,11 @@ TEST(messung, startbisisolinien) {
     DWORD_PTR r = 0;
     SendMessageTimeoutW(ansicht, WM_KEYDOWN, VK_F6, 0, SMTO_NORMAL, warten, &r);
     PostMessageW(rahmen, WM_COMMAND, 205, 0);
-    HWND dlg = p.dialog(L"Isolinien", warten);
+    HWND art = p.dialog(L"Art der Isolinien", warten);
+    ASSERT_NE(art, nullptr);
+    ASSERT_TRUE(knopfdruecken(art, L"OK"));
+    ASSERT_TRUE(p.dialogweg(art, warten));
+    HWND dlg = p.dialog(L"Isolinien:", warten);
     ASSERT_NE(dlg, nullptr);
     const auto t3 = uhr::now();
     ASSERT_TRUE(knopfdruecken(dlg, L"OK"));

@@ -23,6 +23,7 @@ public:
 
     bool laeuft() const { return pi_.hProcess != nullptr; }
     DWORD pid() const { return pi_.dwProcessId; }
+    HANDLE prozess() const { return pi_.hProcess; }
     // Waits for the end; the exit code, or -1 after the timeout.
     long warteende(int millisekunden);
 
@@ -37,6 +38,10 @@ private:
     PROCESS_INFORMATION pi_{};
     HWND rahmen_ = nullptr;
 };
+
+// "&Laden" through the frame: the name typed into the open dialog's
+// file-name field, then OK; true when the dialog is gone.
+bool dateioeffnen(tprogramm& p, const std::string& datei, int millisekunden);
 
 // Clicks the dialog's button whose text without '&' and blanks starts with text.
 bool knopfdruecken(HWND dialog, const std::wstring& text);

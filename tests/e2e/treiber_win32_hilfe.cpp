@@ -276,3 +276,21 @@ bool bmpschreiben(const rbild& b, const std::string& datei) {
     gut = std::fclose(f) == 0 && gut;
     return gut;
 }
+
+bool dateioeffnen(tprogramm& p, const std::string& datei, int millisekunden) {
+    PostMessageW(p.rahmen(0), WM_COMMAND, 101, 0);
+    HWND dlg = p.dialog(L"", millisekunden);
+    if (!dlg) {
+        return false;
+    }
+    HWND feld = GetDlgItem(dlg, 0x47C);
+    if (!feld) {
+        feld = GetDlgItem(dlg, 0x480);
+    }
+    if (!feld) {
+        return false;
+    }
+    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(datei).c_str()));
+    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    return p.dialogweg(dlg, millisekunden);
+}

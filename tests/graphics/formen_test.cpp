@@ -224,6 +224,42 @@ TEST_F(formentest, pfeilspitze) {
     EXPECT_EQ(flaeche.alle(tprimitivart::polygon)[0].punkte[0].x, 1000);
 }
 
+// One user y unit is ten user x units on the sheet: the head is as long as
+// its length in x units and as wide as asked, in every direction, and the
+// end strokes stand across the line with their length in x units.
+TEST_F(formentest, pfeilundendstricheungleichemassstaebe) {
+    geraeteblatt();
+    map(0, 12768, 0, 1276.8);
+    struct rfall {
+        double dx, dy;                         // user units
+    };
+    const rfall faelle[] = {{1000, 0}, {0, 100}, {100, 10}, {-300, 40}, {0, -50}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.dx << ", " << f.dy);
+        flaeche.liste.clear();
+        positn(5000, 500);
+        joinmitpfeil(5000 + f.dx, 500 + f.dy, 100, 0.5, false, false, 0, 0, 0, false);
+        const auto p = flaeche.alle(tprimitivart::polygon);
+        ASSERT_EQ(p.size(), 1u);
+        const auto& e = p[0].punkte;
+        ASSERT_EQ(e.size(), 3u);
+        const double mx = (e[0].x + e[1].x) / 2.0, my = (e[0].y + e[1].y) / 2.0;
+        EXPECT_NEAR(std::hypot(e[2].x - mx, e[2].y - my), 100, 1.5);                 // device units
+        EXPECT_NEAR(std::hypot(e[1].x - e[0].x, e[1].y - e[0].y), 50, 1.5);
+        EXPECT_NEAR((e[2].x - mx) * (e[1].x - e[0].x) + (e[2].y - my) * (e[1].y - e[0].y), 0, 150);  // square on the sheet
+        flaeche.liste.clear();
+        endstriche(5000, 500, 5000 + f.dx, 500 + f.dy, 50);
+        const auto l = flaeche.linien();
+        ASSERT_EQ(l.size(), 2u);
+        const double lx = f.dx, ly = f.dy * 10;  // the line in device units, y upwards
+        const double sx = l[0].c - l[0].a, sy = -(l[0].d - l[0].b);
+        EXPECT_NEAR(lx * sx + ly * sy, 0, 2 * std::hypot(lx, ly));
+        if (f.dx == 0 || f.dy == 0) {
+            EXPECT_NEAR(std::hypot(sx, sy), 100, 1.5);
+        }
+    }
+}
+
 TEST_F(formentest, endstricheundgriffe) {
     geraeteblatt();
     positn(7, 7);
@@ -261,6 +297,31 @@ TEST_F(formentest, linieinrechteck) {
     EXPECT_EQ(l[0].a, 200);
     EXPECT_EQ(l[0].c, 400);
     EXPECT_TRUE(plotzustand.ohneclippolygon);
+}
+
+// A segment lying on an edge of the rectangle is drawn whole, whichever edge
+// and whichever way it runs.
+TEST_F(formentest, linieinrechteckaufderkante) {
+    struct rfall {
+        double xa, ya, xb, yb;
+    };
+    const rfall faelle[] = {
+        {200, 250, 200, 350}, {200, 350, 200, 250},   // left edge
+        {400, 250, 400, 350}, {400, 350, 400, 250},   // right edge
+        {250, 200, 350, 200}, {350, 200, 250, 200},   // bottom edge
+        {250, 400, 350, 400}, {350, 400, 250, 400},   // top edge
+    };
+    geraeteblatt();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.xa << "," << f.ya << " -> " << f.xb << "," << f.yb);
+        flaeche.liste.clear();
+        linieinrechteck(f.xa, f.ya, f.xb, f.yb, 200, 200, 400, 400);
+        const auto l = flaeche.linien();
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_EQ(std::abs(l[0].c - l[0].a) + std::abs(l[0].d - l[0].b), 100);
+        EXPECT_EQ(std::min(l[0].a, l[0].c), static_cast<int>(std::min(f.xa, f.xb)));
+        EXPECT_EQ(std::min(l[0].b, l[0].d), py(std::max(f.ya, f.yb)));
+    }
 }
 
 }  // namespace

@@ -412,4 +412,41 @@ TEST_F(schraffclip, geraetestreckeentlangderkante) {
     EXPECT_FALSE(clippolygon.clippunktistdrin(50, 20000 - 300));
 }
 
+// Every edge direction, both ways along it, in both orientations of the
+// clip polygon: the piece on the edge is drawn whole.
+TEST_F(schraffclip, joinaufjederkante) {
+    struct rfall {
+        int xa, ya, xb, yb;
+    };
+    const rfall faelle[] = {
+        {100, 250, 100, 350}, {100, 350, 100, 250}, {500, 250, 500, 350}, {500, 350, 500, 250},
+        {250, 100, 350, 100}, {350, 100, 250, 100}, {250, 500, 350, 500}, {350, 500, 250, 500},
+    };
+    const std::pair<int, int> rechtsherum[] = {{100, 100}, {100, 500}, {500, 500}, {500, 100}};
+    for (const bool umgekehrt : {false, true}) {
+        geraeteblatt();
+        auto poly = std::make_unique<tfillpoly>();
+        initpoly(*poly);
+        for (int i = 0; i < 4; ++i) {
+            const auto [px, py] = rechtsherum[umgekehrt ? 3 - i : i];
+            addpoly(*poly, px, py);
+        }
+        ASSERT_TRUE(clippoly(*poly, 2));
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(testing::Message() << umgekehrt << ": " << f.xa << "," << f.ya << " -> " << f.xb << ","
+                                            << f.yb);
+            flaeche.liste.clear();
+            positn(f.xa, f.ya);
+            join(f.xb, f.yb);
+            const auto l = flaeche.linien();
+            EXPECT_EQ(l.size(), 1u);
+            int laenge = 0;
+            for (const auto& s : l) {
+                laenge += std::abs(s.c - s.a) + std::abs(s.d - s.b);
+            }
+            EXPECT_EQ(laenge, 100);
+        }
+    }
+}
+
 }  // namespace

@@ -293,7 +293,11 @@ TEST_F(texttest, windowsschriftnachmesstabelle) {
     // Advance: the measured widths of A and b only, scaled by the metric table.
     const auto& w = schriftzustand.zeichenbreiten[0];
     const double k = einheitenjemm() * 0.1 * 30 / 72 / schriftzustand.breitendivisor[0];
-    EXPECT_EQ(w['A'], headlessbreite(*schriftzustand.schriftslots[0], 'A') == 0 ? 0 : w['A']);
+    rlogfont gemessen = *schriftzustand.schriftslots[0];   // the widths are measured at one height
+    gemessen.lfHeight = schriftmesshoehe;
+    ASSERT_GT(w['A'], 0);
+    EXPECT_EQ(w['A'], headlessbreite(gemessen, 'A'));
+    EXPECT_EQ(w['b'], headlessbreite(gemessen, 'b'));
     EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraetx), 5000 + k * (w['A'] + w['b']), 1e-6);
     EXPECT_EQ(texte[2].a, static_cast<int>(std::nearbyint(5000 + k * w['A'])) - t.textversatzx);
 }
@@ -423,6 +427,40 @@ TEST_F(texttest, fettschriftundhintergrundkasten) {
     flaeche.liste.clear();
     typecshintergrund("", 1);
     EXPECT_TRUE(flaeche.liste.empty());
+}
+
+// The white box and the background box, corner by corner: lines below and
+// above the base line, widths of "w" before and after the text.
+TEST_F(texttest, kastenecken) {
+    struct rfall {
+        const char* name;
+        bool weiss;                            // typecsweiss; else typecshintergrund
+        double unten, oben, vor, nach;
+    };
+    const rfall faelle[] = {{"weiss", true, 0.28, 1.17, 0.25, 0.5}, {"hintergrund", false, 0.1, 1.05, 0.05, 0.05}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        geraeteblatt();
+        textzustand.texthintergrundweiss = 5;
+        positn(5000, 5000);
+        const double zl = zeilenabstand(), w = textbreite("w"), t = textbreite("Test");
+        if (f.weiss) {
+            typecsweiss("Test", 1, true);
+        } else {
+            typecshintergrund("Test", 1);
+        }
+        const auto p = flaeche.alle(tprimitivart::polygon);
+        ASSERT_EQ(p.size(), 1u);
+        ASSERT_GE(p[0].punkte.size(), 4u);
+        const double links = 5000 - f.vor * w, rechts = 5000 + t + f.nach * w;
+        const double unten = 5000 - f.unten * zl, oben = 5000 + f.oben * zl;
+        const double soll[4][2] = {{links, unten}, {links, oben}, {rechts, oben}, {rechts, unten}};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(p[0].punkte[static_cast<std::size_t>(i)].x, soll[i][0], 1.0);
+            EXPECT_NEAR(p[0].punkte[static_cast<std::size_t>(i)].y, 20000 - soll[i][1], 1.0);
+        }
+    }
 }
 
 TEST(windows1252, zeichenundersatz) {

@@ -48,16 +48,9 @@ TEST_F(ansichttest, zoom) {
 TEST_F(ansichttest, mausrad) {
     auto& p = plan;
     p.xm1 = 0, p.xm2 = 1000, p.ym1 = 0, p.ym2 = 700;
-    // No key: one line of scrolling.
-    struct : tplanumgebung {
-        void rollen(bool auf) override { geraetezustand.rollversatz.y += auf ? 1 : -1; }
-    } rollend;
-    tdienste mitrollen;
-    mitrollen.setze(&rollend);
+    // Without a key the wheel scrolls (the shell's tests); the window stays.
     EXPECT_TRUE(mausrad(120, 10, 10));
     EXPECT_EQ(p.xm2, 1000);
-    EXPECT_EQ(geraetezustand.rollversatz.y, 1);
-    geraetezustand.rollversatz.y = 0;
     // Ctrl, wheel up: 90 % about the point under the cursor, which stays.
     eingabe.gedrueckt = {ttaste::strg};
     double ux = 0, uy = 0, nx = 0, ny = 0;
@@ -82,18 +75,11 @@ TEST_F(ansichttest, mausrad) {
     EXPECT_NEAR(p.ym1 - ym1, 0.05 * (p.ym2 - p.ym1), 1e-9);
 }
 
-TEST_F(ansichttest, isolinienart) {
+// Until a load has the velocity and gradient defaults the kind is not
+// asked (the choice itself: the shell's tests).
+TEST_F(ansichttest, isolinienartvordemladen) {
     EXPECT_TRUE(isolinienartdialog());
     EXPECT_TRUE(dialoge.laeufe.empty());
-    ansicht.isoartwaehlbar = true;
-    // Items: 1..3 radio buttons, 4 OK, 5 Abbruch.
-    dialoge.antworten.push_back(tdialogantwort().kreuz(id(3), true).klick(id(4)));
-    ASSERT_TRUE(isolinienartdialog());
-    EXPECT_EQ(ergebnisdaten.isoliniengroesse, 3);
-    EXPECT_EQ(dialoge.laeufe.back().titel, "Art der Isolinien");
-    dialoge.antworten.push_back(tdialogantwort().kreuz(id(1), true).klick(id(5)));
-    EXPECT_FALSE(isolinienartdialog());
-    EXPECT_EQ(ergebnisdaten.isoliniengroesse, 3);
 }
 
 TEST_F(ansichttest, schichtgrenzen) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 
 #include "base/bufstream.h"
 #include "results/ergebnisdatei.h"
@@ -9,7 +10,12 @@
 
 int taufzeichnendeumgebung::meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) {
     meldungen.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
-    return 1;
+    if (antworten.empty()) {
+        return 1;
+    }
+    const int a = antworten.front();
+    antworten.pop_front();
+    return a;
 }
 
 bool taufzeichnendeumgebung::zeitabfragen(double& zeit) {
@@ -25,8 +31,10 @@ void ergebnistest::SetUp() {
     allezeiten = {};
     dienste.setze(&umgebung);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // A name of this run's own: test runs of other build folders share the folder.
+    static const std::string lauf = std::to_string(std::random_device{}());
     pfad = (std::filesystem::temp_directory_path() /
-            (std::string("kruv_h3_") + info->test_suite_name() + "_" + info->name() + ".kvr"))
+            (std::string("kruv_h3_") + lauf + "_" + info->test_suite_name() + "_" + info->name() + ".kvr"))
                .string();
     std::filesystem::remove(pfad);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 // Records what the result model asked of the program around it.
 struct taufzeichnendeumgebung : tergebnisumgebung {
     std::vector<std::string> meldungen;        // "titel|zeilen|knoepfe"
+    std::deque<int> antworten;                 // buttons pressed in turn; then 1
     std::vector<std::string> statustexte;
     std::vector<int> neuaufbauten;
     int neuzeichnungen = 0;
@@ -23,7 +25,7 @@ struct taufzeichnendeumgebung : tergebnisumgebung {
 
     int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) override;
     void mauszeiger(int) override {}
-    void statustext(std::string_view text) override { statustexte.emplace_back(text); }
+    void statustext(int, std::string_view text) override { statustexte.emplace_back(text); }
     void plotflagszuruecksetzen() override { ++plotflags; }
     void bildneuaufbauen(int modus) override { neuaufbauten.push_back(modus); }
     void neuzeichnen() override { ++neuzeichnungen; }

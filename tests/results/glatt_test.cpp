@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "base/zahltext.h"
 #include "results/bezier.h"
 #include "results/glatt.h"
 #include "tests/results/plan_hilfe.h"
@@ -45,7 +46,7 @@ TEST_F(glatttest, vorgabewerte) {
     constexpr rfall faelle[] = {
         {0, 7, 0, 1},      {0, 0.0007, 0, 0.0001}, {5, 5, 5, 1},      {0.0002, 0.0002, 0, 0.001},
         {0, 35, 0, 2},     {0, 14, 0, 2},          {0, 60, 0, 5},     {0, 70, 0, 10},
-        {3.3, 17, 4, 2},   {-12, 30, -10, 5},
+        {3.3, 17, 4, 2},   {-12, 30, -10, 5},      {0, 4.165, 0, 0.5},   // 0.595 is 6.0E-1 as text
     };
     for (const auto& f : faelle) {
         double mn = f.min, mx = f.max, a = 0;
@@ -54,6 +55,10 @@ TEST_F(glatttest, vorgabewerte) {
         EXPECT_NEAR(mn, f.sollmin, 1e-12) << f.min << " " << f.max;
         EXPECT_EQ(mx, f.max);
     }
+    // The range fields show four significant digits in exponent form.
+    EXPECT_EQ(leerzeichenweg(tkrig::isowerttext(-12.345)), "-1.235E+1");
+    EXPECT_EQ(leerzeichenweg(tkrig::isowerttext(123456)), "1.235E+5");
+    EXPECT_EQ(leerzeichenweg(tkrig::isowerttext(0.5)), "0.5000");
 }
 
 // A well: circles of the exact radius r = exp((h - 10) / 2), each one
@@ -419,6 +424,42 @@ TEST_F(glatttest, stueckeeinesdreiecks) {
     ASSERT_TRUE(k.bezline(0, 0, 1, 1, 70001, 70000));
     EXPECT_EQ(k.isort.back(), static_cast<std::int32_t>(70000u * 32768u + 70001u));
     EXPECT_LT(k.isort.back(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Short pieces at both ends are thinned away, but never below two
+// segments: every chain is drawn under every method.
+TEST_F(glatttest, ausduennenlaesstzweisegmente) {
+    struct rpunkt {
+        double x, y;
+    };
+    const std::vector<std::vector<rpunkt>> ketten = {
+        {{0, 0}, {10, 0}, {5000, 8000}},
+        {{0, 0}, {10, 0}, {5000, 8000}, {5010, 8000}},
+        {{0, 0}, {10, 0}, {5000, 8000}, {5010, 8000}, {5020, 8000}},
+    };
+    for (const auto& punkte : ketten) {
+        for (int verfahren : {0, 1, 2}) {
+            SCOPED_TRACE(std::to_string(punkte.size() - 1) + " pieces, method " + std::to_string(verfahren));
+            tkrig t;
+            t.einstellungen.isoverfahren = verfahren;
+            t.einstellungen.zwstuetz = 0;
+            t.einstellungen.mitschrift = 6;
+            t.kettenaufzeichnen = true;
+            pixelblatt();
+            for (std::size_t i = 1; i < punkte.size(); ++i) {
+                const auto c = static_cast<std::int32_t>(i);
+                ASSERT_TRUE(t.bezline(punkte[i - 1].x, punkte[i - 1].y, punkte[i].x, punkte[i].y, c, c + 1));
+            }
+            ASSERT_TRUE(t.plotbezier(false, 1, w.data(), b.data()));
+            ASSERT_EQ(t.ketten.size(), 1u);
+            EXPECT_EQ(t.ketten[0].punkte, static_cast<int>(punkte.size()));
+            EXPECT_FALSE(flaeche.linien().empty());
+        }
+    }
 }
 
 }  // namespace

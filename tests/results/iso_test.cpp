@@ -171,6 +171,40 @@ TEST_F(isotest, sickerflaeche) {
     EXPECT_NEAR(laenge, 4000, 2);
 }
 
+// The seepage split of an isoline segment, heads = level - y: both heads
+// at or above zero draw it whole (on the zero line too), both below zero
+// drop it, a crossing cuts it at zero.
+TEST_F(isotest, sickerteilungeinerstrecke) {
+    tiso iso;
+    iso.sicker = 1;
+    pixelblatt();
+    map(0, 12768, 0, 12768);
+    struct rfall {
+        double h1, h2, h3, g;
+        std::size_t linien;
+        double laenge;
+    };
+    // Vertices (0, 0), (1000, 0), (0, 1000); the level crosses edge 1-2 or
+    // runs along it.
+    constexpr rfall faelle[] = {
+        {0, 0, -1, 0, 1, 1000},              // along y = 0 with heads 0 and 0
+        {10, 10, 9, 10, 1, 1000},            // saturated
+        {-5, -5, -6, -5, 0, 0},              // unsaturated
+        {0, 1000, 0, 200, 1, 200},           // x = 200 up to y = 800, cut at y = 200
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.g);
+        flaeche.liste.clear();
+        iso.hll[1] = f.g;
+        iso.abfrage(f.h1, f.h2, f.h3, 0, 1000, 0, 0, 0, 1000, 1, false);
+        const auto linien = flaeche.linien();
+        ASSERT_EQ(linien.size(), f.linien);
+        if (f.linien == 1) {
+            EXPECT_NEAR(std::hypot(linien[0].c - linien[0].a, linien[0].d - linien[0].b), f.laenge, 2);
+        }
+    }
+}
+
 TEST_F(isotest, einstelldialog) {
     netz(2, 2, 100, 100, 1, [](double x, double) { return x; });
     auto& d = ergebnisdaten;

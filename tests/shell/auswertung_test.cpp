@@ -220,12 +220,15 @@ TEST_F(auswertungtest, nureinstellungeneinesanderennetzes) {
 TEST_F(auswertungtest, gespeichertesbildwiederaufgebaut) {
     const struct {
         int modus, danach;
-    } faelle[] = {{1, 1},  {3, 3},  {4, 4},  {6, 6},  {26, 26}, {27, 27}, {5, 1},  {7, 1},
-                  {8, 1},  {10, 1}, {12, 1}, {15, 1}, {18, 1},  {23, 1},  {29, 1}, {37, 1}};
+    } faelle[] = {{1, 1},  {3, 3},  {4, 4},   {6, 6},  {26, 26}, {27, 27}, {5, 1},  {7, 1},  {8, 1},
+                  {10, 10}, {11, 11}, {12, 1}, {15, 1}, {18, 1},  {23, 1},  {29, 1}, {37, 1}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.modus);
         ASSERT_TRUE(laden(kvr));
         ergebnisdaten.darstellungsmodus = static_cast<std::uint8_t>(f.modus);
+        hauptplot->xaug = 450;                 // an eye the 3D views can be seen from
+        hauptplot->yaug = -1500;
+        hauptplot->zaug = 800;
         speichern();
         ASSERT_TRUE(laden(kvr));
         EXPECT_EQ(ergebnisdaten.darstellungsmodus, f.danach);

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/headless/dialoge.h"
+#include "results/differenz.h"
 #include "shell/info.h"
+#include "shell/laden.h"
+#include "shell/routing.h"
 #include "results/einheitentexte.h"
+#include "tests/graphics/blatt.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace {
@@ -106,7 +111,7 @@ TEST_F(befehletest, spaeterpiepstundunbekanntestutnichts) {
     const struct {
         int n;
         int piepser;
-    } faelle[] = {{207, 1}, {1107 - 1000, 0}, {213, 0}, {218, 0}, {410, 0}, {9996, 0}, {9997, 1}, {112, 1}};
+    } faelle[] = {{209, 1}, {1107 - 1000, 0}, {213, 0}, {218, 0}, {410, 0}, {9996, 0}, {9997, 1}, {112, 1}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.n);
         system->piepser = 0;
@@ -214,6 +219,102 @@ TEST_F(befehletest, statuszeit) {
     d.stroemungsdaten = false;
     ASSERT_TRUE(statuszeittext(t));
     EXPECT_EQ(t, "t = " + zeitstr(20));
+}
+
+}  // namespace
+
+namespace {
+
+// The difference data set as the user makes it: command 108, both names
+// chosen through the dialog's file buttons, OK.
+TEST_F(befehletest, differenzueberbefehl108) {
+    theadlessdialoge dialoge;
+    tdienste mitdialogen;
+    mitdialogen.setze(&dialoge);
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.zeitschritte = 3;
+    const std::string eins = beispiel("eins.kvr", v);
+    v.feld = 2;
+    v.zeitabstand = 20;
+    const std::string zwei = beispiel("zwei.kvr", v);
+    const std::string neu = (ordner / "neu.kvr").string();
+    ASSERT_TRUE(laden(eins));
+    programmzustand.keinedaten = false;
+    differenznamen = {(ordner / "fehlt2.kvr").string(), "", (ordner / "Differenz.kvr").string(), ""};
+    constexpr int datei2knopf = 107, neuknopf = 109, ok = 110;
+    dialoge.antworten.push_back(tdialogantwort().klick(datei2knopf));
+    standarddialoge.dateiantworten.push_back({true, zwei + std::string(1, '\0'), 1});
+    dialoge.antworten.push_back(tdialogantwort().klick(neuknopf));
+    standarddialoge.dateiantworten.push_back({true, neu + std::string(1, '\0'), 1});
+    dialoge.antworten.push_back(tdialogantwort().klick(ok));
+    ergebnisdaten.darstellungsmodus = 3;
+    system->piepser = 0;
+    befehlausfuehren(108);
+    mitdialogen.zuruecksetzen();
+    EXPECT_EQ(system->piepser, 0);
+    EXPECT_TRUE(boxen.gezeigt.empty());
+    ASSERT_EQ(dialoge.laeufe.size(), 4u);
+    EXPECT_EQ(dialoge.laeufe[0].titel, "Differenz-Datensatz erzeugen");
+    EXPECT_EQ(dialoge.laeufe[2].element(datei2knopf)->text, "zwei.kvr");   // padded, shown without the blanks
+    EXPECT_EQ(dialoge.laeufe[3].titel, "Info");
+    EXPECT_EQ(differenznamen.datei2, zwei);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, eins);
+    // The new file loads with the one shared time of 10, 20, 30 and 20, 40, 60.
+    ASSERT_TRUE(benanntedateieinlesen(neu, false));
+    EXPECT_EQ(ergebnisdaten.zeitliste.GetCount(), 1);
+    EXPECT_EQ(ergebnisdaten.zeitliste.MyGet(1), 20.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Heat files: info 104, single values 301 with a click through the view's
+// mouse routing, capacities 701; flow: capacities 801, and no single values
+// from the mouse.
+TEST_F(befehletest, einzelwerteundinfo) {
+    theadlessdialoge dialoge;
+    dialoge.messbar = false;
+    tdienste mitdialogen;
+    mitdialogen.setze(&dialoge);
+    // The plan's mapping needs the vector font and a client area.
+    geraetezustand.programmordner = laufzeitordner();
+    geraetezustand.clientbereich = {0, 0, 700, 1000};
+    geraetezustand.einheitenjepixel = geraetezustand.einheitenjepixelzoom = 12768.0 / 700;
+    rbeispielvorgabe v;
+    v.kennung = "WUZONEUWIN95_03";
+    v.waerme = true;
+    ASSERT_TRUE(laden(beispiel("waerme.kvr", v)));
+    ASSERT_FALSE(ergebnisdaten.stroemungsdaten);
+    system->piepser = 0;
+    befehlausfuehren(104);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt[0].rfind("Info|Wärmetransport|System|mit ", 0), 0u);
+    befehlausfuehren(701);
+    ASSERT_EQ(dialoge.laeufe.size(), 1u);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Maximal");
+    mausnachricht(tmausart::linksab, 200, 200);
+    EXPECT_EQ(dialoge.laeufe.size(), 1u);      // not in mode 37
+    dialoge.antworten.push_back(tdialogantwort().klick(107));
+    befehlausfuehren(301);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 37);
+    mausnachricht(tmausart::bewegung, 200, 200);
+    EXPECT_EQ(dialoge.laeufe.size(), 2u);
+    mausnachricht(tmausart::linksab, 200, 200);
+    ASSERT_EQ(dialoge.laeufe.size(), 3u);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Einzelwerte");
+    EXPECT_EQ(dialoge.laeufe.back().elemente[0].text.rfind(" Werte am Knoten ", 0), 0u);
+    EXPECT_EQ(system->piepser, 0);
+    // A flow file in mode 37 leaves the click to the others.
+    ASSERT_TRUE(laden(beispiel("stroemung.kvr", {})));
+    ergebnisdaten.darstellungsmodus = 37;
+    mausnachricht(tmausart::linksab, 200, 200);
+    befehlausfuehren(801);
+    ASSERT_EQ(dialoge.laeufe.size(), 4u);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Maximal");
+    EXPECT_EQ(system->piepser, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/shell/shell_hilfe.h"
 
+#include "base/dateien.h"
 #include "shell/laden.h"
 
 rboxen boxen;

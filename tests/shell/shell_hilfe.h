@@ -21,9 +21,11 @@
 #include "results/zeitschritte.h"
 #include "shell/blattobjekte.h"
 #include "shell/fensterteile.h"
+#include "shell/maler.h"
 #include "shell/menues.h"
 #include "shell/registryspeicher.h"
 #include "shell/zustand.h"
+#include "tests/graphics/blatt.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
 // Message boxes answered from a queue (then 1), each noted as
@@ -53,6 +55,8 @@ public:
     bool finden(int, int) override { return notiere("finden"); }
     bool info() override { return notiere("info"); }
     bool gesichert() const override { return gespeichert; }
+    void zeichnen(std::string_view) override { notiere("zeichnen"); }
+    void reset() override { notiere("reset"); }
 
 private:
     bool notiere(const std::string& h) {
@@ -94,3 +98,33 @@ protected:
 };
 
 extern tshelltest* aktuellershelltest;
+
+// The painter on the recording surface.
+class tmalertest : public tshelltest {
+protected:
+    taufzeichnung flaeche;
+    theadlessschriften schriften;
+    tgrafikaufnahme grafik;
+    void SetUp() override {
+        tshelltest::SetUp();
+        plotzustandzuruecksetzen();
+        textzustandzuruecksetzen();
+        schriftzustandzuruecksetzen();
+        schriftslotsinit();
+        dienste.setze(&schriften).setze(&grafik);
+        geraetezustand.programmordner = laufzeitordner();
+        geraetezustand.aktuellerdc = &flaeche;
+        geraetezustand.clientbereich = {0, 0, 700, 1000};
+        geraetezustand.einheitenjepixel = geraetezustand.einheitenjepixelzoom = 12768.0 / 700;
+    }
+    void TearDown() override {
+        geraetezustand.aktuellerdc = nullptr;
+        tshelltest::TearDown();
+    }
+    std::vector<rprimitiv> zeichnen(std::uint8_t modus) {
+        ergebnisdaten.darstellungsmodus = modus;
+        flaeche.liste.clear();
+        EXPECT_TRUE(bildzeichnen("x.cad", false));
+        return flaeche.liste;
+    }
+};

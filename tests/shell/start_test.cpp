@@ -8,10 +8,14 @@
 
 #include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
+#include "platform/headless/dateisystem.h"
 #include "shell/laden.h"
 #include "shell/maler.h"
 #include "shell/routing.h"
+#include "base/zahltext.h"
+#include "graphics/dxf/outdxf.h"
 #include "tests/graphics/blatt.h"
+#include "results/differenz.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace {
@@ -29,7 +33,19 @@ TEST_F(starttest, startundende) {
     EXPECT_EQ(programmzustand.mausradmodus, 6);       // no registry value yet
     startzustand();
     const std::string kopie = programmzustand.sicherungskopie;
+    // Soils a file does not describe have their start values.
+    const auto& boden = ergebnisdaten.boeden[maxboeden];
+    EXPECT_EQ(boden.khx, 1e-4);
+    EXPECT_EQ(boden.kv, 1e-8);
+    EXPECT_EQ(boden.ss, 1e-5);
+    EXPECT_EQ(boden.alph_l, 10);
+    EXPECT_EQ(boden.neff, 0.2);
+    EXPECT_EQ(boden.fkr[maxtabellenpunkte], 1);
+    EXPECT_EQ(boden.fnw[1], 1);
+    EXPECT_EQ(boden.kpktkr, 0);
     EXPECT_TRUE(dateiexistiert(kopie));              // reserved at once
+    EXPECT_EQ(differenznamen.datei2, aktuellesverzeichnis() + "QOR-KRUV2.kvr");
+    EXPECT_EQ(differenznamen.neudatei, aktuellesverzeichnis() + "Differenz.kvr");
     objekteanlegen();
     ASSERT_NE(hauptplot, nullptr);
     EXPECT_EQ(hauptplot->mitstrichel, 5);
@@ -40,6 +56,9 @@ TEST_F(starttest, startundende) {
     ASSERT_EQ(geraetezustand.befehlszeilendatei, datei);
     EXPECT_TRUE(befehlszeileladen());
     EXPECT_FALSE(programmzustand.keinedaten);
+    // The file's folder is the current folder now.
+    EXPECT_EQ(aktuellesverzeichnis(), dateiordner(datei));
+    static_cast<theadlessdateisystem*>(plattform.dateisystem)->gesetzterordner.clear();
     EXPECT_EQ(menue()[0].titel, "&Datei");
     EXPECT_EQ(dateiliste.eintraege[0], datei);
     herunterfahren();
@@ -201,34 +220,7 @@ TEST_F(starttest, registrywerte) {
     system->programm = altesprogramm;
 }
 
-class malertest : public tshelltest {
-protected:
-    taufzeichnung flaeche;
-    theadlessschriften schriften;
-    tgrafikaufnahme grafik;
-    void SetUp() override {
-        tshelltest::SetUp();
-        plotzustandzuruecksetzen();
-        textzustandzuruecksetzen();
-        schriftzustandzuruecksetzen();
-        schriftslotsinit();
-        dienste.setze(&schriften).setze(&grafik);
-        geraetezustand.programmordner = laufzeitordner();
-        geraetezustand.aktuellerdc = &flaeche;
-        geraetezustand.clientbereich = {0, 0, 700, 1000};
-        geraetezustand.einheitenjepixel = geraetezustand.einheitenjepixelzoom = 12768.0 / 700;
-    }
-    void TearDown() override {
-        geraetezustand.aktuellerdc = nullptr;
-        tshelltest::TearDown();
-    }
-    std::vector<rprimitiv> zeichnen(std::uint8_t modus) {
-        ergebnisdaten.darstellungsmodus = modus;
-        flaeche.liste.clear();
-        EXPECT_TRUE(bildzeichnen("x.cad", false));
-        return flaeche.liste;
-    }
-};
+using malertest = tmalertest;
 
 TEST_F(malertest, modiundunbekannte) {
     // Nothing before data are loaded.
@@ -259,6 +251,18 @@ TEST_F(malertest, modiundunbekannte) {
 
 namespace {
 
+// The legends in their fixed order, then the drawings of the picture and
+// the title block.
+TEST_F(malertest, legendenfolge) {
+    ASSERT_TRUE(laden(beispiel("b.kvr", {})));
+    protokollobjekte();
+    zeichnen(1);
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"legende5:zeichnen", "legende4:zeichnen", "legende7:zeichnen",
+                                                   "legende6:zeichnen", "legende3:zeichnen", "legende8:zeichnen",
+                                                   "legende2:zeichnen", "legende1:zeichnen",
+                                                   "hauptzeichnung:zeichnen", "kopfzeichnung:zeichnen"}));
+}
+
 TEST_F(malertest, waermedatei) {
     rbeispielvorgabe v;
     v.kennung = "WUZONEUWIN95_03";
@@ -277,6 +281,72 @@ TEST_F(malertest, waermedatei) {
     boxen.antworten = {2};
     tastegedrueckt('Q', true);
     EXPECT_EQ(gesendet, std::vector<int>{112});
+}
+
+}  // namespace
+
+namespace {
+
+// The sheet written as DXF the way the output chooser will: the writer is
+// the installed device 2, the painter hands it the plan's world.
+TEST_F(malertest, dxfausgabe) {
+    rbeispielvorgabe v;
+    v.nx = 4;
+    v.ny = 2;
+    ASSERT_TRUE(laden(beispiel("d.kvr", v)));
+    diensteanschliessen(*fensterumgebung);
+    EXPECT_EQ(&dxfausgabe(), &outdxf);
+    grafik.dxfziel = &outdxf;
+    dienste.setze(&grafik);
+    uebersetzer.reset();
+    const std::string datei = (ordner / "plan.dxf").string();
+    const auto schreiben = [&](std::uint8_t modus) {
+        EXPECT_TRUE(outdxf.Initplot(datei, plan.blattbreite, plan.blatthoehe));
+        plan.planausgabegeraet = geraetdxf;
+        geraetezustand.ausgabegeraet = geraetdxf;
+        ergebnisdaten.darstellungsmodus = modus;
+        EXPECT_TRUE(bildzeichnen("x.cad", false));
+        plan.planausgabegeraet = geraetbildschirm;
+        geraetezustand.ausgabegeraet = geraetbildschirm;
+        EXPECT_TRUE(outdxf.closeplot());
+        // The x and y of every LINE and VERTEX.
+        std::ifstream f(datei, std::ios::binary);
+        std::vector<std::pair<double, double>> punkte;
+        std::string code, wert, x;
+        bool linie = false;
+        while (std::getline(f, code) && std::getline(f, wert)) {
+            code = leerzeichenweg(code.substr(0, code.size() - 1));
+            wert = wert.substr(0, wert.size() - 1);
+            if (code == "0") {
+                linie = wert == "LINE" || wert == "VERTEX";
+            } else if (linie && (code == "10" || code == "11")) {
+                x = wert;
+            } else if (linie && (code == "20" || code == "21")) {
+                punkte.emplace_back(std::stod(x), std::stod(wert));
+            }
+        }
+        return punkte;
+    };
+    // The mesh lies in the world window: its corner nodes are line ends.
+    const auto welt = schreiben(1);
+    ASSERT_FALSE(welt.empty());
+    const double toleranz = (plan.xm2 - plan.xm1) / 1000;
+    for (const auto& [wx, wy] : {std::pair{0.0, 0.0}, std::pair{1000.0, 500.0}}) {
+        const bool gefunden = std::any_of(welt.begin(), welt.end(), [&](const auto& p) {
+            return std::fabs(p.first - wx) < toleranz && std::fabs(p.second - wy) < toleranz;
+        });
+        EXPECT_TRUE(gefunden) << wx << " " << wy;
+    }
+    // A picture without a world (the hydrograph mode) is written on the sheet.
+    const auto blatt = schreiben(12);
+    ASSERT_FALSE(blatt.empty());
+    const double einheit = 297.0 / 14270;      // one device unit on the sheet
+    for (const auto& [bx, by] : blatt) {
+        EXPECT_GE(bx, -einheit);
+        EXPECT_LE(bx, plan.blattbreite + einheit);
+        EXPECT_LE(by, plan.blatthoehe + einheit);
+    }
+    outdxf.zuruecksetzen();
 }
 
 }  // namespace

@@ -135,7 +135,9 @@ TEST_F(blattdialogtest, massstab) {
         {"y anpassen", 0, 100, 0, 50, 5, 0, 100, -25, 75},
         {"so lassen", 0, 100, 0, 50, 6, 0, 100, 0, 50},
         {"innerhalb eines prozents", 0, 100, 0, 99.5, 0, 0, 100, 0, 99.5},
-        {"umgekehrte x achse", 100, 0, 0, 50, 4, 75, 25, 0, 50},
+        {"umgekehrte x achse", 100, 0, 0, 50, 4, 75, 25, 0, 50},   // each axis keeps its direction
+        {"umgekehrte y achse", 0, 100, 50, 0, 5, 0, 100, 75, -25},
+        {"umgekehrte y achse, x anpassen", 0, 100, 50, 0, 4, 25, 75, 50, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -169,6 +171,11 @@ TEST_F(blattdialogtest, massstabsonderfaelle) {
     double a = 0, b = 100, c = 0, d = 50;
     massstabsdialog(a, b, c, d, 0, 0, 10, 0);
     massstabsdialog(a, b, c, d, 0, 0, 0, 10);
+    EXPECT_TRUE(dialoge.laeufe.empty());
+    // Corners given the other way round describe the same area.
+    double e = 0, f = 100, g = 0, h = 99.5;
+    massstabsdialog(e, f, g, h, 10, 10, 0, 0);
+    massstabsdialog(e, f, g, h, 10, 0, 0, 10);
     EXPECT_TRUE(dialoge.laeufe.empty());
     EXPECT_EQ(b, 100);
 }

@@ -158,6 +158,17 @@ TEST_F(dateidialogtest, gespeichertetextegehenandennaechstendialog) {
     EXPECT_EQ(dialoge.dateidialoge[0].oktext, "Hinzufügen");
     EXPECT_EQ(dialoge.dateidialoge[0].fenstertitel, "");
     EXPECT_EQ(dialoge.dateidialoge[1].oktext, "");
+    // A dialog that cannot be opened leaves them for the next one.
+    dateidialogtexte("Wählen", "Hinzufügen", "Zurück");
+    dialoge.dateidialogscheitert = true;
+    EXPECT_FALSE(oeffnendialog(vorlage, name));
+    dialoge.dateidialogscheitert = false;
+    EXPECT_FALSE(oeffnendialog(vorlage, name));
+    EXPECT_FALSE(oeffnendialog(vorlage, name));
+    ASSERT_EQ(dialoge.dateidialoge.size(), 5u);
+    EXPECT_EQ(dialoge.dateidialoge[3].fenstertitel, "Wählen");
+    EXPECT_EQ(dialoge.dateidialoge[3].abbruchtext, "Zurück");
+    EXPECT_EQ(dialoge.dateidialoge[4].oktext, "");
 }
 
 TEST_F(dateidialogtest, bilddialogmerktsichdenfilter) {

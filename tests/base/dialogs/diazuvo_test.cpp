@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         geraetezustandzuruecksetzen();
         dienste.setze(&dialoge);
-        system.masse = {1280, 960};
+        system.masse = {1280, 960, 1280, 960};
         system.basisbreite = 8;
         system.basishoehe = 16;
         system.meldungen.clear();
@@ -52,7 +52,7 @@ protected:
     }
     void TearDown() override {
         dienste.zuruecksetzen();
-        system.masse = {1280, 960};
+        system.masse = {1280, 960, 1280, 960};
         system.basisbreite = 8;
         system.basishoehe = 16;
         system.meldungen.clear();
@@ -338,6 +338,20 @@ TEST_P(diazuvotest, dialogderbreiteralsderschirmistwirdeingepasst) {
     EXPECT_LT(element(1).cx, (1360 + 16) * 4 / 8);
 }
 
+// Dialogs fit into the full-screen metrics, not the narrower screen of the
+// device state; the same holds vertically.
+TEST_P(diazuvotest, dialoghoeheralsderschirmwirdeingepasst) {
+    system.masse = {1000, 600, 1280, 960};
+    d = neu();
+    d->init(tfensterid{}, "T", 1);
+    d->add(0, 80, std::string(130, 'x'), 1, 1);
+    d->add(0, 1100, "Ende", 7, 1);
+    ausfuehren(tdialogantwort().klick(id(2)));
+    EXPECT_EQ(lauf().cx, (1092 - 20 + 26) * 4 / 8);   // wider than 1000, kept
+    EXPECT_EQ(lauf().cy, (960 - 20 + 26) * 8 / 16);   // taller than 960, fitted
+    EXPECT_LT(element(2).y, 1100 * 8 / 16);
+}
+
 TEST_P(diazuvotest, schirmvergleichrechnetinpixeln) {
     // Base units of 16 x 32: 852 builder units are 1704 pixels, wider than
     // the 1280-pixel screen although 852 < 1280.
@@ -359,7 +373,7 @@ TEST_P(diazuvotest, schirmvergleichrechnetinpixeln) {
 }
 
 TEST_P(diazuvotest, kleinerschirmskaliertpositionen) {
-    system.masse = {600, 299};
+    system.masse = {600, 299, 600, 299};
     d = neu();
     d->init(tfensterid{}, "T", 1);
     const int n = d->add(40, 80, "x", 1, 1);
@@ -542,7 +556,7 @@ TEST_P(validierung, zahlenfelder) {
         {2, "40000", true, "", "", 0},
         {2, "2147483647", false,
          "Ganze Zahl|Eingabefehler in Eingabebox Nr. 2!\rZahl ist zu groß (maximal  2147483646)", "", 1},
-        {1, "abc", false, "Ganze Zahl|Eingabefehler in Eingabebox Nr. 1 !", "", 1},
+        {1, "abc", false, "Ganze Zahl|Eingabefehler in Eingabebox Nr. 1 !\rZahl ist zu groß (maximal  32767)", "", 1},
         {3, "2,5", true, "", "", 0},
         {3, "1e39", false, "Reelle Zahl|Eingabefehler in Eingabebox Nr. 3 !\rZahl ist zu groß (maximal 1E38)", "", 1},
         {3, "x", false, "Reelle Zahl|Eingabefehler in Eingabebox Nr. 3 !\rReelle Zahl erwartet !", "", 1},
@@ -776,6 +790,7 @@ TEST_P(diazuvotest, comboboxmitbuchstabemeldetbeimnaechstenbefehl) {
 }
 
 TEST_P(diazuvotest, infoknoepfeundrechtsklick) {
+    geraetezustand.hauptfenster = tfensterid{77};
     d->addinfomessage(40, 80, "Info", "Etwas", 1);
     d->adderrormessage(40, 120, "Fehler", "Falsch", 1);
     d->add(40, 160, "Abbruch", 7, 1);
@@ -785,6 +800,13 @@ TEST_P(diazuvotest, infoknoepfeundrechtsklick) {
     const std::vector<std::string> erwartet =
         zweit() ? std::vector<std::string>{"|Etwas", "|Falsch"} : std::vector<std::string>{"Informationen|Etwas", "Fehler|Falsch"};
     EXPECT_EQ(lauf().meldungen, erwartet);
+    // Their boxes belong to the frame window; those of the checks on closing to the dialog.
+    EXPECT_EQ(lauf().meldungsbesitzer, (std::vector<tfensterid>{tfensterid{77}, tfensterid{77}}));
+    d->init(tfensterid{}, "T", 1);
+    d->add(40, 80, "x", 2, 1);
+    d->add(40, 120, "OK", 8, 1);
+    ausfuehren(tdialogantwort().klick(id(2)));
+    EXPECT_EQ(lauf().meldungsbesitzer, std::vector<tfensterid>{tfensterid{}});
 }
 
 class navigation : public diazuvotest {

@@ -9,6 +9,7 @@
 
 #include "base/dialogs/diaxalu.h"
 #include "base/dialogs/diazuvo.h"
+#include "base/geraet.h"
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 #include "platform/win32/dialoge.h"
@@ -319,6 +320,33 @@ TEST_P(diazuvowin32, pfeiltastebewegtdenfokusimraster) {
     f.schritte.push_back([&](HWND dlg) { klicken(dlg, 5); });
     EXPECT_EQ(d->doit(false), 5);
     EXPECT_EQ(fokus, erwartet);
+}
+
+TEST_P(diazuvowin32, infoknopfmeldunggehoertdemrahmenfenster) {
+    const HWND rahmen = CreateWindowExW(0, L"STATIC", L"Rahmen", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                        nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(rahmen, nullptr);
+    const tfensterid alt = geraetezustand.hauptfenster;
+    geraetezustand.hauptfenster = fensterid(rahmen);
+    d->addinfomessage(40, 80, "Info", "Hallo", 1);
+    d->add(40, 120, "Ende", 7, 1);
+    rmeldung m;
+    bool beimrahmen = false, beimdialog = true;
+    tfernbedienung f(*d);
+    f.schritte.push_back([&](HWND dlg) { klicken(dlg, 1); });
+    f.schritte.push_back([&](HWND dlg) {
+        rmeldung keine;
+        beimdialog = meldungschliessen(dlg, keine);
+        beimrahmen = meldungschliessen(rahmen, m);
+    });
+    f.schritte.push_back([&](HWND dlg) { klicken(dlg, 2); });
+    EXPECT_EQ(d->doit(false), 2);
+    geraetezustand.hauptfenster = alt;
+    DestroyWindow(rahmen);
+    EXPECT_FALSE(f.abgebrochen);
+    EXPECT_TRUE(beimrahmen);
+    EXPECT_FALSE(beimdialog);
+    EXPECT_EQ(m.text, L"Hallo");
 }
 
 struct tleererablauf : tdialogablauf {

@@ -56,13 +56,13 @@ protected:
         satzdialogzustand = {};
         satzdialogzustand.standardtitel = "KRUV";
         dienste.setze(&dialoge);
-        system.masse = {1280, 960};
+        system.masse = {1280, 960, 1280, 960};
         dialoge.messbar = false;
         dialoginit(d);
     }
     void TearDown() override {
         dienste.zuruecksetzen();
-        system.masse = {1280, 960};
+        system.masse = {1280, 960, 1280, 960};
         satzdialogzustand = {};
     }
     int ausfuehren(tdialogantwort antwort) {
@@ -200,7 +200,7 @@ TEST_F(satzdialogtest, malsperreundlaufmerker) {
 }
 
 TEST_F(satzdialogtest, kleinerschirmundvollerdatensatz) {
-    system.masse = {640, 299};
+    system.masse = {640, 299, 640, 299};
     satzdialogzustand.schirmhoehe = 0;          // measured again
     dialoginit(d);
     dialogelement(d, 40, 80, true, 1, "x");

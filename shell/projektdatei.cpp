@@ -1,0 +1,67 @@
+#include "shell/projektdatei.h"
+
+#include <cstdio>
+
+#include "base/dateien.h"
+#include "base/textcodec.h"
+#include "platform/cdatei.h"
+#include "platform/plattform.h"
+
+namespace {
+
+tdateisystem& fs() { return *plattform.dateisystem; }
+
+}  // namespace
+
+std::string ansizuutf8(std::string_view t) { return windows1252zuutf8(t, tcp1252luecke::steuerzeichen); }
+
+std::string utf8zuansi(std::string_view t) {
+    std::string s;
+    s.reserve(t.size());
+    for (std::size_t i = 0; i < t.size();) {
+        const char32_t c = utf8lesen(t, i, tfehlerbyte::eigenerwert);
+        unsigned char b = 0;
+        if (windows1252byte(c, b)) {
+            s += static_cast<char>(b);
+        } else if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
+            s += static_cast<char>(c);
+        } else {
+            s += '?';
+        }
+    }
+    return s;
+}
+
+std::int64_t dateigroesse(const std::string& name) {
+    std::int64_t n = -1;
+    return fs().groesse(name, n) ? n : -1;
+}
+
+std::string endungersetzen(const std::string& name, std::string_view endung) {
+    const std::size_t trenner = name.find_last_of("\\/");
+    const std::size_t punkt = name.find_last_of('.');
+    const std::size_t ende =
+        punkt != std::string::npos && (trenner == std::string::npos || punkt > trenner) ? punkt : name.size();
+    return name.substr(0, ende) + std::string(endung);
+}
+
+bool dateitext(const std::string& name, std::string& text, std::int64_t maxgroesse) {
+    const std::int64_t groesse = dateigroesse(name);
+    if (groesse < 0 || groesse > maxgroesse) {
+        return false;
+    }
+    std::FILE* f = cdateioeffnen(name, "rb");
+    if (!f) {
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(groesse));
+    const std::size_t n = std::fread(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    text.resize(n);
+    return true;
+}
+
+bool textersetzen(const std::string& ziel, std::string_view text) {
+    tneuedatei d(ziel);
+    return d.anlegen() && d.schreiben(text.data(), text.size()) && d.abschliessen() && d.ersetzen();
+}
