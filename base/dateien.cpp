@@ -7,12 +7,11 @@
 
 #include "base/geraet.h"
 #include "base/textcodec.h"
+#include "base/umgebung.h"
 #include "base/zahltext.h"
 #include "platform/cdatei.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
-
-rdateienanschluss dateienanschluss;
 
 namespace {
 
@@ -25,7 +24,7 @@ bool trenner(char c) {
 }
 
 std::string dialogtext(std::string_view deutsch) {
-    return dateienanschluss.uebersetzen != nullptr ? dateienanschluss.uebersetzen(deutsch) : std::string(deutsch);
+    return basisumgebung->uebersetzedialog(deutsch);
 }
 
 }  // namespace
@@ -382,18 +381,7 @@ void speicherfehlermeldung(const std::string& name) {
     if (fs().attributelesen(name, a) && (a & attrschreibgeschuetzt) != 0) {
         zeilen += "Datei ist schreibgeschützt !|";
     }
-    if (dateienanschluss.meldungsbox != nullptr) {
-        dateienanschluss.meldungsbox("Fehler", zeilen, "OK      |", 1);
-        return;
-    }
-    std::string text;
-    for (const char c : zeilen) {
-        text += c == '|' ? '\n' : c;
-    }
-    while (!text.empty() && text.back() == '\n') {
-        text.pop_back();
-    }
-    plattform.system->einfachemeldung(dialogtext("Fehler"), text);
+    basisumgebung->uebersetztemeldungsbox("Fehler", zeilen, "OK      |", 1);
 }
 
 void zuwenigspeicher() {

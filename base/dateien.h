@@ -88,17 +88,6 @@ std::string dateiordner(const std::string& name);
 std::string dateinameohneordner(const std::string& name);
 std::string dateiendung(const std::string& name);
 
-// The program-wide message box and the translator live in the dialog
-// toolkit, which installs them here at start. Until then messages go to the
-// plain system message and texts stay German.
-using tmeldungsbox = int (*)(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe);
-using tuebersetzung = std::string (*)(std::string_view deutsch);
-struct rdateienanschluss {
-    tmeldungsbox meldungsbox = nullptr;        // translates; answers the 1-based button
-    tuebersetzung uebersetzen = nullptr;       // dialog texts
-};
-extern rdateienanschluss dateienanschluss;
-
 // A file written beside its target (target + ".~tmp") and put in its place
 // in one step; it is removed again unless it took that place.
 class tneuedatei {

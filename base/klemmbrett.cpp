@@ -1,25 +1,19 @@
 #include "base/klemmbrett.h"
 
 #include "base/textcodec.h"
+#include "base/umgebung.h"
 #include "base/zahltext.h"
 #include "platform/plattform.h"
-#include "platform/system.h"
 #include "platform/zwischenablage.h"
-
-rklemmbrettanschluss klemmbrettanschluss;
 
 namespace {
 
 std::string dialogtext(std::string_view text) {
-    return klemmbrettanschluss.uebersetzedialog ? klemmbrettanschluss.uebersetzedialog(text) : std::string(text);
+    return basisumgebung->uebersetzedialog(text);
 }
 
 void ueberlaufmelden() {
-    if (klemmbrettanschluss.meldungsbox != nullptr) {
-        klemmbrettanschluss.meldungsbox("Fehler", "Speicher\xC3\xBC" "berlauf !|", "OK      |", 1);
-    } else if (plattform.system != nullptr) {
-        plattform.system->einfachemeldung("Fehler", "Speicher\xC3\xBC" "berlauf !");
-    }
+    basisumgebung->uebersetztemeldungsbox("Fehler", "Speicher\xC3\xBC" "berlauf !|", "OK      |", 1);
 }
 
 bool weissodersteuer(char c) { return static_cast<unsigned char>(c) <= 32; }
@@ -57,7 +51,7 @@ std::string ablagetext(std::string_view block, bool privat) {
 
 bool ablagetextlesen(std::string& text, bool privat) {
     std::string block;
-    if (plattform.zwischenablage == nullptr || !plattform.zwischenablage->blocklesen(block, privat)) {
+    if (!plattform.zwischenablage->blocklesen(block, privat)) {
         return false;
     }
     text = ablagetext(block, privat);
@@ -222,10 +216,8 @@ bool tklemmbrett::schreiben(bool nurtext) {
         text += z;
         text += "\r\n";
     }
-    if (plattform.zwischenablage != nullptr) {
-        // A failure of the clipboard itself is not reported.
-        (void)plattform.zwischenablage->textschreiben(text, !nurtext);
-    }
+    // A failure of the clipboard itself is not reported.
+    (void)plattform.zwischenablage->textschreiben(text, !nurtext);
     return true;
 }
 
@@ -259,18 +251,14 @@ int ttextklemmbrett::add(std::string_view s, int sc) {
 
 int ttextklemmbrett::nadd(std::string_view s) {
     tklemmbrett& k = sammler();
-    k.plusstr(klemmbrettanschluss.uebersetzeteile ? klemmbrettanschluss.uebersetzeteile(s) : std::string(s));
+    k.plusstr(basisumgebung->uebersetzeteile(s));
     return static_cast<int>(k.zeichenketten.size());
 }
 
 bool ttextklemmbrett::kopieren(bool mitinfo) {
     const bool gut = sammler().schreiben(true);
     if (gut && mitinfo) {
-        if (klemmbrettanschluss.bestaetigenbox != nullptr) {
-            klemmbrettanschluss.bestaetigenbox("Ins Klemmbrett kopiert.", false);
-        } else if (plattform.system != nullptr) {
-            plattform.system->einfachemeldung("", dialogtext("Ins Klemmbrett kopiert."));
-        }
+        basisumgebung->bestaetigenbox("Ins Klemmbrett kopiert.", false);
     }
     return gut;
 }

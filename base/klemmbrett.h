@@ -7,20 +7,6 @@
 
 // Typed values, report lines and pasted number tables as clipboard text.
 
-// How the clipboard transfer reaches the dialog toolkit; the toolkit sets
-// these at start. Null members: German texts, the plain system message.
-struct rklemmbrettanschluss {
-    // The program-wide message box (translates; answers the 1-based button).
-    int (*meldungsbox)(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe) = nullptr;
-    std::string (*uebersetzedialog)(std::string_view text) = nullptr;
-    // The translator's part replacement (parts of at least 5 characters).
-    std::string (*uebersetzeteile)(std::string_view text) = nullptr;
-    // The information box; translates unless nichtuebersetzen.
-    bool (*bestaetigenbox)(std::string_view meldung, bool nichtuebersetzen) = nullptr;
-};
-extern rklemmbrettanschluss klemmbrettanschluss;
-inline void klemmbrettanschlusszuruecksetzen() { klemmbrettanschluss = {}; }
-
 // Clipboard text at or above this many bytes (with the line ends and the
 // terminating zero) is refused.
 constexpr std::size_t klemmbrettgrenze = 1000001;

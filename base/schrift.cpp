@@ -74,7 +74,7 @@ void schriftwaehlen(int n, std::string_view name, int kursiv, int gewicht) {
     if (gewicht > 0) {
         lf.lfWeight = gewicht;
     }
-    if (plattform.schriften == nullptr || geraetezustand.metadateiausgabe) {
+    if (!plattform.schriften->vorhanden() || geraetezustand.metadateiausgabe) {
         return;
     }
     std::string gesicht(name);
@@ -93,8 +93,7 @@ void schriftwaehlen(int n, std::string_view name, int kursiv, int gewicht) {
 }
 
 void schriftbreitenmessen(int n) {
-    if (!slotgueltig(n) || schriftzustand.breitengemessen[slot(n)] || !schriftzustand.schriftslots[slot(n)] ||
-        plattform.schriften == nullptr) {
+    if (!slotgueltig(n) || schriftzustand.breitengemessen[slot(n)] || !schriftzustand.schriftslots[slot(n)]) {
         return;
     }
     rschriftmessung m;
@@ -146,7 +145,7 @@ bool schriftdialog(tfensterid besitzer, int n) {
     if (!schriftzustand.schriftslots[slot(n)]) {
         schriftstandard(n);
     }
-    if (plattform.schriften == nullptr) {
+    if (!plattform.schriften->vorhanden()) {
         return false;
     }
     // The dialog works on a copy, so a cancel leaves the slot untouched.

@@ -16,12 +16,11 @@ rformateinstellungen formateinstellungen;
 
 void formateinstellungenholen() {
     formateinstellungenzuruecksetzen();
-    if (plattform.system == nullptr) {
-        return;
-    }
     std::string dezimal;
     std::string tausender;
-    plattform.system->zahlformat(dezimal, tausender);
+    if (!plattform.system->zahlformat(dezimal, tausender)) {
+        return;
+    }
     // The program writes and reads a point whatever the locale says.
     formateinstellungen.dezimaltrenner.assign(1, '.');
     // Typed numbers lose their thousands separator before they are read. The

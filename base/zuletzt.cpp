@@ -4,6 +4,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/textcodec.h"
+#include "base/umgebung.h"
 #include "base/zahltext.h"
 #include "platform/eingabe.h"
 #include "platform/plattform.h"
@@ -12,7 +13,6 @@
 #include "platform/system.h"
 
 rdateiliste dateiliste;
-rzuletztanschluss zuletztanschluss;
 
 namespace {
 
@@ -71,41 +71,21 @@ bool ungeprueftername(const std::string& name) {
 }
 
 bool taste(ttaste t) {
-    return plattform.eingabe != nullptr && plattform.eingabe->unten(t);
+    return plattform.eingabe->unten(t);
 }
 
 bool asynchrontaste(ttaste t) {
-    return plattform.eingabe != nullptr && plattform.eingabe->asynchronunten(t);
+    return plattform.eingabe->asynchronunten(t);
 }
 
 int systemsprache() {
-    return plattform.eingabe != nullptr ? plattform.eingabe->systemsprache() : -1;
-}
-
-void einfachebox(std::string_view titel, std::string_view text, tboxsymbol symbol) {
-    if (zuletztanschluss.einfachebox != nullptr) {
-        zuletztanschluss.einfachebox(titel, text, symbol);
-    } else if (plattform.system != nullptr) {
-        plattform.system->einfachemeldung(titel, text);
-    }
+    return plattform.eingabe->systemsprache();
 }
 
 }  // namespace
 
 int programmmeldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe) {
-    if (zuletztanschluss.meldungsbox != nullptr) {
-        return zuletztanschluss.meldungsbox(titel, zeilen, knoepfe, vorgabe);
-    }
-    if (plattform.system != nullptr) {
-        std::string text(zeilen);
-        for (char& c : text) {
-            if (c == '|') {
-                c = '\n';
-            }
-        }
-        plattform.system->einfachemeldung(titel, text);
-    }
-    return 1;
+    return basisumgebung->meldungsbox(titel, zeilen, knoepfe, vorgabe);
 }
 
 namespace {
@@ -122,7 +102,7 @@ bool box(std::string_view meldung, bool nichtuebersetzen, std::string_view titel
     if (fehlt > 0) {
         text.append(static_cast<size_t>(fehlt), ' ');
     }
-    einfachebox(uebersetzedialog(titel), text, symbol);
+    basisumgebung->einfachebox(uebersetzedialog(titel), text, symbol);
     return true;
 }
 
@@ -137,28 +117,26 @@ void dateilisteneun() {
 }
 
 void dateilistelesen(std::string_view programm) {
-    if (plattform.registry != nullptr) {
-        std::string kennung;
-        if (!plattform.registry->lieszeichenkette(programm, "Kennung", kennung)) {
-            kennung.clear();
+    std::string kennung;
+    if (!plattform.registry->lieszeichenkette(programm, "Kennung", kennung)) {
+        kennung.clear();
+    }
+    const std::string name(programm);
+    int anzahl = 0;
+    if (kennung == name + "#####") {
+        anzahl = 9;
+    } else if (kennung == name + "####") {
+        anzahl = 4;
+    }
+    for (int i = 1; i <= anzahl; ++i) {
+        std::string wert;
+        if (!plattform.registry->lieszeichenkette(programm, dateiwert(i), wert) || !dateinamegueltig(wert)) {
+            wert.clear();
         }
-        const std::string name(programm);
-        int anzahl = 0;
-        if (kennung == name + "#####") {
-            anzahl = 9;
-        } else if (kennung == name + "####") {
-            anzahl = 4;
-        }
-        for (int i = 1; i <= anzahl; ++i) {
-            std::string wert;
-            if (!plattform.registry->lieszeichenkette(programm, dateiwert(i), wert) || !dateinamegueltig(wert)) {
-                wert.clear();
-            }
-            eintrag(i) = std::move(wert);
-        }
-        if (anzahl == 9) {
-            dateiliste.laenge = 9;
-        }
+        eintrag(i) = std::move(wert);
+    }
+    if (anzahl == 9) {
+        dateiliste.laenge = 9;
     }
     // Only existing files stay, in their order, closed up to the top.
     int ziel = 1;
@@ -172,9 +150,6 @@ void dateilistelesen(std::string_view programm) {
 }
 
 void dateilisteschreiben(std::string_view programm) {
-    if (plattform.registry == nullptr) {
-        return;
-    }
     const std::string kennung = std::string(programm) + (dateiliste.laenge == 9 ? "#####" : "####");
     if (!plattform.registry->schreibezeichenkette(programm, "Kennung", kennung)) {
         return;
@@ -266,7 +241,7 @@ std::string handbuchdatei(std::string_view programmordner, std::string_view hilf
 }
 
 bool hilfeoeffnen(tfensterid, std::string_view hilfename, std::string_view, bool handbuch, int befehl) {
-    if (befehl == hilfeende || !handbuch || plattform.shelloeffnen == nullptr) {
+    if (befehl == hilfeende || !handbuch) {
         return true;
     }
     std::string name = kleinbuchstaben(hilfename);
@@ -289,23 +264,16 @@ bool hilfeoeffnen(tfensterid, std::string_view hilfename, std::string_view, bool
 }
 
 void homepageoeffnen() {
-    if (plattform.shelloeffnen != nullptr) {
-        plattform.shelloeffnen->webseiteoeffnen(geraetezustand.hauptfenster, twebseite::homepage);
-    }
+    plattform.shelloeffnen->webseiteoeffnen(geraetezustand.hauptfenster, twebseite::homepage);
 }
 
 void supportportaloeffnen() {
-    if (plattform.shelloeffnen != nullptr) {
-        plattform.shelloeffnen->webseiteoeffnen(geraetezustand.hauptfenster, twebseite::supportportal);
-    }
+    plattform.shelloeffnen->webseiteoeffnen(geraetezustand.hauptfenster, twebseite::supportportal);
 }
 
 rabbruchabfrage abbruchabfrage;
 
 bool rechtemaustasteabbruch() {
-    if (plattform.eingabe == nullptr) {
-        return false;
-    }
     const auto jetzt = std::chrono::steady_clock::now();
     if (jetzt < abbruchabfrage.naechste) {
         return false;

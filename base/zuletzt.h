@@ -46,21 +46,8 @@ bool deutschesystemsprache();
 // French, Icelandic, Italian, Dutch, Norwegian, Swedish or Afrikaans.
 bool fremdesystemsprache();
 
-// The boxes of this unit reach the screen through these; null members fall
-// back to the platform's plain message (plattform.system->einfachemeldung).
-enum class tboxsymbol { fehler, information };
-struct rzuletztanschluss {
-    // A standard system box with one OK button, owned by the frame window.
-    void (*einfachebox)(std::string_view titel, std::string_view text, tboxsymbol symbol) = nullptr;
-    // The program-wide message box: lines each ended by "|", buttons as
-    // blank-padded labels each ended by "|"; shows the texts as given and
-    // answers the 1-based button.
-    int (*meldungsbox)(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe) = nullptr;
-};
-extern rzuletztanschluss zuletztanschluss;
-
-// The program-wide message box through the hook above (the plain platform
-// message without it); the 1-based button.
+// The program-wide message box (basisumgebung), texts as given; the
+// 1-based button.
 int programmmeldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe);
 
 // Lower case of ASCII and the Latin-1 letters of UTF-8 (file names).

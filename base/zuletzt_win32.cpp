@@ -11,13 +11,13 @@ HWND ansicht(HWND rahmen) {
     return FindWindowExW(rahmen, nullptr, L"AKRUV", nullptr);
 }
 
+}  // namespace
+
 void systembox(std::string_view titel, std::string_view text, tboxsymbol symbol) {
     const UINT art = MB_OK | (symbol == tboxsymbol::fehler ? MB_ICONERROR : MB_ICONINFORMATION);
     MessageBoxW(fensterhandle(geraetezustand.hauptfenster), breit(text).c_str(),
                 breit(titel).c_str(), art);
 }
-
-}  // namespace
 
 bool tasteweiterleiten(HWND rahmen, WPARAM wp, LPARAM lp) {
     const HWND a = ansicht(rahmen);
@@ -35,8 +35,4 @@ bool ruecktasteweiterleiten(HWND rahmen, WPARAM wp, LPARAM lp) {
         }
     }
     return false;
-}
-
-void einfacheboxenanschliessen() {
-    zuletztanschluss.einfachebox = systembox;
 }

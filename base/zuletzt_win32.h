@@ -1,6 +1,10 @@
 #pragma once
 #include <windows.h>
 
+#include <string_view>
+
+#include "base/umgebung.h"
+
 // Key messages of the frame window passed on to the view window (its child
 // of class "AKRUV"). Each answers whether the frame's message is fully handled.
 
@@ -10,6 +14,6 @@ bool tasteweiterleiten(HWND rahmen, WPARAM wp, LPARAM lp);
 // down; false, so the frame's default processing (menu keys) still runs.
 bool ruecktasteweiterleiten(HWND rahmen, WPARAM wp, LPARAM lp);
 
-// Connects the simple boxes (fehlerbox, bestaetigenbox) to the system's
-// message box with its icon, owned by the frame window; called once at start.
-void einfacheboxenanschliessen();
+// The system's message box with one OK button and its icon, owned by the
+// frame window: the simple boxes (fehlerbox, bestaetigenbox) of the program.
+void systembox(std::string_view titel, std::string_view text, tboxsymbol symbol);

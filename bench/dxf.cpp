@@ -41,10 +41,16 @@ struct tzaehler : tdxf {
     void dxfmeldung() override {}
 };
 
+// The devices draw to the program's DXF writer.
+struct tgrafik : tgrafikumgebung {
+    tdxfausgabe& dxf() override { return outdxf; }
+};
+
 struct rumgebung {
     theadlesssystem system;
     theadlessdateisystem dateisystem;
     theadlessschriften schriften;
+    tgrafik grafik;
     std::filesystem::path ordner = std::filesystem::temp_directory_path() / "kruv_bench_dxf";
     std::string datei;
 
@@ -75,7 +81,7 @@ struct rumgebung {
         }
         std::filesystem::remove(kvr);
         hauptplot->minmaxbestimmen();
-        grafikanschluss.dxf = &outdxf;
+        grafikumgebung = &grafik;
         outdxf.inweltkoordinaten = 5;
     }
 };

@@ -35,13 +35,17 @@ namespace {
 
 using namespace ergebnismodell;
 
-void still(std::string_view, std::string_view) {}
+// The plotting layer's messages go nowhere.
+struct tstillegrafik : tgrafikumgebung {
+    void meldung(std::string_view, std::string_view) override {}
+};
 
 struct rumgebung {
     theadlesssystem system;
     theadlessdateisystem dateisystem;
     theadlessschriften schriften;
     tstilleumgebung ergebnis;
+    tstillegrafik grafik;
     tzaehlflaeche flaeche;
 
     rumgebung() {
@@ -49,7 +53,7 @@ struct rumgebung {
         plattform.dateisystem = &dateisystem;
         plattform.schriften = &schriften;
         ergebnisumgebung = &ergebnis;
-        grafikanschluss.meldung = still;
+        grafikumgebung = &grafik;
         if (!ergebnisdatenanlegen()) {
             falsch("memory");
         }

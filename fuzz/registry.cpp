@@ -27,6 +27,7 @@
 #include "platform/headless/registry.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "shell/fensterteile.h"
 #include "shell/registryspeicher.h"
 #include "shell/start.h"
 #include "shell/zustand.h"
@@ -128,7 +129,7 @@ rstand starten() {
     programmzustandzuruecksetzen();
     dateilistezuruecksetzen();
     menuezustandzuruecksetzen();
-    diensteanschliessen();
+    diensteanschliessen(*fensterumgebung);
     startmenueaufbauen();
     if (!uebersetzer || !uebersetzer->vorhanden()) {
         falsch("no translation table");
@@ -249,6 +250,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     tabellendateien.clear();
     dateilistezuruecksetzen();
     menuezustandzuruecksetzen();
-    plattform.oberflaeche = nullptr;
+    plattform.oberflaeche = &nulldienste.oberflaeche;
     return 0;
 }

@@ -57,7 +57,10 @@ bool gleicherslot(const t_char_vec& a, const t_char_vec& b) {
            a.charname == b.charname;
 }
 
-void still(std::string_view, std::string_view) {}
+// The plotting layer's messages go nowhere.
+struct tstillegrafik : tgrafikumgebung {
+    void meldung(std::string_view, std::string_view) override {}
+};
 
 // A slot as a loaded set leaves it: zones and some glyphs.
 t_char_vec vorher() {
@@ -89,8 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     static const std::string pfad = "/tmp/kruv_fuzz_stz_" + std::to_string(getpid()) + ".stz";
     static theadlessdateisystem dateisystem;
     static const t_char_vec alt = vorher();
+    static tstillegrafik grafik;
     plattform.dateisystem = &dateisystem;
-    grafikanschluss.meldung = still;
+    grafikumgebung = &grafik;
     if (std::FILE* f = std::fopen(pfad.c_str(), "wb")) {
         std::fwrite(daten, 1, groesse, f);
         std::fclose(f);

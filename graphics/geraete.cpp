@@ -15,25 +15,28 @@
 #include "platform/plattform.h"
 #include "platform/zeichenflaeche.h"
 
-rgrafikanschluss grafikanschluss;
 tschraff_ghost clippolygon;
 
 namespace {
 tdxfausgabe stummedxf;                         // stateless: writes nothing
+tgrafikumgebung standardumgebung;
 }  // namespace
 
+tgrafikumgebung* grafikumgebung = &standardumgebung;
+
+tdxfausgabe& tgrafikumgebung::dxf() {
+    return stummedxf;
+}
+
 tdxfausgabe& dxfausgabe() {
-    return grafikanschluss.dxf != nullptr ? *grafikanschluss.dxf : stummedxf;
+    return grafikumgebung->dxf();
 }
 
 void grafikmeldung(std::string_view titel, std::string_view text) {
-    if (grafikanschluss.meldung != nullptr) {
-        grafikanschluss.meldung(titel, text);
-        return;
-    }
-    if (plattform.system == nullptr) {
-        return;
-    }
+    grafikumgebung->meldung(titel, text);
+}
+
+void tgrafikumgebung::meldung(std::string_view titel, std::string_view text) {
     // The plain box knows no "|" line marks.
     std::string zeilen(text);
     while (!zeilen.empty() && zeilen.back() == '|') {
@@ -130,7 +133,7 @@ void tschraff_ghost::verbindeab(double x1, double y1, double x2, double y2) {
         break;
     default: break;
     }
-    if (heil && !ausgabedateiheil() && plattform.system != nullptr) {
+    if (heil && !ausgabedateiheil()) {
         plattform.system->piepen();
     }
 }

@@ -20,14 +20,19 @@ struct tdxfausgabe {
     virtual void dxftexte(double, double, std::string_view, std::string_view, rcolor_ext, double, double) {}
 };
 
-// User messages of the plotting layer: caption and text ("|" ends a line).
-using tgrafikmeldung = void (*)(std::string_view titel, std::string_view text);
+// What the plotting layer asks of the program around it. The default
+// writes no DXF and shows messages as the platform's plain message.
+struct tgrafikumgebung {
+    tgrafikumgebung() = default;
+    tgrafikumgebung(const tgrafikumgebung&) = delete;
+    tgrafikumgebung& operator=(const tgrafikumgebung&) = delete;
+    virtual ~tgrafikumgebung() = default;
 
-struct rgrafikanschluss {
-    tdxfausgabe* dxf = nullptr;                // nullptr: the silent default
-    tgrafikmeldung meldung = nullptr;          // nullptr: the system's plain message
+    virtual tdxfausgabe& dxf();                // the DXF writer the devices draw to
+    // A user message: caption and text ("|" ends a line).
+    virtual void meldung(std::string_view titel, std::string_view text);
 };
-extern rgrafikanschluss grafikanschluss;
+extern tgrafikumgebung* grafikumgebung;        // never null
 tdxfausgabe& dxfausgabe();
 void grafikmeldung(std::string_view titel, std::string_view text);
 

@@ -507,9 +507,7 @@ void tschraff::bitmapschraffieren(tbildkachel& bittmapp) {
         addpoly(*puffer, x[i], y[i]);
     }
     if (!clippoly(*puffer, 2)) {
-        if (plattform.system != nullptr) {
-            plattform.system->piepen();
-        }
+        plattform.system->piepen();
         zeichenbereichzurueck();
         return;
     }

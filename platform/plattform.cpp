@@ -1,3 +1,12 @@
 #include "platform/plattform.h"
 
-rplattform plattform;
+#include <cstdlib>
+
+// Both are set before any code runs, so a static constructor elsewhere
+// already finds the null services.
+constinit rnulldienste nulldienste;
+constinit rplattform plattform;
+
+void tnullsystem::beenden(int code) {
+    std::exit(code);
+}

@@ -1,30 +1,22 @@
 #pragma once
 
-// The operating-system services the core may reach, one pointer per
-// interface. The program installs the Win32 implementations at start,
-// tests install the headless ones.
-struct tsystem;
-struct tdateisystem;
-struct tzwischenablage;
-struct tregistry;
-struct tshelloeffnen;
-struct tschriften;
-struct teingabe;
-struct tdialoge;
-struct toberflaeche;
-struct tstandarddialoge;
+#include "platform/nulldienste.h"
 
+// The operating-system services the core may reach, one pointer per
+// interface and never null: each starts on its null service (nothing
+// happens, every question is answered "no"). The program installs the
+// Win32 implementations at start, tests install the headless ones.
 struct rplattform {
-    tsystem* system = nullptr;
-    tdateisystem* dateisystem = nullptr;
-    tzwischenablage* zwischenablage = nullptr;
-    tregistry* registry = nullptr;
-    tshelloeffnen* shelloeffnen = nullptr;
-    tschriften* schriften = nullptr;
-    teingabe* eingabe = nullptr;
-    tdialoge* dialoge = nullptr;
-    toberflaeche* oberflaeche = nullptr;
-    tstandarddialoge* standarddialoge = nullptr;
+    tsystem* system = &nulldienste.system;
+    tdateisystem* dateisystem = &nulldienste.dateisystem;
+    tzwischenablage* zwischenablage = &nulldienste.zwischenablage;
+    tregistry* registry = &nulldienste.registry;
+    tshelloeffnen* shelloeffnen = &nulldienste.shelloeffnen;
+    tschriften* schriften = &nulldienste.schriften;
+    teingabe* eingabe = &nulldienste.eingabe;
+    tdialoge* dialoge = &nulldienste.dialoge;
+    toberflaeche* oberflaeche = &nulldienste.oberflaeche;
+    tstandarddialoge* standarddialoge = &nulldienste.standarddialoge;
 };
 
 extern rplattform plattform;

@@ -41,6 +41,9 @@ struct tschriften {
     tschriften& operator=(const tschriften&) = delete;
     virtual ~tschriften() = default;
 
+    // False where the platform draws no fonts of its own: the font slots
+    // then keep the vector font.
+    virtual bool vorhanden() { return true; }
     // Builds the font of lf and measures it: metrics and face name, with
     // mitbreiten also the width table (zeichenbreitenanzahl entries). False
     // when no device context is at hand or the metrics cannot be read.

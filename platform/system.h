@@ -39,8 +39,9 @@ struct tsystem {
     virtual bool altesnt() = 0;
     virtual std::string programmdatei() = 0;   // full name of the running program
     virtual std::vector<std::string> befehlszeile() = 0;   // parameters after the program name
-    // The user's locale decimal and thousands separators.
-    virtual void zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) = 0;
+    // The user's locale decimal and thousands separators; false when the
+    // system has no such settings (both stay as they were).
+    [[nodiscard]] virtual bool zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) = 0;
     // The user's locale long time format ("HH:mm:ss" and the like).
     virtual std::string langeszeitformat() = 0;
 

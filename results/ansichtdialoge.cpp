@@ -18,14 +18,11 @@
 #include "results/zeitschritte.h"
 
 ransicht ansicht;
-ransichtanschluss ansichtanschluss;
 
 namespace {
 
 void neuzeichnen() {
-    if (ansichtanschluss.neuzeichnen) {
-        ansichtanschluss.neuzeichnen();
-    }
+    ergebnisumgebung->neuzeichnen();
 }
 
 std::string uebersetzt(std::string_view text) {
@@ -240,15 +237,13 @@ bool zoomdialog() {
 bool mausrad(int delta, int x, int y) {
     const bool strg = strggedrueckt(), umschalt = shiftgedrueckt();
     if (!strg && !umschalt) {
-        if (ansichtanschluss.rollen) {
-            ansichtanschluss.rollen(delta > 0);
-        }
+        ergebnisumgebung->rollen(delta > 0);
         return true;
     }
     const double s = delta > 0 ? 1.0 : -1.0;
     auto& p = plan;
     rfensterbezug f{&p.xm1, &p.xm2, &p.ym1, &p.ym2};
-    const bool istplan = !(ansichtanschluss.mausradfenster && ansichtanschluss.mausradfenster(f));
+    const bool istplan = !ergebnisumgebung->mausradfenster(f);
     double& l = *f.links;
     double& r = *f.rechts;
     double& u = *f.unten;
@@ -269,9 +264,7 @@ bool mausrad(int delta, int x, int y) {
                 tzielwahl ohneflaeche(nullptr);
                 planzeichnungsinit(false);
             }
-            if (plananschluss.zeichnunggroessevorher) {
-                plananschluss.zeichnunggroessevorher(r - l, o - u);
-            }
+            ergebnisumgebung->zeichnunggroessevorher(r - l, o - u);
         }
         const auto& z = geraetezustand;
         const double ux = pixelzuweltx(x, z.rollversatz.x, z.einheitenjepixelzoom);
@@ -281,8 +274,8 @@ bool mausrad(int delta, int x, int y) {
         r = ux + (r - ux) * fak;
         u = uy - (uy - u) * fak;
         o = uy + (o - uy) * fak;
-        if (istplan && plananschluss.zeichnunggroessenachher) {
-            plananschluss.zeichnunggroessenachher(r - l, o - u, true);
+        if (istplan) {
+            ergebnisumgebung->zeichnunggroessenachher(r - l, o - u, true);
         }
     }
     neuzeichnen();

@@ -29,17 +29,6 @@ struct rfensterbezug {
     double* oben = nullptr;
 };
 
-// Services of the shell and other pictures; null members do nothing.
-struct ransichtanschluss {
-    void (*rollen)(bool auf) = nullptr;        // one line of the vertical scroll bar
-    // The window of a shown 3D view, section or hydrograph diagram, with
-    // the plotting layer set up for it; false for the plan.
-    bool (*mausradfenster)(rfensterbezug& f) = nullptr;
-    void (*neuzeichnen)() = nullptr;
-    void (*statustext)(int teil, std::string_view text) = nullptr;   // a part of the status bar
-};
-extern ransichtanschluss ansichtanschluss;
-
 [[nodiscard]] bool isolinienartdialog();
 [[nodiscard]] bool schichtgrenzenisolinien();
 [[nodiscard]] bool schichtdickeisolinie();

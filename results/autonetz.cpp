@@ -264,12 +264,12 @@ public:
     explicit tarbeitsanzeige(bool hinweise) : hinweise_(hinweise) {
         ergebnisumgebung->mauszeiger(1);
         if (hinweise_) {
-            ergebnisumgebung->statustext("Triangulation");
+            ergebnisumgebung->statustext(1, "Triangulation");
         }
     }
     ~tarbeitsanzeige() {
         if (hinweise_) {
-            ergebnisumgebung->statustext("");
+            ergebnisumgebung->statustext(1, "");
         }
         ergebnisumgebung->mauszeiger(0);
     }

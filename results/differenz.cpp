@@ -53,7 +53,7 @@ void reellan(std::vector<unsigned char>& v, double w) {
 
 // Folder separators alike and ASCII letters in lower case.
 std::string vergleichsform(const std::string& name) {
-    std::string s = plattform.dateisystem ? plattform.dateisystem->vollerpfad(name) : name;
+    std::string s = plattform.dateisystem->vollerpfad(name);
     for (char& c : s) {
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');

@@ -61,9 +61,7 @@ bool einzelwertklick(int tasten, int x, int y) {
     const double wy = pixelzuwelty(y, z.rollversatz.y, z.einheitenjepixelzoom);
     auto& e = einzelwerte;
     if (x != e.einzelwertpositionx || y != e.einzelwertpositiony) {
-        if (ansichtanschluss.statustext) {
-            ansichtanschluss.statustext(2, " x = " + zahltext(wx, 10, 2) + "  y = " + zahltext(wy, 10, 2) + "   ");
-        }
+        ergebnisumgebung->statustext(2, " x = " + zahltext(wx, 10, 2) + "  y = " + zahltext(wy, 10, 2) + "   ");
         e.einzelwertpositionx = x;
         e.einzelwertpositiony = y;
     }

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
 #include "results/zeitschritte.h"
@@ -39,10 +40,15 @@ bool tergebnisumgebung::maximalwertedialog(bool& isolinien, bool& geschwindigkei
     return maximalwertedialogzeigen(isolinien, geschwindigkeiten, mengen);
 }
 
-void tergebnisumgebung::mauszeiger(int art) {
-    if (plattform.system != nullptr) {
-        plattform.system->mauszeiger(art);
+rcolor_ext tergebnisumgebung::bodenfarbe(std::int32_t boden) {
+    if (const auto* f = farbeintrag(boden)) {
+        return *f;
     }
+    return {255, 255, 255};
+}
+
+void tergebnisumgebung::mauszeiger(int art) {
+    plattform.system->mauszeiger(art);
 }
 
 bool ergebnisdatenanlegen() {

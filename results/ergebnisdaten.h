@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/farbe.h"
+
 // The one in-memory model of the loaded result file: fixed-capacity arrays,
 // all indexed from 1 (entry 0 is unused), and the scalars describing the file.
 
@@ -164,8 +166,11 @@ bool istmaechtigkeitflurabstand();
 bool durchlaessigkeitzeitabhaengig();
 double letztezeit();
 
-// What the result model needs from the program around it. The defaults use
-// the common library (message box, cursor, keys, dialogs); the shell
+struct rfensterbezug;
+
+// What the result layer needs from the program around it: the result
+// model, the plan and the view. The defaults use the common library
+// (message box, cursor, keys, dialogs) and otherwise do nothing; the shell
 // overrides the rest.
 struct tergebnisumgebung {
     tergebnisumgebung() = default;
@@ -177,7 +182,7 @@ struct tergebnisumgebung {
     // number of the pressed button, counted from 1.
     virtual int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe);
     virtual void mauszeiger(int art);          // 0 arrow, 1 hourglass
-    virtual void statustext(std::string_view) {}
+    virtual void statustext(int /*teil*/, std::string_view /*text*/) {}   // a part of the status bar, from 1
     virtual void plotflagszuruecksetzen() {}   // the plot object computes its edge flags anew
     // Pictures of other components brought to the step just read (arrows,
     // 3D views, thickness and depth to water).
@@ -195,6 +200,25 @@ struct tergebnisumgebung {
     virtual bool maximalwertedialog(bool& isolinien, bool& geschwindigkeiten, bool& mengen);
     // The isoline defaults and colour range of the pictures from the maxima.
     virtual void maximalwerteuebernehmen() {}
+
+    // The plan's soil colours (soil legend): prepared once per fill, then
+    // one per soil number; the default is the colour-table entry of the
+    // number, white outside the table.
+    virtual void bodenfarbeninit() {}
+    virtual rcolor_ext bodenfarbe(std::int32_t boden);
+    // The plan's world and paper window for the DXF writer.
+    virtual void dxfwerte(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, double /*xp1*/,
+                          double /*yp1*/, double /*xp2*/, double /*yp2*/, double /*blatthoehe*/) {}
+    // The main drawing around a change of the plan's window, and its extent
+    // widening the given one.
+    virtual void zeichnunggroessevorher(double /*breite*/, double /*hoehe*/) {}
+    virtual void zeichnunggroessenachher(double /*breite*/, double /*hoehe*/, bool /*mausrad*/) {}
+    virtual void zeichnungausdehnung(double& /*xmin*/, double& /*xmax*/, double& /*ymin*/, double& /*ymax*/) {}
+    // The view: one line of the vertical scroll bar; the window of a shown
+    // 3D view, section or hydrograph diagram with the plotting layer set up
+    // for it (false for the plan).
+    virtual void rollen(bool /*auf*/) {}
+    virtual bool mausradfenster(rfensterbezug& /*f*/) { return false; }
 };
 
 extern tergebnisumgebung* ergebnisumgebung;    // never null

@@ -860,8 +860,8 @@ void tnew3d::graph3dinit() {
 }
 
 rcolor_ext tnew3d::getbodenfarbe(std::int32_t iel) {
-    if (plananschluss.bodenfarbe != nullptr && boa != nullptr) {
-        return plananschluss.bodenfarbe(boa[iel]);
+    if (boa != nullptr) {
+        return ergebnisumgebung->bodenfarbe(boa[iel]);
     }
     return tkrig::getbodenfarbe(iel);
 }

@@ -15,7 +15,6 @@
 #include "results/ergebnisdaten.h"
 
 rplan plan;
-rplananschluss plananschluss;
 
 void blattfensterberechnen() {
     auto& p = plan;
@@ -40,9 +39,7 @@ void planzeichnungsinit(bool rahmen) {
     const int modus = ergebnisdaten.darstellungsmodus;
     if (modus != 12 && modus != 15 && modus != 16) {
         blattfensterberechnen();
-        if (plananschluss.dxfwerte) {
-            plananschluss.dxfwerte(p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2, p.blatthoehe);
-        }
+        ergebnisumgebung->dxfwerte(p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2, p.blatthoehe);
     }
     grinit(p.planausgabename, p.planausgabegeraet, true, p.bezugshoehe, p.blattfaktor);
     setwindowsschriften(p.windowsschrift == 5);
@@ -85,9 +82,7 @@ void planzeichnungsinit(bool rahmen) {
 void weltfensterberechnen() {
     auto& p = plan;
     const auto& d = ergebnisdaten;
-    if (plananschluss.zeichnunggroessevorher) {
-        plananschluss.zeichnunggroessevorher(p.xm2 - p.xm1, p.ym2 - p.ym1);
-    }
+    ergebnisumgebung->zeichnunggroessevorher(p.xm2 - p.xm1, p.ym2 - p.ym1);
     double xmin = std::numeric_limits<double>::max(), xmax = -xmin, ymin = xmin, ymax = -xmin;
     const std::int32_t n = std::min<std::int32_t>(d.kkn, static_cast<std::int32_t>(d.knotenx.size()) - 1);
     for (std::int32_t k = 1; k <= n; ++k) {
@@ -100,9 +95,7 @@ void weltfensterberechnen() {
         xmin = ymin = 0;
         xmax = ymax = 1;
     }
-    if (plananschluss.zeichnungausdehnung) {
-        plananschluss.zeichnungausdehnung(xmin, xmax, ymin, ymax);
-    }
+    ergebnisumgebung->zeichnungausdehnung(xmin, xmax, ymin, ymax);
     const double dx = xmax - xmin, dy = ymax - ymin;
     xmin -= 0.05 * dx;
     xmax += 0.05 * dx;
@@ -124,9 +117,7 @@ void weltfensterberechnen() {
     p.xm2 = xmax;
     p.ym1 = ymin;
     p.ym2 = ymax;
-    if (plananschluss.zeichnunggroessenachher) {
-        plananschluss.zeichnunggroessenachher(p.xm2 - p.xm1, p.ym2 - p.ym1, false);
-    }
+    ergebnisumgebung->zeichnunggroessenachher(p.xm2 - p.xm1, p.ym2 - p.ym1, false);
 }
 
 void standardstifte() {
@@ -154,16 +145,6 @@ inline std::int32_t eknoten(std::int32_t e, int k) {
 }
 inline double kx(std::int32_t k) { return ergebnisdaten.knotenx[static_cast<std::size_t>(k)]; }
 inline double ky(std::int32_t k) { return ergebnisdaten.knoteny[static_cast<std::size_t>(k)]; }
-
-rcolor_ext bodenfarbe(std::int32_t boden) {
-    if (plananschluss.bodenfarbe) {
-        return plananschluss.bodenfarbe(boden);
-    }
-    if (const auto* f = farbeintrag(boden)) {
-        return *f;
-    }
-    return {255, 255, 255};
-}
 
 // The plotting layer for number labels, once per routine.
 void nummerninit(int stift) {
@@ -199,9 +180,7 @@ bool netzkantenzeichnen() {
 void bodenfarbenzeichnen(bool ohnekanten) {
     const auto& d = ergebnisdaten;
     if (plan.netzfarbig == 5) {
-        if (plananschluss.bodenfarbeninit) {
-            plananschluss.bodenfarbeninit();
-        }
+        ergebnisumgebung->bodenfarbeninit();
         auto puffer = std::make_unique<tfillpoly>();   // one buffer for the whole fill
         tfillpoly& poly = *puffer;
         auto& eintrag = geraetezustand.farbtabelle[farbanzahl - 1];
@@ -209,7 +188,7 @@ void bodenfarbenzeichnen(bool ohnekanten) {
             if (rechtemaustasteabbruch()) {
                 return;
             }
-            eintrag = bodenfarbe(d.elementboden[static_cast<std::size_t>(e)]);
+            eintrag = ergebnisumgebung->bodenfarbe(d.elementboden[static_cast<std::size_t>(e)]);
             initpoly(poly);
             for (int k : {1, 2, 3, 1}) {
                 addpoly(poly, kx(eknoten(e, k)), ky(eknoten(e, k)));
@@ -329,9 +308,7 @@ bool schriftgroessendialog() {
         d.getdoub(felder[i], w);
         *groessen[i] = w * 10;
     }
-    if (plananschluss.neuzeichnen) {
-        plananschluss.neuzeichnen();
-    }
+    ergebnisumgebung->neuzeichnen();
     return true;
 }
 
@@ -348,8 +325,6 @@ bool potentialbezeichnungdialog() {
         return false;
     }
     titelangaben.wasserstandbegriff = d.getbool56(kreuz);
-    if (plananschluss.neuzeichnen) {
-        plananschluss.neuzeichnen();
-    }
+    ergebnisumgebung->neuzeichnen();
     return true;
 }

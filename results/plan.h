@@ -37,21 +37,6 @@ struct rplan {
 extern rplan plan;                             // the one instance
 inline void planzuruecksetzen() { plan = {}; }
 
-// What the plan needs of components built elsewhere (soil legend, main
-// drawing, DXF writer, view). Null members do nothing; the soil colour
-// defaults to the colour-table entry of the soil number.
-struct rplananschluss {
-    void (*bodenfarbeninit)() = nullptr;
-    rcolor_ext (*bodenfarbe)(std::int32_t boden) = nullptr;
-    void (*dxfwerte)(double x1, double y1, double x2, double y2, double xp1, double yp1, double xp2, double yp2,
-                     double blatthoehe) = nullptr;
-    void (*zeichnunggroessevorher)(double breite, double hoehe) = nullptr;
-    void (*zeichnunggroessenachher)(double breite, double hoehe, bool mausrad) = nullptr;
-    void (*zeichnungausdehnung)(double& xmin, double& xmax, double& ymin, double& ymax) = nullptr;
-    void (*neuzeichnen)() = nullptr;
-};
-extern rplananschluss plananschluss;
-
 void blattfensterberechnen();
 void blattfenstergrundberechnen();
 void planzeichnungsinit(bool rahmen);

@@ -164,7 +164,7 @@ void zeitenlesen() {
         return;
     }
     ergebnisumgebung->mauszeiger(1);
-    ergebnisumgebung->statustext("Zeiten lesen");
+    ergebnisumgebung->statustext(1, "Zeiten lesen");
     const std::int64_t groesse = s.groesse();
     const std::int64_t schritt = zeitschrittgroesse();
     double t = 0;
@@ -182,7 +182,7 @@ void zeitenlesen() {
         s.doubread(t);
     }
     s.schliessen();
-    ergebnisumgebung->statustext("");
+    ergebnisumgebung->statustext(1, "");
     ergebnisumgebung->mauszeiger(0);
     allezeiten.allezeitenzustand = 0;
     // The arrays still hold the static part: the scan only read times.
@@ -459,7 +459,7 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen) {
         std::int32_t anzahl = 0;
         while (t > 0 && s.status == stok) {
             if (anzahl % 10 == 0) {
-                ergebnisumgebung->statustext("Zeit-Nr. " + ganzzahltext(anzahl, 1));
+                ergebnisumgebung->statustext(1, "Zeit-Nr. " + ganzzahltext(anzahl, 1));
             }
             if (!zeitschrittlesen(s)) {
                 s.status = stfehler;           // a step cut off: the scan is incomplete
@@ -510,7 +510,7 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen) {
         }
         const bool vollstaendig = s.status == stok && t < 0;
         a.zeitenanzahl = anzahl;
-        ergebnisumgebung->statustext("");
+        ergebnisumgebung->statustext(1, "");
         s.schliessen();
         a.allezeitenzustand = vollstaendig ? 15 : 0;
         ergebnisumgebung->mauszeiger(0);

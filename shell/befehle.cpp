@@ -87,9 +87,7 @@ bool horizontal(std::int32_t art) { return art == 0 || art == 1 || art == 4 || a
 bool vertikal(std::int32_t art) { return art == 2 || art == 3 || art == 6 || art == 7; }
 
 void piepen() {
-    if (plattform.system) {
-        plattform.system->piepen();
-    }
+    plattform.system->piepen();
 }
 
 std::uint8_t& modus() { return ergebnisdaten.darstellungsmodus; }
@@ -473,8 +471,6 @@ bool beenden() {
     if (!beendenfragen()) {
         return false;
     }
-    if (fensterteile.beenden) {
-        fensterteile.beenden();
-    }
+    fensterumgebung->beenden();
     return true;
 }

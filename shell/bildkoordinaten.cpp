@@ -64,7 +64,7 @@ bool koordinatentextlesen(std::string_view text, double& x, double& y, double& m
 }
 
 tbildkord::tbildkord(std::string_view titel, bool mitqorerweiterung, std::string_view erweiterung) {
-    std::string ordner = plattform.dateisystem ? plattform.dateisystem->aktuellerordner() : std::string();
+    std::string ordner = plattform.dateisystem->aktuellerordner();
     if (!ordner.empty() && (ordner.back() == '\\' || ordner.back() == '/')) {
         ordner.pop_back();
     }

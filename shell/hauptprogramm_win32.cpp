@@ -76,23 +76,28 @@ void mausfangen(bool an) {
     }
 }
 
+// What the shell asks of the frame and its view.
+struct twin32fensterumgebung final : tfensterumgebung {
+    void beenden() override { beendenfenster(); }
+    void mausfangen(bool an) override { ::mausfangen(an); }
+    void einfachebox(std::string_view titel, std::string_view text, tboxsymbol symbol) override {
+        systembox(titel, text, symbol);
+    }
+};
+twin32fensterumgebung fensterumgebungwin32;
+
 LRESULT rahmenerzeugen(HWND w) {
     fenster.rahmen = w;
     geraetezustand.hauptfenster = fensterid(w);
     zwischenablagefuerrahmen(fensterid(w));
     betrachterbeitreten(w);
     geraetezustand.programmname = "QOR-KRUV";
-    diensteanschliessen();
+    diensteanschliessen(fensterumgebungwin32);
     auto& t = fensterteile;
     t.ikonenleiste = std::make_unique<tsmarty>(geraetezustand.programmname, fensterid(w), 3);
     t.ikonenleiste3d = std::make_unique<tsmart2>("3D", fensterid(w), 2);
     ikonenleiste = t.ikonenleiste.get();
     ikonenleiste3d = t.ikonenleiste3d.get();
-    uebersetzeranschluss.tooltipswechseln = [] {
-        if (ikonenleiste) {
-            ikonenleiste->dochangealltooltips();
-        }
-    };
     t.bildkoordinaten = std::make_unique<tbildkord>(geraetezustand.programmname, false, "");
     t.statuszeile = std::make_unique<tstatusbar>(fensterid(w), 4, "Kruv");
     t.statuszeile->setzebreite(1, 150);
@@ -222,9 +227,6 @@ void plotschichtstarten() {
 
 int hauptprogramm() {
     win32plattforminstallieren();
-    einfacheboxenanschliessen();
-    fensterteile.beenden = beendenfenster;
-    fensterteile.mausfangen = mausfangen;
     const HINSTANCE inst = GetModuleHandleW(nullptr);
     if (!klassenregistrieren(inst)) {
         return 1;

@@ -99,7 +99,7 @@ bool beendenfragen() {
 }
 
 void ansichtneuzeichnen() {
-    if (plattform.system && geraetezustand.ansichtfenster != tfensterid{}) {
+    if (geraetezustand.ansichtfenster != tfensterid{}) {
         plattform.system->neuzeichnen(geraetezustand.ansichtfenster, true);
     }
 }
@@ -120,7 +120,7 @@ void rollbalkenneu() {
     const auto& p = plan;
     rollpositionenberechnen(g.ansichtfenster, g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe,
                             p.blattbreite, g.einheitenjepixelzoom, g.einheitenjepixel);
-    if (plattform.system && g.ansichtfenster != tfensterid{}) {
+    if (g.ansichtfenster != tfensterid{}) {
         rollbalkensetzen(g.ansichtfenster, g.rollposition.horizontal, 1000, g.rollposition.vertikal, 1000);
     }
 }

@@ -36,9 +36,7 @@ constexpr std::uint32_t attrarchiv = 0x20;
 constexpr std::int32_t endemarke = 10001;
 
 void attribute(const std::string& name, std::uint32_t a) {
-    if (plattform.dateisystem) {
-        (void)plattform.dateisystem->attributeschreiben(name, a);
-    }
+    (void)plattform.dateisystem->attributeschreiben(name, a);
 }
 
 // The load asks before unsaved work is dropped; the question also comes
@@ -62,7 +60,7 @@ void sicherungskopieanlegen() {
     statustext(1, "Datei kopieren");
     auto& z = programmzustand;
     z.sicherungsgroesse = -1;
-    if (dateikopieren(ergebnisdaten.ergebnisdateiname, name) && plattform.dateisystem) {
+    if (dateikopieren(ergebnisdaten.ergebnisdateiname, name)) {
         std::uint32_t a = 0;
         if (plattform.dateisystem->attributelesen(name, a)) {
             attribute(name, a | attrschreibgeschuetzt);

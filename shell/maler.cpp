@@ -67,9 +67,7 @@ void farbezeichnen() {
 
 void unbekannt() {
     for (int i = 0; i < 3; ++i) {
-        if (plattform.system) {
-            plattform.system->piepen();
-        }
+        plattform.system->piepen();
     }
     netzmitzahlen();
 }

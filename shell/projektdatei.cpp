@@ -9,7 +9,7 @@
 
 namespace {
 
-tdateisystem* fs() { return plattform.dateisystem; }
+tdateisystem& fs() { return *plattform.dateisystem; }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ std::string utf8zuansi(std::string_view t) {
 
 std::int64_t dateigroesse(const std::string& name) {
     std::int64_t n = -1;
-    return fs() && fs()->groesse(name, n) ? n : -1;
+    return fs().groesse(name, n) ? n : -1;
 }
 
 std::string endungersetzen(const std::string& name, std::string_view endung) {

@@ -35,15 +35,15 @@ bool tmyregistry::lesen() {
     werte.clear();
     anzaload = 0;
     vorhanden = false;
-    tregistry* r = plattform.registry;
+    tregistry& r = *plattform.registry;
     std::int32_t anzahl = 0;
-    if (!r || !r->lieszahl(prgname, kennung, anzahl) || anzahl < 0 || anzahl > hoechstanzahl) {
+    if (!r.lieszahl(prgname, kennung, anzahl) || anzahl < 0 || anzahl > hoechstanzahl) {
         return false;
     }
     anzaload = anzahl;
     for (std::int32_t i = 1; i <= anzahl; ++i) {
         double w = 0;
-        if (!r->liesreell(prgname, kennung + dezimal(i), w) || !std::isfinite(w)) {
+        if (!r.liesreell(prgname, kennung + dezimal(i), w) || !std::isfinite(w)) {
             return false;
         }
         werte.push_back(w);
@@ -69,12 +69,12 @@ void tmyregistry::wertesetzen(double wert) {
 }
 
 bool tmyregistry::schreiben() const {
-    tregistry* r = plattform.registry;
-    if (!r || !r->schreibezahl(prgname, kennung, anzasave)) {
+    tregistry& r = *plattform.registry;
+    if (!r.schreibezahl(prgname, kennung, anzasave)) {
         return false;
     }
     for (std::int32_t i = 1; i <= anzasave; ++i) {
-        if (!r->schreibereell(prgname, kennung + dezimal(i), werte[static_cast<std::size_t>(i - 1)])) {
+        if (!r.schreibereell(prgname, kennung + dezimal(i), werte[static_cast<std::size_t>(i - 1)])) {
             return false;
         }
     }

@@ -21,11 +21,7 @@ bool anbieten(tblattobjekt* o, bool (tblattobjekt::*handler)(int, int), int x, i
 }
 
 void befehl(int n) {
-    if (fensterteile.befehlsenden) {
-        fensterteile.befehlsenden(n);
-    } else {
-        befehlausfuehren(n);
-    }
+    fensterumgebung->befehlsenden(n);
 }
 
 // Shortcuts; true when the key must not be offered further.
@@ -117,18 +113,14 @@ void mausnachricht(tmausart art, int x, int y) {
         return;
     case tmausart::linksab:
         programmzustand.daumenkinolaeuft = false;
-        if (fensterteile.mausfangen) {
-            fensterteile.mausfangen(true);
-        }
+        fensterumgebung->mausfangen(true);
         reihe({o.lupe.get(), o.ausschnitt.get(), o.verschieber.get(), o.hauptzeichnung.get(),
                o.schnittzeichnung.get(), o.zeitzeichnung.get(), o.ganglinienobjekt.get(), o.schnittobjekt.get(),
                o.kopfzeichnung.get(), o.wassermengenviereck.get(), o.wassermengenschnitt.get(), o.punktwahl.get()},
               &tblattobjekt::wmlbuttondown);
         return;
     case tmausart::linksauf:
-        if (fensterteile.mausfangen) {
-            fensterteile.mausfangen(false);
-        }
+        fensterumgebung->mausfangen(false);
         if (reihe({o.lupe.get(), o.verschieber.get(), o.ausschnitt.get()}, &tblattobjekt::wmlbuttonup)) {
             return;
         }
@@ -219,9 +211,7 @@ void privatnachricht(unsigned nachricht) {
     case tprivatart::nichts: return;
     case tprivatart::befehl: befehl(w.befehl); return;
     case tprivatart::piepen:
-        if (plattform.system) {
-            plattform.system->piepen();
-        }
+        plattform.system->piepen();
         return;
     case tprivatart::vorherigerschritt: vorherigerzeitschritt(); return;
     case tprivatart::naechsterschritt: naechsterzeitschritt(); return;

@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "base/dateien.h"
-#include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
-#include "base/klemmbrett.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "drawing/model/objekt_drwlet.h"
-#include "graphics/dxf/outdxf.h"
 #include "graphics/geraete.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -22,6 +19,7 @@
 #include "results/plan.h"
 #include "shell/befehle.h"
 #include "shell/blattobjekte.h"
+#include "shell/dienste.h"
 #include "shell/dreidbefehle.h"
 #include "shell/einstellungsdatei.h"
 #include "shell/fensterteile.h"
@@ -46,23 +44,10 @@ void protokoll(const char* schritt) {
     }
 }
 
-// What the result model asks of the program around it.
-struct tshellumgebung : tergebnisumgebung {
-    void statustext(std::string_view text) override { ::statustext(1, text); }
-    void plotflagszuruecksetzen() override {
-        if (hauptplot) {
-            hauptplot->setzeflagsbrfalse();
-        }
-    }
-    void bildneuaufbauen(int modus) override { dreidneuaufbauen(modus); }
-    void neuzeichnen() override { ansichtneuzeichnen(); }
-    void daumenkinostoppen() override { programmzustand.daumenkinolaeuft = false; }
-    void auswertunggeaendert() override { programmzustand.datengesichert = false; }
-    void maximalwerteuebernehmen() override { maximalwertefuerbilder(); }
-};
-tshellumgebung shellumgebung;
-
-void neuzeichnenanschluss() { ansichtneuzeichnen(); }
+tshellbasisumgebung shellbasisumgebung;
+tshellgrafikumgebung shellgrafikumgebung;
+tshellergebnisumgebung shellergebnisumgebung;
+tfensterumgebung ohnefenster;
 
 // The store is outside input (a user, another program or a damaged profile
 // may change it): only a value that rounds to one of the two modes is taken,
@@ -88,25 +73,16 @@ private:
     }
 };
 
-void dxfwerteanschluss(double x1, double y1, double x2, double y2, double xp1, double yp1, double xp2, double yp2,
-                       double blatthoehe) {
-    outdxf.uebergebewerte(x1, y1, x2, y2, xp1, yp1, xp2, yp2, blatthoehe);
-}
-
-// The plain wheel: one line of the vertical scroll bar.
-void rollenanschluss(bool auf) {
-    ansichtrollen(false, static_cast<std::uintptr_t>(auf ? rollzeileauf : rollzeileab));
-}
-
 }  // namespace
 
-void ergebnisanschliessen() {
-    ergebnisumgebung = &shellumgebung;
-    ansichtanschluss.neuzeichnen = neuzeichnenanschluss;
-    ansichtanschluss.rollen = rollenanschluss;
-    ansichtanschluss.statustext = ::statustext;
-    ansichtanschluss.mausradfenster = dreidmausradfenster;
-    plananschluss.neuzeichnen = neuzeichnenanschluss;
+tfensterumgebung* fensterumgebung = &ohnefenster;
+
+void tfensterumgebung::befehlsenden(int n) {
+    befehlausfuehren(n);
+}
+
+void tfensterumgebung::einfachebox(std::string_view titel, std::string_view text, tboxsymbol) {
+    plattform.system->einfachemeldung(titel, text);
 }
 
 void statustext(int teil, std::string_view text) {
@@ -129,17 +105,13 @@ void blattobjekteanlegen() {
     projektbloecke = std::make_unique<rprojektbloecke>();
 }
 
-void diensteanschliessen() {
+void diensteanschliessen(tfensterumgebung& fenster) {
     protokoll("dienste");
     formateinstellungenholen();
-    meldungsboxanschliessen();
-    grafikanschluss.meldung = meldungok;
-    grafikanschluss.dxf = &outdxf;
-    plananschluss.dxfwerte = dxfwerteanschluss;
-    dateienanschluss.uebersetzen = uebersetzedialog;
-    klemmbrettanschluss.uebersetzedialog = uebersetzedialog;
-    klemmbrettanschluss.bestaetigenbox = bestaetigenbox;
-    ergebnisanschliessen();
+    fensterumgebung = &fenster;
+    basisumgebung = &shellbasisumgebung;
+    grafikumgebung = &shellgrafikumgebung;
+    ergebnisumgebung = &shellergebnisumgebung;
     uebersetzer = std::make_unique<ttranslate>(
         "KRUV", rtabellenordner{programmverzeichnis(), aktuellesverzeichnis(), windowsverzeichnis()});
     uebersetzer->lesen("Units", 0);

@@ -3,12 +3,12 @@
 // Start-up and shutdown of the portable part of the program, in the order
 // the main program calls them.
 
-// The services of the dialog toolkit wired into the other components, the
-// translator and its switches; before any window exists.
-void diensteanschliessen();
-// What the result model asks of the program (messages, repaint, the
-// maxima taken, scrolling); part of diensteanschliessen.
-void ergebnisanschliessen();
+struct tfensterumgebung;
+
+// What the layers below ask of the program (message boxes, translation,
+// redraw) installed in one place, with the window side the main program
+// gives; the translator and its switches.
+void diensteanschliessen(tfensterumgebung& fenster);
 // Start-up state: common library, result arrays (fatal when memory is
 // short), view values, default file names, backup copy, pens.
 void startzustand();

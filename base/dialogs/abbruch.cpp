@@ -17,13 +17,13 @@ namespace {
 constexpr int knopfid = 10;
 constexpr int maxtitel = 255;
 
-tdialoge* dialoge() { return plattform.dialoge; }
+tdialoge& dialoge() { return *plattform.dialoge; }
 
 std::string teile(std::string_view s, int sc) { return sc == 0 ? uebersetze(s, 5, 2) : std::string(s); }
 
 void ansichtfreigeben(bool an) {
-    if (dialoge() != nullptr && geraetezustand.ansichtfenster != tfensterid{}) {
-        dialoge()->fensterfreigeben(geraetezustand.ansichtfenster, an);
+    if (geraetezustand.ansichtfenster != tfensterid{}) {
+        dialoge().fensterfreigeben(geraetezustand.ansichtfenster, an);
     }
 }
 
@@ -119,13 +119,13 @@ tabbruchdialog::tabbruchdialog(std::string_view nftxt, std::string_view, std::st
 }
 
 tabbruchdialog::~tabbruchdialog() {
-    if (binaktiv() && !geschlossen_ && dialoge() != nullptr) {
+    if (binaktiv() && !geschlossen_) {
         schliessen();
     }
 }
 
 void tabbruchdialog::starten(int nanzahltextzeilen) {
-    if (binaktiv() || dialoge() == nullptr) {
+    if (binaktiv()) {
         return;
     }
     anzahltextzeilen = std::clamp(nanzahltextzeilen, 1, 4);
@@ -144,22 +144,22 @@ void tabbruchdialog::starten(int nanzahltextzeilen) {
     }
     geschlossen_ = false;
     const std::vector<std::uint8_t> v = abbruchvorlage(art);
-    hdlgwinabbr = dialoge()->nichtmodalerzeugen(v, geraetezustand.ansichtfenster, *this);
+    hdlgwinabbr = dialoge().nichtmodalerzeugen(v, geraetezustand.ansichtfenster, *this);
 }
 
 void tabbruchdialog::beiinit(tfensterid f) {
     babbrechen = false;
-    dialoge()->fenstertext(f, 0, fenstertext);
+    dialoge().fenstertext(f, 0, fenstertext);
     // Lines beyond the window's own stay as the template has them.
     for (int i = 1; i <= std::min(anzahltextzeilen, maxanzahltextzeilen); ++i) {
-        dialoge()->fenstertext(f, i, mytexte[static_cast<size_t>(i)]);
+        dialoge().fenstertext(f, i, mytexte[static_cast<size_t>(i)]);
     }
-    dialoge()->fenstertext(f, knopfid, uebersetzedialog("Abbrechen"));
+    dialoge().fenstertext(f, knopfid, uebersetzedialog("Abbrechen"));
     ansichtfreigeben(false);
 }
 
 void tabbruchdialog::schliessen() {
-    dialoge()->zerstoeren(hdlgwinabbr);
+    dialoge().zerstoeren(hdlgwinabbr);
     ansichtfreigeben(true);
     babbrechen = true;
 }
@@ -185,7 +185,7 @@ void tabbruchdialog::setzetext(std::string_view s, int nr, int sc) {
     }
     mytexte[static_cast<size_t>(nr)] = teile(s, sc);
     if (!geschlossen_ && nr <= maxanzahltextzeilen) {
-        dialoge()->fenstertext(hdlgwinabbr, nr, mytexte[static_cast<size_t>(nr)]);
+        dialoge().fenstertext(hdlgwinabbr, nr, mytexte[static_cast<size_t>(nr)]);
     }
 }
 
@@ -195,7 +195,7 @@ void tabbruchdialog::setzefenstertext(std::string_view s, int sc) {
     }
     fenstertext = teile(s, sc);
     if (!geschlossen_) {
-        dialoge()->fenstertext(hdlgwinabbr, 0, fenstertext);
+        dialoge().fenstertext(hdlgwinabbr, 0, fenstertext);
     }
 }
 
@@ -206,20 +206,20 @@ void tabbruchdialog::setzefragetext(std::string_view s, int sc) {
 }
 
 bool tabbruchdialog::abbrechen() {
-    if (!binaktiv() || dialoge() == nullptr) {
+    if (!binaktiv()) {
         return false;
     }
     if (geschlossen_) {
         return true;                           // the close box: no window left to come back to
     }
-    dialoge()->nachrichtenpumpen(hdlgwinabbr, babbrechen);
+    dialoge().nachrichtenpumpen(hdlgwinabbr, babbrechen);
     if (!babbrechen) {
         return false;
     }
     if (geschlossen_ || abbruchdia()) {
         return true;
     }
-    dialoge()->fensterfokus(hdlgwinabbr);
+    dialoge().fensterfokus(hdlgwinabbr);
     babbrechen = false;
     return false;
 }
@@ -243,7 +243,7 @@ void tabbruchdialog::beenden() {
     }
     if (!geschlossen_) {
         int x = 0, y = 0;
-        if (dialoge()->fensterposition(hdlgwinabbr, x, y)) {
+        if (dialoge().fensterposition(hdlgwinabbr, x, y)) {
             altepositionvorhanden = true;
             oldxpos = x;
             oldypos = y;
@@ -260,33 +260,33 @@ tabbruchdialog2::tabbruchdialog2(std::string_view nftxt, std::string_view ntxt1,
     : txt1(ntxt1), txt2(ntxt2), fenstertext(nftxt) {}
 
 tabbruchdialog2::~tabbruchdialog2() {
-    if (hdlgwinabbr != tfensterid{} && !geschlossen_ && dialoge() != nullptr) {
+    if (hdlgwinabbr != tfensterid{} && !geschlossen_) {
         schliessen();
     }
 }
 
 void tabbruchdialog2::starten() {
-    if (hdlgwinabbr != tfensterid{} || dialoge() == nullptr) {
+    if (hdlgwinabbr != tfensterid{}) {
         return;
     }
     geschlossen_ = false;
     const std::vector<std::uint8_t> v = abbruchvorlage(tabbruchvorlage::ohnefrage);
-    hdlgwinabbr = dialoge()->nichtmodalerzeugen(v, geraetezustand.ansichtfenster, *this);
+    hdlgwinabbr = dialoge().nichtmodalerzeugen(v, geraetezustand.ansichtfenster, *this);
     if (hdlgwinabbr != tfensterid{}) {
-        dialoge()->fenstertext(hdlgwinabbr, knopfid, uebersetzedialog("&abbrechen"));
+        dialoge().fenstertext(hdlgwinabbr, knopfid, uebersetzedialog("&abbrechen"));
     }
 }
 
 void tabbruchdialog2::beiinit(tfensterid f) {
     babbrechen = false;
-    dialoge()->fenstertext(f, 0, fenstertext.substr(0, std::min<size_t>(fenstertext.size(), maxtitel)));
-    dialoge()->fenstertext(f, 1, txt1);
-    dialoge()->fenstertext(f, 2, txt2);
+    dialoge().fenstertext(f, 0, fenstertext.substr(0, std::min<size_t>(fenstertext.size(), maxtitel)));
+    dialoge().fenstertext(f, 1, txt1);
+    dialoge().fenstertext(f, 2, txt2);
     ansichtfreigeben(false);
 }
 
 void tabbruchdialog2::schliessen() {
-    dialoge()->zerstoeren(hdlgwinabbr);
+    dialoge().zerstoeren(hdlgwinabbr);
     ansichtfreigeben(true);
     babbrechen = true;
 }
@@ -311,7 +311,7 @@ void tabbruchdialog2::setzetext(std::string_view s, int nr, int sc) {
     std::string& t = nr == 1 ? txt1 : txt2;
     t = sc == 0 ? uebersetzedialog(s) : std::string(s);
     if (!geschlossen_) {
-        dialoge()->fenstertext(hdlgwinabbr, nr, t);
+        dialoge().fenstertext(hdlgwinabbr, nr, t);
     }
 }
 
@@ -321,16 +321,16 @@ void tabbruchdialog2::setzefenstertext(std::string_view s, int sc) {
     }
     fenstertext = sc == 0 ? uebersetzedialog(s) : std::string(s);
     if (!geschlossen_) {
-        dialoge()->fenstertext(hdlgwinabbr, 0, fenstertext.substr(0, std::min<size_t>(fenstertext.size(), maxtitel)));
+        dialoge().fenstertext(hdlgwinabbr, 0, fenstertext.substr(0, std::min<size_t>(fenstertext.size(), maxtitel)));
     }
 }
 
 bool tabbruchdialog2::abbrechenohnedia() {
-    if (hdlgwinabbr == tfensterid{} || dialoge() == nullptr) {
+    if (hdlgwinabbr == tfensterid{}) {
         return false;
     }
     if (!geschlossen_) {
-        dialoge()->nachrichtenpumpen(hdlgwinabbr, babbrechen);
+        dialoge().nachrichtenpumpen(hdlgwinabbr, babbrechen);
     }
     return babbrechen;
 }

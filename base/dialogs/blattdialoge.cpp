@@ -6,28 +6,13 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/umgebung.h"
 #include "base/zahltext.h"
-#include "platform/plattform.h"
-#include "platform/system.h"
-
-rblattdialoganschluss blattdialoganschluss;
 
 namespace {
 
 void fehler(std::string_view text) {
-    if (blattdialoganschluss.meldungsbox) {
-        blattdialoganschluss.meldungsbox("Fehler", text, " OK |", 1);
-        return;
-    }
-    if (plattform.system) {
-        std::string zeilen = uebersetzedialog(text);
-        for (char& c : zeilen) {
-            if (c == '|') {
-                c = '\n';
-            }
-        }
-        plattform.system->einfachemeldung(uebersetzedialog("Fehler"), zeilen);
-    }
+    basisumgebung->uebersetztemeldungsbox("Fehler", text, " OK |", 1);
 }
 
 std::string wert(double x) {

@@ -8,13 +8,6 @@
 // Margins in mm: left, right, upper, lower.
 using rraender = std::array<double, 4>;
 
-// The program-wide message box reaches these dialogs through this; null
-// shows the platform's plain message.
-struct rblattdialoganschluss {
-    int (*meldungsbox)(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe) = nullptr;
-};
-extern rblattdialoganschluss blattdialoganschluss;
-
 // False when cancelled (nothing changed). Otherwise every value in range is
 // taken, each refused one is reported and kept; geaendert tells whether the
 // height, the width or a sheet margin changed.

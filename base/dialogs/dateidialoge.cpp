@@ -49,7 +49,7 @@ rdateidialog grundform(tdateidialogart art, std::string_view endung) {
     rdateidialog d;
     d.art = art;
     d.besitzer = geraetezustand.ansichtfenster;
-    d.altstil = plattform.system && plattform.system->altesnt();
+    d.altstil = plattform.system->altesnt();
     std::string beschreibung, muster;
     filtertexte(endung, beschreibung, muster);
     d.filter = beschreibung + "|" + muster + "|Alle Dateien (*.*)|*.*|";
@@ -64,9 +64,6 @@ rdateidialog grundform(tdateidialogart art, std::string_view endung) {
 }
 
 bool ausfuehren(rdateidialog& d, bool laeuft) {
-    if (!plattform.standarddialoge) {
-        return false;
-    }
     dialogflags(true, laeuft);
     const bool ok = plattform.standarddialoge->dateidialog(d);
     dialogflags(false, false);
@@ -239,7 +236,7 @@ bool bildoeffnendialog(std::string& vorlage, std::string& dateiname) {
     d.art = tdateidialogart::bild;
     d.filter = bildfilter(dialogeuebersetzt());
     d.filterindex = dateidialogzustand.bildfilterindex;
-    if (plattform.dateisystem && plattform.dateisystem->existiert(dateiname)) {
+    if (plattform.dateisystem->existiert(dateiname)) {
         d.puffer = dateiname;
     }
     if (!ausfuehren(d, true)) {

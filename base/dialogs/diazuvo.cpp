@@ -8,12 +8,12 @@
 #include "base/formel.h"
 #include "base/geraet.h"
 #include "base/textcodec.h"
+#include "base/umgebung.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 
-rdiazuvoanschluss diazuvoanschluss;
 tdiazuvo hauptdialog;
 tdiazuvo* laufenderdialog = nullptr;
 
@@ -54,9 +54,7 @@ struct rbasis {
 };
 rbasis basiseinheiten() {
     rbasis b;
-    if (plattform.system != nullptr) {
-        plattform.system->dialogbasiseinheiten(b.sysx, b.sysy);
-    }
+    plattform.system->dialogbasiseinheiten(b.sysx, b.sysy);
     if (b.sysx <= 0) b.sysx = 8;
     if (b.sysy <= 0) b.sysy = 16;
     b.x = geraetezustand.dialogbasisbreite > 0 ? geraetezustand.dialogbasisbreite : 8;
@@ -71,14 +69,9 @@ std::string dialogtext(std::string_view text) { return uebersetzedialog(text); }
 // Formula fallback of numeric fields; empty when not evaluable.
 std::string formel(std::string_view ausdruck, int dezimalen) { return formelauswerten(ausdruck, dezimalen); }
 
+// The range messages of the getters: the system's standard error box.
 void fehlermeldung(const std::string& text) {
-    if (diazuvoanschluss.fehlermeldung != nullptr) {
-        diazuvoanschluss.fehlermeldung(text);
-    } else if (zuletztanschluss.einfachebox != nullptr) {
-        zuletztanschluss.einfachebox(dialogtext("Fehler"), text, tboxsymbol::fehler);
-    } else if (plattform.system != nullptr) {
-        plattform.system->einfachemeldung(dialogtext("Fehler"), text);
-    }
+    basisumgebung->einfachebox(dialogtext("Fehler"), text, tboxsymbol::fehler);
 }
 
 bool istcomboart(int art) { return art == 40 || (art >= 42 && art <= 44); }
@@ -148,11 +141,9 @@ tdialogbauer::tdialogbauer(const rbauart& art) : bauart(art), a(diazuvomaxitems 
 tdialogbauer::~tdialogbauer() = default;
 
 void tdialogbauer::bildschirmmessen() {
-    if (plattform.system != nullptr) {
-        const rbildschirm b = plattform.system->bildschirm();
-        diamaxscreenx = b.vollbreite;
-        diamaxscreeny = b.vollhoehe;
-    }
+    const rbildschirm b = plattform.system->bildschirm();
+    diamaxscreenx = b.vollbreite;
+    diamaxscreeny = b.vollhoehe;
 }
 
 std::string tdialogbauer::uebersetzt(std::string_view text, int sc) const {
@@ -423,7 +414,7 @@ int tdialogbauer::addbitmap(int xd, int yd, std::uintptr_t nhhbitmap) {
         it.hhbitmap = nhhbitmap;
         it.x1 = it.x;
         int w = 0, h = 0;
-        if (nhhbitmap != 0 && plattform.dialoge != nullptr && plattform.dialoge->bildgroesse(nhhbitmap, w, h)) {
+        if (nhhbitmap != 0 && plattform.dialoge->bildgroesse(nhhbitmap, w, h)) {
             it.x2 = it.x + runden(1.35 * w);
             it.y1 = it.y2 = it.y + runden(1.25 * h);
         } else {
@@ -652,11 +643,8 @@ void tdialogbauer::layoutitems() {
         }
     }
     // Measured texts.
-    bool gemessen = false;
-    if (plattform.dialoge != nullptr) {
-        int probe = 0;
-        gemessen = plattform.dialoge->textbreite("", probe);
-    }
+    int probe = 0;
+    const bool gemessen = plattform.dialoge->textbreite("", probe);
     if (gemessen) {
         const double q = static_cast<double>(bu.x) / bu.sysx;
         for (int i = 1; i <= anz; ++i) {
@@ -881,7 +869,7 @@ int tdialogbauer::doit(bool arial) {
     const std::vector<std::uint8_t> vorlage = builddialogtemplate(arial);
     int ergebnis = dialognichterzeugt;
     haupthwnd = {};
-    if (!vorlage.empty() && plattform.dialoge != nullptr) {
+    if (!vorlage.empty()) {
         ergebnis = plattform.dialoge->ausfuehren(vorlage, myhwnd, *this);
     }
     haupthwnd = {};

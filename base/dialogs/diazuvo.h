@@ -94,15 +94,6 @@ struct rumrahmungzuvo {
     int rxl = 0, ryo = 0, rxr = 0, ryu = 0;
 };
 
-// Outside services the builder calls; null members take the defaults.
-struct rdiazuvoanschluss {
-    // The platform's standard error dialog with one OK button (range
-    // messages of the getters). Default: the simple box of the common
-    // library (zuletztanschluss.einfachebox), else plattform.system->einfachemeldung.
-    void (*fehlermeldung)(std::string_view text) = nullptr;
-};
-extern rdiazuvoanschluss diazuvoanschluss;
-
 class tdialogbauer : private tdialogablauf {
 public:
     explicit tdialogbauer(const rbauart& art);

@@ -62,9 +62,6 @@ int anzahl(std::span<rcolor_ext> tabelle, int n) {
 }
 
 bool dialogoeffnen(rcolor_ext& farbe, std::string titel) {
-    if (!plattform.standarddialoge) {
-        return false;
-    }
     geraetezustand.dialoglaeuft = false;
     geraetezustand.systemdialogoffen = true;
     farbzustand.farbdialogtitel = std::move(titel);

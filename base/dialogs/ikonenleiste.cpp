@@ -66,19 +66,11 @@ void texteuebersetzen(rikonenknopf& k, std::string_view deutsch) {
     k.smarttext[3] = uebersetzerussisch(deutsch);
 }
 
-// The translator switches the main bar's tooltips after its language dialog.
-void tooltipswechseln() {
-    if (ikonenleiste) {
-        ikonenleiste->dochangealltooltips();
-    }
-}
-
 }  // namespace
 
 tsmarty::tsmarty(std::string_view name, tfensterid nhhwnd, int nspalten)
     : hhwndmain(nhhwnd), fname(name.substr(0, 25)), spalten(nspalten) {
     deskname = "KOLVSMICLASS" + fname;
-    uebersetzeranschluss.tooltipswechseln = tooltipswechseln;
 }
 
 tsmart2::tsmart2(std::string_view name, tfensterid nhhwnd, int nspalten) : tsmarty(name, nhhwnd, nspalten) {
@@ -87,16 +79,14 @@ tsmart2::tsmart2(std::string_view name, tfensterid nhhwnd, int nspalten) : tsmar
 }
 
 tsmarty::~tsmarty() {
-    if (hhwndback != tfensterid{} && plattform.oberflaeche) {
+    if (hhwndback != tfensterid{}) {
         plattform.oberflaeche->fensterzerstoeren(hhwndback);
     }
     hhwndback = {};
-    if (plattform.oberflaeche) {
-        for (int i = 1; i <= anzikons; ++i) {
-            for (const auto b : {knoepfe[i].iconbt, knoepfe[i].iconbtdis}) {
-                if (b) {
-                    plattform.oberflaeche->bildfreigeben(b);
-                }
+    for (int i = 1; i <= anzikons; ++i) {
+        for (const auto b : {knoepfe[i].iconbt, knoepfe[i].iconbtdis}) {
+            if (b) {
+                plattform.oberflaeche->bildfreigeben(b);
             }
         }
     }
@@ -135,14 +125,12 @@ int tsmarty::setikon(int iikon, std::uint32_t nmsg, std::uint32_t nwparam, std::
         return n;
     }
     const rikonenart& art = eingebaut[iikon - 1];
-    if (plattform.oberflaeche) {
-        const rbild b = plattform.oberflaeche->ikonenbild(art.bild);
-        k.iconbt = b.bitmap;
-        k.bildbreite = b.breite;
-        k.bildhoehe = b.hoehe;
-        if (art.bilddis) {
-            k.iconbtdis = plattform.oberflaeche->ikonenbild(art.bilddis).bitmap;
-        }
+    const rbild b = plattform.oberflaeche->ikonenbild(art.bild);
+    k.iconbt = b.bitmap;
+    k.bildbreite = b.breite;
+    k.bildhoehe = b.hoehe;
+    if (art.bilddis) {
+        k.iconbtdis = plattform.oberflaeche->ikonenbild(art.bilddis).bitmap;
     }
     k.iconbtdisaktiv = art.gesperrt;
     texteuebersetzen(k, art.text);
@@ -154,11 +142,9 @@ int tsmarty::setownikon(std::uint32_t nmsg, std::uint32_t nwparam, std::int32_t 
     const int n = knopfanhaengen();
     if (n == 0) {
         // The bar owns the bitmaps it is given, kept or not.
-        if (plattform.oberflaeche) {
-            for (const auto b : {hbmp, hbmpdis}) {
-                if (b) {
-                    plattform.oberflaeche->bildfreigeben(b);
-                }
+        for (const auto b : {hbmp, hbmpdis}) {
+            if (b) {
+                plattform.oberflaeche->bildfreigeben(b);
             }
         }
         return 0;
@@ -169,7 +155,7 @@ int tsmarty::setownikon(std::uint32_t nmsg, std::uint32_t nwparam, std::int32_t 
     k.lparam = nlparam;
     k.iconbt = hbmp;
     k.iconbtdis = hbmpdis;
-    if (hbmp && plattform.oberflaeche) {
+    if (hbmp) {
         const rbild b = plattform.oberflaeche->bildmasse(hbmp);
         k.bildbreite = b.breite;
         k.bildhoehe = b.hoehe;
@@ -214,8 +200,8 @@ rleistenplan tsmarty::leistenplan(int dx, int dy) {
             break;
         }
     }
-    const int schirm = plattform.oberflaeche ? plattform.oberflaeche->bildschirmbreite() : 0;
-    const int titel = plattform.oberflaeche ? plattform.oberflaeche->titelhoehe() : 0;
+    const int schirm = plattform.oberflaeche->bildschirmbreite();
+    const int titel = plattform.oberflaeche->titelhoehe();
     p.schwebend = (symbolleiste & leistehorizontal) == 0;
     if (p.schwebend) {
         width = c * bw + 5;
@@ -255,7 +241,7 @@ rleistenplan tsmarty::leistenplan(int dx, int dy) {
 }
 
 void tsmarty::createikons(int dx, int dy) {
-    if (symbolleiste & leisteaus || !plattform.oberflaeche) {
+    if (symbolleiste & leisteaus) {
         return;
     }
     // A window made earlier goes first, so that no orphan stays on screen.
@@ -270,7 +256,7 @@ void tsmarty::createikons(int dx, int dy) {
 }
 
 void tsmarty::dochangealltooltips() {
-    if (hhwndback == tfensterid{} || !plattform.oberflaeche) {
+    if (hhwndback == tfensterid{}) {
         return;
     }
     for (int i = 1; i <= anzikons; ++i) {
@@ -315,9 +301,7 @@ std::uintptr_t tsmarty::knopfbild(int knopf) {
 
 void tsmarty::doppelklick() {
     if (klickgesperrt()) {
-        if (plattform.system) {
-            plattform.system->piepen();
-        }
+        plattform.system->piepen();
         return;
     }
     setikonleiste();
@@ -329,7 +313,7 @@ void tsmarty::fensterzerstoert() {
 }
 
 void tsmarty::fensterneu(int form) {
-    if (hhwndback != tfensterid{} && plattform.oberflaeche) {
+    if (hhwndback != tfensterid{}) {
         plattform.oberflaeche->fensterzerstoeren(hhwndback);
     }
     hhwndback = {};
@@ -374,9 +358,7 @@ void tsmarty::setikonleiste() {
             statuszeile->init();
         }
     }
-    if (plattform.oberflaeche) {
-        plattform.oberflaeche->groessemelden(hhwndmain);
-    }
+    plattform.oberflaeche->groessemelden(hhwndmain);
 }
 
 void tsmart2::setikonleiste() {
@@ -414,7 +396,7 @@ void tsmart2::hide() {
     if (symbolleiste & leisteaus) {
         return;
     }
-    if (hhwndback != tfensterid{} && plattform.oberflaeche) {
+    if (hhwndback != tfensterid{}) {
         plattform.oberflaeche->fensterzerstoeren(hhwndback);
     }
     fensterzerstoert();

@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "base/dateien.h"
-#include "base/dialogs/blattdialoge.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
-#include "base/klemmbrett.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
@@ -44,14 +41,6 @@ std::string knopftext(const std::string& label) {
     t.append(label, n, std::string::npos);
     t.append(n, ' ');
     return t;
-}
-
-int uebersetzend(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe) {
-    return mymessagebox(titel, zeilen, knoepfe, vorgabe, false);
-}
-
-int wiegegeben(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe) {
-    return mymessagebox(titel, zeilen, knoepfe, vorgabe, true);
 }
 
 }  // namespace
@@ -172,11 +161,4 @@ bool intabfrage(tfensterid parent, std::string_view title, std::string_view prom
         value = n;
         return true;
     }
-}
-
-void meldungsboxanschliessen() {
-    dateienanschluss.meldungsbox = uebersetzend;
-    zuletztanschluss.meldungsbox = wiegegeben;  // its callers translate themselves
-    klemmbrettanschluss.meldungsbox = uebersetzend;
-    blattdialoganschluss.meldungsbox = uebersetzend;
 }

@@ -27,8 +27,3 @@ bool intabfrage(tfensterid parent, std::string_view title, std::string_view prom
 // The program's box with one OK button; translates; "|" ends a line, the
 // last line's end mark is added when missing.
 void meldungok(std::string_view titel, std::string_view text);
-
-// Points the message hooks of the other components (files, recent files,
-// clipboard, sheet dialogs) at mymessagebox. Called once at
-// program start.
-void meldungsboxanschliessen();

@@ -114,9 +114,7 @@ void menuepopup(tmenue& menue, std::string_view titel, std::string_view knoepfe)
 
 void menueaktivieren(tmenue& menue, int popup, int knopf, bool an) {
     if (menuezustand.menuegebaut) {
-        if (plattform.oberflaeche) {
-            plattform.oberflaeche->menueaktivieren(menuezustand.menuehandle, popup * 100 + knopf, an);
-        }
+        plattform.oberflaeche->menueaktivieren(menuezustand.menuehandle, popup * 100 + knopf, an);
         return;
     }
     if (gueltig(menue, popup, knopf)) {
@@ -129,7 +127,7 @@ void menuesperren(tmenue& menue, int popup, int knopf) {
 }
 
 void menuehaken(tmenue& /*menue*/, int popup, int knopf, bool an) {
-    if (menuezustand.menuegebaut && plattform.oberflaeche) {
+    if (menuezustand.menuegebaut) {
         plattform.oberflaeche->menuehaken(menuezustand.menuehandle, popup * 100 + knopf, an);
     }
 }
@@ -187,7 +185,7 @@ void menuebauen(tfensterid fenster, tmenue& menue) {
         return;
     }
     const auto plan = menueplan(menue, zuletztgeoeffnet());
-    menuezustand.menuehandle = plattform.oberflaeche ? plattform.oberflaeche->menueleistesetzen(fenster, plan) : 0;
+    menuezustand.menuehandle = plattform.oberflaeche->menueleistesetzen(fenster, plan);
     menuezustand.menuegebaut = true;
     for (int k = 1; k <= menue.anzahl; ++k) {
         if (!menue.popups[k]) {

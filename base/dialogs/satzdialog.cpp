@@ -27,12 +27,12 @@ bool istfeld(int art) { return art >= 2 && art <= 4; }
 
 int systembasisx() {
     int x = 8, y = 16;
-    if (plattform.system != nullptr) plattform.system->dialogbasiseinheiten(x, y);
+    plattform.system->dialogbasiseinheiten(x, y);
     return x > 0 ? x : 8;
 }
 int systembasisy() {
     int x = 8, y = 16;
-    if (plattform.system != nullptr) plattform.system->dialogbasiseinheiten(x, y);
+    plattform.system->dialogbasiseinheiten(x, y);
     return y > 0 ? y : 16;
 }
 int bx() { return geraetezustand.dialogbasisbreite > 0 ? geraetezustand.dialogbasisbreite : 8; }
@@ -40,7 +40,7 @@ int by() { return geraetezustand.dialogbasishoehe > 0 ? geraetezustand.dialogbas
 
 void schirmmessen() {
     rsatzdialogzustand& z = satzdialogzustand;
-    if ((z.schirmbreite <= 0 || z.schirmhoehe <= 0) && plattform.system != nullptr) {
+    if (z.schirmbreite <= 0 || z.schirmhoehe <= 0) {
         const rbildschirm b = plattform.system->bildschirm();
         z.schirmbreite = b.vollbreite;
         z.schirmhoehe = b.vollhoehe;
@@ -136,7 +136,7 @@ int dialogelement(tdialog& d, int x, int y, bool sc, int kind, std::string_view 
 void dialoglayout(tdialog& d, int) {
     const double q = static_cast<double>(bx()) / systembasisx();
     int probe = 0;
-    const bool messbar = plattform.dialoge != nullptr && plattform.dialoge->textbreite("", probe);
+    const bool messbar = plattform.dialoge->textbreite("", probe);
     const auto n = static_cast<size_t>(std::clamp(d.anz, 0, satzdialogmaxitems));
     for (size_t i = 1; i <= n; ++i) {
         rdialog& it = d.a[i];
@@ -277,7 +277,7 @@ void dialogausfuehren(tdialog& d, int& result, bool nicht) {
     const bool warlaufend = satzdialogzustand.laeuft;
     satzdialogzustand.laeuft = true;
     result = dialognichterzeugt;
-    if (!v.empty() && plattform.dialoge != nullptr) {
+    if (!v.empty()) {
         const tfensterid besitzer = satzdialogzustand.besitzer != tfensterid{} ? satzdialogzustand.besitzer
                                                                               : geraetezustand.ansichtfenster;
         result = plattform.dialoge->ausfuehren(v, besitzer, d.ablauf());

@@ -54,9 +54,7 @@ tstatusbar::~tstatusbar() {
 
 void tstatusbar::init() {
     deinit();
-    if (plattform.oberflaeche) {
-        hwndstatusbar = plattform.oberflaeche->statusfenstererzeugen(hwndmain);
-    }
+    hwndstatusbar = plattform.oberflaeche->statusfenstererzeugen(hwndmain);
     binaktiv = hwndstatusbar != tfensterid{};
     setzeparts(anzparts);
 }
@@ -68,7 +66,7 @@ void tstatusbar::setzebreite(int nr, int nbreite) {
 }
 
 void tstatusbar::deinit() {
-    if (hwndstatusbar != tfensterid{} && plattform.oberflaeche) {
+    if (hwndstatusbar != tfensterid{}) {
         plattform.oberflaeche->fensterzerstoeren(hwndstatusbar);
     }
     hwndstatusbar = {};
@@ -76,7 +74,7 @@ void tstatusbar::deinit() {
 }
 
 void tstatusbar::setzeparts(int myanzparts) {
-    if (!binaktiv || !plattform.oberflaeche) {
+    if (!binaktiv) {
         return;
     }
     plattform.oberflaeche->statusteile(
@@ -84,7 +82,7 @@ void tstatusbar::setzeparts(int myanzparts) {
 }
 
 void tstatusbar::setzetext(std::string_view s, int nr, int sch) {
-    if (!binaktiv || nr < 1 || nr > anzparts || !plattform.oberflaeche) {
+    if (!binaktiv || nr < 1 || nr > anzparts) {
         return;
     }
     const std::string text = sch != 0 ? std::string(s) : statustext(s);
@@ -93,17 +91,13 @@ void tstatusbar::setzetext(std::string_view s, int nr, int sch) {
 
 std::string tstatusbar::holetext(int nr) {
     std::string text;
-    if (!binaktiv || nr < 1 || nr > anzparts || !plattform.oberflaeche ||
-        !plattform.oberflaeche->statustextholen(hwndstatusbar, nr, text)) {
+    if (!binaktiv || nr < 1 || nr > anzparts || !plattform.oberflaeche->statustextholen(hwndstatusbar, nr, text)) {
         return {};
     }
     return text;
 }
 
 bool tstatusbar::wmsize(tfensterid myhwnd, std::uintptr_t /*wparam*/, std::intptr_t lparam) {
-    if (!plattform.oberflaeche) {
-        return true;
-    }
     auto& o = *plattform.oberflaeche;
     const int breite = static_cast<int>(lparam & 0xFFFF);
     const int hoehe = static_cast<int>((lparam >> 16) & 0xFFFF);

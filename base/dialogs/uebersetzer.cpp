@@ -7,6 +7,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
 #include "base/textcodec.h"
+#include "base/umgebung.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/cdatei.h"
@@ -17,7 +18,6 @@
 
 std::vector<typunicode> tabellendateien;
 std::unique_ptr<ttranslate> uebersetzer;
-ruebersetzeranschluss uebersetzeranschluss;
 
 namespace {
 
@@ -383,7 +383,7 @@ void ttranslate::autoeinstlesen() {
     };
     for (const auto& s : schalter) {
         std::int32_t wert = 0;
-        if (plattform.registry == nullptr || !plattform.registry->lieszahl(programm, s.name, wert)) {
+        if (!plattform.registry->lieszahl(programm, s.name, wert)) {
             // Nothing stored yet: a German system starts untranslated.
             if (deutschesystemsprache()) {
                 schalter_dialog_uebersetzen = 0;
@@ -398,7 +398,7 @@ void ttranslate::autoeinstlesen() {
 }
 
 void ttranslate::autoeinstspeichern() const {
-    if (!vorhanden() || plattform.registry == nullptr) {
+    if (!vorhanden()) {
         return;
     }
     const std::string& programm = geraetezustand.programmname;
@@ -504,18 +504,12 @@ bool ttranslate::edit(tfensterid ansicht) {
         schalter_graphik_uebersetzen = d.getbool(graphikkreuz) ? 2 : 0;
     }
     if (nachladen > 0 && knopf == nachladen) {
-        if (plattform.system != nullptr) {
-            plattform.system->mauszeiger(1);
-        }
+        plattform.system->mauszeiger(1);
         const int zeilen = neueinlesen();
-        if (plattform.system != nullptr) {
-            plattform.system->mauszeiger(0);
-        }
+        plattform.system->mauszeiger(0);
         programmmeldung(uebersetzedialog("Info"), ganzzahltext(zeilen, 0) + " Zeilen neu gelesen !|", "OK      |", 1);
     }
-    if (uebersetzeranschluss.tooltipswechseln != nullptr) {
-        uebersetzeranschluss.tooltipswechseln();
-    }
+    basisumgebung->tooltipswechseln();
     return true;
 }
 

@@ -128,13 +128,6 @@ private:
     std::vector<std::array<std::string, 2>> nebentabellen_;
 };
 
-// After the language dialog was confirmed the main icon bar switches its
-// tooltips through this (the bar installs it); null does nothing.
-struct ruebersetzeranschluss {
-    void (*tooltipswechseln)() = nullptr;
-};
-extern ruebersetzeranschluss uebersetzeranschluss;
-
 // The one translator, made by the shell with the frame window.
 extern std::unique_ptr<ttranslate> uebersetzer;
 

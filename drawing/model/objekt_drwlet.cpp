@@ -31,8 +31,8 @@ void ucollecstarten() {
     ucollecruecksetzen();
     // Only the long time format follows the user's locale; dates and
     // numbers are always written the same way.
-    if (plattform.system != nullptr) {
-        ucollec.datumsformat.langzeit = plattform.system->langeszeitformat();
+    if (auto f = plattform.system->langeszeitformat(); !f.empty()) {
+        ucollec.datumsformat.langzeit = std::move(f);
     }
     ucollec.datumstrennzeichen = ucollec.datumsformat.datumstrenner;
     symbolliste.beistartlesen();

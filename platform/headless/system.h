@@ -47,9 +47,10 @@ struct theadlesssystem : tsystem {
     bool altesnt() override { return false; }
     std::string programmdatei() override { return programm; }
     std::vector<std::string> befehlszeile() override { return parameter; }
-    void zahlformat(std::string& dezimal, std::string& tausender) override {
+    bool zahlformat(std::string& dezimal, std::string& tausender) override {
         dezimal = dezimaltrenner;
         tausender = tausendertrenner;
+        return true;
     }
     std::string langeszeitformat() override { return zeitformat; }
     void standarddruckerholen(tfensterid) override { ++druckerholungen; }

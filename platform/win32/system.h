@@ -17,7 +17,7 @@ struct twin32system : tsystem {
     bool altesnt() override;
     std::string programmdatei() override;
     std::vector<std::string> befehlszeile() override;
-    void zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) override;
+    bool zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) override;
     std::string langeszeitformat() override;
     void standarddruckerholen(tfensterid besitzer) override;
     void druckereinstellungenfreigeben() override;

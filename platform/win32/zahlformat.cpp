@@ -16,9 +16,10 @@ std::string gebietswert(LCTYPE art, const char* ersatz) {
 
 } // namespace
 
-void twin32system::zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) {
+bool twin32system::zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) {
     dezimaltrenner = gebietswert(LOCALE_SDECIMAL, ".");
     tausendertrenner = gebietswert(LOCALE_STHOUSAND, "");
+    return true;
 }
 
 std::string twin32system::langeszeitformat() {

@@ -11,6 +11,7 @@
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace fs = std::filesystem;
 
@@ -38,12 +39,8 @@ std::string inhalt(const std::string& name) {
 class dateientest : public ::testing::Test {
 protected:
     void SetUp() override {
-        altsystem_ = plattform.system;
-        altdateisystem_ = plattform.dateisystem;
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
+        dienste_.setze(&system).setze(&dateisystem).setze(&ohneprogramm_);
         geraetezustandzuruecksetzen();
-        dateienanschluss = {};
         ordnerpfad_ = fs::temp_directory_path() /
                       ("kruv_dateien_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         aufraeumen();
@@ -52,10 +49,7 @@ protected:
     }
     void TearDown() override {
         aufraeumen();
-        dateienanschluss = {};
         geraetezustandzuruecksetzen();
-        plattform.system = altsystem_;
-        plattform.dateisystem = altdateisystem_;
     }
     std::string anlegen(const std::string& name, const std::string& text = "") {
         const std::string voll = ordner + name;
@@ -86,9 +80,9 @@ private:
         }
         fs::remove_all(ordnerpfad_, e);
     }
-    tsystem* altsystem_ = nullptr;
-    tdateisystem* altdateisystem_ = nullptr;
     fs::path ordnerpfad_;
+    tbasisumgebung ohneprogramm_;
+    tdienste dienste_;
 };
 
 // ---------------------------------------------------------------- names
@@ -382,13 +376,25 @@ std::string englisch(std::string_view deutsch) {
     return std::string(deutsch);
 }
 
+struct tboxaufnahme : tbasisumgebung {
+    int uebersetztemeldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
+        return boxaufnehmen(t, z, k, v);
+    }
+};
+
+struct tenglisch : tbasisumgebung {
+    std::string uebersetzedialog(std::string_view text) override { return englisch(text); }
+};
+
 TEST_F(dateientest, speicherfehlermeldung) {
     const std::string w = anlegen("w.da3");
     const std::string r = anlegen("r.da3");
     schreibschutz(r);
     std::vector<rbox> aufgenommen;
     boxen = &aufgenommen;
-    dateienanschluss.meldungsbox = boxaufnehmen;
+    tboxaufnahme aufnahme;
+    tdienste dienste;
+    dienste.setze(&aufnahme);
     speicherfehlermeldung(w);
     speicherfehlermeldung(r);
     speicherfehlermeldung(ordner + "fehlt.da3");   // unknown attributes: no write-protection line
@@ -414,7 +420,9 @@ TEST_F(dateientest, speicherfehlermeldungohnemeldungsbox) {
 }
 
 TEST_F(dateientest, zuwenigspeicherendetmitfehlercode) {
-    dateienanschluss.uebersetzen = englisch;
+    tenglisch uebersetzung;
+    tdienste dienste;
+    dienste.setze(&uebersetzung);
     try {
         zuwenigspeicher();
         FAIL() << "zuwenigspeicher came back";

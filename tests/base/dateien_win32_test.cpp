@@ -12,6 +12,7 @@
 #include "platform/headless/system.h"
 #include "platform/cdatei.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/dateisystem.h"
 #include "platform/win32/text.h"
 
@@ -30,12 +31,8 @@ std::string klein(std::string s) {
 class dateienwin32 : public ::testing::Test {
 protected:
     void SetUp() override {
-        altsystem_ = plattform.system;
-        altdateisystem_ = plattform.dateisystem;
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
+        dienste_.setze(&system).setze(&dateisystem).setze(&ohneprogramm_);
         geraetezustandzuruecksetzen();
-        dateienanschluss = {};
         ordner = dateisystem.tempordner() + "KruvW32_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
         aufraeumen();
@@ -44,8 +41,6 @@ protected:
     void TearDown() override {
         aufraeumen();
         geraetezustandzuruecksetzen();
-        plattform.system = altsystem_;
-        plattform.dateisystem = altdateisystem_;
     }
     std::string anlegen(const std::string& name, const std::string& text = "") {
         const std::string voll = ordner + name;
@@ -97,8 +92,8 @@ private:
         }
         RemoveDirectoryW(basis.c_str());
     }
-    tsystem* altsystem_ = nullptr;
-    tdateisystem* altdateisystem_ = nullptr;
+    tbasisumgebung ohneprogramm_;
+    tdienste dienste_;
 };
 
 TEST_F(dateienwin32, langerdateinamerichtetgrossundkleinschreibung) {

@@ -11,6 +11,7 @@
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -34,17 +35,13 @@ rprimitiv prim(tprimitivart art, int a, int b, int c, int d, rcolor_ext farbe = 
 class geraettest : public ::testing::Test {
 protected:
     void SetUp() override {
-        altsystem_ = plattform.system;
-        altdateisystem_ = plattform.dateisystem;
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
+        dienste_.setze(&system).setze(&dateisystem);
         geraetezustandzuruecksetzen();
         geraetezustand.aktuellerdc = &flaeche;
     }
     void TearDown() override {
         geraetezustandzuruecksetzen();
-        plattform.system = altsystem_;
-        plattform.dateisystem = altdateisystem_;
+        dienste_.zuruecksetzen();
     }
 
     theadlesssystem system;
@@ -52,8 +49,7 @@ protected:
     taufzeichnung flaeche;
 
 private:
-    tsystem* altsystem_ = nullptr;
-    tdateisystem* altdateisystem_ = nullptr;
+    tdienste dienste_;
 };
 
 // ---------------------------------------------------------------- start and release

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/gdiflaeche.h"
 #include "platform/win32/system.h"
 
@@ -13,8 +14,7 @@ namespace {
 class geraetwin32 : public ::testing::Test {
 protected:
     void SetUp() override {
-        altsystem_ = plattform.system;
-        plattform.system = &system;
+        dienste_.setze(&system);
         geraetezustandzuruecksetzen();
         WNDCLASSW k{};
         k.lpfnWndProc = DefWindowProcW;
@@ -31,7 +31,7 @@ protected:
             DestroyWindow(fenster);
         }
         geraetezustandzuruecksetzen();
-        plattform.system = altsystem_;
+        dienste_.zuruecksetzen();
     }
 
     twin32system system;
@@ -39,7 +39,7 @@ protected:
     tfensterid id{};
 
 private:
-    tsystem* altsystem_ = nullptr;
+    tdienste dienste_;
 };
 
 TEST_F(geraetwin32, fensterdienste) {

@@ -7,24 +7,17 @@
 #include "platform/headless/system.h"
 #include "platform/headless/zwischenablage.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
 class klemmbretttest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        alt_ = plattform.zwischenablage;
-        plattform.zwischenablage = &ablage;
-        klemmbrettanschlusszuruecksetzen();
-    }
-    void TearDown() override {
-        plattform.zwischenablage = alt_;
-        klemmbrettanschlusszuruecksetzen();
-    }
+    void SetUp() override { dienste.setze(&ablage).setze(&ohneprogramm); }
+    void TearDown() override { dienste.zuruecksetzen(); }
     theadlesszwischenablage ablage;
-
-private:
-    tzwischenablage* alt_ = nullptr;
+    tbasisumgebung ohneprogramm;
+    tdienste dienste;
 };
 
 } // namespace
@@ -159,12 +152,16 @@ TEST(ablagetext, blockevonanderenprogrammen) {
 
 TEST_F(klemmbretttest, nurtextundueberlauf) {
     static std::string titel, zeilen, knoepfe;
-    klemmbrettanschluss.meldungsbox = [](std::string_view t, std::string_view z, std::string_view k, int) {
-        titel = t;
-        zeilen = z;
-        knoepfe = k;
-        return 1;
-    };
+    struct : tbasisumgebung {
+        int uebersetztemeldungsbox(std::string_view t, std::string_view z, std::string_view k, int) override {
+            titel = t;
+            zeilen = z;
+            knoepfe = k;
+            return 1;
+        }
+    } box;
+    tdienste mit;
+    mit.setze(&box);
     tklemmbrett k;
     k.plusstr("eins");
     ASSERT_TRUE(k.schreiben(true));
@@ -190,13 +187,17 @@ TEST_F(klemmbretttest, nurtextundueberlauf) {
 }
 
 TEST_F(klemmbretttest, textklemmbrett) {
-    klemmbrettanschluss.uebersetzedialog = [](std::string_view t) { return "D:" + std::string(t); };
-    klemmbrettanschluss.uebersetzeteile = [](std::string_view t) { return "T:" + std::string(t); };
     static std::string info;
-    klemmbrettanschluss.bestaetigenbox = [](std::string_view m, bool) {
-        info = m;
-        return true;
-    };
+    struct : tbasisumgebung {
+        std::string uebersetzedialog(std::string_view t) override { return "D:" + std::string(t); }
+        std::string uebersetzeteile(std::string_view t) override { return "T:" + std::string(t); }
+        bool bestaetigenbox(std::string_view m, bool) override {
+            info = m;
+            return true;
+        }
+    } programm;
+    tdienste mit;
+    mit.setze(&programm);
     ttextklemmbrett t;
     EXPECT_EQ(t.add("vor init", 0), 1);        // a missing collector is made
     ASSERT_TRUE(t.init());

@@ -7,21 +7,18 @@
 #include "base/klemmbrett.h"
 #include "platform/plattform.h"
 #include "platform/win32/system.h"
+#include "tests/dienste.h"
 #include "platform/win32/zwischenablage.h"
 
 namespace {
 
 class zwischenablagetest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        alt_ = plattform.zwischenablage;
-        plattform.zwischenablage = &ablage;
-    }
-    void TearDown() override { plattform.zwischenablage = alt_; }
+    void SetUp() override { dienste_.setze(&ablage); }
     twin32zwischenablage ablage;
 
 private:
-    tzwischenablage* alt_ = nullptr;
+    tdienste dienste_;
 };
 
 // What another program sees as ordinary text.

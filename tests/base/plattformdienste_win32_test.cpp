@@ -13,6 +13,7 @@
 #include "base/zuletzt_win32.h"
 #include "base/geraet.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/eingabe.h"
 #include "platform/win32/registry.h"
 #include "platform/win32/schriften.h"
@@ -58,8 +59,8 @@ TEST_F(registrywin32, werteuebersteheneinenrundlauf) {
 }
 
 TEST_F(registrywin32, dateilisteundschalter) {
-    rplattform alt = plattform;
-    plattform.registry = &registry;
+    tdienste dienste;
+    dienste.setze(&registry);
     dateilistezuruecksetzen();
     dateilisteneun();
     dateiliste.eintraege[0] = "A:\\eins.kvr";
@@ -71,7 +72,6 @@ TEST_F(registrywin32, dateilisteundschalter) {
     EXPECT_EQ(dateiliste.eintraege[0], "A:\\eins.kvr");
     EXPECT_EQ(dateiliste.eintraege[1], "B:\\zwei.kvr");
     dateilistezuruecksetzen();
-    plattform = alt;
 }
 
 TEST(schriftenwin32, misstarial) {
@@ -95,8 +95,8 @@ TEST(schriftenwin32, misstarial) {
     EXPECT_GT(m.breiten['i'], 0);
 
     // The slot takes the measurement once and derives its ratios.
-    rplattform alt = plattform;
-    plattform.schriften = &schriften;
+    tdienste dienste;
+    dienste.setze(&schriften);
     schriftzustandzuruecksetzen();
     schriftslotsinit();
     schriftwaehlen(0, "", -1, -1);
@@ -106,7 +106,6 @@ TEST(schriftenwin32, misstarial) {
     EXPECT_EQ(schriftzustand.zeichenbreiten[0]['W'], m.breiten['W']);
     EXPECT_EQ(schriftzustand.zeichensaetze[0]->charname, m.gesichtsname);
     schriftzustandzuruecksetzen();
-    plattform = alt;
 }
 
 // Presses a button of the first dialog of this process that appears and
@@ -184,7 +183,13 @@ TEST(schriftenwin32, dialogabbruchundok) {
 }
 
 TEST(boxenwin32, fehlerboxzeigtsystembox) {
-    einfacheboxenanschliessen();
+    struct : tbasisumgebung {
+        void einfachebox(std::string_view titel, std::string_view text, tboxsymbol symbol) override {
+            systembox(titel, text, symbol);
+        }
+    } systemboxen;
+    tdienste dienste;
+    dienste.setze(&systemboxen);
     {
         tdialogdruecker druecker(IDOK);
         EXPECT_TRUE(fehlerbox("Kaputt|neu", true));
@@ -192,7 +197,6 @@ TEST(boxenwin32, fehlerboxzeigtsystembox) {
         EXPECT_EQ(druecker.titel, L"Fehler");
         EXPECT_EQ(druecker.text.substr(0, 10), L"Kaputt\rneu");
     }
-    zuletztanschluss = {};
 }
 
 TEST(shelloeffnenwin32, nurvorhandenehandbuecher) {

@@ -6,6 +6,7 @@
 #include "platform/headless/schriften.h"
 #include "platform/schriften.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -14,14 +15,15 @@ protected:
     void SetUp() override {
         geraetezustandzuruecksetzen();
         schriftzustandzuruecksetzen();
-        plattform.schriften = &schriften;
+        dienste.setze(&schriften);
         schriftslotsinit();
     }
     void TearDown() override {
-        plattform.schriften = nullptr;
+        dienste.zuruecksetzen();
         schriftzustandzuruecksetzen();
     }
     theadlessschriften schriften;
+    tdienste dienste;
 };
 
 TEST_F(schrift, standardwerte) {
@@ -95,6 +97,20 @@ TEST_F(schrift, messfehlerlaesstslotungemessen) {
     // Without a face name and without a context nothing is selected.
     schriftwaehlen(4, "", -1, -1);
     EXPECT_FALSE(schriftzustand.zeichensaetze[4]->charsetgeladen);
+}
+
+// A measuring failure still selects a named Windows font; a platform
+// without fonts keeps the vector set and shows no dialog.
+TEST_F(schrift, ohneschriftendiensthaeltvektorschrift) {
+    dienste.setze(&nulldienste.schriften);
+    geraetezustand.dialoglaeuft = true;
+    schriftwaehlen(0, "Arial", 1, 700);
+    EXPECT_EQ(schriftzustand.schriftslots[0]->lfItalic, 1);
+    EXPECT_EQ(schriftzustand.schriftslots[0]->lfWeight, 700);
+    EXPECT_FALSE(schriftzustand.zeichensaetze[0]->charsetgeladen);
+    EXPECT_EQ(schriftzustand.zeichensaetze[0]->artset, 0);
+    EXPECT_FALSE(schriftdialog(tfensterid{}, 0));
+    EXPECT_TRUE(geraetezustand.dialoglaeuft);
 }
 
 TEST_F(schrift, metadateiausgabemisstnicht) {

@@ -12,6 +12,7 @@
 
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -406,8 +407,8 @@ TEST(zahltext, formateinstellungen) {
     theadlesssystem deutsch;
     deutsch.dezimaltrenner = ",";
     deutsch.tausendertrenner = ".";
-    tsystem* alt = plattform.system;
-    plattform.system = &deutsch;
+    tdienste dienste;
+    dienste.setze(&deutsch);
     formateinstellungenholen();
     // The program always writes a point; a thousands point would eat it.
     EXPECT_EQ(formateinstellungen.dezimaltrenner, ".");
@@ -428,7 +429,11 @@ TEST(zahltext, formateinstellungen) {
         formateinstellungenholen();
         EXPECT_EQ(formateinstellungen.tausendertrenner, t.genommen);
     }
-    plattform.system = alt;
+    // A system without such settings leaves the program's own.
+    dienste.setze(&nulldienste.system);
+    formateinstellungenholen();
+    EXPECT_EQ(formateinstellungen.tausendertrenner, ",");
+    dienste.zuruecksetzen();
     formateinstellungenzuruecksetzen();
     EXPECT_EQ(formateinstellungen.dezimaltrenner, ".");
 }

@@ -16,6 +16,7 @@
 #include "platform/headless/shelloeffnen.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -37,18 +38,19 @@ int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_vie
     return 1;
 }
 
+struct tboxen : tbasisumgebung {
+    void einfachebox(std::string_view t, std::string_view x, tboxsymbol s) override { ::einfachebox(t, x, s); }
+    int meldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
+        return ::meldungsbox(t, z, k, v);
+    }
+};
+
 class zuletzt : public ::testing::Test {
 protected:
     void SetUp() override {
-        alt_ = plattform;
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
-        plattform.eingabe = &eingabe;
-        plattform.registry = &registry;
-        plattform.shelloeffnen = &shell;
+        dienste.setze(&system).setze(&dateisystem).setze(&eingabe).setze(&registry).setze(&shell).setze(&boxen_);
         geraetezustandzuruecksetzen();
         dateilistezuruecksetzen();
-        zuletztanschluss = {einfachebox, meldungsbox};
         boxen.clear();
         uebersetzer.reset();
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -58,10 +60,9 @@ protected:
     }
     void TearDown() override {
         uebersetzer.reset();
-        zuletztanschluss = {};
         dateilistezuruecksetzen();
         geraetezustandzuruecksetzen();
-        plattform = alt_;
+        dienste.zuruecksetzen();
         std::error_code e;
         fs::remove_all(ordner_, e);
     }
@@ -94,11 +95,11 @@ protected:
     theadlesseingabe eingabe;
     theadlessregistry registry;
     theadlessshelloeffnen shell;
+    tboxen boxen_;
+    tbasisumgebung ohneprogramm;
+    tdienste dienste;
 
     fs::path ordner_;
-
-private:
-    rplattform alt_;
 };
 
 TEST_F(zuletzt, eintragen) {
@@ -236,7 +237,7 @@ TEST_F(zuletzt, tasten) {
     EXPECT_FALSE(altgedrueckt());
     EXPECT_TRUE(tastexunten());
     EXPECT_FALSE(tasteyunten());
-    plattform.eingabe = nullptr;
+    dienste.setze(&nulldienste.eingabe);
     EXPECT_FALSE(shiftgedrueckt());
 }
 
@@ -297,7 +298,7 @@ TEST_F(zuletzt, einfacheboxen) {
     fs::remove_all(tabellen);
 
     // Without the hook the platform's plain message shows it.
-    zuletztanschluss = {};
+    dienste.setze(&ohneprogramm);
     fehlerbox("Kaputt", true);
     ASSERT_EQ(system.meldungen.size(), 1u);
     EXPECT_EQ(system.meldungen[0].substr(0, 15), "Error|Kaputt   ");

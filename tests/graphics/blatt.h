@@ -13,6 +13,7 @@
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/schriften.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 // A fresh plotting layer on the recording surface: screen device, one
 // pixel per device unit, STANDARD.STZ from resources/laufzeit.
@@ -30,11 +31,21 @@ inline void meldungsammeln(std::string_view titel, std::string_view text) {
     gesammeltemeldungen().push_back(std::string(titel) + "|" + std::string(text));
 }
 
+// The plotting layer's messages collected; its DXF output to dxfziel when
+// one is given.
+struct tgrafikaufnahme : tgrafikumgebung {
+    tdxfausgabe* dxfziel = nullptr;
+    tdxfausgabe& dxf() override { return dxfziel != nullptr ? *dxfziel : tgrafikumgebung::dxf(); }
+    void meldung(std::string_view titel, std::string_view text) override { meldungsammeln(titel, text); }
+};
+
 class tblatttest : public ::testing::Test {
 protected:
     taufzeichnung flaeche;
     theadlessschriften schriften;
     theadlessdateisystem dateisystem;
+    tgrafikaufnahme grafik;
+    tdienste dienste;
 
     void SetUp() override {
         geraetezustandzuruecksetzen();
@@ -49,17 +60,10 @@ protected:
         z.clientbereich = {0, 0, 20000, 20000};
         z.einheitenjepixel = 1;
         z.einheitenjepixelzoom = 1;
-        altschriften_ = plattform.schriften;
-        plattform.schriften = &schriften;
-        altdateisystem_ = plattform.dateisystem;
-        plattform.dateisystem = &dateisystem;
-        grafikanschluss = {};
-        grafikanschluss.meldung = meldungsammeln;
+        dienste.setze(&schriften).setze(&dateisystem).setze(&grafik);
     }
     void TearDown() override {
-        plattform.schriften = altschriften_;
-        plattform.dateisystem = altdateisystem_;
-        grafikanschluss = {};
+        dienste.zuruecksetzen();
         geraetezustand.aktuellerdc = nullptr;
         geraetezustand.cadstrom.reset();
     }
@@ -71,8 +75,4 @@ protected:
         map(0, 12768, 0, 12768);
         flaeche.liste.clear();
     }
-
-private:
-    tschriften* altschriften_ = nullptr;
-    tdateisystem* altdateisystem_ = nullptr;
 };

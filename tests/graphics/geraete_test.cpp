@@ -308,7 +308,7 @@ struct tdxfprotokoll : tdxfausgabe {
 
 TEST_F(geraetetest, nurmessenschreibtnichtsindateien) {
     tdxfprotokoll dxf;
-    grafikanschluss.dxf = &dxf;
+    grafik.dxfziel = &dxf;
     grinit("", geraetdxf, false, 297, 1);
     EXPECT_EQ(geraetezustand.geraeteeinheiten, 14270);
     positn(0.2, 0.2);
@@ -322,7 +322,7 @@ TEST_F(geraetetest, nurmessenschreibtnichtsindateien) {
     nurmessen(false);
     rechteckfuellen(1, 0.2, 0.2, 0.3, 0.3);
     EXPECT_EQ(dxf.solids, 1);
-    grafikanschluss.dxf = nullptr;
+    grafik.dxfziel = nullptr;
 }
 
 // Screen fills: a copy is clipped and shifted, the buffer stays; white mode

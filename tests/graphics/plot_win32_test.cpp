@@ -91,7 +91,7 @@ protected:
     twin32schriften gdischriften;
     void SetUp() override {
         tblatttest::SetUp();
-        plattform.schriften = &gdischriften;
+        dienste.setze(&gdischriften);
     }
 };
 

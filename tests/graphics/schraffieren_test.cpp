@@ -71,15 +71,10 @@ class schraffierentest : public tblatttest {
 protected:
     theadlesseingabe eingabe;
     theadlesssystem system;
-    teingabe* alteeingabe_ = nullptr;
-    tsystem* altessystem_ = nullptr;
 
     void SetUp() override {
         tblatttest::SetUp();
-        alteeingabe_ = plattform.eingabe;
-        altessystem_ = plattform.system;
-        plattform.eingabe = &eingabe;
-        plattform.system = &system;
+        dienste.setze(&eingabe).setze(&system);
         abbruchabfrage = {};
         abbruchabfrage.abstand = std::chrono::milliseconds(0);
         // 297 user units over the sheet height: 1 mm of sheet = 1 unit.
@@ -89,8 +84,6 @@ protected:
         flaeche.liste.clear();
     }
     void TearDown() override {
-        plattform.eingabe = alteeingabe_;
-        plattform.system = altessystem_;
         abbruchabfrage = {};
         tblatttest::TearDown();
     }

@@ -236,7 +236,7 @@ struct tdxfstriche : tdxfausgabe {
 // stroke reaches the screen and, clipped to the character space, DXF.
 TEST_F(texttest, gedrehteerlaeuterungdesfarbbalkens) {
     tdxfstriche dxf;
-    grafikanschluss.dxf = &dxf;
+    grafik.dxfziel = &dxf;
     const std::string text = "Potentiale [m]";
     for (int geraet : {geraetbildschirm, geraetdxf}) {
         SCOPED_TRACE(geraet);
@@ -270,7 +270,7 @@ TEST_F(texttest, gedrehteerlaeuterungdesfarbbalkens) {
             EXPECT_EQ(flaeche.linien().size(), striche);
         }
     }
-    grafikanschluss.dxf = nullptr;
+    grafik.dxfziel = nullptr;
 }
 
 TEST_F(texttest, windowsschriftnachmesstabelle) {

@@ -17,7 +17,7 @@ TEST(win32system, langeszeitformat) {
     EXPECT_EQ(f, schmal(puffer));
     EXPECT_NE(f.find("mm"), std::string::npos);
     std::string dezimal, tausender;
-    s.zahlformat(dezimal, tausender);
+    EXPECT_TRUE(s.zahlformat(dezimal, tausender));
     EXPECT_FALSE(dezimal.empty());
 }
 

@@ -13,13 +13,8 @@ protected:
     void SetUp() override {
         tplantest::SetUp();
         ansichtzuruecksetzen();
-        ansichtanschluss = {};
         allezeiten = {};
         geraetezustand.clientbereich = {0, 0, 600, 800};
-    }
-    void TearDown() override {
-        ansichtanschluss = {};
-        tplantest::TearDown();
     }
     // The world point under a pixel, as the plan maps it.
     void welt(int x, int y, double& ux, double& uy) {

@@ -4,6 +4,7 @@
 #include "platform/headless/dialoge.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "base/zahltext.h"
 #include "results/einheitentexte.h"
 #include "results/zeitschritte.h"
@@ -17,12 +18,11 @@ protected:
     theadlessdialoge dialoge;
     void SetUp() override {
         ergebnistest::SetUp();
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         dialoge.messbar = false;
         zeitanzeige = {};
     }
     void TearDown() override {
-        plattform.dialoge = nullptr;
         ergebnistest::TearDown();
     }
     bool hattext(const std::string& text) const {
@@ -111,7 +111,8 @@ TEST_F(ergebnisdialoge, maximalwerte) {
     struct tmitdialog : taufzeichnendeumgebung {
         bool maximalwertedialog(bool& i, bool& g, bool& m) override { return tergebnisumgebung::maximalwertedialog(i, g, m); }
     } mitdialog;
-    ergebnisumgebung = &mitdialog;
+    tdienste mit;
+    mit.setze(&mitdialog);
     // Items: 2 count lines, 5 flow lines, then the three boxes, OK, Abbruch.
     dialoge.antworten.push_back(tdialogantwort().kreuz(id(9), false).klick(id(11)));
     ASSERT_TRUE(maximalwerteallerzeiten(true, false));

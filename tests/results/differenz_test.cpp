@@ -40,7 +40,7 @@ protected:
 
     void SetUp() override {
         ergebnistest::SetUp();
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         dialoge.messbar = false;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         ordner = std::filesystem::temp_directory_path() / (std::string("kruv_diff_") + info->name());
@@ -52,7 +52,6 @@ protected:
         differenznamen = {datei2, datei2, neu, neu};
     }
     void TearDown() override {
-        plattform.dialoge = nullptr;
         differenznamenzuruecksetzen();
         std::error_code f;
         std::filesystem::remove_all(ordner, f);
@@ -417,8 +416,8 @@ TEST_F(differenztest, jederscheiterndeschreibaufruf) {
     schreibendatei(neu, "alt");
     const auto vorher = inhalt();
     tfehlerdateisystem fs;
-    tdateisystem* altfs = plattform.dateisystem;
-    plattform.dateisystem = &fs;
+    tdienste mitfehlern;
+    mitfehlern.setze(&fs);
     for (int n = 1;; ++n) {
         SCOPED_TRACE("call " + std::to_string(n));
         std::filesystem::remove((ordner / "Differenz.da2"));
@@ -449,7 +448,6 @@ TEST_F(differenztest, jederscheiterndeschreibaufruf) {
         jetzt.erase("Differenz.da3");
         EXPECT_EQ(jetzt, vorher);
     }
-    plattform.dateisystem = altfs;
 }
 
 }  // namespace

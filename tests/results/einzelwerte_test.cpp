@@ -11,18 +11,11 @@
 
 namespace {
 
-std::vector<std::string> statustexte;
-
 class einzelwertetest : public tplantest {
 protected:
     void SetUp() override {
         tplantest::SetUp();
         ansichtzuruecksetzen();
-        ansichtanschluss = {};
-        ansichtanschluss.statustext = [](int teil, std::string_view text) {
-            statustexte.push_back(std::to_string(teil) + ":" + std::string(text));
-        };
-        statustexte.clear();
         einzelwertezuruecksetzen();
         geraetezustand.clientbereich = {0, 0, 600, 800};
         auto& p = plan;
@@ -31,10 +24,6 @@ protected:
         auto& d = ergebnisdaten;
         d.stroemungsdaten = false;
         d.waermedaten = schalterja;
-    }
-    void TearDown() override {
-        ansichtanschluss = {};
-        tplantest::TearDown();
     }
     // The world point under a pixel, as the plan maps it.
     void welt(int x, int y, double& ux, double& uy) {
@@ -99,22 +88,22 @@ TEST_F(einzelwertetest, modus37) {
     auto& d = ergebnisdaten;
     d.darstellungsmodus = 4;
     EXPECT_FALSE(einzelwertklick(1, 300, 420));
-    EXPECT_TRUE(statustexte.empty());
+    EXPECT_TRUE(umgebung.statustexte.empty());
     EXPECT_TRUE(dialoge.laeufe.empty());
     ASSERT_TRUE(einzelwertemodus());
     EXPECT_EQ(d.darstellungsmodus, 37);
     double ux = 0, uy = 0;
     welt(300, 420, ux, uy);
     EXPECT_TRUE(einzelwertklick(0, 300, 420));
-    EXPECT_EQ(statustexte, (std::vector<std::string>{"2: x = " + zahltext(ux, 10, 2) + "  y = " + zahltext(uy, 10, 2) +
+    EXPECT_EQ(umgebung.statustexte, (std::vector<std::string>{"2: x = " + zahltext(ux, 10, 2) + "  y = " + zahltext(uy, 10, 2) +
                                                      "   "}));
     EXPECT_TRUE(einzelwertklick(0, 300, 420));
-    EXPECT_EQ(statustexte.size(), 1u);
+    EXPECT_EQ(umgebung.statustexte.size(), 1u);
     EXPECT_TRUE(dialoge.laeufe.empty());
     EXPECT_TRUE(einzelwertklick(2, 300, 420));
     EXPECT_TRUE(dialoge.laeufe.empty());
     EXPECT_TRUE(einzelwertklick(1, 300, 420));
-    EXPECT_EQ(statustexte.size(), 1u);
+    EXPECT_EQ(umgebung.statustexte.size(), 1u);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     const std::int32_t k = rohesuche(ux, uy);
     ASSERT_GT(k, 0);
@@ -129,13 +118,13 @@ TEST_F(einzelwertetest, modus37) {
     // Contaminant files: the concentration; a new position updates the status bar first.
     d.waermedaten = schalternein;
     EXPECT_TRUE(einzelwertklick(1, 40, 700));
-    EXPECT_EQ(statustexte.size(), 2u);
+    EXPECT_EQ(umgebung.statustexte.size(), 2u);
     ASSERT_EQ(dialoge.laeufe.size(), 2u);
     EXPECT_EQ(dialoge.laeufe[1].elemente[3].text.rfind(" Konzentration = ", 0), 0u);
     // Entering the mode again shows the same position once more.
     ASSERT_TRUE(einzelwertemodus());
     EXPECT_TRUE(einzelwertklick(0, 40, 700));
-    EXPECT_EQ(statustexte.size(), 3u);
+    EXPECT_EQ(umgebung.statustexte.size(), 3u);
 }
 
 TEST_F(einzelwertetest, infokaesten) {

@@ -29,8 +29,7 @@ void ergebnistest::SetUp() {
     ASSERT_TRUE(ergebnisdatenanlegen());
     ergebnisdatenzuruecksetzen();
     allezeiten = {};
-    vorherigeumgebung = ergebnisumgebung;
-    ergebnisumgebung = &umgebung;
+    dienste.setze(&umgebung);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     // A name of this run's own: test runs of other build folders share the folder.
     static const std::string lauf = std::to_string(std::random_device{}());
@@ -41,7 +40,7 @@ void ergebnistest::SetUp() {
 }
 
 void ergebnistest::TearDown() {
-    ergebnisumgebung = vorherigeumgebung;
+    dienste.zuruecksetzen();
     std::filesystem::remove(pfad);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "results/ergebnisdaten.h"
+#include "tests/dienste.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
 // Records what the result model asked of the program around it.
@@ -24,7 +25,7 @@ struct taufzeichnendeumgebung : tergebnisumgebung {
 
     int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) override;
     void mauszeiger(int) override {}
-    void statustext(std::string_view text) override { statustexte.emplace_back(text); }
+    void statustext(int, std::string_view text) override { statustexte.emplace_back(text); }
     void plotflagszuruecksetzen() override { ++plotflags; }
     void bildneuaufbauen(int modus) override { neuaufbauten.push_back(modus); }
     void neuzeichnen() override { ++neuzeichnungen; }
@@ -38,8 +39,8 @@ struct taufzeichnendeumgebung : tergebnisumgebung {
 class ergebnistest : public ::testing::Test {
 protected:
     taufzeichnendeumgebung umgebung;
-    tergebnisumgebung* vorherigeumgebung = nullptr;
     std::string pfad;
+    tdienste dienste;
 
     void SetUp() override;
     void TearDown() override;

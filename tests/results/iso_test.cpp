@@ -321,16 +321,20 @@ TEST_F(isotest, extremwerteinstationaer) {
     iso.hminfarb = 10;
     iso.hmaxfarb = 20;
     boxfragen().clear();
-    zuletztanschluss.meldungsbox = [](std::string_view, std::string_view z, std::string_view, int v) {
-        boxfragen().push_back({std::string(z), v});
-        return boxfragen().size() == 1 ? 2 : 1;   // first "nein", then "ja"
-    };
+    struct : tbasisumgebung {
+        int meldungsbox(std::string_view, std::string_view z, std::string_view, int v) override {
+            boxfragen().push_back({std::string(z), v});
+            return boxfragen().size() == 1 ? 2 : 1;   // first "nein", then "ja"
+        }
+    } boxen;
+    tdienste mitboxen;
+    mitboxen.setze(&boxen);
     dialoge.antworten.push_back(tdialogantwort().klick(id(5)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(5)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(19)));
     const bool gut = iso.initflaechenfarben(0, "Potentiale", d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), "",
                                             "", 5);
-    zuletztanschluss.meldungsbox = nullptr;
+    mitboxen.zuruecksetzen();
     ASSERT_TRUE(gut);
     ASSERT_EQ(boxfragen().size(), 2u);
     EXPECT_EQ(boxfragen()[0].vorgabe, 2);

@@ -19,6 +19,7 @@
 struct tplanumgebung : tergebnisumgebung {
     std::vector<std::string> meldungen;        // "titel|zeilen|knoepfe"
     std::vector<int> antworten;                // answers of the next boxes, then 1
+    std::vector<std::string> statustexte;      // "teil:text"
     int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) override {
         meldungen.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
         if (antworten.empty()) {
@@ -29,6 +30,9 @@ struct tplanumgebung : tergebnisumgebung {
         return a;
     }
     void mauszeiger(int) override {}
+    void statustext(int teil, std::string_view text) override {
+        statustexte.push_back(std::to_string(teil) + ":" + std::string(text));
+    }
 };
 
 class tplantest : public tblatttest {
@@ -43,21 +47,9 @@ protected:
         ASSERT_TRUE(ergebnisdatenanlegen());
         ergebnisdatenzuruecksetzen();
         planzuruecksetzen();
-        plananschluss = {};
-        ergebnisumgebung = &umgebung;
-        plattform.dialoge = &dialoge;
-        plattform.eingabe = &eingabe;
+        dienste.setze(&umgebung).setze(&dialoge).setze(&eingabe);
         dialoge.messbar = false;
     }
-    void TearDown() override {
-        static tergebnisumgebung standard;
-        ergebnisumgebung = &standard;
-        plattform.dialoge = nullptr;
-        plattform.eingabe = nullptr;
-        plananschluss = {};
-        tblatttest::TearDown();
-    }
-
     // nx by ny cells of the sample generator over breite x hoehe metres;
     // the node values from the field.
     void netz(int nx, int ny, double breite, double hoehe, int boeden,

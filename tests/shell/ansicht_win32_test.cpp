@@ -112,7 +112,18 @@ class ansichtwin32 : public tshelltest {
 protected:
     HWND rahmen = nullptr, ansicht = nullptr;
     theadlessschriften schriften;
-    tschriften* altschriften = nullptr;
+    tgrafikaufnahme grafik;
+    // Commands as the shell test's, the mouse captured as the program does.
+    struct tfangend : tfensterumgebung {
+        void befehlsenden(int n) override { aktuellershelltest->gesendet.push_back(n); }
+        void mausfangen(bool an) override {
+            if (an) {
+                SetCapture(ansichtfuermaus);
+            } else {
+                ReleaseCapture();
+            }
+        }
+    } fangend;
 
     void SetUp() override {
         tshelltest::SetUp();
@@ -120,10 +131,7 @@ protected:
         textzustandzuruecksetzen();
         schriftzustandzuruecksetzen();
         schriftslotsinit();
-        altschriften = plattform.schriften;
-        plattform.schriften = &schriften;
-        grafikanschluss = {};
-        grafikanschluss.meldung = meldungsammeln;
+        dienste.setze(&schriften).setze(&grafik);
         geraetezustand.programmordner = laufzeitordner();
 
         const HINSTANCE inst = GetModuleHandleW(nullptr);
@@ -154,13 +162,7 @@ protected:
             const tzielwahl ziel(&flaeche);
             grinit(plan.planausgabename, 0, true, plan.bezugshoehe, plan.blattfaktor);
         }
-        fensterteile.mausfangen = [](bool an) {
-            if (an) {
-                SetCapture(ansichtfuermaus);
-            } else {
-                ReleaseCapture();
-            }
-        };
+        dienste.setze(&fangend);
         ShowWindow(ansicht, SW_SHOW);
         SetForegroundWindow(rahmen);
         UpdateWindow(rahmen);
@@ -173,8 +175,6 @@ protected:
         }
         pumpen();                              // also takes the view's WM_QUIT
         ansichtfuermaus = nullptr;
-        plattform.schriften = altschriften;
-        grafikanschluss = {};
         tshelltest::TearDown();
     }
 

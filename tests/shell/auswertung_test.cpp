@@ -79,7 +79,7 @@ protected:
 
     void SetUp() override {
         tshelltest::SetUp();
-        plattform.eingabe = &eingabe;
+        dienste.setze(&eingabe);
         auswertungseinstellungenzuruecksetzen();
         legendeneinstellungenzuruecksetzen();
         zeitanzeige = {};
@@ -89,10 +89,6 @@ protected:
         sicherungskopiewaehlen();
         kvr = beispiel("fixtur.kvr", fixturnetz());
         da3 = (ordner / "fixtur.da3").string();
-    }
-    void TearDown() override {
-        plattform.eingabe = nullptr;
-        tshelltest::TearDown();
     }
 
     // The result file marked as saved, the evaluation file beside it.
@@ -446,23 +442,22 @@ struct tfehlerdateisystem : theadlessdateisystem {
 class speicherfehlertest : public auswertungtest {
 protected:
     tfehlerdateisystem fehlerfs;
-    tdateisystem* altfs = nullptr;
+    tdienste fehlerdienste;
     std::string altkvr, altda3, neukvr;
 
     // An unmarked result file with an evaluation file of an earlier save
     // beside it: a save writes both anew.
     void SetUp() override {
         auswertungtest::SetUp();
-        altfs = plattform.dateisystem;
         altda3 = fixtur("v8.da3");
         schreiben(da3, altda3);
         ASSERT_TRUE(laden(kvr));
         altkvr = lesen(kvr);
         neukvr = altkvr + marke;
-        plattform.dateisystem = &fehlerfs;
+        fehlerdienste.setze(&fehlerfs);
     }
     void TearDown() override {
-        plattform.dateisystem = altfs;
+        fehlerdienste.zuruecksetzen();
         auswertungtest::TearDown();
     }
     // Both files as before the save, the old one's date taken as loaded.

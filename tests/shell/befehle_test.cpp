@@ -229,7 +229,8 @@ namespace {
 // chosen through the dialog's file buttons, OK.
 TEST_F(befehletest, differenzueberbefehl108) {
     theadlessdialoge dialoge;
-    plattform.dialoge = &dialoge;
+    tdienste mitdialogen;
+    mitdialogen.setze(&dialoge);
     rbeispielvorgabe v;
     v.systemart = 5;
     v.zeitschritte = 3;
@@ -250,7 +251,7 @@ TEST_F(befehletest, differenzueberbefehl108) {
     ergebnisdaten.darstellungsmodus = 3;
     system->piepser = 0;
     befehlausfuehren(108);
-    plattform.dialoge = nullptr;
+    mitdialogen.zuruecksetzen();
     EXPECT_EQ(system->piepser, 0);
     EXPECT_TRUE(boxen.gezeigt.empty());
     ASSERT_EQ(dialoge.laeufe.size(), 4u);
@@ -276,7 +277,8 @@ namespace {
 TEST_F(befehletest, einzelwerteundinfo) {
     theadlessdialoge dialoge;
     dialoge.messbar = false;
-    plattform.dialoge = &dialoge;
+    tdienste mitdialogen;
+    mitdialogen.setze(&dialoge);
     // The plan's mapping needs the vector font and a client area.
     geraetezustand.programmordner = laufzeitordner();
     geraetezustand.clientbereich = {0, 0, 700, 1000};
@@ -313,7 +315,6 @@ TEST_F(befehletest, einzelwerteundinfo) {
     ASSERT_EQ(dialoge.laeufe.size(), 4u);
     EXPECT_EQ(dialoge.laeufe.back().titel, "Maximal");
     EXPECT_EQ(system->piepser, 0);
-    plattform.dialoge = nullptr;
 }
 
 }  // namespace

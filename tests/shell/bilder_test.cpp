@@ -6,6 +6,7 @@
 #include "results/ansichtdialoge.h"
 #include "results/einheitentexte.h"
 #include "shell/befehle.h"
+#include "shell/dienste.h"
 #include "shell/laden.h"
 #include "shell/routing.h"
 #include "shell/start.h"
@@ -22,27 +23,19 @@ class bildertest : public tmalertest {
 protected:
     theadlessdialoge dialoge;
     theadlesseingabe eingabe;
+    tshellergebnisumgebung ergebnis;
 
     void SetUp() override {
         tmalertest::SetUp();
         ansichtzuruecksetzen();
-        plattform.dialoge = &dialoge;
-        plattform.eingabe = &eingabe;
+        dienste.setze(&dialoge).setze(&eingabe).setze(&ergebnis);
         dialoge.messbar = false;
-        ergebnisanschliessen();
         objekteanlegen();
         dateilisteneun();
         auto& g = geraetezustand;
         g.ansichtfenster = tfensterid{7};
         g.clientrechteck = {0, 0, 700, 1000};  // as measured for the view of the painter's tests
         g.bildschirmhoehe = 1000;
-    }
-    void TearDown() override {
-        ansichtanschluss = {};
-        plananschluss = {};
-        plattform.dialoge = nullptr;
-        plattform.eingabe = nullptr;
-        tmalertest::TearDown();
     }
     // The item of a dialog run with this text (blanks around it aside); 0
     // when there is none.

@@ -47,13 +47,9 @@ protected:
 
     void SetUp() override {
         tshelltest::SetUp();
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         dialoge.messbar = false;
         b = std::make_unique<tbildkord>("QOR-KRUV", false, "");
-    }
-    void TearDown() override {
-        plattform.dialoge = nullptr;
-        tshelltest::TearDown();
     }
     bool edit(tschriftgroessenanpassung* z = nullptr) {
         return b->edit(xm1, ym1, xm2, ym2, xp1, yp1, xp2, yp2, hoehe, z, abs, false, "m");
@@ -231,8 +227,8 @@ struct tordnerdateisystem : theadlessdateisystem {
 
 TEST_F(bildkoordinatentest, standardname) {
     tordnerdateisystem fs;
-    auto* vorher = plattform.dateisystem;
-    plattform.dateisystem = &fs;
+    tdienste mitordner;
+    mitordner.setze(&fs);
     const std::string lang(700, 'o');
     const struct {
         std::string ordner;
@@ -255,7 +251,6 @@ TEST_F(bildkoordinatentest, standardname) {
         EXPECT_EQ(k.kennung, "QOR-Koordinaten");
         EXPECT_FALSE(k.xywerte.vorhanden);
     }
-    plattform.dateisystem = vorher;
 }
 
 // Through the sheet menu of both kinds of results.

@@ -27,24 +27,19 @@ protected:
     theadlesseingabe eingabe;
     taufzeichnung flaeche;
     theadlessschriften schriften;
-    tschriften* altschriften = nullptr;
+    tgrafikaufnahme grafik;
 
     void SetUp() override {
         tshelltest::SetUp();
-        const auto box = zuletztanschluss.meldungsbox;
-        diensteanschliessen();
-        zuletztanschluss.meldungsbox = box;
-        plattform.dialoge = &dialoge;
-        plattform.eingabe = &eingabe;
+        tbasisumgebung* const box = basisumgebung;
+        diensteanschliessen(*fensterumgebung);
+        dienste.setze(box).setze(&dialoge).setze(&eingabe);
         dialoge.messbar = false;
         plotzustandzuruecksetzen();
         textzustandzuruecksetzen();
         schriftzustandzuruecksetzen();
         schriftslotsinit();
-        altschriften = plattform.schriften;
-        plattform.schriften = &schriften;
-        grafikanschluss = {};
-        grafikanschluss.meldung = meldungsammeln;
+        dienste.setze(&schriften).setze(&grafik);
         geraetezustand.programmordner = laufzeitordner();
         geraetezustand.clientbereich = {0, 0, 700, 1000};
         geraetezustand.einheitenjepixel = geraetezustand.einheitenjepixelzoom = 12768.0 / 700;
@@ -54,12 +49,6 @@ protected:
         plan.yp2 = 0.9;
     }
     void TearDown() override {
-        plattform.dialoge = nullptr;
-        plattform.eingabe = nullptr;
-        plattform.schriften = altschriften;
-        grafikanschluss = {};
-        ansichtanschluss = {};
-        plananschluss = {};
         uebersetzer.reset();
         tshelltest::TearDown();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/registry.h"
 #include "shell/registryspeicher.h"
 
@@ -19,8 +20,8 @@ void schluesselloeschen() {
 TEST(registryspeicher, windowsregistry) {
     schluesselloeschen();
     twin32registry r;
-    tregistry* alt = plattform.registry;
-    plattform.registry = &r;
+    tdienste dienste;
+    dienste.setze(&r);
     {
         tmyregistry neu(programm, "");
         double w = 0;
@@ -43,7 +44,7 @@ TEST(registryspeicher, windowsregistry) {
     }
     double w = 0;
     EXPECT_FALSE(r.liesreell(programm, "gibtesnicht", w));
-    plattform.registry = alt;
+    dienste.zuruecksetzen();
     schluesselloeschen();
 }
 

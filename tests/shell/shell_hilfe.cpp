@@ -25,9 +25,21 @@ struct tumgebung : tergebnisumgebung {
     void mauszeiger(int) override {}
 };
 tumgebung umgebung;
-tergebnisumgebung standardumgebung;
+
+struct tboxen : tbasisumgebung {
+    int meldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
+        return boxantwort(t, z, k, v);
+    }
+};
+tboxen basis;
+tgrafikumgebung grafik;
 
 void senden(int n) { aktuellershelltest->gesendet.push_back(n); }
+
+struct tfenster : tfensterumgebung {
+    void befehlsenden(int n) override { senden(n); }
+};
+tfenster fenster;
 
 }  // namespace
 
@@ -37,12 +49,9 @@ void tshelltest::SetUp() {
     system->piepser = 0;
     system->neuzeichnungen.clear();
     system->meldungen.clear();
-    plattform.registry = &registry;
-    plattform.standarddialoge = &standarddialoge;
-    plattform.oberflaeche = &oberflaeche;
+    dienste.setze(&registry).setze(&standarddialoge).setze(&oberflaeche);
     boxen = {};
-    zuletztanschluss.meldungsbox = boxantwort;
-    ergebnisumgebung = &umgebung;
+    dienste.setze(&basis).setze(&grafik).setze(&umgebung);
     ASSERT_TRUE(ergebnisdatenanlegen());
     ergebnisdatenzuruecksetzen();
     geraetezustandzuruecksetzen();
@@ -53,7 +62,7 @@ void tshelltest::SetUp() {
     menuezustandzuruecksetzen();
     dateilistezuruecksetzen();
     fensterteile = {};
-    fensterteile.befehlsenden = senden;
+    dienste.setze(&fenster);
     hauptplot = std::make_unique<tnew3d>();
     blattobjekteanlegen();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -69,12 +78,7 @@ void tshelltest::TearDown() {
     blattobjektefreigeben();
     registryspeicher.reset();
     fensterteile = {};
-    zuletztanschluss = {};
-    dateienanschluss = {};                     // a test may have wired the program's boxes
-    ergebnisumgebung = &standardumgebung;
-    plattform.registry = nullptr;
-    plattform.standarddialoge = nullptr;
-    plattform.oberflaeche = nullptr;
+    dienste.zuruecksetzen();
     std::error_code f;
     std::filesystem::remove_all(ordner, f);
     aktuellershelltest = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/headless/standarddialoge.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
@@ -77,6 +78,7 @@ protected:
     theadlesssystem* system = nullptr;
     std::filesystem::path ordner;
     std::vector<std::string> protokoll;
+    tdienste dienste;
 
     void SetUp() override;
     void TearDown() override;
@@ -102,17 +104,14 @@ class tmalertest : public tshelltest {
 protected:
     taufzeichnung flaeche;
     theadlessschriften schriften;
-    tschriften* altschriften = nullptr;
+    tgrafikaufnahme grafik;
     void SetUp() override {
         tshelltest::SetUp();
         plotzustandzuruecksetzen();
         textzustandzuruecksetzen();
         schriftzustandzuruecksetzen();
         schriftslotsinit();
-        altschriften = plattform.schriften;
-        plattform.schriften = &schriften;
-        grafikanschluss = {};
-        grafikanschluss.meldung = meldungsammeln;
+        dienste.setze(&schriften).setze(&grafik);
         geraetezustand.programmordner = laufzeitordner();
         geraetezustand.aktuellerdc = &flaeche;
         geraetezustand.clientbereich = {0, 0, 700, 1000};
@@ -120,8 +119,6 @@ protected:
     }
     void TearDown() override {
         geraetezustand.aktuellerdc = nullptr;
-        plattform.schriften = altschriften;
-        grafikanschluss = {};
         tshelltest::TearDown();
     }
     std::vector<rprimitiv> zeichnen(std::uint8_t modus) {

@@ -30,7 +30,7 @@ TEST_F(starttest, startundende) {
     startprotokoll = &schritte;
     const std::string datei = beispiel("brunnen.kvr", {});
     system->parameter = {datei};
-    diensteanschliessen();
+    diensteanschliessen(*fensterumgebung);
     EXPECT_EQ(programmzustand.mausradmodus, 6);       // no registry value yet
     startzustand();
     const std::string kopie = programmzustand.sicherungskopie;
@@ -226,7 +226,7 @@ TEST_F(starttest, registrywerte) {
             f.roh);
         programmzustandzuruecksetzen();
         dateilistezuruecksetzen();
-        diensteanschliessen();
+        diensteanschliessen(*fensterumgebung);
         startmenueaufbauen();
         ASSERT_NE(uebersetzer, nullptr);
         ASSERT_TRUE(uebersetzer->vorhanden());
@@ -318,10 +318,10 @@ TEST_F(malertest, dxfausgabe) {
     v.nx = 4;
     v.ny = 2;
     ASSERT_TRUE(laden(beispiel("d.kvr", v)));
-    const rgrafikanschluss vorher = grafikanschluss;
-    diensteanschliessen();
+    diensteanschliessen(*fensterumgebung);
     EXPECT_EQ(&dxfausgabe(), &outdxf);
-    grafikanschluss.meldung = vorher.meldung;
+    grafik.dxfziel = &outdxf;
+    dienste.setze(&grafik);
     uebersetzer.reset();
     const std::string datei = (ordner / "plan.dxf").string();
     const auto schreiben = [&](std::uint8_t modus) {
@@ -371,8 +371,6 @@ TEST_F(malertest, dxfausgabe) {
         EXPECT_LE(by, plan.blatthoehe + einheit);
     }
     outdxf.zuruecksetzen();
-    grafikanschluss = {};
-    plananschluss.dxfwerte = nullptr;
 }
 
 }  // namespace

@@ -11,17 +11,12 @@ class wasistneutest : public tshelltest {
 protected:
     theadlessdialoge dialoge;
     theadlesszwischenablage ablage;
-    tzwischenablage* altablage = nullptr;
     void SetUp() override {
         tshelltest::SetUp();
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge).setze(&ablage);
         dialoge.messbar = false;
-        altablage = plattform.zwischenablage;
-        plattform.zwischenablage = &ablage;
     }
     void TearDown() override {
-        plattform.dialoge = nullptr;
-        plattform.zwischenablage = altablage;
         wasistneu.reset();
         tshelltest::TearDown();
     }

@@ -175,6 +175,17 @@ void weltwerte(double x1, double y1, double x2, double y2, double xp1, double yp
     outdxf.uebergebewerte(x1, y1, x2, y2, xp1, yp1, xp2, yp2, h);
 }
 
+// The devices draw to the recorder; the plan hands its world to weltwerte.
+struct tgrafik : tgrafikumgebung {
+    tdxfausgabe& dxf() override { return protokoll; }
+};
+struct tergebnis : tergebnisumgebung {
+    void dxfwerte(double x1, double y1, double x2, double y2, double xp1, double yp1, double xp2, double yp2,
+                  double h) override {
+        weltwerte(x1, y1, x2, y2, xp1, yp1, xp2, yp2, h);
+    }
+};
+
 template <class F>
 bool datei(const std::filesystem::path& ordner, const std::string& name, F zeichnen) {
     protokoll.aufrufe.clear();
@@ -318,8 +329,10 @@ bool plan(const std::filesystem::path& ordner) {
 }
 
 int schreiben(const std::filesystem::path& ordner) {
-    grafikanschluss.dxf = &protokoll;
-    plananschluss.dxfwerte = weltwerte;
+    static tgrafik grafik;
+    static tergebnis ergebnis;
+    grafikumgebung = &grafik;
+    ergebnisumgebung = &ergebnis;
     outdxf.weissnr = 254;
     for (int k = 0; k < 4; ++k) {
         outdxf.weissefarbflaechenfuellen = static_cast<tweissefarbflaechen>(k);

@@ -11,6 +11,7 @@
 #include "base/geraet.h"
 #include "platform/headless/dialoge.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -27,13 +28,13 @@ protected:
     void SetUp() override {
         geraetezustandzuruecksetzen();
         geraetezustand.ansichtfenster = ansicht;
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         dialoge.messbar = false;
     }
     void TearDown() override {
         abbruchdialog.reset();
         abbruchdialog2.reset();
-        plattform.dialoge = nullptr;
+        dienste.zuruecksetzen();
     }
     rnichtmodal& fenster() { return dialoge.nichtmodale.back(); }
     // Pumps queued for polls 1 ... n with the given steps at the given polls.
@@ -46,6 +47,7 @@ protected:
             dialoge.pumpschritte.push_back(s);
         }
     }
+    tdienste dienste;
 };
 
 TEST_F(abbruchtest, vorlagen) {
@@ -221,7 +223,8 @@ struct taktivmerker : theadlessdialoge {
 
 TEST_F(abbruchtest, dialogaktivfuerjedenbaukasten) {
     taktivmerker m;
-    plattform.dialoge = &m;
+    tdienste merker;
+    merker.setze(&m);
     EXPECT_FALSE(dialogaktiv());
     tdiazuvo erster;
     erster.init(tfensterid{}, "T", 1);

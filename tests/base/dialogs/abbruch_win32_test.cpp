@@ -8,6 +8,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/dialoge.h"
 #include "platform/win32/system.h"
 
@@ -51,12 +52,10 @@ class abbruchwin32 : public ::testing::Test {
 protected:
     twin32dialoge dialoge;
     twin32system system;
-    tsystem* altsystem = nullptr;
+    tdienste dienste;
     HWND ansicht = nullptr;
     void SetUp() override {
-        altsystem = plattform.system;
-        plattform.system = &system;
-        plattform.dialoge = &dialoge;
+        dienste.setze(&system).setze(&dialoge);
         geraetezustandzuruecksetzen();
         ansicht = CreateWindowExW(0, L"STATIC", L"Ansicht", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
                                   nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -66,8 +65,7 @@ protected:
         abbruchdialog.reset();
         DestroyWindow(ansicht);
         geraetezustandzuruecksetzen();
-        plattform.dialoge = nullptr;
-        plattform.system = altsystem;
+        dienste.zuruecksetzen();
     }
 };
 

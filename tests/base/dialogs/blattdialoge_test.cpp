@@ -8,6 +8,7 @@
 #include "base/geraet.h"
 #include "platform/headless/dialoge.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -25,19 +26,23 @@ int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_vie
     return 1;
 }
 
+struct tboxen : tbasisumgebung {
+    int uebersetztemeldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
+        return ::meldungsbox(t, z, k, v);
+    }
+};
+
 class blattdialogtest : public ::testing::Test {
 protected:
     theadlessdialoge dialoge;
+    tboxen boxen;
+    tdienste dienste;
     void SetUp() override {
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge).setze(&boxen);
         dialoge.messbar = false;
-        blattdialoganschluss.meldungsbox = meldungsbox;
         meldungen = {};
     }
-    void TearDown() override {
-        plattform.dialoge = nullptr;
-        blattdialoganschluss = {};
-    }
+    void TearDown() override { dienste.zuruecksetzen(); }
 };
 
 struct rblatt {

@@ -7,6 +7,7 @@
 #include "base/geraet.h"
 #include "platform/headless/standarddialoge.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -62,11 +63,11 @@ TEST(dateidialoge, pfadteile) {
 class dateidialogtest : public ::testing::Test {
 protected:
     theadlessstandarddialoge dialoge;
+    tdienste dienste;
     void SetUp() override {
         dateidialogzustandzuruecksetzen();
-        plattform.standarddialoge = &dialoge;
+        dienste.setze(&dialoge);
     }
-    void TearDown() override { plattform.standarddialoge = nullptr; }
 };
 
 TEST_F(dateidialogtest, speichernbereitetvorundnimmtdenpfad) {
@@ -208,7 +209,8 @@ struct tflagsdialoge : theadlessstandarddialoge {
 
 TEST(dateidialogflags, dieansichtruhtnurhinteroeffnendialogen) {
     tflagsdialoge dialoge;
-    plattform.standarddialoge = &dialoge;
+    tdienste dienste;
+    dienste.setze(&dialoge);
     geraetezustand.ansichtfenster = tfensterid{42};
     geraetezustand.dialoglaeuft = true;
     std::string v = "C:\\a.kvr", n = "C:\\a.kvr", m = "C:\\*.kvr";
@@ -224,7 +226,6 @@ TEST(dateidialogflags, dieansichtruhtnurhinteroeffnendialogen) {
     EXPECT_FALSE(geraetezustand.dialoglaeuft);
     EXPECT_EQ(dialoge.dateidialoge.at(0).besitzer, tfensterid{42});
     geraetezustandzuruecksetzen();
-    plattform.standarddialoge = nullptr;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "base/dialogs/dateidialoge.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/standarddialoge.h"
 #include "platform/win32/text.h"
 
@@ -76,9 +77,10 @@ struct tfahrer {
 class dateidialogwin32 : public ::testing::Test {
 protected:
     twin32standarddialoge dialoge;
+    tdienste dienste;
     std::string ordner;
     void SetUp() override {
-        plattform.standarddialoge = &dialoge;
+        dienste.setze(&dialoge);
         dateidialogzustandzuruecksetzen();
         wchar_t temp[MAX_PATH] = {};
         GetTempPathW(MAX_PATH, temp);
@@ -91,7 +93,6 @@ protected:
         ordner = schmal(o);
         SetCurrentDirectoryW(temp);
     }
-    void TearDown() override { plattform.standarddialoge = nullptr; }
 };
 
 std::wstring aktuellerordner() {

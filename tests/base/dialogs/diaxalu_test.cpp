@@ -10,6 +10,7 @@
 #include "platform/headless/dialoge.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -20,16 +21,17 @@ protected:
     theadlessdialoge dialoge;
     theadlesssystem& system = *static_cast<theadlesssystem*>(plattform.system);
     std::unique_ptr<tdiaxalu> d = std::make_unique<tdiaxalu>();
+    tdienste dienste;
 
     void SetUp() override {
         geraetezustandzuruecksetzen();
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         system.meldungen.clear();
         dialoge.messbar = false;
         d->init(tfensterid{}, "T", 1);
     }
     void TearDown() override {
-        plattform.dialoge = nullptr;
+        dienste.zuruecksetzen();
         system.meldungen.clear();
     }
     int ausfuehren(tdialogantwort antwort) {
@@ -150,7 +152,8 @@ TEST_F(diaxalutest, innererdialoggibtdiemalsperrenichtfrei) {
     for (const rfall& f : faelle) {
         SCOPED_TRACE(f.aussendarf * 2 + f.innendarf);
         tverschachtelt v;
-        plattform.dialoge = &v;
+        tdienste verschachtelt;
+        verschachtelt.setze(&v);
         tdiazuvo aussen;
         aussen.init(tfensterid{}, "A", 1);
         aussen.add(40, 80, "Ende", 7, 1);

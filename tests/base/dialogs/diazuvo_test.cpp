@@ -18,6 +18,7 @@
 #include "platform/headless/eingabe.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ protected:
     theadlessdialoge dialoge;
     theadlesssystem& system = *static_cast<theadlesssystem*>(plattform.system);
     std::unique_ptr<tdialogbauer> d;
+    tdienste dienste;
 
     bool zweit() const { return GetParam(); }
     std::unique_ptr<tdialogbauer> neu() const {
@@ -39,7 +41,7 @@ protected:
 
     void SetUp() override {
         geraetezustandzuruecksetzen();
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         system.masse = {1280, 960, 1280, 960};
         system.basisbreite = 8;
         system.basishoehe = 16;
@@ -49,7 +51,7 @@ protected:
         d->init(tfensterid{}, "T", 1);
     }
     void TearDown() override {
-        plattform.dialoge = nullptr;
+        dienste.zuruecksetzen();
         system.masse = {1280, 960, 1280, 960};
         system.basisbreite = 8;
         system.basishoehe = 16;
@@ -140,10 +142,11 @@ TEST_P(diazuvotest, kopfmitundohnesystemmenueundschrift) {
         if (f.ohneclose) d->setnoclosebutton();
         theadlesseingabe eingabe;
         eingabe.sprache = f.fremd ? 0x0411 : 0x0407;    // Japanese, German
-        plattform.eingabe = &eingabe;
+        tdienste sprache;
+        sprache.setze(&eingabe);
         dialoge.antworten.push_back(tdialogantwort().klick(id(1)));
         EXPECT_EQ(d->doit(f.arial), 1);
-        plattform.eingabe = nullptr;
+        sprache.zuruecksetzen();
         EXPECT_EQ(lauf().stil, f.stil);
         EXPECT_EQ(lauf().titel, "Titel mit ä");
         EXPECT_EQ(lauf().schriftgroesse, f.groesse);
@@ -436,7 +439,8 @@ struct tmitflag : theadlessdialoge {
 
 TEST_P(diazuvotest, malsperrewaehrenddeslaufs) {
     tmitflag mitflag(*d);
-    plattform.dialoge = &mitflag;
+    tdienste mit;
+    mit.setze(&mitflag);
     d->add(40, 80, "OK", 7, 1);
     EXPECT_EQ(d->doit(false), dialogohneantwort);
     d->darfwmpaint(false);
@@ -453,7 +457,7 @@ TEST_P(diazuvotest, dialognichterzeugtistkeinknopf) {
     dialoge.erzeugenscheitert = true;
     EXPECT_EQ(d->doit(false), dialognichterzeugt);
     EXPECT_FALSE(d->binaktivklasse());
-    plattform.dialoge = nullptr;
+    dienste.setze(&nulldienste.dialoge);
     EXPECT_EQ(d->doit(false), dialognichterzeugt);
 }
 
@@ -470,7 +474,8 @@ TEST_P(diazuvotest, uebersetztnurwoeserlaubtist) {
     std::fwrite(inhalt.data(), 1, inhalt.size(), f);
     std::fclose(f);
     theadlessdateisystem dateisystem;
-    plattform.dateisystem = &dateisystem;
+    tdienste mit;
+    mit.setze(&dateisystem);
     const std::string o = ordner.string() + static_cast<char>(fs::path::preferred_separator);
     uebersetzer = std::make_unique<ttranslate>("KRUV", rtabellenordner{o, o, o});
     ASSERT_TRUE(uebersetzer->vorhanden());
@@ -496,7 +501,6 @@ TEST_P(diazuvotest, uebersetztnurwoeserlaubtist) {
 
     uebersetzer.reset();
     tabellendateien.clear();
-    plattform.dateisystem = nullptr;
     fs::remove_all(ordner);
 }
 

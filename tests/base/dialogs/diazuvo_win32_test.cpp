@@ -11,6 +11,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/dialoge.h"
 #include "platform/win32/system.h"
 
@@ -121,12 +122,10 @@ class diazuvowin32 : public ::testing::TestWithParam<bool> {
 protected:
     twin32dialoge dialoge;
     twin32system system;
-    tsystem* altsystem = nullptr;
+    tdienste dienste;
     std::unique_ptr<tdialogbauer> d;
     void SetUp() override {
-        altsystem = plattform.system;
-        plattform.system = &system;
-        plattform.dialoge = &dialoge;
+        dienste.setze(&system).setze(&dialoge);
         if (GetParam()) {
             d = std::make_unique<tdiaxalu>();
         } else {
@@ -134,10 +133,7 @@ protected:
         }
         d->init(tfensterid{}, "Test", 1);
     }
-    void TearDown() override {
-        plattform.dialoge = nullptr;
-        plattform.system = altsystem;
-    }
+    void TearDown() override { dienste.zuruecksetzen(); }
 };
 
 void klicken(HWND dlg, int nr) { SendMessageW(GetDlgItem(dlg, id(nr)), BM_CLICK, 0, 0); }

@@ -6,6 +6,7 @@
 
 #include "platform/headless/standarddialoge.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -190,11 +191,11 @@ TEST_F(eigenefarben, beschaedigterblockaendertnichts) {
 class farbdialoge : public ::testing::Test {
 protected:
     theadlessstandarddialoge dialoge;
+    tdienste dienste;
     void SetUp() override {
         farbzustandzuruecksetzen();
-        plattform.standarddialoge = &dialoge;
+        dienste.setze(&dialoge);
     }
-    void TearDown() override { plattform.standarddialoge = nullptr; }
 };
 
 TEST_F(farbdialoge, okuebernimmtabbruchlaesst) {

@@ -10,6 +10,7 @@
 #include "base/dialogs/farben.h"
 #include "base/geraet.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/standarddialoge.h"
 
 namespace {
@@ -26,7 +27,8 @@ BOOL CALLBACK dialogsuchen(HWND w, LPARAM lp) {
 
 TEST(farbenwin32, farbdialogmittitelundeigenenfarben) {
     twin32standarddialoge dialoge;
-    plattform.standarddialoge = &dialoge;
+    tdienste dienste;
+    dienste.setze(&dialoge);
     farbzustandzuruecksetzen();
     std::wstring titel;
     RECT lage{};
@@ -64,7 +66,6 @@ TEST(farbenwin32, farbdialogmittitelundeigenenfarben) {
     EXPECT_EQ(b, 50);
     EXPECT_FALSE(geraetezustand.systemdialogoffen);
     EXPECT_TRUE(farbzustand.farbdialogtitel.empty());
-    plattform.standarddialoge = nullptr;
 }
 
 }  // namespace

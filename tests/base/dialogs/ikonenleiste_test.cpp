@@ -12,6 +12,7 @@
 #include "platform/headless/oberflaeche.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -23,16 +24,15 @@ protected:
     theadlessdialoge dialoge;
     theadlesssystem& system = *static_cast<theadlesssystem*>(plattform.system);
     const tfensterid rahmen{7};
+    tdienste dienste;
     void SetUp() override {
-        plattform.oberflaeche = &oberflaeche;
-        plattform.dialoge = &dialoge;
+        dienste.setze(&oberflaeche).setze(&dialoge);
         dialoge.messbar = false;
         geraetezustand.ansichtfenster = tfensterid{8};
         system.piepser = 0;
     }
     void TearDown() override {
-        plattform.oberflaeche = nullptr;
-        plattform.dialoge = nullptr;
+        dienste.zuruecksetzen();
         geraetezustand = {};
     }
     const theadlessoberflaeche::rikonenleiste& fenster(const tsmarty& l) {

@@ -13,6 +13,7 @@
 #include "base/dialogs/ikonenleiste_win32.h"
 #include "base/geraet.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/oberflaeche.h"
 #include "platform/win32/system.h"
 
@@ -140,8 +141,9 @@ class ikonenleistewin32 : public ::testing::Test {
 protected:
     twin32oberflaeche oberflaeche;
     HWND rahmen = nullptr, ansicht = nullptr;
+    tdienste dienste;
     void SetUp() override {
-        plattform.oberflaeche = &oberflaeche;
+        dienste.setze(&oberflaeche);
         rahmen = neuesfenster(L"ikonentestrahmen", DefWindowProcW, WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr);
         ansicht = neuesfenster(L"ikonentestansicht", ansichtproc, WS_CHILD | WS_VISIBLE, rahmen);
         geraetezustand.ansichtfenster = fensterid(ansicht);
@@ -150,7 +152,7 @@ protected:
     }
     void TearDown() override {
         DestroyWindow(rahmen);
-        plattform.oberflaeche = nullptr;
+        dienste.zuruecksetzen();
         geraetezustand = {};
     }
     tfensterid rahmenid() const { return fensterid(rahmen); }

@@ -5,16 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "base/dateien.h"
-#include "base/dialogs/blattdialoge.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
-#include "base/klemmbrett.h"
 #include "base/zuletzt.h"
 #include "graphics/geraete.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "shell/dienste.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -24,21 +23,17 @@ class meldungtest : public ::testing::Test {
 protected:
     theadlessdialoge dialoge;
     theadlesssystem& system = *static_cast<theadlesssystem*>(plattform.system);
+    tdienste dienste;
 
     void SetUp() override {
         geraetezustandzuruecksetzen();
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         system.meldungen.clear();
         dialoge.messbar = false;
     }
     void TearDown() override {
-        plattform.dialoge = nullptr;
+        dienste.zuruecksetzen();
         system.meldungen.clear();
-        dateienanschluss = {};
-        zuletztanschluss = {};
-        klemmbrettanschlusszuruecksetzen();
-        blattdialoganschluss = {};
-        grafikanschluss = {};
     }
     rdialoglauf& lauf() { return dialoge.laeufe.back(); }
     std::vector<int> arten() const {
@@ -205,8 +200,10 @@ TEST_F(meldungtest, intabfragegrenzenundabbruch) {
 }
 
 TEST_F(meldungtest, anschluessezeigendiebox) {
-    meldungsboxanschliessen();
-    grafikanschluss.meldung = meldungok;
+    tshellbasisumgebung basis;
+    tshellgrafikumgebung grafik;
+    tdienste programm;
+    programm.setze(&basis).setze(&grafik);
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     grafikmeldung("Fehler", "Zeichensatz fehlerhaft !");
     EXPECT_EQ(lauf().titel, "Fehler");

@@ -11,6 +11,7 @@
 #include "base/dialogs/meldung.h"
 #include "base/geraet.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/dialoge.h"
 #include "platform/win32/system.h"
 
@@ -61,17 +62,12 @@ class meldungwin32 : public ::testing::Test {
 protected:
     twin32dialoge dialoge;
     twin32system system;
-    tsystem* altsystem = nullptr;
+    tdienste dienste;
     void SetUp() override {
-        altsystem = plattform.system;
-        plattform.system = &system;
-        plattform.dialoge = &dialoge;
+        dienste.setze(&system).setze(&dialoge);
         geraetezustandzuruecksetzen();
     }
-    void TearDown() override {
-        plattform.dialoge = nullptr;
-        plattform.system = altsystem;
-    }
+    void TearDown() override { dienste.zuruecksetzen(); }
 };
 
 enum class tdruck { escape, schliessfeld, enter };

@@ -5,6 +5,7 @@
 #include "base/zuletzt.h"
 #include "platform/headless/oberflaeche.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -12,14 +13,15 @@ class menuetest : public ::testing::Test {
 protected:
     theadlessoberflaeche oberflaeche;
     tmenue menue;
+    tdienste dienste;
     void SetUp() override {
         menuezustandzuruecksetzen();
         dateilistezuruecksetzen();
-        plattform.oberflaeche = &oberflaeche;
+        dienste.setze(&oberflaeche);
         menuereset(menue);
     }
     void TearDown() override {
-        plattform.oberflaeche = nullptr;
+        dienste.zuruecksetzen();
         dateilistezuruecksetzen();
     }
 };

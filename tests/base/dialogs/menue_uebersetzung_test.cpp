@@ -16,6 +16,7 @@
 #include "platform/headless/oberflaeche.h"
 #include "platform/headless/registry.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ protected:
     fs::path ordner = fs::temp_directory_path() / "kruv_menue_uebersetzung";
 
     void SetUp() override {
-        alt_ = plattform;
-        plattform.dateisystem = &dateisystem;
-        plattform.eingabe = &eingabe;
-        plattform.registry = &registry;
-        plattform.oberflaeche = &oberflaeche;
+        dienste_.setze(&dateisystem).setze(&eingabe).setze(&registry).setze(&oberflaeche);
         fs::remove_all(ordner);
         fs::create_directories(ordner);
         schreibe("KRUV.qor",
@@ -50,7 +47,7 @@ protected:
     void TearDown() override {
         uebersetzer.reset();
         tabellendateien.clear();
-        plattform = alt_;
+        dienste_.zuruecksetzen();
         std::error_code e;
         fs::remove_all(ordner, e);
     }
@@ -62,7 +59,7 @@ protected:
     }
 
 private:
-    rplattform alt_;
+    tdienste dienste_;
 };
 
 TEST_F(uebersetzungtest, menuetexte) {
@@ -110,8 +107,8 @@ TEST_F(uebersetzungtest, tooltipsinderaktivensprache) {
     // The language dialog switches the main bar's tooltips.
     ikonenleiste = &l;
     uebersetzer->allesuebersetzen_de_uk_es_ru = 3;
-    ASSERT_NE(uebersetzeranschluss.tooltipswechseln, nullptr);
-    uebersetzeranschluss.tooltipswechseln();
+    ASSERT_NE(basisumgebung, nullptr);
+    basisumgebung->tooltipswechseln();
     EXPECT_EQ(oberflaeche.ikonenleisten.at(f).tooltips[1], "Cargar archivo");
     ikonenleiste = nullptr;
 

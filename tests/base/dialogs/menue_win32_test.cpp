@@ -4,6 +4,7 @@
 
 #include "base/dialogs/menue.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/oberflaeche.h"
 #include "platform/win32/system.h"
 
@@ -38,7 +39,8 @@ TEST(menuewin32, rahmenzeigtdiegebauteleiste) {
     ASSERT_NE(rahmen, nullptr);
 
     twin32oberflaeche oberflaeche;
-    plattform.oberflaeche = &oberflaeche;
+    tdienste dienste;
+    dienste.setze(&oberflaeche);
     menuezustandzuruecksetzen();
     tmenue menue;
     menuereset(menue);
@@ -70,7 +72,7 @@ TEST(menuewin32, rahmenzeigtdiegebauteleiste) {
     EXPECT_TRUE(lesen(netz, 2).zustand & MFS_GRAYED);
     EXPECT_FALSE(lesen(netz, 1).zustand & (MFS_GRAYED | MFS_CHECKED));
 
-    plattform.oberflaeche = nullptr;
+    dienste.zuruecksetzen();
     DestroyWindow(rahmen);
 }
 

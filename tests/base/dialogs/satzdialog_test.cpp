@@ -10,6 +10,7 @@
 #include "platform/headless/dialoge.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -48,18 +49,19 @@ protected:
     tbeobachtet dialoge;
     theadlesssystem& system = *static_cast<theadlesssystem*>(plattform.system);
     tdialog& d = satzdialog;
+    tdienste dienste;
 
     void SetUp() override {
         geraetezustandzuruecksetzen();
         satzdialogzustand = {};
         satzdialogzustand.standardtitel = "KRUV";
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         system.masse = {1280, 960, 1280, 960};
         dialoge.messbar = false;
         dialoginit(d);
     }
     void TearDown() override {
-        plattform.dialoge = nullptr;
+        dienste.zuruecksetzen();
         system.masse = {1280, 960, 1280, 960};
         satzdialogzustand = {};
     }

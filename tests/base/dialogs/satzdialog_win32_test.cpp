@@ -7,6 +7,7 @@
 #include "base/dialogs/satzdialog.h"
 #include "base/geraet.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/dialoge.h"
 #include "platform/win32/system.h"
 
@@ -65,9 +66,8 @@ void CALLBACK takt(HWND, UINT, UINT_PTR, DWORD) {
 TEST(satzdialogwin32, formelundkaestchenwerdengelesen) {
     twin32dialoge dialoge;
     twin32system system;
-    tsystem* alt = plattform.system;
-    plattform.system = &system;
-    plattform.dialoge = &dialoge;
+    tdienste dienste;
+    dienste.setze(&system).setze(&dialoge);
     geraetezustandzuruecksetzen();
     satzdialogzustand = {};
     rschritte s;
@@ -86,8 +86,7 @@ TEST(satzdialogwin32, formelundkaestchenwerdengelesen) {
 
     KillTimer(nullptr, timer);
     schritte = nullptr;
-    plattform.dialoge = nullptr;
-    plattform.system = alt;
+    dienste.zuruecksetzen();
     EXPECT_EQ(r, 3);
     EXPECT_EQ(s.feld, L"5");
     EXPECT_EQ(d.a[1].stri, "5");
@@ -110,9 +109,8 @@ void CALLBACK nurknoepfetakt(HWND, UINT, UINT_PTR, DWORD) {
 TEST(satzdialogwin32, nurknoepfe_fokusaufdemstandardknopf) {
     twin32dialoge dialoge;
     twin32system system;
-    tsystem* alt = plattform.system;
-    plattform.system = &system;
-    plattform.dialoge = &dialoge;
+    tdienste dienste;
+    dienste.setze(&system).setze(&dialoge);
     geraetezustandzuruecksetzen();
     satzdialogzustand = {};
     const UINT_PTR timer = SetTimer(nullptr, 0, 40, nurknoepfetakt);
@@ -125,8 +123,7 @@ TEST(satzdialogwin32, nurknoepfe_fokusaufdemstandardknopf) {
     int r = 0;
     dialogausfuehren(d, r, false);
     KillTimer(nullptr, timer);
-    plattform.dialoge = nullptr;
-    plattform.system = alt;
+    dienste.zuruecksetzen();
     EXPECT_EQ(r, 1);                           // Esc without a kind-7 button
     EXPECT_TRUE(d.keincancelbutton);
     ASSERT_NE(nurknopfok, nullptr);

@@ -6,6 +6,7 @@
 #include "base/geraet.h"
 #include "platform/headless/oberflaeche.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -34,12 +35,13 @@ class statuszeiletest : public ::testing::Test {
 protected:
     theadlessoberflaeche oberflaeche;
     const tfensterid rahmen{7}, ansicht{8};
+    tdienste dienste;
     void SetUp() override {
-        plattform.oberflaeche = &oberflaeche;
+        dienste.setze(&oberflaeche);
         geraetezustand.ansichtfenster = ansicht;
     }
     void TearDown() override {
-        plattform.oberflaeche = nullptr;
+        dienste.zuruecksetzen();
         geraetezustand.ansichtfenster = {};
     }
 };

@@ -6,6 +6,7 @@
 #include "base/dialogs/statuszeile.h"
 #include "base/geraet.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 #include "platform/win32/oberflaeche.h"
 #include "platform/win32/system.h"
 
@@ -21,7 +22,8 @@ TEST(statuszeilewin32, viertexteinviertteilen) {
                                   nullptr, nullptr, k.hInstance, nullptr);
     ASSERT_NE(rahmen, nullptr);
     twin32oberflaeche oberflaeche;
-    plattform.oberflaeche = &oberflaeche;
+    tdienste dienste;
+    dienste.setze(&oberflaeche);
     {
         tstatusbar s(fensterid(rahmen), 4, "Status");
         const int gewichte[] = {150, 100, 100, 60};
@@ -68,7 +70,7 @@ TEST(statuszeilewin32, viertexteinviertteilen) {
         s.deinit();
         EXPECT_EQ(GetDlgItem(rahmen, 32000), nullptr);
     }
-    plattform.oberflaeche = nullptr;
+    dienste.zuruecksetzen();
     DestroyWindow(rahmen);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/headless/eingabe.h"
 #include "platform/headless/registry.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ std::string utf8(const fs::path& p) {
 class uebersetzer_fixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        alt_ = plattform;
-        plattform.dateisystem = &dateisystem;
-        plattform.eingabe = &eingabe;
-        plattform.registry = &registry;
+        dienste.setze(&dateisystem).setze(&eingabe).setze(&registry);
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         basis_ = fs::temp_directory_path() / (std::string("kruv_uebersetzer_") + info->name());
         fs::remove_all(basis_);
@@ -49,7 +47,7 @@ protected:
         uebersetzer.reset();
         tabellendateien.clear();
         geraetezustandzuruecksetzen();
-        plattform = alt_;
+        dienste.zuruecksetzen();
         std::error_code e;
         fs::remove_all(basis_, e);
     }
@@ -71,9 +69,9 @@ protected:
     theadlesseingabe eingabe;
     theadlessregistry registry;
     rtabellenordner ordner;
+    tdienste dienste;
 
 private:
-    rplattform alt_;
     fs::path basis_;
 };
 
@@ -436,24 +434,23 @@ constexpr int id(int nr) { return nr + 100; }
 int tooltipwechsel = 0;
 std::vector<std::string> meldungen;
 
+// The tooltip switch and the program's box, noted.
+struct tsprachprogramm : tbasisumgebung {
+    void tooltipswechseln() override { ++tooltipwechsel; }
+    int meldungsbox(std::string_view t, std::string_view z, std::string_view k, int) override {
+        meldungen.push_back(std::string(t) + "|" + std::string(z) + std::string(k));
+        return 1;
+    }
+};
+
 class sprachdialog : public uebersetzer_fixture {
 protected:
     void SetUp() override {
         uebersetzer_fixture::SetUp();
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge).setze(&programm);
         dialoge.messbar = false;
         tooltipwechsel = 0;
         meldungen.clear();
-        uebersetzeranschluss.tooltipswechseln = [] { ++tooltipwechsel; };
-        zuletztanschluss.meldungsbox = [](std::string_view t, std::string_view z, std::string_view k, int) {
-            meldungen.push_back(std::string(t) + "|" + std::string(z) + std::string(k));
-            return 1;
-        };
-    }
-    void TearDown() override {
-        uebersetzeranschluss = {};
-        zuletztanschluss = {};
-        uebersetzer_fixture::TearDown();
     }
     const rsteuerelement* mittext(const std::string& text) {
         for (const auto& e : dialoge.laeufe.back().elemente) {
@@ -464,6 +461,7 @@ protected:
         return nullptr;
     }
     theadlessdialoge dialoge;
+    tsprachprogramm programm;
 };
 
 TEST_F(sprachdialog, schalterohnefremdsprachen) {

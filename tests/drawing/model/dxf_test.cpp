@@ -16,6 +16,7 @@
 #include "platform/headless/dialoge.h"
 #include "platform/headless/standarddialoge.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -518,19 +519,18 @@ class dxfdialogtest : public dxftest {
 protected:
     theadlessdialoge dialoge;
     theadlessstandarddialoge standard;
+    tdienste dienste;
     std::string datei;
     void SetUp() override {
         dxftest::SetUp();
-        plattform.dialoge = &dialoge;
-        plattform.standarddialoge = &standard;
+        dienste.setze(&dialoge).setze(&standard);
         dialoge.messbar = false;
         geraetezustand.ansichtfenster = tfensterid{42};
         datei = (std::filesystem::temp_directory_path() / "kruv_dxfdialog.dxf").string();
         std::ofstream(datei, std::ios::binary) << entities(linie(0, 0, 1, 1) + linie(2, 2, 3, 3));
     }
     void TearDown() override {
-        plattform.dialoge = nullptr;
-        plattform.standarddialoge = nullptr;
+        dienste.zuruecksetzen();
         std::filesystem::remove(datei);
         dxftest::TearDown();
     }

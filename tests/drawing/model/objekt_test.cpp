@@ -14,6 +14,7 @@
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
 #include "tests/graphics/blatt.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -86,16 +87,17 @@ const tcollecart allearten[] = {tcollecart::cl_linie_, tcollecart::cl_text_,    
 class objekttest : public tblatttest {
 protected:
     theadlesseingabe eingabe;
+    tdienste dienste;
 
     void SetUp() override {
         tblatttest::SetUp();
         geraeteblatt();
         ucollecruecksetzen();
         bildzustandzuruecksetzen();
-        plattform.eingabe = &eingabe;
+        dienste.setze(&eingabe);
     }
     void TearDown() override {
-        plattform.eingabe = nullptr;
+        dienste.zuruecksetzen();
         ucollecruecksetzen();
         tblatttest::TearDown();
     }

@@ -13,6 +13,7 @@
 #include "platform/headless/standarddialoge.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
+#include "tests/dienste.h"
 
 namespace fs = std::filesystem;
 
@@ -25,10 +26,12 @@ std::vector<std::string>& meldungen() {
     return m;
 }
 
-int meldungmerken(std::string_view titel, std::string_view zeilen, std::string_view, int) {
-    meldungen().push_back(std::string(titel) + "/" + std::string(zeilen));
-    return 1;
-}
+struct tmeldungmerken : tbasisumgebung {
+    int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view, int) override {
+        meldungen().push_back(std::string(titel) + "/" + std::string(zeilen));
+        return 1;
+    }
+};
 
 struct rsymbolfall {
     const char* name;
@@ -69,7 +72,8 @@ class symbollistetest : public ::testing::Test {
 protected:
     theadlessdateisystem dateisystem;
     theadlessstandarddialoge dialoge;
-    tdateisystem* altdateisystem = nullptr;
+    tmeldungmerken umgebung;
+    tdienste dienste;
     fs::path wurzel;
     std::string altprogramm;
 
@@ -80,22 +84,17 @@ protected:
         for (const char* o : {"programm", "aktuell", "windows"}) {
             fs::create_directories(wurzel / o);
         }
-        altdateisystem = plattform.dateisystem;
-        plattform.dateisystem = &dateisystem;
-        plattform.standarddialoge = &dialoge;
+        dienste.setze(&dateisystem).setze(&dialoge).setze(&umgebung);
         dateisystem.windows = ordner("windows");
         (void)dateisystem.aktuellerordnersetzen(ordner("aktuell"));
         auto& s = dynamic_cast<theadlesssystem&>(*plattform.system);
         altprogramm = s.programm;
         s.programm = ordner("programm") + "kruv.exe";
         meldungen().clear();
-        zuletztanschluss.meldungsbox = meldungmerken;
         symbolliste.Clear();
     }
     void TearDown() override {
-        zuletztanschluss.meldungsbox = nullptr;
-        plattform.dateisystem = altdateisystem;
-        plattform.standarddialoge = nullptr;
+        dienste.zuruecksetzen();
         dynamic_cast<theadlesssystem&>(*plattform.system).programm = altprogramm;
         symbolliste.Clear();
         fs::remove_all(wurzel);

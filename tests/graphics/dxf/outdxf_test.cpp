@@ -89,7 +89,7 @@ protected:
     void SetUp() override {
         tblatttest::SetUp();
         outdxf.zuruecksetzen();
-        grafikanschluss.dxf = &outdxf;
+        grafik.dxfziel = &outdxf;
         geraetezustand.clientbereich = {0, 0, 600, 800};
         pfad = (std::filesystem::temp_directory_path() / "kruv_outdxf.dxf").string();
     }
@@ -420,14 +420,8 @@ protected:
     theadlessstandarddialoge standard;
     void SetUp() override {
         outdxftest::SetUp();
-        plattform.dialoge = &dialoge;
-        plattform.standarddialoge = &standard;
+        dienste.setze(&dialoge).setze(&standard);
         dialoge.messbar = false;
-    }
-    void TearDown() override {
-        plattform.dialoge = nullptr;
-        plattform.standarddialoge = nullptr;
-        outdxftest::TearDown();
     }
 };
 

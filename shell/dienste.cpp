@@ -1,0 +1,88 @@
+#include "shell/dienste.h"
+
+#include <cstdint>
+
+#include "base/dialogs/meldung.h"
+#include "base/dialogs/uebersetzer.h"
+#include "base/geraet.h"
+#include "base/zuletzt.h"
+#include "graphics/dxf/outdxf.h"
+#include "shell/dreidbefehle.h"
+#include "shell/fensterteile.h"
+#include "shell/info.h"
+#include "shell/laden.h"
+#include "shell/zustand.h"
+
+int tshellbasisumgebung::meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe,
+                                     int vorgabe) {
+    return mymessagebox(titel, zeilen, knoepfe, vorgabe, true);   // its callers translate themselves
+}
+
+int tshellbasisumgebung::uebersetztemeldungsbox(std::string_view titel, std::string_view zeilen,
+                                                std::string_view knoepfe, int vorgabe) {
+    return mymessagebox(titel, zeilen, knoepfe, vorgabe, false);
+}
+
+void tshellbasisumgebung::einfachebox(std::string_view titel, std::string_view text, tboxsymbol symbol) {
+    fensterumgebung->einfachebox(titel, text, symbol);
+}
+
+bool tshellbasisumgebung::bestaetigenbox(std::string_view meldung, bool nichtuebersetzen) {
+    return ::bestaetigenbox(meldung, nichtuebersetzen);
+}
+
+std::string tshellbasisumgebung::uebersetzedialog(std::string_view text) {
+    return ::uebersetzedialog(text);
+}
+
+tdxfausgabe& tshellgrafikumgebung::dxf() {
+    return outdxf;
+}
+
+void tshellgrafikumgebung::meldung(std::string_view titel, std::string_view text) {
+    meldungok(titel, text);
+}
+
+void tshellergebnisumgebung::statustext(int teil, std::string_view text) {
+    ::statustext(teil, text);
+}
+
+void tshellergebnisumgebung::plotflagszuruecksetzen() {
+    if (hauptplot) {
+        hauptplot->setzeflagsbrfalse();
+    }
+}
+
+void tshellergebnisumgebung::bildneuaufbauen(int modus) {
+    (void)dreidneuaufbauen(modus);
+}
+
+void tshellergebnisumgebung::neuzeichnen() {
+    ansichtneuzeichnen();
+}
+
+void tshellergebnisumgebung::daumenkinostoppen() {
+    programmzustand.daumenkinolaeuft = false;
+}
+
+void tshellergebnisumgebung::auswertunggeaendert() {
+    programmzustand.datengesichert = false;
+}
+
+void tshellergebnisumgebung::maximalwerteuebernehmen() {
+    maximalwertefuerbilder();
+}
+
+void tshellergebnisumgebung::dxfwerte(double x1, double y1, double x2, double y2, double xp1, double yp1, double xp2,
+                                      double yp2, double blatthoehe) {
+    outdxf.uebergebewerte(x1, y1, x2, y2, xp1, yp1, xp2, yp2, blatthoehe);
+}
+
+// The plain wheel: one line of the vertical scroll bar.
+void tshellergebnisumgebung::rollen(bool auf) {
+    ansichtrollen(false, static_cast<std::uintptr_t>(auf ? rollzeileauf : rollzeileab));
+}
+
+bool tshellergebnisumgebung::mausradfenster(rfensterbezug& f) {
+    return dreidmausradfenster(f);
+}
