@@ -155,7 +155,7 @@ bool dialogpfad(bool zeitschritte) {
         a.gegenstroemungsrichtung = 6;
         a.instroemungsrichtung = 5;
         fehler("\"Entgegengesetzt zur Strömungsrichtung\"|geht nicht bei altem Verfahren.|");
-        auswertungsumgebung->neuzeichnen();
+        ergebnisumgebung->neuzeichnen();
         return false;
     }
     (void)ergebnisumgebung->meldung("Info",

@@ -78,7 +78,7 @@ void weltkoordinaten(int px, int py, double& x, double& y) {
 
 void geaendert() {
     ergebnisumgebung->auswertunggeaendert();
-    auswertungsumgebung->neuzeichnen();
+    ergebnisumgebung->neuzeichnen();
 }
 
 // Counts and values as words separated by blanks, TABs, CR or LF.
@@ -154,7 +154,7 @@ bool punktmausklick(int tasten, int px, int py) {
     double x = 0, y = 0;
     weltkoordinaten(px, py, x, y);
     if (px != m.letztex || py != m.letztey) {
-        auswertungsumgebung->statustext(2, " x = " + zahltext(x, 10, 2) + "  y = " + zahltext(y, 10, 2));
+        ergebnisumgebung->statustext(2, " x = " + zahltext(x, 10, 2) + "  y = " + zahltext(y, 10, 2));
         m.letztex = px;
         m.letztey = py;
     }
@@ -453,5 +453,5 @@ void stromlinienpunkteladen() {
         fehler("Datei ungeeignet !|");
         return;
     }
-    auswertungsumgebung->neuzeichnen();
+    ergebnisumgebung->neuzeichnen();
 }
