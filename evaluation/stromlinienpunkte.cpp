@@ -100,10 +100,11 @@ public:
         std::string_view w;
         return wort(w) && ganzfeld(w, n);
     }
-    // Only finite numbers: a point at infinity has no place on the plan.
+    // Only numbers of a plan: none at infinity, and none so large that
+    // their written form would read back as infinity.
     bool real(double& x) {
         std::string_view w;
-        return wort(w) && realfeld(w, x) && std::isfinite(x);
+        return wort(w) && realfeld(w, x) && std::fabs(x) <= 1e300;
     }
 
 private:
