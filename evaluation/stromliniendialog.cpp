@@ -121,6 +121,7 @@ bool dialogpfad(bool zeitschritte) {
     auto& a = aw();
     auto& d = ergebnisdaten;
     const bool instationaer = d.systemart >= 4 && d.systemart <= 7;
+    const std::int32_t richtungvorher = a.fortschreitungsrichtung;
     a.fortschreitungsrichtung = 0;
     if (a.altesverfahren == 5) {
         a.instroemungsrichtung = 5;
@@ -129,6 +130,7 @@ bool dialogpfad(bool zeitschritte) {
     for (;;) {
         const rdialogitems i = dialogbauen(zeitschritte, instationaer);
         if (hauptdialog.doit(false) != i.ok) {
+            a.fortschreitungsrichtung = richtungvorher;   // Abbruch changes nothing
             return false;
         }
         const std::string meldung =

@@ -83,6 +83,19 @@ TEST_F(stromlinienbefehle, punkteundlinien) {
     }();
     EXPECT_GT(linien(zeichnen(9)), ohnelinie);
     EXPECT_EQ(d.aktuellezeit, 0);
+    // Abbruch changes nothing; the old method against the flow is refused
+    // and falls back to the mesh.
+    dialoge.antworten.push_back(tdialogantwort().klick(id(16)));
+    befehlausfuehren(307);
+    EXPECT_EQ(d.darstellungsmodus, 9);
+    EXPECT_EQ(a.fortschreitungsrichtung, 1);
+    dialoge.antworten.push_back(tdialogantwort().kreuz(id(3), true).klick(id(17)));
+    befehlausfuehren(307);
+    EXPECT_EQ(boxen.gezeigt.back(),
+              "Fehler|\"Entgegengesetzt zur Strömungsrichtung\"|geht nicht bei altem Verfahren.||OK      |");
+    EXPECT_EQ(d.darstellungsmodus, 1);
+    EXPECT_EQ(a.instroemungsrichtung, 5);
+    EXPECT_EQ(a.gegenstroemungsrichtung, 6);
     // 305 writes the point file, 306 reads it back after the table was emptied.
     const std::string datei = (ordner / "punkte.str").string();
     standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
