@@ -30,6 +30,34 @@ std::vector<HWND> editfelder(HWND dialog) {
     return felder;
 }
 
+// The extent of the densest cluster of dark pixels along a row or column:
+// the mesh, whose lines are closer to each other than to the sheet frames.
+bool netzausdehnung(const rbild& b, bool zeile, int lage, int& anfang, int& ende) {
+    const int n = zeile ? b.breite : b.hoehe;
+    std::vector<int> dunkel;
+    for (int i = 0; i < n; ++i) {
+        if (zeile ? b.dunkel(i, lage) : b.dunkel(lage, i)) {
+            dunkel.push_back(i);
+        }
+    }
+    int bestanfang = 0, bestende = -1, beste = 0;
+    for (std::size_t i = 0; i < dunkel.size();) {
+        std::size_t j = i;
+        while (j + 1 < dunkel.size() && dunkel[j + 1] - dunkel[j] < 30) {
+            ++j;
+        }
+        if (static_cast<int>(j - i) > beste) {
+            beste = static_cast<int>(j - i);
+            bestanfang = dunkel[i];
+            bestende = dunkel[j];
+        }
+        i = j + 1;
+    }
+    anfang = bestanfang;
+    ende = bestende;
+    return beste > 20;
+}
+
 void setzen(HWND feld, const wchar_t* text) { SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)); }
 
 // The dark pixels of one row between two columns, as a fraction.
@@ -71,16 +99,10 @@ TEST(programm, stromlinienzumbrunnen) {
     ASSERT_TRUE(knopfdruecken(einstellungen, L"neue"));
     ASSERT_TRUE(p.dialogweg(einstellungen, warten));
     const rbild punktbild = ruhigesbild(ansicht, warten);
-    // The well: the middle of the mesh's dark extent.
-    int xa = punktbild.breite, xe = 0, ya = punktbild.hoehe, ye = 0;
-    for (int y = 0; y < netz.hoehe; y += 2) {
-        for (int x = 0; x < netz.breite; x += 2) {
-            if (netz.dunkel(x, y) && x > 20 && y > 20 && x < netz.breite - 20 && y < netz.hoehe - 20) {
-                xa = std::min(xa, x), xe = std::max(xe, x), ya = std::min(ya, y), ye = std::max(ye, y);
-            }
-        }
-    }
-    ASSERT_LT(xa, xe);
+    // The well: the middle of the mesh's extent.
+    int xa = 0, xe = 0, ya = 0, ye = 0;
+    ASSERT_TRUE(netzausdehnung(netz, true, netz.hoehe / 2, xa, xe));
+    ASSERT_TRUE(netzausdehnung(netz, false, (xa + xe) / 2, ya, ye));
     const int xm = (xa + xe) / 2, ym = (ya + ye) / 2;
     PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(xm, ym));
     PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM(xm, ym));
