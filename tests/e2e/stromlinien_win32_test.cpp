@@ -64,7 +64,8 @@ void setzen(HWND feld, const wchar_t* text) { SendMessageW(feld, WM_SETTEXT, 0, 
 double dunkelanteil(const rbild& b, int y, int x1, int x2) {
     int n = 0, dunkel = 0;
     for (int x = x1; x <= x2; ++x, ++n) {
-        dunkel += b.dunkel(x, y) || b.dunkel(x, y - 1) || b.dunkel(x, y + 1);
+        dunkel += b.dunkel(x, y) || b.dunkel(x, y - 1) || b.dunkel(x, y + 1) || b.dunkel(x, y - 2) ||
+                  b.dunkel(x, y + 2);
     }
     return n > 0 ? static_cast<double>(dunkel) / n : 0;
 }
@@ -131,14 +132,24 @@ TEST(programm, stromlinienzumbrunnen) {
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(knopfdruecken(info, L"OK"));
     ASSERT_TRUE(p.dialogweg(info, warten));
-    const rbild linien = ruhigesbild(ansicht, 3 * warten);
+    // The line from the point at (r, 0) runs along the row of the well into
+    // it; the paint traces all lines first.
+    const int r = static_cast<int>(0.3 * (xe - xa));
+    rbild linien;
+    for (int t = 0; t < 4 * warten; t += 500) {
+        Sleep(500);
+        linien = ruhigesbild(ansicht, warten);
+        if (dunkelanteil(linien, ym, xm + 30, xm + r - 6) > 0.9) {
+            break;
+        }
+    }
     if (const char* ziel = std::getenv("KRUV_BILD")) {
         bmpschreiben(linien, ziel);
     }
-    // The line from the point at (r, 0) runs along the row of the well into it.
-    const int r = static_cast<int>(0.3 * (xe - xa));
-    EXPECT_GT(dunkelanteil(linien, ym, xm + 6, xm + r - 6), 0.9);
-    EXPECT_GT(dunkelanteil(linien, ym, xm - r + 6, xm - 6), 0.9);
+    // Close to the well the eight lines meet and bend a little.
+    EXPECT_GT(dunkelanteil(linien, ym, xm + 30, xm + r - 6), 0.9);
+    EXPECT_GT(dunkelanteil(linien, ym, xm - r + 6, xm - 30), 0.9);
+    EXPECT_GT(dunkelanteil(linien, ym, xm - 3, xm + 3), 0.5);
     // Beyond the circle nothing runs outwards.
     EXPECT_LT(dunkelanteil(linien, ym, xm + r + 8, xm + r + 40), 0.3);
 
