@@ -100,10 +100,12 @@ TEST_F(stromlinienbefehle, punkteundlinien) {
     const std::string datei = (ordner / "punkte.str").string();
     standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
     befehlausfuehren(305);
-    std::ifstream f(datei, std::ios::binary);
-    std::stringstream inhalt;
-    inhalt << f.rdbuf();
-    EXPECT_EQ(inhalt.str().rfind("KRUVPKT\r\n1\r", 0), 0u);
+    {
+        std::ifstream f(datei, std::ios::binary);
+        std::stringstream inhalt;
+        inhalt << f.rdbuf();
+        EXPECT_EQ(inhalt.str().rfind("KRUVPKT\r\n1\r", 0), 0u);
+    }
     a.startpunktanzahl = 0;
     standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
     befehlausfuehren(306);
