@@ -14,6 +14,14 @@
 constexpr std::int32_t maxstromlinienpunkte = 200;
 constexpr std::int32_t maxganglinien = 40;
 
+constexpr std::array<double, maxstromlinienpunkte + 1> lauter(double w) {
+    std::array<double, maxstromlinienpunkte + 1> a{};
+    for (auto& x : a) {
+        x = w;
+    }
+    return a;
+}
+
 // Lowest value, highest value and spacing of one kind of isolines.
 struct rwertebereich {
     double min = 0, max = 1, abstd = 0.1;
@@ -40,11 +48,14 @@ struct rauswertungseinstellungen {
     double beschriftungszeitabstand = 86400;
     std::int32_t nurkreuz = 6;
     std::int32_t mitsystemraendern = 5;
-    std::int32_t kreispunkte = 8;              // "Anzahl Kreispunkte:"
+    std::int32_t kreispunkte = 10;             // "Anzahl Kreispunkte:"
+    double kreisradius = 1;                    // "Kreisradius:"
     std::int32_t startpunktanzahl = 0;         // start points 1..200
     std::array<double, maxstromlinienpunkte + 1> startx{}, starty{};
     std::int32_t endquadratanzahl = 0;         // end squares 1..200: centre and half size
-    std::array<double, maxstromlinienpunkte + 1> endx{}, endy{}, endhalb{};
+    std::array<double, maxstromlinienpunkte + 1> endx{}, endy{};
+    // Every slot starts at 1: the square dialog offers the next slot's size.
+    std::array<double, maxstromlinienpunkte + 1> endhalb = lauter(1.0);
 
     // Arrows.
     std::int32_t pfeileanknoten = 6;

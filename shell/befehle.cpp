@@ -9,6 +9,8 @@
 #include "base/schrift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
+#include "evaluation/stromliniendialog.h"
+#include "evaluation/stromlinienpunkte.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
@@ -46,8 +48,8 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {124, zuletzt}, {199, spaeter},
     {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
     {209, spaeter}, {210, spaeter}, {211, spaeter}, {212, spaeter},
-    {301, spaeter}, {302, spaeter}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter},
-    {307, spaeter}, {308, spaeter},
+    {301, stromlinienhilfe}, {302, startpunkte}, {303, kreisstartpunkte}, {304, endpunkte},
+    {305, punktespeichern}, {306, punkteladen}, {307, stromlinienstrecke}, {308, stromlinienzeit},
     {401, spaeter}, {403, spaeter}, {405, spaeter}, {406, spaeter}, {407, spaeter}, {408, spaeter},
     {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter}, {414, spaeter}, {415, spaeter},
     {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
@@ -369,6 +371,23 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         ansichtneuzeichnen();
         return;
     case negativekonzentrationen: negativekonzentrationenbefehl(); return;
+    case stromlinienhilfe: stromlinieninfo(); return;
+    case startpunkte:
+    case kreisstartpunkte:
+    case endpunkte:
+        if (punktefestlegen(false, a == kreisstartpunkte, a == endpunkte)) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case punktespeichern: stromlinienpunktespeichern(); return;
+    case punkteladen: stromlinienpunkteladen(); return;
+    case stromlinienstrecke:
+    case stromlinienzeit:
+        if (stromliniendialog(true, a == stromlinienzeit)) {
+            modus() = a == stromlinienzeit ? 9 : 8;
+            ansichtneuzeichnen();
+        }
+        return;
     case spaeter: piepen(); return;
     }
 }

@@ -17,6 +17,8 @@ enum class taktion {
     schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste, dreieck3d, raster3d,
     einstellungenspeichern, einstellungenladen, handkoordinaten,
     wassergehalte, wassergehaltefarbig, negativekonzentrationen,
+    stromlinienhilfe, startpunkte, kreisstartpunkte, endpunkte, punktespeichern, punkteladen,
+    stromlinienstrecke, stromlinienzeit,
     spaeter,                                   // built in a later stage: a beep
 };
 

@@ -7,6 +7,7 @@
 #include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "graphics/dxf/outdxf.h"
+#include "results/netzsicht.h"
 #include "shell/dreidbefehle.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
@@ -85,4 +86,11 @@ void tshellergebnisumgebung::rollen(bool auf) {
 
 bool tshellergebnisumgebung::mausradfenster(rfensterbezug& f) {
     return dreidmausradfenster(f);
+}
+
+void tshellauswertungsumgebung::systemraenderzeichnen() {
+    if (hauptplot) {
+        const rnetzsicht n = netzsicht(ergebnisdaten);
+        hauptplot->polyplot(n.kel, n.x, n.y, n.inz, n.boden);
+    }
 }

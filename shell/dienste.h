@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/umgebung.h"
+#include "evaluation/auswertungsumgebung.h"
 #include "graphics/geraete.h"
 #include "results/ergebnisdaten.h"
 
@@ -42,4 +43,10 @@ struct tshellergebnisumgebung final : tergebnisumgebung {
                   double blatthoehe) override;
     void rollen(bool auf) override;
     bool mausradfenster(rfensterbezug& f) override;
+};
+
+// The evaluations: the plot object's outline and soil boundaries under the
+// streamlines.
+struct tshellauswertungsumgebung final : tauswertungsumgebung {
+    void systemraenderzeichnen() override;
 };

@@ -2,7 +2,10 @@
 
 #include "base/geraet.h"
 #include "graphics/dxf/outdxf.h"
+#include "evaluation/stromliniendialog.h"
+#include "evaluation/stromlinienpunkte.h"
 #include "graphics/formen.h"
+#include "graphics/text.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
@@ -65,6 +68,26 @@ void farbezeichnen() {
     hauptplot->flaechenfarben(p.xp1, p.yp1, p.xp2, p.yp2, p.xm1, p.ym1, p.xm2, p.ym2, 1, 0);
 }
 
+// Start points and end squares over the mesh (28) or over outline and
+// soil boundaries (34).
+void punktbildzeichnen(bool imnetz) {
+    const auto& p = plan;
+    const double hx = (p.xm2 - p.xm1) / (p.xp2 - p.xp1) * 0.0075;
+    const double hy = (p.ym2 - p.ym1) / (p.yp2 - p.yp1) * 0.0075;
+    if (imnetz) {
+        netzmitzahlen();
+    } else {
+        const rnetzsicht n = netzsicht(ergebnisdaten);
+        hauptplot->polyplot(n.kel, n.x, n.y, n.inz, n.boden);
+    }
+    ctrmag(p.schriftgroesseachsen);
+    achsen(false);
+    setzestift(5);
+    startpunktezeichnen(hx, hy);
+    endrechteckezeichnen();
+    setzestift(1);
+}
+
 void unbekannt() {
     for (int i = 0; i < 3; ++i) {
         plattform.system->piepen();
@@ -118,6 +141,10 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     case 10:
     case 11:
     case 30: hauptplot->flaechendarstellen(false, 1, 7); break;
+    case 8:
+    case 9: (void)stromliniendialog(false, modus() == 9); break;
+    case 28:
+    case 34: punktbildzeichnen(modus() == 28); break;
     default: unbekannt(); break;
     }
     const auto& o = blattobjekte;

@@ -8,6 +8,8 @@
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "drawing/model/objekt_drwlet.h"
+#include "evaluation/auswertungsumgebung.h"
+#include "evaluation/stromlinienpunkte.h"
 #include "graphics/geraete.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -47,6 +49,7 @@ void protokoll(const char* schritt) {
 tshellbasisumgebung shellbasisumgebung;
 tshellgrafikumgebung shellgrafikumgebung;
 tshellergebnisumgebung shellergebnisumgebung;
+tshellauswertungsumgebung shellauswertungsumgebung;
 tfensterumgebung ohnefenster;
 
 // The store is outside input (a user, another program or a damaged profile
@@ -59,9 +62,9 @@ std::int32_t mausradmodusaus(double wert) {
     return std::nearbyint(wert) == 5.0 ? 5 : 6;
 }
 
-// The point picking of heat and transport files: single values in mode 37.
-// Flow files leave the messages to the others.
-class teinzelwertwahl : public tblattobjekt {
+// The point picking: streamline points and single values of flow files
+// (modes 28, 34, 37), single values of heat and transport files (37).
+class tpunktwahl : public tblattobjekt {
 public:
     bool wmmousemove(int x, int y) override { return klick(0, x, y); }
     bool wmlbuttondown(int x, int y) override { return klick(1, x, y); }
@@ -69,7 +72,7 @@ public:
 
 private:
     static bool klick(int tasten, int x, int y) {
-        return !ergebnisdaten.stroemungsdaten && einzelwertklick(tasten, x, y);
+        return ergebnisdaten.stroemungsdaten ? punktmausklick(tasten, x, y) : einzelwertklick(tasten, x, y);
     }
 };
 
@@ -98,7 +101,7 @@ void blattobjekteanlegen() {
                     &o.wassermengenschnitt}) {
         *p = std::make_unique<tblattobjekt>();
     }
-    o.punktwahl = std::make_unique<teinzelwertwahl>();
+    o.punktwahl = std::make_unique<tpunktwahl>();
     for (auto& l : o.legenden) {
         l = std::make_unique<tblattobjekt>();
     }
@@ -112,6 +115,7 @@ void diensteanschliessen(tfensterumgebung& fenster) {
     basisumgebung = &shellbasisumgebung;
     grafikumgebung = &shellgrafikumgebung;
     ergebnisumgebung = &shellergebnisumgebung;
+    auswertungsumgebung = &shellauswertungsumgebung;
     uebersetzer = std::make_unique<ttranslate>(
         "KRUV", rtabellenordner{programmverzeichnis(), aktuellesverzeichnis(), windowsverzeichnis()});
     uebersetzer->lesen("Units", 0);
@@ -165,6 +169,8 @@ void startzustand() {
     z.einstellungsdateimaske = f + "*.alg";
     z.einstellungsdateiname = f + p + ".alg";
     z.cadausgabename = f + p + ".cad";
+    punktmodus.punktdateiname = f + p + ".str";
+    punktmodus.punktdateimaske = f + "*.str";
     differenznamen.datei2 = f + p + "2.kvr";
     differenznamen.datei2maske = differenznamen.datei2;
     differenznamen.neudatei = f + "Differenz.kvr";

@@ -453,8 +453,16 @@ void beispielgeschwindigkeit(const rbeispielvorgabe& v, std::int32_t e, double t
         gy = dhdr * dy / r;
     }
     const std::int32_t s = beispielelementboden(v, e);
+    if (v.feld == 3) {
+        const double q = khx(s) * gefaelle;
+        const double schritt = std::nearbyint(t / v.zeitabstand);
+        w[0] = schritt <= 1 ? q : schritt >= 3 ? -q : 0.0;
+        w[1] = schritt == 2 ? q : 0.0;
+        w[2] = basis(v) - (basis(v) - 20);
+        return;
+    }
     w[0] = -khx(s) * gx;
-    w[1] = -khy(s) * gy;
+    w[1] = -(v.isotrop ? khx(s) : khy(s)) * gy;
     w[2] = beispielpotential(v, x, y, t) - (basis(v) - 20);
 }
 
@@ -493,7 +501,7 @@ tbod beispielboden(const rbeispielvorgabe& v, std::int32_t s) {
         }
     }
     b.khx = khx(s);
-    b.khy = khy(s);
+    b.khy = v.isotrop ? khx(s) : khy(s);
     const bool leakyart = v.systemart == 0 || v.systemart == 4;
     b.kv = leakyart ? 1e-7 * s : 0.0;
     b.neff = 0.1 + 0.05 * s;

@@ -17,7 +17,10 @@ struct rbeispielvorgabe {
     std::int32_t nx = 10, ny = 8;              // cells: (nx+1)(ny+1) nodes, 2 nx ny elements
     std::int32_t zusatzknoten = 0;             // unconnected nodes after the mesh nodes
     double breite = 1000, hoehe = 500;         // [m]
-    std::int32_t feld = 0;                     // 0 uniform flow, 1 pumping well, 2 linear in time
+    // 0 uniform flow, 1 pumping well, 2 linear in time, 3 uniform flux turning at
+    // the stored times: (q, 0) up to step 1, (0, q) at step 2, (-q, 0) from step 3
+    std::int32_t feld = 0;
+    bool isotrop = false;                      // khy = khx
     std::int32_t zeitschritte = 0;
     double zeitabstand = 10;
     std::int32_t boeden = 3;                   // 1..50

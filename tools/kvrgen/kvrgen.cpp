@@ -9,7 +9,9 @@
 //     --nx N --ny N     cells in x and y (default 10 x 8): (nx+1)(ny+1) nodes, 2 nx ny elements
 //     --zusatzknoten N  unconnected nodes added after the mesh (to reach a node count)
 //     --breite W --hoehe H   size of the rectangle in m (default 1000 x 500)
-//     --feld F          gleich (uniform flow, default), brunnen (pumping well), zeit (linear in time)
+//     --feld F          gleich (uniform flow, default), brunnen (pumping well), zeit (linear in time),
+//                       drehend (uniform flux turning at the stored times)
+//     --isotrop         khy = khx in every soil
 //     --schritte N      number of time steps (default 0: stationary)
 //     --dt T            time between steps (default 10)
 //     --boeden S        soils 1..50 (default 3)
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
         double reell = 0;
         if (a == "--waerme") {
             v.waerme = true;
+        } else if (a == "--isotrop") {
+            v.isotrop = true;
         } else if (a == "--ohneende") {
             v.endwert = false;
         } else if (a == "--brunnen") {
@@ -73,6 +77,8 @@ int main(int argc, char** argv) {
                 v.feld = 1;
             } else if (w == "zeit") {
                 v.feld = 2;
+            } else if (w == "drehend") {
+                v.feld = 3;
             } else {
                 return fehler("unknown field: " + std::string(w));
             }

@@ -1,0 +1,7 @@
+#include "evaluation/auswertungsumgebung.h"
+
+namespace {
+tauswertungsumgebung standardumgebung;
+}
+
+tauswertungsumgebung* auswertungsumgebung = &standardumgebung;

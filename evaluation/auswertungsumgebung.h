@@ -1,0 +1,20 @@
+#pragma once
+
+// What the evaluations need from the program around them beyond what the
+// result model asks (ergebnisumgebung). The defaults do nothing; the shell
+// installs its own at start.
+struct tauswertungsumgebung {
+    tauswertungsumgebung() = default;
+    tauswertungsumgebung(const tauswertungsumgebung&) = delete;
+    tauswertungsumgebung& operator=(const tauswertungsumgebung&) = delete;
+    virtual ~tauswertungsumgebung() = default;
+
+    // The values at the node nearest to a click in the single-value mode of flow files.
+    virtual void einzelwertezeigen(double /*x*/, double /*y*/) {}
+    // The tool windows of the three annotation drawings go out of sight.
+    virtual void zeichnungswerkzeugeverbergen() {}
+    // The mesh outline and the soil boundaries of the plot object.
+    virtual void systemraenderzeichnen() {}
+};
+
+extern tauswertungsumgebung* auswertungsumgebung;   // never null

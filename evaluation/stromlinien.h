@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Streamline tracing: every start point's line, step by step through the
+// velocity planes of the elements, drawn while it is traced, with labels
+// at fixed time intervals. Instationary results read each stored time
+// step the line passes and put the initial state back at the end.
+
+// The settings of one run.
+struct rstromlinienlauf {
+    bool altesverfahren = false;
+    int richtung = 1;                          // 1 with the flow, -1 against
+    bool zeitschritte = false;                 // time increment, else distance increment
+    std::int32_t nurkreuz = 6;
+    double streckeninkrement = 1, zeitinkrement = 86400;
+    double anfangszeit = 0, endzeit = 864000;
+    bool beschriftung = false;
+    double beschriftungsabstand = 86400;
+    double genauigkeit = 0.064;                // genauigkeitsfaktor
+    double hx = 0, hy = 0;                     // half sizes of the label cross, world units
+};
+
+// Where a run draws, how it is cancelled and how it reads time steps.
+class tstromlinienziel {
+public:
+    tstromlinienziel() = default;
+    tstromlinienziel(const tstromlinienziel&) = delete;
+    tstromlinienziel& operator=(const tstromlinienziel&) = delete;
+    virtual ~tstromlinienziel() = default;
+
+    virtual void positn(double x, double y) = 0;
+    virtual void join(double x, double y) = 0;
+    virtual void kreuz(double x, double y, double hx, double hy) = 0;
+    // A time text at the current point, turned by winkel degrees.
+    virtual void beschriftung(double winkel, std::string_view text) = 0;
+    virtual void schriftgroesse() {}           // the label font, at every line start
+    virtual bool abbrechen() = 0;              // polled before every element search
+    // Step k of the time index into the arrays; false after its message.
+    virtual bool schrittlesen(std::int32_t k) = 0;
+    // The static part into the arrays at time 0; false after its message.
+    virtual bool anfangszustand() = 0;
+    virtual void mauszeiger(int /*art*/) {}   // 0 arrow, 1 hourglass
+};
+
+// The plotting layer, the right mouse button and the result file.
+class tplotstromlinien : public tstromlinienziel {
+public:
+    void positn(double x, double y) override;
+    void join(double x, double y) override;
+    void kreuz(double x, double y, double hx, double hy) override;
+    void beschriftung(double winkel, std::string_view text) override;
+    void schriftgroesse() override;
+    bool abbrechen() override;
+    bool schrittlesen(std::int32_t k) override;
+    bool anfangszustand() override;
+    void mauszeiger(int art) override;
+};
+
+// 1 -> 0.25, 2 -> 0.125, 3 -> 0.064, 4 -> 0.032, 5 -> 0.016, else 0.008.
+double genauigkeitsfaktor(std::int32_t klasse);
+
+// Fits the two velocity planes of element e from its node velocities.
+void elementgeschwindigkeitsebene(std::int32_t e);
+// Clears the validity of the planes of every element cache record.
+void ebenenungueltig();
+
+// Traces a line from every start point. The forward start may snap
+// s.anfangszeit to a stored time. abgebrochen: the user cancelled.
+void stromlinienlauf(rstromlinienlauf& s, tstromlinienziel& z, bool& abgebrochen);
+
+// The run from the global settings on the plan as set up by the caller;
+// rueckwaerts forces the direction against the flow.
+void stromlinienberechnen(int richtung, bool rueckwaerts, bool& abgebrochen, std::int32_t nurkreuz, bool zeitschritte);
+void stromlinienaltberechnen(int richtung, bool rueckwaerts, bool& abgebrochen, std::int32_t nurkreuz,
+                             bool zeitschritte);
+
+// The static part read again at time 0 (points are set on it); false after
+// the reader's message with the arrays as before.
+[[nodiscard]] bool anfangszustandlesen();

@@ -1,0 +1,141 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/stromlinienpunkte.h"
+#include "platform/headless/dialoge.h"
+#include "shell/befehle.h"
+#include "shell/routing.h"
+#include "tests/shell/shell_hilfe.h"
+
+namespace {
+
+constexpr int id(int nr) { return nr + 100; }
+
+class stromlinienbefehle : public tmalertest {
+protected:
+    theadlessdialoge dialoge;
+    void SetUp() override {
+        tmalertest::SetUp();
+        dialoge.messbar = false;
+        plattform.dialoge = &dialoge;
+        auswertungseinstellungenzuruecksetzen();
+        punktmoduszuruecksetzen();
+    }
+    void TearDown() override {
+        plattform.dialoge = nullptr;
+        tmalertest::TearDown();
+    }
+    std::size_t linien(const std::vector<rprimitiv>& p) const {
+        return static_cast<std::size_t>(std::count_if(p.begin(), p.end(), [](const rprimitiv& q) {
+            return q.art == tprimitivart::linie;
+        }));
+    }
+};
+
+// As the user goes: 302 with "neue Punkte", clicks on the plan (snapped to
+// nodes, the same node once, right click deletes), 308 with the question
+// for the old method, the paint of mode 9, and the point file out and in.
+TEST_F(stromlinienbefehle, punkteundlinien) {
+    rbeispielvorgabe v;
+    v.boeden = 1;
+    ASSERT_TRUE(laden(beispiel("gleich.kvr", v)));
+    auto& a = auswertungseinstellungen;
+    auto& d = ergebnisdaten;
+    // No start points: 308 refuses.
+    befehlausfuehren(308);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt[0], "Fehler|Keine Stromlinienanfangspunkte festgelegt !||   OK    |");
+    EXPECT_NE(d.darstellungsmodus, 9);
+    // Items: 1, 2 switches, 3 "neue Punkte", 4 Abbruch.
+    dialoge.antworten.push_back(tdialogantwort().klick(id(3)));
+    befehlausfuehren(302);
+    ASSERT_EQ(dialoge.laeufe.size(), 1u);
+    EXPECT_EQ(dialoge.laeufe[0].titel, "Einstellungen");
+    EXPECT_EQ(d.darstellungsmodus, 28);
+    mausnachricht(tmausart::linksab, 200, 500);
+    mausnachricht(tmausart::linksab, 202, 501);   // snaps to the same node
+    ASSERT_EQ(a.startpunktanzahl, 1);
+    const double x = a.startx[1];
+    EXPECT_EQ(std::fmod(x, 100), 0);           // a node of the 100 m mesh
+    mausnachricht(tmausart::rechtsab, 600, 300);
+    EXPECT_EQ(a.startpunktanzahl, 0);
+    mausnachricht(tmausart::linksab, 200, 500);
+    ASSERT_EQ(a.startpunktanzahl, 1);
+    EXPECT_EQ(a.startx[1], x);
+    // Mode 28 draws the marker X and the number.
+    EXPECT_GE(linien(zeichnen(28)), 2u);
+    // 308: OK; the file stores no times, so the question offers the old method (yes).
+    dialoge.antworten.push_back(tdialogantwort().klick(id(17)));
+    befehlausfuehren(308);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Stromlinien mit Zeitinkrement");
+    ASSERT_GE(boxen.gezeigt.size(), 3u);
+    EXPECT_EQ(boxen.gezeigt[1].rfind("Frage|Das neue Verfahren braucht mindestens 3 gespeicherte Zeiten !|", 0), 0u);
+    EXPECT_EQ(boxen.gezeigt[2].rfind("Info|Die nachfolgende Darstellung", 0), 0u);
+    EXPECT_EQ(a.altesverfahren, 5);
+    EXPECT_EQ(d.darstellungsmodus, 9);
+    const std::size_t ohnelinie = [&] {
+        a.fortschreitungsrichtung = 0;
+        const std::size_t n = linien(zeichnen(9));
+        a.fortschreitungsrichtung = 1;
+        return n;
+    }();
+    EXPECT_GT(linien(zeichnen(9)), ohnelinie);
+    EXPECT_EQ(d.aktuellezeit, 0);
+    // Abbruch changes nothing; the old method against the flow is refused
+    // and falls back to the mesh.
+    dialoge.antworten.push_back(tdialogantwort().klick(id(16)));
+    befehlausfuehren(307);
+    EXPECT_EQ(d.darstellungsmodus, 9);
+    EXPECT_EQ(a.fortschreitungsrichtung, 1);
+    dialoge.antworten.push_back(tdialogantwort().kreuz(id(3), true).klick(id(17)));
+    befehlausfuehren(307);
+    EXPECT_EQ(boxen.gezeigt.back(),
+              "Fehler|\"Entgegengesetzt zur Strömungsrichtung\"|geht nicht bei altem Verfahren.||OK      |");
+    EXPECT_EQ(d.darstellungsmodus, 1);
+    EXPECT_EQ(a.instroemungsrichtung, 5);
+    EXPECT_EQ(a.gegenstroemungsrichtung, 6);
+    // 305 writes the point file, 306 reads it back after the table was emptied.
+    const std::string datei = (ordner / "punkte.str").string();
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    befehlausfuehren(305);
+    {
+        std::ifstream f(datei, std::ios::binary);
+        std::stringstream inhalt;
+        inhalt << f.rdbuf();
+        EXPECT_EQ(inhalt.str().rfind("KRUVPKT\r\n1\r", 0), 0u);
+    }
+    a.startpunktanzahl = 0;
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    befehlausfuehren(306);
+    EXPECT_EQ(a.startpunktanzahl, 1);
+    EXPECT_EQ(a.startx[1], x);
+    // A file with another first line: the message, the table unchanged.
+    std::ofstream(datei, std::ios::binary) << "KRUVPKX\r\n0\r0\r";
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    befehlausfuehren(306);
+    EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Datei ungeeignet !|| OK |");
+    EXPECT_EQ(a.startpunktanzahl, 1);
+    EXPECT_EQ(system->piepser, 0);
+}
+
+// Entering a point mode of an instationary file re-reads the initial state;
+// when that fails the command changes neither table nor mode.
+TEST_F(stromlinienbefehle, punktmodusohneanfangszustand) {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.zeitschritte = 3;
+    const std::string datei = beispiel("instationaer.kvr", v);
+    ASSERT_TRUE(laden(datei));
+    auto& a = auswertungseinstellungen;
+    a.startpunktanzahl = 2;
+    ergebnisdaten.darstellungsmodus = 3;
+    std::filesystem::remove(datei);
+    dialoge.antworten.push_back(tdialogantwort().klick(id(3)));
+    befehlausfuehren(302);
+    EXPECT_EQ(a.startpunktanzahl, 2);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 3);
+}
+
+}  // namespace
