@@ -17,6 +17,7 @@ enum class taktion {
     schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste, dreieck3d, raster3d,
     einstellungenspeichern, einstellungenladen, handkoordinaten,
     wassergehalte, wassergehaltefarbig, negativekonzentrationen,
+    druckereinrichten, mehrfachdrucken, direktdrucken,
     spaeter,                                   // built in a later stage: a beep
 };
 
