@@ -256,6 +256,7 @@ TEST_F(druckentest, gueltigkeitsgrenzen) {
     // An overlap of half the zoomed picture that is wider than the page
     // would divide by nothing: refused.
     boxen.clear();
+    dialoge.antworten.clear();
     blattbreite = 1000;
     antwort().text(idux, "200").klick(idok);
     antwort().klick(idabbruch);
