@@ -71,9 +71,6 @@ TEST_F(druckbefehltest, strgpdrucktdasblatt) {
 }
 
 TEST_F(druckbefehltest, waermezeilendruckennichtmehrpiepen) {
-    rbeispielvorgabe v;
-    v.kennung = "KRUVTRANSPORT_V3";
-    v.waerme = true;
     const auto tabelle = befehlstabelle(tbefehlsstand::waerme, 0, false);
     for (int n : {108, 110, 199}) {
         SCOPED_TRACE(n);
