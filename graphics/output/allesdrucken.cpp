@@ -87,7 +87,7 @@ bool tallesdrucken::editmulti(ptrprocallesdarstellen procallesdarstellen, std::i
         d.init(geraetezustand.ansichtfenster, t("Mehrere Dateien drucken") + " (" + ganzzahltext(n, 1) + ")", 1);
         const int drucken = d.add(0, 0, "&Drucken       ", 8, 0);
         const int druckerknopf = d.add(150, 0, "D&rucker       ", 7, 0);
-        d.add(300, 0, "&Abbruch       ", 7, 0);
+        const int abbruch = d.add(300, 0, "&Abbruch       ", 7, 0);
         const int hinzu = d.add(0, 28, "&Hinzufügen    ", 7, 0);
         const int alleweg = d.add(150, 28, "Alle lö&schen  ", 7, 0);
         const int weg = d.add(300, 28, "&Löschen       ", 9, 0);
@@ -102,6 +102,7 @@ bool tallesdrucken::editmulti(ptrprocallesdarstellen procallesdarstellen, std::i
             d.setzeaktiv(alleweg, false);
             d.setzeaktiv(weg, false);
         }
+        d.schliesselement = abbruch;           // Esc and the close box cancel, not the printer set-up
         const int k = d.doit(false);
         if (k == hinzu) {
             dateidialogtexte("", t("Hinzufügen"), "");

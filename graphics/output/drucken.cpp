@@ -274,6 +274,7 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
         d.addumrahmung(0, kopienzeile, 15, kopienzeile, "Anzahl Kopien", 0);
         const int ok = d.add(180, kopienzeile, "&OK        ", 8, 0);
         const int abbruch = d.add(300, kopienzeile, "&Abbruch   ", 7, 0);
+        d.schliesselement = abbruch;           // Esc and the close box cancel, not the printer set-up
         const int n = d.doit(false);
 
         if (n == einstellen) {
@@ -286,8 +287,7 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
             continue;
         }
         if (n != ok && n != einpassen && n != format) {
-            (void)abbruch;                     // the cancel button, the close box or no dialog
-            p.dc.reset();
+            p.dc.reset();                      // the cancel button, Esc, the close box or no dialog
             return false;
         }
         mauszeigersetzen(1);

@@ -189,9 +189,14 @@ bool twin32drucker::einrichten(tfensterid besitzer) {
     p.Flags = PD_PRINTSETUP | PD_ENABLESETUPHOOK;
     p.lpfnSetupHook = druckeinrichtenhook;
     const bool ok = PrintDlgW(&p) != FALSE;
-    // The dialog may have replaced the blocks it was given.
-    s_.druckerdevmode = p.hDevMode;
-    s_.druckerdevnames = p.hDevNames;
+    // The dialog may have replaced the blocks it was given; a cancelled one
+    // that hands back none leaves the settings as they were.
+    if (ok || p.hDevMode != nullptr) {
+        s_.druckerdevmode = p.hDevMode;
+    }
+    if (ok || p.hDevNames != nullptr) {
+        s_.druckerdevnames = p.hDevNames;
+    }
     p.hDevMode = nullptr;
     p.hDevNames = nullptr;
     return ok;

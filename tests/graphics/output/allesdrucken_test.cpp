@@ -157,6 +157,10 @@ TEST_F(allesdruckentest, listeaufbauenundloeschen) {
     EXPECT_EQ(m.getname(2), "C:\\d\\d.kvr");
     EXPECT_EQ(m.getname(3), "");
     EXPECT_EQ(m.mydateipfad, "C:\\d\\*.kvr");
+    // Esc closes the list; it does not open the printer set-up.
+    antwort().klick(2);
+    drucken(m);
+    EXPECT_EQ(drucker.einrichtungsdialoge, 0);
     // Delete all.
     antwort().klick(idalleweg);
     antwort().klick(idabbruch);

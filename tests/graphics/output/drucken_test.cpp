@@ -356,8 +356,14 @@ TEST_F(druckentest, fehlerfaelle) {
     EXPECT_EQ(aufrufe.size(), 2u);
     EXPECT_FALSE(drucker.jobs.back().beendet);
     endzustandpruefen();
-    // The cancel button of the dialog.
+    // Esc and the close box cancel; they do not open the printer set-up.
     aufrufe.clear();
+    antwort().klick(2);
+    drucke(true);
+    EXPECT_TRUE(aufrufe.empty());
+    EXPECT_EQ(drucker.einrichtungsdialoge, 0);
+    EXPECT_EQ(drucker.offenedcs, 0);
+    // The cancel button of the dialog.
     antwort().klick(idabbruch);
     drucke();
     EXPECT_TRUE(aufrufe.empty());
