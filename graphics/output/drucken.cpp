@@ -292,7 +292,7 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
         }
         mauszeigersetzen(1);
         // A field left as shown keeps the working value it rounds.
-        const auto lesen = [&d](int feld, double& wert) {
+        const auto lesen = [&](int feld, double& wert) {
             if (leerzeichenweg(d.gettxt(feld)) != leerzeichenweg(zahltext(wert, 6, 3))) {
                 d.getdoub(feld, wert);
             }
