@@ -22,7 +22,7 @@ namespace {
 std::string t(std::string_view s) { return uebersetzedialog(s); }
 
 void ansichtfreigeben(bool an) {
-    if (plattform.dialoge && geraetezustand.ansichtfenster != tfensterid{}) {
+    if (geraetezustand.ansichtfenster != tfensterid{}) {
         plattform.dialoge->fensterfreigeben(geraetezustand.ansichtfenster, an);
     }
 }

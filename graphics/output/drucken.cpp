@@ -22,7 +22,7 @@ void druckerzustandzuruecksetzen() {
 
 namespace {
 
-tdrucker* drucker() { return plattform.drucker; }
+tdrucker* drucker() { return plattform.drucker; }   // never null
 
 // Whole pages within this many mm need no further one.
 constexpr double ganzeseitentoleranz = 1e-6;
@@ -46,9 +46,7 @@ public:
     void beibefehl(tfensterid f, int id) override {
         if (id == abbruchfensterknopf) {
             druckerzustand.druckabbruch = true;
-            if (plattform.dialoge) {
-                plattform.dialoge->zerstoeren(f);
-            }
+            plattform.dialoge->zerstoeren(f);
             druckerzustand.abbruchfenster = {};
         }
     }
@@ -58,14 +56,14 @@ tdruckabbruchfenster abbruchablauf;
 
 void abbruchfensterweg() {
     auto& p = druckerzustand;
-    if (p.abbruchfenster != tfensterid{} && plattform.dialoge) {
+    if (p.abbruchfenster != tfensterid{}) {
         plattform.dialoge->zerstoeren(p.abbruchfenster);
     }
     p.abbruchfenster = {};
 }
 
 void ansichtfreigeben(bool an) {
-    if (plattform.dialoge && geraetezustand.ansichtfenster != tfensterid{}) {
+    if (geraetezustand.ansichtfenster != tfensterid{}) {
         plattform.dialoge->fensterfreigeben(geraetezustand.ansichtfenster, an);
     }
 }
@@ -125,7 +123,7 @@ double einpasszoom(rblattgroesse bild, double seitebreite, double seitehoehe) {
 
 std::unique_ptr<tdruckerdc> druckerdcerzeugen() {
     auto& p = druckerzustand;
-    if (drucker() == nullptr || !drucker()->namenvorhanden()) {
+    if (!drucker()->namenvorhanden()) {
         return nullptr;
     }
     p.druckerport = drucker()->ausgang().substr(0, 500);
@@ -145,7 +143,7 @@ void druckerpruefen(tdruckerdc& dc) {
 
 void druckerkopienlesen() {
     auto& p = druckerzustand;
-    if (drucker() == nullptr || !drucker()->einstellungenvorhanden()) {
+    if (!drucker()->einstellungenvorhanden()) {
         return;
     }
     p.hochformat = drucker()->ausrichtung() == 1;
@@ -160,7 +158,7 @@ void druckerkopienlesen() {
 
 std::string druckername() {
     auto& p = druckerzustand;
-    if (drucker() == nullptr || !drucker()->namenvorhanden()) {
+    if (!drucker()->namenvorhanden()) {
         return {};
     }
     p.druckergeraet = drucker()->geraetename().substr(0, 500);
@@ -168,27 +166,24 @@ std::string druckername() {
 }
 
 void kopienschreiben() {
-    if (drucker() && drucker()->einstellungenvorhanden()) {
+    if (drucker()->einstellungenvorhanden()) {
         drucker()->kopiensetzen(druckerzustand.kopien);
     }
 }
 
 void querformatsetzen() {
-    if (drucker() && drucker()->einstellungenvorhanden()) {
+    if (drucker()->einstellungenvorhanden()) {
         drucker()->ausrichtungsetzen(2);
     }
 }
 
 void hochformatsetzen() {
-    if (drucker() && drucker()->einstellungenvorhanden()) {
+    if (drucker()->einstellungenvorhanden()) {
         drucker()->ausrichtungsetzen(1);
     }
 }
 
 bool druckereinstellen() {
-    if (drucker() == nullptr) {
-        return false;
-    }
     auto& z = geraetezustand;
     z.systemdialogoffen = true;
     const bool ok = drucker()->einrichten(z.ansichtfenster);
@@ -354,10 +349,7 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
     z.druckzoom = zoom;
     z.ueberlappungx = ux;
     z.ueberlappungy = uy;
-    if (plattform.dialoge) {
-        p.abbruchfenster =
-            plattform.dialoge->nichtmodalerzeugen(druckabbruchvorlage(), z.ansichtfenster, abbruchablauf);
-    }
+    p.abbruchfenster = plattform.dialoge->nichtmodalerzeugen(druckabbruchvorlage(), z.ansichtfenster, abbruchablauf);
     if (!p.dc->abbruchprozedursetzen(abbruchproc)) {
         abbruchfensterweg();
         p.dc.reset();
@@ -371,7 +363,7 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
 
 bool abbruchproc() {
     auto& p = druckerzustand;
-    if (plattform.dialoge && p.abbruchfenster != tfensterid{}) {
+    if (p.abbruchfenster != tfensterid{}) {
         plattform.dialoge->nachrichtenpumpen(p.abbruchfenster, p.druckabbruch);
     }
     return !p.druckabbruch;
@@ -437,7 +429,7 @@ void druckende(std::int32_t& welchegraphik) {
     gdifreigeben();
     welchegraphik = geraetbildschirm;
     z.ausgabegeraet = geraetbildschirm;
-    if (plattform.dialoge && z.ansichtfenster != tfensterid{}) {
+    if (z.ansichtfenster != tfensterid{}) {
         plattform.dialoge->fensterfokus(z.ansichtfenster);
     }
     if (z.ansichtfenster != tfensterid{}) {
@@ -468,7 +460,7 @@ void drucken(ptrprocallesdarstellen procallesdarstellen, std::int32_t& welchegra
         }
         return;
     }
-    if (plattform.dialoge && p.abbruchfenster != tfensterid{}) {
+    if (p.abbruchfenster != tfensterid{}) {
         plattform.dialoge->fenstertext(p.abbruchfenster, abbruchfenstertext, p.druckergeraet);
     }
     welchegraphik = geraetdrucker;

@@ -23,15 +23,12 @@ protected:
     void SetUp() override {
         tmalertest::SetUp();
         druckerzustandzuruecksetzen();
-        plattform.dialoge = &dialoge;
-        plattform.drucker = &drucker;
+        dienste.setze(&dialoge).setze(&drucker);
         geraetezustand.ansichtfenster = tfensterid{7};
         geraetezustand.aktuellerdc = nullptr;
     }
     void TearDown() override {
         druckerzustandzuruecksetzen();
-        plattform.dialoge = nullptr;
-        plattform.drucker = nullptr;
         tmalertest::TearDown();
     }
     tdialogantwort& antwort() { return dialoge.antworten.emplace_back(); }

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "base/dialogs/abbruch.h"
-#include "base/zuletzt.h"
+#include "base/umgebung.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/drucker.h"
 #include "platform/headless/standarddialoge.h"
@@ -21,10 +21,12 @@ constexpr int idauto = 104, idzoom = 106, idlaufok = 109, idlaufabbruch = 110;
 constexpr int abbruchknopf = 10;              // the cancel window's button
 
 std::vector<std::string> boxen;
-int boxsammeln(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int) {
-    boxen.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
-    return 1;
-}
+struct tboxsammler : tbasisumgebung {
+    int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int) override {
+        boxen.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
+        return 1;
+    }
+};
 
 struct rseite {
     std::string datei;
@@ -76,6 +78,7 @@ class allesdruckentest : public tblatttest {
 protected:
     theadlessdialoge dialoge;
     theadlessdrucker drucker;
+    tboxsammler boxsammler;
     theadlessstandarddialoge standarddialoge;
     std::filesystem::path ordner;
     std::string vorher;                        // the file loaded before the job
@@ -84,10 +87,7 @@ protected:
     void SetUp() override {
         tblatttest::SetUp();
         druckerzustandzuruecksetzen();
-        plattform.dialoge = &dialoge;
-        plattform.drucker = &drucker;
-        plattform.standarddialoge = &standarddialoge;
-        zuletztanschluss.meldungsbox = boxsammeln;
+        dienste.setze(&dialoge).setze(&drucker).setze(&standarddialoge).setze(&boxsammler);
         boxen.clear();
         seiten.clear();
         geraetezustand.ansichtfenster = tfensterid{7};
@@ -101,10 +101,6 @@ protected:
     void TearDown() override {
         abbruchdialog2.reset();
         druckerzustandzuruecksetzen();
-        plattform.dialoge = nullptr;
-        plattform.drucker = nullptr;
-        plattform.standarddialoge = nullptr;
-        zuletztanschluss = {};
         std::error_code f;
         std::filesystem::remove_all(ordner, f);
         tblatttest::TearDown();

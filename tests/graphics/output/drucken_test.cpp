@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/zuletzt.h"
+#include "base/umgebung.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/drucker.h"
 #include "platform/headless/system.h"
@@ -19,10 +19,12 @@ constexpr int iderste = 115, idletzte = 117, idnur1 = 118, idkopien = 119, idok 
 constexpr int idok1 = 115;
 
 std::vector<std::string> boxen;
-int boxsammeln(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int) {
-    boxen.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
-    return 1;
-}
+struct tboxsammler : tbasisumgebung {
+    int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int) override {
+        boxen.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
+        return 1;
+    }
+};
 
 // A mark: a 1 mm stroke to the right of a sheet point (mm from the lower
 // left corner).
@@ -54,13 +56,12 @@ class druckentest : public tblatttest {
 protected:
     theadlessdialoge dialoge;
     theadlessdrucker drucker;
+    tboxsammler boxsammler;
 
     void SetUp() override {
         tblatttest::SetUp();
         druckerzustandzuruecksetzen();
-        plattform.dialoge = &dialoge;
-        plattform.drucker = &drucker;
-        zuletztanschluss.meldungsbox = boxsammeln;
+        dienste.setze(&dialoge).setze(&drucker).setze(&boxsammler);
         boxen.clear();
         marken.clear();
         aufrufe.clear();
@@ -73,9 +74,6 @@ protected:
     }
     void TearDown() override {
         druckerzustandzuruecksetzen();
-        plattform.dialoge = nullptr;
-        plattform.drucker = nullptr;
-        zuletztanschluss = {};
         tblatttest::TearDown();
     }
     std::int32_t welche = 0;
