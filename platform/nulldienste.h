@@ -8,6 +8,7 @@
 
 #include "platform/dateisystem.h"
 #include "platform/dialoge.h"
+#include "platform/drucker.h"
 #include "platform/eingabe.h"
 #include "platform/oberflaeche.h"
 #include "platform/registry.h"
@@ -137,6 +138,20 @@ struct tnullstandarddialoge final : tstandarddialoge {
     bool dateidialog(rdateidialog&) override { return false; }
 };
 
+struct tnulldrucker final : tdrucker {
+    bool namenvorhanden() override { return false; }
+    std::string geraetename() override { return {}; }
+    std::string ausgang() override { return {}; }
+    bool einstellungenvorhanden() override { return false; }
+    std::optional<int> ausrichtung() override { return std::nullopt; }
+    std::optional<int> kopien() override { return std::nullopt; }
+    void ausrichtungsetzen(int) override {}
+    void kopiensetzen(int) override {}
+    int maxkopien(std::string_view, std::string_view) override { return 0; }
+    bool einrichten(tfensterid) override { return false; }
+    std::unique_ptr<tdruckerdc> dcerzeugen() override { return nullptr; }
+};
+
 // The one set, shared by every process; stateless.
 struct rnulldienste {
     tnullsystem system;
@@ -149,5 +164,6 @@ struct rnulldienste {
     tnulldialoge dialoge;
     tnulloberflaeche oberflaeche;
     tnullstandarddialoge standarddialoge;
+    tnulldrucker drucker;
 };
 extern rnulldienste nulldienste;

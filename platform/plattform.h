@@ -17,6 +17,7 @@ struct rplattform {
     tdialoge* dialoge = &nulldienste.dialoge;
     toberflaeche* oberflaeche = &nulldienste.oberflaeche;
     tstandarddialoge* standarddialoge = &nulldienste.standarddialoge;
+    tdrucker* drucker = &nulldienste.drucker;
 };
 
 extern rplattform plattform;

@@ -208,35 +208,13 @@ void nachauswertunglesen() {
     }
 }
 
-bool auswertungspeichern(bool als) {
+namespace {
+
+// Writes the loaded result file and its evaluation file to ziel, each put
+// in place in one step.
+bool speichernnach(const std::string& ziel, const std::string& maske, bool geaendert) {
     auto& d = ergebnisdaten;
     auto& z = programmzustand;
-    if (z.sicherungskopie.empty() || !dateiexistiert(z.sicherungskopie) ||
-        dateigroesse(z.sicherungskopie) != z.sicherungsgroesse) {
-        speichernfehler();
-        return false;
-    }
-    std::string ziel = d.ergebnisdateiname;
-    std::string maske = z.ergebnisdateimaske;
-    // Results another program wrote meanwhile are never overwritten: the
-    // user may save under another name.
-    const bool geaendert = dateiexistiert(ziel) && !unveraendert(ziel);
-    if (geaendert) {
-        geaendertfehler(ziel);
-    }
-    if (als || geaendert || !dateischreibbar(ziel)) {
-        if (!speicherdialog(maske, ziel)) {
-            return false;
-        }
-        if (geaendert && gleichedatei(ziel, d.ergebnisdateiname)) {
-            geaendertfehler(ziel);
-            return false;
-        }
-        if (dateiexistiert(ziel) && !dateischreibbar(ziel)) {
-            speicherfehlermeldung(ziel);
-            return false;
-        }
-    }
     const std::string da3 = auswertungsdateiname(ziel);
     if (!z.abgelehnteauswertung.empty() && dateiexistiert(da3) && gleichedatei(da3, z.abgelehnteauswertung) &&
         programmmeldung("Bestätigen",
@@ -273,4 +251,48 @@ bool auswertungspeichern(bool als) {
     z.datengesichert = true;
     z.abgelehnteauswertung.clear();
     return true;
+}
+
+}  // namespace
+
+bool auswertungspeichern(bool als) {
+    auto& d = ergebnisdaten;
+    auto& z = programmzustand;
+    if (z.sicherungskopie.empty() || !dateiexistiert(z.sicherungskopie) ||
+        dateigroesse(z.sicherungskopie) != z.sicherungsgroesse) {
+        speichernfehler();
+        return false;
+    }
+    std::string ziel = d.ergebnisdateiname;
+    std::string maske = z.ergebnisdateimaske;
+    // Results another program wrote meanwhile are never overwritten: the
+    // user may save under another name.
+    const bool geaendert = dateiexistiert(ziel) && !unveraendert(ziel);
+    if (geaendert) {
+        geaendertfehler(ziel);
+    }
+    if (als || geaendert || !dateischreibbar(ziel)) {
+        if (!speicherdialog(maske, ziel)) {
+            return false;
+        }
+        if (geaendert && gleichedatei(ziel, d.ergebnisdateiname)) {
+            geaendertfehler(ziel);
+            return false;
+        }
+        if (dateiexistiert(ziel) && !dateischreibbar(ziel)) {
+            speicherfehlermeldung(ziel);
+            return false;
+        }
+    }
+    return speichernnach(ziel, maske, geaendert);
+}
+
+bool auswertungkopiespeichern(const std::string& ziel) {
+    const auto& z = programmzustand;
+    if (z.sicherungskopie.empty() || !dateiexistiert(z.sicherungskopie) ||
+        dateigroesse(z.sicherungskopie) != z.sicherungsgroesse) {
+        speichernfehler();
+        return false;
+    }
+    return speichernnach(ziel, z.ergebnisdateimaske, false);
 }

@@ -14,6 +14,8 @@
 // beside its target and put in its place in one step, so a failure leaves
 // both files as they were. True when both were saved.
 [[nodiscard]] bool auswertungspeichern(bool als);
+// The same without a dialog to the file ziel (a copy of the loaded data).
+[[nodiscard]] bool auswertungkopiespeichern(const std::string& ziel);
 
 // Reads an evaluation file into the program; the user is told when it is
 // refused or unsuitable.

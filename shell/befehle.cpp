@@ -11,6 +11,8 @@
 #include "base/zuletzt.h"
 #include "evaluation/stromliniendialog.h"
 #include "evaluation/stromlinienpunkte.h"
+#include "graphics/output/allesdrucken.h"
+#include "graphics/output/drucken.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
@@ -28,6 +30,7 @@
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
+#include "shell/maler.h"
 #include "shell/menues.h"
 #include "shell/wasistneu.h"
 #include "shell/zustand.h"
@@ -43,9 +46,9 @@ constexpr rbefehlszeile ohnedatenzeilen[] = {
 
 constexpr rbefehlszeile stroemungszeilen[] = {
     {101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, spaeter}, {108, differenzdatensatz},
-    {110, spaeter}, {111, spaeter}, {112, spaeter}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
+    {110, druckereinrichten}, {111, spaeter}, {112, mehrfachdrucken}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
-    {124, zuletzt}, {199, spaeter},
+    {124, zuletzt}, {199, direktdrucken},
     {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
     {209, spaeter}, {210, spaeter}, {211, spaeter}, {212, spaeter},
     {301, stromlinienhilfe}, {302, startpunkte}, {303, kreisstartpunkte}, {304, endpunkte},
@@ -65,10 +68,10 @@ constexpr rbefehlszeile stroemungszeilen[] = {
 };
 
 constexpr rbefehlszeile waermezeilen[] = {
-    {101, laden}, {102, speichern}, {103, speichernunter}, {104, transportinfo}, {106, spaeter}, {108, spaeter},
-    {109, spaeter}, {110, spaeter}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
+    {101, laden}, {102, speichern}, {103, speichernunter}, {104, transportinfo}, {106, spaeter}, {108, druckereinrichten},
+    {109, spaeter}, {110, mehrfachdrucken}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
     {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
-    {199, spaeter},
+    {199, direktdrucken},
     {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
     {210, spaeter},
     {301, einzelwertebestimmen}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
@@ -387,6 +390,19 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             modus() = a == stromlinienzeit ? 9 : 8;
             ansichtneuzeichnen();
         }
+        return;
+    case druckereinrichten: (void)druckereinstellen(); return;
+    case mehrfachdrucken:
+        if (blattobjekte.mehrfachdrucker) {
+            (void)blattobjekte.mehrfachdrucker->editmulti(bildzeichnen, plan.planausgabegeraet,
+                                                          geraetezustand.programmname + "MULTIPRINT",
+                                                          ergebnisdaten.ergebnisdateiname);
+        }
+        return;
+    case direktdrucken:
+        drucken(bildzeichnen, plan.planausgabegeraet, programmzustand.cadausgabename,
+                rblattgroesse{plan.blattbreite, plan.blatthoehe},
+                dateinameohneordner(ergebnisdaten.ergebnisdateiname), true);
         return;
     case spaeter: piepen(); return;
     }

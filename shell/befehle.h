@@ -19,6 +19,7 @@ enum class taktion {
     wassergehalte, wassergehaltefarbig, negativekonzentrationen,
     stromlinienhilfe, startpunkte, kreisstartpunkte, endpunkte, punktespeichern, punkteladen,
     stromlinienstrecke, stromlinienzeit,
+    druckereinrichten, mehrfachdrucken, direktdrucken,
     spaeter,                                   // built in a later stage: a beep
 };
 

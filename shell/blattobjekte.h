@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "graphics/output/allesdrucken.h"
+
 // Objects that live on the sheet and take mouse messages and keys: the
 // magnifier, the excerpt, the legend mover, the annotation drawings, the
 // title block, the hydrographs, the section, the water-quantity pickers,
@@ -42,6 +44,7 @@ struct rblattobjekte {
     std::unique_ptr<tblattobjekt> punktwahl;   // point picking of the evaluations (flow) or single values (heat)
     // general, soil, section location, k = f(t), hydrograph progress, kr = f(u), nw = f(u), hydrographs
     std::array<std::unique_ptr<tblattobjekt>, 8> legenden;
+    std::unique_ptr<tallesdrucken> mehrfachdrucker;
 };
 extern rblattobjekte blattobjekte;
 

@@ -3,6 +3,7 @@
 #include "platform/plattform.h"
 #include "platform/win32/dateisystem.h"
 #include "platform/win32/dialoge.h"
+#include "platform/win32/drucker.h"
 #include "platform/win32/eingabe.h"
 #include "platform/win32/oberflaeche.h"
 #include "platform/win32/registry.h"
@@ -24,6 +25,7 @@ struct rwin32dienste {
     twin32dialoge dialoge;
     twin32oberflaeche oberflaeche;
     twin32standarddialoge standarddialoge;
+    twin32drucker drucker{system};
 };
 
 rwin32dienste& dienste() {
@@ -49,4 +51,5 @@ void win32plattforminstallieren() {
     plattform.dialoge = &d.dialoge;
     plattform.oberflaeche = &d.oberflaeche;
     plattform.standarddialoge = &d.standarddialoge;
+    plattform.drucker = &d.drucker;
 }

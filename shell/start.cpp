@@ -22,6 +22,7 @@
 #include "shell/befehle.h"
 #include "shell/blattobjekte.h"
 #include "shell/dienste.h"
+#include "shell/mehrfachdruck.h"
 #include "shell/dreidbefehle.h"
 #include "shell/einstellungsdatei.h"
 #include "shell/fensterteile.h"
@@ -105,6 +106,7 @@ void blattobjekteanlegen() {
     for (auto& l : o.legenden) {
         l = std::make_unique<tblattobjekt>();
     }
+    o.mehrfachdrucker = std::make_unique<tmyallesdrucken>();
     projektbloecke = std::make_unique<rprojektbloecke>();
 }
 

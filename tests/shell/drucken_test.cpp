@@ -1,0 +1,149 @@
+#include <fstream>
+
+#include "graphics/output/drucken.h"
+#include "platform/headless/dialoge.h"
+#include "platform/headless/drucker.h"
+#include "shell/befehle.h"
+#include "shell/laden.h"
+#include "shell/mehrfachdruck.h"
+#include "tests/shell/shell_hilfe.h"
+
+namespace {
+
+// The print dialog of a sheet over more than one page, and the list and
+// per-run dialogs of multi-file printing (item + 100).
+constexpr int iddruckok = 120, iddruckok1 = 115;
+constexpr int idlistedrucken = 101, idlisteabbruch = 103, idhinzu = 104, idlaufok = 109;
+
+class druckbefehltest : public tmalertest {
+protected:
+    theadlessdialoge dialoge;
+    theadlessdrucker drucker;
+
+    void SetUp() override {
+        tmalertest::SetUp();
+        druckerzustandzuruecksetzen();
+        dienste.setze(&dialoge).setze(&drucker);
+        geraetezustand.ansichtfenster = tfensterid{7};
+        geraetezustand.aktuellerdc = nullptr;
+    }
+    void TearDown() override {
+        druckerzustandzuruecksetzen();
+        tmalertest::TearDown();
+    }
+    tdialogantwort& antwort() { return dialoge.antworten.emplace_back(); }
+    void hinzufuegen(const std::string& datei) {
+        antwort().klick(idhinzu);
+        standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    }
+    // Lines drawn inside the printable page.
+    static int linienaufseite(const rdruckseite& s) {
+        int n = 0;
+        for (const auto& p : s.primitive) {
+            n += p.art == tprimitivart::linie && p.a >= 0 && p.a < 2000 && p.b >= 0 && p.b < 2870;
+        }
+        return n;
+    }
+};
+
+TEST_F(druckbefehltest, strgpdrucktdasblatt) {
+    ASSERT_TRUE(laden(beispiel("a.kvr", {})));
+    system->neuzeichnungen.clear();
+    antwort().klick(iddruckok);                // 420 x 297 on 200 x 287: 3 x 2 pages
+    befehlausfuehren(199);
+    EXPECT_EQ(system->piepser, 0);
+    ASSERT_EQ(drucker.jobs.size(), 1u);
+    const auto& job = drucker.jobs[0];
+    EXPECT_EQ(job.name, "a.kvr");
+    EXPECT_TRUE(job.beendet);
+    ASSERT_EQ(job.seiten.size(), 6u);
+    EXPECT_GT(linienaufseite(job.seiten[0]), 10) << "the mesh is on page 1";
+    EXPECT_EQ(plan.planausgabegeraet, geraetbildschirm);
+    EXPECT_EQ(geraetezustand.ausgabegeraet, geraetbildschirm);
+    EXPECT_FALSE(system->neuzeichnungen.empty());
+    // The printer set-up.
+    befehlausfuehren(110);
+    EXPECT_EQ(drucker.einrichtungsdialoge, 1);
+    EXPECT_EQ(system->piepser, 0);
+}
+
+TEST_F(druckbefehltest, waermezeilendruckennichtmehrpiepen) {
+    const auto tabelle = befehlstabelle(tbefehlsstand::waerme, 0, false);
+    for (int n : {108, 110, 199}) {
+        SCOPED_TRACE(n);
+        const auto it = std::find_if(tabelle.begin(), tabelle.end(), [n](const auto& z) { return z.nummer == n; });
+        ASSERT_NE(it, tabelle.end());
+        EXPECT_NE(it->aktion, taktion::spaeter);
+    }
+    const auto stroemung = befehlstabelle(tbefehlsstand::stroemung, 1, false);
+    for (int n : {110, 112, 199}) {
+        SCOPED_TRACE(n);
+        const auto it = std::find_if(stroemung.begin(), stroemung.end(), [n](const auto& z) { return z.nummer == n; });
+        ASSERT_NE(it, stroemung.end());
+        EXPECT_NE(it->aktion, taktion::spaeter);
+    }
+    EXPECT_NE(blattobjekte.mehrfachdrucker, nullptr);
+}
+
+// Three files listed, one of them no result file: it is refused with its
+// name, the other two are printed, and the file loaded before is loaded
+// again with nothing lost.
+TEST_F(druckbefehltest, mehreredateieneineschlecht) {
+    rbeispielvorgabe gross;
+    gross.nx = 20;
+    const std::string vorher = beispiel("vorher.kvr", gross);
+    const std::string a = beispiel("a.kvr", {}), c = beispiel("c.kvr", {});
+    const std::string schlecht = (ordner / "schlecht.kvr").string();
+    std::ofstream(schlecht) << "kein Ergebnis";
+    ASSERT_TRUE(laden(vorher));
+    const auto knoten = ergebnisdaten.kkn;
+    boxen.gezeigt.clear();
+    hinzufuegen(a);
+    hinzufuegen(schlecht);
+    hinzufuegen(c);
+    antwort().klick(idlistedrucken);
+    antwort().klick(idlaufok);
+    befehlausfuehren(112);
+    EXPECT_EQ(system->piepser, 0);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt[0], "Fehler|Datei:|" + schlecht + "|ungeeignet !||OK      |");
+    EXPECT_EQ(dialoge.laeufe.at(3).titel, "Mehrere Dateien drucken (2)");
+    ASSERT_EQ(drucker.jobs.size(), 1u);
+    EXPECT_EQ(drucker.jobs[0].name, "QOR-KRUVMULTIPRINT");
+    ASSERT_EQ(drucker.jobs[0].seiten.size(), 2u) << "each file fitted to one page";
+    EXPECT_GT(linienaufseite(drucker.jobs[0].seiten[1]), 10);
+    EXPECT_TRUE(drucker.jobs[0].beendet);
+    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, vorher);
+    EXPECT_EQ(ergebnisdaten.kkn, knoten);
+    EXPECT_TRUE(programmzustand.datengesichert);
+    EXPECT_EQ(plan.planausgabegeraet, geraetbildschirm);
+    // The list is kept for the next time.
+    antwort().klick(idlisteabbruch);
+    befehlausfuehren(112);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Mehrere Dateien drucken (2)");
+}
+
+// A file that turns unreadable is refused by the test without touching the
+// loaded data; a reload that fails leaves the last loaded file's name on
+// its data.
+TEST_F(druckbefehltest, pruefungundnamenachfehlschlag) {
+    const std::string vorher = beispiel("vorher.kvr", {});
+    const std::string a = beispiel("a.kvr", {});
+    ASSERT_TRUE(laden(vorher));
+    const auto alter = ergebnisdaten.ladedateialter;
+    tmyallesdrucken m;
+    EXPECT_TRUE(m.istgueltig(a));
+    EXPECT_FALSE(m.istgueltig((ordner / "fehlt.kvr").string()));
+    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, vorher);
+    EXPECT_EQ(ergebnisdaten.ladedateialter, alter);
+    m.aktname = vorher;
+    ASSERT_TRUE(m.hinzufuegen(a));
+    ASSERT_TRUE(m.myeinlesen(1));
+    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, vorher) << "the name is put back during the job";
+    std::ofstream(vorher, std::ios::trunc) << "kaputt";
+    m.ts[1] = vorher;
+    EXPECT_FALSE(m.myeinlesen(1));
+    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, a) << "a save must not write a's data over the former file";
+}
+
+}  // namespace
