@@ -490,80 +490,66 @@ bool t3d::ansichtberechnen(rdreidsystem& s, rdreidbild& b) {
     return koordwandeln(s, b) && flaechensortieren(s, b);
 }
 
-bool t3d::initdreieck(const std::string& newwertname, std::int32_t newkel, std::int32_t newkkn,
-                      const std::int32_t* pinz, const double* px_, const double* py_, const double* pot_,
-                      double newxp1, double newyp1, double newxp2, double newyp2) {
+bool t3d::initsystem(bool rechteck, const std::string& newwertname, std::int32_t newkel, std::int32_t newkkn,
+                     const std::int32_t* pinz, const double* px_, const double* py_, const double* pot_, double newxp1,
+                     double newyp1, double newxp2, double newyp2) {
     const rsicherung alt = sichern();
     anfangsetzen(newwertname, newkel, newkkn, pinz, px_, py_, pot_, newxp1, newyp1, newxp2, newyp2);
     rdreidsystem& s = neusystem_;
-    if (!dreieckaufbauen(s)) {
+    if (!systemaufbauen(rechteck, s)) {
         zuruecksetzen(alt);
         return false;
     }
     if (rechteckmitdialog) {
         vorschlaege(s);
-        if (!augendialog(false)) {
+        if (!augendialog(rechteck)) {
             zuruecksetzen(alt);
             return false;
         }
     }
     systemuebernehmen(s);
     return true;
+}
+
+bool t3d::updatesystem(bool rechteck, const std::string& newwertname, std::int32_t newkel, std::int32_t newkkn,
+                       const std::int32_t* pinz, const double* px_, const double* py_, const double* pot_,
+                       double newxp1, double newyp1, double newxp2, double newyp2) {
+    const rsicherung alt = sichern();
+    rechteckmitdialog = false;
+    anfangsetzen(newwertname, newkel, newkkn, pinz, px_, py_, pot_, newxp1, newyp1, newxp2, newyp2);
+    const bool gut = systemaufbauen(rechteck, neusystem_) && ansichtberechnen(neusystem_, neubild_);
+    rechteckmitdialog = true;
+    if (!gut) {
+        zuruecksetzen(alt);
+        return false;
+    }
+    systemuebernehmen(neusystem_);
+    bilduebernehmen(neubild_);
+    return true;
+}
+
+bool t3d::initdreieck(const std::string& newwertname, std::int32_t newkel, std::int32_t newkkn,
+                      const std::int32_t* pinz, const double* px_, const double* py_, const double* pot_, double newxp1,
+                      double newyp1, double newxp2, double newyp2) {
+    return initsystem(false, newwertname, newkel, newkkn, pinz, px_, py_, pot_, newxp1, newyp1, newxp2, newyp2);
 }
 
 bool t3d::initrechteck(const std::string& newwertname, std::int32_t newkel, std::int32_t newkkn,
                        const std::int32_t* pinz, const double* px_, const double* py_, const double* pot_,
                        double newxp1, double newyp1, double newxp2, double newyp2) {
-    const rsicherung alt = sichern();
-    anfangsetzen(newwertname, newkel, newkkn, pinz, px_, py_, pot_, newxp1, newyp1, newxp2, newyp2);
-    rdreidsystem& s = neusystem_;
-    if (!rechteckaufbauen(s)) {
-        zuruecksetzen(alt);
-        return false;
-    }
-    if (rechteckmitdialog) {
-        vorschlaege(s);
-        if (!augendialog(true)) {
-            zuruecksetzen(alt);
-            return false;
-        }
-    }
-    systemuebernehmen(s);
-    return true;
+    return initsystem(true, newwertname, newkel, newkkn, pinz, px_, py_, pot_, newxp1, newyp1, newxp2, newyp2);
 }
 
 bool t3d::updatedreieck(const std::string& newwertname, std::int32_t newkel, std::int32_t newkkn,
                         const std::int32_t* pinz, const double* px_, const double* py_, const double* pot_,
                         double newxp1, double newyp1, double newxp2, double newyp2) {
-    const rsicherung alt = sichern();
-    rechteckmitdialog = false;
-    anfangsetzen(newwertname, newkel, newkkn, pinz, px_, py_, pot_, newxp1, newyp1, newxp2, newyp2);
-    const bool gut = dreieckaufbauen(neusystem_) && ansichtberechnen(neusystem_, neubild_);
-    rechteckmitdialog = true;
-    if (!gut) {
-        zuruecksetzen(alt);
-        return false;
-    }
-    systemuebernehmen(neusystem_);
-    bilduebernehmen(neubild_);
-    return true;
+    return updatesystem(false, newwertname, newkel, newkkn, pinz, px_, py_, pot_, newxp1, newyp1, newxp2, newyp2);
 }
 
 bool t3d::updaterechteck(const std::string& newwertname, std::int32_t newkel, std::int32_t newkkn,
                          const std::int32_t* pinz, const double* px_, const double* py_, const double* pot_,
                          double newxp1, double newyp1, double newxp2, double newyp2) {
-    const rsicherung alt = sichern();
-    rechteckmitdialog = false;
-    anfangsetzen(newwertname, newkel, newkkn, pinz, px_, py_, pot_, newxp1, newyp1, newxp2, newyp2);
-    const bool gut = rechteckaufbauen(neusystem_) && ansichtberechnen(neusystem_, neubild_);
-    rechteckmitdialog = true;
-    if (!gut) {
-        zuruecksetzen(alt);
-        return false;
-    }
-    systemuebernehmen(neusystem_);
-    bilduebernehmen(neubild_);
-    return true;
+    return updatesystem(true, newwertname, newkel, newkkn, pinz, px_, py_, pot_, newxp1, newyp1, newxp2, newyp2);
 }
 
 bool t3d::bild3daendern() {

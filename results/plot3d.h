@@ -217,6 +217,15 @@ private:
                       double newxp1, double newyp1, double newxp2, double newyp2);
     bool dreieckaufbauen(rdreidsystem& s);
     bool rechteckaufbauen(rdreidsystem& s);
+    // The two kinds of 3D system share their set-up: with the eye dialog
+    // (init) or silently with the view computed at once (update).
+    bool systemaufbauen(bool rechteck, rdreidsystem& s) { return rechteck ? rechteckaufbauen(s) : dreieckaufbauen(s); }
+    bool initsystem(bool rechteck, const std::string& newwertname, std::int32_t newkel, std::int32_t newkkn,
+                    const std::int32_t* pinz, const double* px_, const double* py_, const double* pot_,
+                    double newxp1, double newyp1, double newxp2, double newyp2);
+    bool updatesystem(bool rechteck, const std::string& newwertname, std::int32_t newkel, std::int32_t newkkn,
+                      const std::int32_t* pinz, const double* px_, const double* py_, const double* pot_,
+                      double newxp1, double newyp1, double newxp2, double newyp2);
     bool rasterdialog();
     void vorschlaege(const rdreidsystem& s);
     bool augendialog(bool rechtecke);
