@@ -6,7 +6,9 @@
 // message boxes and its translator. Until the shell installs its own at
 // start the default answers, doing what the library can alone: the
 // platform's plain message and German texts.
-enum class tboxsymbol { fehler, information };
+// The icon of a system box. A question box belongs to the view window
+// when there is one (the font-file messages), the others to the frame.
+enum class tboxsymbol { fehler, information, frage };
 
 struct tbasisumgebung {
     tbasisumgebung() = default;
@@ -23,7 +25,7 @@ struct tbasisumgebung {
     // the title translated and no line end after the last line, answered 1.
     virtual int uebersetztemeldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe,
                                        int vorgabe);
-    // A standard system box with one OK button, owned by the frame window.
+    // A standard system box with one OK button, owned as tboxsymbol says.
     // Default: the plain message.
     virtual void einfachebox(std::string_view titel, std::string_view text, tboxsymbol symbol);
     // The information box; translates unless nichtuebersetzen. Default:

@@ -14,9 +14,17 @@ HWND ansicht(HWND rahmen) {
 }  // namespace
 
 void systembox(std::string_view titel, std::string_view text, tboxsymbol symbol) {
-    const UINT art = MB_OK | (symbol == tboxsymbol::fehler ? MB_ICONERROR : MB_ICONINFORMATION);
-    MessageBoxW(fensterhandle(geraetezustand.hauptfenster), breit(text).c_str(),
-                breit(titel).c_str(), art);
+    UINT art = MB_OK | MB_ICONINFORMATION;
+    tfensterid besitzer = geraetezustand.hauptfenster;
+    if (symbol == tboxsymbol::fehler) {
+        art = MB_OK | MB_ICONERROR;
+    } else if (symbol == tboxsymbol::frage) {
+        art = MB_OK | MB_ICONQUESTION;
+        if (geraetezustand.ansichtfenster) {
+            besitzer = geraetezustand.ansichtfenster;
+        }
+    }
+    MessageBoxW(fensterhandle(besitzer), breit(text).c_str(), breit(titel).c_str(), art);
 }
 
 bool tasteweiterleiten(HWND rahmen, WPARAM wp, LPARAM lp) {

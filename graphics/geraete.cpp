@@ -36,6 +36,10 @@ void grafikmeldung(std::string_view titel, std::string_view text) {
     grafikumgebung->meldung(titel, text);
 }
 
+void tgrafikumgebung::dateimeldung(std::string_view dateiname, std::string_view text) {
+    plattform.system->einfachemeldung(dateiname, text);
+}
+
 void tgrafikumgebung::meldung(std::string_view titel, std::string_view text) {
     // The plain box knows no "|" line marks.
     std::string zeilen(text);

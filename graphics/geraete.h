@@ -31,6 +31,9 @@ struct tgrafikumgebung {
     virtual tdxfausgabe& dxf();                // the DXF writer the devices draw to
     // A user message: caption and text ("|" ends a line).
     virtual void meldung(std::string_view titel, std::string_view text);
+    // A plain system box about a file: its name as caption, the question
+    // icon, one OK button.
+    virtual void dateimeldung(std::string_view dateiname, std::string_view text);
 };
 extern tgrafikumgebung* grafikumgebung;        // never null
 tdxfausgabe& dxfausgabe();

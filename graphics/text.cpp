@@ -12,6 +12,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/textcodec.h"
+#include "base/umgebung.h"
 #include "base/zahltext.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
@@ -425,12 +426,12 @@ bool zeichensatzladen(bool meldungen, t_char_vec& slot, const std::string& datei
     if (!dateiexistiert(dateiname)) {
         if (!plotzustand.standardgeladen) {
             if (meldungen) {
-                grafikmeldung(dateiname, "Datei mit dem Standardzeichensatz nicht gefunden !");
+                grafikumgebung->dateimeldung(dateiname, "Datei mit dem Standardzeichensatz nicht gefunden !");
             }
             notausgang();
         }
         if (meldungen) {
-            grafikmeldung(dateiname, "Zeichensatz nicht gefunden !");
+            grafikumgebung->dateimeldung(dateiname, "Zeichensatz nicht gefunden !");
         }
         return false;
     }
@@ -449,11 +450,11 @@ bool zeichensatzladen(bool meldungen, t_char_vec& slot, const std::string& datei
         e = tstzergebnis::speichermangel;
     }
     if (e == tstzergebnis::speichermangel) {
-        grafikmeldung("Fehler", "Speicherplatzmangel !|Laden abgebrochen!|");
+        basisumgebung->uebersetztemeldungsbox("Fehler", "Speicherplatzmangel !|Laden abgebrochen!|", "  OK  |", 1);
         return false;
     }
     if (e != tstzergebnis::gut) {
-        grafikmeldung(dateiname, "Zeichensatz fehlerhaft !");
+        grafikumgebung->dateimeldung(dateiname, "Zeichensatz fehlerhaft !");
         return false;
     }
     slot.charname = dateiname;
@@ -568,7 +569,8 @@ bool choosecharset(int n) {
     }
     const t_char_vec& s = slotsatz(n);
     if (!s.charsetgeladen) {
-        grafikmeldung("Fehler", "Zeichensatz " + ganzzahltext(n, 0) + " nicht geladen !|");
+        basisumgebung->uebersetztemeldungsbox("Fehler", "Zeichensatz " + ganzzahltext(n, 0) + " nicht geladen !|",
+                                              "OK        |", 1);
         return false;
     }
     if (s.artset == 1) {

@@ -201,9 +201,9 @@ struct tergebnisumgebung {
     // The isoline defaults and colour range of the pictures from the maxima.
     virtual void maximalwerteuebernehmen() {}
 
-    // The plan's soil colours (soil legend): prepared once per fill, then
-    // one per soil number; the default is the colour-table entry of the
-    // number, white outside the table.
+    // Soil colours, owned by the soil legend: prepared once before a fill,
+    // then one per soil number, white outside 1..50. The default is the
+    // colour-table entry of the number.
     virtual void bodenfarbeninit() {}
     virtual rcolor_ext bodenfarbe(std::int32_t boden);
     // The plan's world and paper window for the DXF writer.

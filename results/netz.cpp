@@ -198,13 +198,7 @@ void tnetz::netz(std::int32_t nkel, std::int32_t nkkn, const double* px_, const 
 }
 
 rcolor_ext tnetz::getbodenfarbe(std::int32_t iel) {
-    if (boa != nullptr) {
-        const std::int32_t s = boa[iel];
-        if (s >= 1 && s <= farbanzahl) {
-            return geraetezustand.farbtabelle[static_cast<std::size_t>(s - 1)];
-        }
-    }
-    return {255, 255, 255};
+    return boa != nullptr ? ergebnisumgebung->bodenfarbe(boa[iel]) : rcolor_ext{255, 255, 255};
 }
 
 void tnetz::dreieckfuellen(std::int32_t iel, rcolor_ext farbe) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "base/dialogs/farben.h"
+#include "base/geraet.h"
 #include "base/schrift.h"
 #include "base/zahltext.h"
 #include "results/ergebnisdaten.h"
@@ -464,6 +465,30 @@ tbodenlegendehalter::tbodenlegendehalter() {
     for (const auto& [i, c] : eigene) {
         bodenfarben[static_cast<std::size_t>(i - 1)] = c;
     }
+}
+
+void tbodenlegendehalter::calcanzbod() {
+    const auto& d = ergebnisdaten;
+    std::int32_t hoechster = 0;
+    for (std::int32_t e = 1; e <= d.kel && static_cast<std::size_t>(e) < d.elementboden.size(); ++e) {
+        hoechster = std::max(hoechster, d.elementboden[static_cast<std::size_t>(e)]);
+    }
+    anzbod = std::min(hoechster, std::int32_t{50});
+}
+
+void tbodenlegendehalter::initfarben() {
+    calcanzbod();
+    regenbogenfarben(false, (anzbod + 3) / 4 * 4);
+}
+
+rcolor_ext tbodenlegendehalter::getfarbestift(std::int32_t boden) const {
+    if (boden < 1 || boden > 50) {
+        return {255, 255, 255};
+    }
+    if (bodenfarbenautomatisch == 5) {
+        return *farbeintrag(boden);
+    }
+    return bodenfarben[static_cast<std::size_t>(boden - 1)];
 }
 
 bool tbodenlegendehalter::load(tzeilenleser& f, int) {

@@ -149,6 +149,14 @@ public:
     void null();
     void setboollegende(std::int32_t b);
 
+    // The soil colours: with automatic colours (5) the colour-table entry
+    // of the soil, as initfarben or the legend last filled it; else the
+    // legend's own colour. White outside 1..50.
+    void calcanzbod();
+    void initfarben();
+    rcolor_ext getfarbestift(std::int32_t boden) const;
+
+    std::int32_t anzbod = 0;
     double imag_leg = 25;
     std::int32_t boollegende = 5;
     std::int32_t mitfarbe = 5, bodenfarbenautomatisch = 6;

@@ -12,6 +12,7 @@
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
+#include "shell/projektbloecke.h"
 #include "shell/zustand.h"
 
 int tshellbasisumgebung::meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe,
@@ -42,6 +43,18 @@ tdxfausgabe& tshellgrafikumgebung::dxf() {
 
 void tshellgrafikumgebung::meldung(std::string_view titel, std::string_view text) {
     meldungok(titel, text);
+}
+
+void tshellgrafikumgebung::dateimeldung(std::string_view dateiname, std::string_view text) {
+    fensterumgebung->einfachebox(dateiname, text, tboxsymbol::frage);
+}
+
+void tshellergebnisumgebung::bodenfarbeninit() {
+    bloecke().bodenlegende.initfarben();
+}
+
+rcolor_ext tshellergebnisumgebung::bodenfarbe(std::int32_t boden) {
+    return bloecke().bodenlegende.getfarbestift(boden);
 }
 
 void tshellergebnisumgebung::statustext(int teil, std::string_view text) {

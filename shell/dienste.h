@@ -26,6 +26,7 @@ struct tshellbasisumgebung final : tbasisumgebung {
 struct tshellgrafikumgebung final : tgrafikumgebung {
     tdxfausgabe& dxf() override;
     void meldung(std::string_view titel, std::string_view text) override;
+    void dateimeldung(std::string_view dateiname, std::string_view text) override;
 };
 
 // The result model, the plan and the view: the status bar, the main plot,
@@ -43,6 +44,8 @@ struct tshellergebnisumgebung final : tergebnisumgebung {
                   double blatthoehe) override;
     void rollen(bool auf) override;
     bool mausradfenster(rfensterbezug& f) override;
+    void bodenfarbeninit() override;
+    rcolor_ext bodenfarbe(std::int32_t boden) override;
 };
 
 // The evaluations: the plot object's outline and soil boundaries under the

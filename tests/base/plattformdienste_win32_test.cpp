@@ -118,6 +118,7 @@ public:
     std::atomic<bool> gefunden{false};
     std::wstring titel;
     std::wstring text;                         // the message of a message box
+    HWND besitzer = nullptr;
 
 private:
     static BOOL CALLBACK suchen(HWND w, LPARAM lp) {
@@ -143,6 +144,7 @@ private:
                 puffer[0] = 0;
                 GetDlgItemTextW(dialog, 0xFFFF, puffer, 512);
                 text = puffer;
+                besitzer = GetWindow(dialog, GW_OWNER);
                 gefunden = true;
                 PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(knopf_, BN_CLICKED), 0);
                 return;
@@ -197,6 +199,24 @@ TEST(boxenwin32, fehlerboxzeigtsystembox) {
         EXPECT_EQ(druecker.titel, L"Fehler");
         EXPECT_EQ(druecker.text.substr(0, 10), L"Kaputt\rneu");
     }
+}
+
+TEST(boxenwin32, fragegehoertderansicht) {
+    const HWND ansicht = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                         GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(ansicht, nullptr);
+    const tfensterid alt = geraetezustand.ansichtfenster;
+    geraetezustand.ansichtfenster = fensterid(ansicht);
+    {
+        tdialogdruecker druecker(IDOK);
+        systembox("C:\\satz.stz", "Zeichensatz nicht gefunden !", tboxsymbol::frage);
+        ASSERT_TRUE(druecker.gefunden);
+        EXPECT_EQ(druecker.titel, L"C:\\satz.stz");
+        EXPECT_EQ(druecker.text, L"Zeichensatz nicht gefunden !");
+        EXPECT_EQ(druecker.besitzer, ansicht);
+    }
+    geraetezustand.ansichtfenster = alt;
+    DestroyWindow(ansicht);
 }
 
 TEST(shelloeffnenwin32, nurvorhandenehandbuecher) {

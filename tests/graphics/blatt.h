@@ -6,6 +6,7 @@
 
 #include "base/geraet.h"
 #include "base/schrift.h"
+#include "base/umgebung.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
 #include "graphics/text.h"
@@ -37,6 +38,18 @@ struct tgrafikaufnahme : tgrafikumgebung {
     tdxfausgabe* dxfziel = nullptr;
     tdxfausgabe& dxf() override { return dxfziel != nullptr ? *dxfziel : tgrafikumgebung::dxf(); }
     void meldung(std::string_view titel, std::string_view text) override { meldungsammeln(titel, text); }
+    void dateimeldung(std::string_view dateiname, std::string_view text) override {
+        meldungsammeln(dateiname, std::string(text) + " [Datei]");
+    }
+};
+
+// The program-wide box, collected with its buttons.
+struct tbasisaufnahme : tbasisumgebung {
+    int uebersetztemeldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe,
+                               int vorgabe) override {
+        meldungsammeln(titel, std::string(zeilen) + " [" + std::string(knoepfe) + "]");
+        return vorgabe;
+    }
 };
 
 class tblatttest : public ::testing::Test {
@@ -45,6 +58,7 @@ protected:
     theadlessschriften schriften;
     theadlessdateisystem dateisystem;
     tgrafikaufnahme grafik;
+    tbasisaufnahme basis;
     tdienste dienste;
 
     void SetUp() override {
@@ -60,7 +74,7 @@ protected:
         z.clientbereich = {0, 0, 20000, 20000};
         z.einheitenjepixel = 1;
         z.einheitenjepixelzoom = 1;
-        dienste.setze(&schriften).setze(&dateisystem).setze(&grafik);
+        dienste.setze(&schriften).setze(&dateisystem).setze(&grafik).setze(&basis);
     }
     void TearDown() override {
         dienste.zuruecksetzen();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/dateien.h"
+#include "platform/headless/system.h"
 #include "tests/graphics/blatt.h"
 
 namespace {
@@ -242,6 +243,35 @@ TEST_F(geraetetest, zeichnungsdateischreibfehlerwirdgemeldet) {
     EXPECT_EQ(gesammeltemeldungen(),
               std::vector<std::string>{"Fehler|Datei /dev/full|konnte nicht vollständig geschrieben werden !|"});
     EXPECT_FALSE(geraetezustand.ausgabetextdatei.schliessen());
+}
+
+// Pieces cut by the kernel clip polygon go to the file one by one: the
+// first that cannot be written beeps, the later ones stay silent.
+TEST_F(geraetetest, geschnittenestueckpiepteinmalbeimschreibfehler) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    theadlesssystem system;
+    dienste.setze(&system);
+    ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, "/dev/full"));
+    grinit("/dev/full", geraetzeichnung, false, 297, 1);
+    auto poly = std::make_unique<tfillpoly>();
+    initpoly(*poly);
+    for (auto [x, y] : {std::pair{0.05, 0.1}, {0.6, 0.1}, {0.6, 0.8}, {0.05, 0.8}}) {
+        addpoly(*poly, x, y);
+    }
+    EXPECT_TRUE(clippoly(*poly, 1));
+    ASSERT_FALSE(plotzustand.ohneclippolygon);
+    for (int i = 0; i < 400; ++i) {
+        positn(0.01, 0.2 + i * 0.001);
+        join(0.9, 0.2 + i * 0.001);            // cut at both sides of the square
+    }
+    EXPECT_EQ(system.piepser, 1);
+    EXPECT_EQ(gesammeltemeldungen(),
+              std::vector<std::string>{"Fehler|Datei /dev/full|konnte nicht vollständig geschrieben werden !|"});
+    EXPECT_FALSE(geraetezustand.ausgabetextdatei.schliessen());
+    clippolygon.init();
+    plotzustand.ohneclippolygon = true;
 }
 
 TEST_F(geraetetest, cadnichtanlegbar) {

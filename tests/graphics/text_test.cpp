@@ -62,14 +62,14 @@ TEST_F(texttest, beschaedigterzeichensatzlaesstslotunveraendert) {
         const std::string pfad = temppfad("kruv_h7_kaputt.stz");
         dateischreiben(pfad, f.daten);
         EXPECT_FALSE(ladecharset(false, 3, pfad));
-        EXPECT_EQ(gesammeltemeldungen(), std::vector<std::string>{pfad + "|Zeichensatz fehlerhaft !"});
+        EXPECT_EQ(gesammeltemeldungen(), std::vector<std::string>{pfad + "|Zeichensatz fehlerhaft ! [Datei]"});
         EXPECT_EQ(slot.c['A'].anzahl, anzahlA);
         EXPECT_EQ(slot.charname, laufzeitordner() + "STANDARD.STZ");
         std::filesystem::remove(pfad);
     }
     gesammeltemeldungen().clear();
     EXPECT_FALSE(ladecharset(true, 3, "/nicht/da.stz"));
-    EXPECT_EQ(gesammeltemeldungen(), std::vector<std::string>{"/nicht/da.stz|Zeichensatz nicht gefunden !"});
+    EXPECT_EQ(gesammeltemeldungen(), std::vector<std::string>{"/nicht/da.stz|Zeichensatz nicht gefunden ! [Datei]"});
     gesammeltemeldungen().clear();
     EXPECT_FALSE(ladecharset(false, 3, "/nicht/da.stz"));
     EXPECT_TRUE(gesammeltemeldungen().empty());
@@ -79,7 +79,7 @@ TEST_F(texttest, ohnestandardzeichensatzendetdasprogramm) {
     geraetezustand.programmordner = "/nicht/da/";
     EXPECT_THROW(grinit("", geraetbildschirm, false, 297, 1), rbeendet);
     EXPECT_EQ(gesammeltemeldungen(),
-              std::vector<std::string>{"/nicht/da/STANDARD.STZ|Datei mit dem Standardzeichensatz nicht gefunden !"});
+              std::vector<std::string>{"/nicht/da/STANDARD.STZ|Datei mit dem Standardzeichensatz nicht gefunden ! [Datei]"});
 }
 
 TEST_F(texttest, groesseundwinkel) {
@@ -111,7 +111,7 @@ TEST_F(texttest, slotwahl) {
     EXPECT_FALSE(choosecharset(1));            // already current: nothing changes
     EXPECT_EQ(textzustand.zeichengroesse, groesse);
     EXPECT_FALSE(choosecharset(5));
-    EXPECT_EQ(gesammeltemeldungen(), std::vector<std::string>{"Fehler|Zeichensatz 5 nicht geladen !|"});
+    EXPECT_EQ(gesammeltemeldungen(), std::vector<std::string>{"Fehler|Zeichensatz 5 nicht geladen !| [OK        |]"});
     EXPECT_EQ(textzustand.aktslot, 1);
     setwindowsschriften(true);
     EXPECT_EQ(textzustand.aktslot, 0);

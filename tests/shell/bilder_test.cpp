@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/dialogs/diazuvo.h"
+#include "base/dialogs/farben.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
 #include "results/ansichtdialoge.h"
@@ -8,6 +9,7 @@
 #include "shell/befehle.h"
 #include "shell/dienste.h"
 #include "shell/laden.h"
+#include "shell/projektbloecke.h"
 #include "shell/routing.h"
 #include "shell/start.h"
 #include "tests/shell/shell_hilfe.h"
@@ -157,6 +159,52 @@ TEST_F(bildertest, stationaerpotentiale) {
     hauptplot->kettenaufzeichnen = true;
     zeichnen(4);
     EXPECT_GE(hauptplot->ketten.size(), 3u);
+}
+
+// The soil colours of the mesh belong to the soil legend: a colour fill
+// before leaves them alone; with automatic colours they are a rainbow over
+// the soil count rounded up to a multiple of 4.
+TEST_F(bildertest, bodenfarbengehoerenderbodenlegende) {
+    rbeispielvorgabe v;
+    v.systemart = 1;
+    v.feld = 1;
+    ASSERT_TRUE(laden(beispiel("stationaer.kvr", v)));
+    const auto& d = ergebnisdaten;
+    std::int32_t hoechster = 0;
+    for (std::int32_t e = 1; e <= d.kel; ++e) {
+        hoechster = std::max(hoechster, d.elementboden[static_cast<std::size_t>(e)]);
+    }
+    ASSERT_GE(hoechster, 2);
+    auto& legende = bloecke().bodenlegende;
+    plan.netzfarbig = 5;
+    auto fuellungen = [&](std::uint8_t modus) {
+        std::vector<rcolor_ext> f;
+        for (const auto& p : zeichnen(modus)) {
+            if (p.art == tprimitivart::polygon) {
+                f.push_back(p.farbe);
+            }
+        }
+        return f;
+    };
+    (void)fuellungen(6);                       // the colour fill's gradient goes into the colour table
+    auto f = fuellungen(1);
+    ASSERT_EQ(f.size(), static_cast<std::size_t>(d.kel));
+    for (std::int32_t e = 1; e <= d.kel; ++e) {
+        const auto boden = d.elementboden[static_cast<std::size_t>(e)];
+        EXPECT_EQ(f[static_cast<std::size_t>(e - 1)], legende.bodenfarben[static_cast<std::size_t>(boden - 1)]) << e;
+    }
+
+    legende.bodenfarbenautomatisch = 5;
+    (void)fuellungen(6);
+    f = fuellungen(1);
+    std::array<rcolor_ext, 100> regenbogen{};
+    regenbogenfarben(std::span<rcolor_ext>(regenbogen), false, (hoechster + 3) / 4 * 4);
+    ASSERT_EQ(f.size(), static_cast<std::size_t>(d.kel));
+    for (std::int32_t e = 1; e <= d.kel; ++e) {
+        const auto boden = d.elementboden[static_cast<std::size_t>(e)];
+        EXPECT_EQ(f[static_cast<std::size_t>(e - 1)], regenbogen[static_cast<std::size_t>(boden - 1)]) << e;
+    }
+    legende.bodenfarbenautomatisch = 6;
 }
 
 // After a coloured difference picture the potentials in colour offer the
