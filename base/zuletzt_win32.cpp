@@ -20,7 +20,7 @@ void systembox(std::string_view titel, std::string_view text, tboxsymbol symbol)
         art = MB_OK | MB_ICONERROR;
     } else if (symbol == tboxsymbol::frage) {
         art = MB_OK | MB_ICONQUESTION;
-        if (geraetezustand.ansichtfenster) {
+        if (geraetezustand.ansichtfenster != tfensterid{}) {
             besitzer = geraetezustand.ansichtfenster;
         }
     }

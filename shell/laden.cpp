@@ -223,6 +223,9 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     statustext(1, "Datei lesen");
     const bool marke = endemarkevorhanden();
     zeitenlesen();
+    // The gradient extremes of another file must not survive: unknown
+    // until the maxima pass or the evaluation file gives them.
+    allezeiten.gradientmin = allezeiten.gradientmax = -1.0;
     auswertungzuruecksetzen(true);
     z.abgelehnteauswertung.clear();
     // The companion file comes first: the evaluation file overrides what both hold.

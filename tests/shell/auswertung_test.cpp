@@ -128,6 +128,24 @@ TEST_F(auswertungtest, gespeichertwiegelesen) {
     EXPECT_EQ(ergebnisdaten.ladedateialter, dateialter(kvr));
 }
 
+// A file whose evaluation file predates the stored gradient maximum gets
+// its own, not the one of the file loaded before.
+TEST_F(auswertungtest, gradientdervorigendateibleibtnicht) {
+    ASSERT_TRUE(laden(kvr));
+    const double eigenes = allezeiten.gradientmax;
+    rbeispielvorgabe brunnen;
+    brunnen.systemart = 5;
+    brunnen.nx = 12;
+    brunnen.ny = 8;
+    brunnen.feld = 1;
+    brunnen.zeitschritte = 4;
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", brunnen)));
+    ASSERT_NE(allezeiten.gradientmax, eigenes);
+    mitauswertung(fixtur("v3.da3"));
+    ASSERT_TRUE(laden(kvr));
+    EXPECT_EQ(allezeiten.gradientmax, eigenes);
+}
+
 class versionstest : public auswertungtest, public ::testing::WithParamInterface<int> {};
 
 // Each version is read with the defaults for what it lacks and saved whole

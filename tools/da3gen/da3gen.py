@@ -174,9 +174,10 @@ def saetze(v, gespeichert):
         elif gespeichert:
             z.extend(standard)
 
-    # Without the sums the maxima over all times are scanned again, which
-    # reads the result file's static part anew.
-    scan = gespeichert and v < 2
+    # Without the sums (before version 2) or the highest gradient (before
+    # version 4) the maxima over all times are scanned again, which reads
+    # the result file's static part anew.
+    scan = gespeichert and v < 4
 
     def jede(werte):
         return [JEDE] * len(werte) if scan else werte
@@ -256,7 +257,7 @@ def saetze(v, gespeichert):
     if v >= 2:
         z += ["5", "5"]
         for k in range(1, KNOTEN + 1):
-            z += [real(k * 10.5), real(k * -2.25)]
+            z += jede([real(k * 10.5), real(k * -2.25)])   # summed afresh by a scan
     elif gespeichert:
         z += ["6", "6"]
         z += [real(0)] * (2 * KNOTEN)
