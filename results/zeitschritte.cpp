@@ -502,13 +502,17 @@ void isolinienvorgaben(double& minimum, double maximum, double& abstand) {
     minimum = unten < minimum ? unten + abstand : unten;
 }
 
+bool allezeitenscannen(bool erzwingen) {
+    const auto& a = allezeiten;
+    return (a.allezeitenzustand & 1) == 0 || a.summenvorhanden == schalternein ||
+           ergebnisumgebung->strgundshiftgedrueckt() || erzwingen;
+}
+
 bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelesen) {
     auto& d = ergebnisdaten;
     auto& a = allezeiten;
     bool ergebnis = false;
-    const bool scannen = (a.allezeitenzustand & 1) == 0 || a.summenvorhanden == schalternein ||
-                         ergebnisumgebung->strgundshiftgedrueckt() || erzwingen;
-    if (scannen) {
+    if (allezeitenscannen(erzwingen)) {
         // The static part gives the initial state, which the arrays keep:
         // the steps are read into the scan's own.
         tbufstream s;

@@ -55,6 +55,8 @@ void anzeigeaktualisieren(bool neuzeichnen);
 // hold it already, with its node fields derived without all soils (the
 // load has just read the static part), which is then not read again.
 bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelesen = false);
+// maximalwerteallerzeiten scans the steps rather than keep the maxima it has.
+bool allezeitenscannen(bool erzwingen);
 
 // Isoline defaults from a range: the spacing is a seventh of it cut to one
 // significant digit of 1, 2 or 5, and the minimum is snapped onto it.
