@@ -312,10 +312,13 @@ void anzeigeaktualisieren(bool neuzeichnen) {
     auto& d = ergebnisdaten;
     if (!d.stroemungsdaten || d.systemart >= 4) {
         // Records beyond kel belong to no element; loading clears them all.
-        for (std::size_t e = 1; e <= static_cast<std::size_t>(d.kel); ++e) {
-            d.elementcache[e].geschwindigkeitgueltig = 0;
-            d.elementcache[e].potentialgueltig = 0;
-        }
+        relementcache* c = d.elementcache.data();
+        parallelbereiche(static_cast<std::size_t>(d.kel), 16384, [c](std::size_t, std::size_t von, std::size_t bis) {
+            for (std::size_t e = von + 1; e <= bis; ++e) {
+                c[e].geschwindigkeitgueltig = 0;
+                c[e].potentialgueltig = 0;
+            }
+        });
     }
     switch (d.darstellungsmodus) {
     case 5:
