@@ -44,7 +44,7 @@ inline double endey(std::span<const rstueck> s, std::size_t e) {
 // neighbouring cells once, so that growing a chain looks up its two ends.
 class tpartner {
 public:
-    tpartner(std::span<const rstueck> stuecke, double toleranz) {
+    tpartner(std::span<const rstueck> stuecke, double toleranz, rverkettungspuffer& p) : p_(p) {
         const std::size_t enden = 2 * stuecke.size();
         const double breite = toleranz > 0 ? toleranz : 1.0;
         std::size_t groesse = 16;
@@ -52,86 +52,78 @@ public:
             groesse *= 2;
         }
         maske_ = groesse - 1;
-        zellen_.assign(groesse, rzelle{});
-        naechstes_.assign(enden, -1);
-        std::vector<std::size_t> belegt;
-        belegt.reserve(enden);
+        p.zellen.assign(groesse, rverkettungspuffer::rzelle{});
+        p.naechstes.assign(enden, -1);
+        p.belegt.clear();
+        p.paare.clear();
         for (std::size_t e = 0; e < enden; ++e) {
             const std::int64_t cx = zellkoordinate(endex(stuecke, e), breite);
             const std::int64_t cy = zellkoordinate(endey(stuecke, e), breite);
-            std::size_t i = platz(cx, cy);
-            if (zellen_[i].erstes < 0) {
-                zellen_[i] = {cx, cy, -1};
-                belegt.push_back(i);
+            const std::size_t i = platz(cx, cy);
+            if (p.zellen[i].erstes < 0) {
+                p.zellen[i] = {cx, cy, -1};
+                p.belegt.push_back(i);
             }
-            naechstes_[e] = zellen_[i].erstes;
-            zellen_[i].erstes = static_cast<std::int32_t>(e);
+            p.naechstes[e] = p.zellen[i].erstes;
+            p.zellen[i].erstes = static_cast<std::int32_t>(e);
         }
-        std::vector<std::pair<std::int32_t, std::int32_t>> paare;
         auto vergleichen = [&](std::int32_t a, std::int32_t b) {
             const auto ea = static_cast<std::size_t>(a), eb = static_cast<std::size_t>(b);
             if (koordinategleich(endex(stuecke, ea), endex(stuecke, eb), toleranz) &&
                 koordinategleich(endey(stuecke, ea), endey(stuecke, eb), toleranz)) {
-                paare.emplace_back(a, b);
+                p.paare.emplace_back(a, b);
             }
         };
+        const auto naechstes = [&p](std::int32_t e) { return p.naechstes[static_cast<std::size_t>(e)]; };
         constexpr std::int64_t vorwaerts[4][2] = {{1, -1}, {1, 0}, {1, 1}, {0, 1}};
-        for (const std::size_t i : belegt) {
-            const rzelle z = zellen_[i];
-            for (std::int32_t a = z.erstes; a >= 0; a = naechstes_[static_cast<std::size_t>(a)]) {
-                for (std::int32_t b = naechstes_[static_cast<std::size_t>(a)]; b >= 0;
-                     b = naechstes_[static_cast<std::size_t>(b)]) {
+        for (const std::size_t i : p.belegt) {
+            const rverkettungspuffer::rzelle z = p.zellen[i];
+            for (std::int32_t a = z.erstes; a >= 0; a = naechstes(a)) {
+                for (std::int32_t b = naechstes(a); b >= 0; b = naechstes(b)) {
                     vergleichen(a, b);
                 }
             }
             for (const auto& v : vorwaerts) {
-                const std::size_t j = platz(z.cx + v[0], z.cy + v[1]);
-                for (std::int32_t a = z.erstes; a >= 0; a = naechstes_[static_cast<std::size_t>(a)]) {
-                    for (std::int32_t b = zellen_[j].erstes; b >= 0; b = naechstes_[static_cast<std::size_t>(b)]) {
+                const std::int32_t erstes = p.zellen[platz(z.cx + v[0], z.cy + v[1])].erstes;
+                for (std::int32_t a = z.erstes; a >= 0 && erstes >= 0; a = naechstes(a)) {
+                    for (std::int32_t b = erstes; b >= 0; b = naechstes(b)) {
                         vergleichen(a, b);
                     }
                 }
             }
         }
-        anfang_.assign(enden + 1, 0);
-        for (const auto& [a, b] : paare) {
-            ++anfang_[static_cast<std::size_t>(a) + 1];
-            ++anfang_[static_cast<std::size_t>(b) + 1];
+        p.anfang.assign(enden + 1, 0);
+        for (const auto& [a, b] : p.paare) {
+            ++p.anfang[static_cast<std::size_t>(a) + 1];
+            ++p.anfang[static_cast<std::size_t>(b) + 1];
         }
         for (std::size_t e = 0; e < enden; ++e) {
-            anfang_[e + 1] += anfang_[e];
+            p.anfang[e + 1] += p.anfang[e];
         }
-        liste_.resize(2 * paare.size());
-        std::vector<std::size_t> stelle(anfang_.begin(), anfang_.end() - 1);
-        for (const auto& [a, b] : paare) {
-            liste_[stelle[static_cast<std::size_t>(a)]++] = b;
-            liste_[stelle[static_cast<std::size_t>(b)]++] = a;
+        p.partner.resize(2 * p.paare.size());
+        p.stelle.assign(p.anfang.begin(), p.anfang.end() - 1);
+        for (const auto& [a, b] : p.paare) {
+            p.partner[p.stelle[static_cast<std::size_t>(a)]++] = b;
+            p.partner[p.stelle[static_cast<std::size_t>(b)]++] = a;
         }
     }
 
     // The ends matching end e.
     std::span<const std::int32_t> von(std::size_t e) const {
-        return {liste_.data() + anfang_[e], liste_.data() + anfang_[e + 1]};
+        return {p_.partner.data() + p_.anfang[e], p_.partner.data() + p_.anfang[e + 1]};
     }
 
 private:
-    struct rzelle {
-        std::int64_t cx = 0, cy = 0;
-        std::int32_t erstes = -1;              // the last end entered, -1 for a free place
-    };
     // The place of cell (cx, cy): its own, or the free one where it would go.
     std::size_t platz(std::int64_t cx, std::int64_t cy) const {
         std::size_t i = zellschluessel(cx, cy) & maske_;
-        while (zellen_[i].erstes >= 0 && (zellen_[i].cx != cx || zellen_[i].cy != cy)) {
+        while (p_.zellen[i].erstes >= 0 && (p_.zellen[i].cx != cx || p_.zellen[i].cy != cy)) {
             i = (i + 1) & maske_;
         }
         return i;
     }
+    rverkettungspuffer& p_;
     std::size_t maske_ = 0;
-    std::vector<rzelle> zellen_;
-    std::vector<std::int32_t> naechstes_;      // the next end of the same cell, -1 at the last
-    std::vector<std::size_t> anfang_;
-    std::vector<std::int32_t> liste_;
 };
 
 }  // namespace
@@ -152,15 +144,25 @@ bool koordinategleich(double a, double b, double toleranz) {
 }
 
 std::vector<rstueckkette> stueckeverketten(std::span<const rstueck> stuecke, double toleranz) {
+    rverkettungspuffer puffer;
+    return stueckeverketten(stuecke, toleranz, puffer);
+}
+
+std::vector<rstueckkette> stueckeverketten(std::span<const rstueck> stuecke, double toleranz,
+                                           rverkettungspuffer& puffer) {
     const std::size_t n = stuecke.size();
-    const tpartner partner(stuecke, toleranz);
-    std::vector<std::uint8_t> frei(n, 1);
+    const tpartner partner(stuecke, toleranz, puffer);
+    std::vector<std::uint8_t>& frei = puffer.frei;
+    frei.assign(n, 1);
     auto gleich = [toleranz](double xa, double ya, double xb, double yb) {
         return koordinategleich(xa, xb, toleranz) && koordinategleich(ya, yb, toleranz);
     };
     std::vector<rstueckkette> ketten;
     // The points before the first piece, the nearest last, and from the first piece on.
-    std::vector<double> vornx, vorny, hintenx, hinteny;
+    std::vector<double>& vornx = puffer.vornx;
+    std::vector<double>& vorny = puffer.vorny;
+    std::vector<double>& hintenx = puffer.hintenx;
+    std::vector<double>& hinteny = puffer.hinteny;
     std::size_t naechstfrei = 0;
     for (;;) {
         while (naechstfrei < n && frei[naechstfrei] == 0) {
