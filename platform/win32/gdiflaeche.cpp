@@ -69,6 +69,14 @@ void tgdiflaeche::linie(int x1, int y1, int x2, int y2) {
     if (stiftart_ && !stiftart_->sichtbar) {
         return;                                // the null pen draws nothing
     }
+    if (stiftart_ && stiftart_->breite > 1) {
+        // GDI fills the lines of one call with a wide pen as one region,
+        // which NOTXOR would show: these go one at a time.
+        linienzeichnen();
+        MoveToEx(dc_, x1, y1, nullptr);
+        LineTo(dc_, x2, y2);
+        return;
+    }
     if (punktzahlen_.capacity() == 0) {
         linien_.reserve(2 * maxlinien);
         punktzahlen_.reserve(maxlinien);
