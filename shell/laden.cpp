@@ -203,14 +203,15 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
         mauszeigersetzen(0);
         return false;
     }
+    // The time index from the open stream, which holds the file alone: it
+    // is closed before the file is measured, copied or opened again.
+    zeitenlesen(s);
     z.ladedateigroesse = dateigroesse(d.ergebnisdateiname);
     d.isoliniengroesse = 1;
     allezeiten.summenvorhanden = schalternein;
     allezeiten.summiertewassermengen = schalternein;
     titelangaben.summengueltig = schalternein;
     z.bereichgesetzt = false;
-    d.zeitpositionsliste.Clear();
-    d.zeitliste.Clear();
     plan.netzfarbig = 5;
     plan.netzknotennummern = plan.netzelementnummern = plan.netzbodennummern = 6;
     if (hauptplot) {
@@ -222,7 +223,6 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     elementcacheneuaufbauen();
     statustext(1, "Datei lesen");
     const bool marke = endemarkevorhanden();
-    zeitenlesen(s);
     auswertungzuruecksetzen(true);
     z.abgelehnteauswertung.clear();
     // The companion file comes first: the evaluation file overrides what both hold.
