@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/geraet.h"
+#include "base/runden.h"
 #include "base/zahltext.h"
 
 double arctan2(double y, double x) {
@@ -186,7 +187,7 @@ void anhaengen(std::vector<rpunkt>& aus, const rpunkt& p) {
 }
 
 std::int32_t ganz(double w) {
-    const double r = std::nearbyint(w);
+    const double r = naechstganz(w);
     if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max())) {
         return 0;
     }
@@ -248,7 +249,7 @@ bool rechteckeueberlappen(const rganzrechteck& a, const rganzrechteck& b) {
 namespace {
 
 int pixel(double wert) {
-    const double r = std::nearbyint(wert);
+    const double r = naechstganz(wert);
     if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max())) {
         return 0;
     }

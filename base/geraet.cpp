@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/runden.h"
 #include "base/schrift.h"
 #include "platform/plattform.h"
 #include "platform/zeichenflaeche.h"
@@ -115,7 +116,7 @@ rcolor_ext* farbeintrag(int n) {
 }
 
 int geraetrunden(double v) {
-    const double r = std::nearbyint(v);
+    const double r = naechstganz(v);
     if (!(r == r)) {
         return 0;
     }

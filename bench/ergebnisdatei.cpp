@@ -1,273 +1,145 @@
-// Reading a full-capacity result file (225000 nodes and elements, 10 time
-// steps) against reading the same bytes with one fread, and the derived node
-// fields at capacity. At the end a table gives each figure as a ratio to
-// fread: the total, the reading (decoding, checks, time index) and the
-// deriving (node fields, element boxes) in place after the reading.
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
+// Reading a result file against reading the same bytes with one fread:
+// the static part with its derived node fields, element boxes and time
+// index, the same without deriving, and one time step with and without
+// its node fields. Also the start of a process that loads nothing.
+//
+//   bench_ergebnisdatei [file.kvr] [--threads=N]
+//
+// Without a file, the full-capacity well field of the sample generator
+// (kind 5, 225000 elements, 113176 nodes, 10 steps, 87 MB) is written to the
+// temporary folder. Best of 5 rounds; anchor and subjects interleaved.
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/messung.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/knotenwerte.h"
 #include "results/zeitschritte.h"
-#include "tools/beispielnetz/beispielnetz.h"
 
 namespace {
 
-// Kinds 0..7 of a flow file; 8 a transport file of kind 4 (nothing derived).
-rbeispielvorgabe vollvorgabe(std::int32_t art) {
-    rbeispielvorgabe v;
-    v.systemart = art;
-    if (art == 8) {
-        v.kennung = "WUZONEUWIN95_03";
-        v.systemart = 4;
-    }
-    v.nx = 375;
-    v.ny = 300;
-    v.zusatzknoten = maxknoten - 376 * 301;
-    v.feld = 1;
-    v.zeitschritte = 10;
-    return v;
-}
-
-// Writes the file once per kind and loads it with its time index.
-const std::string& vorbereiten(std::int32_t art) {
-    static std::string pfade[9];
-    std::string& pfad = pfade[art];
-    if (pfad.empty()) {
-        pfad = (std::filesystem::temp_directory_path() / ("kruv_bench_art" + std::to_string(art) + ".kvr")).string();
-        if (!beispieldateischreiben(vollvorgabe(art), pfad)) {
-            std::fputs("cannot write the sample file\n", stderr);
-            std::exit(1);
-        }
-    }
-    if (!ergebnisdatenanlegen()) {
-        std::exit(1);
-    }
-    if (ergebnisdaten.ergebnisdateiname != pfad) {
-        tbufstream s;
-        if (!ergebnisdateilesen(s, pfad, true)) {
-            std::exit(1);
-        }
-        s.schliessen();
-        zeitenlesen();
-    }
-    return pfad;
-}
-
-void einfread(benchmark::State& state, std::int64_t von, std::int64_t bytes) {
-    const std::string& pfad = ergebnisdaten.ergebnisdateiname;
-    std::vector<unsigned char> puffer(static_cast<std::size_t>(bytes));
-    for (auto _ : state) {
-        std::FILE* f = std::fopen(pfad.c_str(), "rb");
-        std::fseek(f, static_cast<long>(von), SEEK_SET);
-        benchmark::DoNotOptimize(std::fread(puffer.data(), 1, puffer.size(), f));
-        std::fclose(f);
-    }
-    state.SetBytesProcessed(state.iterations() * bytes);
-}
-
-void fread_statischteil(benchmark::State& state) {
-    vorbereiten(4);
-    einfread(state, 0, ergebnisdaten.zeitpositionsliste.MyGet(1) - 8);
-}
-BENCHMARK(fread_statischteil)->Unit(benchmark::kMillisecond);
-
-// The static part with (1) and without (0) the node fields and boxes.
-void statischteil(benchmark::State& state) {
-    vorbereiten(4);
-    const bool ableiten = state.range(0) != 0;
-    for (auto _ : state) {
-        tbufstream s;
-        if (!ergebnisdateioeffnen(s, true, ableiten)) {
-            state.SkipWithError("refused");
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * (ergebnisdaten.zeitpositionsliste.MyGet(1) - 8));
-}
-BENCHMARK(statischteil)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-
-void statischteilundzeitindex(benchmark::State& state) {
-    vorbereiten(4);
-    for (auto _ : state) {
-        zeitenlesen();
-    }
-    if (ergebnisdaten.zeitliste.GetCount() != 10) {
-        state.SkipWithError("index");
-    }
-}
-BENCHMARK(statischteilundzeitindex)->Unit(benchmark::kMillisecond);
-
-void fread_zeitschritt(benchmark::State& state) {
-    vorbereiten(4);
-    einfread(state, ergebnisdaten.zeitpositionsliste.MyGet(5), zeitschrittgroesse());
-}
-BENCHMARK(fread_zeitschritt)->Unit(benchmark::kMillisecond);
-
-// One step into the arrays, with (1) and without (0) the derived node
-// fields; (2) the step's blocks alone, read as zeitschrittlesen reads them.
-void zeitschritt(benchmark::State& state) {
-    vorbereiten(4);
-    static std::vector<unsigned char> p(static_cast<std::size_t>(zeitschrittgroesse()));
-    for (auto _ : state) {
-        tbufstream s(ergebnisdaten.ergebnisdateiname, stlesen);
-        s.setposition(ergebnisdaten.zeitpositionsliste.MyGet(5));
-        if (state.range(0) < 2) {
-            if (!zeitschrittlesen(s, state.range(0) != 0)) {
-                state.SkipWithError("step");
-            }
-        } else {
-            s.read(p.data(), static_cast<std::int32_t>(p.size()));
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * zeitschrittgroesse());
-}
-BENCHMARK(zeitschritt)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
-
-// The same for a transport file: no node fields are derived, so these time
-// the reading alone.
-void fread_statischteil_transport(benchmark::State& state) {
-    vorbereiten(8);
-    einfread(state, 0, ergebnisdaten.zeitpositionsliste.MyGet(1) - 8);
-}
-BENCHMARK(fread_statischteil_transport)->Unit(benchmark::kMillisecond);
-
-void statischteil_transport(benchmark::State& state) {
-    vorbereiten(8);
-    for (auto _ : state) {
-        tbufstream s;
-        if (!ergebnisdateioeffnen(s, true)) {
-            state.SkipWithError("refused");
-        }
-    }
-}
-BENCHMARK(statischteil_transport)->Unit(benchmark::kMillisecond);
-
-void fread_zeitschritt_transport(benchmark::State& state) {
-    vorbereiten(8);
-    einfread(state, ergebnisdaten.zeitpositionsliste.MyGet(5), zeitschrittgroesse());
-}
-BENCHMARK(fread_zeitschritt_transport)->Unit(benchmark::kMillisecond);
-
-void zeitschritt_transport(benchmark::State& state) {
-    vorbereiten(8);
-    for (auto _ : state) {
-        tbufstream s(ergebnisdaten.ergebnisdateiname, stlesen);
-        s.setposition(ergebnisdaten.zeitpositionsliste.MyGet(5));
-        if (!zeitschrittlesen(s)) {
-            state.SkipWithError("step");
-        }
-    }
-}
-BENCHMARK(zeitschritt_transport)->Unit(benchmark::kMillisecond);
-
-void elementboxen(benchmark::State& state) {
-    vorbereiten(4);
-    for (auto _ : state) {
-        elementboxenberechnen();
-    }
-}
-BENCHMARK(elementboxen)->Unit(benchmark::kMillisecond);
-
-void knotenwerte(benchmark::State& state) {
-    vorbereiten(4);
-    for (auto _ : state) {
-        knotenwerteberechnen(false);
-    }
-}
-BENCHMARK(knotenwerte)->Unit(benchmark::kMillisecond);
-
-void wassergehalte(benchmark::State& state) {
-    vorbereiten(6);
-    for (auto _ : state) {
-        wassergehalteberechnen();
-    }
-}
-BENCHMARK(wassergehalte)->Unit(benchmark::kMillisecond);
-
-void maximaallerzeiten(benchmark::State& state) {
-    vorbereiten(6);
-    for (auto _ : state) {
-        maximalwerteallerzeiten(false, true);
-    }
-}
-BENCHMARK(maximaallerzeiten)->Unit(benchmark::kMillisecond);
-
-// Keeps the mean real time of every run by name.
-class tverhaeltnisbericht : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> zeiten;     // ms
-
-    // The fastest repetition, or the median when only aggregates are shown.
-    void ReportRuns(const std::vector<Run>& laeufe) override {
-        for (const Run& l : laeufe) {
-            if (l.error_occurred || l.time_unit != benchmark::kMillisecond) {
-                continue;
-            }
-            const std::string name = l.run_name.str();
-            const double ms = l.GetAdjustedRealTime();
-            if (l.run_type == Run::RT_Iteration) {
-                const auto i = zeiten.find(name);
-                zeiten[name] = i == zeiten.end() ? ms : std::min(i->second, ms);
-            } else if (l.aggregate_name == "median") {
-                zeiten[name] = ms;
-            }
-        }
-        ConsoleReporter::ReportRuns(laeufe);
-    }
-
-    double zeit(const std::string& name) const {
-        const auto i = zeiten.find(name);
-        return i == zeiten.end() ? -1.0 : i->second;
-    }
-
-    // One line: the figure in ms and as a ratio to fread.
-    void zeile(const char* was, double ms, double fread) const {
-        if (ms < 0 || fread <= 0) {
-            return;
-        }
-        std::printf("  %-44s %8.3f ms  %6.2fx fread\n", was, ms, ms / fread);
-    }
-
-    void tabelle() const {
-        const double fs = zeit("fread_statischteil");
-        const double gesamt = zeit("statischteilundzeitindex");
-        const double zeitindex = gesamt - zeit("statischteil/1");
-        std::printf("\nFlow file, kind 4 (fread of the static part %.3f ms):\n", fs);
-        zeile("static part and time index, total", gesamt, fs);
-        zeile("  reading (decode, checks, time index)", zeit("statischteil/0") + zeitindex, fs);
-        zeile("  deriving (node fields, element boxes)", zeit("statischteil/1") - zeit("statischteil/0"), fs);
-        const double fz = zeit("fread_zeitschritt");
-        std::printf("One flow step (fread of the step %.3f ms):\n", fz);
-        zeile("step, total", zeit("zeitschritt/1"), fz);
-        zeile("  reading (decode, element velocities)", zeit("zeitschritt/0"), fz);
-        zeile("  deriving (node fields)", zeit("zeitschritt/1") - zeit("zeitschritt/0"), fz);
-        const double ft = zeit("fread_statischteil_transport");
-        std::printf("Transport file, kind 4 (nothing derived but the boxes):\n");
-        zeile("static part, total", zeit("statischteil_transport"), ft);
-        zeile("step", zeit("zeitschritt_transport"), zeit("fread_zeitschritt_transport"));
-        std::printf("Derived fields at capacity, each alone: node fields %.3f ms, element boxes %.3f ms, "
-                    "water contents (kind 6) %.3f ms\n",
-                    zeit("knotenwerte"), zeit("elementboxen"), zeit("wassergehalte"));
-    }
+struct tstill : tergebnisumgebung {
+    int meldung(std::string_view, std::string_view, std::string_view) override { return 1; }
+    void mauszeiger(int) override {}
 };
+
+// What the start does with the capacity arrays, in this fresh process.
+int startmessen() {
+    const auto a = std::chrono::steady_clock::now();
+    if (!ergebnisdatenstarten()) {
+        return 1;
+    }
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
+    std::printf("%.6f\n", s);
+    return 0;
+}
+
+// The start figure, best of 5 fresh processes.
+double startzeit(const char* programm) {
+    const std::string ausgabe = (std::filesystem::temp_directory_path() / "kruv_bench_start.txt").string();
+    double best = 1e300;
+    for (int i = 0; i < 5; ++i) {
+        const std::string befehl = std::string("'") + programm + "' --start > '" + ausgabe + "'";
+        if (std::system(befehl.c_str()) != 0) {
+            return -1;
+        }
+        std::FILE* f = std::fopen(ausgabe.c_str(), "r");
+        double s = -1;
+        if (f == nullptr || std::fscanf(f, "%lf", &s) != 1) {
+            return -1;
+        }
+        std::fclose(f);
+        best = std::min(best, s);
+    }
+    return best;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    if (argc > 1 && std::strcmp(argv[1], "--start") == 0) {
+        return startmessen();
+    }
+    static tstill still;
+    ergebnisumgebung = &still;
+    threadsvorgeben(argc, argv);
+    const std::string last = maschinenlast();
+    const std::string pfad = messdatei(argc, argv);
+    if (!ergebnisdatenanlegen()) {
         return 1;
     }
-    tverhaeltnisbericht bericht;
-    benchmark::RunSpecifiedBenchmarks(&bericht);
-    bericht.tabelle();
-    benchmark::Shutdown();
+    {
+        tbufstream s;
+        if (!ergebnisdateilesen(s, pfad, true)) {
+            std::fprintf(stderr, "%s: refused\n", pfad.c_str());
+            return 1;
+        }
+        zeitenlesen(s);
+    }
+    auto& d = ergebnisdaten;
+    const std::int32_t schritte = d.zeitliste.GetCount();
+    const std::int64_t dateigroesse = static_cast<std::int64_t>(std::filesystem::file_size(pfad));
+    const std::int64_t statisch = schritte > 0 ? d.zeitpositionsliste.MyGet(1) - 8 : dateigroesse - 8;
+    const std::int32_t k = std::min(schritte, 5);
+    const std::int64_t schrittanfang = d.zeitpositionsliste.MyGet(k);
+    std::vector<unsigned char> pufferstatisch(static_cast<std::size_t>(statisch));
+    std::vector<unsigned char> pufferschritt(static_cast<std::size_t>(zeitschrittgroesse()));
+
+    tmessreihe m;
+    m.neu("fread statisch", [&] { freadanker(pfad, 0, pufferstatisch); });
+    m.neu("zeitenlesen", [] { zeitenlesen(); });
+    m.neu("lesen", [&] {
+        tbufstream s;
+        if (!ergebnisdateilesen(s, pfad, true, false)) {
+            std::exit(1);
+        }
+        zeitenlesen(s);
+    });
+    m.neu("knotenwerte", [] { knotenwerteberechnen(false); });
+    m.neu("boxen", [] { elementboxenberechnen(); });
+    if (mitwassergehalten()) {
+        m.neu("wassergehalte", [] { wassergehalteberechnen(); });
+    }
+    if (k > 0) {
+        m.neu("fread schritt", [&] { freadanker(pfad, schrittanfang, pufferschritt); });
+        for (const bool ableiten : {true, false}) {
+            m.neu(ableiten ? "schritt" : "schritt lesen", [&, ableiten] {
+                tbufstream s(pfad, stlesen);
+                if (!s.setposition(schrittanfang) || !zeitschrittlesen(s, ableiten)) {
+                    std::exit(1);
+                }
+            });
+        }
+    }
+    m.laufen(5);
+
+    std::printf("\n%s: %d elements, %d nodes, kind %d, %d steps, %.1f MB\n", pfad.c_str(), d.kel, d.kkn, d.systemart,
+                schritte, static_cast<double>(dateigroesse) / 1e6);
+    std::printf("load average before %s, after %s; best of 5 rounds\n", last.c_str(), maschinenlast().c_str());
+    const double fs = m.zeit("fread statisch");
+    std::printf("static part (%.1f MB, one fread %.3f ms):\n", static_cast<double>(statisch) / 1e6, fs * 1e3);
+    verhaeltniszeile("static part, node fields, boxes, time index (zeitenlesen)", m.zeit("zeitenlesen"), fs, 2.0);
+    verhaeltniszeile("  of that, reading only (with the time index)", m.zeit("lesen"), fs, 1.3);
+    verhaeltniszeile("  node fields alone (knotenwerteberechnen)", m.zeit("knotenwerte"), fs, 0);
+    verhaeltniszeile("  element boxes alone (elementboxenberechnen)", m.zeit("boxen"), fs, 0);
+    verhaeltniszeile("  water contents alone (wassergehalteberechnen)", m.zeit("wassergehalte"), fs, 0);
+    if (k > 0) {
+        const double fz = m.zeit("fread schritt");
+        std::printf("step %d (%.1f MB, one fread %.3f ms):\n", k, static_cast<double>(zeitschrittgroesse()) / 1e6,
+                    fz * 1e3);
+        verhaeltniszeile("one step with derived node fields (zeitschrittlesen)", m.zeit("schritt"), fz, 2.0);
+        verhaeltniszeile("  reading only", m.zeit("schritt lesen"), fz, 0);
+    }
+    const double start = startzeit(argv[0]);
+    if (start >= 0) {
+        std::printf("start of a process that loads nothing, capacity arrays: %.4f s  goal < 0.02 s %s\n", start,
+                    start < 0.02 ? "met" : "NOT met");
+    }
     return 0;
 }

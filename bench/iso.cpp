@@ -1,13 +1,14 @@
-// Straight isolines, colour fill and smoothed isolines of a full-capacity
-// mesh (225000 triangles, 20 levels), and in the same run matplotlib's
-// tricontour and tricontourf on the same triangles and levels
-// (bench/iso_matplotlib.py, python3-matplotlib). The pictures go to a
-// surface that only counts, so both sides compute lines and polygons
-// without rasterising them.
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
+// Isolines against matplotlib's C++ contour generator (TriContourGenerator,
+// the core of tricontour and tricontourf, timed without its Axes API):
+// chained polylines of 20 levels against its lines of the same levels, the
+// colour fill against its bands, on a mesh of 10k triangles, on the
+// full-capacity mesh (225000 triangles) and on the static part of a result
+// file when one is named. Our pictures go to a surface that only counts,
+// so both sides compute lines and polygons without rasterising them.
+//
+//   bench_iso [file.kvr] [--threads=N]
+//
+// Best of 5 rounds; ours are timed before and after matplotlib's.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 
 #include "base/geraet.h"
 #include "base/schrift.h"
+#include "bench/messung.h"
 #include "graphics/plot.h"
 #include "graphics/text.h"
 #include "platform/headless/dateisystem.h"
@@ -26,30 +28,35 @@
 #include "platform/headless/system.h"
 #include "platform/headless/zaehlflaeche.h"
 #include "platform/plattform.h"
-#include "platform/zeichenflaeche.h"
+#include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/glatt.h"
 #include "results/netzsicht.h"
-#include "tools/beispielnetz/beispielnetz.h"
 
 namespace {
 
-
-constexpr double breite = 10000, hoehe = 8000;
 constexpr int stufen = 20;
+
+struct tstill : tergebnisumgebung {
+    int meldung(std::string_view, std::string_view, std::string_view) override { return 1; }
+    void mauszeiger(int) override {}
+};
 
 struct rumgebung {
     theadlesssystem system;
     theadlessschriften schriften;
     theadlessdateisystem dateisystem;
+    tstill still;
     tzaehlflaeche flaeche;
     tkrig plot;
+    double breite = 1, hoehe = 1;
     double minimum = 0, maximum = 0, abstand = 0;
 
     rumgebung() {
         plattform.system = &system;
         plattform.schriften = &schriften;
         plattform.dateisystem = &dateisystem;
+        ergebnisumgebung = &still;
         geraetezustandzuruecksetzen();
         schriftslotsinit();
         const std::string quelle = __FILE__;
@@ -61,45 +68,32 @@ struct rumgebung {
         if (!ergebnisdatenanlegen()) {
             std::abort();
         }
-        rbeispielvorgabe v;
-        v.nx = 375;
-        v.ny = 300;
-        v.breite = breite;
-        v.hoehe = hoehe;
+        grinit("", geraetbildschirm, false, 297, 1);
+    }
+
+    // The picture set up for the mesh in ergebnisdaten: 20 levels over the
+    // value range, no labels, no mesh, no frame.
+    void aufsetzen() {
         auto& d = ergebnisdaten;
-        d.kkn = beispielknotenanzahl(v);
-        d.kel = beispielelementanzahl(v);
-        for (std::int32_t k = 1; k <= d.kkn; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            const double x = beispielx(v, k), y = beispiely(v, k);
-            d.knotenx[i] = x;
-            d.knoteny[i] = y;
-            // Two wells, a regional gradient and a ripple.
-            d.potential[i] = 100 + 4 * std::log(std::max(std::hypot(x - 3000, y - 4500), 1.0) / 1000) -
-                             2 * std::log(std::max(std::hypot(x - 7200, y - 2500), 1.0) / 1000) + x / 2000 +
-                             0.6 * std::sin(x / 700) * std::cos(y / 900);
-        }
-        for (std::int32_t e = 1; e <= d.kel; ++e) {
-            for (int j = 0; j < 3; ++j) {
-                d.elementknoten[static_cast<std::size_t>(3 * e - 2 + j)] = beispielelementknoten(v, e, j);
-            }
-            d.elementboden[static_cast<std::size_t>(e)] = 1;
-        }
+        breite = d.knotenxmax - d.knotenxmin;
+        hoehe = d.knotenymax - d.knotenymin;
         plot.initflaechenfarbennachladen(0, "Potentiale", netzsicht(d), d.potential.data(), "Potentiale", "[m]", 5);
         plot.minmaxbestimmen();
         plot.anzcolfla = stufen;
         plot.boolumriss = 6;
+        plot.boollinien = 6;
         plot.mx = plot.my = 1;
         plot.einstellungen.mitnetzrahmen = 6;
+        plot.einstellungen.mitschrift = 6;
+        plot.einstellungen.zwstuetz = 1;
         plot.mitbodenfarbenhinterlegen = 6;
         minimum = plot.hminfarb;
         maximum = plot.hmaxfarb;
         abstand = (maximum - minimum) / (stufen + 1);
         minimum += abstand / 2;
-        grinit("", geraetbildschirm, false, 297, 1);
     }
 
-    // The 20 isoline levels as the smoothed drawing forms them.
+    // The 20 levels as the smoothed drawing forms them.
     std::vector<double> linien() const {
         std::vector<double> l;
         for (double h = minimum; h <= maximum && l.size() < stufen; h += abstand) {
@@ -107,141 +101,55 @@ struct rumgebung {
         }
         return l;
     }
+
+    void blatt() const {
+        grinit("", geraetbildschirm, false, 297, 1);
+        pspace(0.1, 1.3, 0.05, 0.95);
+        map(ergebnisdaten.knotenxmin, ergebnisdaten.knotenxmax, ergebnisdaten.knotenymin, ergebnisdaten.knotenymax);
+    }
 };
 
-rumgebung& umgebung() {
-    static rumgebung u;
-    return u;
-}
-
-void blatt() {
-    grinit("", geraetbildschirm, false, 297, 1);
-    pspace(0.1, 1.3, 0.05, 0.95);
-    map(0, breite, 0, hoehe);
-}
-
-// Straight isolines: each triangle against the 20 levels.
-double geradeisolinien() {
-    auto& u = umgebung();
+// A structured mesh of nx x ny cells over 10 x 8 km with two wells, a
+// regional gradient and a ripple.
+void gitternetz(std::int32_t nx, std::int32_t ny) {
+    rbeispielvorgabe v;
+    v.nx = nx;
+    v.ny = ny;
+    v.breite = 10000;
+    v.hoehe = 8000;
     auto& d = ergebnisdaten;
-    blatt();
-    const auto l = u.linien();
-    for (std::size_t i = 0; i < l.size(); ++i) {
-        u.plot.hll[i + 1] = l[i];
-    }
-    u.plot.sicker = 0;
-    const double* p = d.potential.data();
-    const double* x = d.knotenx.data();
-    const double* y = d.knoteny.data();
-    for (std::int32_t e = 1; e <= d.kel; ++e) {
-        const std::int32_t a = d.elementknoten[static_cast<std::size_t>(3 * e - 2)];
-        const std::int32_t b = d.elementknoten[static_cast<std::size_t>(3 * e - 1)];
-        const std::int32_t c = d.elementknoten[static_cast<std::size_t>(3 * e)];
-        u.plot.abfrage(p[a], p[b], p[c], x[a], x[b], x[c], y[a], y[b], y[c], static_cast<int>(l.size()), false);
-    }
-    return static_cast<double>(u.flaeche.linien);
-}
-
-double farbfuellung() {
-    auto& u = umgebung();
-    u.plot.boollinien = 6;
-    blatt();
-    u.plot.flaechenfarben(0.1, 0.05, 1.3, 0.95, 0, 0, breite, hoehe, 1, 1);
-    return static_cast<double>(u.flaeche.polygone);
-}
-
-double glatteisolinien(int verfahren) {
-    auto& u = umgebung();
-    auto& d = ergebnisdaten;
-    u.plot.einstellungen.isoverfahren = verfahren;
-    u.plot.einstellungen.zwstuetz = 1;
-    blatt();
-    u.plot.smoothisolinien(u.minimum, u.maximum, u.abstand, 1, 2, netzsicht(d), d.potential.data(),
-                           d.bezvectorw.data(), d.bezvectorb.data(), 1, 0);
-    return static_cast<double>(u.flaeche.linien);
-}
-
-void BM_geradeisolinien(benchmark::State& s) {
-    for (auto _ : s) {
-        benchmark::DoNotOptimize(geradeisolinien());
-    }
-}
-BENCHMARK(BM_geradeisolinien)->Unit(benchmark::kMillisecond);
-
-void BM_farbfuellung(benchmark::State& s) {
-    for (auto _ : s) {
-        benchmark::DoNotOptimize(farbfuellung());
-    }
-}
-BENCHMARK(BM_farbfuellung)->Unit(benchmark::kMillisecond);
-
-void BM_glatteisolinien(benchmark::State& s) {
-    for (auto _ : s) {
-        benchmark::DoNotOptimize(glatteisolinien(static_cast<int>(s.range(0))));
-    }
-}
-BENCHMARK(BM_glatteisolinien)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-
-// Edge flags of the outline: every triangle against its later neighbours
-// of the same soil, through the sorted edge index (quadratic as a scan).
-void BM_kantenflags(benchmark::State& s) {
-    auto& u = umgebung();
-    auto& d = ergebnisdaten;
-    for (std::int32_t e = 1; e <= d.kel; ++e) {
-        d.elementboden[static_cast<std::size_t>(e)] = 1 + (e / 5000) % 7;   // bands of soils
-    }
-    for (auto _ : s) {
-        u.plot.setzeflagsbrfalse();
-        u.plot.polycheckmituebergabe(d.kel, d.knotenx.data(), d.knoteny.data(), d.elementknoten.data(),
-                                     d.elementboden.data());
-        benchmark::DoNotOptimize(u.plot.strich[4][1]);
+    d.kkn = beispielknotenanzahl(v);
+    d.kel = beispielelementanzahl(v);
+    for (std::int32_t k = 1; k <= d.kkn; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const double x = beispielx(v, k), y = beispiely(v, k);
+        d.knotenx[i] = x;
+        d.knoteny[i] = y;
+        d.potential[i] = 100 + 4 * std::log(std::max(std::hypot(x - 3000, y - 4500), 1.0) / 1000) -
+                         2 * std::log(std::max(std::hypot(x - 7200, y - 2500), 1.0) / 1000) + x / 2000 +
+                         0.6 * std::sin(x / 700) * std::cos(y / 900);
     }
     for (std::int32_t e = 1; e <= d.kel; ++e) {
+        for (int j = 0; j < 3; ++j) {
+            d.elementknoten[static_cast<std::size_t>(3 * e - 2 + j)] = beispielelementknoten(v, e, j);
+        }
         d.elementboden[static_cast<std::size_t>(e)] = 1;
     }
-}
-BENCHMARK(BM_kantenflags)->Unit(benchmark::kMillisecond);
-
-// 10001 levels over the value range: the time follows the pieces drawn
-// (counter "stuecke"), not levels x triangles.
-void BM_zehntausendstufen(benchmark::State& s) {
-    auto& u = umgebung();
-    auto& d = ergebnisdaten;
-    u.plot.einstellungen.isoverfahren = 0;
-    long long linien = 0;
-    for (auto _ : s) {
-        u.flaeche.linien = 0;
-        blatt();
-        const double a = (u.maximum - u.minimum) / 10000;
-        u.plot.smoothisolinien(u.minimum, u.minimum + 10000 * a, a, 1, 2, netzsicht(d), d.potential.data(),
-                               d.bezvectorw.data(), d.bezvectorb.data(), 1, 0);
-        linien = u.flaeche.linien;
-    }
-    s.counters["stuecke"] = static_cast<double>(linien);
-}
-BENCHMARK(BM_zehntausendstufen)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// The best of five runs, in seconds.
-template <class F>
-double bestzeit(F f) {
-    double best = 1e30;
-    for (int i = 0; i < 5; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
+    d.knotenxmin = d.knotenymin = 0;
+    d.knotenxmax = v.breite;
+    d.knotenymax = v.hoehe;
 }
 
 // Hands the mesh to the matplotlib script and reads its best times.
-std::map<std::string, double> matplotlibzeiten() {
+// After a colour fill, which sets the bands.
+std::map<std::string, double> matplotlibzeiten(const rumgebung& u, const std::string& name) {
     const auto& d = ergebnisdaten;
-    auto& u = umgebung();
-    const auto ordner = std::filesystem::temp_directory_path() / "kruv_bench_iso";
+    const auto ordner = std::filesystem::temp_directory_path() / ("kruv_bench_iso_" + name);
     std::filesystem::create_directories(ordner);
     {
         std::ofstream f(ordner / "netz.bin", std::ios::binary);
-        const std::int32_t kopf[2] = {d.kkn, d.kel};
+        const auto l = u.linien();
+        const std::int32_t kopf[3] = {d.kkn, d.kel, static_cast<std::int32_t>(l.size())};
         f.write(reinterpret_cast<const char*>(kopf), sizeof(kopf));
         f.write(reinterpret_cast<const char*>(d.knotenx.data() + 1), static_cast<std::streamsize>(8 * d.kkn));
         f.write(reinterpret_cast<const char*>(d.knoteny.data() + 1), static_cast<std::streamsize>(8 * d.kkn));
@@ -250,9 +158,9 @@ std::map<std::string, double> matplotlibzeiten() {
             const std::int32_t k = d.elementknoten[static_cast<std::size_t>(i)] - 1;
             f.write(reinterpret_cast<const char*>(&k), 4);
         }
-        const auto l = u.linien();
         f.write(reinterpret_cast<const char*>(l.data()), static_cast<std::streamsize>(8 * l.size()));
-        f.write(reinterpret_cast<const char*>(u.plot.hlf.data()), 8 * (stufen + 1));
+        // The bands of the colour fill, as a fill has set them.
+        f.write(reinterpret_cast<const char*>(u.plot.hlf.data()), static_cast<std::streamsize>(8 * (l.size() + 1)));
     }
     const std::string quelle = __FILE__;
     const std::string skript = quelle.substr(0, quelle.rfind('/')) + "/iso_matplotlib.py";
@@ -265,48 +173,78 @@ std::map<std::string, double> matplotlibzeiten() {
         return z;
     }
     std::ifstream ein(ordner / "zeiten.txt");
-    std::string name;
+    std::string n;
     double wert = 0;
-    while (ein >> name >> wert) {
-        z[name] = wert;
+    while (ein >> n >> wert) {
+        z[n] = wert;
     }
     return z;
+}
+
+void messen(rumgebung& u, const std::string& name) {
+    auto& d = ergebnisdaten;
+    u.aufsetzen();
+    auto glatt = [&u](int verfahren) {
+        auto& e = ergebnisdaten;
+        u.plot.einstellungen.isoverfahren = verfahren;
+        u.plot.smoothisolinien(u.minimum, u.maximum, u.abstand, 1, 2, netzsicht(e), e.potential.data(),
+                               e.bezvectorw.data(), e.bezvectorb.data(), 1, 0);
+    };
+    auto fuellung = [&u] {
+        u.plot.flaechenfarben(0.1, 0.05, 1.3, 0.95, ergebnisdaten.knotenxmin, ergebnisdaten.knotenymin,
+                              ergebnisdaten.knotenxmax, ergebnisdaten.knotenymax, 1, 1);
+    };
+    u.blatt();
+    u.flaeche.linien = u.flaeche.polygone = u.flaeche.texte = 0;
+    glatt(0);
+    const long long segmente = u.flaeche.linien;
+    const int ketten = u.plot.gezeichneteketten;
+    tmessreihe m;
+    m.neu("ketten", [&] { glatt(0); });
+    m.neu("bezier", [&] { glatt(1); });
+    m.neu("fuellung", fuellung);
+    m.laufen(5);
+    const auto mpl = matplotlibzeiten(u, name);
+    tmessreihe n;                              // ours again, after matplotlib's run
+    n.neu("ketten", [&] { glatt(0); });
+    n.neu("fuellung", fuellung);
+    n.laufen(5);
+    const double k = std::min(m.zeit("ketten"), n.zeit("ketten"));
+    const double f = std::min(m.zeit("fuellung"), n.zeit("fuellung"));
+    std::printf("\n%s: %d triangles, %d nodes, %d levels: %lld chained segments in %d chains\n", name.c_str(), d.kel,
+                d.kkn, stufen, segmente, ketten);
+    if (mpl.count("linien") && mpl.count("baender")) {
+        std::printf("  matplotlib TriContourGenerator: lines %.3f ms, bands %.3f ms\n", mpl.at("linien") * 1e3,
+                    mpl.at("baender") * 1e3);
+        verhaeltniszeile("chained isolines against its lines", k, mpl.at("linien"), name == "10k" ? 0.5 : 0);
+        verhaeltniszeile("Bezier isolines against its lines", m.zeit("bezier"), mpl.at("linien"), 0);
+        verhaeltniszeile("colour fill against its bands", f, mpl.at("baender"), 0);
+    } else {
+        std::printf("  chained %.3f ms, Bezier %.3f ms, fill %.3f ms\n", k * 1e3, m.zeit("bezier") * 1e3, f * 1e3);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    umgebung();                                // mesh and font outside the timings
-    benchmark::RunSpecifiedBenchmarks();
-    auto& u = umgebung();
-    u.flaeche.linien = u.flaeche.polygone = u.flaeche.texte = 0;
-    geradeisolinien();
-    const long long geradelinien = u.flaeche.linien;
-    u.flaeche.linien = u.flaeche.polygone = u.flaeche.texte = 0;
-    farbfuellung();
-    const long long fuellpolygone = u.flaeche.polygone;
-    u.flaeche.linien = u.flaeche.polygone = u.flaeche.texte = 0;
-    glatteisolinien(0);
-    const long long kettenlinien = u.flaeche.linien;
-    std::printf("\nstraight segments %lld, fill polygons %lld, chained segments %lld, chains %d\n", geradelinien,
-                fuellpolygone, kettenlinien, u.plot.gezeichneteketten);
-    const auto mpl = matplotlibzeiten();       // after a fill: its band boundaries are set
-    const double gerade = bestzeit(geradeisolinien);
-    const double fuellung = bestzeit(farbfuellung);
-    const double glatt0 = bestzeit([] { glatteisolinien(0); });
-    const double glatt1 = bestzeit([] { glatteisolinien(1); });
-    std::printf("\nbest of 5, seconds, 225000 triangles, 20 levels:\n");
-    std::printf("  straight isolines %.4f, chained polylines %.4f, Bezier isolines %.4f, colour fill %.4f\n", gerade,
-                glatt0, glatt1, fuellung);
-    if (mpl.count("tricontour") && mpl.count("tricontourf")) {
-        std::printf("  matplotlib tricontour %.4f, tricontourf %.4f (with Agg drawing %.4f, %.4f)\n",
-                    mpl.at("tricontour"), mpl.at("tricontourf"), mpl.at("tricontour_zeichnen"),
-                    mpl.at("tricontourf_zeichnen"));
-        std::printf("  ratio matplotlib / ours: straight %.2f, chained %.2f, Bezier %.2f, fill %.2f\n",
-                    mpl.at("tricontour") / gerade, mpl.at("tricontour") / glatt0, mpl.at("tricontour") / glatt1,
-                    mpl.at("tricontourf") / fuellung);
+    threadsvorgeben(argc, argv);
+    std::printf("load average %s\n", maschinenlast().c_str());
+    static rumgebung u;
+    gitternetz(70, 70);
+    messen(u, "10k");
+    gitternetz(375, 300);
+    messen(u, "capacity");
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') {
+            continue;
+        }
+        tbufstream s;
+        if (!ergebnisdateilesen(s, argv[i], true)) {
+            std::fprintf(stderr, "%s: refused\n", argv[i]);
+            return 1;
+        }
+        messen(u, std::filesystem::path(argv[i]).filename().string());
     }
-    benchmark::Shutdown();
+    std::printf("load average %s\n", maschinenlast().c_str());
     return 0;
 }

@@ -1,18 +1,24 @@
-// The shell at full capacity (225000 nodes and elements): loading a result
-// file with everything the load does beside reading, one time step, and the
-// painter's mesh and isoline pictures onto a recording surface.
-#include <benchmark/benchmark.h>
-
+// The shell: opening a result file with everything the load does beside
+// reading (dateieinlesen, here through benanntedateieinlesen, which skips
+// only the open dialog), against one fread of the whole file; a step
+// through the shell (F6) against one fread of the step; and the painter's
+// mesh and isoline pictures onto a counting surface.
+//
+//   bench_shell [file.kvr] [--threads=N]
+//
+// Without a file, the full-capacity well field of the sample generator.
+// Best of 5 rounds; anchors and subjects interleaved.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/geraet.h"
 #include "base/schrift.h"
+#include "bench/messung.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
 #include "graphics/text.h"
-#include "platform/headless/aufzeichnung.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/schriften.h"
 #include "platform/headless/system.h"
@@ -24,7 +30,6 @@
 #include "shell/laden.h"
 #include "shell/maler.h"
 #include "shell/zustand.h"
-#include "tools/beispielnetz/beispielnetz.h"
 
 namespace {
 
@@ -33,84 +38,13 @@ struct tstill : tergebnisumgebung {
     void mauszeiger(int) override {}
 };
 
-const std::string& vollerbrunnen() {
-    static std::string pfad;
-    if (pfad.empty()) {
-        pfad = (std::filesystem::temp_directory_path() / "kruv_bench_shell_voll.kvr").string();
-        rbeispielvorgabe v;
-        v.systemart = 5;
-        v.nx = 375;
-        v.ny = 300;
-        v.zusatzknoten = maxknoten - 376 * 301;
-        v.feld = 1;
-        v.zeitschritte = 2;
-        if (!beispieldateischreiben(v, pfad)) {
-            std::fputs("cannot write the sample file\n", stderr);
-            std::exit(1);
-        }
-        static tstill still;
-        ergebnisumgebung = &still;
-        if (!ergebnisdatenanlegen()) {
-            std::exit(1);
-        }
-        hauptplot = std::make_unique<tnew3d>();
-        blattobjekteanlegen();
-    }
-    return pfad;
-}
-
-bool laden() {
+void laden(const std::string& pfad) {
     programmzustand.keinedaten = true;
-    return benanntedateieinlesen(vollerbrunnen(), true);
-}
-
-void dateiladen(benchmark::State& state) {
-    vollerbrunnen();
-    for (auto _ : state) {
-        if (!laden()) {
-            state.SkipWithError("refused");
-        }
+    if (!benanntedateieinlesen(pfad, true)) {
+        std::fprintf(stderr, "%s: refused\n", pfad.c_str());
+        std::exit(1);
     }
 }
-BENCHMARK(dateiladen)->Unit(benchmark::kMillisecond);
-
-void naechsterschritt(benchmark::State& state) {
-    if (!laden()) {
-        state.SkipWithError("refused");
-    }
-    for (auto _ : state) {
-        ergebnisdaten.aktuellezeit = 0;
-        if (!naechsterzeitschritt()) {
-            state.SkipWithError("step");
-        }
-    }
-}
-BENCHMARK(naechsterschritt)->Unit(benchmark::kMillisecond);
-
-
-void malen(benchmark::State& state) {
-    if (!laden()) {
-        state.SkipWithError("refused");
-    }
-    ergebnisdaten.aktuellezeit = 0;
-    naechsterzeitschritt();
-    tzaehlflaeche flaeche;
-    auto& g = geraetezustand;
-    g.aktuellerdc = &flaeche;
-    g.clientbereich = {0, 0, 1000, 1200};
-    g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 1000;
-    if (state.range(0) == 4 && !isolinienaufsetzen(false)) {
-        state.SkipWithError("isolines");
-    }
-    ergebnisdaten.darstellungsmodus = static_cast<std::uint8_t>(state.range(0));
-    for (auto _ : state) {
-        bildzeichnen("", false);
-    }
-    state.counters["linien"] = static_cast<double>(flaeche.linien) / static_cast<double>(state.iterations());
-    state.counters["polygone"] = static_cast<double>(flaeche.polygone) / static_cast<double>(state.iterations());
-    g.aktuellerdc = nullptr;
-}
-BENCHMARK(malen)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -125,8 +59,79 @@ int main(int argc, char** argv) {
     // The vector font the plotting layer needs.
     geraetezustand.programmordner =
         (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "laufzeit").string() + "/";
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    static tstill still;
+    ergebnisumgebung = &still;
+    threadsvorgeben(argc, argv);
+    const std::string last = maschinenlast();
+    const std::string pfad = messdatei(argc, argv);
+    if (!ergebnisdatenanlegen()) {
+        return 1;
+    }
+    hauptplot = std::make_unique<tnew3d>();
+    blattobjekteanlegen();
+    laden(pfad);
+    auto& d = ergebnisdaten;
+    const auto dateigroesse = static_cast<std::int64_t>(std::filesystem::file_size(pfad));
+    std::vector<unsigned char> datei(static_cast<std::size_t>(dateigroesse));
+    const std::int32_t schritte = d.zeitliste.GetCount();
+    std::vector<unsigned char> schritt(static_cast<std::size_t>(zeitschrittgroesse()));
+    const std::string kopie = (std::filesystem::temp_directory_path() / "kruv_bench_kopie.kvr").string();
+
+    tzaehlflaeche flaeche;
+    auto& g = geraetezustand;
+    g.clientbereich = {0, 0, 1000, 1200};
+    g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 1000;
+    auto malen = [&](int modus) {
+        g.aktuellerdc = &flaeche;
+        d.darstellungsmodus = static_cast<std::uint8_t>(modus);
+        bildzeichnen("", false);
+        g.aktuellerdc = nullptr;
+    };
+
+    tmessreihe m;
+    m.neu("fread datei", [&] { freadanker(pfad, 0, datei); });
+    m.neu("laden", [&] {
+        programmzustand.sicherungskopie.clear();
+        laden(pfad);
+    });
+    m.neu("laden mit kopie", [&] {
+        programmzustand.sicherungskopie = kopie;
+        laden(pfad);
+        programmzustand.sicherungskopie.clear();
+    });
+    if (schritte > 0) {
+        m.neu("fread schritt", [&] { freadanker(pfad, d.zeitpositionsliste.MyGet(1), schritt); });
+        m.neu("naechster schritt", [&] {
+            d.aktuellezeit = 0;
+            if (!naechsterzeitschritt()) {
+                std::exit(1);
+            }
+        });
+    }
+    m.neu("netz", [&] { malen(1); });
+    m.neu("isolinien", [&] {
+        d.darstellungsmodus = 4;
+        if (!isolinienaufsetzen(false)) {
+            std::exit(1);
+        }
+        malen(4);
+    });
+    m.laufen(5);
+    std::filesystem::remove(kopie);
+
+    std::printf("\n%s: %d elements, %d nodes, kind %d, %d steps, %.1f MB\n", pfad.c_str(), d.kel, d.kkn, d.systemart,
+                schritte, static_cast<double>(dateigroesse) / 1e6);
+    std::printf("load average before %s, after %s; best of 5 rounds\n", last.c_str(), maschinenlast().c_str());
+    const double fd = m.zeit("fread datei");
+    std::printf("whole file (one fread %.3f ms):\n", fd * 1e3);
+    verhaeltniszeile("opening (dateieinlesen), without the backup copy", m.zeit("laden"), fd, 2.0);
+    verhaeltniszeile("  the same with the backup copy (headless copy)", m.zeit("laden mit kopie"), fd, 0);
+    if (schritte > 0) {
+        const double fs = m.zeit("fread schritt");
+        std::printf("step (one fread %.3f ms):\n", fs * 1e3);
+        verhaeltniszeile("next step through the shell (F6, naechsterzeitschritt)", m.zeit("naechster schritt"), fs, 0);
+    }
+    std::printf("pictures onto a counting surface (no pixels): mesh %.1f ms, smoothed isolines %.1f ms\n",
+                m.zeit("netz") * 1e3, m.zeit("isolinien") * 1e3);
     return 0;
 }

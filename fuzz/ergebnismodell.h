@@ -62,8 +62,8 @@ public:
     }
     // The first n entries whole, then every 8191st up to the capacity: a
     // refused load that wrote anywhere in the arrays shows.
-    template <class T>
-    void feld(const std::vector<T>& v, std::size_t n) {
+    template <class T, class A>
+    void feld(const std::vector<T, A>& v, std::size_t n) {
         wert(v.size());
         const T* p = v.data();
         const std::size_t ganz = std::min(n, v.size());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/geometrie.h"
+#include "base/runden.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
@@ -64,7 +65,7 @@ void seitenpixel(double& x, double& y) {
 }
 
 bool alsganzzahl(double v, std::int32_t& ziel) {
-    const double r = std::nearbyint(v);
+    const double r = naechstganz(v);
     if (!(std::fabs(r) <= 2147483647.0)) {
         return false;
     }

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/parallel.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "results/ergebnisdaten.h"
@@ -272,9 +273,14 @@ void knotenlesen(tleser& l, rstatischteil& t, bool mitgwl, bool mitds) {
     });
 }
 
+// Elements per range below which a loop stays in one thread.
+constexpr std::size_t mindestanzahl = 16384;
+
 // Every element's soil in 1..S, and no triangle of zero area: the node
 // gradients solve one 3 x 3 system per element. A bad soil number is
 // reported before any degenerate triangle, each the first of its kind.
+// Ranges of elements are checked in parallel; the first of each kind is
+// the first of the first range that has one.
 void netzpruefen(tleser& l, rstatischteil& t) {
     if (!l.gut()) {
         return;
@@ -283,26 +289,43 @@ void netzpruefen(tleser& l, rstatischteil& t) {
     const unsigned char* knoten = t.knoten.data();
     const std::int64_t satz = t.knotensatz;
     const auto kba = static_cast<std::uint32_t>(t.kba);
-    std::int32_t entartet = 0;
-    for (std::int32_t e = 1; e <= t.kel; ++e) {
-        const unsigned char* p = elemente + std::int64_t{16} * (e - 1);
-        if (static_cast<std::uint32_t>(ganzaus(p + 12)) - 1u >= kba) {
-            l.scheitern(tlesefehler::bodennummer, e);
+    struct rfund {
+        std::int32_t boden = 0, entartet = 0;  // the first element of each kind, 0 for none
+    };
+    std::vector<rfund> funde(parallelteile(static_cast<std::size_t>(t.kel), mindestanzahl));
+    const std::size_t teile = parallelbereiche(static_cast<std::size_t>(t.kel), mindestanzahl,
+                                               [&](std::size_t nummer, std::size_t von, std::size_t bis) {
+        rfund& f = funde[nummer];
+        for (std::size_t i = von; i < bis; ++i) {
+            const unsigned char* p = elemente + 16 * i;
+            const auto e = static_cast<std::int32_t>(i + 1);
+            if (static_cast<std::uint32_t>(ganzaus(p + 12)) - 1u >= kba) {
+                f.boden = e;
+                return;
+            }
+            if (f.entartet == 0) {
+                tmatrix3 m{};
+                for (int j = 0; j < 3; ++j) {
+                    const unsigned char* k = knoten + satz * (ganzaus(p + 4 * j) - 1);
+                    m[static_cast<std::size_t>(j)] = {reellaus(k), reellaus(k + 8), 1.0};
+                }
+                if (determinante3(m) == 0.0) {
+                    f.entartet = e;
+                }
+            }
+        }
+    });
+    for (std::size_t i = 0; i < teile; ++i) {
+        if (funde[i].boden != 0) {
+            l.scheitern(tlesefehler::bodennummer, funde[i].boden);
             return;
         }
-        if (entartet == 0) {
-            tmatrix3 m{};
-            for (int j = 0; j < 3; ++j) {
-                const unsigned char* k = knoten + satz * (ganzaus(p + 4 * j) - 1);
-                m[static_cast<std::size_t>(j)] = {reellaus(k), reellaus(k + 8), 1.0};
-            }
-            if (determinante3(m) == 0.0) {
-                entartet = e;
-            }
-        }
     }
-    if (entartet != 0) {
-        l.scheitern(tlesefehler::entartet, entartet);
+    for (std::size_t i = 0; i < teile; ++i) {
+        if (funde[i].entartet != 0) {
+            l.scheitern(tlesefehler::entartet, funde[i].entartet);
+            return;
+        }
     }
 }
 
@@ -491,21 +514,24 @@ void transportdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool still
     abschnittlesen(l, t.potentiale, std::int64_t{8} * t.kkn);
 }
 
-// Node records of satz bytes into the node arrays; the extent of the
-// coordinates from node 1 on, in node order.
+// The extent of the node coordinates.
+struct rausdehnung {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+
+// Node records of satz bytes into the node arrays for nodes von + 1 .. bis;
+// the extent of their coordinates, in node order.
 template <std::int64_t satz>
-void knotenrecords(const unsigned char* p, std::size_t kkn) {
+rausdehnung knotenrecords(const unsigned char* p, std::size_t von, std::size_t bis) {
     auto& d = ergebnisdaten;
     double* x = d.knotenx.data();
     double* y = d.knoteny.data();
     double* u = d.ukgwl.data();
     double* o = d.okgwl.data();
     double* ds = d.okds.data();
-    double xmin = reellaus(p);
-    double xmax = xmin;
-    double ymin = reellaus(p + 8);
-    double ymax = ymin;
-    for (std::size_t k = 1; k <= kkn; ++k, p += satz) {
+    p += satz * static_cast<std::int64_t>(von);
+    rausdehnung a{reellaus(p), reellaus(p), reellaus(p + 8), reellaus(p + 8)};
+    for (std::size_t k = von + 1; k <= bis; ++k, p += satz) {
         const double xk = reellaus(p);
         const double yk = reellaus(p + 8);
         x[k] = xk;
@@ -517,33 +543,51 @@ void knotenrecords(const unsigned char* p, std::size_t kkn) {
         if constexpr (satz == 40) {
             ds[k] = reellaus(p + 32);
         }
-        xmin = std::min(xmin, xk);
-        xmax = std::max(xmax, xk);
-        ymin = std::min(ymin, yk);
-        ymax = std::max(ymax, yk);
+        a.xmin = std::min(a.xmin, xk);
+        a.xmax = std::max(a.xmax, xk);
+        a.ymin = std::min(a.ymin, yk);
+        a.ymax = std::max(a.ymax, yk);
     }
-    d.knotenxmin = xmin;
-    d.knotenxmax = xmax;
-    d.knotenymin = ymin;
-    d.knotenymax = ymax;
+    return a;
 }
 
-void knotenuebernehmen(const rstatischteil& t) {
-    const auto kkn = static_cast<std::size_t>(t.kkn);
-    if (kkn == 0) {
-        return;                                // the extent stays as it was
-    }
+// The node values of nodes von + 1 .. bis into the arrays: records,
+// potentials and, for flow files, start potentials and quantities.
+rausdehnung knotenbereich(const rstatischteil& t, bool stroemung, std::size_t von, std::size_t bis) {
+    auto& d = ergebnisdaten;
     const unsigned char* p = t.knoten.data();
+    rausdehnung a;
     switch (t.knotensatz) {
-    case 16: knotenrecords<16>(p, kkn); break;
-    case 32: knotenrecords<32>(p, kkn); break;
-    default: knotenrecords<40>(p, kkn); break;
+    case 16: a = knotenrecords<16>(p, von, bis); break;
+    case 32: a = knotenrecords<32>(p, von, bis); break;
+    default: a = knotenrecords<40>(p, von, bis); break;
     }
+    const std::size_t n = bis - von;
+    std::memcpy(&d.potential[von + 1], t.potentiale.data() + 8 * von, 8 * n);
+    if (!stroemung) {
+        return a;
+    }
+    std::memcpy(&d.potentialstart[von + 1], t.potentiale.data() + 8 * von, 8 * n);
+    const auto satz = static_cast<std::size_t>(t.mengensatz);
+    const unsigned char* m = t.mengen.data() + satz * von;
+    double* menge = d.wassermenge.data();
+    double* deck = d.wassermengedeck.data();
+    if (satz == 20) {
+        for (std::size_t k = von + 1; k <= bis; ++k, m += 20) {
+            menge[k] = reellaus(m + 4);
+            deck[k] = reellaus(m + 12);
+        }
+    } else {
+        for (std::size_t k = von + 1; k <= bis; ++k, m += 12) {
+            menge[k] = reellaus(m + 4);
+        }
+    }
+    return a;
 }
 
-
-// Decodes a whole static part into ergebnisdaten. The arrays keep their
-// addresses: the plot objects hold on to them between calls.
+// Decodes a whole static part into ergebnisdaten, ranges of nodes and of
+// elements in parallel. The arrays keep their addresses: the plot objects
+// hold on to them between calls.
 void uebernehmen(const rstatischteil& t, const rkennung& k) {
     auto& d = ergebnisdaten;
     d.kel = t.kel;
@@ -562,14 +606,33 @@ void uebernehmen(const rstatischteil& t, const rkennung& k) {
     const auto kkn = static_cast<std::size_t>(t.kkn);
     std::int32_t* knoten = d.elementknoten.data() + 1;
     std::int32_t* boden = d.elementboden.data() + 1;
-    const unsigned char* p = t.elemente.data();
-    for (std::size_t e = 0; e < kel; ++e, p += 16) {
-        std::memcpy(knoten + 3 * e, p, 12);
-        std::memcpy(boden + e, p + 12, 4);
-    }
-    knotenuebernehmen(t);
+    const unsigned char* elemente = t.elemente.data();
+    parallelbereiche(kel, mindestanzahl, [&](std::size_t, std::size_t von, std::size_t bis) {
+        const unsigned char* p = elemente + 16 * von;
+        for (std::size_t e = von; e < bis; ++e, p += 16) {
+            std::memcpy(knoten + 3 * e, p, 12);
+            std::memcpy(boden + e, p + 12, 4);
+        }
+    });
     if (kkn > 0) {
-        std::memcpy(&d.potential[1], t.potentiale.data(), 8 * kkn);
+        // The extent from node 1 on: each range's extent in order, so that
+        // of equal values the first is kept as in one pass.
+        std::vector<rausdehnung> teil(parallelteile(kkn, mindestanzahl));
+        const std::size_t teile =
+            parallelbereiche(kkn, mindestanzahl, [&](std::size_t nummer, std::size_t von, std::size_t bis) {
+                teil[nummer] = knotenbereich(t, k.stroemung, von, bis);
+            });
+        rausdehnung a = teil[0];
+        for (std::size_t i = 1; i < teile; ++i) {
+            a.xmin = std::min(a.xmin, teil[i].xmin);
+            a.xmax = std::max(a.xmax, teil[i].xmax);
+            a.ymin = std::min(a.ymin, teil[i].ymin);
+            a.ymax = std::max(a.ymax, teil[i].ymax);
+        }
+        d.knotenxmin = a.xmin;
+        d.knotenxmax = a.xmax;
+        d.knotenymin = a.ymin;
+        d.knotenymax = a.ymax;
     }
     for (std::size_t s = 1; s <= maxboeden; ++s) {
         const tbod alt = d.boeden[s];
@@ -579,21 +642,7 @@ void uebernehmen(const rstatischteil& t, const rkennung& k) {
     }
     if (k.stroemung) {
         d.sicker = t.sicker;
-        if (kkn > 0) {
-            std::memcpy(&d.potentialstart[1], t.potentiale.data(), 8 * kkn);
-        }
         geschwindigkeitenuebernehmen(t.geschwindigkeiten.data());
-        const unsigned char* m = t.mengen.data();
-        if (t.mengensatz == 20) {
-            for (std::size_t n = 1; n <= kkn; ++n, m += 20) {
-                d.wassermenge[n] = reellaus(m + 4);
-                d.wassermengedeck[n] = reellaus(m + 12);
-            }
-        } else {
-            for (std::size_t n = 1; n <= kkn; ++n, m += 12) {
-                d.wassermenge[n] = reellaus(m + 4);
-            }
-        }
     } else {
         d.waermedaten = t.waermedaten;
         if (t.mitbodennamen) {
@@ -617,8 +666,12 @@ void elementgeschwindigkeiten() {
     }
 }
 
-void geschwindigkeitenuebernehmen(const unsigned char* drei) {
-    auto& d = ergebnisdaten;
+namespace {
+
+// The velocities of the kel records at drei over neff into vx and vy, and
+// the records into vxydicke when it is given.
+void geschwindigkeitenaus(const unsigned char* drei, double* vxy, double* vx, double* vy) {
+    const auto& d = ergebnisdaten;
     const auto kel = static_cast<std::size_t>(d.kel);
     if (kel == 0) {
         return;
@@ -628,17 +681,32 @@ void geschwindigkeitenuebernehmen(const unsigned char* drei) {
         neff[s] = d.boeden[s].neff;
     }
     const std::int32_t* boden = d.elementboden.data();
-    double* vx = d.elementvx.data();
-    double* vy = d.elementvy.data();
-    double* vxy = d.vxydicke.data();
-    for (std::size_t e = 1; e <= kel; ++e, drei += 24) {
-        const double n = neff[static_cast<std::size_t>(boden[e])];
-        const double x = reellaus(drei);
-        const double y = reellaus(drei + 8);
-        std::memcpy(vxy + 3 * e - 2, drei, 24);
-        vx[e] = n != 0.0 ? x / n : x;
-        vy[e] = n != 0.0 ? y / n : y;
-    }
+    parallelbereiche(kel, mindestanzahl, [&](std::size_t, std::size_t von, std::size_t bis) {
+        const unsigned char* p = drei + 24 * von;
+        if (vxy != nullptr) {
+            std::memcpy(vxy + 3 * von + 1, p, 24 * (bis - von));
+        }
+        for (std::size_t e = von + 1; e <= bis; ++e, p += 24) {
+            const double n = neff[static_cast<std::size_t>(boden[e])];
+            const double x = reellaus(p);
+            const double y = reellaus(p + 8);
+            // A soil without effective porosity keeps the file's velocity
+            // rather than an infinite one.
+            vx[e] = n != 0.0 ? x / n : x;
+            vy[e] = n != 0.0 ? y / n : y;
+        }
+    });
+}
+
+}  // namespace
+
+void geschwindigkeitenuebernehmen(const unsigned char* drei) {
+    auto& d = ergebnisdaten;
+    geschwindigkeitenaus(drei, d.vxydicke.data(), d.elementvx.data(), d.elementvy.data());
+}
+
+void elementgeschwindigkeitenaus(const unsigned char* drei, double* vx, double* vy) {
+    geschwindigkeitenaus(drei, nullptr, vx, vy);
 }
 
 namespace {
@@ -700,6 +768,26 @@ bool anzahlpruefen(std::int32_t anzahl, std::int32_t maximum, std::string_view w
     return false;
 }
 
+namespace {
+
+// False (with the message unless silent) when the loaded file has changed
+// on disk since it was loaded.
+bool unveraendert(bool still) {
+    const auto& d = ergebnisdaten;
+    if (dateialter(d.ergebnisdateiname) == d.ladedateialter) {
+        return true;
+    }
+    if (!still) {
+        ergebnisumgebung->meldung("Fehler",
+                                  "Datei " + d.ergebnisdateiname + "|wurde zwischenzeitlich geändert !|" +
+                                      "Datei muß neu geladen werden !|",
+                                  "OK      |");
+    }
+    return false;
+}
+
+}  // namespace
+
 bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten) {
     const auto& d = ergebnisdaten;
     strom.schliessen();
@@ -707,16 +795,28 @@ bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten) {
         return false;
     }
     const std::string name = d.ergebnisdateiname;
-    if (dateialter(name) != d.ladedateialter) {
-        if (!still) {
-            ergebnisumgebung->meldung("Fehler",
-                                      "Datei " + name + "|wurde zwischenzeitlich geändert !|" +
-                                          "Datei muß neu geladen werden !|",
-                                      "OK      |");
-        }
+    if (!unveraendert(still)) {
         return false;
     }
     return ergebnisdateilesen(strom, name, still, ableiten);
+}
+
+bool ergebnisdateischritteoeffnen(tbufstream& strom, bool still) {
+    const auto& d = ergebnisdaten;
+    strom.schliessen();
+    const std::string& name = d.ergebnisdateiname;
+    if (!unveraendert(still)) {
+        return false;
+    }
+    strom.create(name, stlesen);
+    if (strom.status != stok || !strom.setposition(d.statischteilende)) {
+        if (!still) {
+            ergebnisumgebung->meldung("Fehler", "Datei " + name + "|kann nicht geöffnet werden !|", "OK      |");
+        }
+        strom.schliessen();
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -802,6 +902,7 @@ bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, 
     uebernehmen(lesepuffer, *k);
     d.ergebnisdateiname = name;
     d.ladedateialter = alter;
+    d.statischteilende = strom.getposition();
     ergebnisumgebung->plotflagszuruecksetzen();
     if (ableiten) {
         if (k->stroemung) {

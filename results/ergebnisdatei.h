@@ -68,11 +68,18 @@ std::int64_t dateialter(const std::string& utf8name);
 // message unless silent) when the file changed on disk since it was loaded.
 [[nodiscard]] bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten = true);
 
+// The loaded file opened at its first step's time value, for a caller whose
+// arrays hold the static part read last; refused (with the message unless
+// silent) as ergebnisdateioeffnen when the file changed on disk.
+[[nodiscard]] bool ergebnisdateischritteoeffnen(tbufstream& strom, bool still);
+
 // elementvx and elementvy from vxydicke over neff of each element's soil.
 void elementgeschwindigkeiten();
 // vxydicke from the kel records of three Doubles at drei (the file's bytes),
 // and elementvx, elementvy from them as elementgeschwindigkeiten computes them.
 void geschwindigkeitenuebernehmen(const unsigned char* drei);
+// Only the velocities over neff, into vx and vy (1-based).
+void elementgeschwindigkeitenaus(const unsigned char* drei, double* vx, double* vy);
 
 // The count check shared with the writer of difference files: false (after
 // the message, unless silent) when the count is above the maximum.

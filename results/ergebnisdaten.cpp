@@ -62,16 +62,17 @@ bool ergebnisdatenanlegen() {
                         &neu.knotenvx, &neu.knotenvy, &neu.knotenv, &neu.knotengradx, &neu.knotengrady,
                         &neu.knotengrad, &neu.wassermenge, &neu.wassermengedeck, &neu.summenmenge,
                         &neu.summenmengedeck, &neu.vorigemenge, &neu.vorigemengedeck}) {
-            v->assign(knotenplaetze, 0.0);
+            v->resize(knotenplaetze);
         }
-        neu.elementeproknoten.assign(knotenplaetze, 0);
-        neu.elementknoten.assign(3 * elementplaetze, 0);
-        neu.elementboden.assign(elementplaetze, 0);
-        neu.elementvx.assign(elementplaetze, 0.0);
-        neu.elementvy.assign(elementplaetze, 0.0);
-        neu.vxydicke.assign(3 * elementplaetze, 0.0);
+        // Sized without values: the zeroed memory is the start state.
+        neu.elementeproknoten.resize(knotenplaetze);
+        neu.elementknoten.resize(3 * elementplaetze);
+        neu.elementboden.resize(elementplaetze);
+        neu.elementvx.resize(elementplaetze);
+        neu.elementvy.resize(elementplaetze);
+        neu.vxydicke.resize(3 * elementplaetze);
         neu.elementaktiv.reserve(elementplaetze);
-        neu.elementcache.assign(elementplaetze, relementcache{});
+        neu.elementcache.resize(elementplaetze);
         neu.bezvectorw.assign(2 * 10000, 0.0);
         neu.bezvectorb.assign(2 * 29998, 0.0);
         neu.angelegt = true;
@@ -128,6 +129,14 @@ void ergebnisdatenzuruecksetzen() {
     d.elementaktiv = std::move(alt.elementaktiv);
     d.elementaktiv.clear();
     d.angelegt = true;
+}
+
+bool ergebnisdatenstarten() {
+    if (ergebnisdaten.angelegt) {
+        ergebnisdatenzuruecksetzen();
+        return true;
+    }
+    return ergebnisdatenanlegen();
 }
 
 bool mitwassergehalten() {

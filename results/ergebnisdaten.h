@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +91,36 @@ private:
     std::vector<double> werte_;
 };
 
+// Storage of the capacity arrays: calloc hands over memory the system has
+// zeroed, and an element made without a value is left as that memory holds
+// it, so a program that loads nothing never writes the arrays. Only for
+// arrays sized once (a resize after a shrink would show old values) of
+// types whose zero bytes are their start state.
+template <class T>
+struct tnullspeicher {
+    using value_type = T;
+    tnullspeicher() = default;
+    template <class U>
+    explicit tnullspeicher(const tnullspeicher<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        void* p = std::calloc(n, sizeof(T));
+        if (p == nullptr) {
+            throw std::bad_alloc();
+        }
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+    friend bool operator==(const tnullspeicher&, const tnullspeicher&) { return true; }
+};
+template <class T>
+using tkapazitaetsfeld = std::vector<T, tnullspeicher<T>>;
+
 struct rergebnisdaten {
     bool angelegt = false;                     // arrays allocated at capacity
 
@@ -108,25 +140,26 @@ struct rergebnisdaten {
     bool altformat = false;
     std::string ergebnisdateiname;
     std::int64_t ladedateialter = 0;
+    std::int64_t statischteilende = 0;         // file position of the first step's time value
 
     // Node arrays.
-    std::vector<double> knotenx, knoteny, ukgwl, okgwl, okds;
-    std::vector<double> potential, potentialstart, potentialdifferenz;
-    std::vector<double> knotenwert, schichtwert;
-    std::vector<double> knotenvx, knotenvy, knotenv;
-    std::vector<double> knotengradx, knotengrady, knotengrad;
-    std::vector<double> wassermenge, wassermengedeck;
-    std::vector<double> summenmenge, summenmengedeck;
-    std::vector<double> vorigemenge, vorigemengedeck;
-    std::vector<std::int32_t> elementeproknoten;
+    tkapazitaetsfeld<double> knotenx, knoteny, ukgwl, okgwl, okds;
+    tkapazitaetsfeld<double> potential, potentialstart, potentialdifferenz;
+    tkapazitaetsfeld<double> knotenwert, schichtwert;
+    tkapazitaetsfeld<double> knotenvx, knotenvy, knotenv;
+    tkapazitaetsfeld<double> knotengradx, knotengrady, knotengrad;
+    tkapazitaetsfeld<double> wassermenge, wassermengedeck;
+    tkapazitaetsfeld<double> summenmenge, summenmengedeck;
+    tkapazitaetsfeld<double> vorigemenge, vorigemengedeck;
+    tkapazitaetsfeld<std::int32_t> elementeproknoten;
 
     // Element arrays.
-    std::vector<std::int32_t> elementknoten;   // 3e-2, 3e-1, 3e
-    std::vector<std::int32_t> elementboden;
-    std::vector<double> elementvx, elementvy;
-    std::vector<double> vxydicke;              // 3e-2, 3e-1, 3e as stored
-    std::vector<std::uint8_t> elementaktiv;    // 1..kel, empty when the file has none
-    std::vector<relementcache> elementcache;
+    tkapazitaetsfeld<std::int32_t> elementknoten;   // 3e-2, 3e-1, 3e
+    tkapazitaetsfeld<std::int32_t> elementboden;
+    tkapazitaetsfeld<double> elementvx, elementvy;
+    tkapazitaetsfeld<double> vxydicke;              // 3e-2, 3e-1, 3e as stored
+    std::vector<std::uint8_t> elementaktiv;         // 1..kel, empty when the file has none
+    tkapazitaetsfeld<relementcache> elementcache;
 
     rbod boeden{};
 
@@ -160,6 +193,9 @@ extern rergebnisdaten ergebnisdaten;
 [[nodiscard]] bool ergebnisdatenanlegen();
 // Back to the start state; keeps the allocation.
 void ergebnisdatenzuruecksetzen();
+// The start of the program: fresh arrays are in the start state already,
+// allocated ones are put back to it. False when memory is short.
+[[nodiscard]] bool ergebnisdatenstarten();
 
 bool mitwassergehalten();
 bool istmaechtigkeitflurabstand();

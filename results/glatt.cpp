@@ -25,6 +25,52 @@ constexpr std::int64_t maxlinienzahl = 1000000;
 // Entries of the per-level triangle lists built at one time.
 constexpr std::int64_t maxfacheintraege = 4000000;
 
+// The searches of std::upper_bound and std::lower_bound in the increasing
+// level values, started at the place the spacing gives and moved from there:
+// the levels are nearly evenly spaced, so a value is placed in a step or two.
+class tstufensuche {
+public:
+    explicit tstufensuche(const std::vector<double>& g) : g_(g), n_(static_cast<std::ptrdiff_t>(g.size())) {
+        if (n_ >= 2 && g.back() > g.front()) {
+            schritt_ = static_cast<double>(n_ - 1) / (g.back() - g.front());
+        }
+    }
+    // The first level above v (upper_bound); the count for no number.
+    std::size_t erstegroesser(double v) const {
+        std::ptrdiff_t i = schaetzung(v);
+        while (i < n_ && !(v < g_[static_cast<std::size_t>(i)])) {
+            ++i;
+        }
+        while (i > 0 && v < g_[static_cast<std::size_t>(i) - 1]) {
+            --i;
+        }
+        return static_cast<std::size_t>(i);
+    }
+    // The first level not below v (lower_bound); 0 for no number.
+    std::size_t erstenichtkleiner(double v) const {
+        std::ptrdiff_t i = schaetzung(v);
+        while (i < n_ && g_[static_cast<std::size_t>(i)] < v) {
+            ++i;
+        }
+        while (i > 0 && !(g_[static_cast<std::size_t>(i) - 1] < v)) {
+            --i;
+        }
+        return static_cast<std::size_t>(i);
+    }
+
+private:
+    std::ptrdiff_t schaetzung(double v) const {
+        const double s = (v - (n_ > 0 ? g_.front() : 0.0)) * schritt_;
+        if (!(s > 0)) {
+            return 0;                          // below the first level, or no number
+        }
+        return s < static_cast<double>(n_) ? static_cast<std::ptrdiff_t>(s) : n_;
+    }
+    const std::vector<double>& g_;
+    std::ptrdiff_t n_;
+    double schritt_ = 0;
+};
+
 }  // namespace
 
 tkrig::tkrig() {
@@ -481,13 +527,14 @@ bool tkrig::plotbezier(bool sickerlinie, double hl, double* w, double* b) {
         return true;
     }
     reihenfolge1(n);
-    std::vector<rstueck> stuecke(static_cast<std::size_t>(n));
+    std::vector<rstueck>& stuecke = stuecke_;
+    stuecke.resize(static_cast<std::size_t>(n));
     for (std::size_t i = 0; i < stuecke.size(); ++i) {
         stuecke[i] = {xf1[i + 1], yf1[i + 1], xf2[i + 1], yf2[i + 1]};
     }
     toleranz_ = verkettungstoleranz(stuecke);
     const int zwischenpunkte = einstellungen.isoverfahren > 0 ? einstellungen.zwstuetz : 0;
-    for (const rstueckkette& kette : stueckeverketten(stuecke, toleranz_)) {
+    for (const rstueckkette& kette : stueckeverketten(stuecke, toleranz_, verkettungspuffer_)) {
         // A chain beyond the point buffer is told, never drawn cut short.
         if (unterteiltesegmente(kette, zwischenpunkte) >= bezmaxsegmente) {
             return fehlergrenze();
@@ -755,18 +802,17 @@ bool tkrig::zeichnenintern(double minpotbild, double maxpotbild, double abstd, d
     }
     // Each triangle crosses a contiguous run of levels: lo < level < hi.
     // Per level, only its triangles are visited, in triangle order.
-    std::vector<std::int32_t> von(static_cast<std::size_t>(std::max(kel, 0)) + 1, 0);
-    std::vector<std::int32_t> bis(von.size(), -1);
+    const tstufensuche suche(grenzen);
+    std::vector<std::int32_t>& kreuzend = kreuzend_;
+    kreuzend.clear();
     std::vector<std::int64_t> proebene(stufen.size() + 1, 0);
     for (std::int32_t e = 1; e <= kel; ++e) {
         const double h1 = potdreidee[knoten(e, 1)], h2 = potdreidee[knoten(e, 2)], h3 = potdreidee[knoten(e, 3)];
         const double lo = std::min({h1, h2, h3}), hi = std::max({h1, h2, h3});
-        const auto a = static_cast<std::int32_t>(std::upper_bound(grenzen.begin(), grenzen.end(), lo) - grenzen.begin());
-        const auto z =
-            static_cast<std::int32_t>(std::lower_bound(grenzen.begin(), grenzen.end(), hi) - grenzen.begin()) - 1;
-        von[static_cast<std::size_t>(e)] = a;
-        bis[static_cast<std::size_t>(e)] = z;
+        const auto a = static_cast<std::int32_t>(suche.erstegroesser(lo));
+        const auto z = static_cast<std::int32_t>(suche.erstenichtkleiner(hi)) - 1;
         if (a <= z) {
+            kreuzend.insert(kreuzend.end(), {e, a, z});
             ++proebene[static_cast<std::size_t>(a)];
             --proebene[static_cast<std::size_t>(z) + 1];
         }
@@ -775,7 +821,7 @@ bool tkrig::zeichnenintern(double minpotbild, double maxpotbild, double abstd, d
         proebene[j] += proebene[j - 1];
     }
     std::vector<std::int64_t> anfang;
-    std::vector<std::int32_t> fach;
+    std::vector<std::int32_t>& fach = fach_;
     std::int32_t j0 = 0;
     while (j0 < anzahl) {
         std::int32_t j1 = j0;
@@ -789,11 +835,12 @@ bool tkrig::zeichnenintern(double minpotbild, double maxpotbild, double abstd, d
             anfang[static_cast<std::size_t>(j - j0) + 1] =
                 anfang[static_cast<std::size_t>(j - j0)] + proebene[static_cast<std::size_t>(j)];
         }
-        fach.assign(static_cast<std::size_t>(summe), 0);
+        fach.resize(static_cast<std::size_t>(summe));
         std::vector<std::int64_t> pos(anfang.begin(), anfang.end() - 1);
-        for (std::int32_t e = 1; e <= kel; ++e) {
-            const std::int32_t a = std::max(von[static_cast<std::size_t>(e)], j0);
-            const std::int32_t z = std::min(bis[static_cast<std::size_t>(e)], j1 - 1);
+        for (std::size_t i = 0; i < kreuzend.size(); i += 3) {
+            const std::int32_t e = kreuzend[i];
+            const std::int32_t a = std::max(kreuzend[i + 1], j0);
+            const std::int32_t z = std::min(kreuzend[i + 2], j1 - 1);
             for (std::int32_t j = a; j <= z; ++j) {
                 fach[static_cast<std::size_t>(pos[static_cast<std::size_t>(j - j0)]++)] = e;
             }

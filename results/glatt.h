@@ -143,6 +143,11 @@ private:
     double toleranz_ = 0;
     std::vector<double> kx_, ky_;              // the subdivided chain
     std::vector<double> segmente_;             // segment lengths while thinning
+    // Kept between levels and pictures, so that they do not allocate anew.
+    std::vector<rstueck> stuecke_;
+    rverkettungspuffer verkettungspuffer_;
+    std::vector<std::int32_t> kreuzend_;       // triangles crossing levels: triangle, first and last level
+    std::vector<std::int32_t> fach_;           // the triangles of each level
     friend class tkrigtest;
 };
 

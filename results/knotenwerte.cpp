@@ -1,12 +1,14 @@
 #include "results/knotenwerte.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "base/parallel.h"
 #include "results/ergebnisdaten.h"
 #include "results/zeitschritte.h"
 
@@ -14,12 +16,6 @@ raktuellemaxima aktuellemaxima;
 
 namespace {
 
-// Contributions per node of the water contents; kept between calls so that
-// a step does not allocate.
-struct rgehaltzaehler {
-    std::vector<std::int32_t> anzahl;
-};
-rgehaltzaehler gehaltzaehler;
 
 // sqrt(a^2 + b^2) without overflow: the larger magnitude times sqrt(1 + q^2).
 // Free of branches, so that loops over the nodes run in vector registers.
@@ -48,12 +44,6 @@ inline __m128d betrag2(__m128d a, __m128d b) {
     return _mm_or_pd(_mm_and_pd(null, gross), _mm_andnot_pd(null, wert));
 }
 #endif
-
-bool nimmtteil(std::int32_t e, bool alleboeden) {
-    const auto& d = ergebnisdaten;
-    return alleboeden || d.bodenausschluss != schalterja ||
-           d.elementboden[static_cast<std::size_t>(e)] != d.ausgeschlossenerboden;
-}
 
 std::size_t knotenvon(std::int32_t e, int j) {
     return static_cast<std::size_t>(ergebnisdaten.elementknoten[static_cast<std::size_t>(3 * e - 2 + j)]);
@@ -129,111 +119,84 @@ inline bool elementgradient(const double* x, const double* y, const double* p, s
 
 }  // namespace
 
-void elementgradientenberechnen(bool alleboeden) {
-    auto& d = ergebnisdaten;
-    const auto n = static_cast<std::size_t>(d.kkn);
-    std::fill_n(d.knotengradx.begin() + 1, n, 0.0);
-    std::fill_n(d.knotengrady.begin() + 1, n, 0.0);
-    std::fill_n(d.elementeproknoten.begin() + 1, n, 0);
-    const double* x = d.knotenx.data();
-    const double* y = d.knoteny.data();
-    const double* p = d.potential.data();
-    for (std::int32_t e = 1; e <= d.kel; ++e) {
-        if (!nimmtteil(e, alleboeden)) {
+namespace {
+
+bool nimmtteil(const rknotenfelder& f, bool alle, std::size_t e) {
+    return alle || f.boden[e] != f.ausgeschlossen;
+}
+
+// Element gradients averaged to the nodes; a singular element is told once
+// and left out.
+void elementgradienten(const rknotenfelder& f, bool alle) {
+    const auto n = static_cast<std::size_t>(f.kkn);
+    const auto kel = static_cast<std::size_t>(f.kel);
+    std::fill_n(f.gx + 1, n, 0.0);
+    std::fill_n(f.gy + 1, n, 0.0);
+    std::fill_n(f.anzahl + 1, n, 0);
+    const double* x = f.x;
+    const double* y = f.y;
+    const double* p = f.potential;
+    for (std::size_t e = 1; e <= kel; ++e) {
+        if (!nimmtteil(f, alle, e)) {
             continue;
         }
-        const std::size_t k0 = knotenvon(e, 0);
-        const std::size_t k1 = knotenvon(e, 1);
-        const std::size_t k2 = knotenvon(e, 2);
+        const auto k0 = static_cast<std::size_t>(f.knoten[3 * e - 2]);
+        const auto k1 = static_cast<std::size_t>(f.knoten[3 * e - 1]);
+        const auto k2 = static_cast<std::size_t>(f.knoten[3 * e]);
         double a = 0;
         double b = 0;
         if (!elementgradient(x, y, p, k0, k1, k2, a, b)) {
             tvektor3 abc{p[k0], p[k1], p[k2]};
-            if (!gleichungssystemloesen(elementmatrix(e), abc)) {
+            const tmatrix3 m{{{x[k0], y[k0], 1.0}, {x[k1], y[k1], 1.0}, {x[k2], y[k2], 1.0}}};
+            if (!gleichungssystemloesen(m, abc)) {
                 continue;                      // told once per element
             }
             a = abc[0];
             b = abc[1];
         }
         for (const std::size_t k : {k0, k1, k2}) {
-            d.knotengradx[k] += -a;
-            d.knotengrady[k] += -b;
-            ++d.elementeproknoten[k];
+            f.gx[k] += -a;
+            f.gy[k] += -b;
+            ++f.anzahl[k];
         }
     }
     for (std::size_t k = 1; k <= n; ++k) {
-        if (d.elementeproknoten[k] > 0) {
-            d.knotengradx[k] /= d.elementeproknoten[k];
-            d.knotengrady[k] /= d.elementeproknoten[k];
+        if (f.anzahl[k] > 0) {
+            f.gx[k] /= f.anzahl[k];
+            f.gy[k] /= f.anzahl[k];
         }
     }
+}
+
+}  // namespace
+
+void elementgradientenberechnen(bool alleboeden) {
+    const rknotenfelder f = knotenfelder(ergebnisdaten);
+    elementgradienten(f, alleboeden || f.ausgeschlossen < 0);
 }
 
 namespace {
 
-// Velocities and gradients summed to the nodes in one pass over the
-// elements; each sum takes its terms in element order, as the separate
-// passes do. False at the first singular element, with the sums unfinished.
-bool knotensummen(bool alleboeden) {
-    auto& d = ergebnisdaten;
-    const auto n = static_cast<std::size_t>(d.kkn);
-    double* vx = d.knotenvx.data();
-    double* vy = d.knotenvy.data();
-    double* gx = d.knotengradx.data();
-    double* gy = d.knotengrady.data();
-    std::int32_t* anzahl = d.elementeproknoten.data();
-    std::fill_n(vx + 1, n, 0.0);
-    std::fill_n(vy + 1, n, 0.0);
-    std::fill_n(gx + 1, n, 0.0);
-    std::fill_n(gy + 1, n, 0.0);
-    std::fill_n(anzahl + 1, n, 0);
-    const bool alle = alleboeden || d.bodenausschluss != schalterja;
-    const std::int32_t ausgeschlossen = d.ausgeschlossenerboden;
-    const std::int32_t* knoten = d.elementknoten.data();
-    const std::int32_t* boden = d.elementboden.data();
-    const double* x = d.knotenx.data();
-    const double* y = d.knoteny.data();
-    const double* p = d.potential.data();
-    const double* evx = d.elementvx.data();
-    const double* evy = d.elementvy.data();
-    const auto kel = static_cast<std::size_t>(d.kel);
-    for (std::size_t e = 1; e <= kel; ++e) {
-        if (!alle && boden[e] == ausgeschlossen) {
-            continue;
-        }
-        const auto k0 = static_cast<std::size_t>(knoten[3 * e - 2]);
-        const auto k1 = static_cast<std::size_t>(knoten[3 * e - 1]);
-        const auto k2 = static_cast<std::size_t>(knoten[3 * e]);
-        double a = 0;
-        double b = 0;
-        if (!elementgradient(x, y, p, k0, k1, k2, a, b)) {
-            return false;
-        }
-        const double ux = evx[e];
-        const double uy = evy[e];
-        for (const std::size_t k : {k0, k1, k2}) {
-            vx[k] += ux;
-            vy[k] += uy;
-            gx[k] += -a;
-            gy[k] += -b;
-            ++anzahl[k];
-        }
-    }
-    return true;
-}
+// Elements per range below which a loop stays in one thread.
+constexpr std::size_t mindestelemente = 16384;
 
+// Element gradients of a derivation split over the threads: the terms each
+// node adds, computed apart from the adding. Kept between calls.
+struct rknotenwertepuffer {
+    std::vector<double> gx, gy;
+};
+rknotenwertepuffer knotenwertepuffer;
 
 // Node sums over their counts and the magnitudes, for nodes von..bis. A
 // node without elements has sums of exactly 0, which stay 0 over 1.
-void knotenmittel(std::size_t von, std::size_t bis) {
-    auto& d = ergebnisdaten;
-    double* vx = d.knotenvx.data();
-    double* vy = d.knotenvy.data();
-    double* gx = d.knotengradx.data();
-    double* gy = d.knotengrady.data();
-    double* v = d.knotenv.data();
-    double* g = d.knotengrad.data();
-    const std::int32_t* anzahl = d.elementeproknoten.data();
+void knotenmittel(const rknotenfelder& f, std::size_t von, std::size_t bis) {
+    double* vx = f.vx;
+    double* vy = f.vy;
+    double* gx = f.gx;
+    double* gy = f.gy;
+    double* v = f.v;
+    double* g = f.g;
+    const std::int32_t* anzahl = f.anzahl;
     std::size_t k = von;
 #if defined(__SSE2__)
     // Two nodes per step; every lane gives the bits of the scalar code below.
@@ -264,98 +227,329 @@ void knotenmittel(std::size_t von, std::size_t bis) {
     }
 }
 
-}  // namespace
-
-void knotenwerteberechnen(bool alleboeden) {
-    auto& d = ergebnisdaten;
-    const auto n = static_cast<std::size_t>(d.kkn);
-    if (knotensummen(alleboeden)) {
-        knotenmittel(1, n);
-        return;
-    }
-    // A singular element: velocities and gradients count different elements,
-    // and the solver tells the user about each singular one.
-    std::fill_n(d.knotenvx.begin() + 1, n, 0.0);
-    std::fill_n(d.knotenvy.begin() + 1, n, 0.0);
-    std::fill_n(d.elementeproknoten.begin() + 1, n, 0);
-    for (std::int32_t e = 1; e <= d.kel; ++e) {
-        if (!nimmtteil(e, alleboeden)) {
+// Velocities and gradients summed to the nodes in one pass over the
+// elements; each sum takes its terms in element order, as the separate
+// passes do. False at the first singular element, with the sums unfinished.
+bool knotensummen(const rknotenfelder& f, bool alle) {
+    const auto n = static_cast<std::size_t>(f.kkn);
+    double* vx = f.vx;
+    double* vy = f.vy;
+    double* gx = f.gx;
+    double* gy = f.gy;
+    std::int32_t* anzahl = f.anzahl;
+    std::fill_n(vx + 1, n, 0.0);
+    std::fill_n(vy + 1, n, 0.0);
+    std::fill_n(gx + 1, n, 0.0);
+    std::fill_n(gy + 1, n, 0.0);
+    std::fill_n(anzahl + 1, n, 0);
+    const auto kel = static_cast<std::size_t>(f.kel);
+    for (std::size_t e = 1; e <= kel; ++e) {
+        if (!nimmtteil(f, alle, e)) {
             continue;
         }
-        const auto i = static_cast<std::size_t>(e);
+        const auto k0 = static_cast<std::size_t>(f.knoten[3 * e - 2]);
+        const auto k1 = static_cast<std::size_t>(f.knoten[3 * e - 1]);
+        const auto k2 = static_cast<std::size_t>(f.knoten[3 * e]);
+        double a = 0;
+        double b = 0;
+        if (!elementgradient(f.x, f.y, f.potential, k0, k1, k2, a, b)) {
+            return false;
+        }
+        const double ux = f.evx[e];
+        const double uy = f.evy[e];
+        for (const std::size_t k : {k0, k1, k2}) {
+            vx[k] += ux;
+            vy[k] += uy;
+            gx[k] += -a;
+            gy[k] += -b;
+            ++anzahl[k];
+        }
+    }
+    return true;
+}
+
+// The elements of each node in element order, a node twice in one element
+// counted twice: the order in which a pass over the elements reaches it.
+// Built once per mesh and kept while the element nodes stay the same.
+struct rknotenelemente {
+    std::int32_t kel = -1, kkn = -1;
+    std::vector<std::int32_t> knoten;          // the element nodes it was built from
+    std::vector<std::int32_t> anfang;          // node k's elements at [anfang[k], anfang[k + 1])
+    std::vector<std::int32_t> elemente;
+};
+rknotenelemente knotenelemente;
+
+const rknotenelemente& knotenelementindex(std::int32_t kel, std::int32_t kkn, const std::int32_t* knoten) {
+    auto& x = knotenelemente;
+    const std::size_t m = 3 * static_cast<std::size_t>(kel);
+    if (x.kel == kel && x.kkn == kkn && std::equal(knoten + 1, knoten + 1 + m, x.knoten.begin())) {
+        return x;
+    }
+    x.kel = -1;                                // unfinished until built
+    x.knoten.assign(knoten + 1, knoten + 1 + m);
+    x.anfang.assign(static_cast<std::size_t>(kkn) + 2, 0);
+    for (std::size_t i = 0; i < m; ++i) {
+        ++x.anfang[static_cast<std::size_t>(x.knoten[i]) + 1];
+    }
+    for (std::size_t k = 1; k + 1 < x.anfang.size(); ++k) {
+        x.anfang[k + 1] += x.anfang[k];
+    }
+    x.elemente.resize(m);
+    std::vector<std::int32_t> stelle(x.anfang.begin(), x.anfang.end() - 1);
+    for (std::size_t i = 0; i < m; ++i) {
+        const auto k = static_cast<std::size_t>(x.knoten[i]);
+        x.elemente[static_cast<std::size_t>(stelle[k]++)] = static_cast<std::int32_t>(i / 3 + 1);
+    }
+    x.kel = kel;
+    x.kkn = kkn;
+    return x;
+}
+
+// The same split over the threads: first every element's gradient, then
+// each node sums the terms of its elements in element order, so every
+// node takes the same terms in the same order as in one pass.
+bool knotensummenparallel(const rknotenfelder& f, bool alle) {
+    const auto kel = static_cast<std::size_t>(f.kel);
+    auto& p = knotenwertepuffer;
+    if (p.gx.size() < kel + 1) {
+        p.gx.resize(kel + 1);
+        p.gy.resize(kel + 1);
+    }
+    double* egx = p.gx.data();
+    double* egy = p.gy.data();
+    std::atomic<bool> singulaer{false};
+    parallelbereiche(kel, mindestelemente, [&](std::size_t, std::size_t von, std::size_t bis) {
+        for (std::size_t e = von + 1; e <= bis; ++e) {
+            if (!nimmtteil(f, alle, e)) {
+                continue;
+            }
+            const auto k0 = static_cast<std::size_t>(f.knoten[3 * e - 2]);
+            const auto k1 = static_cast<std::size_t>(f.knoten[3 * e - 1]);
+            const auto k2 = static_cast<std::size_t>(f.knoten[3 * e]);
+            double a = 0;
+            double b = 0;
+            if (!elementgradient(f.x, f.y, f.potential, k0, k1, k2, a, b)) {
+                singulaer = true;
+                return;
+            }
+            egx[e] = -a;
+            egy[e] = -b;
+        }
+    });
+    if (singulaer) {
+        return false;
+    }
+    const rknotenelemente& index = knotenelementindex(f.kel, f.kkn, f.knoten);
+    const std::int32_t* anfang = index.anfang.data();
+    const std::int32_t* elemente = index.elemente.data();
+    parallelbereiche(static_cast<std::size_t>(f.kkn), mindestelemente, [&](std::size_t, std::size_t von,
+                                                                            std::size_t bis) {
+        for (std::size_t k = von + 1; k <= bis; ++k) {
+            double vx = 0, vy = 0, gx = 0, gy = 0;
+            std::int32_t anzahl = 0;
+            for (std::int32_t i = anfang[k]; i < anfang[k + 1]; ++i) {
+                const auto e = static_cast<std::size_t>(elemente[i]);
+                if (!nimmtteil(f, alle, e)) {
+                    continue;
+                }
+                vx += f.evx[e];
+                vy += f.evy[e];
+                gx += egx[e];
+                gy += egy[e];
+                ++anzahl;
+            }
+            f.vx[k] = vx;
+            f.vy[k] = vy;
+            f.gx[k] = gx;
+            f.gy[k] = gy;
+            f.anzahl[k] = anzahl;
+        }
+        knotenmittel(f, von + 1, bis);
+    });
+    return true;
+}
+
+// A singular element: velocities and gradients count different elements,
+// and the solver tells the user about each singular one.
+void einzelnableiten(const rknotenfelder& f, bool alle) {
+    const auto n = static_cast<std::size_t>(f.kkn);
+    const auto kel = static_cast<std::size_t>(f.kel);
+    std::fill_n(f.vx + 1, n, 0.0);
+    std::fill_n(f.vy + 1, n, 0.0);
+    std::fill_n(f.anzahl + 1, n, 0);
+    for (std::size_t e = 1; e <= kel; ++e) {
+        if (!nimmtteil(f, alle, e)) {
+            continue;
+        }
         for (int j = 0; j < 3; ++j) {
-            const std::size_t k = knotenvon(e, j);
-            d.knotenvx[k] += d.elementvx[i];
-            d.knotenvy[k] += d.elementvy[i];
-            ++d.elementeproknoten[k];
+            const auto k = static_cast<std::size_t>(f.knoten[3 * e - 2 + static_cast<std::size_t>(j)]);
+            f.vx[k] += f.evx[e];
+            f.vy[k] += f.evy[e];
+            ++f.anzahl[k];
         }
     }
     for (std::size_t k = 1; k <= n; ++k) {
-        if (d.elementeproknoten[k] > 0) {
-            d.knotenvx[k] /= d.elementeproknoten[k];
-            d.knotenvy[k] /= d.elementeproknoten[k];
+        if (f.anzahl[k] > 0) {
+            f.vx[k] /= f.anzahl[k];
+            f.vy[k] /= f.anzahl[k];
         }
     }
-    elementgradientenberechnen(alleboeden);
+    elementgradienten(f, alle);
     for (std::size_t k = 1; k <= n; ++k) {
-        d.knotenv[k] = betrag(d.knotenvx[k], d.knotenvy[k]);
-        d.knotengrad[k] = betrag(d.knotengradx[k], d.knotengrady[k]);
+        f.v[k] = betrag(f.vx[k], f.vy[k]);
+        f.g[k] = betrag(f.gx[k], f.gy[k]);
     }
 }
 
+}  // namespace
+
+rknotenfelder knotenfelder(rergebnisdaten& d) {
+    rknotenfelder f;
+    f.kel = d.kel;
+    f.kkn = d.kkn;
+    f.knoten = d.elementknoten.data();
+    f.boden = d.elementboden.data();
+    f.ausgeschlossen = d.bodenausschluss == schalterja ? d.ausgeschlossenerboden : -1;
+    f.x = d.knotenx.data();
+    f.y = d.knoteny.data();
+    f.potential = d.potential.data();
+    f.evx = d.elementvx.data();
+    f.evy = d.elementvy.data();
+    f.vx = d.knotenvx.data();
+    f.vy = d.knotenvy.data();
+    f.gx = d.knotengradx.data();
+    f.gy = d.knotengrady.data();
+    f.v = d.knotenv.data();
+    f.g = d.knotengrad.data();
+    f.anzahl = d.elementeproknoten.data();
+    return f;
+}
+
+void knotenfelderableiten(const rknotenfelder& f, bool alleboeden) {
+    const bool alle = alleboeden || f.ausgeschlossen < 0;
+    const auto n = static_cast<std::size_t>(f.kkn);
+    const bool parallel = parallelteile(static_cast<std::size_t>(f.kel), mindestelemente) > 1;
+    if (parallel ? knotensummenparallel(f, alle) : knotensummen(f, alle)) {
+        if (!parallel) {
+            knotenmittel(f, 1, n);
+        }
+        return;
+    }
+    einzelnableiten(f, alle);
+}
+
+void knotenwerteberechnen(bool alleboeden) {
+    knotenfelderableiten(knotenfelder(ergebnisdaten), alleboeden);
+}
+
+namespace {
+
+// The contributions of element e to the water content of node k, in
+// node-position order, added to summe and counted.
+inline void gehaltbeitrag(const tbod& b, double h, double& summe, std::int32_t& anzahl) {
+    for (std::int32_t m = 2; m <= b.kpktnw; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        if (b.fpwnw[i - 1] <= h && h < b.fpwnw[i]) {
+            summe += b.fnw[i - 1] + (b.fnw[i] - b.fnw[i - 1]) / (b.fpwnw[i] - b.fpwnw[i - 1]) * (h - b.fpwnw[i - 1]);
+            ++anzahl;
+            return;
+        }
+        if (h >= 0) {
+            summe += b.fnw[static_cast<std::size_t>(b.kpktnw)];
+            ++anzahl;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 // Each node sums the contributions of its elements in element order and,
 // within an element, in node-position order: one pass over the elements
-// gives the same sums as a pass over all elements per node.
+// gives the same sums as a pass over all elements per node. Ranges of
+// nodes in parallel, each node through its list of elements.
+void wassergehalteaus(const double* potential, double* ziel) {
+    auto& d = ergebnisdaten;
+    const auto n = static_cast<std::size_t>(d.kkn);
+    const std::int32_t* boden = d.elementboden.data();
+    const double* y = d.knoteny.data();
+    const rknotenelemente& index = knotenelementindex(d.kel, d.kkn, d.elementknoten.data());
+    const std::int32_t* anfang = index.anfang.data();
+    const std::int32_t* elemente = index.elemente.data();
+    parallelbereiche(n, mindestelemente, [&](std::size_t, std::size_t von, std::size_t bis) {
+        for (std::size_t k = von + 1; k <= bis; ++k) {
+            const double h = potential[k] - y[k];
+            double summe = 0;
+            std::int32_t anzahl = 0;
+            for (std::int32_t i = anfang[k]; i < anfang[k + 1]; ++i) {
+                const tbod& b = d.boeden[static_cast<std::size_t>(boden[elemente[i]])];
+                gehaltbeitrag(b, h, summe, anzahl);
+            }
+            ziel[k] = anzahl > 0 ? summe / anzahl : 0.0;
+        }
+    });
+}
+
 void wassergehalteberechnen() {
     auto& d = ergebnisdaten;
     if (!mitwassergehalten()) {
         return;
     }
-    const auto n = static_cast<std::size_t>(d.kkn);
-    std::fill_n(d.knotenwert.begin() + 1, n, 0.0);
-    std::vector<std::int32_t>& gezaehlt = gehaltzaehler.anzahl;
-    gezaehlt.assign(n + 1, 0);
-    for (std::int32_t e = 1; e <= d.kel; ++e) {
-        const tbod& b = d.boeden[static_cast<std::size_t>(d.elementboden[static_cast<std::size_t>(e)])];
-        for (int j = 0; j < 3; ++j) {
-            const std::size_t k = knotenvon(e, j);
-            const double h = d.potential[k] - d.knoteny[k];
-            for (std::int32_t m = 2; m <= b.kpktnw; ++m) {
-                const auto i = static_cast<std::size_t>(m);
-                if (b.fpwnw[i - 1] <= h && h < b.fpwnw[i]) {
-                    d.knotenwert[k] += b.fnw[i - 1] + (b.fnw[i] - b.fnw[i - 1]) / (b.fpwnw[i] - b.fpwnw[i - 1]) *
-                                                          (h - b.fpwnw[i - 1]);
-                    ++gezaehlt[k];
-                    break;
-                }
-                if (h >= 0) {
-                    d.knotenwert[k] += b.fnw[static_cast<std::size_t>(b.kpktnw)];
-                    ++gezaehlt[k];
-                    break;
-                }
-            }
-        }
-    }
-    for (std::size_t k = 1; k <= n; ++k) {
-        d.knotenwert[k] = gezaehlt[k] > 0 ? d.knotenwert[k] / gezaehlt[k] : 0.0;
-    }
+    wassergehalteaus(d.potential.data(), d.knotenwert.data());
 }
+
+namespace {
+
+// The box of element e from its nodes, the first node's x and y widened by
+// the second and third.
+inline void elementbox(const std::int32_t* knoten, const double* x, const double* y, std::size_t e,
+                       relementcache& c) {
+    auto k = static_cast<std::size_t>(knoten[3 * e - 2]);
+    double xmin = x[k], xmax = x[k], ymin = y[k], ymax = y[k];
+    for (std::size_t j = 1; j < 3; ++j) {
+        k = static_cast<std::size_t>(knoten[3 * e - 2 + j]);
+        xmin = std::min(xmin, x[k]);
+        xmax = std::max(xmax, x[k]);
+        ymin = std::min(ymin, y[k]);
+        ymax = std::max(ymax, y[k]);
+    }
+    c.xmin = xmin;
+    c.xmax = xmax;
+    c.ymin = ymin;
+    c.ymax = ymax;
+}
+
+}  // namespace
 
 void elementboxenberechnen() {
     auto& d = ergebnisdaten;
-    for (std::int32_t e = 1; e <= d.kel; ++e) {
-        relementcache& c = d.elementcache[static_cast<std::size_t>(e)];
-        std::size_t k = knotenvon(e, 0);
-        c.xmin = c.xmax = d.knotenx[k];
-        c.ymin = c.ymax = d.knoteny[k];
-        for (int j = 1; j < 3; ++j) {
-            k = knotenvon(e, j);
-            c.xmin = std::min(c.xmin, d.knotenx[k]);
-            c.xmax = std::max(c.xmax, d.knotenx[k]);
-            c.ymin = std::min(c.ymin, d.knoteny[k]);
-            c.ymax = std::max(c.ymax, d.knoteny[k]);
+    const std::int32_t* knoten = d.elementknoten.data();
+    const double* x = d.knotenx.data();
+    const double* y = d.knoteny.data();
+    relementcache* cache = d.elementcache.data();
+    parallelbereiche(static_cast<std::size_t>(d.kel), mindestelemente,
+                     [&](std::size_t, std::size_t von, std::size_t bis) {
+        for (std::size_t e = von + 1; e <= bis; ++e) {
+            elementbox(knoten, x, y, e, cache[e]);
         }
-    }
+    });
+}
+
+void elementcacheneuaufbauen() {
+    auto& d = ergebnisdaten;
+    const std::int32_t* knoten = d.elementknoten.data();
+    const double* x = d.knotenx.data();
+    const double* y = d.knoteny.data();
+    relementcache* cache = d.elementcache.data();
+    const auto kel = static_cast<std::size_t>(d.kel);
+    parallelbereiche(d.elementcache.size(), mindestelemente, [&](std::size_t, std::size_t von, std::size_t bis) {
+        for (std::size_t e = von; e < bis; ++e) {
+            cache[e] = relementcache{};
+            if (e >= 1 && e <= kel) {
+                elementbox(knoten, x, y, e, cache[e]);
+            }
+        }
+    });
 }
 
 double dreiecksflaeche(double x1, double x2, double x3, double y1, double y2, double y3) {

@@ -20,10 +20,43 @@ tmatrix3 elementmatrix(std::int32_t e);
 // message and gives false with b unchanged.
 [[nodiscard]] bool gleichungssystemloesen(const tmatrix3& a, tvektor3& b);
 
+struct rergebnisdaten;
+
+// The arrays the node fields are derived from and into, 1-based: those of
+// ergebnisdaten, or the scan over all times' own.
+struct rknotenfelder {
+    std::int32_t kel = 0, kkn = 0;
+    const std::int32_t* knoten = nullptr;      // 3e-2, 3e-1, 3e
+    const std::int32_t* boden = nullptr;
+    std::int32_t ausgeschlossen = -1;          // the excluded soil, -1 for none
+    const double* x = nullptr;
+    const double* y = nullptr;
+    const double* potential = nullptr;
+    const double* evx = nullptr;
+    const double* evy = nullptr;
+    double* vx = nullptr;
+    double* vy = nullptr;
+    double* gx = nullptr;
+    double* gy = nullptr;
+    double* v = nullptr;
+    double* g = nullptr;
+    std::int32_t* anzahl = nullptr;
+};
+rknotenfelder knotenfelder(rergebnisdaten& d);
+// Node velocities, gradients and magnitudes, split over the threads; every
+// node sums its elements in element order, so the bits do not depend on the
+// number of threads.
+void knotenfelderableiten(const rknotenfelder& f, bool alleboeden);
+
 void knotenwerteberechnen(bool alleboeden);
 void elementgradientenberechnen(bool alleboeden);
 void wassergehalteberechnen();
+// The water contents of the given node values into ziel (1-based).
+void wassergehalteaus(const double* potential, double* ziel);
 void elementboxenberechnen();
+// Every per-element cache record back to its start, with the boxes of the
+// elements of the loaded mesh.
+void elementcacheneuaufbauen();
 double dreiecksflaeche(double x1, double x2, double x3, double y1, double y2, double y3);
 double durchlaessigkeitsfaktor(std::int32_t boden, double zeit);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "base/zahltext.h"
 
@@ -28,49 +30,100 @@ inline std::uint64_t zellschluessel(std::int64_t cx, std::int64_t cy) {
     return h;
 }
 
-// Both ends of every piece, sorted by cell and piece.
-class tendpunktindex {
-public:
-    tendpunktindex(std::span<const rstueck> stuecke, double toleranz) : breite_(toleranz > 0 ? toleranz : 1.0) {
-        enden_.reserve(stuecke.size() * 2);
-        for (std::size_t i = 0; i < stuecke.size(); ++i) {
-            const rstueck& s = stuecke[i];
-            enden_.push_back({zelle(s.x1, s.y1, 0, 0), i});
-            enden_.push_back({zelle(s.x2, s.y2, 0, 0), i});
-        }
-        std::sort(enden_.begin(), enden_.end(), [](const rendpunkt& a, const rendpunkt& c) {
-            return a.zelle != c.zelle ? a.zelle < c.zelle : a.stueck < c.stueck;
-        });
-    }
+// End e of piece e / 2: side 0 its first point, side 1 its second.
+inline double endex(std::span<const rstueck> s, std::size_t e) {
+    return e % 2 == 0 ? s[e / 2].x1 : s[e / 2].x2;
+}
+inline double endey(std::span<const rstueck> s, std::size_t e) {
+    return e % 2 == 0 ? s[e / 2].y1 : s[e / 2].y2;
+}
 
-    // The lowest piece from ab below bester with an end in the cells
-    // around (x, y) that passt accepts.
-    template <class P>
-    void suchen(double x, double y, std::size_t ab, std::size_t& bester, P&& passt) const {
-        for (std::int64_t dx = -1; dx <= 1; ++dx) {
-            for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                const std::uint64_t z = zelle(x, y, dx, dy);
-                auto it = std::lower_bound(enden_.begin(), enden_.end(), z,
-                                           [](const rendpunkt& e, std::uint64_t s) { return e.zelle < s; });
-                for (; it != enden_.end() && it->zelle == z; ++it) {
-                    if (it->stueck >= ab && it->stueck < bester && passt(it->stueck)) {
-                        bester = it->stueck;
+// For every end, the ends of the pieces that match it: in the same or an
+// adjacent cell of a grid as wide as the match tolerance, and equal in both
+// coordinates. Found once, by a hash of the cells and each pair of
+// neighbouring cells once, so that growing a chain looks up its two ends.
+class tpartner {
+public:
+    tpartner(std::span<const rstueck> stuecke, double toleranz, rverkettungspuffer& p) : p_(p) {
+        const std::size_t enden = 2 * stuecke.size();
+        const double breite = toleranz > 0 ? toleranz : 1.0;
+        std::size_t groesse = 16;
+        while (groesse < 2 * enden) {
+            groesse *= 2;
+        }
+        maske_ = groesse - 1;
+        p.zellen.assign(groesse, rverkettungspuffer::rzelle{});
+        p.naechstes.assign(enden, -1);
+        p.belegt.clear();
+        p.paare.clear();
+        for (std::size_t e = 0; e < enden; ++e) {
+            const std::int64_t cx = zellkoordinate(endex(stuecke, e), breite);
+            const std::int64_t cy = zellkoordinate(endey(stuecke, e), breite);
+            const std::size_t i = platz(cx, cy);
+            if (p.zellen[i].erstes < 0) {
+                p.zellen[i] = {cx, cy, -1};
+                p.belegt.push_back(i);
+            }
+            p.naechstes[e] = p.zellen[i].erstes;
+            p.zellen[i].erstes = static_cast<std::int32_t>(e);
+        }
+        auto vergleichen = [&](std::int32_t a, std::int32_t b) {
+            const auto ea = static_cast<std::size_t>(a), eb = static_cast<std::size_t>(b);
+            if (koordinategleich(endex(stuecke, ea), endex(stuecke, eb), toleranz) &&
+                koordinategleich(endey(stuecke, ea), endey(stuecke, eb), toleranz)) {
+                p.paare.emplace_back(a, b);
+            }
+        };
+        const auto naechstes = [&p](std::int32_t e) { return p.naechstes[static_cast<std::size_t>(e)]; };
+        constexpr std::int64_t vorwaerts[4][2] = {{1, -1}, {1, 0}, {1, 1}, {0, 1}};
+        for (const std::size_t i : p.belegt) {
+            const rverkettungspuffer::rzelle z = p.zellen[i];
+            for (std::int32_t a = z.erstes; a >= 0; a = naechstes(a)) {
+                for (std::int32_t b = naechstes(a); b >= 0; b = naechstes(b)) {
+                    vergleichen(a, b);
+                }
+            }
+            for (const auto& v : vorwaerts) {
+                const std::int32_t erstes = p.zellen[platz(z.cx + v[0], z.cy + v[1])].erstes;
+                for (std::int32_t a = z.erstes; a >= 0 && erstes >= 0; a = naechstes(a)) {
+                    for (std::int32_t b = erstes; b >= 0; b = naechstes(b)) {
+                        vergleichen(a, b);
                     }
                 }
             }
         }
+        p.anfang.assign(enden + 1, 0);
+        for (const auto& [a, b] : p.paare) {
+            ++p.anfang[static_cast<std::size_t>(a) + 1];
+            ++p.anfang[static_cast<std::size_t>(b) + 1];
+        }
+        for (std::size_t e = 0; e < enden; ++e) {
+            p.anfang[e + 1] += p.anfang[e];
+        }
+        p.partner.resize(2 * p.paare.size());
+        p.stelle.assign(p.anfang.begin(), p.anfang.end() - 1);
+        for (const auto& [a, b] : p.paare) {
+            p.partner[p.stelle[static_cast<std::size_t>(a)]++] = b;
+            p.partner[p.stelle[static_cast<std::size_t>(b)]++] = a;
+        }
+    }
+
+    // The ends matching end e.
+    std::span<const std::int32_t> von(std::size_t e) const {
+        return {p_.partner.data() + p_.anfang[e], p_.partner.data() + p_.anfang[e + 1]};
     }
 
 private:
-    struct rendpunkt {
-        std::uint64_t zelle;
-        std::size_t stueck;
-    };
-    std::uint64_t zelle(double x, double y, std::int64_t dx, std::int64_t dy) const {
-        return zellschluessel(zellkoordinate(x, breite_) + dx, zellkoordinate(y, breite_) + dy);
+    // The place of cell (cx, cy): its own, or the free one where it would go.
+    std::size_t platz(std::int64_t cx, std::int64_t cy) const {
+        std::size_t i = zellschluessel(cx, cy) & maske_;
+        while (p_.zellen[i].erstes >= 0 && (p_.zellen[i].cx != cx || p_.zellen[i].cy != cy)) {
+            i = (i + 1) & maske_;
+        }
+        return i;
     }
-    double breite_;
-    std::vector<rendpunkt> enden_;
+    rverkettungspuffer& p_;
+    std::size_t maske_ = 0;
 };
 
 }  // namespace
@@ -91,15 +144,25 @@ bool koordinategleich(double a, double b, double toleranz) {
 }
 
 std::vector<rstueckkette> stueckeverketten(std::span<const rstueck> stuecke, double toleranz) {
+    rverkettungspuffer puffer;
+    return stueckeverketten(stuecke, toleranz, puffer);
+}
+
+std::vector<rstueckkette> stueckeverketten(std::span<const rstueck> stuecke, double toleranz,
+                                           rverkettungspuffer& puffer) {
     const std::size_t n = stuecke.size();
-    const tendpunktindex index(stuecke, toleranz);
-    std::vector<std::uint8_t> frei(n, 1);
+    const tpartner partner(stuecke, toleranz, puffer);
+    std::vector<std::uint8_t>& frei = puffer.frei;
+    frei.assign(n, 1);
     auto gleich = [toleranz](double xa, double ya, double xb, double yb) {
         return koordinategleich(xa, xb, toleranz) && koordinategleich(ya, yb, toleranz);
     };
     std::vector<rstueckkette> ketten;
     // The points before the first piece, the nearest last, and from the first piece on.
-    std::vector<double> vornx, vorny, hintenx, hinteny;
+    std::vector<double>& vornx = puffer.vornx;
+    std::vector<double>& vorny = puffer.vorny;
+    std::vector<double>& hintenx = puffer.hintenx;
+    std::vector<double>& hinteny = puffer.hinteny;
     std::size_t naechstfrei = 0;
     for (;;) {
         while (naechstfrei < n && frei[naechstfrei] == 0) {
@@ -115,66 +178,70 @@ std::vector<rstueckkette> stueckeverketten(std::span<const rstueck> stuecke, dou
         hintenx.assign({erstes.x1, erstes.x2});
         hinteny.assign({erstes.y1, erstes.y2});
         frei[naechstfrei] = 0;
+        // The ends the chain's last and first points are.
+        std::size_t letztes = 2 * naechstfrei + 1, vorderstes = 2 * naechstfrei;
         std::size_t ab = 0;
-        bool verbunden = false;
         for (;;) {
+            // The lowest free piece from ab on that matches the last or the
+            // first point; when there is none, the lowest of all: a pass
+            // from ab found nothing and the next starts from the first.
+            std::size_t bester = n, niedrigster = n;
+            for (const std::size_t e : {letztes, vorderstes}) {
+                for (const std::int32_t p : partner.von(e)) {
+                    const auto i = static_cast<std::size_t>(p) / 2;
+                    if (frei[i] != 0) {
+                        niedrigster = std::min(niedrigster, i);
+                        if (i >= ab) {
+                            bester = std::min(bester, i);
+                        }
+                    }
+                }
+            }
+            if (bester >= n) {
+                bester = niedrigster;
+            }
+            if (bester >= n) {
+                break;
+            }
             const double lx = hintenx.back(), ly = hinteny.back();
             const double fx = vornx.empty() ? hintenx.front() : vornx.back();
             const double fy = vorny.empty() ? hinteny.front() : vorny.back();
+            const rstueck& s = stuecke[bester];
             // 1, 2: after the last point by its first or second end; 3, 4:
             // before the first point by its second or first end.
-            auto test = [&](std::size_t i) {
-                const rstueck& s = stuecke[i];
-                if (gleich(lx, ly, s.x1, s.y1)) {
-                    return 1;
-                }
-                if (gleich(lx, ly, s.x2, s.y2)) {
-                    return 2;
-                }
-                if (gleich(fx, fy, s.x2, s.y2)) {
-                    return 3;
-                }
-                if (gleich(fx, fy, s.x1, s.y1)) {
-                    return 4;
-                }
-                return 0;
-            };
-            auto passt = [&](std::size_t i) { return frei[i] != 0 && test(i) != 0; };
-            std::size_t bester = n;
-            index.suchen(lx, ly, ab, bester, passt);
-            index.suchen(fx, fy, ab, bester, passt);
-            if (bester >= n) {
-                if (!verbunden) {
-                    break;
-                }
-                ab = 0;
-                verbunden = false;
-                continue;
+            int fall = 4;
+            if (gleich(lx, ly, s.x1, s.y1)) {
+                fall = 1;
+            } else if (gleich(lx, ly, s.x2, s.y2)) {
+                fall = 2;
+            } else if (gleich(fx, fy, s.x2, s.y2)) {
+                fall = 3;
             }
-            const rstueck& s = stuecke[bester];
-            const int fall = test(bester);
             k.vorn.push_back(fall >= 3);
             switch (fall) {
             case 1:
                 hintenx.push_back(s.x2);
                 hinteny.push_back(s.y2);
+                letztes = 2 * bester + 1;
                 break;
             case 2:
                 hintenx.push_back(s.x1);
                 hinteny.push_back(s.y1);
+                letztes = 2 * bester;
                 break;
             case 3:
                 vornx.push_back(s.x1);
                 vorny.push_back(s.y1);
+                vorderstes = 2 * bester;
                 break;
             default:
                 vornx.push_back(s.x2);
                 vorny.push_back(s.y2);
+                vorderstes = 2 * bester + 1;
                 break;
             }
             frei[bester] = 0;
             ab = bester + 1;
-            verbunden = true;
         }
         k.x.assign(vornx.rbegin(), vornx.rend());
         k.x.insert(k.x.end(), hintenx.begin(), hintenx.end());

@@ -10,6 +10,7 @@
 
 #include "base/dialogs/diaxalu.h"
 #include "base/dialogs/diazuvo.h"
+#include "base/parallel.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "results/einheitentexte.h"
@@ -94,33 +95,63 @@ void zeitschrittueberspringen(tbufstream& strom) {
     strom.setposition(strom.getposition() + zeitschrittgroesse());
 }
 
+namespace {
+
+// The bytes of the step at the stream's position, in one piece; null when
+// the file ends inside it.
+const unsigned char* schrittbytes(tbufstream& strom) {
+    const std::int64_t groesse = zeitschrittgroesse();
+    const std::int64_t dateigroesse = strom.groesse();
+    if (dateigroesse < 0 || strom.getposition() + groesse > dateigroesse) {
+        return nullptr;
+    }
+    std::vector<unsigned char>& puffer = schrittpuffer.bytes;
+    try {
+        if (puffer.size() < static_cast<std::size_t>(groesse)) {
+            puffer.resize(static_cast<std::size_t>(groesse));
+        }
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    if (!blocklesen(strom, puffer.data(), groesse)) {
+        return nullptr;
+    }
+    return puffer.data();
+}
+
+}  // namespace
+
 bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
     auto& d = ergebnisdaten;
     const auto n = static_cast<std::size_t>(d.kkn);
     const auto e = static_cast<std::size_t>(d.kel);
-    const std::int64_t groesse = zeitschrittgroesse();
-    const std::int64_t dateigroesse = strom.groesse();
-    if (dateigroesse < 0 || strom.getposition() + groesse > dateigroesse) {
+    const unsigned char* p = schrittbytes(strom);
+    if (p == nullptr) {
         return false;
     }
-    std::vector<unsigned char>* puffer = &schrittpuffer.bytes;
-    try {
-        if (puffer->size() < static_cast<std::size_t>(groesse)) {
-            puffer->resize(static_cast<std::size_t>(groesse));
+    // The whole step is read: into the arrays, ranges of nodes in parallel.
+    const bool leaky = d.systemart == 0 || d.systemart == 4;
+    const unsigned char* mengen = p + 8 * n + (d.mitelementaktiv ? e : 0) + 24 * e;
+    const bool stroemung = d.stroemungsdaten;
+    parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) {
+        std::memcpy(&d.potential[von + 1], p + 8 * von, 8 * (bis - von));
+        if (!stroemung) {
+            return;
         }
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    if (!blocklesen(strom, puffer->data(), groesse)) {
-        return false;
-    }
-    // The whole step is read: into the arrays.
-    const unsigned char* p = puffer->data();
-    if (n > 0) {
-        std::memcpy(&d.potential[1], p, 8 * n);
-    }
+        if (leaky) {
+            double* menge = d.wassermenge.data();
+            double* deck = d.wassermengedeck.data();
+            const unsigned char* m = mengen + 16 * von;
+            for (std::size_t k = von + 1; k <= bis; ++k, m += 16) {
+                std::memcpy(menge + k, m, 8);
+                std::memcpy(deck + k, m + 8, 8);
+            }
+        } else {
+            std::memcpy(&d.wassermenge[von + 1], mengen + 8 * von, 8 * (bis - von));
+        }
+    });
     p += 8 * n;
-    if (!d.stroemungsdaten) {
+    if (!stroemung) {
         return true;
     }
     if (d.mitelementaktiv) {
@@ -134,17 +165,6 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
         d.elementaktiv.clear();
     }
     geschwindigkeitenuebernehmen(p);
-    p += 24 * e;
-    if (d.systemart == 0 || d.systemart == 4) {
-        double* menge = d.wassermenge.data();
-        double* deck = d.wassermengedeck.data();
-        for (std::size_t k = 1; k <= n; ++k, p += 16) {
-            std::memcpy(menge + k, p, 8);
-            std::memcpy(deck + k, p + 8, 8);
-        }
-    } else if (n > 0) {
-        std::memcpy(&d.wassermenge[1], p, 8 * n);
-    }
     if (!ableiten) {
         return true;
     }
@@ -163,6 +183,13 @@ void zeitenlesen() {
     if (!ergebnisdateioeffnen(s, false)) {
         return;
     }
+    zeitenlesen(s);
+}
+
+void zeitenlesen(tbufstream& s) {
+    auto& d = ergebnisdaten;
+    d.zeitpositionsliste.Clear();
+    d.zeitliste.Clear();
     ergebnisumgebung->mauszeiger(1);
     ergebnisumgebung->statustext(1, "Zeiten lesen");
     const std::int64_t groesse = s.groesse();
@@ -285,10 +312,13 @@ void anzeigeaktualisieren(bool neuzeichnen) {
     auto& d = ergebnisdaten;
     if (!d.stroemungsdaten || d.systemart >= 4) {
         // Records beyond kel belong to no element; loading clears them all.
-        for (std::size_t e = 1; e <= static_cast<std::size_t>(d.kel); ++e) {
-            d.elementcache[e].geschwindigkeitgueltig = 0;
-            d.elementcache[e].potentialgueltig = 0;
-        }
+        relementcache* c = d.elementcache.data();
+        parallelbereiche(static_cast<std::size_t>(d.kel), 16384, [c](std::size_t, std::size_t von, std::size_t bis) {
+            for (std::size_t e = von + 1; e <= bis; ++e) {
+                c[e].geschwindigkeitgueltig = 0;
+                c[e].potentialgueltig = 0;
+            }
+        });
     }
     switch (d.darstellungsmodus) {
     case 5:
@@ -324,7 +354,7 @@ void anzeigeaktualisieren(bool neuzeichnen) {
 
 namespace {
 
-// Extremes of the current arrays that the scan keeps up to date.
+// What the scan looks at.
 struct rscan {
     bool stroemung = false;
     bool gehalte = false;                      // kinds 6, 7
@@ -333,40 +363,55 @@ struct rscan {
     bool deckzeigen = false;
 };
 
-void wassergehaltextreme(const rscan& s) {
-    auto& d = ergebnisdaten;
+// The values of one time: the arrays of ergebnisdaten for the static part,
+// the scan's own for a step.
+struct rscanwerte {
+    const double* potential = nullptr;
+    const double* menge = nullptr;
+    const double* deck = nullptr;
+    const double* v = nullptr;
+    const double* g = nullptr;
+    const double* gehalt = nullptr;
+};
+
+// The scan reads each step into arrays of its own and derives there only
+// what the maxima need: the arrays of ergebnisdaten keep the initial state.
+struct rscanfelder {
+    std::vector<double> potential, menge, deck, evx, evy, vx, vy, gx, gy, v, g, gehalt;
+    std::vector<std::int32_t> anzahl;
+};
+rscanfelder scanfelder;
+
+void wassergehaltextreme(const rscan& s, const rscanwerte& w) {
     auto& a = allezeiten;
     if (!s.gehalte) {
         return;
     }
-    for (std::int32_t k = 1; k <= d.kkn; ++k) {
-        const double w = d.knotenwert[static_cast<std::size_t>(k)];
-        a.wassergehaltmin = std::min(a.wassergehaltmin, w);
-        a.wassergehaltmax = std::max(a.wassergehaltmax, w);
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(ergebnisdaten.kkn); ++k) {
+        a.wassergehaltmin = std::min(a.wassergehaltmin, w.gehalt[k]);
+        a.wassergehaltmax = std::max(a.wassergehaltmax, w.gehalt[k]);
     }
 }
 
-// Velocity, gradient and quantity maxima of the current arrays; the minima
-// only for the static part.
-void stroemungsextreme(const rscan& s, bool mitminima, double t) {
-    auto& d = ergebnisdaten;
+// Velocity, gradient and quantity maxima of one time; the minima only for
+// the static part.
+void stroemungsextreme(const rscan& s, const rscanwerte& w, bool mitminima, double t) {
     auto& a = allezeiten;
-    for (std::int32_t k = 1; k <= d.kkn; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (d.knotenv[i] > a.geschwindigkeitmax) {
-            a.geschwindigkeitmax = d.knotenv[i];
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(ergebnisdaten.kkn); ++i) {
+        if (w.v[i] > a.geschwindigkeitmax) {
+            a.geschwindigkeitmax = w.v[i];
             if (!mitminima) {
                 a.geschwindigkeitmaxzeit = t;
             }
         }
-        a.gradientmax = std::max(a.gradientmax, d.knotengrad[i]);
+        a.gradientmax = std::max(a.gradientmax, w.g[i]);
         if (mitminima) {
-            a.geschwindigkeitmin = std::min(a.geschwindigkeitmin, d.knotenv[i]);
-            a.gradientmin = std::min(a.gradientmin, d.knotengrad[i]);
+            a.geschwindigkeitmin = std::min(a.geschwindigkeitmin, w.v[i]);
+            a.gradientmin = std::min(a.gradientmin, w.g[i]);
         }
-        a.wassermengemax = std::max(a.wassermengemax, std::fabs(d.wassermenge[i]));
+        a.wassermengemax = std::max(a.wassermengemax, std::fabs(w.menge[i]));
         if (s.leaky && s.deckzeigen) {
-            a.wassermengedeckmax = std::max(a.wassermengedeckmax, std::fabs(d.wassermengedeck[i]));
+            a.wassermengedeckmax = std::max(a.wassermengedeckmax, std::fabs(w.deck[i]));
         }
     }
 }
@@ -377,6 +422,63 @@ void wassergehaltvorgaben() {
     a.wassergehaltisomin = a.wassergehaltmin;
     a.wassergehaltisomax = a.wassergehaltmax;
     isolinienvorgaben(a.wassergehaltisomin, a.wassergehaltisomax, a.wassergehaltisoabstand);
+}
+
+// The step at the stream's position into the scan's arrays, with the node
+// fields and water contents the maxima need; false when the file ends
+// inside it.
+bool scanschrittlesen(tbufstream& strom, const rscan& art, rscanwerte& w) {
+    auto& d = ergebnisdaten;
+    auto& f = scanfelder;
+    const auto n = static_cast<std::size_t>(d.kkn);
+    const auto e = static_cast<std::size_t>(d.kel);
+    const unsigned char* p = schrittbytes(strom);
+    if (p == nullptr) {
+        return false;
+    }
+    for (auto* v : {&f.potential, &f.menge, &f.deck, &f.vx, &f.vy, &f.gx, &f.gy, &f.v, &f.g, &f.gehalt}) {
+        v->resize(std::max(v->size(), n + 1));
+    }
+    f.evx.resize(std::max(f.evx.size(), e + 1));
+    f.evy.resize(std::max(f.evy.size(), e + 1));
+    f.anzahl.resize(std::max(f.anzahl.size(), n + 1));
+    const unsigned char* geschwindigkeiten = p + 8 * n + (d.mitelementaktiv ? e : 0);
+    const unsigned char* mengen = geschwindigkeiten + 24 * e;
+    parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) {
+        std::memcpy(&f.potential[von + 1], p + 8 * von, 8 * (bis - von));
+        if (!art.stroemung) {
+            return;
+        }
+        if (art.leaky) {
+            const unsigned char* m = mengen + 16 * von;
+            for (std::size_t k = von + 1; k <= bis; ++k, m += 16) {
+                std::memcpy(&f.menge[k], m, 8);
+                std::memcpy(&f.deck[k], m + 8, 8);
+            }
+        } else {
+            std::memcpy(&f.menge[von + 1], mengen + 8 * von, 8 * (bis - von));
+        }
+    });
+    w = {f.potential.data(), f.menge.data(), f.deck.data(), f.v.data(), f.g.data(), f.gehalt.data()};
+    if (art.stroemung) {
+        elementgeschwindigkeitenaus(geschwindigkeiten, f.evx.data(), f.evy.data());
+        rknotenfelder k = knotenfelder(d);
+        k.potential = f.potential.data();
+        k.evx = f.evx.data();
+        k.evy = f.evy.data();
+        k.vx = f.vx.data();
+        k.vy = f.vy.data();
+        k.gx = f.gx.data();
+        k.gy = f.gy.data();
+        k.v = f.v.data();
+        k.g = f.g.data();
+        k.anzahl = f.anzahl.data();
+        knotenfelderableiten(k, false);
+    }
+    if (art.gehalte) {
+        wassergehalteaus(f.potential.data(), f.gehalt.data());
+    }
+    return true;
 }
 
 }  // namespace
@@ -403,15 +505,21 @@ void isolinienvorgaben(double& minimum, double maximum, double& abstand) {
     minimum = unten < minimum ? unten + abstand : unten;
 }
 
-bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen) {
+bool allezeitenscannen(bool erzwingen) {
+    const auto& a = allezeiten;
+    return (a.allezeitenzustand & 1) == 0 || a.summenvorhanden == schalternein ||
+           ergebnisumgebung->strgundshiftgedrueckt() || erzwingen;
+}
+
+bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelesen) {
     auto& d = ergebnisdaten;
     auto& a = allezeiten;
     bool ergebnis = false;
-    const bool scannen = (a.allezeitenzustand & 1) == 0 || a.summenvorhanden == schalternein ||
-                         ergebnisumgebung->strgundshiftgedrueckt() || erzwingen;
-    if (scannen) {
+    if (allezeitenscannen(erzwingen)) {
+        // The static part gives the initial state, which the arrays keep:
+        // the steps are read into the scan's own.
         tbufstream s;
-        if (!ergebnisdateioeffnen(s, false)) {
+        if (statischgelesen ? !ergebnisdateischritteoeffnen(s, false) : !ergebnisdateioeffnen(s, false, false)) {
             return false;
         }
         ergebnisumgebung->mauszeiger(1);
@@ -448,59 +556,64 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen) {
             a.potentialmax = std::max(a.potentialmax, d.potential[k]);
             a.potentialmin = std::min(a.potentialmin, d.potential[k]);
         }
-        wassergehaltextreme(art);
+        const rscanwerte anfang{d.potential.data(), d.wassermenge.data(), d.wassermengedeck.data(),
+                                d.knotenv.data(), d.knotengrad.data(), d.knotenwert.data()};
+        wassergehaltextreme(art, anfang);
         if (art.stroemung) {
-            knotenwerteberechnen(false);
-            stroemungsextreme(art, true, 0);
+            if (!statischgelesen) {
+                knotenwerteberechnen(false);
+            }
+            stroemungsextreme(art, anfang, true, 0);
         }
         double t = 0;
         s.doubread(t);
         double vorher = 0;
         std::int32_t anzahl = 0;
+        rscanwerte w;
         while (t > 0 && s.status == stok) {
             if (anzahl % 10 == 0) {
                 ergebnisumgebung->statustext(1, "Zeit-Nr. " + ganzzahltext(anzahl, 1));
             }
-            if (!zeitschrittlesen(s)) {
+            if (!scanschrittlesen(s, art, w)) {
                 s.status = stfehler;           // a step cut off: the scan is incomplete
                 break;
             }
             ++anzahl;
-            wassergehalteberechnen();
             const double dt = t - vorher;
             for (std::size_t k = 1; k <= n; ++k) {
                 if (art.stroemung) {
-                    d.summenmenge[k] += (d.vorigemenge[k] + d.wassermenge[k]) / 2 * dt;
-                    d.vorigemenge[k] = d.wassermenge[k];
+                    d.summenmenge[k] += (d.vorigemenge[k] + w.menge[k]) / 2 * dt;
+                    d.vorigemenge[k] = w.menge[k];
                     if (art.leaky) {
-                        d.summenmengedeck[k] += (d.vorigemengedeck[k] + d.wassermengedeck[k]) / 2 * dt;
-                        d.vorigemengedeck[k] = d.wassermengedeck[k];
+                        d.summenmengedeck[k] += (d.vorigemengedeck[k] + w.deck[k]) / 2 * dt;
+                        d.vorigemengedeck[k] = w.deck[k];
                     }
                 }
-                const double differenz = d.potential[k] - d.potentialstart[k];
+                const double h = w.potential[k];
+                const double differenz = h - d.potentialstart[k];
                 a.differenzmin = std::min(a.differenzmin, differenz);
                 a.differenzmax = std::max(a.differenzmax, differenz);
                 a.differenzenbekannt = schalterja;
-                if (d.potential[k] >= a.potentialmax) {
-                    a.potentialmax = d.potential[k];
+                if (h >= a.potentialmax) {
+                    a.potentialmax = h;
                     a.potentialmaxzeit = t;
                 }
-                if (d.potential[k] <= a.potentialmin) {
-                    a.potentialmin = d.potential[k];
+                if (h <= a.potentialmin) {
+                    a.potentialmin = h;
                     a.potentialminzeit = t;
                 }
                 if (art.schichten) {
-                    const double dicke = std::min(d.potential[k], d.okgwl[k]) - d.ukgwl[k];
-                    const double flur = (art.leaky ? d.okds[k] : d.okgwl[k]) - d.potential[k];
+                    const double dicke = std::min(h, d.okgwl[k]) - d.ukgwl[k];
+                    const double flur = (art.leaky ? d.okds[k] : d.okgwl[k]) - h;
                     a.maechtigkeitmin = std::min(a.maechtigkeitmin, dicke);
                     a.maechtigkeitmax = std::max(a.maechtigkeitmax, dicke);
                     a.flurabstandmin = std::min(a.flurabstandmin, flur);
                     a.flurabstandmax = std::max(a.flurabstandmax, flur);
                 }
             }
-            wassergehaltextreme(art);
+            wassergehaltextreme(art, w);
             if (art.stroemung) {
-                stroemungsextreme(art, false, t);   // the step reader derived the node fields
+                stroemungsextreme(art, w, false, t);
             }
             vorher = t;
             t = 0;
@@ -514,9 +627,6 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen) {
         s.schliessen();
         a.allezeitenzustand = vollstaendig ? 15 : 0;
         ergebnisumgebung->mauszeiger(0);
-        if (!anfangszustand()) {
-            return false;
-        }
     }
     wassergehaltvorgaben();
     if (mitdialog && a.allezeitenzustand != 0) {

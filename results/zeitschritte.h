@@ -38,6 +38,9 @@ extern rallezeiten allezeiten;
 std::int64_t zeitschrittgroesse();
 
 void zeitenlesen();
+// The index from a stream that ergebnisdateilesen left at the first step's
+// time value, without reading the static part again; closes the stream.
+void zeitenlesen(tbufstream& strom);
 // Reads the step at the stream's position; false (arrays as before) when
 // the file ends inside it. Without ableiten the node fields are left as they
 // were (benchmarks time the reading apart from them).
@@ -47,7 +50,13 @@ bool zeitschritteinlesen(bool fragen, bool neuzeichnen);
 bool naechsterzeitschritt();
 bool vorherigerzeitschritt();
 void anzeigeaktualisieren(bool neuzeichnen);
-bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen);
+// Each step is read once into the scan's own arrays; the arrays of
+// ergebnisdaten hold the initial state afterwards. statischgelesen: they
+// hold it already, with its node fields derived without all soils (the
+// load has just read the static part), which is then not read again.
+bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelesen = false);
+// maximalwerteallerzeiten scans the steps rather than keep the maxima it has.
+bool allezeitenscannen(bool erzwingen);
 
 // Isoline defaults from a range: the spacing is a seventh of it cut to one
 // significant digit of 1, 2 or 5, and the minimum is snapped onto it.

@@ -491,7 +491,7 @@ void linearpotschreiben(tzeilenschreiber& f) { bloecke().wassermengenschnitt.sav
 
 // Per-node and per-element values: the reader of the display settings
 // passes over the lines of the counts in line 2.
-bool wertelesen(rlesen& k, std::int32_t anzahl, std::span<std::vector<double>* const> ziele) {
+bool wertelesen(rlesen& k, std::int32_t anzahl, std::span<tkapazitaetsfeld<double>* const> ziele) {
     const std::int64_t zeilen = static_cast<std::int64_t>(anzahl) * static_cast<std::int64_t>(ziele.size());
     if (!k.voll) {
         return k.f.ueberspringen(zeilen);
@@ -505,7 +505,7 @@ bool wertelesen(rlesen& k, std::int32_t anzahl, std::span<std::vector<double>* c
     }
     return true;
 }
-void werteschreiben(tzeilenschreiber& f, std::int32_t anzahl, std::span<std::vector<double>* const> ziele) {
+void werteschreiben(tzeilenschreiber& f, std::int32_t anzahl, std::span<tkapazitaetsfeld<double>* const> ziele) {
     for (std::int32_t i = 1; i <= anzahl; ++i) {
         for (const auto* v : ziele) {
             f.real((*v)[static_cast<std::size_t>(i)]);
@@ -513,9 +513,9 @@ void werteschreiben(tzeilenschreiber& f, std::int32_t anzahl, std::span<std::vec
     }
 }
 
-std::array<std::vector<double>*, 3> knotenwerte() { return {&ed().potential, &ed().wassermenge, &ed().wassermengedeck}; }
-std::array<std::vector<double>*, 2> summenwerte() { return {&ed().summenmenge, &ed().summenmengedeck}; }
-std::array<std::vector<double>*, 2> elementwerte() { return {&ed().elementvx, &ed().elementvy}; }
+std::array<tkapazitaetsfeld<double>*, 3> knotenwerte() { return {&ed().potential, &ed().wassermenge, &ed().wassermengedeck}; }
+std::array<tkapazitaetsfeld<double>*, 2> summenwerte() { return {&ed().summenmenge, &ed().summenmengedeck}; }
+std::array<tkapazitaetsfeld<double>*, 2> elementwerte() { return {&ed().elementvx, &ed().elementvy}; }
 
 bool knotenlesen(rlesen& k) { return wertelesen(k, k.knoten, knotenwerte()); }
 void knotenschreiben(tzeilenschreiber& f) { werteschreiben(f, ed().kkn, knotenwerte()); }

@@ -108,8 +108,9 @@ void bereichesetzen(bool ausdatei) {
     const double gehaltmin = a.wassergehaltisomin, gehaltmax = a.wassergehaltisomax;
     const double gehaltabstand = a.wassergehaltisoabstand;
     // A stationary file has no step to scan, but its extremes are those of
-    // the static part, determined all the same.
-    const bool bestimmt = maximalwerteallerzeiten(false, false) || (a.allezeitenzustand & 1) != 0;
+    // the static part, determined all the same. The arrays hold the static
+    // part just read, with its node fields.
+    const bool bestimmt = maximalwerteallerzeiten(false, false, true) || (a.allezeitenzustand & 1) != 0;
     if (ausdatei) {
         a.wassergehaltisomin = gehaltmin;
         a.wassergehaltisomax = gehaltmax;
@@ -195,20 +196,22 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
         return gut;
     }
     mauszeigersetzen(1);
+    // The static part is read once: the stream stays open for the time
+    // index, the node fields are derived below and the boxes with the cache.
     tbufstream s;
-    if (!ergebnisdateilesen(s, name, ohneabfrage)) {
+    if (!ergebnisdateilesen(s, name, ohneabfrage, false)) {
         mauszeigersetzen(0);
         return false;
     }
-    s.schliessen();
+    // The time index from the open stream, which holds the file alone: it
+    // is closed before the file is measured, copied or opened again.
+    zeitenlesen(s);
     z.ladedateigroesse = dateigroesse(d.ergebnisdateiname);
     d.isoliniengroesse = 1;
     allezeiten.summenvorhanden = schalternein;
     allezeiten.summiertewassermengen = schalternein;
     titelangaben.summengueltig = schalternein;
     z.bereichgesetzt = false;
-    d.zeitpositionsliste.Clear();
-    d.zeitliste.Clear();
     plan.netzfarbig = 5;
     plan.netzknotennummern = plan.netzelementnummern = plan.netzbodennummern = 6;
     if (hauptplot) {
@@ -217,12 +220,9 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     d.lesezeit = d.aktuellezeit = 0;
     allezeiten.allezeitenzustand = 0;
     sicherungskopieanlegen();
-    for (auto& c : d.elementcache) {
-        c = relementcache{};
-    }
+    elementcacheneuaufbauen();
     statustext(1, "Datei lesen");
     const bool marke = endemarkevorhanden();
-    zeitenlesen();
     // The gradient extremes of another file must not survive: unknown
     // until the maxima pass or the evaluation file gives them.
     allezeiten.gradientmin = allezeiten.gradientmax = -1.0;
@@ -233,6 +233,9 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     bool gelesen = false;
     const std::string auswertung = auswertungsdateiname(d.ergebnisdateiname);
     if (marke && dateiexistiert(auswertung)) {
+        if (d.stroemungsdaten) {
+            knotenwerteberechnen(false);   // the stored picture is set up over them
+        }
         gelesen = auswertungladen(auswertung, false) == tauswertunglesen::gelesen;
     }
     if (gelesen) {
@@ -263,7 +266,9 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     if (allezeiten.wassermengemax < 0 || allezeiten.wassermengedeckmax < 0 || allezeiten.gradientmax < 0) {
         allezeiten.allezeitenzustand = 0;
     }
-    knotenwerteberechnen(true);
+    // The scan over all times starts from the node fields of the visible
+    // soils; without a scan the fields of all soils are shown.
+    knotenwerteberechnen(!(d.stroemungsdaten && allezeitenscannen(false)));
     bereichesetzen(gelesen);
     return true;
 }

@@ -87,7 +87,7 @@ void plotfelder(P& h, W& w, bool holen) {
     tausch(h.farbbalken_text_eintragen, w.farbbalken_text_eintragen);
 }
 
-std::vector<std::vector<double>*> wertevektoren() {
+std::vector<tkapazitaetsfeld<double>*> wertevektoren() {
     auto& d = ergebnisdaten;
     return {&d.potential, &d.wassermenge, &d.wassermengedeck, &d.summenmenge, &d.summenmengedeck, &d.elementvx,
             &d.elementvy};

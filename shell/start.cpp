@@ -137,10 +137,9 @@ void startzustand() {
     dclstart();
     // The drawing objects' unit start: it needs the program folder.
     ucollecstarten();
-    if (!ergebnisdatenanlegen()) {
+    if (!ergebnisdatenstarten()) {
         zuwenigspeicher();
     }
-    ergebnisdatenzuruecksetzen();
     // The soils a file does not describe.
     for (std::size_t s = 1; s <= maxboeden; ++s) {
         tbod& b = d.boeden[s];

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <system_error>
+#include <vector>
 
 #include "platform/cdatei.h"
 
@@ -238,8 +240,18 @@ bool theadlessdateisystem::loeschen(const std::string& name) {
 }
 
 bool theadlessdateisystem::kopieren(const std::string& quelle, const std::string& ziel) {
-    // Byte by byte through C streams: the library's copy_file refuses to
-    // overwrite on some hosts.
+    // The system's copy, inside the kernel; through C streams where it is
+    // refused (the library's copy_file does not overwrite on some hosts).
+    std::error_code f;
+    if (fs::copy_file(hostpfad(quelle), hostpfad(ziel), fs::copy_options::overwrite_existing, f) && !f) {
+        return true;
+    }
+    std::vector<char> puffer;
+    try {
+        puffer.resize(std::size_t{1} << 22);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     std::FILE* q = cdateioeffnen(quelle, "rb");
     if (q == nullptr) {
         return false;
@@ -250,14 +262,13 @@ bool theadlessdateisystem::kopieren(const std::string& quelle, const std::string
         return false;
     }
     bool gut = true;
-    char puffer[65536];
     for (;;) {
-        const std::size_t n = std::fread(puffer, 1, sizeof puffer, q);
-        if (n > 0 && std::fwrite(puffer, 1, n, z) != n) {
+        const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), q);
+        if (n > 0 && std::fwrite(puffer.data(), 1, n, z) != n) {
             gut = false;
             break;
         }
-        if (n < sizeof puffer) {
+        if (n < puffer.size()) {
             gut = std::ferror(q) == 0;
             break;
         }

@@ -1,16 +1,23 @@
 #include "platform/win32/gdiflaeche.h"
 
-#include "platform/win32/schriften.h"
-
+#include <cstddef>
 #include <vector>
 
+#include "platform/win32/schriften.h"
 #include "platform/win32/text.h"
+
+namespace {
+// Lines gathered before they are drawn: large enough that the calls cost
+// nothing beside the pixels, small enough to stay in the cache.
+constexpr std::size_t maxlinien = 4096;
+}  // namespace
 
 tgdiflaeche::tgdiflaeche(HDC dc) noexcept
     : dc_(dc), altstift_(GetCurrentObject(dc, OBJ_PEN)), altschrift_(GetCurrentObject(dc, OBJ_FONT)),
       altpinsel_(GetCurrentObject(dc, OBJ_BRUSH)), altrop_(GetROP2(dc)), gespeichert_(SaveDC(dc)) {}
 
 tgdiflaeche::~tgdiflaeche() {
+    linienzeichnen();
     SelectObject(dc_, altstift_);              // deselect before our pen, font and brush are deleted
     SelectObject(dc_, altschrift_);
     SelectObject(dc_, altpinsel_);
@@ -20,10 +27,20 @@ tgdiflaeche::~tgdiflaeche() {
     }
 }
 
+void tgdiflaeche::linienzeichnen() noexcept {
+    if (punktzahlen_.empty()) {
+        return;
+    }
+    PolyPolyline(dc_, linien_.data(), punktzahlen_.data(), static_cast<DWORD>(punktzahlen_.size()));
+    linien_.clear();
+    punktzahlen_.clear();
+}
+
 void tgdiflaeche::waehle(HPEN neu, rstiftart art) noexcept {
     if (neu == nullptr) {
         return;
     }
+    linienzeichnen();
     SelectObject(dc_, neu);
     stift_.reset(neu);                         // the previous pen is no longer selected
     stiftart_ = art;
@@ -44,15 +61,36 @@ void tgdiflaeche::nullstift() {
 }
 
 void tgdiflaeche::rastermodus(trastermodus modus) {
+    linienzeichnen();
     SetROP2(dc_, modus == trastermodus::nichtxor ? R2_NOTXORPEN : R2_COPYPEN);
 }
 
 void tgdiflaeche::linie(int x1, int y1, int x2, int y2) {
-    MoveToEx(dc_, x1, y1, nullptr);
-    LineTo(dc_, x2, y2);
+    if (stiftart_ && !stiftart_->sichtbar) {
+        return;                                // the null pen draws nothing
+    }
+    if (stiftart_ && stiftart_->breite > 1) {
+        // GDI fills the lines of one call with a wide pen as one region,
+        // which NOTXOR would show: these go one at a time.
+        linienzeichnen();
+        MoveToEx(dc_, x1, y1, nullptr);
+        LineTo(dc_, x2, y2);
+        return;
+    }
+    if (punktzahlen_.capacity() == 0) {
+        linien_.reserve(2 * maxlinien);
+        punktzahlen_.reserve(maxlinien);
+    }
+    linien_.push_back({x1, y1});
+    linien_.push_back({x2, y2});
+    punktzahlen_.push_back(2);
+    if (punktzahlen_.size() >= maxlinien) {
+        linienzeichnen();
+    }
 }
 
 void tgdiflaeche::cliprechteck(int links, int oben, int rechts, int unten) {
+    linienzeichnen();
     tgdiobjekt<HRGN> region(CreateRectRgn(links, oben, rechts, unten));
     SelectClipRgn(dc_, region.get());          // the DC keeps its own copy
 }
@@ -76,6 +114,7 @@ void tgdiflaeche::polygon(std::span<const rpixelpunkt> punkte, rcolor_ext fuellf
     if (punkte.empty()) {
         return;
     }
+    linienzeichnen();
     const std::vector<POINT> p = gdipunkte(punkte);
     const COLORREF farbe = RGB(fuellfarbe.r, fuellfarbe.g, fuellfarbe.b);
     if (!pinsel_.get() || pinselfarbe_ != farbe) {
@@ -94,6 +133,7 @@ void tgdiflaeche::polygon(std::span<const rpixelpunkt> punkte, rcolor_ext fuellf
 }
 
 bool tgdiflaeche::clippolygon(std::span<const rpixelpunkt> punkte, int modus, const rrechteck* rechteck) {
+    linienzeichnen();
     if (punkte.empty()) {
         return false;
     }
@@ -131,6 +171,7 @@ void tgdiflaeche::schrift(const rlogfont& lf) {
 }
 
 void tgdiflaeche::text(int x, int y, std::string_view utf8, const rrechteck* clip) {
+    linienzeichnen();
     const std::wstring t = breit(utf8);
     if (clip != nullptr) {
         const RECT r{clip->links, clip->oben, clip->rechts, clip->unten};

@@ -2,13 +2,16 @@
 #include <windows.h>
 
 #include <optional>
+#include <vector>
 
 #include "platform/zeichenflaeche.h"
 #include "platform/win32/gdi.h"
 
 // Surface over a borrowed device context. The pen and font it selects are
 // its own; the context gets its original objects and state back at
-// destruction.
+// destruction. Lines of one pen are gathered and drawn together (every GDI
+// call costs a transition under Wine): the gathered lines go out before
+// anything else draws or changes what they look like, and at destruction.
 class tgdiflaeche : public tzeichenflaeche {
 public:
     explicit tgdiflaeche(HDC dc) noexcept;
@@ -27,7 +30,12 @@ public:
     void schrift(const rlogfont& lf) override;
     void text(int x, int y, std::string_view utf8, const rrechteck* clip) override;
 
-    HDC hdc() const noexcept { return dc_; }
+    // The context, for drawing on it beside the surface: the gathered lines
+    // are drawn first.
+    HDC hdc() noexcept {
+        linienzeichnen();
+        return dc_;
+    }
 
 private:
     struct rstiftart {                         // what the selected pen draws
@@ -37,6 +45,7 @@ private:
         friend bool operator==(const rstiftart&, const rstiftart&) = default;
     };
     void waehle(HPEN neu, rstiftart art) noexcept;
+    void linienzeichnen() noexcept;
 
     HDC dc_;
     HGDIOBJ altstift_;
@@ -51,4 +60,8 @@ private:
     std::optional<rstiftart> stiftart_;
     tgdiobjekt<HBRUSH> pinsel_;
     COLORREF pinselfarbe_ = 0;
+    // Gathered lines: each one is a polyline of two points, which GDI draws
+    // as MoveToEx and LineTo would, end point left out.
+    std::vector<POINT> linien_;
+    std::vector<DWORD> punktzahlen_;
 };

@@ -18,9 +18,18 @@ double neumalen(HWND ansicht) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
 }
 
-// Time from start to the first painted isoline picture. Runs only when
-// KRUV_VOLL names a result file (a full-capacity well of the sample
-// generator); prints the times, asserts nothing about them.
+// The view's picture as a BMP in the folder KRUV_BILDER names, if any:
+// pictures of two builds are compared byte for byte.
+void bildablegen(HWND ansicht, const char* name) {
+    if (const char* ordner = std::getenv("KRUV_BILDER")) {
+        EXPECT_TRUE(bmpschreiben(ruhigesbild(ansicht, 60000), std::string(ordner) + "/" + name + ".bmp"));
+    }
+}
+
+// Time from start to the first painted isoline picture, of one repaint of
+// the isolines and of the mesh, and of quitting. Runs only when KRUV_VOLL
+// names a result file (a full-capacity well of the sample generator);
+// prints the times, asserts nothing about them.
 TEST(messung, startbisisolinien) {
     const char* datei = std::getenv("KRUV_VOLL");
     if (!datei) {
@@ -58,17 +67,26 @@ TEST(messung, startbisisolinien) {
                 "isoline picture painted after OK: %.2f s\nstart to isoline picture, without the dialog: %.2f s\n",
                 s(t0, t1), s(t0, t2), s(t2, t3), s(t3, t4), s(t0, t4));
     std::printf("one paint of the isolines: %.2f s\n", neumalen(ansicht));
+    bildablegen(ansicht, "isolinien");
     PostMessageW(rahmen, WM_COMMAND, 202, 0);
     if (HWND netz = p.dialog(L"", 30000)) {
         knopfdruecken(netz, L"OK");
         p.dialogweg(netz, 30000);
     }
     std::printf("one paint of the mesh: %.2f s\n", neumalen(ansicht));
+    bildablegen(ansicht, "netz");
     PostMessageW(rahmen, WM_COMMAND, 114, 0);
-    if (HWND frage = p.dialog(L"", 30000)) {
-        knopfdruecken(frage, L"ja");
+    HWND frage = p.dialog(L"", 30000);
+    ASSERT_NE(frage, nullptr);
+    const auto t5 = uhr::now();
+    knopfdruecken(frage, L"ja");
+    while (IsWindow(rahmen) && IsWindowVisible(rahmen) && s(t5, uhr::now()) < 60) {
+        Sleep(1);
     }
+    const auto t6 = uhr::now();
     EXPECT_EQ(p.warteende(60000), 0);
+    std::printf("quit, from the confirmed question to the window gone: %.2f s, to the end of the process: %.2f s\n",
+                s(t5, t6), s(t5, uhr::now()));
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
 namespace {
 
 // A 40 x 40 white memory bitmap to draw into.
@@ -99,6 +104,140 @@ TEST(gdiflaeche, gleicherstiftwirdnichtneuangelegt) {
     EXPECT_EQ(bild.pixel(6, 34), RGB(255, 0, 0));
     EXPECT_EQ(bild.pixel(25, 34), RGB(0, 255, 0));
     EXPECT_EQ(GetCurrentObject(bild.hdc(), OBJ_BRUSH), vorherpinsel);
+}
+
+// A white 32-bit DIB section, whose pixels are compared byte for byte.
+class tdib {
+public:
+    tdib(int breite, int hoehe) : dc_(nullptr), breite_(breite), hoehe_(hoehe) {
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = breite;
+        bi.bmiHeader.biHeight = -hoehe;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bitmap_.reset(CreateDIBSection(dc_.hdc(), &bi, DIB_RGB_COLORS, &bits_, nullptr, 0));
+        auswahl_ = SelectObject(dc_.hdc(), bitmap_.get());
+        RECT r{0, 0, breite, hoehe};
+        FillRect(dc_.hdc(), &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    ~tdib() { SelectObject(dc_.hdc(), auswahl_); }
+    tdib(const tdib&) = delete;
+    tdib& operator=(const tdib&) = delete;
+    HDC hdc() const { return dc_.hdc(); }
+    std::vector<std::uint8_t> pixel() const {
+        GdiFlush();
+        std::vector<std::uint8_t> p(static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_) * 4);
+        std::memcpy(p.data(), bits_, p.size());
+        return p;
+    }
+private:
+    tspeicherdc dc_;
+    int breite_, hoehe_;
+    void* bits_ = nullptr;
+    tgdiobjekt<HBITMAP> bitmap_;
+    HGDIOBJ auswahl_ = nullptr;
+};
+
+// The gathered lines give the pixels of one MoveToEx and LineTo per line:
+// thin and wide pens, copy and NOTXOR (where drawing a line twice or
+// crossing one shows the order), clipping, a null pen between, and more
+// lines than are gathered at once.
+TEST(gdiflaeche, gesammeltelinienwieeinzeln) {
+    constexpr int breite = 300, hoehe = 200;
+    struct rschritt {
+        int art;                               // 0 line, 1 pen, 2 null pen, 3 raster mode, 4 clip, 5 polygon, 6 text
+        int a, b, c, d;
+    };
+    std::mt19937 zufall(17);
+    std::uniform_int_distribution<int> x(-20, breite + 20), y(-20, hoehe + 20), w(0, 99);
+    std::vector<rschritt> folge;
+    for (int i = 0; i < 30000; ++i) {
+        const int r = w(zufall);
+        if (r < 90 || i < 9000) {
+            folge.push_back({0, x(zufall), y(zufall), x(zufall), y(zufall)});
+        } else if (r < 94) {
+            folge.push_back({1, w(zufall), w(zufall) % 4, 0, 0});
+        } else if (r < 95) {
+            folge.push_back({2, 0, 0, 0, 0});
+        } else if (r < 97) {
+            folge.push_back({3, w(zufall) % 2, 0, 0, 0});
+        } else if (r < 98) {
+            folge.push_back({4, x(zufall) / 2, y(zufall) / 2, breite / 2 + x(zufall) / 2, hoehe / 2 + y(zufall) / 2});
+        } else if (r < 99) {
+            folge.push_back({5, x(zufall), y(zufall), w(zufall), 0});
+        } else {
+            folge.push_back({6, x(zufall), y(zufall), 0, 0});
+        }
+    }
+    auto farbe = [](int f) { return rcolor_ext{static_cast<std::uint8_t>(f * 2), static_cast<std::uint8_t>(255 - f), 40}; };
+
+    tdib einzeln(breite, hoehe);
+    {
+        // The reference: the same calls straight to GDI, a line at a time.
+        HDC dc = einzeln.hdc();
+        const int gespeichert = SaveDC(dc);
+        std::vector<HGDIOBJ> objekte;
+        SetPolyFillMode(dc, WINDING);
+        for (const auto& s : folge) {
+            switch (s.art) {
+            case 0:
+                MoveToEx(dc, s.a, s.b, nullptr);
+                LineTo(dc, s.c, s.d);
+                break;
+            case 1: {
+                const rcolor_ext f = farbe(s.a);
+                objekte.push_back(CreatePen(PS_SOLID, s.b, RGB(f.r, f.g, f.b)));
+                SelectObject(dc, objekte.back());
+                break;
+            }
+            case 2:
+                objekte.push_back(CreatePen(PS_NULL, 0, RGB(255, 255, 255)));
+                SelectObject(dc, objekte.back());
+                break;
+            case 3: SetROP2(dc, s.a == 1 ? R2_NOTXORPEN : R2_COPYPEN); break;
+            case 4: {
+                HRGN r = CreateRectRgn(s.a, s.b, s.c, s.d);
+                SelectClipRgn(dc, r);
+                DeleteObject(r);
+                break;
+            }
+            case 5: {
+                const rcolor_ext f = farbe(s.c);
+                objekte.push_back(CreateSolidBrush(RGB(f.r, f.g, f.b)));
+                SelectObject(dc, objekte.back());
+                const POINT p[] = {{s.a, s.b}, {s.a + 30, s.b}, {s.a + 15, s.b + 25}};
+                Polygon(dc, p, 3);
+                break;
+            }
+            default: TextOutW(dc, s.a, s.b, L"Ab", 2); break;
+            }
+        }
+        RestoreDC(dc, gespeichert);
+        for (HGDIOBJ o : objekte) {
+            DeleteObject(o);
+        }
+    }
+    tdib gesammelt(breite, hoehe);
+    {
+        tgdiflaeche f(gesammelt.hdc());
+        for (const auto& s : folge) {
+            switch (s.art) {
+            case 0: f.linie(s.a, s.b, s.c, s.d); break;
+            case 1: f.stift(farbe(s.a), s.b); break;
+            case 2: f.nullstift(); break;
+            case 3: f.rastermodus(s.a == 1 ? trastermodus::nichtxor : trastermodus::kopieren); break;
+            case 4: f.cliprechteck(s.a, s.b, s.c, s.d); break;
+            case 5: {
+                const rpixelpunkt p[] = {{s.a, s.b}, {s.a + 30, s.b}, {s.a + 15, s.b + 25}};
+                f.polygon(p, farbe(s.c));
+                break;
+            }
+            default: f.text(s.a, s.b, "Ab", nullptr); break;
+            }
+        }
+    }
+    EXPECT_TRUE(einzeln.pixel() == gesammelt.pixel());
 }
 
 }  // namespace

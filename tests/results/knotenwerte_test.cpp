@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
+#include "base/parallel.h"
 #include "ergebnis_hilfe.h"
 #include "results/zeitschritte.h"
 
@@ -129,6 +131,70 @@ TEST_F(ergebnistest, wassergehaltewieuebereallelemente) {
     EXPECT_GT(innen, 0);
     // Above the last table point: the table's last water content.
     EXPECT_EQ(d.knotenwert[1], beispielboden(v, 1).fnw[4]);
+}
+
+// The derived fields of one step: node fields, water contents, boxes.
+struct rabgeleitet {
+    std::vector<double> werte;
+    std::vector<std::int32_t> anzahl;
+};
+
+rabgeleitet abgeleitet() {
+    auto& d = ergebnisdaten;
+    knotenwerteberechnen(false);
+    wassergehalteberechnen();
+    elementboxenberechnen();
+    rabgeleitet a;
+    const auto n = static_cast<std::size_t>(d.kkn) + 1;
+    for (const auto* f : {&d.knotenvx, &d.knotenvy, &d.knotenv, &d.knotengradx, &d.knotengrady, &d.knotengrad,
+                          &d.knotenwert}) {
+        a.werte.insert(a.werte.end(), f->begin(), f->begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    for (std::size_t e = 1; e <= static_cast<std::size_t>(d.kel); ++e) {
+        const auto& c = d.elementcache[e];
+        a.werte.insert(a.werte.end(), {c.xmin, c.xmax, c.ymin, c.ymax});
+    }
+    a.anzahl.assign(d.elementeproknoten.begin(), d.elementeproknoten.begin() + static_cast<std::ptrdiff_t>(n));
+    return a;
+}
+
+// Split over threads, every node sums its elements in element order: the
+// same bits as in one pass, for each kind of sum (leaky aquifer, water
+// contents, an excluded soil), the static part and a step.
+TEST_F(ergebnistest, threadsgebengleichebits) {
+    struct rfall {
+        std::int32_t systemart;
+        bool ausschluss;
+    };
+    for (const rfall f : {rfall{0, false}, rfall{6, false}, rfall{5, true}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << f.systemart << (f.ausschluss ? ", soil 2 excluded" : ""));
+        rbeispielvorgabe v;
+        v.systemart = f.systemart;
+        v.nx = 200;                            // enough elements and nodes for several ranges
+        v.ny = 170;
+        v.hoehe = 20;
+        v.boeden = 5;
+        v.feld = 1;
+        v.zeitschritte = 1;
+        schreiben(v);
+        ASSERT_TRUE(ladenmitzeiten());
+        auto& d = ergebnisdaten;
+        d.bodenausschluss = f.ausschluss ? schalterja : schalternein;
+        d.ausgeschlossenerboden = 2;
+        for (int zeit = 0; zeit < 2; ++zeit) {
+            parallelvorgeben(1);
+            const rabgeleitet einer = abgeleitet();
+            parallelvorgeben(5);
+            const rabgeleitet mehrere = abgeleitet();
+            parallelvorgeben(0);
+            ASSERT_EQ(einer.werte.size(), mehrere.werte.size());
+            EXPECT_EQ(std::memcmp(einer.werte.data(), mehrere.werte.data(), 8 * einer.werte.size()), 0) << zeit;
+            EXPECT_EQ(einer.anzahl, mehrere.anzahl) << zeit;
+            if (zeit == 0) {
+                ASSERT_TRUE(naechsterzeitschritt());
+            }
+        }
+    }
 }
 
 TEST_F(ergebnistest, wassergehaltenurfuerart67) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,100 @@ TEST(verkettung, ketten) {
             EXPECT_EQ(ketten[i].x, f.ketten[i].x) << i;
             EXPECT_EQ(ketten[i].y, f.ketten[i].y) << i;
             EXPECT_EQ(ketten[i].vorn, f.ketten[i].vorn) << i;
+        }
+    }
+}
+
+// The rule read plainly: the chain grows by the lowest free piece from ab
+// on that touches its last or first point, tested piece by piece.
+std::vector<rstueckkette> langsamverketten(const std::vector<rstueck>& stuecke, double toleranz) {
+    auto gleich = [toleranz](double xa, double ya, double xb, double yb) {
+        return koordinategleich(xa, xb, toleranz) && koordinategleich(ya, yb, toleranz);
+    };
+    std::vector<bool> frei(stuecke.size(), true);
+    std::vector<rstueckkette> ketten;
+    for (std::size_t start = 0; start < stuecke.size(); ++start) {
+        if (!frei[start]) {
+            continue;
+        }
+        frei[start] = false;
+        std::vector<double> x = {stuecke[start].x1, stuecke[start].x2}, y = {stuecke[start].y1, stuecke[start].y2};
+        rstueckkette k;
+        std::size_t ab = 0;
+        bool verbunden = false;
+        for (;;) {
+            std::size_t i = ab;
+            int fall = 0;
+            for (; i < stuecke.size() && fall == 0; ++i) {
+                const rstueck& s = stuecke[i];
+                if (!frei[i]) {
+                    continue;
+                }
+                fall = gleich(x.back(), y.back(), s.x1, s.y1)     ? 1
+                       : gleich(x.back(), y.back(), s.x2, s.y2)   ? 2
+                       : gleich(x.front(), y.front(), s.x2, s.y2) ? 3
+                       : gleich(x.front(), y.front(), s.x1, s.y1) ? 4
+                                                                  : 0;
+            }
+            if (fall == 0) {
+                if (!verbunden) {
+                    break;
+                }
+                ab = 0;
+                verbunden = false;
+                continue;
+            }
+            const rstueck& s = stuecke[--i];
+            frei[i] = false;
+            k.vorn.push_back(fall >= 3);
+            if (fall <= 2) {
+                x.push_back(fall == 1 ? s.x2 : s.x1);
+                y.push_back(fall == 1 ? s.y2 : s.y1);
+            } else {
+                x.insert(x.begin(), fall == 3 ? s.x1 : s.x2);
+                y.insert(y.begin(), fall == 3 ? s.y1 : s.y2);
+            }
+            ab = i + 1;
+            verbunden = true;
+        }
+        k.x = x;
+        k.y = y;
+        ketten.push_back(k);
+    }
+    return ketten;
+}
+
+// Pieces between few grid points, so that many meet at one point, run
+// either way, close rings, have no length, or end a hair apart (within and
+// beyond the tolerance): the chains are those of the plain rule.
+TEST(verkettung, wiedieregel) {
+    std::mt19937_64 zufall(17);
+    for (int fall = 0; fall < 400; ++fall) {
+        SCOPED_TRACE(fall);
+        std::vector<std::pair<double, double>> punkte(static_cast<std::size_t>(2 + fall % 30));
+        for (auto& p : punkte) {
+            p = {static_cast<double>(zufall() % 50), static_cast<double>(zufall() % 50)};
+        }
+        std::vector<rstueck> stuecke(static_cast<std::size_t>(1 + fall % 50));
+        for (auto& s : stuecke) {
+            auto a = punkte[zufall() % punkte.size()];
+            auto b = punkte[zufall() % punkte.size()];
+            if (zufall() % 5 == 0) {
+                a.first += 1e-9 * static_cast<double>(zufall() % 3);
+            }
+            if (zufall() % 7 == 0) {
+                b.second += 1e-3 * static_cast<double>(zufall() % 3);
+            }
+            s = {a.first, a.second, b.first, b.second};
+        }
+        const double toleranz = verkettungstoleranz(stuecke);
+        const auto soll = langsamverketten(stuecke, toleranz);
+        const auto ist = stueckeverketten(stuecke, toleranz);
+        ASSERT_EQ(ist.size(), soll.size());
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            EXPECT_EQ(ist[i].x, soll[i].x) << i;
+            EXPECT_EQ(ist[i].y, soll[i].y) << i;
+            EXPECT_EQ(ist[i].vorn, soll[i].vorn) << i;
         }
     }
 }

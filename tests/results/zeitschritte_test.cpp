@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "ergebnis_hilfe.h"
@@ -199,6 +201,124 @@ TEST_F(ergebnistest, maximaallerzeiten) {
     EXPECT_TRUE(umgebung.statustexte.empty());
     EXPECT_TRUE(maximalwerteallerzeiten(false, true));
     EXPECT_EQ(umgebung.statustexte.front(), "Zeit-Nr. 0");
+}
+
+// The extremes over all times as the steps read one by one give them.
+struct rextreme {
+    double potentialmin = 0, potentialmax = 0, potentialminzeit = 0, potentialmaxzeit = 0;
+    double geschwindigkeitmax = 0, geschwindigkeitmaxzeit = -1, gradientmax = 0;
+    double wassermengemax = 0, wassermengedeckmax = 0, wassergehaltmin = 0, wassergehaltmax = 0;
+    double maechtigkeitmin = 10000, maechtigkeitmax = 0, flurabstandmin = 10000, flurabstandmax = 0;
+    double differenzmin = 0, differenzmax = 0;
+};
+
+rextreme schrittweise() {
+    auto& d = ergebnisdaten;
+    rextreme x;
+    const bool gehalte = mitwassergehalten();
+    const bool leaky = d.systemart == 0 || d.systemart == 4;
+    const bool schichten = leaky || d.systemart == 1 || d.systemart == 5;
+    for (std::int32_t schritt = 0; schritt <= d.zeitliste.GetCount(); ++schritt) {
+        if (schritt > 0) {
+            EXPECT_TRUE(naechsterzeitschritt());
+        }
+        const double t = d.aktuellezeit;
+        wassergehalteberechnen();
+        for (std::size_t k = 1; k <= static_cast<std::size_t>(d.kkn); ++k) {
+            const double h = d.potential[k];
+            if (schritt == 0 && k == 1) {
+                x.potentialmin = x.potentialmax = h;
+                x.wassergehaltmin = x.wassergehaltmax = gehalte ? d.knotenwert[1] : 0.0;
+            }
+            if (schritt == 0 ? h > x.potentialmax : h >= x.potentialmax) {
+                x.potentialmax = h;
+                x.potentialmaxzeit = t;
+            }
+            if (schritt == 0 ? h < x.potentialmin : h <= x.potentialmin) {
+                x.potentialmin = h;
+                x.potentialminzeit = t;
+            }
+            if (d.knotenv[k] > x.geschwindigkeitmax) {
+                x.geschwindigkeitmax = d.knotenv[k];
+                x.geschwindigkeitmaxzeit = schritt > 0 ? t : x.geschwindigkeitmaxzeit;
+            }
+            x.gradientmax = std::max(x.gradientmax, d.knotengrad[k]);
+            x.wassermengemax = std::max(x.wassermengemax, std::fabs(d.wassermenge[k]));
+            if (leaky) {
+                x.wassermengedeckmax = std::max(x.wassermengedeckmax, std::fabs(d.wassermengedeck[k]));
+            }
+            if (gehalte) {
+                x.wassergehaltmin = std::min(x.wassergehaltmin, d.knotenwert[k]);
+                x.wassergehaltmax = std::max(x.wassergehaltmax, d.knotenwert[k]);
+            }
+            if (schritt > 0) {
+                x.differenzmin = std::min(x.differenzmin, h - d.potentialstart[k]);
+                x.differenzmax = std::max(x.differenzmax, h - d.potentialstart[k]);
+                if (schichten) {
+                    const double dicke = std::min(h, d.okgwl[k]) - d.ukgwl[k];
+                    const double flur = (leaky ? d.okds[k] : d.okgwl[k]) - h;
+                    x.maechtigkeitmin = std::min(x.maechtigkeitmin, dicke);
+                    x.maechtigkeitmax = std::max(x.maechtigkeitmax, dicke);
+                    x.flurabstandmin = std::min(x.flurabstandmin, flur);
+                    x.flurabstandmax = std::max(x.flurabstandmax, flur);
+                }
+            }
+        }
+    }
+    return x;
+}
+
+// The scan reads every step into its own arrays: its maxima are those of
+// the steps read one by one, and the arrays hold the initial state after
+// it, water contents included, also when it starts at a later step.
+TEST_F(ergebnistest, maximawiedieschritte) {
+    for (const std::int32_t art : {0, 5, 6}) {
+        SCOPED_TRACE(testing::Message() << "kind " << art);
+        rbeispielvorgabe v;
+        v.systemart = art;
+        v.nx = 200;                            // enough for several ranges of threads
+        v.ny = 170;
+        v.hoehe = 20;
+        v.boeden = 4;
+        v.feld = 1;
+        v.zeitschritte = 3;
+        schreiben(v);
+        ASSERT_TRUE(ladenmitzeiten());
+        allezeiten.deckschichtmengen = schalterja;
+        const rextreme soll = schrittweise();
+        ASSERT_EQ(ergebnisdaten.aktuellezeit, 30.0);
+        ASSERT_TRUE(maximalwerteallerzeiten(false, true));
+        const auto& a = allezeiten;
+        EXPECT_EQ(a.allezeitenzustand, 15);
+        EXPECT_EQ(a.potentialmin, soll.potentialmin);
+        EXPECT_EQ(a.potentialmax, soll.potentialmax);
+        EXPECT_EQ(a.potentialminzeit, soll.potentialminzeit);
+        EXPECT_EQ(a.potentialmaxzeit, soll.potentialmaxzeit);
+        EXPECT_EQ(a.geschwindigkeitmax, soll.geschwindigkeitmax);
+        EXPECT_EQ(a.geschwindigkeitmaxzeit, soll.geschwindigkeitmaxzeit);
+        EXPECT_EQ(a.gradientmax, soll.gradientmax);
+        EXPECT_EQ(a.wassermengemax, soll.wassermengemax);
+        EXPECT_EQ(a.wassermengedeckmax, soll.wassermengedeckmax);
+        EXPECT_EQ(a.wassergehaltmin, soll.wassergehaltmin);
+        EXPECT_EQ(a.wassergehaltmax, soll.wassergehaltmax);
+        EXPECT_EQ(a.maechtigkeitmin, soll.maechtigkeitmin);
+        EXPECT_EQ(a.maechtigkeitmax, soll.maechtigkeitmax);
+        EXPECT_EQ(a.flurabstandmin, soll.flurabstandmin);
+        EXPECT_EQ(a.flurabstandmax, soll.flurabstandmax);
+        EXPECT_EQ(a.differenzmin, soll.differenzmin);
+        EXPECT_EQ(a.differenzmax, soll.differenzmax);
+        EXPECT_GT(soll.geschwindigkeitmaxzeit, 0.0);
+        // The initial state, with its own node fields and water contents.
+        auto& d = ergebnisdaten;
+        EXPECT_EQ(d.aktuellezeit, 0.0);
+        statischpruefen(v);
+        const std::vector<double> v0(d.knotenv.begin(), d.knotenv.begin() + d.kkn + 1);
+        const std::vector<double> w0(d.knotenwert.begin(), d.knotenwert.begin() + d.kkn + 1);
+        knotenwerteberechnen(false);
+        wassergehalteberechnen();
+        EXPECT_TRUE(std::equal(v0.begin(), v0.end(), d.knotenv.begin()));
+        EXPECT_TRUE(std::equal(w0.begin(), w0.end(), d.knotenwert.begin()));
+    }
 }
 
 // Equal maxima in several steps: the later step's time is reported.

@@ -92,12 +92,21 @@ void mausbewegen(int x, int y, DWORD knopf) {
     e.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     e.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | knopf;
     SendInput(1, &e, sizeof e);
-    for (int t = 0; t < 50; ++t) {
+    // The input arrives through the server: wait until the cursor is there
+    // and the button is in the state the event gives it, as seen on two
+    // polls in a row, so a late event cannot follow the checks.
+    const bool unten = (knopf & MOUSEEVENTF_LEFTDOWN) != 0;
+    const bool knopfsoll = (knopf & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP)) != 0;
+    int ruhig = 0;
+    for (int t = 0; t < 200 && ruhig < 2; ++t) {
         pumpen();
         POINT p{};
         GetCursorPos(&p);
-        if (p.x == x && p.y == y) {
-            break;
+        const bool gedrueckt = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
+        if (p.x == x && p.y == y && (!knopfsoll || gedrueckt == unten)) {
+            ++ruhig;
+        } else {
+            ruhig = 0;
         }
         Sleep(10);
     }

@@ -1,8 +1,11 @@
 #include "shell/laden.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "base/dateien.h"
+#include "results/knotenwerte.h"
+#include "results/zeitschritte.h"
 #include "shell/info.h"
 #include "tests/shell/shell_hilfe.h"
 
@@ -82,6 +85,21 @@ TEST_F(ladentest, erfolg) {
     ASSERT_TRUE(plattform.dateisystem->attributelesen(programmzustand.sicherungskopie, a));
     EXPECT_NE(a & attrschreibgeschuetzt, 0u);
     EXPECT_EQ(std::filesystem::file_size(programmzustand.sicherungskopie), std::filesystem::file_size(datei));
+    // The static part is read once: its node fields, element boxes and the
+    // maxima over all times are those of the initial state.
+    const std::vector<double> v0(d.knotenv.begin(), d.knotenv.begin() + d.kkn + 1);
+    const std::vector<double> g0(d.knotengrad.begin(), d.knotengrad.begin() + d.kkn + 1);
+    const relementcache c0 = d.elementcache[static_cast<std::size_t>(d.kel)];
+    EXPECT_EQ(allezeiten.allezeitenzustand, 15);
+    EXPECT_EQ(d.aktuellezeit, 0.0);
+    knotenwerteberechnen(false);
+    elementboxenberechnen();
+    EXPECT_TRUE(std::equal(v0.begin(), v0.end(), d.knotenv.begin()));
+    EXPECT_TRUE(std::equal(g0.begin(), g0.end(), d.knotengrad.begin()));
+    const relementcache& c = d.elementcache[static_cast<std::size_t>(d.kel)];
+    EXPECT_EQ(c0.xmax, c.xmax);
+    EXPECT_EQ(c0.ymax, c.ymax);
+    EXPECT_GT(c.xmax, c.xmin);
 }
 
 TEST_F(ladentest, fehlschlaegelassenalles) {

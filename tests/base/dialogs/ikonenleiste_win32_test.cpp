@@ -112,15 +112,21 @@ void pumpen() {
     }
 }
 
-// Moves the cursor and waits until the system reports it there.
+// Moves the cursor and waits until the system reports it there on two
+// polls in a row: a late motion event of an earlier move would otherwise
+// put it back after the check.
 void zeigerhin(int x, int y) {
-    for (int t = 0; t < 100; ++t) {
-        SetCursorPos(x, y);
+    int ruhig = 0;
+    for (int t = 0; t < 200; ++t) {
+        if (ruhig == 0) {
+            SetCursorPos(x, y);
+        }
         pumpen();
         Sleep(10);
         POINT p{};
         GetCursorPos(&p);
-        if (p.x == x && p.y == y) {
+        ruhig = p.x == x && p.y == y ? ruhig + 1 : 0;
+        if (ruhig == 2) {
             return;
         }
     }

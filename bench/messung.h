@@ -1,0 +1,125 @@
+#pragma once
+// Timing for the benchmarks: each figure is the best of several rounds, and
+// every round runs all subjects and their anchors one after the other, so a
+// busy machine slows anchor and subject alike. Figures are printed as
+// ratios to their anchor measured in the same run.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/parallel.h"
+#include "tools/beispielnetz/beispielnetz.h"
+
+class tmessreihe {
+public:
+    // A subject or an anchor; f runs it once.
+    void neu(const std::string& name, std::function<void()> f) { eintraege_.push_back({name, std::move(f), 1e300}); }
+
+    void laufen(int runden = 5) {
+        for (auto& e : eintraege_) {
+            e.f();                             // warm: page cache, buffers, threads
+        }
+        for (int r = 0; r < runden; ++r) {
+            for (auto& e : eintraege_) {
+                const auto a = std::chrono::steady_clock::now();
+                e.f();
+                const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
+                e.best = std::min(e.best, s);
+            }
+        }
+    }
+
+    // Seconds, best of the rounds; negative for an unknown name.
+    double zeit(const std::string& name) const {
+        for (const auto& e : eintraege_) {
+            if (e.name == name) {
+                return e.best;
+            }
+        }
+        return -1;
+    }
+
+private:
+    struct reintrag {
+        std::string name;
+        std::function<void()> f;
+        double best;
+    };
+    std::vector<reintrag> eintraege_;
+};
+
+// The load average of the machine (Linux), to judge the figures by.
+inline std::string maschinenlast() {
+    std::ifstream f("/proc/loadavg");
+    std::string a, b, c;
+    if (!(f >> a >> b >> c)) {
+        return "unknown";
+    }
+    return a + " " + b + " " + c;
+}
+
+// One row: the figure, its ratio to the anchor and whether the goal (a
+// ratio; 0 for none) is met.
+inline void verhaeltniszeile(const char* was, double s, double anker, double ziel) {
+    if (s < 0 || anker <= 0) {
+        return;
+    }
+    const double v = s / anker;
+    if (ziel > 0) {
+        std::printf("  %-62s %9.3f ms %7.2fx  goal <= %.2fx %s\n", was, s * 1e3, v, ziel, v <= ziel ? "met" : "NOT met");
+    } else {
+        std::printf("  %-62s %9.3f ms %7.2fx\n", was, s * 1e3, v);
+    }
+}
+
+// The file the figures are measured on: the one named on the command line,
+// or the full-capacity well field of the sample generator (kind 5, 225000
+// elements, 113176 nodes, 10 steps, 87 MB), written to the temporary folder.
+inline std::string messdatei(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] != '-') {
+            return argv[i];
+        }
+    }
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.nx = 375;
+    v.ny = 300;
+    v.feld = 1;
+    v.zeitschritte = 10;
+    const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_bench_voll.kvr").string();
+    if (!beispieldateischreiben(v, pfad)) {
+        std::fputs("cannot write the sample file\n", stderr);
+        std::exit(1);
+    }
+    return pfad;
+}
+
+// Reads n bytes from position von with one fread: the anchor.
+inline void freadanker(const std::string& pfad, std::int64_t von, std::vector<unsigned char>& puffer) {
+    std::FILE* f = std::fopen(pfad.c_str(), "rb");
+    if (f == nullptr) {
+        std::exit(1);
+    }
+    std::fseek(f, static_cast<long>(von), SEEK_SET);
+    if (std::fread(puffer.data(), 1, puffer.size(), f) != puffer.size()) {
+        std::exit(1);
+    }
+    std::fclose(f);
+}
+
+// --threads=N: the loops over the arrays use N threads (1: none).
+inline void threadsvorgeben(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--threads=", 0) == 0) {
+            parallelvorgeben(static_cast<std::size_t>(std::atoi(a.c_str() + 10)));
+        }
+    }
+}
