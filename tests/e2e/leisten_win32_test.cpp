@@ -31,15 +31,17 @@ bool dialogebestaetigen(tprogramm& p, HWND rahmen, int befehl, int anzahl) {
     return true;
 }
 
-// A bar window of the program by its class.
-HWND leiste(const tprogramm& p, const wchar_t* klasse) {
+// A bar window of the program by its class: floating, or a child of the frame.
+HWND leiste(const tprogramm& p, HWND rahmen, const wchar_t* klasse) {
     for (int t = 0; t <= warten; t += 100) {
-        HWND w = nullptr;
-        while ((w = FindWindowExW(nullptr, w, klasse, nullptr)) != nullptr) {
-            DWORD pid = 0;
-            GetWindowThreadProcessId(w, &pid);
-            if (pid == p.pid() && IsWindowVisible(w)) {
-                return w;
+        for (HWND eltern : {static_cast<HWND>(nullptr), rahmen}) {
+            HWND w = nullptr;
+            while ((w = FindWindowExW(eltern, w, klasse, nullptr)) != nullptr) {
+                DWORD pid = 0;
+                GetWindowThreadProcessId(w, &pid);
+                if (pid == p.pid() && IsWindowVisible(w)) {
+                    return w;
+                }
             }
         }
         Sleep(100);
@@ -63,7 +65,10 @@ bool klicken(HWND bar, int nummer) {
     e[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     e[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     const bool gut = SendInput(2, e, sizeof(INPUT)) == 2;
-    Sleep(500);
+    Sleep(300);
+    // Away from the bar, so that no tooltip covers the picture.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    Sleep(300);
     return gut;
 }
 
@@ -137,9 +142,9 @@ TEST(leisten, dreidleistedreht) {
     HWND ansicht = p.ansicht();
     ruhigesbild(ansicht, warten);
     ASSERT_TRUE(dialogebestaetigen(p, rahmen, 207, 2));
-    HWND bar = leiste(p, L"KOLVSMICLASS23D");
+    HWND bar = leiste(p, rahmen, L"KOLVSMICLASS23D");
     ASSERT_NE(bar, nullptr);
-    ASSERT_NE(leiste(p, L"KOLVSMICLASSQOR-KRUV"), nullptr);
+    ASSERT_NE(leiste(p, rahmen, L"KOLVSMICLASSQOR-KRUV"), nullptr);
     const rbild erstes = ruhigesbild(ansicht, warten);
     ablegen(erstes, "leiste3d_erstes.bmp");
     for (int knopf : {2, 4, 6}) {
@@ -182,7 +187,7 @@ TEST(leisten, daumenkino) {
     ruhigesbild(ansicht, warten);
     ASSERT_TRUE(dialogebestaetigen(p, rahmen, 207, 2));
     ruhigesbild(ansicht, warten);
-    HWND bar = leiste(p, L"KOLVSMICLASSQOR-KRUV");
+    HWND bar = leiste(p, rahmen, L"KOLVSMICLASSQOR-KRUV");
     ASSERT_NE(bar, nullptr);
 
     const auto starten = [&](const wchar_t* intervall) {
