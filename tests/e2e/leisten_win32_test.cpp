@@ -49,7 +49,8 @@ HWND leiste(const tprogramm& p, HWND rahmen, const wchar_t* klasse) {
     return nullptr;
 }
 
-// A click with the mouse on button nummer of a bar.
+// A click on button nummer of a bar: the cursor over it, then the
+// button's press and release as the mouse gives them.
 bool klicken(HWND bar, int nummer) {
     HWND k = GetDlgItem(bar, nummer);
     if (!k) {
@@ -57,19 +58,26 @@ bool klicken(HWND bar, int nummer) {
     }
     RECT r{};
     GetWindowRect(k, &r);
-    SetForegroundWindow(bar);
-    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    Sleep(100);
-    INPUT e[2] = {};
-    e[0].type = e[1].type = INPUT_MOUSE;
-    e[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    e[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    const bool gut = SendInput(2, e, sizeof(INPUT)) == 2;
-    Sleep(300);
+    const POINT mitte{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    SetCursorPos(mitte.x, mitte.y);
+    bool da = false;
+    for (int i = 0; i < 100 && !da; ++i) {
+        Sleep(10);
+        POINT p{};
+        GetCursorPos(&p);
+        da = p.x == mitte.x && p.y == mitte.y;
+    }
+    if (!da) {
+        ADD_FAILURE() << "cursor not over the button at " << mitte.x << "," << mitte.y;
+        return false;
+    }
+    PostMessageW(k, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageW(k, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    Sleep(500);
     // Away from the bar, so that no tooltip covers the picture.
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     Sleep(300);
-    return gut;
+    return true;
 }
 
 // Not white, not the bar's grey: the drawn surface.
@@ -146,6 +154,7 @@ TEST(leisten, dreidleistedreht) {
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(leiste(p, rahmen, L"KOLVSMICLASSQOR-KRUV"), nullptr);
     const rbild erstes = ruhigesbild(ansicht, warten);
+    ablegen(bildschirmfoto(GetDesktopWindow()), "leisten_schirm.bmp");
     ablegen(erstes, "leiste3d_erstes.bmp");
     for (int knopf : {2, 4, 6}) {
         SCOPED_TRACE(knopf);
