@@ -151,11 +151,32 @@ private:
     friend class tkrigtest;
 };
 
-// The program's plot object: the chain as far as the plan pictures need it.
-// Its plan set-up is the plan frame, its soil colours come from the plan's
-// soil colours.
+// The program's plot object: the chain with the plan frame as its set-up,
+// the plan's soil colours, node numbers in the 3D picture and the movement
+// of the 3D view's eye.
 class tnew3d : public tkrig {
 public:
     void graph3dinit() override;
+    void punktebeschriften() override;
     rcolor_ext getbodenfarbe(std::int32_t iel) override;
+
+    // The step-angle dialog.
+    virtual void defdrehwinkel();
+    // One step about axis richtung (1 x, 2 y, 3 z, 0 none) in the direction
+    // signum, the distance check and the silent rebuild; false, nothing
+    // changed, when no 3D view is shown.
+    virtual bool allgemeindrehen(std::uint8_t richtung, double signum);
+    virtual bool rotxplus();
+    virtual bool rotxminus();
+    virtual bool rotyplus();
+    virtual bool rotyminus();
+    virtual bool rotzplus();
+    virtual bool rotzminus();
+    // The eye moved along its line to the centre by the factor zoom.
+    virtual void calcaugwerteplusminus(double zoom);
+
+    double drehwinkel = 45.0;                  // step angle as entered, 0 < value <= 360
+
+private:
+    bool drehen(std::uint8_t richtung, double signum);
 };

@@ -15,7 +15,9 @@
 #include "results/einheitentexte.h"
 #include "results/plan.h"
 #include "shell/befehle.h"
+#include "shell/daumenkino.h"
 #include "shell/fensterteile.h"
+#include "shell/ikonen.h"
 #include "shell/info.h"
 #include "shell/maler.h"
 #include "shell/menues.h"
@@ -114,6 +116,7 @@ void malinhalt(HDC dc, const RECT& r) {
 void beimalen(HWND w) {
     if (blattzeigen()) {
         SetWindowTextW(GetParent(w), breit(fenstertitel()).c_str());
+        leiste3dbeimalen();
         menuefuermalen();
         clientbereichmessen(fensterid(w));
         statuszeitsetzen();
@@ -154,7 +157,7 @@ LRESULT ansichtnachricht(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONDBLCLK: mausnachricht(tmausart::rechtsdoppel, x, y);                  return 0;
     case WM_HSCROLL:       ansichtrollen(true, wp);                                      return 0;
     case WM_VSCROLL:       ansichtrollen(false, wp);                                     return 0;
-    case WM_TIMER:                                                                       return 0;
+    case WM_TIMER:         zeitgeberschritt();                                           return 0;
     case WM_NCLBUTTONDOWN:
     case WM_NCRBUTTONDOWN: programmzustand.daumenkinolaeuft = false;                     break;
     case WM_WININICHANGE:

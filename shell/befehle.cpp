@@ -24,10 +24,12 @@
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "shell/auswertung.h"
+#include "shell/daumenkino.h"
 #include "shell/blattobjekte.h"
 #include "shell/dreidbefehle.h"
 #include "shell/einstellungsdatei.h"
 #include "shell/fensterteile.h"
+#include "shell/ikonen.h"
 #include "shell/info.h"
 #include "shell/laden.h"
 #include "shell/maler.h"
@@ -56,12 +58,12 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {401, spaeter}, {403, spaeter}, {405, spaeter}, {406, spaeter}, {407, spaeter}, {408, spaeter},
     {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter}, {414, spaeter}, {415, spaeter},
     {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
-    {507, spaeter}, {508, symbolleiste}, {509, spaeter}, {511, spaeter}, {512, spaeter}, {513, spaeter},
+    {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, spaeter}, {512, spaeter}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
     {521, einstellungenspeichern}, {522, einstellungenladen},
     {601, koordinatenneu}, {602, spaeter}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
     {609, potentialbezeichnung},
-    {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, spaeter},
+    {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, daumenkinostarten},
     {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
     {801, maximalgroessen}, {802, homepage}, {803, support}, {804, wasistneuzeigen}, {805, hilfe}, {806, sprache},
     {9997, spaeter}, {9998, spaeter}, {9999, spaeter},
@@ -77,12 +79,12 @@ constexpr rbefehlszeile waermezeilen[] = {
     {301, einzelwertebestimmen}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
     {309, spaeter}, {310, spaeter}, {311, spaeter}, {312, spaeter}, {313, spaeter},
     {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
-    {407, spaeter}, {408, symbolleiste}, {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter},
+    {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, spaeter}, {412, spaeter}, {413, spaeter},
     {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
     {419, einstellungenladen},
     {501, koordinatenneu}, {502, spaeter}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
     {507, blattraender},
-    {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, spaeter},
+    {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, daumenkinostarten},
     {607, maximalwerte}, {608, zeitformat},
     {701, maximalgroessen}, {702, homepage}, {703, support}, {704, wasistneuzeigen}, {705, hilfe}, {706, sprache},
     {9897, spaeter}, {9898, spaeter}, {9899, spaeter},
@@ -97,8 +99,8 @@ void piepen() {
 
 std::uint8_t& modus() { return ergebnisdaten.darstellungsmodus; }
 
-// True when the result file on disk is still the one loaded; otherwise the
-// changed-file error.
+}  // namespace
+
 bool dateiunveraendert() {
     const auto& d = ergebnisdaten;
     if (dateialter(d.ergebnisdateiname) == d.ladedateialter) {
@@ -111,6 +113,8 @@ bool dateiunveraendert() {
                     "OK      |", 1);
     return false;
 }
+
+namespace {
 
 // The loader has put the name on the recent-file list and built the menu.
 void nachladen(bool ausstart) {
@@ -328,6 +332,8 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             fensterteile.ikonenleiste->setikonleiste();
         }
         return;
+    case leiste3d: symbolleiste3d(); return;
+    case daumenkinostarten: daumenkino(); return;
     case sprache:
         if (uebersetzer && !uebersetzer->gelesenetabellen.empty() && uebersetzer->edit(geraetezustand.ansichtfenster)) {
             if (fensterteile.ikonenleiste3d) {

@@ -14,12 +14,12 @@ enum class taktion {
     naechsterschritt, vorherigerschritt, bestimmterschritt, maximalwerte,
     zeitformat, monatsformat, schriftgroessen, potentialbezeichnung, blattformat, blattraender, differenz,
     differenzdatensatz, transportinfo, einzelwertebestimmen, maximalgroessen, wasistneuzeigen,
-    schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste, dreieck3d, raster3d,
+    schichtgrenze, schichtdicke, sprache, schriftart, symbolleiste, leiste3d, dreieck3d, raster3d,
     einstellungenspeichern, einstellungenladen, handkoordinaten,
     wassergehalte, wassergehaltefarbig, negativekonzentrationen,
     stromlinienhilfe, startpunkte, kreisstartpunkte, endpunkte, punktespeichern, punkteladen,
     stromlinienstrecke, stromlinienzeit,
-    druckereinrichten, mehrfachdrucken, direktdrucken,
+    druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten,
     spaeter,                                   // built in a later stage: a beep
 };
 
@@ -38,6 +38,10 @@ void befehlausfuehren(int n);
 void befehl_ohnedaten(int n);
 void befehl_stroemung(int n);
 void befehl_waerme(int n);
+
+// True when the result file on disk is still the one loaded; otherwise the
+// changed-file error, and the flip-book stops.
+bool dateiunveraendert();
 
 // The quit commands: true when the program is told to end.
 bool beenden();

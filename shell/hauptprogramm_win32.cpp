@@ -14,6 +14,7 @@
 #include "results/plan.h"
 #include "shell/ansicht_win32.h"
 #include "shell/fensterteile.h"
+#include "shell/ikonen.h"
 #include "shell/info.h"
 #include "shell/plattform_win32.h"
 #include "shell/routing.h"
@@ -240,6 +241,8 @@ int hauptprogramm() {
     geraetezustand.hauptfenster = fensterid(fenster.rahmen);
     startzustand();
     plotschichtstarten();
+    ikonenbelegen();
+    ikonen3dbelegen();
     programmzustand.zeitgeberaktiv = SetTimer(fenster.ansicht, zeitgeber, 100, nullptr) != 0;
     objekteanlegen();
     startmenueaufbauen();

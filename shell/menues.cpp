@@ -8,6 +8,7 @@
 #include "results/ergebnisdaten.h"
 #include "shell/blattobjekte.h"
 #include "shell/fensterteile.h"
+#include "shell/ikonen.h"
 #include "shell/maler.h"
 #include "shell/zustand.h"
 
@@ -127,13 +128,7 @@ void menueerneuern() {
         menuetransport();
     }
     menuesetzen(geraetezustand.hauptfenster, menueleiste);
-    if (fensterteile.ikonenleiste) {
-        if (ergebnisdaten.stroemungsdaten) {
-            fensterteile.ikonenleiste->setwparamoffset_grenze(0, 32000);
-        } else {
-            fensterteile.ikonenleiste->setwparamoffset_grenze(-100, 300);
-        }
-    }
+    ikonenfuerdaten(ergebnisdaten.stroemungsdaten);
 }
 
 void menuefuermalen() {

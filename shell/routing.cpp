@@ -9,6 +9,7 @@
 #include "results/zeitschritte.h"
 #include "shell/befehle.h"
 #include "shell/blattobjekte.h"
+#include "shell/daumenkino.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/maler.h"
@@ -195,11 +196,38 @@ rprivatwirkung privatwirkung(unsigned nachricht, bool keinedaten, bool stroemung
     case privat::bodenfarben: return {bodenfarben, 0, false};
     case privat::schnittfestlegen: return {befehl, stroemung ? 411 : 309, false};
     case privat::schnittzeigen: return {befehl, stroemung ? 412 : 310, false};
+    case privat::daumenkino: return {daumenkino, 0, true};
     default:
-        // 3D rotation and the flip-book belong to later components.
-        return {piepen, 0, false};
+        if (nachricht >= privat::rotxplus && nachricht <= privat::drehwinkel) {
+            return {dreid, static_cast<int>(nachricht), false};
+        }
+        return {};
     }
 }
+
+namespace {
+
+void dreidnachricht(unsigned nachricht) {
+    if (!hauptplot) {
+        plattform.system->piepen();
+        return;
+    }
+    auto& h = *hauptplot;
+    switch (nachricht) {
+    case privat::rotxplus: h.rotxplus(); return;
+    case privat::rotxminus: h.rotxminus(); return;
+    case privat::rotyplus: h.rotyplus(); return;
+    case privat::rotyminus: h.rotyminus(); return;
+    case privat::rotzplus: h.rotzplus(); return;
+    case privat::rotzminus: h.rotzminus(); return;
+    case privat::entfernen: h.calcaugwerteplusminus(1.25); return;
+    case privat::annaehern: h.calcaugwerteplusminus(0.8); return;
+    case privat::drehwinkel: h.defdrehwinkel(); return;
+    default: return;
+    }
+}
+
+}  // namespace
 
 void privatnachricht(unsigned nachricht) {
     const auto& d = ergebnisdaten;
@@ -215,6 +243,8 @@ void privatnachricht(unsigned nachricht) {
         return;
     case tprivatart::vorherigerschritt: vorherigerzeitschritt(); return;
     case tprivatart::naechsterschritt: naechsterzeitschritt(); return;
+    case tprivatart::dreid: dreidnachricht(static_cast<unsigned>(w.befehl)); return;
+    case tprivatart::daumenkino: daumenkino(); return;
     case tprivatart::bodenfarben:
         if (hauptplot) {
             hauptplot->mitbodenfarbenhinterlegen = hauptplot->mitbodenfarbenhinterlegen == 5 ? 6 : 5;

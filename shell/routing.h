@@ -18,7 +18,12 @@ bool mausrad(int delta, int x, int y, bool);
 
 // The view's private messages, sent by the icon bars, the frame and the view.
 namespace privat {
-constexpr unsigned erste = 0x801;              // 0x801 to 0x809: rotation and eye of the 3D picture
+constexpr unsigned erste = 0x801;
+constexpr unsigned rotxplus = 0x801, rotxminus = 0x802, rotyplus = 0x803, rotyminus = 0x804;
+constexpr unsigned rotzplus = 0x805, rotzminus = 0x806;
+constexpr unsigned entfernen = 0x807;          // the eye 1.25 times as far from the 3D system
+constexpr unsigned annaehern = 0x808;          // and 0.8 times
+constexpr unsigned drehwinkel = 0x809;         // the step-angle dialog
 constexpr unsigned zeitwaehlen = 0x80A;
 constexpr unsigned vorherigerschritt = 0x80B;
 constexpr unsigned naechsterschritt = 0x80C;
@@ -27,12 +32,13 @@ constexpr unsigned ganglinienpunkte = 0x80E;
 constexpr unsigned bodenfarben = 0x80F;        // also forwarded by the frame
 constexpr unsigned schnittfestlegen = 0x810;
 constexpr unsigned schnittzeigen = 0x811;
-constexpr unsigned letzte = 0x812;             // 0x812: the flip-book
+constexpr unsigned daumenkino = 0x812;
+constexpr unsigned letzte = 0x812;
 constexpr unsigned mausrad = 0x813;            // the wheel, forwarded by the frame
 }  // namespace privat
 
 // What a private message asks for in a state.
-enum class tprivatart { nichts, befehl, piepen, vorherigerschritt, naechsterschritt, bodenfarben };
+enum class tprivatart { nichts, befehl, piepen, vorherigerschritt, naechsterschritt, bodenfarben, dreid, daumenkino };
 struct rprivatwirkung {
     tprivatart art = tprivatart::nichts;
     int befehl = 0;                            // the command the view sends itself

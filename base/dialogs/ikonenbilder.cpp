@@ -25,7 +25,9 @@ constexpr rzeichen schrift[] = {
     {'P', "##.#.###.#..#.."}, {'R', "##.#.###.#.##.#"}, {'S', ".###...#...###."}, {'T', "###.#..#..#..#."},
     {'Y', "#.##.#.#..#..#."}, {'1', ".#.##..#..#.###"}, {':', "....#.....#...."}, {'?', "###..#.##....#."},
     {'-', "......###......"}, {'+', "....#.###.#...."}, {'<', "..#.#.#...#...#"}, {'>', "#...#...#.#.#.."},
-    {'#', "#.#####.#####.#"},
+    {'#', "#.#####.#####.#"}, {'G', ".###..#.##.#.##"}, {'L', "#..#..#..#..###"}, {'O', ".#.#.##.##.#.#."},
+    {'U', "#.##.##.##.####"}, {'X', "#.##.#.#.#.##.#"}, {'Z', "###..#.#.#..###"}, {'3', "###..#.##..####"},
+    {'W', "#.##.##.#####.#"},
 };
 
 class tbild {
@@ -138,6 +140,32 @@ private:
     std::vector<std::uint32_t>& p_;
 };
 
+// The pictures of the program's own buttons: a short text each.
+constexpr struct {
+    const char* name;
+    const char* text;
+    std::uint32_t farbe;
+} programmbilder[] = {
+    {"SMIKONNETZ", "N", schwarz},       {"SMIKONUMRI", "U", schwarz},      {"SMIKONFARB", "F", gruen},
+    {"SMIKONISON", "ISO", schwarz},     {"SMIKONISOF", "ISO", rot},        {"SMIKONIS3D", "3D", blau},
+    {"SMIKONDEFZEIT", "G+", schwarz},   {"SMIKONDIAG", "G", blau},         {"SMIKONSCHNITT", "S+", schwarz},
+    {"SMIKONSCHNITTDAR", "S", blau},    {"SMIKONDAUMEN", ">>", rot},       {"SMIKONCHOOSE", "T", schwarz},
+    {"SMIKONPREV", "<", blau},          {"SMIKONNEXT", ">", blau},         {"SMIKONWINK", "W", schwarz},
+    {"SMIKONROTXPLUS", "X+", rot},      {"SMIKONROTXMINUS", "X-", rot},    {"SMIKONROTYPLUS", "Y+", gruen},
+    {"SMIKONROTYMINUS", "Y-", gruen},   {"SMIKONROTZPLUS", "Z+", blau},    {"SMIKONROTZMINUS", "Z-", blau},
+    {"SMIKONPLUS", "+", schwarz},       {"SMIKONMINUS", "-", schwarz},
+};
+
+bool programmbild(std::string_view name, tbild& b) {
+    for (const auto& p : programmbilder) {
+        if (name == p.name) {
+            b.text(p.text, p.farbe);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool zeichnen(std::string_view name, tbild& b) {
     const bool aus = name.size() > 3 && (name.substr(name.size() - 3) == "DIS" || name.ends_with("DISABLE"));
     const std::uint32_t tinte = aus ? grau : schwarz;
@@ -212,7 +240,7 @@ bool zeichnen(std::string_view name, tbild& b) {
     } else if (n == "SMIKONSEITEWAEHLEN") {
         b.text("#", tinte);
     } else {
-        return false;
+        return programmbild(n, b);
     }
     return true;
 }

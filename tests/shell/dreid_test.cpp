@@ -1,5 +1,7 @@
 #include "shell/dreidbefehle.h"
 
+#include <cmath>
+
 #include "base/dialogs/uebersetzer.h"
 #include "base/zielwahl.h"
 #include "platform/headless/dialoge.h"
@@ -7,6 +9,7 @@
 #include "results/ansichtdialoge.h"
 #include "shell/befehle.h"
 #include "shell/maler.h"
+#include "shell/routing.h"
 #include "shell/start.h"
 #include "tests/graphics/blatt.h"
 #include "tests/shell/shell_hilfe.h"
@@ -235,6 +238,58 @@ TEST_F(dreidbefehletest, zeitschritt) {
     EXPECT_NEAR(h.zrect[1] - vorher, beispielpotential(v, 0, 0, ergebnisdaten.aktuellezeit) - beispielpotential(v, 0, 0, 0),
                 1e-9);
     EXPECT_GT(malen(), 100u);
+}
+
+}  // namespace
+
+namespace {
+
+// The 3D bar's messages at the view: rotation and eye distance repaint the
+// picture, plus then minus gives the eye back; the angle dialog; a beep
+// outside the 3D modes.
+TEST_F(dreidbefehletest, drehenueberleiste) {
+    geraetezustand.ansichtfenster = tfensterid{7};
+    rbeispielvorgabe v;
+    v.feld = 1;
+    v.nx = 12;
+    v.ny = 8;
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", v)));
+    auto& h = *hauptplot;
+    antwort(augeok);
+    antwort(einstellungok);
+    befehlausfuehren(207);
+    ASSERT_EQ(modus(), 10);
+    malen();
+    const double x = h.xaug, y = h.yaug, z = h.zaug;
+    system->neuzeichnungen.clear();
+    for (unsigned m = 0x801; m <= 0x806; m += 2) {
+        SCOPED_TRACE(m);
+        privatnachricht(m);
+        EXPECT_TRUE(h.xaug != x || h.yaug != y || h.zaug != z);
+        malen();
+        privatnachricht(m + 1);
+        EXPECT_NEAR(h.xaug, x, 1e-9);
+        EXPECT_NEAR(h.yaug, y, 1e-9);
+        EXPECT_NEAR(h.zaug, z, 1e-9);
+    }
+    EXPECT_EQ(system->neuzeichnungen.size(), 6u);
+    const double abstand = std::hypot(h.xaug - h.x3dmitte, h.yaug - h.y3dmitte, h.zaug - h.z3dmitte);
+    privatnachricht(0x807);
+    EXPECT_NEAR(std::hypot(h.xaug - h.x3dmitte, h.yaug - h.y3dmitte, h.zaug - h.z3dmitte), 1.25 * abstand, 1e-9);
+    privatnachricht(0x808);
+    EXPECT_NEAR(std::hypot(h.xaug - h.x3dmitte, h.yaug - h.y3dmitte, h.zaug - h.z3dmitte), abstand, 1e-9);
+    EXPECT_EQ(system->neuzeichnungen.size(), 8u);
+    dialoge.antworten.push_back(tdialogantwort().text(id(3), "90").klick(id(4)));
+    privatnachricht(0x809);
+    EXPECT_EQ(h.drehwinkel, 90.0);
+    EXPECT_EQ(system->piepser, 0);
+
+    ergebnisdaten.darstellungsmodus = 1;
+    const double x1 = h.xaug;
+    privatnachricht(0x801);
+    privatnachricht(0x808);
+    EXPECT_EQ(system->piepser, 2);
+    EXPECT_EQ(h.xaug, x1);
 }
 
 }  // namespace

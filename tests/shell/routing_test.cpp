@@ -174,8 +174,9 @@ TEST_F(routingtest, privatnachrichtjezustand) {
         unsigned nachricht;
         rprivatwirkung waerme, stationaer, instationaer;
     } faelle[] = {
-        {0x801, {piepen}, {piepen}, {piepen}},
-        {0x809, {piepen}, {piepen}, {piepen}},
+        {0x801, {dreid, 0x801}, {dreid, 0x801}, {dreid, 0x801}},
+        {0x808, {dreid, 0x808}, {dreid, 0x808}, {dreid, 0x808}},
+        {0x809, {dreid, 0x809}, {dreid, 0x809}, {dreid, 0x809}},
         {0x80A, {befehl, 603}, {piepen}, {befehl, 703}},
         {0x80B, {vorherigerschritt, 0, true}, {vorherigerschritt, 0, true}, {vorherigerschritt, 0, true}},
         {0x80C, {naechsterschritt, 0, true}, {naechsterschritt, 0, true}, {naechsterschritt, 0, true}},
@@ -184,7 +185,7 @@ TEST_F(routingtest, privatnachrichtjezustand) {
         {0x80F, {bodenfarben}, {bodenfarben}, {bodenfarben}},
         {0x810, {befehl, 309}, {befehl, 411}, {befehl, 411}},
         {0x811, {befehl, 310}, {befehl, 412}, {befehl, 412}},
-        {0x812, {piepen}, {piepen}, {piepen}},
+        {0x812, {daumenkino, 0, true}, {daumenkino, 0, true}, {daumenkino, 0, true}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.nachricht);

@@ -288,7 +288,13 @@ TEST(ikonenbilder, jedesbildistanders) {
                            "SMIKONPROTDIS", "SMIKONCOPY", "SMIKONLUPM", "SMIKONLUPP", "SMIKONLEVE", "SMIKONRLEV",
                            "SMIKONRLEVDISABLE", "SMIKONLLEV", "SMIKONLLEVDISABLE", "SMIKONNAECHSTESEITE",
                            "SMIKONNAECHSTESEITEDIS", "SMIKONVORHERIGESEITE", "SMIKONVORHERIGESEITEDIS",
-                           "SMIKONSEITEWAEHLEN", "SMIKONSEITEWAEHLENDIS", "SMIKONSAVEUN"};
+                           "SMIKONSEITEWAEHLEN", "SMIKONSEITEWAEHLENDIS", "SMIKONSAVEUN",
+                           // the program's own buttons
+                           "SMIKONNETZ", "SMIKONUMRI", "SMIKONFARB", "SMIKONISON", "SMIKONISOF", "SMIKONIS3D",
+                           "SMIKONDEFZEIT", "SMIKONDIAG", "SMIKONSCHNITT", "SMIKONSCHNITTDAR", "SMIKONDAUMEN",
+                           "SMIKONCHOOSE", "SMIKONPREV", "SMIKONNEXT", "SMIKONWINK", "SMIKONROTXPLUS",
+                           "SMIKONROTXMINUS", "SMIKONROTYPLUS", "SMIKONROTYMINUS", "SMIKONROTZPLUS",
+                           "SMIKONROTZMINUS", "SMIKONPLUS", "SMIKONMINUS"};
     std::set<std::vector<std::uint32_t>> bilder;
     for (const char* n : namen) {
         SCOPED_TRACE(n);

@@ -1,0 +1,139 @@
+#include "shell/daumenkino.h"
+
+#include <algorithm>
+
+#include "base/dialogs/diazuvo.h"
+#include "base/geraet.h"
+#include "base/zahltext.h"
+#include "base/zuletzt.h"
+#include "platform/plattform.h"
+#include "platform/system.h"
+#include "results/einheitentexte.h"
+#include "results/ergebnisdaten.h"
+#include "results/zeitschritte.h"
+#include "shell/befehle.h"
+#include "shell/zustand.h"
+
+namespace {
+
+tdaumenkinoleser dateileser;
+
+void fehler(std::string_view text) {
+    programmmeldung("Fehler", text, "OK      |", 1);
+}
+
+bool modusgeht() {
+    const auto& d = ergebnisdaten;
+    const int m = d.darstellungsmodus;
+    if (!d.stroemungsdaten) {
+        return m == 4 || m == 6 || m == 10 || m == 11 || m == 15;
+    }
+    constexpr int modi[] = {4, 5, 6, 7, 10, 11, 15, 17, 24, 25, 26, 27};
+    if (std::find(std::begin(modi), std::end(modi), m) != std::end(modi)) {
+        return true;
+    }
+    if ((m == 2 || m == 22) && allezeiten.summiertewassermengen == 6) {
+        return true;
+    }
+    return istmaechtigkeitflurabstand();
+}
+
+}  // namespace
+
+tdaumenkinoleser* daumenkinoleser = &dateileser;
+rdaumenkino daumenkinozustand;
+
+bool tdaumenkinoleser::dateiunveraendert() { return ::dateiunveraendert(); }
+bool tdaumenkinoleser::einlesen() { return zeitschritteinlesen(false, true); }
+bool tdaumenkinoleser::naechster() { return naechsterzeitschritt(); }
+void tdaumenkinoleser::signal() { plattform.system->piepen(); }
+
+void daumenkino() {
+    auto& z = programmzustand;
+    auto& k = daumenkinozustand;
+    auto& d = ergebnisdaten;
+    if (d.stroemungsdaten && d.systemart < 4) {
+        fehler("\"Daumenkino\" geht nur mit instationären Daten !|");
+        return;
+    }
+    if (!z.zeitgeberaktiv) {
+        fehler("Zu viele Uhren oder Timer !|");
+        return;
+    }
+    if (!modusgeht()) {
+        fehler(d.stroemungsdaten
+                   ? "\"Daumenkino\" geht nur mit|Isolinien, farbigen Isolinien, Geschwindigkeiten und|"
+                     "Schnitten (Einzelzeit) !!|"
+                   : "\"Daumenkino\" geht nur mit|Isolinien, farbigen Isolinien und|Schnitten (Einzelzeit) !!|");
+        return;
+    }
+    tdiazuvo& dl = hauptdialog;
+    dl.init(geraetezustand.ansichtfenster, "\"Daumenkino\"", 0);
+    dl.add(0, 0, "\"Daumenkino\" initialisieren", 1, 0);
+    dl.add(0, 28, "Bildwechsel nach [1/10 Sekunden] = ", 1, 0);
+    const int zeit = dl.add(280, 28, ganzzahltext(z.daumenkinobildwechsel, 1), 2, 0);
+    const int anfang = dl.add(0, 56, "&von Anfang an", z.daumenkinovonanfang == 5 ? 5 : 6, 0);
+    const int signal = dl.add(0, 84, "&akustisches Signal nach Bildwechsel", tdiazuvo::setze56(k.bildwechselsignal), 0);
+    const int konstant = dl.add(0, 112, "&konstanter Zeitschritt", z.daumenkinokonstant == 5 ? 5 : 6, 0);
+    const int jeder = dl.add(180, 112, "&jeden Zeitschritt", z.daumenkinokonstant == 5 ? 6 : 5, 0);
+    dl.nureiner(1, 1, konstant, jeder);
+    dl.add(0, 147, "Zeitschrittgröße:", 1, 0);
+    const int schritt = dl.add(150, 147, "                " + zeitstr(k.zeitschrittgroesse), 3, 0);
+    dl.setzeswapaktiv(schritt, konstant, z.daumenkinokonstant == 5);
+    dl.add(0, 175, "Kann mit linker oder rechter Maustaste abgebrochen werden.", 1, 0);
+    dl.add(0, 211, "&Start    ", 8, 0);
+    const int abbruch = dl.add(150, 211, "&Abbruch  ", 7, 0);
+    if (dl.doit(false) == abbruch) {
+        return;
+    }
+    dl.getint(zeit, z.daumenkinobildwechsel);
+    z.daumenkinovonanfang = dl.getbool56(anfang);
+    if (z.daumenkinovonanfang == 5) {
+        d.gewaehltezeit = 0;
+        d.aktuellezeit = 0;
+    }
+    k.bildwechselsignal = dl.getbool(signal);
+    z.daumenkinokonstant = dl.getbool(konstant) ? 5 : 6;
+    double g = k.zeitschrittgroesse;
+    dl.getreal(schritt, g);
+    k.zeitschrittgroesse = g;
+    if (z.daumenkinobildwechsel <= 0) {
+        fehler("Zeit für Bildwechsel zu klein !|");
+        return;
+    }
+    if (!(k.zeitschrittgroesse > 0)) {
+        fehler("Zeitschrittgröße zu klein !|");
+        return;
+    }
+    z.daumenkinolaeuft = true;
+    k.zaehler = 0;
+}
+
+void zeitgeberschritt() {
+    auto& z = programmzustand;
+    auto& k = daumenkinozustand;
+    // A box opened by a read runs its own message loop: its ticks pass by.
+    if (!z.daumenkinolaeuft || k.imschritt) {
+        return;
+    }
+    if (++k.zaehler <= z.daumenkinobildwechsel) {
+        return;
+    }
+    k.imschritt = true;
+    if (k.bildwechselsignal) {
+        daumenkinoleser->signal();
+    }
+    // The file may be rewritten while the flip-book runs: a change stops it.
+    bool gelesen = daumenkinoleser->dateiunveraendert();
+    if (gelesen && z.daumenkinokonstant == 5) {
+        ergebnisdaten.gewaehltezeit += k.zeitschrittgroesse * 0.9999;
+        gelesen = daumenkinoleser->einlesen();
+    } else if (gelesen) {
+        gelesen = daumenkinoleser->naechster();
+    }
+    if (!gelesen) {
+        z.daumenkinolaeuft = false;
+    }
+    k.zaehler = 0;
+    k.imschritt = false;
+}

@@ -1,0 +1,245 @@
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "tests/e2e/treiber_win32.h"
+#include "tools/beispielnetz/beispielnetz.h"
+
+namespace {
+
+constexpr int warten = 30000;
+
+void ablegen(const rbild& b, const char* name) {
+    if (const char* ordner = std::getenv("KRUV_BILDER")) {
+        bmpschreiben(b, std::string(ordner) + name);
+    }
+}
+
+bool dialogebestaetigen(tprogramm& p, HWND rahmen, int befehl, int anzahl) {
+    PostMessageW(rahmen, WM_COMMAND, static_cast<WPARAM>(befehl), 0);
+    for (int i = 0; i < anzahl; ++i) {
+        HWND dlg = p.dialog(L"", warten);
+        if (!dlg || !knopfdruecken(dlg, L"OK") || !p.dialogweg(dlg, warten)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A bar window of the program by its class: floating, or a child of the frame.
+HWND leiste(const tprogramm& p, HWND rahmen, const wchar_t* klasse) {
+    for (int t = 0; t <= warten; t += 100) {
+        for (HWND eltern : {static_cast<HWND>(nullptr), rahmen}) {
+            HWND w = nullptr;
+            while ((w = FindWindowExW(eltern, w, klasse, nullptr)) != nullptr) {
+                DWORD pid = 0;
+                GetWindowThreadProcessId(w, &pid);
+                if (pid == p.pid() && IsWindowVisible(w)) {
+                    return w;
+                }
+            }
+        }
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+// A click on button nummer of a bar: the cursor over it, then the
+// button's press and release as the mouse gives them.
+bool klicken(HWND bar, int nummer) {
+    HWND k = GetDlgItem(bar, nummer);
+    if (!k) {
+        return false;
+    }
+    RECT r{};
+    GetWindowRect(k, &r);
+    const POINT mitte{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    SetCursorPos(mitte.x, mitte.y);
+    bool da = false;
+    for (int i = 0; i < 100 && !da; ++i) {
+        Sleep(10);
+        POINT p{};
+        GetCursorPos(&p);
+        da = p.x == mitte.x && p.y == mitte.y;
+    }
+    if (!da) {
+        ADD_FAILURE() << "cursor not over the button at " << mitte.x << "," << mitte.y;
+        return false;
+    }
+    PostMessageW(k, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageW(k, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    Sleep(500);
+    // Away from the bar, so that no tooltip covers the picture.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    Sleep(300);
+    return true;
+}
+
+// Not white, not the bar's grey: the drawn surface.
+long long farbig(const rbild& b) {
+    long long n = 0;
+    for (std::uint32_t p : b.pixel) {
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, bl = p & 0xFF;
+        n += std::abs(r - g) > 60 || std::abs(g - bl) > 60 || std::abs(r - bl) > 60;
+    }
+    return n;
+}
+
+double anteilverschieden(const rbild& a, const rbild& b) {
+    if (a.pixel.size() != b.pixel.size() || a.pixel.empty()) {
+        return 1;
+    }
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.pixel.size(); ++i) {
+        n += a.pixel[i] != b.pixel[i];
+    }
+    return static_cast<double>(n) / static_cast<double>(a.pixel.size());
+}
+
+// Part teil (0-based) of the frame's status bar, read through memory of
+// the program's process.
+std::wstring statustext(const tprogramm& p, HWND rahmen, int teil) {
+    HWND status = FindWindowExW(rahmen, nullptr, STATUSCLASSNAMEW, nullptr);
+    if (!status) {
+        return {};
+    }
+    constexpr SIZE_T groesse = 512 * sizeof(wchar_t);
+    void* fremd = VirtualAllocEx(p.prozess(), nullptr, groesse, MEM_COMMIT, PAGE_READWRITE);
+    if (!fremd) {
+        return {};
+    }
+    wchar_t puffer[512] = {};
+    DWORD_PTR n = 0;
+    if (SendMessageTimeoutW(status, SB_GETTEXTW, static_cast<WPARAM>(teil), reinterpret_cast<LPARAM>(fremd),
+                            SMTO_NORMAL, 5000, &n)) {
+        ReadProcessMemory(p.prozess(), fremd, puffer, groesse - sizeof(wchar_t), nullptr);
+    }
+    VirtualFreeEx(p.prozess(), fremd, 0, MEM_RELEASE);
+    return puffer;
+}
+
+void beenden(tprogramm& p, HWND rahmen) {
+    PostMessageW(rahmen, WM_COMMAND, 114, 0);
+    HWND frage = p.dialog(L"", warten);
+    ASSERT_NE(frage, nullptr);
+    ASSERT_TRUE(knopfdruecken(frage, L"ja"));
+    EXPECT_EQ(p.warteende(warten), 0);
+}
+
+// A well field in mode 10 turned with the 3D bar: every rotation changes
+// the picture, plus then minus gives it back, "entfernen" shrinks it.
+TEST(leisten, dreidleistedreht) {
+    const std::string datei = tempordner() + "brunnendreh.kvr";
+    rbeispielvorgabe v;
+    v.systemart = 1;
+    v.feld = 1;
+    v.nx = 30;
+    v.ny = 20;
+    v.breite = 1000;
+    v.hoehe = 800;
+    ASSERT_TRUE(beispieldateischreiben(v, datei));
+    tprogramm p(L"\"" + breitertext(datei) + L"\"");
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"brunnendreh.kvr", warten));
+    HWND ansicht = p.ansicht();
+    ruhigesbild(ansicht, warten);
+    ASSERT_TRUE(dialogebestaetigen(p, rahmen, 207, 2));
+    HWND bar = leiste(p, rahmen, L"KOLVSMICLASS23D");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(leiste(p, rahmen, L"KOLVSMICLASSQOR-KRUV"), nullptr);
+    const rbild erstes = ruhigesbild(ansicht, warten);
+    ablegen(bildschirmfoto(GetDesktopWindow()), "leisten_schirm.bmp");
+    ablegen(erstes, "leiste3d_erstes.bmp");
+    for (int knopf : {2, 4, 6}) {
+        SCOPED_TRACE(knopf);
+        ASSERT_TRUE(klicken(bar, knopf));
+        const rbild gedreht = ruhigesbild(ansicht, warten);
+        if (knopf == 2) {
+            ablegen(gedreht, "leiste3d_xplus.bmp");
+        }
+        EXPECT_GT(anteilverschieden(gedreht, erstes), 0.01);
+        ASSERT_TRUE(klicken(bar, knopf + 1));
+        const rbild zurueck = ruhigesbild(ansicht, warten);
+        EXPECT_LE(anteilverschieden(zurueck, erstes), 0.001);
+    }
+    const long long vorher = farbig(erstes);
+    ASSERT_TRUE(klicken(bar, 8));
+    const rbild weiter = ruhigesbild(ansicht, warten);
+    ablegen(weiter, "leiste3d_entfernt.bmp");
+    EXPECT_LT(farbig(weiter), vorher * 9 / 10) << vorher << " " << farbig(weiter);
+    beenden(p, rahmen);
+    DeleteFileW(breitertext(datei).c_str());
+}
+
+// The flip-book from the main bar: every time in the status bar, stopped at
+// the last; a key stops it earlier.
+TEST(leisten, daumenkino) {
+    const std::string datei = tempordner() + "daumen.kvr";
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.feld = 2;
+    v.zeitschritte = 4;
+    v.nx = 12;
+    v.ny = 8;
+    ASSERT_TRUE(beispieldateischreiben(v, datei));
+    tprogramm p(L"\"" + breitertext(datei) + L"\"");
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"daumen.kvr", warten));
+    HWND ansicht = p.ansicht();
+    ruhigesbild(ansicht, warten);
+    ASSERT_TRUE(dialogebestaetigen(p, rahmen, 207, 2));
+    ruhigesbild(ansicht, warten);
+    HWND bar = leiste(p, rahmen, L"KOLVSMICLASSQOR-KRUV");
+    ASSERT_NE(bar, nullptr);
+
+    const auto starten = [&](const wchar_t* intervall) {
+        EXPECT_TRUE(klicken(bar, 22));
+        HWND dlg = p.dialog(L"Daumenkino", warten);
+        ASSERT_NE(dlg, nullptr);
+        SetDlgItemTextW(dlg, 103, intervall);
+        ASSERT_TRUE(knopfdruecken(dlg, L"Start"));
+        ASSERT_TRUE(p.dialogweg(dlg, warten));
+    };
+    starten(L"2");
+    std::set<std::wstring> zeiten;
+    std::wstring letzter;
+    for (int t = 0; t < 15000; t += 50) {
+        const std::wstring s = statustext(p, rahmen, 2);
+        if (!s.empty()) {
+            zeiten.insert(s);
+        }
+        if (s == letzter && zeiten.size() >= 4 && t > 4000) {
+            break;
+        }
+        letzter = s;
+        Sleep(50);
+    }
+    EXPECT_GE(zeiten.size(), 4u);
+    const rbild ende = ruhigesbild(ansicht, warten);
+    ablegen(ende, "daumenkino_ende.bmp");
+    Sleep(1500);
+    EXPECT_EQ(statustext(p, rahmen, 2), letzter);
+
+    // Slowly, and a key after the first change.
+    starten(L"20");
+    const std::wstring anfang = statustext(p, rahmen, 2);
+    std::wstring erster;
+    for (int t = 0; t < 10000 && (erster.empty() || erster == anfang); t += 100) {
+        Sleep(100);
+        erster = statustext(p, rahmen, 2);
+    }
+    PostMessageW(rahmen, WM_KEYDOWN, VK_SHIFT, 0);
+    Sleep(3000);
+    EXPECT_EQ(statustext(p, rahmen, 2), erster);
+    beenden(p, rahmen);
+    DeleteFileW(breitertext(datei).c_str());
+}
+
+}  // namespace
