@@ -108,6 +108,9 @@ struct rergebnisdaten {
     bool altformat = false;
     std::string ergebnisdateiname;
     std::int64_t ladedateialter = 0;
+    // Counts every derivation of node velocities and element boxes; never
+    // goes back, so what was computed from the arrays can tell it is stale.
+    std::uint64_t knotenwertestand = 0;
 
     // Node arrays.
     std::vector<double> knotenx, knoteny, ukgwl, okgwl, okds;

@@ -268,6 +268,7 @@ void knotenmittel(std::size_t von, std::size_t bis) {
 
 void knotenwerteberechnen(bool alleboeden) {
     auto& d = ergebnisdaten;
+    ++d.knotenwertestand;
     const auto n = static_cast<std::size_t>(d.kkn);
     if (knotensummen(alleboeden)) {
         knotenmittel(1, n);
@@ -343,6 +344,7 @@ void wassergehalteberechnen() {
 
 void elementboxenberechnen() {
     auto& d = ergebnisdaten;
+    ++d.knotenwertestand;
     for (std::int32_t e = 1; e <= d.kel; ++e) {
         relementcache& c = d.elementcache[static_cast<std::size_t>(e)];
         std::size_t k = knotenvon(e, 0);
