@@ -128,7 +128,14 @@ int main() {
         return malen();
     });
     const std::int64_t laeufe = stromlinienspeicher.laeufe;
-    const double wieder = bestevon5(malen);
+    // Repaints and list drawings take a few milliseconds: ten to a sample.
+    const double wieder = bestevon5([] {
+        double t = 0;
+        for (int i = 0; i < 10; ++i) {
+            t += malen();
+        }
+        return t;
+    });
     const bool einmal = stromlinienspeicher.laeufe == laeufe;
     // The lines together against each line alone, and the kept lines.
     tlistenziel alle;
@@ -155,11 +162,13 @@ int main() {
     // Anchor: the same segments from the list through the plotting layer.
     const double liste = bestevon5([&] {
         const auto a = uhr::now();
-        for (std::size_t i = 0; i + 1 < alle.punkte.size(); i += 2) {
-            if (std::isnan(alle.punkte[i])) {
-                continue;
+        for (int n = 0; n < 10; ++n) {
+            for (std::size_t i = 0; i + 1 < alle.punkte.size(); i += 2) {
+                if (std::isnan(alle.punkte[i])) {
+                    continue;
+                }
+                (i >= 2 && std::isnan(alle.punkte[i - 2]) ? positn : join)(alle.punkte[i], alle.punkte[i + 1]);
             }
-            (i >= 2 && std::isnan(alle.punkte[i - 2]) ? positn : join)(alle.punkte[i], alle.punkte[i + 1]);
         }
         return sekunden(a);
     });
@@ -172,6 +181,8 @@ int main() {
     std::printf("segment points %zu, bit-equal to one line at a time: %s, repaint drew the kept lines: %s\n",
                 alle.punkte.size() / 2, gleich(alle, einzeln) ? "yes" : "no",
                 einmal && gleich(alle, gespeichert) ? "yes" : "no");
+    std::printf("seconds: reading %.4f, paint %.4f, 10 repaints %.4f, 10 list drawings %.4f\n", lesen, paint, wieder,
+                liste);
     std::printf("paint / reading the steps once      %8.2f (goal <= 1.5)\n", paint / lesen);
     std::printf("repaint / drawing from a list       %8.2f (goal <= 1.5)\n", wieder / liste);
     std::printf("20 starts outside / reading steps   %8.4f\n", ausserhalb / lesen);
