@@ -1,7 +1,9 @@
 #include "evaluation/stromlinien.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <vector>
 
 #include "base/bufstream.h"
 #include "base/geometrie.h"
@@ -25,20 +27,37 @@ namespace {
 constexpr double grad = 57.29577951308232;
 constexpr double halbpi = 1.5707963267948966;
 
+constexpr std::int32_t keinwunsch = -1;
+constexpr std::int32_t anfangswunsch = 0;      // the initial state; steps from 1
+
+enum class tphase : std::uint8_t { suchen, mitte, fertig };
+
 struct rlinie {
-    double x = 0, y = 0, vx = 0, vy = 0, dt = 0, t = 0, naechste = 0;
+    double x = 0, y = 0, vx = 0, vy = 0, dt = 0, t = 0, naechste = 0, tau = 0;
     bool faellig = false;
     std::int32_t k = 1, e = 0;
     bool beendet = false;
+    // Where the line waits: the state it needs in the arrays before it goes on.
+    std::int32_t wunsch = keinwunsch;
+    bool begonnen = false;                     // the start point is taken
+    tphase phase = tphase::suchen;
+    tstromlinienspur spur;
 };
 
+// All lines of a run are traced together: whenever every line waits for
+// a time step (or has ended), the step wanted first in the direction of
+// travel is read once and the lines that wait for it go on. Each line
+// sees the arrays exactly as if it were traced alone, so each line is the
+// same; what the lines draw is kept per line and drawn in line order at
+// the end.
 class tlauf {
 public:
-    tlauf(rstromlinienlauf& s, tstromlinienziel& z)
+    tlauf(rstromlinienlauf& s, tstromlinienziel& z, std::vector<tstromlinienspur>* spuren)
         : s_(s), z_(z), d_(ergebnisdaten), n_(d_.zeitliste.GetCount()),
-          instationaer_(d_.systemart >= 4 && d_.systemart <= 7) {}
+          instationaer_(d_.systemart >= 4 && d_.systemart <= 7), spuren_(spuren) {}
 
-    void ausfuehren(bool& abgebrochen);
+    // True when the run was whole: neither cancelled nor stopped.
+    bool ausfuehren(bool& abgebrochen);
 
 private:
     double zeit(std::int32_t k) const { return d_.zeitliste.MyGet(k); }
@@ -48,24 +67,24 @@ private:
 
     void geschwindigkeit(rlinie& l) const;
     double zeitschritt(const rlinie& l) const;
-    bool lesen(std::int32_t k);
-    bool anfangnehmen();
+    bool bedienen(std::int32_t wunsch);
     void endquadrate(rlinie& l) const;
-    std::string zeittext(double t) const;
-    void beschriften(const rlinie& l, double t, double x, double y) const;
+    void beschriften(rlinie& l, double t, double x, double y) const;
     void schrittvor(rlinie& l);
+    void schrittvorweiter(rlinie& l);
     void schrittzurueck(rlinie& l);
-    bool linie(std::int32_t i, bool& abgebrochen);
-    bool vorwaertsanfang(rlinie& l);
-    bool rueckwaertsanfang(rlinie& l);
+    void schrittzurueckweiter(rlinie& l);
+    void vorwaertsanfang(rlinie& l);
+    void rueckwaertsanfang(rlinie& l);
+    bool weiter(rlinie& l, std::int32_t i, bool& abgebrochen);
 
     rstromlinienlauf& s_;
     tstromlinienziel& z_;
     const rergebnisdaten& d_;
     const std::int32_t n_;
     const bool instationaer_;
+    std::vector<tstromlinienspur>* spuren_;    // the lines as drawn, when the caller keeps them
     bool rueckwaerts_ = false;
-    bool gestoppt_ = false;
     bool imanfang_ = false;                    // the arrays hold the initial state
     telementsuche suche_;
 };
@@ -90,27 +109,24 @@ double tlauf::zeitschritt(const rlinie& l) const {
     return s_.streckeninkrement / v;
 }
 
-bool tlauf::lesen(std::int32_t k) {
-    if (!z_.schrittlesen(k)) {
-        gestoppt_ = true;
-        return false;
-    }
-    imanfang_ = false;
-    ebenenungueltig();
-    return true;
-}
-
+// Brings the wanted state into the arrays; false after the reader's message.
 // A line of an instationary result that reads no step at its start begins
-// on the initial state, whatever the line before left in the arrays.
-bool tlauf::anfangnehmen() {
-    if (!instationaer_ || imanfang_) {
-        return true;
+// on the initial state, whatever another line left in the arrays.
+bool tlauf::bedienen(std::int32_t wunsch) {
+    if (wunsch == anfangswunsch) {
+        if (imanfang_) {
+            return true;
+        }
+        if (!z_.anfangszustand()) {
+            return false;
+        }
+        imanfang_ = true;
+    } else {
+        if (!z_.schrittlesen(wunsch)) {
+            return false;
+        }
+        imanfang_ = false;
     }
-    if (!z_.anfangszustand()) {
-        gestoppt_ = true;
-        return false;
-    }
-    imanfang_ = true;
     ebenenungueltig();
     return true;
 }
@@ -126,30 +142,21 @@ void tlauf::endquadrate(rlinie& l) const {
     }
 }
 
-std::string tlauf::zeittext(double t) const {
-    if (zeitanzeige.monatsbeginn != 0) {
-        return zeitmonatstr(t);
-    }
-    if (!s_.altesverfahren && zeitanzeige.zeitalsdatum == 5) {
-        return zeitdatumstr(t);
-    }
-    return zeitstr(t);
-}
-
 // A label at (x, y): the cross, or the time text along the line.
-void tlauf::beschriften(const rlinie& l, double t, double x, double y) const {
+void tlauf::beschriften(rlinie& l, double t, double x, double y) const {
     if (s_.nurkreuz == 5) {
-        z_.kreuz(x, y, s_.hx, s_.hy);
+        l.spur.kreuz(x, y);
     } else {
         const double w = arctan2(d() * l.vy, d() * l.vx);
-        z_.beschriftung((s_.altesverfahren ? w + halbpi : w - halbpi) * grad, zeittext(t));
+        l.spur.beschriftung((s_.altesverfahren ? w + halbpi : w - halbpi) * grad, t);
     }
 }
 
-// One step with the flow (new and old method; the old one has no accuracy cap).
+// One step with the flow (new and old method; the old one has no accuracy
+// cap), up to the stored time it may cross: then the line waits for that step.
 void tlauf::schrittvor(rlinie& l) {
     geschwindigkeit(l);
-    z_.positn(l.x, l.y);
+    l.spur.positn(l.x, l.y);
     l.dt = zeitschritt(l);
     if (!s_.altesverfahren) {
         double m = s_.genauigkeit * intervall(l.k);
@@ -177,33 +184,41 @@ void tlauf::schrittvor(rlinie& l) {
     if (instationaer_ && n_ > 0) {
         l.k = std::min(l.k, n_);
         if (l.t + l.dt > zeit(l.k)) {
-            if (!lesen(l.k)) {
-                return;
-            }
-            l.dt = zeit(l.k) - l.t;
-            ++l.k;
-            geschwindigkeit(l);
-            if (l.t + l.dt >= 0.999999 * zeit(n_)) {
-                l.dt = zeit(n_) - l.t;
-                l.beendet = true;
-            }
+            l.wunsch = l.k;
+            l.phase = tphase::mitte;
+            return;
+        }
+    }
+    schrittvorweiter(l);
+}
+
+// The rest of the step, after the crossed step was read when one was.
+void tlauf::schrittvorweiter(rlinie& l) {
+    if (l.phase == tphase::mitte) {
+        l.phase = tphase::suchen;
+        l.dt = zeit(l.k) - l.t;
+        ++l.k;
+        geschwindigkeit(l);
+        if (l.t + l.dt >= 0.999999 * zeit(n_)) {
+            l.dt = zeit(n_) - l.t;
+            l.beendet = true;
         }
     }
     l.x += d() * l.vx * l.dt;
     l.y += d() * l.vy * l.dt;
     endquadrate(l);
-    z_.join(l.x, l.y);
+    l.spur.join(l.x, l.y);
     if (l.faellig) {
         beschriften(l, l.t + l.dt, l.x, l.y);
-        z_.positn(l.x, l.y);
+        l.spur.positn(l.x, l.y);
     }
     l.t += l.dt;
 }
 
-// One step against the flow (new method).
+// One step against the flow (new method), up to the stored time it may cross.
 void tlauf::schrittzurueck(rlinie& l) {
     geschwindigkeit(l);
-    z_.positn(l.x, l.y);
+    l.spur.positn(l.x, l.y);
     l.dt = zeitschritt(l);
     double m = s_.genauigkeit * intervall(l.k);
     if (m <= 1e-6) {
@@ -220,9 +235,9 @@ void tlauf::schrittzurueck(rlinie& l) {
         l.beendet = true;
     }
     l.faellig = false;
-    double tau = 0;
+    l.tau = 0;
     if (!l.beendet && s_.beschriftung && l.t - l.dt < l.naechste) {
-        tau = l.t - l.naechste;
+        l.tau = l.t - l.naechste;
         l.naechste -= s_.beschriftungsabstand;
         l.faellig = true;
     }
@@ -230,35 +245,43 @@ void tlauf::schrittzurueck(rlinie& l) {
         l.k = std::max(l.k, 2);
         if (l.t - l.dt < zeit(l.k - 1)) {
             --l.k;
-            if (!lesen(l.k)) {
-                return;
-            }
-            l.dt = l.t - zeit(l.k);
-            geschwindigkeit(l);
-            if (l.t - l.dt <= 0.999999 * zeit(1)) {
-                l.dt = l.t - zeit(1);
-                l.beendet = true;
-            }
+            l.wunsch = l.k;
+            l.phase = tphase::mitte;
+            return;
+        }
+    }
+    schrittzurueckweiter(l);
+}
+
+void tlauf::schrittzurueckweiter(rlinie& l) {
+    if (l.phase == tphase::mitte) {
+        l.phase = tphase::suchen;
+        l.dt = l.t - zeit(l.k);
+        geschwindigkeit(l);
+        if (l.t - l.dt <= 0.999999 * zeit(1)) {
+            l.dt = l.t - zeit(1);
+            l.beendet = true;
         }
     }
     const double dd = d();
     l.x += dd * l.vx * l.dt;
     l.y += dd * l.vy * l.dt;
     endquadrate(l);
-    z_.join(l.x, l.y);
+    l.spur.join(l.x, l.y);
     if (l.faellig) {
         const double xa = l.x - dd * l.vx * l.dt, ya = l.y - dd * l.vy * l.dt;
-        const double bx = xa + dd * l.vx * tau, by = ya + dd * l.vy * tau;
-        z_.positn(bx, by);
-        beschriften(l, l.t - tau, bx, by);
-        z_.positn(l.x, l.y);
+        const double bx = xa + dd * l.vx * l.tau, by = ya + dd * l.vy * l.tau;
+        l.spur.positn(bx, by);
+        beschriften(l, l.t - l.tau, bx, by);
+        l.spur.positn(l.x, l.y);
     }
     l.t -= l.dt;
 }
 
-bool tlauf::vorwaertsanfang(rlinie& l) {
+// The start of a forward line: its time and the state it begins on. The
+// snapped start time stays for the lines after it.
+void tlauf::vorwaertsanfang(rlinie& l) {
     std::int32_t k = 0;
-    bool gelesen = false;
     if (instationaer_ && s_.anfangszeit > 0) {
         std::int32_t j = 1;
         while (j <= n_ && !(zeit(j) > s_.anfangszeit)) {
@@ -267,10 +290,7 @@ bool tlauf::vorwaertsanfang(rlinie& l) {
         if (j <= n_ && j >= 2) {
             k = j - 1;
             s_.anfangszeit = zeit(j - 1);
-            if (!lesen(k)) {
-                return false;
-            }
-            gelesen = true;
+            l.wunsch = k;
         }
     }
     if (!instationaer_ || s_.anfangszeit <= 0) {
@@ -281,27 +301,22 @@ bool tlauf::vorwaertsanfang(rlinie& l) {
         k = 1;
         s_.anfangszeit = 0;
     }
-    if (!gelesen && !anfangnehmen()) {
-        return false;
+    if (l.wunsch == keinwunsch && instationaer_) {
+        l.wunsch = anfangswunsch;
     }
     l.k = k;
     l.t = s_.anfangszeit;
     l.naechste = l.t + s_.beschriftungsabstand;
-    return true;
 }
 
-bool tlauf::rueckwaertsanfang(rlinie& l) {
+void tlauf::rueckwaertsanfang(rlinie& l) {
     std::int32_t k = n_;
-    bool gelesen = false;
     if (instationaer_ && s_.endzeit > 0) {
         for (std::int32_t j = n_; j >= 1; --j) {
             if (s_.endzeit > zeit(j - 1)) {
                 k = j;
                 if (j >= 2) {
-                    if (!lesen(j - 1)) {
-                        return false;
-                    }
-                    gelesen = true;
+                    l.wunsch = j - 1;
                 }
                 break;
             }
@@ -312,26 +327,32 @@ bool tlauf::rueckwaertsanfang(rlinie& l) {
     if (k == 0) {
         k = 1;
     }
-    if (!gelesen && !anfangnehmen()) {
-        return false;
+    if (l.wunsch == keinwunsch && instationaer_) {
+        l.wunsch = anfangswunsch;
     }
     l.k = k;
     l.t = s_.endzeit;
     l.naechste = l.t - s_.beschriftungsabstand;
-    return true;
 }
 
-// One line; false when the run ends (cancel or a step that cannot be read).
-bool tlauf::linie(std::int32_t i, bool& abgebrochen) {
+// Runs line i on with the arrays as they are until it waits for another
+// state or ends; false on a cancel.
+bool tlauf::weiter(rlinie& l, std::int32_t i, bool& abgebrochen) {
     const auto& a = auswertungseinstellungen;
-    rlinie l;
-    if (!(rueckwaerts_ ? rueckwaertsanfang(l) : vorwaertsanfang(l))) {
-        return false;
+    if (!l.begonnen) {
+        l.begonnen = true;
+        l.x = a.startx[static_cast<std::size_t>(i)];
+        l.y = a.starty[static_cast<std::size_t>(i)];
+        l.spur.schrift();
+        l.e = d_.kel / 2;
     }
-    l.x = a.startx[static_cast<std::size_t>(i)];
-    l.y = a.starty[static_cast<std::size_t>(i)];
-    z_.schriftgroesse();
-    l.e = d_.kel / 2;
+    if (l.phase == tphase::mitte) {
+        if (rueckwaerts_) {
+            schrittzurueckweiter(l);
+        } else {
+            schrittvorweiter(l);
+        }
+    }
     while (!l.beendet) {
         if (z_.abbrechen()) {
             abgebrochen = true;
@@ -339,33 +360,88 @@ bool tlauf::linie(std::int32_t i, bool& abgebrochen) {
         }
         l.e = suche_.finden(l.x, l.y, l.e);
         if (l.e == 0) {
-            return true;                       // the point has left the mesh
+            break;                             // the point has left the mesh
         }
         if (rueckwaerts_) {
             schrittzurueck(l);
         } else {
             schrittvor(l);
         }
-        if (gestoppt_) {
-            return false;
+        if (l.phase == tphase::mitte) {
+            return true;
         }
     }
+    l.phase = tphase::fertig;
     return true;
 }
 
-void tlauf::ausfuehren(bool& abgebrochen) {
+bool tlauf::ausfuehren(bool& abgebrochen) {
     if (!s_.altesverfahren && n_ < 3) {
-        return;
+        return true;
     }
     z_.mauszeiger(1);
     rueckwaerts_ = !s_.altesverfahren && s_.richtung < 0;
     imanfang_ = d_.lesezeit == 0;
     ebenenungueltig();
     suche_.aufbauen();
-    const std::int32_t anzahl = auswertungseinstellungen.startpunktanzahl;
-    for (std::int32_t i = 1; i <= anzahl; ++i) {
-        if (!linie(i, abgebrochen)) {
+    const std::int32_t anzahl = std::max(auswertungseinstellungen.startpunktanzahl, 0);
+    std::vector<rlinie> linien(static_cast<std::size_t>(anzahl));
+    for (auto& l : linien) {
+        if (rueckwaerts_) {
+            rueckwaertsanfang(l);
+        } else {
+            vorwaertsanfang(l);
+        }
+    }
+    // Lines after the one where a run ends are not drawn: traced one by
+    // one, they would not have begun.
+    std::size_t bis = linien.size();
+    bool ganz = true;
+    for (;;) {
+        for (std::size_t i = 0; i < linien.size() && ganz; ++i) {
+            rlinie& l = linien[i];
+            if (l.wunsch == keinwunsch && l.phase != tphase::fertig &&
+                !weiter(l, static_cast<std::int32_t>(i + 1), abgebrochen)) {
+                bis = i + 1;
+                ganz = false;
+            }
+        }
+        if (!ganz) {
             break;
+        }
+        std::int32_t wunsch = keinwunsch;
+        for (const auto& l : linien) {
+            if (l.wunsch != keinwunsch &&
+                (wunsch == keinwunsch || (rueckwaerts_ ? l.wunsch > wunsch : l.wunsch < wunsch))) {
+                wunsch = l.wunsch;
+            }
+        }
+        if (wunsch == keinwunsch) {
+            break;
+        }
+        if (!bedienen(wunsch)) {
+            for (std::size_t i = 0; i < linien.size(); ++i) {
+                if (linien[i].wunsch == wunsch) {
+                    bis = i + 1;
+                    break;
+                }
+            }
+            ganz = false;
+            break;
+        }
+        for (auto& l : linien) {
+            if (l.wunsch == wunsch) {
+                l.wunsch = keinwunsch;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < bis; ++i) {
+        linien[i].spur.abspielen(z_, s_);
+    }
+    if (spuren_ != nullptr) {
+        spuren_->clear();
+        for (std::size_t i = 0; i < bis; ++i) {
+            spuren_->push_back(std::move(linien[i].spur));
         }
     }
     // Every run ends on the initial state, also after a cancel or a failed read.
@@ -379,6 +455,82 @@ void tlauf::ausfuehren(bool& abgebrochen) {
         d.lesezeit = 0;
     }
     z_.mauszeiger(0);
+    return ganz;
+}
+
+bool gleich(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// The time of a label as text: the month form when on, the date form for the new method.
+std::string zeittext(double t, bool altesverfahren) {
+    if (zeitanzeige.monatsbeginn != 0) {
+        return zeitmonatstr(t);
+    }
+    if (!altesverfahren && zeitanzeige.zeitalsdatum == 5) {
+        return zeitdatumstr(t);
+    }
+    return zeitstr(t);
+}
+
+// The start time that a forward run leaves behind from start time a.
+double gerastet(double a) {
+    const auto& d = ergebnisdaten;
+    const std::int32_t n = d.zeitliste.GetCount();
+    if (d.systemart >= 4 && d.systemart <= 7 && a > 0) {
+        std::int32_t j = 1;
+        while (j <= n && !(d.zeitliste.MyGet(j) > a)) {
+            ++j;
+        }
+        if (j <= n && j >= 2 && d.zeitliste.MyGet(j - 1) > 0) {
+            return d.zeitliste.MyGet(j - 1);
+        }
+    }
+    return 0;
+}
+
+// The key of a run: its settings, the tables and the arrays it reads.
+rstromlinieneintrag eintragschluessel(const rstromlinienlauf& s) {
+    const auto& a = auswertungseinstellungen;
+    rstromlinieneintrag e;
+    e.lauf = s;
+    e.startpunktanzahl = a.startpunktanzahl;
+    e.endquadratanzahl = a.endquadratanzahl;
+    for (std::int32_t i = 1; i <= a.startpunktanzahl; ++i) {
+        const auto j = static_cast<std::size_t>(i);
+        e.punkte.push_back(a.startx[j]);
+        e.punkte.push_back(a.starty[j]);
+    }
+    for (std::int32_t i = 1; i <= a.endquadratanzahl; ++i) {
+        const auto j = static_cast<std::size_t>(i);
+        e.punkte.push_back(a.endx[j]);
+        e.punkte.push_back(a.endy[j]);
+        e.punkte.push_back(a.endhalb[j]);
+    }
+    return e;
+}
+
+// The kept run draws what a run with s would draw now. The label cross
+// sizes take no part: the kept lines are drawn with those of s.
+bool passt(const rstromlinieneintrag& e, const rstromlinienlauf& s) {
+    const auto& d = ergebnisdaten;
+    const rstromlinienlauf& k = e.lauf;
+    // A forward run snaps its start time; the snapped time gives the same run.
+    const bool anfang = gleich(s.anfangszeit, k.anfangszeit) ||
+                        (gleich(s.anfangszeit, e.anfangszeitdanach) && gleich(gerastet(s.anfangszeit), s.anfangszeit) &&
+                         !(!s.altesverfahren && s.richtung < 0));
+    if (!(anfang && k.altesverfahren == s.altesverfahren && k.richtung == s.richtung &&
+          k.zeitschritte == s.zeitschritte && k.nurkreuz == s.nurkreuz &&
+          gleich(k.streckeninkrement, s.streckeninkrement) && gleich(k.zeitinkrement, s.zeitinkrement) &&
+          gleich(k.endzeit, s.endzeit) && k.beschriftung == s.beschriftung &&
+          gleich(k.beschriftungsabstand, s.beschriftungsabstand) && gleich(k.genauigkeit, s.genauigkeit))) {
+        return false;
+    }
+    if (e.knotenwertestand != d.knotenwertestand ||
+        (d.systemart >= 4 && d.systemart <= 7 && (d.lesezeit != 0 || d.aktuellezeit != 0))) {
+        return false;
+    }
+    const rstromlinieneintrag jetzt = eintragschluessel(s);
+    return jetzt.startpunktanzahl == e.startpunktanzahl && jetzt.endquadratanzahl == e.endquadratanzahl &&
+           std::equal(jetzt.punkte.begin(), jetzt.punkte.end(), e.punkte.begin(), e.punkte.end(), gleich);
 }
 
 // Settings from a file come unchecked: a value that would keep a line
@@ -417,7 +569,7 @@ void berechnen(int richtung, bool rueckwaerts, bool& abgebrochen, std::int32_t n
     }
     rstromlinienlauf s = laufeinstellungen(richtung, rueckwaerts, nurkreuz, zeitschritte, alt);
     tplotstromlinien ziel;
-    stromlinienlauf(s, ziel, abgebrochen);
+    stromliniengespeichert(s, ziel, abgebrochen);
     a.stromlinienanfangszeit = s.anfangszeit;
 }
 
@@ -462,9 +614,91 @@ void ebenenungueltig() {
 }
 
 void stromlinienlauf(rstromlinienlauf& s, tstromlinienziel& z, bool& abgebrochen) {
-    tlauf lauf(s, z);
-    lauf.ausfuehren(abgebrochen);
+    tlauf lauf(s, z, nullptr);
+    (void)lauf.ausfuehren(abgebrochen);
 }
+
+void stromliniengespeichert(rstromlinienlauf& s, tstromlinienziel& z, bool& abgebrochen) {
+    auto& sp = stromlinienspeicher;
+    for (const auto& e : sp.eintraege) {
+        if (passt(e, s)) {
+            z.mauszeiger(1);
+            for (const auto& l : e.linien) {
+                l.abspielen(z, s);
+            }
+            s.anfangszeit = e.anfangszeitdanach;
+            z.mauszeiger(0);
+            return;
+        }
+    }
+    rstromlinieneintrag neu = eintragschluessel(s);
+    ++sp.laeufe;
+    tlauf lauf(s, z, &neu.linien);
+    if (!lauf.ausfuehren(abgebrochen)) {
+        return;
+    }
+    neu.anfangszeitdanach = s.anfangszeit;
+    neu.knotenwertestand = ergebnisdaten.knotenwertestand;
+    // One entry per direction: a paint of both directions keeps both.
+    std::erase_if(sp.eintraege, [&](const rstromlinieneintrag& e) { return e.lauf.richtung == s.richtung; });
+    sp.eintraege.push_back(std::move(neu));
+}
+
+void tstromlinienspur::merken(std::uint8_t art, double a, double b) {
+    arten_.push_back(art);
+    werte_.push_back(a);
+    werte_.push_back(b);
+}
+
+void tstromlinienspur::positn(double x, double y) {
+    if (hatpunkt_ && gleich(x, px_) && gleich(y, py_)) {
+        arten_.push_back(dort);
+        return;
+    }
+    merken(hin, x, y);
+    px_ = x, py_ = y, hatpunkt_ = true;
+}
+
+void tstromlinienspur::join(double x, double y) {
+    merken(linie, x, y);
+    px_ = x, py_ = y, hatpunkt_ = true;
+}
+
+void tstromlinienspur::kreuz(double x, double y) {
+    merken(kreuzchen, x, y);
+    px_ = x, py_ = y, hatpunkt_ = true;
+}
+
+void tstromlinienspur::beschriftung(double winkel, double zeit) { merken(text, winkel, zeit); }
+
+void tstromlinienspur::abspielen(tstromlinienziel& z, const rstromlinienlauf& s) const {
+    const double* w = werte_.data();
+    double x = 0, y = 0;
+    for (const std::uint8_t art : arten_) {
+        switch (art) {
+        case schrift_: z.schriftgroesse(); break;
+        case dort: z.positn(x, y); break;
+        case hin:
+            x = w[0], y = w[1], w += 2;
+            z.positn(x, y);
+            break;
+        case linie:
+            x = w[0], y = w[1], w += 2;
+            z.join(x, y);
+            break;
+        case kreuzchen:
+            x = w[0], y = w[1], w += 2;
+            z.kreuz(x, y, s.hx, s.hy);
+            break;
+        default:
+            z.beschriftung(w[0], zeittext(w[1], s.altesverfahren));
+            w += 2;
+            break;
+        }
+    }
+}
+
+rstromlinienspeicher stromlinienspeicher;
 
 void stromlinienberechnen(int richtung, bool rueckwaerts, bool& abgebrochen, std::int32_t nurkreuz, bool zeitschritte) {
     berechnen(richtung, rueckwaerts, abgebrochen, nurkreuz, zeitschritte, false);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Streamline tracing: every start point's line, step by step through the
 // velocity planes of the elements, drawn while it is traced, with labels
@@ -58,6 +59,46 @@ public:
     void mauszeiger(int art) override;
 };
 
+// What one line drew, kept to be drawn again without tracing.
+class tstromlinienspur {
+public:
+    void schrift() { arten_.push_back(schrift_); }
+    void positn(double x, double y);
+    void join(double x, double y);
+    void kreuz(double x, double y);
+    void beschriftung(double winkel, double zeit);
+    // Draws it again: crosses with the half sizes of s, the time texts
+    // in the form of s's method and the time display as it is now.
+    void abspielen(tstromlinienziel& z, const rstromlinienlauf& s) const;
+
+private:
+    void merken(std::uint8_t art, double a, double b);
+    static constexpr std::uint8_t schrift_ = 0, dort = 1, hin = 2, linie = 3, kreuzchen = 4, text = 5;
+    std::vector<std::uint8_t> arten_;
+    std::vector<double> werte_;                // two per entry but schrift_ and dort
+    double px_ = 0, py_ = 0;                   // the last point, which dort stands for
+    bool hatpunkt_ = false;
+};
+
+// A whole run as kept: what it was traced from and what it drew.
+struct rstromlinieneintrag {
+    rstromlinienlauf lauf;                     // as before the run
+    double anfangszeitdanach = 0;
+    std::int32_t startpunktanzahl = 0, endquadratanzahl = 0;
+    std::vector<double> punkte;                // start x, y, then square x, y, half size
+    std::uint64_t knotenwertestand = 0;
+    std::vector<tstromlinienspur> linien;
+};
+
+// The lines of the last whole runs, one per direction: a repaint draws
+// them again while the settings, the tables and the arrays are unchanged.
+struct rstromlinienspeicher {
+    std::vector<rstromlinieneintrag> eintraege;
+    std::int64_t laeufe = 0;                   // runs traced rather than drawn again
+};
+extern rstromlinienspeicher stromlinienspeicher;
+inline void stromlinienspeicherzuruecksetzen() { stromlinienspeicher = {}; }
+
 // 1 -> 0.25, 2 -> 0.125, 3 -> 0.064, 4 -> 0.032, 5 -> 0.016, else 0.008.
 double genauigkeitsfaktor(std::int32_t klasse);
 
@@ -69,6 +110,8 @@ void ebenenungueltig();
 // Traces a line from every start point. The forward start may snap
 // s.anfangszeit to a stored time. abgebrochen: the user cancelled.
 void stromlinienlauf(rstromlinienlauf& s, tstromlinienziel& z, bool& abgebrochen);
+// The same, drawing the kept lines of an equal run instead when there are.
+void stromliniengespeichert(rstromlinienlauf& s, tstromlinienziel& z, bool& abgebrochen);
 
 // The run from the global settings on the plan as set up by the caller;
 // rueckwaerts forces the direction against the flow.

@@ -76,6 +76,7 @@ bool ergebnisdatenanlegen() {
         neu.bezvectorw.assign(2 * 10000, 0.0);
         neu.bezvectorb.assign(2 * 29998, 0.0);
         neu.angelegt = true;
+        neu.knotenwertestand = ergebnisdaten.knotenwertestand + 1;
         ergebnisdaten = std::move(neu);
     } catch (const std::bad_alloc&) {
         return false;
@@ -86,6 +87,7 @@ bool ergebnisdatenanlegen() {
 void ergebnisdatenzuruecksetzen() {
     rergebnisdaten alt = std::move(ergebnisdaten);
     ergebnisdaten = rergebnisdaten{};
+    ergebnisdaten.knotenwertestand = alt.knotenwertestand + 1;
     if (!alt.angelegt) {
         return;
     }

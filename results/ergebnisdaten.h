@@ -141,6 +141,9 @@ struct rergebnisdaten {
     std::string ergebnisdateiname;
     std::int64_t ladedateialter = 0;
     std::int64_t statischteilende = 0;         // file position of the first step's time value
+    // Counts every derivation of node velocities and element boxes; never
+    // goes back, so what was computed from the arrays can tell it is stale.
+    std::uint64_t knotenwertestand = 0;
 
     // Node arrays.
     tkapazitaetsfeld<double> knotenx, knoteny, ukgwl, okgwl, okds;

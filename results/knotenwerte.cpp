@@ -439,6 +439,7 @@ void knotenfelderableiten(const rknotenfelder& f, bool alleboeden) {
 }
 
 void knotenwerteberechnen(bool alleboeden) {
+    ++ergebnisdaten.knotenwertestand;
     knotenfelderableiten(knotenfelder(ergebnisdaten), alleboeden);
 }
 
@@ -523,6 +524,7 @@ inline void elementbox(const std::int32_t* knoten, const double* x, const double
 
 void elementboxenberechnen() {
     auto& d = ergebnisdaten;
+    ++d.knotenwertestand;
     const std::int32_t* knoten = d.elementknoten.data();
     const double* x = d.knotenx.data();
     const double* y = d.knoteny.data();

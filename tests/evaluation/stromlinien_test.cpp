@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "results/einheitentexte.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
+#include "results/knotenwerte.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "tools/beispielnetz/beispielnetz.h"
@@ -556,6 +558,261 @@ TEST_F(stromlinientest, laufende) {
     abgebrochen = false;
     stromlinienlauf(s, z4, abgebrochen);
     EXPECT_TRUE(z4.linien.empty());
+}
+
+
+// ---- all lines together ----
+
+// Every call of a run, bit for bit, cut into lines at each font call.
+class tspurziel : public tstromlinienziel {
+public:
+    std::vector<std::vector<std::string>> linien;
+    std::vector<std::int32_t> gelesen;
+    void positn(double x, double y) override { notiere("p", x, y); }
+    void join(double x, double y) override { notiere("j", x, y); }
+    void kreuz(double x, double y, double hx, double hy) override {
+        notiere("k", x, y);
+        notiere("h", hx, hy);
+    }
+    void beschriftung(double winkel, std::string_view text) override {
+        notiere("w", winkel, 0);
+        linien.back().emplace_back(text);
+    }
+    void schriftgroesse() override { linien.emplace_back(); }
+    bool abbrechen() override { return false; }
+    bool schrittlesen(std::int32_t k) override {
+        gelesen.push_back(k);
+        tplotstromlinien echt;
+        return echt.schrittlesen(k);
+    }
+    bool anfangszustand() override {
+        gelesen.push_back(0);
+        return anfangszustandlesen();
+    }
+
+private:
+    void notiere(const char* art, double a, double b) {
+        if (linien.empty()) {
+            linien.emplace_back();
+        }
+        linien.back().push_back(art + std::to_string(std::bit_cast<std::uint64_t>(a)) + "," +
+                                std::to_string(std::bit_cast<std::uint64_t>(b)));
+    }
+};
+
+// Traced together, each line draws what it draws traced alone, on every
+// kind of run; each stored step is read once (a snapped start reads its
+// step twice, as a line alone does).
+TEST_F(stromlinientest, zusammenwiejedeallein) {
+    struct rfall {
+        const char* name;
+        rbeispielvorgabe v;
+        bool alt;
+        int richtung;
+        bool zeitschritte;
+        double anfang, ende;
+        bool beschriftung;
+        std::int32_t nurkreuz;
+    };
+    rbeispielvorgabe brunnen;
+    brunnen.feld = 1;
+    brunnen.boeden = 1;
+    brunnen.isotrop = true;
+    brunnen.nx = brunnen.ny = 10;
+    brunnen.breite = brunnen.hoehe = 1000;
+    const rfall faelle[] = {
+        {"gleichfoermig alt", gleichfoermig(), true, 1, false, 0, 2e8, true, 5},
+        {"brunnen alt zeit", brunnen, true, 1, true, 0, 5e8, true, 6},
+        {"drehend neu vor", drehend(), false, 1, true, 0, 4e8, true, 6},
+        {"drehend neu vor gerastet", drehend(), false, 1, false, 2.5e8, 4e8, true, 5},
+        {"drehend neu zurueck", drehend(), false, -1, true, 0, 3.5e8, true, 6},
+        {"drehend neu zurueck frueh", drehend(), false, -1, true, 0, 0.5e8, false, 6},
+        {"drehend alt", drehend(), true, 1, false, 0, 5e8, true, 6},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        laden(f.v);
+        auto& a = auswertungseinstellungen;
+        a.startpunktanzahl = 0;
+        for (const auto& p : {std::pair{300.0, 100.0}, {-50.0, 250.0}, {450.0, 150.0}, {820.0, 480.0},
+                              {160.0, 260.0}, {700.0, 300.0}}) {
+            punkt(p.first, p.second);
+        }
+        a.endquadratanzahl = 1;
+        a.endx[1] = 700, a.endy[1] = 250, a.endhalb[1] = 30;
+        rstromlinienlauf s;
+        s.altesverfahren = f.alt;
+        s.richtung = f.richtung;
+        s.zeitschritte = f.zeitschritte;
+        s.streckeninkrement = 3;
+        s.zeitinkrement = 2e7;
+        s.anfangszeit = f.anfang;
+        s.endzeit = f.ende;
+        s.beschriftung = f.beschriftung;
+        s.beschriftungsabstand = 3e7;
+        s.nurkreuz = f.nurkreuz;
+        s.genauigkeit = 0.25;
+        s.hx = 2, s.hy = 3;
+        tspurziel alle;
+        bool abgebrochen = false;
+        rstromlinienlauf sa = s;
+        stromlinienlauf(sa, alle, abgebrochen);
+        EXPECT_FALSE(abgebrochen);
+        const auto punkte = a;
+        std::vector<std::vector<std::string>> einzeln;
+        std::vector<std::int32_t> gelesen;
+        for (std::int32_t i = 1; i <= punkte.startpunktanzahl; ++i) {
+            a.startpunktanzahl = 1;
+            a.startx[1] = punkte.startx[static_cast<std::size_t>(i)];
+            a.starty[1] = punkte.starty[static_cast<std::size_t>(i)];
+            tspurziel z;
+            rstromlinienlauf se = s;
+            stromlinienlauf(se, z, abgebrochen);
+            EXPECT_EQ(se.anfangszeit, sa.anfangszeit);
+            ASSERT_EQ(z.linien.size(), 1u);
+            einzeln.push_back(z.linien[0]);
+            if (i == 1) {
+                gelesen = z.gelesen;
+            }
+        }
+        a = punkte;
+        ASSERT_EQ(alle.linien.size(), einzeln.size());
+        for (std::size_t i = 0; i < einzeln.size(); ++i) {
+            EXPECT_EQ(alle.linien[i], einzeln[i]) << "line " << i + 1;
+        }
+        EXPECT_GE(alle.linien[0].size(), 2u);
+        EXPECT_EQ(alle.linien[1].size(), 0u);   // outside the mesh
+        // The first line crosses every stored time the run reaches.
+        EXPECT_EQ(alle.gelesen, gelesen);
+        EXPECT_EQ(ergebnisdaten.lesezeit, 0);
+    }
+}
+
+// A failed read ends the run where a line alone would: the lines before it
+// whole, the line that waited for the step up to its crossing, none after.
+TEST_F(stromlinientest, zusammenlesefehler) {
+    laden(drehend());
+    punkt(900, 100);                           // leaves the mesh before time 2
+    punkt(300, 100);
+    punkt(300, 200);
+    punkt(300, 300);
+    rstromlinienlauf s;
+    s.genauigkeit = 0.25;
+    s.zeitschritte = true;
+    s.zeitinkrement = 1e9;
+    s.endzeit = 4e8;
+    tprotokollziel z;
+    z.fehlschritt = 2;
+    bool abgebrochen = false;
+    stromlinienlauf(s, z, abgebrochen);
+    EXPECT_EQ(z.gelesen, (std::vector<std::int32_t>{1, 0}));
+    ASSERT_EQ(z.linien.size(), 2u);
+    const double u = vgleich() * 1e8;
+    EXPECT_GT(z.linien[0].back().x, 1000);
+    EXPECT_NEAR(z.linien[1].back().x, 300 + 2 * u, 1e-6);
+}
+
+// ---- kept lines ----
+
+TEST_F(stromlinientest, gespeichertelinien) {
+    laden(drehend());
+    auto& a = auswertungseinstellungen;
+    punkt(300, 100);
+    punkt(300, 200);
+    stromlinienspeicherzuruecksetzen();
+    const auto lauf2 = [] {
+        rstromlinienlauf s;
+        s.genauigkeit = 0.25;
+        s.zeitschritte = true;
+        s.zeitinkrement = 1e9;
+        s.anfangszeit = 1.5e8;
+        s.endzeit = 4e8;
+        s.beschriftung = true;
+        s.beschriftungsabstand = 5e7;
+        return s;
+    };
+    struct rgemalt {
+        std::vector<std::vector<std::string>> linien;
+        std::vector<std::int32_t> gelesen;
+    };
+    const auto malen = [&](rstromlinienlauf s) {
+        tspurziel z;
+        bool abgebrochen = false;
+        stromliniengespeichert(s, z, abgebrochen);
+        EXPECT_EQ(s.anfangszeit, 1e8);         // snapped, also when drawn again
+        return rgemalt{z.linien, z.gelesen};
+    };
+    const rgemalt erst = malen(lauf2());
+    EXPECT_EQ(stromlinienspeicher.laeufe, 1);
+    EXPECT_EQ(erst.gelesen, (std::vector<std::int32_t>{1, 1, 2, 3, 0}));
+    // Unchanged, also from the snapped start time: drawn again, nothing read.
+    for (double anfang : {1.5e8, 1e8}) {
+        rstromlinienlauf s = lauf2();
+        s.anfangszeit = anfang;
+        const rgemalt z = malen(s);
+        EXPECT_EQ(z.linien, erst.linien);
+        EXPECT_TRUE(z.gelesen.empty());
+    }
+    // Other cross sizes and time display: drawn again with them.
+    {
+        zeitanzeige.zeitalsdatum = 5;
+        rstromlinienlauf s = lauf2();
+        s.nurkreuz = 6;
+        const rgemalt z = malen(s);
+        EXPECT_EQ(z.linien.size(), 2u);
+        EXPECT_EQ(stromlinienspeicher.laeufe, 1);
+        zeitanzeige = {};
+    }
+    EXPECT_EQ(stromlinienspeicher.laeufe, 1);
+    // Each change traces again.
+    const struct {
+        const char* name;
+        void (*aendern)(rstromlinienlauf&);
+    } aenderungen[] = {
+        {"richtung", [](rstromlinienlauf& s) { s.richtung = -1; }},
+        {"alt", [](rstromlinienlauf& s) { s.altesverfahren = true; }},
+        {"strecke", [](rstromlinienlauf& s) { s.zeitschritte = false; }},
+        {"zeitinkrement", [](rstromlinienlauf& s) { s.zeitinkrement = 1e7; }},
+        {"ende", [](rstromlinienlauf& s) { s.endzeit = 3e8; }},
+        {"anfang", [](rstromlinienlauf& s) { s.anfangszeit = 2.5e8; }},
+        {"beschriftung", [](rstromlinienlauf& s) { s.beschriftung = false; }},
+        {"abstand", [](rstromlinienlauf& s) { s.beschriftungsabstand = 4e7; }},
+        {"kreuz", [](rstromlinienlauf& s) { s.nurkreuz = 5; }},
+        {"genauigkeit", [](rstromlinienlauf& s) { s.genauigkeit = 0.125; }},
+        {"startpunkt", [](rstromlinienlauf&) { auswertungseinstellungen.starty[2] = 201; }},
+        {"neuer punkt", [](rstromlinienlauf&) { punkt(400, 400); }},
+        {"endquadrat", [](rstromlinienlauf&) { auswertungseinstellungen.endquadratanzahl = 1; }},
+        {"endquadratgroesse", [](rstromlinienlauf&) { auswertungseinstellungen.endhalb[1] = 7; }},
+        {"knotenwerte", [](rstromlinienlauf&) { knotenwerteberechnen(true); }},
+        {"schritt", [](rstromlinienlauf&) {
+             tplotstromlinien z;
+             ASSERT_TRUE(z.schrittlesen(2));
+         }},
+    };
+    std::int64_t laeufe = stromlinienspeicher.laeufe;
+    for (const auto& f : aenderungen) {
+        SCOPED_TRACE(f.name);
+        rstromlinienlauf s = lauf2();
+        f.aendern(s);
+        rstromlinienlauf t = s;
+        bool abgebrochen = false;
+        tspurziel z;
+        stromliniengespeichert(t, z, abgebrochen);
+        EXPECT_EQ(stromlinienspeicher.laeufe, ++laeufe);
+        tspurziel frisch;
+        stromlinienlauf(s, frisch, abgebrochen);
+        EXPECT_EQ(z.linien, frisch.linien);
+    }
+    // A cancelled run is not kept.
+    a.startpunktanzahl = 1;
+    stromlinienspeicherzuruecksetzen();
+    tprotokollziel abbruch;
+    abbruch.abbrechennach = 2;
+    rstromlinienlauf s = lauf2();
+    bool abgebrochen = false;
+    stromliniengespeichert(s, abbruch, abgebrochen);
+    EXPECT_TRUE(abgebrochen);
+    EXPECT_TRUE(stromlinienspeicher.eintraege.empty());
 }
 
 }  // namespace

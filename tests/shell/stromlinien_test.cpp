@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/stromlinien.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "platform/headless/dialoge.h"
 #include "shell/befehle.h"
@@ -22,10 +23,17 @@ protected:
         plattform.dialoge = &dialoge;
         auswertungseinstellungenzuruecksetzen();
         punktmoduszuruecksetzen();
+        stromlinienspeicherzuruecksetzen();
     }
     void TearDown() override {
         plattform.dialoge = nullptr;
         tmalertest::TearDown();
+    }
+    // The lines of a paint in the order drawn (font handles vary from paint to paint).
+    std::vector<rprimitiv> striche(std::uint8_t modus) {
+        std::vector<rprimitiv> p = zeichnen(modus);
+        std::erase_if(p, [](const rprimitiv& q) { return q.art != tprimitivart::linie; });
+        return p;
     }
     std::size_t linien(const std::vector<rprimitiv>& p) const {
         return static_cast<std::size_t>(std::count_if(p.begin(), p.end(), [](const rprimitiv& q) {
@@ -136,6 +144,120 @@ TEST_F(stromlinienbefehle, punktmodusohneanfangszustand) {
     befehlausfuehren(302);
     EXPECT_EQ(a.startpunktanzahl, 2);
     EXPECT_EQ(ergebnisdaten.darstellungsmodus, 3);
+}
+
+
+// A repaint of mode 9 draws the kept lines; whatever changes the lines
+// through a command makes the next paint trace again and draw what a
+// fresh trace draws.
+TEST_F(stromlinienbefehle, gespeichertelinien) {
+    rbeispielvorgabe v;
+    v.boeden = 1;
+    v.systemart = 5;
+    v.feld = 3;
+    v.zeitschritte = 4;
+    v.zeitabstand = 1e8;
+    ASSERT_TRUE(laden(beispiel("drehend.kvr", v)));
+    auto& a = auswertungseinstellungen;
+    auto& d = ergebnisdaten;
+    auto& sp = stromlinienspeicher;
+    dialoge.antworten.push_back(tdialogantwort().klick(id(3)));
+    befehlausfuehren(302);
+    mausnachricht(tmausart::linksab, 200, 500);
+    mausnachricht(tmausart::linksab, 300, 300);
+    ASSERT_EQ(a.startpunktanzahl, 2);
+    // 308 on a file with time steps: 7 end time, 9 increment, 3 against the flow, 19 OK.
+    const auto strom308 = [&](tdialogantwort antwort) {
+        dialoge.antworten.push_back(antwort.klick(id(19)));
+        befehlausfuehren(308);
+        ASSERT_EQ(d.darstellungsmodus, 9);
+    };
+    strom308(tdialogantwort().text(id(7), "400000000").text(id(9), "10000000"));
+    // A fresh trace: nothing kept.
+    const auto frisch = [&] {
+        stromlinienspeicherzuruecksetzen();
+        return striche(9);
+    };
+    const auto bild = striche(9);
+    EXPECT_EQ(sp.laeufe, 1);
+    EXPECT_EQ(d.aktuellezeit, 0);
+    EXPECT_TRUE(striche(9) == bild);
+    EXPECT_EQ(sp.laeufe, 1);
+    // The same settings again: nothing changes, nothing is traced.
+    strom308(tdialogantwort());
+    EXPECT_TRUE(striche(9) == bild);
+    EXPECT_EQ(sp.laeufe, 1);
+    a.fortschreitungsrichtung = 0;
+    EXPECT_GT(linien(bild), linien(striche(9)) + 20);
+    a.fortschreitungsrichtung = 1;
+    auto vorher = bild;
+    const auto neugezeichnet = [&](bool anders) {
+        const std::int64_t n = sp.laeufe;
+        const auto p = striche(9);
+        EXPECT_EQ(sp.laeufe, n + 1);
+        EXPECT_TRUE(p == frisch());
+        EXPECT_TRUE(striche(9) == p);
+        if (anders) {
+            EXPECT_FALSE(p == vorher);
+        }
+        vorher = p;
+    };
+    {
+        SCOPED_TRACE("ende");
+        strom308(tdialogantwort().text(id(7), "300000000"));
+        neugezeichnet(true);
+    }
+    {
+        SCOPED_TRACE("inkrement");
+        strom308(tdialogantwort().text(id(9), "5000000"));
+        neugezeichnet(true);
+    }
+    {
+        SCOPED_TRACE("richtung");
+        strom308(tdialogantwort().kreuz(id(3), true));
+        EXPECT_EQ(a.fortschreitungsrichtung, -1);
+        neugezeichnet(true);
+        strom308(tdialogantwort().kreuz(id(2), true));
+        EXPECT_EQ(a.fortschreitungsrichtung, 1);
+        neugezeichnet(true);
+    }
+    {
+        SCOPED_TRACE("punkt dazu");
+        dialoge.antworten.push_back(tdialogantwort().klick(id(4)));   // "vorhandene Punkte ergänzen"
+        befehlausfuehren(302);
+        mausnachricht(tmausart::linksab, 400, 600);
+        ASSERT_EQ(a.startpunktanzahl, 3);
+        neugezeichnet(true);
+    }
+    {
+        SCOPED_TRACE("punktdatei");
+        const std::string datei = (ordner / "punkte.str").string();
+        std::ofstream(datei, std::ios::binary) << "KRUVPKT\r\n1\r300\r250\r0\r";
+        standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+        befehlausfuehren(306);
+        ASSERT_EQ(a.startpunktanzahl, 1);
+        neugezeichnet(true);
+    }
+    {
+        SCOPED_TRACE("zeitschritt");
+        befehlausfuehren(701);
+        EXPECT_NE(d.aktuellezeit, 0);
+        EXPECT_NE(d.darstellungsmodus, 9);
+        strom308(tdialogantwort());
+        neugezeichnet(false);
+    }
+    {
+        SCOPED_TRACE("datei");
+        // The same points on the file of a uniform flow: other lines.
+        v.feld = 0;
+        ASSERT_TRUE(laden(beispiel("gleich.kvr", v)));
+        const std::string datei = (ordner / "punkte.str").string();
+        standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+        befehlausfuehren(306);
+        strom308(tdialogantwort().text(id(7), "300000000").text(id(9), "5000000"));
+        neugezeichnet(true);
+    }
+    EXPECT_EQ(system->piepser, 0);
 }
 
 }  // namespace
