@@ -185,7 +185,7 @@ void gespeichertesbildaufbauen() {
     case 11: gut = dreidneuaufbauen(d.darstellungsmodus); break;
     case 14: gut = true; break;                // the section line keeps nothing
     case 15:
-    case 16: gut = schnittobjekt.werteauswaehlen(false); break;
+    case 16: gut = schnittobjekt.anzpotknoten >= 2 && schnittobjekt.werteauswaehlen(false); break;
     default: break;                            // pictures of components still to come
     }
     if (!gut) {

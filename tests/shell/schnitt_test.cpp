@@ -6,6 +6,7 @@
 #include "evaluation/schnitt.h"
 #include "platform/headless/dialoge.h"
 #include "shell/befehle.h"
+#include "shell/laden.h"
 #include "shell/routing.h"
 #include "tests/shell/shell_hilfe.h"
 
@@ -22,6 +23,7 @@ protected:
         plattform.dialoge = &dialoge;
         auswertungseinstellungenzuruecksetzen();
         schnittobjekt.allesnullsetzen();
+        sicherungskopiewaehlen();
     }
     void TearDown() override {
         plattform.dialoge = nullptr;
@@ -114,7 +116,8 @@ TEST_F(schnittbefehle, definierenundpicken) {
 // 412 on a stationary file: the quantity, the values dialog with the
 // fence, the diagram and the fence in the plan.
 TEST_F(schnittbefehle, darstellen) {
-    ASSERT_TRUE(laden(beispiel("gleich.kvr", feld(2, 0, 0))));
+    const std::string datei = beispiel("gleich.kvr", feld(2, 0, 0));
+    ASSERT_TRUE(laden(datei));
     auto& d = ergebnisdaten;
     auto& s = schnittobjekt;
     // No section yet: the message, nothing else.
@@ -147,6 +150,19 @@ TEST_F(schnittbefehle, darstellen) {
     EXPECT_EQ(std::count_if(zaun.begin(), zaun.end(),
                             [&](const rprimitiv& q) { return q.art == tprimitivart::polygon && q.farbe == fuell; }),
               2);
+    // Saved with the evaluation file and read back: the section and its
+    // picture come again.
+    boxen.gezeigt.clear();
+    befehlausfuehren(102);
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    s.allesnullsetzen();
+    auswertungseinstellungen.zaundarstellung = 6;
+    ASSERT_TRUE(laden(datei));
+    EXPECT_EQ(liste(), (std::vector<std::int32_t>{12, 13, 14}));
+    EXPECT_EQ(s.art_ext, 1);
+    EXPECT_EQ(auswertungseinstellungen.zaundarstellung, 5);
+    EXPECT_EQ(d.darstellungsmodus, 15);
+    EXPECT_EQ(s.mywerte[3], d.potential[14]);
 }
 
 // All times of a well field: one curve per time, the arrays afterwards at
