@@ -207,4 +207,35 @@ TEST_F(schnittbefehle, allezeiten) {
     EXPECT_TRUE(linien(zweites) == linien(bild));
 }
 
+// Heat results: the same commands one row higher (309 to 311, 501), no
+// quantity dialog, the node value as " Temperatur".
+TEST_F(schnittbefehle, waerme) {
+    rbeispielvorgabe v = feld(1, 0, 2);
+    v.kennung = "WUZONEUWIN95_03";
+    v.waerme = true;
+    ASSERT_TRUE(laden(beispiel("waerme.kvr", v)));
+    auto& d = ergebnisdaten;
+    auto& s = schnittobjekt;
+    ASSERT_FALSE(d.stroemungsdaten);
+    dialoge.antworten.push_back(tdialogantwort().klick(id(7)));
+    befehlausfuehren(309);
+    EXPECT_EQ(d.darstellungsmodus, 36);
+    klick(1);
+    klick(3);
+    EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 2, 3}));
+    befehlausfuehren(311);
+    EXPECT_EQ(d.darstellungsmodus, 14);
+    // "A&ktuelle Zeit darstellen" (item 1), then OK of the values dialog (24).
+    dialoge.antworten.push_back(tdialogantwort().klick(id(1)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(24)));
+    befehlausfuehren(310);
+    EXPECT_EQ(d.darstellungsmodus, 15);
+    EXPECT_EQ(s.getwertstr(), " Temperatur");
+    EXPECT_EQ(s.mywerte[3], d.potential[3]);
+    s.xm2schn = 5;
+    befehlausfuehren(501);
+    EXPECT_GT(s.xm2schn, s.abstd[3]);
+    EXPECT_EQ(system->piepser, 0);
+}
+
 }  // namespace
