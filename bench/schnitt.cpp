@@ -9,9 +9,14 @@
 
 #include "base/bufstream.h"
 #include "base/geraet.h"
+#include "base/schrift.h"
 #include "base/zielwahl.h"
 #include "evaluation/kantenweg.h"
 #include "evaluation/schnitt.h"
+#include "platform/headless/dateisystem.h"
+#include "platform/headless/schriften.h"
+#include "platform/headless/system.h"
+#include "platform/plattform.h"
 #include "results/einzelwerte.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
@@ -36,13 +41,20 @@ int main() {
     v.zeitschritte = 50;
     const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_bench_schnitt.kvr").string();
     if (!beispieldateischreiben(v, pfad) || !ergebnisdatenanlegen()) {
-        return 1;
+        return 2;
     }
+    theadlesssystem system;
+    theadlessdateisystem dateisystem;
+    theadlessschriften schriften;
+    plattform.system = &system;
+    plattform.dateisystem = &dateisystem;
+    plattform.schriften = &schriften;
+    schriftslotsinit();
     const std::string ordner = KRUV_BENCHORDNER;
-    geraetezustand.programmordner = ordner.substr(0, ordner.rfind("bench")) + "resources/laufzeit/";
+    geraetezustand.programmordner = ordner + "/../resources/laufzeit/";
     tbufstream s;
     if (!ergebnisdateilesen(s, pfad, true)) {
-        return 1;
+        return 3;
     }
     s.schliessen();
     zeitenlesen();
@@ -71,7 +83,7 @@ int main() {
     for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
         tbufstream t(d.ergebnisdateiname, stlesen);
         if (!t.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(t)) {
-            return 1;
+            return 4;
         }
     }
     const double lesen = sekunden(a);
@@ -79,7 +91,7 @@ int main() {
     {
         tbufstream t;
         if (!ergebnisdateioeffnen(t, true)) {
-            return 1;
+            return 5;
         }
     }
     const double statisch = sekunden(a);
