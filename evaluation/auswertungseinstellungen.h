@@ -88,9 +88,9 @@ struct rauswertungseinstellungen {
     rwertebereich maechtigkeit, maechtigkeitvorher, flurabstand, flurabstandvorher;
 
     // The section's fence in the plan.
-    std::int32_t schnittalszaun = 6;
-    double zaunlaenge = 1.0, zaunstiftbreite = 0.5;
-    rcolor_ext zaunfarbe{255, 192, 192};
+    std::int32_t zaundarstellung = 6;
+    double zaunmaxlaenge = 1.0, zaunstiftbreite = 0.5;
+    rcolor_ext zaunfuellfarbe{255, 192, 192};
 
     // Hydrographs: pens 1..40 at [i - 1], and the diagram's display form.
     std::int32_t stiftemitbreite = 6;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 // What the evaluations need from the program around them beyond what the
 // result model asks (ergebnisumgebung). The defaults do nothing; the shell
@@ -15,6 +16,16 @@ struct tauswertungsumgebung {
     virtual void zeichnungswerkzeugeverbergen() {}
     // The mesh outline and the soil boundaries of the plot object.
     virtual void systemraenderzeichnen() {}
+    // The hydrographs forget their values when they show the flow through
+    // the section, whose nodes have changed.
+    virtual void schnittganglinienzuruecksetzen() {}
+    // Runs zeichnen on the view's own device context (outside a paint);
+    // the default draws on the current surface.
+    virtual void ansichtdirekt(const std::function<void()>& zeichnen) { zeichnen(); }
+    // Widens the window by the objects of the section drawing.
+    // The isoline label switch of the potentials' settings: fence labels.
+    virtual bool isolinienbeschriften() { return true; }
+    virtual void schnittzeichnungausdehnung(double& /*xmin*/, double& /*xmax*/, double& /*ymin*/, double& /*ymax*/) {}
 };
 
 extern tauswertungsumgebung* auswertungsumgebung;   // never null

@@ -10,6 +10,7 @@
 #include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/schnitt.h"
 #include "platform/cdatei.h"
 #include "platform/dateisystem.h"
 #include "platform/plattform.h"
@@ -182,6 +183,9 @@ void gespeichertesbildaufbauen() {
     case 27: gut = differenzaufsetzen(true); break;
     case 10:
     case 11: gut = dreidneuaufbauen(d.darstellungsmodus); break;
+    case 14: gut = true; break;                // the section line keeps nothing
+    case 15:
+    case 16: gut = schnittobjekt.anzpotknoten >= 2 && schnittobjekt.werteauswaehlen(false); break;
     default: break;                            // pictures of components still to come
     }
     if (!gut) {

@@ -10,6 +10,8 @@
 #include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/auswertungsumgebung.h"
+#include "evaluation/schnitt.h"
 #include "legends/legendeneinstellungen.h"
 #include "results/ansichtdialoge.h"
 #include "results/einheitentexte.h"
@@ -340,10 +342,10 @@ bool differenzlesen(rlesen& k) {
         a.differenzvorherabstand = b[5];
         allezeiten.differenzenbekannt = s[0];
         a.differenzfarbig = s[1];
-        z2.schnittalszaun = s[2];
-        z2.zaunlaenge = laenge;
+        z2.zaundarstellung = s[2];
+        z2.zaunmaxlaenge = laenge;
         z2.zaunstiftbreite = breite;
-        z2.zaunfarbe = {niedrigesbyte(rgb[0]), niedrigesbyte(rgb[1]), niedrigesbyte(rgb[2])};
+        z2.zaunfuellfarbe = {niedrigesbyte(rgb[0]), niedrigesbyte(rgb[1]), niedrigesbyte(rgb[2])};
     }
     for (auto* s : {&allezeiten.differenzenbekannt, &a.differenzfarbig}) {
         if (*s != 5) {
@@ -360,9 +362,9 @@ void differenzschreiben(tzeilenschreiber& f) {
                      a.differenzvorherabstand}) {
         z += standardrealtext(w) + " # ";
     }
-    z += ganz(allezeiten.differenzenbekannt) + " # " + ganz(a.differenzfarbig) + " # " + ganz(z2.schnittalszaun) +
-         " # " + standardrealtext(z2.zaunlaenge) + " # " + standardrealtext(z2.zaunstiftbreite) + " # " +
-         ganz(z2.zaunfarbe.r) + " # " + ganz(z2.zaunfarbe.g) + " # " + ganz(z2.zaunfarbe.b);
+    z += ganz(allezeiten.differenzenbekannt) + " # " + ganz(a.differenzfarbig) + " # " + ganz(z2.zaundarstellung) +
+         " # " + standardrealtext(z2.zaunmaxlaenge) + " # " + standardrealtext(z2.zaunstiftbreite) + " # " +
+         ganz(z2.zaunfuellfarbe.r) + " # " + ganz(z2.zaunfuellfarbe.g) + " # " + ganz(z2.zaunfuellfarbe.b);
     f.zeile(z);
 }
 
@@ -883,7 +885,70 @@ void legendenschreiben(tzeilenschreiber& f) {
 bool ganglinienlesen(rlesen& k) { return blocklesen(k, bloecke().ganglinienobjekt, k.version >= 9 ? 2 : 1); }
 void ganglinienschreiben(tzeilenschreiber& f) { bloecke().ganglinienobjekt.save(f); }
 bool schnittlesen(rlesen& k) { return blocklesen(k, bloecke().schnittobjekt); }
-void schnittschreiben(tzeilenschreiber& f) { bloecke().schnittobjekt.save(f); }
+
+// The section's definition from its block, after a whole file was read. A
+// node beyond the loaded mesh empties the node list.
+void schnittausblock() {
+    const auto& h = bloecke().schnittobjekt;
+    auto& s = schnittobjekt;
+    s.aktu_alle = h.aktu_alle;
+    s.mitgitternetz = h.mitgitternetz;
+    s.mitstuetzlinien = h.mitstuetzlinien;
+    s.ynullverwenden = h.ynullverwenden;
+    s.mitschichten = h.mitschichten;
+    s.schichtinfarbe = h.schichtinfarbe;
+    s.ynull = h.ynull;
+    s.mitzeiten = h.mitzeiten;
+    s.art_ext = h.art_ext;
+    s.xm1schn = h.xm1schn;
+    s.xm2schn = h.xm2schn;
+    s.ym1schn = h.ym1schn;
+    s.ym2schn = h.ym2schn;
+    const auto n = std::min<std::size_t>(h.potknoten.size(), maxschnittknoten);
+    s.anzpotknoten = static_cast<std::int32_t>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        s.potknoten[i + 1] = h.potknoten[i];
+        if (h.potknoten[i] > ed().kkn) {
+            s.anzpotknoten = 0;
+            break;
+        }
+    }
+    auswertungsumgebung->schnittganglinienzuruecksetzen();
+}
+
+// The block from the section when the section differs from what was read.
+void schnittinblock() {
+    auto& h = bloecke().schnittobjekt;
+    const auto& s = schnittobjekt;
+    const std::vector<std::int32_t> knoten(s.potknoten.begin() + 1, s.potknoten.begin() + 1 + s.anzpotknoten);
+    if (h.aktu_alle == s.aktu_alle && h.mitgitternetz == s.mitgitternetz && h.mitstuetzlinien == s.mitstuetzlinien &&
+        h.ynullverwenden == s.ynullverwenden && h.mitschichten == s.mitschichten &&
+        h.schichtinfarbe == s.schichtinfarbe && h.ynull == s.ynull && h.mitzeiten == s.mitzeiten &&
+        h.art_ext == s.art_ext && h.xm1schn == s.xm1schn && h.xm2schn == s.xm2schn && h.ym1schn == s.ym1schn &&
+        h.ym2schn == s.ym2schn && h.potknoten == knoten) {
+        return;
+    }
+    h.aktu_alle = s.aktu_alle;
+    h.mitgitternetz = s.mitgitternetz;
+    h.mitstuetzlinien = s.mitstuetzlinien;
+    h.ynullverwenden = s.ynullverwenden;
+    h.mitschichten = s.mitschichten;
+    h.schichtinfarbe = s.schichtinfarbe;
+    h.ynull = s.ynull;
+    h.mitzeiten = s.mitzeiten;
+    h.art_ext = s.art_ext;
+    h.xm1schn = s.xm1schn;
+    h.xm2schn = s.xm2schn;
+    h.ym1schn = s.ym1schn;
+    h.ym2schn = s.ym2schn;
+    h.potknoten = knoten;
+    h.felderuebernommen();
+}
+
+void schnittschreiben(tzeilenschreiber& f) {
+    schnittinblock();
+    bloecke().schnittobjekt.save(f);
+}
 
 // Soils 1 to the loaded file's count: nine parameters, then the name.
 bool boedenlesen(rlesen& k) {
@@ -1256,9 +1321,9 @@ void auswertungsvorgaben(bool voll) {
     for (auto& z : b.zeichnungen) {
         z.drwlet_ebenen_darstellen_bits_allesetzen();
     }
-    a.zaunlaenge = 1.0;
+    a.zaunmaxlaenge = 1.0;
     a.zaunstiftbreite = 0.5;
-    a.zaunfarbe = {255, 192, 192};
+    a.zaunfuellfarbe = {255, 192, 192};
 }
 
 void auswertungzuruecksetzen(bool voll) {
@@ -1270,6 +1335,7 @@ void auswertungzuruecksetzen(bool voll) {
     a.kreissystemraendereintragen = 6;
     b.ganglinienobjekt.allesnullsetzen();
     b.schnittobjekt.allesnullsetzen();
+    schnittobjekt.allesnullsetzen();
     b.allgemeinlegende.null();
     b.schnittlegende.null("Lage");
     b.krfulegende.null();
@@ -1283,8 +1349,8 @@ void auswertungzuruecksetzen(bool voll) {
     }
     a.instroemungsrichtung = 5;
     a.gegenstroemungsrichtung = 6;
-    a.schnittalszaun = 6;
-    a.zaunlaenge = 1.0;
+    a.zaundarstellung = 6;
+    a.zaunmaxlaenge = 1.0;
     if (voll) {
         ed().lesezeit = ed().aktuellezeit = 0;
         allezeiten.allezeitenzustand = 0;
@@ -1306,6 +1372,7 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
         return tauswertunglesen::fremd;
     }
     tprojektstand vorher(true);
+    const tkruvschn schnittvorher = schnittobjekt;
     // The full load resets before it looks for the file; the settings
     // alone are reset only for a file that is read.
     if (nureinstellungen) {
@@ -1324,9 +1391,11 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
         }
         if (!satzlesen(s, k)) {
             vorher.zurueck();
+            schnittobjekt = schnittvorher;
             return k.ungeeignet ? tauswertunglesen::ungeeignet : tauswertunglesen::abgelehnt;
         }
     }
+    schnittausblock();
     return tauswertunglesen::gelesen;
 }
 

@@ -9,6 +9,7 @@
 #include "base/schrift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
+#include "evaluation/schnitt.h"
 #include "evaluation/stromliniendialog.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/output/allesdrucken.h"
@@ -56,7 +57,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {301, stromlinienhilfe}, {302, startpunkte}, {303, kreisstartpunkte}, {304, endpunkte},
     {305, punktespeichern}, {306, punkteladen}, {307, stromlinienstrecke}, {308, stromlinienzeit},
     {401, spaeter}, {403, spaeter}, {405, spaeter}, {406, spaeter}, {407, spaeter}, {408, spaeter},
-    {409, spaeter}, {411, spaeter}, {412, spaeter}, {413, spaeter}, {414, spaeter}, {415, spaeter},
+    {409, spaeter}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung}, {414, spaeter}, {415, spaeter},
     {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, spaeter}, {512, spaeter}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
@@ -77,7 +78,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
     {210, spaeter},
     {301, einzelwertebestimmen}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
-    {309, spaeter}, {310, spaeter}, {311, spaeter}, {312, spaeter}, {313, spaeter},
+    {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, spaeter}, {313, spaeter},
     {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, spaeter}, {412, spaeter}, {413, spaeter},
     {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
@@ -249,8 +250,15 @@ void handkoordinatenbefehl() {
     if (dreidkoordinatenhand()) {
         return;                                // the 3D view's own picture coordinates
     }
+    if (schnittdiagrammgezeigt() || modus() == 16) {
+        if (schnittobjekt.change_xy_schn()) {
+            blattfensterberechnen();
+            ansichtneuzeichnen();
+        }
+        return;
+    }
     const auto m = modus();
-    if (m == 10 || m == 11 || m == 12 || m == 15 || m == 16 || !fensterteile.bildkoordinaten) {
+    if (m == 10 || m == 11 || m == 12 || !fensterteile.bildkoordinaten) {
         piepen();
         return;
     }
@@ -291,7 +299,12 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             ansichtneuzeichnen();
             return;
         }
-        if (modus() == 12 || modus() == 15 || modus() == 16) {
+        if (schnittdiagrammgezeigt() || modus() == 16) {
+            schnittobjekt.bild_ko_schn();
+            ansichtneuzeichnen();
+            return;
+        }
+        if (modus() == 12) {
             piepen();
             return;
         }
@@ -410,6 +423,17 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
                 rblattgroesse{plan.blattbreite, plan.blatthoehe},
                 dateinameohneordner(ergebnisdaten.ergebnisdateiname), true);
         return;
+    case schnittdefinieren:
+        if (schnittobjekt.fadenkreuzeinstellen()) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case schnittdarstellen:
+        if (schnittobjekt.werteauswaehlen(true)) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case schnittfuehrung: modus() = 14; ansichtneuzeichnen(); return;
     case spaeter: piepen(); return;
     }
 }

@@ -20,6 +20,7 @@ enum class taktion {
     stromlinienhilfe, startpunkte, kreisstartpunkte, endpunkte, punktespeichern, punkteladen,
     stromlinienstrecke, stromlinienzeit,
     druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten,
+    schnittdefinieren, schnittdarstellen, schnittfuehrung,
     spaeter,                                   // built in a later stage: a beep
 };
 

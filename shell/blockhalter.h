@@ -204,6 +204,8 @@ public:
     static constexpr std::int32_t maxknoten = 200;
     bool load(tzeilenleser& f, int form) override;
     void allesnullsetzen();
+    // The fields were set from the section: the block is written from them.
+    void felderuebernommen() { rohverwerfen(); }
 
     std::int32_t aktu_alle = 0, mitgitternetz = 5, mitstuetzlinien = 5, ynullverwenden = 6;
     std::int32_t mitschichten = 5, schichtinfarbe = 5;

@@ -6,6 +6,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/zuletzt.h"
+#include "evaluation/schnitt.h"
 #include "graphics/dxf/outdxf.h"
 #include "results/netzsicht.h"
 #include "shell/dreidbefehle.h"
@@ -98,7 +99,7 @@ void tshellergebnisumgebung::rollen(bool auf) {
 }
 
 bool tshellergebnisumgebung::mausradfenster(rfensterbezug& f) {
-    return dreidmausradfenster(f);
+    return dreidmausradfenster(f) || schnittmausradfenster(f);
 }
 
 void tshellauswertungsumgebung::systemraenderzeichnen() {
@@ -106,4 +107,12 @@ void tshellauswertungsumgebung::systemraenderzeichnen() {
         const rnetzsicht n = netzsicht(ergebnisdaten);
         hauptplot->polyplot(n.kel, n.x, n.y, n.inz, n.boden);
     }
+}
+
+void tshellauswertungsumgebung::ansichtdirekt(const std::function<void()>& zeichnen) {
+    fensterumgebung->ansichtdirekt(zeichnen);
+}
+
+bool tshellauswertungsumgebung::isolinienbeschriften() {
+    return programmzustand.potentialeinstellungen.mitschrift == 5;
 }

@@ -52,4 +52,6 @@ struct tshellergebnisumgebung final : tergebnisumgebung {
 // streamlines.
 struct tshellauswertungsumgebung final : tauswertungsumgebung {
     void systemraenderzeichnen() override;
+    void ansichtdirekt(const std::function<void()>& zeichnen) override;
+    bool isolinienbeschriften() override;
 };

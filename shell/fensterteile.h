@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -33,6 +34,9 @@ struct tfensterumgebung {
     // The system's box with one OK button and its icon, owned by the frame
     // window; the default shows the platform's plain message.
     virtual void einfachebox(std::string_view titel, std::string_view text, tboxsymbol symbol);
+    // Runs zeichnen with the view's device context as the current surface;
+    // the default draws on the current surface.
+    virtual void ansichtdirekt(const std::function<void()>& zeichnen) { zeichnen(); }
 };
 extern tfensterumgebung* fensterumgebung;      // never null
 

@@ -84,6 +84,21 @@ struct twin32fensterumgebung final : tfensterumgebung {
     void einfachebox(std::string_view titel, std::string_view text, tboxsymbol symbol) override {
         systembox(titel, text, symbol);
     }
+    void ansichtdirekt(const std::function<void()>& zeichnen) override {
+        if (!fenster.ansicht) {
+            return;
+        }
+        const tfensterdc dc(fenster.ansicht);
+        if (!dc.hdc()) {
+            return;
+        }
+        {
+            tgdiflaeche flaeche(dc.hdc());
+            tzielwahl ziel(&flaeche);
+            zeichnen();
+        }
+        gdifreigeben();
+    }
 };
 twin32fensterumgebung fensterumgebungwin32;
 

@@ -2,6 +2,8 @@
 
 #include "base/geraet.h"
 #include "graphics/dxf/outdxf.h"
+#include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/schnitt.h"
 #include "evaluation/stromliniendialog.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/formen.h"
@@ -19,9 +21,8 @@
 
 namespace {
 
-constexpr std::int32_t zaunschalter = 6;      // the section's fence display (section component)
-
 int modus() { return ergebnisdaten.darstellungsmodus; }
+std::int32_t zaundarstellung() { return auswertungseinstellungen.zaundarstellung; }
 
 void netzmitzahlen() { netzbildzeichnen(); }
 
@@ -88,6 +89,21 @@ void punktbildzeichnen(bool imnetz) {
     setzestift(1);
 }
 
+// The plan with the section line (36 picking, 14 shown).
+void schnittlagezeichnen() {
+    netzmitzahlen();
+    setzestift(1);
+    ctrmag(plan.schriftgroesseachsen);
+    achsen(false);
+    schnittobjekt.schnitt_linie();
+}
+
+void schnittzaunzeichnen() {
+    netzmitzahlen();
+    schnittobjekt.werteimschnittalszaunpaint();
+    schriftzuruecksetzen();
+}
+
 void unbekannt() {
     for (int i = 0; i < 3; ++i) {
         plattform.system->piepen();
@@ -107,10 +123,10 @@ bool ist3dansicht() { return modus() == 10 || modus() == 11; }
 
 bool hauptzeichnungaktiv() {
     const int m = modus();
-    return !(m == 10 || m == 11 || m == 12 || m == 16 || (m == 15 && zaunschalter == 6));
+    return !(m == 10 || m == 11 || m == 12 || m == 16 || (m == 15 && zaundarstellung() != 5));
 }
 
-bool schnittzeichnungaktiv() { return (modus() == 15 && zaunschalter == 6) || modus() == 16; }
+bool schnittzeichnungaktiv() { return (modus() == 15 && zaundarstellung() != 5) || modus() == 16; }
 bool zeitzeichnungaktiv() { return modus() == 12; }
 
 bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
@@ -145,6 +161,16 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     case 9: (void)stromliniendialog(false, modus() == 9); break;
     case 28:
     case 34: punktbildzeichnen(modus() == 28); break;
+    case 36:
+    case 14: schnittlagezeichnen(); break;
+    case 15:
+        if (zaundarstellung() == 5) {
+            schnittzaunzeichnen();
+        } else {
+            schnittobjekt.painteinezeit();
+        }
+        break;
+    case 16: schnittobjekt.paintallezeiten(); break;
     default: unbekannt(); break;
     }
     const auto& o = blattobjekte;

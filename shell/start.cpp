@@ -9,6 +9,7 @@
 #include "base/zuletzt.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "evaluation/auswertungsumgebung.h"
+#include "evaluation/schnitt.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/geraete.h"
 #include "platform/plattform.h"
@@ -77,6 +78,14 @@ private:
     }
 };
 
+// The section on the sheet: picking in display mode 36.
+class tschnittblatt : public tblattobjekt {
+public:
+    bool wmmousemove(int x, int y) override { return schnittobjekt.wmmousemove(x, y); }
+    bool wmlbuttondown(int x, int y) override { return schnittobjekt.wmlbuttondown(x, y); }
+    bool wmrbuttondown(int x, int y) override { return schnittobjekt.wmrbuttondown(x, y); }
+};
+
 }  // namespace
 
 tfensterumgebung* fensterumgebung = &ohnefenster;
@@ -98,10 +107,10 @@ void statustext(int teil, std::string_view text) {
 void blattobjekteanlegen() {
     auto& o = blattobjekte;
     for (auto* p : {&o.lupe, &o.ausschnitt, &o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung,
-                    &o.kopfzeichnung, &o.ganglinienobjekt, &o.schnittobjekt, &o.wassermengenviereck,
-                    &o.wassermengenschnitt}) {
+                    &o.kopfzeichnung, &o.ganglinienobjekt, &o.wassermengenviereck, &o.wassermengenschnitt}) {
         *p = std::make_unique<tblattobjekt>();
     }
+    o.schnittobjekt = std::make_unique<tschnittblatt>();
     o.punktwahl = std::make_unique<tpunktwahl>();
     for (auto& l : o.legenden) {
         l = std::make_unique<tblattobjekt>();

@@ -1,0 +1,116 @@
+// The section at capacity: 225000 elements, 50 stored times. Figures as
+// ratios to anchors of the same run: a walk of 150 nodes to one scan for
+// the nearest node, the first picture of all times to reading the 50 steps
+// once with zeitschrittlesen, and a repaint to reading the static part.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "base/bufstream.h"
+#include "base/geraet.h"
+#include "base/schrift.h"
+#include "base/zielwahl.h"
+#include "evaluation/kantenweg.h"
+#include "evaluation/schnitt.h"
+#include "platform/headless/dateisystem.h"
+#include "platform/headless/schriften.h"
+#include "platform/headless/system.h"
+#include "platform/plattform.h"
+#include "results/einzelwerte.h"
+#include "results/ergebnisdatei.h"
+#include "results/ergebnisdaten.h"
+#include "results/plan.h"
+#include "results/zeitschritte.h"
+#include "tools/beispielnetz/beispielnetz.h"
+
+namespace {
+
+using uhr = std::chrono::steady_clock;
+
+double sekunden(uhr::time_point a) { return std::chrono::duration<double>(uhr::now() - a).count(); }
+
+}  // namespace
+
+int main() {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.nx = 375;
+    v.ny = 300;
+    v.feld = 1;
+    v.zeitschritte = 50;
+    const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_bench_schnitt.kvr").string();
+    if (!beispieldateischreiben(v, pfad) || !ergebnisdatenanlegen()) {
+        return 2;
+    }
+    theadlesssystem system;
+    theadlessdateisystem dateisystem;
+    theadlessschriften schriften;
+    plattform.system = &system;
+    plattform.dateisystem = &dateisystem;
+    plattform.schriften = &schriften;
+    schriftslotsinit();
+    const std::string ordner = KRUV_BENCHORDNER;
+    geraetezustand.programmordner = ordner + "/../resources/laufzeit/";
+    tbufstream s;
+    if (!ergebnisdateilesen(s, pfad, true)) {
+        return 3;
+    }
+    s.schliessen();
+    zeitenlesen();
+    auto& d = ergebnisdaten;
+    tzielwahl ohneflaeche(nullptr);
+    planzeichnungsinit(false);
+
+    // Anchor: one scan for the nearest node.
+    auto a = uhr::now();
+    const std::int32_t naechster = naechsterknoten(500, 250);
+    const double suche = sekunden(a);
+    // The walk along the middle row: 150 nodes from its first node.
+    auto& sch = schnittobjekt;
+    const std::int32_t erster = 150 * (v.nx + 1) + 1;
+    a = uhr::now();
+    (void)knotenelementindex();
+    const double index = sekunden(a);
+    sch.anzpotknoten = 1;
+    sch.potknoten[1] = erster;
+    a = uhr::now();
+    const bool gut = sch.knotenwegsuchen(erster + 150);
+    const double weg = sekunden(a);
+
+    // Anchor: the 50 steps read once.
+    a = uhr::now();
+    for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
+        tbufstream t(d.ergebnisdateiname, stlesen);
+        if (!t.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(t)) {
+            return 4;
+        }
+    }
+    const double lesen = sekunden(a);
+    a = uhr::now();
+    {
+        tbufstream t;
+        if (!ergebnisdateioeffnen(t, true)) {
+            return 5;
+        }
+    }
+    const double statisch = sekunden(a);
+    sch.art_ext = 1;
+    sch.xm2schn = 1000;
+    sch.ym1schn = 80;
+    sch.ym2schn = 120;
+    a = uhr::now();
+    sch.paintallezeiten();
+    const double erstes = sekunden(a);
+    a = uhr::now();
+    sch.paintallezeiten();
+    const double wieder = sekunden(a);
+    std::printf("nearest node %d, walk %s with %d nodes, times kept %zu\n", naechster, gut ? "found" : "failed",
+                sch.anzpotknoten, schnittzeiten.zeiten.size());
+    std::printf("150-node walk / nearest-node scan       %8.3f (goal <= 1)\n", weg / suche);
+    std::printf("node-element index / nearest-node scan  %8.3f (once per mesh)\n", index / suche);
+    std::printf("all times, first / reading the steps    %8.3f (goal <= 1.2)\n", erstes / lesen);
+    std::printf("all times, repaint / static part        %8.3f (goal <= 1)\n", wieder / statisch);
+    std::filesystem::remove(pfad);
+    return 0;
+}

@@ -1,0 +1,97 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/farbe.h"
+
+struct rfensterbezug;
+
+// The section: a polyline of mesh nodes picked in the plan (display mode
+// 36, shown in 14), and the values of a quantity along it as a diagram of
+// the current time or of all times (15, 16) or as a fence in the plan (15).
+
+constexpr std::int32_t maxschnittknoten = 200;
+
+class tkruvschn {
+public:
+    tkruvschn() = default;                     // the fields start as allesnullsetzen leaves them
+
+    double xm1schn = 0, ym1schn = 0, xm2schn = 1, ym2schn = 1;
+    std::int32_t anzpotknoten = 0;
+    std::vector<std::int32_t> potknoten = std::vector<std::int32_t>(maxschnittknoten + 1, 0);   // 1-based
+    std::array<double, maxschnittknoten + 1> abstd{};
+    std::array<double, maxschnittknoten + 1> mywerte{};
+    std::int32_t mitstuetzlinien = 5, ynullverwenden = 6, mitschichten = 5, schichtinfarbe = 5;
+    std::int32_t mitgitternetz = 5, mitzeiten = 6;
+    int xmalt = -1, ymalt = -1;
+    std::int32_t art_ext = 0;
+    std::int32_t aktu_alle = 0;
+    double massstabzaun = 1.0;
+    double ynull = 0;
+    double xpp1 = 0, ypp1 = 0, xpp2 = 1, ypp2 = 1;
+    double fakx = 1, faky = 1;
+
+    void allesnullsetzen();
+    [[nodiscard]] bool fadenkreuzeinstellen();
+    [[nodiscard]] bool werteauswaehlen(bool mitdia);
+    void schnitt_linie();
+    void painteinezeit();
+    void paintallezeiten();
+    void bild_ko_schn();
+    [[nodiscard]] bool change_xy_schn();
+    bool wmlbuttondown(int xmo, int ymo);
+    bool wmrbuttondown(int xmo, int ymo);
+    bool wmmousemove(int xm, int ym);
+    std::string getwertstr() const;
+    void werteimschnittalszaunpaint();
+    void bildfaktorenberechnen();
+    void schnittpickzeichnen(int zeichenart, bool mitdc);
+    [[nodiscard]] bool knotenwegsuchen(std::int32_t zielknoten);
+
+    // The plan point of a cursor position in view pixels (after bildfaktorenberechnen).
+    void weltpunkt(int xm, int ym, double& x, double& y) const;
+    // The values of the quantity art_ext at the section nodes, from the arrays in memory.
+    void werteberechnen();
+    void abstaendeberechnen();
+    [[nodiscard]] bool groesseeinezeitwaehlen();
+    [[nodiscard]] bool groesseallezeitenwaehlen();
+    [[nodiscard]] bool einezeitvorbereiten(bool mitdia, std::int32_t art);
+    void einezeiteinstellen(bool mitdia);
+    [[nodiscard]] bool allezeitenvorbereiten(bool mitdia, std::int32_t art);
+    [[nodiscard]] bool schnittwertedialog(bool mitzaun);
+    bool schichtendarstellbar() const;
+    void schichtenfarbigzeichnen();
+    void schichtlinienzeichnen();
+    void zaunwertbeschriften(std::int32_t stellen, double wert);
+
+private:
+    void ganglinienzuruecksetzen();
+    void kurvezeichnen(const double* werte);
+    void diagrammrahmen();
+};
+extern tkruvschn schnittobjekt;                // the one section
+
+// The value of quantity art at node k (1-based) of the arrays in memory.
+double schnittknotenwert(std::int32_t art, std::int32_t k);
+
+// The values of all times kept after the first picture of them, for the
+// file, the nodes and the quantity they were read for.
+struct rschnittzeiten {
+    std::string datei;
+    std::int64_t alter = -1;
+    std::vector<std::int32_t> knoten;
+    std::int32_t art = -1;
+    std::int32_t indexiert = -1;               // steps in the file's index when read
+    std::vector<double> zeiten;                // the initial state (0), then each step read
+    std::vector<std::vector<double>> werte;    // per time, one value per section node
+};
+extern rschnittzeiten schnittzeiten;
+inline void schnittzeitenverwerfen() { schnittzeiten = {}; }
+
+// The section diagram's window for the mouse wheel in mode 15 shown as a
+// diagram, with the plotting layer set up for it; false otherwise.
+bool schnittmausradfenster(rfensterbezug& f);
+// Display mode 15 shows the diagram (not the fence in the plan).
+bool schnittdiagrammgezeigt();

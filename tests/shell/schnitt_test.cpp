@@ -1,0 +1,241 @@
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/schnitt.h"
+#include "platform/headless/dialoge.h"
+#include "shell/befehle.h"
+#include "shell/laden.h"
+#include "shell/routing.h"
+#include "tests/shell/shell_hilfe.h"
+
+namespace {
+
+constexpr int id(int nr) { return nr + 100; }
+
+class schnittbefehle : public tmalertest {
+protected:
+    theadlessdialoge dialoge;
+    void SetUp() override {
+        tmalertest::SetUp();
+        dialoge.messbar = false;
+        plattform.dialoge = &dialoge;
+        auswertungseinstellungenzuruecksetzen();
+        schnittobjekt.allesnullsetzen();
+        sicherungskopiewaehlen();
+    }
+    void TearDown() override {
+        plattform.dialoge = nullptr;
+        tmalertest::TearDown();
+    }
+    // The view pixel of node k, as the section maps a click back.
+    static std::pair<int, int> pixel(std::int32_t k) {
+        auto& s = schnittobjekt;
+        s.bildfaktorenberechnen();
+        const auto& z = geraetezustand;
+        const auto& d = ergebnisdaten;
+        const double r = z.einheitenjepixelzoom / z.einheitenjepixel;
+        const double gx = (d.knotenx[static_cast<std::size_t>(k)] - plan.xm1) / s.fakx + s.xpp1;
+        const double gy = (d.knoteny[static_cast<std::size_t>(k)] - plan.ym1) / s.faky + s.ypp1;
+        const int x = static_cast<int>(std::lround(gx / r)) - z.rollversatz.x + z.clientbereich.links;
+        const int y = z.clientbereich.hoehe + z.rollversatz.y - z.clientbereich.oben - static_cast<int>(std::lround(gy / r));
+        return {x, y};
+    }
+    static void klick(std::int32_t k, bool links = true) {
+        const auto [x, y] = pixel(k);
+        mausnachricht(links ? tmausart::linksab : tmausart::rechtsab, x, y);
+    }
+    static std::vector<std::int32_t> liste() {
+        const auto& s = schnittobjekt;
+        return {s.potknoten.begin() + 1, s.potknoten.begin() + 1 + s.anzpotknoten};
+    }
+    static std::size_t zaehle(const std::vector<rprimitiv>& p, tprimitivart art) {
+        return static_cast<std::size_t>(
+            std::count_if(p.begin(), p.end(), [art](const rprimitiv& q) { return q.art == art; }));
+    }
+};
+
+rbeispielvorgabe feld(std::int32_t systemart, std::int32_t feldart, std::int32_t schritte) {
+    rbeispielvorgabe v;
+    v.systemart = systemart;
+    v.feld = feldart;
+    v.zeitschritte = schritte;
+    v.nx = 10;
+    v.ny = 5;
+    v.boeden = 1;
+    return v;
+}
+
+// As the user goes: 411 with its help, clicks on nodes (a neighbour, a far
+// node reached by a walk, the last node again), a right click, 411 again
+// with "neue", 413 shows the line.
+TEST_F(schnittbefehle, definierenundpicken) {
+    ASSERT_TRUE(laden(beispiel("gleich.kvr", feld(1, 0, 0))));
+    auto& d = ergebnisdaten;
+    // Help: six lines, OK is item 7.
+    dialoge.antworten.push_back(tdialogantwort().klick(id(8)));
+    befehlausfuehren(411);
+    EXPECT_NE(d.darstellungsmodus, 36);
+    dialoge.antworten.push_back(tdialogantwort().klick(id(7)));
+    befehlausfuehren(411);
+    ASSERT_EQ(dialoge.laeufe.back().titel, "Schnitt");
+    EXPECT_EQ(d.darstellungsmodus, 36);
+    klick(1);
+    klick(2);                                  // a neighbour
+    EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 2}));
+    klick(6);                                  // along the bottom row: 3, 4, 5 on the way
+    EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(system->piepser, 0);
+    klick(6);                                  // the last node again
+    EXPECT_EQ(system->piepser, 1);
+    EXPECT_EQ(liste().size(), 6u);
+    klick(6, false);
+    EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+    // The picking line is drawn over in not-xor, then again in copy mode.
+    flaeche.liste.clear();
+    klick(17);                                 // the node above 6: 5 -> 6 -> 17? a walk or a neighbour
+    const auto& p = flaeche.liste;
+    EXPECT_TRUE(std::any_of(p.begin(), p.end(), [](const rprimitiv& q) {
+        return q.art == tprimitivart::rastermodus && q.a == static_cast<int>(trastermodus::nichtxor);
+    }));
+    // Mode 36 and 14 draw the line and the numbers.
+    const auto bild = zeichnen(36);
+    EXPECT_GT(zaehle(bild, tprimitivart::linie), 0u);
+    befehlausfuehren(413);
+    EXPECT_EQ(d.darstellungsmodus, 14);
+    // 411 again: "neue Schnittführung festlegen" empties the list.
+    dialoge.antworten.push_back(tdialogantwort().klick(id(7)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(1)));
+    befehlausfuehren(411);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Bestätigen");
+    EXPECT_TRUE(liste().empty());
+    EXPECT_EQ(d.darstellungsmodus, 36);
+}
+
+// 412 on a stationary file: the quantity, the values dialog with the
+// fence, the diagram and the fence in the plan.
+TEST_F(schnittbefehle, darstellen) {
+    const std::string datei = beispiel("gleich.kvr", feld(2, 0, 0));
+    ASSERT_TRUE(laden(datei));
+    auto& d = ergebnisdaten;
+    auto& s = schnittobjekt;
+    // No section yet: the message, nothing else.
+    befehlausfuehren(412);
+    ASSERT_FALSE(boxen.gezeigt.empty());
+    EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Keine Schnittführung festgelegt !||   OK   |");
+    s.anzpotknoten = 3;
+    s.potknoten[1] = 12;
+    s.potknoten[2] = 13;
+    s.potknoten[3] = 14;
+    // Quantity: "Potential" (item 2); values dialog: OK (item 24).
+    dialoge.antworten.push_back(tdialogantwort().klick(id(2)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(24)));
+    befehlausfuehren(412);
+    ASSERT_GE(dialoge.laeufe.size(), 2u);
+    EXPECT_EQ(dialoge.laeufe[dialoge.laeufe.size() - 2].titel, "Auswählen");
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Werte im Schnitt");
+    EXPECT_EQ(s.art_ext, 1);
+    EXPECT_EQ(d.darstellungsmodus, 15);
+    EXPECT_EQ(s.mywerte[1], d.potential[12]);
+    EXPECT_GT(zaehle(zeichnen(15), tprimitivart::linie), 0u);
+    // F9 refits the diagram's window.
+    s.xm1schn = 7;
+    befehlausfuehren(601);
+    EXPECT_EQ(s.xm1schn, -0.05 * s.abstd[3]);
+    // The fence: a filled quadrilateral per segment in the fill colour.
+    auswertungseinstellungen.zaundarstellung = 5;
+    const auto zaun = zeichnen(15);
+    const rcolor_ext fuell = auswertungseinstellungen.zaunfuellfarbe;
+    EXPECT_EQ(std::count_if(zaun.begin(), zaun.end(),
+                            [&](const rprimitiv& q) { return q.art == tprimitivart::polygon && q.farbe == fuell; }),
+              2);
+    // Saved with the evaluation file and read back: the section and its
+    // picture come again.
+    boxen.gezeigt.clear();
+    befehlausfuehren(102);
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    s.allesnullsetzen();
+    auswertungseinstellungen.zaundarstellung = 6;
+    ASSERT_TRUE(laden(datei));
+    EXPECT_EQ(liste(), (std::vector<std::int32_t>{12, 13, 14}));
+    EXPECT_EQ(s.art_ext, 1);
+    EXPECT_EQ(auswertungseinstellungen.zaundarstellung, 5);
+    EXPECT_EQ(d.darstellungsmodus, 15);
+    EXPECT_EQ(s.mywerte[3], d.potential[14]);
+}
+
+// All times of a well field: one curve per time, the arrays afterwards at
+// the initial state; a second paint reads nothing.
+TEST_F(schnittbefehle, allezeiten) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", feld(6, 1, 3))));
+    auto& d = ergebnisdaten;
+    auto& s = schnittobjekt;
+    for (std::int32_t k : {1, 2, 3, 4}) {
+        s.potknoten[static_cast<std::size_t>(k)] = 22 + k;   // the middle row
+    }
+    s.anzpotknoten = 4;
+    // "A&lle Zeiten darstellen" (item 2), "Potential" (2), OK of the values dialog (17).
+    dialoge.antworten.push_back(tdialogantwort().klick(id(2)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(2)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(17)));
+    befehlausfuehren(412);
+    EXPECT_EQ(d.darstellungsmodus, 16);
+    EXPECT_EQ(s.aktu_alle, 1);
+    const auto bild = zeichnen(16);
+    ASSERT_EQ(schnittzeiten.zeiten.size(), 4u);
+    for (std::size_t t = 0; t < 4; ++t) {
+        for (std::int32_t i = 1; i <= 4; ++i) {
+            const auto k = static_cast<std::int32_t>(22 + i);
+            const rbeispielvorgabe v = feld(6, 1, 3);
+            EXPECT_DOUBLE_EQ(schnittzeiten.werte[t][static_cast<std::size_t>(i)],
+                             beispielpotential(v, beispielx(v, k), beispiely(v, k), schnittzeiten.zeiten[t]));
+        }
+    }
+    EXPECT_EQ(d.lesezeit, 0);
+    EXPECT_EQ(d.aktuellezeit, 0);
+    EXPECT_EQ(d.potential[23], d.potentialstart[23]);
+    EXPECT_GT(zaehle(bild, tprimitivart::linie), 0u);
+    // The same lines again, from the kept values.
+    const auto linien = [](const std::vector<rprimitiv>& p) {
+        std::vector<rprimitiv> l;
+        std::copy_if(p.begin(), p.end(), std::back_inserter(l),
+                     [](const rprimitiv& q) { return q.art == tprimitivart::linie; });
+        return l;
+    };
+    const auto zweites = zeichnen(16);
+    EXPECT_TRUE(linien(zweites) == linien(bild));
+}
+
+// Heat results: the same commands one row higher (309 to 311, 501), no
+// quantity dialog, the node value as " Temperatur".
+TEST_F(schnittbefehle, waerme) {
+    rbeispielvorgabe v = feld(1, 0, 2);
+    v.kennung = "WUZONEUWIN95_03";
+    v.waerme = true;
+    ASSERT_TRUE(laden(beispiel("waerme.kvr", v)));
+    auto& d = ergebnisdaten;
+    auto& s = schnittobjekt;
+    ASSERT_FALSE(d.stroemungsdaten);
+    dialoge.antworten.push_back(tdialogantwort().klick(id(7)));
+    befehlausfuehren(309);
+    EXPECT_EQ(d.darstellungsmodus, 36);
+    klick(1);
+    klick(3);
+    EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 2, 3}));
+    befehlausfuehren(311);
+    EXPECT_EQ(d.darstellungsmodus, 14);
+    // "A&ktuelle Zeit darstellen" (item 1), then OK of the values dialog (24).
+    dialoge.antworten.push_back(tdialogantwort().klick(id(1)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(24)));
+    befehlausfuehren(310);
+    EXPECT_EQ(d.darstellungsmodus, 15);
+    EXPECT_EQ(s.getwertstr(), " Temperatur");
+    EXPECT_EQ(s.mywerte[3], d.potential[3]);
+    s.xm2schn = 5;
+    befehlausfuehren(501);
+    EXPECT_GT(s.xm2schn, s.abstd[3]);
+    EXPECT_EQ(system->piepser, 0);
+}
+
+}  // namespace
