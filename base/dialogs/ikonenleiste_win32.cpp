@@ -50,6 +50,18 @@ void platzieren(HWND w, const rleistenfenster& d) {
     SetWindowPos(w, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
+// The keyboard focus back to the owner. Under Wine giving a window the
+// focus raises it on screen above its owned popups; a floating bar then
+// goes to the top again, without taking the activation.
+void fokuszurueck(HWND w, const rleistenfenster& d) {
+    SetFocus(d.besitzer);
+    if (d.schwebend && IsWindowVisible(w)) {
+        constexpr UINT nur = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+        SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, nur);
+        SetWindowPos(w, HWND_NOTOPMOST, 0, 0, 0, 0, nur);
+    }
+}
+
 void bildzeichnen(const DRAWITEMSTRUCT& di, HBITMAP bild, bool invertiert) {
     tspeicherdc speicher(di.hDC);
     tauswahl auswahl(speicher.hdc(), bild);
@@ -70,7 +82,7 @@ void beizeichnen(rleistenfenster& d, const DRAWITEMSTRUCT& di) {
     bildzeichnen(di, bild, (di.itemState & ODS_SELECTED) != 0);
     if (di.itemAction == ODA_FOCUS) {
         if (!(di.itemState & ODS_FOCUS)) {
-            SetFocus(d.besitzer);
+            fokuszurueck(GetParent(di.hwndItem), d);
         }
         return;
     }
@@ -90,7 +102,7 @@ void beizeichnen(rleistenfenster& d, const DRAWITEMSTRUCT& di) {
             SendMessageW(d.ziel, n.msg, n.wparam, static_cast<LPARAM>(n.lparam));
         }
     }
-    SetFocus(d.besitzer);
+    fokuszurueck(GetParent(di.hwndItem), d);
 }
 
 LRESULT CALLBACK leistenproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
@@ -116,7 +128,7 @@ LRESULT CALLBACK leistenproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
         beizeichnen(*d, *reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
         return TRUE;
     case WM_MOVE:
-        SetFocus(d->besitzer);
+        fokuszurueck(w, *d);
         return 0;
     case WM_LBUTTONDBLCLK:
         d->empfaenger->doppelklick();
@@ -253,11 +265,12 @@ tfensterid twin32oberflaeche::leisteerzeugen(const rleistenplan& plan, tikonenle
     d->ziel = plan.ziel != tfensterid{} ? fensterhandle(plan.ziel) : d->besitzer;
     d->schwebend = plan.schwebend;
     d->zweiteleiste = plan.zweiteleiste;
-    DWORD stil = WS_VISIBLE;
+    // A floating bar is shown only when placed and filled (see below).
+    DWORD stil = 0;
     if (plan.schwebend) {
         stil |= WS_POPUP | WS_CAPTION | (plan.schliessfeld ? WS_SYSMENU : 0);
     } else {
-        stil |= WS_CHILD | WS_BORDER;
+        stil |= WS_CHILD | WS_BORDER | WS_VISIBLE;
     }
     // d keeps the data until WM_NCCREATE takes them; a creation that fails
     // before that leaves them to d.
@@ -280,6 +293,12 @@ tfensterid twin32oberflaeche::leisteerzeugen(const rleistenplan& plan, tikonenle
         }
     }
     SetFocus(roh->besitzer);
+    if (plan.schwebend) {
+        // Shown after the owner took the focus back: showing raises the bar
+        // above its owner on screen, not only in the window list (a bar
+        // created visible stayed under the frame's pixels under Wine).
+        ShowWindow(w, SW_SHOWNOACTIVATE);
+    }
     return fensterid(w);
 }
 

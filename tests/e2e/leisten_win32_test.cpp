@@ -80,6 +80,40 @@ bool klicken(HWND bar, int nummer) {
     return true;
 }
 
+// A floating bar as the user sees it: on the screen inside the frame, on
+// top at its centre, and its grey in the screen's pixels there.
+::testing::AssertionResult obenauf(HWND bar, HWND rahmen) {
+    RECT b{}, r{};
+    GetWindowRect(bar, &b);
+    GetWindowRect(rahmen, &r);
+    const RECT schirm{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT innen{};
+    if (IsRectEmpty(&b) || !IntersectRect(&innen, &b, &schirm) || !EqualRect(&innen, &b) ||
+        !IntersectRect(&innen, &b, &r) || !EqualRect(&innen, &b)) {
+        return ::testing::AssertionFailure() << "bar " << b.left << "," << b.top << "-" << b.right << ","
+                                             << b.bottom << " frame " << r.left << "," << r.top << "-" << r.right
+                                             << "," << r.bottom;
+    }
+    const POINT mitte{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    HWND oben = WindowFromPoint(mitte);
+    if (GetAncestor(oben, GA_ROOT) != bar) {
+        return ::testing::AssertionFailure() << "another window at the bar's centre"
+                                             << (GetAncestor(oben, GA_ROOT) == rahmen ? ": the frame" : "");
+    }
+    const rbild schirmbild = bildschirmfoto(GetDesktopWindow());
+    long long grau = 0;
+    for (int y = b.top; y < b.bottom; ++y) {
+        for (int x = b.left; x < b.right; ++x) {
+            grau += schirmbild.at(x, y) == 0xC0C0C0;
+        }
+    }
+    const long long flaeche = static_cast<long long>(b.right - b.left) * (b.bottom - b.top);
+    if (grau * 3 < flaeche) {
+        return ::testing::AssertionFailure() << "grey pixels of the bar on screen: " << grau << " of " << flaeche;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Not white, not the bar's grey: the drawn surface.
 long long farbig(const rbild& b) {
     long long n = 0;
@@ -155,6 +189,7 @@ TEST(leisten, dreidleistedreht) {
     ASSERT_NE(leiste(p, rahmen, L"KOLVSMICLASSQOR-KRUV"), nullptr);
     const rbild erstes = ruhigesbild(ansicht, warten);
     ablegen(bildschirmfoto(GetDesktopWindow()), "leisten_schirm.bmp");
+    EXPECT_TRUE(obenauf(bar, rahmen));
     ablegen(erstes, "leiste3d_erstes.bmp");
     for (int knopf : {2, 4, 6}) {
         SCOPED_TRACE(knopf);
@@ -164,6 +199,7 @@ TEST(leisten, dreidleistedreht) {
             ablegen(gedreht, "leiste3d_xplus.bmp");
         }
         EXPECT_GT(anteilverschieden(gedreht, erstes), 0.01);
+        EXPECT_TRUE(obenauf(bar, rahmen));
         ASSERT_TRUE(klicken(bar, knopf + 1));
         const rbild zurueck = ruhigesbild(ansicht, warten);
         EXPECT_LE(anteilverschieden(zurueck, erstes), 0.001);
