@@ -771,7 +771,7 @@ void tkruvschn::schichtlinienzeichnen() {
     if (!schichtendarstellbar()) {
         return;
     }
-    const auto linie = [&](int stift, const std::vector<double>& w, std::string_view text) {
+    const auto linie = [&](int stift, const auto& w, std::string_view text) {
         setzestift(stift);
         positn(abstd[1], w[ix(potknoten[1])]);
         for (std::int32_t i = 2; i <= anzpotknoten; ++i) {
