@@ -109,8 +109,9 @@ void bereichesetzen(bool ausdatei) {
     const double gehaltabstand = a.wassergehaltisoabstand;
     // A stationary file has no step to scan, but its extremes are those of
     // the static part, determined all the same. The arrays hold the static
-    // part just read, with its node fields.
-    const bool bestimmt = maximalwerteallerzeiten(false, false, true) || (a.allezeitenzustand & 1) != 0;
+    // part just read, with its node fields, unless an evaluation file put
+    // the values of its stored time into them: then the scan reads it anew.
+    const bool bestimmt = maximalwerteallerzeiten(false, false, !ausdatei) || (a.allezeitenzustand & 1) != 0;
     if (ausdatei) {
         a.wassergehaltisomin = gehaltmin;
         a.wassergehaltisomax = gehaltmax;
