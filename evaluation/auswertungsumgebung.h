@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // What the evaluations need from the program around them beyond what the
 // result model asks (ergebnisumgebung). The defaults do nothing; the shell
@@ -15,6 +16,11 @@ struct tauswertungsumgebung {
     virtual void zeichnungswerkzeugeverbergen() {}
     // The mesh outline and the soil boundaries of the plot object.
     virtual void systemraenderzeichnen() {}
+    // The plot object marks the outline and soil boundaries it draws.
+    virtual void systemraenderpruefen() {}
+    // The plot object's switch for the soil-colour underlay (5/6).
+    virtual std::int32_t bodenfarbenhinterlegen() const { return 6; }
+    virtual void setzebodenfarbenhinterlegen(std::int32_t /*wert*/) {}
 };
 
 extern tauswertungsumgebung* auswertungsumgebung;   // never null

@@ -9,6 +9,7 @@
 #include "base/schrift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
+#include "evaluation/pfeile.h"
 #include "evaluation/stromliniendialog.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/output/allesdrucken.h"
@@ -50,7 +51,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
     {124, zuletzt}, {199, direktdrucken},
     {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
-    {209, spaeter}, {210, spaeter}, {211, spaeter}, {212, spaeter},
+    {209, pfeile}, {210, isolinienpfeile}, {211, spaeter}, {212, spaeter},
     {301, stromlinienhilfe}, {302, startpunkte}, {303, kreisstartpunkte}, {304, endpunkte},
     {305, punktespeichern}, {306, punkteladen}, {307, stromlinienstrecke}, {308, stromlinienzeit},
     {401, spaeter}, {403, spaeter}, {405, spaeter}, {406, spaeter}, {407, spaeter}, {408, spaeter},
@@ -172,6 +173,32 @@ void isolinienbefehl() {
     ansichtneuzeichnen();
 }
 
+// Arrows alone (mode 5), or over the isolines (mode 7); with the arrow
+// dialog cancelled the isolines stay chosen but the view waits.
+void pfeilebefehl() {
+    if (pfeildialog(true, true)) {
+        modus() = 5;
+        ansichtneuzeichnen();
+    }
+}
+
+void isolinienpfeilebefehl() {
+    auto& d = ergebnisdaten;
+    if (d.stroemungsdaten && !isolinienartdialog()) {
+        return;
+    }
+    if (!isolinienaufsetzen(true)) {
+        modus() = 1;                           // no isolines to lay the arrows over
+        ansichtneuzeichnen();
+        return;
+    }
+    modus() = 4;
+    if (pfeildialog(true, false)) {
+        modus() = 7;
+        ansichtneuzeichnen();
+    }
+}
+
 void farbebefehl() {
     auto& d = ergebnisdaten;
     if (d.stroemungsdaten && !isolinienartdialog()) {
@@ -277,6 +304,8 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case umriss: modus() = 3; ansichtneuzeichnen(); return;
     case isolinien: isolinienbefehl(); return;
     case farbe: farbebefehl(); return;
+    case pfeile: pfeilebefehl(); return;
+    case isolinienpfeile: isolinienpfeilebefehl(); return;
     case aktualisieren:
         if (zoomdialog()) {
             ansichtneuzeichnen();

@@ -6,6 +6,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/zuletzt.h"
+#include "evaluation/pfeile.h"
 #include "graphics/dxf/outdxf.h"
 #include "results/netzsicht.h"
 #include "shell/dreidbefehle.h"
@@ -68,6 +69,10 @@ void tshellergebnisumgebung::plotflagszuruecksetzen() {
 }
 
 void tshellergebnisumgebung::bildneuaufbauen(int modus) {
+    if (modus == 5 || modus == 7) {
+        (void)pfeildialog(false, modus == 5);
+        return;
+    }
     (void)dreidneuaufbauen(modus);
 }
 
@@ -105,5 +110,22 @@ void tshellauswertungsumgebung::systemraenderzeichnen() {
     if (hauptplot) {
         const rnetzsicht n = netzsicht(ergebnisdaten);
         hauptplot->polyplot(n.kel, n.x, n.y, n.inz, n.boden);
+    }
+}
+
+void tshellauswertungsumgebung::systemraenderpruefen() {
+    if (hauptplot) {
+        const rnetzsicht n = netzsicht(ergebnisdaten);
+        hauptplot->polycheckmituebergabe(n.kel, n.x, n.y, n.inz, n.boden);
+    }
+}
+
+std::int32_t tshellauswertungsumgebung::bodenfarbenhinterlegen() const {
+    return hauptplot ? hauptplot->mitbodenfarbenhinterlegen : schalternein;
+}
+
+void tshellauswertungsumgebung::setzebodenfarbenhinterlegen(std::int32_t wert) {
+    if (hauptplot) {
+        hauptplot->mitbodenfarbenhinterlegen = wert;
     }
 }

@@ -52,4 +52,7 @@ struct tshellergebnisumgebung final : tergebnisumgebung {
 // streamlines.
 struct tshellauswertungsumgebung final : tauswertungsumgebung {
     void systemraenderzeichnen() override;
+    void systemraenderpruefen() override;
+    std::int32_t bodenfarbenhinterlegen() const override;
+    void setzebodenfarbenhinterlegen(std::int32_t wert) override;
 };

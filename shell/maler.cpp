@@ -2,6 +2,7 @@
 
 #include "base/geraet.h"
 #include "graphics/dxf/outdxf.h"
+#include "evaluation/pfeile.h"
 #include "evaluation/stromliniendialog.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/formen.h"
@@ -126,6 +127,11 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     case 37: netzmitzahlen(); break;
     case 3: umrisszeichnen(); break;
     case 4: isolinienzeichnen(); break;
+    case 5: (void)pfeilezeichnen(true); break;
+    case 7:
+        isolinienzeichnen();
+        (void)pfeilezeichnen(false);
+        break;
     case 26: differenzzeichnen(); break;
     case 24: wassergehaltzeichnen(); break;
     case 25:
