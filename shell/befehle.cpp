@@ -11,6 +11,7 @@
 #include "base/zuletzt.h"
 #include "evaluation/pfeile.h"
 #include "evaluation/stromliniendialog.h"
+#include "evaluation/wassermengen.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/output/allesdrucken.h"
 #include "graphics/output/drucken.h"
@@ -51,7 +52,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
     {124, zuletzt}, {199, direktdrucken},
     {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
-    {209, pfeile}, {210, isolinienpfeile}, {211, spaeter}, {212, spaeter},
+    {209, pfeile}, {210, isolinienpfeile}, {211, wassermengen}, {212, wassermengenzeiten},
     {301, stromlinienhilfe}, {302, startpunkte}, {303, kreisstartpunkte}, {304, endpunkte},
     {305, punktespeichern}, {306, punkteladen}, {307, stromlinienstrecke}, {308, stromlinienzeit},
     {401, spaeter}, {403, spaeter}, {405, spaeter}, {406, spaeter}, {407, spaeter}, {408, spaeter},
@@ -199,6 +200,30 @@ void isolinienpfeilebefehl() {
     }
 }
 
+// The pie charts and the follow-up the dialog chose: along a node
+// polyline (mode 22 when it starts) or inside a quadrilateral (mode 2).
+void wassermengenbefehl(bool zwischenzeiten) {
+    if (zwischenzeiten && !wassermengenzwischenzeiten()) {
+        ansichtneuzeichnen();                  // the initial state is in memory again
+        return;
+    }
+    if (!wassermengendialog()) {
+        return;
+    }
+    auto& b = blattobjekte;
+    if (auswertungseinstellungen.wassermengenart == 5) {
+        if (b.wassermengenschnitt && b.wassermengenschnitt->info()) {
+            modus() = 22;
+        }
+    } else {
+        if (b.wassermengenviereck) {
+            (void)b.wassermengenviereck->info();
+        }
+        modus() = 2;
+    }
+    ansichtneuzeichnen();
+}
+
 void farbebefehl() {
     auto& d = ergebnisdaten;
     if (d.stroemungsdaten && !isolinienartdialog()) {
@@ -305,6 +330,8 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case isolinien: isolinienbefehl(); return;
     case farbe: farbebefehl(); return;
     case pfeile: pfeilebefehl(); return;
+    case wassermengen: wassermengenbefehl(false); return;
+    case wassermengenzeiten: wassermengenbefehl(true); return;
     case isolinienpfeile: isolinienpfeilebefehl(); return;
     case aktualisieren:
         if (zoomdialog()) {
