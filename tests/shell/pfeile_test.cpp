@@ -2,6 +2,7 @@
 
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/pfeile.h"
+#include "evaluation/wassermengen.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
 #include "results/ansichtdialoge.h"
@@ -178,6 +179,78 @@ TEST_F(pfeilbefehle, zeitschrittneueskala) {
     EXPECT_GT(ergebnisdaten.aktuellezeit, 0);
     EXPECT_LT(a.geschwindigkeitsmassstab, vorher);
     EXPECT_EQ(a.geschwindigkeitsmassstab, a.maxpfeillaenge / aktuellemaxima.geschwindigkeit);
+}
+
+}  // namespace
+
+namespace {
+
+// Pie dialog items of a flow kind above 3 with sums present: 1 summed box,
+// 6 diameter, 7 fill, 9 segments, 10 labels, 12 "Farbe &positiv", 16
+// decimals, 20 "entlang &Schnitt", 21 OK, 22 Abbruch. Without sums all one lower.
+constexpr int kreisdurchmesser = 6, kreisok = 21;
+
+// 212: the interval dialog, the summation with its message, then the pie
+// dialog: mode 2 with one filled circle per node that carries a sum; the
+// initial state is in memory again.
+TEST_F(pfeilbefehle, wassermengenzwischenzeiten) {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.zeitschritte = 3;
+    v.nx = 6;
+    v.ny = 4;
+    ASSERT_TRUE(laden(beispiel("mengen.kvr", v)));
+    zeitanzeige.zeitstellen = 0;
+    // 1. Zeit 15 lies between the stored times 10 and 20: the sums start at 20.
+    dialoge.antworten.push_back(tdialogantwort().text(id(2), "15").text(id(4), "99").klick(id(5)));
+    dialoge.antworten.push_back(tdialogantwort().text(id(kreisdurchmesser), "50").klick(id(kreisok)));
+    befehl_stroemung(212);
+    ASSERT_EQ(dialoge.laeufe.size(), 2u);
+    EXPECT_EQ(dialoge.laeufe[0].titel, "Wassermengen zwischen 2 Zeiten");
+    EXPECT_EQ(dialoge.laeufe[1].titel, "Kreisdiagramm der Wassermengen");
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt[0], "Info|Wassermengen zwischen den Zeiten:|20 und 30 [s]|korrekt ermittelt.||OK      |");
+    EXPECT_EQ(allezeiten.summiertewassermengen, 5);
+    EXPECT_EQ(titelangaben.summengueltig, 5);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 2);
+    EXPECT_EQ(ergebnisdaten.aktuellezeit, 0);
+    EXPECT_EQ(auswertungseinstellungen.kreisdurchmesser, 50);
+    const std::size_t mitkreisen = anzahl(zeichnen(2), tprimitivart::polygon);
+    std::int32_t knoten = 0;
+    for (std::int32_t k = 1; k <= ergebnisdaten.kkn; ++k) {
+        knoten += ergebnisdaten.summenmenge[static_cast<std::size_t>(k)] != 0;
+    }
+    EXPECT_EQ(knoten, 2 * (v.ny + 1));
+    // Without fill the circles are outlines only.
+    auswertungseinstellungen.kreisefuellen = 6;
+    EXPECT_EQ(mitkreisen - anzahl(zeichnen(2), tprimitivart::polygon), static_cast<std::size_t>(knoten));
+    EXPECT_EQ(system->piepser, 0);
+    // Fewer than two stored times in the interval: the message, no pies.
+    boxen.gezeigt.clear();
+    dialoge.antworten.push_back(tdialogantwort().text(id(2), "15").text(id(4), "25").klick(id(5)));
+    ergebnisdaten.darstellungsmodus = 1;
+    befehl_stroemung(212);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt[0],
+              "Fehler|Mit dem angegebenen Zeitintervall werden weniger als 2 Zeiten erfaßt||OK      |");
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+}
+
+// 211 on a steady file: the pie dialog alone, the current step's quantities.
+TEST_F(pfeilbefehle, wassermengen) {
+    rbeispielvorgabe v;
+    ASSERT_TRUE(laden(beispiel("gleich.kvr", v)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(kreisok - 1)));
+    befehl_stroemung(211);
+    ASSERT_EQ(dialoge.laeufe.size(), 1u);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 2);
+    EXPECT_EQ(anzahl(zeichnen(2), tprimitivart::polygon) > 0, true);
+    // Abbruch changes nothing.
+    ergebnisdaten.darstellungsmodus = 3;
+    dialoge.antworten.push_back(tdialogantwort().text(id(kreisdurchmesser - 1), "9").klick(id(kreisok)));
+    befehl_stroemung(211);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 3);
+    EXPECT_EQ(auswertungseinstellungen.kreisdurchmesser, 1);
 }
 
 }  // namespace
