@@ -63,6 +63,9 @@ bool ungesaettigt(std::size_t k) {
     return d.potential[k] - d.knoteny[k] < 0;
 }
 
+// The plane through the nodal values of element e at (x, y).
+bool ebenenwert(std::int32_t e, int art, int komponente, double x, double y, double& wert);
+
 // The scaled arrow of a value vector; false when the limit leaves it out.
 bool pfeilvektor(double wx, double wy, double massstab, double& ax, double& ay) {
     const auto& a = aw();
@@ -116,8 +119,8 @@ void rasterpfeile(tpfeilziel& z, bool gradient, double massstab) {
         for (double y = ymin; y < ymax; y += a.pfeilrastery) {
             double wx = 0, wy = 0;
             std::int32_t e = 0;
-            if (!rasterwertinterpolieren(suche, art, 1, wx, e, x, y) ||
-                !rasterwertinterpolieren(suche, art, 2, wy, e, x, y)) {
+            // Both components from the one element that holds the point.
+            if (!rasterwertinterpolieren(suche, art, 1, wx, e, x, y) || !ebenenwert(e, art, 2, x, y, wy)) {
                 continue;
             }
             double ax = 0, ay = 0;
@@ -407,12 +410,18 @@ bool elementhaeltinnen(std::int32_t e, double x, double y) {
 
 bool rasterwertinterpolieren(const telementsuche& suche, int art, int komponente, double& wert,
                              std::int32_t& element, double x, double y) {
-    const auto& d = ergebnisdaten;
     const std::int32_t e = suche.erstes(x, y, elementhaeltinnen);
     if (e == 0) {
         return false;
     }
     element = e;
+    return ebenenwert(e, art, komponente, x, y, wert);
+}
+
+namespace {
+
+bool ebenenwert(std::int32_t e, int art, int komponente, double x, double y, double& wert) {
+    const auto& d = ergebnisdaten;
     const tbod& b = bodenvon(e);
     const double faktor = art == 2 ? gradientfaktor(b.neff, komponente == 1 ? b.khx : b.khy) : 1.0;
     const std::vector<double>& v = komponente == 1 ? d.knotenvx : d.knotenvy;
@@ -437,6 +446,8 @@ bool rasterwertinterpolieren(const telementsuche& suche, int art, int komponente
     wert = abc[0] * x + abc[1] * y + abc[2];
     return true;
 }
+
+}  // namespace
 
 void pfeilmaximaberechnen(bool mitausschluss) {
     const auto& d = ergebnisdaten;
