@@ -26,10 +26,10 @@ std::vector<HWND> kinder(HWND dialog, const std::wstring& klasse, const std::wst
     EnumChildWindows(
         dialog,
         [](HWND w, LPARAM lp) -> BOOL {
-            auto& s = *reinterpret_cast<rsuche*>(lp);
+            auto& such = *reinterpret_cast<rsuche*>(lp);
             wchar_t k[32] = {};
             GetClassNameW(w, k, 32);
-            if (_wcsicmp(k, s.klasse.c_str()) != 0) {
+            if (_wcsicmp(k, such.klasse.c_str()) != 0) {
                 return TRUE;
             }
             std::wstring t;
@@ -38,8 +38,8 @@ std::vector<HWND> kinder(HWND dialog, const std::wstring& klasse, const std::wst
                     t += c;
                 }
             }
-            if (t.rfind(s.text, 0) == 0) {
-                s.gefunden.push_back(w);
+            if (t.rfind(such.text, 0) == 0) {
+                such.gefunden.push_back(w);
             }
             return TRUE;
         },
