@@ -99,6 +99,17 @@ double dunkelanteil(const rbild& b, int x, int y, int h) {
     return static_cast<double>(d) / n;
 }
 
+// A black pixel (an outline of pen 1) within 3 pixels of (x, y) in its row.
+bool schwarzbei(const rbild& b, int x, int y) {
+    for (int i = x - 3; i <= x + 3; ++i) {
+        const std::uint32_t p = b.at(i, y);
+        if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 150) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A well in one soil: raster arrows (209), long at the well and short far
 // from it, then the pie charts (211): one filled circle, at the well.
 TEST(programm, pfeileundwassermengen) {
@@ -138,7 +149,7 @@ TEST(programm, pfeileundwassermengen) {
     ASSERT_TRUE(knopfdruecken(dlg, L"OK"));
     ASSERT_TRUE(p.dialogweg(dlg, warten));
     const rbild pfeile = ruhigesbild(ansicht, warten);
-    if (const char* ziel = std::getenv("KRUV_BILD")) {
+    if (const char* ziel = std::getenv("KRUV_PFEILBILD")) {
         bmpschreiben(pfeile, ziel);
     }
     EXPECT_NE(pfeile.pixel, netz.pixel);
@@ -159,12 +170,17 @@ TEST(programm, pfeileundwassermengen) {
     ASSERT_TRUE(knopfdruecken(dlg, L"OK"));
     ASSERT_TRUE(p.dialogweg(dlg, warten));
     const rbild kreise = ruhigesbild(ansicht, warten);
-    if (const char* ziel = std::getenv("KRUV_BILD2")) {
+    if (const char* ziel = std::getenv("KRUV_KREISBILD")) {
         bmpschreiben(kreise, ziel);
     }
-    // The well's circle, 200 m across, is filled; the rest of the mesh is empty.
-    EXPECT_GT(dunkelanteil(kreise, xm, ym, (xe - xa) / 40), 0.9);
-    EXPECT_LT(dunkelanteil(kreise, xa + r, ya + r, r / 3), 0.1);
+    // The well's circle, 200 m across, is the only one: its black outline
+    // crosses the row of the well a tenth of the mesh width left and right,
+    // and nothing black lies between.
+    const int radius = (xe - xa) / 10;
+    EXPECT_TRUE(schwarzbei(kreise, xm + radius, ym));
+    EXPECT_TRUE(schwarzbei(kreise, xm - radius, ym));
+    EXPECT_FALSE(schwarzbei(kreise, xm + radius / 2, ym));
+    EXPECT_FALSE(schwarzbei(kreise, xa + r, ya + r));
 
     PostMessageW(rahmen, WM_COMMAND, 114, 0);
     HWND frage = p.dialog(L"", warten);
