@@ -76,10 +76,10 @@ struct rauswertungseinstellungen {
     // Water quantities and their pie charts.
     std::int32_t wassermengenart = 6;          // 5 along a node polyline, 6 inside a quadrilateral
     std::int32_t kreisnetzeintragen = 5, kreissystemraendereintragen = 6;
-    std::int32_t kreissegmente = 36;
-    std::int32_t kreisefuellen = 5, kreisbeschriften = 6;
-    double kreisdurchmesser = 10.0;            // "max. Kreisdurchmesser [m]:"
-    std::int32_t kreisnachkomma = 2;           // "Stellen nach dem Komma:"
+    std::int32_t kreissegmente = 25;
+    std::int32_t kreisefuellen = 5, kreisbeschriften = 5;
+    double kreisdurchmesser = 1.0;             // "max. Kreisdurchmesser [m]:"
+    std::int32_t kreisnachkomma = -3;          // "Stellen nach dem Komma:"; negative: exponent form
     std::int32_t mitsystemundbodenraendern = 5;
 
     // Confined areas, groundwater thickness and depth to water.

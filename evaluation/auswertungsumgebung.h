@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 // What the evaluations need from the program around them beyond what the
@@ -26,6 +27,11 @@ struct tauswertungsumgebung {
     // The isoline label switch of the potentials' settings: fence labels.
     virtual bool isolinienbeschriften() { return true; }
     virtual void schnittzeichnungausdehnung(double& /*xmin*/, double& /*xmax*/, double& /*ymin*/, double& /*ymax*/) {}
+    // The plot object marks the outline and soil boundaries it draws.
+    virtual void systemraenderpruefen() {}
+    // The plot object's switch for the soil-colour underlay (5/6).
+    virtual std::int32_t bodenfarbenhinterlegen() const { return 6; }
+    virtual void setzebodenfarbenhinterlegen(std::int32_t /*wert*/) {}
 };
 
 extern tauswertungsumgebung* auswertungsumgebung;   // never null

@@ -128,3 +128,18 @@ std::int32_t telementsuche::finden(double x, double y, std::int32_t e) const {
     }
     return beste;
 }
+
+std::int32_t telementsuche::erstes(double x, double y, bool (*halt)(std::int32_t, double, double)) const {
+    if (nx_ == 0 || !(x >= x0_ && x <= x1_ && y >= y0_ && y <= y1_)) {
+        return 0;
+    }
+    const std::size_t z = static_cast<std::size_t>(zelley(y)) * static_cast<std::size_t>(nx_) +
+                          static_cast<std::size_t>(zellex(x));
+    // Each cell lists its elements in ascending number order.
+    for (auto p = static_cast<std::size_t>(anfang_[z]); p < static_cast<std::size_t>(anfang_[z + 1]); ++p) {
+        if (halt(elemente_[p], x, y)) {
+            return elemente_[p];
+        }
+    }
+    return 0;
+}

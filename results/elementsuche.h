@@ -17,6 +17,9 @@ public:
     void aufbauen();
     // The holder of (x, y) first in the order from e; 0 when none holds it.
     std::int32_t finden(double x, double y, std::int32_t e) const;
+    // The lowest-numbered element e near (x, y) for which halt(e, x, y)
+    // holds; 0 when none. halt must imply that e's box holds the point.
+    std::int32_t erstes(double x, double y, bool (*halt)(std::int32_t, double, double)) const;
 
 private:
     std::int32_t zellex(double x) const;

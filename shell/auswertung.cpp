@@ -11,6 +11,7 @@
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/schnitt.h"
+#include "evaluation/pfeile.h"
 #include "platform/cdatei.h"
 #include "platform/dateisystem.h"
 #include "platform/plattform.h"
@@ -178,6 +179,8 @@ void gespeichertesbildaufbauen() {
     case 1:
     case 3: gut = true; break;                 // mesh and outline keep nothing
     case 4: gut = isolinienaufsetzen(false); break;
+    case 5: gut = pfeildialog(false, true); break;
+    case 7: gut = isolinienaufsetzen(false) && pfeildialog(false, false); break;
     case 6: gut = farbeaufsetzen(false); break;
     case 26: gut = differenzaufsetzen(false); break;
     case 27: gut = differenzaufsetzen(true); break;

@@ -10,7 +10,9 @@
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "evaluation/schnitt.h"
+#include "evaluation/pfeile.h"
 #include "evaluation/stromliniendialog.h"
+#include "evaluation/wassermengen.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/output/allesdrucken.h"
 #include "graphics/output/drucken.h"
@@ -53,7 +55,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
     {124, zuletzt}, {199, direktdrucken},
     {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
-    {209, spaeter}, {210, spaeter}, {211, spaeter}, {212, spaeter},
+    {209, pfeile}, {210, isolinienpfeile}, {211, wassermengen}, {212, wassermengenzeiten},
     {301, stromlinienhilfe}, {302, startpunkte}, {303, kreisstartpunkte}, {304, endpunkte},
     {305, punktespeichern}, {306, punkteladen}, {307, stromlinienstrecke}, {308, stromlinienzeit},
     {401, spaeter}, {403, spaeter}, {405, spaeter}, {406, spaeter}, {407, spaeter}, {408, spaeter},
@@ -177,6 +179,56 @@ void isolinienbefehl() {
     ansichtneuzeichnen();
 }
 
+// Arrows alone (mode 5), or over the isolines (mode 7); with the arrow
+// dialog cancelled the isolines stay chosen but the view waits.
+void pfeilebefehl() {
+    if (pfeildialog(true, true)) {
+        modus() = 5;
+        ansichtneuzeichnen();
+    }
+}
+
+void isolinienpfeilebefehl() {
+    auto& d = ergebnisdaten;
+    if (d.stroemungsdaten && !isolinienartdialog()) {
+        return;
+    }
+    if (!isolinienaufsetzen(true)) {
+        modus() = 1;                           // no isolines to lay the arrows over
+        ansichtneuzeichnen();
+        return;
+    }
+    modus() = 4;
+    if (pfeildialog(true, false)) {
+        modus() = 7;
+        ansichtneuzeichnen();
+    }
+}
+
+// The pie charts and the follow-up the dialog chose: along a node
+// polyline (mode 22 when it starts) or inside a quadrilateral (mode 2).
+void wassermengenbefehl(bool zwischenzeiten) {
+    if (zwischenzeiten && !wassermengenzwischenzeiten()) {
+        ansichtneuzeichnen();                  // the initial state is in memory again
+        return;
+    }
+    if (!wassermengendialog()) {
+        return;
+    }
+    auto& b = blattobjekte;
+    if (auswertungseinstellungen.wassermengenart == 5) {
+        if (b.wassermengenschnitt && b.wassermengenschnitt->info()) {
+            modus() = 22;
+        }
+    } else {
+        if (b.wassermengenviereck) {
+            (void)b.wassermengenviereck->info();
+        }
+        modus() = 2;
+    }
+    ansichtneuzeichnen();
+}
+
 void farbebefehl() {
     auto& d = ergebnisdaten;
     if (d.stroemungsdaten && !isolinienartdialog()) {
@@ -289,6 +341,10 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case umriss: modus() = 3; ansichtneuzeichnen(); return;
     case isolinien: isolinienbefehl(); return;
     case farbe: farbebefehl(); return;
+    case pfeile: pfeilebefehl(); return;
+    case wassermengen: wassermengenbefehl(false); return;
+    case wassermengenzeiten: wassermengenbefehl(true); return;
+    case isolinienpfeile: isolinienpfeilebefehl(); return;
     case aktualisieren:
         if (zoomdialog()) {
             ansichtneuzeichnen();

@@ -18,7 +18,7 @@ enum class taktion {
     einstellungenspeichern, einstellungenladen, handkoordinaten,
     wassergehalte, wassergehaltefarbig, negativekonzentrationen,
     stromlinienhilfe, startpunkte, kreisstartpunkte, endpunkte, punktespeichern, punkteladen,
-    stromlinienstrecke, stromlinienzeit,
+    stromlinienstrecke, stromlinienzeit, pfeile, isolinienpfeile, wassermengen, wassermengenzeiten,
     druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten,
     schnittdefinieren, schnittdarstellen, schnittfuehrung,
     spaeter,                                   // built in a later stage: a beep

@@ -7,6 +7,9 @@
 #include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "evaluation/schnitt.h"
+}
+
+#include "evaluation/pfeile.h"
 #include "graphics/dxf/outdxf.h"
 #include "results/netzsicht.h"
 #include "shell/dreidbefehle.h"
@@ -69,6 +72,10 @@ void tshellergebnisumgebung::plotflagszuruecksetzen() {
 }
 
 void tshellergebnisumgebung::bildneuaufbauen(int modus) {
+    if (modus == 5 || modus == 7) {
+        (void)pfeildialog(false, modus == 5);
+        return;
+    }
     (void)dreidneuaufbauen(modus);
 }
 
@@ -115,4 +122,21 @@ void tshellauswertungsumgebung::ansichtdirekt(const std::function<void()>& zeich
 
 bool tshellauswertungsumgebung::isolinienbeschriften() {
     return programmzustand.potentialeinstellungen.mitschrift == 5;
+}
+
+void tshellauswertungsumgebung::systemraenderpruefen() {
+    if (hauptplot) {
+        const rnetzsicht n = netzsicht(ergebnisdaten);
+        hauptplot->polycheckmituebergabe(n.kel, n.x, n.y, n.inz, n.boden);
+    }
+}
+
+std::int32_t tshellauswertungsumgebung::bodenfarbenhinterlegen() const {
+    return hauptplot ? hauptplot->mitbodenfarbenhinterlegen : schalternein;
+}
+
+void tshellauswertungsumgebung::setzebodenfarbenhinterlegen(std::int32_t wert) {
+    if (hauptplot) {
+        hauptplot->mitbodenfarbenhinterlegen = wert;
+    }
 }

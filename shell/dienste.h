@@ -54,4 +54,7 @@ struct tshellauswertungsumgebung final : tauswertungsumgebung {
     void systemraenderzeichnen() override;
     void ansichtdirekt(const std::function<void()>& zeichnen) override;
     bool isolinienbeschriften() override;
+    void systemraenderpruefen() override;
+    std::int32_t bodenfarbenhinterlegen() const override;
+    void setzebodenfarbenhinterlegen(std::int32_t wert) override;
 };

@@ -4,7 +4,9 @@
 #include "graphics/dxf/outdxf.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/schnitt.h"
+#include "evaluation/pfeile.h"
 #include "evaluation/stromliniendialog.h"
+#include "evaluation/wassermengen.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/formen.h"
 #include "graphics/text.h"
@@ -104,6 +106,21 @@ void schnittzaunzeichnen() {
     schriftzuruecksetzen();
 }
 
+// Modes 2 and 22: soil colours and mesh, or the outline, under the pies.
+void wassermengenbild() {
+    const auto& a = auswertungseinstellungen;
+    const auto& p = plan;
+    if (a.kreisnetzeintragen == 5) {
+        bodenfarbenzeichnen(false);
+    }
+    if (a.kreissystemraendereintragen == 5) {
+        hauptplot->umriss(p.netzfarbig == 5, netzsicht(ergebnisdaten), p.xm1, p.xm2, p.ym1, p.ym2, p.xp1, p.xp2,
+                          p.yp1, p.yp2);
+    }
+    schriftzuruecksetzen();
+    wassermengenkreisezeichnen();
+}
+
 void unbekannt() {
     for (int i = 0; i < 3; ++i) {
         plattform.system->piepen();
@@ -142,6 +159,13 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     case 37: netzmitzahlen(); break;
     case 3: umrisszeichnen(); break;
     case 4: isolinienzeichnen(); break;
+    case 2:
+    case 22: wassermengenbild(); break;
+    case 5: (void)pfeilezeichnen(true); break;
+    case 7:
+        isolinienzeichnen();
+        (void)pfeilezeichnen(false);
+        break;
     case 26: differenzzeichnen(); break;
     case 24: wassergehaltzeichnen(); break;
     case 25:

@@ -1,0 +1,453 @@
+#include "evaluation/wassermengen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "base/bufstream.h"
+#include "base/dialogs/diazuvo.h"
+#include "base/dialogs/farben.h"
+#include "base/geometrie.h"
+#include "base/geraet.h"
+#include "base/zahltext.h"
+#include "base/zuletzt.h"
+#include "evaluation/auswertungseinstellungen.h"
+#include "graphics/formattext.h"
+#include "graphics/geraete.h"
+#include "graphics/plot.h"
+#include "graphics/text.h"
+#include "results/einheitentexte.h"
+#include "results/ergebnisdatei.h"
+#include "results/ergebnisdaten.h"
+#include "results/knotenwerte.h"
+#include "results/plan.h"
+#include "results/zeitschritte.h"
+
+namespace {
+
+auto& aw() { return auswertungseinstellungen; }
+
+bool deckart() {
+    const auto& d = ergebnisdaten;
+    return d.systemart == 0 || d.systemart == 4;
+}
+
+bool deckinbenutzung() { return deckart() && allezeiten.deckschichtmengen == schalterja; }
+
+void fehler(std::string_view text) { (void)ergebnisumgebung->meldung("Fehler", text, "OK      |"); }
+
+// Step 1 for kinds 0 and 4: which quantities; false for Abbruch.
+bool mengenartwaehlen() {
+    auto& z = allezeiten;
+    if (!deckart()) {
+        z.deckschichtmengen = schalternein;
+        return true;
+    }
+    tdiazuvo& dia = hauptdialog;
+    dia.init(geraetezustand.ansichtfenster, "Welche Wassermengen darstellen und auswerten ?", 0);
+    const bool deck = z.deckschichtmengen == schalterja;
+    const int normal = dia.add(8, 0, "&Wassermengen normal", deck ? 6 : 5, 0);
+    const int durch = dia.add(8, 26, "&Wassermengen durch Deckschicht", deck ? 5 : 6, 0);
+    dia.nureiner(1, 1, normal, durch);
+    const int ok = dia.add(0, 70, "&OK      ", 8, 0);
+    dia.add(150, 70, "&Abbruch ", 7, 0);
+    if (dia.doit(false) != ok) {
+        return false;
+    }
+    z.deckschichtmengen = dia.getbool(durch) ? schalterja : schalternein;
+    return true;
+}
+
+struct rkreisitems {
+    int summiert = 0, alle = 0, aktuell = 0, durchmesser = 0, fuellen = 0, segmente = 0, beschriften = 0;
+    int positiv = 0, negativ = 0, nachkomma = 0, raender = 0, netz = 0, viereck = 0, schnitt = 0, ok = 0;
+};
+
+rkreisitems kreisdialogbauen() {
+    const auto& a = aw();
+    const auto& d = ergebnisdaten;
+    const auto& z = allezeiten;
+    tdiazuvo& dia = hauptdialog;
+    dia.init(geraetezustand.ansichtfenster, "Kreisdiagramm der Wassermengen", 0);
+    rkreisitems i;
+    int y = 0;
+    if (deckinbenutzung()) {
+        dia.add(8, y, "Wassermengen durch Deckschicht werden bearbeitet", 1, 0);
+        y += 26;
+    }
+    if (z.summenvorhanden == schalterja && d.systemart > 3) {
+        i.summiert = dia.add(8, y, "Über die &Zeit summierte Wassermengen",
+                             z.summiertewassermengen == schalterja ? 5 : 6, 0);
+        y += 26;
+    }
+    dia.add(8, y, "Die maximale Wassermenge beträgt:", 1, 0);
+    y += 26;
+    const bool bestimmt = (z.allezeitenzustand & 1) != 0;
+    const bool nutzen = (z.allezeitenzustand & 8) != 0;
+    if (!bestimmt) {
+        dia.setzeaktiv(dia.add(16, y, "    für alle Zeiten: nicht bestimmt", 1, 0), false);
+    } else {
+        const double m = deckinbenutzung() ? z.wassermengedeckmax : z.wassermengemax;
+        i.alle = dia.add(16, y, "    für a&lle Zeiten: " + zahltext(m, 12, 0) + " nehmen", nutzen ? 5 : 6, 0);
+    }
+    y += 26;
+    i.aktuell = dia.add(16, y,
+                        "    für die a&ktuelle Zeit: " + zahltext(aktuellemaxima.wassermenge, 12, 0) + " nehmen",
+                        bestimmt && nutzen ? 6 : 5, 0);
+    if (i.alle > 0) {
+        dia.nureiner(1, 1, i.alle, i.aktuell);
+        if (i.summiert > 0) {
+            dia.setzeswapaktiv(i.alle, -i.summiert, z.summiertewassermengen != schalterja);
+        }
+    }
+    y += 32;
+    dia.add(8, y, "max. Kreisdurchmesser [m]:", 1, 0);
+    i.durchmesser = dia.add(240, y, zahltext(a.kreisdurchmesser, 10, 3), 3, 1);
+    y += 26;
+    i.fuellen = dia.add(8, y, "&Kreise füllen", a.kreisefuellen == 5 ? 5 : 6, 0);
+    y += 26;
+    dia.add(8, y, "Anzahl Kreissegmente:", 1, 0);
+    i.segmente = dia.add(240, y, ganzzahltext(a.kreissegmente, 3), 2, 1);
+    y += 26;
+    i.beschriften = dia.add(8, y, "K&reisdiagramm beschriften", a.kreisbeschriften == 5 ? 5 : 6, 0);
+    y += 32;
+    const rstifttype_ext& p = geraetezustand.stifttabelle[9];
+    const rstifttype_ext& n = geraetezustand.stifttabelle[8];
+    i.positiv = dia.addfarbbutton(8, y, "Farbe &positiv", 9, "DDD", p.r, p.g, p.b, 0);
+    i.negativ = dia.addfarbbutton(200, y, "Farbe &negativ", 9, "DDD", n.r, n.g, n.b, 0);
+    for (int k : {i.positiv - 1, i.positiv, i.negativ - 1, i.negativ}) {
+        dia.setzeswapaktiv(k, i.fuellen, a.kreisefuellen == 5);
+    }
+    y += 36;
+    dia.add(8, y, "Stellen nach dem Komma:", 1, 0);
+    i.nachkomma = dia.add(240, y, ganzzahltext(a.kreisnachkomma, 3), 2, 1);
+    y += 32;
+    i.raender = dia.add(8, y, "&Systemränder eintragen ", a.kreissystemraendereintragen == 5 ? 5 : 6, 0);
+    i.netz = dia.add(220, y, "&Netz eintragen ", a.kreissystemraendereintragen == 5 ? 6 : 5, 0);
+    dia.nureiner(2, 1, i.raender, i.netz);
+    y += 36;
+    const int rahmen = y - 10;
+    i.viereck = dia.add(16, y, "im &Viereck", a.wassermengenart == 5 ? 6 : 5, 0);
+    i.schnitt = dia.add(200, y, "entlang &Schnitt", a.wassermengenart == 5 ? 5 : 6, 0);
+    dia.nureiner(3, 1, i.viereck, i.schnitt);
+    y += 36;
+    dia.addumrahmung(8, rahmen, 420, y - rahmen, "Anschließende Auswertung:", 0);
+    y += 14;
+    i.ok = dia.add(0, y, "&OK      ", 8, 0);
+    dia.add(150, y, "&Abbruch ", 7, 0);
+    return i;
+}
+
+void kreisdialoglesen(const rkreisitems& i) {
+    auto& a = aw();
+    auto& z = allezeiten;
+    const tdiazuvo& dia = hauptdialog;
+    if (i.summiert > 0) {
+        z.summiertewassermengen = dia.getbool56(i.summiert);
+    }
+    const bool gesetzt = (z.allezeitenzustand & 8) != 0;
+    if (gesetzt && (dia.getbool(i.aktuell) || z.summiertewassermengen == schalterja)) {
+        z.allezeitenzustand &= ~8;
+    } else if (i.alle > 0 && (z.allezeitenzustand & 1) != 0 && dia.getbool(i.alle)) {
+        z.allezeitenzustand |= 8;
+    }
+    a.kreisefuellen = dia.getbool56(i.fuellen);
+    a.wassermengenart = dia.getbool(i.schnitt) ? 5 : 6;
+    dia.getdoub(i.durchmesser, a.kreisdurchmesser);
+    if (a.kreisdurchmesser < 0 || std::isnan(a.kreisdurchmesser)) {
+        a.kreisdurchmesser = 0.01;
+    }
+    dia.getint(i.nachkomma, a.kreisnachkomma);
+    dia.getint(i.segmente, a.kreissegmente);
+    a.kreissegmente = std::clamp(a.kreissegmente, 3, 99);
+    a.kreisbeschriften = dia.getbool56(i.beschriften);
+    a.kreissystemraendereintragen = dia.getbool56(i.raender);
+    a.kreisnetzeintragen = dia.getbool56(i.netz);
+}
+
+// The node arrays of the static part, time 0.
+bool anfangszustand() {
+    auto& d = ergebnisdaten;
+    tbufstream s;
+    const bool gut = ergebnisdateioeffnen(s, false);
+    s.schliessen();
+    if (!gut) {
+        return false;
+    }
+    d.aktuellezeit = d.lesezeit = 0;
+    for (std::size_t e = 1; e <= static_cast<std::size_t>(d.kel); ++e) {
+        d.elementcache[e].geschwindigkeitgueltig = 0;
+        d.elementcache[e].potentialgueltig = 0;
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::vector<double>& wassermengenfeld() {
+    const auto& d = ergebnisdaten;
+    const bool deck = deckinbenutzung();
+    if (allezeiten.summiertewassermengen == schalterja) {
+        return deck ? d.summenmengedeck : d.summenmenge;
+    }
+    return deck ? d.wassermengedeck : d.wassermenge;
+}
+
+double aktuellewassermengemaximum() {
+    const std::vector<double>& q = wassermengenfeld();
+    double m = 0;
+    for (std::int32_t k = 1; k <= ergebnisdaten.kkn; ++k) {
+        m = std::max(m, std::fabs(q[static_cast<std::size_t>(k)]));
+    }
+    return m > 0 ? m : 1.0;
+}
+
+std::vector<rwassermengenkreis> wassermengenkreise() {
+    const auto& d = ergebnisdaten;
+    const auto& z = allezeiten;
+    if (z.summiertewassermengen == schalterja || (z.allezeitenzustand & 8) == 0) {
+        aktuellemaxima.wassermenge = aktuellewassermengemaximum();
+    }
+    double wurzel = std::sqrt(maxwassermenge());
+    if (!(wurzel > 0)) {
+        wurzel = 1;
+    }
+    const double f = aw().kreisdurchmesser / wurzel * 0.5;
+    const std::vector<double>& q = wassermengenfeld();
+    std::vector<rwassermengenkreis> k;
+    for (std::int32_t i = 1; i <= d.kkn; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        if (q[n] != 0) {
+            k.push_back({d.knotenx[n], d.knoteny[n], std::fabs(std::sqrt(std::fabs(q[n])) * f), q[n]});
+        }
+    }
+    return k;
+}
+
+std::string wassermengenbeschriftung(double q, std::int32_t nachkomma, bool& formatiert) {
+    formatiert = false;
+    if (nachkomma >= 1) {
+        return zahltext(q, 1, nachkomma);
+    }
+    if (nachkomma == 0 && std::fabs(q) < 1073741823.5) {
+        return ganzzahltext(static_cast<std::int32_t>(std::nearbyint(q)), 1);
+    }
+    formatiert = true;
+    return exponentformattext(q, std::abs(nachkomma));
+}
+
+bool wassermengendialog() {
+    if (!mengenartwaehlen()) {
+        return false;
+    }
+    aktuellemaxima.wassermenge = aktuellewassermengemaximum();
+    for (;;) {
+        const rkreisitems i = kreisdialogbauen();
+        const int knopf = hauptdialog.doit(false);
+        if (knopf != i.ok && knopf != i.positiv && knopf != i.negativ) {
+            return false;
+        }
+        kreisdialoglesen(i);
+        if (knopf == i.positiv) {
+            (void)stiftfarbdialog(10, "Farbe (positiv)", false);
+        } else if (knopf == i.negativ) {
+            (void)stiftfarbdialog(9, "Farbe (negativ)", false);
+        } else {
+            return true;
+        }
+    }
+}
+
+void wassermengenkreisezeichnen() {
+    const auto& a = aw();
+    const auto& p = plan;
+    map(p.xm1, p.xm2, p.ym1, p.ym2);
+    pspace(p.xp1, p.xp2, p.yp1, p.yp2);
+    ctrmag(p.schriftgroessewassermengen);
+    const std::vector<rwassermengenkreis> kreise = wassermengenkreise();
+    const std::int32_t segmente = std::clamp(a.kreissegmente, 3, 99);
+    const double schritt = 2 * std::numbers::pi / segmente;
+    auto& farbe1 = geraetezustand.farbtabelle[0];
+    for (const rwassermengenkreis& k : kreise) {
+        if (rechtemaustasteabbruch()) {
+            break;
+        }
+        setzestift(1);
+        if (a.kreisefuellen == schalterja) {
+            tfillpoly poly;
+            initpoly(poly);
+            addpoly(poly, k.x + k.r, k.y);
+            for (std::int32_t i = 1; i <= segmente; ++i) {
+                addpoly(poly, k.x + k.r * std::cos(i * schritt), k.y + k.r * std::sin(i * schritt));
+            }
+            const rcolor_ext alt = farbe1;
+            const rstifttype_ext& s = geraetezustand.stifttabelle[k.q >= 0 ? 9 : 8];
+            farbe1 = {s.r, s.g, s.b};
+            fuellepoly(poly, 1);
+            farbe1 = alt;
+        }
+        positn(k.x + k.r, k.y);
+        for (std::int32_t i = 1; i <= segmente; ++i) {
+            join(k.x + k.r * std::cos(i * schritt), k.y + k.r * std::sin(i * schritt));
+        }
+        if (a.kreisbeschriften == schalterja) {
+            bool formatiert = false;
+            const std::string text = wassermengenbeschriftung(k.q, a.kreisnachkomma, formatiert);
+            if (a.kreisdurchmesser > 0 && a.kreisefuellen == schalterja) {
+                positn(k.x, k.y + k.r);
+                linefd(-0.5);
+            } else {
+                positn(k.x, k.y);
+                linefd(0.5);
+            }
+            if (formatiert) {
+                formattextbox(text);
+            } else {
+                tcscenweissdirekt(text, false);
+            }
+        }
+    }
+    setzestift(1);
+}
+
+bool wassermengenzwischenzeiten() {
+    const auto& d = ergebnisdaten;
+    auto& t = titelangaben;
+    if (!d.stroemungsdaten || d.systemart < 4 || d.systemart > 7) {
+        return false;
+    }
+    const std::int32_t n = d.zeitliste.GetCount();
+    if (n < 2) {
+        fehler("Weniger als 2 Zeiten vorhanden !|");
+        return false;
+    }
+    for (;;) {
+        tdiazuvo& dia = hauptdialog;
+        dia.init(geraetezustand.ansichtfenster, "Wassermengen zwischen 2 Zeiten", 0);
+        dia.add(8, 0, "1. Zeit:", 1, 0);
+        const int z1 = dia.add(160, 0, zeitstr(t.wassermengenzeit1), 3, 1);
+        dia.add(8, 26, "2. Zeit:", 1, 0);
+        const int z2 = dia.add(160, 26, zeitstr(t.wassermengenzeit2), 3, 1);
+        const int ok = dia.add(0, 70, "&OK        ", 8, 0);
+        dia.add(150, 70, "&Abbruch   ", 7, 0);
+        if (dia.doit(false) != ok) {
+            return false;
+        }
+        dia.getdoub(z1, t.wassermengenzeit1);
+        dia.getdoub(z2, t.wassermengenzeit2);
+        if (!(t.wassermengenzeit1 >= 0)) {
+            t.wassermengenzeit1 = 0;
+        }
+        if (!(t.wassermengenzeit2 <= d.zeitliste.MyGet(n))) {
+            t.wassermengenzeit2 = d.zeitliste.MyGet(n);
+        }
+        if (t.wassermengenzeit2 <= t.wassermengenzeit1) {
+            fehler("1. Zeit >= 2. Zeit !|");
+            continue;
+        }
+        break;
+    }
+    bool abgebrochen = false;
+    if (!wassermengenaufsummieren(abgebrochen, t.wassermengenzeit1, t.wassermengenzeit2) || abgebrochen) {
+        return false;
+    }
+    allezeiten.summiertewassermengen = schalterja;
+    (void)ergebnisumgebung->meldung("Info",
+                                    "Wassermengen zwischen den Zeiten:|" + zeitstr(t.wassermengenzeit1) + " und " +
+                                        zeitstr(t.wassermengenzeit2) + " [" + zeiteinheitstr() + "]|" +
+                                        "korrekt ermittelt.|",
+                                    "OK      |");
+    return true;
+}
+
+bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
+    auto& d = ergebnisdaten;
+    auto& z = allezeiten;
+    abgebrochen = false;
+    if (!d.stroemungsdaten) {
+        return false;
+    }
+    tbufstream s;
+    if (!ergebnisdateioeffnen(s, false)) {
+        return false;
+    }
+    ergebnisumgebung->mauszeiger(1);
+    titelangaben.summengueltig = schalternein;
+    for (auto* f : {&d.summenmenge, &d.summenmengedeck}) {
+        std::fill(f->begin(), f->end(), 0.0);
+    }
+    const auto n = static_cast<std::size_t>(d.kkn);
+    const bool deck = deckart();
+    std::int32_t erfasst = 0;
+    if (zeit1 <= 0) {
+        std::copy_n(&d.wassermenge[1], n, &d.vorigemenge[1]);
+        if (deck) {
+            std::copy_n(&d.wassermengedeck[1], n, &d.vorigemengedeck[1]);
+        }
+        zeit1 = 0;
+        erfasst = 1;
+    }
+    bool ergebnis = false;
+    double a = 0;
+    double t = -1;
+    s.doubread(t);
+    // Only the steps of the time index: a step cut off at the end is not one.
+    const std::int32_t indexiert = d.zeitliste.GetCount();
+    for (std::int32_t j = 0; j < indexiert && t >= 0 && s.status == stok; ++j) {
+        if (rechtemaustasteabbruch()) {
+            abgebrochen = true;
+            z.summenvorhanden = schalternein;
+            ergebnis = false;
+            break;
+        }
+        if (j % 10 == 0) {
+            ergebnisumgebung->statustext(1, "Zeit-Nr. " + ganzzahltext(j, 1) + " (Abbruch mit rechter Maustaste)");
+        }
+        if (!zeitschrittlesen(s, false)) {
+            break;
+        }
+        if (zeit1 <= t && t <= zeit2) {
+            if (erfasst == 0) {
+                zeit1 = t;                     // the sums start at this stored time
+            }
+            const double halbdt = 0.5 * (t - a);
+            for (std::size_t k = 1; k <= n; ++k) {
+                if (erfasst > 0) {
+                    d.summenmenge[k] += (d.vorigemenge[k] + d.wassermenge[k]) * halbdt;
+                }
+                d.vorigemenge[k] = d.wassermenge[k];
+                if (deck) {
+                    if (erfasst > 0) {
+                        d.summenmengedeck[k] += (d.vorigemengedeck[k] + d.wassermengedeck[k]) * halbdt;
+                    }
+                    d.vorigemengedeck[k] = d.wassermengedeck[k];
+                }
+            }
+            ++erfasst;
+        }
+        a = t;
+        t = -1;
+        s.doubread(t);
+        z.summenvorhanden = schalterja;
+        ergebnis = true;
+        if (t > zeit2) {
+            zeit2 = a;
+            break;
+        }
+    }
+    s.schliessen();
+    ergebnisumgebung->statustext(1, "");
+    ergebnisumgebung->mauszeiger(0);
+    if (!anfangszustand()) {
+        return ergebnis;
+    }
+    if (abgebrochen) {
+        return false;
+    }
+    if (erfasst >= 2) {
+        titelangaben.summengueltig = schalterja;
+        return true;
+    }
+    fehler("Mit dem angegebenen Zeitintervall werden weniger als 2 Zeiten erfaßt|");
+    return false;
+}
