@@ -424,7 +424,7 @@ bool ebenenwert(std::int32_t e, int art, int komponente, double x, double y, dou
     const auto& d = ergebnisdaten;
     const tbod& b = bodenvon(e);
     const double faktor = art == 2 ? gradientfaktor(b.neff, komponente == 1 ? b.khx : b.khy) : 1.0;
-    const std::vector<double>& v = komponente == 1 ? d.knotenvx : d.knotenvy;
+    const auto& v = komponente == 1 ? d.knotenvx : d.knotenvy;
     const tmatrix3 m = elementmatrix(e);
     const double det = determinante3(m);
     if (det == 0.0) {

@@ -184,7 +184,7 @@ bool anfangszustand() {
 
 }  // namespace
 
-const std::vector<double>& wassermengenfeld() {
+const tkapazitaetsfeld<double>& wassermengenfeld() {
     const auto& d = ergebnisdaten;
     const bool deck = deckinbenutzung();
     if (allezeiten.summiertewassermengen == schalterja) {
@@ -194,7 +194,7 @@ const std::vector<double>& wassermengenfeld() {
 }
 
 double aktuellewassermengemaximum() {
-    const std::vector<double>& q = wassermengenfeld();
+    const auto& q = wassermengenfeld();
     double m = 0;
     for (std::int32_t k = 1; k <= ergebnisdaten.kkn; ++k) {
         m = std::max(m, std::fabs(q[static_cast<std::size_t>(k)]));
@@ -213,7 +213,7 @@ std::vector<rwassermengenkreis> wassermengenkreise() {
         wurzel = 1;
     }
     const double f = aw().kreisdurchmesser / wurzel * 0.5;
-    const std::vector<double>& q = wassermengenfeld();
+    const auto& q = wassermengenfeld();
     std::vector<rwassermengenkreis> k;
     for (std::int32_t i = 1; i <= d.kkn; ++i) {
         const auto n = static_cast<std::size_t>(i);

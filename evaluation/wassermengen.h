@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "results/ergebnisdaten.h"
+
 // Water quantities of the nodes: pie charts whose areas follow |Q|, and the
 // quantities summed over the stored steps between two times.
 
 // The node quantities the pictures and evaluations use now: summed or of
 // the current step, of the covering layer (kinds 0 and 4) or normal.
-const std::vector<double>& wassermengenfeld();
+const tkapazitaetsfeld<double>& wassermengenfeld();
 // The largest |Q| of that array, zeros ignored; 1 when all are zero.
 double aktuellewassermengemaximum();
 

@@ -6,10 +6,8 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/zuletzt.h"
-#include "evaluation/schnitt.h"
-}
-
 #include "evaluation/pfeile.h"
+#include "evaluation/schnitt.h"
 #include "graphics/dxf/outdxf.h"
 #include "results/netzsicht.h"
 #include "shell/dreidbefehle.h"
