@@ -61,3 +61,7 @@ rbild bildschirmfoto(HWND fenster);
 // Waits until two shots a moment apart are equal (the painting has ended).
 rbild ruhigesbild(HWND fenster, int millisekunden);
 bool bmpschreiben(const rbild& b, const std::string& datei);
+// The extent of the densest cluster of dark pixels along a row (zeile) or
+// column at lage: the mesh, whose lines are closer to each other than to
+// the sheet frames. False when no such cluster stands out.
+bool netzausdehnung(const rbild& b, bool zeile, int lage, int& anfang, int& ende);

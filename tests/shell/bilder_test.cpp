@@ -186,23 +186,22 @@ TEST_F(bildertest, bodenfarbengehoerenderbodenlegende) {
         }
         return f;
     };
-    (void)fuellungen(6);                       // the colour fill's gradient goes into the colour table
-    auto f = fuellungen(1);
-    ASSERT_EQ(f.size(), static_cast<std::size_t>(d.kel));
-    for (std::int32_t e = 1; e <= d.kel; ++e) {
-        const auto boden = d.elementboden[static_cast<std::size_t>(e)];
-        EXPECT_EQ(f[static_cast<std::size_t>(e - 1)], legende.bodenfarben[static_cast<std::size_t>(boden - 1)]) << e;
-    }
-
-    legende.bodenfarbenautomatisch = 5;
-    (void)fuellungen(6);
-    f = fuellungen(1);
     std::array<rcolor_ext, 100> regenbogen{};
     regenbogenfarben(std::span<rcolor_ext>(regenbogen), false, (hoechster + 3) / 4 * 4);
-    ASSERT_EQ(f.size(), static_cast<std::size_t>(d.kel));
-    for (std::int32_t e = 1; e <= d.kel; ++e) {
-        const auto boden = d.elementboden[static_cast<std::size_t>(e)];
-        EXPECT_EQ(f[static_cast<std::size_t>(e - 1)], regenbogen[static_cast<std::size_t>(boden - 1)]) << e;
+    const struct {
+        std::int32_t automatisch;
+        const rcolor_ext* farben;              // soil i at [i - 1]
+    } faelle[] = {{6, legende.bodenfarben.data()}, {5, regenbogen.data()}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.automatisch);
+        legende.bodenfarbenautomatisch = fall.automatisch;
+        (void)fuellungen(6);                   // the colour fill's gradient goes into the colour table
+        const auto f = fuellungen(1);
+        ASSERT_EQ(f.size(), static_cast<std::size_t>(d.kel));
+        for (std::int32_t e = 1; e <= d.kel; ++e) {
+            const auto boden = d.elementboden[static_cast<std::size_t>(e)];
+            EXPECT_EQ(f[static_cast<std::size_t>(e - 1)], fall.farben[boden - 1]) << e;
+        }
     }
     legende.bodenfarbenautomatisch = 6;
 }
