@@ -98,7 +98,8 @@ void zeitschrittueberspringen(tbufstream& strom) {
 namespace {
 
 // The bytes of the step at the stream's position, in one piece; null when
-// the file ends inside it.
+// the file ends inside it. A step of no bytes (a mesh without nodes) is
+// still a step: the buffer keeps at least one byte.
 const unsigned char* schrittbytes(tbufstream& strom) {
     const std::int64_t groesse = zeitschrittgroesse();
     const std::int64_t dateigroesse = strom.groesse();
@@ -107,8 +108,9 @@ const unsigned char* schrittbytes(tbufstream& strom) {
     }
     std::vector<unsigned char>& puffer = schrittpuffer.bytes;
     try {
-        if (puffer.size() < static_cast<std::size_t>(groesse)) {
-            puffer.resize(static_cast<std::size_t>(groesse));
+        const auto noetig = static_cast<std::size_t>(std::max<std::int64_t>(groesse, 1));
+        if (puffer.size() < noetig) {
+            puffer.resize(noetig);
         }
     } catch (const std::bad_alloc&) {
         return nullptr;
