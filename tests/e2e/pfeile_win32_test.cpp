@@ -60,34 +60,6 @@ bool ankreuzen(HWND dialog, const std::wstring& text, bool an = true) {
     return (SendMessageW(k[0], BM_GETCHECK, 0, 0) == BST_CHECKED) == an;
 }
 
-// The extent of the densest cluster of dark pixels along a row or column:
-// the mesh, whose lines are closer to each other than to the sheet frames.
-bool netzausdehnung(const rbild& b, bool zeile, int lage, int& anfang, int& ende) {
-    const int n = zeile ? b.breite : b.hoehe;
-    std::vector<int> dunkel;
-    for (int i = 0; i < n; ++i) {
-        if (zeile ? b.dunkel(i, lage) : b.dunkel(lage, i)) {
-            dunkel.push_back(i);
-        }
-    }
-    int bestanfang = 0, bestende = -1, beste = 0;
-    for (std::size_t i = 0; i < dunkel.size();) {
-        std::size_t j = i;
-        while (j + 1 < dunkel.size() && dunkel[j + 1] - dunkel[j] < 30) {
-            ++j;
-        }
-        if (static_cast<int>(j - i) > beste) {
-            beste = static_cast<int>(j - i);
-            bestanfang = dunkel[i];
-            bestende = dunkel[j];
-        }
-        i = j + 1;
-    }
-    anfang = bestanfang;
-    ende = bestende;
-    return beste > 20;
-}
-
 // The dark share of a square of half size h around (x, y).
 double dunkelanteil(const rbild& b, int x, int y, int h) {
     int n = 0, d = 0;
