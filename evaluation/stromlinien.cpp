@@ -709,20 +709,6 @@ void stromlinienaltberechnen(int richtung, bool rueckwaerts, bool& abgebrochen, 
     berechnen(richtung, rueckwaerts, abgebrochen, nurkreuz, zeitschritte, true);
 }
 
-bool anfangszustandlesen() {
-    auto& d = ergebnisdaten;
-    tbufstream s;
-    const bool gut = ergebnisdateioeffnen(s, false);
-    s.schliessen();
-    if (!gut) {
-        return false;
-    }
-    d.aktuellezeit = 0;
-    d.lesezeit = 0;
-    ebenenungueltig();
-    return true;
-}
-
 void tplotstromlinien::positn(double x, double y) { ::positn(x, y); }
 void tplotstromlinien::join(double x, double y) { ::join(x, y); }
 void tplotstromlinien::kreuz(double x, double y, double hx, double hy) { schraegkreuz(x, y, hx, hy); }

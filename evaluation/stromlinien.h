@@ -118,7 +118,3 @@ void stromliniengespeichert(rstromlinienlauf& s, tstromlinienziel& z, bool& abge
 void stromlinienberechnen(int richtung, bool rueckwaerts, bool& abgebrochen, std::int32_t nurkreuz, bool zeitschritte);
 void stromlinienaltberechnen(int richtung, bool rueckwaerts, bool& abgebrochen, std::int32_t nurkreuz,
                              bool zeitschritte);
-
-// The static part read again at time 0 (points are set on it); false after
-// the reader's message with the arrays as before.
-[[nodiscard]] bool anfangszustandlesen();

@@ -19,6 +19,7 @@
 #include "graphics/text.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
+#include "results/zeitschritte.h"
 
 rpunktmodus punktmodus;
 

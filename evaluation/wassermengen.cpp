@@ -165,23 +165,6 @@ void kreisdialoglesen(const rkreisitems& i) {
     a.kreisnetzeintragen = dia.getbool56(i.netz);
 }
 
-// The node arrays of the static part, time 0.
-bool anfangszustand() {
-    auto& d = ergebnisdaten;
-    tbufstream s;
-    const bool gut = ergebnisdateioeffnen(s, false);
-    s.schliessen();
-    if (!gut) {
-        return false;
-    }
-    d.aktuellezeit = d.lesezeit = 0;
-    for (std::size_t e = 1; e <= static_cast<std::size_t>(d.kel); ++e) {
-        d.elementcache[e].geschwindigkeitgueltig = 0;
-        d.elementcache[e].potentialgueltig = 0;
-    }
-    return true;
-}
-
 }  // namespace
 
 const tkapazitaetsfeld<double>& wassermengenfeld() {
@@ -438,7 +421,7 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
     s.schliessen();
     ergebnisumgebung->statustext(1, "");
     ergebnisumgebung->mauszeiger(0);
-    if (!anfangszustand()) {
+    if (!anfangszustandlesen()) {
         return ergebnis;
     }
     if (abgebrochen) {

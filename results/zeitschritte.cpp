@@ -48,14 +48,6 @@ void schrittfehler() {
                               "OK      |");
 }
 
-// The initial state: the static part read once more.
-bool anfangszustand() {
-    tbufstream s;
-    const bool gut = ergebnisdateioeffnen(s, false);
-    s.schliessen();
-    return gut;
-}
-
 // Reads step k of the index; false with the arrays as before.
 bool schrittnummerlesen(std::int32_t k) {
     auto& d = ergebnisdaten;
@@ -93,6 +85,22 @@ std::int64_t zeitschrittgroesse() {
 
 void zeitschrittueberspringen(tbufstream& strom) {
     strom.setposition(strom.getposition() + zeitschrittgroesse());
+}
+
+bool anfangszustandlesen() {
+    auto& d = ergebnisdaten;
+    tbufstream s;
+    const bool gut = ergebnisdateioeffnen(s, false);
+    s.schliessen();
+    if (!gut) {
+        return false;
+    }
+    d.aktuellezeit = d.lesezeit = 0;
+    for (auto& c : d.elementcache) {
+        c.geschwindigkeitgueltig = 0;
+        c.potentialgueltig = 0;
+    }
+    return true;
 }
 
 namespace {
@@ -248,7 +256,7 @@ bool zeitschritteinlesen(bool fragen, bool neuzeichnen) {
         }
     }
     if (k == 0) {
-        if (!anfangszustand()) {
+        if (!anfangszustandlesen()) {
             return false;
         }
         ergebnisumgebung->daumenkinostoppen();
@@ -298,7 +306,7 @@ bool vorherigerzeitschritt() {
         --k;
     }
     if (k == 0) {
-        if (!anfangszustand()) {
+        if (!anfangszustandlesen()) {
             return false;
         }
     } else if (!schrittnummerlesen(k)) {

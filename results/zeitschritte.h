@@ -46,6 +46,10 @@ void zeitenlesen(tbufstream& strom);
 // were (benchmarks time the reading apart from them).
 [[nodiscard]] bool zeitschrittlesen(tbufstream& strom, bool ableiten = true);
 void zeitschrittueberspringen(tbufstream& strom);
+// The static part read again: the arrays hold the initial state at time 0
+// and no element's cached values count. False after the reader's message,
+// with the arrays as before.
+[[nodiscard]] bool anfangszustandlesen();
 bool zeitschritteinlesen(bool fragen, bool neuzeichnen);
 bool naechsterzeitschritt();
 bool vorherigerzeitschritt();
