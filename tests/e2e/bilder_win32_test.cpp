@@ -57,12 +57,6 @@ bool anklicken(HWND dialog, const std::wstring& text) {
     return true;
 }
 
-bool blau(const rbild& b, int x, int y) {
-    const std::uint32_t p = b.at(x, y);
-    const int r = (p >> 16) & 0xFF, bl = p & 0xFF;
-    return bl > r + 60;
-}
-
 // Distances from (x0, y0) to the starts of blue runs in direction (sx, sy).
 std::vector<int> kreuzungen(const rbild& b, int x0, int y0, int sx, int sy, int grenze) {
     std::vector<int> r;

@@ -26,25 +26,6 @@ void mausradmodus(double wert) {
     RegCloseKey(k);
 }
 
-// A picture to look at: into the folder KRUV_BILDER names, when it does.
-void ablegen(const rbild& b, const char* name) {
-    if (const char* ordner = std::getenv("KRUV_BILDER")) {
-        bmpschreiben(b, std::string(ordner) + name);
-    }
-}
-
-// The command's dialogs, each answered with its OK button in turn.
-bool dialogebestaetigen(tprogramm& p, HWND rahmen, int befehl, int anzahl) {
-    PostMessageW(rahmen, WM_COMMAND, static_cast<WPARAM>(befehl), 0);
-    for (int i = 0; i < anzahl; ++i) {
-        HWND dlg = p.dialog(L"", warten);
-        if (!dlg || !knopfdruecken(dlg, L"OK") || !p.dialogweg(dlg, warten)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 struct rfarben {
     long long rot = 0, blau = 0;
     double rotx = 0, blaux = 0;                // mean x of each

@@ -26,14 +26,6 @@ rbeispielvorgabe brunnen() {
     return v;
 }
 
-// Isolines are drawn in their pen's blue; mesh frame and soil boundaries
-// in black.
-bool blau(const rbild& b, int x, int y) {
-    const std::uint32_t p = b.at(x, y);
-    const int r = (p >> 16) & 0xFF, bl = p & 0xFF;
-    return bl > r + 60;
-}
-
 // Distances from (x0, y) to the starts of blue runs, going in direction s.
 std::vector<int> kreuzungen(const rbild& b, int x0, int y, int s, int grenze) {
     std::vector<int> r;

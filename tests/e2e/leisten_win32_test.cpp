@@ -14,23 +14,6 @@ namespace {
 
 constexpr int warten = 30000;
 
-void ablegen(const rbild& b, const char* name) {
-    if (const char* ordner = std::getenv("KRUV_BILDER")) {
-        bmpschreiben(b, std::string(ordner) + name);
-    }
-}
-
-bool dialogebestaetigen(tprogramm& p, HWND rahmen, int befehl, int anzahl) {
-    PostMessageW(rahmen, WM_COMMAND, static_cast<WPARAM>(befehl), 0);
-    for (int i = 0; i < anzahl; ++i) {
-        HWND dlg = p.dialog(L"", warten);
-        if (!dlg || !knopfdruecken(dlg, L"OK") || !p.dialogweg(dlg, warten)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A bar window of the program by its class: floating, or a child of the frame.
 HWND leiste(const tprogramm& p, HWND rahmen, const wchar_t* klasse) {
     for (int t = 0; t <= warten; t += 100) {
@@ -71,9 +54,12 @@ bool klicken(HWND bar, int nummer) {
         ADD_FAILURE() << "cursor not over the button at " << mitte.x << "," << mitte.y;
         return false;
     }
-    PostMessageW(k, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    PostMessageW(k, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    Sleep(500);
+    // Sent, not posted: the button takes a release as a click only while
+    // the cursor is over it, so the cursor stays until it has been handled
+    // (a command that opens a dialog returns at the time-out).
+    DWORD_PTR ergebnis = 0;
+    SendMessageTimeoutW(k, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5), SMTO_NORMAL, 5000, &ergebnis);
+    SendMessageTimeoutW(k, WM_LBUTTONUP, 0, MAKELPARAM(5, 5), SMTO_NORMAL, 5000, &ergebnis);
     // Away from the bar, so that no tooltip covers the picture.
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     Sleep(300);
@@ -191,22 +177,24 @@ TEST(leisten, dreidleistedreht) {
     ablegen(bildschirmfoto(GetDesktopWindow()), "leisten_schirm.bmp");
     EXPECT_TRUE(obenauf(bar, rahmen));
     ablegen(erstes, "leiste3d_erstes.bmp");
+    rbild zuletzt = erstes;
     for (int knopf : {2, 4, 6}) {
         SCOPED_TRACE(knopf);
         ASSERT_TRUE(klicken(bar, knopf));
-        const rbild gedreht = ruhigesbild(ansicht, warten);
+        const rbild gedreht = geaendertesbild(ansicht, zuletzt, warten);
         if (knopf == 2) {
             ablegen(gedreht, "leiste3d_xplus.bmp");
         }
         EXPECT_GT(anteilverschieden(gedreht, erstes), 0.01);
         EXPECT_TRUE(obenauf(bar, rahmen));
         ASSERT_TRUE(klicken(bar, knopf + 1));
-        const rbild zurueck = ruhigesbild(ansicht, warten);
+        const rbild zurueck = geaendertesbild(ansicht, gedreht, warten);
         EXPECT_LE(anteilverschieden(zurueck, erstes), 0.001);
+        zuletzt = zurueck;
     }
     const long long vorher = farbig(erstes);
     ASSERT_TRUE(klicken(bar, 8));
-    const rbild weiter = ruhigesbild(ansicht, warten);
+    const rbild weiter = geaendertesbild(ansicht, zuletzt, warten);
     ablegen(weiter, "leiste3d_entfernt.bmp");
     EXPECT_LT(farbig(weiter), vorher * 9 / 10) << vorher << " " << farbig(weiter);
     beenden(p, rahmen);

@@ -60,8 +60,17 @@ struct rbild {
 rbild bildschirmfoto(HWND fenster);
 // Waits until two shots a moment apart are equal (the painting has ended).
 rbild ruhigesbild(HWND fenster, int millisekunden);
+// Waits until the picture differs from vorher (a change the program was
+// asked for has reached the screen), then until it is quiet.
+rbild geaendertesbild(HWND fenster, const rbild& vorher, int millisekunden);
 bool bmpschreiben(const rbild& b, const std::string& datei);
 // The extent of the densest cluster of dark pixels along a row (zeile) or
 // column at lage: the mesh, whose lines are closer to each other than to
 // the sheet frames. False when no such cluster stands out.
 bool netzausdehnung(const rbild& b, bool zeile, int lage, int& anfang, int& ende);
+// A pixel whose blue stands clearly above its red: a line of a blue pen.
+bool blau(const rbild& b, int x, int y);
+// A picture to look at: into the folder KRUV_BILDER names, when it does.
+void ablegen(const rbild& b, const char* name);
+// Sends the command and answers each of its anzahl dialogs with OK in turn.
+bool dialogebestaetigen(tprogramm& p, HWND rahmen, int befehl, int anzahl, int millisekunden = 30000);

@@ -1,6 +1,7 @@
 #include "tests/e2e/treiber_win32.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 std::wstring programmpfad() {
     wchar_t puffer[MAX_PATH];
@@ -255,6 +256,13 @@ rbild ruhigesbild(HWND fenster, int millisekunden) {
     return alt;
 }
 
+rbild geaendertesbild(HWND fenster, const rbild& vorher, int millisekunden) {
+    for (int t = 0; t <= millisekunden && bildschirmfoto(fenster).pixel == vorher.pixel; t += 100) {
+        Sleep(100);
+    }
+    return ruhigesbild(fenster, millisekunden);
+}
+
 bool bmpschreiben(const rbild& b, const std::string& datei) {
     std::FILE* f = _wfopen(breitertext(datei).c_str(), L"wb");
     if (!f) {
@@ -319,4 +327,27 @@ bool netzausdehnung(const rbild& b, bool zeile, int lage, int& anfang, int& ende
     anfang = bestanfang;
     ende = bestende;
     return beste > 20;
+}
+
+bool blau(const rbild& b, int x, int y) {
+    const std::uint32_t p = b.at(x, y);
+    const int r = (p >> 16) & 0xFF, bl = p & 0xFF;
+    return bl > r + 60;
+}
+
+void ablegen(const rbild& b, const char* name) {
+    if (const char* ordner = std::getenv("KRUV_BILDER")) {
+        bmpschreiben(b, std::string(ordner) + name);
+    }
+}
+
+bool dialogebestaetigen(tprogramm& p, HWND rahmen, int befehl, int anzahl, int millisekunden) {
+    PostMessageW(rahmen, WM_COMMAND, static_cast<WPARAM>(befehl), 0);
+    for (int i = 0; i < anzahl; ++i) {
+        HWND dlg = p.dialog(L"", millisekunden);
+        if (!dlg || !knopfdruecken(dlg, L"OK") || !p.dialogweg(dlg, millisekunden)) {
+            return false;
+        }
+    }
+    return true;
 }
