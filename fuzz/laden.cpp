@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     const std::size_t bereich = hashbereich(groesse);
     const std::uint64_t vorher = modellhash(bereich);
     const std::int64_t alter = d.ladedateialter;
-    if (!dateieinlesen(false, true, false, false)) {
+    if (!dateieinlesen({.ohneabfrage = true})) {
         if (modellhash(bereich) != vorher || d.ergebnisdateiname != pfad || d.ladedateialter != alter ||
             z.keinedaten != keinedaten) {
             falsch("a refused file changed the program's state");

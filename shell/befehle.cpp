@@ -128,7 +128,7 @@ void nachladen(bool ausstart) {
 }
 
 void ladenbefehl(bool ausstart) {
-    if (dateieinlesen(true, false, false, false)) {
+    if (dateieinlesen({.mitdialog = true})) {
         nachladen(ausstart);
     }
 }
@@ -161,7 +161,7 @@ void systeminfobefehl() {
         ::systeminfo();
         return;
     }
-    if (dateieinlesen(true, false, false, true)) {
+    if (dateieinlesen({.mitdialog = true, .nureinstellungen = true})) {
         ansichtneuzeichnen();
     }
 }

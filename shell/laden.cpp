@@ -276,23 +276,23 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
 
 }  // namespace
 
-bool dateieinlesen(bool mitdialog, bool ohneabfrage, bool nurtest, bool nureinstellungen) {
+bool dateieinlesen(const rladeart& art) {
     auto& z = programmzustand;
-    if (nureinstellungen) {
-        return einstellungenlesen(mitdialog);
+    if (art.nureinstellungen) {
+        return einstellungenlesen(art.mitdialog);
     }
-    if (!ohneabfrage && !z.keinedaten && !ungesichertesfragen()) {
+    if (!art.ohneabfrage && !z.keinedaten && !ungesichertesfragen()) {
         return false;
     }
     std::string name = ergebnisdaten.ergebnisdateiname;
-    if (mitdialog) {
+    if (art.mitdialog) {
         std::string maske = z.ergebnisdateimaske;
         if (!oeffnendialog(maske, name)) {
             return false;
         }
         z.ergebnisdateimaske = maske;
     }
-    return einlesen(name, ohneabfrage, nurtest);
+    return einlesen(name, art.ohneabfrage, art.nurtest);
 }
 
 bool benanntedateieinlesen(const std::string& name, bool ohneabfrage) {

@@ -1,10 +1,19 @@
 #pragma once
 #include <string>
 
+// How dateieinlesen loads; the defaults load the file named last, asking
+// about unsaved changes first.
+struct rladeart {
+    bool mitdialog = false;         // the open dialog chooses the file
+    bool ohneabfrage = false;       // no question about unsaved changes, the reader silent
+    bool nurtest = false;           // only whether the file reads: the loaded data stay
+    bool nureinstellungen = false;  // a settings file instead of a result file
+};
+
 // Loads a result file and what the shell keeps beside it. True when the
 // file was read. A refused or failed load leaves the loaded data, the file
 // name and the display as they were.
-[[nodiscard]] bool dateieinlesen(bool mitdialog, bool ohneabfrage, bool nurtest, bool nureinstellungen);
+[[nodiscard]] bool dateieinlesen(const rladeart& art);
 // The same for a named file, without the dialog (command line, recent files).
 [[nodiscard]] bool benanntedateieinlesen(const std::string& name, bool ohneabfrage);
 

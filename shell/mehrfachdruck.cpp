@@ -31,7 +31,7 @@ bool tmyallesdrucken::istgueltig(const std::string& name) {
         return false;
     }
     const tnamegesetzt n(name);
-    return dateieinlesen(false, true, true, false);
+    return dateieinlesen({.ohneabfrage = true, .nurtest = true});
 }
 
 void tmyallesdrucken::getbreitehoehe() { setbreitehoehe(plan.blattbreite, plan.blatthoehe); }
@@ -41,7 +41,7 @@ bool tmyallesdrucken::myeinlesen(int nr) {
     bool gut = false;
     {
         const tnamegesetzt n(name);
-        gut = dateieinlesen(false, true, false, false);
+        gut = dateieinlesen({.ohneabfrage = true});
     }
     if (gut) {
         geladen_ = name;

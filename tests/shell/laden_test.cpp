@@ -136,7 +136,7 @@ TEST_F(ladentest, fehlschlaegelassenalles) {
         boxen = {};
         boxen.antworten = {f.antwort};
         standarddialoge.dateiantworten.push_back({f.dialogok, f.datei + std::string(1, '\0'), 1});
-        EXPECT_FALSE(dateieinlesen(true, false, false, false));
+        EXPECT_FALSE(dateieinlesen({.mitdialog = true}));
         EXPECT_TRUE(schnappschuss(menue()) == vorher);
         EXPECT_EQ(programmzustand.datengesichert, !f.ungesichert);
     }
@@ -147,7 +147,7 @@ TEST_F(ladentest, nurtestlaesstdatenstehen) {
     const auto vorher = schnappschuss(menue());
     ergebnisdaten.ergebnisdateiname = beispiel("gleich.kvr", {});
     standarddialoge.dateiantworten.push_back({true, ergebnisdaten.ergebnisdateiname + std::string(1, '\0'), 1});
-    EXPECT_TRUE(dateieinlesen(true, true, true, false));
+    EXPECT_TRUE(dateieinlesen({.mitdialog = true, .ohneabfrage = true, .nurtest = true}));
     ergebnisdaten.ergebnisdateiname = vorher.name;
     EXPECT_TRUE(schnappschuss(menue()) == vorher);
 }
