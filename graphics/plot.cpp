@@ -466,6 +466,18 @@ double pixelzuwelty(int pixel, int versatz, double einheitenjepixel) {
             y1) * (f.ymax - f.ymin) / (y2 - y1);
 }
 
+double pixelzublattx(int pixel, double blatthoehe, double verhaeltnis) {
+    const auto& z = geraetezustand;
+    return static_cast<double>(pixel + z.rollversatz.x - z.clientbereich.links) * z.einheitenjepixelzoom * blatthoehe /
+           (bildschirmeinheiten * verhaeltnis);
+}
+
+double pixelzublatty(int pixel, double blatthoehe, double verhaeltnis) {
+    const auto& z = geraetezustand;
+    return static_cast<double>(z.clientbereich.hoehe - pixel + z.rollversatz.y - z.clientbereich.oben) *
+           z.einheitenjepixelzoom * blatthoehe / (bildschirmeinheiten * verhaeltnis);
+}
+
 void setstrichelung(int art, double laenge) {
     geraetezustand.strichelart = art;
     geraetezustand.strichellaenge = laenge;

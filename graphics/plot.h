@@ -54,6 +54,11 @@ void join(double x, double y);
 void aktposition(double& x, double& y);
 double pixelzuweltx(int pixel, int versatz, double einheitenjepixel);
 double pixelzuwelty(int pixel, int versatz, double einheitenjepixel);
+// A view pixel to sheet millimetres (origin at the lower left sheet corner,
+// y upwards) at the current zoom and scroll position; verhaeltnis is the
+// sheet-to-device ratio.
+double pixelzublattx(int pixel, double blatthoehe, double verhaeltnis);
+double pixelzublatty(int pixel, double blatthoehe, double verhaeltnis);
 void setstrichelung(int art, double laenge);
 void newpene(int n);
 void newpenbreite(float breite);

@@ -1342,7 +1342,7 @@ void auswertungzuruecksetzen(bool voll) {
     b.nwfulegende.null();
     b.duvtlegende.null();
     b.bodenlegende.null();
-    b.bodenlegende.setboollegende(5);
+    b.bodenlegende.boollegende = 5;
     a.pfeileanknoten = 6;
     if (hauptplot) {
         hauptplot->setzeflagsbrfalse();

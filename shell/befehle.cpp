@@ -37,6 +37,7 @@
 #include "shell/laden.h"
 #include "shell/maler.h"
 #include "shell/menues.h"
+#include "shell/projektbloecke.h"
 #include "shell/wasistneu.h"
 #include "shell/zustand.h"
 
@@ -61,7 +62,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {401, spaeter}, {403, spaeter}, {405, spaeter}, {406, spaeter}, {407, spaeter}, {408, spaeter},
     {409, spaeter}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung}, {414, spaeter}, {415, spaeter},
     {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
-    {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, spaeter}, {512, spaeter}, {513, spaeter},
+    {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, spaeter}, {512, bodenlegende}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
     {521, einstellungenspeichern}, {522, einstellungenladen},
     {601, koordinatenneu}, {602, spaeter}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
@@ -82,7 +83,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {301, einzelwertebestimmen}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
     {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, spaeter}, {313, spaeter},
     {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
-    {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, spaeter}, {412, spaeter}, {413, spaeter},
+    {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, spaeter}, {412, bodenlegende}, {413, spaeter},
     {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
     {419, einstellungenladen},
     {501, koordinatenneu}, {502, spaeter}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
@@ -490,6 +491,11 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case schnittfuehrung: modus() = 14; ansichtneuzeichnen(); return;
+    case bodenlegende:
+        if (bloecke().bodenlegende.defmitdia()) {
+            ansichtneuzeichnen();
+        }
+        return;
     case spaeter: piepen(); return;
     }
 }

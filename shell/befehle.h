@@ -20,7 +20,7 @@ enum class taktion {
     stromlinienhilfe, startpunkte, kreisstartpunkte, endpunkte, punktespeichern, punkteladen,
     stromlinienstrecke, stromlinienzeit, pfeile, isolinienpfeile, wassermengen, wassermengenzeiten,
     druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten,
-    schnittdefinieren, schnittdarstellen, schnittfuehrung,
+    schnittdefinieren, schnittdarstellen, schnittfuehrung, bodenlegende,
     spaeter,                                   // built in a later stage: a beep
 };
 

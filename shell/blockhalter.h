@@ -140,35 +140,6 @@ protected:
     void erzeugen(tzeilenschreiber& f) const override;
 };
 
-// The soil legend also owns the time unit of the permeabilities and the
-// length dimension of the result model (ergebnisdaten).
-class tbodenlegendehalter : public tblockhalter {
-public:
-    tbodenlegendehalter();
-    bool load(tzeilenleser& f, int form) override;
-    void null();
-    void setboollegende(std::int32_t b);
-
-    // The soil colours: with automatic colours (5) the colour-table entry
-    // of the soil, as initfarben or the legend last filled it; else the
-    // legend's own colour. White outside 1..50.
-    void calcanzbod();
-    void initfarben();
-    rcolor_ext getfarbestift(std::int32_t boden) const;
-
-    std::int32_t anzbod = 0;
-    double imag_leg = 25;
-    std::int32_t boollegende = 5;
-    std::int32_t mitfarbe = 5, bodenfarbenautomatisch = 6;
-    rcolor_ext myrgb{255, 255, 255};
-    double xleg = 60, yleg = 255;
-    std::array<rcolor_ext, 50> bodenfarben{};   // soil i at [i - 1]
-    bool monatanbieten = false;
-
-protected:
-    void erzeugen(tzeilenschreiber& f) const override;
-};
-
 class tganglegendehalter : public tblockhalter {
 public:
     bool load(tzeilenleser& f, int form) override;

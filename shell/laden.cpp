@@ -26,6 +26,7 @@
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/isowerte.h"
+#include "shell/projektbloecke.h"
 #include "shell/menues.h"
 #include "shell/zustand.h"
 
@@ -238,6 +239,9 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
             knotenwerteberechnen(false);   // the stored picture is set up over them
         }
         gelesen = auswertungladen(auswertung, false) == tauswertunglesen::gelesen;
+        if (!gelesen) {
+            bloecke().bodenlegende.null();     // hidden: its block may not be the file's
+        }
     }
     if (gelesen) {
         gespeichertesbildaufbauen();

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "legends/bodenlegende.h"
 #include "shell/blockhalter.h"
 
 // The components whose blocks the evaluation file carries, each as far as
@@ -18,7 +19,7 @@ struct rprojektbloecke {
     tfunktionslegendehalter krfulegende{tfunktionslegende::kr};
     tfunktionslegendehalter nwfulegende{tfunktionslegende::nw};
     tfunktionslegendehalter duvtlegende{tfunktionslegende::k};
-    tbodenlegendehalter bodenlegende;
+    tbodenlegende bodenlegende;
     tganglinienhalter ganglinienobjekt;
     tschnitthalter schnittobjekt;
 

@@ -12,6 +12,7 @@
 #include "evaluation/schnitt.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/geraete.h"
+#include "legends/farbewaehlen.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
@@ -86,6 +87,13 @@ public:
     bool wmrbuttondown(int x, int y) override { return schnittobjekt.wmrbuttondown(x, y); }
 };
 
+// The soil legend on the sheet: the one whose block the project files keep.
+class tbodenlegendeblatt : public tblattobjekt {
+public:
+    bool finden(int x, int y) override { return bloecke().bodenlegende.finden(x, y); }
+    void zeichnen(std::string_view) override { bloecke().bodenlegende.paint(); }
+};
+
 }  // namespace
 
 tfensterumgebung* fensterumgebung = &ohnefenster;
@@ -115,6 +123,7 @@ void blattobjekteanlegen() {
     for (auto& l : o.legenden) {
         l = std::make_unique<tblattobjekt>();
     }
+    o.legenden[1] = std::make_unique<tbodenlegendeblatt>();
     o.mehrfachdrucker = std::make_unique<tmyallesdrucken>();
     projektbloecke = std::make_unique<rprojektbloecke>();
 }
@@ -144,6 +153,7 @@ void startzustand() {
     auto& z = programmzustand;
     d.ladedateialter = 0;
     dclstart();
+    farbewaehlenzustand.farbordner = aktuellesverzeichnis();
     // The drawing objects' unit start: it needs the program folder.
     ucollecstarten();
     if (!ergebnisdatenstarten()) {

@@ -197,10 +197,15 @@ TEST_F(bildertest, bodenfarbengehoerenderbodenlegende) {
         legende.bodenfarbenautomatisch = fall.automatisch;
         (void)fuellungen(6);                   // the colour fill's gradient goes into the colour table
         const auto f = fuellungen(1);
-        ASSERT_EQ(f.size(), static_cast<std::size_t>(d.kel));
+        // The mesh, then the soil legend: its background and one swatch per
+        // soil, in the same colours.
+        ASSERT_EQ(f.size(), static_cast<std::size_t>(d.kel + 1 + hoechster));
         for (std::int32_t e = 1; e <= d.kel; ++e) {
             const auto boden = d.elementboden[static_cast<std::size_t>(e)];
             EXPECT_EQ(f[static_cast<std::size_t>(e - 1)], fall.farben[boden - 1]) << e;
+        }
+        for (std::int32_t b = 1; b <= hoechster; ++b) {
+            EXPECT_EQ(f[static_cast<std::size_t>(d.kel + b)], fall.farben[b - 1]) << b;
         }
     }
     legende.bodenfarbenautomatisch = 6;

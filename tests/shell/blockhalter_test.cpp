@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/textzeilen.h"
+#include "legends/bodenlegende.h"
 #include "results/ergebnisdaten.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST(blockhalter, aeltereformen) {
     EXPECT_EQ(g.substr(0, g.find("\r\n")), "0\t255\t255\t255\t");
 
     // Soil legend: line 3 of the older form, line 4 without a TAB, three colours.
-    tbodenlegendehalter boden;
+    tbodenlegende boden;
     ergebnisdaten.zeiteinheit = 2;
     const std::string alt = text({r(25), "5", "5", "6", r(60), r(255), "3", "1 2 3", "4 5 6", "7 8 9"});
     ASSERT_TRUE(laden(boden, alt, g));

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+// The first lines of the legend blocks hold several values split by " # "
+// or a TAB; a line without the separator is the older form of the block.
+// What an unreadable field does is a rule per field.
+enum class tfeldregel { unveraendert, null };
+
+// Field n (from 1) of the line split at trenner, blanks around it ignored,
+// as an integer; an absent or unreadable field follows the rule.
+void zeilenfeld(std::string_view zeile, int n, char trenner, std::int32_t& wert, tfeldregel regel);
+// The same as a colour byte: the low byte of the number.
+void zeilenfeld(std::string_view zeile, int n, char trenner, std::uint8_t& wert, tfeldregel regel);
