@@ -66,14 +66,10 @@ bool dateilesen(const std::string& name, std::string& text) {
     return gut;
 }
 
+// Written beside the file and put in its place only when whole.
 bool dateischreiben(const std::string& name, const std::string& text) {
-    ttextdatei f;
-    if (!textdateianlegen(f, name)) {
-        speicherfehlermeldung(name);
-        return false;
-    }
-    const bool gut = f.schreiben(text);
-    if (!f.schliessen() || !gut) {
+    tneuedatei d(name);
+    if (!d.anlegen() || !d.schreiben(text.data(), text.size()) || !d.abschliessen() || !d.ersetzen()) {
         speicherfehlermeldung(name);
         return false;
     }
