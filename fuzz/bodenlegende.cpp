@@ -1,11 +1,12 @@
 // Reads arbitrary text as the soil legend's block: no crash, and a block
 // that is taken writes back as one that reads to the same bytes.
+#include "legends/bodenlegende.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "base/textzeilen.h"
-#include "legends/bodenlegende.h"
 #include "results/ergebnisdaten.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {

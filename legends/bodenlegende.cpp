@@ -26,11 +26,15 @@ namespace {
 
 constexpr rcolor_ext weiss{255, 255, 255};
 
-std::uint8_t niedrigesbyte(std::int32_t w) { return static_cast<std::uint8_t>(static_cast<std::uint32_t>(w) & 0xFFu); }
+std::uint8_t niedrigesbyte(std::int32_t w) {
+    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(w) & 0xFFu);
+}
 
 // The rainbow of the automatic colours spans the soil count rounded up to
 // a multiple of 4.
-int regenbogenschritte(std::int32_t anzbod) { return (anzbod + 3) / 4 * 4; }
+int regenbogenschritte(std::int32_t anzbod) {
+    return (anzbod + 3) / 4 * 4;
+}
 
 // A real line of the block; a value that is not finite keeps the old one.
 bool reallesen(tzeilenleser& f, double& w) {
@@ -44,15 +48,21 @@ bool reallesen(tzeilenleser& f, double& w) {
     return true;
 }
 
-std::string ganz(std::int32_t w) { return ganzzahltext(w, 1); }
+std::string ganz(std::int32_t w) {
+    return ganzzahltext(w, 1);
+}
 
 std::string farbzeile(const rcolor_ext& c, std::string_view trenner) {
     return ganz(c.r) + std::string(trenner) + ganz(c.g) + std::string(trenner) + ganz(c.b);
 }
 
-std::string exponent3(double x) { return exponentformattext(x, 3); }
+std::string exponent3(double x) {
+    return exponentformattext(x, 3);
+}
 
-bool leer(const std::string& s) { return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; }); }
+bool leer(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
 
 // The columns of the soils' parameters by system kind and file content.
 struct rspalten {
@@ -78,30 +88,32 @@ rspalten spalten(std::int32_t art) {
     const std::string l = laengeneinheitstr(false);
     const std::string neff = uebersetzegraphik("n\\teff"), ohne = uebersetzegraphik("[-]");
     switch (art) {
-    case 0:
-    case 4: s = {{"k\\thx", "k\\thy", "k\\tv", neff}, {k, k, k, ohne}}; break;
-    case 1:
-    case 5: s = {{"k\\thx", "k\\thy", neff}, {k, k, ohne}}; break;
-    case 2:
-    case 3:
-    case 6:
-    case 7: s = {{"k\\tx", "k\\ty", neff}, {k, k, ohne}}; break;
-    default: return s;                         // old transport files: no parameters
+        case 0:
+        case 4: s = {{"k\\thx", "k\\thy", "k\\tv", neff}, {k, k, k, ohne}}; break;
+        case 1:
+        case 5: s = {{"k\\thx", "k\\thy", neff}, {k, k, ohne}}; break;
+        case 2:
+        case 3:
+        case 6:
+        case 7: s = {{"k\\tx", "k\\ty", neff}, {k, k, ohne}}; break;
+        default: return s;  // old transport files: no parameters
     }
     switch (zusatzart()) {
-    case tzusatz::keiner: break;
-    case tzusatz::stroemung:
-        s.kopf.push_back("S\\ts");
-        s.einheit.push_back("[1/" + l + (art == 0 || art == 4 ? "]" : " ]"));
-        break;
-    case tzusatz::waerme:
-        s.kopf.insert(s.kopf.end(), {"(\\2r\\e\xC2\xB7" "c)\\ts", "\\2l\\e", "D\\t\\2l"});
-        s.einheit.insert(s.einheit.end(), {"[J/(m\xC2\xB3\xC2\xB7K)]", "[W/(m\xC2\xB7K)]", "[W/(m\xC2\xB7K)]"});
-        break;
-    case tzusatz::stoff:
-        s.kopf.insert(s.kopf.end(), {"\\2a\\e\\tL", "\\2a\\e\\tT", "D", "Sorp", "\\2l"});
-        s.einheit.insert(s.einheit.end(), {"[" + l + " ]", "[" + l + " ]", "[M/T\xC2\xB2]", "[-]", "[1/T]"});
-        break;
+        case tzusatz::keiner: break;
+        case tzusatz::stroemung:
+            s.kopf.push_back("S\\ts");
+            s.einheit.push_back("[1/" + l + (art == 0 || art == 4 ? "]" : " ]"));
+            break;
+        case tzusatz::waerme:
+            s.kopf.insert(s.kopf.end(), {"(\\2r\\e\xC2\xB7"
+                                         "c)\\ts",
+                                         "\\2l\\e", "D\\t\\2l"});
+            s.einheit.insert(s.einheit.end(), {"[J/(m\xC2\xB3\xC2\xB7K)]", "[W/(m\xC2\xB7K)]", "[W/(m\xC2\xB7K)]"});
+            break;
+        case tzusatz::stoff:
+            s.kopf.insert(s.kopf.end(), {"\\2a\\e\\tL", "\\2a\\e\\tT", "D", "Sorp", "\\2l"});
+            s.einheit.insert(s.einheit.end(), {"[" + l + " ]", "[" + l + " ]", "[M/T\xC2\xB2]", "[-]", "[1/T]"});
+            break;
     }
     return s;
 }
@@ -110,29 +122,30 @@ std::vector<std::string> werte(std::int32_t art, const tbod& b, bool vorhanden) 
     std::vector<std::string> w;
     const double f = tbodenlegende::zeiteinheitfaktor();
     switch (art) {
-    case 0:
-    case 4:
-        w = {exponent3(b.khx * f), exponent3(b.khy * f), vorhanden ? exponent3(b.kv * f) : "-", zahltext(b.neff, 1, 2)};
-        break;
-    case 1:
-    case 5:
-    case 2:
-    case 3:
-    case 6:
-    case 7: w = {exponent3(b.khx * f), exponent3(b.khy * f), zahltext(b.neff, 1, 2)}; break;
-    default: return w;
+        case 0:
+        case 4:
+            w = {exponent3(b.khx * f), exponent3(b.khy * f), vorhanden ? exponent3(b.kv * f) : "-",
+                 zahltext(b.neff, 1, 2)};
+            break;
+        case 1:
+        case 5:
+        case 2:
+        case 3:
+        case 6:
+        case 7: w = {exponent3(b.khx * f), exponent3(b.khy * f), zahltext(b.neff, 1, 2)}; break;
+        default: return w;
     }
     switch (zusatzart()) {
-    case tzusatz::keiner: break;
-    case tzusatz::stroemung: w.push_back(exponent3(b.ss)); break;
-    case tzusatz::waerme:
-        w.insert(w.end(), {exponent3(b.vol_waermekapazitaet_c_boden), zahltext(b.waermeleitfaehigkeit_lambda, 1, 3),
-                           zahltext(b.waermedispersion, 1, 3)});
-        break;
-    case tzusatz::stoff:
-        w.insert(w.end(), {exponent3(b.alph_l), exponent3(b.alph_t), exponent3(b.dm), exponent3(b.sorp),
-                           exponent3(b.lambda)});
-        break;
+        case tzusatz::keiner: break;
+        case tzusatz::stroemung: w.push_back(exponent3(b.ss)); break;
+        case tzusatz::waerme:
+            w.insert(w.end(), {exponent3(b.vol_waermekapazitaet_c_boden), zahltext(b.waermeleitfaehigkeit_lambda, 1, 3),
+                               zahltext(b.waermedispersion, 1, 3)});
+            break;
+        case tzusatz::stoff:
+            w.insert(w.end(), {exponent3(b.alph_l), exponent3(b.alph_t), exponent3(b.dm), exponent3(b.sorp),
+                               exponent3(b.lambda)});
+            break;
     }
     return w;
 }
@@ -141,9 +154,9 @@ std::vector<std::string> werte(std::int32_t art, const tbod& b, bool vorhanden) 
 
 tbodenlegende::tbodenlegende() {
     regenbogenfarben(std::span<rcolor_ext>(bodenfarben), false, maxbod);
-    constexpr std::pair<int, rcolor_ext> eigene[] = {
-        {1, {255, 255, 128}}, {2, {254, 238, 10}}, {3, {128, 255, 255}}, {4, {192, 192, 192}}, {5, {255, 192, 128}},
-        {6, {64, 64, 64}},    {7, {128, 128, 128}}, {9, {64, 255, 64}},  {10, {255, 64, 128}}};
+    constexpr std::pair<int, rcolor_ext> eigene[] = {{1, {255, 255, 128}}, {2, {254, 238, 10}},  {3, {128, 255, 255}},
+                                                     {4, {192, 192, 192}}, {5, {255, 192, 128}}, {6, {64, 64, 64}},
+                                                     {7, {128, 128, 128}}, {9, {64, 255, 64}},   {10, {255, 64, 128}}};
     for (const auto& [i, c] : eigene) {
         bodenfarben[static_cast<std::size_t>(i - 1)] = c;
     }
@@ -151,10 +164,10 @@ tbodenlegende::tbodenlegende() {
 
 double tbodenlegende::zeiteinheitfaktor() {
     switch (ergebnisdaten.zeiteinheit) {
-    case 1: return 1.0 / 3600;
-    case 2: return 1.0 / 86400;
-    case 3: return 1.0 / (30.0 * 86400);
-    default: return 1.0;
+        case 1: return 1.0 / 3600;
+        case 2: return 1.0 / 86400;
+        case 3: return 1.0 / (30.0 * 86400);
+        default: return 1.0;
     }
 }
 
@@ -173,7 +186,9 @@ void tbodenlegende::initfarben() {
     regenbogenfarben(false, regenbogenschritte(anzbod));
 }
 
-void tbodenlegende::getfarbe(std::int32_t ifa) { *farbeintrag(100) = getfarbestift(ifa); }
+void tbodenlegende::getfarbe(std::int32_t ifa) {
+    *farbeintrag(100) = getfarbestift(ifa);
+}
 
 rcolor_ext tbodenlegende::getfarbestift(std::int32_t iboden) const {
     if (iboden < 1 || iboden > maxbod) {
@@ -224,9 +239,9 @@ bool tbodenlegende::finden(int xmo, int ymo) {
 }
 
 void tbodenlegende::findenfuerverschieben(std::int32_t& itab, double& x1, double& y1, double& dx, double& dy,
-                                          double& dxdelta, double& dydelta, int xmo, int ymo, double nxpa,
-                                          double nxpb, double nypa, double nypb, double nxma, double nxmb,
-                                          double nyma, double nymb) {
+                                          double& dxdelta, double& dydelta, int xmo, int ymo, double nxpa, double nxpb,
+                                          double nypa, double nypb, double nxma, double nxmb, double nyma,
+                                          double nymb) {
     itab = 0;
     if (unsichtbar() || nxpb == nxpa || nypb == nypa) {
         return;
@@ -320,7 +335,8 @@ void tbodenlegende::tabellefuellen(tbodleg& t) {
     }
     if (!d.stroemungsdaten && d.waermedaten == schalterja) {
         t.addtextunter(uebersetzedialog("Vol. W\xC3\xA4rmekapazit\xC3\xA4t Wasser") +
-                       " (\\2r\\e\xC2\xB7" "c)\\tw\\e [J/(m\xC2\xB3\xC2\xB7K)] = " +
+                       " (\\2r\\e\xC2\xB7"
+                       "c)\\tw\\e [J/(m\xC2\xB3\xC2\xB7K)] = " +
                        exponentformattext(d.waermekapazitaetwasser, 2));
     }
     t.defweisstift(true, myrgb);
@@ -337,23 +353,28 @@ bool tbodenlegende::defmitdia() {
         const int ix = dia.add(150, 36, zahltext(xleg, 11, 2), 3, 0);
         (void)dia.add(0, 64, "y [mm]:", 1, 0);
         const int iy = dia.add(150, 64, zahltext(yleg, 11, 2), 3, 0);
-        (void)dia.add(0, 92, "Schriftgr\xC3\xB6\xC3\x9F" "e [mm]:", 1, 0);
+        (void)dia.add(0, 92,
+                      "Schriftgr\xC3\xB6\xC3\x9F"
+                      "e [mm]:",
+                      1, 0);
         const int im = dia.add(150, 92, zahltext(imag_leg / 10, 5, 1), 3, 0);
         const int hg = dia.addfarbbutton(0, 118, "Hintergrundfarbe", 9, "DDD", myrgb.r, myrgb.g, myrgb.b, 0);
         const int ifarbig = dia.add(0, 154, "Legende farbig", tdiazuvo::setze56(farbig), 0);
-        const int iauto = dia.add(200, 154, "Bodenfarben automatisch", tdiazuvo::setze56(bodenfarbenautomatisch == 5), 0);
+        const int iauto =
+            dia.add(200, 154, "Bodenfarben automatisch", tdiazuvo::setze56(bodenfarbenautomatisch == 5), 0);
         (void)dia.add(0, 190, "Dimension Durchl\xC3\xA4ssigkeit:", 1, 0);
         const bool monate = monatanbieten || shiftgedrueckt();
         const int eintraege = monate ? 4 : 3;
-        const int il = dia.addcombo(200, 190,
-                                    monate ? "m / Sekunde|m / Stunde|m / Tag|m / Monat|" : "m / Sekunde|m / Stunde|m / Tag|",
-                                    120, 200, std::clamp(d.zeiteinheit + 1, 1, eintraege), 0);
+        const int il = dia.addcombo(
+            200, 190, monate ? "m / Sekunde|m / Stunde|m / Tag|m / Monat|" : "m / Sekunde|m / Stunde|m / Tag|", 120,
+            200, std::clamp(d.zeiteinheit + 1, 1, eintraege), 0);
         std::string info;
-        for (const char* satz : {"Bei instation\xC3\xA4ren Berechnungen ist es h\xC3\xA4ufig sinnvoll,",
-                                 "die Durchl\xC3\xA4ssigkeit nicht in m/s zu definieren, sondern",
-                                 "z.B. in m/Stunde oder m / Tag. Wenn Sie hier eine entsprechende Auswahl",
-                                 "vornehmen, werden NUR f\xC3\xBCr die Legendendarstellung die Durchl\xC3\xA4ssigkeiten auf m/s",
-                                 "umgerechnet. Das erspart unn\xC3\xB6tige Erkl\xC3\xA4rungen bei der Abgabe Ihrer Berechnungen."}) {
+        for (const char* satz :
+             {"Bei instation\xC3\xA4ren Berechnungen ist es h\xC3\xA4ufig sinnvoll,",
+              "die Durchl\xC3\xA4ssigkeit nicht in m/s zu definieren, sondern",
+              "z.B. in m/Stunde oder m / Tag. Wenn Sie hier eine entsprechende Auswahl",
+              "vornehmen, werden NUR f\xC3\xBCr die Legendendarstellung die Durchl\xC3\xA4ssigkeiten auf m/s",
+              "umgerechnet. Das erspart unn\xC3\xB6tige Erkl\xC3\xA4rungen bei der Abgabe Ihrer Berechnungen."}) {
             info += (info.empty() ? "" : "\r") + uebersetzedialog(satz);
         }
         (void)dia.addinfomessage(350, 190, "Info", info, 1);
@@ -370,7 +391,7 @@ bool tbodenlegende::defmitdia() {
         dia.setzeswapaktiv(idim, ein, gezeigt && d.zeiteinheit == 0);
         const int r = dia.doit(false);
         if (r != ok && r != farben && r != hg) {
-            return false;                      // Abbruch, the close box or no dialog
+            return false;  // Abbruch, the close box or no dialog
         }
         boollegende = dia.getbool56(ein);
         if (boollegende == 5) {
@@ -474,7 +495,7 @@ bool tbodenlegende::load(tzeilenleser& f, int) {
             }
         }
         bodenfarben[static_cast<std::size_t>(i - 1)] = {niedrigesbyte(rgb[0]), niedrigesbyte(rgb[1]),
-                                                         niedrigesbyte(rgb[2])};
+                                                        niedrigesbyte(rgb[2])};
     }
     return true;
 }

@@ -23,7 +23,7 @@ public:
     // legend's own colour. White outside 1..50.
     void calcanzbod();
     void initfarben();
-    void getfarbe(std::int32_t ifa);           // into colour-table entry 100
+    void getfarbe(std::int32_t ifa);  // into colour-table entry 100
     rcolor_ext getfarbestift(std::int32_t iboden) const;
 
     // The defaults before a result file is read (hidden).
@@ -59,7 +59,7 @@ public:
     std::int32_t mitfarbe = 5;
     std::int32_t bodenfarbenautomatisch = 6;
     std::int32_t boollegende = 5;
-    std::array<rcolor_ext, maxbod> bodenfarben{};   // soil i at [i - 1]
+    std::array<rcolor_ext, maxbod> bodenfarben{};  // soil i at [i - 1]
     rcolor_ext myrgb{255, 255, 255};
     bool monatanbieten = false;
 

@@ -76,7 +76,9 @@ std::vector<std::string> tbodleg::zelltexte(int z) const {
     return t;
 }
 
-void tbodleg::addtextunter(std::string_view nstr) { textunter_.emplace_back(nstr); }
+void tbodleg::addtextunter(std::string_view nstr) {
+    textunter_.emplace_back(nstr);
+}
 
 void tbodleg::deffarbe(int nr, rcolor_ext rc) {
     if (nr >= 1 && nr <= maxzeilen) {

@@ -21,7 +21,9 @@ namespace {
 // Colour files hold 18 or 102 lines; a longer file is read no further.
 constexpr int maxdateizeilen = 1000;
 
-std::uint8_t niedrigesbyte(std::int32_t w) { return static_cast<std::uint8_t>(static_cast<std::uint32_t>(w) & 0xFFu); }
+std::uint8_t niedrigesbyte(std::int32_t w) {
+    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(w) & 0xFFu);
+}
 
 std::string farbordner() {
     const std::string& o = farbewaehlenzustand.farbordner;
@@ -48,7 +50,9 @@ bool farbzeilelesen(std::string_view z, rcolor_ext& c) {
     return true;
 }
 
-void ungeeignet() { (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Datei ungeeignet!|", "OK      |", 1); }
+void ungeeignet() {
+    (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Datei ungeeignet!|", "OK      |", 1);
+}
 
 // The lines of a text file, at most maxdateizeilen; false when it cannot be read.
 bool dateilesen(const std::string& name, std::string& text) {
@@ -76,7 +80,9 @@ bool dateischreiben(const std::string& name, const std::string& text) {
     return true;
 }
 
-std::string farbtext(int i) { return aufbreitebringen(ganzzahltext(i, 1), 3); }
+std::string farbtext(int i) {
+    return aufbreitebringen(ganzzahltext(i, 1), 3);
+}
 
 }  // namespace
 
@@ -132,7 +138,8 @@ bool eigenefarbentextlesen(std::string_view text) {
 }
 
 tfarbewaehlen::tfarbewaehlen(int nanzahl, int nbuttonsprozeile, std::string_view nmaterialname)
-    : anzahl(std::clamp(nanzahl, 0, maxfarbsatz)), buttonsprozeile(std::max(nbuttonsprozeile, 1)),
+    : anzahl(std::clamp(nanzahl, 0, maxfarbsatz)),
+      buttonsprozeile(std::max(nbuttonsprozeile, 1)),
       materialname(nmaterialname) {
     const std::string o = farbordner();
     namedwco = pfaddwco = o + "Color.ccc_";
@@ -171,16 +178,20 @@ bool tfarbewaehlen::edit() {
         (void)dia.add(150, 0, "&Abbruch  ", 7, 0);
         const int satzspeichern = dia.add(0, 56, "&speichern ", 9, 0);
         const int satzladen = dia.add(150, 56, "&laden     ", 9, 0);
-        const int seite = dia.add(300, 56, zweiteseite ? "&zur\xC3\xBC" "ck    " : "&vor       ", 9, 0);
+        const int seite = dia.add(300, 56,
+                                  zweiteseite ? "&zur\xC3\xBC"
+                                                "ck    "
+                                              : "&vor       ",
+                                  9, 0);
         const int ordnen = dia.add(450, 56, "&umordnen  ", 9, 0);
-        std::vector<std::pair<int, int>> knoepfe;   // item, colour
+        std::vector<std::pair<int, int>> knoepfe;  // item, colour
         int y = 84;
         for (int i = erste; i <= letzte; ++i) {
             const int j = i - erste;
             y = 84 + j / buttonsprozeile * 28;
             const auto& c = bodenfarben[static_cast<std::size_t>(i - 1)];
-            knoepfe.emplace_back(dia.addfarbbutton(j % buttonsprozeile * 120, y, farbtext(i), 9, "DDD", c.r, c.g, c.b, 1),
-                                 i);
+            knoepfe.emplace_back(
+                dia.addfarbbutton(j % buttonsprozeile * 120, y, farbtext(i), 9, "DDD", c.r, c.g, c.b, 1), i);
         }
         dia.addumrahmung(0, 56, buttonsprozeile * 120 / 8, y + 8, materialname, 1);
         const int y2 = y + 68, y3 = y2 + 28;
@@ -225,7 +236,7 @@ bool tfarbewaehlen::edit() {
         } else {
             const auto k = std::find_if(knoepfe.begin(), knoepfe.end(), [r](const auto& p) { return p.first == r; });
             if (k == knoepfe.end()) {
-                return false;                  // Abbruch, the close box or no dialog
+                return false;  // Abbruch, the close box or no dialog
             }
             auto& c = bodenfarben[static_cast<std::size_t>(k->second - 1)];
             (void)farbdialogname(c.r, c.g, c.b, ganzzahltext(k->second, 1), true);
@@ -288,12 +299,13 @@ void tfarbewaehlen::info() {
         {116, "in den Bereich der WINDOWS-Farb-Dialogbox kopiert."},
         {144, "Mit dem Knopf " + q + "Farben 1-16 <== Dialogbox" + q + " werden die aktuellen Farben der"},
         {164, "WINDOWS-Farb-Dialogbox auf die Farben 1-16 kopiert."},
-        {192, "Mit dem Knopf " + q + "speichern" + q +
-                  " kann die aktuelle Farbeinstellung der WINDOWS-Farb-Dialogbox"},
+        {192, "Mit dem Knopf " + q + "speichern" + q + " kann die aktuelle Farbeinstellung der WINDOWS-Farb-Dialogbox"},
         {212, "abgespeichert werden, um sie f\xC3\xBCr andere QOR-Programme verf\xC3\xBCgbar zu machen."},
         {240, "Mit dem Knopf " + q + "laden" + q +
                   " kann eine vorher abgespeicherte Farbeinstellung der WINDOWS-Farb-Dialogbox"},
-        {260, "geladen werden, um diese Farben u.a. aus einem anderen QOR-Programm zu \xC3\xBC" "bernehmen."},
+        {260,
+         "geladen werden, um diese Farben u.a. aus einem anderen QOR-Programm zu \xC3\xBC"
+         "bernehmen."},
     };
     for (const auto& [y, t] : zeilen) {
         (void)dia.add(0, y, uebersetzegraphik(t), 1, 1);

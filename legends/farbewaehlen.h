@@ -9,16 +9,18 @@
 // The colour files' folder: every editor starts its file names there; a
 // saved or loaded colour file moves it to the file's folder.
 struct rfarbewaehlenzustand {
-    std::string farbordner;                    // with trailing separator; empty: the current folder
+    std::string farbordner;  // with trailing separator; empty: the current folder
 };
 extern rfarbewaehlenzustand farbewaehlenzustand;
-inline void farbewaehlenzustandzuruecksetzen() { farbewaehlenzustand = {}; }
+inline void farbewaehlenzustandzuruecksetzen() {
+    farbewaehlenzustand = {};
+}
 
 inline constexpr std::string_view kennungdwcolors = "dwCustColors V 1.0";
 inline constexpr std::string_view kennungbodenfarben = "Bodenfarben V 1.0";
 inline constexpr int maxfarbsatz = 100;
 
-using tfarbsatz = std::array<rcolor_ext, maxfarbsatz>;   // colour i at [i - 1]
+using tfarbsatz = std::array<rcolor_ext, maxfarbsatz>;  // colour i at [i - 1]
 
 // The two colour files as text, and their readers. A reader takes the
 // whole text or nothing: false for a wrong identifier or any damaged line,
@@ -26,7 +28,7 @@ using tfarbsatz = std::array<rcolor_ext, maxfarbsatz>;   // colour i at [i - 1]
 std::string farbsatztext(const tfarbsatz& farben);
 [[nodiscard]] bool farbsatztextlesen(std::string_view text, tfarbsatz& farben);
 std::string eigenefarbentext();
-[[nodiscard]] bool eigenefarbentextlesen(std::string_view text);   // into the custom colours
+[[nodiscard]] bool eigenefarbentextlesen(std::string_view text);  // into the custom colours
 
 // Edits a numbered set of colours (at most 100) in one dialog: each colour
 // a button to the colour dialog, reordering, a colour set file, and the 16
@@ -35,7 +37,7 @@ class tfarbewaehlen {
 public:
     tfarbewaehlen(int nanzahl, int nbuttonsprozeile, std::string_view nmaterialname);
 
-    void auffuellen(int nr, std::uint8_t newr, std::uint8_t newg, std::uint8_t newb);   // 1..100
+    void auffuellen(int nr, std::uint8_t newr, std::uint8_t newg, std::uint8_t newb);  // 1..100
     void holen(int nr, std::uint8_t& newr, std::uint8_t& newg, std::uint8_t& newb) const;
     // The editing dialog; true when closed with OK.
     bool edit();

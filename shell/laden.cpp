@@ -26,8 +26,8 @@
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/isowerte.h"
-#include "shell/projektbloecke.h"
 #include "shell/menues.h"
+#include "shell/projektbloecke.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -240,7 +240,7 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
         }
         gelesen = auswertungladen(auswertung, false) == tauswertunglesen::gelesen;
         if (!gelesen) {
-            bloecke().bodenlegende.null();     // hidden: its block may not be the file's
+            bloecke().bodenlegende.null();  // hidden: its block may not be the file's
         }
     }
     if (gelesen) {

@@ -29,7 +29,9 @@ std::string text(std::initializer_list<std::string_view> zeilen) {
     return t;
 }
 
-std::string r(double x) { return standardrealtext(x); }
+std::string r(double x) {
+    return standardrealtext(x);
+}
 
 std::vector<std::string> zeilenvon(const std::string& t) {
     tzeilenleser f(t);
@@ -77,8 +79,8 @@ TEST_F(bodenlegendetest, bodenfarben) {
     struct {
         std::int32_t boden;
         rcolor_ext farbe;
-    } const eigene[] = {{1, {255, 255, 128}}, {2, {254, 238, 10}}, {8, r50[7]}, {10, {255, 64, 128}},
-                        {11, r50[10]},       {50, r50[49]},       {0, weiss},  {51, weiss}, {-3, weiss}};
+    } const eigene[] = {{1, {255, 255, 128}}, {2, {254, 238, 10}}, {8, r50[7]}, {10, {255, 64, 128}}, {11, r50[10]},
+                        {50, r50[49]},        {0, weiss},          {51, weiss}, {-3, weiss}};
     for (const auto& f : eigene) {
         SCOPED_TRACE(f.boden);
         EXPECT_EQ(l.getfarbestift(f.boden), f.farbe);
@@ -212,9 +214,9 @@ TEST_F(bodenlegendetest, blockbytes) {
     l.save(f);
     const auto z = zeilenvon(f.text());
     ASSERT_EQ(z.size(), 57u);
-    const std::vector<std::string> anfang = {" 2.50000000000000E+0001", "6", "5 # 2 # 6 # ", "6\t1\t2\t3\t",
-                                             " 6.00000000000000E+0001", " 2.55000000000000E+0002", "50",
-                                             "255 255 128", "254 238 10"};
+    const std::vector<std::string> anfang = {
+        " 2.50000000000000E+0001", "6",  "5 # 2 # 6 # ", "6\t1\t2\t3\t", " 6.00000000000000E+0001",
+        " 2.55000000000000E+0002", "50", "255 255 128",  "254 238 10"};
     EXPECT_EQ(std::vector<std::string>(z.begin(), z.begin() + 9), anfang);
     EXPECT_EQ(f.text().substr(0, 27), " 2.50000000000000E+0001\r\n6\r");
     // Read back: the same bytes.
@@ -245,7 +247,7 @@ TEST_F(bodenlegendetest, zeilen) {
         b.sorp = 0;
         b.lambda = 0.01;
     }
-    d.zeiteinheit = 2;                         // days: 8.64 shows as 1.000 . 10^-4
+    d.zeiteinheit = 2;  // days: 8.64 shows as 1.000 . 10^-4
     // Exponent form with the sign place of the number texts.
     const std::string k = " 1.000 \xC2\xB7 10\\h-4\\e";
     const std::string kv = " 5.000 \xC2\xB7 10\\h-5\\e";
@@ -258,22 +260,57 @@ TEST_F(bodenlegendetest, zeilen) {
         std::vector<std::string> kopf, einheiten, boden1;
     };
     const std::vector<rfall> faelle = {
-        {"leaky", 0, false, true, 6, {"k\\thx", "k\\thy", "k\\tv", "n\\teff"}, {einheit, einheit, einheit, "[-]"},
+        {"leaky",
+         0,
+         false,
+         true,
+         6,
+         {"k\\thx", "k\\thy", "k\\tv", "n\\teff"},
+         {einheit, einheit, einheit, "[-]"},
          {k, k, kv, "0.25"}},
-        {"leakyinstationaer", 4, true, true, 6, {"k\\thx", "k\\thy", "k\\tv", "n\\teff", "S\\ts"},
-         {einheit, einheit, einheit, "[-]", "[1/m]"}, {k, k, kv, "0.25", " 1.000 \xC2\xB7 10\\h-4\\e"}},
-        {"horizontal", 1, true, true, 6, {"k\\thx", "k\\thy", "n\\teff", "S\\ts"}, {einheit, einheit, "[-]", "[1/m ]"},
+        {"leakyinstationaer",
+         4,
+         true,
+         true,
+         6,
+         {"k\\thx", "k\\thy", "k\\tv", "n\\teff", "S\\ts"},
+         {einheit, einheit, einheit, "[-]", "[1/m]"},
+         {k, k, kv, "0.25", " 1.000 \xC2\xB7 10\\h-4\\e"}},
+        {"horizontal",
+         1,
+         true,
+         true,
+         6,
+         {"k\\thx", "k\\thy", "n\\teff", "S\\ts"},
+         {einheit, einheit, "[-]", "[1/m ]"},
          {k, k, "0.25", " 1.000 \xC2\xB7 10\\h-4\\e"}},
-        {"vertikalwaerme", 2, true, false, 5,
-         {"k\\tx", "k\\ty", "n\\teff", "(\\2r\\e\xC2\xB7" "c)\\ts", "\\2l\\e", "D\\t\\2l"},
+        {"vertikalwaerme",
+         2,
+         true,
+         false,
+         5,
+         {"k\\tx", "k\\ty", "n\\teff",
+          "(\\2r\\e\xC2\xB7"
+          "c)\\ts",
+          "\\2l\\e", "D\\t\\2l"},
          {einheit, einheit, "[-]", "[J/(m\xC2\xB3\xC2\xB7K)]", "[W/(m\xC2\xB7K)]", "[W/(m\xC2\xB7K)]"},
          {k, k, "0.25", " 2.500 \xC2\xB7 10\\h+6\\e", "2.000", "0.500"}},
-        {"rotationsstoff", 7, true, false, 6,
+        {"rotationsstoff",
+         7,
+         true,
+         false,
+         6,
          {"k\\tx", "k\\ty", "n\\teff", "\\2a\\e\\tL", "\\2a\\e\\tT", "D", "Sorp", "\\2l"},
          {einheit, einheit, "[-]", "[m ]", "[m ]", "[M/T\xC2\xB2]", "[-]", "[1/T]"},
          {k, k, "0.25", " 1.000 \xC2\xB7 10\\h+1\\e", " 1.000", " 1.000 \xC2\xB7 10\\h-9\\e", " 0.000",
           " 1.000 \xC2\xB7 10\\h-2\\e"}},
-        {"ohneerweiterung", 6, false, false, 6, {"k\\tx", "k\\ty", "n\\teff"}, {einheit, einheit, "[-]"},
+        {"ohneerweiterung",
+         6,
+         false,
+         false,
+         6,
+         {"k\\tx", "k\\ty", "n\\teff"},
+         {einheit, einheit, "[-]"},
          {k, k, "0.25"}},
         {"alttransport", 9, true, false, 6, {}, {}, {}},
     };
@@ -337,7 +374,7 @@ TEST_F(bodenlegendetest, bild) {
         d.waermedaten = f.stroemung ? 6 : 5;
         d.waermekapazitaetwasser = 4.0e6;
         auto& g = geraetezustand;
-        g.clientbereich = {0, 0, 707, 1000};     // the sheet on a screen of 707 rows
+        g.clientbereich = {0, 0, 707, 1000};  // the sheet on a screen of 707 rows
         g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 707;
         grinit("", geraetbildschirm, false, 297, 1);
         flaeche.liste.clear();
@@ -390,11 +427,8 @@ TEST_F(bodenlegendetest, dialog) {
     l.boollegende = 5;
     l.xleg = 11;
     d.zeiteinheit = 0;
-    dialoge.antworten.push_back(tdialogantwort()
-                                    .text(id(3), "99")
-                                    .auswahl(id(13), 2)
-                                    .kreuz(id(1), false)
-                                    .klick(id(16)));
+    dialoge.antworten.push_back(
+        tdialogantwort().text(id(3), "99").auswahl(id(13), 2).kreuz(id(1), false).klick(id(16)));
     EXPECT_TRUE(l.defmitdia());
     EXPECT_EQ(l.boollegende, 6);
     EXPECT_EQ(l.xleg, 11);

@@ -149,8 +149,8 @@ TEST_F(bodlegtest, einmalgezeichnet) {
                 gezeichnet += p.text;
             }
         }
-        EXPECT_EQ(gezeichnet, modus == 1 ? "BodenKopfEinheitWert1Wert2Wert3Unten"
-                                         : "BodenKopfEinheit1Wert12Wert23Wert3Unten");
+        EXPECT_EQ(gezeichnet,
+                  modus == 1 ? "BodenKopfEinheitWert1Wert2Wert3Unten" : "BodenKopfEinheit1Wert12Wert23Wert3Unten");
         const auto f = flaeche.alle(tprimitivart::polygon);
         ASSERT_EQ(f.size(), modus == 1 ? 4u : 1u);
         EXPECT_EQ(f[0].farbe, (rcolor_ext{1, 2, 3}));

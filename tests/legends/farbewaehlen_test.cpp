@@ -13,12 +13,16 @@
 
 namespace {
 
-int id(int n) { return n + 100; }
+int id(int n) {
+    return n + 100;
+}
 
 // Items of the editor on a 50-colour set: the colour buttons of a page
 // follow six buttons, two items per colour.
 constexpr int ok = 1, abbruch = 2, satzspeichern = 3, satzladen = 4, seite = 5, ordnen = 6;
-constexpr int knopf(int aufderseite) { return 6 + 2 * aufderseite; }
+constexpr int knopf(int aufderseite) {
+    return 6 + 2 * aufderseite;
+}
 constexpr int hin = knopf(25) + 1, her = hin + 1, eigenespeichern = her + 1, eigeneladen = eigenespeichern + 1;
 
 class farbewaehlentest : public tblatttest {
@@ -93,7 +97,9 @@ TEST_F(farbewaehlentest, seiten) {
         ASSERT_NE(lauf.element(id(knopf(1))), nullptr);
         EXPECT_EQ(lauf.element(id(knopf(1)))->text.substr(0, 2), std::to_string(erste[l]).substr(0, 2));
         EXPECT_EQ(lauf.element(id(knopf(25)))->text.substr(0, 2), std::to_string(erste[l] + 24));
-        EXPECT_EQ(lauf.element(id(seite))->text, l == 1 ? "&zur\xC3\xBC" "ck" : "&vor");
+        EXPECT_EQ(lauf.element(id(seite))->text, l == 1 ? "&zur\xC3\xBC"
+                                                          "ck"
+                                                        : "&vor");
         EXPECT_EQ(lauf.titel, "Bodenfarben");
     }
 }
@@ -109,7 +115,7 @@ TEST_F(farbewaehlentest, eigenefarbenaustausch) {
     EXPECT_TRUE(e.edit());
     EXPECT_EQ(e.bodenfarben, vorher);
     EXPECT_EQ(farbzustand.eigenefarben[2], 3u + 256u * 252u + 65536u * 7u);
-    farbzustand.eigenefarben.fill(0x0000FF);   // red
+    farbzustand.eigenefarben.fill(0x0000FF);  // red
     standarddialoge.farbantworten.push_back({true, {1, 2, 3}});
     dialoge.antworten.push_back(tdialogantwort().klick(id(her)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(knopf(17))));
@@ -179,7 +185,7 @@ TEST_F(farbewaehlentest, dateien) {
     dialoge.antworten.push_back(tdialogantwort().klick(id(eigeneladen)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(ok)));
     EXPECT_TRUE(neu.edit());
-    EXPECT_EQ(neu.bodenfarben, vorher);        // all 100, 51..100 beyond the set's 50 too
+    EXPECT_EQ(neu.bodenfarben, vorher);  // all 100, 51..100 beyond the set's 50 too
     EXPECT_EQ(farbzustand.eigenefarben[5], 0x123456u);
     EXPECT_EQ(farbewaehlenzustand.farbordner, dateiordner(pfad("eigen.ccc_")));
 }

@@ -1,17 +1,18 @@
+#include "legends/bodenlegende.h"
+
 #include <algorithm>
 #include <fstream>
 
 #include "base/textzeilen.h"
-#include "legends/bodenlegende.h"
 #include "legends/farbewaehlen.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
 #include "results/einheitentexte.h"
 #include "shell/auswertung.h"
 #include "shell/auswertungsdatei.h"
-#include "shell/laden.h"
 #include "shell/befehle.h"
 #include "shell/dienste.h"
+#include "shell/laden.h"
 #include "shell/projektbloecke.h"
 #include "shell/routing.h"
 #include "shell/start.h"
@@ -22,12 +23,16 @@
 
 namespace {
 
-constexpr int id(int nr) { return nr + 100; }
+constexpr int id(int nr) {
+    return nr + 100;
+}
 
 // Items of the legend's dialog and of the editor on 50 colours.
 constexpr int eintragen = 1, liste = 13, ok = 16, bodenfarbenknopf = 17, abbruch = 18;
 constexpr int editorok = 1;
-constexpr int farbknopf(int i) { return 6 + 2 * i; }
+constexpr int farbknopf(int i) {
+    return 6 + 2 * i;
+}
 
 class bodenlegendebefehle : public tmalertest {
 protected:
@@ -79,7 +84,7 @@ protected:
 TEST_F(bodenlegendebefehle, menue) {
     for (bool waerme : {false, true}) {
         SCOPED_TRACE(waerme);
-        programmzustand.datengesichert = true;   // no question before the next file
+        programmzustand.datengesichert = true;  // no question before the next file
         beispielladen(waerme);
         ASSERT_EQ(ergebnisdaten.stroemungsdaten, !waerme);
         const int befehl = waerme ? 412 : 512;
@@ -195,9 +200,7 @@ TEST_F(bodenlegendebefehle, beschaedigteauswertung) {
     befehlausfuehren(102);
     const std::string name = ergebnisdaten.ergebnisdateiname;
     const std::string da3 = auswertungsdateiname(name);
-    {
-        std::ofstream(da3, std::ios::binary | std::ios::trunc) << "KRUVDa3 V09\r\nkaputt\r\n";
-    }
+    { std::ofstream(da3, std::ios::binary | std::ios::trunc) << "KRUVDa3 V09\r\nkaputt\r\n"; }
     legende().bodenfarben[0] = {7, 7, 7};
     boxen = {};
     ASSERT_TRUE(laden(name));
