@@ -190,6 +190,19 @@ TEST_F(farbewaehlentest, dateien) {
     EXPECT_EQ(farbewaehlenzustand.farbordner, dateiordner(pfad("eigen.ccc_")));
 }
 
+// A save that fails is told and moves the folder nowhere.
+TEST_F(farbewaehlentest, speichernscheitert) {
+    auto e = editor();
+    datei((ordner / "fehlt" / "satz.ccb_").string());
+    dialoge.antworten.push_back(tdialogantwort().klick(id(satzspeichern)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(abbruch)));
+    gesammeltemeldungen().clear();
+    EXPECT_FALSE(e.edit());
+    EXPECT_FALSE(std::filesystem::exists(ordner / "fehlt"));
+    EXPECT_EQ(gesammeltemeldungen().size(), 1u);
+    EXPECT_TRUE(farbewaehlenzustand.farbordner.empty());
+}
+
 // The readers: wrong identifier (a leading blank), short custom block,
 // damaged lines; refused files change nothing and say "Datei ungeeignet!".
 TEST_F(farbewaehlentest, leser) {
