@@ -20,6 +20,40 @@ struct rtreffer {
     int anzahl = 0, x = -1, y = -1;            // the topmost pixel of the colour
 };
 
+struct rknopf {
+    std::wstring text;
+    HWND gefunden = nullptr;
+};
+
+// Presses the dialog's button whose text without '&' and blanks is text
+// exactly ("Bodenfarben", not the box "Bodenfarben automatisch").
+bool genaudruecken(HWND dialog, const std::wstring& text) {
+    rknopf k{text, nullptr};
+    EnumChildWindows(
+        dialog,
+        [](HWND w, LPARAM lp) -> BOOL {
+            auto& such = *reinterpret_cast<rknopf*>(lp);
+            std::wstring t;
+            for (wchar_t c : fenstertext(w)) {
+                if (c != L'&' && c != L' ') {
+                    t += c;
+                }
+            }
+            if (t == such.text) {
+                such.gefunden = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&k));
+    if (!k.gefunden) {
+        return false;
+    }
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(k.gefunden), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(k.gefunden));
+    return true;
+}
+
 rtreffer suchen(const rbild& b, std::uint32_t farbe) {
     rtreffer t;
     for (int y = 0; y < b.hoehe; ++y) {
@@ -65,7 +99,7 @@ TEST(programm, bodenlegendeundbodenfarben) {
     PostMessageW(ansicht, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(eins.x + 2, eins.y + 2));
     HWND dlg = p.dialog(L"Bodenlegende", warten);
     ASSERT_NE(dlg, nullptr);
-    ASSERT_TRUE(knopfdruecken(dlg, L"Bodenfarben"));
+    ASSERT_TRUE(genaudruecken(dlg, L"Bodenfarben"));
     ASSERT_TRUE(p.dialogweg(dlg, warten));
     HWND editor = p.dialog(L"Bodenfarben", warten);
     ASSERT_NE(editor, nullptr);
@@ -80,7 +114,12 @@ TEST(programm, bodenlegendeundbodenfarben) {
     ASSERT_TRUE(knopfdruecken(dlg, L"OK"));
     ASSERT_TRUE(p.dialogweg(dlg, warten));
 
-    const rbild nachher = ruhigesbild(ansicht, warten);
+    // The view paints again once the dialog has gone: wait for that picture.
+    rbild nachher = ruhigesbild(ansicht, warten);
+    for (int t = 0; t < warten && suchen(nachher, boden3).anzahl > 0; t += 500) {
+        Sleep(500);
+        nachher = ruhigesbild(ansicht, warten);
+    }
     if (const char* ziel = std::getenv("KRUV_BODENFARBENBILD")) {
         bmpschreiben(nachher, ziel);
     }
