@@ -273,6 +273,10 @@ void tbodenlegende::paint() {
         return;
     }
     const auto& p = plan;
+    // The picture's own spaces and window come back afterwards (the plan's,
+    // or a 3D view's that the mouse wheel still uses).
+    const rspacewerte bild = plotzustand.gespeichertpspace, zeichen = plotzustand.gespeichertcspace,
+                      welt = plotzustand.gespeichertmap;
     pspace(0, p.blattbreite / p.blatthoehe, 0, 1);
     cspace(0, p.blattbreite / p.blatthoehe, 0, 1);
     map(0, p.blattbreite, 0, p.blatthoehe);
@@ -282,9 +286,9 @@ void tbodenlegende::paint() {
     tbodleg t;
     tabellefuellen(t);
     t.paint(xrlegende, xllegende, yolegende, yulegende, legrandlinks, legrandoben);
-    pspace(p.xp1, p.xp2, p.yp1, p.yp2);
-    cspace(p.xp1, p.xp2, p.yp1, p.yp2);
-    map(p.xm1, p.xm2, p.ym1, p.ym2);
+    pspace(bild.a, bild.b, bild.c, bild.d);
+    cspace(zeichen.a, zeichen.b, zeichen.c, zeichen.d);
+    map(welt.a, welt.b, welt.c, welt.d);
 }
 
 void tbodenlegende::tabellefuellen(tbodleg& t) {
