@@ -11,6 +11,7 @@
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/auswertungsumgebung.h"
+#include "evaluation/linearpot.h"
 #include "evaluation/schnitt.h"
 #include "legends/legendeneinstellungen.h"
 #include "results/ansichtdialoge.h"
@@ -488,8 +489,8 @@ void stifteschreiben(tzeilenschreiber& f) {
 
 bool ganglegendelesen(rlesen& k) { return blocklesen(k, bloecke().ganglegende); }
 void ganglegendeschreiben(tzeilenschreiber& f) { bloecke().ganglegende.save(f); }
-bool linearpotlesen(rlesen& k) { return blocklesen(k, bloecke().wassermengenschnitt); }
-void linearpotschreiben(tzeilenschreiber& f) { bloecke().wassermengenschnitt.save(f); }
+bool linearpotlesen(rlesen& k) { return blocklesen(k, wassermengenschnitt); }
+void linearpotschreiben(tzeilenschreiber& f) { wassermengenschnitt.save(f); }
 
 // Per-node and per-element values: the reader of the display settings
 // passes over the lines of the counts in line 2.
@@ -1361,7 +1362,7 @@ void auswertungzuruecksetzen(bool voll) {
     for (auto& z : b.zeichnungen) {
         z.nullsetzen();
     }
-    b.wassermengenschnitt.null();
+    wassermengenschnitt.null();
 }
 
 tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
@@ -1396,6 +1397,7 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
         }
     }
     schnittausblock();
+    wassermengenschnitt.knotenpruefen();
     return tauswertunglesen::gelesen;
 }
 

@@ -9,8 +9,8 @@
 #include "platform/farbe.h"
 
 // Keepers of the blocks that components not built yet write into the
-// evaluation file: the legends, the hydrograph legend, the node-polyline
-// water quantities, the hydrographs, the section and the four drawings.
+// evaluation file: the legends, the hydrograph legend, the hydrographs,
+// the section and the four drawings.
 // A keeper reads a block as its component reads it (the same lines, the
 // same numbers, the same refusals) and keeps its lines. It writes them back
 // as they came; a block that came in an older layout it writes in the
@@ -180,20 +180,6 @@ public:
     std::int32_t breiteauto = 5, hoeheauto = 5;
     rcolor_ext hintergrundfarbe{255, 255, 255};
     std::int32_t anzzeilen = 5;
-
-protected:
-    void erzeugen(tzeilenschreiber& f) const override;
-};
-
-// The node polyline of the water quantities: its pen and node list.
-class tlinearpothalter : public tblockhalter {
-public:
-    static constexpr std::int32_t maxknoten = 56250;
-    bool load(tzeilenleser& f, int form) override;
-    void null();
-
-    rstifttype_ext stift{0.5f, 0, 255, 0};
-    std::vector<std::int32_t> potknoten;
 
 protected:
     void erzeugen(tzeilenschreiber& f) const override;

@@ -6,6 +6,7 @@
 #include "evaluation/schnitt.h"
 #include "evaluation/pfeile.h"
 #include "evaluation/stromliniendialog.h"
+#include "evaluation/linearpot.h"
 #include "evaluation/wassermengen.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/formen.h"
@@ -159,8 +160,11 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     case 37: netzmitzahlen(); break;
     case 3: umrisszeichnen(); break;
     case 4: isolinienzeichnen(); break;
-    case 2:
-    case 22: wassermengenbild(); break;
+    case 2: wassermengenbild(); break;
+    case 22:
+        wassermengenbild();
+        wassermengenschnitt.paintschnitt();
+        break;
     case 5: (void)pfeilezeichnen(true); break;
     case 7:
         isolinienzeichnen();

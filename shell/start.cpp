@@ -9,8 +9,10 @@
 #include "base/zuletzt.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "evaluation/auswertungsumgebung.h"
+#include "evaluation/linearpot.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/stromlinienpunkte.h"
+#include "evaluation/viereck.h"
 #include "graphics/geraete.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -86,6 +88,32 @@ public:
     bool wmrbuttondown(int x, int y) override { return schnittobjekt.wmrbuttondown(x, y); }
 };
 
+// The water quantities inside a quadrilateral: info starts the picking in
+// the plan (display mode 2).
+class tviereckblatt : public tblattobjekt {
+public:
+    bool wmmousemove(int x, int y) override { return wassermengenviereck.wmmousemove(x, y); }
+    bool wmlbuttondown(int x, int y) override { return wassermengenviereck.wmlbuttondown(x, y); }
+    bool wmrbuttondown(int x, int y) override { return wassermengenviereck.wmrbuttondown(x, y); }
+    bool info() override {
+        wassermengenviereck.starten();
+        return true;
+    }
+    bool aktiv() const override { return wassermengenviereck.aktiv; }
+    void reset() override { wassermengenviereck.deaktiviere(); }
+};
+
+// The water quantities along a node polyline (display mode 22).
+class tlinearpotblatt : public tblattobjekt {
+public:
+    bool wmlbuttondown(int x, int y) override { return wassermengenschnitt.wmlbuttondown(x, y); }
+    bool wmrbuttondown(int x, int y) override { return wassermengenschnitt.wmrbuttondown(x, y); }
+    bool wmkeydown(int taste) override { return wassermengenschnitt.wmkeydown(taste); }
+    bool info() override { return wassermengenschnitt.info(); }
+    bool aktiv() const override { return wassermengenschnitt.aktiv; }
+    void reset() override { wassermengenschnitt.deaktiviere(); }
+};
+
 }  // namespace
 
 tfensterumgebung* fensterumgebung = &ohnefenster;
@@ -107,10 +135,14 @@ void statustext(int teil, std::string_view text) {
 void blattobjekteanlegen() {
     auto& o = blattobjekte;
     for (auto* p : {&o.lupe, &o.ausschnitt, &o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung,
-                    &o.kopfzeichnung, &o.ganglinienobjekt, &o.wassermengenviereck, &o.wassermengenschnitt}) {
+                    &o.kopfzeichnung, &o.ganglinienobjekt}) {
         *p = std::make_unique<tblattobjekt>();
     }
     o.schnittobjekt = std::make_unique<tschnittblatt>();
+    wassermengenviereck = tvier{};
+    wassermengenschnitt.anlegen();
+    o.wassermengenviereck = std::make_unique<tviereckblatt>();
+    o.wassermengenschnitt = std::make_unique<tlinearpotblatt>();
     o.punktwahl = std::make_unique<tpunktwahl>();
     for (auto& l : o.legenden) {
         l = std::make_unique<tblattobjekt>();
