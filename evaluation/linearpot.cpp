@@ -382,14 +382,11 @@ bool tlinearpot::dateispeichern() {
     if (!speicherdialog(vorlage, schnname)) {
         return false;
     }
-    ttextdatei f;
-    if (!textdateianlegen(f, schnname)) {
-        fehler("Datei " + schnname + "|kann nicht geöffnet werden !|");
-        return false;
-    }
-    const bool gut = f.schreiben(fesdateitext(potknoten, anzpotknoten));
-    if (!f.schliessen() || !gut) {
-        fehler("Datei " + schnname + "|konnte nicht vollständig geschrieben werden !|");
+    // Written beside the target and put in its place only when whole.
+    const std::string text = fesdateitext(potknoten, anzpotknoten);
+    tneuedatei f(schnname);
+    if (!f.anlegen() || !f.schreiben(text.data(), text.size()) || !f.abschliessen() || !f.ersetzen()) {
+        speicherfehlermeldung(schnname);
         return false;
     }
     return true;

@@ -55,6 +55,7 @@ bool tfourknot::info(bool, double xp1, double yp1, double xp2, double yp2, doubl
 }
 
 void tfourknot::calcanfwerte() {
+    oinnenxpypsetzen();
     rplanfaktoren f;
     f.berechnen(verh, xpa, ypa, xpb, ypb, xma, yma, xmb, ymb);
     xpp1 = f.xpp1, ypp1 = f.ypp1, xpp2 = f.xpp2, ypp2 = f.ypp2;
@@ -149,7 +150,7 @@ bool tfourknot::wmlbuttondown(int xmo, int ymo) {
     }
     const auto& x = xxx;
     const auto& y = yyy;
-    const auto linksherum = [this] {
+    const auto linksherum = [] {
         (void)ergebnisumgebung->meldung("Fehler", "Links herum anklicken !|", "&OK    |");
     };
     if (anz == 3) {

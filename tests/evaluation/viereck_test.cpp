@@ -12,6 +12,7 @@
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
+#include "tests/graphics/blatt.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ protected:
         planzuruecksetzen();
         allezeiten = {};
         auto& g = geraetezustand;
+        g.programmordner = laufzeitordner();   // the vector font of the inverted lines
         g.clientbereich = {0, 0, 1000, 1000};
         g.einheitenjepixel = g.einheitenjepixelzoom = bildschirmeinheiten;
         ASSERT_TRUE(p.info(false, 0, 0, 1, 1, 0, 0, 1, 1, 1, 297, 6, 6));
