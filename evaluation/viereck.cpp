@@ -156,7 +156,8 @@ bool tfourknot::wmlbuttondown(int xmo, int ymo) {
     if (anz == 3) {
         if (vorzeichenflaeche(x[1], y[1], x[2], y[2], x[3], y[3]) < 0) {
             linksherum();
-            allesentfernen();
+            // The two edges go; the closing line was not drawn yet.
+            invertiert({{x[1], y[1], x[2], y[2]}, {x[2], y[2], x[3], y[3]}});
             anz = 0;
         } else {
             invertiert({{x[1], y[1], xakt, yakt}});

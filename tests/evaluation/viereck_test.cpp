@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "base/geraet.h"
+#include "platform/headless/aufzeichnung.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
@@ -134,6 +137,60 @@ TEST_F(vierecktest, klickohnebewegung) {
     EXPECT_TRUE(p.wmlbuttondown(50, 1000 - 50));
     EXPECT_EQ(p.xxx[2], 10);
     EXPECT_EQ(p.yyy[2], 0);
+}
+
+// Every line drawn in inverted mode is drawn again: after an accepted,
+// a refused or a restarted quadrilateral the plan is as before.
+TEST_F(vierecktest, invertiertegehenwieder) {
+    taufzeichnung flaeche;
+    auto& g = geraetezustand;
+    g.aktuellerdc = &flaeche;
+    g.einheitenjepixel = g.einheitenjepixelzoom = bildschirmeinheiten / 1000;
+    ASSERT_TRUE(p.info(false, 0, 0, 1, 1, 0, 0, 1000, 1000, 1, 297, 6, 6));
+    const auto gerade = [&flaeche] {
+        std::map<std::array<int, 4>, int> anzahl;
+        bool invertiert = false;
+        for (const rprimitiv& q : flaeche.liste) {
+            if (q.art == tprimitivart::rastermodus) {
+                invertiert = q.a == static_cast<int>(trastermodus::nichtxor);
+            } else if (q.art == tprimitivart::linie && invertiert && (q.a != q.c || q.b != q.d)) {
+                std::array<int, 4> l{q.a, q.b, q.c, q.d};
+                if (std::make_pair(q.c, q.d) < std::make_pair(q.a, q.b)) {
+                    l = {q.c, q.d, q.a, q.b};
+                }
+                ++anzahl[l];
+            }
+        }
+        flaeche.liste.clear();
+        return !anzahl.empty() && std::all_of(anzahl.begin(), anzahl.end(), [](const auto& e) { return e.second % 2 == 0; });
+    };
+    const tecken gut{{{100, 100}, {500, 120}, {520, 400}, {90, 380}}};
+    const tecken rechts{{{100, 100}, {90, 380}, {520, 400}, {500, 120}}};
+    const tecken konkav3{{{100, 100}, {500, 100}, {200, 200}, {100, 500}}};
+    struct {
+        const char* name;
+        const tecken& e;
+        int klicks;
+        bool rechtsklick;
+    } const faelle[] = {
+        {"accepted", gut, 4, false},       {"refused at corner 3", rechts, 3, false},
+        {"refused at corner 4", konkav3, 4, false}, {"right click after two", gut, 2, true},
+        {"right click after three", gut, 3, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (int i = 0; i < f.klicks; ++i) {
+            p.bewege(f.e[static_cast<std::size_t>(i)][0] - 30, f.e[static_cast<std::size_t>(i)][1] + 20);
+            (void)p.klick(f.e[static_cast<std::size_t>(i)][0], f.e[static_cast<std::size_t>(i)][1]);
+        }
+        p.bewege(700, 700);
+        if (f.rechtsklick) {
+            EXPECT_TRUE(p.wmrbuttondown(700, 300));
+        }
+        EXPECT_EQ(p.anz, 0);
+        EXPECT_TRUE(gerade());
+    }
+    g.aktuellerdc = nullptr;
 }
 
 // Strict containment of a polygon, its outline excluded: on an edge is
