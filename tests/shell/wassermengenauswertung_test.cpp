@@ -152,6 +152,35 @@ TEST_F(wassermengenauswertung, viereck) {
     EXPECT_FALSE(wassermengenviereck.aktiv);
 }
 
+// Kind 0 with the quantities through the covering layer: the first dialog
+// chooses them, the box is titled for them and sums them.
+TEST_F(wassermengenauswertung, viereckdeckschicht) {
+    rbeispielvorgabe v = netz(0);
+    v.systemart = 0;
+    ASSERT_TRUE(laden(beispiel("deck.kvr", v)));
+    dialoge.antworten.push_back(tdialogantwort().kreuz(id(2), true).klick(id(3)));
+    // The pie dialog has its note line first: everything one further.
+    dialoge.antworten.push_back(tdialogantwort().klick(id(kreisok + 1)));
+    befehl_stroemung(211);
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, 2);
+    klick(250, 100);
+    klick(750, 100);
+    klick(750, 400);
+    klick(250, 400);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Wassermengen durch die Deckschicht");
+    double positiv = 0, negativ = 0;
+    for (std::int32_t k = 1; k <= beispielknotenanzahl(v); ++k) {
+        const double x = beispielx(v, k), y = beispiely(v, k), q = beispielmengedeck(v, k, 0);
+        if (x > 250 && x < 750 && y > 100 && y < 400) {
+            (q >= 0 ? positiv : negativ) += q;
+        }
+    }
+    ASSERT_NE(positiv + negativ, 0);
+    const std::string e = wassermengeneinheitstr();
+    EXPECT_TRUE(enthaelt("positiv [" + e + "]: " + exponenttext(positiv, 6)));
+    EXPECT_TRUE(enthaelt("negativ [" + e + "]: " + exponenttext(negativ, 6)));
+}
+
 // The summed quantities of 212 appear below the current ones.
 TEST_F(wassermengenauswertung, viereckaufsummiert) {
     rbeispielvorgabe v = netz(1);
@@ -286,6 +315,16 @@ TEST_F(wassermengenauswertung, fesdatei) {
     EXPECT_EQ(s.anzpotknoten, 0);
     EXPECT_EQ(s.oldanzpotknoten, 0);
     EXPECT_TRUE(s.aktiv);
+    // One node: refused without a message, the polyline starts empty.
+    {
+        std::ofstream g(fes, std::ios::binary);
+        g << feskennung << "\r\n1\r\n1\r\n";
+    }
+    boxen.gezeigt.clear();
+    standarddialoge.dateiantworten.push_back({true, fes + std::string(1, '\0'), 1});
+    wassermengen(entlangschnitt, schnittladen);
+    EXPECT_TRUE(boxen.gezeigt.empty());
+    EXPECT_EQ(s.anzpotknoten, 0);
     // Another identifier.
     {
         std::ofstream g(fes, std::ios::binary);
