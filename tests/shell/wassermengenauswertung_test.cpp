@@ -294,9 +294,12 @@ TEST_F(wassermengenauswertung, fesdatei) {
     // The result box: four lines, then "&Schnitt speichern".
     dialoge.antworten.push_back(tdialogantwort().klick(id(5)));
     tastegedrueckt(13, false);
-    std::ifstream f(fes, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, std::string(feskennung) + "\r\n3\r\n1\r\n2\r\n3\r\n");
+    {
+        // Closed again before the program opens the file (Windows shares no open file).
+        std::ifstream f(fes, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, std::string(feskennung) + "\r\n3\r\n1\r\n2\r\n3\r\n");
+    }
     // Loaded again through the start dialog.
     standarddialoge.dateiantworten.push_back({true, fes + std::string(1, '\0'), 1});
     wassermengen(entlangschnitt, schnittladen);
