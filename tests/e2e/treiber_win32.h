@@ -60,9 +60,6 @@ struct rbild {
 rbild bildschirmfoto(HWND fenster);
 // Waits until two shots a moment apart are equal (the painting has ended).
 rbild ruhigesbild(HWND fenster, int millisekunden);
-// Waits until the picture differs from vorher (a change the program was
-// asked for has reached the screen), then until it is quiet.
-rbild geaendertesbild(HWND fenster, const rbild& vorher, int millisekunden);
 bool bmpschreiben(const rbild& b, const std::string& datei);
 // The extent of the densest cluster of dark pixels along a row (zeile) or
 // column at lage: the mesh, whose lines are closer to each other than to

@@ -256,13 +256,6 @@ rbild ruhigesbild(HWND fenster, int millisekunden) {
     return alt;
 }
 
-rbild geaendertesbild(HWND fenster, const rbild& vorher, int millisekunden) {
-    for (int t = 0; t <= millisekunden && bildschirmfoto(fenster).pixel == vorher.pixel; t += 100) {
-        Sleep(100);
-    }
-    return ruhigesbild(fenster, millisekunden);
-}
-
 bool bmpschreiben(const rbild& b, const std::string& datei) {
     std::FILE* f = _wfopen(breitertext(datei).c_str(), L"wb");
     if (!f) {
