@@ -254,9 +254,8 @@ bool tkruvzeit::allezeitenlesen() {
     if (s.status != stok || !(t >= 0)) {
         s.schliessen();
         meldung("Keine Zeitdaten vorhanden !!!!!!|");
-        d.lesezeit = -1;
         flag_knoten = 6;
-        // The arrays hold the initial state; the next reading starts from it.
+        // The arrays hold the initial state (the static part just read).
         d.lesezeit = d.aktuellezeit = 0;
         ergebnisumgebung->mauszeiger(0);
         return false;

@@ -190,11 +190,7 @@ void gespeichertesbildaufbauen() {
     case 14: gut = true; break;                // the section line keeps nothing
     case 15:
     case 16: gut = schnittobjekt.anzpotknoten >= 2 && schnittobjekt.werteauswaehlen(false); break;
-    case 12: {
-        // The values of all times are read; the time in memory stays the initial state.
-        gut = ganglinienobjekt.werteauswaehlen(false);
-        break;
-    }
+    case 12: gut = ganglinienobjekt.anzahlknoten >= 1 && ganglinienobjekt.werteauswaehlen(false); break;
     default: break;                            // pictures of components still to come
     }
     if (!gut) {

@@ -252,6 +252,9 @@ TEST_F(ganglinienbefehle, waermedateien) {
     befehlausfuehren(304);
     EXPECT_EQ(d.darstellungsmodus, 12);
     EXPECT_EQ(ganglinienobjekt.getwertstr(), " Temperatur");
+    ganglinienobjekt.maxwert = -1e6;           // 501 refits the diagram
+    befehlausfuehren(501);
+    EXPECT_GT(ganglinienobjekt.maxwert, ganglinienobjekt.werte[1][3]);
     EXPECT_EQ(ganglinienobjekt.werte[1][3], beispielpotential(v, beispielx(v, 5), beispiely(v, 5), beispielzeit(v, 2)));
     befehlausfuehren(305);
     EXPECT_EQ(d.darstellungsmodus, 13);
