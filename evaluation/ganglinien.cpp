@@ -233,15 +233,17 @@ bool tkruvzeit::allezeitenlesen() {
         return false;
     }
     ergebnisumgebung->mauszeiger(1);
+    // The mesh is the loaded one (the reader compares the time stamp): its
+    // element boxes stand; only the node fields are derived anew.
     tbufstream s;
-    if (!ergebnisdateioeffnen(s, false)) {
+    if (!ergebnisdateioeffnen(s, false, false)) {
         ergebnisumgebung->mauszeiger(0);
         return false;
     }
     d.lesezeit = d.aktuellezeit = 0;
     const rfelderbedarf bedarf = felderbedarf(knoten_art);
-    if (bedarf.alleboeden) {
-        knotenwerteberechnen(true);
+    if (bedarf.ableiten) {
+        knotenwerteberechnen(bedarf.alleboeden);
     }
     izeit = 1;
     for (auto& w : werte) {
@@ -256,6 +258,9 @@ bool tkruvzeit::allezeitenlesen() {
         meldung("Keine Zeitdaten vorhanden !!!!!!|");
         flag_knoten = 6;
         // The arrays hold the initial state (the static part just read).
+        if (d.stroemungsdaten) {
+            knotenwerteberechnen(false);
+        }
         d.lesezeit = d.aktuellezeit = 0;
         ergebnisumgebung->mauszeiger(0);
         return false;
@@ -300,8 +305,11 @@ bool tkruvzeit::allezeitenlesen() {
         pktnamen[ix(i)].clear();
     }
     tbufstream anfang;
-    if (ergebnisdateioeffnen(anfang, false)) {
+    if (ergebnisdateioeffnen(anfang, false, false)) {
         anfang.schliessen();
+    }
+    if (d.stroemungsdaten) {
+        knotenwerteberechnen(false);
     }
     d.lesezeit = d.aktuellezeit = 0;
     d.gewaehltezeit = 0;
