@@ -257,10 +257,7 @@ bool tkruvzeit::allezeitenlesen() {
         s.schliessen();
         meldung("Keine Zeitdaten vorhanden !!!!!!|");
         flag_knoten = 6;
-        // The arrays hold the initial state (the static part just read).
-        if (d.stroemungsdaten) {
-            knotenwerteberechnen(false);
-        }
+        (void)anfangszustandlesen();
         d.lesezeit = d.aktuellezeit = 0;
         ergebnisumgebung->mauszeiger(0);
         return false;
@@ -304,13 +301,7 @@ bool tkruvzeit::allezeitenlesen() {
         knotennummern[ix(i)] = 0;
         pktnamen[ix(i)].clear();
     }
-    tbufstream anfang;
-    if (ergebnisdateioeffnen(anfang, false, false)) {
-        anfang.schliessen();
-    }
-    if (d.stroemungsdaten) {
-        knotenwerteberechnen(false);
-    }
+    (void)anfangszustandlesen();
     d.lesezeit = d.aktuellezeit = 0;
     d.gewaehltezeit = 0;
     ergebnisumgebung->mauszeiger(0);
