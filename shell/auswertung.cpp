@@ -10,6 +10,7 @@
 #include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/pfeile.h"
 #include "platform/cdatei.h"
@@ -189,6 +190,7 @@ void gespeichertesbildaufbauen() {
     case 14: gut = true; break;                // the section line keeps nothing
     case 15:
     case 16: gut = schnittobjekt.anzpotknoten >= 2 && schnittobjekt.werteauswaehlen(false); break;
+    case 12: gut = ganglinienobjekt.anzahlknoten >= 1 && ganglinienobjekt.werteauswaehlen(false); break;
     default: break;                            // pictures of components still to come
     }
     if (!gut) {

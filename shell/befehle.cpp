@@ -9,6 +9,7 @@
 #include "base/schrift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
+#include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/pfeile.h"
 #include "evaluation/stromliniendialog.h"
@@ -58,7 +59,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {209, pfeile}, {210, isolinienpfeile}, {211, wassermengen}, {212, wassermengenzeiten},
     {301, stromlinienhilfe}, {302, startpunkte}, {303, kreisstartpunkte}, {304, endpunkte},
     {305, punktespeichern}, {306, punkteladen}, {307, stromlinienstrecke}, {308, stromlinienzeit},
-    {401, spaeter}, {403, spaeter}, {405, spaeter}, {406, spaeter}, {407, spaeter}, {408, spaeter},
+    {401, spaeter}, {403, spaeter}, {405, ganglinienpunkte}, {406, gangliniendarstellen}, {407, ganglinienlage}, {408, spaeter},
     {409, spaeter}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung}, {414, spaeter}, {415, spaeter},
     {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, spaeter}, {512, spaeter}, {513, spaeter},
@@ -79,7 +80,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {199, direktdrucken},
     {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
     {210, spaeter},
-    {301, einzelwertebestimmen}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
+    {301, einzelwertebestimmen}, {303, ganglinienpunkte}, {304, gangliniendarstellen}, {305, ganglinienlage}, {306, spaeter}, {307, spaeter},
     {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, spaeter}, {313, spaeter},
     {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, spaeter}, {412, spaeter}, {413, spaeter},
@@ -309,8 +310,15 @@ void handkoordinatenbefehl() {
         }
         return;
     }
+    if (modus() == 12) {
+        if (ganglinienobjekt.change_xy_zeit()) {
+            blattfensterberechnen();
+            ansichtneuzeichnen();
+        }
+        return;
+    }
     const auto m = modus();
-    if (m == 10 || m == 11 || m == 12 || !fensterteile.bildkoordinaten) {
+    if (m == 10 || m == 11 || !fensterteile.bildkoordinaten) {
         piepen();
         return;
     }
@@ -361,7 +369,8 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             return;
         }
         if (modus() == 12) {
-            piepen();
+            ganglinienobjekt.bild_ko_knot();
+            ansichtneuzeichnen();
             return;
         }
         weltfensterberechnen();
@@ -490,6 +499,26 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case schnittfuehrung: modus() = 14; ansichtneuzeichnen(); return;
+    case ganglinienpunkte:
+        if (ganglinienobjekt.fadenkreuzeinstellen()) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case gangliniendarstellen:
+        if (ganglinienobjekt.werteauswaehlen(true)) {
+            modus() = 12;
+            ansichtneuzeichnen();
+        }
+        return;
+    case ganglinienlage:
+        // Heat and transport files refuse it without points; flow files do not ask.
+        if (!ergebnisdaten.stroemungsdaten && ganglinienobjekt.anzahlknoten < 1) {
+            programmmeldung("Fehler", "Keine Ganglinienpunkte definiert !|", "OK      |", 1);
+            return;
+        }
+        modus() = 13;
+        ansichtneuzeichnen();
+        return;
     case spaeter: piepen(); return;
     }
 }

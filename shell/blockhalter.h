@@ -210,6 +210,8 @@ public:
     static constexpr std::int32_t maxpunkte = 40;
     bool load(tzeilenleser& f, int form) override;
     void allesnullsetzen();
+    // The fields were set from the hydrographs: the block is written from them.
+    void felderuebernommen() { rohverwerfen(); }
 
     std::int32_t mitnummern = 6, mitstuetzlinien = 6, ynullverwenden = 6;
     double ynull = 0;

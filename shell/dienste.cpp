@@ -7,6 +7,7 @@
 #include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "evaluation/pfeile.h"
+#include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
 #include "graphics/dxf/outdxf.h"
 #include "results/netzsicht.h"
@@ -104,13 +105,20 @@ void tshellergebnisumgebung::rollen(bool auf) {
 }
 
 bool tshellergebnisumgebung::mausradfenster(rfensterbezug& f) {
-    return dreidmausradfenster(f) || schnittmausradfenster(f);
+    return dreidmausradfenster(f) || schnittmausradfenster(f) || ganglinienmausradfenster(f);
 }
 
 void tshellauswertungsumgebung::systemraenderzeichnen() {
     if (hauptplot) {
         const rnetzsicht n = netzsicht(ergebnisdaten);
         hauptplot->polyplot(n.kel, n.x, n.y, n.inz, n.boden);
+    }
+}
+
+// The hydrographs of the flow through the section are read anew.
+void tshellauswertungsumgebung::schnittganglinienzuruecksetzen() {
+    if (ganglinienobjekt.binqschnitt()) {
+        ganglinienobjekt.zuruecksetzen();
     }
 }
 

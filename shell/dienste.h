@@ -57,4 +57,5 @@ struct tshellauswertungsumgebung final : tauswertungsumgebung {
     void systemraenderpruefen() override;
     std::int32_t bodenfarbenhinterlegen() const override;
     void setzebodenfarbenhinterlegen(std::int32_t wert) override;
+    void schnittganglinienzuruecksetzen() override;
 };

@@ -3,6 +3,7 @@
 #include "base/geraet.h"
 #include "graphics/dxf/outdxf.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/pfeile.h"
 #include "evaluation/stromliniendialog.h"
@@ -10,6 +11,7 @@
 #include "evaluation/wassermengen.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/formen.h"
+#include "graphics/plot.h"
 #include "graphics/text.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -90,6 +92,23 @@ void punktbildzeichnen(bool imnetz) {
     startpunktezeichnen(hx, hy);
     endrechteckezeichnen();
     setzestift(1);
+}
+
+// The plan with the hydrograph points: mesh and axes while picking (35),
+// the outline when shown (13).
+void ganglinienlagezeichnen(bool picken) {
+    if (picken) {
+        netzmitzahlen();
+    } else {
+        umrisszeichnen();
+    }
+    setzestift(1);
+    cspace(0, 10, 0, 10);
+    if (picken) {
+        ctrmag(plan.schriftgroesseachsen);
+        achsen(false);
+    }
+    ganglinienobjekt.knotendarstellen();
 }
 
 // The plan with the section line (36 picking, 14 shown).
@@ -199,6 +218,9 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
         }
         break;
     case 16: schnittobjekt.paintallezeiten(); break;
+    case 35:
+    case 13: ganglinienlagezeichnen(modus() == 35); break;
+    case 12: ganglinienobjekt.paintzeitwerte(); break;
     default: unbekannt(); break;
     }
     const auto& o = blattobjekte;

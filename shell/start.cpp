@@ -9,6 +9,7 @@
 #include "base/zuletzt.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "evaluation/auswertungsumgebung.h"
+#include "evaluation/ganglinien.h"
 #include "evaluation/linearpot.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/stromlinienpunkte.h"
@@ -80,6 +81,14 @@ private:
     }
 };
 
+// The hydrographs on the sheet: picking in display mode 35.
+class tganglinienblatt : public tblattobjekt {
+public:
+    bool wmmousemove(int x, int y) override { return ganglinienobjekt.wmmousemove(x, y); }
+    bool wmlbuttondown(int x, int y) override { return ganglinienobjekt.wmlwmrbuttondown(true, x, y); }
+    bool wmrbuttondown(int x, int y) override { return ganglinienobjekt.wmlwmrbuttondown(false, x, y); }
+};
+
 // The section on the sheet: picking in display mode 36.
 class tschnittblatt : public tblattobjekt {
 public:
@@ -135,10 +144,11 @@ void statustext(int teil, std::string_view text) {
 void blattobjekteanlegen() {
     auto& o = blattobjekte;
     for (auto* p : {&o.lupe, &o.ausschnitt, &o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung,
-                    &o.kopfzeichnung, &o.ganglinienobjekt}) {
+                    &o.kopfzeichnung}) {
         *p = std::make_unique<tblattobjekt>();
     }
     o.schnittobjekt = std::make_unique<tschnittblatt>();
+    o.ganglinienobjekt = std::make_unique<tganglinienblatt>();
     wassermengenviereck = tvier{};
     wassermengenschnitt.anlegen();
     o.wassermengenviereck = std::make_unique<tviereckblatt>();
@@ -213,6 +223,8 @@ void startzustand() {
     z.cadausgabename = f + p + ".cad";
     punktmodus.punktdateiname = f + p + ".str";
     punktmodus.punktdateimaske = f + "*.str";
+    ganglinienobjekt.stifname = f + p + ".kvr_1";
+    ganglinienobjekt.stifpfad = f + "*.kvr_1";
     differenznamen.datei2 = f + p + "2.kvr";
     differenznamen.datei2maske = differenznamen.datei2;
     differenznamen.neudatei = f + "Differenz.kvr";
