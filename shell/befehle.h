@@ -19,8 +19,9 @@ enum class taktion {
     wassergehalte, wassergehaltefarbig, negativekonzentrationen,
     stromlinienhilfe, startpunkte, kreisstartpunkte, endpunkte, punktespeichern, punkteladen,
     stromlinienstrecke, stromlinienzeit, pfeile, isolinienpfeile, wassermengen, wassermengenzeiten,
-    druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten,
+    druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten, ausgabe,
     schnittdefinieren, schnittdarstellen, schnittfuehrung,
+    lupe, ausschnitt, lupegross, lupeklein, bereichkopie,
     spaeter,                                   // built in a later stage: a beep
 };
 

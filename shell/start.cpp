@@ -29,6 +29,7 @@
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
+#include "shell/lupenobjekte.h"
 #include "shell/menues.h"
 #include "shell/projektbloecke.h"
 #include "shell/registryspeicher.h"
@@ -106,7 +107,9 @@ void statustext(int teil, std::string_view text) {
 
 void blattobjekteanlegen() {
     auto& o = blattobjekte;
-    for (auto* p : {&o.lupe, &o.ausschnitt, &o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung,
+    o.lupe = std::make_unique<tlupenobjekt>();
+    o.ausschnitt = std::make_unique<tausschnittobjekt>();
+    for (auto* p : {&o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung,
                     &o.kopfzeichnung, &o.ganglinienobjekt, &o.wassermengenviereck, &o.wassermengenschnitt}) {
         *p = std::make_unique<tblattobjekt>();
     }

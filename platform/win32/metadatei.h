@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/metadatei.h"
+
+// Enhanced metafiles referenced to the screen, and memory metafiles put on
+// the clipboard as CF_METAFILEPICT.
+struct twin32metadateien : tmetadateien {
+    rbildschirmmasse bildschirm() override;
+    std::unique_ptr<tmetabild> dateierzeugen(const std::string& dateiname, int rahmenbreite, int rahmenhoehe,
+                                             const std::string& beschreibung) override;
+    std::unique_ptr<tmetabild> speichererzeugen() override;
+};

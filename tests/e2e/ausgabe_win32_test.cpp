@@ -1,0 +1,258 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/treiber_win32.h"
+#include "tools/beispielnetz/beispielnetz.h"
+
+namespace {
+
+constexpr int warten = 30000;
+
+std::string dateiinhalt(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::uint32_t dwort(const std::string& b, std::size_t at) {
+    std::uint32_t v = 0;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+std::int32_t langwort(const std::string& b, std::size_t at) {
+    std::int32_t v = 0;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+
+// The header of an enhanced metafile as the format describes it, read
+// byte by byte: type 1, the " EMF" signature, the frame in hundredths of a
+// millimetre and the description (UTF-16).
+struct remfkopf {
+    bool gut = false;
+    std::int32_t rahmen[4] = {};
+    std::uint32_t saetze = 0;
+    std::wstring beschreibung;
+};
+remfkopf emflesen(const std::string& b) {
+    remfkopf k;
+    if (b.size() < 88 || dwort(b, 0) != 1 || dwort(b, 40) != 0x464D4520) {
+        return k;
+    }
+    for (int i = 0; i < 4; ++i) {
+        k.rahmen[i] = langwort(b, 24 + 4 * static_cast<std::size_t>(i));
+    }
+    k.saetze = dwort(b, 52);
+    const std::uint32_t n = dwort(b, 64), off = dwort(b, 68);
+    if (off + 2ull * n > b.size()) {
+        return k;
+    }
+    for (std::uint32_t i = 0; i < n; ++i) {
+        wchar_t c = 0;
+        std::memcpy(&c, b.data() + off + 2 * i, 2);
+        k.beschreibung.push_back(c);
+    }
+    k.gut = true;
+    return k;
+}
+
+// Records of a Windows metafile (after its 18-byte header): the number of
+// LineTo and Polygon records.
+int wmflinien(const std::vector<unsigned char>& b) {
+    if (b.size() < 18) {
+        return -1;
+    }
+    int n = 0;
+    for (std::size_t at = 18; at + 6 <= b.size();) {
+        std::uint32_t worte = 0;
+        std::memcpy(&worte, b.data() + at, 4);
+        const unsigned funktion = b[at + 4] | (b[at + 5] << 8);
+        if (worte < 3 || at + 2ull * worte > b.size()) {
+            return -1;
+        }
+        n += funktion == 0x0213 || funktion == 0x0324 || funktion == 0x0325;   // LineTo, Polygon, Polyline
+        if (funktion == 0) {
+            break;
+        }
+        at += 2ull * worte;
+    }
+    return n;
+}
+
+// "&Drucken" and a choice of the chooser; the notice answered with OK.
+HWND waehlen(tprogramm& p, HWND rahmen, const std::wstring& knopf) {
+    PostMessageW(rahmen, WM_COMMAND, 111, 0);
+    HWND d = p.dialog(L"Ausgabe", warten);
+    if (d == nullptr || !knopfdruecken(d, knopf) || !p.dialogweg(d, warten)) {
+        return nullptr;
+    }
+    return d;
+}
+
+bool hinweisok(tprogramm& p) {
+    HWND h = p.dialog(L"Hinweis", warten);
+    return h != nullptr && knopfdruecken(h, L"OK") && p.dialogweg(h, warten);
+}
+
+bool speichernals(tprogramm& p, const std::string& datei) {
+    HWND dlg = p.dialog(L"", warten);
+    if (!dlg) {
+        return false;
+    }
+    HWND feld = GetDlgItem(dlg, 0x47C);
+    if (!feld) {
+        feld = GetDlgItem(dlg, 0x480);
+    }
+    if (!feld) {
+        return false;
+    }
+    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(datei).c_str()));
+    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    return p.dialogweg(dlg, warten);
+}
+
+bool wartedatei(const std::string& name, int millisekunden) {
+    for (int t = 0; t < millisekunden; t += 100) {
+        const std::string b = dateiinhalt(name);
+        if (!b.empty()) {
+            Sleep(300);
+            return true;
+        }
+        Sleep(100);
+    }
+    return false;
+}
+
+TEST(ausgabe, metadateiablageunddxf) {
+    const std::string ordner = tempordner();
+    const std::string kvr = ordner + "brunnen.kvr";
+    rbeispielvorgabe v;
+    v.feld = 1;
+    ASSERT_TRUE(beispieldateischreiben(v, kvr));
+    const std::string emf = ordner + "brunnen.emf", dxf = ordner + "brunnen.dxf";
+    DeleteFileW(breitertext(emf).c_str());
+    DeleteFileW(breitertext(dxf).c_str());
+    tprogramm p(L"\"" + breitertext(kvr) + L"\"");
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"brunnen.kvr", warten)) << utf8(fenstertext(rahmen));
+    HWND ansicht = p.ansicht();
+    ASSERT_NE(ansicht, nullptr);
+    const rbild vorher = ruhigesbild(ansicht, warten);
+    EXPECT_TRUE(bmpschreiben(vorher, ordner + "ausgabe_ansicht.bmp"));
+    RECT c{};
+    GetClientRect(ansicht, &c);
+
+    // The clipboard picture: anisotropic, 120 mm high, as wide as the view's aspect.
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+    ASSERT_NE(waehlen(p, rahmen, L"Zwischenablage"), nullptr);
+    ASSERT_TRUE(hinweisok(p));
+    bool gefunden = false;
+    for (int t = 0; t < warten && !gefunden; t += 100) {
+        gefunden = IsClipboardFormatAvailable(CF_METAFILEPICT) != FALSE;
+        Sleep(100);
+    }
+    ASSERT_TRUE(gefunden);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    HANDLE h = GetClipboardData(CF_METAFILEPICT);
+    ASSERT_NE(h, nullptr);
+    const auto* bild = static_cast<const METAFILEPICT*>(GlobalLock(h));
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->mm, MM_ANISOTROPIC);
+    EXPECT_EQ(bild->yExt, 12000);
+    EXPECT_NEAR(bild->xExt, 12000.0 * (c.right - c.left) / (c.bottom - c.top), 1.0);
+    const UINT groesse = GetMetaFileBitsEx(bild->hMF, 0, nullptr);
+    std::vector<unsigned char> wmf(groesse);
+    GetMetaFileBitsEx(bild->hMF, groesse, wmf.data());
+    GlobalUnlock(h);
+    CloseClipboard();
+    EXPECT_GT(wmflinien(wmf), 50) << "the mesh and the isolines are in the picture";
+
+    // The enhanced metafile: the view's size in the screen's millimetres.
+    ASSERT_NE(waehlen(p, rahmen, L"Metadatei"), nullptr);
+    ASSERT_TRUE(hinweisok(p));
+    ASSERT_TRUE(speichernals(p, emf));
+    ASSERT_TRUE(wartedatei(emf, warten));
+    const remfkopf k = emflesen(dateiinhalt(emf));
+    ASSERT_TRUE(k.gut);
+    HDC schirm = GetDC(nullptr);
+    const int erwartetb = MulDiv(c.right - c.left, GetDeviceCaps(schirm, HORZSIZE) * 100, GetDeviceCaps(schirm, HORZRES));
+    const int erwarteth = MulDiv(c.bottom - c.top, GetDeviceCaps(schirm, VERTSIZE) * 100, GetDeviceCaps(schirm, VERTRES));
+    ReleaseDC(nullptr, schirm);
+    // GDI stores the frame's inclusive right and lower edges.
+    EXPECT_NEAR(k.rahmen[2] - k.rahmen[0], erwartetb, 1);
+    EXPECT_NEAR(k.rahmen[3] - k.rahmen[1], erwarteth, 1);
+    EXPECT_EQ(k.beschreibung.substr(0, 3), L"QOR");
+    EXPECT_GT(k.saetze, 50u);
+
+    // The DXF file through its settings dialog.
+    ASSERT_NE(waehlen(p, rahmen, L"DXF-Datei"), nullptr);
+    HWND einstellungen = p.dialog(L"DXF-Export", warten);
+    ASSERT_NE(einstellungen, nullptr);
+    ASSERT_TRUE(knopfdruecken(einstellungen, L"OK"));
+    ASSERT_TRUE(p.dialogweg(einstellungen, warten));
+    ASSERT_TRUE(speichernals(p, dxf));
+    ASSERT_TRUE(wartedatei(dxf, warten));
+    Sleep(1000);
+    const std::string d = dateiinhalt(dxf);
+    EXPECT_NE(d.find("ENTITIES"), std::string::npos);
+    EXPECT_NE(d.find("\r\nEOF"), std::string::npos);
+
+    // A copy drag of 9999 puts the marked area on the clipboard, 150 pixels
+    // high: 4500 hundredths of a millimetre.
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+    PostMessageW(rahmen, WM_COMMAND, 9999, 0);
+    HWND info = p.dialog(L"Info", warten);
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(knopfdruecken(info, L"OK"));
+    ASSERT_TRUE(p.dialogweg(info, warten));
+    PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    PostMessageW(ansicht, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 250));
+    PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM(300, 250));
+    gefunden = false;
+    for (int t = 0; t < warten && !gefunden; t += 100) {
+        gefunden = IsClipboardFormatAvailable(CF_METAFILEPICT) != FALSE;
+        Sleep(100);
+    }
+    ASSERT_TRUE(gefunden);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    h = GetClipboardData(CF_METAFILEPICT);
+    ASSERT_NE(h, nullptr);
+    bild = static_cast<const METAFILEPICT*>(GlobalLock(h));
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->yExt, 4500);
+    EXPECT_NEAR(bild->xExt, 6000, 5);          // 200 x 150 pixels
+    GlobalUnlock(h);
+    CloseClipboard();
+
+    // One step in about a click: the picture changes.
+    const rbild ganz = ruhigesbild(ansicht, warten);
+    PostMessageW(rahmen, WM_COMMAND, 9998, 0);
+    PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 150));
+    PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM(200, 150));
+    Sleep(1500);
+    const rbild gezoomt = ruhigesbild(ansicht, warten);
+    EXPECT_TRUE(bmpschreiben(gezoomt, ordner + "ausgabe_gezoomt.bmp"));
+    EXPECT_NE(gezoomt.pixel, ganz.pixel) << "the zoomed view differs";
+
+    PostMessageW(rahmen, WM_COMMAND, 114, 0);
+    if (HWND frage = p.dialog(L"", 5000)) {
+        knopfdruecken(frage, L"ja");
+    }
+    EXPECT_EQ(p.warteende(warten), 0);
+    DeleteFileW(breitertext(kvr).c_str());
+}
+
+}  // namespace
