@@ -51,7 +51,7 @@ remfkopf emflesen(const std::string& b) {
         k.rahmen[i] = langwort(b, 24 + 4 * static_cast<std::size_t>(i));
     }
     k.saetze = dwort(b, 52);
-    const std::uint32_t n = dwort(b, 64), off = dwort(b, 68);
+    const std::uint32_t n = dwort(b, 60), off = dwort(b, 64);
     if (off + 2ull * n > b.size()) {
         return k;
     }
