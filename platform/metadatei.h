@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/fensterid.h"
@@ -14,6 +15,11 @@ struct tzeichenflaeche;
 struct rbildschirmmasse {
     int breitemm = 0, hoehemm = 0;             // HORZSIZE, VERTSIZE
     int breitepixel = 0, hoehepixel = 0;       // HORZRES, VERTRES
+};
+
+// The frame of an enhanced metafile file in hundredths of a millimetre.
+struct rmetarahmen {
+    int breite = 0, hoehe = 0;
 };
 
 // What became of a clipboard picture.
@@ -52,4 +58,7 @@ struct tmetadateien {
                                                      int rahmenhoehe, const std::string& beschreibung) = 0;
     // A metafile in memory for the clipboard; null when none can be made.
     virtual std::unique_ptr<tmetabild> speichererzeugen() = 0;
+    // The frame of the enhanced metafile at dateiname; none when the file
+    // is missing or no enhanced metafile.
+    virtual std::optional<rmetarahmen> rahmenlesen(const std::string& dateiname) = 0;
 };

@@ -161,6 +161,7 @@ struct tnullmetadateien final : tmetadateien {
         return nullptr;
     }
     std::unique_ptr<tmetabild> speichererzeugen() override { return nullptr; }
+    std::optional<rmetarahmen> rahmenlesen(const std::string&) override { return std::nullopt; }
 };
 
 // The one set, shared by every process; stateless.

@@ -107,7 +107,9 @@ void statustext(int teil, std::string_view text) {
 
 void blattobjekteanlegen() {
     auto& o = blattobjekte;
-    o.lupe = std::make_unique<tlupenobjekt>();
+    auto lupe = std::make_unique<tlupenobjekt>();
+    lupe->lupe.setversion2(true);              // the area copy offers the printer
+    o.lupe = std::move(lupe);
     o.ausschnitt = std::make_unique<tausschnittobjekt>();
     for (auto* p : {&o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung,
                     &o.kopfzeichnung, &o.ganglinienobjekt, &o.wassermengenviereck, &o.wassermengenschnitt}) {

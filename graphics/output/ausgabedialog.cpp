@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int metaalsdatei = 0, metaablage = 1, metadateilupe = 3;
-
 void hinweis(std::string_view zeilen) {
     (void)basisumgebung->uebersetztemeldungsbox("Hinweis", zeilen, "OK      |", 1);
 }

@@ -33,6 +33,7 @@ void endungsetzen(std::string_view endung, std::string& ausgabepfad, std::string
 // file; 1: clipboard picture (chooser); 2: clipboard picture (magnifier);
 // 3: enhanced metafile whose width follows metabreitenfaktor (magnifier).
 // True when the picture was made and stored.
+constexpr int metaalsdatei = 0, metaablage = 1, metaablagelupe = 2, metadateilupe = 3;
 bool inzwischenablage(ptrprocallesdarstellen procallesdarstellen, const std::string& dateiname, int metaart);
 
 rrechteck rechtecksetzen(int x1, int y1, int x2, int y2);

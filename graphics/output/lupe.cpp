@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "base/dateien.h"
 #include "base/umgebung.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/geraete.h"
 #include "graphics/output/ausgabedialog.h"
+#include "platform/metadatei.h"
 #include "platform/plattform.h"
 #include "platform/zeichenflaeche.h"
 
@@ -114,7 +118,7 @@ void tlupe::info(bool mausradmitwelt, std::int32_t& mausradweltmodus) {
     y += 10;
     const int gross = d.add(0, y, "ver&größern", 5, 0);
     const int klein = d.add(200, y, "ver&kleinern", 6, 0);
-    d.nureiner(gross, 0, gross, klein);
+    d.nureiner(1, 1, gross, klein);
     y += 30;
     int rad = 0;
     if (mausradmitwelt) {
@@ -171,7 +175,7 @@ bool tlupe::infozwischenablage() {
             const int ablage = d.add(0, y, "&Zwischenablage", alsdatei != 5 && teilbereichdrucken != 5 ? 5 : 6, 0);
             datei = d.add(0, y + 28, "&Datei  ", alsdatei == 5 ? 5 : 6, 0);
             drucker = d.add(0, y + 56, "D&rucker  ", alsdatei != 5 && teilbereichdrucken == 5 ? 5 : 6, 0);
-            d.nureiner(ablage, 0, ablage, drucker);
+            d.nureiner(1, 1, ablage, drucker);
             d.addumrahmung(0, y, 10, y + 56, "Wohin ausgeben", 0);
             y += 100;
         } else {
@@ -374,7 +378,7 @@ void tlupe::dateikopie(ptrprocallesdarstellen proc) {
         }
     }
     myplname = name;
-    if (inzwischenablage(proc, myplname, 3)) {
+    if (inzwischenablage(proc, myplname, metadateilupe)) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, "Info", 0);
         d.add(0, 0, "Datei:", 1, 0);
@@ -419,22 +423,193 @@ void tlupe::bereichkopieren(ptrprocallesdarstellen proc, const std::string& plot
     tmpansicht = z.ansichtversatz;
     const double tmpzoom = aktzoom;
     const auto& c = z.clientbereich;
+    if (kannhoeheermitteln) {
+        bereichbreitemm = std::abs(pixelzumm(xmaus2 - xmaus1));
+        bereichhoehemm = std::abs(pixelzumm(ymaus2 - ymaus1));
+    }
     rzoomrechteck r = zoomrechteck(xmaus1, ymaus1, xmaus2, ymaus2);
     const double f = zoomsetzen(r, aktzoom, false, false, true);
     versatzsetzen(r.x1, r.y1, f);
     z.einheitenjepixelgrinit = z.einheitenjepixelzoom;
     z.metahoehe = geraetrunden(r.y2 - r.y1);
     z.metabreitenfaktor = ((r.x2 - r.x1) / c.breite) / ((r.y2 - r.y1) / c.hoehe);
-    if (alsdatei == 5) {
+    std::string tempdatei;
+    bool gemacht = false;
+    if (teilbereichdrucken == 5) {
+        tempdatei = tempdateiname();
+        gemacht = !tempdatei.empty() && inzwischenablage(proc, tempdatei, metadateilupe);
+    } else if (alsdatei == 5) {
         dateikopie(proc);
     } else {
-        (void)inzwischenablage(proc, plotname, 2);
+        (void)inzwischenablage(proc, plotname, metaablagelupe);
     }
     z.einheitenjepixelzoom = tmpverg;
     z.einheitenjepixelgrinit = tmpverg;
     z.rollversatz = tmproll;
     z.ansichtversatz = tmpansicht;
     aktzoom = tmpzoom;
+    if (teilbereichdrucken == 5) {
+        druckkopie(tempdatei, gemacht);
+    }
+}
+
+rteildrucklage teildrucklage(double bildbreite, double bildhoehe, int seitebreite, int seitehoehe, double faktor,
+                             bool zentriert) {
+    double hoehe = seitehoehe;
+    double breite = hoehe * bildbreite / bildhoehe;
+    if (breite > seitebreite) {
+        breite = seitebreite;
+        hoehe = breite * bildhoehe / bildbreite;
+    }
+    breite *= faktor;
+    hoehe *= faktor;
+    rteildrucklage l;
+    if (zentriert) {
+        l.links = geraetrunden((seitebreite - breite) / 2);
+        l.oben = geraetrunden((seitehoehe - hoehe) / 2);
+    }
+    l.rechts = l.links + geraetrunden(breite);
+    l.unten = l.oben + geraetrunden(hoehe);
+    return l;
+}
+
+double massstabsfaktor(double hoehemm, double bildhoehe, int logpixelsy) {
+    if (bildhoehe <= 0 || logpixelsy <= 0) {
+        return 1;
+    }
+    return hoehemm / (bildhoehe / logpixelsy * 25.4);
+}
+
+void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
+    const auto weg = [&] {
+        if (!tempdatei.empty()) {
+            (void)dateiloeschen(tempdatei);
+        }
+    };
+    const auto fehlgeschlagen = [&] {
+        (void)basisumgebung->uebersetztemeldungsbox("Info", "Drucken fehlgeschlagen !|", "OK      |", 1);
+        weg();
+    };
+    if (!gemacht) {
+        fehlgeschlagen();
+        return;
+    }
+    if (!druckereinstellen()) {
+        weg();
+        return;
+    }
+    const std::optional<rmetarahmen> rahmen = plattform.metadateien->rahmenlesen(tempdatei);
+    std::unique_ptr<tdruckerdc> dc = rahmen && rahmen->breite > 0 && rahmen->hoehe > 0 ? druckerdcerzeugen() : nullptr;
+    if (!dc) {
+        fehlgeschlagen();
+        return;
+    }
+    const rdruckerkennwerte k = dc->kennwerte();
+    const int logpixelsy =
+        k.logpixelsy > 0 ? k.logpixelsy : k.hoehemm > 0 ? geraetrunden(k.pixely * 25.4 / k.hoehemm) : 0;
+
+    tdiazuvo& d = hauptdialog;
+    d.init(geraetezustand.ansichtfenster, "Ausschnitt drucken", 0);
+    d.add(0, 0, druckername(), 1, 1);
+    int y = 0;
+    if (kannhoeheermitteln) {
+        d.add(0, 20, k.pixelx > k.pixely ? "Querformat" : "Hochformat", 1, 0);
+        d.add(0, 40,
+              uebersetzedialog("Druckbreite / -höhe") + " = " + ganzzahltext(k.breitemm, 1) + " / " +
+                  ganzzahltext(k.hoehemm, 1) + " mm",
+              1, 1);
+        d.add(0, 60,
+              uebersetzedialog("Gewählte Auschnittsbreite / -höhe") + " = " + zahltext(bereichbreitemm, 1, 1) +
+                  " / " + zahltext(bereichhoehemm, 1, 1) + " mm",
+              1, 1);
+        y = 60;
+    }
+    d.addumrahmung(0, 0, 10, y, "Drucker", 0);
+    y += 56;
+    if (artdruckteilbereich == 3 && !kannhoeheermitteln) {
+        artdruckteilbereich = 2;
+    }
+    const int voll = d.add(0, y, "&Voll einpassen", artdruckteilbereich == 1 ? 5 : 6, 0);
+    const int mitzoom = d.add(0, y + 28, "mit &Zoomfaktor", artdruckteilbereich == 2 ? 5 : 6, 0);
+    const int masst = d.add(0, y + 56, "&Maßstäblich", artdruckteilbereich == 3 ? 5 : 6, 0);
+    const int fzoom = d.add(200, y + 28, zahltext(zoomdruckteilbereich, 1, 2), 3, 0);
+    d.nureiner(1, 1, voll, masst);
+    d.setzeswapaktiv(fzoom, mitzoom, artdruckteilbereich == 2);
+    d.setzeaktiv(masst, kannhoeheermitteln);
+    d.addumrahmung(0, y, 10, y + 56, "Wie drucken ?", 0);
+    y += 100;
+    const int zentriert = d.add(0, y, "A&usdruck zentrieren", druckezentriert == 5 ? 5 : 6, 0);
+    const int mitrahmen = d.add(0, y + 28, "&Rahmen drucken", druckemitrahmen == 5 ? 5 : 6, 0);
+    y += 72;
+    const int ok = d.add(0, y, "&OK          ", 8, 0);
+    d.add(150, y, "&Abbruch     ", 7, 0);
+    if (d.doit(false) != ok) {
+        dc.reset();
+        weg();
+        return;
+    }
+    artdruckteilbereich = d.getbool(mitzoom) ? 2 : d.getbool(masst) ? 3 : 1;
+    druckezentriert = d.getbool56(zentriert);
+    druckemitrahmen = d.getbool56(mitrahmen);
+    if (artdruckteilbereich == 2) {
+        d.getreal(fzoom, zoomdruckteilbereich);
+        zoomdruckteilbereich = std::clamp(zoomdruckteilbereich, 0.1, 1.0);
+    }
+
+    double faktor = 1;
+    if (artdruckteilbereich == 2) {
+        faktor = zoomdruckteilbereich;
+    } else if (artdruckteilbereich == 3) {
+        const rteildrucklage l = teildrucklage(rahmen->breite, rahmen->hoehe, k.pixelx, k.pixely, 1, false);
+        faktor = massstabsfaktor(bereichhoehemm, l.unten - l.oben, logpixelsy);
+        if (faktor > 1) {
+            if (basisumgebung->uebersetztemeldungsbox(
+                    "Bestätigen",
+                    "Ausschnitt zu groß für maßstäbliches Drucken!|Um den Faktor " + zahltext(1 / faktor, 1, 4) +
+                        " verkleinert ausdrucken ?|",
+                    "OK      |Abbruch |", 1) != 1) {
+                dc.reset();
+                weg();
+                return;
+            }
+            faktor = 1;
+        }
+    }
+    const rteildrucklage l =
+        teildrucklage(rahmen->breite, rahmen->hoehe, k.pixelx, k.pixely, faktor, druckezentriert == 5);
+    bool gut = dc->dokumentbeginnen(geraetezustand.programmname + "_part") && dc->seitebeginnen();
+    gut = gut && dc->metadateiabspielen(tempdatei, l.links, l.oben, l.rechts, l.unten);
+    if (gut) {
+        tzeichenflaeche& f = dc->flaeche();
+        f.nullstift();
+        const auto weiss = [&](int x1, int y1, int x2, int y2) {
+            if (x2 > x1 && y2 > y1) {
+                const rpixelpunkt p[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+                f.polygon(p, {255, 255, 255});
+            }
+        };
+        weiss(0, 0, k.pixelx, l.oben);
+        weiss(0, l.unten, k.pixelx, k.pixely);
+        weiss(0, l.oben, l.links, l.unten);
+        weiss(l.rechts, l.oben, k.pixelx, l.unten);
+        if (druckemitrahmen == 5) {
+            f.stift({0, 0, 0}, geraetrunden(logpixelsy * 0.4 / 25.4));
+            f.linie(l.links, l.oben, l.rechts, l.oben);
+            f.linie(l.rechts, l.oben, l.rechts, l.unten);
+            f.linie(l.rechts, l.unten, l.links, l.unten);
+            f.linie(l.links, l.unten, l.links, l.oben);
+        }
+        gut = dc->seitebeenden();
+    }
+    if (gut) {
+        dc->dokumentbeenden();
+    }
+    dc.reset();                                // a job not ended is discarded
+    if (!gut) {
+        fehlgeschlagen();
+        return;
+    }
+    weg();
 }
 
 void tlupe::domausrad(double& aktzoom, int xmo, int ymo, int wparam, bool mitstrg, bool mitumschalt) {

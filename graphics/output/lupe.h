@@ -50,6 +50,9 @@ public:
     bool kannhoeheermitteln = false;
     bool fuerzwischenablage = false;
     double dxp_dyp = -1;
+    int artdruckteilbereich = 1;               // 1 fit fully, 2 with zoom factor, 3 to scale
+    std::int32_t druckezentriert = 5;
+    std::int32_t druckemitrahmen = 5;
     std::int32_t teilbereichdrucken = 6;
     std::int32_t nurlinksunten = 6;
     int fuerautolupe = 0;
@@ -59,6 +62,8 @@ public:
     double tmpverg = 1;
     rpaar tmproll, tmpansicht;
     double myblatthoehe = 1.0, myblattbreite = 1.0;
+    double zoomdruckteilbereich = 1.0;
+    double bereichbreitemm = 0, bereichhoehemm = 0;   // of the last marked area
     std::string myoldstatusbartext;
     std::string mystatusbartext;
     std::string myplname;
@@ -70,7 +75,22 @@ protected:
     bool schrittzoomen(int xmo, int ymo, double& aktzoom);
     void bereichkopieren(ptrprocallesdarstellen proc, const std::string& plotname, double& aktzoom);
     void dateikopie(ptrprocallesdarstellen proc);
+    // The area's picture in the temporary file onto a printer page.
+    void druckkopie(const std::string& tempdatei, bool gemacht);
 };
+
+// The place of a printed area on the page in printer pixels: as high as
+// the page, narrowed to its width, times the zoom (art 2) or the scale
+// factor (art 3); centred when asked.
+struct rteildrucklage {
+    int links = 0, oben = 0, rechts = 0, unten = 0;
+    friend bool operator==(const rteildrucklage&, const rteildrucklage&) = default;
+};
+rteildrucklage teildrucklage(double bildbreite, double bildhoehe, int seitebreite, int seitehoehe, double faktor,
+                             bool zentriert);
+// The factor that prints an area of hoehemm millimetres to scale when its
+// fitted picture is bildhoehe printer pixels high.
+double massstabsfaktor(double hoehemm, double bildhoehe, int logpixelsy);
 
 // The first "Image" + i + ".emf" (i = 0 .. 999) in the folder that does
 // not exist; empty when all exist.

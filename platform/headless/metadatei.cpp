@@ -59,3 +59,12 @@ std::unique_ptr<tmetabild> theadlessmetadateien::speichererzeugen() {
     bilder.emplace_back();
     return std::make_unique<theadlessmetabild>(*this, bilder.size() - 1);
 }
+
+std::optional<rmetarahmen> theadlessmetadateien::rahmenlesen(const std::string& dateiname) {
+    for (auto b = bilder.rbegin(); b != bilder.rend(); ++b) {
+        if (b->datei && b->geschlossen && b->name == dateiname) {
+            return rmetarahmen{b->rahmenbreite, b->rahmenhoehe};
+        }
+    }
+    return std::nullopt;
+}

@@ -32,4 +32,6 @@ public:
     std::unique_ptr<tmetabild> dateierzeugen(const std::string& dateiname, int rahmenbreite, int rahmenhoehe,
                                              const std::string& beschreibung) override;
     std::unique_ptr<tmetabild> speichererzeugen() override;
+    // The frame of the last closed file picture of that name.
+    std::optional<rmetarahmen> rahmenlesen(const std::string& dateiname) override;
 };

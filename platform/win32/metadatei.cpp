@@ -153,3 +153,17 @@ std::unique_ptr<tmetabild> twin32metadateien::speichererzeugen() {
     }
     return std::make_unique<twin32metabild>(dc, false);
 }
+
+std::optional<rmetarahmen> twin32metadateien::rahmenlesen(const std::string& dateiname) {
+    const HENHMETAFILE m = GetEnhMetaFileW(breit(dateiname).c_str());
+    if (m == nullptr) {
+        return std::nullopt;
+    }
+    ENHMETAHEADER k{};
+    const UINT n = GetEnhMetaFileHeader(m, sizeof k, &k);
+    DeleteEnhMetaFile(m);
+    if (n < sizeof k) {
+        return std::nullopt;
+    }
+    return rmetarahmen{k.rclFrame.right - k.rclFrame.left, k.rclFrame.bottom - k.rclFrame.top};
+}

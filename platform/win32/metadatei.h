@@ -8,4 +8,5 @@ struct twin32metadateien : tmetadateien {
     std::unique_ptr<tmetabild> dateierzeugen(const std::string& dateiname, int rahmenbreite, int rahmenhoehe,
                                              const std::string& beschreibung) override;
     std::unique_ptr<tmetabild> speichererzeugen() override;
+    std::optional<rmetarahmen> rahmenlesen(const std::string& dateiname) override;
 };

@@ -1,6 +1,7 @@
 
 #include "graphics/zeichnungsausgabe.h"
 #include "platform/headless/dialoge.h"
+#include "platform/headless/drucker.h"
 #include "platform/headless/eingabe.h"
 #include "platform/headless/metadatei.h"
 #include "results/ansichtdialoge.h"
@@ -19,11 +20,12 @@ protected:
     theadlessdialoge dialoge;
     theadlesseingabe eingabe;
     theadlessmetadateien meta;
+    theadlessdrucker drucker;
 
     void SetUp() override {
         tmalertest::SetUp();
         zeichnungsausgabezuruecksetzen();
-        dienste.setze(&dialoge).setze(&eingabe).setze(&meta);
+        dienste.setze(&dialoge).setze(&eingabe).setze(&meta).setze(&drucker);
         auto& z = geraetezustand;
         z.ansichtfenster = tfensterid{7};
         z.aktuellerdc = nullptr;
@@ -96,7 +98,7 @@ TEST_F(ausgabebefehltest, lupeueberdiemaus) {
 // as before; a key ends a pending copy mode.
 TEST_F(ausgabebefehltest, bereichkopierenueberbefehl) {
     ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
-    antwort().klick(id(10));                   // the info: OK
+    antwort().klick(id(14));                   // the info: OK
     befehlausfuehren(9999);
     auto& l = dynamic_cast<tlupenobjekt&>(*blattobjekte.lupe).lupe;
     ASSERT_TRUE(l.bininzwischenablage());
@@ -111,7 +113,7 @@ TEST_F(ausgabebefehltest, bereichkopierenueberbefehl) {
     EXPECT_EQ(geraetezustand.einheitenjepixelzoom, vorher);
     EXPECT_EQ(ansicht.bildzoom, zoomvorher);
     // Armed again, then any key disarms.
-    antwort().klick(id(10));
+    antwort().klick(id(14));
     befehlausfuehren(9999);
     ASSERT_TRUE(l.bininzwischenablage());
     tastegedrueckt('A', false);
@@ -121,6 +123,40 @@ TEST_F(ausgabebefehltest, bereichkopierenueberbefehl) {
     ASSERT_TRUE(l.bininzwischenablage());
     befehlausfuehren(203);
     EXPECT_FALSE(l.bininzwischenablage());
+}
+
+// 9999 offers the printer: the marked area, drawn alone into a metafile,
+// goes onto one page as high as the page allows, with its frame.
+TEST_F(ausgabebefehltest, bereichaufdendrucker) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+    geraetezustand.programmname = "KRUV";
+    antwort().kreuz(id(12), true).klick(id(14));   // "D&rucker  ", OK
+    befehlausfuehren(9999);
+    auto& l = dynamic_cast<tlupenobjekt&>(*blattobjekte.lupe).lupe;
+    ASSERT_TRUE(l.bininzwischenablage());
+    EXPECT_EQ(dialoge.laeufe.back().element(id(12))->text, " D&rucker");
+    drucker.einrichtungen.push_back({true, "", drucker.hoch, drucker.quer});
+    antwort().klick(id(11));                   // "Ausschnitt drucken": OK
+    const double vorher = geraetezustand.einheitenjepixelzoom;
+    mausnachricht(tmausart::linksab, 100, 100);
+    mausnachricht(tmausart::bewegung, 300, 250);
+    mausnachricht(tmausart::linksauf, 300, 250);
+    EXPECT_FALSE(l.bininzwischenablage());
+    EXPECT_EQ(geraetezustand.einheitenjepixelzoom, vorher);
+    ASSERT_EQ(meta.bilder.size(), 1u);
+    EXPECT_GT(meta.bilder[0].primitive.size(), 20u) << "the mesh inside the area is in the picture";
+    ASSERT_EQ(dialoge.laeufe.back().titel, "Ausschnitt drucken");
+    ASSERT_EQ(drucker.jobs.size(), 1u);
+    EXPECT_EQ(drucker.jobs[0].name, "KRUV_part");
+    EXPECT_TRUE(drucker.jobs[0].beendet);
+    ASSERT_EQ(drucker.jobs[0].seiten.size(), 1u);
+    const auto& m = drucker.jobs[0].seiten[0].metadateien.at(0);
+    EXPECT_EQ(m.datei, meta.bilder[0].name);
+    // 200 x 150 pixels, enlarged to 800 x 600: on the test screen a frame of
+    // 20000 x 14063 hundredths of a millimetre; as wide as the upright page.
+    EXPECT_EQ(meta.bilder[0].rahmenbreite, 20000);
+    EXPECT_EQ(m.rechts - m.links, 2000);
+    EXPECT_EQ(m.unten - m.oben, 1406);
 }
 
 // Ctrl and Shift drag: the marked rectangle becomes the plan's world window.

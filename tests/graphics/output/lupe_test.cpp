@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "base/umgebung.h"
+#include "base/dateien.h"
 #include "platform/headless/dialoge.h"
+#include "platform/headless/drucker.h"
 #include "platform/headless/eingabe.h"
 #include "platform/headless/metadatei.h"
 #include "platform/headless/standarddialoge.h"
@@ -71,6 +73,7 @@ protected:
     theadlessmetadateien meta;
     theadlessstandarddialoge standard;
     theadlesssystem system;
+    theadlessdrucker drucker;
     tboxsammler boxsammler;
     rlupenumgebung umgebung;
     tlupe lupe;
@@ -78,7 +81,8 @@ protected:
 
     void SetUp() override {
         tblatttest::SetUp();
-        dienste.setze(&dialoge).setze(&eingabe).setze(&meta).setze(&standard).setze(&system).setze(&boxsammler);
+        dienste.setze(&dialoge).setze(&eingabe).setze(&meta).setze(&standard).setze(&system).setze(&boxsammler)
+            .setze(&drucker);
         dienste.setze(static_cast<tgrafikumgebung*>(&umgebung));
         boxen.clear();
         boxantworten.clear();
@@ -262,6 +266,25 @@ TEST_F(lupentest, bereichkopieren) {
     EXPECT_EQ(umgebung.status.back(), "alt") << "the old status text is back";
 }
 
+// The help dialog "Lupe" arms the step the user ticked and keeps the wheel
+// mode; its two choices are one group.
+TEST_F(lupentest, infowaehltschritt) {
+    std::int32_t modus = 6;
+    dialoge.antworten.push_back(tdialogantwort().kreuz(id(9), true).kreuz(id(10), true).klick(id(12)));
+    lupe.info(true, modus);
+    ASSERT_EQ(dialoge.laeufe.size(), 1u);
+    EXPECT_EQ(dialoge.laeufe[0].titel, "Lupe");
+    EXPECT_FALSE(dialoge.laeufe[0].element(id(8))->angekreuzt) << "ticking ver&kleinern clears ver&größern";
+    EXPECT_EQ(umgebung.befehle, (std::vector<int>{9997}));
+    EXPECT_EQ(modus, 5);
+    dialoge.antworten.push_back(tdialogantwort().klick(id(13)));       // "&Abbruch   "
+    lupe.info(true, modus);
+    EXPECT_EQ(umgebung.befehle.size(), 1u);
+    dialoge.antworten.push_back(tdialogantwort().klick(id(10)));       // without the wheel box: OK
+    lupe.info(false, modus);
+    EXPECT_EQ(umgebung.befehle, (std::vector<int>{9997, 9998}));
+}
+
 TEST_F(lupentest, infoabbruchbewaffnetnicht) {
     dialoge.antworten.push_back(tdialogantwort().klick(id(11)));
     EXPECT_FALSE(lupe.infozwischenablage());
@@ -341,6 +364,191 @@ TEST_F(lupentest, ausschnittweltkoordinaten) {
     EXPECT_EQ(xm2, 10);
     EXPECT_EQ(ym2, 10);
     (void)z;
+}
+
+
+// The area to the printer: marked 400 x 150 pixels at zoom 1, 198 x 74.25 mm
+// of the sheet; its picture is 1600 x 600 pixels, a frame of 40000 x 14063
+// hundredths of a millimetre on the test screen. Pages of 2000 x 2870
+// printer pixels (200 x 287 mm, 254 pixels per inch) upright, turned
+// across. Dialog "Ausschnitt drucken": 5 "&Voll einpassen", 6 "mit
+// &Zoomfaktor", 7 "&Maßstäblich", 8 the zoom field, 9 centring, 10 frame,
+// 11 OK.
+class bereichdrucktest : public lupentest {
+protected:
+    void SetUp() override {
+        lupentest::SetUp();
+        geraetezustand.programmname = "KRUV";
+        lupe.setversion2(true);
+        lupe.infozwischenablageanzeigen = 6;
+        lupe.teilbereichdrucken = 5;
+    }
+    // Marks the area, released; the printer set-up answered with OK.
+    void drucken(bool einrichtenok = true) {
+        drucker.einrichtungen.push_back({einrichtenok, "", drucker.hoch, drucker.quer});
+        ASSERT_TRUE(lupe.infozwischenablage());
+        ziehen(100, 100, 500, 250);
+        EXPECT_TRUE(lupe.wmlbuttonupfuerzwischenablage2(500, 250, bildmalen, "p", zoom, 297, 420));
+        EXPECT_FALSE(lupe.bininzwischenablage());
+        EXPECT_EQ(zoom, 1) << "the view's zoom is back";
+        EXPECT_EQ(geraetezustand.einheitenjepixelzoom, geraetezustand.einheitenjepixel);
+    }
+    // The temporary picture is gone after every path.
+    void tempdateiweg() {
+        ASSERT_FALSE(meta.bilder.empty());
+        EXPECT_NE(meta.bilder[0].name.find("~tm"), std::string::npos);
+        EXPECT_FALSE(dateiexistiert(meta.bilder[0].name)) << meta.bilder[0].name;
+    }
+};
+
+TEST_F(bereichdrucktest, lageaufderseite) {
+    struct rfall {
+        const char* name;
+        int ausrichtung;                       // 1 upright, 2 across
+        int art;
+        const char* zoomtext;                  // typed into the field of art 2
+        bool zentriert, rahmen;
+        int bestaetigung;                      // answer to "zu groß"; 0 not asked
+        bool gedruckt;
+        rteildrucklage lage;
+        double zoomdanach;
+    };
+    const rfall faelle[] = {
+        // As high as the page, narrowed to its width: 2000 x 703.15.
+        {"voll", 1, 1, nullptr, false, true, 0, true, {0, 0, 2000, 703}, 1},
+        {"voll zentriert", 1, 1, nullptr, true, false, 0, true, {0, 1083, 2000, 1786}, 1},
+        {"zoom halb zentriert", 1, 2, "0.5", true, true, 0, true, {500, 1259, 1500, 1611}, 0.5},
+        {"zoom über 1 wird 1", 1, 2, "5", false, false, 0, true, {0, 0, 2000, 703}, 1},
+        {"zoom unter 0.1 wird 0.1", 1, 2, "0.01", false, false, 0, true, {0, 0, 200, 70}, 0.1},
+        // Across, the fitted picture is 100.9 mm high: 74.25 mm need 0.7359.
+        {"massstaeblich", 2, 3, nullptr, false, true, 0, true, {0, 0, 2112, 743}, 1},
+        {"massstaeblich zentriert", 2, 3, nullptr, true, true, 0, true, {379, 629, 2491, 1372}, 1},
+        // Upright the fitted picture is only 703 pixels, 70.3 mm high: asked, then fitted.
+        {"zu gross ja", 1, 3, nullptr, false, true, 1, true, {0, 0, 2000, 703}, 1},
+        {"zu gross abbruch", 1, 3, nullptr, false, true, 2, false, {}, 1},
+    };
+    for (const rfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        meta.bilder.clear();
+        drucker.jobs.clear();
+        boxen.clear();
+        boxantworten.clear();
+        if (f.bestaetigung != 0) {
+            boxantworten.push_back(f.bestaetigung);
+        }
+        drucker.ausrichtungwert = f.ausrichtung;
+        lupe.zoomdruckteilbereich = 1;
+        auto& a = dialoge.antworten.emplace_back();
+        a.kreuz(id(4 + f.art), true);
+        if (f.zoomtext != nullptr) {
+            a.text(id(8), f.zoomtext);
+        }
+        a.kreuz(id(9), f.zentriert).kreuz(id(10), f.rahmen).klick(id(11));
+        drucken();
+        tempdateiweg();
+        ASSERT_EQ(meta.bilder.size(), 1u);
+        EXPECT_NEAR(meta.bilder[0].rahmenbreite / 100.0, 400, 1e-9) << "the picture is the area, enlarged";
+        const auto& lauf = dialoge.laeufe.back();
+        EXPECT_EQ(lauf.titel, "Ausschnitt drucken");
+        EXPECT_EQ(lauf.elemente.at(1).text, f.ausrichtung == 1 ? "Hochformat" : "Querformat");
+        EXPECT_EQ(lauf.elemente.at(3).text, "Gewählte Auschnittsbreite / -höhe = 198.0 / 74.3 mm");
+        EXPECT_EQ(lupe.artdruckteilbereich, f.art);
+        EXPECT_DOUBLE_EQ(lupe.zoomdruckteilbereich, f.zoomdanach);
+        if (f.bestaetigung != 0) {
+            ASSERT_EQ(boxen.size(), 1u);
+            EXPECT_EQ(boxen[0], "Bestätigen|Ausschnitt zu groß für maßstäbliches Drucken!|Um den Faktor 0.9468 "
+                                "verkleinert ausdrucken ?||OK      |Abbruch |");
+        } else {
+            EXPECT_TRUE(boxen.empty());
+        }
+        if (!f.gedruckt) {
+            EXPECT_TRUE(drucker.jobs.empty());
+            EXPECT_EQ(drucker.offenedcs, 0);
+            continue;
+        }
+        ASSERT_EQ(drucker.jobs.size(), 1u);
+        const rdruckjob& j = drucker.jobs[0];
+        EXPECT_EQ(j.name, "KRUV_part");
+        EXPECT_TRUE(j.beendet);
+        ASSERT_EQ(j.seiten.size(), 1u);
+        const rdruckseite& s = j.seiten[0];
+        ASSERT_EQ(s.metadateien.size(), 1u);
+        const rabgespielt& m = s.metadateien[0];
+        EXPECT_EQ(m.datei, meta.bilder[0].name);
+        EXPECT_EQ(m.nachprimitiven, 0u) << "the picture first, the margins over it";
+        EXPECT_EQ((rteildrucklage{m.links, m.oben, m.rechts, m.unten}), f.lage);
+        // The margins white, each a rectangle between the picture and the page's edge.
+        const int seiteb = f.ausrichtung == 1 ? 2000 : 2870, seiteh = f.ausrichtung == 1 ? 2870 : 2000;
+        long long weiss = 0;
+        for (const rprimitiv& p : s.primitive) {
+            if (p.art == tprimitivart::polygon) {
+                EXPECT_EQ(p.farbe, (rcolor_ext{255, 255, 255}));
+                ASSERT_EQ(p.punkte.size(), 4u);
+                weiss += 1LL * (p.punkte[2].x - p.punkte[0].x) * (p.punkte[2].y - p.punkte[0].y);
+            }
+        }
+        EXPECT_EQ(weiss, 1LL * seiteb * seiteh - 1LL * (m.rechts - m.links) * (m.unten - m.oben));
+        std::vector<rprimitiv> linien;
+        int stiftbreite = -1;
+        for (const rprimitiv& p : s.primitive) {
+            if (p.art == tprimitivart::stift) {
+                stiftbreite = p.a;
+            } else if (p.art == tprimitivart::linie) {
+                linien.push_back(p);
+            }
+        }
+        if (f.rahmen) {
+            EXPECT_EQ(stiftbreite, 4) << "0.4 mm at 254 pixels per inch";
+            ASSERT_EQ(linien.size(), 4u);
+            EXPECT_EQ(linien[0].a, m.links);
+            EXPECT_EQ(linien[0].b, m.oben);
+            EXPECT_EQ(linien[1].c, m.rechts);
+            EXPECT_EQ(linien[1].d, m.unten);
+        } else {
+            EXPECT_TRUE(linien.empty());
+        }
+        if (f.art == 3) {
+            EXPECT_NEAR((m.unten - m.oben) * 25.4 / 254, f.bestaetigung == 0 ? 74.25 : 70.3, 0.1);
+        }
+    }
+}
+
+// Every way out deletes the temporary picture; only a real failure says so.
+TEST_F(bereichdrucktest, abbruecheundfehler) {
+    struct rfall {
+        const char* name;
+        bool metafehler, einrichtenok, dialogok, startdocfehler, abspielfehler;
+        int einrichtungsdialoge;
+        bool meldung;
+    };
+    for (const rfall& f : {rfall{"kein bild", true, true, true, false, false, 0, true},
+                           rfall{"einrichten abgebrochen", false, false, true, false, false, 1, false},
+                           rfall{"dialog abgebrochen", false, true, false, false, false, 1, false},
+                           rfall{"startdoc scheitert", false, true, true, true, false, 1, true},
+                           rfall{"abspielen scheitert", false, true, true, false, true, 1, true}}) {
+        SCOPED_TRACE(f.name);
+        meta.bilder.clear();
+        meta.erzeugenscheitert = f.metafehler;
+        drucker.jobs.clear();
+        drucker.einrichtungsdialoge = 0;
+        drucker.einrichtungen.clear();
+        drucker.startdocscheitert = f.startdocfehler;
+        drucker.abspielenscheitert = f.abspielfehler;
+        boxen.clear();
+        dialoge.antworten.push_back(tdialogantwort().klick(id(f.dialogok ? 11 : 12)));
+        drucken(f.einrichtenok);
+        EXPECT_EQ(drucker.einrichtungsdialoge, f.einrichtungsdialoge);
+        const bool gemeldet = std::find(boxen.begin(), boxen.end(), "Info|Drucken fehlgeschlagen !||OK      |") != boxen.end();
+        EXPECT_EQ(gemeldet, f.meldung);
+        EXPECT_EQ(drucker.offenedcs, 0);
+        for (const rdruckjob& j : drucker.jobs) {
+            EXPECT_FALSE(j.beendet) << "a failed page is discarded";
+        }
+        if (!f.metafehler) {
+            tempdateiweg();
+        }
+        dialoge.antworten.clear();
+    }
 }
 
 }  // namespace
