@@ -88,9 +88,13 @@ int wmflinien(const std::vector<unsigned char>& b) {
 }
 
 // "&Drucken" and a choice of the chooser; the notice answered with OK.
-HWND waehlen(tprogramm& p, HWND rahmen, const std::wstring& knopf) {
+// foto: where the chooser's picture goes, when wanted.
+HWND waehlen(tprogramm& p, HWND rahmen, const std::wstring& knopf, const std::string& foto = {}) {
     PostMessageW(rahmen, WM_COMMAND, 111, 0);
     HWND d = p.dialog(L"Ausgabe", warten);
+    if (d != nullptr && !foto.empty()) {
+        (void)bmpschreiben(ruhigesbild(d, warten), foto);
+    }
     if (d == nullptr || !knopfdruecken(d, knopf) || !p.dialogweg(d, warten)) {
         return nullptr;
     }
@@ -155,7 +159,7 @@ TEST(ausgabe, metadateiablageunddxf) {
     OpenClipboard(nullptr);
     EmptyClipboard();
     CloseClipboard();
-    ASSERT_NE(waehlen(p, rahmen, L"Zwischenablage"), nullptr);
+    ASSERT_NE(waehlen(p, rahmen, L"Zwischenablage", ordner + "ausgabe_auswahl.bmp"), nullptr);
     ASSERT_TRUE(hinweisok(p));
     bool gefunden = false;
     for (int t = 0; t < warten && !gefunden; t += 100) {

@@ -312,10 +312,62 @@ TEST_F(lupentest, bereichindatei) {
     EXPECT_EQ(meta.bilder[0].name, (ordner / "Image1.emf").string());
     EXPECT_EQ(meta.bilder[0].fensterbreite, 1600);
     EXPECT_EQ(lupe.myplname, (ordner / "Image1.emf").string());
+
+    // Renamed onto an existing file whose copy fails (the picture was never
+    // written to disk here): the file at the new name is kept.
+    const auto ziel = ordner / "ziel.emf";
+    std::ofstream(ziel) << "alt";
+    boxen.clear();
+    dialoge.antworten.push_back(tdialogantwort().klick(id(10)));      // the info: OK
+    dialoge.antworten.push_back(tdialogantwort().klick(id(5)));       // "&umbenennen"
+    standard.dateiantworten.push_back({true, ziel.string() + std::string(1, '\0'), 1});
+    ASSERT_TRUE(lupe.infozwischenablage());
+    ziehen(100, 100, 500, 250);
+    EXPECT_TRUE(lupe.wmlbuttonupfuerzwischenablage(500, 250, bildmalen, "p", zoom));
+    ASSERT_EQ(meta.bilder.size(), 2u);
+    EXPECT_EQ(meta.bilder[1].name, (ordner / "Image1.emf").string()) << "still free: the picture is not on disk";
+    EXPECT_EQ(boxen, (std::vector<std::string>{"Info|Umbenennen nicht gelungen!||OK      |"}));
+    std::ifstream z(ziel);
+    std::string inhalt;
+    z >> inhalt;
+    EXPECT_EQ(inhalt, "alt");
+    EXPECT_EQ(lupe.myplname, (ordner / "Image1.emf").string());
+
+    // All 1000 numbers taken: none is overwritten; the user is told and
+    // names the file, or cancels and nothing is written.
     for (int i = 0; i < 1000; ++i) {
         std::ofstream(ordner / ("Image" + std::to_string(i) + ".emf")) << "x";
     }
     EXPECT_EQ(freierdateiname(ordner.string() + "/"), "");
+    for (const bool benannt : {false, true}) {
+        SCOPED_TRACE(benannt);
+        meta.bilder.clear();
+        boxen.clear();
+        const std::size_t dialogevorher = standard.dateidialoge.size();
+        dialoge.antworten.push_back(tdialogantwort().klick(id(10)));  // the info: OK
+        if (benannt) {
+            standard.dateiantworten.push_back({true, (ordner / "eigen.emf").string() + std::string(1, '\0'), 1});
+            dialoge.antworten.push_back(tdialogantwort().klick(id(4)));   // "erzeugt !": OK
+        } else {
+            standard.dateiantworten.push_back({false, "", 1});
+        }
+        ASSERT_TRUE(lupe.infozwischenablage());
+        ziehen(100, 100, 500, 250);
+        EXPECT_TRUE(lupe.wmlbuttonupfuerzwischenablage(500, 250, bildmalen, "p", zoom));
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].rfind("Info|Kein freier Dateiname", 0), 0u) << boxen[0];
+        EXPECT_EQ(standard.dateidialoge.size(), dialogevorher + 1) << "the save dialog is offered";
+        if (benannt) {
+            ASSERT_EQ(meta.bilder.size(), 1u);
+            EXPECT_EQ(meta.bilder[0].name, (ordner / "eigen.emf").string());
+        } else {
+            EXPECT_TRUE(meta.bilder.empty());
+        }
+        std::ifstream i0(ordner / "Image0.emf");
+        std::string erstes;
+        i0 >> erstes;
+        EXPECT_EQ(erstes, "x") << "Image0.emf is not overwritten";
+    }
     std::filesystem::remove_all(ordner);
 }
 
