@@ -168,19 +168,19 @@ bool tlupe::infozwischenablage() {
             d.add(0, y, t, 1, 0);
             y += 20;
         }
-        d.addumrahmung(0, 0, 10, y - 20, "Info", 0);
-        y += 20;
+        d.addumrahmung(0, 0, 58, y - 20, "Info", 0);
+        y += 40;
         int datei = 0, drucker = 0;
         if (ichbinversion2) {
             const int ablage = d.add(0, y, "&Zwischenablage", alsdatei != 5 && teilbereichdrucken != 5 ? 5 : 6, 0);
             datei = d.add(0, y + 28, "&Datei  ", alsdatei == 5 ? 5 : 6, 0);
             drucker = d.add(0, y + 56, "D&rucker  ", alsdatei != 5 && teilbereichdrucken == 5 ? 5 : 6, 0);
             d.nureiner(1, 1, ablage, drucker);
-            d.addumrahmung(0, y, 10, y + 56, "Wohin ausgeben", 0);
+            d.addumrahmung(0, y, 20, y + 56, "Wohin ausgeben", 0);
             y += 100;
         } else {
             datei = d.add(0, y, "In &Datei ausgeben", alsdatei == 5 ? 5 : 6, 0);
-            d.addumrahmung(0, y, 10, y, "Ausgabe umleiten", 0);
+            d.addumrahmung(0, y, 20, y, "Ausgabe umleiten", 0);
             y += 44;
         }
         const int anzeigen = d.add(0, y, "Dieses &Info weiterhin anzeigen", infozwischenablageanzeigen == 5 ? 5 : 6, 0);
@@ -524,7 +524,7 @@ void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
               1, 1);
         y = 60;
     }
-    d.addumrahmung(0, 0, 10, y, "Drucker", 0);
+    d.addumrahmung(0, 0, 42, y, "Drucker", 0);
     y += 56;
     if (artdruckteilbereich == 3 && !kannhoeheermitteln) {
         artdruckteilbereich = 2;
@@ -536,7 +536,7 @@ void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
     d.nureiner(1, 1, voll, masst);
     d.setzeswapaktiv(fzoom, mitzoom, artdruckteilbereich == 2);
     d.setzeaktiv(masst, kannhoeheermitteln);
-    d.addumrahmung(0, y, 10, y + 56, "Wie drucken ?", 0);
+    d.addumrahmung(0, y, 34, y + 56, "Wie drucken ?", 0);
     y += 100;
     const int zentriert = d.add(0, y, "A&usdruck zentrieren", druckezentriert == 5 ? 5 : 6, 0);
     const int mitrahmen = d.add(0, y + 28, "&Rahmen drucken", druckemitrahmen == 5 ? 5 : 6, 0);

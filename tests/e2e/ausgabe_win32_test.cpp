@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -133,6 +134,127 @@ bool wartedatei(const std::string& name, int millisekunden) {
         Sleep(100);
     }
     return false;
+}
+
+// The radio or check box whose text, without '&' and blanks, starts with
+// text, clicked as by the mouse; true when it is ticked then.
+bool auswaehlen(HWND dialog, const std::wstring& text) {
+    struct rsuche {
+        std::wstring text;
+        HWND gefunden = nullptr;
+    } s{text, nullptr};
+    EnumChildWindows(
+        dialog,
+        [](HWND w, LPARAM l) -> BOOL {
+            auto& such = *reinterpret_cast<rsuche*>(l);
+            std::wstring t;
+            for (wchar_t c : fenstertext(w)) {
+                if (c != L'&' && c != L' ') {
+                    t += c;
+                }
+            }
+            if (t.rfind(such.text, 0) == 0) {
+                such.gefunden = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    if (s.gefunden == nullptr) {
+        return false;
+    }
+    SendMessageW(s.gefunden, BM_CLICK, 0, 0);
+    return SendMessageW(s.gefunden, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// 9999 with the printer as the target: a marked area of the well sample on
+// one page of the test printer, fitted, framed and centred.
+TEST(ausgabe, bereichaufdemtestdrucker) {
+    const std::string ordner = tempordner();
+    const std::string ps = ordner + "kruvteil.ps";
+    DeleteFileW(breitertext(ps).c_str());
+    if (!testdruckereinrichten(ps)) {
+        GTEST_SKIP() << "no test printer in this prefix";
+    }
+    const std::string kvr = ordner + "teil.kvr";
+    rbeispielvorgabe v;
+    v.feld = 1;
+    ASSERT_TRUE(beispieldateischreiben(v, kvr));
+    tprogramm p(L"\"" + breitertext(kvr) + L"\"");
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"teil.kvr", warten));
+    HWND ansicht = p.ansicht();
+    ASSERT_NE(ansicht, nullptr);
+    (void)ruhigesbild(ansicht, warten);
+
+    PostMessageW(rahmen, WM_COMMAND, 9999, 0);
+    HWND info = p.dialog(L"Info", warten);
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(auswaehlen(info, L"Drucker"));
+    EXPECT_TRUE(bmpschreiben(ruhigesbild(info, warten), ordner + "teildruck_info.bmp"));
+    ASSERT_TRUE(knopfdruecken(info, L"OK"));
+    ASSERT_TRUE(p.dialogweg(info, warten));
+    PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    PostMessageW(ansicht, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 250));
+    PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM(300, 250));
+    // The system's printer set-up, confirmed.
+    HWND einrichten = p.dialog(L"", warten);
+    ASSERT_NE(einrichten, nullptr);
+    PostMessageW(einrichten, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(p.dialogweg(einrichten, warten));
+    HWND druck = p.dialog(L"Ausschnitt drucken", warten);
+    ASSERT_NE(druck, nullptr);
+    const std::wstring texte = dialogtexte(druck);
+    EXPECT_NE(texte.find(L"KRUV Testdrucker"), std::wstring::npos) << utf8(texte);
+    EXPECT_NE(texte.find(L"Hochformat"), std::wstring::npos) << utf8(texte);
+    EXPECT_NE(texte.find(L"Gewählte Auschnittsbreite / -höhe = "), std::wstring::npos) << utf8(texte);
+    EXPECT_TRUE(bmpschreiben(ruhigesbild(druck, warten), ordner + "teildruck_dialog.bmp"));
+    ASSERT_TRUE(knopfdruecken(druck, L"OK"));
+    ASSERT_TRUE(p.dialogweg(druck, warten));
+    std::string inhalt;
+    for (int t = 0; t < warten && inhalt.find("%%EOF") == std::string::npos; t += 200) {
+        Sleep(200);
+        inhalt = dateiinhalt(ps);
+    }
+    EXPECT_NE(inhalt.find("%%Pages: 1"), std::string::npos) << inhalt.substr(0, 300);
+    EXPECT_NE(inhalt.find("QOR-KRUV_part"), std::string::npos) << inhalt.substr(0, 300);
+    // The frame is the page's last drawing, in the driver's device pixels:
+    // 0.4 mm wide, as wide as the page, centred in its height, with the
+    // marked area's aspect (200 x 150 pixels).
+    HDC dc = CreateDCW(L"WINSPOOL", testdrucker, nullptr, nullptr);
+    ASSERT_NE(dc, nullptr);
+    const int seiteb = GetDeviceCaps(dc, HORZRES), seiteh = GetDeviceCaps(dc, VERTRES);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    DeleteDC(dc);
+    const std::size_t breite = inhalt.rfind(" setlinewidth");
+    ASSERT_NE(breite, std::string::npos);
+    const std::size_t zeile = inhalt.rfind('\n', breite);
+    EXPECT_EQ(std::stoi(inhalt.substr(zeile + 1, breite - zeile - 1)), (dpi * 4 + 127) / 254);
+    int links = 1 << 30, rechts = -1, oben = 1 << 30, unten = -1;
+    std::istringstream rahmenteil(inhalt.substr(breite));
+    std::vector<std::string> worte;
+    for (std::string w; rahmenteil >> w;) {
+        worte.push_back(w);
+        if ((w == "moveto" || w == "lineto") && worte.size() >= 3) {
+            const int x = std::stoi(worte[worte.size() - 3]), y = std::stoi(worte[worte.size() - 2]);
+            links = std::min(links, x);
+            rechts = std::max(rechts, x);
+            oben = std::min(oben, y);
+            unten = std::max(unten, y);
+        }
+    }
+    EXPECT_EQ(links, 0);
+    EXPECT_NEAR(rechts, seiteb, 1);
+    EXPECT_NEAR(oben + unten, seiteh, 2) << "centred";
+    EXPECT_NEAR(static_cast<double>(rechts - links) / (unten - oben), 200.0 / 150, 0.03);
+
+    PostMessageW(rahmen, WM_COMMAND, 114, 0);
+    if (HWND frage = p.dialog(L"", 5000)) {
+        knopfdruecken(frage, L"ja");
+    }
+    EXPECT_EQ(p.warteende(warten), 0);
+    DeleteFileW(breitertext(kvr).c_str());
 }
 
 TEST(ausgabe, metadateiablageunddxf) {
