@@ -292,6 +292,14 @@ TEST_F(lupentest, infoabbruchbewaffnetnicht) {
     EXPECT_EQ(dialoge.laeufe.at(0).titel, "Info");
 }
 
+// The first word of a file; the file is closed again at once.
+std::string ersteswort(const std::filesystem::path& datei) {
+    std::ifstream f(datei);
+    std::string w;
+    f >> w;
+    return w;
+}
+
 // The area into numbered files: the first free number, and no file is
 // overwritten when all are taken.
 TEST_F(lupentest, bereichindatei) {
@@ -327,10 +335,7 @@ TEST_F(lupentest, bereichindatei) {
     ASSERT_EQ(meta.bilder.size(), 2u);
     EXPECT_EQ(meta.bilder[1].name, (ordner / "Image1.emf").string()) << "still free: the picture is not on disk";
     EXPECT_EQ(boxen, (std::vector<std::string>{"Info|Umbenennen nicht gelungen!||OK      |"}));
-    std::ifstream z(ziel);
-    std::string inhalt;
-    z >> inhalt;
-    EXPECT_EQ(inhalt, "alt");
+    EXPECT_EQ(ersteswort(ziel), "alt");
     EXPECT_EQ(lupe.myplname, (ordner / "Image1.emf").string());
 
     // All 1000 numbers taken: none is overwritten; the user is told and
@@ -363,10 +368,7 @@ TEST_F(lupentest, bereichindatei) {
         } else {
             EXPECT_TRUE(meta.bilder.empty());
         }
-        std::ifstream i0(ordner / "Image0.emf");
-        std::string erstes;
-        i0 >> erstes;
-        EXPECT_EQ(erstes, "x") << "Image0.emf is not overwritten";
+        EXPECT_EQ(ersteswort(ordner / "Image0.emf"), "x") << "Image0.emf is not overwritten";
     }
     std::filesystem::remove_all(ordner);
 }
