@@ -16,6 +16,7 @@
 #include "evaluation/wassermengen.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/output/allesdrucken.h"
+#include "graphics/output/ausgabedialog.h"
 #include "graphics/output/drucken.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -36,6 +37,7 @@
 #include "shell/ikonen.h"
 #include "shell/info.h"
 #include "shell/laden.h"
+#include "shell/lupenobjekte.h"
 #include "shell/maler.h"
 #include "shell/menues.h"
 #include "shell/wasistneu.h"
@@ -52,7 +54,7 @@ constexpr rbefehlszeile ohnedatenzeilen[] = {
 
 constexpr rbefehlszeile stroemungszeilen[] = {
     {101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, spaeter}, {108, differenzdatensatz},
-    {110, druckereinrichten}, {111, spaeter}, {112, mehrfachdrucken}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
+    {110, druckereinrichten}, {111, ausgabe}, {112, mehrfachdrucken}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
     {124, zuletzt}, {199, direktdrucken},
     {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
@@ -61,37 +63,37 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {305, punktespeichern}, {306, punkteladen}, {307, stromlinienstrecke}, {308, stromlinienzeit},
     {401, spaeter}, {403, spaeter}, {405, ganglinienpunkte}, {406, gangliniendarstellen}, {407, ganglinienlage}, {408, spaeter},
     {409, spaeter}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung}, {414, spaeter}, {415, spaeter},
-    {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
+    {501, aktualisieren}, {502, lupe}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, spaeter}, {512, spaeter}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
     {521, einstellungenspeichern}, {522, einstellungenladen},
-    {601, koordinatenneu}, {602, spaeter}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
+    {601, koordinatenneu}, {602, ausschnitt}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
     {609, potentialbezeichnung},
     {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, daumenkinostarten},
     {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
     {801, maximalgroessen}, {802, homepage}, {803, support}, {804, wasistneuzeigen}, {805, hilfe}, {806, sprache},
-    {9997, spaeter}, {9998, spaeter}, {9999, spaeter},
+    {9997, lupeklein}, {9998, lupegross}, {9999, bereichkopie},
 };
 
 constexpr rbefehlszeile waermezeilen[] = {
     {101, laden}, {102, speichern}, {103, speichernunter}, {104, transportinfo}, {106, spaeter}, {108, druckereinrichten},
-    {109, spaeter}, {110, mehrfachdrucken}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
+    {109, ausgabe}, {110, mehrfachdrucken}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
     {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
     {199, direktdrucken},
     {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
     {210, spaeter},
     {301, einzelwertebestimmen}, {303, ganglinienpunkte}, {304, gangliniendarstellen}, {305, ganglinienlage}, {306, spaeter}, {307, spaeter},
     {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, spaeter}, {313, spaeter},
-    {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
+    {401, aktualisieren}, {402, lupe}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, spaeter}, {412, spaeter}, {413, spaeter},
     {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
     {419, einstellungenladen},
-    {501, koordinatenneu}, {502, spaeter}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
+    {501, koordinatenneu}, {502, ausschnitt}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
     {507, blattraender},
     {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, daumenkinostarten},
     {607, maximalwerte}, {608, zeitformat},
     {701, maximalgroessen}, {702, homepage}, {703, support}, {704, wasistneuzeigen}, {705, hilfe}, {706, sprache},
-    {9897, spaeter}, {9898, spaeter}, {9899, spaeter},
+    {9897, lupeklein}, {9898, lupegross}, {9899, bereichkopie},
 };
 
 bool horizontal(std::int32_t art) { return art == 0 || art == 1 || art == 4 || art == 5; }
@@ -329,6 +331,17 @@ void handkoordinatenbefehl() {
     ansichtneuzeichnen();
 }
 
+// The output chooser; the remembered output starts beside the loaded file.
+void ausgabebefehl() {
+    auto& z = programmzustand;
+    if (z.ausgabepfad.empty()) {
+        z.ausgabepfad = ergebnisdaten.ergebnisdateiname;
+    }
+    ausgabedialog(bildzeichnen, plan.planausgabegeraet, z.ausgabepfad,
+                  dateinameohneordner(ergebnisdaten.ergebnisdateiname), z.cadausgabename,
+                  rblattgroesse{plan.blattbreite, plan.blatthoehe});
+}
+
 void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     switch (a) {
     case laden: ladenbefehl(ausstart); return;
@@ -519,6 +532,21 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         modus() = 13;
         ansichtneuzeichnen();
         return;
+    case ausgabe: ausgabebefehl(); return;
+    case lupe:
+        if (auto* l = dynamic_cast<tlupenobjekt*>(blattobjekte.lupe.get())) {
+            l->lupe.info(true, programmzustand.mausradmodus);
+        }
+        return;
+    case ausschnitt:
+        if (auto* obj = dynamic_cast<tausschnittobjekt*>(blattobjekte.ausschnitt.get())) {
+            std::int32_t rad = programmzustand.mausradmodus;
+            obj->ausschnitt.info(false, rad);
+        }
+        return;
+    case lupegross: lupenbefehl(1); return;
+    case lupeklein: lupenbefehl(-1); return;
+    case bereichkopie: lupenbefehl(0); return;
     case spaeter: piepen(); return;
     }
 }
@@ -594,6 +622,7 @@ tbefehlsstand aktuellerstand() {
 
 void befehlausfuehren(int n) {
     programmzustand.daumenkinolaeuft = false;
+    lupenkopieende();                          // any command ends the magnifier's copy mode
     switch (aktuellerstand()) {
     case tbefehlsstand::ohnedaten: befehl_ohnedaten(n); return;
     case tbefehlsstand::stroemung: befehl_stroemung(n); return;

@@ -19,9 +19,10 @@ enum class taktion {
     wassergehalte, wassergehaltefarbig, negativekonzentrationen,
     stromlinienhilfe, startpunkte, kreisstartpunkte, endpunkte, punktespeichern, punkteladen,
     stromlinienstrecke, stromlinienzeit, pfeile, isolinienpfeile, wassermengen, wassermengenzeiten,
-    druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten,
+    druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten, ausgabe,
     schnittdefinieren, schnittdarstellen, schnittfuehrung,
     ganglinienpunkte, gangliniendarstellen, ganglinienlage,
+    lupe, ausschnitt, lupegross, lupeklein, bereichkopie,
     spaeter,                                   // built in a later stage: a beep
 };
 

@@ -984,6 +984,19 @@ std::int32_t objektart(std::string_view z) {
 
 }  // namespace
 
+std::vector<std::string> zeichensatzzeilen() {
+    tzeilenschreiber f;
+    zeichensaetzeschreiben(f);
+    std::vector<std::string> zeilen;
+    const std::string& t = f.text();
+    for (std::size_t a = 0; a < t.size();) {
+        const std::size_t e = t.find("\r\n", a);
+        zeilen.push_back(t.substr(a, e - a));
+        a = e + 2;
+    }
+    return zeilen;
+}
+
 tzeichnunghalter::tzeichnunghalter(bool kopf) : kopf_(kopf) {
     for (std::size_t i = 0; i < ebenenname.size(); ++i) {
         ebenenname[i] = "Ebene " + ganz(static_cast<std::int32_t>(i + 1));

@@ -283,3 +283,5 @@ private:
 // Helpers of the keepers, also used by the evaluation file's own records.
 std::vector<std::string_view> felder(std::string_view zeile, char trenner);
 std::uint8_t niedrigesbyte(std::int32_t w);
+// The font-slot block of the slots in use, one entry a line.
+std::vector<std::string> zeichensatzzeilen();

@@ -11,6 +11,7 @@
 #include "evaluation/schnitt.h"
 #include "graphics/dxf/outdxf.h"
 #include "results/netzsicht.h"
+#include "shell/blockhalter.h"
 #include "shell/dreidbefehle.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
@@ -58,6 +59,26 @@ void tshellergebnisumgebung::bodenfarbeninit() {
 
 rcolor_ext tshellergebnisumgebung::bodenfarbe(std::int32_t boden) {
     return bloecke().bodenlegende.getfarbestift(boden);
+}
+
+std::vector<std::string> tshellgrafikumgebung::zeichensatzblock() {
+    return zeichensatzzeilen();
+}
+
+void tshellgrafikumgebung::befehl(int n) {
+    fensterumgebung->befehlsenden(n);
+}
+
+void tshellgrafikumgebung::statustext(int teil, std::string_view text) {
+    ::statustext(teil, text);
+}
+
+std::string tshellgrafikumgebung::statustextlesen(int teil) {
+    return fensterteile.statuszeile ? fensterteile.statuszeile->holetext(teil) : std::string{};
+}
+
+void tshellgrafikumgebung::rollen(bool horizontal, int code) {
+    ansichtrollen(horizontal, static_cast<std::uintptr_t>(code));
 }
 
 void tshellergebnisumgebung::statustext(int teil, std::string_view text) {

@@ -173,6 +173,13 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     // The plan's set-up hands the DXF writer the world of the picture; a
     // picture without one is written in sheet coordinates.
     outdxf.resetwerte();
+    // The 3D views and the diagrams have no world mapping to write.
+    auto& z = geraetezustand;
+    z.weltkoordinatenmoeglich = true;
+    if (ist3dansicht() || modus() == 30 || zeitzeichnungaktiv() || schnittzeichnungaktiv()) {
+        z.weltkoordinatenmoeglich = false;
+        z.mitweltkoordinaten = 6;
+    }
     planzeichnungsinit(true);
     switch (modus()) {
     case 1:

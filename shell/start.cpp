@@ -32,6 +32,7 @@
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
+#include "shell/lupenobjekte.h"
 #include "shell/menues.h"
 #include "shell/projektbloecke.h"
 #include "shell/registryspeicher.h"
@@ -143,8 +144,11 @@ void statustext(int teil, std::string_view text) {
 
 void blattobjekteanlegen() {
     auto& o = blattobjekte;
-    for (auto* p : {&o.lupe, &o.ausschnitt, &o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung,
-                    &o.kopfzeichnung}) {
+    auto lupe = std::make_unique<tlupenobjekt>();
+    lupe->lupe.setversion2(true);              // the area copy offers the printer
+    o.lupe = std::move(lupe);
+    o.ausschnitt = std::make_unique<tausschnittobjekt>();
+    for (auto* p : {&o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung, &o.kopfzeichnung}) {
         *p = std::make_unique<tblattobjekt>();
     }
     o.schnittobjekt = std::make_unique<tschnittblatt>();

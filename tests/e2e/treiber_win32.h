@@ -71,3 +71,11 @@ bool blau(const rbild& b, int x, int y);
 void ablegen(const rbild& b, const char* name);
 // Sends the command and answers each of its anzahl dialogs with OK in turn.
 bool dialogebestaetigen(tprogramm& p, HWND rahmen, int befehl, int anzahl, int millisekunden = 30000);
+
+// A test printer for the prefix: Wine's PostScript driver with a small A4
+// description of our own, its port spooled to the file ausgabe, set as
+// default. False outside Wine or when the prefix refuses it.
+inline constexpr wchar_t testdrucker[] = L"KRUV Testdrucker";
+bool testdruckereinrichten(const std::string& ausgabe);
+// The Unix name of a file, for Wine's spooler; empty outside Wine.
+std::string unixname(const std::string& datei);
