@@ -11,6 +11,7 @@
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/schnitt.h"
+#include "evaluation/sickerlinien.h"
 #include "evaluation/pfeile.h"
 #include "platform/cdatei.h"
 #include "platform/dateisystem.h"
@@ -187,6 +188,7 @@ void gespeichertesbildaufbauen() {
     case 10:
     case 11: gut = dreidneuaufbauen(d.darstellungsmodus); break;
     case 14: gut = true; break;                // the section line keeps nothing
+    case 23: gut = sickerliniendialog(false); break;
     case 15:
     case 16: gut = schnittobjekt.anzpotknoten >= 2 && schnittobjekt.werteauswaehlen(false); break;
     default: break;                            // pictures of components still to come

@@ -11,6 +11,7 @@
 #include "base/zuletzt.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/pfeile.h"
+#include "evaluation/sickerlinien.h"
 #include "evaluation/stromliniendialog.h"
 #include "evaluation/wassermengen.h"
 #include "evaluation/stromlinienpunkte.h"
@@ -321,6 +322,17 @@ void handkoordinatenbefehl() {
     ansichtneuzeichnen();
 }
 
+// On a built trace file mode 23; on Abbruch mode 1. A run that found no
+// stored steps or too few sampled times has said so and keeps the display.
+void sickerlinienbefehl() {
+    if (sickerliniendialog(true)) {
+        modus() = 23;
+    } else if (!sickerlinien.zuwenigzeiten && ergebnisdaten.zeitliste.GetCount() > 0) {
+        modus() = 1;
+    }
+    ansichtneuzeichnen();
+}
+
 void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     switch (a) {
     case laden: ladenbefehl(ausstart); return;
@@ -490,6 +502,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case schnittfuehrung: modus() = 14; ansichtneuzeichnen(); return;
+    case sickerlinienaktion: sickerlinienbefehl(); return;
     case spaeter: piepen(); return;
     }
 }
@@ -548,7 +561,7 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
     }
     // Seepage lines come later; the difference isolines follow them.
     if (vertikal(systemart)) {
-        t.push_back({417, spaeter});
+        t.push_back({417, sickerlinienaktion});
         t.push_back({418, differenz});
     } else {
         t.push_back({417, differenz});

@@ -10,6 +10,7 @@
 #include "drawing/model/objekt_drwlet.h"
 #include "evaluation/auswertungsumgebung.h"
 #include "evaluation/schnitt.h"
+#include "evaluation/sickerlinien.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/geraete.h"
 #include "platform/plattform.h"
@@ -246,6 +247,7 @@ void herunterfahren() {
         uebersetzer->autoeinstspeichern();
     }
     sicherungskopieloeschen();
+    sickerliniendateiloeschen();
     if (registryspeicher) {
         registryspeicher->wertesetzen(programmzustand.mausradmodus);
         (void)registryspeicher->schreiben();
