@@ -11,6 +11,7 @@
 #include "base/zuletzt.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/pfeile.h"
+#include "evaluation/knotenausgabe.h"
 #include "evaluation/sickerlinien.h"
 #include "evaluation/stromliniendialog.h"
 #include "evaluation/wassermengen.h"
@@ -55,13 +56,13 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {110, druckereinrichten}, {111, spaeter}, {112, mehrfachdrucken}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
     {124, zuletzt}, {199, direktdrucken},
-    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
-    {209, pfeile}, {210, isolinienpfeile}, {211, wassermengen}, {212, wassermengenzeiten},
+    {201, datensatzbeschreibung}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d},
+    {208, raster3d}, {209, pfeile}, {210, isolinienpfeile}, {211, wassermengen}, {212, wassermengenzeiten},
     {301, stromlinienhilfe}, {302, startpunkte}, {303, kreisstartpunkte}, {304, endpunkte},
     {305, punktespeichern}, {306, punkteladen}, {307, stromlinienstrecke}, {308, stromlinienzeit},
-    {401, spaeter}, {403, spaeter}, {405, spaeter}, {406, spaeter}, {407, spaeter}, {408, spaeter},
+    {401, einzelwerteflow}, {403, asciiraster}, {405, spaeter}, {406, spaeter}, {407, spaeter}, {408, spaeter},
     {409, spaeter}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung}, {414, spaeter}, {415, spaeter},
-    {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
+    {501, aktualisieren}, {502, spaeter}, {503, stifte}, {504, schriftart}, {505, spaeter}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, spaeter}, {512, spaeter}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
     {521, einstellungenspeichern}, {522, einstellungenladen},
@@ -78,11 +79,11 @@ constexpr rbefehlszeile waermezeilen[] = {
     {109, spaeter}, {110, mehrfachdrucken}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
     {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
     {199, direktdrucken},
-    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
-    {210, spaeter},
+    {201, datensatzbeschreibung}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d},
+    {208, raster3d}, {210, spaeter},
     {301, einzelwertebestimmen}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
     {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, spaeter}, {313, spaeter},
-    {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
+    {401, aktualisieren}, {402, spaeter}, {403, stifte}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, spaeter}, {412, spaeter}, {413, spaeter},
     {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
     {419, einstellungenladen},
@@ -503,6 +504,18 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         return;
     case schnittfuehrung: modus() = 14; ansichtneuzeichnen(); return;
     case sickerlinienaktion: sickerlinienbefehl(); return;
+    case datensatzbeschreibung:
+    case stifte:
+        if (a == stifte ? stiftedialog() : datensatzbeschreibungdialog()) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case einzelwerteflow:
+        if (einzelwerteerklaeren() && punktefestlegen(true, false, false)) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case asciiraster: asciirasterausgabe(); return;
     case spaeter: piepen(); return;
     }
 }

@@ -21,7 +21,7 @@ enum class taktion {
     stromlinienstrecke, stromlinienzeit, pfeile, isolinienpfeile, wassermengen, wassermengenzeiten,
     druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten,
     schnittdefinieren, schnittdarstellen, schnittfuehrung,
-    sickerlinienaktion,
+    sickerlinienaktion, datensatzbeschreibung, einzelwerteflow, asciiraster, stifte,
     spaeter,                                   // built in a later stage: a beep
 };
 
