@@ -13,6 +13,7 @@
 #include "evaluation/pfeile.h"
 #include "evaluation/knotenausgabe.h"
 #include "evaluation/sickerlinien.h"
+#include "evaluation/volumen.h"
 #include "evaluation/stromliniendialog.h"
 #include "evaluation/wassermengen.h"
 #include "evaluation/stromlinienpunkte.h"
@@ -80,7 +81,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
     {199, direktdrucken},
     {201, datensatzbeschreibung}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d},
-    {208, raster3d}, {210, spaeter},
+    {208, raster3d}, {210, masseinhalt},
     {301, einzelwertebestimmen}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
     {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, spaeter}, {313, spaeter},
     {401, aktualisieren}, {402, spaeter}, {403, stifte}, {404, schriftart}, {405, spaeter}, {406, spaeter},
@@ -516,6 +517,14 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case asciiraster: asciirasterausgabe(); return;
+    case volumen: volumenberechnen(); return;
+    case masseinhalt:
+        if (ergebnisdaten.waermedaten == schalterja) {
+            waermeinhaltberechnen();
+        } else {
+            schadstoffmasseberechnen();
+        }
+        return;
     case spaeter: piepen(); return;
     }
 }
@@ -563,7 +572,8 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
     }
     std::vector<rbefehlszeile> t(std::begin(stroemungszeilen), std::end(stroemungszeilen));
     if (horizontal(systemart)) {
-        for (int n : {214, 215, 216, 217}) {
+        t.push_back({214, volumen});
+        for (int n : {215, 216, 217}) {
             t.push_back({n, spaeter});
         }
         t.push_back({219, schichtgrenze});

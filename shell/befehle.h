@@ -21,7 +21,7 @@ enum class taktion {
     stromlinienstrecke, stromlinienzeit, pfeile, isolinienpfeile, wassermengen, wassermengenzeiten,
     druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten,
     schnittdefinieren, schnittdarstellen, schnittfuehrung,
-    sickerlinienaktion, datensatzbeschreibung, einzelwerteflow, asciiraster, stifte,
+    sickerlinienaktion, datensatzbeschreibung, einzelwerteflow, asciiraster, stifte, volumen, masseinhalt,
     spaeter,                                   // built in a later stage: a beep
 };
 

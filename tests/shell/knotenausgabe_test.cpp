@@ -137,3 +137,30 @@ TEST_F(knotenausgabebefehle, stifteabbruch) {
 }
 
 }  // namespace
+
+namespace {
+
+// 214 of a horizontal flow file shows the volume box; 210 of a heat file
+// the heat content, of a concentration file the mass.
+TEST_F(knotenausgabebefehle, volumenundinhalt) {
+    rbeispielvorgabe v;
+    v.boeden = 1;
+    ASSERT_TRUE(laden(beispiel("gleich.kvr", v)));
+    befehlausfuehren(214);
+    ASSERT_FALSE(dialoge.laeufe.empty());
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Volumen");
+    EXPECT_EQ(dialoge.laeufe.back().elemente[0].text, "Grundwasser gefülltes Volumen");
+    for (const bool waerme : {true, false}) {
+        rbeispielvorgabe t;
+        t.kennung = "WUZONEUWIN95_03";
+        t.waerme = waerme;
+        ASSERT_TRUE(laden(beispiel(waerme ? "waerme.kvr" : "stoff.kvr", t)));
+        befehlausfuehren(210);
+        const auto& box = dialoge.laeufe.back();
+        EXPECT_EQ(box.titel, waerme ? "\"Temperaturinhalt\"" : "Schadstoffmasse");
+        ASSERT_GE(box.elemente.size(), 2u);
+        EXPECT_EQ(box.elemente[1].text.rfind(waerme ? "Inhalt = " : "Masse = ", 0), 0u);
+    }
+}
+
+}  // namespace

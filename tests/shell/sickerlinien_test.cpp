@@ -8,6 +8,7 @@
 #include "platform/headless/dialoge.h"
 #include "results/einheitentexte.h"
 #include "shell/befehle.h"
+#include "shell/laden.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace {
@@ -33,6 +34,7 @@ protected:
         auswertungseinstellungenzuruecksetzen();
         sickerlinienzuruecksetzen();
         plan.windowsschrift = 5;               // labels as text primitives
+        sicherungskopiewaehlen();
     }
     void TearDown() override {
         sickerliniendateiloeschen();
@@ -114,6 +116,17 @@ TEST_F(sickerlinienbefehle, zeitplanundbeschriftung) {
     auswertungseinstellungen.sickerlinienbeschriften = 0;
     EXPECT_TRUE(texte(23).empty());
     auswertungseinstellungen.sickerlinienbeschriften = 1;
+    EXPECT_EQ(texte(23), soll);
+    // Saved and opened again: mode 23 is rebuilt from the evaluation file
+    // into a new trace file with the same times and labels.
+    befehlausfuehren(102);
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    sickerliniendateiloeschen();
+    sickerlinienzuruecksetzen();
+    auswertungseinstellungenzuruecksetzen();
+    ASSERT_TRUE(laden(ergebnisdaten.ergebnisdateiname));
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 23);
+    EXPECT_EQ(auswertungseinstellungen.zeitschrittgroesse, 4);
     EXPECT_EQ(texte(23), soll);
 }
 
