@@ -35,6 +35,7 @@ protected:
         sickerlinienzuruecksetzen();
         plan.windowsschrift = 5;               // labels as text primitives
         sicherungskopiewaehlen();
+        zeitanzeige = {};                      // times in exponent form: the labels are found by it
     }
     void TearDown() override {
         sickerliniendateiloeschen();
