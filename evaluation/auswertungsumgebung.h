@@ -14,8 +14,6 @@ struct tauswertungsumgebung {
     tauswertungsumgebung& operator=(const tauswertungsumgebung&) = delete;
     virtual ~tauswertungsumgebung() = default;
 
-    // The values at the node nearest to a click in the single-value mode of flow files.
-    virtual void einzelwertezeigen(double /*x*/, double /*y*/) {}
     // The tool windows of the three annotation drawings go out of sight.
     virtual void zeichnungswerkzeugeverbergen() {}
     // The mesh outline and the soil boundaries of the plot object.

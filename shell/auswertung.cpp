@@ -12,6 +12,7 @@
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
+#include "evaluation/sickerlinien.h"
 #include "evaluation/pfeile.h"
 #include "platform/cdatei.h"
 #include "platform/dateisystem.h"
@@ -188,6 +189,7 @@ void gespeichertesbildaufbauen() {
     case 10:
     case 11: gut = dreidneuaufbauen(d.darstellungsmodus); break;
     case 14: gut = true; break;                // the section line keeps nothing
+    case 23: gut = sickerliniendialog(false); break;
     case 15:
     case 16: gut = schnittobjekt.anzpotknoten >= 2 && schnittobjekt.werteauswaehlen(false); break;
     case 12: gut = ganglinienobjekt.anzahlknoten >= 1 && ganglinienobjekt.werteauswaehlen(false); break;

@@ -12,6 +12,9 @@
 #include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/pfeile.h"
+#include "evaluation/knotenausgabe.h"
+#include "evaluation/sickerlinien.h"
+#include "evaluation/volumen.h"
 #include "evaluation/stromliniendialog.h"
 #include "evaluation/wassermengen.h"
 #include "evaluation/stromlinienpunkte.h"
@@ -57,13 +60,14 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {110, druckereinrichten}, {111, ausgabe}, {112, mehrfachdrucken}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
     {124, zuletzt}, {199, direktdrucken},
-    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
-    {209, pfeile}, {210, isolinienpfeile}, {211, wassermengen}, {212, wassermengenzeiten},
+    {201, datensatzbeschreibung}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d},
+    {208, raster3d}, {209, pfeile}, {210, isolinienpfeile}, {211, wassermengen}, {212, wassermengenzeiten},
     {301, stromlinienhilfe}, {302, startpunkte}, {303, kreisstartpunkte}, {304, endpunkte},
     {305, punktespeichern}, {306, punkteladen}, {307, stromlinienstrecke}, {308, stromlinienzeit},
-    {401, spaeter}, {403, spaeter}, {405, ganglinienpunkte}, {406, gangliniendarstellen}, {407, ganglinienlage}, {408, spaeter},
-    {409, spaeter}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung}, {414, spaeter}, {415, spaeter},
-    {501, aktualisieren}, {502, lupe}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
+    {401, einzelwerteflow}, {403, asciiraster}, {405, ganglinienpunkte}, {406, gangliniendarstellen}, {407, ganglinienlage},
+    {408, spaeter}, {409, spaeter}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung},
+    {414, spaeter}, {415, spaeter},
+    {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart}, {505, spaeter}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, spaeter}, {512, spaeter}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
     {521, einstellungenspeichern}, {522, einstellungenladen},
@@ -80,11 +84,12 @@ constexpr rbefehlszeile waermezeilen[] = {
     {109, ausgabe}, {110, mehrfachdrucken}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
     {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
     {199, direktdrucken},
-    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
-    {210, spaeter},
-    {301, einzelwertebestimmen}, {303, ganglinienpunkte}, {304, gangliniendarstellen}, {305, ganglinienlage}, {306, spaeter}, {307, spaeter},
+    {201, datensatzbeschreibung}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d},
+    {208, raster3d}, {210, masseinhalt},
+    {301, einzelwertebestimmen}, {303, ganglinienpunkte}, {304, gangliniendarstellen}, {305, ganglinienlage},
+    {306, spaeter}, {307, spaeter},
     {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, spaeter}, {313, spaeter},
-    {401, aktualisieren}, {402, lupe}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
+    {401, aktualisieren}, {402, lupe}, {403, stifte}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, spaeter}, {412, spaeter}, {413, spaeter},
     {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
     {419, einstellungenladen},
@@ -342,6 +347,17 @@ void ausgabebefehl() {
                   rblattgroesse{plan.blattbreite, plan.blatthoehe});
 }
 
+// On a built trace file mode 23; on Abbruch mode 1. A run that found no
+// stored steps or too few sampled times has said so and keeps the display.
+void sickerlinienbefehl() {
+    if (sickerliniendialog(true)) {
+        modus() = 23;
+    } else if (!sickerlinien.zuwenigzeiten && ergebnisdaten.zeitliste.GetCount() > 0) {
+        modus() = 1;
+    }
+    ansichtneuzeichnen();
+}
+
 void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     switch (a) {
     case laden: ladenbefehl(ausstart); return;
@@ -547,6 +563,27 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case lupegross: lupenbefehl(1); return;
     case lupeklein: lupenbefehl(-1); return;
     case bereichkopie: lupenbefehl(0); return;
+    case sickerlinienaktion: sickerlinienbefehl(); return;
+    case datensatzbeschreibung:
+    case stifte:
+        if (a == stifte ? stiftedialog() : datensatzbeschreibungdialog()) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case einzelwerteflow:
+        if (einzelwerteerklaeren() && punktefestlegen(true, false, false)) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case asciiraster: asciirasterausgabe(); return;
+    case volumen: volumenberechnen(); return;
+    case masseinhalt:
+        if (ergebnisdaten.waermedaten == schalterja) {
+            waermeinhaltberechnen();
+        } else {
+            schadstoffmasseberechnen();
+        }
+        return;
     case spaeter: piepen(); return;
     }
 }
@@ -594,7 +631,8 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
     }
     std::vector<rbefehlszeile> t(std::begin(stroemungszeilen), std::end(stroemungszeilen));
     if (horizontal(systemart)) {
-        for (int n : {214, 215, 216, 217}) {
+        t.push_back({214, volumen});
+        for (int n : {215, 216, 217}) {
             t.push_back({n, spaeter});
         }
         t.push_back({219, schichtgrenze});
@@ -605,7 +643,7 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
     }
     // Seepage lines come later; the difference isolines follow them.
     if (vertikal(systemart)) {
-        t.push_back({417, spaeter});
+        t.push_back({417, sickerlinienaktion});
         t.push_back({418, differenz});
     } else {
         t.push_back({417, differenz});

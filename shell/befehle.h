@@ -23,6 +23,7 @@ enum class taktion {
     schnittdefinieren, schnittdarstellen, schnittfuehrung,
     ganglinienpunkte, gangliniendarstellen, ganglinienlage,
     lupe, ausschnitt, lupegross, lupeklein, bereichkopie,
+    sickerlinienaktion, datensatzbeschreibung, einzelwerteflow, asciiraster, stifte, volumen, masseinhalt,
     spaeter,                                   // built in a later stage: a beep
 };
 

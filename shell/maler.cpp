@@ -6,6 +6,7 @@
 #include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/pfeile.h"
+#include "evaluation/sickerlinien.h"
 #include "evaluation/stromliniendialog.h"
 #include "evaluation/linearpot.h"
 #include "evaluation/wassermengen.h"
@@ -195,6 +196,14 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     case 7:
         isolinienzeichnen();
         (void)pfeilezeichnen(false);
+        break;
+    case 23:
+        umrisszeichnen();
+        setzestift(1);
+        sickerlinienzeichnen();
+        if (modus() != 23) {
+            netzmitzahlen();                   // no trace file: the mesh
+        }
         break;
     case 26: differenzzeichnen(); break;
     case 24: wassergehaltzeichnen(); break;

@@ -12,6 +12,7 @@
 #include "evaluation/ganglinien.h"
 #include "evaluation/linearpot.h"
 #include "evaluation/schnitt.h"
+#include "evaluation/sickerlinien.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "evaluation/viereck.h"
 #include "graphics/geraete.h"
@@ -294,6 +295,7 @@ void herunterfahren() {
         uebersetzer->autoeinstspeichern();
     }
     sicherungskopieloeschen();
+    sickerliniendateiloeschen();
     if (registryspeicher) {
         registryspeicher->wertesetzen(programmzustand.mausradmodus);
         (void)registryspeicher->schreiben();
