@@ -1470,6 +1470,7 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
     }
     tprojektstand vorher(true);
     const tkruvschn schnittvorher = schnittobjekt;
+    const tkruvzeit ganglinienvorher = ganglinienobjekt;
     // The full load resets before it looks for the file; the settings
     // alone are reset only for a file that is read.
     if (nureinstellungen) {
@@ -1489,6 +1490,7 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
         if (!satzlesen(s, k)) {
             vorher.zurueck();
             schnittobjekt = schnittvorher;
+            ganglinienobjekt = ganglinienvorher;
             return k.ungeeignet ? tauswertunglesen::ungeeignet : tauswertunglesen::abgelehnt;
         }
     }
