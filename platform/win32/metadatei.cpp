@@ -4,30 +4,11 @@
 
 #include "platform/win32/gdi.h"
 #include "platform/win32/gdiflaeche.h"
+#include "platform/win32/system.h"
 #include "platform/win32/text.h"
+#include "platform/win32/zwischenablage.h"
 
 namespace {
-
-HWND fenster(tfensterid f) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(f));
-}
-
-// OpenClipboard/CloseClipboard for one scope.
-class toffeneablage {
-public:
-    explicit toffeneablage(HWND w) noexcept : offen_(OpenClipboard(w) != FALSE) {}
-    ~toffeneablage() {
-        if (offen_) {
-            CloseClipboard();
-        }
-    }
-    toffeneablage(const toffeneablage&) = delete;
-    toffeneablage& operator=(const toffeneablage&) = delete;
-    bool offen() const { return offen_; }
-
-private:
-    const bool offen_;
-};
 
 // A movable block for the clipboard, freed unless handed over.
 class tablageblock {
@@ -99,7 +80,7 @@ public:
         bild->yExt = y;
         bild->hMF = h;
         GlobalUnlock(block.h());
-        const toffeneablage ablage(::fenster(besitzer));
+        const toffeneablage ablage(fensterhandle(besitzer));
         if (!ablage.offen()) {
             DeleteMetaFile(h);
             return tablageergebnis::ablagefehler;
