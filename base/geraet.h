@@ -125,6 +125,7 @@ struct rgeraetezustand {
     double metabreitenfaktor = 1;
     int metahoehe = 400;
     int mitweltkoordinaten = 6;                // 5 yes, 6 no
+    bool weltkoordinatenmoeglich = true;       // the picture drawn last has a world mapping
     rweltumrechnung weltumrechnung;
     ttextdatei ausgabetextdatei;               // output device 40
     std::unique_ptr<tbufstream> cadstrom;      // output device 4

@@ -1,7 +1,9 @@
-// Arrows and water-quantity sums at capacity: 225000 elements, 50 stored
+// Arrows and water quantities at capacity: 225000 elements, 50 stored
 // times. Figures as ratios to anchors of the same run: the 100 x 100
-// raster paint to the element-arrow paint, and the summation over all
-// steps to reading the 50 steps once with zeitschrittlesen.
+// raster paint to the element-arrow paint, the summation over all steps to
+// reading the 50 steps once with zeitschrittlesen, and the painter's pies
+// of 25 segments at every node to its mesh picture (the figure of
+// bench_shell), both onto a counting surface.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,13 +11,25 @@
 #include <string>
 
 #include "base/bufstream.h"
+#include "base/geraet.h"
+#include "base/schrift.h"
+#include "bench/messung.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/pfeile.h"
 #include "evaluation/wassermengen.h"
+#include "platform/headless/dateisystem.h"
+#include "platform/headless/schriften.h"
+#include "platform/headless/system.h"
+#include "platform/headless/zaehlflaeche.h"
+#include "platform/plattform.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
+#include "shell/blattobjekte.h"
+#include "shell/laden.h"
+#include "shell/maler.h"
+#include "shell/zustand.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
 namespace {
@@ -31,6 +45,11 @@ struct tzaehler : tplotpfeile {
         tplotpfeile::pfeil(px, py, ax, ay);
     }
     bool abbrechen() override { return false; }
+};
+
+struct tstill : tergebnisumgebung {
+    int meldung(std::string_view, std::string_view, std::string_view) override { return 1; }
+    void mauszeiger(int) override {}
 };
 
 // The fastest of five paints: the machine is shared.
@@ -49,6 +68,18 @@ double paint(long& anzahl) {
 }  // namespace
 
 int main() {
+    static theadlesssystem system;
+    static theadlessdateisystem dateisystem;
+    static theadlessschriften schriften;
+    plattform.system = &system;
+    plattform.dateisystem = &dateisystem;
+    plattform.schriften = &schriften;
+    schriftslotsinit();
+    // The vector font the plotting layer needs.
+    geraetezustand.programmordner =
+        (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "laufzeit").string() + "/";
+    static tstill still;
+    ergebnisumgebung = &still;
     rbeispielvorgabe v;
     v.systemart = 5;
     v.nx = 375;
@@ -58,12 +89,12 @@ int main() {
     if (!beispieldateischreiben(v, pfad) || !ergebnisdatenanlegen()) {
         return 1;
     }
-    tbufstream s;
-    if (!ergebnisdateilesen(s, pfad, true)) {
+    hauptplot = std::make_unique<tnew3d>();
+    blattobjekteanlegen();
+    programmzustand.keinedaten = true;
+    if (!benanntedateieinlesen(pfad, true)) {
         return 1;
     }
-    s.schliessen();
-    zeitenlesen();
     auto& d = ergebnisdaten;
     auto& p = plan;
     p.xm1 = d.knotenxmin - 1, p.xm2 = d.knotenxmax + 1, p.ym1 = d.knotenymin - 1, p.ym2 = d.knotenymax + 1;
@@ -88,9 +119,39 @@ int main() {
     a = uhr::now();
     const bool gut = wassermengenaufsummieren(abgebrochen, t1, t2);
     const double summe = sekunden(a);
+    // Pies: a quantity at every node, 25 segments, filled, no labels, no
+    // mesh or outline under them; against the mesh picture.
+    for (std::int32_t k = 1; k <= d.kkn; ++k) {
+        d.wassermenge[static_cast<std::size_t>(k)] = (k % 2 == 0 ? 1.0 : -1.0) * (1 + k % 7);
+    }
+    allezeiten.summiertewassermengen = 6;
+    w.kreissegmente = 25;
+    w.kreisefuellen = 5;
+    w.kreisbeschriften = 6;
+    w.kreisnetzeintragen = w.kreissystemraendereintragen = 6;
+    tzaehlflaeche flaeche;
+    auto& g = geraetezustand;
+    g.clientbereich = {0, 0, 1000, 1200};
+    g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 1000;
+    long long netzlinien = 0, kreislinien = 0;
+    auto malen = [&](int modus, long long& linien) {
+        flaeche.linien = 0;
+        g.aktuellerdc = &flaeche;
+        d.darstellungsmodus = static_cast<std::uint8_t>(modus);
+        (void)bildzeichnen("", false);
+        g.aktuellerdc = nullptr;
+        linien = flaeche.linien;
+    };
+    tmessreihe m;
+    m.neu("netz", [&] { malen(1, netzlinien); });
+    m.neu("kreise", [&] { malen(2, kreislinien); });
+    m.laufen(5);
     std::printf("element arrows %ld, raster arrows %ld, summed: %s\n", elemente, raster, gut ? "yes" : "no");
     std::printf("raster paint / element-arrow paint  %8.3f (goal <= 1)\n", rasterzeit / elementzeit);
     std::printf("summation / reading the steps once  %8.3f (goal <= 1.1)\n", summe / lesen);
+    std::printf("lines drawn: mesh %lld, pies %lld (%.1fx)\n", netzlinien, kreislinien,
+                static_cast<double>(kreislinien) / static_cast<double>(std::max(netzlinien, 1LL)));
+    verhaeltniszeile("pies of 25 segments at every node / mesh picture", m.zeit("kreise"), m.zeit("netz"), 10.0);
     std::filesystem::remove(pfad);
     return 0;
 }

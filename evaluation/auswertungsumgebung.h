@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <functional>
 
+// The hydrograph exports and analyses started from the hydrograph dialogs.
+enum class tganglinienaktion { ascii, lumista, asciimitdatum, lumistaeinzeln, korrelation, differenz, integral };
+
 // What the evaluations need from the program around them beyond what the
 // result model asks (ergebnisumgebung). The defaults do nothing; the shell
 // installs its own at start.
@@ -11,8 +14,6 @@ struct tauswertungsumgebung {
     tauswertungsumgebung& operator=(const tauswertungsumgebung&) = delete;
     virtual ~tauswertungsumgebung() = default;
 
-    // The values at the node nearest to a click in the single-value mode of flow files.
-    virtual void einzelwertezeigen(double /*x*/, double /*y*/) {}
     // The tool windows of the three annotation drawings go out of sight.
     virtual void zeichnungswerkzeugeverbergen() {}
     // The mesh outline and the soil boundaries of the plot object.
@@ -20,6 +21,14 @@ struct tauswertungsumgebung {
     // The hydrographs forget their values when they show the flow through
     // the section, whose nodes have changed.
     virtual void schnittganglinienzuruecksetzen() {}
+    // The flow through the section at the time in memory, once that
+    // evaluation is offered.
+    virtual bool schnittwassermengeverfuegbar() { return false; }
+    virtual double schnittwassermenge() { return 0; }
+    // An export or analysis of the hydrographs for point punkt (0 all shown).
+    virtual void ganglinienaktion(tganglinienaktion /*aktion*/, std::int32_t /*punkt*/) {}
+    // Widens the window by the objects of the hydrograph drawing.
+    virtual void zeitzeichnungausdehnung(double& /*xmin*/, double& /*xmax*/, double& /*ymin*/, double& /*ymax*/) {}
     // Runs zeichnen on the view's own device context (outside a paint);
     // the default draws on the current surface.
     virtual void ansichtdirekt(const std::function<void()>& zeichnen) { zeichnen(); }

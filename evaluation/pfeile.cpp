@@ -398,19 +398,23 @@ bool punktimdreieck(bool randzulassen, double x1, double y1, double x2, double y
     return randzulassen ? f1 >= 0 && f2 >= 0 && f3 >= 0 : f1 > 0 && f2 > 0 && f3 > 0;
 }
 
-bool elementhaeltinnen(std::int32_t e, double x, double y) {
+bool elementhaelt(std::int32_t e, double x, double y) {
     const auto& d = ergebnisdaten;
     if (e < 1 || e > d.kel) {
         return false;
     }
     const std::size_t a = knoten(e, 0), b = knoten(e, 1), c = knoten(e, 2);
-    return punktimdreieck(false, d.knotenx[a], d.knoteny[a], d.knotenx[b], d.knoteny[b], d.knotenx[c], d.knoteny[c],
-                          x, y);
+    // A point on an edge or corner shared by elements belongs to the first
+    // of them; a flat element would take it and give no plane.
+    if (!(dreiecksflaeche(d.knotenx[a], d.knotenx[b], d.knotenx[c], d.knoteny[a], d.knoteny[b], d.knoteny[c]) > 0)) {
+        return false;
+    }
+    return elemententhaelt(e, x, y);
 }
 
 bool rasterwertinterpolieren(const telementsuche& suche, int art, int komponente, double& wert,
                              std::int32_t& element, double x, double y) {
-    const std::int32_t e = suche.erstes(x, y, elementhaeltinnen);
+    const std::int32_t e = suche.erstes(x, y, elementhaelt);
     if (e == 0) {
         return false;
     }

@@ -37,14 +37,14 @@ public:
 // (>= 0 when randzulassen).
 bool punktimdreieck(bool randzulassen, double x1, double y1, double x2, double y2, double x3, double y3, double x,
                     double y);
-// Element e holds (x, y) strictly inside.
-bool elementhaeltinnen(std::int32_t e, double x, double y);
+// Element e holds (x, y), its edges and corners included; a flat or
+// clockwise element holds nothing.
+bool elementhaelt(std::int32_t e, double x, double y);
 
 class telementsuche;
 // The value of node field art (1 velocity, 2 gradient), komponente 1 = x,
 // 2 = y, at (x, y) on the plane through the first element in number order
-// that holds the point strictly inside. False outside every element, on an
-// edge or for a flat triangle.
+// that holds the point (elementhaelt). False outside every element.
 bool rasterwertinterpolieren(const telementsuche& suche, int art, int komponente, double& wert,
                              std::int32_t& element, double x, double y);
 

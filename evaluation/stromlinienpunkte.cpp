@@ -8,6 +8,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
+#include "evaluation/knotenausgabe.h"
 #include "base/geraet.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
@@ -163,7 +164,7 @@ bool punktmausklick(int tasten, int px, int py) {
     const bool einzeln = modus == 37;
     if ((tasten & 1) != 0) {
         if (einzeln) {
-            auswertungsumgebung->einzelwertezeigen(x, y);
+            einzelwertezeigen(x, y);
             return true;
         }
         if (m.einrasten == 5) {

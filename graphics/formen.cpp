@@ -1,6 +1,7 @@
 #include "graphics/formen.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -254,3 +255,96 @@ void ygitter() {
 }
 
 void bildende() {}
+
+rdatumsformat datumsformatsetzen(int startjahr, bool mitzeiten) {
+    rdatumsformat f;
+    if (mitzeiten) {
+        f.zeittrenner = ':';
+        f.zeitformat = "hh:mm:ss";
+    }
+    f.kurzdatum = startjahr >= 2000 ? "dd.mm.yy" : "dd.mm.yyyy";
+    return f;
+}
+
+std::string datumstext(const rdatumsformat& f, int jahr, int monat, int tag, double tage) {
+    using namespace std::chrono;
+    const year_month_day start{year{jahr}, month{static_cast<unsigned>(std::clamp(monat, 0, 13))},
+                               day{static_cast<unsigned>(std::clamp(tag, 0, 32))}};
+    // Beyond some 3.6 million days the year leaves 1..9999 anyway.
+    if (!start.ok() || !std::isfinite(tage) || std::fabs(tage) > 4.0e6) {
+        return {};
+    }
+    const year_month_day d{sys_days{start} + days{static_cast<int>(std::floor(tage))}};
+    const int j = static_cast<int>(d.year());
+    if (j < 1 || j > 9999) {
+        return {};
+    }
+    const auto zwei = [](unsigned v) { return std::string(1, static_cast<char>('0' + v / 10 % 10)) +
+                                              static_cast<char>('0' + v % 10); };
+    std::string s = zwei(static_cast<unsigned>(d.day())) + f.datumstrenner + zwei(static_cast<unsigned>(d.month())) +
+                    f.datumstrenner;
+    if (f.kurzdatum == "dd.mm.yy") {
+        s += zwei(static_cast<unsigned>(j % 100));
+    } else {
+        s += zwei(static_cast<unsigned>(j / 100)) + zwei(static_cast<unsigned>(j % 100));
+    }
+    return s;
+}
+
+void datumsachse(std::string_view titel, const rdatumsformat& f, int jahr, int monat, int tag,
+                 double tageprozeiteinheit) {
+    if (weltdatei()) {
+        return;
+    }
+    const auto& z = geraetezustand;
+    const auto fenster = z.benutzerfenster;
+    const double strich = 0.5 * textzustand.zeilenhoehe / z.massstaby;
+    double s = xachsenschritt(fenster.xmin, fenster.xmax);
+    const double w = textbreite("000.0");
+    for (int k = 0; k < 2000 && s < w; ++k) {
+        s *= 2;
+    }
+    positn(fenster.xmin, fenster.ymin);
+    join(fenster.xmax, fenster.ymin);
+    const bool vorwaerts = fenster.xmax > fenster.xmin;
+    if (s > 0 && std::isfinite(s) && vorwaerts) {
+        double t = std::nearbyint(fenster.xmin / s) * s;
+        if (t < fenster.xmin) {
+            t += s;
+        }
+        const int ticks = passendeticks(z.bildbereich.x2 - z.bildbereich.x1, w * std::fabs(z.massstabx));
+        const double groesse = getctrmag();
+        const double abstand = s * std::fabs(z.massstabx);   // device units between ticks
+        const double tag1 = tageprozeiteinheit > 0 ? 1 / tageprozeiteinheit : 0;
+        bool erstes = true;
+        double letztes = 0;
+        for (int k = 0; k < ticks && t < fenster.xmax; ++k, t += s) {
+            positn(t, fenster.ymin);
+            linefd(1.5);
+            tcscendirekt(xachsentext(t, s));
+            if (erstes || t - letztes >= tag1) {
+                const std::string d = datumstext(f, jahr, monat, tag, std::fabs(t) < s / 10 ? 0 : t * tageprozeiteinheit);
+                if (!d.empty()) {
+                    const double b = textbreite(d) * std::fabs(z.massstabx);
+                    if (b > abstand / 1.4 && b > 0) {
+                        ctrmag(groesse * abstand / 1.4 / b);
+                    }
+                    positn(t, fenster.ymin);
+                    linefd(3.0);
+                    tcscendirekt(d);
+                    ctrmag(groesse);
+                    erstes = false;
+                    letztes = t;
+                }
+            }
+            positn(t, fenster.ymin);
+            join(t, fenster.ymin + strich);
+        }
+    }
+    if (!titel.empty()) {
+        positn(fenster.xmax, fenster.ymin);
+        gspaceprop("w", -1.0);
+        linefd(4.5);
+        formattextrechts(titel, false);
+    }
+}

@@ -19,3 +19,21 @@ double yachsenschritt(double ymin, double ymax);
 // The label of a tick value t at step schritt.
 std::string xachsentext(double t, double schritt);
 std::string yachsentext(double v, double schritt);
+
+// The format of date labels: separators, the time form and the short date
+// form ("dd.mm.yy" for a start from 2000, else "dd.mm.yyyy").
+struct rdatumsformat {
+    char datumstrenner = '.';
+    char zeittrenner = 0;                      // 0 without times
+    std::string zeitformat;
+    std::string kurzdatum = "dd.mm.yyyy";
+};
+rdatumsformat datumsformatsetzen(int startjahr, bool mitzeiten);
+// The date tage days after (jahr, monat, tag) in the short form; empty for
+// a date outside the years 1..9999 or an invalid start.
+std::string datumstext(const rdatumsformat& f, int jahr, int monat, int tag, double tage);
+// A time axis along the lower edge of the user window: the ticks of xachse
+// and below each number the date start + t * tageprozeiteinheit, a date at
+// the first tick and then only a day or more after the last one written.
+void datumsachse(std::string_view titel, const rdatumsformat& f, int jahr, int monat, int tag,
+                 double tageprozeiteinheit);

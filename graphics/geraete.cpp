@@ -41,6 +41,10 @@ void tgrafikumgebung::dateimeldung(std::string_view dateiname, std::string_view 
     plattform.system->einfachemeldung(dateiname, text);
 }
 
+std::vector<std::string> tgrafikumgebung::zeichensatzblock() {
+    return {"0   #"};
+}
+
 void tgrafikumgebung::meldung(std::string_view titel, std::string_view text) {
     // The plain box knows no "|" line marks.
     std::string zeilen(text);

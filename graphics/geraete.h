@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/bufstream.h"
 #include "base/geraet.h"
@@ -34,6 +36,15 @@ struct tgrafikumgebung {
     // A plain system box about a file: its name as caption, the question
     // icon, one OK button.
     virtual void dateimeldung(std::string_view dateiname, std::string_view text);
+    // The drawing component's font-slot block written into drawing files,
+    // one entry a line; the default has no slot.
+    virtual std::vector<std::string> zeichensatzblock();
+    // The magnifier's wishes of the view: a command to the view, a status
+    // bar part, one line of scrolling (the scroll code). Defaults: nothing.
+    virtual void befehl(int /*n*/) {}
+    virtual void statustext(int /*teil*/, std::string_view /*text*/) {}
+    virtual std::string statustextlesen(int /*teil*/) { return {}; }
+    virtual void rollen(bool /*horizontal*/, int /*code*/) {}
 };
 extern tgrafikumgebung* grafikumgebung;        // never null
 tdxfausgabe& dxfausgabe();

@@ -374,10 +374,13 @@ void join(double x, double y) {
     if (!zuweit) {
         const int x1 = geraetrunden(static_cast<double>(gx1)), y1 = geraetrunden(static_cast<double>(gy1));
         const int x2 = geraetrunden(static_cast<double>(gx2)), y2 = geraetrunden(static_cast<double>(gy2));
-        if (z.strichelart == 0) {
+        // A dash shorter than one device unit (zero, negative or not a
+        // number, as files may bring) is drawn solid: its pieces would stop
+        // the pattern, run backwards or be too many to draw.
+        const double u = z.geraeteeinheiten / z.bezugshoehe * z.strichellaenge;
+        if (z.strichelart == 0 || !(u >= 1.0)) {
             segmentmitstrichen(x1, y1, x2, y2, false);
         } else {
-            const double u = z.geraeteeinheiten / z.bezugshoehe * z.strichellaenge;
             const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
             const double l = std::hypot(dx, dy);
             if (l > 0) {

@@ -17,6 +17,7 @@ struct rdruckerkennwerte {
     int pixelx = 0, pixely = 0;                // printable page in printer pixels
     int breitemm = 0, hoehemm = 0;             // ... in millimetres
     double aspekt = 1;                         // ASPECTY / ASPECTX
+    int logpixelsy = 0;                        // vertical printer pixels per inch
 };
 
 // One printer context; deleting it without ending the document discards
@@ -36,6 +37,10 @@ struct tdruckerdc {
     [[nodiscard]] virtual bool seitebeginnen() = 0;
     [[nodiscard]] virtual bool seitebeenden() = 0;
     virtual void dokumentbeenden() = 0;
+    // Plays the enhanced metafile file stretched into the rectangle (right
+    // and lower edge excluded); false when it cannot be read or played.
+    [[nodiscard]] virtual bool metadateiabspielen(const std::string& dateiname, int links, int oben, int rechts,
+                                                  int unten) = 0;
     // The printer's scaling factor escape; false when the driver refuses it.
     [[nodiscard]] virtual bool skalierungsfaktor() = 0;
 };

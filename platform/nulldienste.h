@@ -10,6 +10,7 @@
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "platform/eingabe.h"
+#include "platform/metadatei.h"
 #include "platform/oberflaeche.h"
 #include "platform/registry.h"
 #include "platform/schriften.h"
@@ -27,6 +28,7 @@ struct tnullsystem final : tsystem {
     void piepen() override {}
     void mauszeiger(int) override {}
     void einfachemeldung(std::string_view, std::string_view) override {}
+    tantwort janeinabbruch(tfensterid, std::string_view, std::string_view) override { return tantwort::abbruch; }
     [[noreturn]] void beenden(int code) override;
     rbildschirm bildschirm() override { return {}; }
     void dialogbasiseinheiten(int&, int&) override {}   // the caller's values stay
@@ -41,6 +43,7 @@ struct tnullsystem final : tsystem {
     void rollbalkensetzen(tfensterid, int, int, int, int) override {}
     void neuzeichnen(tfensterid, bool) override {}
     void titelsetzen(tfensterid, std::string_view) override {}
+    std::unique_ptr<tzeichenflaeche> fensterflaeche(tfensterid) override;
     std::string oemzuansi(std::string_view text) override { return std::string(text); }
     std::string ansizuoem(std::string_view text) override { return std::string(text); }
 };
@@ -152,6 +155,15 @@ struct tnulldrucker final : tdrucker {
     std::unique_ptr<tdruckerdc> dcerzeugen() override { return nullptr; }
 };
 
+struct tnullmetadateien final : tmetadateien {
+    rbildschirmmasse bildschirm() override { return {}; }
+    std::unique_ptr<tmetabild> dateierzeugen(const std::string&, int, int, const std::string&) override {
+        return nullptr;
+    }
+    std::unique_ptr<tmetabild> speichererzeugen() override { return nullptr; }
+    std::optional<rmetarahmen> rahmenlesen(const std::string&) override { return std::nullopt; }
+};
+
 // The one set, shared by every process; stateless.
 struct rnulldienste {
     tnullsystem system;
@@ -165,5 +177,6 @@ struct rnulldienste {
     tnulloberflaeche oberflaeche;
     tnullstandarddialoge standarddialoge;
     tnulldrucker drucker;
+    tnullmetadateien metadateien;
 };
 extern rnulldienste nulldienste;

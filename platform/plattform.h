@@ -18,6 +18,7 @@ struct rplattform {
     toberflaeche* oberflaeche = &nulldienste.oberflaeche;
     tstandarddialoge* standarddialoge = &nulldienste.standarddialoge;
     tdrucker* drucker = &nulldienste.drucker;
+    tmetadateien* metadateien = &nulldienste.metadateien;
 };
 
 extern rplattform plattform;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ struct rrechteck {
     friend bool operator==(const rrechteck&, const rrechteck&) = default;
 };
 
+struct tzeichenflaeche;
+
+enum class tantwort { ja, nein, abbruch };
+
 struct tsystem {
     tsystem() = default;
     tsystem(const tsystem&) = delete;
@@ -28,10 +33,13 @@ struct tsystem {
     virtual ~tsystem() = default;
 
     virtual void piepen() = 0;
-    virtual void mauszeiger(int art) = 0;      // 0 arrow, 1 hourglass, 2 cross
+    virtual void mauszeiger(int art) = 0;      // 0 arrow, 1 hourglass, 2 cross, 3/4 magnifier plus/minus
     // A plain modal message without the program's own box (used when
     // nothing else can be trusted any more, as on memory shortage).
     virtual void einfachemeldung(std::string_view titel, std::string_view text) = 0;
+    // The system's confirmation question with Yes, No and Cancel, owned by
+    // besitzer; "|" ends a line.
+    virtual tantwort janeinabbruch(tfensterid besitzer, std::string_view titel, std::string_view text) = 0;
     [[noreturn]] virtual void beenden(int code) = 0;
 
     virtual rbildschirm bildschirm() = 0;
@@ -57,6 +65,9 @@ struct tsystem {
     virtual void rollbalkensetzen(tfensterid fenster, int hpos, int hbereich, int vpos, int vbereich) = 0;
     virtual void neuzeichnen(tfensterid fenster, bool hintergrundloeschen) = 0;
     virtual void titelsetzen(tfensterid fenster, std::string_view text) = 0;
+    // A surface on the window's client area between paints (the magnifier's
+    // rubber band); null when there is none.
+    virtual std::unique_ptr<tzeichenflaeche> fensterflaeche(tfensterid fenster) = 0;
 
     // A text between the OEM and the ANSI code page, done on the ANSI form
     // of the text.

@@ -143,3 +143,17 @@ std::int32_t telementsuche::erstes(double x, double y, bool (*halt)(std::int32_t
     }
     return 0;
 }
+
+std::int32_t telementsuche::letztes(double x, double y, bool (*halt)(std::int32_t, double, double)) const {
+    if (nx_ == 0 || !(x >= x0_ && x <= x1_ && y >= y0_ && y <= y1_)) {
+        return 0;
+    }
+    const std::size_t z = static_cast<std::size_t>(zelley(y)) * static_cast<std::size_t>(nx_) +
+                          static_cast<std::size_t>(zellex(x));
+    for (auto p = static_cast<std::size_t>(anfang_[z + 1]); p > static_cast<std::size_t>(anfang_[z]); --p) {
+        if (halt(elemente_[p - 1], x, y)) {
+            return elemente_[p - 1];
+        }
+    }
+    return 0;
+}

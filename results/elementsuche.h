@@ -20,6 +20,8 @@ public:
     // The lowest-numbered element e near (x, y) for which halt(e, x, y)
     // holds; 0 when none. halt must imply that e's box holds the point.
     std::int32_t erstes(double x, double y, bool (*halt)(std::int32_t, double, double)) const;
+    // The same with the highest number.
+    std::int32_t letztes(double x, double y, bool (*halt)(std::int32_t, double, double)) const;
 
 private:
     std::int32_t zellex(double x) const;

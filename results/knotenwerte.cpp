@@ -443,28 +443,6 @@ void knotenwerteberechnen(bool alleboeden) {
     knotenfelderableiten(knotenfelder(ergebnisdaten), alleboeden);
 }
 
-namespace {
-
-// The contributions of element e to the water content of node k, in
-// node-position order, added to summe and counted.
-inline void gehaltbeitrag(const tbod& b, double h, double& summe, std::int32_t& anzahl) {
-    for (std::int32_t m = 2; m <= b.kpktnw; ++m) {
-        const auto i = static_cast<std::size_t>(m);
-        if (b.fpwnw[i - 1] <= h && h < b.fpwnw[i]) {
-            summe += b.fnw[i - 1] + (b.fnw[i] - b.fnw[i - 1]) / (b.fpwnw[i] - b.fpwnw[i - 1]) * (h - b.fpwnw[i - 1]);
-            ++anzahl;
-            return;
-        }
-        if (h >= 0) {
-            summe += b.fnw[static_cast<std::size_t>(b.kpktnw)];
-            ++anzahl;
-            return;
-        }
-    }
-}
-
-}  // namespace
-
 // Each node sums the contributions of its elements in element order and,
 // within an element, in node-position order: one pass over the elements
 // gives the same sums as a pass over all elements per node. Ranges of
@@ -484,7 +462,7 @@ void wassergehalteaus(const double* potential, double* ziel) {
             std::int32_t anzahl = 0;
             for (std::int32_t i = anfang[k]; i < anfang[k + 1]; ++i) {
                 const tbod& b = d.boeden[static_cast<std::size_t>(boden[elemente[i]])];
-                gehaltbeitrag(b, h, summe, anzahl);
+                wassergehaltbeitrag(b, h, summe, anzahl);
             }
             ziel[k] = anzahl > 0 ? summe / anzahl : 0.0;
         }

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 
+#include "results/ergebnisdaten.h"
+
 // Node quantities derived from the arrays of ergebnisdaten, and the small
 // numerical routines around them.
 
@@ -51,6 +53,24 @@ void knotenfelderableiten(const rknotenfelder& f, bool alleboeden);
 void knotenwerteberechnen(bool alleboeden);
 void elementgradientenberechnen(bool alleboeden);
 void wassergehalteberechnen();
+// The contribution of one element of soil b to the water content of a node
+// at pressure head h, added to summe and counted: the first table interval
+// holding h, else the last table value for h >= 0, else nothing.
+inline void wassergehaltbeitrag(const tbod& b, double h, double& summe, std::int32_t& anzahl) {
+    for (std::int32_t m = 2; m <= b.kpktnw; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        if (b.fpwnw[i - 1] <= h && h < b.fpwnw[i]) {
+            summe += b.fnw[i - 1] + (b.fnw[i] - b.fnw[i - 1]) / (b.fpwnw[i] - b.fpwnw[i - 1]) * (h - b.fpwnw[i - 1]);
+            ++anzahl;
+            return;
+        }
+        if (h >= 0) {
+            summe += b.fnw[static_cast<std::size_t>(b.kpktnw)];
+            ++anzahl;
+            return;
+        }
+    }
+}
 // The water contents of the given node values into ziel (1-based).
 void wassergehalteaus(const double* potential, double* ziel);
 void elementboxenberechnen();

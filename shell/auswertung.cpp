@@ -10,7 +10,9 @@
 #include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
+#include "evaluation/sickerlinien.h"
 #include "evaluation/pfeile.h"
 #include "platform/cdatei.h"
 #include "platform/dateisystem.h"
@@ -187,8 +189,10 @@ void gespeichertesbildaufbauen() {
     case 10:
     case 11: gut = dreidneuaufbauen(d.darstellungsmodus); break;
     case 14: gut = true; break;                // the section line keeps nothing
+    case 23: gut = sickerliniendialog(false); break;
     case 15:
     case 16: gut = schnittobjekt.anzpotknoten >= 2 && schnittobjekt.werteauswaehlen(false); break;
+    case 12: gut = ganglinienobjekt.anzahlknoten >= 1 && ganglinienobjekt.werteauswaehlen(false); break;
     default: break;                            // pictures of components still to come
     }
     if (!gut) {

@@ -11,6 +11,8 @@
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/auswertungsumgebung.h"
+#include "evaluation/ganglinien.h"
+#include "evaluation/linearpot.h"
 #include "evaluation/schnitt.h"
 #include "legends/legendeneinstellungen.h"
 #include "results/ansichtdialoge.h"
@@ -488,8 +490,8 @@ void stifteschreiben(tzeilenschreiber& f) {
 
 bool ganglegendelesen(rlesen& k) { return blocklesen(k, bloecke().ganglegende); }
 void ganglegendeschreiben(tzeilenschreiber& f) { bloecke().ganglegende.save(f); }
-bool linearpotlesen(rlesen& k) { return blocklesen(k, bloecke().wassermengenschnitt); }
-void linearpotschreiben(tzeilenschreiber& f) { bloecke().wassermengenschnitt.save(f); }
+bool linearpotlesen(rlesen& k) { return blocklesen(k, wassermengenschnitt); }
+void linearpotschreiben(tzeilenschreiber& f) { wassermengenschnitt.save(f); }
 
 // Per-node and per-element values: the reader of the display settings
 // passes over the lines of the counts in line 2.
@@ -883,7 +885,101 @@ void legendenschreiben(tzeilenschreiber& f) {
 }
 
 bool ganglinienlesen(rlesen& k) { return blocklesen(k, bloecke().ganglinienobjekt, k.version >= 9 ? 2 : 1); }
-void ganglinienschreiben(tzeilenschreiber& f) { bloecke().ganglinienobjekt.save(f); }
+
+// The hydrograph definition from its block, after a whole file was read.
+// Points beyond the loaded mesh (or below node 1) are dropped: the valid
+// ones sorted by node number when there are such, else kept in order.
+void ganglinienausblock() {
+    const auto& h = bloecke().ganglinienobjekt;
+    auto& g = ganglinienobjekt;
+    const std::int32_t kkn = ed().kkn;
+    g.mitnummern = h.mitnummern;
+    g.mitstuetzlinien = h.mitstuetzlinien;
+    g.ynullverwenden = h.ynullverwenden;
+    g.ynull = h.ynull;
+    g.mitgitternetz = h.mitgitternetz;
+    g.mitortshoehedespunktes = h.mitortshoehedespunktes;
+    g.minzeit = h.minzeit;
+    g.maxzeit = h.maxzeit;
+    g.minwert = h.minwert;
+    g.maxwert = h.maxwert;
+    g.aktwertnr = h.aktwertnr > kkn ? 0 : h.aktwertnr;
+    g.knoten_art = h.knoten_art;
+    g.knotenmitnamenkennzeichnen = h.knotenmitnamenkennzeichnen;
+    const auto n = std::min<std::size_t>(h.knotennummern.size(), maxganglinienpunkte);
+    g.anzahlknoten = static_cast<std::int32_t>(n);
+    bool ungueltig = false;
+    constexpr std::int32_t ausserhalb = maxknoten + 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::int32_t k = h.knotennummern[i];
+        std::string name = i < h.pktnamen.size() ? h.pktnamen[i] : std::string();
+        if (k < 1 || k > kkn) {
+            k = ausserhalb;
+            name.clear();
+            ungueltig = true;
+        }
+        g.knotennummern[i + 1] = k;
+        g.pktnamen[i + 1] = std::move(name);
+        g.darstellen[i + 1] = i < h.darstellen.size() ? static_cast<std::uint8_t>(h.darstellen[i]) : 5;
+    }
+    if (ungueltig) {
+        for (std::size_t i = 1; i <= n; ++i) {
+            for (std::size_t j = i + 1; j <= n; ++j) {
+                if (g.knotennummern[i] > g.knotennummern[j]) {
+                    std::swap(g.knotennummern[i], g.knotennummern[j]);
+                    std::swap(g.pktnamen[i], g.pktnamen[j]);
+                }
+            }
+        }
+        g.anzahlknoten = static_cast<std::int32_t>(
+            std::count_if(g.knotennummern.begin() + 1, g.knotennummern.begin() + 1 + static_cast<std::ptrdiff_t>(n),
+                          [kkn](std::int32_t k) { return k <= kkn; }));
+    }
+    g.flag_knoten = 6;
+}
+
+// The block from the hydrographs when they differ from what was read.
+void ganglinieninblock() {
+    auto& h = bloecke().ganglinienobjekt;
+    const auto& g = ganglinienobjekt;
+    const auto n = static_cast<std::size_t>(std::clamp(g.anzahlknoten, 0, maxganglinienpunkte));
+    const std::vector<std::int32_t> knoten(g.knotennummern.begin() + 1, g.knotennummern.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+    std::vector<std::int32_t> zeigen;
+    for (std::size_t i = 1; i <= n; ++i) {
+        zeigen.push_back(g.darstellen[i]);
+    }
+    const std::vector<std::string> namen(g.pktnamen.begin() + 1, g.pktnamen.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+    if (h.mitnummern == g.mitnummern && h.mitstuetzlinien == g.mitstuetzlinien &&
+        h.ynullverwenden == g.ynullverwenden && h.ynull == g.ynull && h.mitgitternetz == g.mitgitternetz &&
+        h.mitortshoehedespunktes == g.mitortshoehedespunktes && h.minzeit == g.minzeit && h.maxzeit == g.maxzeit &&
+        h.minwert == g.minwert && h.maxwert == g.maxwert && h.aktwertnr == g.aktwertnr &&
+        h.knoten_art == g.knoten_art && h.knotenmitnamenkennzeichnen == g.knotenmitnamenkennzeichnen &&
+        h.knotennummern == knoten && h.darstellen == zeigen && h.pktnamen == namen) {
+        return;
+    }
+    h.mitnummern = g.mitnummern;
+    h.mitstuetzlinien = g.mitstuetzlinien;
+    h.ynullverwenden = g.ynullverwenden;
+    h.ynull = g.ynull;
+    h.mitgitternetz = g.mitgitternetz;
+    h.mitortshoehedespunktes = g.mitortshoehedespunktes;
+    h.minzeit = g.minzeit;
+    h.maxzeit = g.maxzeit;
+    h.minwert = g.minwert;
+    h.maxwert = g.maxwert;
+    h.aktwertnr = g.aktwertnr;
+    h.knoten_art = g.knoten_art;
+    h.knotenmitnamenkennzeichnen = g.knotenmitnamenkennzeichnen;
+    h.knotennummern = knoten;
+    h.darstellen = zeigen;
+    h.pktnamen = namen;
+    h.felderuebernommen();
+}
+
+void ganglinienschreiben(tzeilenschreiber& f) {
+    ganglinieninblock();
+    bloecke().ganglinienobjekt.save(f);
+}
 bool schnittlesen(rlesen& k) { return blocklesen(k, bloecke().schnittobjekt); }
 
 // The section's definition from its block, after a whole file was read. A
@@ -1334,6 +1430,7 @@ void auswertungzuruecksetzen(bool voll) {
     a.kreisnetzeintragen = 5;
     a.kreissystemraendereintragen = 6;
     b.ganglinienobjekt.allesnullsetzen();
+    ganglinienobjekt.allesnullsetzen();
     b.schnittobjekt.allesnullsetzen();
     schnittobjekt.allesnullsetzen();
     b.allgemeinlegende.null();
@@ -1361,7 +1458,7 @@ void auswertungzuruecksetzen(bool voll) {
     for (auto& z : b.zeichnungen) {
         z.nullsetzen();
     }
-    b.wassermengenschnitt.null();
+    wassermengenschnitt.null();
 }
 
 tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
@@ -1373,6 +1470,7 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
     }
     tprojektstand vorher(true);
     const tkruvschn schnittvorher = schnittobjekt;
+    const tkruvzeit ganglinienvorher = ganglinienobjekt;
     // The full load resets before it looks for the file; the settings
     // alone are reset only for a file that is read.
     if (nureinstellungen) {
@@ -1392,10 +1490,13 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
         if (!satzlesen(s, k)) {
             vorher.zurueck();
             schnittobjekt = schnittvorher;
+            ganglinienobjekt = ganglinienvorher;
             return k.ungeeignet ? tauswertunglesen::ungeeignet : tauswertunglesen::abgelehnt;
         }
     }
     schnittausblock();
+    wassermengenschnitt.knotenpruefen();
+    ganglinienausblock();
     return tauswertunglesen::gelesen;
 }
 

@@ -9,12 +9,17 @@
 #include "base/schrift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
+#include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/pfeile.h"
+#include "evaluation/knotenausgabe.h"
+#include "evaluation/sickerlinien.h"
+#include "evaluation/volumen.h"
 #include "evaluation/stromliniendialog.h"
 #include "evaluation/wassermengen.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/output/allesdrucken.h"
+#include "graphics/output/ausgabedialog.h"
 #include "graphics/output/drucken.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -35,6 +40,7 @@
 #include "shell/ikonen.h"
 #include "shell/info.h"
 #include "shell/laden.h"
+#include "shell/lupenobjekte.h"
 #include "shell/maler.h"
 #include "shell/menues.h"
 #include "shell/projektbloecke.h"
@@ -52,46 +58,48 @@ constexpr rbefehlszeile ohnedatenzeilen[] = {
 
 constexpr rbefehlszeile stroemungszeilen[] = {
     {101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, spaeter}, {108, differenzdatensatz},
-    {110, druckereinrichten}, {111, spaeter}, {112, mehrfachdrucken}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
+    {110, druckereinrichten}, {111, ausgabe}, {112, mehrfachdrucken}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
     {124, zuletzt}, {199, direktdrucken},
-    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
-    {209, pfeile}, {210, isolinienpfeile}, {211, wassermengen}, {212, wassermengenzeiten},
+    {201, datensatzbeschreibung}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d},
+    {208, raster3d}, {209, pfeile}, {210, isolinienpfeile}, {211, wassermengen}, {212, wassermengenzeiten},
     {301, stromlinienhilfe}, {302, startpunkte}, {303, kreisstartpunkte}, {304, endpunkte},
     {305, punktespeichern}, {306, punkteladen}, {307, stromlinienstrecke}, {308, stromlinienzeit},
-    {401, spaeter}, {403, spaeter}, {405, spaeter}, {406, spaeter}, {407, spaeter}, {408, spaeter},
-    {409, spaeter}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung}, {414, spaeter}, {415, spaeter},
-    {501, aktualisieren}, {502, spaeter}, {503, spaeter}, {504, schriftart}, {505, spaeter}, {506, spaeter},
+    {401, einzelwerteflow}, {403, asciiraster}, {405, ganglinienpunkte}, {406, gangliniendarstellen}, {407, ganglinienlage},
+    {408, spaeter}, {409, spaeter}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung},
+    {414, spaeter}, {415, spaeter},
+    {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart}, {505, spaeter}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, spaeter}, {512, bodenlegende}, {513, spaeter},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
     {521, einstellungenspeichern}, {522, einstellungenladen},
-    {601, koordinatenneu}, {602, spaeter}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
+    {601, koordinatenneu}, {602, ausschnitt}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
     {609, potentialbezeichnung},
     {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, daumenkinostarten},
     {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
     {801, maximalgroessen}, {802, homepage}, {803, support}, {804, wasistneuzeigen}, {805, hilfe}, {806, sprache},
-    {9997, spaeter}, {9998, spaeter}, {9999, spaeter},
+    {9997, lupeklein}, {9998, lupegross}, {9999, bereichkopie},
 };
 
 constexpr rbefehlszeile waermezeilen[] = {
     {101, laden}, {102, speichern}, {103, speichernunter}, {104, transportinfo}, {106, spaeter}, {108, druckereinrichten},
-    {109, spaeter}, {110, mehrfachdrucken}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
+    {109, ausgabe}, {110, mehrfachdrucken}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
     {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
     {199, direktdrucken},
-    {201, spaeter}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d}, {208, raster3d},
-    {210, spaeter},
-    {301, einzelwertebestimmen}, {303, spaeter}, {304, spaeter}, {305, spaeter}, {306, spaeter}, {307, spaeter},
+    {201, datensatzbeschreibung}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d},
+    {208, raster3d}, {210, masseinhalt},
+    {301, einzelwertebestimmen}, {303, ganglinienpunkte}, {304, gangliniendarstellen}, {305, ganglinienlage},
+    {306, spaeter}, {307, spaeter},
     {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, spaeter}, {313, spaeter},
-    {401, aktualisieren}, {402, spaeter}, {403, spaeter}, {404, schriftart}, {405, spaeter}, {406, spaeter},
+    {401, aktualisieren}, {402, lupe}, {403, stifte}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, spaeter}, {412, bodenlegende}, {413, spaeter},
     {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
     {419, einstellungenladen},
-    {501, koordinatenneu}, {502, spaeter}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
+    {501, koordinatenneu}, {502, ausschnitt}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
     {507, blattraender},
     {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, daumenkinostarten},
     {607, maximalwerte}, {608, zeitformat},
     {701, maximalgroessen}, {702, homepage}, {703, support}, {704, wasistneuzeigen}, {705, hilfe}, {706, sprache},
-    {9897, spaeter}, {9898, spaeter}, {9899, spaeter},
+    {9897, lupeklein}, {9898, lupegross}, {9899, bereichkopie},
 };
 
 bool horizontal(std::int32_t art) { return art == 0 || art == 1 || art == 4 || art == 5; }
@@ -310,8 +318,15 @@ void handkoordinatenbefehl() {
         }
         return;
     }
+    if (modus() == 12) {
+        if (ganglinienobjekt.change_xy_zeit()) {
+            blattfensterberechnen();
+            ansichtneuzeichnen();
+        }
+        return;
+    }
     const auto m = modus();
-    if (m == 10 || m == 11 || m == 12 || !fensterteile.bildkoordinaten) {
+    if (m == 10 || m == 11 || !fensterteile.bildkoordinaten) {
         piepen();
         return;
     }
@@ -319,6 +334,28 @@ void handkoordinatenbefehl() {
     (void)fensterteile.bildkoordinaten->edit(p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2, p.blatthoehe,
                                              nullptr, 0, false, "m");
     blattfensterberechnen();
+    ansichtneuzeichnen();
+}
+
+// The output chooser; the remembered output starts beside the loaded file.
+void ausgabebefehl() {
+    auto& z = programmzustand;
+    if (z.ausgabepfad.empty()) {
+        z.ausgabepfad = ergebnisdaten.ergebnisdateiname;
+    }
+    ausgabedialog(bildzeichnen, plan.planausgabegeraet, z.ausgabepfad,
+                  dateinameohneordner(ergebnisdaten.ergebnisdateiname), z.cadausgabename,
+                  rblattgroesse{plan.blattbreite, plan.blatthoehe});
+}
+
+// On a built trace file mode 23; on Abbruch mode 1. A run that found no
+// stored steps or too few sampled times has said so and keeps the display.
+void sickerlinienbefehl() {
+    if (sickerliniendialog(true)) {
+        modus() = 23;
+    } else if (!sickerlinien.zuwenigzeiten && ergebnisdaten.zeitliste.GetCount() > 0) {
+        modus() = 1;
+    }
     ansichtneuzeichnen();
 }
 
@@ -362,7 +399,8 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             return;
         }
         if (modus() == 12) {
-            piepen();
+            ganglinienobjekt.bild_ko_knot();
+            ansichtneuzeichnen();
             return;
         }
         weltfensterberechnen();
@@ -491,6 +529,62 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case schnittfuehrung: modus() = 14; ansichtneuzeichnen(); return;
+    case ganglinienpunkte:
+        if (ganglinienobjekt.fadenkreuzeinstellen()) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case gangliniendarstellen:
+        if (ganglinienobjekt.werteauswaehlen(true)) {
+            modus() = 12;
+            ansichtneuzeichnen();
+        }
+        return;
+    case ganglinienlage:
+        // Heat and transport files refuse it without points; flow files do not ask.
+        if (!ergebnisdaten.stroemungsdaten && ganglinienobjekt.anzahlknoten < 1) {
+            programmmeldung("Fehler", "Keine Ganglinienpunkte definiert !|", "OK      |", 1);
+            return;
+        }
+        modus() = 13;
+        ansichtneuzeichnen();
+        return;
+    case ausgabe: ausgabebefehl(); return;
+    case lupe:
+        if (auto* l = dynamic_cast<tlupenobjekt*>(blattobjekte.lupe.get())) {
+            l->lupe.info(true, programmzustand.mausradmodus);
+        }
+        return;
+    case ausschnitt:
+        if (auto* obj = dynamic_cast<tausschnittobjekt*>(blattobjekte.ausschnitt.get())) {
+            std::int32_t rad = programmzustand.mausradmodus;
+            obj->ausschnitt.info(false, rad);
+        }
+        return;
+    case lupegross: lupenbefehl(1); return;
+    case lupeklein: lupenbefehl(-1); return;
+    case bereichkopie: lupenbefehl(0); return;
+    case sickerlinienaktion: sickerlinienbefehl(); return;
+    case datensatzbeschreibung:
+    case stifte:
+        if (a == stifte ? stiftedialog() : datensatzbeschreibungdialog()) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case einzelwerteflow:
+        if (einzelwerteerklaeren() && punktefestlegen(true, false, false)) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case asciiraster: asciirasterausgabe(); return;
+    case volumen: volumenberechnen(); return;
+    case masseinhalt:
+        if (ergebnisdaten.waermedaten == schalterja) {
+            waermeinhaltberechnen();
+        } else {
+            schadstoffmasseberechnen();
+        }
+        return;
     case bodenlegende:
         if (bloecke().bodenlegende.defmitdia()) {
             ansichtneuzeichnen();
@@ -543,7 +637,8 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
     }
     std::vector<rbefehlszeile> t(std::begin(stroemungszeilen), std::end(stroemungszeilen));
     if (horizontal(systemart)) {
-        for (int n : {214, 215, 216, 217}) {
+        t.push_back({214, volumen});
+        for (int n : {215, 216, 217}) {
             t.push_back({n, spaeter});
         }
         t.push_back({219, schichtgrenze});
@@ -554,7 +649,7 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
     }
     // Seepage lines come later; the difference isolines follow them.
     if (vertikal(systemart)) {
-        t.push_back({417, spaeter});
+        t.push_back({417, sickerlinienaktion});
         t.push_back({418, differenz});
     } else {
         t.push_back({417, differenz});
@@ -571,6 +666,7 @@ tbefehlsstand aktuellerstand() {
 
 void befehlausfuehren(int n) {
     programmzustand.daumenkinolaeuft = false;
+    lupenkopieende();                          // any command ends the magnifier's copy mode
     switch (aktuellerstand()) {
     case tbefehlsstand::ohnedaten: befehl_ohnedaten(n); return;
     case tbefehlsstand::stroemung: befehl_stroemung(n); return;

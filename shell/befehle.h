@@ -19,8 +19,12 @@ enum class taktion {
     wassergehalte, wassergehaltefarbig, negativekonzentrationen,
     stromlinienhilfe, startpunkte, kreisstartpunkte, endpunkte, punktespeichern, punkteladen,
     stromlinienstrecke, stromlinienzeit, pfeile, isolinienpfeile, wassermengen, wassermengenzeiten,
-    druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten,
-    schnittdefinieren, schnittdarstellen, schnittfuehrung, bodenlegende,
+    druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten, ausgabe,
+    schnittdefinieren, schnittdarstellen, schnittfuehrung,
+    ganglinienpunkte, gangliniendarstellen, ganglinienlage,
+    lupe, ausschnitt, lupegross, lupeklein, bereichkopie,
+    sickerlinienaktion, datensatzbeschreibung, einzelwerteflow, asciiraster, stifte, volumen, masseinhalt,
+    bodenlegende,
     spaeter,                                   // built in a later stage: a beep
 };
 

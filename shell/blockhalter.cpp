@@ -496,51 +496,6 @@ void tganglegendehalter::erzeugen(tzeilenschreiber& f) const {
     f.ganz(anzzeilen);
 }
 
-// Node polyline of the water quantities.
-
-bool tlinearpothalter::load(tzeilenleser& f, int) {
-    tsammler s(f);
-    std::string_view z;
-    if (!s.zeile(z)) {
-        return false;
-    }
-    const auto w = tsammler::woerter(z);
-    std::array<std::int32_t, 3> rgb{};
-    double breite = 0;
-    if (!tsammler::woerterganz(z, rgb) || w.size() < 4 || !realfeld(w[3], breite)) {
-        return false;
-    }
-    std::int32_t n = 0;
-    // The list holds at most maxknoten nodes.
-    if (!s.ganz(n) || n < 0 || n > maxknoten) {
-        return false;
-    }
-    std::vector<std::int32_t> knoten(static_cast<std::size_t>(n));
-    for (auto& k : knoten) {
-        if (!s.ganz(k)) {
-            return false;
-        }
-    }
-    stift = {static_cast<float>(breite), niedrigesbyte(rgb[0]), niedrigesbyte(rgb[1]), niedrigesbyte(rgb[2])};
-    potknoten = std::move(knoten);
-    rohbehalten(std::move(s.zeilen));
-    return true;
-}
-
-void tlinearpothalter::null() {
-    potknoten.clear();
-    rohverwerfen();
-}
-
-void tlinearpothalter::erzeugen(tzeilenschreiber& f) const {
-    f.zeile(ganz(stift.r) + " " + ganz(stift.g) + " " + ganz(stift.b) + " " +
-            standardrealtext(static_cast<double>(stift.penwidth)));
-    f.ganz(static_cast<std::int32_t>(potknoten.size()));
-    for (std::int32_t k : potknoten) {
-        f.ganz(k);
-    }
-}
-
 // Section.
 
 bool tschnitthalter::load(tzeilenleser& f, int) {
@@ -888,6 +843,19 @@ std::int32_t objektart(std::string_view z) {
 }
 
 }  // namespace
+
+std::vector<std::string> zeichensatzzeilen() {
+    tzeilenschreiber f;
+    zeichensaetzeschreiben(f);
+    std::vector<std::string> zeilen;
+    const std::string& t = f.text();
+    for (std::size_t a = 0; a < t.size();) {
+        const std::size_t e = t.find("\r\n", a);
+        zeilen.push_back(t.substr(a, e - a));
+        a = e + 2;
+    }
+    return zeilen;
+}
 
 tzeichnunghalter::tzeichnunghalter(bool kopf) : kopf_(kopf) {
     for (std::size_t i = 0; i < ebenenname.size(); ++i) {

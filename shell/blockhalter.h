@@ -9,8 +9,8 @@
 #include "platform/farbe.h"
 
 // Keepers of the blocks that components not built yet write into the
-// evaluation file: the legends, the hydrograph legend, the node-polyline
-// water quantities, the hydrographs, the section and the four drawings.
+// evaluation file: the legends, the hydrograph legend, the hydrographs,
+// the section and the four drawings.
 // A keeper reads a block as its component reads it (the same lines, the
 // same numbers, the same refusals) and keeps its lines. It writes them back
 // as they came; a block that came in an older layout it writes in the
@@ -156,20 +156,6 @@ protected:
     void erzeugen(tzeilenschreiber& f) const override;
 };
 
-// The node polyline of the water quantities: its pen and node list.
-class tlinearpothalter : public tblockhalter {
-public:
-    static constexpr std::int32_t maxknoten = 56250;
-    bool load(tzeilenleser& f, int form) override;
-    void null();
-
-    rstifttype_ext stift{0.5f, 0, 255, 0};
-    std::vector<std::int32_t> potknoten;
-
-protected:
-    void erzeugen(tzeilenschreiber& f) const override;
-};
-
 class tschnitthalter : public tblockhalter {
 public:
     static constexpr std::int32_t maxknoten = 200;
@@ -195,6 +181,8 @@ public:
     static constexpr std::int32_t maxpunkte = 40;
     bool load(tzeilenleser& f, int form) override;
     void allesnullsetzen();
+    // The fields were set from the hydrographs: the block is written from them.
+    void felderuebernommen() { rohverwerfen(); }
 
     std::int32_t mitnummern = 6, mitstuetzlinien = 6, ynullverwenden = 6;
     double ynull = 0;
@@ -266,3 +254,5 @@ private:
 // Helpers of the keepers, also used by the evaluation file's own records.
 std::vector<std::string_view> felder(std::string_view zeile, char trenner);
 std::uint8_t niedrigesbyte(std::int32_t w);
+// The font-slot block of the slots in use, one entry a line.
+std::vector<std::string> zeichensatzzeilen();

@@ -7,9 +7,11 @@
 #include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "evaluation/pfeile.h"
+#include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
 #include "graphics/dxf/outdxf.h"
 #include "results/netzsicht.h"
+#include "shell/blockhalter.h"
 #include "shell/dreidbefehle.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
@@ -59,6 +61,26 @@ rcolor_ext tshellergebnisumgebung::bodenfarbe(std::int32_t boden) {
     return bloecke().bodenlegende.getfarbestift(boden);
 }
 
+std::vector<std::string> tshellgrafikumgebung::zeichensatzblock() {
+    return zeichensatzzeilen();
+}
+
+void tshellgrafikumgebung::befehl(int n) {
+    fensterumgebung->befehlsenden(n);
+}
+
+void tshellgrafikumgebung::statustext(int teil, std::string_view text) {
+    ::statustext(teil, text);
+}
+
+std::string tshellgrafikumgebung::statustextlesen(int teil) {
+    return fensterteile.statuszeile ? fensterteile.statuszeile->holetext(teil) : std::string{};
+}
+
+void tshellgrafikumgebung::rollen(bool horizontal, int code) {
+    ansichtrollen(horizontal, static_cast<std::uintptr_t>(code));
+}
+
 void tshellergebnisumgebung::statustext(int teil, std::string_view text) {
     ::statustext(teil, text);
 }
@@ -104,13 +126,20 @@ void tshellergebnisumgebung::rollen(bool auf) {
 }
 
 bool tshellergebnisumgebung::mausradfenster(rfensterbezug& f) {
-    return dreidmausradfenster(f) || schnittmausradfenster(f);
+    return dreidmausradfenster(f) || schnittmausradfenster(f) || ganglinienmausradfenster(f);
 }
 
 void tshellauswertungsumgebung::systemraenderzeichnen() {
     if (hauptplot) {
         const rnetzsicht n = netzsicht(ergebnisdaten);
         hauptplot->polyplot(n.kel, n.x, n.y, n.inz, n.boden);
+    }
+}
+
+// The hydrographs of the flow through the section are read anew.
+void tshellauswertungsumgebung::schnittganglinienzuruecksetzen() {
+    if (ganglinienobjekt.binqschnitt()) {
+        ganglinienobjekt.zuruecksetzen();
     }
 }
 

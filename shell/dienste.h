@@ -27,6 +27,11 @@ struct tshellgrafikumgebung final : tgrafikumgebung {
     tdxfausgabe& dxf() override;
     void meldung(std::string_view titel, std::string_view text) override;
     void dateimeldung(std::string_view dateiname, std::string_view text) override;
+    std::vector<std::string> zeichensatzblock() override;
+    void befehl(int n) override;
+    void statustext(int teil, std::string_view text) override;
+    std::string statustextlesen(int teil) override;
+    void rollen(bool horizontal, int code) override;
 };
 
 // The result model, the plan and the view: the status bar, the main plot,
@@ -57,4 +62,5 @@ struct tshellauswertungsumgebung final : tauswertungsumgebung {
     void systemraenderpruefen() override;
     std::int32_t bodenfarbenhinterlegen() const override;
     void setzebodenfarbenhinterlegen(std::int32_t wert) override;
+    void schnittganglinienzuruecksetzen() override;
 };

@@ -3,12 +3,16 @@
 #include "base/geraet.h"
 #include "graphics/dxf/outdxf.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/pfeile.h"
+#include "evaluation/sickerlinien.h"
 #include "evaluation/stromliniendialog.h"
+#include "evaluation/linearpot.h"
 #include "evaluation/wassermengen.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "graphics/formen.h"
+#include "graphics/plot.h"
 #include "graphics/text.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -91,6 +95,23 @@ void punktbildzeichnen(bool imnetz) {
     setzestift(1);
 }
 
+// The plan with the hydrograph points: mesh and axes while picking (35),
+// the outline when shown (13).
+void ganglinienlagezeichnen(bool picken) {
+    if (picken) {
+        netzmitzahlen();
+    } else {
+        umrisszeichnen();
+    }
+    setzestift(1);
+    cspace(0, 10, 0, 10);
+    if (picken) {
+        ctrmag(plan.schriftgroesseachsen);
+        achsen(false);
+    }
+    ganglinienobjekt.knotendarstellen();
+}
+
 // The plan with the section line (36 picking, 14 shown).
 void schnittlagezeichnen() {
     netzmitzahlen();
@@ -153,18 +174,36 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     // The plan's set-up hands the DXF writer the world of the picture; a
     // picture without one is written in sheet coordinates.
     outdxf.resetwerte();
+    // The 3D views and the diagrams have no world mapping to write.
+    auto& z = geraetezustand;
+    z.weltkoordinatenmoeglich = true;
+    if (ist3dansicht() || modus() == 30 || zeitzeichnungaktiv() || schnittzeichnungaktiv()) {
+        z.weltkoordinatenmoeglich = false;
+        z.mitweltkoordinaten = 6;
+    }
     planzeichnungsinit(true);
     switch (modus()) {
     case 1:
     case 37: netzmitzahlen(); break;
     case 3: umrisszeichnen(); break;
     case 4: isolinienzeichnen(); break;
-    case 2:
-    case 22: wassermengenbild(); break;
+    case 2: wassermengenbild(); break;
+    case 22:
+        wassermengenbild();
+        wassermengenschnitt.paintschnitt();
+        break;
     case 5: (void)pfeilezeichnen(true); break;
     case 7:
         isolinienzeichnen();
         (void)pfeilezeichnen(false);
+        break;
+    case 23:
+        umrisszeichnen();
+        setzestift(1);
+        sickerlinienzeichnen();
+        if (modus() != 23) {
+            netzmitzahlen();                   // no trace file: the mesh
+        }
         break;
     case 26: differenzzeichnen(); break;
     case 24: wassergehaltzeichnen(); break;
@@ -195,6 +234,9 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
         }
         break;
     case 16: schnittobjekt.paintallezeiten(); break;
+    case 35:
+    case 13: ganglinienlagezeichnen(modus() == 35); break;
+    case 12: ganglinienobjekt.paintzeitwerte(); break;
     default: unbekannt(); break;
     }
     const auto& o = blattobjekte;

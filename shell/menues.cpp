@@ -136,7 +136,8 @@ void menuefuermalen() {
         return;
     }
     const int p = ergebnisdaten.stroemungsdaten ? 5 : 4;
-    menueaktivieren(menueleiste, p, 5, !ist3dansicht());
+    // Disabled while hydrograph points are picked, back with the next picture.
+    menueaktivieren(menueleiste, p, 5, !ist3dansicht() && ergebnisdaten.darstellungsmodus != 35);
     const auto& o = blattobjekte;
     bool zeichnung = false;
     for (const auto* z : {o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.zeitzeichnung.get()}) {

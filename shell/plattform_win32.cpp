@@ -5,6 +5,7 @@
 #include "platform/win32/dialoge.h"
 #include "platform/win32/drucker.h"
 #include "platform/win32/eingabe.h"
+#include "platform/win32/metadatei.h"
 #include "platform/win32/oberflaeche.h"
 #include "platform/win32/registry.h"
 #include "platform/win32/schriften.h"
@@ -26,6 +27,7 @@ struct rwin32dienste {
     twin32oberflaeche oberflaeche;
     twin32standarddialoge standarddialoge;
     twin32drucker drucker{system};
+    twin32metadateien metadateien;
 };
 
 rwin32dienste& dienste() {
@@ -52,4 +54,5 @@ void win32plattforminstallieren() {
     plattform.oberflaeche = &d.oberflaeche;
     plattform.standarddialoge = &d.standarddialoge;
     plattform.drucker = &d.drucker;
+    plattform.metadateien = &d.metadateien;
 }

@@ -10,7 +10,6 @@
 struct rprojektbloecke {
     tfortschrittlegendehalter ganglinienfortschrittlegende;
     tganglegendehalter ganglegende;
-    tlinearpothalter wassermengenschnitt;
     // plan, section, hydrographs, title block
     std::array<tzeichnunghalter, 4> zeichnungen{tzeichnunghalter(false), tzeichnunghalter(false),
                                                 tzeichnunghalter(false), tzeichnunghalter(true)};

@@ -7,6 +7,7 @@
 
 #include "base/geraet.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/linearpot.h"
 #include "legends/legendeneinstellungen.h"
 #include "results/ansichtdialoge.h"
 #include "results/einheitentexte.h"
@@ -98,7 +99,7 @@ std::vector<tkapazitaetsfeld<double>*> wertevektoren() {
 // the place of the old one's lines when read.
 std::vector<ttextblock*> bloeckefolge() {
     auto& b = bloecke();
-    std::vector<ttextblock*> folge{&b.ganglinienfortschrittlegende, &b.ganglegende, &b.wassermengenschnitt};
+    std::vector<ttextblock*> folge{&b.ganglinienfortschrittlegende, &b.ganglegende, &wassermengenschnitt};
     for (auto& z : b.zeichnungen) {
         folge.push_back(&z.zeichnung());
     }

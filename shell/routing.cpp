@@ -12,6 +12,7 @@
 #include "shell/daumenkino.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
+#include "shell/lupenobjekte.h"
 #include "shell/maler.h"
 #include "shell/zustand.h"
 
@@ -79,6 +80,7 @@ void tastegedrueckt(int t, bool strg) {
         return;
     }
     programmzustand.daumenkinolaeuft = false;
+    lupenkopieende();                          // any key ends the magnifier's copy mode
     if (kurzwahl(t, strg)) {
         return;
     }
@@ -165,8 +167,8 @@ bool mausrad(int delta, int x, int y, bool) {
         return false;
     }
     if (programmzustand.mausradmodus == 6) {
-        // The magnifier's wheel zoom belongs to the magnifier component.
-        return false;
+        lupenrad(delta, x, y);
+        return true;
     }
     return ::mausrad(delta, x, y);
 }
@@ -230,6 +232,10 @@ void dreidnachricht(unsigned nachricht) {
 }  // namespace
 
 void privatnachricht(unsigned nachricht) {
+    if (nachricht == privat::vorherigerschritt || nachricht == privat::naechsterschritt ||
+        nachricht == privat::letzte) {
+        lupenkopieende();                      // time steps and the flip-book end the copy mode
+    }
     const auto& d = ergebnisdaten;
     const rprivatwirkung w = privatwirkung(nachricht, programmzustand.keinedaten, d.stroemungsdaten, d.systemart);
     if (w.daumenkinohalt) {

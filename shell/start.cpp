@@ -9,8 +9,12 @@
 #include "base/zuletzt.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "evaluation/auswertungsumgebung.h"
+#include "evaluation/ganglinien.h"
+#include "evaluation/linearpot.h"
 #include "evaluation/schnitt.h"
+#include "evaluation/sickerlinien.h"
 #include "evaluation/stromlinienpunkte.h"
+#include "evaluation/viereck.h"
 #include "graphics/geraete.h"
 #include "legends/farbewaehlen.h"
 #include "platform/plattform.h"
@@ -29,6 +33,7 @@
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/laden.h"
+#include "shell/lupenobjekte.h"
 #include "shell/mehrfachdruck.h"
 #include "shell/menues.h"
 #include "shell/projektbloecke.h"
@@ -79,6 +84,14 @@ private:
     }
 };
 
+// The hydrographs on the sheet: picking in display mode 35.
+class tganglinienblatt : public tblattobjekt {
+public:
+    bool wmmousemove(int x, int y) override { return ganglinienobjekt.wmmousemove(x, y); }
+    bool wmlbuttondown(int x, int y) override { return ganglinienobjekt.wmlwmrbuttondown(true, x, y); }
+    bool wmrbuttondown(int x, int y) override { return ganglinienobjekt.wmlwmrbuttondown(false, x, y); }
+};
+
 // The section on the sheet: picking in display mode 36.
 class tschnittblatt : public tblattobjekt {
 public:
@@ -92,6 +105,32 @@ class tbodenlegendeblatt : public tblattobjekt {
 public:
     bool finden(int x, int y) override { return bloecke().bodenlegende.finden(x, y); }
     void zeichnen(std::string_view) override { bloecke().bodenlegende.paint(); }
+};
+
+// The water quantities inside a quadrilateral: info starts the picking in
+// the plan (display mode 2).
+class tviereckblatt : public tblattobjekt {
+public:
+    bool wmmousemove(int x, int y) override { return wassermengenviereck.wmmousemove(x, y); }
+    bool wmlbuttondown(int x, int y) override { return wassermengenviereck.wmlbuttondown(x, y); }
+    bool wmrbuttondown(int x, int y) override { return wassermengenviereck.wmrbuttondown(x, y); }
+    bool info() override {
+        wassermengenviereck.starten();
+        return true;
+    }
+    bool aktiv() const override { return wassermengenviereck.aktiv; }
+    void reset() override { wassermengenviereck.deaktiviere(); }
+};
+
+// The water quantities along a node polyline (display mode 22).
+class tlinearpotblatt : public tblattobjekt {
+public:
+    bool wmlbuttondown(int x, int y) override { return wassermengenschnitt.wmlbuttondown(x, y); }
+    bool wmrbuttondown(int x, int y) override { return wassermengenschnitt.wmrbuttondown(x, y); }
+    bool wmkeydown(int taste) override { return wassermengenschnitt.wmkeydown(taste); }
+    bool info() override { return wassermengenschnitt.info(); }
+    bool aktiv() const override { return wassermengenschnitt.aktiv; }
+    void reset() override { wassermengenschnitt.deaktiviere(); }
 };
 
 }  // namespace
@@ -114,11 +153,19 @@ void statustext(int teil, std::string_view text) {
 
 void blattobjekteanlegen() {
     auto& o = blattobjekte;
-    for (auto* p : {&o.lupe, &o.ausschnitt, &o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung,
-                    &o.kopfzeichnung, &o.ganglinienobjekt, &o.wassermengenviereck, &o.wassermengenschnitt}) {
+    auto lupe = std::make_unique<tlupenobjekt>();
+    lupe->lupe.setversion2(true);              // the area copy offers the printer
+    o.lupe = std::move(lupe);
+    o.ausschnitt = std::make_unique<tausschnittobjekt>();
+    for (auto* p : {&o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung, &o.kopfzeichnung}) {
         *p = std::make_unique<tblattobjekt>();
     }
     o.schnittobjekt = std::make_unique<tschnittblatt>();
+    o.ganglinienobjekt = std::make_unique<tganglinienblatt>();
+    wassermengenviereck = tvier{};
+    wassermengenschnitt.anlegen();
+    o.wassermengenviereck = std::make_unique<tviereckblatt>();
+    o.wassermengenschnitt = std::make_unique<tlinearpotblatt>();
     o.punktwahl = std::make_unique<tpunktwahl>();
     for (auto& l : o.legenden) {
         l = std::make_unique<tblattobjekt>();
@@ -191,6 +238,8 @@ void startzustand() {
     z.cadausgabename = f + p + ".cad";
     punktmodus.punktdateiname = f + p + ".str";
     punktmodus.punktdateimaske = f + "*.str";
+    ganglinienobjekt.stifname = f + p + ".kvr_1";
+    ganglinienobjekt.stifpfad = f + "*.kvr_1";
     differenznamen.datei2 = f + p + "2.kvr";
     differenznamen.datei2maske = differenznamen.datei2;
     differenznamen.neudatei = f + "Differenz.kvr";
@@ -256,6 +305,7 @@ void herunterfahren() {
         uebersetzer->autoeinstspeichern();
     }
     sicherungskopieloeschen();
+    sickerliniendateiloeschen();
     if (registryspeicher) {
         registryspeicher->wertesetzen(programmzustand.mausradmodus);
         (void)registryspeicher->schreiben();

@@ -29,6 +29,7 @@ struct rprogrammzustand {
     // The companion file set the world window of the loaded result file.
     bool begleitweltfenster = false;
     std::string cadausgabename;
+    std::string ausgabepfad;                   // the last file output, for the next save dialog
 
     // Isoline ranges and settings of the quantities.
     risobereich potentialbereich, geschwindigkeitsbereich, gradientenbereich;

@@ -42,6 +42,7 @@ public:
     tdienste& setze(toberflaeche* s) { return setze(plattform.oberflaeche, s); }
     tdienste& setze(tstandarddialoge* s) { return setze(plattform.standarddialoge, s); }
     tdienste& setze(tdrucker* s) { return setze(plattform.drucker, s); }
+    tdienste& setze(tmetadateien* s) { return setze(plattform.metadateien, s); }
 
     // What the layers ask of the program around them.
     tdienste& setze(tbasisumgebung* u) { return setze(basisumgebung, u); }

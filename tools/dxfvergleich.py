@@ -12,6 +12,11 @@ fill must cover its polygon exactly, without overlapping.
 Reader: every fixture in tests/data/dxf is read by dxfpruef and by ezdxf;
 the records must be those ezdxf's reading gives under the reader's rules.
 
+Chooser: the well sample's isolines written through the output chooser
+must be read by ezdxf with a clean audit, in world coordinates: every
+isoline vertex away from the well lies where the analytic head of the
+sample is one of the levels.
+
     dxfvergleich.py DXFPRUEF FIXTUREORDNER
 
 Exit code 0 when everything agrees, 1 on a difference, 77 when a package
@@ -286,6 +291,50 @@ def schreiber(pruef, palette):
             print(f"{name}: {geprueft['linie']} lines, {geprueft['text']} texts, {geprueft['flaeche']} fills")
 
 
+def brunnenhoehe(x, y):
+    """The sample's pumping well (1000 x 500 m, well in the middle): the
+    head falls by 5 m per decade of ln r relative to r = 1000 m."""
+    r = max(math.hypot(x - 500, y - 250), 1.0)
+    return 250 - 5 * math.log(1000 / r) / math.log(1000)
+
+
+def auswahl(pruef):
+    with tempfile.TemporaryDirectory() as ordner:
+        r = subprocess.run([pruef, "auswahl", ordner], capture_output=True, text=True, timeout=300)
+        if r.returncode != 0:
+            fehler(f"chooser: dxfpruef {r.returncode}: {r.stderr[:200]}")
+            return
+        datei = os.path.join(ordner, "brunnen.dxf")
+        doc = ezdxf.readfile(datei)
+        pruef_ = doc.audit()
+        if pruef_.errors or pruef_.fixes:
+            fehler(f"chooser: audit {len(pruef_.errors)} errors, {len(pruef_.fixes)} fixes")
+        ogr_merkmale(datei)
+    # The mesh's edges join nodes every 25 m; isoline pieces end on edges
+    # between them. Far from the well the linear elements follow the
+    # logarithm within a few millimetres of head.
+    def knoten(x, y):
+        return abs(x / 25 - round(x / 25)) < 0.01 and abs(y / 25 - round(y / 25)) < 0.01
+    stufen, abweichung, stuecke = set(), 0.0, 0
+    for e in doc.modelspace():
+        if e.dxftype() != "POLYLINE":
+            continue
+        p = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+        if not all(-1 < x < 1001 and -1 < y < 501 for x, y in p) or all(knoten(x, y) for x, y in p):
+            continue
+        stuecke += 1
+        for x, y in p:
+            if math.hypot(x - 500, y - 250) < 75:
+                continue
+            h = brunnenhoehe(x, y)
+            stufe = round(h * 2) / 2
+            stufen.add(stufe)
+            abweichung = max(abweichung, abs(h - stufe))
+    if abweichung > 0.01 or not {248.5, 249.0, 249.5} <= stufen:
+        fehler(f"chooser: isolines off their levels by {abweichung:.4f} m, levels {sorted(stufen)}")
+    print(f"chooser: {stuecke} isoline pieces, levels {sorted(stufen)} within {abweichung:.4f} m")
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__)
@@ -293,6 +342,7 @@ def main():
     pruef, fixtures = sys.argv[1], sys.argv[2]
     palette = Palette(pruef)
     schreiber(pruef, palette)
+    auswahl(pruef)
     leser(pruef, fixtures, palette)
     if FEHLER:
         print(f"{len(FEHLER)} differences")

@@ -76,6 +76,14 @@ public:
             job().beendet = true;
         }
     }
+    bool metadateiabspielen(const std::string& datei, int links, int oben, int rechts, int unten) override {
+        d_.protokoll.emplace_back("metadatei " + datei);
+        if (d_.abspielenscheitert || job_ < 0 || job().seiten.empty()) {
+            return false;
+        }
+        job().seiten.back().metadateien.push_back({datei, links, oben, rechts, unten, flaeche_.liste.size()});
+        return true;
+    }
     bool skalierungsfaktor() override { return !d_.skalierungscheitert; }
 
 private:

@@ -10,8 +10,17 @@
 // Headless printer: settings the test sets, set-up dialogs answered from a
 // queue, and a record of every context, job and page.
 
+// An enhanced metafile played onto a page, after the first nachprimitiven
+// primitives of the page.
+struct rabgespielt {
+    std::string datei;
+    int links = 0, oben = 0, rechts = 0, unten = 0;
+    std::size_t nachprimitiven = 0;
+};
+
 struct rdruckseite {
     std::vector<rprimitiv> primitive;          // what was drawn on the page
+    std::vector<rabgespielt> metadateien;
     bool beendet = false;                      // EndPage was called for it
 };
 
@@ -40,8 +49,9 @@ public:
     int ausrichtungwert = 1;
     std::optional<int> kopienwert = 1;
     int maxkopienwert = 1;
-    rdruckerkennwerte hoch{2000, 2870, 200, 287, 1};
-    rdruckerkennwerte quer{2870, 2000, 287, 200, 1};
+    rdruckerkennwerte hoch{2000, 2870, 200, 287, 1, 254};
+    rdruckerkennwerte quer{2870, 2000, 287, 200, 1, 254};
+    bool abspielenscheitert = false;
 
     std::deque<reinrichtung> einrichtungen;    // one per set-up dialog; none left: cancelled
     int einrichtungsdialoge = 0;

@@ -1,4 +1,9 @@
 #pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/headless/aufzeichnung.h"
 #include "platform/system.h"
 
 // Records what the core asked of the system; beenden throws so a test can
@@ -41,6 +46,21 @@ struct theadlesssystem : tsystem {
     void piepen() override { ++piepser; }
     void mauszeiger(int art) override { zeiger = art; }
     void einfachemeldung(std::string_view titel, std::string_view text) override;
+    // What was drawn on window surfaces between paints.
+    taufzeichnung fensterbild;
+    std::unique_ptr<tzeichenflaeche> fensterflaeche(tfensterid) override;
+    // Questions noted as "titel|text", answered from the queue (then Cancel).
+    std::vector<std::string> fragen;
+    std::deque<tantwort> fragenantworten;
+    tantwort janeinabbruch(tfensterid, std::string_view kopf, std::string_view text) override {
+        fragen.push_back(std::string(kopf) + "|" + std::string(text));
+        if (fragenantworten.empty()) {
+            return tantwort::abbruch;
+        }
+        const tantwort a = fragenantworten.front();
+        fragenantworten.pop_front();
+        return a;
+    }
     [[noreturn]] void beenden(int code) override { throw rbeendet{code}; }
     rbildschirm bildschirm() override { return masse; }
     void dialogbasiseinheiten(int& breite, int& hoehe) override { breite = basisbreite; hoehe = basishoehe; }

@@ -70,6 +70,7 @@ public:
         k.hoehemm = GetDeviceCaps(dc_, VERTSIZE);
         const int ax = GetDeviceCaps(dc_, ASPECTX);
         k.aspekt = ax != 0 ? static_cast<double>(GetDeviceCaps(dc_, ASPECTY)) / ax : 1.0;
+        k.logpixelsy = GetDeviceCaps(dc_, LOGPIXELSY);
         return k;
     }
     bool abbruchprozedursetzen(std::function<bool()> weiter) override {
@@ -102,6 +103,16 @@ public:
             EndDoc(dc_);
             dokument_ = false;
         }
+    }
+    bool metadateiabspielen(const std::string& dateiname, int links, int oben, int rechts, int unten) override {
+        const HENHMETAFILE m = GetEnhMetaFileW(breit(dateiname).c_str());
+        if (m == nullptr) {
+            return false;
+        }
+        const RECT r{links, oben, rechts, unten};
+        const bool gut = PlayEnhMetaFile(dc_, m, &r) != FALSE;
+        DeleteEnhMetaFile(m);
+        return gut;
     }
     bool skalierungsfaktor() override {
         POINT p{};

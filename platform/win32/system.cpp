@@ -1,8 +1,12 @@
 #include "platform/win32/system.h"
 
 #include <windows.h>
+
+#include <algorithm>
 #include <shellapi.h>
 
+#include "platform/win32/gdi.h"
+#include "platform/win32/gdiflaeche.h"
 #include "platform/win32/text.h"
 
 void twin32system::piepen() {
@@ -14,12 +18,50 @@ void twin32system::mauszeiger(int art) {
     case 0: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); break;
     case 1: SetCursor(LoadCursorW(nullptr, IDC_WAIT));  break;
     case 2: SetCursor(LoadCursorW(nullptr, IDC_CROSS)); break;
+    case 3: SetCursor(LoadCursorW(GetModuleHandleW(nullptr), L"MEINLUPENPLUSCURSOR2")); break;
+    case 4: SetCursor(LoadCursorW(GetModuleHandleW(nullptr), L"MEINLUPENMINUSCURSOR2")); break;
     default: break;
     }
 }
 
 void twin32system::einfachemeldung(std::string_view titel, std::string_view text) {
     MessageBoxW(nullptr, breit(text).c_str(), breit(titel).c_str(), MB_OK | MB_TASKMODAL);
+}
+
+namespace {
+
+// The window's context, held by the first base so that it is released
+// after the surface has undone its selections.
+struct rfensterdcbesitz {
+    explicit rfensterdcbesitz(HWND w) noexcept : dc(w) {}
+    tfensterdc dc;
+};
+
+class tfensterflaeche : private rfensterdcbesitz, public tgdiflaeche {
+public:
+    explicit tfensterflaeche(HWND w) noexcept : rfensterdcbesitz(w), tgdiflaeche(dc.hdc()) {}
+};
+
+}  // namespace
+
+std::unique_ptr<tzeichenflaeche> twin32system::fensterflaeche(tfensterid fenster) {
+    HWND w = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(fenster));
+    auto f = std::make_unique<tfensterflaeche>(w);
+    if (f->hdc() == nullptr) {
+        return nullptr;
+    }
+    return f;
+}
+
+tantwort twin32system::janeinabbruch(tfensterid besitzer, std::string_view titel, std::string_view text) {
+    std::string zeilen(text);
+    while (!zeilen.empty() && zeilen.back() == '|') {
+        zeilen.pop_back();
+    }
+    std::replace(zeilen.begin(), zeilen.end(), '|', '\n');
+    const int a = MessageBoxW(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(besitzer)), breit(zeilen).c_str(),
+                              breit(titel).c_str(), MB_YESNOCANCEL | MB_ICONQUESTION);
+    return a == IDYES ? tantwort::ja : a == IDNO ? tantwort::nein : tantwort::abbruch;
 }
 
 void twin32system::beenden(int code) {

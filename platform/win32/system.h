@@ -11,6 +11,8 @@ struct twin32system : tsystem {
     void piepen() override;
     void mauszeiger(int art) override;
     void einfachemeldung(std::string_view titel, std::string_view text) override;
+    std::unique_ptr<tzeichenflaeche> fensterflaeche(tfensterid fenster) override;
+    tantwort janeinabbruch(tfensterid besitzer, std::string_view titel, std::string_view text) override;
     [[noreturn]] void beenden(int code) override;
     rbildschirm bildschirm() override;
     void dialogbasiseinheiten(int& breite, int& hoehe) override;

@@ -7,23 +7,6 @@
 
 namespace {
 
-// OpenClipboard/CloseClipboard for one scope.
-class toffeneablage {
-public:
-    explicit toffeneablage(HWND fenster) noexcept : offen_(OpenClipboard(fenster) != FALSE) {}
-    ~toffeneablage() {
-        if (offen_) {
-            CloseClipboard();
-        }
-    }
-    toffeneablage(const toffeneablage&) = delete;
-    toffeneablage& operator=(const toffeneablage&) = delete;
-    bool offen() const { return offen_; }
-
-private:
-    const bool offen_;
-};
-
 // GlobalLock/GlobalUnlock for one scope.
 class tgesperrt {
 public:

@@ -4,6 +4,23 @@
 #include "platform/fensterid.h"
 #include "platform/zwischenablage.h"
 
+// OpenClipboard/CloseClipboard for one scope.
+class toffeneablage {
+public:
+    explicit toffeneablage(HWND fenster) noexcept : offen_(OpenClipboard(fenster) != FALSE) {}
+    ~toffeneablage() {
+        if (offen_) {
+            CloseClipboard();
+        }
+    }
+    toffeneablage(const toffeneablage&) = delete;
+    toffeneablage& operator=(const toffeneablage&) = delete;
+    bool offen() const { return offen_; }
+
+private:
+    const bool offen_;
+};
+
 // The real clipboard: the ordinary format is CF_UNICODETEXT; the private
 // format is CF_DSPTEXT holding UTF-8, which other programs do not take for
 // ordinary text. The clipboard is opened for the owner window, or for a

@@ -39,6 +39,15 @@ bool klicken(HWND bar, int nummer) {
     if (!k) {
         return false;
     }
+    // The bar's tooltips off: the cursor rests on the button while the
+    // click is handled, and a tooltip shown then would be part of the picture.
+    const DWORD faden = GetWindowThreadProcessId(bar, nullptr);
+    HWND tip = nullptr;
+    while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
+        if (GetWindowThreadProcessId(tip, nullptr) == faden) {
+            SendMessageTimeoutW(tip, TTM_ACTIVATE, FALSE, 0, SMTO_NORMAL, 1000, nullptr);
+        }
+    }
     RECT r{};
     GetWindowRect(k, &r);
     const POINT mitte{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -60,10 +69,29 @@ bool klicken(HWND bar, int nummer) {
     DWORD_PTR ergebnis = 0;
     SendMessageTimeoutW(k, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5), SMTO_NORMAL, 5000, &ergebnis);
     SendMessageTimeoutW(k, WM_LBUTTONUP, 0, MAKELPARAM(5, 5), SMTO_NORMAL, 5000, &ergebnis);
-    // Away from the bar, so that no tooltip covers the picture.
+    // Away from the bar.
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     Sleep(300);
     return true;
+}
+
+// A click that turns or moves the 3D picture, and the picture after it. A
+// synthetic click that a loaded machine lets fall (the button saw no focus
+// at the release) changes nothing within ten seconds and is given again;
+// a click that lands changes the picture within a second.
+rbild klickenundwarten(HWND bar, int nummer, HWND ansicht, const rbild& vorher) {
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        if (!klicken(bar, nummer)) {
+            break;
+        }
+        for (int t = 0; t <= 10000; t += 100) {
+            if (bildschirmfoto(ansicht).pixel != vorher.pixel) {
+                return ruhigesbild(ansicht, warten);
+            }
+            Sleep(100);
+        }
+    }
+    return vorher;
 }
 
 // A floating bar as the user sees it: on the screen inside the frame, on
@@ -180,21 +208,18 @@ TEST(leisten, dreidleistedreht) {
     rbild zuletzt = erstes;
     for (int knopf : {2, 4, 6}) {
         SCOPED_TRACE(knopf);
-        ASSERT_TRUE(klicken(bar, knopf));
-        const rbild gedreht = geaendertesbild(ansicht, zuletzt, warten);
+        const rbild gedreht = klickenundwarten(bar, knopf, ansicht, zuletzt);
         if (knopf == 2) {
             ablegen(gedreht, "leiste3d_xplus.bmp");
         }
         EXPECT_GT(anteilverschieden(gedreht, erstes), 0.01);
         EXPECT_TRUE(obenauf(bar, rahmen));
-        ASSERT_TRUE(klicken(bar, knopf + 1));
-        const rbild zurueck = geaendertesbild(ansicht, gedreht, warten);
+        const rbild zurueck = klickenundwarten(bar, knopf + 1, ansicht, gedreht);
         EXPECT_LE(anteilverschieden(zurueck, erstes), 0.001);
         zuletzt = zurueck;
     }
     const long long vorher = farbig(erstes);
-    ASSERT_TRUE(klicken(bar, 8));
-    const rbild weiter = geaendertesbild(ansicht, zuletzt, warten);
+    const rbild weiter = klickenundwarten(bar, 8, ansicht, zuletzt);
     ablegen(weiter, "leiste3d_entfernt.bmp");
     EXPECT_LT(farbig(weiter), vorher * 9 / 10) << vorher << " " << farbig(weiter);
     beenden(p, rahmen);

@@ -60,9 +60,6 @@ struct rbild {
 rbild bildschirmfoto(HWND fenster);
 // Waits until two shots a moment apart are equal (the painting has ended).
 rbild ruhigesbild(HWND fenster, int millisekunden);
-// Waits until the picture differs from vorher (a change the program was
-// asked for has reached the screen), then until it is quiet.
-rbild geaendertesbild(HWND fenster, const rbild& vorher, int millisekunden);
 bool bmpschreiben(const rbild& b, const std::string& datei);
 // The extent of the densest cluster of dark pixels along a row (zeile) or
 // column at lage: the mesh, whose lines are closer to each other than to
@@ -74,3 +71,11 @@ bool blau(const rbild& b, int x, int y);
 void ablegen(const rbild& b, const char* name);
 // Sends the command and answers each of its anzahl dialogs with OK in turn.
 bool dialogebestaetigen(tprogramm& p, HWND rahmen, int befehl, int anzahl, int millisekunden = 30000);
+
+// A test printer for the prefix: Wine's PostScript driver with a small A4
+// description of our own, its port spooled to the file ausgabe, set as
+// default. False outside Wine or when the prefix refuses it.
+inline constexpr wchar_t testdrucker[] = L"KRUV Testdrucker";
+bool testdruckereinrichten(const std::string& ausgabe);
+// The Unix name of a file, for Wine's spooler; empty outside Wine.
+std::string unixname(const std::string& datei);

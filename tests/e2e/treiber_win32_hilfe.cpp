@@ -256,13 +256,6 @@ rbild ruhigesbild(HWND fenster, int millisekunden) {
     return alt;
 }
 
-rbild geaendertesbild(HWND fenster, const rbild& vorher, int millisekunden) {
-    for (int t = 0; t <= millisekunden && bildschirmfoto(fenster).pixel == vorher.pixel; t += 100) {
-        Sleep(100);
-    }
-    return ruhigesbild(fenster, millisekunden);
-}
-
 bool bmpschreiben(const rbild& b, const std::string& datei) {
     std::FILE* f = _wfopen(breitertext(datei).c_str(), L"wb");
     if (!f) {
@@ -350,4 +343,94 @@ bool dialogebestaetigen(tprogramm& p, HWND rahmen, int befehl, int anzahl, int m
         }
     }
     return true;
+}
+
+namespace {
+
+// The test printer's small A4 description.
+const char* const testppd =
+    "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+    "*LanguageEncoding: ISOLatin1\n*PCFileName: \"KRUVTEST.PPD\"\n*Manufacturer: \"KRUV\"\n"
+    "*Product: \"(KRUV Test)\"\n*ModelName: \"KRUV Testdrucker\"\n*ShortNickName: \"KRUV Testdrucker\"\n"
+    "*NickName: \"KRUV Testdrucker\"\n*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: True\n"
+    "*DefaultColorSpace: RGB\n*TTRasterizer: Type42\n*DefaultResolution: 300dpi\n"
+    "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+    "*CloseUI: *PageSize\n*OpenUI *PageRegion: PickOne\n*DefaultPageRegion: A4\n"
+    "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n*CloseUI: *PageRegion\n"
+    "*DefaultImageableArea: A4\n*ImageableArea A4/A4: \"14.17 14.17 581.0 827.8\"\n"
+    "*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"595 842\"\n";
+
+}  // namespace
+
+// The Unix name of a file, for Wine's spooler; empty outside Wine.
+std::string unixname(const std::string& datei) {
+    using tfn = char* (*)(const wchar_t*);
+    const auto f = reinterpret_cast<tfn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (f == nullptr) {
+        return {};
+    }
+    char* n = f(breitertext(datei).c_str());
+    if (n == nullptr) {
+        return {};
+    }
+    std::string s(n);
+    HeapFree(GetProcessHeap(), 0, n);
+    return s;
+}
+
+bool testdruckereinrichten(const std::string& ausgabe) {
+    wchar_t ordner[MAX_PATH] = {};
+    DWORD noetig = 0;
+    if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(ordner), sizeof ordner, &noetig)) {
+        return false;
+    }
+    const std::wstring ppd = std::wstring(ordner) + L"\\kruvtest.ppd";
+    HANDLE h = CreateFileW(ppd.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD geschrieben = 0;
+    WriteFile(h, testppd, static_cast<DWORD>(strlen(testppd)), &geschrieben, nullptr);
+    CloseHandle(h);
+    const std::string unix = unixname(ausgabe);
+    if (unix.empty()) {
+        return false;
+    }
+    HKEY k = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\Printing\\Spooler", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                        &k, nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    const std::wstring ziel = breitertext(unix);
+    RegSetValueExW(k, L"LPT1:", 0, REG_SZ, reinterpret_cast<const BYTE*>(ziel.c_str()),
+                   static_cast<DWORD>((ziel.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(k);
+    std::wstring treibername = L"Wine PostScript Driver", umgebung = L"Windows x64", treiber = L"wineps.drv",
+                 daten = L"kruvtest.ppd";
+    DRIVER_INFO_3W di{};
+    di.cVersion = 3;
+    di.pName = treibername.data();
+    di.pEnvironment = umgebung.data();
+    di.pDriverPath = treiber.data();
+    di.pDataFile = daten.data();
+    di.pConfigFile = treiber.data();
+    if (!AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&di), APD_COPY_NEW_FILES)) {
+        return false;
+    }
+    std::wstring name = testdrucker, port = L"LPT1:", prozessor = L"WinPrint", typ = L"RAW";
+    PRINTER_INFO_2W pi{};
+    pi.pPrinterName = name.data();
+    pi.pPortName = port.data();
+    pi.pDriverName = treibername.data();
+    pi.pPrintProcessor = prozessor.data();
+    pi.pDatatype = typ.data();
+    HANDLE drucker = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&pi));
+    if (drucker == nullptr && GetLastError() != ERROR_PRINTER_ALREADY_EXISTS) {
+        return false;
+    }
+    if (drucker != nullptr) {
+        ClosePrinter(drucker);
+    }
+    return SetDefaultPrinterW(testdrucker) != FALSE;
 }

@@ -190,7 +190,7 @@ TEST_F(pfeiletest, gleichelaenge) {
     EXPECT_NEAR(std::hypot(p[2].ax, p[2].ay), 7, 1e-12);
 }
 
-// Linear node values are met exactly inside; an edge or the outside gives nothing.
+// Linear node values are met exactly inside and on edges; the outside gives nothing.
 TEST_F(pfeiletest, interpolation) {
     laden(gleichfoermig());
     auto& d = ergebnisdaten;
@@ -205,8 +205,8 @@ TEST_F(pfeiletest, interpolation) {
         double x, y;
         bool gut;
     } const faelle[] = {
-        {37.5, 12.5, true}, {531.25, 377, true}, {999.5, 499.0, true}, {50, 50, false},
-        {50, 0, false},     {100, 40, false},    {1000.5, 10, false}, {-0.5, 10, false},
+        {37.5, 12.5, true}, {531.25, 377, true}, {999.5, 499.0, true}, {50, 50, true},
+        {50, 0, true},      {100, 40, true},     {1000.5, 10, false}, {-0.5, 10, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.x);
@@ -217,9 +217,9 @@ TEST_F(pfeiletest, interpolation) {
             EXPECT_TRUE(rasterwertinterpolieren(suche, 1, 2, wy, e, f.x, f.y));
             EXPECT_NEAR(wx, 2 + 0.5 * f.x - 0.25 * f.y, 1e-9);
             EXPECT_NEAR(wy, -1 + 0.125 * f.x, 1e-9);
-            EXPECT_TRUE(elementhaeltinnen(e, f.x, f.y));
+            EXPECT_TRUE(elementhaelt(e, f.x, f.y));
             for (std::int32_t f2 = 1; f2 < e; ++f2) {
-                EXPECT_FALSE(elementhaeltinnen(f2, f.x, f.y));
+                EXPECT_FALSE(elementhaelt(f2, f.x, f.y));
             }
         }
     }
@@ -229,6 +229,90 @@ TEST_F(pfeiletest, interpolation) {
     ASSERT_TRUE(rasterwertinterpolieren(suche, 2, 1, g, e, 37.5, 12.5));
     const tbod& b = d.boeden[1];
     EXPECT_NEAR(g, (2 + 0.5 * 37.5 - 0.25 * 12.5) * b.neff / b.khx, 1e-9);
+}
+
+// A raster lined up with the mesh: points on a shared inner edge, on a
+// corner or on the outer edge get their arrow from the first element in
+// number order that holds them, edges included; a point outside gets none.
+// Element 1 is flat and holds nothing. The mesh (dyadic corners, so edges
+// are exact): a square of side 4 around the centre node 3, its top
+// quarter left out.
+TEST_F(pfeiletest, rasterpunktaufkante) {
+    auto& d = ergebnisdaten;
+    const double x[] = {0, 0, 4, 2, 0, 4}, y[] = {0, 0, 0, 2, 4, 4};
+    const std::int32_t ecken[][3] = {{1, 3, 5}, {1, 2, 3}, {2, 5, 3}, {4, 1, 3}};
+    d.kkn = 5;
+    d.kel = 4;
+    for (std::size_t k = 1; k <= 5; ++k) {
+        d.knotenx[k] = x[k], d.knoteny[k] = y[k];
+        d.knotenvx[k] = 1 + 0.5 * x[k] - 0.25 * y[k];
+        d.knotenvy[k] = 2 - 0.125 * x[k];
+    }
+    for (std::size_t e = 1; e <= 4; ++e) {
+        for (std::size_t j = 0; j < 3; ++j) {
+            d.elementknoten[3 * e - 2 + j] = ecken[e - 1][j];
+        }
+        d.elementboden[e] = 1;
+    }
+    elementboxenberechnen();
+    // The raster starts 0.0001 inside the node extent: at 0, spacing 0.25.
+    d.knotenxmin = d.knotenymin = -0.0001;
+    d.knotenxmax = d.knotenymax = 4.0001;
+    plan.xm1 = plan.ym1 = -1, plan.xm2 = plan.ym2 = 5;
+    auto& a = auswertungseinstellungen;
+    a.pfeileimraster = 5;
+    a.pfeilrasterx = a.pfeilrastery = 0.25;
+    a.geschwindigkeitsmassstab = 2;
+    tpfeilprotokoll z;
+    pfeileberechnen(z);
+    ASSERT_EQ(a.pfeilrasterx, 0.25);
+    telementsuche suche;
+    suche.aufbauen();
+    struct {
+        const char* name;
+        double x, y;
+        std::int32_t element;                  // 0: no arrow
+    } const faelle[] = {
+        {"inner edge 1-3", 1, 1, 2},   {"inner edge 2-3", 3, 1, 2}, {"outer edge 3-4", 1, 3, 4},
+        {"corner 3", 2, 2, 2},         {"outer corner 1", 0, 0, 2}, {"outer edge 3-5", 3, 3, 3},
+        {"outer edge 1-2", 2, 0, 2},   {"inside", 0.5, 0.25, 2},    {"outside, notch", 2, 3, 0},
+        {"outside, notch", 3, 3.25, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto p = std::find_if(z.pfeile.begin(), z.pfeile.end(),
+                                    [&f](const rpfeil& q) { return q.px == f.x && q.py == f.y; });
+        std::int32_t e = 0;
+        double w = 0;
+        const bool gefunden = rasterwertinterpolieren(suche, 1, 1, w, e, f.x, f.y);
+        if (f.element == 0) {
+            EXPECT_EQ(p, z.pfeile.end());
+            EXPECT_FALSE(gefunden);
+            continue;
+        }
+        ASSERT_NE(p, z.pfeile.end());
+        EXPECT_NEAR(p->ax, 2 * (1 + 0.5 * f.x - 0.25 * f.y), 1e-12);
+        EXPECT_NEAR(p->ay, 2 * (2 - 0.125 * f.x), 1e-12);
+        EXPECT_TRUE(gefunden);
+        EXPECT_EQ(e, f.element);
+    }
+    // Just outside the outer edge 3-5 by the least step.
+    std::int32_t e = 0;
+    double w = 0;
+    EXPECT_FALSE(rasterwertinterpolieren(suche, 1, 1, w, e, 3, std::nextafter(3.0, 4.0)));
+    EXPECT_TRUE(rasterwertinterpolieren(suche, 1, 1, w, e, 3, std::nextafter(3.0, 2.0)));
+    EXPECT_EQ(e, 3);
+    // Every raster point of the mesh gets its arrow: 16 x 16 points less
+    // the notch above the two edges from corner 3 (points with y > 2 and
+    // y > 4 - x, y > x, so not on them).
+    std::size_t innen = 0;
+    for (int i = 0; i < 16; ++i) {
+        for (int j = 0; j < 16; ++j) {
+            const double px = 0.25 * i, py = 0.25 * j;
+            innen += !(py > px && py > 4 - px);
+        }
+    }
+    EXPECT_EQ(z.pfeile.size(), innen);
 }
 
 // The raster spacing is kept between the shrunk extent / 99.1 and / 10.1 and stored.

@@ -136,6 +136,44 @@ TEST_F(formentest, achsentitel) {
     std::filesystem::remove(pfad);
 }
 
+// The date axis: below each number the date, first at the start, then
+// only a day or more after the last one written (hourly units: one date a
+// day; daily units: a date at every tick); a start date that does not
+// exist gives numbers only.
+TEST_F(formentest, datumsachse) {
+    const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_datumsachse.dlt").string();
+    struct rfall {
+        int tag;
+        double tageproeinheit;
+        std::vector<std::string> daten;
+    };
+    const rfall faelle[] = {
+        {30, 1.0 / 24, {"30.12.99", "31.12.99"}},   // 0 to 48 hours, the end no tick
+        {31, 1.0, {"31.12.99", "01.01.00", "02.01.00", "03.01.00", "04.01.00"}},
+        {32, 1.0, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.tag);
+        ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, pfad));
+        grinit("", geraetzeichnung, false, 297, 1);
+        pspace(0.2, 0.8, 0.2, 0.8);
+        map(0, f.tageproeinheit < 1 ? 48 : 5, 0, 1);
+        datumsachse("Zeit", datumsformatsetzen(2000, true), 1999, 12, f.tag, f.tageproeinheit);
+        ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
+        std::vector<std::string> daten;
+        bool titel = false;
+        for (const auto& t : texteausdatei(pfad)) {
+            if (t.size() == 8 && t[2] == '.' && t[5] == '.') {
+                daten.push_back(t);
+            }
+            titel = titel || t == "Zeit";
+        }
+        EXPECT_EQ(daten, f.daten);
+        EXPECT_TRUE(titel);
+    }
+    std::filesystem::remove(pfad);
+}
+
 TEST_F(formentest, schmalesfensterverdoppeltdenschritt) {
     grinit("", geraetbildschirm, false, 297, 1);
     pspace(0.1, 0.2, 0.1, 0.5);

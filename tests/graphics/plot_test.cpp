@@ -145,6 +145,36 @@ TEST_F(plottest, strichmusterarten) {
     }
 }
 
+// Dash lengths and pen widths as files may bring them: a dash below one
+// device unit is drawn as one solid line (none was drawn at 0, a negative
+// one ran backwards, 1e-9 mm stood for billions of pieces); a negative
+// width gives the thinnest pen.
+TEST_F(plottest, unbrauchbarestrichelunggeradeundduennsterstift) {
+    geraeteblatt();
+    const double u = 12768.0 / 297 * 5;
+    for (const double laenge : {0.0, -4.0, 1e-9, std::nan("")}) {
+        SCOPED_TRACE(laenge);
+        flaeche.liste.clear();
+        setstrichelung(1, laenge);
+        positn(0, 100);
+        join(1000 * u, 100);
+        const auto l = flaeche.linien();
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_EQ(l[0].a, 0);
+        EXPECT_GT(l[0].c, l[0].a);
+    }
+    setstrichelung(1, 5.0);
+    flaeche.liste.clear();
+    positn(0, 100);
+    join(10 * u, 100);
+    EXPECT_EQ(flaeche.linien().size(), 5u);    // a usable dash still dashes
+    flaeche.liste.clear();
+    setzestiftdirekt(1, 2, 3, -2.0f);
+    ASSERT_FALSE(flaeche.liste.empty());
+    EXPECT_EQ(flaeche.liste.front().art, tprimitivart::stift);
+    EXPECT_EQ(flaeche.liste.front().a, 0);
+}
+
 TEST_F(plottest, dickelinieausparallelenstrichen) {
     geraeteblatt();
     geraetezustand.stifttabelle[0].penwidth = 0;

@@ -12,6 +12,7 @@
 
 #include "base/dateien.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/linearpot.h"
 #include "legends/legendeneinstellungen.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/eingabe.h"
@@ -166,7 +167,8 @@ TEST_P(versionstest, wirdganzgespeichert) {
         {6, auswertungseinstellungen.altesverfahren == 6, auswertungseinstellungen.altesverfahren == 5},
         {5, auswertungseinstellungen.alteganglinienform == 6, auswertungseinstellungen.alteganglinienform == 5},
         {5, b.ganglegende.mitlegende == 6, b.ganglegende.mitlegende == 5 && b.ganglegende.anzzeilen == 5},
-        {3, b.wassermengenschnitt.potknoten.size() == 3, b.wassermengenschnitt.potknoten.empty()},
+        {3, wassermengenschnitt.anzpotknoten == 3 && wassermengenschnitt.potknoten[3] == 7,
+         wassermengenschnitt.anzpotknoten == 0},
         {2, allezeiten.summiertewassermengen == 5, allezeiten.summiertewassermengen == 6},
         {8, b.zeichnungen[1].darstellenbits() == 2002, b.zeichnungen[1].darstellenbits() == tzeichnunghalter::allebits},
         {7, b.duvtlegende.ueberschrift == "k = f(t) neu", b.duvtlegende.ueberschrift == "k = f(t)"},

@@ -111,7 +111,7 @@ TEST_F(befehletest, spaeterpiepstundunbekanntestutnichts) {
     const struct {
         int n;
         int piepser;
-    } faelle[] = {{401, 1}, {1107 - 1000, 0}, {213, 0}, {218, 0}, {410, 0}, {9996, 0}, {9997, 1}, {111, 1}};
+    } faelle[] = {{408, 1}, {1107 - 1000, 0}, {213, 0}, {218, 0}, {410, 0}, {9996, 0}, {515, 1}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.n);
         system->piepser = 0;
@@ -307,12 +307,15 @@ TEST_F(befehletest, einzelwerteundinfo) {
     EXPECT_EQ(dialoge.laeufe.back().titel, "Einzelwerte");
     EXPECT_EQ(dialoge.laeufe.back().elemente[0].text.rfind(" Werte am Knoten ", 0), 0u);
     EXPECT_EQ(system->piepser, 0);
-    // A flow file in mode 37 leaves the click to the others.
+    // A flow file in mode 37: the flow box of the point modes answers the click.
     ASSERT_TRUE(laden(beispiel("stroemung.kvr", {})));
     ergebnisdaten.darstellungsmodus = 37;
     mausnachricht(tmausart::linksab, 200, 200);
-    befehlausfuehren(801);
     ASSERT_EQ(dialoge.laeufe.size(), 4u);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Einzelwerte");
+    EXPECT_EQ(dialoge.laeufe.back().elemente[1].text.rfind("x [", 0), 0u);
+    befehlausfuehren(801);
+    ASSERT_EQ(dialoge.laeufe.size(), 5u);
     EXPECT_EQ(dialoge.laeufe.back().titel, "Maximal");
     EXPECT_EQ(system->piepser, 0);
 }

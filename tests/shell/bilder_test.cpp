@@ -287,8 +287,9 @@ TEST_F(bildertest, radundrollbalken) {
     befehl_stroemung(501);
     ASSERT_EQ(ansicht.bildzoom, 2.5);
     const auto vorher = geraetezustand.rollversatz;
-    EXPECT_FALSE(mausrad(120, 10, 10, false));
-    EXPECT_EQ(geraetezustand.rollversatz, vorher);
+    // Mode 6: the magnifier takes the wheel (its own test has the details).
+    EXPECT_TRUE(mausrad(-120, 10, 10, false));
+    geraetezustand.rollversatz = vorher;
     programmzustand.mausradmodus = 5;          // the registry store's value
     system->rollbalken.clear();
     EXPECT_TRUE(mausrad(120, 10, 10, false));

@@ -277,13 +277,14 @@ TEST_F(bildkoordinatentest, befehle) {
         EXPECT_DOUBLE_EQ(p.xm2, -40 + bx * p.blatthoehe * 500 / 1000);
         EXPECT_DOUBLE_EQ(p.ym2, 15 + by * p.blatthoehe * 0.5 / 1000);
         EXPECT_EQ(system->neuzeichnungen.size(), 1u);
-        // The diagrams and the 3D view have their own dialogs.
+        // The diagrams and the 3D view have their own dialogs: the
+        // hydrograph diagram's (cancelled here).
         ergebnisdaten.darstellungsmodus = 12;
         const auto n = dialoge.laeufe.size();
         befehlausfuehren(befehl);
-        EXPECT_EQ(system->piepser, 1);
-        EXPECT_EQ(dialoge.laeufe.size(), n);
-        system->piepser = 0;
+        EXPECT_EQ(system->piepser, 0);
+        ASSERT_EQ(dialoge.laeufe.size(), n + 1);
+        EXPECT_EQ(dialoge.laeufe.back().titel, "Bildkoordinaten");
     }
 }
 

@@ -174,10 +174,6 @@ TEST(blockhalter, zeichnungsrahmen) {
 
 TEST(blockhalter, zuvieleeintraege) {
     std::string g;
-    tlinearpothalter linie;
-    EXPECT_FALSE(laden(linie, text({"0 255 0 " + r(0.5), "56251"}), g));
-    EXPECT_FALSE(laden(linie, text({"0 255 0 " + r(0.5), "-1"}), g));
-    EXPECT_TRUE(laden(linie, text({"0 255 0 " + r(0.5), "1", "5"}), g));
     tschnitthalter schnitt;
     const std::string kopf = text({"0", "5", "5", "6", "5", "5", r(0), "6", "0", r(0), r(1), r(0), r(1)});
     EXPECT_FALSE(laden(schnitt, kopf + text({"201"}), g));

@@ -264,12 +264,17 @@ TEST_F(routingtest, menuevormalen) {
     menuesetzen({}, menueleiste);
     ASSERT_EQ(oberflaeche.leisten.size(), 1u);
     auto& leiste = oberflaeche.leisten[0];
-    ergebnisdaten.darstellungsmodus = 10;
-    menuefuermalen();
-    EXPECT_TRUE(leiste.grau[505]);
-    ergebnisdaten.darstellungsmodus = 1;
-    menuefuermalen();
-    EXPECT_FALSE(leiste.grau[505]);
+    // "Drawlet-CAD zuerst zeichnen" is off in the 3D views and while
+    // hydrograph points are picked, and back with the next other picture.
+    constexpr struct {
+        std::uint8_t modus;
+        bool grau;
+    } faelle[] = {{10, true}, {1, false}, {35, true}, {13, false}, {12, false}};
+    for (const auto& f : faelle) {
+        ergebnisdaten.darstellungsmodus = f.modus;
+        menuefuermalen();
+        EXPECT_EQ(leiste.grau[505], f.grau) << int{f.modus};
+    }
     EXPECT_FALSE(leiste.haken[506]);
 }
 

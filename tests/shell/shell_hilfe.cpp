@@ -30,6 +30,9 @@ struct tboxen : tbasisumgebung {
     int meldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
         return boxantwort(t, z, k, v);
     }
+    int uebersetztemeldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
+        return boxantwort(t, z, k, v);
+    }
 };
 tboxen basis;
 tgrafikumgebung grafik;

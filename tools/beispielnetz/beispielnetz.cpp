@@ -430,6 +430,11 @@ double beispielpotential(const rbeispielvorgabe& v, double x, double y, double t
         return basis(v) - absenkung * std::log(gross / r) / std::log(gross) * zeitfaktor(v, t);
     }
     case 2: return basis(v) - gefaelle * (x - 0.5 * v.breite) + anstieg * t;
+    case 4: return v.feldc + v.feldalpha * x + v.feldbeta * t;
+    case 5: {
+        const double a = v.feldh1 * v.feldh1, b = v.feldh2 * v.feldh2;
+        return std::sqrt(a - (a - b) * x / v.breite);
+    }
     default: return basis(v) - gefaelle * (x - 0.5 * v.breite);
     }
 }

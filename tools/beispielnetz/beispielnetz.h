@@ -19,7 +19,10 @@ struct rbeispielvorgabe {
     double breite = 1000, hoehe = 500;         // [m]
     // 0 uniform flow, 1 pumping well, 2 linear in time, 3 uniform flux turning at
     // the stored times: (q, 0) up to step 1, (0, q) at step 2, (-q, 0) from step 3
+    // 4 linear: feldc + feldalpha x + feldbeta t; 5 Dupuit: sqrt(h1^2 - (h1^2 - h2^2) x / breite)
     std::int32_t feld = 0;
+    double feldc = 0, feldalpha = 0, feldbeta = 0;
+    double feldh1 = 0, feldh2 = 0;
     bool isotrop = false;                      // khy = khx
     std::int32_t zeitschritte = 0;
     double zeitabstand = 10;

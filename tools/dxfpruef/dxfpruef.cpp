@@ -9,6 +9,9 @@
 //   dxfpruef schreiben ORDNER     the golden pictures and plans as NAME.dxf, each
 //                                 with NAME.json: every call of the plotting
 //                                 layer's DXF device with its mapping.
+//   dxfpruef auswahl ORDNER       the isolines of the well sample through the
+//                                 output chooser as brunnen.dxf, in world
+//                                 coordinates.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,9 +26,12 @@
 #include "graphics/dxf/acifarben.h"
 #include "graphics/dxf/outdxf.h"
 #include "graphics/geraete.h"
+#include "graphics/output/ausgabedialog.h"
 #include "graphics/plot.h"
 #include "graphics/text.h"
 #include "platform/headless/dateisystem.h"
+#include "platform/headless/dialoge.h"
+#include "platform/headless/standarddialoge.h"
 #include "platform/headless/schriften.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
@@ -355,6 +361,43 @@ int schreiben(const std::filesystem::path& ordner) {
     return plan(ordner) ? 0 : 1;
 }
 
+// The well sample's isolines through "&Drucken" -> "&DXF-Datei": the settings
+// dialog and the save dialog answered as a user would.
+int auswahl(const std::filesystem::path& ordner) {
+    static tgrafik grafik;
+    static tergebnis ergebnis;
+    static theadlessdialoge dialoge;
+    static theadlessstandarddialoge standard;
+    grafikumgebung = &grafik;
+    ergebnisumgebung = &ergebnis;
+    plattform.dialoge = &dialoge;
+    plattform.standarddialoge = &standard;
+    rbeispielvorgabe v;
+    v.nx = 40;
+    v.ny = 20;
+    v.feld = 1;
+    const std::string kvr = (ordner / "brunnen.kvr").string();
+    if (!beispieldateischreiben(v, kvr) || !ergebnisdatenanlegen()) {
+        return 1;
+    }
+    hauptplot = std::make_unique<tnew3d>();
+    blattobjekteanlegen();
+    programmzustand.keinedaten = true;
+    if (!benanntedateieinlesen(kvr, true) || !isolinienaufsetzen(false)) {
+        return 1;
+    }
+    std::filesystem::remove(kvr);
+    ergebnisdaten.darstellungsmodus = 4;
+    outdxf.inweltkoordinaten = 5;
+    dialoge.antworten.push_back(tdialogantwort().klick(103));       // "&DXF-Datei        "
+    dialoge.antworten.push_back(tdialogantwort().klick(118));       // the DXF settings: "&OK"
+    standard.dateiantworten.push_back({true, (ordner / "brunnen.dxf").string() + std::string(1, '\0'), 1});
+    std::string pfad = kvr, datei;
+    ausgabedialog(bildzeichnen, ::plan.planausgabegeraet, pfad, "brunnen.kvr", datei,
+                  rblattgroesse{::plan.blattbreite, ::plan.blatthoehe});
+    return std::filesystem::exists(ordner / "brunnen.dxf") ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -381,6 +424,9 @@ int main(int argc, char** argv) {
     if (befehl == "schreiben" && argc == 3) {
         return schreiben(argv[2]);
     }
-    std::cerr << "dxfpruef palette | lesen DATEI | schreiben ORDNER\n";
+    if (befehl == "auswahl" && argc == 3) {
+        return auswahl(argv[2]);
+    }
+    std::cerr << "dxfpruef palette | lesen DATEI | schreiben ORDNER | auswahl ORDNER\n";
     return 2;
 }

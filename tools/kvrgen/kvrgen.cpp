@@ -10,7 +10,10 @@
 //     --zusatzknoten N  unconnected nodes added after the mesh (to reach a node count)
 //     --breite W --hoehe H   size of the rectangle in m (default 1000 x 500)
 //     --feld F          gleich (uniform flow, default), brunnen (pumping well), zeit (linear in time),
-//                       drehend (uniform flux turning at the stored times)
+//                       drehend (uniform flux turning at the stored times),
+//                       linear (c + alpha x + beta t), dupuit (sqrt(h1^2 - (h1^2 - h2^2) x / breite))
+//     --c C --alpha A --beta B   the linear field's coefficients (default 0)
+//     --h1 H --h2 H     the Dupuit field's heads at x = 0 and x = breite (default 0)
 //     --isotrop         khy = khx in every soil
 //     --schritte N      number of time steps (default 0: stationary)
 //     --dt T            time between steps (default 10)
@@ -79,9 +82,21 @@ int main(int argc, char** argv) {
                 v.feld = 2;
             } else if (w == "drehend") {
                 v.feld = 3;
+            } else if (w == "linear") {
+                v.feld = 4;
+            } else if (w == "dupuit") {
+                v.feld = 5;
             } else {
                 return fehler("unknown field: " + std::string(w));
             }
+            ++i;
+        } else if (a == "--c" || a == "--alpha" || a == "--beta" || a == "--h1" || a == "--h2") {
+            if (!textzuzahl(w, reell, false)) {
+                return fehler("not a number: " + std::string(w));
+            }
+            (a == "--c" ? v.feldc : a == "--alpha" ? v.feldalpha : a == "--beta" ? v.feldbeta : a == "--h1" ? v.feldh1
+                                                                                                           : v.feldh2) =
+                reell;
             ++i;
         } else if (a == "--breite" || a == "--hoehe" || a == "--dt") {
             if (!textzuzahl(w, reell, false) || !(reell > 0)) {

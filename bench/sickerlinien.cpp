@@ -1,0 +1,89 @@
+// Seepage lines and the ASCII raster at capacity: kind 6, 225000 elements,
+// 50 stored times. Figures as ratios to anchors of the same run: 500
+// sampled times to reading the 50 steps once with zeitschrittlesen, the
+// mode-23 paint to drawing its pieces from a list, and a 500 x 500 raster
+// to formatting its 251001 numbers with zahltext alone.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "base/bufstream.h"
+#include "base/zahltext.h"
+#include "bench/messung.h"
+#include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/knotenausgabe.h"
+#include "evaluation/sickerlinien.h"
+#include "graphics/plot.h"
+#include "results/ergebnisdatei.h"
+#include "results/ergebnisdaten.h"
+#include "results/zeitschritte.h"
+#include "tools/beispielnetz/beispielnetz.h"
+
+int main() {
+    rbeispielvorgabe v;
+    v.systemart = 6;
+    v.nx = 375, v.ny = 300, v.breite = 375, v.hoehe = 300;
+    v.feld = 4, v.feldc = 100, v.feldalpha = 0.2, v.feldbeta = 0.05;
+    v.zeitschritte = 50, v.zeitabstand = 10;
+    const auto ordner = std::filesystem::temp_directory_path();
+    const std::string pfad = (ordner / "kruv_bench_sicker.kvr").string();
+    if (!beispieldateischreiben(v, pfad) || !ergebnisdatenanlegen()) {
+        return 1;
+    }
+    tbufstream s;
+    if (!ergebnisdateilesen(s, pfad, true)) {
+        return 1;
+    }
+    s.schliessen();
+    zeitenlesen();
+    auto& d = ergebnisdaten;
+    auswertungseinstellungen.zeitschrittgroesse = letztezeit() / (500 * 0.9999) * 1.0000001;
+    auto& sl = sickerlinien;
+    sl.sickerliniendatei = (ordner / "kruv_bench_sicker.sick_sick").string();
+    bool gut = true;
+    std::size_t stuecke = 0, zeiten = 0;
+    std::string raster, anker;
+    tmessreihe m;
+    m.neu("lesen", [&] {
+        for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
+            tbufstream t(d.ergebnisdateiname, stlesen);
+            gut = gut && t.setposition(d.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t);
+        }
+    });
+    m.neu("abtasten", [&] {
+        sl.sickerlinienzeit = 0;
+        gut = gut && sickerlinienberechnen();
+    });
+    m.neu("zeichnen", [&] { sickerlinienzeichnen(); });
+    m.neu("liste", [&] {
+        stuecke = zeiten = 0;
+        for (const auto& z : sl.bild) {
+            ++zeiten;
+            for (const auto& p : z.stuecke) {
+                positn(p.x1, p.y1);
+                join(p.x2, p.y2);
+                ++stuecke;
+            }
+        }
+    });
+    m.neu("raster", [&] { raster = asciirastertext(0, 0, 375, 300, 500, 500); });
+    m.neu("zahltext", [&] {
+        anker.clear();
+        for (std::int32_t i = 0; i <= 500; ++i) {
+            for (std::int32_t j = 0; j <= 500; ++j) {
+                anker += zahltext(100 + 0.2 * i - 0.3 * j, 10, 4);
+                anker += ' ';
+            }
+            anker += "\r\n";
+        }
+    });
+    m.laufen(3);
+    std::printf("sampled times %zu, pieces %zu, raster bytes %zu, all read: %s (load %s)\n", zeiten, stuecke,
+                raster.size(), gut ? "yes" : "no", maschinenlast().c_str());
+    std::printf("500 samples / reading the 50 steps once  %8.3f (goal <= 1.2)\n", m.zeit("abtasten") / m.zeit("lesen"));
+    std::printf("mode-23 paint / pieces from a list       %8.3f (goal <= 1.5)\n", m.zeit("zeichnen") / m.zeit("liste"));
+    std::printf("500 x 500 raster / zahltext alone        %8.3f (goal <= 2)\n", m.zeit("raster") / m.zeit("zahltext"));
+    sickerliniendateiloeschen();
+    std::filesystem::remove(pfad);
+    return 0;
+}

@@ -1,0 +1,103 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "evaluation/auswertungseinstellungen.h"
+
+struct rfensterbezug;
+
+// Hydrographs: up to 40 mesh nodes picked in the plan (display mode 35,
+// shown in 13), the values of one quantity at them over every stored time,
+// and their diagram (12). Pens and dashes of the curves are those of the
+// evaluation settings (ganglinienstifte, ganglinienstrich).
+
+constexpr std::int32_t maxganglinienpunkte = maxganglinien;
+
+class tkruvzeit {
+public:
+    tkruvzeit();
+
+    std::int32_t anzahlknoten = 0;
+    std::int32_t knotenmitnamenkennzeichnen = 6;
+    std::int32_t knoten_art = 1;               // 1..11
+    std::int32_t mitstuetzlinien = 6, ynullverwenden = 6, mitnummern = 6;
+    std::int32_t anzahlzeiten = -1;            // columns read; -1 none
+    std::int32_t aktwertnr = -1;               // 1..40 the point shown alone, 0 all shown, -1 none
+    double minzeit = 0, maxzeit = 1, minwert = 0, maxwert = 1;
+    double ynull = 0;
+    std::array<std::int32_t, maxganglinienpunkte + 1> knotennummern{};   // 1-based; 0 free
+    std::vector<double> rzeit;                 // columns 1..anzahlzeiten
+    std::array<std::vector<double>, maxganglinienpunkte + 1> werte;     // [point][column]
+    std::array<std::uint8_t, maxganglinienpunkte + 1> darstellen{};
+    std::array<std::string, maxganglinienpunkte + 1> pktnamen;
+    int xmalt = -1, ymalt = -1;
+    std::int32_t bbildneuberechnen = 5;
+    std::int32_t flag_knoten = 6;              // 5 values read, 6 to be read anew
+    std::int32_t mitgitternetz = 5, mitortshoehedespunktes = 6;
+    std::int32_t izeit = 1;
+    std::string stifname, stifpfad;
+    std::string stifkennung1 = "KRUV Stifte und Strichelung";
+    std::string stifkennung2 = "KRUV Stifte und Strichelung_V2";
+
+    void allesnullsetzen();
+    [[nodiscard]] bool fadenkreuzeinstellen();
+    void knotendarstellen();
+    bool wmlwmrbuttondown(bool limaus, int xm, int ym);
+    bool wmmousemove(int xm, int ym);
+    [[nodiscard]] bool werteauswaehlen(bool mitdia);
+    [[nodiscard]] bool allezeitenlesen();
+    void zeitwertesetzen(std::int32_t spalte);
+    void paintzeitwerte();
+    [[nodiscard]] bool change_xy_zeit();
+    [[nodiscard]] bool diagrammeinstellen();
+    void bild_ko_knot();
+    std::string getlegendentext();
+    std::string getwertstr() const;
+    void stiftestrichel();
+    bool binqschnitt() const { return knoten_art == 8; }
+    void zuruecksetzen() { flag_knoten = 6; }
+    std::string getknotenbezeichnung(std::int32_t inr);
+    std::int32_t getanzdarstellen() const;
+
+    // Adding and removing the point nearest to a world point.
+    void knotenhinzufuegen(double x, double y);
+    void knotenentfernen(double x, double y);
+    // The value of knoten_art at node k of the arrays in memory.
+    double knotenwert(std::int32_t k) const;
+
+private:
+    bool punktwahldialog();
+    void namendialog(std::int32_t punkt);
+    bool knotenauswahldialog();
+    void punktezeichnen(std::int32_t von, std::int32_t bis);
+    void datumsachsezeichnen();
+    void monatsachsezeichnen();
+};
+extern tkruvzeit ganglinienobjekt;             // the one hydrograph object
+
+// The volumetric water content at node k from the soil tables of the
+// triangles around it, in element order.
+double knotenwassergehalt(std::int32_t k);
+
+// The month step of the month axis for a month label breite months wide.
+double monatsschritt(double breite);
+
+// Days per model time unit of the time dimension.
+double tageprozeiteinheit(std::int32_t zeitdimension);
+
+// The pen file: text of 40 pens and dashes, and its reader. Version 2 is
+// written; versions 1 and 2 are read. A refused text leaves both arrays.
+using tganglinienstiftfeld = std::array<rstifttype_ext, maxganglinien>;
+using tganglinienstrichfeld = std::array<rganglinienstrich, maxganglinien>;
+std::string stiftdateitext(const tganglinienstiftfeld& stifte, const tganglinienstrichfeld& striche);
+[[nodiscard]] bool stiftdateiauslesen(std::string_view text, tganglinienstiftfeld& stifte,
+                                      tganglinienstrichfeld& striche);
+// With their dialogs and the message.
+void stiftdateilesen(tganglinienstiftfeld& stifte, tganglinienstrichfeld& striche);
+void stiftdateischreiben(const tganglinienstiftfeld& stifte, const tganglinienstrichfeld& striche);
+
+// The diagram's window for the mouse wheel in mode 12, with the plotting
+// layer set up for it; false otherwise.
+bool ganglinienmausradfenster(rfensterbezug& f);

@@ -1,0 +1,307 @@
+#include "evaluation/knotenausgabe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/dateien.h"
+#include "base/dialogs/dateidialoge.h"
+#include "base/dialogs/diazuvo.h"
+#include "base/dialogs/farben.h"
+#include "base/dialogs/uebersetzer.h"
+#include "base/geraet.h"
+#include "base/zahltext.h"
+#include "evaluation/auswertungseinstellungen.h"
+#include "results/einheitentexte.h"
+#include "results/einzelwerte.h"
+#include "results/elementsuche.h"
+#include "results/ergebnisdaten.h"
+#include "results/knotenwerte.h"
+#include "results/zeitschritte.h"
+
+rasciiexport asciiexport;
+
+namespace {
+
+// The element index of interpoliereknotenwert, built again when the
+// element boxes were derived anew.
+struct rwertsuche {
+    telementsuche suche;
+    std::uint64_t stand = std::numeric_limits<std::uint64_t>::max();
+    std::int32_t kel = -1;
+};
+rwertsuche wertsuche;
+
+const telementsuche& suche() {
+    auto& w = wertsuche;
+    const auto& d = ergebnisdaten;
+    if (w.stand != d.knotenwertestand || w.kel != d.kel) {
+        w.suche.aufbauen();
+        w.stand = d.knotenwertestand;
+        w.kel = d.kel;
+    }
+    return w.suche;
+}
+
+// elemententhaelt with a margin of rounding: the three signed areas of a
+// point on an edge may come out a few units of the last place below 0, and
+// the raster's first and last lines lie on the mesh's edge.
+bool haeltmitrand(std::int32_t e, double x, double y) {
+    const auto& d = ergebnisdaten;
+    const relementcache& c = d.elementcache[static_cast<std::size_t>(e)];
+    if (!(c.xmin <= x && x <= c.xmax && c.ymin <= y && y <= c.ymax)) {
+        return false;
+    }
+    const auto i = static_cast<std::size_t>(e);
+    const auto a = static_cast<std::size_t>(d.elementknoten[3 * i - 2]);
+    const auto b = static_cast<std::size_t>(d.elementknoten[3 * i - 1]);
+    const auto k = static_cast<std::size_t>(d.elementknoten[3 * i]);
+    const auto& px = d.knotenx;
+    const auto& py = d.knoteny;
+    const double rand = -1e-12 * std::fabs(dreiecksflaeche(px[a], px[b], px[k], py[a], py[b], py[k]));
+    return dreiecksflaeche(x, px[a], px[b], y, py[a], py[b]) >= rand &&
+           dreiecksflaeche(x, px[b], px[k], y, py[b], py[k]) >= rand &&
+           dreiecksflaeche(x, px[k], px[a], y, py[k], py[a]) >= rand;
+}
+
+void fehler(std::string_view text) { (void)ergebnisumgebung->meldung("Fehler", text, "OK      |"); }
+
+std::string ue(std::string_view t) { return uebersetzedialog(t); }
+
+}  // namespace
+
+void calcelementebene(std::int32_t e) {
+    auto& d = ergebnisdaten;
+    const auto i = static_cast<std::size_t>(e);
+    tvektor3 abc{};
+    for (std::size_t j = 0; j < 3; ++j) {
+        abc[j] = d.potential[static_cast<std::size_t>(d.elementknoten[3 * i - 2 + j])];
+    }
+    relementcache& c = d.elementcache[i];
+    if (gleichungssystemloesen(elementmatrix(e), abc)) {
+        c.a = abc[0], c.b = abc[1], c.c = abc[2];
+    } else {
+        c.a = c.b = c.c = 0;
+    }
+    c.potentialgueltig = 1;
+}
+
+void interpoliereknotenwert(double& wert, double x, double y) {
+    wert = 0;
+    const std::int32_t e = suche().letztes(x, y, haeltmitrand);
+    if (e == 0) {
+        return;
+    }
+    const relementcache& c = ergebnisdaten.elementcache[static_cast<std::size_t>(e)];
+    if (!c.potentialgueltig) {
+        calcelementebene(e);
+    }
+    wert = c.a * x + c.b * y + c.c;
+}
+
+std::string asciirastertext(double xmin, double ymin, double xmax, double ymax, std::int32_t nx, std::int32_t ny) {
+    std::string t;
+    if (nx < 1 || ny < 1) {
+        return t;
+    }
+    const double dx = (xmax - xmin) / nx, dy = (ymax - ymin) / ny;
+    t.reserve(static_cast<std::size_t>(nx + 1) * (static_cast<std::size_t>(ny + 1) * 11 + 2));
+    // Each point from its index: added-up steps could pass the maximum and
+    // lose the last column or row.
+    for (std::int32_t i = 0; i <= nx; ++i) {
+        const double x = i == nx ? xmax : xmin + i * dx;
+        for (std::int32_t j = 0; j <= ny; ++j) {
+            const double y = j == ny ? ymax : ymin + j * dy;
+            double w = 0;
+            interpoliereknotenwert(w, x, y);
+            t += zahltext(w, 10, 4);
+            t += ' ';
+        }
+        t += "\r\n";
+    }
+    return t;
+}
+
+void asciirasterausgabe() {
+    const auto& d = ergebnisdaten;
+    if (d.kkn < 1) {
+        return;
+    }
+    double xmin = d.knotenx[1], xmax = xmin, ymin = d.knoteny[1], ymax = ymin;
+    for (std::size_t k = 2; k <= static_cast<std::size_t>(d.kkn); ++k) {
+        xmin = std::min(xmin, d.knotenx[k]), xmax = std::max(xmax, d.knotenx[k]);
+        ymin = std::min(ymin, d.knoteny[k]), ymax = std::max(ymax, d.knoteny[k]);
+    }
+    tdiazuvo& dia = hauptdialog;
+    dia.init(geraetezustand.ansichtfenster, "ASCII", 0);
+    dia.add(0, 0, "ASCI-Datenausgabe in einem Rechteckraster", 1, 0);
+    dia.add(0, 20, "zur Weiterverarbeitung z.B. für EXCEL (c)", 1, 0);
+    dia.add(0, 50, ue("xmin = ") + exponenttext(xmin, 7), 1, 1);
+    dia.add(0, 70, ue("ymin = ") + exponenttext(ymin, 7), 1, 1);
+    dia.add(0, 90, ue("xmax = ") + exponenttext(xmax, 7), 1, 1);
+    dia.add(0, 110, ue("ymax = ") + exponenttext(ymax, 7), 1, 1);
+    dia.add(0, 140, "Anzahl Unterteilungen x = ", 1, 0);
+    const int fx = dia.add(220, 140, "25", 2, 1);
+    dia.add(0, 165, "Anzahl Unterteilungen y = ", 1, 0);
+    const int fy = dia.add(220, 165, "25", 2, 1);
+    const int ok = dia.add(0, 200, "&OK       ", 8, 0);
+    dia.add(150, 200, "&Abbruch  ", 7, 0);
+    if (dia.doit(false) != ok) {
+        return;
+    }
+    std::int32_t nx = 25, ny = 25;
+    dia.getint(fx, nx);
+    dia.getint(fy, ny);
+    if (nx <= 1 || ny <= 1) {
+        return;
+    }
+    auto& a = asciiexport;
+    if (!speicherdialog(a.asciiexportmaske, a.asciiexportname)) {
+        return;
+    }
+    ergebnisumgebung->mauszeiger(1);
+    const std::string text = asciirastertext(xmin, ymin, xmax, ymax, nx, ny);
+    ttextdatei f;
+    bool gut = textdateianlegen(f, a.asciiexportname);
+    gut = gut && f.schreiben(text);
+    gut = f.schliessen() && gut;
+    ergebnisumgebung->mauszeiger(0);
+    if (!gut) {
+        fehler("Datei " + a.asciiexportname + "|konnte nicht vollständig geschrieben werden !|");
+    }
+}
+
+std::vector<std::string> einzelwertezeilen(std::int32_t k) {
+    const auto& d = ergebnisdaten;
+    const auto i = static_cast<std::size_t>(k);
+    const std::int32_t art = d.systemart;
+    const std::string laenge = laengeneinheitstr(false);
+    std::vector<std::string> z;
+    std::string kopf = ue(" Werte am Knoten ") + ganzzahltext(k, 1);
+    if (art > 2) {
+        kopf += ue("   Zeit [") + zeiteinheitstr() + "] = " + zeitstr(d.aktuellezeit);
+    }
+    z.push_back(kopf);
+    z.push_back("x [" + laenge + "] = " + zahltext(d.knotenx[i], 1, 4));
+    z.push_back("y [" + laenge + "] = " + zahltext(d.knoteny[i], 1, 4));
+    z.push_back(ue("Potential [") + laenge + "] = " + zahltext(d.potential[i], 1, 4));
+    if (d.stroemungsdaten && (art == 6 || art == 7)) {
+        z.push_back(ue("Druck [m]") + " = " + zahltext(d.potential[i] - d.knoteny[i], 1, 4));
+        z.push_back(ue("Volumetrischer Wassergehalt") + " [-] = " + zahltext(d.knotenwert[i], 1, 4));
+    }
+    const std::string einheit = wassermengeneinheitstr();
+    if (art != 0 && art != 4) {
+        const double q = d.wassermenge[i];
+        z.push_back(ue("Wassermenge [") + einheit + (q == 0 ? "] = 0" : "] = " + zahltext(q, 13, 0)));
+    } else {
+        z.push_back(ue("Wassermenge (h/v) [") + einheit + "] = " + zahltext(d.wassermenge[i], 13, 0) + " / " +
+                    zahltext(d.wassermengedeck[i], 13, 0));
+    }
+    if (allezeiten.summenvorhanden == schalterja) {
+        const std::string s = exponenttext(d.summenmenge[i], 4), sd = exponenttext(d.summenmengedeck[i], 4);
+        const auto& t = titelangaben;
+        if (t.summengueltig == schalterja) {
+            z.push_back(ue("Wassermengen zwischen den Zeiten: ") + zeitstr(t.wassermengenzeit1) + ue(" und ") +
+                        zeitstr(t.wassermengenzeit2) + " [" + zeiteinheitstr() + "]");
+            z.push_back(art == 4 ? "Q (h/v) [" + laenge + "³] = " + s + " / " + sd : "Q [" + laenge + "³] = " + s);
+        } else {
+            z.push_back(art == 4 ? ue("Aufsummierte Wassermenge (h/v) [") + laenge + "³] = " + s + " / " + sd
+                                 : ue("Aufsummierte Wassermenge [") + laenge + "³] = " + s);
+        }
+    }
+    const std::string v = geschwindigkeitseinheitstr(false);
+    const double vx = d.knotenvx[i], vy = d.knotenvy[i], ix = d.knotengradx[i], iy = d.knotengrady[i];
+    z.push_back("vx [" + v + "] = " + zahltext(vx, 13, 0) + "\t==> v [" + v + "] = " + zahltext(std::hypot(vx, vy), 13, 0));
+    z.push_back("vy [" + v + "] = " + zahltext(vy, 13, 0));
+    z.push_back(ue("Gradient ix  = ") + zahltext(ix, 13, 0) + "\t==> i = " + zahltext(std::hypot(ix, iy), 1, 7));
+    z.push_back(ue("Gradient iy  = ") + zahltext(iy, 13, 0));
+    return z;
+}
+
+void einzelwertezeigen(double x, double y) {
+    const std::int32_t k = naechsterknoten(x, y);
+    if (k == 0) {
+        return;
+    }
+    tdiazuvo& dia = hauptdialog;
+    dia.init(geraetezustand.ansichtfenster, "Einzelwerte", 0);
+    int zeile = 0;
+    for (const std::string& z : einzelwertezeilen(k)) {
+        const std::size_t tab = z.find('\t');
+        dia.add(0, zeile, z.substr(0, tab), 1, 1);
+        if (tab != std::string::npos) {
+            dia.add(260, zeile, z.substr(tab + 1), 1, 1);
+        }
+        zeile += 20;
+    }
+    dia.add(0, zeile + 20, "&OK             ", 8, 0);
+    (void)dia.doit(false);
+}
+
+bool stiftedialog() {
+    auto& tabelle = geraetezustand.stifttabelle;
+    std::array<rstifttype_ext, 25> alt{};
+    std::copy_n(tabelle.begin(), alt.size(), alt.begin());
+    const bool waerme = !ergebnisdaten.stroemungsdaten && ergebnisdaten.waermedaten == schalterja;
+    const struct {
+        const char* text;
+        int stift;
+    } rollen[] = {
+        {"Standard          ", 1}, {"Potentiale        ", 2}, {"Wassermengen (+)  ", 10},
+        {"Wassermengen (-)  ", 9}, {"Pfeile            ", 4}, {"Stromlinie        ", 5},
+        {waerme ? "Temperatur        " : "Konzentration     ", 8}, {"Ganglinien        ", 3},
+        {"OK Grundwasserl.  ", 13}, {"UK Grundwasserl.  ", 12}, {"OK Deckschicht    ", 14},
+        {"Schnitt           ", 11}, {"rot               ", 7}, {"lila              ", 6},
+    };
+    constexpr std::size_t anzahl = std::size(rollen);
+    for (;;) {
+        tdiazuvo& dia = hauptdialog;
+        dia.init(geraetezustand.ansichtfenster, "Stifte", 0);
+        dia.add(0, 0, "Farbe", 1, 0);
+        dia.add(220, 0, "Breite [mm]", 1, 0);
+        std::array<int, anzahl> knopf{}, breite{};
+        for (std::size_t r = 0; r < anzahl; ++r) {
+            const auto& s = tabelle[static_cast<std::size_t>(rollen[r].stift - 1)];
+            const int y = 24 + static_cast<int>(r) * 24;
+            knopf[r] = dia.addfarbbutton(0, y, rollen[r].text, 9, "DDD", s.r, s.g, s.b, 0);
+            breite[r] = dia.add(220, y, zahltext(s.penwidth, 1, 2), 3, 1);
+        }
+        const int ende = 24 + static_cast<int>(anzahl) * 24 + 16;
+        const int ok = dia.add(0, ende, "&OK       ", 8, 0);
+        const int abbruch = dia.add(150, ende, "&Abbruch  ", 7, 0);
+        const int knopfnr = dia.doit(false);
+        const auto farbe = std::find(knopf.begin(), knopf.end(), knopfnr);
+        // Abbruch, or the dialog closed without a button.
+        if (knopfnr == abbruch || (knopfnr != ok && farbe == knopf.end())) {
+            std::copy(alt.begin(), alt.end(), tabelle.begin());
+            return false;
+        }
+        for (std::size_t r = 0; r < anzahl; ++r) {
+            dia.getsing(breite[r], tabelle[static_cast<std::size_t>(rollen[r].stift - 1)].penwidth);
+        }
+        if (knopfnr == ok) {
+            return true;
+        }
+        const auto& rolle = rollen[static_cast<std::size_t>(farbe - knopf.begin())];
+        std::string name = rolle.text;
+        name.erase(name.find_last_not_of(' ') + 1);
+        (void)stiftfarbdialog(rolle.stift, name, false);
+    }
+}
+
+bool datensatzbeschreibungdialog() {
+    auto& b = auswertungseinstellungen.datensatzbeschreibung;
+    tdiazuvo& dia = hauptdialog;
+    dia.init(geraetezustand.ansichtfenster, "Datensatzbeschreibung", 0);
+    dia.add(0, 0, "Texte:", 1, 0);
+    const int z1 = dia.addlang(0, 24, aufbreitebringen(b[0], 120), 4, 40, 120, 1);
+    const int z2 = dia.addlang(0, 50, aufbreitebringen(b[1], 120), 4, 40, 120, 1);
+    const int ok = dia.add(0, 90, "&OK        ", 8, 0);
+    dia.add(150, 90, "&Abbruch   ", 7, 0);
+    if (dia.doit(false) != ok) {
+        return false;
+    }
+    b[0] = dia.gettxt(z1);
+    b[1] = dia.gettxt(z2);
+    return true;
+}

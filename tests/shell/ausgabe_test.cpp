@@ -1,0 +1,178 @@
+
+#include "graphics/zeichnungsausgabe.h"
+#include "platform/headless/dialoge.h"
+#include "platform/headless/drucker.h"
+#include "platform/headless/eingabe.h"
+#include "platform/headless/metadatei.h"
+#include "results/ansichtdialoge.h"
+#include "shell/befehle.h"
+#include "shell/lupenobjekte.h"
+#include "shell/routing.h"
+#include "tests/shell/shell_hilfe.h"
+
+namespace {
+
+constexpr int id(int nr) { return nr + 100; }
+constexpr int idablage = id(5);
+
+class ausgabebefehltest : public tmalertest {
+protected:
+    theadlessdialoge dialoge;
+    theadlesseingabe eingabe;
+    theadlessmetadateien meta;
+    theadlessdrucker drucker;
+
+    void SetUp() override {
+        tmalertest::SetUp();
+        zeichnungsausgabezuruecksetzen();
+        dienste.setze(&dialoge).setze(&eingabe).setze(&meta).setze(&drucker);
+        auto& z = geraetezustand;
+        z.ansichtfenster = tfensterid{7};
+        z.aktuellerdc = nullptr;
+        z.clientbereich = {0, 0, 600, 800};
+        z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / 600;
+        system->client = {0, 0, 800, 600};
+    }
+    tdialogantwort& antwort() { return dialoge.antworten.emplace_back(); }
+};
+
+// The rows that beeped while the output chooser, magnifier and excerpt were
+// stand-ins.
+TEST_F(ausgabebefehltest, zeilennichtmehrspaeter) {
+    const struct {
+        tbefehlsstand stand;
+        std::vector<int> nummern;
+    } faelle[] = {
+        {tbefehlsstand::stroemung, {111, 502, 602, 9997, 9998, 9999}},
+        {tbefehlsstand::waerme, {109, 402, 502, 9897, 9898, 9899}},
+    };
+    for (const auto& f : faelle) {
+        const auto t = befehlstabelle(f.stand, 1, false);
+        for (int n : f.nummern) {
+            SCOPED_TRACE(n);
+            const auto it = std::find_if(t.begin(), t.end(), [n](const auto& z) { return z.nummer == n; });
+            ASSERT_NE(it, t.end());
+            EXPECT_NE(it->aktion, taktion::spaeter);
+        }
+    }
+}
+
+// "&Drucken" -> "&Zwischenablage": the sheet as a clipboard picture, the
+// screen the device again.
+TEST_F(ausgabebefehltest, zwischenablageuebermenue) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+    antwort().klick(idablage);
+    befehlausfuehren(111);
+    EXPECT_EQ(system->piepser, 0);
+    ASSERT_EQ(meta.bilder.size(), 1u);
+    const auto& b = meta.bilder[0];
+    EXPECT_TRUE(b.inablage);
+    EXPECT_EQ(b.xausdehnung, 16000);
+    EXPECT_EQ(b.yausdehnung, 12000);
+    EXPECT_GT(b.primitive.size(), 50u) << "the mesh is in the picture";
+    EXPECT_EQ(plan.planausgabegeraet, geraetbildschirm);
+    EXPECT_EQ(geraetezustand.ausgabegeraet, geraetbildschirm);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_TRUE(boxen.gezeigt[0].starts_with("Hinweis|Es wird der aktuelle Bildschirminhalt in die|Zwischenablage"));
+}
+
+// A Ctrl drag zooms the view; the wheel with Ctrl zooms out a little.
+TEST_F(ausgabebefehltest, lupeueberdiemaus) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+    eingabe.gedrueckt = {ttaste::strg};
+    system->neuzeichnungen.clear();
+    mausnachricht(tmausart::linksab, 100, 100);
+    mausnachricht(tmausart::bewegung, 200, 175);
+    mausnachricht(tmausart::linksauf, 200, 175);
+    EXPECT_DOUBLE_EQ(ansicht.bildzoom, 8);
+    EXPECT_DOUBLE_EQ(geraetezustand.einheitenjepixelzoom, geraetezustand.einheitenjepixel / 8);
+    EXPECT_FALSE(system->neuzeichnungen.empty());
+    EXPECT_FALSE(system->rollbalken.empty());
+    ansicht.bildzoom = 1;
+    geraetezustand.einheitenjepixelzoom = geraetezustand.einheitenjepixel;
+    EXPECT_TRUE(mausrad(-120, 400, 300, false));
+    EXPECT_NEAR(ansicht.bildzoom, 0.95, 1e-12);
+}
+
+// 9999 arms the area copy; the drag fills the clipboard and the view is
+// as before; a key ends a pending copy mode.
+TEST_F(ausgabebefehltest, bereichkopierenueberbefehl) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+    antwort().klick(id(14));                   // the info: OK
+    befehlausfuehren(9999);
+    auto& l = dynamic_cast<tlupenobjekt&>(*blattobjekte.lupe).lupe;
+    ASSERT_TRUE(l.bininzwischenablage());
+    const double vorher = geraetezustand.einheitenjepixelzoom, zoomvorher = ansicht.bildzoom;
+    mausnachricht(tmausart::linksab, 100, 100);
+    mausnachricht(tmausart::bewegung, 300, 250);
+    mausnachricht(tmausart::linksauf, 300, 250);
+    ASSERT_EQ(meta.bilder.size(), 1u);
+    EXPECT_TRUE(meta.bilder[0].inablage);
+    EXPECT_EQ(meta.bilder[0].yausdehnung, 150 * 30);
+    EXPECT_FALSE(l.bininzwischenablage());
+    EXPECT_EQ(geraetezustand.einheitenjepixelzoom, vorher);
+    EXPECT_EQ(ansicht.bildzoom, zoomvorher);
+    // Armed again, then any key disarms.
+    antwort().klick(id(14));
+    befehlausfuehren(9999);
+    ASSERT_TRUE(l.bininzwischenablage());
+    tastegedrueckt('A', false);
+    EXPECT_FALSE(l.bininzwischenablage());
+    // One step in, then a command: disarmed before it runs.
+    befehlausfuehren(9998);
+    ASSERT_TRUE(l.bininzwischenablage());
+    befehlausfuehren(203);
+    EXPECT_FALSE(l.bininzwischenablage());
+}
+
+// 9999 offers the printer: the marked area, drawn alone into a metafile,
+// goes onto one page as high as the page allows, with its frame.
+TEST_F(ausgabebefehltest, bereichaufdendrucker) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+    geraetezustand.programmname = "KRUV";
+    antwort().kreuz(id(12), true).klick(id(14));   // "D&rucker  ", OK
+    befehlausfuehren(9999);
+    auto& l = dynamic_cast<tlupenobjekt&>(*blattobjekte.lupe).lupe;
+    ASSERT_TRUE(l.bininzwischenablage());
+    EXPECT_EQ(dialoge.laeufe.back().element(id(12))->text, " D&rucker");
+    drucker.einrichtungen.push_back({true, "", drucker.hoch, drucker.quer});
+    antwort().klick(id(11));                   // "Ausschnitt drucken": OK
+    const double vorher = geraetezustand.einheitenjepixelzoom;
+    mausnachricht(tmausart::linksab, 100, 100);
+    mausnachricht(tmausart::bewegung, 300, 250);
+    mausnachricht(tmausart::linksauf, 300, 250);
+    EXPECT_FALSE(l.bininzwischenablage());
+    EXPECT_EQ(geraetezustand.einheitenjepixelzoom, vorher);
+    ASSERT_EQ(meta.bilder.size(), 1u);
+    EXPECT_GT(meta.bilder[0].primitive.size(), 20u) << "the mesh inside the area is in the picture";
+    ASSERT_EQ(dialoge.laeufe.back().titel, "Ausschnitt drucken");
+    ASSERT_EQ(drucker.jobs.size(), 1u);
+    EXPECT_EQ(drucker.jobs[0].name, "KRUV_part");
+    EXPECT_TRUE(drucker.jobs[0].beendet);
+    ASSERT_EQ(drucker.jobs[0].seiten.size(), 1u);
+    const auto& m = drucker.jobs[0].seiten[0].metadateien.at(0);
+    EXPECT_EQ(m.datei, meta.bilder[0].name);
+    // 200 x 150 pixels, enlarged to 800 x 600: on the test screen a frame of
+    // 20000 x 14063 hundredths of a millimetre; as wide as the upright page.
+    EXPECT_EQ(meta.bilder[0].rahmenbreite, 20000);
+    EXPECT_EQ(m.rechts - m.links, 2000);
+    EXPECT_EQ(m.unten - m.oben, 1406);
+}
+
+// Ctrl and Shift drag: the marked rectangle becomes the plan's world window.
+TEST_F(ausgabebefehltest, ausschnittueberdiemaus) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+    befehlausfuehren(203);                     // the outline
+    const double breite = plan.xm2 - plan.xm1;
+    eingabe.gedrueckt = {ttaste::strg, ttaste::shift};
+    mausnachricht(tmausart::linksab, 200, 200);
+    mausnachricht(tmausart::bewegung, 400, 350);
+    mausnachricht(tmausart::linksauf, 400, 350);
+    ASSERT_FALSE(boxen.gezeigt.empty());
+    EXPECT_EQ(boxen.gezeigt.back(), "Bestätigen|Neue Zeichnungs-Koordinaten übernehmen ?||    ja    |   nein   |");
+    EXPECT_LT(plan.xm2 - plan.xm1, breite);
+    EXPECT_LT(plan.xm1, plan.xm2);
+    EXPECT_LT(plan.ym1, plan.ym2);
+}
+
+}  // namespace

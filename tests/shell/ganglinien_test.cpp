@@ -1,0 +1,329 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+
+#include "base/zielwahl.h"
+#include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/ganglinien.h"
+#include "evaluation/schnitt.h"
+#include "platform/headless/dialoge.h"
+#include "shell/befehle.h"
+#include "shell/laden.h"
+#include "shell/routing.h"
+#include "tests/shell/shell_hilfe.h"
+
+namespace {
+
+std::string ohneblanks(std::string s) {
+    while (!s.empty() && s.back() == ' ') {
+        s.pop_back();
+    }
+    return s.substr(std::min(s.find_first_not_of(' '), s.size()));
+}
+
+// Dialogs answered by their own texts: each plan sees the dialog as built
+// and names the controls to use.
+struct tplandialoge : theadlessdialoge {
+    using tplan = std::function<tdialogantwort(const rdialoglauf&)>;
+    std::deque<tplan> plaene;
+    int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override {
+        if (!plaene.empty()) {
+            rdialoglauf l;
+            if (vorlagelesen(std::vector<std::uint8_t>(vorlage.begin(), vorlage.end()), l)) {
+                antworten.push_front(plaene.front()(l));
+            }
+            plaene.pop_front();
+        }
+        return theadlessdialoge::ausfuehren(vorlage, besitzer, ablauf);
+    }
+    // The control with this text (trailing blanks aside); 0 when there is none.
+    static int id(const rdialoglauf& l, const std::string& text) {
+        for (const auto& e : l.elemente) {
+            if (ohneblanks(e.text) == ohneblanks(text)) {
+                return e.id;
+            }
+        }
+        std::string alle;
+        for (const auto& e : l.elemente) {
+            alle += "[" + e.text + "]";
+        }
+        ADD_FAILURE() << "no control " << text << " in " << l.titel << ": " << alle;
+        return 0;
+    }
+    void knopf(const std::string& text) {
+        plaene.push_back([text](const rdialoglauf& l) { return tdialogantwort().klick(id(l, text)); });
+    }
+    void plan(tplan p) { plaene.push_back(std::move(p)); }
+};
+
+class ganglinienbefehle : public tmalertest {
+protected:
+    tplandialoge dialoge;
+    void SetUp() override {
+        tmalertest::SetUp();
+        dialoge.messbar = false;
+        plattform.dialoge = &dialoge;
+        auswertungseinstellungenzuruecksetzen();
+        ganglinienobjekt = tkruvzeit();
+        schnittobjekt.allesnullsetzen();
+        sicherungskopiewaehlen();
+    }
+    void TearDown() override {
+        plattform.dialoge = nullptr;
+        tmalertest::TearDown();
+    }
+    // The view pixel of node k as the picking maps it back.
+    static std::pair<int, int> pixel(std::int32_t k) {
+        {
+            tzielwahl ohneflaeche(nullptr);
+            planzeichnungsinit(false);
+        }
+        const auto& z = geraetezustand;
+        const auto& d = ergebnisdaten;
+        const auto umkehren = [](double ziel, const std::function<double(int)>& welt) {
+            const double w0 = welt(0), w1 = welt(1000);
+            return static_cast<int>(std::lround((ziel - w0) / (w1 - w0) * 1000));
+        };
+        const int x = umkehren(d.knotenx[static_cast<std::size_t>(k)],
+                               [&](int p) { return pixelzuweltx(p, z.rollversatz.x, z.einheitenjepixelzoom); });
+        const int y = umkehren(d.knoteny[static_cast<std::size_t>(k)],
+                               [&](int p) { return pixelzuwelty(p, z.rollversatz.y, z.einheitenjepixelzoom); });
+        return {x, y};
+    }
+    static void klick(std::int32_t k, bool links = true) {
+        const auto [x, y] = pixel(k);
+        mausnachricht(links ? tmausart::linksab : tmausart::rechtsab, x, y);
+    }
+    static std::vector<std::int32_t> liste() {
+        const auto& g = ganglinienobjekt;
+        return {g.knotennummern.begin() + 1, g.knotennummern.begin() + 1 + g.anzahlknoten};
+    }
+    static std::size_t linien(const std::vector<rprimitiv>& p) {
+        return static_cast<std::size_t>(
+            std::count_if(p.begin(), p.end(), [](const rprimitiv& q) { return q.art == tprimitivart::linie; }));
+    }
+    // The two dialogs of 405 answered with OK; the quantity ticked by its text.
+    void definieren(const std::string& groesse = "") {
+        dialoge.knopf("&OK       ");
+        dialoge.plan([groesse](const rdialoglauf& l) {
+            tdialogantwort a;
+            if (!groesse.empty()) {
+                a.kreuz(tplandialoge::id(l, groesse), true);
+            }
+            return a.klick(tplandialoge::id(l, "&OK      "));
+        });
+    }
+};
+
+rbeispielvorgabe brunnenfeld() {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.feld = 1;
+    v.zeitschritte = 3;
+    v.nx = 10;
+    v.ny = 4;
+    v.boeden = 1;
+    return v;
+}
+
+// As the user goes on a well field: 405 with its help and the quantity,
+// clicks on three nodes (one twice, one removed and added again), 406 with
+// its two dialogs shows the diagram, F9 refits it, 407 shows the points.
+TEST_F(ganglinienbefehle, definierenunddarstellen) {
+    const rbeispielvorgabe v = brunnenfeld();
+    const std::string datei = beispiel("brunnen.kvr", v);
+    ASSERT_TRUE(laden(datei));
+    auto& d = ergebnisdaten;
+    auto& g = ganglinienobjekt;
+    dialoge.knopf("&Abbruch   ");
+    befehlausfuehren(405);
+    EXPECT_EQ(d.darstellungsmodus, 1);
+    definieren("Potential      ");
+    befehlausfuehren(405);
+    ASSERT_EQ(dialoge.laeufe.back().titel, "Knoten definieren");
+    // Kind 5 offers neither pressure nor water content nor the section flow.
+    for (const auto& e : dialoge.laeufe.back().elemente) {
+        EXPECT_NE(ohneblanks(e.text), "Druck");
+        EXPECT_NE(ohneblanks(e.text), "Wa&ssergehalt");
+        EXPECT_NE(ohneblanks(e.text), "q (Schnitt)");
+    }
+    EXPECT_EQ(d.darstellungsmodus, 35);
+    const std::int32_t b = (v.ny / 2) * (v.nx + 1) + v.nx / 2 + 1;
+    klick(1);
+    klick(b);
+    klick(13);
+    klick(b);                                  // twice
+    EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Knoten bereits vorhanden !||   OK   |");
+    klick(b, false);                           // removed: 13 moves into its slot
+    EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 13}));
+    klick(b);
+    EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 13, b}));
+    EXPECT_GT(linien(zeichnen(35)), 0u);
+    // 406: every point shown, OK; the settings dialog, OK.
+    dialoge.knopf("&OK      ");
+    dialoge.knopf("&OK         ");
+    befehlausfuehren(406);
+    ASSERT_GE(dialoge.laeufe.size(), 2u);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Einstellen");
+    EXPECT_EQ(d.darstellungsmodus, 12);
+    EXPECT_EQ(g.anzahlzeiten, 4);
+    EXPECT_EQ(g.aktwertnr, 0);
+    EXPECT_EQ(d.lesezeit, 0);
+    EXPECT_EQ(d.aktuellezeit, 0);
+    EXPECT_EQ(g.werte[3][4], beispielpotential(v, beispielx(v, b), beispiely(v, b), beispielzeit(v, 3)));
+    EXPECT_EQ(g.minzeit, 0);
+    EXPECT_GT(linien(zeichnen(12)), 3u);
+    // F9 refits the window; 603 sets it by hand.
+    g.minwert = 1e6;
+    befehlausfuehren(601);
+    EXPECT_LT(g.minwert, g.werte[3][4]);
+    dialoge.plan([](const rdialoglauf& l) {
+        const int feld = l.elemente.at(static_cast<std::size_t>(
+            std::distance(l.elemente.begin(), std::find_if(l.elemente.begin(), l.elemente.end(), [](const auto& e) {
+                              return ohneblanks(e.text) == "minimale  Zeit";
+                          })) + 1)).id;
+        return tdialogantwort().text(feld, "-5").klick(tplandialoge::id(l, "&OK       "));
+    });
+    befehlausfuehren(603);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Bildkoordinaten");
+    EXPECT_EQ(g.minzeit, -5);
+    EXPECT_EQ(system->piepser, 0);
+    befehlausfuehren(407);
+    EXPECT_EQ(d.darstellungsmodus, 13);
+    EXPECT_GT(linien(zeichnen(13)), 0u);
+    // Saved with the evaluation file and loaded again: the points and the
+    // diagram come back, the values read anew.
+    boxen.gezeigt.clear();
+    d.darstellungsmodus = 12;
+    befehlausfuehren(102);
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    ganglinienobjekt = tkruvzeit();
+    ASSERT_TRUE(laden(datei));
+    EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 13, b}));
+    EXPECT_EQ(d.darstellungsmodus, 12);
+    EXPECT_EQ(g.anzahlzeiten, 4);
+    EXPECT_EQ(g.minzeit, -5);
+    EXPECT_EQ(d.lesezeit, 0);
+}
+
+// Loading another file empties the points; 406 without points and on a
+// stationary file gives its message and stays in the plan.
+TEST_F(ganglinienbefehle, ohnepunkteundohnezeiten) {
+    rbeispielvorgabe v = brunnenfeld();
+    v.zeitschritte = 0;
+    ASSERT_TRUE(laden(beispiel("stationaer.kvr", v)));
+    auto& d = ergebnisdaten;
+    befehlausfuehren(406);
+    EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Keine Ganglinienpunkte definiert !||   OK   |");
+    definieren();
+    befehlausfuehren(405);
+    klick(4);
+    befehlausfuehren(406);
+    EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Keine Zeitdaten vorhanden !!!!!!||   OK   |");
+    EXPECT_EQ(d.darstellungsmodus, 35);
+    EXPECT_EQ(d.lesezeit, 0);
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", brunnenfeld())));
+    EXPECT_EQ(ganglinienobjekt.anzahlknoten, 0);
+    EXPECT_EQ(ganglinienobjekt.anzahlzeiten, -1);
+}
+
+// Heat files: 303 to 305 are the same commands; 305 refuses without points.
+TEST_F(ganglinienbefehle, waermedateien) {
+    rbeispielvorgabe v;
+    v.kennung = "WUZONEUWIN95_03";
+    v.waerme = true;
+    v.feld = 2;
+    v.zeitschritte = 2;
+    v.nx = 6;
+    v.ny = 3;
+    ASSERT_TRUE(laden(beispiel("waerme.kvr", v)));
+    auto& d = ergebnisdaten;
+    ASSERT_FALSE(d.stroemungsdaten);
+    boxen.gezeigt.clear();
+    befehlausfuehren(305);
+    EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Keine Ganglinienpunkte definiert !||OK      |");
+    definieren();
+    befehlausfuehren(303);
+    EXPECT_EQ(d.darstellungsmodus, 35);
+    klick(5);
+    dialoge.knopf("&OK      ");
+    dialoge.knopf("&OK         ");
+    befehlausfuehren(304);
+    EXPECT_EQ(d.darstellungsmodus, 12);
+    EXPECT_EQ(ganglinienobjekt.getwertstr(), " Temperatur");
+    ganglinienobjekt.maxwert = -1e6;           // 501 refits the diagram
+    befehlausfuehren(501);
+    EXPECT_GT(ganglinienobjekt.maxwert, ganglinienobjekt.werte[1][3]);
+    EXPECT_EQ(ganglinienobjekt.werte[1][3], beispielpotential(v, beispielx(v, 5), beispiely(v, 5), beispielzeit(v, 2)));
+    befehlausfuehren(305);
+    EXPECT_EQ(d.darstellungsmodus, 13);
+    EXPECT_EQ(system->piepser, 0);
+}
+
+// The pens dialog from the settings dialog: "laden" takes a file into the
+// working copies, "Abbruch" of the settings dialog leaves the pens as they
+// were; "fertig" keeps them.
+TEST_F(ganglinienbefehle, stifteunddatei) {
+    const rbeispielvorgabe v = brunnenfeld();
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", v)));
+    auto& g = ganglinienobjekt;
+    definieren();
+    befehlausfuehren(405);
+    klick(1);
+    const std::string datei = (ordner / "rot.kvr_1").string();
+    {
+        tganglinienstiftfeld s = standardganglinienstifte();
+        tganglinienstrichfeld st = standardganglinienstriche();
+        s[0] = {1.25f, 1, 2, 3};
+        const std::string text = stiftdateitext(s, st);
+        std::FILE* f = std::fopen(datei.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    g.stifname = datei;
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    const auto vorher = auswertungseinstellungen.ganglinienstifte[0];
+    // 406: OK; Einstellen: pens; pens: laden, then fertig; Einstellen: Abbruch.
+    dialoge.knopf("&OK      ");
+    dialoge.knopf("Stifte und Strichelung");
+    dialoge.knopf("laden        ");
+    dialoge.knopf("fertig       ");
+    dialoge.knopf("&Abbruch    ");
+    befehlausfuehren(406);
+    EXPECT_EQ(dialoge.laeufe.back().titel, "Einstellen");
+    EXPECT_EQ(auswertungseinstellungen.ganglinienstifte[0].r, vorher.r);
+    EXPECT_EQ(auswertungseinstellungen.ganglinienstifte[0].penwidth, vorher.penwidth);
+    // Again, with OK at the end: the loaded pens stay.
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    dialoge.knopf("&OK      ");
+    dialoge.knopf("Stifte und Strichelung");
+    dialoge.knopf("laden        ");
+    dialoge.knopf("fertig       ");
+    dialoge.knopf("&OK         ");
+    befehlausfuehren(406);
+    EXPECT_EQ(auswertungseinstellungen.ganglinienstifte[0].r, 1);
+    EXPECT_EQ(auswertungseinstellungen.ganglinienstifte[0].penwidth, 1.25f);
+    // A file of 41 pens is refused with the message; nothing changes.
+    {
+        std::FILE* f = std::fopen(datei.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        const std::string text = "KRUV Stifte und Strichelung_V2\r\n41\r\n";
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    dialoge.knopf("&OK      ");
+    dialoge.knopf("Stifte und Strichelung");
+    dialoge.knopf("laden        ");
+    dialoge.knopf("fertig       ");
+    dialoge.knopf("&OK         ");
+    boxen.gezeigt.clear();
+    befehlausfuehren(406);
+    ASSERT_FALSE(boxen.gezeigt.empty());
+    EXPECT_EQ(boxen.gezeigt.front(), "Fehler|Datei ungeeignet!||OK      |");
+    EXPECT_EQ(auswertungseinstellungen.ganglinienstifte[0].r, 1);
+}
+
+}  // namespace
