@@ -20,16 +20,17 @@ std::string lesen(const std::string& pfad) {
 
 // Ctrl+S as the user types it, into the frame.
 void strgs(HWND rahmen) {
-    SetForegroundWindow(rahmen);
-    SetFocus(rahmen);
-    INPUT e[4] = {};
-    const WORD tasten[4] = {VK_CONTROL, 'S', 'S', VK_CONTROL};
-    for (int i = 0; i < 4; ++i) {
-        e[i].type = INPUT_KEYBOARD;
-        e[i].ki.wVk = tasten[i];
-        e[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    vordergrund(rahmen, warten);
+    if (tastenhalten({VK_CONTROL}, 5000)) {
+        INPUT e[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            e[i].type = INPUT_KEYBOARD;
+            e[i].ki.wVk = 'S';
+            e[i].ki.dwFlags = i == 1 ? KEYEVENTF_KEYUP : 0;
+        }
+        SendInput(2, e, sizeof(INPUT));
     }
-    SendInput(4, e, sizeof(INPUT));
+    tastenloslassen({VK_CONTROL});
 }
 
 bool warteauf(const std::string& pfad, std::size_t groesse) {

@@ -124,22 +124,20 @@ TEST(dreid, brunnenundmausrad) {
     const rfarben vorher = farben(raster);
 
     // Ctrl held and one wheel step up over the middle of the view.
-    SetForegroundWindow(rahmen);
+    ASSERT_TRUE(vordergrund(rahmen, warten));
     RECT r{};
     GetClientRect(ansicht, &r);
     POINT mitte{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     ClientToScreen(ansicht, &mitte);
     SetCursorPos(mitte.x, mitte.y);
-    INPUT e[3] = {};
-    e[0].type = INPUT_KEYBOARD;
-    e[0].ki.wVk = VK_CONTROL;
-    e[1].type = INPUT_MOUSE;
-    e[1].mi.dwFlags = MOUSEEVENTF_WHEEL;
-    e[1].mi.mouseData = WHEEL_DELTA;
-    e[2].type = INPUT_KEYBOARD;
-    e[2].ki.wVk = VK_CONTROL;
-    e[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    ASSERT_EQ(SendInput(3, e, sizeof(INPUT)), 3u);
+    ASSERT_TRUE(tastenhalten({VK_CONTROL}, 5000));
+    INPUT rad{};
+    rad.type = INPUT_MOUSE;
+    rad.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    rad.mi.mouseData = WHEEL_DELTA;
+    const bool gesendet = SendInput(1, &rad, sizeof(INPUT)) == 1;
+    tastenloslassen({VK_CONTROL});
+    ASSERT_TRUE(gesendet);
     Sleep(1000);
     const rbild gross = ruhigesbild(ansicht, warten);
     ablegen(gross, "dreid_brunnen_11_zoom.bmp");

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,15 @@ bool knopfdruecken(HWND dialog, const std::wstring& text);
 std::wstring dialogtexte(HWND dialog);
 // Waits until the frame's caption equals titel.
 bool wartetitel(HWND rahmen, const std::wstring& titel, int millisekunden);
+
+// Brings the frame to the front and waits until it holds the focus and its
+// focus events are through: under X they set the modifier keys back to the
+// server's state, so a key pressed before them would be let go again.
+bool vordergrund(HWND rahmen, int millisekunden);
+// Presses the keys in order, holding each until the system sees it down;
+// tastenloslassen lets them go in reverse order.
+bool tastenhalten(std::initializer_list<WORD> tasten, int millisekunden);
+void tastenloslassen(std::initializer_list<WORD> tasten);
 
 // The client area of a window as seen on the screen, 0x00RRGGBB per pixel.
 struct rbild {

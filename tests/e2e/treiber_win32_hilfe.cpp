@@ -201,6 +201,62 @@ bool wartetitel(HWND rahmen, const std::wstring& titel, int millisekunden) {
     return false;
 }
 
+bool vordergrund(HWND rahmen, int millisekunden) {
+    for (int t = 0; t <= millisekunden; t += 100) {
+        SetForegroundWindow(rahmen);
+        if (GetForegroundWindow() == rahmen) {
+            // The focus events come from the X server after the change; two
+            // round trips through the frame's queue let them be handled.
+            for (int i = 0; i < 2; ++i) {
+                Sleep(200);
+                DWORD_PTR r = 0;
+                SendMessageTimeoutW(rahmen, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &r);
+            }
+            return GetForegroundWindow() == rahmen;
+        }
+        Sleep(100);
+    }
+    return false;
+}
+
+namespace {
+
+void taste(WORD vk, bool los) {
+    INPUT e{};
+    e.type = INPUT_KEYBOARD;
+    e.ki.wVk = vk;
+    e.ki.dwFlags = los ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &e, sizeof(INPUT));
+}
+
+bool unten(WORD vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
+
+}  // namespace
+
+bool tastenhalten(std::initializer_list<WORD> tasten, int millisekunden) {
+    for (WORD vk : tasten) {
+        bool gehalten = false;
+        for (int t = 0; t <= millisekunden && !gehalten; t += 300) {
+            if (!unten(vk)) {
+                taste(vk, false);
+            }
+            // Still down a moment later: no late focus event let it go.
+            Sleep(300);
+            gehalten = unten(vk);
+        }
+        if (!gehalten) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void tastenloslassen(std::initializer_list<WORD> tasten) {
+    for (auto i = tasten.end(); i != tasten.begin();) {
+        taste(*--i, true);
+    }
+}
+
 bool rbild::dunkel(int x, int y) const {
     const std::uint32_t p = at(x, y);
     const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
