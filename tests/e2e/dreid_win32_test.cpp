@@ -129,11 +129,14 @@ TEST(dreid, brunnenundmausrad) {
     GetClientRect(ansicht, &r);
     POINT mitte{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     ClientToScreen(ansicht, &mitte);
-    SetCursorPos(mitte.x, mitte.y);
+    ASSERT_TRUE(cursorsetzen(mitte, warten));
     ASSERT_TRUE(tastenhalten({VK_CONTROL}, 5000));
+    // The wheel carries the position too: the step zooms about the cursor.
     INPUT rad{};
     rad.type = INPUT_MOUSE;
-    rad.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    rad.mi.dx = static_cast<LONG>(mitte.x * 65535LL / (GetSystemMetrics(SM_CXSCREEN) - 1));
+    rad.mi.dy = static_cast<LONG>(mitte.y * 65535LL / (GetSystemMetrics(SM_CYSCREEN) - 1));
+    rad.mi.dwFlags = MOUSEEVENTF_WHEEL | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     rad.mi.mouseData = WHEEL_DELTA;
     const bool gesendet = SendInput(1, &rad, sizeof(INPUT)) == 1;
     tastenloslassen({VK_CONTROL});

@@ -51,15 +51,7 @@ bool klicken(HWND bar, int nummer) {
     RECT r{};
     GetWindowRect(k, &r);
     const POINT mitte{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    SetCursorPos(mitte.x, mitte.y);
-    bool da = false;
-    for (int i = 0; i < 100 && !da; ++i) {
-        Sleep(10);
-        POINT p{};
-        GetCursorPos(&p);
-        da = p.x == mitte.x && p.y == mitte.y;
-    }
-    if (!da) {
+    if (!cursorsetzen(mitte, 1000)) {
         ADD_FAILURE() << "cursor not over the button at " << mitte.x << "," << mitte.y;
         return false;
     }

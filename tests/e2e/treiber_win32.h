@@ -59,6 +59,9 @@ bool vordergrund(HWND rahmen, int millisekunden);
 // tastenloslassen lets them go in reverse order.
 bool tastenhalten(std::initializer_list<WORD> tasten, int millisekunden);
 void tastenloslassen(std::initializer_list<WORD> tasten);
+// Moves the cursor and waits until the system reports it there (the move
+// reaches the X server later than the call returns).
+bool cursorsetzen(POINT ort, int millisekunden);
 
 // The client area of a window as seen on the screen, 0x00RRGGBB per pixel.
 struct rbild {

@@ -257,6 +257,19 @@ void tastenloslassen(std::initializer_list<WORD> tasten) {
     }
 }
 
+bool cursorsetzen(POINT ort, int millisekunden) {
+    for (int t = 0; t <= millisekunden; t += 50) {
+        SetCursorPos(ort.x, ort.y);
+        Sleep(50);
+        POINT p{};
+        GetCursorPos(&p);
+        if (p.x == ort.x && p.y == ort.y) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool rbild::dunkel(int x, int y) const {
     const std::uint32_t p = at(x, y);
     const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
