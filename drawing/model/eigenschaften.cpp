@@ -46,7 +46,7 @@ std::int32_t ganzfeld(const tdiazuvo& dia, int nr) {
 struct raktionen {
     int standard = 0, uebernehmen = 0, liste = 0, ok = 0, abbruch = 0, loeschen = 0;
 
-    int bauen(tdiazuvo& dia, int x, int y, bool mitrahmen) {
+    int bauen(tdiazuvo& dia, int x, int y, int rahmenbreite) {
         standard = dia.add(x, y, "als Sta&ndard setzen", 6, 0);
         uebernehmen = dia.add(x + 240, y, "Stan&dard übernehmen", 6, 0);
         dia.verknoder(standard, uebernehmen);
@@ -55,8 +55,8 @@ struct raktionen {
         ok = dia.add(x, y + 2 * zeile + 10, "&OK        ", 8, 0);
         abbruch = dia.add(x + 150, y + 2 * zeile + 10, "&Abbruch   ", 7, 0);
         loeschen = dia.add(x + 300, y + 2 * zeile + 10, "&löschen   ", 9, 0);
-        if (mitrahmen) {
-            dia.addumrahmung(x, y, 52, y + 2 * zeile + 10, "Aktionen", 0);
+        if (rahmenbreite > 0) {
+            dia.addumrahmung(x, y, rahmenbreite, y + 2 * zeile + 10, "Aktionen", 0);
         }
         return y + 3 * zeile + 30;
     }
@@ -159,7 +159,7 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
             y += 34;
             polar = dia.add(0, y, "in &Polarkoordinaten ", 9, 0);
             delta = dia.add(250, y, "in &Delta Koordinaten", 9, 0);
-            dia.addumrahmung(0, y, 52, y, "Manipulation", 0);
+            dia.addumrahmung(0, y, 70, y, "Manipulation", 0);
             y += zeile + 10;
         }
         y += 34;
@@ -170,7 +170,7 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         const int strich = dia.addcombo(0, y, tr(strichelliste), 200, 150, l.artstrichel + 1, 1);
         dia.add(250, y, "Länge [mm]:", 1, 0);
         const int laenge = dia.add(450, y, zahltext(l.strichellaenge, 4, 1), 3, 1);
-        dia.addumrahmung(0, y - zeile, 52, y, "Strichelung", 0);
+        dia.addumrahmung(0, y - zeile, 70, y, "Strichelung", 0);
         y += zeile + 10;
         int artliste = 0, groesse = 0, pfeile = 0, striche = 0, umdrehen = 0;
         if (l.tuep == 0) {
@@ -191,12 +191,12 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
             y += zeile;
             umdrehen = dia.add(0, y, "&umdrehen     ", 9, 0);
             dia.swapaktivlistcombo(artliste, 2, 15, umdrehen);
-            dia.addumrahmung(0, y - 2 * zeile, 52, y, "Linienart", 0);
+            dia.addumrahmung(0, y - 2 * zeile, 70, y, "Linienart", 0);
             y += zeile + 10;
         }
         y += 34;
         raktionen ak;
-        ak.bauen(dia, 0, y, true);
+        ak.bauen(dia, 0, y, 70);
         const int knopf = dia.doit(false);
         if (!istbutton(knopf, {ak.ok, ak.loeschen, polyknopf, polar, delta, farbe, umdrehen})) {
             l = *sicherung->linie;
@@ -352,7 +352,7 @@ bool textedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const std:
         dia.addumrahmung(0, 0, 62, y, "Text", 0);
         y += zeile + 44;
         raktionen ak;
-        ak.bauen(dia, 0, y, true);
+        ak.bauen(dia, 0, y, 62);
         const int knopf = dia.doit(false);
         if (!istbutton(knopf, {ak.ok, ak.loeschen, farbe})) {
             t = *sicherung->texte;
@@ -559,7 +559,7 @@ bool polygonedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const s
         dia.addumrahmung(0, y - 2 * zeile, 62, y, "Umriss", 0);
         y += zeile + 10;
         raktionen ak;
-        ak.bauen(dia, 0, y, false);
+        ak.bauen(dia, 0, y, 0);
         const int knopf = dia.doit(false);
         if (!istbutton(knopf, {ak.ok, ak.loeschen, koord, fuellfarbe, b.stiftfarbe, umrissfarbe})) {
             p = sicherung;
@@ -648,7 +648,7 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         dia.addumrahmung(0, y - 2 * zeile, 62, y, "Umriss", 0);
         y += zeile + 10;
         raktionen ak;
-        ak.bauen(dia, 0, y, false);
+        ak.bauen(dia, 0, y, 0);
         const int knopf = dia.doit(false);
         if (!istbutton(knopf, {ak.ok, ak.loeschen, koord, fuellfarbe, b.stiftfarbe, umrissfarbe})) {
             z = sicherung;
