@@ -206,6 +206,11 @@ TEST_F(eigenschaften, klemmen) {
              EXPECT_EQ(o.linie->y2, 2);
          },
          2},
+        {"radius bei my_mx 0", [] { return linienobjekt(3); },
+         [](const rdialoglauf& l) {
+             return tdialogantwort().text(id(l, "Radius [m] :", 1), "5").klick(id(l, "&OK        "));
+         },
+         [](const tobjekt_drwlet& o) { EXPECT_EQ(o.linie->x2, 1 + 5); }, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -457,6 +462,47 @@ TEST_F(eigenschaften, abbruchbehaeltredoliste) {
     EXPECT_EQ(r.count(), 1);
     ASSERT_TRUE(r.redo(1, 1, a, u));
     EXPECT_EQ(a.get(0).linie->x1, 4);
+}
+
+// The polar and delta dialogs change the end points on OK only; the Bezier
+// point dialog stores all four points.
+TEST_F(eigenschaften, koordinatendialoge) {
+    double x1 = 1, x2 = 4, y1 = 2, y2 = 6;
+    dialoge.antworten.push_back(tdialogantwort().klick(2));
+    polarkoordinatendialog(x1, x2, y1, y2, "[m]");
+    rdialoglauf p = dialoge.laeufe.back();
+    EXPECT_EQ(p.titel, "Polarkoordinaten");
+    EXPECT_EQ(p.element(id(p, "Radius [m]", 1))->text, zahltext(5, 8, 3));
+    EXPECT_EQ(x2, 4);
+    dialoge.antworten.push_back(tdialogantwort()
+                                    .text(id(p, "Winkel [°]:", 1), "90")
+                                    .text(id(p, "x [m]:", 1), "10")
+                                    .klick(id(p, "&OK        ")));
+    polarkoordinatendialog(x1, x2, y1, y2, "[m]");
+    EXPECT_EQ(x1, 10);
+    EXPECT_NEAR(x2, 10, 1e-12);
+    EXPECT_NEAR(y2, 7, 1e-12);
+
+    x1 = 1, x2 = 4, y1 = 2, y2 = 6;
+    dialoge.antworten.push_back(tdialogantwort().klick(2));
+    deltakoordinatendialog(x1, x2, y1, y2, "[m]");
+    rdialoglauf d = dialoge.laeufe.back();
+    EXPECT_EQ(d.element(id(d, "dx [m]:", 1))->text, zahltext(3, 10, 4));
+    dialoge.antworten.push_back(
+        tdialogantwort().text(id(d, "dy [m]:", 1), "-1").text(id(d, "y [m]:", 1), "0").klick(id(d, "&OK        ")));
+    deltakoordinatendialog(x1, x2, y1, y2, "[m]");
+    EXPECT_EQ(y1, 0);
+    EXPECT_EQ(y2, -1);
+    EXPECT_EQ(x2, 4);
+
+    auto z = bezierobjekt();
+    dialoge.antworten.push_back(tdialogantwort().klick(2));
+    z->bezierkoordinatendialog("[m]", "[m]");
+    rdialoglauf b = dialoge.laeufe.back();
+    dialoge.antworten.push_back(
+        tdialogantwort().text(id(b, "4", 1), "31").text(id(b, "4", 2), "-2").klick(id(b, "&OK        ")));
+    z->bezierkoordinatendialog("[m]", "[m]");
+    EXPECT_EQ(z->bezier->xy, (tucollec_bezw4{0, 10, 20, 31, 0, 5, 5, -2}));
 }
 
 }  // namespace
