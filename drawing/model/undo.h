@@ -123,7 +123,10 @@ public:
     tundo_drwlet& last() { return get(count() - 1); }
     // Removes and frees step i.
     void Delete(int i);
-    void Clear() { schritte_.clear(); }
+    void Clear() {
+        schritte_.clear();
+        editoroffen_ = false;
+    }
 
     bool binundo;
     std::int32_t habexm12y12_undo_redo = 0;
