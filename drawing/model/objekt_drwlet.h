@@ -12,6 +12,7 @@
 #include "graphics/schraff.h"
 #include "graphics/zeichnungsausgabe.h"
 #include "platform/farbe.h"
+#include "platform/fensterid.h"
 
 // Drawing objects of the annotation drawing component: the plain records
 // of lines, texts, polygons and Bezier curves, the object that holds one
@@ -236,6 +237,20 @@ public:
     bool linienendenfinden(double& xneu, double& yneu, double& abstd, double x, double y, double mx, double my,
                            std::int32_t mybits) const;
     bool punktfinden(std::int32_t& inr, double x, double y, double dx, double dy, std::int32_t mybits) const;
+
+    // Property dialogs (eigenschaften.cpp). edit: true after OK, delete or
+    // a conversion request; false after Abbruch (the record as before), for
+    // a deleted object and for pictures. x_als_datum 5: x shown as date.
+    bool edit(tfensterid hhwnd, const std::string& koordtextx, const std::string& koordtexty, double my_mx,
+              bool& loeschen, bool& alsstandard, bool& getstandard, bool& inpolywand, std::int32_t& hinvor,
+              std::int32_t x_als_datum);
+    // 0 nothing done, 1 unchanged, 2 changed, 3 point inserted, 4 deleted.
+    std::int32_t editknot(tfensterid hhwnd, std::int32_t inr, const std::string& ktextx, const std::string& ktexty,
+                          std::int32_t x_als_datum);
+    bool deleteknot(std::int32_t inr);
+    bool insertknot(std::int32_t inr);
+    void bezierkoordinatendialog(const std::string& xunit, const std::string& yunit);
+    void polygonkoordinatendialog(const std::string& xunit, const std::string& yunit);
 
     tcollecart art = tcollecart::cl_nichts_;
     std::int32_t ebene = 1;

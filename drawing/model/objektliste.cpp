@@ -1,5 +1,8 @@
 #include "drawing/model/objektliste.h"
 
+#include "base/dialogs/uebersetzer.h"
+#include "base/zahltext.h"
+
 int TObjektliste::addline(const tlinie_drwlet& nlinie) {
     auto o = std::make_unique<tobjekt_drwlet>();
     o->art = tcollecart::cl_linie_;
@@ -22,4 +25,31 @@ int TObjektliste::addpolygon(const tpolygon_drwlet& npoly) {
     o->polyg = std::make_unique<tpolygon_drwlet>(npoly);   // the point list is copied too
     objekte_.push_back(std::move(o));
     return count() - 1;
+}
+
+std::string ebenenzusatztext(std::int32_t ebene) {
+    return cadversion() == 1 ? std::string() : "   #" + ganzzahltext(ebene, 0);
+}
+
+std::string ebenenlistentext() {
+    std::string s;
+    if (cadversion() == 2) {
+        const std::string wort = uebersetzedialog("Ebene ");
+        for (int i = 1; i <= ebenenanzahl; ++i) {
+            s += wort + ganzzahltext(i, 0) + "|";
+        }
+    } else if (cadversion() == 3) {
+        for (int i = 1; i <= ebenenanzahl; ++i) {
+            s += aufbreitebringen(ucollec.ebenenname[static_cast<std::size_t>(i)], 22) + "|";
+        }
+    }
+    return s;
+}
+
+int ebenencombohoehe() {
+    return cadversion() == 1 ? 100 : 300;
+}
+
+int ebenencombobreite() {
+    return cadversion() == 3 ? 200 : 150;
 }

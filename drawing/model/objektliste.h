@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "drawing/model/objekt_drwlet.h"
@@ -23,3 +24,11 @@ public:
 private:
     std::vector<std::unique_ptr<tobjekt_drwlet>> objekte_;
 };
+
+// Layer texts of the property dialogs.
+// Title suffix: empty at level 1, else "   #" and the layer number.
+std::string ebenenzusatztext(std::int32_t ebene);
+// The layer entries after the z-order entries of the dialogs' list.
+std::string ebenenlistentext();
+int ebenencombohoehe();
+int ebenencombobreite();

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "base/datum.h"
+#include "drawing/model/objekt_drwlet.h"
+
+// The object property dialogs: the dialog of each kind is a member of the
+// object (tobjekt_drwlet::edit, editknot and the point dialogs); these are
+// the free parts.
+
+// x, or x + "/" + y when the two unit texts differ.
+std::string einheitentext(const std::string& x, const std::string& y);
+// Every ".", "-" and "," as the date separator of the object model.
+std::string datumstextnormieren(std::string_view text);
+// The object model's date format as a pattern of the date routine.
+rdatumsmuster datumsmuster();
+
+// The end points of a line by radius and angle, and by offsets: the
+// values are changed on OK only.
+void polarkoordinatendialog(double& x1, double& x2, double& y1, double& y2, const std::string& unit);
+void deltakoordinatendialog(double& x1, double& x2, double& y1, double& y2, const std::string& unit);
+
+// Clamps of the dialogs when reading back.
+float stiftbreitegeklemmt(float w, bool gefuellt);
+float masslinienrmag(double groessemm);

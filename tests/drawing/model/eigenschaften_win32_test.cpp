@@ -1,0 +1,285 @@
+#include "drawing/model/eigenschaften.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/dialogs/diazuvo.h"
+#include "base/geraet.h"
+#include "platform/plattform.h"
+#include "platform/win32/dialoge.h"
+#include "platform/win32/system.h"
+#include "tests/dienste.h"
+
+namespace {
+
+std::wstring fenstertext(HWND w) {
+    wchar_t puffer[512] = {};
+    GetWindowTextW(w, puffer, 512);
+    return puffer;
+}
+
+// The control of the dialog whose text is text.
+HWND steuerelement(HWND dlg, const std::wstring& text) {
+    struct rsuche {
+        const std::wstring* text;
+        HWND fund;
+    } s{&text, nullptr};
+    EnumChildWindows(
+        dlg,
+        [](HWND w, LPARAM lp) -> BOOL {
+            auto* z = reinterpret_cast<rsuche*>(lp);
+            if (fenstertext(w) == *z->text) {
+                z->fund = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    return s.fund;
+}
+
+// Types into an edit field as the keyboard would: all selected, then one
+// character message per character.
+void tippen(HWND feld, const std::wstring& text) {
+    SetFocus(feld);
+    SendMessageW(feld, EM_SETSEL, 0, -1);
+    SendMessageW(feld, WM_CHAR, VK_BACK, 0);
+    for (wchar_t c : text) {
+        SendMessageW(feld, WM_CHAR, c, 0);
+    }
+}
+
+void klicken(HWND knopf) {
+    PostMessageW(knopf, BM_CLICK, 0, 0);
+}
+
+// The dialog as a picture into the folder KRUV_BILDER names, when it does.
+void bildspeichern(HWND dlg, const char* name) {
+    const char* ordner = std::getenv("KRUV_BILDER");
+    if (ordner == nullptr) {
+        return;
+    }
+    RECT r{};
+    GetWindowRect(dlg, &r);
+    const int b = r.right - r.left, h = r.bottom - r.top;
+    const HDC schirm = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(schirm);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = b;
+    bi.bmiHeader.biHeight = h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    const HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ alt = SelectObject(dc, bmp);
+    BitBlt(dc, 0, 0, b, h, schirm, r.left, r.top, SRCCOPY);
+    SelectObject(dc, alt);
+    const int zeile = (b * 3 + 3) & ~3;
+    BITMAPFILEHEADER fh{};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof(fh) + sizeof(bi.bmiHeader);
+    fh.bfSize = fh.bfOffBits + static_cast<DWORD>(zeile * h);
+    if (FILE* f = std::fopen((std::string(ordner) + name).c_str(), "wb")) {
+        std::fwrite(&fh, sizeof(fh), 1, f);
+        std::fwrite(&bi.bmiHeader, sizeof(bi.bmiHeader), 1, f);
+        std::fwrite(bits, static_cast<std::size_t>(zeile), static_cast<std::size_t>(h), f);
+        std::fclose(f);
+    }
+    DeleteObject(bmp);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, schirm);
+}
+
+// Plays the user from a thread timer, which the modal loop dispatches: one
+// step per tick while a dialog of the builder is open.
+class tfernbedienung {
+public:
+    tfernbedienung() {
+        aktiv_ = this;
+        timer_ = SetTimer(nullptr, 0, 60, tick);
+    }
+    ~tfernbedienung() {
+        KillTimer(nullptr, timer_);
+        aktiv_ = nullptr;
+    }
+    tfernbedienung(const tfernbedienung&) = delete;
+    tfernbedienung& operator=(const tfernbedienung&) = delete;
+    std::vector<std::function<void(HWND)>> schritte;
+    bool abgebrochen = false;
+
+private:
+    static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
+        tfernbedienung* f = aktiv_;
+        const HWND dlg = fensterhandle(hauptdialog.gethhwnd());
+        if (f == nullptr || dlg == nullptr || !IsWindowVisible(dlg)) {
+            return;
+        }
+        if (f->naechster_ < f->schritte.size()) {
+            f->schritte[f->naechster_++](dlg);
+        } else if (++f->leerlauf_ > 100) {
+            f->abgebrochen = true;  // a dialog the script did not close must not hang the test
+            EndDialog(dlg, 999);
+        }
+    }
+    static inline tfernbedienung* aktiv_ = nullptr;
+    UINT_PTR timer_ = 0;
+    std::size_t naechster_ = 0;
+    int leerlauf_ = 0;
+};
+
+class eigenschaftenwin32 : public ::testing::Test {
+protected:
+    twin32dialoge dialoge;
+    twin32system system;
+    tdienste dienste;
+    HWND ansicht = nullptr;
+    void SetUp() override {
+        dienste.setze(&system).setze(&dialoge);
+        geraetezustandzuruecksetzen();
+        ucollecruecksetzen();
+        ansicht = CreateWindowExW(0, L"STATIC", L"Ansicht", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+        geraetezustand.ansichtfenster = fensterid(ansicht);
+    }
+    void TearDown() override {
+        DestroyWindow(ansicht);
+        geraetezustandzuruecksetzen();
+        ucollecruecksetzen();
+        dienste.zuruecksetzen();
+    }
+};
+
+std::unique_ptr<tobjekt_drwlet> polygon() {
+    auto o = std::make_unique<tobjekt_drwlet>();
+    o->art = tcollecart::cl_poly_;
+    o->polyg = std::make_unique<tpolygon_drwlet>();
+    o->polyg->pyg.add(0, 0);
+    o->polyg->pyg.add(10, 0);
+    o->polyg->pyg.add(10, 10);
+    o->polyg->pyg.add(0, 10);
+    return o;
+}
+
+// The point dialog through DialogBoxIndirectParamW: a value typed into the
+// second point's x and confirmed is stored; typed and cancelled, nothing.
+TEST_F(eigenschaftenwin32, polygonpunkte) {
+    auto p = polygon();
+    {
+        tfernbedienung f;
+        f.schritte.push_back([](HWND dlg) {
+            const HWND marke = steuerelement(dlg, L"2");
+            ASSERT_NE(marke, nullptr);
+            tippen(GetDlgItem(dlg, GetDlgCtrlID(marke) + 1), L"12.5");
+        });
+        f.schritte.push_back([](HWND dlg) { bildspeichern(dlg, "polygonpunkte.bmp"); });
+        f.schritte.push_back([](HWND dlg) { klicken(steuerelement(dlg, L"&OK")); });
+        p->polygonkoordinatendialog("[m]", "[m]");
+        EXPECT_FALSE(f.abgebrochen);
+    }
+    EXPECT_EQ(p->polyg->pyg.getxwert(2), 12.5);
+    EXPECT_EQ(p->polyg->pyg.getxwert(3), 10);
+    {
+        tfernbedienung f;
+        f.schritte.push_back([](HWND dlg) {
+            const HWND marke = steuerelement(dlg, L"2");
+            ASSERT_NE(marke, nullptr);
+            tippen(GetDlgItem(dlg, GetDlgCtrlID(marke) + 1), L"99");
+        });
+        f.schritte.push_back([](HWND dlg) { klicken(steuerelement(dlg, L"&Abbruch")); });
+        p->polygonkoordinatendialog("[m]", "[m]");
+        EXPECT_FALSE(f.abgebrochen);
+    }
+    EXPECT_EQ(p->polyg->pyg.getxwert(2), 12.5);
+}
+
+// The line dialog in date mode shows the dates as texts; a date typed and
+// confirmed becomes the day number.
+TEST_F(eigenschaftenwin32, liniendatum) {
+    auto o = std::make_unique<tobjekt_drwlet>();
+    o->art = tcollecart::cl_linie_;
+    o->linie = std::make_unique<tlinie_drwlet>();
+    o->linie->x1 = 45351.5;
+    o->linie->x2 = 45352;
+    o->linie->y2 = 3;
+    std::wstring gezeigt;
+    tfernbedienung f;
+    f.schritte.push_back([&](HWND dlg) {
+        const HWND marke = steuerelement(dlg, L"x1:");
+        ASSERT_NE(marke, nullptr);
+        gezeigt = fenstertext(GetDlgItem(dlg, GetDlgCtrlID(marke) + 1));
+        bildspeichern(dlg, "liniendatum.bmp");
+        tippen(GetDlgItem(dlg, GetDlgCtrlID(marke) + 1), L"1.3.2024 06:00");
+    });
+    f.schritte.push_back([](HWND dlg) { klicken(steuerelement(dlg, L"&OK")); });
+    bool loeschen = false, alsstandard = false, getstandard = false, inpolywand = false;
+    std::int32_t hinvor = 0;
+    EXPECT_TRUE(o->edit(geraetezustand.ansichtfenster, "[d]", "[m]", 1, loeschen, alsstandard, getstandard, inpolywand,
+                        hinvor, 5));
+    EXPECT_FALSE(f.abgebrochen);
+    EXPECT_EQ(gezeigt, L"29.02.2024 12:00:00");
+    EXPECT_EQ(o->linie->x1, 45352.25);
+    EXPECT_EQ(o->linie->y2, 3);
+}
+
+// Each kind's dialog opens on the screen and Abbruch leaves the record as
+// it was, also after a value was typed.
+TEST_F(eigenschaftenwin32, jededialogartabbruch) {
+    std::vector<std::pair<const char*, std::unique_ptr<tobjekt_drwlet>>> objekte;
+    auto kreis = std::make_unique<tobjekt_drwlet>();
+    kreis->art = tcollecart::cl_linie_;
+    kreis->linie = std::make_unique<tlinie_drwlet>();
+    kreis->linie->x2 = 5;
+    kreis->linie->tuep = 4;
+    objekte.emplace_back("kreis.bmp", std::move(kreis));
+    auto text = std::make_unique<tobjekt_drwlet>();
+    text->art = tcollecart::cl_text_;
+    text->texte = std::make_unique<ttexte_drwlet>();
+    text->texte->s_s_t = "Brunnen 1";
+    objekte.emplace_back("text.bmp", std::move(text));
+    objekte.emplace_back("polygon.bmp", polygon());
+    auto bez = std::make_unique<tobjekt_drwlet>();
+    bez->art = tcollecart::cl_bezier_;
+    bez->bezier = std::make_unique<tbezier_drwlet>();
+    bez->bezier->xy = {0, 10, 20, 30, 0, 5, 5, 0};
+    objekte.emplace_back("bezier.bmp", std::move(bez));
+    for (auto& [bild, o] : objekte) {
+        SCOPED_TRACE(bild);
+        const auto vorher = std::make_unique<tobjekt_drwlet>();
+        vorher->art = o->art;
+        if (o->linie)
+            vorher->linie = std::make_unique<tlinie_drwlet>(*o->linie);
+        if (o->texte)
+            vorher->texte = std::make_unique<ttexte_drwlet>(*o->texte);
+        if (o->polyg)
+            vorher->polyg = std::make_unique<tpolygon_drwlet>(*o->polyg);
+        if (o->bezier)
+            vorher->bezier = std::make_unique<tbezier_drwlet>(*o->bezier);
+        tfernbedienung f;
+        const char* name = bild;
+        f.schritte.push_back([name](HWND dlg) {
+            bildspeichern(dlg, name);
+            const HWND breite = steuerelement(dlg, L"Stiftbreite [mm]:");
+            if (breite != nullptr) {
+                tippen(GetDlgItem(dlg, GetDlgCtrlID(breite) + 1), L"3");
+            }
+        });
+        f.schritte.push_back([](HWND dlg) { klicken(steuerelement(dlg, L"&Abbruch")); });
+        bool loeschen = false, alsstandard = false, getstandard = false, inpolywand = false;
+        std::int32_t hinvor = 0;
+        EXPECT_FALSE(o->edit(geraetezustand.ansichtfenster, "[m]", "[m]", 1, loeschen, alsstandard, getstandard,
+                             inpolywand, hinvor, 0));
+        EXPECT_FALSE(f.abgebrochen);
+        EXPECT_TRUE(objektegleich(*o, *vorher));
+    }
+}
+
+}  // namespace
