@@ -43,6 +43,20 @@ void elementschnitte(std::int32_t e, F&& schreiben) {
     if (!(h[0] * h[1] <= 0 || h[1] * h[2] <= 0 || h[2] * h[0] <= 0)) {
         return;
     }
+    // One node at head 0 between two of opposite sign: the line runs from
+    // the node to the crossing on the opposite edge. The walk would take
+    // the node twice when it starts the second edge and lose the piece.
+    for (int j = 0; j < 3; ++j) {
+        const int b = (j + 1) % 3, c = (j + 2) % 3;
+        if (h[j] == 0 && h[b] * h[c] < 0) {
+            const double f = h[b] / (h[c] - h[b]);
+            const std::size_t kb = k[b], kc = k[c];
+            schreiben(rsickerlinienstueck{d.knotenx[k[j]], d.knoteny[k[j]],
+                                          d.knotenx[kb] - (d.knotenx[kc] - d.knotenx[kb]) * f,
+                                          d.knoteny[kb] - (d.knoteny[kc] - d.knoteny[kb]) * f});
+            return;
+        }
+    }
     int zahl = 0;
     double px[2] = {0, 0}, py[2] = {0, 0};
     for (int j = 0; j < 3; ++j) {

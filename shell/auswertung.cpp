@@ -141,6 +141,13 @@ bool differenzaufsetzen(bool farbe) {
                                          "Differenzisolinien");
 }
 
+// Confined areas, thickness and depth to water belong to horizontal flow files.
+bool horizontalestroemung() {
+    const auto& d = ergebnisdaten;
+    const auto k = d.systemart;
+    return d.stroemungsdaten && (k == 0 || k == 1 || k == 4 || k == 5);
+}
+
 }  // namespace
 
 tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen) {
@@ -188,6 +195,14 @@ void gespeichertesbildaufbauen() {
     case 27: gut = differenzaufsetzen(true); break;
     case 10:
     case 11: gut = dreidneuaufbauen(d.darstellungsmodus); break;
+    case 17: gut = horizontalestroemung(); break;
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+        gut = horizontalestroemung() &&
+              maechtigkeitflurabstandaufsetzen(d.darstellungsmodus <= 19, d.darstellungsmodus % 2 == 1, false);
+        break;
     case 14: gut = true; break;                // the section line keeps nothing
     case 23: gut = sickerliniendialog(false); break;
     case 15:

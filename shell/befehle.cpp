@@ -10,6 +10,7 @@
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "evaluation/ganglinien.h"
+#include "evaluation/gespannt.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/pfeile.h"
 #include "evaluation/knotenausgabe.h"
@@ -359,6 +360,18 @@ void sickerlinienbefehl() {
     ansichtneuzeichnen();
 }
 
+// Thickness or depth to water: isolines (18, 20) or colour fill (19, 21);
+// a cancelled set-up shows the mesh.
+void maechtigkeitflurabstandbefehl(bool dicke) {
+    const int art = isolinienartfragen(dicke ? "GW-Mächtigkeit" : "GW-Flurabstand");
+    if (art != 1 && art != 2) {
+        return;
+    }
+    const bool farbig = art == 2;
+    modus() = maechtigkeitflurabstandaufsetzen(dicke, farbig, true) ? (dicke ? 18 : 20) + (farbig ? 1 : 0) : 1;
+    ansichtneuzeichnen();
+}
+
 void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     switch (a) {
     case laden: ladenbefehl(ausstart); return;
@@ -590,6 +603,14 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             ansichtneuzeichnen();
         }
         return;
+    case gespannt:
+        if (gespanntebereichedialog()) {
+            modus() = 17;
+            ansichtneuzeichnen();
+        }
+        return;
+    case maechtigkeit:
+    case flurabstand: maechtigkeitflurabstandbefehl(a == maechtigkeit); return;
     case spaeter: piepen(); return;
     }
 }
@@ -638,9 +659,9 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
     std::vector<rbefehlszeile> t(std::begin(stroemungszeilen), std::end(stroemungszeilen));
     if (horizontal(systemart)) {
         t.push_back({214, volumen});
-        for (int n : {215, 216, 217}) {
-            t.push_back({n, spaeter});
-        }
+        t.push_back({215, gespannt});
+        t.push_back({216, maechtigkeit});
+        t.push_back({217, flurabstand});
         t.push_back({219, schichtgrenze});
         t.push_back({220, schichtdicke});
     } else if (mitgehalten) {

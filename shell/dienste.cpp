@@ -6,6 +6,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/zuletzt.h"
+#include "evaluation/gespannt.h"
 #include "evaluation/pfeile.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
@@ -97,6 +98,10 @@ void tshellergebnisumgebung::bildneuaufbauen(int modus) {
         return;
     }
     (void)dreidneuaufbauen(modus);
+}
+
+void tshellergebnisumgebung::maechtigkeitflurabstand(bool maechtigkeit) {
+    maechtigkeitflurabstandfuellen(maechtigkeit);
 }
 
 void tshellergebnisumgebung::neuzeichnen() {

@@ -41,6 +41,7 @@ struct tshellergebnisumgebung final : tergebnisumgebung {
     void statustext(int teil, std::string_view text) override;
     void plotflagszuruecksetzen() override;
     void bildneuaufbauen(int modus) override;
+    void maechtigkeitflurabstand(bool maechtigkeit) override;
     void neuzeichnen() override;
     void daumenkinostoppen() override;
     void auswertunggeaendert() override;

@@ -10,6 +10,7 @@
 #include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/gespannt.h"
 #include "evaluation/viereck.h"
 #include "platform/dateisystem.h"
 #include "platform/plattform.h"
@@ -17,6 +18,7 @@
 #include "results/einheitentexte.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
+#include "results/glatt.h"
 #include "results/knotenwerte.h"
 #include "results/netzsicht.h"
 #include "results/plan.h"
@@ -102,6 +104,19 @@ void bereichrunden(risobereich& b, double mn, double mx) {
     tkrig::getisoaminmaxbstd(b.min, b.max, b.abstd);
 }
 
+// Thickness and depth to water of horizontal flow files: the working
+// isoline ranges rounded from the extremes of all times.
+void maechtigkeitflurabstandbereichesetzen() {
+    const auto& d = ergebnisdaten;
+    const auto k = d.systemart;
+    if (!d.stroemungsdaten || !(k == 0 || k == 1 || k == 4 || k == 5)) {
+        return;
+    }
+    for (const bool m : {true, false}) {
+        maechtigkeitflurabstandisobereich(m) = maechtigkeitflurabstandbereich(m);
+    }
+}
+
 // The ranges of all times; ranges an evaluation file brought stay, as
 // they are the stored picture's.
 void bereichesetzen(bool ausdatei) {
@@ -129,6 +144,7 @@ void bereichesetzen(bool ausdatei) {
             hauptplot->hminfarb = a.potentialmin;
             hauptplot->hmaxfarb = a.potentialmax;
         }
+        maechtigkeitflurabstandbereichesetzen();
         z.bereichgesetzt = true;
     }
     if (!z.bereichgesetzt) {
@@ -158,6 +174,7 @@ void maximalwertefuerbilder() {
         allezeiten.wassergehaltisomax = gehalt.max;
         allezeiten.wassergehaltisoabstand = gehalt.abstd;
     }
+    maechtigkeitflurabstandbereichesetzen();
     const auto m = d.darstellungsmodus;
     if (hauptplot && !(m >= 18 && m <= 21)) {
         hauptplot->hminfarb = a.potentialmin;
@@ -498,6 +515,51 @@ bool wassergehaltaufsetzen(bool farbig) {
     a.wassergehaltisomax = mx;
     a.wassergehaltisoabstand = abst;
     z.wassergehaltvorher = {mn, mx, abst};
+    return true;
+}
+
+bool maechtigkeitflurabstandaufsetzen(bool maechtigkeit, bool farbig, bool mitdialog) {
+    auto& d = ergebnisdaten;
+    if (!hauptplot || d.kel < 1) {
+        return false;
+    }
+    maechtigkeitflurabstandfuellen(maechtigkeit);
+    rwertebereich& b = maechtigkeitflurabstandisobereich(maechtigkeit);
+    const std::string name = maechtigkeit ? "GW-Mächtigkeit" : "GW-Flurabstand";
+    const rnetzsicht netz = netzsicht(d);
+    if (mitdialog) {
+        tkrig::getisoaminmaxbstd(b.min, b.max, b.abstd);
+        hauptplot->hminfarb = b.min;
+        hauptplot->hmaxfarb = b.max;
+    }
+    if (farbig) {
+        if (!mitdialog) {
+            return hauptplot->initflaechenfarbennachladen(0, name, netz, d.knotenwert.data(),
+                                                          hauptplot->farbbalken_text_1, hauptplot->farbbalken_text_2,
+                                                          hauptplot->farbbalken_text_eintragen);
+        }
+        return hauptplot->initflaechenfarben(0, name, netz, d.knotenwert.data(), name, laengeneinheitstr(true),
+                                             hauptplot->farbbalken_text_eintragen);
+    }
+    auto& e = programmzustand.potentialeinstellungen;
+    e.imagbrun = plan.schriftgroesserest;
+    if (!mitdialog) {
+        // The direction scale of the labels: world per sheet unit.
+        const auto& p = plan;
+        const double fx =
+            p.xp2 != p.xp1 && p.blatthoehe > 0 ? (p.xm2 - p.xm1) / (p.xp2 - p.xp1) / p.blatthoehe * 1000 : 1;
+        const double fy =
+            p.yp2 != p.yp1 && p.blatthoehe > 0 ? (p.ym2 - p.ym1) / (p.yp2 - p.yp1) / p.blatthoehe * 1000 : 1;
+        return hauptplot->initsmoothisolinienachladen(0, true, e, netz, d.knotenwert.data(), fx, fy, "");
+    }
+    rwertebereich& alt = maechtigkeitflurabstandvorher(maechtigkeit);
+    double mn = b.min, mx = b.max, abst = b.abstd;
+    if (!hauptplot->initsmoothisolinie(0, true, e, netz, d.knotenwert.data(), alt.max, alt.min, alt.abstd, 1.0, 1.0, mn,
+                                       mx, abst, name)) {
+        return false;
+    }
+    b = {mn, mx, abst};
+    alt = b;
     return true;
 }
 

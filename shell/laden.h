@@ -37,6 +37,13 @@ void farbbereichvorgeben(const double* werte);
 // colour fill with their dialog; true on success.
 [[nodiscard]] bool wassergehaltaufsetzen(bool farbig);
 
+// Groundwater thickness (maechtigkeit) or depth to water of horizontal
+// flow files: the field of the step shown, then the isolines or the colour
+// fill, with their dialog or (mitdialog false) as an evaluation file keeps
+// them; true on success. The command rounds the working range first and
+// gives the colour range the same two values.
+[[nodiscard]] bool maechtigkeitflurabstandaufsetzen(bool maechtigkeit, bool farbig, bool mitdialog);
+
 // The same over the layer field (schichtwert) with the layer range.
 [[nodiscard]] bool schichtisolinienaufsetzen();
 [[nodiscard]] bool schichtfarbeaufsetzen();

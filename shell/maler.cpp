@@ -4,6 +4,7 @@
 #include "graphics/dxf/outdxf.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/ganglinien.h"
+#include "evaluation/gespannt.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/pfeile.h"
 #include "evaluation/sickerlinien.h"
@@ -60,6 +61,14 @@ void wassergehaltzeichnen() {
     const auto& a = allezeiten;
     hauptplot->smoothisolinien(a.wassergehaltisomin, a.wassergehaltisomax, a.wassergehaltisoabstand, 1, 2,
                                netzsicht(d), d.knotenwert.data(), d.bezvectorw.data(), d.bezvectorb.data(), 0, 0);
+}
+
+// Modes 18 (thickness) and 20 (depth to water).
+void maechtigkeitflurabstandzeichnen(bool maechtigkeit) {
+    auto& d = ergebnisdaten;
+    const rwertebereich& b = maechtigkeitflurabstandisobereich(maechtigkeit);
+    hauptplot->smoothisolinien(b.min, b.max, b.abstd, 1, 2, netzsicht(d), d.knotenwert.data(), d.bezvectorw.data(),
+                               d.bezvectorb.data(), 0, 0);
 }
 
 void schichtzeichnen() {
@@ -205,6 +214,11 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
             netzmitzahlen();                   // no trace file: the mesh
         }
         break;
+    case 17: gespanntebereichezeichnen(); break;
+    case 18:
+    case 20: maechtigkeitflurabstandzeichnen(modus() == 18); break;
+    case 19:
+    case 21: farbezeichnen(); break;
     case 26: differenzzeichnen(); break;
     case 24: wassergehaltzeichnen(); break;
     case 25:

@@ -70,7 +70,9 @@ bool gleichesstueck(const rsickerlinienstueck& a, const rsickerlinienstueck& b, 
 
 // Every sign pattern of the three heads A (0, 0), B (1, 0), C (0, 1) gives
 // the pieces of the walk over A->B, B->C, C->A; a node at head 0 is the
-// crossing point of both of its edges ("++-" crosses B->C at its middle).
+// crossing point of both of its edges ("++-" crosses B->C at its middle),
+// and a node at head 0 between heads of opposite sign joins the crossing on
+// the opposite edge, wherever it stands.
 TEST_F(sickerlinientest, vorzeichenjedreieck) {
     using s = rsickerlinienstueck;
     const struct {
@@ -82,7 +84,11 @@ TEST_F(sickerlinientest, vorzeichenjedreieck) {
         {"---", -1, -2, -3, {}},
         {"++-", 1, 1, -1, {{0.5, 0.5, 0, 0.5}}},
         {"0+-", 0, 1, -1, {{0, 0, 0.5, 0.5}}},
+        {"+0-", 1, 0, -1, {{1, 0, 0, 0.5}}},
+        {"+-0", 1, -1, 0, {{0, 1, 0.5, 0}}},
+        {"-0+", -3, 0, 1, {{1, 0, 0, 0.75}}},
         {"0++", 0, 1, 2, {{0, 0, 0, 0}}},
+        {"+0+", 1, 0, 2, {{1, 0, 1, 0}}},
         {"00+", 0, 0, 1, {{0, 0, 1, 0}, {1, 0, 0, 0}}},
         {"000", 0, 0, 0, {{0, 0, 1, 0}, {1, 0, 0, 1}, {0, 1, 0, 0}}},
     };

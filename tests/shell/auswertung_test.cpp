@@ -241,7 +241,7 @@ TEST_F(auswertungtest, gespeichertesbildwiederaufgebaut) {
     const struct {
         int modus, danach;
     } faelle[] = {{1, 1},  {3, 3},  {4, 4},   {6, 6},  {26, 26}, {27, 27}, {5, 5},  {7, 7},  {8, 1},
-                  {10, 10}, {11, 11}, {12, 1}, {15, 1}, {18, 1},  {23, 1},  {29, 1}, {37, 1}};
+                  {10, 10}, {11, 11}, {12, 1}, {15, 1}, {18, 18}, {23, 1},  {29, 1}, {37, 1}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.modus);
         ASSERT_TRUE(laden(kvr));

@@ -1,6 +1,7 @@
 #include "tests/shell/shell_hilfe.h"
 
 #include "base/dateien.h"
+#include "shell/dienste.h"
 #include "shell/laden.h"
 
 rboxen boxen;
@@ -23,6 +24,9 @@ struct tumgebung : tergebnisumgebung {
         return boxantwort(titel, zeilen, knoepfe, 1);
     }
     void mauszeiger(int) override {}
+    // The field after each step as the program fills it.
+    void maechtigkeitflurabstand(bool maechtigkeit) override { shell.maechtigkeitflurabstand(maechtigkeit); }
+    tshellergebnisumgebung shell;
 };
 tumgebung umgebung;
 
