@@ -128,10 +128,11 @@ double strichelfaktor() {
     return s.laenge;
 }
 
-void segmentmitstrichen(int x1, int y1, int x2, int y2, bool mehrfachaufdateien) {
+void segmentmitstrichen(int x1, int y1, int x2, int y2, bool mehrfachaufdateien,
+                        const rgenaueenden* genau = nullptr) {
     const auto& z = geraetezustand;
     const auto& c = z.bildbereichclip;
-    segmentausgeben(x1, x2, y1, y2, c.xunten, c.xoben, c.yunten, c.yoben);
+    segmentausgeben(x1, x2, y1, y2, c.xunten, c.xoben, c.yunten, c.yoben, genau);
     const bool dateigeraet = z.ausgabegeraet == geraetcad || z.ausgabegeraet == geraetzeichnung;
     if (z.strichanzahl > 1 && (mehrfachaufdateien || !dateigeraet)) {
         mehrfachstrich(x1, y1, x2, y2);
@@ -379,7 +380,9 @@ void join(double x, double y) {
         // the pattern, run backwards or be too many to draw.
         const double u = z.geraeteeinheiten / z.bezugshoehe * z.strichellaenge;
         if (z.strichelart == 0 || !(u >= 1.0)) {
-            segmentmitstrichen(x1, y1, x2, y2, false);
+            const rgenaueenden genau{static_cast<double>(gx1), static_cast<double>(gy1), static_cast<double>(gx2),
+                                     static_cast<double>(gy2)};
+            segmentmitstrichen(x1, y1, x2, y2, false, &genau);
         } else {
             const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
             const double l = std::hypot(dx, dy);
