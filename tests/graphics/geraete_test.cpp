@@ -400,6 +400,45 @@ TEST_F(geraetetest, dxflinienendenungerundet) {
     grafik.dxfziel = nullptr;
 }
 
+// Dashes and the picture's frame reach the DXF device unrounded too: the
+// dashes lie on the unrounded line from its unrounded start, the frame on
+// the picture space's edges (13556.5 units right and top).
+TEST_F(geraetetest, dxfstrichelungundrahmenungerundet) {
+    const auto geraet = [](double u) { return 14270 * (0.1 + 0.85 * u); };
+    tdxfprotokoll dxf;
+    grafik.dxfziel = &dxf;
+    grinit("", geraetdxf, false, 297, 1);
+    setstrichelung(1, 5.0);
+    positn(0.2123, 0.3117);
+    join(0.8071, 0.6049);
+    ASSERT_GT(dxf.enden.size(), 5u);
+    EXPECT_NEAR(dxf.enden[0].x1, geraet(0.2123), 1e-7);
+    EXPECT_NEAR(dxf.enden[0].y1, geraet(0.3117), 1e-7);
+    const double ax = geraet(0.2123), ay = geraet(0.3117), bx = geraet(0.8071), by = geraet(0.6049);
+    const double laenge = std::hypot(bx - ax, by - ay);
+    for (const auto& e : dxf.enden) {
+        for (const auto& [x, y] : {std::pair{e.x1, e.y1}, {e.x2, e.y2}}) {
+            EXPECT_NEAR(((x - ax) * (by - ay) - (y - ay) * (bx - ax)) / laenge, 0, 1e-7) << "on the line";
+            EXPECT_GE(x, ax - 1e-7);
+            EXPECT_LE(x, bx + 1e-7);
+        }
+    }
+    dxf.enden.clear();
+    setstrichelung(0, 5.0);
+    border();
+    ASSERT_EQ(dxf.enden.size(), 4u);
+    const double r = 14270 * 0.95;
+    const rgenaueenden erwartet[] = {{1427, 1427, r, 1427}, {r, 1427, r, r}, {r, r, 1427, r}, {1427, r, 1427, 1427}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(dxf.enden[i].x1, erwartet[i].x1);
+        EXPECT_DOUBLE_EQ(dxf.enden[i].y1, erwartet[i].y1);
+        EXPECT_DOUBLE_EQ(dxf.enden[i].x2, erwartet[i].x2);
+        EXPECT_DOUBLE_EQ(dxf.enden[i].y2, erwartet[i].y2);
+    }
+    grafik.dxfziel = nullptr;
+}
+
 // Screen fills: a copy is clipped and shifted, the buffer stays; white mode
 // paints white; the outline pen comes back.
 TEST_F(geraetetest, fuellungenaufdembildschirm) {
