@@ -257,6 +257,41 @@ TEST(ausgabe, bereichaufdemtestdrucker) {
     DeleteFileW(breitertext(kvr).c_str());
 }
 
+// "&QOR-PLANIX-Datei" through the real save dialog: the ".cad" stream
+// starts with its header values 30, 4, 2017, 1 and the byte 5.
+TEST(ausgabe, qorplanixdatei) {
+    const std::string ordner = tempordner();
+    const std::string kvr = ordner + "brunnen.kvr", cad = ordner + "brunnen.cad";
+    rbeispielvorgabe v;
+    v.feld = 1;
+    ASSERT_TRUE(beispieldateischreiben(v, kvr));
+    DeleteFileW(breitertext(cad).c_str());
+    tprogramm p(L"\"" + breitertext(kvr) + L"\"");
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"brunnen.kvr", warten)) << utf8(fenstertext(rahmen));
+    ASSERT_NE(waehlen(p, rahmen, L"QOR-PLANIX-Datei"), nullptr);
+    ASSERT_TRUE(speichernals(p, cad));
+    const bool da = wartedatei(cad, warten);
+    if (!da) {
+        (void)bmpschreiben(ruhigesbild(GetDesktopWindow(), 2000), ordner + "cad_haengt.bmp");
+    }
+    ASSERT_TRUE(da);
+    const std::string b = dateiinhalt(cad);
+    ASSERT_GT(b.size(), 21u);
+    EXPECT_EQ(langwort(b, 0), 30);
+    EXPECT_EQ(langwort(b, 4), 4);
+    EXPECT_EQ(langwort(b, 8), 2017);
+    EXPECT_EQ(langwort(b, 12), 1);
+    EXPECT_EQ(b[16], 5);
+    PostMessageW(rahmen, WM_COMMAND, 114, 0);
+    if (HWND frage = p.dialog(L"", 5000)) {
+        knopfdruecken(frage, L"ja");
+    }
+    EXPECT_EQ(p.warteende(warten), 0);
+    DeleteFileW(breitertext(kvr).c_str());
+}
+
 TEST(ausgabe, metadateiablageunddxf) {
     const std::string ordner = tempordner();
     const std::string kvr = ordner + "brunnen.kvr";

@@ -1,6 +1,9 @@
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -146,6 +149,34 @@ TEST_F(ausgabebefehltest, dxfweltkoordinatentreffenknoten) {
     }
     EXPECT_LT(weitester, 1e-6);
     outdxf.zuruecksetzen();
+}
+
+// "&Drucken" -> "&QOR-PLANIX-Datei": the stream goes to the file chosen in
+// the save dialog (it went to the name remembered from the start), its
+// header first.
+TEST_F(ausgabebefehltest, qorplanixdateiunterdemgewaehltennamen) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+    plan.planausgabename = (ordner / "vomstart.cad").string();
+    const auto datei = ordner / "plan.cad";
+    antwort().klick(id(4));                    // "&QOR-PLANIX-Datei"
+    standarddialoge.dateiantworten.push_back({true, datei.string() + std::string(1, '\0'), 1});
+    befehlausfuehren(111);
+    EXPECT_EQ(system->piepser, 0);
+    EXPECT_FALSE(std::filesystem::exists(ordner / "vomstart.cad"));
+    std::ifstream f(datei, std::ios::binary);
+    std::vector<char> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_GT(b.size(), 1000u);
+    const auto ganz = [&](std::size_t at) {
+        std::int32_t v = 0;
+        std::memcpy(&v, b.data() + at, 4);
+        return v;
+    };
+    EXPECT_EQ(ganz(0), 30);
+    EXPECT_EQ(ganz(4), 4);
+    EXPECT_EQ(ganz(8), 2017);
+    EXPECT_EQ(ganz(12), 1);
+    EXPECT_EQ(b[16], 5);
+    EXPECT_EQ(geraetezustand.ausgabegeraet, geraetbildschirm);
 }
 
 // A Ctrl drag zooms the view; the wheel with Ctrl zooms out a little.
