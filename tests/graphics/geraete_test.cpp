@@ -439,6 +439,37 @@ TEST_F(geraetetest, dxfstrichelungundrahmenungerundet) {
     grafik.dxfziel = nullptr;
 }
 
+// Vector characters reach the DXF device unrounded: the same character a
+// quarter unit further right and up gives every stroke end exactly a
+// quarter unit further, at any angle (rounded, each end moves by 0 or 1).
+TEST_F(geraetetest, dxfvektorschriftungerundet) {
+    tdxfprotokoll dxf;
+    grafik.dxfziel = &dxf;
+    grinit("", geraetdxf, false, 297, 1);
+    pspace(0, 1, 0, 1);
+    map(0, 14270, 0, 14270);                   // user units are device units
+    for (double winkel : {0.0, 30.0}) {
+        SCOPED_TRACE(winkel);
+        ctrori(winkel);
+        dxf.enden.clear();
+        positn(5000.3, 5000.6);
+        typecs("A", 1);
+        const auto erst = dxf.enden;
+        dxf.enden.clear();
+        positn(5000.55, 5000.85);
+        typecs("A", 1);
+        ASSERT_GT(erst.size(), 1u);
+        ASSERT_EQ(dxf.enden.size(), erst.size());
+        for (std::size_t i = 0; i < erst.size(); ++i) {
+            EXPECT_NEAR(dxf.enden[i].x1 - erst[i].x1, 0.25, 1e-9);
+            EXPECT_NEAR(dxf.enden[i].y1 - erst[i].y1, 0.25, 1e-9);
+            EXPECT_NEAR(dxf.enden[i].x2 - erst[i].x2, 0.25, 1e-9);
+            EXPECT_NEAR(dxf.enden[i].y2 - erst[i].y2, 0.25, 1e-9);
+        }
+    }
+    grafik.dxfziel = nullptr;
+}
+
 // Screen fills: a copy is clipped and shifted, the buffer stays; white mode
 // paints white; the outline pen comes back.
 TEST_F(geraetetest, fuellungenaufdembildschirm) {
