@@ -153,7 +153,8 @@ bool tschraff_ghost::clippunktistdrin(double xs, double ys) {
 
 // ---------------------------------------------------------------- segment writer
 
-void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, double ylo, double yhi) {
+void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, double ylo, double yhi,
+                     const rgenaueenden* genau) {
     auto& z = geraetezustand;
     const auto& p = plotzustand;
     if (z.ausgabegeraet == geraetbildschirm || z.ausgabegeraet == geraetdrucker) {
@@ -197,6 +198,7 @@ void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, dou
     if (z.ausgabegeraet != geraetdxf && z.ausgabegeraet != geraetcad && z.ausgabegeraet != geraetzeichnung) {
         return;
     }
+    const int anfx = x1, anfy = y1, endx = x2, endy = y2;
     if (!linieclippen(x1, x2, y1, y2, geraetrunden(xlo), geraetrunden(xhi), geraetrunden(ylo), geraetrunden(yhi))) {
         return;
     }
@@ -204,7 +206,17 @@ void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, dou
     switch (z.ausgabegeraet) {
     case geraetdxf:
         if (dxfausgabe().getinit() && !clippolygon.myverbinde(x1, y1, x2, y2) && !p.nurmessenaktiv) {
-            dxfausgabe().dxflinie(z.stiftfarbe, x1, y1, x2, y2, z.strichelart, z.stiftbreitemm);
+            rgenaueenden e{static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
+                           static_cast<double>(y2)};
+            if (genau != nullptr && x1 == anfx && y1 == anfy) {
+                e.x1 = genau->x1;
+                e.y1 = genau->y1;
+            }
+            if (genau != nullptr && x2 == endx && y2 == endy) {
+                e.x2 = genau->x2;
+                e.y2 = genau->y2;
+            }
+            dxfausgabe().dxflinie(z.stiftfarbe, e.x1, e.y1, e.x2, e.y2, z.strichelart, z.stiftbreitemm);
         }
         break;
     case geraetcad:

@@ -61,9 +61,16 @@ public:
 };
 extern tschraff_ghost clippolygon;
 
+// A segment's ends in device units before rounding.
+struct rgenaueenden {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 // Device segment writer; the clip bounds are those of the caller
-// (bildbereichclip or zeichenbereichclip).
-void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, double ylo, double yhi);
+// (bildbereichclip or zeichenbereichclip). The DXF device writes an end of
+// genau instead of the rounded one where the clipping left that end alone.
+void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, double ylo, double yhi,
+                     const rgenaueenden* genau = nullptr);
 
 // ".cad" stream (device 4): coordinates are written minus 32766.
 constexpr std::int32_t cadversatz = 32766;

@@ -128,10 +128,11 @@ double strichelfaktor() {
     return s.laenge;
 }
 
-void segmentmitstrichen(int x1, int y1, int x2, int y2, bool mehrfachaufdateien) {
+void segmentmitstrichen(int x1, int y1, int x2, int y2, bool mehrfachaufdateien,
+                        const rgenaueenden* genau = nullptr) {
     const auto& z = geraetezustand;
     const auto& c = z.bildbereichclip;
-    segmentausgeben(x1, x2, y1, y2, c.xunten, c.xoben, c.yunten, c.yoben);
+    segmentausgeben(x1, x2, y1, y2, c.xunten, c.xoben, c.yunten, c.yoben, genau);
     const bool dateigeraet = z.ausgabegeraet == geraetcad || z.ausgabegeraet == geraetzeichnung;
     if (z.strichanzahl > 1 && (mehrfachaufdateien || !dateigeraet)) {
         mehrfachstrich(x1, y1, x2, y2);
@@ -379,13 +380,22 @@ void join(double x, double y) {
         // the pattern, run backwards or be too many to draw.
         const double u = z.geraeteeinheiten / z.bezugshoehe * z.strichellaenge;
         if (z.strichelart == 0 || !(u >= 1.0)) {
-            segmentmitstrichen(x1, y1, x2, y2, false);
+            const rgenaueenden genau{static_cast<double>(gx1), static_cast<double>(gy1), static_cast<double>(gx2),
+                                     static_cast<double>(gy2)};
+            segmentmitstrichen(x1, y1, x2, y2, false, &genau);
         } else {
-            const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
+            // The DXF device dashes the unrounded segment, the others the
+            // rounded one.
+            const bool genauedxf = z.ausgabegeraet == geraetdxf;
+            const double ax1 = genauedxf ? static_cast<double>(gx1) : x1;
+            const double ay1 = genauedxf ? static_cast<double>(gy1) : y1;
+            const double ax2 = genauedxf ? static_cast<double>(gx2) : x2;
+            const double ay2 = genauedxf ? static_cast<double>(gy2) : y2;
+            const double dx = ax2 - ax1, dy = ay2 - ay1;
             const double l = std::hypot(dx, dy);
             if (l > 0) {
                 const double ex = u * dx / l, ey = u * dy / l;
-                double px = x1, py = y1;
+                double px = ax1, py = ay1;
                 double s = 0;
                 while (s < l) {
                     const double f = strichelfaktor();
@@ -399,7 +409,7 @@ void join(double x, double y) {
                         p.strichrest = 1.0;
                     } else {
                         // The piece runs past the end: the rest is owed to the next join.
-                        const double rx = x2 - px, ry = y2 - py;
+                        const double rx = ax2 - px, ry = ay2 - py;
                         const double voll = std::hypot(f * ex, f * ey);
                         const double rest = std::hypot(f * ex - rx, f * ey - ry) / voll - (1 - p.strichrest);
                         // Rounding must not leave a piece of no length that would
@@ -414,8 +424,9 @@ void join(double x, double y) {
                         qy = ry;
                     }
                     if (p.stiftunten) {
+                        const rgenaueenden genau{px, py, px + qx, py + qy};
                         segmentmitstrichen(geraetrunden(px), geraetrunden(py), geraetrunden(px + qx),
-                                           geraetrunden(py + qy), false);
+                                           geraetrunden(py + qy), false, &genau);
                     }
                     px += qx;
                     py += qy;
@@ -521,12 +532,15 @@ void border() {
     if (z.mitweltkoordinaten == 5 && z.ausgabegeraet == geraetzeichnung) {
         return;
     }
-    const int x1 = geraetrunden(z.bildbereich.x1), y1 = geraetrunden(z.bildbereich.y1);
-    const int x2 = geraetrunden(z.bildbereich.x2), y2 = geraetrunden(z.bildbereich.y2);
-    segmentmitstrichen(x1, y1, x2, y1, true);
-    segmentmitstrichen(x2, y1, x2, y2, true);
-    segmentmitstrichen(x2, y2, x1, y2, true);
-    segmentmitstrichen(x1, y2, x1, y1, true);
+    const auto& b = z.bildbereich;
+    const int x1 = geraetrunden(b.x1), y1 = geraetrunden(b.y1);
+    const int x2 = geraetrunden(b.x2), y2 = geraetrunden(b.y2);
+    const rgenaueenden unten{b.x1, b.y1, b.x2, b.y1}, rechts{b.x2, b.y1, b.x2, b.y2};
+    const rgenaueenden oben{b.x2, b.y2, b.x1, b.y2}, links{b.x1, b.y2, b.x1, b.y1};
+    segmentmitstrichen(x1, y1, x2, y1, true, &unten);
+    segmentmitstrichen(x2, y1, x2, y2, true, &rechts);
+    segmentmitstrichen(x2, y2, x1, y2, true, &oben);
+    segmentmitstrichen(x1, y2, x1, y1, true, &links);
 }
 
 bool nurmessen(bool an) {

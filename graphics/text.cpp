@@ -261,8 +261,15 @@ void glyphezeichnen(char32_t ch, long double gx, long double gy) {
             x2 = std::nearbyint(st.x2 * t.textcos * s) + rx - std::nearbyint(st.y2 * t.textsin * s);
             y2 = std::nearbyint(st.y2 * t.textcos * s) + ry + std::nearbyint(st.x2 * t.textsin * s);
         }
+        // The DXF device takes the stroke unrounded.
+        const double ax = static_cast<double>(gx), ay = static_cast<double>(gy);
+        rgenaueenden genau{ax + st.x1 * s, ay + st.y1 * s, ax + st.x2 * s, ay + st.y2 * s};
+        if (t.textwinkelganz != 0) {
+            genau = {ax + (st.x1 * t.textcos - st.y1 * t.textsin) * s, ay + (st.y1 * t.textcos + st.x1 * t.textsin) * s,
+                     ax + (st.x2 * t.textcos - st.y2 * t.textsin) * s, ay + (st.y2 * t.textcos + st.x2 * t.textsin) * s};
+        }
         segmentausgeben(geraetrunden(x1), geraetrunden(x2), geraetrunden(y1), geraetrunden(y2), c.xunten, c.xoben,
-                        c.yunten, c.yoben);
+                        c.yunten, c.yoben, &genau);
     }
 }
 

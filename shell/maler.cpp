@@ -180,6 +180,9 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     if (programmzustand.keinedaten || !hauptplot) {
         return true;
     }
+    // The file devices write to the name asked for, not the one remembered
+    // from the start.
+    plan.planausgabename = plotname;
     // The plan's set-up hands the DXF writer the world of the picture; a
     // picture without one is written in sheet coordinates.
     outdxf.resetwerte();

@@ -15,7 +15,8 @@ the records must be those ezdxf's reading gives under the reader's rules.
 Chooser: the well sample's isolines written through the output chooser
 must be read by ezdxf with a clean audit, in world coordinates: every
 isoline vertex away from the well lies where the analytic head of the
-sample is one of the levels.
+sample is one of the levels; in the mesh written the same way every node
+is a line end within 1e-6 m.
 
     dxfvergleich.py DXFPRUEF FIXTUREORDNER
 
@@ -310,6 +311,7 @@ def auswahl(pruef):
         if pruef_.errors or pruef_.fixes:
             fehler(f"chooser: audit {len(pruef_.errors)} errors, {len(pruef_.fixes)} fixes")
         ogr_merkmale(datei)
+        netz = ezdxf.readfile(os.path.join(ordner, "netz.dxf"))
     # The mesh's edges join nodes every 25 m; isoline pieces end on edges
     # between them. Far from the well the linear elements follow the
     # logarithm within a few millimetres of head.
@@ -333,6 +335,35 @@ def auswahl(pruef):
     if abweichung > 0.01 or not {248.5, 249.0, 249.5} <= stufen:
         fehler(f"chooser: isolines off their levels by {abweichung:.4f} m, levels {sorted(stufen)}")
     print(f"chooser: {stuecke} isoline pieces, levels {sorted(stufen)} within {abweichung:.4f} m")
+    knotenenden(netz)
+
+
+def knotenenden(doc):
+    """Every node of the sample's mesh (every 25 m over 1000 x 500 m) must
+    be the end of a line within 1e-6 m: the mesh's edges are written with
+    their ends in world coordinates, not rounded to the writer's device
+    units (half a unit is some centimetres in the world)."""
+    enden = {}
+    for e in doc.modelspace():
+        if e.dxftype() == "LINE":
+            punkte = [e.dxf.start, e.dxf.end]
+        elif e.dxftype() == "POLYLINE":
+            punkte = [v.dxf.location for v in e.vertices]
+        else:
+            continue
+        for p in punkte:
+            enden.setdefault((round(p.x), round(p.y)), []).append((p.x, p.y))
+    weitester, anzahl = 0.0, 0
+    for i in range(41):
+        for j in range(21):
+            x, y = 25.0 * i, 25.0 * j
+            d = min((math.hypot(px - x, py - y) for px, py in enden.get((round(x), round(y)), [])),
+                    default=math.inf)
+            weitester = max(weitester, d)
+            anzahl += 1
+    if weitester > 1e-6:
+        fehler(f"chooser: a mesh node is {weitester:.6f} m from the nearest line end")
+    print(f"chooser: {anzahl} mesh nodes, each a line end within {weitester:.1e} m")
 
 
 def main():

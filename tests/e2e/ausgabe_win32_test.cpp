@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -248,6 +250,136 @@ TEST(ausgabe, bereichaufdemtestdrucker) {
     EXPECT_NEAR(rechts, seiteb, 1);
     EXPECT_NEAR(oben + unten, seiteh, 2) << "centred";
     EXPECT_NEAR(static_cast<double>(rechts - links) / (unten - oben), 200.0 / 150, 0.03);
+
+    PostMessageW(rahmen, WM_COMMAND, 114, 0);
+    if (HWND frage = p.dialog(L"", 5000)) {
+        knopfdruecken(frage, L"ja");
+    }
+    EXPECT_EQ(p.warteende(warten), 0);
+    DeleteFileW(breitertext(kvr).c_str());
+}
+
+// "&QOR-PLANIX-Datei" through the real save dialog: the ".cad" stream
+// starts with its header values 30, 4, 2017, 1 and the byte 5.
+TEST(ausgabe, qorplanixdatei) {
+    const std::string ordner = tempordner();
+    const std::string kvr = ordner + "brunnen.kvr", cad = ordner + "brunnen.cad";
+    rbeispielvorgabe v;
+    v.feld = 1;
+    ASSERT_TRUE(beispieldateischreiben(v, kvr));
+    DeleteFileW(breitertext(cad).c_str());
+    tprogramm p(L"\"" + breitertext(kvr) + L"\"");
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"brunnen.kvr", warten)) << utf8(fenstertext(rahmen));
+    ASSERT_NE(waehlen(p, rahmen, L"QOR-PLANIX-Datei"), nullptr);
+    ASSERT_TRUE(speichernals(p, cad));
+    const bool da = wartedatei(cad, warten);
+    if (!da) {
+        (void)bmpschreiben(ruhigesbild(GetDesktopWindow(), 2000), ordner + "cad_haengt.bmp");
+    }
+    ASSERT_TRUE(da);
+    const std::string b = dateiinhalt(cad);
+    ASSERT_GT(b.size(), 21u);
+    EXPECT_EQ(langwort(b, 0), 30);
+    EXPECT_EQ(langwort(b, 4), 4);
+    EXPECT_EQ(langwort(b, 8), 2017);
+    EXPECT_EQ(langwort(b, 12), 1);
+    EXPECT_EQ(b[16], 5);
+    PostMessageW(rahmen, WM_COMMAND, 114, 0);
+    if (HWND frage = p.dialog(L"", 5000)) {
+        knopfdruecken(frage, L"ja");
+    }
+    EXPECT_EQ(p.warteende(warten), 0);
+    DeleteFileW(breitertext(kvr).c_str());
+}
+
+// The lines of a text file without their CR LF.
+std::vector<std::string> textzeilen(const std::string& inhalt) {
+    std::vector<std::string> z;
+    std::istringstream s(inhalt);
+    for (std::string t; std::getline(s, t);) {
+        if (!t.empty() && t.back() == '\r') {
+            t.pop_back();
+        }
+        z.push_back(t);
+    }
+    return z;
+}
+
+// The line records of a drawing file: kind "1", count "1", the line of
+// x1 y1 x2 y2 (sheet millimetres) and its pen, " 1". Counted are those
+// whose ends lie on the sheet; aussen counts the others.
+int zeichnungslinien(const std::vector<std::string>& z, std::size_t ab, double breite, double hoehe, int& aussen) {
+    int n = 0;
+    aussen = 0;
+    const auto drin = [&](double x, double y) {
+        return x >= -0.01 && x <= breite + 0.01 && y >= -0.01 && y <= hoehe + 0.01;
+    };
+    for (std::size_t i = ab; i + 3 < z.size(); ++i) {
+        if (z[i] == "1" && z[i + 1] == "1" && z[i + 3] == " 1") {
+            std::istringstream w(z[i + 2]);
+            double x1 = NAN, y1 = NAN, x2 = NAN, y2 = NAN;
+            w >> x1 >> y1 >> x2 >> y2;
+            if (drin(x1, y1) && drin(x2, y2)) {
+                ++n;
+            } else {
+                ++aussen;
+            }
+            i += 3;
+        }
+    }
+    return n;
+}
+
+// "Drawlet-&CAD" and "QORD&rawlet" through the real save dialog: each file
+// starts with its header, holds the mesh's lines and ends with "0".
+TEST(ausgabe, zeichnungsdateien) {
+    const std::string ordner = tempordner();
+    const std::string kvr = ordner + "brunnen.kvr", dlt = ordner + "brunnen.dlt", qdw = ordner + "brunnen.qdw";
+    rbeispielvorgabe v;
+    v.feld = 1;
+    ASSERT_TRUE(beispieldateischreiben(v, kvr));
+    DeleteFileW(breitertext(dlt).c_str());
+    DeleteFileW(breitertext(qdw).c_str());
+    tprogramm p(L"\"" + breitertext(kvr) + L"\"");
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"brunnen.kvr", warten)) << utf8(fenstertext(rahmen));
+    ASSERT_NE(waehlen(p, rahmen, L"Drawlet-CAD"), nullptr);
+    ASSERT_TRUE(speichernals(p, dlt));
+    ASSERT_TRUE(wartedatei(dlt, warten));
+    ASSERT_NE(waehlen(p, rahmen, L"QORDrawlet"), nullptr);
+    ASSERT_TRUE(speichernals(p, qdw));
+    ASSERT_TRUE(wartedatei(qdw, warten));
+    Sleep(1000);
+
+    const auto d = textzeilen(dateiinhalt(dlt));
+    ASSERT_GT(d.size(), 30u);
+    EXPECT_EQ(d[0], "DRWLET0005");
+    EXPECT_EQ(d[1], "3");
+    EXPECT_EQ(d[24], "6");
+    const int dschriften = std::atoi(d[25].c_str());
+    EXPECT_GE(dschriften, 1);
+    const double breite = 420, hoehe = 297;    // the plan's sheet, as the ".qdw" header says
+    int aussen = 0;
+    EXPECT_GT(zeichnungslinien(d, 26 + static_cast<std::size_t>(dschriften), breite, hoehe, aussen), 50);
+    EXPECT_EQ(aussen, 0);
+    EXPECT_EQ(d.back(), "0");
+
+    const auto q = textzeilen(dateiinhalt(qdw));
+    ASSERT_GT(q.size(), 12u);
+    EXPECT_EQ(q[0], "QORDrawlet V 02");
+    EXPECT_DOUBLE_EQ(std::atof(q[1].c_str()), breite);
+    EXPECT_DOUBLE_EQ(std::atof(q[2].c_str()), hoehe);
+    EXPECT_EQ(q[7], "DRWLET0005");
+    EXPECT_EQ(q[8], "1");
+    EXPECT_EQ(q[9], "6");
+    const int qschriften = std::atoi(q[10].c_str());
+    EXPECT_GE(qschriften, 1);
+    EXPECT_GT(zeichnungslinien(q, 11 + static_cast<std::size_t>(qschriften), breite, hoehe, aussen), 50);
+    EXPECT_EQ(aussen, 0);
+    EXPECT_EQ(q.back(), "0");
 
     PostMessageW(rahmen, WM_COMMAND, 114, 0);
     if (HWND frage = p.dialog(L"", 5000)) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/dateien.h"
@@ -328,8 +329,12 @@ struct tdxfprotokoll : tdxfausgabe {
     int linien = 0;
     int solids = 0;
     std::vector<std::string> texte;
+    std::vector<rgenaueenden> enden;
     bool getinit() const override { return true; }
-    void dxflinie(rcolor_ext, double, double, double, double, int, float) override { ++linien; }
+    void dxflinie(rcolor_ext, double x1, double y1, double x2, double y2, int, float) override {
+        ++linien;
+        enden.push_back({x1, y1, x2, y2});
+    }
     void dxfsolid(const tfillpoly&, rcolor_ext) override { ++solids; }
     void dxftexte(double, double, std::string_view t, std::string_view, rcolor_ext, double, double) override {
         texte.emplace_back(t);
@@ -352,6 +357,116 @@ TEST_F(geraetetest, nurmessenschreibtnichtsindateien) {
     nurmessen(false);
     rechteckfuellen(1, 0.2, 0.2, 0.3, 0.3);
     EXPECT_EQ(dxf.solids, 1);
+    grafik.dxfziel = nullptr;
+}
+
+// The DXF device gets a solid line's ends unrounded where the picture's
+// clip box left them; an end it moved is whole device units. (Sheet 1:
+// 14270 units high, picture space 0.1 to 0.95, user window 0 to 1.)
+TEST_F(geraetetest, dxflinienendenungerundet) {
+    const auto geraet = [](double u) { return 14270 * (0.1 + 0.85 * u); };
+    const struct {
+        const char* name;
+        double x1, y1, x2, y2;
+        bool anfanggenau, endegenau;
+    } faelle[] = {
+        {"inside", 0.2123, 0.3117, 0.5071, 0.6049, true, true},
+        {"end beyond the right edge", 0.4321, 0.5077, 1.5, 0.5077, true, false},
+        {"start below the bottom", 0.3001, -0.25, 0.3001, 0.7777, false, true},
+        {"across the whole picture", -0.5, 0.3001, 1.5, 0.4001, false, false},
+    };
+    tdxfprotokoll dxf;
+    grafik.dxfziel = &dxf;
+    grinit("", geraetdxf, false, 297, 1);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dxf.enden.clear();
+        positn(f.x1, f.y1);
+        join(f.x2, f.y2);
+        ASSERT_EQ(dxf.enden.size(), 1u);
+        const rgenaueenden& e = dxf.enden[0];
+        for (const auto& [wert, user, genau] : {std::tuple{e.x1, f.x1, f.anfanggenau}, {e.y1, f.y1, f.anfanggenau},
+                                                 {e.x2, f.x2, f.endegenau}, {e.y2, f.y2, f.endegenau}}) {
+            if (genau) {
+                EXPECT_NEAR(wert, geraet(user), 1e-7);
+                EXPECT_GT(std::fabs(wert - std::round(wert)), 0.01) << "not rounded";
+            } else {
+                EXPECT_EQ(wert, std::round(wert));
+                EXPECT_GE(wert, 1426);             // on the box within the clipping's unit
+                EXPECT_LE(wert, 13558);
+            }
+        }
+    }
+    grafik.dxfziel = nullptr;
+}
+
+// Dashes and the picture's frame reach the DXF device unrounded too: the
+// dashes lie on the unrounded line from its unrounded start, the frame on
+// the picture space's edges (13556.5 units right and top).
+TEST_F(geraetetest, dxfstrichelungundrahmenungerundet) {
+    const auto geraet = [](double u) { return 14270 * (0.1 + 0.85 * u); };
+    tdxfprotokoll dxf;
+    grafik.dxfziel = &dxf;
+    grinit("", geraetdxf, false, 297, 1);
+    setstrichelung(1, 5.0);
+    positn(0.2123, 0.3117);
+    join(0.8071, 0.6049);
+    ASSERT_GT(dxf.enden.size(), 5u);
+    EXPECT_NEAR(dxf.enden[0].x1, geraet(0.2123), 1e-7);
+    EXPECT_NEAR(dxf.enden[0].y1, geraet(0.3117), 1e-7);
+    const double ax = geraet(0.2123), ay = geraet(0.3117), bx = geraet(0.8071), by = geraet(0.6049);
+    const double laenge = std::hypot(bx - ax, by - ay);
+    for (const auto& e : dxf.enden) {
+        for (const auto& [x, y] : {std::pair{e.x1, e.y1}, {e.x2, e.y2}}) {
+            EXPECT_NEAR(((x - ax) * (by - ay) - (y - ay) * (bx - ax)) / laenge, 0, 1e-7) << "on the line";
+            EXPECT_GE(x, ax - 1e-7);
+            EXPECT_LE(x, bx + 1e-7);
+        }
+    }
+    dxf.enden.clear();
+    setstrichelung(0, 5.0);
+    border();
+    ASSERT_EQ(dxf.enden.size(), 4u);
+    const double r = 14270 * 0.95;
+    const rgenaueenden erwartet[] = {{1427, 1427, r, 1427}, {r, 1427, r, r}, {r, r, 1427, r}, {1427, r, 1427, 1427}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(dxf.enden[i].x1, erwartet[i].x1);
+        EXPECT_DOUBLE_EQ(dxf.enden[i].y1, erwartet[i].y1);
+        EXPECT_DOUBLE_EQ(dxf.enden[i].x2, erwartet[i].x2);
+        EXPECT_DOUBLE_EQ(dxf.enden[i].y2, erwartet[i].y2);
+    }
+    grafik.dxfziel = nullptr;
+}
+
+// Vector characters reach the DXF device unrounded: the same character a
+// quarter unit further right and up gives every stroke end exactly a
+// quarter unit further, at any angle (rounded, each end moves by 0 or 1).
+TEST_F(geraetetest, dxfvektorschriftungerundet) {
+    tdxfprotokoll dxf;
+    grafik.dxfziel = &dxf;
+    grinit("", geraetdxf, false, 297, 1);
+    pspace(0, 1, 0, 1);
+    map(0, 14270, 0, 14270);                   // user units are device units
+    for (double winkel : {0.0, 30.0}) {
+        SCOPED_TRACE(winkel);
+        ctrori(winkel);
+        dxf.enden.clear();
+        positn(5000.3, 5000.6);
+        typecs("A", 1);
+        const auto erst = dxf.enden;
+        dxf.enden.clear();
+        positn(5000.55, 5000.85);
+        typecs("A", 1);
+        ASSERT_GT(erst.size(), 1u);
+        ASSERT_EQ(dxf.enden.size(), erst.size());
+        for (std::size_t i = 0; i < erst.size(); ++i) {
+            EXPECT_NEAR(dxf.enden[i].x1 - erst[i].x1, 0.25, 1e-9);
+            EXPECT_NEAR(dxf.enden[i].y1 - erst[i].y1, 0.25, 1e-9);
+            EXPECT_NEAR(dxf.enden[i].x2 - erst[i].x2, 0.25, 1e-9);
+            EXPECT_NEAR(dxf.enden[i].y2 - erst[i].y2, 0.25, 1e-9);
+        }
+    }
     grafik.dxfziel = nullptr;
 }
 

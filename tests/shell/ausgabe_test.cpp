@@ -1,4 +1,13 @@
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+#include "graphics/dxf/outdxf.h"
 #include "graphics/zeichnungsausgabe.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/drucker.h"
@@ -6,6 +15,7 @@
 #include "platform/headless/metadatei.h"
 #include "results/ansichtdialoge.h"
 #include "shell/befehle.h"
+#include "shell/dienste.h"
 #include "shell/lupenobjekte.h"
 #include "shell/routing.h"
 #include "tests/shell/shell_hilfe.h"
@@ -74,6 +84,99 @@ TEST_F(ausgabebefehltest, zwischenablageuebermenue) {
     EXPECT_EQ(geraetezustand.ausgabegeraet, geraetbildschirm);
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
     EXPECT_TRUE(boxen.gezeigt[0].starts_with("Hinweis|Es wird der aktuelle Bildschirminhalt in die|Zwischenablage"));
+}
+
+// Every point of a LINE or VERTEX in a DXF file: its 10 and 20 values,
+// read as group code and value lines.
+std::vector<std::pair<double, double>> dxfpunkte(const std::filesystem::path& datei) {
+    std::ifstream f(datei);
+    std::vector<std::pair<double, double>> punkte;
+    std::string code, wert, art;
+    double x = 0;
+    const auto zahl = [](std::string t) {         // without blanks and the line's CR
+        t.erase(t.find_last_not_of(" \r") + 1);
+        return t.erase(0, t.find_first_not_of(' '));
+    };
+    while (std::getline(f, code) && std::getline(f, wert)) {
+        code = zahl(code);
+        if (code == "0") {
+            art = zahl(wert);
+        } else if (art == "LINE" || art == "VERTEX") {
+            if (code == "10" || code == "11") {
+                x = std::stod(wert);
+            } else if (code == "20" || code == "21") {
+                punkte.emplace_back(x, std::stod(wert));
+            }
+        }
+    }
+    return punkte;
+}
+
+// "&Drucken" -> "&DXF-Datei" in world coordinates: every node of the mesh
+// (every 100 m by 62.5 m) is the end of a line within a micrometre, not
+// moved by the rounding to device units.
+TEST_F(ausgabebefehltest, dxfweltkoordinatentreffenknoten) {
+    outdxf.zuruecksetzen();
+    grafik.dxfziel = &outdxf;
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    tshellergebnisumgebung ergebnis;           // hands the plan's world window to the DXF writer
+    dienste.setze(&ergebnis);
+    zeichnen(1);                               // the view painted
+    const auto datei = ordner / "netz.dxf";
+    antwort().klick(id(3));                    // "&DXF-Datei"
+    antwort().klick(119);                      // the DXF settings: "&OK"
+    standarddialoge.dateiantworten.push_back({true, datei.string() + std::string(1, '\0'), 1});
+    befehlausfuehren(111);
+    grafik.dxfziel = nullptr;
+    EXPECT_EQ(system->piepser, 0);
+    ASSERT_GE(dialoge.laeufe.size(), 2u);
+    EXPECT_EQ(dialoge.laeufe[1].titel, "DXF-Export einstellen");
+    ASSERT_NE(dialoge.laeufe[1].element(101), nullptr);
+    EXPECT_EQ(dialoge.laeufe[1].element(101)->text, " &Koordinaten in Weltkoordinaten ausgeben");
+    EXPECT_TRUE(dialoge.laeufe[1].element(101)->angekreuzt);
+    const auto punkte = dxfpunkte(datei);
+    ASSERT_GT(punkte.size(), 200u);
+    double weitester = 0;
+    for (int i = 0; i <= 10; ++i) {
+        for (int j = 0; j <= 8; ++j) {
+            double naechster = std::numeric_limits<double>::infinity();
+            for (const auto& [x, y] : punkte) {
+                naechster = std::min(naechster, std::hypot(x - 100.0 * i, y - 62.5 * j));
+            }
+            weitester = std::max(weitester, naechster);
+        }
+    }
+    EXPECT_LT(weitester, 1e-6);
+    outdxf.zuruecksetzen();
+}
+
+// "&Drucken" -> "&QOR-PLANIX-Datei": the stream goes to the file chosen in
+// the save dialog (it went to the name remembered from the start), its
+// header first.
+TEST_F(ausgabebefehltest, qorplanixdateiunterdemgewaehltennamen) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+    plan.planausgabename = (ordner / "vomstart.cad").string();
+    const auto datei = ordner / "plan.cad";
+    antwort().klick(id(4));                    // "&QOR-PLANIX-Datei"
+    standarddialoge.dateiantworten.push_back({true, datei.string() + std::string(1, '\0'), 1});
+    befehlausfuehren(111);
+    EXPECT_EQ(system->piepser, 0);
+    EXPECT_FALSE(std::filesystem::exists(ordner / "vomstart.cad"));
+    std::ifstream f(datei, std::ios::binary);
+    std::vector<char> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_GT(b.size(), 1000u);
+    const auto ganz = [&](std::size_t at) {
+        std::int32_t v = 0;
+        std::memcpy(&v, b.data() + at, 4);
+        return v;
+    };
+    EXPECT_EQ(ganz(0), 30);
+    EXPECT_EQ(ganz(4), 4);
+    EXPECT_EQ(ganz(8), 2017);
+    EXPECT_EQ(ganz(12), 1);
+    EXPECT_EQ(b[16], 5);
+    EXPECT_EQ(geraetezustand.ausgabegeraet, geraetbildschirm);
 }
 
 // A Ctrl drag zooms the view; the wheel with Ctrl zooms out a little.

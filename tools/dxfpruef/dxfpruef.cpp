@@ -10,8 +10,8 @@
 //                                 with NAME.json: every call of the plotting
 //                                 layer's DXF device with its mapping.
 //   dxfpruef auswahl ORDNER       the isolines of the well sample through the
-//                                 output chooser as brunnen.dxf, in world
-//                                 coordinates.
+//                                 output chooser as brunnen.dxf, then its mesh
+//                                 as netz.dxf, both in world coordinates.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -395,7 +395,15 @@ int auswahl(const std::filesystem::path& ordner) {
     std::string pfad = kvr, datei;
     ausgabedialog(bildzeichnen, ::plan.planausgabegeraet, pfad, "brunnen.kvr", datei,
                   rblattgroesse{::plan.blattbreite, ::plan.blatthoehe});
-    return std::filesystem::exists(ordner / "brunnen.dxf") ? 0 : 1;
+    // The mesh: the world window is known now, so the settings ask for
+    // world coordinates above the rest.
+    ergebnisdaten.darstellungsmodus = 1;
+    dialoge.antworten.push_back(tdialogantwort().klick(103));
+    dialoge.antworten.push_back(tdialogantwort().kreuz(101, true).klick(119));
+    standard.dateiantworten.push_back({true, (ordner / "netz.dxf").string() + std::string(1, '\0'), 1});
+    ausgabedialog(bildzeichnen, ::plan.planausgabegeraet, pfad, "brunnen.kvr", datei,
+                  rblattgroesse{::plan.blattbreite, ::plan.blatthoehe});
+    return std::filesystem::exists(ordner / "brunnen.dxf") && std::filesystem::exists(ordner / "netz.dxf") ? 0 : 1;
 }
 
 }  // namespace
