@@ -1,6 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,12 +22,59 @@ inline bool bildgroesseerlaubt(std::int64_t breite, std::int64_t hoehe) {
            breite * hoehe <= bildmaxpixel;
 }
 
-// A decoded raster: rows from the top, each pixel 0x00RRGGBB (the bytes
-// blue, green, red, 0 in memory), opaque.
+// The pixels of a raster: its own memory, or a decoder's buffer taken over
+// as it is (a picture of 2^26 pixels is not copied once more).
+class tpixelfeld {
+public:
+    tpixelfeld() = default;
+    tpixelfeld(std::size_t n, std::uint32_t wert) { assign(n, wert); }
+    tpixelfeld(std::initializer_list<std::uint32_t> werte) {
+        assign(werte.size(), 0);
+        std::size_t i = 0;
+        for (const std::uint32_t w : werte) {
+            (*this)[i++] = w;
+        }
+    }
+    // Takes over n pixels at daten, released by frei.
+    tpixelfeld(std::uint32_t* daten, std::size_t n, void (*frei)(void*)) : daten_(daten, frei), n_(n) {}
+
+    void assign(std::size_t n, std::uint32_t wert) {
+        daten_.reset();
+        n_ = 0;
+        if (n == 0) {
+            return;
+        }
+        auto* p = static_cast<std::uint32_t*>(std::malloc(n * sizeof(std::uint32_t)));
+        if (p == nullptr) {
+            throw std::bad_alloc();
+        }
+        daten_ = {p, &std::free};
+        n_ = n;
+        std::fill(p, p + n, wert);
+    }
+    std::size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    std::uint32_t* data() { return daten_.get(); }
+    const std::uint32_t* data() const { return daten_.get(); }
+    std::uint32_t& operator[](std::size_t i) { return daten_.get()[i]; }
+    const std::uint32_t& operator[](std::size_t i) const { return daten_.get()[i]; }
+    std::uint32_t* begin() { return data(); }
+    std::uint32_t* end() { return data() + n_; }
+    const std::uint32_t* begin() const { return data(); }
+    const std::uint32_t* end() const { return data() + n_; }
+
+private:
+    std::unique_ptr<std::uint32_t, void (*)(void*)> daten_{nullptr, &std::free};
+    std::size_t n_ = 0;
+};
+
+// A decoded raster: rows from the top, each pixel the bytes red, green,
+// blue and one not used (0x..BBGGRR), opaque: the order the decoders give,
+// so that no pass over the pixels is needed after them.
 struct rraster {
     int breite = 0;
     int hoehe = 0;
-    std::vector<std::uint32_t> pixel;
+    tpixelfeld pixel;
 };
 
 // A Windows or enhanced metafile held by the system, played into a

@@ -33,7 +33,8 @@ std::uint32_t be16(std::span<const std::uint8_t> d, std::size_t i) {
 std::uint32_t le32(std::span<const std::uint8_t> d, std::size_t i) { return le16(d, i) | (le16(d, i + 2) << 16); }
 std::uint32_t be32(std::span<const std::uint8_t> d, std::size_t i) { return (be16(d, i) << 16) | be16(d, i + 2); }
 
-std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return (r << 16) | (g << 8) | b; }
+// A pixel of rraster.
+std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r | (g << 8) | (b << 16); }
 
 // A channel value with its coverage a laid over white.
 std::uint32_t aufweiss(std::uint32_t v, std::uint32_t a) { return (v * a + 255 * (255 - a) + 127) / 255; }
@@ -209,17 +210,30 @@ std::optional<rraster> stblesen(std::span<const std::uint8_t> d) {
         return std::nullopt;
     }
     int b2 = 0, h2 = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> px(stbi_load_from_memory(d.data(), laenge, &b2, &h2, &k, 4),
-                                                 stbi_image_free);
-    if (!px || b2 != b || h2 != h) {
+    stbi_uc* px = stbi_load_from_memory(d.data(), laenge, &b2, &h2, &k, 4);
+    if (px == nullptr) {
         return std::nullopt;
     }
-    std::optional<rraster> r = leeresraster(b, h);
-    const stbi_uc* q = px.get();
-    for (std::uint32_t& p : r->pixel) {
-        const std::uint32_t a = q[3];
-        p = rgb(aufweiss(q[0], a), aufweiss(q[1], a), aufweiss(q[2], a));
-        q += 4;
+    // The decoder's buffer (bytes red, green, blue, alpha) becomes the
+    // raster as it is; with alpha, pixels that are not opaque are laid over
+    // white where they are.
+    const std::size_t n = static_cast<std::size_t>(b2) * static_cast<std::size_t>(h2);
+    rraster r;
+    r.pixel = tpixelfeld(reinterpret_cast<std::uint32_t*>(px), n, stbi_image_free);
+    if (b2 != b || h2 != h) {
+        return std::nullopt;
+    }
+    r.breite = b;
+    r.hoehe = h;
+    if (k == 2 || k == 4) {
+        const stbi_uc* q = px;
+        for (std::uint32_t& p : r.pixel) {
+            const std::uint32_t a = q[3];
+            if (a != 255) {
+                p = rgb(aufweiss(q[0], a), aufweiss(q[1], a), aufweiss(q[2], a));
+            }
+            q += 4;
+        }
     }
     return r;
 }

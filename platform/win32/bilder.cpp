@@ -127,7 +127,7 @@ tdekodierung twin32bilder::dekodieren(tsystembildformat, std::span<const std::ui
     }
     tcom<IWICFormatConverter> wandler;
     if (FAILED(fabrik->CreateFormatConverter(wandler.adresse())) ||
-        FAILED(wandler->Initialize(rahmen.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+        FAILED(wandler->Initialize(rahmen.get(), GUID_WICPixelFormat32bppRGBA, WICBitmapDitherTypeNone, nullptr, 0,
                                    WICBitmapPaletteTypeCustom))) {
         return tdekodierung::fehler;
     }
@@ -141,7 +141,9 @@ tdekodierung twin32bilder::dekodieren(tsystembildformat, std::span<const std::ui
     }
     for (std::uint32_t& p : r.pixel) {
         const std::uint32_t a = p >> 24;
-        p = (aufweiss((p >> 16) & 255, a) << 16) | (aufweiss((p >> 8) & 255, a) << 8) | aufweiss(p & 255, a);
+        if (a != 255) {
+            p = aufweiss(p & 255, a) | (aufweiss((p >> 8) & 255, a) << 8) | (aufweiss((p >> 16) & 255, a) << 16);
+        }
     }
     bild = std::move(r);
     return tdekodierung::gelesen;

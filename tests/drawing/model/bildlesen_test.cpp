@@ -18,9 +18,11 @@ std::vector<std::uint8_t> bytes(const std::string& name) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+// A pixel of rraster, its unused byte left out.
 std::uint32_t rgb(int r, int g, int b) {
-    return static_cast<std::uint32_t>((r << 16) | (g << 8) | b);
+    return static_cast<std::uint32_t>(r | (g << 8) | (b << 16));
 }
+std::uint32_t farbe(std::uint32_t p) { return p & 0xFFFFFF; }
 
 // The pattern of tools/bildgen.py.
 std::uint32_t musterfarbe(int x, int y) { return rgb(x * 50 + 5, y * 100 + 10, 250 - x * 40); }
@@ -37,7 +39,7 @@ void pruefe(const rraster& r, tinhalt art, const std::string& name) {
         ASSERT_EQ(r.hoehe, 3);
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 5; ++x) {
-                EXPECT_EQ(r.pixel[static_cast<std::size_t>(y * 5 + x)],
+                EXPECT_EQ(farbe(r.pixel[static_cast<std::size_t>(y * 5 + x)]),
                           art == tinhalt::muster ? musterfarbe(x, y) : graufarbe(x, y))
                     << x << "," << y;
             }
@@ -64,7 +66,7 @@ void pruefe(const rraster& r, tinhalt art, const std::string& name) {
         ASSERT_EQ(r.hoehe, 8);
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 16; ++x) {
-                EXPECT_EQ(r.pixel[static_cast<std::size_t>(y * 16 + x)], (x + y) % 2 ? 0xFFFFFFu : 0u)
+                EXPECT_EQ(farbe(r.pixel[static_cast<std::size_t>(y * 16 + x)]), (x + y) % 2 ? 0xFFFFFFu : 0u)
                     << x << "," << y;
             }
         }
