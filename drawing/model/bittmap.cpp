@@ -4,9 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/bufstream.h"
 #include "base/dateien.h"
 #include "base/geraet.h"
+#include "base/textcodec.h"
+#include "graphics/formen.h"
+#include "graphics/plot.h"
 #include "platform/plattform.h"
+#include "platform/zeichenflaeche.h"
 
 rbildzustand bildzustand;
 TPdf2Bitmap pdf2bitmap;
@@ -186,6 +191,188 @@ std::int32_t TPdf2Bitmap::GetPages(const std::string& pdfpath) {
     std::shared_ptr<const rgeladenesbild> bild;
     return rendern(pdfpath, 1, 2, bild);
 }
+
+// ---------------------------------------------------------------- painting
+
+namespace {
+
+// Device pixels of a world point on the screen or the printer.
+rpixelpunkt geraetepixel(double x, double y) {
+    auto& z = geraetezustand;
+    const double gx = static_cast<double>(geraetx(x));
+    const double gy = static_cast<double>(geraety(y));
+    if (z.ausgabegeraet == geraetdrucker) {
+        return {geraetrunden(gx - z.druckversatzx), geraetrunden(z.druckerpixely - gy + z.druckversatzy - 1)};
+    }
+    return {bildschirmpixelx(gx), bildschirmpixely(gy)};
+}
+
+}  // namespace
+
+tmycanvas::tmycanvas() : alt_(geraetezustand.clipregion) {}
+
+tmycanvas::~tmycanvas() { zurueck(); }
+
+void tmycanvas::zurueck() {
+    if (!gesetzt_) {
+        return;
+    }
+    gesetzt_ = false;
+    auto& z = geraetezustand;
+    z.clipregion = alt_;
+    if (z.aktuellerdc != nullptr) {
+        if (alt_) {
+            z.aktuellerdc->cliprechteck(alt_->links, alt_->oben, alt_->rechts, alt_->unten);
+        } else {
+            z.aktuellerdc->cliprechteck(-0x3FFFFFFF, -0x3FFFFFFF, 0x3FFFFFFF, 0x3FFFFFFF);
+        }
+    }
+}
+
+void tmycanvas::setcliprect(double cx1, double cy1, double cx2, double cy2) {
+    auto& z = geraetezustand;
+    if (z.metadateiausgabe) {
+        return;
+    }
+    const auto& f = z.benutzerfenster;
+    const double xa = std::clamp(std::min(cx1, cx2), std::min(f.xmin, f.xmax), std::max(f.xmin, f.xmax));
+    const double xb = std::clamp(std::max(cx1, cx2), std::min(f.xmin, f.xmax), std::max(f.xmin, f.xmax));
+    const double ya = std::clamp(std::min(cy1, cy2), std::min(f.ymin, f.ymax), std::max(f.ymin, f.ymax));
+    const double yb = std::clamp(std::max(cy1, cy2), std::min(f.ymin, f.ymax), std::max(f.ymin, f.ymax));
+    const rpixelpunkt p1 = geraetepixel(xa, yb);   // upper left
+    const rpixelpunkt p2 = geraetepixel(xb, ya);   // lower right
+    // One pixel larger on every side; the left and upper edges not below 1.
+    const rrechteck r{std::max(std::min(p1.x, p2.x) - 1, 1), std::max(std::min(p1.y, p2.y) - 1, 1),
+                      std::max(p1.x, p2.x) + 1, std::max(p1.y, p2.y) + 1};
+    z.clipregion = r;
+    gesetzt_ = true;
+    if (z.aktuellerdc != nullptr) {
+        z.aktuellerdc->cliprechteck(r.links, r.oben, r.rechts, r.unten);
+    }
+}
+
+void tbittmap::paint(std::int32_t) {
+    if (keinmalen || !geladen()) {
+        return;
+    }
+    auto& z = geraetezustand;
+    const double altx = z.aktpunktx, alty = z.aktpunkty;
+    const long double altgx = z.aktgeraetx, altgy = z.aktgeraety;
+    auto punktzurueck = [&] {
+        z.aktpunktx = altx;
+        z.aktpunkty = alty;
+        z.aktgeraetx = altgx;
+        z.aktgeraety = altgy;
+    };
+    if (neuesbitmapformat == 0) {
+        neuesbitmapformat = 1;
+        rb *= mymx;
+    }
+    positn(rx, ry);
+    const double x = static_cast<double>(z.aktgeraetx);
+    const double y = static_cast<double>(z.aktgeraety);
+    const double kx = z.massstabx;
+    const double ky = z.massstaby;
+    switch (z.ausgabegeraet) {
+    case geraetbildschirm:
+        aktx = bildschirmpixelx(x);
+        akty = bildschirmpixely(y);
+        aktbreite = geraetrunden(ky * rb * z.pixeljeeinheit);
+        akthoehe = geraetrunden(ky * rh * z.pixeljeeinheit);
+        break;
+    case geraetdrucker:
+        aktx = geraetrunden(x - z.druckversatzx);
+        akty = geraetrunden(z.druckerpixely - y + z.druckversatzy - 1);
+        aktbreite = geraetrunden(ky * rb);
+        akthoehe = geraetrunden(ky * rh);
+        break;
+    case geraetcad:
+        if (z.cadstrom != nullptr) {
+            tbufstream& s = *z.cadstrom;
+            s.intwrite(5);
+            s.intwrite(0);
+            s.doubwrite(x - 32767);
+            s.doubwrite(y - 32767);
+            s.doubwrite(ky * rb / mymx);
+            s.doubwrite(ky * rh);
+            s.intwrite(bitmaptransparent);
+            const std::u16string name = utf8zuutf16(dateiname, tfehlerbyte::ersatzzeichen);
+            s.intwrite(static_cast<std::int32_t>(name.size()));
+            for (const char16_t c : name) {
+                const std::uint8_t b[2] = {static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>(c >> 8)};
+                s.write(b, 2);
+            }
+            if (binpdf(dateiname)) {
+                s.intwrite(akt_pdf_page);
+                s.intwrite(anz_pdf_pages);
+            }
+        }
+        punktzurueck();
+        return;
+    default:
+        punktzurueck();
+        return;
+    }
+    if (std::abs(aktbreite) < 4) {
+        aktbreite = 4;
+    }
+    if (std::abs(akthoehe) < 4) {
+        akthoehe = 4;
+    }
+    tzeichenflaeche* dc = z.aktuellerdc;
+    {
+        tmycanvas leinwand;
+        const int rechts = aktx + geraetrunden(aktbreite * (ky != 0 ? kx / ky : 1.0));
+        const int unten = akty + akthoehe;
+        if (mitclippen) {
+            leinwand.setcliprect(xci1, yci1, xci2, yci2);
+        } else if (!fuerbopo) {
+            leinwand.setcliprect(rx, ry, rx + rb, ry - rh);
+        }
+        if (dc != nullptr) {
+            if (bild->meta) {
+                if (bitmaptransparent == 6) {
+                    dc->nullstift();
+                    const rpixelpunkt ecken[4] = {{aktx, akty}, {rechts, akty}, {rechts, unten}, {aktx, unten}};
+                    dc->polygon(ecken, rcolor_ext{255, 255, 255});
+                }
+                dc->metadatei(*bild->meta, aktx, akty, rechts, unten);
+            } else {
+                dc->raster(bild->raster, aktx, akty, rechts, unten, bitmaptransparent == 5);
+            }
+        }
+        if (mitrahmen == 5) {
+            leinwand.zurueck();
+            const rcolor_ext altfarbe = z.stiftfarbe;
+            const float altbreite = z.stiftbreitemm;
+            setzestiftdirekt(0, 0, 0, 0.2f);
+            rahmen();
+            setzestiftdirekt(altfarbe.r, altfarbe.g, altfarbe.b, altbreite);
+        }
+    }
+    mitclippen = false;
+    punktzurueck();
+}
+
+void tbittmap::paintfuerbopo(std::int32_t ebene) {
+    fuerbopo = true;
+    paint(ebene);
+    fuerbopo = false;
+}
+
+void tbittmap::rahmen() {
+    if (geladen()) {
+        ::rechteck(0, rx, rx + rb, ry, ry - rh);
+    }
+}
+
+void tbittmap::verschieberahmen(double drx, double dry, double verh) {
+    if (geladen()) {
+        ::rechteck(0, rx + drx, rx + drx + verh * rb, ry + dry, ry + dry - rh);
+    }
+}
+
+void tbittmapkachel::paint(int ebene) { bild_.paintfuerbopo(ebene); }
 
 bool sindgleich(const tbittmap& a, const tbittmap& b) {
     return a.dateiname == b.dateiname && a.rx == b.rx && a.ry == b.ry && a.rh == b.rh && a.rb == b.rb &&

@@ -3,7 +3,11 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+
 #include "drawing/model/bildlesen.h"
+#include "graphics/schraff.h"
+#include "platform/system.h"
 
 // A picture placed on a drawing: its file (an image, or one page of a PDF
 // rendered by the renderer library), its place and size in world
@@ -59,6 +63,17 @@ public:
     void deleteoldobjects() { bild.reset(); }
     // Unloaded, no file name, saved.
     void loesche();
+    // Draws the picture at its place on the current output device: on the
+    // screen and the printer the decoded picture stretched into its pixel
+    // rectangle (aktx ..), clipped to its own rectangle or the one set
+    // before; device 4 gets its record; others nothing.
+    void paint(std::int32_t ebene);
+    // The same without the clip to its own rectangle (the hatch polygon's
+    // picture fill clips to the polygon).
+    void paintfuerbopo(std::int32_t ebene);
+    // The outline, and the outline moved and stretched while dragged.
+    void rahmen();
+    void verschieberahmen(double drx, double dry, double verh);
     bool istselektiert() const { return geladen() && selek; }
     void setzeselektiert(bool s) { selek = s; }
     bool gesichert() const { return !geladen() || bittmapsave; }
@@ -101,6 +116,37 @@ public:
     std::int32_t anz_pdf_pages = 0;
     std::int32_t mitrahmen = 6;
     std::int32_t bitmaptransparent = 5;
+};
+
+// Clips the output of the current surface to a world rectangle (one pixel
+// larger; nothing during metafile output) and puts the previous clip back
+// at zurueck or at its end.
+class tmycanvas {
+public:
+    tmycanvas();
+    ~tmycanvas();
+    tmycanvas(const tmycanvas&) = delete;
+    tmycanvas& operator=(const tmycanvas&) = delete;
+    void setcliprect(double cx1, double cy1, double cx2, double cy2);
+    void zurueck();
+
+private:
+    std::optional<rrechteck> alt_;
+    bool gesetzt_ = false;
+};
+
+// A picture as the tile of the hatch polygon's picture fill.
+class tbittmapkachel final : public tbildkachel {
+public:
+    explicit tbittmapkachel(tbittmap& bild) : bild_(bild) {}
+    double getrb() override { return bild_.getrb(); }
+    double getrh() override { return bild_.getrh(); }
+    void putrx(double x) override { bild_.putrx(x); }
+    void putry(double y) override { bild_.putry(y); }
+    void paint(int ebene) override;
+
+private:
+    tbittmap& bild_;
 };
 
 // dest takes source's file and loads it (a PDF at source's page), then

@@ -1,10 +1,15 @@
 #include "drawing/model/bittmap.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "base/geraet.h"
+#include "graphics/schraff.h"
+#include "platform/headless/aufzeichnung.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/registry.h"
 #include "platform/headless/system.h"
@@ -125,12 +130,16 @@ TEST_F(bittmap, fehlendeleereundkaputtedateien) {
     }
 }
 
-TEST_F(bittmap, daswerkwirdeinmalgelesennichtbeimkopieren) {
+TEST_F(bittmap, daswerkwirdeinmalgelesennichtbeimkopierenundmalen) {
     tbittmap b("*");
     const std::uint64_t vorher = bilddekodierungen();
     ASSERT_TRUE(b.ladedatei(fixtur("muster.pcx"), 1, 100));
-    const tbittmap kopie = b;                  // copies share the decoded picture
+    tbittmap kopie = b;                        // copies share the decoded picture
     EXPECT_TRUE(kopie.geladen());
+    for (int i = 0; i < 3; ++i) {
+        b.paint(1);
+        kopie.paint(1);
+    }
     EXPECT_EQ(bilddekodierungen(), vorher + 1);
 }
 
@@ -202,4 +211,223 @@ TEST_F(bittmap, loeschemachtleer) {
     EXPECT_FALSE(b.geladen());
     EXPECT_TRUE(b.getdateiname().empty());
     EXPECT_TRUE(b.gesichert());
+}
+
+// ---------------------------------------------------------------- painting
+
+namespace {
+
+// The plot mapping of the painting tests: world x by 10 and y by 20 device
+// units (Kx != Ky), half a pixel a unit, scrolled and offset.
+class bittmapmalen : public bittmap {
+protected:
+    taufzeichnung flaeche;
+    void SetUp() override {
+        bittmap::SetUp();
+        geraetezustandzuruecksetzen();
+        auto& z = geraetezustand;
+        z.aktuellerdc = &flaeche;
+        z.benutzerfenster = {0, 0, 100, 100};
+        z.massstabx = 10;
+        z.massstaby = 20;
+        z.bildbereich = {0, 0, 1000, 2000};
+        z.pixeljeeinheit = 0.5;
+        z.rollversatz = {3, 7};
+        z.clientbereich = {2, 1, 600, 800};
+        z.druckerpixely = 5000;
+        z.druckversatzx = 11;
+        z.druckversatzy = 13;
+    }
+    void TearDown() override {
+        geraetezustandzuruecksetzen();
+        bittmap::TearDown();
+    }
+    // A 5 x 3 picture at (10, 30), 20 wide, 10 high.
+    tbittmap geladenes() {
+        tbittmap b("*");
+        EXPECT_TRUE(b.ladedatei(fixtur("muster.png"), 1, 100));
+        b.rx = 10;
+        b.ry = 30;
+        b.rb = 20;
+        b.rh = 10;
+        b.setzemitrahmen(6);
+        return b;
+    }
+};
+
+struct tmetatest : tmetainhalt {
+    int breite() const override { return 40; }
+    int hoehe() const override { return 30; }
+};
+
+}  // namespace
+
+TEST_F(bittmapmalen, bildschirmrechteckundclip) {
+    tbittmap b = geladenes();
+    b.paint(1);
+    // x: round(100 * 0.5) - 3 + 2; y: 600 - round(600 * 0.5) + 7 - 1;
+    // width Ky * rb / 2 = 200, drawn at Kx / Ky of it.
+    EXPECT_EQ(b.aktx, 49);
+    EXPECT_EQ(b.akty, 306);
+    EXPECT_EQ(b.aktbreite, 200);
+    EXPECT_EQ(b.akthoehe, 100);
+    const auto clip = flaeche.alle(tprimitivart::cliprechteck);
+    const auto raster = flaeche.alle(tprimitivart::raster);
+    ASSERT_EQ(raster.size(), 1u);
+    EXPECT_EQ((std::array{raster[0].a, raster[0].b, raster[0].c, raster[0].d}), (std::array{49, 306, 149, 406}));
+    EXPECT_EQ(raster[0].e, 1);                 // transparent: AND
+    ASSERT_GE(clip.size(), 1u);
+    // The picture's own rectangle, one pixel larger every side.
+    EXPECT_EQ((std::array{clip[0].a, clip[0].b, clip[0].c, clip[0].d}), (std::array{48, 305, 150, 407}));
+    EXPECT_FALSE(b.mitclippen);
+}
+
+TEST_F(bittmapmalen, kleinwirdvierpixelundopakkopiert) {
+    tbittmap b = geladenes();
+    b.rb = 0.2;                                // 2 x 2 pixels
+    b.rh = 0.2;
+    b.setzebitmaptransparent(6);
+    b.paint(1);
+    EXPECT_EQ(b.aktbreite, 4);
+    EXPECT_EQ(b.akthoehe, 4);
+    const auto raster = flaeche.alle(tprimitivart::raster);
+    ASSERT_EQ(raster.size(), 1u);
+    EXPECT_EQ(raster[0].c - raster[0].a, 2);   // 4 pixels at Kx / Ky = 1/2
+    EXPECT_EQ(raster[0].d - raster[0].b, 4);
+    EXPECT_EQ(raster[0].e, 0);                 // opaque: copied
+}
+
+TEST_F(bittmapmalen, druckerrechteck) {
+    geraetezustand.ausgabegeraet = geraetdrucker;
+    tbittmap b = geladenes();
+    b.paint(1);
+    EXPECT_EQ(b.aktx, 100 - 11);
+    EXPECT_EQ(b.akty, 5000 - 600 + 13 - 1);
+    EXPECT_EQ(b.aktbreite, 400);
+    EXPECT_EQ(b.akthoehe, 200);
+}
+
+TEST_F(bittmapmalen, altesformatwirdeinmalumgerechnet) {
+    tbittmap b = geladenes();
+    b.setmxmy(2);
+    b.setzeneuesbitmapformat(0);
+    b.paint(1);
+    b.paint(1);
+    EXPECT_EQ(b.rb, 40);
+    EXPECT_EQ(b.neuesbitmapformat, 1);
+}
+
+TEST_F(bittmapmalen, cliprechteckundrahmen) {
+    tbittmap b = geladenes();
+    b.setzemitrahmen(5);
+    b.setzecliprechteck(12, 28, 14, 24);
+    b.paint(1);
+    const auto clip = flaeche.alle(tprimitivart::cliprechteck);
+    ASSERT_GE(clip.size(), 2u);
+    // (12, 28) -> (59, 326), (14, 24) -> (69, 366); one pixel larger.
+    EXPECT_EQ((std::array{clip[0].a, clip[0].b, clip[0].c, clip[0].d}), (std::array{58, 325, 70, 367}));
+    // The frame after the picture, with the clip taken back first.
+    std::size_t bild = 0, zurueck = 0, rahmen = 0;
+    for (std::size_t i = 0; i < flaeche.liste.size(); ++i) {
+        const auto art = flaeche.liste[i].art;
+        if (art == tprimitivart::raster) {
+            bild = i;
+        } else if (art == tprimitivart::cliprechteck && bild != 0 && zurueck == 0) {
+            zurueck = i;
+        } else if (art == tprimitivart::linie && rahmen == 0) {
+            rahmen = i;
+        }
+    }
+    EXPECT_LT(bild, zurueck);
+    EXPECT_LT(zurueck, rahmen);
+    EXPECT_EQ(flaeche.linien().size(), 4u);
+}
+
+TEST_F(bittmapmalen, opakemetadateiaufweiss) {
+    tbittmap b = geladenes();
+    auto g = std::make_shared<rgeladenesbild>();
+    g->meta = std::make_shared<tmetatest>();
+    b.bild = g;
+    b.setzebitmaptransparent(6);
+    b.paint(1);
+    const auto& l = flaeche.liste;
+    const auto weiss = std::find_if(l.begin(), l.end(), [](const rprimitiv& p) {
+        return p.art == tprimitivart::polygon && p.farbe == rcolor_ext{255, 255, 255};
+    });
+    const auto meta = std::find_if(l.begin(), l.end(), [](const rprimitiv& p) { return p.art == tprimitivart::metadatei; });
+    ASSERT_NE(weiss, l.end());
+    ASSERT_NE(meta, l.end());
+    EXPECT_LT(weiss, meta);
+    flaeche.liste.clear();
+    b.setzebitmaptransparent(5);
+    b.paint(1);
+    EXPECT_TRUE(flaeche.alle(tprimitivart::polygon).empty());
+}
+
+TEST_F(bittmapmalen, cadsatzbytes) {
+    const std::string pfad = tempdatei("bild.cad", "");
+    geraetezustand.cadstrom = std::make_unique<tbufstream>(pfad, stanlegen);
+    geraetezustand.ausgabegeraet = geraetcad;
+    tbittmap b = geladenes();
+    b.setmxmy(2);
+    b.paint(1);
+    geraetezustand.cadstrom.reset();
+    EXPECT_TRUE(flaeche.liste.empty());        // nothing drawn
+    // Read back apart: 5, 0, x - 32767, y - 32767, Ky rb / mymx, Ky rh,
+    // transparent, name length, UTF-16 name.
+    const std::vector<std::uint8_t> d = bytes(pfad);
+    const std::string name = fixtur("muster.png");
+    ASSERT_EQ(d.size(), 4 + 4 + 4 * 8 + 4 + 4 + 2 * name.size());
+    auto i32 = [&](std::size_t o) {
+        std::int32_t v;
+        std::memcpy(&v, &d[o], 4);
+        return v;
+    };
+    auto f64 = [&](std::size_t o) {
+        double v;
+        std::memcpy(&v, &d[o], 8);
+        return v;
+    };
+    EXPECT_EQ(i32(0), 5);
+    EXPECT_EQ(i32(4), 0);
+    EXPECT_EQ(f64(8), 100 - 32767);
+    EXPECT_EQ(f64(16), 600 - 32767);
+    EXPECT_EQ(f64(24), 20 * 20 / 2);
+    EXPECT_EQ(f64(32), 20 * 10);
+    EXPECT_EQ(i32(40), 5);
+    EXPECT_EQ(i32(44), static_cast<std::int32_t>(name.size()));
+    EXPECT_EQ(d[48], static_cast<std::uint8_t>(name[0]));
+    EXPECT_EQ(d[49], 0);
+}
+
+TEST_F(bittmapmalen, nichtsgeladenodergesperrtmaltnichts) {
+    tbittmap leer("*");
+    leer.paint(1);
+    tbittmap b = geladenes();
+    b.keinmalen = true;
+    b.paint(1);
+    EXPECT_TRUE(flaeche.liste.empty());
+}
+
+TEST_F(bittmapmalen, kachelnderschraffurmitdembild) {
+    tbittmap b = geladenes();
+    b.rb = 10;
+    b.rh = 10;
+    tbittmapkachel kachel(b);
+    tschraff p;
+    p.init();
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {30.0, 0.0}, {30.0, 20.0}, {0.0, 20.0}}) {
+        p.add(x, y);
+    }
+    p.bitmapschraffieren(kachel);
+    // Tiles of 10 x 10 over the 30 x 20 box, drawn without the picture's
+    // own clip (only the polygon's).
+    EXPECT_GE(flaeche.alle(tprimitivart::raster).size(), 6u);
+    const auto& l = flaeche.liste;
+    const auto erstes = std::find_if(l.begin(), l.end(), [](const rprimitiv& q) { return q.art == tprimitivart::raster; });
+    const auto letztes = std::find_if(l.rbegin(), l.rend(), [](const rprimitiv& q) { return q.art == tprimitivart::raster; });
+    const bool zwischen = std::any_of(erstes, letztes.base(), [](const rprimitiv& q) {
+        return q.art == tprimitivart::cliprechteck;
+    });
+    EXPECT_FALSE(zwischen);
 }
