@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "base/geraet.h"
+#include "drawing/model/objektliste.h"
 #include "graphics/schraff.h"
 #include "platform/headless/aufzeichnung.h"
 #include "platform/headless/dateisystem.h"
@@ -200,6 +201,22 @@ TEST_F(bittmap, kopiezeigtdieseitederquelle) {
     mycopybitmap(kopie, quelle);
     EXPECT_EQ(bilder.gefragt.back(), 2);       // rendered at the source's page, not page 1
     EXPECT_TRUE(kopie.geladen());
+    EXPECT_TRUE(sindgleich(quelle, kopie));
+}
+
+TEST_F(bittmap, listenkopiezeigtdieseitederquelle) {
+    bilder.seiten = 3;
+    bildzustand.pdferlaubt = true;
+    tbittmap quelle("*");
+    ASSERT_TRUE(quelle.ladedatei(pdf, 3, 100));
+    quelle.rx = 5;
+    TObjektliste liste;
+    const int i = liste.addbitmapmit(quelle);
+    ASSERT_EQ(i, 0);
+    EXPECT_EQ(bilder.gefragt.back(), 3);       // the source's page, not page 1
+    const tbittmap& kopie = *liste.get(i).bittmapp;
+    EXPECT_EQ(kopie.akt_pdf_page, 3);
+    EXPECT_TRUE(kopie.istselektiert());
     EXPECT_TRUE(sindgleich(quelle, kopie));
 }
 
