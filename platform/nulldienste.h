@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/bilder.h"
 #include "platform/dateisystem.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
@@ -164,6 +165,16 @@ struct tnullmetadateien final : tmetadateien {
     std::optional<rmetarahmen> rahmenlesen(const std::string&) override { return std::nullopt; }
 };
 
+struct tnullbilder final : tbilder {
+    tdekodierung dekodieren(tsystembildformat, std::span<const std::uint8_t>, rraster&) override {
+        return tdekodierung::nichtzustaendig;
+    }
+    std::shared_ptr<const tmetainhalt> metadatei(std::span<const std::uint8_t>) override { return nullptr; }
+    std::unique_ptr<tpdfbibliothek> bibliothekladen(const std::string&, const std::string&, std::string&) override {
+        return nullptr;
+    }
+};
+
 // The one set, shared by every process; stateless.
 struct rnulldienste {
     tnullsystem system;
@@ -178,5 +189,6 @@ struct rnulldienste {
     tnullstandarddialoge standarddialoge;
     tnulldrucker drucker;
     tnullmetadateien metadateien;
+    tnullbilder bilder;
 };
 extern rnulldienste nulldienste;

@@ -19,6 +19,7 @@ struct rplattform {
     tstandarddialoge* standarddialoge = &nulldienste.standarddialoge;
     tdrucker* drucker = &nulldienste.drucker;
     tmetadateien* metadateien = &nulldienste.metadateien;
+    tbilder* bilder = &nulldienste.bilder;
 };
 
 extern rplattform plattform;

@@ -2,6 +2,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/bilder.h"
 #include "platform/farbe.h"
 #include "platform/logfont.h"
 #include "platform/system.h"
@@ -47,4 +48,9 @@ struct tzeichenflaeche {
     // at (x, y), in the text colour, clipped to the rectangle when one is
     // given (a plain text output without it).
     virtual void text(int x, int y, std::string_view utf8, const rrechteck* clip) = 0;
+    // Draws the raster stretched into the rectangle (right and lower edge
+    // excluded): ANDed with what is there (white vanishes) or copied.
+    virtual void raster(const rraster& bild, int links, int oben, int rechts, int unten, bool und) = 0;
+    // Plays the metafile stretched into the rectangle.
+    virtual void metadatei(const tmetainhalt& bild, int links, int oben, int rechts, int unten) = 0;
 };

@@ -1,6 +1,7 @@
 #include "shell/plattform_win32.h"
 
 #include "platform/plattform.h"
+#include "platform/win32/bilder.h"
 #include "platform/win32/dateisystem.h"
 #include "platform/win32/dialoge.h"
 #include "platform/win32/drucker.h"
@@ -28,6 +29,7 @@ struct rwin32dienste {
     twin32standarddialoge standarddialoge;
     twin32drucker drucker{system};
     twin32metadateien metadateien;
+    twin32bilder bilder;
 };
 
 rwin32dienste& dienste() {
@@ -55,4 +57,5 @@ void win32plattforminstallieren() {
     plattform.standarddialoge = &d.standarddialoge;
     plattform.drucker = &d.drucker;
     plattform.metadateien = &d.metadateien;
+    plattform.bilder = &d.bilder;
 }

@@ -1,10 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
-// A picture placed on a drawing: its file, its place and size in world
-// coordinates and its switches. Loading and painting come with the image
-// readers; this is the part every other operation of the model uses.
+#include <optional>
+
+#include "drawing/model/bildlesen.h"
+#include "graphics/schraff.h"
+#include "platform/system.h"
+
+// A picture placed on a drawing: its file (an image, or one page of a PDF
+// rendered by the renderer library), its place and size in world
+// coordinates and its switches. The file is decoded once, when it is
+// loaded; painting only draws what was decoded.
 
 struct rbildzustand {
     bool pdferlaubt = false;                   // PDF pages may be placed (set by the shell's start state)
@@ -47,7 +55,25 @@ public:
     std::int32_t getdateigroesse() const { return dateigroesse; }
     void setmxmy(double nmymx) { mymx = nmymx; }
     double getmymx() const { return mymx; }
-    bool geladen() const { return bildgeladen; }
+    bool geladen() const { return bild != nullptr; }
+    // Loads the file (a PDF at that page, 300 dpi); false when it is
+    // missing, of no readable format, broken or empty. Failing, the old
+    // picture is gone too.
+    bool ladedatei(const std::string& FileName, std::int32_t myakt_pdf_page, std::int32_t mydpi_dxf_dwg);
+    void deleteoldobjects() { bild.reset(); }
+    // Unloaded, no file name, saved.
+    void loesche();
+    // Draws the picture at its place on the current output device: on the
+    // screen and the printer the decoded picture stretched into its pixel
+    // rectangle (aktx ..), clipped to its own rectangle or the one set
+    // before; device 4 gets its record; others nothing.
+    void paint(std::int32_t ebene);
+    // The same without the clip to its own rectangle (the hatch polygon's
+    // picture fill clips to the polygon).
+    void paintfuerbopo(std::int32_t ebene);
+    // The outline, and the outline moved and stretched while dragged.
+    void rahmen();
+    void verschieberahmen(double drx, double dry, double verh);
     bool istselektiert() const { return geladen() && selek; }
     void setzeselektiert(bool s) { selek = s; }
     bool gesichert() const { return !geladen() || bittmapsave; }
@@ -83,7 +109,7 @@ public:
     bool keinmalen = false;
     bool selek = false;
     bool bittmapsave = true;
-    bool bildgeladen = false;                  // an image or a rendered page is held
+    std::shared_ptr<const rgeladenesbild> bild;   // the decoded image or rendered page; shared by copies
     std::int32_t neuesbitmapformat = 1;
     std::int32_t dpi_dxf_dwg = 300;
     std::int32_t akt_pdf_page = 1;
@@ -91,6 +117,68 @@ public:
     std::int32_t mitrahmen = 6;
     std::int32_t bitmaptransparent = 5;
 };
+
+// Clips the output of the current surface to a world rectangle (one pixel
+// larger; nothing during metafile output) and puts the previous clip back
+// at zurueck or at its end.
+class tmycanvas {
+public:
+    tmycanvas();
+    ~tmycanvas();
+    tmycanvas(const tmycanvas&) = delete;
+    tmycanvas& operator=(const tmycanvas&) = delete;
+    void setcliprect(double cx1, double cy1, double cx2, double cy2);
+    void zurueck();
+
+private:
+    std::optional<rrechteck> alt_;
+    bool gesetzt_ = false;
+};
+
+// A picture as the tile of the hatch polygon's picture fill.
+class tbittmapkachel final : public tbildkachel {
+public:
+    explicit tbittmapkachel(tbittmap& bild) : bild_(bild) {}
+    double getrb() override { return bild_.getrb(); }
+    double getrh() override { return bild_.getrh(); }
+    void putrx(double x) override { bild_.putrx(x); }
+    void putry(double y) override { bild_.putry(y); }
+    void paint(int ebene) override;
+
+private:
+    tbittmap& bild_;
+};
+
+// dest takes source's file and loads it (a PDF at source's page), then
+// its place, size, folder, scale and switches (the page too while PDF
+// pages are allowed).
+void mycopybitmap(tbittmap& dest, const tbittmap& source);
+
+// The renderer of PDF pages: the library and its function are named by the
+// registry values "PdfBibliothek" and "PdfFunktion" under the program's
+// key (defaults "wPDFViewMKIMG04.dll", "pdfMakeImageExt"). It is loaded at
+// the first request; when that fails, its message shows once and every
+// request fails.
+class TPdf2Bitmap {
+public:
+    // Page page rendered at resolution dpi (300 when not positive); null
+    // when rendering failed or the page is larger than the cap.
+    std::shared_ptr<const rgeladenesbild> GetBitmap(const std::string& pdfpath, std::int32_t page,
+                                                    std::int32_t resolution = 300);
+    // The file's page count (page 1 rendered at 2 dpi); 0 on failure.
+    std::int32_t GetPages(const std::string& pdfpath);
+    // The library unloaded; the next request loads it again.
+    void freigeben();
+
+private:
+    std::int32_t rendern(const std::string& pfad, std::int32_t seite, std::int32_t dpi,
+                         std::shared_ptr<const rgeladenesbild>& bild);
+    tpdfbibliothek* bibliothek();
+
+    bool versucht_ = false;
+    std::unique_ptr<tpdfbibliothek> bibliothek_;
+};
+extern TPdf2Bitmap pdf2bitmap;
 
 // Same file, place, size, scale and switches (the page too while PDF
 // pages are allowed); reals compared exactly.

@@ -33,6 +33,19 @@ void taufzeichnung::linie(int x1, int y1, int x2, int y2) {
     liste.push_back(primitiv(tprimitivart::linie, x1, y1, x2, y2));
 }
 
+void taufzeichnung::raster(const rraster& bild, int links, int oben, int rechts, int unten, bool und) {
+    rprimitiv p = primitiv(tprimitivart::raster, links, oben, rechts, unten);
+    p.e = und ? 1 : 0;
+    p.punkte.push_back({bild.breite, bild.hoehe});
+    liste.push_back(std::move(p));
+}
+
+void taufzeichnung::metadatei(const tmetainhalt& bild, int links, int oben, int rechts, int unten) {
+    rprimitiv p = primitiv(tprimitivart::metadatei, links, oben, rechts, unten);
+    p.punkte.push_back({bild.breite(), bild.hoehe()});
+    liste.push_back(std::move(p));
+}
+
 void taufzeichnung::cliprechteck(int links, int oben, int rechts, int unten) {
     liste.push_back(primitiv(tprimitivart::cliprechteck, links, oben, rechts, unten));
 }
@@ -182,6 +195,11 @@ std::string taufzeichnung::svg(int breite, int hoehe) const {
             break;
         case tprimitivart::clippoly:
             neuegruppe("<polygon points=\"" + punkteliste(p.punkte) + "\"/>");
+            break;
+        case tprimitivart::raster:
+        case tprimitivart::metadatei:
+            s += "<rect x=\"" + std::to_string(p.a) + "\" y=\"" + std::to_string(p.b) + "\" width=\"" +
+                 std::to_string(p.c - p.a) + "\" height=\"" + std::to_string(p.d - p.b) + "\" fill=\"#c0c0c0\"/>\n";
             break;
         case tprimitivart::text: {
             // The reference point is the cell's top left; SVG places the base line.

@@ -8,7 +8,7 @@
 // can write the picture as SVG to look at.
 enum class tprimitivart {
     stift, nullstift, rastermodus, linie, cliprechteck, textfarbe,
-    polygon, clippoly, hintergrund, schrift, text
+    polygon, clippoly, hintergrund, schrift, text, raster, metadatei
 };
 
 struct rprimitiv {
@@ -40,6 +40,9 @@ public:
     rcolor_ext hintergrundfarbe() override { return hintergrundwert; }
     void schrift(const rlogfont& lf) override;
     void text(int x, int y, std::string_view utf8, const rrechteck* clip) override;
+    // a..d the rectangle; a raster: e 1 for AND, punkte its size.
+    void raster(const rraster& bild, int links, int oben, int rechts, int unten, bool und) override;
+    void metadatei(const tmetainhalt& bild, int links, int oben, int rechts, int unten) override;
 
     std::vector<rprimitiv> linien() const;     // only the lines, in order
     std::vector<rprimitiv> alle(tprimitivart art) const;

@@ -16,5 +16,7 @@ struct tzaehlflaeche : tzeichenflaeche {
     void hintergrunddeckend(bool) override {}
     rcolor_ext hintergrundfarbe() override { return {255, 255, 255}; }
     void schrift(const rlogfont&) override {}
+    void raster(const rraster&, int, int, int, int, bool) override {}
+    void metadatei(const tmetainhalt&, int, int, int, int) override {}
     void text(int, int, std::string_view, const rrechteck*) override { ++texte; }
 };

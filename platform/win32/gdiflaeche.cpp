@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/win32/bilder.h"
 #include "platform/win32/schriften.h"
 #include "platform/win32/text.h"
 
@@ -179,4 +180,39 @@ void tgdiflaeche::text(int x, int y, std::string_view utf8, const rrechteck* cli
     } else {
         TextOutW(dc_, x, y, t.c_str(), static_cast<int>(t.size()));
     }
+}
+
+void tgdiflaeche::raster(const rraster& bild, int links, int oben, int rechts, int unten, bool und) {
+    linienzeichnen();
+    if (bild.pixel.empty()) {
+        return;
+    }
+    // The raster's byte order (red first) told by the colour masks.
+    struct {
+        BITMAPINFOHEADER kopf;
+        DWORD masken[3];
+    } info{};
+    info.kopf.biSize = sizeof(BITMAPINFOHEADER);
+    info.kopf.biWidth = bild.breite;
+    info.kopf.biHeight = -bild.hoehe;          // rows from the top
+    info.kopf.biPlanes = 1;
+    info.kopf.biBitCount = 32;
+    info.kopf.biCompression = BI_BITFIELDS;
+    info.masken[0] = 0x000000FF;
+    info.masken[1] = 0x0000FF00;
+    info.masken[2] = 0x00FF0000;
+    const int alt = SetStretchBltMode(dc_, COLORONCOLOR);
+    StretchDIBits(dc_, links, oben, rechts - links, unten - oben, 0, 0, bild.breite, bild.hoehe, bild.pixel.data(),
+                  reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, und ? SRCAND : SRCCOPY);
+    SetStretchBltMode(dc_, alt);
+}
+
+void tgdiflaeche::metadatei(const tmetainhalt& bild, int links, int oben, int rechts, int unten) {
+    linienzeichnen();
+    const auto* m = dynamic_cast<const twin32metainhalt*>(&bild);
+    if (m == nullptr) {
+        return;
+    }
+    const RECT r{links, oben, rechts, unten};
+    PlayEnhMetaFile(dc_, m->emf(), &r);
 }

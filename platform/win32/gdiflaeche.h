@@ -29,6 +29,8 @@ public:
     rcolor_ext hintergrundfarbe() override;
     void schrift(const rlogfont& lf) override;
     void text(int x, int y, std::string_view utf8, const rrechteck* clip) override;
+    void raster(const rraster& bild, int links, int oben, int rechts, int unten, bool und) override;
+    void metadatei(const tmetainhalt& bild, int links, int oben, int rechts, int unten) override;
 
     // The context, for drawing on it beside the surface: the gathered lines
     // are drawn first.

@@ -1,0 +1,90 @@
+// A 6000 x 4000 JPEG read through the picture front against stb_image alone
+// on the same bytes in the same run: the front's checks (format, Huffman
+// tables, size cap) and its conversion to the raster must stay cheap.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#endif
+#include <stb_image_write.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+#include "drawing/model/bildlesen.h"
+
+namespace {
+
+std::vector<std::uint8_t> jpeg(int b, int h) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(b) * h * 3);
+    std::uint32_t zufall = 12345;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < b; ++x) {
+            zufall = zufall * 1664525u + 1013904223u;
+            std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * b + x) * 3];
+            p[0] = static_cast<std::uint8_t>(x * 255 / b);
+            p[1] = static_cast<std::uint8_t>(y * 255 / h);
+            p[2] = static_cast<std::uint8_t>((x ^ y) + (zufall >> 29));
+        }
+    }
+    std::vector<std::uint8_t> aus;
+    stbi_write_jpg_to_func(
+        [](void* ziel, void* daten, int n) {
+            auto* v = static_cast<std::vector<std::uint8_t>*>(ziel);
+            const auto* d = static_cast<const std::uint8_t*>(daten);
+            v->insert(v->end(), d, d + n);
+        },
+        &aus, b, h, 3, rgb.data(), 90);
+    return aus;
+}
+
+template <class F>
+double bestzeit(F f, int runden) {
+    double best = 1e300;
+    for (int r = 0; r < runden; ++r) {
+        const auto a = std::chrono::steady_clock::now();
+        f();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
+    }
+    return best;
+}
+
+}  // namespace
+
+int main() {
+    const std::vector<std::uint8_t> datei = jpeg(6000, 4000);
+    const int laenge = static_cast<int>(datei.size());
+    auto anker = [&] {
+        int b = 0, h = 0, k = 0;
+        stbi_uc* p = stbi_load_from_memory(datei.data(), laenge, &b, &h, &k, 4);
+        if (p == nullptr) {
+            std::abort();
+        }
+        stbi_image_free(p);
+    };
+    auto front = [&] {
+        if (!bildlesen(std::span(datei), ".jpg")) {
+            std::abort();
+        }
+    };
+    double zanker = 1e300, zfront = 1e300;
+    for (int r = 0; r < 5; ++r) {              // interleaved: a busy machine slows both alike
+        zanker = std::min(zanker, bestzeit(anker, 1));
+        zfront = std::min(zfront, bestzeit(front, 1));
+    }
+    std::printf("JPEG 6000 x 4000 (%d bytes): stb_image %.3f s, front %.3f s, ratio %.2f (goal <= 1.2)\n", laenge,
+                zanker, zfront, zfront / zanker);
+    return 0;
+}

@@ -1,0 +1,684 @@
+#include "drawing/model/bildlesen.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+#include <stb_image.h>
+
+#include "base/bufstream.h"
+#include "base/dateien.h"
+#include "platform/plattform.h"
+
+namespace {
+
+std::atomic<std::uint64_t> dekodierungen{0};
+
+// Files above this are no picture the cap allows (a raw BMP at the cap is
+// a quarter of it).
+constexpr std::int64_t maxdateigroesse = std::int64_t{1} << 30;
+
+bool beginntmit(std::span<const std::uint8_t> d, std::string_view kopf) {
+    return d.size() >= kopf.size() && std::memcmp(d.data(), kopf.data(), kopf.size()) == 0;
+}
+
+std::uint32_t le16(std::span<const std::uint8_t> d, std::size_t i) {
+    return static_cast<std::uint32_t>(d[i] | (d[i + 1] << 8));
+}
+std::uint32_t be16(std::span<const std::uint8_t> d, std::size_t i) {
+    return static_cast<std::uint32_t>((d[i] << 8) | d[i + 1]);
+}
+std::uint32_t le32(std::span<const std::uint8_t> d, std::size_t i) { return le16(d, i) | (le16(d, i + 2) << 16); }
+std::uint32_t be32(std::span<const std::uint8_t> d, std::size_t i) { return (be16(d, i) << 16) | be16(d, i + 2); }
+
+// A pixel of rraster.
+std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r | (g << 8) | (b << 16); }
+
+// A channel value with its coverage a laid over white.
+std::uint32_t aufweiss(std::uint32_t v, std::uint32_t a) { return (v * a + 255 * (255 - a) + 127) / 255; }
+
+std::optional<rraster> leeresraster(std::int64_t breite, std::int64_t hoehe) {
+    if (!bildgroesseerlaubt(breite, hoehe)) {
+        return std::nullopt;
+    }
+    rraster r;
+    r.breite = static_cast<int>(breite);
+    r.hoehe = static_cast<int>(hoehe);
+    r.pixel.assign(static_cast<std::size_t>(breite * hoehe), 0xFFFFFF);
+    return r;
+}
+
+bool pcxkopf(std::span<const std::uint8_t> d) {
+    if (d.size() < 128 || d[0] != 0x0A || d[2] > 1) {
+        return false;
+    }
+    const std::uint8_t v = d[1];
+    const std::uint8_t bpp = d[3];
+    return (v == 0 || v == 2 || v == 3 || v == 4 || v == 5) && (bpp == 1 || bpp == 2 || bpp == 4 || bpp == 8) &&
+           d[65] >= 1 && d[65] <= 4;
+}
+
+}  // namespace
+
+std::uint64_t bilddekodierungen() { return dekodierungen.load(); }
+
+tbildformat bildformatnachinhalt(std::span<const std::uint8_t> d) {
+    if (beginntmit(d, "\x89PNG\r\n\x1a\n")) {
+        return tbildformat::png;
+    }
+    if (d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF) {
+        return tbildformat::jpeg;
+    }
+    if (beginntmit(d, "GIF87a") || beginntmit(d, "GIF89a")) {
+        return tbildformat::gif;
+    }
+    if (beginntmit(d, "BM")) {
+        return tbildformat::bmp;
+    }
+    if (beginntmit(d, std::string_view("II*\0", 4)) || beginntmit(d, std::string_view("MM\0*", 4))) {
+        return tbildformat::tiff;
+    }
+    if (beginntmit(d, "8BPS")) {
+        return tbildformat::psd;
+    }
+    if (beginntmit(d, "%PDF-")) {
+        return tbildformat::pdf;
+    }
+    if (beginntmit(d, "\xD7\xCD\xC6\x9A")) {
+        return tbildformat::wmf;               // placeable metafile
+    }
+    if (d.size() >= 44 && le32(d, 0) == 1 && beginntmit(d.subspan(40), " EMF")) {
+        return tbildformat::emf;
+    }
+    if (d.size() >= 18 && (le16(d, 0) == 1 || le16(d, 0) == 2) && le16(d, 2) == 9 &&
+        (le16(d, 4) == 0x100 || le16(d, 4) == 0x300)) {
+        return tbildformat::wmf;               // plain metafile header
+    }
+    if (d.size() >= 512 && be16(d, 0) == 474) {
+        return tbildformat::sgi;
+    }
+    if (d.size() >= 3 && d[0] == 'P' && d[1] >= '1' && d[1] <= '6' &&
+        (d[2] == ' ' || d[2] == '\t' || d[2] == '\r' || d[2] == '\n' || d[2] == '#')) {
+        return tbildformat::pnm;
+    }
+    if (pcxkopf(d)) {
+        return tbildformat::pcx;
+    }
+    return tbildformat::unbekannt;
+}
+
+tbildformat bildformatnachendung(std::string_view endung) {
+    std::string e(endung);
+    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    });
+    struct rendung {
+        std::string_view endung;
+        tbildformat format;
+    };
+    static constexpr std::array<rendung, 37> tabelle{{
+        {".jpg", tbildformat::jpeg},  {".jpeg", tbildformat::jpeg},    {".jfif", tbildformat::jpeg},
+        {".jpe", tbildformat::jpeg},  {".bmp", tbildformat::bmp},      {".dib", tbildformat::bmp},
+        {".rle", tbildformat::bmp},   {".tif", tbildformat::tiff},     {".tiff", tbildformat::tiff},
+        {".fax", tbildformat::tiff},  {".wmf", tbildformat::wmf},      {".emf", tbildformat::emf},
+        {".pcx", tbildformat::pcx},   {".pcc", tbildformat::pcx},      {".scr", tbildformat::pcx},
+        {".psp", tbildformat::keinleser}, {".pdd", tbildformat::psd},  {".psd", tbildformat::psd},
+        {".tga", tbildformat::targa}, {".icb", tbildformat::targa},    {".vda", tbildformat::targa},
+        {".vst", tbildformat::targa}, {".win", tbildformat::targa},    {".eps", tbildformat::keinleser},
+        {".cut", tbildformat::keinleser}, {".cel", tbildformat::keinleser}, {".pic", tbildformat::keinleser},
+        {".rla", tbildformat::keinleser}, {".rpf", tbildformat::keinleser}, {".pbm", tbildformat::pnm},
+        {".pgm", tbildformat::pnm},   {".ppm", tbildformat::pnm},      {".pcd", tbildformat::keinleser},
+        {".png", tbildformat::png},   {".bw", tbildformat::sgi},       {".rgb", tbildformat::sgi},
+        {".sgi", tbildformat::sgi},
+    }};
+    if (e == ".rgba") {
+        return tbildformat::sgi;
+    }
+    if (e == ".pdf") {
+        return tbildformat::pdf;
+    }
+    for (const rendung& r : tabelle) {
+        if (r.endung == e) {
+            return r.format;
+        }
+    }
+    return tbildformat::unbekannt;
+}
+
+// ---------------------------------------------------------------- JPEG
+
+bool jpegtabellengueltig(std::span<const std::uint8_t> d) {
+    const std::size_t n = d.size();
+    auto byte = [&](std::size_t i) -> std::uint32_t { return i < n ? d[i] : 0; };   // the decoder reads 0 past the end
+    if (n < 2 || d[0] != 0xFF || d[1] != 0xD8) {
+        return true;                           // no JPEG stream: the decoder refuses it itself
+    }
+    std::size_t i = 2;
+    while (i + 1 < n) {
+        if (d[i] != 0xFF) {
+            ++i;                               // entropy-coded data or bytes between markers
+            continue;
+        }
+        const std::uint8_t m = d[i + 1];
+        if (m == 0xFF) {
+            ++i;                               // fill byte
+            continue;
+        }
+        if (m == 0x00 || m == 0x01 || (m >= 0xD0 && m <= 0xD7)) {
+            i += 2;                            // stuffed byte, markers without a length
+            continue;
+        }
+        if (m == 0xD9) {
+            return true;
+        }
+        const std::int64_t laenge = static_cast<std::int64_t>((byte(i + 2) << 8) | byte(i + 3));
+        if (m == 0xC4) {
+            // As the decoder reads it: tables while length is left, each
+            // with its 16 counts and then that many values.
+            std::int64_t rest = laenge - 2;
+            std::size_t p = i + 4;
+            while (rest > 0) {
+                std::uint32_t summe = 0;
+                for (std::size_t k = 0; k < 16; ++k) {
+                    summe += byte(p + 1 + k);
+                }
+                if (summe > 256) {
+                    return false;
+                }
+                rest -= 17 + static_cast<std::int64_t>(summe);
+                p += 17 + summe;
+            }
+        }
+        i += 2 + static_cast<std::size_t>(laenge < 2 ? 2 : laenge);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- stb_image
+
+namespace {
+
+std::optional<rraster> stblesen(std::span<const std::uint8_t> d) {
+    if (d.empty() || d.size() > static_cast<std::size_t>(maxdateigroesse)) {
+        return std::nullopt;
+    }
+    const int laenge = static_cast<int>(d.size());
+    int b = 0, h = 0, k = 0;
+    if (stbi_info_from_memory(d.data(), laenge, &b, &h, &k) == 0 || !bildgroesseerlaubt(b, h)) {
+        return std::nullopt;
+    }
+    int b2 = 0, h2 = 0;
+    stbi_uc* px = stbi_load_from_memory(d.data(), laenge, &b2, &h2, &k, 4);
+    if (px == nullptr) {
+        return std::nullopt;
+    }
+    // The decoder's buffer (bytes red, green, blue, alpha) becomes the
+    // raster as it is; with alpha, pixels that are not opaque are laid over
+    // white where they are.
+    const std::size_t n = static_cast<std::size_t>(b2) * static_cast<std::size_t>(h2);
+    rraster r;
+    r.pixel = tpixelfeld(reinterpret_cast<std::uint32_t*>(px), n, stbi_image_free);
+    if (b2 != b || h2 != h) {
+        return std::nullopt;
+    }
+    r.breite = b;
+    r.hoehe = h;
+    if (k == 2 || k == 4) {
+        const stbi_uc* q = px;
+        for (std::uint32_t& p : r.pixel) {
+            const std::uint32_t a = q[3];
+            if (a != 255) {
+                p = rgb(aufweiss(q[0], a), aufweiss(q[1], a), aufweiss(q[2], a));
+            }
+            q += 4;
+        }
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------- PNM
+
+class tpnmkopf {
+public:
+    explicit tpnmkopf(std::span<const std::uint8_t> d) : d_(d) {}
+    std::size_t pos = 2;
+
+    void leerraum() {
+        while (pos < d_.size()) {
+            if (d_[pos] == '#') {
+                while (pos < d_.size() && d_[pos] != '\n' && d_[pos] != '\r') {
+                    ++pos;
+                }
+            } else if (d_[pos] == ' ' || d_[pos] == '\t' || d_[pos] == '\r' || d_[pos] == '\n' ||
+                       d_[pos] == '\v' || d_[pos] == '\f') {
+                ++pos;
+            } else {
+                return;
+            }
+        }
+    }
+    // A decimal number after white space and comments; none above grenze.
+    std::optional<std::int64_t> zahl(std::int64_t grenze) {
+        leerraum();
+        std::int64_t z = 0;
+        const std::size_t anfang = pos;
+        while (pos < d_.size() && d_[pos] >= '0' && d_[pos] <= '9') {
+            z = z * 10 + (d_[pos] - '0');
+            if (z > grenze) {
+                return std::nullopt;
+            }
+            ++pos;
+        }
+        if (pos == anfang) {
+            return std::nullopt;
+        }
+        return z;
+    }
+    // One digit 0 or 1 of a plain bitmap (they need no space between them).
+    std::optional<int> bit() {
+        leerraum();
+        if (pos < d_.size() && (d_[pos] == '0' || d_[pos] == '1')) {
+            return d_[pos++] - '0';
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::span<const std::uint8_t> d_;
+};
+
+}  // namespace
+
+std::optional<rraster> pnmlesen(std::span<const std::uint8_t> d) {
+    if (d.size() < 3 || d[0] != 'P' || d[1] < '1' || d[1] > '6') {
+        return std::nullopt;
+    }
+    const int art = d[1] - '0';
+    tpnmkopf k(d);
+    const auto b = k.zahl(bildmaxseite);
+    const auto h = k.zahl(bildmaxseite);
+    if (!b || !h || !bildgroesseerlaubt(*b, *h)) {
+        return std::nullopt;
+    }
+    std::int64_t maxwert = 1;
+    if (art != 1 && art != 4) {
+        const auto m = k.zahl(65535);
+        if (!m || *m < 1) {
+            return std::nullopt;
+        }
+        maxwert = *m;
+    }
+    const int kanaele = (art == 3 || art == 6) ? 3 : 1;
+    std::optional<rraster> r = leeresraster(*b, *h);
+    const std::size_t pixel = r->pixel.size();
+    auto skaliert = [maxwert](std::int64_t v) {
+        return static_cast<std::uint32_t>((v * 255 + maxwert / 2) / maxwert);
+    };
+    if (art <= 3) {
+        for (std::size_t i = 0; i < pixel; ++i) {
+            std::array<std::uint32_t, 3> c{};
+            for (int j = 0; j < kanaele; ++j) {
+                if (art == 1) {
+                    const auto v = k.bit();
+                    if (!v) {
+                        return std::nullopt;
+                    }
+                    c[0] = *v ? 0 : 255;
+                } else {
+                    const auto v = k.zahl(maxwert);
+                    if (!v) {
+                        return std::nullopt;
+                    }
+                    c[static_cast<std::size_t>(j)] = skaliert(*v);
+                }
+            }
+            r->pixel[i] = kanaele == 3 ? rgb(c[0], c[1], c[2]) : rgb(c[0], c[0], c[0]);
+        }
+        return r;
+    }
+    // Binary forms: exactly one white-space byte after the header.
+    if (k.pos >= d.size()) {
+        return std::nullopt;
+    }
+    const std::size_t start = k.pos + 1;
+    const std::size_t breite = static_cast<std::size_t>(*b);
+    const std::size_t hoehe = static_cast<std::size_t>(*h);
+    if (art == 4) {
+        const std::size_t zeile = (breite + 7) / 8;
+        if (d.size() - start < zeile * hoehe) {
+            return std::nullopt;
+        }
+        for (std::size_t y = 0; y < hoehe; ++y) {
+            for (std::size_t x = 0; x < breite; ++x) {
+                const bool schwarz = (d[start + y * zeile + x / 8] >> (7 - x % 8)) & 1;
+                r->pixel[y * breite + x] = schwarz ? 0 : 0xFFFFFF;
+            }
+        }
+        return r;
+    }
+    const std::size_t bytes = maxwert > 255 ? 2 : 1;
+    if (d.size() - start < pixel * static_cast<std::size_t>(kanaele) * bytes) {
+        return std::nullopt;
+    }
+    std::size_t p = start;
+    for (std::size_t i = 0; i < pixel; ++i) {
+        std::array<std::uint32_t, 3> c{};
+        for (std::size_t j = 0; j < static_cast<std::size_t>(kanaele); ++j) {
+            const std::int64_t v = bytes == 2 ? static_cast<std::int64_t>(be16(d, p)) : d[p];
+            p += bytes;
+            c[j] = skaliert(std::min(v, maxwert));
+        }
+        r->pixel[i] = kanaele == 3 ? rgb(c[0], c[1], c[2]) : rgb(c[0], c[0], c[0]);
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------- PCX
+
+std::optional<rraster> pcxlesen(std::span<const std::uint8_t> d) {
+    if (!pcxkopf(d)) {
+        return std::nullopt;
+    }
+    const std::int64_t xmin = le16(d, 4), ymin = le16(d, 6), xmax = le16(d, 8), ymax = le16(d, 10);
+    const std::uint32_t bpp = d[3];
+    const std::uint32_t ebenen = d[65];
+    const std::size_t zeilenbytes = le16(d, 66);
+    const bool rle = d[2] == 1;
+    if (xmax < xmin || ymax < ymin) {
+        return std::nullopt;
+    }
+    const std::int64_t breite = xmax - xmin + 1, hoehe = ymax - ymin + 1;
+    // Supported: monochrome, 16 colours in planes or nibbles, 256 colours, RGB(A) planes.
+    const bool art1 = bpp == 1 && (ebenen == 1 || ebenen == 4);
+    const bool art4 = bpp == 4 && ebenen == 1;
+    const bool art8 = bpp == 8 && (ebenen == 1 || ebenen == 3 || ebenen == 4);
+    if (!(art1 || art4 || art8) || zeilenbytes * 8 < static_cast<std::size_t>(breite) * bpp ||
+        !bildgroesseerlaubt(breite, hoehe)) {
+        return std::nullopt;
+    }
+    std::array<std::uint32_t, 256> palette{};
+    for (std::size_t i = 0; i < 16; ++i) {
+        palette[i] = rgb(d[16 + 3 * i], d[17 + 3 * i], d[18 + 3 * i]);
+    }
+    if (bpp == 1 && ebenen == 1) {
+        palette[0] = 0;
+        palette[1] = 0xFFFFFF;
+    }
+    if (bpp == 8 && ebenen == 1) {
+        const bool mitpalette = d.size() >= 128 + 769 && d[d.size() - 769] == 0x0C;
+        for (std::size_t i = 0; i < 256; ++i) {
+            const std::size_t q = d.size() - 768 + 3 * i;
+            palette[i] = mitpalette ? rgb(d[q], d[q + 1], d[q + 2]) : rgb(static_cast<std::uint32_t>(i),
+                                                                          static_cast<std::uint32_t>(i),
+                                                                          static_cast<std::uint32_t>(i));
+        }
+    }
+    std::optional<rraster> r = leeresraster(breite, hoehe);
+    std::vector<std::uint8_t> zeile(zeilenbytes * ebenen);
+    std::size_t p = 128;
+    std::uint32_t lauf = 0;                    // a run may go on into the next line
+    std::uint8_t wert = 0;
+    const std::size_t b = static_cast<std::size_t>(breite);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(hoehe); ++y) {
+        for (std::uint8_t& z : zeile) {
+            if (lauf == 0) {
+                if (p >= d.size()) {
+                    return std::nullopt;
+                }
+                wert = d[p++];
+                lauf = 1;
+                if (rle && wert >= 0xC0) {
+                    lauf = wert & 0x3Fu;
+                    if (p >= d.size()) {
+                        return std::nullopt;
+                    }
+                    wert = d[p++];
+                }
+                if (lauf == 0) {
+                    continue;                  // an empty run: the byte stays as it was
+                }
+            }
+            z = wert;
+            --lauf;
+        }
+        std::uint32_t* ziel = &r->pixel[y * b];
+        for (std::size_t x = 0; x < b; ++x) {
+            if (bpp == 8 && ebenen >= 3) {
+                ziel[x] = rgb(zeile[x], zeile[zeilenbytes + x], zeile[2 * zeilenbytes + x]);
+            } else if (bpp == 8) {
+                ziel[x] = palette[zeile[x]];
+            } else if (bpp == 4) {
+                ziel[x] = palette[(zeile[x / 2] >> (x % 2 ? 0 : 4)) & 15u];
+            } else {
+                std::uint32_t index = 0;
+                for (std::size_t e = 0; e < ebenen; ++e) {
+                    index |= ((zeile[e * zeilenbytes + x / 8] >> (7 - x % 8)) & 1u) << e;
+                }
+                ziel[x] = palette[index];
+            }
+        }
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------- SGI
+
+std::optional<rraster> sgilesen(std::span<const std::uint8_t> d) {
+    if (d.size() < 512 || be16(d, 0) != 474) {
+        return std::nullopt;
+    }
+    const bool rle = d[2] == 1;
+    const std::size_t bpc = d[3];
+    const std::uint32_t dim = be16(d, 4);
+    const std::int64_t breite = be16(d, 6);
+    const std::int64_t hoehe = dim == 1 ? 1 : be16(d, 8);
+    const std::size_t z = dim <= 2 ? 1 : be16(d, 10);
+    if (d[2] > 1 || (bpc != 1 && bpc != 2) || dim < 1 || dim > 3 || z < 1 || be32(d, 104) != 0 ||
+        !bildgroesseerlaubt(breite, hoehe)) {
+        return std::nullopt;
+    }
+    const std::size_t b = static_cast<std::size_t>(breite), h = static_cast<std::size_t>(hoehe);
+    const std::size_t kanaele = std::min<std::size_t>(z, 4);
+    if (rle && (d.size() - 512) / 8 < h * z) {
+        return std::nullopt;                   // the offset and length tables must be there
+    }
+    if (!rle && (d.size() - 512) / bpc / b / h < kanaele) {
+        return std::nullopt;
+    }
+    std::optional<rraster> r = leeresraster(breite, hoehe);
+    std::vector<std::uint8_t> ebene(b * h * kanaele);
+    std::vector<std::uint8_t> zeile(b);
+    auto wert = [&](std::size_t i) -> std::uint8_t { return d[i]; };   // the high byte of 16-bit samples
+    for (std::size_t c = 0; c < kanaele; ++c) {
+        for (std::size_t y = 0; y < h; ++y) {
+            std::uint8_t* ziel = &ebene[(c * h + y) * b];
+            if (!rle) {
+                const std::size_t q = 512 + ((c * h + y) * b) * bpc;
+                for (std::size_t x = 0; x < b; ++x) {
+                    ziel[x] = wert(q + x * bpc);
+                }
+                continue;
+            }
+            const std::size_t anfang = be32(d, 512 + 4 * (y + c * h));
+            const std::size_t laenge = be32(d, 512 + 4 * h * z + 4 * (y + c * h));
+            if (anfang > d.size() || laenge > d.size() - anfang) {
+                return std::nullopt;
+            }
+            const std::size_t ende = anfang + laenge;
+            std::size_t p = anfang;
+            std::size_t x = 0;
+            while (true) {
+                if (p + bpc > ende) {
+                    return std::nullopt;
+                }
+                const std::uint32_t paket = bpc == 2 ? be16(d, p) : d[p];
+                p += bpc;
+                std::size_t n = paket & 0x7Fu;
+                if (n == 0) {
+                    break;
+                }
+                if (n > b - x) {
+                    return std::nullopt;
+                }
+                if (paket & 0x80u) {
+                    if (n > (ende - p) / bpc) {
+                        return std::nullopt;
+                    }
+                    for (; n > 0; --n, p += bpc) {
+                        ziel[x++] = wert(p);
+                    }
+                } else {
+                    if (p + bpc > ende) {
+                        return std::nullopt;
+                    }
+                    const std::uint8_t v = wert(p);
+                    p += bpc;
+                    std::fill_n(ziel + x, n, v);
+                    x += n;
+                }
+            }
+        }
+    }
+    for (std::size_t y = 0; y < h; ++y) {
+        const std::size_t quelle = h - 1 - y;  // rows are stored from the bottom
+        for (std::size_t x = 0; x < b; ++x) {
+            auto k = [&](std::size_t c) -> std::uint32_t { return ebene[(c * h + quelle) * b + x]; };
+            std::uint32_t rot = k(0), gruen = k(0), blau = k(0), alpha = 255;
+            if (kanaele >= 3) {
+                gruen = k(1);
+                blau = k(2);
+            }
+            if (kanaele == 2) {
+                alpha = k(1);
+            } else if (kanaele == 4) {
+                alpha = k(3);
+            }
+            r->pixel[y * b + x] = rgb(aufweiss(rot, alpha), aufweiss(gruen, alpha), aufweiss(blau, alpha));
+        }
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------- the front
+
+namespace {
+
+std::optional<rraster> systemoderstb(tsystembildformat f, std::span<const std::uint8_t> d) {
+    rraster r;
+    switch (plattform.bilder->dekodieren(f, d, r)) {
+    case tdekodierung::gelesen:
+        if (!bildgroesseerlaubt(r.breite, r.hoehe) ||
+            r.pixel.size() != static_cast<std::size_t>(r.breite) * static_cast<std::size_t>(r.hoehe)) {
+            return std::nullopt;
+        }
+        return r;
+    case tdekodierung::fehler:
+        return std::nullopt;
+    case tdekodierung::nichtzustaendig:
+        break;
+    }
+    if (f == tsystembildformat::tiff) {
+        return std::nullopt;
+    }
+    if (f == tsystembildformat::jpeg && !jpegtabellengueltig(d)) {
+        return std::nullopt;
+    }
+    return stblesen(d);
+}
+
+// An uncompressed BMP must hold all its rows (the decoder would fill the
+// missing ones with black).
+bool bmpvollstaendig(std::span<const std::uint8_t> d) {
+    if (d.size() < 30) {
+        return false;
+    }
+    const std::uint32_t kopf = le32(d, 14);
+    std::int64_t b = 0, h = 0, bits = 0, kompression = 0;
+    if (kopf == 12) {
+        b = le16(d, 18);
+        h = le16(d, 20);
+        bits = le16(d, 24);
+    } else {
+        if (d.size() < 34) {
+            return false;
+        }
+        b = static_cast<std::int32_t>(le32(d, 18));
+        h = static_cast<std::int32_t>(le32(d, 22));
+        bits = le16(d, 28);
+        kompression = le32(d, 30);
+    }
+    if (kompression != 0 && kompression != 3) {
+        return true;                           // run-length or embedded: the decoder checks
+    }
+    h = h < 0 ? -h : h;
+    if (!bildgroesseerlaubt(b, h) || bits < 1 || bits > 32) {
+        return false;
+    }
+    const std::int64_t zeile = (b * bits + 31) / 32 * 4;
+    return static_cast<std::int64_t>(le32(d, 10)) + zeile * h <= static_cast<std::int64_t>(d.size());
+}
+
+}  // namespace
+
+std::optional<rgeladenesbild> bildlesen(std::span<const std::uint8_t> daten, std::string_view endung) {
+    ++dekodierungen;
+    tbildformat f = bildformatnachinhalt(daten);
+    if (f == tbildformat::unbekannt) {
+        f = bildformatnachendung(endung);
+    }
+    std::optional<rraster> r;
+    switch (f) {
+    case tbildformat::bmp:
+        if (bmpvollstaendig(daten)) {
+            r = systemoderstb(tsystembildformat::bmp, daten);
+        }
+        break;
+    case tbildformat::jpeg: r = systemoderstb(tsystembildformat::jpeg, daten); break;
+    case tbildformat::png: r = systemoderstb(tsystembildformat::png, daten); break;
+    case tbildformat::gif: r = systemoderstb(tsystembildformat::gif, daten); break;
+    case tbildformat::tiff: r = systemoderstb(tsystembildformat::tiff, daten); break;
+    case tbildformat::targa:
+    case tbildformat::psd: r = stblesen(daten); break;
+    case tbildformat::pcx: r = pcxlesen(daten); break;
+    case tbildformat::sgi: r = sgilesen(daten); break;
+    case tbildformat::pnm: r = pnmlesen(daten); break;
+    case tbildformat::wmf:
+    case tbildformat::emf: {
+        std::shared_ptr<const tmetainhalt> m = plattform.bilder->metadatei(daten);
+        if (!m || m->breite() <= 0 || m->hoehe() <= 0) {
+            return std::nullopt;
+        }
+        rgeladenesbild b;
+        b.meta = std::move(m);
+        return b;
+    }
+    case tbildformat::pdf:
+    case tbildformat::keinleser:
+    case tbildformat::unbekannt: return std::nullopt;
+    }
+    if (!r) {
+        return std::nullopt;
+    }
+    rgeladenesbild b;
+    b.raster = std::move(*r);
+    return b;
+}
+
+std::optional<rgeladenesbild> bilddateilesen(const std::string& name) {
+    tbufstream datei;
+    if (!dateioeffnen(datei, name)) {
+        return std::nullopt;
+    }
+    const std::int64_t groesse = datei.groesse();
+    if (groesse <= 0 || groesse > maxdateigroesse) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> daten(static_cast<std::size_t>(groesse));
+    if (datei.read(daten.data(), static_cast<std::int32_t>(groesse)) != static_cast<std::int32_t>(groesse) ||
+        datei.status != stok) {
+        return std::nullopt;
+    }
+    return bildlesen(daten, dateiendung(name));
+}

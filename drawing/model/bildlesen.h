@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/bilder.h"
+
+// The one front of picture files: the format is found by the content,
+// then by the extension; the file is decoded once, into a raster or a
+// metafile, and its size checked against the cap before anything of that
+// size is allocated.
+
+enum class tbildformat {
+    unbekannt,
+    keinleser,                                 // an offered format this program has no reader for
+    bmp, jpeg, png, gif, tiff, targa, psd, pcx, sgi, pnm, wmf, emf, pdf
+};
+
+// By the first bytes; unbekannt when none fits.
+tbildformat bildformatnachinhalt(std::span<const std::uint8_t> daten);
+// By the extension (with its point, any case); unbekannt when not offered.
+tbildformat bildformatnachendung(std::string_view endung);
+
+// A picture as loaded: a raster, or a metafile.
+struct rgeladenesbild {
+    rraster raster;
+    std::shared_ptr<const tmetainhalt> meta;
+    int breite() const { return meta ? meta->breite() : raster.breite; }
+    int hoehe() const { return meta ? meta->hoehe() : raster.hoehe; }
+};
+
+// Decodes a file's bytes; none when the format is unknown, has no reader,
+// is broken or larger than the cap (PDF is not read here).
+std::optional<rgeladenesbild> bildlesen(std::span<const std::uint8_t> daten, std::string_view endung);
+// The same for a file (read through the file layer); none also when the
+// file cannot be read.
+std::optional<rgeladenesbild> bilddateilesen(const std::string& name);
+
+// Decodes done so far (each picture is decoded once, at loading).
+std::uint64_t bilddekodierungen();
+
+// Our own readers, also for the tests: none when broken or too large.
+std::optional<rraster> pnmlesen(std::span<const std::uint8_t> daten);
+std::optional<rraster> pcxlesen(std::span<const std::uint8_t> daten);
+std::optional<rraster> sgilesen(std::span<const std::uint8_t> daten);
+// False when a Huffman table of a JPEG stream holds more codes than it
+// can (which the decoder would write past its table).
+bool jpegtabellengueltig(std::span<const std::uint8_t> daten);

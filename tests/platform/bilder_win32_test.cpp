@@ -1,0 +1,145 @@
+#include "platform/win32/bilder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/win32/gdiflaeche.h"
+
+// The system's codecs and the GDI picture blits, on the fixtures of
+// tools/bildgen.py.
+
+namespace {
+
+std::vector<std::uint8_t> bytes(const std::string& name) {
+    std::ifstream f(std::string(KRUV_TESTDATEN) + "/bilder/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t musterfarbe(int x, int y) {
+    return static_cast<std::uint32_t>((x * 50 + 5) | ((y * 100 + 10) << 8) | ((250 - x * 40) << 16));
+}
+
+// A 40 x 40 white memory bitmap to draw into.
+class tbild {
+public:
+    tbild() : dc_(nullptr) {
+        tfensterdc schirm(nullptr);
+        bitmap_.reset(CreateCompatibleBitmap(schirm.hdc(), 40, 40));
+        auswahl_ = SelectObject(dc_.hdc(), bitmap_.get());
+        RECT r{0, 0, 40, 40};
+        FillRect(dc_.hdc(), &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    ~tbild() { SelectObject(dc_.hdc(), auswahl_); }
+    HDC hdc() const { return dc_.hdc(); }
+    COLORREF pixel(int x, int y) const { return GetPixel(dc_.hdc(), x, y); }
+
+private:
+    tspeicherdc dc_;
+    tgdiobjekt<HBITMAP> bitmap_;
+    HGDIOBJ auswahl_ = nullptr;
+};
+
+}  // namespace
+
+TEST(bilder, wicliestdiefixturen) {
+    twin32bilder b;
+    struct rfall {
+        const char* datei;
+        tsystembildformat format;
+    };
+    for (const rfall f : {rfall{"muster.bmp", tsystembildformat::bmp}, {"muster.png", tsystembildformat::png},
+                          {"muster.tif", tsystembildformat::tiff}, {"muster.gif", tsystembildformat::gif}}) {
+        rraster r;
+        ASSERT_EQ(b.dekodieren(f.format, bytes(f.datei), r), tdekodierung::gelesen) << f.datei;
+        ASSERT_EQ(r.breite, 5);
+        ASSERT_EQ(r.hoehe, 3);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                EXPECT_EQ(r.pixel[static_cast<std::size_t>(y * 5 + x)] & 0xFFFFFF, musterfarbe(x, y)) << f.datei << x << y;
+            }
+        }
+    }
+    rraster g4;
+    ASSERT_EQ(b.dekodieren(tsystembildformat::tiff, bytes("schachbrett_g4.tif"), g4), tdekodierung::gelesen);
+    ASSERT_EQ(g4.breite, 16);
+    EXPECT_EQ(g4.pixel[0] & 0xFFFFFF, 0u);
+    EXPECT_EQ(g4.pixel[1] & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(g4.pixel[16] & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST(bilder, abgeschnitteneundgekipptedateienohneabsturz) {
+    twin32bilder b;
+    for (const char* datei : {"muster.bmp", "muster.png", "muster.tif", "muster.gif", "zweifarbig.jpg"}) {
+        const std::vector<std::uint8_t> d = bytes(datei);
+        for (std::size_t n = 0; n < d.size(); n += 3) {
+            rraster r;
+            (void)b.dekodieren(tsystembildformat::png, std::span(d).first(n), r);
+        }
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            std::vector<std::uint8_t> k = d;
+            k[i] ^= 0x5A;
+            rraster r;
+            if (b.dekodieren(tsystembildformat::png, k, r) == tdekodierung::gelesen) {
+                EXPECT_EQ(r.pixel.size(), static_cast<std::size_t>(r.breite) * static_cast<std::size_t>(r.hoehe));
+            }
+            EXPECT_EQ(b.metadatei(k), nullptr);
+        }
+    }
+}
+
+TEST(bilder, rasterundundkopiermitclip) {
+    rraster r;
+    r.breite = 2;
+    r.hoehe = 2;
+    r.pixel = {0x000000, 0xFFFFFF, 0x0000FF, 0xFFFFFF};   // black, white / red, white
+    tbild bild;
+    {
+        tgdiflaeche f(bild.hdc());
+        f.stift({0, 0, 255}, 1);
+        f.linie(0, 5, 40, 5);                  // a blue line under the picture
+        f.cliprechteck(0, 0, 10, 40);
+        f.raster(r, 0, 0, 20, 20, true);       // 2 x 2 drawn 20 x 20, clipped at x 10
+    }
+    EXPECT_EQ(bild.pixel(2, 2), RGB(0, 0, 0));
+    EXPECT_EQ(bild.pixel(2, 15), RGB(255, 0, 0));
+    EXPECT_EQ(bild.pixel(8, 5), RGB(0, 0, 0));            // left half black: black AND blue
+    EXPECT_EQ(bild.pixel(12, 2), RGB(255, 255, 255));     // clipped away
+    EXPECT_EQ(bild.pixel(15, 5), RGB(0, 0, 255));         // line stays outside the clip
+    tbild kopie;
+    {
+        tgdiflaeche f(kopie.hdc());
+        f.stift({0, 0, 255}, 1);
+        f.linie(0, 5, 40, 5);
+        f.raster(r, 0, 0, 20, 20, false);
+    }
+    EXPECT_EQ(kopie.pixel(15, 5), RGB(255, 255, 255));    // copied white covers the line
+    EXPECT_EQ(kopie.pixel(25, 5), RGB(0, 0, 255));
+}
+
+TEST(bilder, rendererwirdnichtimaktuellenordnergesucht) {
+    // A bare name only from the program's folder and System32: a library
+    // of that name in the current folder is not loaded.
+    wchar_t alt[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, alt);
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring ordner = std::wstring(temp) + L"kruv_renderer";
+    CreateDirectoryW(ordner.c_str(), nullptr);
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    ASSERT_TRUE(CopyFileW((std::wstring(system) + L"\\version.dll").c_str(),
+                          (ordner + L"\\kruvtestrenderer.dll").c_str(), FALSE));
+    SetCurrentDirectoryW(ordner.c_str());
+    twin32bilder b;
+    std::string fehler;
+    EXPECT_EQ(b.bibliothekladen("kruvtestrenderer.dll", "GetFileVersionInfoW", fehler), nullptr);
+    EXPECT_FALSE(fehler.empty());
+    // A full path from the setting stands.
+    char pfad[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, pfad);
+    EXPECT_NE(b.bibliothekladen(std::string(pfad) + "\\kruvtestrenderer.dll", "GetFileVersionInfoW", fehler), nullptr);
+    SetCurrentDirectoryW(alt);
+}
