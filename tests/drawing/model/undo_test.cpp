@@ -66,7 +66,7 @@ std::string abdruck(const tobjekt_drwlet& o) {
     if (const auto* b = o.bittmapp.get()) {
         d.roh(b->rx), d.roh(b->ry), d.roh(b->rb), d.roh(b->rh), d.roh(b->winkel), d.roh(b->mymx);
         d.text(b->dateiname), d.roh(b->mitrahmen), d.roh(b->bitmaptransparent), d.roh(b->akt_pdf_page);
-        d.roh(b->bildgeladen), d.roh(b->breite), d.roh(b->hoehe);
+        d.roh(b->geladen()), d.roh(b->breite), d.roh(b->hoehe);
     }
     if (const auto* p = o.polyg.get()) {
         d.roh(p->pyg.getanz());
@@ -736,7 +736,7 @@ TEST(undoschritte, geloeschtesbild) {
     o.bittmapp = std::make_unique<tbittmap>("plan.pdf");
     o.bittmapp->akt_pdf_page = 3;
     o.bittmapp->dpi_dxf_dwg = 150;
-    o.bittmapp->bildgeladen = true;
+    o.bittmapp->bild = std::make_shared<rgeladenesbild>();
     d.u.addgeloescht(false, 0, d.a, d.r);
     EXPECT_TRUE(o.geloescht);
     EXPECT_FALSE(o.istbitmap());
