@@ -327,68 +327,6 @@ void tfortschrittlegendehalter::erzeugen(tzeilenschreiber& f) const {
     f.ganz(mitstrichel);
 }
 
-// General legend.
-
-bool tallgemeinlegendehalter::load(tzeilenleser& f, int) {
-    tsammler s(f);
-    std::string_view z;
-    if (!s.real(imag_leg) || !s.ganz(boollegende) || !s.real(xleg) || !s.real(yleg) || !s.ganz(anzzeilen) ||
-        !s.zeile(z)) {
-        return false;
-    }
-    const bool aktuell = z.find('#') != std::string_view::npos;
-    if (aktuell) {
-        const auto t = felder(z, '#');
-        mitdateinamen = ganzodernull(t[0]);
-        mitdatumuhrzeit = t.size() > 1 ? ganzodernull(t[1]) : 0;
-        if (t.size() > 3) {
-            feldbyte(t[3], myrgb.r);
-        }
-        if (t.size() > 4) {
-            feldbyte(t[4], myrgb.g);
-        }
-        if (t.size() > 5) {
-            feldbyte(t[5], myrgb.b);
-        }
-    } else {
-        mitdateinamen = ganzodernull(z);
-        mitdatumuhrzeit = 0;
-    }
-    if (!s.text(ueberschrift) || !s.ganz(mitnormnamen)) {
-        return false;
-    }
-    if (aktuell) {
-        rohbehalten(std::move(s.zeilen));
-    } else {
-        rohverwerfen();
-    }
-    return true;
-}
-
-void tallgemeinlegendehalter::null() {
-    imag_leg = 20;
-    boollegende = 5;
-    xleg = 35;
-    yleg = 275;
-    anzzeilen = 50;
-    mitdateinamen = mitdatumuhrzeit = 0;
-    myrgb = {255, 255, 255};
-    ueberschrift.clear();
-    mitnormnamen = 6;
-    rohverwerfen();
-}
-
-void tallgemeinlegendehalter::erzeugen(tzeilenschreiber& f) const {
-    f.real(imag_leg);
-    f.ganz(boollegende);
-    f.real(xleg);
-    f.real(yleg);
-    f.ganz(anzzeilen);
-    f.zeile(ganz(mitdateinamen) + " # " + ganz(mitdatumuhrzeit) + " # 6 # " + farbzeile(myrgb, " # ", true));
-    f.zeile(ueberschrift);
-    f.ganz(mitnormnamen);
-}
-
 // Function legends.
 
 tfunktionslegendehalter::tfunktionslegendehalter(tfunktionslegende a) : art(a) {

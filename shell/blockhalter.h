@@ -100,24 +100,6 @@ protected:
     void erzeugen(tzeilenschreiber& f) const override;
 };
 
-class tallgemeinlegendehalter : public tblockhalter {
-public:
-    bool load(tzeilenleser& f, int form) override;
-    void null();
-
-    double imag_leg = 20;
-    std::int32_t boollegende = 5;
-    double xleg = 35, yleg = 275;
-    std::int32_t anzzeilen = 50;
-    std::int32_t mitdateinamen = 0, mitdatumuhrzeit = 0;
-    rcolor_ext myrgb{255, 255, 255};
-    std::string ueberschrift;
-    std::int32_t mitnormnamen = 6;
-
-protected:
-    void erzeugen(tzeilenschreiber& f) const override;
-};
-
 // kr = f(u), nw = f(u) and k = f(t).
 enum class tfunktionslegende { kr, nw, k };
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "legends/allgemeinlegende.h"
 #include "legends/bodenlegende.h"
 #include "shell/blockhalter.h"
 
@@ -13,7 +14,7 @@ struct rprojektbloecke {
     // plan, section, hydrographs, title block
     std::array<tzeichnunghalter, 4> zeichnungen{tzeichnunghalter(false), tzeichnunghalter(false),
                                                 tzeichnunghalter(false), tzeichnunghalter(true)};
-    tallgemeinlegendehalter allgemeinlegende;
+    tallgemeinlegende allgemeinlegende;
     tschnittlegendehalter schnittlegende;
     tfunktionslegendehalter krfulegende{tfunktionslegende::kr};
     tfunktionslegendehalter nwfulegende{tfunktionslegende::nw};

@@ -107,6 +107,13 @@ public:
     void zeichnen(std::string_view) override { bloecke().bodenlegende.paint(); }
 };
 
+// The general legend on the sheet.
+class tallgemeinlegendeblatt : public tblattobjekt {
+public:
+    bool finden(int x, int y) override { return bloecke().allgemeinlegende.finden(x, y); }
+    void zeichnen(std::string_view) override { bloecke().allgemeinlegende.paint(hauptplot.get()); }
+};
+
 // The water quantities inside a quadrilateral: info starts the picking in
 // the plan (display mode 2).
 class tviereckblatt : public tblattobjekt {
@@ -170,6 +177,7 @@ void blattobjekteanlegen() {
     for (auto& l : o.legenden) {
         l = std::make_unique<tblattobjekt>();
     }
+    o.legenden[0] = std::make_unique<tallgemeinlegendeblatt>();
     o.legenden[1] = std::make_unique<tbodenlegendeblatt>();
     o.mehrfachdrucker = std::make_unique<tmyallesdrucken>();
     projektbloecke = std::make_unique<rprojektbloecke>();
