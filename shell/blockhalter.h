@@ -50,41 +50,6 @@ struct rlegendenbox {
     std::string ueberschrift = "Lage des Schnitts";
 };
 
-// The section location legend keeps two block forms: the new one (this
-// block, in the evaluation file) and the old one of the settings file,
-// which lacks the point size. Lines read in one form are written back in
-// that form; a block read in the other form changed the fields, so that
-// form is then written from the fields, as is a form never read.
-class tschnittlegendehalter : public tblockhalter {
-public:
-    tschnittlegendehalter() : alt_(*this) {}
-    bool load(tzeilenleser& f, int form) override;
-    // The reset before a file is read: the box's defaults and a title.
-    void null(std::string_view titel);
-    ttextblock& altform() { return alt_; }
-
-    rlegendenbox box;
-    double rmagpkt = 15;
-
-protected:
-    void erzeugen(tzeilenschreiber& f) const override;
-
-private:
-    class taltform : public tblockhalter {
-    public:
-        explicit taltform(tschnittlegendehalter& h) : h_(h) {}
-        bool load(tzeilenleser& f, int form) override;
-        void leer() { rohverwerfen(); }
-
-    protected:
-        void erzeugen(tzeilenschreiber& f) const override;
-
-    private:
-        tschnittlegendehalter& h_;
-    };
-    taltform alt_;
-};
-
 class tfortschrittlegendehalter : public tblockhalter {
 public:
     tfortschrittlegendehalter();

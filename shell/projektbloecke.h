@@ -4,6 +4,7 @@
 
 #include "legends/allgemeinlegende.h"
 #include "legends/bodenlegende.h"
+#include "legends/schnittlegende.h"
 #include "shell/blockhalter.h"
 
 // The components whose blocks the evaluation file carries, each as far as
@@ -15,7 +16,7 @@ struct rprojektbloecke {
     std::array<tzeichnunghalter, 4> zeichnungen{tzeichnunghalter(false), tzeichnunghalter(false),
                                                 tzeichnunghalter(false), tzeichnunghalter(true)};
     tallgemeinlegende allgemeinlegende;
-    tschnittlegendehalter schnittlegende;
+    tschnittlegende schnittlegende;
     tfunktionslegendehalter krfulegende{tfunktionslegende::kr};
     tfunktionslegendehalter nwfulegende{tfunktionslegende::nw};
     tfunktionslegendehalter duvtlegende{tfunktionslegende::k};
