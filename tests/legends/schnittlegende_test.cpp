@@ -395,6 +395,43 @@ TEST_F(schnittlegendetest, bodenfarbenundabbruch) {
     EXPECT_EQ(eingabe.rechteklicks, 0);
 }
 
+// The small plan lies inside the box on a 707-row screen, and the box
+// stands where its fields say (as SVG to look at).
+TEST_F(schnittlegendetest, bild) {
+    auto& d = ergebnisdaten;
+    d.darstellungsmodus = 16;
+    schnittobjekt.anzpotknoten = 2;
+    schnittobjekt.potknoten[1] = 1;
+    schnittobjekt.potknoten[2] = 3;
+    auto& g = geraetezustand;
+    g.clientbereich = {0, 0, 707, 1000};
+    g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 707;
+    grinit("", geraetbildschirm, false, 297, 1);
+    flaeche.liste.clear();
+    tschnittlegende l;
+    l.setueberschrift("Lage");
+    l.xleg = 200;
+    l.yleg = 100;
+    l.bleg = 80;
+    l.hleg = 50;
+    l.paint(nullptr);
+    const auto fuellungen = flaeche.alle(tprimitivart::polygon);
+    ASSERT_GE(fuellungen.size(), 3u);
+    // Pixel of a sheet point: 707 rows for 297 mm.
+    const auto px = [](double x) { return x * 707 / 297; };
+    const auto py = [](double y) { return 707 - y * 707 / 297; };
+    for (std::size_t i = 1; i < 3; ++i) {
+        for (const auto& p : fuellungen[i].punkte) {
+            EXPECT_GT(p.x, px(200));
+            EXPECT_LT(p.x, px(280));
+            EXPECT_GT(p.y, py(150));
+            EXPECT_LT(p.y, py(100));
+        }
+    }
+    const auto ziel = std::filesystem::temp_directory_path() / "schnittlegende.svg";
+    std::ofstream(ziel) << flaeche.svg(1000, 707);
+}
+
 // The dialog: caption, values read back, Abbruch keeps them.
 TEST_F(schnittlegendetest, dialog) {
     theadlessdialoge dialoge;
