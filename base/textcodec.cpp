@@ -191,3 +191,20 @@ bool windows1252byte(char32_t c, unsigned char& b) {
     }
     return false;
 }
+
+std::string utf8zuwindows1252(std::string_view t) {
+    std::string s;
+    s.reserve(t.size());
+    for (std::size_t i = 0; i < t.size();) {
+        const char32_t c = utf8lesen(t, i, tfehlerbyte::eigenerwert);
+        unsigned char b = 0;
+        if (windows1252byte(c, b)) {
+            s += static_cast<char>(b);
+        } else if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
+            s += static_cast<char>(c);
+        } else {
+            s += '?';
+        }
+    }
+    return s;
+}

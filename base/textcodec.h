@@ -52,3 +52,7 @@ std::string windows1252zuutf8(std::string_view bytes, tcp1252luecke luecke);
 // The byte of c; false when Windows-1252 has none (also for U+0081 and the
 // other four controls of the undefined bytes).
 bool windows1252byte(char32_t c, unsigned char& b);
+// UTF-8 to Windows-1252: a character the code page lacks becomes '?', the
+// controls of the five undefined bytes become those bytes (the way back of
+// windows1252zuutf8 with tcp1252luecke::steuerzeichen).
+std::string utf8zuwindows1252(std::string_view t);

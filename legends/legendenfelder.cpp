@@ -1,5 +1,8 @@
 #include "legends/legendenfelder.h"
 
+#include <cmath>
+
+#include "base/textcodec.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
 
@@ -19,4 +22,24 @@ void zeilenfeld(std::string_view zeile, int n, char trenner, std::uint8_t& wert,
     } else if (regel == tfeldregel::null) {
         wert = 0;
     }
+}
+
+bool legendenreal(tzeilenleser& f, double& w) {
+    double neu = 0;
+    if (!f.real(neu)) {
+        return false;
+    }
+    if (std::isfinite(neu)) {
+        w = neu;
+    }
+    return true;
+}
+
+bool legendentext(tzeilenleser& f, std::string& t) {
+    std::string_view z;
+    if (!f.zeile(z)) {
+        return false;
+    }
+    t = windows1252zuutf8(z, tcp1252luecke::steuerzeichen);
+    return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+class tzeilenleser;
 
 // The first lines of the legend blocks hold several values split by " # "
 // or a TAB; a line without the separator is the older form of the block.
@@ -12,3 +15,8 @@ enum class tfeldregel { unveraendert, null };
 void zeilenfeld(std::string_view zeile, int n, char trenner, std::int32_t& wert, tfeldregel regel);
 // The same as a colour byte: the low byte of the number.
 void zeilenfeld(std::string_view zeile, int n, char trenner, std::uint8_t& wert, tfeldregel regel);
+
+// A real line of a block; a value that is not finite keeps the old one.
+[[nodiscard]] bool legendenreal(tzeilenleser& f, double& w);
+// A text line of a block (Windows-1252 in files, UTF-8 inside).
+[[nodiscard]] bool legendentext(tzeilenleser& f, std::string& t);

@@ -1434,7 +1434,8 @@ void auswertungzuruecksetzen(bool voll) {
     b.schnittobjekt.allesnullsetzen();
     schnittobjekt.allesnullsetzen();
     b.allgemeinlegende.null();
-    b.schnittlegende.null("Lage");
+    b.schnittlegende.null();
+    b.schnittlegende.setueberschrift("Lage");
     b.krfulegende.null();
     b.nwfulegende.null();
     b.duvtlegende.null();

@@ -70,7 +70,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {408, spaeter}, {409, spaeter}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung},
     {414, spaeter}, {415, spaeter},
     {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart}, {505, spaeter}, {506, spaeter},
-    {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, spaeter}, {512, bodenlegende}, {513, spaeter},
+    {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, allgemeinlegende}, {512, bodenlegende}, {513, schnittlegende},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
     {521, einstellungenspeichern}, {522, einstellungenladen},
     {601, koordinatenneu}, {602, ausschnitt}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
@@ -92,7 +92,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {306, spaeter}, {307, spaeter},
     {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, spaeter}, {313, spaeter},
     {401, aktualisieren}, {402, lupe}, {403, stifte}, {404, schriftart}, {405, spaeter}, {406, spaeter},
-    {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, spaeter}, {412, bodenlegende}, {413, spaeter},
+    {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, allgemeinlegende}, {412, bodenlegende}, {413, schnittlegende},
     {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
     {419, einstellungenladen},
     {501, koordinatenneu}, {502, ausschnitt}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
@@ -611,6 +611,16 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         return;
     case maechtigkeit:
     case flurabstand: maechtigkeitflurabstandbefehl(a == maechtigkeit); return;
+    case allgemeinlegende:
+        if (bloecke().allgemeinlegende.defmitdia()) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case schnittlegende:
+        if (bloecke().schnittlegende.defmitdia()) {
+            ansichtneuzeichnen();
+        }
+        return;
     case spaeter: piepen(); return;
     }
 }

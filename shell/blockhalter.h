@@ -50,41 +50,6 @@ struct rlegendenbox {
     std::string ueberschrift = "Lage des Schnitts";
 };
 
-// The section location legend keeps two block forms: the new one (this
-// block, in the evaluation file) and the old one of the settings file,
-// which lacks the point size. Lines read in one form are written back in
-// that form; a block read in the other form changed the fields, so that
-// form is then written from the fields, as is a form never read.
-class tschnittlegendehalter : public tblockhalter {
-public:
-    tschnittlegendehalter() : alt_(*this) {}
-    bool load(tzeilenleser& f, int form) override;
-    // The reset before a file is read: the box's defaults and a title.
-    void null(std::string_view titel);
-    ttextblock& altform() { return alt_; }
-
-    rlegendenbox box;
-    double rmagpkt = 15;
-
-protected:
-    void erzeugen(tzeilenschreiber& f) const override;
-
-private:
-    class taltform : public tblockhalter {
-    public:
-        explicit taltform(tschnittlegendehalter& h) : h_(h) {}
-        bool load(tzeilenleser& f, int form) override;
-        void leer() { rohverwerfen(); }
-
-    protected:
-        void erzeugen(tzeilenschreiber& f) const override;
-
-    private:
-        tschnittlegendehalter& h_;
-    };
-    taltform alt_;
-};
-
 class tfortschrittlegendehalter : public tblockhalter {
 public:
     tfortschrittlegendehalter();
@@ -95,24 +60,6 @@ public:
     double rmagpkt = 15;
     rcolor_ext fstift{255, 0, 0};
     std::int32_t mitzeit = 5, myaktwert = 1, mitkontenbez = 5, mitstrichel = 5;
-
-protected:
-    void erzeugen(tzeilenschreiber& f) const override;
-};
-
-class tallgemeinlegendehalter : public tblockhalter {
-public:
-    bool load(tzeilenleser& f, int form) override;
-    void null();
-
-    double imag_leg = 20;
-    std::int32_t boollegende = 5;
-    double xleg = 35, yleg = 275;
-    std::int32_t anzzeilen = 50;
-    std::int32_t mitdateinamen = 0, mitdatumuhrzeit = 0;
-    rcolor_ext myrgb{255, 255, 255};
-    std::string ueberschrift;
-    std::int32_t mitnormnamen = 6;
 
 protected:
     void erzeugen(tzeilenschreiber& f) const override;

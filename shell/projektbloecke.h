@@ -2,7 +2,9 @@
 #include <array>
 #include <memory>
 
+#include "legends/allgemeinlegende.h"
 #include "legends/bodenlegende.h"
+#include "legends/schnittlegende.h"
 #include "shell/blockhalter.h"
 
 // The components whose blocks the evaluation file carries, each as far as
@@ -13,8 +15,8 @@ struct rprojektbloecke {
     // plan, section, hydrographs, title block
     std::array<tzeichnunghalter, 4> zeichnungen{tzeichnunghalter(false), tzeichnunghalter(false),
                                                 tzeichnunghalter(false), tzeichnunghalter(true)};
-    tallgemeinlegendehalter allgemeinlegende;
-    tschnittlegendehalter schnittlegende;
+    tallgemeinlegende allgemeinlegende;
+    tschnittlegende schnittlegende;
     tfunktionslegendehalter krfulegende{tfunktionslegende::kr};
     tfunktionslegendehalter nwfulegende{tfunktionslegende::nw};
     tfunktionslegendehalter duvtlegende{tfunktionslegende::k};

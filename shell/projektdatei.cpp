@@ -15,22 +15,7 @@ tdateisystem& fs() { return *plattform.dateisystem; }
 
 std::string ansizuutf8(std::string_view t) { return windows1252zuutf8(t, tcp1252luecke::steuerzeichen); }
 
-std::string utf8zuansi(std::string_view t) {
-    std::string s;
-    s.reserve(t.size());
-    for (std::size_t i = 0; i < t.size();) {
-        const char32_t c = utf8lesen(t, i, tfehlerbyte::eigenerwert);
-        unsigned char b = 0;
-        if (windows1252byte(c, b)) {
-            s += static_cast<char>(b);
-        } else if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
-            s += static_cast<char>(c);
-        } else {
-            s += '?';
-        }
-    }
-    return s;
-}
+std::string utf8zuansi(std::string_view t) { return utf8zuwindows1252(t); }
 
 std::int64_t dateigroesse(const std::string& name) {
     std::int64_t n = -1;

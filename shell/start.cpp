@@ -107,6 +107,32 @@ public:
     void zeichnen(std::string_view) override { bloecke().bodenlegende.paint(); }
 };
 
+// The general legend on the sheet.
+class tallgemeinlegendeblatt : public tblattobjekt {
+public:
+    bool finden(int x, int y) override { return bloecke().allgemeinlegende.finden(x, y); }
+    void zeichnen(std::string_view) override { bloecke().allgemeinlegende.paint(hauptplot.get()); }
+};
+
+// The section location legend on the sheet: the painter's sheet values
+// before each use.
+class tschnittlegendeblatt : public tblattobjekt {
+public:
+    bool finden(int x, int y) override {
+        blattwerte();
+        return bloecke().schnittlegende.finden(x, y);
+    }
+    void zeichnen(std::string_view) override {
+        blattwerte();
+        bloecke().schnittlegende.paint(hauptplot.get());
+    }
+
+private:
+    static void blattwerte() {
+        bloecke().schnittlegende.ubergebewerte(plan.blattbreite, plan.blatthoehe, plan.blattfaktor, 1);
+    }
+};
+
 // The water quantities inside a quadrilateral: info starts the picking in
 // the plan (display mode 2).
 class tviereckblatt : public tblattobjekt {
@@ -170,9 +196,14 @@ void blattobjekteanlegen() {
     for (auto& l : o.legenden) {
         l = std::make_unique<tblattobjekt>();
     }
+    o.legenden[0] = std::make_unique<tallgemeinlegendeblatt>();
     o.legenden[1] = std::make_unique<tbodenlegendeblatt>();
+    o.legenden[2] = std::make_unique<tschnittlegendeblatt>();
     o.mehrfachdrucker = std::make_unique<tmyallesdrucken>();
     projektbloecke = std::make_unique<rprojektbloecke>();
+    auto& schnittlegende = projektbloecke->schnittlegende;
+    schnittlegende.setzeiline(true);
+    schnittlegende.setueberschrift("Lage");
 }
 
 void diensteanschliessen(tfensterumgebung& fenster) {

@@ -198,8 +198,8 @@ TEST_F(bildertest, bodenfarbengehoerenderbodenlegende) {
         (void)fuellungen(6);                   // the colour fill's gradient goes into the colour table
         const auto f = fuellungen(1);
         // The mesh, then the soil legend: its background and one swatch per
-        // soil, in the same colours.
-        ASSERT_EQ(f.size(), static_cast<std::size_t>(d.kel + 1 + hoechster));
+        // soil, in the same colours; the general legend's background last.
+        ASSERT_EQ(f.size(), static_cast<std::size_t>(d.kel + 1 + hoechster + 1));
         for (std::int32_t e = 1; e <= d.kel; ++e) {
             const auto boden = d.elementboden[static_cast<std::size_t>(e)];
             EXPECT_EQ(f[static_cast<std::size_t>(e - 1)], fall.farben[boden - 1]) << e;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/textzeilen.h"
+#include "legends/allgemeinlegende.h"
 #include "legends/bodenlegende.h"
 #include "results/ergebnisdaten.h"
 
@@ -41,7 +42,7 @@ bool laden(ttextblock& b, const std::string& t, std::string& gespeichert, int fo
 // Blocks of older layouts are written in the current one.
 TEST(blockhalter, aeltereformen) {
     std::string g;
-    tallgemeinlegendehalter allgemein;
+    tallgemeinlegende allgemein;
     ASSERT_TRUE(laden(allgemein, text({r(20), "5", r(35), r(275), "50", "2", "Titel", "6"}), g));
     EXPECT_EQ(g, text({r(20), "5", r(35), r(275), "50", "2 # 0 # 6 # 255 # 255 # 255 # ", "Titel", "6"}));
 

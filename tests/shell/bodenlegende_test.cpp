@@ -152,11 +152,13 @@ TEST_F(bodenlegendebefehle, nichtsichtbar) {
     beispielladen();
     auto& l = legende();
     const auto& d = ergebnisdaten;
+    // The mesh, the soil legend's background and swatches, the general
+    // legend's background.
     const std::size_t mit = netzfarben().size();
-    EXPECT_EQ(mit, static_cast<std::size_t>(d.kel) + 4);
+    EXPECT_EQ(mit, static_cast<std::size_t>(d.kel) + 4 + 1);
     const int x = pixelx((l.xllegende + l.xrlegende) / 2), y = pixely((l.yulegende + l.yolegende) / 2);
     l.boollegende = 6;
-    EXPECT_EQ(netzfarben().size(), static_cast<std::size_t>(d.kel));
+    EXPECT_EQ(netzfarben().size(), static_cast<std::size_t>(d.kel) + 1);
     mausnachricht(tmausart::linksdoppel, x, y);
     EXPECT_TRUE(dialoge.laeufe.empty());
     l.boollegende = 5;

@@ -106,7 +106,7 @@ protected:
         b.nwfulegende.xleg = 71;
         b.duvtlegende.xleg = 72;
         b.krfulegende.xleg = 73;
-        b.schnittlegende.box.xleg = 74;
+        b.schnittlegende.xleg = 74;
         b.bodenlegende.xleg = 75;
         b.allgemeinlegende.xleg = 76;
         b.ganglegende.links = 77;

@@ -11,6 +11,7 @@
 #include "platform/headless/dateisystem.h"
 #include "shell/laden.h"
 #include "shell/maler.h"
+#include "shell/projektbloecke.h"
 #include "shell/routing.h"
 #include "base/zahltext.h"
 #include "drawing/model/symbolliste.h"
@@ -254,6 +255,7 @@ TEST_F(malertest, modiundunbekannte) {
     v.nx = 10;
     v.ny = 6;
     ASSERT_TRUE(laden(beispiel("b.kvr", v)));
+    bloecke().allgemeinlegende.boollegende = 6;   // it names mode 1 only
     zeichnen(1);
     const auto netz = zeichnen(1);
     EXPECT_FALSE(netz.empty());
