@@ -29,6 +29,7 @@ protected:
         dialoge.messbar = false;
         plattform.dialoge = &dialoge;
         auswertungseinstellungenzuruecksetzen();
+        bloecke().allgemeinlegende.boollegende = 6;  // its letters would be counted with the G
         plan.windowsschrift = 5;  // letters as text primitives
         sicherungskopiewaehlen();
     }
