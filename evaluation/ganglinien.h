@@ -48,7 +48,9 @@ public:
     bool wmmousemove(int xm, int ym);
     [[nodiscard]] bool werteauswaehlen(bool mitdia);
     [[nodiscard]] bool allezeitenlesen();
-    void zeitwertesetzen(std::int32_t spalte);
+    // The values of column spalte from the arrays in memory; false when the
+    // section flow has no value.
+    [[nodiscard]] bool zeitwertesetzen(std::int32_t spalte);
     void paintzeitwerte();
     [[nodiscard]] bool change_xy_zeit();
     [[nodiscard]] bool diagrammeinstellen();

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,23 @@ public:
     void schichtenfarbigzeichnen();
     void schichtlinienzeichnen();
     void zaunwertbeschriften(std::int32_t stellen, double wert);
+
+    // The flow through the section at the time in memory (results of kinds
+    // 6 and 7): the nodal fluxes of the elements along it, from each side,
+    // averaged; with mitdia the box shows it. Nothing when a segment has no
+    // element on one of its sides: the box says so and the section stays.
+    std::optional<double> schnittwassermenge(bool mitdia);
+    using tleitmatrix = std::array<std::array<double, 3>, 3>;
+    // Signed area of the triangle of three nodes, positive counter-clockwise.
+    static double dreiecksflaeche(std::int32_t n1, std::int32_t n2, std::int32_t n3);
+    // Conductance matrix of the linear triangle; kind 7 weighs it with the
+    // circumference at the mean radius.
+    static tleitmatrix elementmatrix(std::int32_t n1, std::int32_t n2, std::int32_t n3, double kxw, double kyw,
+                                     double flaeche);
+    // kr of soil boden at pressure head u from its table; -1 below the table.
+    static double relativedurchlaessigkeit(std::int32_t boden, double u);
+    // The nodal fluxes of element e at its three corners, in its order.
+    static std::array<double, 3> elementfluss(std::int32_t e);
 
 private:
     void ganglinienzuruecksetzen();

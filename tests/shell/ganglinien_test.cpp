@@ -327,3 +327,68 @@ TEST_F(ganglinienbefehle, stifteunddatei) {
 }
 
 }  // namespace
+
+namespace {
+
+rbeispielvorgabe saeule() {
+    rbeispielvorgabe v;
+    v.systemart = 6;
+    v.zeitschritte = 3;
+    v.zeitabstand = 100;                       // the soil's time factor: 1, 0.5, 0.8, then 1
+    v.nx = 10;
+    v.ny = 4;
+    v.boeden = 1;
+    return v;
+}
+
+// The hydrograph of the section flow as the user goes: a section up the
+// middle column, 405 with "q (Schnitt)", the points dialog, the settings.
+// The field stands still, so each column follows the time factor of its
+// own step. A section along the bottom edge shows its box once and reads
+// nothing; the section stays.
+TEST_F(ganglinienbefehle, schnittwassermenge) {
+    ASSERT_TRUE(laden(beispiel("saeule.kvr", saeule())));
+    auto& d = ergebnisdaten;
+    auto& g = ganglinienobjekt;
+    auto& s = schnittobjekt;
+    s.anzpotknoten = 5;
+    for (std::int32_t j = 0; j < 5; ++j) {
+        s.potknoten[static_cast<std::size_t>(j + 1)] = j * 11 + 6;
+    }
+    const auto art = [&](std::int32_t n) {
+        definieren("q (Schnitt)   ");
+        for (std::int32_t i = 0; i < n; ++i) {
+            dialoge.knopf(i == 0 ? "OK     " : "&OK         ");
+        }
+        befehlausfuehren(405);
+    };
+    art(2);
+    EXPECT_EQ(d.darstellungsmodus, 12);
+    EXPECT_EQ(g.knoten_art, 8);
+    ASSERT_EQ(g.anzahlzeiten, 4);
+    const double q0 = g.werte[1][1];
+    EXPECT_GT(q0, 0);
+    const double faktor[] = {1.0, 0.5, 0.8, 1.0};
+    for (std::size_t k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(g.werte[1][k], q0 * faktor[k - 1], 1e-12 * q0) << k;
+    }
+    EXPECT_EQ(d.aktuellezeit, 0);
+    EXPECT_EQ(q0, s.schnittwassermenge(false).value_or(-1));
+
+    const std::size_t vorher = boxen.gezeigt.size();
+    s.anzpotknoten = 3;
+    for (std::int32_t j = 1; j <= 3; ++j) {
+        s.potknoten[static_cast<std::size_t>(j)] = j;
+    }
+    g.zuruecksetzen();
+    art(0);
+    ASSERT_EQ(boxen.gezeigt.size(), vorher + 1);
+    EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Schnitt verläuft zumindest teilweise über|einen Systemrand. Das "
+                                    "erzeugt fehlerhafte|Wassermengen !||OK      |");
+    EXPECT_EQ(s.anzpotknoten, 3);
+    EXPECT_EQ(g.flag_knoten, 6);
+    EXPECT_EQ(d.aktuellezeit, 0);
+    EXPECT_EQ(d.potential[20], d.potentialstart[20]);
+}
+
+}  // namespace

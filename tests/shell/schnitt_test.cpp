@@ -3,8 +3,10 @@
 #include <iterator>
 
 #include "evaluation/auswertungseinstellungen.h"
+#include "base/zahltext.h"
 #include "evaluation/schnitt.h"
 #include "platform/headless/dialoge.h"
+#include "results/einheitentexte.h"
 #include "shell/befehle.h"
 #include "shell/laden.h"
 #include "shell/routing.h"
@@ -236,6 +238,34 @@ TEST_F(schnittbefehle, waerme) {
     befehlausfuehren(501);
     EXPECT_GT(s.xm2schn, s.abstd[3]);
     EXPECT_EQ(system->piepser, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// "Wassermenge im Schnitt" in the section's dialog of a kind-6 file: the box
+// with the time and the flow, then the dialog again, left by Abbruch. Not
+// offered for kind 5.
+TEST_F(schnittbefehle, wassermengeimschnitt) {
+    ASSERT_TRUE(laden(beispiel("saeule.kvr", feld(6, 0, 2))));
+    zeitanzeige = {};
+    auto& s = schnittobjekt;
+    for (std::int32_t j = 0; j <= 5; ++j) {
+        s.potknoten[static_cast<std::size_t>(j + 1)] = j * 11 + 5;
+    }
+    s.anzpotknoten = 6;
+    const std::size_t vorher = boxen.gezeigt.size();
+    dialoge.antworten.push_back(tdialogantwort().klick(id(3)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(4)));
+    befehlausfuehren(412);
+    const double q = s.schnittwassermenge(false).value_or(0);
+    EXPECT_GT(q, 0);
+    ASSERT_EQ(boxen.gezeigt.size(), vorher + 1);
+    EXPECT_EQ(boxen.gezeigt.back(), "Info|Zeit = " + zeitstr(0) + "|Wassermenge durch den Schnitt = " +
+                                        zahltext(q, 16, 0) + "||OK           |");
+    EXPECT_TRUE(dialoge.antworten.empty());
+    EXPECT_EQ(s.anzpotknoten, 6);
 }
 
 }  // namespace
