@@ -727,7 +727,9 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
             ym2schn = std::max(ym2schn, allezeiten.potentialmax);
             continue;
         }
-        // The ASCII table of the values belongs to the section files.
+        if (knopf == ascii) {
+            asciiausgabe();
+        }
         return true;
     }
 }

@@ -980,71 +980,9 @@ void ganglinienschreiben(tzeilenschreiber& f) {
     ganglinieninblock();
     bloecke().ganglinienobjekt.save(f);
 }
-bool schnittlesen(rlesen& k) { return blocklesen(k, bloecke().schnittobjekt); }
-
-// The section's definition from its block, after a whole file was read. A
-// node beyond the loaded mesh empties the node list.
-void schnittausblock() {
-    const auto& h = bloecke().schnittobjekt;
-    auto& s = schnittobjekt;
-    s.aktu_alle = h.aktu_alle;
-    s.mitgitternetz = h.mitgitternetz;
-    s.mitstuetzlinien = h.mitstuetzlinien;
-    s.ynullverwenden = h.ynullverwenden;
-    s.mitschichten = h.mitschichten;
-    s.schichtinfarbe = h.schichtinfarbe;
-    s.ynull = h.ynull;
-    s.mitzeiten = h.mitzeiten;
-    s.art_ext = h.art_ext;
-    s.xm1schn = h.xm1schn;
-    s.xm2schn = h.xm2schn;
-    s.ym1schn = h.ym1schn;
-    s.ym2schn = h.ym2schn;
-    const auto n = std::min<std::size_t>(h.potknoten.size(), maxschnittknoten);
-    s.anzpotknoten = static_cast<std::int32_t>(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        s.potknoten[i + 1] = h.potknoten[i];
-        if (h.potknoten[i] > ed().kkn) {
-            s.anzpotknoten = 0;
-            break;
-        }
-    }
-    auswertungsumgebung->schnittganglinienzuruecksetzen();
-}
-
-// The block from the section when the section differs from what was read.
-void schnittinblock() {
-    auto& h = bloecke().schnittobjekt;
-    const auto& s = schnittobjekt;
-    const std::vector<std::int32_t> knoten(s.potknoten.begin() + 1, s.potknoten.begin() + 1 + s.anzpotknoten);
-    if (h.aktu_alle == s.aktu_alle && h.mitgitternetz == s.mitgitternetz && h.mitstuetzlinien == s.mitstuetzlinien &&
-        h.ynullverwenden == s.ynullverwenden && h.mitschichten == s.mitschichten &&
-        h.schichtinfarbe == s.schichtinfarbe && h.ynull == s.ynull && h.mitzeiten == s.mitzeiten &&
-        h.art_ext == s.art_ext && h.xm1schn == s.xm1schn && h.xm2schn == s.xm2schn && h.ym1schn == s.ym1schn &&
-        h.ym2schn == s.ym2schn && h.potknoten == knoten) {
-        return;
-    }
-    h.aktu_alle = s.aktu_alle;
-    h.mitgitternetz = s.mitgitternetz;
-    h.mitstuetzlinien = s.mitstuetzlinien;
-    h.ynullverwenden = s.ynullverwenden;
-    h.mitschichten = s.mitschichten;
-    h.schichtinfarbe = s.schichtinfarbe;
-    h.ynull = s.ynull;
-    h.mitzeiten = s.mitzeiten;
-    h.art_ext = s.art_ext;
-    h.xm1schn = s.xm1schn;
-    h.xm2schn = s.xm2schn;
-    h.ym1schn = s.ym1schn;
-    h.ym2schn = s.ym2schn;
-    h.potknoten = knoten;
-    h.felderuebernommen();
-}
-
-void schnittschreiben(tzeilenschreiber& f) {
-    schnittinblock();
-    bloecke().schnittobjekt.save(f);
-}
+// The section reads and writes its block itself.
+bool schnittlesen(rlesen& k) { return schnittobjekt.soloload(k.f); }
+void schnittschreiben(tzeilenschreiber& f) { schnittobjekt.solosave(f); }
 
 // Soils 1 to the loaded file's count: nine parameters, then the name.
 bool boedenlesen(rlesen& k) {
@@ -1431,7 +1369,6 @@ void auswertungzuruecksetzen(bool voll) {
     a.kreissystemraendereintragen = 6;
     b.ganglinienobjekt.allesnullsetzen();
     ganglinienobjekt.allesnullsetzen();
-    b.schnittobjekt.allesnullsetzen();
     schnittobjekt.allesnullsetzen();
     b.allgemeinlegende.null();
     b.schnittlegende.null("Lage");
@@ -1494,7 +1431,8 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
             return k.ungeeignet ? tauswertunglesen::ungeeignet : tauswertunglesen::abgelehnt;
         }
     }
-    schnittausblock();
+    // The section's nodes may have changed.
+    auswertungsumgebung->schnittganglinienzuruecksetzen();
     wassermengenschnitt.knotenpruefen();
     ganglinienausblock();
     return tauswertunglesen::gelesen;

@@ -20,7 +20,7 @@ enum class taktion {
     stromlinienhilfe, startpunkte, kreisstartpunkte, endpunkte, punktespeichern, punkteladen,
     stromlinienstrecke, stromlinienzeit, pfeile, isolinienpfeile, wassermengen, wassermengenzeiten,
     druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten, ausgabe,
-    schnittdefinieren, schnittdarstellen, schnittfuehrung,
+    schnittdefinieren, schnittdarstellen, schnittfuehrung, schnittspeichern, schnittladen,
     ganglinienpunkte, gangliniendarstellen, ganglinienlage,
     lupe, ausschnitt, lupegross, lupeklein, bereichkopie,
     sickerlinienaktion, datensatzbeschreibung, einzelwerteflow, asciiraster, stifte, volumen, masseinhalt,

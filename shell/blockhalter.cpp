@@ -496,61 +496,6 @@ void tganglegendehalter::erzeugen(tzeilenschreiber& f) const {
     f.ganz(anzzeilen);
 }
 
-// Section.
-
-bool tschnitthalter::load(tzeilenleser& f, int) {
-    tsammler s(f);
-    std::int32_t n = 0;
-    if (!s.ganz(aktu_alle) || !s.ganz(mitgitternetz) || !s.ganz(mitstuetzlinien) || !s.ganz(ynullverwenden) ||
-        !s.ganz(mitschichten) || !s.ganz(schichtinfarbe) || !s.real(ynull) || !s.ganz(mitzeiten) ||
-        !s.ganz(art_ext) || !s.real(xm1schn) || !s.real(xm2schn) || !s.real(ym1schn) || !s.real(ym2schn) ||
-        !s.ganz(n)) {
-        return false;
-    }
-    // The section holds at most maxknoten nodes, each a node number.
-    if (n < 0 || n > maxknoten) {
-        return false;
-    }
-    std::vector<std::int32_t> knoten(static_cast<std::size_t>(n));
-    for (auto& k : knoten) {
-        if (!s.ganz(k) || k < 1) {
-            return false;
-        }
-    }
-    potknoten = std::move(knoten);
-    rohbehalten(std::move(s.zeilen));
-    return true;
-}
-
-void tschnitthalter::allesnullsetzen() {
-    aktu_alle = 0;
-    mitgitternetz = mitstuetzlinien = mitschichten = schichtinfarbe = 5;
-    ynullverwenden = 6;
-    ynull = 0;
-    mitzeiten = 6;
-    art_ext = 0;
-    xm1schn = ym1schn = 0;
-    xm2schn = ym2schn = 1;
-    potknoten.clear();
-    rohverwerfen();
-}
-
-void tschnitthalter::erzeugen(tzeilenschreiber& f) const {
-    for (std::int32_t w : {aktu_alle, mitgitternetz, mitstuetzlinien, ynullverwenden, mitschichten, schichtinfarbe}) {
-        f.ganz(w);
-    }
-    f.real(ynull);
-    f.ganz(mitzeiten);
-    f.ganz(art_ext);
-    for (double w : {xm1schn, xm2schn, ym1schn, ym2schn}) {
-        f.real(w);
-    }
-    f.ganz(static_cast<std::int32_t>(potknoten.size()));
-    for (std::int32_t k : potknoten) {
-        f.ganz(k);
-    }
-}
-
 // Hydrographs.
 
 bool tganglinienhalter::load(tzeilenleser& f, int form) {

@@ -9,8 +9,8 @@
 #include "platform/farbe.h"
 
 // Keepers of the blocks that components not built yet write into the
-// evaluation file: the legends, the hydrograph legend, the hydrographs,
-// the section and the four drawings.
+// evaluation file: the legends, the hydrograph legend, the hydrographs
+// and the four drawings.
 // A keeper reads a block as its component reads it (the same lines, the
 // same numbers, the same refusals) and keeps its lines. It writes them back
 // as they came; a block that came in an older layout it writes in the
@@ -151,25 +151,6 @@ public:
     std::int32_t breiteauto = 5, hoeheauto = 5;
     rcolor_ext hintergrundfarbe{255, 255, 255};
     std::int32_t anzzeilen = 5;
-
-protected:
-    void erzeugen(tzeilenschreiber& f) const override;
-};
-
-class tschnitthalter : public tblockhalter {
-public:
-    static constexpr std::int32_t maxknoten = 200;
-    bool load(tzeilenleser& f, int form) override;
-    void allesnullsetzen();
-    // The fields were set from the section: the block is written from them.
-    void felderuebernommen() { rohverwerfen(); }
-
-    std::int32_t aktu_alle = 0, mitgitternetz = 5, mitstuetzlinien = 5, ynullverwenden = 6;
-    std::int32_t mitschichten = 5, schichtinfarbe = 5;
-    double ynull = 0;
-    std::int32_t mitzeiten = 6, art_ext = 0;
-    double xm1schn = 0, xm2schn = 1, ym1schn = 0, ym2schn = 1;
-    std::vector<std::int32_t> potknoten;
 
 protected:
     void erzeugen(tzeilenschreiber& f) const override;

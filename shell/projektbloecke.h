@@ -20,7 +20,6 @@ struct rprojektbloecke {
     tfunktionslegendehalter duvtlegende{tfunktionslegende::k};
     tbodenlegende bodenlegende;
     tganglinienhalter ganglinienobjekt;
-    tschnitthalter schnittobjekt;
 
     tzeichnunghalter& hauptzeichnung() { return zeichnungen[0]; }
 };

@@ -12,6 +12,7 @@
 
 #include "base/dateien.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/schnitt.h"
 #include "evaluation/linearpot.h"
 #include "legends/legendeneinstellungen.h"
 #include "platform/headless/dateisystem.h"
@@ -212,7 +213,7 @@ TEST_F(auswertungtest, nureinstellungeneinesanderennetzes) {
     EXPECT_EQ(system->piepser, 0);
     // Display settings taken, the loaded data kept, the mesh shown.
     EXPECT_EQ(plan.blattbreite, 594);
-    EXPECT_EQ(bloecke().schnittobjekt.potknoten.size(), 3u);
+    EXPECT_EQ(schnittobjekt.anzpotknoten, 3);
     EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
     EXPECT_EQ(std::vector<double>(ergebnisdaten.potential.begin(),
                                   ergebnisdaten.potential.begin() + ergebnisdaten.kkn + 1),

@@ -174,11 +174,6 @@ TEST(blockhalter, zeichnungsrahmen) {
 
 TEST(blockhalter, zuvieleeintraege) {
     std::string g;
-    tschnitthalter schnitt;
-    const std::string kopf = text({"0", "5", "5", "6", "5", "5", r(0), "6", "0", r(0), r(1), r(0), r(1)});
-    EXPECT_FALSE(laden(schnitt, kopf + text({"201"}), g));
-    EXPECT_FALSE(laden(schnitt, kopf + text({"1", "0"}), g));
-    EXPECT_TRUE(laden(schnitt, kopf + text({"1", "3"}), g));
     tganglinienhalter ganglinien;
     EXPECT_FALSE(laden(ganglinien, text({"5", "6", "6", r(0), "5 # 6 # ", r(0), r(1), r(0), r(1), "0", "1", "41"}), g));
 }
