@@ -21,7 +21,7 @@ enum class taktion {
     stromlinienstrecke, stromlinienzeit, pfeile, isolinienpfeile, wassermengen, wassermengenzeiten,
     druckereinrichten, mehrfachdrucken, direktdrucken, daumenkinostarten, ausgabe,
     schnittdefinieren, schnittdarstellen, schnittfuehrung, schnittspeichern, schnittladen,
-    ganglinienpunkte, gangliniendarstellen, ganglinienlage,
+    ganglinienpunkte, gangliniendarstellen, ganglinienlage, knotenspeichern, knotenladen,
     lupe, ausschnitt, lupegross, lupeklein, bereichkopie,
     sickerlinienaktion, datensatzbeschreibung, einzelwerteflow, asciiraster, stifte, volumen, masseinhalt,
     bodenlegende,

@@ -19,7 +19,6 @@ struct rprojektbloecke {
     tfunktionslegendehalter nwfulegende{tfunktionslegende::nw};
     tfunktionslegendehalter duvtlegende{tfunktionslegende::k};
     tbodenlegende bodenlegende;
-    tganglinienhalter ganglinienobjekt;
 
     tzeichnunghalter& hauptzeichnung() { return zeichnungen[0]; }
 };

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "base/zielwahl.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -389,6 +391,68 @@ TEST_F(ganglinienbefehle, schnittwassermenge) {
     EXPECT_EQ(g.flag_knoten, 6);
     EXPECT_EQ(d.aktuellezeit, 0);
     EXPECT_EQ(d.potential[20], d.potentialstart[20]);
+}
+
+}  // namespace
+
+namespace {
+
+std::string dateitext(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << f.rdbuf();
+    return inhalt.str();
+}
+
+// 408 writes the definition file, 409 reads it back into emptied
+// hydrographs and shows the points (13). With heat results 306 refuses
+// while no point is defined and 307 refuses the flow file.
+TEST_F(ganglinienbefehle, knotendatei) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", brunnenfeld())));
+    auto& d = ergebnisdaten;
+    auto& g = ganglinienobjekt;
+    g.anzahlknoten = 2;
+    g.knotennummern[1] = 13;
+    g.knotennummern[2] = 1;
+    g.pktnamen[1] = "Süd";
+    g.darstellen[2] = 6;
+    g.knotenmitnamenkennzeichnen = 5;
+    const std::string datei = (ordner / "punkte.knt").string();
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    befehlausfuehren(408);
+    const std::string text = dateitext(datei);
+    EXPECT_EQ(text, gangliniendateitext(g, true));
+    EXPECT_EQ(text.rfind("KRUVZEIT V02\r\n", 0), 0u);
+    EXPECT_EQ(g.knotenname, datei);
+    g = tkruvzeit();
+    g.knotenname = datei;
+    d.darstellungsmodus = 1;
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    befehlausfuehren(409);
+    EXPECT_EQ(liste(), (std::vector<std::int32_t>{13, 1}));
+    EXPECT_EQ(g.pktnamen[1], "Süd");
+    EXPECT_EQ(g.darstellen[2], 6);
+    EXPECT_EQ(g.flag_knoten, 6);
+    EXPECT_EQ(d.darstellungsmodus, 13);
+
+    rbeispielvorgabe w = brunnenfeld();
+    w.kennung = "WUZONEUWIN95_03";
+    w.waerme = true;
+    ASSERT_TRUE(laden(beispiel("waerme.kvr", w)));
+    g = tkruvzeit();
+    g.knotenname = datei;
+    d.darstellungsmodus = 1;
+    const std::size_t vorher = boxen.gezeigt.size();
+    befehlausfuehren(306);
+    ASSERT_EQ(boxen.gezeigt.size(), vorher + 1);
+    EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Keine Ganglinienpunkte definiert !||OK      |");
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    befehlausfuehren(307);
+    ASSERT_EQ(boxen.gezeigt.size(), vorher + 2);
+    EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Datei ungeeignet !||OK    |");
+    EXPECT_EQ(g.anzahlknoten, 0);
+    EXPECT_EQ(d.darstellungsmodus, 1);
+    EXPECT_EQ(system->piepser, 0);
 }
 
 }  // namespace
