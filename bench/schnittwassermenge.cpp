@@ -135,6 +135,8 @@ int main() {
     double q = 0, anker = 0;
     tmessreihe m;
     m.neu("aufruf", [&] { q = sch.schnittwassermenge(false).value_or(-1); });
+    // The same call again at once: the mesh around the section in the caches.
+    m.neu("wieder", [&] { q = sch.schnittwassermenge(false).value_or(-1); });
     m.neu("elemente", [&] {
         // One pass over all element triples: the signed areas summed.
         double summe = 0;
@@ -167,6 +169,7 @@ int main() {
     std::printf("load %s; flow %.17g (area sum %.3g), hydrograph %s with %d columns\n", maschinenlast().c_str(), q,
                 anker, gelesen ? "read" : "NOT read", g.anzahlzeiten);
     verhaeltniszeile("one call / one pass over all element triples", zeit("aufruf"), zeit("elemente"), 1.0);
+    verhaeltniszeile("the same call again (caches warm) / the pass", zeit("wieder"), zeit("elemente"), 0);
     verhaeltniszeile("q(Schnitt) hydrograph / reading the 50 steps", zeit("ganglinie"), zeit("lesen"), 1.2);
     const auto a = std::chrono::steady_clock::now();
     const double plain = einfach();
