@@ -21,10 +21,6 @@ struct tauswertungsumgebung {
     // The hydrographs forget their values when they show the flow through
     // the section, whose nodes have changed.
     virtual void schnittganglinienzuruecksetzen() {}
-    // The flow through the section at the time in memory, once that
-    // evaluation is offered.
-    virtual bool schnittwassermengeverfuegbar() { return false; }
-    virtual double schnittwassermenge() { return 0; }
     // An export or analysis of the hydrographs for point punkt (0 all shown).
     virtual void ganglinienaktion(tganglinienaktion /*aktion*/, std::int32_t /*punkt*/) {}
     // Widens the window by the objects of the hydrograph drawing.

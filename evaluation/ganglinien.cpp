@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/bufstream.h"
 #include "base/dateien.h"
@@ -187,9 +188,9 @@ double tkruvzeit::knotenwert(std::int32_t k) const {
     }
 }
 
-void tkruvzeit::zeitwertesetzen(std::int32_t spalte) {
+bool tkruvzeit::zeitwertesetzen(std::int32_t spalte) {
     if (spalte < 1) {
-        return;
+        return true;
     }
     if (werte[1].size() < ix(spalte) + 1) {
         for (auto& w : werte) {
@@ -197,10 +198,17 @@ void tkruvzeit::zeitwertesetzen(std::int32_t spalte) {
         }
     }
     const bool schnitt = ed().stroemungsdaten && knoten_art == 8;
-    const double q = schnitt ? auswertungsumgebung->schnittwassermenge() : 0.0;
-    for (std::int32_t i = 1; i <= anzahlknoten; ++i) {
-        werte[ix(i)][ix(spalte)] = schnitt ? q : knotenwert(knotennummern[ix(i)]);
+    std::optional<double> q;
+    if (schnitt) {
+        q = schnittobjekt.schnittwassermenge(false);
+        if (!q) {
+            return false;
+        }
     }
+    for (std::int32_t i = 1; i <= anzahlknoten; ++i) {
+        werte[ix(i)][ix(spalte)] = schnitt ? *q : knotenwert(knotennummern[ix(i)]);
+    }
+    return true;
 }
 
 namespace {
@@ -250,7 +258,21 @@ bool tkruvzeit::allezeitenlesen() {
         w.assign(2, 0.0);
     }
     rzeit.assign(2, 0.0);
-    zeitwertesetzen(1);
+    // The section flow stops the reading at a segment without an element
+    // on one side: the box was shown once, the arrays go back.
+    const auto abbrechen = [&] {
+        s.schliessen();
+        flag_knoten = 6;
+        anzahlzeiten = -1;
+        (void)anfangszustandlesen();
+        d.lesezeit = d.aktuellezeit = d.gewaehltezeit = 0;
+        ergebnisumgebung->statustext(1, "");
+        ergebnisumgebung->mauszeiger(0);
+        return false;
+    };
+    if (!zeitwertesetzen(1)) {
+        return abbrechen();
+    }
     double t = -1;
     s.doubread(t);
     if (s.status != stok || !(t >= 0)) {
@@ -281,8 +303,10 @@ bool tkruvzeit::allezeitenlesen() {
         ++izeit;
         rzeit.resize(ix(izeit) + 1, 0.0);
         rzeit[ix(izeit)] = t;
-        zeitwertesetzen(izeit);
-        d.aktuellezeit = t;
+        d.aktuellezeit = t;                    // the step's time factor for the section flow
+        if (!zeitwertesetzen(izeit)) {
+            return abbrechen();
+        }
         t = -1;
         s.doubread(t);
         if (s.status != stok) {
@@ -320,7 +344,7 @@ bool tkruvzeit::knotenauswahldialog() {
         bool angeboten;
     };
     const bool ungesaettigt = d.systemart == 6 || d.systemart == 7;
-    const bool schnitt = ungesaettigt && auswertungsumgebung->schnittwassermengeverfuegbar();
+    const bool schnitt = ungesaettigt && d.stroemungsdaten;
     const rwahl wahlen[] = {{"Druck      ", 11, ungesaettigt},      {"Potential      ", 1, true},
                             {"vx             ", 2, true},          {"vy             ", 3, true},
                             {"ix             ", 6, true},          {"iy             ", 7, true},

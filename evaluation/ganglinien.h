@@ -2,11 +2,14 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "evaluation/auswertungseinstellungen.h"
 
 struct rfensterbezug;
+class tzeilenleser;
+class tzeilenschreiber;
 
 // Hydrographs: up to 40 mesh nodes picked in the plan (display mode 35,
 // shown in 13), the values of one quantity at them over every stored time,
@@ -40,6 +43,21 @@ public:
     std::string stifname, stifpfad;
     std::string stifkennung1 = "KRUV Stifte und Strichelung";
     std::string stifkennung2 = "KRUV Stifte und Strichelung_V2";
+    // The definition file's name and its dialogs' pattern (set at start).
+    std::string knotenname, knotenmaske;
+
+    // The hydrograph block, layout 1 (older, without names) or 2, also a
+    // record of the evaluation file. A damaged block (a line missing or no
+    // number, more than maxganglinienpunkte points, a node below 1) is
+    // refused. Points beyond the loaded mesh are dropped, each with its name
+    // and show switch; the point shown alone falls back to all outside
+    // -1..anzahlknoten.
+    [[nodiscard]] bool soloload(tzeilenleser& f, int layout);
+    void solosave(tzeilenschreiber& f) const;
+    // The definition file ".knt" with its dialogs: save false when
+    // cancelled, load true when a definition was read.
+    bool save();
+    [[nodiscard]] bool load();
 
     void allesnullsetzen();
     [[nodiscard]] bool fadenkreuzeinstellen();
@@ -48,7 +66,9 @@ public:
     bool wmmousemove(int xm, int ym);
     [[nodiscard]] bool werteauswaehlen(bool mitdia);
     [[nodiscard]] bool allezeitenlesen();
-    void zeitwertesetzen(std::int32_t spalte);
+    // The values of column spalte from the arrays in memory; false when the
+    // section flow has no value.
+    [[nodiscard]] bool zeitwertesetzen(std::int32_t spalte);
     void paintzeitwerte();
     [[nodiscard]] bool change_xy_zeit();
     [[nodiscard]] bool diagrammeinstellen();
@@ -76,6 +96,13 @@ private:
     void monatsachsezeichnen();
 };
 extern tkruvzeit ganglinienobjekt;             // the one hydrograph object
+
+// The definition file's text (identifier for flow or transport results,
+// layout 2), and its reader for the loaded kind of results (layouts 1 and
+// 2): false with the hydrographs unchanged when unsuitable.
+std::string gangliniendateitext(const tkruvzeit& g, bool stroemung);
+[[nodiscard]] bool gangliniendateiauslesen(std::string_view text, bool stroemung, tkruvzeit& g);
+constexpr std::int64_t gangliniendateimaximum = std::int64_t{1} << 20;
 
 // The volumetric water content at node k from the soil tables of the
 // triangles around it, in element order.

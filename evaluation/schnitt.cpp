@@ -357,8 +357,7 @@ bool tkruvschn::werteauswaehlen(bool mitdia) {
                 dia.add(0, y, "&Abbruch                    ", 7, 0);
                 const int knopf = dia.doit(false);
                 if (knopf == menge) {
-                    // The flow through the section is computed by its own component.
-                    plattform.system->piepen();
+                    (void)schnittwassermenge(true);
                     continue;
                 }
                 if (knopf != aktuell && knopf != alle) {
@@ -728,7 +727,9 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
             ym2schn = std::max(ym2schn, allezeiten.potentialmax);
             continue;
         }
-        // The ASCII table of the values belongs to the section files.
+        if (knopf == ascii) {
+            asciiausgabe();
+        }
         return true;
     }
 }

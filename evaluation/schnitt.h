@@ -1,12 +1,16 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/farbe.h"
 
 struct rfensterbezug;
+class tzeilenleser;
+class tzeilenschreiber;
 
 // The section: a polyline of mesh nodes picked in the plan (display mode
 // 36, shown in 14), and the values of a quantity along it as a diagram of
@@ -32,6 +36,8 @@ public:
     double ynull = 0;
     double xpp1 = 0, ypp1 = 0, xpp2 = 1, ypp2 = 1;
     double fakx = 1, faky = 1;
+    // The definition file's name and its dialogs' pattern (set at start).
+    std::string schnittname, schnittmaske;
 
     void allesnullsetzen();
     [[nodiscard]] bool fadenkreuzeinstellen();
@@ -66,6 +72,37 @@ public:
     void schichtlinienzeichnen();
     void zaunwertbeschriften(std::int32_t stellen, double wert);
 
+    // The section block, also a record of the evaluation file: the settings,
+    // the window (x1, x2, y1, y2), the count and the nodes. A damaged block
+    // (a line missing or no number, more than maxschnittknoten nodes, a node
+    // below 1) is refused and changes nothing; a node beyond the loaded mesh
+    // empties the node list.
+    [[nodiscard]] bool soloload(tzeilenleser& f);
+    void solosave(tzeilenschreiber& f) const;
+    // The definition file ".sch_kvr" with its dialogs; load is true when a
+    // section was read (the hydrographs of its flow forget their values).
+    void save();
+    [[nodiscard]] bool load();
+    // The values at the section nodes as an ASCII table, with its save dialog.
+    void asciiausgabe();
+
+    // The flow through the section at the time in memory (results of kinds
+    // 6 and 7): the nodal fluxes of the elements along it, from each side,
+    // averaged; with mitdia the box shows it. Nothing when a segment has no
+    // element on one of its sides: the box says so and the section stays.
+    std::optional<double> schnittwassermenge(bool mitdia);
+    using tleitmatrix = std::array<std::array<double, 3>, 3>;
+    // Signed area of the triangle of three nodes, positive counter-clockwise.
+    static double dreiecksflaeche(std::int32_t n1, std::int32_t n2, std::int32_t n3);
+    // Conductance matrix of the linear triangle; kind 7 weighs it with the
+    // circumference at the mean radius.
+    static tleitmatrix elementmatrix(std::int32_t n1, std::int32_t n2, std::int32_t n3, double kxw, double kyw,
+                                     double flaeche);
+    // kr of soil boden at pressure head u from its table; -1 below the table.
+    static double relativedurchlaessigkeit(std::int32_t boden, double u);
+    // The nodal fluxes of element e at its three corners, in its order.
+    static std::array<double, 3> elementfluss(std::int32_t e);
+
 private:
     void ganglinienzuruecksetzen();
     void kurvezeichnen(const double* werte);
@@ -75,6 +112,14 @@ extern tkruvschn schnittobjekt;                // the one section
 
 // The value of quantity art at node k (1-based) of the arrays in memory.
 double schnittknotenwert(std::int32_t art, std::int32_t k);
+
+// The definition file's text (identifier and block), and its reader: false
+// with the section unchanged for a text that is no definition file.
+std::string schnittdateitext(const tkruvschn& s);
+[[nodiscard]] bool schnittdateiauslesen(std::string_view text, tkruvschn& s);
+constexpr std::int64_t schnittdateimaximum = std::int64_t{1} << 20;
+// The ASCII table's text: time, heading, one row per section node.
+std::string schnittasciitext(const tkruvschn& s);
 
 // The values of all times kept after the first picture of them, for the
 // file, the nodes and the quantity they were read for.

@@ -884,167 +884,13 @@ void legendenschreiben(tzeilenschreiber& f) {
     }
 }
 
-bool ganglinienlesen(rlesen& k) { return blocklesen(k, bloecke().ganglinienobjekt, k.version >= 9 ? 2 : 1); }
-
-// The hydrograph definition from its block, after a whole file was read.
-// Points beyond the loaded mesh (or below node 1) are dropped: the valid
-// ones sorted by node number when there are such, else kept in order.
-void ganglinienausblock() {
-    const auto& h = bloecke().ganglinienobjekt;
-    auto& g = ganglinienobjekt;
-    const std::int32_t kkn = ed().kkn;
-    g.mitnummern = h.mitnummern;
-    g.mitstuetzlinien = h.mitstuetzlinien;
-    g.ynullverwenden = h.ynullverwenden;
-    g.ynull = h.ynull;
-    g.mitgitternetz = h.mitgitternetz;
-    g.mitortshoehedespunktes = h.mitortshoehedespunktes;
-    g.minzeit = h.minzeit;
-    g.maxzeit = h.maxzeit;
-    g.minwert = h.minwert;
-    g.maxwert = h.maxwert;
-    g.aktwertnr = h.aktwertnr > kkn ? 0 : h.aktwertnr;
-    g.knoten_art = h.knoten_art;
-    g.knotenmitnamenkennzeichnen = h.knotenmitnamenkennzeichnen;
-    const auto n = std::min<std::size_t>(h.knotennummern.size(), maxganglinienpunkte);
-    g.anzahlknoten = static_cast<std::int32_t>(n);
-    bool ungueltig = false;
-    constexpr std::int32_t ausserhalb = maxknoten + 1;
-    for (std::size_t i = 0; i < n; ++i) {
-        std::int32_t k = h.knotennummern[i];
-        std::string name = i < h.pktnamen.size() ? h.pktnamen[i] : std::string();
-        if (k < 1 || k > kkn) {
-            k = ausserhalb;
-            name.clear();
-            ungueltig = true;
-        }
-        g.knotennummern[i + 1] = k;
-        g.pktnamen[i + 1] = std::move(name);
-        g.darstellen[i + 1] = i < h.darstellen.size() ? static_cast<std::uint8_t>(h.darstellen[i]) : 5;
-    }
-    if (ungueltig) {
-        for (std::size_t i = 1; i <= n; ++i) {
-            for (std::size_t j = i + 1; j <= n; ++j) {
-                if (g.knotennummern[i] > g.knotennummern[j]) {
-                    std::swap(g.knotennummern[i], g.knotennummern[j]);
-                    std::swap(g.pktnamen[i], g.pktnamen[j]);
-                }
-            }
-        }
-        g.anzahlknoten = static_cast<std::int32_t>(
-            std::count_if(g.knotennummern.begin() + 1, g.knotennummern.begin() + 1 + static_cast<std::ptrdiff_t>(n),
-                          [kkn](std::int32_t k) { return k <= kkn; }));
-    }
-    g.flag_knoten = 6;
-}
-
-// The block from the hydrographs when they differ from what was read.
-void ganglinieninblock() {
-    auto& h = bloecke().ganglinienobjekt;
-    const auto& g = ganglinienobjekt;
-    const auto n = static_cast<std::size_t>(std::clamp(g.anzahlknoten, 0, maxganglinienpunkte));
-    const std::vector<std::int32_t> knoten(g.knotennummern.begin() + 1, g.knotennummern.begin() + 1 + static_cast<std::ptrdiff_t>(n));
-    std::vector<std::int32_t> zeigen;
-    for (std::size_t i = 1; i <= n; ++i) {
-        zeigen.push_back(g.darstellen[i]);
-    }
-    const std::vector<std::string> namen(g.pktnamen.begin() + 1, g.pktnamen.begin() + 1 + static_cast<std::ptrdiff_t>(n));
-    if (h.mitnummern == g.mitnummern && h.mitstuetzlinien == g.mitstuetzlinien &&
-        h.ynullverwenden == g.ynullverwenden && h.ynull == g.ynull && h.mitgitternetz == g.mitgitternetz &&
-        h.mitortshoehedespunktes == g.mitortshoehedespunktes && h.minzeit == g.minzeit && h.maxzeit == g.maxzeit &&
-        h.minwert == g.minwert && h.maxwert == g.maxwert && h.aktwertnr == g.aktwertnr &&
-        h.knoten_art == g.knoten_art && h.knotenmitnamenkennzeichnen == g.knotenmitnamenkennzeichnen &&
-        h.knotennummern == knoten && h.darstellen == zeigen && h.pktnamen == namen) {
-        return;
-    }
-    h.mitnummern = g.mitnummern;
-    h.mitstuetzlinien = g.mitstuetzlinien;
-    h.ynullverwenden = g.ynullverwenden;
-    h.ynull = g.ynull;
-    h.mitgitternetz = g.mitgitternetz;
-    h.mitortshoehedespunktes = g.mitortshoehedespunktes;
-    h.minzeit = g.minzeit;
-    h.maxzeit = g.maxzeit;
-    h.minwert = g.minwert;
-    h.maxwert = g.maxwert;
-    h.aktwertnr = g.aktwertnr;
-    h.knoten_art = g.knoten_art;
-    h.knotenmitnamenkennzeichnen = g.knotenmitnamenkennzeichnen;
-    h.knotennummern = knoten;
-    h.darstellen = zeigen;
-    h.pktnamen = namen;
-    h.felderuebernommen();
-}
-
-void ganglinienschreiben(tzeilenschreiber& f) {
-    ganglinieninblock();
-    bloecke().ganglinienobjekt.save(f);
-}
-bool schnittlesen(rlesen& k) { return blocklesen(k, bloecke().schnittobjekt); }
-
-// The section's definition from its block, after a whole file was read. A
-// node beyond the loaded mesh empties the node list.
-void schnittausblock() {
-    const auto& h = bloecke().schnittobjekt;
-    auto& s = schnittobjekt;
-    s.aktu_alle = h.aktu_alle;
-    s.mitgitternetz = h.mitgitternetz;
-    s.mitstuetzlinien = h.mitstuetzlinien;
-    s.ynullverwenden = h.ynullverwenden;
-    s.mitschichten = h.mitschichten;
-    s.schichtinfarbe = h.schichtinfarbe;
-    s.ynull = h.ynull;
-    s.mitzeiten = h.mitzeiten;
-    s.art_ext = h.art_ext;
-    s.xm1schn = h.xm1schn;
-    s.xm2schn = h.xm2schn;
-    s.ym1schn = h.ym1schn;
-    s.ym2schn = h.ym2schn;
-    const auto n = std::min<std::size_t>(h.potknoten.size(), maxschnittknoten);
-    s.anzpotknoten = static_cast<std::int32_t>(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        s.potknoten[i + 1] = h.potknoten[i];
-        if (h.potknoten[i] > ed().kkn) {
-            s.anzpotknoten = 0;
-            break;
-        }
-    }
-    auswertungsumgebung->schnittganglinienzuruecksetzen();
-}
-
-// The block from the section when the section differs from what was read.
-void schnittinblock() {
-    auto& h = bloecke().schnittobjekt;
-    const auto& s = schnittobjekt;
-    const std::vector<std::int32_t> knoten(s.potknoten.begin() + 1, s.potknoten.begin() + 1 + s.anzpotknoten);
-    if (h.aktu_alle == s.aktu_alle && h.mitgitternetz == s.mitgitternetz && h.mitstuetzlinien == s.mitstuetzlinien &&
-        h.ynullverwenden == s.ynullverwenden && h.mitschichten == s.mitschichten &&
-        h.schichtinfarbe == s.schichtinfarbe && h.ynull == s.ynull && h.mitzeiten == s.mitzeiten &&
-        h.art_ext == s.art_ext && h.xm1schn == s.xm1schn && h.xm2schn == s.xm2schn && h.ym1schn == s.ym1schn &&
-        h.ym2schn == s.ym2schn && h.potknoten == knoten) {
-        return;
-    }
-    h.aktu_alle = s.aktu_alle;
-    h.mitgitternetz = s.mitgitternetz;
-    h.mitstuetzlinien = s.mitstuetzlinien;
-    h.ynullverwenden = s.ynullverwenden;
-    h.mitschichten = s.mitschichten;
-    h.schichtinfarbe = s.schichtinfarbe;
-    h.ynull = s.ynull;
-    h.mitzeiten = s.mitzeiten;
-    h.art_ext = s.art_ext;
-    h.xm1schn = s.xm1schn;
-    h.xm2schn = s.xm2schn;
-    h.ym1schn = s.ym1schn;
-    h.ym2schn = s.ym2schn;
-    h.potknoten = knoten;
-    h.felderuebernommen();
-}
-
-void schnittschreiben(tzeilenschreiber& f) {
-    schnittinblock();
-    bloecke().schnittobjekt.save(f);
-}
+// The hydrographs read and write their block themselves (layout 1 below
+// version 9).
+bool ganglinienlesen(rlesen& k) { return ganglinienobjekt.soloload(k.f, k.version >= 9 ? 2 : 1); }
+void ganglinienschreiben(tzeilenschreiber& f) { ganglinienobjekt.solosave(f); }
+// The section reads and writes its block itself.
+bool schnittlesen(rlesen& k) { return schnittobjekt.soloload(k.f); }
+void schnittschreiben(tzeilenschreiber& f) { schnittobjekt.solosave(f); }
 
 // Soils 1 to the loaded file's count: nine parameters, then the name.
 bool boedenlesen(rlesen& k) {
@@ -1429,9 +1275,7 @@ void auswertungzuruecksetzen(bool voll) {
     plan.netzknotennummern = plan.netzelementnummern = plan.netzbodennummern = 6;
     a.kreisnetzeintragen = 5;
     a.kreissystemraendereintragen = 6;
-    b.ganglinienobjekt.allesnullsetzen();
     ganglinienobjekt.allesnullsetzen();
-    b.schnittobjekt.allesnullsetzen();
     schnittobjekt.allesnullsetzen();
     b.allgemeinlegende.null();
     b.schnittlegende.null();
@@ -1495,9 +1339,10 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
             return k.ungeeignet ? tauswertunglesen::ungeeignet : tauswertunglesen::abgelehnt;
         }
     }
-    schnittausblock();
+    // The section's nodes may have changed.
+    auswertungsumgebung->schnittganglinienzuruecksetzen();
     wassermengenschnitt.knotenpruefen();
-    ganglinienausblock();
+    ganglinienobjekt.flag_knoten = 6;
     return tauswertunglesen::gelesen;
 }
 

@@ -67,8 +67,8 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {301, stromlinienhilfe}, {302, startpunkte}, {303, kreisstartpunkte}, {304, endpunkte},
     {305, punktespeichern}, {306, punkteladen}, {307, stromlinienstrecke}, {308, stromlinienzeit},
     {401, einzelwerteflow}, {403, asciiraster}, {405, ganglinienpunkte}, {406, gangliniendarstellen}, {407, ganglinienlage},
-    {408, spaeter}, {409, spaeter}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung},
-    {414, spaeter}, {415, spaeter},
+    {408, knotenspeichern}, {409, knotenladen}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung},
+    {414, schnittspeichern}, {415, schnittladen},
     {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart}, {505, spaeter}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, allgemeinlegende}, {512, bodenlegende}, {513, schnittlegende},
     {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
@@ -89,8 +89,9 @@ constexpr rbefehlszeile waermezeilen[] = {
     {201, datensatzbeschreibung}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d},
     {208, raster3d}, {210, masseinhalt},
     {301, einzelwertebestimmen}, {303, ganglinienpunkte}, {304, gangliniendarstellen}, {305, ganglinienlage},
-    {306, spaeter}, {307, spaeter},
-    {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, spaeter}, {313, spaeter},
+    {306, knotenspeichern}, {307, knotenladen},
+    {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, schnittspeichern},
+    {313, schnittladen},
     {401, aktualisieren}, {402, lupe}, {403, stifte}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, allgemeinlegende}, {412, bodenlegende}, {413, schnittlegende},
     {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
@@ -542,6 +543,13 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case schnittfuehrung: modus() = 14; ansichtneuzeichnen(); return;
+    case schnittspeichern: schnittobjekt.save(); return;
+    case schnittladen:
+        if (schnittobjekt.load()) {
+            modus() = 14;
+            ansichtneuzeichnen();
+        }
+        return;
     case ganglinienpunkte:
         if (ganglinienobjekt.fadenkreuzeinstellen()) {
             ansichtneuzeichnen();
@@ -561,6 +569,20 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         modus() = 13;
         ansichtneuzeichnen();
+        return;
+    case knotenspeichern:
+        // Heat and transport files refuse it without points; flow files do not ask.
+        if (!ergebnisdaten.stroemungsdaten && ganglinienobjekt.anzahlknoten < 1) {
+            programmmeldung("Fehler", "Keine Ganglinienpunkte definiert !|", "OK      |", 1);
+            return;
+        }
+        (void)ganglinienobjekt.save();
+        return;
+    case knotenladen:
+        if (ganglinienobjekt.load()) {
+            modus() = 13;
+            ansichtneuzeichnen();
+        }
         return;
     case ausgabe: ausgabebefehl(); return;
     case lupe:

@@ -9,8 +9,8 @@
 #include "platform/farbe.h"
 
 // Keepers of the blocks that components not built yet write into the
-// evaluation file: the legends, the hydrograph legend, the hydrographs,
-// the section and the four drawings.
+// evaluation file: the legends, the hydrograph legend and the four
+// drawings.
 // A keeper reads a block as its component reads it (the same lines, the
 // same numbers, the same refusals) and keeps its lines. It writes them back
 // as they came; a block that came in an older layout it writes in the
@@ -98,48 +98,6 @@ public:
     std::int32_t breiteauto = 5, hoeheauto = 5;
     rcolor_ext hintergrundfarbe{255, 255, 255};
     std::int32_t anzzeilen = 5;
-
-protected:
-    void erzeugen(tzeilenschreiber& f) const override;
-};
-
-class tschnitthalter : public tblockhalter {
-public:
-    static constexpr std::int32_t maxknoten = 200;
-    bool load(tzeilenleser& f, int form) override;
-    void allesnullsetzen();
-    // The fields were set from the section: the block is written from them.
-    void felderuebernommen() { rohverwerfen(); }
-
-    std::int32_t aktu_alle = 0, mitgitternetz = 5, mitstuetzlinien = 5, ynullverwenden = 6;
-    std::int32_t mitschichten = 5, schichtinfarbe = 5;
-    double ynull = 0;
-    std::int32_t mitzeiten = 6, art_ext = 0;
-    double xm1schn = 0, xm2schn = 1, ym1schn = 0, ym2schn = 1;
-    std::vector<std::int32_t> potknoten;
-
-protected:
-    void erzeugen(tzeilenschreiber& f) const override;
-};
-
-// The hydrographs: layout 1 (older) lacks the names switch and the names.
-class tganglinienhalter : public tblockhalter {
-public:
-    static constexpr std::int32_t maxpunkte = 40;
-    bool load(tzeilenleser& f, int form) override;
-    void allesnullsetzen();
-    // The fields were set from the hydrographs: the block is written from them.
-    void felderuebernommen() { rohverwerfen(); }
-
-    std::int32_t mitnummern = 6, mitstuetzlinien = 6, ynullverwenden = 6;
-    double ynull = 0;
-    std::int32_t mitgitternetz = 5, mitortshoehedespunktes = 6;
-    double minzeit = 0, maxzeit = 1, minwert = 0, maxwert = 1;
-    std::int32_t aktwertnr = -1, knoten_art = 1;
-    std::vector<std::int32_t> knotennummern;
-    std::vector<std::int32_t> darstellen;
-    std::int32_t knotenmitnamenkennzeichnen = 6;
-    std::vector<std::string> pktnamen;
 
 protected:
     void erzeugen(tzeilenschreiber& f) const override;

@@ -21,8 +21,6 @@ struct rprojektbloecke {
     tfunktionslegendehalter nwfulegende{tfunktionslegende::nw};
     tfunktionslegendehalter duvtlegende{tfunktionslegende::k};
     tbodenlegende bodenlegende;
-    tganglinienhalter ganglinienobjekt;
-    tschnitthalter schnittobjekt;
 
     tzeichnunghalter& hauptzeichnung() { return zeichnungen[0]; }
 };

@@ -109,8 +109,7 @@ std::vector<ttextblock*> bloeckefolge() {
     for (ttextblock* l : {static_cast<ttextblock*>(&b.allgemeinlegende), &b.schnittlegende.altform(),
                           static_cast<ttextblock*>(&b.schnittlegende), static_cast<ttextblock*>(&b.krfulegende),
                           static_cast<ttextblock*>(&b.nwfulegende), static_cast<ttextblock*>(&b.duvtlegende),
-                          static_cast<ttextblock*>(&b.bodenlegende), static_cast<ttextblock*>(&b.ganglinienobjekt),
-                          static_cast<ttextblock*>(&b.schnittobjekt)}) {
+                          static_cast<ttextblock*>(&b.bodenlegende)}) {
         folge.push_back(l);
     }
     return folge;

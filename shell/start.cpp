@@ -271,6 +271,10 @@ void startzustand() {
     punktmodus.punktdateimaske = f + "*.str";
     ganglinienobjekt.stifname = f + p + ".kvr_1";
     ganglinienobjekt.stifpfad = f + "*.kvr_1";
+    ganglinienobjekt.knotenname = f + p + ".knt";
+    ganglinienobjekt.knotenmaske = f + "*.knt";
+    schnittobjekt.schnittname = f + p + ".sch_kvr";
+    schnittobjekt.schnittmaske = f + "*.sch_kvr";
     differenznamen.datei2 = f + p + "2.kvr";
     differenznamen.datei2maske = differenznamen.datei2;
     differenznamen.neudatei = f + "Differenz.kvr";

@@ -12,6 +12,8 @@
 
 #include "base/dateien.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/ganglinien.h"
+#include "evaluation/schnitt.h"
 #include "evaluation/linearpot.h"
 #include "legends/legendeneinstellungen.h"
 #include "platform/headless/dateisystem.h"
@@ -172,8 +174,8 @@ TEST_P(versionstest, wirdganzgespeichert) {
         {2, allezeiten.summiertewassermengen == 5, allezeiten.summiertewassermengen == 6},
         {8, b.zeichnungen[1].darstellenbits() == 2002, b.zeichnungen[1].darstellenbits() == tzeichnunghalter::allebits},
         {7, b.duvtlegende.ueberschrift == "k = f(t) neu", b.duvtlegende.ueberschrift == "k = f(t)"},
-        {9, b.ganglinienobjekt.knotenmitnamenkennzeichnen == 5,
-         b.ganglinienobjekt.knotenmitnamenkennzeichnen == 6 && b.ganglinienobjekt.pktnamen[0].empty()},
+        {9, ganglinienobjekt.knotenmitnamenkennzeichnen == 5,
+         ganglinienobjekt.knotenmitnamenkennzeichnen == 6 && ganglinienobjekt.pktnamen[1].empty()},
         {4, titelangaben.pfeilegradienten, !titelangaben.pfeilegradienten},
     };
     for (std::size_t i = 0; i < std::size(faelle); ++i) {
@@ -212,7 +214,7 @@ TEST_F(auswertungtest, nureinstellungeneinesanderennetzes) {
     EXPECT_EQ(system->piepser, 0);
     // Display settings taken, the loaded data kept, the mesh shown.
     EXPECT_EQ(plan.blattbreite, 594);
-    EXPECT_EQ(bloecke().schnittobjekt.potknoten.size(), 3u);
+    EXPECT_EQ(schnittobjekt.anzpotknoten, 3);
     EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
     EXPECT_EQ(std::vector<double>(ergebnisdaten.potential.begin(),
                                   ergebnisdaten.potential.begin() + ergebnisdaten.kkn + 1),

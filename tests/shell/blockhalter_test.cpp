@@ -87,13 +87,6 @@ TEST(blockhalter, aeltereformen) {
     EXPECT_EQ(ergebnisdaten.dimensionmeter, 6);
     EXPECT_EQ(boden.bodenfarben[49].r, 44);        // the low byte of 300
     EXPECT_EQ(boden.myrgb.b, 255);
-
-    // Hydrographs of layout 1 with the older single-value lines.
-    tganglinienhalter ganglinien;
-    ASSERT_TRUE(laden(ganglinien, text({"5", "6", "6", r(0), "5", r(0), r(1), r(0), r(1), "0", "1", "2", "7", "9 # 6 # "}),
-                      g, 1));
-    EXPECT_EQ(g, text({"5", "6", "6", r(0), "5 # 6 # ", r(0), r(1), r(0), r(1), "0", "1", "2", "7 # 5 # ", "9 # 6 # ",
-                       "6", "", ""}));
 }
 
 // Drawings: every kind of record is framed as the drawing reads it, so the
@@ -171,17 +164,6 @@ TEST(blockhalter, zeichnungsrahmen) {
     const std::string alt = text({"KOPCAD0004", "1.4", r(420), "1 2 3 4 5 6 7 8", "kopf", "0", "0 0 0", "1 2 3", "0"});
     ASSERT_TRUE(laden(kopf.zeichnung(), alt, g));
     EXPECT_EQ(g, alt);
-}
-
-TEST(blockhalter, zuvieleeintraege) {
-    std::string g;
-    tschnitthalter schnitt;
-    const std::string kopf = text({"0", "5", "5", "6", "5", "5", r(0), "6", "0", r(0), r(1), r(0), r(1)});
-    EXPECT_FALSE(laden(schnitt, kopf + text({"201"}), g));
-    EXPECT_FALSE(laden(schnitt, kopf + text({"1", "0"}), g));
-    EXPECT_TRUE(laden(schnitt, kopf + text({"1", "3"}), g));
-    tganglinienhalter ganglinien;
-    EXPECT_FALSE(laden(ganglinien, text({"5", "6", "6", r(0), "5 # 6 # ", r(0), r(1), r(0), r(1), "0", "1", "41"}), g));
 }
 
 }  // namespace

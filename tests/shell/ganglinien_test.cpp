@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "base/zielwahl.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -324,6 +326,133 @@ TEST_F(ganglinienbefehle, stifteunddatei) {
     ASSERT_FALSE(boxen.gezeigt.empty());
     EXPECT_EQ(boxen.gezeigt.front(), "Fehler|Datei ungeeignet!||OK      |");
     EXPECT_EQ(auswertungseinstellungen.ganglinienstifte[0].r, 1);
+}
+
+}  // namespace
+
+namespace {
+
+rbeispielvorgabe saeule() {
+    rbeispielvorgabe v;
+    v.systemart = 6;
+    v.zeitschritte = 3;
+    v.zeitabstand = 100;                       // the soil's time factor: 1, 0.5, 0.8, then 1
+    v.nx = 10;
+    v.ny = 4;
+    v.boeden = 1;
+    return v;
+}
+
+// The hydrograph of the section flow as the user goes: a section up the
+// middle column, 405 with "q (Schnitt)", the points dialog, the settings.
+// The field stands still, so each column follows the time factor of its
+// own step. A section along the bottom edge shows its box once and reads
+// nothing; the section stays.
+TEST_F(ganglinienbefehle, schnittwassermenge) {
+    ASSERT_TRUE(laden(beispiel("saeule.kvr", saeule())));
+    auto& d = ergebnisdaten;
+    auto& g = ganglinienobjekt;
+    auto& s = schnittobjekt;
+    s.anzpotknoten = 5;
+    for (std::int32_t j = 0; j < 5; ++j) {
+        s.potknoten[static_cast<std::size_t>(j + 1)] = j * 11 + 6;
+    }
+    const auto art = [&](std::int32_t n) {
+        definieren("q (Schnitt)   ");
+        for (std::int32_t i = 0; i < n; ++i) {
+            dialoge.knopf(i == 0 ? "OK     " : "&OK         ");
+        }
+        befehlausfuehren(405);
+    };
+    art(2);
+    EXPECT_EQ(d.darstellungsmodus, 12);
+    EXPECT_EQ(g.knoten_art, 8);
+    ASSERT_EQ(g.anzahlzeiten, 4);
+    const double q0 = g.werte[1][1];
+    EXPECT_GT(q0, 0);
+    const double faktor[] = {1.0, 0.5, 0.8, 1.0};
+    for (std::size_t k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(g.werte[1][k], q0 * faktor[k - 1], 1e-12 * q0) << k;
+    }
+    EXPECT_EQ(d.aktuellezeit, 0);
+    EXPECT_EQ(q0, s.schnittwassermenge(false).value_or(-1));
+
+    const std::size_t vorher = boxen.gezeigt.size();
+    s.anzpotknoten = 3;
+    for (std::int32_t j = 1; j <= 3; ++j) {
+        s.potknoten[static_cast<std::size_t>(j)] = j;
+    }
+    g.zuruecksetzen();
+    art(0);
+    ASSERT_EQ(boxen.gezeigt.size(), vorher + 1);
+    EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Schnitt verläuft zumindest teilweise über|einen Systemrand. Das "
+                                    "erzeugt fehlerhafte|Wassermengen !||OK      |");
+    EXPECT_EQ(s.anzpotknoten, 3);
+    EXPECT_EQ(g.flag_knoten, 6);
+    EXPECT_EQ(d.aktuellezeit, 0);
+    EXPECT_EQ(d.potential[20], d.potentialstart[20]);
+}
+
+}  // namespace
+
+namespace {
+
+std::string dateitext(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << f.rdbuf();
+    return inhalt.str();
+}
+
+// 408 writes the definition file, 409 reads it back into emptied
+// hydrographs and shows the points (13). With heat results 306 refuses
+// while no point is defined and 307 refuses the flow file.
+TEST_F(ganglinienbefehle, knotendatei) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", brunnenfeld())));
+    auto& d = ergebnisdaten;
+    auto& g = ganglinienobjekt;
+    g.anzahlknoten = 2;
+    g.knotennummern[1] = 13;
+    g.knotennummern[2] = 1;
+    g.pktnamen[1] = "Süd";
+    g.darstellen[2] = 6;
+    g.knotenmitnamenkennzeichnen = 5;
+    const std::string datei = (ordner / "punkte.knt").string();
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    befehlausfuehren(408);
+    const std::string text = dateitext(datei);
+    EXPECT_EQ(text, gangliniendateitext(g, true));
+    EXPECT_EQ(text.rfind("KRUVZEIT V02\r\n", 0), 0u);
+    EXPECT_EQ(g.knotenname, datei);
+    g = tkruvzeit();
+    g.knotenname = datei;
+    d.darstellungsmodus = 1;
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    befehlausfuehren(409);
+    EXPECT_EQ(liste(), (std::vector<std::int32_t>{13, 1}));
+    EXPECT_EQ(g.pktnamen[1], "Süd");
+    EXPECT_EQ(g.darstellen[2], 6);
+    EXPECT_EQ(g.flag_knoten, 6);
+    EXPECT_EQ(d.darstellungsmodus, 13);
+
+    rbeispielvorgabe w = brunnenfeld();
+    w.kennung = "WUZONEUWIN95_03";
+    w.waerme = true;
+    ASSERT_TRUE(laden(beispiel("waerme.kvr", w)));
+    g = tkruvzeit();
+    g.knotenname = datei;
+    d.darstellungsmodus = 1;
+    const std::size_t vorher = boxen.gezeigt.size();
+    befehlausfuehren(306);
+    ASSERT_EQ(boxen.gezeigt.size(), vorher + 1);
+    EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Keine Ganglinienpunkte definiert !||OK      |");
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    befehlausfuehren(307);
+    ASSERT_EQ(boxen.gezeigt.size(), vorher + 2);
+    EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Datei ungeeignet !||OK    |");
+    EXPECT_EQ(g.anzahlknoten, 0);
+    EXPECT_EQ(d.darstellungsmodus, 1);
+    EXPECT_EQ(system->piepser, 0);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/knotenausgabe.h"
+#include "base/zahltext.h"
 #include "evaluation/schnitt.h"
 #include "platform/headless/dialoge.h"
+#include "results/einheitentexte.h"
 #include "shell/befehle.h"
 #include "shell/laden.h"
 #include "shell/routing.h"
@@ -236,6 +241,125 @@ TEST_F(schnittbefehle, waerme) {
     befehlausfuehren(501);
     EXPECT_GT(s.xm2schn, s.abstd[3]);
     EXPECT_EQ(system->piepser, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// "Wassermenge im Schnitt" in the section's dialog of a kind-6 file: the box
+// with the time and the flow, then the dialog again, left by Abbruch. Not
+// offered for kind 5.
+TEST_F(schnittbefehle, wassermengeimschnitt) {
+    ASSERT_TRUE(laden(beispiel("saeule.kvr", feld(6, 0, 2))));
+    zeitanzeige = {};
+    auto& s = schnittobjekt;
+    for (std::int32_t j = 0; j <= 5; ++j) {
+        s.potknoten[static_cast<std::size_t>(j + 1)] = j * 11 + 5;
+    }
+    s.anzpotknoten = 6;
+    const std::size_t vorher = boxen.gezeigt.size();
+    dialoge.antworten.push_back(tdialogantwort().klick(id(3)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(4)));
+    befehlausfuehren(412);
+    const double q = s.schnittwassermenge(false).value_or(0);
+    EXPECT_GT(q, 0);
+    ASSERT_EQ(boxen.gezeigt.size(), vorher + 1);
+    EXPECT_EQ(boxen.gezeigt.back(), "Info|Zeit = " + zeitstr(0) + "|Wassermenge durch den Schnitt = " +
+                                        zahltext(q, 16, 0) + "||OK           |");
+    EXPECT_TRUE(dialoge.antworten.empty());
+    EXPECT_EQ(s.anzpotknoten, 6);
+}
+
+}  // namespace
+
+namespace {
+
+std::string dateitext(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << f.rdbuf();
+    return inhalt.str();
+}
+
+// 414 writes the section file, 415 reads it back into an emptied section
+// and shows its location (14); a file of another kind is refused with the
+// section kept. The heat menu has the same commands at 312 and 313.
+TEST_F(schnittbefehle, speichernundladen) {
+    struct rfall {
+        const char* name;
+        bool waerme;
+        int speichern, laden;
+    };
+    for (const rfall& f : {rfall{"stroemung", false, 414, 415}, rfall{"waerme", true, 312, 313}}) {
+        SCOPED_TRACE(f.name);
+        rbeispielvorgabe v = feld(5, 1, 0);
+        if (f.waerme) {
+            v.kennung = "WUZONEUWIN95_03";
+            v.waerme = true;
+        }
+        ASSERT_TRUE(laden(beispiel(std::string(f.name) + ".kvr", v)));
+        auto& d = ergebnisdaten;
+        auto& s = schnittobjekt;
+        s.anzpotknoten = 3;
+        for (std::int32_t k : {1, 2, 3}) {
+            s.potknoten[static_cast<std::size_t>(k)] = 22 + k;
+        }
+        s.xm1schn = 0.1;
+        s.ym2schn = 1e-7;
+        const std::string datei = (ordner / (std::string(f.name) + ".sch_kvr")).string();
+        standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+        befehlausfuehren(f.speichern);
+        const std::string text = dateitext(datei);
+        EXPECT_EQ(text, schnittdateitext(s));
+        EXPECT_EQ(text.rfind("KRUVSCHN V01\r\n0\r\n", 0), 0u);
+        EXPECT_EQ(s.schnittname, datei);
+        s.allesnullsetzen();
+        d.darstellungsmodus = 1;
+        standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+        befehlausfuehren(f.laden);
+        EXPECT_EQ(liste(), (std::vector<std::int32_t>{23, 24, 25}));
+        EXPECT_EQ(s.xm1schn, 0.1);
+        EXPECT_EQ(s.ym2schn, 1e-7);
+        EXPECT_EQ(d.darstellungsmodus, 14);
+        // Another kind of file: the box, the section and the picture kept.
+        std::ofstream(datei, std::ios::binary) << "KRUVZEIT V02\r\n" << text.substr(14);
+        const std::size_t vorher = boxen.gezeigt.size();
+        d.darstellungsmodus = 1;
+        standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+        befehlausfuehren(f.laden);
+        ASSERT_EQ(boxen.gezeigt.size(), vorher + 1);
+        EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Datei ungeeignet !||  OK  |");
+        EXPECT_EQ(liste(), (std::vector<std::int32_t>{23, 24, 25}));
+        EXPECT_EQ(d.darstellungsmodus, 1);
+    }
+    EXPECT_EQ(system->piepser, 0);
+}
+
+// "ASCII-Daten " in the fence's values dialog (412, the current time,
+// potential): the table beside the result file with the ".txt" ending.
+TEST_F(schnittbefehle, asciidaten) {
+    const std::string ergebnis = beispiel("tabelle.kvr", feld(5, 1, 0));
+    ASSERT_TRUE(laden(ergebnis));
+    auto& s = schnittobjekt;
+    s.anzpotknoten = 4;
+    for (std::int32_t k : {1, 2, 3, 4}) {
+        s.potknoten[static_cast<std::size_t>(k)] = 22 + k;
+    }
+    asciiexport = {};
+    const std::string datei = (ordner / "werte.txt").string();
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    // "A&ktuelle Zeit darstellen", "Potential", "ASCII-Daten " of the values dialog.
+    dialoge.antworten.push_back(tdialogantwort().klick(id(1)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(2)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(26)));
+    befehlausfuehren(412);
+    EXPECT_TRUE(dialoge.antworten.empty());
+    EXPECT_EQ(asciiexport.asciiexportname, datei);
+    const std::string text = dateitext(datei);
+    EXPECT_EQ(text, schnittasciitext(s));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6);
+    EXPECT_EQ(text.rfind("t = ", 0), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,252 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/bufstream.h"
+#include "base/dateien.h"
+#include "base/dialogs/dateidialoge.h"
+#include "base/textcodec.h"
+#include "base/textzeilen.h"
+#include "base/zahltext.h"
+#include "evaluation/ganglinien.h"
+#include "results/ergebnisdaten.h"
+
+// The hydrograph definition file ".knt": an identifier naming the kind of
+// results and the layout, then the hydrograph block. Names are kept in the
+// program as UTF-8 and in the file as Windows-1252 bytes.
+
+namespace {
+
+std::size_t ix(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+std::vector<std::string_view> felder(std::string_view zeile) {
+    std::vector<std::string_view> f;
+    std::size_t a = 0;
+    for (;;) {
+        const std::size_t e = zeile.find('#', a);
+        if (e == std::string_view::npos) {
+            f.push_back(zeile.substr(a));
+            return f;
+        }
+        f.push_back(zeile.substr(a, e - a));
+        a = e + 1;
+    }
+}
+
+std::int32_t ganzodernull(std::string_view t) {
+    std::int32_t w = 0;
+    return ganzfeld(t, w) ? w : 0;
+}
+
+std::string ganz(std::int32_t w) { return ganzzahltext(w, 1); }
+
+// The bytes of a name; the five bytes Windows-1252 leaves undefined come
+// back as they were read, a character without a byte as "?".
+std::string ansiname(std::string_view utf8) {
+    std::string b;
+    for (std::size_t p = 0; p < utf8.size();) {
+        const char32_t c = utf8lesen(utf8, p, tfehlerbyte::ersatzzeichen);
+        unsigned char z = 0;
+        if (c < 0x80) {
+            z = static_cast<unsigned char>(c);
+        } else if (!windows1252byte(c, z)) {
+            const bool luecke = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+            z = luecke ? static_cast<unsigned char>(c) : static_cast<unsigned char>('?');
+        }
+        b.push_back(static_cast<char>(z));
+    }
+    return b;
+}
+
+void fehler(std::string_view text, std::string_view knopf) {
+    (void)ergebnisumgebung->meldung("Fehler", text, knopf);
+}
+
+}  // namespace
+
+bool tkruvzeit::soloload(tzeilenleser& f, int layout) {
+    std::int32_t nummern = 0, stuetz = 0, verwenden = 0, aktwert = 0, art = 0, n = 0;
+    double yn = 0, t1 = 0, t2 = 0, w1 = 0, w2 = 0;
+    std::string_view z;
+    if (!f.ganz(nummern) || !f.ganz(stuetz) || !f.ganz(verwenden) || !f.real(yn) || !f.zeile(z)) {
+        return false;
+    }
+    std::int32_t gitter = 0, ortshoehe = 6;
+    if (z.find('#') != std::string_view::npos) {
+        const auto t = felder(z);
+        gitter = ganzodernull(t[0]);
+        ortshoehe = ganzodernull(t[1]);
+    } else {
+        gitter = ganzodernull(z);
+    }
+    if (!f.real(t1) || !f.real(t2) || !f.real(w1) || !f.real(w2) || !f.ganz(aktwert) || !f.ganz(art) ||
+        !f.ganz(n)) {
+        return false;
+    }
+    // The list holds at most maxganglinienpunkte points, each a node number.
+    if (n < 0 || n > maxganglinienpunkte) {
+        return false;
+    }
+    std::vector<std::int32_t> knoten(ix(n) + 1, 0);
+    std::vector<std::uint8_t> zeigen(ix(n) + 1, 5);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (!f.zeile(z)) {
+            return false;
+        }
+        if (z.find('#') != std::string_view::npos) {
+            const auto t = felder(z);
+            knoten[ix(i)] = ganzodernull(t[0]);
+            std::int32_t b = 0;
+            zeigen[ix(i)] = ganzfeld(t[1], b) ? static_cast<std::uint8_t>(static_cast<std::uint32_t>(b) & 0xFFu) : 0;
+        } else {
+            knoten[ix(i)] = ganzodernull(z);
+        }
+        if (knoten[ix(i)] < 1) {
+            return false;
+        }
+    }
+    std::int32_t mitnamen = 6;
+    std::vector<std::string> namen(ix(n) + 1);
+    if (layout == 2) {
+        if (!f.ganz(mitnamen)) {
+            return false;
+        }
+        for (std::int32_t i = 1; i <= n; ++i) {
+            if (!f.zeile(z)) {
+                return false;
+            }
+            namen[ix(i)] = windows1252zuutf8(z, tcp1252luecke::steuerzeichen);
+        }
+    }
+    mitnummern = nummern;
+    mitstuetzlinien = stuetz;
+    ynullverwenden = verwenden;
+    ynull = yn;
+    mitgitternetz = gitter;
+    mitortshoehedespunktes = ortshoehe;
+    minzeit = t1;
+    maxzeit = t2;
+    minwert = w1;
+    maxwert = w2;
+    knoten_art = art;
+    knotenmitnamenkennzeichnen = mitnamen;
+    bool ungueltig = false;
+    const std::int32_t kkn = ergebnisdaten.kkn;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        knotennummern[ix(i)] = knoten[ix(i)];
+        darstellen[ix(i)] = zeigen[ix(i)];
+        pktnamen[ix(i)] = std::move(namen[ix(i)]);
+        if (knoten[ix(i)] > kkn) {
+            knotennummern[ix(i)] = maxknoten + 1;
+            pktnamen[ix(i)].clear();
+            ungueltig = true;
+        }
+    }
+    anzahlknoten = n;
+    // Points beyond the loaded mesh go to the end, each with its name and
+    // show switch, and drop out of the count.
+    if (ungueltig) {
+        for (std::int32_t i = 1; i <= n; ++i) {
+            for (std::int32_t j = i + 1; j <= n; ++j) {
+                if (knotennummern[ix(i)] > knotennummern[ix(j)]) {
+                    std::swap(knotennummern[ix(i)], knotennummern[ix(j)]);
+                    std::swap(pktnamen[ix(i)], pktnamen[ix(j)]);
+                    std::swap(darstellen[ix(i)], darstellen[ix(j)]);
+                }
+            }
+        }
+        anzahlknoten = static_cast<std::int32_t>(
+            std::count_if(knotennummern.begin() + 1, knotennummern.begin() + 1 + n,
+                          [kkn](std::int32_t k) { return k <= kkn; }));
+    }
+    // The point shown alone is one of the points that remain.
+    aktwertnr = aktwert < -1 || aktwert > anzahlknoten ? 0 : aktwert;
+    return true;
+}
+
+void tkruvzeit::solosave(tzeilenschreiber& f) const {
+    const std::int32_t n = std::clamp(anzahlknoten, 0, maxganglinienpunkte);
+    f.ganz(mitnummern);
+    f.ganz(mitstuetzlinien);
+    f.ganz(ynullverwenden);
+    f.real(ynull);
+    f.zeile(ganz(mitgitternetz) + " # " + ganz(mitortshoehedespunktes) + " # ");
+    for (double w : {minzeit, maxzeit, minwert, maxwert}) {
+        f.real(w);
+    }
+    f.ganz(aktwertnr);
+    f.ganz(knoten_art);
+    f.ganz(n);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        f.zeile(ganz(knotennummern[ix(i)]) + " # " + ganz(darstellen[ix(i)]) + " # ");
+    }
+    f.ganz(knotenmitnamenkennzeichnen);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        f.zeile(ansiname(pktnamen[ix(i)]));
+    }
+}
+
+std::string gangliniendateitext(const tkruvzeit& g, bool stroemung) {
+    tzeilenschreiber f;
+    f.zeile(stroemung ? "KRUVZEIT V02" : "WUZOZEIT V02");
+    g.solosave(f);
+    return f.nehmen();
+}
+
+bool gangliniendateiauslesen(std::string_view text, bool stroemung, tkruvzeit& g) {
+    tzeilenleser f(text);
+    std::string_view kennung;
+    if (!f.zeile(kennung)) {
+        return false;
+    }
+    const std::string_view art = stroemung ? "KRUVZEIT V0" : "WUZOZEIT V0";
+    if (kennung.size() != art.size() + 1 || kennung.substr(0, art.size()) != art ||
+        (kennung.back() != '1' && kennung.back() != '2')) {
+        return false;
+    }
+    // Read into a copy: a damaged block leaves the hydrographs as they were.
+    tkruvzeit neu = g;
+    if (!neu.soloload(f, kennung.back() == '1' ? 1 : 2)) {
+        return false;
+    }
+    g = std::move(neu);
+    return true;
+}
+
+bool tkruvzeit::save() {
+    if (!speicherdialog(knotenmaske, knotenname)) {
+        return false;
+    }
+    const std::string text = gangliniendateitext(*this, ergebnisdaten.stroemungsdaten);
+    tneuedatei f(knotenname);
+    if (!f.anlegen() || !f.schreiben(text.data(), text.size()) || !f.abschliessen() || !f.ersetzen()) {
+        speicherfehlermeldung(knotenname);
+    }
+    return true;
+}
+
+bool tkruvzeit::load() {
+    if (!oeffnendialog(knotenmaske, knotenname)) {
+        return false;
+    }
+    tbufstream s;
+    if (!dateioeffnen(s, knotenname)) {
+        fehler("Datei " + knotenname + "|kann nicht geöffnet werden !|", "OK    |");
+        return false;
+    }
+    std::string text;
+    const std::int64_t groesse = s.groesse();
+    if (groesse > 0) {
+        text.resize(static_cast<std::size_t>(std::min(groesse, gangliniendateimaximum)));
+        text.resize(static_cast<std::size_t>(std::max(0, s.read(text.data(), static_cast<std::int32_t>(text.size())))));
+    }
+    s.schliessen();
+    if (!gangliniendateiauslesen(text, ergebnisdaten.stroemungsdaten, *this)) {
+        fehler("Datei ungeeignet !|", "OK    |");
+        return false;
+    }
+    ergebnisumgebung->auswertunggeaendert();
+    flag_knoten = 6;
+    return true;
+}
