@@ -8,6 +8,7 @@
 #include "platform/headless/dialoge.h"
 #include "shell/befehle.h"
 #include "shell/laden.h"
+#include "shell/projektbloecke.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace {
