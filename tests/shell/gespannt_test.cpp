@@ -30,7 +30,6 @@ protected:
         dialoge.messbar = false;
         plattform.dialoge = &dialoge;
         auswertungseinstellungenzuruecksetzen();
-        bloecke().allgemeinlegende.boollegende = 6;  // its letters would be counted with the G
         plan.windowsschrift = 5;  // letters as text primitives
         sicherungskopiewaehlen();
     }
@@ -48,6 +47,12 @@ protected:
         v.zeitschritte = schritte, v.zeitabstand = 10;
         v.boeden = 1;
         return v;
+    }
+    // Loads without the general legend, whose letters would be counted with the G.
+    bool ladenohnelegende(const std::string& datei) {
+        const bool geladen = laden(datei);
+        bloecke().allgemeinlegende.boollegende = 6;
+        return geladen;
     }
     std::size_t anzahl(const std::vector<rprimitiv>& bild, tprimitivart art, const std::string& text) {
         return static_cast<std::size_t>(std::count_if(bild.begin(), bild.end(), [&](const rprimitiv& p) {
@@ -84,7 +89,7 @@ protected:
 // The test is strict: a node exactly at the top gets no "G", a hair above
 // does; with the fill switch only fully confined elements are filled.
 TEST_F(gespanntbefehle, buchstabenundstrenggespannt) {
-    ASSERT_TRUE(laden(beispiel("gespannt.kvr", horizontal(1, 0))));
+    ASSERT_TRUE(ladenohnelegende(beispiel("gespannt.kvr", horizontal(1, 0))));
     spalte(25, [](double oben) { return oben; });
     spalte(20, [](double oben) { return std::nextafter(oben, 1e9); });
     dialoge.antworten.push_back(tdialogantwort().kreuz(einfaerben, false).klick(ok));
@@ -113,7 +118,7 @@ TEST_F(gespanntbefehle, buchstabenundstrenggespannt) {
 // again; the confined elements are filled in the chosen colour, no letters.
 // Abbruch keeps the switch and the mode.
 TEST_F(gespanntbefehle, gefuellteelementeundabbruch) {
-    ASSERT_TRUE(laden(beispiel("gespannt.kvr", horizontal(1, 0))));
+    ASSERT_TRUE(ladenohnelegende(beispiel("gespannt.kvr", horizontal(1, 0))));
     standarddialoge.farbantworten.push_back({true, {10, 200, 30}});
     dialoge.antworten.push_back(tdialogantwort().kreuz(einfaerben, true).klick(farbeaendern));
     dialoge.antworten.push_back(tdialogantwort().klick(ok));
@@ -139,7 +144,7 @@ TEST_F(gespanntbefehle, gefuellteelementeundabbruch) {
 
 // After F6 the letters follow the potential of the step read.
 TEST_F(gespanntbefehle, naechsterschritt) {
-    ASSERT_TRUE(laden(beispiel("gespanntzeit.kvr", horizontal(5, 3))));
+    ASSERT_TRUE(ladenohnelegende(beispiel("gespanntzeit.kvr", horizontal(5, 3))));
     dialoge.antworten.push_back(tdialogantwort().kreuz(einfaerben, false).klick(ok));
     befehlausfuehren(215);
     ASSERT_EQ(ergebnisdaten.darstellungsmodus, 17);
