@@ -319,23 +319,13 @@ void tallgemeinlegende::findenfuerverschieben(std::int32_t& itab, double& x1, do
                                               double nxpb, double nypa, double nypb, double nxma, double nxmb,
                                               double nyma, double nymb) {
     itab = 0;
-    if (inaktiv() || nxpb == nxpa || nypb == nypa) {
+    if (inaktiv()) {
         return;
     }
-    const double px = pixelzublattx(xmo, 1.0, plan.blattfaktor);
-    const double py = pixelzublatty(ymo, 1.0, plan.blattfaktor);
-    const double x = nxma + (px - nxpa) * (nxmb - nxma) / (nxpb - nxpa);
-    const double y = nyma + (py - nypa) * (nymb - nyma) / (nypb - nypa);
-    if (!(xllegende < x && x < xrlegende && yulegende < y && y < yolegende)) {
-        return;
+    double x = 0, y = 0;
+    if (verschiebeklick(xmo, ymo, plan.blattfaktor, nxpa, nxpb, nypa, nypb, nxma, nxmb, nyma, nymb, x, y)) {
+        itab = kastengreifen({xllegende, xrlegende, yulegende, yolegende}, x, y, x1, y1, dx, dy, dxdelta, dydelta);
     }
-    itab = 1;
-    x1 = x;
-    y1 = y;
-    dxdelta = xllegende - x;
-    dydelta = yulegende - y;
-    dx = xrlegende - xllegende;
-    dy = yolegende - yulegende;
 }
 
 void tallgemeinlegende::xysetzen(double nx, double ny) {

@@ -5,6 +5,7 @@
 #include "base/textcodec.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
+#include "graphics/plot.h"
 
 void zeilenfeld(std::string_view zeile, int n, char trenner, std::int32_t& wert, tfeldregel regel) {
     std::int32_t w = 0;
@@ -42,4 +43,30 @@ bool legendentext(tzeilenleser& f, std::string& t) {
     }
     t = windows1252zuutf8(z, tcp1252luecke::steuerzeichen);
     return true;
+}
+
+bool verschiebeklick(int xmo, int ymo, double verhaeltnis, double nxpa, double nxpb, double nypa, double nypb,
+                     double nxma, double nxmb, double nyma, double nymb, double& x, double& y) {
+    if (nxpb == nxpa || nypb == nypa) {
+        return false;
+    }
+    const double px = pixelzublattx(xmo, 1.0, verhaeltnis);
+    const double py = pixelzublatty(ymo, 1.0, verhaeltnis);
+    x = nxma + (px - nxpa) * (nxmb - nxma) / (nxpb - nxpa);
+    y = nyma + (py - nypa) * (nymb - nyma) / (nypb - nypa);
+    return true;
+}
+
+std::int32_t kastengreifen(const rlegendenkasten& k, double x, double y, double& x1, double& y1, double& dx,
+                           double& dy, double& dxdelta, double& dydelta) {
+    if (!(k.links < x && x < k.rechts && k.unten < y && y < k.oben)) {
+        return 0;
+    }
+    x1 = x;
+    y1 = y;
+    dxdelta = k.links - x;
+    dydelta = k.unten - y;
+    dx = k.rechts - k.links;
+    dy = k.oben - k.unten;
+    return 1;
 }

@@ -20,3 +20,18 @@ void zeilenfeld(std::string_view zeile, int n, char trenner, std::uint8_t& wert,
 [[nodiscard]] bool legendenreal(tzeilenleser& f, double& w);
 // A text line of a block (Windows-1252 in files, UTF-8 inside).
 [[nodiscard]] bool legendentext(tzeilenleser& f, std::string& t);
+
+// The object mover's click: the pixel in fractions of the sheet height, then
+// into the mover's window (sheet range n…pa..n…pb shown as n…ma..n…mb). False
+// when a sheet range is empty.
+[[nodiscard]] bool verschiebeklick(int xmo, int ymo, double verhaeltnis, double nxpa, double nxpb, double nypa,
+                                   double nypb, double nxma, double nxmb, double nyma, double nymb, double& x,
+                                   double& y);
+
+// A legend box on the sheet, its edges in the mover's window.
+struct rlegendenkasten {
+    double links = 0, rechts = 0, unten = 0, oben = 0;
+};
+// The mover's grip on the box at the click (x, y): 1 inside, 0 outside.
+std::int32_t kastengreifen(const rlegendenkasten& k, double x, double y, double& x1, double& y1, double& dx,
+                           double& dy, double& dxdelta, double& dydelta);

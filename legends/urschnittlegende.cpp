@@ -59,14 +59,11 @@ void turschnittlegende::findenfuerverschieben(std::int32_t& itab, double& x1, do
                                               double nxpb, double nypa, double nypb, double nxma, double nxmb,
                                               double nyma, double nymb) {
     itab = 0;
-    if (boollegende == 6 || keineaktionfuermich() || nxpb == nxpa || nypb == nypa) {
+    double x = 0, y = 0;
+    if (boollegende == 6 || keineaktionfuermich() ||
+        !verschiebeklick(xmo, ymo, myverhaeltnis, nxpa, nxpb, nypa, nypb, nxma, nxmb, nyma, nymb, x, y)) {
         return;
     }
-    // The click in fractions of the sheet height, then into the caller's window.
-    const double px = pixelzublattx(xmo, 1.0, myverhaeltnis);
-    const double py = pixelzublatty(ymo, 1.0, myverhaeltnis);
-    const double x = nxma + (px - nxpa) * (nxmb - nxma) / (nxpb - nxpa);
-    const double y = nyma + (py - nypa) * (nymb - nyma) / (nypb - nypa);
     if (mitiline && suchelinie(itab, x, y, x1, y1, dx, dy, dxdelta, dydelta)) {
         return;
     }
