@@ -300,12 +300,8 @@ void tallgemeinlegende::paint(const t3d* plot) {
 }
 
 bool tallgemeinlegende::finden(int xmo, int ymo) {
-    if (inaktiv()) {
-        return false;
-    }
-    const double x = pixelzublattx(xmo, plan.blatthoehe, plan.blattfaktor);
-    const double y = pixelzublatty(ymo, plan.blatthoehe, plan.blattfaktor);
-    if (!(xllegende < x && x < xrlegende && yulegende < y && y < yolegende)) {
+    if (inaktiv() ||
+        !kastengetroffen({xllegende, xrlegende, yulegende, yolegende}, xmo, ymo, plan.blatthoehe, plan.blattfaktor)) {
         return false;
     }
     if (defmitdia()) {

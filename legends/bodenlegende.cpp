@@ -224,12 +224,8 @@ bool tbodenlegende::unsichtbar() {
 }
 
 bool tbodenlegende::finden(int xmo, int ymo) {
-    if (unsichtbar()) {
-        return false;
-    }
-    const double x = pixelzublattx(xmo, plan.blatthoehe, plan.blattfaktor);
-    const double y = pixelzublatty(ymo, plan.blatthoehe, plan.blattfaktor);
-    if (!(xllegende < x && x < xrlegende && yulegende < y && y < yolegende)) {
+    if (unsichtbar() ||
+        !kastengetroffen({xllegende, xrlegende, yulegende, yolegende}, xmo, ymo, plan.blatthoehe, plan.blattfaktor)) {
         return false;
     }
     if (defmitdia()) {

@@ -59,7 +59,7 @@ bool verschiebeklick(int xmo, int ymo, double verhaeltnis, double nxpa, double n
 
 std::int32_t kastengreifen(const rlegendenkasten& k, double x, double y, double& x1, double& y1, double& dx,
                            double& dy, double& dxdelta, double& dydelta) {
-    if (!(k.links < x && x < k.rechts && k.unten < y && y < k.oben)) {
+    if (!k.innen(x, y)) {
         return 0;
     }
     x1 = x;
@@ -69,4 +69,8 @@ std::int32_t kastengreifen(const rlegendenkasten& k, double x, double y, double&
     dx = k.rechts - k.links;
     dy = k.oben - k.unten;
     return 1;
+}
+
+bool kastengetroffen(const rlegendenkasten& k, int xmo, int ymo, double blatthoehe, double verhaeltnis) {
+    return k.innen(pixelzublattx(xmo, blatthoehe, verhaeltnis), pixelzublatty(ymo, blatthoehe, verhaeltnis));
 }

@@ -31,7 +31,10 @@ void zeilenfeld(std::string_view zeile, int n, char trenner, std::uint8_t& wert,
 // A legend box on the sheet, its edges in the mover's window.
 struct rlegendenkasten {
     double links = 0, rechts = 0, unten = 0, oben = 0;
+    bool innen(double x, double y) const { return links < x && x < rechts && unten < y && y < oben; }
 };
+// A click at pixel (xmo, ymo) inside the box on the sheet.
+bool kastengetroffen(const rlegendenkasten& k, int xmo, int ymo, double blatthoehe, double verhaeltnis);
 // The mover's grip on the box at the click (x, y): 1 inside, 0 outside.
 std::int32_t kastengreifen(const rlegendenkasten& k, double x, double y, double& x1, double& y1, double& dx,
                            double& dy, double& dxdelta, double& dydelta);

@@ -10,7 +10,7 @@
 #include "shell/projektbloecke.h"
 #include "shell/routing.h"
 #include "shell/start.h"
-#include "tests/shell/shell_hilfe.h"
+#include "tests/shell/legenden_hilfe.h"
 
 // The general legend as a user reaches it: the menu item, a double click
 // on the legend, and the evaluation file.
@@ -24,36 +24,12 @@ constexpr int id(int nr) {
 // Items of the legend's dialog.
 constexpr int gang = 2, kopf = 4, datei = 15, ok = 17, abbruch = 18;
 
-class allgemeinlegendebefehle : public tmalertest {
+class allgemeinlegendebefehle : public tlegendenbefehlstest {
 protected:
-    theadlessdialoge dialoge;
-    theadlesseingabe eingabe;
-    tshellergebnisumgebung ergebnis;
-    tshellauswertungsumgebung auswertung;
-
-    void SetUp() override {
-        tmalertest::SetUp();
-        dienste.setze(&dialoge).setze(&eingabe).setze(&ergebnis).setze(auswertungsumgebung, &auswertung);
-        dialoge.messbar = false;
-        objekteanlegen();
-        auto& g = geraetezustand;
-        g.ansichtfenster = tfensterid{7};
-        g.clientrechteck = {0, 0, 700, 1000};
-        g.bildschirmhoehe = 1000;
-    }
     tallgemeinlegende& legende() { return bloecke().allgemeinlegende; }
     void beispielladen(bool waerme = false) {
-        rbeispielvorgabe v;
-        v.boeden = 2;
-        v.waerme = waerme;
-        v.systemart = waerme ? 4 : 1;
-        if (waerme) {
-            v.kennung = "WUZONEUWIN95_03";
-        }
-        ASSERT_TRUE(laden(beispiel(waerme ? "allgemeinwaerme.kvr" : "allgemein.kvr", v)));
+        legendenbeispiel(waerme ? "allgemeinwaerme.kvr" : "allgemein.kvr", 2, waerme);
     }
-    static int pixelx(double x) { return static_cast<int>(x * 700 / plan.blatthoehe); }
-    static int pixely(double y) { return 700 - static_cast<int>(y * 700 / plan.blatthoehe); }
     // The middle of the box the last picture measured.
     std::pair<int, int> mitte() {
         const auto& l = legende();

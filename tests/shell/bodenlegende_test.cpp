@@ -16,7 +16,7 @@
 #include "shell/projektbloecke.h"
 #include "shell/routing.h"
 #include "shell/start.h"
-#include "tests/shell/shell_hilfe.h"
+#include "tests/shell/legenden_hilfe.h"
 
 // The soil legend as a user reaches it: the menu item, a double click on
 // the legend, the colour set editor, and the evaluation file.
@@ -34,39 +34,14 @@ constexpr int farbknopf(int i) {
     return 6 + 2 * i;
 }
 
-class bodenlegendebefehle : public tmalertest {
+class bodenlegendebefehle : public tlegendenbefehlstest {
 protected:
-    theadlessdialoge dialoge;
-    theadlesseingabe eingabe;
-    tshellergebnisumgebung ergebnis;
-    tshellauswertungsumgebung auswertung;
-
     void SetUp() override {
-        tmalertest::SetUp();
-        dienste.setze(&dialoge).setze(&eingabe).setze(&ergebnis).setze(auswertungsumgebung, &auswertung);
-        dialoge.messbar = false;
-        objekteanlegen();
+        tlegendenbefehlstest::SetUp();
         farbewaehlenzustandzuruecksetzen();
-        auto& g = geraetezustand;
-        g.ansichtfenster = tfensterid{7};
-        g.clientrechteck = {0, 0, 700, 1000};
-        g.bildschirmhoehe = 1000;
     }
     tbodenlegende& legende() { return bloecke().bodenlegende; }
-    // A sample of three soils (flow, kind 1) or a heat file.
-    void beispielladen(bool waerme = false) {
-        rbeispielvorgabe v;
-        v.boeden = 3;
-        v.waerme = waerme;
-        v.systemart = waerme ? 4 : 1;
-        if (waerme) {
-            v.kennung = "WUZONEUWIN95_03";
-        }
-        ASSERT_TRUE(laden(beispiel(waerme ? "waerme.kvr" : "boeden.kvr", v)));
-    }
-    // The pixel of a sheet point in millimetres.
-    static int pixelx(double x) { return static_cast<int>(x * 700 / plan.blatthoehe); }
-    static int pixely(double y) { return 700 - static_cast<int>(y * 700 / plan.blatthoehe); }
+    void beispielladen(bool waerme = false) { legendenbeispiel(waerme ? "waerme.kvr" : "boeden.kvr", 3, waerme); }
     // Fills of the plan's mesh in element order.
     std::vector<rcolor_ext> netzfarben() {
         std::vector<rcolor_ext> f;

@@ -10,7 +10,7 @@
 #include "shell/projektbloecke.h"
 #include "shell/routing.h"
 #include "shell/start.h"
-#include "tests/shell/shell_hilfe.h"
+#include "tests/shell/legenden_hilfe.h"
 
 // The section location legend as a user reaches it: the menu item, a
 // double click on the box in a section diagram, and the evaluation file.
@@ -24,36 +24,10 @@ constexpr int id(int nr) {
 // Items of the legend's dialog.
 constexpr int titel = 3, breite = 7, ok = 18, abbruch = 19;
 
-class schnittlegendebefehle : public tmalertest {
+class schnittlegendebefehle : public tlegendenbefehlstest {
 protected:
-    theadlessdialoge dialoge;
-    theadlesseingabe eingabe;
-    tshellergebnisumgebung ergebnis;
-    tshellauswertungsumgebung auswertung;
-
-    void SetUp() override {
-        tmalertest::SetUp();
-        dienste.setze(&dialoge).setze(&eingabe).setze(&ergebnis).setze(auswertungsumgebung, &auswertung);
-        dialoge.messbar = false;
-        objekteanlegen();
-        auto& g = geraetezustand;
-        g.ansichtfenster = tfensterid{7};
-        g.clientrechteck = {0, 0, 700, 1000};
-        g.bildschirmhoehe = 1000;
-    }
     tschnittlegende& legende() { return bloecke().schnittlegende; }
-    void beispielladen(bool waerme = false) {
-        rbeispielvorgabe v;
-        v.boeden = 2;
-        v.waerme = waerme;
-        v.systemart = waerme ? 4 : 1;
-        if (waerme) {
-            v.kennung = "WUZONEUWIN95_03";
-        }
-        ASSERT_TRUE(laden(beispiel(waerme ? "lagewaerme.kvr" : "lage.kvr", v)));
-    }
-    static int pixelx(double x) { return static_cast<int>(x * 700 / plan.blatthoehe); }
-    static int pixely(double y) { return 700 - static_cast<int>(y * 700 / plan.blatthoehe); }
+    void beispielladen(bool waerme = false) { legendenbeispiel(waerme ? "lagewaerme.kvr" : "lage.kvr", 2, waerme); }
 };
 
 // Flow 513 and heat 413 open "Schnittführung (Werte in mm)" instead of
