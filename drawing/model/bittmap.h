@@ -7,6 +7,7 @@
 
 #include "drawing/model/bildlesen.h"
 #include "graphics/schraff.h"
+#include "platform/fensterid.h"
 #include "platform/system.h"
 
 // A picture placed on a drawing: its file (an image, or one page of a PDF
@@ -61,6 +62,12 @@ public:
     // picture is gone too.
     bool ladedatei(const std::string& FileName, std::int32_t myakt_pdf_page, std::int32_t mydpi_dxf_dwg);
     void deleteoldobjects() { bild.reset(); }
+    // The positioning dialog, owned by h: asks for a file when none is
+    // loaded, then edits place, size, switches and PDF page. hinvor gets
+    // the order choice less one. False when cancelled or a file could not
+    // be loaded; true on OK and on "löschen" (then unloaded, the caller
+    // deletes the object).
+    bool positioniere(std::int32_t& hinvor, std::int32_t myebene, tfensterid h = {});
     // Unloaded, no file name, saved.
     void loesche();
     // Draws the picture at its place on the current output device: on the
@@ -179,6 +186,9 @@ private:
     std::unique_ptr<tpdfbibliothek> bibliothek_;
 };
 extern TPdf2Bitmap pdf2bitmap;
+
+// The copy of the picture being edited while its positioning dialog is open.
+tbittmap& standardbild();
 
 // Same file, place, size, scale and switches (the page too while PDF
 // pages are allowed); reals compared exactly.

@@ -15,6 +15,7 @@
 #include "platform/headless/dialoge.h"
 #include "platform/headless/standarddialoge.h"
 #include "tests/dienste.h"
+#include "tests/drawing/model/dialogsuche.h"
 
 namespace {
 
@@ -56,25 +57,6 @@ protected:
         return dialoge.laeufe.back();
     }
 };
-
-// The control whose text is text, or the one versatz places after it.
-int id(const rdialoglauf& l, std::string_view roh, int versatz = 0) {
-    // Templates hold texts without trailing blanks, check boxes with a
-    // leading one.
-    const std::string text = leerzeichenweg(roh);
-    for (std::size_t i = 0; i < l.elemente.size(); ++i) {
-        const auto& e = l.elemente[i];
-        if (leerzeichenweg(e.text) == text || (!e.eintraege.empty() && e.eintraege[0] == text)) {
-            return e.id + versatz;
-        }
-    }
-    std::string alle;
-    for (const auto& e : l.elemente) {
-        alle += std::to_string(e.id) + "=" + e.text + (e.eintraege.empty() ? "" : "[" + e.eintraege[0] + "]") + "; ";
-    }
-    ADD_FAILURE() << "no control " << text << " in " << alle;
-    return 0;
-}
 
 std::unique_ptr<tobjekt_drwlet> linienobjekt(std::int32_t tuep) {
     auto o = std::make_unique<tobjekt_drwlet>();
