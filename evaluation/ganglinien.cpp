@@ -16,6 +16,7 @@
 #include "base/zielwahl.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungsumgebung.h"
+#include "evaluation/ganglinienanalyse.h"
 #include "evaluation/kantenweg.h"
 #include "evaluation/schnitt.h"
 #include "graphics/formen.h"
@@ -811,7 +812,10 @@ bool tkruvzeit::diagrammeinstellen() {
                                     : knopf == korrelation ? tganglinienaktion::korrelation
                                     : knopf == differenz   ? tganglinienaktion::differenz
                                                            : tganglinienaktion::integral;
-                auswertungsumgebung->ganglinienaktion(aktion, anzahlknoten == 1 ? 1 : aktwertnr);
+                const std::int32_t fuer = anzahlknoten == 1 ? 1 : aktwertnr;
+                if (!ganglinienanalyse(aktion, fuer)) {
+                    auswertungsumgebung->ganglinienaktion(aktion, fuer);
+                }
             }
             continue;
         }

@@ -207,12 +207,11 @@ std::string zeitstr(double t) {
     return zahltext(t, 1, stellen);
 }
 
-std::string zeitdatumstr(double t) {
-    auto& z = zeitanzeige;
+std::string startdatumplus(double t) {
+    const auto& z = zeitanzeige;
     std::int64_t tage = 0;
     if (!std::isfinite(t) || !tageseit1970(z.startjahr, z.startmonat, z.starttag, tage) || z.startstunde < 0 ||
         z.startstunde > 23) {
-        z.zeitalsdatum = schalternein;
         return "";
     }
     using namespace std::chrono;
@@ -221,7 +220,6 @@ std::string zeitdatumstr(double t) {
     if (z.zeitdimension == 5) {
         const double m = std::nearbyint(t);
         if (std::fabs(m) > 120000) {
-            z.zeitalsdatum = schalternein;
             return "";
         }
         const std::int64_t monate = static_cast<std::int64_t>(z.startjahr) * 12 + (z.startmonat - 1) +
@@ -229,7 +227,6 @@ std::string zeitdatumstr(double t) {
         const std::int64_t jahr = monate >= 0 ? monate / 12 : (monate - 11) / 12;
         const auto monat = static_cast<int>(monate - jahr * 12 + 1);
         if (jahr < 1 || jahr > 9999) {
-            z.zeitalsdatum = schalternein;
             return "";
         }
         // The day is kept, or the last day of a shorter month.
@@ -242,7 +239,6 @@ std::string zeitdatumstr(double t) {
         const double jeeinheit = z.zeitdimension == 2 ? 60 : z.zeitdimension == 3 ? 3600 : z.zeitdimension == 4 ? 86400 : 1;
         const double s = std::nearbyint(t * jeeinheit);
         if (!(std::fabs(s) < grenze)) {
-            z.zeitalsdatum = schalternein;
             return "";
         }
         sekunden += static_cast<std::int64_t>(s);
@@ -252,12 +248,19 @@ std::string zeitdatumstr(double t) {
     const year_month_day datum{sys_days{days{tag}}};
     const int jahr = static_cast<int>(datum.year());
     if (jahr < 1 || jahr > 9999) {
-        z.zeitalsdatum = schalternein;
         return "";
     }
     return zweistellig(static_cast<unsigned>(datum.day())) + "." + zweistellig(static_cast<unsigned>(datum.month())) +
            "." + ganzzahltext(jahr, 1) + " " + zweistellig(rest / 3600) + ":" + zweistellig(rest / 60 % 60) + ":" +
            zweistellig(rest % 60);
+}
+
+std::string zeitdatumstr(double t) {
+    std::string text = startdatumplus(t);
+    if (text.empty()) {
+        zeitanzeige.zeitalsdatum = schalternein;
+    }
+    return text;
 }
 
 namespace {

@@ -46,6 +46,10 @@ std::string wassermengeneinheitstr();
 std::string darstellungstitelstr();
 std::string zeitstr(double t);
 std::string zeitdatumstr(double t);
+// The date and hour of the start date plus model time t (in the time
+// dimension, months by whole months), as zeitdatumstr writes it; empty for
+// an invalid start date or beyond the years 1..9999.
+std::string startdatumplus(double t);
 std::string zeitmonatstr(double t);
 std::string zeitmonatzahlstr(double t);
 // The dialogs "Zeitformat" and "Monatsformat"; false for Abbruch.

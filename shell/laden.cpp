@@ -10,6 +10,7 @@
 #include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/ganglinienanalyse.h"
 #include "evaluation/gespannt.h"
 #include "evaluation/viereck.h"
 #include "platform/dateisystem.h"
@@ -247,6 +248,7 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     // until the maxima pass or the evaluation file gives them.
     allezeiten.gradientmin = allezeiten.gradientmax = -1.0;
     auswertungzuruecksetzen(true);
+    korrelationspartnerzuruecksetzen();
     wassermengenviereck.deaktiviere();
     z.abgelehnteauswertung.clear();
     // The companion file comes first: the evaluation file overrides what both hold.

@@ -10,6 +10,7 @@
 #include "drawing/model/objekt_drwlet.h"
 #include "evaluation/auswertungsumgebung.h"
 #include "evaluation/ganglinien.h"
+#include "evaluation/ganglinienanalyse.h"
 #include "evaluation/linearpot.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/sickerlinien.h"
@@ -252,6 +253,7 @@ void startzustand() {
         }
     }
     zeitanzeigestarten();
+    korrelationspartnerzuruecksetzen();
     ansichtstartwerte();
     const auto& g = geraetezustand;
     plan.xp1 = 0.15;
