@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 
+struct risoquellen;
+
 // The hydrograph exports and analyses started from the hydrograph dialogs.
 enum class tganglinienaktion { ascii, lumista, asciimitdatum, lumistaeinzeln, korrelation, differenz, integral };
 
@@ -37,6 +39,10 @@ struct tauswertungsumgebung {
     // The plot object's switch for the soil-colour underlay (5/6).
     virtual std::int32_t bodenfarbenhinterlegen() const { return 6; }
     virtual void setzebodenfarbenhinterlegen(std::int32_t /*wert*/) {}
+    // The plot object, the plan's isoline settings and the blocks of the
+    // legends and drawings for the geo-graph file; left as they are when
+    // there is no plot object.
+    virtual void isoquellenholen(risoquellen& /*q*/) {}
 };
 
 extern tauswertungsumgebung* auswertungsumgebung;   // never null

@@ -9,6 +9,7 @@
 #include "base/schrift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
+#include "evaluation/exporte.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/gespannt.h"
 #include "evaluation/schnitt.h"
@@ -58,7 +59,7 @@ constexpr rbefehlszeile ohnedatenzeilen[] = {
 };
 
 constexpr rbefehlszeile stroemungszeilen[] = {
-    {101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, spaeter}, {108, differenzdatensatz},
+    {101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, exportieren}, {108, differenzdatensatz},
     {110, druckereinrichten}, {111, ausgabe}, {112, mehrfachdrucken}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
     {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
     {124, zuletzt}, {199, direktdrucken},
@@ -82,7 +83,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
 };
 
 constexpr rbefehlszeile waermezeilen[] = {
-    {101, laden}, {102, speichern}, {103, speichernunter}, {104, transportinfo}, {106, spaeter}, {108, druckereinrichten},
+    {101, laden}, {102, speichern}, {103, speichernunter}, {104, transportinfo}, {106, exportieren}, {108, druckereinrichten},
     {109, ausgabe}, {110, mehrfachdrucken}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
     {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
     {199, direktdrucken},
@@ -641,6 +642,14 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case schnittlegende:
         if (bloecke().schnittlegende.defmitdia()) {
             ansichtneuzeichnen();
+        }
+        return;
+    case exportieren:
+        // Instationary horizontal flow offers the velocity file.
+        if (ergebnisdaten.stroemungsdaten && (ergebnisdaten.systemart == 4 || ergebnisdaten.systemart == 5)) {
+            exportwaerme();
+        } else {
+            exportstroemung(true);
         }
         return;
     case spaeter: piepen(); return;

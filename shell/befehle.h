@@ -24,7 +24,7 @@ enum class taktion {
     ganglinienpunkte, gangliniendarstellen, ganglinienlage, knotenspeichern, knotenladen,
     lupe, ausschnitt, lupegross, lupeklein, bereichkopie,
     sickerlinienaktion, datensatzbeschreibung, einzelwerteflow, asciiraster, stifte, volumen, masseinhalt,
-    bodenlegende, gespannt, maechtigkeit, flurabstand, allgemeinlegende, schnittlegende,
+    bodenlegende, gespannt, maechtigkeit, flurabstand, allgemeinlegende, schnittlegende, exportieren,
     spaeter,                                   // built in a later stage: a beep
 };
 

@@ -7,15 +7,18 @@
 #include "base/geraet.h"
 #include "base/zuletzt.h"
 #include "evaluation/gespannt.h"
+#include "evaluation/isodatei.h"
 #include "evaluation/pfeile.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
 #include "graphics/dxf/outdxf.h"
 #include "results/netzsicht.h"
+#include "results/plan.h"
 #include "shell/blockhalter.h"
 #include "shell/dreidbefehle.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
+#include "shell/isowerte.h"
 #include "shell/laden.h"
 #include "shell/projektbloecke.h"
 #include "shell/zustand.h"
@@ -171,4 +174,40 @@ void tshellauswertungsumgebung::setzebodenfarbenhinterlegen(std::int32_t wert) {
     if (hauptplot) {
         hauptplot->mitbodenfarbenhinterlegen = wert;
     }
+}
+
+void tshellauswertungsumgebung::isoquellenholen(risoquellen& q) {
+    q.plot = hauptplot.get();
+    // The settings and ranges as the plan hands them to the isoline set-up.
+    q.einstellungen = isolinieneinstellungen();
+    q.einstellungen.imagbrun = plan.schriftgroesserest;
+    if (const risobereich* b = isolinienvorher()) {
+        q.maxpotalt = b->max;
+        q.minpotalt = b->min;
+        q.abstdpotalt = b->abstd;
+    }
+    if (const risobereich* b = isolinienbereich()) {
+        q.min = b->min;
+        q.max = b->max;
+        q.abstd = b->abstd;
+    }
+    q.gespeicherterwert = programmzustand.reservewerte[6];
+    const auto text = [](ttextblock& block) {
+        tzeilenschreiber f;
+        block.save(f);
+        return f.nehmen();
+    };
+    auto& b = bloecke();
+    auto& kopf = b.zeichnungen[3];
+    q.kopfzuerstbits = kopf.zuerstzuletztbits();
+    q.kopfdarstellenbits = kopf.darstellenbits();
+    q.kopfblock = text(kopf.zeichnung());
+    q.schnittlegendenblock = text(b.schnittlegende.altform());
+    tzeilenschreiber f;
+    b.allgemeinlegende.save_fuer_iso(f);
+    q.allgemeinlegendenblock = f.nehmen();
+    q.hauptzeichnungsblock = text(b.zeichnungen[0].zeichnung());
+    q.schnittzeichnungsblock = text(b.zeichnungen[1].zeichnung());
+    q.hauptzeichnungbits = text(b.zeichnungen[0].ebenenbits());
+    q.schnittzeichnungbits = text(b.zeichnungen[1].ebenenbits());
 }

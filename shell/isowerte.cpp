@@ -15,6 +15,28 @@ const double* isolinienwerte() {
     }
 }
 
+risobereich* isolinienvorher() {
+    auto& z = programmzustand;
+    if (!ergebnisdaten.stroemungsdaten) {
+        return &z.potentialvorher;
+    }
+    switch (ergebnisdaten.isoliniengroesse) {
+    case 1: return &z.potentialvorher;
+    case 2: return &z.geschwindigkeitvorher;
+    case 3: return &z.gradientvorher;
+    default: return nullptr;
+    }
+}
+
+risoeinstellungen& isolinieneinstellungen() {
+    auto& z = programmzustand;
+    switch (ergebnisdaten.stroemungsdaten ? ergebnisdaten.isoliniengroesse : 1) {
+    case 2: return z.geschwindigkeitseinstellungen;
+    case 3: return z.gradienteneinstellungen;
+    default: return z.potentialeinstellungen;
+    }
+}
+
 risobereich* isolinienbereich() {
     auto& z = programmzustand;
     if (!ergebnisdaten.stroemungsdaten) {

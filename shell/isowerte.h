@@ -5,3 +5,8 @@
 const double* isolinienwerte();
 struct risobereich;
 risobereich* isolinienbereich();
+// The range offered again as the old one, of the same quantity.
+risobereich* isolinienvorher();
+// The isoline settings of the quantity.
+struct risoeinstellungen;
+risoeinstellungen& isolinieneinstellungen();

@@ -382,14 +382,7 @@ bool allezeitenextreme(double& mn, double& mx) {
     return mn <= mx;
 }
 
-risoeinstellungen& einstellungen() {
-    auto& z = programmzustand;
-    switch (ergebnisdaten.stroemungsdaten ? ergebnisdaten.isoliniengroesse : 1) {
-    case 2: return z.geschwindigkeitseinstellungen;
-    case 3: return z.gradienteneinstellungen;
-    default: return z.potentialeinstellungen;
-    }
-}
+risoeinstellungen& einstellungen() { return isolinieneinstellungen(); }
 
 }  // namespace
 

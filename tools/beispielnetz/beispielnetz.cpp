@@ -411,6 +411,9 @@ std::int32_t beispielelementknoten(const rbeispielvorgabe& v, std::int32_t e, in
 }
 
 std::int32_t beispielelementboden(const rbeispielvorgabe& v, std::int32_t e) {
+    if (v.bodenjeelement) {
+        return 1 + (e - 1) % v.boeden;
+    }
     const std::int32_t i = ((e - 1) / 2) % v.nx;
     return 1 + i * v.boeden / v.nx;
 }
@@ -509,7 +512,7 @@ tbod beispielboden(const rbeispielvorgabe& v, std::int32_t s) {
     b.khy = v.isotrop ? khx(s) : khy(s);
     const bool leakyart = v.systemart == 0 || v.systemart == 4;
     b.kv = leakyart ? 1e-7 * s : 0.0;
-    b.neff = 0.1 + 0.05 * s;
+    b.neff = v.neffzweierpotenz ? std::ldexp(1.0, -s) : 0.1 + 0.05 * s;
     if ((stroemung && !altformat(v) && version >= 2) || (!stroemung && version >= 3)) {
         b.ss = 1e-4 * s;
     }

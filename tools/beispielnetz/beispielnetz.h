@@ -31,6 +31,8 @@ struct rbeispielvorgabe {
     bool endwert = true;                       // the terminating time value -1
     bool kennungmitleerzeichen = false;        // identifier padded with blanks, not zero bytes
     bool einbytenamen = false;                 // versions 3, 4: soil names in 1-byte characters
+    bool bodenjeelement = false;               // soil 1 + (e - 1) mod boeden, element by element
+    bool neffzweierpotenz = false;             // neff of soil s is 2^-s
 };
 
 struct rbeispielabschnitt {
