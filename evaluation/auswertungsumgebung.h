@@ -3,6 +3,8 @@
 #include <functional>
 
 // The hydrograph exports and analyses started from the hydrograph dialogs.
+struct rzeitgraphumfeld;
+
 enum class tganglinienaktion { ascii, lumista, asciimitdatum, lumistaeinzeln, korrelation, differenz, integral };
 
 // What the evaluations need from the program around them beyond what the
@@ -37,6 +39,9 @@ struct tauswertungsumgebung {
     // The plot object's switch for the soil-colour underlay (5/6).
     virtual std::int32_t bodenfarbenhinterlegen() const { return 6; }
     virtual void setzebodenfarbenhinterlegen(std::int32_t /*wert*/) {}
+    // The drawings' blocks and the settings of the shell the hydrographs'
+    // data set carries; the default leaves the defaults.
+    virtual void zeitgraphumfeld(rzeitgraphumfeld& /*u*/) {}
 };
 
 extern tauswertungsumgebung* auswertungsumgebung;   // never null

@@ -9,8 +9,12 @@
 #include "evaluation/gespannt.h"
 #include "evaluation/pfeile.h"
 #include "evaluation/ganglinien.h"
+#include "evaluation/ganglinienexport.h"
 #include "evaluation/schnitt.h"
 #include "graphics/dxf/outdxf.h"
+#include "legends/legendeneinstellungen.h"
+#include "platform/plattform.h"
+#include "results/plan.h"
 #include "results/netzsicht.h"
 #include "shell/blockhalter.h"
 #include "shell/dreidbefehle.h"
@@ -171,4 +175,42 @@ void tshellauswertungsumgebung::setzebodenfarbenhinterlegen(std::int32_t wert) {
     if (hauptplot) {
         hauptplot->mitbodenfarbenhinterlegen = wert;
     }
+}
+
+namespace {
+
+std::string blocktext(ttextblock& b) {
+    tzeilenschreiber f;
+    b.save(f);
+    return f.nehmen();
+}
+
+}  // namespace
+
+// The drawings from their keepers; the isoline settings of the plan's
+// quantity as its set-up hands them on.
+void tshellauswertungsumgebung::zeitgraphumfeld(rzeitgraphumfeld& u) {
+    auto& b = bloecke();
+    auto& kopf = b.zeichnungen[3];
+    auto& haupt = b.hauptzeichnung();
+    u.kopfblock = blocktext(kopf.zeichnung());
+    u.hauptblock = blocktext(haupt.zeichnung());
+    tzeichnunghalter leer(false);
+    u.leerblock = blocktext(leer.zeichnung());
+    u.kopfzuerst = kopf.zuerstzuletztbits();
+    u.kopfebenen = kopf.darstellenbits();
+    u.hauptzuerst = haupt.zuerstzuletztbits();
+    u.hauptebenen = haupt.darstellenbits();
+    const auto& z = programmzustand;
+    u.ganglegendeschalter = legendeneinstellungen.ganglegendetiefer;
+    u.leistenschalter = z.leiste3dzeigen;
+    u.einstellungswert = z.reservewerte[6];
+    u.trenner = plattform.system->datumstrennzeichen();
+    switch (ergebnisdaten.stroemungsdaten ? ergebnisdaten.isoliniengroesse : 1) {
+    case 2: u.iso = z.geschwindigkeitseinstellungen; break;
+    case 3: u.iso = z.gradienteneinstellungen; break;
+    default: u.iso = z.potentialeinstellungen; break;
+    }
+    u.iso.imagbrun = plan.schriftgroesserest;
+    u.plot = hauptplot.get();
 }

@@ -64,4 +64,5 @@ struct tshellauswertungsumgebung final : tauswertungsumgebung {
     std::int32_t bodenfarbenhinterlegen() const override;
     void setzebodenfarbenhinterlegen(std::int32_t wert) override;
     void schnittganglinienzuruecksetzen() override;
+    void zeitgraphumfeld(rzeitgraphumfeld& u) override;
 };
