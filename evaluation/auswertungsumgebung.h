@@ -3,6 +3,7 @@
 #include <functional>
 
 struct risoquellen;
+struct rzeitgraphumfeld;
 
 // The hydrograph exports and analyses started from the hydrograph dialogs.
 enum class tganglinienaktion { ascii, lumista, asciimitdatum, lumistaeinzeln, korrelation, differenz, integral };
@@ -43,6 +44,9 @@ struct tauswertungsumgebung {
     // legends and drawings for the geo-graph file; left as they are when
     // there is no plot object.
     virtual void isoquellenholen(risoquellen& /*q*/) {}
+    // The drawings' blocks and the settings of the shell the hydrographs'
+    // data set carries; the default leaves the defaults.
+    virtual void zeitgraphumfeld(rzeitgraphumfeld& /*u*/) {}
 };
 
 extern tauswertungsumgebung* auswertungsumgebung;   // never null

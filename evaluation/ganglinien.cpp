@@ -686,9 +686,12 @@ bool tkruvzeit::werteauswaehlen(bool mitdia) {
             }
             continue;
         }
-        if (knopf == lumista || knopf == ascii) {
-            auswertungsumgebung->ganglinienaktion(knopf == ascii ? tganglinienaktion::ascii : tganglinienaktion::lumista,
-                                                  aktwertnr);
+        if (knopf == ascii) {
+            (void)asciitabelleschreiben();
+            continue;
+        }
+        if (knopf == lumista) {
+            zeitgraphdatensatzschreiben();
             continue;
         }
         if (gezeigt == 0) {
@@ -806,9 +809,10 @@ bool tkruvzeit::diagrammeinstellen() {
             stuetz = neustuetz;
             if (knopf == stifte) {
                 stiftestrichel();
+            } else if (knopf == lumista) {
+                zeitgraphganglinieschreiben(punkt);
             } else {
                 const auto aktion = knopf == asciidatum    ? tganglinienaktion::asciimitdatum
-                                    : knopf == lumista     ? tganglinienaktion::lumistaeinzeln
                                     : knopf == korrelation ? tganglinienaktion::korrelation
                                     : knopf == differenz   ? tganglinienaktion::differenz
                                                            : tganglinienaktion::integral;

@@ -81,6 +81,18 @@ public:
     std::string getknotenbezeichnung(std::int32_t inr);
     std::int32_t getanzdarstellen() const;
 
+    // The exports (values of all times read). The start date of model
+    // time 0: true when a valid date was confirmed, false on cancel with
+    // the date as before.
+    [[nodiscard]] bool startzeitpunktabfragen(bool mitknoten, const std::string& titel, const std::string& knotentext);
+    // The table of the shown points: false when the save dialog was
+    // cancelled or the file could not be written.
+    bool asciitabelleschreiben();
+    void zeitgraphganglinieschreiben(std::int32_t nr);
+    void zeitgraphdatensatzschreiben();
+    // Point nr in the files: its name (names on) or its node number.
+    std::string exportbezeichnung(std::int32_t nr) const;
+
     // Adding and removing the point nearest to a world point.
     void knotenhinzufuegen(double x, double y);
     void knotenentfernen(double x, double y);

@@ -38,6 +38,7 @@ struct tnullsystem final : tsystem {
     std::vector<std::string> befehlszeile() override { return {}; }
     bool zahlformat(std::string&, std::string&) override { return false; }
     std::string langeszeitformat() override { return {}; }
+    std::string datumstrennzeichen() override { return "."; }
     void standarddruckerholen(tfensterid) override {}
     void druckereinstellungenfreigeben() override {}
     rrechteck clientrechteck(tfensterid) override { return {}; }

@@ -52,6 +52,8 @@ struct tsystem {
     [[nodiscard]] virtual bool zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) = 0;
     // The user's locale long time format ("HH:mm:ss" and the like).
     virtual std::string langeszeitformat() = 0;
+    // The user's locale date separator ("." and the like).
+    virtual std::string datumstrennzeichen() = 0;
 
     // The default printer's settings, asked without showing the print
     // dialog; the implementation keeps them for printing until released.

@@ -10,10 +10,13 @@
 #include "evaluation/isodatei.h"
 #include "evaluation/pfeile.h"
 #include "evaluation/ganglinien.h"
+#include "evaluation/ganglinienexport.h"
 #include "evaluation/schnitt.h"
 #include "graphics/dxf/outdxf.h"
-#include "results/netzsicht.h"
+#include "legends/legendeneinstellungen.h"
+#include "platform/plattform.h"
 #include "results/plan.h"
+#include "results/netzsicht.h"
 #include "shell/blockhalter.h"
 #include "shell/dreidbefehle.h"
 #include "shell/fensterteile.h"
@@ -176,6 +179,16 @@ void tshellauswertungsumgebung::setzebodenfarbenhinterlegen(std::int32_t wert) {
     }
 }
 
+namespace {
+
+std::string blocktext(ttextblock& b) {
+    tzeilenschreiber f;
+    b.save(f);
+    return f.nehmen();
+}
+
+}  // namespace
+
 void tshellauswertungsumgebung::isoquellenholen(risoquellen& q) {
     q.plot = hauptplot.get();
     // The settings and ranges as the plan hands them to the isoline set-up.
@@ -192,22 +205,43 @@ void tshellauswertungsumgebung::isoquellenholen(risoquellen& q) {
         q.abstd = b->abstd;
     }
     q.gespeicherterwert = programmzustand.reservewerte[6];
-    const auto text = [](ttextblock& block) {
-        tzeilenschreiber f;
-        block.save(f);
-        return f.nehmen();
-    };
     auto& b = bloecke();
     auto& kopf = b.zeichnungen[3];
     q.kopfzuerstbits = kopf.zuerstzuletztbits();
     q.kopfdarstellenbits = kopf.darstellenbits();
-    q.kopfblock = text(kopf.zeichnung());
-    q.schnittlegendenblock = text(b.schnittlegende.altform());
+    q.kopfblock = blocktext(kopf.zeichnung());
+    q.schnittlegendenblock = blocktext(b.schnittlegende.altform());
     tzeilenschreiber f;
     b.allgemeinlegende.save_fuer_iso(f);
     q.allgemeinlegendenblock = f.nehmen();
-    q.hauptzeichnungsblock = text(b.zeichnungen[0].zeichnung());
-    q.schnittzeichnungsblock = text(b.zeichnungen[1].zeichnung());
-    q.hauptzeichnungbits = text(b.zeichnungen[0].ebenenbits());
-    q.schnittzeichnungbits = text(b.zeichnungen[1].ebenenbits());
+    q.hauptzeichnungsblock = blocktext(b.zeichnungen[0].zeichnung());
+    q.schnittzeichnungsblock = blocktext(b.zeichnungen[1].zeichnung());
+    q.hauptzeichnungbits = blocktext(b.zeichnungen[0].ebenenbits());
+    q.schnittzeichnungbits = blocktext(b.zeichnungen[1].ebenenbits());
+// The drawings from their keepers; the isoline settings of the plan's
+// quantity as its set-up hands them on.
+void tshellauswertungsumgebung::zeitgraphumfeld(rzeitgraphumfeld& u) {
+    auto& b = bloecke();
+    auto& kopf = b.zeichnungen[3];
+    auto& haupt = b.hauptzeichnung();
+    u.kopfblock = blocktext(kopf.zeichnung());
+    u.hauptblock = blocktext(haupt.zeichnung());
+    tzeichnunghalter leer(false);
+    u.leerblock = blocktext(leer.zeichnung());
+    u.kopfzuerst = kopf.zuerstzuletztbits();
+    u.kopfebenen = kopf.darstellenbits();
+    u.hauptzuerst = haupt.zuerstzuletztbits();
+    u.hauptebenen = haupt.darstellenbits();
+    const auto& z = programmzustand;
+    u.ganglegendeschalter = legendeneinstellungen.ganglegendetiefer;
+    u.leistenschalter = z.leiste3dzeigen;
+    u.einstellungswert = z.reservewerte[6];
+    u.trenner = plattform.system->datumstrennzeichen();
+    switch (ergebnisdaten.stroemungsdaten ? ergebnisdaten.isoliniengroesse : 1) {
+    case 2: u.iso = z.geschwindigkeitseinstellungen; break;
+    case 3: u.iso = z.gradienteneinstellungen; break;
+    default: u.iso = z.potentialeinstellungen; break;
+    }
+    u.iso.imagbrun = plan.schriftgroesserest;
+    u.plot = hauptplot.get();
 }

@@ -65,4 +65,5 @@ struct tshellauswertungsumgebung final : tauswertungsumgebung {
     void setzebodenfarbenhinterlegen(std::int32_t wert) override;
     void schnittganglinienzuruecksetzen() override;
     void isoquellenholen(risoquellen& q) override;
+    void zeitgraphumfeld(rzeitgraphumfeld& u) override;
 };

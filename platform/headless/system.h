@@ -36,6 +36,7 @@ struct theadlesssystem : tsystem {
     std::string dezimaltrenner = ".";
     std::string tausendertrenner = ",";
     std::string zeitformat = "HH:mm:ss";
+    std::string datumstrenner = ".";
     int druckerholungen = 0;
     int druckerfreigaben = 0;
     rrechteck client{0, 0, 800, 600};          // every window's client rectangle
@@ -73,6 +74,7 @@ struct theadlesssystem : tsystem {
         return true;
     }
     std::string langeszeitformat() override { return zeitformat; }
+    std::string datumstrennzeichen() override { return datumstrenner; }
     void standarddruckerholen(tfensterid) override { ++druckerholungen; }
     void druckereinstellungenfreigeben() override { ++druckerfreigaben; }
     rrechteck clientrechteck(tfensterid) override { return client; }

@@ -21,6 +21,7 @@ struct twin32system : tsystem {
     std::vector<std::string> befehlszeile() override;
     bool zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) override;
     std::string langeszeitformat() override;
+    std::string datumstrennzeichen() override;
     void standarddruckerholen(tfensterid besitzer) override;
     void druckereinstellungenfreigeben() override;
     rrechteck clientrechteck(tfensterid fenster) override;

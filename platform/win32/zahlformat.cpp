@@ -25,3 +25,7 @@ bool twin32system::zahlformat(std::string& dezimaltrenner, std::string& tausende
 std::string twin32system::langeszeitformat() {
     return gebietswert(LOCALE_STIMEFORMAT, "HH:mm:ss");
 }
+
+std::string twin32system::datumstrennzeichen() {
+    return gebietswert(LOCALE_SDATE, ".");
+}

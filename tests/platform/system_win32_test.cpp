@@ -19,6 +19,8 @@ TEST(win32system, langeszeitformat) {
     std::string dezimal, tausender;
     EXPECT_TRUE(s.zahlformat(dezimal, tausender));
     EXPECT_FALSE(dezimal.empty());
+    ASSERT_GT(GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDATE, puffer, 80), 1);
+    EXPECT_EQ(s.datumstrennzeichen(), schmal(puffer));
 }
 
 } // namespace
