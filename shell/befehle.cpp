@@ -72,7 +72,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {414, schnittspeichern}, {415, schnittladen},
     {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart}, {505, spaeter}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, allgemeinlegende}, {512, bodenlegende}, {513, schnittlegende},
-    {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
+    {514, krfulegende}, {515, nwfulegende}, {516, duvtlegende}, {517, spaeter}, {518, spaeter}, {519, spaeter},
     {521, einstellungenspeichern}, {522, einstellungenladen},
     {601, koordinatenneu}, {602, ausschnitt}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
     {609, potentialbezeichnung},
@@ -652,6 +652,17 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             exportstroemung(true);
         }
         return;
+    case krfulegende:
+    case nwfulegende:
+    case duvtlegende: {
+        tkrfulegende& l = a == krfulegende   ? bloecke().krfulegende
+                          : a == nwfulegende ? static_cast<tkrfulegende&>(bloecke().nwfulegende)
+                                             : bloecke().duvtlegende;
+        if (l.defmitdia()) {
+            ansichtneuzeichnen();
+        }
+        return;
+    }
     case spaeter: piepen(); return;
     }
 }

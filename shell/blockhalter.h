@@ -65,28 +65,6 @@ protected:
     void erzeugen(tzeilenschreiber& f) const override;
 };
 
-// kr = f(u), nw = f(u) and k = f(t).
-enum class tfunktionslegende { kr, nw, k };
-
-class tfunktionslegendehalter : public tblockhalter {
-public:
-    explicit tfunktionslegendehalter(tfunktionslegende art);
-    bool load(tzeilenleser& f, int form) override;
-    void null();
-
-    tfunktionslegende art;
-    std::int32_t boollegende = 5;
-    rcolor_ext weiss{255, 255, 255};
-    double xleg = 60, yleg = 35, bleg = 60, hleg = 40, rmaguebe = 20, rmagaxes = 20;
-    std::int32_t achsenauto = 6;
-    double pwmax = 10.01, mypenwidth = 0.5;
-    std::int32_t stiftmitbodenfarbe = 6;
-    std::string ueberschrift;
-
-protected:
-    void erzeugen(tzeilenschreiber& f) const override;
-};
-
 class tganglegendehalter : public tblockhalter {
 public:
     bool load(tzeilenleser& f, int form) override;

@@ -261,7 +261,11 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
         }
         gelesen = auswertungladen(auswertung, false) == tauswertunglesen::gelesen;
         if (!gelesen) {
-            bloecke().bodenlegende.null();  // hidden: its block may not be the file's
+            auto& b = bloecke();
+            b.bodenlegende.null();  // hidden: its block may not be the file's
+            b.krfulegende.null(true);
+            b.nwfulegende.null(true);
+            b.duvtlegende.null(true);
         }
     }
     if (gelesen) {

@@ -24,6 +24,7 @@
 #include "results/zeitschritte.h"
 #include "shell/blattobjekte.h"
 #include "shell/isowerte.h"
+#include "shell/projektbloecke.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -176,6 +177,14 @@ bool hauptzeichnungaktiv() {
 bool schnittzeichnungaktiv() { return (modus() == 15 && zaundarstellung() != 5) || modus() == 16; }
 bool zeitzeichnungaktiv() { return modus() == 12; }
 
+void funktionslegendenblattwerte() {
+    auto& b = bloecke();
+    for (tkrfulegende* l : {static_cast<tkrfulegende*>(&b.krfulegende), static_cast<tkrfulegende*>(&b.nwfulegende),
+                            static_cast<tkrfulegende*>(&b.duvtlegende)}) {
+        l->ubergebewerte(plan.blattbreite, plan.blatthoehe, plan.blattfaktor, 1);
+    }
+}
+
 bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     if (programmzustand.keinedaten || !hauptplot) {
         return true;
@@ -257,6 +266,7 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     default: unbekannt(); break;
     }
     const auto& o = blattobjekte;
+    funktionslegendenblattwerte();
     // Hydrograph progress, k = f(t), nw = f(u), kr = f(u), section location,
     // hydrographs, soil, general: the later ones lie on top.
     constexpr std::size_t legendenfolge[] = {4, 3, 6, 5, 2, 7, 1, 0};

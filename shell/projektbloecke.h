@@ -4,6 +4,7 @@
 
 #include "legends/allgemeinlegende.h"
 #include "legends/bodenlegende.h"
+#include "legends/krfulegende.h"
 #include "legends/schnittlegende.h"
 #include "shell/blockhalter.h"
 
@@ -17,9 +18,9 @@ struct rprojektbloecke {
                                                 tzeichnunghalter(false), tzeichnunghalter(true)};
     tallgemeinlegende allgemeinlegende;
     tschnittlegende schnittlegende;
-    tfunktionslegendehalter krfulegende{tfunktionslegende::kr};
-    tfunktionslegendehalter nwfulegende{tfunktionslegende::nw};
-    tfunktionslegendehalter duvtlegende{tfunktionslegende::k};
+    tkrfulegende krfulegende;
+    tnwfulegende nwfulegende;
+    tduvtlegende duvtlegende;
     tbodenlegende bodenlegende;
 
     tzeichnunghalter& hauptzeichnung() { return zeichnungen[0]; }

@@ -35,6 +35,7 @@
 #include "shell/info.h"
 #include "shell/laden.h"
 #include "shell/lupenobjekte.h"
+#include "shell/maler.h"
 #include "shell/mehrfachdruck.h"
 #include "shell/menues.h"
 #include "shell/projektbloecke.h"
@@ -134,6 +135,20 @@ private:
     }
 };
 
+// A soil-function legend on the sheet: kr = f(u), nw = f(u) or k = f(t).
+class tfunktionslegendeblatt : public tblattobjekt {
+public:
+    explicit tfunktionslegendeblatt(tkrfulegende& (*legende)()) : legende_(legende) {}
+    bool finden(int x, int y) override {
+        funktionslegendenblattwerte();
+        return legende_().finden(x, y);
+    }
+    void zeichnen(std::string_view) override { legende_().paint(); }
+
+private:
+    tkrfulegende& (*legende_)();
+};
+
 // The water quantities inside a quadrilateral: info starts the picking in
 // the plan (display mode 2).
 class tviereckblatt : public tblattobjekt {
@@ -200,6 +215,9 @@ void blattobjekteanlegen() {
     o.legenden[0] = std::make_unique<tallgemeinlegendeblatt>();
     o.legenden[1] = std::make_unique<tbodenlegendeblatt>();
     o.legenden[2] = std::make_unique<tschnittlegendeblatt>();
+    o.legenden[3] = std::make_unique<tfunktionslegendeblatt>([]() -> tkrfulegende& { return bloecke().duvtlegende; });
+    o.legenden[5] = std::make_unique<tfunktionslegendeblatt>([]() -> tkrfulegende& { return bloecke().krfulegende; });
+    o.legenden[6] = std::make_unique<tfunktionslegendeblatt>([]() -> tkrfulegende& { return bloecke().nwfulegende; });
     o.mehrfachdrucker = std::make_unique<tmyallesdrucken>();
     projektbloecke = std::make_unique<rprojektbloecke>();
     auto& schnittlegende = projektbloecke->schnittlegende;

@@ -176,6 +176,7 @@ TEST_F(bildertest, bodenfarbengehoerenderbodenlegende) {
     }
     ASSERT_GE(hoechster, 2);
     auto& legende = bloecke().bodenlegende;
+    bloecke().duvtlegende.boollegende = 6;  // its box and label boxes would be counted with the fills
     plan.netzfarbig = 5;
     auto fuellungen = [&](std::uint8_t modus) {
         std::vector<rcolor_ext> f;

@@ -51,12 +51,6 @@ TEST(blockhalter, aeltereformen) {
                       text({"6", r(1), r(2), r(3), r(4), r(5), "T", r(6), "1 2 3", "5", "2", "5", "6"}), g));
     EXPECT_EQ(g.substr(0, g.find("\r\n")), "6\t255\t255\t255\t");
 
-    tfunktionslegendehalter kr(tfunktionslegende::kr);
-    ASSERT_TRUE(laden(kr, text({"x", r(1), r(2), r(3), r(4), r(5), r(6), "6", r(7), r(8), "5", "-1", "-1", "-1",
-                                "-1", "T"}),
-                      g));
-    EXPECT_EQ(g.substr(0, g.find("\r\n")), "0\t255\t255\t255\t");
-
     // Soil legend: line 3 of the older form, line 4 without a TAB, three colours.
     tbodenlegende boden;
     ergebnisdaten.zeiteinheit = 2;

@@ -41,7 +41,10 @@ protected:
         farbewaehlenzustandzuruecksetzen();
     }
     tbodenlegende& legende() { return bloecke().bodenlegende; }
-    void beispielladen(bool waerme = false) { legendenbeispiel(waerme ? "waerme.kvr" : "boeden.kvr", 3, waerme); }
+    void beispielladen(bool waerme = false) {
+        legendenbeispiel(waerme ? "waerme.kvr" : "boeden.kvr", 3, waerme);
+        bloecke().duvtlegende.boollegende = 6;  // its box and label boxes would be counted with the fills
+    }
     // Fills of the plan's mesh in element order.
     std::vector<rcolor_ext> netzfarben() {
         std::vector<rcolor_ext> f;

@@ -40,6 +40,7 @@
 #include "shell/blattobjekte.h"
 #include "shell/laden.h"
 #include "shell/maler.h"
+#include "shell/projektbloecke.h"
 #include "shell/zustand.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
@@ -387,6 +388,7 @@ int auswahl(const std::filesystem::path& ordner) {
         return 1;
     }
     std::filesystem::remove(kvr);
+    bloecke().duvtlegende.boollegende = 6;  // the lines of its diagram would be read as isolines
     ergebnisdaten.darstellungsmodus = 4;
     outdxf.inweltkoordinaten = 5;
     dialoge.antworten.push_back(tdialogantwort().klick(103));       // "&DXF-Datei        "
