@@ -247,6 +247,7 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     // until the maxima pass or the evaluation file gives them.
     allezeiten.gradientmin = allezeiten.gradientmax = -1.0;
     auswertungzuruecksetzen(true);
+    bloecke().ganglegende.null();
     wassermengenviereck.deaktiviere();
     z.abgelehnteauswertung.clear();
     // The companion file comes first: the evaluation file overrides what both hold.
