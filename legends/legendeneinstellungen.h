@@ -8,7 +8,7 @@ struct rlegendeneinstellungen {
     std::int32_t standrohr = 6;
     double standrohrbreite = 1.0;              // world units, at least 0.001
     std::int32_t zeitstricheintragen = 5;      // the k = f(t) legend marks the current time
-    std::int32_t ganglegendetiefer = 6;        // 5: the hydrograph legend's box stands 15 units lower
+    std::int32_t ganglinienbuchstaben = 6;     // 5: the hydrograph legend marks its rows with letters
 };
 extern rlegendeneinstellungen legendeneinstellungen;   // the one instance
 inline void legendeneinstellungenzuruecksetzen() { legendeneinstellungen = {}; }

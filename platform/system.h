@@ -33,7 +33,9 @@ struct tsystem {
     virtual ~tsystem() = default;
 
     virtual void piepen() = 0;
-    virtual void mauszeiger(int art) = 0;      // 0 arrow, 1 hourglass, 2 cross, 3/4 magnifier plus/minus
+    // 0 arrow, 1 hourglass, 2 cross, 3/4 magnifier plus/minus, 5 four-way
+    // arrow, 6 horizontal and 7 vertical double arrow.
+    virtual void mauszeiger(int art) = 0;
     // A plain modal message without the program's own box (used when
     // nothing else can be trusted any more, as on memory shortage).
     virtual void einfachemeldung(std::string_view titel, std::string_view text) = 0;

@@ -152,6 +152,12 @@ LRESULT ansichtnachricht(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:   mausnachricht(tmausart::linksab, x, y);                       return 0;
     case WM_LBUTTONUP:     mausnachricht(tmausart::linksauf, x, y);                      return 0;
     case WM_LBUTTONDBLCLK: mausnachricht(tmausart::linksdoppel, x, y);                   return 0;
+    case WM_CAPTURECHANGED:
+        // Another window took the mouse during a drag: the release never comes.
+        if (reinterpret_cast<HWND>(lp) != w && GetKeyState(VK_LBUTTON) < 0) {
+            mausfangverloren();
+        }
+        return 0;
     case WM_RBUTTONDOWN:   mausnachricht(tmausart::rechtsab, x, y);                      return 0;
     case WM_RBUTTONUP:     mausnachricht(tmausart::rechtsauf, x, y);                     return 0;
     case WM_RBUTTONDBLCLK: mausnachricht(tmausart::rechtsdoppel, x, y);                  return 0;

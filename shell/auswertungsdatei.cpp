@@ -999,7 +999,7 @@ const rsatz saetze[] = {
     ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return zeitanzeige.startmonat; }),
     ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return zeitanzeige.startjahr; }),
     ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return zeitanzeige.startstunde; }),
-    ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return lg().ganglegendetiefer; }),
+    ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return lg().ganglinienbuchstaben; }),
     eigensatz(3, false, linearpotlesen, linearpotschreiben),
     // Thickness and depth to water.
     vollreal([]() -> double& { return allezeiten.maechtigkeitmin; }),
@@ -1243,7 +1243,7 @@ void auswertungsvorgaben(bool voll) {
     zeitanzeige.zeitdimension = 1;
     zeitanzeigestarten();
     zeitanzeige.startstunde = 12;
-    lg().ganglegendetiefer = 6;
+    lg().ganglinienbuchstaben = 6;
     zeitanzeige.zeitalsdatum = 6;
     b.ganglinienfortschrittlegende.setboollegende(6);
     lg().knotenimplan = 6;

@@ -25,7 +25,7 @@ enum class taktion {
     lupe, ausschnitt, lupegross, lupeklein, bereichkopie,
     sickerlinienaktion, datensatzbeschreibung, einzelwerteflow, asciiraster, stifte, volumen, masseinhalt,
     bodenlegende, gespannt, maechtigkeit, flurabstand, allgemeinlegende, schnittlegende, exportieren,
-    krfulegende, nwfulegende, duvtlegende,
+    krfulegende, nwfulegende, duvtlegende, ganglegende, objekteverschieben,
     spaeter,                                   // built in a later stage: a beep
 };
 

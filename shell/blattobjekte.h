@@ -30,6 +30,7 @@ public:
     virtual bool wmkeydown(int /*taste*/) { return false; }
     virtual bool finden(int /*x*/, int /*y*/) { return false; }   // legends: opens the settings dialog on a hit
     virtual bool info() { return false; }                         // the legend mover starts
+    virtual bool infomitdialog() { return info(); }               // ... from the menu: its info box first
     virtual bool aktiv() const { return false; }
     virtual bool gesichert() const { return true; }
     virtual void reset() {}                                        // ends the object's pending action

@@ -248,45 +248,6 @@ void tfortschrittlegendehalter::erzeugen(tzeilenschreiber& f) const {
 
 // Hydrograph legend.
 
-bool tganglegendehalter::load(tzeilenleser& f, int) {
-    tsammler s(f);
-    std::array<std::int32_t, 3> rgb{};
-    if (!s.ganz(mitlegende) || !s.text(ueberschrift) || !s.real(oben) || !s.real(links) || !s.real(lbreite) ||
-        !s.real(lhoehe) || !s.real(imaglegende) || !s.ganz(breiteauto) || !s.ganz(hoeheauto) || !s.ganze(rgb) ||
-        !s.ganz(anzzeilen)) {
-        return false;
-    }
-    hintergrundfarbe = {niedrigesbyte(rgb[0]), niedrigesbyte(rgb[1]), niedrigesbyte(rgb[2])};
-    rohbehalten(std::move(s.zeilen));
-    return true;
-}
-
-void tganglegendehalter::null() {
-    mitlegende = 5;
-    ueberschrift = "Ganglinien";
-    oben = 42;
-    links = 30;
-    lbreite = 45;
-    lhoehe = 80;
-    imaglegende = 25;
-    breiteauto = hoeheauto = 5;
-    hintergrundfarbe = {255, 255, 255};
-    anzzeilen = 5;
-    rohverwerfen();
-}
-
-void tganglegendehalter::erzeugen(tzeilenschreiber& f) const {
-    f.ganz(mitlegende);
-    f.zeile(ueberschrift);
-    for (double w : {oben, links, lbreite, lhoehe, imaglegende}) {
-        f.real(w);
-    }
-    f.ganz(breiteauto);
-    f.ganz(hoeheauto);
-    f.zeile(farbzeile(hintergrundfarbe, "  ", false));
-    f.ganz(anzzeilen);
-}
-
 // Drawings.
 
 namespace {

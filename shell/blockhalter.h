@@ -9,8 +9,7 @@
 #include "platform/farbe.h"
 
 // Keepers of the blocks that components not built yet write into the
-// evaluation file: the legends, the hydrograph legend and the four
-// drawings.
+// evaluation file: the legends and the four drawings.
 // A keeper reads a block as its component reads it (the same lines, the
 // same numbers, the same refusals) and keeps its lines. It writes them back
 // as they came; a block that came in an older layout it writes in the
@@ -60,22 +59,6 @@ public:
     double rmagpkt = 15;
     rcolor_ext fstift{255, 0, 0};
     std::int32_t mitzeit = 5, myaktwert = 1, mitkontenbez = 5, mitstrichel = 5;
-
-protected:
-    void erzeugen(tzeilenschreiber& f) const override;
-};
-
-class tganglegendehalter : public tblockhalter {
-public:
-    bool load(tzeilenleser& f, int form) override;
-    void null();
-
-    std::int32_t mitlegende = 5;
-    std::string ueberschrift = "Ganglinien";
-    double oben = 42, links = 30, lbreite = 45, lhoehe = 80, imaglegende = 25;
-    std::int32_t breiteauto = 5, hoeheauto = 5;
-    rcolor_ext hintergrundfarbe{255, 255, 255};
-    std::int32_t anzzeilen = 5;
 
 protected:
     void erzeugen(tzeilenschreiber& f) const override;

@@ -165,7 +165,7 @@ const rsatz saetze[] = {
     ganzsatz([]() -> std::int32_t& { return za().startmonat; }),
     ganzsatz([]() -> std::int32_t& { return za().startjahr; }),
     ganzsatz([]() -> std::int32_t& { return za().startstunde; }),
-    ganzsatz([]() -> std::int32_t& { return lg().ganglegendetiefer; }),
+    ganzsatz([]() -> std::int32_t& { return lg().ganglinienbuchstaben; }),
     ganzsatz([]() -> std::int32_t& { return za().zeitalsdatum; }),
     realsatz([]() -> double& { return aw().zeitschrittgroesse; }),
     ganzsatz([]() -> std::int32_t& { return pz().daumenkinobildwechsel; }),

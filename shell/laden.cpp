@@ -249,6 +249,7 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     allezeiten.gradientmin = allezeiten.gradientmax = -1.0;
     auswertungzuruecksetzen(true);
     korrelationspartnerzuruecksetzen();
+    bloecke().ganglegende.null();
     wassermengenviereck.deaktiviere();
     z.abgelehnteauswertung.clear();
     // The companion file comes first: the evaluation file overrides what both hold.

@@ -265,6 +265,9 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     case 12: ganglinienobjekt.paintzeitwerte(); break;
     default: unbekannt(); break;
     }
+    const auto& p = plan;
+    bloecke().ganglegende.initgrundwerte(plotname, 12, p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2,
+                                         p.blattfaktor, 1.0, p.blattbreite, p.blatthoehe, p.windowsschrift);
     const auto& o = blattobjekte;
     funktionslegendenblattwerte();
     // Hydrograph progress, k = f(t), nw = f(u), kr = f(u), section location,

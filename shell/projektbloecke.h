@@ -5,6 +5,7 @@
 #include "legends/allgemeinlegende.h"
 #include "legends/bodenlegende.h"
 #include "legends/krfulegende.h"
+#include "legends/ganglegende.h"
 #include "legends/schnittlegende.h"
 #include "shell/blockhalter.h"
 
@@ -12,7 +13,7 @@
 // it is built; until then its keeper stands in its place.
 struct rprojektbloecke {
     tfortschrittlegendehalter ganglinienfortschrittlegende;
-    tganglegendehalter ganglegende;
+    tganglegende ganglegende;
     // plan, section, hydrographs, title block
     std::array<tzeichnunghalter, 4> zeichnungen{tzeichnunghalter(false), tzeichnunghalter(false),
                                                 tzeichnunghalter(false), tzeichnunghalter(true)};

@@ -162,6 +162,12 @@ void mausnachricht(tmausart art, int x, int y) {
     }
 }
 
+void mausfangverloren() {
+    if (blattobjekte.verschieber) {
+        blattobjekte.verschieber->reset();
+    }
+}
+
 bool mausrad(int delta, int x, int y, bool) {
     if (programmzustand.keinedaten) {
         return false;

@@ -13,6 +13,9 @@ void tastegedrueckt(int taste, bool strg);
 
 enum class tmausart { bewegung, linksab, linksauf, linksdoppel, rechtsab, rechtsauf, rechtsdoppel };
 void mausnachricht(tmausart art, int x, int y);
+// The view lost the mouse capture while the left button was down: a legend
+// drag ends there.
+void mausfangverloren();
 // The wheel forwarded by the frame; false before data are loaded.
 bool mausrad(int delta, int x, int y, bool);
 

@@ -18,6 +18,7 @@
 #include "evaluation/viereck.h"
 #include "graphics/geraete.h"
 #include "legends/farbewaehlen.h"
+#include "legends/verschieb.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
@@ -149,6 +150,66 @@ private:
     tkrfulegende& (*legende_)();
 };
 
+// The legend mover on the sheet, asking the legends in its hit order.
+tallgemeinlegende& allgemeinlegendeholen() {
+    return bloecke().allgemeinlegende;
+}
+tbodenlegende& bodenlegendeholen() {
+    return bloecke().bodenlegende;
+}
+turschnittlegende& schnittlegendeholen() {
+    return bloecke().schnittlegende;
+}
+tganglegende& ganglegendeholen() {
+    return bloecke().ganglegende;
+}
+// The function legends take the sheet's values before each use.
+tkrfulegende& krfulegendeholen() {
+    funktionslegendenblattwerte();
+    return bloecke().krfulegende;
+}
+tnwfulegende& nwfulegendeholen() {
+    funktionslegendenblattwerte();
+    return bloecke().nwfulegende;
+}
+tduvtlegende& duvtlegendeholen() {
+    funktionslegendenblattwerte();
+    return bloecke().duvtlegende;
+}
+
+class tverschiebblatt : public tblattobjekt {
+public:
+    tverschiebblatt() {
+        tverschieb::tziele z;
+        z[0] = std::make_unique<tverschiebadapter<tallgemeinlegende, allgemeinlegendeholen>>();
+        z[1] = std::make_unique<tverschiebadapter<tbodenlegende, bodenlegendeholen>>();
+        z[2] = std::make_unique<tverschiebadapter<turschnittlegende, schnittlegendeholen>>();
+        z[3] = std::make_unique<tverschiebadapter<tkrfulegende, krfulegendeholen>>();
+        z[4] = std::make_unique<tverschiebadapter<tnwfulegende, nwfulegendeholen>>();
+        z[5] = std::make_unique<tverschiebadapter<tduvtlegende, duvtlegendeholen>>();
+        // 7: the hydrograph progress legend.
+        z[6] = std::make_unique<tverschiebadapter<tganglegende, ganglegendeholen>>();
+        verschieb.ziele = std::move(z);
+    }
+    bool wmmousemove(int x, int y) override { return verschieb.wmmousemove(x, y); }
+    bool wmlbuttondown(int x, int y) override { return verschieb.wmlbuttondown(x, y); }
+    bool wmlbuttonup(int x, int y) override { return verschieb.wmlbuttonup(x, y); }
+    bool info() override { return verschieb.info(false); }
+    bool infomitdialog() override { return verschieb.info(true); }
+    bool aktiv() const override { return verschieb.aktiv; }
+    void reset() override { verschieb.reset(); }
+
+private:
+    tverschieb verschieb;
+};
+
+// The hydrograph legend on the sheet; the painter hands it its values.
+class tganglegendeblatt : public tblattobjekt {
+public:
+    bool finden(int x, int y) override { return bloecke().ganglegende.finden(x, y); }
+    void zeichnen(std::string_view) override { bloecke().ganglegende.paint(); }
+};
+
 // The water quantities inside a quadrilateral: info starts the picking in
 // the plan (display mode 2).
 class tviereckblatt : public tblattobjekt {
@@ -199,7 +260,8 @@ void blattobjekteanlegen() {
     lupe->lupe.setversion2(true);              // the area copy offers the printer
     o.lupe = std::move(lupe);
     o.ausschnitt = std::make_unique<tausschnittobjekt>();
-    for (auto* p : {&o.verschieber, &o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung, &o.kopfzeichnung}) {
+    o.verschieber = std::make_unique<tverschiebblatt>();
+    for (auto* p : {&o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung, &o.kopfzeichnung}) {
         *p = std::make_unique<tblattobjekt>();
     }
     o.schnittobjekt = std::make_unique<tschnittblatt>();
@@ -218,6 +280,7 @@ void blattobjekteanlegen() {
     o.legenden[3] = std::make_unique<tfunktionslegendeblatt>([]() -> tkrfulegende& { return bloecke().duvtlegende; });
     o.legenden[5] = std::make_unique<tfunktionslegendeblatt>([]() -> tkrfulegende& { return bloecke().krfulegende; });
     o.legenden[6] = std::make_unique<tfunktionslegendeblatt>([]() -> tkrfulegende& { return bloecke().nwfulegende; });
+    o.legenden[7] = std::make_unique<tganglegendeblatt>();
     o.mehrfachdrucker = std::make_unique<tmyallesdrucken>();
     projektbloecke = std::make_unique<rprojektbloecke>();
     auto& schnittlegende = projektbloecke->schnittlegende;

@@ -6,18 +6,23 @@ void theadlesssystem::einfachemeldung(std::string_view ueberschrift, std::string
 
 namespace {
 
-// A window surface whose drawing is added to the system's record when it goes.
+// A window surface whose drawing is added to the system's record when it
+// goes; the system counts the surfaces not yet released.
 class tfensteraufnahme : public taufzeichnung {
 public:
-    explicit tfensteraufnahme(taufzeichnung& ziel) : ziel_(ziel) {}
-    ~tfensteraufnahme() override { ziel_.liste.insert(ziel_.liste.end(), liste.begin(), liste.end()); }
+    tfensteraufnahme(taufzeichnung& ziel, int& offen) : ziel_(ziel), offen_(offen) { ++offen_; }
+    ~tfensteraufnahme() override {
+        ziel_.liste.insert(ziel_.liste.end(), liste.begin(), liste.end());
+        --offen_;
+    }
 
 private:
     taufzeichnung& ziel_;
+    int& offen_;
 };
 
 }  // namespace
 
 std::unique_ptr<tzeichenflaeche> theadlesssystem::fensterflaeche(tfensterid) {
-    return std::make_unique<tfensteraufnahme>(fensterbild);
+    return std::make_unique<tfensteraufnahme>(fensterbild, offeneflaechen);
 }

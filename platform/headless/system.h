@@ -47,8 +47,10 @@ struct theadlesssystem : tsystem {
     void piepen() override { ++piepser; }
     void mauszeiger(int art) override { zeiger = art; }
     void einfachemeldung(std::string_view titel, std::string_view text) override;
-    // What was drawn on window surfaces between paints.
+    // What was drawn on window surfaces between paints, and how many of
+    // them are still held.
     taufzeichnung fensterbild;
+    int offeneflaechen = 0;
     std::unique_ptr<tzeichenflaeche> fensterflaeche(tfensterid) override;
     // Questions noted as "titel|text", answered from the queue (then Cancel).
     std::vector<std::string> fragen;

@@ -20,6 +20,9 @@ void twin32system::mauszeiger(int art) {
     case 2: SetCursor(LoadCursorW(nullptr, IDC_CROSS)); break;
     case 3: SetCursor(LoadCursorW(GetModuleHandleW(nullptr), L"MEINLUPENPLUSCURSOR2")); break;
     case 4: SetCursor(LoadCursorW(GetModuleHandleW(nullptr), L"MEINLUPENMINUSCURSOR2")); break;
+    case 5: SetCursor(LoadCursorW(nullptr, IDC_SIZEALL)); break;
+    case 6: SetCursor(LoadCursorW(nullptr, IDC_SIZEWE)); break;
+    case 7: SetCursor(LoadCursorW(nullptr, IDC_SIZENS)); break;
     default: break;
     }
 }

@@ -113,7 +113,7 @@ protected:
         a.alteganglinienform = a.alteganglinienform == 5 ? 6 : 5;
         z.zeitdimension = 3;
         z.starttag = 13, z.startmonat = 4, z.startjahr = 1987, z.startstunde = 9;
-        l.ganglegendetiefer = l.ganglegendetiefer == 5 ? 6 : 5;
+        l.ganglinienbuchstaben = l.ganglinienbuchstaben == 5 ? 6 : 5;
         z.zeitalsdatum = 5;
         a.zeitschrittgroesse = 9.5;
         programmzustand.daumenkinobildwechsel = 17;
