@@ -218,6 +218,8 @@ void tshellauswertungsumgebung::isoquellenholen(risoquellen& q) {
     q.schnittzeichnungsblock = blocktext(b.zeichnungen[1].zeichnung());
     q.hauptzeichnungbits = blocktext(b.zeichnungen[0].ebenenbits());
     q.schnittzeichnungbits = blocktext(b.zeichnungen[1].ebenenbits());
+}
+
 // The drawings from their keepers; the isoline settings of the plan's
 // quantity as its set-up hands them on.
 void tshellauswertungsumgebung::zeitgraphumfeld(rzeitgraphumfeld& u) {
@@ -237,11 +239,7 @@ void tshellauswertungsumgebung::zeitgraphumfeld(rzeitgraphumfeld& u) {
     u.leistenschalter = z.leiste3dzeigen;
     u.einstellungswert = z.reservewerte[6];
     u.trenner = plattform.system->datumstrennzeichen();
-    switch (ergebnisdaten.stroemungsdaten ? ergebnisdaten.isoliniengroesse : 1) {
-    case 2: u.iso = z.geschwindigkeitseinstellungen; break;
-    case 3: u.iso = z.gradienteneinstellungen; break;
-    default: u.iso = z.potentialeinstellungen; break;
-    }
+    u.iso = isolinieneinstellungen();
     u.iso.imagbrun = plan.schriftgroesserest;
     u.plot = hauptplot.get();
 }
