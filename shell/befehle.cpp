@@ -71,7 +71,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {414, schnittspeichern}, {415, schnittladen},
     {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart}, {505, spaeter}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, allgemeinlegende}, {512, bodenlegende}, {513, schnittlegende},
-    {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, spaeter}, {519, spaeter},
+    {514, spaeter}, {515, spaeter}, {516, spaeter}, {517, spaeter}, {518, fortschrittlegende}, {519, spaeter},
     {521, einstellungenspeichern}, {522, einstellungenladen},
     {601, koordinatenneu}, {602, ausschnitt}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
     {609, potentialbezeichnung},
@@ -94,7 +94,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {313, schnittladen},
     {401, aktualisieren}, {402, lupe}, {403, stifte}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, allgemeinlegende}, {412, bodenlegende}, {413, schnittlegende},
-    {414, spaeter}, {415, spaeter}, {416, spaeter}, {418, einstellungenspeichern},
+    {414, spaeter}, {415, fortschrittlegende}, {416, spaeter}, {418, einstellungenspeichern},
     {419, einstellungenladen},
     {501, koordinatenneu}, {502, ausschnitt}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
     {507, blattraender},
@@ -640,6 +640,11 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         return;
     case schnittlegende:
         if (bloecke().schnittlegende.defmitdia()) {
+            ansichtneuzeichnen();
+        }
+        return;
+    case fortschrittlegende:
+        if (bloecke().ganglinienfortschrittlegende.defmitdia()) {
             ansichtneuzeichnen();
         }
         return;

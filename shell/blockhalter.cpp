@@ -154,26 +154,6 @@ std::string boxkopfzeile(std::int32_t boollegende, const rcolor_ext& c) {
     return ganz(boollegende) + "\t" + farbzeile(c, "\t", true);
 }
 
-bool boxlesen(tsammler& s, rlegendenbox& b, bool& aktuell) {
-    std::string_view z;
-    if (!s.zeile(z)) {
-        return false;
-    }
-    aktuell = boxkopf(z, b.boollegende, b.weisstift);
-    return s.real(b.xleg) && s.real(b.yleg) && s.real(b.bleg) && s.real(b.hleg) && s.real(b.rmag) &&
-           s.text(b.ueberschrift);
-}
-
-void boxschreiben(tzeilenschreiber& f, const rlegendenbox& b) {
-    f.zeile(boxkopfzeile(b.boollegende, b.weisstift));
-    f.real(b.xleg);
-    f.real(b.yleg);
-    f.real(b.bleg);
-    f.real(b.hleg);
-    f.real(b.rmag);
-    f.zeile(b.ueberschrift);
-}
-
 }  // namespace
 
 std::vector<std::string_view> felder(std::string_view zeile, char trenner) {
@@ -200,50 +180,6 @@ void tblockhalter::save(tzeilenschreiber& f) {
     for (const auto& z : roh_) {
         f.zeile(z);
     }
-}
-
-// Hydrograph progress legend.
-
-tfortschrittlegendehalter::tfortschrittlegendehalter() {
-    box.xleg = 185;
-    box.yleg = 40;
-    box.bleg = 100;
-    box.hleg = 25;
-    box.ueberschrift = "Ganglinienfortschritt";
-}
-
-bool tfortschrittlegendehalter::load(tzeilenleser& f, int) {
-    tsammler s(f);
-    bool aktuell = true;
-    std::array<std::int32_t, 3> rgb{};
-    if (!boxlesen(s, box, aktuell) || !s.real(rmagpkt) || !s.ganze(rgb) || !s.ganz(mitzeit) || !s.ganz(myaktwert) ||
-        !s.ganz(mitkontenbez) || !s.ganz(mitstrichel)) {
-        return false;
-    }
-    fstift = {niedrigesbyte(rgb[0]), niedrigesbyte(rgb[1]), niedrigesbyte(rgb[2])};
-    if (aktuell) {
-        rohbehalten(std::move(s.zeilen));
-    } else {
-        rohverwerfen();
-    }
-    return true;
-}
-
-void tfortschrittlegendehalter::setboollegende(std::int32_t b) {
-    if (b != box.boollegende) {
-        box.boollegende = b;
-        rohverwerfen();
-    }
-}
-
-void tfortschrittlegendehalter::erzeugen(tzeilenschreiber& f) const {
-    boxschreiben(f, box);
-    f.real(rmagpkt);
-    f.zeile(farbzeile(fstift, " ", false));
-    f.ganz(mitzeit);
-    f.ganz(myaktwert);
-    f.ganz(mitkontenbez);
-    f.ganz(mitstrichel);
 }
 
 // Function legends.

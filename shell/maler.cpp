@@ -23,6 +23,7 @@
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "shell/blattobjekte.h"
+#include "shell/projektbloecke.h"
 #include "shell/isowerte.h"
 #include "shell/zustand.h"
 
@@ -255,6 +256,10 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     case 13: ganglinienlagezeichnen(modus() == 35); break;
     case 12: ganglinienobjekt.paintzeitwerte(); break;
     default: unbekannt(); break;
+    }
+    // The progress legend's point on the plan, not in world coordinates.
+    if (hauptzeichnungaktiv() && !(z.mitweltkoordinaten == 5 && z.ausgabegeraet == geraetzeichnung)) {
+        bloecke().ganglinienfortschrittlegende.knotenplot();
     }
     const auto& o = blattobjekte;
     // Hydrograph progress, k = f(t), nw = f(u), kr = f(u), section location,

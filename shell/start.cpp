@@ -134,6 +134,25 @@ private:
     }
 };
 
+// The hydrograph progress legend on the sheet, with the painter's sheet
+// values before each use.
+class tfortschrittlegendeblatt : public tblattobjekt {
+public:
+    bool finden(int x, int y) override {
+        blattwerte();
+        return bloecke().ganglinienfortschrittlegende.finden(x, y);
+    }
+    void zeichnen(std::string_view) override {
+        blattwerte();
+        bloecke().ganglinienfortschrittlegende.paint();
+    }
+
+private:
+    static void blattwerte() {
+        bloecke().ganglinienfortschrittlegende.ubergebewerte(plan.blattbreite, plan.blatthoehe, plan.blattfaktor, 1);
+    }
+};
+
 // The water quantities inside a quadrilateral: info starts the picking in
 // the plan (display mode 2).
 class tviereckblatt : public tblattobjekt {
@@ -200,11 +219,15 @@ void blattobjekteanlegen() {
     o.legenden[0] = std::make_unique<tallgemeinlegendeblatt>();
     o.legenden[1] = std::make_unique<tbodenlegendeblatt>();
     o.legenden[2] = std::make_unique<tschnittlegendeblatt>();
+    o.legenden[4] = std::make_unique<tfortschrittlegendeblatt>();
     o.mehrfachdrucker = std::make_unique<tmyallesdrucken>();
     projektbloecke = std::make_unique<rprojektbloecke>();
     auto& schnittlegende = projektbloecke->schnittlegende;
     schnittlegende.setzeiline(true);
     schnittlegende.setueberschrift("Lage");
+    auto& fortschritt = projektbloecke->ganglinienfortschrittlegende;
+    fortschritt.setzeiline(true);
+    fortschritt.setueberschrift("Ganglinienfortschritt");
 }
 
 void diensteanschliessen(tfensterumgebung& fenster) {
