@@ -1280,6 +1280,7 @@ void auswertungzuruecksetzen(bool voll) {
     b.allgemeinlegende.null();
     b.schnittlegende.null();
     b.schnittlegende.setueberschrift("Lage");
+    b.ganglinienfortschrittlegende.setboollegende(6);
     b.krfulegende.null();
     b.nwfulegende.null();
     b.duvtlegende.null();

@@ -72,7 +72,8 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {414, schnittspeichern}, {415, schnittladen},
     {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart}, {505, spaeter}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, allgemeinlegende}, {512, bodenlegende}, {513, schnittlegende},
-    {514, krfulegende}, {515, nwfulegende}, {516, duvtlegende}, {517, ganglegende}, {518, spaeter}, {519, objekteverschieben},
+    {514, krfulegende}, {515, nwfulegende}, {516, duvtlegende}, {517, ganglegende}, {518, fortschrittlegende},
+    {519, objekteverschieben},
     {521, einstellungenspeichern}, {522, einstellungenladen},
     {601, koordinatenneu}, {602, ausschnitt}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
     {609, potentialbezeichnung},
@@ -95,7 +96,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {313, schnittladen},
     {401, aktualisieren}, {402, lupe}, {403, stifte}, {404, schriftart}, {405, spaeter}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, allgemeinlegende}, {412, bodenlegende}, {413, schnittlegende},
-    {414, ganglegende}, {415, spaeter}, {416, objekteverschieben}, {418, einstellungenspeichern},
+    {414, ganglegende}, {415, fortschrittlegende}, {416, objekteverschieben}, {418, einstellungenspeichern},
     {419, einstellungenladen},
     {501, koordinatenneu}, {502, ausschnitt}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
     {507, blattraender},
@@ -671,6 +672,11 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case objekteverschieben:
         if (blattobjekte.verschieber) {
             blattobjekte.verschieber->infomitdialog();
+        }
+        return;
+    case fortschrittlegende:
+        if (bloecke().ganglinienfortschrittlegende.defmitdia()) {
+            ansichtneuzeichnen();
         }
         return;
     case spaeter: piepen(); return;

@@ -25,7 +25,7 @@ enum class taktion {
     lupe, ausschnitt, lupegross, lupeklein, bereichkopie,
     sickerlinienaktion, datensatzbeschreibung, einzelwerteflow, asciiraster, stifte, volumen, masseinhalt,
     bodenlegende, gespannt, maechtigkeit, flurabstand, allgemeinlegende, schnittlegende, exportieren,
-    krfulegende, nwfulegende, duvtlegende, ganglegende, objekteverschieben,
+    krfulegende, nwfulegende, duvtlegende, ganglegende, objekteverschieben, fortschrittlegende,
     spaeter,                                   // built in a later stage: a beep
 };
 

@@ -106,75 +106,6 @@ private:
     tzeilenleser& f_;
 };
 
-// A field that is no number leaves the value as it was.
-void feldganz(std::string_view feld, std::int32_t& w) { (void)ganzfeld(feld, w); }
-void feldbyte(std::string_view feld, std::uint8_t& w) {
-    std::int32_t i = 0;
-    if (ganzfeld(feld, i)) {
-        w = niedrigesbyte(i);
-    }
-}
-std::int32_t ganzodernull(std::string_view t) {
-    std::int32_t w = 0;
-    return ganzfeld(t, w) ? w : 0;
-}
-
-std::string ganz(std::int32_t w) { return ganzzahltext(w, 1); }
-
-std::string farbzeile(const rcolor_ext& c, std::string_view trenner, bool amende) {
-    std::string s = ganz(c.r) + std::string(trenner) + ganz(c.g) + std::string(trenner) + ganz(c.b);
-    if (amende) {
-        s += trenner;
-    }
-    return s;
-}
-
-// First line of a box: show switch and background, each followed by a TAB;
-// the older form holds the switch alone. True when it was the current form.
-bool boxkopf(std::string_view z, std::int32_t& boollegende, rcolor_ext& farbe) {
-    farbe = {255, 255, 255};
-    if (z.find(tab) == std::string_view::npos) {
-        boollegende = ganzodernull(z);
-        return false;
-    }
-    const auto f = felder(z, tab);
-    feldganz(f[0], boollegende);
-    if (f.size() > 1) {
-        feldbyte(f[1], farbe.r);
-    }
-    if (f.size() > 2) {
-        feldbyte(f[2], farbe.g);
-    }
-    if (f.size() > 3) {
-        feldbyte(f[3], farbe.b);
-    }
-    return true;
-}
-
-std::string boxkopfzeile(std::int32_t boollegende, const rcolor_ext& c) {
-    return ganz(boollegende) + "\t" + farbzeile(c, "\t", true);
-}
-
-bool boxlesen(tsammler& s, rlegendenbox& b, bool& aktuell) {
-    std::string_view z;
-    if (!s.zeile(z)) {
-        return false;
-    }
-    aktuell = boxkopf(z, b.boollegende, b.weisstift);
-    return s.real(b.xleg) && s.real(b.yleg) && s.real(b.bleg) && s.real(b.hleg) && s.real(b.rmag) &&
-           s.text(b.ueberschrift);
-}
-
-void boxschreiben(tzeilenschreiber& f, const rlegendenbox& b) {
-    f.zeile(boxkopfzeile(b.boollegende, b.weisstift));
-    f.real(b.xleg);
-    f.real(b.yleg);
-    f.real(b.bleg);
-    f.real(b.hleg);
-    f.real(b.rmag);
-    f.zeile(b.ueberschrift);
-}
-
 }  // namespace
 
 std::vector<std::string_view> felder(std::string_view zeile, char trenner) {
@@ -202,52 +133,6 @@ void tblockhalter::save(tzeilenschreiber& f) {
         f.zeile(z);
     }
 }
-
-// Hydrograph progress legend.
-
-tfortschrittlegendehalter::tfortschrittlegendehalter() {
-    box.xleg = 185;
-    box.yleg = 40;
-    box.bleg = 100;
-    box.hleg = 25;
-    box.ueberschrift = "Ganglinienfortschritt";
-}
-
-bool tfortschrittlegendehalter::load(tzeilenleser& f, int) {
-    tsammler s(f);
-    bool aktuell = true;
-    std::array<std::int32_t, 3> rgb{};
-    if (!boxlesen(s, box, aktuell) || !s.real(rmagpkt) || !s.ganze(rgb) || !s.ganz(mitzeit) || !s.ganz(myaktwert) ||
-        !s.ganz(mitkontenbez) || !s.ganz(mitstrichel)) {
-        return false;
-    }
-    fstift = {niedrigesbyte(rgb[0]), niedrigesbyte(rgb[1]), niedrigesbyte(rgb[2])};
-    if (aktuell) {
-        rohbehalten(std::move(s.zeilen));
-    } else {
-        rohverwerfen();
-    }
-    return true;
-}
-
-void tfortschrittlegendehalter::setboollegende(std::int32_t b) {
-    if (b != box.boollegende) {
-        box.boollegende = b;
-        rohverwerfen();
-    }
-}
-
-void tfortschrittlegendehalter::erzeugen(tzeilenschreiber& f) const {
-    boxschreiben(f, box);
-    f.real(rmagpkt);
-    f.zeile(farbzeile(fstift, " ", false));
-    f.ganz(mitzeit);
-    f.ganz(myaktwert);
-    f.ganz(mitkontenbez);
-    f.ganz(mitstrichel);
-}
-
-// Hydrograph legend.
 
 // Drawings.
 

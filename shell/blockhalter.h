@@ -40,30 +40,6 @@ private:
     bool rohgueltig_ = false;
 };
 
-// The section location legend and the hydrograph progress legend, new
-// form: seven lines of the box, then their own lines.
-struct rlegendenbox {
-    std::int32_t boollegende = 5;
-    rcolor_ext weisstift{255, 255, 255};
-    double xleg = 330, yleg = 35, bleg = 60, hleg = 60, rmag = 20;
-    std::string ueberschrift = "Lage des Schnitts";
-};
-
-class tfortschrittlegendehalter : public tblockhalter {
-public:
-    tfortschrittlegendehalter();
-    bool load(tzeilenleser& f, int form) override;
-    void setboollegende(std::int32_t b);
-
-    rlegendenbox box;
-    double rmagpkt = 15;
-    rcolor_ext fstift{255, 0, 0};
-    std::int32_t mitzeit = 5, myaktwert = 1, mitkontenbez = 5, mitstrichel = 5;
-
-protected:
-    void erzeugen(tzeilenschreiber& f) const override;
-};
-
 // A drawing or the title block: the drawing's block (its objects) and the
 // block of its layer bit sets, two forms of one keeper.
 class tzeichnunghalter {

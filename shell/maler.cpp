@@ -23,6 +23,7 @@
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "shell/blattobjekte.h"
+#include "shell/projektbloecke.h"
 #include "shell/isowerte.h"
 #include "shell/projektbloecke.h"
 #include "shell/zustand.h"
@@ -268,6 +269,10 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     const auto& p = plan;
     bloecke().ganglegende.initgrundwerte(plotname, 12, p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2,
                                          p.blattfaktor, 1.0, p.blattbreite, p.blatthoehe, p.windowsschrift);
+    // The progress legend's point on the plan, not in world coordinates.
+    if (hauptzeichnungaktiv() && !(z.mitweltkoordinaten == 5 && z.ausgabegeraet == geraetzeichnung)) {
+        bloecke().ganglinienfortschrittlegende.knotenplot();
+    }
     const auto& o = blattobjekte;
     funktionslegendenblattwerte();
     // Hydrograph progress, k = f(t), nw = f(u), kr = f(u), section location,

@@ -4,15 +4,16 @@
 
 #include "legends/allgemeinlegende.h"
 #include "legends/bodenlegende.h"
-#include "legends/krfulegende.h"
 #include "legends/ganglegende.h"
+#include "legends/ganglinienfortschrittlegende.h"
+#include "legends/krfulegende.h"
 #include "legends/schnittlegende.h"
 #include "shell/blockhalter.h"
 
 // The components whose blocks the evaluation file carries, each as far as
 // it is built; until then its keeper stands in its place.
 struct rprojektbloecke {
-    tfortschrittlegendehalter ganglinienfortschrittlegende;
+    tganglinienfortschrittlegende ganglinienfortschrittlegende;
     tganglegende ganglegende;
     // plan, section, hydrographs, title block
     std::array<tzeichnunghalter, 4> zeichnungen{tzeichnunghalter(false), tzeichnunghalter(false),

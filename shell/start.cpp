@@ -163,6 +163,11 @@ turschnittlegende& schnittlegendeholen() {
 tganglegende& ganglegendeholen() {
     return bloecke().ganglegende;
 }
+tganglinienfortschrittlegende& fortschrittlegendeholen() {
+    auto& l = bloecke().ganglinienfortschrittlegende;
+    l.ubergebewerte(plan.blattbreite, plan.blatthoehe, plan.blattfaktor, 1);
+    return l;
+}
 // The function legends take the sheet's values before each use.
 tkrfulegende& krfulegendeholen() {
     funktionslegendenblattwerte();
@@ -187,8 +192,8 @@ public:
         z[3] = std::make_unique<tverschiebadapter<tkrfulegende, krfulegendeholen>>();
         z[4] = std::make_unique<tverschiebadapter<tnwfulegende, nwfulegendeholen>>();
         z[5] = std::make_unique<tverschiebadapter<tduvtlegende, duvtlegendeholen>>();
-        // 7: the hydrograph progress legend.
         z[6] = std::make_unique<tverschiebadapter<tganglegende, ganglegendeholen>>();
+        z[7] = std::make_unique<tverschiebadapter<tganglinienfortschrittlegende, fortschrittlegendeholen>>();
         verschieb.ziele = std::move(z);
     }
     bool wmmousemove(int x, int y) override { return verschieb.wmmousemove(x, y); }
@@ -208,6 +213,25 @@ class tganglegendeblatt : public tblattobjekt {
 public:
     bool finden(int x, int y) override { return bloecke().ganglegende.finden(x, y); }
     void zeichnen(std::string_view) override { bloecke().ganglegende.paint(); }
+};
+
+// The hydrograph progress legend on the sheet, with the painter's sheet
+// values before each use.
+class tfortschrittlegendeblatt : public tblattobjekt {
+public:
+    bool finden(int x, int y) override {
+        blattwerte();
+        return bloecke().ganglinienfortschrittlegende.finden(x, y);
+    }
+    void zeichnen(std::string_view) override {
+        blattwerte();
+        bloecke().ganglinienfortschrittlegende.paint();
+    }
+
+private:
+    static void blattwerte() {
+        bloecke().ganglinienfortschrittlegende.ubergebewerte(plan.blattbreite, plan.blatthoehe, plan.blattfaktor, 1);
+    }
 };
 
 // The water quantities inside a quadrilateral: info starts the picking in
@@ -281,11 +305,15 @@ void blattobjekteanlegen() {
     o.legenden[5] = std::make_unique<tfunktionslegendeblatt>([]() -> tkrfulegende& { return bloecke().krfulegende; });
     o.legenden[6] = std::make_unique<tfunktionslegendeblatt>([]() -> tkrfulegende& { return bloecke().nwfulegende; });
     o.legenden[7] = std::make_unique<tganglegendeblatt>();
+    o.legenden[4] = std::make_unique<tfortschrittlegendeblatt>();
     o.mehrfachdrucker = std::make_unique<tmyallesdrucken>();
     projektbloecke = std::make_unique<rprojektbloecke>();
     auto& schnittlegende = projektbloecke->schnittlegende;
     schnittlegende.setzeiline(true);
     schnittlegende.setueberschrift("Lage");
+    auto& fortschritt = projektbloecke->ganglinienfortschrittlegende;
+    fortschritt.setzeiline(true);
+    fortschritt.setueberschrift("Ganglinienfortschritt");
 }
 
 void diensteanschliessen(tfensterumgebung& fenster) {

@@ -165,7 +165,7 @@ TEST_P(versionstest, wirdganzgespeichert) {
         int ab;
         bool vorhanden, standard;
     } faelle[] = {
-        {6, b.ganglinienfortschrittlegende.box.boollegende == 5, b.ganglinienfortschrittlegende.box.boollegende == 6},
+        {6, b.ganglinienfortschrittlegende.boollegende == 5, b.ganglinienfortschrittlegende.boollegende == 6},
         {6, auswertungseinstellungen.altesverfahren == 6, auswertungseinstellungen.altesverfahren == 5},
         {5, auswertungseinstellungen.alteganglinienform == 6, auswertungseinstellungen.alteganglinienform == 5},
         {5, b.ganglegende.mitlegende == 6, b.ganglegende.mitlegende == 5 && b.ganglegende.anzzeilen == 5},

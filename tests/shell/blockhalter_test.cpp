@@ -5,6 +5,7 @@
 #include "base/textzeilen.h"
 #include "legends/allgemeinlegende.h"
 #include "legends/bodenlegende.h"
+#include "legends/ganglinienfortschrittlegende.h"
 #include "results/ergebnisdaten.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(blockhalter, aeltereformen) {
     ASSERT_TRUE(laden(allgemein, text({r(20), "5", r(35), r(275), "50", "2", "Titel", "6"}), g));
     EXPECT_EQ(g, text({r(20), "5", r(35), r(275), "50", "2 # 0 # 6 # 255 # 255 # 255 # ", "Titel", "6"}));
 
-    tfortschrittlegendehalter fortschritt;
+    tganglinienfortschrittlegende fortschritt;
     ASSERT_TRUE(laden(fortschritt,
                       text({"6", r(1), r(2), r(3), r(4), r(5), "T", r(6), "1 2 3", "5", "2", "5", "6"}), g));
     EXPECT_EQ(g.substr(0, g.find("\r\n")), "6\t255\t255\t255\t");

@@ -121,7 +121,7 @@ protected:
         programmzustand.daumenkinovonanfang = programmzustand.daumenkinovonanfang == 5 ? 6 : 5;
         l.standrohr = l.standrohr == 5 ? 6 : 5;
         l.standrohrbreite = 2.75;
-        b.ganglinienfortschrittlegende.box.xleg = 78;
+        b.ganglinienfortschrittlegende.xleg = 78;
         a.ganglinienstifte[0] = {0.75f, 1, 2, 3};
         a.ganglinienstifte[39] = {1.25f, 250, 251, 252};
         a.ganglinienstrich[39] = {3, 4.5};
