@@ -1,0 +1,283 @@
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+
+#include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/ganglinien.h"
+#include "evaluation/schnitt.h"
+#include "platform/headless/dateisystem.h"
+#include "platform/headless/dialoge.h"
+#include "results/einheitentexte.h"
+#include "shell/befehle.h"
+#include "shell/laden.h"
+#include "shell/routing.h"
+#include "tests/shell/shell_hilfe.h"
+
+namespace {
+
+std::string ohneblanks(std::string s) {
+    while (!s.empty() && s.back() == ' ') {
+        s.pop_back();
+    }
+    return s.substr(std::min(s.find_first_not_of(' '), s.size()));
+}
+
+// Dialogs answered by their texts: each plan sees the dialog as built.
+struct tplandialoge : theadlessdialoge {
+    using tplan = std::function<tdialogantwort(const rdialoglauf&)>;
+    std::deque<tplan> plaene;
+    int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override {
+        if (!plaene.empty()) {
+            rdialoglauf l;
+            if (vorlagelesen(std::vector<std::uint8_t>(vorlage.begin(), vorlage.end()), l)) {
+                antworten.push_front(plaene.front()(l));
+            }
+            plaene.pop_front();
+        }
+        return theadlessdialoge::ausfuehren(vorlage, besitzer, ablauf);
+    }
+    static int id(const rdialoglauf& l, const std::string& text, int weiter = 0) {
+        for (std::size_t i = 0; i < l.elemente.size(); ++i) {
+            if (ohneblanks(l.elemente[i].text) == ohneblanks(text) && i + static_cast<std::size_t>(weiter) < l.elemente.size()) {
+                return l.elemente[i + static_cast<std::size_t>(weiter)].id;
+            }
+        }
+        ADD_FAILURE() << "no control " << text << " in " << l.titel;
+        return 0;
+    }
+    void knopf(const std::string& text) {
+        plaene.push_back([text](const rdialoglauf& l) { return tdialogantwort().klick(id(l, text)); });
+    }
+    void plan(tplan p) { plaene.push_back(std::move(p)); }
+};
+
+// A file system failing its n-th write call (create, write, flush, close, replace).
+struct tfehlerdateisystem : theadlessdateisystem {
+    int aufrufe = 0;
+    int fehlerbei = 0;
+    std::vector<std::string> namen;
+    bool faellig(const char* art) {
+        namen.emplace_back(art);
+        return ++aufrufe == fehlerbei;
+    }
+    struct tdatei : tschreibdatei {
+        tfehlerdateisystem& fs;
+        std::unique_ptr<tschreibdatei> echt;
+        tdatei(tfehlerdateisystem& f, std::unique_ptr<tschreibdatei> e) : fs(f), echt(std::move(e)) {}
+        bool schreiben(const void* d, std::size_t n) override { return !fs.faellig("schreiben") && echt->schreiben(d, n); }
+        bool leeren() override { return !fs.faellig("leeren") && echt->leeren(); }
+        bool schliessen() override { return !fs.faellig("schliessen") && echt->schliessen(); }
+    };
+    std::unique_ptr<tschreibdatei> anlegen(const std::string& name) override {
+        if (faellig("anlegen")) {
+            return nullptr;
+        }
+        auto echt = theadlessdateisystem::anlegen(name);
+        return echt ? std::make_unique<tdatei>(*this, std::move(echt)) : nullptr;
+    }
+    bool ersetzen(const std::string& quelle, const std::string& ziel) override {
+        return !faellig("ersetzen") && theadlessdateisystem::ersetzen(quelle, ziel);
+    }
+};
+
+std::string lesen(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    std::istringstream s(text);
+    for (std::string l; std::getline(s, l);) {
+        EXPECT_TRUE(!l.empty() && l.back() == '\r') << l;
+        if (!l.empty() && l.back() == '\r') {
+            l.pop_back();
+        }
+        z.push_back(l);
+    }
+    return z;
+}
+
+class ganglinienexportbefehle : public tmalertest {
+protected:
+    tplandialoge dialoge;
+    rbeispielvorgabe v;
+    std::int32_t b = 0;
+    void SetUp() override {
+        tmalertest::SetUp();
+        dialoge.messbar = false;
+        plattform.dialoge = &dialoge;
+        auswertungseinstellungenzuruecksetzen();
+        ganglinienobjekt = tkruvzeit();
+        schnittobjekt.allesnullsetzen();
+        sicherungskopiewaehlen();
+        v.systemart = 5;
+        v.feld = 1;
+        v.zeitschritte = 3;
+        v.nx = 10;
+        v.ny = 4;
+        v.boeden = 1;
+        ASSERT_TRUE(laden(beispiel("brunnen.kvr", v)));
+        ergebnisdaten.zeiteinheit = 2;
+        zeitanzeige.starttag = 15;
+        zeitanzeige.startmonat = 6;
+        zeitanzeige.startjahr = 2010;
+        zeitanzeige.startstunde = 0;
+        // Two points, nodes 1 and b, picked as the user picks them.
+        dialoge.knopf("&OK       ");
+        dialoge.plan([](const rdialoglauf& l) { return tdialogantwort().klick(tplandialoge::id(l, "&OK      ")); });
+        befehlausfuehren(405);
+        b = (v.ny / 2) * (v.nx + 1) + v.nx / 2 + 1;
+        for (const std::int32_t k : {std::int32_t{1}, b}) {
+            ganglinienobjekt.knotenhinzufuegen(ergebnisdaten.knotenx[static_cast<std::size_t>(k)],
+                                               ergebnisdaten.knoteny[static_cast<std::size_t>(k)]);
+        }
+        ASSERT_EQ(ganglinienobjekt.anzahlknoten, 2);
+        boxen = {};
+    }
+    void TearDown() override {
+        plattform.dialoge = nullptr;
+        tmalertest::TearDown();
+    }
+    void speicherantwort(const std::filesystem::path& p) {
+        standarddialoge.dateiantworten.push_back({true, p.string() + std::string(1, '\0'), 1});
+    }
+    // The start-date dialog: OK with the values shown.
+    void startdatumok() { dialoge.knopf("&OK       "); }
+    std::filesystem::path datei(const std::string& name) const { return ordner / name; }
+};
+
+// 406 as the user goes: "ASCII  " and "QOR-LUMISTA  " of the point dialog,
+// then one point shown and "QOR-LUMISTA  " of the diagram dialog.
+TEST_F(ganglinienexportbefehle, knoepfeschreibendateien) {
+    auto& g = ganglinienobjekt;
+    dialoge.knopf("ASCII  ");
+    speicherantwort(datei("tabelle.txt"));
+    dialoge.knopf("QOR-LUMISTA  ");
+    startdatumok();
+    speicherantwort(datei("satz.gis"));
+    // Only point 2 shown, OK; the diagram dialog's export, then OK.
+    dialoge.plan([](const rdialoglauf& l) {
+        return tdialogantwort().kreuz(tplandialoge::id(l, "1"), false).klick(tplandialoge::id(l, "&OK      "));
+    });
+    dialoge.knopf("QOR-LUMISTA  ");
+    dialoge.plan([](const rdialoglauf& l) {
+        EXPECT_EQ(l.titel, "Export QOR-LUMISTA");
+        EXPECT_EQ(l.elemente.at(0).text, "Export einer Ganglinie: " + std::to_string(ganglinienobjekt.knotennummern[2]));
+        return tdialogantwort().klick(tplandialoge::id(l, "&OK       "));
+    });
+    speicherantwort(datei("punkt.gng"));
+    dialoge.knopf("&OK         ");
+    befehlausfuehren(406);
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    EXPECT_TRUE(dialoge.plaene.empty());
+    ASSERT_EQ(g.anzahlzeiten, 4);
+    // The table: the two points as shown at the button.
+    const auto tabelle = zeilen(lesen(datei("tabelle.txt")));
+    ASSERT_EQ(tabelle.size(), 5u);
+    EXPECT_EQ(tabelle[0], "Zeit\t1\t" + std::to_string(b));
+    std::istringstream z(tabelle[4]);
+    double t = 0, w1 = 0, w2 = 0;
+    char tab1 = 0, tab2 = 0;
+    z >> t >> std::noskipws >> tab1 >> std::skipws >> w1 >> std::noskipws >> tab2 >> std::skipws >> w2;
+    EXPECT_EQ(tab1, '\t');
+    EXPECT_NEAR(t, g.rzeit[4], 0.0005);
+    EXPECT_NEAR(w2, g.werte[2][4], 0.0005);
+    // The single hydrograph: point b, days from 15 June 2010 (40344).
+    const auto gng = zeilen(lesen(datei("punkt.gng")));
+    ASSERT_EQ(gng.size(), 17u);
+    EXPECT_EQ(gng[0], "MORVENAGANG V 5.0");
+    EXPECT_EQ(gng[11], std::to_string(b));
+    EXPECT_EQ(gng[12], "4");
+    EXPECT_EQ(std::stod(gng[5]), ergebnisdaten.knotenx[static_cast<std::size_t>(b)]);
+    for (std::size_t i = 1; i <= 4; ++i) {
+        std::istringstream s(gng[12 + i]);
+        long tag = 0;
+        double w = 0;
+        int minute = -1;
+        s >> tag >> w >> minute;
+        const double sek = std::nearbyint(g.rzeit[i] * 86400);
+        EXPECT_EQ(tag, 40344 + static_cast<long>(std::floor(sek / 86400))) << gng[12 + i];
+        EXPECT_NEAR(w, g.werte[2][i], 0.00005);
+        EXPECT_GE(minute, 0);
+    }
+    // The data set: both curves, the first line and the curve count.
+    const std::string gis = lesen(datei("satz.gis"));
+    EXPECT_EQ(gis.substr(0, 19), "MORVENA DtstzV 27\r\n");
+    EXPECT_NE(gis.find("\r\n2   Anzahl Ganglinien\r\n"), std::string::npos);
+    EXPECT_NE(gis.find("\r\n14.6.2010\r\n"), std::string::npos);
+}
+
+// The start-date dialog refuses 31 February and repeats; cancel keeps the
+// date as it was and writes nothing.
+TEST_F(ganglinienexportbefehle, startdatumpruefenundabbrechen) {
+    standarddialoge.dateidialoge.clear();
+    dialoge.knopf("QOR-LUMISTA  ");
+    dialoge.plan([](const rdialoglauf& l) {
+        return tdialogantwort()
+            .text(tplandialoge::id(l, "Tag", 1), "31")
+            .text(tplandialoge::id(l, "Monat", 1), "2")
+            .klick(tplandialoge::id(l, "&OK       "));
+    });
+    dialoge.plan([](const rdialoglauf& l) {
+        const auto& e = l.elemente;
+        const int tag = tplandialoge::id(l, "Tag", 1);
+        const auto feld = std::find_if(e.begin(), e.end(), [&](const auto& x) { return x.id == tag; });
+        EXPECT_EQ(ohneblanks(feld->text), "31");
+        return tdialogantwort().klick(tplandialoge::id(l, "&Abbruch  "));
+    });
+    dialoge.knopf("&Abbruch ");
+    befehlausfuehren(406);
+    EXPECT_TRUE(boxen.gezeigt.empty());
+    ASSERT_EQ(system->meldungen.size(), 1u);
+    EXPECT_EQ(system->meldungen[0].rfind("Fehler|Fehlerhaftes Datum !", 0), 0u) << system->meldungen[0];
+    EXPECT_EQ(zeitanzeige.starttag, 15);
+    EXPECT_EQ(zeitanzeige.startmonat, 6);
+    EXPECT_TRUE(standarddialoge.dateidialoge.empty());
+}
+
+// Each write call failing in turn: the save-error box naming the file,
+// no other box, and no file left behind.
+TEST_F(ganglinienexportbefehle, schreibfehler) {
+    tfehlerdateisystem fs;
+    tdienste fehler;
+    fehler.setze(&fs);
+    for (const std::string name : {"tabelle.txt", "satz.gis"}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(name + " call " + std::to_string(n));
+            fs.aufrufe = 0;
+            fs.fehlerbei = n;
+            fs.namen.clear();
+            boxen = {};
+            std::filesystem::remove(datei(name));
+            if (name == "tabelle.txt") {
+                dialoge.knopf("ASCII  ");
+            } else {
+                dialoge.knopf("QOR-LUMISTA  ");
+                startdatumok();
+            }
+            speicherantwort(datei(name));
+            dialoge.knopf("&Abbruch ");
+            befehlausfuehren(406);
+            if (fs.aufrufe < n) {
+                EXPECT_TRUE(boxen.gezeigt.empty());
+                EXPECT_FALSE(lesen(datei(name)).empty());
+                EXPECT_GT(n, 3);
+                break;
+            }
+            if (fs.namen[static_cast<std::size_t>(n - 1)] == "anlegen" && std::filesystem::exists(datei(name))) {
+                EXPECT_TRUE(boxen.gezeigt.empty());   // a failed creation is tried once more
+                continue;
+            }
+            ASSERT_EQ(boxen.gezeigt.size(), 1u) << fs.namen.back();
+            EXPECT_EQ(boxen.gezeigt[0], "Fehler|Fehler beim Speichern der Datei |" + name + " ||OK      |");
+            EXPECT_FALSE(std::filesystem::exists(datei(name)));
+        }
+    }
+}
+
+}  // namespace
