@@ -1,0 +1,111 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/e2e/treiber_win32.h"
+#include "tools/beispielnetz/beispielnetz.h"
+
+namespace {
+
+constexpr int warten = 30000;
+
+struct rkasten {
+    int links = 1 << 30, oben = 1 << 30, rechts = -1, unten = -1, anzahl = 0;
+};
+
+// The box around the pixels that differ between two shots.
+rkasten unterschied(const rbild& a, const rbild& b) {
+    rkasten k;
+    for (int y = 0; y < std::min(a.hoehe, b.hoehe); ++y) {
+        for (int x = 0; x < std::min(a.breite, b.breite); ++x) {
+            if (a.at(x, y) != b.at(x, y)) {
+                ++k.anzahl;
+                k.links = std::min(k.links, x);
+                k.rechts = std::max(k.rechts, x);
+                k.oben = std::min(k.oben, y);
+                k.unten = std::max(k.unten, y);
+            }
+        }
+    }
+    return k;
+}
+
+// Unticks the check box with the text (leading blanks aside) and tells the
+// dialog, as a click does.
+bool auskreuzen(HWND dialog, const std::wstring& text) {
+    struct rsuche {
+        std::wstring text;
+        HWND gefunden = nullptr;
+    } s{text, nullptr};
+    EnumChildWindows(
+        dialog,
+        [](HWND w, LPARAM lp) -> BOOL {
+            auto& such = *reinterpret_cast<rsuche*>(lp);
+            std::wstring t = fenstertext(w);
+            t.erase(0, t.find_first_not_of(L' '));
+            if (t == such.text) {
+                such.gefunden = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    if (!s.gefunden) {
+        return false;
+    }
+    SendMessageW(s.gefunden, BM_SETCHECK, BST_UNCHECKED, 0);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(s.gefunden), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(s.gefunden));
+    return true;
+}
+
+// A vertical plane shows the kr = f(u) legend (kept as a picture to look
+// at); "Legende Funktion kr = f(u)" opens its dialog, and hiding it there
+// clears a box of its proportions (60 x 40 mm) left of the nw legend.
+TEST(programm, krfulegende) {
+    const std::string datei = tempordner() + "krfulegende.kvr";
+    rbeispielvorgabe v;
+    v.systemart = 2;
+    v.boeden = 2;
+    ASSERT_TRUE(beispieldateischreiben(v, datei));
+    tprogramm p(L"\"" + breitertext(datei) + L"\"");
+    ASSERT_TRUE(p.laeuft());
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_TRUE(wartetitel(rahmen, L"krfulegende.kvr", warten)) << utf8(fenstertext(rahmen));
+    HWND ansicht = p.ansicht();
+    ASSERT_NE(ansicht, nullptr);
+    const rbild vorher = ruhigesbild(ansicht, warten);
+    ablegen(vorher, "krfulegende");
+
+    PostMessageW(rahmen, WM_COMMAND, 514, 0);
+    HWND dlg = p.dialog(L"Funktion kr = f(u) (Werte in mm)", warten);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(auskreuzen(dlg, L"Legende eintragen")) << utf8(dialogtexte(dlg));
+    ASSERT_TRUE(knopfdruecken(dlg, L"OK"));
+    ASSERT_TRUE(p.dialogweg(dlg, warten));
+
+    rbild nachher = ruhigesbild(ansicht, warten);
+    for (int t = 0; t < warten && unterschied(vorher, nachher).anzahl == 0; t += 500) {
+        Sleep(500);
+        nachher = ruhigesbild(ansicht, warten);
+    }
+    const rkasten k = unterschied(vorher, nachher);
+    ASSERT_GT(k.anzahl, 100);
+    const double breite = k.rechts - k.links + 1, hoehe = k.unten - k.oben + 1;
+    EXPECT_NEAR(breite / hoehe, 1.5, 0.1);
+    // The box lies in the lower half of the view.
+    EXPECT_GT(k.oben, vorher.hoehe / 2);
+
+    PostMessageW(rahmen, WM_COMMAND, 114, 0);
+    HWND frage = p.dialog(L"", warten);
+    ASSERT_NE(frage, nullptr);
+    ASSERT_TRUE(knopfdruecken(frage, L"ja"));
+    EXPECT_EQ(p.warteende(warten), 0);
+    DeleteFileW(breitertext(datei).c_str());
+}
+
+}  // namespace
