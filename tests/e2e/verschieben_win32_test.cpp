@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/e2e/treiber_win32.h"
@@ -14,8 +15,9 @@ constexpr int warten = 30000;
 // The top line of the general legend's frame: the highest horizontal run
 // of at least 60 dark pixels that starts in the left third of the view and
 // spans less than half of it (the sheet's and the picture's frames span
-// more). False when there is none.
-bool obenlinie(const rbild& b, int& links, int& rechts, int& oben) {
+// more), of the given length within 3 pixels unless it is 0. False when
+// there is none.
+bool obenlinie(const rbild& b, int& links, int& rechts, int& oben, int laenge = 0) {
     for (int y = 4; y < b.hoehe / 2; ++y) {
         int lauf = 0;
         for (int x = 4; x < b.breite; ++x) {
@@ -23,7 +25,8 @@ bool obenlinie(const rbild& b, int& links, int& rechts, int& oben) {
                 ++lauf;
                 continue;
             }
-            if (lauf >= 60 && lauf < b.breite / 2 && x - lauf < b.breite / 3) {
+            if (lauf >= 60 && lauf < b.breite / 2 && x - lauf < b.breite / 3 &&
+                (laenge == 0 || std::abs(lauf - laenge) <= 3)) {
                 links = x - lauf;
                 rechts = x - 1;
                 oben = y;
@@ -69,12 +72,13 @@ TEST(programm, f11verschiebtallgemeinlegende) {
 
     rbild nachher = ruhigesbild(ansicht, warten);
     int l2 = 0, r2 = 0, o2 = 0;
-    for (int t = 0; t < warten && (!obenlinie(nachher, l2, r2, o2) || o2 == oben); t += 500) {
+    const int laenge = rechts - links + 1;
+    for (int t = 0; t < warten && (!obenlinie(nachher, l2, r2, o2, laenge) || o2 == oben); t += 500) {
         Sleep(500);
         nachher = ruhigesbild(ansicht, warten);
     }
     ablegen(nachher, "verschieben_nachher");
-    ASSERT_TRUE(obenlinie(nachher, l2, r2, o2));
+    ASSERT_TRUE(obenlinie(nachher, l2, r2, o2, laenge));
     EXPECT_NEAR(l2, links + dx, 3);
     EXPECT_NEAR(o2, oben + dy, 3);
     EXPECT_NEAR(r2 - l2, rechts - links, 3);
