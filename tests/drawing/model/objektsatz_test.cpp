@@ -5,11 +5,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/dateien.h"
 #include "base/geraet.h"
+#include "base/schrift.h"
 #include "base/umgebung.h"
 #include "drawing/model/symbolliste.h"
+#include "graphics/plot.h"
+#include "graphics/text.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/registry.h"
+#include "platform/headless/schriften.h"
 #include "platform/headless/system.h"
 #include "tests/dienste.h"
 
@@ -745,4 +750,71 @@ TEST_F(objektsatz, altesbildblock) {
     const std::string kaputttext = "3\r\nC:\\weg.png\r\n1 x 3 4\r\n";
     tzeilenleser kaputt(kaputttext);
     EXPECT_FALSE(bildload(c, kaputt, true, 0));
+}
+
+TEST_F(objektsatz, bildinderzeichnungsausgabe) {
+    geraetezustandzuruecksetzen();
+    plotzustandzuruecksetzen();
+    textzustandzuruecksetzen();
+    schriftzustandzuruecksetzen();
+    schriftslotsinit();
+    theadlessschriften schriften;
+    dienste.setze(&schriften);
+    geraetezustand.programmordner = std::string(KRUV_TESTDATEN) + "/../../resources/laufzeit/";
+    const std::string png = fixtur("muster.png");
+    tbittmap b("*");
+    ASSERT_TRUE(b.ladedatei(png, 1, 100));
+    b.rx = 1000;
+    b.ry = 2000;
+    b.rb = 30.5;
+    b.rh = 40.25;
+    b.bitmaptransparent = 6;
+    b.mitrahmen = 5;
+    const std::string pfad = (ordner / "aus.dlt").string();
+    ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, pfad));
+    grinit("", geraetzeichnung, false, 297, 1);
+    pspace(0, 1, 0, 1);
+    map(0, 29700, 0, 29700);
+    geraetezustand.weltumrechnung = {2000, 1000, 3500000, 5800000, 10, 20};
+    struct rfall {
+        std::int32_t stufe, ebenen, welt;
+    };
+    for (const rfall f : {rfall{1, 5, 6}, rfall{3, 5, 5}, rfall{3, 6, 6}, rfall{2, 5, 6}}) {
+        cadversion() = f.stufe;
+        ebenenerhalten() = f.ebenen;
+        geraetezustand.mitweltkoordinaten = f.welt;
+        b.paint(7);
+    }
+    ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
+    const std::string n = "\r\n";
+    const std::string mm = "10.000000 20.000000 30.500000 40.250000 6 5" + n;
+    const std::string welt = "3500000.000000 5800000.000000 30.500000 40.250000 6 5" + n;
+    const std::string soll = "3" + n + "2" + n + png + n + mm + "1" + n +              // level 1
+                             "3 & 7" + n + "2" + n + png + n + welt + "7" + n +        // layers kept, world
+                             "3" + n + "2" + n + png + n + mm + "1" + n +              // layers not kept
+                             "3 & 7" + n + "2" + n + png + n + mm + "7" + n;
+    const std::vector<std::uint8_t> roh = bytes(pfad);
+    const std::string text(roh.begin(), roh.end());
+    EXPECT_EQ(text, soll);
+    // Read back by the record reader: format 0, page 1, 100 dpi; the layer
+    // line follows the record.
+    tzeilenleser l(text);
+    for (int i = 0; i < 4; ++i) {
+        std::string_view kopf;
+        ASSERT_TRUE(l.zeile(kopf));
+        auto o = objekt(tcollecart::cl_bitmap_, 1);
+        ASSERT_EQ(myread(*o, l), tsatzergebnis::gut);
+        EXPECT_EQ(o->bittmapp->neuesbitmapformat, 0);
+        EXPECT_EQ(o->bittmapp->getaktpdfpage(), 1);
+        EXPECT_EQ(o->bittmapp->getaktdpi_dxf_dwg(), 100);
+        EXPECT_EQ(o->bittmapp->rh, 40.25);
+        EXPECT_EQ(o->bittmapp->getmitrahmen(), 5);
+        ASSERT_TRUE(l.zeile(kopf));
+    }
+    EXPECT_TRUE(l.ende());
+    geraetezustandzuruecksetzen();
+    plotzustandzuruecksetzen();
+    textzustandzuruecksetzen();
+    schriftzustandzuruecksetzen();
+    ucollecruecksetzen();
 }
