@@ -21,37 +21,37 @@ std::vector<std::unique_ptr<tobjekt_drwlet>> zeichnung() {
         auto x = std::make_unique<tobjekt_drwlet>();
         const double v = i * 0.37;
         switch (i % 100 == 0 ? 4 : i % 4) {
-        case 0:
-            x->art = tcollecart::cl_linie_;
-            x->linie = std::make_unique<tlinie_drwlet>();
-            x->linie->x1 = v;
-            x->linie->y1 = v / 3;
-            x->linie->x2 = v + 1.25;
-            x->linie->y2 = -v / 7;
-            break;
-        case 1:
-            x->art = tcollecart::cl_text_;
-            x->texte = std::make_unique<ttexte_drwlet>();
-            x->texte->x1 = v;
-            x->texte->y1 = v / 3;
-            x->texte->s_s_t = "Brunnen " + std::to_string(i);
-            break;
-        case 2:
-            x->art = tcollecart::cl_bezier_;
-            x->bezier = std::make_unique<tbezier_drwlet>();
-            for (std::size_t k = 0; k < 8; ++k) {
-                x->bezier->xy[k] = v + static_cast<double>(k) / 9;
+            case 0:
+                x->art = tcollecart::cl_linie_;
+                x->linie = std::make_unique<tlinie_drwlet>();
+                x->linie->x1 = v;
+                x->linie->y1 = v / 3;
+                x->linie->x2 = v + 1.25;
+                x->linie->y2 = -v / 7;
+                break;
+            case 1:
+                x->art = tcollecart::cl_text_;
+                x->texte = std::make_unique<ttexte_drwlet>();
+                x->texte->x1 = v;
+                x->texte->y1 = v / 3;
+                x->texte->s_s_t = "Brunnen " + std::to_string(i);
+                break;
+            case 2:
+                x->art = tcollecart::cl_bezier_;
+                x->bezier = std::make_unique<tbezier_drwlet>();
+                for (std::size_t k = 0; k < 8; ++k) {
+                    x->bezier->xy[k] = v + static_cast<double>(k) / 9;
+                }
+                break;
+            default: {
+                x->art = tcollecart::cl_poly_;
+                x->polyg = std::make_unique<tpolygon_drwlet>();
+                const int n = i % 100 == 0 ? 1000 : 10;
+                for (int k = 0; k < n; ++k) {
+                    (void)x->polyg->pyg.add(v + k / 3.0, v - k / 7.0);
+                }
+                break;
             }
-            break;
-        default: {
-            x->art = tcollecart::cl_poly_;
-            x->polyg = std::make_unique<tpolygon_drwlet>();
-            const int n = i % 100 == 0 ? 1000 : 10;
-            for (int k = 0; k < n; ++k) {
-                (void)x->polyg->pyg.add(v + k / 3.0, v - k / 7.0);
-            }
-            break;
-        }
         }
         o.push_back(std::move(x));
     }

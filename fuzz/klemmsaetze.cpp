@@ -10,7 +10,9 @@
 
 namespace {
 
-bool artgueltig(std::int32_t a) { return a >= 1 && a <= 8 && a != 6; }
+bool artgueltig(std::int32_t a) {
+    return a >= 1 && a <= 8 && a != 6;
+}
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
     schriftzustandzuruecksetzen();
-    plotzustand.standardgeladen = true;        // a missing vector set is a message, not the end
+    plotzustand.standardgeladen = true;  // a missing vector set is a message, not the end
     const char* namen[] = {"Arial", "STANDARD.STZ", "Arial", "Times New Roman"};
     for (int s = 0; s < 4; ++s) {
         auto& c = schriftzustand.zeichensaetze[static_cast<std::size_t>(s)];
