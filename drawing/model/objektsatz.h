@@ -21,8 +21,8 @@ enum class tsatzergebnis {
     fehlerhaft,  // the text ended or the count is unreadable: out of step
 };
 
-// Appends the object's record (from the count line on, after the kind line
-// "kind & layer"). Deleted objects, pictures not loaded and kind 6 write
+// Appends the object's record: the kind line "kind & layer", the count
+// line and that many lines. Deleted objects, pictures not loaded and kind 6 write
 // nothing; a picture that could not be loaded when read (kind 0) is
 // written back as it was read.
 void mywrite(const tobjekt_drwlet& o, tzeilenschreiber& f);
