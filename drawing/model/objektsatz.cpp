@@ -48,7 +48,9 @@ public:
         return *this;
     }
     tzeilenbau& farbe(rcolor_ext f) { return ganz(f.r).ganz(f.g).ganz(f.b); }
-    tzeilenbau& stift(const rstifttype_ext& s) { return ganz(s.r).ganz(s.g).ganz(s.b).real(static_cast<double>(s.penwidth)); }
+    tzeilenbau& stift(const rstifttype_ext& s) {
+        return ganz(s.r).ganz(s.g).ganz(s.b).real(static_cast<double>(s.penwidth));
+    }
     tzeilenbau& roh(std::string_view t) {
         z_ += t;
         return *this;
@@ -209,7 +211,8 @@ void bezierschreiben(const tbezier_drwlet& b, tzeilenschreiber& f) {
     f.zeile(tzeilenbau().stift(b.myumrisstift).text());
     f.zeile(tzeilenbau().ganz(b.artstrichel).real(static_cast<double>(b.strichellaenge)).text());
     for (int i = 0; i < 4; ++i) {
-        f.zeile(tzeilenbau().real(b.xy[static_cast<std::size_t>(i)]).real(b.xy[static_cast<std::size_t>(i + 4)]).text());
+        f.zeile(
+            tzeilenbau().real(b.xy[static_cast<std::size_t>(i)]).real(b.xy[static_cast<std::size_t>(i + 4)]).text());
     }
     f.zeile(symbolname(b.symbolnr));
 }
@@ -255,8 +258,10 @@ void diagrammschreiben(const tucollecmesswert& d, tzeilenschreiber& f) {
     f.zeile(einbytetext(d.xmessname));
     f.zeile(tzeilenbau().real(d.links).real(d.oben).text());
     f.zeile(tzeilenbau().real(d.breite).real(d.tiefe).real(d.dtiefe).text());
-    f.zeile(tzeilenbau().real(d.min_xmesswert).real(d.min_xlogmesswert).real(d.max_xmesswert).real(d.d_xmesswert).text());
-    f.zeile(tzeilenbau().real(d.min_ymesswert).real(d.min_ylogmesswert).real(d.max_ymesswert).real(d.d_ymesswert).text());
+    f.zeile(
+        tzeilenbau().real(d.min_xmesswert).real(d.min_xlogmesswert).real(d.max_xmesswert).real(d.d_xmesswert).text());
+    f.zeile(
+        tzeilenbau().real(d.min_ymesswert).real(d.min_ylogmesswert).real(d.max_ymesswert).real(d.d_ymesswert).text());
     f.zeile(tzeilenbau().stift(d.a.linienstift).text());
     f.zeile(tzeilenbau().ganz(d.a.artdesdiagramms).ganz(d.a.logarithmisch).ganz(d.a.mitmesswerten).text());
     f.zeile(tzeilenbau().ganz(d.a.booldianame).ganz(d.a.booltiefe).text());
@@ -272,7 +277,9 @@ void diagrammschreiben(const tucollecmesswert& d, tzeilenschreiber& f) {
 
 // ---------------------------------------------------------------- reading
 
-bool leer(char c) { return c == ' ' || c == '\t'; }
+bool leer(char c) {
+    return c == ' ' || c == '\t';
+}
 
 float zusingle(double w) {
     if (std::isfinite(w) && std::fabs(w) > static_cast<double>(FLT_MAX)) {
@@ -405,8 +412,9 @@ private:
 };
 
 char16_t zeichenvon(std::string_view rest) {
-    return rest.empty() ? u' ' : static_cast<char16_t>(windows1252zeichen(static_cast<unsigned char>(rest.front()),
-                                                                           tcp1252luecke::steuerzeichen));
+    return rest.empty() ? u' '
+                        : static_cast<char16_t>(windows1252zeichen(static_cast<unsigned char>(rest.front()),
+                                                                   tcp1252luecke::steuerzeichen));
 }
 
 bool linielesen(tlinie_drwlet& l, tsatzleser& s) {
@@ -420,8 +428,7 @@ bool textlesen(ttexte_drwlet& t, tsatzleser& s, std::string_view codiert) {
     twoerter z("");
     std::string zeile4;
     if (!s.woerter(z) || !z.real(t.x1) || !z.real(t.y1) || !z.ganz(t.mytbits1) || !z.single(t.gross) ||
-        !z.single(t.wink) || !z.byte(t.ro) || !z.byte(t.gr) || !z.byte(t.bl) || !z.byte(t.chsetnr) ||
-        !s.text(zeile4)) {
+        !z.single(t.wink) || !z.byte(t.ro) || !z.byte(t.gr) || !z.byte(t.bl) || !z.byte(t.chsetnr) || !s.text(zeile4)) {
         return false;
     }
     if (t.chsetnr > 25) {
@@ -573,8 +580,7 @@ bool polygonlesen(tpolygon_drwlet& p, tsatzleser& s, std::int64_t n) {
         p.schliessen = static_cast<std::uint8_t>(static_cast<std::uint32_t>(sch) & 0xFFu);
     }
     std::int32_t m = 0;
-    if (!s.woerter(z) || !z.byte(p.fuellen) || !z.byte(p.schraffieren) || !z.byte(p.mitumriss) ||
-        !z.single(p.rmag)) {
+    if (!s.woerter(z) || !z.byte(p.fuellen) || !z.byte(p.schraffieren) || !z.byte(p.mitumriss) || !z.single(p.rmag)) {
         return false;
     }
     p.mychar = zeichenvon(z.rest());
@@ -609,9 +615,9 @@ bool bezierlesen(tbezier_drwlet& b, tsatzleser& s, std::int64_t n) {
     }
     b.mychar = zeichenvon(z.rest());
     if (!s.farbe(b.fuellfarbe) || !s.woerter(z) || !z.byte(b.fuellen) || !z.byte(b.bezschraffieren) ||
-        !z.byte(b.mitumriss) || !z.byte(b.schliessen) || !s.woerter(z) || !z.stift(b.myschraffstift) ||
-        !s.woerter(z) || !z.strichelung(b.schraffstrichelung) || !s.woerter(z) || !z.stift(b.myumrisstift) ||
-        !s.woerter(z) || !z.ganz(b.artstrichel) || !z.single(b.strichellaenge)) {
+        !z.byte(b.mitumriss) || !z.byte(b.schliessen) || !s.woerter(z) || !z.stift(b.myschraffstift) || !s.woerter(z) ||
+        !z.strichelung(b.schraffstrichelung) || !s.woerter(z) || !z.stift(b.myumrisstift) || !s.woerter(z) ||
+        !z.ganz(b.artstrichel) || !z.single(b.strichellaenge)) {
         return false;
     }
     for (std::size_t i = 0; i < 4; ++i) {
@@ -711,56 +717,56 @@ void mywrite(const tobjekt_drwlet& o, tzeilenschreiber& f) {
         return;
     }
     switch (o.art) {
-    case tcollecart::cl_nichts_:
-        // A picture whose file was missing when read goes back as it came.
-        if (o.bittmapp && !o.bittmapp->geladen() && !o.bittmapp->getdateiname().empty()) {
-            kopfzeile(f, 3, o.ebene);
-            bildschreiben(*o.bittmapp, f);
-        }
-        return;
-    case tcollecart::cl_linie_:
-        if (o.linie) {
-            kopfzeile(f, 1, o.ebene);
-            linieschreiben(*o.linie, f);
-        }
-        return;
-    case tcollecart::cl_text_:
-        if (o.texte) {
-            kopfzeile(f, 2, o.ebene);
-            textschreiben(*o.texte, f);
-        }
-        return;
-    case tcollecart::cl_bitmap_:
-        if (o.bittmapp && o.bittmapp->geladen()) {
-            kopfzeile(f, 3, o.ebene);
-            bildschreiben(*o.bittmapp, f);
-        }
-        return;
-    case tcollecart::cl_poly_:
-        if (o.polyg) {
-            kopfzeile(f, 4, o.ebene);
-            polygonschreiben(*o.polyg, f);
-        }
-        return;
-    case tcollecart::cl_bezier_:
-        if (o.bezier) {
-            kopfzeile(f, 5, o.ebene);
-            bezierschreiben(*o.bezier, f);
-        }
-        return;
-    case tcollecart::cl_tabelle_:
-        if (o.tabelle) {
-            kopfzeile(f, 7, o.ebene);
-            tabelleschreiben(*o.tabelle, f);
-        }
-        return;
-    case tcollecart::cl_diagramm_:
-        if (o.diagramm) {
-            kopfzeile(f, 8, o.ebene);
-            diagrammschreiben(*o.diagramm, f);
-        }
-        return;
-    case tcollecart::cl_fonts_: return;
+        case tcollecart::cl_nichts_:
+            // A picture whose file was missing when read goes back as it came.
+            if (o.bittmapp && !o.bittmapp->geladen() && !o.bittmapp->getdateiname().empty()) {
+                kopfzeile(f, 3, o.ebene);
+                bildschreiben(*o.bittmapp, f);
+            }
+            return;
+        case tcollecart::cl_linie_:
+            if (o.linie) {
+                kopfzeile(f, 1, o.ebene);
+                linieschreiben(*o.linie, f);
+            }
+            return;
+        case tcollecart::cl_text_:
+            if (o.texte) {
+                kopfzeile(f, 2, o.ebene);
+                textschreiben(*o.texte, f);
+            }
+            return;
+        case tcollecart::cl_bitmap_:
+            if (o.bittmapp && o.bittmapp->geladen()) {
+                kopfzeile(f, 3, o.ebene);
+                bildschreiben(*o.bittmapp, f);
+            }
+            return;
+        case tcollecart::cl_poly_:
+            if (o.polyg) {
+                kopfzeile(f, 4, o.ebene);
+                polygonschreiben(*o.polyg, f);
+            }
+            return;
+        case tcollecart::cl_bezier_:
+            if (o.bezier) {
+                kopfzeile(f, 5, o.ebene);
+                bezierschreiben(*o.bezier, f);
+            }
+            return;
+        case tcollecart::cl_tabelle_:
+            if (o.tabelle) {
+                kopfzeile(f, 7, o.ebene);
+                tabelleschreiben(*o.tabelle, f);
+            }
+            return;
+        case tcollecart::cl_diagramm_:
+            if (o.diagramm) {
+                kopfzeile(f, 8, o.ebene);
+                diagrammschreiben(*o.diagramm, f);
+            }
+            return;
+        case tcollecart::cl_fonts_: return;
     }
 }
 
@@ -786,20 +792,20 @@ tsatzergebnis myread(tobjekt_drwlet& o, tzeilenleser& f) {
     bool gut = false;
     bool bildgeladen = true;
     switch (o.art) {
-    case tcollecart::cl_linie_: gut = linielesen(satzvon(o.linie), s); break;
-    case tcollecart::cl_text_: gut = textlesen(satzvon(o.texte), s, codiert); break;
-    case tcollecart::cl_bitmap_:
-        if (!o.bittmapp) {
-            o.bittmapp = std::make_unique<tbittmap>("*");
-        }
-        gut = bildlesen(*o.bittmapp, s, bildgeladen, zahlzeile);
-        break;
-    case tcollecart::cl_poly_: gut = polygonlesen(satzvon(o.polyg), s, n); break;
-    case tcollecart::cl_bezier_: gut = bezierlesen(satzvon(o.bezier), s, n); break;
-    case tcollecart::cl_tabelle_: gut = tabellelesen(satzvon(o.tabelle), s, n); break;
-    case tcollecart::cl_diagramm_: gut = diagrammlesen(satzvon(o.diagramm), s, n); break;
-    case tcollecart::cl_nichts_:
-    case tcollecart::cl_fonts_: gut = false; break;
+        case tcollecart::cl_linie_: gut = linielesen(satzvon(o.linie), s); break;
+        case tcollecart::cl_text_: gut = textlesen(satzvon(o.texte), s, codiert); break;
+        case tcollecart::cl_bitmap_:
+            if (!o.bittmapp) {
+                o.bittmapp = std::make_unique<tbittmap>("*");
+            }
+            gut = bildlesen(*o.bittmapp, s, bildgeladen, zahlzeile);
+            break;
+        case tcollecart::cl_poly_: gut = polygonlesen(satzvon(o.polyg), s, n); break;
+        case tcollecart::cl_bezier_: gut = bezierlesen(satzvon(o.bezier), s, n); break;
+        case tcollecart::cl_tabelle_: gut = tabellelesen(satzvon(o.tabelle), s, n); break;
+        case tcollecart::cl_diagramm_: gut = diagrammlesen(satzvon(o.diagramm), s, n); break;
+        case tcollecart::cl_nichts_:
+        case tcollecart::cl_fonts_: gut = false; break;
     }
     if (!s.abschliessen()) {
         o.art = tcollecart::cl_nichts_;
@@ -808,7 +814,7 @@ tsatzergebnis myread(tobjekt_drwlet& o, tzeilenleser& f) {
     if (!gut) {
         o.art = tcollecart::cl_nichts_;
         if (o.bittmapp) {
-            o.bittmapp->setzedateiname({});        // nothing of a damaged record is written back
+            o.bittmapp->setzedateiname({});  // nothing of a damaged record is written back
         }
         return tsatzergebnis::abgelehnt;
     }
@@ -844,171 +850,171 @@ void mywriteklemm(const tobjekt_drwlet& o, tklemmbrett& ck) {
         ck.plusdoub(s.dabstd);
     };
     switch (o.art) {
-    case tcollecart::cl_linie_: {
-        if (!o.linie) {
-            return;
-        }
-        const tlinie_drwlet& l = *o.linie;
-        ck.plusint(1);
-        for (double w : {l.x1, l.y1, l.x2, l.y2}) {
-            ck.plusdoub(w);
-        }
-        ck.plussing(l.penw);
-        farbe(l.myrgb);
-        ck.plusint(l.tuep);
-        ck.plussing(l.strichellaenge);
-        ck.plusint(l.artstrichel);
-        ck.plusint(l.mybits1);
-        ck.plussing(l.rmag);
-        return;
-    }
-    case tcollecart::cl_text_: {
-        if (!o.texte) {
-            return;
-        }
-        const ttexte_drwlet& t = *o.texte;
-        ck.plusint(2);
-        ck.plusdoub(t.x1);
-        ck.plusdoub(t.y1);
-        ck.plusint(t.mytbits1);
-        ck.plussing(t.gross);
-        ck.plussing(t.wink);
-        for (std::uint8_t b : {t.ro, t.gr, t.bl, t.chsetnr}) {
-            ck.plusbyte(b);
-        }
-        ck.plusstr(t.s_s_t.empty() ? std::string_view(" ") : std::string_view(t.s_s_t));
-        return;
-    }
-    case tcollecart::cl_bitmap_: {
-        if (!o.bittmapp) {
-            return;
-        }
-        const tbittmap& b = *o.bittmapp;
-        ck.plusint(3);
-        ck.plusstr(b.getdateiname());
-        for (double w : {b.rx, b.ry, b.rb, b.rh}) {
-            ck.plusdoub(w);
-        }
-        for (std::int32_t w : {b.bitmaptransparent, b.mitrahmen, b.akt_pdf_page, b.dpi_dxf_dwg}) {
-            ck.plusint(w);
-        }
-        return;
-    }
-    case tcollecart::cl_poly_: {
-        if (!o.polyg) {
-            return;
-        }
-        const tpolygon_drwlet& p = *o.polyg;
-        ck.plusint(4);
-        farbe(p.fuellfarbe);
-        stift(p.myschraffstift);
-        stift(p.myumrisstift);
-        ck.plusint(p.rahmartst);
-        ck.plussing(p.rahmlstrich);
-        for (std::uint8_t b : {p.fuellen, p.schliessen, p.mitumriss, p.schraffieren}) {
-            ck.plusbyte(b);
-        }
-        ck.plusint(p.symbolnr);
-        ck.pluschar(p.mychar);
-        ck.plussing(p.rmag);
-        strichelung(p.schraffstrichelung);
-        ck.plusint(p.pyg.getanz());
-        for (std::int32_t i = 1; i <= p.pyg.getanz(); ++i) {
-            ck.plusdoub(p.pyg.getxwert(i));
-            ck.plusdoub(p.pyg.getywert(i));
-        }
-        return;
-    }
-    case tcollecart::cl_bezier_: {
-        if (!o.bezier) {
-            return;
-        }
-        const tbezier_drwlet& b = *o.bezier;
-        ck.plusint(5);
-        stift(b.myumrisstift);
-        ck.plusint(b.anzahlpunkte);
-        ck.plusbyte(b.bezarty);
-        ck.pluschar(b.mychar);
-        ck.plussing(b.rmag);
-        farbe(b.fuellfarbe);
-        for (std::uint8_t w : {b.fuellen, b.mitumriss, b.bezschraffieren}) {
-            ck.plusbyte(w);
-        }
-        ck.plusint(b.symbolnr);
-        ck.plusbyte(b.schliessen);
-        strichelung(b.schraffstrichelung);
-        stift(b.myschraffstift);
-        ck.plusint(b.artstrichel);
-        ck.plussing(b.strichellaenge);
-        for (std::size_t i = 0; i < 4; ++i) {
-            ck.plusdoub(b.xy[i]);
-            ck.plusdoub(b.xy[i + 4]);
-        }
-        return;
-    }
-    case tcollecart::cl_tabelle_: {
-        if (!o.tabelle) {
-            return;
-        }
-        const tucollectabelle& t = *o.tabelle;
-        ck.plusint(7);
-        for (double w : {t.mybreite, t.mysumhoehe, t.mygetzeilenhoehe, t.xleg, t.yleg}) {
-            ck.plusdoub(w);
-        }
-        ck.plusint(t.anzspalten);
-        ck.plusint(t.anzzeilen);
-        ck.plusstr(t.myname);
-        ck.plusint(t.a.stellen);
-        ck.plusint(t.a.mittiefen);
-        ck.plusint(t.a.tiefenorientiert);
-        ck.plusdoub(t.rmagueb);
-        ck.plusdoub(t.rmagtab);
-        for (rcolor_ext c : {t.a.rcueb, t.a.rctab, t.a.rctie, t.a.rcbez}) {
-            farbe(c);
-        }
-        for (std::int32_t i = 1; i <= t.anzspalten; ++i) {
-            ck.plusstr(t.tabuberschrift1[static_cast<std::size_t>(i)]);
-            ck.plusstr(t.tabuberschrift2[static_cast<std::size_t>(i)]);
-        }
-        for (std::int32_t j = 1; j <= t.anzzeilen; ++j) {
-            const tucollectabzeile& z = t.tabzeile[static_cast<std::size_t>(j)];
-            ck.plusdoub(z.tiefe);
-            for (std::int32_t i = 1; i <= t.anzspalten - 1; ++i) {
-                ck.plusstr(z.wert[static_cast<std::size_t>(i)]);
+        case tcollecart::cl_linie_: {
+            if (!o.linie) {
+                return;
             }
-        }
-        return;
-    }
-    case tcollecart::cl_diagramm_: {
-        if (!o.diagramm) {
+            const tlinie_drwlet& l = *o.linie;
+            ck.plusint(1);
+            for (double w : {l.x1, l.y1, l.x2, l.y2}) {
+                ck.plusdoub(w);
+            }
+            ck.plussing(l.penw);
+            farbe(l.myrgb);
+            ck.plusint(l.tuep);
+            ck.plussing(l.strichellaenge);
+            ck.plusint(l.artstrichel);
+            ck.plusint(l.mybits1);
+            ck.plussing(l.rmag);
             return;
         }
-        const tucollecmesswert& d = *o.diagramm;
-        ck.plusint(8);
-        ck.plusstr(d.myname);
-        ck.plusstr(d.xmessname);
-        for (double w : {d.links, d.oben, d.dtiefe, d.breite, d.tiefe, d.dtiefe, d.min_xmesswert, d.min_xlogmesswert,
-                         d.max_xmesswert, d.d_xmesswert, d.min_ymesswert, d.min_ylogmesswert, d.max_ymesswert,
-                         d.d_ymesswert}) {
-            ck.plusdoub(w);
+        case tcollecart::cl_text_: {
+            if (!o.texte) {
+                return;
+            }
+            const ttexte_drwlet& t = *o.texte;
+            ck.plusint(2);
+            ck.plusdoub(t.x1);
+            ck.plusdoub(t.y1);
+            ck.plusint(t.mytbits1);
+            ck.plussing(t.gross);
+            ck.plussing(t.wink);
+            for (std::uint8_t b : {t.ro, t.gr, t.bl, t.chsetnr}) {
+                ck.plusbyte(b);
+            }
+            ck.plusstr(t.s_s_t.empty() ? std::string_view(" ") : std::string_view(t.s_s_t));
+            return;
         }
-        stift(d.a.linienstift);
-        for (std::int32_t w : {d.a.artdesdiagramms, d.a.logarithmisch, d.a.mitmesswerten, d.a.booldianame,
-                               d.a.booltiefe, d.a.rmag}) {
-            ck.plusint(w);
+        case tcollecart::cl_bitmap_: {
+            if (!o.bittmapp) {
+                return;
+            }
+            const tbittmap& b = *o.bittmapp;
+            ck.plusint(3);
+            ck.plusstr(b.getdateiname());
+            for (double w : {b.rx, b.ry, b.rb, b.rh}) {
+                ck.plusdoub(w);
+            }
+            for (std::int32_t w : {b.bitmaptransparent, b.mitrahmen, b.akt_pdf_page, b.dpi_dxf_dwg}) {
+                ck.plusint(w);
+            }
+            return;
         }
-        farbe(d.a.balkenfarbe);
-        farbe(d.a.hintergrundfarbe);
-        ck.plusdoub(d.a.balkenbreite);
-        ck.plusint(d.anzwerte);
-        for (std::int32_t i = 1; i <= d.anzwerte; ++i) {
-            ck.plusdoub(d.mwy[static_cast<std::size_t>(i)]);
-            ck.plusdoub(d.mwx[static_cast<std::size_t>(i)]);
+        case tcollecart::cl_poly_: {
+            if (!o.polyg) {
+                return;
+            }
+            const tpolygon_drwlet& p = *o.polyg;
+            ck.plusint(4);
+            farbe(p.fuellfarbe);
+            stift(p.myschraffstift);
+            stift(p.myumrisstift);
+            ck.plusint(p.rahmartst);
+            ck.plussing(p.rahmlstrich);
+            for (std::uint8_t b : {p.fuellen, p.schliessen, p.mitumriss, p.schraffieren}) {
+                ck.plusbyte(b);
+            }
+            ck.plusint(p.symbolnr);
+            ck.pluschar(p.mychar);
+            ck.plussing(p.rmag);
+            strichelung(p.schraffstrichelung);
+            ck.plusint(p.pyg.getanz());
+            for (std::int32_t i = 1; i <= p.pyg.getanz(); ++i) {
+                ck.plusdoub(p.pyg.getxwert(i));
+                ck.plusdoub(p.pyg.getywert(i));
+            }
+            return;
         }
-        return;
-    }
-    case tcollecart::cl_nichts_:
-    case tcollecart::cl_fonts_: return;
+        case tcollecart::cl_bezier_: {
+            if (!o.bezier) {
+                return;
+            }
+            const tbezier_drwlet& b = *o.bezier;
+            ck.plusint(5);
+            stift(b.myumrisstift);
+            ck.plusint(b.anzahlpunkte);
+            ck.plusbyte(b.bezarty);
+            ck.pluschar(b.mychar);
+            ck.plussing(b.rmag);
+            farbe(b.fuellfarbe);
+            for (std::uint8_t w : {b.fuellen, b.mitumriss, b.bezschraffieren}) {
+                ck.plusbyte(w);
+            }
+            ck.plusint(b.symbolnr);
+            ck.plusbyte(b.schliessen);
+            strichelung(b.schraffstrichelung);
+            stift(b.myschraffstift);
+            ck.plusint(b.artstrichel);
+            ck.plussing(b.strichellaenge);
+            for (std::size_t i = 0; i < 4; ++i) {
+                ck.plusdoub(b.xy[i]);
+                ck.plusdoub(b.xy[i + 4]);
+            }
+            return;
+        }
+        case tcollecart::cl_tabelle_: {
+            if (!o.tabelle) {
+                return;
+            }
+            const tucollectabelle& t = *o.tabelle;
+            ck.plusint(7);
+            for (double w : {t.mybreite, t.mysumhoehe, t.mygetzeilenhoehe, t.xleg, t.yleg}) {
+                ck.plusdoub(w);
+            }
+            ck.plusint(t.anzspalten);
+            ck.plusint(t.anzzeilen);
+            ck.plusstr(t.myname);
+            ck.plusint(t.a.stellen);
+            ck.plusint(t.a.mittiefen);
+            ck.plusint(t.a.tiefenorientiert);
+            ck.plusdoub(t.rmagueb);
+            ck.plusdoub(t.rmagtab);
+            for (rcolor_ext c : {t.a.rcueb, t.a.rctab, t.a.rctie, t.a.rcbez}) {
+                farbe(c);
+            }
+            for (std::int32_t i = 1; i <= t.anzspalten; ++i) {
+                ck.plusstr(t.tabuberschrift1[static_cast<std::size_t>(i)]);
+                ck.plusstr(t.tabuberschrift2[static_cast<std::size_t>(i)]);
+            }
+            for (std::int32_t j = 1; j <= t.anzzeilen; ++j) {
+                const tucollectabzeile& z = t.tabzeile[static_cast<std::size_t>(j)];
+                ck.plusdoub(z.tiefe);
+                for (std::int32_t i = 1; i <= t.anzspalten - 1; ++i) {
+                    ck.plusstr(z.wert[static_cast<std::size_t>(i)]);
+                }
+            }
+            return;
+        }
+        case tcollecart::cl_diagramm_: {
+            if (!o.diagramm) {
+                return;
+            }
+            const tucollecmesswert& d = *o.diagramm;
+            ck.plusint(8);
+            ck.plusstr(d.myname);
+            ck.plusstr(d.xmessname);
+            for (double w : {d.links, d.oben, d.dtiefe, d.breite, d.tiefe, d.dtiefe, d.min_xmesswert,
+                             d.min_xlogmesswert, d.max_xmesswert, d.d_xmesswert, d.min_ymesswert, d.min_ylogmesswert,
+                             d.max_ymesswert, d.d_ymesswert}) {
+                ck.plusdoub(w);
+            }
+            stift(d.a.linienstift);
+            for (std::int32_t w : {d.a.artdesdiagramms, d.a.logarithmisch, d.a.mitmesswerten, d.a.booldianame,
+                                   d.a.booltiefe, d.a.rmag}) {
+                ck.plusint(w);
+            }
+            farbe(d.a.balkenfarbe);
+            farbe(d.a.hintergrundfarbe);
+            ck.plusdoub(d.a.balkenbreite);
+            ck.plusint(d.anzwerte);
+            for (std::int32_t i = 1; i <= d.anzwerte; ++i) {
+                ck.plusdoub(d.mwy[static_cast<std::size_t>(i)]);
+                ck.plusdoub(d.mwx[static_cast<std::size_t>(i)]);
+            }
+            return;
+        }
+        case tcollecart::cl_nichts_:
+        case tcollecart::cl_fonts_: return;
     }
 }
 
@@ -1053,119 +1059,120 @@ tsatzergebnis myreadklemm(tobjekt_drwlet& o, tcollecart myar, tklemmbrett& ck, d
     o.art = myar;
     tklemmleser k(ck);
     switch (myar) {
-    case tcollecart::cl_linie_: {
-        tlinie_drwlet& l = satzvon(o.linie);
-        k.doub(l.x1).doub(l.y1).doub(l.x2).doub(l.y2).sing(l.penw).farbe(l.myrgb).ganz(l.tuep);
-        k.sing(l.strichellaenge).ganz(l.artstrichel).ganz(l.mybits1).sing(l.rmag);
-        l.x1 += dx;
-        l.x2 += dx;
-        l.y1 += dy;
-        l.y2 += dy;
-        break;
-    }
-    case tcollecart::cl_text_: {
-        ttexte_drwlet& t = satzvon(o.texte);
-        k.doub(t.x1).doub(t.y1).ganz(t.mytbits1).sing(t.gross).sing(t.wink).byte(t.ro).byte(t.gr).byte(t.bl);
-        k.byte(t.chsetnr).text(t.s_s_t);
-        if (t.chsetnr > 25) {
-            t.chsetnr = 0;
-        }
-        t.x1 += dx;
-        t.y1 += dy;
-        break;
-    }
-    case tcollecart::cl_bitmap_: {
-        if (!o.bittmapp) {
-            o.bittmapp = std::make_unique<tbittmap>("*");
-        }
-        tbittmap& b = *o.bittmapp;
-        std::string name;
-        if (!k.text(name).gut()) {
+        case tcollecart::cl_linie_: {
+            tlinie_drwlet& l = satzvon(o.linie);
+            k.doub(l.x1).doub(l.y1).doub(l.x2).doub(l.y2).sing(l.penw).farbe(l.myrgb).ganz(l.tuep);
+            k.sing(l.strichellaenge).ganz(l.artstrichel).ganz(l.mybits1).sing(l.rmag);
+            l.x1 += dx;
+            l.x2 += dx;
+            l.y1 += dy;
+            l.y2 += dy;
             break;
         }
-        b.setzedateiname(name);
-        const bool geladen = ladefuerklemmbrett(b);
-        k.doub(b.rx).doub(b.ry).doub(b.rb).doub(b.rh);
-        k.ganz(b.bitmaptransparent).ganz(b.mitrahmen).ganz(b.akt_pdf_page).ganz(b.dpi_dxf_dwg);
-        b.rx += dx;
-        b.ry += dy;
-        if (geladen && k.gut() && b.akt_pdf_page > 1) {
-            const std::int32_t seite = b.akt_pdf_page;
-            (void)b.ladedatei(b.getdateiname(), seite, 100);
-        }
-        break;
-    }
-    case tcollecart::cl_poly_: {
-        tpolygon_drwlet& p = satzvon(o.polyg);
-        k.farbe(p.fuellfarbe).stift(p.myschraffstift).stift(p.myumrisstift).ganz(p.rahmartst).sing(p.rahmlstrich);
-        k.byte(p.fuellen).byte(p.schliessen).byte(p.mitumriss).byte(p.schraffieren).ganz(p.symbolnr);
-        k.zeichen(p.mychar).sing(p.rmag).strichelung(p.schraffstrichelung);
-        std::int32_t m = 0;
-        if (!k.ganz(m).gut() || m < 0) {
-            return tsatzergebnis::fehlerhaft;
-        }
-        p.pyg.init();
-        for (std::int32_t i = 0; i < m && k.gut(); ++i) {
-            double x = 0, y = 0;
-            k.doub(x).doub(y);
-            if (i < polygonpunkte && k.gut()) {
-                (void)p.pyg.add(x, y);
+        case tcollecart::cl_text_: {
+            ttexte_drwlet& t = satzvon(o.texte);
+            k.doub(t.x1).doub(t.y1).ganz(t.mytbits1).sing(t.gross).sing(t.wink).byte(t.ro).byte(t.gr).byte(t.bl);
+            k.byte(t.chsetnr).text(t.s_s_t);
+            if (t.chsetnr > 25) {
+                t.chsetnr = 0;
             }
+            t.x1 += dx;
+            t.y1 += dy;
+            break;
         }
-        break;
-    }
-    case tcollecart::cl_bezier_: {
-        tbezier_drwlet& b = satzvon(o.bezier);
-        k.stift(b.myumrisstift).ganz(b.anzahlpunkte).byte(b.bezarty).zeichen(b.mychar).sing(b.rmag);
-        k.farbe(b.fuellfarbe).byte(b.fuellen).byte(b.mitumriss).byte(b.bezschraffieren).ganz(b.symbolnr);
-        k.byte(b.schliessen).strichelung(b.schraffstrichelung).stift(b.myschraffstift).ganz(b.artstrichel);
-        k.sing(b.strichellaenge);
-        for (std::size_t i = 0; i < 4; ++i) {
-            k.doub(b.xy[i]).doub(b.xy[i + 4]);
-        }
-        break;
-    }
-    case tcollecart::cl_tabelle_: {
-        tucollectabelle& t = satzvon(o.tabelle);
-        k.doub(t.mybreite).doub(t.mysumhoehe).doub(t.mygetzeilenhoehe).doub(t.xleg).doub(t.yleg);
-        if (!k.ganz(t.anzspalten).ganz(t.anzzeilen).gut() || t.anzspalten < 0 || t.anzspalten > tabellenspalten ||
-            t.anzzeilen < 0 || t.anzzeilen > tabellenzeilen) {
-            o.art = tcollecart::cl_nichts_;
-            return tsatzergebnis::fehlerhaft;
-        }
-        k.text(t.myname).ganz(t.a.stellen).ganz(t.a.mittiefen).ganz(t.a.tiefenorientiert);
-        k.doub(t.rmagueb).doub(t.rmagtab).farbe(t.a.rcueb).farbe(t.a.rctab).farbe(t.a.rctie).farbe(t.a.rcbez);
-        for (std::int32_t i = 1; i <= t.anzspalten; ++i) {
-            k.text(t.tabuberschrift1[static_cast<std::size_t>(i)]).text(t.tabuberschrift2[static_cast<std::size_t>(i)]);
-        }
-        for (std::int32_t j = 1; j <= t.anzzeilen; ++j) {
-            tucollectabzeile& z = t.tabzeile[static_cast<std::size_t>(j)];
-            k.doub(z.tiefe);
-            for (std::int32_t i = 1; i <= t.anzspalten - 1; ++i) {
-                k.text(z.wert[static_cast<std::size_t>(i)]);
+        case tcollecart::cl_bitmap_: {
+            if (!o.bittmapp) {
+                o.bittmapp = std::make_unique<tbittmap>("*");
             }
+            tbittmap& b = *o.bittmapp;
+            std::string name;
+            if (!k.text(name).gut()) {
+                break;
+            }
+            b.setzedateiname(name);
+            const bool geladen = ladefuerklemmbrett(b);
+            k.doub(b.rx).doub(b.ry).doub(b.rb).doub(b.rh);
+            k.ganz(b.bitmaptransparent).ganz(b.mitrahmen).ganz(b.akt_pdf_page).ganz(b.dpi_dxf_dwg);
+            b.rx += dx;
+            b.ry += dy;
+            if (geladen && k.gut() && b.akt_pdf_page > 1) {
+                const std::int32_t seite = b.akt_pdf_page;
+                (void)b.ladedatei(b.getdateiname(), seite, 100);
+            }
+            break;
         }
-        break;
-    }
-    case tcollecart::cl_diagramm_: {
-        tucollecmesswert& d = satzvon(o.diagramm);
-        k.text(d.myname).text(d.xmessname).doub(d.links).doub(d.oben).doub(d.dtiefe).doub(d.breite).doub(d.tiefe);
-        k.doub(d.dtiefe).doub(d.min_xmesswert).doub(d.min_xlogmesswert).doub(d.max_xmesswert).doub(d.d_xmesswert);
-        k.doub(d.min_ymesswert).doub(d.min_ylogmesswert).doub(d.max_ymesswert).doub(d.d_ymesswert);
-        k.stift(d.a.linienstift).ganz(d.a.artdesdiagramms).ganz(d.a.logarithmisch).ganz(d.a.mitmesswerten);
-        k.ganz(d.a.booldianame).ganz(d.a.booltiefe).ganz(d.a.rmag).farbe(d.a.balkenfarbe);
-        k.farbe(d.a.hintergrundfarbe).doub(d.a.balkenbreite);
-        if (!k.ganz(d.anzwerte).gut() || d.anzwerte < 0 || d.anzwerte > diagrammwerte) {
-            o.art = tcollecart::cl_nichts_;
-            return tsatzergebnis::fehlerhaft;
+        case tcollecart::cl_poly_: {
+            tpolygon_drwlet& p = satzvon(o.polyg);
+            k.farbe(p.fuellfarbe).stift(p.myschraffstift).stift(p.myumrisstift).ganz(p.rahmartst).sing(p.rahmlstrich);
+            k.byte(p.fuellen).byte(p.schliessen).byte(p.mitumriss).byte(p.schraffieren).ganz(p.symbolnr);
+            k.zeichen(p.mychar).sing(p.rmag).strichelung(p.schraffstrichelung);
+            std::int32_t m = 0;
+            if (!k.ganz(m).gut() || m < 0) {
+                return tsatzergebnis::fehlerhaft;
+            }
+            p.pyg.init();
+            for (std::int32_t i = 0; i < m && k.gut(); ++i) {
+                double x = 0, y = 0;
+                k.doub(x).doub(y);
+                if (i < polygonpunkte && k.gut()) {
+                    (void)p.pyg.add(x, y);
+                }
+            }
+            break;
         }
-        for (std::int32_t i = 1; i <= d.anzwerte; ++i) {
-            k.doub(d.mwy[static_cast<std::size_t>(i)]).doub(d.mwx[static_cast<std::size_t>(i)]);
+        case tcollecart::cl_bezier_: {
+            tbezier_drwlet& b = satzvon(o.bezier);
+            k.stift(b.myumrisstift).ganz(b.anzahlpunkte).byte(b.bezarty).zeichen(b.mychar).sing(b.rmag);
+            k.farbe(b.fuellfarbe).byte(b.fuellen).byte(b.mitumriss).byte(b.bezschraffieren).ganz(b.symbolnr);
+            k.byte(b.schliessen).strichelung(b.schraffstrichelung).stift(b.myschraffstift).ganz(b.artstrichel);
+            k.sing(b.strichellaenge);
+            for (std::size_t i = 0; i < 4; ++i) {
+                k.doub(b.xy[i]).doub(b.xy[i + 4]);
+            }
+            break;
         }
-        break;
-    }
-    case tcollecart::cl_nichts_:
-    case tcollecart::cl_fonts_: return tsatzergebnis::abgelehnt;
+        case tcollecart::cl_tabelle_: {
+            tucollectabelle& t = satzvon(o.tabelle);
+            k.doub(t.mybreite).doub(t.mysumhoehe).doub(t.mygetzeilenhoehe).doub(t.xleg).doub(t.yleg);
+            if (!k.ganz(t.anzspalten).ganz(t.anzzeilen).gut() || t.anzspalten < 0 || t.anzspalten > tabellenspalten ||
+                t.anzzeilen < 0 || t.anzzeilen > tabellenzeilen) {
+                o.art = tcollecart::cl_nichts_;
+                return tsatzergebnis::fehlerhaft;
+            }
+            k.text(t.myname).ganz(t.a.stellen).ganz(t.a.mittiefen).ganz(t.a.tiefenorientiert);
+            k.doub(t.rmagueb).doub(t.rmagtab).farbe(t.a.rcueb).farbe(t.a.rctab).farbe(t.a.rctie).farbe(t.a.rcbez);
+            for (std::int32_t i = 1; i <= t.anzspalten; ++i) {
+                k.text(t.tabuberschrift1[static_cast<std::size_t>(i)])
+                    .text(t.tabuberschrift2[static_cast<std::size_t>(i)]);
+            }
+            for (std::int32_t j = 1; j <= t.anzzeilen; ++j) {
+                tucollectabzeile& z = t.tabzeile[static_cast<std::size_t>(j)];
+                k.doub(z.tiefe);
+                for (std::int32_t i = 1; i <= t.anzspalten - 1; ++i) {
+                    k.text(z.wert[static_cast<std::size_t>(i)]);
+                }
+            }
+            break;
+        }
+        case tcollecart::cl_diagramm_: {
+            tucollecmesswert& d = satzvon(o.diagramm);
+            k.text(d.myname).text(d.xmessname).doub(d.links).doub(d.oben).doub(d.dtiefe).doub(d.breite).doub(d.tiefe);
+            k.doub(d.dtiefe).doub(d.min_xmesswert).doub(d.min_xlogmesswert).doub(d.max_xmesswert).doub(d.d_xmesswert);
+            k.doub(d.min_ymesswert).doub(d.min_ylogmesswert).doub(d.max_ymesswert).doub(d.d_ymesswert);
+            k.stift(d.a.linienstift).ganz(d.a.artdesdiagramms).ganz(d.a.logarithmisch).ganz(d.a.mitmesswerten);
+            k.ganz(d.a.booldianame).ganz(d.a.booltiefe).ganz(d.a.rmag).farbe(d.a.balkenfarbe);
+            k.farbe(d.a.hintergrundfarbe).doub(d.a.balkenbreite);
+            if (!k.ganz(d.anzwerte).gut() || d.anzwerte < 0 || d.anzwerte > diagrammwerte) {
+                o.art = tcollecart::cl_nichts_;
+                return tsatzergebnis::fehlerhaft;
+            }
+            for (std::int32_t i = 1; i <= d.anzwerte; ++i) {
+                k.doub(d.mwy[static_cast<std::size_t>(i)]).doub(d.mwx[static_cast<std::size_t>(i)]);
+            }
+            break;
+        }
+        case tcollecart::cl_nichts_:
+        case tcollecart::cl_fonts_: return tsatzergebnis::abgelehnt;
     }
     if (!k.gut()) {
         o.art = tcollecart::cl_nichts_;

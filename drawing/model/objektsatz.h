@@ -16,13 +16,13 @@
 // What a reader made of a record.
 enum class tsatzergebnis {
     gut,
-    bildfehlt,                                 // picture not loaded: kind 0, its record kept, in step
-    abgelehnt,                                 // damaged or beyond the limits: kind 0, in step
-    fehlerhaft,                                // the text ended or the count is unreadable: out of step
+    bildfehlt,   // picture not loaded: kind 0, its record kept, in step
+    abgelehnt,   // damaged or beyond the limits: kind 0, in step
+    fehlerhaft,  // the text ended or the count is unreadable: out of step
 };
 
-// Appends the object's record (from the count line on, after the kind line
-// "kind & layer"). Deleted objects, pictures not loaded and kind 6 write
+// Appends the object's record: the kind line "kind & layer", the count
+// line and that many lines. Deleted objects, pictures not loaded and kind 6 write
 // nothing; a picture that could not be loaded when read (kind 0) is
 // written back as it was read.
 void mywrite(const tobjekt_drwlet& o, tzeilenschreiber& f);
@@ -36,6 +36,4 @@ void mywrite(const tobjekt_drwlet& o, tzeilenschreiber& f);
 void mywriteklemm(const tobjekt_drwlet& o, tklemmbrett& ck);
 // The fields after the kind line, for an object the caller made of kind
 // myar; dx and dy move line ends, text anchors and picture corners.
-[[nodiscard]] tsatzergebnis myreadklemm(tobjekt_drwlet& o, tcollecart myar, tklemmbrett& ck, double dx,
-                                        double dy);
-
+[[nodiscard]] tsatzergebnis myreadklemm(tobjekt_drwlet& o, tcollecart myar, tklemmbrett& ck, double dx, double dy);

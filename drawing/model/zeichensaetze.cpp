@@ -39,7 +39,7 @@ const t_char_vec* belegt(int s) {
 
 struct reintrag {
     std::int32_t slot = 0;
-    std::string name;                          // UTF-8
+    std::string name;  // UTF-8
     std::int32_t art = 0;
     rlogfont lf;
 };
@@ -69,7 +69,7 @@ bool logfontlesen(std::string_view z, rlogfont& lf) {
     lf.lfEscapement = w[2];
     lf.lfOrientation = w[3];
     lf.lfWeight = w[4];
-    std::uint8_t* b[8] = {&lf.lfItalic,       &lf.lfUnderline,      &lf.lfStrikeOut, &lf.lfCharSet,
+    std::uint8_t* b[8] = {&lf.lfItalic,       &lf.lfUnderline,     &lf.lfStrikeOut, &lf.lfCharSet,
                           &lf.lfOutPrecision, &lf.lfClipPrecision, &lf.lfQuality,   &lf.lfPitchAndFamily};
     for (int i = 0; i < 8; ++i) {
         *b[i] = static_cast<std::uint8_t>(w[i + 5]);
@@ -105,9 +105,9 @@ void zeichensaetzeschreiben(tzeilenschreiber& f) {
         f.zeile(std::to_string(c.artset) + "  Artset");
         const auto& lf = schriftzustand.schriftslots[static_cast<std::size_t>(s)];
         if (c.artset == 1 && lf) {
-            const std::int32_t w[] = {lf->lfHeight,      lf->lfWidth,        lf->lfEscapement,    lf->lfOrientation,
-                                      lf->lfWeight,      lf->lfItalic,       lf->lfUnderline,     lf->lfStrikeOut,
-                                      lf->lfCharSet,     lf->lfOutPrecision, lf->lfClipPrecision, lf->lfQuality,
+            const std::int32_t w[] = {lf->lfHeight,        lf->lfWidth,        lf->lfEscapement,    lf->lfOrientation,
+                                      lf->lfWeight,        lf->lfItalic,       lf->lfUnderline,     lf->lfStrikeOut,
+                                      lf->lfCharSet,       lf->lfOutPrecision, lf->lfClipPrecision, lf->lfQuality,
                                       lf->lfPitchAndFamily};
             std::string t;
             for (std::int32_t v : w) {
@@ -140,7 +140,7 @@ tzeichensatzergebnis zeichensaetzelesen(tzeilenleser& f, const std::string& datn
     anzzeilen = static_cast<std::int32_t>(std::min<std::int64_t>(1 + 4 * std::int64_t{k}, 0x7FFFFFFF));
     if (k > schriftslotanzahl) {
         return f.ueberspringen(4 * std::int64_t{k}) ? tzeichensatzergebnis::abgelehnt
-                                                     : tzeichensatzergebnis::fehlerhaft;
+                                                    : tzeichensatzergebnis::fehlerhaft;
     }
     std::vector<reintrag> eintraege(static_cast<std::size_t>(k));
     bool gut = true;

@@ -20,9 +20,9 @@ struct tucollec_zkazkb {
 
 enum class tzeichensatzergebnis {
     gut,
-    keinplatz,                                 // no free slot, or a vector set not loaded
-    abgelehnt,                                 // damaged: no slot changed, the block passed over
-    fehlerhaft,                                // the text ended inside the block
+    keinplatz,   // no free slot, or a vector set not loaded
+    abgelehnt,   // damaged: no slot changed, the block passed over
+    fehlerhaft,  // the text ended inside the block
 };
 
 // Appends the block for the slots in use.

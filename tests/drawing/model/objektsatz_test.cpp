@@ -5,11 +5,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/dateien.h"
 #include "base/geraet.h"
+#include "base/schrift.h"
 #include "base/umgebung.h"
 #include "drawing/model/symbolliste.h"
+#include "graphics/plot.h"
+#include "graphics/text.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/registry.h"
+#include "platform/headless/schriften.h"
 #include "platform/headless/system.h"
 #include "tests/dienste.h"
 
@@ -17,7 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fixtur(const std::string& name) { return std::string(KRUV_TESTDATEN) + "/bilder/" + name; }
+std::string fixtur(const std::string& name) {
+    return std::string(KRUV_TESTDATEN) + "/bilder/" + name;
+}
 
 std::vector<std::uint8_t> bytes(const std::string& name) {
     std::ifstream f(name, std::ios::binary);
@@ -255,8 +262,10 @@ TEST_F(objektsatz, jedeartkommtausdateiundklemmbrettgleichzurueck) {
     const std::string pdf = datei("plan.pdf", "%PDF-1.4\n");
     std::vector<std::unique_ptr<tobjekt_drwlet>> objekte;
     objekte.push_back(linie());
-    objekte.push_back(text("Schacht \xD0\x96-7 \xC3\xBC"));   // Cyrillic and an umlaut
-    objekte.push_back(text("Br\xC3\xBC" "cke"));
+    objekte.push_back(text("Schacht \xD0\x96-7 \xC3\xBC"));  // Cyrillic and an umlaut
+    objekte.push_back(
+        text("Br\xC3\xBC"
+             "cke"));
     auto bild = objekt(tcollecart::cl_bitmap_, 4);
     bild->bittmapp = std::make_unique<tbittmap>("*");
     ASSERT_TRUE(bild->bittmapp->ladedatei(pdf, 3, 100));
@@ -413,9 +422,14 @@ TEST_F(objektsatz, goldenebytesjeart) {
                       " 1.50000000000000E+0000 -2.00000000000000E+0000  3.00000000000000E+0000  "
                       "4.00000000000000E+0000 0.35000 10 20 30 1 2.50 2 64  3.49999994039536E-0001" +
                       n},
-        {text("Br\xC3\xBC" "cke"), "2 & 1" + n + "2" + n + "12.2500 7.5000 1 3.50  3.00000000000000E+0001 1 2 3 4" + n +
-                                       "Br\xFC" "cke" + n},
-        {std::move(bild), "3 & 2" + n + "2 ## 1" + n + png + n + "10.000000 20.000000 30.500000 40.250000 5 6 1 300" + n},
+        {text("Br\xC3\xBC"
+              "cke"),
+         "2 & 1" + n + "2" + n + "12.2500 7.5000 1 3.50  3.00000000000000E+0001 1 2 3 4" + n +
+             "Br\xFC"
+             "cke" +
+             n},
+        {std::move(bild),
+         "3 & 2" + n + "2 ## 1" + n + png + n + "10.000000 20.000000 30.500000 40.250000 5 6 1 300" + n},
         {std::move(poly), "4 & 1" + n + "10" + n + "222 222 222" + n + "1 2 3 " + e(0.35f) + n + "4 5 6 " + e(0.5) + n +
                               "1 " + e(5) + " ## 5" + n + "6 4 5 " + e(2) + " x" + n + strichelung + n + "2" + n +
                               e(0) + " " + e(0) + n + e(0.25) + " " + e(-1.5) + n + "Sand" + n},
@@ -427,10 +441,11 @@ TEST_F(objektsatz, goldenebytesjeart) {
                             e(25) + n + "1 2 3" + n + "240 240 240" + n + "240 240 240" + n + "7 8 9" + n + "K1" + n +
                             "[m]" + n + "K2" + n + "[m]" + n + e(0.5) + n + "1.1" + n},
         {diagramm(2, "Stand"), "8 & 1" + n + "17" + n + "-1 -1 -1 -1 30" + n + "Pegel" + n + "Zeit" + n + e(5) + " " +
-                                   e(80) + n + e(10) + " " + e(10) + " " + e(2) + n + e(0) + " " + e(0.01) + " " + e(20) +
-                                   " " + e(5) + n + e(0) + " " + e(0.01) + " " + e(20) + " " + e(5) + n + "255 0 0 " +
-                                   e(0.4f) + n + "1 0 6" + n + "5 5" + n + "255 0 0" + n + "222 222 222" + n + e(0.5) +
-                                   n + "2" + n + e(0.125) + " " + e(45001) + n + e(0.25) + " " + e(45002) + n + "Stand" + n},
+                                   e(80) + n + e(10) + " " + e(10) + " " + e(2) + n + e(0) + " " + e(0.01) + " " +
+                                   e(20) + " " + e(5) + n + e(0) + " " + e(0.01) + " " + e(20) + " " + e(5) + n +
+                                   "255 0 0 " + e(0.4f) + n + "1 0 6" + n + "5 5" + n + "255 0 0" + n + "222 222 222" +
+                                   n + e(0.5) + n + "2" + n + e(0.125) + " " + e(45001) + n + e(0.25) + " " + e(45002) +
+                                   n + "Stand" + n},
     };
     for (auto& f : faelle) {
         EXPECT_EQ(geschrieben(*f.o), f.soll) << "kind " << static_cast<int>(f.o->art);
@@ -464,15 +479,15 @@ TEST_F(objektsatz, aelterformen) {
     const std::string n = "\r\n";
     const std::string png = fixtur("muster.png");
     // A polygon of an older version: count m + 7, frame line without "##".
-    const std::string ptext = "4 & 2" + n + "9" + n + "1 2 3" + n + "0 0 0 0.2" + n + "0 0 0 0.2" + n + "3 " + e(7) + n +
-                   "5 4 5 2.5 *" + n + "1 30 2 3 0" + n + "2" + n + "0 0" + n + "1 1" + n + "1 & 1" + n + "1" + n +
-                   "1 2 3 4 0.2 0 0 0 0 5 0 0 0" + n;
+    const std::string ptext = "4 & 2" + n + "9" + n + "1 2 3" + n + "0 0 0 0.2" + n + "0 0 0 0.2" + n + "3 " + e(7) +
+                              n + "5 4 5 2.5 *" + n + "1 30 2 3 0" + n + "2" + n + "0 0" + n + "1 1" + n + "1 & 1" + n +
+                              "1" + n + "1 2 3 4 0.2 0 0 0 0 5 0 0 0" + n;
     tzeilenleser p(ptext);
     std::unique_ptr<tobjekt_drwlet> a;
     ASSERT_EQ(lies(p, a), tsatzergebnis::gut);
     EXPECT_EQ(a->polyg->schliessen, 5);
     EXPECT_EQ(a->polyg->symbolnr, 1);
-    EXPECT_EQ(a->polyg->schraffieren, 4);          // no symbol line: the hatch stays
+    EXPECT_EQ(a->polyg->schraffieren, 4);  // no symbol line: the hatch stays
     EXPECT_EQ(a->polyg->rahmartst, 3);
     EXPECT_EQ(a->polyg->rahmlstrich, 7.0f);
     EXPECT_EQ(a->polyg->mychar, u'*');
@@ -497,7 +512,7 @@ TEST_F(objektsatz, aelterformen) {
     // A Bezier curve of 11 lines has no symbol line.
     std::string bz = geschrieben(*bezier());
     bz.replace(bz.find("12\r\n"), 2, "11");
-    bz.erase(bz.rfind("\r\n", bz.size() - 3) + 2);   // the symbol line
+    bz.erase(bz.rfind("\r\n", bz.size() - 3) + 2);  // the symbol line
     const std::string ztext = bz + "1 & 1" + n + "1" + n + "1 2 3 4 0.2 0 0 0 0 5 0 0 0" + n;
     tzeilenleser z(ztext);
     ASSERT_EQ(lies(z, a), tsatzergebnis::gut);
@@ -640,8 +655,8 @@ TEST_F(objektsatz, grenzenundschaedenbleibenimschritt) {
     EXPECT_EQ(x->linie->x1, 9);
 
     // A text that ends inside a record, or a count that is no number.
-    for (const std::string& kaputt : {std::string("4 & 1\r\n10\r\n1 2 3\r\n"), std::string("1 & 1\r\nx\r\n"),
-                                      std::string("1 & 1\r\n")}) {
+    for (const std::string& kaputt :
+         {std::string("4 & 1\r\n10\r\n1 2 3\r\n"), std::string("1 & 1\r\nx\r\n"), std::string("1 & 1\r\n")}) {
         tzeilenleser k(kaputt);
         EXPECT_EQ(lies(k, x), tsatzergebnis::fehlerhaft) << kaputt;
     }
@@ -681,7 +696,8 @@ TEST_F(objektsatz, fehlendesbildwirdgesuchtundsonstunveraendertbehalten) {
     std::unique_ptr<tobjekt_drwlet> x;
     ASSERT_EQ(lies(l, x), tsatzergebnis::bildfehlt);
     ASSERT_EQ(fragen.zeilen.size(), 1u);
-    EXPECT_EQ(fragen.zeilen[0], "Grafik-Datei C:\\Alt\\Ordner\\karte.png|nicht vorhanden !!|Neues Verzeichnis definieren ?|");
+    EXPECT_EQ(fragen.zeilen[0],
+              "Grafik-Datei C:\\Alt\\Ordner\\karte.png|nicht vorhanden !!|Neues Verzeichnis definieren ?|");
     EXPECT_EQ(x->art, tcollecart::cl_nichts_);
     EXPECT_FALSE(x->istbitmap());
     EXPECT_EQ(geschrieben(*x), satz);
@@ -712,8 +728,8 @@ TEST_F(objektsatz, altesbildblock) {
     b.bittmapsave = false;
     tzeilenschreiber f;
     bildsave(b, f);
-    EXPECT_EQ(f.text(), "3\r\n" + png + "\r\n" + e(1.5) + "  " + e(2.5) + "  " + e(3.5) + "  " + e(-4.5) +
-                            " 6 5 1\r\n");
+    EXPECT_EQ(f.text(),
+              "3\r\n" + png + "\r\n" + e(1.5) + "  " + e(2.5) + "  " + e(3.5) + "  " + e(-4.5) + " 6 5 1\r\n");
     EXPECT_TRUE(b.gesichert());
     tbittmap leer("*");
     bildsave(leer, f);
@@ -728,12 +744,12 @@ TEST_F(objektsatz, altesbildblock) {
     EXPECT_EQ(c.rh, -4.5);
     EXPECT_EQ(c.bitmaptransparent, 6);
     EXPECT_EQ(c.getdateipfad(), png);
-    ASSERT_TRUE(bildload(c, l, true, 0));       // "0": nothing more
-    ASSERT_TRUE(bildload(c, l, true, 0));       // c = 1: the switches at their defaults
+    ASSERT_TRUE(bildload(c, l, true, 0));  // "0": nothing more
+    ASSERT_TRUE(bildload(c, l, true, 0));  // c = 1: the switches at their defaults
     EXPECT_EQ(c.bitmaptransparent, 5);
     EXPECT_EQ(c.mitrahmen, 6);
     EXPECT_EQ(c.rb, 3);
-    ASSERT_TRUE(bilddummyload(l));             // c = 2 passed over
+    ASSERT_TRUE(bilddummyload(l));  // c = 2 passed over
     EXPECT_TRUE(l.ende());
     // A missing file asks for another folder; "nein" leaves it unloaded.
     const std::string fehlttext = "3\r\nC:\\weg.png\r\n1 2 3 4 5 6 1\r\n";
@@ -745,4 +761,71 @@ TEST_F(objektsatz, altesbildblock) {
     const std::string kaputttext = "3\r\nC:\\weg.png\r\n1 x 3 4\r\n";
     tzeilenleser kaputt(kaputttext);
     EXPECT_FALSE(bildload(c, kaputt, true, 0));
+}
+
+TEST_F(objektsatz, bildinderzeichnungsausgabe) {
+    geraetezustandzuruecksetzen();
+    plotzustandzuruecksetzen();
+    textzustandzuruecksetzen();
+    schriftzustandzuruecksetzen();
+    schriftslotsinit();
+    theadlessschriften schriften;
+    dienste.setze(&schriften);
+    geraetezustand.programmordner = std::string(KRUV_TESTDATEN) + "/../../resources/laufzeit/";
+    const std::string png = fixtur("muster.png");
+    tbittmap b("*");
+    ASSERT_TRUE(b.ladedatei(png, 1, 100));
+    b.rx = 1000;
+    b.ry = 2000;
+    b.rb = 30.5;
+    b.rh = 40.25;
+    b.bitmaptransparent = 6;
+    b.mitrahmen = 5;
+    const std::string pfad = (ordner / "aus.dlt").string();
+    ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, pfad));
+    grinit("", geraetzeichnung, false, 297, 1);
+    pspace(0, 1, 0, 1);
+    map(0, 29700, 0, 29700);
+    geraetezustand.weltumrechnung = {2000, 1000, 3500000, 5800000, 10, 20};
+    struct rfall {
+        std::int32_t stufe, ebenen, welt;
+    };
+    for (const rfall f : {rfall{1, 5, 6}, rfall{3, 5, 5}, rfall{3, 6, 6}, rfall{2, 5, 6}}) {
+        cadversion() = f.stufe;
+        ebenenerhalten() = f.ebenen;
+        geraetezustand.mitweltkoordinaten = f.welt;
+        b.paint(7);
+    }
+    ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
+    const std::string n = "\r\n";
+    const std::string mm = "10.000000 20.000000 30.500000 40.250000 6 5" + n;
+    const std::string welt = "3500000.000000 5800000.000000 30.500000 40.250000 6 5" + n;
+    const std::string soll = "3" + n + "2" + n + png + n + mm + "1" + n +        // level 1
+                             "3 & 7" + n + "2" + n + png + n + welt + "7" + n +  // layers kept, world
+                             "3" + n + "2" + n + png + n + mm + "1" + n +        // layers not kept
+                             "3 & 7" + n + "2" + n + png + n + mm + "7" + n;
+    const std::vector<std::uint8_t> roh = bytes(pfad);
+    const std::string text(roh.begin(), roh.end());
+    EXPECT_EQ(text, soll);
+    // Read back by the record reader: format 0, page 1, 100 dpi; the layer
+    // line follows the record.
+    tzeilenleser l(text);
+    for (int i = 0; i < 4; ++i) {
+        std::string_view kopf;
+        ASSERT_TRUE(l.zeile(kopf));
+        auto o = objekt(tcollecart::cl_bitmap_, 1);
+        ASSERT_EQ(myread(*o, l), tsatzergebnis::gut);
+        EXPECT_EQ(o->bittmapp->neuesbitmapformat, 0);
+        EXPECT_EQ(o->bittmapp->getaktpdfpage(), 1);
+        EXPECT_EQ(o->bittmapp->getaktdpi_dxf_dwg(), 100);
+        EXPECT_EQ(o->bittmapp->rh, 40.25);
+        EXPECT_EQ(o->bittmapp->getmitrahmen(), 5);
+        ASSERT_TRUE(l.zeile(kopf));
+    }
+    EXPECT_TRUE(l.ende());
+    geraetezustandzuruecksetzen();
+    plotzustandzuruecksetzen();
+    textzustandzuruecksetzen();
+    schriftzustandzuruecksetzen();
+    ucollecruecksetzen();
 }

@@ -35,7 +35,9 @@ void vektorslot(int s, const std::string& pfad) {
     c->charsetgeladen = true;
 }
 
-std::int32_t gewicht(int s) { return schriftzustand.schriftslots[static_cast<std::size_t>(s)]->lfWeight; }
+std::int32_t gewicht(int s) {
+    return schriftzustand.schriftslots[static_cast<std::size_t>(s)]->lfWeight;
+}
 
 // One stored entry of a block.
 std::string eintrag(int slot, const std::string& name, int art, int gewicht = 400, int kursiv = 0) {
@@ -94,13 +96,14 @@ TEST_F(zeichensaetze, schreibtdiebelegtenslots) {
     windowsslot(0, "Arial", 400, 0);
     vektorslot(1, "C:\\Programm\\STANDARD.STZ");
     windowsslot(5, "Courier New", 700, 1);
-    schriftzustand.zeichensaetze[3] = std::make_unique<t_char_vec>();   // not loaded
+    schriftzustand.zeichensaetze[3] = std::make_unique<t_char_vec>();  // not loaded
     tzeilenschreiber f;
     zeichensaetzeschreiben(f);
-    EXPECT_EQ(f.text(), "3   #\r\n"
-                        "0 Nummer des Zeichensatznamens\r\nArial\r\n1  Artset\r\n255 0 0 0 400 0 0 0 0 0 0 0 34\r\n"
-                        "1 Nummer des Zeichensatznamens\r\nSTANDARD.STZ\r\n0  Artset\r\n \r\n"
-                        "5 Nummer des Zeichensatznamens\r\nCourier New\r\n1  Artset\r\n255 0 0 0 700 1 0 0 0 0 0 0 34\r\n");
+    EXPECT_EQ(f.text(),
+              "3   #\r\n"
+              "0 Nummer des Zeichensatznamens\r\nArial\r\n1  Artset\r\n255 0 0 0 400 0 0 0 0 0 0 0 34\r\n"
+              "1 Nummer des Zeichensatznamens\r\nSTANDARD.STZ\r\n0  Artset\r\n \r\n"
+              "5 Nummer des Zeichensatznamens\r\nCourier New\r\n1  Artset\r\n255 0 0 0 700 1 0 0 0 0 0 0 34\r\n");
     // Read back by the running program, every slot maps onto itself.
     tucollec_zkazkb z = tucollec_zkazkb::identitaet();
     std::int32_t zeilen = 0;
@@ -138,7 +141,7 @@ TEST_F(zeichensaetze, fehlendeschriftkommtindenerstenfreienslot) {
     windowsslot(0, "Arial", 400, 0);
     vektorslot(1, "C:\\P\\STANDARD.STZ");
     windowsslot(2, "Times", 400, 0);
-    windowsslot(3, "times", 400, 0);           // shared name: 2 and 3 are free
+    windowsslot(3, "times", 400, 0);  // shared name: 2 and 3 are free
     tucollec_zkazkb z = tucollec_zkazkb::identitaet();
     std::int32_t zeilen = 0;
     ASSERT_EQ(lies("2 #\r\n" + eintrag(0, "Verdana", 1, 600, 1) + eintrag(1, "standard.stz", 0), z, zeilen),
