@@ -235,7 +235,7 @@ void tshellauswertungsumgebung::zeitgraphumfeld(rzeitgraphumfeld& u) {
     u.hauptzuerst = haupt.zuerstzuletztbits();
     u.hauptebenen = haupt.darstellenbits();
     const auto& z = programmzustand;
-    u.ganglegendeschalter = legendeneinstellungen.ganglegendetiefer;
+    u.ganglegendeschalter = legendeneinstellungen.ganglinienbuchstaben;
     u.leistenschalter = z.leiste3dzeigen;
     u.einstellungswert = z.reservewerte[6];
     u.trenner = plattform.system->datumstrennzeichen();
