@@ -106,6 +106,8 @@ private:
     tzeilenleser& f_;
 };
 
+std::string ganz(std::int32_t w) { return ganzzahltext(w, 1); }
+
 }  // namespace
 
 std::vector<std::string_view> felder(std::string_view zeile, char trenner) {
