@@ -13,21 +13,9 @@
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "tests/graphics/blatt.h"
+#include "tests/legends/legendentexte.h"
 
 namespace {
-
-std::string text(std::initializer_list<std::string_view> zeilen) {
-    std::string t;
-    for (auto z : zeilen) {
-        t.append(z);
-        t.append("\r\n");
-    }
-    return t;
-}
-
-std::string r(double x) {
-    return standardrealtext(x);
-}
 
 class fortschrittlegendetest : public tblatttest {
 protected:

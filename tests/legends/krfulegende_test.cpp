@@ -14,21 +14,9 @@
 #include "results/ergebnisdaten.h"
 #include "results/zeitschritte.h"
 #include "tests/graphics/blatt.h"
+#include "tests/legends/legendentexte.h"
 
 namespace {
-
-std::string text(std::initializer_list<std::string_view> zeilen) {
-    std::string t;
-    for (auto z : zeilen) {
-        t.append(z);
-        t.append("\r\n");
-    }
-    return t;
-}
-
-std::string r(double x) {
-    return standardrealtext(x);
-}
 
 constexpr rcolor_ext rot{255, 0, 0}, gruen{0, 200, 0};
 
@@ -38,27 +26,6 @@ struct tfarbumgebung : tergebnisumgebung {
         return boden == 1 ? rot : boden == 2 ? gruen : rcolor_ext{90, 90, 90};
     }
 };
-
-// The texts of a drawing file in drawing order.
-std::vector<std::string> zeichnungstexte(const std::string& pfad) {
-    std::ifstream ein(pfad);
-    std::vector<std::string> z;
-    std::string l;
-    while (std::getline(ein, l)) {
-        if (!l.empty() && l.back() == '\r') {
-            l.pop_back();
-        }
-        z.push_back(l);
-    }
-    std::vector<std::string> t;
-    for (std::size_t i = 0; i + 4 < z.size(); ++i) {
-        if (z[i] == "2" && z[i + 1] == "2") {
-            t.push_back(z[i + 3]);
-            i += 4;
-        }
-    }
-    return t;
-}
 
 class krfulegendetest : public tblatttest {
 protected:

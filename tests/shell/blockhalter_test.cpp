@@ -7,17 +7,9 @@
 #include "legends/bodenlegende.h"
 #include "legends/ganglinienfortschrittlegende.h"
 #include "results/ergebnisdaten.h"
+#include "tests/legends/legendentexte.h"
 
 namespace {
-
-std::string text(std::initializer_list<std::string_view> zeilen) {
-    std::string t;
-    for (auto z : zeilen) {
-        t.append(z);
-        t.append("\r\n");
-    }
-    return t;
-}
 
 std::string r(double x) { return standardrealtext(x); }
 
