@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 #include "base/dialogs/diazuvo.h"
@@ -551,10 +552,13 @@ void tduvtlegende::externpaint() {
     };
     beschriften(yma);
     const double ende = ymb + schritt / 2;
-    double zehner = std::pow(10.0, zehnerexponent(yma) - 2);
+    // Each decade's power of ten read from its text, so that it is the
+    // nearest double on every library, not a product of rounded steps.
+    const int unterste = zehnerexponent(yma) - 2;
     // At most the decades of the double range.
-    for (int dekade = 0; dekade < 700 && std::isfinite(zehner); ++dekade, zehner *= 10) {
-        if (!(zehner < ende)) {
+    for (int dekade = 0; dekade < 700; ++dekade) {
+        const double zehner = std::strtod(("1e" + std::to_string(unterste + dekade)).c_str(), nullptr);
+        if (!std::isfinite(zehner) || !(zehner < ende)) {
             break;
         }
         for (double f : {1.0, 2.0, 5.0}) {
