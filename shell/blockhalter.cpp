@@ -7,6 +7,7 @@
 #include "base/geraet.h"
 #include "base/schrift.h"
 #include "base/zahltext.h"
+#include "drawing/model/zeichensaetze.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 
@@ -375,39 +376,6 @@ void standardwerteschreiben(tzeilenschreiber& f) {
     f.zeile("0 " + standardrealtext(static_cast<double>(5.0f)));
     f.zeile("6 1 5");
     f.zeile("0 45 " + standardrealtext(5.0) + " " + standardrealtext(5.0) + " " + standardrealtext(0.0));
-}
-
-// The font-slot block of the slots in use.
-void zeichensaetzeschreiben(tzeilenschreiber& f) {
-    const auto& z = schriftzustand;
-    std::vector<int> belegt;
-    for (int s = 0; s < schriftslotanzahl; ++s) {
-        if (z.zeichensaetze[static_cast<std::size_t>(s)] && z.zeichensaetze[static_cast<std::size_t>(s)]->charsetgeladen) {
-            belegt.push_back(s);
-        }
-    }
-    f.zeile(ganz(static_cast<std::int32_t>(belegt.size())) + "   #");
-    for (int s : belegt) {
-        const auto& c = *z.zeichensaetze[static_cast<std::size_t>(s)];
-        f.zeile(ganz(s) + " Nummer des Zeichensatznamens");
-        const std::size_t strich = c.charname.find_last_of('\\');
-        f.zeile(strich == std::string::npos ? c.charname : c.charname.substr(strich + 1));
-        f.zeile(ganz(c.artset) + "  Artset");
-        const auto& lf = z.schriftslots[static_cast<std::size_t>(s)];
-        if (c.artset == 1 && lf) {
-            const std::int32_t w[] = {lf->lfHeight,      lf->lfWidth,       lf->lfEscapement,    lf->lfOrientation,
-                                      lf->lfWeight,      lf->lfItalic,      lf->lfUnderline,     lf->lfStrikeOut,
-                                      lf->lfCharSet,     lf->lfOutPrecision, lf->lfClipPrecision, lf->lfQuality,
-                                      lf->lfPitchAndFamily};
-            std::string t;
-            for (std::int32_t v : w) {
-                t += (t.empty() ? "" : " ") + ganz(v);
-            }
-            f.zeile(t);
-        } else {
-            f.zeile(" ");
-        }
-    }
 }
 
 std::int32_t zeichnungsversion(std::string_view z) {

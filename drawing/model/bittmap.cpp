@@ -8,6 +8,7 @@
 #include "base/dateien.h"
 #include "base/geraet.h"
 #include "base/textcodec.h"
+#include "drawing/model/bildsatz.h"
 #include "graphics/formen.h"
 #include "graphics/plot.h"
 #include "platform/plattform.h"
@@ -251,7 +252,7 @@ void tmycanvas::setcliprect(double cx1, double cy1, double cx2, double cy2) {
     }
 }
 
-void tbittmap::paint(std::int32_t) {
+void tbittmap::paint(std::int32_t ebene) {
     if (keinmalen || !geladen()) {
         return;
     }
@@ -307,6 +308,10 @@ void tbittmap::paint(std::int32_t) {
                 s.intwrite(anz_pdf_pages);
             }
         }
+        punktzurueck();
+        return;
+    case geraetzeichnung:
+        bildzeichnungssatz(*this, ebene);
         punktzurueck();
         return;
     default:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/dialogs/uebersetzer.h"
+#include "graphics/formen.h"
 
 void initdiagrammstyle(tucollecdiagrammstyledaten& a) {
     a = {};
@@ -67,4 +68,12 @@ bool diagrammegleich(const tucollecmesswert& a, const tucollecmesswert& b) {
            a.oben == b.oben && a.breite == b.breite && a.tiefe == b.tiefe && a.dtiefe == b.dtiefe &&
            a.anzwerte == b.anzwerte && a.myname == b.myname && a.ymessname == b.ymessname &&
            a.xmessname == b.xmessname && a.mwy == b.mwy && a.mwx == b.mwx;
+}
+
+void tucollecmesswert::rahmen() const {
+    verschieberahmen(0, 0);
+}
+
+void tucollecmesswert::verschieberahmen(double drx, double dry) const {
+    ::rechteck(0, links + drx, links + breite + drx, oben - tiefe + dry, oben + dry);
 }

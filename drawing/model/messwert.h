@@ -41,6 +41,9 @@ public:
     void umrissbestimmen(double& xmin, double& ymin, double& xmax, double& ymax) const;
     // Everything but the least-squares results.
     static void kopieren(tucollecmesswert& ziel, const tucollecmesswert& quelle);
+    // The outline of the frame, and the same moved while dragged.
+    void rahmen() const;
+    void verschieberahmen(double drx, double dry) const;
 
     tucollecdiagrammstyledaten a;
     double min_xmesswert = 0, max_xmesswert = 20, d_xmesswert = 5;

@@ -252,6 +252,26 @@ public:
     void bezierkoordinatendialog(const std::string& xunit, const std::string& yunit);
     void polygonkoordinatendialog(const std::string& xunit, const std::string& yunit);
 
+    // Painting (objektzeichnen.cpp). mx, my: world units per sheet mm;
+    // mode 3 erases lines and texts on the screen. On the drawing-file
+    // device zeichne writes the object's record instead.
+    void zeichne(double mx, double my, std::int32_t mode);
+    // Plain geometry in the caller's pen, for drag feedback.
+    void zeichneohnealles(double mx, double my, std::int32_t mode);
+    // The outline moved by (rx, ry); nothing for texts.
+    void zeichnenurlinien(double mx, double my, double rx, double ry);
+    // The rubber band while knot inr is dragged.
+    void paintknotmove(std::int32_t inr);
+    // The grips of a selected object (screen only).
+    void paintgriffe() const;
+    // The line symbols of the kinds 9 to 14 at symbol size s.
+    void gelaendesymbol(double s) const;
+    void boeschungssymbol(double s) const;
+    void schraffursymbol(double s) const;
+    void grassymbol(double s) const;
+    void hoehensymbol(double s) const;
+    void grundwassersymbol(double s) const;
+
     tcollecart art = tcollecart::cl_nichts_;
     std::int32_t ebene = 1;
     std::int32_t redonr = 0;
@@ -279,6 +299,10 @@ private:
     tucollecmesswert* dia() const { return anwesend(tcollecart::cl_diagramm_) ? diagramm.get() : nullptr; }
     // The layer filter of the hit tests (the selection layer too, unless not).
     bool findbar(std::int32_t mybits, bool mitauswahlebene) const;
+    void linienart_zeichnen(double mx, double my, std::int32_t mode);
+    void text_zeichnen(std::int32_t mode) const;
+    void polygon_zeichnen();
+    void dateisatzschreiben() const;
 };
 
 // The box round a text as painting places it, measured with slot 0 when

@@ -4,6 +4,7 @@
 
 #include "base/dialogs/uebersetzer.h"
 #include "base/zahltext.h"
+#include "graphics/formen.h"
 
 void inittabstyle(tucollectabstyledaten& a) {
     a = {};
@@ -66,4 +67,12 @@ bool tabellengleich(const tucollectabelle& a, const tucollectabelle& b) {
            a.tmptabzeile == b.tmptabzeile && a.breiten == b.breiten && a.tabuberschrift1 == b.tabuberschrift1 &&
            a.tabuberschrift2 == b.tabuberschrift2 && a.tabzeile == b.tabzeile &&
            a.mygetzeilenhoehe == b.mygetzeilenhoehe;
+}
+
+void tucollectabelle::rahmen() const {
+    verschieberahmen(0, 0);
+}
+
+void tucollectabelle::verschieberahmen(double drx, double dry) const {
+    ::rechteck(0, xleg + drx, xleg + mybreite + drx, yleg - gettabellenhoehe() + dry, yleg + mysumhoehe + dry);
 }

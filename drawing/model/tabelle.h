@@ -49,6 +49,9 @@ public:
     // Widens the box (least and greatest x and y) by the table's extent.
     void umrissbestimmen(double& xmin, double& ymin, double& xmax, double& ymax) const;
     static void kopieren(tucollectabelle& ziel, const tucollectabelle& quelle);
+    // The outline of the whole extent, and the same moved while dragged.
+    void rahmen() const;
+    void verschieberahmen(double drx, double dry) const;
 
     tucollectabstyledaten a;
     std::string myname;

@@ -7,6 +7,9 @@
 #include <limits>
 #include <utility>
 
+#include "base/schrift.h"
+#include "base/textzeilen.h"
+#include "drawing/model/zeichensaetze.h"
 #include "graphics/dxf/outdxf.h"
 #include "graphics/zeichnungsausgabe.h"
 #include "platform/headless/dialoge.h"
@@ -279,3 +282,45 @@ TEST_F(ausgabebefehltest, ausschnittueberdiemaus) {
 }
 
 }  // namespace
+
+// "&Drucken" -> the drawing-component file: its header carries the font-slot
+// block of the slots in use, as the drawings write it.
+TEST_F(ausgabebefehltest, dltdateimitdemzeichensatzblock) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+    tshellgrafikumgebung programm;             // as the shell installs it at start
+    dienste.setze(&programm);
+    zeichnen(1);                               // the view painted: the slots set up
+    auto& c = schriftzustand.zeichensaetze[3];
+    c = std::make_unique<t_char_vec>();
+    c->charname = "Verdana";
+    c->artset = 1;
+    c->charsetgeladen = true;
+    schriftstandard(3);
+    const auto datei = ordner / "plan.dlt";
+    antwort().klick(id(7));                    // "Drawlet-CAD-Datei"
+    standarddialoge.dateiantworten.push_back({true, datei.string() + std::string(1, '\0'), 1});
+    tzeilenschreiber block;
+    zeichensaetzeschreiben(block);
+    std::vector<std::string> soll;
+    for (std::size_t a = 0, e = block.text().find("\r\n"); e != std::string::npos;
+         a = e + 2, e = block.text().find("\r\n", a)) {
+        soll.push_back(block.text().substr(a, e - a));
+    }
+    befehlausfuehren(111);
+    EXPECT_EQ(system->piepser, 0);
+    ASSERT_GE(soll.size(), 5u);
+    std::ifstream f(datei, std::ios::binary);
+    std::vector<std::string> z;
+    for (std::string zeile; std::getline(f, zeile);) {
+        if (!zeile.empty() && zeile.back() == '\r') {
+            zeile.pop_back();
+        }
+        z.push_back(zeile);
+    }
+    // The header up to its "6", the block's count of lines, the block.
+    ASSERT_GT(z.size(), 26 + soll.size());
+    EXPECT_EQ(z[24], "6");
+    EXPECT_EQ(z[25], std::to_string(soll.size()));
+    EXPECT_EQ(std::vector<std::string>(z.begin() + 26, z.begin() + 26 + static_cast<long>(soll.size())), soll);
+    EXPECT_NE(std::find(soll.begin(), soll.end(), "Verdana"), soll.end());
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/textzeilen.h"
+
+// The font-slot block of drawing files: which character set each slot in
+// use holds, so that a reader can map the stored slot numbers of texts
+// onto the slots of the running program.
+
+// For every stored slot s (-1 .. 25) the slot its set occupies now.
+struct tucollec_zkazkb {
+    std::array<std::int32_t, 27> w{};
+    std::int32_t& operator[](int s) { return w[static_cast<std::size_t>(s + 1)]; }
+    std::int32_t operator[](int s) const { return w[static_cast<std::size_t>(s + 1)]; }
+    // Every slot onto itself.
+    static tucollec_zkazkb identitaet();
+};
+
+enum class tzeichensatzergebnis {
+    gut,
+    keinplatz,   // no free slot, or a vector set not loaded
+    abgelehnt,   // damaged: no slot changed, the block passed over
+    fehlerhaft,  // the text ended inside the block
+};
+
+// Appends the block for the slots in use.
+void zeichensaetzeschreiben(tzeilenschreiber& f);
+// Reads a block: loads the sets the running program lacks (vector sets
+// from the program folder, the start folder or the folder of datname) and
+// fills zkazkb. anzzeilen: the lines of the block (1 + 4 per entry), all
+// of them read unless the text ends. Slots mapped before a keinplatz stay
+// mapped.
+[[nodiscard]] tzeichensatzergebnis zeichensaetzelesen(tzeilenleser& f, const std::string& datname,
+                                                      tucollec_zkazkb& zkazkb, std::int32_t& anzzeilen);
