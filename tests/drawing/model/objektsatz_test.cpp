@@ -669,8 +669,8 @@ TEST_F(objektsatz, fehlendesbildwirdgesuchtundsonstunveraendertbehalten) {
     const std::string satz = "3 & 5" + n + "2 ## 1" + n + "C:\\Alt\\Ordner\\karte.png" + n +
                              "1.500000 2.000000 3.000000 4.000000 6 5 1 100" + n;
     // Found in the current folder first, then in the folder read last.
-    dateisystem.gesetzterordner = (ordner / "neu").string() + "/";
-    geraetezustand.letzterlesepfad = ordner.string() + "/";
+    dateisystem.gesetzterordner = (ordner / "neu" / "").string();
+    geraetezustand.letzterlesepfad = (ordner / "").string();
     datei("karte.png", inhalt);
     {
         tzeilenleser l(satz);

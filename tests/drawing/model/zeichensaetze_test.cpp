@@ -65,8 +65,8 @@ protected:
         for (const char* o : {"prog", "start", "datei"}) {
             fs::create_directories(ordner / o);
         }
-        geraetezustand.programmordner = (ordner / "prog").string() + "/";
-        geraetezustand.startordner = (ordner / "start").string() + "/";
+        geraetezustand.programmordner = (ordner / "prog" / "").string();
+        geraetezustand.startordner = (ordner / "start" / "").string();
     }
     void TearDown() override {
         schriftzustandzuruecksetzen();
