@@ -78,15 +78,15 @@ void proportionuebernehmen(tbittmap& b) {
 
 bool tbittmap::positioniere(std::int32_t& hinvor, std::int32_t myebene, tfensterid h) {
     hinvor = 0;
-    const bool warungesichert = !bittmapsave;
-    mycopybitmap(standardbild(), *this);
+    // The copy shares the decoded picture: keeping and restoring it reads
+    // no file.
+    standardbild() = *this;
     const bool vorhergeladen = geladen();
     // Cancelled: a new picture is unloaded (its name kept), one placed
-    // before is restored.
+    // before is restored as it was.
     const auto zuruecknehmen = [&] {
         if (vorhergeladen) {
-            mycopybitmap(*this, standardbild());
-            bittmapsave = !warungesichert;
+            *this = standardbild();
         } else {
             const std::string name = dateiname;
             loesche();

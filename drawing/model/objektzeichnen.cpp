@@ -106,14 +106,19 @@ void stiftdirekt(const rstifttype_ext& s) {
     setzestiftdirekt(s.r, s.g, s.b, s.penwidth);
 }
 
-// The plotting layer's clip-polygon switch, cleared while line symbols
-// draw into their band and put back at the end.
-class tbandfreigabe {
+// The plotting layer's clip-polygon switch as the caller left it, put back
+// at the end: pattern fills set it on their way out, and line symbols clear
+// it (frei) while they draw into their band.
+class tsperrebewahren {
 public:
-    tbandfreigabe() : alt_(plotzustand.ohneclippolygon) { plotzustand.ohneclippolygon = false; }
-    ~tbandfreigabe() { plotzustand.ohneclippolygon = alt_; }
-    tbandfreigabe(const tbandfreigabe&) = delete;
-    tbandfreigabe& operator=(const tbandfreigabe&) = delete;
+    explicit tsperrebewahren(bool frei = false) : alt_(plotzustand.ohneclippolygon) {
+        if (frei) {
+            plotzustand.ohneclippolygon = false;
+        }
+    }
+    ~tsperrebewahren() { plotzustand.ohneclippolygon = alt_; }
+    tsperrebewahren(const tsperrebewahren&) = delete;
+    tsperrebewahren& operator=(const tsperrebewahren&) = delete;
 
 private:
     bool alt_;
@@ -121,19 +126,6 @@ private:
 
 struct rvektor {
     double x = 0, y = 0;
-};
-
-// The clip-polygon switch as the caller left it, put back at the end:
-// pattern fills set it on their way out.
-class tsperrebewahren {
-public:
-    tsperrebewahren() : alt_(plotzustand.ohneclippolygon) {}
-    ~tsperrebewahren() { plotzustand.ohneclippolygon = alt_; }
-    tsperrebewahren(const tsperrebewahren&) = delete;
-    tsperrebewahren& operator=(const tsperrebewahren&) = delete;
-
-private:
-    bool alt_;
 };
 
 // A line's frame for its symbols: start, direction, left normal, length.
@@ -559,7 +551,7 @@ void tobjekt_drwlet::linienart_zeichnen(double mx, double my, std::int32_t mode)
                 setstrichelung(0, 2.0);
                 setzestiftdirekt(l.myrgb.r, l.myrgb.g, l.myrgb.b, 0.2f);
                 const double s = texthoehe();
-                const tbandfreigabe freigabe;
+                const tsperrebewahren freigabe(true);
                 if ((w & 1024) != 0) {
                     gelaendesymbol(s);
                 } else if ((w & 2048) != 0) {

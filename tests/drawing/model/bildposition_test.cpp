@@ -190,28 +190,24 @@ TEST_F(bildposition, okliestabbruchstelltwiederher) {
     EXPECT_TRUE(enthaelt(texte(l), "&löschen"));
     const tbittmap vorher = b;
 
-    dialoge.antworten.push_back(tdialogantwort()
-                                    .text(id(l, "x (links):", 1), "1.5")
-                                    .text(id(l, "y (oben):", 1), "-2")
-                                    .text(id(l, "Breite:", 1), "20")
-                                    .text(id(l, "Höhe/Breite:", 1), "0.25")
-                                    .kreuz(id(l, "&mit Rahmen"), true)
-                                    .kreuz(id(l, "&transparent darstellen"), false)
-                                    .klick(2));
+    // Every field and switch changed, the order "nach vorne" chosen.
+    const auto geaendert = [&] {
+        return tdialogantwort()
+            .text(id(l, "x (links):", 1), "1.5")
+            .text(id(l, "y (oben):", 1), "-2")
+            .text(id(l, "Breite:", 1), "20")
+            .text(id(l, "Höhe/Breite:", 1), "0.25")
+            .kreuz(id(l, "&mit Rahmen"), true)
+            .kreuz(id(l, "&transparent darstellen"), false)
+            .auswahl(id(l, "nicht bewegen"), 2);
+    };
+    dialoge.antworten.push_back(geaendert().klick(2));
     EXPECT_FALSE(b.positioniere(hinvor, 0));
     EXPECT_TRUE(sindgleich(b, vorher));
     EXPECT_TRUE(b.gesichert());
     EXPECT_EQ(hinvor, 0);
 
-    dialoge.antworten.push_back(tdialogantwort()
-                                    .text(id(l, "x (links):", 1), "1.5")
-                                    .text(id(l, "y (oben):", 1), "-2")
-                                    .text(id(l, "Breite:", 1), "20")
-                                    .text(id(l, "Höhe/Breite:", 1), "0.25")
-                                    .kreuz(id(l, "&mit Rahmen"), true)
-                                    .kreuz(id(l, "&transparent darstellen"), false)
-                                    .auswahl(id(l, "nicht bewegen"), 2)
-                                    .klick(id(l, "&OK")));
+    dialoge.antworten.push_back(geaendert().klick(id(l, "&OK")));
     EXPECT_TRUE(b.positioniere(hinvor, 0));
     EXPECT_EQ(b.rx, 1.5);
     EXPECT_EQ(b.ry, -2);
