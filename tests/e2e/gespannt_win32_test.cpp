@@ -31,6 +31,8 @@ TEST(programm, gespanntgefuellteelemente) {
     EXPECT_TRUE(wartetitel(rahmen, L"gespannt.kvr", warten)) << utf8(fenstertext(rahmen));
     HWND ansicht = p.ansicht();
     ASSERT_NE(ansicht, nullptr);
+    // The k = f(t) legend of the sample file would cover the plan.
+    ASSERT_TRUE(funktionslegendeausblenden(p, rahmen, 516));
     const rbild netz = ruhigesbild(ansicht, warten);
     ablegen(netz, "gespannt_netz.bmp");
     int xa = 0, xe = 0, ya = 0, ye = 0;

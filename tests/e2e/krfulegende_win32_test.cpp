@@ -33,35 +33,6 @@ rkasten unterschied(const rbild& a, const rbild& b) {
     return k;
 }
 
-// Unticks the check box with the text (leading blanks aside) and tells the
-// dialog, as a click does.
-bool auskreuzen(HWND dialog, const std::wstring& text) {
-    struct rsuche {
-        std::wstring text;
-        HWND gefunden = nullptr;
-    } s{text, nullptr};
-    EnumChildWindows(
-        dialog,
-        [](HWND w, LPARAM lp) -> BOOL {
-            auto& such = *reinterpret_cast<rsuche*>(lp);
-            std::wstring t = fenstertext(w);
-            t.erase(0, t.find_first_not_of(L' '));
-            if (t == such.text) {
-                such.gefunden = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    if (!s.gefunden) {
-        return false;
-    }
-    SendMessageW(s.gefunden, BM_SETCHECK, BST_UNCHECKED, 0);
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(s.gefunden), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(s.gefunden));
-    return true;
-}
-
 // A vertical plane shows the kr = f(u) legend (kept as a picture to look
 // at); "Legende Funktion kr = f(u)" opens its dialog, and hiding it there
 // clears a box of its proportions (60 x 40 mm) left of the nw legend.

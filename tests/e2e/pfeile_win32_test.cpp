@@ -100,6 +100,8 @@ TEST(programm, pfeileundwassermengen) {
     EXPECT_TRUE(wartetitel(rahmen, L"pfeilebrunnen.kvr", warten)) << utf8(fenstertext(rahmen));
     HWND ansicht = p.ansicht();
     ASSERT_NE(ansicht, nullptr);
+    // The k = f(t) legend of the sample file would cover the plan.
+    ASSERT_TRUE(funktionslegendeausblenden(p, rahmen, 516));
     const rbild netz = ruhigesbild(ansicht, warten);
     int xa = 0, xe = 0, ya = 0, ye = 0;
     ASSERT_TRUE(netzausdehnung(netz, true, netz.hoehe / 2, xa, xe));

@@ -38,6 +38,10 @@ TEST(programm, sickerliniendammfreieoberflaeche) {
     EXPECT_TRUE(wartetitel(rahmen, L"damm.kvr", warten)) << utf8(fenstertext(rahmen));
     HWND ansicht = p.ansicht();
     ASSERT_NE(ansicht, nullptr);
+    // The function legends of the sample file would cover the plan.
+    ASSERT_TRUE(funktionslegendeausblenden(p, rahmen, 514));
+    ASSERT_TRUE(funktionslegendeausblenden(p, rahmen, 515));
+    ASSERT_TRUE(funktionslegendeausblenden(p, rahmen, 516));
     const rbild netz = ruhigesbild(ansicht, warten);
     int xa = 0, xe = 0, ya = 0, ye = 0;
     ASSERT_TRUE(netzausdehnung(netz, true, netz.hoehe / 2, xa, xe));

@@ -63,6 +63,8 @@ TEST(programm, stromlinienzumbrunnen) {
     EXPECT_TRUE(wartetitel(rahmen, L"stromlinienbrunnen.kvr", warten)) << utf8(fenstertext(rahmen));
     HWND ansicht = p.ansicht();
     ASSERT_NE(ansicht, nullptr);
+    // The k = f(t) legend of the sample file would cover the plan.
+    ASSERT_TRUE(funktionslegendeausblenden(p, rahmen, 516));
     const rbild netz = ruhigesbild(ansicht, warten);
 
     // Circle points: "neue Punkte", a click on the well's node (snapped), 8 points at 300 m.

@@ -46,6 +46,12 @@ bool dateioeffnen(tprogramm& p, const std::string& datei, int millisekunden);
 
 // Clicks the dialog's button whose text without '&' and blanks starts with text.
 bool knopfdruecken(HWND dialog, const std::wstring& text);
+// Unticks the check box with the text (leading blanks aside) and tells the
+// dialog, as a click does.
+bool auskreuzen(HWND dialog, const std::wstring& text);
+// Hides the function legend whose dialog the command opens (514 kr, 515 nw,
+// 516 k over time): "Legende eintragen" unticked, then OK.
+bool funktionslegendeausblenden(tprogramm& p, HWND rahmen, int befehl, int millisekunden = 30000);
 // All texts of the dialog's child windows, joined by '\n'.
 std::wstring dialogtexte(HWND dialog);
 // Waits until the frame's caption equals titel.

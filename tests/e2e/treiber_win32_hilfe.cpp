@@ -185,6 +185,40 @@ bool knopfdruecken(HWND dialog, const std::wstring& text) {
     return true;
 }
 
+bool auskreuzen(HWND dialog, const std::wstring& text) {
+    struct rsuche {
+        std::wstring text;
+        HWND gefunden = nullptr;
+    } s{text, nullptr};
+    EnumChildWindows(
+        dialog,
+        [](HWND w, LPARAM lp) -> BOOL {
+            auto& such = *reinterpret_cast<rsuche*>(lp);
+            std::wstring t = fenstertext(w);
+            t.erase(0, t.find_first_not_of(L' '));
+            if (t == such.text) {
+                such.gefunden = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    if (!s.gefunden) {
+        return false;
+    }
+    SendMessageW(s.gefunden, BM_SETCHECK, BST_UNCHECKED, 0);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(s.gefunden), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(s.gefunden));
+    return true;
+}
+
+bool funktionslegendeausblenden(tprogramm& p, HWND rahmen, int befehl, int millisekunden) {
+    PostMessageW(rahmen, WM_COMMAND, befehl, 0);
+    HWND dlg = p.dialog(L"Funktion ", millisekunden);
+    return dlg && auskreuzen(dlg, L"Legende eintragen") && knopfdruecken(dlg, L"OK") &&
+           p.dialogweg(dlg, millisekunden);
+}
+
 std::wstring dialogtexte(HWND dialog) {
     std::wstring s;
     EnumChildWindows(dialog, textesammeln, reinterpret_cast<LPARAM>(&s));
