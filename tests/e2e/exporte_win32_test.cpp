@@ -1,0 +1,172 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/treiber_win32.h"
+#include "tools/beispielnetz/beispielnetz.h"
+
+namespace {
+
+constexpr int warten = 30000;
+
+std::string lesen(const std::string& pfad) {
+    std::ifstream f(breitertext(pfad).c_str(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The lines of a text; each must end with CR LF.
+std::vector<std::string> zeilen(const std::string& t) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    while (a < t.size()) {
+        const std::size_t e = t.find("\r\n", a);
+        if (e == std::string::npos) {
+            ADD_FAILURE() << "a line without CR LF at byte " << a;
+            break;
+        }
+        z.push_back(t.substr(a, e - a));
+        a = e + 2;
+    }
+    return z;
+}
+
+std::vector<std::string> felder(const std::string& z, char trenner) {
+    std::vector<std::string> f;
+    std::size_t a = 0;
+    for (std::size_t e = z.find(trenner); e != std::string::npos; e = z.find(trenner, a)) {
+        f.push_back(z.substr(a, e - a));
+        a = e + 1;
+    }
+    f.push_back(z.substr(a));
+    return f;
+}
+
+// The table's real form, written apart from the program: printf's exponent
+// form, the exponent widened to a sign and four digits, a blank for plus.
+std::string standard(double x) {
+    char p[64];
+    std::snprintf(p, sizeof p, "%.14E", x);
+    std::string t = p;
+    const std::size_t e = t.find('E');
+    const int exponent = std::atoi(t.c_str() + e + 1);
+    char ex[16];
+    std::snprintf(ex, sizeof ex, "E%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    t = t.substr(0, e) + ex;
+    return t[0] == '-' ? t : " " + t;
+}
+
+// The name typed into the file dialog's name field, then OK.
+bool speichernals(tprogramm& p, const std::string& datei) {
+    HWND dlg = p.dialog(L"", warten);
+    if (!dlg) {
+        return false;
+    }
+    HWND feld = GetDlgItem(dlg, 0x47C);
+    if (!feld) {
+        feld = GetDlgItem(dlg, 0x480);
+    }
+    if (!feld) {
+        return false;
+    }
+    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(datei).c_str()));
+    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    return p.dialogweg(dlg, warten);
+}
+
+bool wartedatei(const std::string& pfad) {
+    for (int t = 0; t <= warten; t += 100) {
+        if (!lesen(pfad).empty()) {
+            Sleep(300);
+            return true;
+        }
+        Sleep(100);
+    }
+    return false;
+}
+
+// "E&xportieren" on uniform flow: the plain ASCII table with semicolons,
+// chosen in the program's dialogs as a user does, read back field by field
+// and compared with the generator's values.
+TEST(programm, exportiertasciitabelle) {
+    const std::string ordner = tempordner();
+    const std::string kvr = ordner + "export_gleich.kvr", txt = ordner + "export_gleich_tabelle.txt";
+    DeleteFileW(breitertext(txt).c_str());
+    rbeispielvorgabe v;
+    v.nx = 4;
+    v.ny = 3;
+    v.boeden = 1;
+    ASSERT_TRUE(beispieldateischreiben(v, kvr));
+    tprogramm p(L"\"" + breitertext(kvr) + L"\"");
+    ASSERT_TRUE(p.laeuft());
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"export_gleich.kvr", warten)) << utf8(fenstertext(rahmen));
+    // The k = f(t) legend of the sample file would cover the plan.
+    ASSERT_TRUE(funktionslegendeausblenden(p, rahmen, 516));
+
+    PostMessageW(rahmen, WM_COMMAND, 106, 0);
+    HWND wahl = p.dialog(L"Export", warten);
+    ASSERT_NE(wahl, nullptr);
+    const std::wstring wahltexte = dialogtexte(wahl);
+    EXPECT_NE(wahltexte.find(L"Normale ASCII-Datei"), std::wstring::npos) << utf8(wahltexte);
+    EXPECT_NE(wahltexte.find(L"Datei für QOR-FENDRO"), std::wstring::npos) << utf8(wahltexte);
+    ASSERT_TRUE(knopfdruecken(wahl, L"Normale ASCII-Datei"));
+    ASSERT_TRUE(knopfdruecken(wahl, L"OK"));
+    ASSERT_TRUE(p.dialogweg(wahl, warten));
+
+    HWND trenner = p.dialog(L"ASCII schreiben", warten);
+    ASSERT_NE(trenner, nullptr);
+    EXPECT_NE(dialogtexte(trenner).find(L"Trennzeichen Spalte:"), std::wstring::npos) << utf8(dialogtexte(trenner));
+    ASSERT_TRUE(knopfdruecken(trenner, L"Semikolon"));
+    ASSERT_TRUE(knopfdruecken(trenner, L"OK"));
+    ASSERT_TRUE(p.dialogweg(trenner, warten));
+
+    ASSERT_TRUE(speichernals(p, txt));
+    ASSERT_TRUE(wartedatei(txt));
+    // A plain table is written without a success box.
+    EXPECT_EQ(p.dialog(L"", 500), nullptr);
+
+    const auto z = zeilen(lesen(txt));
+    const std::int32_t n = beispielknotenanzahl(v);
+    ASSERT_EQ(z.size(), static_cast<std::size_t>(n) + 1);
+    EXPECT_EQ(z[0], "Punkt x y Potential Q vx vy ix iy");
+    // Uniform flow along x: Darcy velocity k i over the effective porosity.
+    const double i = 0.001;
+    const double vx = beispielboden(v, 1).khx * i / beispielboden(v, 1).neff;
+    for (const std::int32_t k : {1, 2, n / 2, n}) {
+        SCOPED_TRACE(k);
+        const auto f = felder(z[static_cast<std::size_t>(k)], ';');
+        ASSERT_EQ(f.size(), 10u) << z[static_cast<std::size_t>(k)];
+        EXPECT_EQ(f[0], "P" + std::to_string(k));
+        const double x = beispielx(v, k), y = beispiely(v, k);
+        EXPECT_EQ(f[1], standard(x));
+        EXPECT_EQ(f[2], standard(y));
+        EXPECT_EQ(f[3], standard(beispielpotential(v, x, y, 0)));
+        EXPECT_EQ(f[4], standard(beispielmenge(v, k, 0)));
+        const double soll[] = {vx, 0.0, i, 0.0};
+        for (std::size_t j = 0; j < 4; ++j) {
+            EXPECT_EQ(f[5 + j].size(), 23u) << f[5 + j];
+            EXPECT_NEAR(std::strtod(f[5 + j].c_str(), nullptr), soll[j], 1e-12 * std::max(1e-3, std::fabs(soll[j])));
+        }
+        EXPECT_EQ(f[9], "");
+    }
+
+    PostMessageW(rahmen, WM_COMMAND, 114, 0);
+    HWND frage = p.dialog(L"", warten);
+    ASSERT_NE(frage, nullptr);
+    ASSERT_TRUE(knopfdruecken(frage, L"ja"));
+    EXPECT_EQ(p.warteende(warten), 0);
+    DeleteFileW(breitertext(kvr).c_str());
+    DeleteFileW(breitertext(txt).c_str());
+}
+
+}  // namespace
