@@ -17,37 +17,9 @@
 #include "shell/routing.h"
 #include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
+#include "tests/fehlerdateisystem.h"
 
 namespace {
-
-// A file system failing its n-th write call (create, write, flush, close, replace).
-struct tfehlerdateisystem : theadlessdateisystem {
-    int aufrufe = 0;
-    int fehlerbei = 0;
-    std::vector<std::string> namen;
-    bool faellig(const char* art) {
-        namen.emplace_back(art);
-        return ++aufrufe == fehlerbei;
-    }
-    struct tdatei : tschreibdatei {
-        tfehlerdateisystem& fs;
-        std::unique_ptr<tschreibdatei> echt;
-        tdatei(tfehlerdateisystem& f, std::unique_ptr<tschreibdatei> e) : fs(f), echt(std::move(e)) {}
-        bool schreiben(const void* d, std::size_t n) override { return !fs.faellig("schreiben") && echt->schreiben(d, n); }
-        bool leeren() override { return !fs.faellig("leeren") && echt->leeren(); }
-        bool schliessen() override { return !fs.faellig("schliessen") && echt->schliessen(); }
-    };
-    std::unique_ptr<tschreibdatei> anlegen(const std::string& name) override {
-        if (faellig("anlegen")) {
-            return nullptr;
-        }
-        auto echt = theadlessdateisystem::anlegen(name);
-        return echt ? std::make_unique<tdatei>(*this, std::move(echt)) : nullptr;
-    }
-    bool ersetzen(const std::string& quelle, const std::string& ziel) override {
-        return !faellig("ersetzen") && theadlessdateisystem::ersetzen(quelle, ziel);
-    }
-};
 
 std::string lesen(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
