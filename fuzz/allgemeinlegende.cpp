@@ -3,31 +3,15 @@
 #include "legends/allgemeinlegende.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
-#include "base/textzeilen.h"
+#include "fuzz/blockrundreise.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
-    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
-    tallgemeinlegende l;
-    tzeilenleser f(text);
-    if (!l.load(f, 2)) {
-        return 0;
+    tallgemeinlegende l, zwei;
+    if (blockrundreise(std::string_view(reinterpret_cast<const char*>(daten), groesse), l, zwei)) {
+        tzeilenschreiber iso;
+        zwei.save_fuer_iso(iso);
     }
-    tzeilenschreiber s;
-    l.save(s);
-    tallgemeinlegende zwei;
-    tzeilenleser g(s.text());
-    if (!zwei.load(g, 2)) {
-        std::abort();
-    }
-    tzeilenschreiber t;
-    zwei.save(t);
-    if (t.text() != s.text()) {
-        std::abort();
-    }
-    tzeilenschreiber iso;
-    zwei.save_fuer_iso(iso);
     return 0;
 }

@@ -3,32 +3,15 @@
 #include "legends/bodenlegende.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
-#include "base/textzeilen.h"
+#include "fuzz/blockrundreise.h"
 #include "results/ergebnisdaten.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
-    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
     ergebnisdaten.zeiteinheit = 0;
     ergebnisdaten.dimensionmeter = 5;
-    tbodenlegende l;
-    tzeilenleser f(text);
-    if (!l.load(f, 2)) {
-        return 0;
-    }
-    tzeilenschreiber s;
-    l.save(s);
-    tbodenlegende zwei;
-    tzeilenleser g(s.text());
-    if (!zwei.load(g, 2)) {
-        std::abort();
-    }
-    tzeilenschreiber t;
-    zwei.save(t);
-    if (t.text() != s.text()) {
-        std::abort();
-    }
+    tbodenlegende l, zwei;
+    blockrundreise(std::string_view(reinterpret_cast<const char*>(daten), groesse), l, zwei);
     return 0;
 }

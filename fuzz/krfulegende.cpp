@@ -1,32 +1,16 @@
 // Reads arbitrary text as the block of the soil-function legends: no
 // crash, and a block that is taken writes back as one that reads to the
-// same bytes.
+// same bytes, alike for each of the three legends.
 #include "legends/krfulegende.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
-#include "base/textzeilen.h"
+#include "fuzz/blockrundreise.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
-    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
     tduvtlegende l;
-    tzeilenleser f(text);
-    if (!l.load(f, 2)) {
-        return 0;
-    }
-    tzeilenschreiber s;
-    l.save(s);
     tkrfulegende zwei;
-    tzeilenleser g(s.text());
-    if (!zwei.load(g, 2) || !g.ende()) {
-        std::abort();
-    }
-    tzeilenschreiber t;
-    zwei.save(t);
-    if (t.text() != s.text()) {
-        std::abort();
-    }
+    blockrundreise(std::string_view(reinterpret_cast<const char*>(daten), groesse), l, zwei);
     return 0;
 }

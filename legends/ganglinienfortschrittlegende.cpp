@@ -288,19 +288,8 @@ bool tganglinienfortschrittlegende::defmitdia() {
             abhaengig.push_back(i);
             return i;
         };
-        mit(dia.add(0, 36,
-                    "\xC3\x9C"
-                    "berschrift:",
-                    1, 0));
-        const int iu = mit(dia.addlang(120, 32, ueberschrift, 4, 25, getlaengedatensatzbesch(), 1));
-        mit(dia.add(0, 64, "x-Wert:", 1, 0));
-        const int ix_ = mit(dia.add(75, 64, zahltext(xleg, 8, 2), 3, 0));
-        mit(dia.add(200, 64, "Breite:", 1, 0));
-        const int ib = mit(dia.add(275, 64, zahltext(bleg, 8, 2), 3, 0));
-        mit(dia.add(0, 92, "y-Wert:", 1, 0));
-        const int iy = mit(dia.add(75, 92, zahltext(yleg, 8, 2), 3, 0));
-        mit(dia.add(200, 92, "H\xC3\xB6he:", 1, 0));
-        const int ih = mit(dia.add(275, 92, zahltext(hleg, 8, 2), 3, 0));
+        const auto [tu, iu, tx, ix_, tb, ib, ty, iy, th, ih] = kastenfelder(dia, getlaengedatensatzbesch());
+        abhaengig = {tu, iu, tx, ix_, tb, ib, ty, iy, th, ih};
         const int hg =
             mit(dia.addfarbbutton(0, 118, "Hintergrundfarbe", 9, "DDD", weisstift.r, weisstift.g, weisstift.b, 0));
         mit(dia.add(0, 182,

@@ -222,19 +222,8 @@ void tkrfulegende::paint() {
     const int achsex = geraetezustand.achsenartx, achsey = geraetezustand.achsenarty;
     try {
         const double h = myblatthoehe;
-        ctrmag(rmaguebe);
-        setzestift(myifblk);
-        pspace(0, myblattbreite / h, 0, 1);
-        cspace(0, myblattbreite / h, 0, 1);
-        map(0, myblattbreite, 0, h);
+        kastenzeichnen(rmaguebe);
         const double xr = xleg + bleg, yt = yleg + hleg;
-        *farbeintrag(100) = weisstift;
-        rechteckfuellen(100, xleg, yt, xr, yleg);
-        positn(xleg, yt);
-        join(xr, yt);
-        join(xr, yleg);
-        join(xleg, yleg);
-        join(xleg, yt);
         const double dx = 0.15 * bleg / h * rmagaxes / 20, dy = 0.2 * hleg / h * rmagaxes / 20;
         pspace(xleg / h, xr / h, yleg / h, yt / h);
         cspace(xleg / h, xr / h, yleg / h, yt / h);
@@ -273,19 +262,7 @@ bool tkrfulegende::dialogfuehren(bool mitachsen) {
             mitachsen ? "Funktion " + mykrnwtext + " = f(u) (Werte in mm)" : "Funktion k = f(t) (Werte in mm)";
         (void)dia.init(geraetezustand.ansichtfenster, titel, 0);
         const int ein = dia.add(0, 0, "Legende eintragen", tdiazuvo::setze56(gezeigt), 0);
-        const int tu = dia.add(0, 36,
-                               "\xC3\x9C"
-                               "berschrift:",
-                               1, 0);
-        const int iu = dia.addlang(120, 32, ueberschrift, 4, 25, 120, 1);
-        const int tx = dia.add(0, 64, "x-Wert:", 1, 0);
-        const int ix = dia.add(75, 64, zahltext(xleg, 8, 2), 3, 0);
-        const int tb = dia.add(200, 64, "Breite:", 1, 0);
-        const int ib = dia.add(275, 64, zahltext(bleg, 8, 2), 3, 0);
-        const int ty = dia.add(0, 92, "y-Wert:", 1, 0);
-        const int iy = dia.add(75, 92, zahltext(yleg, 8, 2), 3, 0);
-        const int th = dia.add(200, 92, "H\xC3\xB6he:", 1, 0);
-        const int ih = dia.add(275, 92, zahltext(hleg, 8, 2), 3, 0);
+        const auto [tu, iu, tx, ix, tb, ib, ty, iy, th, ih] = kastenfelder(dia, 120);
         const int tm = dia.add(0, 126,
                                "Schriftgr\xC3\xB6\xC3\x9F"
                                "e (\xC3\x9C"

@@ -197,19 +197,7 @@ bool tschnittlegende::defmitdia() {
         const bool gezeigt = boollegende == 5;
         (void)dia.init(geraetezustand.ansichtfenster, "Schnittf\xC3\xBChrung (Werte in mm)", 0);
         const int ein = dia.add(0, 0, "Legende eintragen", tdiazuvo::setze56(gezeigt), 0);
-        const int tu = dia.add(0, 36,
-                               "\xC3\x9C"
-                               "berschrift:",
-                               1, 0);
-        const int iu = dia.addlang(120, 32, ueberschrift, 4, 25, getlaengedatensatzbesch(), 1);
-        const int tx = dia.add(0, 64, "x-Wert:", 1, 0);
-        const int ix_ = dia.add(75, 64, zahltext(xleg, 8, 2), 3, 0);
-        const int tb = dia.add(200, 64, "Breite:", 1, 0);
-        const int ib = dia.add(275, 64, zahltext(bleg, 8, 2), 3, 0);
-        const int ty = dia.add(0, 92, "y-Wert:", 1, 0);
-        const int iy = dia.add(75, 92, zahltext(yleg, 8, 2), 3, 0);
-        const int th = dia.add(200, 92, "H\xC3\xB6he:", 1, 0);
-        const int ih = dia.add(275, 92, zahltext(hleg, 8, 2), 3, 0);
+        const auto [tu, iu, tx, ix_, tb, ib, ty, iy, th, ih] = kastenfelder(dia, getlaengedatensatzbesch());
         const int tm = dia.add(0, 126,
                                "Schriftgr\xC3\xB6\xC3\x9F"
                                "e [mm] (\xC3\x9C"

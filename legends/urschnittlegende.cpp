@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
 #include "base/textcodec.h"
 #include "base/textzeilen.h"
@@ -138,14 +139,9 @@ void turschnittlegende::hoehesetzen(double ny) {
     }
 }
 
-void turschnittlegende::paint() {
-    if (boollegende == 6 || keineaktionfuermich() || !(myblatthoehe > 0)) {
-        return;
-    }
-    const rspacewerte bild = plotzustand.gespeichertpspace, zeichen = plotzustand.gespeichertcspace,
-                      welt = plotzustand.gespeichertmap;
+void turschnittlegende::kastenzeichnen(double groesse) const {
     const double h = myblatthoehe;
-    ctrmag(rmag);
+    ctrmag(groesse);
     setzestift(myifblk);
     pspace(0, myblattbreite / h, 0, 1);
     cspace(0, myblattbreite / h, 0, 1);
@@ -158,7 +154,35 @@ void turschnittlegende::paint() {
     join(xr, yleg);
     join(xleg, yleg);
     join(xleg, yt);
-    ctrmag(rmag);
+}
+
+turschnittlegende::rkastenfelder turschnittlegende::kastenfelder(tdiazuvo& dia, int titellaenge) const {
+    rkastenfelder k{};
+    k.tu = dia.add(0, 36,
+                   "\xC3\x9C"
+                   "berschrift:",
+                   1, 0);
+    k.iu = dia.addlang(120, 32, ueberschrift, 4, 25, titellaenge, 1);
+    k.tx = dia.add(0, 64, "x-Wert:", 1, 0);
+    k.ix = dia.add(75, 64, zahltext(xleg, 8, 2), 3, 0);
+    k.tb = dia.add(200, 64, "Breite:", 1, 0);
+    k.ib = dia.add(275, 64, zahltext(bleg, 8, 2), 3, 0);
+    k.ty = dia.add(0, 92, "y-Wert:", 1, 0);
+    k.iy = dia.add(75, 92, zahltext(yleg, 8, 2), 3, 0);
+    k.th = dia.add(200, 92, "H\xC3\xB6he:", 1, 0);
+    k.ih = dia.add(275, 92, zahltext(hleg, 8, 2), 3, 0);
+    return k;
+}
+
+void turschnittlegende::paint() {
+    if (boollegende == 6 || keineaktionfuermich() || !(myblatthoehe > 0)) {
+        return;
+    }
+    const rspacewerte bild = plotzustand.gespeichertpspace, zeichen = plotzustand.gespeichertcspace,
+                      welt = plotzustand.gespeichertmap;
+    const double h = myblatthoehe;
+    kastenzeichnen(rmag);
+    const double xr = xleg + bleg, yt = yleg + hleg;
     pspace(xleg / h, xr / h, yleg / h, yt / h);
     cspace(xleg / h, xr / h, yleg / h, yt / h);
     mybild_ko(xma, yma, xmb, ymb);

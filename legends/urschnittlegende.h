@@ -6,6 +6,8 @@
 #include "base/textblock.h"
 #include "platform/farbe.h"
 
+class tdiazuvo;
+
 // A named yes/no switch (5 yes, 6 no) meant for a box's own dialog.
 class tboolschalter {
 public:
@@ -127,6 +129,15 @@ public:
 protected:
     // Strictly inside the box.
     bool innen(double x, double y) const { return xleg < x && x < xleg + bleg && yleg < y && y < yleg + hleg; }
+    // The white box and its frame: sheet spaces and window in millimetres,
+    // characters of size groesse.
+    void kastenzeichnen(double groesse) const;
+    // The dialog rows every box has: the title (at most titellaenge
+    // characters), place and size. The ids in the order added.
+    struct rkastenfelder {
+        int tu, iu, tx, ix, tb, ib, ty, iy, th, ih;
+    };
+    rkastenfelder kastenfelder(tdiazuvo& dia, int titellaenge) const;
 
 private:
     class taltform : public ttextblock {

@@ -638,7 +638,8 @@ bool bezierlesen(tbezier_drwlet& b, tsatzleser& s, std::int64_t n) {
 
 bool tabellelesen(tucollectabelle& t, tsatzleser& s, std::int64_t n) {
     auto& a = t.a;
-    if (!s.real(t.xleg) || !s.real(t.yleg) || !s.ganz(t.anzspalten) || t.anzspalten < 0 ||
+    // Every row holds its depth, so a table without columns would outrun its count.
+    if (!s.real(t.xleg) || !s.real(t.yleg) || !s.ganz(t.anzspalten) || t.anzspalten < 1 ||
         t.anzspalten > tabellenspalten || !s.ganz(a.idmy01) || !s.ganz(a.idmy02) || !s.ganz(a.idmy03) ||
         !s.ganz(a.idmy04) || !s.ganz(a.zeiligkeit) || !s.ganz(a.tiefenorientiert) || !s.ganz(t.anzzeilen) ||
         t.anzzeilen < 0 || t.anzzeilen > tabellenzeilen) {

@@ -172,11 +172,7 @@ TEST(bilder, ladenohneleckundgeschwindigkeitskreise) {
     EXPECT_GE(waagrecht, 3) << "right " << rechts.size() << ", left " << links.size();
     EXPECT_GE(senkrecht, 3) << "up " << hoch.size() << ", down " << runter.size();
 
-    PostMessageW(rahmen, WM_COMMAND, 114, 0);
-    HWND frage = p.dialog(L"", warten);
-    ASSERT_NE(frage, nullptr);
-    ASSERT_TRUE(knopfdruecken(frage, L"ja"));
-    EXPECT_EQ(p.warteende(warten), 0);
+    EXPECT_TRUE(beenden(p, rahmen, warten));
     DeleteFileW(breitertext(a).c_str());
     DeleteFileW(breitertext(b).c_str());
 }

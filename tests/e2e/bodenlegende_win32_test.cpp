@@ -127,11 +127,7 @@ TEST(programm, bodenlegendeundbodenfarben) {
     EXPECT_EQ(suchen(nachher, boden3).anzahl, 0);
     EXPECT_GE(suchen(nachher, eigene3).anzahl, drei.anzahl * 9 / 10);
 
-    PostMessageW(rahmen, WM_COMMAND, 114, 0);
-    HWND frage = p.dialog(L"", warten);
-    ASSERT_NE(frage, nullptr);
-    ASSERT_TRUE(knopfdruecken(frage, L"ja"));
-    EXPECT_EQ(p.warteende(warten), 0);
+    EXPECT_TRUE(beenden(p, rahmen, warten));
     DeleteFileW(breitertext(datei).c_str());
 }
 

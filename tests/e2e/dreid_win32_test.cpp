@@ -149,11 +149,7 @@ TEST(dreid, brunnenundmausrad) {
     EXPECT_GT(vorher.gruenmitte, 1000);
     EXPECT_GT(nachher.gruenmitte, vorher.gruenmitte * 11 / 10) << vorher.gruenmitte << " " << nachher.gruenmitte;
 
-    PostMessageW(rahmen, WM_COMMAND, 114, 0);
-    HWND frage = p.dialog(L"", warten);
-    ASSERT_NE(frage, nullptr);
-    ASSERT_TRUE(knopfdruecken(frage, L"ja"));
-    EXPECT_EQ(p.warteende(warten), 0);
+    EXPECT_TRUE(beenden(p, rahmen, warten));
     mausradmodus(6);
     DeleteFileW(breitertext(datei).c_str());
 }

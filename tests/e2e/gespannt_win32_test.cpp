@@ -62,11 +62,7 @@ TEST(programm, gespanntgefuellteelemente) {
         }
     }
 
-    PostMessageW(rahmen, WM_COMMAND, 114, 0);
-    HWND frage = p.dialog(L"", warten);
-    ASSERT_NE(frage, nullptr);
-    ASSERT_TRUE(knopfdruecken(frage, L"ja"));
-    EXPECT_EQ(p.warteende(warten), 0);
+    EXPECT_TRUE(beenden(p, rahmen, warten));
     DeleteFileW(breitertext(datei).c_str());
 }
 

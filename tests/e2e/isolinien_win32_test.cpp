@@ -176,11 +176,7 @@ TEST(programm, isolinienladenundbeenden) {
     EXPECT_EQ(nachher.pixel, vorher.pixel);
 
     // Quit through the menu: the confirmation, then the end.
-    PostMessageW(rahmen, WM_COMMAND, 114, 0);
-    HWND frage = p.dialog(L"", warten);
-    ASSERT_NE(frage, nullptr);
-    ASSERT_TRUE(knopfdruecken(frage, L"ja"));
-    EXPECT_EQ(p.warteende(warten), 0);
+    EXPECT_TRUE(beenden(p, rahmen, warten));
     if (!gegeben) {
         DeleteFileW(breitertext(datei).c_str());
     }

@@ -164,11 +164,7 @@ std::wstring statustext(const tprogramm& p, HWND rahmen, int teil) {
 }
 
 void beenden(tprogramm& p, HWND rahmen) {
-    PostMessageW(rahmen, WM_COMMAND, 114, 0);
-    HWND frage = p.dialog(L"", warten);
-    ASSERT_NE(frage, nullptr);
-    ASSERT_TRUE(knopfdruecken(frage, L"ja"));
-    EXPECT_EQ(p.warteende(warten), 0);
+    EXPECT_TRUE(beenden(p, rahmen, warten));
 }
 
 // A well field in mode 10 turned with the 3D bar: every rotation changes

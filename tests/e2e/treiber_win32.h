@@ -44,6 +44,10 @@ private:
 // file-name field, then OK; true when the dialog is gone.
 bool dateioeffnen(tprogramm& p, const std::string& datei, int millisekunden);
 
+// "&Beenden" (114 in the flow menus) through the frame, its question answered "ja"; true
+// when the program then ends with exit code 0.
+bool beenden(tprogramm& p, HWND rahmen, int millisekunden);
+
 // Clicks the dialog's button whose text without '&' and blanks starts with text.
 bool knopfdruecken(HWND dialog, const std::wstring& text);
 // Unticks the check box with the text (leading blanks aside) and tells the

@@ -212,6 +212,12 @@ bool auskreuzen(HWND dialog, const std::wstring& text) {
     return true;
 }
 
+bool beenden(tprogramm& p, HWND rahmen, int millisekunden) {
+    PostMessageW(rahmen, WM_COMMAND, 114, 0);
+    HWND frage = p.dialog(L"", millisekunden);
+    return frage && knopfdruecken(frage, L"ja") && p.warteende(millisekunden) == 0;
+}
+
 bool funktionslegendeausblenden(tprogramm& p, HWND rahmen, int befehl, int millisekunden) {
     PostMessageW(rahmen, WM_COMMAND, befehl, 0);
     HWND dlg = p.dialog(L"Funktion ", millisekunden);

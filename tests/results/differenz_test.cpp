@@ -16,6 +16,7 @@
 #include "results/differenz.h"
 #include "results/ergebnisdatei.h"
 #include "results/zeitschritte.h"
+#include "tests/fehlerdateisystem.h"
 
 namespace {
 
@@ -375,36 +376,6 @@ TEST_F(differenztest, abgeschnittenedatei2) {
     EXPECT_EQ(umgebung.meldungen[1], "Fehler|Datei " + datei2 + "|ist fehlerhaft !|Datei endet vorzeitig !||OK      |");
     EXPECT_EQ(inhalt(), vorher);
 }
-
-// A file system failing its n-th write call (create, write, flush, close, replace).
-struct tfehlerdateisystem : theadlessdateisystem {
-    int aufrufe = 0;
-    int fehlerbei = 0;
-    std::vector<std::string> namen;
-
-    bool faellig(const char* art) {
-        namen.emplace_back(art);
-        return ++aufrufe == fehlerbei;
-    }
-    struct tdatei : tschreibdatei {
-        tfehlerdateisystem& fs;
-        std::unique_ptr<tschreibdatei> echt;
-        tdatei(tfehlerdateisystem& f, std::unique_ptr<tschreibdatei> e) : fs(f), echt(std::move(e)) {}
-        bool schreiben(const void* d, std::size_t n) override { return !fs.faellig("schreiben") && echt->schreiben(d, n); }
-        bool leeren() override { return !fs.faellig("leeren") && echt->leeren(); }
-        bool schliessen() override { return !fs.faellig("schliessen") && echt->schliessen(); }
-    };
-    std::unique_ptr<tschreibdatei> anlegen(const std::string& name) override {
-        if (faellig("anlegen")) {
-            return nullptr;
-        }
-        auto echt = theadlessdateisystem::anlegen(name);
-        return echt ? std::make_unique<tdatei>(*this, std::move(echt)) : nullptr;
-    }
-    bool ersetzen(const std::string& quelle, const std::string& ziel) override {
-        return !faellig("ersetzen") && theadlessdateisystem::ersetzen(quelle, ziel);
-    }
-};
 
 TEST_F(differenztest, jederscheiterndeschreibaufruf) {
     const rbeispielvorgabe v1 = vorgabe("KRUVNEUWIN95_T04", 4, 0, 10, 2);

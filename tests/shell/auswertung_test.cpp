@@ -25,6 +25,7 @@
 #include "shell/laden.h"
 #include "shell/projektbloecke.h"
 #include "tests/shell/shell_hilfe.h"
+#include "tests/fehlerdateisystem.h"
 
 namespace {
 
@@ -414,52 +415,6 @@ TEST_F(auswertungtest, geaendertesergebnisbleibtunberuehrt) {
     EXPECT_EQ(lesen(anderer).size(), lesen(programmzustand.sicherungskopie).size() + 4);
     EXPECT_EQ(lesen((ordner / "kopie.da3").string()).substr(0, 11), "KRUVDa3 V09");
 }
-
-// A file system failing its n-th write call (create, write, flush, close,
-// replace) or, in a child process, ending the program there.
-struct tfehlerdateisystem : theadlessdateisystem {
-    int aufrufe = 0;
-    int fehlerbei = 0;                         // 0: never
-    bool abbrechen = false;                    // end the process instead of failing
-    std::vector<std::string> namen;            // kinds of the calls made
-
-    bool faellig(const char* art) {
-        namen.emplace_back(art);
-        if (++aufrufe != fehlerbei) {
-            return false;
-        }
-        if (abbrechen) {
-            std::_Exit(9);
-        }
-        return true;
-    }
-
-    struct tdatei : tschreibdatei {
-        tfehlerdateisystem& fs;
-        std::unique_ptr<tschreibdatei> echt;
-        tdatei(tfehlerdateisystem& f, std::unique_ptr<tschreibdatei> e) : fs(f), echt(std::move(e)) {}
-        bool schreiben(const void* d, std::size_t n) override {
-            if (fs.aufrufe + 1 == fs.fehlerbei && fs.abbrechen) {
-                (void)echt->schreiben(d, n / 2);     // the process ends in the middle of a write
-                (void)echt->leeren();
-            }
-            return !fs.faellig("schreiben") && echt->schreiben(d, n);
-        }
-        bool leeren() override { return !fs.faellig("leeren") && echt->leeren(); }
-        bool schliessen() override { return !fs.faellig("schliessen") && echt->schliessen(); }
-    };
-
-    std::unique_ptr<tschreibdatei> anlegen(const std::string& name) override {
-        if (faellig("anlegen")) {
-            return nullptr;
-        }
-        auto echt = theadlessdateisystem::anlegen(name);
-        return echt ? std::make_unique<tdatei>(*this, std::move(echt)) : nullptr;
-    }
-    bool ersetzen(const std::string& quelle, const std::string& ziel) override {
-        return !faellig("ersetzen") && theadlessdateisystem::ersetzen(quelle, ziel);
-    }
-};
 
 class speicherfehlertest : public auswertungtest {
 protected:

@@ -12,49 +12,13 @@
 #include "shell/projektbloecke.h"
 #include "shell/routing.h"
 #include "tests/shell/legenden_hilfe.h"
+#include "tests/shell/plandialoge.h"
 
 // The hydrograph legend as a user reaches it: the menu item, a double
 // click on its box in the hydrograph diagram, the pens of the hydrographs
 // through its dialog, and the evaluation file.
 
 namespace {
-
-std::string ohneblanks(std::string s) {
-    while (!s.empty() && s.back() == ' ') {
-        s.pop_back();
-    }
-    return s;
-}
-
-// Dialogs answered by their own texts: each plan sees the dialog as built.
-struct tplandialoge : theadlessdialoge {
-    using tplan = std::function<tdialogantwort(const rdialoglauf&)>;
-    std::deque<tplan> plaene;
-    int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override {
-        if (!plaene.empty()) {
-            rdialoglauf l;
-            if (vorlagelesen(std::vector<std::uint8_t>(vorlage.begin(), vorlage.end()), l)) {
-                antworten.push_front(plaene.front()(l));
-            }
-            plaene.pop_front();
-        }
-        return theadlessdialoge::ausfuehren(vorlage, besitzer, ablauf);
-    }
-    // The control with this text, or the one after it (a label's field).
-    static int id(const rdialoglauf& l, const std::string& text, int danach = 0) {
-        for (std::size_t i = 0; i < l.elemente.size(); ++i) {
-            if (ohneblanks(l.elemente[i].text) == ohneblanks(text) &&
-                i + static_cast<std::size_t>(danach) < l.elemente.size()) {
-                return l.elemente[i + static_cast<std::size_t>(danach)].id;
-            }
-        }
-        ADD_FAILURE() << "no control " << text << " in " << l.titel;
-        return 0;
-    }
-    void knopf(const std::string& text) {
-        plaene.push_back([text](const rdialoglauf& l) { return tdialogantwort().klick(id(l, text)); });
-    }
-};
 
 class ganglegendebefehle : public tlegendenbefehlstest {
 protected:

@@ -13,51 +13,10 @@
 #include "shell/befehle.h"
 #include "shell/laden.h"
 #include "shell/routing.h"
+#include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace {
-
-std::string ohneblanks(std::string s) {
-    while (!s.empty() && s.back() == ' ') {
-        s.pop_back();
-    }
-    return s.substr(std::min(s.find_first_not_of(' '), s.size()));
-}
-
-// Dialogs answered by their own texts: each plan sees the dialog as built
-// and names the controls to use.
-struct tplandialoge : theadlessdialoge {
-    using tplan = std::function<tdialogantwort(const rdialoglauf&)>;
-    std::deque<tplan> plaene;
-    int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override {
-        if (!plaene.empty()) {
-            rdialoglauf l;
-            if (vorlagelesen(std::vector<std::uint8_t>(vorlage.begin(), vorlage.end()), l)) {
-                antworten.push_front(plaene.front()(l));
-            }
-            plaene.pop_front();
-        }
-        return theadlessdialoge::ausfuehren(vorlage, besitzer, ablauf);
-    }
-    // The control with this text (trailing blanks aside); 0 when there is none.
-    static int id(const rdialoglauf& l, const std::string& text) {
-        for (const auto& e : l.elemente) {
-            if (ohneblanks(e.text) == ohneblanks(text)) {
-                return e.id;
-            }
-        }
-        std::string alle;
-        for (const auto& e : l.elemente) {
-            alle += "[" + e.text + "]";
-        }
-        ADD_FAILURE() << "no control " << text << " in " << l.titel << ": " << alle;
-        return 0;
-    }
-    void knopf(const std::string& text) {
-        plaene.push_back([text](const rdialoglauf& l) { return tdialogantwort().klick(id(l, text)); });
-    }
-    void plan(tplan p) { plaene.push_back(std::move(p)); }
-};
 
 class ganglinienbefehle : public tmalertest {
 protected:

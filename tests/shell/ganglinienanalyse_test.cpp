@@ -15,6 +15,7 @@
 #include "results/einheitentexte.h"
 #include "shell/befehle.h"
 #include "shell/start.h"
+#include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
 
 // The analyses of the hydrograph diagram's settings dialog as the user
@@ -24,36 +25,8 @@
 
 namespace {
 
-std::string ohneblanks(std::string s) {
-    while (!s.empty() && s.back() == ' ') {
-        s.pop_back();
-    }
-    return s.substr(std::min(s.find_first_not_of(' '), s.size()));
-}
-
-// Dialogs answered by plans that see the dialog as built.
-struct tanalysedialoge : theadlessdialoge {
-    using tplan = std::function<tdialogantwort(const rdialoglauf&)>;
-    std::deque<tplan> plaene;
-    int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override {
-        if (!plaene.empty()) {
-            rdialoglauf l;
-            if (vorlagelesen(std::vector<std::uint8_t>(vorlage.begin(), vorlage.end()), l)) {
-                antworten.push_front(plaene.front()(l));
-            }
-            plaene.pop_front();
-        }
-        return theadlessdialoge::ausfuehren(vorlage, besitzer, ablauf);
-    }
-    static int id(const rdialoglauf& l, const std::string& text) {
-        for (const auto& e : l.elemente) {
-            if (ohneblanks(e.text) == ohneblanks(text)) {
-                return e.id;
-            }
-        }
-        ADD_FAILURE() << "no control " << text << " in " << l.titel;
-        return 0;
-    }
+// The plans, with the partner dialog's list.
+struct tanalysedialoge : tplandialoge {
     static int liste(const rdialoglauf& l) {
         for (const auto& e : l.elemente) {
             if (e.klasse == 0x0085) {  // the combo box
@@ -63,16 +36,12 @@ struct tanalysedialoge : theadlessdialoge {
         ADD_FAILURE() << "no list in " << l.titel;
         return 0;
     }
-    void knopf(const std::string& text) {
-        plaene.push_back([text](const rdialoglauf& l) { return tdialogantwort().klick(id(l, text)); });
-    }
     // The partner dialog: entry (1-based) picked, OK.
     void partner(int eintrag) {
         plaene.push_back([eintrag](const rdialoglauf& l) {
             return tdialogantwort().auswahl(liste(l), eintrag - 1).klick(id(l, "OK"));
         });
     }
-    void plan(tplan p) { plaene.push_back(std::move(p)); }
     // The texts of the last dialog titled titel.
     std::vector<std::string> texte(const std::string& titel) const {
         for (auto l = laeufe.rbegin(); l != laeufe.rend(); ++l) {

@@ -15,74 +15,11 @@
 #include "shell/befehle.h"
 #include "shell/laden.h"
 #include "shell/routing.h"
+#include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
+#include "tests/fehlerdateisystem.h"
 
 namespace {
-
-std::string ohneblanks(std::string s) {
-    while (!s.empty() && s.back() == ' ') {
-        s.pop_back();
-    }
-    return s.substr(std::min(s.find_first_not_of(' '), s.size()));
-}
-
-// Dialogs answered by their texts: each plan sees the dialog as built.
-struct tplandialoge : theadlessdialoge {
-    using tplan = std::function<tdialogantwort(const rdialoglauf&)>;
-    std::deque<tplan> plaene;
-    int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override {
-        if (!plaene.empty()) {
-            rdialoglauf l;
-            if (vorlagelesen(std::vector<std::uint8_t>(vorlage.begin(), vorlage.end()), l)) {
-                antworten.push_front(plaene.front()(l));
-            }
-            plaene.pop_front();
-        }
-        return theadlessdialoge::ausfuehren(vorlage, besitzer, ablauf);
-    }
-    static int id(const rdialoglauf& l, const std::string& text, int weiter = 0) {
-        for (std::size_t i = 0; i < l.elemente.size(); ++i) {
-            if (ohneblanks(l.elemente[i].text) == ohneblanks(text) && i + static_cast<std::size_t>(weiter) < l.elemente.size()) {
-                return l.elemente[i + static_cast<std::size_t>(weiter)].id;
-            }
-        }
-        ADD_FAILURE() << "no control " << text << " in " << l.titel;
-        return 0;
-    }
-    void knopf(const std::string& text) {
-        plaene.push_back([text](const rdialoglauf& l) { return tdialogantwort().klick(id(l, text)); });
-    }
-    void plan(tplan p) { plaene.push_back(std::move(p)); }
-};
-
-// A file system failing its n-th write call (create, write, flush, close, replace).
-struct tfehlerdateisystem : theadlessdateisystem {
-    int aufrufe = 0;
-    int fehlerbei = 0;
-    std::vector<std::string> namen;
-    bool faellig(const char* art) {
-        namen.emplace_back(art);
-        return ++aufrufe == fehlerbei;
-    }
-    struct tdatei : tschreibdatei {
-        tfehlerdateisystem& fs;
-        std::unique_ptr<tschreibdatei> echt;
-        tdatei(tfehlerdateisystem& f, std::unique_ptr<tschreibdatei> e) : fs(f), echt(std::move(e)) {}
-        bool schreiben(const void* d, std::size_t n) override { return !fs.faellig("schreiben") && echt->schreiben(d, n); }
-        bool leeren() override { return !fs.faellig("leeren") && echt->leeren(); }
-        bool schliessen() override { return !fs.faellig("schliessen") && echt->schliessen(); }
-    };
-    std::unique_ptr<tschreibdatei> anlegen(const std::string& name) override {
-        if (faellig("anlegen")) {
-            return nullptr;
-        }
-        auto echt = theadlessdateisystem::anlegen(name);
-        return echt ? std::make_unique<tdatei>(*this, std::move(echt)) : nullptr;
-    }
-    bool ersetzen(const std::string& quelle, const std::string& ziel) override {
-        return !faellig("ersetzen") && theadlessdateisystem::ersetzen(quelle, ziel);
-    }
-};
 
 std::string lesen(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);

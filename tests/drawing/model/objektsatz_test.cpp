@@ -614,13 +614,15 @@ TEST_F(objektsatz, grenzenundschaedenbleibenimschritt) {
         s.replace(s.find(von), von.size(), zu);
         return s;
     };
-    // A table of 9 columns or 21 rows, a diagram of 101 pairs: refused, in step.
+    // A table of 9 or no columns or 21 rows, a diagram of 101 pairs: refused, in step.
     std::string t = geschrieben(*tabelle(8, 20));
     EXPECT_EQ(t.substr(0, 12), "7 & 1\r\n195\r\n");
     imschritt(t, tsatzergebnis::gut);
     imschritt(mitzahl(t, "\r\n8\r\n", "\r\n9\r\n"), tsatzergebnis::abgelehnt);
     imschritt(mitzahl(t, "\r\n20\r\n", "\r\n21\r\n"), tsatzergebnis::abgelehnt);
     imschritt(mitzahl(t, "\r\n8\r\n", "\r\n-1\r\n"), tsatzergebnis::abgelehnt);
+    // No column at all: the depth lines would lie beyond the record's count.
+    imschritt(mitzahl(t, "\r\n8\r\n", "\r\n0\r\n"), tsatzergebnis::abgelehnt);
     std::string d = geschrieben(*diagramm(100, "y"));
     imschritt(d, tsatzergebnis::gut);
     imschritt(mitzahl(d, "\r\n100\r\n", "\r\n101\r\n"), tsatzergebnis::abgelehnt);
