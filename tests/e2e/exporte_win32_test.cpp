@@ -160,11 +160,7 @@ TEST(programm, exportiertasciitabelle) {
         EXPECT_EQ(f[9], "");
     }
 
-    PostMessageW(rahmen, WM_COMMAND, 114, 0);
-    HWND frage = p.dialog(L"", warten);
-    ASSERT_NE(frage, nullptr);
-    ASSERT_TRUE(knopfdruecken(frage, L"ja"));
-    EXPECT_EQ(p.warteende(warten), 0);
+    EXPECT_TRUE(beenden(p, rahmen, warten));
     DeleteFileW(breitertext(kvr).c_str());
     DeleteFileW(breitertext(txt).c_str());
 }
