@@ -703,8 +703,10 @@ void tobjekt_drwlet::zeichne(double mx, double my, std::int32_t mode) {
         polygon_zeichnen();
     } else if (const auto* z = bez()) {
         zeichnebezier(*z, false);
+    } else if (auto* d = dia()) {
+        d->paint();
     } else {
-        // Tables and diagrams paint themselves.
+        // Tables paint themselves.
         return;
     }
     setzestift(altstift);
