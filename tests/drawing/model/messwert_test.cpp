@@ -9,9 +9,11 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/dateien.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
@@ -351,6 +353,66 @@ TEST_F(messwertbild, tausendlinien) {
     d.max_xmesswert = 1000.5;
     d.paint();
     EXPECT_EQ(texte(), "Messwert");
+}
+
+// Output device 40: the record after the kind line with the frame in sheet
+// millimetres (one unit a hundredth of a millimetre), then the layer line.
+TEST_F(messwertbild, zeichnungsausgabe) {
+    const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_messwert_ausgabe.dlt").string();
+    ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, pfad));
+    grinit("", geraetzeichnung, false, 297, 1);
+    pspace(0, 1, 0, 1);
+    map(0, 29700, 0, 29700);
+    tobjekt_drwlet o;
+    o.art = tcollecart::cl_diagramm_;
+    o.diagramm = std::make_unique<tucollecmesswert>();
+    tucollecmesswert& d = *o.diagramm;
+    d.links = 1000;
+    d.oben = 5000;
+    d.breite = 2000;
+    d.tiefe = 1500;
+    d.dtiefe = 250;
+    d.a.idmy02 = 7;
+    d.myname = "Grüße";
+    werte(d, {{3, 1}, {7, 2}});
+    o.zeichne(1, 1, 0);
+    ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
+    std::vector<std::string> z;
+    {
+        std::ifstream ein(pfad, std::ios::binary);
+        for (std::string l; std::getline(ein, l);) {
+            z.push_back(l.substr(0, l.find('\r')));
+        }
+    }
+    std::filesystem::remove(pfad);
+    const auto zahlen = [](const std::string& l) {
+        std::istringstream ein(l);
+        std::vector<double> v;
+        for (double x = 0; ein >> x;) {
+            v.push_back(x);
+        }
+        return v;
+    };
+    // Kind, count, ids and size, name, value title, place, size, 6 more, 2 pairs, y title, layer.
+    ASSERT_EQ(z.size(), 2u + 17 + 1);
+    EXPECT_EQ(z[0], "8");
+    EXPECT_EQ(zahlen(z[1]), std::vector<double>{17});
+    EXPECT_EQ(zahlen(z[2]), (std::vector<double>{-1, -1, -1, -1, 25}));
+    EXPECT_EQ(z[3],
+              "Gr\xFC\xDF"
+              "e");
+    const std::vector<double> ort = zahlen(z[5]), groesse = zahlen(z[6]);
+    ASSERT_EQ(ort.size(), 2u);
+    ASSERT_EQ(groesse.size(), 3u);
+    EXPECT_NEAR(ort[0], 10, 1e-9);
+    EXPECT_NEAR(ort[1], 50, 1e-9);
+    EXPECT_NEAR(groesse[0], 20, 1e-9);
+    EXPECT_NEAR(groesse[1], 15, 1e-9);
+    EXPECT_NEAR(groesse[2], 2.5, 1e-9);
+    EXPECT_EQ(zahlen(z[16]), (std::vector<double>{1, 3}));
+    EXPECT_EQ(z.back(), "1");
+    // The diagram itself keeps its drawing units.
+    EXPECT_EQ(d.breite, 2000);
 }
 
 // The four kinds to look at.
