@@ -185,10 +185,6 @@ bool tucollecmesswert::myedit(bool neu, tfensterid hhwnd, const std::string& koo
             std::isfinite(v)) {
             a.balkenbreite = v;
         }
-        if (!neu) {
-            alsstandard = dia.getbool(standard);
-            getstandard = dia.getbool(uebernehmen);
-        }
         if (!bekannt || knopf == abbruch || (loeschknopf != 0 && knopf == loeschknopf)) {
             loeschen = true;
             return true;
@@ -205,6 +201,8 @@ bool tucollecmesswert::myedit(bool neu, tfensterid hhwnd, const std::string& koo
             wertedialog();
         } else {
             if (!neu) {
+                alsstandard = dia.getbool(standard);
+                getstandard = dia.getbool(uebernehmen);
                 hinvor = std::max(dia.getlistcombosel(liste) - 1, 0);
             }
             return true;

@@ -299,6 +299,7 @@ TEST_F(messwertdialog, aktionsdialog) {
                                     .text(id(l, "Linienbreite [mm]:", 1), "8")
                                     .klick(id(l, "&fertig                 ")));
     EXPECT_TRUE(edit(d, false));
+    EXPECT_FALSE(alsstandard);
     EXPECT_EQ(d.a.rmag, 90);
     EXPECT_EQ(d.a.linienstift.penwidth, 6.0f);
     EXPECT_FALSE(loeschen);
@@ -313,6 +314,21 @@ TEST_F(messwertdialog, aktionsdialog) {
     EXPECT_TRUE(edit(d, false));
     EXPECT_TRUE(diagrammegleich(d, vorher));
     EXPECT_FALSE(loeschen);
+
+    // "&löschen" asks the editor to remove it; the style switches count only with "&fertig".
+    dialoge.antworten.push_back(
+        tdialogantwort().kreuz(id(l, "als Sta&ndard setzen"), true).klick(id(l, "&löschen                ")));
+    EXPECT_TRUE(edit(d, false));
+    EXPECT_TRUE(loeschen);
+    EXPECT_FALSE(alsstandard);
+    dialoge.antworten.push_back(tdialogantwort()
+                                    .kreuz(id(l, "als Sta&ndard setzen"), true)
+                                    .auswahl(id(l, "nicht bewegen"), 2)
+                                    .klick(id(l, "&fertig                 ")));
+    EXPECT_TRUE(edit(d, false));
+    EXPECT_FALSE(loeschen);
+    EXPECT_TRUE(alsstandard);
+    EXPECT_EQ(hinvor, 2);
 
     // A new diagram's Abbruch removes it.
     const rdialoglauf n = erkunden([&] { edit(d, true); });
