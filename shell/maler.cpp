@@ -285,7 +285,15 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     for (const std::size_t l : legendenfolge) {
         ebene(o.legenden[l].get(), true, plotname);
     }
-    zeichnungsschicht(plotname, false, {hauptzeichnungaktiv(), schnittzeichnungaktiv(), zeitzeichnungaktiv()});
+    const std::array<bool, 3> nachher{hauptzeichnungaktiv(), schnittzeichnungaktiv(), zeitzeichnungaktiv()};
+    zeichnungsschicht(plotname, false, nachher);
+    // A sheet object standing in for a drawing paints as one piece.
+    tblattobjekt* const zeichnungen[] = {o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.zeitzeichnung.get()};
+    for (std::size_t i = 0; i < nachher.size(); ++i) {
+        if (zeichnungen[i] && !zeichnungen[i]->drwlet()) {
+            ebene(zeichnungen[i], nachher[i], plotname);
+        }
+    }
     ebene(o.kopfzeichnung.get(), true, plotname);
     bildende();
     return true;
