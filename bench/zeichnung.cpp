@@ -57,8 +57,7 @@ struct rumgebung {
         plattform.schriften = &schriften;
         schriftslotsinit();
         auto& z = geraetezustand;
-        z.programmordner =
-            (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "laufzeit").string() + "/";
+        z.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
         z.aktuellerdc = &flaeche;
         z.clientbereich = {0, 0, 760, 1100};
         z.einheitenjepixel = 12;
