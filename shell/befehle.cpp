@@ -35,6 +35,7 @@
 #include "results/zeitschritte.h"
 #include "shell/auswertung.h"
 #include "shell/daumenkino.h"
+#include "drawing/editor/zeichnung.h"
 #include "shell/blattobjekte.h"
 #include "shell/dreidbefehle.h"
 #include "shell/einstellungsdatei.h"
@@ -70,7 +71,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {401, einzelwerteflow}, {403, asciiraster}, {405, ganglinienpunkte}, {406, gangliniendarstellen}, {407, ganglinienlage},
     {408, knotenspeichern}, {409, knotenladen}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung},
     {414, schnittspeichern}, {415, schnittladen},
-    {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart}, {505, spaeter}, {506, spaeter},
+    {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart}, {505, zeichnungsinfo}, {506, spaeter},
     {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, allgemeinlegende}, {512, bodenlegende}, {513, schnittlegende},
     {514, krfulegende}, {515, nwfulegende}, {516, duvtlegende}, {517, ganglegende}, {518, fortschrittlegende},
     {519, objekteverschieben},
@@ -94,7 +95,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {306, knotenspeichern}, {307, knotenladen},
     {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, schnittspeichern},
     {313, schnittladen},
-    {401, aktualisieren}, {402, lupe}, {403, stifte}, {404, schriftart}, {405, spaeter}, {406, spaeter},
+    {401, aktualisieren}, {402, lupe}, {403, stifte}, {404, schriftart}, {405, zeichnungsinfo}, {406, spaeter},
     {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, allgemeinlegende}, {412, bodenlegende}, {413, schnittlegende},
     {414, ganglegende}, {415, fortschrittlegende}, {416, objekteverschieben}, {418, einstellungenspeichern},
     {419, einstellungenladen},
@@ -379,6 +380,11 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     switch (a) {
     case laden: ladenbefehl(ausstart); return;
     case zuletzt: zuletztbefehl(n - zuletztbasis, ausstart); return;
+    case zeichnungsinfo:
+        if (auto* z = blattobjekte.hauptzeichnung ? blattobjekte.hauptzeichnung->drwlet() : nullptr) {
+            z->getdrwletzusertinfo();
+        }
+        return;
     case beenden: ::beenden(); return;
     case speichern: speichernbefehl(false); return;
     case speichernunter: speichernbefehl(true); return;
@@ -692,10 +698,10 @@ void datenbefehl(tbefehlsstand stand, int n) {
     if (n > 200 && !dateiunveraendert()) {
         return;
     }
-    // Flow data leave the section drawing's pending action alone.
+    // Every drawing ends its pending action: a selection or polyline left in
+    // one would outlive the command (a save among them).
     const auto& b = blattobjekte;
-    const bool stroemung = stand == tbefehlsstand::stroemung;
-    for (auto* o : {b.hauptzeichnung.get(), stroemung ? nullptr : b.schnittzeichnung.get(), b.kopfzeichnung.get(),
+    for (auto* o : {b.hauptzeichnung.get(), b.schnittzeichnung.get(), b.zeitzeichnung.get(), b.kopfzeichnung.get(),
                     b.verschieber.get(), b.wassermengenschnitt.get()}) {
         if (o) {
             o->reset();

@@ -26,6 +26,7 @@ enum class taktion {
     sickerlinienaktion, datensatzbeschreibung, einzelwerteflow, asciiraster, stifte, volumen, masseinhalt,
     bodenlegende, gespannt, maechtigkeit, flurabstand, allgemeinlegende, schnittlegende, exportieren,
     krfulegende, nwfulegende, duvtlegende, ganglegende, objekteverschieben, fortschrittlegende,
+    zeichnungsinfo,                            // the drawing's note on its per-layer order
     spaeter,                                   // built in a later stage: a beep
 };
 

@@ -7,6 +7,8 @@
 
 #include "graphics/output/allesdrucken.h"
 
+class tdrwlet;
+
 // Objects that live on the sheet and take mouse messages and keys: the
 // magnifier, the excerpt, the legend mover, the annotation drawings, the
 // title block, the hydrographs, the section, the water-quantity pickers,
@@ -35,6 +37,7 @@ public:
     virtual bool gesichert() const { return true; }
     virtual void reset() {}                                        // ends the object's pending action
     virtual void zeichnen(std::string_view /*plotname*/) {}
+    virtual tdrwlet* drwlet() { return nullptr; }                  // the annotation drawings
 };
 
 // The objects by name, made at start-up, alive to the end.

@@ -27,6 +27,7 @@
 #include "shell/auswertung.h"
 #include "shell/begleitdatei.h"
 #include "shell/blattobjekte.h"
+#include "shell/zeichnungsmaler.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
 #include "shell/isowerte.h"
@@ -251,6 +252,7 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     korrelationspartnerzuruecksetzen();
     bloecke().ganglegende.null();
     wassermengenviereck.deaktiviere();
+    zeichnungenleeren();
     z.abgelehnteauswertung.clear();
     // The companion file comes first: the evaluation file overrides what both hold.
     z.begleitweltfenster = da2lesen();

@@ -26,6 +26,7 @@
 #include "shell/projektbloecke.h"
 #include "shell/isowerte.h"
 #include "shell/projektbloecke.h"
+#include "shell/zeichnungsmaler.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -204,6 +205,9 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
         z.mitweltkoordinaten = 6;
     }
     planzeichnungsinit(true);
+    const std::array<bool, 3> zeichnungenaktiv{hauptzeichnungaktiv(), schnittzeichnungaktiv(), zeitzeichnungaktiv()};
+    zeichnungenverbergen(ist3dansicht(), zeichnungenaktiv);
+    zeichnungsschicht(plotname, true, zeichnungenaktiv);
     switch (modus()) {
     case 1:
     case 37: netzmitzahlen(); break;
@@ -281,9 +285,15 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     for (const std::size_t l : legendenfolge) {
         ebene(o.legenden[l].get(), true, plotname);
     }
-    ebene(o.hauptzeichnung.get(), hauptzeichnungaktiv(), plotname);
-    ebene(o.schnittzeichnung.get(), schnittzeichnungaktiv(), plotname);
-    ebene(o.zeitzeichnung.get(), zeitzeichnungaktiv(), plotname);
+    const std::array<bool, 3> nachher{hauptzeichnungaktiv(), schnittzeichnungaktiv(), zeitzeichnungaktiv()};
+    zeichnungsschicht(plotname, false, nachher);
+    // A sheet object standing in for a drawing paints as one piece.
+    tblattobjekt* const zeichnungen[] = {o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.zeitzeichnung.get()};
+    for (std::size_t i = 0; i < nachher.size(); ++i) {
+        if (zeichnungen[i] && !zeichnungen[i]->drwlet()) {
+            ebene(zeichnungen[i], nachher[i], plotname);
+        }
+    }
     ebene(o.kopfzeichnung.get(), true, plotname);
     bildende();
     return true;

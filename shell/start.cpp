@@ -41,6 +41,7 @@
 #include "shell/menues.h"
 #include "shell/projektbloecke.h"
 #include "shell/registryspeicher.h"
+#include "shell/zeichnungsblatt.h"
 #include "shell/zustand.h"
 
 rprogrammzustand programmzustand;
@@ -285,9 +286,8 @@ void blattobjekteanlegen() {
     o.lupe = std::move(lupe);
     o.ausschnitt = std::make_unique<tausschnittobjekt>();
     o.verschieber = std::make_unique<tverschiebblatt>();
-    for (auto* p : {&o.hauptzeichnung, &o.schnittzeichnung, &o.zeitzeichnung, &o.kopfzeichnung}) {
-        *p = std::make_unique<tblattobjekt>();
-    }
+    zeichnungenanlegen();
+    o.kopfzeichnung = std::make_unique<tblattobjekt>();
     o.schnittobjekt = std::make_unique<tschnittblatt>();
     o.ganglinienobjekt = std::make_unique<tganglinienblatt>();
     wassermengenviereck = tvier{};
@@ -324,6 +324,7 @@ void diensteanschliessen(tfensterumgebung& fenster) {
     grafikumgebung = &shellgrafikumgebung;
     ergebnisumgebung = &shellergebnisumgebung;
     auswertungsumgebung = &shellauswertungsumgebung;
+    zeichnungsumgebung = &shellzeichnungsumgebung;
     uebersetzer = std::make_unique<ttranslate>(
         "KRUV", rtabellenordner{programmverzeichnis(), aktuellesverzeichnis(), windowsverzeichnis()});
     uebersetzer->lesen("Units", 0);

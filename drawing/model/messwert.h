@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/farbe.h"
+#include "platform/fensterid.h"
 
 // The diagram object's data: style, axis ranges, frame and up to 100
 // value pairs (1-based, index 0 unused).
@@ -45,6 +46,29 @@ public:
     void rahmen() const;
     void verschieberahmen(double drx, double dry) const;
 
+    // Painting in drawing coordinates: kinds 1 and 2 as a depth diagram,
+    // 3 and 4 as an x-y diagram. A frame side of 0 becomes 0.01; a depth
+    // diagram also turns a negative width or depth round in the object.
+    void paint();
+    void paintbalkenlinie();
+    void paintxy();
+    // The least-squares line over the pairs with y > 0 (means and sums
+    // alike); false with fewer than 3 pairs, fewer than 2 with y > 0, or
+    // when all used x or all used y are equal.
+    bool regression();
+    // The pairs by mwy ascending, mwx moving along.
+    void sortieren();
+
+    // The action dialog; true in every case. A new diagram's Abbruch and
+    // "löschen" set loeschen.
+    bool myedit(bool neu, tfensterid hhwnd, const std::string& koordtextx, const std::string& koordtexty, double my_mx,
+                bool& loeschen, bool& alsstandard, bool& getstandard, std::int32_t& hinvor, std::int32_t myebene,
+                std::int32_t x_als_datum);
+    // Frame and axis ranges; x_als_datum 5 shows links as a date.
+    void abmessungendialog(const std::string& koordtextx, const std::string& koordtexty, std::int32_t x_als_datum);
+    // The value pairs in pages of 40, with the clipboard import.
+    void wertedialog();
+
     tucollecdiagrammstyledaten a;
     double min_xmesswert = 0, max_xmesswert = 20, d_xmesswert = 5;
     double min_xlogmesswert = 0.01;
@@ -63,6 +87,13 @@ public:
     std::array<double, diagrammwerte + 1> mwy{};
     std::array<double, diagrammwerte + 1> mwx{};
 };
+
+// Decimals of an axis label from its step: the step with 4 decimals, the
+// last of decimals 4 down to 2 that is not "0", else 1.
+int achsendezimalen(double schritt);
+// A grid axis draws at most this many lines; more, or a step that is not
+// above 0 or does not advance, draw none.
+constexpr int gitterlinienhoechstens = 1000;
 
 // The style, ranges, frame, depth step, count, names and all 100 pairs.
 bool diagrammegleich(const tucollecmesswert& a, const tucollecmesswert& b);

@@ -11,6 +11,7 @@
 #include "base/schrift.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
+#include "drawing/model/objektsatz.h"
 #include "drawing/model/symbolliste.h"
 #include "graphics/formattext.h"
 #include "graphics/geraete.h"
@@ -268,6 +269,37 @@ rvektor dateipunkt(double x, double y) {
 std::string punktzeile(double x, double y) {
     const rvektor p = dateipunkt(x, y);
     return exptext(p.x) + " " + exptext(p.y);
+}
+
+// A diagram's record after its kind line with the frame in output units:
+// left and top converted, width, depth and depth step as differences of
+// converted points.
+void diagrammsatz(const tucollecmesswert& d) {
+    const rvektor lo = dateipunkt(d.links, d.oben);
+    const rvektor ru = dateipunkt(d.links + d.breite, d.oben - d.tiefe);
+    const rvektor schritt = dateipunkt(d.links, d.oben - d.dtiefe);
+    tobjekt_drwlet o;
+    o.art = tcollecart::cl_diagramm_;
+    o.diagramm = std::make_unique<tucollecmesswert>();
+    tucollecmesswert& k = *o.diagramm;
+    tucollecmesswert::kopieren(k, d);
+    k.a.idmy01 = k.a.idmy02 = k.a.idmy03 = k.a.idmy04 = -1;
+    k.links = lo.x;
+    k.oben = lo.y;
+    k.breite = ru.x - lo.x;
+    k.tiefe = lo.y - ru.y;
+    k.dtiefe = lo.y - schritt.y;
+    tzeilenschreiber f;
+    mywrite(o, f);
+    std::string_view t = f.text();
+    bool kopf = true;
+    for (std::size_t e = t.find("\r\n"); e != std::string_view::npos; e = t.find("\r\n")) {
+        if (!kopf) {
+            zeile(std::string(t.substr(0, e)));
+        }
+        kopf = false;
+        t.remove_prefix(e + 2);
+    }
 }
 
 }  // namespace
@@ -703,8 +735,10 @@ void tobjekt_drwlet::zeichne(double mx, double my, std::int32_t mode) {
         polygon_zeichnen();
     } else if (const auto* z = bez()) {
         zeichnebezier(*z, false);
+    } else if (auto* d = dia()) {
+        d->paint();
     } else {
-        // Tables and diagrams paint themselves.
+        // Tables paint themselves.
         return;
     }
     setzestift(altstift);
@@ -884,8 +918,11 @@ void tobjekt_drwlet::dateisatzschreiben() const {
             zeile(punktzeile(z->xy[static_cast<std::size_t>(i)], z->xy[static_cast<std::size_t>(i + 4)]));
         }
         zeile(symbolname(z->symbolnr));
+    } else if (const auto* d = dia()) {
+        zeile(kopf);
+        diagrammsatz(*d);
     } else {
-        // Tables and diagrams write their records with the record writer.
+        // Tables write their records with the record writer.
         return;
     }
     zeile(schluss);

@@ -398,7 +398,7 @@ TEST_F(bildertest, wassergehalte) {
 }
 
 // What a load resets, and the drawings a command ends the pending action
-// of: flow data leave the section drawing alone.
+// of: all four in every state.
 TEST_F(bildertest, ladenundbefehlsvorspann) {
     rbeispielvorgabe w;
     w.kennung = "WUZONEUWIN95_03";
@@ -413,10 +413,12 @@ TEST_F(bildertest, ladenundbefehlsvorspann) {
     protokollobjekte();
     befehl_waerme(203);
     EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "schnittzeichnung:reset"), 1);
+    EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "zeitzeichnung:reset"), 1);
     ASSERT_TRUE(laden(beispiel("s.kvr", {})));
     protokoll.clear();
     befehl_stroemung(203);
-    EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "schnittzeichnung:reset"), 0);
+    EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "schnittzeichnung:reset"), 1);
+    EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "zeitzeichnung:reset"), 1);
     EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "hauptzeichnung:reset"), 1);
     EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "kopfzeichnung:reset"), 1);
 }

@@ -1,0 +1,157 @@
+// The drawing component over a picture: repainting 100 000 mixed objects
+// (lines, open rectangles, dashed lines) against drawing their segments
+// straight through the plotting layer, and the search for the nearest line
+// end over them against a flat loop over their end points. Figures are
+// ratios to their anchors measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "base/geraet.h"
+#include "base/schrift.h"
+#include "bench/messung.h"
+#include "drawing/editor/zeichnung.h"
+#include "graphics/plot.h"
+#include "platform/headless/dateisystem.h"
+#include "platform/headless/schriften.h"
+#include "platform/headless/system.h"
+#include "platform/plattform.h"
+#include "platform/zeichenflaeche.h"
+
+namespace {
+
+constexpr int objekte = 100000;
+
+struct tzaehlflaeche : tzeichenflaeche {
+    long linien = 0;
+    void stift(rcolor_ext, int) override {}
+    void nullstift() override {}
+    void rastermodus(trastermodus) override {}
+    void linie(int, int, int, int) override { ++linien; }
+    void cliprechteck(int, int, int, int) override {}
+    void textfarbe(rcolor_ext) override {}
+    void polygon(std::span<const rpixelpunkt>, rcolor_ext) override {}
+    bool clippolygon(std::span<const rpixelpunkt>, int, const rrechteck*) override { return true; }
+    void hintergrunddeckend(bool) override {}
+    rcolor_ext hintergrundfarbe() override { return {255, 255, 255}; }
+    void schrift(const rlogfont&) override {}
+    void raster(const rraster&, int, int, int, int, bool) override {}
+    void metadatei(const tmetainhalt&, int, int, int, int) override {}
+    void text(int, int, std::string_view, const rrechteck*) override {}
+};
+
+struct rumgebung {
+    theadlesssystem system;
+    theadlessdateisystem dateisystem;
+    theadlessschriften schriften;
+    tzaehlflaeche flaeche;
+    std::unique_ptr<tdrwlet> zeichnung;
+    std::vector<tlinie_drwlet> saetze;
+    rumgebung() {
+        plattform.system = &system;
+        plattform.dateisystem = &dateisystem;
+        plattform.schriften = &schriften;
+        schriftslotsinit();
+        auto& z = geraetezustand;
+        z.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
+        z.aktuellerdc = &flaeche;
+        z.clientbereich = {0, 0, 760, 1100};
+        z.einheitenjepixel = 12;
+        z.einheitenjepixelzoom = 12;
+        grinit("", geraetbildschirm, false, 297, 1);
+        zeichnung = std::make_unique<tdrwlet>("bench", tfensterid{}, 3);
+        zeichnung->initgrundwerte("bench", 0, 0, 0, 1000, 1000, 0.05, 0.05, 0.95, 0.95, 1, 1, 420, 297, 6, false);
+        for (int i = 0; i < objekte; ++i) {
+            tlinie_drwlet l;
+            const double x = std::fmod(i * 7.31, 990.0), y = std::fmod(i * 3.17, 990.0);
+            l.x1 = x;
+            l.y1 = y;
+            l.x2 = x + 5 + i % 7;
+            l.y2 = y + 3 + i % 5;
+            l.tuep = i % 3 == 1 ? 1 : 0;
+            l.artstrichel = i % 3 == 2 ? 1 : 0;
+            saetze.push_back(l);
+            (void)zeichnung->objektliste.addline(l);
+        }
+    }
+};
+
+rumgebung& umgebung() {
+    static rumgebung u;
+    return u;
+}
+
+// The anchor: every segment of the objects through positn and join, in
+// the objects' pens and dashes.
+void segmente() {
+    auto& u = umgebung();
+    u.zeichnung->initghost(true);
+    for (const auto& l : u.saetze) {
+        setstrichelung(l.artstrichel, l.strichellaenge);
+        if (l.tuep == 1) {
+            positn(l.x1, l.y1);
+            join(l.x2, l.y1);
+            join(l.x2, l.y2);
+            join(l.x1, l.y2);
+            join(l.x1, l.y1);
+        } else {
+            positn(l.x1, l.y1);
+            join(l.x2, l.y2);
+        }
+    }
+    setstrichelung(0, 5.0);
+}
+
+double volatile senke = 0;
+
+void endenflach() {
+    auto& u = umgebung();
+    double best = 1e300, bx = 0, by = 0;
+    for (const auto& l : u.saetze) {
+        for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+            const double d = std::hypot(x - 500.3, y - 499.7);
+            if (d < best) {
+                best = d;
+                bx = x;
+                by = y;
+            }
+        }
+    }
+    senke = bx + by;
+}
+
+void endensuchen() {
+    auto& u = umgebung();
+    double xn = 0, yn = 0, ab = 1e20;
+    (void)u.zeichnung->linienendenfinden(xn, yn, ab, 500.3, 499.7);
+    senke = xn + yn;
+}
+
+void BM_zeichnung(benchmark::State& state) {
+    auto& u = umgebung();
+    tmessreihe r;
+    r.neu("segmente", segmente);
+    r.neu("neuzeichnen", [&u] { u.zeichnung->paint_zuletzt(); });
+    r.neu("endenflach", endenflach);
+    r.neu("linienendenfinden", endensuchen);
+    for (auto _ : state) {
+        r.laufen();
+    }
+    const double malen = r.zeit("neuzeichnen") / r.zeit("segmente");
+    const double enden = r.zeit("linienendenfinden") / r.zeit("endenflach");
+    state.counters["neuzeichnen_zu_segmenten"] = malen;
+    state.counters["linienenden_zu_flach"] = enden;
+    std::printf("repaint of %d objects / their segments: %.2f (goal <= 1.5)\n", objekte, malen);
+    std::printf("nearest line end / flat loop over the ends: %.2f (goal <= 3)\n", enden);
+    std::printf("load: %s\n", maschinenlast().c_str());
+}
+
+BENCHMARK(BM_zeichnung)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,483 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "base/dialogs/diazuvo.h"
+#include "base/dialogs/farben.h"
+#include "base/dialogs/uebersetzer.h"
+#include "base/geraet.h"
+#include "base/zahltext.h"
+#include "drawing/editor/zeichnung.h"
+#include "drawing/editor/zeichnungsumgebung.h"
+#include "graphics/plot.h"
+#include "graphics/text.h"
+
+// The figures built from one drawn line: north arrow, measuring staff and
+// foundation, with their dialogs; the Bezier tool's rubber band.
+
+namespace {
+
+struct rvektor {
+    double x = 0, y = 0;
+};
+
+// The normal of the figures: (-dy/dx, 1) normalised, (1, 0) for dx = 0.
+rvektor normale(double dx, double dy) {
+    if (dx == 0) {
+        return {1, 0};
+    }
+    const double nx = -dy / dx;
+    const double l = std::hypot(nx, 1.0);
+    return {nx / l, 1 / l};
+}
+
+// 4 decimals, trailing zeros and a trailing point removed.
+std::string beschriftung(double w) {
+    std::string t = leerzeichenweg(zahltext(w, 1, 4));
+    if (t.find('.') != std::string::npos) {
+        while (!t.empty() && t.back() == '0') {
+            t.pop_back();
+        }
+        if (!t.empty() && t.back() == '.') {
+            t.pop_back();
+        }
+    }
+    return t == "-0" ? "0" : t;
+}
+
+bool endlich(std::initializer_list<double> w) {
+    return std::all_of(w.begin(), w.end(), [](double v) { return std::isfinite(v); });
+}
+
+}  // namespace
+
+int tdrwlet::figurpolygon(std::initializer_list<std::array<double, 2>> punkte, rcolor_ext f, float w) {
+    tpolygon_drwlet p;
+    initpolygon(p);
+    p.pyg.init();
+    for (const auto& pt : punkte) {
+        (void)p.pyg.add(pt[0], pt[1]);
+    }
+    p.rahmartst = 0;
+    p.rahmlstrich = 2.0f;
+    p.fuellen = 5;
+    p.schraffieren = 0;
+    p.fuellfarbe = f;
+    p.myumrisstift.penwidth = w;
+    if (!addPolygon(p)) {
+        return -1;
+    }
+    return objektliste.count() - 1;
+}
+
+// Records the objects from erster on as one undo step, draws them and, when
+// asked, selects them.
+void tdrwlet::figurabschliessen(int erster, bool auswaehlen) {
+    if (erster < 0 || erster >= objektliste.count()) {
+        return;
+    }
+    for (int i = erster; i < objektliste.count(); ++i) {
+        (void)undoliste.addneuesobjekt(i > erster, i, objektliste, redoliste);
+        objektliste.get(i).janein = auswaehlen ? 1 : 0;
+    }
+    objektesave = false;
+    zeichnungsumgebung->ansichtdirekt([&] {
+        initghost(true);
+        for (int i = erster; i < objektliste.count(); ++i) {
+            objektliste.get(i).zeichne(mx_mx, my_my, 1);
+        }
+        if (auswaehlen) {
+            getpaint_sel_umriss(false);
+            paint_sel_umriss(true, 1);
+        }
+        zeichenmodus(1);
+    });
+    if (auswaehlen) {
+        setes_ist_was_selektiert(true);
+    } else if (auto* k = zeichnungsklemmbrett()) {
+        k->aendereitems();
+    }
+}
+
+bool tdrwlet::nordpfeilberechnen() {
+    const auto& l = linie_drwlet;
+    const double k = my_my != 0 ? mx_mx / my_my : 1;
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const double laenge = std::hypot(dx, dy);
+    if (!(laenge > 0) || !endlich({dx, dy, k})) {
+        return false;
+    }
+    const rvektor u{dx / laenge, dy / laenge};
+    const rvektor n = normale(dx, dy);
+    const double w = nordpfeilverhaeltnis * laenge;
+    double h3 = 0;
+    zeichnungsumgebung->ansichtdirekt([&] {
+        initghost(true);
+        h3 = 3 * zeilenabstand();
+    });
+    const rvektor a{l.x1 + n.x * w * k, l.y1 + n.y * w / k};
+    const rvektor b{l.x1 - n.x * w * k, l.y1 - n.y * w / k};
+    const rvektor m{l.x1 + nordpfeileinbuchtung * dx, l.y1 + nordpfeileinbuchtung * dy};
+    rvektor t;
+    if (nordpfeileinbuchtung >= 0) {
+        t = {(a.x + b.x) / 2 - u.x * h3 / 2 * k, (a.y + b.y) / 2 - u.y * h3 / 2 / k};
+    } else {
+        t = {m.x - u.x * h3 * k, m.y - u.y * h3 / k};
+    }
+    if (!endlich({a.x, a.y, b.x, b.y, m.x, m.y, t.x, t.y})) {
+        return false;
+    }
+    const bool mitn = nordpfeilmitN == 5;
+    if (mitn) {
+        setzeartcad(DWLbewegen_);
+    }
+    const int erster = figurpolygon({{l.x2, l.y2}, {a.x, a.y}, {m.x, m.y}}, nordpfeilfarbe1, norpfeilpenwidth);
+    if (erster < 0 || figurpolygon({{l.x2, l.y2}, {m.x, m.y}, {b.x, b.y}}, nordpfeilfarbe2, norpfeilpenwidth) < 0) {
+        figurabschliessen(erster, false);
+        return true;
+    }
+    if (mitn) {
+        ctrmag(10 * nordpfeilschriftgroesse);
+        const double winkel = std::atan2(dy * k, dx) * 180 / std::numbers::pi + 90;
+        (void)addText(t.x, t.y, static_cast<float>(nordpfeilschriftgroesse), 1, 0, 0, 0, static_cast<float>(winkel),
+                      "N");
+    }
+    figurabschliessen(erster, mitn);
+    return true;
+}
+
+bool tdrwlet::messlattenabschnittberechnen() {
+    auto& l = linie_drwlet;
+    const double k = my_my != 0 ? mx_mx / my_my : 1;
+    const double len = std::max(messlattenlaenge, 0.2);
+    const bool senkrecht = welchespezialfunktion == 4;
+    const bool originalhoehen = senkrecht && messlatteoriginalhoehe == 5;
+    double x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
+    if (originalhoehen) {
+        y1 = std::nearbyint(y1 / len) * len;
+        y2 = std::nearbyint(y2 / len) * len;
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double d = std::hypot(dx, dy);
+    if (!(d > 0) || !endlich({d, k})) {
+        return false;
+    }
+    const rvektor u{dx / d, dy / d};
+    const rvektor n = normale(dx, dy);
+    double h = 0;
+    zeichnungsumgebung->ansichtdirekt([&] {
+        initghost(true);
+        ctrmag(10 * messlattenschriftgroesse);
+        h = 0.65 * zeilenabstand();
+    });
+    const double bx = n.x * messlattenbreite * k, by = n.y * messlattenbreite / k;
+    static const float standardumriss = [] {
+        tpolygon_drwlet p;
+        initpolygon(p);
+        return p.myumrisstift.penwidth;
+    }();
+    std::vector<rvektor> marken;
+    const int erster = objektliste.count();
+    int s = 0;
+    for (; s < 100 && s * len < d; ++s) {
+        const double p = s * len;
+        const rvektor a{x1 + u.x * p, y1 + u.y * p};
+        const rvektor b{x1 + u.x * (p + len), y1 + u.y * (p + len)};
+        if (figurpolygon({{a.x, a.y}, {a.x - bx, a.y - by}, {b.x - bx, b.y - by}, {b.x, b.y}},
+                         s % 2 == 0 ? messlattenfarbe1 : messlattenfarbe2, standardumriss) < 0) {
+            break;
+        }
+        if (s == 0) {
+            marken.push_back({a.x + n.x * h * k, a.y + n.y * h / k});
+        }
+        marken.push_back({b.x + n.x * h * k, b.y + n.y * h / k});
+    }
+    if (s > 0 && messlattenbeschriften == 5) {
+        const double winkel = senkrecht ? 0 : std::atan2(dy * k, dx) * 180 / std::numbers::pi;
+        for (std::size_t i = 0; i < marken.size(); ++i) {
+            const double wert = originalhoehen ? marken[i].y : static_cast<double>(i) * len + messlattenoffset;
+            if (!addText(marken[i].x, marken[i].y, static_cast<float>(messlattenschriftgroesse), senkrecht ? 0 : 1, 0, 0,
+                         0, static_cast<float>(winkel), beschriftung(wert))) {
+                break;
+            }
+        }
+    }
+    if (objektliste.count() > erster) {
+        setzeartcad(DWLbewegen_);
+        figurabschliessen(erster, true);
+    }
+    return true;
+}
+
+bool tdrwlet::fundamentberechnen() {
+    const auto& l = linie_drwlet;
+    const double x1 = l.x1, x2 = l.x2, y1 = l.y1;
+    const double h = fundamenthoehe;
+    const double m = (x1 + x2) / 2;
+    const double r = std::fabs(x2 - x1) * fundamentwandbreite / 2;
+    if (!endlich({x1, x2, y1, h, m, r})) {
+        return false;
+    }
+    const int i = figurpolygon({{x1, y1},
+                                {x2, y1},
+                                {x2, y1 + h},
+                                {m + r, y1 + h},
+                                {m + r, y1 + 2 * h},
+                                {m - r, y1 + 2 * h},
+                                {m - r, y1 + h},
+                                {x1, y1 + h}},
+                               fundamentfarbe, fundamentpenwidth);
+    if (i >= 0) {
+        objektliste.get(i).polyg->schraffieren = fundamentschraffieren == 5 ? 1 : 0;
+        figurabschliessen(i, false);
+    }
+    return true;
+}
+
+void tdrwlet::zeichenaktionabschliessen() {
+    if (artcad != DWLspezial_) {
+        return;
+    }
+    bool gefangen = false;
+    int px = xmaus1, py = ymaus1;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    (void)mauspunktfangen(px, py, gefangen, x1, y1, false);
+    px = xmaus2;
+    py = ymaus2;
+    (void)mauspunktfangen(px, py, gefangen, x2, y2, false);
+    if (welchespezialfunktion == 4) {
+        x2 = x1;
+    } else if (welchespezialfunktion == 3 || welchespezialfunktion == 5) {
+        y2 = y1;
+    }
+    if (x1 == x2 && y1 == y2) {
+        return;
+    }
+    auto& l = linie_drwlet;
+    l.x1 = x1;
+    l.y1 = y1;
+    l.x2 = x2;
+    l.y2 = y2;
+    switch (welchespezialfunktion) {
+    case 1: (void)nordpfeilberechnen(); break;
+    case 2:
+    case 3:
+    case 4: (void)messlattenabschnittberechnen(); break;
+    case 5: (void)fundamentberechnen(); break;
+    default: break;
+    }
+}
+
+void tdrwlet::bezierhilfslinien(int n) const {
+    if (n < 2) {
+        return;
+    }
+    n = std::min(n, 4);
+    for (int i = 2; i <= n; ++i) {
+        const auto a = static_cast<std::size_t>(i - 1), b = static_cast<std::size_t>(i);
+        linie(bezwi4[a], bezwi4[a + 5], bezwi4[b], bezwi4[b + 5]);
+    }
+}
+
+// ---------------------------------------------------------------- dialogs
+
+namespace {
+
+constexpr int zeile = 28;
+
+// A number field of a figure dialog, read back only when finite.
+void feldlesen(const tdiazuvo& dia, int nr, double& ziel) {
+    double w = ziel;
+    dia.getdoub(nr, w);
+    if (std::isfinite(w)) {
+        ziel = w;
+    }
+}
+
+}  // namespace
+
+bool tdrwlet::spezialfunktionendialog() {
+    tdiazuvo& dia = hauptdialog;
+    dia.init(hhwnd, uebersetzedialog("Spezialfunktionen"), 1);
+    const int nord = dia.add(0, 0, "&Nordpfeil        ", 8, 0);
+    const int latte = dia.add(0, zeile, "&Messlatte        ", 8, 0);
+    const int fund = dia.add(0, 2 * zeile, "&Fundament        ", 8, 0);
+    (void)dia.add(0, 3 * zeile, "&Abbruch          ", 7, 0);
+    const int knopf = dia.doit(false);
+    if (knopf == nord) {
+        return nordpfeildialog();
+    }
+    if (knopf == latte) {
+        return messlattedialog();
+    }
+    if (knopf == fund) {
+        return fundamentdialog();
+    }
+    return false;
+}
+
+bool tdrwlet::nordpfeildialog() {
+    tdiazuvo& dia = hauptdialog;
+    for (;;) {
+        dia.init(hhwnd, uebersetzedialog("Nordpfeil"), 1);
+        int y = 0;
+        dia.add(0, y, "Wird aus 2 Polygonen und ggf. Buchstabe \"N\" erzeugt.", 1, 0);
+        y += zeile;
+        dia.add(0, y, "Breite / Länge [-]:", 1, 0);
+        const int verh = dia.add(250, y, zahltext(nordpfeilverhaeltnis, 6, 3), 3, 1);
+        y += zeile;
+        dia.add(0, y, "Einbuchtung [-]:", 1, 0);
+        const int einb = dia.add(250, y, zahltext(nordpfeileinbuchtung, 6, 3), 3, 1);
+        y += zeile;
+        dia.add(0, y, "Stiftbreite [mm]:", 1, 0);
+        const int stift = dia.add(250, y, zahltext(norpfeilpenwidth, 6, 3), 3, 1);
+        y += zeile;
+        const int mitn = dia.add(0, y, "mit \"&N\"", nordpfeilmitN == 5 ? 5 : 6, 0);
+        y += zeile;
+        dia.add(0, y, "Schriftgröße [mm]:", 1, 0);
+        const int gross = dia.add(250, y, zahltext(nordpfeilschriftgroesse, 4, 1), 3, 1);
+        dia.verknoder(mitn, gross);
+        y += zeile;
+        const int f1 = dia.addfarbbutton(0, y, "Füllfarbe &1", 9, "DDD", nordpfeilfarbe1.r, nordpfeilfarbe1.g,
+                                         nordpfeilfarbe1.b, 0);
+        const int f2 = dia.addfarbbutton(200, y, "Füllfarbe &2", 9, "DDD", nordpfeilfarbe2.r, nordpfeilfarbe2.g,
+                                         nordpfeilfarbe2.b, 0);
+        y += zeile;
+        dia.add(0, y, "Zeichnen Sie anschließend eine Linie.", 1, 0);
+        y += zeile;
+        const int ok = dia.add(0, y, "&OK         ", 8, 0);
+        (void)dia.add(150, y, "&Abbruch    ", 7, 0);
+        const int knopf = dia.doit(false);
+        if (knopf == f1 || knopf == f2) {
+            auto& f = knopf == f1 ? nordpfeilfarbe1 : nordpfeilfarbe2;
+            (void)farbdialog(f.r, f.g, f.b, "Füllfarbe", false);
+            continue;
+        }
+        if (knopf != ok) {
+            return false;
+        }
+        feldlesen(dia, verh, nordpfeilverhaeltnis);
+        feldlesen(dia, einb, nordpfeileinbuchtung);
+        nordpfeileinbuchtung = std::clamp(nordpfeileinbuchtung, -1.0, 1.0);
+        double w = norpfeilpenwidth;
+        feldlesen(dia, stift, w);
+        norpfeilpenwidth = static_cast<float>(w);
+        nordpfeilmitN = dia.getbool56(mitn);
+        if (nordpfeilmitN == 5) {
+            feldlesen(dia, gross, nordpfeilschriftgroesse);
+        }
+        welchespezialfunktion = 1;
+        return true;
+    }
+}
+
+bool tdrwlet::messlattedialog() {
+    tdiazuvo& dia = hauptdialog;
+    for (;;) {
+        dia.init(hhwnd, uebersetzedialog("Messlatte"), 1);
+        int y = 0;
+        dia.add(0, y, "Wird aus Polygonen zusammengesetzt (max 100).", 1, 0);
+        y += zeile;
+        dia.add(0, y, "Breite " + koordtextx + ":", 1, 0);
+        const int breite = dia.add(250, y, zahltext(messlattenbreite, 8, 3), 3, 1);
+        y += zeile;
+        dia.add(0, y, "Länge der Abschnitte " + koordtexty + ":", 1, 0);
+        const int laenge = dia.add(250, y, zahltext(messlattenlaenge, 8, 3), 3, 1);
+        y += zeile;
+        const int beschr = dia.add(0, y, "&beschriften", messlattenbeschriften == 5 ? 5 : 6, 0);
+        y += zeile;
+        dia.add(0, y, "Schriftgröße [mm]:", 1, 0);
+        const int gross = dia.add(250, y, zahltext(messlattenschriftgroesse, 4, 1), 3, 1);
+        dia.verknoder(beschr, gross);
+        y += zeile;
+        dia.add(0, y, "Offset " + koordtextx, 1, 0);
+        const int offset = dia.add(250, y, zahltext(messlattenoffset, 6, 2), 3, 1);
+        dia.verknoder(beschr, offset);
+        y += zeile;
+        const int f1 = dia.addfarbbutton(0, y, "Füllfarbe &1", 9, "DDD", messlattenfarbe1.r, messlattenfarbe1.g,
+                                         messlattenfarbe1.b, 0);
+        const int f2 = dia.addfarbbutton(200, y, "Füllfarbe &2", 9, "DDD", messlattenfarbe2.r, messlattenfarbe2.g,
+                                         messlattenfarbe2.b, 0);
+        y += zeile;
+        dia.add(0, y, "Typ:", 1, 0);
+        const int typ = dia.addcombo(100, y, uebersetzedialog("beliebig|horizontal|vertikal|"), 150, 100,
+                                     std::clamp(artmesslatte, 1, 3), 1);
+        y += zeile;
+        const int orig = dia.add(0, y, "mit &Originalhöhen", messlatteoriginalhoehe == 5 ? 5 : 6, 0);
+        y += zeile;
+        dia.add(0, y, "Zeichnen Sie anschließend eine Linie.", 1, 0);
+        y += zeile;
+        const int ok = dia.add(0, y, "&OK         ", 8, 0);
+        (void)dia.add(150, y, "&Abbruch    ", 7, 0);
+        const int knopf = dia.doit(false);
+        if (knopf == f1 || knopf == f2) {
+            auto& f = knopf == f1 ? messlattenfarbe1 : messlattenfarbe2;
+            (void)farbdialog(f.r, f.g, f.b, "Füllfarbe", false);
+            continue;
+        }
+        if (knopf != ok) {
+            return false;
+        }
+        feldlesen(dia, breite, messlattenbreite);
+        feldlesen(dia, laenge, messlattenlaenge);
+        messlattenlaenge = std::max(messlattenlaenge, 0.2);
+        artmesslatte = std::clamp(dia.getlistcombosel(typ), 1, 3);
+        if (artmesslatte == 3) {
+            messlatteoriginalhoehe = dia.getbool56(orig);
+        }
+        messlattenbeschriften = dia.getbool56(beschr);
+        if (messlattenbeschriften == 5) {
+            feldlesen(dia, gross, messlattenschriftgroesse);
+            feldlesen(dia, offset, messlattenoffset);
+        }
+        welchespezialfunktion = artmesslatte + 1;
+        return true;
+    }
+}
+
+bool tdrwlet::fundamentdialog() {
+    tdiazuvo& dia = hauptdialog;
+    for (;;) {
+        dia.init(hhwnd, uebersetzedialog("Fundament"), 1);
+        int y = 0;
+        dia.add(0, y, "Wird aus Polygonen zusammengesetzt.", 1, 0);
+        y += zeile;
+        dia.add(0, y, "Höhe " + koordtextx + ":", 1, 0);
+        const int hoehe = dia.add(250, y, zahltext(fundamenthoehe, 8, 3), 3, 1);
+        y += zeile;
+        dia.add(0, y, "Wandbreite/Fundamentbreite [-]:", 1, 0);
+        const int wand = dia.add(250, y, zahltext(fundamentwandbreite, 8, 3), 3, 1);
+        y += zeile;
+        dia.add(0, y, "Stiftbreite [mm]:", 1, 0);
+        const int stift = dia.add(250, y, zahltext(fundamentpenwidth, 6, 3), 3, 1);
+        y += zeile;
+        const int schraff = dia.add(0, y, "&schraffieren", fundamentschraffieren == 5 ? 5 : 6, 0);
+        y += zeile;
+        const int farbe =
+            dia.addfarbbutton(0, y, "Füllfarbe", 9, "DDD", fundamentfarbe.r, fundamentfarbe.g, fundamentfarbe.b, 0);
+        y += zeile;
+        dia.add(0, y, "Zeichnen Sie anschließend die Gründungssohle.", 1, 0);
+        y += zeile;
+        const int ok = dia.add(0, y, "&OK         ", 8, 0);
+        (void)dia.add(150, y, "&Abbruch    ", 7, 0);
+        const int knopf = dia.doit(false);
+        if (knopf == farbe) {
+            (void)farbdialog(fundamentfarbe.r, fundamentfarbe.g, fundamentfarbe.b, "Füllfarbe", false);
+            continue;
+        }
+        if (knopf != ok) {
+            return false;
+        }
+        feldlesen(dia, hoehe, fundamenthoehe);
+        feldlesen(dia, wand, fundamentwandbreite);
+        double w = fundamentpenwidth;
+        feldlesen(dia, stift, w);
+        fundamentpenwidth = static_cast<float>(w);
+        fundamentschraffieren = dia.getbool56(schraff);
+        welchespezialfunktion = 5;
+        return true;
+    }
+}

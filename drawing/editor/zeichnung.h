@@ -1,0 +1,271 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "drawing/model/objekt_drwlet.h"
+#include "drawing/model/objektliste.h"
+#include "drawing/model/undo.h"
+#include "platform/farbe.h"
+#include "platform/fensterid.h"
+
+// One annotation drawing laid over a picture of the program: its objects,
+// undo and redo, the mapping between view pixels and world coordinates,
+// painting before and after the picture, the object picks and the special
+// figures. It has no window of its own; the tool window, the mouse tools
+// and the files come later and are stubs here.
+
+enum DWLtartcad : std::int32_t {
+    DWLnichts_ = 0,
+    DWLsololinie_ = 1,
+    DWLxlinie_ = 2,
+    DWLylinie_ = 3,
+    DWLrechteck_ = 4,
+    DWLtext_ = 5,
+    DWLbitmap_ = 6,
+    DWLkreis_ = 7,
+    DWLpolyline_ = 8,
+    DWLbewegen_ = 9,
+    DWLknotmove_ = 10,
+    DWLtabelle_ = 11,
+    DWLdiagramm_ = 12,
+    DWLspezial_ = 13,
+    DWLTrimmen_ = 14,
+    DWLKnacken_ = 15,
+};
+
+// The clipboard object every drawing shares. Made at the first show, kept
+// to the end of the program: no drawing frees it.
+struct tzeichnungsklemmbrett {
+    std::string kennung;
+    int aenderungen = 0;                       // refreshes of the buttons, counted
+    void aendereitems() { ++aenderungen; }
+};
+
+class tdrwlet {
+public:
+    // nhhwnd: the host view; nspalten: columns of the tool window. A name
+    // holding "####" loses those four characters (the title block).
+    tdrwlet(std::string_view pname, tfensterid nhhwnd, int nspalten);
+    tdrwlet(const tdrwlet&) = delete;
+    tdrwlet& operator=(const tdrwlet&) = delete;
+    virtual ~tdrwlet();
+
+    // Component level and shared switches.
+    virtual void setversion2(bool nsetzen, std::int32_t mynrstatusbar, bool zuerstzuletzt, bool ebenendarstellen);
+    virtual void setversion3(bool nsetzen, std::int32_t mynrstatusbar, bool zuerstzuletzt, bool ebenendarstellen);
+    virtual void setmitdrwletzuerstzuletzt(bool mydrwletzuerst);
+    virtual bool getmitdrwletzuerstzuletzt() const;
+
+    // Activation.
+    virtual void show(int sc);
+    virtual void hide();
+    virtual void destroyfenster();
+    virtual bool getaktiv() const { return fbinaktiv; }
+    virtual void setaktiv(bool b) { fbinaktiv = b; }
+    virtual bool aktiv() const { return getaktiv(); }
+    virtual void setzeartcad(DWLtartcad nartcad);
+    DWLtartcad getartcad() const { return artcad; }
+    virtual bool getpolyline() const { return fpolyline; }
+    virtual void setpolyline(bool b) { fpolyline = b && artcad == DWLpolyline_; }
+    virtual std::string objektname() const;
+
+    // Host picture and coordinates.
+    virtual void initgrundwerte(std::string_view plotname, std::int32_t welchegraphik, double xm1, double ym1,
+                                double xm2, double ym2, double xp1, double yp1, double xp2, double yp2,
+                                double verhaeltnis, double pel, double blattbreite, double blatthoehe,
+                                std::int32_t windschr, bool nmybaugrube_rechts);
+    double pixelzuweltx(int px) const;
+    double pixelzuwelty(int py) const;
+    int weltzupixelx(double x) const;
+    int weltzupixely(double y) const;
+    double vierpixelx() const;
+    double vierpixely() const;
+    // The mouse point of the drawing tools: locked by the X or Y key,
+    // caught on a line end, snapped to the grid. True when corrected.
+    bool mauspunktfangen(int& px, int& py, bool& gefangen, double& wx, double& wy, bool lock);
+
+    virtual std::string getkoordtext() const { return koordtextx; }
+    virtual std::string getkoordtextsum() const;
+    virtual std::string getkoordtextx() const { return koordtextx; }
+    virtual std::string getkoordtexty() const { return koordtexty; }
+    virtual void settkoordtext(std::string_view nsx, std::string_view nsy);
+    virtual void settkoordtextx(std::string_view ns) { koordtextx = ns; }
+    virtual void settkoordtexty(std::string_view ns) { koordtexty = ns; }
+
+    // Small queries and hooks.
+    virtual bool gesichert();
+    virtual bool keineobjekte() const { return objektliste.count() == 0; }
+    virtual bool keinelinienobjekte() const { return objektliste.getlinecount() == 0; }
+    virtual bool lbuttondown() const { return lbuttonunten; }
+    virtual bool rbuttondown() const { return rbuttonunten; }
+    virtual void nullsetzen();
+    virtual void setzeundo(bool boll);
+    bool etwasselektiert() const;
+    bool zeichentastegedrueckt() const;
+    bool bildfinden(int px, int py);
+    virtual void getdrwletzusertinfo();
+    virtual std::string getdrwletzusertinfo_zeile1() const;
+    virtual std::string getdrwletzusertinfo_zeile2() const;
+    virtual void tue_nochwas_fuerxm1ym1_undo(double, double, double, double) {}
+    virtual void tue_nochwas_fuerxm1ym1_redo(double, double, double, double) {}
+    bool getes_ist_was_selektiert() const { return fes_ist_was_selektiert; }
+    void setes_ist_was_selektiert(bool b);
+
+    // Layer bit sets (bit n - 1 for layer n).
+    std::int32_t get_drwlet_zuzerst_zuletzt_bits() const { return drwlet_zuzerst_zuletzt_bits; }
+    void set_drwlet_zuzerst_zuletzt_bits(std::int32_t b) { drwlet_zuzerst_zuletzt_bits = b; }
+    std::int32_t get_drwlet_ebenen_darstellen_bits() const { return drwlet_ebenen_darstellen_bits; }
+    void set_drwlet_ebenen_darstellen_bits(std::int32_t b) { drwlet_ebenen_darstellen_bits = b; }
+    void drwlet_ebenen_darstellen_bits_allesetzen() { drwlet_ebenen_darstellen_bits = allebits; }
+
+    // Painting and the selection frame.
+    virtual void paint_zuerst() { paintzuerstzuletzt(true); }
+    virtual void paint_zuletzt() { paintzuerstzuletzt(false); }
+    virtual void paintzuerstzuletzt(bool zuerst);
+    virtual void getpaint_sel_umriss(bool mitgethdc);
+    virtual void paint_sel_umriss(bool fuerpaint, int mode);
+    void selektionsgriffezeichnen(int a, int b, double x, double y, double dx, double dy) const;
+    virtual void kreiszeichnen(int xm, int ym, int xr, int yr) const;
+    virtual void showkoord(int xmo, int ymo);
+    bool objektunterzeigerloeschen(int xmo, int ymo);
+    virtual void initghost(bool mittext);
+
+    // Line ends, adding objects.
+    virtual bool linienendenfinden(double& xneu, double& yneu, double& abstd, double x, double y) const;
+    virtual bool addLinie(double nx1, double nx2, double ny1, double ny2, float npenw, std::uint8_t nro,
+                          std::uint8_t ngr, std::uint8_t nbl, float nstrichellaenge, std::int32_t nartstrichel,
+                          std::int32_t nmybits1, float nrmag, std::int32_t ntuep);
+    virtual bool addText(double nx1, double ny1, float ngross, std::uint8_t nli_mi_re, std::uint8_t nro,
+                         std::uint8_t ngr, std::uint8_t nbl, float nwink, std::string_view ns);
+    virtual bool addPolygon(const tpolygon_drwlet& a);
+    virtual void setze_x_datum() {
+        x_als_datum = 5;
+        koordtextx = "[-]";
+    }
+    virtual void setze_buchstabenzoomen_false() { buchstabenzoomen = false; }
+
+    // Texts and picks. Numbers are 1-based list positions, 0 for none.
+    virtual bool textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, double x, double y);
+    bool neuertext(int px, int py);
+    bool textfinden(int px, int py, bool nurfinden);
+    bool liniefinden(int px, int py, bool auchflaechen);
+
+    // Special figures from the working line linie_drwlet.
+    virtual bool spezialfunktionendialog();
+    virtual bool nordpfeildialog();
+    virtual bool messlattedialog();
+    virtual bool fundamentdialog();
+    // Completes the drawn line of the special tool from the mouse pixels
+    // xmaus1, ymaus1 to xmaus2, ymaus2.
+    virtual void zeichenaktionabschliessen();
+    bool nordpfeilberechnen();
+    bool messlattenabschnittberechnen();
+    bool fundamentberechnen();
+    void bezierhilfslinien(int n) const;
+
+    // Later parts; stubs until they are built.
+    virtual bool createikons(int sc);
+    virtual void allesabwaehlen();
+    virtual std::string getebenentext() const { return {}; }
+
+    // ---- fields
+    static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
+    std::string titel;
+    tfensterid hhwnd{};
+    int spalten = 3;
+    TObjektliste objektliste;
+    TUndoliste undoliste{true};
+    TUndoliste redoliste{false};
+    bool objektesave = true;
+
+    DWLtartcad artcad = DWLnichts_;
+    bool fbinaktiv = false, fpolyline = false, fes_ist_was_selektiert = false;
+    bool lbuttonunten = false, rbuttonunten = false;
+    bool einfangen = false;
+    bool linieanfendx = false, linieanfendy = false, neuzeichnen = false;
+    bool buchstabenzoomen = true;
+    bool binindxfdia = false;
+    bool binpolygongeschlossen = false;
+    bool horizontalverschieben = false, vertikalverschieben = false;
+    std::int32_t ohneshifttaste = 6;           // 5: the tools act on plain clicks
+    std::int32_t mitraster = 6;
+    double xraster = 2.0, yraster = 2.0;
+    std::int32_t xyfang = 9;
+    std::int32_t farbpolynr = -1;
+    std::int32_t MoveSelKn = -1, KNobjektnr = -1, AktBeziernr = -1;
+    std::int32_t bininsenkrechte = 0, binintrimmenknacken = 0;
+    std::int32_t aktchsetnr = 1;
+    std::int32_t anzkoordstellen = 2, anzwinkstellen = 1;
+    std::int32_t mitzusatzkoordangabe = 3;
+    std::int32_t x_als_datum = 6;
+    std::int32_t xmaus1 = 0, ymaus1 = 0, xmaus2 = 0, ymaus2 = 0;
+    std::int32_t welchegraph = 0, windschrift = 6;
+    std::int32_t drwlet_zuzerst_zuletzt_bits = allebits;
+    std::int32_t drwlet_ebenen_darstellen_bits = allebits;
+    std::int32_t aktu_auswahlebene = 0;
+    std::int32_t aktzeichenebene = 1;
+    std::string koordtextx = "[m]", koordtexty = "[m]";
+    std::string plotnamen;
+
+    // The host picture.
+    double verhaelt = 1.0, pel_pel = 1.0, breiteinmm = 0, hoeheinmm = 0;
+    bool mybaugrube_rechts = false;
+    double xma = 0, yma = 0, xmb = 1, ymb = 1;
+    double xpa = 0, ypa = 0, xpb = 1, ypb = 1;
+    double mx_mx = 1, my_my = 1;
+    double xpp1 = 0, ypp1 = 0, xpp2 = 1, ypp2 = 1;
+    double fakx = 1, faky = 1;
+
+    // Selection frame [world], picks.
+    double xsel1 = 0, ysel1 = 0, xsel2 = 0, ysel2 = 0;
+    double xakttext = 0, yakttext = 0;
+    std::int32_t akttext = 0, aktlinie = 0, aktbitmap = 0;
+
+    // Working records and defaults of new texts.
+    tlinie_drwlet linie_drwlet;
+    ttexte_drwlet texte_drwlet;
+    ttexte_drwlet tmptexte_drwlet;
+    tpolygon_drwlet polygon_drwlet;
+    double aktgross = 3.0, aktwink = 0;
+    std::int32_t aktlmytbis1 = 0;
+
+    // Special figures.
+    std::int32_t welchespezialfunktion = 1;
+    double nordpfeilverhaeltnis = 0.33, nordpfeileinbuchtung = 0.2;
+    float norpfeilpenwidth = 0.2f;
+    std::int32_t nordpfeilmitN = 5;
+    double nordpfeilschriftgroesse = 15.0;
+    rcolor_ext nordpfeilfarbe1{0, 0, 0}, nordpfeilfarbe2{255, 255, 255};
+    double messlattenbreite = 0.2, messlattenlaenge = 1.0;
+    std::int32_t messlattenbeschriften = 5;
+    double messlattenschriftgroesse = 2.0, messlattenoffset = 0;
+    rcolor_ext messlattenfarbe1{0, 0, 0}, messlattenfarbe2{255, 255, 255};
+    std::int32_t artmesslatte = 3, messlatteoriginalhoehe = 5;
+    double fundamenthoehe = 0.8, fundamentwandbreite = 0.2;
+    float fundamentpenwidth = 0.2f;
+    std::int32_t fundamentschraffieren = 5;
+    rcolor_ext fundamentfarbe{192, 192, 192};
+    std::array<std::int32_t, 10> bezwi4{};     // x of points 1..5 at [0..4], y at [5..9]
+
+private:
+    // The world point of (x, y) lies in the catch box of the current point.
+    double q() const;
+    void rahmenberechnen();
+    // Appends polygon [punkte] of the figures with fill f and outline width
+    // w; the new object's index or -1.
+    int figurpolygon(std::initializer_list<std::array<double, 2>> punkte, rcolor_ext f, float w);
+    void figurabschliessen(int erster, bool auswaehlen);
+    void zeichnen_rueckgesetzt();
+};
+
+// The drawing the tool window, the clipboard and the DXF import act on;
+// null when none is active.
+extern tdrwlet* aktuellezeichnung;
+// The shared clipboard object (null until the first show).
+tzeichnungsklemmbrett* zeichnungsklemmbrett();
+// Every shared state of the drawings back to the start: no active drawing,
+// no clipboard object, the shared unit switches of the object model.
+void zeichnungszustandzuruecksetzen();

@@ -1,0 +1,300 @@
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+
+#include "base/datum.h"
+#include "base/geraet.h"
+#include "base/schrift.h"
+#include "base/zahltext.h"
+#include "base/zuletzt.h"
+#include "drawing/editor/zeichnung.h"
+#include "drawing/editor/zeichnungsumgebung.h"
+#include "drawing/model/eigenschaften.h"
+#include "graphics/plot.h"
+#include "graphics/text.h"
+#include "platform/zeichenflaeche.h"
+
+// Painting of a drawing in its two passes, the selection frame and its
+// grips, the status-bar read-out and the deletion under the cursor.
+
+void tdrwlet::initghost(bool mittext) {
+    auto& z = geraetezustand;
+    if (z.aktuellerdc != nullptr) {
+        z.aktuellerdc->hintergrunddeckend(welchegraph == 0 || welchegraph == 4 || welchegraph == 10);
+    }
+    z.letzterendpunkt = {-32760, -32760};
+    if (mittext) {
+        (void)choosecharset(1);
+        ctrmag(20);
+        ctrori(0);
+        setwindowsschriften(windschrift == 5);
+    }
+    newpene(1);
+    (void)pspace(xpa, xpb, ypa, ypb);
+    map(xma, xmb, yma, ymb);
+    (void)cspace(xpa, xpb, ypa, ypb);
+}
+
+void tdrwlet::paintzuerstzuletzt(bool zuerst) {
+    if (binindxfdia) {
+        return;
+    }
+    initghost(true);
+    for (int i = 0; i < objektliste.count(); ++i) {
+        auto& o = objektliste.get(i);
+        if (!ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene) ||
+            ebeneinbits(drwlet_zuzerst_zuletzt_bits, o.ebene) == zuerst) {
+            continue;
+        }
+        if (rechtemaustasteabbruch()) {
+            break;
+        }
+        o.zeichne(mx_mx, my_my, 1);
+    }
+    if (!zuerst) {
+        getpaint_sel_umriss(false);
+        if (etwasselektiert()) {
+            paint_sel_umriss(true, 1);
+        }
+        if (auto* k = zeichnungsklemmbrett()) {
+            k->aendereitems();
+        }
+    }
+    ctrori(0);
+}
+
+void tdrwlet::getpaint_sel_umriss(bool mitgethdc) {
+    auto rechnen = [this] {
+        initghost(true);
+        double a = 1e20, b = 1e20, c = -1e20, d = -1e20;
+        bool etwas = false;
+        for (int i = 0; i < objektliste.count(); ++i) {
+            const auto& o = objektliste.get(i);
+            if (o.janein == 1 && !o.geloescht && o.getumriss(a, b, c, d, mx_mx, my_my)) {
+                etwas = true;
+            }
+        }
+        if (!etwas) {
+            return;
+        }
+        xsel1 = std::min(a, c);
+        xsel2 = std::max(a, c);
+        ysel1 = std::min(b, d);
+        ysel2 = std::max(b, d);
+        const double m = std::fabs(0.2 * vierpixelx());
+        const double n = std::fabs(0.2 * vierpixely());
+        if (xsel2 - xsel1 < m) {
+            xsel1 -= m;
+            xsel2 += m;
+        }
+        if (ysel2 - ysel1 < n) {
+            ysel1 -= n;
+            ysel2 += n;
+        }
+    };
+    if (mitgethdc) {
+        zeichnungsumgebung->ansichtdirekt(rechnen);
+    } else {
+        rechnen();
+    }
+}
+
+void tdrwlet::paint_sel_umriss(bool fuerpaint, int mode) {
+    if (binindxfdia) {
+        return;
+    }
+    if (!fuerpaint) {
+        initghost(true);
+    }
+    zeichenmodus(mode);
+    if (artcad != DWLknotmove_ && artcad != DWLTrimmen_ && artcad != DWLKnacken_) {
+        selektionsgriffezeichnen(8, 8, xsel1, ysel1, xsel2 - xsel1, ysel2 - ysel1);
+    } else if (KNobjektnr > 0 && KNobjektnr <= objektliste.count()) {
+        objektliste.get(KNobjektnr - 1).paintgriffe();
+    }
+}
+
+void tdrwlet::selektionsgriffezeichnen(int a, int b, double x, double y, double dx, double dy) const {
+    auto& z = geraetezustand;
+    if (z.ausgabegeraet != geraetbildschirm || z.aktuellerdc == nullptr) {
+        return;
+    }
+    dx = dx > 0 ? dx : 0;
+    dy = dy > 0 ? dy : 0;
+    constexpr long double grenze = 2147483647.0L;
+    double x2 = x + dx, y2 = y + dy;
+    long double gx = geraetx(x), gw = geraetx(x2) - gx;
+    long double gy = geraety(y), gh = geraety(y2) - gy;
+    if (gw < 0) {                              // a mirrored axis
+        gx += gw;
+        gw = -gw;
+    }
+    if (gh < 0) {
+        gy += gh;
+        gh = -gh;
+    }
+    if (!(std::fabs(gx) <= grenze && std::fabs(gy) <= grenze && gw <= grenze && gh <= grenze)) {
+        return;
+    }
+    auto p = [&z](long double v) { return static_cast<long long>(geraetrunden(static_cast<double>(v) * z.pixeljeeinheit)); };
+    const long long dxv = z.rollversatz.x - z.clientbereich.links;
+    const long long dyv = z.rollversatz.y - z.clientbereich.oben;
+    const long long l = p(gx) - dxv;
+    const long long u = z.clientbereich.hoehe - p(gy) + dyv;
+    const long long w = std::max<long long>(p(gw), a / 4);
+    const long long h = std::max<long long>(p(gh), b / 4);
+    const long long mx = p(gx + gw / 2) - dxv;
+    const long long my = z.clientbereich.hoehe - p(gy + gh / 2) + dyv;
+    const long long a2 = a / 2, b2 = b / 2;
+    const long long griffe[9][2] = {{l - a, u},           {l + w, u},          {l + w, u - h - b},
+                                    {l - a, u - h - b},   {mx - a2, u},        {l + w, my - b2},
+                                    {mx - a2, u - h - b}, {l - a, my - b2},    {mx - a2, u + 2 * b}};
+    for (const auto& g : griffe) {
+        for (long long v : g) {
+            if (v < INT_MIN / 2 || v > INT_MAX / 2) {
+                return;
+            }
+        }
+    }
+    const int alt = std::max(z.aktuellerstift, 1);
+    setzestiftdirekt(0, 0, 0, 0);
+    for (const auto& g : griffe) {
+        const int gx0 = static_cast<int>(g[0]), gy0 = static_cast<int>(g[1]);
+        linie(gx0, gy0, gx0 + a, gy0);
+        linie(gx0 + a, gy0, gx0 + a, gy0 + b);
+        linie(gx0 + a, gy0 + b, gx0, gy0 + b);
+        linie(gx0, gy0 + b, gx0, gy0);
+    }
+    setzestift(alt);
+}
+
+// The view's surface offers no ellipse: the outline as 72 chords.
+void tdrwlet::kreiszeichnen(int xm, int ym, int xr, int yr) const {
+    const double r = std::hypot(static_cast<double>(xr) - xm, static_cast<double>(yr) - ym);
+    constexpr double grenze = 2147483647.0;
+    if (std::fabs(xm + r) >= grenze || std::fabs(xm - r) >= grenze || std::fabs(ym + r) >= grenze ||
+        std::fabs(ym - r) >= grenze) {
+        return;
+    }
+    constexpr int n = 72;
+    int xa = geraetrunden(xm + r), ya = ym;
+    for (int i = 1; i <= n; ++i) {
+        const double w = 2 * std::numbers::pi * i / n;
+        const int xb = geraetrunden(xm + r * std::cos(w)), yb = geraetrunden(ym - r * std::sin(w));
+        linie(xa, ya, xb, yb);
+        xa = xb;
+        ya = yb;
+    }
+}
+
+void tdrwlet::showkoord(int xmo, int ymo) {
+    if (!fbinaktiv || (artcad == DWLbewegen_ && lbuttonunten && MoveSelKn >= 1)) {
+        return;
+    }
+    rahmenberechnen();
+    double ax = pixelzuweltx(xmaus1), ay = pixelzuwelty(ymaus1);
+    double bx = pixelzuweltx(xmo), by = pixelzuwelty(ymo);
+    if (mitraster == 5) {
+        auto r = [](double w, double s) { return s != 0 ? std::nearbyint(w / s) * s : w; };
+        ax = r(ax, xraster);
+        bx = r(bx, xraster);
+        ay = r(ay, yraster);
+        by = r(by, yraster);
+    }
+    const bool spezial = artcad == DWLspezial_;
+    if (artcad == DWLxlinie_ || (spezial && (welchespezialfunktion == 3 || welchespezialfunktion == 5))) {
+        ay = by;
+    } else if (artcad == DWLylinie_ || (spezial && welchespezialfunktion == 4)) {
+        ax = bx;
+    }
+    std::string t;
+    if ((mitzusatzkoordangabe & 1) != 0) {
+        t = objektname();
+    }
+    if ((mitzusatzkoordangabe & 2) != 0) {
+        const std::string xt =
+            x_als_datum == 5 ? datumzeittext(bx, datumsmuster()) : zahltext(bx, 1, anzkoordstellen);
+        t += " x/y" + getkoordtext() + ": " + xt + " / " + zahltext(by, 1, anzkoordstellen);
+    }
+    const bool formwerkzeug = artcad == DWLsololinie_ || artcad == DWLxlinie_ || artcad == DWLylinie_ ||
+                              artcad == DWLrechteck_ || artcad == DWLkreis_ || artcad == DWLpolyline_ || spezial;
+    if (mitzusatzkoordangabe > 0 && (lbuttonunten || fpolyline) && formwerkzeug) {
+        std::string u;
+        const double dx = bx - ax, dy = by - ay;
+        if ((mitzusatzkoordangabe & 4) != 0) {
+            const bool r = artcad == DWLrechteck_;
+            u = (r ? " B:" : " dx:") + zahltext(dx, 1, anzkoordstellen) + (r ? " H:" : " dy:") +
+                zahltext(dy, 1, anzkoordstellen);
+        }
+        if ((mitzusatzkoordangabe & 8) != 0) {
+            u += (artcad == DWLkreis_ ? " D:" : " L:") + zahltext(std::hypot(dx, dy), 1, anzkoordstellen);
+        }
+        if ((mitzusatzkoordangabe & 16) != 0 || spezial) {
+            u += " W:" + zahltext(std::atan2(dy, dx) * 180 / std::numbers::pi, 1, anzwinkstellen) + "°";
+        }
+        t += u;
+    }
+    zeichnungsumgebung->statustext(1, t);
+}
+
+bool tdrwlet::objektunterzeigerloeschen(int xmo, int ymo) {
+    switch (artcad) {
+    case DWLnichts_:
+    case DWLbewegen_:
+    case DWLknotmove_:
+    case DWLtabelle_:
+    case DWLdiagramm_:
+    case DWLTrimmen_:
+    case DWLKnacken_: return false;
+    default: break;
+    }
+    bool geloescht = false;
+    bool gefuellt = false;
+    auto loeschen = [this](int i) {
+        (void)undoliste.addgeloescht(false, i, objektliste, redoliste);
+        objektliste.get(i).geloescht = true;
+        objektesave = false;
+        if (auto* k = zeichnungsklemmbrett()) {
+            k->aendereitems();
+        }
+    };
+    if (artcad == DWLtext_) {
+        if (!textfinden(xmo, ymo, true)) {
+            return false;
+        }
+        const int i = akttext - 1;
+        zeichnungsumgebung->ansichtdirekt([&] {
+            initghost(true);
+            objektliste.get(i).zeichne(mx_mx, my_my, 3);
+        });
+        loeschen(i);
+        return true;
+    }
+    if (artcad == DWLbitmap_) {
+        if (!bildfinden(xmo, ymo)) {
+            return false;
+        }
+        loeschen(aktbitmap - 1);
+        zeichnungsumgebung->ansichtneuzeichnen();
+        return true;
+    }
+    // Nothing under the cursor deletes nothing.
+    if (liniefinden(xmo, ymo, true)) {
+        const int i = aktlinie - 1;
+        auto& o = objektliste.get(i);
+        gefuellt = o.istgefuelltesobjekt();
+        if (!gefuellt) {
+            zeichnungsumgebung->ansichtdirekt([&] {
+                initghost(true);
+                o.zeichne(mx_mx, my_my, 3);
+            });
+        }
+        loeschen(i);
+        geloescht = true;
+    }
+    if (geloescht && gefuellt) {
+        zeichnungsumgebung->ansichtneuzeichnen();
+    }
+    return geloescht;
+}

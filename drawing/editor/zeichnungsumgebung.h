@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+// What a drawing asks of the program around it: the status bar, the view's
+// cursor and repaint, and drawing on the view outside a paint. The defaults
+// do nothing (ansichtdirekt draws on the current surface); the shell
+// installs its own at start.
+struct tzeichnungsumgebung {
+    tzeichnungsumgebung() = default;
+    tzeichnungsumgebung(const tzeichnungsumgebung&) = delete;
+    tzeichnungsumgebung& operator=(const tzeichnungsumgebung&) = delete;
+    virtual ~tzeichnungsumgebung() = default;
+
+    // Text into part teil (1-based) of the status bar.
+    virtual void statustext(int /*teil*/, std::string_view /*text*/) {}
+    // The whole view is painted again.
+    virtual void ansichtneuzeichnen() {}
+    // The view's mouse cursor (0 arrow, 1 cross, 2 hand).
+    virtual void mauszeiger(int /*art*/) {}
+    // Runs zeichnen on the view's own surface (rubber bands, selection
+    // frames in XOR mode); the default draws on the current surface.
+    virtual void ansichtdirekt(const std::function<void()>& zeichnen) { zeichnen(); }
+};
+
+extern tzeichnungsumgebung* zeichnungsumgebung;   // never null

@@ -1,0 +1,101 @@
+#include "shell/zeichnungsblatt.h"
+
+#include <array>
+
+#include "base/geraet.h"
+#include "graphics/plot.h"
+#include "results/plan.h"
+#include "shell/fensterteile.h"
+#include "shell/info.h"
+#include "shell/zeichnungsmaler.h"
+
+tshellzeichnungsumgebung shellzeichnungsumgebung;
+
+void tshellzeichnungsumgebung::statustext(int teil, std::string_view text) {
+    if (teil >= 1) {
+        ::statustext(teil, text);
+    }
+}
+
+void tshellzeichnungsumgebung::ansichtneuzeichnen() { ::ansichtneuzeichnen(); }
+
+void tshellzeichnungsumgebung::ansichtdirekt(const std::function<void()>& zeichnen) {
+    fensterumgebung->ansichtdirekt(zeichnen);
+}
+
+void zeichnungenanlegen() {
+    auto& o = blattobjekte;
+    const tfensterid ansicht = geraetezustand.ansichtfenster;
+    auto haupt = std::make_unique<tdrwlet>(geraetezustand.programmname, ansicht, 3);
+    haupt->setversion3(true, 4, true, true);
+    o.hauptzeichnung = std::make_unique<tzeichnungsblatt>(std::move(haupt));
+    o.schnittzeichnung = std::make_unique<tzeichnungsblatt>(std::make_unique<tdrwlet>("Kruvschn", ansicht, 3));
+    auto zeit = std::make_unique<tdrwlet>("Kruvzeit", ansicht, 3);
+    zeit->settkoordtextx("[T]");
+    o.zeitzeichnung = std::make_unique<tzeichnungsblatt>(std::move(zeit));
+}
+
+namespace {
+
+std::array<tdrwlet*, 3> zeichnungen() {
+    const auto& o = blattobjekte;
+    auto z = [](const std::unique_ptr<tblattobjekt>& b) { return b ? b->drwlet() : nullptr; };
+    return {z(o.hauptzeichnung), z(o.schnittzeichnung), z(o.zeitzeichnung)};
+}
+
+}  // namespace
+
+void zeichnungenverbergen(bool dreid, const std::array<bool, 3>& aktiv) {
+    const auto z = zeichnungen();
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        if (z[i] != nullptr && (dreid || !aktiv[i])) {
+            z[i]->hide();
+        }
+    }
+}
+
+// An empty drawing paints nothing and leaves the plotting layer alone; the
+// picture's spaces are put back after the layers behind it.
+void zeichnungsschicht(const std::string& plotname, bool zuerst, const std::array<bool, 3>& aktiv) {
+    const auto z = zeichnungen();
+    if (zuerst && !(z[0] != nullptr && z[0]->getmitdrwletzuerstzuletzt())) {
+        return;
+    }
+    const auto& p = plan;
+    const rspacewerte bild = plotzustand.gespeichertpspace, welt = plotzustand.gespeichertmap,
+                      zeichen = plotzustand.gespeichertcspace;
+    bool gemalt = false;
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        if (z[i] == nullptr) {
+            continue;
+        }
+        z[i]->initgrundwerte(plotname, geraetezustand.ausgabegeraet, p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2,
+                             p.yp2, p.blattfaktor, p.bezugshoehe, p.blattbreite, p.blatthoehe, p.windowsschrift,
+                             false);
+        if (aktiv[i] && !z[i]->keineobjekte()) {
+            if (zuerst) {
+                z[i]->paint_zuerst();
+            } else {
+                z[i]->paint_zuletzt();
+            }
+            gemalt = true;
+        }
+    }
+    if (gemalt && zuerst) {
+        (void)pspace(bild.a, bild.b, bild.c, bild.d);
+        map(welt.a, welt.b, welt.c, welt.d);
+        (void)cspace(zeichen.a, zeichen.b, zeichen.c, zeichen.d);
+    }
+}
+
+void zeichnungenleeren() {
+    const auto z = zeichnungen();
+    if (z[0] != nullptr) {
+        z[0]->setmitdrwletzuerstzuletzt(false);
+    }
+    for (auto* d : z) {
+        if (d != nullptr) {
+            d->nullsetzen();
+        }
+    }
+}
