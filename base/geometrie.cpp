@@ -269,7 +269,9 @@ int weltzupixelx(double x, double x0, double f, double p) {
 
 int weltzupixely(double y, double y0, double f, double p) {
     const rgeraetezustand& g = geraetezustand;
-    return pixel(g.clientbereich.oben + g.clientbereich.hoehe - g.rollversatz.y - zoom() * (p + (y - y0) / f));
+    // The inverse of the picture's pixel-to-world row: the scroll offset
+    // and the client top count as there.
+    return pixel(g.clientbereich.hoehe + g.rollversatz.y - g.clientbereich.oben - zoom() * (p + (y - y0) / f));
 }
 
 std::string exponentformattext(double x, int stellen) {

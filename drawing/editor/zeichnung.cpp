@@ -288,15 +288,7 @@ double tdrwlet::pixelzuwelty(int py) const {
 }
 
 int tdrwlet::weltzupixelx(double x) const { return ::weltzupixelx(x, xma, fakx, xpp1); }
-// The inverse of pixelzuwelty: the scroll offset and the client top count
-// as there (the common library's row turns both signs, which moves a point
-// by twice the offset).
-int tdrwlet::weltzupixely(double y) const {
-    const auto& z = geraetezustand;
-    const double r = static_cast<double>(z.clientbereich.hoehe) + z.rollversatz.y - z.clientbereich.oben -
-                     (ypp1 + (y - yma) / faky) / q();
-    return std::isfinite(r) && std::fabs(r) < 2147483647.0 ? static_cast<int>(std::nearbyint(r)) : 0;
-}
+int tdrwlet::weltzupixely(double y) const { return ::weltzupixely(y, yma, faky, ypp1); }
 double tdrwlet::vierpixelx() const { return 4 * q() * fakx; }
 double tdrwlet::vierpixely() const { return 4 * q() * faky; }
 

@@ -124,7 +124,7 @@ std::int32_t gettexthintergrundloeschen(std::int32_t w);
 constexpr int ebenenanzahl = 20;
 
 // Number and date conversion of dates in diagrams and tables.
-struct rdatumsformat {
+struct rzeichnungsdatumsformat {
     char datumstrenner = '.';
     char zeittrenner = ':';
     std::string kurzdatum = "dd.mm.yyyy";
@@ -145,7 +145,7 @@ struct rucollec {
     std::int32_t statusbarfeld = 0;
     bool mitzuerstzuletzt = false;
     bool mitebenendarstellen = false;
-    rdatumsformat datumsformat;
+    rzeichnungsdatumsformat datumsformat;
     char datumstrennzeichen = '.';
     std::string neuerbildordner;
 

@@ -160,7 +160,7 @@ TEST(geometrie, weltzupixel) {
     geraetezustand.einheitenjepixel = 2;
     geraetezustand.einheitenjepixelzoom = 1;   // zoom 2
     EXPECT_EQ(weltzupixelx(100, 50, 10, 3), 10 - 5 + 2 * (3 + 5));
-    EXPECT_EQ(weltzupixely(100, 50, 10, 3), 20 + 400 - 7 - 2 * (3 + 5));
+    EXPECT_EQ(weltzupixely(100, 50, 10, 3), 400 + 7 - 20 - 2 * (3 + 5));
     EXPECT_EQ(weltzupixelx(51.25, 50, 1, 0), 8);   // 7.5: halves to even
     EXPECT_EQ(weltzupixelx(1e300, 0, 1e-10, 0), 0);
     EXPECT_EQ(weltzupixelx(1, 0, 0, 0), 0);
