@@ -7,7 +7,6 @@
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
-#include "base/geometrie.h"
 #include "base/geraet.h"
 #include "base/klemmbrett.h"
 #include "base/textzeilen.h"
@@ -184,8 +183,10 @@ rintegral schnittintegral(const std::vector<double>& t, const std::vector<double
         } else if (q0 <= 0 && q1 <= 0) {
             r.negativ += trapez;
         } else {
-            double tc = 0, qc = 0;
-            (void)streckenschnitt(tc, qc, t0, q0, t1, q1, t0, 0, t1, 0);
+            // The crossing of the chord with q = 0, straight from the two
+            // values: a general line crossing takes a flat chord (small
+            // flows over long times) for parallel to the axis.
+            const double tc = t0 + (t1 - t0) * q0 / (q0 - q1);
             dazu((t1 - tc) * q1 / 2);
             dazu((tc - t0) * q0 / 2);
         }

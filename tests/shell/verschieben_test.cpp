@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -241,6 +242,57 @@ TEST_F(verschiebenbefehle, kantenbreite25) {
     EXPECT_NEAR(s.hleg, mmy(pixely(120)) - 50, 1e-9);
     EXPECT_EQ(s.bleg, 25);
     EXPECT_EQ(system->offeneflaechen, 0);
+}
+
+// The progress legend's right edge (a hydrograph point of a kind-6 file in
+// the potentials picture): the rubber box stops at 25 mm, the legend at its
+// own least width of 60 mm; past that the pointer sets the width.
+TEST_F(verschiebenbefehle, kantenbreite60) {
+    rbeispielvorgabe v;
+    v.systemart = 6;
+    v.zeitschritte = 3;
+    v.nx = 10;
+    v.ny = 4;
+    v.boeden = 1;
+    ASSERT_TRUE(laden(beispiel("fortschritt.kvr", v)));
+    ganglinienobjekt.anzahlknoten = 1;
+    ganglinienobjekt.knotennummern[1] = 6;
+    auto& l = bloecke().ganglinienfortschrittlegende;
+    l.setboollegende(5);
+    l.myaktwert = 1;
+    (void)zeichnen(4);
+    struct rfall {
+        double bis;                            // where the edge is let go [mm]
+        double kasten, breite;                 // the rubber box's width, the legend's
+    };
+    const double x = mmx(pixelx(280)) - 200;
+    const rfall faelle[] = {{210, 25, 60}, {245, mmx(pixelx(245)) - 200, 60}, {280, x, x}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bis);
+        l.xleg = 200;
+        l.yleg = 150;
+        l.bleg = 100;
+        l.hleg = 25;
+        system->fensterbild.liste.clear();
+        f11();
+        mausnachricht(tmausart::linksab, pixelx(300), pixely(162.5));
+        EXPECT_EQ(system->zeiger, 6);
+        mausnachricht(tmausart::bewegung, pixelx(f.bis), pixely(162.5));
+        ASSERT_FALSE(status->texte.empty());
+        EXPECT_EQ(status->texte.back().second, "b = " + zahltext(f.kasten, 10, 3));
+        mausnachricht(tmausart::linksauf, pixelx(f.bis), pixely(162.5));
+        // The rubber box as drawn on the view.
+        int rechts = 0;
+        for (const auto& p : system->fensterbild.liste) {
+            if (p.art == tprimitivart::linie) {
+                rechts = std::max({rechts, p.a, p.c});
+            }
+        }
+        EXPECT_NEAR(mmx(rechts), 200 + f.kasten, 0.5);
+        EXPECT_NEAR(l.bleg, f.breite, 1e-9);
+        EXPECT_EQ(l.xleg, 200);
+        EXPECT_EQ(system->offeneflaechen, 0);
+    }
 }
 
 // A hidden legend and one that does not take part in the display mode

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "base/bufstream.h"
 #include "base/textcodec.h"
@@ -97,6 +98,28 @@ std::vector<std::uint16_t> namenszeichen(std::int32_t s) {
     z.push_back(0xF6);
     z.push_back(0xFC);
     return z;
+}
+
+// Theis's drawdown and its slope dh/dr at radius r and time t; none before
+// the well starts.
+double theisabsenkung(const rbeispielvorgabe& v, double r, double t) {
+    const rtheis w = beispieltheis(v);
+    if (t <= 0) {
+        return 0;
+    }
+    const double u = std::max(r, w.rmin) * std::max(r, w.rmin) * w.s / (4 * w.t * t);
+    return -w.q / (4 * std::numbers::pi * w.t) * std::expint(-u);
+}
+
+double theisgefaelle(const rbeispielvorgabe& v, double r, double t) {
+    const rtheis w = beispieltheis(v);
+    if (t <= 0) {
+        return 0;
+    }
+    if (!(r > 0)) {
+        return 0;
+    }
+    return w.q * std::exp(-r * r * w.s / (4 * w.t * t)) / (2 * std::numbers::pi * w.t * r);
 }
 
 std::int32_t brunnenknoten(const rbeispielvorgabe& v) {
@@ -438,6 +461,7 @@ double beispielpotential(const rbeispielvorgabe& v, double x, double y, double t
         const double a = v.feldh1 * v.feldh1, b = v.feldh2 * v.feldh2;
         return std::sqrt(a - (a - b) * x / v.breite);
     }
+    case 6: return v.feldc - theisabsenkung(v, x, t);
     default: return basis(v) - gefaelle * (x - 0.5 * v.breite);
     }
 }
@@ -459,6 +483,8 @@ void beispielgeschwindigkeit(const rbeispielvorgabe& v, std::int32_t e, double t
         const double dhdr = absenkung / std::log(brunnenradius(v)) / r * zeitfaktor(v, t);
         gx = dhdr * dx / r;
         gy = dhdr * dy / r;
+    } else if (v.feld == 6) {
+        gx = theisgefaelle(v, x, t);
     }
     const std::int32_t s = beispielelementboden(v, e);
     if (v.feld == 3) {
@@ -483,6 +509,12 @@ double beispielmenge(const rbeispielvorgabe& v, std::int32_t k, double t) {
         return k == brunnenknoten(v) ? -brunnenmenge * zeitfaktor(v, t) : 0.0;
     }
     const std::int32_t i = (k - 1) % (v.nx + 1);
+    if (v.feld == 6) {
+        // The rate along the axis, shared as linear elements share a line load.
+        const std::int32_t j = (k - 1) / (v.nx + 1);
+        const double anteil = (j == 0 || j == v.ny ? 0.5 : 1.0) / v.ny;
+        return i == 0 && t > 0 ? -beispieltheis(v).q * anteil : 0.0;
+    }
     const double q = 0.001 * (1 + t);
     return i == 0 ? q : i == v.nx ? -q : 0.0;
 }
@@ -493,6 +525,15 @@ double beispielmengedeck(const rbeispielvorgabe& v, std::int32_t k, double t) {
 
 std::uint8_t beispielaktiv(const rbeispielvorgabe&, std::int32_t e, std::int32_t schritt) {
     return static_cast<std::uint8_t>((e + schritt) % 2);
+}
+
+rtheis beispieltheis(const rbeispielvorgabe& v) {
+    rtheis w;
+    w.q = brunnenmenge;
+    w.t = khx(1) * v.hoehe;
+    w.s = 1e-4 * v.hoehe;
+    w.rmin = 0.5 * v.breite / std::max(v.nx, 1);
+    return w;
 }
 
 std::int32_t beispielsicker(const rbeispielvorgabe& v) {
@@ -547,7 +588,7 @@ tbod beispielboden(const rbeispielvorgabe& v, std::int32_t s) {
             }
         }
     }
-    if (version >= 3 && s == 1) {
+    if (version >= 3 && s == 1 && v.feld != 6) {
         b.kpktdurch = 3;
         const double zeit[4] = {0, 0, 100, 200};
         const double wert[4] = {0, 1.0, 0.5, 0.8};

@@ -20,6 +20,8 @@ struct rbeispielvorgabe {
     // 0 uniform flow, 1 pumping well, 2 linear in time, 3 uniform flux turning at
     // the stored times: (q, 0) up to step 1, (0, q) at step 2, (-q, 0) from step 3
     // 4 linear: feldc + feldalpha x + feldbeta t; 5 Dupuit: sqrt(h1^2 - (h1^2 - h2^2) x / breite)
+    // 6 Theis: feldc - Q / (4 pi T) E1(r^2 S / (4 T t)), r = x, a well of constant rate Q on the
+    // axis x = 0 from t = 0 on (beispieltheis); soil 1 has no table over time then
     std::int32_t feld = 0;
     double feldc = 0, feldalpha = 0, feldbeta = 0;
     double feldh1 = 0, feldh2 = 0;
@@ -34,6 +36,14 @@ struct rbeispielvorgabe {
     bool bodenjeelement = false;               // soil 1 + (e - 1) mod boeden, element by element
     bool neffzweierpotenz = false;             // neff of soil s is 2^-s
 };
+
+// Theis's well: rate Q [m^3/s], transmissivity T = khx(1) hoehe, storage
+// coefficient S = ss(1) hoehe, the radius the axis nodes take.
+struct rtheis {
+    double q = 0, t = 0, s = 0;
+    double rmin = 0;
+};
+rtheis beispieltheis(const rbeispielvorgabe& v);
 
 struct rbeispielabschnitt {
     std::string name;

@@ -11,7 +11,8 @@
 //     --breite W --hoehe H   size of the rectangle in m (default 1000 x 500)
 //     --feld F          gleich (uniform flow, default), brunnen (pumping well), zeit (linear in time),
 //                       drehend (uniform flux turning at the stored times),
-//                       linear (c + alpha x + beta t), dupuit (sqrt(h1^2 - (h1^2 - h2^2) x / breite))
+//                       linear (c + alpha x + beta t), dupuit (sqrt(h1^2 - (h1^2 - h2^2) x / breite)),
+//                       theis (c - Q / (4 pi T) E1(x^2 S / (4 T t)): a well on the axis x = 0)
 //     --c C --alpha A --beta B   the linear field's coefficients (default 0)
 //     --h1 H --h2 H     the Dupuit field's heads at x = 0 and x = breite (default 0)
 //     --isotrop         khy = khx in every soil
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
                 v.feld = 4;
             } else if (w == "dupuit") {
                 v.feld = 5;
+            } else if (w == "theis") {
+                v.feld = 6;
             } else {
                 return fehler("unknown field: " + std::string(w));
             }
