@@ -91,11 +91,7 @@ protected:
 
     void TearDown() override {
         if (p && rahmen) {
-            PostMessageW(rahmen, WM_COMMAND, 114, 0);
-            if (HWND frage = p->dialog(L"", warten)) {
-                knopfdruecken(frage, L"ja");
-            }
-            EXPECT_EQ(p->warteende(warten), 0);
+            EXPECT_TRUE(beenden(*p, rahmen, warten));
         }
         p.reset();
         DeleteFileW(breitertext(datei).c_str());
