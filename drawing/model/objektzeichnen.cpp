@@ -703,8 +703,11 @@ void tobjekt_drwlet::zeichne(double mx, double my, std::int32_t mode) {
         polygon_zeichnen();
     } else if (const auto* z = bez()) {
         zeichnebezier(*z, false);
+    } else if (auto* ta = tab()) {
+        ta->paint();
+        return;
     } else {
-        // Tables and diagrams paint themselves.
+        // Diagrams paint themselves.
         return;
     }
     setzestift(altstift);
