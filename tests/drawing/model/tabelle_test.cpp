@@ -364,7 +364,7 @@ TEST_F(tabellenbild, svg) {
     a.a.rctie = {230, 230, 200};
     a.paint();
     tucollectabelle b = tabelle();
-    b.xleg = 50;
+    b.xleg = 30;
     b.myname = "Schichten";
     b.a.tiefenorientiert = 5;
     b.a.rctab = {255, 240, 220};
@@ -375,8 +375,31 @@ TEST_F(tabellenbild, svg) {
     }
     b.tabzeile[4].wert[1] = "Ton";
     b.paint();
-    std::ofstream((std::filesystem::temp_directory_path() / "kruv_tabelle.svg").string()) << flaeche.svg(1100, 760);
+    // Framed to the two tables.
+    std::string bild = flaeche.svg(1100, 760);
+    const std::string kopf = "height=\"760\"";
+    bild.replace(bild.find(kopf), kopf.size(), kopf + " viewBox=\"1200 9000 4400 3000\"");
+    std::ofstream((std::filesystem::temp_directory_path() / "kruv_tabelle.svg").string()) << bild;
     EXPECT_TRUE(gesammeltemeldungen().empty());
+}
+
+// A table object paints through the object painter; a deleted one not.
+TEST_F(tabellenbild, objekt) {
+    grinit("", geraetbildschirm, false, 297, 1);
+    raum();
+    double mx = 0, my = 0;
+    getmassstab(mx, my);
+    tobjekt_drwlet o;
+    o.art = tcollecart::cl_tabelle_;
+    o.tabelle = std::make_unique<tucollectabelle>(tabelle());
+    flaeche.liste.clear();
+    o.zeichne(mx, my, 0);
+    EXPECT_GT(flaeche.alle(tprimitivart::linie).size(), 20u);
+    EXPECT_GT(o.tabelle->mybreite, 1);
+    o.geloescht = true;
+    flaeche.liste.clear();
+    o.zeichne(mx, my, 0);
+    EXPECT_TRUE(flaeche.alle(tprimitivart::linie).empty());
 }
 
 }  // namespace
