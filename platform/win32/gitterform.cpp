@@ -103,8 +103,12 @@ struct tform {
         si.nPos = obenzeile;
         SetScrollInfo(gitter, SB_VERT, &si, TRUE);
     }
-    void gehezu(int k, int z) {
-        speichern();
+    // sichern: the editor's text goes to the cell it leaves (not after the
+    // core has changed the grid under it).
+    void gehezu(int k, int z, bool sichern = true) {
+        if (sichern) {
+            speichern();
+        }
         spalte = std::clamp(k, fests(), std::max(fests(), spalten() - 1));
         zeile = std::clamp(z, festz(), std::max(festz(), zeilen() - 1));
         const int n = sichtbarezeilen();
@@ -124,7 +128,7 @@ struct tform {
     void neuladen() {
         breiten.resize(static_cast<std::size_t>(std::max(spalten(), 0)), aussehen->spaltenbreite);
         if (!breiten.empty()) breiten[0] = aussehen->erstespaltenbreite;
-        gehezu(spalte, zeile);
+        gehezu(spalte, zeile, false);
     }
     void malen(HDC dc) {
         RECT c;
