@@ -12,13 +12,13 @@
 struct rgitterknopf {
     std::string text;
     int x = 0, y = 0, breite = 89, hoehe = 24;
-    bool vorgabe = false;                      // Enter
-    bool abbruch = false;                      // Esc and the close box
+    bool vorgabe = false;  // Enter
+    bool abbruch = false;  // Esc and the close box
 };
 
 struct rgitterform {
     std::string titel;
-    int breite = 640, hoehe = 277;             // client area in pixels
+    int breite = 640, hoehe = 277;  // client area in pixels
     int gitterx = 8, gittery = 8, gitterbreite = 649, gitterhoehe = 217;
     int festzeilen = 2, festspalten = 1;
     int zeilenhoehe = 20, spaltenbreite = 88, erstespaltenbreite = 24;

@@ -65,9 +65,9 @@ public:
     // The action dialog (basic data, headings, values); always true, the
     // results in the reference arguments. neu: the table tool has just
     // placed the table, so cancelling removes it.
-    bool myedit(bool neu, tfensterid hhwnd, const std::string& koordtextx, const std::string& koordtexty,
-                double my_mx, bool& loeschen, bool& alsstandard, bool& getstandard, std::int32_t& hinvor,
-                std::int32_t myebene, std::int32_t x_als_datum);
+    bool myedit(bool neu, tfensterid hhwnd, const std::string& koordtextx, const std::string& koordtexty, double my_mx,
+                bool& loeschen, bool& alsstandard, bool& getstandard, std::int32_t& hinvor, std::int32_t myebene,
+                std::int32_t x_als_datum);
     void grunddatendialog(tfensterid hhwnd, const std::string& koordtextx, const std::string& koordtexty,
                           std::int32_t x_als_datum);
     void ueberschriftendialog(tfensterid hhwnd);

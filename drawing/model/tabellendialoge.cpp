@@ -117,8 +117,8 @@ bool tucollectabelle::myedit(bool neu, tfensterid hhwnd, const std::string& koor
     }
 }
 
-void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koordtextx,
-                                       const std::string& koordtexty, std::int32_t x_als_datum) {
+void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koordtextx, const std::string& koordtexty,
+                                       std::int32_t x_als_datum) {
     const bool mitdatum = x_als_datum == 5;
     tdiazuvo& dia = hauptdialog;
     for (;;) {
@@ -158,16 +158,18 @@ void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koor
         dia.swapaktiv(mit, stellen);
         y += zeile + 10;
         const int fbez = dia.addfarbbutton(0, y, "Farbe Be&zeichnung  ", 9, "DDD", a.rcbez.r, a.rcbez.g, a.rcbez.b, 0);
-        const int fueb = dia.addfarbbutton(250, y, "&Farbe Überschrift  ", 9, "DDD", a.rcueb.r, a.rcueb.g, a.rcueb.b, 0);
+        const int fueb =
+            dia.addfarbbutton(250, y, "&Farbe Überschrift  ", 9, "DDD", a.rcueb.r, a.rcueb.g, a.rcueb.b, 0);
         y += zeile;
         const int ftab = dia.addfarbbutton(0, y, "Farbe &Tabelle      ", 9, "DDD", a.rctab.r, a.rctab.g, a.rctab.b, 0);
-        const int ftie = dia.addfarbbutton(250, y, "Farbe T&iefen       ", 9, "DDD", a.rctie.r, a.rctie.g, a.rctie.b, 0);
+        const int ftie =
+            dia.addfarbbutton(250, y, "Farbe T&iefen       ", 9, "DDD", a.rctie.r, a.rctie.g, a.rctie.b, 0);
         dia.setzeaktiv(ftie, a.mittiefen == 5);
         dia.swapaktiv(mit, ftie);
         y += zeile + 10;
         dia.add(0, y, "Anzahl Zeilen:", 1, 0);
-        const int zeilen = dia.addcombo(150, y, zahlenliste(1, tabellenzeilen), 60, 300,
-                                        std::clamp(anzzeilen, 1, tabellenzeilen), 1);
+        const int zeilen =
+            dia.addcombo(150, y, zahlenliste(1, tabellenzeilen), 60, 300, std::clamp(anzzeilen, 1, tabellenzeilen), 1);
         dia.add(250, y, "Anzahl Spalten:", 1, 0);
         const int spalten = dia.addcombo(400, y, zahlenliste(1, tabellenspalten - 1), 60, 200,
                                          std::clamp(anzspalten - 1, 1, tabellenspalten - 1), 1);
@@ -176,8 +178,8 @@ void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koor
         dia.add(150, y, "&Abbruch    ", 7, 0);
         const int knopf = dia.doit(false);
         const int farbknoepfe[] = {fbez, fueb, ftab, ftie};
-        const bool farbknopf = knopf > 0 && std::find(std::begin(farbknoepfe), std::end(farbknoepfe), knopf) !=
-                                                std::end(farbknoepfe);
+        const bool farbknopf =
+            knopf > 0 && std::find(std::begin(farbknoepfe), std::end(farbknoepfe), knopf) != std::end(farbknoepfe);
         if (knopf <= 0 || (knopf != ok && !farbknopf)) {
             return;
         }

@@ -5,8 +5,8 @@
 
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
-#include "base/zuletzt.h"
 #include "base/zahltext.h"
+#include "base/zuletzt.h"
 #include "platform/plattform.h"
 
 TTUCollecabellenwerte TUCollecabellenwerte;

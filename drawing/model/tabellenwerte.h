@@ -39,7 +39,7 @@ public:
 
     bool changedaten = false;
     std::int32_t aktspalte1 = 1, aktspalte2 = 2;
-    std::int32_t mituberschrift = 5;           // 5: headings are swapped too
+    std::int32_t mituberschrift = 5;  // 5: headings are swapped too
     tucollectabelle* ctabelle = nullptr;
 
 private:
@@ -50,7 +50,7 @@ private:
     bool boedenlesen(tfensterid form);
     void zeilentauschen(int z1, int z2);
 
-    std::vector<std::vector<std::string>> gitter;   // [zeile][spalte]
+    std::vector<std::vector<std::string>> gitter;  // [zeile][spalte]
 };
 
-extern TTUCollecabellenwerte TUCollecabellenwerte;   // the one form
+extern TTUCollecabellenwerte TUCollecabellenwerte;  // the one form

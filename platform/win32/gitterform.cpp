@@ -20,18 +20,18 @@ namespace {
 constexpr wchar_t formklasse[] = L"KRUVGitterform";
 constexpr wchar_t gitterklasse[] = L"KRUVGitter";
 constexpr int editid = 1;
-constexpr int knopfid = 100;                   // button n: knopfid + n
-constexpr int griffbreite = 4;                 // pixels beside a column line that size it
+constexpr int knopfid = 100;    // button n: knopfid + n
+constexpr int griffbreite = 4;  // pixels beside a column line that size it
 
 struct tform {
     const rgitterform* aussehen = nullptr;
     tgitterablauf* ablauf = nullptr;
     HWND form = nullptr, gitter = nullptr, edit = nullptr;
     tgdiobjekt<HFONT> schrift;
-    std::vector<int> breiten;                  // column widths
-    int spalte = 1, zeile = 2;                 // the edited cell
-    int obenzeile = 2, linksspalte = 1;        // first scrolled row and column shown
-    int ziehspalte = -1, ziehx = 0;            // column being sized
+    std::vector<int> breiten;            // column widths
+    int spalte = 1, zeile = 2;           // the edited cell
+    int obenzeile = 2, linksspalte = 1;  // first scrolled row and column shown
+    int ziehspalte = -1, ziehx = 0;      // column being sized
     bool fertig = false;
 
     int zeilen() const { return ablauf->zeilen(); }
@@ -44,7 +44,8 @@ struct tform {
         int x = 0;
         for (int i = 0; i < k && i < static_cast<int>(breiten.size()); ++i) {
             if (i >= fests() && i < linksspalte) {
-                if (k >= fests() && k < linksspalte) return -1;
+                if (k >= fests() && k < linksspalte)
+                    return -1;
                 continue;
             }
             x += breiten[static_cast<std::size_t>(i)] + 1;
@@ -52,8 +53,10 @@ struct tform {
         return x;
     }
     int zeileoben(int z) const {
-        if (z < festz()) return z * (aussehen->zeilenhoehe + 1);
-        if (z < obenzeile) return -1;
+        if (z < festz())
+            return z * (aussehen->zeilenhoehe + 1);
+        if (z < obenzeile)
+            return -1;
         return (festz() + z - obenzeile) * (aussehen->zeilenhoehe + 1);
     }
     RECT zellrechteck(int k, int z) const {
@@ -78,7 +81,8 @@ struct tform {
         ablauf->setzezelle(spalte, zeile, schmal(w));
     }
     void editorsetzen() {
-        if (edit == nullptr) return;
+        if (edit == nullptr)
+            return;
         if (zeile < festz() || zeile >= zeilen() || spalte < fests() || spalte >= spalten()) {
             ShowWindow(edit, SW_HIDE);
             return;
@@ -112,11 +116,14 @@ struct tform {
         spalte = std::clamp(k, fests(), std::max(fests(), spalten() - 1));
         zeile = std::clamp(z, festz(), std::max(festz(), zeilen() - 1));
         const int n = sichtbarezeilen();
-        if (zeile < obenzeile) obenzeile = zeile;
-        if (zeile >= obenzeile + n) obenzeile = zeile - n + 1;
+        if (zeile < obenzeile)
+            obenzeile = zeile;
+        if (zeile >= obenzeile + n)
+            obenzeile = zeile - n + 1;
         RECT c;
         GetClientRect(gitter, &c);
-        if (spalte < linksspalte) linksspalte = spalte;
+        if (spalte < linksspalte)
+            linksspalte = spalte;
         while (linksspalte < spalte && spaltelinks(spalte) + breiten[static_cast<std::size_t>(spalte)] > c.right) {
             ++linksspalte;
         }
@@ -127,7 +134,8 @@ struct tform {
     }
     void neuladen() {
         breiten.resize(static_cast<std::size_t>(std::max(spalten(), 0)), aussehen->spaltenbreite);
-        if (!breiten.empty()) breiten[0] = aussehen->erstespaltenbreite;
+        if (!breiten.empty())
+            breiten[0] = aussehen->erstespaltenbreite;
         gehezu(spalte, zeile, false);
     }
     void malen(HDC dc) {
@@ -141,10 +149,12 @@ struct tform {
         SelectObject(dc, linie.get());
         for (int z = 0; z < zeilen(); ++z) {
             const int y = zeileoben(z);
-            if (y < 0 || y > c.bottom) continue;
+            if (y < 0 || y > c.bottom)
+                continue;
             for (int k = 0; k < spalten(); ++k) {
                 const int x = spaltelinks(k);
-                if (x < 0 || x > c.right) continue;
+                if (x < 0 || x > c.right)
+                    continue;
                 RECT r = zellrechteck(k, z);
                 FillRect(dc, &r, (z < festz() || k < fests()) ? fest.get() : weiss.get());
                 MoveToEx(dc, r.right, r.top, nullptr);
@@ -160,9 +170,11 @@ struct tform {
     int spaltenlinie(int x) const {
         for (int k = 0; k < spalten(); ++k) {
             const int l = spaltelinks(k);
-            if (l < 0) continue;
+            if (l < 0)
+                continue;
             const int rechts = l + breiten[static_cast<std::size_t>(k)];
-            if (std::abs(x - rechts) <= griffbreite) return k;
+            if (std::abs(x - rechts) <= griffbreite)
+                return k;
         }
         return -1;
     }
@@ -198,8 +210,14 @@ LRESULT CALLBACK editproc(HWND h, UINT m, WPARAM w, LPARAM l) {
         switch (w) {
             case VK_TAB: {
                 int k = f->spalte + (umschalt ? -1 : 1), z = f->zeile;
-                if (k >= f->spalten()) { k = f->fests(); ++z; }
-                if (k < f->fests()) { k = f->spalten() - 1; --z; }
+                if (k >= f->spalten()) {
+                    k = f->fests();
+                    ++z;
+                }
+                if (k < f->fests()) {
+                    k = f->spalten() - 1;
+                    --z;
+                }
                 f->gehezu(k, z);
                 return 0;
             }
@@ -221,7 +239,8 @@ LRESULT CALLBACK editproc(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 LRESULT CALLBACK gitterproc(HWND h, UINT m, WPARAM w, LPARAM l) {
     auto* f = reinterpret_cast<tform*>(GetWindowLongPtrW(h, GWLP_USERDATA));
-    if (f == nullptr) return DefWindowProcW(h, m, w, l);
+    if (f == nullptr)
+        return DefWindowProcW(h, m, w, l);
     switch (m) {
         case WM_PAINT: {
             PAINTSTRUCT ps;
@@ -257,7 +276,8 @@ LRESULT CALLBACK gitterproc(HWND h, UINT m, WPARAM w, LPARAM l) {
             }
             return 0;
         case WM_LBUTTONUP:
-            if (GetCapture() == h) ReleaseCapture();
+            if (GetCapture() == h)
+                ReleaseCapture();
             f->ziehspalte = -1;
             return 0;
         case WM_VSCROLL: {
@@ -319,7 +339,8 @@ LRESULT CALLBACK formproc(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 void klassenanmelden() {
     static bool angemeldet = false;
-    if (angemeldet) return;
+    if (angemeldet)
+        return;
     WNDCLASSW k{};
     k.lpfnWndProc = formproc;
     k.hInstance = GetModuleHandleW(nullptr);
@@ -353,11 +374,12 @@ bool twin32gitterformen::ausfuehren(tfensterid besitzer, const rgitterform& auss
     AdjustWindowRectEx(&r, stil, FALSE, exstil);
     int b = r.right - r.left;
     const int hoehe = r.bottom - r.top;
-    b = std::min(b, bildschirm - 16);          // never wider than the screen
+    b = std::min(b, bildschirm - 16);  // never wider than the screen
     const int x = (bildschirm - b) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - hoehe) / 2;
-    f.form = CreateWindowExW(exstil, formklasse, breit(aussehen.titel).c_str(), stil, x, y, b, hoehe, owner,
-                             nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (f.form == nullptr) return false;
+    f.form = CreateWindowExW(exstil, formklasse, breit(aussehen.titel).c_str(), stil, x, y, b, hoehe, owner, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+    if (f.form == nullptr)
+        return false;
     SetWindowLongPtrW(f.form, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&f));
     RECT c;
     GetClientRect(f.form, &c);
@@ -366,30 +388,32 @@ bool twin32gitterformen::ausfuehren(tfensterid besitzer, const rgitterform& auss
                                 breit(aussehen.schrift).c_str()));
     const int gitterbreite = std::min(aussehen.gitterbreite, static_cast<int>(c.right) - 2 * aussehen.gitterx);
     f.gitter = CreateWindowExW(WS_EX_CLIENTEDGE, gitterklasse, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL,
-                               aussehen.gitterx, aussehen.gittery, gitterbreite, aussehen.gitterhoehe, f.form,
-                               nullptr, GetModuleHandleW(nullptr), nullptr);
+                               aussehen.gitterx, aussehen.gittery, gitterbreite, aussehen.gitterhoehe, f.form, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(f.gitter, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&f));
     f.edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_AUTOHSCROLL | WS_BORDER, 0, 0, 10, 10, f.gitter,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(editid)), GetModuleHandleW(nullptr),
-                             nullptr);
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(editid)), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(f.edit, WM_SETFONT, reinterpret_cast<WPARAM>(f.schrift.get()), FALSE);
-    editvorher = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(f.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editproc)));
+    editvorher =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(f.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editproc)));
     HWND vorgabe = nullptr;
     for (std::size_t i = 0; i < aussehen.knoepfe.size(); ++i) {
         const rgitterknopf& k = aussehen.knoepfe[i];
-        HWND kh = CreateWindowExW(
-            0, L"BUTTON", breit(k.text).c_str(),
-            WS_CHILD | WS_VISIBLE | WS_TABSTOP | (k.vorgabe ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), k.x, k.y, k.breite,
-            k.hoehe, f.form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(knopfid + static_cast<int>(i))),
-            GetModuleHandleW(nullptr), nullptr);
+        HWND kh = CreateWindowExW(0, L"BUTTON", breit(k.text).c_str(),
+                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | (k.vorgabe ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+                                  k.x, k.y, k.breite, k.hoehe, f.form,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(knopfid + static_cast<int>(i))),
+                                  GetModuleHandleW(nullptr), nullptr);
         SendMessageW(kh, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-        if (k.vorgabe) vorgabe = kh;
+        if (k.vorgabe)
+            vorgabe = kh;
     }
-    if (owner != nullptr) EnableWindow(owner, FALSE);
+    if (owner != nullptr)
+        EnableWindow(owner, FALSE);
     ShowWindow(f.form, SW_SHOW);
     f.neuladen();
-    if (vorgabe != nullptr) SetFocus(vorgabe);
+    if (vorgabe != nullptr)
+        SetFocus(vorgabe);
     MSG msg;
     while (!f.fertig && IsWindow(f.form) && GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (!IsDialogMessageW(f.form, &msg)) {
@@ -401,6 +425,7 @@ bool twin32gitterformen::ausfuehren(tfensterid besitzer, const rgitterform& auss
         EnableWindow(owner, TRUE);
         SetActiveWindow(owner);
     }
-    if (IsWindow(f.form)) DestroyWindow(f.form);
+    if (IsWindow(f.form))
+        DestroyWindow(f.form);
     return true;
 }

@@ -151,20 +151,19 @@ TEST_F(tabellenbild, baender) {
         bool kopf1, kopf2;
         double namenzeilen, kopfreihen;
     } faelle[] = {
-        {"alles", "Bohrung B1", true, true, 1.4, 2},
-        {"leerer Name", "   ", true, true, 0, 2},
-        {"nur erste Reihe", "B", true, false, 1.4, 1},
-        {"nur zweite Reihe", "B", false, true, 1.4, 1},
-        {"keine Ueberschriften", "B", false, false, 1.4, 0},
-        {"nichts", "", false, false, 0, 0},
+        {"alles", "Bohrung B1", true, true, 1.4, 2},         {"leerer Name", "   ", true, true, 0, 2},
+        {"nur erste Reihe", "B", true, false, 1.4, 1},       {"nur zweite Reihe", "B", false, true, 1.4, 1},
+        {"keine Ueberschriften", "B", false, false, 1.4, 0}, {"nichts", "", false, false, 0, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         tucollectabelle t = tabelle();
         t.myname = f.myname;
         for (std::size_t k = 1; k <= 8; ++k) {
-            if (!f.kopf1) t.tabuberschrift1[k].clear();
-            if (!f.kopf2) t.tabuberschrift2[k].clear();
+            if (!f.kopf1)
+                t.tabuberschrift1[k].clear();
+            if (!f.kopf2)
+                t.tabuberschrift2[k].clear();
         }
         bildschirm(t);
         raum();
@@ -280,7 +279,8 @@ TEST_F(tabellenbild, ohnetiefenspalte) {
     bool gefunden = false;
     for (const auto& p : flaeche.alle(tprimitivart::polygon)) {
         int minx = 1 << 30;
-        for (const auto& q : p.punkte) minx = std::min(minx, q.x);
+        for (const auto& q : p.punkte)
+            minx = std::min(minx, q.x);
         gefunden = gefunden || (std::abs(minx - static_cast<double>(links)) <= 1 && p.farbe == t.a.rctab);
     }
     EXPECT_TRUE(gefunden);

@@ -86,9 +86,10 @@ TEST_F(tabellendialoge, aktionen) {
 
     dialoge.antworten.push_back(tdialogantwort().klick(id(l, "&Grunddaten")));
     dialoge.antworten.push_back(tdialogantwort().text(id(g, "Bezeichnung:", 1), "neu").klick(id(g, "&OK")));
-    dialoge.antworten.push_back(
-        tdialogantwort().kreuz(id(l, "als Sta&ndard setzen"), true).auswahl(id(l, "nicht bewegen"), 2).klick(
-            id(l, "&fertig")));
+    dialoge.antworten.push_back(tdialogantwort()
+                                    .kreuz(id(l, "als Sta&ndard setzen"), true)
+                                    .auswahl(id(l, "nicht bewegen"), 2)
+                                    .klick(id(l, "&fertig")));
     EXPECT_TRUE(edit(false));
     EXPECT_EQ(t.myname, "neu");
     EXPECT_TRUE(alsstandard);
@@ -129,8 +130,7 @@ TEST_F(tabellendialoge, grunddaten) {
 
     // Abbruch reads nothing.
     const tucollectabelle vorher = t;
-    dialoge.antworten.push_back(
-        tdialogantwort().text(id(g, "Bezeichnung:", 1), "weg").klick(id(g, "&Abbruch")));
+    dialoge.antworten.push_back(tdialogantwort().text(id(g, "Bezeichnung:", 1), "weg").klick(id(g, "&Abbruch")));
     t.grunddatendialog({}, "[m]", "[mNN]", 0);
     EXPECT_TRUE(tabellengleich(t, vorher));
 }
@@ -178,7 +178,7 @@ TEST_F(tabellendialoge, ueberschriften) {
     t.ueberschriftendialog({});
     EXPECT_EQ(t.tabuberschrift1[2], "");
     EXPECT_EQ(t.tabuberschrift2[2], "[%]");
-    EXPECT_EQ(t.tabuberschrift1[1], "");   // the default without a translator
+    EXPECT_EQ(t.tabuberschrift1[1], "");  // the default without a translator
     EXPECT_EQ(t.tabuberschrift2[1], "[m]");
 }
 

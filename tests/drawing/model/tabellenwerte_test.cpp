@@ -65,7 +65,7 @@ protected:
         dienste.setze(&dialoge).setze(&standard).setze(&boxen).setze(&spieler);
         dialoge.messbar = false;
         ucollecruecksetzen();
-        t.anzspalten = 4;                      // depth and three value columns
+        t.anzspalten = 4;  // depth and three value columns
         t.tabuberschrift1 = {"", "Tiefe", "Boden", "kf", "n"};
         t.tabuberschrift2 = {"", "[m]", "[-]", "[m/s]", "[-]"};
         const double tiefen[] = {0, 3, 1, 2};
@@ -73,8 +73,8 @@ protected:
             auto& z = t.tabzeile[static_cast<std::size_t>(r)];
             z.tiefe = tiefen[r];
             for (int k = 1; k <= 3; ++k) {
-                z.wert[static_cast<std::size_t>(k)] = "t" + std::to_string(tiefen[r]).substr(0, 1) + "s" +
-                                                       std::to_string(k);
+                z.wert[static_cast<std::size_t>(k)] =
+                    "t" + std::to_string(tiefen[r]).substr(0, 1) + "s" + std::to_string(k);
             }
         }
         f.setzeakttab(&t);
@@ -194,7 +194,7 @@ TEST_F(tabellenwerte, sortieren) {
     f.FormShow();
     f.setzezelle(1, 2, "0.5");
     f.SortButtonClick({});
-    EXPECT_FALSE(f.changedaten);   // already in order
+    EXPECT_FALSE(f.changedaten);  // already in order
 }
 
 // The swap dialog's checks: equal columns, one value column.

@@ -101,8 +101,8 @@ TEST(tabellenwertewin32, tippensortierenok) {
     dienste.setze(&formen).setze(&system);
     tucollectabelle t;
     t.tabuberschrift1 = {"", "Tiefe", "Boden", "kf"};
-    const HWND besitzer = CreateWindowExW(0, L"STATIC", L"Besitzer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
-                                          200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND besitzer = CreateWindowExW(0, L"STATIC", L"Besitzer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     {
         tformspieler f;
         f.schritte.push_back([](HWND form) {
@@ -119,9 +119,8 @@ TEST(tabellenwertewin32, tippensortierenok) {
         f.schritte.push_back([](HWND form) { tippen(form, L"4,5"); });
         f.schritte.push_back([](HWND form) { taste(form, VK_TAB); });
         f.schritte.push_back([](HWND form) { tippen(form, L"Kies"); });
-        f.schritte.push_back([](HWND form) {
-            PostMessageW(kind(form, L"Button", L"&Zeilen sortieren"), BM_CLICK, 0, 0);
-        });
+        f.schritte.push_back(
+            [](HWND form) { PostMessageW(kind(form, L"Button", L"&Zeilen sortieren"), BM_CLICK, 0, 0); });
         f.schritte.push_back([](HWND form) { PostMessageW(kind(form, L"Button", L"&OK"), BM_CLICK, 0, 0); });
         TUCollecabellenwerte.setzeakttab(&t);
         TUCollecabellenwerte.anzeigen(static_cast<tfensterid>(reinterpret_cast<std::uintptr_t>(besitzer)));
