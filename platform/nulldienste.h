@@ -11,6 +11,7 @@
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "platform/eingabe.h"
+#include "platform/gitterform.h"
 #include "platform/metadatei.h"
 #include "platform/oberflaeche.h"
 #include "platform/registry.h"
@@ -176,6 +177,10 @@ struct tnullbilder final : tbilder {
     }
 };
 
+struct tnullgitterformen final : tgitterformen {
+    bool ausfuehren(tfensterid, const rgitterform&, tgitterablauf&) override { return false; }
+};
+
 // The one set, shared by every process; stateless.
 struct rnulldienste {
     tnullsystem system;
@@ -191,5 +196,6 @@ struct rnulldienste {
     tnulldrucker drucker;
     tnullmetadateien metadateien;
     tnullbilder bilder;
+    tnullgitterformen gitterformen;
 };
 extern rnulldienste nulldienste;

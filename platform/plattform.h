@@ -20,6 +20,7 @@ struct rplattform {
     tdrucker* drucker = &nulldienste.drucker;
     tmetadateien* metadateien = &nulldienste.metadateien;
     tbilder* bilder = &nulldienste.bilder;
+    tgitterformen* gitterformen = &nulldienste.gitterformen;
 };
 
 extern rplattform plattform;

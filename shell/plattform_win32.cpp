@@ -6,6 +6,7 @@
 #include "platform/win32/dialoge.h"
 #include "platform/win32/drucker.h"
 #include "platform/win32/eingabe.h"
+#include "platform/win32/gitterform.h"
 #include "platform/win32/metadatei.h"
 #include "platform/win32/oberflaeche.h"
 #include "platform/win32/registry.h"
@@ -30,6 +31,7 @@ struct rwin32dienste {
     twin32drucker drucker{system};
     twin32metadateien metadateien;
     twin32bilder bilder;
+    twin32gitterformen gitterformen;
 };
 
 rwin32dienste& dienste() {
@@ -58,4 +60,5 @@ void win32plattforminstallieren() {
     plattform.drucker = &d.drucker;
     plattform.metadateien = &d.metadateien;
     plattform.bilder = &d.bilder;
+    plattform.gitterformen = &d.gitterformen;
 }

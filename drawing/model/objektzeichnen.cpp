@@ -271,6 +271,21 @@ std::string punktzeile(double x, double y) {
     return exptext(p.x) + " " + exptext(p.y);
 }
 
+// The lines of an object's file record after its kind line.
+void satzzeilen(const tobjekt_drwlet& o) {
+    tzeilenschreiber f;
+    mywrite(o, f);
+    std::string_view t = f.text();
+    bool kopf = true;
+    for (std::size_t e = t.find("\r\n"); e != std::string_view::npos; e = t.find("\r\n")) {
+        if (!kopf) {
+            zeile(std::string(t.substr(0, e)));
+        }
+        kopf = false;
+        t.remove_prefix(e + 2);
+    }
+}
+
 // A diagram's record after its kind line with the frame in output units:
 // left and top converted, width, depth and depth step as differences of
 // converted points.
@@ -289,17 +304,20 @@ void diagrammsatz(const tucollecmesswert& d) {
     k.breite = ru.x - lo.x;
     k.tiefe = lo.y - ru.y;
     k.dtiefe = lo.y - schritt.y;
-    tzeilenschreiber f;
-    mywrite(o, f);
-    std::string_view t = f.text();
-    bool kopf = true;
-    for (std::size_t e = t.find("\r\n"); e != std::string_view::npos; e = t.find("\r\n")) {
-        if (!kopf) {
-            zeile(std::string(t.substr(0, e)));
-        }
-        kopf = false;
-        t.remove_prefix(e + 2);
-    }
+    satzzeilen(o);
+}
+
+// A table's record after its kind line with its place in output units.
+void tabellensatz(const tucollectabelle& t) {
+    const rvektor p = dateipunkt(t.xleg, t.yleg);
+    tobjekt_drwlet o;
+    o.art = tcollecart::cl_tabelle_;
+    o.tabelle = std::make_unique<tucollectabelle>();
+    tucollectabelle& k = *o.tabelle;
+    tucollectabelle::kopieren(k, t);
+    k.xleg = p.x;
+    k.yleg = p.y;
+    satzzeilen(o);
 }
 
 }  // namespace
@@ -737,8 +755,9 @@ void tobjekt_drwlet::zeichne(double mx, double my, std::int32_t mode) {
         zeichnebezier(*z, false);
     } else if (auto* d = dia()) {
         d->paint();
+    } else if (auto* ta = tab()) {
+        ta->paint();
     } else {
-        // Tables paint themselves.
         return;
     }
     setzestift(altstift);
@@ -921,8 +940,10 @@ void tobjekt_drwlet::dateisatzschreiben() const {
     } else if (const auto* d = dia()) {
         zeile(kopf);
         diagrammsatz(*d);
+    } else if (const auto* ta = tab()) {
+        zeile(kopf);
+        tabellensatz(*ta);
     } else {
-        // Tables write their records with the record writer.
         return;
     }
     zeile(schluss);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/farbe.h"
+#include "platform/fensterid.h"
 
 // The table object's data: style, texts, place and the sizes its last
 // paint computed. Arrays keep the 1-based numbering at index 1 (entry 0
@@ -52,6 +53,26 @@ public:
     // The outline of the whole extent, and the same moved while dragged.
     void rahmen() const;
     void verschieberahmen(double drx, double dry) const;
+
+    // Draws the table through the plotting layer with the current pen and
+    // keeps the sizes it computed.
+    void paint();
+    // Rows 1..anzzeilen ascending by depth (exchange sort).
+    void sortieren();
+    // The depth with stellen decimals, or the rounded whole number.
+    std::string tiefentext(double tiefe) const;
+
+    // The action dialog (basic data, headings, values); always true, the
+    // results in the reference arguments. neu: the table tool has just
+    // placed the table, so cancelling removes it.
+    bool myedit(bool neu, tfensterid hhwnd, const std::string& koordtextx, const std::string& koordtexty, double my_mx,
+                bool& loeschen, bool& alsstandard, bool& getstandard, std::int32_t& hinvor, std::int32_t myebene,
+                std::int32_t x_als_datum);
+    void grunddatendialog(tfensterid hhwnd, const std::string& koordtextx, const std::string& koordtexty,
+                          std::int32_t x_als_datum);
+    void ueberschriftendialog(tfensterid hhwnd);
+    // The values form bound to this table.
+    void wertedialog(tfensterid hhwnd);
 
     tucollectabstyledaten a;
     std::string myname;

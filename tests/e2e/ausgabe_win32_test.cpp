@@ -126,6 +126,21 @@ bool speichernals(tprogramm& p, const std::string& datei) {
     return p.dialogweg(dlg, warten);
 }
 
+// The layer question a drawing file asks while the drawings exist: the
+// dialog confirmed as it stands, or the Yes/No box answered No.
+bool ebenenfragebeantworten(tprogramm& p) {
+    HWND dlg = p.dialog(L"", warten);
+    if (!dlg) {
+        return false;
+    }
+    const std::wstring titel = fenstertext(dlg);
+    if (titel.find(L"Ausgabe Drawlet-CAD") == std::wstring::npos && titel.find(L"Best") == std::wstring::npos) {
+        return false;
+    }
+    return (knopfdruecken(dlg, L"OK") || knopfdruecken(dlg, L"Nein") || knopfdruecken(dlg, L"No")) &&
+           p.dialogweg(dlg, warten);
+}
+
 bool wartedatei(const std::string& name, int millisekunden) {
     for (int t = 0; t < millisekunden; t += 100) {
         const std::string b = dateiinhalt(name);
@@ -347,9 +362,11 @@ TEST(ausgabe, zeichnungsdateien) {
     ASSERT_NE(rahmen, nullptr);
     ASSERT_TRUE(wartetitel(rahmen, L"brunnen.kvr", warten)) << utf8(fenstertext(rahmen));
     ASSERT_NE(waehlen(p, rahmen, L"Drawlet-CAD"), nullptr);
+    ASSERT_TRUE(ebenenfragebeantworten(p));
     ASSERT_TRUE(speichernals(p, dlt));
     ASSERT_TRUE(wartedatei(dlt, warten));
     ASSERT_NE(waehlen(p, rahmen, L"QORDrawlet"), nullptr);
+    ASSERT_TRUE(ebenenfragebeantworten(p));
     ASSERT_TRUE(speichernals(p, qdw));
     ASSERT_TRUE(wartedatei(qdw, warten));
     Sleep(1000);
