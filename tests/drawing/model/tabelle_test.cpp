@@ -411,8 +411,8 @@ namespace {
 // in sheet millimetres (one unit a hundredth of a millimetre), then the
 // layer line; the table keeps its drawing units.
 TEST_F(tabellenbild, zeichnungsausgabe) {
-    const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_tabelle_ausgabe.dlt").string();
-    ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, pfad));
+    const std::string datei = (std::filesystem::temp_directory_path() / "kruv_tabelle_ausgabe.dlt").string();
+    ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, datei));
     grinit("", geraetzeichnung, false, 297, 1);
     pspace(0, 1, 0, 1);
     map(0, 29700, 0, 29700);
@@ -432,12 +432,12 @@ TEST_F(tabellenbild, zeichnungsausgabe) {
     ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
     std::vector<std::string> z;
     {
-        std::ifstream ein(pfad, std::ios::binary);
+        std::ifstream ein(datei, std::ios::binary);
         for (std::string l; std::getline(ein, l);) {
             z.push_back(l.substr(0, l.find('\r')));
         }
     }
-    std::filesystem::remove(pfad);
+    std::filesystem::remove(datei);
     // Kind, count, place, columns, 4 ids, spacing, depth switch, rows, name,
     // decimals, depth column, 2 sizes, 4 colours, 2 x 2 headings, depth,
     // one value, layer.
