@@ -12,27 +12,6 @@ namespace {
 
 constexpr int warten = 30000;
 
-struct rkasten {
-    int links = 1 << 30, oben = 1 << 30, rechts = -1, unten = -1, anzahl = 0;
-};
-
-// The box around the pixels that differ between two shots.
-rkasten unterschied(const rbild& a, const rbild& b) {
-    rkasten k;
-    for (int y = 0; y < std::min(a.hoehe, b.hoehe); ++y) {
-        for (int x = 0; x < std::min(a.breite, b.breite); ++x) {
-            if (a.at(x, y) != b.at(x, y)) {
-                ++k.anzahl;
-                k.links = std::min(k.links, x);
-                k.rechts = std::max(k.rechts, x);
-                k.oben = std::min(k.oben, y);
-                k.unten = std::max(k.unten, y);
-            }
-        }
-    }
-    return k;
-}
-
 // A vertical plane shows the kr = f(u) legend (kept as a picture to look
 // at); "Legende Funktion kr = f(u)" opens its dialog, and hiding it there
 // clears a box of its proportions (60 x 40 mm) left of the nw legend.
@@ -55,7 +34,7 @@ TEST(programm, krfulegende) {
     PostMessageW(rahmen, WM_COMMAND, 514, 0);
     HWND dlg = p.dialog(L"Funktion kr = f(u) (Werte in mm)", warten);
     ASSERT_NE(dlg, nullptr);
-    ASSERT_TRUE(auskreuzen(dlg, L"Legende eintragen")) << utf8(dialogtexte(dlg));
+    ASSERT_TRUE(kreuzsetzen(dlg, L"Legende eintragen", false)) << utf8(dialogtexte(dlg));
     ASSERT_TRUE(knopfdruecken(dlg, L"OK"));
     ASSERT_TRUE(p.dialogweg(dlg, warten));
 

@@ -16,27 +16,6 @@ namespace {
 
 constexpr int warten = 30000;
 
-struct rkasten {
-    int links = 1 << 30, oben = 1 << 30, rechts = -1, unten = -1, anzahl = 0;
-};
-
-// The box around the pixels that differ between two shots.
-rkasten unterschied(const rbild& a, const rbild& b) {
-    rkasten k;
-    for (int y = 0; y < std::min(a.hoehe, b.hoehe); ++y) {
-        for (int x = 0; x < std::min(a.breite, b.breite); ++x) {
-            if (a.at(x, y) != b.at(x, y)) {
-                ++k.anzahl;
-                k.links = std::min(k.links, x);
-                k.rechts = std::max(k.rechts, x);
-                k.oben = std::min(k.oben, y);
-                k.unten = std::max(k.unten, y);
-            }
-        }
-    }
-    return k;
-}
-
 // The next calm shot that differs from vorher.
 rbild neuesbild(HWND ansicht, const rbild& vorher) {
     rbild b = ruhigesbild(ansicht, warten);
@@ -45,35 +24,6 @@ rbild neuesbild(HWND ansicht, const rbild& vorher) {
         b = ruhigesbild(ansicht, warten);
     }
     return b;
-}
-
-// Ticks the check box with the text (leading blanks aside) and tells the
-// dialog, as a click does.
-bool ankreuzen(HWND dialog, const std::wstring& text) {
-    struct rsuche {
-        std::wstring text;
-        HWND gefunden = nullptr;
-    } s{text, nullptr};
-    EnumChildWindows(
-        dialog,
-        [](HWND w, LPARAM lp) -> BOOL {
-            auto& such = *reinterpret_cast<rsuche*>(lp);
-            std::wstring t = fenstertext(w);
-            t.erase(0, t.find_first_not_of(L' '));
-            if (t == such.text) {
-                such.gefunden = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    if (!s.gefunden) {
-        return false;
-    }
-    SendMessageW(s.gefunden, BM_SETCHECK, BST_CHECKED, 0);
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(s.gefunden), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(s.gefunden));
-    return true;
 }
 
 LPARAM punkt(int x, int y) {
@@ -121,7 +71,7 @@ protected:
         PostMessageW(rahmen, WM_COMMAND, 514, 0);
         HWND dlg = p->dialog(L"Funktion kr = f(u)", warten);
         ASSERT_NE(dlg, nullptr);
-        ASSERT_TRUE(ankreuzen(dlg, L"Legende eintragen"));
+        ASSERT_TRUE(kreuzsetzen(dlg, L"Legende eintragen", true));
         ASSERT_TRUE(knopfdruecken(dlg, L"OK"));
         ASSERT_TRUE(p->dialogweg(dlg, warten));
         const rbild wieder = neuesbild(ansicht, versteckt);

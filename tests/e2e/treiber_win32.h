@@ -50,9 +50,9 @@ bool beenden(tprogramm& p, HWND rahmen, int millisekunden);
 
 // Clicks the dialog's button whose text without '&' and blanks starts with text.
 bool knopfdruecken(HWND dialog, const std::wstring& text);
-// Unticks the check box with the text (leading blanks aside) and tells the
-// dialog, as a click does.
-bool auskreuzen(HWND dialog, const std::wstring& text);
+// Ticks or unticks the check box with the text (leading blanks aside) and
+// tells the dialog, as a click does.
+bool kreuzsetzen(HWND dialog, const std::wstring& text, bool an);
 // Hides the function legend whose dialog the command opens (514 kr, 515 nw,
 // 516 k over time): "Legende eintragen" unticked, then OK.
 bool funktionslegendeausblenden(tprogramm& p, HWND rahmen, int befehl, int millisekunden = 30000);
@@ -84,6 +84,11 @@ rbild bildschirmfoto(HWND fenster);
 // Waits until two shots a moment apart are equal (the painting has ended).
 rbild ruhigesbild(HWND fenster, int millisekunden);
 bool bmpschreiben(const rbild& b, const std::string& datei);
+// The box around the pixels that differ between two shots.
+struct rkasten {
+    int links = 1 << 30, oben = 1 << 30, rechts = -1, unten = -1, anzahl = 0;
+};
+rkasten unterschied(const rbild& a, const rbild& b);
 // The extent of the densest cluster of dark pixels along a row (zeile) or
 // column at lage: the mesh, whose lines are closer to each other than to
 // the sheet frames. False when no such cluster stands out.

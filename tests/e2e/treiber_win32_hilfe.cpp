@@ -1,5 +1,6 @@
 #include "tests/e2e/treiber_win32.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -185,7 +186,7 @@ bool knopfdruecken(HWND dialog, const std::wstring& text) {
     return true;
 }
 
-bool auskreuzen(HWND dialog, const std::wstring& text) {
+bool kreuzsetzen(HWND dialog, const std::wstring& text, bool an) {
     struct rsuche {
         std::wstring text;
         HWND gefunden = nullptr;
@@ -206,10 +207,26 @@ bool auskreuzen(HWND dialog, const std::wstring& text) {
     if (!s.gefunden) {
         return false;
     }
-    SendMessageW(s.gefunden, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageW(s.gefunden, BM_SETCHECK, an ? BST_CHECKED : BST_UNCHECKED, 0);
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(s.gefunden), BN_CLICKED),
                  reinterpret_cast<LPARAM>(s.gefunden));
     return true;
+}
+
+rkasten unterschied(const rbild& a, const rbild& b) {
+    rkasten k;
+    for (int y = 0; y < std::min(a.hoehe, b.hoehe); ++y) {
+        for (int x = 0; x < std::min(a.breite, b.breite); ++x) {
+            if (a.at(x, y) != b.at(x, y)) {
+                ++k.anzahl;
+                k.links = std::min(k.links, x);
+                k.rechts = std::max(k.rechts, x);
+                k.oben = std::min(k.oben, y);
+                k.unten = std::max(k.unten, y);
+            }
+        }
+    }
+    return k;
 }
 
 bool beenden(tprogramm& p, HWND rahmen, int millisekunden) {
@@ -221,7 +238,7 @@ bool beenden(tprogramm& p, HWND rahmen, int millisekunden) {
 bool funktionslegendeausblenden(tprogramm& p, HWND rahmen, int befehl, int millisekunden) {
     PostMessageW(rahmen, WM_COMMAND, befehl, 0);
     HWND dlg = p.dialog(L"Funktion ", millisekunden);
-    return dlg && auskreuzen(dlg, L"Legende eintragen") && knopfdruecken(dlg, L"OK") &&
+    return dlg && kreuzsetzen(dlg, L"Legende eintragen", false) && knopfdruecken(dlg, L"OK") &&
            p.dialogweg(dlg, millisekunden);
 }
 
