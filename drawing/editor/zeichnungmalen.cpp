@@ -137,7 +137,7 @@ void tdrwlet::selektionsgriffezeichnen(int a, int b, double x, double y, double 
     if (!(std::fabs(gx) <= grenze && std::fabs(gy) <= grenze && gw <= grenze && gh <= grenze)) {
         return;
     }
-    auto p = [&z](long double v) { return static_cast<long long>(geraetrunden(static_cast<double>(v) * z.pixeljeeinheit)); };
+    auto p = [&](long double v) { return static_cast<long long>(geraetrunden(static_cast<double>(v) * z.pixeljeeinheit)); };
     const long long dxv = z.rollversatz.x - z.clientbereich.links;
     const long long dyv = z.rollversatz.y - z.clientbereich.oben;
     const long long l = p(gx) - dxv;
