@@ -54,6 +54,14 @@ struct rschriftzustand {
 };
 extern rschriftzustand schriftzustand;         // the one instance
 inline void schriftzustandzuruecksetzen() { schriftzustand = {}; }
+// Whether font slot n holds a loaded character set.
+inline bool slotgeladen(int n) {
+    if (n < 0 || n >= schriftslotanzahl) {
+        return false;
+    }
+    const auto& s = schriftzustand.zeichensaetze[static_cast<std::size_t>(n)];
+    return s && s->charsetgeladen;
+}
 
 constexpr std::int32_t schriftmesshoehe = 255;
 

@@ -297,6 +297,25 @@ void feldlesen(const tdiazuvo& dia, int nr, double& ziel) {
     }
 }
 
+// The two fill-colour buttons of a figure dialog.
+struct rfarbknoepfe {
+    int f1, f2;
+};
+rfarbknoepfe farbknoepfe(tdiazuvo& dia, int y, const rcolor_ext& c1, const rcolor_ext& c2) {
+    return {dia.addfarbbutton(0, y, "Füllfarbe &1", 9, "DDD", c1.r, c1.g, c1.b, 0),
+            dia.addfarbbutton(200, y, "Füllfarbe &2", 9, "DDD", c2.r, c2.g, c2.b, 0)};
+}
+
+// True when knopf was one of the colour buttons: its colour is chosen.
+bool farbegewaehlt(int knopf, rfarbknoepfe k, rcolor_ext& c1, rcolor_ext& c2) {
+    if (knopf != k.f1 && knopf != k.f2) {
+        return false;
+    }
+    auto& f = knopf == k.f1 ? c1 : c2;
+    (void)farbdialog(f.r, f.g, f.b, "Füllfarbe", false);
+    return true;
+}
+
 }  // namespace
 
 bool tdrwlet::spezialfunktionendialog() {
@@ -341,19 +360,14 @@ bool tdrwlet::nordpfeildialog() {
         const int gross = dia.add(250, y, zahltext(nordpfeilschriftgroesse, 4, 1), 3, 1);
         dia.verknoder(mitn, gross);
         y += zeile;
-        const int f1 = dia.addfarbbutton(0, y, "Füllfarbe &1", 9, "DDD", nordpfeilfarbe1.r, nordpfeilfarbe1.g,
-                                         nordpfeilfarbe1.b, 0);
-        const int f2 = dia.addfarbbutton(200, y, "Füllfarbe &2", 9, "DDD", nordpfeilfarbe2.r, nordpfeilfarbe2.g,
-                                         nordpfeilfarbe2.b, 0);
+        const rfarbknoepfe farben = farbknoepfe(dia, y, nordpfeilfarbe1, nordpfeilfarbe2);
         y += zeile;
         dia.add(0, y, "Zeichnen Sie anschließend eine Linie.", 1, 0);
         y += zeile;
         const int ok = dia.add(0, y, "&OK         ", 8, 0);
         (void)dia.add(150, y, "&Abbruch    ", 7, 0);
         const int knopf = dia.doit(false);
-        if (knopf == f1 || knopf == f2) {
-            auto& f = knopf == f1 ? nordpfeilfarbe1 : nordpfeilfarbe2;
-            (void)farbdialog(f.r, f.g, f.b, "Füllfarbe", false);
+        if (farbegewaehlt(knopf, farben, nordpfeilfarbe1, nordpfeilfarbe2)) {
             continue;
         }
         if (knopf != ok) {
@@ -397,10 +411,7 @@ bool tdrwlet::messlattedialog() {
         const int offset = dia.add(250, y, zahltext(messlattenoffset, 6, 2), 3, 1);
         dia.verknoder(beschr, offset);
         y += zeile;
-        const int f1 = dia.addfarbbutton(0, y, "Füllfarbe &1", 9, "DDD", messlattenfarbe1.r, messlattenfarbe1.g,
-                                         messlattenfarbe1.b, 0);
-        const int f2 = dia.addfarbbutton(200, y, "Füllfarbe &2", 9, "DDD", messlattenfarbe2.r, messlattenfarbe2.g,
-                                         messlattenfarbe2.b, 0);
+        const rfarbknoepfe farben = farbknoepfe(dia, y, messlattenfarbe1, messlattenfarbe2);
         y += zeile;
         dia.add(0, y, "Typ:", 1, 0);
         const int typ = dia.addcombo(100, y, uebersetzedialog("beliebig|horizontal|vertikal|"), 150, 100,
@@ -413,9 +424,7 @@ bool tdrwlet::messlattedialog() {
         const int ok = dia.add(0, y, "&OK         ", 8, 0);
         (void)dia.add(150, y, "&Abbruch    ", 7, 0);
         const int knopf = dia.doit(false);
-        if (knopf == f1 || knopf == f2) {
-            auto& f = knopf == f1 ? messlattenfarbe1 : messlattenfarbe2;
-            (void)farbdialog(f.r, f.g, f.b, "Füllfarbe", false);
+        if (farbegewaehlt(knopf, farben, messlattenfarbe1, messlattenfarbe2)) {
             continue;
         }
         if (knopf != ok) {

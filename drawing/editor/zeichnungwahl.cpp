@@ -58,31 +58,6 @@ bool imviereck(const rtextrahmen& r, double x, double y) {
     return positiv == 0 || negativ == 0;
 }
 
-bool slotgeladen(int n) {
-    if (n < 0 || n >= schriftslotanzahl) {
-        return false;
-    }
-    const auto& s = schriftzustand.zeichensaetze[static_cast<std::size_t>(n)];
-    return s && s->charsetgeladen;
-}
-
-std::string ohneordner(const std::string& s) {
-    const auto p = s.find_last_of("\\/:");
-    return p == std::string::npos ? s : s.substr(p + 1);
-}
-
-std::string slotzusatz(int slot) {
-    const auto& f = schriftzustand.schriftslots[static_cast<std::size_t>(slot)];
-    if (!f) {
-        return {};
-    }
-    const bool fett = f->lfWeight > 400;
-    if (f->lfItalic != 0) {
-        return fett ? " (k, f)" : " (k)";
-    }
-    return fett ? " (f)" : "";
-}
-
 // A number field; false for a value that is not finite.
 bool feldlesen(const tdiazuvo& dia, int nr, double& w) {
     dia.getdoub(nr, w);
@@ -243,19 +218,9 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
             aufbreitebringen(t.s_s_t, std::min<int>(200, static_cast<int>(utf16laenge(t.s_s_t))));
         const int textfeld = dia.addlang(0, zy, feldtext, 4, 45, 200, 1);
         zy += zeile;
-        std::string liste = ohneordner(slotgeladen(0) ? schriftzustand.zeichensaetze[0]->charname : "") + "|";
-        std::vector<int> slots{1};
+        std::vector<int> slots;
         int vorwahl = 1;
-        for (int s = 2; s < schriftslotanzahl; ++s) {
-            if (slotgeladen(s)) {
-                slots.push_back(s);
-                liste += ohneordner(schriftzustand.zeichensaetze[static_cast<std::size_t>(s)]->charname) +
-                         slotzusatz(s) + "|";
-                if (s == t.chsetnr) {
-                    vorwahl = static_cast<int>(slots.size());
-                }
-            }
-        }
+        const std::string liste = schriftslotliste(t.chsetnr, slots, vorwahl);
         const int satz = dia.addcombo(0, zy, liste, 300, 200, vorwahl, 1);
         zy += zeile;
         dia.add(0, zy, datum ? std::string("x:") : "x " + koordtextx + " :", 1, 1);

@@ -8,6 +8,7 @@
 
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
+#include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schrift.h"
@@ -274,28 +275,6 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
 
 // ---------------------------------------------------------------- text
 
-std::string dateinameohneordner(const std::string& s) {
-    const std::size_t p = s.find_last_of("\\/:");
-    return p == std::string::npos ? s : s.substr(p + 1);
-}
-
-std::string slotzusatz(int slot) {
-    const auto& f = schriftzustand.schriftslots[static_cast<std::size_t>(slot)];
-    if (!f) {
-        return {};
-    }
-    const bool fett = f->lfWeight > 400;
-    if (f->lfItalic != 0) {
-        return fett ? " (k, f)" : " (k)";
-    }
-    return fett ? " (f)" : "";
-}
-
-bool slotgeladen(int n) {
-    const auto& s = schriftzustand.zeichensaetze[static_cast<std::size_t>(n)];
-    return s && s->charsetgeladen;
-}
-
 bool textedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const std::string& ky, rergebnis e, bool datum) {
     ttexte_drwlet& t = *o.texte;
     auto& sicherung = dialogkopien.standardtext;
@@ -313,19 +292,9 @@ bool textedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const std:
             aufbreitebringen(t.s_s_t, std::min<int>(200, static_cast<int>(utf16laenge(t.s_s_t))));
         const int textfeld = dia.addlang(0, y, feldtext, 4, 45, 200, 1);
         y += zeile;
-        std::string liste = dateinameohneordner(slotgeladen(0) ? schriftzustand.zeichensaetze[0]->charname : "") + "|";
-        std::vector<int> slots{1};
+        std::vector<int> slots;
         int vorwahl = 1;
-        for (int s = 2; s < schriftslotanzahl; ++s) {
-            if (slotgeladen(s)) {
-                slots.push_back(s);
-                liste += dateinameohneordner(schriftzustand.zeichensaetze[static_cast<std::size_t>(s)]->charname) +
-                         slotzusatz(s) + "|";
-                if (s == t.chsetnr) {
-                    vorwahl = static_cast<int>(slots.size());
-                }
-            }
-        }
+        const std::string liste = schriftslotliste(t.chsetnr, slots, vorwahl);
         const int satz = dia.addcombo(0, y, liste, 300, 200, vorwahl, 1);
         y += zeile;
         dia.add(0, y, datum ? std::string("x:") : "x " + kx + " :", 1, 1);
@@ -685,6 +654,34 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
 }
 
 }  // namespace
+
+std::string schriftslotliste(int aktslot, std::vector<int>& slots, int& vorwahl) {
+    const auto zusatz = [](int slot) -> std::string {
+        const auto& f = schriftzustand.schriftslots[static_cast<std::size_t>(slot)];
+        if (!f) {
+            return {};
+        }
+        const bool fett = f->lfWeight > 400;
+        if (f->lfItalic != 0) {
+            return fett ? " (k, f)" : " (k)";
+        }
+        return fett ? " (f)" : "";
+    };
+    std::string liste = dateinameohneordner(slotgeladen(0) ? schriftzustand.zeichensaetze[0]->charname : "") + "|";
+    slots.assign(1, 1);
+    vorwahl = 1;
+    for (int s = 2; s < schriftslotanzahl; ++s) {
+        if (slotgeladen(s)) {
+            slots.push_back(s);
+            liste += dateinameohneordner(schriftzustand.zeichensaetze[static_cast<std::size_t>(s)]->charname) +
+                     zusatz(s) + "|";
+            if (s == aktslot) {
+                vorwahl = static_cast<int>(slots.size());
+            }
+        }
+    }
+    return liste;
+}
 
 // ---------------------------------------------------------------- free parts
 

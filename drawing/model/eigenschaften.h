@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/datum.h"
 #include "drawing/model/objekt_drwlet.h"
@@ -11,6 +12,10 @@
 
 // x, or x + "/" + y when the two unit texts differ.
 std::string einheitentext(const std::string& x, const std::string& y);
+// The font-slot list of a text dialog: slot 0's set first, then every
+// loaded slot from 2 with its style; slots[i] is the slot of entry i + 1,
+// vorwahl the entry of aktslot (1 when it is not listed).
+std::string schriftslotliste(int aktslot, std::vector<int>& slots, int& vorwahl);
 // Every ".", "-" and "," as the date separator of the object model.
 std::string datumstextnormieren(std::string_view text);
 // The object model's date format as a pattern of the date routine.

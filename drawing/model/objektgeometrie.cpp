@@ -17,14 +17,6 @@ void erweitern(double& xsel1, double& ysel1, double& xsel2, double& ysel2, doubl
     ysel2 = std::max(ysel2, y);
 }
 
-bool slotgeladen(int n) {
-    if (n < 0 || n >= schriftslotanzahl) {
-        return false;
-    }
-    const auto& s = schriftzustand.zeichensaetze[static_cast<std::size_t>(n)];
-    return s && s->charsetgeladen;
-}
-
 } // namespace
 
 rtextrahmen textrahmenvon(const ttexte_drwlet& t) {

@@ -23,14 +23,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-bool slotgeladen(int n) {
-    if (n < 0 || n >= schriftslotanzahl) {
-        return false;
-    }
-    const auto& s = schriftzustand.zeichensaetze[static_cast<std::size_t>(n)];
-    return s && s->charsetgeladen;
-}
-
 void slotwaehlen(int n) {
     if (slotgeladen(n)) {
         (void)choosecharset(n);

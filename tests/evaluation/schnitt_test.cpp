@@ -19,17 +19,9 @@
 #include "results/zeitschritte.h"
 #include "tests/graphics/blatt.h"
 #include "tools/beispielnetz/beispielnetz.h"
+#include "tests/evaluation/meldungen.h"
 
 namespace {
-
-struct tmeldungen : tergebnisumgebung {
-    std::vector<std::string> gezeigt;          // "titel|zeilen|knoepfe"
-    int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) override {
-        gezeigt.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
-        return 1;
-    }
-    void mauszeiger(int) override {}
-};
 
 // Counts the section's calls to the hydrographs.
 struct tspion : tauswertungsumgebung {

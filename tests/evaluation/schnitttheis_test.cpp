@@ -21,6 +21,7 @@
 #include "results/zeitschritte.h"
 #include "tests/graphics/blatt.h"
 #include "tools/beispielnetz/beispielnetz.h"
+#include "tests/evaluation/meldungen.h"
 
 // The flow through a section of a transient radial field: Theis's drawdown
 // around a well on the axis of an axisymmetric mesh, read step by step as
@@ -57,18 +58,9 @@ double e1(double x) {
     return h * std::exp(-x);
 }
 
-struct tstill : tergebnisumgebung {
-    std::vector<std::string> gezeigt;
-    int meldung(std::string_view titel, std::string_view zeilen, std::string_view) override {
-        gezeigt.push_back(std::string(titel) + "|" + std::string(zeilen));
-        return 1;
-    }
-    void mauszeiger(int) override {}
-};
-
 class schnitttheis : public tblatttest {
 protected:
-    tstill meldungen;
+    tmeldungen meldungen;
     tauswertungsumgebung auswertung;
     tergebnisumgebung* vorher = nullptr;
     tauswertungsumgebung* vorherauswertung = nullptr;

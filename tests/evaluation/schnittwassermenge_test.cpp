@@ -14,17 +14,9 @@
 #include "base/zahltext.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
+#include "tests/evaluation/meldungen.h"
 
 namespace {
-
-struct tmeldungen : tergebnisumgebung {
-    std::vector<std::string> gezeigt;          // "titel|zeilen|knoepfe"
-    int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) override {
-        gezeigt.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
-        return 1;
-    }
-    void mauszeiger(int) override {}
-};
 
 struct tspion : tauswertungsumgebung {
     int zurueckgesetzt = 0;

@@ -20,23 +20,9 @@
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "tools/beispielnetz/beispielnetz.h"
+#include "tests/evaluation/meldungen.h"
 
 namespace {
-
-struct tmeldungen : tergebnisumgebung {
-    std::vector<std::string> gezeigt;          // "titel|zeilen|knoepfe"
-    std::deque<int> antworten;
-    int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) override {
-        gezeigt.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
-        if (antworten.empty()) {
-            return 1;
-        }
-        const int a = antworten.front();
-        antworten.pop_front();
-        return a;
-    }
-    void mauszeiger(int) override {}
-};
 
 // What a run drew: the lines as point lists, the labels and crosses.
 class tprotokollziel : public tstromlinienziel {

@@ -16,17 +16,9 @@
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "tests/graphics/blatt.h"
+#include "tests/evaluation/meldungen.h"
 
 namespace {
-
-struct tmeldungen : tergebnisumgebung {
-    std::vector<std::string> gezeigt;          // "titel|zeilen|knoepfe"
-    int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) override {
-        gezeigt.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
-        return 1;
-    }
-    void mauszeiger(int) override {}
-};
 
 // Picking with a pixel grid that is the world: view pixel (x, 1000 - y) is
 // world point (x, y).

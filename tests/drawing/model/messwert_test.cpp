@@ -23,6 +23,7 @@
 #include "platform/headless/standarddialoge.h"
 #include "platform/headless/zwischenablage.h"
 #include "tests/drawing/model/dialogsuche.h"
+#include "tests/drawing/model/geraet40zeilen.h"
 #include "tests/graphics/blatt.h"
 
 namespace {
@@ -358,11 +359,6 @@ TEST_F(messwertbild, tausendlinien) {
 // Output device 40: the record after the kind line with the frame in sheet
 // millimetres (one unit a hundredth of a millimetre), then the layer line.
 TEST_F(messwertbild, zeichnungsausgabe) {
-    const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_messwert_ausgabe.dlt").string();
-    ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, pfad));
-    grinit("", geraetzeichnung, false, 297, 1);
-    pspace(0, 1, 0, 1);
-    map(0, 29700, 0, 29700);
     tobjekt_drwlet o;
     o.art = tcollecart::cl_diagramm_;
     o.diagramm = std::make_unique<tucollecmesswert>();
@@ -375,16 +371,7 @@ TEST_F(messwertbild, zeichnungsausgabe) {
     d.a.idmy02 = 7;
     d.myname = "Grüße";
     werte(d, {{3, 1}, {7, 2}});
-    o.zeichne(1, 1, 0);
-    ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
-    std::vector<std::string> z;
-    {
-        std::ifstream ein(pfad, std::ios::binary);
-        for (std::string l; std::getline(ein, l);) {
-            z.push_back(l.substr(0, l.find('\r')));
-        }
-    }
-    std::filesystem::remove(pfad);
+    const std::vector<std::string> z = geraet40zeilen(o, "kruv_messwert_ausgabe.dlt");
     const auto zahlen = [](const std::string& l) {
         std::istringstream ein(l);
         std::vector<double> v;

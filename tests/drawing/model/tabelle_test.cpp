@@ -18,6 +18,7 @@
 #include "drawing/model/objekt_drwlet.h"
 #include "graphics/formattext.h"
 #include "graphics/text.h"
+#include "tests/drawing/model/geraet40zeilen.h"
 #include "tests/graphics/blatt.h"
 
 namespace {
@@ -411,11 +412,6 @@ namespace {
 // in sheet millimetres (one unit a hundredth of a millimetre), then the
 // layer line; the table keeps its drawing units.
 TEST_F(tabellenbild, zeichnungsausgabe) {
-    const std::string datei = (std::filesystem::temp_directory_path() / "kruv_tabelle_ausgabe.dlt").string();
-    ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, datei));
-    grinit("", geraetzeichnung, false, 297, 1);
-    pspace(0, 1, 0, 1);
-    map(0, 29700, 0, 29700);
     tobjekt_drwlet o;
     o.art = tcollecart::cl_tabelle_;
     o.tabelle = std::make_unique<tucollectabelle>();
@@ -428,16 +424,7 @@ TEST_F(tabellenbild, zeichnungsausgabe) {
                "e";
     t.tabzeile[1].tiefe = 1.5;
     t.tabzeile[1].wert[1] = "Kies";
-    o.zeichne(1, 1, 0);
-    ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
-    std::vector<std::string> z;
-    {
-        std::ifstream ein(datei, std::ios::binary);
-        for (std::string l; std::getline(ein, l);) {
-            z.push_back(l.substr(0, l.find('\r')));
-        }
-    }
-    std::filesystem::remove(datei);
+    const std::vector<std::string> z = geraet40zeilen(o, "kruv_tabelle_ausgabe.dlt");
     // Kind, count, place, columns, 4 ids, spacing, depth switch, rows, name,
     // decimals, depth column, 2 sizes, 4 colours, 2 x 2 headings, depth,
     // one value, layer.
