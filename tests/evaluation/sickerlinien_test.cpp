@@ -12,6 +12,7 @@
 #include "results/ergebnisdaten.h"
 #include "results/zeitschritte.h"
 #include "tools/beispielnetz/beispielnetz.h"
+#include "tests/testdaten.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(sickerlinientest, linearesfeld) {
 // contour at level 0 of the pressure head (tests/data/sickerlinien_dupuit.txt,
 // made by tools/sickerreferenz/referenz.py), in any order and direction.
 TEST_F(sickerlinientest, dupuitwiematplotlib) {
-    std::ifstream ein(std::string(KRUV_TESTDATEN) + "/sickerlinien_dupuit.txt");
+    std::ifstream ein(testdaten() + "/sickerlinien_dupuit.txt");
     ASSERT_TRUE(ein.good());
     rbeispielvorgabe v;
     v.systemart = 2;

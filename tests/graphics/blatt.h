@@ -15,11 +15,12 @@
 #include "platform/headless/schriften.h"
 #include "platform/plattform.h"
 #include "tests/dienste.h"
+#include "tests/testdaten.h"
 
 // A fresh plotting layer on the recording surface: screen device, one
 // pixel per device unit, STANDARD.STZ from resources/laufzeit.
 inline std::string laufzeitordner() {
-    std::string pfad = KRUV_TESTDATEN;
+    std::string pfad = testdaten();
     return pfad.substr(0, pfad.rfind("tests/data")) + "resources/laufzeit/";
 }
 

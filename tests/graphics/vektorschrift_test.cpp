@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
+#include "tests/testdaten.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST(stzformat, beschaedigtedateienwerdenabgewiesen) {
 // The shipped STANDARD.STZ: readable, zones as generated, the letters of
 // German and Spanish texts present.
 TEST(stzformat, standardzeichensatzhatallebenoetigtenzeichen) {
-    std::string pfad = KRUV_TESTDATEN;
+    std::string pfad = testdaten();
     pfad = pfad.substr(0, pfad.rfind("tests/data")) + "resources/laufzeit/STANDARD.STZ";
     std::FILE* f = std::fopen(pfad.c_str(), "rb");
     ASSERT_NE(f, nullptr) << pfad;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win32/gdiflaeche.h"
+#include "tests/testdaten.h"
 
 // The system's codecs and the GDI picture blits, on the fixtures of
 // tools/bildgen.py.
@@ -14,7 +15,7 @@
 namespace {
 
 std::vector<std::uint8_t> bytes(const std::string& name) {
-    std::ifstream f(std::string(KRUV_TESTDATEN) + "/bilder/" + name, std::ios::binary);
+    std::ifstream f(testdaten() + "/bilder/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 

@@ -12,6 +12,7 @@
 #include "base/zahltext.h"
 #include "results/plot3d.h"
 #include "tests/results/plan_hilfe.h"
+#include "tests/testdaten.h"
 
 namespace {
 
@@ -508,7 +509,7 @@ TEST_F(dreidtest, indexwiesuche) {
 // LinearTriInterpolator gives them (tests/data/lineartri.txt, made by
 // tools/lineartri/referenz.py).
 TEST_F(dreidtest, wertewiematplotlib) {
-    std::ifstream ein(std::string(KRUV_TESTDATEN) + "/lineartri.txt");
+    std::ifstream ein(testdaten() + "/lineartri.txt");
     ASSERT_TRUE(ein.good());
     std::int32_t kkn = 0, kel = 0, anzahl = 0;
     ein >> kkn >> kel >> anzahl;

@@ -26,6 +26,7 @@
 #include "shell/projektbloecke.h"
 #include "tests/shell/shell_hilfe.h"
 #include "tests/fehlerdateisystem.h"
+#include "tests/testdaten.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void schreiben(const std::string& pfad, std::string_view inhalt) {
     std::ofstream(pfad, std::ios::binary).write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
 }
 
-std::string fixtur(const std::string& name) { return lesen(std::string(KRUV_TESTDATEN) + "/auswertung/" + name); }
+std::string fixtur(const std::string& name) { return lesen(testdaten() + "/auswertung/" + name); }
 
 const std::string marke{"\x11\x27\0\0", 4};     // 10001, little-endian
 

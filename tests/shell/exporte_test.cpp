@@ -21,6 +21,7 @@
 #include "shell/dienste.h"
 #include "shell/projektbloecke.h"
 #include "tests/shell/shell_hilfe.h"
+#include "tests/testdaten.h"
 
 namespace {
 
@@ -466,7 +467,7 @@ TEST_F(juxexport, unlesbarerschritt) {
 
 // The ISO file's own lines between the legends and the triangles, as the
 // file of the test below holds them (tests/data/iso/mitte.txt).
-std::string isomitte() { return dateitext(std::string(KRUV_TESTDATEN) + "/iso/mitte.txt"); }
+std::string isomitte() { return dateitext(testdaten() + "/iso/mitte.txt"); }
 
 std::vector<std::string> blockzeilen(ttextblock& b) {
     tzeilenschreiber f;

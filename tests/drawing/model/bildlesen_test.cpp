@@ -5,13 +5,14 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include "tests/testdaten.h"
 
 // The fixtures come from tools/bildgen.py (Pillow, and by hand where Pillow
 // writes no such file): the same 5 x 3 pattern in each raster format.
 
 namespace {
 
-std::string fixtur(const std::string& name) { return std::string(KRUV_TESTDATEN) + "/bilder/" + name; }
+std::string fixtur(const std::string& name) { return testdaten() + "/bilder/" + name; }
 
 std::vector<std::uint8_t> bytes(const std::string& name) {
     std::ifstream f(fixtur(name), std::ios::binary);

@@ -20,12 +20,13 @@
 #include "platform/headless/system.h"
 #include "tests/dienste.h"
 #include "tests/drawing/model/dialogsuche.h"
+#include "tests/testdaten.h"
 
 using namespace std::string_literals;
 
 namespace {
 
-std::string fixtur(const std::string& name) { return std::string(KRUV_TESTDATEN) + "/bilder/" + name; }
+std::string fixtur(const std::string& name) { return testdaten() + "/bilder/" + name; }
 
 std::string tempdatei(const std::string& name, const std::string& inhalt) {
     const char* t = std::getenv("TMPDIR");

@@ -15,10 +15,11 @@
 #include "platform/headless/registry.h"
 #include "platform/headless/system.h"
 #include "tests/dienste.h"
+#include "tests/testdaten.h"
 
 namespace {
 
-std::string fixtur(const std::string& name) { return std::string(KRUV_TESTDATEN) + "/bilder/" + name; }
+std::string fixtur(const std::string& name) { return testdaten() + "/bilder/" + name; }
 
 std::vector<std::uint8_t> bytes(const std::string& name) {
     std::ifstream f(name, std::ios::binary);

@@ -17,13 +17,14 @@
 #include "platform/headless/schriften.h"
 #include "platform/headless/system.h"
 #include "tests/dienste.h"
+#include "tests/testdaten.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string fixtur(const std::string& name) {
-    return std::string(KRUV_TESTDATEN) + "/bilder/" + name;
+    return testdaten() + "/bilder/" + name;
 }
 
 std::vector<std::uint8_t> bytes(const std::string& name) {
@@ -773,7 +774,7 @@ TEST_F(objektsatz, bildinderzeichnungsausgabe) {
     schriftslotsinit();
     theadlessschriften schriften;
     dienste.setze(&schriften);
-    geraetezustand.programmordner = std::string(KRUV_TESTDATEN) + "/../../resources/laufzeit/";
+    geraetezustand.programmordner = testdaten() + "/../../resources/laufzeit/";
     const std::string png = fixtur("muster.png");
     tbittmap b("*");
     ASSERT_TRUE(b.ladedatei(png, 1, 100));

@@ -15,6 +15,7 @@
 #include "drawing/model/symbolliste.h"
 #include "graphics/formattext.h"
 #include "tests/graphics/blatt.h"
+#include "tests/testdaten.h"
 
 namespace {
 
@@ -478,7 +479,7 @@ TEST_F(objektzeichnen, bildgriffeundbandandergemaltenecke) {
     o->art = tcollecart::cl_bitmap_;
     o->bittmapp = std::make_unique<tbittmap>("bild");
     auto& b = *o->bittmapp;
-    ASSERT_TRUE(b.ladedatei(std::string(KRUV_TESTDATEN) + "/bilder/muster.png", 1, 100));
+    ASSERT_TRUE(b.ladedatei(testdaten() + "/bilder/muster.png", 1, 100));
     b.rx = 10;
     b.ry = 60;
     b.rb = 30;
@@ -843,7 +844,7 @@ TEST_F(objektzeichnen, blattallerarten) {
     auto bild = std::make_unique<tobjekt_drwlet>();
     bild->art = tcollecart::cl_bitmap_;
     bild->bittmapp = std::make_unique<tbittmap>("bild");
-    ASSERT_TRUE(bild->bittmapp->ladedatei(std::string(KRUV_TESTDATEN) + "/bilder/muster.png", 1, 100));
+    ASSERT_TRUE(bild->bittmapp->ladedatei(testdaten() + "/bilder/muster.png", 1, 100));
     bild->bittmapp->rx = 230;
     bild->bittmapp->ry = 80;
     bild->bittmapp->rb = 40;

@@ -14,12 +14,13 @@
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
 #include "tests/dienste.h"
+#include "tests/testdaten.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string daten = std::string(KRUV_TESTDATEN) + "/symbole/";
+const std::string daten = testdaten() + "/symbole/";
 
 std::vector<std::string>& meldungen() {
     static std::vector<std::string> m;

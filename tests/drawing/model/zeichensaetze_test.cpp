@@ -8,12 +8,13 @@
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/system.h"
 #include "tests/dienste.h"
+#include "tests/testdaten.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string standardstz = std::string(KRUV_TESTDATEN) + "/../../resources/laufzeit/STANDARD.STZ";
+const std::string standardstz = testdaten() + "/../../resources/laufzeit/STANDARD.STZ";
 
 void windowsslot(int s, const std::string& name, std::int32_t gewicht, std::uint8_t kursiv) {
     auto& c = schriftzustand.zeichensaetze[static_cast<std::size_t>(s)];
