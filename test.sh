@@ -11,22 +11,26 @@ echo "== win64 build (MinGW-w64)"
 cmake --preset win64 >/dev/null && cmake --build --preset win64 -j "$jobs" || exit 1
 echo "== fuzz build (clang libFuzzer), short runs"
 cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$jobs" || exit 1
-fuzzrc=0
-for z in build/fuzz/bin/fuzz_*; do
-    [ -x "$z" ] || continue
+# One short run per target, as many at once as there are cores. New inputs go
+# to the build folder; the committed seeds stay as they are. A slow input is a
+# finding too.
+fuzzlauf() {
+    local z=$1 name neu
     name=$(basename "$z" | sed 's/^fuzz_//')
-    # New inputs go to the build folder; the committed seeds stay as they are.
-    # A slow input is a finding too.
     neu="build/fuzz/korpus/$name"
     mkdir -p "$neu"
-    args=(-runs=20000 -max_total_time=20 -timeout=10 -artifact_prefix=build/fuzz/ "$neu")
+    local args=(-runs=20000 -max_total_time=20 -timeout=10 -artifact_prefix=build/fuzz/ "$neu")
     [ -d "fuzz/korpus/$name" ] && args+=("fuzz/korpus/$name")
     if ! "$z" "${args[@]}" >"build/fuzz/$(basename "$z").log" 2>&1; then
         echo "fuzz target $(basename "$z") failed: build/fuzz/$(basename "$z").log"
         tail -30 "build/fuzz/$(basename "$z").log"
-        fuzzrc=1
+        return 1
     fi
-done
+}
+export -f fuzzlauf
+fuzzrc=0
+find build/fuzz/bin -maxdepth 1 -name 'fuzz_*' -type f -executable -print0 | sort -z |
+    xargs -0 -r -n 1 -P "$jobs" bash -c 'fuzzlauf "$1"' _ || fuzzrc=1
 
 echo "== native tests"
 ctest --preset native -j "$jobs"
