@@ -21,9 +21,8 @@
 #include "results/knotenwerte.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
-#include "tests/graphics/blatt.h"
+#include "tests/evaluation/ergebnistest.h"
 #include "tools/beispielnetz/beispielnetz.h"
-#include "tests/evaluation/meldungen.h"
 
 namespace {
 
@@ -32,45 +31,14 @@ struct tdirekt : tauswertungsumgebung {
     void ansichtdirekt(const std::function<void()>&) override { ++direkt; }
 };
 
-class gangtest : public tblatttest {
+class gangtest : public tergebnistest {
 protected:
-    tmeldungen meldungen;
     tdirekt umgebung;
-    tergebnisumgebung* vorher = nullptr;
-    tauswertungsumgebung* vorherauswertung = nullptr;
-    std::string pfad;
 
     void SetUp() override {
-        tblatttest::SetUp();
-        vorher = ergebnisumgebung;
-        vorherauswertung = auswertungsumgebung;
-        ergebnisumgebung = &meldungen;
-        auswertungsumgebung = &umgebung;
-        ASSERT_TRUE(ergebnisdatenanlegen());
-        ergebnisdatenzuruecksetzen();
-        auswertungseinstellungenzuruecksetzen();
-        allezeiten = {};
-        knotenelementindexverwerfen();
+        anfangen(umgebung, "gang");
         ganglinienobjekt = tkruvzeit();
         ganglinienobjekt.allesnullsetzen();
-        zeitanzeige = {};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        pfad = (std::filesystem::temp_directory_path() / (std::string("gang_") + info->name() + ".kvr")).string();
-    }
-    void TearDown() override {
-        std::filesystem::remove(pfad);
-        ergebnisumgebung = vorher;
-        auswertungsumgebung = vorherauswertung;
-        knotenelementindexverwerfen();
-        tblatttest::TearDown();
-    }
-    void laden(const rbeispielvorgabe& v) {
-        ASSERT_TRUE(beispieldateischreiben(v, pfad));
-        tbufstream s;
-        ASSERT_TRUE(ergebnisdateilesen(s, pfad, true));
-        s.schliessen();
-        zeitenlesen();
-        knotenwerteberechnen(true);
     }
     static void punkte(const std::vector<std::int32_t>& k) {
         auto& g = ganglinienobjekt;

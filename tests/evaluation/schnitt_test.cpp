@@ -17,9 +17,8 @@
 #include "results/ergebnisdaten.h"
 #include "results/knotenwerte.h"
 #include "results/zeitschritte.h"
-#include "tests/graphics/blatt.h"
+#include "tests/evaluation/ergebnistest.h"
 #include "tools/beispielnetz/beispielnetz.h"
-#include "tests/evaluation/meldungen.h"
 
 namespace {
 
@@ -31,44 +30,13 @@ struct tspion : tauswertungsumgebung {
     void ansichtdirekt(const std::function<void()>&) override { ++direkt; }
 };
 
-class schnitttest : public tblatttest {
+class schnitttest : public tergebnistest {
 protected:
-    tmeldungen meldungen;
     tspion spion;
-    tergebnisumgebung* vorher = nullptr;
-    tauswertungsumgebung* vorherauswertung = nullptr;
-    std::string pfad;
 
     void SetUp() override {
-        tblatttest::SetUp();
-        vorher = ergebnisumgebung;
-        vorherauswertung = auswertungsumgebung;
-        ergebnisumgebung = &meldungen;
-        auswertungsumgebung = &spion;
-        ASSERT_TRUE(ergebnisdatenanlegen());
-        ergebnisdatenzuruecksetzen();
-        auswertungseinstellungenzuruecksetzen();
-        allezeiten = {};
-        knotenelementindexverwerfen();
+        anfangen(spion, "schnitt");
         schnittobjekt.allesnullsetzen();
-        zeitanzeige = {};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        pfad = (std::filesystem::temp_directory_path() / (std::string("schnitt_") + info->name() + ".kvr")).string();
-    }
-    void TearDown() override {
-        std::filesystem::remove(pfad);
-        ergebnisumgebung = vorher;
-        auswertungsumgebung = vorherauswertung;
-        knotenelementindexverwerfen();
-        tblatttest::TearDown();
-    }
-    void laden(const rbeispielvorgabe& v) {
-        ASSERT_TRUE(beispieldateischreiben(v, pfad));
-        tbufstream s;
-        ASSERT_TRUE(ergebnisdateilesen(s, pfad, true));
-        s.schliessen();
-        zeitenlesen();
-        knotenwerteberechnen(true);
     }
     // A mesh by hand: nodes (x, y) from 1, triangles of node numbers.
     static void netz(const std::vector<std::pair<double, double>>& knoten,

@@ -19,9 +19,8 @@
 #include "results/ergebnisdaten.h"
 #include "results/knotenwerte.h"
 #include "results/zeitschritte.h"
-#include "tests/graphics/blatt.h"
+#include "tests/evaluation/ergebnistest.h"
 #include "tools/beispielnetz/beispielnetz.h"
-#include "tests/evaluation/meldungen.h"
 
 // The flow through a section of a transient radial field: Theis's drawdown
 // around a well on the axis of an axisymmetric mesh, read step by step as
@@ -58,48 +57,15 @@ double e1(double x) {
     return h * std::exp(-x);
 }
 
-class schnitttheis : public tblatttest {
+class schnitttheis : public tergebnistest {
 protected:
-    tmeldungen meldungen;
     tauswertungsumgebung auswertung;
-    tergebnisumgebung* vorher = nullptr;
-    tauswertungsumgebung* vorherauswertung = nullptr;
-    std::string pfad;
 
     void SetUp() override {
-        tblatttest::SetUp();
-        vorher = ergebnisumgebung;
-        vorherauswertung = auswertungsumgebung;
-        ergebnisumgebung = &meldungen;
-        auswertungsumgebung = &auswertung;
-        ASSERT_TRUE(ergebnisdatenanlegen());
-        ergebnisdatenzuruecksetzen();
-        auswertungseinstellungenzuruecksetzen();
-        allezeiten = {};
-        knotenelementindexverwerfen();
+        anfangen(auswertung, "theis");
         ganglinienobjekt = tkruvzeit();
         ganglinienobjekt.allesnullsetzen();
         schnittobjekt.allesnullsetzen();
-        zeitanzeige = {};
-        // A name of this run's own: other build folders share the folder.
-        static const std::string lauf = std::to_string(std::random_device{}());
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        pfad = (std::filesystem::temp_directory_path() / ("kruv_theis_" + lauf + "_" + info->name() + ".kvr")).string();
-    }
-    void TearDown() override {
-        std::filesystem::remove(pfad);
-        ergebnisumgebung = vorher;
-        auswertungsumgebung = vorherauswertung;
-        knotenelementindexverwerfen();
-        tblatttest::TearDown();
-    }
-    void laden(const rbeispielvorgabe& v) {
-        ASSERT_TRUE(beispieldateischreiben(v, pfad));
-        tbufstream s;
-        ASSERT_TRUE(ergebnisdateilesen(s, pfad, true));
-        s.schliessen();
-        zeitenlesen();
-        knotenwerteberechnen(true);
     }
     // The hydrograph "q (Schnitt)" of the section up column i over all
     // steps: times and values, column 1 the initial state.
