@@ -196,7 +196,7 @@ std::int32_t ganz(double w) {
 
 } // namespace
 
-void polygonclippen(tfillpoly& polygon, double xmin, double ymin, double xmax, double ymax) {
+void polygonclippen(tfillpoly& polygon, double xmin, double ymin, double xmax, double ymax, bool genau) {
     const int n = std::clamp(polygon.anzahl, 0, polymaxpunkte);
     if (n < 3) {
         polygon.anzahl = 0;
@@ -204,7 +204,12 @@ void polygonclippen(tfillpoly& polygon, double xmin, double ymin, double xmax, d
     }
     std::vector<rpunkt> punkte;
     for (int i = 1; i <= n; ++i) {
-        punkte.push_back({static_cast<double>(polygon.punkt(i).x), static_cast<double>(polygon.punkt(i).y)});
+        if (genau) {
+            const rgenaupunkt g = polygon.genaupunkt(i);
+            punkte.push_back({g.x, g.y});
+        } else {
+            punkte.push_back({static_cast<double>(polygon.punkt(i).x), static_cast<double>(polygon.punkt(i).y)});
+        }
     }
     const struct {
         tkante kante;
@@ -233,7 +238,9 @@ void polygonclippen(tfillpoly& polygon, double xmin, double ymin, double xmax, d
     }
     polygon.anzahl = static_cast<std::int32_t>(punkte.size());
     for (int i = 1; i <= polygon.anzahl; ++i) {
-        polygon.punkt(i) = {ganz(punkte[static_cast<std::size_t>(i) - 1].x), ganz(punkte[static_cast<std::size_t>(i) - 1].y)};
+        const rpunkt& q = punkte[static_cast<std::size_t>(i) - 1];
+        polygon.punkt(i) = {ganz(q.x), ganz(q.y)};
+        polygon.genau[static_cast<std::size_t>(i) - 1] = {q.x, q.y};
     }
 }
 

@@ -32,7 +32,9 @@ void geradengleichung(double& m, double& b, double x1, double y1, double x2, dou
 
 // Clips the polygon to the rectangle (edges inclusive); fewer than three
 // points leave it empty.
-void polygonclippen(tfillpoly& polygon, double xmin, double ymin, double xmax, double ymax);
+// genau: clip the unrounded points (tfillpoly::genaupunkt) instead of the
+// whole ones; the unrounded results are kept beside the rounded ones.
+void polygonclippen(tfillpoly& polygon, double xmin, double ymin, double xmax, double ymax, bool genau = false);
 
 struct rganzrechteck {                         // corners in any order
     int links = 0, oben = 0, rechts = 0, unten = 0;

@@ -434,6 +434,18 @@ void addpoly(tfillpoly& poly, double x, double y) {
     }
     ++poly.anzahl;
     poly.punkt(poly.anzahl) = {ix, iy};
+    poly.genau[static_cast<std::size_t>(poly.anzahl - 1)] =
+        z.ausgabegeraet == geraetbildschirm ? rgenaupunkt{static_cast<double>(ix), static_cast<double>(iy)}
+                                            : rgenaupunkt{gx, gy};
+}
+
+rgenaupunkt tfillpoly::genaupunkt(int i) const {
+    const rpolypunkt& p = punkt(i);
+    const rgenaupunkt& g = genau[static_cast<std::size_t>(i - 1)];
+    if (std::fabs(g.x - p.x) <= 0.5 && std::fabs(g.y - p.y) <= 0.5) {
+        return g;
+    }
+    return {static_cast<double>(p.x), static_cast<double>(p.y)};
 }
 
 void hundertstelumrechnen(double& a, double& b) {

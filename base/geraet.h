@@ -38,13 +38,24 @@ struct rpolypunkt {
     friend bool operator==(const rpolypunkt&, const rpolypunkt&) = default;
 };
 
+struct rgenaupunkt {
+    double x = 0;
+    double y = 0;
+};
+
 // Polygon buffer of device units (view pixels on the screen), points
 // numbered from 1. Room for 5001 points; addpoly fills at most 5000.
+// Beside each whole point addpoly keeps it unrounded; a writer that wants
+// exact coordinates takes the unrounded one only where it rounds to the
+// whole one (a point set by hand has no unrounded twin).
 struct tfillpoly {
     std::int32_t anzahl = 0;
     std::array<rpolypunkt, polymaxpunkte + 1> punkte{};   // point i at punkte[i - 1]
+    std::array<rgenaupunkt, polymaxpunkte + 1> genau{};
     rpolypunkt& punkt(int i) { return punkte[static_cast<std::size_t>(i - 1)]; }
     const rpolypunkt& punkt(int i) const { return punkte[static_cast<std::size_t>(i - 1)]; }
+    // Point i unrounded where known, else the whole point.
+    rgenaupunkt genaupunkt(int i) const;
 };
 
 struct rrealrechteck {                         // x1, y1, x2, y2

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
@@ -370,7 +371,9 @@ rpfeilgeometrie pfeilgeometrie(double px, double py, double ax, double ay) {
 void tplotpfeile::pfeil(double px, double py, double ax, double ay) {
     const rpfeilgeometrie g = pfeilgeometrie(px, py, ax, ay);
     if (aw().pfeilespitzenfarbig == schalterja) {
-        tfillpoly poly;
+        // One buffer for every call: the points are many and the buffer large.
+        static const auto puffer = std::make_unique<tfillpoly>();
+        tfillpoly& poly = *puffer;
         initpoly(poly);
         addpoly(poly, g.spitzex, g.spitzey);
         addpoly(poly, g.ecke1x, g.ecke1y);

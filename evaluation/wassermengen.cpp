@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "base/bufstream.h"
@@ -257,7 +258,9 @@ void wassermengenkreisezeichnen() {
         }
         setzestift(1);
         if (a.kreisefuellen == schalterja) {
-            tfillpoly poly;
+            // One buffer for every call: the points are many and the buffer large.
+            static const auto puffer = std::make_unique<tfillpoly>();
+            tfillpoly& poly = *puffer;
             initpoly(poly);
             addpoly(poly, k.x + k.r, k.y);
             for (std::int32_t i = 1; i <= segmente; ++i) {

@@ -395,6 +395,9 @@ void fuellepoly(const tfillpoly& vorlage, int farbe) {
     tfillpoly* const poly = plotzustand.fuellkopie.get();
     poly->anzahl = vorlage.anzahl;
     std::copy_n(vorlage.punkte.begin(), vorlage.anzahl, poly->punkte.begin());
+    if (z.ausgabegeraet == geraetdxf) {
+        std::copy_n(vorlage.genau.begin(), vorlage.anzahl, poly->genau.begin());
+    }
     switch (z.ausgabegeraet) {
     case geraetcad: {
         if (plotzustand.nurmessenaktiv) {

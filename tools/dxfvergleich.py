@@ -16,7 +16,7 @@ Chooser: the well sample's isolines written through the output chooser
 must be read by ezdxf with a clean audit, in world coordinates: every
 isoline vertex away from the well lies where the analytic head of the
 sample is one of the levels; in the mesh written the same way every node
-is a line end within 1e-6 m.
+is a line end within 1e-6 m and every corner of an element's fill a node.
 
     dxfvergleich.py DXFPRUEF FIXTUREORDNER
 
@@ -235,11 +235,10 @@ def schreiber_pruefen(name, dxf, erwartet, palette):
             if len(punkte) < 3:
                 continue
             xu, yu, xo, yo = aufruf["clip"]
-            rand = box(round(xu), round(yu), round(xo), round(yo))
+            rand = box(xu, yu, xo, yo)
             roh = Polygon(punkte)
             if not roh.is_valid:
                 continue
-            innen = rand.contains(roh)
             flaeche = roh.intersection(rand)
             soll = Polygon([(a.x(p[0]), a.y(p[1])) for p in flaeche.exterior.coords]) \
                 if flaeche.geom_type == "Polygon" and not flaeche.is_empty else None
@@ -250,9 +249,8 @@ def schreiber_pruefen(name, dxf, erwartet, palette):
                 if summe > 0:
                     fehler(f"{wo}: pieces outside the drawing area")
                 continue
-            # Coordinates carry 8 decimals; clipped at the edge, the outline's
-            # cut points lie on device units.
-            toleranz = soll.length * 1e-8 if innen else soll.length * a.f * (a.hx if a.welt else 1)
+            # Coordinates carry 8 decimals, also where the edge cut the outline.
+            toleranz = soll.length * 1e-8
             if vereinigt.symmetric_difference(soll).area > toleranz:
                 fehler(f"{wo}: pieces cover {vereinigt.area}, the fill {soll.area}, "
                        f"apart {vereinigt.symmetric_difference(soll).area}")
@@ -364,6 +362,21 @@ def knotenenden(doc):
     if weitester > 1e-6:
         fehler(f"chooser: a mesh node is {weitester:.6f} m from the nearest line end")
     print(f"chooser: {anzahl} mesh nodes, each a line end within {weitester:.1e} m")
+    # The elements are filled in their soil's colour: every corner of a
+    # SOLID on the plan is a node, as exactly as the line ends.
+    ecken, fern = 0, 0.0
+    for e in doc.modelspace():
+        if e.dxftype() != "SOLID":
+            continue
+        p = [e.dxf.get(k) for k in ("vtx0", "vtx1", "vtx2", "vtx3")]
+        if not all(-1 < q.x < 1001 and -1 < q.y < 501 for q in p):
+            continue                           # the legends' boxes
+        for q in p:
+            ecken += 1
+            fern = max(fern, math.hypot(q.x - 25 * round(q.x / 25), q.y - 25 * round(q.y / 25)))
+    if ecken < 4 * 1600 or fern > 1e-6:
+        fehler(f"chooser: {ecken} fill corners, the farthest {fern:.6f} m from a node")
+    print(f"chooser: {ecken} fill corners, each on a node within {fern:.1e} m")
 
 
 def main():

@@ -386,6 +386,7 @@ void toutdxf::dxfsolid(const tfillpoly& py, rcolor_ext rc) {
     }
     arbeitspoly_->anzahl = py.anzahl;
     std::copy_n(py.punkte.begin(), py.anzahl, arbeitspoly_->punkte.begin());
+    std::copy_n(py.genau.begin(), py.anzahl, arbeitspoly_->genau.begin());
     DxfSolid(*arbeitspoly_, rc);
 }
 
@@ -522,7 +523,7 @@ void toutdxf::DxfSolid(tfillpoly& py, const rcolor_ext& rc) {
         return;
     }
     const auto& c = geraetezustand.bildbereichclip;
-    polygonclippen(py, c.xunten, c.yunten, c.xoben, c.yoben);
+    polygonclippen(py, c.xunten, c.yunten, c.xoben, c.yoben, true);
     n = py.anzahl;
     if (n < 3) {
         return;
@@ -531,7 +532,8 @@ void toutdxf::DxfSolid(tfillpoly& py, const rcolor_ext& rc) {
     const auto ecke = [&](const rdxfpunkt& p) { return rdxfpunkt{xumrechnen(p.x), yumrechnen(p.y)}; };
     punkte_.clear();
     for (int i = 1; i <= n; ++i) {
-        punkte_.push_back({static_cast<double>(py.punkt(i).x), static_cast<double>(py.punkt(i).y)});
+        const rgenaupunkt g = py.genaupunkt(i);
+        punkte_.push_back({g.x, g.y});
     }
     if (n == 3) {
         const rdxfpunkt e[4] = {ecke(punkte_[0]), ecke(punkte_[1]), ecke(punkte_[2]), ecke(punkte_[2])};

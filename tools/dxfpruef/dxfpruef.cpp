@@ -156,7 +156,8 @@ struct tprotokolldxf : tdxfausgabe {
     void dxfsolid(const tfillpoly& py, rcolor_ext rc) override {
         std::string p = "[";
         for (int i = 1; i <= py.anzahl; ++i) {
-            p += (i > 1 ? ",[" : "[") + std::to_string(py.punkt(i).x) + "," + std::to_string(py.punkt(i).y) + "]";
+            const rgenaupunkt g = py.genaupunkt(i);   // the writer takes the unrounded points
+            p += (i > 1 ? ",[" : "[") + zahl(g.x) + "," + zahl(g.y) + "]";
         }
         p += "]";
         const auto& c = geraetezustand.bildbereichclip;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -307,6 +308,50 @@ TEST_F(outdxftest, fuellungenschwarzundfarbig) {
     ASSERT_EQ(e.size(), 22u);
     EXPECT_EQ(std::vector<p>(e.begin(), e.begin() + 11), erwartet);
     EXPECT_EQ(e[13], (p{" 62", "1"}));
+}
+
+// A fill's corners reach the file unrounded, as its lines do: between
+// whole device units, and where the picture's box cut the outline (there on
+// the box). Device units to sheet mm: 29.7 / 1427.
+TEST_F(outdxftest, fuellungenungerundet) {
+    oeffnen();
+    geraetezustand.farbtabelle[1] = {255, 0, 0};
+    rechteckfuellen(2, 100.25, 200.75, 1000.4, 1300.6);
+    auto poly = std::make_unique<tfillpoly>();
+    initpoly(*poly);
+    addpoly(*poly, 13000.3, 500.7);
+    addpoly(*poly, 20000, 500.7);
+    addpoly(*poly, 13000.3, 20000);
+    fuellepoly(*poly, 2);
+    const auto e = schliessen();
+    std::vector<double> x, y;
+    for (const auto& [c, w] : e) {
+        if (c.size() == 3 && c[1] == '1' && c[2] >= '0' && c[2] <= '3') {
+            x.push_back(std::stod(w) * 1427 / 29.7);
+        }
+        if (c.size() == 3 && c[1] == '2' && c[2] >= '0' && c[2] <= '3') {
+            y.push_back(std::stod(w) * 1427 / 29.7);
+        }
+    }
+    ASSERT_GE(x.size(), 8u);
+    ASSERT_EQ(x.size(), y.size());
+    const auto eine = [](double w, std::initializer_list<double> werte) {
+        for (double v : werte) {
+            if (std::fabs(w - v) < 1e-5) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto& c = geraetezustand.bildbereichclip;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(eine(x[i], {100.25, 1000.4})) << x[i];
+        EXPECT_TRUE(eine(y[i], {200.75, 1300.6})) << y[i];
+    }
+    for (std::size_t i = 4; i < x.size(); ++i) {
+        EXPECT_TRUE(eine(x[i], {13000.3, c.xoben})) << x[i];
+        EXPECT_TRUE(eine(y[i], {500.7, c.yoben})) << y[i];
+    }
 }
 
 // Pieces of concave, crossing and convex outlines cover them exactly.
