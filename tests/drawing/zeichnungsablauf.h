@@ -53,7 +53,7 @@ protected:
         dialoge.messbar = false;
         grinit("", geraetbildschirm, false, 297, 1);
         // One world unit a pixel: world 0..128 on a frame of the whole
-        // sheet height, 128 pixels; y = 1500 - pixel row.
+        // sheet height, 128 pixels; y = 1000 - pixel row.
         auto& z = geraetezustand;
         z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / 128;
         z.pixeljeeinheit = 128 / 12768.0;
@@ -82,6 +82,9 @@ protected:
         eingabe.gedrueckt.clear();
         invariantenpruefen(art);
     }
+
+    // Objects a test put in directly are the starting point of the checks.
+    void ausgangslage() { vorher_ = objektabbild(*d); }
 
     // The XOR figures from here to gestenende must cancel.
     void gesteanfang() { gestenbeginn_ = flaeche.liste.size(); }
@@ -181,7 +184,7 @@ protected:
     void textneu(double x, double y, const std::string& text, const std::set<ttaste>& tasten = {}) {
         const rdialoglauf& l = textdialoglauf();
         ereignis("textneu", tasten, [&] {
-            d->setzeartcad(DWLtext_);
+            werkzeugwaehlen(DWLtext_);
             dialoge.antworten.push_back(
                 tdialogantwort().text(id(l, "Schriftgröße [mm]:", 1), "5").text(id(l, ""), text).klick(id(l, "&OK")));
             (void)d->neuertext(px(x), py(y));
@@ -193,7 +196,7 @@ protected:
     // field was typed anew when neu is given.
     void textbearbeiten(double x, double y, const std::string& knopf, const std::string& neu = {}) {
         ereignis("textbearbeiten", {}, [&] {
-            d->setzeartcad(DWLtext_);
+            werkzeugwaehlen(DWLtext_);
             if (d->textfinden(px(x), py(y), true)) {
                 const rdialoglauf& l = textbearbeitenlauf(x, y);
                 tdialogantwort a;
@@ -209,7 +212,7 @@ protected:
     // The delete under the cursor with the tool werkzeug.
     void loeschen(DWLtartcad werkzeug, double x, double y, const std::set<ttaste>& tasten = {}) {
         ereignis("loeschen", tasten, [&] {
-            d->setzeartcad(werkzeug);
+            werkzeugwaehlen(werkzeug);
             (void)d->objektunterzeigerloeschen(px(x), py(y));
         });
     }
@@ -226,9 +229,11 @@ protected:
     // The special tool's line from (x1, y1) to (x2, y2) completed: figure
     // 1 north arrow, 2..4 staffs, 5 foundation.
     void figur(int art, double x1, double y1, double x2, double y2, const std::set<ttaste>& tasten = {}) {
+        if (d->getartcad() != DWLspezial_) {
+            ereignis("spezialwerkzeug", {}, [&] { werkzeugwaehlen(DWLspezial_); });
+        }
         gesteanfang();
         ereignis("figur" + std::to_string(art), tasten, [&] {
-            d->setzeartcad(DWLspezial_);
             d->welchespezialfunktion = art;
             d->xmaus1 = px(x1);
             d->ymaus1 = py(y1);
@@ -237,6 +242,20 @@ protected:
             d->zeichenaktionabschliessen();
         });
         gestenende();
+    }
+
+    // A tool button of the tool window. Stand-in until the tool window is
+    // built: a selection's frame is erased (XOR) and everything
+    // deselected, then the tool is set.
+    virtual void werkzeugwaehlen(DWLtartcad werkzeug) {
+        if (d->etwasselektiert()) {
+            zeichnungsumgebung->ansichtdirekt([&] {
+                d->paint_sel_umriss(false, 3);
+                zeichenmodus(1);
+            });
+            d->allesabwaehlen();
+        }
+        d->setzeartcad(werkzeug);
     }
 
     // A command of the program: its prologue ends the drawing's actions.
