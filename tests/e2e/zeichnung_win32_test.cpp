@@ -50,7 +50,10 @@ TEST(programm, zeichnungzuerstzeichneninfo) {
         ASSERT_TRUE(knopfdruecken(box, L"OK"));
         ASSERT_TRUE(p.dialogweg(box, warten));
 
-        RedrawWindow(ansicht, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        // The part the box covered painted again, then the whole view.
+        const rkasten unterdembox = unterschied(vorher, ruhigesbild(ansicht, warten));
+        EXPECT_EQ(unterdembox.anzahl, 0);
+        InvalidateRect(ansicht, nullptr, TRUE);
         const rbild nachher = ruhigesbild(ansicht, warten);
         const rkasten k = unterschied(vorher, nachher);
         EXPECT_EQ(k.anzahl, 0) << k.links << "," << k.oben << " .. " << k.rechts << "," << k.unten;

@@ -71,6 +71,13 @@ TEST_F(zeichnungsmenuetest, zuerstzeichnenjeansicht) {
         malen();
         EXPECT_FALSE(grau(f.eintrag));
         EXPECT_TRUE(haupt.aktiv());
+        // The note leaves the picture as it was.
+        malen();
+        const auto bild = flaeche.liste;
+        befehlausfuehren(f.eintrag);
+        malen();
+        EXPECT_EQ(flaeche.liste.size(), bild.size());
+        EXPECT_TRUE(flaeche.liste == bild);
 
         dialoge.antworten.push_back(tdialogantwort().klick(augeok));
         dialoge.antworten.push_back(tdialogantwort().klick(einstellungok));
