@@ -6,7 +6,9 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
+#include "base/schrift.h"
 #include "base/umgebung.h"
+#include "base/zuletzt.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 
 namespace {
@@ -34,6 +36,23 @@ bool fangwerkzeug(DWLtartcad a) {
     case DWLknotmove_:
     case DWLspezial_: return true;
     default: return false;
+    }
+}
+
+// The Windows font "Symbol" in a slot of its own unless one of the slots
+// 2..25 holds it: slot 25, or when a loaded set is there the last free slot
+// below it, so that no text loses its font.
+void symbolschriftsichern() {
+    int frei = 0;
+    for (int s = schriftslotanzahl - 1; s >= 2; --s) {
+        if (!slotgeladen(s)) {
+            frei = frei != 0 ? frei : s;
+        } else if (kleinbuchstaben(schriftzustand.zeichensaetze[static_cast<std::size_t>(s)]->charname) == "symbol") {
+            return;
+        }
+    }
+    if (frei != 0) {
+        setzewindowszeichensatz(frei, "Symbol");
     }
 }
 
@@ -134,6 +153,7 @@ void tdrwlet::show(int sc) {
     }
     geteilt.klemmbrett->kennung = "DWL-Klemmbrett 07";
     allesabwaehlen();
+    symbolschriftsichern();
     zeichnungsumgebung->statustext(ucollec.statusbarfeld, getebenentext());
 }
 
