@@ -175,9 +175,9 @@ public:
     // Files and layers.
     // Writes the drawing into f: with nuraktuelleebene the drawing layer's
     // objects, else with a selection in the select tool the selected ones,
-    // else all; alle writes every object whatever is selected (the host's
-    // files). Only a save of every object marks the drawing saved and
-    // clears undo.
+    // else all. Only that last marks the drawing saved and clears undo.
+    // alle: every object whatever is selected, the drawing's state left
+    // alone (the host's files and its snapshots).
     virtual void save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle = false);
     // Reads a drawing at f's line. The drawing changes only when the whole
     // drawing was read; a refused one gives a message (unless still) and
@@ -193,6 +193,33 @@ public:
     [[nodiscard]] virtual bool loadstandardwerte(tzeilenleser& f, bool uebernehmen);
     // The colour of the current pen.
     rcolor_ext stiftfarbe() const;
+    // The default-values, settings and layer-name files: their texts (a
+    // reader changes nothing unless the whole text is sound) and files.
+    std::string standardwertetext();
+    [[nodiscard]] bool standardwertetextlesen(std::string_view text);
+    std::string einstellungentext() const;
+    [[nodiscard]] bool einstellungentextlesen(std::string_view text);
+    std::string ebenennamentext() const;
+    [[nodiscard]] bool ebenennamentextlesen(std::string_view text);
+    void vorgabedateinamen();
+    // still: the file of the drawing's name when it exists, no dialog, no
+    // message. True when a file was taken.
+    virtual bool standardwerteladen(bool still);
+    virtual bool standardwertespeichern();
+    virtual bool einstellungenladen(bool still);
+    virtual bool einstellungenspeichern();
+    virtual bool ebenenbezeichnungsave();
+    virtual bool ebenenbezeichnungload();
+    virtual std::string getstd_extension() const { return "qor_dlt_std"; }
+    virtual std::string geteinst_extension() const { return "qor_dlt_ini"; }
+    // Layer actions without their dialogs. Deleting layers is one undo
+    // step; reducing records none; one layer is saved only when it holds
+    // objects.
+    void ebenenobjektezaehlen();
+    virtual bool auswahlumkehren();
+    bool ebenenloeschenmit(const std::array<bool, ebenenanzahl>& ebenen);
+    void ebenenreduzierenauf(std::int32_t ebene);
+    bool ebenensichernin(tzeilenschreiber& f, std::int32_t ebene);
 
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
@@ -283,6 +310,10 @@ public:
     std::int32_t aktstift = 1;
     std::array<double, 49> mdmy{};             // reserve values of the host-file block
     std::string datname;                       // the drawing file of the dialogs
+    std::string stdname, stdpfad, einstname, einstpfad, dateiebenebezei;
+    std::int32_t einfuegenundverschieben = 6;
+    std::int32_t bildimmerneuaufbauen = 5;
+    std::array<std::int32_t, ebenenanzahl> anzobjekteproebene{};
     bool kommeausladen = false;
     bool ansichtverschoben = false;
     std::int32_t beitrimmendialogzeigen = 0;

@@ -97,6 +97,11 @@ std::int32_t ganzvon(double w) {
     return std::isfinite(w) && std::fabs(w) < 2e9 ? static_cast<std::int32_t>(std::lround(w)) : 0;
 }
 
+float einzeln(double w) {
+    constexpr double g = 3.4e38;
+    return static_cast<float>(w > g ? g : (w < -g ? -g : w));
+}
+
 // Width of the thickness codes of the oldest forms [mm].
 float dickencode(std::int32_t c) {
     switch (c) {
@@ -131,7 +136,7 @@ struct rgelesen {
 
 void tdrwlet::save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle) {
     const bool nurauswahl = !nuraktuelleebene && !alle && artcad == DWLbewegen_ && etwasselektiert();
-    const bool ganz = !nuraktuelleebene && !nurauswahl;
+    const bool ganz = !nuraktuelleebene && !nurauswahl && !alle;
     if (nuraktuelleebene) {
         f.zeile(kennung05);
     } else {
@@ -267,11 +272,11 @@ bool tdrwlet::loadstandardwerte(tzeilenleser& f, bool uebernehmen) {
         // The drawing has three pens: further blocks are passed over.
         if (i < 3) {
             const auto k = static_cast<std::size_t>(i);
-            rmag[k] = static_cast<float>(r);
-            laenge[k] = static_cast<float>(l);
+            rmag[k] = einzeln(r);
+            laenge[k] = einzeln(l);
             bits[k] = b;
             art[k] = a;
-            st[k] = {static_cast<float>(farbe[3]), farbbyte(farbe[0]), farbbyte(farbe[1]), farbbyte(farbe[2])};
+            st[k] = {einzeln(farbe[3]), farbbyte(farbe[0]), farbbyte(farbe[1]), farbbyte(farbe[2])};
         }
     }
     if (!f.ueberspringen(6)) {
@@ -290,11 +295,6 @@ bool tdrwlet::loadstandardwerte(tzeilenleser& f, bool uebernehmen) {
 // ---------------------------------------------------------------- loading
 
 namespace {
-
-float einzeln(double w) {
-    constexpr double g = 3.4e38;
-    return static_cast<float>(w > g ? g : (w < -g ? -g : w));
-}
 
 // The records of the current form after the default-values block.
 bool saetzelesen(tzeilenleser& f, rgelesen& g, std::int32_t ebenevorgabe, const std::string& datname) {

@@ -221,7 +221,7 @@ TEST_F(zeichnungsdatei, geschriebeneobjekteundzustandnachher) {
         {"alle", false, false, false, {0, 1, 3}, true, true},
         {"ebene", true, false, false, {0, 3}, false, false},
         {"auswahl", false, false, true, {1}, false, false},
-        {"auswahl, alle fuer den wirt", false, true, true, {0, 1, 3}, true, true},
+        {"auswahl, alle fuer den wirt", false, true, true, {0, 1, 3}, false, false},
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
