@@ -14,6 +14,7 @@
 #include "shell/befehle.h"
 #include "shell/laden.h"
 #include "shell/projektbloecke.h"
+#include "tests/graphics/blatt.h"
 #include "tests/shell/shell_hilfe.h"
 #include "tests/testdaten.h"
 
@@ -46,6 +47,8 @@ protected:
         ansichtzuruecksetzen();
         aktuellemaxima = {};
         sicherungskopiewaehlen();
+        // The font-slot block of a drawing loads its sets from the program folder.
+        geraetezustand.programmordner = laufzeitordner();
         rbeispielvorgabe v;
         v.nx = 4;
         v.ny = 3;
