@@ -55,6 +55,8 @@ public:
     void ganz(std::int32_t w);
     void real(double w);
     void reservieren(std::size_t bytes) { text_.reserve(bytes); }
+    // The whole lines another writer made.
+    void anhaengen(const tzeilenschreiber& andere) { text_.append(andere.text_); }
     const std::string& text() const { return text_; }
     std::string nehmen() { return std::move(text_); }
 

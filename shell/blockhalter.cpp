@@ -7,6 +7,7 @@
 #include "base/geraet.h"
 #include "base/schrift.h"
 #include "base/zahltext.h"
+#include "drawing/editor/zeichnung.h"
 #include "drawing/model/zeichensaetze.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
@@ -314,15 +315,60 @@ tzeichnunghalter::tzeichnunghalter(bool kopf) : kopf_(kopf) {
     }
 }
 
-void tzeichnunghalter::nullsetzen() { zeichnung_.leer(); }
+void tzeichnunghalter::nullsetzen() {
+    zeichnung_.leer();
+    if (drwlet_ != nullptr) {
+        drwlet_->nullsetzen();
+    }
+}
 
+// An attached drawing shows every layer in front until its block of layer
+// bit sets says otherwise: a file without that block leaves them so.
 void tzeichnunghalter::setmitdrwletzuerstzuletzt(bool zuerst) {
     mitzuerstzuletzt_ = zuerst;
     zuerstbits_ = darstellenbits_ = zuerst ? 0 : allebits;
     bits_.leer();
+    if (drwlet_ != nullptr) {
+        drwlet_->set_drwlet_zuzerst_zuletzt_bits(tdrwlet::allebits);
+        drwlet_->drwlet_ebenen_darstellen_bits_allesetzen();
+    }
+}
+
+void tzeichnunghalter::drwlet_ebenen_darstellen_bits_allesetzen() {
+    darstellenbits_ = allebits;
+    if (drwlet_ != nullptr) {
+        drwlet_->drwlet_ebenen_darstellen_bits_allesetzen();
+    }
+}
+
+std::int32_t tzeichnunghalter::zuerstzuletztbits() const {
+    return drwlet_ != nullptr ? drwlet_->get_drwlet_zuzerst_zuletzt_bits() : zuerstbits_;
+}
+
+std::int32_t tzeichnunghalter::darstellenbits() const {
+    return drwlet_ != nullptr ? drwlet_->get_drwlet_ebenen_darstellen_bits() : darstellenbits_;
+}
+
+void tzeichnunghalter::tzeichnungsblock::save(tzeilenschreiber& f) {
+    if (h_.drwlet_ != nullptr) {
+        h_.drwlet_->save(f, false, true);
+    } else {
+        tblockhalter::save(f);
+    }
+}
+
+void tzeichnunghalter::tbitsblock::save(tzeilenschreiber& f) {
+    if (h_.drwlet_ != nullptr) {
+        h_.drwlet_->savenochwas(f, true, true);
+    } else {
+        tblockhalter::save(f);
+    }
 }
 
 bool tzeichnunghalter::tzeichnungsblock::load(tzeilenleser& f, int) {
+    if (h_.drwlet_ != nullptr) {
+        return h_.drwlet_->load(f, false, true, false, false, true, false, true);
+    }
     tsammler s(f);
     std::string_view z;
     if (!s.zeile(z)) {
@@ -457,6 +503,9 @@ void tzeichnunghalter::tzeichnungsblock::erzeugen(tzeilenschreiber& f) const {
 }
 
 bool tzeichnunghalter::tbitsblock::load(tzeilenleser& f, int) {
+    if (h_.drwlet_ != nullptr) {
+        return h_.drwlet_->loadnochwas(f, false);
+    }
     tsammler s(f);
     std::int32_t zuerst = 0, darstellen = 0;
     if (!s.ganz(zuerst) || !s.ganz(darstellen)) {

@@ -40,11 +40,17 @@ private:
     bool rohgueltig_ = false;
 };
 
+class tdrwlet;
+
 // A drawing or the title block: the drawing's block (its objects) and the
-// block of its layer bit sets, two forms of one keeper.
+// block of its layer bit sets, two forms of one keeper. A drawing attached
+// reads and writes both blocks itself; the keeper then holds nothing.
 class tzeichnunghalter {
 public:
     explicit tzeichnunghalter(bool kopf);
+
+    void anschliessen(tdrwlet* z) { drwlet_ = z; }
+    tdrwlet* angeschlossen() const { return drwlet_; }
 
     ttextblock& zeichnung() { return zeichnung_; }
     ttextblock& ebenenbits() { return bits_; }
@@ -53,18 +59,19 @@ public:
     void nullsetzen();
     void setmitdrwletzuerstzuletzt(bool zuerst);
     bool getmitdrwletzuerstzuletzt() const { return mitzuerstzuletzt_; }
-    void drwlet_ebenen_darstellen_bits_allesetzen() { darstellenbits_ = allebits; }
+    void drwlet_ebenen_darstellen_bits_allesetzen();
 
     static constexpr std::int32_t allebits = (1 << 20) - 1;
     std::array<std::string, 20> ebenenname;
-    std::int32_t zuerstzuletztbits() const { return zuerstbits_; }
-    std::int32_t darstellenbits() const { return darstellenbits_; }
+    std::int32_t zuerstzuletztbits() const;
+    std::int32_t darstellenbits() const;
 
 private:
     class tzeichnungsblock : public tblockhalter {
     public:
         explicit tzeichnungsblock(tzeichnunghalter& h) : h_(h) {}
         bool load(tzeilenleser& f, int form) override;
+        void save(tzeilenschreiber& f) override;
         void leer() { rohverwerfen(); }
 
     protected:
@@ -77,6 +84,7 @@ private:
     public:
         explicit tbitsblock(tzeichnunghalter& h) : h_(h) {}
         bool load(tzeilenleser& f, int form) override;
+        void save(tzeilenschreiber& f) override;
         void leer() { rohverwerfen(); }
 
     protected:
@@ -87,6 +95,7 @@ private:
     };
 
     bool kopf_;
+    tdrwlet* drwlet_ = nullptr;
     bool mitzuerstzuletzt_ = false;
     std::int32_t zuerstbits_ = allebits, darstellenbits_ = allebits;
     tzeichnungsblock zeichnung_{*this};

@@ -7,6 +7,7 @@
 #include "results/plan.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
+#include "shell/projektbloecke.h"
 #include "shell/zeichnungsmaler.h"
 
 tshellzeichnungsumgebung shellzeichnungsumgebung;
@@ -23,6 +24,16 @@ void tshellzeichnungsumgebung::ansichtdirekt(const std::function<void()>& zeichn
     fensterumgebung->ansichtdirekt(zeichnen);
 }
 
+tzeichnungsblatt::~tzeichnungsblatt() {
+    if (projektbloecke) {
+        for (auto& h : projektbloecke->zeichnungen) {
+            if (h.angeschlossen() == zeichnung_.get()) {
+                h.anschliessen(nullptr);
+            }
+        }
+    }
+}
+
 void zeichnungenanlegen() {
     auto& o = blattobjekte;
     const tfensterid ansicht = geraetezustand.ansichtfenster;
@@ -33,6 +44,11 @@ void zeichnungenanlegen() {
     auto zeit = std::make_unique<tdrwlet>("Kruvzeit", ansicht, 3);
     zeit->settkoordtextx("[T]");
     o.zeitzeichnung = std::make_unique<tzeichnungsblatt>(std::move(zeit));
+    // The evaluation and companion files keep the drawings' own blocks.
+    auto& b = bloecke();
+    b.zeichnungen[0].anschliessen(o.hauptzeichnung->drwlet());
+    b.zeichnungen[1].anschliessen(o.schnittzeichnung->drwlet());
+    b.zeichnungen[2].anschliessen(o.zeitzeichnung->drwlet());
 }
 
 namespace {

@@ -12,6 +12,8 @@
 class tzeichnungsblatt final : public tblattobjekt {
 public:
     explicit tzeichnungsblatt(std::unique_ptr<tdrwlet> z) : zeichnung_(std::move(z)) {}
+    // The evaluation file's blocks go back to their keeper.
+    ~tzeichnungsblatt() override;
 
     bool aktiv() const override { return zeichnung_->aktiv(); }
     bool gesichert() const override { return zeichnung_->gesichert(); }

@@ -80,6 +80,11 @@ tdrwlet::tdrwlet(std::string_view pname, tfensterid nhhwnd, int nspalten) : hhwn
     inittext(texte_drwlet);
     initpolygon(polygon_drwlet);
     nullsetzen();
+    vorgabedateinamen();
+    if (cadversion() > 1) {
+        (void)standardwerteladen(true);
+        (void)einstellungenladen(true);
+    }
 }
 
 // The shared clipboard object stays: other drawings and a later import use it.
@@ -95,6 +100,8 @@ void tdrwlet::setversion2(bool nsetzen, std::int32_t mynrstatusbar, bool zuerstz
         ucollec.statusbarfeld = mynrstatusbar;
         ucollec.mitzuerstzuletzt = zuerstzuletzt;
         ucollec.mitebenendarstellen = ebenendarstellen;
+        (void)standardwerteladen(true);
+        (void)einstellungenladen(true);
     }
 }
 

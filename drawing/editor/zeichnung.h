@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/textzeilen.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "drawing/model/objektliste.h"
 #include "drawing/model/undo.h"
@@ -171,6 +172,55 @@ public:
     virtual void allesabwaehlen();
     virtual std::string getebenentext() const { return {}; }
 
+    // Files and layers.
+    // Writes the drawing into f: with nuraktuelleebene the drawing layer's
+    // objects, else with a selection in the select tool the selected ones,
+    // else all. Only that last marks the drawing saved and clears undo.
+    // alle: every object whatever is selected, the drawing's state left
+    // alone (the host's files and its snapshots).
+    virtual void save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle = false);
+    // Reads a drawing at f's line. The drawing changes only when the whole
+    // drawing was read; a refused one gives a message (unless still) and
+    // false, after which the caller reads no further.
+    virtual bool load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebene, bool fuerebene,
+                      bool ebenennamen, bool ebenennamenbeihinzu, bool still = false);
+    // The host-file block of the layer bit sets (51 lines).
+    virtual void savenochwas(tzeilenschreiber& f, bool mydrwletzuerst, bool nichtsetzen);
+    [[nodiscard]] virtual bool loadnochwas(tzeilenleser& f, bool bitsueberspringen);
+    virtual void undoredoclearen();
+    // The default-values block of the three pens and the polygon template.
+    virtual void savestandardwerte(tzeilenschreiber& f);
+    [[nodiscard]] virtual bool loadstandardwerte(tzeilenleser& f, bool uebernehmen);
+    // The colour of the current pen.
+    rcolor_ext stiftfarbe() const;
+    // The default-values, settings and layer-name files: their texts (a
+    // reader changes nothing unless the whole text is sound) and files.
+    std::string standardwertetext();
+    [[nodiscard]] bool standardwertetextlesen(std::string_view text);
+    std::string einstellungentext() const;
+    [[nodiscard]] bool einstellungentextlesen(std::string_view text);
+    std::string ebenennamentext() const;
+    [[nodiscard]] bool ebenennamentextlesen(std::string_view text);
+    void vorgabedateinamen();
+    // still: the file of the drawing's name when it exists, no dialog, no
+    // message. True when a file was taken.
+    virtual bool standardwerteladen(bool still);
+    virtual bool standardwertespeichern();
+    virtual bool einstellungenladen(bool still);
+    virtual bool einstellungenspeichern();
+    virtual bool ebenenbezeichnungsave();
+    virtual bool ebenenbezeichnungload();
+    virtual std::string getstd_extension() const { return "qor_dlt_std"; }
+    virtual std::string geteinst_extension() const { return "qor_dlt_ini"; }
+    // Layer actions without their dialogs. Deleting layers is one undo
+    // step; reducing records none; one layer is saved only when it holds
+    // objects.
+    void ebenenobjektezaehlen();
+    virtual bool auswahlumkehren();
+    bool ebenenloeschenmit(const std::array<bool, ebenenanzahl>& ebenen);
+    void ebenenreduzierenauf(std::int32_t ebene);
+    bool ebenensichernin(tzeilenschreiber& f, std::int32_t ebene);
+
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
     std::string titel;
@@ -249,6 +299,24 @@ public:
     std::int32_t fundamentschraffieren = 5;
     rcolor_ext fundamentfarbe{192, 192, 192};
     std::array<std::int32_t, 10> bezwi4{};     // x of points 1..5 at [0..4], y at [5..9]
+
+    // Files and layers.
+    std::array<rstifttype_ext, 3> stifte{rstifttype_ext{0.2f, 0, 0, 0}, rstifttype_ext{0.35f, 0, 0, 0},
+                                         rstifttype_ext{0.5f, 0, 0, 0}};
+    std::array<float, 3> aktrmag{20.0f, 20.0f, 20.0f};
+    std::array<float, 3> aktstrichellaenge{5.0f, 5.0f, 5.0f};
+    std::array<std::int32_t, 3> aktmybits1{};
+    std::array<std::int32_t, 3> aktartstrichel{};
+    std::int32_t aktstift = 1;
+    std::array<double, 49> mdmy{};             // reserve values of the host-file block
+    std::string datname;                       // the drawing file of the dialogs
+    std::string stdname, stdpfad, einstname, einstpfad, dateiebenebezei;
+    std::int32_t einfuegenundverschieben = 6;
+    std::int32_t bildimmerneuaufbauen = 5;
+    std::array<std::int32_t, ebenenanzahl> anzobjekteproebene{};
+    bool kommeausladen = false;
+    bool ansichtverschoben = false;
+    std::int32_t beitrimmendialogzeigen = 0;
 
 private:
     // The world point of (x, y) lies in the catch box of the current point.

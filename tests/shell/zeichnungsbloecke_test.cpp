@@ -1,0 +1,113 @@
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "drawing/editor/zeichnung.h"
+#include "drawing/model/objektsatz.h"
+#include "evaluation/auswertungseinstellungen.h"
+#include "legends/legendeneinstellungen.h"
+#include "platform/headless/eingabe.h"
+#include "results/ansichtdialoge.h"
+#include "results/einheitentexte.h"
+#include "results/knotenwerte.h"
+#include "shell/auswertung.h"
+#include "shell/befehle.h"
+#include "shell/laden.h"
+#include "shell/projektbloecke.h"
+#include "tests/graphics/blatt.h"
+#include "tests/shell/shell_hilfe.h"
+#include "tests/testdaten.h"
+
+namespace {
+
+std::string lesen(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+const std::string marke{"\x11\x27\0\0", 4};     // the result file marked as saved
+
+std::string fixtur(const std::string& name) { return lesen(testdaten() + "/auswertung/" + name); }
+
+// The evaluation file's drawing blocks read and written by the plan's
+// drawing itself.
+class zeichnungsbloecke : public tshelltest {
+protected:
+    theadlesseingabe eingabe;
+    std::string kvr, da3;
+    std::unique_ptr<tdrwlet> plan;
+
+    void SetUp() override {
+        tshelltest::SetUp();
+        dienste.setze(&eingabe);
+        auswertungseinstellungenzuruecksetzen();
+        legendeneinstellungenzuruecksetzen();
+        zeitanzeige = {};
+        titelangaben = {};
+        ansichtzuruecksetzen();
+        aktuellemaxima = {};
+        sicherungskopiewaehlen();
+        // The font-slot block of a drawing loads its sets from the program folder.
+        geraetezustand.programmordner = laufzeitordner();
+        rbeispielvorgabe v;
+        v.nx = 4;
+        v.ny = 3;
+        kvr = beispiel("fixtur.kvr", v);
+        da3 = (ordner / "fixtur.da3").string();
+        plan = std::make_unique<tdrwlet>("Plan", tfensterid{}, 3);
+        plan->setversion3(true, 4, true, true);
+        bloecke().zeichnungen[0].anschliessen(plan.get());
+    }
+    void TearDown() override {
+        bloecke().zeichnungen[0].anschliessen(nullptr);
+        plan.reset();
+        tshelltest::TearDown();
+    }
+    void mitauswertung(const std::string& text) {
+        std::ofstream(kvr, std::ios::binary | std::ios::app).write(marke.data(), 4);
+        std::ofstream(da3, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    std::vector<std::string> saetze() const {
+        std::vector<std::string> s;
+        for (int i = 0; i < plan->objektliste.count(); ++i) {
+            tzeilenschreiber f;
+            mywrite(plan->objektliste.get(i), f);
+            s.push_back(f.nehmen());
+        }
+        return s;
+    }
+};
+
+TEST_F(zeichnungsbloecke, dieplanzeichnunghaeltihrenblock) {
+    mitauswertung(fixtur("v9.da3"));
+    ASSERT_TRUE(laden(kvr));
+    ASSERT_GT(plan->objektliste.count(), 0);
+    const auto gelesen = saetze();
+    // A selection in the select tool: the evaluation file still gets every
+    // object, and the drawing's undo stays.
+    plan->setzeartcad(DWLbewegen_);
+    plan->objektliste.get(0).janein = 1;
+    (void)plan->undoliste.addbewegt(false, 0, plan->objektliste, plan->redoliste);
+    befehlausfuehren(102);
+    EXPECT_EQ(plan->undoliste.count(), 1);
+    plan->nullsetzen();
+    ASSERT_TRUE(laden(kvr));
+    EXPECT_EQ(saetze(), gelesen);
+}
+
+// Files of versions 6 and 7 set the drawing in front and behind, yet carry
+// no layer bit sets: every layer stays shown, in front.
+TEST_F(zeichnungsbloecke, ohnebitsblockallesichtbar) {
+    for (const char* name : {"v6.da3", "v7.da3"}) {
+        SCOPED_TRACE(name);
+        plan->set_drwlet_zuzerst_zuletzt_bits(3);
+        plan->set_drwlet_ebenen_darstellen_bits(3);
+        mitauswertung(fixtur(name));
+        ASSERT_TRUE(laden(kvr));
+        EXPECT_TRUE(bloecke().hauptzeichnung().getmitdrwletzuerstzuletzt());
+        EXPECT_EQ(plan->get_drwlet_zuzerst_zuletzt_bits(), tdrwlet::allebits);
+        EXPECT_EQ(plan->get_drwlet_ebenen_darstellen_bits(), tdrwlet::allebits);
+    }
+}
+
+}  // namespace
