@@ -4,6 +4,8 @@
 
 #include "base/geraet.h"
 #include "graphics/plot.h"
+#include "platform/plattform.h"
+#include "platform/system.h"
 #include "results/plan.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
@@ -22,6 +24,8 @@ void tshellzeichnungsumgebung::ansichtneuzeichnen() { ::ansichtneuzeichnen(); }
 void tshellzeichnungsumgebung::ansichtdirekt(const std::function<void()>& zeichnen) {
     fensterumgebung->ansichtdirekt(zeichnen);
 }
+
+void tshellzeichnungsumgebung::mauszeiger(int art) { plattform.system->mauszeiger(art); }
 
 void zeichnungenanlegen() {
     auto& o = blattobjekte;
