@@ -13,6 +13,7 @@
 #include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
 #include "platform/headless/standarddialoge.h"
+#include "tests/drawing/model/dialogsuche.h"
 #include "tests/graphics/blatt.h"
 
 namespace {
@@ -604,6 +605,59 @@ TEST_F(mauswerkzeuge, knotenverschieben) {
         EXPECT_EQ(geometrie(), "L0 20.000000 20.000000 60.000000 40.000000;");
         invarianten();
     }
+}
+
+// The knot editor of a double click: every answer that changed the object
+// is one undo step, marks the drawing unsaved, is shown, and uses the click.
+TEST_F(mauswerkzeuge, knoteneditorperdoppelklick) {
+    cadversion() = 2;
+    tpolygon_drwlet vorlage;
+    for (const auto& [x, y] : {std::pair{20.0, 20.0}, {60.0, 20.0}, {60.0, 50.0}, {20.0, 50.0}}) {
+        (void)vorlage.pyg.add(x, y);
+    }
+    const int i = d->objektliste.addpolygon(vorlage);
+    werkzeug(DWLknotmove_);
+    const auto doppelklick = [&](tdialogantwort a, double x = 60) {
+        dialoge.antworten.push_back(std::move(a));
+        d->objektesave = true;
+        spion.neuzeichnen = 0;
+        return d->wmlbuttondblclk(px(x), py(20));
+    };
+    // The first run only finds the buttons: Abbruch changes nothing, no repaint.
+    EXPECT_FALSE(doppelklick(tdialogantwort().klick(2)) && spion.neuzeichnen > 0);
+    ASSERT_FALSE(dialoge.laeufe.empty());
+    const rdialoglauf lauf = dialoge.laeufe.back();
+    EXPECT_EQ(d->undoliste.count(), 0);
+    struct rfall {
+        const char* name;
+        tdialogantwort antwort;
+        tcollecundoart schritt;
+        int punkte;
+    };
+    const rfall faelle[] = {
+        {"moved", tdialogantwort().text(id(lauf, "x [m]:", 1), "70").klick(id(lauf, "&OK        ")),
+         tcollecundoart::ud_knotmove_, 4},
+        {"inserted", tdialogantwort().klick(id(lauf, " einfügen ")), tcollecundoart::ud_knotinsert_, 5},
+        {"deleted", tdialogantwort().klick(id(lauf, " löschen ")), tcollecundoart::ud_knotdelete_, 4},
+    };
+    const std::string anfang = geometrie();
+    std::vector<std::string> stufen{anfang};
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(doppelklick(c.antwort, c.schritt == tcollecundoart::ud_knotmove_ ? 60 : 70));
+        EXPECT_EQ(d->undoliste.last().myakt, c.schritt);
+        EXPECT_FALSE(d->objektesave);
+        EXPECT_GT(spion.neuzeichnen, 0);
+        EXPECT_EQ(d->objektliste.get(i).polyg->pyg.getanz(), c.punkte);
+        stufen.push_back(geometrie());
+    }
+    EXPECT_EQ(d->undoliste.count(), 3);
+    // Undo goes back step by step to the start.
+    for (int k = 2; k >= 0; --k) {
+        EXPECT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
+        EXPECT_EQ(geometrie(), stufen[static_cast<std::size_t>(k)]);
+    }
+    cadversion() = 1;
 }
 
 // ---------------------------------------------------------------- undo of random gestures
