@@ -4,6 +4,8 @@
 
 #include "base/geraet.h"
 #include "graphics/plot.h"
+#include "platform/plattform.h"
+#include "platform/system.h"
 #include "results/plan.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
@@ -33,6 +35,8 @@ tzeichnungsblatt::~tzeichnungsblatt() {
         }
     }
 }
+
+void tshellzeichnungsumgebung::mauszeiger(int art) { plattform.system->mauszeiger(art); }
 
 void zeichnungenanlegen() {
     auto& o = blattobjekte;

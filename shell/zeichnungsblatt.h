@@ -7,8 +7,7 @@
 #include "shell/blattobjekte.h"
 
 // An annotation drawing on the sheet: the plan's, the section's or the
-// hydrograph diagram's. The mouse tools come later; the drawing takes no
-// mouse message yet.
+// hydrograph diagram's. Its mouse messages go to the drawing's tools.
 class tzeichnungsblatt final : public tblattobjekt {
 public:
     explicit tzeichnungsblatt(std::unique_ptr<tdrwlet> z) : zeichnung_(std::move(z)) {}
@@ -20,6 +19,18 @@ public:
     // Ends the drawing's pending action before a command of the program.
     void reset() override { zeichnung_->setzeundo(false); }
     tdrwlet* drwlet() override { return zeichnung_.get(); }
+    bool wmmousemove(int x, int y) override { return zeichnung_->wmmousemove(x, y); }
+    bool wmlbuttondown(int x, int y) override { return zeichnung_->wmlbuttondown(x, y); }
+    bool wmlbuttonup(int x, int y) override { return zeichnung_->wmlbuttonup(x, y); }
+    bool wmlbuttondblclk(int x, int y) override { return zeichnung_->wmlbuttondblclk(x, y); }
+    bool wmrbuttondown(int x, int y) override { return zeichnung_->wmrbuttondown(x, y); }
+    bool wmrbuttondblclk(int x, int y) override { return zeichnung_->wmrbuttondblclk(x, y); }
+    // The right release ends the drag of the object just placed.
+    bool wmrbuttonup(int, int) override {
+        const bool lief = zeichnung_->rbuttondown();
+        zeichnung_->rechtsziehenbeenden();
+        return lief;
+    }
 
 private:
     std::unique_ptr<tdrwlet> zeichnung_;
@@ -31,6 +42,7 @@ struct tshellzeichnungsumgebung final : tzeichnungsumgebung {
     void statustext(int teil, std::string_view text) override;
     void ansichtneuzeichnen() override;
     void ansichtdirekt(const std::function<void()>& zeichnen) override;
+    void mauszeiger(int art) override;
 };
 extern tshellzeichnungsumgebung shellzeichnungsumgebung;
 

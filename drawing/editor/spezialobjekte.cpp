@@ -239,6 +239,7 @@ bool tdrwlet::fundamentberechnen() {
 
 void tdrwlet::zeichenaktionabschliessen() {
     if (artcad != DWLspezial_) {
+        linienabschliessen();
         return;
     }
     bool gefangen = false;

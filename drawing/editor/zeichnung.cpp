@@ -131,6 +131,7 @@ void tdrwlet::allesabwaehlen() {
     for (int i = 0; i < objektliste.count(); ++i) {
         objektliste.get(i).janein = 0;
     }
+    KNobjektnr = 0;
     setes_ist_was_selektiert(false);
 }
 
@@ -410,8 +411,9 @@ void tdrwlet::nullsetzen() {
 }
 
 void tdrwlet::setzeundo(bool) {
+    // A polyline in progress ends as a right press ends it: no segment stays behind.
     if (fpolyline) {
-        fpolyline = false;
+        polylinebeenden();
         zeichnungsumgebung->ansichtneuzeichnen();
     }
     lbuttonunten = false;

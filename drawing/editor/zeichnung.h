@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -221,6 +222,63 @@ public:
     void ebenenreduzierenauf(std::int32_t ebene);
     bool ebenensichernin(tzeilenschreiber& f, std::int32_t ebene);
 
+    // Mouse tools.
+    // The host view's mouse messages at client pixel (xmo, ymo); true when
+    // the drawing used the message.
+    virtual bool wmlbuttondown(int xmo, int ymo);
+    virtual bool wmmousemove(int xmo, int ymo);
+    virtual bool wmlbuttonup(int xmo, int ymo);
+    virtual bool wmrbuttondown(int xmo, int ymo);
+    virtual bool wmlbuttondblclk(int xmo, int ymo);
+    virtual bool wmrbuttondblclk(int xmo, int ymo);
+    bool objektanklicken(int xmo, int ymo);
+    // Ends the right-button drag of the object just placed; a drag that
+    // moved nothing leaves no undo step.
+    void rechtsziehenbeenden();
+    // Sets the view's cursor when it differs (the numbers of tsystem::mauszeiger).
+    void cursorsetzen(int art);
+    // The editor of object i (0-based) as a right press or double click opens it.
+    bool objekteditor(int i);
+    // The polygon or polyline in progress ends as a right press ends it.
+    void polylinebeenden();
+    // The parts of the tools.
+    void xorzeichnen(const std::function<void()>& zeichnen, float breite);
+    void auswahlrahmenxor();
+    void auswahlgeisterbild();
+    void gummirechteck();
+    void gummiband();
+    void bezierumriss() const;
+    // Drops the newest undo step when it is of kind art (a gesture that moved nothing).
+    void leerenschrittverwerfen(tcollecundoart art);
+    int objektunter(int xmo, int ymo) const;
+    // The grip (1 to 9) under the cursor and its fixed point; 0 none.
+    int griffunter(int xmo, int ymo, double& fx, double& fy) const;
+    int griffzeiger(int griff, bool shift) const;
+    int werkzeugzeiger() const;
+    void auswahlumschalten(int i);
+    void abwaehlenmitrahmen();
+    bool wahldruecken(int xmo, int ymo);
+    bool schweben(int xmo, int ymo);
+    void griffschrittoeffnen();
+    void rechteckzupolygon(tobjekt_drwlet& o);
+    void drehschritt(int xmo, int ymo);
+    void skalierschritt(double x, double y);
+    // The knot editor on knot k of object i with its undo step; the editor's answer.
+    int knoteneditor(int i, std::int32_t k);
+    bool zeichnendruecken(int xmo, int ymo);
+    bool zeichnenbewegen(int xmo, int ymo);
+    bool zeichnenloslassen(int xmo, int ymo);
+    void linienabschliessen();
+    void polylineabbrechen();
+    bool bilddruecken(int xmo, int ymo);
+    bool tabelledruecken(int xmo, int ymo);
+    void ordnen(int i, std::int32_t hinvor);
+    bool rechtsdrueckenplatziert(int xmo, int ymo);
+    bool rechtsziehen(int xmo, int ymo);
+    // A click of the trim or break tool on another line than the working
+    // object i; bleibt: the selection stays.
+    virtual bool trimmenknackenklick(int xmo, int ymo, int i, bool& bleibt);
+
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
     std::string titel;
@@ -317,6 +375,27 @@ public:
     bool kommeausladen = false;
     bool ansichtverschoben = false;
     std::int32_t beitrimmendialogzeigen = 0;
+
+    // Mouse tools.
+    std::int32_t MoveSelKn_Move = -1, KNknotnr = -1;
+    double MoveSelKnX = 0, MoveSelKnY = 0, MoveSelZoomFaktorX = 1, MoveSelZoomFaktorY = 1;
+    double Seldxundo = 0, Seldyundo = 0;
+    bool shifttastewargedrueckt = false;
+    double xbeweg = 0, ybeweg = 0, xbewegpos1 = 0, ybewegpos1 = 0;
+    double xmaus1double = 0, ymaus1double = 0, xmaus2double = 0, ymaus2double = 0;
+    double neigungderlinie = 0;
+    bool verschieben = true;
+    double x1old = 0, y1old = 0, x2old = 0, y2old = 0;
+    double xaktlinie1 = 0, yaktlinie1 = 0, xaktlinie2 = 0, yaktlinie2 = 0;
+    std::int32_t aktpolygon = 0, aktbezier = 0, akttabelle = 0, aktdiagramm = 0;
+    std::int32_t aktrechtecktuep = 1, aktkreistuep = 3;
+    std::string standardbitmapverzeichnis;
+    std::int32_t mauszeigerart = -1;
+    bool mausbewegt = false;                   // the mouse moved since the press
+    bool griffschrittoffen = false;            // the undo step of the grip drag is open
+    bool rechtsbewegt = false;                 // the right drag changed the object
+    tbezier_drwlet bezier_drwlet;
+    tucollec_bezw4 bezierpunkte{};             // world points of the curve being placed
 
 private:
     // The world point of (x, y) lies in the catch box of the current point.

@@ -16,7 +16,9 @@ struct tzeichnungsumgebung {
     virtual void statustext(int /*teil*/, std::string_view /*text*/) {}
     // The whole view is painted again.
     virtual void ansichtneuzeichnen() {}
-    // The view's mouse cursor (0 arrow, 1 cross, 2 hand).
+    // The view's mouse cursor, numbered as tsystem::mauszeiger: 0 arrow,
+    // 5 four arrows, 6 left-right, 7 up-down, 8 north-east/south-west,
+    // 9 north-west/south-east, 10 catch cursor, 11 drawing cursor.
     virtual void mauszeiger(int /*art*/) {}
     // Runs zeichnen on the view's own surface (rubber bands, selection
     // frames in XOR mode); the default draws on the current surface.

@@ -13,7 +13,46 @@ void twin32system::piepen() {
     MessageBeep(0);
 }
 
+namespace {
+
+// A 32 x 32 cursor drawn from rows of text: 'x' black, '.' white, else
+// transparent; hot spot in the middle.
+HCURSOR gezeichneterzeiger(bool mitquadrat) {
+    BYTE und[128], exklusiv[128];
+    for (int i = 0; i < 128; ++i) {
+        und[i] = 0xff;
+        exklusiv[i] = 0;
+    }
+    auto punkt = [&](int x, int y, bool schwarz) {
+        const int i = y * 4 + x / 8;
+        const BYTE bit = static_cast<BYTE>(0x80 >> (x % 8));
+        und[i] = static_cast<BYTE>(und[i] & ~bit);
+        if (!schwarz) {
+            exklusiv[i] = static_cast<BYTE>(exklusiv[i] | bit);
+        }
+    };
+    for (int k = 4; k <= 28; ++k) {
+        if (k != 16) {
+            punkt(k, 16, true);
+            punkt(16, k, true);
+        }
+    }
+    if (mitquadrat) {
+        for (int k = 10; k <= 22; ++k) {
+            punkt(k, 10, true);
+            punkt(k, 22, true);
+            punkt(10, k, true);
+            punkt(22, k, true);
+        }
+    }
+    return CreateCursor(GetModuleHandleW(nullptr), 16, 16, 32, 32, und, exklusiv);
+}
+
+}  // namespace
+
 void twin32system::mauszeiger(int art) {
+    static const HCURSOR fangzeiger = gezeichneterzeiger(true);
+    static const HCURSOR zeichenzeiger = gezeichneterzeiger(false);
     switch (art) {
     case 0: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); break;
     case 1: SetCursor(LoadCursorW(nullptr, IDC_WAIT));  break;
@@ -23,6 +62,10 @@ void twin32system::mauszeiger(int art) {
     case 5: SetCursor(LoadCursorW(nullptr, IDC_SIZEALL)); break;
     case 6: SetCursor(LoadCursorW(nullptr, IDC_SIZEWE)); break;
     case 7: SetCursor(LoadCursorW(nullptr, IDC_SIZENS)); break;
+    case 8: SetCursor(LoadCursorW(nullptr, IDC_SIZENESW)); break;
+    case 9: SetCursor(LoadCursorW(nullptr, IDC_SIZENWSE)); break;
+    case 10: SetCursor(fangzeiger); break;
+    case 11: SetCursor(zeichenzeiger); break;
     default: break;
     }
 }

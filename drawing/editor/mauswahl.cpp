@@ -1,0 +1,976 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "base/geraet.h"
+#include "base/zahltext.h"
+#include "base/zuletzt.h"
+#include "drawing/editor/zeichnung.h"
+#include "drawing/editor/zeichnungsumgebung.h"
+
+// The mouse handlers of a drawing and the tools that work on existing
+// objects: picking, the rubber band, moving, scaling and rotating by the
+// grips, knot moving and the editors opened by mouse.
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+double rasterrunden(double w, double raster) { return raster != 0 ? std::nearbyint(w / raster) * raster : w; }
+
+void klemmbrettauffrischen() {
+    if (auto* k = zeichnungsklemmbrett()) {
+        k->aendereitems();
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- small helpers
+
+void tdrwlet::cursorsetzen(int art) {
+    if (art != mauszeigerart) {
+        mauszeigerart = art;
+        zeichnungsumgebung->mauszeiger(art);
+    }
+}
+
+void tdrwlet::xorzeichnen(const std::function<void()>& zeichnen, float breite) {
+    zeichnungsumgebung->ansichtdirekt([&] {
+        initghost(false);
+        if (auto* s = stifteintrag(101)) {
+            s->penwidth = breite;
+            s->r = linie_drwlet.myrgb.r;
+            s->g = linie_drwlet.myrgb.g;
+            s->b = linie_drwlet.myrgb.b;
+        }
+        setzestift(101);
+        zeichenmodus(3);
+        zeichnen();
+        zeichenmodus(1);
+    });
+}
+
+void tdrwlet::auswahlrahmenxor() {
+    zeichnungsumgebung->ansichtdirekt([this] {
+        paint_sel_umriss(false, 3);
+        zeichenmodus(1);
+    });
+}
+
+void tdrwlet::auswahlgeisterbild() {
+    xorzeichnen([this] {
+        for (int i = 0; i < objektliste.count(); ++i) {
+            auto& o = objektliste.get(i);
+            if (o.janein == 1 && !o.geloescht) {
+                o.zeichneohnealles(mx_mx, my_my, 1);
+            }
+        }
+    }, 0.2f);
+}
+
+void tdrwlet::leerenschrittverwerfen(tcollecundoart art) {
+    if (undoliste.count() == 0 || undoliste.last().myakt != art) {
+        return;
+    }
+    const std::int32_t bit = undoliste.last().unredonr;
+    for (int i = 0; i < objektliste.count(); ++i) {
+        objektliste.get(i).undonr &= ~bit;
+    }
+    undoliste.Delete(undoliste.count() - 1);
+}
+
+int tdrwlet::objektunter(int xmo, int ymo) const {
+    const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
+    for (int i = objektliste.count() - 1; i >= 0; --i) {
+        if (objektliste.get(i).finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, drwlet_ebenen_darstellen_bits)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int tdrwlet::griffunter(int xmo, int ymo, double& fx, double& fy) const {
+    const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
+    const double w = 2 * vierpixelx() * (mybaugrube_rechts ? -1 : 1), h = 2 * vierpixely();
+    const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
+    // Strictly inside the open range between a and b, in either order.
+    auto in = [](double v, double a, double b) { return std::min(a, b) < v && v < std::max(a, b); };
+    struct rgriff {
+        double px, py, xa, xb, ya, yb, fx, fy;
+    };
+    const rgriff griffe[9] = {
+        {xsel1, ysel1, x, x + w, y, y + h, xsel2, ysel2},
+        {xsel1, ysel2, x, x + w, y - h, y, xsel2, ysel1},
+        {xsel2, ysel2, x - w, x, y - h, y, xsel1, ysel1},
+        {xsel2, ysel1, x - w, x, y, y + h, xsel1, ysel2},
+        {xm, ysel1, x - w / 2, x + w / 2, y, y + h, xm, ysel2},
+        {xsel1, ym, x, x + w, y - h / 2, y + h / 2, xsel2, ym},
+        {xm, ysel2, x - w / 2, x + w / 2, y - h, y, xm, ysel1},
+        {xsel2, ym, x - w, x, y - h / 2, y + h / 2, xsel1, ym},
+        {xm, ysel1, x - w / 2, x + w / 2, y + 2 * h, y + 3 * h, xm, ym},
+    };
+    for (int k = 0; k < 9; ++k) {
+        const auto& g = griffe[k];
+        if (in(g.px, g.xa, g.xb) && in(g.py, g.ya, g.yb)) {
+            fx = g.fx;
+            fy = g.fy;
+            return k + 1;
+        }
+    }
+    return 0;
+}
+
+// Selects or deselects object i and shows the frame of the selection.
+void tdrwlet::auswahlumschalten(int i) {
+    auto& o = objektliste.get(i);
+    if (fes_ist_was_selektiert) {
+        auswahlrahmenxor();
+    }
+    if (o.janein != 1) {
+        o.janein = 1;
+        KNobjektnr = i + 1;
+        getpaint_sel_umriss(true);
+        auswahlrahmenxor();
+        setes_ist_was_selektiert(true);
+        return;
+    }
+    o.janein = 0;
+    KNobjektnr = 0;
+    MoveSelKn = MoveSelKn_Move = -1;
+    const bool rest = etwasselektiert();
+    if (rest) {
+        getpaint_sel_umriss(true);
+        auswahlrahmenxor();
+    }
+    setes_ist_was_selektiert(rest);
+}
+
+void tdrwlet::abwaehlenmitrahmen() {
+    if (fes_ist_was_selektiert) {
+        auswahlrahmenxor();
+    }
+    allesabwaehlen();
+}
+
+// ---------------------------------------------------------------- picking
+
+bool tdrwlet::objektanklicken(int xmo, int ymo) {
+    const bool knotwerkzeug = artcad == DWLknotmove_ || artcad == DWLTrimmen_ || artcad == DWLKnacken_;
+    if (!knotwerkzeug) {
+        if (!fes_ist_was_selektiert && artcad != DWLbewegen_) {
+            return false;
+        }
+        if (!fes_ist_was_selektiert || (shifttastegedrueckt() && MoveSelKn_Move < 1)) {
+            if (const int i = objektunter(xmo, ymo); i >= 0) {
+                auswahlumschalten(i);
+                return true;
+            }
+        } else {
+            double fx = 0, fy = 0;
+            MoveSelKn = griffunter(xmo, ymo, fx, fy);
+            if (MoveSelKn > 0) {
+                MoveSelKnX = fx;
+                MoveSelKnY = fy;
+                Seldxundo = xsel2 - xsel1;
+                Seldyundo = ysel2 - ysel1;
+                MoveSelZoomFaktorX = MoveSelZoomFaktorY = 1;
+                if (MoveSelKn == 9) {
+                    MoveSelZoomFaktorX = pi / 2;
+                    MoveSelZoomFaktorY = -pi / 2;
+                }
+                return false;
+            }
+        }
+        if (fes_ist_was_selektiert) {
+            const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
+            const bool innen = std::min(xsel1, xsel2) < x && x < std::max(xsel1, xsel2) && ysel1 < y && y < ysel2;
+            if (!innen) {
+                abwaehlenmitrahmen();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
+    const double p4x = std::fabs(vierpixelx()), p4y = std::fabs(vierpixely());
+    const std::int32_t bits = drwlet_ebenen_darstellen_bits;
+    int kandidat = -1;
+    for (int i = objektliste.count() - 1; i >= 0; --i) {
+        const auto& o = objektliste.get(i);
+        if (o.isttext() || o.isttabelle() || o.istdiagramm() || !o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, bits)) {
+            continue;
+        }
+        if (artcad == DWLTrimmen_ && (i + 1 == KNobjektnr || (KNobjektnr > 0 && !o.istrichtigelinie()))) {
+            continue;
+        }
+        kandidat = i;
+        break;
+    }
+    bool knottreffer = false;
+    if (kandidat >= 0) {
+        for (int i = 0; i < objektliste.count(); ++i) {
+            std::int32_t k = 0;
+            if (objektliste.get(i).punktfinden(k, x, y, p4x, p4y, bits)) {
+                kandidat = i;
+                knottreffer = true;
+                break;
+            }
+        }
+        auto& o = objektliste.get(kandidat);
+        if (o.janein != 1 && KNobjektnr <= 0) {
+            const bool passt = artcad == DWLknotmove_ ||
+                               (artcad == DWLTrimmen_ && (o.istlinie() || o.istpolygon())) ||
+                               (artcad == DWLKnacken_ && o.istrichtigelinie());
+            if (!passt) {
+                return false;
+            }
+            auswahlumschalten(kandidat);
+            return true;
+        }
+        if (o.janein == 1 && !knottreffer) {
+            auswahlumschalten(kandidat);
+            return true;
+        }
+    }
+    if (!fes_ist_was_selektiert || knottreffer) {
+        return false;
+    }
+    bool bleibt = false;
+    if (KNobjektnr > 0 && KNobjektnr <= objektliste.count()) {
+        if (artcad == DWLknotmove_) {
+            std::int32_t k = 0;
+            if (objektliste.get(KNobjektnr - 1).punktfinden(k, x, y, p4x, p4y, bits)) {
+                return false;
+            }
+        } else {
+            (void)trimmenknackenklick(xmo, ymo, kandidat, bleibt);
+        }
+    }
+    auswahlrahmenxor();
+    if (!bleibt) {
+        allesabwaehlen();
+    }
+    return true;
+}
+
+bool tdrwlet::trimmenknackenklick(int, int, int, bool& bleibt) {
+    // stub: built with the trim and break tools
+    bleibt = false;
+    return false;
+}
+
+// ---------------------------------------------------------------- handlers
+
+bool tdrwlet::wmlbuttondown(int xmo, int ymo) {
+    lbuttonunten = horizontalverschieben = vertikalverschieben = false;
+    mausbewegt = false;
+    griffschrittoffen = false;
+    if (!fbinaktiv) {
+        return false;
+    }
+    if (rbuttonunten) {
+        return true;
+    }
+    if (artcad == DWLpolyline_ && bininsenkrechte > 0) {
+        return zeichnendruecken(xmo, ymo);
+    }
+    if (objektanklicken(xmo, ymo)) {
+        return true;
+    }
+    if (!fes_ist_was_selektiert && !fpolyline) {
+        const bool strg = strggedrueckt();
+        const bool weiter = !strg && (ohneshifttaste == 5 || shifttastegedrueckt());
+        if (!weiter) {
+            return false;
+        }
+    }
+    switch (artcad) {
+    case DWLbewegen_:
+    case DWLknotmove_: return wahldruecken(xmo, ymo);
+    case DWLnichts_:
+    case DWLTrimmen_:
+    case DWLKnacken_: return false;
+    default: return zeichnendruecken(xmo, ymo);
+    }
+}
+
+bool tdrwlet::wahldruecken(int xmo, int ymo) {
+    lbuttonunten = true;
+    fpolyline = false;
+    xmaus1 = xmaus2 = xmo;
+    ymaus1 = ymaus2 = ymo;
+    double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
+    xmaus1double = xmaus2double = x;
+    ymaus1double = ymaus2double = y;
+    if (artcad == DWLknotmove_) {
+        if (fes_ist_was_selektiert) {
+            KNobjektnr = 0;
+            KNknotnr = -1;
+            MoveSelKn = MoveSelKn_Move = -1;
+            const double p4x = std::fabs(vierpixelx()), p4y = std::fabs(vierpixely());
+            for (int i = 0; i < objektliste.count(); ++i) {
+                auto& o = objektliste.get(i);
+                std::int32_t k = 0;
+                if (o.janein == 1 && o.punktfinden(k, x, y, p4x, p4y, drwlet_ebenen_darstellen_bits)) {
+                    KNobjektnr = i + 1;
+                    KNknotnr = k;
+                    neigungderlinie = o.getneigunglinie();
+                    double kx = 0, ky = 0;
+                    o.getxyknot(k, kx, ky);
+                    (void)undoliste.addknotmove(k, i, kx, ky, objektliste, redoliste);
+                    break;
+                }
+            }
+            klemmbrettauffrischen();
+            cursorsetzen(xtastegedrueckt() ? 6 : (ytastegedrueckt() ? 7 : (einfangen ? 10 : 5)));
+        }
+        return true;
+    }
+    if (!fes_ist_was_selektiert) {
+        allesabwaehlen();
+        return true;
+    }
+    if (mitraster == 5) {
+        x = rasterrunden(x, xraster);
+        y = rasterrunden(y, yraster);
+    }
+    if (MoveSelKn < 1 && cadversion() > 1) {
+        if (xtastegedrueckt()) {
+            horizontalverschieben = true;
+        } else if (ytastegedrueckt()) {
+            vertikalverschieben = true;
+        }
+    }
+    xbeweg = xbewegpos1 = x;
+    ybeweg = ybewegpos1 = y;
+    shifttastewargedrueckt = shifttastegedrueckt();
+    if (MoveSelKn < 1) {
+        bool erstes = true;
+        for (int i = 0; i < objektliste.count(); ++i) {
+            const auto& o = objektliste.get(i);
+            if (o.janein == 1 && !o.geloescht) {
+                (void)undoliste.addbewegt(!erstes, i, objektliste, redoliste);
+                erstes = false;
+            }
+        }
+        klemmbrettauffrischen();
+    }
+    cursorsetzen(griffzeiger(MoveSelKn, shifttastewargedrueckt));
+    return true;
+}
+
+int tdrwlet::griffzeiger(int griff, bool shift) const {
+    switch (griff) {
+    case 1:
+    case 3: return shift ? 8 : 5;
+    case 2:
+    case 4: return shift ? 9 : 5;
+    case 5:
+    case 7: return 7;
+    case 6:
+    case 8: return 6;
+    case 9: return 5;
+    default: return horizontalverschieben ? 6 : (vertikalverschieben ? 7 : 5);
+    }
+}
+
+bool tdrwlet::wmmousemove(int xmo, int ymo) {
+    if (!fbinaktiv || strggedrueckt()) {
+        return false;
+    }
+    showkoord(xmo, ymo);
+    if (artcad == DWLTrimmen_ || artcad == DWLKnacken_) {
+        return false;
+    }
+    if (rbuttonunten) {
+        return rechtsziehen(xmo, ymo);
+    }
+    if (!lbuttonunten && !fpolyline) {
+        return schweben(xmo, ymo);
+    }
+    if (xmo != xmaus2 || ymo != ymaus2) {
+        mausbewegt = true;
+    }
+    if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
+        return zeichnenbewegen(xmo, ymo);
+    }
+    if (artcad == DWLknotmove_) {
+        if (!fes_ist_was_selektiert || KNobjektnr <= 0 || KNobjektnr > objektliste.count() || KNknotnr < 0) {
+            return true;
+        }
+        bool gefangen = false;
+        double wx = 0, wy = 0;
+        int px = xmo, py = ymo;
+        (void)mauspunktfangen(px, py, gefangen, wx, wy, false);
+        xmaus2 = px;
+        ymaus2 = py;
+        xmaus2double = wx;
+        ymaus2double = wy;
+        auto& o = objektliste.get(KNobjektnr - 1);
+        xorzeichnen([&] { o.paintknotmove(KNknotnr); }, linie_drwlet.penw);
+        o.setze_x_y_1pkt(KNknotnr, wx, wy, neigungderlinie);
+        xorzeichnen([&] { o.paintknotmove(KNknotnr); }, linie_drwlet.penw);
+        return true;
+    }
+    if (!fes_ist_was_selektiert) {
+        gummirechteck();
+        xmaus2 = xmo;
+        ymaus2 = ymo;
+        gummirechteck();
+        return true;
+    }
+    double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
+    xmaus2 = xmo;
+    ymaus2 = ymo;
+    if (MoveSelKn < 1) {
+        if (mitraster == 5) {
+            x = rasterrunden(x, xraster);
+            y = rasterrunden(y, yraster);
+        }
+        const double dx = vertikalverschieben ? 0 : x - xbeweg;
+        const double dy = horizontalverschieben ? 0 : y - ybeweg;
+        if (dx == 0 && dy == 0) {
+            return true;
+        }
+        auswahlrahmenxor();
+        auswahlgeisterbild();
+        for (int i = 0; i < objektliste.count(); ++i) {
+            auto& o = objektliste.get(i);
+            if (o.janein == 1 && !o.geloescht) {
+                o.add_dx_dy(dx, dy);
+            }
+        }
+        xsel1 += dx;
+        xsel2 += dx;
+        ysel1 += dy;
+        ysel2 += dy;
+        auswahlgeisterbild();
+        auswahlrahmenxor();
+        xbeweg = x;
+        ybeweg = y;
+        return true;
+    }
+    if (!griffschrittoffen) {
+        griffschrittoeffnen();
+    }
+    if (MoveSelKn == 9) {
+        drehschritt(xmo, ymo);
+        return true;
+    }
+    skalierschritt(x, y);
+    return true;
+}
+
+void tdrwlet::griffschrittoeffnen() {
+    griffschrittoffen = true;
+    if (MoveSelKn == 9) {
+        // Only the selected rectangles become polygons, and only once the turn starts.
+        for (int i = 0; i < objektliste.count(); ++i) {
+            auto& o = objektliste.get(i);
+            if (o.janein == 1 && o.istrechteck()) {
+                rechteckzupolygon(o);
+            }
+        }
+    }
+    bool erstes = true;
+    const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
+    for (int i = 0; i < objektliste.count(); ++i) {
+        const auto& o = objektliste.get(i);
+        if (o.janein != 1 || o.geloescht) {
+            continue;
+        }
+        if (MoveSelKn == 9) {
+            (void)undoliste.addgedreht(!erstes, i, xm, ym, 0, objektliste, redoliste);
+        } else {
+            (void)undoliste.addgezoomt(!erstes, i, MoveSelKnX, 1, MoveSelKnY, 1, objektliste, redoliste);
+        }
+        erstes = false;
+    }
+}
+
+void tdrwlet::rechteckzupolygon(tobjekt_drwlet& o) {
+    const tlinie_drwlet l = *o.linie;
+    auto p = std::make_unique<tpolygon_drwlet>(polygon_drwlet);
+    p->pyg.setzeanz(0);
+    (void)p->pyg.add(l.x1, l.y1);
+    (void)p->pyg.add(l.x2, l.y1);
+    (void)p->pyg.add(l.x2, l.y2);
+    (void)p->pyg.add(l.x1, l.y2);
+    (void)p->pyg.add(l.x1, l.y1);
+    p->schliessen = 5;
+    p->mitumriss = l.penw >= 0 ? 5 : 6;
+    p->fuellen = l.tuep == 2 ? 5 : 6;
+    p->schraffieren = 0;
+    p->fuellfarbe = l.myrgb;
+    p->myumrisstift = {std::fabs(l.penw), l.myrgb.r, l.myrgb.g, l.myrgb.b};
+    p->rahmartst = l.artstrichel;
+    p->rahmlstrich = l.strichellaenge;
+    o.polyg = std::move(p);
+    o.linie.reset();
+    o.art = tcollecart::cl_poly_;
+}
+
+void tdrwlet::drehschritt(int xmo, int ymo) {
+    const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
+    const int pxm = weltzupixelx(xm), pym = weltzupixely(ym);
+    auto strahl = [&] {
+        const int alt = linie_drwlet.artstrichel;
+        linie(pxm, pym, xmaus2, ymaus2);
+        (void)alt;
+    };
+    xorzeichnen(strahl, 0);
+    xmaus2 = xmo;
+    ymaus2 = ymo;
+    const double a = std::atan2(pixelzuwelty(ymo) - ym, pixelzuweltx(xmo) - xm);
+    zeichnungsumgebung->statustext(1, "Drehwinkel = " + zahltext(a * 180 / pi + 90, 1, 2) + " °");
+    const double d = a - MoveSelZoomFaktorY;
+    auswahlgeisterbild();
+    for (int i = 0; i < objektliste.count(); ++i) {
+        auto& o = objektliste.get(i);
+        if (o.janein == 1 && !o.geloescht) {
+            o.drehen(std::cos(d), std::sin(d), xm, ym, d * 180 / pi, mx_mx, my_my);
+        }
+    }
+    auswahlgeisterbild();
+    MoveSelZoomFaktorY = a;
+    xorzeichnen(strahl, 0);
+}
+
+void tdrwlet::skalierschritt(double x, double y) {
+    // A frame of zero width or height is first widened, so that the factors stay finite.
+    if (xsel2 == xsel1) {
+        xsel2 = xsel1 + 1;
+    }
+    if (ysel2 == ysel1) {
+        ysel2 = ysel1 + 1;
+    }
+    const int g = MoveSelKn;
+    const bool links = g == 1 || g == 2 || g == 6, rechts = g == 3 || g == 4 || g == 8;
+    const bool unten = g == 1 || g == 4 || g == 5, oben = g == 2 || g == 3 || g == 7;
+    double fx = MoveSelZoomFaktorX, fy = MoveSelZoomFaktorY;
+    if (links) {
+        fx = (MoveSelKnX - x) / (xsel2 - xsel1);
+    } else if (rechts) {
+        fx = (x - MoveSelKnX) / (xsel2 - xsel1);
+    }
+    if (unten) {
+        fy = (MoveSelKnY - y) / (ysel2 - ysel1);
+    } else if (oben) {
+        fy = (y - MoveSelKnY) / (ysel2 - ysel1);
+    }
+    if (shifttastewargedrueckt && g <= 4) {
+        fy = fx;
+    }
+    if (!std::isfinite(fx) || !std::isfinite(fy)) {
+        return;
+    }
+    auswahlrahmenxor();
+    auswahlgeisterbild();
+    for (int i = 0; i < objektliste.count(); ++i) {
+        auto& o = objektliste.get(i);
+        if (o.janein == 1 && !o.geloescht) {
+            if (fx != 1) {
+                o.myzoomx(MoveSelKnX, fx, 0);
+            }
+            if (fy != 1) {
+                o.myzoomy(MoveSelKnY, fy, 0);
+            }
+        }
+    }
+    auto neu = [](double v, double fest, double f) { return fest + (v - fest) * f; };
+    if (links) {
+        xsel1 = neu(xsel1, MoveSelKnX, fx);
+    } else if (rechts) {
+        xsel2 = neu(xsel2, MoveSelKnX, fx);
+    }
+    if (unten || (shifttastewargedrueckt && g <= 4 && !oben)) {
+        ysel1 = neu(ysel1, MoveSelKnY, fy);
+    } else if (oben) {
+        ysel2 = neu(ysel2, MoveSelKnY, fy);
+    }
+    MoveSelZoomFaktorX = fx;
+    MoveSelZoomFaktorY = fy;
+    auswahlgeisterbild();
+    auswahlrahmenxor();
+    const double gx = Seldxundo != 0 ? (xsel2 - xsel1) / Seldxundo : 1;
+    double gy = Seldyundo != 0 ? (ysel2 - ysel1) / Seldyundo : 1;
+    if (shifttastewargedrueckt && g <= 4) {
+        gy = gx;
+    }
+    zeichnungsumgebung->statustext(1, "dx = " + zahltext(gx * 100, 1, 2) + " %  /  dy = " + zahltext(gy * 100, 1, 2) +
+                                          " %");
+}
+
+bool tdrwlet::schweben(int xmo, int ymo) {
+    if (ohneshifttaste != 5) {
+        if (artcad != DWLbewegen_ && !shifttastegedrueckt()) {
+            cursorsetzen(0);
+        } else if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
+            cursorsetzen(werkzeugzeiger());
+        }
+        return false;
+    }
+    switch (artcad) {
+    case DWLbewegen_: {
+        double fx = 0, fy = 0;
+        MoveSelKn_Move = fes_ist_was_selektiert ? griffunter(xmo, ymo, fx, fy) : 0;
+        if (MoveSelKn_Move > 0) {
+            cursorsetzen(griffzeiger(MoveSelKn_Move, shifttastegedrueckt()));
+        } else if (fes_ist_was_selektiert) {
+            const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
+            const bool innen = std::min(xsel1, xsel2) < x && x < std::max(xsel1, xsel2) && ysel1 < y && y < ysel2;
+            cursorsetzen(innen ? griffzeiger(0, false) : 0);
+        } else {
+            cursorsetzen(0);
+        }
+        return false;
+    }
+    case DWLknotmove_:
+        if (KNobjektnr > 0 && KNobjektnr <= objektliste.count()) {
+            std::int32_t k = 0;
+            if (objektliste.get(KNobjektnr - 1)
+                    .punktfinden(k, pixelzuweltx(xmo), pixelzuwelty(ymo), std::fabs(vierpixelx()),
+                                 std::fabs(vierpixely()), drwlet_ebenen_darstellen_bits)) {
+                cursorsetzen(xtastegedrueckt() ? 6 : (ytastegedrueckt() ? 7 : 5));
+                return true;
+            }
+            cursorsetzen(0);
+        } else {
+            cursorsetzen(einfangen ? 10 : 0);
+        }
+        return false;
+    default: cursorsetzen(werkzeugzeiger()); return false;
+    }
+}
+
+int tdrwlet::werkzeugzeiger() const {
+    switch (artcad) {
+    case DWLsololinie_:
+    case DWLxlinie_:
+    case DWLylinie_:
+    case DWLrechteck_:
+    case DWLkreis_:
+    case DWLpolyline_:
+    case DWLspezial_: return einfangen ? 10 : 11;
+    case DWLTrimmen_:
+    case DWLKnacken_: return 0;
+    default: return 11;
+    }
+}
+
+void tdrwlet::gummirechteck() {
+    xorzeichnen([this] {
+        if (auto* s = stifteintrag(101)) {
+            s->penwidth = 0;
+        }
+        setzestift(101);
+        linie(xmaus1, ymaus1, xmaus2, ymaus1);
+        linie(xmaus2, ymaus1, xmaus2, ymaus2);
+        linie(xmaus2, ymaus2, xmaus1, ymaus2);
+        linie(xmaus1, ymaus2, xmaus1, ymaus1);
+    }, 0);
+}
+
+bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
+    if (!fbinaktiv || (!lbuttonunten && !fpolyline)) {
+        return false;
+    }
+    if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
+        return zeichnenloslassen(xmo, ymo);
+    }
+    cursorsetzen(0);
+    const bool warselektiert = fes_ist_was_selektiert;
+    if (artcad == DWLknotmove_) {
+        const bool knoten = fes_ist_was_selektiert && KNobjektnr > 0 && KNknotnr >= 0;
+        if (knoten && mausbewegt) {
+            objektesave = false;
+            zeichnungsumgebung->ansichtneuzeichnen();
+        } else if (knoten) {
+            leerenschrittverwerfen(tcollecundoart::ud_knotmove_);
+        }
+        lbuttonunten = false;
+        return true;
+    }
+    if (!warselektiert) {
+        gummirechteck();
+        lbuttonunten = false;
+        if (!mausbewegt) {
+            return true;
+        }
+        const double xa = pixelzuweltx(xmaus1), xb = pixelzuweltx(xmo);
+        const double ya = pixelzuwelty(ymaus1), yb = pixelzuwelty(ymo);
+        bool etwas = false;
+        for (int i = 0; i < objektliste.count(); ++i) {
+            auto& o = objektliste.get(i);
+            if ((aktu_auswahlebene == 0 || o.ebene == aktu_auswahlebene) &&
+                o.istdrin(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb),
+                          drwlet_ebenen_darstellen_bits)) {
+                o.janein = 1;
+                etwas = true;
+            }
+        }
+        if (etwas) {
+            setes_ist_was_selektiert(true);
+            getpaint_sel_umriss(true);
+            auswahlrahmenxor();
+        }
+        return true;
+    }
+    lbuttonunten = false;
+    if (MoveSelKn >= 1) {
+        if (griffschrittoffen && undoliste.count() > 0) {
+            auto& s = undoliste.last();
+            if (MoveSelKn == 9) {
+                const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
+                s.x1 = xm;
+                s.x2 = ym;
+                s.x3 = std::atan2(pixelzuwelty(ymaus2) - ym, pixelzuweltx(xmaus2) - xm) + pi / 2;
+            } else {
+                const double gx = Seldxundo != 0 ? (xsel2 - xsel1) / Seldxundo : 1;
+                const double gy = Seldyundo != 0 ? (ysel2 - ysel1) / Seldyundo : 1;
+                s.x1 = MoveSelKnX;
+                s.x2 = gx;
+                s.x3 = MoveSelKnY;
+                s.x4 = shifttastewargedrueckt && MoveSelKn <= 4 ? gx : gy;
+            }
+            objektesave = false;
+            klemmbrettauffrischen();
+        }
+        griffschrittoffen = false;
+        MoveSelKn = MoveSelKn_Move = -1;
+        getpaint_sel_umriss(true);
+        zeichnungsumgebung->ansichtneuzeichnen();
+        return true;
+    }
+    if (!mausbewegt) {
+        leerenschrittverwerfen(tcollecundoart::ud_bewegen_);
+        horizontalverschieben = vertikalverschieben = false;
+        return true;
+    }
+    double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
+    if (mitraster == 5) {
+        x = rasterrunden(x, xraster);
+        y = rasterrunden(y, yraster);
+    }
+    undoliste.setzebewegtdxdy(vertikalverschieben ? 0 : x - xbewegpos1, horizontalverschieben ? 0 : y - ybewegpos1);
+    horizontalverschieben = vertikalverschieben = false;
+    objektesave = false;
+    zeichnungsumgebung->ansichtneuzeichnen();
+    return true;
+}
+
+bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
+    rbuttonunten = false;
+    if (!fbinaktiv) {
+        return false;
+    }
+    if (lbuttonunten) {
+        return true;
+    }
+    if (artcad == DWLpolyline_ && bininsenkrechte > 0) {
+        bininsenkrechte = 0;
+        setzeartcad(DWLknotmove_);
+        KNobjektnr = 0;
+        zeichnungsumgebung->ansichtneuzeichnen();
+        return true;
+    }
+    if (artcad == DWLknotmove_ && KNobjektnr > 0 && KNobjektnr <= objektliste.count()) {
+        const int i = KNobjektnr - 1;
+        auto& o = objektliste.get(i);
+        if (o.istlinie() || o.istpolygon() || o.istbezier()) {
+            const double dx = std::fabs(q() * xyfang * fakx), dy = std::fabs(q() * xyfang * faky);
+            std::int32_t k = 0;
+            if (o.punktfinden(k, pixelzuweltx(xmo), pixelzuwelty(ymo), dx, dy, drwlet_ebenen_darstellen_bits)) {
+                (void)knoteneditor(i, k);
+                zeichnungsumgebung->ansichtneuzeichnen();
+                return true;
+            }
+        }
+    }
+    if (fpolyline) {
+        polylinebeenden();
+        return true;
+    }
+    if (fes_ist_was_selektiert || KNobjektnr > 0) {
+        abwaehlenmitrahmen();
+        return true;
+    }
+    if (artcad == DWLbewegen_) {
+        const int i = objektunter(xmo, ymo);
+        return i >= 0 && objekteditor(i);
+    }
+    return rechtsdrueckenplatziert(xmo, ymo);
+}
+
+int tdrwlet::knoteneditor(int i, std::int32_t k) {
+    auto& o = objektliste.get(i);
+    auto vorher = objektsatzkopie(o);
+    const std::int32_t antwort = o.editknot(hhwnd, k, koordtextx, koordtexty, x_als_datum);
+    if (antwort < 2 || antwort > 4) {
+        return antwort;
+    }
+    int schritt = -1;
+    if (antwort == 2) {
+        double kx = 0, ky = 0;
+        schritt = undoliste.addknotmove(k, i, kx, ky, objektliste, redoliste);
+    } else if (antwort == 3) {
+        schritt = undoliste.addknotinsert(k, i, objektliste, redoliste);
+    } else {
+        schritt = undoliste.addknotdelete(k, i, 0, 0, objektliste, redoliste);
+    }
+    // The step keeps the record from before the dialog.
+    if (schritt >= 0 && !undoliste.last().kopien.empty()) {
+        undoliste.last().kopien.back().satz = std::move(vorher);
+    }
+    klemmbrettauffrischen();
+    objektesave = false;
+    return antwort;
+}
+
+bool tdrwlet::wmlbuttondblclk(int xmo, int ymo) {
+    if (!fbinaktiv) {
+        return false;
+    }
+    lbuttonunten = false;
+    if (fpolyline || AktBeziernr > 0) {
+        polylineabbrechen();
+    }
+    fpolyline = false;
+    if (fes_ist_was_selektiert) {
+        return true;
+    }
+    if (artcad == DWLknotmove_) {
+        const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
+        for (int i = objektliste.count() - 1; i >= 0; --i) {
+            const auto& o = objektliste.get(i);
+            std::int32_t k = 0;
+            if ((o.istlinie() || o.istpolygon()) &&
+                o.punktfinden(k, x, y, std::fabs(vierpixelx()), std::fabs(vierpixely()), drwlet_ebenen_darstellen_bits)) {
+                const int antwort = knoteneditor(i, k);
+                if (antwort >= 2) {
+                    zeichnungsumgebung->ansichtneuzeichnen();
+                }
+                // Every answer but "nothing done" used the click.
+                return antwort >= 1;
+            }
+        }
+        return false;
+    }
+    const int i = objektunter(xmo, ymo);
+    if (i < 0) {
+        return false;
+    }
+    const auto& o = objektliste.get(i);
+    if (o.istlinie()) {
+        aktlinie = i + 1;
+    } else if (o.isttext()) {
+        akttext = i + 1;
+    } else if (o.istbitmap()) {
+        aktbitmap = i + 1;
+    } else if (o.istpolygon()) {
+        aktpolygon = i + 1;
+    } else if (o.istbezier()) {
+        aktbezier = i + 1;
+    } else if (o.isttabelle()) {
+        akttabelle = i + 1;
+    } else if (o.istdiagramm()) {
+        aktdiagramm = i + 1;
+    }
+    (void)objekteditor(i);
+    return true;
+}
+
+bool tdrwlet::wmrbuttondblclk(int, int) {
+    rbuttonunten = false;
+    return false;
+}
+
+// ---------------------------------------------------------------- editors
+
+bool tdrwlet::objekteditor(int i) {
+    if (i < 0 || i >= objektliste.count()) {
+        return false;
+    }
+    auto& o = objektliste.get(i);
+    if (o.geloescht) {
+        return false;
+    }
+    bool geholt = false;
+    if (cadversion() >= 2) {
+        geholt = undoliste.addeditorwerte(false, i, objektliste, redoliste) >= 0;
+    }
+    const auto vorher = objektsatzkopie(o);
+    bool loeschen = false, alsstandard = false, getstandard = false, inpolywand = false;
+    std::int32_t hinvor = 0;
+    bool angenommen = false;
+    const double verh = mx_mx != 0 ? my_my / mx_mx : 1;
+    if (o.istbitmap()) {
+        angenommen = o.bittmapp->positioniere(hinvor, o.ebene, hhwnd);
+        if (angenommen && !o.bittmapp->geladen()) {
+            loeschen = true;
+        }
+    } else if (o.isttabelle()) {
+        angenommen = o.tabelle->myedit(false, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard,
+                                       hinvor, o.ebene, x_als_datum);
+    } else if (o.istdiagramm()) {
+        angenommen = o.diagramm->myedit(false, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard,
+                                        getstandard, hinvor, o.ebene, x_als_datum);
+    } else {
+        angenommen = o.edit(hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard, inpolywand,
+                            hinvor, x_als_datum);
+    }
+    if (!angenommen) {
+        undoliste.undonr_ruecksetzen(geholt, o);
+        zeichnungsumgebung->ansichtneuzeichnen();
+        return true;
+    }
+    objektesave = false;
+    if (alsstandard && o.istlinie()) {
+        const auto& l = *o.linie;
+        linie_drwlet = l;
+        if (o.istrechteck()) {
+            aktrechtecktuep = l.tuep;
+        } else if (o.istkreis()) {
+            aktkreistuep = l.tuep;
+        }
+    } else if (getstandard && o.istlinie()) {
+        auto& l = *o.linie;
+        const auto alt = l;
+        l = linie_drwlet;
+        l.x1 = alt.x1;
+        l.y1 = alt.y1;
+        l.x2 = alt.x2;
+        l.y2 = alt.y2;
+        l.tuep = alt.tuep;
+    } else if (alsstandard && o.istpolygon()) {
+        polygon_drwlet = *o.polyg;
+    }
+    if (loeschen) {
+        undoliste.undonr_ruecksetzen(geholt, o);
+        (void)undoliste.addgeloescht(false, i, objektliste, redoliste);
+        o.geloescht = true;
+    } else if (inpolywand && o.istrechteck()) {
+        undoliste.undonr_ruecksetzen(geholt, o);
+        rechteckzupolygon(o);
+    } else {
+        if (hinvor >= 1) {
+            switch (hinvor) {
+            case 1: objektliste.swapnachhinten(i); break;
+            case 2: objektliste.swapnachvorne(i); break;
+            case 3: objektliste.swapzur(i); break;
+            case 4: objektliste.swapvor(i); break;
+            default: TObjektliste::handleswapebene(hinvor, o); break;
+            }
+        }
+        if (objektegleich(o, *vorher) && hinvor < 1) {
+            undoliste.undonr_ruecksetzen(geholt, o);
+        } else {
+            undoliste.editorwertebehalten(geholt, objektliste, redoliste);
+        }
+    }
+    klemmbrettauffrischen();
+    zeichnungsumgebung->ansichtneuzeichnen();
+    return true;
+}
