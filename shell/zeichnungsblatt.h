@@ -18,6 +18,9 @@ public:
     // Ends the drawing's pending action before a command of the program.
     void reset() override { zeichnung_->setzeundo(false); }
     tdrwlet* drwlet() override { return zeichnung_.get(); }
+    // Keys and the right button's release reach the active drawing.
+    bool wmkeydown(int taste) override { return zeichnung_->wmkeydown(taste, 0); }
+    bool wmrbuttonup(int x, int y) override { return zeichnung_->wmrbuttonup(x, y); }
 
 private:
     std::unique_ptr<tdrwlet> zeichnung_;
