@@ -203,10 +203,34 @@ public:
                               double ye) const;
     virtual void changerechteckzupoly(int nr);
     virtual void changekreiszupoly(int nr);
+    // Tool window and commands.
+    static constexpr int maxknoepfe = 45;
+    // Buttons of the window (42, 43 or 45), its columns and rows.
+    struct rwerkzeuglayout {
+        int knoepfe = 0, spalten = 1, zeilen = 1;
+    };
+    static rwerkzeuglayout werkzeuglayout(int nspalten);
+    // Columns of the tool window: 1..45, anything else leaves them.
+    bool setzespalten(int n);
+    // A button's command (WM_COMMAND of the tool window); false when it
+    // only beeped.
+    virtual bool werkzeugbefehl(int id);
+    int werkzeugknopf() const { return werkzeuggedrueckt; }
+    int stiftknopf() const { return stiftgedrueckt; }
+    bool schalterknopf(int id) const;
     // Operations of other parts the commands call.
     virtual void allesmarkieren() {}            // stub: built with the pen, grid and settings dialogs
     virtual bool klemmbrettspeichern(bool) { return false; }   // stub: built with the object clipboard
     virtual bool klemmbrettladen() { return false; }           // stub: built with the object clipboard
+    virtual bool wmrbuttondown(int, int) { return false; }      // stub: built with the mouse tools
+    virtual void rastereinstellen() {}                          // stub: built with the pen, grid and settings dialogs
+    virtual void stiftwaehlen(int) {}                           // stub: built with the pen, grid and settings dialogs
+    virtual void aenderestiftbreiten() {}                       // stub: built with the pen, grid and settings dialogs
+    virtual bool laden(bool, bool) { return false; }            // stub: built with the drawing files
+    virtual bool sichern() { return false; }                    // stub: built with the drawing files
+    virtual bool dxfladen() { return false; }                   // stub: built with the drawing files
+    virtual void ebenendialog() {}                              // stub: built with the layers
+    virtual void zeichensaetzeladen() {}                        // stub: built with the character sets
 
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
@@ -299,6 +323,8 @@ public:
     double hilfsenkx1 = 0, hilfsenky1 = 0, hilfsenkx2 = 0, hilfsenky2 = 0;
     double laengesenkrechte = 1.0, winkelsenkrechte = 90.0;
     std::int32_t wosenkrechteansetzen = 4;
+    // Tool window and commands: the pressed members of the groups.
+    int werkzeuggedrueckt = 110, stiftgedrueckt = 134;
 
 private:
     // The world point of (x, y) lies in the catch box of the current point.

@@ -13,6 +13,8 @@
 #include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
 #include "platform/headless/standarddialoge.h"
+#include "platform/headless/system.h"
+#include "base/dialogs/satzdialog.h"
 #include "tests/drawing/model/dialogsuche.h"
 #include "tests/graphics/blatt.h"
 
@@ -99,6 +101,7 @@ protected:
     theadlesseingabe eingabe;
     theadlessdialoge dialoge;
     theadlessstandarddialoge standard;
+    theadlesssystem system;
     tbearbeitungsspion spion;
     tdienste eigene;
     std::unique_ptr<tzaehlzeichnung> d;
@@ -106,7 +109,7 @@ protected:
     void SetUp() override {
         tblatttest::SetUp();
         zeichnungszustandzuruecksetzen();
-        eigene.setze(&eingabe).setze(&dialoge).setze(&standard).setze(zeichnungsumgebung, &spion);
+        eigene.setze(&eingabe).setze(&dialoge).setze(&standard).setze(&system).setze(zeichnungsumgebung, &spion);
         dialoge.messbar = false;
         grinit("", geraetbildschirm, false, 297, 1);
         auto& z = geraetezustand;
@@ -794,6 +797,112 @@ TEST_F(bearbeiten, zufaelligebefehleundallesrueckgaengig) {
             EXPECT_EQ(geometrie(d->objektliste), start);
         }
     }
+}
+
+// ---------------------------------------------------------------- tool window
+
+TEST_F(bearbeiten, werkzeuglayout) {
+    struct rfall {
+        int stufe, statusbarfeld, spalten;
+        int knoepfe, nspalten, zeilen;
+    };
+    const rfall faelle[] = {
+        {1, 4, 3, 42, 3, 14}, {3, 4, 3, 45, 3, 15}, {3, 0, 3, 43, 3, 15}, {3, 0, 44, 43, 1, 43},
+        {3, 4, 45, 45, 45, 1}, {3, 4, 0, 45, 1, 45}, {3, 4, -2, 45, 1, 45}, {3, 4, 46, 45, 1, 45},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.spalten);
+        cadversion() = f.stufe;
+        ucollec.statusbarfeld = f.statusbarfeld;
+        const auto l = tdrwlet::werkzeuglayout(f.spalten);
+        EXPECT_EQ(l.knoepfe, f.knoepfe);
+        EXPECT_EQ(l.spalten, f.nspalten);
+        EXPECT_EQ(l.zeilen, f.zeilen);
+    }
+    for (const int n : {0, -1, 46}) {
+        EXPECT_FALSE(d->setzespalten(n));
+        EXPECT_EQ(d->spalten, 3);
+    }
+    EXPECT_TRUE(d->setzespalten(45));
+    EXPECT_EQ(d->spalten, 45);
+}
+
+TEST_F(bearbeiten, befehlstabelle) {
+    struct rfall {
+        int id;
+        DWLtartcad werkzeug;
+        int gedrueckt, farbpoly, trimmen;
+        bool geschlossen;
+    };
+    const rfall faelle[] = {
+        {101, DWLbewegen_, 101, -1, 0, false},    {102, DWLknotmove_, 102, -1, 0, false},
+        {110, DWLsololinie_, 110, -1, 0, false},  {111, DWLxlinie_, 111, -1, 0, false},
+        {112, DWLylinie_, 112, -1, 0, false},     {113, DWLpolyline_, 113, -1, 0, false},
+        {114, DWLpolyline_, 114, -1, 0, true},    {119, DWLpolyline_, 119, 2, 0, false},
+        {115, DWLKnacken_, 115, -1, 2, false},    {116, DWLTrimmen_, 116, -1, 1, false},
+        {117, DWLrechteck_, 117, -1, 0, false},   {118, DWLkreis_, 118, -1, 0, false},
+        {121, DWLtext_, 121, -1, 0, false},       {123, DWLbitmap_, 123, -1, 0, false},
+        {124, DWLtabelle_, 124, -1, 0, false},    {125, DWLdiagramm_, 125, -1, 0, false},
+    };
+    linie(0, 0, 1, 1);
+    linie(0, 0, 2, 2);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.id);
+        d->objektliste.get(0).janein = 1;
+        d->beitrimmendialogzeigen = 6;
+        d->binintrimmenknacken = 0;
+        EXPECT_TRUE(d->werkzeugbefehl(f.id));
+        EXPECT_EQ(d->getartcad(), f.werkzeug);
+        EXPECT_EQ(d->werkzeugknopf(), f.gedrueckt);
+        EXPECT_EQ(d->farbpolynr, f.farbpoly);
+        EXPECT_EQ(d->binintrimmenknacken, f.trimmen);
+        EXPECT_EQ(d->binpolygongeschlossen, f.geschlossen);
+        EXPECT_FALSE(d->etwasselektiert());
+        EXPECT_EQ(d->stiftknopf(), 134);
+    }
+    // Pens and toggles; a command outside the groups leaves them.
+    EXPECT_TRUE(d->werkzeugbefehl(136));
+    EXPECT_EQ(d->stiftknopf(), 136);
+    EXPECT_FALSE(d->schalterknopf(126));
+    EXPECT_TRUE(d->werkzeugbefehl(126));
+    EXPECT_TRUE(d->schalterknopf(126));
+    EXPECT_TRUE(d->werkzeugbefehl(140));
+    EXPECT_TRUE(d->schalterknopf(140));
+    EXPECT_TRUE(d->werkzeugbefehl(140));
+    EXPECT_FALSE(d->schalterknopf(140));
+    EXPECT_EQ(d->werkzeugknopf(), 125);
+    // The special functions cancelled: the button stays unpressed.
+    dialoge.antworten.push_back(tdialogantwort().klick(2));
+    EXPECT_TRUE(d->werkzeugbefehl(142));
+    EXPECT_EQ(d->werkzeugknopf(), 125);
+    EXPECT_EQ(d->getartcad(), DWLdiagramm_);
+    // While a dialog runs a button only beeps.
+    satzdialogzustand.laeuft = true;
+    system.piepser = 0;
+    EXPECT_FALSE(d->werkzeugbefehl(101));
+    satzdialogzustand.laeuft = false;
+    EXPECT_EQ(system.piepser, 1);
+    EXPECT_EQ(d->getartcad(), DWLdiagramm_);
+}
+
+TEST_F(bearbeiten, allesloeschenknopf) {
+    system.piepser = 0;
+    EXPECT_FALSE(d->werkzeugbefehl(103));
+    EXPECT_EQ(system.piepser, 1);
+    linie(0, 0, 1, 1);
+    linie(0, 0, 2, 2);
+    const auto vorher = geometrie(d->objektliste);
+    dialoge.antworten.push_back(tdialogantwort().klick(2));
+    EXPECT_TRUE(d->werkzeugbefehl(103));
+    const rdialoglauf frage = dialoge.laeufe.back();
+    EXPECT_EQ(frage.titel, "Bestätigen");
+    EXPECT_EQ(geometrie(d->objektliste), vorher);
+    dialoge.antworten.push_back(tdialogantwort().klick(id(frage, "&ja")));
+    EXPECT_TRUE(d->werkzeugbefehl(103));
+    EXPECT_TRUE(geometrie(d->objektliste).empty());
+    EXPECT_FALSE(d->gesichert());
+    EXPECT_TRUE(d->werkzeugbefehl(108));
+    EXPECT_EQ(geometrie(d->objektliste), vorher);
 }
 
 }  // namespace
