@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -421,8 +422,8 @@ TEST_F(bearbeiten, senkrechtewinkelklemmen) {
         EXPECT_EQ(d->winkelsenkrechte, f.winkel);
         const auto& n = l(d->objektliste.count());
         EXPECT_EQ((std::array{n.x1, n.y1}), (std::array<double, 2>{0, 0}));
-        EXPECT_NEAR(n.x2, 2 * std::cos(f.winkel * M_PI / 180), 1e-12);
-        EXPECT_NEAR(n.y2, 2 * std::sin(f.winkel * M_PI / 180), 1e-12);
+        EXPECT_NEAR(n.x2, 2 * std::cos(f.winkel * std::numbers::pi / 180), 1e-12);
+        EXPECT_NEAR(n.y2, 2 * std::sin(f.winkel * std::numbers::pi / 180), 1e-12);
     }
 }
 
