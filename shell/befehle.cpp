@@ -71,7 +71,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {401, einzelwerteflow}, {403, asciiraster}, {405, ganglinienpunkte}, {406, gangliniendarstellen}, {407, ganglinienlage},
     {408, knotenspeichern}, {409, knotenladen}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung},
     {414, schnittspeichern}, {415, schnittladen},
-    {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart}, {505, zeichnungsinfo}, {506, spaeter},
+    {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart}, {505, zeichnungsinfo}, {506, zeichnungumschalten},
     {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, allgemeinlegende}, {512, bodenlegende}, {513, schnittlegende},
     {514, krfulegende}, {515, nwfulegende}, {516, duvtlegende}, {517, ganglegende}, {518, fortschrittlegende},
     {519, objekteverschieben},
@@ -95,7 +95,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {306, knotenspeichern}, {307, knotenladen},
     {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, schnittspeichern},
     {313, schnittladen},
-    {401, aktualisieren}, {402, lupe}, {403, stifte}, {404, schriftart}, {405, zeichnungsinfo}, {406, spaeter},
+    {401, aktualisieren}, {402, lupe}, {403, stifte}, {404, schriftart}, {405, zeichnungsinfo}, {406, zeichnungumschalten},
     {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, allgemeinlegende}, {412, bodenlegende}, {413, schnittlegende},
     {414, ganglegende}, {415, fortschrittlegende}, {416, objekteverschieben}, {418, einstellungenspeichern},
     {419, einstellungenladen},
@@ -376,6 +376,31 @@ void maechtigkeitflurabstandbefehl(bool dicke) {
     ansichtneuzeichnen();
 }
 
+// The drawing of the current picture shown or hidden; none in the
+// pictures without one (modes 10 and 11): the item greyed and a beep.
+void zeichnungumschaltenbefehl() {
+    const int popup = ergebnisdaten.stroemungsdaten ? 5 : 4;
+    auto& o = blattobjekte;
+    tblattobjekt* b = hauptzeichnungaktiv()    ? o.hauptzeichnung.get()
+                      : schnittzeichnungaktiv() ? o.schnittzeichnung.get()
+                      : zeitzeichnungaktiv()    ? o.zeitzeichnung.get()
+                                                : nullptr;
+    tdrwlet* z = b != nullptr ? b->drwlet() : nullptr;
+    if (modus() == 10 || modus() == 11 || z == nullptr) {
+        if (modus() == 10 || modus() == 11) {
+            menueaktivieren(menueleiste, popup, 6, false);
+        }
+        piepen();
+        return;
+    }
+    if (z->aktiv()) {
+        z->hide();
+    } else {
+        z->show(0);
+    }
+    menuefuermalen();
+}
+
 void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     switch (a) {
     case laden: ladenbefehl(ausstart); return;
@@ -385,6 +410,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             z->getdrwletzusertinfo();
         }
         return;
+    case zeichnungumschalten: zeichnungumschaltenbefehl(); return;
     case beenden: ::beenden(); return;
     case speichern: speichernbefehl(false); return;
     case speichernunter: speichernbefehl(true); return;

@@ -27,6 +27,7 @@ enum class taktion {
     bodenlegende, gespannt, maechtigkeit, flurabstand, allgemeinlegende, schnittlegende, exportieren,
     krfulegende, nwfulegende, duvtlegende, ganglegende, objekteverschieben, fortschrittlegende,
     zeichnungsinfo,                            // the drawing's note on its per-layer order
+    zeichnungumschalten,                       // the drawing of the current picture on or off
     spaeter,                                   // built in a later stage: a beep
 };
 

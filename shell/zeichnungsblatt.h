@@ -25,12 +25,9 @@ public:
     bool wmlbuttondblclk(int x, int y) override { return zeichnung_->wmlbuttondblclk(x, y); }
     bool wmrbuttondown(int x, int y) override { return zeichnung_->wmrbuttondown(x, y); }
     bool wmrbuttondblclk(int x, int y) override { return zeichnung_->wmrbuttondblclk(x, y); }
-    // The right release ends the drag of the object just placed.
-    bool wmrbuttonup(int, int) override {
-        const bool lief = zeichnung_->rbuttondown();
-        zeichnung_->rechtsziehenbeenden();
-        return lief;
-    }
+    // Keys and the right button's release reach the active drawing.
+    bool wmkeydown(int taste) override { return zeichnung_->wmkeydown(taste, 0); }
+    bool wmrbuttonup(int x, int y) override { return zeichnung_->wmrbuttonup(x, y); }
 
 private:
     std::unique_ptr<tdrwlet> zeichnung_;

@@ -255,10 +255,44 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
     return true;
 }
 
-bool tdrwlet::trimmenknackenklick(int, int, int, bool& bleibt) {
-    // stub: built with the trim and break tools
+bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) {
     bleibt = false;
-    return false;
+    const bool knacken = artcad == DWLKnacken_;
+    if (!knacken && kandidat >= 0 && !objektliste.get(kandidat).istrichtigelinie()) {
+        return false;
+    }
+    if (!liniefinden(xmo, ymo, false)) {
+        (void)liniefinden(xmo, ymo, true);
+    }
+    if (aktlinie == KNobjektnr) {
+        return false;
+    }
+    bool getan = false;
+    if (aktlinie > 0) {
+        getan = knacken ? linieknacken(aktlinie, KNobjektnr) : linietrimmen(aktlinie, KNobjektnr, bleibt);
+    } else {
+        // No line under the cursor: the topmost polygon or rectangle there.
+        const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
+        for (int i = objektliste.count() - 1; i >= 0; --i) {
+            const auto& o = objektliste.get(i);
+            if (!(o.istpolygon() || o.istrechteck()) ||
+                !o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, drwlet_ebenen_darstellen_bits)) {
+                continue;
+            }
+            if (knacken) {
+                getan = linieanpolygonknacken(i + 1, KNobjektnr);
+            } else if (o.istpolygon()) {
+                getan = linieanpolygontrimmen(i + 1, KNobjektnr, "Polygon", "auf Polygon");
+            } else {
+                getan = linieanpolygontrimmen(i + 1, KNobjektnr, "Rechteck", "auf Rechteck");
+            }
+            break;
+        }
+    }
+    if (getan) {
+        zeichnungsumgebung->ansichtneuzeichnen();
+    }
+    return getan;
 }
 
 // ---------------------------------------------------------------- handlers

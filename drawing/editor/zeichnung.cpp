@@ -125,8 +125,6 @@ bool tdrwlet::getmitdrwletzuerstzuletzt() const { return ucollec.mitzuerstzuletz
 
 // ---------------------------------------------------------------- activation
 
-bool tdrwlet::createikons(int) { return true; }
-
 void tdrwlet::allesabwaehlen() {
     for (int i = 0; i < objektliste.count(); ++i) {
         objektliste.get(i).janein = 0;

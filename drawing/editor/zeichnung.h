@@ -279,6 +279,66 @@ public:
     // object i; bleibt: the selection stays.
     virtual bool trimmenknackenklick(int xmo, int ymo, int i, bool& bleibt);
 
+    // Editing commands, trim, break and perpendicular. Object numbers are
+    // 1-based list positions.
+    virtual bool undobefehl();
+    virtual bool redobefehl();
+    bool selektierteloeschen(bool& geloescht);
+    // Every object deleted in one undo step; false for an empty drawing.
+    bool alleobjekteloeschen();
+    bool objektartenloeschen();
+    bool objektedrehen();
+    bool objektevervielfaeltigen();
+    bool stileaendern();
+    virtual bool zoomeobjekte();
+    virtual bool wmrbuttonup(int x, int y);
+    virtual bool wmkeydown(int taste, std::int32_t mynrstatusbar);
+    void selektionaktualisieren();
+    bool hatwerkzeugfenster() const;
+    // The drawing layer (auswahl: the selection layer) one up or down,
+    // wrapping; asks to show a hidden layer. False when the user stayed.
+    bool ebenewechseln(bool hoch, bool auswahl);
+    bool linietrimmen(int nr2, int nr1, bool& getauscht);
+    bool linieknacken(int nr2, int nr1);
+    bool linieanpolygontrimmen(int poly, int lin, std::string_view flaeche, std::string_view phrase);
+    bool allelinientrimmen(int poly, std::string_view flaeche);
+    bool linieanpolygonknacken(int poly, int lin);
+    int trimmendialog(std::string_view phrase);
+    bool trimmenknackendialog(bool knacken, int lin1, int lin2);
+    bool senkrechteerzeugen(int nr, int kante);
+    static void polarpunkt(double& xe, double& ye, double x, double y, double basis, double winkel, double laenge);
+    virtual bool lotfusspunkt(double& xf, double& yf, double xa, double ya, double xb, double yb, double xe,
+                              double ye) const;
+    virtual void changerechteckzupoly(int nr);
+    virtual void changekreiszupoly(int nr);
+    // Tool window and commands.
+    static constexpr int maxknoepfe = 45;
+    // Buttons of the window (42, 43 or 45), its columns and rows.
+    struct rwerkzeuglayout {
+        int knoepfe = 0, spalten = 1, zeilen = 1;
+    };
+    static rwerkzeuglayout werkzeuglayout(int nspalten);
+    // Columns of the tool window: 1..45, anything else leaves them.
+    bool setzespalten(int n);
+    // A button's command (WM_COMMAND of the tool window); false when it
+    // only beeped.
+    virtual bool werkzeugbefehl(int id);
+    int werkzeugknopf() const { return werkzeuggedrueckt; }
+    int stiftknopf() const { return stiftgedrueckt; }
+    bool schalterknopf(int id) const;
+    // Operations of other parts the commands call.
+    virtual void allesmarkieren() {}            // stub: built with the pen, grid and settings dialogs
+    virtual bool klemmbrettspeichern(bool) { return false; }   // stub: built with the object clipboard
+    virtual bool klemmbrettladen() { return false; }           // stub: built with the object clipboard
+    virtual void rastereinstellen() {}                          // stub: built with the pen, grid and settings dialogs
+    virtual void stiftwaehlen(int) {}                           // stub: built with the pen, grid and settings dialogs
+    virtual void aenderestiftbreiten() {}                       // stub: built with the pen, grid and settings dialogs
+    virtual bool laden(bool, bool) { return false; }            // stub: built with the drawing files
+    virtual bool sichern() { return false; }                    // stub: built with the drawing files
+    virtual bool dxfladen() { return false; }                   // stub: built with the drawing files
+    virtual void ebenendialog() {}                              // stub: built with the layers
+    virtual void zeichensaetzeladen() {}                        // stub: built with the character sets
+
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
     std::string titel;
@@ -396,6 +456,21 @@ public:
     bool rechtsbewegt = false;                 // the right drag changed the object
     tbezier_drwlet bezier_drwlet;
     tucollec_bezw4 bezierpunkte{};             // world points of the curve being placed
+
+    // Editing commands, trim, break and perpendicular.
+    double drehwinkel = 45.0;
+    std::int32_t anzverv = 1;
+    double dxverv = 1.0, dyverv = 1.0;
+    double zoomfaktor = 1.0, zoomx = 0, zoomy = 0, xmove = 0, ymove = 0;
+    std::int32_t zoomobjektmitte = 5, x_oder_y = 3, zoomchar = 5;
+    std::int32_t einfuegenundverschieben = 6, bildimmerneuaufbauen = 5;
+    std::int32_t bwaswieknacken = 3, btrimmeninnenaussen = 6, beitrimmendialogzeigen = 5;
+    std::int32_t alleimtrimfensterloeschen = 6;
+    double hilfsenkx1 = 0, hilfsenky1 = 0, hilfsenkx2 = 0, hilfsenky2 = 0;
+    double laengesenkrechte = 1.0, winkelsenkrechte = 90.0;
+    std::int32_t wosenkrechteansetzen = 4;
+    // Tool window and commands: the pressed members of the groups.
+    int werkzeuggedrueckt = 110, stiftgedrueckt = 134;
 
 private:
     // The world point of (x, y) lies in the catch box of the current point.

@@ -23,6 +23,10 @@ struct tzeichnungsumgebung {
     // Runs zeichnen on the view's own surface (rubber bands, selection
     // frames in XOR mode); the default draws on the current surface.
     virtual void ansichtdirekt(const std::function<void()>& zeichnen) { zeichnen(); }
+    // The mouse cursor in the view's client pixels; false when unknown.
+    virtual bool zeigerposition(int& /*x*/, int& /*y*/) { return false; }
+    // A yes/no question with the question icon, owned by the frame.
+    virtual bool janeinfrage(std::string_view titel, std::string_view text);
 };
 
 extern tzeichnungsumgebung* zeichnungsumgebung;   // never null

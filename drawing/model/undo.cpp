@@ -28,7 +28,8 @@ bool mitsatzkopie(tcollecundoart art) {
         case tcollecundoart::ud_bewegen_:
         case tcollecundoart::ud_zoomen_:
         case tcollecundoart::ud_oldpos_:
-        case tcollecundoart::ud_zoomandbewegt_: return true;
+        case tcollecundoart::ud_zoomandbewegt_:
+        case tcollecundoart::ud_geaendert_: return true;
         default: return false;
     }
 }
@@ -37,7 +38,7 @@ double kehrwert(double f) {
     return f != 0 ? 1 / f : 0;
 }
 
-constexpr std::array<std::string_view, 13> undonamen = {
+constexpr std::array<std::string_view, 14> undonamen = {
     "",
     "Knoten bewegen",
     "Knoten löschen",
@@ -51,6 +52,7 @@ constexpr std::array<std::string_view, 13> undonamen = {
     "Objekt veschieben/zoomen",
     "Editor",
     "Koordinaten",
+    "Objekte ändern",
 };
 
 }  // namespace
@@ -266,6 +268,22 @@ int TUndoliste::addgeloescht(bool nurasetzen, int ncount, TObjektliste& a, TUndo
     return e;
 }
 
+int TUndoliste::addgeaendert(bool nurasetzen, int ncount, bool neu, TObjektliste& a, TUndoliste& b) {
+    int e = -1;
+    oeffnen(nurasetzen, tcollecundoart::ud_geaendert_, ncount, a, b, !neu, e);
+    return e;
+}
+
+void TUndoliste::objektersetzt(const tobjekt_drwlet* alt, const tobjekt_drwlet* neu) {
+    for (auto& s : schritte_) {
+        for (auto& k : s->kopien) {
+            if (k.objekt == alt) {
+                k.objekt = neu;
+            }
+        }
+    }
+}
+
 int TUndoliste::addeditorwerte(bool nurasetzen, int ncount, TObjektliste& a, TUndoliste& b) {
     if (nurasetzen) {
         return -1;
@@ -412,8 +430,8 @@ bool TUndoliste::rueckgaengig(double, double, TObjektliste& a, TUndoliste& b) {
         return true;
     }
 
-    const bool rueckwaerts =
-        art == tcollecundoart::ud_neuesobj_ || art == tcollecundoart::ud_oldpos_ || art == tcollecundoart::ud_edit_;
+    const bool rueckwaerts = art == tcollecundoart::ud_neuesobj_ || art == tcollecundoart::ud_oldpos_ ||
+                             art == tcollecundoart::ud_edit_ || art == tcollecundoart::ud_geaendert_;
     bool first = true;
     bool gefunden = false;
     const auto& s = *schritt;
@@ -472,6 +490,18 @@ bool TUndoliste::rueckgaengig(double, double, TObjektliste& a, TUndoliste& b) {
                 b.addgezoomtandbewegt(nurasetzen, i, s.x1, kehrwert(s.x2), -s.x5, s.x3, kehrwert(s.x4), -s.x6,
                                       kehrwert(s.x7), a, andere);
                 break;
+            case tcollecundoart::ud_geaendert_: {
+                // Objects without a record copy were new: they come and go.
+                bool neu = true;
+                for (const auto& kopie : s.kopien) {
+                    neu = neu && kopie.objekt != &o;
+                }
+                b.addgeaendert(nurasetzen, i, neu, a, andere);
+                if (neu) {
+                    o.geloescht = binundo;
+                }
+                break;
+            }
             case tcollecundoart::ud_edit_:
                 b.addeditorwerte(nurasetzen, i, a, andere);
                 if (s.ptr) {

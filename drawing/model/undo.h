@@ -33,6 +33,7 @@ enum class tcollecundoart : std::uint8_t {
     ud_zoomandbewegt_ = 10,
     ud_edit_ = 11,
     ud_xm12ym12_ = 12,
+    ud_geaendert_ = 13,
 };
 
 // The record of one object as it was before the step changed it.
@@ -99,6 +100,12 @@ public:
     // Keeps the pending edit step: the redo list is cleared and the limit
     // applied.
     void editorwertebehalten(bool& editorwerte_geholt, TObjektliste& a, TUndoliste& b);
+    // A command that changes some objects and adds others in one step: a
+    // changed object keeps a copy of its record, a new one (neu) none.
+    int addgeaendert(bool nurasetzen, int ncount, bool neu, TObjektliste& a, TUndoliste& b);
+    // The object alt was replaced in the list by neu: the steps' record
+    // copies follow it.
+    void objektersetzt(const tobjekt_drwlet* alt, const tobjekt_drwlet* neu);
     int addxm1ym1xm2ym2(bool nurasetzen, TObjektliste& a, TUndoliste& b);
     void setzexm1ym1xm2ym2(double nxm1, double nym1, double nxm2, double nym2, double anxm1, double anym1, double anxm2,
                            double anym2);

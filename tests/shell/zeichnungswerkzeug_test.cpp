@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "shell/befehle.h"
+#include "shell/routing.h"
+#include "shell/zeichnungsblatt.h"
+#include "tests/shell/shell_hilfe.h"
+
+// The drawing toggle of the view menu and the keys and right button the
+// view hands to the active drawing.
+
+namespace {
+
+using zeichnungswerkzeugtest = tmalertest;
+
+rbeispielvorgabe waerme() {
+    rbeispielvorgabe w;
+    w.kennung = "WUZONEUWIN95_03";
+    w.systemart = 4;
+    w.zeitschritte = 2;
+    w.waerme = true;
+    return w;
+}
+
+bool haken(const theadlessoberflaeche& o, int n) {
+    if (o.leisten.empty()) {
+        return false;
+    }
+    const auto& h = o.leisten.back().haken;
+    const auto i = h.find(n);
+    return i != h.end() && i->second;
+}
+
+TEST_F(zeichnungswerkzeugtest, zeichnungumschalten) {
+    const struct {
+        bool waermedaten;
+        int n;
+    } faelle[] = {{false, 506}, {true, 406}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.n);
+        ASSERT_TRUE(laden(beispiel(f.waermedaten ? "w.kvr" : "s.kvr", f.waermedaten ? waerme() : rbeispielvorgabe{})));
+        auto& z = *blattobjekte.hauptzeichnung->drwlet();
+        ASSERT_FALSE(z.aktiv());
+        system->piepser = 0;
+        befehlausfuehren(f.n);
+        EXPECT_EQ(system->piepser, 0);
+        EXPECT_TRUE(z.aktiv());
+        EXPECT_EQ(aktuellezeichnung, &z);
+        EXPECT_TRUE(haken(oberflaeche, f.n));
+        befehlausfuehren(f.n);
+        EXPECT_EQ(system->piepser, 0);
+        EXPECT_FALSE(z.aktiv());
+        EXPECT_FALSE(haken(oberflaeche, f.n));
+    }
+}
+
+TEST_F(zeichnungswerkzeugtest, ohnezeichnungpiepstundgraut) {
+    ASSERT_TRUE(laden(beispiel("s.kvr", {})));
+    for (const int m : {10, 11}) {
+        SCOPED_TRACE(m);
+        ergebnisdaten.darstellungsmodus = static_cast<std::uint8_t>(m);
+        system->piepser = 0;
+        befehlausfuehren(506);
+        EXPECT_EQ(system->piepser, 1);
+        EXPECT_FALSE(blattobjekte.hauptzeichnung->aktiv());
+        const auto& grau = oberflaeche.leisten.back().grau;
+        ASSERT_TRUE(grau.count(506));
+        EXPECT_TRUE(grau.at(506));
+    }
+}
+
+TEST_F(zeichnungswerkzeugtest, tastenundrechtetastereichendiezeichnung) {
+    ASSERT_TRUE(laden(beispiel("s.kvr", {})));
+    befehlausfuehren(506);
+    auto& z = *blattobjekte.hauptzeichnung->drwlet();
+    ASSERT_TRUE(z.aktiv());
+    tlinie_drwlet l;
+    l.x2 = l.y2 = 1;
+    const int a = z.objektliste.addline(l);
+    const int b = z.objektliste.addline(l);
+    z.objektliste.get(a).janein = 1;
+    z.setzeartcad(DWLbewegen_);
+    tastegedrueckt(0x2E, false);
+    EXPECT_TRUE(z.objektliste.get(a).geloescht);
+    EXPECT_FALSE(z.objektliste.get(b).geloescht);
+    z.objektliste.get(b).janein = 1;
+    mausnachricht(tmausart::rechtsauf, 10, 20);
+    EXPECT_FALSE(z.etwasselektiert());
+}
+
+}  // namespace
