@@ -429,12 +429,9 @@ public:
     std::array<double, 49> mdmy{};             // reserve values of the host-file block
     std::string datname;                       // the drawing file of the dialogs
     std::string stdname, stdpfad, einstname, einstpfad, dateiebenebezei;
-    std::int32_t einfuegenundverschieben = 6;
-    std::int32_t bildimmerneuaufbauen = 5;
     std::array<std::int32_t, ebenenanzahl> anzobjekteproebene{};
     bool kommeausladen = false;
     bool ansichtverschoben = false;
-    std::int32_t beitrimmendialogzeigen = 0;
 
     // Mouse tools.
     std::int32_t MoveSelKn_Move = -1, KNknotnr = -1;

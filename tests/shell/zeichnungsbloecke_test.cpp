@@ -49,6 +49,10 @@ protected:
         sicherungskopiewaehlen();
         // The font-slot block of a drawing loads its sets from the program folder.
         geraetezustand.programmordner = laufzeitordner();
+        // Fonts other tests loaded (a shown drawing keeps "Symbol" at hand)
+        // would move the sets of the block to other slots.
+        schriftzustandzuruecksetzen();
+        schriftslotsinit();
         rbeispielvorgabe v;
         v.nx = 4;
         v.ny = 3;
