@@ -43,6 +43,7 @@ struct tnullsystem final : tsystem {
     void standarddruckerholen(tfensterid) override {}
     void druckereinstellungenfreigeben() override {}
     rrechteck clientrechteck(tfensterid) override { return {}; }
+    bool zeigerposition(tfensterid, int&, int&) override { return false; }
     void rollbalkensetzen(tfensterid, int, int, int, int) override {}
     void neuzeichnen(tfensterid, bool) override {}
     void titelsetzen(tfensterid, std::string_view) override {}

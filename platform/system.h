@@ -66,6 +66,9 @@ struct tsystem {
 
     // Window services of the view.
     virtual rrechteck clientrechteck(tfensterid fenster) = 0;
+    // Where the mouse cursor is, in the window's client pixels; false when
+    // that cannot be told.
+    virtual bool zeigerposition(tfensterid fenster, int& x, int& y) = 0;
     // Range 0..bereich and position of the horizontal, then the vertical
     // scroll bar, both redrawn.
     virtual void rollbalkensetzen(tfensterid fenster, int hpos, int hbereich, int vpos, int vbereich) = 0;

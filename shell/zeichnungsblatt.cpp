@@ -38,6 +38,10 @@ tzeichnungsblatt::~tzeichnungsblatt() {
 
 void tshellzeichnungsumgebung::mauszeiger(int art) { plattform.system->mauszeiger(art); }
 
+bool tshellzeichnungsumgebung::zeigerposition(int& x, int& y) {
+    return plattform.system->zeigerposition(geraetezustand.ansichtfenster, x, y);
+}
+
 void zeichnungenanlegen() {
     auto& o = blattobjekte;
     const tfensterid ansicht = geraetezustand.ansichtfenster;

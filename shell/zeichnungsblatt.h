@@ -40,6 +40,7 @@ struct tshellzeichnungsumgebung final : tzeichnungsumgebung {
     void ansichtneuzeichnen() override;
     void ansichtdirekt(const std::function<void()>& zeichnen) override;
     void mauszeiger(int art) override;
+    bool zeigerposition(int& x, int& y) override;
 };
 extern tshellzeichnungsumgebung shellzeichnungsumgebung;
 

@@ -40,6 +40,8 @@ struct theadlesssystem : tsystem {
     int druckerholungen = 0;
     int druckerfreigaben = 0;
     rrechteck client{0, 0, 800, 600};          // every window's client rectangle
+    int zeigerx = 0, zeigery = 0;              // the mouse cursor, when known
+    bool zeigerbekannt = false;
     std::vector<rrollbalkenaufruf> rollbalken;
     std::vector<rneuzeichnung> neuzeichnungen;
     std::vector<std::string> titel;
@@ -80,6 +82,11 @@ struct theadlesssystem : tsystem {
     void standarddruckerholen(tfensterid) override { ++druckerholungen; }
     void druckereinstellungenfreigeben() override { ++druckerfreigaben; }
     rrechteck clientrechteck(tfensterid) override { return client; }
+    bool zeigerposition(tfensterid, int& x, int& y) override {
+        x = zeigerx;
+        y = zeigery;
+        return zeigerbekannt;
+    }
     void rollbalkensetzen(tfensterid fenster, int hpos, int hbereich, int vpos, int vbereich) override {
         rollbalken.push_back({fenster, hpos, hbereich, vpos, vbereich});
     }

@@ -199,6 +199,16 @@ rrechteck twin32system::clientrechteck(tfensterid fenster) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
+bool twin32system::zeigerposition(tfensterid fenster, int& x, int& y) {
+    POINT p{};
+    if (!GetCursorPos(&p) || !ScreenToClient(fensterhandle(fenster), &p)) {
+        return false;
+    }
+    x = p.x;
+    y = p.y;
+    return true;
+}
+
 void twin32system::rollbalkensetzen(tfensterid fenster, int hpos, int hbereich, int vpos, int vbereich) {
     const HWND w = fensterhandle(fenster);
     SetScrollRange(w, SB_HORZ, 0, hbereich, TRUE);

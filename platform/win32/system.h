@@ -25,6 +25,7 @@ struct twin32system : tsystem {
     void standarddruckerholen(tfensterid besitzer) override;
     void druckereinstellungenfreigeben() override;
     rrechteck clientrechteck(tfensterid fenster) override;
+    bool zeigerposition(tfensterid fenster, int& x, int& y) override;
     void rollbalkensetzen(tfensterid fenster, int hpos, int hbereich, int vpos, int vbereich) override;
     void neuzeichnen(tfensterid fenster, bool hintergrundloeschen) override;
     void titelsetzen(tfensterid fenster, std::string_view text) override;

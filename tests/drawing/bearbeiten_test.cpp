@@ -18,6 +18,7 @@
 #include "base/dialogs/satzdialog.h"
 #include "tests/drawing/model/dialogsuche.h"
 #include "tests/graphics/blatt.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 // The editing commands, trim, break, perpendicular and shape conversion of
 // a drawing, driven as the tool window and the keys drive them.
@@ -112,14 +113,9 @@ protected:
         zeichnungszustandzuruecksetzen();
         eigene.setze(&eingabe).setze(&dialoge).setze(&standard).setze(&system).setze(zeichnungsumgebung, &spion);
         dialoge.messbar = false;
-        grinit("", geraetbildschirm, false, 297, 1);
-        auto& z = geraetezustand;
-        z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / 128;
-        z.pixeljeeinheit = 128 / 12768.0;
-        z.clientbereich = {0, 0, 1000, 1500};
+        zeichnungsansichteinrichten();
         d = std::make_unique<tzaehlzeichnung>("Test", tfensterid{}, 3);
-        // One world unit a pixel, world 0..128.
-        d->initgrundwerte("plan", 0, 0, 0, 128, 128, 0, 0, 1, 1, 1.0, 1.0, 420, 297, 6, false);
+        zeichnungsweltsetzen(*d);
         d->show(0);
     }
     void TearDown() override {

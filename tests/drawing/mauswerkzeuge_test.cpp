@@ -15,6 +15,7 @@
 #include "platform/headless/standarddialoge.h"
 #include "tests/drawing/model/dialogsuche.h"
 #include "tests/graphics/blatt.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace {
 
@@ -44,13 +45,9 @@ protected:
         zeichnungszustandzuruecksetzen();
         eigene.setze(&eingabe).setze(&dialoge).setze(&standard).setze(zeichnungsumgebung, &spion);
         dialoge.messbar = false;
-        grinit("", geraetbildschirm, false, 297, 1);
-        auto& z = geraetezustand;
-        z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / 128;
-        z.pixeljeeinheit = 128 / 12768.0;
-        z.clientbereich = {0, 0, 1000, 1500};
+        zeichnungsansichteinrichten();
         d = std::make_unique<tdrwlet>("Test", tfensterid{}, 3);
-        d->initgrundwerte("plan", 0, 0, 0, 128, 128, 0, 0, 1, 1, 1.0, 1.0, 420, 297, 6, false);
+        zeichnungsweltsetzen(*d);
         d->ohneshifttaste = 5;
     }
     void TearDown() override {
@@ -80,15 +77,7 @@ protected:
         loslassen(x, y);
     }
     int linie(double x1, double y1, double x2, double y2, int tuep = 0, int ebene = 1) {
-        tlinie_drwlet l;
-        l.x1 = x1;
-        l.y1 = y1;
-        l.x2 = x2;
-        l.y2 = y2;
-        l.tuep = tuep;
-        const int i = d->objektliste.addline(l);
-        d->objektliste.get(i).ebene = ebene;
-        return i;
+        return testlinie(*d, x1, y1, x2, y2, tuep, ebene);
     }
     void taste(ttaste t, bool unten) {
         if (unten) {

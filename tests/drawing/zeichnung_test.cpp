@@ -15,6 +15,7 @@
 #include "platform/headless/standarddialoge.h"
 #include "tests/drawing/model/dialogsuche.h"
 #include "tests/graphics/blatt.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace {
 
@@ -67,15 +68,7 @@ protected:
                           false);
     }
     int linie(double x1, double y1, double x2, double y2, int tuep = 0, int ebene = 1) {
-        tlinie_drwlet l;
-        l.x1 = x1;
-        l.y1 = y1;
-        l.x2 = x2;
-        l.y2 = y2;
-        l.tuep = tuep;
-        const int i = d->objektliste.addline(l);
-        d->objektliste.get(i).ebene = ebene;
-        return i;
+        return testlinie(*d, x1, y1, x2, y2, tuep, ebene);
     }
     int text(const std::string& s, double x, double y) {
         ttexte_drwlet t;

@@ -19,6 +19,7 @@
 #include "platform/headless/standarddialoge.h"
 #include "tests/drawing/model/dialogsuche.h"
 #include "tests/graphics/blatt.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 // A drawing driven event by event as the user drives it: mouse points with
 // the keys held, commands, scripted dialogs. After every event it checks
@@ -51,15 +52,10 @@ protected:
         zeichnungszustandzuruecksetzen();
         eigene.setze(&eingabe).setze(&dialoge).setze(&standard);
         dialoge.messbar = false;
-        grinit("", geraetbildschirm, false, 297, 1);
-        // One world unit a pixel: world 0..128 on a frame of the whole
-        // sheet height, 128 pixels; y = 1000 - pixel row.
-        auto& z = geraetezustand;
-        z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / 128;
-        z.pixeljeeinheit = 128 / 12768.0;
-        z.clientbereich = {0, 0, 1000, 1500};
+        // One world unit a pixel; y = 1000 - pixel row.
+        zeichnungsansichteinrichten();
         d = std::make_unique<tdrwlet>("Ablauf", tfensterid{}, 3);
-        d->initgrundwerte("plan", 0, 0, 0, 128, 128, 0, 0, 1, 1, 1.0, 1.0, 420, 297, 6, false);
+        zeichnungsweltsetzen(*d);
         d->show(0);
         vorher_ = objektabbild(*d);
     }

@@ -9,6 +9,7 @@
 #include "drawing/editor/zeichnung.h"
 #include "drawing/model/objektsatz.h"
 #include "tests/dienste.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace {
 
@@ -93,15 +94,7 @@ protected:
         zeichnungszustandzuruecksetzen();
     }
     int linie(double x1, double y1, double x2, double y2, int ebene = 1, int tuep = 0) {
-        tlinie_drwlet l;
-        l.x1 = x1;
-        l.y1 = y1;
-        l.x2 = x2;
-        l.y2 = y2;
-        l.tuep = tuep;
-        const int i = d->objektliste.addline(l);
-        d->objektliste.get(i).ebene = ebene;
-        return i;
+        return testlinie(*d, x1, y1, x2, y2, tuep, ebene);
     }
     int text(const std::string& s, double x, double y, int ebene = 1, int slot = 1) {
         ttexte_drwlet t;

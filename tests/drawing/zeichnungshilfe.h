@@ -1,0 +1,33 @@
+#pragma once
+#include "base/geraet.h"
+#include "drawing/editor/zeichnung.h"
+#include "graphics/plot.h"
+
+// The view of the drawing tests: the screen device, 128 pixels to the
+// sheet's height, a client area of 1000 x 1500 pixels.
+inline void zeichnungsansichteinrichten() {
+    grinit("", geraetbildschirm, false, 297, 1);
+    auto& z = geraetezustand;
+    z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / 128;
+    z.pixeljeeinheit = 128 / 12768.0;
+    z.clientbereich = {0, 0, 1000, 1500};
+}
+
+// The world 0..128 in both axes on the whole frame: one world unit a pixel
+// in zeichnungsansichteinrichten's view.
+inline void zeichnungsweltsetzen(tdrwlet& d) {
+    d.initgrundwerte("plan", 0, 0, 0, 128, 128, 0, 0, 1, 1, 1.0, 1.0, 420, 297, 6, false);
+}
+
+// A line of kind tuep on layer ebene; its 0-based place in the list.
+inline int testlinie(tdrwlet& d, double x1, double y1, double x2, double y2, int tuep = 0, int ebene = 1) {
+    tlinie_drwlet l;
+    l.x1 = x1;
+    l.y1 = y1;
+    l.x2 = x2;
+    l.y2 = y2;
+    l.tuep = tuep;
+    const int i = d.objektliste.addline(l);
+    d.objektliste.get(i).ebene = ebene;
+    return i;
+}
