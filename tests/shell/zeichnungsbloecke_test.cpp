@@ -42,6 +42,7 @@ protected:
         dienste.setze(&eingabe);
         auswertungseinstellungenzuruecksetzen();
         legendeneinstellungenzuruecksetzen();
+        vorherzeit_ = zeitanzeige;
         zeitanzeige = {};
         titelangaben = {};
         ansichtzuruecksetzen();
@@ -65,8 +66,10 @@ protected:
     void TearDown() override {
         bloecke().zeichnungen[0].anschliessen(nullptr);
         plan.reset();
+        zeitanzeige = vorherzeit_;
         tshelltest::TearDown();
     }
+    rzeitanzeige vorherzeit_;
     void mitauswertung(const std::string& text) {
         std::ofstream(kvr, std::ios::binary | std::ios::app).write(marke.data(), 4);
         std::ofstream(da3, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
