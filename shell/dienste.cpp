@@ -6,6 +6,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/zuletzt.h"
+#include "drawing/editor/zeichnung.h"
 #include "evaluation/gespannt.h"
 #include "evaluation/isodatei.h"
 #include "evaluation/pfeile.h"
@@ -17,6 +18,7 @@
 #include "platform/plattform.h"
 #include "results/plan.h"
 #include "results/netzsicht.h"
+#include "shell/blattobjekte.h"
 #include "shell/blockhalter.h"
 #include "shell/dreidbefehle.h"
 #include "shell/fensterteile.h"
@@ -58,6 +60,42 @@ void tshellgrafikumgebung::meldung(std::string_view titel, std::string_view text
 
 void tshellgrafikumgebung::dateimeldung(std::string_view dateiname, std::string_view text) {
     fensterumgebung->einfachebox(dateiname, text, tboxsymbol::frage);
+}
+
+namespace {
+
+tdrwlet* blattzeichnung(const std::unique_ptr<tblattobjekt>& o) { return o ? o->drwlet() : nullptr; }
+
+}  // namespace
+
+void tshellergebnisumgebung::zeichnunggroessevorher(double breite, double hoehe) {
+    if (auto* z = blattzeichnung(blattobjekte.hauptzeichnung)) {
+        z->getschriftgroessenanpassen(breite, hoehe);
+    }
+}
+
+void tshellergebnisumgebung::zeichnunggroessenachher(double breite, double hoehe, bool mausrad) {
+    if (auto* z = blattzeichnung(blattobjekte.hauptzeichnung)) {
+        z->schriftgroessenanpassen(breite, hoehe, mausrad);
+    }
+}
+
+void tshellergebnisumgebung::zeichnungausdehnung(double& xmin, double& xmax, double& ymin, double& ymax) {
+    if (auto* z = blattzeichnung(blattobjekte.hauptzeichnung)) {
+        z->minmaxbestimmen(xmin, xmax, ymin, ymax, 0);
+    }
+}
+
+void tshellauswertungsumgebung::zeitzeichnungausdehnung(double& xmin, double& xmax, double& ymin, double& ymax) {
+    if (auto* z = blattzeichnung(blattobjekte.zeitzeichnung)) {
+        z->minmaxbestimmen(xmin, xmax, ymin, ymax, 0);
+    }
+}
+
+void tshellauswertungsumgebung::schnittzeichnungausdehnung(double& xmin, double& xmax, double& ymin, double& ymax) {
+    if (auto* z = blattzeichnung(blattobjekte.schnittzeichnung)) {
+        z->minmaxbestimmen(xmin, xmax, ymin, ymax, 0);
+    }
 }
 
 void tshellergebnisumgebung::bodenfarbeninit() {
@@ -228,8 +266,13 @@ void tshellauswertungsumgebung::zeitgraphumfeld(rzeitgraphumfeld& u) {
     auto& haupt = b.hauptzeichnung();
     u.kopfblock = blocktext(kopf.zeichnung());
     u.hauptblock = blocktext(haupt.zeichnung());
-    tzeichnunghalter leer(false);
-    u.leerblock = blocktext(leer.zeichnung());
+    {
+        // An empty drawing of its own writes the empty blocks.
+        tdrwlet leer(geraetezustand.programmname, geraetezustand.hauptfenster, 3);
+        tzeilenschreiber f;
+        leer.save(f, false, true);
+        u.leerblock = f.nehmen();
+    }
     u.kopfzuerst = kopf.zuerstzuletztbits();
     u.kopfebenen = kopf.darstellenbits();
     u.hauptzuerst = haupt.zuerstzuletztbits();

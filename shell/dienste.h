@@ -52,6 +52,10 @@ struct tshellergebnisumgebung final : tergebnisumgebung {
     bool mausradfenster(rfensterbezug& f) override;
     void bodenfarbeninit() override;
     rcolor_ext bodenfarbe(std::int32_t boden) override;
+    // The plan's drawing: its extent and the text sizes around new picture coordinates.
+    void zeichnunggroessevorher(double breite, double hoehe) override;
+    void zeichnunggroessenachher(double breite, double hoehe, bool mausrad) override;
+    void zeichnungausdehnung(double& xmin, double& xmax, double& ymin, double& ymax) override;
 };
 
 // The evaluations: the plot object's outline and soil boundaries under the
@@ -66,4 +70,6 @@ struct tshellauswertungsumgebung final : tauswertungsumgebung {
     void schnittganglinienzuruecksetzen() override;
     void isoquellenholen(risoquellen& q) override;
     void zeitgraphumfeld(rzeitgraphumfeld& u) override;
+    void zeitzeichnungausdehnung(double& xmin, double& xmax, double& ymin, double& ymax) override;
+    void schnittzeichnungausdehnung(double& xmin, double& xmax, double& ymin, double& ymax) override;
 };

@@ -57,6 +57,9 @@ void zeichnungenanlegen() {
     b.zeichnungen[0].anschliessen(o.hauptzeichnung->drwlet());
     b.zeichnungen[1].anschliessen(o.schnittzeichnung->drwlet());
     b.zeichnungen[2].anschliessen(o.zeitzeichnung->drwlet());
+    for (auto* z : {o.hauptzeichnung->drwlet(), o.schnittzeichnung->drwlet(), o.zeitzeichnung->drwlet()}) {
+        z->arbeitefuerQORdrwlet = true;
+    }
 }
 
 namespace {

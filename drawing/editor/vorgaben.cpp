@@ -182,6 +182,9 @@ void tdrwlet::vorgabedateinamen() {
     einstname = o + titel + "." + geteinst_extension();
     einstpfad = o + "*." + geteinst_extension();
     dateiebenebezei = o + "Layers.ebene_qor";
+    if (datpfad.empty()) {
+        datpfad = o + "*.dlt";
+    }
 }
 
 bool tdrwlet::standardwerteladen(bool still) {

@@ -171,7 +171,6 @@ public:
     // Later parts; stubs until they are built.
     virtual bool createikons(int sc);
     virtual void allesabwaehlen();
-    virtual std::string getebenentext() const { return {}; }
 
     // Files and layers.
     // Writes the drawing into f: with nuraktuelleebene the drawing layer's
@@ -327,17 +326,59 @@ public:
     int stiftknopf() const { return stiftgedrueckt; }
     bool schalterknopf(int id) const;
     // Operations of other parts the commands call.
-    virtual void allesmarkieren() {}            // stub: built with the pen, grid and settings dialogs
     virtual bool klemmbrettspeichern(bool) { return false; }   // stub: built with the object clipboard
     virtual bool klemmbrettladen() { return false; }           // stub: built with the object clipboard
-    virtual void rastereinstellen() {}                          // stub: built with the pen, grid and settings dialogs
-    virtual void stiftwaehlen(int) {}                           // stub: built with the pen, grid and settings dialogs
-    virtual void aenderestiftbreiten() {}                       // stub: built with the pen, grid and settings dialogs
-    virtual bool laden(bool, bool) { return false; }            // stub: built with the drawing files
-    virtual bool sichern() { return false; }                    // stub: built with the drawing files
     virtual bool dxfladen() { return false; }                   // stub: built with the drawing files
-    virtual void ebenendialog() {}                              // stub: built with the layers
     virtual void zeichensaetzeladen() {}                        // stub: built with the character sets
+
+    // Drawing-file questions, pens, grid, layer dialog, picture-coordinate hooks.
+    // The save and load questions of the tool window. A save with a
+    // selection in the select tool writes the selection alone and leaves
+    // the saved mark and undo; a whole save marks saved once the file stands.
+    virtual bool sichern();
+    virtual bool laden(bool hinzu, bool fuerebene);
+    // New or add, and the load switches; false when cancelled.
+    bool ladenfragen(bool fuerebene, bool& hinzu);
+    // text as the file name (a temporary file put in its place); a message on failure.
+    bool zeichnungsdateischreiben(const std::string& name, const std::string& text);
+    // After a whole save: undo cleared, objects of no kind removed, saved.
+    void alsgesichertmarkieren();
+    virtual void allesmarkieren();
+    virtual bool rastereinstellen();
+    virtual void stiftwaehlen(int n);
+    virtual void aenderestiftbreiten();
+    // The pens from the fields of the pens dialog just run.
+    void stiftdialogwerte(const std::array<int, 3>& breite, const std::array<int, 3>& strichel,
+                          const std::array<int, 3>& laenge, const std::array<int, 3>& art,
+                          const std::array<int, 3>& groesse, const std::array<int, 3>& pfeil,
+                          const std::array<int, 3>& strich);
+    virtual void meldungspeicherplatzmangel();
+    virtual void getschriftgroessenanpassen(double xm2_xm1, double ym2_ym1);
+    virtual void schriftgroessenanpassen(double xm2_xm1, double ym2_ym1, bool binindomausrad);
+    virtual void minmaxbestimmen(double& xmin, double& xmax, double& ymin, double& ymax, double abshoehe) const;
+    virtual std::string getebenentext() const;
+    // A layer as the lists show it: "Ebene " and its number, at level 3 its name.
+    std::string ebenentextvon(std::int32_t ebene) const;
+    // ... with its object count, ended by "|".
+    std::string ebenenzaehltext(std::int32_t ebene) const;
+    // A hidden layer: asks to show it; false when the user keeps it hidden.
+    bool ebeneeinblenden(std::int32_t ebene);
+    void zeichenebenesetzen(std::int32_t ebene);
+    void auswahlebenesetzen(std::int32_t ebene);
+    virtual void ebenendialog();
+    // Loads a drawing file onto a layer; the layer's old objects going and
+    // the new ones coming are one undo step.
+    bool ebeneladen();
+    virtual void ebenenstatistik();
+    virtual bool ebeneloeschen();
+    virtual bool bestimmteselektieren();
+    virtual bool ebenenreduzieren();
+    virtual bool ebenenreihenfolge();
+    virtual bool ebenenzuerstzuletztdarstellung();
+    virtual bool ebenenauseinblenden();
+    virtual bool ebenensichern();
+    // The check boxes of the 20 layers for a bit set; true on OK.
+    bool ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel, std::string_view frage, int abstand3);
 
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
@@ -468,6 +509,21 @@ public:
     std::int32_t wosenkrechteansetzen = 4;
     // Tool window and commands: the pressed members of the groups.
     int werkzeuggedrueckt = 110, stiftgedrueckt = 134;
+
+    // Drawing-file questions, pen and layer dialogs, text sizes.
+    std::string datpfad;                       // the drawing files' folder and pattern
+    std::int32_t datenaufzeichenebeneladen = 6, ebenenbezeichnungladen = 6;
+    std::int32_t aktu_ladeneebene = 1, aktu_reduzebene = 2;
+    std::int32_t aktu_reihenfolgeebene = 1, combo_reihenfolgeebene = 1;
+    std::array<std::int32_t, ebenenanzahl> aktu_loeschebenen{6, 6, 6, 6, 6, 6, 6, 6, 6, 6,
+                                                             6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
+    std::int32_t seleklinie = 6, selektext = 6, selekpolygon = 6, selekbezier = 6, selektabelle = 6,
+                 selekdiagramm = 6, selekbitmap = 6;
+    std::int32_t sel_auswahlebene = 0;
+    bool arbeitefuerQORdrwlet = false;         // the drawing is kept inside a host file
+    double dxschriftgroesse = 0, dyschriftgroesse = 0;
+    std::int32_t neuebildkoordinatenabfragen = 5, DrawletSchriftgroessenanpassen = 6;
+    bool war_in_domausrad = false;
 
 private:
     // The world point of (x, y) lies in the catch box of the current point.

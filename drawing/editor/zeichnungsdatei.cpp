@@ -152,19 +152,23 @@ void tdrwlet::save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle) {
     f.anhaengen(block);
     f.anhaengen(saetze);
     if (ganz) {
-        undoredoclearen();
-        // Objects of no kind go, but a picture kept for its record stays.
-        for (int i = objektliste.count() - 1; i >= 0; --i) {
-            const tobjekt_drwlet& o = objektliste.get(i);
-            if (o.art == tcollecart::cl_nichts_ && !(o.bittmapp && !o.bittmapp->getdateiname().empty())) {
-                objektliste.Delete(i);
-            }
-        }
-        objektesave = true;
+        alsgesichertmarkieren();
     }
     if (auto* k = zeichnungsklemmbrett()) {
         k->aendereitems();
     }
+}
+
+void tdrwlet::alsgesichertmarkieren() {
+    undoredoclearen();
+    // Objects of no kind go, but a picture kept for its record stays.
+    for (int i = objektliste.count() - 1; i >= 0; --i) {
+        const tobjekt_drwlet& o = objektliste.get(i);
+        if (o.art == tcollecart::cl_nichts_ && !(o.bittmapp && !o.bittmapp->getdateiname().empty())) {
+            objektliste.Delete(i);
+        }
+    }
+    objektesave = true;
 }
 
 void tdrwlet::undoredoclearen() {
@@ -536,15 +540,17 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     }
 
     // The whole drawing was read: from here on it changes.
+    bool schrittoffen = false;
     if (hinzu) {
         // the new objects follow
     } else if (fuerebene) {
-        bool erster = true;
+        // The layer's old objects go and the new ones come in one undo step.
         for (int i = 0; i < objektliste.count(); ++i) {
             tobjekt_drwlet& o = objektliste.get(i);
             if (!o.geloescht && o.ebene == aktzeichenebene) {
-                (void)undoliste.addgeloescht(!erster, i, objektliste, redoliste);
-                erster = false;
+                (void)undoliste.addgeaendert(schrittoffen, i, true, objektliste, redoliste);
+                schrittoffen = true;
+                o.geloescht = true;
             }
         }
     } else {
@@ -566,6 +572,13 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
             }
         }
         objektliste.Insert(objektliste.count(), std::move(o));
+        if (fuerebene) {
+            (void)undoliste.addgeaendert(schrittoffen, objektliste.count() - 1, true, objektliste, redoliste);
+            schrittoffen = true;
+        }
+    }
+    if (schrittoffen) {
+        objektesave = false;
     }
     if (g.mitnamen) {
         for (std::size_t i = 0; i < g.namen.size(); ++i) {

@@ -26,6 +26,12 @@ struct tumgebung : tergebnisumgebung {
     void mauszeiger(int) override {}
     // The field after each step as the program fills it.
     void maechtigkeitflurabstand(bool maechtigkeit) override { shell.maechtigkeitflurabstand(maechtigkeit); }
+    // The plan drawing's hooks as the program answers them.
+    void zeichnunggroessevorher(double b, double h) override { shell.zeichnunggroessevorher(b, h); }
+    void zeichnunggroessenachher(double b, double h, bool m) override { shell.zeichnunggroessenachher(b, h, m); }
+    void zeichnungausdehnung(double& x1, double& x2, double& y1, double& y2) override {
+        shell.zeichnungausdehnung(x1, x2, y1, y2);
+    }
     tshellergebnisumgebung shell;
 };
 tumgebung umgebung;

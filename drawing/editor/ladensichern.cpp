@@ -1,0 +1,178 @@
+#include <algorithm>
+#include <string>
+
+#include "base/bufstream.h"
+#include "base/dateien.h"
+#include "base/dialogs/dateidialoge.h"
+#include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
+#include "base/umgebung.h"
+#include "drawing/editor/zeichnung.h"
+#include "drawing/editor/zeichnungsumgebung.h"
+
+// The load and save questions of the tool window and the layer dialog.
+
+namespace {
+
+// Drawing files above this size are refused before they are read.
+constexpr std::int64_t dateimaximum = std::int64_t{1} << 30;
+
+// The whole file as bytes; false when it cannot be opened or read.
+bool zeichnungsdateilesen(const std::string& name, std::string& text) {
+    tbufstream s;
+    if (!dateioeffnen(s, name)) {
+        return false;
+    }
+    const std::int64_t groesse = s.groesse();
+    bool gut = groesse >= 0 && groesse <= dateimaximum;
+    if (gut) {
+        text.assign(static_cast<std::size_t>(groesse), '\0');
+        std::size_t gelesen = 0;
+        while (gut && gelesen < text.size()) {
+            const auto n = static_cast<std::int32_t>(std::min<std::size_t>(text.size() - gelesen, 1 << 24));
+            const std::int32_t r = s.read(text.data() + gelesen, n);
+            gut = r == n;
+            gelesen += static_cast<std::size_t>(std::max(r, 0));
+        }
+    }
+    s.schliessen();
+    return gut;
+}
+
+void nichtlesbar(const std::string& name) {
+    (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Datei nicht lesbar !|" + name + "|", "OK      |", 1);
+}
+
+}  // namespace
+
+bool tdrwlet::zeichnungsdateischreiben(const std::string& name, const std::string& text) {
+    tneuedatei f(name);
+    if (f.anlegen() && f.schreiben(text.data(), text.size()) && f.abschliessen() && f.ersetzen()) {
+        return true;
+    }
+    speicherfehlermeldung(name);
+    return false;
+}
+
+bool tdrwlet::sichern() {
+    if (!speicherdialog(datpfad, datname)) {
+        return false;
+    }
+    // Written whole into memory first: the drawing is marked saved only
+    // once the file stands, and a selection saved alone leaves it as it is.
+    const bool nurauswahl = artcad == DWLbewegen_ && etwasselektiert();
+    tzeilenschreiber f;
+    save(f, false, !nurauswahl);
+    if (!zeichnungsdateischreiben(datname, f.text())) {
+        return false;
+    }
+    if (!nurauswahl) {
+        alsgesichertmarkieren();
+    }
+    return true;
+}
+
+bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
+    const std::int32_t stufe = cadversion();
+    const bool leer = keineobjekte();
+    if (stufe <= 1) {
+        datenaufzeichenebeneladen = 5;
+        if (leer) {
+            hinzu = false;
+            return true;
+        }
+        const int w = basisumgebung->uebersetztemeldungsbox("Bestätigen", "Wie laden ?|", "neu    |hinzu  |Abbruch|", 1);
+        if (w != 1 && w != 2) {
+            return false;
+        }
+        hinzu = w == 2;
+        return true;
+    }
+    ebenenobjektezaehlen();
+    tdiazuvo& dia = hauptdialog;
+    dia.init(hhwnd, "Bestätigen", 0);
+    int liste = 0, aufebene = 0, uebernehmen = 0, namen = 0;
+    int y = 0;
+    if (fuerebene) {
+        dia.add(0, y, "Auf welche Ebene laden ?", 1, 0);
+        y += 30;
+        std::string eintraege;
+        for (int e = 1; e <= ebenenanzahl; ++e) {
+            eintraege += ebenentextvon(e) + "  (" +
+                         std::to_string(anzobjekteproebene[static_cast<std::size_t>(e - 1)]) + " Objekte)|";
+        }
+        liste = dia.addcombo(0, y, eintraege, 400, 300, std::clamp(aktu_ladeneebene, 1, ebenenanzahl), 1);
+        y += 40;
+    } else {
+        dia.add(0, y, "Wie laden ?", 1, 0);
+        y += 30;
+        const std::string ebene =
+            stufe == 3 ? ucollec.ebenenname[static_cast<std::size_t>(std::clamp(aktzeichenebene, 1, ebenenanzahl))]
+                       : std::to_string(aktzeichenebene);
+        aufebene = dia.add(0, y, uebersetzedialog("Auf Zeichenebene") + " (" + ebene + ")",
+                           datenaufzeichenebeneladen == 5 ? 5 : 6, 1);
+        y += 30;
+        uebernehmen = dia.add(0, y, "Ebenen übernehmen", datenaufzeichenebeneladen == 5 ? 6 : 5, 0);
+        dia.nureiner(1, 1, aufebene, uebernehmen);
+        y += 30;
+        if (stufe == 3) {
+            namen = dia.add(0, y, "Ebenenbezeichnung auch laden, wenn vorhanden", ebenenbezeichnungladen == 5 ? 5 : 6, 0);
+            y += 30;
+        }
+    }
+    y += 10;
+    int neu = 0, dazu = 0;
+    if (leer) {
+        neu = dia.add(0, y, "&OK       ", 8, 0);
+        (void)dia.add(150, y, "&Abbruch  ", 7, 0);
+    } else {
+        neu = dia.add(0, y, "Neu laden  ", 8, 0);
+        dazu = dia.add(150, y, "Hinzu laden", 8, 0);
+        (void)dia.add(300, y, "Abbruch     ", 7, 0);
+    }
+    const int w = dia.doit(false);
+    if (w != neu && (dazu == 0 || w != dazu)) {
+        return false;
+    }
+    hinzu = dazu != 0 && w == dazu;
+    if (fuerebene) {
+        aktu_ladeneebene = std::clamp(dia.getlistcombosel(liste), 1, ebenenanzahl);
+    } else {
+        datenaufzeichenebeneladen = dia.getbool(aufebene) ? 5 : 6;
+        if (namen != 0) {
+            ebenenbezeichnungladen = dia.getbool(namen) ? 5 : 6;
+        }
+    }
+    return true;
+}
+
+bool tdrwlet::laden(bool hinzu, bool fuerebene) {
+    if (!gesichert() && basisumgebung->uebersetztemeldungsbox("Hinweis", "Aktuelle Daten noch nicht gesichert !|",
+                                                              "  OK  | Abbruch |", 2) != 1) {
+        return false;
+    }
+    if (!ladenfragen(fuerebene, hinzu) || !oeffnendialog(datpfad, datname)) {
+        return false;
+    }
+    std::string text;
+    if (!zeichnungsdateilesen(datname, text)) {
+        nichtlesbar(datname);
+        return false;
+    }
+    const std::int32_t zeichenebene = aktzeichenebene;
+    if (fuerebene) {
+        aktzeichenebene = aktu_ladeneebene;
+    }
+    kommeausladen = true;
+    tzeilenleser f(text);
+    const bool stufe3 = cadversion() == 3;
+    const bool geladen = load(f, hinzu, true, fuerebene || datenaufzeichenebeneladen == 5, fuerebene,
+                              ebenenbezeichnungladen == 5 && stufe3, true);
+    ebenenbezeichnungladen = 6;
+    aktzeichenebene = zeichenebene;
+    kommeausladen = false;
+    if (geladen) {
+        zeichnungsumgebung->ansichtneuzeichnen();
+    }
+    return geladen;
+}
