@@ -271,7 +271,8 @@ bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) 
     if (aktlinie > 0) {
         getan = knacken ? linieknacken(aktlinie, KNobjektnr) : linietrimmen(aktlinie, KNobjektnr, bleibt);
     } else {
-        // No line under the cursor: the topmost polygon or rectangle there.
+        // No line under the cursor: the topmost polygon or rectangle there,
+        // through the same operations (rectangles become a help polygon).
         const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);
@@ -279,13 +280,7 @@ bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) 
                 !o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, drwlet_ebenen_darstellen_bits)) {
                 continue;
             }
-            if (knacken) {
-                getan = linieanpolygonknacken(i + 1, KNobjektnr);
-            } else if (o.istpolygon()) {
-                getan = linieanpolygontrimmen(i + 1, KNobjektnr, "Polygon", "auf Polygon");
-            } else {
-                getan = linieanpolygontrimmen(i + 1, KNobjektnr, "Rechteck", "auf Rechteck");
-            }
+            getan = knacken ? linieknacken(i + 1, KNobjektnr) : linietrimmen(i + 1, KNobjektnr, bleibt);
             break;
         }
     }
