@@ -451,8 +451,10 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
         return true;
     }
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    xmaus2 = xmo;
-    ymaus2 = ymo;
+    if (MoveSelKn != 9) {
+        xmaus2 = xmo;                          // the turn's line still ends at the last point
+        ymaus2 = ymo;
+    }
     if (MoveSelKn < 1) {
         if (mitraster == 5) {
             x = rasterrunden(x, xraster);
@@ -495,6 +497,7 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
 void tdrwlet::griffschrittoeffnen() {
     griffschrittoffen = true;
     if (MoveSelKn == 9) {
+        xorzeichnen([this] { drehstrahl(); }, 0);   // the turn's line, from the press on
         // Only the selected rectangles become polygons, and only once the turn starts.
         for (int i = 0; i < objektliste.count(); ++i) {
             auto& o = objektliste.get(i);
@@ -541,14 +544,14 @@ void tdrwlet::rechteckzupolygon(tobjekt_drwlet& o) {
     o.art = tcollecart::cl_poly_;
 }
 
+// The line of the turn from the frame centre to the mouse.
+void tdrwlet::drehstrahl() const {
+    linie(weltzupixelx((xsel1 + xsel2) / 2), weltzupixely((ysel1 + ysel2) / 2), xmaus2, ymaus2);
+}
+
 void tdrwlet::drehschritt(int xmo, int ymo) {
     const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
-    const int pxm = weltzupixelx(xm), pym = weltzupixely(ym);
-    auto strahl = [&] {
-        const int alt = linie_drwlet.artstrichel;
-        linie(pxm, pym, xmaus2, ymaus2);
-        (void)alt;
-    };
+    auto strahl = [this] { drehstrahl(); };
     xorzeichnen(strahl, 0);
     xmaus2 = xmo;
     ymaus2 = ymo;
@@ -767,10 +770,18 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
             objektesave = false;
             klemmbrettauffrischen();
         }
+        const bool gezogen = griffschrittoffen;
+        if (gezogen && MoveSelKn == 9) {
+            xorzeichnen([this] { drehstrahl(); }, 0);
+        }
         griffschrittoffen = false;
         MoveSelKn = MoveSelKn_Move = -1;
-        getpaint_sel_umriss(true);
-        zeichnungsumgebung->ansichtneuzeichnen();
+        if (gezogen && bildimmerneuaufbauen != 5) {
+            bewegtemalen();
+        } else {
+            getpaint_sel_umriss(true);
+            zeichnungsumgebung->ansichtneuzeichnen();
+        }
         return true;
     }
     if (!mausbewegt) {
@@ -786,8 +797,30 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
     undoliste.setzebewegtdxdy(vertikalverschieben ? 0 : x - xbewegpos1, horizontalverschieben ? 0 : y - ybewegpos1);
     horizontalverschieben = vertikalverschieben = false;
     objektesave = false;
-    zeichnungsumgebung->ansichtneuzeichnen();
+    if (bildimmerneuaufbauen == 5) {
+        zeichnungsumgebung->ansichtneuzeichnen();
+    } else {
+        bewegtemalen();
+    }
     return true;
+}
+
+// After a drag: the frame moves to the selection as it now is and the
+// moved objects are painted where they are, without a repaint of the view.
+void tdrwlet::bewegtemalen() {
+    auswahlrahmenxor();
+    zeichnungsumgebung->ansichtdirekt([this] {
+        initghost(true);
+        for (int i = 0; i < objektliste.count(); ++i) {
+            auto& o = objektliste.get(i);
+            if (o.janein == 1 && !o.geloescht && ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene)) {
+                o.zeichne(mx_mx, my_my, 1);
+            }
+        }
+        zeichenmodus(1);
+    });
+    getpaint_sel_umriss(true);
+    auswahlrahmenxor();
 }
 
 bool tdrwlet::wmrbuttondown(int xmo, int ymo) {

@@ -20,7 +20,8 @@
 #include "tests/drawing/zeichnungshilfe.h"
 
 // The mouse gestures of a drawing as the user makes them: trimming and
-// breaking by clicks.
+// breaking by clicks, the Bezier curve while it is placed, the second catch
+// of a drawn line's ends and the repaint after a move.
 
 namespace {
 
@@ -293,6 +294,205 @@ TEST_F(mausgesten, trimmenfragtinderdialogsprache) {
     uebersetzer.reset();
     tabellendateien.clear();
     fs::remove_all(ordner);
+}
+
+// ---------------------------------------------------------------- Bezier curve while it is placed
+
+// Point 0 is the press, points 1 and 2 the first releases; the placed
+// points stay joined by guide lines; from then on the curve itself follows
+// the mouse as its last point until the third release. Nothing of it stays
+// on the view when the curve is made or abandoned.
+TEST_F(mausgesten, bezierkurvefolgtdermaus) {
+    for (const bool abbrechen : {false, true}) {
+        SCOPED_TRACE(abbrechen ? "abandoned by the right button" : "made");
+        d->nullsetzen();
+        werkzeug(DWLpolyline_);
+        d->AktBeziernr = 0;
+        d->bezier_drwlet.bezarty = 2;          // one cubic: t = 0.5 is (p0 + 3 p1 + 3 p2 + p3) / 8
+        d->bezier_drwlet.anzahlpunkte = 20;
+        const std::size_t anfang = flaeche.liste.size();
+        druecken(10, 10);
+        bewegen(30, 50);
+        loslassen(30, 50);
+        druecken(30, 50);
+        bewegen(70, 50);
+        loslassen(70, 50);
+        // The guide lines of the placed points are shown.
+        auto offen = offenexor(anfang);
+        EXPECT_TRUE(endetbei(offen, px(10), py(10)));
+        EXPECT_TRUE(endetbei(offen, px(30), py(50)));
+        if (!abbrechen) {
+            druecken(70, 50);                  // else the curve follows the mouse without a button
+        }
+        for (const auto& [x, y] : {std::pair{100.0, 30.0}, {90.0, 10.0}}) {
+            const std::size_t vorher = flaeche.liste.size();
+            bewegen(x, y);
+            EXPECT_GT(striche(vorher).size(), 6u) << "the curve, not its three chords";
+            // On the view: the curve through the four points, the last one the mouse.
+            offen = offenexor(anfang);
+            const double mx = (10 + 3 * 30 + 3 * 70 + x) / 8, my = (10 + 3 * 50 + 3 * 50 + y) / 8;
+            EXPECT_TRUE(endetbei(offen, px(mx), py(my))) << x << " " << y;
+            EXPECT_TRUE(endetbei(offen, px(x), py(y)));
+        }
+        // The curve of the earlier mouse point is gone.
+        EXPECT_FALSE(endetbei(offen, px((10 + 90 + 210 + 100) / 8.0), py((10 + 150 + 150 + 30) / 8.0)));
+        spion.neuzeichnen = 0;
+        if (abbrechen) {
+            EXPECT_TRUE(d->wmrbuttondown(px(90), py(10)));
+            EXPECT_EQ(d->objektliste.getbeziercount(), 0);
+            EXPECT_EQ(d->AktBeziernr, 0);
+        } else {
+            loslassen(90, 10);
+            ASSERT_EQ(d->objektliste.getbeziercount(), 1);
+            const auto& b = *d->objektliste.last()->bezier;
+            EXPECT_EQ(b.xy, (tucollec_bezw4{10, 30, 70, 90, 10, 50, 50, 10}));
+            EXPECT_EQ(schritte(), std::vector{tcollecundoart::ud_neuesobj_});
+        }
+        EXPECT_FALSE(d->getpolyline());
+        EXPECT_GT(spion.neuzeichnen, 0);
+        const auto rest = offenexor(anfang);
+        EXPECT_TRUE(rest.empty()) << rest.size() << " XOR segments left, first " << rest.front().x1 << ","
+                                  << rest.front().y1 << "-" << rest.front().x2 << "," << rest.front().y2;
+    }
+}
+
+// ---------------------------------------------------------------- second catch of a drawn line's ends
+
+// After the mouse point is caught, the ends of the new line look once more
+// at the nearest end of the lines, rectangles and circles: a corner or end
+// strictly inside the catch square wins, and a caught end never goes to
+// the grid.
+TEST_F(mausgesten, linienendenzweiterfang) {
+    struct rfall {
+        const char* name;
+        int stufe;
+        std::vector<ttaste> tasten;
+        bool raster;
+        double x1, y1, x2, y2;                 // press and release
+        std::array<double, 4> linie;           // the new line
+    };
+    // Around: a line 100/100 .. 120/100, a rectangle 10/80 .. 30/90, a line
+    // 61/42 .. 61/10, polygon knots at 53/40 and 38/62 (each 10 pixels above
+    // or below the releases that miss them), a line on the hidden layer 2
+    // ending at 70/70. The press at 90/20 is far from all.
+    const rfall faelle[] = {
+        {"a line end farther than a knot, inside the square", 1, {}, false, 90, 20, 53, 50, {90, 20, 61, 42}},
+        {"a rectangle's other corner", 1, {}, false, 90, 20, 38, 72, {90, 20, 30, 80}},
+        {"a knot caught by the mouse stays off the grid", 1, {}, true, 90, 21, 51, 31, {88, 20, 53, 30}},
+        {"hidden layers catch nothing", 1, {}, false, 90, 20, 68, 72, {90, 20, 68, 72}},
+        {"the X lock keeps y", 2, {ttaste::x}, false, 90, 103, 116, 106, {90, 103, 120, 103}},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.name);
+        d->nullsetzen();
+        cadversion() = c.stufe;
+        linie(100, 100, 120, 100);
+        linie(10, 80, 30, 90, 1);
+        polygon({{53, 40}, {53, 30}, {58, 30}});
+        linie(61, 42, 61, 10);
+        polygon({{38, 62}, {38, 58}, {42, 58}});
+        linie(50, 60, 70, 70, 0, 2);
+        d->set_drwlet_ebenen_darstellen_bits(tdrwlet::allebits & ~2);
+        werkzeug(DWLsololinie_);
+        d->einfangen = true;
+        d->mitraster = c.raster ? 5 : 6;
+        d->xraster = d->yraster = 4;
+        const int vorher = d->objektliste.count();
+        eingabe.gedrueckt.clear();
+        for (auto t : c.tasten) {
+            eingabe.gedrueckt.insert(t);
+        }
+        ziehen(c.x1, c.y1, c.x2, c.y2);
+        eingabe.gedrueckt.clear();
+        ASSERT_EQ(d->objektliste.count(), vorher + 1);
+        const auto& n = l(vorher);
+        EXPECT_EQ((std::array{n.x1, n.y1, n.x2, n.y2}), c.linie);
+    }
+}
+
+// ---------------------------------------------------------------- the turn's line
+
+// While the rotation grip is dragged, a line runs from the frame's centre
+// to the mouse; it follows the mouse and is gone after the release.
+TEST_F(mausgesten, drehliniefolgtdermaus) {
+    linie(20, 20, 60, 40);
+    werkzeug(DWLbewegen_);
+    klick(40, 30);
+    const double xm = (d->xsel1 + d->xsel2) / 2, ym = (d->ysel1 + d->ysel2) / 2;
+    const double yg = d->ysel1 - 5 * std::fabs(d->vierpixely());
+    const std::size_t anfang = flaeche.liste.size();
+    druecken(xm, yg);
+    ASSERT_EQ(d->MoveSelKn, 9);
+    bewegen(xm + 20, yg);
+    EXPECT_TRUE(hatstrich(offenexor(anfang), px(xm), py(ym), px(xm + 20), py(yg)));
+    bewegen(xm + 30, 60);
+    auto offen = offenexor(anfang);
+    EXPECT_TRUE(hatstrich(offen, px(xm), py(ym), px(xm + 30), py(60)));
+    EXPECT_FALSE(hatstrich(offen, px(xm), py(ym), px(xm + 20), py(yg)));
+    loslassen(xm + 30, 60);
+    offen = offenexor(anfang);
+    EXPECT_FALSE(hatstrich(offen, px(xm), py(ym), px(xm + 30), py(60)));
+    EXPECT_EQ(d->undoliste.count(), 1);
+}
+
+// ---------------------------------------------------------------- the repaint after a move
+
+// With bildimmerneuaufbauen 5 the release of a move, scale or turn
+// repaints the whole view; otherwise only the moved objects are painted
+// again, where they now are, and the frame is drawn at the new place.
+TEST_F(mausgesten, nachdemziehennurdiebewegtenobjekte) {
+    struct rfall {
+        const char* name;
+        int griff;                             // 0 a plain move, 3 a corner, 9 the turn
+    };
+    const rfall faelle[] = {{"move", 0}, {"scale", 3}, {"turn", 9}};
+    for (const int neuaufbau : {5, 6}) {
+        for (const auto& c : faelle) {
+            SCOPED_TRACE(std::string(c.name) + (neuaufbau == 5 ? " repainting all" : " repainting the moved"));
+            d->nullsetzen();
+            const int a = linie(20, 20, 60, 40);
+            const int b = linie(90, 90, 110, 110);   // not selected
+            werkzeug(DWLbewegen_);
+            d->bildimmerneuaufbauen = neuaufbau;
+            klick(40, 30);
+            ASSERT_EQ(d->objektliste.get(a).janein, 1);
+            double x = 40, y = 30;
+            if (c.griff == 3) {
+                x = d->xsel2 + 2;
+                y = d->ysel2 + 2;
+            } else if (c.griff == 9) {
+                x = (d->xsel1 + d->xsel2) / 2;
+                y = d->ysel1 - 5 * std::fabs(d->vierpixely());
+            }
+            bewegen(x, y);
+            spion.neuzeichnen = 0;
+            druecken(x, y);
+            ASSERT_EQ(std::max(d->MoveSelKn, 0), c.griff);
+            bewegen(x + 5, y + 3);
+            bewegen(x + 10, y + 7);
+            const std::size_t los = flaeche.liste.size();
+            loslassen(x + 10, y + 7);
+            const auto& n = l(a);
+            ASSERT_FALSE(d->undoliste.count() == 0);
+            bool gemalt = false, fremd = false;
+            for (const auto& s : striche(los)) {
+                if (s.xoran) {
+                    continue;
+                }
+                gemalt = gemalt || (endetbei({s}, px(n.x1), py(n.y1)) && endetbei({s}, px(n.x2), py(n.y2)));
+                fremd = fremd || endetbei({s}, px(l(b).x1), py(l(b).y1));
+            }
+            if (neuaufbau == 5) {
+                EXPECT_EQ(spion.neuzeichnen, 1);
+                EXPECT_FALSE(gemalt);
+            } else {
+                EXPECT_EQ(spion.neuzeichnen, 0);
+                EXPECT_TRUE(gemalt) << "the moved line painted at " << n.x1 << "/" << n.y1 << " .. " << n.x2 << "/"
+                                    << n.y2;
+                EXPECT_FALSE(fremd) << "only the moved objects";
+            }
+        }
+    }
 }
 
 }  // namespace
