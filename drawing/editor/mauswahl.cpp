@@ -271,7 +271,8 @@ bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) 
     if (aktlinie > 0) {
         getan = knacken ? linieknacken(aktlinie, KNobjektnr) : linietrimmen(aktlinie, KNobjektnr, bleibt);
     } else {
-        // No line under the cursor: the topmost polygon or rectangle there.
+        // No line under the cursor: the topmost polygon or rectangle there,
+        // through the same operations (rectangles become a help polygon).
         const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);
@@ -279,13 +280,7 @@ bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) 
                 !o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, drwlet_ebenen_darstellen_bits)) {
                 continue;
             }
-            if (knacken) {
-                getan = linieanpolygonknacken(i + 1, KNobjektnr);
-            } else if (o.istpolygon()) {
-                getan = linieanpolygontrimmen(i + 1, KNobjektnr, "Polygon", "auf Polygon");
-            } else {
-                getan = linieanpolygontrimmen(i + 1, KNobjektnr, "Rechteck", "auf Rechteck");
-            }
+            getan = knacken ? linieknacken(i + 1, KNobjektnr) : linietrimmen(i + 1, KNobjektnr, bleibt);
             break;
         }
     }
@@ -456,8 +451,10 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
         return true;
     }
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    xmaus2 = xmo;
-    ymaus2 = ymo;
+    if (MoveSelKn != 9) {
+        xmaus2 = xmo;                          // the turn's line still ends at the last point
+        ymaus2 = ymo;
+    }
     if (MoveSelKn < 1) {
         if (mitraster == 5) {
             x = rasterrunden(x, xraster);
@@ -500,6 +497,7 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
 void tdrwlet::griffschrittoeffnen() {
     griffschrittoffen = true;
     if (MoveSelKn == 9) {
+        xorzeichnen([this] { drehstrahl(); }, 0);   // the turn's line, from the press on
         // Only the selected rectangles become polygons, and only once the turn starts.
         for (int i = 0; i < objektliste.count(); ++i) {
             auto& o = objektliste.get(i);
@@ -546,14 +544,14 @@ void tdrwlet::rechteckzupolygon(tobjekt_drwlet& o) {
     o.art = tcollecart::cl_poly_;
 }
 
+// The line of the turn from the frame centre to the mouse.
+void tdrwlet::drehstrahl() const {
+    linie(weltzupixelx((xsel1 + xsel2) / 2), weltzupixely((ysel1 + ysel2) / 2), xmaus2, ymaus2);
+}
+
 void tdrwlet::drehschritt(int xmo, int ymo) {
     const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
-    const int pxm = weltzupixelx(xm), pym = weltzupixely(ym);
-    auto strahl = [&] {
-        const int alt = linie_drwlet.artstrichel;
-        linie(pxm, pym, xmaus2, ymaus2);
-        (void)alt;
-    };
+    auto strahl = [this] { drehstrahl(); };
     xorzeichnen(strahl, 0);
     xmaus2 = xmo;
     ymaus2 = ymo;
@@ -772,10 +770,18 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
             objektesave = false;
             klemmbrettauffrischen();
         }
+        const bool gezogen = griffschrittoffen;
+        if (gezogen && MoveSelKn == 9) {
+            xorzeichnen([this] { drehstrahl(); }, 0);
+        }
         griffschrittoffen = false;
         MoveSelKn = MoveSelKn_Move = -1;
-        getpaint_sel_umriss(true);
-        zeichnungsumgebung->ansichtneuzeichnen();
+        if (gezogen && bildimmerneuaufbauen != 5) {
+            bewegtemalen();
+        } else {
+            getpaint_sel_umriss(true);
+            zeichnungsumgebung->ansichtneuzeichnen();
+        }
         return true;
     }
     if (!mausbewegt) {
@@ -791,8 +797,30 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
     undoliste.setzebewegtdxdy(vertikalverschieben ? 0 : x - xbewegpos1, horizontalverschieben ? 0 : y - ybewegpos1);
     horizontalverschieben = vertikalverschieben = false;
     objektesave = false;
-    zeichnungsumgebung->ansichtneuzeichnen();
+    if (bildimmerneuaufbauen == 5) {
+        zeichnungsumgebung->ansichtneuzeichnen();
+    } else {
+        bewegtemalen();
+    }
     return true;
+}
+
+// After a drag: the frame moves to the selection as it now is and the
+// moved objects are painted where they are, without a repaint of the view.
+void tdrwlet::bewegtemalen() {
+    auswahlrahmenxor();
+    zeichnungsumgebung->ansichtdirekt([this] {
+        initghost(true);
+        for (int i = 0; i < objektliste.count(); ++i) {
+            auto& o = objektliste.get(i);
+            if (o.janein == 1 && !o.geloescht && ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene)) {
+                o.zeichne(mx_mx, my_my, 1);
+            }
+        }
+        zeichenmodus(1);
+    });
+    getpaint_sel_umriss(true);
+    auswahlrahmenxor();
 }
 
 bool tdrwlet::wmrbuttondown(int xmo, int ymo) {

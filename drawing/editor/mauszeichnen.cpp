@@ -8,6 +8,7 @@
 #include "base/zuletzt.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
+#include "drawing/model/objektzeichnen.h"
 
 // The drawing tools: lines, rectangles, circles, polylines, polygons,
 // Bezier curves, texts, pictures, tables and diagrams drawn with the mouse,
@@ -25,6 +26,15 @@ void klemmbrettauffrischen() {
 
 void speicherplatzmangel() {
     basisumgebung->einfachebox("Fehler", uebersetzedialog("Nicht genügend Speicherplatz!"), tboxsymbol::fehler);
+}
+
+// The straight guide lines between the first n placed Bezier points
+// (pixels: x at [0..4], y at [5..9]).
+void fuehrungslinien(const std::array<std::int32_t, 10>& p, int n) {
+    for (int k = 0; k + 1 < std::min(n, 4); ++k) {
+        const auto a = static_cast<std::size_t>(k), b = static_cast<std::size_t>(k + 1);
+        linie(p[a], p[a + 5], p[b], p[b + 5]);
+    }
 }
 
 }  // namespace
@@ -105,24 +115,22 @@ void tdrwlet::gummiband() {
             break;
         case DWLpolyline_:
             if (AktBeziernr >= 3) {
-                bezwi4[3] = xmaus2;
-                bezwi4[8] = ymaus2;
                 bezierumriss();
-            } else {
-                linie(xmaus1, ymaus1, xmaus2, ymaus2);
             }
+            linie(xmaus1, ymaus1, xmaus2, ymaus2);
             break;
         default: linie(xmaus1, ymaus1, xmaus2, ymaus2); break;
         }
     }, linie_drwlet.penw);
 }
 
-// The Bezier curve being placed: its four points joined by guide lines.
+// The outline of the Bezier curve being placed, its last point at the mouse.
 void tdrwlet::bezierumriss() const {
-    for (int k = 0; k < 3; ++k) {
-        const auto a = static_cast<std::size_t>(k), c = static_cast<std::size_t>(k + 1);
-        linie(bezwi4[a], bezwi4[a + 5], bezwi4[c], bezwi4[c + 5]);
-    }
+    tbezier_drwlet b = bezier_drwlet;
+    b.xy = bezierpunkte;
+    b.xy[3] = xmaus2double;
+    b.xy[7] = ymaus2double;
+    zeichnebezier(b, true);
 }
 
 bool tdrwlet::zeichnenbewegen(int xmo, int ymo) {
@@ -158,17 +166,20 @@ bool tdrwlet::zeichnenloslassen(int xmo, int ymo) {
             bezwi4[k + 5] = ymaus2;
             bezierpunkte[k] = xmaus2double;
             bezierpunkte[k + 4] = ymaus2double;
+            // The new guide line stays on the view while the curve is placed.
+            xorzeichnen([&] { linie(bezwi4[k - 1], bezwi4[k + 4], bezwi4[k], bezwi4[k + 5]); }, linie_drwlet.penw);
+            xmaus1 = xmaus2;
+            ymaus1 = ymaus2;
             if (AktBeziernr == 3) {
                 bezwi4[3] = xmaus2;
                 bezwi4[8] = ymaus2;
                 bezierpunkte[3] = xmaus2double;
                 bezierpunkte[7] = ymaus2double;
-                gummiband();
+                gummiband();                   // the curve is shown from now on
             }
-            xmaus1 = xmaus2;
-            ymaus1 = ymaus2;
             return true;
         }
+        bezierfuehrungloeschen();
         bezierpunkte[3] = xmaus2double;
         bezierpunkte[7] = ymaus2double;
         tbezier_drwlet b = bezier_drwlet;
@@ -192,14 +203,82 @@ bool tdrwlet::zeichnenloslassen(int xmo, int ymo) {
     return true;
 }
 
-void tdrwlet::linienabschliessen() {
+void tdrwlet::linienendenfangen(double& x1, double& y1, double& x2, double& y2) {
     bool gefangen1 = false, gefangen2 = false;
     int px = xmaus1, py = ymaus1;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     (void)mauspunktfangen(px, py, gefangen1, x1, y1, false);
     px = xmaus2;
     py = ymaus2;
     (void)mauspunktfangen(px, py, gefangen2, x2, y2, true);
+    if (!einfangen) {
+        return;
+    }
+    // The end point under the axis lock keeps its locked coordinate.
+    const bool sperre = (artcad == DWLsololinie_ || artcad == DWLpolyline_) && AktBeziernr < 0;
+    const bool ysperre = sperre && ytastegedrueckt();
+    const bool xsperre = sperre && !ysperre && xtastegedrueckt();
+    gefangen1 = endpunktnachfangen(x1, y1, false, false) || gefangen1;
+    gefangen2 = endpunktnachfangen(x2, y2, xsperre, ysperre) || gefangen2;
+    if (mitraster == 5) {
+        if (!gefangen1) {
+            x1 = rasterrunden(x1, xraster);
+            y1 = rasterrunden(y1, yraster);
+        }
+        if (!gefangen2) {
+            x2 = rasterrunden(x2, xraster);
+            y2 = rasterrunden(y2, yraster);
+        }
+    }
+}
+
+bool tdrwlet::endpunktnachfangen(double& x, double& y, bool xsperre, bool ysperre) const {
+    // The line-kind object with the end nearest to the point.
+    const tlinie_drwlet* naechste = nullptr;
+    double abstand = 0;
+    for (int i = 0; i < objektliste.count(); ++i) {
+        const auto& o = objektliste.get(i);
+        if (!o.istlinie() || o.geloescht || !ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene)) {
+            continue;
+        }
+        const auto& l = *o.linie;
+        const double a = std::min(std::hypot(l.x1 - x, l.y1 - y), std::hypot(l.x2 - x, l.y2 - y));
+        if (naechste == nullptr || a < abstand) {
+            naechste = &l;
+            abstand = a;
+        }
+    }
+    if (naechste == nullptr) {
+        return false;
+    }
+    // Its ends, and a rectangle's other corners, strictly inside the catch square; the last wins.
+    const auto& l = *naechste;
+    const double fx = q() * xyfang * std::fabs(fakx), fy = q() * xyfang * std::fabs(faky);
+    const bool rechteck = l.tuep == 1 || l.tuep == 2;
+    const double kandidaten[4][2] = {{l.x1, l.y1}, {l.x2, l.y2}, {l.x2, l.y1}, {l.x1, l.y2}};
+    bool gefangen = false;
+    double xneu = x, yneu = y;
+    for (int k = 0; k < (rechteck ? 4 : 2); ++k) {
+        const double kx = kandidaten[k][0], ky = kandidaten[k][1];
+        if (std::fabs(kx - x) < fx && std::fabs(ky - y) < fy) {
+            xneu = kx;
+            yneu = ky;
+            gefangen = true;
+        }
+    }
+    if (gefangen) {
+        if (!ysperre) {
+            x = xneu;
+        }
+        if (!xsperre) {
+            y = yneu;
+        }
+    }
+    return gefangen;
+}
+
+void tdrwlet::linienabschliessen() {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    linienendenfangen(x1, y1, x2, y2);
     if (artcad == DWLylinie_) {
         x2 = x1;
     }
@@ -248,11 +327,19 @@ void tdrwlet::linienabschliessen() {
 
 // ---------------------------------------------------------------- polylines
 
+// Removes the guide lines of the Bezier points placed so far.
+void tdrwlet::bezierfuehrungloeschen() {
+    if (artcad == DWLpolyline_ && AktBeziernr >= 2) {
+        xorzeichnen([this] { fuehrungslinien(bezwi4, std::min(AktBeziernr, 3)); }, linie_drwlet.penw);
+    }
+}
+
 void tdrwlet::polylinebeenden() {
     if (lbuttonunten || fpolyline) {
         gummiband();
     }
     if (AktBeziernr > 0) {
+        bezierfuehrungloeschen();
         AktBeziernr = 0;
         zeichnungsumgebung->ansichtneuzeichnen();
     }

@@ -242,13 +242,8 @@ void tdrwlet::zeichenaktionabschliessen() {
         linienabschliessen();
         return;
     }
-    bool gefangen = false;
-    int px = xmaus1, py = ymaus1;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    (void)mauspunktfangen(px, py, gefangen, x1, y1, false);
-    px = xmaus2;
-    py = ymaus2;
-    (void)mauspunktfangen(px, py, gefangen, x2, y2, false);
+    linienendenfangen(x1, y1, x2, y2);
     if (welchespezialfunktion == 4) {
         x2 = x1;
     } else if (welchespezialfunktion == 3 || welchespezialfunktion == 5) {

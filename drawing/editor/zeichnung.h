@@ -380,6 +380,19 @@ public:
     // The check boxes of the 20 layers for a bit set; true on OK.
     bool ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel, std::string_view frage, int abstand3);
 
+    // Mouse tools: the Bezier guide lines, the ends of a drawn line, the repaint after a drag.
+    void bezierfuehrungloeschen();
+    // The world ends of the line from xmaus1/ymaus1 to xmaus2/ymaus2: caught
+    // by the mouse point, then once more on the nearest line-kind end,
+    // else on the grid.
+    void linienendenfangen(double& x1, double& y1, double& x2, double& y2);
+    // (x, y) onto the nearest end or rectangle corner of the shown lines,
+    // rectangles and circles inside the catch square; a locked coordinate
+    // stays. True when caught.
+    bool endpunktnachfangen(double& x, double& y, bool xsperre, bool ysperre) const;
+    void bewegtemalen();
+    void drehstrahl() const;
+
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
     std::string titel;
