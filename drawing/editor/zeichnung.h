@@ -335,9 +335,16 @@ public:
     virtual void aenderestiftbreiten() {}                       // stub: built with the pen, grid and settings dialogs
     virtual bool laden(bool, bool) { return false; }            // stub: built with the drawing files
     virtual bool sichern() { return false; }                    // stub: built with the drawing files
-    virtual bool dxfladen() { return false; }                   // stub: built with the drawing files
     virtual void ebenendialog() {}                              // stub: built with the layers
     virtual void zeichensaetzeladen() {}                        // stub: built with the character sets
+
+    // DXF import (drawletdxf.cpp).
+    // Asks whether to load anew or to add, then reads a DXF file through the
+    // shared import; true when the drawing changed.
+    virtual bool dxfladen();
+    // Loading anew: the objects before the import are deleted (one undo
+    // step from level 2 on). The import calls it once its report closed.
+    void dxfalteloeschen();
 
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
@@ -468,6 +475,10 @@ public:
     std::int32_t wosenkrechteansetzen = 4;
     // Tool window and commands: the pressed members of the groups.
     int werkzeuggedrueckt = 110, stiftgedrueckt = 134;
+
+    // DXF import.
+    std::int32_t firstdxfnr = 0;               // 1-based place of the running import's first object
+    bool dxfneuladen = false;                  // the running import replaces the objects
 
 private:
     // The world point of (x, y) lies in the catch box of the current point.
