@@ -9,6 +9,7 @@
 #include "base/schrift.h"
 #include "base/umgebung.h"
 #include "base/zuletzt.h"
+#include "drawing/editor/drawletdxf.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 
 namespace {
@@ -66,6 +67,7 @@ tzeichnungsklemmbrett* zeichnungsklemmbrett() { return geteilt.klemmbrett.get();
 void zeichnungszustandzuruecksetzen() {
     aktuellezeichnung = nullptr;
     geteilt = {};
+    zeichnungsdxfzuruecksetzen();
     ucollecruecksetzen();
 }
 

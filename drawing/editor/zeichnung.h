@@ -328,7 +328,6 @@ public:
     // Operations of other parts the commands call.
     virtual bool klemmbrettspeichern(bool) { return false; }   // stub: built with the object clipboard
     virtual bool klemmbrettladen() { return false; }           // stub: built with the object clipboard
-    virtual bool dxfladen() { return false; }                   // stub: built with the drawing files
     virtual void zeichensaetzeladen() {}                        // stub: built with the character sets
 
     // Drawing-file questions, pens, grid, layer dialog, picture-coordinate hooks.
@@ -393,6 +392,13 @@ public:
     void bewegtemalen();
     void drehstrahl() const;
 
+    // DXF import (drawletdxf.cpp).
+    // Asks whether to load anew or to add, then reads a DXF file through the
+    // shared import; true when the drawing changed.
+    virtual bool dxfladen();
+    // Loading anew: the objects before the import are deleted (one undo
+    // step from level 2 on). The import calls it once its report closed.
+    void dxfalteloeschen();
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
     std::string titel;
@@ -538,6 +544,9 @@ public:
     std::int32_t neuebildkoordinatenabfragen = 5, DrawletSchriftgroessenanpassen = 6;
     bool war_in_domausrad = false;
 
+    // DXF import.
+    std::int32_t firstdxfnr = 0;               // 1-based place of the running import's first object
+    bool dxfneuladen = false;                  // the running import replaces the objects
 private:
     // The world point of (x, y) lies in the catch box of the current point.
     double q() const;

@@ -1,0 +1,325 @@
+#include "drawing/editor/drawletdxf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "base/dialogs/diazuvo.h"
+#include "base/dialogs/meldung.h"
+#include "base/zahltext.h"
+#include "drawing/editor/zeichnung.h"
+#include "drawing/editor/zeichnungsumgebung.h"
+#include "platform/plattform.h"
+
+// DXF files into a drawing: the reader's sinks, the report with its fitting
+// choices, and the drawing's import command.
+
+namespace {
+
+std::unique_ptr<tdrawletdxf> einzige;
+
+bool endlich(double v) { return std::isfinite(v); }
+
+bool endlich(const tlinie_drwlet& l) {
+    return endlich(l.x1) && endlich(l.y1) && endlich(l.x2) && endlich(l.y2) && endlich(l.penw) &&
+           endlich(l.rmag) && endlich(l.strichellaenge);
+}
+
+bool endlich(const ttexte_drwlet& t) { return endlich(t.x1) && endlich(t.y1) && endlich(t.wink) && endlich(t.gross); }
+
+bool endlich(const tpolygon_drwlet& p) {
+    if (!endlich(p.rmag) || !endlich(p.rahmlstrich) || !endlich(p.myumrisstift.penwidth) ||
+        !endlich(p.myschraffstift.penwidth)) {
+        return false;
+    }
+    for (std::int32_t i = 1; i <= p.pyg.getanz(); ++i) {
+        if (!endlich(p.pyg.getxwert(i)) || !endlich(p.pyg.getywert(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A text height of the drawing from a computed one.
+float hoehe(double g) {
+    if (!(g > 0)) {
+        return 0;
+    }
+    return static_cast<float>(std::min(g, static_cast<double>(std::numeric_limits<float>::max())));
+}
+
+// The range [a, b] moved by d stays finite.
+bool verschiebbar(double a, double b, double d) {
+    return endlich(d) && endlich(a + d) && endlich(b + d);
+}
+
+void meldung(std::string_view titel, std::string_view text) { (void)mymessagebox(titel, text, "OK      |", 1, false); }
+
+}  // namespace
+
+tdrawletdxf& zeichnungsdxf() {
+    if (!einzige) {
+        einzige = std::make_unique<tdrawletdxf>();
+    }
+    return *einzige;
+}
+
+void zeichnungsdxfzuruecksetzen() { einzige.reset(); }
+
+// ---------------------------------------------------------------- sinks
+
+tdrwlet* tdrawletdxf::zeichnung() const { return ziel != nullptr ? ziel : aktuellezeichnung; }
+
+// An entity with a value that is no finite number is not taken: it would
+// poison the extent and every fit after it.
+void tdrawletdxf::addierelinie(tlinie_drwlet& p, std::int32_t mybits) {
+    tdrwlet* z = zeichnung();
+    if (z == nullptr || (mybits & 2) != 0 || !endlich(p)) {
+        return;
+    }
+    try {
+        (void)z->objektliste.addline(p);
+    } catch (const std::bad_alloc&) {
+        vollstaendiggeladen = false;
+    }
+}
+
+void tdrawletdxf::addieretext(ttexte_drwlet& p, std::int32_t mybits) {
+    tdrwlet* z = zeichnung();
+    if (z == nullptr || (mybits & 2) != 0 || !endlich(p)) {
+        return;
+    }
+    try {
+        (void)z->objektliste.addtext(p);
+    } catch (const std::bad_alloc&) {
+        vollstaendiggeladen = false;
+    }
+}
+
+void tdrawletdxf::addierepolygon(tpolygon_drwlet& p, std::int32_t mybits) {
+    tdrwlet* z = zeichnung();
+    if (z == nullptr || (mybits & 2) != 0 || !endlich(p)) {
+        return;
+    }
+    try {
+        (void)z->objektliste.addpolygon(p);
+    } catch (const std::bad_alloc&) {
+        vollstaendiggeladen = false;
+    }
+}
+
+// ---------------------------------------------------------------- report
+
+void tdrawletdxf::dxfmeldung() {
+    ausgang = tausgang::nichtsgelesen;
+    tdrwlet* zp = zeichnung();
+    if (zp == nullptr) {
+        return;
+    }
+    tdrwlet& z = *zp;
+    z.binindxfdia = true;
+    int erster = std::clamp(z.firstdxfnr - 1, 0, z.objektliste.count());
+    if (getanzbefehle() == 0) {
+        meldung("DXF-Import", "Keine DXF-Befehle gelesen !|");
+        z.binindxfdia = false;
+        return;
+    }
+    if (z.objektliste.count() <= erster) {
+        meldung("DXF-Import", "Keine Zeichnugselemente gelesen !|");
+        z.binindxfdia = false;
+        return;
+    }
+    if (!vollstaendiggeladen) {
+        meldung("Speicherplatzmangel", "DXF-Datei konnte nicht|vollständig geladen werden !|");
+    }
+    double xmin = 1e20, ymin = 1e20, xmax = -1e20, ymax = -1e20;
+    plattform.system->mauszeiger(1);
+    for (int i = z.objektliste.count() - 1; i >= erster; --i) {
+        z.objektliste.get(i).minmaxbestimmen(xmin, xmax, ymin, ymax, 0);
+    }
+    plattform.system->mauszeiger(0);
+
+    auto zahl = [](double v) { return zahltext(v, 0, 4); };
+    tdiazuvo& d = hauptdialog;
+    d.init(z.hhwnd, "DXF-Import", 0);
+    (void)d.add(0, 0, ganzzahltext(getanzbefehle(), 0) + " Befehle gelesen", 1, 0);
+    auto rahmen = [&](int y, std::string_view titel, double x1, double x2, double y1, double y2) {
+        (void)d.add(10, y, "x(min) = " + zahl(x1), 1, 1);
+        (void)d.add(220, y, "x(max) = " + zahl(x2), 1, 1);
+        (void)d.add(10, y + 28, "y(min) = " + zahl(y1), 1, 1);
+        (void)d.add(220, y + 28, "y(max) = " + zahl(y2), 1, 1);
+        d.addumrahmung(10, y, 50, y + 28, titel, 0);
+    };
+    rahmen(60, "DXF-Datei-Daten", xmin, xmax, ymin, ymax);
+    rahmen(160, "Bild-Daten", z.xma, z.xmb, z.yma, z.ymb);
+    const int voll = d.add(10, 260, "DXF-Daten voll einpassen", dxfvoll == 5 ? 5 : 6, 0);
+    const int unten = d.add(10, 288, "DXF-Daten an unteren Bildrand", dxfunten == 5 ? 5 : 6, 0);
+    const int links = d.add(10, 316, "DXF-Daten an linken Bildrand", dxflinks == 5 ? 5 : 6, 0);
+    d.addumrahmung(10, 260, 50, 316, "Veränderung DXF-Daten", 0);
+    (void)d.add(10, 360, "&OK          ", 8, 0);
+    // Not the button the close box answers: closing keeps the import.
+    const int alle = d.add(220, 360, "A&lle löschen", 9, 0);
+    const int knopf = d.doit(false);
+    z.binindxfdia = false;
+    dxfvoll = d.getbool56(voll);
+    dxfunten = d.getbool56(unten);
+    dxflinks = d.getbool56(links);
+
+    // Loading anew removes the objects before the import only now that it
+    // has been read.
+    const int vorher = z.objektliste.count();
+    z.dxfalteloeschen();
+    erster = std::clamp(erster - (vorher - z.objektliste.count()), 0, z.objektliste.count());
+    if (alle != 0 && knopf == alle) {
+        for (int i = z.objektliste.count() - 1; i >= erster; --i) {
+            z.objektliste.Delete(i);
+        }
+        ausgang = tausgang::alleloeschen;
+    } else {
+        anpassen(z, erster, xmin, xmax, ymin, ymax);
+        ausgang = tausgang::uebernommen;
+    }
+    if (auto* k = zeichnungsklemmbrett()) {
+        k->aendereitems();
+    }
+}
+
+void tdrawletdxf::anpassen(tdrwlet& z, int erster, double xmin, double xmax, double ymin, double ymax) {
+    TObjektliste& liste = z.objektliste;
+    const int n = liste.count();
+    // An extent without a finite size (a file of values near the limits)
+    // is neither fitted nor moved.
+    const bool umfang = xmin <= xmax && ymin <= ymax && endlich(xmax - xmin) && endlich(ymax - ymin);
+    double f = 1;
+    double x1 = xmin, x2 = xmax, y1 = ymin, y2 = ymax;   // the extent as it becomes
+    if (umfang && dxfvoll == 5) {
+        double wx = xmax - xmin, wy = ymax - ymin;
+        if (wx == 0) {
+            wx = 1;
+        }
+        if (wy == 0) {
+            wy = 1;
+        }
+        const double g = std::min((z.xmb - z.xma) / wx, (z.ymb - z.yma) / wy);
+        const double xe = xmin + (xmax - xmin) * g, ye = ymin + (ymax - ymin) * g;
+        if (endlich(g) && g != 0 && endlich(xe) && endlich(ye)) {
+            f = g;
+            x1 = std::min(xmin, xe);
+            x2 = std::max(xmin, xe);
+            y1 = std::min(ymin, ye);
+            y2 = std::max(ymin, ye);
+            for (int i = erster; i < n; ++i) {
+                tobjekt_drwlet& o = liste.get(i);
+                o.myzoomx(xmin, f, 0);
+                o.myzoomy(ymin, f, 0);
+            }
+        }
+    }
+    const double dy = z.yma - ymin, dx = z.xma - xmin;
+    const bool nachunten = umfang && dxfunten == 5 && verschiebbar(y1, y2, dy);
+    const bool nachlinks = umfang && dxflinks == 5 && verschiebbar(x1, x2, dx);
+    if (nachunten || nachlinks) {
+        for (int i = erster; i < n; ++i) {
+            liste.get(i).add_dx_dy(nachlinks ? dx : 0, nachunten ? dy : 0);
+        }
+    }
+    // DXF text heights are world units, a drawing's are sheet millimetres.
+    const double s = std::max(z.mx_mx, z.my_my);
+    for (int i = erster; i < n; ++i) {
+        tobjekt_drwlet& o = liste.get(i);
+        if (o.isttext()) {
+            double g = static_cast<double>(o.texte->gross) * std::fabs(f);
+            if (s > 0) {
+                g /= s;
+            }
+            o.texte->gross = hoehe(g);
+        }
+    }
+    if (cadversion() > 1) {
+        for (int i = n - 1; i >= erster; --i) {
+            (void)z.undoliste.addneuesobjekt(i != n - 1, i, liste, z.redoliste);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the command
+
+void tdrwlet::dxfalteloeschen() {
+    if (!dxfneuladen) {
+        return;
+    }
+    dxfneuladen = false;
+    const int alt = std::clamp(firstdxfnr - 1, 0, objektliste.count());
+    if (cadversion() > 1) {
+        bool offen = false;
+        for (int i = alt - 1; i >= 0; --i) {
+            if (!objektliste.get(i).geloescht) {
+                (void)undoliste.addgeloescht(offen, i, objektliste, redoliste);
+                offen = true;
+            }
+        }
+    } else {
+        // Level 1 keeps no undo: the lists are cleared and the drawing
+        // counts as saved until the import marks it.
+        const int neu = objektliste.count() - alt;
+        for (int i = 0; i < alt; ++i) {
+            objektliste.get(i).geloescht = true;
+        }
+        undoredoclearen();
+        firstdxfnr = objektliste.count() - neu + 1;
+        objektesave = true;
+    }
+    akttext = aktlinie = aktbitmap = 0;
+    allesabwaehlen();
+}
+
+bool tdrwlet::dxfladen() {
+    bool vorhanden = false;
+    for (int i = 0; i < objektliste.count() && !vorhanden; ++i) {
+        vorhanden = !objektliste.get(i).geloescht;
+    }
+    bool neu = false;
+    if (vorhanden) {
+        const int a = mymessagebox("DXF-Import", "Wie laden ?|", "neu    |hinzu  |Abbruch|", 1, false);
+        if (a != 1 && a != 2) {
+            return false;
+        }
+        neu = a == 1;
+    }
+    farbpolynr = -1;
+    KNobjektnr = -1;
+    MoveSelKn = -1;
+    AktBeziernr = -1;
+    firstdxfnr = objektliste.count() + 1;
+    // The objects go only when the import has been read: a cancelled or
+    // failed one leaves them, their undo and the saved mark as they were.
+    dxfneuladen = neu;
+    binindxfdia = true;
+    tdrawletdxf& d = zeichnungsdxf();
+    d.ziel = this;
+    d.ausgang = tdrawletdxf::tausgang::keiner;
+    auto ende = [&] {
+        d.ziel = nullptr;
+        dxfneuladen = false;
+        binindxfdia = false;
+    };
+    bool gelesen = false;
+    try {
+        gelesen = d.dodxf();
+    } catch (...) {
+        ende();
+        throw;
+    }
+    ende();
+    const bool geaendert = gelesen && (d.ausgang == tdrawletdxf::tausgang::uebernommen ||
+                                       d.ausgang == tdrawletdxf::tausgang::alleloeschen);
+    if (geaendert) {
+        objektesave = false;
+    }
+    zeichnungsumgebung->ansichtneuzeichnen();
+    return geaendert;
+}
