@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/textzeilen.h"
+#include "drawing/editor/klemmbrett.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "drawing/model/objektliste.h"
 #include "drawing/model/undo.h"
@@ -38,13 +39,6 @@ enum DWLtartcad : std::int32_t {
     DWLKnacken_ = 15,
 };
 
-// The clipboard object every drawing shares. Made at the first show, kept
-// to the end of the program: no drawing frees it.
-struct tzeichnungsklemmbrett {
-    std::string kennung;
-    int aenderungen = 0;                       // refreshes of the buttons, counted
-    void aendereitems() { ++aenderungen; }
-};
 
 class tdrwlet {
 public:
@@ -328,8 +322,6 @@ public:
     bool schalterknopf(int id) const;
     // Operations of other parts the commands call.
     virtual void allesmarkieren() {}            // stub: built with the pen, grid and settings dialogs
-    virtual bool klemmbrettspeichern(bool) { return false; }   // stub: built with the object clipboard
-    virtual bool klemmbrettladen() { return false; }           // stub: built with the object clipboard
     virtual void rastereinstellen() {}                          // stub: built with the pen, grid and settings dialogs
     virtual void stiftwaehlen(int) {}                           // stub: built with the pen, grid and settings dialogs
     virtual void aenderestiftbreiten() {}                       // stub: built with the pen, grid and settings dialogs
@@ -338,6 +330,13 @@ public:
     virtual bool dxfladen() { return false; }                   // stub: built with the drawing files
     virtual void ebenendialog() {}                              // stub: built with the layers
     virtual void zeichensaetzeladen() {}                        // stub: built with the character sets
+
+    // Object clipboard: copy (ausschneiden: cut) the selected objects, paste.
+    virtual bool klemmbrettspeichern(bool ausschneiden);
+    virtual bool klemmbrettladen();
+    // A tool-window button (1-based) enabled or greyed, a button's tooltip.
+    virtual void knopffreigeben(int /*knopf*/, bool /*frei*/) {}                 // stub: built with the tool window
+    virtual void knopftooltip(int /*knopf*/, std::string_view /*text*/) {}       // stub: built with the tool window
 
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
@@ -483,8 +482,9 @@ private:
 // The drawing the tool window, the clipboard and the DXF import act on;
 // null when none is active.
 extern tdrwlet* aktuellezeichnung;
-// The shared clipboard object (null until the first show).
-tzeichnungsklemmbrett* zeichnungsklemmbrett();
+// The shared clipboard object (null until the first show). Made at the
+// first show, kept to the end of the program: no drawing frees it.
+tDrwletKlemmbrett* zeichnungsklemmbrett();
 // Every shared state of the drawings back to the start: no active drawing,
 // no clipboard object, the shared unit switches of the object model.
 void zeichnungszustandzuruecksetzen();
