@@ -1,5 +1,7 @@
 #include "base/klemmbrett.h"
 
+#include <cmath>
+
 #include "base/textcodec.h"
 #include "base/umgebung.h"
 #include "base/zahltext.h"
@@ -78,6 +80,7 @@ std::vector<std::string> klemmbrettzeilen(std::string_view text) {
 void tklemmbrett::init() {
     zeichenketten.clear();
     mycount = 0;
+    unlesbar = 0;
 }
 
 const std::string* tklemmbrett::naechste() {
@@ -118,6 +121,7 @@ bool tklemmbrett::getbyte(std::uint8_t& b) {
     if (!getint(wert)) {
         return false;
     }
+    unlesbar += wert < 0 || wert > 255 ? 1 : 0;
     b = static_cast<std::uint8_t>(static_cast<std::uint32_t>(wert) & 0xFFu);
     return true;
 }
@@ -148,7 +152,7 @@ bool tklemmbrett::getint(std::int32_t& i) {
     if (z == nullptr) {
         return false;
     }
-    (void)textzuganzzahl(*z, i, true);
+    unlesbar += textzuganzzahl(*z, i, true) ? 0 : 1;
     return true;
 }
 
@@ -161,6 +165,7 @@ bool tklemmbrett::getsint(std::int8_t& i) {
     if (!getint(wert)) {
         return false;
     }
+    unlesbar += wert < -128 || wert > 127 ? 1 : 0;
     i = static_cast<std::int8_t>(static_cast<std::uint8_t>(static_cast<std::uint32_t>(wert) & 0xFFu));
     return true;
 }
@@ -183,7 +188,7 @@ bool tklemmbrett::getsing(float& r) {
     if (z == nullptr) {
         return false;
     }
-    (void)textzusingle(*z, r, true);
+    unlesbar += textzusingle(*z, r, true) && std::isfinite(r) ? 0 : 1;
     return true;
 }
 
@@ -197,7 +202,7 @@ bool tklemmbrett::getdoub(double& r) {
     if (z == nullptr) {
         return false;
     }
-    (void)textzuzahl(*z, r, true);
+    unlesbar += textzuzahl(*z, r, true) && std::isfinite(r) ? 0 : 1;
     return true;
 }
 

@@ -33,6 +33,9 @@ class tklemmbrett {
 public:
     std::vector<std::string> zeichenketten;
     int mycount = 0;
+    // Values read since init that did not parse, lay outside their type or
+    // were not finite (each still read as the get method says).
+    int unlesbar = 0;
 
     void init();
     void setcountaufnull() { mycount = 0; }

@@ -7,6 +7,7 @@
 #include "base/schrift.h"
 #include "base/zielwahl.h"
 #include "base/zuletzt_win32.h"
+#include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/gdiflaeche.h"
@@ -57,7 +58,10 @@ void betrachterkette(UINT m, WPARAM wp, LPARAM lp) {
         }
         return;
     }
-    // The drawing component's paste items would be renewed here.
+    // The clipboard changed: the active drawing's paste button follows it.
+    if (tDrwletKlemmbrett* k = zeichnungsklemmbrett()) {
+        k->aendereitems();
+    }
     if (fenster.naechsterbetrachter) {
         SendMessageW(fenster.naechsterbetrachter, m, wp, lp);
     }

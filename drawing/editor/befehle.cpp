@@ -88,12 +88,8 @@ bool tdrwlet::werkzeugbefehl(int id) {
         break;
     }
     case 104:
-    case 105:
-    case 106:
-        // The object clipboard is not built yet.
-        plattform.system->piepen();
-        ergebnis = false;
-        break;
+    case 105: ergebnis = klemmbrettspeichern(id == 104); break;
+    case 106: ergebnis = klemmbrettladen(); break;
     case 107: allesmarkieren(); break;
     case 108: ergebnis = undobefehl(); break;
     case 109: ergebnis = redobefehl(); break;

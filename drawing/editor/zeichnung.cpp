@@ -17,7 +17,7 @@ namespace {
 tzeichnungsumgebung standardzeichnungsumgebung;
 
 struct rgeteilt {
-    std::unique_ptr<tzeichnungsklemmbrett> klemmbrett;
+    std::unique_ptr<tDrwletKlemmbrett> klemmbrett;
 };
 rgeteilt geteilt;
 
@@ -62,7 +62,7 @@ void symbolschriftsichern() {
 tzeichnungsumgebung* zeichnungsumgebung = &standardzeichnungsumgebung;
 tdrwlet* aktuellezeichnung = nullptr;
 
-tzeichnungsklemmbrett* zeichnungsklemmbrett() { return geteilt.klemmbrett.get(); }
+tDrwletKlemmbrett* zeichnungsklemmbrett() { return geteilt.klemmbrett.get(); }
 
 void zeichnungszustandzuruecksetzen() {
     aktuellezeichnung = nullptr;
@@ -157,9 +157,10 @@ void tdrwlet::show(int sc) {
     fpolyline = false;
     rbuttonunten = false;
     if (!geteilt.klemmbrett) {
-        geteilt.klemmbrett = std::make_unique<tzeichnungsklemmbrett>();
+        geteilt.klemmbrett = std::make_unique<tDrwletKlemmbrett>();
     }
-    geteilt.klemmbrett->kennung = "DWL-Klemmbrett 07";
+    geteilt.klemmbrett->setzekennung(tDrwletKlemmbrett::standardkennung);
+    geteilt.klemmbrett->knoepfevergessen();
     allesabwaehlen();
     symbolschriftsichern();
     zeichnungsumgebung->statustext(ucollec.statusbarfeld, getebenentext());

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/textzeilen.h"
+#include "drawing/editor/klemmbrett.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "drawing/model/objektliste.h"
 #include "drawing/model/undo.h"
@@ -38,13 +39,6 @@ enum DWLtartcad : std::int32_t {
     DWLKnacken_ = 15,
 };
 
-// The clipboard object every drawing shares. Made at the first show, kept
-// to the end of the program: no drawing frees it.
-struct tzeichnungsklemmbrett {
-    std::string kennung;
-    int aenderungen = 0;                       // refreshes of the buttons, counted
-    void aendereitems() { ++aenderungen; }
-};
 
 class tdrwlet {
 public:
@@ -326,8 +320,6 @@ public:
     int stiftknopf() const { return stiftgedrueckt; }
     bool schalterknopf(int id) const;
     // Operations of other parts the commands call.
-    virtual bool klemmbrettspeichern(bool) { return false; }   // stub: built with the object clipboard
-    virtual bool klemmbrettladen() { return false; }           // stub: built with the object clipboard
     virtual void zeichensaetzeladen() {}                        // stub: built with the character sets
 
     // Drawing-file questions, pens, grid, layer dialog, picture-coordinate hooks.
@@ -399,6 +391,12 @@ public:
     // Loading anew: the objects before the import are deleted (one undo
     // step from level 2 on). The import calls it once its report closed.
     void dxfalteloeschen();
+    // Object clipboard: copy (ausschneiden: cut) the selected objects, paste.
+    virtual bool klemmbrettspeichern(bool ausschneiden);
+    virtual bool klemmbrettladen();
+    // A tool-window button (1-based) enabled or greyed, a button's tooltip.
+    virtual void knopffreigeben(int /*knopf*/, bool /*frei*/) {}                 // stub: built with the tool window
+    virtual void knopftooltip(int /*knopf*/, std::string_view /*text*/) {}       // stub: built with the tool window
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
     std::string titel;
@@ -561,8 +559,9 @@ private:
 // The drawing the tool window, the clipboard and the DXF import act on;
 // null when none is active.
 extern tdrwlet* aktuellezeichnung;
-// The shared clipboard object (null until the first show).
-tzeichnungsklemmbrett* zeichnungsklemmbrett();
+// The shared clipboard object (null until the first show). Made at the
+// first show, kept to the end of the program: no drawing frees it.
+tDrwletKlemmbrett* zeichnungsklemmbrett();
 // Every shared state of the drawings back to the start: no active drawing,
 // no clipboard object, the shared unit switches of the object model.
 void zeichnungszustandzuruecksetzen();

@@ -348,14 +348,14 @@ TEST_F(zeichnung, nureineaktiv) {
 
 TEST_F(zeichnung, klemmbrettbleibtnachfreigabe) {
     d->show(0);
-    tzeichnungsklemmbrett* k = zeichnungsklemmbrett();
+    tDrwletKlemmbrett* k = zeichnungsklemmbrett();
     ASSERT_NE(k, nullptr);
     {
         tdrwlet zeitweilig("Export", tfensterid{}, 3);   // as an export makes one
         zeitweilig.show(0);
     }
     ASSERT_EQ(zeichnungsklemmbrett(), k);
-    EXPECT_EQ(k->kennung, "DWL-Klemmbrett 07");
+    EXPECT_EQ(k->klem_kennnung, "DWL-Klemmbrett 07");
     d->show(0);
     EXPECT_EQ(zeichnungsklemmbrett(), k);
 }
