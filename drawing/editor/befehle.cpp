@@ -184,5 +184,6 @@ bool tdrwlet::werkzeugbefehl(int id) {
     if (neumalen) {
         zeichnungsumgebung->ansichtneuzeichnen();
     }
+    knoepfeauffrischen();
     return ergebnis;
 }
