@@ -138,6 +138,7 @@ struct tnulloberflaeche final : toberflaeche {
     void bildfreigeben(std::uintptr_t) override {}
     tfensterid leisteerzeugen(const rleistenplan&, tikonenleistenempfaenger&) override { return {}; }
     void knopftooltip(tfensterid, int, std::string_view) override {}
+    void knopfneuzeichnen(tfensterid, int) override {}
 };
 
 struct tnullstandarddialoge final : tstandarddialoge {

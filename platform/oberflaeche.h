@@ -50,6 +50,7 @@ struct rleistenplan {
     bool schwebend = false;
     bool schliessfeld = false;                 // floating window with a close box
     bool zweiteleiste = false;
+    bool untenrechts = false;                  // floating, at the owner's lower right
     tfensterid besitzer{};                     // the frame
     tfensterid ziel{};                         // the window the buttons' messages go to
     int breite = 0, hoehe = 0;
@@ -64,6 +65,10 @@ struct tikonenleistenempfaenger {
     virtual std::uintptr_t knopfbild(int knopf) = 0;   // the bitmap to show now
     virtual void doppelklick() = 0;            // on the bar's background
     virtual void fensterzerstoert() = 0;
+    // A click the core handles itself: true, and no message goes out.
+    virtual bool knopfklick(int /*knopf*/) { return false; }
+    // The button is drawn pressed (inverted) while it is not being pushed.
+    virtual bool knopfgedrueckt(int /*knopf*/) { return false; }
 };
 
 // The window-level services of menus, the status bar and the icon bars.
@@ -105,4 +110,6 @@ struct toberflaeche {
     virtual void bildfreigeben(std::uintptr_t bitmap) = 0;
     virtual tfensterid leisteerzeugen(const rleistenplan& plan, tikonenleistenempfaenger& empfaenger) = 0;
     virtual void knopftooltip(tfensterid leiste, int knopf, std::string_view text) = 0;
+    // The button is drawn again (its picture or pressed state changed).
+    virtual void knopfneuzeichnen(tfensterid leiste, int knopf) = 0;
 };

@@ -9,6 +9,7 @@
 #include "results/plan.h"
 #include "shell/fensterteile.h"
 #include "shell/info.h"
+#include "shell/menues.h"
 #include "shell/projektbloecke.h"
 #include "shell/zeichnungsmaler.h"
 
@@ -41,6 +42,9 @@ void tshellzeichnungsumgebung::mauszeiger(int art) { plattform.system->mauszeige
 bool tshellzeichnungsumgebung::zeigerposition(int& x, int& y) {
     return plattform.system->zeigerposition(geraetezustand.ansichtfenster, x, y);
 }
+
+// The menu's check mark follows the drawing.
+void tshellzeichnungsumgebung::werkzeugfenstergeschlossen() { menuefuermalen(); }
 
 void zeichnungenanlegen() {
     auto& o = blattobjekte;
@@ -85,6 +89,10 @@ void zeichnungenverbergen(bool dreid, const std::array<bool, 3>& aktiv) {
 // picture's spaces are put back after the layers behind it.
 void zeichnungsschicht(const std::string& plotname, bool zuerst, const std::array<bool, 3>& aktiv) {
     const auto z = zeichnungen();
+    // The tool window's greyed and pressed buttons follow what the view shows.
+    if (!zuerst && aktuellezeichnung != nullptr) {
+        aktuellezeichnung->knoepfeauffrischen();
+    }
     if (zuerst && !(z[0] != nullptr && z[0]->getmitdrwletzuerstzuletzt())) {
         return;
     }

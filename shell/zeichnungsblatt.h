@@ -41,6 +41,7 @@ struct tshellzeichnungsumgebung final : tzeichnungsumgebung {
     void ansichtdirekt(const std::function<void()>& zeichnen) override;
     void mauszeiger(int art) override;
     bool zeigerposition(int& x, int& y) override;
+    void werkzeugfenstergeschlossen() override;
 };
 extern tshellzeichnungsumgebung shellzeichnungsumgebung;
 

@@ -1,6 +1,8 @@
 #include "base/dialogs/ikonenbilder.h"
 
+#include <array>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -166,6 +168,163 @@ bool programmbild(std::string_view name, tbild& b) {
     return false;
 }
 
+// The pictures of a drawing's tool window ("MIKON..."); aus: greyed.
+bool zeichnungsbild(std::string_view n, tbild& b, bool aus) {
+    const std::uint32_t tinte = aus ? grau : schwarz;
+    auto farbe = [aus](std::uint32_t f) { return aus ? grau : f; };
+    auto zug = [&b, tinte](std::initializer_list<std::array<int, 2>> p, int dicke = 1) {
+        const std::array<int, 2>* vor = nullptr;
+        for (const auto& q : p) {
+            if (vor) {
+                b.linie((*vor)[0], (*vor)[1], q[0], q[1], tinte, dicke);
+            }
+            vor = &q;
+        }
+    };
+    if (n == "MIKONMOVE") {
+        zug({{7, 4}, {7, 19}, {11, 15}, {18, 15}, {7, 4}});
+        b.linie(11, 16, 14, 21, tinte, 2);
+    } else if (n == "MIKONKNOTMOVE") {
+        zug({{4, 20}, {12, 8}, {21, 18}});
+        b.rahmen(10, 6, 14, 10, farbe(rot));
+    } else if (n == "MIKONDELE") {
+        b.linie(6, 6, 18, 18, farbe(rot), 2);
+        b.linie(18, 6, 6, 18, farbe(rot), 2);
+    } else if (n == "MIKONCUT") {
+        b.ring(8, 18, 3, tinte);
+        b.ring(17, 18, 3, tinte);
+        b.linie(9, 15, 16, 4, tinte);
+        b.linie(16, 15, 9, 4, tinte);
+    } else if (n == "MIKONCOPY") {
+        b.rahmen(4, 4, 15, 15, tinte);
+        b.rechteck(10, 10, 21, 21, weiss);
+        b.rahmen(10, 10, 21, 21, tinte);
+    } else if (n == "MIKONINSERT") {
+        b.rechteck(6, 6, 19, 21, farbe(gelb));
+        b.rahmen(6, 6, 19, 21, tinte);
+        b.rechteck(10, 4, 15, 7, tinte);
+    } else if (n == "MIKONALLES") {
+        b.rahmen(3, 3, 22, 22, tinte, 2);
+        b.linie(7, 17, 18, 8, tinte, 2);
+    } else if (n == "MIKONUNDO" || n == "MIKONREDO") {
+        b.pfeil(n == "MIKONUNDO", farbe(blau));
+    } else if (n == "MIKONLINE") {
+        b.linie(4, 20, 20, 5, tinte, 2);
+    } else if (n == "MIKONHLIN") {
+        b.linie(4, 12, 21, 12, tinte, 2);
+        b.linie(4, 8, 4, 17, tinte);
+        b.linie(21, 8, 21, 17, tinte);
+    } else if (n == "MIKONVLIN") {
+        b.linie(12, 4, 12, 21, tinte, 2);
+        b.linie(8, 4, 17, 4, tinte);
+        b.linie(8, 21, 17, 21, tinte);
+    } else if (n == "MIKONPOLY") {
+        zug({{4, 20}, {9, 6}, {15, 17}, {21, 5}});
+    } else if (n == "MIKONPLYGESCH") {
+        zug({{4, 20}, {9, 5}, {21, 9}, {17, 21}, {4, 20}});
+    } else if (n == "MIKONKNACKEN") {
+        b.linie(4, 13, 9, 13, tinte, 2);
+        b.linie(16, 13, 21, 13, tinte, 2);
+        b.linie(12, 6, 12, 20, farbe(rot));
+    } else if (n == "MIKONTRIMMEN") {
+        b.linie(16, 4, 16, 21, tinte, 2);
+        b.linie(4, 12, 15, 12, tinte, 2);
+        b.rahmen(18, 12, 22, 12, farbe(rot), 1);
+    } else if (n == "MIKONRECK") {
+        b.rahmen(4, 7, 21, 18, tinte);
+        b.rahmen(5, 8, 20, 17, tinte);
+    } else if (n == "MIKONKREI") {
+        b.ring(12, 12, 8, tinte);
+    } else if (n == "MIKONPOLYFUELL") {
+        b.rechteck(5, 7, 20, 19, farbe(gruen));
+        b.rahmen(5, 7, 20, 19, tinte);
+    } else if (n == "MIKONBEZIER") {
+        zug({{4, 20}, {7, 12}, {11, 8}, {15, 9}, {18, 13}, {21, 20}});
+        b.rechteck(3, 3, 4, 4, farbe(rot));
+        b.rechteck(21, 3, 22, 4, farbe(rot));
+    } else if (n == "MIKONTEXT") {
+        b.text("A", tinte);
+    } else if (n == "MIKONFONT") {
+        b.text("ZS", tinte);
+    } else if (n == "MIKONBITM") {
+        b.rahmen(4, 6, 21, 19, tinte);
+        zug({{5, 18}, {10, 11}, {14, 16}, {17, 13}, {20, 18}});
+        b.ring(16, 9, 1, farbe(gelb));
+    } else if (n == "MIKONTABELLE") {
+        b.rahmen(4, 5, 21, 20, tinte);
+        b.linie(4, 10, 21, 10, tinte);
+        b.linie(4, 15, 21, 15, tinte);
+        b.linie(12, 5, 12, 20, tinte);
+    } else if (n == "MIKONDIAGRAMM") {
+        b.linie(5, 4, 5, 20, tinte);
+        b.linie(5, 20, 21, 20, tinte);
+        zug({{6, 17}, {11, 11}, {15, 14}, {20, 6}});
+    } else if (n == "MIKONFANG") {
+        b.linie(4, 20, 13, 11, tinte, 2);
+        b.rahmen(11, 7, 18, 14, farbe(rot));
+    } else if (n == "MIKONRASTER") {
+        for (int y = 5; y <= 20; y += 5) {
+            for (int x = 5; x <= 20; x += 5) {
+                b.rechteck(x, y, x + 1, y + 1, tinte);
+            }
+        }
+    } else if (n == "MIKONZOOM") {
+        b.lupe(tinte);
+    } else if (n == "MIKONDREHEN") {
+        b.ring(12, 13, 7, tinte);
+        b.rechteck(15, 3, 20, 8, flaeche);
+        zug({{14, 4}, {19, 6}, {16, 10}}, 2);
+    } else if (n == "MIKONREPEAT") {
+        b.rahmen(3, 3, 12, 12, tinte);
+        b.rahmen(8, 8, 17, 17, tinte);
+        b.rahmen(13, 13, 22, 22, tinte);
+    } else if (n == "MIKONDXF") {
+        b.text("DXF", tinte);
+    } else if (n == "MIKONLOAD") {
+        b.rechteck(4, 8, 21, 19, farbe(gelb));
+        b.rechteck(4, 6, 10, 8, farbe(gelb));
+        b.rahmen(4, 8, 21, 19, tinte);
+    } else if (n == "MIKONSAVE") {
+        b.diskette(farbe(blau));
+    } else if (n == "MIKONLIN1" || n == "MIKONLIN2" || n == "MIKONLIN3") {
+        b.linie(4, 12, 21, 12, tinte, n.back() - '0');
+    } else if (n == "MIKONSTIF") {
+        b.linie(4, 6, 21, 6, tinte, 1);
+        b.linie(4, 12, 21, 12, tinte, 2);
+        b.linie(4, 18, 21, 18, tinte, 3);
+    } else if (n == "MIKONSTYLE") {
+        b.linie(4, 8, 21, 8, farbe(rot), 2);
+        for (int x = 4; x <= 18; x += 6) {
+            b.linie(x, 16, x + 3, 16, tinte, 2);
+        }
+    } else if (n == "MIKONCHAN") {
+        b.linie(4, 8, 21, 8, tinte);
+        b.rechteck(8, 5, 10, 11, tinte);
+        b.linie(4, 17, 21, 17, tinte);
+        b.rechteck(15, 14, 17, 20, tinte);
+    } else if (n == "MIKONSHIFT") {
+        zug({{12, 4}, {4, 13}, {8, 13}, {8, 21}, {16, 21}, {16, 13}, {20, 13}, {12, 4}});
+    } else if (n == "MIKONINFO") {
+        b.text("I", farbe(blau));
+    } else if (n == "MIKONSPEZIAL") {
+        zug({{12, 3}, {6, 21}, {12, 16}, {18, 21}, {12, 3}});
+        b.linie(12, 4, 12, 16, tinte);
+    } else if (n == "MIKONEBENEN") {
+        b.rahmen(4, 4, 17, 9, tinte);
+        b.rahmen(6, 10, 19, 15, tinte);
+        b.rahmen(8, 16, 21, 21, tinte);
+    } else if (n == "MIKONEBENEUP" || n == "MIKONEBENEDOWN") {
+        const bool hoch = n == "MIKONEBENEUP";
+        const int spitze = hoch ? 4 : 21, fuss = hoch ? 21 : 4, d = hoch ? 6 : -6;
+        b.linie(12, spitze, 12, fuss, tinte, 2);
+        b.linie(12, spitze, 6, spitze + d, tinte, 2);
+        b.linie(12, spitze, 18, spitze + d, tinte, 2);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool zeichnen(std::string_view name, tbild& b) {
     const bool aus = name.size() > 3 && (name.substr(name.size() - 3) == "DIS" || name.ends_with("DISABLE"));
     const std::uint32_t tinte = aus ? grau : schwarz;
@@ -240,7 +399,7 @@ bool zeichnen(std::string_view name, tbild& b) {
     } else if (n == "SMIKONSEITEWAEHLEN") {
         b.text("#", tinte);
     } else {
-        return programmbild(n, b);
+        return zeichnungsbild(n, b, aus) || programmbild(n, b);
     }
     return true;
 }

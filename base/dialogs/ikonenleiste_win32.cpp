@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct rleistenfenster {
     HWND ziel = nullptr;
     bool schwebend = false;
     bool zweiteleiste = false;
+    bool untenrechts = false;
     tmytooltip tooltip;
 };
 
@@ -37,7 +39,15 @@ void platzieren(HWND w, const rleistenfenster& d) {
     GetWindowRect(w, &eigen);
     const int breite = eigen.right - eigen.left, hoehe = eigen.bottom - eigen.top;
     int x = 0, y = 0;
-    if (d.zweiteleiste) {
+    if (d.untenrechts) {
+        // The lower right corner of the owner (a view), inside its scroll bars.
+        x = std::max<int>(0, rahmen.right - breite -
+                                 (GetSystemMetrics(SM_CXVSCROLL) + GetSystemMetrics(SM_CXBORDER) +
+                                  GetSystemMetrics(SM_CXFRAME)));
+        y = std::max<int>(0, rahmen.bottom - hoehe -
+                                 (GetSystemMetrics(SM_CXVSCROLL) + GetSystemMetrics(SM_CYBORDER) +
+                                  GetSystemMetrics(SM_CYFRAME)));
+    } else if (d.zweiteleiste) {
         x = rahmen.left + GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXFRAME);
         y = rahmen.bottom - GetSystemMetrics(SM_CYHSCROLL) - GetSystemMetrics(SM_CYBORDER) -
             GetSystemMetrics(SM_CYFRAME) - hoehe;
@@ -71,15 +81,18 @@ void bildzeichnen(const DRAWITEMSTRUCT& di, HBITMAP bild, bool invertiert) {
 }
 
 void beizeichnen(rleistenfenster& d, const DRAWITEMSTRUCT& di) {
-    const auto bild = reinterpret_cast<HBITMAP>(d.empfaenger->knopfbild(static_cast<int>(di.CtlID)));
+    const int knopf = static_cast<int>(di.CtlID);
+    const auto bild = reinterpret_cast<HBITMAP>(d.empfaenger->knopfbild(knopf));
     if (!bild) {
         return;
     }
+    // A latched button is drawn inverted; while pushed it shows the other state.
+    const bool gedrueckt = d.empfaenger->knopfgedrueckt(knopf);
     if (di.itemAction == ODA_DRAWENTIRE) {
-        bildzeichnen(di, bild, false);
+        bildzeichnen(di, bild, gedrueckt);
         return;
     }
-    bildzeichnen(di, bild, (di.itemState & ODS_SELECTED) != 0);
+    bildzeichnen(di, bild, ((di.itemState & ODS_SELECTED) != 0) != gedrueckt);
     if (di.itemAction == ODA_FOCUS) {
         if (!(di.itemState & ODS_FOCUS)) {
             fokuszurueck(GetParent(di.hwndItem), d);
@@ -90,6 +103,7 @@ void beizeichnen(rleistenfenster& d, const DRAWITEMSTRUCT& di) {
         return;
     }
     // Released with the focus: the click.
+    HWND leiste = GetParent(di.hwndItem);
     if (d.empfaenger->klickgesperrt()) {
         MessageBeep(0);
     } else {
@@ -98,11 +112,18 @@ void beizeichnen(rleistenfenster& d, const DRAWITEMSTRUCT& di) {
         GetCursorPos(&p);
         GetWindowRect(di.hwndItem, &r);
         if (p.x > r.left && p.x < r.right && p.y > r.top && p.y < r.bottom) {
-            const rknopfnachricht n = d.empfaenger->knopfnachricht(static_cast<int>(di.CtlID));
+            if (d.empfaenger->knopfklick(knopf)) {
+                // The command may have closed the bar: then d is gone.
+                if (IsWindow(leiste) && daten(leiste) == &d) {
+                    fokuszurueck(leiste, d);
+                }
+                return;
+            }
+            const rknopfnachricht n = d.empfaenger->knopfnachricht(knopf);
             SendMessageW(d.ziel, n.msg, n.wparam, static_cast<LPARAM>(n.lparam));
         }
     }
-    fokuszurueck(GetParent(di.hwndItem), d);
+    fokuszurueck(leiste, d);
 }
 
 LRESULT CALLBACK leistenproc(HWND w, UINT m, WPARAM wp, LPARAM lp) noexcept {
@@ -265,6 +286,7 @@ tfensterid twin32oberflaeche::leisteerzeugen(const rleistenplan& plan, tikonenle
     d->ziel = plan.ziel != tfensterid{} ? fensterhandle(plan.ziel) : d->besitzer;
     d->schwebend = plan.schwebend;
     d->zweiteleiste = plan.zweiteleiste;
+    d->untenrechts = plan.untenrechts;
     // A floating bar is shown only when placed and filled (see below).
     DWORD stil = 0;
     if (plan.schwebend) {
@@ -300,6 +322,12 @@ tfensterid twin32oberflaeche::leisteerzeugen(const rleistenplan& plan, tikonenle
         ShowWindow(w, SW_SHOWNOACTIVATE);
     }
     return fensterid(w);
+}
+
+void twin32oberflaeche::knopfneuzeichnen(tfensterid leiste, int knopf) {
+    if (HWND k = GetDlgItem(fensterhandle(leiste), knopf)) {
+        InvalidateRect(k, nullptr, FALSE);
+    }
 }
 
 void twin32oberflaeche::knopftooltip(tfensterid leiste, int knopf, std::string_view text) {

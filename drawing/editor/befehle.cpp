@@ -180,5 +180,6 @@ bool tdrwlet::werkzeugbefehl(int id) {
     if (neumalen) {
         zeichnungsumgebung->ansichtneuzeichnen();
     }
+    knoepfeauffrischen();
     return ergebnis;
 }

@@ -140,6 +140,7 @@ void tdrwlet::setes_ist_was_selektiert(bool b) {
     if (auto* k = zeichnungsklemmbrett()) {
         k->aendereitems();
     }
+    knoepfeauffrischen();
 }
 
 void tdrwlet::show(int sc) {
@@ -179,12 +180,6 @@ void tdrwlet::hide() {
         aktuellezeichnung = nullptr;
     }
     zeichnungsumgebung->statustext(ucollec.statusbarfeld, "");
-}
-
-void tdrwlet::destroyfenster() {
-    zeichnungsumgebung->statustext(1, "");
-    zeichnungsumgebung->statustext(ucollec.statusbarfeld, "");
-    fbinaktiv = false;
 }
 
 void tdrwlet::setzeartcad(DWLtartcad nartcad) {

@@ -13,6 +13,7 @@
 #include "drawing/model/undo.h"
 #include "platform/farbe.h"
 #include "platform/fensterid.h"
+#include "platform/oberflaeche.h"
 
 // One annotation drawing laid over a picture of the program: its objects,
 // undo and redo, the mapping between view pixels and world coordinates,
@@ -397,6 +398,40 @@ public:
     // A tool-window button (1-based) enabled or greyed, a button's tooltip.
     virtual void knopffreigeben(int /*knopf*/, bool /*frei*/) {}                 // stub: built with the tool window
     virtual void knopftooltip(int /*knopf*/, std::string_view /*text*/) {}       // stub: built with the tool window
+    // Tool window: the window of the buttons.
+    // Receives the buttons' clicks and owner drawing; owns the window and
+    // the pictures, and closes the window when the drawing goes.
+    struct twerkzeugfenster final : tikonenleistenempfaenger {
+        explicit twerkzeugfenster(tdrwlet& z) : zeichnung(z) {}
+        twerkzeugfenster(const twerkzeugfenster&) = delete;
+        twerkzeugfenster& operator=(const twerkzeugfenster&) = delete;
+        ~twerkzeugfenster() override;
+        bool klickgesperrt() override;
+        rknopfnachricht knopfnachricht(int) override { return {}; }
+        std::uintptr_t knopfbild(int knopf) override;
+        void doppelklick() override;
+        void fensterzerstoert() override;
+        bool knopfklick(int knopf) override;
+        bool knopfgedrueckt(int knopf) override;
+        tdrwlet& zeichnung;
+        tfensterid fenster{};
+        bool bildergeladen = false;
+        bool ende = false;                     // the drawing goes: no more calls into it
+        std::array<std::uintptr_t, maxknoepfe + 1> bilder{}, graubilder{};   // [j], j = 1..45
+        std::array<bool, maxknoepfe + 1> grau{}, gedrueckt{};                  // as drawn last
+    };
+    // The caption of the tool window.
+    virtual std::string werkzeugfenstertitel() const { return "CAD"; }
+    // Buttons j shown now (42, 43 or 45); their command ids are 100 + j.
+    int werkzeugknoepfe() const { return my_anzikons; }
+    // Button j shows its greyed picture / is drawn pressed.
+    bool knopfgrau(int j) const;
+    bool knopfgedrueckt(int j) const;
+    // Buttons whose picture or pressed state changed are drawn again.
+    void knoepfeauffrischen();
+    // What the closing of the tool window does to the drawing.
+    void werkzeugfensterzu();
+    virtual bool checkklemmbrett() const { return false; }     // stub: built with the object clipboard
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
     std::string titel;
@@ -545,6 +580,11 @@ public:
     // DXF import.
     std::int32_t firstdxfnr = 0;               // 1-based place of the running import's first object
     bool dxfneuladen = false;                  // the running import replaces the objects
+    // Tool window: the window, its place and size.
+    twerkzeugfenster werkzeugfenster{*this};
+    int my_anzikons = 0;
+    int werkzeugx = 0, werkzeugy = 0, werkzeugbreite = 0, werkzeughoehe = 0;
+    std::string deskname;
 private:
     // The world point of (x, y) lies in the catch box of the current point.
     double q() const;

@@ -27,6 +27,8 @@ struct tzeichnungsumgebung {
     virtual bool zeigerposition(int& /*x*/, int& /*y*/) { return false; }
     // A yes/no question with the question icon, owned by the frame.
     virtual bool janeinfrage(std::string_view titel, std::string_view text);
+    // The user closed the active drawing's tool window.
+    virtual void werkzeugfenstergeschlossen() {}
 };
 
 extern tzeichnungsumgebung* zeichnungsumgebung;   // never null

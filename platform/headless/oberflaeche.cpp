@@ -1,5 +1,10 @@
 #include "platform/headless/oberflaeche.h"
 
+#include <algorithm>
+
+#include "platform/plattform.h"
+#include "platform/system.h"
+
 namespace {
 
 bool enthaelt(const std::vector<rmenuepopupplan>& plan, int nummer) {
@@ -138,4 +143,43 @@ void theadlessoberflaeche::knopftooltip(tfensterid leiste, int knopf, std::strin
     if (const auto i = ikonenleisten.find(nummer(leiste)); i != ikonenleisten.end()) {
         i->second.tooltips[knopf] = text;
     }
+}
+
+void theadlessoberflaeche::knopfneuzeichnen(tfensterid leiste, int knopf) {
+    if (ikonenleisten.count(nummer(leiste))) {
+        knoepfeneu.emplace_back(nummer(leiste), knopf);
+    }
+}
+
+namespace {
+
+bool knopfda(const theadlessoberflaeche::rikonenleiste& l, int knopf) {
+    return std::any_of(l.plan.knoepfe.begin(), l.plan.knoepfe.end(),
+                       [knopf](const rikonenknopfplan& k) { return k.nummer == knopf; });
+}
+
+}  // namespace
+
+bool theadlessoberflaeche::klicken(tfensterid leiste, int knopf) {
+    const auto i = ikonenleisten.find(nummer(leiste));
+    if (i == ikonenleisten.end() || !knopfda(i->second, knopf)) {
+        return false;
+    }
+    auto* e = i->second.empfaenger;
+    if (e->klickgesperrt()) {
+        plattform.system->piepen();
+    } else if (!e->knopfklick(knopf)) {
+        knopfnachrichten.push_back(e->knopfnachricht(knopf));
+    }
+    return true;
+}
+
+bool theadlessoberflaeche::gedrueckt(tfensterid leiste, int knopf) {
+    const auto i = ikonenleisten.find(nummer(leiste));
+    return i != ikonenleisten.end() && knopfda(i->second, knopf) && i->second.empfaenger->knopfgedrueckt(knopf);
+}
+
+std::uintptr_t theadlessoberflaeche::knopfbild(tfensterid leiste, int knopf) {
+    const auto i = ikonenleisten.find(nummer(leiste));
+    return i != ikonenleisten.end() && knopfda(i->second, knopf) ? i->second.empfaenger->knopfbild(knopf) : 0;
 }

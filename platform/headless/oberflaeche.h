@@ -39,6 +39,7 @@ struct theadlessoberflaeche : toberflaeche {
     std::map<std::uintptr_t, rstatus> status;
     std::map<std::uintptr_t, rikonenleiste> ikonenleisten;
     std::vector<std::uintptr_t> groessenachrichten;
+    std::vector<std::pair<std::uintptr_t, int>> knoepfeneu;   // bar, button drawn again
     std::set<std::string> bildnamen;           // names ikonenbild knows; empty: every name
     std::set<std::uintptr_t> bilder;           // bitmaps not yet released
     int breite = 1920;
@@ -66,6 +67,17 @@ struct theadlessoberflaeche : toberflaeche {
     void bildfreigeben(std::uintptr_t bitmap) override { bilder.erase(bitmap); }
     tfensterid leisteerzeugen(const rleistenplan& plan, tikonenleistenempfaenger& empfaenger) override;
     void knopftooltip(tfensterid leiste, int knopf, std::string_view text) override;
+    void knopfneuzeichnen(tfensterid leiste, int knopf) override;
+
+    // A click on a button of a bar as the window gives it: while a dialog
+    // is up it only beeps; a click the core does not handle sends the
+    // button's message, kept in knopfnachrichten. False without that bar
+    // or button.
+    bool klicken(tfensterid leiste, int knopf);
+    std::vector<rknopfnachricht> knopfnachrichten;
+    // The button as drawn now: its picture and whether it is inverted.
+    bool gedrueckt(tfensterid leiste, int knopf);
+    std::uintptr_t knopfbild(tfensterid leiste, int knopf);
 
     // A new bitmap of the given size, as an application would load one.
     std::uintptr_t neuesbild(int breite, int hoehe);

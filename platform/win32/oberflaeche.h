@@ -27,4 +27,5 @@ struct twin32oberflaeche : toberflaeche {
     void bildfreigeben(std::uintptr_t bitmap) override;
     tfensterid leisteerzeugen(const rleistenplan& plan, tikonenleistenempfaenger& empfaenger) override;
     void knopftooltip(tfensterid leiste, int knopf, std::string_view text) override;
+    void knopfneuzeichnen(tfensterid leiste, int knopf) override;
 };
