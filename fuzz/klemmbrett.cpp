@@ -11,6 +11,7 @@
 #include "base/umgebung.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/model/objektsatz.h"
+#include "graphics/plot.h"
 #include "platform/headless/zwischenablage.h"
 #include "platform/plattform.h"
 
@@ -52,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     zeichnungszustandzuruecksetzen();
     schriftzustandzuruecksetzen();
     schriftslotsinit();
+    plotzustand.standardgeladen = true;        // as after the program's start
     cadversion() = 3;
     tdrwlet d("Fuzz", tfensterid{}, 3);
     d.initgrundwerte("fuzz", 0, 0, 0, 100, 50, 0, 0, 1, 1, 1.0, 1.0, 420, 297, 6, (groesse & 4) != 0);

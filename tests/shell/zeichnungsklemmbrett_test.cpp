@@ -33,6 +33,7 @@ TEST_F(zeichnungsklemmbretttest, kopierenundeinfuegenmitdentasten) {
     befehlausfuehren(506);
     auto& z = *blattobjekte.hauptzeichnung->drwlet();
     ASSERT_TRUE(z.aktiv());
+    (void)zeichnen(ergebnisdaten.darstellungsmodus);   // the drawing learns the plan's window
     tlinie_drwlet l;
     l.x1 = z.xma + (z.xmb - z.xma) / 4;
     l.y1 = z.yma + (z.ymb - z.yma) / 4;
