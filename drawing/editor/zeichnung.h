@@ -339,6 +339,9 @@ public:
     virtual void ebenendialog() {}                              // stub: built with the layers
     virtual void zeichensaetzeladen() {}                        // stub: built with the character sets
 
+    // Title block: the caption of the tool window (the title block's is "Kopf").
+    virtual std::string werkzeugfenstertitel() const { return titel; }
+
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
     std::string titel;

@@ -491,14 +491,15 @@ bool TUndoliste::rueckgaengig(double, double, TObjektliste& a, TUndoliste& b) {
                                       kehrwert(s.x7), a, andere);
                 break;
             case tcollecundoart::ud_geaendert_: {
-                // Objects without a record copy were new: they come and go.
+                // Objects without a record copy came or went with the step:
+                // each turns back.
                 bool neu = true;
                 for (const auto& kopie : s.kopien) {
                     neu = neu && kopie.objekt != &o;
                 }
                 b.addgeaendert(nurasetzen, i, neu, a, andere);
                 if (neu) {
-                    o.geloescht = binundo;
+                    o.geloescht = !o.geloescht;
                 }
                 break;
             }

@@ -101,7 +101,9 @@ public:
     // applied.
     void editorwertebehalten(bool& editorwerte_geholt, TObjektliste& a, TUndoliste& b);
     // A command that changes some objects and adds others in one step: a
-    // changed object keeps a copy of its record, a new one (neu) none.
+    // changed object keeps a copy of its record, a new one (neu) none. An
+    // object without a copy that the caller flags deleted after adding it
+    // goes with the step: undo brings it back, as it takes new ones away.
     int addgeaendert(bool nurasetzen, int ncount, bool neu, TObjektliste& a, TUndoliste& b);
     // The object alt was replaced in the list by neu: the steps' record
     // copies follow it.
