@@ -72,7 +72,7 @@ constexpr rbefehlszeile stroemungszeilen[] = {
     {408, knotenspeichern}, {409, knotenladen}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung},
     {414, schnittspeichern}, {415, schnittladen},
     {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart}, {505, zeichnungsinfo}, {506, zeichnungumschalten},
-    {507, spaeter}, {508, symbolleiste}, {509, leiste3d}, {511, allgemeinlegende}, {512, bodenlegende}, {513, schnittlegende},
+    {507, kopfumschalten}, {508, symbolleiste}, {509, leiste3d}, {511, allgemeinlegende}, {512, bodenlegende}, {513, schnittlegende},
     {514, krfulegende}, {515, nwfulegende}, {516, duvtlegende}, {517, ganglegende}, {518, fortschrittlegende},
     {519, objekteverschieben},
     {521, einstellungenspeichern}, {522, einstellungenladen},
@@ -96,7 +96,7 @@ constexpr rbefehlszeile waermezeilen[] = {
     {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, schnittspeichern},
     {313, schnittladen},
     {401, aktualisieren}, {402, lupe}, {403, stifte}, {404, schriftart}, {405, zeichnungsinfo}, {406, zeichnungumschalten},
-    {407, spaeter}, {408, symbolleiste}, {409, leiste3d}, {411, allgemeinlegende}, {412, bodenlegende}, {413, schnittlegende},
+    {407, kopfumschalten}, {408, symbolleiste}, {409, leiste3d}, {411, allgemeinlegende}, {412, bodenlegende}, {413, schnittlegende},
     {414, ganglegende}, {415, fortschrittlegende}, {416, objekteverschieben}, {418, einstellungenspeichern},
     {419, einstellungenladen},
     {501, koordinatenneu}, {502, ausschnitt}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
@@ -401,6 +401,30 @@ void zeichnungumschaltenbefehl() {
     menuefuermalen();
 }
 
+// The title block on or off; with flow results the picture's drawings go
+// when it comes.
+void kopfumschaltenbefehl() {
+    auto& o = blattobjekte;
+    tdrwlet* k = o.kopfzeichnung ? o.kopfzeichnung->drwlet() : nullptr;
+    if (k == nullptr) {
+        piepen();
+        return;
+    }
+    if (k->aktiv()) {
+        k->hide();
+    } else {
+        if (ergebnisdaten.stroemungsdaten) {
+            for (auto* b : {o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.zeitzeichnung.get()}) {
+                if (tdrwlet* z = b != nullptr ? b->drwlet() : nullptr) {
+                    z->hide();
+                }
+            }
+        }
+        k->show(0);
+    }
+    menuefuermalen();
+}
+
 void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     switch (a) {
     case laden: ladenbefehl(ausstart); return;
@@ -411,6 +435,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case zeichnungumschalten: zeichnungumschaltenbefehl(); return;
+    case kopfumschalten: kopfumschaltenbefehl(); return;
     case beenden: ::beenden(); return;
     case speichern: speichernbefehl(false); return;
     case speichernunter: speichernbefehl(true); return;

@@ -28,6 +28,7 @@ enum class taktion {
     krfulegende, nwfulegende, duvtlegende, ganglegende, objekteverschieben, fortschrittlegende,
     zeichnungsinfo,                            // the drawing's note on its per-layer order
     zeichnungumschalten,                       // the drawing of the current picture on or off
+    kopfumschalten,                            // the title block on or off
     spaeter,                                   // built in a later stage: a beep
 };
 

@@ -6,6 +6,7 @@
 #include "base/dateien.h"
 #include "base/geraet.h"
 #include "base/zuletzt.h"
+#include "drawing/editor/zeichnung.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/ansichtdialoge.h"
@@ -64,7 +65,15 @@ std::string fenstertitel() {
     if (programmzustand.keinedaten) {
         return geraetezustand.programmname;
     }
-    return dateinameohneordner(ergebnisdaten.ergebnisdateiname);
+    std::string t = dateinameohneordner(ergebnisdaten.ergebnisdateiname);
+    // The drawings name their default files after it; the hydrographs' keeps its own.
+    const auto& o = blattobjekte;
+    for (auto* b : {o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.kopfzeichnung.get()}) {
+        if (tdrwlet* z = b != nullptr ? b->drwlet() : nullptr) {
+            z->titel = t;
+        }
+    }
+    return t;
 }
 
 std::string ungesichertetexte() {

@@ -208,6 +208,7 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     const std::array<bool, 3> zeichnungenaktiv{hauptzeichnungaktiv(), schnittzeichnungaktiv(), zeitzeichnungaktiv()};
     zeichnungenverbergen(ist3dansicht(), zeichnungenaktiv);
     zeichnungsschicht(plotname, true, zeichnungenaktiv);
+    kopfschicht(plotname, true);
     switch (modus()) {
     case 1:
     case 37: netzmitzahlen(); break;
@@ -294,7 +295,10 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
             ebene(zeichnungen[i], nachher[i], plotname);
         }
     }
-    ebene(o.kopfzeichnung.get(), true, plotname);
+    kopfschicht(plotname, false);
+    if (o.kopfzeichnung && !o.kopfzeichnung->drwlet()) {
+        ebene(o.kopfzeichnung.get(), true, plotname);
+    }
     bildende();
     return true;
 }

@@ -287,7 +287,6 @@ void blattobjekteanlegen() {
     o.ausschnitt = std::make_unique<tausschnittobjekt>();
     o.verschieber = std::make_unique<tverschiebblatt>();
     zeichnungenanlegen();
-    o.kopfzeichnung = std::make_unique<tblattobjekt>();
     o.schnittobjekt = std::make_unique<tschnittblatt>();
     o.ganglinienobjekt = std::make_unique<tganglinienblatt>();
     wassermengenviereck = tvier{};

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/geraet.h"
+#include "drawing/editor/kopcad.h"
 #include "graphics/plot.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -56,6 +57,10 @@ void zeichnungenanlegen() {
     auto zeit = std::make_unique<tdrwlet>("Kruvzeit", ansicht, 3);
     zeit->settkoordtextx("[T]");
     o.zeitzeichnung = std::make_unique<tzeichnungsblatt>(std::move(zeit));
+    // The title block's objects stand at the sheet width of the start.
+    auto kopf = std::make_unique<tkopcad>(geraetezustand.programmname, ansicht, 3);
+    kopf->kopfbreiteinmm = plan.blattbreite;
+    o.kopfzeichnung = std::make_unique<tzeichnungsblatt>(std::move(kopf));
     // The evaluation and companion files keep the drawings' own blocks.
     auto& b = bloecke();
     b.zeichnungen[0].anschliessen(o.hauptzeichnung->drwlet());
@@ -64,6 +69,7 @@ void zeichnungenanlegen() {
     for (auto* z : {o.hauptzeichnung->drwlet(), o.schnittzeichnung->drwlet(), o.zeitzeichnung->drwlet()}) {
         z->arbeitefuerQORdrwlet = true;
     }
+    b.zeichnungen[3].anschliessen(o.kopfzeichnung->drwlet());
 }
 
 namespace {
@@ -120,6 +126,31 @@ void zeichnungsschicht(const std::string& plotname, bool zuerst, const std::arra
         (void)pspace(bild.a, bild.b, bild.c, bild.d);
         map(welt.a, welt.b, welt.c, welt.d);
         (void)cspace(zeichen.a, zeichen.b, zeichen.c, zeichen.d);
+    }
+}
+
+// Even an empty title block paints: its passes keep the objects' width
+// with the sheet's.
+void kopfschicht(const std::string& plotname, bool zuerst) {
+    const auto& o = blattobjekte;
+    tdrwlet* k = o.kopfzeichnung ? o.kopfzeichnung->drwlet() : nullptr;
+    tdrwlet* haupt = o.hauptzeichnung ? o.hauptzeichnung->drwlet() : nullptr;
+    if (k == nullptr || (zuerst && !(haupt != nullptr && haupt->getmitdrwletzuerstzuletzt()))) {
+        return;
+    }
+    const auto& p = plan;
+    const rspacewerte bild = plotzustand.gespeichertpspace, welt = plotzustand.gespeichertmap,
+                      zeichen = plotzustand.gespeichertcspace;
+    const double breit = p.blatthoehe != 0 ? p.blattbreite / p.blatthoehe : 1.0;
+    k->initgrundwerte(plotname, geraetezustand.ausgabegeraet, 0, 0, p.blattbreite, p.blatthoehe, 0, 0, breit, 1.0,
+                      p.blattfaktor, p.bezugshoehe, p.blattbreite, p.blatthoehe, p.windowsschrift, false);
+    if (zuerst) {
+        k->paint_zuerst();
+        (void)pspace(bild.a, bild.b, bild.c, bild.d);
+        map(welt.a, welt.b, welt.c, welt.d);
+        (void)cspace(zeichen.a, zeichen.b, zeichen.c, zeichen.d);
+    } else {
+        k->paint_zuletzt();
     }
 }
 

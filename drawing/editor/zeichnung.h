@@ -432,6 +432,8 @@ public:
     // What the closing of the tool window does to the drawing.
     void werkzeugfensterzu();
     virtual bool checkklemmbrett() const { return false; }     // stub: built with the object clipboard
+    // Title block: the caption of the tool window (the title block's is "Kopf").
+    virtual std::string werkzeugfenstertitel() const { return titel; }
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
     std::string titel;

@@ -493,6 +493,8 @@ bool TUndoliste::rueckgaengig(double, double, TObjektliste& a, TUndoliste& b) {
             case tcollecundoart::ud_geaendert_: {
                 // Objects without a record copy were new or deleted by the
                 // step: they come and go.
+                // Objects without a record copy came or went with the step:
+                // each turns back.
                 bool neu = true;
                 for (const auto& kopie : s.kopien) {
                     neu = neu && kopie.objekt != &o;

@@ -111,7 +111,7 @@ TEST_F(befehletest, spaeterpiepstundunbekanntestutnichts) {
     const struct {
         int n;
         int piepser;
-    } faelle[] = {{506, 0}, {1107 - 1000, 0}, {213, 0}, {218, 0}, {410, 0}, {9996, 0}, {507, 1}};
+    } faelle[] = {{506, 0}, {1107 - 1000, 0}, {213, 0}, {218, 0}, {410, 0}, {9996, 0}, {507, 0}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.n);
         system->piepser = 0;
