@@ -9,6 +9,7 @@
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 #include "drawing/model/objektzeichnen.h"
+#include "graphics/plot.h"
 
 // The drawing tools: lines, rectangles, circles, polylines, polygons,
 // Bezier curves, texts, pictures, tables and diagrams drawn with the mouse,
@@ -130,6 +131,7 @@ void tdrwlet::bezierumriss() const {
     b.xy = bezierpunkte;
     b.xy[3] = xmaus2double;
     b.xy[7] = ymaus2double;
+    setstrichelung(0, 5.0);
     zeichnebezier(b, true);
 }
 

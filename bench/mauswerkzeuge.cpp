@@ -1,0 +1,188 @@
+// The mouse tools of the drawing component: one step of moving 10 000
+// selected lines against painting them once, and the rubber-band selection
+// over 100 000 objects against a flat loop over their extents. Figures are
+// ratios to their anchors measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "base/geraet.h"
+#include "base/schrift.h"
+#include "bench/messung.h"
+#include "drawing/editor/zeichnung.h"
+#include "graphics/plot.h"
+#include "platform/headless/dateisystem.h"
+#include "platform/headless/schriften.h"
+#include "platform/headless/system.h"
+#include "platform/plattform.h"
+#include "platform/zeichenflaeche.h"
+
+namespace {
+
+constexpr int bewegt = 10000;
+constexpr int gesamt = 100000;
+
+struct tzaehlflaeche : tzeichenflaeche {
+    long linien = 0;
+    void stift(rcolor_ext, int) override {}
+    void nullstift() override {}
+    void rastermodus(trastermodus) override {}
+    void linie(int, int, int, int) override { ++linien; }
+    void cliprechteck(int, int, int, int) override {}
+    void textfarbe(rcolor_ext) override {}
+    void polygon(std::span<const rpixelpunkt>, rcolor_ext) override {}
+    bool clippolygon(std::span<const rpixelpunkt>, int, const rrechteck*) override { return true; }
+    void hintergrunddeckend(bool) override {}
+    rcolor_ext hintergrundfarbe() override { return {255, 255, 255}; }
+    void schrift(const rlogfont&) override {}
+    void raster(const rraster&, int, int, int, int, bool) override {}
+    void metadatei(const tmetainhalt&, int, int, int, int) override {}
+    void text(int, int, std::string_view, const rrechteck*) override {}
+};
+
+tlinie_drwlet beispiellinie(int i) {
+    tlinie_drwlet l;
+    const double x = std::fmod(i * 7.31, 990.0), y = std::fmod(i * 3.17, 990.0);
+    l.x1 = x;
+    l.y1 = y;
+    l.x2 = x + 5 + i % 7;
+    l.y2 = y + 3 + i % 5;
+    l.tuep = i % 3 == 1 ? 1 : 0;
+    return l;
+}
+
+struct rumgebung {
+    theadlesssystem system;
+    theadlessdateisystem dateisystem;
+    theadlessschriften schriften;
+    tzaehlflaeche flaeche;
+    std::unique_ptr<tdrwlet> klein, gross;     // 10 000 lines all selected; 100 000 objects
+    std::vector<tlinie_drwlet> saetze;
+    rumgebung() {
+        plattform.system = &system;
+        plattform.dateisystem = &dateisystem;
+        plattform.schriften = &schriften;
+        schriftslotsinit();
+        auto& z = geraetezustand;
+        z.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
+        z.aktuellerdc = &flaeche;
+        z.clientbereich = {0, 0, 760, 1100};
+        z.einheitenjepixel = 12;
+        z.einheitenjepixelzoom = 12;
+        grinit("", geraetbildschirm, false, 297, 1);
+        klein = neuezeichnung(bewegt);
+        gross = neuezeichnung(gesamt);
+        klein->setaktiv(true);                 // show() leaves only the last one active
+        klein->setzeartcad(DWLbewegen_);
+        for (int i = 0; i < gesamt; ++i) {
+            saetze.push_back(beispiellinie(i));
+        }
+        // Everything selected, the select tool pressed inside the frame.
+        for (int i = 0; i < bewegt; ++i) {
+            klein->objektliste.get(i).janein = 1;
+        }
+        klein->setes_ist_was_selektiert(true);
+        klein->getpaint_sel_umriss(false);
+        const int mx = klein->weltzupixelx((klein->xsel1 + klein->xsel2) / 2);
+        const int my = klein->weltzupixely((klein->ysel1 + klein->ysel2) / 2);
+        (void)klein->wmlbuttondown(mx, my);
+        mausx = mx;
+        mausy = my;
+    }
+    std::unique_ptr<tdrwlet> neuezeichnung(int n) {
+        auto d = std::make_unique<tdrwlet>("bench", tfensterid{}, 3);
+        d->initgrundwerte("bench", 0, 0, 0, 1000, 1000, 0.05, 0.05, 0.95, 0.95, 1, 1, 420, 297, 6, false);
+        d->show(0);
+        d->setzeartcad(DWLbewegen_);
+        d->ohneshifttaste = 5;
+        for (int i = 0; i < n; ++i) {
+            (void)d->objektliste.addline(beispiellinie(i));
+        }
+        return d;
+    }
+    int mausx = 0, mausy = 0;
+    int schritt = 0;
+};
+
+rumgebung& umgebung() {
+    static rumgebung u;
+    return u;
+}
+
+// One step of the move: the mouse goes one pixel right or back left.
+void bewegschritt() {
+    auto& u = umgebung();
+    u.schritt = 1 - u.schritt;
+    (void)u.klein->wmmousemove(u.mausx + u.schritt, u.mausy);
+}
+
+void einmalmalen() { umgebung().klein->paint_zuletzt(); }
+
+double volatile senke = 0;
+
+// A rubber band over the lower left quarter: its release selects the
+// objects inside and shows their frame.
+constexpr double bandx1 = 10, bandy1 = 10, bandx2 = 500, bandy2 = 500;
+
+// The selection of the last band undone (outside the figure).
+void abwaehlen() { umgebung().gross->allesabwaehlen(); }
+
+void gummiband() {
+    auto& u = umgebung();
+    auto& d = *u.gross;
+    d.xmaus1 = d.xmaus2 = d.weltzupixelx(bandx1);
+    d.ymaus1 = d.ymaus2 = d.weltzupixely(bandy1);
+    d.lbuttonunten = true;
+    d.mausbewegt = true;
+    (void)d.wmlbuttonup(d.weltzupixelx(bandx2), d.weltzupixely(bandy2));
+    senke = d.xsel2;
+}
+
+void umfaengeflach() {
+    auto& u = umgebung();
+    const double xa = u.gross->pixelzuweltx(u.gross->weltzupixelx(bandx1));
+    const double xb = u.gross->pixelzuweltx(u.gross->weltzupixelx(bandx2));
+    const double ya = u.gross->pixelzuwelty(u.gross->weltzupixely(bandy1));
+    const double yb = u.gross->pixelzuwelty(u.gross->weltzupixely(bandy2));
+    int n = 0;
+    for (const auto& l : u.saetze) {
+        n += std::min(l.x1, l.x2) >= xa && std::max(l.x1, l.x2) <= xb && std::min(l.y1, l.y2) >= ya &&
+                     std::max(l.y1, l.y2) <= yb
+                 ? 1
+                 : 0;
+    }
+    senke = n;
+}
+
+void BM_mauswerkzeuge(benchmark::State& state) {
+    tmessreihe r;
+    r.neu("einmalmalen", einmalmalen);
+    r.neu("bewegschritt", bewegschritt);
+    r.neu("umfaengeflach", umfaengeflach);
+    r.neu("abwaehlen", abwaehlen);
+    r.neu("gummiband", gummiband);
+    for (auto _ : state) {
+        r.laufen();
+    }
+    const double bewegen = r.zeit("bewegschritt") / r.zeit("einmalmalen");
+    const double band = r.zeit("gummiband") / r.zeit("umfaengeflach");
+    state.counters["bewegschritt_zu_malen"] = bewegen;
+    state.counters["gummiband_zu_flach"] = band;
+    std::printf("one move step of %d selected lines / painting them once: %.2f (goal <= 2.5)\n", bewegt, bewegen);
+    std::printf("rubber-band selection over %d objects / flat extent loop: %.2f (goal <= 3)\n", gesamt, band);
+    verhaeltniszeile("paint 10 000 selected lines once (anchor)", r.zeit("einmalmalen"), r.zeit("einmalmalen"), 0);
+    verhaeltniszeile("one move step of them", r.zeit("bewegschritt"), r.zeit("einmalmalen"), 2.5);
+    verhaeltniszeile("flat extent loop over 100 000 lines (anchor)", r.zeit("umfaengeflach"), r.zeit("umfaengeflach"), 0);
+    verhaeltniszeile("rubber-band selection over them", r.zeit("gummiband"), r.zeit("umfaengeflach"), 3);
+    std::printf("load: %s\n", maschinenlast().c_str());
+}
+
+BENCHMARK(BM_mauswerkzeuge)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
