@@ -22,13 +22,13 @@ HWND werkzeugfenster(const tprogramm& p, int millisekunden) {
         rsuche s{p.pid(), nullptr};
         EnumWindows(
             [](HWND w, LPARAM lp) -> BOOL {
-                auto* s = reinterpret_cast<rsuche*>(lp);
+                auto* such = reinterpret_cast<rsuche*>(lp);
                 wchar_t klasse[128] = {};
                 GetClassNameW(w, klasse, 128);
                 DWORD pid = 0;
                 GetWindowThreadProcessId(w, &pid);
-                if (pid == s->pid && IsWindowVisible(w) && std::wstring(klasse).starts_with(L"DRWLETCLASS")) {
-                    s->gefunden = w;
+                if (pid == such->pid && IsWindowVisible(w) && std::wstring(klasse).starts_with(L"DRWLETCLASS")) {
+                    such->gefunden = w;
                     return FALSE;
                 }
                 return TRUE;
