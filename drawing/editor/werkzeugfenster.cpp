@@ -219,6 +219,19 @@ bool tdrwlet::knopfgedrueckt(int j) const {
     return id == werkzeuggedrueckt || id == stiftgedrueckt || schalterknopf(id);
 }
 
+void tdrwlet::knopffreigeben(int, bool) { knoepfeauffrischen(); }
+
+void tdrwlet::knopftooltip(int knopf, std::string_view text) {
+    if (werkzeugfenster.fenster != tfensterid{} && knopf >= 1 && knopf <= my_anzikons) {
+        plattform.oberflaeche->knopftooltip(werkzeugfenster.fenster, knopfid(knopf), text);
+    }
+}
+
+bool tdrwlet::checkklemmbrett() const {
+    auto* k = zeichnungsklemmbrett();
+    return k != nullptr && k->checkklemmbrett();
+}
+
 void tdrwlet::knoepfeauffrischen() {
     auto& w = werkzeugfenster;
     for (int j = 1; j <= maxknoepfe; ++j) {

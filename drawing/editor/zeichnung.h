@@ -396,8 +396,9 @@ public:
     virtual bool klemmbrettspeichern(bool ausschneiden);
     virtual bool klemmbrettladen();
     // A tool-window button (1-based) enabled or greyed, a button's tooltip.
-    virtual void knopffreigeben(int /*knopf*/, bool /*frei*/) {}                 // stub: built with the tool window
-    virtual void knopftooltip(int /*knopf*/, std::string_view /*text*/) {}       // stub: built with the tool window
+    // A clipboard or undo button's state or tooltip changed.
+    virtual void knopffreigeben(int knopf, bool frei);
+    virtual void knopftooltip(int knopf, std::string_view text);
     // Tool window: the window of the buttons.
     // Receives the buttons' clicks and owner drawing; owns the window and
     // the pictures, and closes the window when the drawing goes.
@@ -431,9 +432,9 @@ public:
     void knoepfeauffrischen();
     // What the closing of the tool window does to the drawing.
     void werkzeugfensterzu();
-    virtual bool checkklemmbrett() const { return false; }     // stub: built with the object clipboard
+    // The clipboard holds objects of a drawing.
+    virtual bool checkklemmbrett() const;
     // Title block: the caption of the tool window (the title block's is "Kopf").
-    virtual std::string werkzeugfenstertitel() const { return titel; }
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
     std::string titel;

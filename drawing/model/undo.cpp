@@ -491,8 +491,6 @@ bool TUndoliste::rueckgaengig(double, double, TObjektliste& a, TUndoliste& b) {
                                       kehrwert(s.x7), a, andere);
                 break;
             case tcollecundoart::ud_geaendert_: {
-                // Objects without a record copy were new or deleted by the
-                // step: they come and go.
                 // Objects without a record copy came or went with the step:
                 // each turns back.
                 bool neu = true;

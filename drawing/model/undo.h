@@ -104,8 +104,6 @@ public:
     // changed object keeps a copy of its record, a new one (neu) none. An
     // object the command flags deleted is added as neu: undo and redo turn
     // the flag of every neu object over.
-    // object without a copy that the caller flags deleted after adding it
-    // goes with the step: undo brings it back, as it takes new ones away.
     int addgeaendert(bool nurasetzen, int ncount, bool neu, TObjektliste& a, TUndoliste& b);
     // The object alt was replaced in the list by neu: the steps' record
     // copies follow it.
