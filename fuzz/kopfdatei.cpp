@@ -10,6 +10,7 @@
 #include "base/umgebung.h"
 #include "drawing/editor/kopcad.h"
 #include "drawing/model/objektsatz.h"
+#include "graphics/plot.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     static tstill still;
     basisumgebung = &still;
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
+    plotzustand.standardgeladen = true;        // as after the program's start
     cadversion() = 3;
     tkopcad d("Fuzz", tfensterid{}, 3);
     d.kopfbreiteinmm = 297;
