@@ -133,6 +133,19 @@ std::string standardrealtext(double x) {
 
 bool realfeld(std::string_view text, double& wert) { return realganz(getrimmt(text), wert); }
 bool ganzfeld(std::string_view text, std::int32_t& wert) { return ganzganz(getrimmt(text), wert); }
+std::vector<std::string_view> woerter(std::string_view zeile, std::string_view trenner) {
+    std::vector<std::string_view> w;
+    std::size_t a = 0;
+    while (a < zeile.size()) {
+        const std::size_t e = std::min(zeile.find_first_of(trenner, a), zeile.size());
+        if (e > a) {
+            w.push_back(zeile.substr(a, e - a));
+        }
+        a = e + 1;
+    }
+    return w;
+}
+
 bool ersterreal(std::string_view zeile, double& wert) { return realganz(erstewort(zeile), wert); }
 bool erstesganz(std::string_view zeile, std::int32_t& wert) { return ganzganz(erstewort(zeile), wert); }
 

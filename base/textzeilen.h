@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Line-oriented text of the project files: one value or one group of
 // values per line, lines ended by CR LF (read also with LF or a lone CR),
@@ -23,6 +24,9 @@ void standardrealzeichen(double x, char* ziel);
 // number; the rest of the line does not count.
 [[nodiscard]] bool ersterreal(std::string_view zeile, double& wert);
 [[nodiscard]] bool erstesganz(std::string_view zeile, std::int32_t& wert);
+// The words of a line, split at any character of trenner; empty words
+// are left out.
+std::vector<std::string_view> woerter(std::string_view zeile, std::string_view trenner = " \t");
 
 class tzeilenleser {
 public:

@@ -1104,29 +1104,6 @@ std::string stiftdateitext(const tganglinienstiftfeld& stifte, const tganglinien
     return f.nehmen();
 }
 
-namespace {
-
-// The blank-separated words of a line.
-std::vector<std::string_view> woerter(std::string_view z) {
-    std::vector<std::string_view> w;
-    std::size_t i = 0;
-    while (i < z.size()) {
-        while (i < z.size() && (z[i] == ' ' || z[i] == '\t')) {
-            ++i;
-        }
-        const std::size_t a = i;
-        while (i < z.size() && z[i] != ' ' && z[i] != '\t') {
-            ++i;
-        }
-        if (i > a) {
-            w.push_back(z.substr(a, i - a));
-        }
-    }
-    return w;
-}
-
-}  // namespace
-
 bool stiftdateiauslesen(std::string_view text, tganglinienstiftfeld& stifte, tganglinienstrichfeld& striche) {
     tzeilenleser f(text);
     std::string_view z;

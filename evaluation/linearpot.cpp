@@ -57,25 +57,6 @@ bool naechstezeile(std::string_view text, std::size_t& pos, std::string_view& ze
     return true;
 }
 
-// The words of a line, split at blanks and TABs.
-std::vector<std::string_view> woerter(std::string_view z) {
-    std::vector<std::string_view> w;
-    std::size_t i = 0;
-    while (i < z.size()) {
-        while (i < z.size() && (z[i] == ' ' || z[i] == '\t')) {
-            ++i;
-        }
-        const std::size_t a = i;
-        while (i < z.size() && z[i] != ' ' && z[i] != '\t') {
-            ++i;
-        }
-        if (i > a) {
-            w.push_back(z.substr(a, i - a));
-        }
-    }
-    return w;
-}
-
 std::uint8_t niedrigesbyte(std::int32_t w) { return static_cast<std::uint8_t>(static_cast<std::uint32_t>(w) & 0xFFu); }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "base/geraet.h"
 #include "base/textcodec.h"
+#include "base/textzeilen.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/auswertungsumgebung.h"
@@ -736,23 +737,12 @@ void kreiskommaschreiben(tzeilenschreiber& f) {
     f.zeile(ganz(aw().kreisnachkomma) + "\t" + standardrealtext(hp().imag_farbleiste) + "\t");
 }
 
-// Lines of several values joined by single blanks.
-std::vector<std::string_view> woerter(std::string_view z) {
-    std::vector<std::string_view> w;
-    for (auto v : felder(z, ' ')) {
-        if (!v.empty()) {
-            w.push_back(v);
-        }
-    }
-    return w;
-}
-
 bool farblinielesen(rlesen& k, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) {
     std::string_view z;
     if (!k.f.zeile(z)) {
         return false;
     }
-    const auto w = woerter(z);
+    const auto w = woerter(z, " ");
     std::array<std::int32_t, 3> rgb{};
     if (w.size() < 3 || !ganzfeld(w[0], rgb[0]) || !ganzfeld(w[1], rgb[1]) || !ganzfeld(w[2], rgb[2])) {
         return false;
@@ -794,7 +784,7 @@ bool strichellesen(rlesen& k) {
         if (!k.f.zeile(z)) {
             return false;
         }
-        const auto w = woerter(z);
+        const auto w = woerter(z, " ");
         const auto j = static_cast<std::size_t>(i);
         if (w.size() < 2 || !ganzfeld(w[0], h.artstrichel[j]) || !realfeld(w[1], h.laengestrichel[j])) {
             return false;
@@ -829,7 +819,7 @@ bool augelesen(rlesen& k) {
         if (!k.f.zeile(z)) {
             return false;
         }
-        const auto w = woerter(z);
+        const auto w = woerter(z, " ");
         if (w.size() < zeile.size()) {
             return false;
         }
@@ -901,7 +891,7 @@ bool boedenlesen(rlesen& k) {
         if (!k.f.zeile(z)) {
             return false;
         }
-        const auto w = woerter(z);
+        const auto w = woerter(z, " ");
         std::array<double, 9> p{};
         if (w.size() < p.size()) {
             return false;

@@ -40,22 +40,14 @@ bool koordinatentextlesen(std::string_view text, double& x, double& y, double& m
     if (!f.zeile(z) || z != kennungstext || !f.zeile(z)) {
         return false;
     }
-    std::vector<std::string_view> woerter;
-    std::size_t a = 0;
-    while (a < z.size()) {
-        const std::size_t e = std::min(z.find_first_of(" \t", a), z.size());
-        if (e > a) {
-            woerter.push_back(z.substr(a, e - a));
-        }
-        a = e + 1;
-    }
+    const auto teile = woerter(z);
     std::array<double, 4> w{};
-    if (woerter.size() != w.size()) {
+    if (teile.size() != w.size()) {
         return false;
     }
     for (std::size_t i = 0; i < w.size(); ++i) {
         // A corner or scale that is no finite number would break every picture.
-        if (!realfeld(woerter[i], w[i]) || !std::isfinite(w[i])) {
+        if (!realfeld(teile[i], w[i]) || !std::isfinite(w[i])) {
             return false;
         }
     }

@@ -6,6 +6,7 @@
 #include "base/dialogs/farben.h"
 #include "base/geraet.h"
 #include "base/schrift.h"
+#include "base/textzeilen.h"
 #include "base/zahltext.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/model/zeichensaetze.h"
@@ -72,7 +73,7 @@ public:
     }
 
     static bool woerterganz(std::string_view z, std::span<std::int32_t> w) {
-        const auto teile = woerter(z);
+        const auto teile = ::woerter(z);
         if (teile.size() < w.size()) {
             return false;
         }
@@ -82,23 +83,6 @@ public:
             }
         }
         return true;
-    }
-    static std::vector<std::string_view> woerter(std::string_view z) {
-        std::vector<std::string_view> w;
-        std::size_t i = 0;
-        while (i < z.size()) {
-            while (i < z.size() && (z[i] == ' ' || z[i] == tab)) {
-                ++i;
-            }
-            const std::size_t a = i;
-            while (i < z.size() && z[i] != ' ' && z[i] != tab) {
-                ++i;
-            }
-            if (i > a) {
-                w.push_back(z.substr(a, i - a));
-            }
-        }
-        return w;
     }
 
     std::vector<std::string> zeilen;

@@ -6,6 +6,7 @@
 
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
+#include "base/textzeilen.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -53,16 +54,6 @@ ttextblock& allgemeinlegende() { return bloecke().allgemeinlegende; }
 ttextblock& ganglegende() { return bloecke().ganglegende; }
 ttextblock& fortschrittlegende() { return bloecke().ganglinienfortschrittlegende; }
 
-std::vector<std::string_view> woerter(std::string_view z) {
-    std::vector<std::string_view> w;
-    for (auto v : felder(z, ' ')) {
-        if (!v.empty()) {
-            w.push_back(v);
-        }
-    }
-    return w;
-}
-
 // A real taken only when it is finite (and fits the pen's width).
 void endlichfloat(double w, float& ziel) {
     if (std::isfinite(w) && std::fabs(w) <= std::numeric_limits<float>::max()) {
@@ -83,7 +74,7 @@ bool stiftelesen(rsatzleser& k) {
         if (!k.f.zeile(z)) {
             return false;
         }
-        const auto w = woerter(z);
+        const auto w = woerter(z, " ");
         std::array<std::int32_t, 3> rgb{};
         double breite = 0, laenge = 0;
         if (w.size() < 4 || !ganzfeld(w[0], rgb[0]) || !ganzfeld(w[1], rgb[1]) || !ganzfeld(w[2], rgb[2]) ||
@@ -93,7 +84,7 @@ bool stiftelesen(rsatzleser& k) {
         if (!k.f.zeile(z)) {
             return false;
         }
-        const auto u = woerter(z);
+        const auto u = woerter(z, " ");
         std::int32_t art = 0;
         if (u.size() < 2 || !ganzfeld(u[0], art) || !realfeld(u[1], laenge)) {
             return false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/textcodec.h"
+#include "base/textzeilen.h"
 #include "base/umgebung.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
@@ -50,23 +51,6 @@ std::vector<std::string_view> felder(std::string_view z, char trenner) {
         f.push_back(z.substr(a, e - a));
         a = e + 1;
     }
-}
-
-std::vector<std::string_view> woerter(std::string_view z) {
-    std::vector<std::string_view> w;
-    for (std::size_t i = 0; i < z.size();) {
-        while (i < z.size() && (z[i] == ' ' || z[i] == '\t')) {
-            ++i;
-        }
-        const std::size_t a = i;
-        while (i < z.size() && z[i] != ' ' && z[i] != '\t') {
-            ++i;
-        }
-        if (i > a) {
-            w.push_back(z.substr(a, i - a));
-        }
-    }
-    return w;
 }
 
 // The numbers of the next line; false when the line is missing, holds

@@ -106,4 +106,22 @@ TEST(textzeilen, zeilenenden) {
     EXPECT_EQ(s.text(), "-3\r\n 1.00000000000000E+0000\r\nx\r\n");
 }
 
+TEST(textzeilen, woerter) {
+    using w = std::vector<std::string_view>;
+    const struct {
+        std::string_view zeile, trenner;
+        w erwartet;
+    } faelle[] = {
+        {"  1 \t2\t\t 33  ", " \t", {"1", "2", "33"}},
+        {"", " \t", {}},
+        {" \t ", " \t", {}},
+        {"a", " \t", {"a"}},
+        // Blank-separated files keep a TAB inside a word.
+        {"a\tb  c", " ", {"a\tb", "c"}},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(woerter(f.zeile, f.trenner), f.erwartet) << f.zeile;
+    }
+}
+
 }  // namespace
