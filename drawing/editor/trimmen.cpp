@@ -136,6 +136,32 @@ int tdrwlet::trimmendialog(std::string_view phrase) {
 
 // ---------------------------------------------------------------- trimming
 
+namespace {
+
+// Runs tun on a temporary polygon copy of the rectangle or circle nr and
+// removes the copy again; the shape itself stays as it is.
+template <class F>
+bool aufhilfspolygon(tdrwlet& z, int nr, F&& tun) {
+    const auto& form = z.objektliste.get(nr - 1);
+    const bool rechteck = form.istrechteck();
+    int hilf = 0;
+    try {
+        hilf = z.objektliste.addline(*form.linie) + 1;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (rechteck) {
+        z.changerechteckzupoly(hilf);
+    } else {
+        z.changekreiszupoly(hilf);
+    }
+    const bool ok = tun(hilf);
+    (void)z.objektliste.remove(&z.objektliste.get(hilf - 1));
+    return ok;
+}
+
+}  // namespace
+
 bool tdrwlet::linietrimmen(int nr2, int nr1, bool& getauscht) {
     getauscht = false;
     const int n = objektliste.count();
@@ -164,21 +190,10 @@ bool tdrwlet::linietrimmen(int nr2, int nr1, bool& getauscht) {
     }
     if (schnitt.istrechteck() || schnitt.istkreis()) {
         const bool rechteck = schnitt.istrechteck();
-        int hilf = 0;
-        try {
-            hilf = objektliste.addline(*schnitt.linie) + 1;
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        if (rechteck) {
-            changerechteckzupoly(hilf);
-        } else {
-            changekreiszupoly(hilf);
-        }
-        const bool ok = linieanpolygontrimmen(hilf, t, uebersetzedialog(rechteck ? "Rechteck" : "Kreis"),
-                                              uebersetzedialog(rechteck ? "auf Rechteck" : "auf Kreis"));
-        (void)objektliste.remove(&objektliste.get(hilf - 1));
-        return ok;
+        return aufhilfspolygon(*this, c, [&](int hilf) {
+            return linieanpolygontrimmen(hilf, t, uebersetzedialog(rechteck ? "Rechteck" : "Kreis"),
+                                         uebersetzedialog(rechteck ? "auf Rechteck" : "auf Kreis"));
+        });
     }
     if (!schnitt.istrichtigelinie()) {
         return false;
@@ -353,21 +368,7 @@ bool tdrwlet::linieknacken(int nr2, int nr1) {
         return linieanpolygonknacken(nr2, nr1);
     }
     if (zweites.istrechteck() || zweites.istkreis()) {
-        const bool rechteck = zweites.istrechteck();
-        int hilf = 0;
-        try {
-            hilf = objektliste.addline(*zweites.linie) + 1;
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        if (rechteck) {
-            changerechteckzupoly(hilf);
-        } else {
-            changekreiszupoly(hilf);
-        }
-        const bool ok = linieanpolygonknacken(hilf, nr1);
-        (void)objektliste.remove(&objektliste.get(hilf - 1));
-        return ok;
+        return aufhilfspolygon(*this, nr2, [&](int hilf) { return linieanpolygonknacken(hilf, nr1); });
     }
     if (!zweites.istrichtigelinie()) {
         return false;
