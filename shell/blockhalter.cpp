@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr char tab = '\t';
 
 // Reads the lines of one block and keeps them. A number missing where the
 // component reads one fails the block, as the component's read error does.
