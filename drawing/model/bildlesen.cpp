@@ -196,6 +196,37 @@ bool jpegtabellengueltig(std::span<const std::uint8_t> d) {
     return true;
 }
 
+// ---------------------------------------------------------------- PNG
+
+std::vector<std::uint8_t> pngohneleeredaten(std::span<const std::uint8_t> d) {
+    std::vector<std::uint8_t> r(d.begin(), d.end());
+    static constexpr std::uint8_t signatur[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (d.size() < 8 || !std::equal(signatur, signatur + 8, d.begin())) {
+        return r;
+    }
+    // Chunks: length (big-endian), type, data, CRC.
+    std::size_t i = 8;
+    std::size_t ziel = 8;
+    while (i + 12 <= d.size()) {
+        const std::uint64_t laenge = (std::uint64_t{d[i]} << 24) | (std::uint64_t{d[i + 1]} << 16) |
+                                     (std::uint64_t{d[i + 2]} << 8) | d[i + 3];
+        const bool leeresidat = laenge == 0 && d[i + 4] == 'I' && d[i + 5] == 'D' && d[i + 6] == 'A' && d[i + 7] == 'T';
+        if (laenge > d.size() - i - 12) {
+            break;                             // the rest as it is: the decoder refuses it
+        }
+        const std::size_t ganz = 12 + static_cast<std::size_t>(laenge);
+        if (!leeresidat) {
+            std::copy(d.begin() + static_cast<std::ptrdiff_t>(i), d.begin() + static_cast<std::ptrdiff_t>(i + ganz),
+                      r.begin() + static_cast<std::ptrdiff_t>(ziel));
+            ziel += ganz;
+        }
+        i += ganz;
+    }
+    std::copy(d.begin() + static_cast<std::ptrdiff_t>(i), d.end(), r.begin() + static_cast<std::ptrdiff_t>(ziel));
+    r.resize(ziel + (d.size() - i));
+    return r;
+}
+
 // ---------------------------------------------------------------- stb_image
 
 namespace {
@@ -584,6 +615,9 @@ std::optional<rraster> systemoderstb(tsystembildformat f, std::span<const std::u
     }
     if (f == tsystembildformat::jpeg && !jpegtabellengueltig(d)) {
         return std::nullopt;
+    }
+    if (f == tsystembildformat::png) {
+        return stblesen(pngohneleeredaten(d));
     }
     return stblesen(d);
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/bilder.h"
 
@@ -49,3 +50,6 @@ std::optional<rraster> sgilesen(std::span<const std::uint8_t> daten);
 // False when a Huffman table of a JPEG stream holds more codes than it
 // can (which the decoder would write past its table).
 bool jpegtabellengueltig(std::span<const std::uint8_t> daten);
+// The PNG stream without its empty IDAT chunks (legal, but the decoder
+// copies from a null buffer for a leading one); anything else as it is.
+std::vector<std::uint8_t> pngohneleeredaten(std::span<const std::uint8_t> daten);

@@ -124,16 +124,13 @@ protected:
         zeichnungszustandzuruecksetzen();
         tblatttest::TearDown();
     }
+    // A coloured line; its 1-based number.
     int linie(double x1, double y1, double x2, double y2, int tuep = 0) {
-        tlinie_drwlet l;
-        l.x1 = x1;
-        l.y1 = y1;
-        l.x2 = x2;
-        l.y2 = y2;
-        l.tuep = tuep;
+        const int i = testlinie(*d, x1, y1, x2, y2, tuep);
+        auto& l = *d->objektliste.get(i).linie;
         l.myrgb = {10, 20, 30};
         l.penw = 0.5f;
-        return d->objektliste.addline(l) + 1;
+        return i + 1;
     }
     int polygon(std::initializer_list<std::array<double, 2>> punkte) {
         tpolygon_drwlet p;

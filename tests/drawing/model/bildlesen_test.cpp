@@ -139,6 +139,38 @@ TEST(bildlesen, abgeschnittenedateienscheiternsauber) {
     }
 }
 
+TEST(bildlesen, leereidatbloeckeinpng) {
+    // Empty IDAT chunks are allowed anywhere among the data chunks; one
+    // before the first held a null copy in the decoder.
+    const std::vector<std::uint8_t> d = bytes("muster.png");
+    auto idatan = [&](std::size_t ab) {
+        for (std::size_t i = ab; i + 8 <= d.size(); ++i) {
+            if (std::equal(d.begin() + static_cast<std::ptrdiff_t>(i), d.begin() + static_cast<std::ptrdiff_t>(i + 4),
+                           "IDAT")) {
+                return i - 4;
+            }
+        }
+        return d.size();
+    };
+    const std::size_t erstes = idatan(8);
+    ASSERT_LT(erstes, d.size());
+    const std::uint8_t leer[12] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    std::vector<std::uint8_t> mit(d.begin(), d.begin() + static_cast<std::ptrdiff_t>(erstes));
+    mit.insert(mit.end(), leer, leer + 12);
+    mit.insert(mit.end(), d.begin() + static_cast<std::ptrdiff_t>(erstes), d.end() - 12);
+    mit.insert(mit.end(), leer, leer + 12);
+    mit.insert(mit.end(), d.end() - 12, d.end());
+    EXPECT_EQ(pngohneleeredaten(mit), d);
+    const std::optional<rgeladenesbild> b = bildlesen(mit, ".png");
+    ASSERT_TRUE(b);
+    pruefe(b->raster, tinhalt::muster, "muster.png mit leeren IDAT");
+    // Cut inside a chunk, or no PNG at all: handed on unchanged.
+    for (const std::vector<std::uint8_t>& roh : {std::vector<std::uint8_t>(mit.begin(), mit.begin() + 40),
+                                                 std::vector<std::uint8_t>{'a', 'b', 'c'}}) {
+        EXPECT_EQ(pngohneleeredaten(roh).size(), roh.size());
+    }
+}
+
 TEST(bildlesen, fehlendeleereundfremdedateien) {
     EXPECT_FALSE(bilddateilesen(fixtur("gibtesnicht.png")));
     const std::vector<std::uint8_t> leer;
