@@ -499,6 +499,7 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     const std::int32_t stufe = cadversion();
     const std::int32_t ebenevorgabe = stufe == 1 ? 1 : (aufzeichenebene ? aktzeichenebene : 0);
     rkopfgelesen g;
+    tzeichensatzsicherung schriften;
     bool gelesen = false;
     if (form == 6) {
         gelesen = loadstandardwerte(f, false) && f.real(g.gespeichertebreite) && std::isfinite(g.gespeichertebreite) &&
@@ -518,6 +519,7 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     }
 
     // The whole block was read: from here on the drawing changes.
+    schriften.behalten();
     bool offen = false;
     if (hinzu) {
         // the new objects follow

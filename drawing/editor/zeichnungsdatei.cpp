@@ -519,6 +519,7 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     const std::int32_t version = dateiversion(kopf);
     const std::int32_t stufe = cadversion();
     rgelesen g;
+    tzeichensatzsicherung schriften;
     if (version == 6 && enthaelt(kopf, "\t") && stufe == 3 && ebenennamen && (!hinzu || ebenennamenbeihinzu)) {
         const auto t = felder(kopf, '\t');
         g.mitnamen = true;
@@ -540,6 +541,7 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     }
 
     // The whole drawing was read: from here on it changes.
+    schriften.behalten();
     bool schrittoffen = false;
     if (hinzu) {
         // the new objects follow

@@ -226,3 +226,44 @@ tzeichensatzergebnis zeichensaetzelesen(tzeilenleser& f, const std::string& datn
     }
     return tzeichensatzergebnis::gut;
 }
+
+tzeichensatzsicherung::tzeichensatzsicherung() {
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        rslot& r = slots[s];
+        r.da = schriftzustand.zeichensaetze[s] != nullptr;
+        r.belegt = belegt(static_cast<int>(s)) != nullptr;
+        if (const auto& lf = schriftzustand.schriftslots[s]) {
+            r.lf = *lf;
+        }
+        r.breitengemessen = schriftzustand.breitengemessen[s];
+    }
+}
+
+tzeichensatzsicherung::~tzeichensatzsicherung() {
+    if (!zuruecknehmen) {
+        return;
+    }
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        const rslot& r = slots[s];
+        auto& c = schriftzustand.zeichensaetze[s];
+        if (!r.belegt && belegt(static_cast<int>(s)) != nullptr) {
+            if (r.da) {
+                c->charsetgeladen = false;
+            } else {
+                c.reset();
+            }
+            schriftzustand.breitengemessen[s] = r.breitengemessen;
+        }
+        auto& lf = schriftzustand.schriftslots[s];
+        if (r.lf) {
+            if (lf) {
+                *lf = *r.lf;
+            } else {
+                lf = std::make_unique<rlogfont>(*r.lf);
+            }
+        } else {
+            lf.reset();
+        }
+    }
+}
+

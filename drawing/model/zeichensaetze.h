@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "base/schrift.h"
 #include "base/textzeilen.h"
+#include "platform/logfont.h"
 
 // The font-slot block of drawing files: which character set each slot in
 // use holds, so that a reader can map the stored slot numbers of texts
@@ -34,3 +37,26 @@ void zeichensaetzeschreiben(tzeilenschreiber& f);
 // mapped.
 [[nodiscard]] tzeichensatzergebnis zeichensaetzelesen(tzeilenleser& f, const std::string& datname,
                                                       tucollec_zkazkb& zkazkb, std::int32_t& anzzeilen);
+
+// The font slots as they were before a file was read: a read that is
+// refused in the end takes back the sets its blocks loaded, so that the
+// next save lists the slots as before. behalten() keeps them.
+class tzeichensatzsicherung {
+public:
+    tzeichensatzsicherung();
+    ~tzeichensatzsicherung();
+    tzeichensatzsicherung(const tzeichensatzsicherung&) = delete;
+    tzeichensatzsicherung& operator=(const tzeichensatzsicherung&) = delete;
+    void behalten() { zuruecknehmen = false; }
+
+private:
+    struct rslot {
+        bool da = false;      // a set object, loaded or not
+        bool belegt = false;  // a loaded set
+        std::optional<rlogfont> lf;
+        bool breitengemessen = false;
+    };
+    std::array<rslot, schriftslotanzahl> slots;
+    bool zuruecknehmen = true;
+};
+

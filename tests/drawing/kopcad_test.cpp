@@ -350,6 +350,13 @@ TEST_F(kopcad, abgelehnteblöcke) {
         {"line not finite", "KOPCAD0004" + n + "0" + n + r(420) + n + "1" + n + "1 2 Inf 4 0.5 0 0 0 0" + n +
                                 "0 0 0" + n + "0 0 0" + n + "0" + n,
          false, fehler},
+        // A font block loads a set the program lacks; the cut after it
+        // takes the set back (the next save lists the slots as before).
+        {"cut after a font block",
+         gut.substr(0, gut.find(r(420)) + r(420).size() + 2) + "2" + n + "6" + n + "5" + n + "1   #" + n +
+             "3 Nummer des Zeichensatznamens" + n + "Neue Schrift" + n + "1  Artset" + n +
+             "-20 0 0 0 400 0 0 0 0 0 0 0 0" + n,
+         false, fehler},
         {"negative line count", "KOPFDATEN" + n + "-1" + n + "a" + n + "b" + n + "0" + n + "c" + n + "d" + n, false,
          fehler},
     };
