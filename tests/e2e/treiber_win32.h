@@ -89,6 +89,13 @@ struct rkasten {
     int links = 1 << 30, oben = 1 << 30, rechts = -1, unten = -1, anzahl = 0;
 };
 rkasten unterschied(const rbild& a, const rbild& b);
+// The same, the pixels inside ausser (picture coordinates) not counted.
+rkasten unterschied(const rbild& a, const rbild& b, const RECT& ausser);
+// Where the window fenster covers the client area of bild, in bild's
+// client coordinates (empty without fenster).
+RECT bereichin(HWND bild, HWND fenster);
+// The visible tool window of the program's drawing; null after the timeout.
+HWND werkzeugfenster(const tprogramm& p, int millisekunden);
 // The extent of the densest cluster of dark pixels along a row (zeile) or
 // column at lage: the mesh, whose lines are closer to each other than to
 // the sheet frames. False when no such cluster stands out.

@@ -213,10 +213,15 @@ bool kreuzsetzen(HWND dialog, const std::wstring& text, bool an) {
     return true;
 }
 
-rkasten unterschied(const rbild& a, const rbild& b) {
+rkasten unterschied(const rbild& a, const rbild& b) { return unterschied(a, b, RECT{}); }
+
+rkasten unterschied(const rbild& a, const rbild& b, const RECT& ausser) {
     rkasten k;
     for (int y = 0; y < std::min(a.hoehe, b.hoehe); ++y) {
         for (int x = 0; x < std::min(a.breite, b.breite); ++x) {
+            if (x >= ausser.left && x < ausser.right && y >= ausser.top && y < ausser.bottom) {
+                continue;
+            }
             if (a.at(x, y) != b.at(x, y)) {
                 ++k.anzahl;
                 k.links = std::min(k.links, x);
@@ -227,6 +232,44 @@ rkasten unterschied(const rbild& a, const rbild& b) {
         }
     }
     return k;
+}
+
+RECT bereichin(HWND bild, HWND fenster) {
+    RECT r{};
+    if (!fenster || !GetWindowRect(fenster, &r)) {
+        return RECT{};
+    }
+    MapWindowPoints(HWND_DESKTOP, bild, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+HWND werkzeugfenster(const tprogramm& p, int millisekunden) {
+    struct rsuche {
+        DWORD pid;
+        HWND gefunden;
+    };
+    for (int t = 0; t <= millisekunden; t += 100) {
+        rsuche s{p.pid(), nullptr};
+        EnumWindows(
+            [](HWND w, LPARAM lp) -> BOOL {
+                auto* such = reinterpret_cast<rsuche*>(lp);
+                wchar_t klasse[128] = {};
+                GetClassNameW(w, klasse, 128);
+                DWORD pid = 0;
+                GetWindowThreadProcessId(w, &pid);
+                if (pid == such->pid && IsWindowVisible(w) && std::wstring(klasse).starts_with(L"DRWLETCLASS")) {
+                    such->gefunden = w;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&s));
+        if (s.gefunden) {
+            return s.gefunden;
+        }
+        Sleep(100);
+    }
+    return nullptr;
 }
 
 bool beenden(tprogramm& p, HWND rahmen, int millisekunden) {

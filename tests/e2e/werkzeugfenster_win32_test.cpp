@@ -12,36 +12,6 @@ namespace {
 
 constexpr int warten = 30000;
 
-// The visible tool window of the program's drawing; null after the timeout.
-HWND werkzeugfenster(const tprogramm& p, int millisekunden) {
-    struct rsuche {
-        DWORD pid;
-        HWND gefunden;
-    };
-    for (int t = 0; t <= millisekunden; t += 100) {
-        rsuche s{p.pid(), nullptr};
-        EnumWindows(
-            [](HWND w, LPARAM lp) -> BOOL {
-                auto* such = reinterpret_cast<rsuche*>(lp);
-                wchar_t klasse[128] = {};
-                GetClassNameW(w, klasse, 128);
-                DWORD pid = 0;
-                GetWindowThreadProcessId(w, &pid);
-                if (pid == such->pid && IsWindowVisible(w) && std::wstring(klasse).starts_with(L"DRWLETCLASS")) {
-                    such->gefunden = w;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&s));
-        if (s.gefunden) {
-            return s.gefunden;
-        }
-        Sleep(100);
-    }
-    return nullptr;
-}
-
 // A click on a button of the tool window: the cursor over it, the press
 // and release as the mouse gives them (sent, so the cursor stays until
 // the click is handled).
@@ -137,24 +107,26 @@ TEST(programm, zeichnungswerkzeugfenster) {
     ASSERT_TRUE(klicken(w, 110));
     EXPECT_EQ(hintergrund(110), 0x3F3F3Fu);
 
-    // A line, taken back and given again through the buttons.
+    // A line, taken back and given again through the buttons (which
+    // change in the tool window over the view: not counted there).
+    const RECT leiste = bereichin(ansicht, w);
     const rbild an = ruhigesbild(ansicht, warten);
     ASSERT_TRUE(linieziehen(rahmen, ansicht, 240, 400, 333));
     (void)ruhigesbild(ansicht, warten);
     tastenloslassen({VK_SHIFT});
     InvalidateRect(ansicht, nullptr, TRUE);
     const rbild mitlinie = ruhigesbild(ansicht, warten);
-    const rkasten k = unterschied(an, mitlinie);
+    const rkasten k = unterschied(an, mitlinie, leiste);
     EXPECT_GT(k.anzahl, 0);
     EXPECT_GE(k.links, 236);
     EXPECT_LE(k.rechts, 404);
     ASSERT_TRUE(klicken(w, 108));
     InvalidateRect(ansicht, nullptr, TRUE);
-    EXPECT_EQ(unterschied(an, ruhigesbild(ansicht, warten)).anzahl, 0) << "Undo left the line";
+    EXPECT_EQ(unterschied(an, ruhigesbild(ansicht, warten), leiste).anzahl, 0) << "Undo left the line";
     ASSERT_TRUE(klicken(w, 109));
     InvalidateRect(ansicht, nullptr, TRUE);
     const rbild wieder = ruhigesbild(ansicht, warten);
-    EXPECT_EQ(unterschied(mitlinie, wieder).anzahl, 0) << "Redo did not give the line back";
+    EXPECT_EQ(unterschied(mitlinie, wieder, leiste).anzahl, 0) << "Redo did not give the line back";
     ablegen(wieder, "werkzeugfenster_linie");
 
     // The close box: the window goes, a drag draws nothing.

@@ -58,6 +58,10 @@ TEST(programm, zeichnunglinieziehenundloeschen) {
     const rbild vorher = ruhigesbild(ansicht, warten);
 
     PostMessageW(rahmen, WM_COMMAND, 506, 0);
+    // The tool window opens over the view's lower right; its buttons
+    // change with the drawing and are not the view's picture.
+    const RECT leiste = bereichin(ansicht, werkzeugfenster(p, warten));
+    EXPECT_GT(leiste.right, leiste.left);
     const rbild an = ruhigesbild(ansicht, warten);
 
     // A horizontal line from (240, 333) to (520, 333), drawn with Shift held.
@@ -67,7 +71,7 @@ TEST(programm, zeichnunglinieziehenundloeschen) {
     InvalidateRect(ansicht, nullptr, TRUE);
     const rbild mitlinie = ruhigesbild(ansicht, warten);
     ablegen(mitlinie, "zeichnung_linie");
-    const rkasten k = unterschied(an, mitlinie);
+    const rkasten k = unterschied(an, mitlinie, leiste);
     EXPECT_GT(k.anzahl, 0);
     EXPECT_GE(k.links, 236);
     EXPECT_LE(k.rechts, 524);
@@ -75,7 +79,7 @@ TEST(programm, zeichnunglinieziehenundloeschen) {
     EXPECT_LE(k.unten, 337);
     // The line runs the whole way (a mesh line under it may hide a few pixels).
     EXPECT_GT(geaendertespalten(an, mitlinie, 250, 510, 330, 336), 200);
-    EXPECT_EQ(unterschied(gezogen, mitlinie).anzahl, 0) << "the drag left pixels a repaint does not";
+    EXPECT_EQ(unterschied(gezogen, mitlinie, leiste).anzahl, 0) << "the drag left pixels a repaint does not";
 
     // Delete with the cursor on the line: the picture as before the line.
     POINT aufderlinie{380, 333};
@@ -86,7 +90,7 @@ TEST(programm, zeichnunglinieziehenundloeschen) {
     InvalidateRect(ansicht, nullptr, TRUE);
     const rbild geloescht = ruhigesbild(ansicht, warten);
     ablegen(geloescht, "zeichnung_geloescht");
-    const rkasten rest = unterschied(an, geloescht);
+    const rkasten rest = unterschied(an, geloescht, leiste);
     EXPECT_EQ(rest.anzahl, 0) << rest.links << "," << rest.oben << " .. " << rest.rechts << "," << rest.unten;
 
     PostMessageW(rahmen, WM_COMMAND, 506, 0);
