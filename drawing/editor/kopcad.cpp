@@ -442,33 +442,9 @@ void tkopcad::save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle) {
     f.zeile(kennung05);
     savestandardwerte(f);
     f.real(kopfbreiteinmm);
-    tzeilenschreiber saetze;
-    std::int32_t anzahl = 0;
-    for (int i = 0; i < objektliste.count(); ++i) {
-        const tobjekt_drwlet& o = objektliste.get(i);
-        if (o.geloescht || (nuraktuelleebene && o.ebene != aktzeichenebene) || (nurauswahl && o.janein != 1)) {
-            continue;
-        }
-        const std::size_t vorher = saetze.text().size();
-        mywrite(o, saetze);
-        anzahl += saetze.text().size() > vorher ? 1 : 0;
-    }
-    f.ganz(anzahl + 1);
-    f.ganz(6);
-    tzeilenschreiber block;
-    zeichensaetzeschreiben(block);
-    f.ganz(static_cast<std::int32_t>(std::count(block.text().begin(), block.text().end(), '\n')));
-    f.anhaengen(block);
-    f.anhaengen(saetze);
+    saetzeschreiben(f, nuraktuelleebene, nurauswahl);
     if (ganz) {
-        undoredoclearen();
-        for (int i = objektliste.count() - 1; i >= 0; --i) {
-            const tobjekt_drwlet& o = objektliste.get(i);
-            if (o.art == tcollecart::cl_nichts_ && !(o.bittmapp && !o.bittmapp->getdateiname().empty())) {
-                objektliste.Delete(i);
-            }
-        }
-        objektesave = true;
+        alsgesichertmarkieren();
     }
     if (auto* k = zeichnungsklemmbrett()) {
         k->aendereitems();

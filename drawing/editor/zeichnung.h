@@ -335,6 +335,9 @@ public:
     bool zeichnungsdateischreiben(const std::string& name, const std::string& text);
     // After a whole save: undo cleared, objects of no kind removed, saved.
     void alsgesichertmarkieren();
+    // The record count, the font block and the records (all, the current
+    // layer's or the selected ones), as every drawing file holds them.
+    void saetzeschreiben(tzeilenschreiber& f, bool nuraktuelleebene, bool nurauswahl) const;
     virtual void allesmarkieren();
     virtual bool rastereinstellen();
     virtual void stiftwaehlen(int n);

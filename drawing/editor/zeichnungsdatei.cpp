@@ -133,6 +133,16 @@ void tdrwlet::save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle) {
         f.zeile(z);
     }
     savestandardwerte(f);
+    saetzeschreiben(f, nuraktuelleebene, nurauswahl);
+    if (ganz) {
+        alsgesichertmarkieren();
+    }
+    if (auto* k = zeichnungsklemmbrett()) {
+        k->aendereitems();
+    }
+}
+
+void tdrwlet::saetzeschreiben(tzeilenschreiber& f, bool nuraktuelleebene, bool nurauswahl) const {
     tzeilenschreiber saetze;
     std::int32_t anzahl = 0;
     for (int i = 0; i < objektliste.count(); ++i) {
@@ -144,6 +154,7 @@ void tdrwlet::save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle) {
         mywrite(o, saetze);
         anzahl += saetze.text().size() > vorher ? 1 : 0;
     }
+    // The font block counts as one record, written first.
     f.ganz(anzahl + 1);
     f.ganz(6);
     tzeilenschreiber block;
@@ -151,12 +162,6 @@ void tdrwlet::save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle) {
     f.ganz(static_cast<std::int32_t>(std::count(block.text().begin(), block.text().end(), '\n')));
     f.anhaengen(block);
     f.anhaengen(saetze);
-    if (ganz) {
-        alsgesichertmarkieren();
-    }
-    if (auto* k = zeichnungsklemmbrett()) {
-        k->aendereitems();
-    }
 }
 
 void tdrwlet::alsgesichertmarkieren() {

@@ -94,6 +94,9 @@ rkasten unterschied(const rbild& a, const rbild& b, const RECT& ausser);
 // Where the window fenster covers the client area of bild, in bild's
 // client coordinates (empty without fenster).
 RECT bereichin(HWND bild, HWND fenster);
+// A line drawn in the view with Shift held from (x1, y) to (x2, y); Shift
+// stays down until tastenloslassen.
+bool linieziehen(HWND rahmen, HWND ansicht, int millisekunden, int x1, int x2, int y);
 // The visible tool window of the program's drawing; null after the timeout.
 HWND werkzeugfenster(const tprogramm& p, int millisekunden);
 // The extent of the densest cluster of dark pixels along a row (zeile) or

@@ -272,6 +272,18 @@ HWND werkzeugfenster(const tprogramm& p, int millisekunden) {
     return nullptr;
 }
 
+bool linieziehen(HWND rahmen, HWND ansicht, int millisekunden, int x1, int x2, int y) {
+    if (!vordergrund(rahmen, millisekunden) || !tastenhalten({VK_SHIFT}, millisekunden)) {
+        return false;
+    }
+    PostMessageW(ansicht, WM_MOUSEMOVE, MK_SHIFT, MAKELPARAM(x1, y));
+    PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(x1, y));
+    PostMessageW(ansicht, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MAKELPARAM((x1 + x2) / 2, y));
+    PostMessageW(ansicht, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MAKELPARAM(x2, y));
+    PostMessageW(ansicht, WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(x2, y));
+    return true;
+}
+
 bool beenden(tprogramm& p, HWND rahmen, int millisekunden) {
     PostMessageW(rahmen, WM_COMMAND, 114, 0);
     HWND frage = p.dialog(L"", millisekunden);

@@ -40,19 +40,6 @@ bool klicken(HWND leiste, int nummer) {
     return true;
 }
 
-// A line drawn with Shift held from (x1, y) to (x2, y) in the view.
-bool linieziehen(HWND rahmen, HWND ansicht, int x1, int x2, int y) {
-    if (!vordergrund(rahmen, warten) || !tastenhalten({VK_SHIFT}, warten)) {
-        return false;
-    }
-    PostMessageW(ansicht, WM_MOUSEMOVE, MK_SHIFT, MAKELPARAM(x1, y));
-    PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(x1, y));
-    PostMessageW(ansicht, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MAKELPARAM((x1 + x2) / 2, y));
-    PostMessageW(ansicht, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MAKELPARAM(x2, y));
-    PostMessageW(ansicht, WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(x2, y));
-    return true;
-}
-
 // The tool window as the user meets it: "&Drawlet-CAD" (506) opens it at
 // the view's lower right with the single-line tool pressed (drawn
 // inverted); a click on "Kreis" presses that one instead; a line drawn in
@@ -111,7 +98,7 @@ TEST(programm, zeichnungswerkzeugfenster) {
     // change in the tool window over the view: not counted there).
     const RECT leiste = bereichin(ansicht, w);
     const rbild an = ruhigesbild(ansicht, warten);
-    ASSERT_TRUE(linieziehen(rahmen, ansicht, 240, 400, 333));
+    ASSERT_TRUE(linieziehen(rahmen, ansicht, warten, 240, 400, 333));
     (void)ruhigesbild(ansicht, warten);
     tastenloslassen({VK_SHIFT});
     InvalidateRect(ansicht, nullptr, TRUE);
@@ -136,7 +123,7 @@ TEST(programm, zeichnungswerkzeugfenster) {
     }
     EXPECT_FALSE(IsWindow(w));
     const rbild zu = ruhigesbild(ansicht, warten);
-    ASSERT_TRUE(linieziehen(rahmen, ansicht, 240, 400, 400));
+    ASSERT_TRUE(linieziehen(rahmen, ansicht, warten, 240, 400, 400));
     (void)ruhigesbild(ansicht, warten);
     tastenloslassen({VK_SHIFT});
     InvalidateRect(ansicht, nullptr, TRUE);

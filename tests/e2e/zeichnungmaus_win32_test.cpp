@@ -25,19 +25,6 @@ int geaendertespalten(const rbild& a, const rbild& b, int x0, int x1, int y0, in
     return n;
 }
 
-// A line drawn with Shift held from (x1, y) to (x2, y) in the view.
-bool linieziehen(HWND rahmen, HWND ansicht, int x1, int x2, int y) {
-    if (!vordergrund(rahmen, warten) || !tastenhalten({VK_SHIFT}, warten)) {
-        return false;
-    }
-    PostMessageW(ansicht, WM_MOUSEMOVE, MK_SHIFT, MAKELPARAM(x1, y));
-    PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(x1, y));
-    PostMessageW(ansicht, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MAKELPARAM((x1 + x2) / 2, y));
-    PostMessageW(ansicht, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MAKELPARAM(x2, y));
-    PostMessageW(ansicht, WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(x2, y));
-    return true;
-}
-
 // How the user annotates the plan: "&Drawlet-CAD" (506) switches the
 // plan's drawing on, a drag with Shift held draws a line where the mouse
 // went, Delete with the cursor on it removes it again; 506 once more
@@ -65,7 +52,7 @@ TEST(programm, zeichnunglinieziehenundloeschen) {
     const rbild an = ruhigesbild(ansicht, warten);
 
     // A horizontal line from (240, 333) to (520, 333), drawn with Shift held.
-    ASSERT_TRUE(linieziehen(rahmen, ansicht, 240, 520, 333));
+    ASSERT_TRUE(linieziehen(rahmen, ansicht, warten, 240, 520, 333));
     const rbild gezogen = ruhigesbild(ansicht, warten);
     tastenloslassen({VK_SHIFT});
     InvalidateRect(ansicht, nullptr, TRUE);
@@ -96,7 +83,7 @@ TEST(programm, zeichnunglinieziehenundloeschen) {
     PostMessageW(rahmen, WM_COMMAND, 506, 0);
     const rbild aus = ruhigesbild(ansicht, warten);
     EXPECT_EQ(unterschied(vorher, aus).anzahl, 0);
-    ASSERT_TRUE(linieziehen(rahmen, ansicht, 240, 520, 333));
+    ASSERT_TRUE(linieziehen(rahmen, ansicht, warten, 240, 520, 333));
     const rbild nichtgezogen = ruhigesbild(ansicht, warten);
     tastenloslassen({VK_SHIFT});
     InvalidateRect(ansicht, nullptr, TRUE);
