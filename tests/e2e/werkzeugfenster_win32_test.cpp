@@ -3,7 +3,11 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
@@ -134,3 +138,104 @@ TEST(programm, zeichnungswerkzeugfenster) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels of one button of the tool window.
+std::vector<std::uint32_t> knopfpixel(HWND leiste, int nummer) {
+    const rbild b = ruhigesbild(leiste, warten);
+    RECT r{};
+    GetWindowRect(GetDlgItem(leiste, nummer), &r);
+    MapWindowPoints(HWND_DESKTOP, leiste, reinterpret_cast<POINT*>(&r), 2);
+    std::vector<std::uint32_t> p;
+    for (int y = std::max(0, static_cast<int>(r.top)); y < std::min(b.hoehe, static_cast<int>(r.bottom)); ++y) {
+        for (int x = std::max(0, static_cast<int>(r.left)); x < std::min(b.breite, static_cast<int>(r.right)); ++x) {
+            p.push_back(b.at(x, y));
+        }
+    }
+    return p;
+}
+
+bool klartextablegen(const wchar_t* text) {
+    if (!OpenClipboard(nullptr)) {
+        return false;
+    }
+    EmptyClipboard();
+    const std::size_t n = (wcslen(text) + 1) * sizeof(wchar_t);
+    HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, n);
+    bool gut = false;
+    if (g) {
+        std::memcpy(GlobalLock(g), text, n);
+        GlobalUnlock(g);
+        gut = SetClipboardData(CF_UNICODETEXT, g) != nullptr;
+        if (!gut) {
+            GlobalFree(g);
+        }
+    }
+    CloseClipboard();
+    return gut;
+}
+
+}  // namespace
+
+// Objects go from the plan to the title block by the real clipboard: a
+// line drawn in the plan, "Alles markieren" and "Kopieren" there; the
+// title block's drawing (507) has "Einfügen" free and pastes the line;
+// plain text put on the clipboard by another program greys "Einfügen".
+TEST(programm, zeichnungklemmbrettzumkopf) {
+    const std::string datei = tempordner() + "zeichnung_klemmbrett.kvr";
+    ASSERT_TRUE(beispieldateischreiben(rbeispielvorgabe{}, datei));
+    ASSERT_TRUE(klartextablegen(L"nur Text"));
+    tprogramm p(L"\"" + breitertext(datei) + L"\"");
+    ASSERT_TRUE(p.laeuft());
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"zeichnung_klemmbrett.kvr", warten)) << utf8(fenstertext(rahmen));
+    ASSERT_TRUE(funktionslegendeausblenden(p, rahmen, 516));
+    HWND ansicht = p.ansicht();
+    ASSERT_NE(ansicht, nullptr);
+
+    PostMessageW(rahmen, WM_COMMAND, 506, 0);
+    HWND plan = werkzeugfenster(p, warten);
+    ASSERT_NE(plan, nullptr);
+    const std::vector<std::uint32_t> grau = knopfpixel(plan, 106);
+    ASSERT_TRUE(linieziehen(rahmen, ansicht, warten, 240, 400, 333));
+    (void)ruhigesbild(ansicht, warten);
+    tastenloslassen({VK_SHIFT});
+    ASSERT_TRUE(klicken(plan, 107));
+    ASSERT_TRUE(klicken(plan, 105));
+    const std::vector<std::uint32_t> frei = knopfpixel(plan, 106);
+    EXPECT_NE(frei, grau) << "Einfügen stays grey after Kopieren";
+
+    PostMessageW(rahmen, WM_COMMAND, 506, 0);
+    for (int t = 0; t <= warten && IsWindowVisible(plan); t += 100) {
+        Sleep(100);
+    }
+    ASSERT_FALSE(IsWindowVisible(plan));
+    PostMessageW(rahmen, WM_COMMAND, 507, 0);
+    HWND kopf = werkzeugfenster(p, warten);
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_EQ(knopfpixel(kopf, 106), frei);
+    const RECT leiste = bereichin(ansicht, kopf);
+    InvalidateRect(ansicht, nullptr, TRUE);
+    const rbild vorher = ruhigesbild(ansicht, warten);
+    ASSERT_TRUE(klicken(kopf, 106));
+    InvalidateRect(ansicht, nullptr, TRUE);
+    const rbild eingefuegt = ruhigesbild(ansicht, warten);
+    ablegen(eingefuegt, "kopf_eingefuegt");
+    EXPECT_GT(unterschied(vorher, eingefuegt, leiste).anzahl, 0) << "nothing pasted into the title block";
+
+    ASSERT_TRUE(klartextablegen(L"nur Text"));
+    std::vector<std::uint32_t> danach;
+    for (int t = 0; t <= 10000; t += 200) {
+        danach = knopfpixel(kopf, 106);
+        if (danach == grau) {
+            break;
+        }
+        Sleep(200);
+    }
+    EXPECT_EQ(danach, grau) << "plain text left Einfügen free";
+
+    EXPECT_TRUE(beenden(p, rahmen, warten));
+    DeleteFileW(breitertext(datei).c_str());
+}
