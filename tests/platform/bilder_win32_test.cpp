@@ -1,7 +1,10 @@
 #include "platform/win32/bilder.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -69,6 +72,27 @@ TEST(bilder, wicliestdiefixturen) {
     EXPECT_EQ(g4.pixel[0] & 0xFFFFFF, 0u);
     EXPECT_EQ(g4.pixel[1] & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(g4.pixel[16] & 0xFFFFFF, 0xFFFFFFu);
+    // JPEG inside TIFF: the same two halves as the plain JPEG fixture.
+    // Wine's TIFF codec has no JPEG compression: there the picture is
+    // refused cleanly (the program then says it has no valid format).
+    rraster jt, jpg;
+    const tdekodierung d = b.dekodieren(tsystembildformat::tiff, bytes("zweifarbig_jpeg.tif"), jt);
+    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr) {
+        EXPECT_EQ(d, tdekodierung::fehler);
+        return;
+    }
+    ASSERT_EQ(d, tdekodierung::gelesen);
+    ASSERT_EQ(b.dekodieren(tsystembildformat::jpeg, bytes("zweifarbig.jpg"), jpg), tdekodierung::gelesen);
+    ASSERT_EQ(jt.breite, 16);
+    ASSERT_EQ(jt.hoehe, 16);
+    ASSERT_EQ(jt.pixel.size(), 256u);
+    for (const std::size_t i : {std::size_t{16 * 8 + 1}, std::size_t{16 * 8 + 14}}) {
+        for (int k = 0; k < 24; k += 8) {
+            const int x = static_cast<int>((jt.pixel[i] >> k) & 255), y = static_cast<int>((jpg.pixel[i] >> k) & 255);
+            EXPECT_LE(std::abs(x - y), 12) << i << " " << k;
+        }
+    }
+    EXPECT_NE(jt.pixel[16 * 8 + 1] & 0xFFFFFF, jt.pixel[16 * 8 + 14] & 0xFFFFFF);
 }
 
 TEST(bilder, abgeschnitteneundgekipptedateienohneabsturz) {
