@@ -42,8 +42,14 @@ std::int32_t langwort(const std::string& b, std::size_t at) {
 struct remfkopf {
     bool gut = false;
     std::int32_t rahmen[4] = {};
+    std::int32_t grenzen[4] = {};              // device pixels, inclusive
     std::uint32_t saetze = 0;
     std::wstring beschreibung;
+    // The records walked one by one: sizes add up to the file, the count
+    // is the header's, the last one ends the file.
+    bool saetzestimmen = false;
+    int linien = 0, flaechen = 0;              // poly-line and polygon records
+    bool innerhalb = true;                     // every drawing record's bounds inside the header's
 };
 remfkopf emflesen(const std::string& b) {
     remfkopf k;
@@ -52,6 +58,9 @@ remfkopf emflesen(const std::string& b) {
     }
     for (int i = 0; i < 4; ++i) {
         k.rahmen[i] = langwort(b, 24 + 4 * static_cast<std::size_t>(i));
+    }
+    for (int i = 0; i < 4; ++i) {
+        k.grenzen[i] = langwort(b, 8 + 4 * static_cast<std::size_t>(i));
     }
     k.saetze = dwort(b, 52);
     const std::uint32_t n = dwort(b, 60), off = dwort(b, 64);
@@ -64,6 +73,33 @@ remfkopf emflesen(const std::string& b) {
         k.beschreibung.push_back(c);
     }
     k.gut = true;
+    // EMR_POLYGON 3, EMR_POLYLINE 4, EMR_POLYPOLYLINE 7, EMR_POLYPOLYGON 8,
+    // the 16-bit forms 86, 87, 90, 91; EMR_EOF 14. Each drawing record has
+    // its bounds right after type and size.
+    std::size_t at = 0;
+    std::uint32_t gezaehlt = 0, letzter = 0;
+    while (at + 8 <= b.size()) {
+        const std::uint32_t typ = dwort(b, at), groesse = dwort(b, at + 4);
+        if (groesse < 8 || groesse % 4 != 0 || groesse > b.size() - at) {
+            return k;
+        }
+        const bool linie = typ == 4 || typ == 7 || typ == 87 || typ == 90;
+        const bool flaeche = typ == 3 || typ == 8 || typ == 86 || typ == 91;
+        if ((linie || flaeche) && groesse >= 24) {
+            k.linien += linie ? 1 : 0;
+            k.flaechen += flaeche ? 1 : 0;
+            const std::int32_t l = langwort(b, at + 8), o = langwort(b, at + 12), r = langwort(b, at + 16),
+                               u = langwort(b, at + 20);
+            // An empty bounds rectangle (right < left) draws nothing.
+            if (r >= l && (l < k.grenzen[0] || o < k.grenzen[1] || r > k.grenzen[2] || u > k.grenzen[3])) {
+                k.innerhalb = false;
+            }
+        }
+        letzter = typ;
+        ++gezaehlt;
+        at += groesse;
+    }
+    k.saetzestimmen = at == b.size() && dwort(b, 48) == b.size() && gezaehlt == k.saetze && letzter == 14;
     return k;
 }
 
@@ -469,6 +505,17 @@ TEST(ausgabe, metadateiablageunddxf) {
     EXPECT_NEAR(k.rahmen[3] - k.rahmen[1], erwarteth, 1);
     EXPECT_EQ(k.beschreibung.substr(0, 3), L"QOR");
     EXPECT_GT(k.saetze, 50u);
+    // The drawing itself, read apart from the system's player: mesh lines
+    // and fills, all inside the view's pixels.
+    EXPECT_TRUE(k.saetzestimmen);
+    EXPECT_GT(k.linien, 10);
+    EXPECT_GT(k.flaechen, 10);
+    EXPECT_TRUE(k.innerhalb);
+    EXPECT_GE(k.grenzen[0], 0);
+    EXPECT_GE(k.grenzen[1], 0);
+    // Lines are clipped at the area's width and height, both included.
+    EXPECT_LE(k.grenzen[2], c.right - c.left);
+    EXPECT_LE(k.grenzen[3], c.bottom - c.top);
 
     // The DXF file through its settings dialog.
     ASSERT_NE(waehlen(p, rahmen, L"DXF-Datei"), nullptr);
