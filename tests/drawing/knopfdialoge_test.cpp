@@ -242,6 +242,15 @@ TEST_F(knopfdialoge, einstellungenebenennamen) {
         EXPECT_EQ(ucollec.ebenenname, alt);
     }
 
+    // A name too long for its field (from a layer-name file) still lets the
+    // dialog come; the field holds its first 100 characters.
+    ucollec.ebenenname[5] = std::string(3000, 'x');
+    dialoge.laeufe.clear();
+    lauf = aufbau([&] { d->werkzeugbefehl(139); });
+    EXPECT_EQ(lauf.titel, "Einstellungen");
+    EXPECT_EQ(lauf.element(id(lauf, "5", 1))->text, std::string(100, 'x'));
+    ucollec.ebenenname[5] = alt[5];
+
     // A new name taken on OK, the layer text of the status bar written again.
     d->zeichenebenesetzen(2);
     dialoge.antworten.push_back(tdialogantwort().text(name2, "Grundriss").klick(ok));
@@ -374,7 +383,7 @@ TEST_F(knopfdialoge, infoeinstellungsdatei) {
     d->show(0);
     rdialoglauf lauf = aufbau([&] { d->werkzeugbefehl(141); });
     const std::string name = ordner + "x.qor_dlt_ini";
-    d->spalten = 7;
+    d->spalten = 30;
     dialoge.antworten.push_back(tdialogantwort()
                                     .kreuz(id(lauf, "&Winkel"), true)
                                     .auswahl(id(lauf, "Anzahl Stellen (Koordinaten):", 1), 4)
@@ -385,7 +394,7 @@ TEST_F(knopfdialoge, infoeinstellungsdatei) {
     const auto z = zeilen(dateiinhalt(name));
     ASSERT_GE(z.size(), 9u);
     EXPECT_EQ(z[0], "Drawlet Einstellungen 02");
-    EXPECT_EQ(z[1], "19\t7\t");
+    EXPECT_EQ(z[1], "19\t30\t");
     EXPECT_EQ(std::stoi(z[2]), 4);
 
     // Changed, then loaded back through the dialog: the file's values, shown again.
@@ -399,7 +408,7 @@ TEST_F(knopfdialoge, infoeinstellungsdatei) {
     d->werkzeugbefehl(141);
     EXPECT_EQ(d->mitzusatzkoordangabe, 19);
     EXPECT_EQ(d->anzkoordstellen, 4);
-    EXPECT_EQ(d->spalten, 7);
+    EXPECT_EQ(d->spalten, 30);              // any column count the settings dialog takes
     ASSERT_EQ(dialoge.laeufe.size(), 2u);
     EXPECT_TRUE(dialoge.laeufe[1].element(id(lauf, "&Winkel"))->angekreuzt);
 }
