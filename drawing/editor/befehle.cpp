@@ -161,12 +161,8 @@ bool tdrwlet::werkzeugbefehl(int id) {
             zeichnungsumgebung->mauszeiger(1);
         }
         break;
-    case 139:
-    case 141:
-        // The settings and information dialogs are not built yet.
-        plattform.system->piepen();
-        ergebnis = false;
-        break;
+    case 139: setikonleiste(); break;
+    case 141: infodialog(); break;
     case 143: ebenendialog(); break;
     case 144:
     case 145:

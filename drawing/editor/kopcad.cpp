@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <span>
 #include <vector>
 
+#include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/textcodec.h"
@@ -343,6 +345,7 @@ tkopcad::tkopcad(std::string_view pname, tfensterid nhhwnd, int nspalten)
     koordtextx = "[mm]";
     koordtexty = "[mm]";
     datname = geraetezustand.programmordner + titel + ".KPF";
+    datpfad = geraetezustand.programmordner + "*.KPF";
     stifte = {rstifttype_ext{0.2f, 0, 0, 0}, rstifttype_ext{0.35f, 0, 0, 0}, rstifttype_ext{0.5f, 0, 0, 0}};
     setze_buchstabenzoomen_false();
     // The base made the names with the drawing's extensions.
@@ -576,5 +579,63 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     if (fbinaktiv) {
         zeichnungsumgebung->statustext(ucollec.statusbarfeld, getebenentext());
     }
+    return true;
+}
+
+// ---------------------------------------------------------------- the tool window's load
+
+// As the drawing's questions, but the dialog always starts with "Wie
+// laden ?", a layer load lists the bare layer numbers, and layer names are
+// never asked for.
+bool tkopcad::ladenfragen(bool fuerebene, bool& hinzu) {
+    const std::int32_t stufe = cadversion();
+    const bool leer = keineobjekte();
+    if (stufe <= 1) {
+        return tdrwlet::ladenfragen(fuerebene, hinzu);
+    }
+    tdiazuvo& dia = hauptdialog;
+    dia.init(hhwnd, "Bestätigen", 0);
+    int y = 0;
+    dia.add(0, y, "Wie laden ?", 1, 0);
+    y += 30;
+    int liste = 0, aufebene = 0;
+    if (fuerebene) {
+        dia.add(0, y, "Auf welche Zeichenebene laden", 1, 0);
+        y += 30;
+        std::string eintraege;
+        for (int e = 1; e <= ebenenanzahl; ++e) {
+            eintraege += uebersetzedialog("Ebene") + " " + (e < 10 ? "0" : "") + std::to_string(e) + "|";
+        }
+        liste = dia.addcombo(0, y, eintraege, 200, 300, std::clamp(aktu_ladeneebene, 1, ebenenanzahl), 1);
+        y += 40;
+    } else {
+        aufebene = dia.add(0, y, uebersetzedialog("Auf Zeichenebene") + " (" + std::to_string(aktzeichenebene) + ")",
+                           datenaufzeichenebeneladen == 5 ? 5 : 6, 1);
+        y += 30;
+        const int uebernehmen = dia.add(0, y, "Ebenen übernehmen", datenaufzeichenebeneladen == 5 ? 6 : 5, 0);
+        dia.nureiner(1, 1, aufebene, uebernehmen);
+        y += 30;
+    }
+    y += 10;
+    int neu = 0, dazu = 0;
+    if (leer) {
+        neu = dia.add(0, y, "&OK       ", 8, 0);
+        (void)dia.add(150, y, "&Abbruch  ", 7, 0);
+    } else {
+        neu = dia.add(0, y, "Neu laden  ", 8, 0);
+        dazu = dia.add(150, y, "Hinzu laden", 8, 0);
+        (void)dia.add(300, y, "Abbruch     ", 7, 0);
+    }
+    const int w = dia.doit(false);
+    if (w != neu && (dazu == 0 || w != dazu)) {
+        return false;
+    }
+    hinzu = dazu != 0 && w == dazu;
+    if (fuerebene) {
+        aktu_ladeneebene = std::clamp(dia.getlistcombosel(liste), 1, ebenenanzahl);
+    } else {
+        datenaufzeichenebeneladen = dia.getbool(aufebene) ? 5 : 6;
+    }
+    ebenenbezeichnungladen = 6;
     return true;
 }

@@ -38,6 +38,10 @@ public:
     bool load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebene, bool fuerebene, bool ebenennamen,
               bool ebenennamenbeihinzu, bool still = false) override;
 
+    // The load questions of the tool window: always "Wie laden ?", layers
+    // by their number, no layer names.
+    bool ladenfragen(bool fuerebene, bool& hinzu) override;
+
     void paint_zuerst() override { kopfebenenzeichnen(true); }
     void paint_zuletzt() override { kopfebenenzeichnen(false); }
     void kopfebenenzeichnen(bool zuerst);

@@ -116,7 +116,7 @@ bool tdrwlet::einstellungentextlesen(std::string_view text) {
         if (ganzfeld(a, w)) {
             zusatz = w;
         }
-        if (ganzfeld(b, w) && w >= 1 && w <= 20) {
+        if (ganzfeld(b, w) && w >= 1 && w <= maxknoepfe) {
             sp = w;
         }
     }

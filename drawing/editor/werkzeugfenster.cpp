@@ -291,8 +291,12 @@ bool tdrwlet::twerkzeugfenster::knopfklick(int knopf) {
     return true;
 }
 
-// The settings dialog of a double click on the background is not built yet.
-void tdrwlet::twerkzeugfenster::doppelklick() { plattform.system->piepen(); }
+// A double click on the background: the settings dialog.
+void tdrwlet::twerkzeugfenster::doppelklick() {
+    if (!ende) {
+        zeichnung.setikonleiste();
+    }
+}
 
 // The window's end: closed by the user (destroyfenster forgets the window
 // before it destroys it, and then does the rest itself).

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/textzeilen.h"
 #include "drawing/editor/klemmbrett.h"
@@ -320,8 +321,18 @@ public:
     int werkzeugknopf() const { return werkzeuggedrueckt; }
     int stiftknopf() const { return stiftgedrueckt; }
     bool schalterknopf(int id) const;
-    // Operations of other parts the commands call.
-    virtual void zeichensaetzeladen() {}                        // stub: built with the character sets
+    // The settings dialog of the tool window: layer names and columns.
+    virtual void setikonleiste();
+    // The information and settings dialog: status-bar read-outs, switches,
+    // the settings file, the symbol library, the object statistics.
+    virtual void infodialog();
+    // Polygons and Bezier curves with a symbol hatch take the symbol of the
+    // same name in the library now loaded (alt: the names before); without
+    // one the hatch goes.
+    void symbolenachnamen(const std::vector<std::string>& alt);
+    // The character-set dialog: the set of new texts, or of the selected
+    // texts; loads further sets into free slots and deletes loaded ones.
+    virtual void zeichensaetzeladen();
 
     // Drawing-file questions, pens, grid, layer dialog, picture-coordinate hooks.
     // The save and load questions of the tool window. A save with a
@@ -330,7 +341,7 @@ public:
     virtual bool sichern();
     virtual bool laden(bool hinzu, bool fuerebene);
     // New or add, and the load switches; false when cancelled.
-    bool ladenfragen(bool fuerebene, bool& hinzu);
+    virtual bool ladenfragen(bool fuerebene, bool& hinzu);
     // text as the file name (a temporary file put in its place); a message on failure.
     bool zeichnungsdateischreiben(const std::string& name, const std::string& text);
     // After a whole save: undo cleared, objects of no kind removed, saved.

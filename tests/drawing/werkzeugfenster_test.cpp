@@ -245,7 +245,7 @@ TEST_F(werkzeugfenster, graueknoepfefolgenderzeichnung) {
 }
 
 // While a dialog is up a click only beeps; the settings and information
-// buttons and a double click on the background beep (not built yet).
+// buttons and a double click on the background open their dialogs.
 TEST_F(werkzeugfenster, gesperrteundfehlendebefehlepiepen) {
     d->show(0);
     geraetezustand.dialoglaeuft = true;
@@ -255,12 +255,19 @@ TEST_F(werkzeugfenster, gesperrteundfehlendebefehlepiepen) {
     EXPECT_EQ(d->getartcad(), DWLsololinie_);
     for (const int id : {139, 141}) {
         system.piepser = 0;
+        dialoge.laeufe.clear();
+        dialoge.antworten.push_back(tdialogantwort().klick(2));
         ASSERT_TRUE(oberflaeche.klicken(fenster(), id));
-        EXPECT_EQ(system.piepser, 1) << id;
+        EXPECT_EQ(system.piepser, 0) << id;
+        EXPECT_EQ(dialoge.laeufe.size(), 1u) << id;
     }
     system.piepser = 0;
+    dialoge.laeufe.clear();
+    dialoge.antworten.push_back(tdialogantwort().klick(2));
     leiste().empfaenger->doppelklick();
-    EXPECT_EQ(system.piepser, 1);
+    EXPECT_EQ(system.piepser, 0);
+    ASSERT_EQ(dialoge.laeufe.size(), 1u);
+    EXPECT_EQ(dialoge.laeufe[0].titel, "Einstellungen");
     EXPECT_FALSE(oberflaeche.klicken(fenster(), 146));
     EXPECT_FALSE(oberflaeche.klicken(fenster(), 100));
 }

@@ -1,0 +1,121 @@
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/dialogs/abbruch.h"
+#include "base/dialogs/diazuvo.h"
+#include "base/dialogs/meldung.h"
+#include "base/dialogs/uebersetzer.h"
+#include "base/textcodec.h"
+#include "base/zahltext.h"
+#include "drawing/editor/zeichnung.h"
+#include "drawing/editor/zeichnungsumgebung.h"
+#include "platform/plattform.h"
+#include "platform/system.h"
+
+// The settings dialog of the tool window: the layer names and the columns
+// of the tool window.
+
+namespace {
+
+constexpr int zeile = 28;
+constexpr int namenlaenge = 100;               // characters of a layer-name field
+
+bool leername(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+// "Bezeichnung ist leer!" and the layers without a name.
+void leerenamenmelden(const std::vector<int>& leer) {
+    std::string liste;
+    for (const int e : leer) {
+        liste += (liste.empty() ? "" : "; ") + std::to_string(e);
+    }
+    const std::string text = uebersetzedialog("Bezeichnung ist leer!") + "|" +
+                             uebersetzedialog(leer.size() == 1 ? "Ebene" : "Ebenen") + ": " + liste + "|";
+    (void)mymessagebox("Fehler", text, "OK      |", 1, true);
+}
+
+}  // namespace
+
+void tdrwlet::setikonleiste() {
+    if (dialogaktiv()) {
+        plattform.system->piepen();
+        return;
+    }
+    const auto altenamen = ucollec.ebenenname;
+    const int altespalten = spalten;
+    const bool stufe3 = cadversion() == 3;
+    for (;;) {
+        tdiazuvo& dia = hauptdialog;
+        dia.init(hhwnd, "Einstellungen", 0);
+        std::array<int, ebenenanzahl> namen{};
+        int laden = 0, speichern = 0;
+        int y = 0;
+        if (stufe3) {
+            y = 44;
+            for (int s = 0; s < 2; ++s) {
+                dia.add(20 + 330 * s, y, "Nr", 1, 0);
+                dia.add(60 + 330 * s, y, "Bezeichnung", 1, 0);
+            }
+            y += zeile;
+            for (int e = 1; e <= ebenenanzahl; ++e) {
+                const int s = (e - 1) / 10, x = 20 + 330 * s, yz = y + ((e - 1) % 10) * zeile;
+                dia.add(x, yz, std::to_string(e), 1, 1);
+                namen[static_cast<std::size_t>(e - 1)] = dia.addlang(
+                    x + 40, yz, utf16anfang(ucollec.ebenenname[static_cast<std::size_t>(e)], namenlaenge), 4, 30,
+                    namenlaenge, 1);
+            }
+            y += 10 * zeile + 10;
+            laden = dia.add(20, y, "Bezeichnungen laden    ", 8, 0);
+            speichern = dia.add(350, y, "Bezeichnungen speichern", 8, 0);
+            dia.addumrahmung(20, 44, 82, y, "Ebenenbezeichnungen", 0);
+            y += 2 * zeile;
+        }
+        y += 44;
+        dia.add(20, y, "Anzahl Spalten = ", 1, 0);
+        const int feld = dia.add(200, y, ganzzahltext(spalten, 3), 2, 1);
+        dia.addumrahmung(20, y, 40, y, "Einstellungen: Symbole", 0);
+        y += zeile + 20;
+        const int ok = dia.add(0, y, "&OK      ", 8, 0);
+        (void)dia.add(150, y, "&Abbruch  ", 7, 0);
+        const int w = dia.doit(false);
+        const auto ist = [w](int k) { return k != 0 && w == k; };
+        if (!ist(ok) && !ist(laden) && !ist(speichern)) {
+            ucollec.ebenenname = altenamen;
+            spalten = altespalten;
+            break;
+        }
+        std::vector<int> leer;
+        if (stufe3) {
+            for (int e = 1; e <= ebenenanzahl; ++e) {
+                std::string n = dia.gettxt(namen[static_cast<std::size_t>(e - 1)]);
+                if (leername(n)) {
+                    leer.push_back(e);
+                }
+                ucollec.ebenenname[static_cast<std::size_t>(e)] = std::move(n);
+            }
+        }
+        std::int32_t n = spalten;
+        dia.getint(feld, n);
+        (void)setzespalten(n);                 // 1..45, anything else leaves the columns
+        if (ist(laden)) {
+            (void)ebenenbezeichnungload();
+            continue;
+        }
+        if (!leer.empty()) {
+            leerenamenmelden(leer);
+            continue;
+        }
+        if (ist(speichern)) {
+            (void)ebenenbezeichnungsave();
+            continue;
+        }
+        // The window takes the new columns; the drawing stays active.
+        if (spalten != altespalten && fbinaktiv) {
+            (void)createikons(0);
+        }
+        break;
+    }
+    if (stufe3) {
+        zeichnungsumgebung->statustext(ucollec.statusbarfeld, getebenentext());
+    }
+}
