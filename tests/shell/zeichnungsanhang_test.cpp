@@ -20,6 +20,7 @@
 #include "shell/start.h"
 #include "shell/zeichnungsblatt.h"
 #include "tests/shell/shell_hilfe.h"
+#include "tests/testdaten.h"
 
 namespace {
 
@@ -114,6 +115,12 @@ protected:
     }
     tdrwlet& planzeichnung() { return *blattobjekte.hauptzeichnung->drwlet(); }
     // A line drawn in the plan with the mouse; its world coordinates.
+    // An evaluation file beside the result file, which is marked as saved.
+    void mitauswertung(const std::string& text) {
+        std::ofstream(kvr, std::ios::binary | std::ios::app).write("\x11\x27\0\0", 4);
+        std::ofstream(auswertungsdateiname(kvr), std::ios::binary)
+            .write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
     std::vector<double> liniezeichnen() {
         (void)zeichnen(1);
         tdrwlet& d = planzeichnung();
@@ -191,6 +198,44 @@ TEST_F(zeichnungsanhangtest, gezeichnetesobjektkommtausderbegleitdatei) {
     EXPECT_NE(boxen.gezeigt[0].find("Drawlet-CAD-Daten noch nicht gesichert !|"), std::string::npos);
     EXPECT_TRUE(programmzustand.begleitweltfenster);
     liniezurueck(linie);
+}
+
+// Files of versions 6 and 7 set the drawings in front and behind but carry
+// no layer bit sets: every layer of the drawings stays shown, in front.
+TEST_F(zeichnungsanhangtest, ohnebitsblockallesichtbar) {
+    for (const char* name : {"v6.da3", "v7.da3"}) {
+        SCOPED_TRACE(name);
+        planzeichnung().set_drwlet_zuzerst_zuletzt_bits(3);
+        planzeichnung().set_drwlet_ebenen_darstellen_bits(3);
+        mitauswertung(lesen(testdaten() + "/auswertung/" + name));
+        ASSERT_TRUE(laden(kvr));
+        EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+        EXPECT_TRUE(planzeichnung().getmitdrwletzuerstzuletzt());
+        EXPECT_GT(planzeichnung().objektliste.count(), 0);
+        for (tdrwlet* d : {&planzeichnung(), blattobjekte.schnittzeichnung->drwlet()}) {
+            EXPECT_EQ(d->get_drwlet_zuzerst_zuletzt_bits(), tdrwlet::allebits);
+            EXPECT_EQ(d->get_drwlet_ebenen_darstellen_bits(), tdrwlet::allebits);
+        }
+    }
+}
+
+// Settings taken from a damaged evaluation file: the file is refused after
+// the drawings' blocks were read, and the drawn line is back, still unsaved.
+TEST_F(zeichnungsanhangtest, abgelehnteeinstellungenlassendiezeichnung) {
+    ASSERT_TRUE(laden(kvr));
+    const auto linie = liniezeichnen();
+    const std::string v9 = lesen(testdaten() + "/auswertung/v9.da3");
+    const std::size_t zeit = v9.find("DRWLET0005", v9.find("DRWLET0005", v9.find("DRWLET0005") + 1) + 1);
+    ASSERT_NE(zeit, std::string::npos);
+    const std::string da3 = (ordner / "kaputt.da3").string();
+    std::ofstream(da3, std::ios::binary).write(v9.data(), static_cast<std::streamsize>(zeit + 12));
+    eingabe.gedrueckt.insert(ttaste::shift);
+    standarddialoge.dateiantworten.push_back({true, da3 + std::string(1, '\0'), 1});
+    befehlausfuehren(104);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_NE(boxen.gezeigt[0].find("Fehler beim Lesen der Datei |" + da3), std::string::npos);
+    liniezurueck(linie);
+    EXPECT_FALSE(planzeichnung().gesichert());
 }
 
 }  // namespace
