@@ -9,6 +9,7 @@
 #include "base/dialogs/dateidialoge.h"
 #include "base/geraet.h"
 #include "base/zuletzt.h"
+#include "drawing/editor/zeichnung.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
@@ -25,6 +26,7 @@
 #include "shell/dreidbefehle.h"
 #include "shell/fensterteile.h"
 #include "shell/laden.h"
+#include "shell/projektbloecke.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -275,6 +277,12 @@ bool speichernnach(const std::string& ziel, const std::string& maske, bool geaen
     d.ladedateialter = dateialter(ziel);
     z.ladedateigroesse = dateigroesse(ziel);
     z.datengesichert = true;
+    // The drawings' objects stand in the file now; their undo stays.
+    for (auto& h : bloecke().zeichnungen) {
+        if (tdrwlet* zeichnung = h.angeschlossen()) {
+            zeichnung->objektesave = true;
+        }
+    }
     z.abgelehnteauswertung.clear();
     return true;
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/geraet.h"
+#include "drawing/editor/zeichnung.h"
+#include "drawing/model/zeichensaetze.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/linearpot.h"
 #include "legends/legendeneinstellungen.h"
@@ -138,6 +140,10 @@ struct tprojektstand::rinhalt {
     rplotwerte plot;
     std::string bloecke;                       // the components' blocks as they write them
     bool zuerstzuletzt = false;
+    // The drawings' unsaved marks: reading their blocks back marks them saved.
+    std::array<bool, 4> ungesichert{};
+    // Font sets a refused file's drawing blocks loaded are taken back.
+    std::unique_ptr<tzeichensatzsicherung> schriften = std::make_unique<tzeichensatzsicherung>();
 };
 
 tprojektstand::tprojektstand(bool mitwerten) : inhalt_(std::make_unique<rinhalt>()) {
@@ -179,9 +185,17 @@ tprojektstand::tprojektstand(bool mitwerten) : inhalt_(std::make_unique<rinhalt>
     }
     s.bloecke = f.nehmen();
     s.zuerstzuletzt = bloecke().hauptzeichnung().getmitdrwletzuerstzuletzt();
+    for (std::size_t i = 0; i < s.ungesichert.size(); ++i) {
+        tdrwlet* z = bloecke().zeichnungen[i].angeschlossen();
+        s.ungesichert[i] = z != nullptr && !z->gesichert();
+    }
 }
 
-tprojektstand::~tprojektstand() = default;
+tprojektstand::~tprojektstand() {
+    if (inhalt_->schriften) {
+        inhalt_->schriften->behalten();
+    }
+}
 
 void tprojektstand::zurueck() {
     auto& s = *inhalt_;
@@ -220,6 +234,13 @@ void tprojektstand::zurueck() {
     for (ttextblock* t : bloeckefolge()) {
         (void)t->load(f, 2);
     }
+    for (std::size_t i = 0; i < s.ungesichert.size(); ++i) {
+        tdrwlet* z = bloecke().zeichnungen[i].angeschlossen();
+        if (z != nullptr && s.ungesichert[i]) {
+            z->objektesave = false;
+        }
+    }
+    s.schriften.reset();
     // The soil legend owns these two; reading its block set them.
     d.zeiteinheit = s.zeiteinheit;
     d.dimensionmeter = s.dimensionmeter;

@@ -286,6 +286,8 @@ void blattobjekteanlegen() {
     o.lupe = std::move(lupe);
     o.ausschnitt = std::make_unique<tausschnittobjekt>();
     o.verschieber = std::make_unique<tverschiebblatt>();
+    // The drawings attach themselves to the fresh blocks' keepers.
+    projektbloecke = std::make_unique<rprojektbloecke>();
     zeichnungenanlegen();
     o.schnittobjekt = std::make_unique<tschnittblatt>();
     o.ganglinienobjekt = std::make_unique<tganglinienblatt>();
@@ -306,7 +308,6 @@ void blattobjekteanlegen() {
     o.legenden[7] = std::make_unique<tganglegendeblatt>();
     o.legenden[4] = std::make_unique<tfortschrittlegendeblatt>();
     o.mehrfachdrucker = std::make_unique<tmyallesdrucken>();
-    projektbloecke = std::make_unique<rprojektbloecke>();
     auto& schnittlegende = projektbloecke->schnittlegende;
     schnittlegende.setzeiline(true);
     schnittlegende.setueberschrift("Lage");

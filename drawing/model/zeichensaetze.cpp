@@ -21,7 +21,8 @@ tucollec_zkazkb tucollec_zkazkb::identitaet() {
 namespace {
 
 std::string ohneordner(std::string_view name) {
-    const std::size_t strich = name.find_last_of('\\');
+    // A set loaded from a folder path of either separator is known by its file name.
+    const std::size_t strich = name.find_last_of("\\/");
     return std::string(strich == std::string_view::npos ? name : name.substr(strich + 1));
 }
 

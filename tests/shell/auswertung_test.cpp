@@ -11,6 +11,7 @@
 #endif
 
 #include "base/dateien.h"
+#include "drawing/editor/zeichnung.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
@@ -127,7 +128,8 @@ TEST_F(auswertungtest, gespeichertwiegelesen) {
     EXPECT_EQ(system->piepser, 0);
     EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
     EXPECT_TRUE(programmzustand.datengesichert);
-    EXPECT_TRUE(gleichbisaufjede(v9, lesen(da3)));
+    // The drawings write their blocks in their own form.
+    EXPECT_TRUE(gleichbisaufjede(fixtur("v9_gespeichert"), lesen(da3)));
     // The result file was marked already: it is left as it was.
     EXPECT_EQ(lesen(kvr), vorher);
     EXPECT_EQ(ergebnisdaten.ladedateialter, dateialter(kvr));
@@ -321,7 +323,6 @@ TEST_F(auswertungtest, beschaedigtedateiaendertnichts) {
         {"section above 200 nodes", ersetzt("3", "201", schnitt)},
         {"missing line", ersetzt("\r\n5\r\n6\r\n", "\r\n6\r\n")},
         {"unknown drawing kind 0", ersetzt("1 & 1\r\n", "0 & 1\r\n")},
-        {"table above 8 columns", ersetzt("\r\n2\r\n-1\r\n-1\r\n-1\r\n-1\r\n", "\r\n9\r\n-1\r\n-1\r\n-1\r\n-1\r\n")},
     };
     const std::string vorher = auswertungstext();
     ASSERT_FALSE(vorher.empty());
@@ -330,6 +331,18 @@ TEST_F(auswertungtest, beschaedigtedateiaendertnichts) {
         EXPECT_EQ(auswertunglesen(f.text, false), tauswertunglesen::abgelehnt);
         EXPECT_EQ(auswertungstext(), vorher);
     }
+    // A drawing object beyond its limits is dropped alone, as the drawing
+    // drops it: the file and the rest of the plan drawing are read.
+    const std::string breitetabelle =
+        ersetzt("\r\n2\r\n-1\r\n-1\r\n-1\r\n-1\r\n", "\r\n9\r\n-1\r\n-1\r\n-1\r\n-1\r\n");
+    ASSERT_EQ(auswertunglesen(breitetabelle, false), tauswertunglesen::gelesen);
+    const tdrwlet* plan = blattobjekte.hauptzeichnung->drwlet();
+    std::vector<tcollecart> arten;
+    for (int i = 0; i < plan->objektliste.count(); ++i) {
+        arten.push_back(plan->objektliste.get(i).art);
+    }
+    EXPECT_EQ(arten, (std::vector<tcollecart>{tcollecart::cl_linie_, tcollecart::cl_text_, tcollecart::cl_poly_,
+                                              tcollecart::cl_diagramm_}));
     // The unchanged file is read.
     EXPECT_EQ(auswertunglesen(v9, false), tauswertunglesen::gelesen);
     EXPECT_NE(auswertungstext(), vorher);

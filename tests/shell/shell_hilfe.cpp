@@ -76,6 +76,16 @@ void tshelltest::SetUp() {
     dateilistezuruecksetzen();
     fensterteile = {};
     dienste.setze(&fenster);
+    // The plotting layer as the program's start leaves it before the sheet
+    // objects are made: the standard vector set loaded from the program
+    // folder, no other font in a slot.
+    geraetezustand.programmordner = laufzeitordner();
+    plotzustandzuruecksetzen();
+    textzustandzuruecksetzen();
+    schriftzustandzuruecksetzen();
+    schriftslotsinit();
+    textslotsstarten();
+    plotzustand.standardgeladen = true;
     hauptplot = std::make_unique<tnew3d>();
     blattobjekteanlegen();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

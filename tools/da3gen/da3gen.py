@@ -17,6 +17,7 @@ Usage: da3gen.py OUTPUT_FOLDER
 """
 
 import os
+import struct
 import sys
 
 KNOTEN, ELEMENTE, BOEDEN = 20, 24, 3
@@ -66,26 +67,39 @@ def linearpot(standard=False):
     return ["10 20 30 " + real(0.75), "3", "1", "2", "7"]
 
 
-def standardwerte():
+def einzeln(x):
+    """A pen width as the drawing keeps it: single precision."""
+    return struct.unpack("f", struct.pack("f", x))[0]
+
+
+def standardwerte(breite=float):
     zeilen = ["3"]
-    for breite in (0.2, 0.35, 0.5):
-        zeilen += [real(20.0), real(5.0), "0", "0", "0 0 0 " + real(breite)]
-    zeilen += ["222 222 222", "0 0 0 " + real(0.2), "0 0 0 " + real(0.2), "0 " + real(5.0), "6 1 5",
-               "0 45 " + real(5.0) + " " + real(5.0) + " " + real(0.0)]
+    for b in (0.2, 0.35, 0.5):
+        zeilen += [real(20.0), real(5.0), "0", "0", "0 0 0 " + real(breite(b))]
+    zeilen += ["222 222 222", "0 0 0 " + real(breite(0.2)), "0 0 0 " + real(breite(0.2)), "0 " + real(5.0),
+               "6 1 5", "0 45 " + real(5.0) + " " + real(5.0) + " " + real(0.0)]
     return zeilen
 
 
-def zeichensatzblock():
+def zeichensatzblock(gespeichert=False):
+    if gespeichert:
+        # The program's slots: the Windows font of slot 0, the standard set.
+        return ["6", "9", "2   #", "0 Nummer des Zeichensatznamens", "", "1  Artset",
+                "255 0 0 0 400 0 0 0 0 0 0 0 34", "1 Nummer des Zeichensatznamens", "STANDARD.STZ",
+                "0  Artset", " "]
     return ["6", "5", "1   #", "1 Nummer des Zeichensatznamens", "STANDARD.STZ", "0  Artset", " "]
 
 
-def objekte(nr):
-    """Object records of several kinds, also one the drawing does not know."""
+def objekte(nr, gespeichert=False):
+    """Object records of several kinds, also one the drawing does not know.
+    With gespeichert as the drawing writes them back: the unknown one
+    dropped, pen widths in single precision, the diagram's y name added."""
+    breite = einzeln if gespeichert else float
     linie = ["1 & " + ganz(nr), "1",
              real(1.5) + " " + real(2.5) + " " + real(10) + " " + real(20) + " 0.35000 0 0 255 0 5.00 1 0 "
              + real(20)]
     text = ["2 & 2", "2", "10.0000 20.0000 0 3.50 " + real(0) + " 0 0 0 1", "Text ä " + ganz(nr)]
-    polygon = ["4 & 3", "11", "222 222 222", "0 0 0 " + real(0.2), "0 0 0 " + real(0.2),
+    polygon = ["4 & 3", "11", "222 222 222", "0 0 0 " + real(breite(0.2)), "0 0 0 " + real(breite(0.2)),
                "0 " + real(5) + " ## 5", "6 1 5 " + real(2) + " -", "0 45 " + real(5) + " " + real(5)
                + " " + real(0), "3", real(0) + " " + real(0), real(10) + " " + real(0),
                real(10) + " " + real(10), ""]
@@ -93,23 +107,28 @@ def objekte(nr):
     tabelle = ["7 & 1", ganz(2 * (1 + 2) + 19), real(5), real(6), "2", "-1", "-1", "-1", "-1", "1", "6",
                "1", "Tabelle", "2", "6", real(20), real(25), "0 0 0", "0 0 0", "0 0 0", "0 0 0", "Tiefe",
                "m", "Wert", "-", real(1.5), "7"]
-    diagramm = ["8 & 1", "16", "-1 -1 -1 -1 25", "Diagramm", "x", real(1) + " " + real(2),
+    diagramm = ["8 & 1", "17" if gespeichert else "16", "-1 -1 -1 -1 25", "Diagramm", "x", real(1) + " " + real(2),
                 real(30) + " " + real(20) + " " + real(1), real(0) + " " + real(0) + " " + real(10) + " "
-                + real(1), real(0) + " " + real(0) + " " + real(10) + " " + real(1), "0 0 0 " + real(0.2),
+                + real(1), real(0) + " " + real(0) + " " + real(10) + " " + real(1), "0 0 0 " + real(breite(0.2)),
                 "1 6 5", "5 5", "128 128 128", "255 255 255", real(2), "2", real(1) + " " + real(2),
                 real(3) + " " + real(4)]
+    if gespeichert:
+        return [linie, text, polygon, tabelle, diagramm + ["Messwert y"]]
     return [linie, text, polygon, fremd, tabelle, diagramm]
 
 
-def zeichnung(nr, kopf):
-    records = objekte(nr)
+def zeichnung(nr, kopf, gespeichert=False):
+    records = objekte(nr, gespeichert)
+    breite = einzeln if gespeichert else float
     if kopf:
-        zeilen = ["KOPCAD0005"] + standardwerte() + [real(420)]
+        zeilen = ["KOPCAD0005"] + standardwerte(breite) + [real(420)]
     else:
-        namen = "".join("Lage %d.%d\t" % (nr, i) for i in range(1, 21))
-        zeilen = ["DRWLET0005\t" + namen] + standardwerte()
+        # The layer names are shared by the drawings: the last read (the
+        # hydrograph drawing's) stand in every one saved.
+        namen = "".join("Lage %d.%d\t" % (3 if gespeichert else nr, i) for i in range(1, 21))
+        zeilen = ["DRWLET0005\t" + namen] + standardwerte(breite)
     zeilen.append(ganz(len(records) + 1))
-    zeilen += zeichensatzblock()
+    zeilen += zeichensatzblock(gespeichert)
     for r in records:
         zeilen += r
     return zeilen
@@ -272,15 +291,14 @@ def saetze(v, gespeichert):
     z.append("100")
     z += ["%s %d %d %d %s" % (real(0.25), i, i, i, real(0.25)) for i in range(1, 101)]
     for nr in range(4):
-        z += zeichnung(nr + 1, nr == 3)
+        z += zeichnung(nr + 1, nr == 3, gespeichert)
     if v >= 8:
         for nr in range(4):
             z += ebenenbits(nr + 1)
     elif gespeichert:
-        # The plan drawing's split resets its bit sets; version 5 lacks the split.
-        z += ebenenbits(1, True, 0 if v >= 6 else None)
-        for nr in range(3):
-            z += ebenenbits(nr + 2, True)
+        # Without their block every drawing shows all layers, in front.
+        for nr in range(4):
+            z += ebenenbits(nr + 1, True)
     z += ["7", "6", "5", "5", "5", "5", "6", "6"]
     z += ["4", "2", "6", "5", "6", "5", "6", "1", "5", "6", "5", "6", "2"]
     z += ["17", "6", "5", "5", "5"]

@@ -1,0 +1,241 @@
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "drawing/editor/zeichnung.h"
+#include "evaluation/auswertungseinstellungen.h"
+#include "legends/legendeneinstellungen.h"
+#include "platform/headless/eingabe.h"
+#include "results/ansichtdialoge.h"
+#include "results/einheitentexte.h"
+#include "results/knotenwerte.h"
+#include "shell/auswertung.h"
+#include "shell/auswertungsdatei.h"
+#include "shell/befehle.h"
+#include "shell/begleitdatei.h"
+#include "shell/laden.h"
+#include "shell/routing.h"
+#include "shell/start.h"
+#include "shell/zeichnungsblatt.h"
+#include "tests/shell/shell_hilfe.h"
+#include "tests/testdaten.h"
+
+namespace {
+
+std::string lesen(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> zeilenvon(const std::string& t) {
+    std::vector<std::string> z;
+    for (std::size_t a = 0; a < t.size();) {
+        const std::size_t e = t.find("\r\n", a);
+        z.push_back(t.substr(a, e == std::string::npos ? std::string::npos : e - a));
+        a = e == std::string::npos ? t.size() : e + 2;
+    }
+    return z;
+}
+
+struct rsatz {
+    std::string artzeile;
+    std::vector<std::string> zeilen;
+};
+
+// The object records of the first drawing block of a project file, read by
+// the framing alone: the identifier, 22 lines of pen defaults and polygon
+// template, the count of records, the font-set record, then each record as
+// kind line, count line and that many lines.
+std::vector<rsatz> erstezeichnung(const std::string& text) {
+    const auto z = zeilenvon(text);
+    std::size_t i = 0;
+    while (i < z.size() && z[i].rfind("DRWLET0005", 0) != 0) {
+        ++i;
+    }
+    std::vector<rsatz> s;
+    i += 1 + 22;
+    if (i + 2 >= z.size() || z[i + 1] != "6") {
+        ADD_FAILURE() << "no drawing block";
+        return s;
+    }
+    const long anzahl = std::strtol(z[i].c_str(), nullptr, 10);
+    i += 3 + static_cast<std::size_t>(std::strtol(z[i + 2].c_str(), nullptr, 10));
+    for (long k = 1; k < anzahl && i + 1 < z.size(); ++k) {
+        rsatz r{z[i], {}};
+        const auto n = static_cast<std::size_t>(std::strtol(z[i + 1].c_str(), nullptr, 10));
+        r.zeilen.assign(z.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                        z.begin() + static_cast<std::ptrdiff_t>(std::min(z.size(), i + 2 + n)));
+        s.push_back(r);
+        i += 2 + n;
+    }
+    return s;
+}
+
+std::vector<double> zahlen(const std::string& zeile) {
+    std::vector<double> w;
+    const char* p = zeile.c_str();
+    for (char* e = nullptr;; p = e) {
+        const double x = std::strtod(p, &e);
+        if (e == p) {
+            return w;
+        }
+        w.push_back(x);
+    }
+}
+
+// The drawings as the program's start makes them: an object drawn in the
+// plan goes with the evaluation file and comes back with it.
+class zeichnungsanhangtest : public tmalertest {
+protected:
+    theadlesseingabe eingabe;
+    std::string kvr;
+
+    void SetUp() override {
+        tmalertest::SetUp();
+        dienste.setze(&eingabe).setze(zeichnungsumgebung, &shellzeichnungsumgebung);
+        auswertungseinstellungenzuruecksetzen();
+        legendeneinstellungenzuruecksetzen();
+        vorherzeit_ = zeitanzeige;
+        zeitanzeige = {};
+        titelangaben = {};
+        ansichtzuruecksetzen();
+        aktuellemaxima = {};
+        sicherungskopiewaehlen();
+        objekteanlegen();
+        rbeispielvorgabe v;
+        v.nx = 4;
+        v.ny = 3;
+        kvr = beispiel("anhang.kvr", v);
+    }
+    void TearDown() override {
+        zeitanzeige = vorherzeit_;
+        tmalertest::TearDown();
+    }
+    tdrwlet& planzeichnung() { return *blattobjekte.hauptzeichnung->drwlet(); }
+    // A line drawn in the plan with the mouse; its world coordinates.
+    // An evaluation file beside the result file, which is marked as saved.
+    void mitauswertung(const std::string& text) {
+        std::ofstream(kvr, std::ios::binary | std::ios::app).write("\x11\x27\0\0", 4);
+        std::ofstream(auswertungsdateiname(kvr), std::ios::binary)
+            .write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    std::vector<double> liniezeichnen() {
+        (void)zeichnen(1);
+        tdrwlet& d = planzeichnung();
+        d.show(0);
+        d.setzeartcad(DWLsololinie_);
+        d.ohneshifttaste = 5;
+        mausnachricht(tmausart::bewegung, 100, 200);
+        mausnachricht(tmausart::linksab, 100, 200);
+        mausnachricht(tmausart::bewegung, 200, 250);
+        mausnachricht(tmausart::linksauf, 200, 250);
+        d.setzeartcad(DWLbewegen_);
+        d.hide();
+        EXPECT_EQ(d.objektliste.count(), 1);
+        EXPECT_FALSE(d.gesichert());
+        return {d.pixelzuweltx(100), d.pixelzuwelty(200), d.pixelzuweltx(200), d.pixelzuwelty(250)};
+    }
+    // The plan drawing holds exactly that line.
+    void liniezurueck(const std::vector<double>& soll) {
+        tdrwlet& d = planzeichnung();
+        ASSERT_EQ(d.objektliste.count(), 1);
+        const auto& o = d.objektliste.get(0);
+        ASSERT_EQ(o.art, tcollecart::cl_linie_);
+        const auto& l = *o.linie;
+        const double ist[] = {l.x1, l.y1, l.x2, l.y2};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(ist[i], soll[i], 1e-9 * (1 + std::abs(soll[i])));
+        }
+    }
+    // The file's plan block holds the line as its only record.
+    void imblock(const std::string& text, const std::vector<double>& soll) {
+        const auto saetze = erstezeichnung(text);
+        ASSERT_EQ(saetze.size(), 1u);
+        EXPECT_EQ(saetze[0].artzeile, "1 & 1");
+        ASSERT_FALSE(saetze[0].zeilen.empty());
+        const auto w = zahlen(saetze[0].zeilen[0]);
+        ASSERT_GE(w.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(w[i], soll[i], 1e-9 * (1 + std::abs(soll[i])));
+        }
+    }
+
+private:
+    rzeitanzeige vorherzeit_;
+};
+
+TEST_F(zeichnungsanhangtest, gezeichnetesobjektkommtmitderauswertungsdateizurueck) {
+    ASSERT_TRUE(laden(kvr));
+    const auto linie = liniezeichnen();
+    befehlausfuehren(102);
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    // Saved with the evaluation file: opening a file asks nothing.
+    EXPECT_TRUE(planzeichnung().gesichert());
+    const std::string da3 = lesen(auswertungsdateiname(kvr));
+    imblock(da3, linie);
+    // Opened anew: the drawings are emptied, then read from the file.
+    ASSERT_TRUE(laden(kvr));
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    liniezurueck(linie);
+    EXPECT_TRUE(planzeichnung().gesichert());
+    // The other drawings stay empty.
+    EXPECT_EQ(blattobjekte.schnittzeichnung->drwlet()->objektliste.count(), 0);
+    EXPECT_EQ(blattobjekte.zeitzeichnung->drwlet()->objektliste.count(), 0);
+}
+
+TEST_F(zeichnungsanhangtest, gezeichnetesobjektkommtausderbegleitdatei) {
+    ASSERT_TRUE(laden(kvr));
+    const auto linie = liniezeichnen();
+    const std::string text = begleittext(4);
+    imblock(text, linie);
+    std::ofstream(begleitdateiname(kvr), std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    // The line drawn is not saved: the question comes first.
+    boxen.antworten = {1};
+    ASSERT_TRUE(laden(kvr));
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_NE(boxen.gezeigt[0].find("Drawlet-CAD-Daten noch nicht gesichert !|"), std::string::npos);
+    EXPECT_TRUE(programmzustand.begleitweltfenster);
+    liniezurueck(linie);
+}
+
+// Files of versions 6 and 7 set the drawings in front and behind but carry
+// no layer bit sets: every layer of the drawings stays shown, in front.
+TEST_F(zeichnungsanhangtest, ohnebitsblockallesichtbar) {
+    for (const char* name : {"v6.da3", "v7.da3"}) {
+        SCOPED_TRACE(name);
+        planzeichnung().set_drwlet_zuzerst_zuletzt_bits(3);
+        planzeichnung().set_drwlet_ebenen_darstellen_bits(3);
+        mitauswertung(lesen(testdaten() + "/auswertung/" + name));
+        ASSERT_TRUE(laden(kvr));
+        EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+        EXPECT_TRUE(planzeichnung().getmitdrwletzuerstzuletzt());
+        EXPECT_GT(planzeichnung().objektliste.count(), 0);
+        for (tdrwlet* d : {&planzeichnung(), blattobjekte.schnittzeichnung->drwlet()}) {
+            EXPECT_EQ(d->get_drwlet_zuzerst_zuletzt_bits(), tdrwlet::allebits);
+            EXPECT_EQ(d->get_drwlet_ebenen_darstellen_bits(), tdrwlet::allebits);
+        }
+    }
+}
+
+// Settings taken from a damaged evaluation file: the file is refused after
+// the drawings' blocks were read, and the drawn line is back, still unsaved.
+TEST_F(zeichnungsanhangtest, abgelehnteeinstellungenlassendiezeichnung) {
+    ASSERT_TRUE(laden(kvr));
+    const auto linie = liniezeichnen();
+    const std::string v9 = lesen(testdaten() + "/auswertung/v9.da3");
+    const std::size_t zeit = v9.find("DRWLET0005", v9.find("DRWLET0005", v9.find("DRWLET0005") + 1) + 1);
+    ASSERT_NE(zeit, std::string::npos);
+    const std::string da3 = (ordner / "kaputt.da3").string();
+    std::ofstream(da3, std::ios::binary).write(v9.data(), static_cast<std::streamsize>(zeit + 12));
+    eingabe.gedrueckt.insert(ttaste::shift);
+    standarddialoge.dateiantworten.push_back({true, da3 + std::string(1, '\0'), 1});
+    befehlausfuehren(104);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_NE(boxen.gezeigt[0].find("Fehler beim Lesen der Datei |" + da3), std::string::npos);
+    liniezurueck(linie);
+    EXPECT_FALSE(planzeichnung().gesichert());
+}
+
+}  // namespace
