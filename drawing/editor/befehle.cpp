@@ -180,6 +180,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
     if (neumalen) {
         zeichnungsumgebung->ansichtneuzeichnen();
     }
+    const tknopfauffrischung auffrischung(*this);
     knoepfeauffrischen();
     return ergebnis;
 }
