@@ -1,5 +1,6 @@
 #include "base/klemmbrett.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/textcodec.h"
@@ -62,6 +63,7 @@ bool ablagetextlesen(std::string& text, bool privat) {
 
 std::vector<std::string> klemmbrettzeilen(std::string_view text) {
     std::vector<std::string> zeilen;
+    zeilen.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t anfang = 0;
     for (std::size_t p = text.find('\n'); p != std::string_view::npos; p = text.find('\n', anfang)) {
         std::string_view zeile = text.substr(anfang, p - anfang);

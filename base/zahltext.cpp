@@ -306,9 +306,45 @@ bool sonderlesen(std::string_view t, double& wert) {
     return true;
 }
 
+// The plain form [-]digits[.digits] the program writes, read in place:
+// the same value as the general path (one correctly rounded conversion of
+// the same decimal number); false leaves everything else to that path.
+bool schlichtlesen(std::string_view t, double& wert) {
+    std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    const std::size_t ganz = i;
+    while (i < t.size() && istziffer(t[i])) {
+        ++i;
+    }
+    if (i == ganz) {
+        return false;
+    }
+    if (i < t.size() && t[i] == '.') {
+        const std::size_t bruch = ++i;
+        while (i < t.size() && istziffer(t[i])) {
+            ++i;
+        }
+        if (i == bruch) {
+            return false;
+        }
+    }
+    if (i != t.size()) {
+        return false;
+    }
+    double w = 0;
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), w, std::chars_format::fixed);
+    if (fehler != std::errc() || ende != t.data() + t.size() || !std::isfinite(w)) {
+        return false;
+    }
+    wert = w;
+    return true;
+}
+
 // The input rules of every real field and file value: the first comma is
 // a point, a bare leading or trailing point gets its zero, blanks trimmed.
 bool realtextlesen(std::string_view eingabe, double& wert) {
+    if (schlichtlesen(eingabe, wert)) {
+        return true;
+    }
     std::string t(eingabe);
     const std::size_t komma = t.find(',');
     if (komma != std::string::npos) {

@@ -176,6 +176,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
     if (neumalen) {
         zeichnungsumgebung->ansichtneuzeichnen();
     }
+    const tknopfauffrischung auffrischung(*this);
     knoepfeauffrischen();
     return ergebnis;
 }

@@ -249,6 +249,7 @@ void tDrwletKlemmbrett::aendereitems() {
     if (z == nullptr || !z->aktiv()) {
         return;
     }
+    const tdrwlet::tknopfauffrischung auffrischung(*z);
     const bool auswahl = z->etwasselektiert() && z->getartcad() != DWLknotmove_;
     knopfsetzen(*z, 6, checkklemmbrett());
     for (const int k : {5, 30, 38, 4}) {

@@ -733,21 +733,7 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
         }
         const double xa = pixelzuweltx(xmaus1), xb = pixelzuweltx(xmo);
         const double ya = pixelzuwelty(ymaus1), yb = pixelzuwelty(ymo);
-        bool etwas = false;
-        for (int i = 0; i < objektliste.count(); ++i) {
-            auto& o = objektliste.get(i);
-            if ((aktu_auswahlebene == 0 || o.ebene == aktu_auswahlebene) &&
-                o.istdrin(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb),
-                          drwlet_ebenen_darstellen_bits)) {
-                o.janein = 1;
-                etwas = true;
-            }
-        }
-        if (etwas) {
-            setes_ist_was_selektiert(true);
-            getpaint_sel_umriss(true);
-            auswahlrahmenxor();
-        }
+        gummibandwaehlen(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb));
         return true;
     }
     lbuttonunten = false;
@@ -803,6 +789,53 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
         bewegtemalen();
     }
     return true;
+}
+
+void tdrwlet::gummibandwaehlen(double x1, double y1, double x2, double y2) {
+    // Lines, polygons and Bezier curves give their extent by their points
+    // alone, in the same pass; texts, pictures, tables and diagrams are
+    // measured on the view afterwards, from the first of them to the last.
+    auto ohneansicht = [](const tobjekt_drwlet& o) { return o.istlinie() || o.istpolygon() || o.istbezier(); };
+    double a = 1e20, b = 1e20, c = -1e20, d = -1e20;
+    bool etwas = false, umriss = false;
+    int ersteransicht = -1, letzteansicht = -1;
+    const int n = objektliste.count();
+    for (int i = 0; i < n; ++i) {
+        auto& o = objektliste.get(i);
+        if ((aktu_auswahlebene == 0 || o.ebene == aktu_auswahlebene) &&
+            o.istdrin(x1, y1, x2, y2, drwlet_ebenen_darstellen_bits)) {
+            o.janein = 1;
+            etwas = true;
+        }
+        if (o.janein != 1 || o.geloescht) {
+            continue;
+        }
+        if (ohneansicht(o)) {
+            umriss = o.getumriss(a, b, c, d, mx_mx, my_my) || umriss;
+        } else {
+            if (ersteransicht < 0) {
+                ersteransicht = i;
+            }
+            letzteansicht = i;
+        }
+    }
+    if (!etwas) {
+        return;
+    }
+    setes_ist_was_selektiert(true);
+    zeichnungsumgebung->ansichtdirekt([&] {
+        initghost(true);
+        for (int i = ersteransicht; i >= 0 && i <= letzteansicht; ++i) {
+            const auto& o = objektliste.get(i);
+            if (o.janein == 1 && !o.geloescht && !ohneansicht(o) && o.getumriss(a, b, c, d, mx_mx, my_my)) {
+                umriss = true;
+            }
+        }
+        if (umriss) {
+            auswahlrahmensetzen(a, b, c, d);
+        }
+    });
+    auswahlrahmenxor();
 }
 
 // After a drag: the frame moves to the selection as it now is and the

@@ -137,6 +137,7 @@ void tdrwlet::allesabwaehlen() {
 
 void tdrwlet::setes_ist_was_selektiert(bool b) {
     fes_ist_was_selektiert = b;
+    const tknopfauffrischung auffrischung(*this);
     if (auto* k = zeichnungsklemmbrett()) {
         k->aendereitems();
     }
@@ -425,13 +426,18 @@ void tdrwlet::setzeundo(bool) {
 }
 
 bool tdrwlet::etwasselektiert() const {
-    for (int i = 0; i < objektliste.count(); ++i) {
-        const auto& o = objektliste.get(i);
-        if (!o.geloescht && o.janein == 1) {
-            return true;
-        }
+    if (auffrischtiefe_ > 0 && auswahlgemerkt_ >= 0) {
+        return auswahlgemerkt_ == 1;
     }
-    return false;
+    bool ja = false;
+    for (int i = 0; i < objektliste.count() && !ja; ++i) {
+        const auto& o = objektliste.get(i);
+        ja = !o.geloescht && o.janein == 1;
+    }
+    if (auffrischtiefe_ > 0) {
+        auswahlgemerkt_ = ja ? 1 : 0;
+    }
+    return ja;
 }
 
 bool tdrwlet::zeichentastegedrueckt() const { return shifttastegedrueckt() || ohneshifttaste == 5; }

@@ -102,6 +102,23 @@ public:
     virtual void nullsetzen();
     virtual void setzeundo(bool boll);
     bool etwasselektiert() const;
+    // While the tool window's buttons are brought up to date the selection
+    // stays as it is: inside one such refresh etwasselektiert looks at the
+    // objects once, however many buttons ask.
+    class tknopfauffrischung {
+    public:
+        explicit tknopfauffrischung(const tdrwlet& z) : z_(z) { ++z_.auffrischtiefe_; }
+        ~tknopfauffrischung() {
+            if (--z_.auffrischtiefe_ == 0) {
+                z_.auswahlgemerkt_ = -1;
+            }
+        }
+        tknopfauffrischung(const tknopfauffrischung&) = delete;
+        tknopfauffrischung& operator=(const tknopfauffrischung&) = delete;
+
+    private:
+        const tdrwlet& z_;
+    };
     bool zeichentastegedrueckt() const;
     bool bildfinden(int px, int py);
     virtual void getdrwletzusertinfo();
@@ -461,6 +478,8 @@ public:
 
     DWLtartcad artcad = DWLnichts_;
     bool fbinaktiv = false, fpolyline = false, fes_ist_was_selektiert = false;
+    mutable int auffrischtiefe_ = 0;           // open button refreshes
+    mutable int auswahlgemerkt_ = -1;          // etwasselektiert inside them; -1 not yet asked
     bool lbuttonunten = false, rbuttonunten = false;
     bool einfangen = false;
     bool linieanfendx = false, linieanfendy = false, neuzeichnen = false;
@@ -611,6 +630,12 @@ private:
     int figurpolygon(std::initializer_list<std::array<double, 2>> punkte, rcolor_ext f, float w);
     void figurabschliessen(int erster, bool auswaehlen);
     void zeichnen_rueckgesetzt();
+    // The selection frame from the extent (a, b)-(c, d) of the selected
+    // objects, widened to a few pixels when it is thinner.
+    void auswahlrahmensetzen(double a, double b, double c, double d);
+    // The rubber band's release: selects the objects inside the world box
+    // and shows their frame, both in one pass over the objects.
+    void gummibandwaehlen(double x1, double y1, double x2, double y2);
 };
 
 // The drawing the tool window, the clipboard and the DXF import act on;

@@ -41,13 +41,16 @@ void tdrwlet::paintzuerstzuletzt(bool zuerst) {
         return;
     }
     initghost(true);
+    // The right button is asked before the first object painted and then
+    // every 64th: asking reads the clock, which costs as much as a line.
+    int gemalt = 0;
     for (int i = 0; i < objektliste.count(); ++i) {
         auto& o = objektliste.get(i);
         if (!ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene) ||
             ebeneinbits(drwlet_zuzerst_zuletzt_bits, o.ebene) == zuerst) {
             continue;
         }
-        if (rechtemaustasteabbruch()) {
+        if (gemalt++ % 64 == 0 && rechtemaustasteabbruch()) {
             break;
         }
         o.zeichne(mx_mx, my_my, 1);
@@ -75,28 +78,31 @@ void tdrwlet::getpaint_sel_umriss(bool mitgethdc) {
                 etwas = true;
             }
         }
-        if (!etwas) {
-            return;
-        }
-        xsel1 = std::min(a, c);
-        xsel2 = std::max(a, c);
-        ysel1 = std::min(b, d);
-        ysel2 = std::max(b, d);
-        const double m = std::fabs(0.2 * vierpixelx());
-        const double n = std::fabs(0.2 * vierpixely());
-        if (xsel2 - xsel1 < m) {
-            xsel1 -= m;
-            xsel2 += m;
-        }
-        if (ysel2 - ysel1 < n) {
-            ysel1 -= n;
-            ysel2 += n;
+        if (etwas) {
+            auswahlrahmensetzen(a, b, c, d);
         }
     };
     if (mitgethdc) {
         zeichnungsumgebung->ansichtdirekt(rechnen);
     } else {
         rechnen();
+    }
+}
+
+void tdrwlet::auswahlrahmensetzen(double a, double b, double c, double d) {
+    xsel1 = std::min(a, c);
+    xsel2 = std::max(a, c);
+    ysel1 = std::min(b, d);
+    ysel2 = std::max(b, d);
+    const double m = std::fabs(0.2 * vierpixelx());
+    const double n = std::fabs(0.2 * vierpixely());
+    if (xsel2 - xsel1 < m) {
+        xsel1 -= m;
+        xsel2 += m;
+    }
+    if (ysel2 - ysel1 < n) {
+        ysel1 -= n;
+        ysel2 += n;
     }
 }
 

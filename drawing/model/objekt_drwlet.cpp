@@ -135,10 +135,6 @@ void setzetexthintergrundloeschen(std::int32_t& w, std::int32_t v) {
 std::int32_t gettextkasten(std::int32_t w) { return (w & 4) != 0 ? 5 : 6; }
 std::int32_t gettexthintergrundloeschen(std::int32_t w) { return (w & 8) != 0 ? 5 : 6; }
 
-bool ebeneinbits(std::int32_t bits, std::int32_t ebene) {
-    return ebene >= 1 && ebene <= ebenenanzahl && (ucollec.ebenenbit[static_cast<std::size_t>(ebene)] & bits) != 0;
-}
-
 bool shifttastegedrueckt() {
     if (cadversion() == 2 || cadversion() == 3) {
         return linkeshiftgedrueckt();

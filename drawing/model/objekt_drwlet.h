@@ -166,7 +166,10 @@ inline std::int32_t& ebenenerhalten() { return zeichnungsausgabe.ebenenerhalten;
 // hatch symbol library read.
 void ucollecstarten();
 
-bool ebeneinbits(std::int32_t bits, std::int32_t ebene);
+// Asked for every object in the loops over a drawing: kept inline.
+inline bool ebeneinbits(std::int32_t bits, std::int32_t ebene) {
+    return ebene >= 1 && ebene <= ebenenanzahl && (ucollec.ebenenbit[static_cast<std::size_t>(ebene)] & bits) != 0;
+}
 // The drawing Shift key: the left one at levels 2 and 3, either at level 1.
 bool shifttastegedrueckt();
 // The X (Y) key held down, above level 1.
@@ -175,7 +178,9 @@ bool ytastegedrueckt();
 
 // Point tests of the hit tests; f scales the x differences.
 bool istnaeher(double x1, double y1, double xr, double yr, double x2, double y2, double f);
-bool punktinrechteck(double px, double xa, double xb, double py, double ya, double yb);
+inline bool punktinrechteck(double px, double xa, double xb, double py, double ya, double yb) {
+    return ((px > xa && px < xb) || (px > xb && px < xa)) && ((py > ya && py < yb) || (py > yb && py < ya));
+}
 bool punktinrechteckxy(double px, double py, double xa, double ya, double xb, double yb);
 
 // One drawing object: its kind, layer and marks, and the record of its
@@ -299,6 +304,8 @@ private:
     tucollecmesswert* dia() const { return anwesend(tcollecart::cl_diagramm_) ? diagramm.get() : nullptr; }
     // The layer filter of the hit tests (the selection layer too, unless not).
     bool findbar(std::int32_t mybits, bool mitauswahlebene) const;
+    // istdrin for the kinds other than lines.
+    bool istdrinsonst(double x1old, double y1old, double x2old, double y2old) const;
     void linienart_zeichnen(double mx, double my, std::int32_t mode);
     void text_zeichnen(std::int32_t mode) const;
     void polygon_zeichnen();

@@ -14,10 +14,6 @@ bool istnaeher(double x1, double y1, double xr, double yr, double x2, double y2,
     return ax * ax + ay * ay < bx * bx + by * by;
 }
 
-bool punktinrechteck(double px, double xa, double xb, double py, double ya, double yb) {
-    return ((px > xa && px < xb) || (px > xb && px < xa)) && ((py > ya && py < yb) || (py > yb && py < ya));
-}
-
 bool punktinrechteckxy(double px, double py, double xa, double ya, double xb, double yb) {
     return punktinrechteck(px, xa, xb, py, ya, yb);
 }
@@ -144,13 +140,19 @@ bool tobjekt_drwlet::istdrin(double x1old, double y1old, double x2old, double y2
     if (!findbar(mybits, false)) {
         return false;
     }
-    auto drin = [&](double x, double y) { return punktinrechteck(x, x1old, x2old, y, y1old, y2old); };
+    // Lines, the most of a drawing, here; the other kinds in istdrinsonst.
     if (const auto* l = lin()) {
+        auto drin = [&](double x, double y) { return punktinrechteck(x, x1old, x2old, y, y1old, y2old); };
         if (l->tuep == 3 || l->tuep == 4) {
             return drin(l->x1, l->y1);
         }
         return drin(l->x1, l->y1) && drin(l->x2, l->y2);
     }
+    return istdrinsonst(x1old, y1old, x2old, y2old);
+}
+
+bool tobjekt_drwlet::istdrinsonst(double x1old, double y1old, double x2old, double y2old) const {
+    auto drin = [&](double x, double y) { return punktinrechteck(x, x1old, x2old, y, y1old, y2old); };
     if (const auto* t = txt()) {
         return drin(t->x1, t->y1);
     }

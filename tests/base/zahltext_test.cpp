@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -186,6 +187,53 @@ TEST(zahltext, reelleparsen) {
         long double e = 99;
         EXPECT_EQ(textzuextended(f.text, e, false), f.gut);
         EXPECT_EQ(e, f.gut ? static_cast<long double>(f.wert) : 99.0L);
+    }
+}
+
+// The plain form the program writes ([-]digits[.digits]) reads to the
+// value strtod gives, and its edges (sign of zero, leading zeros, digits
+// beyond a double, overflow, underflow) as any other form does.
+TEST(zahltext, schlichteform) {
+    const std::string viele(400, '9');
+    const std::string winzig = "0." + std::string(400, '0') + "1";
+    const struct {
+        std::string text;
+        bool gut;
+        double wert;
+    } faelle[] = {
+        {"-0", true, -0.0},
+        {"007.50", true, 7.5},
+        {"123456789012345678901234567890", true, 1.2345678901234568e29},
+        {"0.30000000000000004", true, 0.30000000000000004},
+        {viele, false, 0},
+        {"-" + viele, false, 0},
+        {winzig, false, 0},
+        {"1.", true, 1},
+        {"-5", true, -5},
+        {"- 5", false, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text.substr(0, 40));
+        double w = 99;
+        EXPECT_EQ(textzuzahl(f.text, w, false), f.gut);
+        if (f.gut) {
+            EXPECT_EQ(w, f.wert);
+            EXPECT_EQ(std::signbit(w), std::signbit(f.wert));
+        } else {
+            EXPECT_EQ(w, 99);
+        }
+    }
+    std::mt19937_64 zufall(47);
+    for (int i = 0; i < 20000; ++i) {
+        std::string t = zufall() % 2 != 0 ? "-" : "";
+        t += std::to_string(zufall() % 1000000000000ULL);
+        if (zufall() % 4 != 0) {
+            t += "." + std::to_string(zufall() % 100000000000ULL);
+        }
+        double w = 0;
+        ASSERT_TRUE(textzuzahl(t, w, false)) << t;
+        ASSERT_EQ(w, std::strtod(t.c_str(), nullptr)) << t;
+        ASSERT_EQ(std::signbit(w), t[0] == '-') << t;
     }
 }
 

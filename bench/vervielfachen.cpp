@@ -1,0 +1,168 @@
+// Multiplying drawing objects: 100 selected objects multiplied 1000 times
+// by the tool window's command (its dialog answered) and taken back by
+// its undo button, against appending the same 100 000 objects with the
+// object list's add operations. The figure is the ratio to that anchor
+// measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/geraet.h"
+#include "base/schrift.h"
+#include "bench/messung.h"
+#include "drawing/editor/zeichnung.h"
+#include "graphics/plot.h"
+#include "platform/headless/dateisystem.h"
+#include "platform/headless/dialoge.h"
+#include "platform/headless/schriften.h"
+#include "platform/headless/system.h"
+#include "platform/plattform.h"
+
+namespace {
+
+constexpr int vorlagen = 100;
+constexpr int mal = 1000;
+
+// Lines, open rectangles and dashed lines inside the window.
+tlinie_drwlet beispiellinie(int i) {
+    tlinie_drwlet l;
+    const double x = std::fmod(i * 7.31, 490.0), y = std::fmod(i * 3.17, 490.0);
+    l.x1 = x;
+    l.y1 = y;
+    l.x2 = x + 5 + i % 7;
+    l.y2 = y + 3 + i % 5;
+    l.tuep = i % 3 == 1 ? 1 : 0;
+    l.artstrichel = i % 3 == 2 ? 1 : 0;
+    return l;
+}
+
+struct rumgebung {
+    theadlesssystem system;
+    theadlessdateisystem dateisystem;
+    theadlessschriften schriften;
+    theadlessdialoge dialoge;
+    std::vector<tlinie_drwlet> saetze;
+    int anzahlfeld = 0, dxfeld = 0, dyfeld = 0, okknopf = 0;
+    rumgebung() {
+        plattform.system = &system;
+        plattform.dateisystem = &dateisystem;
+        plattform.schriften = &schriften;
+        plattform.dialoge = &dialoge;
+        dialoge.messbar = false;
+        schriftslotsinit();
+        geraetezustand.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
+        geraetezustand.clientbereich = {0, 0, 760, 1100};
+        grinit("", geraetbildschirm, false, 297, 1);
+        for (int i = 0; i < vorlagen; ++i) {
+            saetze.push_back(beispiellinie(i));
+        }
+        // The dialog's fields, from one run closed at once.
+        tdrwlet z("bench", tfensterid{}, 3);
+        einrichten(z);
+        dialoge.antworten.push_back(tdialogantwort().klick(2));
+        if (z.werkzeugbefehl(130) || dialoge.laeufe.empty()) {
+            std::fputs("no multiply dialog\n", stderr);
+            std::exit(1);
+        }
+        for (const auto& e : dialoge.laeufe.back().elemente) {
+            if (e.text == "Anzahl Vervielfältigungen:") {
+                anzahlfeld = e.id + 1;
+            } else if (e.text.rfind("dx", 0) == 0) {
+                dxfeld = e.id + 1;
+            } else if (e.text.rfind("dy", 0) == 0) {
+                dyfeld = e.id + 1;
+            } else if (e.text == "&OK") {
+                okknopf = e.id;
+            }
+        }
+        if (anzahlfeld == 0 || dxfeld == 0 || dyfeld == 0 || okknopf == 0) {
+            std::fputs("multiply dialog without its fields\n", stderr);
+            std::exit(1);
+        }
+        dialoge.laeufe.clear();
+    }
+    // The drawing with the 100 objects, all selected.
+    void einrichten(tdrwlet& z) const {
+        z.initgrundwerte("bench", 0, 0, 0, 1000, 1000, 0.05, 0.05, 0.95, 0.95, 1, 1, 420, 297, 6, false);
+        z.show(0);
+        z.setzeartcad(DWLbewegen_);
+        for (const auto& l : saetze) {
+            z.objektliste.get(z.objektliste.addline(l)).janein = 1;
+        }
+        z.setes_ist_was_selektiert(true);
+    }
+};
+
+rumgebung& umgebung() {
+    static rumgebung u;
+    return u;
+}
+
+double volatile senke = 0;
+
+// The anchor: the same 100 000 copies appended with addline.
+void anhaengen() {
+    const auto& u = umgebung();
+    tdrwlet z("bench", tfensterid{}, 3);
+    u.einrichten(z);
+    for (int k = 1; k <= mal; ++k) {
+        for (const auto& s : u.saetze) {
+            tlinie_drwlet l = s;
+            l.x1 += k * 0.5;
+            l.x2 += k * 0.5;
+            l.y1 += k * 0.25;
+            l.y2 += k * 0.25;
+            (void)z.objektliste.addline(l);
+        }
+    }
+    senke = z.objektliste.get(z.objektliste.count() - 1).getx1();
+}
+
+// The subject: button 130 with the dialog answered, then button 108.
+void vervielfachen() {
+    auto& u = umgebung();
+    tdrwlet z("bench", tfensterid{}, 3);
+    u.einrichten(z);
+    u.dialoge.laeufe.clear();
+    u.dialoge.antworten.push_back(tdialogantwort()
+                                      .text(u.anzahlfeld, std::to_string(mal))
+                                      .text(u.dxfeld, "0.5")
+                                      .text(u.dyfeld, "0.25")
+                                      .klick(u.okknopf));
+    if (!z.werkzeugbefehl(130) || z.objektliste.count() != vorlagen * (mal + 1)) {
+        std::fprintf(stderr, "multiply incomplete: %d objects\n", z.objektliste.count());
+        std::abort();
+    }
+    if (!z.werkzeugbefehl(108) || !z.objektliste.get(vorlagen).geloescht) {
+        std::fputs("undo of the multiply failed\n", stderr);
+        std::abort();
+    }
+    senke = z.objektliste.get(0).getx1();
+}
+
+void BM_vervielfachen(benchmark::State& state) {
+    umgebung();
+    tmessreihe r;
+    r.neu("anhaengen", anhaengen);
+    r.neu("vervielfachen", vervielfachen);
+    for (auto _ : state) {
+        r.laufen();
+    }
+    const double v = r.zeit("vervielfachen") / r.zeit("anhaengen");
+    state.counters["vervielfachen_zu_anhaengen"] = v;
+    std::printf("multiply %d objects %d times and undo / append %d objects: %.2f (goal <= 2)\n", vorlagen, mal,
+                vorlagen * mal, v);
+    verhaeltniszeile("append 100 000 objects with addline (anchor)", r.zeit("anhaengen"), r.zeit("anhaengen"), 0);
+    verhaeltniszeile("multiply 100 objects 1000 times and undo", r.zeit("vervielfachen"), r.zeit("anhaengen"), 2);
+    std::printf("load: %s\n", maschinenlast().c_str());
+}
+
+BENCHMARK(BM_vervielfachen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
