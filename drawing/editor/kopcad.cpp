@@ -12,6 +12,7 @@
 #include "base/geraet.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
+#include "drawing/editor/ladeknoepfe.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 #include "drawing/model/bildsatz.h"
 #include "drawing/model/objektsatz.h"
@@ -616,21 +617,9 @@ bool tkopcad::ladenfragen(bool fuerebene, bool& hinzu) {
         dia.nureiner(1, 1, aufebene, uebernehmen);
         y += 30;
     }
-    y += 10;
-    int neu = 0, dazu = 0;
-    if (leer) {
-        neu = dia.add(0, y, "&OK       ", 8, 0);
-        (void)dia.add(150, y, "&Abbruch  ", 7, 0);
-    } else {
-        neu = dia.add(0, y, "Neu laden  ", 8, 0);
-        dazu = dia.add(150, y, "Hinzu laden", 8, 0);
-        (void)dia.add(300, y, "Abbruch     ", 7, 0);
-    }
-    const int w = dia.doit(false);
-    if (w != neu && (dazu == 0 || w != dazu)) {
+    if (!ladeknoepfezeigen(dia, y + 10, leer, hinzu)) {
         return false;
     }
-    hinzu = dazu != 0 && w == dazu;
     if (fuerebene) {
         aktu_ladeneebene = std::clamp(dia.getlistcombosel(liste), 1, ebenenanzahl);
     } else {

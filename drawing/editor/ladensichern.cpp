@@ -7,6 +7,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/umgebung.h"
+#include "drawing/editor/ladeknoepfe.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 
@@ -72,6 +73,24 @@ bool tdrwlet::sichern() {
     return true;
 }
 
+bool ladeknoepfezeigen(tdiazuvo& dia, int y, bool leer, bool& hinzu) {
+    int neu = 0, dazu = 0;
+    if (leer) {
+        neu = dia.add(0, y, "&OK       ", 8, 0);
+        (void)dia.add(150, y, "&Abbruch  ", 7, 0);
+    } else {
+        neu = dia.add(0, y, "Neu laden  ", 8, 0);
+        dazu = dia.add(150, y, "Hinzu laden", 8, 0);
+        (void)dia.add(300, y, "Abbruch     ", 7, 0);
+    }
+    const int w = dia.doit(false);
+    if (w != neu && (dazu == 0 || w != dazu)) {
+        return false;
+    }
+    hinzu = dazu != 0 && w == dazu;
+    return true;
+}
+
 bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
     const std::int32_t stufe = cadversion();
     const bool leer = keineobjekte();
@@ -120,21 +139,9 @@ bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
             y += 30;
         }
     }
-    y += 10;
-    int neu = 0, dazu = 0;
-    if (leer) {
-        neu = dia.add(0, y, "&OK       ", 8, 0);
-        (void)dia.add(150, y, "&Abbruch  ", 7, 0);
-    } else {
-        neu = dia.add(0, y, "Neu laden  ", 8, 0);
-        dazu = dia.add(150, y, "Hinzu laden", 8, 0);
-        (void)dia.add(300, y, "Abbruch     ", 7, 0);
-    }
-    const int w = dia.doit(false);
-    if (w != neu && (dazu == 0 || w != dazu)) {
+    if (!ladeknoepfezeigen(dia, y + 10, leer, hinzu)) {
         return false;
     }
-    hinzu = dazu != 0 && w == dazu;
     if (fuerebene) {
         aktu_ladeneebene = std::clamp(dia.getlistcombosel(liste), 1, ebenenanzahl);
     } else {
