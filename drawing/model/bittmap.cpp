@@ -6,6 +6,7 @@
 
 #include "base/bufstream.h"
 #include "base/dateien.h"
+#include "base/geometrie.h"
 #include "base/geraet.h"
 #include "base/textcodec.h"
 #include "drawing/model/bildsatz.h"
@@ -324,11 +325,19 @@ void tbittmap::paint(std::int32_t ebene) {
     if (std::abs(akthoehe) < 4) {
         akthoehe = 4;
     }
+    const int rechts = aktx + geraetrunden(aktbreite * (ky != 0 ? kx / ky : 1.0));
+    const int unten = akty + akthoehe;
+    // A metafile holds only the marked area (the view is zoomed onto it
+    // while it is written): a picture outside it is left out of the file.
+    if (z.metadateiausgabe && z.ausgabegeraet == geraetbildschirm &&
+        !rechteckeueberlappen({aktx, akty, rechts, unten},
+                              {0, 0, geraetrunden(z.clientbereich.breite * z.metabreitenfaktor), z.clientbereich.hoehe})) {
+        punktzurueck();
+        return;
+    }
     tzeichenflaeche* dc = z.aktuellerdc;
     {
         tmycanvas leinwand;
-        const int rechts = aktx + geraetrunden(aktbreite * (ky != 0 ? kx / ky : 1.0));
-        const int unten = akty + akthoehe;
         if (mitclippen) {
             leinwand.setcliprect(xci1, yci1, xci2, yci2);
         } else if (!fuerbopo) {

@@ -361,6 +361,41 @@ TEST_F(bittmapmalen, cliprechteckundrahmen) {
     EXPECT_EQ(flaeche.linien().size(), 4u);
 }
 
+// A metafile holds the marked area only (the view's 800 x 600 client area,
+// widened by the width factor): a picture wholly outside it is left out of the
+// file, one touching it is drawn; on the screen every picture is drawn.
+TEST_F(bittmapmalen, metadateilaesstbilderausserhalbdesbereichsaus) {
+    struct rfall {
+        double rx, ry;                         // pixels from x 49 + 5 (rx - 10), y 306 - 10 (ry - 30); 100 x 100
+        double breitenfaktor;
+        bool metadatei;
+        std::size_t bilder;
+    };
+    const rfall faelle[] = {
+        {10, 30, 1, true, 1},                  // inside
+        {160, 30, 1, true, 1},                 // left edge at x 799
+        {161, 30, 1, true, 0},                 // x 804 right of 800
+        {161, 30, 1.1, true, 1},               // the wider file reaches 880
+        {-19, 30, 1, true, 1},                 // x -96 to 4
+        {-21, 30, 1, true, 0},                 // x -106 to -6
+        {10, 61, 1, true, 1},                  // upper part above, lower edge at y 96
+        {10, 101, 1, true, 0},                 // y -404 to -304
+        {10, 101, 1, false, 1},                // the screen draws it (clipped by the system)
+    };
+    for (const rfall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.rx << ", " << f.ry << " x" << f.breitenfaktor);
+        flaeche.liste.clear();
+        geraetezustand.metadateiausgabe = f.metadatei;
+        geraetezustand.metabreitenfaktor = f.breitenfaktor;
+        tbittmap b = geladenes();
+        b.rx = f.rx;
+        b.ry = f.ry;
+        b.paint(1);
+        EXPECT_EQ(flaeche.alle(tprimitivart::raster).size(), f.bilder);
+        EXPECT_EQ(geraetezustand.clipregion, std::nullopt);
+    }
+}
+
 TEST_F(bittmapmalen, opakemetadateiaufweiss) {
     tbittmap b = geladenes();
     auto g = std::make_shared<rgeladenesbild>();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -13,10 +14,12 @@
 
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
+#include "drawing/model/bittmap.h"
 #include "platform/plattform.h"
 #include "platform/win32/dialoge.h"
 #include "platform/win32/system.h"
 #include "tests/dienste.h"
+#include "tests/testdaten.h"
 
 namespace {
 
@@ -97,6 +100,68 @@ void bildspeichern(HWND dlg, const char* name) {
     DeleteObject(bmp);
     DeleteDC(dc);
     ReleaseDC(nullptr, schirm);
+}
+
+// The controls of a dialog that overlap another one or leave its client
+// area (a label by its text), as "text|text" lines (group frames enclose others and are left out).
+std::vector<std::wstring> lagefehler(HWND dlg) {
+    struct rsteuer {
+        HWND w;
+        RECT r;
+    };
+    std::vector<rsteuer> alle;
+    EnumChildWindows(
+        dlg,
+        [](HWND w, LPARAM lp) -> BOOL {
+            wchar_t klasse[32] = {};
+            GetClassNameW(w, klasse, 32);
+            const LONG stil = GetWindowLongW(w, GWL_STYLE);
+            if (!IsWindowVisible(w) || (lstrcmpiW(klasse, L"Button") == 0 && (stil & BS_TYPEMASK) == BS_GROUPBOX)) {
+                return TRUE;
+            }
+            RECT r{};
+            GetWindowRect(w, &r);
+            MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
+            if (lstrcmpiW(klasse, L"Static") == 0) {
+                // A label's field may reach further than its text: the text counts.
+                const std::wstring t = fenstertext(w);
+                const HDC dc = GetDC(w);
+                const HGDIOBJ alt = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(w, WM_GETFONT, 0, 0)));
+                SIZE g{};
+                GetTextExtentPoint32W(dc, t.c_str(), static_cast<int>(t.size()), &g);
+                SelectObject(dc, alt);
+                ReleaseDC(w, dc);
+                r.right = std::min(r.right, r.left + g.cx);
+            }
+            reinterpret_cast<std::vector<rsteuer>*>(lp)->push_back({w, r});
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&alle));
+    RECT innen{};
+    GetClientRect(dlg, &innen);
+    std::vector<std::wstring> fehler;
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        const RECT& a = alle[i].r;
+        if (a.left < innen.left || a.top < innen.top || a.right > innen.right || a.bottom > innen.bottom) {
+            fehler.push_back(fenstertext(alle[i].w) + L"|(außen)");
+        }
+        for (std::size_t j = i + 1; j < alle.size(); ++j) {
+            RECT schnitt{};
+            if (IntersectRect(&schnitt, &a, &alle[j].r)) {
+                fehler.push_back(fenstertext(alle[i].w) + L"|" + fenstertext(alle[j].w));
+            }
+        }
+    }
+    return fehler;
+}
+
+// Each layout fault as a test failure.
+void melden(const std::vector<std::wstring>& fehler) {
+    for (const auto& t : fehler) {
+        char puffer[512] = {};
+        WideCharToMultiByte(CP_UTF8, 0, t.c_str(), -1, puffer, sizeof puffer, nullptr, nullptr);
+        ADD_FAILURE() << puffer;
+    }
 }
 
 // Plays the user from a thread timer, which the modal loop dispatches: one
@@ -265,8 +330,10 @@ TEST_F(eigenschaftenwin32, jededialogartabbruch) {
             vorher->bezier = std::make_unique<tbezier_drwlet>(*o->bezier);
         tfernbedienung f;
         const char* name = bild;
-        f.schritte.push_back([name](HWND dlg) {
+        std::vector<std::wstring> fehler{L"nicht gelaufen"};
+        f.schritte.push_back([name, &fehler](HWND dlg) {
             bildspeichern(dlg, name);
+            fehler = lagefehler(dlg);
             const HWND breite = steuerelement(dlg, L"Stiftbreite [mm]:");
             if (breite != nullptr) {
                 tippen(GetDlgItem(dlg, GetDlgCtrlID(breite) + 1), L"3");
@@ -279,7 +346,39 @@ TEST_F(eigenschaftenwin32, jededialogartabbruch) {
                              inpolywand, hinvor, 0));
         EXPECT_FALSE(f.abgebrochen);
         EXPECT_TRUE(objektegleich(*o, *vorher));
+        melden(fehler);
     }
+}
+
+// The positioning dialog of a placed picture: every control inside the
+// dialog, none over another; a typed place and width are taken.
+TEST_F(eigenschaftenwin32, bildpositionieren) {
+    tbittmap b("*");
+    ASSERT_TRUE(b.ladedatei(testdaten() + "/bilder/muster.png", 1, 100));
+    b.rx = 10;
+    b.ry = 30;
+    b.rb = 20;
+    b.rh = 12;
+    tfernbedienung f;
+    std::vector<std::wstring> fehler{L"nicht gelaufen"};
+    f.schritte.push_back([&fehler](HWND dlg) {
+        bildspeichern(dlg, "bildpositionieren.bmp");
+        fehler = lagefehler(dlg);
+        const HWND x = steuerelement(dlg, L"x (links):");
+        const HWND breite = steuerelement(dlg, L"Breite:");
+        ASSERT_NE(x, nullptr);
+        ASSERT_NE(breite, nullptr);
+        tippen(GetDlgItem(dlg, GetDlgCtrlID(x) + 1), L"25");
+        tippen(GetDlgItem(dlg, GetDlgCtrlID(breite) + 1), L"40");
+    });
+    f.schritte.push_back([](HWND dlg) { klicken(steuerelement(dlg, L"&OK")); });
+    std::int32_t hinvor = 0;
+    EXPECT_TRUE(b.positioniere(hinvor, 0, geraetezustand.ansichtfenster));
+    EXPECT_FALSE(f.abgebrochen);
+    melden(fehler);
+    EXPECT_EQ(b.rx, 25);
+    EXPECT_EQ(b.ry, 30);
+    EXPECT_EQ(b.rb, 40);
 }
 
 }  // namespace
