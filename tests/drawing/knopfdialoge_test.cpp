@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,7 +20,9 @@
 #include "platform/headless/standarddialoge.h"
 #include "platform/headless/system.h"
 #include "tests/drawing/model/dialogsuche.h"
+#include "tests/drawing/dialogtest.h"
 #include "tests/drawing/zeichnungshilfe.h"
+#include "tests/exporttext.h"
 #include "tests/graphics/blatt.h"
 
 // The settings, information and character-set dialogs of the tool window
@@ -32,104 +30,8 @@
 
 namespace {
 
-struct tboxen : tbasisumgebung {
-    std::vector<std::string> gezeigt;          // "titel|zeilen"
-    std::deque<int> antworten;
-    int antwort(std::string_view t, std::string_view z) {
-        gezeigt.push_back(std::string(t) + "|" + std::string(z));
-        if (antworten.empty()) {
-            return 1;
-        }
-        const int a = antworten.front();
-        antworten.pop_front();
-        return a;
-    }
-    int meldungsbox(std::string_view t, std::string_view z, std::string_view, int) override { return antwort(t, z); }
-    int uebersetztemeldungsbox(std::string_view t, std::string_view z, std::string_view, int) override {
-        return antwort(t, z);
-    }
-};
-
-struct tansicht : tzeichnungsumgebung {
-    std::string status;
-    int neuzeichnen = 0;
-    void ansichtneuzeichnen() override { ++neuzeichnen; }
-    void statustext(int, std::string_view t) override { status = t; }
-};
-
-std::string dateiinhalt(const std::string& name) {
-    std::ifstream f(name, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// The lines of a text with CR LF ends, read apart from the program.
-std::vector<std::string> zeilen(const std::string& t) {
-    std::vector<std::string> z;
-    for (std::size_t a = 0; a < t.size();) {
-        const std::size_t e = t.find("\r\n", a);
-        if (e == std::string::npos) {
-            z.push_back(t.substr(a));
-            break;
-        }
-        z.push_back(t.substr(a, e - a));
-        a = e + 2;
-    }
-    return z;
-}
-
-class knopfdialoge : public tblatttest {
+class knopfdialoge : public tzeichnungsdialogtest {
 protected:
-    theadlesseingabe eingabe;
-    theadlessdialoge dialoge;
-    theadlessstandarddialoge standard;
-    theadlesssystem system;
-    theadlessoberflaeche oberflaeche;
-    tansicht ansicht;
-    tboxen boxen;
-    tdienste eigene;
-    std::unique_ptr<tdrwlet> d;
-    std::string ordner;
-
-    void SetUp() override {
-        tblatttest::SetUp();
-        zeichnungszustandzuruecksetzen();
-        eigene.setze(&eingabe).setze(&dialoge).setze(&standard).setze(&system).setze(&oberflaeche).setze(
-            zeichnungsumgebung, &ansicht).setze(&boxen);
-        dialoge.messbar = false;
-        zeichnungsansichteinrichten();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        ordner = (std::filesystem::temp_directory_path() /
-                  ("kruv_dialoge_" + std::to_string(std::random_device{}()) + "_" + info->name()))
-                     .string();
-        std::filesystem::create_directories(ordner);
-        ordner += "/";
-        neu(std::make_unique<tdrwlet>("Test", tfensterid{}, 3));
-    }
-    void TearDown() override {
-        d.reset();
-        std::filesystem::remove_all(ordner);
-        eigene.zuruecksetzen();
-        zeichnungszustandzuruecksetzen();
-        tblatttest::TearDown();
-    }
-    void neu(std::unique_ptr<tdrwlet> z) {
-        d.reset();
-        d = std::move(z);
-        zeichnungsweltsetzen(*d);
-        d->show(0);
-    }
-    void datei(bool ok, const std::string& name) {
-        standard.dateiantworten.push_back({ok, name + std::string(1, '\0'), 1});
-    }
-    // The dialog's layout: run once and cancelled.
-    template <class F>
-    rdialoglauf aufbau(F&& f) {
-        dialoge.antworten.push_back(tdialogantwort().klick(2));
-        f();
-        return dialoge.laeufe.back();
-    }
     // The tool window's bar and its plan.
     const theadlessoberflaeche::rikonenleiste* leiste() const {
         const auto i = oberflaeche.ikonenleisten.find(static_cast<std::uintptr_t>(d->werkzeugfenster.fenster));
@@ -142,24 +44,6 @@ protected:
             n += k.y == 0 ? 1 : 0;
         }
         return n;
-    }
-    bool gemeldet(const std::string& titel, const std::string& text) const {
-        for (const auto& lauf : dialoge.laeufe) {
-            for (const auto& e : lauf.elemente) {
-                if (lauf.titel == titel && leerzeichenweg(e.text) == leerzeichenweg(text)) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-    static bool hat(const rdialoglauf& l, const std::string& text) {
-        for (const auto& e : l.elemente) {
-            if (leerzeichenweg(e.text) == leerzeichenweg(text)) {
-                return true;
-            }
-        }
-        return false;
     }
 };
 

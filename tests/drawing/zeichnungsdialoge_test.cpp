@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +15,7 @@
 #include "platform/headless/standarddialoge.h"
 #include "platform/headless/system.h"
 #include "tests/drawing/model/dialogsuche.h"
+#include "tests/drawing/dialogtest.h"
 #include "tests/drawing/zeichnungshilfe.h"
 #include "tests/fehlerdateisystem.h"
 #include "tests/graphics/blatt.h"
@@ -27,50 +24,6 @@
 // drawing, driven through the tool window's commands as the user reaches them.
 
 namespace {
-
-// The program's boxes: each answer queued, else the first button.
-struct tboxen : tbasisumgebung {
-    std::vector<std::string> gezeigt;          // "titel|zeilen"
-    std::deque<int> antworten;
-    int antwort(std::string_view t, std::string_view z) {
-        gezeigt.push_back(std::string(t) + "|" + std::string(z));
-        if (antworten.empty()) {
-            return 1;
-        }
-        const int a = antworten.front();
-        antworten.pop_front();
-        return a;
-    }
-    int meldungsbox(std::string_view t, std::string_view z, std::string_view, int) override { return antwort(t, z); }
-    int uebersetztemeldungsbox(std::string_view t, std::string_view z, std::string_view, int) override {
-        return antwort(t, z);
-    }
-};
-
-struct tansicht : tzeichnungsumgebung {
-    std::vector<std::string> fragen;
-    std::deque<bool> antworten;
-    std::string status;
-    int neuzeichnen = 0;
-    void ansichtneuzeichnen() override { ++neuzeichnen; }
-    void statustext(int, std::string_view t) override { status = t; }
-    bool janeinfrage(std::string_view titel, std::string_view text) override {
-        fragen.push_back(std::string(titel) + "|" + std::string(text));
-        if (antworten.empty()) {
-            return false;
-        }
-        const bool a = antworten.front();
-        antworten.pop_front();
-        return a;
-    }
-};
-
-std::string dateiinhalt(const std::string& name) {
-    std::ifstream f(name, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // The count line of a drawing file, read apart from the drawing: the
 // 24th line (identifier, 22 lines of defaults, count).
@@ -86,52 +39,8 @@ int anzahlzeile(const std::string& t) {
     return std::stoi(t.substr(a, t.find("\r\n", a) - a));
 }
 
-class zeichnungsdialoge : public tblatttest {
+class zeichnungsdialoge : public tzeichnungsdialogtest {
 protected:
-    theadlesseingabe eingabe;
-    theadlessdialoge dialoge;
-    theadlessstandarddialoge standard;
-    theadlesssystem system;
-    tansicht ansicht;
-    tboxen boxen;
-    tdienste eigene;
-    std::unique_ptr<tdrwlet> d;
-    std::string ordner;
-
-    void SetUp() override {
-        tblatttest::SetUp();
-        zeichnungszustandzuruecksetzen();
-        eigene.setze(&eingabe).setze(&dialoge).setze(&standard).setze(&system).setze(zeichnungsumgebung, &ansicht).setze(
-            &boxen);
-        dialoge.messbar = false;
-        zeichnungsansichteinrichten();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        ordner = (std::filesystem::temp_directory_path() /
-                  ("kruv_k4_" + std::to_string(std::random_device{}()) + "_" + info->name()))
-                     .string();
-        std::filesystem::create_directories(ordner);
-        ordner += "/";
-        d = std::make_unique<tdrwlet>("Test", tfensterid{}, 3);
-        zeichnungsweltsetzen(*d);
-        d->show(0);
-    }
-    void TearDown() override {
-        d.reset();
-        std::filesystem::remove_all(ordner);
-        eigene.zuruecksetzen();
-        zeichnungszustandzuruecksetzen();
-        tblatttest::TearDown();
-    }
-    void datei(bool ok, const std::string& name) {
-        standard.dateiantworten.push_back({ok, name + std::string(1, '\0'), 1});
-    }
-    // The dialog's layout: run once and cancelled.
-    template <class F>
-    rdialoglauf aufbau(F&& f) {
-        dialoge.antworten.push_back(tdialogantwort().klick(2));
-        f();
-        return dialoge.laeufe.back();
-    }
     int ebenen(std::initializer_list<int> e) {
         for (int x : e) {
             testlinie(*d, x, 0, x + 1, 1, 0, x);
@@ -146,17 +55,6 @@ protected:
             }
         }
         return 0;
-    }
-    // A box of the program's own (a dialog run) with this title and line.
-    bool gemeldet(const std::string& titel, const std::string& text) const {
-        for (const auto& lauf : dialoge.laeufe) {
-            for (const auto& e : lauf.elemente) {
-                if (lauf.titel == titel && leerzeichenweg(e.text) == leerzeichenweg(text)) {
-                    return true;
-                }
-            }
-        }
-        return false;
     }
     std::vector<int> ebenenliste() const {
         std::vector<int> e;
