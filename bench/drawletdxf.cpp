@@ -10,15 +10,10 @@
 #include <string>
 
 #include "base/geraet.h"
-#include "base/schrift.h"
+#include "bench/kopflos.h"
 #include "bench/messung.h"
 #include "drawing/editor/drawletdxf.h"
 #include "drawing/editor/zeichnung.h"
-#include "platform/headless/dateisystem.h"
-#include "platform/headless/dialoge.h"
-#include "platform/headless/schriften.h"
-#include "platform/headless/system.h"
-#include "platform/plattform.h"
 
 namespace {
 
@@ -61,19 +56,10 @@ std::string datei() {
 }
 
 struct rumgebung {
-    theadlesssystem system;
-    theadlessdateisystem dateisystem;
-    theadlessschriften schriften;
-    theadlessdialoge dialoge;
+    tkopflosedienste dienste;
+    theadlessdialoge& dialoge = dienste.dialoge;
     std::string text = datei();
     rumgebung() {
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
-        plattform.schriften = &schriften;
-        plattform.dialoge = &dialoge;
-        dialoge.messbar = false;
-        schriftslotsinit();
-        geraetezustand.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
         cadversion() = 3;
     }
 };

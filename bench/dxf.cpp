@@ -15,14 +15,10 @@
 #include <string>
 
 #include "base/geraet.h"
-#include "base/schrift.h"
+#include "bench/kopflos.h"
 #include "drawing/model/dxf.h"
 #include "graphics/dxf/outdxf.h"
 #include "graphics/geraete.h"
-#include "platform/headless/dateisystem.h"
-#include "platform/headless/schriften.h"
-#include "platform/headless/system.h"
-#include "platform/plattform.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "shell/blattobjekte.h"
@@ -47,19 +43,12 @@ struct tgrafik : tgrafikumgebung {
 };
 
 struct rumgebung {
-    theadlesssystem system;
-    theadlessdateisystem dateisystem;
-    theadlessschriften schriften;
+    tkopflosedienste dienste;
     tgrafik grafik;
     std::filesystem::path ordner = std::filesystem::temp_directory_path() / "kruv_bench_dxf";
     std::string datei;
 
     rumgebung() {
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
-        plattform.schriften = &schriften;
-        schriftslotsinit();
-        geraetezustand.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
         geraetezustand.clientbereich = {0, 0, 800, 1200};
         std::filesystem::create_directories(ordner);
         datei = (ordner / "plan.dxf").string();

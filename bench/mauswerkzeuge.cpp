@@ -11,38 +11,15 @@
 #include <vector>
 
 #include "base/geraet.h"
-#include "base/schrift.h"
+#include "bench/kopflos.h"
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
-#include "platform/headless/dateisystem.h"
-#include "platform/headless/schriften.h"
-#include "platform/headless/system.h"
-#include "platform/plattform.h"
-#include "platform/zeichenflaeche.h"
 
 namespace {
 
 constexpr int bewegt = 10000;
 constexpr int gesamt = 100000;
-
-struct tzaehlflaeche : tzeichenflaeche {
-    long linien = 0;
-    void stift(rcolor_ext, int) override {}
-    void nullstift() override {}
-    void rastermodus(trastermodus) override {}
-    void linie(int, int, int, int) override { ++linien; }
-    void cliprechteck(int, int, int, int) override {}
-    void textfarbe(rcolor_ext) override {}
-    void polygon(std::span<const rpixelpunkt>, rcolor_ext) override {}
-    bool clippolygon(std::span<const rpixelpunkt>, int, const rrechteck*) override { return true; }
-    void hintergrunddeckend(bool) override {}
-    rcolor_ext hintergrundfarbe() override { return {255, 255, 255}; }
-    void schrift(const rlogfont&) override {}
-    void raster(const rraster&, int, int, int, int, bool) override {}
-    void metadatei(const tmetainhalt&, int, int, int, int) override {}
-    void text(int, int, std::string_view, const rrechteck*) override {}
-};
 
 tlinie_drwlet beispiellinie(int i) {
     tlinie_drwlet l;
@@ -56,24 +33,12 @@ tlinie_drwlet beispiellinie(int i) {
 }
 
 struct rumgebung {
-    theadlesssystem system;
-    theadlessdateisystem dateisystem;
-    theadlessschriften schriften;
+    tkopflosedienste dienste;
     tzaehlflaeche flaeche;
     std::unique_ptr<tdrwlet> klein, gross;     // 10 000 lines all selected; 100 000 objects
     std::vector<tlinie_drwlet> saetze;
     rumgebung() {
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
-        plattform.schriften = &schriften;
-        schriftslotsinit();
-        auto& z = geraetezustand;
-        z.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
-        z.aktuellerdc = &flaeche;
-        z.clientbereich = {0, 0, 760, 1100};
-        z.einheitenjepixel = 12;
-        z.einheitenjepixelzoom = 12;
-        grinit("", geraetbildschirm, false, 297, 1);
+        zaehlbildschirm(flaeche);
         klein = neuezeichnung(bewegt);
         gross = neuezeichnung(gesamt);
         klein->setaktiv(true);                 // show() leaves only the last one active

@@ -8,54 +8,17 @@
 #include <string>
 
 #include "base/geraet.h"
-#include "base/schrift.h"
+#include "bench/kopflos.h"
 #include "graphics/plot.h"
 #include "graphics/text.h"
-#include "platform/headless/dateisystem.h"
-#include "platform/headless/schriften.h"
-#include "platform/headless/system.h"
-#include "platform/plattform.h"
-#include "platform/zeichenflaeche.h"
 
 namespace {
 
-struct tzaehlflaeche : tzeichenflaeche {
-    long linien = 0;
-    void stift(rcolor_ext, int) override {}
-    void nullstift() override {}
-    void rastermodus(trastermodus) override {}
-    void linie(int, int, int, int) override { ++linien; }
-    void cliprechteck(int, int, int, int) override {}
-    void textfarbe(rcolor_ext) override {}
-    void polygon(std::span<const rpixelpunkt>, rcolor_ext) override {}
-    bool clippolygon(std::span<const rpixelpunkt>, int, const rrechteck*) override { return true; }
-    void hintergrunddeckend(bool) override {}
-    rcolor_ext hintergrundfarbe() override { return {255, 255, 255}; }
-    void schrift(const rlogfont&) override {}
-    void raster(const rraster&, int, int, int, int, bool) override {}
-    void metadatei(const tmetainhalt&, int, int, int, int) override {}
-    void text(int, int, std::string_view, const rrechteck*) override {}
-};
-
 struct rumgebung {
-    theadlesssystem system;
-    theadlessdateisystem dateisystem;
-    theadlessschriften schriften;
+    tkopflosedienste dienste;
     tzaehlflaeche flaeche;
     rumgebung() {
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
-        plattform.schriften = &schriften;
-        schriftslotsinit();
-        auto& z = geraetezustand;
-        // STANDARD.STZ next to the sources: bench/../resources/laufzeit/.
-        z.programmordner =
-            (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "laufzeit").string() + "/";
-        z.aktuellerdc = &flaeche;
-        z.clientbereich = {0, 0, 760, 1100};
-        z.einheitenjepixel = 12;
-        z.einheitenjepixelzoom = 12;
-        grinit("", geraetbildschirm, false, 297, 1);
+        zaehlbildschirm(flaeche);
         pspace(0.05, 1.36, 0.05, 0.95);
         map(0, 1000, 0, 1000);
     }

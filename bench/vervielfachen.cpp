@@ -12,15 +12,10 @@
 #include <vector>
 
 #include "base/geraet.h"
-#include "base/schrift.h"
+#include "bench/kopflos.h"
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
-#include "platform/headless/dateisystem.h"
-#include "platform/headless/dialoge.h"
-#include "platform/headless/schriften.h"
-#include "platform/headless/system.h"
-#include "platform/plattform.h"
 
 namespace {
 
@@ -41,20 +36,11 @@ tlinie_drwlet beispiellinie(int i) {
 }
 
 struct rumgebung {
-    theadlesssystem system;
-    theadlessdateisystem dateisystem;
-    theadlessschriften schriften;
-    theadlessdialoge dialoge;
+    tkopflosedienste dienste;
+    theadlessdialoge& dialoge = dienste.dialoge;
     std::vector<tlinie_drwlet> saetze;
     int anzahlfeld = 0, dxfeld = 0, dyfeld = 0, okknopf = 0;
     rumgebung() {
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
-        plattform.schriften = &schriften;
-        plattform.dialoge = &dialoge;
-        dialoge.messbar = false;
-        schriftslotsinit();
-        geraetezustand.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
         geraetezustand.clientbereich = {0, 0, 760, 1100};
         grinit("", geraetbildschirm, false, 297, 1);
         for (int i = 0; i < vorlagen; ++i) {

@@ -12,57 +12,22 @@
 #include <vector>
 
 #include "base/geraet.h"
-#include "base/schrift.h"
+#include "bench/kopflos.h"
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
-#include "platform/headless/dateisystem.h"
-#include "platform/headless/schriften.h"
-#include "platform/headless/system.h"
-#include "platform/plattform.h"
-#include "platform/zeichenflaeche.h"
 
 namespace {
 
 constexpr int objekte = 100000;
 
-struct tzaehlflaeche : tzeichenflaeche {
-    long linien = 0;
-    void stift(rcolor_ext, int) override {}
-    void nullstift() override {}
-    void rastermodus(trastermodus) override {}
-    void linie(int, int, int, int) override { ++linien; }
-    void cliprechteck(int, int, int, int) override {}
-    void textfarbe(rcolor_ext) override {}
-    void polygon(std::span<const rpixelpunkt>, rcolor_ext) override {}
-    bool clippolygon(std::span<const rpixelpunkt>, int, const rrechteck*) override { return true; }
-    void hintergrunddeckend(bool) override {}
-    rcolor_ext hintergrundfarbe() override { return {255, 255, 255}; }
-    void schrift(const rlogfont&) override {}
-    void raster(const rraster&, int, int, int, int, bool) override {}
-    void metadatei(const tmetainhalt&, int, int, int, int) override {}
-    void text(int, int, std::string_view, const rrechteck*) override {}
-};
-
 struct rumgebung {
-    theadlesssystem system;
-    theadlessdateisystem dateisystem;
-    theadlessschriften schriften;
+    tkopflosedienste dienste;
     tzaehlflaeche flaeche;
     std::unique_ptr<tdrwlet> zeichnung;
     std::vector<tlinie_drwlet> saetze;
     rumgebung() {
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
-        plattform.schriften = &schriften;
-        schriftslotsinit();
-        auto& z = geraetezustand;
-        z.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
-        z.aktuellerdc = &flaeche;
-        z.clientbereich = {0, 0, 760, 1100};
-        z.einheitenjepixel = 12;
-        z.einheitenjepixelzoom = 12;
-        grinit("", geraetbildschirm, false, 297, 1);
+        zaehlbildschirm(flaeche);
         zeichnung = std::make_unique<tdrwlet>("bench", tfensterid{}, 3);
         zeichnung->initgrundwerte("bench", 0, 0, 0, 1000, 1000, 0.05, 0.05, 0.95, 0.95, 1, 1, 420, 297, 6, false);
         for (int i = 0; i < objekte; ++i) {

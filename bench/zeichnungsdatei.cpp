@@ -13,30 +13,19 @@
 #include <vector>
 
 #include "base/geraet.h"
-#include "base/schrift.h"
 #include "base/textzeilen.h"
+#include "bench/kopflos.h"
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
-#include "platform/headless/dateisystem.h"
-#include "platform/headless/schriften.h"
-#include "platform/headless/system.h"
-#include "platform/plattform.h"
 
 namespace {
 
 constexpr int objekte = 100000;
 
 struct rumgebung {
-    theadlesssystem system;
-    theadlessdateisystem dateisystem;
-    theadlessschriften schriften;
+    tkopflosedienste dienste;
     rumgebung() {
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
-        plattform.schriften = &schriften;
-        schriftslotsinit();
-        geraetezustand.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
         grinit("", geraetbildschirm, false, 297, 1);
     }
 };
