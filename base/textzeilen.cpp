@@ -146,6 +146,19 @@ std::vector<std::string_view> woerter(std::string_view zeile, std::string_view t
     return w;
 }
 
+std::vector<std::string_view> felder(std::string_view zeile, char trenner) {
+    std::vector<std::string_view> f;
+    for (std::size_t a = 0;;) {
+        const std::size_t e = zeile.find(trenner, a);
+        if (e == std::string_view::npos) {
+            f.push_back(zeile.substr(a));
+            return f;
+        }
+        f.push_back(zeile.substr(a, e - a));
+        a = e + 1;
+    }
+}
+
 bool ersterreal(std::string_view zeile, double& wert) { return realganz(erstewort(zeile), wert); }
 bool erstesganz(std::string_view zeile, std::int32_t& wert) { return ganzganz(erstewort(zeile), wert); }
 

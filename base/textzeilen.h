@@ -27,6 +27,8 @@ void standardrealzeichen(double x, char* ziel);
 // The words of a line, split at any character of trenner; empty words
 // are left out.
 std::vector<std::string_view> woerter(std::string_view zeile, std::string_view trenner = " \t");
+// The fields of a line split at every trenner; empty fields are kept.
+std::vector<std::string_view> felder(std::string_view zeile, char trenner);
 
 class tzeilenleser {
 public:

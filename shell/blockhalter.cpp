@@ -94,20 +94,6 @@ std::string ganz(std::int32_t w) { return ganzzahltext(w, 1); }
 
 }  // namespace
 
-std::vector<std::string_view> felder(std::string_view zeile, char trenner) {
-    std::vector<std::string_view> f;
-    std::size_t a = 0;
-    for (;;) {
-        const std::size_t e = zeile.find(trenner, a);
-        if (e == std::string_view::npos) {
-            f.push_back(zeile.substr(a));
-            return f;
-        }
-        f.push_back(zeile.substr(a, e - a));
-        a = e + 1;
-    }
-}
-
 std::uint8_t niedrigesbyte(std::int32_t w) { return static_cast<std::uint8_t>(static_cast<std::uint32_t>(w) & 0xFFu); }
 
 void tblockhalter::save(tzeilenschreiber& f) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/textblock.h"
+#include "base/textzeilen.h"
 #include "platform/farbe.h"
 
 // Keepers of the blocks that components not built yet write into the
@@ -103,7 +104,6 @@ private:
 };
 
 // Helpers of the keepers, also used by the evaluation file's own records.
-std::vector<std::string_view> felder(std::string_view zeile, char trenner);
 std::uint8_t niedrigesbyte(std::int32_t w);
 // The font-slot block of the slots in use, one entry a line.
 std::vector<std::string> zeichensatzzeilen();

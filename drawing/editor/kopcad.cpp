@@ -13,6 +13,7 @@
 #include "base/textcodec.h"
 #include "base/umgebung.h"
 #include "drawing/editor/ladeknoepfe.h"
+#include "drawing/editor/satzblock.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 #include "drawing/model/bildsatz.h"
 #include "drawing/model/objektsatz.h"
@@ -40,23 +41,6 @@ int kopfform(std::string_view z) {
     return z == kennungalt ? 0 : -1;
 }
 
-std::vector<std::string_view> woerter(std::string_view z) {
-    std::vector<std::string_view> w;
-    for (std::size_t i = 0; i < z.size();) {
-        while (i < z.size() && (z[i] == ' ' || z[i] == '\t')) {
-            ++i;
-        }
-        const std::size_t a = i;
-        while (i < z.size() && z[i] != ' ' && z[i] != '\t') {
-            ++i;
-        }
-        if (i > a) {
-            w.push_back(z.substr(a, i - a));
-        }
-    }
-    return w;
-}
-
 // The first w.size() numbers of the next line, each finite.
 bool zahlenzeile(tzeilenleser& f, std::span<double> w) {
     std::string_view z;
@@ -75,34 +59,8 @@ bool zahlenzeile(tzeilenleser& f, std::span<double> w) {
     return true;
 }
 
-std::uint8_t farbbyte(double w) {
-    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fmod(w, 4096.0))) &
-                                     0xFFu);
-}
-
-std::int32_t ganzvon(double w) { return std::fabs(w) < 2e9 ? static_cast<std::int32_t>(std::lround(w)) : 0; }
-
-float einzeln(double w) {
-    constexpr double g = 3.4e38;
-    return static_cast<float>(std::clamp(w, -g, g));
-}
-
-// Width of the thickness codes [mm].
-float dickencode(std::int32_t c) {
-    switch (c) {
-    case 0: return -1.0f;
-    case 1: return 0.1f;
-    case 2: return 0.35f;
-    case 3: return 0.5f;
-    default: return 0.0f;
-    }
-}
-
 // What a load reads before it touches the drawing.
-struct rkopfgelesen {
-    std::vector<std::unique_ptr<tobjekt_drwlet>> objekte;
-    std::vector<bool> auszeichensatz;          // text objects whose slot is translated
-    tucollec_zkazkb zkazkb = tucollec_zkazkb::identitaet();
+struct rkopfgelesen : rsatzblock {
     double gespeichertebreite = 0;             // the sheet width the file's objects stand at
     bool vonrechts = false;                    // x measured from the right edge
     bool mitstiftfarbe = false, mitstiftbreiten = false;
@@ -113,63 +71,6 @@ struct rkopfgelesen {
 void anhaengen(rkopfgelesen& g, std::unique_ptr<tobjekt_drwlet> o, bool auszeichensatz) {
     g.objekte.push_back(std::move(o));
     g.auszeichensatz.push_back(auszeichensatz);
-}
-
-// The records of the current form after the stored sheet width.
-bool saetzelesen(tzeilenleser& f, rkopfgelesen& g, std::int32_t ebenevorgabe, const std::string& datname) {
-    std::int32_t anzahl = 0;
-    if (!f.ganz(anzahl) || anzahl < 0) {
-        return false;
-    }
-    bool mitzeichensatz = false;
-    std::string_view z;
-    for (std::int32_t i = 0; i < anzahl; ++i) {
-        if (!f.zeile(z)) {
-            return false;
-        }
-        const std::size_t und = z.find('&');
-        std::int32_t art = 0, ebene = 1;
-        if (!ganzfeld(z.substr(0, und), art)) {
-            art = 0;
-        }
-        if (und != std::string_view::npos && !ganzfeld(z.substr(und + 1), ebene)) {
-            ebene = 0;
-        }
-        if (art <= 0) {
-            return false;
-        }
-        if (art > 8) {
-            std::int32_t n = 0;
-            if (!f.ganz(n) || n < 0 || !f.ueberspringen(n)) {
-                return false;
-            }
-        } else if (art == 6) {
-            std::int32_t n = 0, verbraucht = 0;
-            if (!f.ganz(n) || n < 0) {
-                return false;
-            }
-            tucollec_zkazkb karte = tucollec_zkazkb::identitaet();
-            const tzeichensatzergebnis e = zeichensaetzelesen(f, datname, karte, verbraucht);
-            if (e == tzeichensatzergebnis::fehlerhaft || verbraucht < 0 ||
-                (n > verbraucht && !f.ueberspringen(n - verbraucht))) {
-                return false;
-            }
-            if (e != tzeichensatzergebnis::abgelehnt) {
-                g.zkazkb = karte;
-                mitzeichensatz = true;
-            }
-        } else {
-            auto o = std::make_unique<tobjekt_drwlet>();
-            o->art = static_cast<tcollecart>(art);
-            o->ebene = ebenevorgabe > 0 ? ebenevorgabe : std::clamp(ebene, 1, ebenenanzahl);
-            if (myread(*o, f) == tsatzergebnis::fehlerhaft) {
-                return false;
-            }
-            const bool text = mitzeichensatz && o->art == tcollecart::cl_text_;
-            anhaengen(g, std::move(o), text);
-        }
-    }
-    return true;
 }
 
 std::unique_ptr<tobjekt_drwlet> neuesobjekt(tcollecart art, std::int32_t ebene) {
@@ -483,7 +384,7 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     bool gelesen = false;
     if (form == 6) {
         gelesen = loadstandardwerte(f, false) && f.real(g.gespeichertebreite) && std::isfinite(g.gespeichertebreite) &&
-                  saetzelesen(f, g, ebenevorgabe, datname);
+                  satzblocklesen(f, g, false, ebenevorgabe, datname);
     } else if (form == 0) {
         gelesen = kopfdatenlesen(f, g, std::max(ebenevorgabe, 1));
     } else {

@@ -7,6 +7,7 @@
 #include "base/textcodec.h"
 #include "base/textzeilen.h"
 #include "base/umgebung.h"
+#include "drawing/editor/satzblock.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 #include "drawing/model/bildsatz.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr std::string_view kennung05 = "DRWLET0005";
-constexpr std::int32_t offeneform = -9876;
 
 void dateiungeeignet() { (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Datei ungeeignet !|", "OK      |", 1); }
 
@@ -40,19 +40,6 @@ std::int32_t dateiversion(std::string_view z) {
     return enthaelt(z, "DRWLET0001") ? 1 : 0;
 }
 
-std::vector<std::string_view> felder(std::string_view z, char trenner) {
-    std::vector<std::string_view> f;
-    for (std::size_t a = 0;;) {
-        const std::size_t e = z.find(trenner, a);
-        if (e == std::string_view::npos) {
-            f.push_back(z.substr(a));
-            return f;
-        }
-        f.push_back(z.substr(a, e - a));
-        a = e + 1;
-    }
-}
-
 // The numbers of the next line; false when the line is missing, holds
 // fewer words or one of them is no number.
 bool zahlenzeile(tzeilenleser& f, std::span<double> w) {
@@ -72,41 +59,13 @@ bool zahlenzeile(tzeilenleser& f, std::span<double> w) {
     return true;
 }
 
-std::uint8_t farbbyte(double w) {
-    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(std::isfinite(w) ? static_cast<std::int64_t>(w) : 0) &
-                                     0xFFu);
-}
-
-std::int32_t ganzvon(double w) {
-    return std::isfinite(w) && std::fabs(w) < 2e9 ? static_cast<std::int32_t>(std::lround(w)) : 0;
-}
-
-float einzeln(double w) {
-    constexpr double g = 3.4e38;
-    return static_cast<float>(w > g ? g : (w < -g ? -g : w));
-}
-
-// Width of the thickness codes of the oldest forms [mm].
-float dickencode(std::int32_t c) {
-    switch (c) {
-    case 0: return -1.0f;
-    case 1: return 0.1f;
-    case 2: return 0.35f;
-    case 3: return 0.5f;
-    default: return 0.0f;
-    }
-}
-
 std::string pentext(const rstifttype_ext& s) {
     return std::to_string(s.r) + " " + std::to_string(s.g) + " " + std::to_string(s.b) + " " +
            standardrealtext(static_cast<double>(s.penwidth));
 }
 
 // What a load reads before it touches the drawing.
-struct rgelesen {
-    std::vector<std::unique_ptr<tobjekt_drwlet>> objekte;
-    std::vector<bool> auszeichensatz;          // text objects whose slot is translated
-    tucollec_zkazkb zkazkb = tucollec_zkazkb::identitaet();
+struct rgelesen : rsatzblock {
     bool mitnamen = false;
     std::array<std::string, ebenenanzahl> namen;
     bool mitstiftfarbe = false, mitstiftbreiten = false;
@@ -289,74 +248,6 @@ bool tdrwlet::loadstandardwerte(tzeilenleser& f, bool uebernehmen) {
 
 namespace {
 
-// The records of the current form after the default-values block.
-bool saetzelesen(tzeilenleser& f, rgelesen& g, std::int32_t ebenevorgabe, const std::string& datname) {
-    std::int32_t anzahl = 0;
-    if (!f.ganz(anzahl)) {
-        return false;
-    }
-    const bool offen = anzahl == offeneform;
-    if (anzahl < 0 && !offen) {
-        return false;
-    }
-    bool mitzeichensatz = false;
-    std::string_view z;
-    for (std::int64_t i = 0; offen || i < anzahl; ++i) {
-        if (!f.zeile(z)) {
-            return false;
-        }
-        const auto teile = felder(z, '&');
-        std::int32_t art = 0, ebene = 1;
-        if (!ganzfeld(teile[0], art)) {
-            art = 0;
-        }
-        if (teile.size() > 1 && !ganzfeld(teile[1], ebene)) {
-            ebene = 0;
-        }
-        if (offen && art == 0) {
-            break;
-        }
-        if (art <= 0) {
-            return false;                      // no record has kind 0 or below
-        }
-        if (art > 8) {
-            std::int32_t n = 0;
-            if (!f.ganz(n) || n < 0 || !f.ueberspringen(n)) {
-                return false;
-            }
-        } else if (art == 6) {
-            std::int32_t n = 0, verbraucht = 0;
-            if (!f.ganz(n) || n < 0) {
-                return false;
-            }
-            tucollec_zkazkb karte = tucollec_zkazkb::identitaet();
-            const tzeichensatzergebnis e = zeichensaetzelesen(f, datname, karte, verbraucht);
-            if (e == tzeichensatzergebnis::fehlerhaft || verbraucht < 0 ||
-                (n > verbraucht && !f.ueberspringen(n - verbraucht))) {
-                return false;
-            }
-            if (e != tzeichensatzergebnis::abgelehnt) {
-                g.zkazkb = karte;
-                mitzeichensatz = true;
-            }
-            continue;                          // the chooser writes no line after the font set
-        } else {
-            auto o = std::make_unique<tobjekt_drwlet>();
-            o->art = static_cast<tcollecart>(art);
-            o->ebene = ebenevorgabe > 0 ? ebenevorgabe : std::clamp(ebene, 1, ebenenanzahl);
-            if (myread(*o, f) == tsatzergebnis::fehlerhaft) {
-                return false;
-            }
-            g.auszeichensatz.push_back(mitzeichensatz && o->art == tcollecart::cl_text_);
-            g.objekte.push_back(std::move(o));
-        }
-        if (offen && !f.ueberspringen(1)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The texts, lines, pens and single picture of the older forms.
 bool altesformatlesen(tzeilenleser& f, rgelesen& g, std::int32_t version, std::string_view kopf, bool mitbild,
                       std::int32_t ebene, rcolor_ext stiftfarbe) {
@@ -537,7 +428,7 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     }
     const std::int32_t ebenevorgabe = stufe == 1 ? 1 : (aufzeichenebene ? aktzeichenebene : 0);
     if (version == 6) {
-        if (!loadstandardwerte(f, false) || !saetzelesen(f, g, ebenevorgabe, datname)) {
+        if (!loadstandardwerte(f, false) || !satzblocklesen(f, g, true, ebenevorgabe, datname)) {
             return abgelehnt();
         }
     } else if (!altesformatlesen(f, g, version, kopf, mitbild, std::max(ebenevorgabe, 1),
