@@ -454,6 +454,13 @@ TEST_F(zeichnungsdatei, alteformen) {
     // Cut short: refused, nothing changed.
     EXPECT_FALSE(laden("0 DRWLET0004.5" + n + "2" + n + "0 0 1 1 2.5 4 5 6 0 7.5 2 128 30" + n));
     EXPECT_EQ(d->objektliste.count(), 2);
+
+    // Colours beyond every whole-number range or not numbers at all give a
+    // byte, as small ones do (the low byte of the whole part).
+    ASSERT_TRUE(laden("0 DRWLET0001" + n + "1" + n + "0 0 10 10 2 1e300 Nan 4097.9" + n));
+    ASSERT_EQ(d->objektliste.count(), 1);
+    EXPECT_EQ(d->objektliste.get(0).linie->myrgb.b, 1);
+    EXPECT_EQ(d->objektliste.get(0).linie->myrgb.g, 0);
 }
 
 }  // namespace
