@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "tests/e2e/treiber_win32.h"
@@ -45,8 +46,8 @@ void druecken(tprogramm& p, const wchar_t* titel, const wchar_t* knopf) {
 // Objects go from the plan to the section's drawing by the real clipboard:
 // a line drawn in the plan, "Alles markieren" and "Kopieren" there, the
 // plan's drawing switched off; the section shown (411, 412), its drawing
-// switched on (506) and "Einfügen" pressed: the line comes in, lying, kept
-// inside the diagram; "Rückgängig" takes it out again.
+// switched on (506) and "Einfügen" pressed: the line comes in, lying, in
+// the diagram's world, kept inside it; "Rückgängig" takes it out again.
 TEST(programm, zeichnungklemmbrettzumschnitt) {
     const std::string datei = tempordner() + "klemmbrettschnitt.kvr";
     rbeispielvorgabe v;
@@ -123,15 +124,31 @@ TEST(programm, zeichnungklemmbrettzumschnitt) {
     ASSERT_GT(k.anzahl, 0) << "nothing pasted into the section";
     EXPECT_GT(k.rechts - k.links, 30) << k.links << ".." << k.rechts;
     EXPECT_LT(k.unten - k.oben, 40) << k.oben << ".." << k.unten;
-    int laengste = 0;
+    int laengste = 0, zeile = 0;
     for (int y = k.oben; y <= k.unten; ++y) {
         int n = 0;
         for (int x = k.links; x <= k.rechts; ++x) {
             n += eingefuegt.at(x, y) != vorher.at(x, y) ? 1 : 0;
         }
-        laengste = std::max(laengste, n);
+        if (n > laengste) {
+            laengste = n;
+            zeile = y;
+        }
     }
     EXPECT_GT(laengste, (k.rechts - k.links) * 8 / 10) << "no lying line";
+    // The section's drawing lives in the diagram's world: the line, far
+    // above the potentials there, is kept inside at the diagram's upper
+    // edge, on its frame (not where it lay in the plan).
+    int aufrahmen = 0;
+    for (int y = zeile - 2; y <= zeile + 2; ++y) {
+        int n = 0;
+        for (int x = k.links + 10; x <= k.rechts - 10; ++x) {
+            n += vorher.dunkel(x, y) ? 1 : 0;
+        }
+        aufrahmen = std::max(aufrahmen, n);
+    }
+    EXPECT_GE(aufrahmen, (k.rechts - k.links - 20) * 9 / 10) << "the pasted line is not on the diagram's upper edge, row " << zeile;
+    EXPECT_GT(std::abs(zeile - ly), 10) << "pasted where it lay in the plan";
 
     ASSERT_TRUE(werkzeugknopfklicken(leiste, 108));
     InvalidateRect(ansicht, nullptr, TRUE);
