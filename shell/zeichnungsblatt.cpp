@@ -4,6 +4,8 @@
 
 #include "base/geraet.h"
 #include "drawing/editor/kopcad.h"
+#include "evaluation/ganglinien.h"
+#include "evaluation/schnitt.h"
 #include "graphics/plot.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -80,6 +82,21 @@ std::array<tdrwlet*, 3> zeichnungen() {
     return {z(o.hauptzeichnung), z(o.schnittzeichnung), z(o.zeitzeichnung)};
 }
 
+// The world of each drawing as x1, y1, x2, y2: the plan's window for the
+// plan's drawing, the diagram's window for the section's and the
+// hydrographs' drawings.
+std::array<double, 4> zeichnungswelt(std::size_t i) {
+    if (i == 1) {
+        const auto& s = schnittobjekt;
+        return {s.xm1schn, s.ym1schn, s.xm2schn, s.ym2schn};
+    }
+    if (i == 2) {
+        const auto& g = ganglinienobjekt;
+        return {g.minzeit, g.minwert, g.maxzeit, g.maxwert};
+    }
+    return {plan.xm1, plan.ym1, plan.xm2, plan.ym2};
+}
+
 }  // namespace
 
 void zeichnungenverbergen(bool dreid, const std::array<bool, 3>& aktiv) {
@@ -110,7 +127,8 @@ void zeichnungsschicht(const std::string& plotname, bool zuerst, const std::arra
         if (z[i] == nullptr) {
             continue;
         }
-        z[i]->initgrundwerte(plotname, geraetezustand.ausgabegeraet, p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2,
+        const auto w = zeichnungswelt(i);
+        z[i]->initgrundwerte(plotname, geraetezustand.ausgabegeraet, w[0], w[1], w[2], w[3], p.xp1, p.yp1, p.xp2,
                              p.yp2, p.blattfaktor, p.bezugshoehe, p.blattbreite, p.blatthoehe, p.windowsschrift,
                              false);
         if (aktiv[i] && !z[i]->keineobjekte()) {

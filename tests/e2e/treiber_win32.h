@@ -99,6 +99,14 @@ RECT bereichin(HWND bild, HWND fenster);
 bool linieziehen(HWND rahmen, HWND ansicht, int millisekunden, int x1, int x2, int y);
 // The visible tool window of the program's drawing; null after the timeout.
 HWND werkzeugfenster(const tprogramm& p, int millisekunden);
+// A click on a button of a tool window as the mouse gives it: the cursor
+// over the button, press and release (sent, so the cursor stays until the
+// click is handled), tool tips switched off first; the cursor then leaves
+// for the screen's corner. False without the button.
+bool werkzeugknopfklicken(HWND leiste, int nummer);
+// Types text into the dialog's edit field number nr (0 the first, in
+// window order); false without it.
+bool feldsetzen(HWND dialog, int nr, const std::wstring& text);
 // The extent of the densest cluster of dark pixels along a row (zeile) or
 // column at lage: the mesh, whose lines are closer to each other than to
 // the sheet frames. False when no such cluster stands out.

@@ -1,5 +1,7 @@
 #include "tests/e2e/treiber_win32.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -475,6 +477,53 @@ bool dateioeffnen(tprogramm& p, const std::string& datei, int millisekunden) {
     SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(datei).c_str()));
     PostMessageW(dlg, WM_COMMAND, IDOK, 0);
     return p.dialogweg(dlg, millisekunden);
+}
+
+bool werkzeugknopfklicken(HWND leiste, int nummer) {
+    HWND k = GetDlgItem(leiste, nummer);
+    if (!k) {
+        return false;
+    }
+    const DWORD faden = GetWindowThreadProcessId(leiste, nullptr);
+    HWND tip = nullptr;
+    while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
+        if (GetWindowThreadProcessId(tip, nullptr) == faden) {
+            SendMessageTimeoutW(tip, TTM_ACTIVATE, FALSE, 0, SMTO_NORMAL, 1000, nullptr);
+        }
+    }
+    RECT r{};
+    GetWindowRect(k, &r);
+    if (!cursorsetzen({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 1000)) {
+        return false;
+    }
+    DWORD_PTR ergebnis = 0;
+    SendMessageTimeoutW(k, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5), SMTO_NORMAL, 5000, &ergebnis);
+    SendMessageTimeoutW(k, WM_LBUTTONUP, 0, MAKELPARAM(5, 5), SMTO_NORMAL, 5000, &ergebnis);
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    Sleep(300);
+    return true;
+}
+
+bool feldsetzen(HWND dialog, int nr, const std::wstring& text) {
+    struct rsuche {
+        int rest;
+        HWND feld;
+    } s{nr, nullptr};
+    EnumChildWindows(
+        dialog,
+        [](HWND w, LPARAM lp) -> BOOL {
+            auto* such = reinterpret_cast<rsuche*>(lp);
+            wchar_t klasse[32] = {};
+            GetClassNameW(w, klasse, 32);
+            if (_wcsicmp(klasse, L"Edit") == 0 && such->rest-- == 0) {
+                such->feld = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    return s.feld != nullptr &&
+           SendMessageTimeoutW(s.feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL, 5000, nullptr) != 0;
 }
 
 bool netzausdehnung(const rbild& b, bool zeile, int lage, int& anfang, int& ende) {
