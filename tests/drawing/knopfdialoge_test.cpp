@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -561,6 +562,65 @@ TEST_F(zeichensatzdialog, neuladen) {
     ASSERT_EQ(eintraege.size(), 3u);
     EXPECT_EQ(eintraege[1], "ZWEI.STZ");
     EXPECT_EQ(eintraege[2], "STANDARD.STZ");
+}
+
+// "Windows": the font dialog for the first free slot; its face name (cut
+// at 32 characters) names the slot, italic and bold are marked in the list,
+// the view is drawn again. A cancelled font dialog leaves the slot free.
+TEST_F(zeichensatzdialog, windowsschrift) {
+    slot(2, "ZWEI.STZ");
+    rdialoglauf lauf = aufbau([&] { d->werkzeugbefehl(122); });
+    dialoge.laeufe.clear();
+    dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&neu laden")));
+    dialoge.antworten.push_back(tdialogantwort().klick(2));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&Abbruch")));
+    d->werkzeugbefehl(122);
+    ASSERT_EQ(dialoge.laeufe.size(), 3u);
+    EXPECT_TRUE(gemeldet("Bestätigen", "Welche Art Zeichensatz laden ?"));
+    const int windows = id(dialoge.laeufe[1], "&Windows");
+    const std::string lang = "Ein sehr langer Schriftname ueber 32 Zeichen";
+    struct rfall {
+        std::optional<rlogfont> antwort;
+        bool geladen;
+        std::string eintrag;
+    };
+    rlogfont kursivfett;
+    kursivfett.lfFaceName = "Times New Roman";
+    kursivfett.lfItalic = 1;
+    kursivfett.lfWeight = 700;
+    rlogfont fett;
+    fett.lfFaceName = lang;
+    fett.lfWeight = 401;
+    rlogfont kursiv;
+    kursiv.lfFaceName = "Courier";
+    kursiv.lfItalic = 1;
+    kursiv.lfWeight = 400;
+    const rfall faelle[] = {
+        {std::nullopt, false, ""},
+        {kursivfett, true, "Times New Roman (k, f)"},
+        {fett, true, lang.substr(0, 32) + " (f)"},
+        {kursiv, true, "Courier (k)"},
+    };
+    int slotnr = 3;
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.eintrag);
+        schriften.dialogantworten.push_back(c.antwort);
+        ansicht.neuzeichnen = 0;
+        dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&neu laden")));
+        dialoge.antworten.push_back(tdialogantwort().klick(windows));
+        dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&Abbruch")));
+        d->werkzeugbefehl(122);
+        EXPECT_EQ(slotgeladen(slotnr), c.geladen);
+        EXPECT_EQ(ansicht.neuzeichnen > 0, c.geladen);
+        if (!c.geladen) {
+            continue;
+        }
+        rdialoglauf neu = aufbau([&] { d->werkzeugbefehl(122); });
+        const auto& eintraege = neu.element(liste(neu))->eintraege;
+        ASSERT_GE(eintraege.size(), static_cast<std::size_t>(slotnr));
+        EXPECT_EQ(eintraege[static_cast<std::size_t>(slotnr - 1)], c.eintrag);
+        ++slotnr;
+    }
 }
 
 // ---------------------------------------------------------------- the title block's load questions
