@@ -8,71 +8,17 @@
 #include <string>
 #include <string_view>
 
-#include "base/geraet.h"
-#include "base/schrift.h"
-#include "base/umgebung.h"
-#include "drawing/editor/kopcad.h"
-#include "drawing/editor/zeichnung.h"
-#include "graphics/geraete.h"
+#include "fuzz/zeichnungsanhang.h"
 #include "graphics/plot.h"
-#include "graphics/text.h"
-#include "platform/headless/dateisystem.h"
-#include "platform/headless/schriften.h"
-#include "platform/headless/system.h"
-#include "platform/plattform.h"
 #include "results/ergebnisdaten.h"
 #include "shell/auswertungsdatei.h"
-#include "shell/projektbloecke.h"
 #include "shell/zustand.h"
 
-namespace {
-
-// No box is shown: every question is answered "nein".
-struct tstill : tbasisumgebung {
-    int meldungsbox(std::string_view, std::string_view, std::string_view, int) override { return 2; }
-    int uebersetztemeldungsbox(std::string_view, std::string_view, std::string_view, int) override { return 2; }
-};
-
-struct tstillegrafik : tgrafikumgebung {
-    void meldung(std::string_view, std::string_view) override {}
-    void dateimeldung(std::string_view, std::string_view) override {}
-};
-
-struct rumgebung {
-    theadlesssystem system;
-    theadlessdateisystem dateisystem;
-    theadlessschriften schriften;
-    tstill still;
-    tstillegrafik grafik;
-    std::unique_ptr<tdrwlet> plan, schnitt, zeit, kopf;
-
-    rumgebung() {
-        plattform.system = &system;
-        plattform.dateisystem = &dateisystem;
-        plattform.schriften = &schriften;
-        basisumgebung = &still;
-        grafikumgebung = &grafik;
-        geraetezustand.programmordner = KRUV_LAUFZEIT;
-        plan = std::make_unique<tdrwlet>("Plan", tfensterid{}, 3);
-        plan->setversion3(true, 4, true, true);
-        schnitt = std::make_unique<tdrwlet>("Kruvschn", tfensterid{}, 3);
-        zeit = std::make_unique<tdrwlet>("Kruvzeit", tfensterid{}, 3);
-        kopf = std::make_unique<tkopcad>("Kopf", tfensterid{}, 3);
-    }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
-    static rumgebung u;
+    (void)zeichnungsanhang::umgebung();
     if (!ergebnisdatenanlegen()) {
         return 0;
     }
-    // The font slots as the start leaves them.
-    schriftzustandzuruecksetzen();
-    schriftslotsinit();
-    textslotsstarten();
-    plotzustand.standardgeladen = true;
     // The mesh of the corpus files: 20 nodes, 24 elements, 3 soils.
     auto& d = ergebnisdaten;
     d.kkn = 20;
@@ -81,12 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     if (!hauptplot) {
         hauptplot = std::make_unique<tnew3d>();
     }
-    projektbloecke = std::make_unique<rprojektbloecke>();
-    tdrwlet* const zeichnungen[] = {u.plan.get(), u.schnitt.get(), u.zeit.get(), u.kopf.get()};
-    for (std::size_t i = 0; i < 4; ++i) {
-        zeichnungen[i]->nullsetzen();
-        projektbloecke->zeichnungen[i].anschliessen(zeichnungen[i]);
-    }
+    zeichnungsanhang::anschliessen();
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
     // A file that is not taken leaves the state as it was.
     for (const bool nureinstellungen : {true, false}) {

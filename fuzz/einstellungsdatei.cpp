@@ -1,20 +1,27 @@
-// Reads arbitrary bytes as a settings file with the keepers of the legend
-// blocks; then the file of the state read must read back.
+// Reads arbitrary bytes as a settings file with the drawings attached to
+// their blocks as the program's start attaches them: a file not taken
+// changes neither the settings nor the drawings; the file of the state read
+// reads back.
 #include <cstdint>
-#include <memory>
+#include <string>
 #include <string_view>
 
+#include "fuzz/zeichnungsanhang.h"
 #include "results/ergebnisdaten.h"
 #include "shell/einstellungsdatei.h"
-#include "shell/projektbloecke.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
+    (void)zeichnungsanhang::umgebung();
     if (!ergebnisdatenanlegen()) {
         return 0;
     }
-    projektbloecke = std::make_unique<rprojektbloecke>();
+    zeichnungsanhang::anschliessen();
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
-    (void)einstellungentextlesen(text);
+    const std::string vorher = einstellungstext(), zeichnungenvorher = zeichnungsanhang::zeichnungstexte();
+    if (einstellungentextlesen(text) != teinstellunglesen::gelesen &&
+        (einstellungstext() != vorher || zeichnungsanhang::zeichnungstexte() != zeichnungenvorher)) {
+        __builtin_trap();
+    }
     if (einstellungentextlesen(einstellungstext()) != teinstellunglesen::gelesen) {
         __builtin_trap();
     }

@@ -284,11 +284,49 @@ tzeichnunghalter::tzeichnunghalter(bool kopf) : kopf_(kopf) {
     }
 }
 
+struct tzeichnunghalter::raufbewahrt {
+    TObjektliste objekte;
+    TUndoliste undo{true}, redo{false};
+};
+
+tzeichnunghalter::~tzeichnunghalter() = default;
+
+void tzeichnunghalter::aufbewahrtezurueck() {
+    if (drwlet_ == nullptr || !aufbewahrt_) {
+        return;
+    }
+    drwlet_->objektliste.tauschen(aufbewahrt_->objekte);
+    drwlet_->undoliste.tauschen(aufbewahrt_->undo);
+    drwlet_->redoliste.tauschen(aufbewahrt_->redo);
+    aufbewahrt_.reset();
+    if (auto* k = zeichnungsklemmbrett()) {
+        k->aendereitems();
+    }
+}
+
+void tzeichnunghalter::aufbewahrenbeenden() {
+    if (aufbewahren_ > 0 && --aufbewahren_ == 0) {
+        aufbewahrt_.reset();
+    }
+}
+
 void tzeichnunghalter::nullsetzen() {
     zeichnung_.leer();
     if (drwlet_ != nullptr) {
+        (void)parken();
         drwlet_->nullsetzen();
     }
+}
+
+bool tzeichnunghalter::parken() {
+    if (drwlet_ == nullptr || aufbewahren_ == 0 || aufbewahrt_) {
+        return false;
+    }
+    aufbewahrt_ = std::make_unique<raufbewahrt>();
+    drwlet_->objektliste.tauschen(aufbewahrt_->objekte);
+    drwlet_->undoliste.tauschen(aufbewahrt_->undo);
+    drwlet_->redoliste.tauschen(aufbewahrt_->redo);
+    return true;
 }
 
 // An attached drawing shows every layer in front until its block of layer
@@ -335,8 +373,16 @@ void tzeichnunghalter::tbitsblock::save(tzeilenschreiber& f) {
 }
 
 bool tzeichnunghalter::tzeichnungsblock::load(tzeilenleser& f, int) {
-    if (h_.drwlet_ != nullptr) {
-        return h_.drwlet_->load(f, false, true, false, false, true, false, true);
+    if (tdrwlet* z = h_.drwlet_; z != nullptr) {
+        // The first block read while a file is read keeps what it replaces.
+        const bool geparkt = h_.parken();
+        if (!z->load(f, false, true, false, false, true, false, true)) {
+            if (geparkt) {
+                h_.aufbewahrtezurueck();
+            }
+            return false;
+        }
+        return true;
     }
     tsammler s(f);
     std::string_view z;

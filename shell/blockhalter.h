@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ class tdrwlet;
 class tzeichnunghalter {
 public:
     explicit tzeichnunghalter(bool kopf);
+    ~tzeichnunghalter();
+    tzeichnunghalter(const tzeichnunghalter&) = delete;
+    tzeichnunghalter& operator=(const tzeichnunghalter&) = delete;
 
     void anschliessen(tdrwlet* z) { drwlet_ = z; }
     tdrwlet* angeschlossen() const { return drwlet_; }
@@ -67,7 +71,19 @@ public:
     std::int32_t zuerstzuletztbits() const;
     std::int32_t darstellenbits() const;
 
+    // While a project file is read (from aufbewahrenbeginnen to its
+    // aufbewahrenbeenden) the objects the attached drawing's block replaces
+    // are kept aside with their undo and redo steps; a refused file puts
+    // them back whole (aufbewahrtezurueck), after the blocks were read back.
+    void aufbewahrenbeginnen() { ++aufbewahren_; }
+    void aufbewahrtezurueck();
+    void aufbewahrenbeenden();
+
 private:
+    struct raufbewahrt;
+    // Moves the drawing's objects and steps aside unless some are kept
+    // already or no file is read; true when it moved them.
+    bool parken();
     class tzeichnungsblock : public tblockhalter {
     public:
         explicit tzeichnungsblock(tzeichnunghalter& h) : h_(h) {}
@@ -101,6 +117,8 @@ private:
     std::int32_t zuerstbits_ = allebits, darstellenbits_ = allebits;
     tzeichnungsblock zeichnung_{*this};
     tbitsblock bits_{*this};
+    int aufbewahren_ = 0;
+    std::unique_ptr<raufbewahrt> aufbewahrt_;
 };
 
 // Helpers of the keepers, also used by the evaluation file's own records.

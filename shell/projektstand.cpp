@@ -189,9 +189,15 @@ tprojektstand::tprojektstand(bool mitwerten) : inhalt_(std::make_unique<rinhalt>
         tdrwlet* z = bloecke().zeichnungen[i].angeschlossen();
         s.ungesichert[i] = z != nullptr && !z->gesichert();
     }
+    for (auto& z : bloecke().zeichnungen) {
+        z.aufbewahrenbeginnen();
+    }
 }
 
 tprojektstand::~tprojektstand() {
+    for (auto& z : bloecke().zeichnungen) {
+        z.aufbewahrenbeenden();
+    }
     if (inhalt_->schriften) {
         inhalt_->schriften->behalten();
     }
@@ -233,6 +239,10 @@ void tprojektstand::zurueck() {
     tzeilenleser f(s.bloecke);
     for (ttextblock* t : bloeckefolge()) {
         (void)t->load(f, 2);
+    }
+    // The objects as they were, with their undo and redo steps.
+    for (auto& z : bloecke().zeichnungen) {
+        z.aufbewahrtezurueck();
     }
     for (std::size_t i = 0; i < s.ungesichert.size(); ++i) {
         tdrwlet* z = bloecke().zeichnungen[i].angeschlossen();

@@ -14,6 +14,7 @@
 #include "drawing/model/objektsatz.h"
 #include "drawing/model/zeichensaetze.h"
 #include "graphics/text.h"
+#include "platform/plattform.h"
 
 namespace {
 
@@ -208,12 +209,14 @@ void tDrwletKlemmbrett::knoepfevergessen() {
 }
 
 bool tDrwletKlemmbrett::checkklemmbrett() {
-    std::string text;
-    if (!ablagetextlesen(text, true)) {
+    // The first line of the private block as its text starts: the block's
+    // bytes up to the first line feed or terminating zero.
+    std::string block;
+    if (!plattform.zwischenablage->blocklesen(block, true)) {
         return false;
     }
-    std::string_view erste(text);
-    erste = erste.substr(0, erste.find('\n'));
+    std::string_view erste(block);
+    erste = erste.substr(0, erste.find_first_of(std::string_view("\n\0", 2)));
     if (!erste.empty() && erste.back() == '\r') {
         erste.remove_suffix(1);
     }
@@ -251,7 +254,7 @@ void tDrwletKlemmbrett::aendereitems() {
     }
     const tdrwlet::tknopfauffrischung auffrischung(*z);
     const bool auswahl = z->etwasselektiert() && z->getartcad() != DWLknotmove_;
-    knopfsetzen(*z, 6, checkklemmbrett());
+    knopfsetzen(*z, 6, z->checkklemmbrett());
     for (const int k : {5, 30, 38, 4}) {
         knopfsetzen(*z, k, auswahl);
     }
@@ -550,7 +553,11 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
 
     // Keep inside the window: the frame to the nearest edge. The window is
     // taken in order, so a mirrored x axis (xma above xmb) keeps it too.
-    z.getpaint_sel_umriss(false);
+    // Each measure of the frame sizes every text again: only a change
+    // measures anew.
+    if (eingepasst) {
+        z.getpaint_sel_umriss(false);
+    }
     const auto nachinnen = [](double a, double b, double s1, double s2) {
         const double lo = std::min(a, b), hi = std::max(a, b);
         return lo > s1 ? lo - s1 : (hi < s2 ? hi - s2 : 0.0);
@@ -562,11 +569,13 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
         z.undoliste.setzebewegtdxdy(dxo + dx, dyo + dy);
     }
 
+    bool geaendert = dx != 0 || dy != 0;
     // Character sizes follow the height of the picture window.
     if (!eingepasst && z.buchstabenzoomen) {
         const double quelle = std::fabs(t.ymb - t.yma);
         const double q = quelle > 0 ? std::fabs(z.ymb - z.yma) / quelle : std::fabs(z.ymb - z.yma);
         if (q > 0 && std::isfinite(q) && std::fabs(1 - q) > 0.001) {
+            geaendert = true;
             jedes([&](tobjekt_drwlet& o, int) {
                 o.myzoomchar(1 / q, 1);
                 if (o.texte && o.texte->gross > groesstertext) {
@@ -578,7 +587,9 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
 
     z.werkzeuggedrueckt = 101;
     z.setzeartcad(DWLbewegen_);
-    z.getpaint_sel_umriss(false);
+    if (geaendert) {
+        z.getpaint_sel_umriss(false);
+    }
     z.objektesave = false;
     z.setes_ist_was_selektiert(true);
     zeichnungsumgebung->ansichtneuzeichnen();

@@ -228,8 +228,15 @@ void tdrwlet::knopftooltip(int knopf, std::string_view text) {
 }
 
 bool tdrwlet::checkklemmbrett() const {
+    if (auffrischtiefe_ > 0 && klemmbrettgemerkt_ >= 0) {
+        return klemmbrettgemerkt_ == 1;
+    }
     auto* k = zeichnungsklemmbrett();
-    return k != nullptr && k->checkklemmbrett();
+    const bool ja = k != nullptr && k->checkklemmbrett();
+    if (auffrischtiefe_ > 0) {
+        klemmbrettgemerkt_ = ja ? 1 : 0;
+    }
+    return ja;
 }
 
 void tdrwlet::knoepfeauffrischen() {

@@ -103,14 +103,16 @@ public:
     virtual void setzeundo(bool boll);
     bool etwasselektiert() const;
     // While the tool window's buttons are brought up to date the selection
-    // stays as it is: inside one such refresh etwasselektiert looks at the
-    // objects once, however many buttons ask.
+    // and the clipboard stay as they are: inside one such refresh
+    // etwasselektiert looks at the objects and checkklemmbrett at the
+    // clipboard once, however many buttons ask.
     class tknopfauffrischung {
     public:
         explicit tknopfauffrischung(const tdrwlet& z) : z_(z) { ++z_.auffrischtiefe_; }
         ~tknopfauffrischung() {
             if (--z_.auffrischtiefe_ == 0) {
                 z_.auswahlgemerkt_ = -1;
+                z_.klemmbrettgemerkt_ = -1;
             }
         }
         tknopfauffrischung(const tknopfauffrischung&) = delete;
@@ -480,6 +482,7 @@ public:
     bool fbinaktiv = false, fpolyline = false, fes_ist_was_selektiert = false;
     mutable int auffrischtiefe_ = 0;           // open button refreshes
     mutable int auswahlgemerkt_ = -1;          // etwasselektiert inside them; -1 not yet asked
+    mutable int klemmbrettgemerkt_ = -1;       // checkklemmbrett inside them; -1 not yet asked
     bool lbuttonunten = false, rbuttonunten = false;
     bool einfangen = false;
     bool linieanfendx = false, linieanfendy = false, neuzeichnen = false;

@@ -53,6 +53,8 @@ public:
     int getprevnummer(int nr, tcollecart ckart) const;
 
     virtual void Clear() { objekte_.clear(); }
+    // Trades every object with b; the objects keep their addresses.
+    void tauschen(TObjektliste& b) noexcept { objekte_.swap(b.objekte_); }
     void Delete(int index);
     // Frees the deleted objects and clears the undo marks of the others.
     void Undo_Infos_aufraeumen();

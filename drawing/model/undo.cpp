@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "base/dialogs/uebersetzer.h"
 
@@ -82,6 +83,20 @@ void objektsatzzurueck(tobjekt_drwlet& ziel, const tobjekt_drwlet& kopie) {
 }
 
 TUndoliste::TUndoliste(bool nbinundo) : binundo(nbinundo) {}
+
+void TUndoliste::tauschen(TUndoliste& b) noexcept {
+    std::swap(schritte_, b.schritte_);
+    std::swap(editoroffen_, b.editoroffen_);
+    std::swap(habexm12y12_undo_redo, b.habexm12y12_undo_redo);
+    std::swap(myxm1u, b.myxm1u);
+    std::swap(myym1u, b.myym1u);
+    std::swap(myxm2u, b.myxm2u);
+    std::swap(myym2u, b.myym2u);
+    std::swap(myxm1r, b.myxm1r);
+    std::swap(myym1r, b.myym1r);
+    std::swap(myxm2r, b.myxm2r);
+    std::swap(myym2r, b.myym2r);
+}
 
 void TUndoliste::setzenull(tundo_drwlet& s) {
     s = tundo_drwlet{};

@@ -136,6 +136,8 @@ public:
         schritte_.clear();
         editoroffen_ = false;
     }
+    // Trades steps and numbers with b, a list of the same kind.
+    void tauschen(TUndoliste& b) noexcept;
 
     bool binundo;
     std::int32_t habexm12y12_undo_redo = 0;

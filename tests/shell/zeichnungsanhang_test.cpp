@@ -15,6 +15,7 @@
 #include "shell/auswertungsdatei.h"
 #include "shell/befehle.h"
 #include "shell/begleitdatei.h"
+#include "shell/einstellungsdatei.h"
 #include "shell/laden.h"
 #include "shell/routing.h"
 #include "shell/start.h"
@@ -137,6 +138,19 @@ protected:
         EXPECT_FALSE(d.gesichert());
         return {d.pixelzuweltx(100), d.pixelzuwelty(200), d.pixelzuweltx(200), d.pixelzuwelty(250)};
     }
+    // A line drawn with the mouse from pixel (x1, y1) to (x2, y2), the plan shown.
+    void strichziehen(int x1, int y1, int x2, int y2) {
+        tdrwlet& d = planzeichnung();
+        d.show(0);
+        d.setzeartcad(DWLsololinie_);
+        d.ohneshifttaste = 5;
+        mausnachricht(tmausart::bewegung, x1, y1);
+        mausnachricht(tmausart::linksab, x1, y1);
+        mausnachricht(tmausart::bewegung, x2, y2);
+        mausnachricht(tmausart::linksauf, x2, y2);
+        d.setzeartcad(DWLbewegen_);
+        d.hide();
+    }
     // The plan drawing holds exactly that line.
     void liniezurueck(const std::vector<double>& soll) {
         tdrwlet& d = planzeichnung();
@@ -236,6 +250,92 @@ TEST_F(zeichnungsanhangtest, abgelehnteeinstellungenlassendiezeichnung) {
     EXPECT_NE(boxen.gezeigt[0].find("Fehler beim Lesen der Datei |" + da3), std::string::npos);
     liniezurueck(linie);
     EXPECT_FALSE(planzeichnung().gesichert());
+}
+
+// A refused file leaves the drawings' undo and redo steps as they were:
+// two lines drawn, the second undone, then a damaged file; undo and redo
+// still act on those lines, and the drawing stays unsaved.
+TEST_F(zeichnungsanhangtest, abgelehntedateilaesstrueckgaengigundwiederholen) {
+    const std::string v9 = lesen(testdaten() + "/auswertung/v9.da3");
+    const std::size_t plan = v9.find("DRWLET0005");
+    ASSERT_NE(plan, std::string::npos);
+    const std::size_t zeit = v9.find("DRWLET0005", v9.find("DRWLET0005", plan + 1) + 1);
+    ASSERT_NE(zeit, std::string::npos);
+    // How the damaged file reaches the program.
+    enum class tweg { einstellungen104, begleitdatei, einstellungsdatei };
+    struct rfall {
+        const char* name;
+        tweg weg;
+        std::size_t laenge;                    // of v9.da3; 0 for the other files
+    };
+    const rfall faelle[] = {
+        {"after the drawings' blocks", tweg::einstellungen104, zeit + 12},
+        {"before the drawings' blocks", tweg::einstellungen104, plan},
+        {"companion file", tweg::begleitdatei, 0},
+        {"settings file", tweg::einstellungsdatei, 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(laden(kvr));
+        (void)zeichnen(1);
+        strichziehen(100, 200, 200, 250);
+        strichziehen(120, 60, 300, 90);
+        tdrwlet& d = planzeichnung();
+        ASSERT_EQ(d.objektliste.count(), 2);
+        ASSERT_TRUE(d.undobefehl());
+        ASSERT_TRUE(d.objektliste.get(1).geloescht);
+        const double x2 = d.objektliste.get(1).linie->x2;
+        ASSERT_EQ(d.undoliste.count(), 1);
+        ASSERT_EQ(d.redoliste.count(), 1);
+        const std::string undotext = d.undoliste.gettext(), redotext = d.redoliste.gettext();
+        boxen.gezeigt.clear();
+
+        switch (fall.weg) {
+        case tweg::einstellungen104: {
+            const std::string da3 = (ordner / "kaputt.da3").string();
+            std::ofstream(da3, std::ios::binary).write(v9.data(), static_cast<std::streamsize>(fall.laenge));
+            eingabe.gedrueckt.insert(ttaste::shift);
+            standarddialoge.dateiantworten.push_back({true, da3 + std::string(1, '\0'), 1});
+            befehlausfuehren(104);
+            eingabe.gedrueckt.clear();
+            ASSERT_EQ(boxen.gezeigt.size(), 1u);
+            EXPECT_NE(boxen.gezeigt[0].find("Fehler beim Lesen der Datei |" + da3), std::string::npos);
+            break;
+        }
+        case tweg::begleitdatei: {
+            // A companion file whose plan block holds one line, cut in the
+            // section's block that follows.
+            const std::string gut = begleittext(4);
+            const std::size_t schnitt = gut.find("DRWLET0005", gut.find("DRWLET0005") + 1);
+            ASSERT_NE(schnitt, std::string::npos);
+            EXPECT_FALSE(begleitdateilesen(gut.substr(0, schnitt + 12)));
+            break;
+        }
+        case tweg::einstellungsdatei: {
+            const std::string gut = einstellungstext();
+            EXPECT_EQ(einstellungentextlesen(gut.substr(0, gut.size() / 2)), teinstellunglesen::abgelehnt);
+            break;
+        }
+        }
+
+        ASSERT_EQ(d.objektliste.count(), 2);
+        EXPECT_FALSE(d.objektliste.get(0).geloescht);
+        EXPECT_TRUE(d.objektliste.get(1).geloescht);
+        EXPECT_FALSE(d.gesichert());
+        ASSERT_EQ(d.undoliste.count(), 1);
+        ASSERT_EQ(d.redoliste.count(), 1);
+        EXPECT_EQ(d.undoliste.gettext(), undotext);
+        EXPECT_EQ(d.redoliste.gettext(), redotext);
+        // Redo brings the second line back where it was, undo takes both.
+        ASSERT_TRUE(d.redobefehl());
+        EXPECT_FALSE(d.objektliste.get(1).geloescht);
+        EXPECT_DOUBLE_EQ(d.objektliste.get(1).linie->x2, x2);
+        ASSERT_TRUE(d.undobefehl());
+        ASSERT_TRUE(d.undobefehl());
+        EXPECT_TRUE(d.objektliste.get(0).geloescht);
+        EXPECT_TRUE(d.objektliste.get(1).geloescht);
+        EXPECT_FALSE(d.undobefehl());
+    }
 }
 
 }  // namespace
