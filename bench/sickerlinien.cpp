@@ -59,7 +59,13 @@ int main() {
         sl.sickerlinienzeit = 0;
         gut = gut && sickerlinienberechnen();
     });
-    m.neu("raster", [&] { raster = asciirastertext(0, 0, 375, 300, 500, 500); });
+    // As after a step: the element planes are fitted anew.
+    m.neu("raster", [&] {
+        for (auto& c : d.elementcache) {
+            c.potentialgueltig = 0;
+        }
+        raster = asciirastertext(0, 0, 375, 300, 500, 500);
+    });
     m.neu("zahltext", [&] {
         anker.clear();
         for (std::int32_t i = 0; i <= 500; ++i) {

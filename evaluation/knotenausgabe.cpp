@@ -10,6 +10,7 @@
 #include "base/dialogs/farben.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/parallel.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "results/einheitentexte.h"
@@ -24,7 +25,7 @@ rasciiexport asciiexport;
 namespace {
 
 // The element index of interpoliereknotenwert, built again when the
-// element boxes were derived anew.
+// element boxes were derived anew (a step leaves them).
 struct rwertsuche {
     telementsuche suche;
     std::uint64_t stand = std::numeric_limits<std::uint64_t>::max();
@@ -35,9 +36,9 @@ rwertsuche wertsuche;
 const telementsuche& suche() {
     auto& w = wertsuche;
     const auto& d = ergebnisdaten;
-    if (w.stand != d.knotenwertestand || w.kel != d.kel) {
+    if (w.stand != d.elementboxenstand || w.kel != d.kel) {
         w.suche.aufbauen();
-        w.stand = d.knotenwertestand;
+        w.stand = d.elementboxenstand;
         w.kel = d.kel;
     }
     return w.suche;
@@ -105,19 +106,78 @@ std::string asciirastertext(double xmin, double ymin, double xmax, double ymax, 
         return t;
     }
     const double dx = (xmax - xmin) / nx, dy = (ymax - ymin) / ny;
-    t.reserve(static_cast<std::size_t>(nx + 1) * (static_cast<std::size_t>(ny + 1) * 11 + 2));
+    const auto zeilen = static_cast<std::size_t>(nx) + 1, spalten = static_cast<std::size_t>(ny) + 1;
     // Each point from its index: added-up steps could pass the maximum and
     // lose the last column or row.
-    for (std::int32_t i = 0; i <= nx; ++i) {
-        const double x = i == nx ? xmax : xmin + i * dx;
-        for (std::int32_t j = 0; j <= ny; ++j) {
-            const double y = j == ny ? ymax : ymin + j * dy;
-            double w = 0;
-            interpoliereknotenwert(w, x, y);
-            t += zahltext(w, 10, 4);
-            t += ' ';
+    const auto xwert = [&](std::size_t i) { return i == zeilen - 1 ? xmax : xmin + static_cast<double>(i) * dx; };
+    const auto ywert = [&](std::size_t j) { return j == spalten - 1 ? ymax : ymin + static_cast<double>(j) * dy; };
+    // The holders of all points, rows in parallel (the search only reads);
+    // then the missing planes; then the rows' texts in parallel.
+    const telementsuche& s = suche();
+    std::vector<std::int32_t> halter(zeilen * spalten);
+    constexpr std::size_t zeilenjeteil = 8;
+    (void)parallelbereiche(zeilen, zeilenjeteil, [&](std::size_t, std::size_t von, std::size_t bis) {
+        for (std::size_t i = von; i < bis; ++i) {
+            const double x = xwert(i);
+            for (std::size_t j = 0; j < spalten; ++j) {
+                halter[i * spalten + j] = s.letztes(x, ywert(j), haeltmitrand);
+            }
         }
-        t += "\r\n";
+    });
+    // The missing planes: each element once, in parallel where its matrix
+    // is regular (then the fit tells nothing); a singular one is fitted
+    // afterwards in point order and tells it as the single point would.
+    auto& cache = ergebnisdaten.elementcache;
+    std::vector<std::int32_t> fehlend;
+    {
+        std::vector<std::uint8_t> gesehen(static_cast<std::size_t>(std::max(ergebnisdaten.kel, 0)) + 1, 0);
+        for (const std::int32_t e : halter) {
+            const auto i = static_cast<std::size_t>(e);
+            if (e != 0 && !cache[i].potentialgueltig && !gesehen[i]) {
+                gesehen[i] = 1;
+                fehlend.push_back(e);
+            }
+        }
+    }
+    (void)parallelbereiche(fehlend.size(), 4096, [&](std::size_t, std::size_t von, std::size_t bis) {
+        for (std::size_t k = von; k < bis; ++k) {
+            if (determinante3(elementmatrix(fehlend[k])) != 0.0) {
+                calcelementebene(fehlend[k]);
+            }
+        }
+    });
+    for (const std::int32_t e : fehlend) {
+        if (!cache[static_cast<std::size_t>(e)].potentialgueltig) {
+            calcelementebene(e);
+        }
+    }
+    std::vector<std::string> texte(zeilen);
+    (void)parallelbereiche(zeilen, zeilenjeteil, [&](std::size_t, std::size_t von, std::size_t bis) {
+        for (std::size_t i = von; i < bis; ++i) {
+            std::string& z = texte[i];
+            z.reserve(spalten * 11 + 2);
+            const double x = xwert(i);
+            for (std::size_t j = 0; j < spalten; ++j) {
+                const std::int32_t e = halter[i * spalten + j];
+                double w = 0;
+                if (e != 0) {
+                    const relementcache& c = cache[static_cast<std::size_t>(e)];
+                    w = c.a * x + c.b * ywert(j) + c.c;
+                }
+                z += zahltext(w, 10, 4);
+                z += ' ';
+            }
+            z += "\r\n";
+        }
+    });
+    std::size_t laenge = 0;
+    for (const auto& z : texte) {
+        laenge += z.size();
+    }
+    t.reserve(laenge);
+    for (auto& z : texte) {
+        t += z;
+        std::string().swap(z);
     }
     return t;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/bufstream.h"
+#include "base/parallel.h"
 #include "base/zahltext.h"
 #include "evaluation/knotenausgabe.h"
 #include "results/einheitentexte.h"
@@ -123,6 +124,64 @@ TEST_F(knotenausgabetest, gemeinsamekantehoeheres) {
     EXPECT_EQ(w, 100);
     interpoliereknotenwert(w, 5, 5);
     EXPECT_EQ(w, 0);
+}
+
+// A raster over a curved field (the pumping well) on a mesh of 4800
+// elements, larger than the mesh so that points fall outside: the rows
+// worked in parallel give the bytes of one thread, and every value is the
+// single-point interpolation of its point written with zahltext. The
+// element planes are cleared before each run, so each run fits them anew
+// (as after a step). A second file of another extent searched next must
+// not meet the first file's element index.
+TEST_F(knotenausgabetest, rasterparallelwieeinzelpunkte) {
+    rbeispielvorgabe v;
+    v.nx = 60, v.ny = 40, v.breite = 600, v.hoehe = 400, v.feld = 1;
+    laden(v);
+    auto& d = ergebnisdaten;
+    const auto ebenenweg = [&] {
+        for (auto& c : d.elementcache) {
+            c.potentialgueltig = 0;
+        }
+    };
+    const double xmin = -7.5, ymin = 3.25, xmax = 640, ymax = 395.5;
+    const std::int32_t nx = 53, ny = 37;
+    ebenenweg();
+    std::string erwartet;
+    for (std::int32_t i = 0; i <= nx; ++i) {
+        const double x = i == nx ? xmax : xmin + i * ((xmax - xmin) / nx);
+        for (std::int32_t j = 0; j <= ny; ++j) {
+            const double y = j == ny ? ymax : ymin + j * ((ymax - ymin) / ny);
+            double w = -1;
+            interpoliereknotenwert(w, x, y);
+            erwartet += zahltext(w, 10, 4) + " ";
+        }
+        erwartet += "\r\n";
+    }
+    ASSERT_NE(erwartet.find("    0.0000 "), std::string::npos) << "no point outside the mesh";
+    for (const std::size_t threads : {std::size_t{1}, std::size_t{3}, std::size_t{8}}) {
+        SCOPED_TRACE(threads);
+        parallelvorgeben(threads);
+        ebenenweg();
+        const std::string text = asciirastertext(xmin, ymin, xmax, ymax, nx, ny);
+        parallelvorgeben(0);
+        EXPECT_EQ(text, erwartet);
+    }
+    // Twice the extent and a linear field: the search must reach x = 1200.
+    rbeispielvorgabe w;
+    w.nx = 12, w.ny = 8, w.breite = 1200, w.hoehe = 800;
+    laden(w);
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(d.kkn); ++k) {
+        d.potential[k] = 5 + 0.25 * d.knotenx[k];
+    }
+    ebenenweg();
+    const auto r = rasterlesen(asciirastertext(0, 0, 1200, 800, 4, 2));
+    ASSERT_EQ(r.size(), 5u);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        ASSERT_EQ(r[i].size(), 3u);
+        for (const double wert : r[i]) {
+            EXPECT_NEAR(wert, 5 + 0.25 * 300.0 * static_cast<double>(i), 1e-9) << i;
+        }
+    }
 }
 
 // The lines of the value box by system kind and with the sums.
