@@ -126,6 +126,22 @@ TEST_F(knotenausgabetest, gemeinsamekantehoeheres) {
     EXPECT_EQ(w, 0);
 }
 
+// The raster text as the single-point interpolation gives it.
+std::string rastereinzeln(double xmin, double ymin, double xmax, double ymax, std::int32_t nx, std::int32_t ny) {
+    std::string t;
+    for (std::int32_t i = 0; i <= nx; ++i) {
+        const double x = i == nx ? xmax : xmin + i * ((xmax - xmin) / nx);
+        for (std::int32_t j = 0; j <= ny; ++j) {
+            const double y = j == ny ? ymax : ymin + j * ((ymax - ymin) / ny);
+            double w = -1;
+            interpoliereknotenwert(w, x, y);
+            t += zahltext(w, 10, 4) + " ";
+        }
+        t += "\r\n";
+    }
+    return t;
+}
+
 // A raster over a curved field (the pumping well) on a mesh of 4800
 // elements, larger than the mesh so that points fall outside: the rows
 // worked in parallel give the bytes of one thread, and every value is the
@@ -146,17 +162,7 @@ TEST_F(knotenausgabetest, rasterparallelwieeinzelpunkte) {
     const double xmin = -7.5, ymin = 3.25, xmax = 640, ymax = 395.5;
     const std::int32_t nx = 53, ny = 37;
     ebenenweg();
-    std::string erwartet;
-    for (std::int32_t i = 0; i <= nx; ++i) {
-        const double x = i == nx ? xmax : xmin + i * ((xmax - xmin) / nx);
-        for (std::int32_t j = 0; j <= ny; ++j) {
-            const double y = j == ny ? ymax : ymin + j * ((ymax - ymin) / ny);
-            double w = -1;
-            interpoliereknotenwert(w, x, y);
-            erwartet += zahltext(w, 10, 4) + " ";
-        }
-        erwartet += "\r\n";
-    }
+    const std::string erwartet = rastereinzeln(xmin, ymin, xmax, ymax, nx, ny);
     ASSERT_NE(erwartet.find("    0.0000 "), std::string::npos) << "no point outside the mesh";
     for (const std::size_t threads : {std::size_t{1}, std::size_t{3}, std::size_t{8}}) {
         SCOPED_TRACE(threads);
@@ -180,6 +186,43 @@ TEST_F(knotenausgabetest, rasterparallelwieeinzelpunkte) {
         ASSERT_EQ(r[i].size(), 3u);
         for (const double wert : r[i]) {
             EXPECT_NEAR(wert, 5 + 0.25 * 300.0 * static_cast<double>(i), 1e-9) << i;
+        }
+    }
+}
+
+// Every element's plane the constant of its number: each raster value
+// names the element that gave it. Rasters through the nodes and along the
+// edges (several holders: the highest wins), finer and coarser than the
+// mesh, reversed and of no width, with one thread and with several: every
+// point has the holder of the single-point search.
+TEST_F(knotenausgabetest, rasterhalterwieeinzelpunkte) {
+    rbeispielvorgabe v;
+    v.nx = 12, v.ny = 8, v.breite = 1200, v.hoehe = 800;
+    laden(v);
+    auto& c = ergebnisdaten.elementcache;
+    for (std::size_t e = 1; e <= static_cast<std::size_t>(ergebnisdaten.kel); ++e) {
+        c[e].a = c[e].b = 0, c[e].c = static_cast<double>(e);
+        c[e].potentialgueltig = 1;
+    }
+    const struct {
+        double xmin, ymin, xmax, ymax;
+        std::int32_t nx, ny;
+    } faelle[] = {
+        {0, 0, 1200, 800, 24, 16},             // nodes, edges and diagonals
+        {0, 0, 1200, 800, 240, 160},
+        {-100, -50, 1300, 850, 7, 3},          // coarse, partly outside
+        {1200, 800, 0, 0, 24, 16},             // falling coordinates
+        {300, 0, 300, 800, 5, 16},             // no width
+        {0.1, 799.9, 1199.9, 0.1, 30, 20},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.xmin << " " << f.ymin << " " << f.xmax << " " << f.ymax);
+        const std::string erwartet = rastereinzeln(f.xmin, f.ymin, f.xmax, f.ymax, f.nx, f.ny);
+        for (const std::size_t threads : {std::size_t{1}, std::size_t{8}}) {
+            parallelvorgeben(threads);
+            const std::string text = asciirastertext(f.xmin, f.ymin, f.xmax, f.ymax, f.nx, f.ny);
+            parallelvorgeben(0);
+            EXPECT_EQ(text, erwartet) << threads;
         }
     }
 }
