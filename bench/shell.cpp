@@ -56,9 +56,9 @@ int main(int argc, char** argv) {
     plattform.dateisystem = &dateisystem;
     plattform.schriften = &schriften;
     schriftslotsinit();
-    // The vector font the plotting layer needs.
-    geraetezustand.programmordner =
-        (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "laufzeit").string() + "/";
+    // The vector font the plotting layer needs, next to the sources wherever
+    // the benchmark is run from.
+    geraetezustand.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
     static tstill still;
     ergebnisumgebung = &still;
     threadsvorgeben(argc, argv);

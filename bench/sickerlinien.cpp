@@ -2,7 +2,8 @@
 // 50 stored times. Figures as ratios to anchors of the same run: 500
 // sampled times to reading the 50 steps once with zeitschrittlesen, the
 // mode-23 paint to drawing its pieces from a list, and a 500 x 500 raster
-// to formatting its 251001 numbers with zahltext alone.
+// to formatting its 251001 numbers with zahltext alone (also in one
+// thread). --threads=N: the loops over the arrays use N threads.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,7 +22,8 @@
 #include "results/zeitschritte.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
-int main() {
+int main(int argc, char** argv) {
+    threadsvorgeben(argc, argv);
     // The trace file is written and found through the file service.
     theadlessdateisystem dateisystem;
     plattform.dateisystem = &dateisystem;
@@ -59,7 +61,23 @@ int main() {
         sl.sickerlinienzeit = 0;
         gut = gut && sickerlinienberechnen();
     });
-    m.neu("raster", [&] { raster = asciirastertext(0, 0, 375, 300, 500, 500); });
+    // As after a step: the element planes are fitted anew.
+    m.neu("raster", [&] {
+        for (auto& c : d.elementcache) {
+            c.potentialgueltig = 0;
+        }
+        raster = asciirastertext(0, 0, 375, 300, 500, 500);
+    });
+    // The same in one thread: what the raster costs on a busy machine.
+    std::string raster1;
+    m.neu("raster, ein thread", [&] {
+        for (auto& c : d.elementcache) {
+            c.potentialgueltig = 0;
+        }
+        parallelvorgeben(1);
+        raster1 = asciirastertext(0, 0, 375, 300, 500, 500);
+        parallelvorgeben(0);
+    });
     m.neu("zahltext", [&] {
         anker.clear();
         for (std::int32_t i = 0; i <= 500; ++i) {
@@ -70,7 +88,7 @@ int main() {
             anker += "\r\n";
         }
     });
-    m.laufen(3);
+    m.laufen(5);
     // The paint apart from the tracing: the painter reads the trace file
     // once, then draws from what it read.
     d.darstellungsmodus = 23;
@@ -101,6 +119,8 @@ int main() {
     std::printf("mode-23 paint / pieces from a list       %8.3f (goal <= 1.5)\n",
                 malen.zeit("zeichnen") / malen.zeit("liste"));
     std::printf("500 x 500 raster / zahltext alone        %8.3f (goal <= 2)\n", m.zeit("raster") / m.zeit("zahltext"));
+    std::printf("  the same in one thread                 %8.3f (same bytes: %s)\n",
+                m.zeit("raster, ein thread") / m.zeit("zahltext"), raster1 == raster ? "yes" : "NO");
     sickerliniendateiloeschen();
     std::filesystem::remove(pfad);
     return 0;

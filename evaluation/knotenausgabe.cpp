@@ -1,6 +1,7 @@
 #include "evaluation/knotenausgabe.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "base/dialogs/farben.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/parallel.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "results/einheitentexte.h"
@@ -24,7 +26,7 @@ rasciiexport asciiexport;
 namespace {
 
 // The element index of interpoliereknotenwert, built again when the
-// element boxes were derived anew.
+// element boxes were derived anew (a step leaves them).
 struct rwertsuche {
     telementsuche suche;
     std::uint64_t stand = std::numeric_limits<std::uint64_t>::max();
@@ -35,9 +37,9 @@ rwertsuche wertsuche;
 const telementsuche& suche() {
     auto& w = wertsuche;
     const auto& d = ergebnisdaten;
-    if (w.stand != d.knotenwertestand || w.kel != d.kel) {
+    if (w.stand != d.elementboxenstand || w.kel != d.kel) {
         w.suche.aufbauen();
-        w.stand = d.knotenwertestand;
+        w.stand = d.elementboxenstand;
         w.kel = d.kel;
     }
     return w.suche;
@@ -62,6 +64,98 @@ bool haeltmitrand(std::int32_t e, double x, double y) {
     return dreiecksflaeche(x, px[a], px[b], y, py[a], py[b]) >= rand &&
            dreiecksflaeche(x, px[b], px[k], y, py[b], py[k]) >= rand &&
            dreiecksflaeche(x, px[k], px[a], y, py[k], py[a]) >= rand;
+}
+
+// The raster's coordinates, rising, and the spacing they were made with.
+struct rrasterachsen {
+    std::vector<double> xs, ys;
+    double x0 = 0, dx = 0, y0 = 0, dy = 0;
+};
+
+// The first index whose coordinate is at least v (up to n when none),
+// from the guess (v - v0) / dv corrected along the rising coordinates.
+std::size_t ersterab(const std::vector<double>& v, double wert, double v0, double dv) {
+    const double q = std::floor((wert - v0) / dv);
+    const double n = static_cast<double>(v.size());
+    std::size_t i = q <= 0 ? 0 : q >= n ? v.size() : static_cast<std::size_t>(q);
+    while (i > 0 && v[i - 1] >= wert) {
+        --i;
+    }
+    while (i < v.size() && v[i] < wert) {
+        ++i;
+    }
+    return i;
+}
+
+// The raster points with rising coordinates xs, ys that element e holds
+// by haeltmitrand: f(index, x, y) for each.
+template <class F>
+void rasterpunktevon(std::int32_t e, const rrasterachsen& r, F&& f) {
+    const auto& d = ergebnisdaten;
+    const relementcache& c = d.elementcache[static_cast<std::size_t>(e)];
+    if (!(std::isfinite(c.xmin) && std::isfinite(c.xmax) && std::isfinite(c.ymin) && std::isfinite(c.ymax))) {
+        return;                                // such an element holds no point
+    }
+    const std::size_t i0 = ersterab(r.xs, c.xmin, r.x0, r.dx);
+    const std::size_t j0 = ersterab(r.ys, c.ymin, r.y0, r.dy);
+    const std::size_t zeilen = r.xs.size(), spalten = r.ys.size();
+    if (i0 == zeilen || r.xs[i0] > c.xmax || j0 == spalten || r.ys[j0] > c.ymax) {
+        return;                                // no point in the box
+    }
+    // The test of haeltmitrand with the corners fetched once; the ranges
+    // are its box test.
+    const auto n = static_cast<std::size_t>(e);
+    const auto a = static_cast<std::size_t>(d.elementknoten[3 * n - 2]);
+    const auto b = static_cast<std::size_t>(d.elementknoten[3 * n - 1]);
+    const auto k = static_cast<std::size_t>(d.elementknoten[3 * n]);
+    const double xa = d.knotenx[a], xb = d.knotenx[b], xk = d.knotenx[k];
+    const double ya = d.knoteny[a], yb = d.knoteny[b], yk = d.knoteny[k];
+    const double rand = -1e-12 * std::fabs(dreiecksflaeche(xa, xb, xk, ya, yb, yk));
+    for (std::size_t i = i0; i < zeilen && r.xs[i] <= c.xmax; ++i) {
+        const double x = r.xs[i];
+        for (std::size_t j = j0; j < spalten && r.ys[j] <= c.ymax; ++j) {
+            const double y = r.ys[j];
+            if (dreiecksflaeche(x, xa, xb, y, ya, yb) >= rand && dreiecksflaeche(x, xb, xk, y, yb, yk) >= rand &&
+                dreiecksflaeche(x, xk, xa, y, yk, ya) >= rand) {
+                f(i * spalten + j, x, y);
+            }
+        }
+    }
+}
+
+// Each point's holder, the highest-numbered element that holds it: ranges
+// of elements in parallel, each point keeping the largest number offered,
+// whatever the order.
+void rasterhaltermarkieren(const rrasterachsen& r, std::vector<std::int32_t>& halter) {
+    (void)parallelbereiche(static_cast<std::size_t>(std::max(ergebnisdaten.kel, 0)), 4096,
+                           [&](std::size_t, std::size_t von, std::size_t bis) {
+        for (auto e = static_cast<std::int32_t>(von + 1); e <= static_cast<std::int32_t>(bis); ++e) {
+            rasterpunktevon(e, r, [&](std::size_t p, double, double) {
+                std::atomic_ref<std::int32_t> h(halter[p]);
+                std::int32_t alt = h.load(std::memory_order_relaxed);
+                while (alt < e && !h.compare_exchange_weak(alt, e, std::memory_order_relaxed)) {
+                }
+            });
+        }
+    });
+}
+
+// Each point's value by its holder's plane, from the holders in element
+// order (their planes are read in turn, not once per point in scattered
+// order); each point is written by its holder alone.
+void rasterwerteberechnen(const rrasterachsen& r, const std::vector<std::int32_t>& halter, std::vector<double>& werte) {
+    const auto& cache = ergebnisdaten.elementcache;
+    (void)parallelbereiche(static_cast<std::size_t>(std::max(ergebnisdaten.kel, 0)), 4096,
+                           [&](std::size_t, std::size_t von, std::size_t bis) {
+        for (auto e = static_cast<std::int32_t>(von + 1); e <= static_cast<std::int32_t>(bis); ++e) {
+            const relementcache& c = cache[static_cast<std::size_t>(e)];
+            rasterpunktevon(e, r, [&](std::size_t p, double x, double y) {
+                if (halter[p] == e) {
+                    werte[p] = c.a * x + c.b * y + c.c;
+                }
+            });
+        }
+    });
 }
 
 void fehler(std::string_view text) { (void)ergebnisumgebung->meldung("Fehler", text, "OK      |"); }
@@ -105,19 +199,97 @@ std::string asciirastertext(double xmin, double ymin, double xmax, double ymax, 
         return t;
     }
     const double dx = (xmax - xmin) / nx, dy = (ymax - ymin) / ny;
-    t.reserve(static_cast<std::size_t>(nx + 1) * (static_cast<std::size_t>(ny + 1) * 11 + 2));
+    const auto zeilen = static_cast<std::size_t>(nx) + 1, spalten = static_cast<std::size_t>(ny) + 1;
     // Each point from its index: added-up steps could pass the maximum and
     // lose the last column or row.
-    for (std::int32_t i = 0; i <= nx; ++i) {
-        const double x = i == nx ? xmax : xmin + i * dx;
-        for (std::int32_t j = 0; j <= ny; ++j) {
-            const double y = j == ny ? ymax : ymin + j * dy;
-            double w = 0;
-            interpoliereknotenwert(w, x, y);
-            t += zahltext(w, 10, 4);
-            t += ' ';
+    rrasterachsen r{std::vector<double>(zeilen), std::vector<double>(spalten), xmin, dx, ymin, dy};
+    for (std::size_t i = 0; i < zeilen; ++i) {
+        r.xs[i] = i == zeilen - 1 ? xmax : xmin + static_cast<double>(i) * dx;
+    }
+    for (std::size_t j = 0; j < spalten; ++j) {
+        r.ys[j] = j == spalten - 1 ? ymax : ymin + static_cast<double>(j) * dy;
+    }
+    const auto steigend = [](const std::vector<double>& v) {
+        return std::all_of(v.begin(), v.end(), [](double w) { return std::isfinite(w); }) &&
+               std::is_sorted(v.begin(), v.end());
+    };
+    const bool markieren = dx > 0 && dy > 0 && steigend(r.xs) && steigend(r.ys);
+    // The holder of every point: the highest-numbered element for which
+    // haeltmitrand holds, as the single-point search finds it.
+    std::vector<std::int32_t> halter(zeilen * spalten, 0);
+    if (markieren) {
+        rasterhaltermarkieren(r, halter);
+    } else {
+        // Coordinates that do not rise: each point searched, rows in
+        // parallel (the search only reads).
+        const telementsuche& s = suche();
+        (void)parallelbereiche(zeilen, 8, [&](std::size_t, std::size_t von, std::size_t bis) {
+            for (std::size_t i = von; i < bis; ++i) {
+                for (std::size_t j = 0; j < spalten; ++j) {
+                    halter[i * spalten + j] = s.letztes(r.xs[i], r.ys[j], haeltmitrand);
+                }
+            }
+        });
+    }
+    // The missing planes: each element once, in parallel where its matrix
+    // is regular (then the fit tells nothing); a singular one is fitted
+    // afterwards in point order and tells it as the single point would.
+    auto& cache = ergebnisdaten.elementcache;
+    std::vector<std::int32_t> fehlend;
+    {
+        std::vector<std::uint8_t> gesehen(static_cast<std::size_t>(std::max(ergebnisdaten.kel, 0)) + 1, 0);
+        for (const std::int32_t e : halter) {
+            const auto i = static_cast<std::size_t>(e);
+            if (e != 0 && !cache[i].potentialgueltig && !gesehen[i]) {
+                gesehen[i] = 1;
+                fehlend.push_back(e);
+            }
         }
-        t += "\r\n";
+    }
+    (void)parallelbereiche(fehlend.size(), 4096, [&](std::size_t, std::size_t von, std::size_t bis) {
+        for (std::size_t k = von; k < bis; ++k) {
+            if (determinante3(elementmatrix(fehlend[k])) != 0.0) {
+                calcelementebene(fehlend[k]);
+            }
+        }
+    });
+    for (const std::int32_t e : fehlend) {
+        if (!cache[static_cast<std::size_t>(e)].potentialgueltig) {
+            calcelementebene(e);
+        }
+    }
+    // The values (0 outside the mesh), then the rows' texts in parallel.
+    std::vector<double> werte(zeilen * spalten, 0.0);
+    if (markieren) {
+        rasterwerteberechnen(r, halter, werte);
+    } else {
+        for (std::size_t p = 0; p < werte.size(); ++p) {
+            if (halter[p] != 0) {
+                const relementcache& c = cache[static_cast<std::size_t>(halter[p])];
+                werte[p] = c.a * r.xs[p / spalten] + c.b * r.ys[p % spalten] + c.c;
+            }
+        }
+    }
+    std::vector<std::string> texte(zeilen);
+    (void)parallelbereiche(zeilen, 8, [&](std::size_t, std::size_t von, std::size_t bis) {
+        for (std::size_t i = von; i < bis; ++i) {
+            std::string& z = texte[i];
+            z.reserve(spalten * 11 + 2);
+            for (std::size_t j = 0; j < spalten; ++j) {
+                z += zahltext(werte[i * spalten + j], 10, 4);
+                z += ' ';
+            }
+            z += "\r\n";
+        }
+    });
+    std::size_t laenge = 0;
+    for (const auto& z : texte) {
+        laenge += z.size();
+    }
+    t.reserve(laenge);
+    for (auto& z : texte) {
+        t += z;
+        std::string().swap(z);
     }
     return t;
 }

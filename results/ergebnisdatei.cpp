@@ -900,6 +900,7 @@ bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, 
         return false;
     }
     uebernehmen(lesepuffer, *k);
+    ++d.elementboxenstand;
     d.ergebnisdateiname = name;
     d.ladedateialter = alter;
     d.statischteilende = strom.getposition();

@@ -77,6 +77,7 @@ bool ergebnisdatenanlegen() {
         neu.bezvectorb.assign(2 * 29998, 0.0);
         neu.angelegt = true;
         neu.knotenwertestand = ergebnisdaten.knotenwertestand + 1;
+        neu.elementboxenstand = ergebnisdaten.elementboxenstand + 1;
         ergebnisdaten = std::move(neu);
     } catch (const std::bad_alloc&) {
         return false;
@@ -88,6 +89,7 @@ void ergebnisdatenzuruecksetzen() {
     rergebnisdaten alt = std::move(ergebnisdaten);
     ergebnisdaten = rergebnisdaten{};
     ergebnisdaten.knotenwertestand = alt.knotenwertestand + 1;
+    ergebnisdaten.elementboxenstand = alt.elementboxenstand + 1;
     if (!alt.angelegt) {
         return;
     }

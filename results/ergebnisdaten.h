@@ -144,6 +144,9 @@ struct rergebnisdaten {
     // Counts every derivation of node velocities and element boxes; never
     // goes back, so what was computed from the arrays can tell it is stale.
     std::uint64_t knotenwertestand = 0;
+    // Counts every change of node coordinates and element boxes: what was
+    // built from the boxes alone (the element search) can tell it is stale.
+    std::uint64_t elementboxenstand = 0;
 
     // Node arrays.
     tkapazitaetsfeld<double> knotenx, knoteny, ukgwl, okgwl, okds;

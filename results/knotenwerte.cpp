@@ -503,6 +503,7 @@ inline void elementbox(const std::int32_t* knoten, const double* x, const double
 void elementboxenberechnen() {
     auto& d = ergebnisdaten;
     ++d.knotenwertestand;
+    ++d.elementboxenstand;
     const std::int32_t* knoten = d.elementknoten.data();
     const double* x = d.knotenx.data();
     const double* y = d.knoteny.data();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/bufstream.h"
+#include "base/parallel.h"
 #include "base/zahltext.h"
 #include "evaluation/knotenausgabe.h"
 #include "results/einheitentexte.h"
@@ -123,6 +124,107 @@ TEST_F(knotenausgabetest, gemeinsamekantehoeheres) {
     EXPECT_EQ(w, 100);
     interpoliereknotenwert(w, 5, 5);
     EXPECT_EQ(w, 0);
+}
+
+// The raster text as the single-point interpolation gives it.
+std::string rastereinzeln(double xmin, double ymin, double xmax, double ymax, std::int32_t nx, std::int32_t ny) {
+    std::string t;
+    for (std::int32_t i = 0; i <= nx; ++i) {
+        const double x = i == nx ? xmax : xmin + i * ((xmax - xmin) / nx);
+        for (std::int32_t j = 0; j <= ny; ++j) {
+            const double y = j == ny ? ymax : ymin + j * ((ymax - ymin) / ny);
+            double w = -1;
+            interpoliereknotenwert(w, x, y);
+            t += zahltext(w, 10, 4) + " ";
+        }
+        t += "\r\n";
+    }
+    return t;
+}
+
+// A raster over a curved field (the pumping well) on a mesh of 4800
+// elements, larger than the mesh so that points fall outside: the rows
+// worked in parallel give the bytes of one thread, and every value is the
+// single-point interpolation of its point written with zahltext. The
+// element planes are cleared before each run, so each run fits them anew
+// (as after a step). A second file of another extent searched next must
+// not meet the first file's element index.
+TEST_F(knotenausgabetest, rasterparallelwieeinzelpunkte) {
+    rbeispielvorgabe v;
+    v.nx = 60, v.ny = 40, v.breite = 600, v.hoehe = 400, v.feld = 1;
+    laden(v);
+    auto& d = ergebnisdaten;
+    const auto ebenenweg = [&] {
+        for (auto& c : d.elementcache) {
+            c.potentialgueltig = 0;
+        }
+    };
+    const double xmin = -7.5, ymin = 3.25, xmax = 640, ymax = 395.5;
+    const std::int32_t nx = 53, ny = 37;
+    ebenenweg();
+    const std::string erwartet = rastereinzeln(xmin, ymin, xmax, ymax, nx, ny);
+    ASSERT_NE(erwartet.find("    0.0000 "), std::string::npos) << "no point outside the mesh";
+    for (const std::size_t threads : {std::size_t{1}, std::size_t{3}, std::size_t{8}}) {
+        SCOPED_TRACE(threads);
+        parallelvorgeben(threads);
+        ebenenweg();
+        const std::string text = asciirastertext(xmin, ymin, xmax, ymax, nx, ny);
+        parallelvorgeben(0);
+        EXPECT_EQ(text, erwartet);
+    }
+    // Twice the extent and a linear field: the search must reach x = 1200.
+    rbeispielvorgabe w;
+    w.nx = 12, w.ny = 8, w.breite = 1200, w.hoehe = 800;
+    laden(w);
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(d.kkn); ++k) {
+        d.potential[k] = 5 + 0.25 * d.knotenx[k];
+    }
+    ebenenweg();
+    const auto r = rasterlesen(asciirastertext(0, 0, 1200, 800, 4, 2));
+    ASSERT_EQ(r.size(), 5u);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        ASSERT_EQ(r[i].size(), 3u);
+        for (const double wert : r[i]) {
+            EXPECT_NEAR(wert, 5 + 0.25 * 300.0 * static_cast<double>(i), 1e-9) << i;
+        }
+    }
+}
+
+// Every element's plane the constant of its number: each raster value
+// names the element that gave it. Rasters through the nodes and along the
+// edges (several holders: the highest wins), finer and coarser than the
+// mesh, reversed and of no width, with one thread and with several: every
+// point has the holder of the single-point search.
+TEST_F(knotenausgabetest, rasterhalterwieeinzelpunkte) {
+    rbeispielvorgabe v;
+    v.nx = 12, v.ny = 8, v.breite = 1200, v.hoehe = 800;
+    laden(v);
+    auto& c = ergebnisdaten.elementcache;
+    for (std::size_t e = 1; e <= static_cast<std::size_t>(ergebnisdaten.kel); ++e) {
+        c[e].a = c[e].b = 0, c[e].c = static_cast<double>(e);
+        c[e].potentialgueltig = 1;
+    }
+    const struct {
+        double xmin, ymin, xmax, ymax;
+        std::int32_t nx, ny;
+    } faelle[] = {
+        {0, 0, 1200, 800, 24, 16},             // nodes, edges and diagonals
+        {0, 0, 1200, 800, 240, 160},
+        {-100, -50, 1300, 850, 7, 3},          // coarse, partly outside
+        {1200, 800, 0, 0, 24, 16},             // falling coordinates
+        {300, 0, 300, 800, 5, 16},             // no width
+        {0.1, 799.9, 1199.9, 0.1, 30, 20},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.xmin << " " << f.ymin << " " << f.xmax << " " << f.ymax);
+        const std::string erwartet = rastereinzeln(f.xmin, f.ymin, f.xmax, f.ymax, f.nx, f.ny);
+        for (const std::size_t threads : {std::size_t{1}, std::size_t{8}}) {
+            parallelvorgeben(threads);
+            const std::string text = asciirastertext(f.xmin, f.ymin, f.xmax, f.ymax, f.nx, f.ny);
+            parallelvorgeben(0);
+            EXPECT_EQ(text, erwartet) << threads;
+        }
+    }
 }
 
 // The lines of the value box by system kind and with the sums.
