@@ -564,8 +564,8 @@ TEST_F(zeichensatzdialog, neuladen) {
     EXPECT_EQ(eintraege[2], "STANDARD.STZ");
 }
 
-// "Windows": the font dialog for the first free slot; its face name (cut
-// at 32 characters) names the slot, italic and bold are marked in the list,
+// "Windows": the font dialog for the first free slot; its face name names
+// the slot, italic and bold are marked in the list,
 // the view is drawn again. A cancelled font dialog leaves the slot free.
 TEST_F(zeichensatzdialog, windowsschrift) {
     slot(2, "ZWEI.STZ");
@@ -598,7 +598,7 @@ TEST_F(zeichensatzdialog, windowsschrift) {
     const rfall faelle[] = {
         {std::nullopt, false, ""},
         {kursivfett, true, "Times New Roman (k, f)"},
-        {fett, true, lang.substr(0, 32) + " (f)"},
+        {fett, true, lang.substr(0, 31) + " (f)"},   // a face name holds 31 characters
         {kursiv, true, "Courier (k)"},
     };
     int slotnr = 3;
