@@ -327,6 +327,13 @@ void asciirasterausgabe() {
     if (nx <= 1 || ny <= 1) {
         return;
     }
+    // The raster's text is built whole before it is written: a count whose
+    // text would pass about 275 MB is refused.
+    constexpr std::int64_t rasterpunktemaximum = 25'000'000;
+    if ((std::int64_t{nx} + 1) * (std::int64_t{ny} + 1) > rasterpunktemaximum) {
+        fehler("Raster zu groß !|Höchstens " + std::to_string(rasterpunktemaximum) + " Punkte.|");
+        return;
+    }
     auto& a = asciiexport;
     if (!speicherdialog(a.asciiexportmaske, a.asciiexportname)) {
         return;

@@ -97,6 +97,16 @@ TEST_F(knotenausgabebefehle, asciiraster) {
     dialoge.antworten.push_back(tdialogantwort().text(id(8), "1").klick(id(11)));
     befehlausfuehren(403);
     EXPECT_FALSE(std::filesystem::exists(datei));
+    // A raster too large for memory: a message, no file asked for.
+    const std::size_t gefragt = standarddialoge.dateiantworten.size();
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    dialoge.antworten.push_back(tdialogantwort().text(id(8), "10000").text(id(10), "10000").klick(id(11)));
+    boxen.gezeigt.clear();
+    befehlausfuehren(403);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt[0].rfind("Fehler|Raster zu groß !", 0), 0u) << boxen.gezeigt[0];
+    EXPECT_EQ(standarddialoge.dateiantworten.size(), gefragt + 1);
+    EXPECT_FALSE(std::filesystem::exists(datei));
 }
 
 // "Stifte": a colour chosen and a width typed are undone by Abbruch; OK
