@@ -14,18 +14,6 @@ namespace {
 
 constexpr int warten = 30000;
 
-void klick(HWND ansicht, int x, int y) {
-    PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
-
-void druecken(tprogramm& p, const wchar_t* titel, const wchar_t* knopf) {
-    HWND d = p.dialog(titel, warten);
-    ASSERT_NE(d, nullptr) << utf8(titel);
-    ASSERT_TRUE(knopfdruecken(d, knopf)) << utf8(dialogtexte(d));
-    ASSERT_TRUE(p.dialogweg(d, warten));
-}
-
 // Clicks a check box of a dialog as the user would (BM_CLICK toggles it).
 BOOL CALLBACK kastenklicken(HWND w, LPARAM lp) {
     const auto& text = *reinterpret_cast<const std::wstring*>(lp);
@@ -69,17 +57,17 @@ TEST(programm, ganglinienbrunnen) {
     ASSERT_TRUE(netzausdehnung(netz, true, ym, xa, xe));
 
     PostMessageW(rahmen, WM_COMMAND, 405, 0);
-    druecken(p, L"Info Ganglinien", L"OK");
-    druecken(p, L"Knoten definieren", L"OK");
+    ASSERT_EQ(dialogknopf(p, L"Info Ganglinien", L"OK", warten), "");
+    ASSERT_EQ(dialogknopf(p, L"Knoten definieren", L"OK", warten), "");
     const int xm = (xa + xe) / 2;
     for (int x : {xm, xm + (xe - xa) / 4, xe - 1}) {
-        klick(ansicht, x, ym);
+        ansichtklick(ansicht, x, ym);
     }
     const rbild punkte = ruhigesbild(ansicht, warten);
     EXPECT_NE(punkte.pixel, netz.pixel);
 
     PostMessageW(rahmen, WM_COMMAND, 406, 0);
-    druecken(p, L"an welchen Knoten darstellen", L"OK");
+    ASSERT_EQ(dialogknopf(p, L"an welchen Knoten darstellen", L"OK", warten), "");
     // The old form (one pen for all) is on after loading: off, to see each point's pen.
     HWND einstellen = p.dialog(L"Einstellen", warten);
     ASSERT_NE(einstellen, nullptr);

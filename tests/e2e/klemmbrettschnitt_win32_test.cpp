@@ -13,34 +13,6 @@ namespace {
 
 constexpr int warten = 30000;
 
-// The first and last dark pixel of a row or column between its margins.
-bool ausdehnung(const rbild& b, bool zeile, int lage, int& anfang, int& ende) {
-    const int n = zeile ? b.breite : b.hoehe;
-    anfang = -1;
-    ende = -1;
-    for (int i = 40; i < n - 40; ++i) {
-        if (zeile ? b.dunkel(i, lage) : b.dunkel(lage, i)) {
-            if (anfang < 0) {
-                anfang = i;
-            }
-            ende = i;
-        }
-    }
-    return anfang >= 0 && ende > anfang;
-}
-
-void klick(HWND ansicht, int x, int y) {
-    PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
-
-void druecken(tprogramm& p, const wchar_t* titel, const wchar_t* knopf) {
-    HWND d = p.dialog(titel, warten);
-    ASSERT_NE(d, nullptr) << utf8(titel);
-    ASSERT_TRUE(knopfdruecken(d, knopf)) << utf8(dialogtexte(d));
-    ASSERT_TRUE(p.dialogweg(d, warten));
-}
-
 }  // namespace
 
 // Objects go from the plan to the section's drawing by the real clipboard:
@@ -68,9 +40,9 @@ TEST(programm, zeichnungklemmbrettzumschnitt) {
     ASSERT_NE(ansicht, nullptr);
     const rbild netz = ruhigesbild(ansicht, warten);
     int ya = 0, ye = 0, xa = 0, xe = 0;
-    ASSERT_TRUE(ausdehnung(netz, false, netz.breite / 3, ya, ye));
+    ASSERT_TRUE(dunkelausdehnung(netz, false, netz.breite / 3, ya, ye));
     const int ym = (ya + ye) / 2;
-    ASSERT_TRUE(ausdehnung(netz, true, ym, xa, xe));
+    ASSERT_TRUE(dunkelausdehnung(netz, true, ym, xa, xe));
 
     // In the plan: a line, all marked, copied; the drawing off again.
     PostMessageW(rahmen, WM_COMMAND, 506, 0);
@@ -90,14 +62,14 @@ TEST(programm, zeichnungklemmbrettzumschnitt) {
 
     // The section across the middle, all times.
     PostMessageW(rahmen, WM_COMMAND, 411, 0);
-    ASSERT_NO_FATAL_FAILURE(druecken(p, L"Schnitt", L"OK"));
-    klick(ansicht, xa + 2, ym);
-    klick(ansicht, xe - 2, ym);
+    ASSERT_EQ(dialogknopf(p, L"Schnitt", L"OK", warten), "");
+    ansichtklick(ansicht, xa + 2, ym);
+    ansichtklick(ansicht, xe - 2, ym);
     (void)ruhigesbild(ansicht, warten);
     PostMessageW(rahmen, WM_COMMAND, 412, 0);
-    ASSERT_NO_FATAL_FAILURE(druecken(p, L"Auswählen", L"Alle Zeiten"));
-    ASSERT_NO_FATAL_FAILURE(druecken(p, L"Auswählen", L"Potential"));
-    ASSERT_NO_FATAL_FAILURE(druecken(p, L"Werte im Schnitt", L"OK"));
+    ASSERT_EQ(dialogknopf(p, L"Auswählen", L"Alle Zeiten", warten), "");
+    ASSERT_EQ(dialogknopf(p, L"Auswählen", L"Potential", warten), "");
+    ASSERT_EQ(dialogknopf(p, L"Werte im Schnitt", L"OK", warten), "");
     const rbild schnitt = ruhigesbild(ansicht, warten);
     ablegen(schnitt, "klemmbrett_schnitt.bmp");
 

@@ -32,48 +32,13 @@ HWND leiste(const tprogramm& p, HWND rahmen, const wchar_t* klasse) {
     return nullptr;
 }
 
-// A click on button nummer of a bar: the cursor over it, then the
-// button's press and release as the mouse gives them.
-bool klicken(HWND bar, int nummer) {
-    HWND k = GetDlgItem(bar, nummer);
-    if (!k) {
-        return false;
-    }
-    // The bar's tooltips off: the cursor rests on the button while the
-    // click is handled, and a tooltip shown then would be part of the picture.
-    const DWORD faden = GetWindowThreadProcessId(bar, nullptr);
-    HWND tip = nullptr;
-    while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
-        if (GetWindowThreadProcessId(tip, nullptr) == faden) {
-            SendMessageTimeoutW(tip, TTM_ACTIVATE, FALSE, 0, SMTO_NORMAL, 1000, nullptr);
-        }
-    }
-    RECT r{};
-    GetWindowRect(k, &r);
-    const POINT mitte{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    if (!cursorsetzen(mitte, 1000)) {
-        ADD_FAILURE() << "cursor not over the button at " << mitte.x << "," << mitte.y;
-        return false;
-    }
-    // Sent, not posted: the button takes a release as a click only while
-    // the cursor is over it, so the cursor stays until it has been handled
-    // (a command that opens a dialog returns at the time-out).
-    DWORD_PTR ergebnis = 0;
-    SendMessageTimeoutW(k, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5), SMTO_NORMAL, 5000, &ergebnis);
-    SendMessageTimeoutW(k, WM_LBUTTONUP, 0, MAKELPARAM(5, 5), SMTO_NORMAL, 5000, &ergebnis);
-    // Away from the bar.
-    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
-    Sleep(300);
-    return true;
-}
-
 // A click that turns or moves the 3D picture, and the picture after it. A
 // synthetic click that a loaded machine lets fall (the button saw no focus
 // at the release) changes nothing within ten seconds and is given again;
 // a click that lands changes the picture within a second.
 rbild klickenundwarten(HWND bar, int nummer, HWND ansicht, const rbild& vorher) {
     for (int versuch = 0; versuch < 3; ++versuch) {
-        if (!klicken(bar, nummer)) {
+        if (!werkzeugknopfklicken(bar, nummer)) {
             break;
         }
         for (int t = 0; t <= 10000; t += 100) {
@@ -237,7 +202,7 @@ TEST(leisten, daumenkino) {
     ASSERT_NE(bar, nullptr);
 
     const auto starten = [&](const wchar_t* intervall) {
-        EXPECT_TRUE(klicken(bar, 22));
+        EXPECT_TRUE(werkzeugknopfklicken(bar, 22));
         HWND dlg = p.dialog(L"Daumenkino", warten);
         ASSERT_NE(dlg, nullptr);
         SetDlgItemTextW(dlg, 103, intervall);

@@ -99,10 +99,12 @@ RECT bereichin(HWND bild, HWND fenster);
 bool linieziehen(HWND rahmen, HWND ansicht, int millisekunden, int x1, int x2, int y);
 // The visible tool window of the program's drawing; null after the timeout.
 HWND werkzeugfenster(const tprogramm& p, int millisekunden);
-// A click on a button of a tool window as the mouse gives it: the cursor
-// over the button, press and release (sent, so the cursor stays until the
-// click is handled), tool tips switched off first; the cursor then leaves
-// for the screen's corner. False without the button.
+// A click on a button of a bar or tool window as the mouse gives it: the
+// cursor over the button, press and release (sent, not posted: the button
+// takes a release as a click only while the cursor is over it; a command
+// that opens a dialog returns at the time-out), the bar's tool tips off
+// first (a tip shown meanwhile would be part of the picture); the cursor
+// then leaves for the screen's corner. False without the button.
 bool werkzeugknopfklicken(HWND leiste, int nummer);
 // Types text into the dialog's edit field number nr (0 the first, in
 // window order); false without it.
@@ -111,6 +113,14 @@ bool feldsetzen(HWND dialog, int nr, const std::wstring& text);
 // column at lage: the mesh, whose lines are closer to each other than to
 // the sheet frames. False when no such cluster stands out.
 bool netzausdehnung(const rbild& b, bool zeile, int lage, int& anfang, int& ende);
+// The first and last dark pixel of a row (zeile) or column at lage, 40
+// pixels of margin left out at both ends; false without two of them.
+bool dunkelausdehnung(const rbild& b, bool zeile, int lage, int& anfang, int& ende);
+// A left click posted to the view at (x, y).
+void ansichtklick(HWND ansicht, int x, int y);
+// Waits for the program's dialog titel, presses its button knopf and waits
+// for the dialog to go: "" when done, else what went wrong.
+std::string dialogknopf(tprogramm& p, const wchar_t* titel, const wchar_t* knopf, int millisekunden);
 // A pixel whose blue stands clearly above its red: a line of a blue pen.
 bool blau(const rbild& b, int x, int y);
 // A picture to look at: into the folder KRUV_BILDER names, when it does.

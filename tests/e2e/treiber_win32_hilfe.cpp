@@ -526,6 +526,37 @@ bool feldsetzen(HWND dialog, int nr, const std::wstring& text) {
            SendMessageTimeoutW(s.feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL, 5000, nullptr) != 0;
 }
 
+bool dunkelausdehnung(const rbild& b, bool zeile, int lage, int& anfang, int& ende) {
+    const int n = zeile ? b.breite : b.hoehe;
+    anfang = -1;
+    ende = -1;
+    for (int i = 40; i < n - 40; ++i) {
+        if (zeile ? b.dunkel(i, lage) : b.dunkel(lage, i)) {
+            if (anfang < 0) {
+                anfang = i;
+            }
+            ende = i;
+        }
+    }
+    return anfang >= 0 && ende > anfang;
+}
+
+void ansichtklick(HWND ansicht, int x, int y) {
+    PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+std::string dialogknopf(tprogramm& p, const wchar_t* titel, const wchar_t* knopf, int millisekunden) {
+    HWND d = p.dialog(titel, millisekunden);
+    if (d == nullptr) {
+        return "no dialog " + utf8(titel);
+    }
+    if (!knopfdruecken(d, knopf)) {
+        return "no button " + utf8(knopf) + " in " + utf8(dialogtexte(d));
+    }
+    return p.dialogweg(d, millisekunden) ? "" : "dialog " + utf8(titel) + " stayed";
+}
+
 bool netzausdehnung(const rbild& b, bool zeile, int lage, int& anfang, int& ende) {
     const int n = zeile ? b.breite : b.hoehe;
     std::vector<int> dunkel;

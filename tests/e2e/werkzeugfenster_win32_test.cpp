@@ -16,34 +16,6 @@ namespace {
 
 constexpr int warten = 30000;
 
-// A click on a button of the tool window: the cursor over it, the press
-// and release as the mouse gives them (sent, so the cursor stays until
-// the click is handled).
-bool klicken(HWND leiste, int nummer) {
-    HWND k = GetDlgItem(leiste, nummer);
-    if (!k) {
-        return false;
-    }
-    const DWORD faden = GetWindowThreadProcessId(leiste, nullptr);
-    HWND tip = nullptr;
-    while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
-        if (GetWindowThreadProcessId(tip, nullptr) == faden) {
-            SendMessageTimeoutW(tip, TTM_ACTIVATE, FALSE, 0, SMTO_NORMAL, 1000, nullptr);
-        }
-    }
-    RECT r{};
-    GetWindowRect(k, &r);
-    if (!cursorsetzen({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 1000)) {
-        return false;
-    }
-    DWORD_PTR ergebnis = 0;
-    SendMessageTimeoutW(k, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5), SMTO_NORMAL, 5000, &ergebnis);
-    SendMessageTimeoutW(k, WM_LBUTTONUP, 0, MAKELPARAM(5, 5), SMTO_NORMAL, 5000, &ergebnis);
-    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
-    Sleep(300);
-    return true;
-}
-
 // The tool window as the user meets it: "&Drawlet-CAD" (506) opens it at
 // the view's lower right with the single-line tool pressed (drawn
 // inverted); a click on "Kreis" presses that one instead; a line drawn in
@@ -91,11 +63,11 @@ TEST(programm, zeichnungswerkzeugfenster) {
     EXPECT_EQ(hintergrund(110), 0x3F3F3Fu);
     EXPECT_EQ(hintergrund(118), 0xC0C0C0u);
     ablegen(ruhigesbild(w, warten), "werkzeugfenster");
-    ASSERT_TRUE(klicken(w, 118));
+    ASSERT_TRUE(werkzeugknopfklicken(w, 118));
     EXPECT_EQ(hintergrund(118), 0x3F3F3Fu);
     EXPECT_EQ(hintergrund(110), 0xC0C0C0u);
     ablegen(ruhigesbild(w, warten), "werkzeugfenster_kreis");
-    ASSERT_TRUE(klicken(w, 110));
+    ASSERT_TRUE(werkzeugknopfklicken(w, 110));
     EXPECT_EQ(hintergrund(110), 0x3F3F3Fu);
 
     // A line, taken back and given again through the buttons (which
@@ -111,10 +83,10 @@ TEST(programm, zeichnungswerkzeugfenster) {
     EXPECT_GT(k.anzahl, 0);
     EXPECT_GE(k.links, 236);
     EXPECT_LE(k.rechts, 404);
-    ASSERT_TRUE(klicken(w, 108));
+    ASSERT_TRUE(werkzeugknopfklicken(w, 108));
     InvalidateRect(ansicht, nullptr, TRUE);
     EXPECT_EQ(unterschied(an, ruhigesbild(ansicht, warten), leiste).anzahl, 0) << "Undo left the line";
-    ASSERT_TRUE(klicken(w, 109));
+    ASSERT_TRUE(werkzeugknopfklicken(w, 109));
     InvalidateRect(ansicht, nullptr, TRUE);
     const rbild wieder = ruhigesbild(ansicht, warten);
     EXPECT_EQ(unterschied(mitlinie, wieder, leiste).anzahl, 0) << "Redo did not give the line back";
@@ -202,8 +174,8 @@ TEST(programm, zeichnungklemmbrettzumkopf) {
     ASSERT_TRUE(linieziehen(rahmen, ansicht, warten, 240, 400, 333));
     (void)ruhigesbild(ansicht, warten);
     tastenloslassen({VK_SHIFT});
-    ASSERT_TRUE(klicken(plan, 107));
-    ASSERT_TRUE(klicken(plan, 105));
+    ASSERT_TRUE(werkzeugknopfklicken(plan, 107));
+    ASSERT_TRUE(werkzeugknopfklicken(plan, 105));
     const std::vector<std::uint32_t> frei = knopfpixel(plan, 106);
     EXPECT_NE(frei, grau) << "Einfügen stays grey after Kopieren";
 
@@ -219,7 +191,7 @@ TEST(programm, zeichnungklemmbrettzumkopf) {
     const RECT leiste = bereichin(ansicht, kopf);
     InvalidateRect(ansicht, nullptr, TRUE);
     const rbild vorher = ruhigesbild(ansicht, warten);
-    ASSERT_TRUE(klicken(kopf, 106));
+    ASSERT_TRUE(werkzeugknopfklicken(kopf, 106));
     InvalidateRect(ansicht, nullptr, TRUE);
     const rbild eingefuegt = ruhigesbild(ansicht, warten);
     ablegen(eingefuegt, "kopf_eingefuegt");
