@@ -895,31 +895,7 @@ bool t3d::zeichnen() {
         dreidtext2 = zeile2;
     }
     if (n >= 4 && mitschatten != 5) {
-        map(0, 1, 0, n + 1);
-        pspace(xp2, xp2 + 0.05, yp1, yp2);
-        ctrmag(imag_farbleiste);
-        positn(0, 0);
-        linefd(1.5);
-        double gx = 0, grenze = 0;
-        aktposition(gx, grenze);
-        grenze = std::fabs(grenze);
-        double letzte = 0;
-        for (int k = 1; k <= n; ++k) {
-            xx[1] = 0.05, yy[1] = k - 0.5;
-            xx[2] = 0.05, yy[2] = k + 0.5;
-            xx[3] = 0.35, yy[3] = k + 0.5;
-            xx[4] = 0.35, yy[4] = k - 0.5;
-            farbfuellung(4, k);
-            positn(0.35, k);
-            gspace(0.5);
-            double px = 0, py = 0;
-            aktposition(px, py);
-            if (std::fabs(py - letzte) > grenze) {
-                const double mitte = (hlf[static_cast<std::size_t>(k - 1)] + hlf[static_cast<std::size_t>(k)]) / 2;
-                typecs(zahltext(mitte, 5, 2), 1);
-                letzte = py;
-            }
-        }
+        farbleiste(n, imag_farbleiste, 0, [](double w) { return zahltext(w, 5, 2); });
     }
     bildende();
     ergebnisumgebung->mauszeiger(0);

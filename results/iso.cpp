@@ -474,32 +474,7 @@ bool tiso::flaechenfarben(double newxp1, double newyp1, double newxp2, double ne
         }
     }
     // The colour bar right of the picture.
-    map(0, 1, 0, n + 1);
-    pspace(xp2, xp2 + 0.05, yp1, yp2);
-    cspace(xp2, xp2 + 0.12, yp1, yp2);
-    ctrmag(getctrmagleisteflaechenfarben());
-    positn(0, 0);
-    linefd(1.5);
-    double gx = 0, grenze = 0;
-    aktposition(gx, grenze);
-    grenze = std::fabs(grenze);
-    double letzte = 0;
-    for (int k = 1; k <= n; ++k) {
-        xx[1] = 0.05, yy[1] = k - 0.5;
-        xx[2] = 0.05, yy[2] = k + 0.5;
-        xx[3] = 0.35, yy[3] = k + 0.5;
-        xx[4] = 0.35, yy[4] = k - 0.5;
-        farbfuellung(4, k);
-        positn(0.35, k);
-        gspace(0.5);
-        double px = 0, py = 0;
-        aktposition(px, py);
-        if (std::fabs(py - letzte) > grenze) {
-            const double mitte = (hlf[static_cast<std::size_t>(k - 1)] + hlf[static_cast<std::size_t>(k)]) / 2;
-            typecs(werttext(mitte, aaaaws, 9), 1);
-            letzte = py;
-        }
-    }
+    farbleiste(n, getctrmagleisteflaechenfarben(), 0.12, [this](double w) { return werttext(w, aaaaws, 9); });
     if (!farbbalken_text_1.empty() && farbbalken_text_eintragen == 5) {
         cspace(xp1, xp2, yp1, yp2);
         positn(0.35, (n + 1) / 2.0);

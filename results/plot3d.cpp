@@ -1,9 +1,12 @@
 #include "results/plot3d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/geraet.h"
 #include "graphics/geraete.h"
+#include "graphics/plot.h"
+#include "graphics/text.h"
 #include "results/ergebnisdaten.h"
 
 t3d::t3d()
@@ -24,6 +27,37 @@ void t3d::bandgrenzen(int n) {
     const double schritt = (hmaxfarb - hminfarb) / (n - 1);
     for (int i = 0; i <= n; ++i) {
         hlf[static_cast<std::size_t>(i)] = hminfarb + (i - 0.5) * schritt;
+    }
+}
+
+void t3d::farbleiste(int n, double groesse, double textbreite, const std::function<std::string(double)>& text) {
+    map(0, 1, 0, n + 1);
+    pspace(xp2, xp2 + 0.05, yp1, yp2);
+    if (textbreite > 0) {
+        cspace(xp2, xp2 + textbreite, yp1, yp2);
+    }
+    ctrmag(groesse);
+    positn(0, 0);
+    linefd(1.5);
+    double gx = 0, grenze = 0;
+    aktposition(gx, grenze);
+    grenze = std::fabs(grenze);
+    double letzte = 0;
+    for (int k = 1; k <= n; ++k) {
+        xx[1] = 0.05, yy[1] = k - 0.5;
+        xx[2] = 0.05, yy[2] = k + 0.5;
+        xx[3] = 0.35, yy[3] = k + 0.5;
+        xx[4] = 0.35, yy[4] = k - 0.5;
+        farbfuellung(4, k);
+        positn(0.35, k);
+        gspace(0.5);
+        double px = 0, py = 0;
+        aktposition(px, py);
+        if (std::fabs(py - letzte) > grenze) {
+            const double mitte = (hlf[static_cast<std::size_t>(k - 1)] + hlf[static_cast<std::size_t>(k)]) / 2;
+            typecs(text(mitte), 1);
+            letzte = py;
+        }
     }
 }
 

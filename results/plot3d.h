@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,11 @@ public:
     void farbfuellung(int anz, int col);
     // Band boundaries hlf[0..n] of n colours between hminfarb and hmaxfarb.
     void bandgrenzen(int n);
+    // The colour bar right of the picture: the n bands from below, each
+    // labelled with the middle of its boundaries (by text, in characters
+    // of size groesse) unless the label would overlap the one below; the
+    // labels kept within textbreite of the sheet when that is above 0.
+    void farbleiste(int n, double groesse, double textbreite, const std::function<std::string(double)>& text);
 
     // Set-up of the 3D system over the mesh triangles or a rectangle raster.
     // A refused or cancelled set-up leaves system, face list and settings as
