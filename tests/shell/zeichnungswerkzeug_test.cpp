@@ -3,6 +3,7 @@
 #include "shell/befehle.h"
 #include "shell/routing.h"
 #include "shell/zeichnungsblatt.h"
+#include "tests/dienste.h"
 #include "tests/shell/shell_hilfe.h"
 
 // The drawing toggle of the view menu and the keys and right button the
@@ -51,6 +52,28 @@ TEST_F(zeichnungswerkzeugtest, zeichnungumschalten) {
         EXPECT_FALSE(z.aktiv());
         EXPECT_FALSE(haken(oberflaeche, f.n));
     }
+}
+
+// The tool window's close box (the window ends as the system ends it): the
+// drawing goes inactive and the menu item loses its check mark.
+TEST_F(zeichnungswerkzeugtest, schliessfeldnimmtdenhaken) {
+    tdienste eigene;
+    eigene.setze(zeichnungsumgebung, &shellzeichnungsumgebung);   // as the program's start wires it
+    ASSERT_TRUE(laden(beispiel("s.kvr", {})));
+    auto& z = *blattobjekte.hauptzeichnung->drwlet();
+    befehlausfuehren(506);
+    ASSERT_TRUE(z.aktiv());
+    ASSERT_TRUE(haken(oberflaeche, 506));
+    const auto leiste = oberflaeche.ikonenleisten.find(static_cast<std::uintptr_t>(z.werkzeugfenster.fenster));
+    ASSERT_NE(leiste, oberflaeche.ikonenleisten.end());
+    ASSERT_NE(leiste->second.empfaenger, nullptr);
+    leiste->second.empfaenger->fensterzerstoert();
+    EXPECT_FALSE(z.aktiv());
+    EXPECT_FALSE(haken(oberflaeche, 506));
+    // The item opens it again.
+    befehlausfuehren(506);
+    EXPECT_TRUE(z.aktiv());
+    EXPECT_TRUE(haken(oberflaeche, 506));
 }
 
 TEST_F(zeichnungswerkzeugtest, ohnezeichnungpiepstundgraut) {
