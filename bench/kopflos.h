@@ -1,10 +1,12 @@
 #pragma once
 // What the benchmarks of the plotting layer and the drawing component run
 // on: the headless services and the screen device on a counting surface.
+#include <cmath>
 #include <string>
 
 #include "base/geraet.h"
 #include "base/schrift.h"
+#include "drawing/model/objekt_drwlet.h"
 #include "graphics/plot.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/dialoge.h"
@@ -42,4 +44,18 @@ inline void zaehlbildschirm(tzaehlflaeche& f) {
     z.einheitenjepixel = 12;
     z.einheitenjepixelzoom = 12;
     grinit("", geraetbildschirm, false, 297, 1);
+}
+
+// Line i of the drawing benchmarks: lines and open rectangles spread over
+// 0..weite (x) by 0..weite (y), every third one dashed when gestrichelt.
+inline tlinie_drwlet beispiellinie(int i, double weite, bool gestrichelt) {
+    tlinie_drwlet l;
+    const double x = std::fmod(i * 7.31, weite), y = std::fmod(i * 3.17, weite);
+    l.x1 = x;
+    l.y1 = y;
+    l.x2 = x + 5 + i % 7;
+    l.y2 = y + 3 + i % 5;
+    l.tuep = i % 3 == 1 ? 1 : 0;
+    l.artstrichel = gestrichelt && i % 3 == 2 ? 1 : 0;
+    return l;
 }

@@ -21,17 +21,6 @@ namespace {
 constexpr int bewegt = 10000;
 constexpr int gesamt = 100000;
 
-tlinie_drwlet beispiellinie(int i) {
-    tlinie_drwlet l;
-    const double x = std::fmod(i * 7.31, 990.0), y = std::fmod(i * 3.17, 990.0);
-    l.x1 = x;
-    l.y1 = y;
-    l.x2 = x + 5 + i % 7;
-    l.y2 = y + 3 + i % 5;
-    l.tuep = i % 3 == 1 ? 1 : 0;
-    return l;
-}
-
 struct rumgebung {
     tkopflosedienste dienste;
     tzaehlflaeche flaeche;
@@ -44,7 +33,7 @@ struct rumgebung {
         klein->setaktiv(true);                 // show() leaves only the last one active
         klein->setzeartcad(DWLbewegen_);
         for (int i = 0; i < gesamt; ++i) {
-            saetze.push_back(beispiellinie(i));
+            saetze.push_back(beispiellinie(i, 990.0, false));
         }
         // Everything selected, the select tool pressed inside the frame.
         for (int i = 0; i < bewegt; ++i) {
@@ -65,7 +54,7 @@ struct rumgebung {
         d->setzeartcad(DWLbewegen_);
         d->ohneshifttaste = 5;
         for (int i = 0; i < n; ++i) {
-            (void)d->objektliste.addline(beispiellinie(i));
+            (void)d->objektliste.addline(beispiellinie(i, 990.0, false));
         }
         return d;
     }

@@ -22,19 +22,6 @@ namespace {
 constexpr int vorlagen = 100;
 constexpr int mal = 1000;
 
-// Lines, open rectangles and dashed lines inside the window.
-tlinie_drwlet beispiellinie(int i) {
-    tlinie_drwlet l;
-    const double x = std::fmod(i * 7.31, 490.0), y = std::fmod(i * 3.17, 490.0);
-    l.x1 = x;
-    l.y1 = y;
-    l.x2 = x + 5 + i % 7;
-    l.y2 = y + 3 + i % 5;
-    l.tuep = i % 3 == 1 ? 1 : 0;
-    l.artstrichel = i % 3 == 2 ? 1 : 0;
-    return l;
-}
-
 struct rumgebung {
     tkopflosedienste dienste;
     theadlessdialoge& dialoge = dienste.dialoge;
@@ -44,7 +31,7 @@ struct rumgebung {
         geraetezustand.clientbereich = {0, 0, 760, 1100};
         grinit("", geraetbildschirm, false, 297, 1);
         for (int i = 0; i < vorlagen; ++i) {
-            saetze.push_back(beispiellinie(i));
+            saetze.push_back(beispiellinie(i, 490.0, true));
         }
         // The dialog's fields, from one run closed at once.
         tdrwlet z("bench", tfensterid{}, 3);

@@ -31,14 +31,7 @@ struct rumgebung {
         zeichnung = std::make_unique<tdrwlet>("bench", tfensterid{}, 3);
         zeichnung->initgrundwerte("bench", 0, 0, 0, 1000, 1000, 0.05, 0.05, 0.95, 0.95, 1, 1, 420, 297, 6, false);
         for (int i = 0; i < objekte; ++i) {
-            tlinie_drwlet l;
-            const double x = std::fmod(i * 7.31, 990.0), y = std::fmod(i * 3.17, 990.0);
-            l.x1 = x;
-            l.y1 = y;
-            l.x2 = x + 5 + i % 7;
-            l.y2 = y + 3 + i % 5;
-            l.tuep = i % 3 == 1 ? 1 : 0;
-            l.artstrichel = i % 3 == 2 ? 1 : 0;
+            const tlinie_drwlet l = beispiellinie(i, 990.0, true);
             saetze.push_back(l);
             (void)zeichnung->objektliste.addline(l);
         }

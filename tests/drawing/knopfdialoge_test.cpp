@@ -418,6 +418,15 @@ protected:
         d->objektliste.get(i).janein = markiert ? 1 : 0;
         return i;
     }
+    // The dialog (laid out as lauf) runs "&neu laden", its question box is
+    // answered by knopf, then the dialog is cancelled; the runs from this one.
+    void neuladen(const rdialoglauf& lauf, int knopf) {
+        dialoge.laeufe.clear();
+        dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&neu laden")));
+        dialoge.antworten.push_back(tdialogantwort().klick(knopf));
+        dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&Abbruch")));
+        d->werkzeugbefehl(122);
+    }
     static int liste(const rdialoglauf& l) {
         for (const auto& e : l.elemente) {
             if (e.klasse == 0x0085) {
@@ -527,11 +536,7 @@ TEST_F(zeichensatzdialog, neuladen) {
     // cannot be read leaves the slot free. The answer "Abbruch" first, to
     // learn the box.
     lauf = aufbau([&] { d->werkzeugbefehl(122); });
-    dialoge.laeufe.clear();
-    dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&neu laden")));
-    dialoge.antworten.push_back(tdialogantwort().klick(2));
-    dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&Abbruch")));
-    d->werkzeugbefehl(122);
+    neuladen(lauf, 2);
     ASSERT_EQ(dialoge.laeufe.size(), 3u);
     EXPECT_EQ(dialoge.laeufe[1].titel, "Bestätigen");
     const int vektor = id(dialoge.laeufe[1], "&Vektor");
@@ -546,11 +551,8 @@ TEST_F(zeichensatzdialog, neuladen) {
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.datei);
         standard.dateidialoge.clear();
-        dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&neu laden")));
-        dialoge.antworten.push_back(tdialogantwort().klick(vektor));
         datei(true, c.datei);
-        dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&Abbruch")));
-        d->werkzeugbefehl(122);
+        neuladen(lauf, vektor);
         ASSERT_EQ(standard.dateidialoge.size(), 1u);
         EXPECT_NE(standard.dateidialoge[0].filter.find("|*.stz|"), std::string::npos);
         EXPECT_EQ(slotgeladen(3), c.geladen);
@@ -570,11 +572,7 @@ TEST_F(zeichensatzdialog, neuladen) {
 TEST_F(zeichensatzdialog, windowsschrift) {
     slot(2, "ZWEI.STZ");
     rdialoglauf lauf = aufbau([&] { d->werkzeugbefehl(122); });
-    dialoge.laeufe.clear();
-    dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&neu laden")));
-    dialoge.antworten.push_back(tdialogantwort().klick(2));
-    dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&Abbruch")));
-    d->werkzeugbefehl(122);
+    neuladen(lauf, 2);
     ASSERT_EQ(dialoge.laeufe.size(), 3u);
     EXPECT_TRUE(gemeldet("Bestätigen", "Welche Art Zeichensatz laden ?"));
     const int windows = id(dialoge.laeufe[1], "&Windows");
@@ -606,10 +604,7 @@ TEST_F(zeichensatzdialog, windowsschrift) {
         SCOPED_TRACE(c.eintrag);
         schriften.dialogantworten.push_back(c.antwort);
         ansicht.neuzeichnen = 0;
-        dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&neu laden")));
-        dialoge.antworten.push_back(tdialogantwort().klick(windows));
-        dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&Abbruch")));
-        d->werkzeugbefehl(122);
+        neuladen(lauf, windows);
         EXPECT_EQ(slotgeladen(slotnr), c.geladen);
         EXPECT_EQ(ansicht.neuzeichnen > 0, c.geladen);
         if (!c.geladen) {
