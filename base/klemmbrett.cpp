@@ -53,29 +53,50 @@ std::string ablagetext(std::string_view block, bool privat) {
 }
 
 bool ablagetextlesen(std::string& text, bool privat) {
-    std::string block;
-    if (!plattform.zwischenablage->blocklesen(block, privat)) {
+    if (!plattform.zwischenablage->blocklesen(text, privat)) {
         return false;
     }
-    text = ablagetext(block, privat);
+    // The private block is its own text up to the first zero: cut in place,
+    // so a reused buffer keeps its memory.
+    if (privat) {
+        text.resize(std::min(text.size(), text.find('\0')));
+    } else {
+        text = ablagetext(text, false);
+    }
     return true;
 }
 
-std::vector<std::string> klemmbrettzeilen(std::string_view text) {
-    std::vector<std::string> zeilen;
-    zeilen.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+void klemmbrettzeilen(std::string_view text, std::vector<std::string>& zeilen) {
+    // Lines are assigned into the strings already there: a paste of a large
+    // block touches no fresh memory the second time.
+    std::size_t n = 0;
+    auto nimm = [&](std::string_view zeile) {
+        if (n < zeilen.size()) {
+            zeilen[n].assign(zeile);
+        } else {
+            zeilen.emplace_back(zeile);
+        }
+        ++n;
+    };
     std::size_t anfang = 0;
     for (std::size_t p = text.find('\n'); p != std::string_view::npos; p = text.find('\n', anfang)) {
         std::string_view zeile = text.substr(anfang, p - anfang);
         if (!zeile.empty() && zeile.back() == '\r') {
             zeile.remove_suffix(1);
         }
-        zeilen.emplace_back(zeile);
+        nimm(zeile);
         anfang = p + 1;
     }
     if (anfang < text.size()) {
-        zeilen.emplace_back(text.substr(anfang));
+        nimm(text.substr(anfang));
     }
+    zeilen.resize(n);
+}
+
+std::vector<std::string> klemmbrettzeilen(std::string_view text) {
+    std::vector<std::string> zeilen;
+    zeilen.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    klemmbrettzeilen(text, zeilen);
     return zeilen;
 }
 
@@ -229,12 +250,13 @@ bool tklemmbrett::schreiben(bool nurtext) {
 }
 
 bool tklemmbrett::lesen() {
-    init();
-    std::string text;
-    if (!ablagetextlesen(text, true)) {
+    mycount = 0;
+    unlesbar = 0;
+    if (!ablagetextlesen(puffer_, true)) {
+        zeichenketten.clear();
         return false;
     }
-    zeichenketten = klemmbrettzeilen(text);
+    klemmbrettzeilen(puffer_, zeichenketten);
     return true;
 }
 

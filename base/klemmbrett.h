@@ -15,6 +15,8 @@ constexpr std::size_t klemmbrettgrenze = 1000001;
 // carriage return right before it; a last line without one is kept when
 // it is not empty.
 std::vector<std::string> klemmbrettzeilen(std::string_view text);
+// The same into zeilen, reusing the strings it holds.
+void klemmbrettzeilen(std::string_view text, std::vector<std::string>& zeilen);
 
 // The text of a clipboard block (tzwischenablage::blocklesen), which another
 // program may have filled: no further than the block and up to its first
@@ -69,6 +71,7 @@ public:
 
 private:
     const std::string* naechste();
+    std::string puffer_;                       // the last block read, kept for its memory
 };
 
 // Report lines copied as ordinary text.

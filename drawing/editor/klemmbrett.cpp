@@ -209,6 +209,9 @@ void tDrwletKlemmbrett::knoepfevergessen() {
 }
 
 bool tDrwletKlemmbrett::checkklemmbrett() {
+    if (kennunggelesen_) {
+        return true;
+    }
     // The first line of the private block as its text starts: the block's
     // bytes up to the first line feed or terminating zero.
     std::string block;
@@ -444,6 +447,13 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
     if (!klemmtextlesen(*this, klem_kennnung, t) || t.objekte.empty()) {
         return false;
     }
+    struct tgelesen {
+        bool& b;
+        explicit tgelesen(bool& x) : b(x) { b = true; }
+        ~tgelesen() { b = false; }
+        tgelesen(const tgelesen&) = delete;
+        tgelesen& operator=(const tgelesen&) = delete;
+    } gelesen(kennunggelesen_);
     // Every object must have a finite extent in this drawing's scale.
     for (const auto& o : t.objekte) {
         double a = 1e20, b = 1e20, c = -1e20, d = -1e20;
@@ -541,6 +551,7 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
     bool eingepasst = false;
     if (fx != 1 || fy != 1) {
         fx *= z.my_my / z.mx_mx;
+        kennunggelesen_ = false;               // the clipboard may change while the question waits
         if (mymessagebox("Bestätigen", "Einzufügende Objekte passen nicht in den aktuellen Rahmen!|Objekte einpassen ?|",
                          "ja      |nein    |", 1, false) == 1) {
             eingepasst = true;

@@ -96,4 +96,7 @@ public:
 
 private:
     void knopfsetzen(tdrwlet& z, int knopf, bool frei);
+    // Set while a paste works on the block it has just read: the button
+    // refreshes inside it need not read the clipboard again.
+    bool kennunggelesen_ = false;
 };

@@ -14,12 +14,14 @@ bool theadlesszwischenablage::textschreiben(std::string_view text, bool eigen) {
 }
 
 bool theadlesszwischenablage::blocklesen(std::string& inhalt, bool eigen) {
+    ++lesevorgaenge;
     const std::optional<std::string>& text = eigen ? privat : normal;
     if (gesperrt || !text) {
         return false;
     }
     if (eigen) {
-        inhalt = *text + '\0';
+        inhalt.assign(*text);
+        inhalt += '\0';
         return true;
     }
     inhalt.clear();

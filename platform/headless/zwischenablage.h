@@ -10,6 +10,7 @@ struct theadlesszwischenablage : tzwischenablage {
     std::optional<std::string> privat;         // the private format, if any
     bool gesperrt = false;                     // every call fails (clipboard busy)
     int schreibvorgaenge = 0;
+    int lesevorgaenge = 0;                     // blocks read, counted
 
     bool textschreiben(std::string_view text, bool eigen) override;
     // The text with its terminating zero, the ordinary one in UTF-16 units.

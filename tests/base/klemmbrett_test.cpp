@@ -122,6 +122,9 @@ TEST_F(klemmbretttest, lesennurimeigenenformat) {
     ablage.privat = "a\r\n";
     ASSERT_TRUE(k.lesen());
     EXPECT_EQ(k.zeichenketten, (std::vector<std::string>{"a"}));
+    ablage.privat = std::string("x\r\ny\0z\r\n", 8);   // the block ends at its first zero
+    ASSERT_TRUE(k.lesen());
+    EXPECT_EQ(k.zeichenketten, (std::vector<std::string>{"x", "y"}));
 }
 
 // Blocks as another program may leave them: the text ends at the first

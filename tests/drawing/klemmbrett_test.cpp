@@ -323,6 +323,33 @@ TEST_F(klemmbrett, imfensterhalten) {
     }
 }
 
+// A paste reads the clipboard once: the button refreshes inside it know the
+// block holds the identifier. After the fit question, which waits for the
+// user while another program may fill the clipboard, it is read again; after
+// the paste every refresh reads it.
+TEST_F(klemmbrett, einfuegenliestdieablageeinmal) {
+    const std::string breit = "1\r\n-100\r\n10\r\n300\r\n10\r\n0.5\r\n1\r\n2\r\n3\r\n0\r\n5\r\n0\r\n0\r\n0";
+    const struct {
+        std::string satz;
+        int lesen;
+    } faelle[] = {{liniensatz, 1}, {breit, 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.lesen);
+        ablage.privat = klemmtext({f.satz});
+        if (f.lesen == 2) {
+            dialoge.antworten.push_back(tdialogantwort().klick(2));
+        }
+        k().knoepfevergessen();
+        const int vorher = ablage.lesevorgaenge;
+        ASSERT_TRUE(d->klemmbrettladen());
+        EXPECT_EQ(ablage.lesevorgaenge - vorher, f.lesen);
+        EXPECT_TRUE(d->knoepfe[6]);
+        ablage.privat.reset();
+        k().aendereitems();
+        EXPECT_FALSE(d->knoepfe[6]) << "the paste's knowledge of the block ended with it";
+    }
+}
+
 // Wider than the window: the question; "nein" still brings the frame to the
 // left edge, "ja" fits it in.
 TEST_F(klemmbrett, einpassfrage) {
