@@ -37,28 +37,60 @@ void tgdiflaeche::linienzeichnen() noexcept {
     punktzahlen_.clear();
 }
 
-void tgdiflaeche::waehle(HPEN neu, rstiftart art) noexcept {
-    if (neu == nullptr) {
+// The gathered lines were drawn with the pen the context holds: they go out
+// before another one is selected.
+void tgdiflaeche::stiftwaehlen() noexcept {
+    if (gewollt_ == gewaehlt_ || gewollt_ == tstiftwahl::fremd) {
         return;
     }
     linienzeichnen();
-    SelectObject(dc_, neu);
-    stift_.reset(neu);                         // the previous pen is no longer selected
-    stiftart_ = art;
+    SelectObject(dc_, gewollt_ == tstiftwahl::null ? nullstift_.get() : stift_.get());
+    gewaehlt_ = gewollt_;
+}
+
+void tgdiflaeche::zustandvergessen() noexcept {
+    if (gewaehlt_ != tstiftwahl::fremd) {
+        gewaehlt_ = tstiftwahl::unbekannt;
+    }
+    pinselgewaehlt_ = false;
+    fuellmodusgesetzt_ = false;
+    textfarbegesetzt_ = false;
+}
+
+HDC tgdiflaeche::hdc() noexcept {
+    linienzeichnen();
+    stiftwaehlen();
+    zustandvergessen();
+    return dc_;
 }
 
 void tgdiflaeche::stift(rcolor_ext farbe, int breitepixel) {
-    const rstiftart art{true, RGB(farbe.r, farbe.g, farbe.b), breitepixel};
-    if (stiftart_ != art) {
-        waehle(CreatePen(PS_SOLID, breitepixel, art.farbe), art);
+    const rstiftart art{RGB(farbe.r, farbe.g, farbe.b), breitepixel};
+    if (stift_.get() && stiftart_ == art) {
+        gewollt_ = tstiftwahl::sichtbar;
+        return;
     }
+    HPEN neu = CreatePen(PS_SOLID, breitepixel, art.farbe);
+    if (neu == nullptr) {
+        return;
+    }
+    // A new pen is selected at once: the one it replaces is then no longer
+    // selected and can go.
+    linienzeichnen();
+    SelectObject(dc_, neu);
+    stift_.reset(neu);
+    stiftart_ = art;
+    gewollt_ = gewaehlt_ = tstiftwahl::sichtbar;
 }
 
 void tgdiflaeche::nullstift() {
-    const rstiftart art{false, RGB(255, 255, 255), 0};
-    if (stiftart_ != art) {
-        waehle(CreatePen(PS_NULL, 0, art.farbe), art);
+    if (!nullstift_.get()) {
+        nullstift_.reset(CreatePen(PS_NULL, 0, RGB(255, 255, 255)));
+        if (!nullstift_.get()) {
+            return;
+        }
     }
+    gewollt_ = tstiftwahl::null;
 }
 
 void tgdiflaeche::rastermodus(trastermodus modus) {
@@ -67,10 +99,11 @@ void tgdiflaeche::rastermodus(trastermodus modus) {
 }
 
 void tgdiflaeche::linie(int x1, int y1, int x2, int y2) {
-    if (stiftart_ && !stiftart_->sichtbar) {
+    if (gewollt_ == tstiftwahl::null) {
         return;                                // the null pen draws nothing
     }
-    if (stiftart_ && stiftart_->breite > 1) {
+    stiftwaehlen();
+    if (gewollt_ == tstiftwahl::sichtbar && stiftart_.breite > 1) {
         // GDI fills the lines of one call with a wide pen as one region,
         // which NOTXOR would show: these go one at a time.
         linienzeichnen();
@@ -97,7 +130,12 @@ void tgdiflaeche::cliprechteck(int links, int oben, int rechts, int unten) {
 }
 
 void tgdiflaeche::textfarbe(rcolor_ext farbe) {
-    SetTextColor(dc_, RGB(farbe.r, farbe.g, farbe.b));
+    const COLORREF f = RGB(farbe.r, farbe.g, farbe.b);
+    if (!textfarbegesetzt_ || textfarbe_ != f) {
+        SetTextColor(dc_, f);
+        textfarbe_ = f;
+        textfarbegesetzt_ = true;
+    }
 }
 
 namespace {
@@ -116,7 +154,11 @@ void tgdiflaeche::polygon(std::span<const rpixelpunkt> punkte, rcolor_ext fuellf
         return;
     }
     linienzeichnen();
-    const std::vector<POINT> p = gdipunkte(punkte);
+    stiftwaehlen();
+    punkte_.clear();
+    for (const auto& q : punkte) {
+        punkte_.push_back({q.x, q.y});
+    }
     const COLORREF farbe = RGB(fuellfarbe.r, fuellfarbe.g, fuellfarbe.b);
     if (!pinsel_.get() || pinselfarbe_ != farbe) {
         HBRUSH neu = CreateSolidBrush(farbe);
@@ -126,11 +168,16 @@ void tgdiflaeche::polygon(std::span<const rpixelpunkt> punkte, rcolor_ext fuellf
         SelectObject(dc_, neu);
         pinsel_.reset(neu);                    // the previous brush is no longer selected
         pinselfarbe_ = farbe;
-    } else {
+        pinselgewaehlt_ = true;
+    } else if (!pinselgewaehlt_) {
         SelectObject(dc_, pinsel_.get());
+        pinselgewaehlt_ = true;
     }
-    SetPolyFillMode(dc_, WINDING);
-    Polygon(dc_, p.data(), static_cast<int>(p.size()));
+    if (!fuellmodusgesetzt_) {
+        SetPolyFillMode(dc_, WINDING);
+        fuellmodusgesetzt_ = true;
+    }
+    Polygon(dc_, punkte_.data(), static_cast<int>(punkte_.size()));
 }
 
 bool tgdiflaeche::clippolygon(std::span<const rpixelpunkt> punkte, int modus, const rrechteck* rechteck) {
@@ -173,6 +220,10 @@ void tgdiflaeche::schrift(const rlogfont& lf) {
 
 void tgdiflaeche::text(int x, int y, std::string_view utf8, const rrechteck* clip) {
     linienzeichnen();
+    if (textfarbe_ && !textfarbegesetzt_) {
+        SetTextColor(dc_, *textfarbe_);
+        textfarbegesetzt_ = true;
+    }
     const std::wstring t = breit(utf8);
     if (clip != nullptr) {
         const RECT r{clip->links, clip->oben, clip->rechts, clip->unten};
@@ -215,4 +266,5 @@ void tgdiflaeche::metadatei(const tmetainhalt& bild, int links, int oben, int re
     }
     const RECT r{links, oben, rechts, unten};
     PlayEnhMetaFile(dc_, m->emf(), &r);
+    zustandvergessen();                        // the records may select and set anything
 }

@@ -106,6 +106,35 @@ TEST(gdiflaeche, gleicherstiftwirdnichtneuangelegt) {
     EXPECT_EQ(GetCurrentObject(bild.hdc(), OBJ_BRUSH), vorherpinsel);
 }
 
+// A picture fills every element with the null pen and draws lines between:
+// the two pens are kept, not made again for every element.
+TEST(gdiflaeche, nullstiftundstiftwechselnohneneuanlage) {
+    tbild bild;
+    {
+        tgdiflaeche f(bild.hdc());
+        f.stift({0, 0, 255}, 1);
+        const HGDIOBJ linienstift = GetCurrentObject(bild.hdc(), OBJ_PEN);
+        const rpixelpunkt a[] = {{2, 2}, {12, 2}, {12, 12}, {2, 12}};
+        HGDIOBJ fuellstift = nullptr;
+        for (int i = 0; i < 3; ++i) {
+            f.nullstift();
+            f.polygon(a, {255, 0, 0});
+            if (i == 0) {
+                fuellstift = GetCurrentObject(bild.hdc(), OBJ_PEN);
+            }
+            EXPECT_EQ(GetCurrentObject(bild.hdc(), OBJ_PEN), fuellstift);
+            f.stift({0, 0, 255}, 1);
+            f.linie(20, 5 + i, 35, 5 + i);
+            EXPECT_EQ(GetCurrentObject(bild.hdc(), OBJ_PEN), linienstift);
+        }
+        EXPECT_NE(fuellstift, linienstift);
+    }
+    EXPECT_EQ(bild.pixel(6, 6), RGB(255, 0, 0));
+    EXPECT_EQ(bild.pixel(2, 2), RGB(255, 0, 0));      // no outline
+    EXPECT_EQ(bild.pixel(12, 6), RGB(255, 255, 255));
+    EXPECT_EQ(bild.pixel(25, 7), RGB(0, 0, 255));
+}
+
 // A white 32-bit DIB section, whose pixels are compared byte for byte.
 class tdib {
 public:
@@ -234,6 +263,100 @@ TEST(gdiflaeche, gesammeltelinienwieeinzeln) {
                 break;
             }
             default: f.text(s.a, s.b, "Ab", nullptr); break;
+            }
+        }
+    }
+    EXPECT_TRUE(einzeln.pixel() == gesammelt.pixel());
+}
+
+// The pattern of a filled mesh, with the context handed out in between and
+// used with its own pen, brush, fill mode and text colour: the surface
+// selects and sets its own again and gives the pixels of straight GDI.
+TEST(gdiflaeche, netzmusterundfremdezeichnungwiegdi) {
+    constexpr int breite = 240, hoehe = 160;
+    constexpr COLORREF farben[] = {RGB(200, 30, 30), RGB(30, 200, 30), RGB(30, 30, 200)};
+    struct rdreieck {
+        POINT p[3];
+        int farbe;
+    };
+    std::mt19937 zufall(5);
+    std::uniform_int_distribution<int> x(-10, breite + 10), y(-10, hoehe + 10), d(-12, 12);
+    std::vector<rdreieck> dreiecke;
+    for (int i = 0; i < 600; ++i) {
+        const POINT a{x(zufall), y(zufall)};
+        dreiecke.push_back({{a, {a.x + d(zufall), a.y + d(zufall)}, {a.x + d(zufall), a.y + d(zufall)}}, i / 40 % 3});
+    }
+    const POINT fremdeflaeche[] = {{0, 0}, {60, 0}, {0, 60}, {60, 60}};   // crossed: the fill mode shows
+    auto fremd = [&](HDC dc, int i) {
+        tgdiobjekt<HPEN> stift(CreatePen(PS_SOLID, 1, RGB(250, 0, 250)));
+        tgdiobjekt<HBRUSH> pinsel(CreateSolidBrush(RGB(0, 250, 250)));
+        SelectObject(dc, stift.get());
+        SelectObject(dc, pinsel.get());
+        SetPolyFillMode(dc, ALTERNATE);
+        SetTextColor(dc, RGB(0, 250, 0));
+        POINT p[4];
+        for (int k = 0; k < 4; ++k) {
+            p[k] = {fremdeflaeche[k].x + i, fremdeflaeche[k].y + i / 2};
+        }
+        Polygon(dc, p, 4);
+        // Left holding objects of its own, which live on as stock objects.
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        SelectObject(dc, GetStockObject(GRAY_BRUSH));
+    };
+    auto linienvon = [](const rdreieck& t, auto&& linie) {
+        for (int k = 0; k < 3; ++k) {
+            linie(t.p[k], t.p[(k + 1) % 3]);
+        }
+    };
+
+    tdib einzeln(breite, hoehe);
+    {
+        HDC dc = einzeln.hdc();
+        const int gespeichert = SaveDC(dc);
+        tgdiobjekt<HPEN> nullstift(CreatePen(PS_NULL, 0, RGB(255, 255, 255)));
+        tgdiobjekt<HPEN> linienstift(CreatePen(PS_SOLID, 1, RGB(0, 0, 120)));
+        tgdiobjekt<HBRUSH> pinsel[3] = {tgdiobjekt<HBRUSH>(CreateSolidBrush(farben[0])),
+                                        tgdiobjekt<HBRUSH>(CreateSolidBrush(farben[1])),
+                                        tgdiobjekt<HBRUSH>(CreateSolidBrush(farben[2]))};
+        for (std::size_t i = 0; i < dreiecke.size(); ++i) {
+            const rdreieck& t = dreiecke[i];
+            SelectObject(dc, nullstift.get());
+            SelectObject(dc, pinsel[t.farbe].get());
+            SetPolyFillMode(dc, WINDING);
+            Polygon(dc, t.p, 3);
+            SelectObject(dc, linienstift.get());
+            SetTextColor(dc, RGB(0, 0, 120));
+            linienvon(t, [&](POINT a, POINT b) {
+                MoveToEx(dc, a.x, a.y, nullptr);
+                LineTo(dc, b.x, b.y);
+            });
+            if (i % 97 == 50) {
+                fremd(dc, static_cast<int>(i / 5));
+                SelectObject(dc, linienstift.get());
+                SetTextColor(dc, RGB(0, 0, 120));
+                TextOutW(dc, t.p[0].x, t.p[0].y, L"Ab", 2);
+                MoveToEx(dc, 0, static_cast<int>(i / 4), nullptr);
+                LineTo(dc, breite, static_cast<int>(i / 4));
+            }
+        }
+        RestoreDC(dc, gespeichert);
+    }
+    tdib gesammelt(breite, hoehe);
+    {
+        tgdiflaeche f(gesammelt.hdc());
+        for (std::size_t i = 0; i < dreiecke.size(); ++i) {
+            const rdreieck& t = dreiecke[i];
+            const rpixelpunkt p[] = {{t.p[0].x, t.p[0].y}, {t.p[1].x, t.p[1].y}, {t.p[2].x, t.p[2].y}};
+            const COLORREF c = farben[t.farbe];
+            f.nullstift();
+            f.polygon(p, {GetRValue(c), GetGValue(c), GetBValue(c)});
+            f.stift({0, 0, 120}, 1);
+            f.textfarbe({0, 0, 120});
+            linienvon(t, [&](POINT a, POINT b) { f.linie(a.x, a.y, b.x, b.y); });
+            if (i % 97 == 50) {
+                fremd(f.hdc(), static_cast<int>(i / 5));
+                f.text(t.p[0].x, t.p[0].y, "Ab", nullptr);
+                f.linie(0, static_cast<int>(i / 4), breite, static_cast<int>(i / 4));
             }
         }
     }
