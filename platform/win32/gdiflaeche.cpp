@@ -11,6 +11,9 @@ namespace {
 // Lines gathered before they are drawn: large enough that the calls cost
 // nothing beside the pixels, small enough to stay in the cache.
 constexpr std::size_t maxlinien = 4096;
+// Triangles filled together: a region of many triangles costs more to build
+// than the calls it saves.
+constexpr std::size_t maxdreiecke = 8;
 }  // namespace
 
 tgdiflaeche::tgdiflaeche(HDC dc) noexcept
@@ -18,7 +21,7 @@ tgdiflaeche::tgdiflaeche(HDC dc) noexcept
       altpinsel_(GetCurrentObject(dc, OBJ_BRUSH)), altrop_(GetROP2(dc)), gespeichert_(SaveDC(dc)) {}
 
 tgdiflaeche::~tgdiflaeche() {
-    linienzeichnen();
+    gesammeltzeichnen();
     SelectObject(dc_, altstift_);              // deselect before our pen, font and brush are deleted
     SelectObject(dc_, altschrift_);
     SelectObject(dc_, altpinsel_);
@@ -37,13 +40,27 @@ void tgdiflaeche::linienzeichnen() noexcept {
     punktzahlen_.clear();
 }
 
-// The gathered lines were drawn with the pen the context holds: they go out
+void tgdiflaeche::dreieckezeichnen() noexcept {
+    if (eckenzahlen_.empty()) {
+        return;
+    }
+    PolyPolygon(dc_, dreiecke_.data(), eckenzahlen_.data(), static_cast<int>(eckenzahlen_.size()));
+    dreiecke_.clear();
+    eckenzahlen_.clear();
+}
+
+void tgdiflaeche::gesammeltzeichnen() noexcept {
+    linienzeichnen();
+    dreieckezeichnen();
+}
+
+// What was gathered was drawn with the pen the context holds: it goes out
 // before another one is selected.
 void tgdiflaeche::stiftwaehlen() noexcept {
     if (gewollt_ == gewaehlt_ || gewollt_ == tstiftwahl::fremd) {
         return;
     }
-    linienzeichnen();
+    gesammeltzeichnen();
     SelectObject(dc_, gewollt_ == tstiftwahl::null ? nullstift_.get() : stift_.get());
     gewaehlt_ = gewollt_;
 }
@@ -55,10 +72,11 @@ void tgdiflaeche::zustandvergessen() noexcept {
     pinselgewaehlt_ = false;
     fuellmodusgesetzt_ = false;
     textfarbegesetzt_ = false;
+    rop_.reset();
 }
 
 HDC tgdiflaeche::hdc() noexcept {
-    linienzeichnen();
+    gesammeltzeichnen();
     stiftwaehlen();
     zustandvergessen();
     return dc_;
@@ -76,7 +94,7 @@ void tgdiflaeche::stift(rcolor_ext farbe, int breitepixel) {
     }
     // A new pen is selected at once: the one it replaces is then no longer
     // selected and can go.
-    linienzeichnen();
+    gesammeltzeichnen();
     SelectObject(dc_, neu);
     stift_.reset(neu);
     stiftart_ = art;
@@ -94,14 +112,16 @@ void tgdiflaeche::nullstift() {
 }
 
 void tgdiflaeche::rastermodus(trastermodus modus) {
-    linienzeichnen();
-    SetROP2(dc_, modus == trastermodus::nichtxor ? R2_NOTXORPEN : R2_COPYPEN);
+    gesammeltzeichnen();
+    rop_ = modus == trastermodus::nichtxor ? R2_NOTXORPEN : R2_COPYPEN;
+    SetROP2(dc_, *rop_);
 }
 
 void tgdiflaeche::linie(int x1, int y1, int x2, int y2) {
     if (gewollt_ == tstiftwahl::null) {
         return;                                // the null pen draws nothing
     }
+    dreieckezeichnen();
     stiftwaehlen();
     if (gewollt_ == tstiftwahl::sichtbar && stiftart_.breite > 1) {
         // GDI fills the lines of one call with a wide pen as one region,
@@ -124,7 +144,7 @@ void tgdiflaeche::linie(int x1, int y1, int x2, int y2) {
 }
 
 void tgdiflaeche::cliprechteck(int links, int oben, int rechts, int unten) {
-    linienzeichnen();
+    gesammeltzeichnen();
     tgdiobjekt<HRGN> region(CreateRectRgn(links, oben, rechts, unten));
     SelectClipRgn(dc_, region.get());          // the DC keeps its own copy
 }
@@ -149,39 +169,95 @@ std::vector<POINT> gdipunkte(std::span<const rpixelpunkt> punkte) {
 }
 }  // namespace
 
+bool tgdiflaeche::pinselwaehlen(COLORREF farbe) noexcept {
+    if (!pinsel_.get() || pinselfarbe_ != farbe) {
+        HBRUSH neu = CreateSolidBrush(farbe);
+        if (neu == nullptr) {
+            return false;
+        }
+        gesammeltzeichnen();
+        SelectObject(dc_, neu);
+        pinsel_.reset(neu);                    // the previous brush is no longer selected
+        pinselfarbe_ = farbe;
+    } else if (!pinselgewaehlt_) {
+        SelectObject(dc_, pinsel_.get());
+    }
+    pinselgewaehlt_ = true;
+    if (!fuellmodusgesetzt_) {
+        SetPolyFillMode(dc_, WINDING);
+        fuellmodusgesetzt_ = true;
+    }
+    return true;
+}
+
+// A triangle filled with the null pen in copy mode is gathered with others
+// of its colour. Each one is turned the same way round, so the winding rule
+// fills of them together the pixels each one fills alone. Triangles without
+// area are drawn on their own.
+bool tgdiflaeche::dreiecksammeln(std::span<const rpixelpunkt> punkte, COLORREF farbe) noexcept {
+    const std::size_t n = punkte.size();
+    if (!(n == 3 || (n == 4 && punkte[3] == punkte[0])) || gewollt_ != tstiftwahl::null) {
+        return false;
+    }
+    if (!rop_) {
+        rop_ = GetROP2(dc_);
+    }
+    if (*rop_ != R2_COPYPEN) {
+        return false;
+    }
+    const rpixelpunkt& a = punkte[0];
+    const rpixelpunkt& b = punkte[1];
+    const rpixelpunkt& c = punkte[2];
+    const long long flaeche = static_cast<long long>(b.x - a.x) * (c.y - a.y) - static_cast<long long>(c.x - a.x) * (b.y - a.y);
+    if (flaeche == 0) {
+        return false;
+    }
+    linienzeichnen();
+    if (!eckenzahlen_.empty() && pinselfarbe_ != farbe) {
+        dreieckezeichnen();
+    }
+    stiftwaehlen();
+    if (!pinselwaehlen(farbe)) {
+        return true;                           // no brush, no fill
+    }
+    if (flaeche > 0) {
+        for (const auto& q : punkte) {
+            dreiecke_.push_back({q.x, q.y});
+        }
+    } else {
+        for (auto q = punkte.rbegin(); q != punkte.rend(); ++q) {
+            dreiecke_.push_back({q->x, q->y});
+        }
+    }
+    eckenzahlen_.push_back(static_cast<INT>(n));
+    if (eckenzahlen_.size() >= maxdreiecke) {
+        dreieckezeichnen();
+    }
+    return true;
+}
+
 void tgdiflaeche::polygon(std::span<const rpixelpunkt> punkte, rcolor_ext fuellfarbe) {
     if (punkte.empty()) {
         return;
     }
-    linienzeichnen();
+    const COLORREF farbe = RGB(fuellfarbe.r, fuellfarbe.g, fuellfarbe.b);
+    if (dreiecksammeln(punkte, farbe)) {
+        return;
+    }
+    gesammeltzeichnen();
     stiftwaehlen();
+    if (!pinselwaehlen(farbe)) {
+        return;
+    }
     punkte_.clear();
     for (const auto& q : punkte) {
         punkte_.push_back({q.x, q.y});
-    }
-    const COLORREF farbe = RGB(fuellfarbe.r, fuellfarbe.g, fuellfarbe.b);
-    if (!pinsel_.get() || pinselfarbe_ != farbe) {
-        HBRUSH neu = CreateSolidBrush(farbe);
-        if (neu == nullptr) {
-            return;
-        }
-        SelectObject(dc_, neu);
-        pinsel_.reset(neu);                    // the previous brush is no longer selected
-        pinselfarbe_ = farbe;
-        pinselgewaehlt_ = true;
-    } else if (!pinselgewaehlt_) {
-        SelectObject(dc_, pinsel_.get());
-        pinselgewaehlt_ = true;
-    }
-    if (!fuellmodusgesetzt_) {
-        SetPolyFillMode(dc_, WINDING);
-        fuellmodusgesetzt_ = true;
     }
     Polygon(dc_, punkte_.data(), static_cast<int>(punkte_.size()));
 }
 
 bool tgdiflaeche::clippolygon(std::span<const rpixelpunkt> punkte, int modus, const rrechteck* rechteck) {
-    linienzeichnen();
+    gesammeltzeichnen();
     if (punkte.empty()) {
         return false;
     }
@@ -219,7 +295,7 @@ void tgdiflaeche::schrift(const rlogfont& lf) {
 }
 
 void tgdiflaeche::text(int x, int y, std::string_view utf8, const rrechteck* clip) {
-    linienzeichnen();
+    gesammeltzeichnen();
     if (textfarbe_ && !textfarbegesetzt_) {
         SetTextColor(dc_, *textfarbe_);
         textfarbegesetzt_ = true;
@@ -234,7 +310,7 @@ void tgdiflaeche::text(int x, int y, std::string_view utf8, const rrechteck* cli
 }
 
 void tgdiflaeche::raster(const rraster& bild, int links, int oben, int rechts, int unten, bool und) {
-    linienzeichnen();
+    gesammeltzeichnen();
     if (bild.pixel.empty()) {
         return;
     }
@@ -259,7 +335,7 @@ void tgdiflaeche::raster(const rraster& bild, int links, int oben, int rechts, i
 }
 
 void tgdiflaeche::metadatei(const tmetainhalt& bild, int links, int oben, int rechts, int unten) {
-    linienzeichnen();
+    gesammeltzeichnen();
     const auto* m = dynamic_cast<const twin32metainhalt*>(&bild);
     if (m == nullptr) {
         return;

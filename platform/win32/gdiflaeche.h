@@ -14,7 +14,7 @@
 // anything else draws or changes what they look like, and at destruction.
 // Pictures switch between the null pen of a fill and the line pen for every
 // element: both pens are kept, and the one asked for is selected when
-// something is drawn with it.
+// something is drawn with it. Triangles of one fill colour are gathered too.
 class tgdiflaeche : public tzeichenflaeche {
 public:
     explicit tgdiflaeche(HDC dc) noexcept;
@@ -35,8 +35,8 @@ public:
     void raster(const rraster& bild, int links, int oben, int rechts, int unten, bool und) override;
     void metadatei(const tmetainhalt& bild, int links, int oben, int rechts, int unten) override;
 
-    // The context, for drawing on it beside the surface: the gathered lines
-    // are drawn first and the pen asked for is selected. What is selected
+    // The context, for drawing on it beside the surface: what is gathered is
+    // drawn first and the pen asked for is selected. What is selected
     // afterwards is selected again before the surface draws.
     HDC hdc() noexcept;
 
@@ -50,7 +50,11 @@ private:
     // the context was handed out and may hold anything.
     enum class tstiftwahl { fremd, sichtbar, null, unbekannt };
     void stiftwaehlen() noexcept;              // the pen asked for into the context
+    bool pinselwaehlen(COLORREF farbe) noexcept;
+    bool dreiecksammeln(std::span<const rpixelpunkt> punkte, COLORREF farbe) noexcept;
     void linienzeichnen() noexcept;
+    void dreieckezeichnen() noexcept;
+    void gesammeltzeichnen() noexcept;
     void zustandvergessen() noexcept;
 
     HDC dc_;
@@ -78,5 +82,9 @@ private:
     // as MoveToEx and LineTo would, end point left out.
     std::vector<POINT> linien_;
     std::vector<DWORD> punktzahlen_;
+    // Gathered triangles, of the selected brush, each turned the same way.
+    std::vector<POINT> dreiecke_;
+    std::vector<INT> eckenzahlen_;
+    std::optional<int> rop_;                   // the context's raster operation, where known
     std::vector<POINT> punkte_;                // a polygon's points
 };

@@ -363,4 +363,116 @@ TEST(gdiflaeche, netzmusterundfremdezeichnungwiegdi) {
     EXPECT_TRUE(einzeln.pixel() == gesammelt.pixel());
 }
 
+// Fills as a mesh gives them, gathered: triangles of both turning senses,
+// open and closed, overlapping, without area, cut by the clip rectangle,
+// between them other polygons, lines, NOTXOR and the context handed out
+// (with its raster operation changed): the pixels of one Polygon each.
+TEST(gdiflaeche, gesammeltedreieckewieeinzeln) {
+    constexpr int breite = 320, hoehe = 240;
+    constexpr COLORREF farben[] = {RGB(200, 30, 30), RGB(30, 200, 30), RGB(30, 30, 200)};
+    struct rschritt {
+        int art;                               // 0 fill, 1 line, 2 raster mode, 3 clip, 4 context handed out
+        std::vector<POINT> p;
+        int farbe;
+    };
+    std::mt19937 zufall(23);
+    std::uniform_int_distribution<int> x(-20, breite + 20), y(-20, hoehe + 20), w(0, 999);
+    std::vector<rschritt> folge;
+    for (int i = 0; i < 40000; ++i) {
+        const int r = w(zufall);
+        const int farbe = i / 25 % 3;
+        const POINT a{x(zufall), y(zufall)};
+        const int d = r < 100 ? 60 : r < 500 ? 6 : 2;   // large, small and pixel-sized
+        std::uniform_int_distribution<int> v(-d, d);
+        if (r < 960) {
+            rschritt s{0, {a, {a.x + v(zufall), a.y + v(zufall)}, {a.x + v(zufall), a.y + v(zufall)}}, farbe};
+            if (r % 7 == 0) {
+                s.p[2] = {2 * s.p[1].x - a.x, 2 * s.p[1].y - a.y};   // on one line: no area
+            }
+            if (r % 3 != 0) {
+                s.p.push_back(a);              // closed, as the plotting layer gives it
+            }
+            folge.push_back(s);
+        } else if (r < 970) {
+            folge.push_back({0, {a, {a.x + 30, a.y}, {a.x, a.y + 30}, {a.x + 30, a.y + 30}}, farbe});   // crossed
+        } else if (r < 985) {
+            folge.push_back({1, {a, {x(zufall), y(zufall)}}, 0});
+        } else if (r < 992) {
+            folge.push_back({2, {}, r % 2});
+        } else if (r < 997) {
+            folge.push_back({3, {{x(zufall) / 2, y(zufall) / 2}, {breite / 2 + x(zufall) / 2, hoehe / 2 + y(zufall) / 2}}, 0});
+        } else {
+            folge.push_back({4, {}, r % 2});
+        }
+    }
+    auto fremd = [](HDC dc, int rop) {
+        SetPolyFillMode(dc, ALTERNATE);
+        SetROP2(dc, rop == 1 ? R2_NOTXORPEN : R2_COPYPEN);
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        SelectObject(dc, GetStockObject(GRAY_BRUSH));
+    };
+
+    tdib einzeln(breite, hoehe);
+    {
+        HDC dc = einzeln.hdc();
+        const int gespeichert = SaveDC(dc);
+        tgdiobjekt<HPEN> nullstift(CreatePen(PS_NULL, 0, RGB(255, 255, 255)));
+        tgdiobjekt<HPEN> linienstift(CreatePen(PS_SOLID, 1, RGB(90, 0, 90)));
+        tgdiobjekt<HBRUSH> pinsel[3] = {tgdiobjekt<HBRUSH>(CreateSolidBrush(farben[0])),
+                                        tgdiobjekt<HBRUSH>(CreateSolidBrush(farben[1])),
+                                        tgdiobjekt<HBRUSH>(CreateSolidBrush(farben[2]))};
+        for (const auto& s : folge) {
+            switch (s.art) {
+            case 0:
+                SelectObject(dc, nullstift.get());
+                SelectObject(dc, pinsel[s.farbe].get());
+                SetPolyFillMode(dc, WINDING);
+                Polygon(dc, s.p.data(), static_cast<int>(s.p.size()));
+                break;
+            case 1:
+                SelectObject(dc, linienstift.get());
+                MoveToEx(dc, s.p[0].x, s.p[0].y, nullptr);
+                LineTo(dc, s.p[1].x, s.p[1].y);
+                break;
+            case 2: SetROP2(dc, s.farbe == 1 ? R2_NOTXORPEN : R2_COPYPEN); break;
+            case 3: {
+                HRGN r = CreateRectRgn(s.p[0].x, s.p[0].y, s.p[1].x, s.p[1].y);
+                SelectClipRgn(dc, r);
+                DeleteObject(r);
+                break;
+            }
+            default: fremd(dc, s.farbe); break;
+            }
+        }
+        RestoreDC(dc, gespeichert);
+    }
+    tdib gesammelt(breite, hoehe);
+    {
+        tgdiflaeche f(gesammelt.hdc());
+        std::vector<rpixelpunkt> p;
+        for (const auto& s : folge) {
+            switch (s.art) {
+            case 0: {
+                p.clear();
+                for (const POINT& q : s.p) {
+                    p.push_back({q.x, q.y});
+                }
+                const COLORREF c = farben[s.farbe];
+                f.nullstift();
+                f.polygon(p, {GetRValue(c), GetGValue(c), GetBValue(c)});
+                break;
+            }
+            case 1:
+                f.stift({90, 0, 90}, 1);
+                f.linie(s.p[0].x, s.p[0].y, s.p[1].x, s.p[1].y);
+                break;
+            case 2: f.rastermodus(s.farbe == 1 ? trastermodus::nichtxor : trastermodus::kopieren); break;
+            case 3: f.cliprechteck(s.p[0].x, s.p[0].y, s.p[1].x, s.p[1].y); break;
+            default: fremd(f.hdc(), s.farbe); break;
+            }
+        }
+    }
+    EXPECT_TRUE(einzeln.pixel() == gesammelt.pixel());
+}
+
 }  // namespace
