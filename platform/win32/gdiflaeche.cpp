@@ -205,10 +205,16 @@ bool tgdiflaeche::dreiecksammeln(std::span<const rpixelpunkt> punkte, COLORREF f
     if (*rop_ != R2_COPYPEN) {
         return false;
     }
-    const rpixelpunkt& a = punkte[0];
-    const rpixelpunkt& b = punkte[1];
-    const rpixelpunkt& c = punkte[2];
-    const long long flaeche = static_cast<long long>(b.x - a.x) * (c.y - a.y) - static_cast<long long>(c.x - a.x) * (b.y - a.y);
+    // Points this far out (more than GDI takes) go on their own; within
+    // them the area is exact.
+    constexpr long long weit = 1LL << 29;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (punkte[i].x < -weit || punkte[i].x > weit || punkte[i].y < -weit || punkte[i].y > weit) {
+            return false;
+        }
+    }
+    const long long ax = punkte[0].x, ay = punkte[0].y;
+    const long long flaeche = (punkte[1].x - ax) * (punkte[2].y - ay) - (punkte[2].x - ax) * (punkte[1].y - ay);
     if (flaeche == 0) {
         return false;
     }
