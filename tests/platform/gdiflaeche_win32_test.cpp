@@ -106,6 +106,35 @@ TEST(gdiflaeche, gleicherstiftwirdnichtneuangelegt) {
     EXPECT_EQ(GetCurrentObject(bild.hdc(), OBJ_BRUSH), vorherpinsel);
 }
 
+// A picture fills every element with the null pen and draws lines between:
+// the two pens are kept, not made again for every element.
+TEST(gdiflaeche, nullstiftundstiftwechselnohneneuanlage) {
+    tbild bild;
+    {
+        tgdiflaeche f(bild.hdc());
+        f.stift({0, 0, 255}, 1);
+        const HGDIOBJ linienstift = GetCurrentObject(bild.hdc(), OBJ_PEN);
+        const rpixelpunkt a[] = {{2, 2}, {12, 2}, {12, 12}, {2, 12}};
+        HGDIOBJ fuellstift = nullptr;
+        for (int i = 0; i < 3; ++i) {
+            f.nullstift();
+            f.polygon(a, {255, 0, 0});
+            if (i == 0) {
+                fuellstift = GetCurrentObject(bild.hdc(), OBJ_PEN);
+            }
+            EXPECT_EQ(GetCurrentObject(bild.hdc(), OBJ_PEN), fuellstift);
+            f.stift({0, 0, 255}, 1);
+            f.linie(20, 5 + i, 35, 5 + i);
+            EXPECT_EQ(GetCurrentObject(bild.hdc(), OBJ_PEN), linienstift);
+        }
+        EXPECT_NE(fuellstift, linienstift);
+    }
+    EXPECT_EQ(bild.pixel(6, 6), RGB(255, 0, 0));
+    EXPECT_EQ(bild.pixel(2, 2), RGB(255, 0, 0));      // no outline
+    EXPECT_EQ(bild.pixel(12, 6), RGB(255, 255, 255));
+    EXPECT_EQ(bild.pixel(25, 7), RGB(0, 0, 255));
+}
+
 // A white 32-bit DIB section, whose pixels are compared byte for byte.
 class tdib {
 public:
@@ -234,6 +263,212 @@ TEST(gdiflaeche, gesammeltelinienwieeinzeln) {
                 break;
             }
             default: f.text(s.a, s.b, "Ab", nullptr); break;
+            }
+        }
+    }
+    EXPECT_TRUE(einzeln.pixel() == gesammelt.pixel());
+}
+
+// The pattern of a filled mesh, with the context handed out in between and
+// used with its own pen, brush, fill mode and text colour: the surface
+// selects and sets its own again and gives the pixels of straight GDI.
+TEST(gdiflaeche, netzmusterundfremdezeichnungwiegdi) {
+    constexpr int breite = 240, hoehe = 160;
+    constexpr COLORREF farben[] = {RGB(200, 30, 30), RGB(30, 200, 30), RGB(30, 30, 200)};
+    struct rdreieck {
+        POINT p[3];
+        int farbe;
+    };
+    std::mt19937 zufall(5);
+    std::uniform_int_distribution<int> x(-10, breite + 10), y(-10, hoehe + 10), d(-12, 12);
+    std::vector<rdreieck> dreiecke;
+    for (int i = 0; i < 600; ++i) {
+        const POINT a{x(zufall), y(zufall)};
+        dreiecke.push_back({{a, {a.x + d(zufall), a.y + d(zufall)}, {a.x + d(zufall), a.y + d(zufall)}}, i / 40 % 3});
+    }
+    const POINT fremdeflaeche[] = {{0, 0}, {60, 0}, {0, 60}, {60, 60}};   // crossed: the fill mode shows
+    auto fremd = [&](HDC dc, int i) {
+        tgdiobjekt<HPEN> stift(CreatePen(PS_SOLID, 1, RGB(250, 0, 250)));
+        tgdiobjekt<HBRUSH> pinsel(CreateSolidBrush(RGB(0, 250, 250)));
+        SelectObject(dc, stift.get());
+        SelectObject(dc, pinsel.get());
+        SetPolyFillMode(dc, ALTERNATE);
+        SetTextColor(dc, RGB(0, 250, 0));
+        POINT p[4];
+        for (int k = 0; k < 4; ++k) {
+            p[k] = {fremdeflaeche[k].x + i, fremdeflaeche[k].y + i / 2};
+        }
+        Polygon(dc, p, 4);
+        // Left holding objects of its own, which live on as stock objects.
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        SelectObject(dc, GetStockObject(GRAY_BRUSH));
+    };
+    auto linienvon = [](const rdreieck& t, auto&& linie) {
+        for (int k = 0; k < 3; ++k) {
+            linie(t.p[k], t.p[(k + 1) % 3]);
+        }
+    };
+
+    tdib einzeln(breite, hoehe);
+    {
+        HDC dc = einzeln.hdc();
+        const int gespeichert = SaveDC(dc);
+        tgdiobjekt<HPEN> nullstift(CreatePen(PS_NULL, 0, RGB(255, 255, 255)));
+        tgdiobjekt<HPEN> linienstift(CreatePen(PS_SOLID, 1, RGB(0, 0, 120)));
+        tgdiobjekt<HBRUSH> pinsel[3] = {tgdiobjekt<HBRUSH>(CreateSolidBrush(farben[0])),
+                                        tgdiobjekt<HBRUSH>(CreateSolidBrush(farben[1])),
+                                        tgdiobjekt<HBRUSH>(CreateSolidBrush(farben[2]))};
+        for (std::size_t i = 0; i < dreiecke.size(); ++i) {
+            const rdreieck& t = dreiecke[i];
+            SelectObject(dc, nullstift.get());
+            SelectObject(dc, pinsel[t.farbe].get());
+            SetPolyFillMode(dc, WINDING);
+            Polygon(dc, t.p, 3);
+            SelectObject(dc, linienstift.get());
+            SetTextColor(dc, RGB(0, 0, 120));
+            linienvon(t, [&](POINT a, POINT b) {
+                MoveToEx(dc, a.x, a.y, nullptr);
+                LineTo(dc, b.x, b.y);
+            });
+            if (i % 97 == 50) {
+                fremd(dc, static_cast<int>(i / 5));
+                SelectObject(dc, linienstift.get());
+                SetTextColor(dc, RGB(0, 0, 120));
+                TextOutW(dc, t.p[0].x, t.p[0].y, L"Ab", 2);
+                MoveToEx(dc, 0, static_cast<int>(i / 4), nullptr);
+                LineTo(dc, breite, static_cast<int>(i / 4));
+            }
+        }
+        RestoreDC(dc, gespeichert);
+    }
+    tdib gesammelt(breite, hoehe);
+    {
+        tgdiflaeche f(gesammelt.hdc());
+        for (std::size_t i = 0; i < dreiecke.size(); ++i) {
+            const rdreieck& t = dreiecke[i];
+            const rpixelpunkt p[] = {{t.p[0].x, t.p[0].y}, {t.p[1].x, t.p[1].y}, {t.p[2].x, t.p[2].y}};
+            const COLORREF c = farben[t.farbe];
+            f.nullstift();
+            f.polygon(p, {GetRValue(c), GetGValue(c), GetBValue(c)});
+            f.stift({0, 0, 120}, 1);
+            f.textfarbe({0, 0, 120});
+            linienvon(t, [&](POINT a, POINT b) { f.linie(a.x, a.y, b.x, b.y); });
+            if (i % 97 == 50) {
+                fremd(f.hdc(), static_cast<int>(i / 5));
+                f.text(t.p[0].x, t.p[0].y, "Ab", nullptr);
+                f.linie(0, static_cast<int>(i / 4), breite, static_cast<int>(i / 4));
+            }
+        }
+    }
+    EXPECT_TRUE(einzeln.pixel() == gesammelt.pixel());
+}
+
+// Fills as a mesh gives them, gathered: triangles of both turning senses,
+// open and closed, overlapping, without area, cut by the clip rectangle,
+// between them other polygons, lines, NOTXOR and the context handed out
+// (with its raster operation changed): the pixels of one Polygon each.
+TEST(gdiflaeche, gesammeltedreieckewieeinzeln) {
+    constexpr int breite = 320, hoehe = 240;
+    constexpr COLORREF farben[] = {RGB(200, 30, 30), RGB(30, 200, 30), RGB(30, 30, 200)};
+    struct rschritt {
+        int art;                               // 0 fill, 1 line, 2 raster mode, 3 clip, 4 context handed out
+        std::vector<POINT> p;
+        int farbe;
+    };
+    std::mt19937 zufall(23);
+    std::uniform_int_distribution<int> x(-20, breite + 20), y(-20, hoehe + 20), w(0, 999);
+    std::vector<rschritt> folge;
+    for (int i = 0; i < 40000; ++i) {
+        const int r = w(zufall);
+        const int farbe = i / 25 % 3;
+        const POINT a{x(zufall), y(zufall)};
+        const int d = r < 100 ? 60 : r < 500 ? 6 : 2;   // large, small and pixel-sized
+        std::uniform_int_distribution<int> v(-d, d);
+        if (r < 960) {
+            rschritt s{0, {a, {a.x + v(zufall), a.y + v(zufall)}, {a.x + v(zufall), a.y + v(zufall)}}, farbe};
+            if (r % 7 == 0) {
+                s.p[2] = {2 * s.p[1].x - a.x, 2 * s.p[1].y - a.y};   // on one line: no area
+            }
+            if (r % 3 != 0) {
+                s.p.push_back(a);              // closed, as the plotting layer gives it
+            }
+            folge.push_back(s);
+        } else if (r < 970) {
+            folge.push_back({0, {a, {a.x + 30, a.y}, {a.x, a.y + 30}, {a.x + 30, a.y + 30}}, farbe});   // crossed
+        } else if (r < 985) {
+            folge.push_back({1, {a, {x(zufall), y(zufall)}}, 0});
+        } else if (r < 992) {
+            folge.push_back({2, {}, r % 2});
+        } else if (r < 997) {
+            folge.push_back({3, {{x(zufall) / 2, y(zufall) / 2}, {breite / 2 + x(zufall) / 2, hoehe / 2 + y(zufall) / 2}}, 0});
+        } else {
+            folge.push_back({4, {}, r % 2});
+        }
+    }
+    auto fremd = [](HDC dc, int rop) {
+        SetPolyFillMode(dc, ALTERNATE);
+        SetROP2(dc, rop == 1 ? R2_NOTXORPEN : R2_COPYPEN);
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        SelectObject(dc, GetStockObject(GRAY_BRUSH));
+    };
+
+    tdib einzeln(breite, hoehe);
+    {
+        HDC dc = einzeln.hdc();
+        const int gespeichert = SaveDC(dc);
+        tgdiobjekt<HPEN> nullstift(CreatePen(PS_NULL, 0, RGB(255, 255, 255)));
+        tgdiobjekt<HPEN> linienstift(CreatePen(PS_SOLID, 1, RGB(90, 0, 90)));
+        tgdiobjekt<HBRUSH> pinsel[3] = {tgdiobjekt<HBRUSH>(CreateSolidBrush(farben[0])),
+                                        tgdiobjekt<HBRUSH>(CreateSolidBrush(farben[1])),
+                                        tgdiobjekt<HBRUSH>(CreateSolidBrush(farben[2]))};
+        for (const auto& s : folge) {
+            switch (s.art) {
+            case 0:
+                SelectObject(dc, nullstift.get());
+                SelectObject(dc, pinsel[s.farbe].get());
+                SetPolyFillMode(dc, WINDING);
+                Polygon(dc, s.p.data(), static_cast<int>(s.p.size()));
+                break;
+            case 1:
+                SelectObject(dc, linienstift.get());
+                MoveToEx(dc, s.p[0].x, s.p[0].y, nullptr);
+                LineTo(dc, s.p[1].x, s.p[1].y);
+                break;
+            case 2: SetROP2(dc, s.farbe == 1 ? R2_NOTXORPEN : R2_COPYPEN); break;
+            case 3: {
+                HRGN r = CreateRectRgn(s.p[0].x, s.p[0].y, s.p[1].x, s.p[1].y);
+                SelectClipRgn(dc, r);
+                DeleteObject(r);
+                break;
+            }
+            default: fremd(dc, s.farbe); break;
+            }
+        }
+        RestoreDC(dc, gespeichert);
+    }
+    tdib gesammelt(breite, hoehe);
+    {
+        tgdiflaeche f(gesammelt.hdc());
+        std::vector<rpixelpunkt> p;
+        for (const auto& s : folge) {
+            switch (s.art) {
+            case 0: {
+                p.clear();
+                for (const POINT& q : s.p) {
+                    p.push_back({q.x, q.y});
+                }
+                const COLORREF c = farben[s.farbe];
+                f.nullstift();
+                f.polygon(p, {GetRValue(c), GetGValue(c), GetBValue(c)});
+                break;
+            }
+            case 1:
+                f.stift({90, 0, 90}, 1);
+                f.linie(s.p[0].x, s.p[0].y, s.p[1].x, s.p[1].y);
+                break;
+            case 2: f.rastermodus(s.farbe == 1 ? trastermodus::nichtxor : trastermodus::kopieren); break;
+            case 3: f.cliprechteck(s.p[0].x, s.p[0].y, s.p[1].x, s.p[1].y); break;
+            default: fremd(f.hdc(), s.farbe); break;
             }
         }
     }
