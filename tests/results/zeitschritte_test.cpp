@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <limits>
+#include <utility>
+#include <vector>
 
+#include "base/parallel.h"
 #include "ergebnis_hilfe.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdatei.h"
@@ -268,6 +274,27 @@ rextreme schrittweise() {
     return x;
 }
 
+void extremepruefen(const rextreme& soll) {
+    const auto& a = allezeiten;
+    EXPECT_EQ(a.potentialmin, soll.potentialmin);
+    EXPECT_EQ(a.potentialmax, soll.potentialmax);
+    EXPECT_EQ(a.potentialminzeit, soll.potentialminzeit);
+    EXPECT_EQ(a.potentialmaxzeit, soll.potentialmaxzeit);
+    EXPECT_EQ(a.geschwindigkeitmax, soll.geschwindigkeitmax);
+    EXPECT_EQ(a.geschwindigkeitmaxzeit, soll.geschwindigkeitmaxzeit);
+    EXPECT_EQ(a.gradientmax, soll.gradientmax);
+    EXPECT_EQ(a.wassermengemax, soll.wassermengemax);
+    EXPECT_EQ(a.wassermengedeckmax, soll.wassermengedeckmax);
+    EXPECT_EQ(a.wassergehaltmin, soll.wassergehaltmin);
+    EXPECT_EQ(a.wassergehaltmax, soll.wassergehaltmax);
+    EXPECT_EQ(a.maechtigkeitmin, soll.maechtigkeitmin);
+    EXPECT_EQ(a.maechtigkeitmax, soll.maechtigkeitmax);
+    EXPECT_EQ(a.flurabstandmin, soll.flurabstandmin);
+    EXPECT_EQ(a.flurabstandmax, soll.flurabstandmax);
+    EXPECT_EQ(a.differenzmin, soll.differenzmin);
+    EXPECT_EQ(a.differenzmax, soll.differenzmax);
+}
+
 // The scan reads every step into its own arrays: its maxima are those of
 // the steps read one by one, and the arrays hold the initial state after
 // it, water contents included, also when it starts at a later step.
@@ -288,25 +315,8 @@ TEST_F(ergebnistest, maximawiedieschritte) {
         const rextreme soll = schrittweise();
         ASSERT_EQ(ergebnisdaten.aktuellezeit, 30.0);
         ASSERT_TRUE(maximalwerteallerzeiten(false, true));
-        const auto& a = allezeiten;
-        EXPECT_EQ(a.allezeitenzustand, 15);
-        EXPECT_EQ(a.potentialmin, soll.potentialmin);
-        EXPECT_EQ(a.potentialmax, soll.potentialmax);
-        EXPECT_EQ(a.potentialminzeit, soll.potentialminzeit);
-        EXPECT_EQ(a.potentialmaxzeit, soll.potentialmaxzeit);
-        EXPECT_EQ(a.geschwindigkeitmax, soll.geschwindigkeitmax);
-        EXPECT_EQ(a.geschwindigkeitmaxzeit, soll.geschwindigkeitmaxzeit);
-        EXPECT_EQ(a.gradientmax, soll.gradientmax);
-        EXPECT_EQ(a.wassermengemax, soll.wassermengemax);
-        EXPECT_EQ(a.wassermengedeckmax, soll.wassermengedeckmax);
-        EXPECT_EQ(a.wassergehaltmin, soll.wassergehaltmin);
-        EXPECT_EQ(a.wassergehaltmax, soll.wassergehaltmax);
-        EXPECT_EQ(a.maechtigkeitmin, soll.maechtigkeitmin);
-        EXPECT_EQ(a.maechtigkeitmax, soll.maechtigkeitmax);
-        EXPECT_EQ(a.flurabstandmin, soll.flurabstandmin);
-        EXPECT_EQ(a.flurabstandmax, soll.flurabstandmax);
-        EXPECT_EQ(a.differenzmin, soll.differenzmin);
-        EXPECT_EQ(a.differenzmax, soll.differenzmax);
+        EXPECT_EQ(allezeiten.allezeitenzustand, 15);
+        extremepruefen(soll);
         EXPECT_GT(soll.geschwindigkeitmaxzeit, 0.0);
         // The initial state, with its own node fields and water contents.
         auto& d = ergebnisdaten;
@@ -318,6 +328,58 @@ TEST_F(ergebnistest, maximawiedieschritte) {
         wassergehalteberechnen();
         EXPECT_TRUE(std::equal(v0.begin(), v0.end(), d.knotenv.begin()));
         EXPECT_TRUE(std::equal(w0.begin(), w0.end(), d.knotenwert.begin()));
+    }
+}
+
+// Nodes split into ranges over threads: the extremes and sums of one
+// thread, also where a step holds values that are no numbers (every
+// extreme passes them over) and the largest value lies in several ranges.
+TEST_F(ergebnistest, maximaingleichenbereichen) {
+    for (const std::int32_t art : {0, 6}) {
+        SCOPED_TRACE(testing::Message() << "kind " << art);
+        rbeispielvorgabe v;
+        v.systemart = art;
+        v.nx = 250;                            // nodes for three ranges of five threads
+        v.ny = 200;
+        v.hoehe = 20;
+        v.feld = 1;
+        v.zeitschritte = 2;
+        schreiben(v);
+        ASSERT_TRUE(ladenmitzeiten());
+        auto& d = ergebnisdaten;
+        const auto n = static_cast<std::int64_t>(d.kkn);
+        {
+            // Step 2: nodes 1 and n / 2 no number, the quantity of node 2
+            // neither; the largest potential at a node of each range.
+            std::FILE* f = std::fopen(pfad.c_str(), "r+b");
+            ASSERT_NE(f, nullptr);
+            const std::int64_t anfang = d.zeitpositionsliste.MyGet(2);
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            const double hoch = 1e6;
+            const std::int64_t satz = art == 0 ? 16 : 8;
+            const std::int64_t mengen = 8 * n + (d.mitelementaktiv ? d.kel : 0) + 24 * std::int64_t{d.kel};
+            const std::pair<std::int64_t, double> werte[] = {
+                {8 * 0, nan}, {8 * (n / 2), nan}, {mengen + satz, nan},
+                {8 * 10, hoch}, {8 * (n / 3 + 7), hoch}, {8 * (n - 5), hoch}};
+            for (const auto& [stelle, wert] : werte) {
+                ASSERT_EQ(std::fseek(f, static_cast<long>(anfang + stelle), SEEK_SET), 0);
+                ASSERT_EQ(std::fwrite(&wert, 8, 1, f), 1u);
+            }
+            std::fclose(f);
+            ASSERT_TRUE(ladenmitzeiten());
+        }
+        allezeiten.deckschichtmengen = schalterja;
+        const rextreme soll = schrittweise();
+        ASSERT_EQ(soll.potentialmax, 1e6);
+        std::vector<double> summen[2];
+        for (const std::size_t threads : {1, 5}) {
+            parallelvorgeben(threads);
+            ASSERT_TRUE(maximalwerteallerzeiten(false, true));
+            parallelvorgeben(0);
+            extremepruefen(soll);
+            summen[threads == 1 ? 0 : 1].assign(d.summenmenge.begin(), d.summenmenge.begin() + n + 1);
+        }
+        EXPECT_EQ(std::memcmp(summen[0].data(), summen[1].data(), 8 * summen[0].size()), 0);
     }
 }
 
