@@ -765,6 +765,15 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelese
             return false;
         }
         ergebnisumgebung->mauszeiger(1);
+        // Each step's bytes and the time after them are read while the
+        // static part or the step before is looked at.
+        double t = 0;
+        s.doubread(t);
+        bool gut = s.status == stok;
+        tvorleser leser(s);
+        if (t > 0 && gut) {
+            leser.anstossen();
+        }
         rscan art;
         art.stroemung = d.stroemungsdaten;
         art.gehalte = mitwassergehalten();
@@ -810,17 +819,9 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelese
         rscanlauf lauf;
         lauf.art = art;
         scanfelderanlegen(lauf);
-        double t = 0;
-        s.doubread(t);
         double vorher = 0;
         std::int32_t anzahl = 0;
-        // Each step's bytes and the time after it are read while the step
-        // before is looked at.
-        tvorleser leser(s);
-        if (t > 0 && s.status == stok) {
-            leser.anstossen();
-        }
-        while (t > 0 && s.status == stok) {
+        while (t > 0 && gut) {
             if (anzahl % 10 == 0) {
                 ergebnisumgebung->statustext(1, "Zeit-Nr. " + ganzzahltext(anzahl, 1));
             }
@@ -830,7 +831,9 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelese
                 s.status = stfehler;           // a step cut off: the scan is incomplete
                 break;
             }
-            if (naechste > 0 && s.status == stok) {
+            // The stream is the reader's again once the next step is started.
+            gut = s.status == stok;
+            if (naechste > 0 && gut) {
                 leser.anstossen();
             }
             ++anzahl;
