@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -394,12 +395,17 @@ relementterm* termpuffer(std::size_t kel) {
 // Each node sums the terms of its elements in element order, so every node
 // takes the same terms in the same order as in one pass; ranges of nodes
 // over the threads.
+// vorher, when given, runs first for each range von + 1 .. bis.
 void knotensummenausterme(const rknotenfelder& f, bool alle, const rknotenelemente& index,
-                          const relementterm* terme) {
+                          const relementterm* terme,
+                          const std::function<void(std::size_t, std::size_t)>* vorher = nullptr) {
     const std::int32_t* anfang = index.anfang.data();
     const std::int32_t* elemente = index.elemente.data();
     parallelbereiche(static_cast<std::size_t>(f.kkn), mindestelemente, [&](std::size_t, std::size_t von,
                                                                             std::size_t bis) {
+        if (vorher != nullptr) {
+            (*vorher)(von, bis);
+        }
         for (std::size_t k = von + 1; k <= bis; ++k) {
             double vx = 0, vy = 0, gx = 0, gy = 0;
             std::int32_t anzahl = 0;
@@ -426,25 +432,30 @@ void knotensummenausterme(const rknotenfelder& f, bool alle, const rknotenelemen
 }
 
 // The same split over the threads: first every element's terms, then the
-// nodes' sums. G gives the element velocities as in elementterme.
-template <class G>
-bool knotensummenparallel(const rknotenfelder& f, bool alle, G geschwindigkeit) {
+// nodes' sums. G and P give the element velocities and the potentials as
+// in elementterme; vorher as in knotensummenausterme.
+template <class G, class P>
+bool knotensummenparallel(const rknotenfelder& f, bool alle, G geschwindigkeit, P potential,
+                          const std::function<void(std::size_t, std::size_t)>* vorher) {
     relementterm* terme = termpuffer(static_cast<std::size_t>(f.kel));
-    const double* p = f.potential;
     bool gleich = false;
-    if (!elementterme(f, alle, geschwindigkeit, [p](std::size_t k) { return p[k]; }, terme, &gleich)) {
+    if (!elementterme(f, alle, geschwindigkeit, potential, terme, &gleich)) {
         return false;
     }
     const rknotenelemente& index = gleich ? knotenelemente : knotenelementindexbauen(f.kel, f.kkn, f.knoten);
-    knotensummenausterme(f, alle, index, terme);
+    knotensummenausterme(f, alle, index, terme, vorher);
     return true;
 }
 
 bool knotensummenparallel(const rknotenfelder& f, bool alle) {
-    return knotensummenparallel(f, alle, [&f](std::size_t e, double& vx, double& vy) {
-        vx = f.evx[e];
-        vy = f.evy[e];
-    });
+    const double* p = f.potential;
+    return knotensummenparallel(
+        f, alle,
+        [&f](std::size_t e, double& vx, double& vy) {
+            vx = f.evx[e];
+            vy = f.evy[e];
+        },
+        [p](std::size_t k) { return p[k]; }, nullptr);
 }
 
 // A singular element: velocities and gradients count different elements,
@@ -571,7 +582,8 @@ bool elementtermeaus(const rknotenfelder& f, bool alleboeden, const unsigned cha
     return elementterme(f, alle, rgeschwindigkeitaus(drei, f.boden), potential, terme, nullptr, faktor);
 }
 
-bool schrittknotenwerteberechnen(const unsigned char* drei) {
+bool schrittknotenwerteberechnen(const unsigned char* drei, const unsigned char* potentiale,
+                                 const std::function<void(std::size_t, std::size_t)>& knotenwerte) {
     auto& d = ergebnisdaten;
     const rknotenfelder f = knotenfelder(d);
     const bool alle = f.ausgeschlossen < 0;
@@ -582,12 +594,20 @@ bool schrittknotenwerteberechnen(const unsigned char* drei) {
     double* vxy = d.vxydicke.data();
     double* evx = d.elementvx.data();
     double* evy = d.elementvy.data();
-    const bool gut = knotensummenparallel(f, alle, [&](std::size_t e, double& vx, double& vy) {
-        std::memcpy(vxy + 3 * e - 2, drei + 24 * (e - 1), 24);
-        geschwindigkeit(e, vx, vy);
-        evx[e] = vx;
-        evy[e] = vy;
-    });
+    const auto potential = [potentiale](std::size_t k) {
+        double w;
+        std::memcpy(&w, potentiale + 8 * (k - 1), 8);
+        return w;
+    };
+    const bool gut = knotensummenparallel(
+        f, alle,
+        [&](std::size_t e, double& vx, double& vy) {
+            std::memcpy(vxy + 3 * e - 2, drei + 24 * (e - 1), 24);
+            geschwindigkeit(e, vx, vy);
+            evx[e] = vx;
+            evy[e] = vy;
+        },
+        potential, &knotenwerte);
     if (gut) {
         ++d.knotenwertestand;
     }

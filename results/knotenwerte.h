@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "results/ergebnisdaten.h"
 
@@ -74,11 +76,15 @@ void elementfaktorenaus(const rknotenfelder& f, double* faktor);
                                    const unsigned char* potentiale, const double* faktor, relementterm* terme);
 // A step's element velocities from the kel records of three Doubles at
 // drei (the file's bytes) into vxydicke, elementvx and elementvy, and the
-// node fields from them and the potentials as knotenwerteberechnen(false)
-// derives them, in one pass over the elements. False (arrays unfinished)
-// where that pass is not split over threads or meets a singular element:
-// the caller takes the velocities and node fields one after the other.
-[[nodiscard]] bool schrittknotenwerteberechnen(const unsigned char* drei);
+// node fields from them and the kkn potentials at potentiale as
+// knotenwerteberechnen(false) derives them: one pass over the elements,
+// then one over the nodes, which first runs knotenwerte(von, bis) for its
+// nodes von + 1 .. bis (the step's node values into the arrays). False
+// with nothing of the nodes done where the passes are not split over
+// threads or meet a singular element: the caller takes node values,
+// velocities and node fields one after the other.
+[[nodiscard]] bool schrittknotenwerteberechnen(const unsigned char* drei, const unsigned char* potentiale,
+                                               const std::function<void(std::size_t, std::size_t)>& knotenwerte);
 // The velocity and gradient magnitudes of nodes von + 1 .. bis into v and g
 // (v[0] is node von + 1): the bits knotenfelderableiten gives knotenv and
 // knotengrad from the same terms.

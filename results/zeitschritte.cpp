@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
 #include <string>
@@ -146,7 +147,7 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
     const bool leaky = d.systemart == 0 || d.systemart == 4;
     const unsigned char* mengen = p + 8 * n + (d.mitelementaktiv ? e : 0) + 24 * e;
     const bool stroemung = d.stroemungsdaten;
-    parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) {
+    const std::function<void(std::size_t, std::size_t)> knotenwerte = [&](std::size_t von, std::size_t bis) {
         std::memcpy(&d.potential[von + 1], p + 8 * von, 8 * (bis - von));
         if (!stroemung) {
             return;
@@ -162,27 +163,33 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
         } else {
             std::memcpy(&d.wassermenge[von + 1], mengen + 8 * von, 8 * (bis - von));
         }
-    });
-    p += 8 * n;
+    };
+    const auto knotenwertelesen = [&] {
+        parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) { knotenwerte(von, bis); });
+    };
     if (!stroemung) {
+        knotenwertelesen();
         return true;
     }
+    const unsigned char* q = p + 8 * n;
     if (d.mitelementaktiv) {
         d.elementaktiv.resize(e + 1);
         d.elementaktiv[0] = 0;
         if (e > 0) {
-            std::memcpy(&d.elementaktiv[1], p, e);
+            std::memcpy(&d.elementaktiv[1], q, e);
         }
-        p += e;
+        q += e;
     } else {
         d.elementaktiv.clear();
     }
     if (!ableiten) {
-        geschwindigkeitenuebernehmen(p);
+        knotenwertelesen();
+        geschwindigkeitenuebernehmen(q);
         return true;
     }
-    if (!schrittknotenwerteberechnen(p)) {
-        geschwindigkeitenuebernehmen(p);
+    if (!schrittknotenwerteberechnen(q, p, knotenwerte)) {
+        knotenwertelesen();
+        geschwindigkeitenuebernehmen(q);
         knotenwerteberechnen(false);
     }
     if (istmaechtigkeitflurabstand()) {
