@@ -383,6 +383,60 @@ TEST_F(ergebnistest, maximaingleichenbereichen) {
     }
 }
 
+// An element without area, made after loading: the scan and a step read
+// derive their node fields one element after the other, with the
+// solver's message for it, and give the bits of one thread.
+TEST_F(ergebnistest, elementohneflaeche) {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.nx = 200;                                // elements for two ranges
+    v.ny = 100;
+    v.hoehe = 20;
+    v.feld = 1;
+    v.zeitschritte = 2;
+    schreiben(v);
+    struct rlauf {
+        std::vector<double> felder;
+        std::size_t meldungen = 0;
+        rallezeiten maxima;
+    };
+    rlauf laeufe[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(ladenmitzeiten());
+        auto& d = ergebnisdaten;
+        const auto k1 = static_cast<std::size_t>(d.elementknoten[1]);
+        const auto k2 = static_cast<std::size_t>(d.elementknoten[2]);
+        d.knotenx[k2] = d.knotenx[k1];
+        d.knoteny[k2] = d.knoteny[k1];
+        umgebung.meldungen.clear();
+        parallelvorgeben(i == 0 ? 1 : 5);
+        const bool gescannt = maximalwerteallerzeiten(false, true, true);
+        const bool gelesen = naechsterzeitschritt();
+        parallelvorgeben(0);
+        ASSERT_TRUE(gescannt);
+        ASSERT_TRUE(gelesen);
+        rlauf& l = laeufe[i];
+        const auto n = static_cast<std::ptrdiff_t>(d.kkn) + 1;
+        for (const auto* f : {&d.knotenvx, &d.knotenvy, &d.knotenv, &d.knotengradx, &d.knotengrady, &d.knotengrad}) {
+            l.felder.insert(l.felder.end(), f->begin(), f->begin() + n);
+        }
+        l.meldungen = umgebung.meldungen.size();
+        l.maxima = allezeiten;
+    }
+    EXPECT_GT(laeufe[0].meldungen, 0u);
+    EXPECT_EQ(laeufe[0].meldungen, laeufe[1].meldungen);
+    ASSERT_EQ(laeufe[0].felder.size(), laeufe[1].felder.size());
+    EXPECT_EQ(std::memcmp(laeufe[0].felder.data(), laeufe[1].felder.data(), 8 * laeufe[0].felder.size()), 0);
+    const rallezeiten& a = laeufe[0].maxima;
+    const rallezeiten& b = laeufe[1].maxima;
+    EXPECT_EQ(a.geschwindigkeitmax, b.geschwindigkeitmax);
+    EXPECT_EQ(a.geschwindigkeitmaxzeit, b.geschwindigkeitmaxzeit);
+    EXPECT_EQ(a.gradientmax, b.gradientmax);
+    EXPECT_EQ(a.potentialmax, b.potentialmax);
+    EXPECT_EQ(a.allezeitenzustand, 15);
+}
+
 // Equal maxima in several steps: the later step's time is reported.
 TEST_F(ergebnistest, gleichemaximaspaetesterzeitpunkt) {
     const rbeispielvorgabe v = instationaer(0, 3);   // the same potentials in every step
