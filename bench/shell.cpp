@@ -1,6 +1,7 @@
 // The shell: opening a result file with everything the load does beside
 // reading (dateieinlesen, here through benanntedateieinlesen, which skips
-// only the open dialog), against one fread of the whole file; a step
+// only the open dialog), and of that the scan over all times for the
+// maxima, against one fread of the whole file; a step
 // through the shell (F6) against one fread of the step; and the painter's
 // mesh and isoline pictures onto a counting surface.
 //
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
         programmzustand.sicherungskopie.clear();
         laden(pfad);
     });
+    // Right after opening, while the arrays hold the static part read.
+    m.neu("maxima", [] { (void)maximalwerteallerzeiten(false, true, true); });
     m.neu("laden mit kopie", [&] {
         programmzustand.sicherungskopie = kopie;
         laden(pfad);
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
     const double fd = m.zeit("fread datei");
     std::printf("whole file (one fread %.3f ms):\n", fd * 1e3);
     verhaeltniszeile("opening (dateieinlesen), without the backup copy", m.zeit("laden"), fd, 2.0);
+    verhaeltniszeile("  of that, the maxima over all times (maximalwerteallerzeiten)", m.zeit("maxima"), fd, 0);
     verhaeltniszeile("  the same with the backup copy (headless copy)", m.zeit("laden mit kopie"), fd, 0);
     if (schritte > 0) {
         const double fs = m.zeit("fread schritt");

@@ -5,10 +5,14 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <new>
 #include <system_error>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/parallel.h"
 #include "base/textcodec.h"
@@ -214,21 +218,64 @@ const unsigned char* elementsatz(const rstatischteil& t, std::int32_t e) {
     return t.elemente.data() + std::int64_t{16} * (e - 1);
 }
 
+// Whether the three node numbers of each of n element records at p lie in
+// 1..kkn, without a branch per record.
+bool knotennummerninnen(const unsigned char* p, std::int64_t n, std::uint32_t kkn) {
+#if defined(__SSE2__)
+    // k - 1 below kkn as unsigned is, with the sign bits flipped, a signed
+    // comparison; the fourth lane holds the soil.
+    const __m128i eins = _mm_set1_epi32(1);
+    const __m128i vorzeichen = _mm_set1_epi32(std::numeric_limits<std::int32_t>::min());
+    const __m128i grenze = _mm_xor_si128(_mm_set1_epi32(static_cast<std::int32_t>(kkn)), vorzeichen);
+    const __m128i knotenspalten = _mm_set_epi32(0, -1, -1, -1);
+    __m128i aussen = _mm_setzero_si128();
+    for (std::int64_t e = 0; e < n; ++e) {
+        const __m128i satz = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * e));
+        const __m128i k = _mm_xor_si128(_mm_sub_epi32(satz, eins), vorzeichen);
+        aussen = _mm_or_si128(aussen, _mm_andnot_si128(_mm_cmplt_epi32(k, grenze), knotenspalten));
+    }
+    return _mm_movemask_epi8(aussen) == 0;
+#else
+    bool gut = true;
+    for (std::int64_t e = 0; e < n; ++e) {
+        // k - 1 below N as unsigned: 1 <= k <= N.
+        const unsigned char* q = p + 16 * e;
+        const auto innen = [kkn](const unsigned char* k) {
+            return static_cast<unsigned>(static_cast<std::uint32_t>(ganzaus(k)) - 1u < kkn);
+        };
+        gut &= (innen(q) & innen(q + 4) & innen(q + 8)) != 0;
+    }
+    return gut;
+#endif
+}
+
+// Whether x and y of each of n node records of satz bytes at p are finite.
+bool koordinatenendlich(const unsigned char* p, std::int64_t n, std::int64_t satz) {
+#if defined(__SSE2__)
+    // x - x is 0 exactly for a finite x and NaN otherwise.
+    __m128d unendlich = _mm_setzero_pd();
+    for (std::int64_t k = 0; k < n; ++k) {
+        const __m128d xy = _mm_loadu_pd(reinterpret_cast<const double*>(p + satz * k));
+        unendlich = _mm_or_pd(unendlich, _mm_cmpneq_pd(_mm_sub_pd(xy, xy), _mm_setzero_pd()));
+    }
+    return _mm_movemask_pd(unendlich) == 0;
+#else
+    bool gut = true;
+    for (std::int64_t k = 0; k < n; ++k) {
+        const double x = reellaus(p + satz * k);
+        const double y = reellaus(p + satz * k + 8);
+        gut &= (x - x) == 0.0 && (y - y) == 0.0;
+    }
+    return gut;
+#endif
+}
+
 // Elements: E x (node 1, node 2, node 3, soil); node numbers must lie in 1..N.
 void elementelesen(tleser& l, rstatischteil& t) {
     const auto kkn = static_cast<std::uint32_t>(t.kkn);
     abschnittlesen(l, t.elemente, std::int64_t{16} * t.kel, 16, [&](std::int64_t erster, std::int64_t anzahl) {
         const unsigned char* p = t.elemente.data() + 16 * erster;
-        bool gut = true;
-        for (std::int64_t e = 0; e < anzahl; ++e) {
-            // k - 1 below N as unsigned: 1 <= k <= N.
-            const unsigned char* q = p + 16 * e;
-            const auto innen = [kkn](const unsigned char* k) {
-                return static_cast<unsigned>(static_cast<std::uint32_t>(ganzaus(k)) - 1u < kkn);
-            };
-            gut &= (innen(q) & innen(q + 4) & innen(q + 8)) != 0;  // no branch per node
-        }
-        if (gut) {
+        if (knotennummerninnen(p, anzahl, kkn)) {
             return true;
         }
         for (std::int64_t e = 0; e < anzahl; ++e) {
@@ -252,14 +299,7 @@ void knotenlesen(tleser& l, rstatischteil& t, bool mitgwl, bool mitds) {
     const std::int64_t satz = t.knotensatz;
     abschnittlesen(l, t.knoten, satz * t.kkn, satz, [&](std::int64_t erster, std::int64_t anzahl) {
         const unsigned char* p = t.knoten.data() + satz * erster;
-        // x - x is 0 exactly for a finite x and NaN otherwise.
-        bool gut = true;
-        for (std::int64_t k = 0; k < anzahl; ++k) {
-            const double x = reellaus(p + satz * k);
-            const double y = reellaus(p + satz * k + 8);
-            gut &= (x - x) == 0.0 && (y - y) == 0.0;
-        }
-        if (gut) {
+        if (koordinatenendlich(p, anzahl, satz)) {
             return true;
         }
         for (std::int64_t k = 0; k < anzahl; ++k) {
@@ -514,6 +554,47 @@ void transportdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool still
     abschnittlesen(l, t.potentiale, std::int64_t{8} * t.kkn);
 }
 
+// The soils' effective porosities, by soil number.
+std::array<double, maxboeden + 1> porositaeten() {
+    std::array<double, maxboeden + 1> neff{};
+    for (std::size_t s = 0; s <= maxboeden; ++s) {
+        neff[s] = ergebnisdaten.boeden[s].neff;
+    }
+    return neff;
+}
+
+// The velocities of elements von + 1 .. bis from their records at drei
+// over neff into vx and vy, and the records into vxydicke when it is given.
+void geschwindigkeitenbereich(const unsigned char* drei, const std::array<double, maxboeden + 1>& neff,
+                              double* vxy, double* vx, double* vy, std::size_t von, std::size_t bis) {
+    const std::int32_t* boden = ergebnisdaten.elementboden.data();
+    const unsigned char* p = drei + 24 * von;
+    if (vxy != nullptr) {
+        std::memcpy(vxy + 3 * von + 1, p, 24 * (bis - von));
+    }
+    for (std::size_t e = von + 1; e <= bis; ++e, p += 24) {
+        const double n = neff[static_cast<std::size_t>(boden[e])];
+        const double x = reellaus(p);
+        const double y = reellaus(p + 8);
+        // A soil without effective porosity keeps the file's velocity
+        // rather than an infinite one.
+        vx[e] = n != 0.0 ? x / n : x;
+        vy[e] = n != 0.0 ? y / n : y;
+    }
+}
+
+// The same for all elements, ranges of them in parallel.
+void geschwindigkeitenaus(const unsigned char* drei, double* vxy, double* vx, double* vy) {
+    const auto kel = static_cast<std::size_t>(ergebnisdaten.kel);
+    if (kel == 0) {
+        return;
+    }
+    const auto neff = porositaeten();
+    parallelbereiche(kel, mindestanzahl, [&](std::size_t, std::size_t von, std::size_t bis) {
+        geschwindigkeitenbereich(drei, neff, vxy, vx, vy, von, bis);
+    });
+}
+
 // The extent of the node coordinates.
 struct rausdehnung {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
@@ -602,28 +683,47 @@ void uebernehmen(const rstatischteil& t, const rkennung& k) {
     d.elementaktiv.clear();
     d.lesezeit = 0;
     d.aktuellezeit = 0;
+    for (std::size_t s = 1; s <= maxboeden; ++s) {
+        const tbod alt = d.boeden[s];
+        d.boeden[s] = t.boeden[s];
+        d.boeden[s].sumqv_pos = alt.sumqv_pos;   // the reader leaves them
+        d.boeden[s].sumqv_neg = alt.sumqv_neg;
+    }
     const auto kel = static_cast<std::size_t>(t.kel);
     const auto kkn = static_cast<std::size_t>(t.kkn);
     std::int32_t* knoten = d.elementknoten.data() + 1;
     std::int32_t* boden = d.elementboden.data() + 1;
     const unsigned char* elemente = t.elemente.data();
-    parallelbereiche(kel, mindestanzahl, [&](std::size_t, std::size_t von, std::size_t bis) {
-        const unsigned char* p = elemente + 16 * von;
-        for (std::size_t e = von; e < bis; ++e, p += 16) {
-            std::memcpy(knoten + 3 * e, p, 12);
-            std::memcpy(boden + e, p + 12, 4);
+    const auto neff = porositaeten();
+    // Ranges of elements, then ranges of nodes, all in one parallel loop.
+    const std::size_t elementteile = kel > 0 ? parallelteile(kel, mindestanzahl) : 0;
+    const std::size_t knotenteile = kkn > 0 ? parallelteile(kkn, mindestanzahl) : 0;
+    std::vector<rausdehnung> teil(knotenteile);
+    parallelbereiche(elementteile + knotenteile, 1, [&](std::size_t, std::size_t erster, std::size_t letzter) {
+        for (std::size_t i = erster; i < letzter; ++i) {
+            if (i < elementteile) {
+                const std::size_t von = kel * i / elementteile;
+                const std::size_t bis = kel * (i + 1) / elementteile;
+                const unsigned char* p = elemente + 16 * von;
+                for (std::size_t e = von; e < bis; ++e, p += 16) {
+                    std::memcpy(knoten + 3 * e, p, 12);
+                    std::memcpy(boden + e, p + 12, 4);
+                }
+                if (k.stroemung) {
+                    geschwindigkeitenbereich(t.geschwindigkeiten.data(), neff, d.vxydicke.data(), d.elementvx.data(),
+                                             d.elementvy.data(), von, bis);
+                }
+            } else {
+                const std::size_t j = i - elementteile;
+                teil[j] = knotenbereich(t, k.stroemung, kkn * j / knotenteile, kkn * (j + 1) / knotenteile);
+            }
         }
     });
     if (kkn > 0) {
         // The extent from node 1 on: each range's extent in order, so that
         // of equal values the first is kept as in one pass.
-        std::vector<rausdehnung> teil(parallelteile(kkn, mindestanzahl));
-        const std::size_t teile =
-            parallelbereiche(kkn, mindestanzahl, [&](std::size_t nummer, std::size_t von, std::size_t bis) {
-                teil[nummer] = knotenbereich(t, k.stroemung, von, bis);
-            });
         rausdehnung a = teil[0];
-        for (std::size_t i = 1; i < teile; ++i) {
+        for (std::size_t i = 1; i < knotenteile; ++i) {
             a.xmin = std::min(a.xmin, teil[i].xmin);
             a.xmax = std::max(a.xmax, teil[i].xmax);
             a.ymin = std::min(a.ymin, teil[i].ymin);
@@ -634,15 +734,8 @@ void uebernehmen(const rstatischteil& t, const rkennung& k) {
         d.knotenymin = a.ymin;
         d.knotenymax = a.ymax;
     }
-    for (std::size_t s = 1; s <= maxboeden; ++s) {
-        const tbod alt = d.boeden[s];
-        d.boeden[s] = t.boeden[s];
-        d.boeden[s].sumqv_pos = alt.sumqv_pos;   // the reader leaves them
-        d.boeden[s].sumqv_neg = alt.sumqv_neg;
-    }
     if (k.stroemung) {
         d.sicker = t.sicker;
-        geschwindigkeitenuebernehmen(t.geschwindigkeiten.data());
     } else {
         d.waermedaten = t.waermedaten;
         if (t.mitbodennamen) {
@@ -665,40 +758,6 @@ void elementgeschwindigkeiten() {
         d.elementvy[e] = neff != 0.0 ? vy / neff : vy;
     }
 }
-
-namespace {
-
-// The velocities of the kel records at drei over neff into vx and vy, and
-// the records into vxydicke when it is given.
-void geschwindigkeitenaus(const unsigned char* drei, double* vxy, double* vx, double* vy) {
-    const auto& d = ergebnisdaten;
-    const auto kel = static_cast<std::size_t>(d.kel);
-    if (kel == 0) {
-        return;
-    }
-    std::array<double, maxboeden + 1> neff{};
-    for (std::size_t s = 0; s <= maxboeden; ++s) {
-        neff[s] = d.boeden[s].neff;
-    }
-    const std::int32_t* boden = d.elementboden.data();
-    parallelbereiche(kel, mindestanzahl, [&](std::size_t, std::size_t von, std::size_t bis) {
-        const unsigned char* p = drei + 24 * von;
-        if (vxy != nullptr) {
-            std::memcpy(vxy + 3 * von + 1, p, 24 * (bis - von));
-        }
-        for (std::size_t e = von + 1; e <= bis; ++e, p += 24) {
-            const double n = neff[static_cast<std::size_t>(boden[e])];
-            const double x = reellaus(p);
-            const double y = reellaus(p + 8);
-            // A soil without effective porosity keeps the file's velocity
-            // rather than an infinite one.
-            vx[e] = n != 0.0 ? x / n : x;
-            vy[e] = n != 0.0 ? y / n : y;
-        }
-    });
-}
-
-}  // namespace
 
 void geschwindigkeitenuebernehmen(const unsigned char* drei) {
     auto& d = ergebnisdaten;

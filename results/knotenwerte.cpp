@@ -1,8 +1,11 @@
 #include "results/knotenwerte.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -96,8 +99,8 @@ namespace {
 
 // Gradient (a, b) of the plane through the potentials of element e by the
 // same Cramer steps as gleichungssystemloesen; false when singular.
-inline bool elementgradient(const double* x, const double* y, const double* p, std::size_t k0, std::size_t k1,
-                            std::size_t k2, double& a, double& b) {
+inline bool elementgradient(const double* x, const double* y, std::size_t k0, std::size_t k1, std::size_t k2,
+                            double p0, double p1, double p2, double& a, double& b) {
     const tmatrix3 m{{{x[k0], y[k0], 1.0}, {x[k1], y[k1], 1.0}, {x[k2], y[k2], 1.0}}};
     const double det = determinante3(m);
     if (det == 0.0) {
@@ -105,13 +108,33 @@ inline bool elementgradient(const double* x, const double* y, const double* p, s
     }
     const double faktor = 1.0 / det;
     tmatrix3 ma = m;
-    ma[0][0] = p[k0];
-    ma[1][0] = p[k1];
-    ma[2][0] = p[k2];
+    ma[0][0] = p0;
+    ma[1][0] = p1;
+    ma[2][0] = p2;
     tmatrix3 mb = m;
-    mb[0][1] = p[k0];
-    mb[1][1] = p[k1];
-    mb[2][1] = p[k2];
+    mb[0][1] = p0;
+    mb[1][1] = p1;
+    mb[2][1] = p2;
+    a = determinante3(ma) * faktor;
+    b = determinante3(mb) * faktor;
+    return true;
+}
+
+// The factor elementgradient takes of element e: 1 / determinant.
+inline double elementfaktor(const double* x, const double* y, std::size_t k0, std::size_t k1, std::size_t k2) {
+    const tmatrix3 m{{{x[k0], y[k0], 1.0}, {x[k1], y[k1], 1.0}, {x[k2], y[k2], 1.0}}};
+    return 1.0 / determinante3(m);
+}
+
+// elementgradient with the factor known. An infinite factor (a determinant
+// of 0, or too small to invert) takes the steps of elementgradient.
+inline bool elementgradient(const double* x, const double* y, std::size_t k0, std::size_t k1, std::size_t k2,
+                            double p0, double p1, double p2, double faktor, double& a, double& b) {
+    if (std::isinf(faktor)) {
+        return elementgradient(x, y, k0, k1, k2, p0, p1, p2, a, b);
+    }
+    tmatrix3 ma{{{p0, y[k0], 1.0}, {p1, y[k1], 1.0}, {p2, y[k2], 1.0}}};
+    tmatrix3 mb{{{x[k0], p0, 1.0}, {x[k1], p1, 1.0}, {x[k2], p2, 1.0}}};
     a = determinante3(ma) * faktor;
     b = determinante3(mb) * faktor;
     return true;
@@ -145,7 +168,7 @@ void elementgradienten(const rknotenfelder& f, bool alle) {
         const auto k2 = static_cast<std::size_t>(f.knoten[3 * e]);
         double a = 0;
         double b = 0;
-        if (!elementgradient(x, y, p, k0, k1, k2, a, b)) {
+        if (!elementgradient(x, y, k0, k1, k2, p[k0], p[k1], p[k2], a, b)) {
             tvektor3 abc{p[k0], p[k1], p[k2]};
             const tmatrix3 m{{{x[k0], y[k0], 1.0}, {x[k1], y[k1], 1.0}, {x[k2], y[k2], 1.0}}};
             if (!gleichungssystemloesen(m, abc)) {
@@ -180,28 +203,22 @@ namespace {
 // Elements per range below which a loop stays in one thread.
 constexpr std::size_t mindestelemente = 16384;
 
-// Element gradients of a derivation split over the threads: the terms each
-// node adds, computed apart from the adding. Kept between calls.
+// The terms each node adds in a derivation split over the threads,
+// computed apart from the adding. Kept between calls.
 struct rknotenwertepuffer {
-    std::vector<double> gx, gy;
+    std::vector<relementterm> terme;
 };
 rknotenwertepuffer knotenwertepuffer;
 
-// Node sums over their counts and the magnitudes, for nodes von..bis. A
-// node without elements has sums of exactly 0, which stay 0 over 1.
-void knotenmittel(const rknotenfelder& f, std::size_t von, std::size_t bis) {
-    double* vx = f.vx;
-    double* vy = f.vy;
-    double* gx = f.gx;
-    double* gy = f.gy;
-    double* v = f.v;
-    double* g = f.g;
-    const std::int32_t* anzahl = f.anzahl;
-    std::size_t k = von;
+// Sums over their counts and the magnitudes of m nodes, 0-based. A node
+// without elements has sums of exactly 0, which stay 0 over 1.
+void mittelundbetrag(double* vx, double* vy, double* gx, double* gy, const std::int32_t* anzahl, std::size_t m,
+                     double* v, double* g) {
+    std::size_t k = 0;
 #if defined(__SSE2__)
     // Two nodes per step; every lane gives the bits of the scalar code below.
     const __m128d eins = _mm_set1_pd(1.0);
-    for (; k + 1 <= bis; k += 2) {
+    for (; k + 2 <= m; k += 2) {
         const __m128i ganz = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(anzahl + k));
         const __m128d c = _mm_max_pd(_mm_cvtepi32_pd(ganz), eins);
         const __m128d ux = _mm_div_pd(_mm_loadu_pd(vx + k), c);
@@ -216,7 +233,7 @@ void knotenmittel(const rknotenfelder& f, std::size_t von, std::size_t bis) {
         _mm_storeu_pd(g + k, betrag2(hx, hy));
     }
 #endif
-    for (; k <= bis; ++k) {
+    for (; k < m; ++k) {
         const double c = anzahl[k] > 0 ? static_cast<double>(anzahl[k]) : 1.0;
         vx[k] /= c;
         vy[k] /= c;
@@ -225,6 +242,15 @@ void knotenmittel(const rknotenfelder& f, std::size_t von, std::size_t bis) {
         v[k] = betrag(vx[k], vy[k]);
         g[k] = betrag(gx[k], gy[k]);
     }
+}
+
+// The same for nodes von..bis of f's arrays.
+void knotenmittel(const rknotenfelder& f, std::size_t von, std::size_t bis) {
+    if (bis < von) {
+        return;
+    }
+    mittelundbetrag(f.vx + von, f.vy + von, f.gx + von, f.gy + von, f.anzahl + von, bis - von + 1, f.v + von,
+                    f.g + von);
 }
 
 // Velocities and gradients summed to the nodes in one pass over the
@@ -252,7 +278,7 @@ bool knotensummen(const rknotenfelder& f, bool alle) {
         const auto k2 = static_cast<std::size_t>(f.knoten[3 * e]);
         double a = 0;
         double b = 0;
-        if (!elementgradient(f.x, f.y, f.potential, k0, k1, k2, a, b)) {
+        if (!elementgradient(f.x, f.y, k0, k1, k2, f.potential[k0], f.potential[k1], f.potential[k2], a, b)) {
             return false;
         }
         const double ux = f.evx[e];
@@ -279,12 +305,9 @@ struct rknotenelemente {
 };
 rknotenelemente knotenelemente;
 
-const rknotenelemente& knotenelementindex(std::int32_t kel, std::int32_t kkn, const std::int32_t* knoten) {
+const rknotenelemente& knotenelementindexbauen(std::int32_t kel, std::int32_t kkn, const std::int32_t* knoten) {
     auto& x = knotenelemente;
     const std::size_t m = 3 * static_cast<std::size_t>(kel);
-    if (x.kel == kel && x.kkn == kkn && std::equal(knoten + 1, knoten + 1 + m, x.knoten.begin())) {
-        return x;
-    }
     x.kel = -1;                                // unfinished until built
     x.knoten.assign(knoten + 1, knoten + 1 + m);
     x.anfang.assign(static_cast<std::size_t>(kkn) + 2, 0);
@@ -305,21 +328,36 @@ const rknotenelemente& knotenelementindex(std::int32_t kel, std::int32_t kkn, co
     return x;
 }
 
-// The same split over the threads: first every element's gradient, then
-// each node sums the terms of its elements in element order, so every
-// node takes the same terms in the same order as in one pass.
-bool knotensummenparallel(const rknotenfelder& f, bool alle) {
-    const auto kel = static_cast<std::size_t>(f.kel);
-    auto& p = knotenwertepuffer;
-    if (p.gx.size() < kel + 1) {
-        p.gx.resize(kel + 1);
-        p.gy.resize(kel + 1);
+const rknotenelemente& knotenelementindex(std::int32_t kel, std::int32_t kkn, const std::int32_t* knoten) {
+    const auto& x = knotenelemente;
+    const std::size_t m = 3 * static_cast<std::size_t>(kel);
+    if (x.kel == kel && x.kkn == kkn && std::equal(knoten + 1, knoten + 1 + m, x.knoten.begin())) {
+        return x;
     }
-    double* egx = p.gx.data();
-    double* egy = p.gy.data();
+    return knotenelementindexbauen(kel, kkn, knoten);
+}
+
+// The terms of elements 1..kel split over the threads, the velocities from
+// geschwindigkeit(e, vx, vy) (every element), the potentials from
+// potential(k). With gleich, the same pass tells whether the element nodes
+// are those the index was built from. False at a singular element that
+// takes part, with the terms unfinished.
+template <class G, class P>
+bool elementterme(const rknotenfelder& f, bool alle, G geschwindigkeit, P potential, relementterm* terme,
+                  bool* gleich, const double* faktor = nullptr) {
+    const auto kel = static_cast<std::size_t>(f.kel);
+    const auto& index = knotenelemente;
+    const std::int32_t* alt = gleich != nullptr && index.kel == f.kel && index.kkn == f.kkn ? index.knoten.data()
+                                                                                             : nullptr;
     std::atomic<bool> singulaer{false};
+    std::atomic<bool> anders{alt == nullptr};
     parallelbereiche(kel, mindestelemente, [&](std::size_t, std::size_t von, std::size_t bis) {
+        if (alt != nullptr && !std::equal(f.knoten + 1 + 3 * von, f.knoten + 1 + 3 * bis, alt + 3 * von)) {
+            anders = true;
+        }
         for (std::size_t e = von + 1; e <= bis; ++e) {
+            relementterm& t = terme[e];
+            geschwindigkeit(e, t.vx, t.vy);
             if (!nimmtteil(f, alle, e)) {
                 continue;
             }
@@ -328,22 +366,46 @@ bool knotensummenparallel(const rknotenfelder& f, bool alle) {
             const auto k2 = static_cast<std::size_t>(f.knoten[3 * e]);
             double a = 0;
             double b = 0;
-            if (!elementgradient(f.x, f.y, f.potential, k0, k1, k2, a, b)) {
+            const double p0 = potential(k0);
+            const double p1 = potential(k1);
+            const double p2 = potential(k2);
+            if (faktor != nullptr ? !elementgradient(f.x, f.y, k0, k1, k2, p0, p1, p2, faktor[e], a, b)
+                                  : !elementgradient(f.x, f.y, k0, k1, k2, p0, p1, p2, a, b)) {
                 singulaer = true;
                 return;
             }
-            egx[e] = -a;
-            egy[e] = -b;
+            t.gx = -a;
+            t.gy = -b;
         }
     });
-    if (singulaer) {
-        return false;
+    if (gleich != nullptr) {
+        *gleich = !anders;
     }
-    const rknotenelemente& index = knotenelementindex(f.kel, f.kkn, f.knoten);
+    return !singulaer;
+}
+
+relementterm* termpuffer(std::size_t kel) {
+    auto& p = knotenwertepuffer;
+    if (p.terme.size() < kel + 1) {
+        p.terme.resize(kel + 1);
+    }
+    return p.terme.data();
+}
+
+// Each node sums the terms of its elements in element order, so every node
+// takes the same terms in the same order as in one pass; ranges of nodes
+// over the threads.
+// vorher, when given, runs first for each range von + 1 .. bis.
+void knotensummenausterme(const rknotenfelder& f, bool alle, const rknotenelemente& index,
+                          const relementterm* terme,
+                          const std::function<void(std::size_t, std::size_t)>* vorher = nullptr) {
     const std::int32_t* anfang = index.anfang.data();
     const std::int32_t* elemente = index.elemente.data();
     parallelbereiche(static_cast<std::size_t>(f.kkn), mindestelemente, [&](std::size_t, std::size_t von,
                                                                             std::size_t bis) {
+        if (vorher != nullptr) {
+            (*vorher)(von, bis);
+        }
         for (std::size_t k = von + 1; k <= bis; ++k) {
             double vx = 0, vy = 0, gx = 0, gy = 0;
             std::int32_t anzahl = 0;
@@ -352,10 +414,11 @@ bool knotensummenparallel(const rknotenfelder& f, bool alle) {
                 if (!nimmtteil(f, alle, e)) {
                     continue;
                 }
-                vx += f.evx[e];
-                vy += f.evy[e];
-                gx += egx[e];
-                gy += egy[e];
+                const relementterm& t = terme[e];
+                vx += t.vx;
+                vy += t.vy;
+                gx += t.gx;
+                gy += t.gy;
                 ++anzahl;
             }
             f.vx[k] = vx;
@@ -366,7 +429,33 @@ bool knotensummenparallel(const rknotenfelder& f, bool alle) {
         }
         knotenmittel(f, von + 1, bis);
     });
+}
+
+// The same split over the threads: first every element's terms, then the
+// nodes' sums. G and P give the element velocities and the potentials as
+// in elementterme; vorher as in knotensummenausterme.
+template <class G, class P>
+bool knotensummenparallel(const rknotenfelder& f, bool alle, G geschwindigkeit, P potential,
+                          const std::function<void(std::size_t, std::size_t)>* vorher) {
+    relementterm* terme = termpuffer(static_cast<std::size_t>(f.kel));
+    bool gleich = false;
+    if (!elementterme(f, alle, geschwindigkeit, potential, terme, &gleich)) {
+        return false;
+    }
+    const rknotenelemente& index = gleich ? knotenelemente : knotenelementindexbauen(f.kel, f.kkn, f.knoten);
+    knotensummenausterme(f, alle, index, terme, vorher);
     return true;
+}
+
+bool knotensummenparallel(const rknotenfelder& f, bool alle) {
+    const double* p = f.potential;
+    return knotensummenparallel(
+        f, alle,
+        [&f](std::size_t e, double& vx, double& vy) {
+            vx = f.evx[e];
+            vy = f.evy[e];
+        },
+        [p](std::size_t k) { return p[k]; }, nullptr);
 }
 
 // A singular element: velocities and gradients count different elements,
@@ -436,6 +525,129 @@ void knotenfelderableiten(const rknotenfelder& f, bool alleboeden) {
         return;
     }
     einzelnableiten(f, alle);
+}
+
+rknotenelementbezug knotenelementbezug(const rknotenfelder& f) {
+    const rknotenelemente& index = knotenelementindex(f.kel, f.kkn, f.knoten);
+    return {index.anfang.data(), index.elemente.data()};
+}
+
+namespace {
+
+// The velocity of element e over neff from the file's records at drei.
+struct rgeschwindigkeitaus {
+    const unsigned char* drei;
+    const std::int32_t* boden;
+    std::array<double, maxboeden + 1> neff{};
+
+    rgeschwindigkeitaus(const unsigned char* d, const std::int32_t* b) : drei(d), boden(b) {
+        for (std::size_t s = 0; s <= maxboeden; ++s) {
+            neff[s] = ergebnisdaten.boeden[s].neff;
+        }
+    }
+    void operator()(std::size_t e, double& vx, double& vy) const {
+        const double n = neff[static_cast<std::size_t>(boden[e])];
+        double x = 0;
+        double y = 0;
+        std::memcpy(&x, drei + 24 * (e - 1), 8);
+        std::memcpy(&y, drei + 24 * (e - 1) + 8, 8);
+        // A soil without effective porosity keeps the file's velocity
+        // rather than an infinite one.
+        vx = n != 0.0 ? x / n : x;
+        vy = n != 0.0 ? y / n : y;
+    }
+};
+
+}  // namespace
+
+void elementfaktorenaus(const rknotenfelder& f, double* faktor) {
+    parallelbereiche(static_cast<std::size_t>(f.kel), mindestelemente,
+                     [&](std::size_t, std::size_t von, std::size_t bis) {
+        for (std::size_t e = von + 1; e <= bis; ++e) {
+            faktor[e] = elementfaktor(f.x, f.y, static_cast<std::size_t>(f.knoten[3 * e - 2]),
+                                      static_cast<std::size_t>(f.knoten[3 * e - 1]),
+                                      static_cast<std::size_t>(f.knoten[3 * e]));
+        }
+    });
+}
+
+bool elementtermeaus(const rknotenfelder& f, bool alleboeden, const unsigned char* drei,
+                     const unsigned char* potentiale, const double* faktor, relementterm* terme) {
+    const bool alle = alleboeden || f.ausgeschlossen < 0;
+    const auto potential = [potentiale](std::size_t k) {
+        double w;
+        std::memcpy(&w, potentiale + 8 * (k - 1), 8);
+        return w;
+    };
+    return elementterme(f, alle, rgeschwindigkeitaus(drei, f.boden), potential, terme, nullptr, faktor);
+}
+
+bool schrittknotenwerteberechnen(const unsigned char* drei, const unsigned char* potentiale,
+                                 const std::function<void(std::size_t, std::size_t)>& knotenwerte) {
+    auto& d = ergebnisdaten;
+    const rknotenfelder f = knotenfelder(d);
+    const bool alle = f.ausgeschlossen < 0;
+    if (parallelteile(static_cast<std::size_t>(f.kel), mindestelemente) <= 1) {
+        return false;
+    }
+    const rgeschwindigkeitaus geschwindigkeit(drei, f.boden);
+    double* vxy = d.vxydicke.data();
+    double* evx = d.elementvx.data();
+    double* evy = d.elementvy.data();
+    const auto potential = [potentiale](std::size_t k) {
+        double w;
+        std::memcpy(&w, potentiale + 8 * (k - 1), 8);
+        return w;
+    };
+    const bool gut = knotensummenparallel(
+        f, alle,
+        [&](std::size_t e, double& vx, double& vy) {
+            std::memcpy(vxy + 3 * e - 2, drei + 24 * (e - 1), 24);
+            geschwindigkeit(e, vx, vy);
+            evx[e] = vx;
+            evy[e] = vy;
+        },
+        potential, &knotenwerte);
+    if (gut) {
+        ++d.knotenwertestand;
+    }
+    return gut;
+}
+
+void knotenbetraegeaus(const rknotenfelder& f, bool alleboeden, const rknotenelementbezug& bezug,
+                       const relementterm* terme, std::size_t von, std::size_t bis, double* v, double* g) {
+    const bool alle = alleboeden || f.ausgeschlossen < 0;
+    const std::int32_t* anfang = bezug.anfang;
+    const std::int32_t* elemente = bezug.elemente;
+    constexpr std::size_t stueck = 256;
+    double vx[stueck], vy[stueck], gx[stueck], gy[stueck];
+    std::int32_t anzahl[stueck];
+    for (std::size_t erster = von; erster < bis; erster += stueck) {
+        const std::size_t m = std::min(stueck, bis - erster);
+        for (std::size_t i = 0; i < m; ++i) {
+            const std::size_t k = erster + i + 1;
+            double sx = 0, sy = 0, hx = 0, hy = 0;
+            std::int32_t c = 0;
+            for (std::int32_t j = anfang[k]; j < anfang[k + 1]; ++j) {
+                const auto e = static_cast<std::size_t>(elemente[j]);
+                if (!nimmtteil(f, alle, e)) {
+                    continue;
+                }
+                const relementterm& t = terme[e];
+                sx += t.vx;
+                sy += t.vy;
+                hx += t.gx;
+                hy += t.gy;
+                ++c;
+            }
+            vx[i] = sx;
+            vy[i] = sy;
+            gx[i] = hx;
+            gy[i] = hy;
+            anzahl[i] = c;
+        }
+        mittelundbetrag(vx, vy, gx, gy, anzahl, m, v + (erster - von), g + (erster - von));
+    }
 }
 
 void knotenwerteberechnen(bool alleboeden) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "results/ergebnisdaten.h"
 
@@ -49,6 +51,45 @@ rknotenfelder knotenfelder(rergebnisdaten& d);
 // node sums its elements in element order, so the bits do not depend on the
 // number of threads.
 void knotenfelderableiten(const rknotenfelder& f, bool alleboeden);
+
+// The terms one element adds to its nodes: velocity over neff and the
+// negative gradient of the potential.
+struct relementterm {
+    double vx = 0, vy = 0, gx = 0, gy = 0;
+};
+// The elements of each node in element order, built or checked against
+// f's element nodes when asked; valid while they stay unchanged.
+struct rknotenelementbezug {
+    const std::int32_t* anfang = nullptr;      // node k's elements at [anfang[k], anfang[k + 1])
+    const std::int32_t* elemente = nullptr;
+};
+rknotenelementbezug knotenelementbezug(const rknotenfelder& f);
+// What the gradient of each element 1..kel of f's mesh takes from its
+// coordinates alone, for elementtermeaus while they stay unchanged.
+void elementfaktorenaus(const rknotenfelder& f, double* faktor);
+// The terms of elements 1..kel into terme (1-based) from the kel velocity
+// records of three Doubles at drei and the kkn potentials at potentiale
+// (the file's bytes), split over the threads; f's potential and element
+// velocities are not read. False at the first singular element that takes
+// part, with terme unfinished.
+[[nodiscard]] bool elementtermeaus(const rknotenfelder& f, bool alleboeden, const unsigned char* drei,
+                                   const unsigned char* potentiale, const double* faktor, relementterm* terme);
+// A step's element velocities from the kel records of three Doubles at
+// drei (the file's bytes) into vxydicke, elementvx and elementvy, and the
+// node fields from them and the kkn potentials at potentiale as
+// knotenwerteberechnen(false) derives them: one pass over the elements,
+// then one over the nodes, which first runs knotenwerte(von, bis) for its
+// nodes von + 1 .. bis (the step's node values into the arrays). False
+// with nothing of the nodes done where the passes are not split over
+// threads or meet a singular element: the caller takes node values,
+// velocities and node fields one after the other.
+[[nodiscard]] bool schrittknotenwerteberechnen(const unsigned char* drei, const unsigned char* potentiale,
+                                               const std::function<void(std::size_t, std::size_t)>& knotenwerte);
+// The velocity and gradient magnitudes of nodes von + 1 .. bis into v and g
+// (v[0] is node von + 1): the bits knotenfelderableiten gives knotenv and
+// knotengrad from the same terms.
+void knotenbetraegeaus(const rknotenfelder& f, bool alleboeden, const rknotenelementbezug& bezug,
+                       const relementterm* terme, std::size_t von, std::size_t bis, double* v, double* g);
 
 void knotenwerteberechnen(bool alleboeden);
 void elementgradientenberechnen(bool alleboeden);

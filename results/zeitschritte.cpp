@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <new>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,6 +31,7 @@ namespace {
 // whole. The arrays keep their addresses: the plot objects hold on to them.
 struct rschrittpuffer {
     std::vector<unsigned char> bytes;          // grows to the largest step read
+    std::vector<unsigned char> vorlauf;        // the scan's next step, read meanwhile
 };
 rschrittpuffer schrittpuffer;
 
@@ -108,13 +113,12 @@ namespace {
 // The bytes of the step at the stream's position, in one piece; null when
 // the file ends inside it. A step of no bytes (a mesh without nodes) is
 // still a step: the buffer keeps at least one byte.
-const unsigned char* schrittbytes(tbufstream& strom) {
+const unsigned char* schrittbytes(tbufstream& strom, std::vector<unsigned char>& puffer = schrittpuffer.bytes) {
     const std::int64_t groesse = zeitschrittgroesse();
     const std::int64_t dateigroesse = strom.groesse();
     if (dateigroesse < 0 || strom.getposition() + groesse > dateigroesse) {
         return nullptr;
     }
-    std::vector<unsigned char>& puffer = schrittpuffer.bytes;
     try {
         const auto noetig = static_cast<std::size_t>(std::max<std::int64_t>(groesse, 1));
         if (puffer.size() < noetig) {
@@ -143,7 +147,7 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
     const bool leaky = d.systemart == 0 || d.systemart == 4;
     const unsigned char* mengen = p + 8 * n + (d.mitelementaktiv ? e : 0) + 24 * e;
     const bool stroemung = d.stroemungsdaten;
-    parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) {
+    const std::function<void(std::size_t, std::size_t)> knotenwerte = [&](std::size_t von, std::size_t bis) {
         std::memcpy(&d.potential[von + 1], p + 8 * von, 8 * (bis - von));
         if (!stroemung) {
             return;
@@ -159,26 +163,35 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
         } else {
             std::memcpy(&d.wassermenge[von + 1], mengen + 8 * von, 8 * (bis - von));
         }
-    });
-    p += 8 * n;
+    };
+    const auto knotenwertelesen = [&] {
+        parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) { knotenwerte(von, bis); });
+    };
     if (!stroemung) {
+        knotenwertelesen();
         return true;
     }
+    const unsigned char* q = p + 8 * n;
     if (d.mitelementaktiv) {
         d.elementaktiv.resize(e + 1);
         d.elementaktiv[0] = 0;
         if (e > 0) {
-            std::memcpy(&d.elementaktiv[1], p, e);
+            std::memcpy(&d.elementaktiv[1], q, e);
         }
-        p += e;
+        q += e;
     } else {
         d.elementaktiv.clear();
     }
-    geschwindigkeitenuebernehmen(p);
     if (!ableiten) {
+        knotenwertelesen();
+        geschwindigkeitenuebernehmen(q);
         return true;
     }
-    knotenwerteberechnen(false);
+    if (!schrittknotenwerteberechnen(q, p, knotenwerte)) {
+        knotenwertelesen();
+        geschwindigkeitenuebernehmen(q);
+        knotenwerteberechnen(false);
+    }
     if (istmaechtigkeitflurabstand()) {
         ergebnisumgebung->maechtigkeitflurabstand(d.darstellungsmodus <= 19);
     }
@@ -373,8 +386,7 @@ struct rscan {
     bool deckzeigen = false;
 };
 
-// The values of one time: the arrays of ergebnisdaten for the static part,
-// the scan's own for a step.
+// The values of the static part: the arrays of ergebnisdaten.
 struct rscanwerte {
     const double* potential = nullptr;
     const double* menge = nullptr;
@@ -384,11 +396,30 @@ struct rscanwerte {
     const double* gehalt = nullptr;
 };
 
-// The scan reads each step into arrays of its own and derives there only
-// what the maxima need: the arrays of ergebnisdaten keep the initial state.
+// The extremes of one range of nodes in one step. Ranges are folded in
+// order, and each extreme keeps the node a pass over all nodes keeps: the
+// first of equal values, for the potentials the last.
+struct rschrittteil {
+    static constexpr double unendlich = std::numeric_limits<double>::infinity();
+    double hmax = -unendlich, hmin = unendlich;
+    bool hmaxda = false, hminda = false;
+    double differenzmin = unendlich, differenzmax = -unendlich;
+    double dickemin = unendlich, dickemax = -unendlich, flurmin = unendlich, flurmax = -unendlich;
+    double vmax = -unendlich;
+    bool vda = false;
+    double gmax = -unendlich, menge = -unendlich, deck = -unendlich;
+    double gehaltmin = unendlich, gehaltmax = -unendlich;
+};
+
+// The scan derives each step's node fields in arrays of its own, only as
+// far as the maxima need them: the arrays of ergebnisdaten keep the
+// initial state. The node arrays serve a step with a singular element.
 struct rscanfelder {
-    std::vector<double> potential, menge, deck, evx, evy, vx, vy, gx, gy, v, g, gehalt;
+    std::vector<double> potential, evx, evy, vx, vy, gx, gy, v, g, gehalt;
     std::vector<std::int32_t> anzahl;
+    std::vector<relementterm> terme;
+    std::vector<double> faktor;                // of each element's gradient, once per scan
+    std::vector<rschrittteil> teile;
 };
 rscanfelder scanfelder;
 
@@ -434,61 +465,269 @@ void wassergehaltvorgaben() {
     isolinienvorgaben(a.wassergehaltisomin, a.wassergehaltisomax, a.wassergehaltisoabstand);
 }
 
-// The step at the stream's position into the scan's arrays, with the node
-// fields and water contents the maxima need; false when the file ends
-// inside it.
-bool scanschrittlesen(tbufstream& strom, const rscan& art, rscanwerte& w) {
+// A step's bytes: potentials first, the quantities after the velocities.
+struct rschrittbytes {
+    const unsigned char* potentiale = nullptr;
+    const unsigned char* geschwindigkeiten = nullptr;
+    const unsigned char* mengen = nullptr;
+};
+
+rschrittbytes schrittteile(const unsigned char* p) {
+    const auto& d = ergebnisdaten;
+    const auto n = static_cast<std::size_t>(d.kkn);
+    const auto e = static_cast<std::size_t>(d.kel);
+    rschrittbytes b;
+    b.potentiale = p;
+    b.geschwindigkeiten = p + 8 * n + (d.mitelementaktiv ? e : 0);
+    b.mengen = b.geschwindigkeiten + 24 * e;
+    return b;
+}
+
+double wertaus(const unsigned char* p) {
+    double w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+// What the scan keeps from one step to the next.
+struct rscanlauf {
+    rscan art;
+    rknotenfelder felder;                      // the scan's arrays, the mesh of ergebnisdaten
+    rknotenelementbezug bezug;                 // checked once: the scan changes no element nodes
+};
+
+// Nodes per piece whose magnitudes are derived before they are looked at.
+constexpr std::size_t scanstueck = 256;
+
+// Nodes von + 1 .. bis of one step: sums of the quantities, and the
+// extremes into x. v and g give the magnitudes; null: from the terms.
+void scanknoten(const rscanlauf& lauf, const rschrittbytes& b, const double* v, const double* g, double dt,
+                std::size_t von, std::size_t bis, rschrittteil& x) {
     auto& d = ergebnisdaten;
+    const rscan& art = lauf.art;
+    const std::size_t mengensatz = art.leaky ? 16 : 8;
+    double betragv[scanstueck];
+    double betragg[scanstueck];
+    for (std::size_t stueck = von; stueck < bis; stueck += scanstueck) {
+        const std::size_t ende = std::min(bis, stueck + scanstueck);
+        if (art.stroemung) {
+            if (v == nullptr) {
+                knotenbetraegeaus(lauf.felder, false, lauf.bezug, scanfelder.terme.data(), stueck, ende, betragv,
+                                  betragg);
+            } else {
+                std::copy(v + stueck + 1, v + ende + 1, betragv);
+                std::copy(g + stueck + 1, g + ende + 1, betragg);
+            }
+        }
+        for (std::size_t k = stueck + 1; k <= ende; ++k) {
+            const double h = wertaus(b.potentiale + 8 * (k - 1));
+            if (art.stroemung) {
+                const unsigned char* m = b.mengen + mengensatz * (k - 1);
+                const double menge = wertaus(m);
+                d.summenmenge[k] += (d.vorigemenge[k] + menge) / 2 * dt;
+                d.vorigemenge[k] = menge;
+                x.menge = std::max(x.menge, std::fabs(menge));
+                if (art.leaky) {
+                    const double deck = wertaus(m + 8);
+                    d.summenmengedeck[k] += (d.vorigemengedeck[k] + deck) / 2 * dt;
+                    d.vorigemengedeck[k] = deck;
+                    x.deck = std::max(x.deck, std::fabs(deck));
+                }
+                const double vk = betragv[k - stueck - 1];
+                if (vk > x.vmax) {
+                    x.vmax = vk;
+                    x.vda = true;
+                }
+                x.gmax = std::max(x.gmax, betragg[k - stueck - 1]);
+            }
+            const double differenz = h - d.potentialstart[k];
+            x.differenzmin = std::min(x.differenzmin, differenz);
+            x.differenzmax = std::max(x.differenzmax, differenz);
+            if (h >= x.hmax) {
+                x.hmax = h;
+                x.hmaxda = true;
+            }
+            if (h <= x.hmin) {
+                x.hmin = h;
+                x.hminda = true;
+            }
+            if (art.schichten) {
+                const double dicke = std::min(h, d.okgwl[k]) - d.ukgwl[k];
+                const double flur = (art.leaky ? d.okds[k] : d.okgwl[k]) - h;
+                x.dickemin = std::min(x.dickemin, dicke);
+                x.dickemax = std::max(x.dickemax, dicke);
+                x.flurmin = std::min(x.flurmin, flur);
+                x.flurmax = std::max(x.flurmax, flur);
+            }
+            if (art.gehalte) {
+                x.gehaltmin = std::min(x.gehaltmin, scanfelder.gehalt[k]);
+                x.gehaltmax = std::max(x.gehaltmax, scanfelder.gehalt[k]);
+            }
+        }
+    }
+}
+
+// One step's extremes of the ranges into allezeiten, in order.
+void schrittextremefalten(const rscan& art, const rschrittteil* teile, std::size_t anzahl, double t) {
+    auto& a = allezeiten;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const rschrittteil& x = teile[i];
+        a.differenzmin = std::min(a.differenzmin, x.differenzmin);
+        a.differenzmax = std::max(a.differenzmax, x.differenzmax);
+        if (x.hmaxda && x.hmax >= a.potentialmax) {
+            a.potentialmax = x.hmax;
+            a.potentialmaxzeit = t;
+        }
+        if (x.hminda && x.hmin <= a.potentialmin) {
+            a.potentialmin = x.hmin;
+            a.potentialminzeit = t;
+        }
+        if (art.schichten) {
+            a.maechtigkeitmin = std::min(a.maechtigkeitmin, x.dickemin);
+            a.maechtigkeitmax = std::max(a.maechtigkeitmax, x.dickemax);
+            a.flurabstandmin = std::min(a.flurabstandmin, x.flurmin);
+            a.flurabstandmax = std::max(a.flurabstandmax, x.flurmax);
+        }
+        if (art.gehalte) {
+            a.wassergehaltmin = std::min(a.wassergehaltmin, x.gehaltmin);
+            a.wassergehaltmax = std::max(a.wassergehaltmax, x.gehaltmax);
+        }
+        if (art.stroemung) {
+            if (x.vda && x.vmax > a.geschwindigkeitmax) {
+                a.geschwindigkeitmax = x.vmax;
+                a.geschwindigkeitmaxzeit = t;
+            }
+            a.gradientmax = std::max(a.gradientmax, x.gmax);
+            a.wassermengemax = std::max(a.wassermengemax, x.menge);
+            if (art.leaky && art.deckzeigen) {
+                a.wassermengedeckmax = std::max(a.wassermengedeckmax, x.deck);
+            }
+        }
+    }
+}
+
+// One step of the scan from its bytes at p, read at time t, dt after the
+// step before.
+void scanschritt(const rscanlauf& lauf, const unsigned char* p, double t, double dt) {
+    const auto& d = ergebnisdaten;
+    auto& f = scanfelder;
+    const rscan& art = lauf.art;
+    const auto n = static_cast<std::size_t>(d.kkn);
+    const rschrittbytes b = schrittteile(p);
+    // The water contents and a singular step's node fields take the node
+    // values from the array.
+    bool alsfeld = false;
+    const auto feld = [&] {
+        if (!alsfeld) {
+            std::memcpy(f.potential.data() + 1, b.potentiale, 8 * n);
+            alsfeld = true;
+        }
+    };
+    if (art.gehalte) {
+        feld();
+        wassergehalteaus(f.potential.data(), f.gehalt.data());
+    }
+    const double* v = nullptr;
+    const double* g = nullptr;
+    if (art.stroemung &&
+        !elementtermeaus(lauf.felder, false, b.geschwindigkeiten, b.potentiale, f.faktor.data(), f.terme.data())) {
+        feld();
+        elementgeschwindigkeitenaus(b.geschwindigkeiten, f.evx.data(), f.evy.data());
+        knotenfelderableiten(lauf.felder, false);
+        v = f.v.data();
+        g = f.g.data();
+    }
+    f.teile.assign(parallelteile(n, 16384), rschrittteil{});
+    const std::size_t teile = parallelbereiche(n, 16384, [&](std::size_t nummer, std::size_t von, std::size_t bis) {
+        scanknoten(lauf, b, v, g, dt, von, bis, f.teile[nummer]);
+    });
+    if (n > 0) {
+        allezeiten.differenzenbekannt = schalterja;
+    }
+    schrittextremefalten(art, f.teile.data(), teile, t);
+}
+
+// Reads the scan's steps one ahead on a thread of its own, into two
+// buffers in turn: a step's bytes and the time value after them. Without a
+// thread the step is read when it is fetched.
+class tvorleser {
+public:
+    explicit tvorleser(tbufstream& s) : strom_(s) {}
+    ~tvorleser() { warten(); }
+    tvorleser(const tvorleser&) = delete;
+    tvorleser& operator=(const tvorleser&) = delete;
+
+    // Starts reading the step at the stream's position.
+    void anstossen() {
+        puffer_ = puffer_ == &schrittpuffer.bytes ? &schrittpuffer.vorlauf : &schrittpuffer.bytes;
+        gelesen_ = nullptr;
+        naechste_ = 0;
+        try {
+            faden_ = std::thread([this] { lesen(); });
+        } catch (const std::system_error&) {
+            lesen();
+        }
+    }
+    // The bytes of the step started last, null when the file ends inside
+    // it; naechste is the time value after them (0 when there is none).
+    const unsigned char* abholen(double& naechste) {
+        warten();
+        naechste = naechste_;
+        return gelesen_;
+    }
+    void warten() {
+        if (faden_.joinable()) {
+            faden_.join();
+        }
+    }
+
+private:
+    void lesen() {
+        gelesen_ = schrittbytes(strom_, *puffer_);
+        if (gelesen_ != nullptr) {
+            strom_.doubread(naechste_);
+        }
+    }
+
+    tbufstream& strom_;
+    std::vector<unsigned char>* puffer_ = &schrittpuffer.vorlauf;
+    const unsigned char* gelesen_ = nullptr;
+    double naechste_ = 0;
+    std::thread faden_;
+};
+
+// The scan's arrays at the size of the loaded mesh; they only grow.
+void scanfelderanlegen(rscanlauf& lauf) {
+    const auto& d = ergebnisdaten;
     auto& f = scanfelder;
     const auto n = static_cast<std::size_t>(d.kkn);
     const auto e = static_cast<std::size_t>(d.kel);
-    const unsigned char* p = schrittbytes(strom);
-    if (p == nullptr) {
-        return false;
-    }
-    for (auto* v : {&f.potential, &f.menge, &f.deck, &f.vx, &f.vy, &f.gx, &f.gy, &f.v, &f.g, &f.gehalt}) {
+    for (auto* v : {&f.potential, &f.vx, &f.vy, &f.gx, &f.gy, &f.v, &f.g, &f.gehalt}) {
         v->resize(std::max(v->size(), n + 1));
     }
     f.evx.resize(std::max(f.evx.size(), e + 1));
     f.evy.resize(std::max(f.evy.size(), e + 1));
     f.anzahl.resize(std::max(f.anzahl.size(), n + 1));
-    const unsigned char* geschwindigkeiten = p + 8 * n + (d.mitelementaktiv ? e : 0);
-    const unsigned char* mengen = geschwindigkeiten + 24 * e;
-    parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) {
-        std::memcpy(&f.potential[von + 1], p + 8 * von, 8 * (bis - von));
-        if (!art.stroemung) {
-            return;
-        }
-        if (art.leaky) {
-            const unsigned char* m = mengen + 16 * von;
-            for (std::size_t k = von + 1; k <= bis; ++k, m += 16) {
-                std::memcpy(&f.menge[k], m, 8);
-                std::memcpy(&f.deck[k], m + 8, 8);
-            }
-        } else {
-            std::memcpy(&f.menge[von + 1], mengen + 8 * von, 8 * (bis - von));
-        }
-    });
-    w = {f.potential.data(), f.menge.data(), f.deck.data(), f.v.data(), f.g.data(), f.gehalt.data()};
-    if (art.stroemung) {
-        elementgeschwindigkeitenaus(geschwindigkeiten, f.evx.data(), f.evy.data());
-        rknotenfelder k = knotenfelder(d);
-        k.potential = f.potential.data();
-        k.evx = f.evx.data();
-        k.evy = f.evy.data();
-        k.vx = f.vx.data();
-        k.vy = f.vy.data();
-        k.gx = f.gx.data();
-        k.gy = f.gy.data();
-        k.v = f.v.data();
-        k.g = f.g.data();
-        k.anzahl = f.anzahl.data();
-        knotenfelderableiten(k, false);
+    if (f.terme.size() < e + 1) {
+        f.terme.resize(e + 1);
     }
-    if (art.gehalte) {
-        wassergehalteaus(f.potential.data(), f.gehalt.data());
+    f.faktor.resize(std::max(f.faktor.size(), e + 1));
+    rknotenfelder& k = lauf.felder;
+    k = knotenfelder(ergebnisdaten);
+    k.potential = f.potential.data();
+    k.evx = f.evx.data();
+    k.evy = f.evy.data();
+    k.vx = f.vx.data();
+    k.vy = f.vy.data();
+    k.gx = f.gx.data();
+    k.gy = f.gy.data();
+    k.v = f.v.data();
+    k.g = f.g.data();
+    k.anzahl = f.anzahl.data();
+    if (lauf.art.stroemung) {
+        lauf.bezug = knotenelementbezug(k);
+        elementfaktorenaus(k, f.faktor.data());
     }
-    return true;
 }
 
 }  // namespace
@@ -533,6 +772,15 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelese
             return false;
         }
         ergebnisumgebung->mauszeiger(1);
+        // Each step's bytes and the time after them are read while the
+        // static part or the step before is looked at.
+        double t = 0;
+        s.doubread(t);
+        bool gut = s.status == stok;
+        tvorleser leser(s);
+        if (t > 0 && gut) {
+            leser.anstossen();
+        }
         rscan art;
         art.stroemung = d.stroemungsdaten;
         art.gehalte = mitwassergehalten();
@@ -575,62 +823,34 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelese
             }
             stroemungsextreme(art, anfang, true, 0);
         }
-        double t = 0;
-        s.doubread(t);
+        rscanlauf lauf;
+        lauf.art = art;
+        scanfelderanlegen(lauf);
         double vorher = 0;
         std::int32_t anzahl = 0;
-        rscanwerte w;
-        while (t > 0 && s.status == stok) {
+        while (t > 0 && gut) {
             if (anzahl % 10 == 0) {
                 ergebnisumgebung->statustext(1, "Zeit-Nr. " + ganzzahltext(anzahl, 1));
             }
-            if (!scanschrittlesen(s, art, w)) {
+            double naechste = 0;
+            const unsigned char* p = leser.abholen(naechste);
+            if (p == nullptr) {
                 s.status = stfehler;           // a step cut off: the scan is incomplete
                 break;
             }
+            // The stream is the reader's again once the next step is started.
+            gut = s.status == stok;
+            if (naechste > 0 && gut) {
+                leser.anstossen();
+            }
             ++anzahl;
-            const double dt = t - vorher;
-            for (std::size_t k = 1; k <= n; ++k) {
-                if (art.stroemung) {
-                    d.summenmenge[k] += (d.vorigemenge[k] + w.menge[k]) / 2 * dt;
-                    d.vorigemenge[k] = w.menge[k];
-                    if (art.leaky) {
-                        d.summenmengedeck[k] += (d.vorigemengedeck[k] + w.deck[k]) / 2 * dt;
-                        d.vorigemengedeck[k] = w.deck[k];
-                    }
-                }
-                const double h = w.potential[k];
-                const double differenz = h - d.potentialstart[k];
-                a.differenzmin = std::min(a.differenzmin, differenz);
-                a.differenzmax = std::max(a.differenzmax, differenz);
-                a.differenzenbekannt = schalterja;
-                if (h >= a.potentialmax) {
-                    a.potentialmax = h;
-                    a.potentialmaxzeit = t;
-                }
-                if (h <= a.potentialmin) {
-                    a.potentialmin = h;
-                    a.potentialminzeit = t;
-                }
-                if (art.schichten) {
-                    const double dicke = std::min(h, d.okgwl[k]) - d.ukgwl[k];
-                    const double flur = (art.leaky ? d.okds[k] : d.okgwl[k]) - h;
-                    a.maechtigkeitmin = std::min(a.maechtigkeitmin, dicke);
-                    a.maechtigkeitmax = std::max(a.maechtigkeitmax, dicke);
-                    a.flurabstandmin = std::min(a.flurabstandmin, flur);
-                    a.flurabstandmax = std::max(a.flurabstandmax, flur);
-                }
-            }
-            wassergehaltextreme(art, w);
-            if (art.stroemung) {
-                stroemungsextreme(art, w, false, t);
-            }
+            scanschritt(lauf, p, t, t - vorher);
             vorher = t;
-            t = 0;
-            s.doubread(t);
+            t = naechste;
             ergebnis = true;
             a.summenvorhanden = schalterja;
         }
+        leser.warten();
         const bool vollstaendig = s.status == stok && t < 0;
         a.zeitenanzahl = anzahl;
         ergebnisumgebung->statustext(1, "");

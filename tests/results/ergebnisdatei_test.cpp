@@ -259,6 +259,8 @@ TEST_F(ergebnistest, ungueltigewerte) {
         {"Knoten 0", [&](auto& b) { ganzsetzen(b, elemente, 0); }, "Element 1: Knotennummer außerhalb des Bereichs !|"},
         {"Knoten N+1", [&](auto& b) { ganzsetzen(b, elemente + 16 * 4 + 8, n + 1); },
          "Element 5: Knotennummer außerhalb des Bereichs !|"},
+        {"Knoten negativ", [&](auto& b) { ganzsetzen(b, elemente + 16 * 2 + 4, -3); },
+         "Element 3: Knotennummer außerhalb des Bereichs !|"},
         {"Boden 0", [&](auto& b) { ganzsetzen(b, elemente + 12, 0); }, "Element 1: Bodennummer außerhalb des Bereichs !|"},
         {"Boden S+1", [&](auto& b) { ganzsetzen(b, elemente + 16 + 12, s + 1); },
          "Element 2: Bodennummer außerhalb des Bereichs !|"},
@@ -272,6 +274,8 @@ TEST_F(ergebnistest, ungueltigewerte) {
          }, "Element 1 hat die Fläche 0 !|"},
         {"NaN", [&](auto& b) { reellsetzen(b, knoten + 8, std::numeric_limits<double>::quiet_NaN()); },
          "Knoten 1: Koordinate ist keine Zahl !|"},
+        {"Unendlich", [&](auto& b) { reellsetzen(b, knoten + 2 * knotensatz, -std::numeric_limits<double>::infinity()); },
+         "Knoten 3: Koordinate ist keine Zahl !|"},
         {"Negative Liste", [&](auto& b) { ganzsetzen(b, abschnitt(a, "anzahlen") + 8, -1); }, "Negative Anzahl in der Datei !|"},
         {"Lange Liste", [&](auto& b) { ganzsetzen(b, abschnitt(a, "anzahlen") + 8, 200000000); }, "Datei endet vorzeitig !|"},
     };

@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <limits>
+#include <utility>
+#include <vector>
 
+#include "base/parallel.h"
 #include "ergebnis_hilfe.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdatei.h"
@@ -268,6 +274,27 @@ rextreme schrittweise() {
     return x;
 }
 
+void extremepruefen(const rextreme& soll) {
+    const auto& a = allezeiten;
+    EXPECT_EQ(a.potentialmin, soll.potentialmin);
+    EXPECT_EQ(a.potentialmax, soll.potentialmax);
+    EXPECT_EQ(a.potentialminzeit, soll.potentialminzeit);
+    EXPECT_EQ(a.potentialmaxzeit, soll.potentialmaxzeit);
+    EXPECT_EQ(a.geschwindigkeitmax, soll.geschwindigkeitmax);
+    EXPECT_EQ(a.geschwindigkeitmaxzeit, soll.geschwindigkeitmaxzeit);
+    EXPECT_EQ(a.gradientmax, soll.gradientmax);
+    EXPECT_EQ(a.wassermengemax, soll.wassermengemax);
+    EXPECT_EQ(a.wassermengedeckmax, soll.wassermengedeckmax);
+    EXPECT_EQ(a.wassergehaltmin, soll.wassergehaltmin);
+    EXPECT_EQ(a.wassergehaltmax, soll.wassergehaltmax);
+    EXPECT_EQ(a.maechtigkeitmin, soll.maechtigkeitmin);
+    EXPECT_EQ(a.maechtigkeitmax, soll.maechtigkeitmax);
+    EXPECT_EQ(a.flurabstandmin, soll.flurabstandmin);
+    EXPECT_EQ(a.flurabstandmax, soll.flurabstandmax);
+    EXPECT_EQ(a.differenzmin, soll.differenzmin);
+    EXPECT_EQ(a.differenzmax, soll.differenzmax);
+}
+
 // The scan reads every step into its own arrays: its maxima are those of
 // the steps read one by one, and the arrays hold the initial state after
 // it, water contents included, also when it starts at a later step.
@@ -288,25 +315,8 @@ TEST_F(ergebnistest, maximawiedieschritte) {
         const rextreme soll = schrittweise();
         ASSERT_EQ(ergebnisdaten.aktuellezeit, 30.0);
         ASSERT_TRUE(maximalwerteallerzeiten(false, true));
-        const auto& a = allezeiten;
-        EXPECT_EQ(a.allezeitenzustand, 15);
-        EXPECT_EQ(a.potentialmin, soll.potentialmin);
-        EXPECT_EQ(a.potentialmax, soll.potentialmax);
-        EXPECT_EQ(a.potentialminzeit, soll.potentialminzeit);
-        EXPECT_EQ(a.potentialmaxzeit, soll.potentialmaxzeit);
-        EXPECT_EQ(a.geschwindigkeitmax, soll.geschwindigkeitmax);
-        EXPECT_EQ(a.geschwindigkeitmaxzeit, soll.geschwindigkeitmaxzeit);
-        EXPECT_EQ(a.gradientmax, soll.gradientmax);
-        EXPECT_EQ(a.wassermengemax, soll.wassermengemax);
-        EXPECT_EQ(a.wassermengedeckmax, soll.wassermengedeckmax);
-        EXPECT_EQ(a.wassergehaltmin, soll.wassergehaltmin);
-        EXPECT_EQ(a.wassergehaltmax, soll.wassergehaltmax);
-        EXPECT_EQ(a.maechtigkeitmin, soll.maechtigkeitmin);
-        EXPECT_EQ(a.maechtigkeitmax, soll.maechtigkeitmax);
-        EXPECT_EQ(a.flurabstandmin, soll.flurabstandmin);
-        EXPECT_EQ(a.flurabstandmax, soll.flurabstandmax);
-        EXPECT_EQ(a.differenzmin, soll.differenzmin);
-        EXPECT_EQ(a.differenzmax, soll.differenzmax);
+        EXPECT_EQ(allezeiten.allezeitenzustand, 15);
+        extremepruefen(soll);
         EXPECT_GT(soll.geschwindigkeitmaxzeit, 0.0);
         // The initial state, with its own node fields and water contents.
         auto& d = ergebnisdaten;
@@ -319,6 +329,112 @@ TEST_F(ergebnistest, maximawiedieschritte) {
         EXPECT_TRUE(std::equal(v0.begin(), v0.end(), d.knotenv.begin()));
         EXPECT_TRUE(std::equal(w0.begin(), w0.end(), d.knotenwert.begin()));
     }
+}
+
+// Nodes split into ranges over threads: the extremes and sums of one
+// thread, also where a step holds values that are no numbers (every
+// extreme passes them over) and the largest value lies in several ranges.
+TEST_F(ergebnistest, maximaingleichenbereichen) {
+    for (const std::int32_t art : {0, 6}) {
+        SCOPED_TRACE(testing::Message() << "kind " << art);
+        rbeispielvorgabe v;
+        v.systemart = art;
+        v.nx = 250;                            // nodes for three ranges of five threads
+        v.ny = 200;
+        v.hoehe = 20;
+        v.feld = 1;
+        v.zeitschritte = 2;
+        schreiben(v);
+        ASSERT_TRUE(ladenmitzeiten());
+        auto& d = ergebnisdaten;
+        const auto n = static_cast<std::int64_t>(d.kkn);
+        {
+            // Step 2: nodes 1 and n / 2 no number, the quantity of node 2
+            // neither; the largest potential at a node of each range.
+            std::FILE* f = std::fopen(pfad.c_str(), "r+b");
+            ASSERT_NE(f, nullptr);
+            const std::int64_t anfang = d.zeitpositionsliste.MyGet(2);
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            const double hoch = 1e6;
+            const std::int64_t satz = art == 0 ? 16 : 8;
+            const std::int64_t mengen = 8 * n + (d.mitelementaktiv ? d.kel : 0) + 24 * std::int64_t{d.kel};
+            const std::pair<std::int64_t, double> werte[] = {
+                {8 * 0, nan}, {8 * (n / 2), nan}, {mengen + satz, nan},
+                {8 * 10, hoch}, {8 * (n / 3 + 7), hoch}, {8 * (n - 5), hoch}};
+            for (const auto& [stelle, wert] : werte) {
+                ASSERT_EQ(std::fseek(f, static_cast<long>(anfang + stelle), SEEK_SET), 0);
+                ASSERT_EQ(std::fwrite(&wert, 8, 1, f), 1u);
+            }
+            std::fclose(f);
+            ASSERT_TRUE(ladenmitzeiten());
+        }
+        allezeiten.deckschichtmengen = schalterja;
+        const rextreme soll = schrittweise();
+        ASSERT_EQ(soll.potentialmax, 1e6);
+        std::vector<double> summen[2];
+        for (const std::size_t threads : {1, 5}) {
+            parallelvorgeben(threads);
+            ASSERT_TRUE(maximalwerteallerzeiten(false, true));
+            parallelvorgeben(0);
+            extremepruefen(soll);
+            summen[threads == 1 ? 0 : 1].assign(d.summenmenge.begin(), d.summenmenge.begin() + n + 1);
+        }
+        EXPECT_EQ(std::memcmp(summen[0].data(), summen[1].data(), 8 * summen[0].size()), 0);
+    }
+}
+
+// An element without area, made after loading: the scan and a step read
+// derive their node fields one element after the other, with the
+// solver's message for it, and give the bits of one thread.
+TEST_F(ergebnistest, elementohneflaeche) {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.nx = 200;                                // elements for two ranges
+    v.ny = 100;
+    v.hoehe = 20;
+    v.feld = 1;
+    v.zeitschritte = 2;
+    schreiben(v);
+    struct rlauf {
+        std::vector<double> felder;
+        std::size_t meldungen = 0;
+        rallezeiten maxima;
+    };
+    rlauf laeufe[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(ladenmitzeiten());
+        auto& d = ergebnisdaten;
+        const auto k1 = static_cast<std::size_t>(d.elementknoten[1]);
+        const auto k2 = static_cast<std::size_t>(d.elementknoten[2]);
+        d.knotenx[k2] = d.knotenx[k1];
+        d.knoteny[k2] = d.knoteny[k1];
+        umgebung.meldungen.clear();
+        parallelvorgeben(i == 0 ? 1 : 5);
+        const bool gescannt = maximalwerteallerzeiten(false, true, true);
+        const bool gelesen = naechsterzeitschritt();
+        parallelvorgeben(0);
+        ASSERT_TRUE(gescannt);
+        ASSERT_TRUE(gelesen);
+        rlauf& l = laeufe[i];
+        const auto n = static_cast<std::ptrdiff_t>(d.kkn) + 1;
+        for (const auto* f : {&d.knotenvx, &d.knotenvy, &d.knotenv, &d.knotengradx, &d.knotengrady, &d.knotengrad}) {
+            l.felder.insert(l.felder.end(), f->begin(), f->begin() + n);
+        }
+        l.meldungen = umgebung.meldungen.size();
+        l.maxima = allezeiten;
+    }
+    EXPECT_GT(laeufe[0].meldungen, 0u);
+    EXPECT_EQ(laeufe[0].meldungen, laeufe[1].meldungen);
+    ASSERT_EQ(laeufe[0].felder.size(), laeufe[1].felder.size());
+    EXPECT_EQ(std::memcmp(laeufe[0].felder.data(), laeufe[1].felder.data(), 8 * laeufe[0].felder.size()), 0);
+    const rallezeiten& a = laeufe[0].maxima;
+    const rallezeiten& b = laeufe[1].maxima;
+    EXPECT_EQ(a.geschwindigkeitmax, b.geschwindigkeitmax);
+    EXPECT_EQ(a.geschwindigkeitmaxzeit, b.geschwindigkeitmaxzeit);
+    EXPECT_EQ(a.gradientmax, b.gradientmax);
+    EXPECT_EQ(a.potentialmax, b.potentialmax);
+    EXPECT_EQ(a.allezeitenzustand, 15);
 }
 
 // Equal maxima in several steps: the later step's time is reported.
