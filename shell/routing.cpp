@@ -1,6 +1,7 @@
 #include "shell/routing.h"
 
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
 #include "results/ansichtdialoge.h"
@@ -259,9 +260,10 @@ void privatnachricht(unsigned nachricht) {
     case tprivatart::daumenkino: daumenkino(); return;
     case tprivatart::bodenfarben:
         if (hauptplot) {
-            hauptplot->mitbodenfarbenhinterlegen = hauptplot->mitbodenfarbenhinterlegen == 5 ? 6 : 5;
+            hauptplot->mitbodenfarbenhinterlegen =
+                hauptplot->mitbodenfarbenhinterlegen == schalterja ? schalternein : schalterja;
         }
-        plan.netzfarbig = plan.netzfarbig == 5 ? 6 : 5;
+        plan.netzfarbig = plan.netzfarbig == schalterja ? schalternein : schalterja;
         ansichtneuzeichnen();
         return;
     }
