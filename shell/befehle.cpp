@@ -761,7 +761,7 @@ void datenbefehl(tbefehlsstand stand, int n) {
     }
     const auto tabelle = befehlstabelle(stand, ergebnisdaten.systemart, mitwassergehalten());
     if (const auto* z = zeilefinden(tabelle, n)) {
-        ausfuehren(z->aktion, n, stand == tbefehlsstand::stroemung ? 115 : 113, false);
+        ausfuehren(z->aktion, n, befehlsnummer(stand, zuletzt) - 1, false);
     }
 }
 
@@ -804,6 +804,15 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
     return t;
 }
 
+int befehlsnummer(tbefehlsstand stand, taktion aktion) {
+    for (const auto& z : befehlstabelle(stand, ergebnisdaten.systemart, mitwassergehalten())) {
+        if (z.aktion == aktion) {
+            return z.nummer;
+        }
+    }
+    return 0;
+}
+
 tbefehlsstand aktuellerstand() {
     if (programmzustand.keinedaten) {
         return tbefehlsstand::ohnedaten;
@@ -830,7 +839,7 @@ void befehl_ohnedaten(int n) {
     }
     const auto tabelle = befehlstabelle(tbefehlsstand::ohnedaten, -1, false);
     if (const auto* z = zeilefinden(tabelle, n)) {
-        ausfuehren(z->aktion, n, 104, true);
+        ausfuehren(z->aktion, n, befehlsnummer(tbefehlsstand::ohnedaten, zuletzt) - 1, true);
     }
 }
 
