@@ -9,6 +9,7 @@
 
 #include "base/bufstream.h"
 #include "base/dateien.h"
+#include "base/schalter.h"
 #include "platform/farbe.h"
 #include "platform/fensterid.h"
 #include "platform/system.h"
@@ -135,7 +136,7 @@ struct rgeraetezustand {
     bool metadateiausgabe = false;
     double metabreitenfaktor = 1;
     int metahoehe = 400;
-    int mitweltkoordinaten = 6;                // 5 yes, 6 no
+    int mitweltkoordinaten = schalternein;
     bool weltkoordinatenmoeglich = true;       // the picture drawn last has a world mapping
     rweltumrechnung weltumrechnung;
     ttextdatei ausgabetextdatei;               // output device 40

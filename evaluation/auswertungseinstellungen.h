@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/schalter.h"
 #include "platform/farbe.h"
 
 // The settings of the evaluations that the evaluation file keeps: the
@@ -44,10 +45,10 @@ struct rauswertungseinstellungen {
     double stromlinienanfangszeit = 0, stromlinienendzeit = 864000;
     double streckeninkrement = 1, zeitinkrement = 86400;
     std::int32_t genauigkeitsklasse = 3;       // 1..6
-    std::int32_t beschriftungimmernach = 6;
+    std::int32_t beschriftungimmernach = schalternein;
     double beschriftungszeitabstand = 86400;
-    std::int32_t nurkreuz = 6;
-    std::int32_t mitsystemraendern = 5;
+    std::int32_t nurkreuz = schalternein;
+    std::int32_t mitsystemraendern = schalterja;
     std::int32_t kreispunkte = 10;             // "Anzahl Kreispunkte:"
     double kreisradius = 1;                    // "Kreisradius:"
     std::int32_t startpunktanzahl = 0;         // start points 1..200
@@ -58,14 +59,14 @@ struct rauswertungseinstellungen {
     std::array<double, maxstromlinienpunkte + 1> endhalb = lauter(1.0);
 
     // Arrows.
-    std::int32_t pfeileanknoten = 6;
-    std::int32_t pfeileimraster = 6;
+    std::int32_t pfeileanknoten = schalternein;
+    std::int32_t pfeileimraster = schalternein;
     double pfeilrasterx = 5.0, pfeilrastery = 5.0;
-    std::int32_t pfeilegleichlang = 6;
-    std::int32_t pfeilespitzenfarbig = 6;
-    std::int32_t pfeilenurkurz = 6;            // "Geschwindigkeit darstellen, wenn Länge < "
+    std::int32_t pfeilegleichlang = schalternein;
+    std::int32_t pfeilespitzenfarbig = schalternein;
+    std::int32_t pfeilenurkurz = schalternein;  // "Geschwindigkeit darstellen, wenn Länge < "
     double pfeilgrenzlaenge = 0;
-    std::int32_t pfeileungesaettigt = 6;
+    std::int32_t pfeileungesaettigt = schalternein;
     double maxpfeillaenge = 1.0;               // world length of the arrow of the largest value
     double geschwindigkeitsmassstab = 0, gradientenmassstab = 0;
 
@@ -75,15 +76,15 @@ struct rauswertungseinstellungen {
 
     // Water quantities and their pie charts.
     std::int32_t wassermengenart = 6;          // 5 along a node polyline, 6 inside a quadrilateral
-    std::int32_t kreisnetzeintragen = 5, kreissystemraendereintragen = 6;
+    std::int32_t kreisnetzeintragen = schalterja, kreissystemraendereintragen = schalternein;
     std::int32_t kreissegmente = 25;
-    std::int32_t kreisefuellen = 5, kreisbeschriften = 5;
+    std::int32_t kreisefuellen = schalterja, kreisbeschriften = schalterja;
     double kreisdurchmesser = 1.0;             // "max. Kreisdurchmesser [m]:"
     std::int32_t kreisnachkomma = -3;          // "Stellen nach dem Komma:"; negative: exponent form
-    std::int32_t mitsystemundbodenraendern = 5;
+    std::int32_t mitsystemundbodenraendern = schalterja;
 
     // Confined areas, groundwater thickness and depth to water.
-    std::int32_t gespanntefaerben = 5;
+    std::int32_t gespanntefaerben = schalterja;
     rcolor_ext gespanntfarbe{0, 0, 155};
     rwertebereich maechtigkeit, maechtigkeitvorher, flurabstand, flurabstandvorher;
 
@@ -93,10 +94,10 @@ struct rauswertungseinstellungen {
     rcolor_ext zaunfuellfarbe{255, 192, 192};
 
     // Hydrographs: pens 1..40 at [i - 1], and the diagram's display form.
-    std::int32_t stiftemitbreite = 6;
+    std::int32_t stiftemitbreite = schalternein;
     std::array<rstifttype_ext, maxganglinien> ganglinienstifte = standardganglinienstifte();
     std::array<rganglinienstrich, maxganglinien> ganglinienstrich = standardganglinienstriche();
-    std::int32_t alteganglinienform = 5;
+    std::int32_t alteganglinienform = schalterja;
 
     std::array<std::string, 2> datensatzbeschreibung;   // UTF-8
 };

@@ -11,6 +11,7 @@
 #include "base/dialogs/farben.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
 #include "base/zielwahl.h"
@@ -93,7 +94,7 @@ tkruvzeit::tkruvzeit() {
 void tkruvzeit::allesnullsetzen() {
     knotennummern.fill(0);
     anzahlknoten = 0;
-    knotenmitnamenkennzeichnen = 6;
+    knotenmitnamenkennzeichnen = schalternein;
     knoten_art = 1;
     ed().lesezeit = ed().aktuellezeit = 0;
     aktwertnr = -1;
@@ -134,7 +135,7 @@ std::string tkruvzeit::getknotenbezeichnung(std::int32_t inr) {
         return {};
     }
     const std::string nummer = ganzzahltext(knotennummern[ix(inr)], 1);
-    if (knotenmitnamenkennzeichnen == 5) {
+    if (knotenmitnamenkennzeichnen == schalterja) {
         auto& name = pktnamen[ix(inr)];
         if (name.empty()) {
             name = nummer;
@@ -151,7 +152,7 @@ std::string tkruvzeit::getlegendentext() {
     if (aktwertnr < 0 || aktwertnr > maxganglinienpunkte) {
         return {};
     }
-    if (knotenmitnamenkennzeichnen == 5) {
+    if (knotenmitnamenkennzeichnen == schalterja) {
         return getwertstr() + " " + pktnamen[ix(aktwertnr)];
     }
     return getwertstr() + " Knoten " + ganzzahltext(knotennummern[ix(aktwertnr)], 1);
@@ -384,7 +385,8 @@ bool tkruvzeit::knotenauswahldialog() {
         dia.addumrahmung(8, oben, 300, y - oben, "Liste der Knoten", 0);
         y += 10;
     }
-    const int namen = dia.add(0, y, "Knoten mit Namen kennzeichnen", knotenmitnamenkennzeichnen == 5 ? 5 : 6, 0);
+    const int namen =
+        dia.add(0, y, "Knoten mit Namen kennzeichnen", tdiazuvo::setze56(knotenmitnamenkennzeichnen == schalterja), 0);
     y += 36;
     const int ok = dia.add(0, y, "&OK      ", 8, 0);
     dia.add(150, y, "&Abbruch ", 7, 0);
@@ -533,7 +535,7 @@ void tkruvzeit::knotenhinzufuegen(double x, double y) {
         knotennummern[ix(punkt)] = k;
         anzahlknoten = punkt;
     }
-    if (knotenmitnamenkennzeichnen == 5) {
+    if (knotenmitnamenkennzeichnen == schalterja) {
         namendialog(punkt);
     }
     auswertungsumgebung->ansichtdirekt([this] {
@@ -584,7 +586,7 @@ void tkruvzeit::knotendarstellen() {
     newpenbreite(stiftbreite());
     ctrmag(p.schriftgroesseganglinienschnitt);
     cspace(p.xp1, p.xp2, p.yp1, p.yp2);
-    const bool einheitlich = aw().alteganglinienform == 5 || d.darstellungsmodus == 35;
+    const bool einheitlich = aw().alteganglinienform == schalterja || d.darstellungsmodus == 35;
     for (std::int32_t i = 1; i <= anzahlknoten; ++i) {
         const std::int32_t k = knotennummern[ix(i)];
         if (!gueltig(k)) {
@@ -626,7 +628,8 @@ bool tkruvzeit::werteauswaehlen(bool mitdia) {
     tdiazuvo& dia = hauptdialog;
     for (;;) {
         dia.init(geraetezustand.ansichtfenster, getwertstr() + uebersetzedialog(" an welchen Knoten darstellen ?"), 1);
-        const int neu = dia.add(0, 0, "Bildkoordinaten neu berechnen", bbildneuberechnen == 5 ? 5 : 6, 0);
+        const int neu =
+            dia.add(0, 0, "Bildkoordinaten neu berechnen", tdiazuvo::setze56(bbildneuberechnen == schalterja), 0);
         if (schnitt) {
             const int ok = dia.add(0, 40, "OK     ", 8, 0);
             dia.add(150, 40, "&Abbruch ", 7, 0);
@@ -703,7 +706,7 @@ bool tkruvzeit::werteauswaehlen(bool mitdia) {
 
 bool tkruvzeit::diagrammeinstellen() {
     auto& a = aw();
-    if (bbildneuberechnen == 5) {
+    if (bbildneuberechnen == schalterja) {
         bild_ko_knot();
     }
     const bool schnitt = knoten_art == 8 && ed().stroemungsdaten;
@@ -798,7 +801,7 @@ bool tkruvzeit::diagrammeinstellen() {
         gitter = dia.getbool56(fgitter);
         hoehe = dia.getbool56(fhoehe);
         const std::int32_t neustuetz = dia.getbool56(fstuetz);
-        if (neustuetz == 5) {
+        if (neustuetz == schalterja) {
             dia.getdoub(fynull, yn);
             verwenden = dia.getbool56(fverwenden);
         }
@@ -835,7 +838,7 @@ bool tkruvzeit::diagrammeinstellen() {
         ynullverwenden = verwenden;
         const bool geaendert = neustuetz != mitstuetzlinien;
         mitstuetzlinien = neustuetz;
-        if (bbildneuberechnen == 5 && geaendert) {
+        if (bbildneuberechnen == schalterja && geaendert) {
             bild_ko_knot();
         }
         ergebnisumgebung->auswertunggeaendert();
@@ -859,18 +862,19 @@ bool tkruvzeit::change_xy_zeit() {
     dia.add(0, y, "maximale Zustandsgröße", 1, 0);
     const int fy2 = dia.add(220, y, wertstr(maxwert), 3, 1);
     y += 36;
-    const int fgitter = dia.add(0, y, "&mit Gitternetz", mitgitternetz == 5 ? 5 : 6, 0);
+    const int fgitter = dia.add(0, y, "&mit Gitternetz", tdiazuvo::setze56(mitgitternetz == schalterja), 0);
     y += 26;
-    const int fnummern = dia.add(0, y, "&Knotennummern an allen Aufpunkten ", mitnummern == 5 ? 5 : 6, 0);
+    const int fnummern =
+        dia.add(0, y, "&Knotennummern an allen Aufpunkten ", tdiazuvo::setze56(mitnummern == schalterja), 0);
     y += 26;
-    const int fstuetz = dia.add(0, y, "&mit Stützlinien ", mitstuetzlinien == 5 ? 5 : 6, 0);
+    const int fstuetz = dia.add(0, y, "&mit Stützlinien ", tdiazuvo::setze56(mitstuetzlinien == schalterja), 0);
     y += 26;
     const int ytext = dia.add(16, y, "y(0) =", 1, 0);
     const int fynull = dia.add(120, y, zahltext(ynull, 7, 3), 3, 1);
-    const int fverwenden = dia.add(250, y, "&verwenden", ynullverwenden == 5 ? 5 : 6, 0);
-    dia.setzeswapaktiv(ytext, fstuetz, mitstuetzlinien == 5);
-    dia.setzeswapaktiv(fverwenden, fstuetz, mitstuetzlinien == 5);
-    dia.setzeswapaktiv(fynull, fverwenden, ynullverwenden == 5);
+    const int fverwenden = dia.add(250, y, "&verwenden", tdiazuvo::setze56(ynullverwenden == schalterja), 0);
+    dia.setzeswapaktiv(ytext, fstuetz, mitstuetzlinien == schalterja);
+    dia.setzeswapaktiv(fverwenden, fstuetz, mitstuetzlinien == schalterja);
+    dia.setzeswapaktiv(fynull, fverwenden, ynullverwenden == schalterja);
     y += 40;
     const int ok = dia.add(0, y, "&OK       ", 8, 0);
     dia.add(150, y, "&Abbruch  ", 7, 0);
@@ -884,7 +888,7 @@ bool tkruvzeit::change_xy_zeit() {
     mitgitternetz = dia.getbool56(fgitter);
     mitnummern = dia.getbool56(fnummern);
     mitstuetzlinien = dia.getbool56(fstuetz);
-    if (mitstuetzlinien == 5) {
+    if (mitstuetzlinien == schalterja) {
         dia.getdoub(fynull, ynull);
         ynullverwenden = dia.getbool56(fverwenden);
     }
@@ -924,7 +928,7 @@ void tkruvzeit::bild_ko_knot() {
             y2 = std::max(y2, d.knoteny[ix(kn)]);
         }
     }
-    if (mitstuetzlinien == 5 && ynullverwenden == 5) {
+    if (mitstuetzlinien == schalterja && ynullverwenden == schalterja) {
         y1 = std::min(y1, ynull);
         y2 = std::max(y2, ynull);
     }
@@ -965,7 +969,7 @@ double monatsschritt(double breite) {
 void tkruvzeit::monatsachsezeichnen() {
     const auto& g = geraetezustand;
     const double schritt = monatsschritt(textbreite(zeitmonatstr(1.0)));
-    if (mitgitternetz == 5) {
+    if (mitgitternetz == schalterja) {
         ygitter();
     }
     const double hoehe = textzustand.zeilenhoehe / g.massstaby;
@@ -973,7 +977,7 @@ void tkruvzeit::monatsachsezeichnen() {
     const double anzahl = (maxzeit - minzeit) / schritt;
     if (anzahl >= 0 && anzahl < 100000) {
         for (double t = minzeit; t <= maxzeit; t += schritt) {
-            if (mitgitternetz == 5) {
+            if (mitgitternetz == schalterja) {
                 positn(t, maxwert);
                 join(t, minwert);
             } else {
@@ -1004,10 +1008,10 @@ void tkruvzeit::paintzeitwerte() {
     ctrmag(p.schriftgroesseachsen);
     const auto& z = zeitanzeige;
     if (z.monatsbeginn == 0) {
-        if (mitgitternetz == 5) {
+        if (mitgitternetz == schalterja) {
             gitter();
         }
-        if (mitgitternetz == 5 && z.zeitalsdatum == schalterja && z.zeitdimension == 4) {
+        if (mitgitternetz == schalterja && z.zeitalsdatum == schalterja && z.zeitdimension == 4) {
             datumsachsezeichnen();
         } else {
             achsenmittitel(uebersetzegraphik("Zeit") + " [" + zeiteinheitstr() + "]", getwertstr());
@@ -1016,7 +1020,7 @@ void tkruvzeit::paintzeitwerte() {
         monatsachsezeichnen();
     }
     ctrmag(p.schriftgroesseganglinienschnitt);
-    const bool alt = aw().alteganglinienform == 5;
+    const bool alt = aw().alteganglinienform == schalterja;
     const std::int32_t von = aktwertnr == 0 ? 1 : std::min(aktwertnr, maxganglinienpunkte);
     const std::int32_t bis = aktwertnr == 0 ? anzahlknoten : von;
     const auto n = std::min<std::size_t>(ix(anzahlzeiten), rzeit.size() - 1);
@@ -1025,8 +1029,8 @@ void tkruvzeit::paintzeitwerte() {
         if (darstellen[ix(i)] != 5 || w.size() <= n) {
             continue;
         }
-        if (mitstuetzlinien == 5) {
-            const double basis = ynullverwenden == 5 ? ynull : 0.0;
+        if (mitstuetzlinien == schalterja) {
+            const double basis = ynullverwenden == schalterja ? ynull : 0.0;
             for (std::size_t k = 1; k <= n; ++k) {
                 positn(rzeit[k], w[k]);
                 join(rzeit[k], basis);
@@ -1045,7 +1049,7 @@ void tkruvzeit::paintzeitwerte() {
             join(rzeit[k], w[k]);
         }
         const std::string bezeichnung = getknotenbezeichnung(i);
-        if (alt && mitnummern == 5) {
+        if (alt && mitnummern == schalterja) {
             for (std::size_t k = 1; k <= n; ++k) {
                 positn(rzeit[k], w[k]);
                 linefd(0.5);
@@ -1221,9 +1225,9 @@ void tkruvzeit::stiftestrichel() {
             const int y = 30 + 28 * ((i - 1) % 20);
             unten = std::max(unten, y);
             const std::int32_t k = knotennummern[ix(i)];
-            std::string b = k < 1                             ? "----"
-                            : knotenmitnamenkennzeichnen == 5 ? pktnamen[ix(i)]
-                                                              : "Knoten " + ganzzahltext(k, 1);
+            std::string b = k < 1                                      ? "----"
+                            : knotenmitnamenkennzeichnen == schalterja ? pktnamen[ix(i)]
+                                                                       : "Knoten " + ganzzahltext(k, 1);
             b.resize(20, ' ');
             auto& z = zeilen[j];
             z.bezeichnung = b;

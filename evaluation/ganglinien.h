@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/schalter.h"
 #include "evaluation/auswertungseinstellungen.h"
 
 struct rfensterbezug;
@@ -23,9 +24,9 @@ public:
     tkruvzeit();
 
     std::int32_t anzahlknoten = 0;
-    std::int32_t knotenmitnamenkennzeichnen = 6;
+    std::int32_t knotenmitnamenkennzeichnen = schalternein;
     std::int32_t knoten_art = 1;               // 1..11
-    std::int32_t mitstuetzlinien = 6, ynullverwenden = 6, mitnummern = 6;
+    std::int32_t mitstuetzlinien = schalternein, ynullverwenden = schalternein, mitnummern = schalternein;
     std::int32_t anzahlzeiten = -1;            // columns read; -1 none
     std::int32_t aktwertnr = -1;               // 1..40 the point shown alone, 0 all shown, -1 none
     double minzeit = 0, maxzeit = 1, minwert = 0, maxwert = 1;
@@ -36,9 +37,9 @@ public:
     std::array<std::uint8_t, maxganglinienpunkte + 1> darstellen{};
     std::array<std::string, maxganglinienpunkte + 1> pktnamen;
     int xmalt = -1, ymalt = -1;
-    std::int32_t bbildneuberechnen = 5;
+    std::int32_t bbildneuberechnen = schalterja;
     std::int32_t flag_knoten = 6;              // 5 values read, 6 to be read anew
-    std::int32_t mitgitternetz = 5, mitortshoehedespunktes = 6;
+    std::int32_t mitgitternetz = schalterja, mitortshoehedespunktes = 6;
     std::int32_t izeit = 1;
     std::string stifname, stifpfad;
     std::string stifkennung1 = "KRUV Stifte und Strichelung";

@@ -5,12 +5,13 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "base/datum.h"
 #include "base/dateien.h"
+#include "base/datum.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
 #include "base/textzeilen.h"
@@ -186,7 +187,7 @@ std::string zeitgraphbezeichnung(const tkruvzeit& g, std::int32_t nr) {
     if (nr < 1 || nr > maxganglinienpunkte) {
         return {};
     }
-    return g.knotenmitnamenkennzeichnen == 5 ? g.pktnamen[ix(nr)] : ganz(g.knotennummern[ix(nr)]);
+    return g.knotenmitnamenkennzeichnen == schalterja ? g.pktnamen[ix(nr)] : ganz(g.knotennummern[ix(nr)]);
 }
 
 std::string ganglinienasciitext(const tkruvzeit& g) {

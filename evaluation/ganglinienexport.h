@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/schalter.h"
 #include "results/glatt.h"
 
 class tkruvzeit;
@@ -52,8 +53,8 @@ struct rzeitgraphumfeld {
     std::string leerblock;                     // an empty drawing's lines
     std::int32_t kopfzuerst = 0, kopfebenen = 0;     // the title block's bit sets
     std::int32_t hauptzuerst = 0, hauptebenen = 0;   // the plan drawing's bit sets
-    std::int32_t ganglegendeschalter = 6;
-    std::int32_t leistenschalter = 5;          // the 3D bar shown with 3D pictures
+    std::int32_t ganglegendeschalter = schalternein;
+    std::int32_t leistenschalter = schalterja;  // the 3D bar shown with 3D pictures
     std::int32_t einstellungswert = 1;         // the stored integer setting
     std::string trenner = ".";                 // date separator
     risoeinstellungen iso;                     // the plan's isoline settings

@@ -7,6 +7,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -183,7 +184,7 @@ struct rpfeilstand {
     rauswertungseinstellungen a;
     bool gradienten = false;
     std::int32_t allezeitenzustand = 0;
-    std::int32_t bodenfarben = 6, bodenausschluss = 6, ausgeschlossenerboden = 1;
+    std::int32_t bodenfarben = 6, bodenausschluss = schalternein, ausgeschlossenerboden = 1;
     rstifttype_ext stift4;
 
     static rpfeilstand jetzt() {
@@ -251,24 +252,27 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
     y += 32;
     i.gradienten = dia.add(8, y, "Gradienten anstatt Geschwindigkeiten", titelangaben.pfeilegradienten ? 5 : 6, 0);
     y += 26;
-    i.knoten = dia.add(8, y, "Geschwindigkeitspfeile an den Knoten", a.pfeileanknoten == 5 ? 5 : 6, 0);
+    i.knoten =
+        dia.add(8, y, "Geschwindigkeitspfeile an den Knoten", tdiazuvo::setze56(a.pfeileanknoten == schalterja), 0);
     y += 26;
-    i.spitzen = dia.add(8, y, "Pfeilspitzen farbig", a.pfeilespitzenfarbig == 5 ? 5 : 6, 0);
+    i.spitzen = dia.add(8, y, "Pfeilspitzen farbig", tdiazuvo::setze56(a.pfeilespitzenfarbig == schalterja), 0);
     const rstifttype_ext& s = geraetezustand.stifttabelle[3];
     i.farbe = dia.addfarbbutton(240, y, "Pfeil&farbe ", 9, "DDD", s.r, s.g, s.b, 0);
     y += 32;
-    i.kurz = dia.add(8, y, "Geschwindigkeit darstellen, wenn Länge < ", a.pfeilenurkurz == 5 ? 5 : 6, 0);
+    i.kurz =
+        dia.add(8, y, "Geschwindigkeit darstellen, wenn Länge < ", tdiazuvo::setze56(a.pfeilenurkurz == schalterja), 0);
     i.grenze = dia.add(340, y, zahltext(a.pfeilgrenzlaenge, 10, 3), 3, 1);
-    dia.setzeswapaktiv(i.grenze, i.kurz, a.pfeilenurkurz == 5);
+    dia.setzeswapaktiv(i.grenze, i.kurz, a.pfeilenurkurz == schalterja);
     y += 26;
     if (d.systemart == 2 || d.systemart == 3 || d.systemart == 6 || d.systemart == 7) {
-        i.ungesaettigt = dia.add(8, y, "Pfeile in ungesättigter Zone", a.pfeileungesaettigt == 5 ? 5 : 6, 0);
+        i.ungesaettigt =
+            dia.add(8, y, "Pfeile in ungesättigter Zone", tdiazuvo::setze56(a.pfeileungesaettigt == schalterja), 0);
         y += 26;
     }
-    i.gleich = dia.add(8, y, "Alle gleiche Länge", a.pfeilegleichlang == 5 ? 5 : 6, 0);
+    i.gleich = dia.add(8, y, "Alle gleiche Länge", tdiazuvo::setze56(a.pfeilegleichlang == schalterja), 0);
     y += 36;
     const int rahmen = y - 10;
-    i.raster = dia.add(16, y, "im Raster darstellen", a.pfeileimraster == 5 ? 5 : 6, 0);
+    i.raster = dia.add(16, y, "im Raster darstellen", tdiazuvo::setze56(a.pfeileimraster == schalterja), 0);
     y += 26;
     const int tx = dia.add(16, y, "Raster x [m]", 1, 0);
     i.rx = dia.add(240, y, zahltext(a.pfeilrasterx, 11, 3), 3, 1);
@@ -276,7 +280,7 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
     const int ty = dia.add(16, y, "Raster y [m]", 1, 0);
     i.ry = dia.add(240, y, zahltext(a.pfeilrastery, 11, 3), 3, 1);
     for (int n : {tx, i.rx, ty, i.ry}) {
-        dia.setzeswapaktiv(n, i.raster, a.pfeileimraster == 5);
+        dia.setzeswapaktiv(n, i.raster, a.pfeileimraster == schalterja);
     }
     y += 36;
     dia.addumrahmung(8, rahmen, 420, y - rahmen, "Raster", 0);
@@ -286,12 +290,12 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
             dia.add(8, y, "Bodenfarben hinterlegen", auswertungsumgebung->bodenfarbenhinterlegen() == 5 ? 5 : 6, 0);
         y += 26;
     }
-    i.ausschluss = dia.add(8, y, "Für Boden-Nr. nicht anwenden", d.bodenausschluss == 5 ? 5 : 6, 0);
+    i.ausschluss = dia.add(8, y, "Für Boden-Nr. nicht anwenden", tdiazuvo::setze56(d.bodenausschluss == schalterja), 0);
     y += 26;
     const int tb = dia.add(16, y, "Boden-Nr:", 1, 0);
     i.bodennr = dia.add(240, y, ganzzahltext(d.ausgeschlossenerboden, 3), 2, 1);
-    dia.setzeswapaktiv(tb, i.ausschluss, d.bodenausschluss == 5);
-    dia.setzeswapaktiv(i.bodennr, i.ausschluss, d.bodenausschluss == 5);
+    dia.setzeswapaktiv(tb, i.ausschluss, d.bodenausschluss == schalterja);
+    dia.setzeswapaktiv(i.bodennr, i.ausschluss, d.bodenausschluss == schalterja);
     y += 40;
     i.ok = dia.add(0, y, "&OK      ", 8, 0);
     dia.add(150, y, "&Abbruch ", 7, 0);
@@ -318,7 +322,7 @@ void pfeildialoglesen(const rpfeilitems& i) {
     a.pfeileanknoten = dia.getbool56(i.knoten);
     a.pfeilespitzenfarbig = dia.getbool56(i.spitzen);
     a.pfeilenurkurz = dia.getbool56(i.kurz);
-    if (a.pfeilenurkurz == 5) {
+    if (a.pfeilenurkurz == schalterja) {
         dia.getdoub(i.grenze, a.pfeilgrenzlaenge);
     }
     if (i.ungesaettigt > 0) {
@@ -326,7 +330,7 @@ void pfeildialoglesen(const rpfeilitems& i) {
     }
     a.pfeilegleichlang = dia.getbool56(i.gleich);
     a.pfeileimraster = dia.getbool56(i.raster);
-    if (a.pfeileimraster == 5) {
+    if (a.pfeileimraster == schalterja) {
         dia.getdoub(i.rx, a.pfeilrasterx);
         dia.getdoub(i.ry, a.pfeilrastery);
         a.pfeilrasterx = std::isnan(a.pfeilrasterx) ? 0.1 : std::max(a.pfeilrasterx, 0.1);
@@ -336,7 +340,7 @@ void pfeildialoglesen(const rpfeilitems& i) {
         auswertungsumgebung->setzebodenfarbenhinterlegen(dia.getbool56(i.bodenfarben));
     }
     d.bodenausschluss = dia.getbool56(i.ausschluss);
-    if (d.bodenausschluss == 5) {
+    if (d.bodenausschluss == schalterja) {
         dia.getint(i.bodennr, d.ausgeschlossenerboden);
     }
 }
@@ -506,7 +510,7 @@ bool pfeildialog(bool mitdialog, bool bodenfarbenangebot) {
         }
         pfeildialoglesen(i);
         const bool anders =
-            d.bodenausschluss != ausschluss || (d.bodenausschluss == 5 && d.ausgeschlossenerboden != boden);
+            d.bodenausschluss != ausschluss || (d.bodenausschluss == schalterja && d.ausgeschlossenerboden != boden);
         ausschluss = d.bodenausschluss;
         boden = d.ausgeschlossenerboden;
         if (anders) {

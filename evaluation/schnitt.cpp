@@ -8,6 +8,7 @@
 #include "base/dialogs/farben.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zielwahl.h"
 #include "base/zuletzt.h"
@@ -121,9 +122,9 @@ void tkruvschn::allesnullsetzen() {
     aktu_alle = 0;
     massstabzaun = 1.0;
     mitgitternetz = mitstuetzlinien = mitschichten = schichtinfarbe = 5;
-    ynullverwenden = 6;
+    ynullverwenden = schalternein;
     ynull = 0;
-    mitzeiten = 6;
+    mitzeiten = schalternein;
     art_ext = 0;
     xm1schn = ym1schn = 0;
     xm2schn = ym2schn = 1;
@@ -538,7 +539,7 @@ void tkruvschn::bild_ko_schn() {
             }
         }
     }
-    if (mitstuetzlinien == 5 && ynullverwenden == 5) {
+    if (mitstuetzlinien == schalterja && ynullverwenden == schalterja) {
         y1 = std::min(y1, ynull);
         y2 = std::max(y2, ynull);
     }
@@ -626,19 +627,19 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
         }
         int zeiten = 0;
         if (!mitzaun) {
-            zeiten = dia.add(16, y, "&Zeiten an allen Aufpunkten ", mitzeiten == 5 ? 5 : 6, 0);
+            zeiten = dia.add(16, y, "&Zeiten an allen Aufpunkten ", tdiazuvo::setze56(mitzeiten == schalterja), 0);
             y += 26;
         }
-        const int gitter = dia.add(16, y, "&mit Gitternetz", mitgitternetz == 5 ? 5 : 6, 0);
+        const int gitter = dia.add(16, y, "&mit Gitternetz", tdiazuvo::setze56(mitgitternetz == schalterja), 0);
         y += 26;
-        const int stuetz = dia.add(16, y, "m&it Stützlinien", mitstuetzlinien == 5 ? 5 : 6, 0);
+        const int stuetz = dia.add(16, y, "m&it Stützlinien", tdiazuvo::setze56(mitstuetzlinien == schalterja), 0);
         y += 26;
         const int ynulltext = dia.add(32, y, "y(0) =", 1, 0);
         const int fynull = dia.add(120, y, zahltext(ynull, 7, 3), 3, 1);
-        const int verwenden = dia.add(250, y, "&verwenden", ynullverwenden == 5 ? 5 : 6, 0);
-        dia.setzeswapaktiv(ynulltext, stuetz, mitstuetzlinien == 5);
-        dia.setzeswapaktiv(verwenden, stuetz, mitstuetzlinien == 5);
-        dia.setzeswapaktiv(fynull, verwenden, ynullverwenden == 5);
+        const int verwenden = dia.add(250, y, "&verwenden", tdiazuvo::setze56(ynullverwenden == schalterja), 0);
+        dia.setzeswapaktiv(ynulltext, stuetz, mitstuetzlinien == schalterja);
+        dia.setzeswapaktiv(verwenden, stuetz, mitstuetzlinien == schalterja);
+        dia.setzeswapaktiv(fynull, verwenden, ynullverwenden == schalterja);
         y += 36;
         dia.addumrahmung(8, rahmenoben, 420, y - rahmenoben, "Diagramm", 0);
         std::vector<int> diagrammitems{fx1, fx2, fy1, fy2, gitter, stuetz};
@@ -710,9 +711,9 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
             }
             mitgitternetz = dia.getbool56(gitter);
             mitstuetzlinien = dia.getbool56(stuetz);
-            if (mitstuetzlinien == 5) {
+            if (mitstuetzlinien == schalterja) {
                 ynullverwenden = dia.getbool56(verwenden);
-                if (ynullverwenden == 5) {
+                if (ynullverwenden == schalterja) {
                     dia.getdoub(fynull, ynull);
                 }
             }
@@ -796,7 +797,7 @@ void tkruvschn::diagrammrahmen() {
     schichtenfarbigzeichnen();
     setzestift(1);
     ctrmag(p.schriftgroesseachsen);
-    if (mitgitternetz == 5) {
+    if (mitgitternetz == schalterja) {
         gitter();
     }
     achsenmittitel("[" + laengeneinheitstr(false) + "]", getwertstr());
@@ -806,7 +807,7 @@ void tkruvschn::diagrammrahmen() {
 
 void tkruvschn::kurvezeichnen(const double* w) {
     const auto& d = ed();
-    if (mitstuetzlinien != 5) {
+    if (mitstuetzlinien != schalterja) {
         positn(abstd[1], w[1]);
         for (std::int32_t i = 2; i <= anzpotknoten; ++i) {
             join(abstd[ix(i)], w[ix(i)]);
@@ -815,7 +816,7 @@ void tkruvschn::kurvezeichnen(const double* w) {
     }
     const bool schichten = schichtendarstellbar();
     const auto basis = [&](std::int32_t i) {
-        if (ynullverwenden == 5) {
+        if (ynullverwenden == schalterja) {
             return ynull;
         }
         const std::int32_t k = potknoten[ix(i)];
@@ -924,7 +925,7 @@ void tkruvschn::paintallezeiten() {
         ctrori(90);
         kurvezeichnen(w);
         const std::string zeit = zeitstr(zb.zeiten[t]);
-        if (mitzeiten == 5) {
+        if (mitzeiten == schalterja) {
             for (std::int32_t i = 1; i <= anzpotknoten; ++i) {
                 typecsxydirekt(zeit, abstd[ix(i)], w[i]);
             }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/schalter.h"
 #include "platform/farbe.h"
 
 struct rfensterbezug;
@@ -27,8 +28,8 @@ public:
     std::vector<std::int32_t> potknoten = std::vector<std::int32_t>(maxschnittknoten + 1, 0);   // 1-based
     std::array<double, maxschnittknoten + 1> abstd{};
     std::array<double, maxschnittknoten + 1> mywerte{};
-    std::int32_t mitstuetzlinien = 5, ynullverwenden = 6, mitschichten = 5, schichtinfarbe = 5;
-    std::int32_t mitgitternetz = 5, mitzeiten = 6;
+    std::int32_t mitstuetzlinien = schalterja, ynullverwenden = schalternein, mitschichten = 5, schichtinfarbe = 5;
+    std::int32_t mitgitternetz = schalterja, mitzeiten = schalternein;
     int xmalt = -1, ymalt = -1;
     std::int32_t art_ext = 0;
     std::int32_t aktu_alle = 0;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "base/dialogs/uebersetzer.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "evaluation/kantenweg.h"
 #include "evaluation/schnitt.h"
@@ -247,9 +248,9 @@ std::optional<double> tkruvschn::schnittwassermenge(bool mitdia) {
     marken.loeschen();
     summe *= 0.5;
     if (mitdia) {
-        const std::string zeit = uebersetzedialog("Zeit = ") + (zeitanzeige.zeitalsdatum == 5
-                                                                    ? zeitdatumstr(d.aktuellezeit)
-                                                                    : zeitstr(d.aktuellezeit));
+        const std::string zeit =
+            uebersetzedialog("Zeit = ") +
+            (zeitanzeige.zeitalsdatum == schalterja ? zeitdatumstr(d.aktuellezeit) : zeitstr(d.aktuellezeit));
         (void)ergebnisumgebung->meldung(
             "Info", zeit + "|" + uebersetzedialog("Wassermenge durch den Schnitt = ") + zahltext(summe, 16, 0) + "|",
             "OK           |");

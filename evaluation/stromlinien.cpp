@@ -8,6 +8,7 @@
 #include "base/bufstream.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "graphics/formattext.h"
@@ -144,7 +145,7 @@ void tlauf::endquadrate(rlinie& l) const {
 
 // A label at (x, y): the cross, or the time text along the line.
 void tlauf::beschriften(rlinie& l, double t, double x, double y) const {
-    if (s_.nurkreuz == 5) {
+    if (s_.nurkreuz == schalterja) {
         l.spur.kreuz(x, y);
     } else {
         const double w = arctan2(d() * l.vy, d() * l.vx);
@@ -465,7 +466,7 @@ std::string zeittext(double t, bool altesverfahren) {
     if (zeitanzeige.monatsbeginn != 0) {
         return zeitmonatstr(t);
     }
-    if (!altesverfahren && zeitanzeige.zeitalsdatum == 5) {
+    if (!altesverfahren && zeitanzeige.zeitalsdatum == schalterja) {
         return zeitdatumstr(t);
     }
     return zeitstr(t);
@@ -547,7 +548,7 @@ rstromlinienlauf laufeinstellungen(int richtung, bool rueckwaerts, std::int32_t 
     s.zeitinkrement = a.zeitinkrement > 0 && std::isfinite(a.zeitinkrement) ? a.zeitinkrement : 0.001;
     s.anfangszeit = a.stromlinienanfangszeit;
     s.endzeit = a.stromlinienendzeit;
-    s.beschriftung = a.beschriftungimmernach == 5 && a.beschriftungszeitabstand > 0 &&
+    s.beschriftung = a.beschriftungimmernach == schalterja && a.beschriftungszeitabstand > 0 &&
                      std::isfinite(a.beschriftungszeitabstand);
     s.beschriftungsabstand = a.beschriftungszeitabstand;
     s.genauigkeit = genauigkeitsfaktor(a.genauigkeitsklasse);

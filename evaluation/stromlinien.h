@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/schalter.h"
+
 // Streamline tracing: every start point's line, step by step through the
 // velocity planes of the elements, drawn while it is traced, with labels
 // at fixed time intervals. Instationary results read each stored time
@@ -14,7 +16,7 @@ struct rstromlinienlauf {
     bool altesverfahren = false;
     int richtung = 1;                          // 1 with the flow, -1 against
     bool zeitschritte = false;                 // time increment, else distance increment
-    std::int32_t nurkreuz = 6;
+    std::int32_t nurkreuz = schalternein;
     double streckeninkrement = 1, zeitinkrement = 86400;
     double anfangszeit = 0, endzeit = 864000;
     bool beschriftung = false;

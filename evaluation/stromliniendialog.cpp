@@ -6,6 +6,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungsumgebung.h"
 #include "evaluation/stromlinien.h"
@@ -65,21 +66,22 @@ rdialogitems dialogbauen(bool zeitschritte, bool instationaer) {
     y += 10;
     const int beschriftungoben = y;
     y += 10;
-    const bool immer = a.beschriftungimmernach == 5;
+    const bool immer = a.beschriftungimmernach == schalterja;
     i.immer = dia.add(16, y, "immer nach", immer ? 5 : 6, 0);
     i.abstand = dia.add(200, y, "    " + zeitstr(a.beschriftungszeitabstand), 3, 1);
     y += 26;
     const int schrifttext = dia.add(16, y, "Schriftgröße [mm]:", 1, 0);
     i.schrift = dia.add(200, y, zahltext(plan.schriftgroessestromlinien * 0.1, 5, 1), 3, 1);
     y += 26;
-    i.kreuz = dia.add(16, y, "nur Kreuz", a.nurkreuz == 5 ? 5 : 6, 0);
+    i.kreuz = dia.add(16, y, "nur Kreuz", tdiazuvo::setze56(a.nurkreuz == schalterja), 0);
     for (int n : {i.abstand, schrifttext, i.schrift, i.kreuz}) {
         dia.setzeswapaktiv(n, i.immer, immer);
     }
     y += 36;
     dia.addumrahmung(8, beschriftungoben, 420, y - beschriftungoben, "Beschriftung Stromlinie", 0);
     y += 10;
-    i.raender = dia.add(8, y, "mit System- und Bodenartränder ", a.mitsystemraendern == 5 ? 5 : 6, 0);
+    i.raender =
+        dia.add(8, y, "mit System- und Bodenartränder ", tdiazuvo::setze56(a.mitsystemraendern == schalterja), 0);
     y += 40;
     dia.add(0, y, "&Abbruch  ", 7, 0);
     i.ok = dia.add(150, y, "&OK       ", 8, 0);
@@ -107,7 +109,7 @@ rstromlinienfelder felderlesen(const rdialogitems& i, bool instationaer) {
     f.abstand = a.beschriftungszeitabstand;
     f.schriftmm = plan.schriftgroessestromlinien * 0.1;
     f.nurkreuz = a.nurkreuz;
-    if (f.immernach == 5) {
+    if (f.immernach == schalterja) {
         dia.getdoub(i.abstand, f.abstand);
         dia.getdoub(i.schrift, f.schriftmm);
         f.nurkreuz = dia.getbool56(i.kreuz);
@@ -186,7 +188,7 @@ void zeichenpfad(bool zeitschritte) {
     map(p.xm1, p.xm2, p.ym1, p.ym2);
     pspace(p.xp1, p.xp2, p.yp1, p.yp2);
     bool abgebrochen = false;
-    if (a.mitsystemraendern == 5) {
+    if (a.mitsystemraendern == schalterja) {
         auswertungsumgebung->systemraenderzeichnen();
     }
     if (a.fortschreitungsrichtung == 1 || a.fortschreitungsrichtung == -1) {
@@ -262,7 +264,7 @@ std::string stromlinienfelderuebernehmen(const rstromlinienfelder& f, bool zeits
     a.instroemungsrichtung = f.instroemung;
     a.gegenstroemungsrichtung = f.gegenstroemung;
     a.beschriftungimmernach = f.immernach;
-    if (f.immernach == 5) {
+    if (f.immernach == schalterja) {
         a.beschriftungszeitabstand = f.abstand;
         a.nurkreuz = f.nurkreuz;
         if (f.abstand > 0) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/schalter.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "results/ergebnisdaten.h"
 
@@ -13,11 +14,11 @@ struct rstromlinienfelder {
     double endzeit = 0;
     double inkrement = 0;                      // distance or time, by the mode
     std::int32_t genauigkeit = 3;              // list selection, 1-based
-    std::int32_t altesverfahren = 6, mitsystemraendern = 5;
-    std::int32_t instroemung = 5, gegenstroemung = 6;
-    std::int32_t immernach = 6;
+    std::int32_t altesverfahren = 6, mitsystemraendern = schalterja;
+    std::int32_t instroemung = schalterja, gegenstroemung = schalternein;
+    std::int32_t immernach = schalternein;
     double abstand = 0, schriftmm = 1.5;       // read only while "immer nach" is ticked
-    std::int32_t nurkreuz = 6;
+    std::int32_t nurkreuz = schalternein;
 };
 
 // Takes the fields into a in the dialog's order with its checks. Empty:

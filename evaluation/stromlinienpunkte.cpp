@@ -8,12 +8,13 @@
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
-#include "evaluation/knotenausgabe.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
 #include "base/zielwahl.h"
 #include "evaluation/auswertungsumgebung.h"
+#include "evaluation/knotenausgabe.h"
 #include "evaluation/stromlinien.h"
 #include "graphics/formen.h"
 #include "graphics/plot.h"
@@ -52,8 +53,9 @@ int einstellungsdialog(bool tabelleleer) {
     auto& m = punktmodus;
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Einstellungen", 0);
-    const int netz = dia.add(8, 0, "&im FE-Netz                  ", m.imnetz == 5 ? 5 : 6, 0);
-    const int rasten = dia.add(8, 26, "&auf Systemknoten einrasten     ", m.einrasten == 5 ? 5 : 6, 0);
+    const int netz = dia.add(8, 0, "&im FE-Netz                  ", tdiazuvo::setze56(m.imnetz == schalterja), 0);
+    const int rasten =
+        dia.add(8, 26, "&auf Systemknoten einrasten     ", tdiazuvo::setze56(m.einrasten == schalterja), 0);
     const int neu = dia.add(0, 70, "&neue Punkte festlegen      ", 8, 0);
     const int ergaenzen = tabelleleer ? -1 : dia.add(0, 100, "&vorhandene Punkte ergänzen ", 9, 0);
     dia.add(0, tabelleleer ? 100 : 130, "&Abbruch                    ", 7, 0);
@@ -143,7 +145,7 @@ bool punktefestlegen(bool einzelwerte, bool kreispunkte, bool endrechtecke) {
     m.einzelwerte = einzelwerte;
     m.kreispunkte = kreispunkte;
     m.endrechtecke = endrechtecke;
-    d.darstellungsmodus = einzelwerte ? 37 : m.imnetz == 5 ? 28 : 34;
+    d.darstellungsmodus = einzelwerte ? 37 : m.imnetz == schalterja ? 28 : 34;
     m.letztex = m.letztey = -1;
     return true;
 }
@@ -167,7 +169,7 @@ bool punktmausklick(int tasten, int px, int py) {
             einzelwertezeigen(x, y);
             return true;
         }
-        if (m.einrasten == 5) {
+        if (m.einrasten == schalterja) {
             knoteneinrasten(x, y);
         }
         auto& a = aw();

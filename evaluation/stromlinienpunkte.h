@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/schalter.h"
 #include "evaluation/auswertungseinstellungen.h"
 
 // Streamline start points and end squares: the point modes of the view
@@ -11,8 +12,8 @@
 
 struct rpunktmodus {
     bool einzelwerte = false, kreispunkte = false, endrechtecke = false;
-    std::int32_t imnetz = 5;                   // "&im FE-Netz": mode 28, else 34
-    std::int32_t einrasten = 5;                // "&auf Systemknoten einrasten"
+    std::int32_t imnetz = schalterja;          // "&im FE-Netz": mode 28, else 34
+    std::int32_t einrasten = schalterja;       // "&auf Systemknoten einrasten"
     int letztex = -1, letztey = -1;            // last mouse position in pixels
     std::string punktdateiname, punktdateimaske;   // ".str" file and filter
 };

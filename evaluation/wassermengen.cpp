@@ -10,6 +10,7 @@
 #include "base/dialogs/farben.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -105,26 +106,27 @@ rkreisitems kreisdialogbauen() {
     dia.add(8, y, "max. Kreisdurchmesser [m]:", 1, 0);
     i.durchmesser = dia.add(240, y, zahltext(a.kreisdurchmesser, 10, 3), 3, 1);
     y += 26;
-    i.fuellen = dia.add(8, y, "&Kreise füllen", a.kreisefuellen == 5 ? 5 : 6, 0);
+    i.fuellen = dia.add(8, y, "&Kreise füllen", tdiazuvo::setze56(a.kreisefuellen == schalterja), 0);
     y += 26;
     dia.add(8, y, "Anzahl Kreissegmente:", 1, 0);
     i.segmente = dia.add(240, y, ganzzahltext(a.kreissegmente, 3), 2, 1);
     y += 26;
-    i.beschriften = dia.add(8, y, "K&reisdiagramm beschriften", a.kreisbeschriften == 5 ? 5 : 6, 0);
+    i.beschriften = dia.add(8, y, "K&reisdiagramm beschriften", tdiazuvo::setze56(a.kreisbeschriften == schalterja), 0);
     y += 32;
     const rstifttype_ext& p = geraetezustand.stifttabelle[9];
     const rstifttype_ext& n = geraetezustand.stifttabelle[8];
     i.positiv = dia.addfarbbutton(8, y, "Farbe &positiv", 9, "DDD", p.r, p.g, p.b, 0);
     i.negativ = dia.addfarbbutton(200, y, "Farbe &negativ", 9, "DDD", n.r, n.g, n.b, 0);
     for (int k : {i.positiv - 1, i.positiv, i.negativ - 1, i.negativ}) {
-        dia.setzeswapaktiv(k, i.fuellen, a.kreisefuellen == 5);
+        dia.setzeswapaktiv(k, i.fuellen, a.kreisefuellen == schalterja);
     }
     y += 36;
     dia.add(8, y, "Stellen nach dem Komma:", 1, 0);
     i.nachkomma = dia.add(240, y, ganzzahltext(a.kreisnachkomma, 3), 2, 1);
     y += 32;
-    i.raender = dia.add(8, y, "&Systemränder eintragen ", a.kreissystemraendereintragen == 5 ? 5 : 6, 0);
-    i.netz = dia.add(220, y, "&Netz eintragen ", a.kreissystemraendereintragen == 5 ? 6 : 5, 0);
+    i.raender =
+        dia.add(8, y, "&Systemränder eintragen ", tdiazuvo::setze56(a.kreissystemraendereintragen == schalterja), 0);
+    i.netz = dia.add(220, y, "&Netz eintragen ", tdiazuvo::setze56(a.kreissystemraendereintragen != schalterja), 0);
     dia.nureiner(2, 1, i.raender, i.netz);
     y += 36;
     const int rahmen = y - 10;

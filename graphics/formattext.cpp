@@ -7,6 +7,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "graphics/geraete.h"
 #include "graphics/linienmarken.h"
@@ -274,7 +275,7 @@ void bemassungzeichnen(bool umriss, bool begrenzen, bool mitendstrichen, double 
             linefd(modus == 0 ? -0.35 : modus == 1 ? 0.5 : 1.5);
         }
         const int hintergrund = textzustand.texthintergrundweiss;
-        textzustand.texthintergrundweiss = 5;
+        textzustand.texthintergrundweiss = schalterja;
         if (drehung != 0) {
             gspaceprop("w", 1);
             typecshintergrund(text, 1);

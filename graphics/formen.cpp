@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "graphics/formattext.h"
 #include "graphics/plot.h"
@@ -33,7 +34,7 @@ int passendeticks(double achse, double etikett) {
 }
 
 bool weltdatei() {
-    return geraetezustand.mitweltkoordinaten == 5 && geraetezustand.ausgabegeraet == geraetzeichnung;
+    return geraetezustand.mitweltkoordinaten == schalterja && geraetezustand.ausgabegeraet == geraetzeichnung;
 }
 
 void normieren(double spanne, int& m, int& e) {

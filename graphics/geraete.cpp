@@ -9,6 +9,7 @@
 
 #include "base/geometrie.h"
 #include "base/runden.h"
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
@@ -341,7 +342,7 @@ void cadlinie(double x1, double y1, double x2, double y2) {
 void dltkoordinaten(double& x, double& y) {
     const auto& z = geraetezustand;
     hundertstelumrechnen(x, y);
-    if (z.mitweltkoordinaten == 5 && z.ausgabegeraet == geraetzeichnung) {
+    if (z.mitweltkoordinaten == schalterja && z.ausgabegeraet == geraetzeichnung) {
         const auto& w = z.weltumrechnung;
         x = (x - w.ursprungx) * w.massstabx / 1000 + w.weltversatzx;
         y = (y - w.ursprungy) * w.massstaby / 1000 + w.weltversatzy;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "graphics/geraete.h"
 #include "graphics/text.h"
@@ -151,7 +152,7 @@ void grinit(const std::string& dateiname, int geraet, bool fett, double bezugsho
         p.standardgeladen = true;
     }
     z.ausgabegeraet = geraet;
-    textzustand.texthintergrundweiss = 6;
+    textzustand.texthintergrundweiss = schalternein;
     p.ohneclippolygon = true;
     p.nurmessenaktiv = false;
     clippolygon.init();
@@ -529,7 +530,7 @@ void dyp_strich(double a, double b) {
 
 void border() {
     const auto& z = geraetezustand;
-    if (z.mitweltkoordinaten == 5 && z.ausgabegeraet == geraetzeichnung) {
+    if (z.mitweltkoordinaten == schalterja && z.ausgabegeraet == geraetzeichnung) {
         return;
     }
     const auto& b = z.bildbereich;

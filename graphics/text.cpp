@@ -11,6 +11,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
 #include "base/zahltext.h"
@@ -735,7 +736,7 @@ void tcsendweiss(std::string_view eingabe, int direkt, bool nurkasten) {
 }
 
 void typecshintergrund(std::string_view eingabe, int direkt) {
-    if (textzustand.texthintergrundweiss == 6) {
+    if (textzustand.texthintergrundweiss == schalternein) {
         typecs(eingabe, direkt);
         return;
     }

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/schalter.h"
 #include "base/schrift.h"
 
 // Text output of the plotting layer: vector sets drawn as strokes, Windows
@@ -19,7 +20,7 @@ struct rtextzustand {
     double textoberlaenge = 0;                 // ascent of the Windows font, device units
     int textversatzx = 0;
     int textversatzy = 0;
-    int texthintergrundweiss = 6;              // 5 white box behind texts, 6 none
+    int texthintergrundweiss = schalternein;  // 5 white box behind texts, 6 none
 };
 extern rtextzustand textzustand;               // the one instance
 inline void textzustandzuruecksetzen() { textzustand = {}; }

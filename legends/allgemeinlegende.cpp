@@ -9,6 +9,7 @@
 #include "base/dialogs/farben.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -41,7 +42,7 @@ std::string zeitwert(double t) {
     if (zeitanzeige.monatsbeginn != 0) {
         return zeitmonatstr(t);
     }
-    return zeitanzeige.zeitalsdatum == 5 ? zeitdatumstr(t) : zeitstr(t);
+    return zeitanzeige.zeitalsdatum == schalterja ? zeitdatumstr(t) : zeitstr(t);
 }
 
 // Results with model times: heat or transport, or instationary flow.
@@ -54,7 +55,7 @@ bool zeitzeileimmodus(int m) {
     if (m == 8 || m == 9 || m == 12 || m == 16 || m == 23) {
         return false;
     }
-    return !((m == 2 || m == 22) && titelangaben.summengueltig == 5);
+    return !((m == 2 || m == 22) && titelangaben.summengueltig == schalterja);
 }
 
 std::string zeitzeile() {
@@ -63,7 +64,7 @@ std::string zeitzeile() {
         return zeitmonatstr(t);
     }
     const std::string vor = uebersetzegraphik("Zeit = ");
-    if (zeitanzeige.zeitalsdatum == 5) {
+    if (zeitanzeige.zeitalsdatum == schalterja) {
         return vor + zeitdatumstr(t);
     }
     return vor + zeitstr(t) + " " + zeiteinheitlangstr();
@@ -78,7 +79,7 @@ void moduszeilen(std::vector<tallgemeinlegende::rzeile>& z, const t3d* plot) {
     const auto& d = ergebnisdaten;
     const auto& a = auswertungseinstellungen;
     const auto add = [&z](std::string t, int sc) { z.push_back({std::move(t), sc}); };
-    const bool gleichlang = a.pfeilegleichlang == 6;
+    const bool gleichlang = a.pfeilegleichlang == schalternein;
     switch (d.darstellungsmodus) {
         case 1: add("FE-Netz mit " + ganz(d.kel) + " Elementen und " + ganz(d.kkn) + " Knoten", 1); break;
         case 2:
@@ -94,7 +95,9 @@ void moduszeilen(std::vector<tallgemeinlegende::rzeile>& z, const t3d* plot) {
             add("Isolinien", 1);
             if (d.stroemungsdaten) {
                 switch (d.isoliniengroesse) {
-                    case 1: add(titelangaben.wasserstandbegriff == 6 ? "Potentiale" : "Wasserst\xC3\xA4nde", 1); break;
+                    case 1:
+                        add(titelangaben.wasserstandbegriff == schalternein ? "Potentiale" : "Wasserst\xC3\xA4nde", 1);
+                        break;
                     case 2: add("Geschwindigkeiten", 1); break;
                     case 3: add("Gradienten", 1); break;
                     default: break;
@@ -167,25 +170,26 @@ void moduszeilen(std::vector<tallgemeinlegende::rzeile>& z, const t3d* plot) {
 }  // namespace
 
 void tallgemeinlegende::null() {
-    boollegende = 5;
+    boollegende = schalterja;
     xleg = 35;
     yleg = 275;
     imag_leg = 20;
     xllegende = xrlegende = xleghilf_ = xleg;
     yulegende = yolegende = yleg;
     legrandlinks = legrandoben = 0;
-    allgemeinlegende_auch_ganglinien = 6;
+    allgemeinlegende_auch_ganglinien = schalternein;
     anzzeilen = 50;
     mitdatumuhrzeit = 0;
     mitdateinamen = 0;
-    mitnormnamen = 6;
+    mitnormnamen = schalternein;
     ueberschrift.clear();
     myrgb = weiss;
 }
 
 bool tallgemeinlegende::inaktiv() const {
     const int m = ergebnisdaten.darstellungsmodus;
-    return boollegende == 6 || m == 0 || m > 28 || (m == 12 && allgemeinlegende_auch_ganglinien == 6);
+    return boollegende == schalternein || m == 0 || m > 28 ||
+           (m == 12 && allgemeinlegende_auch_ganglinien == schalternein);
 }
 
 std::vector<tallgemeinlegende::rzeile> tallgemeinlegende::zeilen(const t3d* plot) const {
@@ -332,11 +336,11 @@ void tallgemeinlegende::xysetzen(double nx, double ny) {
 bool tallgemeinlegende::defmitdia() {
     auto& dia = hauptdialog;
     for (;;) {
-        const bool gezeigt = boollegende == 5;
+        const bool gezeigt = boollegende == schalterja;
         (void)dia.init(geraetezustand.ansichtfenster, "Allgemein (Werte in mm)", 0);
         const int ein = dia.add(0, 0, "Legende eintragen", tdiazuvo::setze56(gezeigt), 0);
         const int gang = dia.add(0, 32, "Legende auch in Gangliniendarstellung",
-                                 tdiazuvo::setze56(allgemeinlegende_auch_ganglinien == 5), 0);
+                                 tdiazuvo::setze56(allgemeinlegende_auch_ganglinien == schalterja), 0);
         const int tu = dia.add(0, 68,
                                "\xC3\x9C"
                                "berschrift:",
@@ -370,7 +374,7 @@ bool tallgemeinlegende::defmitdia() {
             return false;  // Abbruch, the close box or no dialog
         }
         boollegende = dia.getbool56(ein);
-        if (boollegende == 5) {
+        if (boollegende == schalterja) {
             ueberschrift = dialogohnefolgeblanks(dia.gettxt(iu));
             double x = xleg, y = yleg, m = imag_leg / 10;
             dia.getdoub(ix, x);
@@ -403,7 +407,7 @@ bool tallgemeinlegende::load(tzeilenleser& f, int) {
         !f.ganz(anzzeilen) || !f.zeile(z)) {
         return false;
     }
-    allgemeinlegende_auch_ganglinien = 6;
+    allgemeinlegende_auch_ganglinien = schalternein;
     if (z.find('#') == std::string_view::npos) {
         zeilenfeld(z, 1, '#', mitdateinamen, tfeldregel::null);
         mitdatumuhrzeit = 0;

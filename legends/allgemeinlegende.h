@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/schalter.h"
 #include "base/textblock.h"
 #include "platform/farbe.h"
 
@@ -51,16 +52,16 @@ public:
     // The block of the geo-graphics export: no colour, line 8 empty.
     void save_fuer_iso(tzeilenschreiber& f) const;
 
-    std::int32_t boollegende = 5;
+    std::int32_t boollegende = schalterja;
     double xleg = 35, yleg = 275;
     double imag_leg = 20;
     double xllegende = 35, xrlegende = 35, yulegende = 275, yolegende = 275;
     double legrandlinks = 0, legrandoben = 0;
-    std::int32_t allgemeinlegende_auch_ganglinien = 6;
+    std::int32_t allgemeinlegende_auch_ganglinien = schalternein;
     std::int32_t anzzeilen = 50;
     std::int32_t mitdatumuhrzeit = 0;  // 0 none, 1 date, 2 time, 3 both
     std::int32_t mitdateinamen = 0;    // 0 none, 1 short, 2 full
-    std::int32_t mitnormnamen = 6;
+    std::int32_t mitnormnamen = schalternein;
     std::string ueberschrift;  // UTF-8
     rcolor_ext myrgb{255, 255, 255};
 

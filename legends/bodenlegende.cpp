@@ -11,6 +11,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/plot.h"
@@ -194,7 +195,7 @@ rcolor_ext tbodenlegende::getfarbestift(std::int32_t iboden) const {
     if (iboden < 1 || iboden > maxbod) {
         return weiss;
     }
-    if (bodenfarbenautomatisch == 5) {
+    if (bodenfarbenautomatisch == schalterja) {
         return *farbeintrag(iboden);
     }
     return bodenfarben[static_cast<std::size_t>(iboden - 1)];
@@ -206,9 +207,9 @@ void tbodenlegende::null() {
     xleg = 60;
     yleg = 255;
     imag_leg = 25;
-    boollegende = 6;
+    boollegende = schalternein;
     mitfarbe = 5;
-    bodenfarbenautomatisch = 6;
+    bodenfarbenautomatisch = schalternein;
     d.zeiteinheit = 0;
     monatanbieten = false;
     d.dimensionmeter = 5;
@@ -220,7 +221,7 @@ void tbodenlegende::null() {
 bool tbodenlegende::unsichtbar() {
     calcanzbod();
     const int m = ergebnisdaten.darstellungsmodus;
-    return boollegende != 5 || anzbod < 1 || m == 12 || m == 15 || m == 16;
+    return boollegende != schalterja || anzbod < 1 || m == 12 || m == 15 || m == 16;
 }
 
 bool tbodenlegende::finden(int xmo, int ymo) {
@@ -299,7 +300,8 @@ void tbodenlegende::tabellefuellen(tbodleg& t) {
     t.init(xleg, yleg, mitfarbe == 5 ? 1 : 0);
     t.defbodenbezeichnung(uebersetzegraphik("Boden"));
     for (std::int32_t i = 1; i <= anzbod; ++i) {
-        t.deffarbe(i, bodenfarbenautomatisch == 5 ? *farbeintrag(i) : bodenfarben[static_cast<std::size_t>(i - 1)]);
+        t.deffarbe(
+            i, bodenfarbenautomatisch == schalterja ? *farbeintrag(i) : bodenfarben[static_cast<std::size_t>(i - 1)]);
     }
     const rspalten s = spalten(d.systemart);
     t.neuezeile();
@@ -335,7 +337,7 @@ bool tbodenlegende::defmitdia() {
     auto& d = ergebnisdaten;
     auto& dia = hauptdialog;
     for (;;) {
-        const bool gezeigt = boollegende == 5, farbig = mitfarbe == 5;
+        const bool gezeigt = boollegende == schalterja, farbig = mitfarbe == 5;
         (void)dia.init(geraetezustand.ansichtfenster, "Bodenlegende", 0);
         const int ein = dia.add(0, 0, "Legende eintragen", tdiazuvo::setze56(gezeigt), 0);
         (void)dia.add(0, 36, "x [mm]:", 1, 0);
@@ -350,7 +352,7 @@ bool tbodenlegende::defmitdia() {
         const int hg = dia.addfarbbutton(0, 118, "Hintergrundfarbe", 9, "DDD", myrgb.r, myrgb.g, myrgb.b, 0);
         const int ifarbig = dia.add(0, 154, "Legende farbig", tdiazuvo::setze56(farbig), 0);
         const int iauto =
-            dia.add(200, 154, "Bodenfarben automatisch", tdiazuvo::setze56(bodenfarbenautomatisch == 5), 0);
+            dia.add(200, 154, "Bodenfarben automatisch", tdiazuvo::setze56(bodenfarbenautomatisch == schalterja), 0);
         (void)dia.add(0, 190, "Dimension Durchl\xC3\xA4ssigkeit:", 1, 0);
         const bool monate = monatanbieten || shiftgedrueckt();
         const int eintraege = monate ? 4 : 3;
@@ -383,7 +385,7 @@ bool tbodenlegende::defmitdia() {
             return false;  // Abbruch, the close box or no dialog
         }
         boollegende = dia.getbool56(ein);
-        if (boollegende == 5) {
+        if (boollegende == schalterja) {
             double x = xleg, y = yleg, m = imag_leg / 10;
             dia.getdoub(ix, x);
             dia.getdoub(iy, y);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/schalter.h"
 #include "base/textblock.h"
 #include "platform/farbe.h"
 
@@ -57,8 +58,8 @@ public:
     double legrandlinks = 0, legrandoben = 0;
     std::int32_t anzbod = 0;
     std::int32_t mitfarbe = 5;
-    std::int32_t bodenfarbenautomatisch = 6;
-    std::int32_t boollegende = 5;
+    std::int32_t bodenfarbenautomatisch = schalternein;
+    std::int32_t boollegende = schalterja;
     std::array<rcolor_ext, maxbod> bodenfarben{};  // soil i at [i - 1]
     rcolor_ext myrgb{255, 255, 255};
     bool monatanbieten = false;

@@ -8,6 +8,7 @@
 #include "base/dialogs/farben.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
 #include "base/textzeilen.h"
@@ -41,7 +42,7 @@ std::string ohnefolgeblanks(std::string s) {
 }
 
 bool buchstabenmodus() {
-    return legendeneinstellungen.ganglinienbuchstaben == 5;
+    return legendeneinstellungen.ganglinienbuchstaben == schalterja;
 }
 
 // The letters' character set: slot 2, or slot 1 while slot 2 holds none.
@@ -84,7 +85,7 @@ void tganglegende::null() {
     imaglegende = 25;
     hoeheauto = 5;
     breiteauto = 5;
-    mitlegende = 5;
+    mitlegende = schalterja;
     oben = 42;
     links = 30;
     lbreite = 45;
@@ -129,7 +130,8 @@ std::vector<std::int32_t> tganglegende::gelistet() {
 }
 
 bool tganglegende::inaktiv(std::int32_t mitlegende) {
-    return mitlegende == 6 || ergebnisdaten.darstellungsmodus != 12 || auswertungseinstellungen.alteganglinienform == 5;
+    return mitlegende == schalternein || ergebnisdaten.darstellungsmodus != 12 ||
+           auswertungseinstellungen.alteganglinienform == schalterja;
 }
 
 void tganglegende::paint() {
@@ -263,7 +265,7 @@ bool tganglegende::defmitdia() {
         for (int i : {tu, iu, tl, il, to, io, tz, iz, tm, im, hg}) {
             dia.setzeswapaktiv(i, iein, gezeigt);
         }
-        dia.setzeaktiv(stifte, a.alteganglinienform == 6);
+        dia.setzeaktiv(stifte, a.alteganglinienform == schalternein);
         const int r = dia.doit(false);
         if (r == abbruch || (r != ok && r != hg && r != stifte)) {
             // Abbruch, the close box or no dialog: the pens as they were.

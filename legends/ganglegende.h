@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/schalter.h"
 #include "base/textblock.h"
 #include "platform/farbe.h"
 
@@ -48,7 +49,7 @@ public:
     std::int32_t anzzeilen = 5;
     rcolor_ext hintergrundfarbe{255, 255, 255};
     std::int32_t hoeheauto = 5, breiteauto = 5;
-    std::int32_t mitlegende = 5;
+    std::int32_t mitlegende = schalterja;
     double verhaelt = 1;
     double imaglegende = 25;
     double breiteinmm = 420, hoeheinmm = 297;

@@ -8,6 +8,7 @@
 #include "base/dialogs/farben.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -86,7 +87,7 @@ bool tganglinienfortschrittlegende::keineaktionfuermich() const {
     const auto& g = ganglinienobjekt;
     const int m = ergebnisdaten.darstellungsmodus;
     const bool modus = m == 4 || m == 5 || m == 6 || m == 7 || m == 10 || m == 11 || m == 15 || m == 17 ||
-                       (m >= 24 && m <= 27) || ((m == 2 || m == 22) && titelangaben.summengueltig != 5) ||
+                       (m >= 24 && m <= 27) || ((m == 2 || m == 22) && titelangaben.summengueltig != schalterja) ||
                        (m >= 18 && m <= 21);
     return !modus || g.anzahlknoten < 1 || myaktwert < 1 || myaktwert > std::min(g.anzahlknoten, maxganglinienpunkte);
 }
@@ -106,7 +107,7 @@ void tganglinienfortschrittlegende::mybild_ko(double& nxma, double& nyma, double
         nyma = *lo;
         nymb = *hi;
     }
-    if (g.mitstuetzlinien == 5 && g.ynullverwenden == 5) {
+    if (g.mitstuetzlinien == schalterja && g.ynullverwenden == schalterja) {
         nyma = std::min(nyma, g.ynull);
         nymb = std::max(nymb, g.ynull);
     }
@@ -115,7 +116,7 @@ void tganglinienfortschrittlegende::mybild_ko(double& nxma, double& nyma, double
     const double dx = nxmb - nxma, dy = nymb - nyma;
     nxma -= 0.05 * dx;
     nxmb += 0.05 * dx;
-    nyma -= (mitzeit == 5 || mitkontenbez == 5 ? 0.35 : 0.05) * dy;
+    nyma -= (mitzeit == schalterja || mitkontenbez == schalterja ? 0.35 : 0.05) * dy;
     nymb += !ueberschrift.empty() ? rmag * 0.3 * dy / 20 : 0.1 * dy;
     if (nxmb == nxma) {
         nxma -= 0.1;
@@ -131,20 +132,20 @@ std::string tganglinienfortschrittlegende::textzeile() const {
     auto& g = ganglinienobjekt;
     const double t = ergebnisdaten.aktuellezeit;
     std::string a, b;
-    if (mitzeit == 5) {
+    if (mitzeit == schalterja) {
         if (zeitanzeige.monatsbeginn != 0) {
             a = zeitmonatstr(t);
-        } else if (zeitanzeige.zeitalsdatum == 5) {
+        } else if (zeitanzeige.zeitalsdatum == schalterja) {
             a = "t = " + zeitdatumstr(t);
         } else {
             a = "t = " + zeitstr(t);
         }
     }
-    if (mitkontenbez == 5) {
+    if (mitkontenbez == schalterja) {
         const std::string wert = uebersetzegraphik(g.getwertstr());
         if (g.binqschnitt()) {
             b = " (" + wert + ")";
-        } else if (g.knotenmitnamenkennzeichnen == 5) {
+        } else if (g.knotenmitnamenkennzeichnen == schalterja) {
             b = " (" + g.getknotenbezeichnung(myaktwert) + " / " + wert + ")";
         } else {
             b = uebersetzegraphik(" (Nr. ") + ganz(g.knotennummern[ix(myaktwert)]) + " / " + wert + ")";
@@ -174,27 +175,27 @@ void tganglinienfortschrittlegende::externpaint() {
         return;
     }
     const auto& a = auswertungseinstellungen;
-    const bool alt = a.alteganglinienform == 5;
+    const bool alt = a.alteganglinienform == schalterja;
     if (alt) {
         setzestift(3);
     } else {
         const auto& s = a.ganglinienstifte[ix(k - 1)];
         setzestiftdirekt(s.r, s.g, s.b, s.penwidth);
-        if (mitstrichel == 5) {
+        if (mitstrichel == schalterja) {
             const auto& st = a.ganglinienstrich[ix(k - 1)];
             setstrichelung(st.artstrichel, st.laengestrichel);
         }
     }
     const auto& w = g.werte[ix(k)];
     const auto& z = g.rzeit;
-    if (g.mitstuetzlinien == 5) {
-        const double basis = g.ynullverwenden == 5 ? g.ynull : 0.0;
+    if (g.mitstuetzlinien == schalterja) {
+        const double basis = g.ynullverwenden == schalterja ? g.ynull : 0.0;
         for (std::int32_t j = 1; j <= n; ++j) {
             positn(z[ix(j)], w[ix(j)]);
             join(z[ix(j)], basis);
         }
     }
-    const bool nummern = g.mitnummern == 5 && alt;
+    const bool nummern = g.mitnummern == schalterja && alt;
     const std::string bezeichnung = g.getknotenbezeichnung(k);
     if (nummern) {
         positn(z[1], w[1]);
@@ -222,7 +223,7 @@ void tganglinienfortschrittlegende::externpaint() {
     join(t, max_y_fortschrit);
     setzestift(1);
     ctrmag(20);
-    if (mitzeit == 5 || mitkontenbez == 5) {
+    if (mitzeit == schalterja || mitkontenbez == schalterja) {
         positn((x1 + x2) / 2, y1);
         linefd(-0.5);
         tcscenweissdirekt(textzeile(), false);
@@ -234,13 +235,14 @@ void tganglinienfortschrittlegende::knotenplot() const {
     const auto& d = ergebnisdaten;
     auto& e = legendeneinstellungen;
     if (g.binqschnitt() && schnittobjekt.anzpotknoten >= 1) {
-        if (e.knotenimplan == 5) {
+        if (e.knotenimplan == schalterja) {
             planraum();
             schnittobjekt.schnitt_linie();
         }
         return;
     }
-    if (keineaktionfuermich() || boollegende == 6 || (e.knotenimplan == 6 && e.standrohr == 6)) {
+    if (keineaktionfuermich() || boollegende == schalternein ||
+        (e.knotenimplan == schalternein && e.standrohr == schalternein)) {
         return;
     }
     const std::int32_t n = g.knotennummern[ix(myaktwert)];
@@ -249,7 +251,7 @@ void tganglinienfortschrittlegende::knotenplot() const {
     }
     planraum();
     const double x = d.knotenx[ix(n)], y = d.knoteny[ix(n)];
-    if (d.systemart == 6 && g.knoten_art == 1 && e.standrohr == 5) {
+    if (d.systemart == 6 && g.knoten_art == 1 && e.standrohr == schalterja) {
         setzestift(1);
         e.standrohrbreite = std::min(e.standrohrbreite, 0.05 * std::fabs(plan.xm2 - plan.xm1));
         const double h = d.potential[ix(n)];
@@ -259,9 +261,9 @@ void tganglinienfortschrittlegende::knotenplot() const {
         }
         rechteckfuellenumrahmen(100, 0, l, y, r, h);
     }
-    if (e.knotenimplan == 5) {
+    if (e.knotenimplan == schalterja) {
         const auto& a = auswertungseinstellungen;
-        if (a.alteganglinienform == 5) {
+        if (a.alteganglinienform == schalterja) {
             setzestift(3);
         } else {
             const auto& s = a.ganglinienstifte[ix(myaktwert - 1)];
@@ -280,7 +282,7 @@ bool tganglinienfortschrittlegende::defmitdia() {
     auto& e = legendeneinstellungen;
     auto& dia = hauptdialog;
     for (;;) {
-        const bool gezeigt = boollegende == 5;
+        const bool gezeigt = boollegende == schalterja;
         (void)dia.init(geraetezustand.ansichtfenster, "Ganglinienfortschritt", 0);
         const int ein = dia.add(0, 0, "Legende eintragen", tdiazuvo::setze56(gezeigt), 0);
         std::vector<int> abhaengig;
@@ -298,21 +300,21 @@ bool tganglinienfortschrittlegende::defmitdia() {
                     "berschrift):",
                     1, 0));
         const int im = mit(dia.add(250, 182, zahltext(rmag * 0.1, 5, 1), 3, 0));
-        const int izeit = mit(dia.add(0, 210, "mit Zeit", tdiazuvo::setze56(mitzeit == 5), 0));
+        const int izeit = mit(dia.add(0, 210, "mit Zeit", tdiazuvo::setze56(mitzeit == schalterja), 0));
         const bool schnitt = g.binqschnitt();
         const int inummer =
-            schnitt ? -1 : mit(dia.add(150, 210, "mit Knotennummer", tdiazuvo::setze56(mitkontenbez == 5), 0));
+            schnitt ? -1 : mit(dia.add(150, 210, "mit Knotennummer", tdiazuvo::setze56(mitkontenbez == schalterja), 0));
         const int istrich = mit(dia.add(0, 238,
                                         "Strichelung \xC3\xBC"
                                         "bernehmen",
-                                        tdiazuvo::setze56(mitstrichel == 5), 0));
+                                        tdiazuvo::setze56(mitstrichel == schalterja), 0));
         const int sf = mit(dia.addfarbbutton(0, 270, "Stiftfarbe", 9, "DDD", fstift.r, fstift.g, fstift.b, 0));
         dia.addumrahmung(0, 182, 30, 270, "Darstellung (Legende)", 0);
         int y = 336, letzte = 270;
         int iimplan = -1, iliste = -1, irohr = -1, ibreite = -1;
         if (schnitt && schnittobjekt.anzpotknoten >= 1) {
-            iimplan =
-                mit(dia.add(0, y, "Schnitt in Hauptgraphik darstellen", tdiazuvo::setze56(e.knotenimplan == 5), 0));
+            iimplan = mit(dia.add(0, y, "Schnitt in Hauptgraphik darstellen",
+                                  tdiazuvo::setze56(e.knotenimplan == schalterja), 0));
             dia.addumrahmung(0, y, 30, y, "Schnitt", 0);
             letzte = y;
         } else if (!schnitt && g.anzahlknoten < 1) {
@@ -326,15 +328,15 @@ bool tganglinienfortschrittlegende::defmitdia() {
             for (std::int32_t i = 1; i <= anzahl; ++i) {
                 liste += g.getknotenbezeichnung(i) + "|";
             }
-            iliste = mit(dia.addcombo(150, y, liste, g.knotenmitnamenkennzeichnen == 5 ? 200 : 100, 100,
+            iliste = mit(dia.addcombo(150, y, liste, g.knotenmitnamenkennzeichnen == schalterja ? 200 : 100, 100,
                                       std::clamp(myaktwert, 1, std::max(anzahl, 1)), 1));
             y += 32;
-            iimplan = mit(
-                dia.add(0, y, "Knotennummer in Hauptgraphik darstellen", tdiazuvo::setze56(e.knotenimplan == 5), 0));
+            iimplan = mit(dia.add(0, y, "Knotennummer in Hauptgraphik darstellen",
+                                  tdiazuvo::setze56(e.knotenimplan == schalterja), 0));
             letzte = y;
             if (ergebnisdaten.systemart == 6 && g.knoten_art == 1) {
                 y += 32;
-                irohr = mit(dia.add(0, y, "Standrohr darstellen", tdiazuvo::setze56(e.standrohr == 5), 0));
+                irohr = mit(dia.add(0, y, "Standrohr darstellen", tdiazuvo::setze56(e.standrohr == schalterja), 0));
                 y += 28;
                 mit(dia.add(0, y, "Breite Standrohr", 1, 0));
                 ibreite = dia.add(150, y, zahltext(e.standrohrbreite, 9, 3), 3, 0);
@@ -348,14 +350,14 @@ bool tganglinienfortschrittlegende::defmitdia() {
             dia.setzeswapaktiv(i, ein, gezeigt);
         }
         if (ibreite > 0) {
-            dia.setzeswapaktiv(ibreite, irohr, gezeigt && e.standrohr == 5);
+            dia.setzeswapaktiv(ibreite, irohr, gezeigt && e.standrohr == schalterja);
         }
         const int r = dia.doit(false);
         if (r != ok && r != hg && r != sf) {
             return false;  // Abbruch, the close box or no dialog
         }
         boollegende = dia.getbool56(ein);
-        if (boollegende == 5) {
+        if (boollegende == schalterja) {
             ueberschrift = dialogohnefolgeblanks(dia.gettxt(iu));
             double w[] = {xleg, yleg, bleg, hleg, rmag * 0.1};
             const int felder[] = {ix_, iy, ib, ih, im};
@@ -374,7 +376,7 @@ bool tganglinienfortschrittlegende::defmitdia() {
             }
             if (irohr > 0) {
                 e.standrohr = dia.getbool56(irohr);
-                if (e.standrohr == 5) {
+                if (e.standrohr == schalterja) {
                     double b = e.standrohrbreite;
                     dia.getdoub(ibreite, b);
                     if (std::isfinite(b)) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "base/schalter.h"
 #include "legends/urschnittlegende.h"
 
 // The hydrograph progress legend: beside a plan picture, the hydrograph of
@@ -23,9 +24,9 @@ public:
     // the stand pipe; for the section flow the section line.
     void knotenplot() const;
 
-    std::int32_t mitzeit = 5;
-    std::int32_t mitkontenbez = 5;
-    std::int32_t mitstrichel = 5;
+    std::int32_t mitzeit = schalterja;
+    std::int32_t mitkontenbez = schalterja;
+    std::int32_t mitstrichel = schalterja;
     std::int32_t myaktwert = 1;
     double min_y_fortschrit = 0, max_y_fortschrit = 1;
     double rmagpkt = 15;

@@ -8,6 +8,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -84,8 +85,8 @@ void tkrfulegende::null() {
     bleg = 60;
     hleg = 40;
     rmaguebe = rmagaxes = 20;
-    achsenauto = 6;
-    stiftmitbodenfarbe = 6;
+    achsenauto = schalternein;
+    stiftmitbodenfarbe = schalternein;
     pwmax = 10.01;
     mykrnwtext = "kr";
 }
@@ -135,7 +136,7 @@ bool tkrfulegende::gleich(std::int32_t n) const {
 
 void tkrfulegende::kurvenstift(std::int32_t s, bool alle) const {
     const float breite = std::clamp(mypenwidth, 0.0f, 5.0f);
-    if (stiftmitbodenfarbe == 5 && !alle) {
+    if (stiftmitbodenfarbe == schalterja && !alle) {
         const rcolor_ext c = ergebnisumgebung->bodenfarbe(s);
         setzestiftdirekt(c.r, c.g, c.b, breite);
     } else {
@@ -168,7 +169,7 @@ void tkrfulegende::mybild_ko(double& nxma, double& nyma, double& nxmb, double& n
     nxma = 0;
     nyma = 0;
     nymb = 1.0001;
-    if (achsenauto == 6) {
+    if (achsenauto == schalternein) {
         nxmb = pwmax;
     } else {
         bool gefunden = false;
@@ -200,7 +201,7 @@ void tkrfulegende::externpaint() {
     gitter();
     const std::int32_t n = hoechsterboden();
     const bool alle = gleich(n);
-    if (stiftmitbodenfarbe == 5 && !alle) {
+    if (stiftmitbodenfarbe == schalterja && !alle) {
         ergebnisumgebung->bodenfarbeninit();
     }
     for (std::int32_t s = 1; s <= n; ++s) {
@@ -214,7 +215,7 @@ void tkrfulegende::externpaint() {
 }
 
 void tkrfulegende::paint() {
-    if (boollegende == 6 || keineaktionfuermich() || hoechsterboden() == 0 || !(myblatthoehe > 0)) {
+    if (boollegende == schalternein || keineaktionfuermich() || hoechsterboden() == 0 || !(myblatthoehe > 0)) {
         return;
     }
     const rspacewerte bild = plotzustand.gespeichertpspace, zeichen = plotzustand.gespeichertcspace,
@@ -257,7 +258,7 @@ bool tkrfulegende::defmitdia() {
 bool tkrfulegende::dialogfuehren(bool mitachsen) {
     auto& dia = hauptdialog;
     for (;;) {
-        const bool gezeigt = boollegende == 5;
+        const bool gezeigt = boollegende == schalterja;
         const std::string titel =
             mitachsen ? "Funktion " + mykrnwtext + " = f(u) (Werte in mm)" : "Funktion k = f(t) (Werte in mm)";
         (void)dia.init(geraetezustand.ansichtfenster, titel, 0);
@@ -277,16 +278,17 @@ bool tkrfulegende::dialogfuehren(bool mitachsen) {
         int iauto = 0, tp = 0, ip = 0, izeit = 0;
         const int y0 = mitachsen ? 214 : 182;
         if (mitachsen) {
-            iauto = dia.add(0, 186, "A&chsen automatisch", tdiazuvo::setze56(achsenauto == 5), 0);
+            iauto = dia.add(0, 186, "A&chsen automatisch", tdiazuvo::setze56(achsenauto == schalterja), 0);
             tp = dia.add(200, 186, "Max. u:", 1, 0);
             ip = dia.add(270, 186, zahltext(pwmax, 7, 2), 3, 0);
         }
         const int ts = dia.add(0, y0, "Stiftbreite [mm]:", 1, 0);
         const int is = dia.add(150, y0, zahltext(mypenwidth, 7, 2), 3, 0);
-        const int ifarbe = dia.add(0, y0 + 28, "B&odenfarben verwenden", tdiazuvo::setze56(stiftmitbodenfarbe == 5), 0);
+        const int ifarbe =
+            dia.add(0, y0 + 28, "B&odenfarben verwenden", tdiazuvo::setze56(stiftmitbodenfarbe == schalterja), 0);
         if (!mitachsen) {
             izeit = dia.add(0, 238, "Zeitstrich eintragen",
-                            tdiazuvo::setze56(legendeneinstellungen.zeitstricheintragen == 5), 0);
+                            tdiazuvo::setze56(legendeneinstellungen.zeitstricheintragen == schalterja), 0);
         }
         const int hg = dia.addfarbbutton(0, mitachsen ? 268 : 264, "Hintergrundfarbe", 9, "DDD", weisstift.r,
                                          weisstift.g, weisstift.b, 0);
@@ -298,14 +300,14 @@ bool tkrfulegende::dialogfuehren(bool mitachsen) {
             dia.setzeswapaktiv(i, ein, gezeigt);
         }
         if (mitachsen) {
-            dia.setzeswapaktiv(ip, -iauto, gezeigt && achsenauto != 5);
+            dia.setzeswapaktiv(ip, -iauto, gezeigt && achsenauto != schalterja);
         }
         const int r = dia.doit(false);
         if (r != ok && r != hg) {
             return false;  // Abbruch, the close box or no dialog
         }
         boollegende = dia.getbool56(ein);
-        if (boollegende == 5) {
+        if (boollegende == schalterja) {
             ueberschrift = dialogohnefolgeblanks(dia.gettxt(iu));
             double w[] = {xleg, yleg, bleg, hleg, rmaguebe * 0.1, rmagaxes * 0.1, mypenwidth};
             const int felder[] = {ix, iy, ib, ih, im, ia, is};
@@ -323,7 +325,7 @@ bool tkrfulegende::dialogfuehren(bool mitachsen) {
             }
             if (mitachsen) {
                 achsenauto = dia.getbool56(iauto);
-                if (achsenauto != 5) {
+                if (achsenauto != schalterja) {
                     double p = pwmax;
                     dia.getdoub(ip, p);
                     if (std::isfinite(p)) {
@@ -426,7 +428,7 @@ tduvtlegende::tduvtlegende() {
 void tduvtlegende::null() {
     tkrfulegende::null();
     xleg = 190;
-    achsenauto = 5;
+    achsenauto = schalterja;
     mykrnwtext = "k";
 }
 
@@ -549,7 +551,7 @@ void tduvtlegende::externpaint() {
     border();
     const std::int32_t n = hoechsterboden();
     const bool alle = gleich(n);
-    if (stiftmitbodenfarbe == 5 && !alle) {
+    if (stiftmitbodenfarbe == schalterja && !alle) {
         ergebnisumgebung->bodenfarbeninit();
     }
     const double tmax = hoechstespotentialzeit();
@@ -563,7 +565,7 @@ void tduvtlegende::externpaint() {
         }
         kurve(t);
     }
-    if (legendeneinstellungen.zeitstricheintragen == 5) {
+    if (legendeneinstellungen.zeitstricheintragen == schalterja) {
         setzestift(7);
         const double jetzt = ergebnisdaten.aktuellezeit;
         positn(jetzt, yma);

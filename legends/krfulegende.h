@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/schalter.h"
 #include "legends/urschnittlegende.h"
 
 struct tbod;
@@ -41,8 +42,8 @@ public:
     // Highest soil number of the mesh (at most 50).
     static std::int32_t hoechsterboden();
 
-    std::int32_t stiftmitbodenfarbe = 6;   // 5 soil colours, 6 pen 1
-    std::int32_t achsenauto = 6;           // 5 suction axis from the tables, 6 from 0 to pwmax
+    std::int32_t stiftmitbodenfarbe = schalternein;  // 5 soil colours, 6 pen 1
+    std::int32_t achsenauto = schalternein;          // 5 suction axis from the tables, 6 from 0 to pwmax
     double myrdmy1 = -1, myrdmy2 = -1, myrdmy3 = -1, myrdmy4 = -1;
     double pwmax = 10.01;
     double& rmaguebe = rmag;               // title size [tenths of mm]

@@ -7,6 +7,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -153,7 +154,7 @@ void tschnittlegende::ganglinienpunkte() {
         if (g.darstellen[ix(k)] == 6 || !knotengueltig(knoten)) {
             continue;
         }
-        if (a.alteganglinienform == 5) {
+        if (a.alteganglinienform == schalterja) {
             setzestift(3);
         } else {
             const auto& s = a.ganglinienstifte[ix(k - 1)];
@@ -169,7 +170,7 @@ void tschnittlegende::ganglinienpunkte() {
 void tschnittlegende::externpaint() {
     const auto& d = ergebnisdaten;
     const int m = d.darstellungsmodus;
-    if (plan.netzfarbig == 5 && !bodenfarben()) {
+    if (plan.netzfarbig == schalterja && !bodenfarben()) {
         return;
     }
     if (plot_) {
@@ -179,7 +180,7 @@ void tschnittlegende::externpaint() {
     setstrichelung(1, 2.0);
     setzestift(7);
     const int weiss = textzustand.texthintergrundweiss;
-    textzustand.texthintergrundweiss = 5;
+    textzustand.texthintergrundweiss = schalterja;
     const bool schnitt = ganglinienobjekt.binqschnitt();
     if ((m == 15 && auswertungseinstellungen.zaundarstellung == 6) || m == 16 || (m == 12 && schnitt)) {
         schnittlinie();
@@ -194,7 +195,7 @@ void tschnittlegende::externpaint() {
 bool tschnittlegende::defmitdia() {
     auto& dia = hauptdialog;
     for (;;) {
-        const bool gezeigt = boollegende == 5;
+        const bool gezeigt = boollegende == schalterja;
         (void)dia.init(geraetezustand.ansichtfenster, "Schnittf\xC3\xBChrung (Werte in mm)", 0);
         const int ein = dia.add(0, 0, "Legende eintragen", tdiazuvo::setze56(gezeigt), 0);
         const auto [tu, iu, tx, ix_, tb, ib, ty, iy, th, ih] = kastenfelder(dia, getlaengedatensatzbesch());
@@ -221,7 +222,7 @@ bool tschnittlegende::defmitdia() {
             return false;  // Abbruch, the close box or no dialog
         }
         boollegende = dia.getbool56(ein);
-        if (boollegende == 5) {
+        if (boollegende == schalterja) {
             ueberschrift = dialogohnefolgeblanks(dia.gettxt(iu));
             double w[] = {xleg, yleg, bleg, hleg, rmag * 0.1, rmagpkt * 0.1};
             const int felder[] = {ix_, iy, ib, ih, im, ip};

@@ -5,6 +5,7 @@
 
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
@@ -37,11 +38,11 @@ void turschnittlegende::null() {
     rmag = 20;
     minbleg = minhleg = 25;
     legrandlinks = legrandoben = 0;
-    boollegende = 5;
+    boollegende = schalterja;
 }
 
 bool turschnittlegende::finden(int xmo, int ymo) {
-    if (boollegende == 6 || keineaktionfuermich()) {
+    if (boollegende == schalternein || keineaktionfuermich()) {
         return false;
     }
     const double x = pixelzublattx(xmo, myblatthoehe, myverhaeltnis);
@@ -61,7 +62,7 @@ void turschnittlegende::findenfuerverschieben(std::int32_t& itab, double& x1, do
                                               double nyma, double nymb) {
     itab = 0;
     double x = 0, y = 0;
-    if (boollegende == 6 || keineaktionfuermich() ||
+    if (boollegende == schalternein || keineaktionfuermich() ||
         !verschiebeklick(xmo, ymo, myverhaeltnis, nxpa, nxpb, nypa, nypb, nxma, nxmb, nyma, nymb, x, y)) {
         return;
     }
@@ -87,7 +88,7 @@ bool turschnittlegende::suchelinie(std::int32_t& itab, double xa, double ya, dou
     x1 = y1 = dx = dy = 0;
     dxdelta = xleg;
     dydelta = yleg;
-    if (boollegende == 6) {
+    if (boollegende == schalternein) {
         return false;
     }
     const double xr = xleg + bleg, yt = yleg + hleg;
@@ -175,7 +176,7 @@ turschnittlegende::rkastenfelder turschnittlegende::kastenfelder(tdiazuvo& dia, 
 }
 
 void turschnittlegende::paint() {
-    if (boollegende == 6 || keineaktionfuermich() || !(myblatthoehe > 0)) {
+    if (boollegende == schalternein || keineaktionfuermich() || !(myblatthoehe > 0)) {
         return;
     }
     const rspacewerte bild = plotzustand.gespeichertpspace, zeichen = plotzustand.gespeichertcspace,
@@ -199,7 +200,7 @@ void turschnittlegende::paint() {
 }
 
 bool turschnittlegende::loadalt(tzeilenleser& f) {
-    boollegende = 5;
+    boollegende = schalterja;
     weisstift = weiss;
     std::string_view z;
     if (!f.zeile(z)) {

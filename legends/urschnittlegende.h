@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/schalter.h"
 #include "base/textblock.h"
 #include "platform/farbe.h"
 
@@ -115,7 +116,7 @@ public:
     double minbleg = 25, minhleg = 25;
     double legrandlinks = 0, legrandoben = 0;
     double rmag = 20;
-    std::int32_t boollegende = 5;
+    std::int32_t boollegende = schalterja;
     std::string ueberschrift = "Lage des Schnitts";  // UTF-8
     bool mitiline = false;
     double xma = 0, yma = 0, xmb = 0, ymb = 0;

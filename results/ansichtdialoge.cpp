@@ -7,6 +7,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zielwahl.h"
 #include "base/zuletzt.h"
@@ -88,7 +89,7 @@ bool schichtgrenzenisolinien() {
     const int ok = dia.add(130, 30, "OKGwl         ", 8, 0);
     const int uk = dia.add(260, 30, "UKGwl         ", 9, 0);
     const int abbruch = dia.add(390, 30, "&Abbruch       ", 7, 0);
-    const bool drei = ansicht.schicht3d == 5, farbe = !drei && ansicht.schichtfarbig == 5;
+    const bool drei = ansicht.schicht3d == 5, farbe = !drei && ansicht.schichtfarbig == schalterja;
     const int normal = dia.add(8, 70, "&normal   ", !drei && !farbe ? 5 : 6, 0);
     const int farbig = dia.add(130, 70, "&farbig   ", farbe ? 5 : 6, 0);
     const int dreid = dia.add(260, 70, "&3D   ", drei ? 5 : 6, 0);
@@ -121,7 +122,7 @@ bool schichtdickeisolinie() {
     const int gwl = dia.add(0, 0, "&OKGwl - UKGwl      ", 8, 0);
     const int ds = mitds ? dia.add(180, 0, "OK&Ds  - OKGwl      ", 9, 0) : -1;
     const int abbruch = dia.add(360, 0, "&Abbruch            ", 7, 0);
-    const int farbig = dia.add(8, 40, "&farbig   ", tdiazuvo::setze56(ansicht.schichtfarbig == 5), 0);
+    const int farbig = dia.add(8, 40, "&farbig   ", tdiazuvo::setze56(ansicht.schichtfarbig == schalterja), 0);
     const int knopf = dia.doit(false);
     if (knopf == abbruch || knopf <= 0 || (knopf != gwl && knopf != ds)) {
         return false;
@@ -139,7 +140,7 @@ bool schichtdickeisolinie() {
 
 bool differenzisolinien(tkrig& plot) {
     auto& d = ergebnisdaten;
-    if (allezeiten.differenzenbekannt == 6) {
+    if (allezeiten.differenzenbekannt == schalternein) {
         const std::string zeilen = uebersetzt("Datei muss komplett neu eingelesen werden!|") +
                                    uebersetzt("Soll das jetzt geschehen ?|");
         if (ergebnisumgebung->meldung("Bestätigen", zeilen, uebersetzt("   ja   | Abbruch |")) == 2) {
@@ -151,7 +152,7 @@ bool differenzisolinien(tkrig& plot) {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Differenzisolinien", 0);
     dia.add(0, 0, uebersetzedialog("Differenzisolinien zu den Potentialen der Zeit: ") + zeitstr(0), 1, 1);
-    const int farbig = dia.add(8, 30, "&farbig", tdiazuvo::setze56(ansicht.differenzfarbig == 5), 0);
+    const int farbig = dia.add(8, 30, "&farbig", tdiazuvo::setze56(ansicht.differenzfarbig == schalterja), 0);
     const int ok = dia.add(0, 70, "&OK       ", 8, 0);
     dia.add(130, 70, "&Abbruch  ", 7, 0);
     if (dia.doit(false) != ok) {
@@ -165,7 +166,7 @@ bool differenzisolinien(tkrig& plot) {
     double mn = allezeiten.differenzmin, mx = allezeiten.differenzmax, abst = 1;
     isolinienvorgaben(mn, mx, abst);
     const rnetzsicht netz = netzsicht(d);
-    if (ansicht.differenzfarbig == 5) {
+    if (ansicht.differenzfarbig == schalterja) {
         plot.hminfarb = allezeiten.differenzmin;
         plot.hmaxfarb = allezeiten.differenzmax;
         if (!plot.initflaechenfarben(0, "Differenzisolinien", netz, d.potentialdifferenz.data(), "Differenzisolinien",

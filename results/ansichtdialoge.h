@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/schalter.h"
 #include "results/glatt.h"
 
 // Dialogs and handlers that choose what the plan shows and how much of it:
@@ -10,9 +11,9 @@
 
 struct ransicht {
     bool isoartwaehlbar = false;
-    std::int32_t schichtfarbig = 5, schicht3d = 6;
+    std::int32_t schichtfarbig = schalterja, schicht3d = 6;
     double schichtmin = 0, schichtmax = 1, schichtabstand = 0.1;
-    std::int32_t differenzfarbig = 6;
+    std::int32_t differenzfarbig = schalternein;
     double differenzmin = 0, differenzmax = 1, differenzabstand = 0.1;   // the accepted (old) values
     double differenzvorhermin = 0, differenzvorhermax = 1, differenzvorherabstand = 0.1;
     risoeinstellungen differenzeinstellungen;

@@ -5,6 +5,7 @@
 
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/plot.h"
@@ -117,7 +118,7 @@ void tnew3d::calcaugwerteplusminus(double zoom) {
 }
 
 void tnew3d::punktebeschriften() {
-    if (wertrectbeschriften != 5 || inzdreid == nullptr || x_ == nullptr || y_ == nullptr) {
+    if (wertrectbeschriften != schalterja || inzdreid == nullptr || x_ == nullptr || y_ == nullptr) {
         return;
     }
     ctrmag(imag_wertrect);

@@ -8,6 +8,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "results/ergebnisdaten.h"
 #include "results/plot3d.h"
@@ -484,7 +485,7 @@ void t3d::bilduebernehmen(rdreidbild& b) {
 }
 
 bool t3d::ansichtberechnen(rdreidsystem& s, rdreidbild& b) {
-    if (mitwaende == 5) {
+    if (mitwaende == schalterja) {
         polycheckrect(s);
     }
     return koordwandeln(s, b) && flaechensortieren(s, b);

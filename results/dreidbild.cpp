@@ -9,6 +9,7 @@
 #include "base/dialogs/farben.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/formen.h"
@@ -333,7 +334,7 @@ bool t3d::flaechensortieren(const rdreidsystem& s, rdreidbild& b) {
             }
         }
     }
-    if (mitwaende == 5 && s.flag_sbrarect) {
+    if (mitwaende == schalterja && s.flag_sbrarect) {
         const auto& ux = b.xytrun.x;
         const auto& uy = b.xytrun.y;
         for (std::int32_t i = 1; i <= s.kelrect; ++i) {
@@ -433,7 +434,7 @@ void t3d::paintquader(double& zmin, double& zmax, double& xmin, double& xmax, do
     zmin += 0.001 * (zmax - zmin);
     xmin += 0.001 * (xmax - xmin);
     ymin += 0.001 * (ymax - ymin);
-    if (mitquader == 6 || kelrect < 1) {
+    if (mitquader == schalternein || kelrect < 1) {
         return;
     }
     setzestift(ifblk);
@@ -454,7 +455,7 @@ void t3d::paintquader(double& zmin, double& zmax, double& xmin, double& xmax, do
 }
 
 void t3d::paintquadersecond(double /*zmin*/, double zmax, double xmin, double xmax, double ymin, double ymax) {
-    if (mitquader == 6 || kelrect < 1) {
+    if (mitquader == schalternein || kelrect < 1) {
         return;
     }
     const auto p = [this](double x, double y, double z, double& a, double& b) {
@@ -558,10 +559,10 @@ bool t3d::rectbeschriftung() {
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "3D-Grafik", 0);
     d.add(0, 0, "Beschriftung", 1, 0);
-    const int pfla = d.add(0, 30, "Pflaster&werte eintragen", tdiazuvo::setze56(pflarectbeschriften == 5), 0);
+    const int pfla = d.add(0, 30, "Pflaster&werte eintragen", tdiazuvo::setze56(pflarectbeschriften == schalterja), 0);
     d.add(220, 30, "Schriftgröße [mm]", 1, 0);
     const int gpfla = d.add(400, 30, zahltext(imag_pflarect / 10, 5, 1), 3, 1);
-    const int wert = d.add(0, 60, "Punkt&namen eintragen", tdiazuvo::setze56(wertrectbeschriften == 5), 0);
+    const int wert = d.add(0, 60, "Punkt&namen eintragen", tdiazuvo::setze56(wertrectbeschriften == schalterja), 0);
     d.add(220, 60, "Schriftgröße [mm]", 1, 0);
     const int gwert = d.add(400, 60, zahltext(imag_wertrect / 10, 5, 1), 3, 1);
     d.add(0, 96, uebersetzedialog("Schriftgröße Farbleiste") + uebersetzedialog(" [mm]"), 1, 1);
@@ -617,14 +618,14 @@ bool t3d::einstellungsdialog() {
         const int farbe2 = d.addfarbbutton(160, 180, "Farbe &2", 9, "XXXXX", rot2, gruen2, blau2, 0);
         d.add(8, 216, "Anzahl Farben (0 => weiß)", 1, 0);
         const int fanz = d.add(240, 216, ganzzahltext(anzcolfla, 1), 2, 1);
-        const int wechsel = d.add(8, 242, "&Farbfolge wechseln", tdiazuvo::setze56(startmitblau == 5), 0);
+        const int wechsel = d.add(8, 242, "&Farbfolge wechseln", tdiazuvo::setze56(startmitblau == schalterja), 0);
         d.addumrahmung(0, 150, 40, 242, "Farbfüllungen", 0);
         const int beschr = d.add(8, 300, "&Beschriftung einstellen", 9, 0);
-        const int netzk = d.add(8, 330, "mit &Netz", tdiazuvo::setze56(mitnetz == 5), 0);
-        const int waendek = d.add(160, 330, "mit Wän&den", tdiazuvo::setze56(mitwaende == 5), 0);
-        const int quaderk = d.add(8, 356, "mit umschließenden &Quader", tdiazuvo::setze56(mitquader == 5), 0);
+        const int netzk = d.add(8, 330, "mit &Netz", tdiazuvo::setze56(mitnetz == schalterja), 0);
+        const int waendek = d.add(160, 330, "mit Wän&den", tdiazuvo::setze56(mitwaende == schalterja), 0);
+        const int quaderk = d.add(8, 356, "mit umschließenden &Quader", tdiazuvo::setze56(mitquader == schalterja), 0);
         const int schattenk =
-            d.add(8, 382, "S&chattieren von Farbe 1 nach 2", tdiazuvo::setze56(mitschatten == 5), 0);
+            d.add(8, 382, "S&chattieren von Farbe 1 nach 2", tdiazuvo::setze56(mitschatten == schalterja), 0);
         d.addumrahmung(0, 300, 40, 382, "Weitere Einstellungen", 0);
         const int abbruch = d.add(0, 430, "&Abbruch ", 7, 0);
         const int ok = d.add(160, 430, "&OK      ", 8, 0);
@@ -673,7 +674,7 @@ bool t3d::einstellungsdialog() {
         if (zuviele) {
             anzcolfla = 99;
         }
-        if (mitschatten != 5) {
+        if (mitschatten != schalterja) {
             if (anzcolfla < 4) {
                 ergebnisumgebung->meldung("Fehler", "Anzahl Farben < 4 !|", "  OK  |");
             }
@@ -744,14 +745,14 @@ void t3d::flaechezeichnen(std::int32_t f, int n, const double hsv1[3], const dou
     const auto i = static_cast<std::size_t>(f);
     const auto a = static_cast<std::size_t>(ifl1[i]), b = static_cast<std::size_t>(ifl2[i]),
                c = static_cast<std::size_t>(ifl3[i]);
-    if (n >= 4 && mitschatten != 5) {
+    if (n >= 4 && mitschatten != schalterja) {
         farbabfrage(zrect[a], zrect[b], zrect[c], xytr.x[a], xytr.x[b], xytr.x[c], xytr.y[a], xytr.y[b], xytr.y[c], n,
                     hlf.data());
         return;
     }
-    if (mitschatten == 5) {
+    if (mitschatten == schalterja) {
         double t = intensen[i];
-        if (startmitblau == 5) {
+        if (startmitblau == schalterja) {
             t = std::clamp(1 - t, 0.0, 1.0);
         }
         rcolor_ext& eintrag = geraetezustand.farbtabelle[0];
@@ -777,7 +778,7 @@ bool t3d::zeichnen() {
     const int n = std::min(anzcolfla, 99);
     if (n >= 4) {
         bandgrenzen(n);
-        farbverlauf(startmitblau == 5, rot1, gruen1, blau1, rot2, gruen2, blau2, n);
+        farbverlauf(startmitblau == schalterja, rot1, gruen1, blau1, rot2, gruen2, blau2, n);
     } else {
         geraetezustand.farbtabelle[0] = {255, 255, 255};
     }
@@ -797,7 +798,7 @@ bool t3d::zeichnen() {
     rgbzuhsv(rot2, gruen2, blau2, hsv2[0], hsv2[1], hsv2[2]);
     // The kind the picture was made of: loading clears the system's kind
     // after the picture is set up again.
-    const bool geschlossen = mitdreieckrect == 5 || bildsystem == tdreideesystem::dreiecke;
+    const bool geschlossen = mitdreieckrect == schalterja || bildsystem == tdreideesystem::dreiecke;
     for (std::int32_t f = anzflaechen; f >= 1; --f) {
         const auto i = static_cast<std::size_t>(f);
         if (ifl0[i] <= 0) {
@@ -822,7 +823,7 @@ bool t3d::zeichnen() {
             ergebnisumgebung->mauszeiger(0);
             return false;
         }
-        if (mitnetz != 6) {
+        if (mitnetz != schalternein) {
             const auto a = static_cast<std::size_t>(ifl1[i]), b = static_cast<std::size_t>(ifl2[i]),
                        c = static_cast<std::size_t>(ifl3[i]);
             const std::size_t folge[3] = {ifl0[i] % 2 == 1 ? c : a, ifl0[i] % 2 == 1 ? a : b,
@@ -837,7 +838,7 @@ bool t3d::zeichnen() {
     }
     setzestift(ifblk);
     paintquadersecond(zmin, zmax, xmin, xmax, ymin, ymax);
-    if (pflarectbeschriften == 5) {
+    if (pflarectbeschriften == schalterja) {
         ctrmag(imag_pflarect);
         ctrori(0);
         std::fill(booldreid.begin(), booldreid.end(), 1);
@@ -884,7 +885,7 @@ bool t3d::zeichnen() {
     const std::string zeile2 = uebersetzegraphik("Nullebene = ") + zahltext(hnull, 1, 3) + "      " +
                                uebersetzegraphik("min. / max. Wert = ") + zahltext(zmin, 1, 3) + " / " +
                                zahltext(zmax, 1, 3);
-    if (mittextautoinanlge == 5) {
+    if (mittextautoinanlge == schalterja) {
         positn(0.05, 0.3);
         typecs(zeile1, 1);
         positn(0.05, 0.3);
@@ -894,7 +895,7 @@ bool t3d::zeichnen() {
         dreidtext1 = zeile1;
         dreidtext2 = zeile2;
     }
-    if (n >= 4 && mitschatten != 5) {
+    if (n >= 4 && mitschatten != schalterja) {
         farbleiste(n, imag_farbleiste, 0, [](double w) { return zahltext(w, 5, 2); });
     }
     bildende();

@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/schalter.h"
+
 // Unit, number and time texts shared by every picture, legend, dialog and
 // export, so that the unit and time settings apply everywhere alike.
 
 struct rzeitanzeige {
     std::int32_t zeitstellen = -2;             // -5..5; negative: exponent form
-    std::int32_t zeitalsdatum = 6;             // 5/6
+    std::int32_t zeitalsdatum = schalternein;  // 5/6
     std::int32_t zeitdimension = 1;            // 1 s, 2 min, 3 h, 4 d, 5 months
     std::int32_t starttag = 1, startmonat = 1, startjahr = 2000;   // today's date at program start
     std::int32_t startstunde = 12;
@@ -27,8 +29,8 @@ void zeitanzeigestarten();
 // Inputs of the display-mode titles that belong to other pictures.
 struct rtitelangaben {
     bool pfeilegradienten = false;             // arrows show gradients
-    std::int32_t wasserstandbegriff = 6;       // 5: "Wasserstand" for the colour fill
-    std::int32_t summengueltig = 6;            // sums between two times are valid
+    std::int32_t wasserstandbegriff = schalternein;  // 5: "Wasserstand" for the colour fill
+    std::int32_t summengueltig = schalternein;       // sums between two times are valid
     double wassermengenzeit1 = 0, wassermengenzeit2 = 0;
     std::string schichtname;
     std::string ganglinienwertname;            // value name of the hydrograph diagram

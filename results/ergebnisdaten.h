@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/schalter.h"
 #include "platform/farbe.h"
 
 // The one in-memory model of the loaded result file: fixed-capacity arrays,
@@ -17,9 +18,6 @@ constexpr std::int32_t maxelemente = 225000;
 constexpr std::int32_t maxboeden = 50;
 constexpr std::int32_t maxtabellenpunkte = 20;
 constexpr std::int32_t maxisowerte = 100;
-
-constexpr std::int32_t schalterja = 5;
-constexpr std::int32_t schalternein = 6;
 
 using tfkr = std::array<double, maxtabellenpunkte + 1>;   // points 1..20
 

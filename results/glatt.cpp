@@ -8,6 +8,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/satzdialog.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/formen.h"
@@ -184,12 +185,13 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
         d.swapaktivlistcombo(verf, 2, 3, intens);
         d.addumrahmung(0, 140, 44, 166, "Ausrundung", 0);
         int y = 210;
-        const int strichel = mitstrichel == 5 ? d.add(8, y, "&Strichelung einstellen", 9, 0) : -1;
+        const int strichel = mitstrichel == schalterja ? d.add(8, y, "&Strichelung einstellen", 9, 0) : -1;
         const int weitere = d.add(200, y, "&weitere Einstellungen ", 9, 0);
         y += 30;
         int boden = -1, unges = -1;
         if (bodenfarbeistinit) {
-            boden = d.add(8, y, schaltertext + " hinterlegen", tdiazuvo::setze56(mitbodenfarbenhinterlegen == 5), 0);
+            boden = d.add(8, y, schaltertext + " hinterlegen",
+                          tdiazuvo::setze56(mitbodenfarbenhinterlegen == schalterja), 0);
             y += 26;
         }
         if (sicker == 1) {
@@ -318,14 +320,15 @@ bool tkrig::simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int
     tdialog& d = satzdialog;
     dialoginit(d);
     dialogtitel(d, "Einstellungen", false);
-    const int r = dialogelement(d, 40, 40, false, einstellungen.mitnetzrahmen == 5 ? 5 : 6, "S&ystemränder ");
-    const int dr =
-        dialogelement(d, 40, 70, false, einstellungen.mitdreieck == 5 ? 5 : 6, "Dreiecksnetz &eintragen      ");
-    const int s =
-        dialogelement(d, 40, 100, false, einstellungen.mitschrift == 5 ? 5 : 6, "&Isolinien beschriften      ");
-    const int z =
-        dialogelement(d, 40, 130, false, einstellungen.zweimalschrift == 5 ? 5 : 6, "Isolinien &2-mal beschriften");
-    const int u = dialogelement(d, 40, 160, false, einstellungen.isoschriftnachunten == 5 ? 5 : 6,
+    const int r =
+        dialogelement(d, 40, 40, false, tdiazuvo::setze56(einstellungen.mitnetzrahmen == schalterja), "S&ystemränder ");
+    const int dr = dialogelement(d, 40, 70, false, tdiazuvo::setze56(einstellungen.mitdreieck == schalterja),
+                                 "Dreiecksnetz &eintragen      ");
+    const int s = dialogelement(d, 40, 100, false, tdiazuvo::setze56(einstellungen.mitschrift == schalterja),
+                                "&Isolinien beschriften      ");
+    const int z = dialogelement(d, 40, 130, false, tdiazuvo::setze56(einstellungen.zweimalschrift == schalterja),
+                                "Isolinien &2-mal beschriften");
+    const int u = dialogelement(d, 40, 160, false, tdiazuvo::setze56(einstellungen.isoschriftnachunten == schalterja),
                                 "Isobeschriftung nach unten  ");
     dialogelement(d, 40, 200, false, 1, "Ausgabeformat der Isolinienbeschriftung ");
     dialogelement(d, 40, 230, false, 1, "Anzahl Stellen nach dem Komma =");
@@ -671,7 +674,7 @@ bool tkrig::richtung(double ax, double ay, double bx, double by) {
     }
     ctrmag(einstellungen.imagbrun);
     bool gedreht = false;
-    if (einstellungen.isoschriftnachunten == 5 && a > 90 && a < 270) {
+    if (einstellungen.isoschriftnachunten == schalterja && a > 90 && a < 270) {
         a -= 180;
         gedreht = true;
     }
@@ -682,7 +685,7 @@ bool tkrig::richtung(double ax, double ay, double bx, double by) {
 void tkrig::beschriften(double hl, int n, const double* /*w*/, const double* b, bool geschlossen, bool gerade) {
     const std::string text = isotext(hl);
     double ax = 0, ay = 0, bx = 0, by = 0;
-    if (einstellungen.mitschrift == 5 || (einstellungen.zweimalschrift == 5 && geschlossen)) {
+    if (einstellungen.mitschrift == schalterja || (einstellungen.zweimalschrift == schalterja && geschlossen)) {
         const int k = n / 2 + 1;
         if (kurvenpunkt(b, gerade, 0.49, k - 1, ax, ay) && kurvenpunkt(b, gerade, 0.51, k, bx, by)) {
             positn((ax + bx) / 2, (ay + by) / 2);
@@ -692,7 +695,7 @@ void tkrig::beschriften(double hl, int n, const double* /*w*/, const double* b, 
             tcscenweiss(text, 1, false);
         }
     }
-    if (einstellungen.zweimalschrift == 5 && !geschlossen) {
+    if (einstellungen.zweimalschrift == schalterja && !geschlossen) {
         if (kurvenpunkt(b, gerade, 0, 0, ax, ay) && kurvenpunkt(b, gerade, 0.01, 1, bx, by)) {
             positn(ax, ay);
             if (!richtung(ax, ay, bx, by)) {
@@ -744,7 +747,7 @@ bool tkrig::smoothisolinien(double minpotbild, double maxpotbild, double abstdpo
         gut = fehlergrenze();
     }
     stueckeleeren();
-    if (mitstrichel == 5) {
+    if (mitstrichel == schalterja) {
         setstrichelung(0, 1.0);
     }
     ergebnisumgebung->mauszeiger(0);
@@ -764,10 +767,10 @@ bool tkrig::zeichnenintern(double minpotbild, double maxpotbild, double abstd, d
         return false;
     }
     const double* zwerte = z_ != nullptr ? z_ : y_;
-    if (mitbodenfarbenhinterlegen == 5) {
+    if (mitbodenfarbenhinterlegen == schalterja) {
         netzfarbigplotten();
     }
-    if (einstellungen.mitdreieck == 5) {
+    if (einstellungen.mitdreieck == schalterja) {
         if (netzstiftgesetzt) {
             setzestiftdirekt(netzstift.r, netzstift.g, netzstift.b, netzstift.penwidth);
         } else {
@@ -775,7 +778,7 @@ bool tkrig::zeichnenintern(double minpotbild, double maxpotbild, double abstd, d
         }
         procnetz('j', kel, kkn, x_, y_, inzdreid);
     }
-    if (einstellungen.mitnetzrahmen == 5) {
+    if (einstellungen.mitnetzrahmen == schalterja) {
         setzestift(ifblk);
         polyplot(kel, x_, y_, inzdreid, boa);
     }
@@ -859,13 +862,13 @@ bool tkrig::zeichnenintern(double minpotbild, double maxpotbild, double abstd, d
                     return false;
                 }
             }
-            if (mitstrichel == 5) {
+            if (mitstrichel == schalterja) {
                 waehlestrichelung(j);
             }
             if (!plotbezier(false, hl, w, b)) {
                 return false;
             }
-            if (mitstrichel == 5) {
+            if (mitstrichel == schalterja) {
                 setstrichelung(0, 1.0);
             }
         }

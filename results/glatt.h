@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/schalter.h"
 #include "results/iso.h"
 #include "results/verkettung.h"
 
@@ -11,15 +12,15 @@
 struct risoeinstellungen {
     std::int32_t isoverfahren = 0;
     std::int32_t zwstuetz = 0;
-    std::int32_t mitkopfundrahmen = 6;         // ignored
-    std::int32_t mitnetzrahmen = 5;
-    std::int32_t mitdreieck = 6;
+    std::int32_t mitkopfundrahmen = schalternein;  // ignored
+    std::int32_t mitnetzrahmen = schalterja;
+    std::int32_t mitdreieck = schalternein;
     std::int32_t mitachsen = 0;
-    std::int32_t mitbrunnen = 6;
-    std::int32_t isomit_werten = 5;
-    std::int32_t mitschrift = 5;
-    std::int32_t zweimalschrift = 6;
-    std::int32_t isoschriftnachunten = 5;
+    std::int32_t mitbrunnen = schalternein;
+    std::int32_t isomit_werten = schalterja;
+    std::int32_t mitschrift = schalterja;
+    std::int32_t zweimalschrift = schalternein;
+    std::int32_t isoschriftnachunten = schalterja;
     std::int32_t ipeniso = 1;                  // read only
     double imagbrun = 30.0;
 };
@@ -92,8 +93,8 @@ public:
     risoeinstellungen einstellungen;           // as set up and as the dialogs leave them
     std::int32_t ifiso = 0;
     std::int32_t anzstuecke = 0;
-    std::int32_t mitstrichel = 6;
-    std::int32_t mitbodenfarbenhinterlegen = 5;
+    std::int32_t mitstrichel = schalternein;
+    std::int32_t mitbodenfarbenhinterlegen = schalterja;
     double mx = 0, my = 0;
     std::array<std::int32_t, 4> artstrichel{0, 0, 0, 0};             // 1..3
     std::array<double, 4> laengestrichel{3.0, 3.0, 3.0, 3.0};        // 1..3

@@ -7,6 +7,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/formen.h"
@@ -125,7 +126,7 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         const int farbe2 = d.addfarbbutton(160, 150, "Farbe &2", 9, "XXXXX", rot2, gruen2, blau2, 0);
         d.add(8, 186, "Anzahl Farben =", 1, 0);
         const int fanz = d.add(180, 186, ganzzahltext(anzcolfla, 1), 2, 1);
-        const int wechsel = d.add(8, 212, "&Farbfolge wechseln", tdiazuvo::setze56(startmitblau == 5), 0);
+        const int wechsel = d.add(8, 212, "&Farbfolge wechseln", tdiazuvo::setze56(startmitblau == schalterja), 0);
         d.addumrahmung(0, 150, 40, 212, "Farbfüllungen", 0);
         d.add(8, 270, "Zusätzlich eintragen:", 1, 0);
         const int netzk = d.add(8, 296, "&Netz ", tdiazuvo::setze56(boolnetz == 5), 0);
@@ -222,7 +223,7 @@ bool tiso::beschriftung(bool /*binfarbleiste*/) {
     aaaaws = std::clamp(aaaaws, -5, 5);
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Beschriftung", 0);
-    const int kreuz = d.add(8, 0, "Linien beschriften ", tdiazuvo::setze56(schr == 5), 0);
+    const int kreuz = d.add(8, 0, "Linien beschriften ", tdiazuvo::setze56(schr == schalterja), 0);
     d.add(8, 30, "Angabe des Ausgabeformats " + wertname, 1, 1);
     d.add(8, 56, "a = Anzahl Stellen nach dem Komma ", 1, 0);
     d.add(8, 82, "    (a > 0 ==> als reelle Zahl z.B 120.0)", 1, 0);
@@ -232,15 +233,15 @@ bool tiso::beschriftung(bool /*binfarbleiste*/) {
     const int liste = d.addcombo(60, 164, "-5|-4|-3|-2|-1|0|1|2|3|4|5|", 60, 200, aaaaws + 6, 1);
     d.add(8, 194, "Schriftgröße Farbleiste [mm]", 1, 0);
     const int groesse = d.add(260, 194, zahltext(imag_farbleiste / 10, 5, 1), 3, 1);
-    d.setzeswapaktiv(liste, kreuz, schr == 5);
-    d.setzeswapaktiv(groesse, kreuz, schr == 5);
+    d.setzeswapaktiv(liste, kreuz, schr == schalterja);
+    d.setzeswapaktiv(groesse, kreuz, schr == schalterja);
     const int ok = d.add(0, 240, "&OK      ", 8, 0);
     d.add(160, 240, "&Abbruch ", 7, 0);
     if (d.doit(false) != ok) {
         return false;
     }
     schr = d.getbool56(kreuz);
-    if (schr == 5) {
+    if (schr == schalterja) {
         aaaaws = std::clamp(d.getlistcombosel(liste) - 6, -5, 5);
         double g = imag_farbleiste / 10;
         d.getdoub(groesse, g);
@@ -363,7 +364,7 @@ bool tiso::flaechenfarben(double newxp1, double newyp1, double newxp2, double ne
     ym2 = newym2;
     graph3dinit();
     const int n = std::clamp(anzcolfla, 2, 99);
-    farbverlauf(startmitblau == 5, rot1, gruen1, blau1, rot2, gruen2, blau2, n);
+    farbverlauf(startmitblau == schalterja, rot1, gruen1, blau1, rot2, gruen2, blau2, n);
     map(xm1, xm2, ym1, ym2);
     pspace(xp1, xp2, yp1, yp2);
     ctrmag(imag_farbleiste);
@@ -449,7 +450,7 @@ bool tiso::flaechenfarben(double newxp1, double newyp1, double newxp2, double ne
         if (dreh == 5) {
             ctrori(90);
         }
-        if (schr == 5) {
+        if (schr == schalterja) {
             for (int i = 1; i <= n; ++i) {
                 const auto ii = static_cast<std::size_t>(i);
                 if (ihl[ii] > 0) {

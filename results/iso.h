@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/schalter.h"
 #include "results/netz.h"
 #include "results/netzsicht.h"
 
@@ -65,7 +66,7 @@ public:
     double eindrittel = 1.0 / 3.0;
     double zeit = 0;
     double rarifest = 20.0;
-    std::int32_t mitautonetzhinweisen = 5;
+    std::int32_t mitautonetzhinweisen = schalterja;
     std::int32_t kkhl = 0, ifpot = 0, maxkel = 0, aktlinien = 0;
     std::int32_t ungesaettigt = 6;
     std::int32_t boolnetz = 6;

@@ -6,6 +6,7 @@
 
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/geraete.h"
@@ -42,7 +43,7 @@ void planzeichnungsinit(bool rahmen) {
         ergebnisumgebung->dxfwerte(p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2, p.blatthoehe);
     }
     grinit(p.planausgabename, p.planausgabegeraet, true, p.bezugshoehe, p.blattfaktor);
-    setwindowsschriften(p.windowsschrift == 5);
+    setwindowsschriften(p.windowsschrift == schalterja);
     setzestift(1);
     if (p.planausgabegeraet == geraetbildschirm) {
         const auto& c = geraetezustand.clientbereich;
@@ -51,7 +52,7 @@ void planzeichnungsinit(bool rahmen) {
     pspace(0, p.blattbreite / p.blatthoehe, 0, 1);
     map(0, p.blattbreite, 0, p.blatthoehe);
     dyp_strich(0, 1);
-    if (rahmen && p.schneidkanten == 5) {
+    if (rahmen && p.schneidkanten == schalterja) {
         border();
     }
     blattfenstergrundberechnen();
@@ -59,7 +60,7 @@ void planzeichnungsinit(bool rahmen) {
     cspace(p.xp1, p.xp2, p.yp1, p.yp2);
     const float breite = stiftbreite();
     newpenbreite(breite * 2);
-    if (rahmen && p.blattraender == 5) {
+    if (rahmen && p.blattraender == schalterja) {
         border();
     }
     newpenbreite(breite);
@@ -155,7 +156,7 @@ void nummerninit(int stift) {
     ctrmag(p.schriftgroesserest);
     cspace(p.xp1, p.xp2, p.yp1, p.yp2);
     ctrmag(p.schriftgroesseelementnummern);
-    if (p.netzfarbig != 5) {
+    if (p.netzfarbig != schalterja) {
         setzestift(stift);
     }
 }
@@ -179,7 +180,7 @@ bool netzkantenzeichnen() {
 
 void bodenfarbenzeichnen(bool ohnekanten) {
     const auto& d = ergebnisdaten;
-    if (plan.netzfarbig == 5) {
+    if (plan.netzfarbig == schalterja) {
         ergebnisumgebung->bodenfarbeninit();
         auto puffer = std::make_unique<tfillpoly>();   // one buffer for the whole fill
         tfillpoly& poly = *puffer;
@@ -241,14 +242,14 @@ void schriftzuruecksetzen() {
 void netzbildzeichnen() {
     const auto& p = plan;
     bodenfarbenzeichnen(false);
-    if (p.netzknotennummern == 5) {
+    if (p.netzknotennummern == schalterja) {
         knotennummernzeichnen(7);
     }
-    const int stift = p.netzknotennummern == 5 ? 6 : 7;
-    if (p.netzelementnummern == 5) {
+    const int stift = p.netzknotennummern == schalterja ? 6 : 7;
+    if (p.netzelementnummern == schalterja) {
         elementnummernzeichnen(stift);
     }
-    if (p.netzbodennummern == 5) {
+    if (p.netzbodennummern == schalterja) {
         bodennummernzeichnen(stift);
     }
     schriftzuruecksetzen();
@@ -259,10 +260,10 @@ bool netzeinstellungendialog() {
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Einstellungen FE-Netz", 0);
     d.add(0, 0, "Form der FE-Netz-Darstellung", 1, 0);
-    const int farbig = d.add(8, 30, "&farbig          ", tdiazuvo::setze56(p.netzfarbig == 5), 0);
-    const int knoten = d.add(8, 56, "mit &Knoten-Nr.  ", tdiazuvo::setze56(p.netzknotennummern == 5), 0);
-    const int element = d.add(8, 82, "mit &Element-Nr. ", tdiazuvo::setze56(p.netzelementnummern == 5), 0);
-    const int boden = d.add(8, 108, "mit &Boden-Nr.", tdiazuvo::setze56(p.netzbodennummern == 5), 0);
+    const int farbig = d.add(8, 30, "&farbig          ", tdiazuvo::setze56(p.netzfarbig == schalterja), 0);
+    const int knoten = d.add(8, 56, "mit &Knoten-Nr.  ", tdiazuvo::setze56(p.netzknotennummern == schalterja), 0);
+    const int element = d.add(8, 82, "mit &Element-Nr. ", tdiazuvo::setze56(p.netzelementnummern == schalterja), 0);
+    const int boden = d.add(8, 108, "mit &Boden-Nr.", tdiazuvo::setze56(p.netzbodennummern == schalterja), 0);
     d.verknoder(element, boden);
     const int ok = d.add(0, 150, "&OK           ", 8, 0);
     const int abbruch = d.add(130, 150, "&Abbruch      ", 7, 0);
@@ -276,8 +277,8 @@ bool netzeinstellungendialog() {
     p.netzknotennummern = d.getbool56(knoten);
     p.netzelementnummern = d.getbool56(element);
     p.netzbodennummern = d.getbool56(boden);
-    if (p.netzelementnummern == 5 && p.netzbodennummern == 5) {
-        p.netzbodennummern = 6;                // the two numbers exclude each other
+    if (p.netzelementnummern == schalterja && p.netzbodennummern == schalterja) {
+        p.netzbodennummern = schalternein;  // the two numbers exclude each other
     }
     if (knopf == zeigen) {
         ergebnisdaten.darstellungsmodus = 1;
@@ -317,7 +318,7 @@ bool potentialbezeichnungdialog() {
     d.init(geraetezustand.ansichtfenster, "Bezeichung Potential / Wasserstand", 0);
     const std::string text = std::string("Begriff ") + "\"" + "Wasserstand" + "\"" + " anstelle von " + "\"" +
                              "Potential" + "\"";
-    const int kreuz = d.add(8, 30, text, tdiazuvo::setze56(titelangaben.wasserstandbegriff == 5), 0);
+    const int kreuz = d.add(8, 30, text, tdiazuvo::setze56(titelangaben.wasserstandbegriff == schalterja), 0);
     d.addumrahmung(0, 30, 50, 30, "Bezeichung Potential / Wasserstand in Grafiken", 0);
     const int ok = d.add(0, 90, "&OK      ", 8, 0);
     d.add(130, 90, "&Abbruch ", 7, 0);

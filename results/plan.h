@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/schalter.h"
 #include "platform/farbe.h"
 
 // The plan: where the picture of the mesh stands on the sheet (page
@@ -15,7 +16,7 @@ struct rplan {
     double randlinks = 25, randrechts = 8, randunten = 8, randoben = 8;
     double plotrandlinks = 25, plotrandrechts = 25, plotrandoben = 25, plotrandunten = 15;
     double bezugshoehe = 297, blattfaktor = 1.0;
-    std::int32_t schneidkanten = 5, blattraender = 5;
+    std::int32_t schneidkanten = schalterja, blattraender = schalterja;
 
     // Page window (fractions of the sheet height) and world window [m].
     double xp1 = 0, xp2 = 1, yp1 = 0, yp2 = 1;
@@ -25,10 +26,11 @@ struct rplan {
     // Output.
     std::string planausgabename;
     std::int32_t planausgabegeraet = 0;
-    std::int32_t windowsschrift = 5;
+    std::int32_t windowsschrift = schalterja;
 
     // Mesh picture switches.
-    std::int32_t netzfarbig = 5, netzknotennummern = 6, netzelementnummern = 6, netzbodennummern = 6;
+    std::int32_t netzfarbig = schalterja, netzknotennummern = schalternein, netzelementnummern = schalternein,
+                 netzbodennummern = schalternein;
 
     // Text sizes, tenths of a millimetre.
     double schriftgroesseachsen = 25, schriftgroesserest = 25, schriftgroessestromlinien = 15;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/schalter.h"
 #include "platform/farbe.h"
 #include "results/dreiecksraster.h"
 #include "results/vektor3d.h"
@@ -155,7 +156,7 @@ public:
     std::int32_t kel = 0;
     std::int32_t kkn = 0;
     std::int32_t ifblk = 1;
-    std::int32_t startmitblau = 6;
+    std::int32_t startmitblau = schalternein;
     std::int32_t aaaaws = 2;
     std::int32_t anzcolfla = 16;
     std::int32_t farbbalken_text_eintragen = 5;
@@ -171,16 +172,16 @@ public:
     std::vector<std::uint8_t> booldreid;        // raster point inside the mesh; label not yet written
     std::vector<relem3d> elem;                  // mesh triangles 1..kel
     std::uint8_t rotrect = 192, gruenrect = 192, blaurect = 192;
-    std::int32_t mittextautoinanlge = 5;
+    std::int32_t mittextautoinanlge = schalterja;
     std::string dreidtext1, dreidtext2;
     std::int32_t ifrot = 7;
-    std::int32_t pflarectbeschriften = 6;
-    std::int32_t wertrectbeschriften = 6;
-    std::int32_t mitdreieckrect = 6;
-    std::int32_t mitschatten = 6;
-    std::int32_t mitquader = 6;
-    std::int32_t mitnetz = 5;
-    std::int32_t mitwaende = 5;
+    std::int32_t pflarectbeschriften = schalternein;
+    std::int32_t wertrectbeschriften = schalternein;
+    std::int32_t mitdreieckrect = schalternein;
+    std::int32_t mitschatten = schalternein;
+    std::int32_t mitquader = schalternein;
+    std::int32_t mitnetz = schalterja;
+    std::int32_t mitwaende = schalterja;
     std::int32_t artproj = 5, artprojalt = 5;
     double x3dmin = 0, y3dmin = 0, z3dmin = 0, x3dmax = 1, y3dmax = 1, z3dmax = 1;
     double x3dmitte = 0.5, y3dmitte = 0.5, z3dmitte = 0.5;

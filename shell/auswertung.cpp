@@ -8,13 +8,14 @@
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zuletzt.h"
 #include "drawing/editor/zeichnung.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/ganglinien.h"
+#include "evaluation/pfeile.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/sickerlinien.h"
-#include "evaluation/pfeile.h"
 #include "platform/cdatei.h"
 #include "platform/dateisystem.h"
 #include "platform/plattform.h"
@@ -252,7 +253,7 @@ bool speichernnach(const std::string& ziel, const std::string& maske, bool geaen
     }
     statustext(1, "Datei kopieren");
     mauszeigersetzen(1);
-    auswertungseinstellungen.stiftemitbreite = 5;
+    auswertungseinstellungen.stiftemitbreite = schalterja;
     // The loaded file unchanged and already marked holds these bytes.
     const bool selbst = !geaendert && gleichedatei(ziel, d.ergebnisdateiname) && dateiexistiert(ziel);
     const bool ergebnisneu = !(selbst && endetmitmarke(ziel));

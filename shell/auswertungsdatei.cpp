@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
@@ -258,7 +259,7 @@ bool pfeilrasterlesen(rlesen& k) {
         a.pfeilegleichlang = gleich;
         titelangaben.wasserstandbegriff = wasser < 5 ? 6 : wasser;
     } else {
-        a.pfeileimraster = 6;
+        a.pfeileimraster = schalternein;
     }
     return true;
 }
@@ -451,7 +452,7 @@ bool stiftelesen(rlesen& k) {
         s.r = niedrigesbyte(rgb[0]);
         s.g = niedrigesbyte(rgb[1]);
         s.b = niedrigesbyte(rgb[2]);
-        if (a.stiftemitbreite == 5) {
+        if (a.stiftemitbreite == schalterja) {
             double b = 0;
             if (t.size() < 4 || !realfeld(t[3], b)) {
                 return false;
@@ -481,7 +482,7 @@ void stifteschreiben(tzeilenschreiber& f) {
         const auto& s = a.ganglinienstifte[i];
         const auto& d = a.ganglinienstrich[i];
         std::string z = ganz(s.r) + " " + ganz(s.g) + " " + ganz(s.b);
-        if (a.stiftemitbreite == 5) {
+        if (a.stiftemitbreite == schalterja) {
             z += " " + standardrealtext(static_cast<double>(s.penwidth));
         }
         f.zeile(z);
@@ -1225,31 +1226,31 @@ void auswertungsvorgaben(bool voll) {
     }
     zeitanzeige.monatsbeginn = 0;
     zeitanzeige.monatsjahr = 1999;
-    plan.blattraender = 5;
+    plan.blattraender = schalterja;
     titelangaben.pfeilegradienten = false;
     b.ganglegende.null();
-    a.alteganglinienform = 5;
-    a.nurkreuz = 6;
+    a.alteganglinienform = schalterja;
+    a.nurkreuz = schalternein;
     zeitanzeige.zeitdimension = 1;
     zeitanzeigestarten();
     zeitanzeige.startstunde = 12;
-    lg().ganglinienbuchstaben = 6;
-    zeitanzeige.zeitalsdatum = 6;
+    lg().ganglinienbuchstaben = schalternein;
+    zeitanzeige.zeitalsdatum = schalternein;
     b.ganglinienfortschrittlegende.setboollegende(6);
-    lg().knotenimplan = 6;
+    lg().knotenimplan = schalternein;
     a.genauigkeitsklasse = 3;
     a.altesverfahren = 5;
-    ed().bodenausschluss = 6;
+    ed().bodenausschluss = schalternein;
     ed().ausgeschlossenerboden = 1;
-    lg().standrohr = 6;
+    lg().standrohr = schalternein;
     lg().standrohrbreite = 1.0;
-    a.pfeileimraster = 6;
+    a.pfeileimraster = schalternein;
     a.pfeilrasterx = a.pfeilrastery = 5.0;
-    a.pfeilegleichlang = 6;
-    ansicht.differenzfarbig = 6;
-    allezeiten.differenzenbekannt = 6;
-    lg().zeitstricheintragen = 6;
-    titelangaben.wasserstandbegriff = 6;
+    a.pfeilegleichlang = schalternein;
+    ansicht.differenzfarbig = schalternein;
+    allezeiten.differenzenbekannt = schalternein;
+    lg().zeitstricheintragen = schalternein;
+    titelangaben.wasserstandbegriff = schalternein;
     for (auto& z : b.zeichnungen) {
         z.drwlet_ebenen_darstellen_bits_allesetzen();
     }
@@ -1261,10 +1262,10 @@ void auswertungsvorgaben(bool voll) {
 void auswertungzuruecksetzen(bool voll) {
     auto& b = bloecke();
     auto& a = aw();
-    plan.netzfarbig = 5;
-    plan.netzknotennummern = plan.netzelementnummern = plan.netzbodennummern = 6;
-    a.kreisnetzeintragen = 5;
-    a.kreissystemraendereintragen = 6;
+    plan.netzfarbig = schalterja;
+    plan.netzknotennummern = plan.netzelementnummern = plan.netzbodennummern = schalternein;
+    a.kreisnetzeintragen = schalterja;
+    a.kreissystemraendereintragen = schalternein;
     ganglinienobjekt.allesnullsetzen();
     schnittobjekt.allesnullsetzen();
     b.allgemeinlegende.null();
@@ -1275,8 +1276,8 @@ void auswertungzuruecksetzen(bool voll) {
     b.nwfulegende.null();
     b.duvtlegende.null();
     b.bodenlegende.null();
-    b.bodenlegende.boollegende = 5;
-    a.pfeileanknoten = 6;
+    b.bodenlegende.boollegende = schalterja;
+    a.pfeileanknoten = schalternein;
     if (hauptplot) {
         hauptplot->setzeflagsbrfalse();
     }

@@ -6,20 +6,22 @@
 #include "base/dialogs/menue.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
+#include "drawing/editor/zeichnung.h"
 #include "evaluation/exporte.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/gespannt.h"
-#include "evaluation/schnitt.h"
-#include "evaluation/pfeile.h"
 #include "evaluation/knotenausgabe.h"
+#include "evaluation/pfeile.h"
+#include "evaluation/schnitt.h"
 #include "evaluation/sickerlinien.h"
-#include "evaluation/volumen.h"
 #include "evaluation/stromliniendialog.h"
-#include "evaluation/wassermengen.h"
 #include "evaluation/stromlinienpunkte.h"
+#include "evaluation/volumen.h"
+#include "evaluation/wassermengen.h"
 #include "graphics/output/allesdrucken.h"
 #include "graphics/output/ausgabedialog.h"
 #include "graphics/output/drucken.h"
@@ -34,9 +36,8 @@
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "shell/auswertung.h"
-#include "shell/daumenkino.h"
-#include "drawing/editor/zeichnung.h"
 #include "shell/blattobjekte.h"
+#include "shell/daumenkino.h"
 #include "shell/dreidbefehle.h"
 #include "shell/einstellungsdatei.h"
 #include "shell/fensterteile.h"
@@ -302,7 +303,7 @@ void schichtbefehl(bool grenze) {
     }
     if (grenze && ansicht.schicht3d == 5) {
         modus() = schichtdreidaufsetzen() ? 30 : 1;
-    } else if (ansicht.schichtfarbig == 5) {
+    } else if (ansicht.schichtfarbig == schalterja) {
         modus() = schichtfarbeaufsetzen() ? (grenze ? 29 : 32) : 1;
     } else {
         modus() = schichtisolinienaufsetzen() ? (grenze ? 31 : 33) : 1;
@@ -504,7 +505,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case blattformat: blattformatbefehl(); return;
     case schriftart:
         if (schriftdialog(geraetezustand.ansichtfenster, 0)) {
-            plan.windowsschrift = 5;
+            plan.windowsschrift = schalterja;
             ansichtneuzeichnen();
         }
         return;
@@ -760,7 +761,7 @@ void datenbefehl(tbefehlsstand stand, int n) {
     }
     const auto tabelle = befehlstabelle(stand, ergebnisdaten.systemart, mitwassergehalten());
     if (const auto* z = zeilefinden(tabelle, n)) {
-        ausfuehren(z->aktion, n, stand == tbefehlsstand::stroemung ? 115 : 113, false);
+        ausfuehren(z->aktion, n, befehlsnummer(stand, zuletzt) - 1, false);
     }
 }
 
@@ -803,6 +804,15 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
     return t;
 }
 
+int befehlsnummer(tbefehlsstand stand, taktion aktion) {
+    for (const auto& z : befehlstabelle(stand, ergebnisdaten.systemart, mitwassergehalten())) {
+        if (z.aktion == aktion) {
+            return z.nummer;
+        }
+    }
+    return 0;
+}
+
 tbefehlsstand aktuellerstand() {
     if (programmzustand.keinedaten) {
         return tbefehlsstand::ohnedaten;
@@ -829,7 +839,7 @@ void befehl_ohnedaten(int n) {
     }
     const auto tabelle = befehlstabelle(tbefehlsstand::ohnedaten, -1, false);
     if (const auto* z = zeilefinden(tabelle, n)) {
-        ausfuehren(z->aktion, n, 104, true);
+        ausfuehren(z->aktion, n, befehlsnummer(tbefehlsstand::ohnedaten, zuletzt) - 1, true);
     }
 }
 

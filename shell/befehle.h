@@ -41,6 +41,9 @@ struct rbefehlszeile {
 std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t systemart, bool mitwassergehalten);
 // The state of the loaded data.
 tbefehlsstand aktuellerstand();
+// The number of the first row of a state that offers the action; 0 when
+// none does. Keys and private messages send their commands by it.
+int befehlsnummer(tbefehlsstand stand, taktion aktion);
 
 // WM_COMMAND of the view: stops the flip-book and dispatches n.
 void befehlausfuehren(int n);

@@ -4,6 +4,7 @@
 
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
@@ -32,7 +33,7 @@ bool modusgeht() {
     if (std::find(std::begin(modi), std::end(modi), m) != std::end(modi)) {
         return true;
     }
-    if ((m == 2 || m == 22) && allezeiten.summiertewassermengen == 6) {
+    if ((m == 2 || m == 22) && allezeiten.summiertewassermengen == schalternein) {
         return true;
     }
     return istmaechtigkeitflurabstand();
@@ -72,7 +73,7 @@ void daumenkino() {
     dl.add(0, 0, "\"Daumenkino\" initialisieren", 1, 0);
     dl.add(0, 28, "Bildwechsel nach [1/10 Sekunden] = ", 1, 0);
     const int zeit = dl.add(280, 28, ganzzahltext(z.daumenkinobildwechsel, 1), 2, 0);
-    const int anfang = dl.add(0, 56, "&von Anfang an", z.daumenkinovonanfang == 5 ? 5 : 6, 0);
+    const int anfang = dl.add(0, 56, "&von Anfang an", tdiazuvo::setze56(z.daumenkinovonanfang == schalterja), 0);
     const int signal = dl.add(0, 84, "&akustisches Signal nach Bildwechsel", tdiazuvo::setze56(k.bildwechselsignal), 0);
     const int konstant = dl.add(0, 112, "&konstanter Zeitschritt", z.daumenkinokonstant == 5 ? 5 : 6, 0);
     const int jeder = dl.add(180, 112, "&jeden Zeitschritt", z.daumenkinokonstant == 5 ? 6 : 5, 0);
@@ -88,7 +89,7 @@ void daumenkino() {
     }
     dl.getint(zeit, z.daumenkinobildwechsel);
     z.daumenkinovonanfang = dl.getbool56(anfang);
-    if (z.daumenkinovonanfang == 5) {
+    if (z.daumenkinovonanfang == schalterja) {
         d.gewaehltezeit = 0;
         d.aktuellezeit = 0;
     }

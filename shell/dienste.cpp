@@ -5,19 +5,20 @@
 #include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zuletzt.h"
 #include "drawing/editor/zeichnung.h"
+#include "evaluation/ganglinien.h"
+#include "evaluation/ganglinienexport.h"
 #include "evaluation/gespannt.h"
 #include "evaluation/isodatei.h"
 #include "evaluation/pfeile.h"
-#include "evaluation/ganglinien.h"
-#include "evaluation/ganglinienexport.h"
 #include "evaluation/schnitt.h"
 #include "graphics/dxf/outdxf.h"
 #include "legends/legendeneinstellungen.h"
 #include "platform/plattform.h"
-#include "results/plan.h"
 #include "results/netzsicht.h"
+#include "results/plan.h"
 #include "shell/blattobjekte.h"
 #include "shell/blockhalter.h"
 #include "shell/dreidbefehle.h"
@@ -197,7 +198,7 @@ void tshellauswertungsumgebung::ansichtdirekt(const std::function<void()>& zeich
 }
 
 bool tshellauswertungsumgebung::isolinienbeschriften() {
-    return programmzustand.potentialeinstellungen.mitschrift == 5;
+    return programmzustand.potentialeinstellungen.mitschrift == schalterja;
 }
 
 void tshellauswertungsumgebung::systemraenderpruefen() {

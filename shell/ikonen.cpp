@@ -3,6 +3,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/ikonenleiste.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "platform/plattform.h"
 #include "shell/fensterteile.h"
 #include "shell/maler.h"
@@ -94,7 +95,7 @@ void symbolleiste3d() {
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Symbolleiste 3D", 0);
     const int schalter =
-        d.add(0, 0, "Smartikon-Fenster bei 3D-Graphiken", tdiazuvo::setze56(z.leiste3dzeigen == 5), 0);
+        d.add(0, 0, "Smartikon-Fenster bei 3D-Graphiken", tdiazuvo::setze56(z.leiste3dzeigen == schalterja), 0);
     const int ok = d.add(0, 36, "&OK       ", 8, 0);
     d.add(150, 36, "&Abbruch  ", 7, 0);
     if (d.doit(false) != ok) {
@@ -106,7 +107,7 @@ void symbolleiste3d() {
     if (z.leiste3dzeigen == alt || !ist3dansicht() || !l) {
         return;
     }
-    if (z.leiste3dzeigen == 5) {
+    if (z.leiste3dzeigen == schalterja) {
         if (!z.leiste3derzeugt) {
             l->createikons(12, 0);
             z.leiste3derzeugt = true;
@@ -123,7 +124,7 @@ void leiste3dbeimalen() {
     if (!l) {
         return;
     }
-    if (z.leiste3dzeigen == 5 && ist3dansicht()) {
+    if (z.leiste3dzeigen == schalterja && ist3dansicht()) {
         if (!z.leiste3derzeugt) {
             l->createikons(12, 0);
             z.leiste3derzeugt = true;

@@ -5,6 +5,7 @@
 
 #include "base/dateien.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zuletzt.h"
 #include "drawing/editor/zeichnung.h"
 #include "platform/plattform.h"
@@ -151,7 +152,7 @@ bool statuszeittext(std::string& text) {
     if (programmzustand.keinedaten) {
         return false;
     }
-    const bool datum = zeitanzeige.zeitalsdatum == 5;
+    const bool datum = zeitanzeige.zeitalsdatum == schalterja;
     if (d.stroemungsdaten) {
         if (d.systemart <= 3) {
             return false;

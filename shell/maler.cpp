@@ -1,17 +1,18 @@
 #include "shell/maler.h"
 
 #include "base/geraet.h"
-#include "graphics/dxf/outdxf.h"
+#include "base/schalter.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/gespannt.h"
-#include "evaluation/schnitt.h"
+#include "evaluation/linearpot.h"
 #include "evaluation/pfeile.h"
+#include "evaluation/schnitt.h"
 #include "evaluation/sickerlinien.h"
 #include "evaluation/stromliniendialog.h"
-#include "evaluation/linearpot.h"
-#include "evaluation/wassermengen.h"
 #include "evaluation/stromlinienpunkte.h"
+#include "evaluation/wassermengen.h"
+#include "graphics/dxf/outdxf.h"
 #include "graphics/formen.h"
 #include "graphics/plot.h"
 #include "graphics/text.h"
@@ -23,7 +24,6 @@
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "shell/blattobjekte.h"
-#include "shell/projektbloecke.h"
 #include "shell/isowerte.h"
 #include "shell/projektbloecke.h"
 #include "shell/zeichnungsmaler.h"
@@ -39,7 +39,7 @@ void netzmitzahlen() { netzbildzeichnen(); }
 void umrisszeichnen() {
     const auto& d = ergebnisdaten;
     const auto& p = plan;
-    hauptplot->umriss(p.netzfarbig == 5, netzsicht(d), p.xm1, p.xm2, p.ym1, p.ym2, p.xp1, p.xp2, p.yp1, p.yp2);
+    hauptplot->umriss(p.netzfarbig == schalterja, netzsicht(d), p.xm1, p.xm2, p.ym1, p.ym2, p.xp1, p.xp2, p.yp1, p.yp2);
 }
 
 void isolinienzeichnen() {
@@ -143,12 +143,12 @@ void schnittzaunzeichnen() {
 void wassermengenbild() {
     const auto& a = auswertungseinstellungen;
     const auto& p = plan;
-    if (a.kreisnetzeintragen == 5) {
+    if (a.kreisnetzeintragen == schalterja) {
         bodenfarbenzeichnen(false);
     }
-    if (a.kreissystemraendereintragen == 5) {
-        hauptplot->umriss(p.netzfarbig == 5, netzsicht(ergebnisdaten), p.xm1, p.xm2, p.ym1, p.ym2, p.xp1, p.xp2,
-                          p.yp1, p.yp2);
+    if (a.kreissystemraendereintragen == schalterja) {
+        hauptplot->umriss(p.netzfarbig == schalterja, netzsicht(ergebnisdaten), p.xm1, p.xm2, p.ym1, p.ym2, p.xp1,
+                          p.xp2, p.yp1, p.yp2);
     }
     schriftzuruecksetzen();
     wassermengenkreisezeichnen();
@@ -202,7 +202,7 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     z.weltkoordinatenmoeglich = true;
     if (ist3dansicht() || modus() == 30 || zeitzeichnungaktiv() || schnittzeichnungaktiv()) {
         z.weltkoordinatenmoeglich = false;
-        z.mitweltkoordinaten = 6;
+        z.mitweltkoordinaten = schalternein;
     }
     planzeichnungsinit(true);
     const std::array<bool, 3> zeichnungenaktiv{hauptzeichnungaktiv(), schnittzeichnungaktiv(), zeitzeichnungaktiv()};
@@ -275,7 +275,7 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     bloecke().ganglegende.initgrundwerte(plotname, 12, p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2,
                                          p.blattfaktor, 1.0, p.blattbreite, p.blatthoehe, p.windowsschrift);
     // The progress legend's point on the plan, not in world coordinates.
-    if (hauptzeichnungaktiv() && !(z.mitweltkoordinaten == 5 && z.ausgabegeraet == geraetzeichnung)) {
+    if (hauptzeichnungaktiv() && !(z.mitweltkoordinaten == schalterja && z.ausgabegeraet == geraetzeichnung)) {
         bloecke().ganglinienfortschrittlegende.knotenplot();
     }
     const auto& o = blattobjekte;

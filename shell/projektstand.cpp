@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/model/zeichensaetze.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -133,7 +134,7 @@ struct tprojektstand::rinhalt {
     std::array<rcolor_ext, farbanzahl> farben{};
     std::uint8_t modus = 0;
     std::int32_t isoliniengroesse = 1, sicker = 0, zeiteinheit = 0, dimensionmeter = 5;
-    std::int32_t bodenausschluss = 6, ausgeschlossenerboden = 1;
+    std::int32_t bodenausschluss = schalternein, ausgeschlossenerboden = 1;
     double lesezeit = 0, aktuellezeit = 0, waermekapazitaetwasser = 0;
     rbod boeden{};
     std::vector<std::vector<double>> werte;

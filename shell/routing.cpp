@@ -1,6 +1,7 @@
 #include "shell/routing.h"
 
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
 #include "results/ansichtdialoge.h"
@@ -26,6 +27,11 @@ void befehl(int n) {
     fensterumgebung->befehlsenden(n);
 }
 
+// The command of an action in the state of the loaded data.
+void befehl(taktion a) {
+    befehl(befehlsnummer(aktuellerstand(), a));
+}
+
 // Shortcuts; true when the key must not be offered further.
 bool kurzwahl(int t, bool strg) {
     const auto& d = ergebnisdaten;
@@ -38,24 +44,22 @@ bool kurzwahl(int t, bool strg) {
         ansichtneuzeichnen();
         rollbalkenneu();
     } else if (strg && t == 'S') {
-        befehl(102);
+        befehl(taktion::speichern);
     } else if (strg && t == 'P') {
-        befehl(199);
+        befehl(taktion::direktdrucken);
     } else if (strg && t == 'O') {
-        befehl(101);
+        befehl(taktion::laden);
     } else if (strg && (t == 'Q' || t == 'W')) {
-        befehl(stroemung ? 114 : 112);
+        befehl(taktion::beenden);
     } else if (t == taste::f3) {
-        befehl(stroemung ? 502 : 402);
+        befehl(taktion::lupe);
     } else if (t == taste::f6 || t == taste::f7) {
-        const int schritt = t == taste::f6 ? 1 : 2;
-        if (!stroemung) {
-            befehl(600 + schritt);
-        } else if (d.systemart > 3) {
-            befehl(700 + schritt);
+        // Stationary flow data have no time steps.
+        if (!stroemung || d.systemart > 3) {
+            befehl(t == taste::f6 ? taktion::naechsterschritt : taktion::vorherigerschritt);
         }
     } else if (t == taste::f9) {
-        befehl(stroemung ? 601 : 501);
+        befehl(taktion::koordinatenneu);
     } else if (t == taste::f1) {
         hilfeoeffnen(geraetezustand.ansichtfenster, geraetezustand.programmname, "", false, 0);
         return true;
@@ -73,7 +77,7 @@ bool kurzwahl(int t, bool strg) {
 void tastegedrueckt(int t, bool strg) {
     if (programmzustand.keinedaten) {
         if (strg && t == 'O') {
-            befehl(101);
+            befehl(taktion::laden);
         } else if (t == taste::f1) {
             hilfeoeffnen(geraetezustand.ansichtfenster, geraetezustand.programmname, "", false, 0);
         }
@@ -186,24 +190,24 @@ rprivatwirkung privatwirkung(unsigned nachricht, bool keinedaten, bool stroemung
     }
     // Time-dependent flow data; heat and transport data always have time steps.
     const bool instationaer = stroemung && systemart > 3;
-    const auto jenachdaten = [&](int waerme, int fluss, bool halt) -> rprivatwirkung {
-        if (!stroemung) {
-            return {befehl, waerme, halt};
+    const auto stand = stroemung ? tbefehlsstand::stroemung : tbefehlsstand::waerme;
+    const auto nummer = [stand](taktion a) { return befehlsnummer(stand, a); };
+    // Time steps, and so hydrographs, only where the data have them.
+    const auto mitzeiten = [&](taktion a, bool halt) -> rprivatwirkung {
+        if (stroemung && !instationaer) {
+            return {piepen, 0, halt};
         }
-        if (instationaer) {
-            return {befehl, fluss, halt};
-        }
-        return {piepen, 0, halt};
+        return {befehl, nummer(a), halt};
     };
     switch (nachricht) {
-    case privat::zeitwaehlen: return jenachdaten(603, 703, false);
+    case privat::zeitwaehlen: return mitzeiten(taktion::bestimmterschritt, false);
     case privat::vorherigerschritt: return {vorherigerschritt, 0, true};
     case privat::naechsterschritt: return {naechsterschritt, 0, true};
-    case privat::ganglinienzeigen: return jenachdaten(304, 406, true);
-    case privat::ganglinienpunkte: return jenachdaten(303, 405, true);
+    case privat::ganglinienzeigen: return mitzeiten(taktion::gangliniendarstellen, true);
+    case privat::ganglinienpunkte: return mitzeiten(taktion::ganglinienpunkte, true);
     case privat::bodenfarben: return {bodenfarben, 0, false};
-    case privat::schnittfestlegen: return {befehl, stroemung ? 411 : 309, false};
-    case privat::schnittzeigen: return {befehl, stroemung ? 412 : 310, false};
+    case privat::schnittfestlegen: return {befehl, nummer(taktion::schnittdefinieren), false};
+    case privat::schnittzeigen: return {befehl, nummer(taktion::schnittdarstellen), false};
     case privat::daumenkino: return {daumenkino, 0, true};
     default:
         if (nachricht >= privat::rotxplus && nachricht <= privat::drehwinkel) {
@@ -259,9 +263,10 @@ void privatnachricht(unsigned nachricht) {
     case tprivatart::daumenkino: daumenkino(); return;
     case tprivatart::bodenfarben:
         if (hauptplot) {
-            hauptplot->mitbodenfarbenhinterlegen = hauptplot->mitbodenfarbenhinterlegen == 5 ? 6 : 5;
+            hauptplot->mitbodenfarbenhinterlegen =
+                hauptplot->mitbodenfarbenhinterlegen == schalterja ? schalternein : schalterja;
         }
-        plan.netzfarbig = plan.netzfarbig == 5 ? 6 : 5;
+        plan.netzfarbig = plan.netzfarbig == schalterja ? schalternein : schalterja;
         ansichtneuzeichnen();
         return;
     }

@@ -5,6 +5,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "drawing/model/objekt_drwlet.h"
@@ -403,7 +404,7 @@ void objekteanlegen() {
     auto& h = *hauptplot;
     h.set_mitwarnungAusrundungsfaktorverkleinern_false();
     h.setbodenfarbeinitiiert(true);
-    h.mitstrichel = 5;
+    h.mitstrichel = schalterja;
     h.setzeminmaxbestimmen(true);
     h.setze_ichbininstationaer_true();
     blattobjekteanlegen();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/schalter.h"
 #include "results/glatt.h"
 
 // The shell's own state between start and end of the program.
@@ -20,7 +21,7 @@ struct rprogrammzustand {
     bool zeitgeberaktiv = false;
     bool zeichnenaktiv = false;
     bool leiste3derzeugt = false;
-    std::int32_t leiste3dzeigen = 5;
+    std::int32_t leiste3dzeigen = schalterja;
     std::int32_t mausradmodus = 6;
     std::string ergebnisdateimaske;
     std::string sicherungskopie;
@@ -44,7 +45,7 @@ struct rprogrammzustand {
 
     // Flip-book: picture change in tenths of a second, constant step (5) or
     // every step (6), from the start (5).
-    std::int32_t daumenkinobildwechsel = 5, daumenkinokonstant = 6, daumenkinovonanfang = 5;
+    std::int32_t daumenkinobildwechsel = 5, daumenkinokonstant = 6, daumenkinovonanfang = schalterja;
 
     // Values the evaluation file carries without a use in the program.
     std::array<std::int32_t, 7> reservewerte{6, 6, 5, 16, 5, 0, 1};

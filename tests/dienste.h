@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/umgebung.h"
+#include "evaluation/auswertungsumgebung.h"
 #include "graphics/geraete.h"
 #include "platform/plattform.h"
 #include "results/ergebnisdaten.h"
@@ -50,6 +51,7 @@ public:
     tdienste& setze(tbasisumgebung* u) { return setze(basisumgebung, u); }
     tdienste& setze(tgrafikumgebung* u) { return setze(grafikumgebung, u); }
     tdienste& setze(tergebnisumgebung* u) { return setze(ergebnisumgebung, u); }
+    tdienste& setze(tauswertungsumgebung* u) { return setze(auswertungsumgebung, u); }
     tdienste& setze(tfensterumgebung* u) { return setze(fensterumgebung, u); }
 
     void zuruecksetzen() {

@@ -6,6 +6,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/umgebung.h"
 #include "base/zahltext.h"
 
@@ -133,8 +134,8 @@ void massstabsdialog(double& xmin, double& xmax, double& ymin, double& ymax, dou
 bool blattraenderdialog(int& blattraender, int& schneidkanten) {
     tdiazuvo& d = hauptdialog;
     d.trinit(geraetezustand.ansichtfenster, "Blattränder und Schneidkanten");
-    const int rand = d.tradd(0, 0, "mit &Blatträndern", tdiazuvo::setze56(blattraender == 5));
-    const int kanten = d.tradd(0, 28, "mit &Schneidkanten", tdiazuvo::setze56(schneidkanten == 5));
+    const int rand = d.tradd(0, 0, "mit &Blatträndern", tdiazuvo::setze56(blattraender == schalterja));
+    const int kanten = d.tradd(0, 28, "mit &Schneidkanten", tdiazuvo::setze56(schneidkanten == schalterja));
     d.tradd(150, 64, "&Abbruch  ", 7);
     const int ok = d.tradd(0, 64, "&OK       ", 8);
     if (d.doit(false) != ok) {

@@ -7,6 +7,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/formel.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
 #include "base/zahltext.h"
@@ -196,7 +197,7 @@ bool tdialogbauer::init(tfensterid nmyhwnd, std::string_view newname, int sc) {
         bildschirmmessen();
     }
     myhwnd = nmyhwnd;
-    mitclosebutton = 5;
+    mitclosebutton = schalterja;
     translate_me = true;
     keincancelbutton = false;
     anzmultivorhanden = false;
@@ -746,7 +747,7 @@ std::vector<std::uint8_t> tdialogbauer::builddialogtemplate(bool arial) {
     const auto hy = [&](long long v) { return runden(static_cast<double>(v * 8 / 16) * bu.y / 16.0); };
 
     tdialogvorlage v;
-    v.dwort(dialogstil | (mitclosebutton == 5 ? ws_sysmenu : 0));
+    v.dwort(dialogstil | (mitclosebutton == schalterja ? ws_sysmenu : 0));
     v.dwort(0);
     v.wort(static_cast<std::uint16_t>(anz + anzumrahmung));
     v.kurz(runden(20.0 * bu.x / 8));
@@ -1033,7 +1034,7 @@ void tdialogbauer::listenschalteranwenden(tdialogsteuerung& s) {
 
 bool tdialogbauer::wmcommand(tdialogsteuerung& s, int id) {
     laufend_ = &s;
-    if (id == 2 && mitclosebutton == 5) {
+    if (id == 2 && mitclosebutton == schalterja) {
         if (gueltig(schliesselement)) {
             s.beenden(schliesselement);
             return true;

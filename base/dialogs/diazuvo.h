@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/schalter.h"
 #include "platform/dialoge.h"
 #include "platform/fensterid.h"
 
@@ -110,7 +111,7 @@ public:
     tfensterid myhwnd{};
     int anzumrahmung = 0;
     int dgwparam = 0;
-    int mitclosebutton = 5;
+    int mitclosebutton = schalterja;
     int edit_zusatzbreite = 0;
     int vorbutton = 0, zurbutton = 0;
     int deltaeditfirst = 1, deltaeditlast = 0, deltaedit = 1;
@@ -142,7 +143,7 @@ public:
     void trinit(tfensterid nmyhwnd, std::string_view newname);
     bool wasgeaendert() const;
     int getanza() const { return anz; }
-    void setnoclosebutton() { mitclosebutton = 6; }
+    void setnoclosebutton() { mitclosebutton = schalternein; }
     // A dialog of this builder's class runs.
     virtual bool binaktivklasse() const = 0;
 

@@ -6,6 +6,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
 #include "base/zahltext.h"
@@ -265,14 +266,14 @@ bool ttranslate::lesen(std::string_view dname, int ineueinlesen) {
         gelesen[0] = neben[0];
         if (ineueinlesen == 0) {
             dateiname_es = neben[0];
-            spanischvorhanden = 5;
+            spanischvorhanden = schalterja;
         }
     }
     if (!neben[1].empty() && tabelleeinlesen(neben[1], tabelle(4))) {
         gelesen[1] = neben[1];
         if (ineueinlesen == 0) {
             dateiname_ru = neben[1];
-            russischvorhanden = 5;
+            russischvorhanden = schalterja;
         }
     }
     if (ineueinlesen == 0) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/schalter.h"
 #include "platform/fensterid.h"
 
 // The translator: every text the user sees is written in German and passes
@@ -61,8 +62,8 @@ public:
     int schalter_dialog_uebersetzen = 1;       // 1 translate dialog and menu texts, 0 not
     int schalter_graphik_uebersetzen = 2;      // 2 translate picture texts, 0 not
     int allesuebersetzen_de_uk_es_ru = 0;      // 0 not chosen, 1 German, 2 English, 3 Spanish, 4 Russian
-    int spanischvorhanden = 6;                 // 5 a Spanish table was found, 6 not
-    int russischvorhanden = 6;
+    int spanischvorhanden = schalternein;      // 5 a Spanish table was found, 6 not
+    int russischvorhanden = schalternein;
     std::vector<std::string> gelesenetabellen;
     // Three pair tables: entry k of a German list and of its foreign list
     // form one pair; each table is ordered longest German text first.
@@ -91,8 +92,8 @@ public:
     bool schalter_dialog_uebersetzengesetzt() const;
     // 1 German, 2 English, 3 Spanish, 4 Russian: the language texts are shown in.
     int welchespracheistaktiv() const;
-    bool spanishavailable() const { return spanischvorhanden == 5; }
-    bool russianavailable() const { return russischvorhanden == 5; }
+    bool spanishavailable() const { return spanischvorhanden == schalterja; }
+    bool russianavailable() const { return russischvorhanden == schalterja; }
     // The switches in the registry under the key of the program's name
     // (geraetezustand.programmname).
     void autoeinstlesen();

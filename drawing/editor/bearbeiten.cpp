@@ -11,6 +11,7 @@
 #include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "drawing/editor/zeichnung.h"
@@ -587,7 +588,8 @@ bool tdrwlet::zoomeobjekte() {
             dia.addcombo(10, y, uebersetzedialog("gar nicht|x-Koordinaten|y-Koordinaten|x- und y-Koordinaten|"), 200,
                          150, std::clamp(x_oder_y, 0, 3) + 1, 1);
         y += zeile;
-        const int fchar = dia.add(10, y, "Zoomfaktor auch auf Schriftgrößen anwenden", zoomchar == 5 ? 5 : 6, 0);
+        const int fchar =
+            dia.add(10, y, "Zoomfaktor auch auf Schriftgrößen anwenden", tdiazuvo::setze56(zoomchar == schalterja), 0);
         dia.addumrahmung(0, y - 2 * zeile, 62, y + zeile, "anwenden auf: ", 0);
         y += 2 * zeile;
         const int ok = dia.add(0, y, "&OK", 8, 0);
@@ -634,7 +636,7 @@ bool tdrwlet::zoomeobjekte() {
         }
     }
     const bool mitx = (x_oder_y & 1) != 0, mity = (x_oder_y & 2) != 0;
-    const bool mitchar = zoomchar == 5;
+    const bool mitchar = zoomchar == schalterja;
     const double zf = zoomfaktor;
     // A zoom of text sizes only is a step too, so Undo takes back this one.
     bool offen = false;
@@ -690,7 +692,7 @@ bool tdrwlet::wmrbuttonup(int, int) {
     if (aktlinie == 0 && akttext == 0) {
         return true;
     }
-    if (bildimmerneuaufbauen == 5) {
+    if (bildimmerneuaufbauen == schalterja) {
         zeichnungsumgebung->ansichtneuzeichnen();
         return true;
     }

@@ -3,6 +3,7 @@
 
 #include "base/dialogs/abbruch.h"
 #include "base/dialogs/meldung.h"
+#include "base/schalter.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 #include "platform/plattform.h"
@@ -52,7 +53,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
         binpolygongeschlossen = false;
         binintrimmenknacken = 0;
         bininsenkrechte = 0;
-        beitrimmendialogzeigen = 5;
+        beitrimmendialogzeigen = schalterja;
         KNobjektnr = -1;
         MoveSelKn = -1;
         AktBeziernr = -1;
@@ -116,7 +117,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
         KNobjektnr = 0;
         binintrimmenknacken = id == 115 ? 2 : 1;
         if (id == 115) {
-            beitrimmendialogzeigen = 5;
+            beitrimmendialogzeigen = schalterja;
         }
         break;
     case 117: setzeartcad(DWLrechteck_); break;
@@ -150,9 +151,9 @@ bool tdrwlet::werkzeugbefehl(int id) {
     case 137: aenderestiftbreiten(); break;
     case 138: ergebnis = stileaendern(); break;
     case 140:
-        ohneshifttaste = ohneshifttaste == 5 ? 6 : 5;
+        ohneshifttaste = ohneshifttaste == schalterja ? schalternein : schalterja;
         zeichnungsumgebung->statustext(
-            1, ohneshifttaste == 5 ? "CAD ohne Shifttaste einleiten" : "CAD mit Shifttaste einleiten");
+            1, ohneshifttaste == schalterja ? "CAD ohne Shifttaste einleiten" : "CAD mit Shifttaste einleiten");
         break;
     case 142:
         if (spezialfunktionendialog()) {

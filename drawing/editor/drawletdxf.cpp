@@ -10,6 +10,7 @@
 
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/meldung.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
@@ -156,9 +157,9 @@ void tdrawletdxf::dxfmeldung() {
     };
     rahmen(60, "DXF-Datei-Daten", xmin, xmax, ymin, ymax);
     rahmen(160, "Bild-Daten", z.xma, z.xmb, z.yma, z.ymb);
-    const int voll = d.add(10, 260, "DXF-Daten voll einpassen", dxfvoll == 5 ? 5 : 6, 0);
-    const int unten = d.add(10, 288, "DXF-Daten an unteren Bildrand", dxfunten == 5 ? 5 : 6, 0);
-    const int links = d.add(10, 316, "DXF-Daten an linken Bildrand", dxflinks == 5 ? 5 : 6, 0);
+    const int voll = d.add(10, 260, "DXF-Daten voll einpassen", tdiazuvo::setze56(dxfvoll == schalterja), 0);
+    const int unten = d.add(10, 288, "DXF-Daten an unteren Bildrand", tdiazuvo::setze56(dxfunten == schalterja), 0);
+    const int links = d.add(10, 316, "DXF-Daten an linken Bildrand", tdiazuvo::setze56(dxflinks == schalterja), 0);
     d.addumrahmung(10, 260, 50, 316, "Veränderung DXF-Daten", 0);
     (void)d.add(10, 360, "&OK          ", 8, 0);
     // Not the button the close box answers: closing keeps the import.
@@ -196,7 +197,7 @@ void tdrawletdxf::anpassen(tdrwlet& z, int erster, double xmin, double xmax, dou
     const bool umfang = xmin <= xmax && ymin <= ymax && endlich(xmax - xmin) && endlich(ymax - ymin);
     double f = 1;
     double x1 = xmin, x2 = xmax, y1 = ymin, y2 = ymax;   // the extent as it becomes
-    if (umfang && dxfvoll == 5) {
+    if (umfang && dxfvoll == schalterja) {
         double wx = xmax - xmin, wy = ymax - ymin;
         if (wx == 0) {
             wx = 1;
@@ -220,8 +221,8 @@ void tdrawletdxf::anpassen(tdrwlet& z, int erster, double xmin, double xmax, dou
         }
     }
     const double dy = z.yma - ymin, dx = z.xma - xmin;
-    const bool nachunten = umfang && dxfunten == 5 && verschiebbar(y1, y2, dy);
-    const bool nachlinks = umfang && dxflinks == 5 && verschiebbar(x1, x2, dx);
+    const bool nachunten = umfang && dxfunten == schalterja && verschiebbar(y1, y2, dy);
+    const bool nachlinks = umfang && dxflinks == schalterja && verschiebbar(x1, x2, dx);
     if (nachunten || nachlinks) {
         for (int i = erster; i < n; ++i) {
             liste.get(i).add_dx_dy(nachlinks ? dx : 0, nachunten ? dy : 0);

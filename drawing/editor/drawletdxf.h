@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "base/schalter.h"
 #include "drawing/model/dxf.h"
 
 class tdrwlet;
@@ -30,9 +31,9 @@ public:
     // The drawing the sinks fill; none: the active drawing.
     tdrwlet* ziel = nullptr;
     tausgang ausgang = tausgang::keiner;
-    std::int32_t dxfvoll = 5;                  // fit the data fully into the picture
-    std::int32_t dxfunten = 5;                 // move them to the lower picture edge
-    std::int32_t dxflinks = 5;                 // move them to the left picture edge
+    std::int32_t dxfvoll = schalterja;   // fit the data fully into the picture
+    std::int32_t dxfunten = schalterja;  // move them to the lower picture edge
+    std::int32_t dxflinks = schalterja;  // move them to the left picture edge
 
 private:
     tdrwlet* zeichnung() const;

@@ -7,6 +7,7 @@
 #include "base/dialogs/abbruch.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
+#include "base/schalter.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 #include "drawing/model/symbolliste.h"
@@ -139,14 +140,14 @@ void tdrwlet::infodialog() {
         const int wstellen = dia.addcombo(300, y, stellen, 60, 200, std::clamp(anzwinkstellen, 0, 6) + 1, 1);
         dia.addumrahmung(20, yrahmen, 48, y, "Statusleiste mit:", 0);
         y += zeile + 20;
-        const int einfuegen =
-            dia.add(0, y, "Nach Einfügen Objekte etwas &verschieben", einfuegenundverschieben == 5 ? 5 : 6, 0);
+        const int einfuegen = dia.add(0, y, "Nach Einfügen Objekte etwas &verschieben",
+                                      tdiazuvo::setze56(einfuegenundverschieben == schalterja), 0);
         y += zeile;
-        const int neuaufbau =
-            dia.add(0, y, "Nach Verschieben Bildschirm neu aufbauen", bildimmerneuaufbauen == 5 ? 5 : 6, 0);
+        const int neuaufbau = dia.add(0, y, "Nach Verschieben Bildschirm neu aufbauen",
+                                      tdiazuvo::setze56(bildimmerneuaufbauen == schalterja), 0);
         y += zeile;
         const int grafiksuchen = dia.add(0, y, "Verschobene Grafik-Dateien im Ordner der CAD-Datei suchen",
-                                         ucollec.verschobenegrafiksuchen == 5 ? 5 : 6, 0);
+                                         tdiazuvo::setze56(ucollec.verschobenegrafiksuchen == schalterja), 0);
         y += zeile + 16;
         int symbole = 0, laden = 0, speichern = 0;
         if (stufe >= 2) {

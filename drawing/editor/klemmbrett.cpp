@@ -6,6 +6,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/meldung.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/umgebung.h"
 #include "base/zahltext.h"
@@ -439,7 +440,7 @@ std::int32_t tDrwletKlemmbrett::getzeichensaetze(const rklemmtext& t, const tdrw
 bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
     const tsanduhr uhr;
     const double dxo = (z.xmb - z.xma) / 100, dyo = -(z.ymb - z.yma) / 100;
-    const bool versetzt = z.einfuegenundverschieben == 5;
+    const bool versetzt = z.einfuegenundverschieben == schalterja;
     if (!lesen()) {
         return false;
     }

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <string>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
 #include "drawing/editor/ladeknoepfe.h"
@@ -326,7 +327,7 @@ void tkopcad::bewegeobjekte(double dx) {
 
 void tkopcad::kopfebenenzeichnen(bool zuerst) {
     const auto& g = geraetezustand;
-    if ((g.mitweltkoordinaten == 5 && g.ausgabegeraet == geraetzeichnung) || binindxfdia) {
+    if ((g.mitweltkoordinaten == schalterja && g.ausgabegeraet == geraetzeichnung) || binindxfdia) {
         return;
     }
     // Every object moves once before anything is painted, so that a pass
@@ -474,7 +475,7 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     if (fbinaktiv) {
         setzeartcad(DWLbewegen_);
     }
-    beitrimmendialogzeigen = 5;
+    beitrimmendialogzeigen = schalterja;
     if (auto* k = zeichnungsklemmbrett()) {
         k->aendereitems();
     }

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "drawing/editor/zeichnung.h"
@@ -310,7 +311,7 @@ bool tdrwlet::wmlbuttondown(int xmo, int ymo) {
     }
     if (!fes_ist_was_selektiert && !fpolyline) {
         const bool strg = strggedrueckt();
-        const bool weiter = !strg && (ohneshifttaste == 5 || shifttastegedrueckt());
+        const bool weiter = !strg && (ohneshifttaste == schalterja || shifttastegedrueckt());
         if (!weiter) {
             return false;
         }
@@ -361,7 +362,7 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
         allesabwaehlen();
         return true;
     }
-    if (mitraster == 5) {
+    if (mitraster == schalterja) {
         x = rasterrunden(x, xraster);
         y = rasterrunden(y, yraster);
     }
@@ -456,7 +457,7 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
         ymaus2 = ymo;
     }
     if (MoveSelKn < 1) {
-        if (mitraster == 5) {
+        if (mitraster == schalterja) {
             x = rasterrunden(x, xraster);
             y = rasterrunden(y, yraster);
         }
@@ -636,7 +637,7 @@ void tdrwlet::skalierschritt(double x, double y) {
 }
 
 bool tdrwlet::schweben(int xmo, int ymo) {
-    if (ohneshifttaste != 5) {
+    if (ohneshifttaste != schalterja) {
         if (artcad != DWLbewegen_ && !shifttastegedrueckt()) {
             cursorsetzen(0);
         } else if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
@@ -762,7 +763,7 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
         }
         griffschrittoffen = false;
         MoveSelKn = MoveSelKn_Move = -1;
-        if (gezogen && bildimmerneuaufbauen != 5) {
+        if (gezogen && bildimmerneuaufbauen != schalterja) {
             bewegtemalen();
         } else {
             getpaint_sel_umriss(true);
@@ -776,14 +777,14 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
         return true;
     }
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    if (mitraster == 5) {
+    if (mitraster == schalterja) {
         x = rasterrunden(x, xraster);
         y = rasterrunden(y, yraster);
     }
     undoliste.setzebewegtdxdy(vertikalverschieben ? 0 : x - xbewegpos1, horizontalverschieben ? 0 : y - ybewegpos1);
     horizontalverschieben = vertikalverschieben = false;
     objektesave = false;
-    if (bildimmerneuaufbauen == 5) {
+    if (bildimmerneuaufbauen == schalterja) {
         zeichnungsumgebung->ansichtneuzeichnen();
     } else {
         bewegtemalen();

@@ -4,6 +4,7 @@
 
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/umgebung.h"
 #include "base/zuletzt.h"
 #include "drawing/editor/zeichnung.h"
@@ -46,7 +47,7 @@ bool tdrwlet::zeichnendruecken(int xmo, int ymo) {
     switch (artcad) {
     case DWLtext_:
         lbuttonunten = false;
-        if (ohneshifttaste == 5 && textfinden(xmo, ymo, false)) {
+        if (ohneshifttaste == schalterja && textfinden(xmo, ymo, false)) {
             return true;
         }
         (void)neuertext(xmo, ymo);
@@ -221,7 +222,7 @@ void tdrwlet::linienendenfangen(double& x1, double& y1, double& x2, double& y2) 
     const bool xsperre = sperre && !ysperre && xtastegedrueckt();
     gefangen1 = endpunktnachfangen(x1, y1, false, false) || gefangen1;
     gefangen2 = endpunktnachfangen(x2, y2, xsperre, ysperre) || gefangen2;
-    if (mitraster == 5) {
+    if (mitraster == schalterja) {
         if (!gefangen1) {
             x1 = rasterrunden(x1, xraster);
             y1 = rasterrunden(y1, yraster);
@@ -354,7 +355,7 @@ void tdrwlet::polylinebeenden() {
                 p.schliessen = 6;
                 p.fuellen = 6;
                 p.schraffieren = 0;
-                p.mitumriss = 5;
+                p.mitumriss = schalterja;
                 p.myumrisstift = {linie_drwlet.penw, linie_drwlet.myrgb.r, linie_drwlet.myrgb.g, linie_drwlet.myrgb.b};
                 p.rahmartst = linie_drwlet.artstrichel;
                 p.rahmlstrich = linie_drwlet.strichellaenge;
@@ -407,7 +408,7 @@ void tdrwlet::polylineabbrechen() {
 
 bool tdrwlet::bilddruecken(int xmo, int ymo) {
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    if (ohneshifttaste == 5) {
+    if (ohneshifttaste == schalterja) {
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);
             if (o.istbitmap() && o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, drwlet_ebenen_darstellen_bits)) {
@@ -416,7 +417,7 @@ bool tdrwlet::bilddruecken(int xmo, int ymo) {
             }
         }
     }
-    if (mitraster == 5) {
+    if (mitraster == schalterja) {
         x = rasterrunden(x, xraster);
         y = rasterrunden(y, yraster);
     }
@@ -461,7 +462,7 @@ void tdrwlet::ordnen(int i, std::int32_t hinvor) {
 bool tdrwlet::tabelledruecken(int xmo, int ymo) {
     const bool tabelle = artcad == DWLtabelle_;
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    if (ohneshifttaste == 5) {
+    if (ohneshifttaste == schalterja) {
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);
             if ((tabelle ? o.isttabelle() : o.istdiagramm()) &&
@@ -471,7 +472,7 @@ bool tdrwlet::tabelledruecken(int xmo, int ymo) {
             }
         }
     }
-    if (mitraster == 5) {
+    if (mitraster == schalterja) {
         x = rasterrunden(x, xraster);
         y = rasterrunden(y, yraster);
     }
@@ -517,7 +518,7 @@ bool tdrwlet::rechtsdrueckenplatziert(int xmo, int ymo) {
         return false;
     }
     neuzeichnen = false;
-    verschieben = shifttastegedrueckt() || ohneshifttaste == 5 || !strggedrueckt();
+    verschieben = shifttastegedrueckt() || ohneshifttaste == schalterja || !strggedrueckt();
     aktlinie = akttext = aktbitmap = 0;
     rechtsbewegt = false;
     int px = xmo, py = ymo;

@@ -7,6 +7,7 @@
 #include "base/dialogs/farben.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
@@ -128,7 +129,7 @@ bool tdrwlet::nordpfeilberechnen() {
     if (!endlich({a.x, a.y, b.x, b.y, m.x, m.y, t.x, t.y})) {
         return false;
     }
-    const bool mitn = nordpfeilmitN == 5;
+    const bool mitn = nordpfeilmitN == schalterja;
     if (mitn) {
         setzeartcad(DWLbewegen_);
     }
@@ -152,7 +153,7 @@ bool tdrwlet::messlattenabschnittberechnen() {
     const double k = my_my != 0 ? mx_mx / my_my : 1;
     const double len = std::max(messlattenlaenge, 0.2);
     const bool senkrecht = welchespezialfunktion == 4;
-    const bool originalhoehen = senkrecht && messlatteoriginalhoehe == 5;
+    const bool originalhoehen = senkrecht && messlatteoriginalhoehe == schalterja;
     double x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
     if (originalhoehen) {
         y1 = std::nearbyint(y1 / len) * len;
@@ -195,7 +196,7 @@ bool tdrwlet::messlattenabschnittberechnen() {
         }
         marken.push_back({b.x + n.x * h * k, b.y + n.y * h / k});
     }
-    if (s > 0 && messlattenbeschriften == 5) {
+    if (s > 0 && messlattenbeschriften == schalterja) {
         const double winkel = senkrecht ? 0 : std::atan2(dy * k, dx) * 180 / std::numbers::pi;
         for (std::size_t i = 0; i < marken.size(); ++i) {
             const double wert = originalhoehen ? marken[i].y : static_cast<double>(i) * len + messlattenoffset;
@@ -231,7 +232,7 @@ bool tdrwlet::fundamentberechnen() {
                                 {x1, y1 + h}},
                                fundamentfarbe, fundamentpenwidth);
     if (i >= 0) {
-        objektliste.get(i).polyg->schraffieren = fundamentschraffieren == 5 ? 1 : 0;
+        objektliste.get(i).polyg->schraffieren = fundamentschraffieren == schalterja ? 1 : 0;
         figurabschliessen(i, false);
     }
     return true;
@@ -350,7 +351,7 @@ bool tdrwlet::nordpfeildialog() {
         dia.add(0, y, "Stiftbreite [mm]:", 1, 0);
         const int stift = dia.add(250, y, zahltext(norpfeilpenwidth, 6, 3), 3, 1);
         y += zeile;
-        const int mitn = dia.add(0, y, "mit \"&N\"", nordpfeilmitN == 5 ? 5 : 6, 0);
+        const int mitn = dia.add(0, y, "mit \"&N\"", tdiazuvo::setze56(nordpfeilmitN == schalterja), 0);
         y += zeile;
         dia.add(0, y, "Schriftgröße [mm]:", 1, 0);
         const int gross = dia.add(250, y, zahltext(nordpfeilschriftgroesse, 4, 1), 3, 1);
@@ -376,7 +377,7 @@ bool tdrwlet::nordpfeildialog() {
         feldlesen(dia, stift, w);
         norpfeilpenwidth = static_cast<float>(w);
         nordpfeilmitN = dia.getbool56(mitn);
-        if (nordpfeilmitN == 5) {
+        if (nordpfeilmitN == schalterja) {
             feldlesen(dia, gross, nordpfeilschriftgroesse);
         }
         welchespezialfunktion = 1;
@@ -397,7 +398,7 @@ bool tdrwlet::messlattedialog() {
         dia.add(0, y, "Länge der Abschnitte " + koordtexty + ":", 1, 0);
         const int laenge = dia.add(250, y, zahltext(messlattenlaenge, 8, 3), 3, 1);
         y += zeile;
-        const int beschr = dia.add(0, y, "&beschriften", messlattenbeschriften == 5 ? 5 : 6, 0);
+        const int beschr = dia.add(0, y, "&beschriften", tdiazuvo::setze56(messlattenbeschriften == schalterja), 0);
         y += zeile;
         dia.add(0, y, "Schriftgröße [mm]:", 1, 0);
         const int gross = dia.add(250, y, zahltext(messlattenschriftgroesse, 4, 1), 3, 1);
@@ -413,7 +414,8 @@ bool tdrwlet::messlattedialog() {
         const int typ = dia.addcombo(100, y, uebersetzedialog("beliebig|horizontal|vertikal|"), 150, 100,
                                      std::clamp(artmesslatte, 1, 3), 1);
         y += zeile;
-        const int orig = dia.add(0, y, "mit &Originalhöhen", messlatteoriginalhoehe == 5 ? 5 : 6, 0);
+        const int orig =
+            dia.add(0, y, "mit &Originalhöhen", tdiazuvo::setze56(messlatteoriginalhoehe == schalterja), 0);
         y += zeile;
         dia.add(0, y, "Zeichnen Sie anschließend eine Linie.", 1, 0);
         y += zeile;
@@ -434,7 +436,7 @@ bool tdrwlet::messlattedialog() {
             messlatteoriginalhoehe = dia.getbool56(orig);
         }
         messlattenbeschriften = dia.getbool56(beschr);
-        if (messlattenbeschriften == 5) {
+        if (messlattenbeschriften == schalterja) {
             feldlesen(dia, gross, messlattenschriftgroesse);
             feldlesen(dia, offset, messlattenoffset);
         }
@@ -459,7 +461,7 @@ bool tdrwlet::fundamentdialog() {
         dia.add(0, y, "Stiftbreite [mm]:", 1, 0);
         const int stift = dia.add(250, y, zahltext(fundamentpenwidth, 6, 3), 3, 1);
         y += zeile;
-        const int schraff = dia.add(0, y, "&schraffieren", fundamentschraffieren == 5 ? 5 : 6, 0);
+        const int schraff = dia.add(0, y, "&schraffieren", tdiazuvo::setze56(fundamentschraffieren == schalterja), 0);
         y += zeile;
         const int farbe =
             dia.addfarbbutton(0, y, "Füllfarbe", 9, "DDD", fundamentfarbe.r, fundamentfarbe.g, fundamentfarbe.b, 0);

@@ -7,6 +7,7 @@
 #include "base/dialogs/farben.h"
 #include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
 #include "base/zahltext.h"
@@ -273,7 +274,7 @@ void tdrwlet::allesmarkieren() {
 bool tdrwlet::rastereinstellen() {
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, "Raster einstellen", 0);
-    const int an = dia.add(0, 0, "Raster &verwenden", mitraster == 5 ? 5 : 6, 0);
+    const int an = dia.add(0, 0, "Raster &verwenden", tdiazuvo::setze56(mitraster == schalterja), 0);
     dia.add(20, zeile, "x " + getkoordtextx(), 1, 1);
     const int fx = dia.add(150, zeile, zahltext(xraster, 8, 3), 3, 1);
     dia.add(20, 2 * zeile, "y " + getkoordtexty(), 1, 1);

@@ -7,6 +7,7 @@
 #include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geometrie.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
@@ -73,7 +74,7 @@ void tdrwlet::polarpunkt(double& xe, double& ye, double x, double y, double basi
 // ---------------------------------------------------------------- dialogs
 
 bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
-    if (beitrimmendialogzeigen == 6) {
+    if (beitrimmendialogzeigen == schalternein) {
         return true;
     }
     const auto& a = *objektliste.get(lin1 - 1).linie;
@@ -94,7 +95,8 @@ bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
     dia.nureiner(1, 1, l1, l3);
     dia.addumrahmung(0, y - zeile, 50, y + 3 * zeile, knacken ? "Wie knacken ?" : "Wie trimmen ?", 0);
     y += 3 * zeile + 10;
-    const int zeigen = dia.add(0, y, "Dialogbox weiter zeigen", beitrimmendialogzeigen == 5 ? 5 : 6, 0);
+    const int zeigen =
+        dia.add(0, y, "Dialogbox weiter zeigen", tdiazuvo::setze56(beitrimmendialogzeigen == schalterja), 0);
     y += zeile;
     const int ok = dia.add(0, y, "&OK", 8, 0);
     (void)dia.add(150, y, "&Abbruch", 7, 0);
@@ -107,7 +109,7 @@ bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
 }
 
 int tdrwlet::trimmendialog(std::string_view phrase) {
-    if (beitrimmendialogzeigen == 6) {
+    if (beitrimmendialogzeigen == schalternein) {
         return 1;
     }
     tdiazuvo& dia = hauptdialog;
@@ -120,7 +122,8 @@ int tdrwlet::trimmendialog(std::string_view phrase) {
     dia.nureiner(1, 1, aussen, innen);
     dia.addumrahmung(0, y - zeile, 50, y + 2 * zeile, "Wie trimmen ?", 0);
     y += 2 * zeile + 10;
-    const int zeigen = dia.add(0, y, "Dialogbox weiter zeigen", beitrimmendialogzeigen == 5 ? 5 : 6, 0);
+    const int zeigen =
+        dia.add(0, y, "Dialogbox weiter zeigen", tdiazuvo::setze56(beitrimmendialogzeigen == schalterja), 0);
     y += zeile;
     const int ok = dia.add(0, y, "&OK", 8, 0);
     const int alle = dia.add(100, y, "&Alle      ", 8, 0);
@@ -264,7 +267,7 @@ bool tdrwlet::allelinientrimmen(int poly, std::string_view flaeche) {
     if (poly < 1 || poly > objektliste.count() || !objektliste.get(poly - 1).istpolygon()) {
         return false;
     }
-    alleimtrimfensterloeschen = 6;
+    alleimtrimfensterloeschen = schalternein;
     if (btrimmeninnenaussen == 6) {
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, uebersetzedialog("Bestätigen"), 1);
@@ -279,7 +282,7 @@ bool tdrwlet::allelinientrimmen(int poly, std::string_view flaeche) {
     }
     auto& p = objektliste.get(poly - 1).polyg->pyg;
     int geloescht = 0, getrimmt = 0;
-    if (alleimtrimfensterloeschen == 5) {
+    if (alleimtrimfensterloeschen == schalterja) {
         for (int i = 0; i < objektliste.count(); ++i) {
             auto& o = objektliste.get(i);
             if (o.istrichtigelinie() && p.punktistdrin(o.linie->x1, o.linie->y1, true) &&
@@ -321,7 +324,7 @@ bool tdrwlet::allelinientrimmen(int poly, std::string_view flaeche) {
         }
     }
     std::string zeilen;
-    if (alleimtrimfensterloeschen == 5) {
+    if (alleimtrimfensterloeschen == schalterja) {
         zeilen = std::to_string(geloescht) + " " + uebersetzedialog("Linien gelöscht") + "|";
     }
     zeilen += std::to_string(getrimmt) + " " + uebersetzedialog("Linien getrimmt") + "|";

@@ -4,6 +4,7 @@
 #include "base/dialogs/abbruch.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 #include "platform/plattform.h"
@@ -40,7 +41,7 @@ bool tdrwlet::schalterknopf(int id) const {
         return einfangen;
     }
     if (id == 140) {
-        return ohneshifttaste == 5;
+        return ohneshifttaste == schalterja;
     }
     return false;
 }

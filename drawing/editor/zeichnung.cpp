@@ -6,6 +6,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/umgebung.h"
 #include "base/zuletzt.h"
@@ -368,7 +369,7 @@ bool tdrwlet::mauspunktfangen(int& px, int& py, bool& gefangen, double& wx, doub
             return true;
         }
     }
-    if (mitraster == 5) {
+    if (mitraster == schalterja) {
         wx = rasterrunden(wx, xraster);
         wy = rasterrunden(wy, yraster);
         px = weltzupixelx(wx);
@@ -440,7 +441,9 @@ bool tdrwlet::etwasselektiert() const {
     return ja;
 }
 
-bool tdrwlet::zeichentastegedrueckt() const { return shifttastegedrueckt() || ohneshifttaste == 5; }
+bool tdrwlet::zeichentastegedrueckt() const {
+    return shifttastegedrueckt() || ohneshifttaste == schalterja;
+}
 
 bool tdrwlet::bildfinden(int px, int py) {
     aktbitmap = 0;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/schalter.h"
 #include "base/textzeilen.h"
 #include "drawing/editor/klemmbrett.h"
 #include "drawing/model/objekt_drwlet.h"
@@ -159,7 +160,7 @@ public:
                          std::uint8_t ngr, std::uint8_t nbl, float nwink, std::string_view ns);
     virtual bool addPolygon(const tpolygon_drwlet& a);
     virtual void setze_x_datum() {
-        x_als_datum = 5;
+        x_als_datum = schalterja;
         koordtextx = "[-]";
     }
     virtual void setze_buchstabenzoomen_false() { buchstabenzoomen = false; }
@@ -490,8 +491,8 @@ public:
     bool binindxfdia = false;
     bool binpolygongeschlossen = false;
     bool horizontalverschieben = false, vertikalverschieben = false;
-    std::int32_t ohneshifttaste = 6;           // 5: the tools act on plain clicks
-    std::int32_t mitraster = 6;
+    std::int32_t ohneshifttaste = schalternein;  // 5: the tools act on plain clicks
+    std::int32_t mitraster = schalternein;
     double xraster = 2.0, yraster = 2.0;
     std::int32_t xyfang = 9;
     std::int32_t farbpolynr = -1;
@@ -500,7 +501,7 @@ public:
     std::int32_t aktchsetnr = 1;
     std::int32_t anzkoordstellen = 2, anzwinkstellen = 1;
     std::int32_t mitzusatzkoordangabe = 3;
-    std::int32_t x_als_datum = 6;
+    std::int32_t x_als_datum = schalternein;
     std::int32_t xmaus1 = 0, ymaus1 = 0, xmaus2 = 0, ymaus2 = 0;
     std::int32_t welchegraph = 0, windschrift = 6;
     std::int32_t drwlet_zuzerst_zuletzt_bits = allebits;
@@ -536,17 +537,17 @@ public:
     std::int32_t welchespezialfunktion = 1;
     double nordpfeilverhaeltnis = 0.33, nordpfeileinbuchtung = 0.2;
     float norpfeilpenwidth = 0.2f;
-    std::int32_t nordpfeilmitN = 5;
+    std::int32_t nordpfeilmitN = schalterja;
     double nordpfeilschriftgroesse = 15.0;
     rcolor_ext nordpfeilfarbe1{0, 0, 0}, nordpfeilfarbe2{255, 255, 255};
     double messlattenbreite = 0.2, messlattenlaenge = 1.0;
-    std::int32_t messlattenbeschriften = 5;
+    std::int32_t messlattenbeschriften = schalterja;
     double messlattenschriftgroesse = 2.0, messlattenoffset = 0;
     rcolor_ext messlattenfarbe1{0, 0, 0}, messlattenfarbe2{255, 255, 255};
-    std::int32_t artmesslatte = 3, messlatteoriginalhoehe = 5;
+    std::int32_t artmesslatte = 3, messlatteoriginalhoehe = schalterja;
     double fundamenthoehe = 0.8, fundamentwandbreite = 0.2;
     float fundamentpenwidth = 0.2f;
-    std::int32_t fundamentschraffieren = 5;
+    std::int32_t fundamentschraffieren = schalterja;
     rcolor_ext fundamentfarbe{192, 192, 192};
     std::array<std::int32_t, 10> bezwi4{};     // x of points 1..5 at [0..4], y at [5..9]
 
@@ -591,10 +592,10 @@ public:
     std::int32_t anzverv = 1;
     double dxverv = 1.0, dyverv = 1.0;
     double zoomfaktor = 1.0, zoomx = 0, zoomy = 0, xmove = 0, ymove = 0;
-    std::int32_t zoomobjektmitte = 5, x_oder_y = 3, zoomchar = 5;
-    std::int32_t einfuegenundverschieben = 6, bildimmerneuaufbauen = 5;
-    std::int32_t bwaswieknacken = 3, btrimmeninnenaussen = 6, beitrimmendialogzeigen = 5;
-    std::int32_t alleimtrimfensterloeschen = 6;
+    std::int32_t zoomobjektmitte = 5, x_oder_y = 3, zoomchar = schalterja;
+    std::int32_t einfuegenundverschieben = schalternein, bildimmerneuaufbauen = schalterja;
+    std::int32_t bwaswieknacken = 3, btrimmeninnenaussen = 6, beitrimmendialogzeigen = schalterja;
+    std::int32_t alleimtrimfensterloeschen = schalternein;
     double hilfsenkx1 = 0, hilfsenky1 = 0, hilfsenkx2 = 0, hilfsenky2 = 0;
     double laengesenkrechte = 1.0, winkelsenkrechte = 90.0;
     std::int32_t wosenkrechteansetzen = 4;

@@ -5,6 +5,7 @@
 
 #include "base/datum.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
@@ -201,7 +202,7 @@ void tdrwlet::showkoord(int xmo, int ymo) {
     rahmenberechnen();
     double ax = pixelzuweltx(xmaus1), ay = pixelzuwelty(ymaus1);
     double bx = pixelzuweltx(xmo), by = pixelzuwelty(ymo);
-    if (mitraster == 5) {
+    if (mitraster == schalterja) {
         auto r = [](double w, double s) { return s != 0 ? std::nearbyint(w / s) * s : w; };
         ax = r(ax, xraster);
         bx = r(bx, xraster);
@@ -220,7 +221,7 @@ void tdrwlet::showkoord(int xmo, int ymo) {
     }
     if ((mitzusatzkoordangabe & 2) != 0) {
         const std::string xt =
-            x_als_datum == 5 ? datumzeittext(bx, datumsmuster()) : zahltext(bx, 1, anzkoordstellen);
+            x_als_datum == schalterja ? datumzeittext(bx, datumsmuster()) : zahltext(bx, 1, anzkoordstellen);
         t += " x/y" + getkoordtext() + ": " + xt + " / " + zahltext(by, 1, anzkoordstellen);
     }
     const bool formwerkzeug = artcad == DWLsololinie_ || artcad == DWLxlinie_ || artcad == DWLylinie_ ||

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/textzeilen.h"
 #include "base/umgebung.h"
@@ -503,7 +504,7 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     if (fbinaktiv) {
         setzeartcad(DWLbewegen_);
     }
-    beitrimmendialogzeigen = 5;
+    beitrimmendialogzeigen = schalterja;
     if (fbinaktiv) {
         zeichnungsumgebung->statustext(ucollec.statusbarfeld, getebenentext());
     }

@@ -6,6 +6,7 @@
 #include "base/dialogs/farben.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
@@ -169,7 +170,7 @@ bool tdrwlet::textfinden(int px, int py, bool nurfinden) {
 bool tdrwlet::neuertext(int px, int py) {
     double x = pixelzuweltx(px);
     double y = pixelzuwelty(py);
-    if (mitraster == 5) {
+    if (mitraster == schalterja) {
         x = xraster != 0 ? std::nearbyint(x / xraster) * xraster : x;
         y = yraster != 0 ? std::nearbyint(y / yraster) * yraster : y;
     }
@@ -206,7 +207,7 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
     tmptexte_drwlet = t;
     const int textnr = objektliste.getnummer(index + 1, tcollecart::cl_text_);
     const int textzahl = objektliste.gettextcount();
-    const bool datum = x_als_datum == 5;
+    const bool datum = x_als_datum == schalterja;
     tdiazuvo& dia = hauptdialog;
     for (;;) {
         dia.init(hhwnd, uebersetzedialog(neu ? "Neuer Text" : "Text") + ebenenzusatztext(o.ebene), 1);

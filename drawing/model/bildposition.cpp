@@ -8,6 +8,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "drawing/model/bittmap.h"
 #include "drawing/model/objektliste.h"
@@ -135,8 +136,9 @@ bool tbittmap::positioniere(std::int32_t& hinvor, std::int32_t myebene, tfenster
             dia.add(0, y, "Höhe/Breite (Original) = " + zahltext(static_cast<double>(hoehe) / breite, 1, 6), 1, 0);
             uebernehmen = dia.add(250, y, "übe&rnehmen  ", 9, 0);
             y += 32;
-            rahmen = dia.add(0, y, "&mit Rahmen", mitrahmen == 5 ? 5 : 6, 0);
-            transparent = dia.add(200, y, "&transparent darstellen", bitmaptransparent == 5 ? 5 : 6, 0);
+            rahmen = dia.add(0, y, "&mit Rahmen", tdiazuvo::setze56(mitrahmen == schalterja), 0);
+            transparent =
+                dia.add(200, y, "&transparent darstellen", tdiazuvo::setze56(bitmaptransparent == schalterja), 0);
         }
         if (bildzustand.pdferlaubt && binpdf(dateiname) && anz_pdf_pages > 1) {
             y += 32;

@@ -8,6 +8,7 @@
 #include "base/dateien.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "drawing/model/bildsatz.h"
 #include "graphics/formen.h"
@@ -345,17 +346,17 @@ void tbittmap::paint(std::int32_t ebene) {
         }
         if (dc != nullptr) {
             if (bild->meta) {
-                if (bitmaptransparent == 6) {
+                if (bitmaptransparent == schalternein) {
                     dc->nullstift();
                     const rpixelpunkt ecken[4] = {{aktx, akty}, {rechts, akty}, {rechts, unten}, {aktx, unten}};
                     dc->polygon(ecken, rcolor_ext{255, 255, 255});
                 }
                 dc->metadatei(*bild->meta, aktx, akty, rechts, unten);
             } else {
-                dc->raster(bild->raster, aktx, akty, rechts, unten, bitmaptransparent == 5);
+                dc->raster(bild->raster, aktx, akty, rechts, unten, bitmaptransparent == schalterja);
             }
         }
-        if (mitrahmen == 5) {
+        if (mitrahmen == schalterja) {
             leinwand.zurueck();
             const rcolor_ext altfarbe = z.stiftfarbe;
             const float altbreite = z.stiftbreitemm;

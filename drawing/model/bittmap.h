@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include <optional>
-
+#include "base/schalter.h"
 #include "drawing/model/bildlesen.h"
 #include "graphics/schraff.h"
 #include "platform/fensterid.h"
@@ -17,8 +17,8 @@
 
 struct rbildzustand {
     bool pdferlaubt = false;                   // PDF pages may be placed (set by the shell's start state)
-    std::int32_t bildstandardrahmen = 6;       // defaults of new pictures
-    std::int32_t bildstandardtransparent = 5;
+    std::int32_t bildstandardrahmen = schalternein;  // defaults of new pictures
+    std::int32_t bildstandardtransparent = schalterja;
     double bildstandardbreite = 5.0;
     std::string letztebildendung;              // extension of the last file loaded
 };
@@ -121,8 +121,8 @@ public:
     std::int32_t dpi_dxf_dwg = 300;
     std::int32_t akt_pdf_page = 1;
     std::int32_t anz_pdf_pages = 0;
-    std::int32_t mitrahmen = 6;
-    std::int32_t bitmaptransparent = 5;
+    std::int32_t mitrahmen = schalternein;
+    std::int32_t bitmaptransparent = schalterja;
 };
 
 // Clips the output of the current surface to a world rectangle (one pixel

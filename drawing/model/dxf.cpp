@@ -16,6 +16,7 @@
 #include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
@@ -618,10 +619,10 @@ void tdxfimport::linientypeigenschaften(const std::string& name, std::int32_t& a
 
 bool tdxfimport::standardfarbe(tklasse k) const {
     switch (k) {
-    case tklasse::linie: return d_.mitstandardfarbelinien == 5;
-    case tklasse::text: return d_.mitstandardfarbetexte == 5;
-    case tklasse::fuellung: return d_.mitstandardfarbefuellung == 5;
-    default: return false;
+        case tklasse::linie: return d_.mitstandardfarbelinien == schalterja;
+        case tklasse::text: return d_.mitstandardfarbetexte == schalterja;
+        case tklasse::fuellung: return d_.mitstandardfarbefuellung == schalterja;
+        default: return false;
     }
 }
 
@@ -742,7 +743,7 @@ void tdxfimport::fuellpolygonvorgaben(const rcolor_ext& farbe) {
     p.schraffieren = 0;
     p.fuellfarbe = farbe;
     p.fuellen = 5;
-    p.mitumriss = 6;
+    p.mitumriss = schalternein;
     p.schliessen = 5;
 }
 
@@ -753,7 +754,7 @@ void tdxfimport::umrisspolygonvorgaben(const rstil& s) {
     p.schraffieren = 0;
     p.fuellfarbe = {0, 0, 0};
     p.fuellen = 6;
-    p.mitumriss = 5;
+    p.mitumriss = schalterja;
     p.schliessen = 6;
     p.myumrisstift = {einfach(d_.standardstiftbreite), s.farbe.r, s.farbe.g, s.farbe.b};
     p.rahmartst = s.art;
@@ -851,7 +852,7 @@ std::string tdxfimport::textwandeln(std::string_view roh) const {
         t = windows1252zuutf8(roh, tcp1252luecke::ersatzzeichen);
     }
     t = unicodeescapes(t);
-    if (d_.alsanifontlesen == 6) {
+    if (d_.alsanifontlesen == schalternein) {
         t = oemzuansi(t);
     }
     return t;
@@ -1407,7 +1408,7 @@ bool tdxfimport::solidlesen(std::string_view name) {
         y[3] = y[2];
     }
     const rstil s = aufloesen(e_, tklasse::fuellung);
-    if (d_.trace_und_solid_alslinien == 5) {
+    if (d_.trace_und_solid_alslinien == schalterja) {
         tlinie_drwlet& l = *d_.ccadobjekt_drwlet.linie;
         linienvorgaben(l, s);
         for (const auto& [i, j] : {std::pair{0, 1}, std::pair{1, 3}, std::pair{3, 2}, std::pair{2, 0}}) {
@@ -1634,7 +1635,7 @@ void tdxfimport::polyliniesegmente(const std::vector<rscheitel>& v, bool zu, con
         double spanne = 0;
         bogenspanne(anf, ende, spanne);
         const int teile = sehnenzahl(spanne);
-        fuellpolygonvorgaben(d_.mitstandardfarbefuellung == 6 && a.mitfarbe ? a.farbe : sg.farbe);
+        fuellpolygonvorgaben(d_.mitstandardfarbefuellung == schalternein && a.mitfarbe ? a.farbe : sg.farbe);
         // The width runs from w1 at the segment's start to w2 at its end,
         // whichever way round the arc is drawn.
         const auto breite = [&](double t) { return bu > 0 ? w1 + (w2 - w1) * t : w2 + (w1 - w2) * t; };
@@ -1954,7 +1955,7 @@ tdxf::tdxf() {
     mypolygon_drwlet.schraffieren = 0;
     mypolygon_drwlet.fuellfarbe = {0, 0, 0};
     mypolygon_drwlet.fuellen = 5;
-    mypolygon_drwlet.mitumriss = 6;
+    mypolygon_drwlet.mitumriss = schalternein;
 }
 
 tdxf::~tdxf() = default;
@@ -1996,7 +1997,8 @@ bool tdxf::dodxf() {
         d.init(geraetezustand.ansichtfenster, "DXF-Import einstellen", 0);
         int y = 0;
         // Ticked: the file's texts are in the OEM code page and are converted.
-        const int oem = d.add(0, y, "Texte in DXF-Datei im &OEM-Format", tdiazuvo::setze56(alsanifontlesen == 6), 0);
+        const int oem =
+            d.add(0, y, "Texte in DXF-Datei im &OEM-Format", tdiazuvo::setze56(alsanifontlesen == schalternein), 0);
         y += 32;
         d.add(0, y, "Faktor Schriftgröße [-]:", 1, 0);
         const int faktor = d.add(200, y, zahltext(faktorschriftgroesse, 7, 4), 4, 1);
@@ -2005,18 +2007,18 @@ bool tdxf::dodxf() {
         const int stift = d.add(200, y, zahltext(standardstiftbreite, 7, 4), 4, 1);
         y += 32;
         const int ohnefuellung = d.add(0, y, "&Befehle \"TRACE\" und \"SOLID\" ohne Füllung",
-                                       tdiazuvo::setze56(trace_und_solid_alslinien == 5), 0);
+                                       tdiazuvo::setze56(trace_und_solid_alslinien == schalterja), 0);
         y += 36;
         const int linienknopf =
             d.addfarbbutton(0, y, "Standard-Linienfarbe", 9, "DDD", stdline.r, stdline.g, stdline.b, 0);
-        const int linien = d.add(250, y, "verwenden", tdiazuvo::setze56(mitstandardfarbelinien == 5), 0);
+        const int linien = d.add(250, y, "verwenden", tdiazuvo::setze56(mitstandardfarbelinien == schalterja), 0);
         y += 32;
         const int textknopf = d.addfarbbutton(0, y, "Standard-Textfarbe  ", 9, "DDD", stdtext.r, stdtext.g, stdtext.b, 0);
-        const int texte = d.add(250, y, "verwenden", tdiazuvo::setze56(mitstandardfarbetexte == 5), 0);
+        const int texte = d.add(250, y, "verwenden", tdiazuvo::setze56(mitstandardfarbetexte == schalterja), 0);
         y += 32;
         const int fuellknopf =
             d.addfarbbutton(0, y, "Standard-Füllfarbe  ", 9, "DDD", stdpoly.r, stdpoly.g, stdpoly.b, 0);
-        const int fuellungen = d.add(250, y, "verwenden", tdiazuvo::setze56(mitstandardfarbefuellung == 5), 0);
+        const int fuellungen = d.add(250, y, "verwenden", tdiazuvo::setze56(mitstandardfarbefuellung == schalterja), 0);
         y += 48;
         const int ok = d.add(0, y, "&OK      ", 8, 0);
         const int abbruch = d.add(150, y, "&Abbruch ", 7, 0);

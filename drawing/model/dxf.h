@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/schalter.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "drawing/model/objektliste.h"
 #include "platform/farbe.h"
@@ -117,12 +118,12 @@ public:
     std::vector<std::unique_ptr<treclinietexte>> reclt;   // at most 2001 blocks
     std::vector<tlayer> layer;                 // at most 2000
     std::vector<tltype> ltype;                 // at most 2000
-    std::int32_t alsanifontlesen = 5;          // 6: texts are converted from the OEM code page
+    std::int32_t alsanifontlesen = schalterja;  // 6: texts are converted from the OEM code page
     std::int32_t autocad_kreisteilung = 60;    // chords of a full circle
-    std::int32_t mitstandardfarbelinien = 5;
-    std::int32_t mitstandardfarbetexte = 5;
-    std::int32_t mitstandardfarbefuellung = 6;
-    std::int32_t trace_und_solid_alslinien = 6;
+    std::int32_t mitstandardfarbelinien = schalterja;
+    std::int32_t mitstandardfarbetexte = schalterja;
+    std::int32_t mitstandardfarbefuellung = schalternein;
+    std::int32_t trace_und_solid_alslinien = schalternein;
     bool fuerinsert = false;                   // records go to the block list
     bool pltscalegesetzt = false;
     bool binindoblocks = false;

@@ -6,11 +6,12 @@
 #include <numbers>
 #include <vector>
 
+#include "base/dateien.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
-#include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
@@ -510,7 +511,7 @@ bool polygonedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const s
                            p.rmag, false);
         dia.addumrahmung(0, ystart, 62, y, "Schraffur", 0);
         y += zeile + 44;
-        const int umriss = dia.add(0, y, "Polygon &umrahmen", p.mitumriss == 5 ? 5 : 6, 0);
+        const int umriss = dia.add(0, y, "Polygon &umrahmen", tdiazuvo::setze56(p.mitumriss == schalterja), 0);
         const int umrissfarbe = dia.addfarbbutton(250, y - 7, "S&tiftfarbe", 9, "DDD", p.myumrisstift.r,
                                                   p.myumrisstift.g, p.myumrisstift.b, 0);
         y += zeile;
@@ -522,7 +523,7 @@ bool polygonedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const s
         dia.add(250, y, "Länge [mm]:", 1, 0);
         const int rahmlaenge = dia.add(400, y, zahltext(p.rahmlstrich, 4, 1), 3, 1);
         for (int i : {umrissfarbe, umrissbreite, schliessen, rahmstrich, rahmlaenge}) {
-            dia.setzeaktiv(i, p.mitumriss == 5);
+            dia.setzeaktiv(i, p.mitumriss == schalterja);
             dia.swapaktiv(umriss, i);
         }
         dia.addumrahmung(0, y - 2 * zeile, 62, y, "Umriss", 0);
@@ -542,7 +543,7 @@ bool polygonedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const s
         p.fuellen = dia.getbool56(fuellen);
         schraffurlesen(dia, b, p.schraffieren, p.myschraffstift, p.schraffstrichelung, p.mychar, p.symbolnr, p.rmag);
         p.mitumriss = dia.getbool56(umriss);
-        if (p.mitumriss == 5) {
+        if (p.mitumriss == schalterja) {
             p.myumrisstift.penwidth = static_cast<float>(std::max(feld(dia, umrissbreite), 0.0));
             p.schliessen = dia.getbool56(schliessen);
             p.rahmartst = std::clamp(dia.getlistcombosel(rahmstrich) - 1, 0, 3);
@@ -598,7 +599,7 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
                            z.rmag, true);
         dia.addumrahmung(0, ystart, 62, y, "Schraffur", 0);
         y += zeile + 44;
-        const int umriss = dia.add(0, y, "Spline &umrahmen", z.mitumriss == 5 ? 5 : 6, 0);
+        const int umriss = dia.add(0, y, "Spline &umrahmen", tdiazuvo::setze56(z.mitumriss == schalterja), 0);
         const int umrissfarbe = dia.addfarbbutton(250, y - 7, "S&tiftfarbe", 9, "DDD", z.myumrisstift.r,
                                                   z.myumrisstift.g, z.myumrisstift.b, 0);
         y += zeile;
@@ -611,7 +612,7 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         dia.add(250, y, "Länge [mm]:", 1, 0);
         const int laenge = dia.add(400, y, zahltext(z.strichellaenge, 4, 1), 3, 1);
         for (int i : {umrissfarbe, umrissbreite, strich, laenge}) {
-            dia.setzeaktiv(i, z.mitumriss == 5);
+            dia.setzeaktiv(i, z.mitumriss == schalterja);
             dia.swapaktiv(umriss, i);
         }
         dia.addumrahmung(0, y - 2 * zeile, 62, y, "Umriss", 0);
@@ -634,7 +635,7 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         z.fuellen = dia.getbool56(fuellen);
         schraffurlesen(dia, b, z.bezschraffieren, z.myschraffstift, z.schraffstrichelung, z.mychar, z.symbolnr, z.rmag);
         z.mitumriss = dia.getbool56(umriss);
-        if (z.mitumriss == 5) {
+        if (z.mitumriss == schalterja) {
             z.myumrisstift.penwidth = static_cast<float>(std::max(feld(dia, umrissbreite), 0.0));
             z.artstrichel = std::clamp(dia.getlistcombosel(strich) - 1, 0, 6);
             z.strichellaenge = static_cast<float>(std::max(feld(dia, laenge), 0.1));
@@ -783,7 +784,7 @@ bool tobjekt_drwlet::edit(tfensterid hhwnd, const std::string& koordtextx, const
         return false;
     }
     const rergebnis e{loeschen, alsstandard, getstandard, inpolywand, hinvor};
-    const bool datum = x_als_datum == 5;
+    const bool datum = x_als_datum == schalterja;
     if (istlinie()) {
         return linienedit(*this, hhwnd, koordtextx, koordtexty, my_mx, e, datum);
     }
@@ -814,7 +815,7 @@ std::int32_t tobjekt_drwlet::editknot(tfensterid hhwnd, std::int32_t inr, const 
     if (geloescht || inr < 0) {
         return 0;
     }
-    const bool datum = x_als_datum == 5;
+    const bool datum = x_als_datum == schalterja;
     std::string titel;
     double x = 0, y = 0;
     std::int32_t abbruchwert = 1;

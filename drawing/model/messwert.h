@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/schalter.h"
 #include "platform/farbe.h"
 #include "platform/fensterid.h"
 
@@ -13,10 +14,10 @@ struct tucollecdiagrammstyledaten {
     std::int32_t idmy01 = -1, idmy02 = -1, idmy03 = -1, idmy04 = -1;
     std::int32_t artdesdiagramms = 1;          // 1 bars, 2 line, 3 x-y, 4 x-y with regression
     std::int32_t logarithmisch = 0;
-    std::int32_t mitmesswerten = 6;
+    std::int32_t mitmesswerten = schalternein;
     std::int32_t rmag = 25;                    // tenths of a mm
-    std::int32_t booldianame = 5;
-    std::int32_t booltiefe = 5;
+    std::int32_t booldianame = schalterja;
+    std::int32_t booltiefe = schalterja;
     double balkenbreite = 0.5;
     rcolor_ext hintergrundfarbe{222, 222, 222};
     rcolor_ext balkenfarbe{255, 0, 0};

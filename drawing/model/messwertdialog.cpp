@@ -11,6 +11,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/klemmbrett.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "drawing/model/eigenschaften.h"
@@ -89,7 +90,7 @@ bool tucollecmesswert::myedit(bool neu, tfensterid hhwnd, const std::string& koo
         dia.init(hhwnd, tr("Diagramm: ") + myname + ebenenzusatztext(myebene), 1);
         const int art = std::clamp(a.artdesdiagramms, 1, 4);
         int y = 0;
-        const int name = dia.add(0, y, "Bezeichnung", a.booldianame == 5 ? 5 : 6, 0);
+        const int name = dia.add(0, y, "Bezeichnung", tdiazuvo::setze56(a.booldianame == schalterja), 0);
         const int namefeld = dia.addlang(220, y, myname, 4, 15, 250, 1);
         y += zeile;
         dia.add(0, y, "Bez. Messwert (x)", 1, 0);
@@ -101,8 +102,9 @@ bool tucollecmesswert::myedit(bool neu, tfensterid hhwnd, const std::string& koo
         dia.add(0, y, "Schriftgröße [mm]", 1, 0);
         const int groesse = dia.add(220, y, zahltext(a.rmag / 10.0, 5, 1), 3, 1);
         y += zeile;
-        const int mitwerten = dia.add(0, y, "&Messwerte beschriften   ", a.mitmesswerten == 5 ? 5 : 6, 0);
-        const int mittiefe = dia.add(220, y, "&Tiefe beschriften   ", a.booltiefe == 5 ? 5 : 6, 0);
+        const int mitwerten =
+            dia.add(0, y, "&Messwerte beschriften   ", tdiazuvo::setze56(a.mitmesswerten == schalterja), 0);
+        const int mittiefe = dia.add(220, y, "&Tiefe beschriften   ", tdiazuvo::setze56(a.booltiefe == schalterja), 0);
         y += zeile;
         const int hintergrund = dia.addfarbbutton(0, y, "&Hintergrundfarbe ", 9, "DDD", a.hintergrundfarbe.r,
                                                   a.hintergrundfarbe.g, a.hintergrundfarbe.b, 0);
@@ -216,7 +218,7 @@ void tucollecmesswert::abmessungendialog(const std::string& koordtextx, const st
     dia.init(geraetezustand.ansichtfenster, tr("Messwertdiagramm: ") + myname, 1);
     tzahlfelder felder;
     const bool xy = xydiagramm(*this);
-    const bool datum = x_als_datum == 5 && !xy;
+    const bool datum = x_als_datum == schalterja && !xy;
     const bool logarithmisch = a.logarithmisch == 1;
     int y = 0;
     dia.add(0, y, "x " + koordtextx + ":", 1, 1);

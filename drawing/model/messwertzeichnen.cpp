@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "drawing/model/messwert.h"
 #include "graphics/plot.h"
@@ -286,7 +287,7 @@ void tucollecmesswert::paintbalkenlinie() {
     gitterwerte(0, tiefe + 0.05 * dtiefe, dtiefe, false, [&](double t) {
         positn(links, oben - t);
         join(links + breite, oben - t);
-        if (a.booltiefe == 5) {
+        if (a.booltiefe == schalterja) {
             positn(links, oben - t);
             linefd(0.5);
             gspaceprop("W", -1.0);
@@ -296,7 +297,7 @@ void tucollecmesswert::paintbalkenlinie() {
 
     positn(links + breite / 2, oben + titelhoehe);
     tcscenhintergrund(rechtsgetrimmt(xmessname), 1);
-    if (a.booldianame == 5) {
+    if (a.booldianame == schalterja) {
         positn(links + breite / 2, oben + titelhoehe);
         linefd(-1.5);
         tcscenhintergrund(rechtsgetrimmt(myname), 1);
@@ -342,7 +343,7 @@ void tucollecmesswert::paintbalkenlinie() {
         }
     }
 
-    if (a.mitmesswerten == 5) {
+    if (a.mitmesswerten == schalterja) {
         setzestift(1);
         ctrmag(a.rmag);
         for (int i = 1; i <= anz; ++i) {
@@ -436,7 +437,7 @@ void tucollecmesswert::paintxy() {
     tcscenhintergrund(rechtsgetrimmt(ymessname), 1);
     ctrori(0);
 
-    if (a.booldianame == 5) {
+    if (a.booldianame == schalterja) {
         positn(links + breite / 2, oberkante);
         linefd(-1.5);
         tcscenhintergrund(rechtsgetrimmt(myname), 1);
@@ -459,7 +460,7 @@ void tucollecmesswert::paintxy() {
         linefd(1.5);
         gspaceprop("W", 1.0);
         const int weiss = textzustand.texthintergrundweiss;
-        textzustand.texthintergrundweiss = 5;
+        textzustand.texthintergrundweiss = schalterja;
         typecshintergrund("r = " + zahltext(korrel, 1, 5), 1);
         textzustand.texthintergrundweiss = weiss;
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/schalter.h"
 #include "drawing/model/bezier.h"
 #include "drawing/model/bittmap.h"
 #include "drawing/model/messwert.h"
@@ -66,7 +67,7 @@ struct tpolygon_drwlet {
     float rmag = 2.0f;
     float rahmlstrich = 5.0f;
     std::uint8_t schliessen = 5;
-    std::uint8_t mitumriss = 5;
+    std::uint8_t mitumriss = schalterja;
     std::uint8_t fuellen = 6;
     std::uint8_t schraffieren = 1;             // 0 none, 1 lines, 2 .. 6 characters and symbols
     tschraffstrichelung schraffstrichelung{0, 45, 5.0f, 5.0, 0};
@@ -80,7 +81,7 @@ struct tbezier_drwlet {
     float strichellaenge = 5.0f;               // dash length and arrow length, mm
     char16_t mychar = u'-';
     rstifttype_ext myumrisstift;
-    std::uint8_t mitumriss = 5;
+    std::uint8_t mitumriss = schalterja;
     std::uint8_t schliessen = 6;
     std::uint8_t fuellen = 6;
     std::uint8_t bezschraffieren = 0;
@@ -140,7 +141,7 @@ struct rucollec {
     std::int32_t aktzeichenebene = 1;          // layer 1..20 of new objects
     std::int32_t auswahlebene = 0;             // 0 all layers
     bool auswahlgleichzeichenebene = false;
-    std::int32_t verschobenegrafiksuchen = 5;
+    std::int32_t verschobenegrafiksuchen = schalterja;
     bool xgespiegelt = false;                  // the host's x axis runs right to left
     std::int32_t statusbarfeld = 0;
     bool mitzuerstzuletzt = false;

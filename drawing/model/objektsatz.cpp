@@ -11,6 +11,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
 #include "base/zahltext.h"
@@ -453,7 +454,7 @@ std::vector<std::string_view> einzelfelder(std::string_view z) {
 // A missing picture file: looked for beside the current folder and the
 // folder read last, else the user is asked for another.
 bool bildsuchen(tbittmap& b, const std::string& pfad) {
-    if (ucollec.verschobenegrafiksuchen == 5) {
+    if (ucollec.verschobenegrafiksuchen == schalterja) {
         const std::string name = dateinameohneordner(pfad);
         for (const std::string& ordner : {aktuellesverzeichnis(), geraetezustand.letzterlesepfad}) {
             if (!ordner.empty() && dateiexistiert(ordner + name)) {
@@ -670,7 +671,7 @@ bool tabellelesen(tucollectabelle& t, tsatzleser& s, std::int64_t n) {
     }
     a.zeiligkeit = std::max(a.zeiligkeit, 1);
     if (a.tiefenorientiert < 0) {
-        a.tiefenorientiert = 6;
+        a.tiefenorientiert = schalternein;
     }
     a.idmy01 = a.idmy02 = a.idmy03 = a.idmy04 = -1;
     return true;
@@ -1245,8 +1246,8 @@ bool bildload(tbittmap& b, tzeilenleser& f, bool mitladen, double dx) {
     }
     const std::string name = windows1252zuutf8(zeile, tcp1252luecke::steuerzeichen);
     b.setzedateiname(name);
-    b.bitmaptransparent = 5;
-    b.mitrahmen = 6;
+    b.bitmaptransparent = schalterja;
+    b.mitrahmen = schalternein;
     b.anz_pdf_pages = 0;
     b.akt_pdf_page = 1;
     b.dpi_dxf_dwg = 100;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
@@ -250,7 +251,7 @@ rvektor dateipunkt(double x, double y) {
     rvektor p;
     punktinblattmm(x, y, p.x, p.y);
     const auto& z = geraetezustand;
-    if (z.mitweltkoordinaten == 5) {
+    if (z.mitweltkoordinaten == schalterja) {
         const auto& w = z.weltumrechnung;
         p.x = (p.x - w.ursprungx) * w.massstabx / 1000 + w.weltversatzx;
         p.y = (p.y - w.ursprungy) * w.massstaby / 1000 + w.weltversatzy;
@@ -387,7 +388,7 @@ void zeichnebezier(const tbezier_drwlet& b, bool nurumriss) {
     stiftdirekt(b.myschraffstift);
     schraffur(p, b.bezschraffieren, b.schraffstrichelung, b.mychar, b.rmag, b.symbolnr);
     const bool gestrichelt = b.artstrichel >= 1 && b.artstrichel <= 3;
-    if (b.mitumriss == 5) {
+    if (b.mitumriss == schalterja) {
         if (gestrichelt) {
             setstrichelung(b.artstrichel, b.strichellaenge);
         }
@@ -706,7 +707,7 @@ void tobjekt_drwlet::polygon_zeichnen() {
     }
     stiftdirekt(p.myschraffstift);
     schraffur(p.pyg, p.schraffieren, p.schraffstrichelung, p.mychar, p.rmag, p.symbolnr);
-    if (p.mitumriss == 5) {
+    if (p.mitumriss == schalterja) {
         if (p.rahmartst > 0) {
             setstrichelung(p.rahmartst, p.rahmlstrich);
         }

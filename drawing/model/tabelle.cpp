@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/dialogs/uebersetzer.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "graphics/formattext.h"
 #include "graphics/formen.h"
@@ -44,7 +45,7 @@ void tucollectabelle::null() {
 }
 
 double tucollectabelle::gettabellenhoehe() const {
-    if (a.tiefenorientiert == 5) {
+    if (a.tiefenorientiert == schalterja) {
         // A row count from a file is checked by its reader; clamp anyway.
         const auto n = static_cast<std::size_t>(std::clamp(anzzeilen, 0, tabellenzeilen));
         return tabzeile[n].tiefe;
@@ -127,8 +128,8 @@ void tucollectabelle::paint() {
     // Counts from a file are checked by its reader; clamp anyway.
     const int spalten = std::clamp(anzspalten, 0, tabellenspalten);
     const int zeilen = std::clamp(anzzeilen, 0, tabellenzeilen);
-    const bool tiefenspalte = a.mittiefen == 5;
-    const bool tiefenorientiert = a.tiefenorientiert == 5;
+    const bool tiefenspalte = a.mittiefen == schalterja;
+    const bool tiefenorientiert = a.tiefenorientiert == schalterja;
 
     ctrmag(rmagueb);
     mysumhoehe = leerzeichenweg(myname).empty() ? 0 : 1.4 * texthoehe();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/schalter.h"
 #include "platform/farbe.h"
 #include "platform/fensterid.h"
 
@@ -13,9 +14,9 @@
 struct tucollectabstyledaten {
     std::int32_t idmy01 = -1, idmy02 = -1, idmy03 = -1, idmy04 = -1;
     std::int32_t zeiligkeit = 2;               // 1 .. 5: 1, 1.5, 2, 2.5, 3 lines
-    std::int32_t tiefenorientiert = 6;         // 5 row heights follow the depths
+    std::int32_t tiefenorientiert = schalternein;  // 5 row heights follow the depths
     std::int32_t stellen = 2;                  // decimals of depth texts
-    std::int32_t mittiefen = 5;                // 5 depth column shown
+    std::int32_t mittiefen = schalterja;       // 5 depth column shown
     rcolor_ext rcbez{240, 240, 240};
     rcolor_ext rctie{240, 240, 240};
     rcolor_ext rcueb{240, 240, 240};

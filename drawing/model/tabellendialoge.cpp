@@ -7,6 +7,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/dialogs/uebersetzer.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "drawing/model/eigenschaften.h"
@@ -119,7 +120,7 @@ bool tucollectabelle::myedit(bool neu, tfensterid hhwnd, const std::string& koor
 
 void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koordtextx, const std::string& koordtexty,
                                        std::int32_t x_als_datum) {
-    const bool mitdatum = x_als_datum == 5;
+    const bool mitdatum = x_als_datum == schalterja;
     tdiazuvo& dia = hauptdialog;
     for (;;) {
         dia.init(hhwnd, tr("Grunddaten: ") + myname, 1);
@@ -145,16 +146,17 @@ void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koor
         dia.add(0, y, "Schriftgröße (Tabelle) [mm]:", 1, 0);
         const int gtab = dia.add(250, y, zahltext(rmagtab / 10, 5, 1), 3, 1);
         y += zeile + 10;
-        const int tief = dia.add(0, y, "&Zeilenhöhe tiefenabhängig", a.tiefenorientiert == 5 ? 5 : 6, 0);
+        const int tief =
+            dia.add(0, y, "&Zeilenhöhe tiefenabhängig", tdiazuvo::setze56(a.tiefenorientiert == schalterja), 0);
         const int abstand = dia.addcombo(300, y, tr("1-zeilig|1.5-zeilig|2-zeilig|2.5-zeilig|3-zeilig|"), 150, 150,
                                          std::clamp(a.zeiligkeit, 1, 5), 1);
-        dia.setzeaktiv(abstand, a.tiefenorientiert != 5);
+        dia.setzeaktiv(abstand, a.tiefenorientiert != schalterja);
         dia.swapaktiv(-tief, abstand);
         y += zeile;
-        const int mit = dia.add(0, y, "Tiefens&palte darstellen", a.mittiefen == 5 ? 5 : 6, 0);
+        const int mit = dia.add(0, y, "Tiefens&palte darstellen", tdiazuvo::setze56(a.mittiefen == schalterja), 0);
         dia.add(300, y, "Stellen (Tiefe):", 1, 0);
         const int stellen = dia.addcombo(450, y, zahlenliste(0, 4), 60, 150, std::clamp(a.stellen, 0, 4) + 1, 1);
-        dia.setzeaktiv(stellen, a.mittiefen == 5);
+        dia.setzeaktiv(stellen, a.mittiefen == schalterja);
         dia.swapaktiv(mit, stellen);
         y += zeile + 10;
         const int fbez = dia.addfarbbutton(0, y, "Farbe Be&zeichnung  ", 9, "DDD", a.rcbez.r, a.rcbez.g, a.rcbez.b, 0);
@@ -164,7 +166,7 @@ void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koor
         const int ftab = dia.addfarbbutton(0, y, "Farbe &Tabelle      ", 9, "DDD", a.rctab.r, a.rctab.g, a.rctab.b, 0);
         const int ftie =
             dia.addfarbbutton(250, y, "Farbe T&iefen       ", 9, "DDD", a.rctie.r, a.rctie.g, a.rctie.b, 0);
-        dia.setzeaktiv(ftie, a.mittiefen == 5);
+        dia.setzeaktiv(ftie, a.mittiefen == schalterja);
         dia.swapaktiv(mit, ftie);
         y += zeile + 10;
         dia.add(0, y, "Anzahl Zeilen:", 1, 0);
@@ -198,11 +200,11 @@ void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koor
         rmagueb = std::max(feld(dia, gueb, rmagueb / 10) * 10, 1.0);
         rmagtab = std::max(feld(dia, gtab, rmagtab / 10) * 10, 1.0);
         a.tiefenorientiert = dia.getbool(tief) ? 5 : 6;
-        if (a.tiefenorientiert != 5) {
+        if (a.tiefenorientiert != schalterja) {
             a.zeiligkeit = std::clamp(dia.getlistcombosel(abstand), 1, 5);
         }
         a.mittiefen = dia.getbool(mit) ? 5 : 6;
-        if (a.mittiefen == 5) {
+        if (a.mittiefen == schalterja) {
             a.stellen = std::clamp(dia.getlistcombosel(stellen) - 1, 0, 4);
         }
         anzzeilen = std::clamp(dia.getlistcombosel(zeilen), 1, tabellenzeilen);

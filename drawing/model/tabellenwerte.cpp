@@ -5,6 +5,7 @@
 
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
@@ -28,7 +29,7 @@ void TTUCollecabellenwerte::setzeakttab(tucollectabelle* t) {
     ctabelle = t;
     aktspalte1 = 1;
     aktspalte2 = 2;
-    mituberschrift = 5;
+    mituberschrift = schalterja;
 }
 
 rgitterform TTUCollecabellenwerte::formaussehen() {
@@ -223,7 +224,7 @@ void TTUCollecabellenwerte::SpaltentauschenClick(tfensterid form) {
     }
     // The headings move in the grid only and are stored on OK, so that
     // cancelling the form keeps headings and values together.
-    const int ab = mituberschrift == 5 ? 0 : 2;
+    const int ab = mituberschrift == schalterja ? 0 : 2;
     const auto s1 = ix(aktspalte1 + 1), s2 = ix(aktspalte2 + 1);
     for (int z = ab; z < zeilen(); ++z) {
         std::swap(gitter[ix(z)][s1], gitter[ix(z)][s2]);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/schalter.h"
 #include "drawing/model/tabelle.h"
 #include "platform/gitterform.h"
 
@@ -39,7 +40,7 @@ public:
 
     bool changedaten = false;
     std::int32_t aktspalte1 = 1, aktspalte2 = 2;
-    std::int32_t mituberschrift = 5;  // 5: headings are swapped too
+    std::int32_t mituberschrift = schalterja;  // 5: headings are swapped too
     tucollectabelle* ctabelle = nullptr;
 
 private:

@@ -9,6 +9,7 @@
 #include "base/dialogs/meldung.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "graphics/dxf/acifarben.h"
@@ -114,12 +115,12 @@ void toutdxf::zuruecksetzen() {
     plotdxfname.clear();
     habeweltkoordinaten = false;
     plotdxfInitiated = false;
-    inweltkoordinaten = 5;
+    inweltkoordinaten = schalterja;
     liniennr = textnr = flaechenr = 19;
     weissnr = -1;
-    allelinien1farbig = alletexte1farbig = 6;
+    allelinien1farbig = alletexte1farbig = schalternein;
     mitstiftbreiten = 5;
-    alsanifontausgeben = 6;
+    alsanifontausgeben = schalternein;
     weissefarbflaechenfuellen = tweissefarbflaechen::ausfuellen_;
     xlinks = yunten = 0;
     xrechts = yoben = 10;
@@ -400,7 +401,7 @@ void toutdxf::DxfLinie(double x1, double y1, double x2, double y2, std::uint8_t 
     if (!endlich(ax, ay) || !endlich(bx, by)) {
         return;                                // no number a reader could take
     }
-    const bool mitfarbe = !((r == 0 && g == 0 && b == 0) || allelinien1farbig == 5);
+    const bool mitfarbe = !((r == 0 && g == 0 && b == 0) || allelinien1farbig == schalterja);
     const std::string farbe = mitfarbe ? ganzzahltext(getacinummer(1, r, g, b), 1) : std::string();
     const char* typ = linientypname(artstrichel);
     ++entitaeten;
@@ -462,7 +463,7 @@ void toutdxf::DxfTexte(double x, double y, std::string_view txt, std::string_vie
     if (!endlich(ax, ay) || !endlich(hoehe, Angle)) {
         return;
     }
-    const bool mitfarbe = !((r == 0 && g == 0 && b == 0) || alletexte1farbig == 5);
+    const bool mitfarbe = !((r == 0 && g == 0 && b == 0) || alletexte1farbig == schalterja);
     ++entitaeten;
     gruppe("  0", "TEXT");
     gruppe("  8", layertext);
@@ -473,7 +474,7 @@ void toutdxf::DxfTexte(double x, double y, std::string_view txt, std::string_vie
     gruppe(" 20", dxfkoordinatentext(ay));
     gruppe(" 30", "0.0");
     gruppe(" 40", dxfkoordinatentext(hoehe));
-    gruppe("  1", dxftextbytes(alsanifontausgeben == 5 ? ansizuoem(txt) : std::string(txt)));
+    gruppe("  1", dxftextbytes(alsanifontausgeben == schalterja ? ansizuoem(txt) : std::string(txt)));
     gruppe(" 50", zahltext(Angle, 0, 0));
     gruppe(" 72", "  0");
     gruppe(" 73", "  0");
@@ -566,10 +567,12 @@ bool toutdxf::dxfdodialog() {
         int y = 0;
         int welt = 0;
         if (habeweltkoordinaten) {
-            welt = d.add(0, y, "&Koordinaten in Weltkoordinaten ausgeben", tdiazuvo::setze56(inweltkoordinaten == 5), 0);
+            welt = d.add(0, y, "&Koordinaten in Weltkoordinaten ausgeben",
+                         tdiazuvo::setze56(inweltkoordinaten == schalterja), 0);
             y += 32;
         }
-        const int oem = d.add(0, y, "Texte im &OEM-Format ausgeben", tdiazuvo::setze56(alsanifontausgeben == 5), 0);
+        const int oem =
+            d.add(0, y, "Texte im &OEM-Format ausgeben", tdiazuvo::setze56(alsanifontausgeben == schalterja), 0);
         y += 32;
         d.add(0, y, "Faktor Schriftgröße [-]:", 1, 0);
         const int faktor = d.add(200, y, zahltext(faktorschriftgroesse, 7, 4), 4, 1);
@@ -585,11 +588,11 @@ bool toutdxf::dxfdodialog() {
         y += 56;
         const rcolor_ext fl = getacifarbe(liniennr);
         const int linienknopf = d.addfarbbutton(0, y, "Standard-&Linienfarbe", 9, "DDD", fl.r, fl.g, fl.b, 0);
-        const int linienalle = d.add(250, y + 8, "&für alle", tdiazuvo::setze56(allelinien1farbig == 5), 0);
+        const int linienalle = d.add(250, y + 8, "&für alle", tdiazuvo::setze56(allelinien1farbig == schalterja), 0);
         y += 36;
         const rcolor_ext ft = getacifarbe(textnr);
         const int textknopf = d.addfarbbutton(0, y, "Standard-&Textfarbe  ", 9, "DDD", ft.r, ft.g, ft.b, 0);
-        const int textalle = d.add(250, y + 8, "fü&r alle", tdiazuvo::setze56(alletexte1farbig == 5), 0);
+        const int textalle = d.add(250, y + 8, "fü&r alle", tdiazuvo::setze56(alletexte1farbig == schalterja), 0);
         y += 64;
         const int versatzy = y;
         d.add(0, y, "x [m]:", 1, 0);

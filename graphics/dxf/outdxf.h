@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/dateien.h"
+#include "base/schalter.h"
 #include "graphics/dxf/solidzerlegung.h"
 #include "graphics/geraete.h"
 #include "platform/farbe.h"
@@ -70,15 +71,15 @@ public:
     std::string plotdxfname;
     bool habeweltkoordinaten = false;
     bool plotdxfInitiated = false;
-    std::int32_t inweltkoordinaten = 5;
+    std::int32_t inweltkoordinaten = schalterja;
     std::int32_t liniennr = 19;
     std::int32_t textnr = 19;
     std::int32_t flaechenr = 19;
     std::int32_t weissnr = -1;
-    std::int32_t allelinien1farbig = 6;
-    std::int32_t alletexte1farbig = 6;
+    std::int32_t allelinien1farbig = schalternein;
+    std::int32_t alletexte1farbig = schalternein;
     std::int32_t mitstiftbreiten = 5;
-    std::int32_t alsanifontausgeben = 6;
+    std::int32_t alsanifontausgeben = schalternein;
     tweissefarbflaechen weissefarbflaechenfuellen = tweissefarbflaechen::ausfuellen_;
     double xlinks = 0, yunten = 0, xrechts = 10, yoben = 10;
     // DXF units per device unit in y (texts and widths too) and in x.
@@ -92,7 +93,7 @@ public:
     std::int64_t entitaeten = 0;               // written since Initplot
 
 private:
-    bool inwelt() const { return habeweltkoordinaten && inweltkoordinaten == 5; }
+    bool inwelt() const { return habeweltkoordinaten && inweltkoordinaten == schalterja; }
     void zeile(std::string_view text);
     void gruppe(std::string_view code, std::string_view wert);
     void solidschreiben(const std::string& layer, const std::string& farbe, const rdxfpunkt* ecken);

@@ -11,6 +11,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "platform/dialoge.h"
@@ -202,10 +203,10 @@ bool tallesdrucken::alledateiendruckdialog() {
               1, 1);
         const int format = d.add(20, 48, p.hochformat ? "Hoch&format " : "Quer&format ", 9, 0);
         d.addumrahmung(0, 0, 50, 48, "Blattgrößen", 0);
-        const int auto_ = d.add(0, 104, "automatisch ein&passen", zoomfaktorauto == 5 ? 5 : 6, 0);
+        const int auto_ = d.add(0, 104, "automatisch ein&passen", tdiazuvo::setze56(zoomfaktorauto == schalterja), 0);
         d.add(0, 132, "Zoomfaktor:", 1, 0);
         const int fzoom = d.add(170, 132, zahltext(zoom, 6, 3), 3, 0);
-        d.setzeswapaktiv(fzoom, -auto_, zoomfaktorauto == 6);
+        d.setzeswapaktiv(fzoom, -auto_, zoomfaktorauto == schalternein);
         d.add(0, 160, "Anzahl Kopien:", 1, 0);
         int fkopien = 0;
         if (p.maxkopien < 2) {
@@ -223,7 +224,7 @@ bool tallesdrucken::alledateiendruckdialog() {
         }
         bool gueltig = true;
         zoomfaktorauto = d.getbool56(auto_);
-        if (zoomfaktorauto == 6) {
+        if (zoomfaktorauto == schalternein) {
             d.getdoub(fzoom, zoom);
             if (!(zoom >= 0.1 && zoom <= 2)) {
                 gueltig = false;
@@ -310,7 +311,7 @@ void tallesdrucken::alledateiendrucken(ptrprocallesdarstellen procallesdarstelle
                 abbruch->setzetext(name, 2, 1);
             }
             const rblattgroesse bild{breite, hoehe};
-            if (zoomfaktorauto == 5) {
+            if (zoomfaktorauto == schalterja) {
                 z.druckzoom = einpasszoom(bild, z.druckerbreitemm, z.druckerhoehemm);
             }
             rkacheln k{1, 1};

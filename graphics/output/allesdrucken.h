@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/schalter.h"
 #include "graphics/output/drucken.h"
 
 // Several files in one print job: a list of up to 500 files, each loaded in
@@ -25,7 +26,7 @@ public:
     std::string aktname;
     std::string mydateipfad;
     std::string dateiendung;
-    int zoomfaktorauto = 5;                    // 5: each file fitted to one page; 6: the dialog's zoom
+    int zoomfaktorauto = schalterja;  // 5: each file fitted to one page; 6: the dialog's zoom
     double breite = -1.0, hoehe = -1.0;
 
     // True when the file can be printed; here: it exists.

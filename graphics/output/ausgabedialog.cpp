@@ -4,10 +4,11 @@
 #include <limits>
 
 #include "base/dateien.h"
-#include "base/umgebung.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
+#include "base/schalter.h"
 #include "base/textzeilen.h"
+#include "base/umgebung.h"
 #include "base/zahltext.h"
 #include "base/zielwahl.h"
 #include "graphics/dxf/outdxf.h"
@@ -119,7 +120,7 @@ void cadausgabe(ptrprocallesdarstellen proc, std::int32_t& welchegraphik, std::s
 bool ebenenfrage(bool dlt) {
     auto& z = geraetezustand;
     auto& a = zeichnungsausgabe;
-    a.ebenenerhalten = 6;
+    a.ebenenerhalten = schalternein;
     if (a.ausbaustufe < 2) {
         return true;
     }
@@ -128,14 +129,14 @@ bool ebenenfrage(bool dlt) {
                                                 "Ebenenzuordnung für eventuell vorhandene|"
                                                 "Drawlet-CAD-Elemente auch speichern ?|")) {
         case tantwort::abbruch: return false;
-        case tantwort::ja: a.ebenenerhalten = 5; return true;
+        case tantwort::ja: a.ebenenerhalten = schalterja; return true;
         case tantwort::nein: return true;
         }
         return false;
     }
     tdiazuvo& d = hauptdialog;
     d.init(z.ansichtfenster, dlt ? "Ausgabe Drawlet-CAD" : "Bestätigen", 0);
-    const int ebenen = d.add(0, 0, "Drawlet-CAD-Ebenen erhalten", a.ebenenerhalten == 5 ? 5 : 6, 0);
+    const int ebenen = d.add(0, 0, "Drawlet-CAD-Ebenen erhalten", tdiazuvo::setze56(a.ebenenerhalten == schalterja), 0);
     if (dlt) {
         d.addinfomessage(300, 0, " ?",
                          "Wenn der Schalter aktiviert ist, wird\r"
@@ -144,7 +145,7 @@ bool ebenenfrage(bool dlt) {
                          "Ansonsten alle Drawlet-CAD-Elemente auf Ebene 1.",
                          0);
     }
-    const int welt = d.add(0, 28, "Weltkoordinaten ausgeben", z.mitweltkoordinaten == 5 ? 5 : 6, 0);
+    const int welt = d.add(0, 28, "Weltkoordinaten ausgeben", tdiazuvo::setze56(z.mitweltkoordinaten == schalterja), 0);
     if (dlt) {
         d.addinfomessage(300, 28, " ?",
                          "Wenn der Schalter aktiviert ist, wird die vorhandene Grafik\r"
@@ -191,7 +192,7 @@ void zeichnungsausgabe_(ptrprocallesdarstellen proc, std::int32_t& welchegraphik
     }
     const auto block = grafikumgebung->zeichensatzblock();
     const bool kopfgut = zeilenschreiben(
-        f, dlt ? dltkopf(block) : qdwkopf(blatt, z.mitweltkoordinaten == 5, z.weltumrechnung, block));
+        f, dlt ? dltkopf(block) : qdwkopf(blatt, z.mitweltkoordinaten == schalterja, z.weltumrechnung, block));
     if (kopfgut) {
         mauszeigersetzen(1);
         ansichtfreigeben(false);

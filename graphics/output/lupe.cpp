@@ -7,10 +7,11 @@
 #include <utility>
 
 #include "base/dateien.h"
-#include "base/umgebung.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
+#include "base/schalter.h"
+#include "base/umgebung.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/geraete.h"
@@ -149,7 +150,7 @@ void tlupe::info(bool mausradmitwelt, std::int32_t& mausradweltmodus) {
 }
 
 bool tlupe::infozwischenablage() {
-    if (infozwischenablageanzeigen == 5 || alsdatei == 5 || umschalt()) {
+    if (infozwischenablageanzeigen == schalterja || alsdatei == schalterja || umschalt()) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, "Info", 0);
         int y = 0;
@@ -172,18 +173,21 @@ bool tlupe::infozwischenablage() {
         y += 40;
         int datei = 0, drucker = 0;
         if (ichbinversion2) {
-            const int ablage = d.add(0, y, "&Zwischenablage", alsdatei != 5 && teilbereichdrucken != 5 ? 5 : 6, 0);
-            datei = d.add(0, y + 28, "&Datei  ", alsdatei == 5 ? 5 : 6, 0);
-            drucker = d.add(0, y + 56, "D&rucker  ", alsdatei != 5 && teilbereichdrucken == 5 ? 5 : 6, 0);
+            const int ablage = d.add(0, y, "&Zwischenablage",
+                                     tdiazuvo::setze56(alsdatei != schalterja && teilbereichdrucken != schalterja), 0);
+            datei = d.add(0, y + 28, "&Datei  ", tdiazuvo::setze56(alsdatei == schalterja), 0);
+            drucker = d.add(0, y + 56, "D&rucker  ",
+                            tdiazuvo::setze56(alsdatei != schalterja && teilbereichdrucken == schalterja), 0);
             d.nureiner(1, 1, ablage, drucker);
             d.addumrahmung(0, y, 20, y + 56, "Wohin ausgeben", 0);
             y += 100;
         } else {
-            datei = d.add(0, y, "In &Datei ausgeben", alsdatei == 5 ? 5 : 6, 0);
+            datei = d.add(0, y, "In &Datei ausgeben", tdiazuvo::setze56(alsdatei == schalterja), 0);
             d.addumrahmung(0, y, 20, y, "Ausgabe umleiten", 0);
             y += 44;
         }
-        const int anzeigen = d.add(0, y, "Dieses &Info weiterhin anzeigen", infozwischenablageanzeigen == 5 ? 5 : 6, 0);
+        const int anzeigen = d.add(0, y, "Dieses &Info weiterhin anzeigen",
+                                   tdiazuvo::setze56(infozwischenablageanzeigen == schalterja), 0);
         y += 36;
         const int ok = d.add(0, y, "&OK          ", 8, 0);
         d.add(150, y, "&Abbruch     ", 7, 0);
@@ -220,7 +224,7 @@ void tlupe::gummiband() {
     }
     f->rastermodus(trastermodus::nichtxor);
     f->stift({0, 0, 0}, 0);
-    if (nurlinksunten == 5) {
+    if (nurlinksunten == schalterja) {
         f->linie(0, ymaus2, z.bildschirmbreite, ymaus2);
         f->linie(xmaus2, 0, xmaus2, z.bildschirmhoehe);
     } else {
@@ -295,7 +299,7 @@ bool tlupe::wmmousemove(int xmo, int ymo) {
 }
 
 bool tlupe::rechteckzoomen(double& aktzoom) {
-    nurlinksunten = 6;
+    nurlinksunten = schalternein;
     rzoomrechteck r = zoomrechteck(xmaus1, ymaus1, xmaus2, ymaus2);
     const double f = zoomsetzen(r, aktzoom, true, true, false);
     versatzsetzen(r.x1, r.y1, f);
@@ -435,10 +439,10 @@ void tlupe::bereichkopieren(ptrprocallesdarstellen proc, const std::string& plot
     z.metabreitenfaktor = ((r.x2 - r.x1) / c.breite) / ((r.y2 - r.y1) / c.hoehe);
     std::string tempdatei;
     bool gemacht = false;
-    if (teilbereichdrucken == 5) {
+    if (teilbereichdrucken == schalterja) {
         tempdatei = tempdateiname();
         gemacht = !tempdatei.empty() && inzwischenablage(proc, tempdatei, metadateilupe);
-    } else if (alsdatei == 5) {
+    } else if (alsdatei == schalterja) {
         dateikopie(proc);
     } else {
         (void)inzwischenablage(proc, plotname, metaablagelupe);
@@ -448,7 +452,7 @@ void tlupe::bereichkopieren(ptrprocallesdarstellen proc, const std::string& plot
     z.rollversatz = tmproll;
     z.ansichtversatz = tmpansicht;
     aktzoom = tmpzoom;
-    if (teilbereichdrucken == 5) {
+    if (teilbereichdrucken == schalterja) {
         druckkopie(tempdatei, gemacht);
     }
 }
@@ -538,8 +542,8 @@ void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
     d.setzeaktiv(masst, kannhoeheermitteln);
     d.addumrahmung(0, y, 34, y + 56, "Wie drucken ?", 0);
     y += 100;
-    const int zentriert = d.add(0, y, "A&usdruck zentrieren", druckezentriert == 5 ? 5 : 6, 0);
-    const int mitrahmen = d.add(0, y + 28, "&Rahmen drucken", druckemitrahmen == 5 ? 5 : 6, 0);
+    const int zentriert = d.add(0, y, "A&usdruck zentrieren", tdiazuvo::setze56(druckezentriert == schalterja), 0);
+    const int mitrahmen = d.add(0, y + 28, "&Rahmen drucken", tdiazuvo::setze56(druckemitrahmen == schalterja), 0);
     y += 72;
     const int ok = d.add(0, y, "&OK          ", 8, 0);
     d.add(150, y, "&Abbruch     ", 7, 0);
@@ -576,7 +580,7 @@ void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
         }
     }
     const rteildrucklage l =
-        teildrucklage(rahmen->breite, rahmen->hoehe, k.pixelx, k.pixely, faktor, druckezentriert == 5);
+        teildrucklage(rahmen->breite, rahmen->hoehe, k.pixelx, k.pixely, faktor, druckezentriert == schalterja);
     bool gut = dc->dokumentbeginnen(geraetezustand.programmname + "_part") && dc->seitebeginnen();
     gut = gut && dc->metadateiabspielen(tempdatei, l.links, l.oben, l.rechts, l.unten);
     if (gut) {
@@ -592,7 +596,7 @@ void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
         weiss(0, l.unten, k.pixelx, k.pixely);
         weiss(0, l.oben, l.links, l.unten);
         weiss(l.rechts, l.oben, k.pixelx, l.unten);
-        if (druckemitrahmen == 5) {
+        if (druckemitrahmen == schalterja) {
             f.stift({0, 0, 0}, geraetrunden(logpixelsy * 0.4 / 25.4));
             f.linie(l.links, l.oben, l.rechts, l.oben);
             f.linie(l.rechts, l.oben, l.rechts, l.unten);
@@ -655,7 +659,7 @@ tausschn::tausschn() {
 }
 
 void tausschn::info(bool, std::int32_t&) {
-    nurlinksunten = 6;
+    nurlinksunten = schalternein;
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Ausschnitt", 0);
     d.add(0, 0, "Info: Neue Ausschnitts-Koordinaten erhalten Sie, indem Sie bei", 1, 0);
@@ -673,7 +677,7 @@ void tausschn::info(bool, std::int32_t&) {
         return;
     }
     nurlinksunten = d.getbool56(ursprung);
-    if (nurlinksunten == 6) {
+    if (nurlinksunten == schalternein) {
         proportional = d.getbool(prop);
     }
 }
@@ -716,7 +720,7 @@ bool tausschn::wmlbuttonupextra(int xmo, int ymo, double& xm1, double& ym1, doub
     const auto frage = [&] {
         return basisumgebung->uebersetztemeldungsbox("Bestätigen", diatext, "    ja    |   nein   |", 1) == 1;
     };
-    if (nurlinksunten == 5) {
+    if (nurlinksunten == schalterja) {
         const rweltpunkt w = pixelzuwelt(xmo, ymo, xm1, ym1, xm2, ym2, xp1, yp1, xp2, yp2, mybaugrube_rechts);
         if (frage()) {
             const double breite = xm2 - xm1, hoehe = ym2 - ym1;
@@ -732,7 +736,7 @@ bool tausschn::wmlbuttonupextra(int xmo, int ymo, double& xm1, double& ym1, doub
             }
             xm1 = a, xm2 = b, ym1 = c, ym2 = d;
         }
-        nurlinksunten = 6;
+        nurlinksunten = schalternein;
         return true;
     }
     const rweltpunkt p1 = pixelzuwelt(xmaus1, ymaus1, xm1, ym1, xm2, ym2, xp1, yp1, xp2, yp2, mybaugrube_rechts);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "graphics/output/drucken.h"
 
 // The magnifier: zooms the view to a rectangle dragged with Ctrl, one step
@@ -51,13 +52,13 @@ public:
     bool fuerzwischenablage = false;
     double dxp_dyp = -1;
     int artdruckteilbereich = 1;               // 1 fit fully, 2 with zoom factor, 3 to scale
-    std::int32_t druckezentriert = 5;
-    std::int32_t druckemitrahmen = 5;
-    std::int32_t teilbereichdrucken = 6;
-    std::int32_t nurlinksunten = 6;
+    std::int32_t druckezentriert = schalterja;
+    std::int32_t druckemitrahmen = schalterja;
+    std::int32_t teilbereichdrucken = schalternein;
+    std::int32_t nurlinksunten = schalternein;
     int fuerautolupe = 0;
-    std::int32_t infozwischenablageanzeigen = 5;
-    std::int32_t alsdatei = 6;
+    std::int32_t infozwischenablageanzeigen = schalterja;
+    std::int32_t alsdatei = schalternein;
     int xmaus1 = 0, ymaus1 = 0, xmaus2 = 0, ymaus2 = 0;
     double tmpverg = 1;
     rpaar tmproll, tmpansicht;

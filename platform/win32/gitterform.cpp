@@ -192,7 +192,7 @@ struct tform {
     }
     void knopf(int nr) {
         speichern();
-        if (ablauf->knopf(nr, static_cast<tfensterid>(reinterpret_cast<std::uintptr_t>(form)))) {
+        if (ablauf->knopf(nr, fensterid(form))) {
             fertig = true;
             DestroyWindow(form);
             return;

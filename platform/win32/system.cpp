@@ -91,7 +91,7 @@ public:
 }  // namespace
 
 std::unique_ptr<tzeichenflaeche> twin32system::fensterflaeche(tfensterid fenster) {
-    HWND w = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(fenster));
+    HWND w = fensterhandle(fenster);
     auto f = std::make_unique<tfensterflaeche>(w);
     if (f->hdc() == nullptr) {
         return nullptr;
@@ -105,7 +105,7 @@ tantwort twin32system::janeinabbruch(tfensterid besitzer, std::string_view titel
         zeilen.pop_back();
     }
     std::replace(zeilen.begin(), zeilen.end(), '|', '\n');
-    const int a = MessageBoxW(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(besitzer)), breit(zeilen).c_str(),
+    const int a = MessageBoxW(fensterhandle(besitzer), breit(zeilen).c_str(),
                               breit(titel).c_str(), MB_YESNOCANCEL | MB_ICONQUESTION);
     return a == IDYES ? tantwort::ja : a == IDNO ? tantwort::nein : tantwort::abbruch;
 }

@@ -15,6 +15,7 @@
 #include "results/knotenwerte.h"
 #include "results/einheitentexte.h"
 #include "results/zeitschritte.h"
+#include "tests/dienste.h"
 #include "tests/evaluation/meldungen.h"
 #include "tests/graphics/blatt.h"
 #include "tools/beispielnetz/beispielnetz.h"
@@ -32,10 +33,7 @@ protected:
     // as long as the test).
     void anfangen(tauswertungsumgebung& umgebung, std::string_view vorsilbe) {
         tblatttest::SetUp();
-        vorher_ = ergebnisumgebung;
-        vorherauswertung_ = auswertungsumgebung;
-        ergebnisumgebung = &meldungen;
-        auswertungsumgebung = &umgebung;
+        dienste_.setze(&meldungen).setze(&umgebung);
         ASSERT_TRUE(ergebnisdatenanlegen());
         ergebnisdatenzuruecksetzen();
         auswertungseinstellungenzuruecksetzen();
@@ -50,8 +48,7 @@ protected:
     }
     void TearDown() override {
         std::filesystem::remove(pfad);
-        ergebnisumgebung = vorher_;
-        auswertungsumgebung = vorherauswertung_;
+        dienste_.zuruecksetzen();
         knotenelementindexverwerfen();
         tblatttest::TearDown();
     }
@@ -65,6 +62,5 @@ protected:
     }
 
 private:
-    tergebnisumgebung* vorher_ = nullptr;
-    tauswertungsumgebung* vorherauswertung_ = nullptr;
+    tdienste dienste_;
 };

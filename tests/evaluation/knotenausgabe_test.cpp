@@ -14,6 +14,7 @@
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/zeitschritte.h"
+#include "tests/dienste.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
 namespace {
@@ -44,12 +45,11 @@ std::vector<std::vector<double>> rasterlesen(const std::string& text) {
 class knotenausgabetest : public ::testing::Test {
 protected:
     tstill still;
-    tergebnisumgebung* vorher = nullptr;
+    tdienste dienste;
     std::string pfad;
 
     void SetUp() override {
-        vorher = ergebnisumgebung;
-        ergebnisumgebung = &still;
+        dienste.setze(&still);
         ASSERT_TRUE(ergebnisdatenanlegen());
         ergebnisdatenzuruecksetzen();
         allezeiten = {};
@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override {
         std::filesystem::remove(pfad);
-        ergebnisumgebung = vorher;
+        dienste.zuruecksetzen();
     }
     void laden(const rbeispielvorgabe& v) {
         ASSERT_TRUE(beispieldateischreiben(v, pfad));

@@ -16,6 +16,7 @@
 #include "results/knotenwerte.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
+#include "tests/dienste.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
 namespace {
@@ -39,12 +40,11 @@ public:
 class pfeiletest : public ::testing::Test {
 protected:
     tergebnisumgebung stumm;
-    tergebnisumgebung* vorher = nullptr;
+    tdienste dienste;
     std::string pfad;
 
     void SetUp() override {
-        vorher = ergebnisumgebung;
-        ergebnisumgebung = &stumm;
+        dienste.setze(&stumm);
         ASSERT_TRUE(ergebnisdatenanlegen());
         ergebnisdatenzuruecksetzen();
         auswertungseinstellungenzuruecksetzen();
@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         std::filesystem::remove(pfad);
-        ergebnisumgebung = vorher;
+        dienste.zuruecksetzen();
     }
     void laden(const rbeispielvorgabe& v) {
         ASSERT_TRUE(beispieldateischreiben(v, pfad));

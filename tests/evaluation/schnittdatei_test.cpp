@@ -9,6 +9,7 @@
 #include "evaluation/schnitt.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
+#include "tests/dienste.h"
 
 namespace {
 
@@ -22,18 +23,17 @@ std::string zeilen(const std::vector<std::string>& z) {
 
 class schnittdateitest : public ::testing::Test {
 protected:
-    tauswertungsumgebung* vorher = nullptr;
     tauswertungsumgebung stumm;
+    tdienste dienste;
     void SetUp() override {
-        vorher = auswertungsumgebung;
-        auswertungsumgebung = &stumm;
+        dienste.setze(&stumm);
         ASSERT_TRUE(ergebnisdatenanlegen());
         ergebnisdatenzuruecksetzen();
         auswertungseinstellungenzuruecksetzen();
         ergebnisdaten.kkn = 30;
         schnittobjekt.allesnullsetzen();
     }
-    void TearDown() override { auswertungsumgebung = vorher; }
+    void TearDown() override { dienste.zuruecksetzen(); }
     // The block's 14 settings lines as the file holds them.
     static std::vector<std::string> kopf(std::int32_t n) {
         return {"1", "6", "5", "5", "6", "5", " 2.50000000000000E-0001", "5", "3", " 1.00000000000000E+0001",

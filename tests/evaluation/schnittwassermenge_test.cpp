@@ -14,6 +14,7 @@
 #include "base/zahltext.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
+#include "tests/dienste.h"
 #include "tests/evaluation/meldungen.h"
 
 namespace {
@@ -30,14 +31,10 @@ class schnittwassermengetest : public ::testing::Test {
 protected:
     tmeldungen meldungen;
     tspion spion;
-    tergebnisumgebung* vorher = nullptr;
-    tauswertungsumgebung* vorherauswertung = nullptr;
+    tdienste dienste;
 
     void SetUp() override {
-        vorher = ergebnisumgebung;
-        vorherauswertung = auswertungsumgebung;
-        ergebnisumgebung = &meldungen;
-        auswertungsumgebung = &spion;
+        dienste.setze(&meldungen).setze(&spion);
         ASSERT_TRUE(ergebnisdatenanlegen());
         ergebnisdatenzuruecksetzen();
         auswertungseinstellungenzuruecksetzen();
@@ -50,8 +47,7 @@ protected:
         d.boeden[1].khy = 5e-5;
     }
     void TearDown() override {
-        ergebnisumgebung = vorher;
-        auswertungsumgebung = vorherauswertung;
+        dienste.zuruecksetzen();
         knotenelementindexverwerfen();
     }
     static void netz(const std::vector<std::pair<double, double>>& knoten,

@@ -12,6 +12,7 @@
 #include "results/ergebnisdaten.h"
 #include "results/zeitschritte.h"
 #include "tools/beispielnetz/beispielnetz.h"
+#include "tests/dienste.h"
 #include "tests/testdaten.h"
 
 namespace {
@@ -24,12 +25,11 @@ struct tstill : tergebnisumgebung {
 class sickerlinientest : public ::testing::Test {
 protected:
     tstill still;
-    tergebnisumgebung* vorher = nullptr;
+    tdienste dienste;
     std::string pfad;
 
     void SetUp() override {
-        vorher = ergebnisumgebung;
-        ergebnisumgebung = &still;
+        dienste.setze(&still);
         ASSERT_TRUE(ergebnisdatenanlegen());
         ergebnisdatenzuruecksetzen();
         sickerlinienzuruecksetzen();
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override {
         std::filesystem::remove(pfad);
-        ergebnisumgebung = vorher;
+        dienste.zuruecksetzen();
     }
     void laden(const rbeispielvorgabe& v) {
         ASSERT_TRUE(beispieldateischreiben(v, pfad));

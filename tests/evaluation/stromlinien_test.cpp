@@ -19,6 +19,7 @@
 #include "results/knotenwerte.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
+#include "tests/dienste.h"
 #include "tools/beispielnetz/beispielnetz.h"
 #include "tests/evaluation/meldungen.h"
 
@@ -79,12 +80,11 @@ private:
 class stromlinientest : public ::testing::Test {
 protected:
     tmeldungen meldungen;
-    tergebnisumgebung* vorher = nullptr;
+    tdienste dienste;
     std::string pfad;
 
     void SetUp() override {
-        vorher = ergebnisumgebung;
-        ergebnisumgebung = &meldungen;
+        dienste.setze(&meldungen);
         ASSERT_TRUE(ergebnisdatenanlegen());
         ergebnisdatenzuruecksetzen();
         auswertungseinstellungenzuruecksetzen();
@@ -97,7 +97,7 @@ protected:
     }
     void TearDown() override {
         std::filesystem::remove(pfad);
-        ergebnisumgebung = vorher;
+        dienste.zuruecksetzen();
     }
     void laden(const rbeispielvorgabe& v) {
         ASSERT_TRUE(beispieldateischreiben(v, pfad));

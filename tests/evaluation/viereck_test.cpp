@@ -15,6 +15,7 @@
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
+#include "tests/dienste.h"
 #include "tests/graphics/blatt.h"
 #include "tests/evaluation/meldungen.h"
 
@@ -41,12 +42,11 @@ public:
 class vierecktest : public ::testing::Test {
 protected:
     tmeldungen meldungen;
-    tergebnisumgebung* vorher = nullptr;
+    tdienste dienste;
     tprobe p;
 
     void SetUp() override {
-        vorher = ergebnisumgebung;
-        ergebnisumgebung = &meldungen;
+        dienste.setze(&meldungen);
         ASSERT_TRUE(ergebnisdatenanlegen());
         ergebnisdatenzuruecksetzen();
         geraetezustandzuruecksetzen();
@@ -58,7 +58,7 @@ protected:
         g.einheitenjepixel = g.einheitenjepixelzoom = bildschirmeinheiten;
         ASSERT_TRUE(p.info(false, 0, 0, 1, 1, 0, 0, 1, 1, 1, 297, 6, 6));
     }
-    void TearDown() override { ergebnisumgebung = vorher; }
+    void TearDown() override { dienste.zuruecksetzen(); }
 };
 
 using tecken = std::array<std::array<double, 2>, 4>;

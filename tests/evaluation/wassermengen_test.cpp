@@ -18,6 +18,7 @@
 #include "results/ergebnisdaten.h"
 #include "results/knotenwerte.h"
 #include "results/zeitschritte.h"
+#include "tests/dienste.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
 namespace {
@@ -35,15 +36,11 @@ class wassermengentest : public ::testing::Test {
 protected:
     tmeldungen meldungen;
     theadlesseingabe eingabe;
-    tergebnisumgebung* vorher = nullptr;
-    teingabe* eingabevorher = nullptr;
+    tdienste dienste;
     std::string pfad;
 
     void SetUp() override {
-        vorher = ergebnisumgebung;
-        ergebnisumgebung = &meldungen;
-        eingabevorher = plattform.eingabe;
-        plattform.eingabe = &eingabe;
+        dienste.setze(&meldungen).setze(&eingabe);
         abbruchabfrage = {};
         abbruchabfrage.abstand = std::chrono::milliseconds(0);
         ASSERT_TRUE(ergebnisdatenanlegen());
@@ -56,8 +53,7 @@ protected:
     }
     void TearDown() override {
         std::filesystem::remove(pfad);
-        ergebnisumgebung = vorher;
-        plattform.eingabe = eingabevorher;
+        dienste.zuruecksetzen();
         abbruchabfrage = {};
     }
     void laden(const rbeispielvorgabe& v, std::size_t abschneiden = 0) {

@@ -25,13 +25,12 @@ protected:
     tplandialoge plan;
     void SetUp() override {
         tlegendenbefehlstest::SetUp();
-        plattform.dialoge = &plan;
+        dienste.setze(&plan);
         auswertungseinstellungenzuruecksetzen();
         auswertungseinstellungen.alteganglinienform = 6;
         ganglinienobjekt = tkruvzeit();
     }
     void TearDown() override {
-        plattform.dialoge = nullptr;
         ganglinienobjekt = tkruvzeit();
         tlegendenbefehlstest::TearDown();
     }

@@ -24,15 +24,11 @@ protected:
     void SetUp() override {
         tmalertest::SetUp();
         dialoge.messbar = false;
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         auswertungseinstellungenzuruecksetzen();
         ganglinienobjekt = tkruvzeit();
         schnittobjekt.allesnullsetzen();
         sicherungskopiewaehlen();
-    }
-    void TearDown() override {
-        plattform.dialoge = nullptr;
-        tmalertest::TearDown();
     }
     // The view pixel of node k as the picking maps it back.
     static std::pair<int, int> pixel(std::int32_t k) {

@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         tmalertest::SetUp();
         dialoge.messbar = false;
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         auswertungseinstellungenzuruecksetzen();
         ganglinienobjekt = tkruvzeit();
         schnittobjekt.allesnullsetzen();
@@ -75,10 +75,6 @@ protected:
         }
         ASSERT_EQ(ganglinienobjekt.anzahlknoten, 2);
         boxen = {};
-    }
-    void TearDown() override {
-        plattform.dialoge = nullptr;
-        tmalertest::TearDown();
     }
     void speicherantwort(const std::filesystem::path& p) {
         standarddialoge.dateiantworten.push_back({true, p.string() + std::string(1, '\0'), 1});

@@ -28,14 +28,10 @@ protected:
     void SetUp() override {
         tmalertest::SetUp();
         dialoge.messbar = false;
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         auswertungseinstellungenzuruecksetzen();
         plan.windowsschrift = 5;  // letters as text primitives
         sicherungskopiewaehlen();
-    }
-    void TearDown() override {
-        plattform.dialoge = nullptr;
-        tmalertest::TearDown();
     }
     // 40 x 10 m, cells of 5 m; the potential c + alpha x + beta t against
     // the top 6 - 0.002 x: confined beyond x = 22.7 at time 0.

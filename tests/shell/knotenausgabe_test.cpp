@@ -28,14 +28,10 @@ protected:
     void SetUp() override {
         tmalertest::SetUp();
         dialoge.messbar = false;
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         auswertungseinstellungenzuruecksetzen();
         punktmoduszuruecksetzen();
         asciiexportzuruecksetzen();
-    }
-    void TearDown() override {
-        plattform.dialoge = nullptr;
-        tmalertest::TearDown();
     }
     int elementid(const rdialoglauf& l, const std::string& text) {
         for (const auto& e : l.elemente) {

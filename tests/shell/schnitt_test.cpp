@@ -25,14 +25,10 @@ protected:
     void SetUp() override {
         tmalertest::SetUp();
         dialoge.messbar = false;
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         auswertungseinstellungenzuruecksetzen();
         schnittobjekt.allesnullsetzen();
         sicherungskopiewaehlen();
-    }
-    void TearDown() override {
-        plattform.dialoge = nullptr;
-        tmalertest::TearDown();
     }
     // The view pixel of node k, as the section maps a click back.
     static std::pair<int, int> pixel(std::int32_t k) {

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         tmalertest::SetUp();
         dialoge.messbar = false;
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         auswertungseinstellungenzuruecksetzen();
         sickerlinienzuruecksetzen();
         plan.windowsschrift = 5;               // labels as text primitives
@@ -39,7 +39,6 @@ protected:
     }
     void TearDown() override {
         sickerliniendateiloeschen();
-        plattform.dialoge = nullptr;
         tmalertest::TearDown();
     }
     // Kind 6, pressure head 3 + 0.2 x + 0.05 t - y over 20 x 12 m, 10 steps of 10.

@@ -20,14 +20,10 @@ protected:
     void SetUp() override {
         tmalertest::SetUp();
         dialoge.messbar = false;
-        plattform.dialoge = &dialoge;
+        dienste.setze(&dialoge);
         auswertungseinstellungenzuruecksetzen();
         punktmoduszuruecksetzen();
         stromlinienspeicherzuruecksetzen();
-    }
-    void TearDown() override {
-        plattform.dialoge = nullptr;
-        tmalertest::TearDown();
     }
     // The lines of a paint in the order drawn (font handles vary from paint to paint).
     std::vector<rprimitiv> striche(std::uint8_t modus) {

@@ -123,7 +123,7 @@ TEST(tabellenwertewin32, tippensortierenok) {
             [](HWND form) { PostMessageW(kind(form, L"Button", L"&Zeilen sortieren"), BM_CLICK, 0, 0); });
         f.schritte.push_back([](HWND form) { PostMessageW(kind(form, L"Button", L"&OK"), BM_CLICK, 0, 0); });
         TUCollecabellenwerte.setzeakttab(&t);
-        TUCollecabellenwerte.anzeigen(static_cast<tfensterid>(reinterpret_cast<std::uintptr_t>(besitzer)));
+        TUCollecabellenwerte.anzeigen(fensterid(besitzer));
         EXPECT_FALSE(f.abgebrochen);
     }
     EXPECT_TRUE(IsWindowEnabled(besitzer));
@@ -140,7 +140,7 @@ TEST(tabellenwertewin32, tippensortierenok) {
         f.schritte.push_back([](HWND form) { tippen(form, L"99"); });
         f.schritte.push_back([](HWND form) { taste(form, VK_ESCAPE); });
         TUCollecabellenwerte.setzeakttab(&t);
-        TUCollecabellenwerte.anzeigen(static_cast<tfensterid>(reinterpret_cast<std::uintptr_t>(besitzer)));
+        TUCollecabellenwerte.anzeigen(fensterid(besitzer));
         EXPECT_FALSE(f.abgebrochen);
     }
     EXPECT_TRUE(tabellengleich(t, vorher));
