@@ -554,32 +554,15 @@ void transportdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool still
     abschnittlesen(l, t.potentiale, std::int64_t{8} * t.kkn);
 }
 
-// The soils' effective porosities, by soil number.
-std::array<double, maxboeden + 1> porositaeten() {
-    std::array<double, maxboeden + 1> neff{};
-    for (std::size_t s = 0; s <= maxboeden; ++s) {
-        neff[s] = ergebnisdaten.boeden[s].neff;
-    }
-    return neff;
-}
-
-// The velocities of elements von + 1 .. bis from their records at drei
-// over neff into vx and vy, and the records into vxydicke when it is given.
-void geschwindigkeitenbereich(const unsigned char* drei, const std::array<double, maxboeden + 1>& neff,
-                              double* vxy, double* vx, double* vy, std::size_t von, std::size_t bis) {
-    const std::int32_t* boden = ergebnisdaten.elementboden.data();
-    const unsigned char* p = drei + 24 * von;
+// The velocities of elements von + 1 .. bis over neff into vx and vy, and
+// their records into vxydicke when it is given.
+void geschwindigkeitenbereich(const rgeschwindigkeitaus& g, double* vxy, double* vx, double* vy, std::size_t von,
+                              std::size_t bis) {
     if (vxy != nullptr) {
-        std::memcpy(vxy + 3 * von + 1, p, 24 * (bis - von));
+        std::memcpy(vxy + 3 * von + 1, g.drei + 24 * von, 24 * (bis - von));
     }
-    for (std::size_t e = von + 1; e <= bis; ++e, p += 24) {
-        const double n = neff[static_cast<std::size_t>(boden[e])];
-        const double x = reellaus(p);
-        const double y = reellaus(p + 8);
-        // A soil without effective porosity keeps the file's velocity
-        // rather than an infinite one.
-        vx[e] = n != 0.0 ? x / n : x;
-        vy[e] = n != 0.0 ? y / n : y;
+    for (std::size_t e = von + 1; e <= bis; ++e) {
+        g(e, vx[e], vy[e]);
     }
 }
 
@@ -589,9 +572,9 @@ void geschwindigkeitenaus(const unsigned char* drei, double* vxy, double* vx, do
     if (kel == 0) {
         return;
     }
-    const auto neff = porositaeten();
+    const rgeschwindigkeitaus g(drei, ergebnisdaten.elementboden.data());
     parallelbereiche(kel, mindestanzahl, [&](std::size_t, std::size_t von, std::size_t bis) {
-        geschwindigkeitenbereich(drei, neff, vxy, vx, vy, von, bis);
+        geschwindigkeitenbereich(g, vxy, vx, vy, von, bis);
     });
 }
 
@@ -694,7 +677,7 @@ void uebernehmen(const rstatischteil& t, const rkennung& k) {
     std::int32_t* knoten = d.elementknoten.data() + 1;
     std::int32_t* boden = d.elementboden.data() + 1;
     const unsigned char* elemente = t.elemente.data();
-    const auto neff = porositaeten();
+    const rgeschwindigkeitaus geschwindigkeit(t.geschwindigkeiten.data(), d.elementboden.data());
     // Ranges of elements, then ranges of nodes, all in one parallel loop.
     const std::size_t elementteile = kel > 0 ? parallelteile(kel, mindestanzahl) : 0;
     const std::size_t knotenteile = kkn > 0 ? parallelteile(kkn, mindestanzahl) : 0;
@@ -710,7 +693,7 @@ void uebernehmen(const rstatischteil& t, const rkennung& k) {
                     std::memcpy(boden + e, p + 12, 4);
                 }
                 if (k.stroemung) {
-                    geschwindigkeitenbereich(t.geschwindigkeiten.data(), neff, d.vxydicke.data(), d.elementvx.data(),
+                    geschwindigkeitenbereich(geschwindigkeit, d.vxydicke.data(), d.elementvx.data(),
                                              d.elementvy.data(), von, bis);
                 }
             } else {

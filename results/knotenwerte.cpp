@@ -392,6 +392,31 @@ relementterm* termpuffer(std::size_t kel) {
     return p.terme.data();
 }
 
+// The terms of node k's elements that take part, summed in element order,
+// and their count.
+struct rknotensumme {
+    double vx = 0, vy = 0, gx = 0, gy = 0;
+    std::int32_t anzahl = 0;
+};
+
+rknotensumme knotensumme(const rknotenfelder& f, bool alle, const std::int32_t* anfang, const std::int32_t* elemente,
+                         const relementterm* terme, std::size_t k) {
+    rknotensumme z;
+    for (std::int32_t i = anfang[k]; i < anfang[k + 1]; ++i) {
+        const auto e = static_cast<std::size_t>(elemente[i]);
+        if (!nimmtteil(f, alle, e)) {
+            continue;
+        }
+        const relementterm& t = terme[e];
+        z.vx += t.vx;
+        z.vy += t.vy;
+        z.gx += t.gx;
+        z.gy += t.gy;
+        ++z.anzahl;
+    }
+    return z;
+}
+
 // Each node sums the terms of its elements in element order, so every node
 // takes the same terms in the same order as in one pass; ranges of nodes
 // over the threads.
@@ -407,25 +432,12 @@ void knotensummenausterme(const rknotenfelder& f, bool alle, const rknotenelemen
             (*vorher)(von, bis);
         }
         for (std::size_t k = von + 1; k <= bis; ++k) {
-            double vx = 0, vy = 0, gx = 0, gy = 0;
-            std::int32_t anzahl = 0;
-            for (std::int32_t i = anfang[k]; i < anfang[k + 1]; ++i) {
-                const auto e = static_cast<std::size_t>(elemente[i]);
-                if (!nimmtteil(f, alle, e)) {
-                    continue;
-                }
-                const relementterm& t = terme[e];
-                vx += t.vx;
-                vy += t.vy;
-                gx += t.gx;
-                gy += t.gy;
-                ++anzahl;
-            }
-            f.vx[k] = vx;
-            f.vy[k] = vy;
-            f.gx[k] = gx;
-            f.gy[k] = gy;
-            f.anzahl[k] = anzahl;
+            const rknotensumme z = knotensumme(f, alle, anfang, elemente, terme, k);
+            f.vx[k] = z.vx;
+            f.vy[k] = z.vy;
+            f.gx[k] = z.gx;
+            f.gy[k] = z.gy;
+            f.anzahl[k] = z.anzahl;
         }
         knotenmittel(f, von + 1, bis);
     });
@@ -534,27 +546,13 @@ rknotenelementbezug knotenelementbezug(const rknotenfelder& f) {
 
 namespace {
 
-// The velocity of element e over neff from the file's records at drei.
-struct rgeschwindigkeitaus {
-    const unsigned char* drei;
-    const std::int32_t* boden;
-    std::array<double, maxboeden + 1> neff{};
-
-    rgeschwindigkeitaus(const unsigned char* d, const std::int32_t* b) : drei(d), boden(b) {
-        for (std::size_t s = 0; s <= maxboeden; ++s) {
-            neff[s] = ergebnisdaten.boeden[s].neff;
-        }
-    }
-    void operator()(std::size_t e, double& vx, double& vy) const {
-        const double n = neff[static_cast<std::size_t>(boden[e])];
-        double x = 0;
-        double y = 0;
-        std::memcpy(&x, drei + 24 * (e - 1), 8);
-        std::memcpy(&y, drei + 24 * (e - 1) + 8, 8);
-        // A soil without effective porosity keeps the file's velocity
-        // rather than an infinite one.
-        vx = n != 0.0 ? x / n : x;
-        vy = n != 0.0 ? y / n : y;
+// Potential of node k from a step's bytes.
+struct rpotentialaus {
+    const unsigned char* potentiale;
+    double operator()(std::size_t k) const {
+        double w;
+        std::memcpy(&w, potentiale + 8 * (k - 1), 8);
+        return w;
     }
 };
 
@@ -574,11 +572,7 @@ void elementfaktorenaus(const rknotenfelder& f, double* faktor) {
 bool elementtermeaus(const rknotenfelder& f, bool alleboeden, const unsigned char* drei,
                      const unsigned char* potentiale, const double* faktor, relementterm* terme) {
     const bool alle = alleboeden || f.ausgeschlossen < 0;
-    const auto potential = [potentiale](std::size_t k) {
-        double w;
-        std::memcpy(&w, potentiale + 8 * (k - 1), 8);
-        return w;
-    };
+    const rpotentialaus potential{potentiale};
     return elementterme(f, alle, rgeschwindigkeitaus(drei, f.boden), potential, terme, nullptr, faktor);
 }
 
@@ -594,11 +588,7 @@ bool schrittknotenwerteberechnen(const unsigned char* drei, const unsigned char*
     double* vxy = d.vxydicke.data();
     double* evx = d.elementvx.data();
     double* evy = d.elementvy.data();
-    const auto potential = [potentiale](std::size_t k) {
-        double w;
-        std::memcpy(&w, potentiale + 8 * (k - 1), 8);
-        return w;
-    };
+    const rpotentialaus potential{potentiale};
     const bool gut = knotensummenparallel(
         f, alle,
         [&](std::size_t e, double& vx, double& vy) {
@@ -625,26 +615,12 @@ void knotenbetraegeaus(const rknotenfelder& f, bool alleboeden, const rknotenele
     for (std::size_t erster = von; erster < bis; erster += stueck) {
         const std::size_t m = std::min(stueck, bis - erster);
         for (std::size_t i = 0; i < m; ++i) {
-            const std::size_t k = erster + i + 1;
-            double sx = 0, sy = 0, hx = 0, hy = 0;
-            std::int32_t c = 0;
-            for (std::int32_t j = anfang[k]; j < anfang[k + 1]; ++j) {
-                const auto e = static_cast<std::size_t>(elemente[j]);
-                if (!nimmtteil(f, alle, e)) {
-                    continue;
-                }
-                const relementterm& t = terme[e];
-                sx += t.vx;
-                sy += t.vy;
-                hx += t.gx;
-                hy += t.gy;
-                ++c;
-            }
-            vx[i] = sx;
-            vy[i] = sy;
-            gx[i] = hx;
-            gy[i] = hy;
-            anzahl[i] = c;
+            const rknotensumme z = knotensumme(f, alle, anfang, elemente, terme, erster + i + 1);
+            vx[i] = z.vx;
+            vy[i] = z.vy;
+            gx[i] = z.gx;
+            gy[i] = z.gy;
+            anzahl[i] = z.anzahl;
         }
         mittelundbetrag(vx, vy, gx, gy, anzahl, m, v + (erster - von), g + (erster - von));
     }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "results/ergebnisdaten.h"
@@ -51,6 +52,31 @@ rknotenfelder knotenfelder(rergebnisdaten& d);
 // node sums its elements in element order, so the bits do not depend on the
 // number of threads.
 void knotenfelderableiten(const rknotenfelder& f, bool alleboeden);
+
+// The velocity of element e over its soil's effective porosity from the
+// file's records of three Doubles at drei (1-based elements).
+struct rgeschwindigkeitaus {
+    const unsigned char* drei;
+    const std::int32_t* boden;
+    std::array<double, maxboeden + 1> neff{};
+
+    rgeschwindigkeitaus(const unsigned char* d, const std::int32_t* b) : drei(d), boden(b) {
+        for (std::size_t s = 0; s <= maxboeden; ++s) {
+            neff[s] = ergebnisdaten.boeden[s].neff;
+        }
+    }
+    void operator()(std::size_t e, double& vx, double& vy) const {
+        const double n = neff[static_cast<std::size_t>(boden[e])];
+        double x = 0;
+        double y = 0;
+        std::memcpy(&x, drei + 24 * (e - 1), 8);
+        std::memcpy(&y, drei + 24 * (e - 1) + 8, 8);
+        // A soil without effective porosity keeps the file's velocity
+        // rather than an infinite one.
+        vx = n != 0.0 ? x / n : x;
+        vy = n != 0.0 ? y / n : y;
+    }
+};
 
 // The terms one element adds to its nodes: velocity over neff and the
 // negative gradient of the potential.
