@@ -152,10 +152,15 @@ tbildformat bildformatnachendung(std::string_view endung) {
 bool jpegtabellengueltig(std::span<const std::uint8_t> d) {
     const std::size_t n = d.size();
     auto byte = [&](std::size_t i) -> std::uint32_t { return i < n ? d[i] : 0; };   // the decoder reads 0 past the end
-    if (n < 2 || d[0] != 0xFF || d[1] != 0xD8) {
+    // The start marker, which the decoder also takes after fill bytes.
+    std::size_t i = 1;
+    while (i < n && d[i] == 0xFF) {
+        ++i;
+    }
+    if (n < 2 || d[0] != 0xFF || i >= n || d[i] != 0xD8) {
         return true;                           // no JPEG stream: the decoder refuses it itself
     }
-    std::size_t i = 2;
+    ++i;
     while (i + 1 < n) {
         if (d[i] != 0xFF) {
             ++i;                               // entropy-coded data or bytes between markers

@@ -225,6 +225,11 @@ TEST(bildlesen, jpegmitzuvielencodeseinertabellewirdabgewiesen) {
     schlecht.insert(schlecht.end(), gut.begin() + 2, gut.end());
     EXPECT_FALSE(jpegtabellengueltig(schlecht));
     EXPECT_FALSE(bildlesen(schlecht, ".jpg"));
+    // The decoder also takes the start marker after fill bytes.
+    std::vector<std::uint8_t> gefuellt(20, 0xFF);
+    gefuellt.insert(gefuellt.end(), schlecht.begin() + 1, schlecht.end());
+    EXPECT_FALSE(jpegtabellengueltig(gefuellt));
+    EXPECT_FALSE(bildlesen(gefuellt, ".jpg"));
 }
 
 TEST(bildlesen, jedeslesenwirdgezaehlt) {
