@@ -240,6 +240,11 @@ std::optional<rraster> stblesen(std::span<const std::uint8_t> d) {
     if (d.empty() || d.size() > static_cast<std::size_t>(maxdateigroesse)) {
         return std::nullopt;
     }
+    // The decoder tries JPEG first whatever the name says, so every stream
+    // it would read as JPEG has its tables checked.
+    if (!jpegtabellengueltig(d)) {
+        return std::nullopt;
+    }
     const int laenge = static_cast<int>(d.size());
     int b = 0, h = 0, k = 0;
     if (stbi_info_from_memory(d.data(), laenge, &b, &h, &k) == 0 || !bildgroesseerlaubt(b, h)) {
@@ -616,9 +621,6 @@ std::optional<rraster> systemoderstb(tsystembildformat f, std::span<const std::u
         break;
     }
     if (f == tsystembildformat::tiff) {
-        return std::nullopt;
-    }
-    if (f == tsystembildformat::jpeg && !jpegtabellengueltig(d)) {
         return std::nullopt;
     }
     if (f == tsystembildformat::png) {

@@ -229,7 +229,11 @@ TEST(bildlesen, jpegmitzuvielencodeseinertabellewirdabgewiesen) {
     std::vector<std::uint8_t> gefuellt(20, 0xFF);
     gefuellt.insert(gefuellt.end(), schlecht.begin() + 1, schlecht.end());
     EXPECT_FALSE(jpegtabellengueltig(gefuellt));
-    EXPECT_FALSE(bildlesen(gefuellt, ".jpg"));
+    // Not recognised by its content, such a stream goes by its name, and
+    // the decoder behind those names tries JPEG first.
+    for (const char* e : {".jpg", ".tga", ".psd", ".bmp", ".png", ".gif"}) {
+        EXPECT_FALSE(bildlesen(gefuellt, e)) << e;
+    }
 }
 
 TEST(bildlesen, jedeslesenwirdgezaehlt) {
