@@ -43,10 +43,11 @@ struct rumgebung {
         zeichnung = std::make_unique<tdrwlet>("bench", tfensterid{}, 3);
         zeichnung->initgrundwerte("bench", 0, 0, 0, 1000, 1000, 0.05, 0.05, 0.95, 0.95, 1, 1, 420, 297, 6, false);
         zeichnung->show(0);
-        // Lines and texts inside the window until the text nears the limit.
+        // Lines and texts inside the window until the text nears the limit
+        // (texts reach about 75 units to the right of their point).
         while (text.size() < 900000) {
             for (int k = 0; k < 500; ++k, ++objekte) {
-                const double x = std::fmod(objekte * 7.31, 990.0), y = std::fmod(objekte * 3.17, 990.0);
+                const double x = 10 + std::fmod(objekte * 7.31, 900.0), y = 10 + std::fmod(objekte * 3.17, 960.0);
                 if (objekte % 4 == 3) {
                     ttexte_drwlet t;
                     t.x1 = x;
@@ -69,6 +70,12 @@ struct rumgebung {
             text = *ablage.privat;
         }
         ablage.privat = text;
+        // Inside the window, so that a paste asks nothing.
+        zeichnung->getpaint_sel_umriss(false);
+        if (zeichnung->xsel1 < 0 || zeichnung->ysel1 < 0 || zeichnung->xsel2 > 1000 || zeichnung->ysel2 > 1000) {
+            std::fprintf(stderr, "objects reach outside the window\n");
+            std::abort();
+        }
         tzeilenschreiber f;
         zeichnung->save(f, false, true);
         datei = f.nehmen();
@@ -104,6 +111,7 @@ void BM_klemmbrett(benchmark::State& state) {
     state.counters["einfuegen_zu_laden"] = v;
     std::printf("paste of %zu bytes (%d objects) / loading them from a drawing file: %.2f (goal <= 1.5)\n",
                 u.text.size(), u.objekte, v);
+    std::printf("paste %.2f ms, load %.2f ms (best of the rounds)\n", 1e3 * r.zeit("einfuegen"), 1e3 * r.zeit("laden"));
     std::printf("load: %s\n", maschinenlast().c_str());
 }
 

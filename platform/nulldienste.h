@@ -77,6 +77,7 @@ struct tnulldateisystem final : tdateisystem {
 struct tnullzwischenablage final : tzwischenablage {
     bool textschreiben(std::string_view, bool) override { return false; }
     bool blocklesen(std::string&, bool) override { return false; }
+    bool blockanfanglesen(std::string&, bool, std::size_t) override { return false; }
 };
 
 struct tnullregistry final : tregistry {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,4 +18,7 @@ struct tzwischenablage {
     // UTF-16 units (little-endian); false when the clipboard holds none.
     // The core decodes it (ablagetext, base/klemmbrett.h).
     [[nodiscard]] virtual bool blocklesen(std::string& block, bool privat) = 0;
+    // The same block's first bytes, at most that many: enough to tell
+    // whose block it is without copying all of it.
+    [[nodiscard]] virtual bool blockanfanglesen(std::string& anfang, bool privat, std::size_t hoechstens) = 0;
 };

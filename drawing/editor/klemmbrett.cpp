@@ -214,9 +214,10 @@ bool tDrwletKlemmbrett::checkklemmbrett() {
         return true;
     }
     // The first line of the private block as its text starts: the block's
-    // bytes up to the first line feed or terminating zero.
+    // bytes up to the first line feed or terminating zero. Two bytes past the
+    // identifier tell a longer first line from it.
     std::string block;
-    if (!plattform.zwischenablage->blocklesen(block, true)) {
+    if (!plattform.zwischenablage->blockanfanglesen(block, true, klem_kennnung.size() + 2)) {
         return false;
     }
     std::string_view erste(block);

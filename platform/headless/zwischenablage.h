@@ -11,8 +11,10 @@ struct theadlesszwischenablage : tzwischenablage {
     bool gesperrt = false;                     // every call fails (clipboard busy)
     int schreibvorgaenge = 0;
     int lesevorgaenge = 0;                     // blocks read, counted
+    std::size_t gelesenebytes = 0;             // bytes handed out by them
 
     bool textschreiben(std::string_view text, bool eigen) override;
     // The text with its terminating zero, the ordinary one in UTF-16 units.
     bool blocklesen(std::string& inhalt, bool eigen) override;
+    bool blockanfanglesen(std::string& anfang, bool eigen, std::size_t hoechstens) override;
 };

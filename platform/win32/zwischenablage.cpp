@@ -1,6 +1,7 @@
 #include "platform/win32/system.h"
 #include "platform/win32/zwischenablage.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/win32/text.h"
@@ -94,6 +95,14 @@ bool twin32zwischenablage::textschreiben(std::string_view text, bool privat) {
 }
 
 bool twin32zwischenablage::blocklesen(std::string& block, bool privat) {
+    return lesen(block, privat, static_cast<std::size_t>(-1));
+}
+
+bool twin32zwischenablage::blockanfanglesen(std::string& anfang, bool privat, std::size_t hoechstens) {
+    return lesen(anfang, privat, hoechstens);
+}
+
+bool twin32zwischenablage::lesen(std::string& block, bool privat, std::size_t hoechstens) {
     const UINT format = privat ? CF_DSPTEXT : CF_UNICODETEXT;
     if (!IsClipboardFormatAvailable(format)) {
         return false;
@@ -112,6 +121,6 @@ bool twin32zwischenablage::blocklesen(std::string& block, bool privat) {
     }
     // Another program filled the block: the core reads no further than its
     // size and stops at the first terminating zero.
-    block.assign(static_cast<const char*>(inhalt.zeiger()), GlobalSize(h));
+    block.assign(static_cast<const char*>(inhalt.zeiger()), std::min<std::size_t>(GlobalSize(h), hoechstens));
     return true;
 }

@@ -33,8 +33,10 @@ struct twin32zwischenablage : tzwischenablage {
 
     bool textschreiben(std::string_view text, bool privat) override;
     bool blocklesen(std::string& block, bool privat) override;
+    bool blockanfanglesen(std::string& anfang, bool privat, std::size_t hoechstens) override;
 
 private:
+    bool lesen(std::string& block, bool privat, std::size_t hoechstens);
     HWND fenster();
     HWND eigenesfenster_ = nullptr;
 };

@@ -63,6 +63,18 @@ TEST_F(zwischenablagetest, besitzerfensterwirdeigentuemer) {
     DestroyWindow(rahmen);
 }
 
+// The block's first bytes only, or all of it when it is shorter.
+TEST_F(zwischenablagetest, blockanfang) {
+    ASSERT_TRUE(ablage.textschreiben("Kennung\r\nmehr", true));
+    std::string t;
+    ASSERT_TRUE(ablage.blockanfanglesen(t, true, 4));
+    EXPECT_EQ(t, "Kenn");
+    ASSERT_TRUE(ablage.blockanfanglesen(t, true, 1000));
+    EXPECT_EQ(std::string(t.c_str()), "Kennung\r\nmehr");
+    EXPECT_LT(t.size(), 1000u);
+    EXPECT_FALSE(ablage.blockanfanglesen(t, false, 4));   // no ordinary text there
+}
+
 TEST_F(zwischenablagetest, eigenesformatnichtalstext) {
     tklemmbrett k;
     k.plusstr("Linie");

@@ -562,6 +562,42 @@ TEST_F(klemmbrett, fremdetexte) {
 
 // ---------------------------------------------------------------- buttons
 
+// The paste button asks whether the block's first line is the identifier;
+// only the block's first bytes are read for that.
+TEST_F(klemmbrett, kennungindererstenzeile) {
+    const std::string kenn(kennung);
+    const struct {
+        std::string block;
+        bool frei;
+    } faelle[] = {
+        {kenn, true},
+        {kenn + "\r\nmehr", true},
+        {kenn + "\nmehr", true},
+        {kenn + std::string("\0mehr", 5), true},
+        {kenn + "\r", true},
+        {kenn + "X\r\n", false},
+        {kenn + "\rX\r\n", false},
+        {kenn + "\r\r\n", false},
+        {kenn + " ", false},
+        {kenn.substr(0, kenn.size() - 1) + "\r\n", false},
+        {"", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.block);
+        ablage.privat = f.block;
+        k().knoepfevergessen();
+        k().aendereitems();
+        EXPECT_EQ(d->knoepfe[6], f.frei);
+    }
+    // A block of a megabyte is not copied for the question.
+    ablage.privat = kenn + "\r\n" + std::string(1 << 20, '1');
+    k().knoepfevergessen();
+    const std::size_t vorher = ablage.gelesenebytes;
+    k().aendereitems();
+    EXPECT_TRUE(d->knoepfe[6]);
+    EXPECT_LE(ablage.gelesenebytes - vorher, kenn.size() + 2);
+}
+
 TEST_F(klemmbrett, knoepfe) {
     const struct {
         bool kennung, auswahl, knoten, undo, redo;
