@@ -91,25 +91,33 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> pufferstatisch(static_cast<std::size_t>(statisch));
     std::vector<unsigned char> pufferschritt(static_cast<std::size_t>(zeitschrittgroesse()));
 
-    tmessreihe m;
-    m.neu("fread statisch", [&] { freadanker(pfad, 0, pufferstatisch); });
-    m.neu("zeitenlesen", [] { zeitenlesen(); });
-    m.neu("lesen", [&] {
+    // --nur=NAME runs only that subject, --runden=N rounds of it (profiling).
+    const std::string nur = wahl(argc, argv, "--nur=");
+    const int runden = std::max(1, std::atoi(wahl(argc, argv, "--runden=", "5").c_str()));
+    tmessreihe alle;
+    auto neu = [&](const std::string& name, std::function<void()> f) {
+        if (nur.empty() || nur == name) {
+            alle.neu(name, std::move(f));
+        }
+    };
+    neu("fread statisch", [&] { freadanker(pfad, 0, pufferstatisch); });
+    neu("zeitenlesen", [] { zeitenlesen(); });
+    neu("lesen", [&] {
         tbufstream s;
         if (!ergebnisdateilesen(s, pfad, true, false)) {
             std::exit(1);
         }
         zeitenlesen(s);
     });
-    m.neu("knotenwerte", [] { knotenwerteberechnen(false); });
-    m.neu("boxen", [] { elementboxenberechnen(); });
+    neu("knotenwerte", [] { knotenwerteberechnen(false); });
+    neu("boxen", [] { elementboxenberechnen(); });
     if (mitwassergehalten()) {
-        m.neu("wassergehalte", [] { wassergehalteberechnen(); });
+        neu("wassergehalte", [] { wassergehalteberechnen(); });
     }
     if (k > 0) {
-        m.neu("fread schritt", [&] { freadanker(pfad, schrittanfang, pufferschritt); });
+        neu("fread schritt", [&] { freadanker(pfad, schrittanfang, pufferschritt); });
         for (const bool ableiten : {true, false}) {
-            m.neu(ableiten ? "schritt" : "schritt lesen", [&, ableiten] {
+            neu(ableiten ? "schritt" : "schritt lesen", [&, ableiten] {
                 tbufstream s(pfad, stlesen);
                 if (!s.setposition(schrittanfang) || !zeitschrittlesen(s, ableiten)) {
                     std::exit(1);
@@ -117,24 +125,24 @@ int main(int argc, char** argv) {
             });
         }
     }
-    m.laufen(5);
+    alle.laufen(runden);
 
     std::printf("\n%s: %d elements, %d nodes, kind %d, %d steps, %.1f MB\n", pfad.c_str(), d.kel, d.kkn, d.systemart,
                 schritte, static_cast<double>(dateigroesse) / 1e6);
     std::printf("load average before %s, after %s; best of 5 rounds\n", last.c_str(), maschinenlast().c_str());
-    const double fs = m.zeit("fread statisch");
+    const double fs = alle.zeit("fread statisch");
     std::printf("static part (%.1f MB, one fread %.3f ms):\n", static_cast<double>(statisch) / 1e6, fs * 1e3);
-    verhaeltniszeile("static part, node fields, boxes, time index (zeitenlesen)", m.zeit("zeitenlesen"), fs, 2.0);
-    verhaeltniszeile("  of that, reading only (with the time index)", m.zeit("lesen"), fs, 1.3);
-    verhaeltniszeile("  node fields alone (knotenwerteberechnen)", m.zeit("knotenwerte"), fs, 0);
-    verhaeltniszeile("  element boxes alone (elementboxenberechnen)", m.zeit("boxen"), fs, 0);
-    verhaeltniszeile("  water contents alone (wassergehalteberechnen)", m.zeit("wassergehalte"), fs, 0);
+    verhaeltniszeile("static part, node fields, boxes, time index (zeitenlesen)", alle.zeit("zeitenlesen"), fs, 2.0);
+    verhaeltniszeile("  of that, reading only (with the time index)", alle.zeit("lesen"), fs, 1.3);
+    verhaeltniszeile("  node fields alone (knotenwerteberechnen)", alle.zeit("knotenwerte"), fs, 0);
+    verhaeltniszeile("  element boxes alone (elementboxenberechnen)", alle.zeit("boxen"), fs, 0);
+    verhaeltniszeile("  water contents alone (wassergehalteberechnen)", alle.zeit("wassergehalte"), fs, 0);
     if (k > 0) {
-        const double fz = m.zeit("fread schritt");
+        const double fz = alle.zeit("fread schritt");
         std::printf("step %d (%.1f MB, one fread %.3f ms):\n", k, static_cast<double>(zeitschrittgroesse()) / 1e6,
                     fz * 1e3);
-        verhaeltniszeile("one step with derived node fields (zeitschrittlesen)", m.zeit("schritt"), fz, 2.0);
-        verhaeltniszeile("  reading only", m.zeit("schritt lesen"), fz, 0);
+        verhaeltniszeile("one step with derived node fields (zeitschrittlesen)", alle.zeit("schritt"), fz, 2.0);
+        verhaeltniszeile("  reading only", alle.zeit("schritt lesen"), fz, 0);
     }
     const double start = startzeit(argv[0]);
     if (start >= 0) {
