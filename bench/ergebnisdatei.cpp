@@ -8,6 +8,8 @@
 // Without a file, the full-capacity well field of the sample generator
 // (kind 5, 225000 elements, 113176 nodes, 10 steps, 87 MB) is written to the
 // temporary folder. Best of 5 rounds; anchor and subjects interleaved.
+#include "results/ergebnisdatei.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +19,7 @@
 #include <vector>
 
 #include "bench/messung.h"
-#include "results/ergebnisdatei.h"
+#include "bench/untergrenze.h"
 #include "results/ergebnisdaten.h"
 #include "results/knotenwerte.h"
 #include "results/zeitschritte.h"
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
     const std::int64_t schrittanfang = d.zeitpositionsliste.MyGet(k);
     std::vector<unsigned char> pufferstatisch(static_cast<std::size_t>(statisch));
     std::vector<unsigned char> pufferschritt(static_cast<std::size_t>(zeitschrittgroesse()));
+    std::vector<unsigned char> kopiestatisch(pufferstatisch.size());
+    std::vector<unsigned char> kopieschritt(pufferschritt.size());
 
     // --nur=NAME runs only that subject, --runden=N rounds of it (profiling).
     const std::string nur = wahl(argc, argv, "--nur=");
@@ -114,6 +118,20 @@ int main(int argc, char** argv) {
     if (mitwassergehalten()) {
         neu("wassergehalte", [] { wassergehalteberechnen(); });
     }
+    // The floors: the same bytes read with one fread and copied once in
+    // parallel; with the node fields and boxes as the reader derives them.
+    neu("boden lesen", [&] {
+        freadanker(pfad, 0, pufferstatisch);
+        parallelkopieren(pufferstatisch.data(), kopiestatisch.data(), kopiestatisch.size());
+    });
+    neu("boden statisch", [&] {
+        freadanker(pfad, 0, pufferstatisch);
+        parallelkopieren(pufferstatisch.data(), kopiestatisch.data(), kopiestatisch.size());
+        if (ergebnisdaten.stroemungsdaten) {
+            knotenwerteberechnen(false);
+        }
+        elementboxenberechnen();
+    });
     if (k > 0) {
         neu("fread schritt", [&] { freadanker(pfad, schrittanfang, pufferschritt); });
         for (const bool ableiten : {true, false}) {
@@ -124,12 +142,22 @@ int main(int argc, char** argv) {
                 }
             });
         }
+        neu("boden schritt lesen", [&] {
+            freadanker(pfad, schrittanfang, pufferschritt);
+            parallelkopieren(pufferschritt.data(), kopieschritt.data(), kopieschritt.size());
+        });
+        if (d.stroemungsdaten) {
+            neu("boden schritt", [&] {
+                freadanker(pfad, schrittanfang, pufferschritt);
+                schrittableiten(pufferschritt.data());
+            });
+        }
     }
     alle.laufen(runden);
 
     std::printf("\n%s: %d elements, %d nodes, kind %d, %d steps, %.1f MB\n", pfad.c_str(), d.kel, d.kkn, d.systemart,
                 schritte, static_cast<double>(dateigroesse) / 1e6);
-    std::printf("load average before %s, after %s; best of 5 rounds\n", last.c_str(), maschinenlast().c_str());
+    std::printf("load average before %s, after %s; best of %d rounds\n", last.c_str(), maschinenlast().c_str(), runden);
     const double fs = alle.zeit("fread statisch");
     std::printf("static part (%.1f MB, one fread %.3f ms):\n", static_cast<double>(statisch) / 1e6, fs * 1e3);
     verhaeltniszeile("static part, node fields, boxes, time index (zeitenlesen)", alle.zeit("zeitenlesen"), fs, 2.0);
@@ -137,14 +165,20 @@ int main(int argc, char** argv) {
     verhaeltniszeile("  node fields alone (knotenwerteberechnen)", alle.zeit("knotenwerte"), fs, 0);
     verhaeltniszeile("  element boxes alone (elementboxenberechnen)", alle.zeit("boxen"), fs, 0);
     verhaeltniszeile("  water contents alone (wassergehalteberechnen)", alle.zeit("wassergehalte"), fs, 0);
+    verhaeltniszeile("  FLOOR of reading: one fread, one parallel copy of the bytes", alle.zeit("boden lesen"), fs, 0);
+    verhaeltniszeile("  FLOOR of the whole: that, node fields and boxes", alle.zeit("boden statisch"), fs, 0);
     if (k > 0) {
         const double fz = alle.zeit("fread schritt");
         std::printf("step %d (%.1f MB, one fread %.3f ms):\n", k, static_cast<double>(zeitschrittgroesse()) / 1e6,
                     fz * 1e3);
         verhaeltniszeile("one step with derived node fields (zeitschrittlesen)", alle.zeit("schritt"), fz, 2.0);
         verhaeltniszeile("  reading only", alle.zeit("schritt lesen"), fz, 0);
+        verhaeltniszeile("  FLOOR of reading: one fread, one parallel copy of the bytes",
+                         alle.zeit("boden schritt lesen"), fz, 0);
+        verhaeltniszeile("  FLOOR of the whole: one fread, node fields from its bytes", alle.zeit("boden schritt"), fz,
+                         0);
     }
-    const double start = startzeit(argv[0]);
+    const double start = nur.empty() ? startzeit(argv[0]) : -1;
     if (start >= 0) {
         std::printf("start of a process that loads nothing, capacity arrays: %.4f s  goal < 0.02 s %s\n", start,
                     start < 0.02 ? "met" : "NOT met");
