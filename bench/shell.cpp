@@ -91,12 +91,12 @@ int main(int argc, char** argv) {
         g.aktuellerdc = nullptr;
     };
 
-    // --nur=NAME runs only that subject, --runden=N rounds of it (profiling).
+    // --nur=A,B runs only those subjects, --runden=N rounds of them (profiling).
     const std::string nur = wahl(argc, argv, "--nur=");
     const int runden = std::max(1, std::atoi(wahl(argc, argv, "--runden=", "5").c_str()));
     tmessreihe alle;
     auto neu = [&](const std::string& name, std::function<void()> f) {
-        if (nur.empty() || nur == name) {
+        if (nur.empty() || ("," + nur + ",").find("," + name + ",") != std::string::npos) {
             alle.neu(name, std::move(f));
         }
     };
