@@ -119,14 +119,30 @@ int main(int argc, char** argv) {
         neu("wassergehalte", [] { wassergehalteberechnen(); });
     }
     // The floors: the same bytes read with one fread and copied once in
-    // parallel; with the node fields and boxes as the reader derives them.
+    // parallel; with the mesh checks; with the node fields and boxes as the
+    // reader derives them.
     neu("boden lesen", [&] {
         freadanker(pfad, 0, pufferstatisch);
         parallelkopieren(pufferstatisch.data(), kopiestatisch.data(), kopiestatisch.size());
     });
+    neu("netzpruefung", [] {
+        if (!netzpruefungallein()) {
+            std::exit(1);
+        }
+    });
+    neu("boden lesen mit pruefung", [&] {
+        freadanker(pfad, 0, pufferstatisch);
+        parallelkopieren(pufferstatisch.data(), kopiestatisch.data(), kopiestatisch.size());
+        if (!netzpruefungallein()) {
+            std::exit(1);
+        }
+    });
     neu("boden statisch", [&] {
         freadanker(pfad, 0, pufferstatisch);
         parallelkopieren(pufferstatisch.data(), kopiestatisch.data(), kopiestatisch.size());
+        if (!netzpruefungallein()) {
+            std::exit(1);
+        }
         if (ergebnisdaten.stroemungsdaten) {
             knotenwerteberechnen(false);
         }
@@ -166,6 +182,8 @@ int main(int argc, char** argv) {
     verhaeltniszeile("  element boxes alone (elementboxenberechnen)", alle.zeit("boxen"), fs, 0);
     verhaeltniszeile("  water contents alone (wassergehalteberechnen)", alle.zeit("wassergehalte"), fs, 0);
     verhaeltniszeile("  FLOOR of reading: one fread, one parallel copy of the bytes", alle.zeit("boden lesen"), fs, 0);
+    verhaeltniszeile("  mesh checks alone, on the arrays (numbers, soils, areas)", alle.zeit("netzpruefung"), fs, 0);
+    verhaeltniszeile("  FLOOR of reading with the mesh checks", alle.zeit("boden lesen mit pruefung"), fs, 0);
     verhaeltniszeile("  FLOOR of the whole: that, node fields and boxes", alle.zeit("boden statisch"), fs, 0);
     if (k > 0) {
         const double fz = alle.zeit("fread schritt");

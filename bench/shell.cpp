@@ -130,12 +130,15 @@ int main(int argc, char** argv) {
         malen(4);
     });
     // The floor: the whole file read with one fread, the static part's bytes
-    // copied once in parallel, its node fields and boxes, and each step's
+    // copied once in parallel, the mesh checked, its node fields and boxes, and each step's
     // node fields derived from its bytes. Last: it leaves the arrays mixed.
     if (d.stroemungsdaten) {
         neu("boden", [&] {
             freadanker(pfad, 0, datei);
             parallelkopieren(datei.data(), statisch.data(), statisch.size());
+            if (!netzpruefungallein()) {
+                std::exit(1);
+            }
             knotenwerteberechnen(false);
             elementboxenberechnen();
             for (std::int32_t k = 1; k <= schritte; ++k) {
@@ -154,7 +157,8 @@ int main(int argc, char** argv) {
     verhaeltniszeile("opening (dateieinlesen), without the backup copy", alle.zeit("laden"), fd, 2.0);
     verhaeltniszeile("  of that, the maxima over all times (maximalwerteallerzeiten)", alle.zeit("maxima"), fd, 0);
     verhaeltniszeile("  the same with the backup copy (headless copy)", alle.zeit("laden mit kopie"), fd, 0);
-    verhaeltniszeile("  FLOOR: fread, static bytes copied, node fields of all times", alle.zeit("boden"), fd, 0);
+    verhaeltniszeile("  FLOOR: fread, static part copied, checked, node fields of all times", alle.zeit("boden"), fd,
+                     0);
     if (schritte > 0) {
         const double fs = alle.zeit("fread schritt");
         std::printf("step (one fread %.3f ms):\n", fs * 1e3);
