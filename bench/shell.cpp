@@ -129,9 +129,10 @@ int main(int argc, char** argv) {
         }
         malen(4);
     });
-    // The floor: the whole file read with one fread, the static part's bytes
-    // copied once in parallel, the mesh checked, its node fields and boxes, and each step's
-    // node fields derived from its bytes. Last: it leaves the arrays mixed.
+    // The floor: the whole file read with one fread, the static part's
+    // bytes copied once in parallel, the mesh checked, its node fields and
+    // boxes, and each step's node fields derived from its bytes. Last: it
+    // leaves the arrays mixed.
     if (d.stroemungsdaten) {
         neu("boden", [&] {
             freadanker(pfad, 0, datei);
