@@ -158,8 +158,7 @@ int main(int argc, char** argv) {
     verhaeltniszeile("opening (dateieinlesen), without the backup copy", alle.zeit("laden"), fd, 2.0);
     verhaeltniszeile("  of that, the maxima over all times (maximalwerteallerzeiten)", alle.zeit("maxima"), fd, 0);
     verhaeltniszeile("  the same with the backup copy (headless copy)", alle.zeit("laden mit kopie"), fd, 0);
-    verhaeltniszeile("  FLOOR: fread, static part copied, checked, node fields of all times", alle.zeit("boden"), fd,
-                     0);
+    verhaeltniszeile("  FLOOR: fread, static part checked, node fields of all times", alle.zeit("boden"), fd, 0);
     if (schritte > 0) {
         const double fs = alle.zeit("fread schritt");
         std::printf("step (one fread %.3f ms):\n", fs * 1e3);
