@@ -8,6 +8,8 @@
 // Without a file, the full-capacity well field of the sample generator
 // (kind 5, 225000 elements, 113176 nodes, 10 steps, 87 MB) is written to the
 // temporary folder. Best of 5 rounds; anchor and subjects interleaved.
+#include "results/ergebnisdatei.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +19,7 @@
 #include <vector>
 
 #include "bench/messung.h"
-#include "results/ergebnisdatei.h"
+#include "bench/untergrenze.h"
 #include "results/ergebnisdaten.h"
 #include "results/knotenwerte.h"
 #include "results/zeitschritte.h"
@@ -90,53 +92,111 @@ int main(int argc, char** argv) {
     const std::int64_t schrittanfang = d.zeitpositionsliste.MyGet(k);
     std::vector<unsigned char> pufferstatisch(static_cast<std::size_t>(statisch));
     std::vector<unsigned char> pufferschritt(static_cast<std::size_t>(zeitschrittgroesse()));
+    std::vector<unsigned char> kopiestatisch(pufferstatisch.size());
+    std::vector<unsigned char> kopieschritt(pufferschritt.size());
 
-    tmessreihe m;
-    m.neu("fread statisch", [&] { freadanker(pfad, 0, pufferstatisch); });
-    m.neu("zeitenlesen", [] { zeitenlesen(); });
-    m.neu("lesen", [&] {
+    // --nur=A,B runs only those subjects, --runden=N rounds of them (profiling).
+    const std::string nur = wahl(argc, argv, "--nur=");
+    const int runden = std::max(1, std::atoi(wahl(argc, argv, "--runden=", "5").c_str()));
+    tmessreihe alle;
+    auto neu = [&](const std::string& name, std::function<void()> f) {
+        if (nur.empty() || ("," + nur + ",").find("," + name + ",") != std::string::npos) {
+            alle.neu(name, std::move(f));
+        }
+    };
+    neu("fread statisch", [&] { freadanker(pfad, 0, pufferstatisch); });
+    neu("zeitenlesen", [] { zeitenlesen(); });
+    neu("lesen", [&] {
         tbufstream s;
         if (!ergebnisdateilesen(s, pfad, true, false)) {
             std::exit(1);
         }
         zeitenlesen(s);
     });
-    m.neu("knotenwerte", [] { knotenwerteberechnen(false); });
-    m.neu("boxen", [] { elementboxenberechnen(); });
+    neu("knotenwerte", [] { knotenwerteberechnen(false); });
+    neu("boxen", [] { elementboxenberechnen(); });
     if (mitwassergehalten()) {
-        m.neu("wassergehalte", [] { wassergehalteberechnen(); });
+        neu("wassergehalte", [] { wassergehalteberechnen(); });
     }
+    // The floors: the same bytes read with one fread and copied once in
+    // parallel; with the mesh checks; with the node fields and boxes as the
+    // reader derives them.
+    neu("boden lesen", [&] {
+        freadanker(pfad, 0, pufferstatisch);
+        parallelkopieren(pufferstatisch.data(), kopiestatisch.data(), kopiestatisch.size());
+    });
+    neu("netzpruefung", [] {
+        if (!netzpruefungallein()) {
+            std::exit(1);
+        }
+    });
+    neu("boden lesen mit pruefung", [&] {
+        freadanker(pfad, 0, pufferstatisch);
+        parallelkopieren(pufferstatisch.data(), kopiestatisch.data(), kopiestatisch.size());
+        if (!netzpruefungallein()) {
+            std::exit(1);
+        }
+    });
+    neu("boden statisch", [&] {
+        freadanker(pfad, 0, pufferstatisch);
+        parallelkopieren(pufferstatisch.data(), kopiestatisch.data(), kopiestatisch.size());
+        if (!netzpruefungallein()) {
+            std::exit(1);
+        }
+        if (ergebnisdaten.stroemungsdaten) {
+            knotenwerteberechnen(false);
+        }
+        elementboxenberechnen();
+    });
     if (k > 0) {
-        m.neu("fread schritt", [&] { freadanker(pfad, schrittanfang, pufferschritt); });
+        neu("fread schritt", [&] { freadanker(pfad, schrittanfang, pufferschritt); });
         for (const bool ableiten : {true, false}) {
-            m.neu(ableiten ? "schritt" : "schritt lesen", [&, ableiten] {
+            neu(ableiten ? "schritt" : "schritt lesen", [&, ableiten] {
                 tbufstream s(pfad, stlesen);
                 if (!s.setposition(schrittanfang) || !zeitschrittlesen(s, ableiten)) {
                     std::exit(1);
                 }
             });
         }
+        neu("boden schritt lesen", [&] {
+            freadanker(pfad, schrittanfang, pufferschritt);
+            parallelkopieren(pufferschritt.data(), kopieschritt.data(), kopieschritt.size());
+        });
+        if (d.stroemungsdaten) {
+            neu("boden schritt", [&] {
+                freadanker(pfad, schrittanfang, pufferschritt);
+                schrittableiten(pufferschritt.data());
+            });
+        }
     }
-    m.laufen(5);
+    alle.laufen(runden);
 
     std::printf("\n%s: %d elements, %d nodes, kind %d, %d steps, %.1f MB\n", pfad.c_str(), d.kel, d.kkn, d.systemart,
                 schritte, static_cast<double>(dateigroesse) / 1e6);
-    std::printf("load average before %s, after %s; best of 5 rounds\n", last.c_str(), maschinenlast().c_str());
-    const double fs = m.zeit("fread statisch");
+    std::printf("load average before %s, after %s; best of %d rounds\n", last.c_str(), maschinenlast().c_str(), runden);
+    const double fs = alle.zeit("fread statisch");
     std::printf("static part (%.1f MB, one fread %.3f ms):\n", static_cast<double>(statisch) / 1e6, fs * 1e3);
-    verhaeltniszeile("static part, node fields, boxes, time index (zeitenlesen)", m.zeit("zeitenlesen"), fs, 2.0);
-    verhaeltniszeile("  of that, reading only (with the time index)", m.zeit("lesen"), fs, 1.3);
-    verhaeltniszeile("  node fields alone (knotenwerteberechnen)", m.zeit("knotenwerte"), fs, 0);
-    verhaeltniszeile("  element boxes alone (elementboxenberechnen)", m.zeit("boxen"), fs, 0);
-    verhaeltniszeile("  water contents alone (wassergehalteberechnen)", m.zeit("wassergehalte"), fs, 0);
+    verhaeltniszeile("static part, node fields, boxes, time index (zeitenlesen)", alle.zeit("zeitenlesen"), fs, 2.0);
+    verhaeltniszeile("  of that, reading only (with the time index)", alle.zeit("lesen"), fs, 1.3);
+    verhaeltniszeile("  node fields alone (knotenwerteberechnen)", alle.zeit("knotenwerte"), fs, 0);
+    verhaeltniszeile("  element boxes alone (elementboxenberechnen)", alle.zeit("boxen"), fs, 0);
+    verhaeltniszeile("  water contents alone (wassergehalteberechnen)", alle.zeit("wassergehalte"), fs, 0);
+    verhaeltniszeile("  FLOOR of reading: one fread, one parallel copy of the bytes", alle.zeit("boden lesen"), fs, 0);
+    verhaeltniszeile("  mesh checks alone, on the arrays (numbers, soils, areas)", alle.zeit("netzpruefung"), fs, 0);
+    verhaeltniszeile("  FLOOR of reading with the mesh checks", alle.zeit("boden lesen mit pruefung"), fs, 0);
+    verhaeltniszeile("  FLOOR of the whole: that, node fields and boxes", alle.zeit("boden statisch"), fs, 0);
     if (k > 0) {
-        const double fz = m.zeit("fread schritt");
+        const double fz = alle.zeit("fread schritt");
         std::printf("step %d (%.1f MB, one fread %.3f ms):\n", k, static_cast<double>(zeitschrittgroesse()) / 1e6,
                     fz * 1e3);
-        verhaeltniszeile("one step with derived node fields (zeitschrittlesen)", m.zeit("schritt"), fz, 2.0);
-        verhaeltniszeile("  reading only", m.zeit("schritt lesen"), fz, 0);
+        verhaeltniszeile("one step with derived node fields (zeitschrittlesen)", alle.zeit("schritt"), fz, 2.0);
+        verhaeltniszeile("  reading only", alle.zeit("schritt lesen"), fz, 0);
+        verhaeltniszeile("  FLOOR of reading: one fread, one parallel copy of the bytes",
+                         alle.zeit("boden schritt lesen"), fz, 0);
+        verhaeltniszeile("  FLOOR of the whole: one fread, node fields from its bytes", alle.zeit("boden schritt"), fz,
+                         0);
     }
-    const double start = startzeit(argv[0]);
+    const double start = nur.empty() ? startzeit(argv[0]) : -1;
     if (start >= 0) {
         std::printf("start of a process that loads nothing, capacity arrays: %.4f s  goal < 0.02 s %s\n", start,
                     start < 0.02 ? "met" : "NOT met");

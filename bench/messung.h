@@ -123,3 +123,14 @@ inline void threadsvorgeben(int argc, char** argv) {
         }
     }
 }
+
+// The value of the option named vorsilbe ("--name="), or vorgabe.
+inline std::string wahl(int argc, char** argv, const std::string& vorsilbe, const std::string& vorgabe = "") {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind(vorsilbe, 0) == 0) {
+            return a.substr(vorsilbe.size());
+        }
+    }
+    return vorgabe;
+}

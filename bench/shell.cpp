@@ -17,6 +17,7 @@
 #include "base/geraet.h"
 #include "base/schrift.h"
 #include "bench/messung.h"
+#include "bench/untergrenze.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
 #include "graphics/text.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> datei(static_cast<std::size_t>(dateigroesse));
     const std::int32_t schritte = d.zeitliste.GetCount();
     std::vector<unsigned char> schritt(static_cast<std::size_t>(zeitschrittgroesse()));
+    std::vector<unsigned char> statisch(static_cast<std::size_t>(d.statischteilende));
     const std::string kopie = (std::filesystem::temp_directory_path() / "kruv_bench_kopie.kvr").string();
 
     tzaehlflaeche flaeche;
@@ -89,53 +91,81 @@ int main(int argc, char** argv) {
         g.aktuellerdc = nullptr;
     };
 
-    tmessreihe m;
-    m.neu("fread datei", [&] { freadanker(pfad, 0, datei); });
-    m.neu("laden", [&] {
+    // --nur=A,B runs only those subjects, --runden=N rounds of them (profiling).
+    const std::string nur = wahl(argc, argv, "--nur=");
+    const int runden = std::max(1, std::atoi(wahl(argc, argv, "--runden=", "5").c_str()));
+    tmessreihe alle;
+    auto neu = [&](const std::string& name, std::function<void()> f) {
+        if (nur.empty() || ("," + nur + ",").find("," + name + ",") != std::string::npos) {
+            alle.neu(name, std::move(f));
+        }
+    };
+    neu("fread datei", [&] { freadanker(pfad, 0, datei); });
+    neu("laden", [&] {
         programmzustand.sicherungskopie.clear();
         laden(pfad);
     });
     // Right after opening, while the arrays hold the static part read.
-    m.neu("maxima", [] { (void)maximalwerteallerzeiten(false, true, true); });
-    m.neu("laden mit kopie", [&] {
+    neu("maxima", [] { (void)maximalwerteallerzeiten(false, true, true); });
+    neu("laden mit kopie", [&] {
         programmzustand.sicherungskopie = kopie;
         laden(pfad);
         programmzustand.sicherungskopie.clear();
     });
     if (schritte > 0) {
-        m.neu("fread schritt", [&] { freadanker(pfad, d.zeitpositionsliste.MyGet(1), schritt); });
-        m.neu("naechster schritt", [&] {
+        neu("fread schritt", [&] { freadanker(pfad, d.zeitpositionsliste.MyGet(1), schritt); });
+        neu("naechster schritt", [&] {
             d.aktuellezeit = 0;
             if (!naechsterzeitschritt()) {
                 std::exit(1);
             }
         });
     }
-    m.neu("netz", [&] { malen(1); });
-    m.neu("isolinien", [&] {
+    neu("netz", [&] { malen(1); });
+    neu("isolinien", [&] {
         d.darstellungsmodus = 4;
         if (!isolinienaufsetzen(false)) {
             std::exit(1);
         }
         malen(4);
     });
-    m.laufen(5);
+    // The floor: the whole file read with one fread, the static part's
+    // bytes copied once in parallel, the mesh checked, its node fields and
+    // boxes, and each step's node fields derived from its bytes. Last: it
+    // leaves the arrays mixed.
+    if (d.stroemungsdaten) {
+        neu("boden", [&] {
+            freadanker(pfad, 0, datei);
+            parallelkopieren(datei.data(), statisch.data(), statisch.size());
+            if (!netzpruefungallein()) {
+                std::exit(1);
+            }
+            knotenwerteberechnen(false);
+            elementboxenberechnen();
+            for (std::int32_t k = 1; k <= schritte; ++k) {
+                schrittableiten(datei.data() + d.zeitpositionsliste.MyGet(k));
+            }
+        });
+    }
+    alle.laufen(runden);
     std::filesystem::remove(kopie);
 
     std::printf("\n%s: %d elements, %d nodes, kind %d, %d steps, %.1f MB\n", pfad.c_str(), d.kel, d.kkn, d.systemart,
                 schritte, static_cast<double>(dateigroesse) / 1e6);
-    std::printf("load average before %s, after %s; best of 5 rounds\n", last.c_str(), maschinenlast().c_str());
-    const double fd = m.zeit("fread datei");
+    std::printf("load average before %s, after %s; best of %d rounds\n", last.c_str(), maschinenlast().c_str(), runden);
+    const double fd = alle.zeit("fread datei");
     std::printf("whole file (one fread %.3f ms):\n", fd * 1e3);
-    verhaeltniszeile("opening (dateieinlesen), without the backup copy", m.zeit("laden"), fd, 2.0);
-    verhaeltniszeile("  of that, the maxima over all times (maximalwerteallerzeiten)", m.zeit("maxima"), fd, 0);
-    verhaeltniszeile("  the same with the backup copy (headless copy)", m.zeit("laden mit kopie"), fd, 0);
+    verhaeltniszeile("opening (dateieinlesen), without the backup copy", alle.zeit("laden"), fd, 2.0);
+    verhaeltniszeile("  of that, the maxima over all times (maximalwerteallerzeiten)", alle.zeit("maxima"), fd, 0);
+    verhaeltniszeile("  the same with the backup copy (headless copy)", alle.zeit("laden mit kopie"), fd, 0);
+    verhaeltniszeile("  FLOOR: fread, static part checked, node fields of all times", alle.zeit("boden"), fd, 0);
     if (schritte > 0) {
-        const double fs = m.zeit("fread schritt");
+        const double fs = alle.zeit("fread schritt");
         std::printf("step (one fread %.3f ms):\n", fs * 1e3);
-        verhaeltniszeile("next step through the shell (F6, naechsterzeitschritt)", m.zeit("naechster schritt"), fs, 0);
+        verhaeltniszeile("next step through the shell (F6, naechsterzeitschritt)", alle.zeit("naechster schritt"), fs,
+                         0);
     }
     std::printf("pictures onto a counting surface (no pixels): mesh %.1f ms, smoothed isolines %.1f ms\n",
-                m.zeit("netz") * 1e3, m.zeit("isolinien") * 1e3);
+                alle.zeit("netz") * 1e3, alle.zeit("isolinien") * 1e3);
     return 0;
 }

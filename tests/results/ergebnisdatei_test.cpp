@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "ergebnis_hilfe.h"
+#include "base/parallel.h"
 #include "results/zeitschritte.h"
 
 namespace {
@@ -403,3 +404,127 @@ TEST_F(ergebnistest, volleKapazitaet) {
 }
 
 }  // namespace
+
+// Files with two faults: the fault a read meets first is the one reported,
+// alone, and the arrays stay as they were, wherever the mesh is checked.
+TEST_F(ergebnistest, zweifehlerdererstezaehlt) {
+    const rbeispielvorgabe v = klein("KRUVNEUWIN95_T04", 4);
+    std::vector<rbeispielabschnitt> a;
+    const auto gut = beispieldatei(v, &a);
+    const std::int64_t elemente = abschnitt(a, "elemente");
+    const std::int64_t knoten = abschnitt(a, "knoten");
+    const std::int64_t boeden = abschnitt(a, "sicker") + 4;
+    constexpr std::int64_t knotensatz = 40;
+    const auto nan = std::numeric_limits<double>::quiet_NaN();
+    const auto knotennummer = [&](auto& b, std::int32_t e) { ganzsetzen(b, elemente + 16 * (e - 1), 0); };
+    const auto entartet = [&](auto& b) { reellsetzen(b, knoten + knotensatz, beispielx(v, 1)); };
+    struct rfall {
+        std::string name;
+        std::function<void(std::vector<unsigned char>&)> aendern;
+        std::int64_t schnitt;                  // the file cut there, 0 for whole
+        std::string text;                      // the whole message
+    };
+    const std::string fehlerhaft = "Fehler|Datei " + pfad + "|ist fehlerhaft !|";
+    const rfall faelle[] = {
+        {"Knotennummer, Knoten abgeschnitten", [&](auto& b) { knotennummer(b, 2); }, knoten + 5,
+         fehlerhaft + "Element 2: Knotennummer außerhalb des Bereichs !||OK      |"},
+        {"Knotennummer, Böden abgeschnitten", [&](auto& b) { knotennummer(b, 3); }, boeden + 2,
+         fehlerhaft + "Element 3: Knotennummer außerhalb des Bereichs !||OK      |"},
+        {"Knotennummer, Koordinate", [&](auto& b) {
+             knotennummer(b, 5);
+             reellsetzen(b, knoten, nan);
+         }, 0, fehlerhaft + "Element 5: Knotennummer außerhalb des Bereichs !||OK      |"},
+        {"Koordinate, zu viele Böden", [&](auto& b) {
+             reellsetzen(b, knoten + 2 * knotensatz + 8, nan);
+             ganzsetzen(b, boeden, 51);
+         }, 0, fehlerhaft + "Knoten 3: Koordinate ist keine Zahl !||OK      |"},
+        {"Zu viele Böden, Werte abgeschnitten", [&](auto& b) { ganzsetzen(b, boeden, 51); },
+         abschnitt(a, "potentiale") + 3, "Fehler|Anzahl der Böden zu groß !! |aktuell = 51  maximal = 50 ||OK      |"},
+        {"Entartet, zu viele Tabellenpunkte", [&](auto& b) {
+             entartet(b);
+             ganzsetzen(b, abschnitt(a, "durchlaessigkeitzeit"), 21);
+         }, 0, fehlerhaft + "Element 1 hat die Fläche 0 !||OK      |"},
+        {"Entartet, Namenlänge", [&](auto& b) {
+             entartet(b);
+             ganzsetzen(b, abschnitt(a, "bodennamen"), 300);
+         }, 0, fehlerhaft + "Element 1 hat die Fläche 0 !||OK      |"},
+        {"Boden, Werte abgeschnitten", [&](auto& b) { ganzsetzen(b, elemente + 16 + 12, 0); },
+         abschnitt(a, "geschwindigkeiten") + 20, fehlerhaft + "Element 2: Bodennummer außerhalb des Bereichs !||OK      |"},
+        {"Entartet, negative Tabelle", [&](auto& b) {
+             entartet(b);
+             ganzsetzen(b, abschnitt(a, "durchlaessigkeitzeit"), -1);
+         }, 0, fehlerhaft + "Element 1 hat die Fläche 0 !||OK      |"},
+        {"Zu viele Tabellenpunkte, Werte abgeschnitten",
+         [&](auto& b) { ganzsetzen(b, abschnitt(a, "durchlaessigkeitzeit"), 21); }, abschnitt(a, "mengen") + 1,
+         "Fehler|Anzahl der Tabellenpunkte zu groß !! |aktuell = 21  maximal = 20 ||OK      |"},
+    };
+    schreiben(beispieldatei(klein("KRUVNEUWIN95_T02", 2)));
+    ASSERT_TRUE(laden());
+    const auto vorher = fingerabdruck();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto bytes = gut;
+        f.aendern(bytes);
+        if (f.schnitt > 0) {
+            bytes.resize(static_cast<std::size_t>(f.schnitt));
+        }
+        schreiben(bytes);
+        umgebung.meldungen.clear();
+        EXPECT_FALSE(laden());
+        ASSERT_EQ(umgebung.meldungen.size(), 1u);
+        EXPECT_EQ(umgebung.meldungen[0], f.text);
+        EXPECT_EQ(fingerabdruck(), vorher);
+    }
+}
+
+// A mesh checked in ranges on several threads reports the first fault of
+// each kind in element order, as one thread does.
+TEST_F(ergebnistest, fehlerinmehrerenbereichen) {
+    rbeispielvorgabe v = klein("KRUVNEUWIN95_T04", 5);
+    v.nx = 300;                                // elements for three ranges
+    v.ny = 100;
+    std::vector<rbeispielabschnitt> a;
+    const auto gut = beispieldatei(v, &a);
+    const std::int64_t elemente = abschnitt(a, "elemente");
+    const std::int32_t e = beispielelementanzahl(v);
+    ASSERT_GE(e, 3 * 16384);
+    const auto setzen = [&](std::vector<std::pair<std::int32_t, std::int32_t>> stellen) {
+        return [&, stellen](std::vector<unsigned char>& b) {
+            for (const auto& [stelle, wert] : stellen) {
+                ganzsetzen(b, elemente + stelle, wert);
+            }
+        };
+    };
+    struct rfall {
+        std::string name;
+        std::function<void(std::vector<unsigned char>&)> aendern;
+        std::string text;
+    };
+    const rfall faelle[] = {
+        {"Knotennummern", setzen({{16 * (e - 2), 0}, {16 * 20000 + 4, -1}, {16 * 35000, 0}}),
+         "Element 20001: Knotennummer außerhalb des Bereichs !|"},
+        {"Knotennummer nach Boden", setzen({{16 * 100 + 12, 0}, {16 * 34000 + 8, e + 5}}),
+         "Element 34001: Knotennummer außerhalb des Bereichs !|"},
+        {"Böden", setzen({{16 * (e - 1) + 12, 0}, {16 * 17000 + 12, 99}, {16 * 30000 + 12, 0}}),
+         "Element 17001: Bodennummer außerhalb des Bereichs !|"},
+        {"Boden nach entartetem Element", [&](auto& b) {
+             reellsetzen(b, abschnitt(a, "knoten") + 32, beispielx(v, 1));
+             ganzsetzen(b, elemente + 16 * 50000 + 12, 0);
+         }, "Element 50001: Bodennummer außerhalb des Bereichs !|"},
+    };
+    for (const std::size_t threads : {1, 5}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.name + ", threads " + std::to_string(threads));
+            auto bytes = gut;
+            f.aendern(bytes);
+            schreiben(bytes);
+            umgebung.meldungen.clear();
+            parallelvorgeben(threads);
+            const bool geladen = laden();
+            parallelvorgeben(0);
+            EXPECT_FALSE(geladen);
+            ASSERT_EQ(umgebung.meldungen.size(), 1u);
+            EXPECT_EQ(umgebung.meldungen[0], "Fehler|Datei " + pfad + "|ist fehlerhaft !|" + f.text + "|OK      |");
+        }
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The least work a read must do, for the floor rows of the reading
+// benchmarks: bytes already in memory copied once, the mesh checked, a
+// step's node fields derived from bytes already in memory.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "base/parallel.h"
+#include "results/ergebnisdatei.h"
+#include "results/ergebnisdaten.h"
+#include "results/knotenwerte.h"
+
+// n bytes at von copied once to nach, ranges in parallel as the reader
+// decodes them: what any decoding into arrays of their own costs at the least.
+inline void parallelkopieren(const unsigned char* von, unsigned char* nach, std::size_t n) {
+    parallelbereiche(n, std::size_t{1} << 18,
+                     [&](std::size_t, std::size_t a, std::size_t b) { std::memcpy(nach + a, von + a, b - a); });
+}
+
+// The checks every read makes of a mesh, on the arrays already in memory,
+// ranges of elements in parallel: node numbers in 1..N, soils in 1..S,
+// coordinates that are numbers, no triangle of zero area. True when all
+// hold.
+inline bool netzpruefungallein() {
+    const auto& d = ergebnisdaten;
+    const std::int32_t* knoten = d.elementknoten.data();
+    const std::int32_t* boden = d.elementboden.data();
+    const double* x = d.knotenx.data();
+    const double* y = d.knoteny.data();
+    const auto kkn = static_cast<std::uint32_t>(d.kkn);
+    const auto kba = static_cast<std::uint32_t>(d.kba);
+    std::atomic<bool> fehler{false};
+    parallelbereiche(static_cast<std::size_t>(d.kkn), 16384, [&](std::size_t, std::size_t von, std::size_t bis) {
+        bool f = false;
+        for (std::size_t k = von + 1; k <= bis; ++k) {
+            f |= (x[k] - x[k]) != 0.0 || (y[k] - y[k]) != 0.0;
+        }
+        if (f) {
+            fehler = true;
+        }
+    });
+    parallelbereiche(static_cast<std::size_t>(d.kel), 16384, [&](std::size_t, std::size_t von, std::size_t bis) {
+        bool f = false;
+        for (std::size_t e = von + 1; e <= bis; ++e) {
+            const std::int32_t* k = knoten + 3 * e - 2;
+            if (static_cast<std::uint32_t>(k[0]) - 1u >= kkn || static_cast<std::uint32_t>(k[1]) - 1u >= kkn ||
+                static_cast<std::uint32_t>(k[2]) - 1u >= kkn) {
+                f = true;
+                break;
+            }
+            f |= static_cast<std::uint32_t>(boden[e]) - 1u >= kba;
+            const tmatrix3 m{{{x[k[0]], y[k[0]], 1.0}, {x[k[1]], y[k[1]], 1.0}, {x[k[2]], y[k[2]], 1.0}}};
+            f |= determinante3(m) == 0.0;
+        }
+        if (f) {
+            fehler = true;
+        }
+    });
+    return !fehler;
+}
+
+// A step's element velocities and node fields from its bytes at p (its
+// potentials first), as a step read with its node fields derives them.
+inline void schrittableiten(const unsigned char* p) {
+    const auto& d = ergebnisdaten;
+    const auto n = static_cast<std::size_t>(d.kkn);
+    const auto e = static_cast<std::size_t>(d.kel);
+    const unsigned char* drei = p + 8 * n + (d.mitelementaktiv ? e : 0);
+    if (!schrittknotenwerteberechnen(drei, p, [](std::size_t, std::size_t) {})) {
+        geschwindigkeitenuebernehmen(drei);
+        knotenwerteberechnen(false);
+    }
+}
