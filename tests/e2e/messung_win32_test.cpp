@@ -72,10 +72,11 @@ TEST(messung, startbisisolinien) {
     std::printf("one paint of the isolines: %.2f s\n", neumalen(ansicht));
     bildablegen(ansicht, "isolinien");
     PostMessageW(rahmen, WM_COMMAND, 202, 0);
-    if (HWND netz = p.dialog(L"", 30000)) {
-        knopfdruecken(netz, L"OK");
-        p.dialogweg(netz, 30000);
-    }
+    HWND netzdialog = p.dialog(L"Einstellungen FE-Netz", 30000);
+    ASSERT_NE(netzdialog, nullptr);
+    ASSERT_TRUE(knopfdruecken(netzdialog, L"OK"));
+    ASSERT_TRUE(p.dialogweg(netzdialog, 30000));
+    ruhigesbild(ansicht, warten);
     std::printf("one paint of the mesh: %.2f s\n", neumalen(ansicht));
     // The mesh at capacity covers a good part of the view in black.
     const rbild netz = bildablegen(ansicht, "netz");
