@@ -53,6 +53,17 @@ void statuszeitsetzen() {
     statustext(2, darstellungstitelstr());
 }
 
+// Each paint sets the frame's title: the frame is drawn anew only when it
+// changes.
+void titelsetzen(HWND rahmen, const std::wstring& titel) {
+    std::wstring alt(titel.size() + 2, L'\0');
+    const int n = GetWindowTextW(rahmen, alt.data(), static_cast<int>(alt.size()));
+    if (n == static_cast<int>(titel.size()) && alt.compare(0, titel.size(), titel) == 0) {
+        return;
+    }
+    SetWindowTextW(rahmen, titel.c_str());
+}
+
 // One run of the painter: marked as running, and the drawing's GDI state
 // released on every way out. A message the painter lets through while it
 // runs (its check for the right mouse button peeks) may be a paint of its
@@ -186,7 +197,7 @@ void malinhalt(HDC dc, const RECT& r) {
 
 void beimalen(HWND w) {
     if (blattzeigen()) {
-        SetWindowTextW(GetParent(w), breit(fenstertitel()).c_str());
+        titelsetzen(GetParent(w), breit(fenstertitel()));
         leiste3dbeimalen();
         menuefuermalen();
         clientbereichmessen(fensterid(w));
