@@ -9,6 +9,7 @@
 //
 // Without a file, the full-capacity well field of the sample generator.
 // Best of 5 rounds; anchors and subjects interleaved.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -121,6 +122,36 @@ int main(int argc, char** argv) {
             }
         });
     }
+    // The anchor of the mesh picture: its fills and edges handed to the
+    // surface straight from the node arrays, with one scale and offset.
+    double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+    for (std::int32_t k = 1; k <= d.kkn; ++k) {
+        xmin = std::min(xmin, d.knotenx[static_cast<std::size_t>(k)]);
+        xmax = std::max(xmax, d.knotenx[static_cast<std::size_t>(k)]);
+        ymin = std::min(ymin, d.knoteny[static_cast<std::size_t>(k)]);
+        ymax = std::max(ymax, d.knoteny[static_cast<std::size_t>(k)]);
+    }
+    const double massstab = 900 / std::max(xmax - xmin, ymax - ymin);
+    neu("netz direkt", [&] {
+        tzeichenflaeche* ziel = &flaeche;
+        asm volatile("" : "+r"(ziel));        // called as the painter calls it, not inlined
+        auto punkt = [&](std::int32_t k) {
+            return rpixelpunkt{static_cast<int>((d.knotenx[static_cast<std::size_t>(k)] - xmin) * massstab + 50.5),
+                               static_cast<int>((ymax - d.knoteny[static_cast<std::size_t>(k)]) * massstab + 50.5)};
+        };
+        for (std::int32_t e = 1; e <= d.kel; ++e) {
+            const auto* n = &d.elementknoten[static_cast<std::size_t>(3 * e - 3)];
+            const rpixelpunkt p[4] = {punkt(n[0]), punkt(n[1]), punkt(n[2]), punkt(n[0])};
+            ziel->polygon(p, {255, 255, 0});
+        }
+        for (std::int32_t e = 1; e <= d.kel; ++e) {
+            const auto* n = &d.elementknoten[static_cast<std::size_t>(3 * e - 3)];
+            const rpixelpunkt p[4] = {punkt(n[0]), punkt(n[1]), punkt(n[2]), punkt(n[0])};
+            for (int i = 0; i < 3; ++i) {
+                ziel->linie(p[i].x, p[i].y, p[i + 1].x, p[i + 1].y);
+            }
+        }
+    });
     neu("netz", [&] { malen(1); });
     neu("isolinien", [&] {
         d.darstellungsmodus = 4;
@@ -165,7 +196,10 @@ int main(int argc, char** argv) {
         verhaeltniszeile("next step through the shell (F6, naechsterzeitschritt)", alle.zeit("naechster schritt"), fs,
                          0);
     }
-    std::printf("pictures onto a counting surface (no pixels): mesh %.1f ms, smoothed isolines %.1f ms\n",
-                alle.zeit("netz") * 1e3, alle.zeit("isolinien") * 1e3);
+    const double nd = alle.zeit("netz direkt");
+    std::printf("pictures onto a counting surface (no pixels; the mesh's fills and edges handed over straight %.3f ms):\n",
+                nd * 1e3);
+    verhaeltniszeile("mesh picture (bildzeichnen, mode 1)", alle.zeit("netz"), nd, 0);
+    std::printf("  smoothed isolines %.1f ms\n", alle.zeit("isolinien") * 1e3);
     return 0;
 }

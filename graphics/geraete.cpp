@@ -1,9 +1,11 @@
 #include "graphics/geraete.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -460,14 +462,20 @@ void fuellepoly(const tfillpoly& vorlage, int farbe) {
                 return;
             }
         }
-        std::vector<rpixelpunkt> punkte;
-        punkte.reserve(static_cast<std::size_t>(poly->anzahl));
-        for (int i = 1; i <= poly->anzahl; ++i) {
-            double x = poly->punkt(i).x, y = poly->punkt(i).y;
+        // The many small polygons of a picture need no allocation.
+        std::array<rpixelpunkt, 8> klein;
+        std::vector<rpixelpunkt> gross;
+        const auto n = static_cast<std::size_t>(poly->anzahl);
+        if (n > klein.size()) {
+            gross.resize(n);
+        }
+        const std::span<rpixelpunkt> punkte(n > klein.size() ? gross.data() : klein.data(), n);
+        for (std::size_t i = 0; i < n; ++i) {
+            double x = poly->punkte[i].x, y = poly->punkte[i].y;
             if (z.ausgabegeraet == geraetdrucker) {
                 seitenpixel(x, y);
             }
-            punkte.push_back({geraetrunden(x), geraetrunden(y)});
+            punkte[i] = {geraetrunden(x), geraetrunden(y)};
         }
         nullstiftwaehlen();
         if (z.aktuellerdc != nullptr) {

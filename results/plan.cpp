@@ -147,6 +147,10 @@ inline std::int32_t eknoten(std::int32_t e, int k) {
 inline double kx(std::int32_t k) { return ergebnisdaten.knotenx[static_cast<std::size_t>(k)]; }
 inline double ky(std::int32_t k) { return ergebnisdaten.knoteny[static_cast<std::size_t>(k)]; }
 
+// The right button is asked for at the first element and every 64th after
+// it: reading the clock for each one costs as much as drawing it.
+inline bool abbruchpruefen(std::int32_t e) { return e % 64 == 1; }
+
 // The plotting layer for number labels, once per routine.
 void nummerninit(int stift) {
     planzeichnungsinit(true);
@@ -166,7 +170,7 @@ void nummerninit(int stift) {
 bool netzkantenzeichnen() {
     const auto& d = ergebnisdaten;
     for (std::int32_t e = 1; e <= d.kel; ++e) {
-        if (rechtemaustasteabbruch()) {
+        if (abbruchpruefen(e) && rechtemaustasteabbruch()) {
             return false;
         }
         const std::int32_t a = eknoten(e, 1), b = eknoten(e, 2), c = eknoten(e, 3);
@@ -186,7 +190,7 @@ void bodenfarbenzeichnen(bool ohnekanten) {
         tfillpoly& poly = *puffer;
         auto& eintrag = geraetezustand.farbtabelle[farbanzahl - 1];
         for (std::int32_t e = 1; e <= d.kel; ++e) {
-            if (rechtemaustasteabbruch()) {
+            if (abbruchpruefen(e) && rechtemaustasteabbruch()) {
                 return;
             }
             eintrag = ergebnisumgebung->bodenfarbe(d.elementboden[static_cast<std::size_t>(e)]);

@@ -53,18 +53,103 @@ void statuszeitsetzen() {
     statustext(2, darstellungstitelstr());
 }
 
+// Each paint sets the frame's title: the frame is drawn anew only when it
+// changes.
+void titelsetzen(HWND rahmen, const std::wstring& titel) {
+    std::wstring alt(titel.size() + 2, L'\0');
+    const int n = GetWindowTextW(rahmen, alt.data(), static_cast<int>(alt.size()));
+    if (n == static_cast<int>(titel.size()) && alt.compare(0, titel.size(), titel) == 0) {
+        return;
+    }
+    SetWindowTextW(rahmen, titel.c_str());
+}
+
 // One run of the painter: marked as running, and the drawing's GDI state
-// released on every way out.
+// released on every way out. A message the painter lets through while it
+// runs (its check for the right mouse button peeks) may be a paint of its
+// own: that inner run shows the whole picture, and the outer one, whose
+// drawing state it changed, is not shown. The state is released when the
+// outermost run ends.
+int laufstufe = 0;
+unsigned laufnummer = 0;
+
 class tzeichenlauf {
 public:
-    tzeichenlauf() noexcept { programmzustand.zeichnenaktiv = true; }
+    tzeichenlauf() noexcept : nummer_(++laufnummer) {
+        ++laufstufe;
+        programmzustand.zeichnenaktiv = true;
+    }
     ~tzeichenlauf() {
-        programmzustand.zeichnenaktiv = false;
-        gdifreigeben();
+        if (--laufstufe == 0) {
+            programmzustand.zeichnenaktiv = false;
+            gdifreigeben();
+        }
     }
     tzeichenlauf(const tzeichenlauf&) = delete;
     tzeichenlauf& operator=(const tzeichenlauf&) = delete;
+    // Another run began inside this one.
+    bool ueberholt() const noexcept { return laufnummer != nummer_; }
+
+private:
+    unsigned nummer_;
 };
+
+// A memory bitmap of the client area with its own context, kept from one
+// paint to the next while the size stays.
+class tpufferbild {
+public:
+    tpufferbild() = default;
+    ~tpufferbild() { freigeben(); }
+    tpufferbild(const tpufferbild&) = delete;
+    tpufferbild& operator=(const tpufferbild&) = delete;
+
+    // The context holding a bitmap of the size; nullptr if GDI refuses one.
+    HDC holen(HDC vorbild, int breite, int hoehe) noexcept {
+        if (dc_ && breite == breite_ && hoehe == hoehe_) {
+            return dc_;
+        }
+        freigeben();
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = breite;
+        bi.bmiHeader.biHeight = -hoehe;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        bild_ = CreateDIBSection(vorbild, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        dc_ = bild_ ? CreateCompatibleDC(vorbild) : nullptr;
+        if (!dc_) {
+            freigeben();
+            return nullptr;
+        }
+        alt_ = SelectObject(dc_, bild_);
+        breite_ = breite;
+        hoehe_ = hoehe;
+        return dc_;
+    }
+    void freigeben() noexcept {
+        if (dc_) {
+            SelectObject(dc_, alt_);
+            DeleteDC(dc_);
+        }
+        if (bild_) {
+            DeleteObject(bild_);
+        }
+        dc_ = nullptr;
+        bild_ = nullptr;
+        alt_ = nullptr;
+        breite_ = hoehe_ = 0;
+    }
+    bool belegt = false;                       // a paint draws into it
+
+private:
+    HBITMAP bild_ = nullptr;
+    HDC dc_ = nullptr;
+    HGDIOBJ alt_ = nullptr;
+    int breite_ = 0, hoehe_ = 0;
+};
+
+tpufferbild pufferbild;
 
 void blattzeichnen(HDC dc) {
     tgdiflaeche flaeche(dc);
@@ -73,33 +158,30 @@ void blattzeichnen(HDC dc) {
 }
 
 // The sheet is drawn into a memory bitmap of the client area and copied
-// in one go: no flicker, and under Wine the many lines stay in-process.
-void malenaufspeicher(HDC ziel, const RECT& r) {
+// in one go: no flicker, and under Wine the many lines stay in-process. A
+// paint inside another one draws into a bitmap of its own.
+void malenaufspeicher(HDC ziel, const RECT& r, const tzeichenlauf& lauf) {
     const int breite = std::max<int>(r.right - r.left, 1), hoehe = std::max<int>(r.bottom - r.top, 1);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = breite;
-    bi.bmiHeader.biHeight = -hoehe;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    const tgdiobjekt<HBITMAP> bild(CreateDIBSection(ziel, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bild.get()) {
+    tpufferbild eigenes;
+    tpufferbild& bild = pufferbild.belegt ? eigenes : pufferbild;
+    const HDC speicher = bild.holen(ziel, breite, hoehe);
+    if (!speicher) {
         blattzeichnen(ziel);
         return;
     }
-    const tspeicherdc speicher(ziel);
-    if (!speicher.hdc()) {
-        blattzeichnen(ziel);
-        return;
-    }
-    const tauswahl auswahl(speicher.hdc(), bild.get());
-    SetViewportOrgEx(speicher.hdc(), -r.left, -r.top, nullptr);
+    bild.belegt = true;
+    struct tfrei {
+        tpufferbild& b;
+        ~tfrei() { b.belegt = false; }
+    } frei{bild};
+    SetViewportOrgEx(speicher, -r.left, -r.top, nullptr);
     const RECT ganz{r.left, r.top, r.left + breite, r.top + hoehe};
-    FillRect(speicher.hdc(), &ganz, weiss());
-    blattzeichnen(speicher.hdc());
-    SetViewportOrgEx(speicher.hdc(), 0, 0, nullptr);
-    BitBlt(ziel, r.left, r.top, breite, hoehe, speicher.hdc(), 0, 0, SRCCOPY);
+    FillRect(speicher, &ganz, weiss());
+    blattzeichnen(speicher);
+    SetViewportOrgEx(speicher, 0, 0, nullptr);
+    if (!lauf.ueberholt()) {
+        BitBlt(ziel, r.left, r.top, breite, hoehe, speicher, 0, 0, SRCCOPY);
+    }
 }
 
 // The whole client rectangle r on dc, for the screen and for WM_PRINTCLIENT.
@@ -110,12 +192,12 @@ void malinhalt(HDC dc, const RECT& r) {
         return;
     }
     const tzeichenlauf lauf;
-    malenaufspeicher(dc, r);
+    malenaufspeicher(dc, r, lauf);
 }
 
 void beimalen(HWND w) {
     if (blattzeigen()) {
-        SetWindowTextW(GetParent(w), breit(fenstertitel()).c_str());
+        titelsetzen(GetParent(w), breit(fenstertitel()));
         leiste3dbeimalen();
         menuefuermalen();
         clientbereichmessen(fensterid(w));
@@ -169,7 +251,10 @@ LRESULT ansichtnachricht(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     case WM_WININICHANGE:
     case WM_DEVMODECHANGE: standarddrucker(geraetezustand.hauptfenster);                 return 0;
     case privat::mausrad:  beimausrad(w, wp, lp);                                        break;
-    case WM_DESTROY:       PostQuitMessage(0);                                           return 0;
+    case WM_DESTROY:
+        pufferbild.freigeben();
+        PostQuitMessage(0);
+        return 0;
     default:
         if (m >= privat::erste && m <= privat::letzte) {
             privatnachricht(m);

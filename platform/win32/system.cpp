@@ -209,12 +209,26 @@ bool twin32system::zeigerposition(tfensterid fenster, int& x, int& y) {
     return true;
 }
 
+namespace {
+
+// Every paint sets the bars: each one is drawn anew only when it changes.
+void rollbalken(HWND w, int balken, int pos, int bereich) {
+    SCROLLINFO alt{};
+    alt.cbSize = sizeof alt;
+    alt.fMask = SIF_RANGE | SIF_POS;
+    if (GetScrollInfo(w, balken, &alt) && alt.nMin == 0 && alt.nMax == bereich && alt.nPos == pos) {
+        return;
+    }
+    SetScrollRange(w, balken, 0, bereich, TRUE);
+    SetScrollPos(w, balken, pos, TRUE);
+}
+
+}  // namespace
+
 void twin32system::rollbalkensetzen(tfensterid fenster, int hpos, int hbereich, int vpos, int vbereich) {
     const HWND w = fensterhandle(fenster);
-    SetScrollRange(w, SB_HORZ, 0, hbereich, TRUE);
-    SetScrollPos(w, SB_HORZ, hpos, TRUE);
-    SetScrollRange(w, SB_VERT, 0, vbereich, TRUE);
-    SetScrollPos(w, SB_VERT, vpos, TRUE);
+    rollbalken(w, SB_HORZ, hpos, hbereich);
+    rollbalken(w, SB_VERT, vpos, vbereich);
 }
 
 void twin32system::neuzeichnen(tfensterid fenster, bool hintergrundloeschen) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,12 +19,14 @@ double neumalen(HWND ansicht) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
 }
 
-// The view's picture as a BMP in the folder KRUV_BILDER names, if any:
-// pictures of two builds are compared byte for byte.
-void bildablegen(HWND ansicht, const char* name) {
+// The view's picture, also as a BMP in the folder KRUV_BILDER names, if
+// any: pictures of two builds are compared byte for byte.
+rbild bildablegen(HWND ansicht, const char* name) {
+    rbild b = ruhigesbild(ansicht, 60000);
     if (const char* ordner = std::getenv("KRUV_BILDER")) {
-        EXPECT_TRUE(bmpschreiben(ruhigesbild(ansicht, 60000), std::string(ordner) + "/" + name + ".bmp"));
+        EXPECT_TRUE(bmpschreiben(b, std::string(ordner) + "/" + name + ".bmp"));
     }
+    return b;
 }
 
 // Time from start to the first painted isoline picture, of one repaint of
@@ -69,12 +72,15 @@ TEST(messung, startbisisolinien) {
     std::printf("one paint of the isolines: %.2f s\n", neumalen(ansicht));
     bildablegen(ansicht, "isolinien");
     PostMessageW(rahmen, WM_COMMAND, 202, 0);
-    if (HWND netz = p.dialog(L"", 30000)) {
-        knopfdruecken(netz, L"OK");
-        p.dialogweg(netz, 30000);
-    }
+    HWND netzdialog = p.dialog(L"Einstellungen FE-Netz", 30000);
+    ASSERT_NE(netzdialog, nullptr);
+    ASSERT_TRUE(knopfdruecken(netzdialog, L"OK"));
+    ASSERT_TRUE(p.dialogweg(netzdialog, 30000));
+    ruhigesbild(ansicht, warten);
     std::printf("one paint of the mesh: %.2f s\n", neumalen(ansicht));
-    bildablegen(ansicht, "netz");
+    // The mesh at capacity covers a good part of the view in black.
+    const rbild netz = bildablegen(ansicht, "netz");
+    EXPECT_GT(static_cast<std::size_t>(std::count(netz.pixel.begin(), netz.pixel.end(), 0u)), netz.pixel.size() / 10);
     PostMessageW(rahmen, WM_COMMAND, 114, 0);
     HWND frage = p.dialog(L"", 30000);
     ASSERT_NE(frage, nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -72,6 +73,28 @@ public:
     void zeichnen(std::string_view) override {
         if (werfen) {
             throw std::runtime_error("zeichnen");
+        }
+    }
+};
+
+// A sheet object that draws a red line and can first have the view
+// painted once more inside its paint, as a paint message let through
+// while the view paints would.
+class tinnenmaler : public tblattobjekt {
+public:
+    HWND ansicht = nullptr;
+    bool innenmalen = false;
+    void zeichnen(std::string_view) override {
+        if (innenmalen) {
+            innenmalen = false;
+            InvalidateRect(ansicht, nullptr, FALSE);
+            SendMessageW(ansicht, WM_PAINT, 0, 0);
+        }
+        if (auto* dc = geraetezustand.aktuellerdc) {
+            dc->cliprechteck(0, 0, 1000, 1000);
+            dc->rastermodus(trastermodus::kopieren);
+            dc->stift({255, 0, 0}, 1);
+            dc->linie(100, 80, 300, 200);
         }
     }
 };
@@ -237,6 +260,28 @@ TEST_F(ansichtwin32, druckclientwiebildschirm) {
         ASSERT_EQ(p, 0xFFFFFFu);
     }
     plan.planausgabegeraet = geraetbildschirm;
+}
+
+// A paint inside a paint leaves the picture of one paint on the screen,
+// and the drawing state as after it.
+TEST_F(ansichtwin32, malenimmalenzeigtdasganzebild) {
+    rbeispielvorgabe v;
+    v.nx = 12;
+    v.ny = 8;
+    ASSERT_TRUE(laden(v));
+    auto* maler = new tinnenmaler;
+    maler->ansicht = ansicht;
+    blattobjekte.kopfzeichnung.reset(maler);
+    RedrawWindow(ansicht, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const auto allein = bildschirm();
+    ASSERT_GT(std::count(allein.begin(), allein.end(), 0xFF0000u), 150);   // the line, drawn last
+    maler->innenmalen = true;
+    RedrawWindow(ansicht, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_FALSE(maler->innenmalen);
+    EXPECT_TRUE(bildschirm() == allein);
+    EXPECT_FALSE(GetUpdateRect(ansicht, nullptr, FALSE));
+    EXPECT_EQ(geraetezustand.aktuellerdc, nullptr);
+    EXPECT_FALSE(programmzustand.zeichnenaktiv);
 }
 
 // A drag that leaves the view over its upper left corner, with the mouse
