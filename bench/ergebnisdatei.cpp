@@ -95,12 +95,11 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> kopiestatisch(pufferstatisch.size());
     std::vector<unsigned char> kopieschritt(pufferschritt.size());
 
-    // --nur=A,B runs only those subjects, --runden=N rounds of them (profiling).
-    const std::string nur = wahl(argc, argv, "--nur=");
-    const int runden = std::max(1, std::atoi(wahl(argc, argv, "--runden=", "5").c_str()));
+    const rlaufwahl laufwahl(argc, argv);
+    const int runden = laufwahl.runden;
     tmessreihe alle;
     auto neu = [&](const std::string& name, std::function<void()> f) {
-        if (nur.empty() || ("," + nur + ",").find("," + name + ",") != std::string::npos) {
+        if (laufwahl.gewaehlt(name)) {
             alle.neu(name, std::move(f));
         }
     };
@@ -196,7 +195,7 @@ int main(int argc, char** argv) {
         verhaeltniszeile("  FLOOR of the whole: one fread, node fields from its bytes", alle.zeit("boden schritt"), fz,
                          0);
     }
-    const double start = nur.empty() ? startzeit(argv[0]) : -1;
+    const double start = laufwahl.nur.empty() ? startzeit(argv[0]) : -1;
     if (start >= 0) {
         std::printf("start of a process that loads nothing, capacity arrays: %.4f s  goal < 0.02 s %s\n", start,
                     start < 0.02 ? "met" : "NOT met");

@@ -134,3 +134,14 @@ inline std::string wahl(int argc, char** argv, const std::string& vorsilbe, cons
     }
     return vorgabe;
 }
+
+// --nur=A,B runs only those subjects, --runden=N rounds of them (profiling).
+struct rlaufwahl {
+    std::string nur;
+    int runden;
+    rlaufwahl(int argc, char** argv)
+        : nur(wahl(argc, argv, "--nur=")), runden(std::max(1, std::atoi(wahl(argc, argv, "--runden=", "5").c_str()))) {}
+    bool gewaehlt(const std::string& name) const {
+        return nur.empty() || ("," + nur + ",").find("," + name + ",") != std::string::npos;
+    }
+};

@@ -92,12 +92,11 @@ int main(int argc, char** argv) {
         g.aktuellerdc = nullptr;
     };
 
-    // --nur=A,B runs only those subjects, --runden=N rounds of them (profiling).
-    const std::string nur = wahl(argc, argv, "--nur=");
-    const int runden = std::max(1, std::atoi(wahl(argc, argv, "--runden=", "5").c_str()));
+    const rlaufwahl laufwahl(argc, argv);
+    const int runden = laufwahl.runden;
     tmessreihe alle;
     auto neu = [&](const std::string& name, std::function<void()> f) {
-        if (nur.empty() || ("," + nur + ",").find("," + name + ",") != std::string::npos) {
+        if (laufwahl.gewaehlt(name)) {
             alle.neu(name, std::move(f));
         }
     };
