@@ -326,12 +326,12 @@ bool tkrig::simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int
     if (knopf != ok || ok == 0) {
         return false;
     }
-    auto schalter = [&](int nr) { return d.a[static_cast<std::size_t>(nr)].sch ? 5 : 6; };
-    einstellungen.mitnetzrahmen = schalter(r);
-    einstellungen.mitdreieck = schalter(dr);
-    einstellungen.mitschrift = schalter(s);
-    einstellungen.zweimalschrift = schalter(z);
-    einstellungen.isoschriftnachunten = schalter(u);
+    auto angekreuzt = [&](int nr) { return schalter(d.a[static_cast<std::size_t>(nr)].sch); };
+    einstellungen.mitnetzrahmen = angekreuzt(r);
+    einstellungen.mitdreieck = angekreuzt(dr);
+    einstellungen.mitschrift = angekreuzt(s);
+    einstellungen.zweimalschrift = angekreuzt(z);
+    einstellungen.isoschriftnachunten = angekreuzt(u);
     std::int32_t a = 0;
     if (!textzuganzzahl(d.a[static_cast<std::size_t>(format)].stri, a, true)) {
         a = 0;
