@@ -138,10 +138,11 @@ TEST_F(druckbefehltest, mehreredateienohnedatei) {
     ASSERT_TRUE(laden(vorher));
     const auto knoten = ergebnisdaten.kkn;
     std::filesystem::remove(vorher);
+    // The copy's name is Noname<n>; other tests share the folder.
     const auto kopien = [] {
         std::set<std::string> n;
         for (const auto& e : std::filesystem::directory_iterator(tempverzeichnis())) {
-            if (e.path().extension() == ".kvr") {
+            if (e.path().filename().string().starts_with("Noname")) {
                 n.insert(e.path().string());
             }
         }
