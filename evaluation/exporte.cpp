@@ -8,6 +8,7 @@
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
 #include "evaluation/isodatei.h"
@@ -68,7 +69,7 @@ int exportwahl(const std::vector<const char*>& texte) {
     std::vector<int> boxen;
     int y = 28;
     for (const char* t : texte) {
-        boxen.push_back(dia.add(0, y, t, boxen.empty() ? 5 : 6, 0));
+        boxen.push_back(dia.add(0, y, t, tdiazuvo::setze56(boxen.empty()), 0));
         y += 28;
     }
     dia.nureiner(1, 1, boxen.front(), boxen.back());
@@ -96,7 +97,7 @@ bool trennzeichenwaehlen() {
     const char* texte[] = {"Leerzeichen", "Tab", "Semikolon", "Komma."};
     int boxen[4] = {};
     for (int i = 0; i < 4; ++i) {
-        boxen[i] = dia.add(0, 56 + 28 * i, texte[i], x.asciitrennzeichenwahl == i + 1 ? 5 : 6, 0);
+        boxen[i] = dia.add(0, 56 + 28 * i, texte[i], tdiazuvo::setze56(x.asciitrennzeichenwahl == i + 1), 0);
     }
     dia.nureiner(1, 1, boxen[0], boxen[3]);
     const int ok = dia.add(0, 180, "&OK       ", 8, 0);

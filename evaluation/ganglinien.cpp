@@ -367,7 +367,7 @@ bool tkruvzeit::knotenauswahldialog() {
             if (!w.angeboten) {
                 continue;
             }
-            knoepfe.emplace_back(dia.add(16, y, w.text, w.art == haken ? 5 : 6, 0), w.art);
+            knoepfe.emplace_back(dia.add(16, y, w.text, tdiazuvo::setze56(w.art == haken), 0), w.art);
             y += 24;
         }
         dia.nureiner(1, 1, knoepfe.front().first, knoepfe.back().first);
@@ -657,7 +657,8 @@ bool tkruvzeit::werteauswaehlen(bool mitdia) {
         std::array<int, maxganglinienpunkte + 1> kaestchen{};
         int spalte = 0, zeile = y;
         for (std::int32_t i = 1; i <= anzahlknoten; ++i) {
-            kaestchen[ix(i)] = dia.add(spalte, zeile, getknotenbezeichnung(i), darstellen[ix(i)] == 5 ? 5 : 6, 1);
+            kaestchen[ix(i)] =
+                dia.add(spalte, zeile, getknotenbezeichnung(i), tdiazuvo::setze56(darstellen[ix(i)] == schalterja), 1);
             spalte += 110;
             if (spalte > 880) {
                 spalte = 0;
@@ -685,7 +686,7 @@ bool tkruvzeit::werteauswaehlen(bool mitdia) {
         if (knopf == alle || knopf == nichts || knopf == invert) {
             for (std::int32_t i = 1; i <= anzahlknoten; ++i) {
                 auto& s = darstellen[ix(i)];
-                s = knopf == alle ? 5 : knopf == nichts ? 6 : (s == 5 ? 6 : 5);
+                s = knopf == alle ? schalterja : knopf == nichts ? schalternein : schalter(s != schalterja);
             }
             continue;
         }
@@ -749,22 +750,24 @@ bool tkruvzeit::diagrammeinstellen() {
         y += 34;
         dia.addumrahmung(8, rahmen, 420, y - rahmen, "Koordinaten", 0);
         y += 10;
-        const int altform = dia.add(0, y, "Alte Darstellungsform", alt == 5 ? 5 : 6, 0);
+        const int altform = dia.add(0, y, "Alte Darstellungsform", tdiazuvo::setze56(alt == schalterja), 0);
         const int stifte = dia.add(220, y, "Stifte und Strichelung", 9, 0);
         dia.setzeswapaktiv(stifte, altform, alt != 5);
         y += 26;
-        const int fhoehe = dia.add(0, y, "Ortshöhe des jeweiligen Punktes eintragen", hoehe == 5 ? 5 : 6, 0);
+        const int fhoehe =
+            dia.add(0, y, "Ortshöhe des jeweiligen Punktes eintragen", tdiazuvo::setze56(hoehe == schalterja), 0);
         y += 26;
-        const int fgitter = dia.add(0, y, "&mit Gitternetz", gitter == 5 ? 5 : 6, 0);
+        const int fgitter = dia.add(0, y, "&mit Gitternetz", tdiazuvo::setze56(gitter == schalterja), 0);
         y += 26;
-        const int fnummern = dia.add(0, y, "&Knotennummern an allen Aufpunkten ", nummern == 5 ? 5 : 6, 0);
+        const int fnummern =
+            dia.add(0, y, "&Knotennummern an allen Aufpunkten ", tdiazuvo::setze56(nummern == schalterja), 0);
         dia.setzeswapaktiv(fnummern, altform, alt == 5);
         y += 26;
-        const int fstuetz = dia.add(0, y, "&mit Stützlinien ", stuetz == 5 ? 5 : 6, 0);
+        const int fstuetz = dia.add(0, y, "&mit Stützlinien ", tdiazuvo::setze56(stuetz == schalterja), 0);
         y += 26;
         const int ytext = dia.add(16, y, "y(0) =", 1, 0);
         const int fynull = dia.add(120, y, zahltext(yn, 7, 3), 3, 1);
-        const int fverwenden = dia.add(250, y, "&verwenden", verwenden == 5 ? 5 : 6, 0);
+        const int fverwenden = dia.add(250, y, "&verwenden", tdiazuvo::setze56(verwenden == schalterja), 0);
         dia.setzeswapaktiv(ytext, fstuetz, stuetz == 5);
         dia.setzeswapaktiv(fverwenden, fstuetz, stuetz == 5);
         dia.setzeswapaktiv(fynull, fverwenden, verwenden == 5);

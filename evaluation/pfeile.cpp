@@ -234,13 +234,13 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
         i.alle = dia.add(16, y,
                          "    für a&lle Zeiten: " + zahltext(z.geschwindigkeitmax, 12, 0) + " / " +
                              zahltext(z.gradientmax, 12, 0) + " nehmen",
-                         nutzen ? 5 : 6, 0);
+                         tdiazuvo::setze56(nutzen), 0);
     }
     y += 26;
     i.aktuell = dia.add(16, y,
                         "    für die a&ktuelle Zeit: " + zahltext(aktuellemaxima.geschwindigkeit, 12, 0) + " / " +
                             zahltext(aktuellemaxima.gradient, 12, 0) + " nehmen ",
-                        bestimmt && nutzen ? 6 : 5, 0);
+                        tdiazuvo::setze56(!(bestimmt && nutzen)), 0);
     if (i.alle > 0) {
         dia.nureiner(1, 1, i.alle, i.aktuell);
     }
@@ -250,7 +250,8 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
     dia.add(8, y, "Strömungspfeils:", 1, 0);
     i.laenge = dia.add(240, y, zahltext(a.maxpfeillaenge, 10, 3), 3, 1);
     y += 32;
-    i.gradienten = dia.add(8, y, "Gradienten anstatt Geschwindigkeiten", titelangaben.pfeilegradienten ? 5 : 6, 0);
+    i.gradienten =
+        dia.add(8, y, "Gradienten anstatt Geschwindigkeiten", tdiazuvo::setze56(titelangaben.pfeilegradienten), 0);
     y += 26;
     i.knoten =
         dia.add(8, y, "Geschwindigkeitspfeile an den Knoten", tdiazuvo::setze56(a.pfeileanknoten == schalterja), 0);
@@ -286,8 +287,8 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
     dia.addumrahmung(8, rahmen, 420, y - rahmen, "Raster", 0);
     y += 10;
     if (bodenfarbenangebot) {
-        i.bodenfarben =
-            dia.add(8, y, "Bodenfarben hinterlegen", auswertungsumgebung->bodenfarbenhinterlegen() == 5 ? 5 : 6, 0);
+        i.bodenfarben = dia.add(8, y, "Bodenfarben hinterlegen",
+                                tdiazuvo::setze56(auswertungsumgebung->bodenfarbenhinterlegen() == schalterja), 0);
         y += 26;
     }
     i.ausschluss = dia.add(8, y, "Für Boden-Nr. nicht anwenden", tdiazuvo::setze56(d.bodenausschluss == schalterja), 0);

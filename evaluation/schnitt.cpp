@@ -601,8 +601,8 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
         int alszaun = 0, alsdia = 0;
         const int oben = y;
         if (mitzaun) {
-            alszaun = dia.add(16, y, "als \"Zaundarstellung\"", zaun == 5 ? 5 : 6, 0);
-            alsdia = dia.add(200, y, "als Diagramm darstellen", zaun == 5 ? 6 : 5, 0);
+            alszaun = dia.add(16, y, "als \"Zaundarstellung\"", tdiazuvo::setze56(zaun == schalterja), 0);
+            alsdia = dia.add(200, y, "als Diagramm darstellen", tdiazuvo::setze56(zaun != schalterja), 0);
             dia.nureiner(1, 1, alszaun, alsdia);
             y += 36;
         }

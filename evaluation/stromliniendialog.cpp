@@ -32,12 +32,13 @@ rdialogitems dialogbauen(bool zeitschritte, bool instationaer) {
              uebersetzedialog("Stromlinien mit ") + uebersetzedialog(zeitschritte ? "Zeitinkrement" : "Streckeninkrement"),
              1);
     rdialogitems i;
-    i.alt = dia.add(8, 0, "Altes Verfahren verwenden", a.altesverfahren == 5 ? 5 : 6, 0);
+    i.alt = dia.add(8, 0, "Altes Verfahren verwenden", tdiazuvo::setze56(a.altesverfahren == schalterja), 0);
     int y = 40;
     const int rahmenoben = y - 10;
-    i.mit = dia.add(16, y, "&in Strömungsrichtung", a.instroemungsrichtung == 5 ? 5 : 6, 0);
+    i.mit = dia.add(16, y, "&in Strömungsrichtung", tdiazuvo::setze56(a.instroemungsrichtung == schalterja), 0);
     y += 26;
-    i.gegen = dia.add(16, y, "&entgegengesetzt zur Strömungsrichtung", a.gegenstroemungsrichtung == 5 ? 5 : 6, 0);
+    i.gegen = dia.add(16, y, "&entgegengesetzt zur Strömungsrichtung",
+                      tdiazuvo::setze56(a.gegenstroemungsrichtung == schalterja), 0);
     dia.verknoder(i.mit, i.gegen);
     dia.verknoder(i.gegen, i.mit);
     y += 32;
@@ -67,7 +68,7 @@ rdialogitems dialogbauen(bool zeitschritte, bool instationaer) {
     const int beschriftungoben = y;
     y += 10;
     const bool immer = a.beschriftungimmernach == schalterja;
-    i.immer = dia.add(16, y, "immer nach", immer ? 5 : 6, 0);
+    i.immer = dia.add(16, y, "immer nach", tdiazuvo::setze56(immer), 0);
     i.abstand = dia.add(200, y, "    " + zeitstr(a.beschriftungszeitabstand), 3, 1);
     y += 26;
     const int schrifttext = dia.add(16, y, "Schriftgröße [mm]:", 1, 0);

@@ -48,8 +48,8 @@ bool mengenartwaehlen() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Welche Wassermengen darstellen und auswerten ?", 0);
     const bool deck = z.deckschichtmengen == schalterja;
-    const int normal = dia.add(8, 0, "&Wassermengen normal", deck ? 6 : 5, 0);
-    const int durch = dia.add(8, 26, "&Wassermengen durch Deckschicht", deck ? 5 : 6, 0);
+    const int normal = dia.add(8, 0, "&Wassermengen normal", tdiazuvo::setze56(!deck), 0);
+    const int durch = dia.add(8, 26, "&Wassermengen durch Deckschicht", tdiazuvo::setze56(deck), 0);
     dia.nureiner(1, 1, normal, durch);
     const int ok = dia.add(0, 70, "&OK      ", 8, 0);
     dia.add(150, 70, "&Abbruch ", 7, 0);
@@ -79,7 +79,7 @@ rkreisitems kreisdialogbauen() {
     }
     if (z.summenvorhanden == schalterja && d.systemart > 3) {
         i.summiert = dia.add(8, y, "Über die &Zeit summierte Wassermengen",
-                             z.summiertewassermengen == schalterja ? 5 : 6, 0);
+                             tdiazuvo::setze56(z.summiertewassermengen == schalterja), 0);
         y += 26;
     }
     dia.add(8, y, "Die maximale Wassermenge beträgt:", 1, 0);
@@ -90,12 +90,13 @@ rkreisitems kreisdialogbauen() {
         dia.setzeaktiv(dia.add(16, y, "    für alle Zeiten: nicht bestimmt", 1, 0), false);
     } else {
         const double m = deckinbenutzung() ? z.wassermengedeckmax : z.wassermengemax;
-        i.alle = dia.add(16, y, "    für a&lle Zeiten: " + zahltext(m, 12, 0) + " nehmen", nutzen ? 5 : 6, 0);
+        i.alle =
+            dia.add(16, y, "    für a&lle Zeiten: " + zahltext(m, 12, 0) + " nehmen", tdiazuvo::setze56(nutzen), 0);
     }
     y += 26;
     i.aktuell = dia.add(16, y,
                         "    für die a&ktuelle Zeit: " + zahltext(aktuellemaxima.wassermenge, 12, 0) + " nehmen",
-                        bestimmt && nutzen ? 6 : 5, 0);
+                        tdiazuvo::setze56(!(bestimmt && nutzen)), 0);
     if (i.alle > 0) {
         dia.nureiner(1, 1, i.alle, i.aktuell);
         if (i.summiert > 0) {
@@ -130,8 +131,8 @@ rkreisitems kreisdialogbauen() {
     dia.nureiner(2, 1, i.raender, i.netz);
     y += 36;
     const int rahmen = y - 10;
-    i.viereck = dia.add(16, y, "im &Viereck", a.wassermengenart == 5 ? 6 : 5, 0);
-    i.schnitt = dia.add(200, y, "entlang &Schnitt", a.wassermengenart == 5 ? 5 : 6, 0);
+    i.viereck = dia.add(16, y, "im &Viereck", tdiazuvo::setze56(a.wassermengenart != schalterja), 0);
+    i.schnitt = dia.add(200, y, "entlang &Schnitt", tdiazuvo::setze56(a.wassermengenart == schalterja), 0);
     dia.nureiner(3, 1, i.viereck, i.schnitt);
     y += 36;
     dia.addumrahmung(8, rahmen, 420, y - rahmen, "Anschließende Auswertung:", 0);
@@ -155,7 +156,7 @@ void kreisdialoglesen(const rkreisitems& i) {
         z.allezeitenzustand |= 8;
     }
     a.kreisefuellen = dia.getbool56(i.fuellen);
-    a.wassermengenart = dia.getbool(i.schnitt) ? 5 : 6;
+    a.wassermengenart = dia.getbool56(i.schnitt);
     dia.getdoub(i.durchmesser, a.kreisdurchmesser);
     if (a.kreisdurchmesser < 0 || std::isnan(a.kreisdurchmesser)) {
         a.kreisdurchmesser = 0.01;

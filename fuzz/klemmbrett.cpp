@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/umgebung.h"
 #include "drawing/editor/zeichnung.h"
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     cadversion() = 3;
     tdrwlet d("Fuzz", tfensterid{}, 3);
     d.initgrundwerte("fuzz", 0, 0, 0, 100, 50, 0, 0, 1, 1, 1.0, 1.0, 420, 297, 6, (groesse & 4) != 0);
-    d.einfuegenundverschieben = (groesse & 1) != 0 ? 5 : 6;
+    d.einfuegenundverschieben = schalter((groesse & 1) != 0);
     d.show(0);
     tlinie_drwlet l;
     l.x1 = 7;

@@ -437,7 +437,7 @@ bool tbodenlegende::load(tzeilenleser& f, int) {
         zeilenfeld(z, 2, '#', d.zeiteinheit, tfeldregel::null);
         zeilenfeld(z, 3, '#', d.dimensionmeter, tfeldregel::null);
         if (d.dimensionmeter == 0) {
-            d.dimensionmeter = d.zeiteinheit == 0 ? 5 : 6;
+            d.dimensionmeter = schalter(d.zeiteinheit == 0);
         }
     } else {
         zeilenfeld(z, 1, '#', mitfarbe, tfeldregel::null);

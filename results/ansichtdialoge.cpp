@@ -66,9 +66,9 @@ bool isolinienartdialog() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Art der Isolinien", 0);
     const int groesse = std::clamp(d.isoliniengroesse, 1, 3);
-    const int p = dia.add(8, 0, "Potentiale", groesse == 1 ? 5 : 6, 0);
-    const int g = dia.add(8, 26, "Geschwindigkeiten", groesse == 2 ? 5 : 6, 0);
-    const int r = dia.add(8, 52, "Gradienten", groesse == 3 ? 5 : 6, 0);
+    const int p = dia.add(8, 0, "Potentiale", tdiazuvo::setze56(groesse == 1), 0);
+    const int g = dia.add(8, 26, "Geschwindigkeiten", tdiazuvo::setze56(groesse == 2), 0);
+    const int r = dia.add(8, 52, "Gradienten", tdiazuvo::setze56(groesse == 3), 0);
     dia.nureiner(1, 1, p, r);
     const int ok = dia.add(0, 90, "&OK      ", 8, 0);
     dia.add(130, 90, "&Abbruch ", 7, 0);
@@ -90,16 +90,16 @@ bool schichtgrenzenisolinien() {
     const int uk = dia.add(260, 30, "UKGwl         ", 9, 0);
     const int abbruch = dia.add(390, 30, "&Abbruch       ", 7, 0);
     const bool drei = ansicht.schicht3d == 5, farbe = !drei && ansicht.schichtfarbig == schalterja;
-    const int normal = dia.add(8, 70, "&normal   ", !drei && !farbe ? 5 : 6, 0);
-    const int farbig = dia.add(130, 70, "&farbig   ", farbe ? 5 : 6, 0);
-    const int dreid = dia.add(260, 70, "&3D   ", drei ? 5 : 6, 0);
+    const int normal = dia.add(8, 70, "&normal   ", tdiazuvo::setze56(!drei && !farbe), 0);
+    const int farbig = dia.add(130, 70, "&farbig   ", tdiazuvo::setze56(farbe), 0);
+    const int dreid = dia.add(260, 70, "&3D   ", tdiazuvo::setze56(drei), 0);
     dia.nureiner(1, 1, normal, dreid);
     const int knopf = dia.doit(false);
     if (knopf == abbruch || knopf <= 0 || (knopf != ds && knopf != ok && knopf != uk)) {
         return false;
     }
-    ansicht.schichtfarbig = dia.getbool(farbig) ? 5 : 6;
-    ansicht.schicht3d = dia.getbool(dreid) ? 5 : 6;
+    ansicht.schichtfarbig = dia.getbool56(farbig);
+    ansicht.schicht3d = dia.getbool56(dreid);
     int art = 2;
     if (knopf == uk) {
         titelangaben.schichtname = "UKGwl";

@@ -457,7 +457,7 @@ bool t3d::augendialog(bool rechtecke) {
         d.getdoub(fy, y);
         d.getdoub(fz, z);
         d.getdoub(fh, h);
-        const std::int32_t art = d.getbool(persp) ? 5 : 6;
+        const std::int32_t art = d.getbool56(persp);
         // Changes below a thousandth are the field's rounding, not the user's.
         if (std::fabs(x - xaug) > 0.001 || std::fabs(y - yaug) > 0.001 || std::fabs(z - zaug) > 0.001 ||
             std::fabs(h - hnull) > 0.001 || art != artproj) {

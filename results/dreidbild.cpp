@@ -149,7 +149,7 @@ bool t3d::koordwandeln(const rdreidsystem& s, rdreidbild& b) {
     b.vrp = {b.xyzm[0], b.xyzm[1], b.xyzm[2], 1};
     b.vpn = punktdifferenz(b.vrp, b.cop);
     b.vup = {0, 0, 1, 1};
-    b.projektion = artproj == 5 ? 5 : 6;
+    b.projektion = schalter(artproj == schalterja);
     b.bildsystem = s.dreideesystem;
     bool gut = normieren(b.vpn);
     if (gut) {

@@ -16,6 +16,7 @@
 #include "graphics/text.h"
 #include "results/bezier.h"
 #include "results/ergebnisdaten.h"
+#include "results/isoabstand.h"
 #include "results/plan.h"
 #include "results/verkettung.h"
 
@@ -87,31 +88,10 @@ void tkrig::stueckeleeren() {
 }
 
 void tkrig::getisoaminmaxbstd(double& myminh, double& mymaxh, double& myabstdh) {
-    const double f = mymaxh >= 0.001 ? 1.0 : 1000.0;
-    double mn = myminh * f, mx = mymaxh * f;
-    // The step in exponent form with two significant digits; the digit
-    // after the point becomes 0 and the leading digit 1, 2 or 5. Rounding
-    // the text, not the binary value, makes 0.595 a 6 and so 0.5.
-    std::string text = zahltext((mx - mn) / 7, 10, 0);
-    const std::size_t punkt = text.find('.');
-    if (punkt != std::string::npos && punkt >= 1 && punkt + 1 < text.size()) {
-        text[punkt + 1] = '0';
-        char& ziffer = text[punkt - 1];
-        if (ziffer >= '6' && ziffer <= '9') {
-            ziffer = '5';
-        } else if (ziffer >= '2' && ziffer <= '5') {
-            ziffer = '2';
-        }
-    }
-    double schritt = 0;
-    if (!textzuzahl(text, schritt, true) || !(schritt > 1.0 / 32767)) {
-        schritt = 1;
-    }
-    const double r = std::nearbyint(mn / schritt);
-    mn = (r - 1) * schritt + schritt;
-    myminh = mn / f;
-    mymaxh = mx / f;
-    myabstdh = schritt / f;
+    const risoabstand a = isoabstand(myminh, mymaxh, {.kleinintausendsteln = true, .unteresbehalten = false});
+    myminh = a.minimum;
+    mymaxh = a.maximum;
+    myabstdh = a.abstand;
 }
 
 std::string tkrig::isowerttext(double v) {
@@ -346,12 +326,12 @@ bool tkrig::simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int
     if (knopf != ok || ok == 0) {
         return false;
     }
-    auto schalter = [&](int nr) { return d.a[static_cast<std::size_t>(nr)].sch ? 5 : 6; };
-    einstellungen.mitnetzrahmen = schalter(r);
-    einstellungen.mitdreieck = schalter(dr);
-    einstellungen.mitschrift = schalter(s);
-    einstellungen.zweimalschrift = schalter(z);
-    einstellungen.isoschriftnachunten = schalter(u);
+    auto angekreuzt = [&](int nr) { return schalter(d.a[static_cast<std::size_t>(nr)].sch); };
+    einstellungen.mitnetzrahmen = angekreuzt(r);
+    einstellungen.mitdreieck = angekreuzt(dr);
+    einstellungen.mitschrift = angekreuzt(s);
+    einstellungen.zweimalschrift = angekreuzt(z);
+    einstellungen.isoschriftnachunten = angekreuzt(u);
     std::int32_t a = 0;
     if (!textzuganzzahl(d.a[static_cast<std::size_t>(format)].stri, a, true)) {
         a = 0;

@@ -20,6 +20,7 @@
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
 #include "results/ergebnisdatei.h"
+#include "results/isoabstand.h"
 #include "results/knotenwerte.h"
 #include "base/zahltext.h"
 
@@ -733,25 +734,9 @@ void scanfelderanlegen(rscanlauf& lauf) {
 }  // namespace
 
 void isolinienvorgaben(double& minimum, double maximum, double& abstand) {
-    std::string text = zahltext((maximum - minimum) / 7, 7, 0);
-    const std::size_t punkt = text.find('.');
-    if (punkt != std::string::npos && punkt >= 1) {
-        if (punkt + 1 < text.size()) {
-            text[punkt + 1] = '0';
-        }
-        char& ziffer = text[punkt - 1];
-        if (ziffer > '5') {
-            ziffer = '5';
-        } else if (ziffer > '2') {
-            ziffer = '2';
-        }
-    }
-    abstand = 0;
-    if (!textzuzahl(text, abstand, true) || !(abstand > 1.0 / 32767)) {
-        abstand = 1;
-    }
-    const double unten = (std::nearbyint(minimum / abstand) - 1) * abstand;
-    minimum = unten < minimum ? unten + abstand : unten;
+    const risoabstand a = isoabstand(minimum, maximum, {.kleinintausendsteln = false, .unteresbehalten = true});
+    minimum = a.minimum;
+    abstand = a.abstand;
 }
 
 bool allezeitenscannen(bool erzwingen) {

@@ -195,7 +195,7 @@ bool zuerstlesen(rlesen& k) {
     bloecke().hauptzeichnung().setmitdrwletzuerstzuletzt((w < 0 ? 6 : w) == 5);
     return true;
 }
-void zuerstschreiben(tzeilenschreiber& f) { f.ganz(bloecke().hauptzeichnung().getmitdrwletzuerstzuletzt() ? 5 : 6); }
+void zuerstschreiben(tzeilenschreiber& f) { f.ganz(schalter(bloecke().hauptzeichnung().getmitdrwletzuerstzuletzt())); }
 
 bool wassergehaltlesen(rlesen& k) {
     std::string_view z;
@@ -946,7 +946,7 @@ bool pfeilgradientenlesen(rlesen& k) {
     titelangaben.pfeilegradienten = w == 5;
     return true;
 }
-void pfeilgradientenschreiben(tzeilenschreiber& f) { f.ganz(titelangaben.pfeilegradienten ? 5 : 6); }
+void pfeilgradientenschreiben(tzeilenschreiber& f) { f.ganz(schalter(titelangaben.pfeilegradienten)); }
 
 using tr = tregel;
 

@@ -1,6 +1,7 @@
 #include "shell/begleitdatei.h"
 
 #include "base/dateien.h"
+#include "base/schalter.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
@@ -28,7 +29,7 @@ bool zuerstlesen(rsatzleser& k) {
     bloecke().hauptzeichnung().setmitdrwletzuerstzuletzt(w == 5);
     return true;
 }
-void zuerstschreiben(tzeilenschreiber& f) { f.ganz(bloecke().hauptzeichnung().getmitdrwletzuerstzuletzt() ? 5 : 6); }
+void zuerstschreiben(tzeilenschreiber& f) { f.ganz(schalter(bloecke().hauptzeichnung().getmitdrwletzuerstzuletzt())); }
 
 // "1 # text": a line whose first field is 1 gives the line less its first
 // three characters; any other line leaves the text empty.

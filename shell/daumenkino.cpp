@@ -75,8 +75,9 @@ void daumenkino() {
     const int zeit = dl.add(280, 28, ganzzahltext(z.daumenkinobildwechsel, 1), 2, 0);
     const int anfang = dl.add(0, 56, "&von Anfang an", tdiazuvo::setze56(z.daumenkinovonanfang == schalterja), 0);
     const int signal = dl.add(0, 84, "&akustisches Signal nach Bildwechsel", tdiazuvo::setze56(k.bildwechselsignal), 0);
-    const int konstant = dl.add(0, 112, "&konstanter Zeitschritt", z.daumenkinokonstant == 5 ? 5 : 6, 0);
-    const int jeder = dl.add(180, 112, "&jeden Zeitschritt", z.daumenkinokonstant == 5 ? 6 : 5, 0);
+    const int konstant =
+        dl.add(0, 112, "&konstanter Zeitschritt", tdiazuvo::setze56(z.daumenkinokonstant == schalterja), 0);
+    const int jeder = dl.add(180, 112, "&jeden Zeitschritt", tdiazuvo::setze56(z.daumenkinokonstant != schalterja), 0);
     dl.nureiner(1, 1, konstant, jeder);
     dl.add(0, 147, "Zeitschrittgröße:", 1, 0);
     const int schritt = dl.add(150, 147, "                " + zeitstr(k.zeitschrittgroesse), 3, 0);
@@ -94,7 +95,7 @@ void daumenkino() {
         d.aktuellezeit = 0;
     }
     k.bildwechselsignal = dl.getbool(signal);
-    z.daumenkinokonstant = dl.getbool(konstant) ? 5 : 6;
+    z.daumenkinokonstant = dl.getbool56(konstant);
     double g = k.zeitschrittgroesse;
     dl.getreal(schritt, g);
     k.zeitschrittgroesse = g;

@@ -9,16 +9,15 @@
 
 namespace {
 
-// The loader and saver work on the shell's current file name: set for one
-// call, then put back.
-class tnamegesetzt {
+// While the job runs, the data loaded or copied keep the name of the data
+// loaded before it: loading and saving commit their file's name, which is
+// put back.
+class tnamebehalten {
 public:
-    explicit tnamegesetzt(const std::string& name) : alt_(ergebnisdaten.ergebnisdateiname) {
-        ergebnisdaten.ergebnisdateiname = name;
-    }
-    ~tnamegesetzt() { ergebnisdaten.ergebnisdateiname = alt_; }
-    tnamegesetzt(const tnamegesetzt&) = delete;
-    tnamegesetzt& operator=(const tnamegesetzt&) = delete;
+    tnamebehalten() : alt_(ergebnisdaten.ergebnisdateiname) {}
+    ~tnamebehalten() { ergebnisdaten.ergebnisdateiname = alt_; }
+    tnamebehalten(const tnamebehalten&) = delete;
+    tnamebehalten& operator=(const tnamebehalten&) = delete;
 
 private:
     std::string alt_;
@@ -30,7 +29,8 @@ bool tmyallesdrucken::istgueltig(const std::string& name) {
     if (!tallesdrucken::istgueltig(name)) {
         return false;
     }
-    const tnamegesetzt n(name);
+    const tnamebehalten n;
+    ergebnisdaten.ergebnisdateiname = name;  // the test load reads the file named last
     return dateieinlesen({.ohneabfrage = true, .nurtest = true});
 }
 
@@ -40,8 +40,8 @@ bool tmyallesdrucken::myeinlesen(int nr) {
     const std::string name = getname(nr);
     bool gut = false;
     {
-        const tnamegesetzt n(name);
-        gut = dateieinlesen({.ohneabfrage = true});
+        const tnamebehalten n;
+        gut = benanntedateieinlesen(name, true);
     }
     if (gut) {
         geladen_ = name;
@@ -60,7 +60,7 @@ bool tmyallesdrucken::myeinlesen(int nr) {
 }
 
 bool tmyallesdrucken::myspeichern(const std::string& name) {
-    const tnamegesetzt n(name);
+    const tnamebehalten n;
     return auswertungkopiespeichern(name);
 }
 

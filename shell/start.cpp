@@ -70,9 +70,9 @@ tfensterumgebung ohnefenster;
 // anything else (NaN, huge, other numbers) leaves the default.
 std::int32_t mausradmodusaus(double wert) {
     if (!(wert >= 4.5 && wert <= 6.5)) {
-        return 6;
+        return schalternein;
     }
-    return std::nearbyint(wert) == 5.0 ? 5 : 6;
+    return schalter(std::nearbyint(wert) == 5.0);
 }
 
 // The point picking: streamline points and single values of flow files

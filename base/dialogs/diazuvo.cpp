@@ -1346,7 +1346,7 @@ std::string tdialogbauer::gettxt(int nr) const {
 
 bool tdialogbauer::getbool(int nr) const { return gueltig(nr) && a[nr].istaktiv && a[nr].sch; }
 
-std::uint8_t tdialogbauer::getbool56(int nr) const { return getbool(nr) ? 5 : 6; }
+std::uint8_t tdialogbauer::getbool56(int nr) const { return static_cast<std::uint8_t>(schalter(getbool(nr))); }
 
 void tdialogbauer::getint(int nr, std::int32_t& i) const {
     if (gueltig(nr) && a[nr].istaktiv) (void)textzuganzzahl(a[nr].stri, i, true);

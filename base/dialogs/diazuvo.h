@@ -185,7 +185,7 @@ public:
     void invverknoder(int i1, int i2);
     void setzevorbutton(int nr) { vorbutton = nr; }
     void setzezurbutton(int nr) { zurbutton = nr; }
-    static int setze56(bool b) { return b ? 5 : 6; }
+    static int setze56(bool b) { return schalter(b); }
     void addumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri, int sc);
     void addhoristrich(int xli, int yob, int dxum);
     void traddumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri);

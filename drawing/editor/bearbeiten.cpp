@@ -401,7 +401,8 @@ bool tdrwlet::stileaendern() {
         int nr = 0;
         std::array<int, 10> box{}, feld{};
         auto wert = [&](int k, int f) {
-            box[static_cast<std::size_t>(k)] = dia.add(250, y, "anwenden", an[static_cast<std::size_t>(k)] ? 5 : 6, 0);
+            box[static_cast<std::size_t>(k)] =
+                dia.add(250, y, "anwenden", tdiazuvo::setze56(an[static_cast<std::size_t>(k)]), 0);
             feld[static_cast<std::size_t>(k)] = f;
             dia.verknoder(box[static_cast<std::size_t>(k)], f);
             y += zeile;
@@ -566,8 +567,9 @@ bool tdrwlet::zoomeobjekte() {
         const int ffaktor = dia.add(200, y, zahltext(zoomfaktor, 10, 4), 3, 1);
         y += 2 * zeile;
         const int y0 = y;
-        const int mitte = dia.add(10, y, "um &Objektmitte", zoomobjektmitte == 5 ? 5 : 6, 0);
-        const int fest = dia.add(10, y + zeile, "um &festen Punkt mit x und y", zoomobjektmitte == 5 ? 6 : 5, 0);
+        const int mitte = dia.add(10, y, "um &Objektmitte", tdiazuvo::setze56(zoomobjektmitte == schalterja), 0);
+        const int fest =
+            dia.add(10, y + zeile, "um &festen Punkt mit x und y", tdiazuvo::setze56(zoomobjektmitte != schalterja), 0);
         dia.nureiner(1, 1, mitte, fest);
         y += 2 * zeile;
         dia.add(10, y, "x:", 1, 1);
@@ -608,7 +610,7 @@ bool tdrwlet::zoomeobjekte() {
             continue;
         }
         zoomfaktor = f;
-        zoomobjektmitte = dia.getbool(mitte) ? 5 : 6;
+        zoomobjektmitte = dia.getbool56(mitte);
         for (auto [feld, ziel] : {std::pair{fzx, &zoomx}, {fzy, &zoomy}, {fxm, &xmove}, {fym, &ymove}}) {
             double w = *ziel;
             dia.getdoub(feld, w);

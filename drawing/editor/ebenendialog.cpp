@@ -6,6 +6,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/dialogs/meldung.h"
+#include "base/schalter.h"
 #include "base/umgebung.h"
 #include "base/zahltext.h"
 #include "drawing/editor/zeichnung.h"
@@ -82,7 +83,8 @@ void tdrwlet::ebenendialog() {
                                  "Objekte auf dieser Ebene bzw. diesen Ebenen|können mit der Maus selektiert werden.|",
                                  0);
         y += zeile + 10;
-        const int gleich = dia.add(10, y, "Auswahlebene = Zeichenebene", ucollec.auswahlgleichzeichenebene ? 5 : 6, 0);
+        const int gleich =
+            dia.add(10, y, "Auswahlebene = Zeichenebene", tdiazuvo::setze56(ucollec.auswahlgleichzeichenebene), 0);
         dia.swapaktiv(-gleich, aliste);
         y += zeile;
         int alle = 0;
@@ -271,7 +273,7 @@ bool tdrwlet::ebeneloeschen() {
             const std::string text =
                 stufe3 ? aufbreitebringen(ucollec.ebenenname[k + 1], 22) + " " : uebersetzedialog("Ebene ") + std::to_string(e) + " ";
             box[k] = dia.add(((e - 1) % proreihe) * abstand, ((e - 1) / proreihe) * zeile, text,
-                             aktu_loeschebenen[k] == 5 ? 5 : 6, 1);
+                             tdiazuvo::setze56(aktu_loeschebenen[k] == schalterja), 1);
             dia.setzeaktiv(box[k], anzobjekteproebene[k] > 0);
         }
         const int y = ((ebenenanzahl + proreihe - 1) / proreihe) * zeile + 10;
@@ -284,7 +286,7 @@ bool tdrwlet::ebeneloeschen() {
         bool eine = false;
         for (std::size_t k = 0; k < weg.size(); ++k) {
             const bool an = dia.getbool(box[k]);
-            aktu_loeschebenen[k] = an ? 5 : 6;
+            aktu_loeschebenen[k] = schalter(an);
             weg[k] = an;
             eine = eine || an;
         }
@@ -313,7 +315,8 @@ bool tdrwlet::bestimmteselektieren() {
         std::array<int, 7> box{};
         int y = 20;
         for (std::size_t k = 0; k < box.size(); ++k) {
-            box[k] = dia.add(10 + static_cast<int>(k % 2) * 180, y, texte[k], *boxen[k] == 5 ? 5 : 6, 0);
+            box[k] =
+                dia.add(10 + static_cast<int>(k % 2) * 180, y, texte[k], tdiazuvo::setze56(*boxen[k] == schalterja), 0);
             if (k % 2 == 1) {
                 y += zeile;
             }
@@ -354,12 +357,12 @@ bool tdrwlet::bestimmteselektieren() {
         }
         if (w != ok) {
             for (std::size_t k = 0; k < an.size(); ++k) {
-                *boxen[k] = w == kalle ? 5 : w == knichts ? 6 : (an[k] ? 6 : 5);
+                *boxen[k] = w == kalle ? schalterja : w == knichts ? schalternein : schalter(!an[k]);
             }
             continue;
         }
         for (std::size_t k = 0; k < an.size(); ++k) {
-            *boxen[k] = an[k] ? 5 : 6;
+            *boxen[k] = schalter(an[k]);
         }
         const auto passt = [&](const tobjekt_drwlet& o) {
             if (o.geloescht || (sel_auswahlebene != 0 && o.ebene != sel_auswahlebene)) {
@@ -490,7 +493,7 @@ bool tdrwlet::ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel,
         for (int e = 1; e <= ebenenanzahl; ++e) {
             const std::string text = stufe3 ? aufbreitebringen(ucollec.ebenenname[static_cast<std::size_t>(e)], 22) + " "
                                             : uebersetzedialog("Ebene ") + std::to_string(e) + " ";
-            box[static_cast<std::size_t>(e - 1)] = dia.add(x, y, text, ebeneinbits(bits, e) ? 5 : 6, 1);
+            box[static_cast<std::size_t>(e - 1)] = dia.add(x, y, text, tdiazuvo::setze56(ebeneinbits(bits, e)), 1);
             x += abstand;
             if (x > 599) {
                 x = 10;

@@ -130,7 +130,7 @@ void tdrwlet::infodialog() {
         const int yrahmen = y;
         std::array<int, anzeigen.size()> anzeige{};
         for (std::size_t k = 0; k < anzeigen.size(); ++k) {
-            anzeige[k] = dia.add(20, y, anzeigen[k], (mitzusatzkoordangabe & (1 << k)) != 0 ? 5 : 6, 0);
+            anzeige[k] = dia.add(20, y, anzeigen[k], tdiazuvo::setze56((mitzusatzkoordangabe & (1 << k)) != 0), 0);
             y += zeile;
         }
         dia.add(20, y, "Anzahl Stellen (Koordinaten):", 1, 0);

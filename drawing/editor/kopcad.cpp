@@ -513,9 +513,10 @@ bool tkopcad::ladenfragen(bool fuerebene, bool& hinzu) {
         y += 40;
     } else {
         aufebene = dia.add(0, y, uebersetzedialog("Auf Zeichenebene") + " (" + std::to_string(aktzeichenebene) + ")",
-                           datenaufzeichenebeneladen == 5 ? 5 : 6, 1);
+                           tdiazuvo::setze56(datenaufzeichenebeneladen == schalterja), 1);
         y += 30;
-        const int uebernehmen = dia.add(0, y, "Ebenen übernehmen", datenaufzeichenebeneladen == 5 ? 6 : 5, 0);
+        const int uebernehmen =
+            dia.add(0, y, "Ebenen übernehmen", tdiazuvo::setze56(datenaufzeichenebeneladen != schalterja), 0);
         dia.nureiner(1, 1, aufebene, uebernehmen);
         y += 30;
     }
@@ -525,7 +526,7 @@ bool tkopcad::ladenfragen(bool fuerebene, bool& hinzu) {
     if (fuerebene) {
         aktu_ladeneebene = std::clamp(dia.getlistcombosel(liste), 1, ebenenanzahl);
     } else {
-        datenaufzeichenebeneladen = dia.getbool(aufebene) ? 5 : 6;
+        datenaufzeichenebeneladen = dia.getbool56(aufebene);
     }
     ebenenbezeichnungladen = 6;
     return true;

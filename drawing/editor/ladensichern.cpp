@@ -6,6 +6,7 @@
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
+#include "base/schalter.h"
 #include "base/umgebung.h"
 #include "drawing/editor/ladeknoepfe.h"
 #include "drawing/editor/zeichnung.h"
@@ -129,13 +130,14 @@ bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
             stufe == 3 ? ucollec.ebenenname[static_cast<std::size_t>(std::clamp(aktzeichenebene, 1, ebenenanzahl))]
                        : std::to_string(aktzeichenebene);
         aufebene = dia.add(0, y, uebersetzedialog("Auf Zeichenebene") + " (" + ebene + ")",
-                           datenaufzeichenebeneladen == 5 ? 5 : 6, 1);
+                           tdiazuvo::setze56(datenaufzeichenebeneladen == schalterja), 1);
         y += 30;
-        uebernehmen = dia.add(0, y, "Ebenen übernehmen", datenaufzeichenebeneladen == 5 ? 6 : 5, 0);
+        uebernehmen = dia.add(0, y, "Ebenen übernehmen", tdiazuvo::setze56(datenaufzeichenebeneladen != schalterja), 0);
         dia.nureiner(1, 1, aufebene, uebernehmen);
         y += 30;
         if (stufe == 3) {
-            namen = dia.add(0, y, "Ebenenbezeichnung auch laden, wenn vorhanden", ebenenbezeichnungladen == 5 ? 5 : 6, 0);
+            namen = dia.add(0, y, "Ebenenbezeichnung auch laden, wenn vorhanden",
+                            tdiazuvo::setze56(ebenenbezeichnungladen == schalterja), 0);
             y += 30;
         }
     }
@@ -145,9 +147,9 @@ bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
     if (fuerebene) {
         aktu_ladeneebene = std::clamp(dia.getlistcombosel(liste), 1, ebenenanzahl);
     } else {
-        datenaufzeichenebeneladen = dia.getbool(aufebene) ? 5 : 6;
+        datenaufzeichenebeneladen = dia.getbool56(aufebene);
         if (namen != 0) {
-            ebenenbezeichnungladen = dia.getbool(namen) ? 5 : 6;
+            ebenenbezeichnungladen = dia.getbool56(namen);
         }
     }
     return true;

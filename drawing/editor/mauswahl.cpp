@@ -533,8 +533,8 @@ void tdrwlet::rechteckzupolygon(tobjekt_drwlet& o) {
     (void)p->pyg.add(l.x1, l.y2);
     (void)p->pyg.add(l.x1, l.y1);
     p->schliessen = 5;
-    p->mitumriss = l.penw >= 0 ? 5 : 6;
-    p->fuellen = l.tuep == 2 ? 5 : 6;
+    p->mitumriss = schalter(l.penw >= 0);
+    p->fuellen = schalter(l.tuep == 2);
     p->schraffieren = 0;
     p->fuellfarbe = l.myrgb;
     p->myumrisstift = {std::fabs(l.penw), l.myrgb.r, l.myrgb.g, l.myrgb.b};

@@ -67,8 +67,8 @@ void tdrwlet::stiftdialogwerte(const std::array<int, 3>& breite, const std::arra
         dia.getdoub(groesse[i], g);
         if (istmasslinie(bits)) {
             aktrmag[i] = begrenzt(g * 10, 0, 100);
-            setzemitmasspfeilen(bits, dia.getbool(pfeil[i]) ? 5 : 6);
-            setzemitmassstrichen(bits, dia.getbool(strich[i]) ? 5 : 6);
+            setzemitmasspfeilen(bits, dia.getbool56(pfeil[i]));
+            setzemitmassstrichen(bits, dia.getbool56(strich[i]));
         } else if (istpfeillinie(bits) || istgelaendelinie(bits) || istboeschungslinie(bits) || istsymbollinie(bits)) {
             aktrmag[i] = begrenzt(g * 10, 0, 100);
         }
@@ -195,10 +195,10 @@ void tdrwlet::stiftwaehlen(int n) {
             tdiazuvo& dia = hauptdialog;
             dia.init(hhwnd, "Farbe und Linien für selektierte Objekte", 0);
             const int fk = dia.addfarbbutton(0, 0, "Neue &Farbe", 9, "DDD", farbe.r, farbe.g, farbe.b, 0);
-            const int fb = dia.add(250, 0, "ä&ndern", farbegilt ? 5 : 6, 0);
+            const int fb = dia.add(250, 0, "ä&ndern", tdiazuvo::setze56(farbegilt), 0);
             dia.add(0, zeile, "Neue Breite [mm]", 1, 0);
             const int bf = dia.add(150, zeile, zahltext(breite, 5, 2), 3, 1);
-            const int bb = dia.add(250, zeile, "ä&ndern", breitegilt ? 5 : 6, 0);
+            const int bb = dia.add(250, zeile, "ä&ndern", tdiazuvo::setze56(breitegilt), 0);
             dia.setzeaktiv(fb, farbegilt);
             dia.setzeaktiv(bb, breitegilt);
             const int ok = dia.add(0, 2 * zeile + 10, "&OK        ", 8, 0);
@@ -286,7 +286,7 @@ bool tdrwlet::rastereinstellen() {
     if (dia.doit(false) != ok) {
         return false;
     }
-    mitraster = dia.getbool(an) ? 5 : 6;
+    mitraster = dia.getbool56(an);
     double x = xraster, y = yraster;
     dia.getdoub(fx, x);
     dia.getdoub(fy, y);
@@ -325,16 +325,16 @@ void tdrwlet::schriftgroessenanpassen(double xm2_xm1, double ym2_ym1, bool binin
     } else if (neuebildkoordinatenabfragen == 5) {
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, "Neue Bild-Koordinaten", 0);
-        const int anpassen =
-            dia.add(0, 0, "Drawlet-CAD-Schriftgrößen anpassen", DrawletSchriftgroessenanpassen == 5 ? 5 : 6, 0);
+        const int anpassen = dia.add(0, 0, "Drawlet-CAD-Schriftgrößen anpassen",
+                                     tdiazuvo::setze56(DrawletSchriftgroessenanpassen == schalterja), 0);
         const int weiter = dia.add(0, zeile, "Weiterhin abfragen", 5, 0);
         const int ok = dia.add(0, 2 * zeile + 10, "&OK         ", 8, 0);
         (void)dia.add(150, 2 * zeile + 10, "&Abbruch    ", 7, 0);
         if (dia.doit(false) != ok) {
             return;
         }
-        DrawletSchriftgroessenanpassen = dia.getbool(anpassen) ? 5 : 6;
-        neuebildkoordinatenabfragen = dia.getbool(weiter) ? 5 : 6;
+        DrawletSchriftgroessenanpassen = dia.getbool56(anpassen);
+        neuebildkoordinatenabfragen = dia.getbool56(weiter);
     }
     if (!binindomausrad && DrawletSchriftgroessenanpassen != 5) {
         return;

@@ -89,9 +89,9 @@ bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
                 leerzeichenweg(zahltext(winkel, 1, std::clamp(anzwinkstellen, 0, 6))) + " °",
             1, 1);
     y += zeile + 10;
-    const int l1 = dia.add(10, y, "Linie 1 ", bwaswieknacken == 1 ? 5 : 6, 0);
-    const int l2 = dia.add(10, y + zeile, "Linie 2 ", bwaswieknacken == 2 ? 5 : 6, 0);
-    const int l3 = dia.add(10, y + 2 * zeile, "beide Linien ", bwaswieknacken == 3 ? 5 : 6, 0);
+    const int l1 = dia.add(10, y, "Linie 1 ", tdiazuvo::setze56(bwaswieknacken == 1), 0);
+    const int l2 = dia.add(10, y + zeile, "Linie 2 ", tdiazuvo::setze56(bwaswieknacken == 2), 0);
+    const int l3 = dia.add(10, y + 2 * zeile, "beide Linien ", tdiazuvo::setze56(bwaswieknacken == 3), 0);
     dia.nureiner(1, 1, l1, l3);
     dia.addumrahmung(0, y - zeile, 50, y + 3 * zeile, knacken ? "Wie knacken ?" : "Wie trimmen ?", 0);
     y += 3 * zeile + 10;
@@ -117,8 +117,8 @@ int tdrwlet::trimmendialog(std::string_view phrase) {
     int y = 0;
     dia.add(0, y, uebersetzedialog("Linie trimmen") + " " + std::string(phrase), 1, 1);
     y += zeile + 10;
-    const int aussen = dia.add(10, y, "außen ", btrimmeninnenaussen == 5 ? 5 : 6, 0);
-    const int innen = dia.add(10, y + zeile, "innen ", btrimmeninnenaussen == 5 ? 6 : 5, 0);
+    const int aussen = dia.add(10, y, "außen ", tdiazuvo::setze56(btrimmeninnenaussen == schalterja), 0);
+    const int innen = dia.add(10, y + zeile, "innen ", tdiazuvo::setze56(btrimmeninnenaussen != schalterja), 0);
     dia.nureiner(1, 1, aussen, innen);
     dia.addumrahmung(0, y - zeile, 50, y + 2 * zeile, "Wie trimmen ?", 0);
     y += 2 * zeile + 10;
@@ -132,7 +132,7 @@ int tdrwlet::trimmendialog(std::string_view phrase) {
     if (knopf != ok && knopf != alle) {
         return 0;
     }
-    btrimmeninnenaussen = dia.getbool(aussen) ? 5 : 6;
+    btrimmeninnenaussen = dia.getbool56(aussen);
     beitrimmendialogzeigen = dia.getbool56(zeigen);
     return knopf == alle ? 2 : 1;
 }
@@ -517,10 +517,10 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     if (kreis && wo != 4) {
         wo = 2;
     }
-    const int anfang = dia.add(10, y, "Anfang ", wo == 1 ? 5 : 6, 0);
-    (void)dia.add(10, y + zeile, "Mitte ", wo == 2 ? 5 : 6, 0);
-    const int ende = dia.add(10, y + 2 * zeile, "Ende ", wo == 3 ? 5 : 6, 0);
-    const int maus = dia.add(10, y + 3 * zeile, "mit Maus ", wo == 4 ? 5 : 6, 0);
+    const int anfang = dia.add(10, y, "Anfang ", tdiazuvo::setze56(wo == 1), 0);
+    (void)dia.add(10, y + zeile, "Mitte ", tdiazuvo::setze56(wo == 2), 0);
+    const int ende = dia.add(10, y + 2 * zeile, "Ende ", tdiazuvo::setze56(wo == 3), 0);
+    const int maus = dia.add(10, y + 3 * zeile, "mit Maus ", tdiazuvo::setze56(wo == 4), 0);
     dia.nureiner(1, 1, anfang, maus);
     dia.invverknoder(maus, laenge);
     if (kreis) {

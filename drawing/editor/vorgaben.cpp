@@ -5,6 +5,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
 #include "drawing/editor/zeichnung.h"
@@ -87,7 +88,7 @@ std::string tdrwlet::einstellungentext() const {
     f.ganz(einfuegenundverschieben);
     f.ganz(bildimmerneuaufbauen);
     f.ganz(ucollec.verschobenegrafiksuchen);
-    f.ganz(ucollec.auswahlgleichzeichenebene ? 5 : 6);
+    f.ganz(schalter(ucollec.auswahlgleichzeichenebene));
     f.ganz(ohneshifttaste);
     return f.nehmen();
 }

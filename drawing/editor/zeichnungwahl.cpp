@@ -241,9 +241,9 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
         const int wink = dia.add(400, zy, zahltext(t.wink, 5, 1), 3, 1);
         zy += zeile;
         const std::int32_t ausr = gettextausrichtung(t.mytbits1);
-        const int links = dia.add(0, zy, "l&inksbündig ", ausr == 0 ? 5 : 6, 0);
-        const int mitte = dia.add(170, zy, "&zentriert   ", ausr == 1 ? 5 : 6, 0);
-        const int rechts = dia.add(340, zy, "&rechtsbündig", ausr == 2 ? 5 : 6, 0);
+        const int links = dia.add(0, zy, "l&inksbündig ", tdiazuvo::setze56(ausr == 0), 0);
+        const int mitte = dia.add(170, zy, "&zentriert   ", tdiazuvo::setze56(ausr == 1), 0);
+        const int rechts = dia.add(340, zy, "&rechtsbündig", tdiazuvo::setze56(ausr == 2), 0);
         dia.nureiner(1, 1, links, rechts);
         zy += zeile;
         const int kasten = dia.add(0, zy, "mit &Kasten", gettextkasten(t.mytbits1), 0);

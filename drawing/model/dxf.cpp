@@ -2030,7 +2030,7 @@ bool tdxf::dodxf() {
             (knopf != ok && knopf != linienknopf && knopf != textknopf && knopf != fuellknopf)) {
             return false;
         }
-        alsanifontlesen = d.getbool(oem) ? 6 : 5;
+        alsanifontlesen = schalter(!d.getbool(oem));
         trace_und_solid_alslinien = d.getbool56(ohnefuellung);
         mitstandardfarbelinien = d.getbool56(linien);
         mitstandardfarbetexte = d.getbool56(texte);

@@ -155,7 +155,7 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         }
         if (kreis || rechteck) {
             polyknopf = dia.add(0, y, "in &Polygon umwandeln", 9, 0);
-            fuellen = dia.add(300, y, "&füllen  ", l.tuep == 2 || l.tuep == 4 ? 5 : 6, 0);
+            fuellen = dia.add(300, y, "&füllen  ", tdiazuvo::setze56(l.tuep == 2 || l.tuep == 4), 0);
             y += zeile + 10;
         } else {
             y += 34;
@@ -310,9 +310,9 @@ bool textedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const std:
         const int wink = dia.add(400, y, zahltext(t.wink, 5, 1), 3, 1);
         y += zeile;
         const std::int32_t ausr = gettextausrichtung(t.mytbits1);
-        const int links = dia.add(0, y, "l&inksbündig ", ausr == 0 ? 5 : 6, 0);
-        const int mitte = dia.add(170, y, "&zentriert   ", ausr == 1 ? 5 : 6, 0);
-        const int rechts = dia.add(340, y, "&rechtsbündig", ausr == 2 ? 5 : 6, 0);
+        const int links = dia.add(0, y, "l&inksbündig ", tdiazuvo::setze56(ausr == 0), 0);
+        const int mitte = dia.add(170, y, "&zentriert   ", tdiazuvo::setze56(ausr == 1), 0);
+        const int rechts = dia.add(340, y, "&rechtsbündig", tdiazuvo::setze56(ausr == 2), 0);
         dia.nureiner(1, 1, links, rechts);
         y += zeile;
         const int kasten = dia.add(0, y, "mit &Kasten", gettextkasten(t.mytbits1), 0);
@@ -498,7 +498,7 @@ bool polygonedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const s
         const int koord = dia.add(400, y, "&Koordinaten ", 9, 0);
         dia.addumrahmung(0, 0, 62, y, "Fläche / Umfang / Schwerpunkt", 0);
         y += zeile + 44;
-        const int fuellen = dia.add(0, y, "Polygon &füllen", p.fuellen == 5 ? 5 : 6, 0);
+        const int fuellen = dia.add(0, y, "Polygon &füllen", tdiazuvo::setze56(p.fuellen == schalterja), 0);
         const int fuellfarbe =
             dia.addfarbbutton(250, y - 7, "Fü&llfarbe", 9, "DDD", p.fuellfarbe.r, p.fuellfarbe.g, p.fuellfarbe.b, 0);
         dia.setzeaktiv(fuellfarbe, p.fuellen == 5);
@@ -517,7 +517,7 @@ bool polygonedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const s
         y += zeile;
         dia.add(0, y, "Stiftbreite [mm]:", 1, 0);
         const int umrissbreite = dia.add(150, y, zahltext(p.myumrisstift.penwidth, 4, 1), 3, 1);
-        const int schliessen = dia.add(250, y, "schl&iessen", p.schliessen == 5 ? 5 : 6, 0);
+        const int schliessen = dia.add(250, y, "schl&iessen", tdiazuvo::setze56(p.schliessen == schalterja), 0);
         y += zeile;
         const int rahmstrich = dia.addcombo(0, y, tr(strichelliste), 200, 150, p.rahmartst + 1, 1);
         dia.add(250, y, "Länge [mm]:", 1, 0);
@@ -585,8 +585,8 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         dia.add(0, y, "Anzahl Aufpunkte:", 1, 0);
         const int punkte = dia.add(250, y, ganzzahltext(z.anzahlpunkte, 4), 2, 1);
         y += zeile;
-        const int schliessen = dia.add(0, y, "s&chließen", z.schliessen == 5 ? 5 : 6, 0);
-        const int fuellen = dia.add(170, y, "&füllen", z.fuellen == 5 ? 5 : 6, 0);
+        const int schliessen = dia.add(0, y, "s&chließen", tdiazuvo::setze56(z.schliessen == schalterja), 0);
+        const int fuellen = dia.add(170, y, "&füllen", tdiazuvo::setze56(z.fuellen == schalterja), 0);
         const int fuellfarbe =
             dia.addfarbbutton(300, y - 7, "Fü&llfarbe", 9, "DDD", z.fuellfarbe.r, z.fuellfarbe.g, z.fuellfarbe.b, 0);
         dia.setzeaktiv(fuellfarbe, z.fuellen == 5);

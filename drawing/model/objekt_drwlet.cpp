@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/schalter.h"
 #include "base/zuletzt.h"
 #include "drawing/model/symbolliste.h"
 #include "platform/plattform.h"
@@ -96,13 +97,13 @@ void setzelinienart(std::int32_t& w, std::int32_t art) {
     }
 }
 
-std::int32_t getmitmasspfeilen(std::int32_t w) { return (w & 32) != 0 ? 6 : 5; }
+std::int32_t getmitmasspfeilen(std::int32_t w) { return schalter((w & 32) == 0); }
 void setzemitmasspfeilen(std::int32_t& w, std::int32_t antwort) {
     if (antwort == 6) {
         w |= 32;
     }
 }
-std::int32_t getmitmassstrichen(std::int32_t w) { return (w & 64) != 0 ? 5 : 6; }
+std::int32_t getmitmassstrichen(std::int32_t w) { return schalter((w & 64) != 0); }
 void setzemitmassstrichen(std::int32_t& w, std::int32_t antwort) {
     if (antwort == 5) {
         w |= 64;
@@ -132,8 +133,8 @@ void setzetexthintergrundloeschen(std::int32_t& w, std::int32_t v) {
         w |= 8;
     }
 }
-std::int32_t gettextkasten(std::int32_t w) { return (w & 4) != 0 ? 5 : 6; }
-std::int32_t gettexthintergrundloeschen(std::int32_t w) { return (w & 8) != 0 ? 5 : 6; }
+std::int32_t gettextkasten(std::int32_t w) { return schalter((w & 4) != 0); }
+std::int32_t gettexthintergrundloeschen(std::int32_t w) { return schalter((w & 8) != 0); }
 
 bool shifttastegedrueckt() {
     if (cadversion() == 2 || cadversion() == 3) {

@@ -199,11 +199,11 @@ void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koor
         yleg = feld(dia, fy, yleg);
         rmagueb = std::max(feld(dia, gueb, rmagueb / 10) * 10, 1.0);
         rmagtab = std::max(feld(dia, gtab, rmagtab / 10) * 10, 1.0);
-        a.tiefenorientiert = dia.getbool(tief) ? 5 : 6;
+        a.tiefenorientiert = dia.getbool56(tief);
         if (a.tiefenorientiert != schalterja) {
             a.zeiligkeit = std::clamp(dia.getlistcombosel(abstand), 1, 5);
         }
-        a.mittiefen = dia.getbool(mit) ? 5 : 6;
+        a.mittiefen = dia.getbool56(mit);
         if (a.mittiefen == schalterja) {
             a.stellen = std::clamp(dia.getlistcombosel(stellen) - 1, 0, 4);
         }

@@ -217,7 +217,7 @@ void TTUCollecabellenwerte::SpaltentauschenClick(tfensterid form) {
     }
     aktspalte1 = std::clamp(dia.getlistcombosel(a), 1, anzspalten - 1);
     aktspalte2 = std::clamp(dia.getlistcombosel(b), 1, anzspalten - 1);
-    mituberschrift = dia.getbool(mit) ? 5 : 6;
+    mituberschrift = dia.getbool56(mit);
     if (aktspalte1 == aktspalte2) {
         formfehler(uebersetzedialog("Nichts zum Tauschen! Angegebene Spaltennumern sind gleich !"));
         return;

@@ -6,6 +6,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/text.h"
@@ -255,7 +256,7 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
             ferste = d.add(200, 264, ganzzahltext(ersteseite, 2), 2, 0);
             d.add(250, 264, "bis", 1, 0);
             fletzte = d.add(300, 264, ganzzahltext(letzteseite, 2), 2, 0);
-            fnur1 = d.add(0, 292, "Nur Seite 1 drucken", p.nurseite1 == 5 ? 5 : 6, 0);
+            fnur1 = d.add(0, 292, "Nur Seite 1 drucken", tdiazuvo::setze56(p.nurseite1 == schalterja), 0);
             zeile = 292;
         }
         d.addumrahmung(0, 152, 50, zeile, "Ausgabe einstellen", 0);

@@ -123,7 +123,7 @@ void tlupe::info(bool mausradmitwelt, std::int32_t& mausradweltmodus) {
     y += 30;
     int rad = 0;
     if (mausradmitwelt) {
-        rad = d.add(0, y, "Mausradbedienung mit Weltkoordinaten", mausradweltmodus == 5 ? 5 : 6, 0);
+        rad = d.add(0, y, "Mausradbedienung mit Weltkoordinaten", tdiazuvo::setze56(mausradweltmodus == schalterja), 0);
         d.addinfomessage(400, y, "? ",
                          "In der Standardeinstellung erfolgt die Bedienung des Mausrads\r"
                          "nach Windowskonventionen.\r\r"
@@ -533,9 +533,9 @@ void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
     if (artdruckteilbereich == 3 && !kannhoeheermitteln) {
         artdruckteilbereich = 2;
     }
-    const int voll = d.add(0, y, "&Voll einpassen", artdruckteilbereich == 1 ? 5 : 6, 0);
-    const int mitzoom = d.add(0, y + 28, "mit &Zoomfaktor", artdruckteilbereich == 2 ? 5 : 6, 0);
-    const int masst = d.add(0, y + 56, "&Maßstäblich", artdruckteilbereich == 3 ? 5 : 6, 0);
+    const int voll = d.add(0, y, "&Voll einpassen", tdiazuvo::setze56(artdruckteilbereich == 1), 0);
+    const int mitzoom = d.add(0, y + 28, "mit &Zoomfaktor", tdiazuvo::setze56(artdruckteilbereich == 2), 0);
+    const int masst = d.add(0, y + 56, "&Maßstäblich", tdiazuvo::setze56(artdruckteilbereich == 3), 0);
     const int fzoom = d.add(200, y + 28, zahltext(zoomdruckteilbereich, 1, 2), 3, 0);
     d.nureiner(1, 1, voll, masst);
     d.setzeswapaktiv(fzoom, mitzoom, artdruckteilbereich == 2);
@@ -665,7 +665,7 @@ void tausschn::info(bool, std::int32_t&) {
     d.add(0, 0, "Info: Neue Ausschnitts-Koordinaten erhalten Sie, indem Sie bei", 1, 0);
     d.add(0, 20, "gedrückter [Strg]-Taste und gedrückter [Shift]-Taste und", 1, 0);
     d.add(0, 40, "gedrückter linker Maustaste den Ausschnitt kennzeichnen.", 1, 0);
-    const int prop = d.add(0, 70, "&Proportionaler Ausschnitt", proportional ? 5 : 6, 0);
+    const int prop = d.add(0, 70, "&Proportionaler Ausschnitt", tdiazuvo::setze56(proportional), 0);
     d.add(0, 110, "Alternativ können Sie auch nur den linken unteren Ursprung", 1, 0);
     d.add(0, 130, "der Darstellung bei gedrückter [Strg]-Taste und gedrückter [Shift]-Taste und", 1, 0);
     d.add(0, 150, "gedrückter linker Maustaste neu definieren.", 1, 0);

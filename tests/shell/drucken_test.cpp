@@ -1,5 +1,8 @@
+#include <filesystem>
 #include <fstream>
+#include <set>
 
+#include "base/dateien.h"
 #include "graphics/output/drucken.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/drucker.h"
@@ -121,6 +124,42 @@ TEST_F(druckbefehltest, mehreredateieneineschlecht) {
     antwort().klick(idlisteabbruch);
     befehlausfuehren(112);
     EXPECT_EQ(dialoge.laeufe.back().titel, "Mehrere Dateien drucken (2)");
+}
+
+// Data whose file is gone are kept in a temporary copy for the job and
+// loaded again from it: afterwards they carry their own name, not the
+// copy's, and the copy is gone.
+TEST_F(druckbefehltest, mehreredateienohnedatei) {
+    rbeispielvorgabe gross;
+    gross.nx = 20;
+    const std::string vorher = beispiel("vorher.kvr", gross);
+    const std::string a = beispiel("a.kvr", {});
+    sicherungskopiewaehlen();
+    ASSERT_TRUE(laden(vorher));
+    const auto knoten = ergebnisdaten.kkn;
+    std::filesystem::remove(vorher);
+    // The copy's name is Noname<n>; other tests share the folder.
+    const auto kopien = [] {
+        std::set<std::string> n;
+        for (const auto& e : std::filesystem::directory_iterator(tempverzeichnis())) {
+            if (e.path().filename().string().starts_with("Noname")) {
+                n.insert(e.path().string());
+            }
+        }
+        return n;
+    };
+    const auto vorherkopien = kopien();
+    hinzufuegen(a);
+    antwort().klick(idlistedrucken);
+    antwort().klick(idlaufok);
+    befehlausfuehren(112);
+    EXPECT_EQ(system->piepser, 0);
+    ASSERT_EQ(drucker.jobs.size(), 1u);
+    EXPECT_EQ(drucker.jobs[0].seiten.size(), 1u);
+    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, vorher);
+    EXPECT_EQ(ergebnisdaten.kkn, knoten);
+    EXPECT_EQ(kopien(), vorherkopien);
+    EXPECT_FALSE(std::filesystem::exists(vorher));
 }
 
 // A file that turns unreadable is refused by the test without touching the
