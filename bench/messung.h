@@ -144,4 +144,10 @@ struct rlaufwahl {
     bool gewaehlt(const std::string& name) const {
         return nur.empty() || ("," + nur + ",").find("," + name + ",") != std::string::npos;
     }
+    // The subject into the series if it is chosen.
+    void aufnehmen(tmessreihe& reihe, const std::string& name, std::function<void()> f) const {
+        if (gewaehlt(name)) {
+            reihe.neu(name, std::move(f));
+        }
+    }
 };

@@ -95,11 +95,7 @@ int main(int argc, char** argv) {
     const rlaufwahl laufwahl(argc, argv);
     const int runden = laufwahl.runden;
     tmessreihe alle;
-    auto neu = [&](const std::string& name, std::function<void()> f) {
-        if (laufwahl.gewaehlt(name)) {
-            alle.neu(name, std::move(f));
-        }
-    };
+    auto neu = [&](const std::string& name, std::function<void()> f) { laufwahl.aufnehmen(alle, name, std::move(f)); };
     neu("fread datei", [&] { freadanker(pfad, 0, datei); });
     neu("laden", [&] {
         programmzustand.sicherungskopie.clear();
