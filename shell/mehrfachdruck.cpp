@@ -1,8 +1,10 @@
 #include "shell/mehrfachdruck.h"
 
+#include "base/dateien.h"
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "shell/auswertung.h"
+#include "shell/auswertungsdatei.h"
 #include "shell/blattobjekte.h"
 #include "shell/laden.h"
 #include "shell/zustand.h"
@@ -57,6 +59,11 @@ bool tmyallesdrucken::myeinlesen(int nr) {
     }
     geladen_.clear();
     return gut;
+}
+
+void tmyallesdrucken::kopieloeschen(const std::string& name) {
+    (void)dateiloeschen(name);
+    (void)dateiloeschen(auswertungsdateiname(name));
 }
 
 bool tmyallesdrucken::myspeichern(const std::string& name) {

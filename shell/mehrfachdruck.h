@@ -14,6 +14,8 @@ public:
     void getbreitehoehe() override;
     [[nodiscard]] bool myeinlesen(int nr) override;
     [[nodiscard]] bool myspeichern(const std::string& name) override;
+    // The copy and the evaluation file saved beside it.
+    void kopieloeschen(const std::string& name) override;
     bool gesichert() override;
 
 private:

@@ -143,6 +143,10 @@ bool tallesdrucken::editmulti(ptrprocallesdarstellen procallesdarstellen, std::i
     }
 }
 
+void tallesdrucken::kopieloeschen(const std::string& name) {
+    (void)dateiloeschen(name);
+}
+
 void tallesdrucken::drucklauf(ptrprocallesdarstellen procallesdarstellen, std::int32_t& welchegraphik,
                               std::string_view szspmsg) {
     bool temporaer = false;
@@ -154,7 +158,7 @@ void tallesdrucken::drucklauf(ptrprocallesdarstellen procallesdarstellen, std::i
     }
     // Other files are loaded over the data: unsaved data must be safe first.
     if (temporaer && !myspeichern(aktname)) {
-        (void)dateiloeschen(aktname);
+        kopieloeschen(aktname);
         druckmeldung("Fehler", "Aktuelle Daten konnten nicht gesichert werden !|Ausgabe abgebrochen !|", "OK      |");
         return;
     }
@@ -172,7 +176,7 @@ void tallesdrucken::drucklauf(ptrprocallesdarstellen procallesdarstellen, std::i
                                   "|" + zuletztgeladen_ + "|",
                               t("OK      |"), 1);
     } else if (temporaer) {
-        (void)dateiloeschen(aktname);
+        kopieloeschen(aktname);
     }
     if (geraetezustand.ansichtfenster != tfensterid{}) {
         plattform.system->neuzeichnen(geraetezustand.ansichtfenster, true);

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] virtual bool myeinlesen(int nr) = 0;
     // Saves the loaded data under name; true when saved.
     [[nodiscard]] virtual bool myspeichern(const std::string& name) = 0;
+    // Removes what myspeichern wrote under name.
+    virtual void kopieloeschen(const std::string& name);
     virtual bool gesichert() = 0;
 
     // The list dialog and the job; naktname is the loaded file.

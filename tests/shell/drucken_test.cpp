@@ -4,11 +4,13 @@
 
 #include "base/dateien.h"
 #include "graphics/output/drucken.h"
+#include "platform/headless/dateisystem.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/drucker.h"
 #include "shell/befehle.h"
 #include "shell/laden.h"
 #include "shell/mehrfachdruck.h"
+#include "tests/dienste.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace {
@@ -128,7 +130,7 @@ TEST_F(druckbefehltest, mehreredateieneineschlecht) {
 
 // Data whose file is gone are kept in a temporary copy for the job and
 // loaded again from it: afterwards they carry their own name, not the
-// copy's, and the copy is gone.
+// copy's, and the copy is gone with the evaluation file saved beside it.
 TEST_F(druckbefehltest, mehreredateienohnedatei) {
     rbeispielvorgabe gross;
     gross.nx = 20;
@@ -138,17 +140,25 @@ TEST_F(druckbefehltest, mehreredateienohnedatei) {
     ASSERT_TRUE(laden(vorher));
     const auto knoten = ergebnisdaten.kkn;
     std::filesystem::remove(vorher);
-    // The copy's name is Noname<n>; other tests share the folder.
-    const auto kopien = [] {
+    // The job's temporary folder of its own: other test programs running
+    // meanwhile put their copies into the shared one.
+    struct teigenertemp : theadlessdateisystem {
+        std::string ordner;
+        std::string tempordner() override { return ordner; }
+    } eigenes;
+    const std::filesystem::path jobordner = std::filesystem::path(tempverzeichnis()) / "druckjob_ohnedatei";
+    std::filesystem::remove_all(jobordner);
+    std::filesystem::create_directories(jobordner);
+    eigenes.ordner = jobordner.string() + "/";
+    tdienste temp;
+    temp.setze(&eigenes);
+    const auto kopien = [&] {
         std::set<std::string> n;
-        for (const auto& e : std::filesystem::directory_iterator(tempverzeichnis())) {
-            if (e.path().filename().string().starts_with("Noname")) {
-                n.insert(e.path().string());
-            }
+        for (const auto& e : std::filesystem::directory_iterator(jobordner)) {
+            n.insert(e.path().string());
         }
         return n;
     };
-    const auto vorherkopien = kopien();
     hinzufuegen(a);
     antwort().klick(idlistedrucken);
     antwort().klick(idlaufok);
@@ -158,8 +168,10 @@ TEST_F(druckbefehltest, mehreredateienohnedatei) {
     EXPECT_EQ(drucker.jobs[0].seiten.size(), 1u);
     EXPECT_EQ(ergebnisdaten.ergebnisdateiname, vorher);
     EXPECT_EQ(ergebnisdaten.kkn, knoten);
-    EXPECT_EQ(kopien(), vorherkopien);
+    EXPECT_EQ(kopien(), std::set<std::string>{});
     EXPECT_FALSE(std::filesystem::exists(vorher));
+    temp.zuruecksetzen();
+    std::filesystem::remove_all(jobordner);
 }
 
 // A file that turns unreadable is refused by the test without touching the
