@@ -3,6 +3,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "base/dialogs/abbruch.h"
@@ -98,17 +100,12 @@ private:
 // paint to the next while the size stays.
 class tpufferbild {
 public:
-    tpufferbild() = default;
-    ~tpufferbild() { freigeben(); }
-    tpufferbild(const tpufferbild&) = delete;
-    tpufferbild& operator=(const tpufferbild&) = delete;
-
     // The context holding a bitmap of the size; nullptr if GDI refuses one.
-    HDC holen(HDC vorbild, int breite, int hoehe) noexcept {
-        if (dc_ && breite == breite_ && hoehe == hoehe_) {
-            return dc_;
+    HDC holen(HDC vorbild, int breite, int hoehe) {
+        if (teile_ && breite == breite_ && hoehe == hoehe_) {
+            return teile_->dc.hdc();
         }
-        freigeben();
+        teile_.reset();
         BITMAPINFO bi{};
         bi.bmiHeader.biSize = sizeof bi.bmiHeader;
         bi.bmiHeader.biWidth = breite;
@@ -116,36 +113,28 @@ public:
         bi.bmiHeader.biPlanes = 1;
         bi.bmiHeader.biBitCount = 32;
         void* bits = nullptr;
-        bild_ = CreateDIBSection(vorbild, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        dc_ = bild_ ? CreateCompatibleDC(vorbild) : nullptr;
-        if (!dc_) {
-            freigeben();
+        auto t = std::make_unique<tteile>(CreateDIBSection(vorbild, &bi, DIB_RGB_COLORS, &bits, nullptr, 0), vorbild);
+        if (!t->bild.get() || !t->dc.hdc()) {
             return nullptr;
         }
-        alt_ = SelectObject(dc_, bild_);
+        t->auswahl.emplace(t->dc.hdc(), t->bild.get());
+        teile_ = std::move(t);
         breite_ = breite;
         hoehe_ = hoehe;
-        return dc_;
+        return teile_->dc.hdc();
     }
-    void freigeben() noexcept {
-        if (dc_) {
-            SelectObject(dc_, alt_);
-            DeleteDC(dc_);
-        }
-        if (bild_) {
-            DeleteObject(bild_);
-        }
-        dc_ = nullptr;
-        bild_ = nullptr;
-        alt_ = nullptr;
-        breite_ = hoehe_ = 0;
-    }
+    void freigeben() noexcept { teile_.reset(); }
     bool belegt = false;                       // a paint draws into it
 
 private:
-    HBITMAP bild_ = nullptr;
-    HDC dc_ = nullptr;
-    HGDIOBJ alt_ = nullptr;
+    // Released in reverse: the bitmap deselected, the context, the bitmap.
+    struct tteile {
+        tteile(HBITMAP b, HDC vorbild) noexcept : bild(b), dc(vorbild) {}
+        tgdiobjekt<HBITMAP> bild;
+        tspeicherdc dc;
+        std::optional<tauswahl> auswahl;
+    };
+    std::unique_ptr<tteile> teile_;
     int breite_ = 0, hoehe_ = 0;
 };
 
