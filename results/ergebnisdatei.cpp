@@ -385,6 +385,41 @@ void tabellelesen(tleser& l, std::int32_t& anzahl, tfkr& x, tfkr& y, bool still)
     }
 }
 
+// The number of soils, at most the table's 50.
+bool bodenanzahllesen(tleser& l, rstatischteil& t, bool still) {
+    t.kba = l.anzahl();
+    return kapazitaetpruefen(l, t.kba, maxboeden, "Böden", still);
+}
+
+void bodennamenleeren(rstatischteil& t) {
+    for (std::int32_t s = 1; s <= t.kba; ++s) {
+        t.boeden[static_cast<std::size_t>(s)].bezei.clear();
+    }
+}
+
+// A soil name's length, 0..255; -1 when it cannot be read or lies outside.
+std::int32_t namenlaengelesen(tleser& l) {
+    const std::int32_t laenge = l.ganz();
+    if (!l.gut()) {
+        return -1;
+    }
+    if (laenge < 0 || laenge > 255) {
+        l.scheitern(tlesefehler::namenlaenge);
+        return -1;
+    }
+    return laenge;
+}
+
+// Permeabilities (kv only with a leaky layer) and effective porosity.
+void durchlaessigkeitlesen(tleser& l, tbod& b, bool leaky) {
+    b.khx = l.reell();
+    b.khy = l.reell();
+    if (leaky) {
+        b.kv = l.reell();
+    }
+    b.neff = l.reell();
+}
+
 void bodennamelesen(tleser& l, rstatischteil& t, tbod& b, std::int32_t laenge, bool einbyte) {
     const std::int64_t n = einbyte ? laenge : 2 * std::int64_t{laenge};
     if (abschnittlesen(l, t.roh, n)) {
@@ -418,25 +453,19 @@ void stroemungsdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool a, b
     elementelesen(l, t);
     knotenlesen(l, t, art == 0 || art == 1 || art == 4 || art == 5, leaky);
     t.sicker = l.ganz();
-    t.kba = l.anzahl();
-    if (!kapazitaetpruefen(l, t.kba, maxboeden, "Böden", still)) {
+    if (!bodenanzahllesen(l, t, still)) {
         return;
     }
     netzpruefen(l, t);
-    for (std::int32_t s = 1; s <= t.kba; ++s) {
-        t.boeden[static_cast<std::size_t>(s)].bezei.clear();
-    }
+    bodennamenleeren(t);
     if (v >= 2 && l.gut()) {
         t.mitbodennamen = true;
         for (std::int32_t s = 1; s <= t.kba && l.gut(); ++s) {
             tbod& b = t.boeden[static_cast<std::size_t>(s)];
-            const std::int32_t laenge = l.ganz();
-            if (!l.gut()) {
-                return;
-            }
-            if (laenge < 0 || laenge > 255) {
-                nochmal = true;
-                l.scheitern(tlesefehler::namenlaenge);
+            const std::int32_t laenge = namenlaengelesen(l);
+            if (laenge < 0) {
+                // The names may be one byte a character: the caller reads again.
+                nochmal = l.fehler == tlesefehler::namenlaenge;
                 return;
             }
             bodennamelesen(l, t, b, laenge, v <= 2 || nochmal);
@@ -447,13 +476,7 @@ void stroemungsdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool a, b
         nochmal = false;
     }
     for (std::int32_t s = 1; s <= t.kba; ++s) {
-        tbod& b = t.boeden[static_cast<std::size_t>(s)];
-        b.khx = l.reell();
-        b.khy = l.reell();
-        if (leaky) {
-            b.kv = l.reell();
-        }
-        b.neff = l.reell();
+        durchlaessigkeitlesen(l, t.boeden[static_cast<std::size_t>(s)], leaky);
     }
     if (art == 2 || art == 3 || art == 6 || art == 7) {
         for (std::int32_t s = 1; s <= t.kba && l.gut(); ++s) {
@@ -512,29 +535,21 @@ void transportdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool still
     }
     t.kba = groesste;
     knotenlesen(l, t, false, false);
-    for (std::int32_t s = 1; s <= t.kba; ++s) {
-        t.boeden[static_cast<std::size_t>(s)].bezei.clear();
-    }
+    bodennamenleeren(t);
     if (v >= 3) {
         t.mitbodennamen = true;
-        t.kba = l.anzahl();
-        if (!kapazitaetpruefen(l, t.kba, maxboeden, "Böden", still)) {
+        if (!bodenanzahllesen(l, t, still)) {
             return;
         }
         const bool leaky = t.systemart == 0 || t.systemart == 4;
         for (std::int32_t s = 1; s <= t.kba && l.gut(); ++s) {
             tbod& b = t.boeden[static_cast<std::size_t>(s)];
-            const std::int32_t laenge = l.anzahl();
-            if (l.gut() && laenge > 255) {
-                l.scheitern(tlesefehler::namenlaenge);
+            const std::int32_t laenge = namenlaengelesen(l);
+            if (laenge < 0) {
+                return;
             }
             bodennamelesen(l, t, b, laenge, false);
-            b.khx = l.reell();
-            b.khy = l.reell();
-            if (leaky) {
-                b.kv = l.reell();
-            }
-            b.neff = l.reell();
+            durchlaessigkeitlesen(l, b, leaky);
             b.ss = l.reell();
             b.alph_l = l.reell();
             b.alph_t = l.reell();

@@ -360,15 +360,33 @@ TEST_F(ergebnistest, nameerstnachdemlesen) {
 }
 
 // A name length that is wrong with 2-byte and with 1-byte characters: the
-// second reading fails too, and the user is told.
+// second reading fails too, and the user is told. Flow and transport files
+// refuse a length above 255 and a negative one alike.
 TEST_F(ergebnistest, namenlaengefalsch) {
-    std::vector<rbeispielabschnitt> a;
-    auto bytes = beispieldatei(klein("KRUVNEUWIN95_T04", 2), &a);
-    ganzsetzen(bytes, abschnitt(a, "bodennamen"), 300);
-    schreiben(bytes);
-    EXPECT_FALSE(laden());
-    ASSERT_EQ(umgebung.meldungen.size(), 1u);
-    EXPECT_EQ(umgebung.meldungen[0], "Fehler|Datei " + pfad + "|ist fehlerhaft !|Fehlerhafte Länge eines Bodennamens !||OK      |");
+    struct rfall {
+        const char* kennung;
+        const char* abschnitt;
+        std::int64_t versatz;                  // of the first name's length in the section
+        std::int32_t laenge;
+    };
+    const rfall faelle[] = {
+        {"KRUVNEUWIN95_T04", "bodennamen", 0, 300},
+        {"KRUVNEUWIN95_T04", "bodennamen", 0, -1},
+        {"WUZONEUWIN95_03", "boeden", 4, 300},
+        {"WUZONEUWIN95_03", "boeden", 4, -1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.kennung) + " " + std::to_string(f.laenge));
+        umgebung.meldungen.clear();
+        std::vector<rbeispielabschnitt> a;
+        auto bytes = beispieldatei(klein(f.kennung, 2), &a);
+        ganzsetzen(bytes, abschnitt(a, f.abschnitt) + f.versatz, f.laenge);
+        schreiben(bytes);
+        EXPECT_FALSE(laden());
+        ASSERT_EQ(umgebung.meldungen.size(), 1u);
+        EXPECT_EQ(umgebung.meldungen[0],
+                  "Fehler|Datei " + pfad + "|ist fehlerhaft !|Fehlerhafte Länge eines Bodennamens !||OK      |");
+    }
 }
 
 // A transport file leaves the node velocities of an earlier flow file.
