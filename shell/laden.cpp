@@ -334,6 +334,8 @@ bool benanntedateieinlesen(const std::string& name, bool ohneabfrage) {
     return einlesen(name, ohneabfrage, false);
 }
 
+bool benanntedateitesten(const std::string& name) { return einlesen(name, true, true); }
+
 namespace {
 
 std::string groessenname() {

@@ -16,6 +16,8 @@ struct rladeart {
 [[nodiscard]] bool dateieinlesen(const rladeart& art);
 // The same for a named file, without the dialog (command line, recent files).
 [[nodiscard]] bool benanntedateieinlesen(const std::string& name, bool ohneabfrage);
+// Whether the named file reads, silently; the loaded data and their name stay.
+[[nodiscard]] bool benanntedateitesten(const std::string& name);
 
 // The maxima of all times taken for the isolines: the isoline defaults of
 // the quantities and the colour range of the potentials.

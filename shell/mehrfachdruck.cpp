@@ -31,9 +31,7 @@ bool tmyallesdrucken::istgueltig(const std::string& name) {
     if (!tallesdrucken::istgueltig(name)) {
         return false;
     }
-    const tnamebehalten n;
-    ergebnisdaten.ergebnisdateiname = name;  // the test load reads the file named last
-    return dateieinlesen({.ohneabfrage = true, .nurtest = true});
+    return benanntedateitesten(name);
 }
 
 void tmyallesdrucken::getbreitehoehe() { setbreitehoehe(plan.blattbreite, plan.blatthoehe); }
