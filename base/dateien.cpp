@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "base/geraet.h"
+#include "base/programm.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
 #include "base/zahltext.h"
@@ -211,10 +211,10 @@ bool dateischreibbar(const std::string& name) {
 
 bool textdateioeffnen(ttextdatei& datei, const std::string& name) {
     if (!datei.oeffnen(name, "rb")) {
-        geraetezustand.letzterlesepfad.clear();
+        programminfo.letzterlesepfad.clear();
         return false;
     }
-    geraetezustand.letzterlesepfad = dateiordner(name);
+    programminfo.letzterlesepfad = dateiordner(name);
     return true;
 }
 
@@ -385,7 +385,7 @@ void speicherfehlermeldung(const std::string& name) {
 }
 
 void zuwenigspeicher() {
-    plattform.system->einfachemeldung(geraetezustand.programmname,
+    plattform.system->einfachemeldung(programminfo.programmname,
                                       dialogtext("Fehler") + "\n" + dialogtext("Zu wenig Speicher !"));
     // A failure code: the program did not end normally.
     plattform.system->beenden(zuwenigspeichercode);

@@ -62,7 +62,7 @@ bool dateiexistiert(const std::string& name);
 bool dateischreibbar(const std::string& name);
 
 // Opens a text file for reading and remembers its folder as the last read
-// folder (geraetezustand.letzterlesepfad); on failure that folder is cleared.
+// folder (programminfo.letzterlesepfad); on failure that folder is cleared.
 [[nodiscard]] bool textdateioeffnen(ttextdatei& datei, const std::string& name);
 // Opens an existing file for reading as bytes.
 [[nodiscard]] bool dateioeffnen(tbufstream& datei, const std::string& name);

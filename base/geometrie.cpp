@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
 #include "base/runden.h"
 #include "base/zahltext.h"
@@ -264,7 +265,7 @@ int pixel(double wert) {
 }
 
 double zoom() {
-    return geraetezustand.einheitenjepixel / geraetezustand.einheitenjepixelzoom;
+    return abbildung.einheitenjepixel / abbildung.einheitenjepixelzoom;
 }
 
 } // namespace

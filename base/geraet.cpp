@@ -5,12 +5,24 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/programm.h"
 #include "base/runden.h"
 #include "base/schrift.h"
+#include "base/stift.h"
 #include "platform/plattform.h"
 #include "platform/zeichenflaeche.h"
 
 rgeraetezustand geraetezustand;
+rabbildung abbildung;
+rstiftzustand stiftzustand;
+rprogramminfo programminfo;
+
+void geraetezustandzuruecksetzen() {
+    geraetezustand = {};
+    abbildung = {};
+    stiftzustand = {};
+    programminfo = {};
+}
 
 namespace {
 
@@ -108,11 +120,11 @@ void rollen(bool vertikal, tfensterid fenster, int& hversatz, int& vversatz, dou
 }  // namespace
 
 rstifttype_ext* stifteintrag(int n) {
-    return n >= 1 && n <= stiftanzahl ? &geraetezustand.stifttabelle[static_cast<std::size_t>(n - 1)] : nullptr;
+    return n >= 1 && n <= stiftanzahl ? &stiftzustand.stifttabelle[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
 rcolor_ext* farbeintrag(int n) {
-    return n >= 1 && n <= farbanzahl ? &geraetezustand.farbtabelle[static_cast<std::size_t>(n - 1)] : nullptr;
+    return n >= 1 && n <= farbanzahl ? &stiftzustand.farbtabelle[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
 int geraetrunden(double v) {
@@ -139,59 +151,37 @@ int ganzbegrenzt(long long v) {
 
 int bildschirmpixelx(double geraetx) {
     const auto& z = geraetezustand;
-    return ganzbegrenzt(static_cast<long long>(geraetrunden(geraetx * z.pixeljeeinheit)) - z.rollversatz.x +
+    return ganzbegrenzt(static_cast<long long>(geraetrunden(geraetx * abbildung.pixeljeeinheit)) - z.rollversatz.x +
                         z.clientbereich.links);
 }
 
 int bildschirmpixely(double geraety) {
     const auto& z = geraetezustand;
-    return ganzbegrenzt(static_cast<long long>(z.clientbereich.hoehe) - geraetrunden(geraety * z.pixeljeeinheit) +
-                        z.rollversatz.y - z.clientbereich.oben);
+    return ganzbegrenzt(static_cast<long long>(z.clientbereich.hoehe) -
+                        geraetrunden(geraety * abbildung.pixeljeeinheit) + z.rollversatz.y - z.clientbereich.oben);
 }
 
 // ---------------------------------------------------------------- start and release
 
-namespace {
-
-void befehlszeilelesen() {
-    geraetezustand.befehlszeilendatei = befehlszeilendateiname(plattform.system->befehlszeile());
-}
-
-}  // namespace
-
-std::string befehlszeilendateiname(const std::vector<std::string>& p) {
-    std::string name;
-    if (!p.empty()) {
-        name = p[0];
-        for (std::size_t i = 1; i < p.size() && !dateiexistiert(name); ++i) {
-            name += ' ';
-            name += p[i];
-        }
-    }
-    return !name.empty() && dateiexistiert(name) ? langerdateiname(name) : std::string();
-}
-
 void dclstart() {
     auto& z = geraetezustand;
-    z.altesnt = plattform.system->altesnt();
     z.dialoglaeuft = false;
     z.systemdialogoffen = false;
     z.metadateiausgabe = false;
     standarddrucker(z.hauptfenster);
-    z.farbtabelle = weissefarbtabelle();
-    z.stifttabelle.fill(rstifttype_ext{});
-    z.bildbereichpixel = {};
-    z.zeichenbereichpixel = {};
-    z.aktuellerstift = 1;
-    z.stiftfarbe = {};
-    z.stiftbreitemm = 0.2f;
-    z.strichdicke = 0;
-    z.strichanzahl = 0;
+    stiftzustand.farbtabelle = weissefarbtabelle();
+    stiftzustand.stifttabelle.fill(rstifttype_ext{});
+    abbildung.bildbereichpixel = {};
+    abbildung.zeichenbereichpixel = {};
+    stiftzustand.aktuellerstift = 1;
+    stiftzustand.stiftfarbe = {};
+    stiftzustand.stiftbreitemm = 0.2f;
+    stiftzustand.strichdicke = 0;
+    stiftzustand.strichanzahl = 0;
     z.clipregion.reset();
     z.clipregionalt.reset();
-    befehlszeilelesen();
-    z.programmordner = programmverzeichnis();
-    z.startordner = aktuellesverzeichnis();
+    programminfo.programmordner = programmverzeichnis();
+    programminfo.startordner = aktuellesverzeichnis();
     z.rastermodus = -32000;
     dialogbasisermitteln();
     const rbildschirm b = plattform.system->bildschirm();
@@ -199,14 +189,14 @@ void dclstart() {
     z.bildschirmhoehe = b.hoehe;
     z.rollposition = {0, 1000};
     z.ausgabegeraet = geraetbildschirm;
-    z.textfaktor = 1.0;
-    z.druckeraspekt = 1.0;
-    z.druckzoom = 1.0;
-    z.ueberlappungx = 0;
-    z.ueberlappungy = 0;
-    z.druckversatzx = 0;
-    z.druckversatzy = 0;
-    z.zeichenbereichrechteck = {};
+    abbildung.textfaktor = 1.0;
+    abbildung.druckeraspekt = 1.0;
+    abbildung.druckzoom = 1.0;
+    abbildung.ueberlappungx = 0;
+    abbildung.ueberlappungy = 0;
+    abbildung.druckversatzx = 0;
+    abbildung.druckversatzy = 0;
+    abbildung.zeichenbereichrechteck = {};
     schriftslotsinit();                        // the picture's default font in slot 0
 }
 
@@ -214,8 +204,8 @@ void ansichtstartwerte() {
     auto& z = geraetezustand;
     const int hoehe = std::max(z.bildschirmhoehe, 1);
     z.clientbereich.hoehe = std::max(z.bildschirmhoehe, 2);
-    z.einheitenjepixel = std::trunc(bildschirmeinheiten / hoehe) + 2;
-    z.einheitenjepixelzoom = z.einheitenjepixel;
+    abbildung.einheitenjepixel = std::trunc(bildschirmeinheiten / hoehe) + 2;
+    abbildung.einheitenjepixelzoom = abbildung.einheitenjepixel;
     z.rollversatz = {};
     z.ansichtversatz = {};
 }
@@ -352,23 +342,23 @@ void setzestift(int n) {
     if (s == nullptr) {
         return;
     }
-    geraetezustand.aktuellerstift = n;
+    stiftzustand.aktuellerstift = n;
     setzestiftdirekt(s->r, s->g, s->b, s->penwidth);
 }
 
 void setzestiftdirekt(std::uint8_t r, std::uint8_t g, std::uint8_t b, float breite) {
-    auto& z = geraetezustand;
+    auto& z = stiftzustand;
     z.stiftfarbe = {r, g, b};
     z.stiftbreitemm = breite;
     z.strichanzahl = 0;
     z.strichdicke = 0;
-    double w = static_cast<double>(breite) * z.geraeteeinheiten / z.bezugshoehe / z.blattfaktor;
-    if (z.ausgabegeraet == geraetbildschirm) {
-        w /= z.einheitenjepixelgrinit;
+    double w = static_cast<double>(breite) * abbildung.geraeteeinheiten / abbildung.bezugshoehe / abbildung.blattfaktor;
+    if (geraetezustand.ausgabegeraet == geraetbildschirm) {
+        w /= abbildung.einheitenjepixelgrinit;
     }
-    if (z.aktuellerdc != nullptr) {
-        z.aktuellerdc->stift(z.stiftfarbe, std::max(geraetrunden(w), 0));
-        z.aktuellerdc->textfarbe(z.stiftfarbe);
+    if (geraetezustand.aktuellerdc != nullptr) {
+        geraetezustand.aktuellerdc->stift(z.stiftfarbe, std::max(geraetrunden(w), 0));
+        geraetezustand.aktuellerdc->textfarbe(z.stiftfarbe);
     }
 }
 
@@ -379,12 +369,12 @@ void nullstiftwaehlen() {
 }
 
 float stiftbreite() {
-    const rstifttype_ext* s = stifteintrag(geraetezustand.aktuellerstift);
+    const rstifttype_ext* s = stifteintrag(stiftzustand.aktuellerstift);
     return s != nullptr ? s->penwidth : rstifttype_ext{}.penwidth;
 }
 
 void stiftdaten(std::uint8_t& r, std::uint8_t& g, std::uint8_t& b, float& breite) {
-    const rstifttype_ext* s = stifteintrag(geraetezustand.aktuellerstift);
+    const rstifttype_ext* s = stifteintrag(stiftzustand.aktuellerstift);
     const rstifttype_ext p = s != nullptr ? *s : rstifttype_ext{};
     r = p.r;
     g = p.g;
@@ -397,8 +387,8 @@ void initpoly(tfillpoly& poly) {
 }
 
 void addpoly(tfillpoly& poly, double x, double y) {
-    const auto& z = geraetezustand;
-    switch (z.ausgabegeraet) {
+    const auto& z = abbildung;
+    switch (geraetezustand.ausgabegeraet) {
     case geraetbildschirm:
     case geraetdxf:
     case geraetcad:
@@ -428,14 +418,14 @@ void addpoly(tfillpoly& poly, double x, double y) {
     }
     int ix = geraetrunden(gx);
     int iy = geraetrunden(gy);
-    if (z.ausgabegeraet == geraetbildschirm) {
+    if (geraetezustand.ausgabegeraet == geraetbildschirm) {
         ix = bildschirmpixelx(ix * z.bildschirmverhaeltnis);
         iy = bildschirmpixely(iy * z.bildschirmverhaeltnis);
     }
     ++poly.anzahl;
     poly.punkt(poly.anzahl) = {ix, iy};
     poly.genau[static_cast<std::size_t>(poly.anzahl - 1)] =
-        z.ausgabegeraet == geraetbildschirm ? rgenaupunkt{static_cast<double>(ix), static_cast<double>(iy)}
+        geraetezustand.ausgabegeraet == geraetbildschirm ? rgenaupunkt{static_cast<double>(ix), static_cast<double>(iy)}
                                             : rgenaupunkt{gx, gy};
 }
 

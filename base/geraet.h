@@ -7,20 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/bufstream.h"
 #include "base/dateien.h"
-#include "base/schalter.h"
 #include "platform/farbe.h"
 #include "platform/fensterid.h"
 #include "platform/system.h"
 
 struct tzeichenflaeche;
 
-// The one block of drawing state the whole program shares, and the thin
-// drawing primitives on its current surface.
+// The output device and the drawing primitives on its current surface.
 
-constexpr int stiftanzahl = 101;               // pens 1..101
-constexpr int farbanzahl = 100;                // colours 1..100
 constexpr int polymaxpunkte = 5000;            // points addpoly takes
 
 // Output device codes (ausgabegeraet).
@@ -29,9 +26,6 @@ constexpr std::int32_t geraetdxf = 2;
 constexpr std::int32_t geraetcad = 4;
 constexpr std::int32_t geraetdrucker = 10;
 constexpr std::int32_t geraetzeichnung = 40;   // the drawing component's text file
-
-// Screen device units per picture unit at sheet factor 1.
-constexpr double bildschirmeinheiten = 12768.0;
 
 struct rpolypunkt {
     std::int32_t x = 0;
@@ -59,50 +53,17 @@ struct tfillpoly {
     rgenaupunkt genaupunkt(int i) const;
 };
 
-struct rrealrechteck {                         // x1, y1, x2, y2
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-struct rclipgrenzen {                          // sorted bounds
-    double xunten = 0, xoben = 0, yunten = 0, yoben = 0;
-};
-
-struct rpixelbereich {
-    int links = 0, breite = 0, oben = 0, hoehe = 0;
-};
-
 struct rclientbereich {                        // height and width at least 2
     int links = 0, oben = 0, hoehe = 2, breite = 2;
-};
-
-struct rpaar {
-    int x = 0, y = 0;
-    friend bool operator==(const rpaar&, const rpaar&) = default;
 };
 
 struct rrollposition {                         // scroll-bar positions 0..1000
     int horizontal = 0, vertikal = 1000;
 };
 
-struct rbenutzerfenster {
-    double xmin = 0, ymin = 0, xmax = 1, ymax = 1;
-};
-
-// Sheet millimetres to world metres for the drawing component's output.
-struct rweltumrechnung {
-    double massstabx = 1, massstaby = 1;
-    double weltversatzx = 0, weltversatzy = 0;
-    double ursprungx = 0, ursprungy = 0;
-};
-
-constexpr std::array<rcolor_ext, farbanzahl> weissefarbtabelle() {
-    std::array<rcolor_ext, farbanzahl> t{};
-    for (auto& f : t) {
-        f = {255, 255, 255};
-    }
-    return t;
-}
-
+// The output device: surface, windows, the output files, the view's client
+// area and scrolling, the dialog flags. Start-up, the view, the output
+// dialogs and the target guards write it.
 struct rgeraetezustand {
     // Windows, surface and clipping.
     tzeichenflaeche* aktuellerdc = nullptr;    // where all drawing goes; not owned
@@ -114,31 +75,12 @@ struct rgeraetezustand {
     int dialogbasishoehe = 16;
     int dialogbasisbreite = 8;
 
-    // Output device and sheet mapping.
+    // Output device and its files.
     std::int32_t ausgabegeraet = geraetbildschirm;
     std::string ausgabedateiname;
-    std::int32_t geraeteeinheiten = 12768;     // device units per picture unit
-    double bezugshoehe = 297;
-    double blattfaktor = 1;
-    double bildschirmverhaeltnis = 1;
-    double einheitenjepixel = 1;               // screen units per pixel at zoom 1
-    double einheitenjepixelzoom = 1;           // ... at the current zoom
-    double einheitenjepixelgrinit = 1;
-    double pixeljeeinheit = 1;
-    double druckeraspekt = 1;
-    int druckerpixelx = 0, druckerpixely = 0;
-    int druckerbreitemm = 0, druckerhoehemm = 0;
-    double druckzoom = 1;
-    double ueberlappungx = 0, ueberlappungy = 0;
-    double seitenversatzx = 0, seitenversatzy = 0;
-    int druckversatzx = 0, druckversatzy = 0;
-    double textfaktor = 1;
     bool metadateiausgabe = false;
     double metabreitenfaktor = 1;
     int metahoehe = 400;
-    int mitweltkoordinaten = schalternein;
-    bool weltkoordinatenmoeglich = true;       // the picture drawn last has a world mapping
-    rweltumrechnung weltumrechnung;
     ttextdatei ausgabetextdatei;               // output device 40
     std::unique_ptr<tbufstream> cadstrom;      // output device 4
     bool cadstromoffen = false;
@@ -153,54 +95,14 @@ struct rgeraetezustand {
     rpaar ansichtversatz;                      // the view's own pair
     bool rollgeaendert = true;
 
-    // Plotting-layer mapping.
-    rrealrechteck bildbereich;
-    rclipgrenzen bildbereichclip;
-    rpixelbereich bildbereichpixel;
-    rrealrechteck zeichenbereich;
-    rclipgrenzen zeichenbereichclip;
-    rpixelbereich zeichenbereichpixel;
-    rrechteck zeichenbereichrechteck;
-    bool zeichenbereichinnen = false;
-    rbenutzerfenster benutzerfenster;
-    double massstabx = 1, massstaby = 1;       // device units per transformed user unit
-    int achsenartx = 0, achsenarty = 0;        // 0 linear, 1 logarithmic
-    double aktpunktx = 0, aktpunkty = 0;
-    long double aktgeraetx = 0, aktgeraety = 0;
-    rpaar letzterendpunkt{-32760, -32760};
-
-    // Pens and line style.
-    std::array<rstifttype_ext, stiftanzahl> stifttabelle{};   // pen n at [n - 1]
-    std::array<rcolor_ext, farbanzahl> farbtabelle = weissefarbtabelle();   // colour n at [n - 1]
-    int aktuellerstift = 1;
-    rcolor_ext stiftfarbe;
-    float stiftbreitemm = 0.2f;
-    int strichelart = 0;                       // 0 solid, 1 dashed, 2 dash-dot, 3 dotted
-    double strichellaenge = 5.0;
-    int strichanzahl = 0;
-    double strichabstand = 0;
-    int strichdicke = 0;
-    bool weissmodus = false;
-    bool glyphenstrich = false;
-    char textsteuerzeichen = '@';
-
-    // Flags and names for the rest of the program.
+    // Dialogs.
     bool dialoglaeuft = false;
     bool systemdialogoffen = false;
-    bool altesnt = false;
-    std::string programmname;
-    std::string programmordner;                // with trailing separator
-    std::string startordner;                   // with trailing separator
-    std::string befehlszeilendatei;            // empty when the command line names no file
-    std::string letzterlesepfad;               // folder of the text file read last
 };
 
 extern rgeraetezustand geraetezustand;         // the one instance
-inline void geraetezustandzuruecksetzen() { geraetezustand = {}; }
-
-// Pen n (1..101) and colour n (1..100); nullptr outside.
-rstifttype_ext* stifteintrag(int n);
-rcolor_ext* farbeintrag(int n);
+// Start values for the device, the mapping, the pens and the program information.
+void geraetezustandzuruecksetzen();
 
 // Nearest integer, halves to the even neighbour; clamped to the int range,
 // 0 for a value that is not a number.
@@ -212,10 +114,6 @@ int bildschirmpixely(double geraety);
 
 // Start and release.
 void dclstart();
-// The file the command line names: the parameters joined by blanks until
-// they name an existing file (a path with blanks given without quotes
-// arrives in pieces), in its long form; empty when they name none.
-std::string befehlszeilendateiname(const std::vector<std::string>& parameter);
 // The view's start values at zoom 1: client height = screen height, units
 // per pixel from the screen height, no scrolling.
 void ansichtstartwerte();

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "base/geraet.h"
 #include "bench/kopflos.h"
 #include "bench/messung.h"
 #include "drawing/editor/drawletdxf.h"

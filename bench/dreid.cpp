@@ -18,7 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "graphics/plot.h"
 #include "platform/headless/dateisystem.h"
@@ -50,11 +52,11 @@ struct rumgebung {
         geraetezustandzuruecksetzen();
         schriftslotsinit();
         const std::string quelle = __FILE__;
-        geraetezustand.programmordner = quelle.substr(0, quelle.rfind("bench/")) + "resources/laufzeit/";
+        programminfo.programmordner = quelle.substr(0, quelle.rfind("bench/")) + "resources/laufzeit/";
         geraetezustand.aktuellerdc = &flaeche;
         geraetezustand.clientbereich = {0, 0, 800, 1200};
-        geraetezustand.einheitenjepixel = 12768.0 / 800;
-        geraetezustand.einheitenjepixelzoom = geraetezustand.einheitenjepixel;
+        abbildung.einheitenjepixel = 12768.0 / 800;
+        abbildung.einheitenjepixelzoom = abbildung.einheitenjepixel;
         if (!ergebnisdatenanlegen()) {
             std::abort();
         }

@@ -9,7 +9,6 @@
 
 #include "base/bufstream.h"
 #include "base/dateien.h"
-#include "base/geraet.h"
 #include "base/schrift.h"
 #include "base/zahltext.h"
 #include "bench/messung.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "base/textzeilen.h"
 #include "bench/messung.h"
@@ -37,7 +38,7 @@ struct rumgebung {
         plattform.schriften = &schriften;
         plattform.zwischenablage = &ablage;
         schriftslotsinit();
-        geraetezustand.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
+        programminfo.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
         geraetezustand.clientbereich = {0, 0, 760, 1100};
         grinit("", geraetbildschirm, false, 297, 1);
         zeichnung = std::make_unique<tdrwlet>("bench", tfensterid{}, 3);

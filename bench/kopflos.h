@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "graphics/plot.h"
@@ -29,7 +31,7 @@ struct tkopflosedienste {
         plattform.dialoge = &dialoge;
         dialoge.messbar = false;
         schriftslotsinit();
-        geraetezustand.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
+        programminfo.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
     }
     tkopflosedienste(const tkopflosedienste&) = delete;
     tkopflosedienste& operator=(const tkopflosedienste&) = delete;
@@ -41,8 +43,8 @@ inline void zaehlbildschirm(tzaehlflaeche& f) {
     auto& z = geraetezustand;
     z.aktuellerdc = &f;
     z.clientbereich = {0, 0, 760, 1100};
-    z.einheitenjepixel = 12;
-    z.einheitenjepixelzoom = 12;
+    abbildung.einheitenjepixel = 12;
+    abbildung.einheitenjepixelzoom = 12;
     grinit("", geraetbildschirm, false, 297, 1);
 }
 

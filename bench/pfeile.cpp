@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <string>
 
+#include "base/abbildung.h"
 #include "base/bufstream.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "bench/messung.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -76,7 +78,7 @@ int main() {
     plattform.schriften = &schriften;
     schriftslotsinit();
     // The vector font the plotting layer needs.
-    geraetezustand.programmordner =
+    programminfo.programmordner =
         (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "laufzeit").string() + "/";
     static tstill still;
     ergebnisumgebung = &still;
@@ -132,7 +134,7 @@ int main() {
     tzaehlflaeche flaeche;
     auto& g = geraetezustand;
     g.clientbereich = {0, 0, 1000, 1200};
-    g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 1000;
+    abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 1000;
     long long netzlinien = 0, kreislinien = 0;
     auto malen = [&](int modus, long long& linien) {
         flaeche.linien = 0;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/geraet.h"
+#include "base/stift.h"
 #include "bench/kopflos.h"
 #include "graphics/plot.h"
 #include "graphics/text.h"
@@ -41,8 +41,8 @@ void polylinie(int n) {
 void linien(benchmark::State& state, int art, int striche) {
     auto& u = umgebung();
     setstrichelung(art, 2.0);
-    geraetezustand.strichanzahl = striche;
-    geraetezustand.strichabstand = 6000;
+    stiftzustand.strichanzahl = striche;
+    stiftzustand.strichabstand = 6000;
     for (auto _ : state) {
         polylinie(static_cast<int>(state.range(0)));
     }
@@ -50,7 +50,7 @@ void linien(benchmark::State& state, int art, int striche) {
     state.counters["linien"] = static_cast<double>(u.flaeche.linien) / static_cast<double>(state.iterations());
     u.flaeche.linien = 0;
     setstrichelung(0, 5.0);
-    geraetezustand.strichanzahl = 0;
+    stiftzustand.strichanzahl = 0;
 }
 
 void BM_durchgezogen(benchmark::State& state) { linien(state, 0, 0); }

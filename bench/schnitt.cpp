@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/bufstream.h"
-#include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "base/zielwahl.h"
 #include "evaluation/kantenweg.h"
@@ -51,7 +51,7 @@ int main() {
     plattform.schriften = &schriften;
     schriftslotsinit();
     const std::string ordner = KRUV_BENCHORDNER;
-    geraetezustand.programmordner = ordner + "/../resources/laufzeit/";
+    programminfo.programmordner = ordner + "/../resources/laufzeit/";
     tbufstream s;
     if (!ergebnisdateilesen(s, pfad, true)) {
         return 3;

@@ -15,8 +15,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "base/abbildung.h"
 #include "base/bufstream.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "bench/messung.h"
 #include "graphics/plot.h"
@@ -78,11 +80,11 @@ int main(int argc, char** argv) {
     geraetezustandzuruecksetzen();
     schriftslotsinit();
     const std::string quelle = __FILE__;
-    geraetezustand.programmordner = quelle.substr(0, quelle.rfind("bench/")) + "resources/laufzeit/";
+    programminfo.programmordner = quelle.substr(0, quelle.rfind("bench/")) + "resources/laufzeit/";
     geraetezustand.aktuellerdc = &flaeche;
     geraetezustand.clientbereich = {0, 0, 800, 1200};
-    geraetezustand.einheitenjepixel = 12768.0 / 800;
-    geraetezustand.einheitenjepixelzoom = geraetezustand.einheitenjepixel;
+    abbildung.einheitenjepixel = 12768.0 / 800;
+    abbildung.einheitenjepixelzoom = abbildung.einheitenjepixel;
     if (!ergebnisdatenanlegen()) {
         return 2;
     }

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "bench/messung.h"
 #include "bench/untergrenze.h"
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
     schriftslotsinit();
     // The vector font the plotting layer needs, next to the sources wherever
     // the benchmark is run from.
-    geraetezustand.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
+    programminfo.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
     static tstill still;
     ergebnisumgebung = &still;
     threadsvorgeben(argc, argv);
@@ -84,7 +86,7 @@ int main(int argc, char** argv) {
     tzaehlflaeche flaeche;
     auto& g = geraetezustand;
     g.clientbereich = {0, 0, 1000, 1200};
-    g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 1000;
+    abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 1000;
     auto malen = [&](int modus) {
         g.aktuellerdc = &flaeche;
         d.darstellungsmodus = static_cast<std::uint8_t>(modus);

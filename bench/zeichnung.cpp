@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "base/geraet.h"
 #include "bench/kopflos.h"
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/abbildung.h"
 #include "base/bufstream.h"
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
@@ -454,8 +455,8 @@ void weltpunkt(int xm, int ym, double& x, double& y) {
         planzeichnungsinit(false);
     }
     const auto& z = geraetezustand;
-    x = pixelzuweltx(xm, z.rollversatz.x, z.einheitenjepixelzoom);
-    y = pixelzuwelty(ym, z.rollversatz.y, z.einheitenjepixelzoom);
+    x = pixelzuweltx(xm, z.rollversatz.x, abbildung.einheitenjepixelzoom);
+    y = pixelzuwelty(ym, z.rollversatz.y, abbildung.einheitenjepixelzoom);
 }
 
 void koordinatenzeigen(double x, double y) {
@@ -970,7 +971,7 @@ double monatsschritt(double breite) {
 }
 
 void tkruvzeit::monatsachsezeichnen() {
-    const auto& g = geraetezustand;
+    const auto& g = abbildung;
     const double schritt = monatsschritt(textbreite(zeitmonatstr(1.0)));
     if (mitgitternetz == schalterja) {
         ygitter();

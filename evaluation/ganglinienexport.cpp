@@ -11,8 +11,10 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/schrift.h"
+#include "base/stift.h"
 #include "base/textcodec.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
@@ -83,7 +85,7 @@ void blockA(tzeilenschreiber& f) {
     f.zeile("0  #");
     f.zeile("01.01.1900");
     f.zeile("31.12.2200");
-    f.zeile(geraetezustand.startordner + geraetezustand.programmname + ".txt");
+    f.zeile(programminfo.startordner + programminfo.programmname + ".txt");
     for (const std::int32_t w : {-1, 5, 6}) {
         f.ganz(w);
     }
@@ -288,7 +290,7 @@ std::string zeitgraphdatensatztext(const tkruvzeit& g, const rzeitgraphumfeld& u
     blockA(f);
     f.ganz(20);
     for (int i = 1; i <= 20; ++i) {
-        const rstifttype_ext& s = geraetezustand.stifttabelle[ix(i - 1)];
+        const rstifttype_ext& s = stiftzustand.stifttabelle[ix(i - 1)];
         f.zeile(ganz(s.r) + " " + ganz(s.g) + " " + ganz(s.b) + " " +
                 real(static_cast<double>(s.penwidth)));
     }

@@ -6,6 +6,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/geraet.h"
+#include "base/stift.h"
 #include "graphics/formen.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
@@ -85,7 +86,7 @@ void gespanntebereichezeichnen() {
     ctrmag(p.schriftgroesseachsen);
     achsen(false);
     cspace(p.xp1, p.xp2, p.yp1, p.yp2);
-    geraetezustand.farbtabelle[farbanzahl - 1] = a.gespanntfarbe;
+    stiftzustand.farbtabelle[farbanzahl - 1] = a.gespanntfarbe;
     if (a.gespanntefaerben == schalterja) {
         tfillpoly poly;
         for (std::int32_t e = 1; e <= d.kel; ++e) {

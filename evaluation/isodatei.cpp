@@ -5,8 +5,8 @@
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/farben.h"
-#include "base/geraet.h"
 #include "base/schrift.h"
+#include "base/stift.h"
 #include "base/textcodec.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
@@ -123,7 +123,7 @@ std::string isodateitext(const risoquellen& q) {
     f.ganz(1);
     f.ganz(100);
     for (std::size_t i = 0; i < 100; ++i) {
-        const rstifttype_ext& s = geraetezustand.stifttabelle[i];
+        const rstifttype_ext& s = stiftzustand.stifttabelle[i];
         f.zeile(real(s.penwidth) + " " + rgb(s.r, s.g, s.b));
     }
     leer(f, 2);
@@ -202,7 +202,7 @@ std::string isodateitext(const risoquellen& q) {
     f.ganz(18);
     regenbogenfarben(false, 8);
     for (std::size_t i = 0; i < 18; ++i) {
-        const rcolor_ext c = i < 8 ? geraetezustand.farbtabelle[i] : rcolor_ext{0, 0, 0};
+        const rcolor_ext c = i < 8 ? stiftzustand.farbtabelle[i] : rcolor_ext{0, 0, 0};
         f.zeile(rgb(c.r, c.g, c.b) + " " + real(0.2f));
     }
     f.ganz(e.isoschriftnachunten);

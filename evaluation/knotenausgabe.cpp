@@ -12,6 +12,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/parallel.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "results/einheitentexte.h"
@@ -418,7 +419,7 @@ void einzelwertezeigen(double x, double y) {
 }
 
 bool stiftedialog() {
-    auto& tabelle = geraetezustand.stifttabelle;
+    auto& tabelle = stiftzustand.stifttabelle;
     std::array<rstifttype_ext, 25> alt{};
     std::copy_n(tabelle.begin(), alt.size(), alt.begin());
     const bool waerme = !ergebnisdaten.stroemungsdaten && ergebnisdaten.waermedaten == schalterja;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/abbildung.h"
 #include "base/bufstream.h"
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
 #include "base/zielwahl.h"
@@ -119,7 +121,7 @@ void tlinearpot::bildfaktorenberechnen() {
     }
     const auto& p = plan;
     rplanfaktoren f;
-    f.berechnen(geraetezustand.blattfaktor, p.xp1, p.yp1, p.xp2, p.yp2, p.xm1, p.ym1, p.xm2, p.ym2);
+    f.berechnen(abbildung.blattfaktor, p.xp1, p.yp1, p.xp2, p.yp2, p.xm1, p.ym1, p.xm2, p.ym2);
     xpp1 = f.xpp1, ypp1 = f.ypp1, xpp2 = f.xpp2, ypp2 = f.ypp2;
     fakx = f.fakx, faky = f.faky;
 }
@@ -128,7 +130,7 @@ bool tlinearpot::info() {
     aktiv = false;
     // The proposal of the file dialogs: the folder current at the first start.
     if (schnpfad.empty()) {
-        schnpfad = aktuellesverzeichnis() + geraetezustand.programmname + ".fes";
+        schnpfad = aktuellesverzeichnis() + programminfo.programmname + ".fes";
         schnname = schnpfad;
     }
     tdiazuvo& dia = hauptdialog;

@@ -8,6 +8,7 @@
 #include "base/dialogs/farben.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -195,7 +196,7 @@ struct rpfeilstand {
                 auswertungsumgebung->bodenfarbenhinterlegen(),
                 d.bodenausschluss,
                 d.ausgeschlossenerboden,
-                geraetezustand.stifttabelle[3]};
+                stiftzustand.stifttabelle[3]};
     }
     void zurueck() const {
         auto& d = ergebnisdaten;
@@ -205,7 +206,7 @@ struct rpfeilstand {
         auswertungsumgebung->setzebodenfarbenhinterlegen(bodenfarben);
         d.bodenausschluss = bodenausschluss;
         d.ausgeschlossenerboden = ausgeschlossenerboden;
-        geraetezustand.stifttabelle[3] = stift4;
+        stiftzustand.stifttabelle[3] = stift4;
     }
 };
 
@@ -257,7 +258,7 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
         dia.add(8, y, "Geschwindigkeitspfeile an den Knoten", tdiazuvo::setze56(a.pfeileanknoten == schalterja), 0);
     y += 26;
     i.spitzen = dia.add(8, y, "Pfeilspitzen farbig", tdiazuvo::setze56(a.pfeilespitzenfarbig == schalterja), 0);
-    const rstifttype_ext& s = geraetezustand.stifttabelle[3];
+    const rstifttype_ext& s = stiftzustand.stifttabelle[3];
     i.farbe = dia.addfarbbutton(240, y, "Pfeil&farbe ", 9, "DDD", s.r, s.g, s.b, 0);
     y += 32;
     i.kurz =
@@ -540,9 +541,9 @@ bool pfeilezeichnen(bool vollstaendig) {
         bodenfarbenzeichnen(true);
     }
     setzestift(4);
-    auto& farbe1 = geraetezustand.farbtabelle[0];
+    auto& farbe1 = stiftzustand.farbtabelle[0];
     const rcolor_ext alt = farbe1;
-    const rstifttype_ext& s = geraetezustand.stifttabelle[3];
+    const rstifttype_ext& s = stiftzustand.stifttabelle[3];
     farbe1 = {s.r, s.g, s.b};
     tplotpfeile ziel;
     pfeileberechnen(ziel);

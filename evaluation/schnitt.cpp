@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/abbildung.h"
 #include "base/bufstream.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "base/zielwahl.h"
 #include "base/zuletzt.h"
@@ -167,7 +169,7 @@ bool tkruvschn::fadenkreuzeinstellen() {
 
 void tkruvschn::bildfaktorenberechnen() {
     planohneflaeche();
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto& p = plan;
     const double s = z.blattfaktor * bildschirmeinheiten / z.einheitenjepixel;
     xpp1 = s * p.xp1;
@@ -180,7 +182,7 @@ void tkruvschn::bildfaktorenberechnen() {
 
 void tkruvschn::weltpunkt(int xm, int ym, double& x, double& y) const {
     const auto& z = geraetezustand;
-    const double r = z.einheitenjepixelzoom / z.einheitenjepixel;
+    const double r = abbildung.einheitenjepixelzoom / abbildung.einheitenjepixel;
     x = (static_cast<double>(xm + z.rollversatz.x - z.clientbereich.links) * r - xpp1) * fakx + plan.xm1;
     y = (static_cast<double>(z.clientbereich.hoehe + z.rollversatz.y - z.clientbereich.oben - ym) * r - ypp1) * faky +
         plan.ym1;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/bufstream.h"
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
@@ -76,8 +77,8 @@ void weltkoordinaten(int px, int py, double& x, double& y) {
         planzeichnungsinit(false);
     }
     const auto& z = geraetezustand;
-    x = pixelzuweltx(px, z.rollversatz.x, z.einheitenjepixelzoom);
-    y = pixelzuwelty(py, z.rollversatz.y, z.einheitenjepixelzoom);
+    x = pixelzuweltx(px, z.rollversatz.x, abbildung.einheitenjepixelzoom);
+    y = pixelzuwelty(py, z.rollversatz.y, abbildung.einheitenjepixelzoom);
 }
 
 void geaendert() {

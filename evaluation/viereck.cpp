@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/abbildung.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
 #include "base/zahltext.h"
@@ -22,7 +23,7 @@ double vorzeichenflaeche(double ax, double ay, double bx, double by, double cx, 
 
 void rplanfaktoren::berechnen(double verh, double xpa, double ypa, double xpb, double ypb, double xma, double yma,
                               double xmb, double ymb) {
-    const double s = verh * bildschirmeinheiten / geraetezustand.einheitenjepixel;
+    const double s = verh * bildschirmeinheiten / abbildung.einheitenjepixel;
     xpp1 = s * xpa;
     xpp2 = s * xpb;
     ypp1 = s * ypa;
@@ -34,7 +35,7 @@ void rplanfaktoren::berechnen(double verh, double xpa, double ypa, double xpb, d
 void rplanfaktoren::weltpunkt(int xmo, int ymo, double xma, double yma, double& hx, double& hy, double& x,
                               double& y) const {
     const auto& z = geraetezustand;
-    const double r = z.einheitenjepixelzoom / z.einheitenjepixel;
+    const double r = abbildung.einheitenjepixelzoom / abbildung.einheitenjepixel;
     hx = static_cast<double>(xmo + z.rollversatz.x - z.clientbereich.links) * r;
     hy = static_cast<double>(z.clientbereich.hoehe + z.rollversatz.y - z.clientbereich.oben - ymo) * r;
     x = (hx - xpp1) * fakx + xma;

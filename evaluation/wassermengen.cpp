@@ -11,6 +11,7 @@
 #include "base/geometrie.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -114,8 +115,8 @@ rkreisitems kreisdialogbauen() {
     y += 26;
     i.beschriften = dia.add(8, y, "K&reisdiagramm beschriften", tdiazuvo::setze56(a.kreisbeschriften == schalterja), 0);
     y += 32;
-    const rstifttype_ext& p = geraetezustand.stifttabelle[9];
-    const rstifttype_ext& n = geraetezustand.stifttabelle[8];
+    const rstifttype_ext& p = stiftzustand.stifttabelle[9];
+    const rstifttype_ext& n = stiftzustand.stifttabelle[8];
     i.positiv = dia.addfarbbutton(8, y, "Farbe &positiv", 9, "DDD", p.r, p.g, p.b, 0);
     i.negativ = dia.addfarbbutton(200, y, "Farbe &negativ", 9, "DDD", n.r, n.g, n.b, 0);
     for (int k : {i.positiv - 1, i.positiv, i.negativ - 1, i.negativ}) {
@@ -254,7 +255,7 @@ void wassermengenkreisezeichnen() {
     const std::vector<rwassermengenkreis> kreise = wassermengenkreise();
     const std::int32_t segmente = std::clamp(a.kreissegmente, 3, 99);
     const double schritt = 2 * std::numbers::pi / segmente;
-    auto& farbe1 = geraetezustand.farbtabelle[0];
+    auto& farbe1 = stiftzustand.farbtabelle[0];
     for (const rwassermengenkreis& k : kreise) {
         if (rechtemaustasteabbruch()) {
             break;
@@ -270,7 +271,7 @@ void wassermengenkreisezeichnen() {
                 addpoly(poly, k.x + k.r * std::cos(i * schritt), k.y + k.r * std::sin(i * schritt));
             }
             const rcolor_ext alt = farbe1;
-            const rstifttype_ext& s = geraetezustand.stifttabelle[k.q >= 0 ? 9 : 8];
+            const rstifttype_ext& s = stiftzustand.stifttabelle[k.q >= 0 ? 9 : 8];
             farbe1 = {s.r, s.g, s.b};
             fuellepoly(poly, 1);
             farbe1 = alt;

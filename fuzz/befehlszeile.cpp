@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "base/dateien.h"
-#include "base/geraet.h"
 #include "platform/dateisystem.h"
 #include "platform/plattform.h"
+#include "shell/start.h"
 
 namespace {
 

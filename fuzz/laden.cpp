@@ -13,7 +13,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "fuzz/ergebnismodell.h"
 #include "graphics/geraete.h"
@@ -59,8 +61,8 @@ struct rumgebung {
         }
         ergebnisdatenzuruecksetzen();
         geraetezustandzuruecksetzen();
-        geraetezustand.programmname = "QOR-KRUV";
-        geraetezustand.programmordner = KRUV_LAUFZEIT;
+        programminfo.programmname = "QOR-KRUV";
+        programminfo.programmordner = KRUV_LAUFZEIT;
         planzuruecksetzen();
         programmzustandzuruecksetzen();
         hauptplot = std::make_unique<tnew3d>();
@@ -164,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     // The pictures.
     geraetezustand.aktuellerdc = &u.flaeche;
     geraetezustand.clientbereich = {0, 0, 700, 1000};
-    geraetezustand.einheitenjepixel = geraetezustand.einheitenjepixelzoom = 12768.0 / 700;
+    abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 700;
     const bool iso = isolinienaufsetzen(false);
     for (const std::uint8_t modus : {std::uint8_t{1}, std::uint8_t{3}, std::uint8_t{4}}) {
         if (modus == 4 && !iso) {

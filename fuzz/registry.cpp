@@ -20,6 +20,7 @@
 #include "base/dialogs/menue.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/textcodec.h"
 #include "base/zuletzt.h"
 #include "platform/headless/dateisystem.h"
@@ -72,7 +73,7 @@ struct rumgebung {
         std::ofstream(vorhanden) << "x";
         std::ofstream(ordner + "KRUV.qor") << "D:Knoten\nF:node\n";
         geraetezustandzuruecksetzen();
-        geraetezustand.programmname = std::string(programm);
+        programminfo.programmname = std::string(programm);
         system.programm = ordner + "kruv.exe";
         plattform.system = &system;
         plattform.dateisystem = &dateisystem;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "base/textzeilen.h"
 #include "base/umgebung.h"
@@ -50,7 +50,7 @@ struct rumgebung {
         plattform.schriften = &schriften;
         basisumgebung = &still;
         grafikumgebung = &grafik;
-        geraetezustand.programmordner = KRUV_LAUFZEIT;
+        programminfo.programmordner = KRUV_LAUFZEIT;
         plan = std::make_unique<tdrwlet>("Plan", tfensterid{}, 3);
         plan->setversion3(true, 4, true, true);
         schnitt = std::make_unique<tdrwlet>("Kruvschn", tfensterid{}, 3);

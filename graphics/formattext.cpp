@@ -4,11 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "base/abbildung.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/schrift.h"
+#include "base/stift.h"
 #include "graphics/geraete.h"
 #include "graphics/linienmarken.h"
 #include "graphics/plot.h"
@@ -152,11 +154,11 @@ void formattextbox(std::string_view text) {
 }
 
 double texthoehe() {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto& t = textzustand;
     const int slot = std::clamp(t.aktslot, 0, schriftslotanzahl - 1);
     const auto& satz = schriftzustand.zeichensaetze[static_cast<std::size_t>(slot)];
-    const int g = z.ausgabegeraet;
+    const int g = geraetezustand.ausgabegeraet;
     const bool windowsgeraet =
         g == geraetbildschirm || g == geraetdxf || g == geraetcad || g == geraetdrucker || g == geraetzeichnung;
     double h = t.zeilenhoehe;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/zahltext.h"
@@ -34,7 +35,7 @@ int passendeticks(double achse, double etikett) {
 }
 
 bool weltdatei() {
-    return geraetezustand.mitweltkoordinaten == schalterja && geraetezustand.ausgabegeraet == geraetzeichnung;
+    return abbildung.mitweltkoordinaten == schalterja && geraetezustand.ausgabegeraet == geraetzeichnung;
 }
 
 void normieren(double spanne, int& m, int& e) {
@@ -138,7 +139,7 @@ void schraegkreuz(double x, double y, double dx, double dy) {
 }
 
 void xachse(bool mitgitter, int schrittart, std::string_view titel, double schritt) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto f = z.benutzerfenster;
     const double strich = 0.5 * textzustand.zeilenhoehe / z.massstaby;
     double s = xachsenschritt(f.xmin, f.xmax);
@@ -181,7 +182,7 @@ void xachse(bool mitgitter, int schrittart, std::string_view titel, double schri
 }
 
 void yachse(bool mitgitter, int schrittart, std::string_view titel, double schritt, bool vorzeichen) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto f = z.benutzerfenster;
     const double strich = textzustand.zeilenhoehe * 7 / 11 / z.massstabx;
     double s = yachsenschritt(f.ymin, f.ymax);
@@ -297,7 +298,7 @@ void datumsachse(std::string_view titel, const rdatumsformat& f, int jahr, int m
     if (weltdatei()) {
         return;
     }
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto fenster = z.benutzerfenster;
     const double strich = 0.5 * textzustand.zeilenhoehe / z.massstaby;
     double s = xachsenschritt(fenster.xmin, fenster.xmax);

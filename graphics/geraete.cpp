@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/geometrie.h"
 #include "base/runden.h"
 #include "base/schalter.h"
 #include "base/schrift.h"
+#include "base/stift.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "graphics/plot.h"
@@ -66,7 +68,7 @@ bool dateigeraetoffen() {
 }
 
 void seitenpixel(double& x, double& y) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     x = x - z.druckversatzx + 1;
     y = z.druckerpixely - y + z.druckversatzy - 1;
 }
@@ -121,9 +123,9 @@ bool ausgabedateiheil() {
 
 // A piece whose writing fails beeps once; the picture goes on.
 void tschraff_ghost::verbindeab(double x1, double y1, double x2, double y2) {
-    const auto& z = geraetezustand;
+    const auto& z = stiftzustand;
     const bool heil = ausgabedateiheil();
-    switch (z.ausgabegeraet) {
+    switch (geraetezustand.ausgabegeraet) {
     case geraetbildschirm:
     case geraetdrucker:
         linie(geraetrunden(x1), geraetrunden(y1), geraetrunden(x2), geraetrunden(y2));
@@ -161,7 +163,7 @@ void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, dou
     auto& z = geraetezustand;
     const auto& p = plotzustand;
     if (z.ausgabegeraet == geraetbildschirm || z.ausgabegeraet == geraetdrucker) {
-        z.letzterendpunkt = {x2, y2};
+        abbildung.letzterendpunkt = {x2, y2};
         int px1 = 0, py1 = 0, px2 = 0, py2 = 0;
         if (z.ausgabegeraet == geraetbildschirm) {
             px1 = bildschirmpixelx(x1);
@@ -191,7 +193,7 @@ void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, dou
             return;
         }
         linie(px1, py1, px2, py2);
-        if (z.weissmodus && z.ausgabegeraet == geraetbildschirm) {
+        if (stiftzustand.weissmodus && z.ausgabegeraet == geraetbildschirm) {
             zeichenmodus(3);
             linie(px1, py1, px2, py2);
             zeichenmodus(1);
@@ -205,7 +207,7 @@ void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, dou
     if (!linieclippen(x1, x2, y1, y2, geraetrunden(xlo), geraetrunden(xhi), geraetrunden(ylo), geraetrunden(yhi))) {
         return;
     }
-    z.letzterendpunkt = {x2, y2};
+    abbildung.letzterendpunkt = {x2, y2};
     switch (z.ausgabegeraet) {
     case geraetdxf:
         if (dxfausgabe().getinit() && !clippolygon.myverbinde(x1, y1, x2, y2) && !p.nurmessenaktiv) {
@@ -219,7 +221,8 @@ void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, dou
                 e.x2 = genau->x2;
                 e.y2 = genau->y2;
             }
-            dxfausgabe().dxflinie(z.stiftfarbe, e.x1, e.y1, e.x2, e.y2, z.strichelart, z.stiftbreitemm);
+            dxfausgabe().dxflinie(stiftzustand.stiftfarbe, e.x1, e.y1, e.x2, e.y2, stiftzustand.strichelart,
+                                  stiftzustand.stiftbreitemm);
         }
         break;
     case geraetcad:
@@ -316,7 +319,7 @@ void cadkopf(tbufstream& strom) {
 }
 
 void cadlinie(double x1, double y1, double x2, double y2) {
-    const auto& z = geraetezustand;
+    const auto& z = stiftzustand;
     if (z.glyphenstrich) {
         return;
     }
@@ -342,9 +345,9 @@ void cadlinie(double x1, double y1, double x2, double y2) {
 // ---------------------------------------------------------------- drawing-component records
 
 void dltkoordinaten(double& x, double& y) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     hundertstelumrechnen(x, y);
-    if (z.mitweltkoordinaten == schalterja && z.ausgabegeraet == geraetzeichnung) {
+    if (z.mitweltkoordinaten == schalterja && geraetezustand.ausgabegeraet == geraetzeichnung) {
         const auto& w = z.weltumrechnung;
         x = (x - w.ursprungx) * w.massstabx / 1000 + w.weltversatzx;
         y = (y - w.ursprungy) * w.massstaby / 1000 + w.weltversatzy;
@@ -352,7 +355,7 @@ void dltkoordinaten(double& x, double& y) {
 }
 
 void dltlinie(double x1, double y1, double x2, double y2) {
-    const auto& z = geraetezustand;
+    const auto& z = stiftzustand;
     if (z.glyphenstrich) {
         return;
     }
@@ -406,7 +409,7 @@ void fuellepoly(const tfillpoly& vorlage, int farbe) {
         if (plotzustand.nurmessenaktiv) {
             return;
         }
-        const auto& c = z.bildbereichclip;
+        const auto& c = abbildung.bildbereichclip;
         polygonclippen(*poly, c.xunten, c.yunten, c.xoben, c.yoben);
         cadganzzahl(4);
         cadganzzahl(0);
@@ -439,7 +442,7 @@ void fuellepoly(const tfillpoly& vorlage, int farbe) {
         dltzeile(farbtext(fuellfarbe));
         dltzeile("0 0 0 " + zahltext(0.2, 0, 0));
         dltzeile("0 0 0 " + zahltext(0.2, 0, 0));
-        dltzeile(ganzzahltext(z.strichelart, 0) + " " + zahltext(z.strichellaenge, 0, 0));
+        dltzeile(ganzzahltext(stiftzustand.strichelart, 0) + " " + zahltext(stiftzustand.strichellaenge, 0, 0));
         dltzeile("5 0 6 " + zahltext(20.0, 0, 0) + " a");
         dltzeile("0 0 " + zahltext(5.0, 0, 0) + " " + zahltext(2.0, 0, 0) + " " + zahltext(0.0, 0, 0));
         dltzeile(ganzzahltext(n, 0));
@@ -479,10 +482,10 @@ void fuellepoly(const tfillpoly& vorlage, int farbe) {
         }
         nullstiftwaehlen();
         if (z.aktuellerdc != nullptr) {
-            z.aktuellerdc->polygon(punkte, z.weissmodus ? rcolor_ext{255, 255, 255} : fuellfarbe);
+            z.aktuellerdc->polygon(punkte, stiftzustand.weissmodus ? rcolor_ext{255, 255, 255} : fuellfarbe);
         }
-        const rcolor_ext s = z.stiftfarbe;
-        setzestiftdirekt(s.r, s.g, s.b, z.stiftbreitemm);
+        const rcolor_ext s = stiftzustand.stiftfarbe;
+        setzestiftdirekt(s.r, s.g, s.b, stiftzustand.stiftbreitemm);
         break;
     }
     default: break;

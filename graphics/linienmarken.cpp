@@ -3,8 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "base/abbildung.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
+#include "base/stift.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
 #include "graphics/schraff.h"
@@ -63,7 +65,7 @@ void joinmitpfeil(double x, double y, double laenge, double breite, bool umriss,
     addpoly(*poly, x - a, y - bb);
     addpoly(*poly, x - c, y - d);
     addpoly(*poly, x, y);
-    rcolor_ext& eins = geraetezustand.farbtabelle[0];
+    rcolor_ext& eins = stiftzustand.farbtabelle[0];
     const rcolor_ext alt = eins;
     eins = {r, g, b};
     fuellepoly(*poly, 1);
@@ -99,8 +101,8 @@ void endstriche(double x1, double y1, double x2, double y2, double a) {
 }
 
 void griffquadrat(int breite, int anzahl, double x, double y) {
-    const auto& z = geraetezustand;
-    if (z.ausgabegeraet != geraetbildschirm) {
+    const auto& z = abbildung;
+    if (geraetezustand.ausgabegeraet != geraetbildschirm) {
         return;
     }
     const long double gx = geraetx(x), gy = geraety(y);

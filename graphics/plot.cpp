@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/schrift.h"
+#include "base/stift.h"
 #include "graphics/geraete.h"
 #include "graphics/text.h"
 #include "platform/zeichenflaeche.h"
@@ -30,11 +32,11 @@ bool protokollfern(long double v) {
 // Picture-space x or y of one corner as view pixels (screen rule on every
 // device but the printer).
 int bildschirmx(double x) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     return bildschirmpixelx(x * z.druckeraspekt * z.blattfaktor * bildschirmeinheiten);
 }
 int bildschirmy(double y) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     return bildschirmpixely(y * z.blattfaktor * bildschirmeinheiten);
 }
 
@@ -46,7 +48,7 @@ struct rfensterergebnis {
 
 // Steps 2, 4, 5 and 6 shared by pspace and cspace.
 rfensterergebnis fensterberechnen(double x1, double x2, double y1, double y2) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     rfensterergebnis e;
     const double ge = z.geraeteeinheiten;
     e.bereich = {x1 * z.druckeraspekt * ge, y1 * ge, x2 * z.druckeraspekt * ge, y2 * ge};
@@ -54,7 +56,7 @@ rfensterergebnis fensterberechnen(double x1, double x2, double y1, double y2) {
               std::min(e.bereich.y1, e.bereich.y2), std::max(e.bereich.y1, e.bereich.y2)};
     int links = 0, oben = 0, rechts = 0, unten = 0;
     int breitegrenze = 0, hoehegrenze = 0;
-    if (z.ausgabegeraet == geraetdrucker) {
+    if (geraetezustand.ausgabegeraet == geraetdrucker) {
         links = geraetrunden(e.bereich.x1) - z.druckversatzx - 1;
         oben = z.druckerpixely + z.druckversatzy - geraetrunden(e.bereich.y2) - 1;
         rechts = geraetrunden(e.bereich.x2) - z.druckversatzx + 1;
@@ -66,8 +68,8 @@ rfensterergebnis fensterberechnen(double x1, double x2, double y1, double y2) {
         oben = bildschirmy(y2);
         rechts = bildschirmx(x2);
         unten = bildschirmy(y1);
-        breitegrenze = z.clientbereich.breite;
-        hoehegrenze = z.clientbereich.hoehe;
+        breitegrenze = geraetezustand.clientbereich.breite;
+        hoehegrenze = geraetezustand.clientbereich.hoehe;
     }
     links = std::clamp(links, 0, std::max(breitegrenze, 0));
     rechts = std::clamp(rechts, 0, std::max(breitegrenze, 0));
@@ -78,7 +80,7 @@ rfensterergebnis fensterberechnen(double x1, double x2, double y1, double y2) {
 }
 
 bool zeichenbereichliegtinnen() {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto& c = z.zeichenbereichpixel;
     const auto& b = z.bildbereichpixel;
     return c.links >= b.links && c.links + c.breite <= b.links + b.breite && c.oben >= b.oben &&
@@ -86,7 +88,7 @@ bool zeichenbereichliegtinnen() {
 }
 
 void abbilden(double xmin, double xmax, double ymin, double ymax) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     plotzustand.gespeichertmap = {xmin, xmax, ymin, ymax};
     if (z.achsenartx == 1 && xmin <= 0) {
         xmin = 1e-9;
@@ -118,9 +120,9 @@ constexpr rstrichstueck gepunktet[] = {{0.1, true}, {0.5, false}};
 double strichelfaktor() {
     auto& p = plotzustand;
     std::span<const rstrichstueck> muster = gepunktet;
-    if (geraetezustand.strichelart == 1) {
+    if (stiftzustand.strichelart == 1) {
         muster = gestrichelt;
-    } else if (geraetezustand.strichelart == 2) {
+    } else if (stiftzustand.strichelart == 2) {
         muster = strichpunkt;
     }
     const rstrichstueck& s = muster[static_cast<std::size_t>(p.strichphase) % muster.size()];
@@ -132,10 +134,10 @@ double strichelfaktor() {
 void segmentmitstrichen(int x1, int y1, int x2, int y2, bool mehrfachaufdateien,
                         const rgenaueenden* genau = nullptr) {
     const auto& z = geraetezustand;
-    const auto& c = z.bildbereichclip;
+    const auto& c = abbildung.bildbereichclip;
     segmentausgeben(x1, x2, y1, y2, c.xunten, c.xoben, c.yunten, c.yoben, genau);
     const bool dateigeraet = z.ausgabegeraet == geraetcad || z.ausgabegeraet == geraetzeichnung;
-    if (z.strichanzahl > 1 && (mehrfachaufdateien || !dateigeraet)) {
+    if (stiftzustand.strichanzahl > 1 && (mehrfachaufdateien || !dateigeraet)) {
         mehrfachstrich(x1, y1, x2, y2);
     }
 }
@@ -145,13 +147,13 @@ void segmentmitstrichen(int x1, int y1, int x2, int y2, bool mehrfachaufdateien,
 // ---------------------------------------------------------------- device and sheet
 
 void grinit(const std::string& dateiname, int geraet, bool fett, double bezugshoehe, double blattfaktor) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     auto& p = plotzustand;
     if (!p.standardgeladen) {
         textslotsstarten();
         p.standardgeladen = true;
     }
-    z.ausgabegeraet = geraet;
+    geraetezustand.ausgabegeraet = geraet;
     textzustand.texthintergrundweiss = schalternein;
     p.ohneclippolygon = true;
     p.nurmessenaktiv = false;
@@ -160,13 +162,13 @@ void grinit(const std::string& dateiname, int geraet, bool fett, double bezugsho
         z.textfaktor = 1.0;
     }
     if ((geraet == geraetbildschirm || geraet == geraetcad || geraet == geraetdrucker || geraet == geraetzeichnung) &&
-        z.aktuellerdc != nullptr) {
-        z.aktuellerdc->hintergrunddeckend(true);
+        geraetezustand.aktuellerdc != nullptr) {
+        geraetezustand.aktuellerdc->hintergrunddeckend(true);
     }
     if (geraet != geraetdrucker) {
         z.druckeraspekt = 1.0;
     }
-    z.ausgabedateiname = dateiname;
+    geraetezustand.ausgabedateiname = dateiname;
     p.fettschrift = fett;
     z.bezugshoehe = bezugshoehe;
     z.blattfaktor = blattfaktor;
@@ -174,15 +176,15 @@ void grinit(const std::string& dateiname, int geraet, bool fett, double bezugsho
     z.achsenarty = 0;
     if (auto& slot0 = schriftzustand.zeichensaetze[0]; slot0) {
         schriftwaehlen(0, slot0->charname, -1, -1);
-        if (z.aktuellerdc != nullptr && schriftzustand.schriftslots[0]) {
-            z.aktuellerdc->schrift(*schriftzustand.schriftslots[0]);
+        if (geraetezustand.aktuellerdc != nullptr && schriftzustand.schriftslots[0]) {
+            geraetezustand.aktuellerdc->schrift(*schriftzustand.schriftslots[0]);
         }
     }
     geraetvorbereiten();
     setstrichelung(0, 5.0);
     setweissmodus(false);
     zeichenmodus(1);
-    z.glyphenstrich = false;
+    stiftzustand.glyphenstrich = false;
     z.bildschirmverhaeltnis = z.blattfaktor * bildschirmeinheiten / z.geraeteeinheiten;
     z.einheitenjepixelgrinit = z.einheitenjepixelzoom;
     z.pixeljeeinheit = 1 / z.einheitenjepixelzoom;
@@ -203,10 +205,10 @@ void grinit(const std::string& dateiname, int geraet, bool fett, double bezugsho
 }
 
 void geraetvorbereiten() {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     z.druckversatzx = 0;
     z.druckversatzy = 0;
-    switch (z.ausgabegeraet) {
+    switch (geraetezustand.ausgabegeraet) {
     case geraetbildschirm:
         z.geraeteeinheiten = geraetrunden(z.blattfaktor * bildschirmeinheiten);
         break;
@@ -219,15 +221,15 @@ void geraetvorbereiten() {
     case geraetcad:
         z.geraeteeinheiten = geraetrunden(z.blattfaktor * bildschirmeinheiten);
         mauszeigersetzen(1);
-        if (!z.cadstromoffen) {
-            z.cadstromoffen = true;
-            z.cadstrom = std::make_unique<tbufstream>(z.ausgabedateiname, stanlegen, 1024);
-            if (z.cadstrom->status != stok) {
-                grafikmeldung("Fehler", "Datei " + z.ausgabedateiname + "|kann nicht geöffnet werden !|");
+        if (!geraetezustand.cadstromoffen) {
+            geraetezustand.cadstromoffen = true;
+            geraetezustand.cadstrom = std::make_unique<tbufstream>(geraetezustand.ausgabedateiname, stanlegen, 1024);
+            if (geraetezustand.cadstrom->status != stok) {
+                grafikmeldung("Fehler", "Datei " + geraetezustand.ausgabedateiname + "|kann nicht geöffnet werden !|");
             } else {
-                cadkopf(*z.cadstrom);
+                cadkopf(*geraetezustand.cadstrom);
                 for (int i = 0; i < 4; ++i) {
-                    z.cadstrom->doubwrite(-1.0);
+                    geraetezustand.cadstrom->doubwrite(-1.0);
                 }
                 mauszeigersetzen(0);
             }
@@ -261,7 +263,7 @@ void geraetvorbereiten() {
 // ---------------------------------------------------------------- windows
 
 bool pspace(double x1, double x2, double y1, double y2) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     plotzustand.gespeichertpspace = {x1, x2, y1, y2};
     const rfensterergebnis e = fensterberechnen(x1, x2, y1, y2);
     z.bildbereich = e.bereich;
@@ -280,7 +282,7 @@ bool pspace(double x1, double x2, double y1, double y2) {
 }
 
 bool cspace(double x1, double x2, double y1, double y2) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     plotzustand.gespeichertcspace = {x1, x2, y1, y2};
     const rfensterergebnis e = fensterberechnen(x1, x2, y1, y2);
     z.zeichenbereich = e.bereich;
@@ -290,9 +292,9 @@ bool cspace(double x1, double x2, double y1, double y2) {
     if (r.oben > r.unten) {
         std::swap(r.oben, r.unten);
     }
-    if (z.metadateiausgabe) {
+    if (geraetezustand.metadateiausgabe) {
         r.links = 0;
-        r.rechts = geraetrunden(z.clientbereich.breite * z.metabreitenfaktor);
+        r.rechts = geraetrunden(geraetezustand.clientbereich.breite * geraetezustand.metabreitenfaktor);
     }
     z.zeichenbereichrechteck = r;
     z.zeichenbereichinnen = zeichenbereichliegtinnen();
@@ -300,14 +302,14 @@ bool cspace(double x1, double x2, double y1, double y2) {
 }
 
 void map(double xmin, double xmax, double ymin, double ymax) {
-    geraetezustand.achsenartx = 0;
-    geraetezustand.achsenarty = 0;
+    abbildung.achsenartx = 0;
+    abbildung.achsenarty = 0;
     abbilden(xmin, xmax, ymin, ymax);
 }
 
 void mapyl(double xmin, double xmax, double ymin, double ymax) {
-    geraetezustand.achsenartx = 0;
-    geraetezustand.achsenarty = 1;
+    abbildung.achsenartx = 0;
+    abbildung.achsenarty = 1;
     abbilden(xmin, xmax, ymin, ymax);
 }
 
@@ -319,7 +321,7 @@ void bildbereicherneuern() {
 
 void getmassstab(double& mx, double& my) {
     const auto& p = plotzustand;
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     mx = std::fabs((p.gespeichertmap.b - p.gespeichertmap.a) / (p.gespeichertpspace.b - p.gespeichertpspace.a) /
                    z.blattfaktor / z.bezugshoehe * 1000);
     my = std::fabs((p.gespeichertmap.d - p.gespeichertmap.c) / (p.gespeichertpspace.d - p.gespeichertpspace.c) /
@@ -327,7 +329,7 @@ void getmassstab(double& mx, double& my) {
 }
 
 long double geraetx(double& x) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto& f = z.benutzerfenster;
     if (z.achsenartx == 1) {
         if (x <= 0) {
@@ -340,7 +342,7 @@ long double geraetx(double& x) {
 }
 
 long double geraety(double& y) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto& f = z.benutzerfenster;
     if (z.achsenarty == 1) {
         if (y <= 0) {
@@ -355,7 +357,7 @@ long double geraety(double& y) {
 // ---------------------------------------------------------------- current point and lines
 
 void positn(double x, double y) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     plotzustand.strichphase = 0;
     plotzustand.strichrest = 1.0;
     plotzustand.stiftunten = true;
@@ -366,7 +368,7 @@ void positn(double x, double y) {
 }
 
 void join(double x, double y) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     auto& p = plotzustand;
     double ax = z.aktpunktx, ay = z.aktpunkty;
     const long double gx1 = geraetx(ax), gy1 = geraety(ay);
@@ -379,15 +381,15 @@ void join(double x, double y) {
         // A dash shorter than one device unit (zero, negative or not a
         // number, as files may bring) is drawn solid: its pieces would stop
         // the pattern, run backwards or be too many to draw.
-        const double u = z.geraeteeinheiten / z.bezugshoehe * z.strichellaenge;
-        if (z.strichelart == 0 || !(u >= 1.0)) {
+        const double u = z.geraeteeinheiten / z.bezugshoehe * stiftzustand.strichellaenge;
+        if (stiftzustand.strichelart == 0 || !(u >= 1.0)) {
             const rgenaueenden genau{static_cast<double>(gx1), static_cast<double>(gy1), static_cast<double>(gx2),
                                      static_cast<double>(gy2)};
             segmentmitstrichen(x1, y1, x2, y2, false, &genau);
         } else {
             // The DXF device dashes the unrounded segment, the others the
             // rounded one.
-            const bool genauedxf = z.ausgabegeraet == geraetdxf;
+            const bool genauedxf = geraetezustand.ausgabegeraet == geraetdxf;
             const double ax1 = genauedxf ? static_cast<double>(gx1) : x1;
             const double ay1 = genauedxf ? static_cast<double>(gy1) : y1;
             const double ax2 = genauedxf ? static_cast<double>(gx2) : x2;
@@ -442,7 +444,7 @@ void join(double x, double y) {
 }
 
 void aktposition(double& x, double& y) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto& f = z.benutzerfenster;
     if (z.achsenartx == 1) {
         x = static_cast<double>(std::exp(std::log(static_cast<long double>(f.xmin)) +
@@ -459,50 +461,51 @@ void aktposition(double& x, double& y) {
 }
 
 double pixelzuweltx(int pixel, int versatz, double einheitenjepixel) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto& s = plotzustand.gespeichertpspace;
     const double e1 = z.einheitenjepixel;
     const double x1 = z.blattfaktor * s.a * bildschirmeinheiten / e1;
     const double x2 = z.blattfaktor * s.b * bildschirmeinheiten / e1;
     const auto& f = z.benutzerfenster;
-    return f.xmin + (static_cast<double>(pixel + versatz - z.clientbereich.links) * einheitenjepixel / e1 - x1) *
+    const auto& c = geraetezustand.clientbereich;
+    return f.xmin + (static_cast<double>(pixel + versatz - c.links) * einheitenjepixel / e1 - x1) *
                         (f.xmax - f.xmin) / (x2 - x1);
 }
 
 double pixelzuwelty(int pixel, int versatz, double einheitenjepixel) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto& s = plotzustand.gespeichertpspace;
     const double e1 = z.einheitenjepixel;
     const double y1 = z.blattfaktor * s.c * bildschirmeinheiten / e1;
     const double y2 = z.blattfaktor * s.d * bildschirmeinheiten / e1;
     const auto& f = z.benutzerfenster;
-    return f.ymin +
-           (static_cast<double>(z.clientbereich.hoehe - pixel + versatz - z.clientbereich.oben) * einheitenjepixel / e1 -
-            y1) * (f.ymax - f.ymin) / (y2 - y1);
+    const auto& c = geraetezustand.clientbereich;
+    return f.ymin + (static_cast<double>(c.hoehe - pixel + versatz - c.oben) * einheitenjepixel / e1 - y1) *
+                        (f.ymax - f.ymin) / (y2 - y1);
 }
 
 double pixelzublattx(int pixel, double blatthoehe, double verhaeltnis) {
     const auto& z = geraetezustand;
-    return static_cast<double>(pixel + z.rollversatz.x - z.clientbereich.links) * z.einheitenjepixelzoom * blatthoehe /
-           (bildschirmeinheiten * verhaeltnis);
+    return static_cast<double>(pixel + z.rollversatz.x - z.clientbereich.links) * abbildung.einheitenjepixelzoom *
+           blatthoehe / (bildschirmeinheiten * verhaeltnis);
 }
 
 double pixelzublatty(int pixel, double blatthoehe, double verhaeltnis) {
     const auto& z = geraetezustand;
     return static_cast<double>(z.clientbereich.hoehe - pixel + z.rollversatz.y - z.clientbereich.oben) *
-           z.einheitenjepixelzoom * blatthoehe / (bildschirmeinheiten * verhaeltnis);
+           abbildung.einheitenjepixelzoom * blatthoehe / (bildschirmeinheiten * verhaeltnis);
 }
 
 void setstrichelung(int art, double laenge) {
-    geraetezustand.strichelart = art;
-    geraetezustand.strichellaenge = laenge;
+    stiftzustand.strichelart = art;
+    stiftzustand.strichellaenge = laenge;
     plotzustand.strichphase = 0;
     plotzustand.strichrest = 1.0;
     plotzustand.stiftunten = true;
 }
 
 void newpene(int n) {
-    auto& z = geraetezustand;
+    auto& z = stiftzustand;
     const rstifttype_ext* s = stifteintrag(z.aktuellerstift);
     if (s != nullptr && s->penwidth == 0) {
         z.strichanzahl = n;
@@ -517,20 +520,20 @@ void newpene(int n) {
 }
 
 void newpenbreite(float breite) {
-    auto& z = geraetezustand;
+    auto& z = stiftzustand;
     z.strichanzahl = 0;
     z.strichdicke = 0;
     setzestiftdirekt(z.stiftfarbe.r, z.stiftfarbe.g, z.stiftfarbe.b, breite);
 }
 
 void dyp_strich(double a, double b) {
-    const auto& z = geraetezustand;
-    geraetezustand.strichabstand = z.geraeteeinheiten * std::fabs(b - a) / 2 / z.blattfaktor;
+    const auto& z = abbildung;
+    stiftzustand.strichabstand = z.geraeteeinheiten * std::fabs(b - a) / 2 / z.blattfaktor;
 }
 
 void border() {
-    const auto& z = geraetezustand;
-    if (z.mitweltkoordinaten == schalterja && z.ausgabegeraet == geraetzeichnung) {
+    const auto& z = abbildung;
+    if (z.mitweltkoordinaten == schalterja && geraetezustand.ausgabegeraet == geraetzeichnung) {
         return;
     }
     const auto& b = z.bildbereich;
@@ -573,7 +576,7 @@ int strichversatz(int j) {
 }
 
 void mehrfachstrich(int x1, int y1, int x2, int y2) {
-    const auto& z = geraetezustand;
+    const auto& z = stiftzustand;
     const int n = z.strichanzahl;
     if (n <= 1) {
         return;
@@ -590,7 +593,7 @@ void mehrfachstrich(int x1, int y1, int x2, int y2) {
         ox = a / std::sqrt(1 + k * k);
         oy = k * a / std::sqrt(1 + k * k);
     }
-    const auto& c = z.bildbereichclip;
+    const auto& c = abbildung.bildbereichclip;
     auto stueck = [&](rpaar a1, rpaar a2) {
         segmentausgeben(a1.x, a2.x, a1.y, a2.y, c.xunten, c.xoben, c.yunten, c.yoben);
     };

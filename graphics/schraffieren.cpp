@@ -8,8 +8,10 @@
 #include <numbers>
 #include <string>
 
+#include "base/abbildung.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
+#include "base/stift.h"
 #include "base/zuletzt.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
@@ -149,7 +151,7 @@ std::int32_t strichzahl(const tschraffsymbol& sym) {
 }
 
 void zeichenbereichzurueck() {
-    const auto& p = geraetezustand.zeichenbereichpixel;
+    const auto& p = abbildung.zeichenbereichpixel;
     clipbereichsetzen(p.links, p.oben, p.breite, p.hoehe);
 }
 
@@ -541,7 +543,7 @@ void tschraff::bitmapschraffieren(tbildkachel& bittmapp) {
         }
     };
     kacheln();
-    if (geraetezustand.weissmodus) {
+    if (stiftzustand.weissmodus) {
         kacheln();
     }
     zeichenbereichzurueck();
@@ -592,11 +594,11 @@ void tschraff::farbfuellenmitfarbe(std::int32_t ifarbe) {
 
 // Colour 1 of the table lends its place and is given back.
 void tschraff::farbfuellen(rcolor_ext farbstift) {
-    rcolor_ext& eins = geraetezustand.farbtabelle[0];
+    rcolor_ext& eins = stiftzustand.farbtabelle[0];
     const rcolor_ext alt = eins;
     eins = farbstift;
     farbfuellungmit(1);
-    geraetezustand.farbtabelle[0] = alt;
+    stiftzustand.farbtabelle[0] = alt;
 }
 
 void tschraff::farbfuellendirekt(std::uint8_t nr, std::uint8_t ng, std::uint8_t nb) {

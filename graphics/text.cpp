@@ -7,11 +7,14 @@
 #include <new>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/bufstream.h"
 #include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
 #include "base/zahltext.h"
@@ -52,7 +55,7 @@ std::string utf8von(char32_t c) {
 }
 
 bool iststeuerzeichen(char32_t c) {
-    return c == static_cast<unsigned char>(geraetezustand.textsteuerzeichen);
+    return c == static_cast<unsigned char>(stiftzustand.textsteuerzeichen);
 }
 
 std::size_t slotindex(int n) {
@@ -80,7 +83,7 @@ rlogfont& slotlogfont(int n) {
 
 // Device units per sheet millimetre.
 double d() {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     return z.geraeteeinheiten / (z.bezugshoehe * z.blattfaktor);
 }
 
@@ -111,13 +114,13 @@ double windowsbreite(const std::vector<char32_t>& zeichen) {
 }
 
 void vorruecken(double laenge) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     z.aktgeraetx += laenge * textzustand.textcos;
     z.aktgeraety += laenge * textzustand.textsin;
 }
 
 void windowsvorschub(const std::vector<char32_t>& zeichen, double f) {
-    f *= geraetezustand.textfaktor;
+    f *= abbildung.textfaktor;
     vorruecken(breitenfaktor() * windowsbreite(zeichen) * f);
 }
 
@@ -127,7 +130,7 @@ double vektorbreite(char32_t c) {
 }
 
 void vektorvorschub(char32_t c) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     if (iststeuerzeichen(c)) {
         return;
     }
@@ -149,17 +152,17 @@ void gspacezeichen(char32_t c, double f) {
 }
 
 void zeichenbereichclippen() {
-    const auto& p = geraetezustand.zeichenbereichpixel;
+    const auto& p = abbildung.zeichenbereichpixel;
     clipbereichsetzen(p.links, p.oben, p.breite, p.hoehe);
 }
 
 void bildbereichclippen() {
-    const auto& p = geraetezustand.bildbereichpixel;
+    const auto& p = abbildung.bildbereichpixel;
     clipbereichsetzen(p.links, p.oben, p.breite, p.hoehe);
 }
 
 bool strenginnen(long double x, long double y) {
-    const auto& c = geraetezustand.zeichenbereichclip;
+    const auto& c = abbildung.zeichenbereichclip;
     return c.xunten < x && x < c.xoben && c.yunten < y && y < c.yoben;
 }
 
@@ -174,7 +177,7 @@ bool strenginnen(long double x, long double y) {
 // slanted space are wider than the space, so the start must also lie
 // within the space widened by the tolerance.
 bool vektorinnen(double rx, double ry, double vorunten, double vonoben) {
-    const auto& c = geraetezustand.zeichenbereichclip;
+    const auto& c = abbildung.zeichenbereichclip;
     const auto& t = textzustand;
     const double zh = t.zeilenhoehe;
     const double rand = std::max({vorunten, vonoben, 0.0}) * zh;
@@ -198,7 +201,7 @@ bool vektorinnen(double rx, double ry, double vorunten, double vonoben) {
 
 // ".cad" text record; characters beyond one byte are written as "?".
 void cadtext(int rx, int ry, const std::vector<char32_t>& zeichen) {
-    const auto& z = geraetezustand;
+    const auto& z = stiftzustand;
     cadganzzahl(7);
     cadganzzahl(0);
     cadganzzahl(static_cast<std::int32_t>(static_cast<long long>(rx) - cadversatz));
@@ -219,30 +222,30 @@ void cadtext(int rx, int ry, const std::vector<char32_t>& zeichen) {
 
 void dlttext(const std::string& text) {
     auto& z = geraetezustand;
-    double x = static_cast<double>(z.aktgeraetx), y = static_cast<double>(z.aktgeraety);
+    double x = static_cast<double>(abbildung.aktgeraetx), y = static_cast<double>(abbildung.aktgeraety);
     dltkoordinaten(x, y);
     const auto& t = textzustand;
     z.ausgabetextdatei.zeileschreiben("2");
     z.ausgabetextdatei.zeileschreiben("2");
     z.ausgabetextdatei.zeileschreiben(zahltext(x, 0, 4) + " " + zahltext(y, 0, 4) + " 0 " +
-                                      zahltext(t.zeichengroesse * 0.1, 0, 2) + " " +
-                                      ganzzahltext(t.textwinkelganz, 0) + " " + ganzzahltext(z.stiftfarbe.r, 0) + " " +
-                                      ganzzahltext(z.stiftfarbe.g, 0) + " " + ganzzahltext(z.stiftfarbe.b, 0) + " " +
-                                      ganzzahltext(t.aktslot, 0));
+                                      zahltext(t.zeichengroesse * 0.1, 0, 2) + " " + ganzzahltext(t.textwinkelganz, 0) +
+                                      " " + ganzzahltext(stiftzustand.stiftfarbe.r, 0) + " " +
+                                      ganzzahltext(stiftzustand.stiftfarbe.g, 0) + " " +
+                                      ganzzahltext(stiftzustand.stiftfarbe.b, 0) + " " + ganzzahltext(t.aktslot, 0));
     z.ausgabetextdatei.zeileschreiben(text);
     z.ausgabetextdatei.zeileschreiben("1");
     dateifehlerpruefen();
 }
 
 void dxftext(const std::string& text) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     dxfausgabe().dxftexte(static_cast<double>(z.aktgeraetx), static_cast<double>(z.aktgeraety), text,
-                          windowsschriftname(), z.stiftfarbe, textzustand.zeichengroesse * 0.1 / z.blattfaktor,
-                          textzustand.textwinkel);
+                          windowsschriftname(), stiftzustand.stiftfarbe,
+                          textzustand.zeichengroesse * 0.1 / z.blattfaktor, textzustand.textwinkel);
 }
 
 void glyphezeichnen(char32_t ch, long double gx, long double gy) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto& t = textzustand;
     const rglyphe& g = aktsatz().c[windows1252(ch)];
     const double rx = std::nearbyint(static_cast<double>(gx));
@@ -279,33 +282,33 @@ void typenc(char32_t ch) {
     auto& z = geraetezustand;
     auto& t = textzustand;
     const auto& p = plotzustand;
-    if (!(std::fabs(static_cast<double>(z.aktgeraetx)) < 2147483647.0) ||
-        !(std::fabs(static_cast<double>(z.aktgeraety)) < 2147483647.0) || !(t.zeichengroesse > 0)) {
+    if (!(std::fabs(static_cast<double>(abbildung.aktgeraetx)) < 2147483647.0) ||
+        !(std::fabs(static_cast<double>(abbildung.aktgeraety)) < 2147483647.0) || !(t.zeichengroesse > 0)) {
         return;
     }
     if (p.nurmessenaktiv) {
         gspacezeichen(ch, 1.0);
         return;
     }
-    const int rx = geraetrunden(static_cast<double>(z.aktgeraetx));
-    const int ry = geraetrunden(static_cast<double>(z.aktgeraety));
+    const int rx = geraetrunden(static_cast<double>(abbildung.aktgeraetx));
+    const int ry = geraetrunden(static_cast<double>(abbildung.aktgeraety));
     const bool windows = windowszweig();
     if (windows && (z.ausgabegeraet == geraetbildschirm || z.ausgabegeraet == geraetdrucker)) {
         if (strenginnen(rx, ry)) {
             int px = 0, py = 0;
             if (z.ausgabegeraet == geraetbildschirm) {
-                px = bildschirmpixelx(rx * z.bildschirmverhaeltnis);
-                py = bildschirmpixely(ry * z.bildschirmverhaeltnis);
+                px = bildschirmpixelx(rx * abbildung.bildschirmverhaeltnis);
+                py = bildschirmpixely(ry * abbildung.bildschirmverhaeltnis);
             } else {
-                px = rx - z.druckversatzx;
-                py = z.druckerpixely - ry + z.druckversatzy - 1;
+                px = rx - abbildung.druckversatzx;
+                py = abbildung.druckerpixely - ry + abbildung.druckversatzy - 1;
             }
-            const bool geclippt = p.ohneclippolygon && !z.zeichenbereichinnen;
+            const bool geclippt = p.ohneclippolygon && !abbildung.zeichenbereichinnen;
             if (geclippt) {
                 zeichenbereichclippen();
             }
             const bool hintergrundfarbig = z.ausgabegeraet == geraetbildschirm && !z.metadateiausgabe &&
-                                           (z.weissmodus || z.rastermodus == 3) && z.aktuellerdc != nullptr;
+                                           (stiftzustand.weissmodus || z.rastermodus == 3) && z.aktuellerdc != nullptr;
             if (hintergrundfarbig) {
                 z.aktuellerdc->textfarbe(z.aktuellerdc->hintergrundfarbe());
             }
@@ -320,7 +323,7 @@ void typenc(char32_t ch) {
                 zeichen = "_";
             }
             if (z.aktuellerdc != nullptr) {
-                const rrechteck& r = z.zeichenbereichrechteck;
+                const rrechteck& r = abbildung.zeichenbereichrechteck;
                 if (!z.metadateiausgabe) {
                     z.aktuellerdc->text(px, py, zeichen, &r);
                 } else if (px >= r.links && px <= r.rechts && py >= r.oben && py <= r.unten) {
@@ -328,7 +331,7 @@ void typenc(char32_t ch) {
                 }
             }
             if (hintergrundfarbig) {
-                z.aktuellerdc->textfarbe(z.stiftfarbe);
+                z.aktuellerdc->textfarbe(stiftzustand.stiftfarbe);
             }
             if (geclippt) {
                 bildbereichclippen();
@@ -339,7 +342,8 @@ void typenc(char32_t ch) {
         }
         return;
     }
-    const bool innen = windows ? strenginnen(z.aktgeraetx, z.aktgeraety) : vektorinnen(rx, ry, 0.5, 1.0);
+    const bool innen =
+        windows ? strenginnen(abbildung.aktgeraetx, abbildung.aktgeraety) : vektorinnen(rx, ry, 0.5, 1.0);
     if (!innen) {
         if (windows) {
             if (!iststeuerzeichen(ch)) {
@@ -355,14 +359,14 @@ void typenc(char32_t ch) {
         zeichenbereichclippen();
     }
     auto ende = [&]() {
-        z.glyphenstrich = false;
+        stiftzustand.glyphenstrich = false;
         if (geclippt) {
             bildbereichclippen();
         }
     };
     const bool imclip = clippolygon.clippunktistdrin(rx, ry);
     if (z.ausgabegeraet == geraetcad || z.ausgabegeraet == geraetzeichnung) {
-        z.glyphenstrich = true;
+        stiftzustand.glyphenstrich = true;
         if (!p.nurmessenaktiv && imclip) {
             if (z.ausgabegeraet == geraetcad) {
                 cadtext(rx, ry, {ch});
@@ -387,14 +391,14 @@ void typenc(char32_t ch) {
         ende();
         return;
     }
-    glyphezeichnen(ch, z.aktgeraetx, z.aktgeraety);
-    if (p.fettschrift && z.strichanzahl >= 2) {
-        for (int j = 2; j <= z.strichanzahl; ++j) {
-            const double v = strichversatz(j) * 0.00070711 * z.strichabstand;
+    glyphezeichnen(ch, abbildung.aktgeraetx, abbildung.aktgeraety);
+    if (p.fettschrift && stiftzustand.strichanzahl >= 2) {
+        for (int j = 2; j <= stiftzustand.strichanzahl; ++j) {
+            const double v = strichversatz(j) * 0.00070711 * stiftzustand.strichabstand;
             if (z.ausgabegeraet == geraetcad) {
-                z.glyphenstrich = true;
+                stiftzustand.glyphenstrich = true;
             }
-            glyphezeichnen(ch, z.aktgeraetx + v, z.aktgeraety + v);
+            glyphezeichnen(ch, abbildung.aktgeraetx + v, abbildung.aktgeraety + v);
         }
     }
     ende();
@@ -414,7 +418,7 @@ void textslotsstarten() {
     }
     slotsatz(0).artset = 1;
     textzustand.aktslot = 0;
-    if (!zeichensatzladen(true, slotsatz(1), geraetezustand.programmordner + "STANDARD.STZ")) {
+    if (!zeichensatzladen(true, slotsatz(1), programminfo.programmordner + "STANDARD.STZ")) {
         notausgang();
     }
     slotsatz(0).charsetgeladen = true;
@@ -505,9 +509,9 @@ void ctrmag(double x) {
         if (!(x == t.zeichengroesse && lf.lfEscapement == escapement)) {
             double h = 0.1 * x * schriftzustand.hoehenfaktor[slotindex(n)] * f * d();
             if (z.ausgabegeraet == geraetbildschirm) {
-                h /= z.einheitenjepixelgrinit;
+                h /= abbildung.einheitenjepixelgrinit;
             } else {
-                h *= z.textfaktor;
+                h *= abbildung.textfaktor;
             }
             if (z.ausgabegeraet == geraetzeichnung) {
                 double mx = 0, my = 0;
@@ -590,17 +594,17 @@ bool choosecharset(int n) {
 }
 
 void setweissmodus(bool b) {
-    geraetezustand.weissmodus = b;
+    stiftzustand.weissmodus = b;
 }
 
 // ---------------------------------------------------------------- texts
 
 void typecs(std::string_view eingabe, int direkt) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     const auto& p = plotzustand;
     const std::string s = direkt == 0 ? uebersetze(eingabe, 5, 1) : std::string(eingabe);
     const std::vector<char32_t> zeichen = zeichenvon(s);
-    const int g = z.ausgabegeraet;
+    const int g = geraetezustand.ausgabegeraet;
     const bool windows = windowszweig();
     if (g == geraetcad || g == geraetzeichnung || (g == geraetdxf && windows)) {
         const int rx = geraetrunden(static_cast<double>(z.aktgeraetx));
@@ -702,7 +706,7 @@ void textkasten(const std::string& s, double unten, double oben, double randvor,
         addpoly(*poly, px[i], py[i]);
     }
     addpoly(*poly, px[0], py[0]);
-    rcolor_ext& eins = geraetezustand.farbtabelle[0];
+    rcolor_ext& eins = stiftzustand.farbtabelle[0];
     const rcolor_ext alt = eins;
     eins = {255, 255, 255};
     fuellepoly(*poly, 1);
@@ -822,7 +826,7 @@ void gspaceformattext(std::string_view s, double f) {
 }
 
 void linefd(double n) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     const auto& t = textzustand;
     n *= z.textfaktor;
     double schritt = t.zeilenhoehe;
@@ -838,7 +842,7 @@ void linefdhalb(double n) {
 }
 
 void textbreiteermitteln(std::string_view s, double& w) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto& t = textzustand;
     const std::vector<char32_t> zeichen = zeichenvon(s);
     w = 0;

@@ -10,6 +10,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"

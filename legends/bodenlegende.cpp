@@ -12,6 +12,7 @@
 #include "base/geometrie.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/plot.h"

@@ -5,6 +5,7 @@
 
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "graphics/formattext.h"
 #include "graphics/geraete.h"

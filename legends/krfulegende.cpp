@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/abbildung.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -57,7 +59,7 @@ void xerweitern(double& a, double& b) {
 
 // The device height of n lines of the current text size.
 double zeilengeraet(double n) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     const long double x = z.aktgeraetx, y = z.aktgeraety;
     linefd(n);
     const double d = static_cast<double>(y - z.aktgeraety);
@@ -220,7 +222,7 @@ void tkrfulegende::paint() {
     }
     const rspacewerte bild = plotzustand.gespeichertpspace, zeichen = plotzustand.gespeichertcspace,
                       welt = plotzustand.gespeichertmap;
-    const int achsex = geraetezustand.achsenartx, achsey = geraetezustand.achsenarty;
+    const int achsex = abbildung.achsenartx, achsey = abbildung.achsenarty;
     try {
         const double h = myblatthoehe;
         kastenzeichnen(rmaguebe);

@@ -8,6 +8,7 @@
 #include "base/dialogs/farben.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/abbildung.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
 #include "base/zahltext.h"
@@ -28,7 +29,7 @@ constexpr double mindestmass = 25;
 int pixelx(double x) {
     const auto& z = geraetezustand;
     const auto& p = plan;
-    return geraetrunden(x * bildschirmeinheiten * p.blattfaktor / (z.einheitenjepixelzoom * p.blatthoehe) -
+    return geraetrunden(x * bildschirmeinheiten * p.blattfaktor / (abbildung.einheitenjepixelzoom * p.blatthoehe) -
                         z.rollversatz.x + z.clientbereich.links);
 }
 
@@ -36,7 +37,7 @@ int pixely(double y) {
     const auto& z = geraetezustand;
     const auto& p = plan;
     return geraetrunden(z.clientbereich.hoehe + z.rollversatz.y - z.clientbereich.oben -
-                        y * bildschirmeinheiten * p.blattfaktor / (z.einheitenjepixelzoom * p.blatthoehe));
+                        y * bildschirmeinheiten * p.blattfaktor / (abbildung.einheitenjepixelzoom * p.blatthoehe));
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ void tverschieb::calcxppyppinmillimeter() {
     xmb = xp2 * h;
     yma = 0;
     ymb = h;
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const double jepixel = z.einheitenjepixel > 0 ? z.einheitenjepixel : 1.0;
     const double faktor = p.blattfaktor * bildschirmeinheiten / jepixel;
     xpp1 = xpa * faktor;

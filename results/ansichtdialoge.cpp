@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/abbildung.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
@@ -228,7 +229,7 @@ bool zoomdialog() {
     }
     ansicht.bildzoom = neu;
     auto& z = geraetezustand;
-    z.einheitenjepixelzoom = z.einheitenjepixel / ansicht.bildzoom;
+    abbildung.einheitenjepixelzoom = abbildung.einheitenjepixel / ansicht.bildzoom;
     z.rollversatz = {0, 0};
     z.ansichtversatz = {0, 0};
     z.rollposition = {0, 0};
@@ -268,8 +269,8 @@ bool mausrad(int delta, int x, int y) {
             ergebnisumgebung->zeichnunggroessevorher(r - l, o - u);
         }
         const auto& z = geraetezustand;
-        const double ux = pixelzuweltx(x, z.rollversatz.x, z.einheitenjepixelzoom);
-        const double uy = pixelzuwelty(y, z.rollversatz.y, z.einheitenjepixelzoom);
+        const double ux = pixelzuweltx(x, z.rollversatz.x, abbildung.einheitenjepixelzoom);
+        const double uy = pixelzuwelty(y, z.rollversatz.y, abbildung.einheitenjepixelzoom);
         const double fak = delta > 0 ? 0.9 : 1 / 0.9;
         l = ux - (ux - l) * fak;
         r = ux + (r - ux) * fak;

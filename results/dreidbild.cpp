@@ -10,6 +10,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/formen.h"
@@ -734,7 +735,7 @@ void t3d::wandzeichnen(std::int32_t f) {
         xx[k] = ex[q];
         yy[k] = ey[q];
     }
-    auto& eintrag = geraetezustand.farbtabelle[0];
+    auto& eintrag = stiftzustand.farbtabelle[0];
     const rcolor_ext vorher = eintrag;
     eintrag = {rotrect, gruenrect, blaurect};
     farbfuellung(3, 1);
@@ -755,7 +756,7 @@ void t3d::flaechezeichnen(std::int32_t f, int n, const double hsv1[3], const dou
         if (startmitblau == schalterja) {
             t = std::clamp(1 - t, 0.0, 1.0);
         }
-        rcolor_ext& eintrag = geraetezustand.farbtabelle[0];
+        rcolor_ext& eintrag = stiftzustand.farbtabelle[0];
         hsvzurgb(eintrag.r, eintrag.g, eintrag.b, hsv2[0] + t * (hsv1[0] - hsv2[0]), hsv2[1] + t * (hsv1[1] - hsv2[1]),
                  hsv2[2] + t * (hsv1[2] - hsv2[2]));
     }
@@ -780,7 +781,7 @@ bool t3d::zeichnen() {
         bandgrenzen(n);
         farbverlauf(startmitblau == schalterja, rot1, gruen1, blau1, rot2, gruen2, blau2, n);
     } else {
-        geraetezustand.farbtabelle[0] = {255, 255, 255};
+        stiftzustand.farbtabelle[0] = {255, 255, 255};
     }
     if (auto* s = stifteintrag(1)) {
         s->r = s->g = s->b = 0;

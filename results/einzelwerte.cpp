@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/abbildung.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
@@ -57,8 +58,8 @@ bool einzelwertklick(int tasten, int x, int y) {
         planzeichnungsinit(false);
     }
     const auto& z = geraetezustand;
-    const double wx = pixelzuweltx(x, z.rollversatz.x, z.einheitenjepixelzoom);
-    const double wy = pixelzuwelty(y, z.rollversatz.y, z.einheitenjepixelzoom);
+    const double wx = pixelzuweltx(x, z.rollversatz.x, abbildung.einheitenjepixelzoom);
+    const double wy = pixelzuwelty(y, z.rollversatz.y, abbildung.einheitenjepixelzoom);
     auto& e = einzelwerte;
     if (x != e.einzelwertpositionx || y != e.einzelwertpositiony) {
         ergebnisumgebung->statustext(2, " x = " + zahltext(wx, 10, 2) + "  y = " + zahltext(wy, 10, 2) + "   ");

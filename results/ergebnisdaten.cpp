@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "base/geraet.h"
+#include "base/stift.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
 #include "results/zeitschritte.h"

@@ -4,6 +4,7 @@
 
 #include "base/dialogs/farben.h"
 #include "base/geraet.h"
+#include "base/stift.h"
 #include "base/zuletzt.h"
 #include "graphics/formen.h"
 #include "graphics/geraete.h"
@@ -202,7 +203,7 @@ rcolor_ext tnetz::getbodenfarbe(std::int32_t iel) {
 }
 
 void tnetz::dreieckfuellen(std::int32_t iel, rcolor_ext farbe) {
-    auto& eintrag = geraetezustand.farbtabelle[farbanzahl - 1];
+    auto& eintrag = stiftzustand.farbtabelle[farbanzahl - 1];
     const rcolor_ext alt = eintrag;
     eintrag = farbe;
     for (int k = 1; k <= 3; ++k) {

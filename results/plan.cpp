@@ -4,9 +4,11 @@
 #include <limits>
 #include <memory>
 
+#include "base/abbildung.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/geraete.h"
@@ -71,7 +73,7 @@ void planzeichnungsinit(bool rahmen) {
     }
     map(p.xm1, p.xm2, p.ym1, p.ym2);
     getmassstab(p.massstabx, p.massstaby);
-    auto& w = geraetezustand.weltumrechnung;
+    auto& w = abbildung.weltumrechnung;
     w.massstabx = p.massstabx;
     w.massstaby = p.massstaby;
     w.weltversatzx = p.xm1;
@@ -188,7 +190,7 @@ void bodenfarbenzeichnen(bool ohnekanten) {
         ergebnisumgebung->bodenfarbeninit();
         auto puffer = std::make_unique<tfillpoly>();   // one buffer for the whole fill
         tfillpoly& poly = *puffer;
-        auto& eintrag = geraetezustand.farbtabelle[farbanzahl - 1];
+        auto& eintrag = stiftzustand.farbtabelle[farbanzahl - 1];
         for (std::int32_t e = 1; e <= d.kel; ++e) {
             if (abbruchpruefen(e) && rechtemaustasteabbruch()) {
                 return;

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/textcodec.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
@@ -552,7 +552,7 @@ bool tabellelesen(rlesen& k, bool stifte) {
     if (!k.f.ganz(n) || n < 0 || n > farbanzahl) {
         return false;
     }
-    auto& g = geraetezustand;
+    auto& g = stiftzustand;
     for (std::int32_t i = 0; i < n; ++i) {
         std::string_view z;
         if (!k.f.zeile(z)) {
@@ -589,14 +589,14 @@ bool farbenlesen(rlesen& k) { return tabellelesen(k, false); }
 bool stiftelesentabelle(rlesen& k) { return tabellelesen(k, true); }
 void farbenschreiben(tzeilenschreiber& f) {
     f.ganz(farbanzahl);
-    for (const auto& c : geraetezustand.farbtabelle) {
+    for (const auto& c : stiftzustand.farbtabelle) {
         f.zeile(ganz(c.r) + " " + ganz(c.g) + " " + ganz(c.b));
     }
 }
 void stiftetabelleschreiben(tzeilenschreiber& f) {
     f.ganz(farbanzahl);
     for (std::size_t i = 0; i < farbanzahl; ++i) {
-        const auto& s = geraetezustand.stifttabelle[i];
+        const auto& s = stiftzustand.stifttabelle[i];
         const std::string b = standardrealtext(static_cast<double>(s.penwidth));
         f.zeile(b + " " + ganz(s.r) + " " + ganz(s.g) + " " + ganz(s.b) + " " + b);
     }

@@ -6,6 +6,7 @@
 #include "base/dialogs/menue.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/zahltext.h"
@@ -441,7 +442,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case speichern: speichernbefehl(false); return;
     case speichernunter: speichernbefehl(true); return;
     case systeminfo: systeminfobefehl(); return;
-    case hilfe: hilfeoeffnen(geraetezustand.ansichtfenster, geraetezustand.programmname, "", false, 0); return;
+    case hilfe: hilfeoeffnen(geraetezustand.ansichtfenster, programminfo.programmname, "", false, 0); return;
     case support: supportportaloeffnen(); return;
     case homepage: homepageoeffnen(); return;
     case netz:
@@ -583,7 +584,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case mehrfachdrucken:
         if (blattobjekte.mehrfachdrucker) {
             (void)blattobjekte.mehrfachdrucker->editmulti(bildzeichnen, plan.planausgabegeraet,
-                                                          geraetezustand.programmname + "MULTIPRINT",
+                                                          programminfo.programmname + "MULTIPRINT",
                                                           ergebnisdaten.ergebnisdateiname);
         }
         return;

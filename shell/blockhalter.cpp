@@ -4,7 +4,6 @@
 #include <span>
 
 #include "base/dialogs/farben.h"
-#include "base/geraet.h"
 #include "base/schrift.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"

@@ -5,6 +5,7 @@
 #include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/zuletzt.h"
 #include "drawing/editor/zeichnung.h"
@@ -269,7 +270,7 @@ void tshellauswertungsumgebung::zeitgraphumfeld(rzeitgraphumfeld& u) {
     u.hauptblock = blocktext(haupt.zeichnung());
     {
         // An empty drawing of its own writes the empty blocks.
-        tdrwlet leer(geraetezustand.programmname, geraetezustand.hauptfenster, 3);
+        tdrwlet leer(programminfo.programmname, geraetezustand.hauptfenster, 3);
         tzeilenschreiber f;
         leer.save(f, false, true);
         u.leerblock = f.nehmen();

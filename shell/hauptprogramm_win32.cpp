@@ -4,6 +4,7 @@
 
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "base/zielwahl.h"
 #include "base/zuletzt_win32.h"
@@ -111,14 +112,14 @@ LRESULT rahmenerzeugen(HWND w) {
     geraetezustand.hauptfenster = fensterid(w);
     zwischenablagefuerrahmen(fensterid(w));
     betrachterbeitreten(w);
-    geraetezustand.programmname = "QOR-KRUV";
+    programminfo.programmname = "QOR-KRUV";
     diensteanschliessen(fensterumgebungwin32);
     auto& t = fensterteile;
-    t.ikonenleiste = std::make_unique<tsmarty>(geraetezustand.programmname, fensterid(w), 3);
+    t.ikonenleiste = std::make_unique<tsmarty>(programminfo.programmname, fensterid(w), 3);
     t.ikonenleiste3d = std::make_unique<tsmart2>("3D", fensterid(w), 2);
     ikonenleiste = t.ikonenleiste.get();
     ikonenleiste3d = t.ikonenleiste3d.get();
-    t.bildkoordinaten = std::make_unique<tbildkord>(geraetezustand.programmname, false, "");
+    t.bildkoordinaten = std::make_unique<tbildkord>(programminfo.programmname, false, "");
     t.statuszeile = std::make_unique<tstatusbar>(fensterid(w), 4, "Kruv");
     t.statuszeile->setzebreite(1, 150);
     t.statuszeile->setzebreite(4, 60);
@@ -127,7 +128,7 @@ LRESULT rahmenerzeugen(HWND w) {
     fenster.ansicht = ansichterzeugen(w);
     geraetezustand.ansichtfenster = fensterid(fenster.ansicht);
     if (fenster.ansicht) {
-        wasistneu = std::make_unique<twasistneu>(geraetezustand.programmname, "1");
+        wasistneu = std::make_unique<twasistneu>(programminfo.programmname, "1");
         wasistneufuellen(*wasistneu);
         rollbalkensetzen(geraetezustand.ansichtfenster, 0, 1000, 1000, 1000);
     }

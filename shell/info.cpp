@@ -3,8 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "base/abbildung.h"
 #include "base/dateien.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/zuletzt.h"
 #include "drawing/editor/zeichnung.h"
@@ -64,7 +66,7 @@ void systeminfo() { programmmeldung("Info", systeminfotext(), "  OK  |", 1); }
 
 std::string fenstertitel() {
     if (programmzustand.keinedaten) {
-        return geraetezustand.programmname;
+        return programminfo.programmname;
     }
     std::string t = dateinameohneordner(ergebnisdaten.ergebnisdateiname);
     // The drawings name their default files after it; the hydrographs' keeps its own.
@@ -120,7 +122,7 @@ void escapeansicht() {
     g.rollversatz = {};
     g.rollposition = {0, 0};
     ansicht.bildzoom = 1.0;
-    g.einheitenjepixelzoom = g.einheitenjepixel / ansicht.bildzoom;
+    abbildung.einheitenjepixelzoom = abbildung.einheitenjepixel / ansicht.bildzoom;
     ansichtneuzeichnen();
     rollbalkenneu();
 }
@@ -129,7 +131,7 @@ void rollbalkenneu() {
     auto& g = geraetezustand;
     const auto& p = plan;
     rollpositionenberechnen(g.ansichtfenster, g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe,
-                            p.blattbreite, g.einheitenjepixelzoom, g.einheitenjepixel);
+                            p.blattbreite, abbildung.einheitenjepixelzoom, abbildung.einheitenjepixel);
     if (g.ansichtfenster != tfensterid{}) {
         rollbalkensetzen(g.ansichtfenster, g.rollposition.horizontal, 1000, g.rollposition.vertikal, 1000);
     }
@@ -140,10 +142,10 @@ void ansichtrollen(bool horizontal, std::uintptr_t wp) {
     const auto& p = plan;
     if (horizontal) {
         horizontalrollen(g.ansichtfenster, g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe,
-                         p.blattbreite, g.einheitenjepixelzoom, g.einheitenjepixel, wp);
+                         p.blattbreite, abbildung.einheitenjepixelzoom, abbildung.einheitenjepixel, wp);
     } else {
         vertikalrollen(g.ansichtfenster, g.rollversatz.x, g.rollversatz.y, p.bezugshoehe, p.blatthoehe, p.blattbreite,
-                       g.einheitenjepixelzoom, g.einheitenjepixel, wp);
+                       abbildung.einheitenjepixelzoom, abbildung.einheitenjepixel, wp);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/maler.h"
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -198,7 +199,7 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     // picture without one is written in sheet coordinates.
     outdxf.resetwerte();
     // The 3D views and the diagrams have no world mapping to write.
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     z.weltkoordinatenmoeglich = true;
     if (ist3dansicht() || modus() == 30 || zeitzeichnungaktiv() || schnittzeichnungaktiv()) {
         z.weltkoordinatenmoeglich = false;
@@ -275,7 +276,8 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     bloecke().ganglegende.initgrundwerte(plotname, 12, p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2,
                                          p.blattfaktor, 1.0, p.blattbreite, p.blatthoehe, p.windowsschrift);
     // The progress legend's point on the plan, not in world coordinates.
-    if (hauptzeichnungaktiv() && !(z.mitweltkoordinaten == schalterja && z.ausgabegeraet == geraetzeichnung)) {
+    if (hauptzeichnungaktiv() &&
+        !(z.mitweltkoordinaten == schalterja && geraetezustand.ausgabegeraet == geraetzeichnung)) {
         bloecke().ganglinienfortschrittlegende.knotenplot();
     }
     const auto& o = blattobjekte;

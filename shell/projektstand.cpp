@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/model/zeichensaetze.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -159,8 +159,8 @@ tprojektstand::tprojektstand(bool mitwerten) : inhalt_(std::make_unique<rinhalt>
     s.maxima = aktuellemaxima;
     s.auswertung = auswertungseinstellungen;
     s.legenden = legendeneinstellungen;
-    s.stifte = geraetezustand.stifttabelle;
-    s.farben = geraetezustand.farbtabelle;
+    s.stifte = stiftzustand.stifttabelle;
+    s.farben = stiftzustand.farbtabelle;
     s.modus = d.darstellungsmodus;
     s.isoliniengroesse = d.isoliniengroesse;
     s.sicker = d.sicker;
@@ -216,8 +216,8 @@ void tprojektstand::zurueck() {
     aktuellemaxima = s.maxima;
     auswertungseinstellungen = s.auswertung;
     legendeneinstellungen = s.legenden;
-    geraetezustand.stifttabelle = s.stifte;
-    geraetezustand.farbtabelle = s.farben;
+    stiftzustand.stifttabelle = s.stifte;
+    stiftzustand.farbtabelle = s.farben;
     d.darstellungsmodus = s.modus;
     d.isoliniengroesse = s.isoliniengroesse;
     d.sicker = s.sicker;

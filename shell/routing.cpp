@@ -1,6 +1,7 @@
 #include "shell/routing.h"
 
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/zuletzt.h"
 #include "platform/plattform.h"
@@ -61,7 +62,7 @@ bool kurzwahl(int t, bool strg) {
     } else if (t == taste::f9) {
         befehl(taktion::koordinatenneu);
     } else if (t == taste::f1) {
-        hilfeoeffnen(geraetezustand.ansichtfenster, geraetezustand.programmname, "", false, 0);
+        hilfeoeffnen(geraetezustand.ansichtfenster, programminfo.programmname, "", false, 0);
         return true;
     } else if (t == taste::f11) {
         if (blattobjekte.verschieber) {
@@ -79,7 +80,7 @@ void tastegedrueckt(int t, bool strg) {
         if (strg && t == 'O') {
             befehl(taktion::laden);
         } else if (t == taste::f1) {
-            hilfeoeffnen(geraetezustand.ansichtfenster, geraetezustand.programmname, "", false, 0);
+            hilfeoeffnen(geraetezustand.ansichtfenster, programminfo.programmname, "", false, 0);
         }
         return;
     }

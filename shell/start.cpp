@@ -5,6 +5,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
@@ -50,6 +51,7 @@ std::unique_ptr<tnew3d> hauptplot;
 rblattobjekte blattobjekte;
 rfensterteile fensterteile;
 std::vector<std::string>* startprotokoll = nullptr;
+std::string befehlszeilendatei;
 
 namespace {
 
@@ -330,7 +332,7 @@ void diensteanschliessen(tfensterumgebung& fenster) {
         "KRUV", rtabellenordner{programmverzeichnis(), aktuellesverzeichnis(), windowsverzeichnis()});
     uebersetzer->lesen("Units", 0);
     uebersetzer->autoeinstlesen();
-    registryspeicher = std::make_unique<tmyregistry>(geraetezustand.programmname, "");
+    registryspeicher = std::make_unique<tmyregistry>(programminfo.programmname, "");
     double wert = 0;
     if (registryspeicher->getwert(1, wert)) {
         programmzustand.mausradmodus = mausradmodusaus(wert);
@@ -343,6 +345,7 @@ void startzustand() {
     auto& z = programmzustand;
     d.ladedateialter = 0;
     dclstart();
+    befehlszeilelesen();
     farbewaehlenzustand.farbordner = aktuellesverzeichnis();
     // The drawing objects' unit start: it needs the program folder.
     ucollecstarten();
@@ -372,7 +375,7 @@ void startzustand() {
     plan.yp1 = 0.1;
     plan.yp2 = 0.9;
     const std::string f = aktuellesverzeichnis();
-    const std::string& p = g.programmname;
+    const std::string& p = programminfo.programmname;
     z.ergebnisdateimaske = f + "*.kvr";
     d.ergebnisdateiname = f + p + ".kvr";
     z.auswertungsdateimaske = f + "*.da3";
@@ -417,13 +420,29 @@ void startmenueaufbauen() {
     startmenue();
     programmzustand.keinedaten = true;
     ergebnisdaten.stroemungsdaten = true;
-    dateilistelesen(geraetezustand.programmname);
+    dateilistelesen(programminfo.programmname);
     dateilisteneun();
     menuesetzen(geraetezustand.hauptfenster, menueleiste);
 }
 
+std::string befehlszeilendateiname(const std::vector<std::string>& p) {
+    std::string name;
+    if (!p.empty()) {
+        name = p[0];
+        for (std::size_t i = 1; i < p.size() && !dateiexistiert(name); ++i) {
+            name += ' ';
+            name += p[i];
+        }
+    }
+    return !name.empty() && dateiexistiert(name) ? langerdateiname(name) : std::string();
+}
+
+void befehlszeilelesen() {
+    befehlszeilendatei = befehlszeilendateiname(plattform.system->befehlszeile());
+}
+
 bool befehlszeileladen() {
-    const std::string& name = geraetezustand.befehlszeilendatei;
+    const std::string& name = befehlszeilendatei;
     if (name.empty()) {
         return false;
     }
@@ -442,7 +461,7 @@ bool befehlszeileladen() {
 
 void herunterfahren() {
     protokoll("herunterfahren");
-    dateilisteschreiben(geraetezustand.programmname);
+    dateilisteschreiben(programminfo.programmname);
     hauptplot.reset();
     blattobjektefreigeben();
     ikonenleiste = nullptr;

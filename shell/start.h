@@ -3,6 +3,9 @@
 // Start-up and shutdown of the portable part of the program, in the order
 // the main program calls them.
 
+#include <string>
+#include <vector>
+
 struct tfensterumgebung;
 
 // What the layers below ask of the program (message boxes, translation,
@@ -17,6 +20,13 @@ void startzustand();
 void objekteanlegen();
 // The start menu and the recent-file list.
 void startmenueaufbauen();
+// The file the command line names: the parameters joined by blanks until
+// they name an existing file (a path with blanks given without quotes
+// arrives in pieces), in its long form; empty when they name none.
+std::string befehlszeilendateiname(const std::vector<std::string>& parameter);
+// The file the program's command line names, read at start-up.
+extern std::string befehlszeilendatei;
+void befehlszeilelesen();
 // The command line's result file: true when it was loaded.
 bool befehlszeileladen();
 // After the message loop: recent files, objects, translator switches,
@@ -24,6 +34,4 @@ bool befehlszeileladen();
 void herunterfahren();
 
 // Order of the steps taken, for tests.
-#include <string>
-#include <vector>
 extern std::vector<std::string>* startprotokoll;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "drawing/editor/kopcad.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
@@ -52,7 +53,7 @@ void tshellzeichnungsumgebung::werkzeugfenstergeschlossen() { menuefuermalen(); 
 void zeichnungenanlegen() {
     auto& o = blattobjekte;
     const tfensterid ansicht = geraetezustand.ansichtfenster;
-    auto haupt = std::make_unique<tdrwlet>(geraetezustand.programmname, ansicht, 3);
+    auto haupt = std::make_unique<tdrwlet>(programminfo.programmname, ansicht, 3);
     haupt->setversion3(true, 4, true, true);
     o.hauptzeichnung = std::make_unique<tzeichnungsblatt>(std::move(haupt));
     o.schnittzeichnung = std::make_unique<tzeichnungsblatt>(std::make_unique<tdrwlet>("Kruvschn", ansicht, 3));
@@ -60,7 +61,7 @@ void zeichnungenanlegen() {
     zeit->settkoordtextx("[T]");
     o.zeitzeichnung = std::make_unique<tzeichnungsblatt>(std::move(zeit));
     // The title block's objects stand at the sheet width of the start.
-    auto kopf = std::make_unique<tkopcad>(geraetezustand.programmname, ansicht, 3);
+    auto kopf = std::make_unique<tkopcad>(programminfo.programmname, ansicht, 3);
     kopf->kopfbreiteinmm = plan.blattbreite;
     o.kopfzeichnung = std::make_unique<tzeichnungsblatt>(std::move(kopf));
     // The evaluation and companion files keep the drawings' own blocks.

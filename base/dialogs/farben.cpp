@@ -6,6 +6,7 @@
 
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "platform/plattform.h"
 #include "platform/standarddialoge.h"
@@ -251,23 +252,23 @@ void farbzwischenwert(std::uint8_t r1, std::uint8_t g1, std::uint8_t b1, std::ui
 }
 
 bool stiftfarbdialog(int n, std::string_view name, bool unuebersetzt) {
-    if (n < 1 || n > static_cast<int>(geraetezustand.stifttabelle.size())) {
+    if (n < 1 || n > static_cast<int>(stiftzustand.stifttabelle.size())) {
         return false;
     }
-    return stiftfarbdialog(geraetezustand.stifttabelle[static_cast<std::size_t>(n - 1)], name, unuebersetzt);
+    return stiftfarbdialog(stiftzustand.stifttabelle[static_cast<std::size_t>(n - 1)], name, unuebersetzt);
 }
 
 void regenbogenfarben(bool umgekehrt, int n) {
-    regenbogenfarben(geraetezustand.farbtabelle, umgekehrt, n);
+    regenbogenfarben(stiftzustand.farbtabelle, umgekehrt, n);
 }
 
 void farbverlauf(bool umgekehrt, std::uint8_t r1, std::uint8_t g1, std::uint8_t b1, std::uint8_t r2, std::uint8_t g2,
                  std::uint8_t b2, int n) {
-    farbverlauf(geraetezustand.farbtabelle, umgekehrt, r1, g1, b1, r2, g2, b2, n);
+    farbverlauf(stiftzustand.farbtabelle, umgekehrt, r1, g1, b1, r2, g2, b2, n);
 }
 
 void farbtabelletauschen(int i, int j) {
-    farbtabelletauschen(geraetezustand.farbtabelle, i, j);
+    farbtabelletauschen(stiftzustand.farbtabelle, i, j);
 }
 
 void farbtabelletauschen(std::span<rcolor_ext> tabelle, int i, int j) {

@@ -5,7 +5,7 @@
 
 #include "base/dateien.h"
 #include "base/dialogs/diazuvo.h"
-#include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
@@ -370,7 +370,7 @@ void ttranslate::autoeinstlesen() {
     if (!vorhanden()) {
         return;
     }
-    const std::string& programm = geraetezustand.programmname;
+    const std::string& programm = programminfo.programmname;
     // The registry is outside input: a value the switch cannot hold gives
     // the switch its default.
     const struct {
@@ -402,7 +402,7 @@ void ttranslate::autoeinstspeichern() const {
     if (!vorhanden()) {
         return;
     }
-    const std::string& programm = geraetezustand.programmname;
+    const std::string& programm = programminfo.programmname;
     (void)plattform.registry->schreibezahl(programm, "schalter_dialog_uebersetzen", schalter_dialog_uebersetzen);
     (void)plattform.registry->schreibezahl(programm, "schalter_graphik_uebersetzen", schalter_graphik_uebersetzen);
     (void)plattform.registry->schreibezahl(programm, "allesuebersetzen_de_uk_es_ru", allesuebersetzen_de_uk_es_ru);

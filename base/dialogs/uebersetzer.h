@@ -95,7 +95,7 @@ public:
     bool spanishavailable() const { return spanischvorhanden == schalterja; }
     bool russianavailable() const { return russischvorhanden == schalterja; }
     // The switches in the registry under the key of the program's name
-    // (geraetezustand.programmname).
+    // (programminfo.programmname).
     void autoeinstlesen();
     void autoeinstspeichern() const;
     std::string gethelpname(std::string_view s) const;

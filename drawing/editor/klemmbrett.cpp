@@ -5,7 +5,7 @@
 
 #include "base/dateien.h"
 #include "base/dialogs/meldung.h"
-#include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/umgebung.h"
@@ -85,7 +85,7 @@ void slotzurueck(rslotstand& r) {
 // Where a vector set of that name is found: the program folder, the start
 // folder, else the folder of the drawing file.
 std::string vektorsatzpfad(const std::string& name, const std::string& datname) {
-    for (const std::string& ordner : {geraetezustand.programmordner, geraetezustand.startordner}) {
+    for (const std::string& ordner : {programminfo.programmordner, programminfo.startordner}) {
         if (dateiexistiert(ordner + name)) {
             return ordner + name;
         }

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
@@ -247,8 +249,8 @@ tkopcad::tkopcad(std::string_view pname, tfensterid nhhwnd, int nspalten)
     : tdrwlet(std::string("####").append(pname), nhhwnd, nspalten) {
     koordtextx = "[mm]";
     koordtexty = "[mm]";
-    datname = geraetezustand.programmordner + titel + ".KPF";
-    datpfad = geraetezustand.programmordner + "*.KPF";
+    datname = programminfo.programmordner + titel + ".KPF";
+    datpfad = programminfo.programmordner + "*.KPF";
     stifte = {rstifttype_ext{0.2f, 0, 0, 0}, rstifttype_ext{0.35f, 0, 0, 0}, rstifttype_ext{0.5f, 0, 0, 0}};
     setze_buchstabenzoomen_false();
     // The base made the names with the drawing's extensions.
@@ -327,7 +329,7 @@ void tkopcad::bewegeobjekte(double dx) {
 
 void tkopcad::kopfebenenzeichnen(bool zuerst) {
     const auto& g = geraetezustand;
-    if ((g.mitweltkoordinaten == schalterja && g.ausgabegeraet == geraetzeichnung) || binindxfdia) {
+    if ((abbildung.mitweltkoordinaten == schalterja && g.ausgabegeraet == geraetzeichnung) || binindxfdia) {
         return;
     }
     // Every object moves once before anything is painted, so that a pass

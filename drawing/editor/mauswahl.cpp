@@ -4,6 +4,7 @@
 
 #include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "drawing/editor/zeichnung.h"

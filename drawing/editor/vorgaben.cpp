@@ -4,7 +4,7 @@
 #include "base/bufstream.h"
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
-#include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
@@ -177,7 +177,7 @@ bool tdrwlet::ebenennamentextlesen(std::string_view text) {
 // ---------------------------------------------------------------- files
 
 void tdrwlet::vorgabedateinamen() {
-    const std::string& o = geraetezustand.programmordner;
+    const std::string& o = programminfo.programmordner;
     stdname = o + titel + "." + getstd_extension();
     stdpfad = o + "*." + getstd_extension();
     einstname = o + titel + "." + geteinst_extension();

@@ -7,7 +7,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
-#include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
@@ -65,7 +65,7 @@ void tdrwlet::zeichensaetzeladen() {
     }
     // Folder with mask and file of the open dialog per slot, while the dialog runs.
     std::array<std::string, schriftslotanzahl> ordner, datei;
-    ordner.fill(geraetezustand.programmordner + "*.STZ");
+    ordner.fill(programminfo.programmordner + "*.STZ");
     datei.fill("STANDARD.STZ");
     bool neumalen = false;
     // The selected texts to slot s, one undo step.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "base/abbildung.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
@@ -286,7 +287,7 @@ void tdrwlet::initgrundwerte(std::string_view plotname, std::int32_t welchegraph
 // A degenerate frame or window gives factors of 0: every pixel is then the
 // window's corner instead of a division by zero.
 void tdrwlet::rahmenberechnen() {
-    const double e = geraetezustand.einheitenjepixel;
+    const double e = abbildung.einheitenjepixel;
     const double s = e != 0 ? verhaelt * bildschirmeinheiten / e : 0;
     xpp1 = xpa * s;
     xpp2 = xpb * s;
@@ -297,7 +298,7 @@ void tdrwlet::rahmenberechnen() {
 }
 
 double tdrwlet::q() const {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     return z.einheitenjepixel != 0 ? z.einheitenjepixelzoom / z.einheitenjepixel : 1;
 }
 

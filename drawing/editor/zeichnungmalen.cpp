@@ -3,10 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/abbildung.h"
 #include "base/datum.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/schrift.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "drawing/editor/zeichnung.h"
@@ -24,7 +26,7 @@ void tdrwlet::initghost(bool mittext) {
     if (z.aktuellerdc != nullptr) {
         z.aktuellerdc->hintergrunddeckend(welchegraph == 0 || welchegraph == 4 || welchegraph == 10);
     }
-    z.letzterendpunkt = {-32760, -32760};
+    abbildung.letzterendpunkt = {-32760, -32760};
     if (mittext) {
         (void)choosecharset(1);
         ctrmag(20);
@@ -144,7 +146,9 @@ void tdrwlet::selektionsgriffezeichnen(int a, int b, double x, double y, double 
     if (!(std::fabs(gx) <= grenze && std::fabs(gy) <= grenze && gw <= grenze && gh <= grenze)) {
         return;
     }
-    auto p = [&](long double v) { return static_cast<long long>(geraetrunden(static_cast<double>(v) * z.pixeljeeinheit)); };
+    auto p = [&](long double v) {
+        return static_cast<long long>(geraetrunden(static_cast<double>(v) * abbildung.pixeljeeinheit));
+    };
     const long long dxv = z.rollversatz.x - z.clientbereich.links;
     const long long dyv = z.rollversatz.y - z.clientbereich.oben;
     const long long l = p(gx) - dxv;
@@ -164,7 +168,7 @@ void tdrwlet::selektionsgriffezeichnen(int a, int b, double x, double y, double 
             }
         }
     }
-    const int alt = std::max(z.aktuellerstift, 1);
+    const int alt = std::max(stiftzustand.aktuellerstift, 1);
     setzestiftdirekt(0, 0, 0, 0);
     for (const auto& g : griffe) {
         const int gx0 = static_cast<int>(g[0]), gy0 = static_cast<int>(g[1]);

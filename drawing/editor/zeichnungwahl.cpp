@@ -5,7 +5,6 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/dialogs/uebersetzer.h"
-#include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"

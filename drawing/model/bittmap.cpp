@@ -4,11 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/abbildung.h"
 #include "base/bufstream.h"
 #include "base/dateien.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/textcodec.h"
 #include "drawing/model/bildsatz.h"
 #include "graphics/formen.h"
@@ -143,11 +146,11 @@ tpdfbibliothek* TPdf2Bitmap::bibliothek() {
         std::string name = "wPDFViewMKIMG04.dll";
         std::string funktion = "pdfMakeImageExt";
         std::string wert;
-        if (plattform.registry->lieszeichenkette(geraetezustand.programmname, "PdfBibliothek", wert) &&
+        if (plattform.registry->lieszeichenkette(programminfo.programmname, "PdfBibliothek", wert) &&
             !wert.empty()) {
             name = wert;
         }
-        if (plattform.registry->lieszeichenkette(geraetezustand.programmname, "PdfFunktion", wert) && !wert.empty()) {
+        if (plattform.registry->lieszeichenkette(programminfo.programmname, "PdfFunktion", wert) && !wert.empty()) {
             funktion = wert;
         }
         std::string fehler;
@@ -201,10 +204,10 @@ namespace {
 
 // Device pixels of a world point on the screen or the printer.
 rpixelpunkt geraetepixel(double x, double y) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     const double gx = static_cast<double>(geraetx(x));
     const double gy = static_cast<double>(geraety(y));
-    if (z.ausgabegeraet == geraetdrucker) {
+    if (geraetezustand.ausgabegeraet == geraetdrucker) {
         return {geraetrunden(gx - z.druckversatzx), geraetrunden(z.druckerpixely - gy + z.druckversatzy - 1)};
     }
     return {bildschirmpixelx(gx), bildschirmpixely(gy)};
@@ -237,7 +240,7 @@ void tmycanvas::setcliprect(double cx1, double cy1, double cx2, double cy2) {
     if (z.metadateiausgabe) {
         return;
     }
-    const auto& f = z.benutzerfenster;
+    const auto& f = abbildung.benutzerfenster;
     const double xa = std::clamp(std::min(cx1, cx2), std::min(f.xmin, f.xmax), std::max(f.xmin, f.xmax));
     const double xb = std::clamp(std::max(cx1, cx2), std::min(f.xmin, f.xmax), std::max(f.xmin, f.xmax));
     const double ya = std::clamp(std::min(cy1, cy2), std::min(f.ymin, f.ymax), std::max(f.ymin, f.ymax));
@@ -258,7 +261,7 @@ void tbittmap::paint(std::int32_t ebene) {
     if (keinmalen || !geladen()) {
         return;
     }
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     const double altx = z.aktpunktx, alty = z.aktpunkty;
     const long double altgx = z.aktgeraetx, altgy = z.aktgeraety;
     auto punktzurueck = [&] {
@@ -276,7 +279,7 @@ void tbittmap::paint(std::int32_t ebene) {
     const double y = static_cast<double>(z.aktgeraety);
     const double kx = z.massstabx;
     const double ky = z.massstaby;
-    switch (z.ausgabegeraet) {
+    switch (geraetezustand.ausgabegeraet) {
     case geraetbildschirm:
         aktx = bildschirmpixelx(x);
         akty = bildschirmpixely(y);
@@ -290,8 +293,8 @@ void tbittmap::paint(std::int32_t ebene) {
         akthoehe = geraetrunden(ky * rh);
         break;
     case geraetcad:
-        if (z.cadstrom != nullptr) {
-            tbufstream& s = *z.cadstrom;
+        if (geraetezustand.cadstrom != nullptr) {
+            tbufstream& s = *geraetezustand.cadstrom;
             s.intwrite(5);
             s.intwrite(0);
             s.doubwrite(x - 32767);
@@ -330,13 +333,15 @@ void tbittmap::paint(std::int32_t ebene) {
     const int unten = akty + akthoehe;
     // A metafile holds only the marked area (the view is zoomed onto it
     // while it is written): a picture outside it is left out of the file.
-    if (z.metadateiausgabe && z.ausgabegeraet == geraetbildschirm &&
-        !rechteckeueberlappen({aktx, akty, rechts, unten},
-                              {0, 0, geraetrunden(z.clientbereich.breite * z.metabreitenfaktor), z.clientbereich.hoehe})) {
+    if (geraetezustand.metadateiausgabe && geraetezustand.ausgabegeraet == geraetbildschirm &&
+        !rechteckeueberlappen(
+            {aktx, akty, rechts, unten},
+            {0, 0, geraetrunden(geraetezustand.clientbereich.breite * geraetezustand.metabreitenfaktor),
+             geraetezustand.clientbereich.hoehe})) {
         punktzurueck();
         return;
     }
-    tzeichenflaeche* dc = z.aktuellerdc;
+    tzeichenflaeche* dc = geraetezustand.aktuellerdc;
     {
         tmycanvas leinwand;
         if (mitclippen) {
@@ -358,8 +363,8 @@ void tbittmap::paint(std::int32_t ebene) {
         }
         if (mitrahmen == schalterja) {
             leinwand.zurueck();
-            const rcolor_ext altfarbe = z.stiftfarbe;
-            const float altbreite = z.stiftbreitemm;
+            const rcolor_ext altfarbe = stiftzustand.stiftfarbe;
+            const float altbreite = stiftzustand.stiftbreitemm;
             setzestiftdirekt(0, 0, 0, 0.2f);
             rahmen();
             setzestiftdirekt(altfarbe.r, altfarbe.g, altfarbe.b, altbreite);

@@ -16,6 +16,7 @@
 #include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
@@ -1946,7 +1947,7 @@ void tdxfimport::kopieausgeben(const tobjekt_drwlet& o, const rdxfabbildung& m, 
 // ---------------------------------------------------------------- tdxf
 
 tdxf::tdxf() {
-    dxfname = geraetezustand.startordner + "NONAME.DXF";
+    dxfname = programminfo.startordner + "NONAME.DXF";
     dxfpfad = dxfname;
     ccadobjekt_drwlet.linie = std::make_unique<tlinie_drwlet>();
     ccadobjekt_drwlet.texte = std::make_unique<ttexte_drwlet>();

@@ -4,6 +4,7 @@
 
 #include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "drawing/model/messwert.h"
 #include "graphics/plot.h"

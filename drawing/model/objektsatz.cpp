@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
@@ -456,7 +458,7 @@ std::vector<std::string_view> einzelfelder(std::string_view z) {
 bool bildsuchen(tbittmap& b, const std::string& pfad) {
     if (ucollec.verschobenegrafiksuchen == schalterja) {
         const std::string name = dateinameohneordner(pfad);
-        for (const std::string& ordner : {aktuellesverzeichnis(), geraetezustand.letzterlesepfad}) {
+        for (const std::string& ordner : {aktuellesverzeichnis(), programminfo.letzterlesepfad}) {
             if (!ordner.empty() && dateiexistiert(ordner + name)) {
                 b.setzedateiname(ordner + name);
                 return b.ladedatei(ordner + name, 1, 100);
@@ -1186,13 +1188,13 @@ tsatzergebnis myreadklemm(tobjekt_drwlet& o, tcollecart myar, tklemmbrett& ck, d
 // ---------------------------------------------------------------- drawing-file output
 
 void bildzeichnungssatz(tbittmap& b, std::int32_t ebene) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     positn(b.rx, b.ry);
     double x = static_cast<double>(z.aktgeraetx);
     double y = static_cast<double>(z.aktgeraety);
     dltkoordinaten(x, y);
     const bool mitebene = cadversion() > 1 && ebenenerhalten() == 5;
-    ttextdatei& f = z.ausgabetextdatei;
+    ttextdatei& f = geraetezustand.ausgabetextdatei;
     f.zeileschreiben(mitebene ? tzeilenbau().ganz(3).roh(" & ").ganz(ebene).text() : std::string("3"));
     f.zeileschreiben("2");
     f.zeileschreiben(einbytetext(b.getdateiname()));

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/geraet.h"
+#include "base/abbildung.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "graphics/plot.h"
 
@@ -28,7 +28,7 @@ public:
             w = std::min(w, 600.0);
             h = std::min(h, 600.0);
         }
-        const rgeraetezustand& g = geraetezustand;
+        const rabbildung& g = abbildung;
         const double z = g.einheitenjepixel / g.einheitenjepixelzoom;   // the view's zoom factor
         const double dx = w / 100 / z;
         const double dy = h / 100 / z;

@@ -7,9 +7,11 @@
 #include <numbers>
 #include <string>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/schrift.h"
+#include "base/stift.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "drawing/model/objektsatz.h"
@@ -250,7 +252,7 @@ void zeile(const std::string& z) {
 rvektor dateipunkt(double x, double y) {
     rvektor p;
     punktinblattmm(x, y, p.x, p.y);
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     if (z.mitweltkoordinaten == schalterja) {
         const auto& w = z.weltumrechnung;
         p.x = (p.x - w.ursprungx) * w.massstabx / 1000 + w.weltversatzx;
@@ -318,7 +320,7 @@ void tabellensatz(const tucollectabelle& t) {
 // ---------------------------------------------------------------- shared painters
 
 void punktinblattmm(double x, double y, double& xmm, double& ymm) {
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     const auto& fe = z.benutzerfenster;
     xmm = achsengeraet(x, z.achsenartx, fe.xmin, z.massstabx, z.bildbereich.x1);
     ymm = achsengeraet(y, z.achsenarty, fe.ymin, z.massstaby, z.bildbereich.y1);
@@ -649,7 +651,7 @@ namespace {
 class ttextlage {
 public:
     ttextlage(const ttexte_drwlet& t, std::int32_t mode) {
-        geraetezustand.textsteuerzeichen = '\0';
+        stiftzustand.textsteuerzeichen = '\0';
         slotwaehlen(slotgeladen(t.chsetnr) ? t.chsetnr : 0);
         ctrori(t.wink);
         ctrmag(static_cast<double>(t.gross) * 10);
@@ -661,7 +663,7 @@ public:
         ctrori(0);
         slotwaehlen(1);
         setweissmodus(false);
-        geraetezustand.textsteuerzeichen = '@';
+        stiftzustand.textsteuerzeichen = '@';
     }
     ttextlage(const ttextlage&) = delete;
     ttextlage& operator=(const ttextlage&) = delete;
@@ -736,7 +738,7 @@ void tobjekt_drwlet::zeichne(double mx, double my, std::int32_t mode) {
         dateisatzschreiben();
         return;
     }
-    const int altstift = std::max(geraetezustand.aktuellerstift, 1);
+    const int altstift = std::max(stiftzustand.aktuellerstift, 1);
     const tsperrebewahren sperre;
     if (lin() != nullptr) {
         linienart_zeichnen(mx, my, mode);

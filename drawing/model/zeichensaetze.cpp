@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/dateien.h"
-#include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
 #include "graphics/text.h"
@@ -81,7 +81,7 @@ bool logfontlesen(std::string_view z, rlogfont& lf) {
 // Where a vector set of that name is found: the program folder, the start
 // folder, else the folder of the file being read.
 std::string vektorsatzpfad(const std::string& name, const std::string& datname) {
-    for (const std::string& ordner : {geraetezustand.programmordner, geraetezustand.startordner}) {
+    for (const std::string& ordner : {programminfo.programmordner, programminfo.startordner}) {
         if (dateiexistiert(ordner + name)) {
             return ordner + name;
         }

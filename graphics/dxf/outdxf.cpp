@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/abbildung.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/dialogs/meldung.h"
@@ -152,7 +153,7 @@ void toutdxf::uebergebewerte(double nxm1, double nym1, double nxm2, double nym2,
 }
 
 void toutdxf::faktorberechnen() {
-    const int einheiten = geraetrunden(14270 * geraetezustand.blattfaktor);
+    const int einheiten = geraetrunden(14270 * abbildung.blattfaktor);
     myfaktor = 297.0 / (einheiten != 0 ? einheiten : 14270);
     myfaktorx = myfaktor;
     if (inwelt()) {
@@ -523,7 +524,7 @@ void toutdxf::DxfSolid(tfillpoly& py, const rcolor_ext& rc) {
     if (n < 3) {
         return;
     }
-    const auto& c = geraetezustand.bildbereichclip;
+    const auto& c = abbildung.bildbereichclip;
     polygonclippen(py, c.xunten, c.yunten, c.xoben, c.yoben, true);
     n = py.anzahl;
     if (n < 3) {

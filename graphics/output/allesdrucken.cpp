@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/bufstream.h"
 #include "base/dateien.h"
 #include "base/dialogs/abbruch.h"
@@ -185,7 +186,7 @@ void tallesdrucken::drucklauf(ptrprocallesdarstellen procallesdarstellen, std::i
 
 bool tallesdrucken::alledateiendruckdialog() {
     auto& p = druckerzustand;
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     p.druckabbruch = false;
     gdifreigeben();
     p.dc = druckerdcerzeugen();
@@ -199,7 +200,7 @@ bool tallesdrucken::alledateiendruckdialog() {
         const double zoomvorher = zoom;
         druckerkopienlesen();
         tdiazuvo& d = hauptdialog;
-        d.init(z.ansichtfenster, "Mehrere Dateien drucken", 0);
+        d.init(geraetezustand.ansichtfenster, "Mehrere Dateien drucken", 0);
         d.add(0, 0, t("Ausgabegerät: ") + druckername(), 1, 1);
         d.add(0, 20,
               t("Ausgabegerät [mm]   x = ") + ganzzahltext(z.druckerbreitemm, 1) + " ; y = " +
@@ -270,15 +271,15 @@ bool tallesdrucken::alledateiendruckdialog() {
     }
     z.druckzoom = zoom;
     z.ueberlappungx = z.ueberlappungy = 0;
-    z.systemdialogoffen = true;
-    z.aktuellerdc = &p.dc->flaeche();
+    geraetezustand.systemdialogoffen = true;
+    geraetezustand.aktuellerdc = &p.dc->flaeche();
     return true;
 }
 
 void tallesdrucken::alledateiendrucken(ptrprocallesdarstellen procallesdarstellen, std::int32_t& welchegraphik,
                                        std::string_view szspmsg) {
     auto& p = druckerzustand;
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     if (anzahl() == 0) {
         druckmeldung("Hinweis", "Keine Datei ausgewählt !|", "OK      |");
         return;
@@ -288,7 +289,7 @@ void tallesdrucken::alledateiendrucken(ptrprocallesdarstellen procallesdarstelle
         return;
     }
     welchegraphik = geraetdrucker;
-    z.ausgabegeraet = geraetdrucker;
+    geraetezustand.ausgabegeraet = geraetdrucker;
     tabbruchdialog2* abbruch = abbruchdialog2.get();
     if (abbruch) {
         abbruch->starten();
@@ -339,7 +340,7 @@ void tallesdrucken::alledateiendrucken(ptrprocallesdarstellen procallesdarstelle
                 const rseitenversatz v = seitenversatz(i, k.spalten, z.druckerbreitemm, z.druckerhoehemm, 0, 0);
                 z.seitenversatzx = v.x;
                 z.seitenversatzy = v.y;
-                z.aktuellerdc = &dc.flaeche();
+                geraetezustand.aktuellerdc = &dc.flaeche();
                 (void)procallesdarstellen("", true);
                 if (!dc.seitebeenden()) {
                     fehler = true;
@@ -355,6 +356,6 @@ void tallesdrucken::alledateiendrucken(ptrprocallesdarstellen procallesdarstelle
         abbruch->beenden();
     }
     ansichtfreigeben(true);
-    z.systemdialogoffen = false;
+    geraetezustand.systemdialogoffen = false;
     druckende(welchegraphik);
 }

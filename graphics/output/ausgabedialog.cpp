@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/abbildung.h"
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
@@ -118,14 +119,14 @@ void cadausgabe(ptrprocallesdarstellen proc, std::int32_t& welchegraphik, std::s
 
 // The layer question of the drawing files; false when cancelled.
 bool ebenenfrage(bool dlt) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     auto& a = zeichnungsausgabe;
     a.ebenenerhalten = schalternein;
     if (a.ausbaustufe < 2) {
         return true;
     }
     if (!z.weltkoordinatenmoeglich) {
-        switch (plattform.system->janeinabbruch(z.ansichtfenster, "Bestätigen",
+        switch (plattform.system->janeinabbruch(geraetezustand.ansichtfenster, "Bestätigen",
                                                 "Ebenenzuordnung für eventuell vorhandene|"
                                                 "Drawlet-CAD-Elemente auch speichern ?|")) {
         case tantwort::abbruch: return false;
@@ -135,7 +136,7 @@ bool ebenenfrage(bool dlt) {
         return false;
     }
     tdiazuvo& d = hauptdialog;
-    d.init(z.ansichtfenster, dlt ? "Ausgabe Drawlet-CAD" : "Bestätigen", 0);
+    d.init(geraetezustand.ansichtfenster, dlt ? "Ausgabe Drawlet-CAD" : "Bestätigen", 0);
     const int ebenen = d.add(0, 0, "Drawlet-CAD-Ebenen erhalten", tdiazuvo::setze56(a.ebenenerhalten == schalterja), 0);
     if (dlt) {
         d.addinfomessage(300, 0, " ?",
@@ -192,7 +193,8 @@ void zeichnungsausgabe_(ptrprocallesdarstellen proc, std::int32_t& welchegraphik
     }
     const auto block = grafikumgebung->zeichensatzblock();
     const bool kopfgut = zeilenschreiben(
-        f, dlt ? dltkopf(block) : qdwkopf(blatt, z.mitweltkoordinaten == schalterja, z.weltumrechnung, block));
+        f, dlt ? dltkopf(block)
+               : qdwkopf(blatt, abbildung.mitweltkoordinaten == schalterja, abbildung.weltumrechnung, block));
     if (kopfgut) {
         mauszeigersetzen(1);
         ansichtfreigeben(false);

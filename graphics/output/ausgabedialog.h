@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/geraet.h"
+#include "base/abbildung.h"
 #include "graphics/output/drucken.h"
 #include "platform/system.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/abbildung.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
@@ -133,7 +134,7 @@ std::unique_ptr<tdruckerdc> druckerdcerzeugen() {
 }
 
 void druckerpruefen(tdruckerdc& dc) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     const rdruckerkennwerte k = dc.kennwerte();
     z.druckerpixelx = k.pixelx;
     z.druckerpixely = k.pixely;
@@ -198,7 +199,7 @@ void druckmeldung(std::string_view titel, std::string_view text, std::string_vie
 
 bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse bild) {
     auto& p = druckerzustand;
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     if (p.nurseite1 < 0) {
         p.nurseite1 = 6;
     }
@@ -222,7 +223,7 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
         druckerkopienlesen();
 
         tdiazuvo& d = hauptdialog;
-        d.init(z.ansichtfenster, "Drucken", 0);
+        d.init(geraetezustand.ansichtfenster, "Drucken", 0);
         d.add(0, 0, t("Ausgabegerät: ") + druckername(), 1, 1);
         d.add(0, 20,
               t("Ausgabegerät [mm]   x = ") + ganzzahltext(z.druckerbreitemm, 1) + " ; y = " +
@@ -350,14 +351,15 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
     z.druckzoom = zoom;
     z.ueberlappungx = ux;
     z.ueberlappungy = uy;
-    p.abbruchfenster = plattform.dialoge->nichtmodalerzeugen(druckabbruchvorlage(), z.ansichtfenster, abbruchablauf);
+    p.abbruchfenster =
+        plattform.dialoge->nichtmodalerzeugen(druckabbruchvorlage(), geraetezustand.ansichtfenster, abbruchablauf);
     if (!p.dc->abbruchprozedursetzen(abbruchproc)) {
         abbruchfensterweg();
         p.dc.reset();
         return false;
     }
-    z.systemdialogoffen = true;
-    z.aktuellerdc = &p.dc->flaeche();
+    geraetezustand.systemdialogoffen = true;
+    geraetezustand.aktuellerdc = &p.dc->flaeche();
     ansichtfreigeben(false);
     return true;
 }
@@ -409,10 +411,10 @@ std::vector<std::uint8_t> druckabbruchvorlage() {
 }
 
 void textfaktorabfragen() {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     z.textfaktor = 0.5;
     tdiazuvo& d = hauptdialog;
-    d.init(z.ansichtfenster, "HP-Plotter", 0);
+    d.init(geraetezustand.ansichtfenster, "HP-Plotter", 0);
     d.add(0, 0, "Skalierungsfaktor für Text = ", 1, 0);
     const int feld = d.add(250, 0, zahltext(z.textfaktor, 5, 2), 3, 0);
     d.add(0, 40, "&OK        ", 8, 0);
@@ -439,7 +441,7 @@ void druckende(std::int32_t& welchegraphik) {
 }
 
 void skalierungundtextfaktor(tdruckerdc& dc) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     z.textfaktor = 1.0;
     if (!dc.skalierungsfaktor()) {
         plattform.system->piepen();
@@ -453,7 +455,7 @@ void skalierungundtextfaktor(tdruckerdc& dc) {
 void drucken(ptrprocallesdarstellen procallesdarstellen, std::int32_t& welchegraphik, const std::string& plotname,
              rblattgroesse bild, std::string_view dokumentname, bool ohnemeldung) {
     auto& p = druckerzustand;
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     int erste = 1, letzte = 1, spalten = 1;
     if (!druckdialog(erste, letzte, spalten, bild)) {
         if (!ohnemeldung) {
@@ -465,7 +467,7 @@ void drucken(ptrprocallesdarstellen procallesdarstellen, std::int32_t& welchegra
         plattform.dialoge->fenstertext(p.abbruchfenster, abbruchfenstertext, p.druckergeraet);
     }
     welchegraphik = geraetdrucker;
-    z.ausgabegeraet = geraetdrucker;
+    geraetezustand.ausgabegeraet = geraetdrucker;
     tdruckerdc& dc = *p.dc;
     if (dc.dokumentbeginnen(dokumentname)) {
         skalierungundtextfaktor(dc);
@@ -475,7 +477,7 @@ void drucken(ptrprocallesdarstellen procallesdarstellen, std::int32_t& welchegra
                 seitenversatz(i, spalten, z.druckerbreitemm, z.druckerhoehemm, z.ueberlappungx, z.ueberlappungy);
             z.seitenversatzx = v.x;
             z.seitenversatzy = v.y;
-            z.aktuellerdc = &dc.flaeche();
+            geraetezustand.aktuellerdc = &dc.flaeche();
             (void)procallesdarstellen(plotname, true);
             ++i;
             if (i > letzte) {
@@ -499,6 +501,6 @@ void drucken(ptrprocallesdarstellen procallesdarstellen, std::int32_t& welchegra
     }
     ansichtfreigeben(true);
     abbruchfensterweg();
-    z.systemdialogoffen = false;
+    geraetezustand.systemdialogoffen = false;
     druckende(welchegraphik);
 }

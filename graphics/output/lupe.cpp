@@ -6,10 +6,12 @@
 #include <optional>
 #include <utility>
 
+#include "base/abbildung.h"
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/uebersetzer.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/umgebung.h"
 #include "base/zahltext.h"
@@ -50,8 +52,8 @@ struct rzoomrechteck {
 // aspect, the zoom kept within the limits (a beep when asked). Returns
 // the factor old ÷ new units per pixel.
 double zoomsetzen(rzoomrechteck& r, double& aktzoom, bool aspekt, bool piepsen, bool nachhoehe) {
-    auto& z = geraetezustand;
-    const double cb = z.clientbereich.breite, ch = z.clientbereich.hoehe;
+    auto& z = abbildung;
+    const double cb = geraetezustand.clientbereich.breite, ch = geraetezustand.clientbereich.hoehe;
     if (aspekt && cb / ch < std::abs(r.x2 - r.x1) / (r.y2 - r.y1)) {
         r.x2 = r.x1 + std::nearbyint(cb / ch * (r.y2 - r.y1));
     }
@@ -91,14 +93,14 @@ rzoomrechteck zoomrechteck(double xa, double ya, double xb, double yb) {
 }
 
 double pixelzumm(double pixel) {
-    return pixel * geraetezustand.einheitenjepixelzoom * 297 / bildschirmeinheiten;
+    return pixel * abbildung.einheitenjepixelzoom * 297 / bildschirmeinheiten;
 }
 
 }  // namespace
 
 tlupe::tlupe() {
     const auto& z = geraetezustand;
-    tmpverg = z.einheitenjepixelzoom;
+    tmpverg = abbildung.einheitenjepixelzoom;
     tmproll = z.rollversatz;
     tmpansicht = z.ansichtversatz;
     myplname = aktuellesverzeichnis() + "Metafile.emf";
@@ -422,7 +424,7 @@ void tlupe::bereichkopieren(ptrprocallesdarstellen proc, const std::string& plot
     if (xmaus1 == xmaus2 || ymaus1 == ymaus2) {
         return;
     }
-    tmpverg = z.einheitenjepixelzoom;
+    tmpverg = abbildung.einheitenjepixelzoom;
     tmproll = z.rollversatz;
     tmpansicht = z.ansichtversatz;
     const double tmpzoom = aktzoom;
@@ -434,7 +436,7 @@ void tlupe::bereichkopieren(ptrprocallesdarstellen proc, const std::string& plot
     rzoomrechteck r = zoomrechteck(xmaus1, ymaus1, xmaus2, ymaus2);
     const double f = zoomsetzen(r, aktzoom, false, false, true);
     versatzsetzen(r.x1, r.y1, f);
-    z.einheitenjepixelgrinit = z.einheitenjepixelzoom;
+    abbildung.einheitenjepixelgrinit = abbildung.einheitenjepixelzoom;
     z.metahoehe = geraetrunden(r.y2 - r.y1);
     z.metabreitenfaktor = ((r.x2 - r.x1) / c.breite) / ((r.y2 - r.y1) / c.hoehe);
     std::string tempdatei;
@@ -447,8 +449,8 @@ void tlupe::bereichkopieren(ptrprocallesdarstellen proc, const std::string& plot
     } else {
         (void)inzwischenablage(proc, plotname, metaablagelupe);
     }
-    z.einheitenjepixelzoom = tmpverg;
-    z.einheitenjepixelgrinit = tmpverg;
+    abbildung.einheitenjepixelzoom = tmpverg;
+    abbildung.einheitenjepixelgrinit = tmpverg;
     z.rollversatz = tmproll;
     z.ansichtversatz = tmpansicht;
     aktzoom = tmpzoom;
@@ -581,7 +583,7 @@ void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
     }
     const rteildrucklage l =
         teildrucklage(rahmen->breite, rahmen->hoehe, k.pixelx, k.pixely, faktor, druckezentriert == schalterja);
-    bool gut = dc->dokumentbeginnen(geraetezustand.programmname + "_part") && dc->seitebeginnen();
+    bool gut = dc->dokumentbeginnen(programminfo.programmname + "_part") && dc->seitebeginnen();
     gut = gut && dc->metadateiabspielen(tempdatei, l.links, l.oben, l.rechts, l.unten);
     if (gut) {
         tzeichenflaeche& f = dc->flaeche();
@@ -700,8 +702,10 @@ bool tausschn::wmlbuttondownausschn(int xmo, int ymo, double ndxp_dyp) {
 rweltpunkt pixelzuwelt(int spalte, int zeile, double xm1, double ym1, double xm2, double ym2, double xp1, double yp1,
                        double xp2, double yp2, bool mybaugrube_rechts) {
     const auto& z = geraetezustand;
-    const auto p = [&](double v) { return z.blattfaktor * v * bildschirmeinheiten / z.einheitenjepixel; };
-    const double q = z.einheitenjepixelzoom / z.einheitenjepixel;
+    const auto p = [&](double v) {
+        return abbildung.blattfaktor * v * bildschirmeinheiten / abbildung.einheitenjepixel;
+    };
+    const double q = abbildung.einheitenjepixelzoom / abbildung.einheitenjepixel;
     const double x = (spalte + z.rollversatz.x - z.clientbereich.links) * q;
     const double y = (z.clientbereich.hoehe + z.rollversatz.y - z.clientbereich.oben - zeile) * q;
     rweltpunkt w;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/geraet.h"
+#include "base/abbildung.h"
 #include "base/schalter.h"
 #include "graphics/output/drucken.h"
 

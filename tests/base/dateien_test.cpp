@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
@@ -205,7 +206,7 @@ TEST_F(dateientest, textdateischreibenundlesen) {
     EXPECT_EQ(inhalt(name), "Einstellung KRUV V09\r\n1.5 # 2\r\n\r\n");
     ttextdatei t;
     ASSERT_TRUE(textdateioeffnen(t, name));
-    EXPECT_EQ(geraetezustand.letzterlesepfad, ordner);
+    EXPECT_EQ(programminfo.letzterlesepfad, ordner);
     std::vector<std::string> zeilen;
     for (std::string z; !t.ende() && t.zeilelesen(z);) {
         zeilen.push_back(z);
@@ -242,10 +243,10 @@ TEST_F(dateientest, fehlgeschlagenesoeffnenleertletztenlesepfad) {
     const std::string name = anlegen("da.txt", "x");
     ttextdatei t;
     ASSERT_TRUE(textdateioeffnen(t, name));
-    EXPECT_EQ(geraetezustand.letzterlesepfad, ordner);
+    EXPECT_EQ(programminfo.letzterlesepfad, ordner);
     ttextdatei u;
     EXPECT_FALSE(textdateioeffnen(u, ordner + "fehlt.txt"));
-    EXPECT_EQ(geraetezustand.letzterlesepfad, "");
+    EXPECT_EQ(programminfo.letzterlesepfad, "");
     EXPECT_FALSE(u.offen());
     std::string z;
     EXPECT_FALSE(u.zeilelesen(z));

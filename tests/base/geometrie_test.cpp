@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
 
 TEST(geometrie, winkelundpotenzen) {
@@ -157,8 +158,8 @@ TEST(geometrie, weltzupixel) {
     geraetezustandzuruecksetzen();
     geraetezustand.clientbereich = {10, 20, 400, 600};
     geraetezustand.rollversatz = {5, 7};
-    geraetezustand.einheitenjepixel = 2;
-    geraetezustand.einheitenjepixelzoom = 1;   // zoom 2
+    abbildung.einheitenjepixel = 2;
+    abbildung.einheitenjepixelzoom = 1;   // zoom 2
     EXPECT_EQ(weltzupixelx(100, 50, 10, 3), 10 - 5 + 2 * (3 + 5));
     EXPECT_EQ(weltzupixely(100, 50, 10, 3), 400 + 7 - 20 - 2 * (3 + 5));
     EXPECT_EQ(weltzupixelx(51.25, 50, 1, 0), 8);   // 7.5: halves to even

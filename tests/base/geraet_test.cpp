@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
+#include "base/programm.h"
+#include "base/stift.h"
 #include "platform/headless/aufzeichnung.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/system.h"
@@ -14,11 +16,6 @@
 #include "tests/dienste.h"
 
 namespace {
-
-std::string utf8(const std::filesystem::path& p) {
-    const std::u8string s = p.u8string();
-    return std::string(s.begin(), s.end());
-}
 
 // The fields of a recorded primitive that these primitives fill.
 rprimitiv prim(tprimitivart art, int a, int b, int c, int d, rcolor_ext farbe = {}) {
@@ -58,22 +55,22 @@ TEST_F(geraettest, dclstartsetztdiestartwerte) {
     system.masse = {1270, 950};
     system.basisbreite = 7;
     system.basishoehe = 15;
-    geraetezustand.stifttabelle[4].penwidth = 1.0f;
-    geraetezustand.farbtabelle[7] = {1, 2, 3};
+    stiftzustand.stifttabelle[4].penwidth = 1.0f;
+    stiftzustand.farbtabelle[7] = {1, 2, 3};
     geraetezustand.rastermodus = 3;
     geraetezustand.ausgabegeraet = geraetdrucker;
     geraetezustand.rollposition = {500, 500};
     dclstart();
     const auto& z = geraetezustand;
     EXPECT_EQ(system.druckerholungen, 1);
-    for (const auto& s : z.stifttabelle) {
+    for (const auto& s : stiftzustand.stifttabelle) {
         EXPECT_EQ(s, (rstifttype_ext{0.2f, 0, 0, 0}));
     }
-    for (const auto& f : z.farbtabelle) {
+    for (const auto& f : stiftzustand.farbtabelle) {
         EXPECT_EQ(f, (rcolor_ext{255, 255, 255}));
     }
-    EXPECT_EQ(z.aktuellerstift, 1);
-    EXPECT_FLOAT_EQ(z.stiftbreitemm, 0.2f);
+    EXPECT_EQ(stiftzustand.aktuellerstift, 1);
+    EXPECT_FLOAT_EQ(stiftzustand.stiftbreitemm, 0.2f);
     EXPECT_EQ(z.rastermodus, -32000);
     EXPECT_EQ(z.ausgabegeraet, geraetbildschirm);
     EXPECT_EQ(z.rollposition.horizontal, 0);
@@ -82,10 +79,9 @@ TEST_F(geraettest, dclstartsetztdiestartwerte) {
     EXPECT_EQ(z.bildschirmhoehe, 950);
     EXPECT_EQ(z.dialogbasisbreite, 7);
     EXPECT_EQ(z.dialogbasishoehe, 15);
-    EXPECT_EQ(z.startordner, dateisystem.aktuellerordner());
-    ASSERT_FALSE(z.startordner.empty());
-    EXPECT_TRUE(z.startordner.back() == '/' || z.startordner.back() == '\\');
-    EXPECT_EQ(z.befehlszeilendatei, "");
+    EXPECT_EQ(programminfo.startordner, dateisystem.aktuellerordner());
+    ASSERT_FALSE(programminfo.startordner.empty());
+    EXPECT_TRUE(programminfo.startordner.back() == '/' || programminfo.startordner.back() == '\\');
 }
 
 TEST_F(geraettest, dialogbasiseinheitenhabenobergrenzen) {
@@ -110,50 +106,7 @@ TEST_F(geraettest, programmordneristderordnerderprogrammdatei) {
         SCOPED_TRACE(f.datei);
         system.programm = f.datei;
         dclstart();
-        EXPECT_EQ(geraetezustand.programmordner, f.ordner);
-    }
-}
-
-class befehlszeiletest : public geraettest {
-protected:
-    void SetUp() override {
-        geraettest::SetUp();
-        ordner = std::filesystem::temp_directory_path() /
-                 ("kruv_befehl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(ordner);
-        std::filesystem::create_directories(ordner);
-        std::FILE* f = std::fopen(utf8(ordner / "mit blank.kvr").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fclose(f);
-    }
-    void TearDown() override {
-        std::error_code e;
-        std::filesystem::remove_all(ordner, e);
-        geraettest::TearDown();
-    }
-    std::filesystem::path ordner;
-};
-
-TEST_F(befehlszeiletest, teilewerdenzumvorhandenennamenverbunden) {
-    const std::string datei = utf8(ordner / "mit blank.kvr");
-    const std::string teil1 = utf8(ordner / "mit");
-    const std::string fehlt = utf8(ordner / "fehlt.kvr");
-    const struct { std::vector<std::string> parameter; std::string soll; } faelle[] = {
-        {{}, ""},
-        {{teil1, "blank.kvr"}, datei},           // a blank in the path, given without quotes
-        {{datei}, datei},
-        {{datei, "-x"}, datei},                  // joining stops at the first existing name
-        {{teil1, "blank.kvr", "rest"}, datei},
-        {{fehlt}, ""},
-        {{teil1, "nichts"}, ""}};
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.soll);
-        system.parameter = f.parameter;
-        dclstart();
-        EXPECT_EQ(geraetezustand.befehlszeilendatei, f.soll.empty() ? "" : langerdateiname(f.soll));
-        if (!f.soll.empty()) {
-            EXPECT_TRUE(dateiexistiert(geraetezustand.befehlszeilendatei));
-        }
+        EXPECT_EQ(programminfo.programmordner, f.ordner);
     }
 }
 
@@ -163,8 +116,8 @@ TEST_F(geraettest, ansichtstartwerte) {
     geraetezustand.ansichtversatz = {7, 8};
     ansichtstartwerte();
     EXPECT_EQ(geraetezustand.clientbereich.hoehe, 960);
-    EXPECT_EQ(geraetezustand.einheitenjepixel, 15.0);   // Trunc(12768 / 960) + 2
-    EXPECT_EQ(geraetezustand.einheitenjepixelzoom, 15.0);
+    EXPECT_EQ(abbildung.einheitenjepixel, 15.0);   // Trunc(12768 / 960) + 2
+    EXPECT_EQ(abbildung.einheitenjepixelzoom, 15.0);
     EXPECT_EQ(geraetezustand.rollversatz, (rpaar{0, 0}));
     EXPECT_EQ(geraetezustand.ansichtversatz, (rpaar{0, 0}));
 }
@@ -195,16 +148,16 @@ TEST_F(geraettest, geraetefreigebenloeschtclipundflaeche) {
 }
 
 TEST_F(geraettest, zuruecksetzenstelltallesher) {
-    geraetezustand.stifttabelle[0].r = 9;
-    geraetezustand.farbtabelle[99] = {};
-    geraetezustand.letzterlesepfad = "x";
+    stiftzustand.stifttabelle[0].r = 9;
+    stiftzustand.farbtabelle[99] = {};
+    programminfo.letzterlesepfad = "x";
     geraetezustand.cadstrom = std::make_unique<tbufstream>();
     geraetezustandzuruecksetzen();
-    EXPECT_EQ(geraetezustand.stifttabelle[0], rstifttype_ext{});
-    EXPECT_EQ(geraetezustand.farbtabelle[99], (rcolor_ext{255, 255, 255}));
-    EXPECT_TRUE(geraetezustand.letzterlesepfad.empty());
+    EXPECT_EQ(stiftzustand.stifttabelle[0], rstifttype_ext{});
+    EXPECT_EQ(stiftzustand.farbtabelle[99], (rcolor_ext{255, 255, 255}));
+    EXPECT_TRUE(programminfo.letzterlesepfad.empty());
     EXPECT_EQ(geraetezustand.cadstrom, nullptr);
-    EXPECT_EQ(geraetezustand.letzterendpunkt, (rpaar{-32760, -32760}));
+    EXPECT_EQ(abbildung.letzterendpunkt, (rpaar{-32760, -32760}));
 }
 
 // ---------------------------------------------------------------- window operations
@@ -403,19 +356,19 @@ TEST_F(geraettest, stiftbreiteingeraetepixeln) {
         SCOPED_TRACE(f.pixel);
         flaeche.liste.clear();
         geraetezustand.ausgabegeraet = f.geraet;
-        geraetezustand.geraeteeinheiten = f.einheiten;
-        geraetezustand.blattfaktor = f.blattfaktor;
-        geraetezustand.einheitenjepixelgrinit = 10;
-        geraetezustand.strichanzahl = 3;
-        geraetezustand.strichdicke = 2;
+        abbildung.geraeteeinheiten = f.einheiten;
+        abbildung.blattfaktor = f.blattfaktor;
+        abbildung.einheitenjepixelgrinit = 10;
+        stiftzustand.strichanzahl = 3;
+        stiftzustand.strichdicke = 2;
         setzestiftdirekt(10, 20, 30, f.breite);
         ASSERT_EQ(flaeche.liste.size(), 2u);
         EXPECT_EQ(flaeche.liste[0], prim(tprimitivart::stift, f.pixel, 0, 0, 0, {10, 20, 30}));
         EXPECT_EQ(flaeche.liste[1], prim(tprimitivart::textfarbe, 0, 0, 0, 0, {10, 20, 30}));
-        EXPECT_EQ(geraetezustand.stiftfarbe, (rcolor_ext{10, 20, 30}));
-        EXPECT_EQ(geraetezustand.stiftbreitemm, f.breite);
-        EXPECT_EQ(geraetezustand.strichanzahl, 0);
-        EXPECT_EQ(geraetezustand.strichdicke, 0);
+        EXPECT_EQ(stiftzustand.stiftfarbe, (rcolor_ext{10, 20, 30}));
+        EXPECT_EQ(stiftzustand.stiftbreitemm, f.breite);
+        EXPECT_EQ(stiftzustand.strichanzahl, 0);
+        EXPECT_EQ(stiftzustand.strichdicke, 0);
     }
 }
 
@@ -423,8 +376,8 @@ TEST_F(geraettest, setzestiftausdertabelle) {
     *stifteintrag(5) = {0.3f, 1, 2, 3};
     *stifteintrag(101) = {0.7f, 4, 5, 6};
     setzestift(5);
-    EXPECT_EQ(geraetezustand.aktuellerstift, 5);
-    EXPECT_EQ(geraetezustand.stiftfarbe, (rcolor_ext{1, 2, 3}));
+    EXPECT_EQ(stiftzustand.aktuellerstift, 5);
+    EXPECT_EQ(stiftzustand.stiftfarbe, (rcolor_ext{1, 2, 3}));
     EXPECT_FLOAT_EQ(stiftbreite(), 0.3f);
     setzestift(101);
     std::uint8_t r = 0, g = 0, b = 0;
@@ -438,7 +391,7 @@ TEST_F(geraettest, setzestiftausdertabelle) {
     const std::size_t vorher = flaeche.liste.size();
     setzestift(0);
     setzestift(102);
-    EXPECT_EQ(geraetezustand.aktuellerstift, 101);
+    EXPECT_EQ(stiftzustand.aktuellerstift, 101);
     EXPECT_EQ(flaeche.liste.size(), vorher);
     EXPECT_EQ(stifteintrag(0), nullptr);
     EXPECT_EQ(stifteintrag(102), nullptr);
@@ -462,7 +415,7 @@ TEST_F(geraettest, hundertstel) {
 }
 
 TEST_F(geraettest, bildschirmpixel) {
-    geraetezustand.pixeljeeinheit = 0.25;
+    abbildung.pixeljeeinheit = 0.25;
     geraetezustand.rollversatz = {3, 4};
     geraetezustand.clientbereich = {1, 2, 100, 200};
     EXPECT_EQ(bildschirmpixelx(20), 5 - 3 + 1);
@@ -479,8 +432,8 @@ class polytest : public geraettest {
 protected:
     void SetUp() override {
         geraettest::SetUp();
-        auto& z = geraetezustand;
-        z.ausgabegeraet = geraetdrucker;
+        auto& z = abbildung;
+        geraetezustand.ausgabegeraet = geraetdrucker;
         z.benutzerfenster = {0, 1, 100, 100};
         z.massstabx = 1;
         z.massstaby = 1;
@@ -503,8 +456,8 @@ TEST_F(polytest, punkteingeraeteeinheiten) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        geraetezustand.achsenartx = f.achsex;
-        geraetezustand.achsenarty = f.achsey;
+        abbildung.achsenartx = f.achsex;
+        abbildung.achsenarty = f.achsey;
         initpoly(poly);
         addpoly(poly, f.x, f.y);
         ASSERT_EQ(poly.anzahl, f.genommen ? 1 : 0);
@@ -515,10 +468,10 @@ TEST_F(polytest, punkteingeraeteeinheiten) {
 }
 
 TEST_F(polytest, logachseohnepositivesminimumverwirftpunkt) {
-    geraetezustand.achsenartx = 1;
-    geraetezustand.benutzerfenster.xmin = -1;  // ln of a negative number is no number
+    abbildung.achsenartx = 1;
+    abbildung.benutzerfenster.xmin = -1;  // ln of a negative number is no number
     addpoly(poly, 5, 5);
-    geraetezustand.benutzerfenster.xmin = 0;   // ln 0 is minus infinity
+    abbildung.benutzerfenster.xmin = 0;   // ln 0 is minus infinity
     addpoly(poly, 5, 5);
     EXPECT_EQ(poly.anzahl, 0);
 }
@@ -544,12 +497,12 @@ TEST_F(polytest, nurbekanntegeraete) {
 }
 
 TEST_F(polytest, bildschirmwirdpixel) {
-    auto& z = geraetezustand;
-    z.ausgabegeraet = geraetbildschirm;
+    auto& z = abbildung;
+    geraetezustand.ausgabegeraet = geraetbildschirm;
     z.bildschirmverhaeltnis = 2;
     z.pixeljeeinheit = 0.25;
-    z.rollversatz = {3, 4};
-    z.clientbereich = {1, 2, 100, 200};
+    geraetezustand.rollversatz = {3, 4};
+    geraetezustand.clientbereich = {1, 2, 100, 200};
     z.bildbereich = {0, 0, 0, 0};
     z.benutzerfenster = {0, 0, 100, 100};
     addpoly(poly, 10, 20);                     // device 10 / 20, times 2, a quarter pixel per unit

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "base/abbildung.h"
+#include "base/stift.h"
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 #include "platform/win32/gdiflaeche.h"
@@ -107,7 +109,7 @@ TEST_F(geraetwin32, primitiveaufeinemgeraetekontext) {
     {
         tgdiflaeche flaeche(dc.hdc());
         geraetezustand.aktuellerdc = &flaeche;
-        geraetezustand.einheitenjepixelgrinit = 1000;   // 0.2 mm: 0 pixels, a thin pen
+        abbildung.einheitenjepixelgrinit = 1000;   // 0.2 mm: 0 pixels, a thin pen
         *stifteintrag(3) = {0.2f, 0, 0, 255};
         setzestift(3);
         zeichenmodus(1);

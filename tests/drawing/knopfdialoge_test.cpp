@@ -8,6 +8,7 @@
 
 #include "base/dateien.h"
 #include "base/dialogs/diazuvo.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "base/umgebung.h"
 #include "drawing/editor/kopcad.h"
@@ -541,7 +542,7 @@ TEST_F(zeichensatzdialog, neuladen) {
     EXPECT_EQ(dialoge.laeufe[1].titel, "Bestätigen");
     const int vektor = id(dialoge.laeufe[1], "&Vektor");
     EXPECT_FALSE(slotgeladen(3));
-    const std::string stz = geraetezustand.programmordner + "STANDARD.STZ";
+    const std::string stz = programminfo.programmordner + "STANDARD.STZ";
     ASSERT_TRUE(std::filesystem::exists(stz));
     struct rfall {
         std::string datei;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/dialogs/diazuvo.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 #include "graphics/plot.h"
@@ -49,11 +50,11 @@ protected:
         eigene.setze(&eingabe).setze(&dialoge).setze(&standard).setze(zeichnungsumgebung, &spion);
         dialoge.messbar = false;
         grinit("", geraetbildschirm, false, 297, 1);
-        auto& z = geraetezustand;
+        auto& z = abbildung;
         z.einheitenjepixel = 100;
         z.einheitenjepixelzoom = 100;
         z.pixeljeeinheit = 0.01;
-        z.clientbereich = {0, 0, 1000, 1500};
+        geraetezustand.clientbereich = {0, 0, 1000, 1500};
         d = std::make_unique<tdrwlet>("Test", tfensterid{}, 3);
         welt({});
     }
@@ -82,7 +83,7 @@ protected:
     // One world unit a pixel: the frame is the whole sheet height, 128
     // pixels, and the world 0..128 (or from x0, y0); y = 1500 - pixel row.
     void genau(double x0 = 0, double y0 = 0) {
-        auto& z = geraetezustand;
+        auto& z = abbildung;
         z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / 128;
         z.pixeljeeinheit = 128 / 12768.0;
         welt({x0, y0, x0 + 128, y0 + 128, 0, 0, 1, 1});
@@ -102,10 +103,10 @@ TEST_F(zeichnung, pixelundweltumrechnung) {
     const rfall faelle[] = {{1, 0, 0, 0, 0}, {0.5, 0, 0, 0, 0}, {2, 0, 0, 0, 0},
                             {2, 150, 40, 0, 0}, {1, 0, 0, 12, 30}, {0.5, 70, 300, 5, 9}};
     for (const auto& f : faelle) {
-        auto& z = geraetezustand;
+        auto& z = abbildung;
         z.einheitenjepixelzoom = z.einheitenjepixel / f.zoom;
-        z.rollversatz = {f.rollx, f.rolly};
-        z.clientbereich = {f.links, f.oben, 1000, 1500};
+        geraetezustand.rollversatz = {f.rollx, f.rolly};
+        geraetezustand.clientbereich = {f.links, f.oben, 1000, 1500};
         welt({});
         SCOPED_TRACE(f.zoom);
         for (const int p : {0, 37, 500, 999}) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/zielwahl.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
@@ -82,8 +83,8 @@ protected:
         zeichnungszustandzuruecksetzen();
         umgebung.dc = bild.hdc();
         eigene.setze(zeichnungsumgebung, &umgebung);
-        auto& z = geraetezustand;
-        z.clientbereich = {0, 0, hoehe, breite};
+        auto& z = abbildung;
+        geraetezustand.clientbereich = {0, 0, hoehe, breite};
         z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / hoehe;
         z.pixeljeeinheit = hoehe / 12768.0;
         {

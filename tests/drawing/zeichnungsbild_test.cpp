@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/abbildung.h"
 #include "drawing/model/bittmap.h"
 #include "tests/drawing/zeichnungsablauf.h"
 
@@ -14,8 +15,8 @@ protected:
     void SetUp() override {
         tzeichnungsablauf::SetUp();
         // Four pixels a world unit: world 0..200 on rows 800..0.
-        auto& z = geraetezustand;
-        z.clientbereich = {0, 0, 800, 1000};
+        auto& z = abbildung;
+        geraetezustand.clientbereich = {0, 0, 800, 1000};
         z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / 800;
         z.pixeljeeinheit = 800 / 12768.0;
         // The pens' pixel widths follow the scale at grinit.

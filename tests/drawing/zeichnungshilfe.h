@@ -1,4 +1,5 @@
 #pragma once
+#include "base/abbildung.h"
 #include "base/geraet.h"
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
@@ -7,10 +8,10 @@
 // sheet's height, a client area of 1000 x 1500 pixels.
 inline void zeichnungsansichteinrichten() {
     grinit("", geraetbildschirm, false, 297, 1);
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / 128;
     z.pixeljeeinheit = 128 / 12768.0;
-    z.clientbereich = {0, 0, 1000, 1500};
+    geraetezustand.clientbereich = {0, 0, 1000, 1500};
 }
 
 // The world 0..128 in both axes on the whole frame: one world unit a pixel

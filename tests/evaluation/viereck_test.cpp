@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "platform/headless/aufzeichnung.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "results/ergebnisdaten.h"
@@ -52,9 +54,9 @@ protected:
         geraetezustandzuruecksetzen();
         planzuruecksetzen();
         allezeiten = {};
-        auto& g = geraetezustand;
-        g.programmordner = laufzeitordner();   // the vector font of the inverted lines
-        g.clientbereich = {0, 0, 1000, 1000};
+        auto& g = abbildung;
+        programminfo.programmordner = laufzeitordner();   // the vector font of the inverted lines
+        geraetezustand.clientbereich = {0, 0, 1000, 1000};
         g.einheitenjepixel = g.einheitenjepixelzoom = bildschirmeinheiten;
         ASSERT_TRUE(p.info(false, 0, 0, 1, 1, 0, 0, 1, 1, 1, 297, 6, 6));
     }
@@ -137,7 +139,7 @@ TEST_F(vierecktest, invertiertegehenwieder) {
     taufzeichnung flaeche;
     auto& g = geraetezustand;
     g.aktuellerdc = &flaeche;
-    g.einheitenjepixel = g.einheitenjepixelzoom = bildschirmeinheiten / 1000;
+    abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = bildschirmeinheiten / 1000;
     ASSERT_TRUE(p.info(false, 0, 0, 1, 1, 0, 0, 1000, 1000, 1, 297, 6, 6));
     const auto gerade = [&flaeche] {
         std::map<std::array<int, 4>, int> anzahl;

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "base/umgebung.h"
 #include "graphics/geraete.h"
@@ -70,11 +72,11 @@ protected:
         schriftslotsinit();
         gesammeltemeldungen().clear();
         auto& z = geraetezustand;
-        z.programmordner = laufzeitordner();
+        programminfo.programmordner = laufzeitordner();
         z.aktuellerdc = &flaeche;
         z.clientbereich = {0, 0, 20000, 20000};
-        z.einheitenjepixel = 1;
-        z.einheitenjepixelzoom = 1;
+        abbildung.einheitenjepixel = 1;
+        abbildung.einheitenjepixelzoom = 1;
         dienste.setze(&schriften).setze(&dateisystem).setze(&grafik).setze(&basis);
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/stift.h"
 #include "tests/graphics/blatt.h"
 
 namespace {

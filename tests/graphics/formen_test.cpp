@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/dateien.h"
+#include "base/stift.h"
 #include "graphics/linienmarken.h"
 #include "tests/graphics/blatt.h"
 
@@ -123,7 +125,7 @@ TEST_F(formentest, achsentitel) {
     pspace(0.2, 0.8, 0.2, 0.8);
     map(0, 7, 0, 5);
     achsenmittitel("Zeit", "Wert");
-    geraetezustand.mitweltkoordinaten = 5;
+    abbildung.mitweltkoordinaten = 5;
     achsenmittitel("Nie", "Nie");              // world output: no axes
     ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
     std::string alle;
@@ -223,9 +225,9 @@ TEST_F(formentest, achsennahedemgroesstendouble) {
         pspace(0.2, 0.8, 0.2, 0.8);
         map(f.xmin, f.xmax, f.ymin, f.ymax);
         // A label on the sheet in device units; none without a scale.
-        const double etikett = textbreite("000.0") * geraetezustand.massstabx;
-        const double breite = geraetezustand.bildbereich.x2 - geraetezustand.bildbereich.x1;
-        const double hoehe = geraetezustand.bildbereich.y2 - geraetezustand.bildbereich.y1;
+        const double etikett = textbreite("000.0") * abbildung.massstabx;
+        const double breite = abbildung.bildbereich.x2 - abbildung.bildbereich.x1;
+        const double hoehe = abbildung.bildbereich.y2 - abbildung.bildbereich.y1;
         const double zeile = textzustand.zeilenhoehe;
         xachse(false, 0, "", 0);
         ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
@@ -254,7 +256,7 @@ TEST_F(formentest, pfeilspitze) {
     const std::vector<rpixelpunkt> spitze = {{1900, py(975)}, {1900, py(1025)}, {2000, py(1000)}};
     EXPECT_EQ(p[0].punkte, spitze);
     EXPECT_EQ(flaeche.linien().size(), 4u);   // the line and the outline
-    EXPECT_EQ(geraetezustand.farbtabelle[0], (rcolor_ext{255, 255, 255}));
+    EXPECT_EQ(stiftzustand.farbtabelle[0], (rcolor_ext{255, 255, 255}));
     // Limited to the line's length.
     flaeche.liste.clear();
     positn(1000, 1000);
@@ -303,7 +305,7 @@ TEST_F(formentest, endstricheundgriffe) {
     positn(7, 7);
     endstriche(1000, 1000, 2000, 1000, 0);
     EXPECT_TRUE(flaeche.linien().empty());
-    EXPECT_EQ(geraetezustand.aktpunktx, 7);
+    EXPECT_EQ(abbildung.aktpunktx, 7);
     endstriche(1000, 1000, 2000, 1000, 50);
     auto l = flaeche.linien();
     ASSERT_EQ(l.size(), 2u);

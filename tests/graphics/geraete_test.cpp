@@ -12,7 +12,9 @@
 #include <tuple>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/dateien.h"
+#include "base/stift.h"
 #include "platform/headless/system.h"
 #include "tests/graphics/blatt.h"
 
@@ -92,7 +94,7 @@ TEST_F(geraetetest, cadgoldendatei) {
     join(2000, 3000);
     positn(7000, 7000);                        // wholly outside the picture space
     join(8000, 9000);
-    geraetezustand.farbtabelle[4] = {10, 20, 30};
+    stiftzustand.farbtabelle[4] = {10, 20, 30};
     rechteckfuellen(5, 100, 100, 200, 300);
     positn(5000, 5000);
     typecs("A\xC3\xA9\xE2\x82\xAC", 1);        // A, e acute, euro sign
@@ -293,15 +295,15 @@ TEST_F(geraetetest, zeichnungsdateigoldendatei) {
     map(0, 29700, 0, 29700);
     positn(1000, 2000);
     join(3000, 4000);
-    geraetezustand.farbtabelle[1] = {1, 2, 3};
+    stiftzustand.farbtabelle[1] = {1, 2, 3};
     rechteckfuellen(2, 100, 100, 200, 300);
     setzestiftdirekt(9, 8, 7, 0.35f);
     positn(5000, 6000);
     typecs("Hallo", 1);
     // World coordinates: millimetres to metres of the plan.
-    auto& w = geraetezustand.weltumrechnung;
+    auto& w = abbildung.weltumrechnung;
     w = {2000, 1000, 3500000, 5800000, 10, 20};
-    geraetezustand.mitweltkoordinaten = 5;
+    abbildung.mitweltkoordinaten = 5;
     positn(1000, 2000);
     join(3000, 4000);
     ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
@@ -345,7 +347,7 @@ TEST_F(geraetetest, nurmessenschreibtnichtsindateien) {
     tdxfprotokoll dxf;
     grafik.dxfziel = &dxf;
     grinit("", geraetdxf, false, 297, 1);
-    EXPECT_EQ(geraetezustand.geraeteeinheiten, 14270);
+    EXPECT_EQ(abbildung.geraeteeinheiten, 14270);
     positn(0.2, 0.2);
     join(0.5, 0.5);
     EXPECT_EQ(dxf.linien, 1);
@@ -474,7 +476,7 @@ TEST_F(geraetetest, dxfvektorschriftungerundet) {
 // paints white; the outline pen comes back.
 TEST_F(geraetetest, fuellungenaufdembildschirm) {
     geraeteblatt();
-    geraetezustand.farbtabelle[2] = {200, 0, 0};
+    stiftzustand.farbtabelle[2] = {200, 0, 0};
     auto poly = std::make_unique<tfillpoly>();
     initpoly(*poly);
     addpoly(*poly, 100, 100);
@@ -557,7 +559,7 @@ TEST_F(geraetetest, clippolygonschneidetlinien) {
 
 // Printer: page pixels from device units and the page offset.
 TEST_F(geraetetest, druckerseitenpixel) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     z.druckerpixelx = 4800;
     z.druckerpixely = 6800;
     z.druckerbreitemm = 200;
@@ -620,7 +622,7 @@ TEST_F(geraetetest, ausserhalbdesbildesnuraufdembildschirm) {
 // that is no segment at all stays invisible.
 TEST_F(geraetetest, kurzessegmentbehaelteinenpixel) {
     geraeteblatt();
-    geraetezustand.pixeljeeinheit = 0.1;
+    abbildung.pixeljeeinheit = 0.1;
     segmentausgeben(1000, 1002, 1000, 1001, 0, 1e6, 0, 1e6);
     segmentausgeben(1000, 1000, 1000, 1000, 0, 1e6, 0, 1e6);
     const auto l = flaeche.linien();

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <random>
 
+#include "base/abbildung.h"
+#include "base/stift.h"
 #include "tests/graphics/blatt.h"
 
 namespace {
@@ -18,7 +20,7 @@ int py(int geraety) { return 20000 - geraety; }
 
 TEST_F(plottest, grinitsetztfensterundstrichelzurueck) {
     grinit("", geraetbildschirm, false, 297, 1);
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     EXPECT_EQ(z.geraeteeinheiten, 12768);
     EXPECT_DOUBLE_EQ(z.bildbereich.x1, 0.1 * 12768);
     EXPECT_DOUBLE_EQ(z.bildbereich.y2, 0.95 * 12768);
@@ -27,8 +29,8 @@ TEST_F(plottest, grinitsetztfensterundstrichelzurueck) {
     EXPECT_DOUBLE_EQ(z.zeichenbereich.x2, 10 * 12768);
     EXPECT_EQ(z.aktpunktx, -10);
     EXPECT_EQ(z.aktpunkty, -10);
-    EXPECT_EQ(z.strichelart, 0);
-    EXPECT_EQ(z.strichellaenge, 5.0);
+    EXPECT_EQ(stiftzustand.strichelart, 0);
+    EXPECT_EQ(stiftzustand.strichellaenge, 5.0);
     EXPECT_NEAR(textzustand.zeichengroesse, 20.001, 1e-12);
     EXPECT_EQ(textzustand.aktslot, 1);
     EXPECT_TRUE(plotzustand.ohneclippolygon);
@@ -38,7 +40,7 @@ TEST_F(plottest, grinitsetztfensterundstrichelzurueck) {
 // Device units per picture unit and the pixel rectangle of the picture
 // space at two sheet sizes.
 TEST_F(plottest, geraetevorbereitungjegeraetundblattgroesse) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     z.druckerpixelx = 4800;
     z.druckerpixely = 6800;
     z.druckerbreitemm = 200;
@@ -75,14 +77,14 @@ TEST_F(plottest, geraetevorbereitungjegeraetundblattgroesse) {
 TEST_F(plottest, mapverbreitertgleichegrenzenundlogachse) {
     grinit("", geraetbildschirm, false, 297, 1);
     map(3, 3, 0, 1);
-    EXPECT_NEAR(geraetezustand.benutzerfenster.xmax, 3.01, 1e-12);
+    EXPECT_NEAR(abbildung.benutzerfenster.xmax, 3.01, 1e-12);
     pspace(0, 1, 0, 1);
     mapyl(0, 1, 0, 100);
-    EXPECT_EQ(geraetezustand.benutzerfenster.ymin, 1e-9);
+    EXPECT_EQ(abbildung.benutzerfenster.ymin, 1e-9);
     positn(0.5, 100);
     join(0.5, 0);                              // y = 0 ends at ymin
-    EXPECT_EQ(geraetezustand.aktpunkty, 1e-9);
-    EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraety), 0, 1e-6);
+    EXPECT_EQ(abbildung.aktpunkty, 1e-9);
+    EXPECT_NEAR(static_cast<double>(abbildung.aktgeraety), 0, 1e-6);
     double x = 0, y = 0;
     positn(0.25, 10);
     aktposition(x, y);
@@ -177,11 +179,11 @@ TEST_F(plottest, unbrauchbarestrichelunggeradeundduennsterstift) {
 
 TEST_F(plottest, dickelinieausparallelenstrichen) {
     geraeteblatt();
-    geraetezustand.stifttabelle[0].penwidth = 0;
+    stiftzustand.stifttabelle[0].penwidth = 0;
     setzestift(1);
     newpene(3);
-    EXPECT_EQ(geraetezustand.strichanzahl, 3);
-    geraetezustand.strichabstand = 10000;      // 10 device units
+    EXPECT_EQ(stiftzustand.strichanzahl, 3);
+    stiftzustand.strichabstand = 10000;      // 10 device units
     positn(1000, 1000);
     join(2000, 1000);
     const auto l = flaeche.linien();
@@ -202,7 +204,7 @@ TEST_F(plottest, dickelinieausparallelenstrichen) {
     join(1000, 2000);
     EXPECT_EQ(flaeche.linien().size(), 4u);
     setzestift(1);
-    EXPECT_EQ(geraetezustand.strichanzahl, 0);
+    EXPECT_EQ(stiftzustand.strichanzahl, 0);
 }
 
 TEST_F(plottest, randzeichnetbildbereichohnestrompunktzuaendern) {
@@ -214,7 +216,7 @@ TEST_F(plottest, randzeichnetbildbereichohnestrompunktzuaendern) {
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[0].a, std::nearbyint(0.1 * 12768));
     EXPECT_EQ(l[0].c, std::nearbyint(0.95 * 12768));
-    EXPECT_EQ(geraetezustand.aktpunktx, 0.5);
+    EXPECT_EQ(abbildung.aktpunktx, 0.5);
 }
 
 // Reference: the exact intersection of the segment with the closed rectangle.
@@ -325,7 +327,7 @@ TEST_F(plottest, zuweitepunktewerdennichtgezeichnet) {
     positn(0, 0);
     join(1e12, 0);
     EXPECT_TRUE(flaeche.linien().empty());
-    EXPECT_EQ(geraetezustand.aktpunktx, 1e12);
+    EXPECT_EQ(abbildung.aktpunktx, 1e12);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "platform/win32/gdiflaeche.h"
 #include "platform/win32/schriften.h"
 #include "tests/graphics/blatt.h"
@@ -104,8 +105,8 @@ TEST_F(plotwin32, testblattimbitmap) {
         auto& z = geraetezustand;
         z.aktuellerdc = &f;
         z.clientbereich = {0, 0, bildhoehe, bildbreite};
-        z.einheitenjepixel = 12;
-        z.einheitenjepixelzoom = 12;
+        abbildung.einheitenjepixel = 12;
+        abbildung.einheitenjepixelzoom = 12;
         testblattzeichnen();
         pspace(0.05, 1.36, 0.05, 0.95);        // the main window again, to find the pixels
         map(0, 130, 0, 90);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/abbildung.h"
+#include "base/stift.h"
 #include "graphics/formen.h"
 #include "graphics/schraff.h"
 #include "tests/graphics/blatt.h"
@@ -59,16 +61,16 @@ void stern(tschraff& p) {
 }
 
 TEST_F(schraffbildtest, jedefuellungart) {
-    auto& z = geraetezustand;
-    z.clientbereich = {0, 0, 760, 1100};
+    auto& z = abbildung;
+    geraetezustand.clientbereich = {0, 0, 760, 1100};
     z.einheitenjepixel = 12;
     z.einheitenjepixelzoom = 12;
     grinit("", geraetbildschirm, false, 297, 210.0 / 297);
     for (int i = 0; i < 8; ++i) {
-        z.stifttabelle[static_cast<std::size_t>(i)] = {0.25f, static_cast<std::uint8_t>(i * 30), 0,
+        stiftzustand.stifttabelle[static_cast<std::size_t>(i)] = {0.25f, static_cast<std::uint8_t>(i * 30), 0,
                                                        static_cast<std::uint8_t>(200 - i * 20)};
     }
-    z.farbtabelle[4] = {255, 230, 150};
+    stiftzustand.farbtabelle[4] = {255, 230, 150};
     const tschraffsymbol kreuz = symbol({{0, 5, 10, 5}, {5, 0, 5, 10}}, 10, 10);
     const tschraffsymbol ziegel = symbol({{0, 0, 20, 0}, {0, 5, 20, 5}, {0, 0, 0, 5}, {10, 5, 10, 10}}, 20, 10);
     const tschraffsymbol dreieck = symbol({{0, 0, 10, 0}, {10, 0, 5, 8}, {5, 8, 0, 0}}, 10, 8);

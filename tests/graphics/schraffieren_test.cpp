@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/stift.h"
 #include "base/zuletzt.h"
 #include "graphics/schraff.h"
 #include "platform/headless/eingabe.h"
@@ -194,13 +195,13 @@ TEST_F(schraffierentest, stilundzustandnachher) {
     const tschraffstrichelung stil{1, 0, 3.0f, 10, 2};
     p.schraffierenmitstrichel(stil);
     EXPECT_EQ(p.stuecke.size(), 5u);           // y = 8, 18, ..., 48
-    EXPECT_EQ(geraetezustand.strichelart, 0);
-    EXPECT_EQ(geraetezustand.strichellaenge, 2.0);
+    EXPECT_EQ(stiftzustand.strichelart, 0);
+    EXPECT_EQ(stiftzustand.strichellaenge, 2.0);
     p.stuecke.clear();
     p.schraffierenmitstrichelklein(0.5, stil);  // spacing halved, offset kept
     EXPECT_EQ(p.stuecke.size(), 10u);          // y = 3, 8, ..., 48
     EXPECT_NEAR(p.stuecke.front()[1], 3, 1e-9);
-    EXPECT_EQ(geraetezustand.strichellaenge, 3.0);
+    EXPECT_EQ(stiftzustand.strichellaenge, 3.0);
 }
 
 // A spacing far below the polygon's size is stopped by the right button;
@@ -383,10 +384,10 @@ TEST_F(schraffierentest, bildkacheln) {
     EXPECT_NEAR(bild.gemalt[0].first, 30.03003, 1e-9);
     bild.gemalt.clear();
     bild.b = 10;
-    geraetezustand.weissmodus = true;          // white mode paints twice
+    stiftzustand.weissmodus = true;          // white mode paints twice
     p.bitmapschraffieren(bild);
     EXPECT_EQ(bild.gemalt.size(), 24u);
-    geraetezustand.weissmodus = false;
+    stiftzustand.weissmodus = false;
     bild.gemalt.clear();
     for (double b : {0.0, std::nan("")}) {
         bild.b = b;
@@ -422,7 +423,7 @@ TEST_F(schraffierentest, umrisseundfarben) {
     leer.umrahmen_ohne_1();
     EXPECT_TRUE(flaeche.linien().empty());
 
-    auto& z = geraetezustand;
+    auto& z = stiftzustand;
     z.farbtabelle[0] = {1, 2, 3};
     z.farbtabelle[6] = {70, 70, 70};
     z.stifttabelle[4] = {0.5f, 40, 50, 60};

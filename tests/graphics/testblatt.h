@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/geraet.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "graphics/formen.h"
 #include "graphics/geraete.h"
@@ -13,7 +14,7 @@
 // The test sheet drawn by the SVG test and, through GDI, by the Win32
 // test: picture units 0..1.414 wide, 0..1 high (A4 landscape).
 inline void testblattzeichnen() {
-    auto& z = geraetezustand;
+    auto& z = stiftzustand;
     grinit("", geraetbildschirm, false, 297, 210.0 / 297);
     for (int i = 0; i < 8; ++i) {
         z.stifttabelle[static_cast<std::size_t>(i)] = {0.25f, static_cast<std::uint8_t>(i * 30), 0,

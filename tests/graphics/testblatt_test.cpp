@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "base/abbildung.h"
 #include "base/zahltext.h"
 #include "graphics/formen.h"
 #include "graphics/linienmarken.h"
@@ -19,8 +20,8 @@ namespace {
 using testblatttest = tblatttest;
 
 TEST_F(testblatttest, allesarteneinesblattes) {
-    auto& z = geraetezustand;
-    z.clientbereich = {0, 0, 760, 1100};
+    auto& z = abbildung;
+    geraetezustand.clientbereich = {0, 0, 760, 1100};
     z.einheitenjepixel = 12;
     z.einheitenjepixelzoom = 12;
     testblattzeichnen();

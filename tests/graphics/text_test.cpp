@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
+#include "base/programm.h"
+#include "base/stift.h"
 #include "graphics/vektorschrift.h"
 #include "platform/headless/system.h"
 #include "tests/graphics/blatt.h"
@@ -32,7 +35,7 @@ void dateischreiben(const std::string& pfad, const std::vector<std::uint8_t>& b)
 }
 
 double einheitenjemm() {
-    return geraetezustand.geraeteeinheiten / (geraetezustand.bezugshoehe * geraetezustand.blattfaktor);
+    return abbildung.geraeteeinheiten / (abbildung.bezugshoehe * abbildung.blattfaktor);
 }
 
 TEST_F(texttest, beschaedigterzeichensatzlaesstslotunveraendert) {
@@ -76,7 +79,7 @@ TEST_F(texttest, beschaedigterzeichensatzlaesstslotunveraendert) {
 }
 
 TEST_F(texttest, ohnestandardzeichensatzendetdasprogramm) {
-    geraetezustand.programmordner = "/nicht/da/";
+    programminfo.programmordner = "/nicht/da/";
     EXPECT_THROW(grinit("", geraetbildschirm, false, 297, 1), rbeendet);
     EXPECT_EQ(gesammeltemeldungen(),
               std::vector<std::string>{"/nicht/da/STANDARD.STZ|Datei mit dem Standardzeichensatz nicht gefunden ! [Datei]"});
@@ -99,10 +102,10 @@ TEST_F(texttest, groesseundwinkel) {
     ctrori(90);
     EXPECT_NEAR(textzustand.zeichengroesse, 20.002, 1e-12);
     positn(0.5, 0.5);
-    const long double x0 = geraetezustand.aktgeraetx, y0 = geraetezustand.aktgeraety;
+    const long double x0 = abbildung.aktgeraetx, y0 = abbildung.aktgeraety;
     linefd(1);
-    EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraetx - x0), textzustand.zeilenhoehe, 1e-6);
-    EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraety - y0), 0, 1e-6);
+    EXPECT_NEAR(static_cast<double>(abbildung.aktgeraetx - x0), textzustand.zeilenhoehe, 1e-6);
+    EXPECT_NEAR(static_cast<double>(abbildung.aktgeraety - y0), 0, 1e-6);
 }
 
 TEST_F(texttest, slotwahl) {
@@ -159,9 +162,9 @@ TEST_F(texttest, glyphenstricheimwinkelundvorschub) {
             EXPECT_EQ(l[i].b, 20000 - y1);
         }
         const double vorschub = (g.breite + schriftzustand.zeichensaetze[1]->sperrung) * s;
-        EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraetx), 5000 + vorschub * c, 1e-6);
-        EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraety), 5000 + vorschub * n, 1e-6);
-        EXPECT_EQ(geraetezustand.aktpunktx, 5000);   // a join after a text starts at the user point
+        EXPECT_NEAR(static_cast<double>(abbildung.aktgeraetx), 5000 + vorschub * c, 1e-6);
+        EXPECT_NEAR(static_cast<double>(abbildung.aktgeraety), 5000 + vorschub * n, 1e-6);
+        EXPECT_EQ(abbildung.aktpunktx, 5000);   // a join after a text starts at the user point
     }
 }
 
@@ -172,7 +175,7 @@ TEST_F(texttest, glyphenstricheimwinkelundvorschub) {
 TEST_F(texttest, gedrehtevektorschriftimzeichenbereich) {
     geraeteblatt();
     cspace(0.3, 0.6, 0.3, 0.6);
-    const auto& c = geraetezustand.zeichenbereichclip;
+    const auto& c = abbildung.zeichenbereichclip;
     const std::size_t striche = schriftzustand.zeichensaetze[1]->c['A'].striche.size();
     constexpr struct {
         double entlang, quer;                  // line heights from the space's start and base edges
@@ -256,8 +259,8 @@ TEST_F(texttest, gedrehteerlaeuterungdesfarbbalkens) {
         positn(0.35, (n + 1) / 2.0);
         ctrori(90);
         linefd(-2.5);
-        const auto& c = geraetezustand.zeichenbereichclip;
-        ASSERT_GT(static_cast<double>(geraetezustand.aktgeraetx), c.xoben - textzustand.zeilenhoehe);
+        const auto& c = abbildung.zeichenbereichclip;
+        ASSERT_GT(static_cast<double>(abbildung.aktgeraetx), c.xoben - textzustand.zeilenhoehe);
         tcscen(text, 1);
         ctrori(0);
         if (geraet == geraetdxf) {
@@ -289,7 +292,7 @@ TEST_F(texttest, windowsschriftnachmesstabelle) {
     EXPECT_EQ(texte[0].b, 20000 - 5000 - t.textversatzy);
     EXPECT_EQ(texte[1].b, 20000 - 5000 - static_cast<int>(std::nearbyint(2.1 * t.textoberlaenge)));
     EXPECT_TRUE(texte[0].mitclip);
-    EXPECT_EQ(texte[0].c, geraetezustand.zeichenbereichrechteck.rechts);
+    EXPECT_EQ(texte[0].c, abbildung.zeichenbereichrechteck.rechts);
     // Advance: the measured widths of A and b only, scaled by the metric table.
     const auto& w = schriftzustand.zeichenbreiten[0];
     const double k = einheitenjemm() * 0.1 * 30 / 72 / schriftzustand.breitendivisor[0];
@@ -298,7 +301,7 @@ TEST_F(texttest, windowsschriftnachmesstabelle) {
     ASSERT_GT(w['A'], 0);
     EXPECT_EQ(w['A'], headlessbreite(gemessen, 'A'));
     EXPECT_EQ(w['b'], headlessbreite(gemessen, 'b'));
-    EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraetx), 5000 + k * (w['A'] + w['b']), 1e-6);
+    EXPECT_NEAR(static_cast<double>(abbildung.aktgeraetx), 5000 + k * (w['A'] + w['b']), 1e-6);
     EXPECT_EQ(texte[2].a, static_cast<int>(std::nearbyint(5000 + k * w['A'])) - t.textversatzx);
 }
 
@@ -385,18 +388,18 @@ TEST_F(texttest, kastenleertextundformattext) {
     typecsweiss("Test", 1, true);
     EXPECT_EQ(flaeche.alle(tprimitivart::polygon).size(), 1u);
     EXPECT_TRUE(flaeche.linien().empty());
-    EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraetx), 5000, 1e-6);
-    EXPECT_EQ(geraetezustand.farbtabelle[0], (rcolor_ext{255, 255, 255}));
+    EXPECT_NEAR(static_cast<double>(abbildung.aktgeraetx), 5000, 1e-6);
+    EXPECT_EQ(stiftzustand.farbtabelle[0], (rcolor_ext{255, 255, 255}));
     flaeche.liste.clear();
     tcscen("", 1);
     EXPECT_TRUE(flaeche.liste.empty());
-    EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraetx), 5000, 1e-6);
+    EXPECT_NEAR(static_cast<double>(abbildung.aktgeraetx), 5000, 1e-6);
     const auto& s = *schriftzustand.zeichensaetze[1];
     gspaceformattext("\\ha\\e2", 1);
-    EXPECT_NEAR(static_cast<double>(geraetezustand.aktgeraetx),
+    EXPECT_NEAR(static_cast<double>(abbildung.aktgeraetx),
                 5000 + (s.c['a'].breite + s.c['2'].breite + 2 * s.sperrung) * textzustand.vektorskala, 1e-6);
     positn(5000, 5000);
-    EXPECT_NEAR(zeilenabstand(), textzustand.zeilenhoehe / geraetezustand.massstaby, 1e-9);
+    EXPECT_NEAR(zeilenabstand(), textzustand.zeilenhoehe / abbildung.massstaby, 1e-9);
     EXPECT_NEAR(textbreite("ab"), (s.c['a'].breite + s.c['b'].breite + 2 * s.sperrung) * textzustand.vektorskala,
                 1e-9);
 }
@@ -405,7 +408,7 @@ TEST_F(texttest, fettschriftundhintergrundkasten) {
     grinit("", geraetbildschirm, true, 297, 1);
     pspace(0, 1, 0, 1);
     map(0, 12768, 0, 12768);
-    geraetezustand.stifttabelle[0].penwidth = 0;
+    stiftzustand.stifttabelle[0].penwidth = 0;
     setzestift(1);
     newpene(3);
     dyp_strich(0, 1);
@@ -415,7 +418,7 @@ TEST_F(texttest, fettschriftundhintergrundkasten) {
     const std::size_t striche = schriftzustand.zeichensaetze[1]->c['I'].striche.size();
     const auto l = flaeche.linien();
     ASSERT_EQ(l.size(), 3 * striche);          // the glyph, then at +1 and -1 stroke offsets
-    const int versatz = static_cast<int>(std::nearbyint(0.00070711 * geraetezustand.strichabstand));
+    const int versatz = static_cast<int>(std::nearbyint(0.00070711 * stiftzustand.strichabstand));
     EXPECT_EQ(l[striche].a - l[0].a, versatz);
     EXPECT_EQ(l[2 * striche].a - l[0].a, -versatz);
     flaeche.liste.clear();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/abbildung.h"
 #include "base/dateien.h"
 #include "base/geraet.h"
 #include "base/textzeilen.h"
@@ -67,8 +68,8 @@ protected:
     }
     // The legend on a 707-row screen as the painter draws it.
     void bildschirm() {
-        auto& g = geraetezustand;
-        g.clientbereich = {0, 0, 707, 1000};
+        auto& g = abbildung;
+        geraetezustand.clientbereich = {0, 0, 707, 1000};
         g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 707;
         grinit("", geraetbildschirm, false, 297, 1);
         flaeche.liste.clear();
@@ -426,8 +427,8 @@ TEST_F(allgemeinlegendetest, treffer) {
     l.legrandlinks = -5;
     l.legrandoben = 5;
     // One pixel on a 1000-row view of 297 mm at zoom 1.
-    auto& g = geraetezustand;
-    g.clientbereich = {0, 0, 1000, 1000};
+    auto& g = abbildung;
+    geraetezustand.clientbereich = {0, 0, 1000, 1000};
     g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 1000;
     const auto px = [](double x) { return static_cast<int>(std::lround(x * 1000 / 297)); };
     const auto py = [](double y) { return 1000 - static_cast<int>(std::lround(y * 1000 / 297)); };

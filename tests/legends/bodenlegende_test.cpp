@@ -8,8 +8,10 @@
 #include <fstream>
 #include <span>
 
+#include "base/abbildung.h"
 #include "base/dialogs/farben.h"
 #include "base/geraet.h"
+#include "base/stift.h"
 #include "base/textzeilen.h"
 #include "legends/bodleg.h"
 #include "platform/headless/dialoge.h"
@@ -361,8 +363,8 @@ TEST_F(bodenlegendetest, bild) {
         d.stroemungsdaten = f.stroemung;
         d.waermedaten = f.stroemung ? 6 : 5;
         d.waermekapazitaetwasser = 4.0e6;
-        auto& g = geraetezustand;
-        g.clientbereich = {0, 0, 707, 1000};  // the sheet on a screen of 707 rows
+        auto& g = abbildung;
+        geraetezustand.clientbereich = {0, 0, 707, 1000};  // the sheet on a screen of 707 rows
         g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 707;
         grinit("", geraetbildschirm, false, 297, 1);
         flaeche.liste.clear();

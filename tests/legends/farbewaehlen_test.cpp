@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "base/dialogs/farben.h"
-#include "base/geraet.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/standarddialoge.h"
 #include "tests/graphics/blatt.h"

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "base/abbildung.h"
 #include "base/textzeilen.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/ganglinien.h"
@@ -173,8 +174,8 @@ TEST_F(fortschrittlegendetest, block) {
 // current time and moves right when the time advances.
 TEST_F(fortschrittlegendetest, zeichnen) {
     auto& d = ergebnisdaten;
-    auto& g = geraetezustand;
-    g.clientbereich = {0, 0, 707, 1000};
+    auto& g = abbildung;
+    geraetezustand.clientbereich = {0, 0, 707, 1000};
     g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 707;
     d.darstellungsmodus = 4;
     zeitanzeige.zeitstellen = 0;
@@ -216,8 +217,8 @@ TEST_F(fortschrittlegendetest, zeichnen) {
 TEST_F(fortschrittlegendetest, knotenplot) {
     auto& d = ergebnisdaten;
     auto& e = legendeneinstellungen;
-    auto& g = geraetezustand;
-    g.clientbereich = {0, 0, 707, 1000};
+    auto& g = abbildung;
+    geraetezustand.clientbereich = {0, 0, 707, 1000};
     g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 707;
     plan.xm1 = 0;
     plan.xm2 = 10;

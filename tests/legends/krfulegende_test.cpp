@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "base/dateien.h"
+#include "base/stift.h"
 #include "base/textzeilen.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "legends/legendeneinstellungen.h"

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/abbildung.h"
 #include "base/dateien.h"
+#include "base/stift.h"
 #include "base/textzeilen.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -205,12 +207,12 @@ TEST_F(schnittlegendetest, kanten) {
 // or in a mode without the legend nothing is found.
 TEST_F(schnittlegendetest, verschieben) {
     auto& d = ergebnisdaten;
-    auto& g = geraetezustand;
+    auto& g = abbildung;
     d.darstellungsmodus = 16;
-    g.clientbereich = {0, 0, 1000, 1000};
+    geraetezustand.clientbereich = {0, 0, 1000, 1000};
     g.einheitenjepixel = 12768.0 / 1000;
     g.einheitenjepixelzoom = 12768.0 / 2000;  // zoom 2
-    g.rollversatz = {300, 200};
+    geraetezustand.rollversatz = {300, 200};
     tschnittlegende l;
     l.setzeiline(true);
     l.ubergebewerte(420, 297, 0.8, 1);
@@ -370,8 +372,8 @@ TEST_F(schnittlegendetest, bild) {
     schnittobjekt.anzpotknoten = 2;
     schnittobjekt.potknoten[1] = 1;
     schnittobjekt.potknoten[2] = 3;
-    auto& g = geraetezustand;
-    g.clientbereich = {0, 0, 707, 1000};
+    auto& g = abbildung;
+    geraetezustand.clientbereich = {0, 0, 707, 1000};
     g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 707;
     grinit("", geraetbildschirm, false, 297, 1);
     flaeche.liste.clear();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/abbildung.h"
 #include "graphics/plot.h"
 #include "results/ansichtdialoge.h"
 #include "results/einheitentexte.h"
@@ -20,8 +21,8 @@ protected:
     void welt(int x, int y, double& ux, double& uy) {
         planzeichnungsinit(false);
         const auto& z = geraetezustand;
-        ux = pixelzuweltx(x, z.rollversatz.x, z.einheitenjepixelzoom);
-        uy = pixelzuwelty(y, z.rollversatz.y, z.einheitenjepixelzoom);
+        ux = pixelzuweltx(x, z.rollversatz.x, abbildung.einheitenjepixelzoom);
+        uy = pixelzuwelty(y, z.rollversatz.y, abbildung.einheitenjepixelzoom);
     }
 };
 
@@ -31,12 +32,12 @@ TEST_F(ansichttest, zoom) {
     EXPECT_FALSE(zoomdialog());
     EXPECT_EQ(umgebung.meldungen.back(), "Fehler|Zoomfaktor < 0.4 bzw. > 16.0 !|| OK |");
     EXPECT_EQ(ansicht.bildzoom, 1.0);
-    geraetezustand.einheitenjepixel = 2;
+    abbildung.einheitenjepixel = 2;
     geraetezustand.rollversatz = {5, 7};
     dialoge.antworten.push_back(tdialogantwort().klick(id(9)));
     ASSERT_TRUE(zoomdialog());
     EXPECT_EQ(ansicht.bildzoom, 2.5);
-    EXPECT_EQ(geraetezustand.einheitenjepixelzoom, 0.8);
+    EXPECT_EQ(abbildung.einheitenjepixelzoom, 0.8);
     EXPECT_EQ(geraetezustand.rollversatz, (rpaar{0, 0}));
     dialoge.antworten.push_back(tdialogantwort().text(id(2), "3,25").klick(id(3)));
     ASSERT_TRUE(zoomdialog());

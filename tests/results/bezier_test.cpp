@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/stift.h"
 #include "results/bezier.h"
 #include "results/glatt.h"
 #include "tests/results/plan_hilfe.h"
@@ -120,10 +121,10 @@ TEST_F(beziertest, strichelstile) {
     constexpr int stil[] = {1, 2, 3, 2, 1, 2, 3};
     for (int durch = 0; durch < 7; ++durch) {
         k.waehlestrichelung(durch);
-        EXPECT_EQ(geraetezustand.strichelart, stil[durch]) << durch;
+        EXPECT_EQ(stiftzustand.strichelart, stil[durch]) << durch;
     }
     k.waehlestrichelung(-3);
-    EXPECT_EQ(geraetezustand.strichelart, 1);
+    EXPECT_EQ(stiftzustand.strichelart, 1);
     // Items: 1, 2, then per row text, list, field (3..11), 12 OK, 13 Abbruch.
     dialoge.antworten.push_back(
         tdialogantwort().auswahl(id(4), 1).text(id(5), "0").auswahl(id(7), 2).text(id(8), "-2").text(id(11), "2,5").klick(id(12)));

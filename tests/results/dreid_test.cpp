@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "results/plot3d.h"
 #include "tests/results/plan_hilfe.h"
@@ -886,7 +887,7 @@ TEST_F(dreidtest, zeichnen) {
     EXPECT_EQ(flaeche.alle(tprimitivart::text).size() - ohne, 9u * 5u);
     plot.pflarectbeschriften = 6;
 
-    auto& tabelle = geraetezustand.farbtabelle;
+    auto& tabelle = stiftzustand.farbtabelle;
     tabelle[99] = {1, 2, 3};
     plot.anzcolfla = 150;                      // as a file may hold it
     plot.hminfarb = 10;

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "base/abbildung.h"
 #include "base/zahltext.h"
 #include "graphics/plot.h"
 #include "results/ansichtdialoge.h"
@@ -29,8 +30,8 @@ protected:
     void welt(int x, int y, double& ux, double& uy) {
         planzeichnungsinit(false);
         const auto& z = geraetezustand;
-        ux = pixelzuweltx(x, z.rollversatz.x, z.einheitenjepixelzoom);
-        uy = pixelzuwelty(y, z.rollversatz.y, z.einheitenjepixelzoom);
+        ux = pixelzuweltx(x, z.rollversatz.x, abbildung.einheitenjepixelzoom);
+        uy = pixelzuwelty(y, z.rollversatz.y, abbildung.einheitenjepixelzoom);
     }
 };
 

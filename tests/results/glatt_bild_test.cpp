@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
 #include "results/glatt.h"
 #include "results/plan.h"
@@ -20,10 +21,10 @@ TEST_F(glattbildtest, brunnenplan) {
     netz(60, 30, 1000, 500, 3, [](double x, double y) {
         return 50 + 3 * std::log(std::max(std::hypot(x - 400, y - 260), 1.0) / 300) + x / 400;
     });
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     z.einheitenjepixel = 12768.0 / 700;
     z.einheitenjepixelzoom = z.einheitenjepixel;
-    z.clientbereich = {0, 0, 700, 1000};
+    geraetezustand.clientbereich = {0, 0, 700, 1000};
     standardstifte();
     weltfensterberechnen();
     const auto& d = ergebnisdaten;

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "results/bezier.h"
 #include "results/glatt.h"
@@ -277,7 +278,7 @@ TEST_F(glatttest, stifteundstrichel) {
         kaesten += p.farbe == rcolor_ext{255, 255, 255};
     }
     EXPECT_EQ(kaesten, 3);
-    EXPECT_EQ(geraetezustand.strichelart, 0);  // solid again at the end
+    EXPECT_EQ(stiftzustand.strichelart, 0);  // solid again at the end
 }
 
 }  // namespace

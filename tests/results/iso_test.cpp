@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "results/iso.h"
@@ -73,7 +74,7 @@ TEST_F(isotest, bandflaechenlinear) {
             continue;                          // colour bar boxes
         }
         for (int k = 1; k <= 12; ++k) {
-            if (p.farbe == geraetezustand.farbtabelle[static_cast<std::size_t>(k - 1)]) {
+            if (p.farbe == stiftzustand.farbtabelle[static_cast<std::size_t>(k - 1)]) {
                 flaechen[k] += polygonflaeche(p);
                 break;
             }
@@ -111,7 +112,7 @@ TEST_F(isotest, dreiecksfaelle) {
     iso.farbabfrage(0.5, 0.5, 0.5, 0, 1000, 0, 0, 0, 1000, 2, hl);
     auto polys = flaeche.alle(tprimitivart::polygon);
     ASSERT_EQ(polys.size(), 2u);
-    EXPECT_EQ(polys[1].farbe, geraetezustand.farbtabelle[1]);
+    EXPECT_EQ(polys[1].farbe, stiftzustand.farbtabelle[1]);
     // Values all below the first boundary: blank.
     flaeche.liste.clear();
     iso.farbabfrage(-2, -1, -0.6, 0, 1000, 0, 0, 0, 1000, 2, hl);

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "base/stift.h"
 #include "results/netz.h"
 #include "tests/results/plan_hilfe.h"
 
@@ -149,7 +150,7 @@ TEST_F(netztest, alteflagsbisflagszuruecksetzen) {
 TEST_F(netztest, bodenfarbeundnetzabbruch) {
     netz(2, 1, 2000, 1000, 1, [](double, double) { return 0.0; });
     auto& d = ergebnisdaten;
-    geraetezustand.farbtabelle[4] = {10, 20, 30};
+    stiftzustand.farbtabelle[4] = {10, 20, 30};
     tnetz n;
     n.boa = boden();
     for (auto [s, f] : {std::pair{5, rcolor_ext{10, 20, 30}}, std::pair{0, rcolor_ext{255, 255, 255}},

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/geraet.h"
+#include "base/stift.h"
 #include "results/einheitentexte.h"
 #include "results/plan.h"
 #include "tests/results/plan_hilfe.h"

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/programm.h"
 #include "base/zielwahl.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/gdiflaeche.h"
@@ -164,7 +165,7 @@ protected:
         schriftzustandzuruecksetzen();
         schriftslotsinit();
         dienste.setze(&schriften).setze(&grafik);
-        geraetezustand.programmordner = laufzeitordner();
+        programminfo.programmordner = laufzeitordner();
 
         const HINSTANCE inst = GetModuleHandleW(nullptr);
         WNDCLASSW k{};

@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "base/abbildung.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "base/textzeilen.h"
 #include "drawing/model/zeichensaetze.h"
@@ -43,7 +45,7 @@ protected:
         z.ansichtfenster = tfensterid{7};
         z.aktuellerdc = nullptr;
         z.clientbereich = {0, 0, 600, 800};
-        z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / 600;
+        abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 600;
         system->client = {0, 0, 800, 600};
     }
     tdialogantwort& antwort() { return dialoge.antworten.emplace_back(); }
@@ -191,11 +193,11 @@ TEST_F(ausgabebefehltest, lupeueberdiemaus) {
     mausnachricht(tmausart::bewegung, 200, 175);
     mausnachricht(tmausart::linksauf, 200, 175);
     EXPECT_DOUBLE_EQ(ansicht.bildzoom, 8);
-    EXPECT_DOUBLE_EQ(geraetezustand.einheitenjepixelzoom, geraetezustand.einheitenjepixel / 8);
+    EXPECT_DOUBLE_EQ(abbildung.einheitenjepixelzoom, abbildung.einheitenjepixel / 8);
     EXPECT_FALSE(system->neuzeichnungen.empty());
     EXPECT_FALSE(system->rollbalken.empty());
     ansicht.bildzoom = 1;
-    geraetezustand.einheitenjepixelzoom = geraetezustand.einheitenjepixel;
+    abbildung.einheitenjepixelzoom = abbildung.einheitenjepixel;
     EXPECT_TRUE(mausrad(-120, 400, 300, false));
     EXPECT_NEAR(ansicht.bildzoom, 0.95, 1e-12);
 }
@@ -208,7 +210,7 @@ TEST_F(ausgabebefehltest, bereichkopierenueberbefehl) {
     befehlausfuehren(9999);
     auto& l = dynamic_cast<tlupenobjekt&>(*blattobjekte.lupe).lupe;
     ASSERT_TRUE(l.bininzwischenablage());
-    const double vorher = geraetezustand.einheitenjepixelzoom, zoomvorher = ansicht.bildzoom;
+    const double vorher = abbildung.einheitenjepixelzoom, zoomvorher = ansicht.bildzoom;
     mausnachricht(tmausart::linksab, 100, 100);
     mausnachricht(tmausart::bewegung, 300, 250);
     mausnachricht(tmausart::linksauf, 300, 250);
@@ -216,7 +218,7 @@ TEST_F(ausgabebefehltest, bereichkopierenueberbefehl) {
     EXPECT_TRUE(meta.bilder[0].inablage);
     EXPECT_EQ(meta.bilder[0].yausdehnung, 150 * 30);
     EXPECT_FALSE(l.bininzwischenablage());
-    EXPECT_EQ(geraetezustand.einheitenjepixelzoom, vorher);
+    EXPECT_EQ(abbildung.einheitenjepixelzoom, vorher);
     EXPECT_EQ(ansicht.bildzoom, zoomvorher);
     // Armed again, then any key disarms.
     antwort().klick(id(14));
@@ -235,7 +237,7 @@ TEST_F(ausgabebefehltest, bereichkopierenueberbefehl) {
 // goes onto one page as high as the page allows, with its frame.
 TEST_F(ausgabebefehltest, bereichaufdendrucker) {
     ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
-    geraetezustand.programmname = "KRUV";
+    programminfo.programmname = "KRUV";
     antwort().kreuz(id(12), true).klick(id(14));   // "D&rucker  ", OK
     befehlausfuehren(9999);
     auto& l = dynamic_cast<tlupenobjekt&>(*blattobjekte.lupe).lupe;
@@ -243,12 +245,12 @@ TEST_F(ausgabebefehltest, bereichaufdendrucker) {
     EXPECT_EQ(dialoge.laeufe.back().element(id(12))->text, " D&rucker");
     drucker.einrichtungen.push_back({true, "", drucker.hoch, drucker.quer});
     antwort().klick(id(11));                   // "Ausschnitt drucken": OK
-    const double vorher = geraetezustand.einheitenjepixelzoom;
+    const double vorher = abbildung.einheitenjepixelzoom;
     mausnachricht(tmausart::linksab, 100, 100);
     mausnachricht(tmausart::bewegung, 300, 250);
     mausnachricht(tmausart::linksauf, 300, 250);
     EXPECT_FALSE(l.bininzwischenablage());
-    EXPECT_EQ(geraetezustand.einheitenjepixelzoom, vorher);
+    EXPECT_EQ(abbildung.einheitenjepixelzoom, vorher);
     ASSERT_EQ(meta.bilder.size(), 1u);
     EXPECT_GT(meta.bilder[0].primitive.size(), 20u) << "the mesh inside the area is in the picture";
     ASSERT_EQ(dialoge.laeufe.back().titel, "Ausschnitt drucken");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "base/abbildung.h"
+#include "base/programm.h"
 #include "platform/headless/dialoge.h"
 #include "results/differenz.h"
 #include "shell/info.h"
@@ -280,9 +282,9 @@ TEST_F(befehletest, einzelwerteundinfo) {
     tdienste mitdialogen;
     mitdialogen.setze(&dialoge);
     // The plan's mapping needs the vector font and a client area.
-    geraetezustand.programmordner = laufzeitordner();
+    programminfo.programmordner = laufzeitordner();
     geraetezustand.clientbereich = {0, 0, 700, 1000};
-    geraetezustand.einheitenjepixel = geraetezustand.einheitenjepixelzoom = 12768.0 / 700;
+    abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 700;
     rbeispielvorgabe v;
     v.kennung = "WUZONEUWIN95_03";
     v.waerme = true;

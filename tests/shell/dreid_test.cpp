@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "base/abbildung.h"
 #include "base/dialogs/uebersetzer.h"
+#include "base/programm.h"
 #include "base/zielwahl.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
@@ -43,9 +45,9 @@ protected:
         schriftzustandzuruecksetzen();
         schriftslotsinit();
         dienste.setze(&schriften).setze(&grafik);
-        geraetezustand.programmordner = laufzeitordner();
+        programminfo.programmordner = laufzeitordner();
         geraetezustand.clientbereich = {0, 0, 700, 1000};
-        geraetezustand.einheitenjepixel = geraetezustand.einheitenjepixelzoom = 12768.0 / 700;
+        abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 700;
         plan.xp1 = 0.15;
         plan.xp2 = 1.2;
         plan.yp1 = 0.1;

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "base/dialogs/farben.h"
+#include "base/stift.h"
 #include "base/textcodec.h"
 #include "results/einheitentexte.h"
 #include "base/textzeilen.h"
@@ -490,7 +491,7 @@ TEST_F(isodateitest, zweielemente) {
     EXPECT_EQ(kopf.front(), "KOPCAD0005");
     folgt({"1", "100"}, "pens");
     std::vector<std::string> stifte;
-    for (const auto& s : std::span(geraetezustand.stifttabelle).first(100)) {
+    for (const auto& s : std::span(stiftzustand.stifttabelle).first(100)) {
         stifte.push_back(standard(static_cast<double>(s.penwidth)) + " " + std::to_string(s.r) + " " +
                          std::to_string(s.g) + " " + std::to_string(s.b));
     }
@@ -529,7 +530,7 @@ TEST_F(isodateitest, zweielemente) {
     std::array<rcolor_ext, 8> regenbogen{};
     regenbogenfarben(regenbogen, false, 8);
     for (std::size_t k = 0; k < 8; ++k) {
-        EXPECT_EQ(geraetezustand.farbtabelle[k], regenbogen[k]);
+        EXPECT_EQ(stiftzustand.farbtabelle[k], regenbogen[k]);
     }
     EXPECT_FALSE(erzeugtbox());
     EXPECT_TRUE(boxen.gezeigt.empty());

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "base/abbildung.h"
 #include "base/zielwahl.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/ganglinien.h"
@@ -43,9 +44,9 @@ protected:
             return static_cast<int>(std::lround((ziel - w0) / (w1 - w0) * 1000));
         };
         const int x = umkehren(d.knotenx[static_cast<std::size_t>(k)],
-                               [&](int p) { return pixelzuweltx(p, z.rollversatz.x, z.einheitenjepixelzoom); });
+                               [&](int p) { return pixelzuweltx(p, z.rollversatz.x, abbildung.einheitenjepixelzoom); });
         const int y = umkehren(d.knoteny[static_cast<std::size_t>(k)],
-                               [&](int p) { return pixelzuwelty(p, z.rollversatz.y, z.einheitenjepixelzoom); });
+                               [&](int p) { return pixelzuwelty(p, z.rollversatz.y, abbildung.einheitenjepixelzoom); });
         return {x, y};
     }
     static void klick(std::int32_t k, bool links = true) {

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/knotenausgabe.h"
@@ -111,7 +112,7 @@ TEST_F(knotenausgabebefehle, stifteabbruch) {
     rbeispielvorgabe v;
     v.boeden = 1;
     ASSERT_TRUE(laden(beispiel("gleich.kvr", v)));
-    auto& stift = geraetezustand.stifttabelle[4];   // pen 5, "Stromlinie"
+    auto& stift = stiftzustand.stifttabelle[4];   // pen 5, "Stromlinie"
     const rstifttype_ext vorher = stift;
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     befehlausfuehren(503);

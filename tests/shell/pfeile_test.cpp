@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/stift.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/pfeile.h"
 #include "evaluation/wassermengen.h"
@@ -92,7 +93,7 @@ TEST_F(pfeilbefehle, abbruchstelltzurueck) {
     ASSERT_TRUE(laden(beispiel("gleich.kvr", v)));
     auto& a = auswertungseinstellungen;
     ergebnisdaten.darstellungsmodus = 3;
-    const rstifttype_ext stift = geraetezustand.stifttabelle[3];
+    const rstifttype_ext stift = stiftzustand.stifttabelle[3];
     const double alt = a.maxpfeillaenge;
     standarddialoge.farbantworten.push_back({true, {1, 2, 3}});
     dialoge.antworten.push_back(tdialogantwort().text(id(laenge), "99").klick(id(farbknopf)));
@@ -101,7 +102,7 @@ TEST_F(pfeilbefehle, abbruchstelltzurueck) {
     ASSERT_EQ(dialoge.laeufe.size(), 2u);
     ASSERT_EQ(standarddialoge.farbtitel.size(), 1u);
     EXPECT_EQ(a.maxpfeillaenge, alt);
-    EXPECT_EQ(geraetezustand.stifttabelle[3], stift);
+    EXPECT_EQ(stiftzustand.stifttabelle[3], stift);
     EXPECT_EQ(ergebnisdaten.darstellungsmodus, 3);
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "base/abbildung.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/knotenausgabe.h"
 #include "base/zahltext.h"
@@ -36,7 +37,7 @@ protected:
         s.bildfaktorenberechnen();
         const auto& z = geraetezustand;
         const auto& d = ergebnisdaten;
-        const double r = z.einheitenjepixelzoom / z.einheitenjepixel;
+        const double r = abbildung.einheitenjepixelzoom / abbildung.einheitenjepixel;
         const double gx = (d.knotenx[static_cast<std::size_t>(k)] - plan.xm1) / s.fakx + s.xpp1;
         const double gy = (d.knoteny[static_cast<std::size_t>(k)] - plan.ym1) / s.faky + s.ypp1;
         const int x = static_cast<int>(std::lround(gx / r)) - z.rollversatz.x + z.clientbereich.links;

@@ -1,8 +1,10 @@
 #include "tests/shell/shell_hilfe.h"
 
 #include "base/dateien.h"
+#include "base/programm.h"
 #include "shell/dienste.h"
 #include "shell/laden.h"
+#include "shell/start.h"
 
 rboxen boxen;
 tshelltest* aktuellershelltest = nullptr;
@@ -68,7 +70,8 @@ void tshelltest::SetUp() {
     ASSERT_TRUE(ergebnisdatenanlegen());
     ergebnisdatenzuruecksetzen();
     geraetezustandzuruecksetzen();
-    geraetezustand.programmname = "QOR-KRUV";
+    befehlszeilendatei.clear();
+    programminfo.programmname = "QOR-KRUV";
     planzuruecksetzen();
     allezeiten = {};
     programmzustandzuruecksetzen();
@@ -79,7 +82,7 @@ void tshelltest::SetUp() {
     // The plotting layer as the program's start leaves it before the sheet
     // objects are made: the standard vector set loaded from the program
     // folder, no other font in a slot.
-    geraetezustand.programmordner = laufzeitordner();
+    programminfo.programmordner = laufzeitordner();
     plotzustandzuruecksetzen();
     textzustandzuruecksetzen();
     schriftzustandzuruecksetzen();

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/dialogs/menue.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/zuletzt.h"
 #include "platform/headless/oberflaeche.h"
 #include "platform/headless/registry.h"
@@ -112,10 +114,10 @@ protected:
         schriftzustandzuruecksetzen();
         schriftslotsinit();
         dienste.setze(&schriften).setze(&grafik);
-        geraetezustand.programmordner = laufzeitordner();
+        programminfo.programmordner = laufzeitordner();
         geraetezustand.aktuellerdc = &flaeche;
         geraetezustand.clientbereich = {0, 0, 700, 1000};
-        geraetezustand.einheitenjepixel = geraetezustand.einheitenjepixelzoom = 12768.0 / 700;
+        abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 700;
     }
     void TearDown() override {
         geraetezustand.aktuellerdc = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/start.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -55,7 +57,7 @@ TEST_F(starttest, startundende) {
     ASSERT_FALSE(menue().empty());
     EXPECT_EQ(menue()[0].titel, " &Datei ");
     EXPECT_TRUE(programmzustand.keinedaten);
-    ASSERT_EQ(geraetezustand.befehlszeilendatei, datei);
+    ASSERT_EQ(befehlszeilendatei, datei);
     EXPECT_TRUE(befehlszeileladen());
     EXPECT_FALSE(programmzustand.keinedaten);
     // The file's folder is the current folder now.
@@ -84,13 +86,50 @@ TEST_F(starttest, befehlszeilenfehlerbleibtimstart) {
     std::ofstream(datei) << "kein Ergebnis";
     system->parameter = {datei};
     startzustand();
-    ASSERT_EQ(geraetezustand.befehlszeilendatei, datei);
+    ASSERT_EQ(befehlszeilendatei, datei);
     objekteanlegen();
     startmenueaufbauen();
     EXPECT_FALSE(befehlszeileladen());
     EXPECT_TRUE(programmzustand.keinedaten);
     EXPECT_EQ(menue().size(), 2u);
     EXPECT_NE(ergebnisdaten.ergebnisdateiname, datei);
+}
+
+TEST_F(starttest, ohnebefehlszeilekeinedatei) {
+    befehlszeilendatei = "alt.kvr";
+    system->parameter = {};
+    startzustand();
+    EXPECT_EQ(befehlszeilendatei, "");
+}
+
+TEST_F(starttest, teilewerdenzumvorhandenennamenverbunden) {
+    const auto utf8 = [](const std::filesystem::path& p) {
+        const std::u8string s = p.u8string();
+        return std::string(s.begin(), s.end());
+    };
+    std::FILE* d = std::fopen(utf8(ordner / "mit blank.kvr").c_str(), "wb");
+    ASSERT_NE(d, nullptr);
+    std::fclose(d);
+    const std::string datei = utf8(ordner / "mit blank.kvr");
+    const std::string teil1 = utf8(ordner / "mit");
+    const std::string fehlt = utf8(ordner / "fehlt.kvr");
+    const struct { std::vector<std::string> parameter; std::string soll; } faelle[] = {
+        {{}, ""},
+        {{teil1, "blank.kvr"}, datei},           // a blank in the path, given without quotes
+        {{datei}, datei},
+        {{datei, "-x"}, datei},                  // joining stops at the first existing name
+        {{teil1, "blank.kvr", "rest"}, datei},
+        {{fehlt}, ""},
+        {{teil1, "nichts"}, ""}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.soll);
+        system->parameter = f.parameter;
+        befehlszeilelesen();
+        EXPECT_EQ(befehlszeilendatei, f.soll.empty() ? "" : langerdateiname(f.soll));
+        if (!f.soll.empty()) {
+            EXPECT_TRUE(dateiexistiert(befehlszeilendatei));
+        }
+    }
 }
 
 // The hatch symbols are read at start from the program folder; a damaged

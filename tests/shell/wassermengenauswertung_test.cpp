@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/abbildung.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/linearpot.h"
@@ -48,8 +49,8 @@ protected:
         const auto& p = plan;
         const auto& z = geraetezustand;
         rplanfaktoren f;
-        f.berechnen(z.blattfaktor, p.xp1, p.yp1, p.xp2, p.yp2, p.xm1, p.ym1, p.xm2, p.ym2);
-        const double r = z.einheitenjepixelzoom / z.einheitenjepixel;
+        f.berechnen(abbildung.blattfaktor, p.xp1, p.yp1, p.xp2, p.yp2, p.xm1, p.ym1, p.xm2, p.ym2);
+        const double r = abbildung.einheitenjepixelzoom / abbildung.einheitenjepixel;
         const double gx = (wx - p.xm1) / f.fakx + f.xpp1;
         const double gy = (wy - p.ym1) / f.faky + f.ypp1;
         const int x = static_cast<int>(std::lround(gx / r)) - z.rollversatz.x + z.clientbereich.links;

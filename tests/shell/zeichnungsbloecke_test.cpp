@@ -2,6 +2,7 @@
 #include <iterator>
 #include <memory>
 
+#include "base/programm.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/model/objektsatz.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -49,7 +50,7 @@ protected:
         aktuellemaxima = {};
         sicherungskopiewaehlen();
         // The font-slot block of a drawing loads its sets from the program folder.
-        geraetezustand.programmordner = laufzeitordner();
+        programminfo.programmordner = laufzeitordner();
         // Fonts other tests loaded (a shown drawing keeps "Symbol" at hand)
         // would move the sets of the block to other slots.
         schriftzustandzuruecksetzen();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
+#include "base/programm.h"
 #include "base/zielwahl.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
@@ -102,7 +104,7 @@ protected:
         schriftzustandzuruecksetzen();
         schriftslotsinit();
         dienste.setze(&schriften).setze(&grafik).setze(&tasten).setze(zeichnungsumgebung, &umgebung);
-        geraetezustand.programmordner = laufzeitordner();
+        programminfo.programmordner = laufzeitordner();
 
         const HINSTANCE inst = GetModuleHandleW(nullptr);
         WNDCLASSW k{};
@@ -128,8 +130,8 @@ protected:
         GetClientRect(ansicht, &r);
         system->client = {0, 0, r.right, r.bottom};
         // The sheet's height over the view's height, as the view's sizing sets it.
-        auto& z = geraetezustand;
-        z.clientbereich = {0, 0, r.bottom, r.right};
+        auto& z = abbildung;
+        geraetezustand.clientbereich = {0, 0, r.bottom, r.right};
         z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / r.bottom;
         z.pixeljeeinheit = r.bottom / 12768.0;
         {

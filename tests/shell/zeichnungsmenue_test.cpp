@@ -1,5 +1,7 @@
 #include "shell/zeichnungsblatt.h"
 
+#include "base/abbildung.h"
+#include "base/programm.h"
 #include "base/zielwahl.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
@@ -33,9 +35,9 @@ protected:
         schriftzustandzuruecksetzen();
         schriftslotsinit();
         dienste.setze(&schriften).setze(&grafik);
-        geraetezustand.programmordner = laufzeitordner();
+        programminfo.programmordner = laufzeitordner();
         geraetezustand.clientbereich = {0, 0, 700, 1000};
-        geraetezustand.einheitenjepixel = geraetezustand.einheitenjepixelzoom = 12768.0 / 700;
+        abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 700;
     }
     // What the view's paint handler does: the menu first, then the picture.
     void malen() {

@@ -20,8 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
+#include "base/stift.h"
 #include "drawing/model/dxf.h"
 #include "graphics/dxf/acifarben.h"
 #include "graphics/dxf/outdxf.h"
@@ -127,7 +130,7 @@ struct tprotokolldxf : tdxfausgabe {
 
     std::string abbildung() const {
         const auto& w = outdxf;
-        std::string s = "\"bf\":" + zahl(geraetezustand.blattfaktor) + ",\"versatz\":[" + zahl(w.xoffset) + "," +
+        std::string s = "\"bf\":" + zahl(::abbildung.blattfaktor) + ",\"versatz\":[" + zahl(w.xoffset) + "," +
                         zahl(w.yoffset) + "],\"welt\":";
         if (w.habeweltkoordinaten && w.inweltkoordinaten == 5 && mitwelt) {
             s += "[";
@@ -160,7 +163,7 @@ struct tprotokolldxf : tdxfausgabe {
             p += (i > 1 ? ",[" : "[") + zahl(g.x) + "," + zahl(g.y) + "]";
         }
         p += "]";
-        const auto& c = geraetezustand.bildbereichclip;
+        const auto& c = ::abbildung.bildbereichclip;
         notieren("\"art\":\"flaeche\",\"punkte\":" + p + ",\"rgb\":" + farbe(rc) + ",\"clip\":[" + zahl(c.xunten) +
                      "," + zahl(c.yunten) + "," + zahl(c.xoben) + "," + zahl(c.yoben) + "]",
                  [&] { outdxf.dxfsolid(py, rc); });
@@ -223,7 +226,7 @@ bool datei(const std::filesystem::path& ordner, const std::string& name, F zeich
 }
 
 void polygon(std::initializer_list<std::pair<double, double>> p, rcolor_ext f) {
-    geraetezustand.farbtabelle[0] = f;
+    stiftzustand.farbtabelle[0] = f;
     tfillpoly poly;
     initpoly(poly);
     for (const auto& [x, y] : p) {
@@ -419,7 +422,7 @@ int main(int argc, char** argv) {
     plattform.dateisystem = &dateisystem;
     plattform.schriften = &schriften;
     schriftslotsinit();
-    geraetezustand.programmordner = KRUV_LAUFZEIT;   // STANDARD.STZ
+    programminfo.programmordner = KRUV_LAUFZEIT;   // STANDARD.STZ
     geraetezustand.clientbereich = {0, 0, 800, 1200};
     const std::string befehl = argc > 1 ? argv[1] : "";
     if (befehl == "palette") {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/geraet.h"
 #include "platform/headless/dialoge.h"
 #include "platform/plattform.h"
 #include "tests/dienste.h"

@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         dienste.zuruecksetzen();
-        geraetezustand = {};
+        geraetezustandzuruecksetzen();
     }
     const theadlessoberflaeche::rikonenleiste& fenster(const tsmarty& l) {
         return oberflaeche.ikonenleisten.at(static_cast<std::uintptr_t>(l.hhwndback));

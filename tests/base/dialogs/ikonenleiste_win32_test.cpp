@@ -159,7 +159,7 @@ protected:
     void TearDown() override {
         DestroyWindow(rahmen);
         dienste.zuruecksetzen();
-        geraetezustand = {};
+        geraetezustandzuruecksetzen();
     }
     tfensterid rahmenid() const { return fensterid(rahmen); }
 };

@@ -10,7 +10,6 @@
 #include "base/dialogs/menue.h"
 #include "base/dialogs/statuszeile.h"
 #include "base/dialogs/uebersetzer.h"
-#include "base/geraet.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/eingabe.h"
 #include "platform/headless/oberflaeche.h"

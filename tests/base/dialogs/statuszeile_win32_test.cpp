@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "base/dialogs/statuszeile.h"
-#include "base/geraet.h"
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 #include "platform/win32/oberflaeche.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/zuletzt.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/dialoge.h"
@@ -41,7 +42,7 @@ protected:
         tabellendateien.clear();
         uebersetzer.reset();
         geraetezustandzuruecksetzen();
-        geraetezustand.programmname = "KRUV";
+        programminfo.programmname = "KRUV";
     }
     void TearDown() override {
         uebersetzer.reset();

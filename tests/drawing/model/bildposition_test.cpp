@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "base/geraet.h"
 #include "base/dateien.h"
+#include "base/programm.h"
 #include "base/zahltext.h"
 #include "drawing/model/bittmap.h"
 #include "drawing/model/objektliste.h"
@@ -84,7 +84,7 @@ protected:
         dialoge.messbar = false;
         bildzustandzuruecksetzen();
         pdf2bitmap.freigeben();
-        geraetezustand.programmname = "KRUV";
+        programminfo.programmname = "KRUV";
     }
     void TearDown() override {
         dienste.zuruecksetzen();

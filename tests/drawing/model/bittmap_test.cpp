@@ -7,7 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/abbildung.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "drawing/model/objektliste.h"
 #include "graphics/schraff.h"
 #include "platform/headless/aufzeichnung.h"
@@ -87,7 +89,7 @@ protected:
         dienste.setze(&dateisystem).setze(&system).setze(&registry).setze(&bilder);
         bildzustandzuruecksetzen();
         pdf2bitmap.freigeben();
-        geraetezustand.programmname = "KRUV";
+        programminfo.programmname = "KRUV";
     }
     void TearDown() override {
         pdf2bitmap.freigeben();
@@ -243,15 +245,15 @@ protected:
     void SetUp() override {
         bittmap::SetUp();
         geraetezustandzuruecksetzen();
-        auto& z = geraetezustand;
-        z.aktuellerdc = &flaeche;
+        auto& z = abbildung;
+        geraetezustand.aktuellerdc = &flaeche;
         z.benutzerfenster = {0, 0, 100, 100};
         z.massstabx = 10;
         z.massstaby = 20;
         z.bildbereich = {0, 0, 1000, 2000};
         z.pixeljeeinheit = 0.5;
-        z.rollversatz = {3, 7};
-        z.clientbereich = {2, 1, 600, 800};
+        geraetezustand.rollversatz = {3, 7};
+        geraetezustand.clientbereich = {2, 1, 600, 800};
         z.druckerpixely = 5000;
         z.druckversatzx = 11;
         z.druckversatzy = 13;

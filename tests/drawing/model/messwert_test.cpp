@@ -15,6 +15,7 @@
 
 #include "base/dateien.h"
 #include "base/dialogs/diazuvo.h"
+#include "base/stift.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
 #include "drawing/model/objekt_drwlet.h"

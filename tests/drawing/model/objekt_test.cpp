@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "platform/headless/eingabe.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
@@ -634,10 +635,10 @@ TEST_F(objekttest, fangfenster) {
         EXPECT_EQ(inr, f.polygon ? 2 : -1);
     }
     // Zoom 2 halves the window.
-    geraetezustand.einheitenjepixelzoom = 0.5;
+    abbildung.einheitenjepixelzoom = 0.5;
     EXPECT_FALSE(l->finden(50, 3.1, 1, 1, 1000, 1000, alleebenen));
     EXPECT_TRUE(l->finden(50, 2.9, 1, 1, 1000, 1000, alleebenen));
-    geraetezustand.einheitenjepixelzoom = 1;
+    abbildung.einheitenjepixelzoom = 1;
 
     // A window below 300 units: a line shorter than one unit is hit, and a
     // click just off it misses.

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/abbildung.h"
 #include "base/dateien.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "base/umgebung.h"
 #include "drawing/model/symbolliste.h"
@@ -119,7 +121,7 @@ protected:
         bildzustandzuruecksetzen();
         pdf2bitmap.freigeben();
         ucollecruecksetzen();
-        geraetezustand.letzterlesepfad.clear();
+        programminfo.letzterlesepfad.clear();
         symbolliste.Clear();
         tcollecschraffsymbol s;
         s.name = "Kies";
@@ -673,7 +675,7 @@ TEST_F(objektsatz, fehlendesbildwirdgesuchtundsonstunveraendertbehalten) {
                              "1.500000 2.000000 3.000000 4.000000 6 5 1 100" + n;
     // Found in the current folder first, then in the folder read last.
     dateisystem.gesetzterordner = (ordner / "neu" / "").string();
-    geraetezustand.letzterlesepfad = (ordner / "").string();
+    programminfo.letzterlesepfad = (ordner / "").string();
     datei("karte.png", inhalt);
     {
         tzeilenleser l(satz);
@@ -774,7 +776,7 @@ TEST_F(objektsatz, bildinderzeichnungsausgabe) {
     schriftslotsinit();
     theadlessschriften schriften;
     dienste.setze(&schriften);
-    geraetezustand.programmordner = testdaten() + "/../../resources/laufzeit/";
+    programminfo.programmordner = testdaten() + "/../../resources/laufzeit/";
     const std::string png = fixtur("muster.png");
     tbittmap b("*");
     ASSERT_TRUE(b.ladedatei(png, 1, 100));
@@ -789,14 +791,14 @@ TEST_F(objektsatz, bildinderzeichnungsausgabe) {
     grinit("", geraetzeichnung, false, 297, 1);
     pspace(0, 1, 0, 1);
     map(0, 29700, 0, 29700);
-    geraetezustand.weltumrechnung = {2000, 1000, 3500000, 5800000, 10, 20};
+    abbildung.weltumrechnung = {2000, 1000, 3500000, 5800000, 10, 20};
     struct rfall {
         std::int32_t stufe, ebenen, welt;
     };
     for (const rfall f : {rfall{1, 5, 6}, rfall{3, 5, 5}, rfall{3, 6, 6}, rfall{2, 5, 6}}) {
         cadversion() = f.stufe;
         ebenenerhalten() = f.ebenen;
-        geraetezustand.mitweltkoordinaten = f.welt;
+        abbildung.mitweltkoordinaten = f.welt;
         b.paint(7);
     }
     ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
+#include "base/stift.h"
 #include "base/zahltext.h"
 #include "drawing/model/symbolliste.h"
 #include "graphics/formattext.h"
@@ -260,7 +262,7 @@ TEST_F(objektzeichnen, gefuelltmitfarbe100undstift101) {
         const auto fuellung = flaeche.alle(tprimitivart::polygon);
         ASSERT_EQ(fuellung.size(), 1u);
         EXPECT_EQ(fuellung[0].farbe, (rcolor_ext{10, 200, 30}));
-        EXPECT_EQ(geraetezustand.farbtabelle[99], (rcolor_ext{10, 200, 30}));
+        EXPECT_EQ(stiftzustand.farbtabelle[99], (rcolor_ext{10, 200, 30}));
         EXPECT_EQ(anzahl(tprimitivart::linie), f.umriss);
         const auto* s101 = stifteintrag(101);
         EXPECT_EQ((rcolor_ext{s101->r, s101->g, s101->b}), (rcolor_ext{0, 0, 0}));
@@ -328,14 +330,14 @@ TEST_F(objektzeichnen, textmitklammeraffewirdgezeichnet) {
     o->zeichne(mx, my, 0);
     const auto mitobjekt = flaeche.liste;
     ASSERT_FALSE(flaeche.alle(tprimitivart::linie).empty());
-    EXPECT_EQ(geraetezustand.textsteuerzeichen, '@');
+    EXPECT_EQ(stiftzustand.textsteuerzeichen, '@');
     // The same as the plotting layer draws it with no control character.
     flaeche.liste.clear();
-    geraetezustand.textsteuerzeichen = '\0';
+    stiftzustand.textsteuerzeichen = '\0';
     setzestiftdirekt(0, 0, 0, 0.2f);
     ctrmag(30);
     typecsxy("@1ab", 1, 20, 20);
-    geraetezustand.textsteuerzeichen = '@';
+    stiftzustand.textsteuerzeichen = '@';
     const auto erwartet = flaeche.alle(tprimitivart::linie);
     std::vector<rprimitiv> linien;
     for (const auto& p : mitobjekt) {
@@ -379,12 +381,12 @@ TEST_F(objektzeichnen, modusdreiwirktnichtaufpolygone) {
     flaeche.liste.clear();
     o->zeichne(mx, my, 3);
     EXPECT_EQ(flaeche.liste, normal);
-    EXPECT_FALSE(geraetezustand.weissmodus);
+    EXPECT_FALSE(stiftzustand.weissmodus);
     // A line in mode 3 draws in white mode: each segment twice, inverting.
     flaeche.liste.clear();
     linienobjekt(10, 10, 50, 50)->zeichne(mx, my, 3);
     EXPECT_EQ(anzahl(tprimitivart::linie), 2u);
-    EXPECT_FALSE(geraetezustand.weissmodus);
+    EXPECT_FALSE(stiftzustand.weissmodus);
 }
 
 TEST_F(objektzeichnen, plotzustandnachjederart) {
@@ -426,7 +428,7 @@ TEST_F(objektzeichnen, plotzustandnachjederart) {
                 setstrichelung(0, 2.0);
                 plotzustand.ohneclippolygon = gesperrt;
                 objekte[i]->zeichne(mx, my, mode);
-                const auto& z = geraetezustand;
+                const auto& z = stiftzustand;
                 EXPECT_EQ(z.aktuellerstift, 3);
                 EXPECT_EQ(z.strichelart, 0);
                 EXPECT_EQ(z.strichellaenge, 2.0);
@@ -732,8 +734,8 @@ TEST_F(zeichnungsdatei, goldenjeartstufeebeneundwelt) {
                                  std::to_string(welt));
                     cadversion() = stufe;
                     ebenenerhalten() = ebenen;
-                    geraetezustand.mitweltkoordinaten = welt;
-                    geraetezustand.weltumrechnung = {2000, 1000, 3500000, 5800000, 10, 20};
+                    abbildung.mitweltkoordinaten = welt;
+                    abbildung.weltumrechnung = {2000, 1000, 3500000, 5800000, 10, 20};
                     auto o = f.objekt();
                     const std::string art = std::to_string(static_cast<int>(o->art));
                     const bool mitebene = stufe > 1 && ebenen == 5;
@@ -765,8 +767,8 @@ TEST_F(zeichnungsdatei, geloeschtesundgrenzpunkte) {
 // ---------------------------------------------------------------- the sheet to look at
 
 TEST_F(objektzeichnen, blattallerarten) {
-    auto& z = geraetezustand;
-    z.clientbereich = {0, 0, 760, 1100};
+    auto& z = abbildung;
+    geraetezustand.clientbereich = {0, 0, 760, 1100};
     z.einheitenjepixel = 12;
     z.einheitenjepixelzoom = 12;
     grinit("", geraetbildschirm, false, 297, 210.0 / 297);

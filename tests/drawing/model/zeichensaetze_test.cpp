@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "graphics/plot.h"
 #include "platform/headless/dateisystem.h"
@@ -66,15 +66,15 @@ protected:
         for (const char* o : {"prog", "start", "datei"}) {
             fs::create_directories(ordner / o);
         }
-        geraetezustand.programmordner = (ordner / "prog" / "").string();
-        geraetezustand.startordner = (ordner / "start" / "").string();
+        programminfo.programmordner = (ordner / "prog" / "").string();
+        programminfo.startordner = (ordner / "start" / "").string();
     }
     void TearDown() override {
         schriftzustandzuruecksetzen();
         plotzustandzuruecksetzen();
         plotzustand.standardgeladen = false;
-        geraetezustand.programmordner.clear();
-        geraetezustand.startordner.clear();
+        programminfo.programmordner.clear();
+        programminfo.startordner.clear();
         fs::remove_all(ordner);
     }
     tzeichensatzergebnis lies(const std::string& block, tucollec_zkazkb& z, std::int32_t& zeilen,

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
+#include "base/stift.h"
 #include "graphics/dxf/acifarben.h"
 #include "graphics/dxf/solidzerlegung.h"
 #include "platform/headless/dialoge.h"
@@ -168,7 +170,7 @@ TEST_F(outdxftest, weissefarbflaechen) {
         SCOPED_TRACE(f.anzahl + std::string(f.weiss.empty() ? "" : f.weiss[1]));
         outdxf.weissefarbflaechenfuellen = f.art;
         oeffnen();
-        geraetezustand.farbtabelle[0] = {255, 255, 255};
+        stiftzustand.farbtabelle[0] = {255, 255, 255};
         rechteckfuellen(1, 100, 100, 200, 200);
         const auto e = schliessen();
         const std::vector<std::string> z = zeilen(pfad);
@@ -194,7 +196,7 @@ TEST_F(outdxftest, weissefarbflaechen) {
 // Lines: colour, line type, pen width; coordinates in sheet units.
 TEST_F(outdxftest, linienfarbentypenundstiftbreiten) {
     oeffnen();
-    auto& z = geraetezustand;
+    auto& z = stiftzustand;
     z.stiftfarbe = {0, 0, 0};
     z.stiftbreitemm = 0;
     positn(1427, 2854);
@@ -262,7 +264,7 @@ TEST_F(outdxftest, texte) {
 TEST_F(outdxftest, blattundweltkoordinaten) {
     outdxf.xoffset = 1000;
     oeffnen();
-    geraetezustand.stiftbreitemm = 0;
+    stiftzustand.stiftbreitemm = 0;
     outdxf.DxfLinie(0, 0, 14270, 1427, 0, 0, 0, 0, 0);
     // World x 3500000 .. 3500100 and y 10 .. 12 on fractions 0.1 .. 0.6 and
     // 0.2 .. 0.4 of a sheet 297 high.
@@ -295,8 +297,8 @@ TEST_F(outdxftest, blattundweltkoordinaten) {
 
 TEST_F(outdxftest, fuellungenschwarzundfarbig) {
     oeffnen();
-    geraetezustand.farbtabelle[0] = {0, 0, 0};
-    geraetezustand.farbtabelle[1] = {255, 0, 0};
+    stiftzustand.farbtabelle[0] = {0, 0, 0};
+    stiftzustand.farbtabelle[1] = {255, 0, 0};
     rechteckfuellen(1, 0, 0, 1427, 1427);
     rechteckfuellen(2, 0, 0, 1427, 1427);
     const auto e = schliessen();
@@ -315,7 +317,7 @@ TEST_F(outdxftest, fuellungenschwarzundfarbig) {
 // the box). Device units to sheet mm: 29.7 / 1427.
 TEST_F(outdxftest, fuellungenungerundet) {
     oeffnen();
-    geraetezustand.farbtabelle[1] = {255, 0, 0};
+    stiftzustand.farbtabelle[1] = {255, 0, 0};
     rechteckfuellen(2, 100.25, 200.75, 1000.4, 1300.6);
     auto poly = std::make_unique<tfillpoly>();
     initpoly(*poly);
@@ -343,7 +345,7 @@ TEST_F(outdxftest, fuellungenungerundet) {
         }
         return false;
     };
-    const auto& c = geraetezustand.bildbereichclip;
+    const auto& c = abbildung.bildbereichclip;
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(eine(x[i], {100.25, 1000.4})) << x[i];
         EXPECT_TRUE(eine(y[i], {200.75, 1300.6})) << y[i];

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "base/abbildung.h"
 #include "base/dialogs/abbruch.h"
 #include "base/umgebung.h"
 #include "platform/headless/dialoge.h"
@@ -37,7 +38,7 @@ std::string geladen;                           // the file whose data are loaded
 
 bool seitezeichnen(const std::string& plotname, bool) {
     EXPECT_EQ(plotname, "");
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     seiten.push_back({geladen, z.seitenversatzx, z.seitenversatzy, z.druckzoom});
     return true;
 }
@@ -191,14 +192,14 @@ TEST_F(allesdruckentest, automatischeinpassenjedeseitefuersich) {
     tdateien m;
     fuellen(m, {"a.kvr", "b.kvr", "c.kvr"});
     m.groessen = {{"a.kvr", {420, 297}}, {"b.kvr", {297, 210}}, {"c.kvr", {1000, 700}}};
-    geraetezustand.druckzoom = 0.8;
+    abbildung.druckzoom = 0.8;
     druckendrucken(m);
     EXPECT_EQ(gedruckt(), (std::vector<std::string>{"a.kvr", "b.kvr", "c.kvr"}));
     ASSERT_EQ(seiten.size(), 3u);
     EXPECT_NEAR(seiten[0].zoom, 200.0 / 420 * 0.995, 1e-12);
     EXPECT_NEAR(seiten[1].zoom, 200.0 / 297 * 0.995, 1e-12);
     EXPECT_NEAR(seiten[2].zoom, 200.0 / 1000 * 0.995, 1e-12);
-    EXPECT_EQ(geraetezustand.druckzoom, 0.8) << "the dialog's zoom stays";
+    EXPECT_EQ(abbildung.druckzoom, 0.8) << "the dialog's zoom stays";
     ASSERT_EQ(drucker.jobs.size(), 1u);
     EXPECT_EQ(drucker.jobs[0].name, "QOR-KRUVMULTIPRINT");
     EXPECT_EQ(drucker.jobs[0].seiten.size(), 3u);

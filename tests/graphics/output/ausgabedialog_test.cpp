@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/abbildung.h"
 #include "base/umgebung.h"
 #include "graphics/dxf/outdxf.h"
 #include "graphics/formen.h"
@@ -110,7 +111,7 @@ protected:
         z.ansichtfenster = tfensterid{7};
         z.aktuellerdc = nullptr;
         z.clientbereich = {0, 0, 600, 800};   // 800 wide, 600 high
-        z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / 600;
+        abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 600;
         ordner = std::filesystem::temp_directory_path() /
                  ("ausgabe_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(ordner);
@@ -230,7 +231,7 @@ TEST_F(ausgabetest, dltkopfundende) {
 }
 
 TEST_F(ausgabetest, qdwkopfmitundohnewelt) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     z.weltumrechnung = {2.5, 0.5, 1000, -20, 7, 8};
     for (const int welt : {6, 5}) {
         SCOPED_TRACE(welt);
@@ -274,8 +275,8 @@ TEST_F(ausgabetest, ebenenfrage) {
     for (const rfall& f : faelle) {
         SCOPED_TRACE(::testing::Message() << f.stufe << " " << f.welt << " " << f.dlt);
         zeichnungsausgabe.ausbaustufe = f.stufe;
-        geraetezustand.weltkoordinatenmoeglich = f.welt;
-        geraetezustand.mitweltkoordinaten = 6;
+        abbildung.weltkoordinatenmoeglich = f.welt;
+        abbildung.mitweltkoordinaten = 6;
         system.fragen.clear();
         system.fragenantworten = {f.frage};
         dialoge.laeufe.clear();
@@ -290,7 +291,7 @@ TEST_F(ausgabetest, ebenenfrage) {
         ausgabedialog(bildmalen, welche, pfad, "brunnen.kvr", datei, rblattgroesse{420, 297});
         endzustand();
         EXPECT_EQ(zeichnungsausgabe.ebenenerhalten, f.ebenen);
-        EXPECT_EQ(geraetezustand.mitweltkoordinaten, f.mitwelt);
+        EXPECT_EQ(abbildung.mitweltkoordinaten, f.mitwelt);
         EXPECT_EQ(system.fragen.size(), f.gefragt ? 1u : 0u);
         if (f.gefragt) {
             EXPECT_EQ(system.fragen[0],

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/abbildung.h"
 #include "base/umgebung.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/drucker.h"
@@ -40,9 +41,9 @@ double blattbreite = 420, blatthoehe = 297;
 
 bool markenzeichnen(const std::string&, bool fett) {
     EXPECT_TRUE(fett);
-    const auto& z = geraetezustand;
+    const auto& z = abbildung;
     aufrufe.push_back({z.seitenversatzx, z.seitenversatzy, z.druckzoom});
-    grinit("", z.ausgabegeraet, true, 297, blatthoehe / 297);
+    grinit("", geraetezustand.ausgabegeraet, true, 297, blatthoehe / 297);
     pspace(0, blattbreite / blatthoehe, 0, 1);
     map(0, blattbreite, 0, blatthoehe);
     for (const rmarke& m : marken) {
@@ -213,8 +214,8 @@ TEST_F(druckentest, einpassenzeigteineseite) {
     drucke();
     ASSERT_EQ(dialoge.laeufe.size(), 2u);
     EXPECT_EQ(seitentext(1), "Es wird 1 Seite ausgegeben.");
-    EXPECT_NEAR(geraetezustand.druckzoom, 200.0 / 420 * 0.995, 1e-12);
-    EXPECT_EQ(geraetezustand.ueberlappungx, 0);
+    EXPECT_NEAR(abbildung.druckzoom, 200.0 / 420 * 0.995, 1e-12);
+    EXPECT_EQ(abbildung.ueberlappungx, 0);
     EXPECT_EQ(job().seiten.size(), 1u);
     EXPECT_NEAR(aufrufe.at(0).zoom, 0.4738, 1e-4);
 }
@@ -237,8 +238,8 @@ TEST_F(druckentest, gueltigkeitsgrenzen) {
         dialoge.antworten.clear();
         drucker.jobs.clear();
         druckerzustandzuruecksetzen();
-        geraetezustand.druckzoom = 1;
-        geraetezustand.ueberlappungx = geraetezustand.ueberlappungy = 0;
+        abbildung.druckzoom = 1;
+        abbildung.ueberlappungx = abbildung.ueberlappungy = 0;
         blattbreite = 300;                     // 2 x 2 pages; half the width is less than a page
         blatthoehe = 297;
         antwort().text(f.feld, f.wert).klick(idok);
@@ -260,7 +261,7 @@ TEST_F(druckentest, gueltigkeitsgrenzen) {
     antwort().klick(idabbruch);
     drucke(true);
     EXPECT_EQ(boxen.at(0), "Hinweis|Fehlerhafte Eingabe !||  OK  |");
-    EXPECT_EQ(geraetezustand.ueberlappungx, 0);
+    EXPECT_EQ(abbildung.ueberlappungx, 0);
 }
 
 TEST_F(druckentest, letzteunterersterwirdabgelehnt) {
@@ -313,7 +314,7 @@ TEST_F(druckentest, formatwechselmachtdenkontextneu) {
     EXPECT_EQ(dialoge.laeufe[0].element(idformat)->text, "Hoch&format");
     EXPECT_EQ(dialoge.laeufe[1].element(idformat)->text, "Quer&format");
     EXPECT_EQ(drucker.ausrichtungwert, 2);
-    EXPECT_EQ(geraetezustand.druckerbreitemm, 287);
+    EXPECT_EQ(abbildung.druckerbreitemm, 287);
     // Landscape: 420 x 297 on 287 x 200 is 2 x 2.
     EXPECT_EQ(seitentext(1), "Ausgabe von 4 Seiten (2 nebeneinander)");
 }
@@ -381,7 +382,7 @@ TEST_F(druckentest, plotterfragtnachdemtextfaktor) {
     ASSERT_EQ(dialoge.laeufe.size(), 2u);
     EXPECT_EQ(dialoge.laeufe[1].titel, "HP-Plotter");
     EXPECT_EQ(static_cast<theadlesssystem*>(plattform.system)->piepser, piepser + 1);
-    EXPECT_EQ(geraetezustand.textfaktor, 1.0) << "back to 1 after the job";
+    EXPECT_EQ(abbildung.textfaktor, 1.0) << "back to 1 after the job";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/abbildung.h"
+#include "base/programm.h"
 #include "base/umgebung.h"
 #include "base/dateien.h"
 #include "platform/headless/dialoge.h"
@@ -57,7 +59,7 @@ struct rbildzustand {
 std::vector<rbildzustand> bildzustaende;
 bool bildmalen(const std::string&, bool) {
     const auto& z = geraetezustand;
-    bildzustaende.push_back({z.einheitenjepixelzoom, z.rollversatz, z.metahoehe, z.metabreitenfaktor});
+    bildzustaende.push_back({abbildung.einheitenjepixelzoom, z.rollversatz, z.metahoehe, z.metabreitenfaktor});
     grinit("", z.ausgabegeraet, true, 297, 1);
     pspace(0, 1, 0, 1);
     map(0, 1, 0, 1);
@@ -91,12 +93,12 @@ protected:
         z.ansichtfenster = tfensterid{7};
         z.aktuellerdc = nullptr;
         z.clientbereich = {0, 0, 600, 800};    // 800 wide, 600 high
-        z.einheitenjepixel = z.einheitenjepixelzoom = 12768.0 / 600;
+        abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 600;
         system.client = {0, 0, 800, 600};
         zoom = 1;
     }
     // The zoom factor of the view now.
-    double ansichtzoom() const { return geraetezustand.einheitenjepixel / geraetezustand.einheitenjepixelzoom; }
+    double ansichtzoom() const { return abbildung.einheitenjepixel / abbildung.einheitenjepixelzoom; }
     void ziehen(int x1, int y1, int x2, int y2) {
         ASSERT_TRUE(lupe.wmlbuttondown(x1, y1));
         EXPECT_TRUE(lupe.wmmousemove(x2, y2));
@@ -119,7 +121,7 @@ TEST_F(lupentest, rechteckzoom) {
     for (const rfall& f : faelle) {
         SCOPED_TRACE(::testing::Message() << f.x2 - f.x1 << " x " << f.y2 - f.y1);
         auto& z = geraetezustand;
-        z.einheitenjepixelzoom = z.einheitenjepixel;
+        abbildung.einheitenjepixelzoom = abbildung.einheitenjepixel;
         z.ansichtversatz = z.rollversatz = {};
         zoom = 1;
         system.piepser = 0;
@@ -170,7 +172,7 @@ TEST_F(lupentest, einschrittzoom) {
         SCOPED_TRACE(::testing::Message() << f.vorher << (f.gross ? " +" : " -"));
         auto& z = geraetezustand;
         zoom = f.vorher;
-        z.einheitenjepixelzoom = z.einheitenjepixel / f.vorher;
+        abbildung.einheitenjepixelzoom = abbildung.einheitenjepixel / f.vorher;
         z.ansichtversatz = z.rollversatz = {};
         system.piepser = 0;
         lupe.initautolupe(zoom, f.gross);
@@ -202,7 +204,7 @@ TEST_F(lupentest, mausrad) {
     };
     for (const rfall& f : faelle) {
         SCOPED_TRACE(::testing::Message() << f.vorher << " " << f.rad);
-        auto& z = geraetezustand;
+        auto& z = abbildung;
         zoom = f.vorher;
         z.einheitenjepixelzoom = z.einheitenjepixel / f.vorher;
         system.neuzeichnungen.clear();
@@ -218,9 +220,9 @@ TEST_F(lupentest, mausrad) {
 // The area copy: the picture sees the area enlarged to the view's height;
 // afterwards zoom and offsets are as before, whatever became of it.
 TEST_F(lupentest, bereichkopieren) {
-    auto& z = geraetezustand;
+    auto& z = abbildung;
     z.einheitenjepixelzoom = z.einheitenjepixel / 2;
-    z.rollversatz = z.ansichtversatz = {50, 60};
+    geraetezustand.rollversatz = geraetezustand.ansichtversatz = {50, 60};
     zoom = 2;
     lupe.infozwischenablageanzeigen = 6;
     struct rfall {
@@ -239,8 +241,8 @@ TEST_F(lupentest, bereichkopieren) {
         EXPECT_FALSE(lupe.bininzwischenablage());
         EXPECT_EQ(zoom, 2);
         EXPECT_EQ(z.einheitenjepixelzoom, z.einheitenjepixel / 2);
-        EXPECT_EQ(z.rollversatz, (rpaar{50, 60}));
-        EXPECT_EQ(z.ansichtversatz, (rpaar{50, 60}));
+        EXPECT_EQ(geraetezustand.rollversatz, (rpaar{50, 60}));
+        EXPECT_EQ(geraetezustand.ansichtversatz, (rpaar{50, 60}));
         if (f.scheitert) {
             EXPECT_TRUE(bildzustaende.empty());
             continue;
@@ -432,7 +434,7 @@ class bereichdrucktest : public lupentest {
 protected:
     void SetUp() override {
         lupentest::SetUp();
-        geraetezustand.programmname = "KRUV";
+        programminfo.programmname = "KRUV";
         lupe.setversion2(true);
         lupe.infozwischenablageanzeigen = 6;
         lupe.teilbereichdrucken = 5;
@@ -445,7 +447,7 @@ protected:
         EXPECT_TRUE(lupe.wmlbuttonupfuerzwischenablage2(500, 250, bildmalen, "p", zoom, 297, 420));
         EXPECT_FALSE(lupe.bininzwischenablage());
         EXPECT_EQ(zoom, 1) << "the view's zoom is back";
-        EXPECT_EQ(geraetezustand.einheitenjepixelzoom, geraetezustand.einheitenjepixel);
+        EXPECT_EQ(abbildung.einheitenjepixelzoom, abbildung.einheitenjepixel);
     }
     // The temporary picture is gone after every path.
     void tempdateiweg() {
