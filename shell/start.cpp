@@ -395,7 +395,7 @@ void startzustand() {
     plan.planausgabename = z.cadausgabename;
     sicherungskopiewaehlen();
     standardstifte();
-    d.darstellungsmodus = 0;
+    d.darstellungsmodus = tdarstellung::nichts;
 }
 
 void objekteanlegen() {
