@@ -363,6 +363,29 @@ TEST_F(auswertungtest, beschaedigtedateiaendertnichts) {
     EXPECT_NE(auswertungstext(), vorher);
 }
 
+// The mode goes into line 2 as its byte and comes back as that byte: every
+// mode, and a byte that names none.
+TEST_F(auswertungtest, darstellungsbyteunveraendert) {
+    for (int b = 0; b <= darstellungsbyte(letztedarstellung); ++b) {
+        SCOPED_TRACE(b);
+        const tdarstellung m = darstellungausbyte(static_cast<std::uint8_t>(b));
+        EXPECT_EQ(darstellungsbyte(m), b);
+        EXPECT_EQ(darstellungausbyte(darstellungsbyte(m)), m);
+    }
+    ASSERT_TRUE(laden(kvr));
+    for (const std::uint8_t byte : {std::uint8_t{0}, std::uint8_t{23}, std::uint8_t{37}, std::uint8_t{200}}) {
+        SCOPED_TRACE(static_cast<int>(byte));
+        ergebnisdaten.darstellungsmodus = darstellungausbyte(byte);
+        const std::string text = auswertungstext();
+        const std::size_t zeile2 = text.find("\r\n") + 2;
+        EXPECT_EQ(text.substr(zeile2, text.find(" # ", zeile2) - zeile2), std::to_string(byte));
+        ergebnisdaten.darstellungsmodus = tdarstellung::umriss;
+        ASSERT_EQ(auswertunglesen(text, false), tauswertunglesen::gelesen);
+        EXPECT_EQ(darstellungsbyte(ergebnisdaten.darstellungsmodus), byte);
+        EXPECT_EQ(auswertungstext(), text);
+    }
+}
+
 TEST_F(auswertungtest, abgeschnittenandeinerzeile) {
     ASSERT_TRUE(laden(kvr));
     const std::string v9 = fixtur("v9.da3");
