@@ -194,7 +194,7 @@ void isolinienbefehl() {
     ansichtneuzeichnen();
 }
 
-// Arrows alone (mode 5), or over the isolines (mode 7); with the arrow
+// Arrows alone, or over the isolines; with the arrow
 // dialog cancelled the isolines stay chosen but the view waits.
 void pfeilebefehl() {
     if (pfeildialog(true, true)) {
@@ -221,7 +221,8 @@ void isolinienpfeilebefehl() {
 }
 
 // The pie charts and the follow-up the dialog chose: along a node
-// polyline (mode 22 when it starts) or inside a quadrilateral (mode 2).
+// polyline (wassermengenlinie when it starts) or inside a quadrilateral
+// (wassermengen).
 void wassermengenbefehl(bool zwischenzeiten) {
     if (zwischenzeiten && !wassermengenzwischenzeiten()) {
         ansichtneuzeichnen();                  // the initial state is in memory again
@@ -388,7 +389,7 @@ void maechtigkeitflurabstandbefehl(bool dicke) {
 }
 
 // The drawing of the current picture shown or hidden; none in the
-// pictures without one (modes 10 and 11): the item greyed and a beep.
+// pictures without one (the 3D views): the item greyed and a beep.
 void zeichnungumschaltenbefehl() {
     const int popup = ergebnisdaten.stroemungsdaten ? 5 : 4;
     auto& o = blattobjekte;
