@@ -92,7 +92,7 @@ void schreiben() {
     }
     geraetezustand.ausgabegeraet = geraetdxf;
     plan.planausgabegeraet = geraetdxf;
-    for (const std::uint8_t modus : {6, 1}) {
+    for (const tdarstellung modus : {tdarstellung::farbe, tdarstellung::netz}) {
         ergebnisdaten.darstellungsmodus = modus;
         bildzeichnen("", false);
     }

@@ -136,17 +136,17 @@ int main() {
     g.clientbereich = {0, 0, 1000, 1200};
     abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 1000;
     long long netzlinien = 0, kreislinien = 0;
-    auto malen = [&](int modus, long long& linien) {
+    auto malen = [&](tdarstellung modus, long long& linien) {
         flaeche.linien = 0;
         g.aktuellerdc = &flaeche;
-        d.darstellungsmodus = static_cast<std::uint8_t>(modus);
+        d.darstellungsmodus = modus;
         (void)bildzeichnen("", false);
         g.aktuellerdc = nullptr;
         linien = flaeche.linien;
     };
     tmessreihe m;
-    m.neu("netz", [&] { malen(1, netzlinien); });
-    m.neu("kreise", [&] { malen(2, kreislinien); });
+    m.neu("netz", [&] { malen(tdarstellung::netz, netzlinien); });
+    m.neu("kreise", [&] { malen(tdarstellung::wassermengen, kreislinien); });
     m.laufen(5);
     std::printf("element arrows %ld, raster arrows %ld, summed: %s\n", elemente, raster, gut ? "yes" : "no");
     std::printf("raster paint / element-arrow paint  %8.3f (goal <= 1)\n", rasterzeit / elementzeit);

@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     auto& d = ergebnisdaten;
     planzuruecksetzen();
     plan.netzfarbig = 5;
-    d.darstellungsmodus = 16;  // a section diagram: the legend shows
+    d.darstellungsmodus = tdarstellung::schnittallezeiten;  // a section diagram: the legend shows
 
     tschnittlegende legende;
     legende.ubergebewerte(420, 297, 1, 1);

@@ -87,9 +87,9 @@ int main(int argc, char** argv) {
     auto& g = geraetezustand;
     g.clientbereich = {0, 0, 1000, 1200};
     abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 1000;
-    auto malen = [&](int modus) {
+    auto malen = [&](tdarstellung modus) {
         g.aktuellerdc = &flaeche;
-        d.darstellungsmodus = static_cast<std::uint8_t>(modus);
+        d.darstellungsmodus = modus;
         bildzeichnen("", false);
         g.aktuellerdc = nullptr;
     };
@@ -149,13 +149,13 @@ int main(int argc, char** argv) {
             }
         }
     });
-    neu("netz", [&] { malen(1); });
+    neu("netz", [&] { malen(tdarstellung::netz); });
     neu("isolinien", [&] {
-        d.darstellungsmodus = 4;
+        d.darstellungsmodus = tdarstellung::isolinien;
         if (!isolinienaufsetzen(false)) {
             std::exit(1);
         }
-        malen(4);
+        malen(tdarstellung::isolinien);
     });
     // The floor: the whole file read with one fread, the static part's
     // bytes copied once in parallel, the mesh checked, its node fields and

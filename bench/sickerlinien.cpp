@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     m.laufen(5);
     // The paint apart from the tracing: the painter reads the trace file
     // once, then draws from what it read.
-    d.darstellungsmodus = 23;
+    d.darstellungsmodus = tdarstellung::sickerlinienbild;
     sickerlinienzeichnen();
     tmessreihe malen;
     malen.neu("zeichnen", [&] { sickerlinienzeichnen(); });
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         }
     });
     malen.laufen(3);
-    if (!gut || stuecke == 0 || d.darstellungsmodus != 23) {
+    if (!gut || stuecke == 0 || d.darstellungsmodus != tdarstellung::sickerlinienbild) {
         std::printf("nothing traced or drawn\n");
         sickerliniendateiloeschen();
         std::filesystem::remove(pfad);

@@ -144,7 +144,7 @@ void juxexportieren() {
         return;
     }
     ergebnisumgebung->daumenkinostoppen();
-    d.darstellungsmodus = 1;
+    d.darstellungsmodus = tdarstellung::netz;
     if (juxdateischreiben(x.juxexportname)) {
         (void)ergebnisumgebung->meldung("Info", "Datei: |" + x.juxexportname + "|erzeugt.|", "OK      |");
     }

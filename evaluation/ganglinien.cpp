@@ -433,14 +433,14 @@ bool tkruvzeit::fadenkreuzeinstellen() {
         anzahlknoten = 1;
         const bool gut = werteauswaehlen(true);
         if (gut) {
-            ed().darstellungsmodus = 12;
+            ed().darstellungsmodus = tdarstellung::ganglinien;
         }
         return gut;
     }
     if (knotennummern[1] == 0) {
         anzahlknoten = 0;
     }
-    ed().darstellungsmodus = 35;
+    ed().darstellungsmodus = tdarstellung::ganglinienpunkte;
     auswertungsumgebung->zeichnungswerkzeugeverbergen();
     xmalt = ymalt = -1;
     return true;
@@ -472,7 +472,7 @@ std::int32_t naechster(double x, double y) {
 }  // namespace
 
 bool tkruvzeit::wmmousemove(int xm, int ym) {
-    if (ed().darstellungsmodus != 35) {
+    if (ed().darstellungsmodus != tdarstellung::ganglinienpunkte) {
         return false;
     }
     double x = 0, y = 0;
@@ -482,7 +482,7 @@ bool tkruvzeit::wmmousemove(int xm, int ym) {
 }
 
 bool tkruvzeit::wmlwmrbuttondown(bool limaus, int xm, int ym) {
-    if (ed().darstellungsmodus != 35) {
+    if (ed().darstellungsmodus != tdarstellung::ganglinienpunkte) {
         return false;
     }
     double x = 0, y = 0;
@@ -587,7 +587,8 @@ void tkruvzeit::knotendarstellen() {
     newpenbreite(stiftbreite());
     ctrmag(p.schriftgroesseganglinienschnitt);
     cspace(p.xp1, p.xp2, p.yp1, p.yp2);
-    const bool einheitlich = aw().alteganglinienform == schalterja || d.darstellungsmodus == 35;
+    const bool einheitlich =
+        aw().alteganglinienform == schalterja || d.darstellungsmodus == tdarstellung::ganglinienpunkte;
     for (std::int32_t i = 1; i <= anzahlknoten; ++i) {
         const std::int32_t k = knotennummern[ix(i)];
         if (!gueltig(k)) {
@@ -1085,7 +1086,7 @@ void tkruvzeit::paintzeitwerte() {
 
 bool ganglinienmausradfenster(rfensterbezug& f) {
     auto& g = ganglinienobjekt;
-    if (ed().darstellungsmodus != 12) {
+    if (ed().darstellungsmodus != tdarstellung::ganglinien) {
         return false;
     }
     f = {&g.minzeit, &g.maxzeit, &g.minwert, &g.maxwert};

@@ -12,9 +12,9 @@ struct rfensterbezug;
 class tzeilenleser;
 class tzeilenschreiber;
 
-// Hydrographs: up to 40 mesh nodes picked in the plan (display mode 35,
-// shown in 13), the values of one quantity at them over every stored time,
-// and their diagram (12). Pens and dashes of the curves are those of the
+// Hydrographs: up to 40 mesh nodes picked in the plan (ganglinienpunkte,
+// shown in ganglinienlage), the values of one quantity at them over every
+// stored time, and their diagram (ganglinien). Pens and dashes of the curves are those of the
 // evaluation settings (ganglinienstifte, ganglinienstrich).
 
 constexpr std::int32_t maxganglinienpunkte = maxganglinien;
@@ -138,6 +138,6 @@ std::string stiftdateitext(const tganglinienstiftfeld& stifte, const tganglinien
 void stiftdateilesen(tganglinienstiftfeld& stifte, tganglinienstrichfeld& striche);
 void stiftdateischreiben(const tganglinienstiftfeld& stifte, const tganglinienstrichfeld& striche);
 
-// The diagram's window for the mouse wheel in mode 12, with the plotting
+// The diagram's window for the mouse wheel in ganglinien, with the plotting
 // layer set up for it; false otherwise.
 bool ganglinienmausradfenster(rfensterbezug& f);

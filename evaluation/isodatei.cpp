@@ -162,7 +162,7 @@ std::string isodateitext(const risoquellen& q) {
         }
     }
     ganze(f, {5, 6, 6, 5});
-    f.ganz(d.darstellungsmodus == 4 ? 5 : d.darstellungsmodus == 6 ? 7 : 0);
+    f.ganz(d.darstellungsmodus == tdarstellung::isolinien ? 5 : d.darstellungsmodus == tdarstellung::farbe ? 7 : 0);
     f.zeile(utf8zuwindows1252(darstellungstitelstr()));
     f.ganz(1);
     reelle(f, {q.maxpotalt, q.minpotalt, q.abstdpotalt, q.min, q.max, q.abstd});

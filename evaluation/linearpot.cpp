@@ -112,7 +112,7 @@ void tlinearpot::null() {
     std::fill(potknoten.begin(), potknoten.end(), 0);
 }
 
-bool tlinearpot::bereit() const { return aktiv && ed().darstellungsmodus == 22; }
+bool tlinearpot::bereit() const { return aktiv && ed().darstellungsmodus == tdarstellung::wassermengenlinie; }
 
 void tlinearpot::bildfaktorenberechnen() {
     {

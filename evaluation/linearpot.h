@@ -8,7 +8,7 @@
 #include "platform/farbe.h"
 
 // Water quantities along a polyline of mesh nodes picked in the plan
-// (display mode 22): left clicks add the nearest node, walking along
+// (wassermengenlinie): left clicks add the nearest node, walking along
 // element edges to a node that is no neighbour of the last one, a right
 // click drops the last node, Return sums the quantities of the nodes by
 // sign. The polyline goes to ".fes" files and, as a block, into the

@@ -58,5 +58,5 @@ void pfeileberechnen(tpfeilziel& z);
 // mitdialog false: maxima and scales only. Otherwise the dialog; false when
 // it was cancelled (every setting as before).
 bool pfeildialog(bool mitdialog, bool bodenfarbenangebot);
-// The picture of modes 5 (vollstaendig) and 7.
+// The picture of pfeile (vollstaendig) and isolinienpfeile.
 bool pfeilezeichnen(bool vollstaendig);

@@ -162,7 +162,7 @@ bool tkruvschn::fadenkreuzeinstellen() {
             ganglinienzuruecksetzen();
         }
     }
-    ed().darstellungsmodus = 36;
+    ed().darstellungsmodus = tdarstellung::schnittknoten;
     xmalt = ymalt = -1;
     return true;
 }
@@ -189,7 +189,7 @@ void tkruvschn::weltpunkt(int xm, int ym, double& x, double& y) const {
 }
 
 bool tkruvschn::wmmousemove(int xm, int ym) {
-    if (ed().darstellungsmodus != 36) {
+    if (ed().darstellungsmodus != tdarstellung::schnittknoten) {
         return false;
     }
     bildfaktorenberechnen();
@@ -208,7 +208,7 @@ bool tkruvschn::knotenwegsuchen(std::int32_t zielknoten) {
 }
 
 bool tkruvschn::wmlbuttondown(int xmo, int ymo) {
-    if (ed().darstellungsmodus != 36) {
+    if (ed().darstellungsmodus != tdarstellung::schnittknoten) {
         return false;
     }
     bildfaktorenberechnen();
@@ -238,7 +238,7 @@ bool tkruvschn::wmlbuttondown(int xmo, int ymo) {
 }
 
 bool tkruvschn::wmrbuttondown(int, int) {
-    if (ed().darstellungsmodus != 36) {
+    if (ed().darstellungsmodus != tdarstellung::schnittknoten) {
         return false;
     }
     bildfaktorenberechnen();
@@ -421,7 +421,7 @@ bool tkruvschn::groesseeinezeitwaehlen() {
     if (ed().stroemungsdaten) {
         art = groessedialog(false);
         if (art == 0) {
-            ed().darstellungsmodus = 1;
+            ed().darstellungsmodus = tdarstellung::netz;
             return false;
         }
     }
@@ -429,7 +429,7 @@ bool tkruvschn::groesseeinezeitwaehlen() {
         geaendert();
         return true;
     }
-    ed().darstellungsmodus = 1;
+    ed().darstellungsmodus = tdarstellung::netz;
     return true;
 }
 
@@ -442,7 +442,7 @@ bool tkruvschn::groesseallezeitenwaehlen() {
     if (ed().stroemungsdaten) {
         art = groessedialog(true);
         if (art == 0) {
-            ed().darstellungsmodus = 1;
+            ed().darstellungsmodus = tdarstellung::netz;
             return false;
         }
     }
@@ -450,7 +450,7 @@ bool tkruvschn::groesseallezeitenwaehlen() {
         geaendert();
         return true;
     }
-    ed().darstellungsmodus = 1;
+    ed().darstellungsmodus = tdarstellung::netz;
     return true;
 }
 
@@ -481,7 +481,7 @@ void tkruvschn::einezeiteinstellen(bool mitdia) {
     }
     bild_ko_schn();
     if (schnittwertedialog(true)) {
-        ed().darstellungsmodus = 15;
+        ed().darstellungsmodus = tdarstellung::schnitt;
     }
 }
 
@@ -506,7 +506,7 @@ bool tkruvschn::allezeitenvorbereiten(bool mitdia, std::int32_t art) {
         return false;
     }
     d.lesezeit = 0;
-    d.darstellungsmodus = 16;
+    d.darstellungsmodus = tdarstellung::schnittallezeiten;
     return true;
 }
 
@@ -1039,7 +1039,7 @@ void tkruvschn::werteimschnittalszaunpaint() {
 }
 
 bool schnittdiagrammgezeigt() {
-    return ed().darstellungsmodus == 15 && aw().zaundarstellung != 5;
+    return ed().darstellungsmodus == tdarstellung::schnitt && aw().zaundarstellung != 5;
 }
 
 bool schnittmausradfenster(rfensterbezug& f) {

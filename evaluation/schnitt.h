@@ -136,8 +136,8 @@ struct rschnittzeiten {
 extern rschnittzeiten schnittzeiten;
 inline void schnittzeitenverwerfen() { schnittzeiten = {}; }
 
-// The section diagram's window for the mouse wheel in mode 15 shown as a
+// The section diagram's window for the mouse wheel in schnitt shown as a
 // diagram, with the plotting layer set up for it; false otherwise.
 bool schnittmausradfenster(rfensterbezug& f);
-// Display mode 15 shows the diagram (not the fence in the plan).
+// schnitt shows the diagram (not the fence in the plan).
 bool schnittdiagrammgezeigt();

@@ -391,14 +391,14 @@ void sickerlinienzeichnen() {
     std::int64_t groesse = -1;
     if (s.sickerliniendatei.empty() || !dateiexistiert(s.sickerliniendatei) ||
         !plattform.dateisystem->groesse(s.sickerliniendatei, groesse)) {
-        ergebnisdaten.darstellungsmodus = 1;
+        ergebnisdaten.darstellungsmodus = tdarstellung::netz;
         return;
     }
     const std::int64_t alter = dateialter(s.sickerliniendatei);
     if (s.bildname != s.sickerliniendatei || s.bildalter != alter || s.bildgroesse != groesse) {
         std::string text;
         if (!dateilesen(s.sickerliniendatei, text)) {
-            ergebnisdaten.darstellungsmodus = 1;
+            ergebnisdaten.darstellungsmodus = tdarstellung::netz;
             return;
         }
         s.bild = sickerliniendateilesen(text);

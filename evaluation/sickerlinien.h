@@ -7,7 +7,7 @@
 // Seepage lines of vertical-plane and rotationally symmetric flow results:
 // the pieces of the zero pressure-head line (potential - y = 0) of the
 // sampled times, kept in a text trace file in the temporary folder and drawn
-// in display mode 23.
+// in sickerlinienbild.
 
 struct rsickerlinienstueck {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -52,8 +52,8 @@ bool sickerlinienberechnen();
 // mitdialog: the dialog "Sickerlinien" first. True when the trace file was
 // built; the initial state is in memory afterwards.
 bool sickerliniendialog(bool mitdialog);
-// The painter's picture of mode 23 (after the outline); mode 1 without a
-// trace file.
+// The painter's picture of sickerlinienbild (after the outline); the mesh
+// without a trace file.
 void sickerlinienzeichnen();
 // Deletes the trace file (at the end of the program).
 void sickerliniendateiloeschen();

@@ -156,7 +156,7 @@ bool dialogpfad(bool zeitschritte) {
         a.altesverfahren = 5;
     }
     if (a.altesverfahren == 5 && a.gegenstroemungsrichtung == 5) {
-        d.darstellungsmodus = 1;
+        d.darstellungsmodus = tdarstellung::netz;
         a.gegenstroemungsrichtung = 6;
         a.instroemungsrichtung = 5;
         fehler("\"Entgegengesetzt zur Strömungsrichtung\"|geht nicht bei altem Verfahren.|");

@@ -28,6 +28,6 @@ std::string stromlinienfelderuebernehmen(const rstromlinienfelder& f, bool zeits
                                          const tzeitliste& zeiten, rauswertungseinstellungen& a);
 
 // dialog true: the settings dialog (true when accepted; the caller sets
-// mode 8 or 9). dialog false: the drawing of modes 8 and 9.
+// stromlinienstrecke or stromlinienzeit). dialog false: their drawing.
 bool stromliniendialog(bool dialog, bool zeitschritte);
 void stromlinieninfo();

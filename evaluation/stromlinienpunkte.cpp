@@ -146,14 +146,17 @@ bool punktefestlegen(bool einzelwerte, bool kreispunkte, bool endrechtecke) {
     m.einzelwerte = einzelwerte;
     m.kreispunkte = kreispunkte;
     m.endrechtecke = endrechtecke;
-    d.darstellungsmodus = einzelwerte ? 37 : m.imnetz == schalterja ? 28 : 34;
+    d.darstellungsmodus = einzelwerte              ? tdarstellung::einzelwertabfrage
+                          : m.imnetz == schalterja ? tdarstellung::startpunktefrei
+                                                   : tdarstellung::startpunkteknoten;
     m.letztex = m.letztey = -1;
     return true;
 }
 
 bool punktmausklick(int tasten, int px, int py) {
-    const int modus = ergebnisdaten.darstellungsmodus;
-    if (modus != 28 && modus != 34 && modus != 37) {
+    const auto modus = ergebnisdaten.darstellungsmodus;
+    if (modus != tdarstellung::startpunktefrei && modus != tdarstellung::startpunkteknoten &&
+        modus != tdarstellung::einzelwertabfrage) {
         return false;
     }
     auto& m = punktmodus;
@@ -164,7 +167,7 @@ bool punktmausklick(int tasten, int px, int py) {
         m.letztex = px;
         m.letztey = py;
     }
-    const bool einzeln = modus == 37;
+    const bool einzeln = modus == tdarstellung::einzelwertabfrage;
     if ((tasten & 1) != 0) {
         if (einzeln) {
             einzelwertezeigen(x, y);

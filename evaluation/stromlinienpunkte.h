@@ -12,7 +12,7 @@
 
 struct rpunktmodus {
     bool einzelwerte = false, kreispunkte = false, endrechtecke = false;
-    std::int32_t imnetz = schalterja;          // "&im FE-Netz": mode 28, else 34
+    std::int32_t imnetz = schalterja;          // "&im FE-Netz": startpunktefrei, else startpunkteknoten
     std::int32_t einrasten = schalterja;       // "&auf Systemknoten einrasten"
     int letztex = -1, letztey = -1;            // last mouse position in pixels
     std::string punktdateiname, punktdateimaske;   // ".str" file and filter
@@ -23,8 +23,9 @@ inline void punktmoduszuruecksetzen() { punktmodus = {}; }
 // Enters a point mode; false when the user cancelled or the initial state
 // could not be read again (table and mode unchanged).
 [[nodiscard]] bool punktefestlegen(bool einzelwerte, bool kreispunkte, bool endrechtecke);
-// Mouse handler of modes 28, 34 and 37: tasten 0 move, 1 left, 2 right;
-// px, py client pixels. False in every other mode.
+// Mouse handler of startpunktefrei, startpunkteknoten and
+// einzelwertabfrage: tasten 0 move, 1 left, 2 right; px, py client pixels.
+// False in every other mode.
 bool punktmausklick(int tasten, int px, int py);
 
 // Table operations on auswertungseinstellungen. The mouse path marks the

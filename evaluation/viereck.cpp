@@ -239,7 +239,7 @@ rviereckssummen viereckssummen(const std::array<double, 5>& x, const std::array<
     return r;
 }
 
-bool tvier::bereit() const { return aktiv && ed().darstellungsmodus == 2; }
+bool tvier::bereit() const { return aktiv && ed().darstellungsmodus == tdarstellung::wassermengen; }
 
 bool tvier::wmlbuttondown(int xmo, int ymo) { return bereit() && tfourknot::wmlbuttondown(xmo, ymo); }
 bool tvier::wmrbuttondown(int xmo, int ymo) { return bereit() && tfourknot::wmrbuttondown(xmo, ymo); }
@@ -252,7 +252,7 @@ void tvier::oinnenxpypsetzen() {
 }
 
 void tvier::tuewas() {
-    if (ed().darstellungsmodus != 2) {
+    if (ed().darstellungsmodus != tdarstellung::wassermengen) {
         return;
     }
     for (std::size_t i = 1; i <= static_cast<std::size_t>(anz); ++i) {
@@ -268,7 +268,7 @@ void tvier::starten() {
     (void)info(false, p.xp1, p.yp1, p.xp2, p.yp2, p.xm1, p.ym1, p.xm2, p.ym2, p.blattfaktor, p.bezugshoehe, 6,
                p.windowsschrift);
     aktiv = true;
-    ed().darstellungsmodus = 2;
+    ed().darstellungsmodus = tdarstellung::wassermengen;
 }
 
 void tvier::berechnewassermengen() {

@@ -90,7 +90,7 @@ public:
     void tuewas() override;
     void oinnenxpypsetzen() override;
 
-    // Starts picking in the plan's windows with pen 6: display mode 2.
+    // Starts picking in the plan's windows with pen 6: wassermengen.
     void starten();
     void deaktiviere() { aktiv = false; }
     void berechnewassermengen();

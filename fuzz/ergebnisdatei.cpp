@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     zeitindexpruefen(daten, static_cast<std::int64_t>(groesse), anfang);
     schrittepruefen();
     // Once more with the water contents of every step.
-    d.darstellungsmodus = 25;
+    d.darstellungsmodus = tdarstellung::wassergehaltfarbe;
     for (std::int32_t k = 0; k <= d.zeitliste.GetCount() && naechsterzeitschritt(); ++k) {
     }
     for (std::int32_t k = 0; k <= d.zeitliste.GetCount() && vorherigerzeitschritt(); ++k) {

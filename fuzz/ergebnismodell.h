@@ -101,7 +101,7 @@ inline std::uint64_t modellhash(std::size_t n) {
     }
     h.wert(d.kennungsversion);
     h.wert(d.altformat);
-    h.wert(d.darstellungsmodus);
+    h.wert(darstellungsbyte(d.darstellungsmodus));
     h.wert(d.isoliniengroesse);
     for (const auto* v : {&d.knotenx, &d.knoteny, &d.ukgwl, &d.okgwl, &d.okds, &d.potential, &d.potentialstart,
                           &d.potentialdifferenz, &d.knotenwert, &d.schichtwert, &d.knotenvx, &d.knotenvy, &d.knotenv,

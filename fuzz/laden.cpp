@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         d.ergebnisdateiname = altername;
         return 0;
     }
-    if (z.keinedaten || d.darstellungsmodus != 1 || !z.datengesichert || d.ergebnisdateiname != pfad) {
+    if (z.keinedaten || d.darstellungsmodus != tdarstellung::netz || !z.datengesichert || d.ergebnisdateiname != pfad) {
         falsch("state after loading");
     }
     statischpruefen();
@@ -168,8 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     geraetezustand.clientbereich = {0, 0, 700, 1000};
     abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 700;
     const bool iso = isolinienaufsetzen(false);
-    for (const std::uint8_t modus : {std::uint8_t{1}, std::uint8_t{3}, std::uint8_t{4}}) {
-        if (modus == 4 && !iso) {
+    for (const tdarstellung modus : {tdarstellung::netz, tdarstellung::umriss, tdarstellung::isolinien}) {
+        if (modus == tdarstellung::isolinien && !iso) {
             continue;
         }
         d.darstellungsmodus = modus;
@@ -184,6 +184,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         }
     }
     geraetezustand.aktuellerdc = nullptr;
-    d.darstellungsmodus = 1;
+    d.darstellungsmodus = tdarstellung::netz;
     return 0;
 }

@@ -52,11 +52,13 @@ bool mitzeiten() {
     return !d.stroemungsdaten || (d.systemart >= 4 && d.systemart <= 7);
 }
 
-bool zeitzeileimmodus(int m) {
-    if (m == 8 || m == 9 || m == 12 || m == 16 || m == 23) {
+bool zeitzeileimmodus(tdarstellung m) {
+    if (m == tdarstellung::stromlinienstrecke || m == tdarstellung::stromlinienzeit || m == tdarstellung::ganglinien ||
+        m == tdarstellung::schnittallezeiten || m == tdarstellung::sickerlinienbild) {
         return false;
     }
-    return !((m == 2 || m == 22) && titelangaben.summengueltig == schalterja);
+    return !((m == tdarstellung::wassermengen || m == tdarstellung::wassermengenlinie) &&
+             titelangaben.summengueltig == schalterja);
 }
 
 std::string zeitzeile() {
@@ -82,17 +84,19 @@ void moduszeilen(std::vector<tallgemeinlegende::rzeile>& z, const t3d* plot) {
     const auto add = [&z](std::string t, int sc) { z.push_back({std::move(t), sc}); };
     const bool gleichlang = a.pfeilegleichlang == schalternein;
     switch (d.darstellungsmodus) {
-        case 1: add("FE-Netz mit " + ganz(d.kel) + " Elementen und " + ganz(d.kkn) + " Knoten", 1); break;
-        case 2:
-        case 22:
-        case 17:
-        case 18:
-        case 19:
-        case 20:
-        case 21: add(darstellungstitelstr(), 0); break;
-        case 3: add("System", 1); break;
-        case 4:
-        case 6:
+        case tdarstellung::netz:
+            add("FE-Netz mit " + ganz(d.kel) + " Elementen und " + ganz(d.kkn) + " Knoten", 1);
+            break;
+        case tdarstellung::wassermengen:
+        case tdarstellung::wassermengenlinie:
+        case tdarstellung::gespannt:
+        case tdarstellung::maechtigkeitisolinien:
+        case tdarstellung::maechtigkeitfarbe:
+        case tdarstellung::flurabstandisolinien:
+        case tdarstellung::flurabstandfarbe: add(darstellungstitelstr(), 0); break;
+        case tdarstellung::umriss: add("System", 1); break;
+        case tdarstellung::isolinien:
+        case tdarstellung::farbe:
             add("Isolinien", 1);
             if (d.stroemungsdaten) {
                 switch (d.isoliniengroesse) {
@@ -105,7 +109,7 @@ void moduszeilen(std::vector<tallgemeinlegende::rzeile>& z, const t3d* plot) {
                 }
             }
             break;
-        case 5:
+        case tdarstellung::pfeile:
             if (titelangaben.pfeilegradienten) {
                 add("Gradient i", 0);
                 if (gleichlang) {
@@ -120,7 +124,7 @@ void moduszeilen(std::vector<tallgemeinlegende::rzeile>& z, const t3d* plot) {
                 }
             }
             break;
-        case 7:
+        case tdarstellung::isolinienpfeile:
             if (titelangaben.pfeilegradienten) {
                 add("Isolinien und Gradienten i", 1);
                 if (gleichlang) {
@@ -135,10 +139,10 @@ void moduszeilen(std::vector<tallgemeinlegende::rzeile>& z, const t3d* plot) {
                 }
             }
             break;
-        case 8:
-        case 9:
+        case tdarstellung::stromlinienstrecke:
+        case tdarstellung::stromlinienzeit:
             add("Stromlinien", 1);
-            if (d.darstellungsmodus == 8) {
+            if (d.darstellungsmodus == tdarstellung::stromlinienstrecke) {
                 add(uebersetzegraphik("Streckeninkrement = ") + exponenttext(a.streckeninkrement, 3), 0);
             } else {
                 add(uebersetzegraphik("Zeitinkrement = ") + zeitstr(a.zeitinkrement), 0);
@@ -146,24 +150,24 @@ void moduszeilen(std::vector<tallgemeinlegende::rzeile>& z, const t3d* plot) {
             add(uebersetzegraphik("Anfangszeit = ") + zeitwert(a.stromlinienanfangszeit), 0);
             add(uebersetzegraphik("Endzeit = ") + zeitwert(a.stromlinienendzeit), 0);
             break;
-        case 10:
-        case 11:
+        case tdarstellung::dreieck3d:
+        case tdarstellung::raster3d:
             add("Isolinien", 1);
             if (plot) {
                 add(plot->dreidtext1, 0);
                 add(plot->dreidtext2, 0);
             }
             break;
-        case 12: add(ganglinienobjekt.getlegendentext(), 1); break;
-        case 13: add("Lage der Ganglinienpunkte", 1); break;
-        case 14: add("Lage des Schnitts", 1); break;
-        case 15:
-        case 16: add(schnittobjekt.getwertstr(), 1); break;
-        case 23: add("Sickerlinien", 1); break;
-        case 24:
-        case 25: add("Wassergehalte", 1); break;
-        case 26:
-        case 27: add("Differenzisolinien", 1); break;
+        case tdarstellung::ganglinien: add(ganglinienobjekt.getlegendentext(), 1); break;
+        case tdarstellung::ganglinienlage: add("Lage der Ganglinienpunkte", 1); break;
+        case tdarstellung::schnittfuehrung: add("Lage des Schnitts", 1); break;
+        case tdarstellung::schnitt:
+        case tdarstellung::schnittallezeiten: add(schnittobjekt.getwertstr(), 1); break;
+        case tdarstellung::sickerlinienbild: add("Sickerlinien", 1); break;
+        case tdarstellung::wassergehaltisolinien:
+        case tdarstellung::wassergehaltfarbe: add("Wassergehalte", 1); break;
+        case tdarstellung::differenzisolinien:
+        case tdarstellung::differenzfarbe: add("Differenzisolinien", 1); break;
         default: break;
     }
 }
@@ -188,9 +192,11 @@ void tallgemeinlegende::null() {
 }
 
 bool tallgemeinlegende::inaktiv() const {
-    const int m = ergebnisdaten.darstellungsmodus;
-    return boollegende == schalternein || m == 0 || m > 28 ||
-           (m == 12 && allgemeinlegende_auch_ganglinien == schalternein);
+    // None after startpunktefrei: layer pictures, points being placed,
+    // single values and bytes naming no mode.
+    const auto m = ergebnisdaten.darstellungsmodus;
+    return boollegende == schalternein || m == tdarstellung::nichts || m > tdarstellung::startpunktefrei ||
+           (m == tdarstellung::ganglinien && allgemeinlegende_auch_ganglinien == schalternein);
 }
 
 std::vector<tallgemeinlegende::rzeile> tallgemeinlegende::zeilen(const t3d* plot) const {

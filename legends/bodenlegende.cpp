@@ -221,8 +221,9 @@ void tbodenlegende::null() {
 
 bool tbodenlegende::unsichtbar() {
     calcanzbod();
-    const int m = ergebnisdaten.darstellungsmodus;
-    return boollegende != schalterja || anzbod < 1 || m == 12 || m == 15 || m == 16;
+    const auto m = ergebnisdaten.darstellungsmodus;
+    return boollegende != schalterja || anzbod < 1 || m == tdarstellung::ganglinien || m == tdarstellung::schnitt ||
+           m == tdarstellung::schnittallezeiten;
 }
 
 bool tbodenlegende::finden(int xmo, int ymo) {

@@ -131,7 +131,7 @@ std::vector<std::int32_t> tganglegende::gelistet() {
 }
 
 bool tganglegende::inaktiv(std::int32_t mitlegende) {
-    return mitlegende == schalternein || ergebnisdaten.darstellungsmodus != 12 ||
+    return mitlegende == schalternein || ergebnisdaten.darstellungsmodus != tdarstellung::ganglinien ||
            auswertungseinstellungen.alteganglinienform == schalterja;
 }
 

@@ -8,7 +8,7 @@
 #include "base/textblock.h"
 #include "platform/farbe.h"
 
-// The legend of the hydrograph diagram (display mode 12): one row per
+// The legend of the hydrograph diagram (ganglinien): one row per
 // hydrograph the diagram shows, a line sample in its pen and dash (or a
 // letter in its colour) and the point's label, under a title naming the
 // plotted quantity. The box sizes itself from its rows; the user gives its

@@ -86,10 +86,15 @@ tganglinienfortschrittlegende::tganglinienfortschrittlegende() {
 
 bool tganglinienfortschrittlegende::keineaktionfuermich() const {
     const auto& g = ganglinienobjekt;
-    const int m = ergebnisdaten.darstellungsmodus;
-    const bool modus = m == 4 || m == 5 || m == 6 || m == 7 || m == 10 || m == 11 || m == 15 || m == 17 ||
-                       (m >= 24 && m <= 27) || ((m == 2 || m == 22) && titelangaben.summengueltig != schalterja) ||
-                       (m >= 18 && m <= 21);
+    // The ranges: water contents and differences; thickness and depth to water.
+    const auto m = ergebnisdaten.darstellungsmodus;
+    const bool modus = m == tdarstellung::isolinien || m == tdarstellung::pfeile || m == tdarstellung::farbe ||
+                       m == tdarstellung::isolinienpfeile || m == tdarstellung::dreieck3d ||
+                       m == tdarstellung::raster3d || m == tdarstellung::schnitt || m == tdarstellung::gespannt ||
+                       (m >= tdarstellung::wassergehaltisolinien && m <= tdarstellung::differenzfarbe) ||
+                       ((m == tdarstellung::wassermengen || m == tdarstellung::wassermengenlinie) &&
+                        titelangaben.summengueltig != schalterja) ||
+                       (m >= tdarstellung::maechtigkeitisolinien && m <= tdarstellung::flurabstandfarbe);
     return !modus || g.anzahlknoten < 1 || myaktwert < 1 || myaktwert > std::min(g.anzahlknoten, maxganglinienpunkte);
 }
 

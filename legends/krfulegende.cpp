@@ -105,8 +105,9 @@ std::int32_t tkrfulegende::hoechsterboden() {
 
 bool tkrfulegende::keineaktionfuermich() const {
     const auto& d = ergebnisdaten;
-    const int m = d.darstellungsmodus;
-    if (m == 12 || m == 16 || (m == 15 && auswertungseinstellungen.zaundarstellung == 6)) {
+    const auto m = d.darstellungsmodus;
+    if (m == tdarstellung::ganglinien || m == tdarstellung::schnittallezeiten ||
+        (m == tdarstellung::schnitt && auswertungseinstellungen.zaundarstellung == 6)) {
         return true;
     }
     const std::int32_t k = d.systemart;
@@ -440,8 +441,9 @@ tkrfulegende::rtabelle tduvtlegende::tabelle(const tbod& b) const {
 
 bool tduvtlegende::keineaktionfuermich() const {
     const auto& d = ergebnisdaten;
-    const int m = d.darstellungsmodus;
-    if (m == 12 || m == 16 || (m == 15 && auswertungseinstellungen.zaundarstellung == 6)) {
+    const auto m = d.darstellungsmodus;
+    if (m == tdarstellung::ganglinien || m == tdarstellung::schnittallezeiten ||
+        (m == tdarstellung::schnitt && auswertungseinstellungen.zaundarstellung == 6)) {
         return true;
     }
     return !(d.stroemungsdaten && durchlaessigkeitzeitabhaengig());

@@ -36,8 +36,8 @@ bool knotengueltig(std::int32_t k) {
 }  // namespace
 
 bool tschnittlegende::keineaktionfuermich() const {
-    const int m = ergebnisdaten.darstellungsmodus;
-    return !(m == 12 || m == 15 || m == 16);
+    const auto m = ergebnisdaten.darstellungsmodus;
+    return !(m == tdarstellung::ganglinien || m == tdarstellung::schnitt || m == tdarstellung::schnittallezeiten);
 }
 
 void tschnittlegende::mybild_ko(double& nxma, double& nyma, double& nxmb, double& nymb) {
@@ -170,7 +170,7 @@ void tschnittlegende::ganglinienpunkte() {
 
 void tschnittlegende::externpaint() {
     const auto& d = ergebnisdaten;
-    const int m = d.darstellungsmodus;
+    const auto m = d.darstellungsmodus;
     if (plan.netzfarbig == schalterja && !bodenfarben()) {
         return;
     }
@@ -183,10 +183,11 @@ void tschnittlegende::externpaint() {
     const int weiss = textzustand.texthintergrundweiss;
     textzustand.texthintergrundweiss = schalterja;
     const bool schnitt = ganglinienobjekt.binqschnitt();
-    if ((m == 15 && auswertungseinstellungen.zaundarstellung == 6) || m == 16 || (m == 12 && schnitt)) {
+    if ((m == tdarstellung::schnitt && auswertungseinstellungen.zaundarstellung == 6) ||
+        m == tdarstellung::schnittallezeiten || (m == tdarstellung::ganglinien && schnitt)) {
         schnittlinie();
     }
-    if (m == 12 && !schnitt) {
+    if (m == tdarstellung::ganglinien && !schnitt) {
         ganglinienpunkte();
     }
     textzustand.texthintergrundweiss = weiss;

@@ -174,7 +174,7 @@ bool differenzisolinien(tkrig& plot) {
                                      laengeneinheitstr(true), plot.farbbalken_text_eintragen)) {
             return false;
         }
-        d.darstellungsmodus = 27;
+        d.darstellungsmodus = tdarstellung::differenzfarbe;
         neuzeichnen();
         return true;
     }
@@ -188,7 +188,7 @@ bool differenzisolinien(tkrig& plot) {
     ansicht.differenzmin = mn;
     ansicht.differenzmax = mx;
     ansicht.differenzabstand = abst;
-    d.darstellungsmodus = 26;
+    d.darstellungsmodus = tdarstellung::differenzisolinien;
     neuzeichnen();
     return true;
 }

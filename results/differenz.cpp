@@ -471,7 +471,7 @@ bool tdifferenz::bildediff() {
     dia.addumrahmung(0, 190, static_cast<int>(breite), 260, "Statistik", 0);
     dia.add(0, 290, "&OK       ", 8, 0);
     (void)dia.doit(false);
-    d.darstellungsmodus = 1;
+    d.darstellungsmodus = tdarstellung::netz;
     ergebnisumgebung->neuzeichnen();
     return true;
 }

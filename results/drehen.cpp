@@ -82,7 +82,7 @@ bool tnew3d::allgemeindrehen(std::uint8_t richtung, double signum) {
     const rnetzsicht n = netzsicht(ergebnisdaten);
     const double* werte = ergebnisdaten.potential.data();
     const auto& p = plan;
-    if (ergebnisdaten.darstellungsmodus == 11) {
+    if (ergebnisdaten.darstellungsmodus == tdarstellung::raster3d) {
         (void)updaterechteck("", n.kel, n.kkn, n.inz, n.x, n.y, werte, p.xp1, p.yp1, p.xp2, p.yp2);
     } else {
         (void)updatedreieck("", n.kel, n.kkn, n.inz, n.x, n.y, werte, p.xp1, p.yp1, p.xp2, p.yp2);

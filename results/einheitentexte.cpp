@@ -150,45 +150,45 @@ std::string wassermengeneinheitstr() {
 std::string darstellungstitelstr() {
     const auto& d = ergebnisdaten;
     switch (d.darstellungsmodus) {
-    case 1: return "System";
-    case 2:
-    case 22: return wassermengentitel();
-    case 3: return "Umriss";
-    case 4:
+    case tdarstellung::netz: return "System";
+    case tdarstellung::wassermengen:
+    case tdarstellung::wassermengenlinie: return wassermengentitel();
+    case tdarstellung::umriss: return "Umriss";
+    case tdarstellung::isolinien:
         if (d.stroemungsdaten) {
             return d.isoliniengroesse == 2 ? "Geschwindigkeiten" : d.isoliniengroesse == 3 ? "Gradienten" : "Potentiale";
         }
         return knotenwertname();
-    case 5: return titelangaben.pfeilegradienten ? "Gradient" : "Sickergeschwindigkeit";
-    case 6:
-    case 7:
-    case 10:
-    case 11: return farbfuellungstitel();
-    case 8:
-    case 9: return "Stromlinien";
-    case 12: return titelangaben.ganglinienwertname;
-    case 13: return "Lage der Ganglinien";
-    case 15:
-    case 16: return titelangaben.schnittwertname;
-    case 17: return "Gespannte Bereiche";
-    case 18:
-    case 19: return "GW-Mächtigkeit";
-    case 20:
-    case 21: return "GW-Flurabstand";
-    case 23: return "Sickerlinien";
-    case 24:
-    case 25: return "Wassergehalte";
-    case 26:
-    case 27: return "Differenzisolinien";
-    case 28:
-    case 34: return "Stromlinie";
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-    case 33: return titelangaben.schichtname;
-    case 35: return "Ganglinienpunkte festlegen";
-    case 37: return "Einzelwerte";
+    case tdarstellung::pfeile: return titelangaben.pfeilegradienten ? "Gradient" : "Sickergeschwindigkeit";
+    case tdarstellung::farbe:
+    case tdarstellung::isolinienpfeile:
+    case tdarstellung::dreieck3d:
+    case tdarstellung::raster3d: return farbfuellungstitel();
+    case tdarstellung::stromlinienstrecke:
+    case tdarstellung::stromlinienzeit: return "Stromlinien";
+    case tdarstellung::ganglinien: return titelangaben.ganglinienwertname;
+    case tdarstellung::ganglinienlage: return "Lage der Ganglinien";
+    case tdarstellung::schnitt:
+    case tdarstellung::schnittallezeiten: return titelangaben.schnittwertname;
+    case tdarstellung::gespannt: return "Gespannte Bereiche";
+    case tdarstellung::maechtigkeitisolinien:
+    case tdarstellung::maechtigkeitfarbe: return "GW-Mächtigkeit";
+    case tdarstellung::flurabstandisolinien:
+    case tdarstellung::flurabstandfarbe: return "GW-Flurabstand";
+    case tdarstellung::sickerlinienbild: return "Sickerlinien";
+    case tdarstellung::wassergehaltisolinien:
+    case tdarstellung::wassergehaltfarbe: return "Wassergehalte";
+    case tdarstellung::differenzisolinien:
+    case tdarstellung::differenzfarbe: return "Differenzisolinien";
+    case tdarstellung::startpunktefrei:
+    case tdarstellung::startpunkteknoten: return "Stromlinie";
+    case tdarstellung::schichtgrenzefarbe:
+    case tdarstellung::schichtgrenze3d:
+    case tdarstellung::schichtgrenzeisolinien:
+    case tdarstellung::schichtdickefarbe:
+    case tdarstellung::schichtdickeisolinien: return titelangaben.schichtname;
+    case tdarstellung::ganglinienpunkte: return "Ganglinienpunkte festlegen";
+    case tdarstellung::einzelwertabfrage: return "Einzelwerte";
     default: return "";
     }
 }

@@ -43,12 +43,12 @@ bool einzelwerteerklaeren() {
 bool einzelwertemodus() {
     einzelwerte.einzelwertpositionx = -1;
     einzelwerte.einzelwertpositiony = -1;
-    ergebnisdaten.darstellungsmodus = 37;
+    ergebnisdaten.darstellungsmodus = tdarstellung::einzelwertabfrage;
     return true;
 }
 
 bool einzelwertklick(int tasten, int x, int y) {
-    if (ergebnisdaten.darstellungsmodus != 37) {
+    if (ergebnisdaten.darstellungsmodus != tdarstellung::einzelwertabfrage) {
         return false;
     }
     // The plotting layer on the plan, so that the cursor maps as drawn;

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 // Small read-outs of the loaded data: the values at the node nearest to a
-// mouse click for heat and contaminant files (display mode 37), the box
+// mouse click for heat and contaminant files (einzelwertabfrage), the box
 // that explains single values, the info box of a transport data set and
 // the box of the fixed capacities.
 
@@ -19,7 +19,7 @@ inline void einzelwertezuruecksetzen() { einzelwerte = {}; }
 [[nodiscard]] bool einzelwerteerklaeren();
 bool einzelwertemodus();
 // Mouse handler of the view for transport files; tasten 0 move, 1 left
-// button, 2 right button; x, y client pixels. False outside mode 37.
+// button, 2 right button; x, y client pixels. False outside einzelwertabfrage.
 bool einzelwertklick(int tasten, int x, int y);
 // The node nearest to (px, py), the lowest number among equal distances; 0
 // without nodes.

@@ -150,7 +150,7 @@ bool mitwassergehalten() {
 
 bool istmaechtigkeitflurabstand() {
     const auto m = ergebnisdaten.darstellungsmodus;
-    return m >= 18 && m <= 21;
+    return m >= tdarstellung::maechtigkeitisolinien && m <= tdarstellung::flurabstandfarbe;
 }
 
 bool durchlaessigkeitzeitabhaengig() {

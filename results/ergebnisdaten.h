@@ -9,6 +9,7 @@
 
 #include "base/schalter.h"
 #include "platform/farbe.h"
+#include "results/darstellungsmodus.h"
 
 // The one in-memory model of the loaded result file: fixed-capacity arrays,
 // all indexed from 1 (entry 0 is unused), and the scalars describing the file.
@@ -183,7 +184,7 @@ struct rergebnisdaten {
     std::int32_t dimensionmeter = schalterja;
 
     // View.
-    std::uint8_t darstellungsmodus = 0;
+    tdarstellung darstellungsmodus = tdarstellung::nichts;
     std::int32_t isoliniengroesse = 1;         // 1 potentials, 2 velocities, 3 gradients
 
     // Soil exclusion of the node averages.
@@ -226,7 +227,7 @@ struct tergebnisumgebung {
     virtual void plotflagszuruecksetzen() {}   // the plot object computes its edge flags anew
     // Pictures of other components brought to the step just read (arrows,
     // 3D views, thickness and depth to water).
-    virtual void bildneuaufbauen(int /*darstellungsmodus*/) {}
+    virtual void bildneuaufbauen(tdarstellung /*darstellungsmodus*/) {}
     // Thickness (true) or depth to water (false) into knotenwert.
     virtual void maechtigkeitflurabstand(bool /*maechtigkeit*/) {}
     virtual void neuzeichnen() {}

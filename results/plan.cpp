@@ -39,8 +39,9 @@ void blattfenstergrundberechnen() {
 
 void planzeichnungsinit(bool rahmen) {
     auto& p = plan;
-    const int modus = ergebnisdaten.darstellungsmodus;
-    if (modus != 12 && modus != 15 && modus != 16) {
+    const auto modus = ergebnisdaten.darstellungsmodus;
+    if (modus != tdarstellung::ganglinien && modus != tdarstellung::schnitt &&
+        modus != tdarstellung::schnittallezeiten) {
         blattfensterberechnen();
         ergebnisumgebung->dxfwerte(p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2, p.blatthoehe);
     }
@@ -287,7 +288,7 @@ bool netzeinstellungendialog() {
         p.netzbodennummern = schalternein;  // the two numbers exclude each other
     }
     if (knopf == zeigen) {
-        ergebnisdaten.darstellungsmodus = 1;
+        ergebnisdaten.darstellungsmodus = tdarstellung::netz;
     }
     return true;
 }

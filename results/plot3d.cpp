@@ -62,8 +62,8 @@ void t3d::farbleiste(int n, double groesse, double textbreite, const std::functi
 }
 
 bool ist3d() {
-    const int m = ergebnisdaten.darstellungsmodus;
-    return m == 10 || m == 11;
+    const auto m = ergebnisdaten.darstellungsmodus;
+    return m == tdarstellung::dreieck3d || m == tdarstellung::raster3d;
 }
 
 void t3d::farbfuellung(int anz, int col) {

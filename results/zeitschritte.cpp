@@ -194,7 +194,9 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
         knotenwerteberechnen(false);
     }
     if (istmaechtigkeitflurabstand()) {
-        ergebnisumgebung->maechtigkeitflurabstand(d.darstellungsmodus <= 19);
+        const auto m = d.darstellungsmodus;
+        ergebnisumgebung->maechtigkeitflurabstand(m == tdarstellung::maechtigkeitisolinien ||
+                                                  m == tdarstellung::maechtigkeitfarbe);
     }
     return true;
 }
@@ -243,8 +245,8 @@ void zeitenlesen(tbufstream& s) {
 
 bool zeitschritteinlesen(bool fragen, bool neuzeichnen) {
     auto& d = ergebnisdaten;
-    if (d.darstellungsmodus == 12 || d.darstellungsmodus == 16) {
-        d.darstellungsmodus = 1;
+    if (d.darstellungsmodus == tdarstellung::ganglinien || d.darstellungsmodus == tdarstellung::schnittallezeiten) {
+        d.darstellungsmodus = tdarstellung::netz;
     }
     if (fragen) {
         double zeit = d.gewaehltezeit;
@@ -345,21 +347,21 @@ void anzeigeaktualisieren(bool neuzeichnen) {
         });
     }
     switch (d.darstellungsmodus) {
-    case 5:
-    case 7:
-    case 10:
-    case 11: ergebnisumgebung->bildneuaufbauen(d.darstellungsmodus); break;
-    case 8:
-    case 9: d.darstellungsmodus = 1; break;
-    case 18:
-    case 19: ergebnisumgebung->maechtigkeitflurabstand(true); break;
-    case 20:
-    case 21: ergebnisumgebung->maechtigkeitflurabstand(false); break;
-    case 24:
-    case 25:
-    case 37: wassergehalteberechnen(); break;
-    case 26:
-    case 27:
+    case tdarstellung::pfeile:
+    case tdarstellung::isolinienpfeile:
+    case tdarstellung::dreieck3d:
+    case tdarstellung::raster3d: ergebnisumgebung->bildneuaufbauen(d.darstellungsmodus); break;
+    case tdarstellung::stromlinienstrecke:
+    case tdarstellung::stromlinienzeit: d.darstellungsmodus = tdarstellung::netz; break;
+    case tdarstellung::maechtigkeitisolinien:
+    case tdarstellung::maechtigkeitfarbe: ergebnisumgebung->maechtigkeitflurabstand(true); break;
+    case tdarstellung::flurabstandisolinien:
+    case tdarstellung::flurabstandfarbe: ergebnisumgebung->maechtigkeitflurabstand(false); break;
+    case tdarstellung::wassergehaltisolinien:
+    case tdarstellung::wassergehaltfarbe:
+    case tdarstellung::einzelwertabfrage: wassergehalteberechnen(); break;
+    case tdarstellung::differenzisolinien:
+    case tdarstellung::differenzfarbe:
         for (std::int32_t k = 1; k <= d.kkn; ++k) {
             const auto i = static_cast<std::size_t>(k);
             d.potentialdifferenz[i] = d.potential[i] - d.potentialstart[i];
@@ -367,8 +369,9 @@ void anzeigeaktualisieren(bool neuzeichnen) {
         break;
     default: break;
     }
-    if (d.stroemungsdaten && ((d.darstellungsmodus == 37 && d.bodenausschluss == schalterja) ||
-                              (d.darstellungsmodus == 4 && (d.isoliniengroesse == 2 || d.isoliniengroesse == 3)))) {
+    if (d.stroemungsdaten &&
+        ((d.darstellungsmodus == tdarstellung::einzelwertabfrage && d.bodenausschluss == schalterja) ||
+         (d.darstellungsmodus == tdarstellung::isolinien && (d.isoliniengroesse == 2 || d.isoliniengroesse == 3)))) {
         knotenwerteberechnen(true);
     }
     if (neuzeichnen) {
@@ -856,7 +859,7 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelese
             ergebnisumgebung->maximalwerteuebernehmen();
         }
         if (isolinien || geschwindigkeiten || mengen) {
-            d.darstellungsmodus = 1;
+            d.darstellungsmodus = tdarstellung::netz;
             ergebnisumgebung->neuzeichnen();
         }
         return true;

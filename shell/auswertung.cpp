@@ -188,33 +188,40 @@ void gespeichertesbildaufbauen() {
     auto& d = ergebnisdaten;
     bool gut = false;
     switch (d.darstellungsmodus) {
-    case 1:
-    case 3: gut = true; break;                 // mesh and outline keep nothing
-    case 4: gut = isolinienaufsetzen(false); break;
-    case 5: gut = pfeildialog(false, true); break;
-    case 7: gut = isolinienaufsetzen(false) && pfeildialog(false, false); break;
-    case 6: gut = farbeaufsetzen(false); break;
-    case 26: gut = differenzaufsetzen(false); break;
-    case 27: gut = differenzaufsetzen(true); break;
-    case 10:
-    case 11: gut = dreidneuaufbauen(d.darstellungsmodus); break;
-    case 17: gut = horizontalestroemung(); break;
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-        gut = horizontalestroemung() &&
-              maechtigkeitflurabstandaufsetzen(d.darstellungsmodus <= 19, d.darstellungsmodus % 2 == 1, false);
+    case tdarstellung::netz:
+    case tdarstellung::umriss: gut = true; break;  // mesh and outline keep nothing
+    case tdarstellung::isolinien: gut = isolinienaufsetzen(false); break;
+    case tdarstellung::pfeile: gut = pfeildialog(false, true); break;
+    case tdarstellung::isolinienpfeile: gut = isolinienaufsetzen(false) && pfeildialog(false, false); break;
+    case tdarstellung::farbe: gut = farbeaufsetzen(false); break;
+    case tdarstellung::differenzisolinien: gut = differenzaufsetzen(false); break;
+    case tdarstellung::differenzfarbe: gut = differenzaufsetzen(true); break;
+    case tdarstellung::dreieck3d:
+    case tdarstellung::raster3d: gut = dreidneuaufbauen(d.darstellungsmodus); break;
+    case tdarstellung::gespannt: gut = horizontalestroemung(); break;
+    case tdarstellung::maechtigkeitisolinien:
+    case tdarstellung::maechtigkeitfarbe:
+    case tdarstellung::flurabstandisolinien:
+    case tdarstellung::flurabstandfarbe: {
+        const auto m = d.darstellungsmodus;
+        const bool dicke = m == tdarstellung::maechtigkeitisolinien || m == tdarstellung::maechtigkeitfarbe;
+        const bool farbig = m == tdarstellung::maechtigkeitfarbe || m == tdarstellung::flurabstandfarbe;
+        gut = horizontalestroemung() && maechtigkeitflurabstandaufsetzen(dicke, farbig, false);
         break;
-    case 14: gut = true; break;                // the section line keeps nothing
-    case 23: gut = sickerliniendialog(false); break;
-    case 15:
-    case 16: gut = schnittobjekt.anzpotknoten >= 2 && schnittobjekt.werteauswaehlen(false); break;
-    case 12: gut = ganglinienobjekt.anzahlknoten >= 1 && ganglinienobjekt.werteauswaehlen(false); break;
+    }
+    case tdarstellung::schnittfuehrung: gut = true; break;  // the section line keeps nothing
+    case tdarstellung::sickerlinienbild: gut = sickerliniendialog(false); break;
+    case tdarstellung::schnitt:
+    case tdarstellung::schnittallezeiten:
+        gut = schnittobjekt.anzpotknoten >= 2 && schnittobjekt.werteauswaehlen(false);
+        break;
+    case tdarstellung::ganglinien:
+        gut = ganglinienobjekt.anzahlknoten >= 1 && ganglinienobjekt.werteauswaehlen(false);
+        break;
     default: break;                            // pictures of components still to come
     }
     if (!gut) {
-        d.darstellungsmodus = 1;
+        d.darstellungsmodus = tdarstellung::netz;
     }
 }
 
@@ -231,8 +238,8 @@ void nachauswertunglesen() {
         a.gegenstroemungsrichtung = 6;
         a.fortschreitungsrichtung = 1;
         auto& modus = ergebnisdaten.darstellungsmodus;
-        if (modus == 8 || modus == 9) {
-            modus = 1;
+        if (modus == tdarstellung::stromlinienstrecke || modus == tdarstellung::stromlinienzeit) {
+            modus = tdarstellung::netz;
         }
     }
 }

@@ -23,7 +23,7 @@ tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen)
 
 // After a full load has read the evaluation file: the picture of the stored
 // display mode is set up again without dialogs; a picture that cannot be set
-// up gives the mesh (mode 1). Then the streamline direction and the sheet
+// up gives the mesh. Then the streamline direction and the sheet
 // ratio follow the settings read.
 void gespeichertesbildaufbauen();
 void nachauswertunglesen();

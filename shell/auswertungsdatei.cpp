@@ -163,7 +163,7 @@ bool kopflesen(rlesen& k) {
             k.knoten < 0 || k.knoten > maxknoten || k.elemente < 0 || k.elemente > maxelemente) {
             return false;
         }
-        ed().darstellungsmodus = 1;
+        ed().darstellungsmodus = tdarstellung::netz;
         return true;
     }
     std::int32_t m = 0;
@@ -178,13 +178,13 @@ bool kopflesen(rlesen& k) {
             return false;
         }
     }
-    ed().darstellungsmodus = niedrigesbyte(m);
+    ed().darstellungsmodus = darstellungausbyte(niedrigesbyte(m));
     k.knoten = ed().kkn;
     k.elemente = ed().kel;
     return true;
 }
 void kopfschreiben(tzeilenschreiber& f) {
-    f.zeile(ganz(ed().darstellungsmodus) + " # " + ganz(ed().kkn) + " # " + ganz(ed().kel) + " # ");
+    f.zeile(ganz(darstellungsbyte(ed().darstellungsmodus)) + " # " + ganz(ed().kkn) + " # " + ganz(ed().kel) + " # ");
 }
 
 bool zuerstlesen(rlesen& k) {

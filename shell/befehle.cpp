@@ -116,7 +116,7 @@ void piepen() {
     plattform.system->piepen();
 }
 
-std::uint8_t& modus() { return ergebnisdaten.darstellungsmodus; }
+tdarstellung& modus() { return ergebnisdaten.darstellungsmodus; }
 
 }  // namespace
 
@@ -188,18 +188,18 @@ void isolinienbefehl() {
         return;
     }
     if (isolinienaufsetzen(true)) {
-        modus() = 4;
+        modus() = tdarstellung::isolinien;
     } else {
-        modus() = 1;
+        modus() = tdarstellung::netz;
     }
     ansichtneuzeichnen();
 }
 
-// Arrows alone (mode 5), or over the isolines (mode 7); with the arrow
+// Arrows alone, or over the isolines; with the arrow
 // dialog cancelled the isolines stay chosen but the view waits.
 void pfeilebefehl() {
     if (pfeildialog(true, true)) {
-        modus() = 5;
+        modus() = tdarstellung::pfeile;
         ansichtneuzeichnen();
     }
 }
@@ -210,19 +210,20 @@ void isolinienpfeilebefehl() {
         return;
     }
     if (!isolinienaufsetzen(true)) {
-        modus() = 1;                           // no isolines to lay the arrows over
+        modus() = tdarstellung::netz;          // no isolines to lay the arrows over
         ansichtneuzeichnen();
         return;
     }
-    modus() = 4;
+    modus() = tdarstellung::isolinien;
     if (pfeildialog(true, false)) {
-        modus() = 7;
+        modus() = tdarstellung::isolinienpfeile;
         ansichtneuzeichnen();
     }
 }
 
 // The pie charts and the follow-up the dialog chose: along a node
-// polyline (mode 22 when it starts) or inside a quadrilateral (mode 2).
+// polyline (wassermengenlinie when it starts) or inside a quadrilateral
+// (wassermengen).
 void wassermengenbefehl(bool zwischenzeiten) {
     if (zwischenzeiten && !wassermengenzwischenzeiten()) {
         ansichtneuzeichnen();                  // the initial state is in memory again
@@ -234,13 +235,13 @@ void wassermengenbefehl(bool zwischenzeiten) {
     auto& b = blattobjekte;
     if (auswertungseinstellungen.wassermengenart == 5) {
         if (b.wassermengenschnitt && b.wassermengenschnitt->info()) {
-            modus() = 22;
+            modus() = tdarstellung::wassermengenlinie;
         }
     } else {
         if (b.wassermengenviereck) {
             (void)b.wassermengenviereck->info();
         }
-        modus() = 2;
+        modus() = tdarstellung::wassermengen;
     }
     ansichtneuzeichnen();
 }
@@ -250,7 +251,7 @@ void farbebefehl() {
     if (d.stroemungsdaten && !isolinienartdialog()) {
         return;
     }
-    modus() = farbeaufsetzen(true) ? 6 : 1;
+    modus() = farbeaufsetzen(true) ? tdarstellung::farbe : tdarstellung::netz;
     ansichtneuzeichnen();
 }
 
@@ -290,7 +291,7 @@ void negativekonzentrationenbefehl() {
     }
     std::replace_if(anfang, ende, [](double w) { return w < 0; }, 0.0);
     programmmeldung("Info", "An " + n + " Knoten negative Konzentrationen auf \"0\" gesetzt !|", "OK      |", 1);
-    modus() = 1;
+    modus() = tdarstellung::netz;
     ansichtneuzeichnen();
 }
 
@@ -303,11 +304,15 @@ void schichtbefehl(bool grenze) {
         hauptplot->setzeflagsbrfalse();
     }
     if (grenze && ansicht.schicht3d == 5) {
-        modus() = schichtdreidaufsetzen() ? 30 : 1;
+        modus() = schichtdreidaufsetzen() ? tdarstellung::schichtgrenze3d : tdarstellung::netz;
     } else if (ansicht.schichtfarbig == schalterja) {
-        modus() = schichtfarbeaufsetzen() ? (grenze ? 29 : 32) : 1;
+        modus() = !schichtfarbeaufsetzen() ? tdarstellung::netz
+                  : grenze                 ? tdarstellung::schichtgrenzefarbe
+                                           : tdarstellung::schichtdickefarbe;
     } else {
-        modus() = schichtisolinienaufsetzen() ? (grenze ? 31 : 33) : 1;
+        modus() = !schichtisolinienaufsetzen() ? tdarstellung::netz
+                  : grenze                     ? tdarstellung::schichtgrenzeisolinien
+                                               : tdarstellung::schichtdickeisolinien;
     }
     ansichtneuzeichnen();
 }
@@ -318,14 +323,14 @@ void handkoordinatenbefehl() {
     if (dreidkoordinatenhand()) {
         return;                                // the 3D view's own picture coordinates
     }
-    if (schnittdiagrammgezeigt() || modus() == 16) {
+    if (schnittdiagrammgezeigt() || modus() == tdarstellung::schnittallezeiten) {
         if (schnittobjekt.change_xy_schn()) {
             blattfensterberechnen();
             ansichtneuzeichnen();
         }
         return;
     }
-    if (modus() == 12) {
+    if (modus() == tdarstellung::ganglinien) {
         if (ganglinienobjekt.change_xy_zeit()) {
             blattfensterberechnen();
             ansichtneuzeichnen();
@@ -333,7 +338,7 @@ void handkoordinatenbefehl() {
         return;
     }
     const auto m = modus();
-    if (m == 10 || m == 11 || !fensterteile.bildkoordinaten) {
+    if (m == tdarstellung::dreieck3d || m == tdarstellung::raster3d || !fensterteile.bildkoordinaten) {
         piepen();
         return;
     }
@@ -355,31 +360,37 @@ void ausgabebefehl() {
                   rblattgroesse{plan.blattbreite, plan.blatthoehe});
 }
 
-// On a built trace file mode 23; on Abbruch mode 1. A run that found no
+// On a built trace file the seepage lines; on Abbruch the mesh. A run that found no
 // stored steps or too few sampled times has said so and keeps the display.
 void sickerlinienbefehl() {
     if (sickerliniendialog(true)) {
-        modus() = 23;
+        modus() = tdarstellung::sickerlinienbild;
     } else if (!sickerlinien.zuwenigzeiten && ergebnisdaten.zeitliste.GetCount() > 0) {
-        modus() = 1;
+        modus() = tdarstellung::netz;
     }
     ansichtneuzeichnen();
 }
 
-// Thickness or depth to water: isolines (18, 20) or colour fill (19, 21);
-// a cancelled set-up shows the mesh.
+// Thickness or depth to water: isolines or colour fill; a cancelled set-up
+// shows the mesh.
 void maechtigkeitflurabstandbefehl(bool dicke) {
     const int art = isolinienartfragen(dicke ? "GW-Mächtigkeit" : "GW-Flurabstand");
     if (art != 1 && art != 2) {
         return;
     }
     const bool farbig = art == 2;
-    modus() = maechtigkeitflurabstandaufsetzen(dicke, farbig, true) ? (dicke ? 18 : 20) + (farbig ? 1 : 0) : 1;
+    if (!maechtigkeitflurabstandaufsetzen(dicke, farbig, true)) {
+        modus() = tdarstellung::netz;
+    } else if (dicke) {
+        modus() = farbig ? tdarstellung::maechtigkeitfarbe : tdarstellung::maechtigkeitisolinien;
+    } else {
+        modus() = farbig ? tdarstellung::flurabstandfarbe : tdarstellung::flurabstandisolinien;
+    }
     ansichtneuzeichnen();
 }
 
 // The drawing of the current picture shown or hidden; none in the
-// pictures without one (modes 10 and 11): the item greyed and a beep.
+// pictures without one (the 3D views): the item greyed and a beep.
 void zeichnungumschaltenbefehl() {
     const int popup = ergebnisdaten.stroemungsdaten ? 5 : 4;
     auto& o = blattobjekte;
@@ -388,8 +399,8 @@ void zeichnungumschaltenbefehl() {
                       : zeitzeichnungaktiv()    ? o.zeitzeichnung.get()
                                                 : nullptr;
     tdrwlet* z = b != nullptr ? b->drwlet() : nullptr;
-    if (modus() == 10 || modus() == 11 || z == nullptr) {
-        if (modus() == 10 || modus() == 11) {
+    if (modus() == tdarstellung::dreieck3d || modus() == tdarstellung::raster3d || z == nullptr) {
+        if (modus() == tdarstellung::dreieck3d || modus() == tdarstellung::raster3d) {
             menueaktivieren(menueleiste, popup, 6, false);
         }
         piepen();
@@ -447,11 +458,14 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case homepage: homepageoeffnen(); return;
     case netz:
         if (netzeinstellungendialog()) {
-            modus() = 1;
+            modus() = tdarstellung::netz;
             ansichtneuzeichnen();
         }
         return;
-    case umriss: modus() = 3; ansichtneuzeichnen(); return;
+    case umriss:
+        modus() = tdarstellung::umriss;
+        ansichtneuzeichnen();
+        return;
     case isolinien: isolinienbefehl(); return;
     case farbe: farbebefehl(); return;
     case pfeile: pfeilebefehl(); return;
@@ -468,12 +482,12 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             ansichtneuzeichnen();
             return;
         }
-        if (schnittdiagrammgezeigt() || modus() == 16) {
+        if (schnittdiagrammgezeigt() || modus() == tdarstellung::schnittallezeiten) {
             schnittobjekt.bild_ko_schn();
             ansichtneuzeichnen();
             return;
         }
-        if (modus() == 12) {
+        if (modus() == tdarstellung::ganglinien) {
             ganglinienobjekt.bild_ko_knot();
             ansichtneuzeichnen();
             return;
@@ -559,7 +573,9 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case handkoordinaten: handkoordinatenbefehl(); return;
     case wassergehalte:
     case wassergehaltefarbig:
-        modus() = wassergehaltaufsetzen(a == wassergehaltefarbig) ? (a == wassergehaltefarbig ? 25 : 24) : 1;
+        modus() = !wassergehaltaufsetzen(a == wassergehaltefarbig) ? tdarstellung::netz
+                  : a == wassergehaltefarbig                       ? tdarstellung::wassergehaltfarbe
+                                                                   : tdarstellung::wassergehaltisolinien;
         ansichtneuzeichnen();
         return;
     case negativekonzentrationen: negativekonzentrationenbefehl(); return;
@@ -576,7 +592,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case stromlinienstrecke:
     case stromlinienzeit:
         if (stromliniendialog(true, a == stromlinienzeit)) {
-            modus() = a == stromlinienzeit ? 9 : 8;
+            modus() = a == stromlinienzeit ? tdarstellung::stromlinienzeit : tdarstellung::stromlinienstrecke;
             ansichtneuzeichnen();
         }
         return;
@@ -603,11 +619,14 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             ansichtneuzeichnen();
         }
         return;
-    case schnittfuehrung: modus() = 14; ansichtneuzeichnen(); return;
+    case schnittfuehrung:
+        modus() = tdarstellung::schnittfuehrung;
+        ansichtneuzeichnen();
+        return;
     case schnittspeichern: schnittobjekt.save(); return;
     case schnittladen:
         if (schnittobjekt.load()) {
-            modus() = 14;
+            modus() = tdarstellung::schnittfuehrung;
             ansichtneuzeichnen();
         }
         return;
@@ -618,7 +637,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         return;
     case gangliniendarstellen:
         if (ganglinienobjekt.werteauswaehlen(true)) {
-            modus() = 12;
+            modus() = tdarstellung::ganglinien;
             ansichtneuzeichnen();
         }
         return;
@@ -628,7 +647,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             programmmeldung("Fehler", "Keine Ganglinienpunkte definiert !|", "OK      |", 1);
             return;
         }
-        modus() = 13;
+        modus() = tdarstellung::ganglinienlage;
         ansichtneuzeichnen();
         return;
     case knotenspeichern:
@@ -641,7 +660,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         return;
     case knotenladen:
         if (ganglinienobjekt.load()) {
-            modus() = 13;
+            modus() = tdarstellung::ganglinienlage;
             ansichtneuzeichnen();
         }
         return;
@@ -688,7 +707,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         return;
     case gespannt:
         if (gespanntebereichedialog()) {
-            modus() = 17;
+            modus() = tdarstellung::gespannt;
             ansichtneuzeichnen();
         }
         return;

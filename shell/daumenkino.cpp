@@ -25,15 +25,28 @@ void fehler(std::string_view text) {
 
 bool modusgeht() {
     const auto& d = ergebnisdaten;
-    const int m = d.darstellungsmodus;
+    const auto m = d.darstellungsmodus;
     if (!d.stroemungsdaten) {
-        return m == 4 || m == 6 || m == 10 || m == 11 || m == 15;
+        return m == tdarstellung::isolinien || m == tdarstellung::farbe || m == tdarstellung::dreieck3d ||
+               m == tdarstellung::raster3d || m == tdarstellung::schnitt;
     }
-    constexpr int modi[] = {4, 5, 6, 7, 10, 11, 15, 17, 24, 25, 26, 27};
+    constexpr tdarstellung modi[] = {tdarstellung::isolinien,
+                                     tdarstellung::pfeile,
+                                     tdarstellung::farbe,
+                                     tdarstellung::isolinienpfeile,
+                                     tdarstellung::dreieck3d,
+                                     tdarstellung::raster3d,
+                                     tdarstellung::schnitt,
+                                     tdarstellung::gespannt,
+                                     tdarstellung::wassergehaltisolinien,
+                                     tdarstellung::wassergehaltfarbe,
+                                     tdarstellung::differenzisolinien,
+                                     tdarstellung::differenzfarbe};
     if (std::find(std::begin(modi), std::end(modi), m) != std::end(modi)) {
         return true;
     }
-    if ((m == 2 || m == 22) && allezeiten.summiertewassermengen == schalternein) {
+    if ((m == tdarstellung::wassermengen || m == tdarstellung::wassermengenlinie) &&
+        allezeiten.summiertewassermengen == schalternein) {
         return true;
     }
     return istmaechtigkeitflurabstand();

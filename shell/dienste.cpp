@@ -138,9 +138,9 @@ void tshellergebnisumgebung::plotflagszuruecksetzen() {
     }
 }
 
-void tshellergebnisumgebung::bildneuaufbauen(int modus) {
-    if (modus == 5 || modus == 7) {
-        (void)pfeildialog(false, modus == 5);
+void tshellergebnisumgebung::bildneuaufbauen(tdarstellung modus) {
+    if (modus == tdarstellung::pfeile || modus == tdarstellung::isolinienpfeile) {
+        (void)pfeildialog(false, modus == tdarstellung::pfeile);
         return;
     }
     (void)dreidneuaufbauen(modus);

@@ -40,7 +40,7 @@ struct tshellgrafikumgebung final : tgrafikumgebung {
 struct tshellergebnisumgebung final : tergebnisumgebung {
     void statustext(int teil, std::string_view text) override;
     void plotflagszuruecksetzen() override;
-    void bildneuaufbauen(int modus) override;
+    void bildneuaufbauen(tdarstellung modus) override;
     void maechtigkeitflurabstand(bool maechtigkeit) override;
     void neuzeichnen() override;
     void daumenkinostoppen() override;

@@ -52,7 +52,9 @@ void dreidbefehl(bool raster) {
         h.hminfarb = allezeiten.potentialmin;
         h.hmaxfarb = allezeiten.potentialmax;
     }
-    ergebnisdaten.darstellungsmodus = h.flaechendarstellen(true, 1, 7) ? (raster ? 11 : 10) : 1;
+    ergebnisdaten.darstellungsmodus = !h.flaechendarstellen(true, 1, 7) ? tdarstellung::netz
+                                      : raster                          ? tdarstellung::raster3d
+                                                                        : tdarstellung::dreieck3d;
     ansichtneuzeichnen();
 }
 
@@ -65,8 +67,8 @@ bool schichtdreidaufsetzen() {
            h.flaechendarstellen(true, 1, 7);
 }
 
-bool dreidneuaufbauen(int modus) {
-    if (!hauptplot || (modus != 10 && modus != 11)) {
+bool dreidneuaufbauen(tdarstellung modus) {
+    if (!hauptplot || (modus != tdarstellung::dreieck3d && modus != tdarstellung::raster3d)) {
         return false;
     }
     auto& h = *hauptplot;
@@ -76,7 +78,7 @@ bool dreidneuaufbauen(int modus) {
     const double* werte = d.potential.data();
     const std::string t1 = h.farbbalken_text_1, t2 = h.farbbalken_text_2;
     h.initflaechenfarbennachladen(sickerschalter(), "", n, werte, t1, t2, h.farbbalken_text_eintragen);
-    if (modus == 11) {
+    if (modus == tdarstellung::raster3d) {
         return h.updaterechteck("", n.kel, n.kkn, n.inz, n.x, n.y, werte, p.xp1, p.yp1, p.xp2, p.yp2);
     }
     return h.updatedreieck("", n.kel, n.kkn, n.inz, n.x, n.y, werte, p.xp1, p.yp1, p.xp2, p.yp2);

@@ -178,7 +178,7 @@ void maximalwertefuerbilder() {
     }
     maechtigkeitflurabstandbereichesetzen();
     const auto m = d.darstellungsmodus;
-    if (hauptplot && !(m >= 18 && m <= 21)) {
+    if (hauptplot && !(m >= tdarstellung::maechtigkeitisolinien && m <= tdarstellung::flurabstandfarbe)) {
         hauptplot->hminfarb = a.potentialmin;
         hauptplot->hmaxfarb = a.potentialmax;
     }
@@ -288,12 +288,14 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     if (hauptplot) {
         hauptplot->setzeflagsbrfalse();
     }
-    if (!gelesen || d.darstellungsmodus >= 28) {
+    // A stored mode from startpunktefrei on (points being placed, layer
+    // pictures, single values) or a byte naming no mode opens on the mesh.
+    if (!gelesen || d.darstellungsmodus >= tdarstellung::startpunktefrei) {
         if (!z.begleitweltfenster) {
             weltfensterberechnen();
         }
         auswertungseinstellungen.startpunktanzahl = auswertungseinstellungen.endquadratanzahl = 0;
-        d.darstellungsmodus = 1;
+        d.darstellungsmodus = tdarstellung::netz;
     }
     z.datengesichert = true;
     if (allezeiten.wassermengemax < 0 || allezeiten.wassermengedeckmax < 0 || allezeiten.gradientmax < 0) {

@@ -32,7 +32,7 @@
 
 namespace {
 
-int modus() { return ergebnisdaten.darstellungsmodus; }
+tdarstellung modus() { return ergebnisdaten.darstellungsmodus; }
 std::int32_t zaundarstellung() { return auswertungseinstellungen.zaundarstellung; }
 
 void netzmitzahlen() { netzbildzeichnen(); }
@@ -170,15 +170,18 @@ void ebene(tblattobjekt* o, bool aktiv, const std::string& plotname) {
 
 }  // namespace
 
-bool ist3dansicht() { return modus() == 10 || modus() == 11; }
+bool ist3dansicht() { return modus() == tdarstellung::dreieck3d || modus() == tdarstellung::raster3d; }
 
 bool hauptzeichnungaktiv() {
-    const int m = modus();
-    return !(m == 10 || m == 11 || m == 12 || m == 16 || (m == 15 && zaundarstellung() != 5));
+    const auto m = modus();
+    return !(m == tdarstellung::dreieck3d || m == tdarstellung::raster3d || m == tdarstellung::ganglinien ||
+             m == tdarstellung::schnittallezeiten || (m == tdarstellung::schnitt && zaundarstellung() != 5));
 }
 
-bool schnittzeichnungaktiv() { return (modus() == 15 && zaundarstellung() != 5) || modus() == 16; }
-bool zeitzeichnungaktiv() { return modus() == 12; }
+bool schnittzeichnungaktiv() {
+    return (modus() == tdarstellung::schnitt && zaundarstellung() != 5) || modus() == tdarstellung::schnittallezeiten;
+}
+bool zeitzeichnungaktiv() { return modus() == tdarstellung::ganglinien; }
 
 void funktionslegendenblattwerte() {
     auto& b = bloecke();
@@ -201,7 +204,7 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     // The 3D views and the diagrams have no world mapping to write.
     auto& z = abbildung;
     z.weltkoordinatenmoeglich = true;
-    if (ist3dansicht() || modus() == 30 || zeitzeichnungaktiv() || schnittzeichnungaktiv()) {
+    if (ist3dansicht() || modus() == tdarstellung::schichtgrenze3d || zeitzeichnungaktiv() || schnittzeichnungaktiv()) {
         z.weltkoordinatenmoeglich = false;
         z.mitweltkoordinaten = schalternein;
     }
@@ -211,65 +214,67 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     zeichnungsschicht(plotname, true, zeichnungenaktiv);
     kopfschicht(plotname, true);
     switch (modus()) {
-    case 1:
-    case 37: netzmitzahlen(); break;
-    case 3: umrisszeichnen(); break;
-    case 4: isolinienzeichnen(); break;
-    case 2: wassermengenbild(); break;
-    case 22:
+    case tdarstellung::netz:
+    case tdarstellung::einzelwertabfrage: netzmitzahlen(); break;
+    case tdarstellung::umriss: umrisszeichnen(); break;
+    case tdarstellung::isolinien: isolinienzeichnen(); break;
+    case tdarstellung::wassermengen: wassermengenbild(); break;
+    case tdarstellung::wassermengenlinie:
         wassermengenbild();
         wassermengenschnitt.paintschnitt();
         break;
-    case 5: (void)pfeilezeichnen(true); break;
-    case 7:
+    case tdarstellung::pfeile: (void)pfeilezeichnen(true); break;
+    case tdarstellung::isolinienpfeile:
         isolinienzeichnen();
         (void)pfeilezeichnen(false);
         break;
-    case 23:
+    case tdarstellung::sickerlinienbild:
         umrisszeichnen();
         setzestift(1);
         sickerlinienzeichnen();
-        if (modus() != 23) {
+        if (modus() != tdarstellung::sickerlinienbild) {
             netzmitzahlen();                   // no trace file: the mesh
         }
         break;
-    case 17: gespanntebereichezeichnen(); break;
-    case 18:
-    case 20: maechtigkeitflurabstandzeichnen(modus() == 18); break;
-    case 19:
-    case 21: farbezeichnen(); break;
-    case 26: differenzzeichnen(); break;
-    case 24: wassergehaltzeichnen(); break;
-    case 25:
-    case 6:
-    case 27: farbezeichnen(); break;
-    case 31:
-    case 33: schichtzeichnen(); break;
-    case 29:
-    case 32:
+    case tdarstellung::gespannt: gespanntebereichezeichnen(); break;
+    case tdarstellung::maechtigkeitisolinien:
+    case tdarstellung::flurabstandisolinien:
+        maechtigkeitflurabstandzeichnen(modus() == tdarstellung::maechtigkeitisolinien);
+        break;
+    case tdarstellung::maechtigkeitfarbe:
+    case tdarstellung::flurabstandfarbe: farbezeichnen(); break;
+    case tdarstellung::differenzisolinien: differenzzeichnen(); break;
+    case tdarstellung::wassergehaltisolinien: wassergehaltzeichnen(); break;
+    case tdarstellung::wassergehaltfarbe:
+    case tdarstellung::farbe:
+    case tdarstellung::differenzfarbe: farbezeichnen(); break;
+    case tdarstellung::schichtgrenzeisolinien:
+    case tdarstellung::schichtdickeisolinien: schichtzeichnen(); break;
+    case tdarstellung::schichtgrenzefarbe:
+    case tdarstellung::schichtdickefarbe:
         planzeichnungsinit(true);
         farbezeichnen();
         break;
-    case 10:
-    case 11:
-    case 30: hauptplot->flaechendarstellen(false, 1, 7); break;
-    case 8:
-    case 9: (void)stromliniendialog(false, modus() == 9); break;
-    case 28:
-    case 34: punktbildzeichnen(modus() == 28); break;
-    case 36:
-    case 14: schnittlagezeichnen(); break;
-    case 15:
+    case tdarstellung::dreieck3d:
+    case tdarstellung::raster3d:
+    case tdarstellung::schichtgrenze3d: hauptplot->flaechendarstellen(false, 1, 7); break;
+    case tdarstellung::stromlinienstrecke:
+    case tdarstellung::stromlinienzeit: (void)stromliniendialog(false, modus() == tdarstellung::stromlinienzeit); break;
+    case tdarstellung::startpunktefrei:
+    case tdarstellung::startpunkteknoten: punktbildzeichnen(modus() == tdarstellung::startpunktefrei); break;
+    case tdarstellung::schnittknoten:
+    case tdarstellung::schnittfuehrung: schnittlagezeichnen(); break;
+    case tdarstellung::schnitt:
         if (zaundarstellung() == 5) {
             schnittzaunzeichnen();
         } else {
             schnittobjekt.painteinezeit();
         }
         break;
-    case 16: schnittobjekt.paintallezeiten(); break;
-    case 35:
-    case 13: ganglinienlagezeichnen(modus() == 35); break;
-    case 12: ganglinienobjekt.paintzeitwerte(); break;
+    case tdarstellung::schnittallezeiten: schnittobjekt.paintallezeiten(); break;
+    case tdarstellung::ganglinienpunkte:
+    case tdarstellung::ganglinienlage: ganglinienlagezeichnen(modus() == tdarstellung::ganglinienpunkte); break;
+    case tdarstellung::ganglinien: ganglinienobjekt.paintzeitwerte(); break;
     default: unbekannt(); break;
     }
     const auto& p = plan;

@@ -137,7 +137,8 @@ void menuefuermalen() {
     }
     const int p = ergebnisdaten.stroemungsdaten ? 5 : 4;
     // Disabled while hydrograph points are picked, back with the next picture.
-    menueaktivieren(menueleiste, p, 5, !ist3dansicht() && ergebnisdaten.darstellungsmodus != 35);
+    menueaktivieren(menueleiste, p, 5,
+                    !ist3dansicht() && ergebnisdaten.darstellungsmodus != tdarstellung::ganglinienpunkte);
     const auto& o = blattobjekte;
     bool zeichnung = false;
     for (const auto* z : {o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.zeitzeichnung.get()}) {

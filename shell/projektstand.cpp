@@ -132,7 +132,7 @@ struct tprojektstand::rinhalt {
     rlegendeneinstellungen legenden;
     std::array<rstifttype_ext, stiftanzahl> stifte{};
     std::array<rcolor_ext, farbanzahl> farben{};
-    std::uint8_t modus = 0;
+    tdarstellung modus = tdarstellung::nichts;
     std::int32_t isoliniengroesse = 1, sicker = 0, zeiteinheit = 0, dimensionmeter = 5;
     std::int32_t bodenausschluss = schalternein, ausgeschlossenerboden = 1;
     double lesezeit = 0, aktuellezeit = 0, waermekapazitaetwasser = 0;

@@ -78,7 +78,8 @@ std::int32_t mausradmodusaus(double wert) {
 }
 
 // The point picking: streamline points and single values of flow files
-// (modes 28, 34, 37), single values of heat and transport files (37).
+// (startpunktefrei, startpunkteknoten, einzelwertabfrage), single values of
+// heat and transport files (einzelwertabfrage).
 class tpunktwahl : public tblattobjekt {
 public:
     bool wmmousemove(int x, int y) override { return klick(0, x, y); }
@@ -91,7 +92,7 @@ private:
     }
 };
 
-// The hydrographs on the sheet: picking in display mode 35.
+// The hydrographs on the sheet: picking in ganglinienpunkte.
 class tganglinienblatt : public tblattobjekt {
 public:
     bool wmmousemove(int x, int y) override { return ganglinienobjekt.wmmousemove(x, y); }
@@ -99,7 +100,7 @@ public:
     bool wmrbuttondown(int x, int y) override { return ganglinienobjekt.wmlwmrbuttondown(false, x, y); }
 };
 
-// The section on the sheet: picking in display mode 36.
+// The section on the sheet: picking in schnittknoten.
 class tschnittblatt : public tblattobjekt {
 public:
     bool wmmousemove(int x, int y) override { return schnittobjekt.wmmousemove(x, y); }
@@ -239,7 +240,7 @@ private:
 };
 
 // The water quantities inside a quadrilateral: info starts the picking in
-// the plan (display mode 2).
+// the plan (wassermengen).
 class tviereckblatt : public tblattobjekt {
 public:
     bool wmmousemove(int x, int y) override { return wassermengenviereck.wmmousemove(x, y); }
@@ -253,7 +254,7 @@ public:
     void reset() override { wassermengenviereck.deaktiviere(); }
 };
 
-// The water quantities along a node polyline (display mode 22).
+// The water quantities along a node polyline (wassermengenlinie).
 class tlinearpotblatt : public tblattobjekt {
 public:
     bool wmlbuttondown(int x, int y) override { return wassermengenschnitt.wmlbuttondown(x, y); }
@@ -398,7 +399,7 @@ void startzustand() {
     plan.planausgabename = z.cadausgabename;
     sicherungskopiewaehlen();
     standardstifte();
-    d.darstellungsmodus = 0;
+    d.darstellungsmodus = tdarstellung::nichts;
 }
 
 void objekteanlegen() {

@@ -147,10 +147,10 @@ TEST_F(schnitttest, nachbarn) {
 TEST_F(schnitttest, rechtsklick) {
     laden(quadrat());
     setze({1, 2, 3});
-    ergebnisdaten.darstellungsmodus = 1;
+    ergebnisdaten.darstellungsmodus = tdarstellung::netz;
     EXPECT_FALSE(schnittobjekt.wmrbuttondown(0, 0));
     EXPECT_EQ(liste().size(), 3u);
-    ergebnisdaten.darstellungsmodus = 36;
+    ergebnisdaten.darstellungsmodus = tdarstellung::schnittknoten;
     spion.zurueckgesetzt = 0;
     EXPECT_TRUE(schnittobjekt.wmrbuttondown(0, 0));
     EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 2}));

@@ -64,7 +64,7 @@ protected:
         d.systemart = 1;
         d.kel = 12;
         d.kkn = 9;
-        d.darstellungsmodus = 1;
+        d.darstellungsmodus = tdarstellung::netz;
     }
     // The legend on a 707-row screen as the painter draws it.
     void bildschirm() {
@@ -181,37 +181,41 @@ TEST_F(allgemeinlegendetest, moduszeilen) {
     plot.dreidtext1 = "Eins";
     plot.dreidtext2 = "Zwei";
     struct rfall {
-        int modus;
+        tdarstellung modus;
         bool stroemung;
         std::int32_t groesse, begriff;
         std::vector<std::string> soll;
     };
     const std::vector<rfall> faelle = {
-        {0, true, 1, 6, {}},
-        {28, true, 1, 6, {}},
-        {1, true, 1, 6, {"FE-Netz mit 12 Elementen und 9 Knoten"}},
-        {3, false, 1, 6, {"System"}},
-        {4, true, 1, 6, {"Isolinien", "Potentiale"}},
-        {4, true, 1, 5, {"Isolinien", "Wasserst\xC3\xA4nde"}},
-        {6, true, 2, 6, {"Isolinien", "Geschwindigkeiten"}},
-        {4, true, 3, 6, {"Isolinien", "Gradienten"}},
-        {4, false, 2, 6, {"Isolinien"}},
-        {5, true, 1, 6, {"Sickergeschwindigkeiten vs"}},
-        {7, true, 1, 6, {"Isolinien und Geschwindigkeiten vs"}},
-        {8, true, 1, 6, {"Stromlinien", "Streckeninkrement =  2.500E+0", "Anfangszeit = 0", "Endzeit = 10"}},
-        {10, true, 1, 6, {"Isolinien", "Eins", "Zwei"}},
-        {13, true, 1, 6, {"Lage der Ganglinienpunkte"}},
-        {14, false, 1, 6, {"Lage des Schnitts"}},
-        {17, true, 1, 6, {"Gespannte Bereiche"}},
-        {19,
+        {tdarstellung::nichts, true, 1, 6, {}},
+        {tdarstellung::startpunktefrei, true, 1, 6, {}},
+        {tdarstellung::netz, true, 1, 6, {"FE-Netz mit 12 Elementen und 9 Knoten"}},
+        {tdarstellung::umriss, false, 1, 6, {"System"}},
+        {tdarstellung::isolinien, true, 1, 6, {"Isolinien", "Potentiale"}},
+        {tdarstellung::isolinien, true, 1, 5, {"Isolinien", "Wasserst\xC3\xA4nde"}},
+        {tdarstellung::farbe, true, 2, 6, {"Isolinien", "Geschwindigkeiten"}},
+        {tdarstellung::isolinien, true, 3, 6, {"Isolinien", "Gradienten"}},
+        {tdarstellung::isolinien, false, 2, 6, {"Isolinien"}},
+        {tdarstellung::pfeile, true, 1, 6, {"Sickergeschwindigkeiten vs"}},
+        {tdarstellung::isolinienpfeile, true, 1, 6, {"Isolinien und Geschwindigkeiten vs"}},
+        {tdarstellung::stromlinienstrecke,
+         true,
+         1,
+         6,
+         {"Stromlinien", "Streckeninkrement =  2.500E+0", "Anfangszeit = 0", "Endzeit = 10"}},
+        {tdarstellung::dreieck3d, true, 1, 6, {"Isolinien", "Eins", "Zwei"}},
+        {tdarstellung::ganglinienlage, true, 1, 6, {"Lage der Ganglinienpunkte"}},
+        {tdarstellung::schnittfuehrung, false, 1, 6, {"Lage des Schnitts"}},
+        {tdarstellung::gespannt, true, 1, 6, {"Gespannte Bereiche"}},
+        {tdarstellung::maechtigkeitfarbe,
          true,
          1,
          6,
          {"GW-M\xC3\xA4"
           "chtigkeit"}},
-        {23, true, 1, 6, {"Sickerlinien"}},
-        {25, true, 1, 6, {"Wassergehalte"}},
-        {27, false, 1, 6, {"Differenzisolinien"}},
+        {tdarstellung::sickerlinienbild, true, 1, 6, {"Sickerlinien"}},
+        {tdarstellung::wassergehaltfarbe, true, 1, 6, {"Wassergehalte"}},
+        {tdarstellung::differenzfarbe, false, 1, 6, {"Differenzisolinien"}},
     };
     a.streckeninkrement = 2.5;
     a.pfeilegleichlang = 5;  // no arrow scale
@@ -220,16 +224,19 @@ TEST_F(allgemeinlegendetest, moduszeilen) {
     zeitanzeige.zeitstellen = 0;
     tallgemeinlegende l;
     for (const auto& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.modus << " " << f.stroemung << " " << f.groesse);
-        d.darstellungsmodus = static_cast<std::uint8_t>(f.modus);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(darstellungsbyte(f.modus)) << " " << f.stroemung << " "
+                                        << f.groesse);
+        d.darstellungsmodus = f.modus;
         d.stroemungsdaten = f.stroemung;
         d.systemart = 1;  // no time line for flow
         d.isoliniengroesse = f.groesse;
         titelangaben.wasserstandbegriff = f.begriff;
         auto z = texte(l.zeilen(&plot));
         if (!f.stroemung) {
-            ASSERT_FALSE(z.empty() && f.modus != 0 && f.modus != 28);
-            if (!z.empty() && f.modus != 8 && f.modus != 9 && f.modus != 12 && f.modus != 16 && f.modus != 23) {
+            ASSERT_FALSE(z.empty() && f.modus != tdarstellung::nichts && f.modus != tdarstellung::startpunktefrei);
+            if (!z.empty() && f.modus != tdarstellung::stromlinienstrecke && f.modus != tdarstellung::stromlinienzeit &&
+                f.modus != tdarstellung::ganglinien && f.modus != tdarstellung::schnittallezeiten &&
+                f.modus != tdarstellung::sickerlinienbild) {
                 z.erase(z.begin());  // the time line of heat results
             }
         }
@@ -239,19 +246,19 @@ TEST_F(allgemeinlegendetest, moduszeilen) {
     d.stroemungsdaten = true;
     a.pfeilegleichlang = 6;
     titelangaben.pfeilegradienten = true;
-    d.darstellungsmodus = 5;
+    d.darstellungsmodus = tdarstellung::pfeile;
     const auto z = texte(l.zeilen(nullptr));
     ASSERT_EQ(z.size(), 3u);
     EXPECT_EQ(z[0], "Gradient i");
     EXPECT_EQ(z[1], "Ma\xC3\x9Fstab:");
     EXPECT_EQ(z[2].substr(0, 6), "1 m = ");
-    d.darstellungsmodus = 7;
+    d.darstellungsmodus = tdarstellung::isolinienpfeile;
     titelangaben.pfeilegradienten = false;
     const auto v = texte(l.zeilen(nullptr));
     ASSERT_EQ(v.size(), 3u);
     EXPECT_EQ(v[1], "Ma\xC3\x9Fstab vs:");
     // Mode lines marked for translation.
-    d.darstellungsmodus = 4;
+    d.darstellungsmodus = tdarstellung::isolinien;
     const auto iso = l.zeilen(nullptr);
     ASSERT_EQ(iso.size(), 2u);
     EXPECT_EQ(iso[0].sc, 1);
@@ -266,21 +273,30 @@ TEST_F(allgemeinlegendetest, zeitzeile) {
     struct rfall {
         bool stroemung;
         std::int32_t art;
-        int modus;
+        tdarstellung modus;
         std::int32_t summen;
         bool zeit;
     };
-    const rfall faelle[] = {{true, 1, 4, 6, false},  {true, 3, 4, 6, false},  {true, 4, 4, 6, true},
-                            {true, 7, 1, 6, true},   {false, 1, 4, 6, true},  {false, 1, 8, 6, false},
-                            {false, 1, 9, 6, false}, {true, 5, 16, 6, false}, {true, 5, 23, 6, false},
-                            {true, 5, 2, 6, true},   {true, 5, 2, 5, false},  {true, 5, 22, 5, false},
-                            {true, 5, 3, 5, true}};
+    const rfall faelle[] = {{true, 1, tdarstellung::isolinien, 6, false},
+                            {true, 3, tdarstellung::isolinien, 6, false},
+                            {true, 4, tdarstellung::isolinien, 6, true},
+                            {true, 7, tdarstellung::netz, 6, true},
+                            {false, 1, tdarstellung::isolinien, 6, true},
+                            {false, 1, tdarstellung::stromlinienstrecke, 6, false},
+                            {false, 1, tdarstellung::stromlinienzeit, 6, false},
+                            {true, 5, tdarstellung::schnittallezeiten, 6, false},
+                            {true, 5, tdarstellung::sickerlinienbild, 6, false},
+                            {true, 5, tdarstellung::wassermengen, 6, true},
+                            {true, 5, tdarstellung::wassermengen, 5, false},
+                            {true, 5, tdarstellung::wassermengenlinie, 5, false},
+                            {true, 5, tdarstellung::umriss, 5, true}};
     tallgemeinlegende l;
     for (const auto& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.stroemung << " " << f.art << " " << f.modus << " " << f.summen);
+        SCOPED_TRACE(testing::Message() << f.stroemung << " " << f.art << " "
+                                        << static_cast<int>(darstellungsbyte(f.modus)) << " " << f.summen);
         d.stroemungsdaten = f.stroemung;
         d.systemart = f.art;
-        d.darstellungsmodus = static_cast<std::uint8_t>(f.modus);
+        d.darstellungsmodus = f.modus;
         titelangaben.summengueltig = f.summen;
         const auto z = texte(l.zeilen(nullptr));
         const bool mit = std::find(z.begin(), z.end(), "Zeit = 3 " + zeiteinheitlangstr()) != z.end();
@@ -288,7 +304,7 @@ TEST_F(allgemeinlegendetest, zeitzeile) {
     }
     // Month form and date form.
     d.stroemungsdaten = false;
-    d.darstellungsmodus = 4;
+    d.darstellungsmodus = tdarstellung::isolinien;
     zeitanzeige.zeitalsdatum = 5;
     EXPECT_EQ(texte(l.zeilen(nullptr)).front(), "Zeit = " + zeitdatumstr(3));
     zeitanzeige.monatsbeginn = 3;
@@ -327,14 +343,16 @@ TEST_F(allgemeinlegendetest, inaktiv) {
     auto& d = ergebnisdaten;
     tallgemeinlegende l;
     struct {
-        int modus;
+        tdarstellung modus;
         std::int32_t gezeigt, gang;
         bool aktiv;
-    } const faelle[] = {{1, 5, 6, true},   {1, 6, 6, false}, {0, 5, 6, false}, {29, 5, 6, false},
-                        {12, 5, 6, false}, {12, 5, 5, true}, {28, 5, 6, true}};
+    } const faelle[] = {{tdarstellung::netz, 5, 6, true},           {tdarstellung::netz, 6, 6, false},
+                        {tdarstellung::nichts, 5, 6, false},        {tdarstellung::schichtgrenzefarbe, 5, 6, false},
+                        {tdarstellung::ganglinien, 5, 6, false},    {tdarstellung::ganglinien, 5, 5, true},
+                        {tdarstellung::startpunktefrei, 5, 6, true}};
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.modus);
-        d.darstellungsmodus = static_cast<std::uint8_t>(f.modus);
+        SCOPED_TRACE(static_cast<int>(darstellungsbyte(f.modus)));
+        d.darstellungsmodus = f.modus;
         l.boollegende = f.gezeigt;
         l.allgemeinlegende_auch_ganglinien = f.gang;
         EXPECT_EQ(l.inaktiv(), !f.aktiv);
@@ -354,7 +372,7 @@ TEST_F(allgemeinlegendetest, spalten) {
     l.mitdateinamen = 1;
     l.mitdatumuhrzeit = 3;
     d.ergebnisdateiname = "probe.kvr";
-    d.darstellungsmodus = 4;  // "Isolinien", "Potentiale": seven lines
+    d.darstellungsmodus = tdarstellung::isolinien;  // "Isolinien", "Potentiale": seven lines
     ASSERT_EQ(l.zeilen(nullptr).size(), 8u);
     l.mitdatumuhrzeit = 1;
     ASSERT_EQ(l.zeilen(nullptr).size(), 7u);
@@ -382,7 +400,7 @@ TEST_F(allgemeinlegendetest, spalten) {
     // Nothing to say in mode 28.
     l.ueberschrift.clear();
     auswertungseinstellungen.datensatzbeschreibung = {"", ""};
-    d.darstellungsmodus = 28;
+    d.darstellungsmodus = tdarstellung::startpunktefrei;
     flaeche.liste.clear();
     l.paint(nullptr);
     EXPECT_TRUE(flaeche.liste.empty() || flaeche.alle(tprimitivart::polygon).empty());
@@ -395,7 +413,7 @@ TEST_F(allgemeinlegendetest, spalten) {
 // A DXF file and a drawing file get each text once.
 TEST_F(allgemeinlegendetest, dateienjedentexteinmal) {
     auto& d = ergebnisdaten;
-    d.darstellungsmodus = 4;
+    d.darstellungsmodus = tdarstellung::isolinien;
     tallgemeinlegende l;
     l.ueberschrift = "Kopf";
     const std::vector<std::string> soll = {"Kopf", "Isolinien", "Potentiale"};

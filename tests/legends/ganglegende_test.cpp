@@ -28,7 +28,7 @@ protected:
         auswertungseinstellungenzuruecksetzen();
         legendeneinstellungenzuruecksetzen();
         ganglinienobjekt.allesnullsetzen();
-        ergebnisdaten.darstellungsmodus = 12;
+        ergebnisdaten.darstellungsmodus = tdarstellung::ganglinien;
         auswertungseinstellungen.alteganglinienform = 6;
     }
     void TearDown() override {
@@ -158,15 +158,15 @@ TEST_F(ganglegendetest, inaktiv) {
     struct rfall {
         const char* name;
         std::int32_t mit;
-        std::uint8_t modus;
+        tdarstellung modus;
         std::int32_t alt;
         bool sichtbar;
     };
     const rfall faelle[] = {
-        {"gezeigt", 5, 12, 6, true},
-        {"versteckt", 6, 12, 6, false},
-        {"plan", 5, 1, 6, false},
-        {"alteform", 5, 12, 5, false},
+        {"gezeigt", 5, tdarstellung::ganglinien, 6, true},
+        {"versteckt", 6, tdarstellung::ganglinien, 6, false},
+        {"plan", 5, tdarstellung::netz, 6, false},
+        {"alteform", 5, tdarstellung::ganglinien, 5, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -54,7 +54,22 @@ protected:
 // Takes part only in the plan pictures listed, in 2 and 22 only with the
 // quantities of one time, never in 12 and 16, and only for a point 1..n.
 TEST_F(fortschrittlegendetest, keineaktionfuermich) {
-    const std::set<int> immer{4, 5, 6, 7, 10, 11, 15, 17, 18, 19, 20, 21, 24, 25, 26, 27};
+    const std::set<tdarstellung> immer{tdarstellung::isolinien,
+                                       tdarstellung::pfeile,
+                                       tdarstellung::farbe,
+                                       tdarstellung::isolinienpfeile,
+                                       tdarstellung::dreieck3d,
+                                       tdarstellung::raster3d,
+                                       tdarstellung::schnitt,
+                                       tdarstellung::gespannt,
+                                       tdarstellung::maechtigkeitisolinien,
+                                       tdarstellung::maechtigkeitfarbe,
+                                       tdarstellung::flurabstandisolinien,
+                                       tdarstellung::flurabstandfarbe,
+                                       tdarstellung::wassergehaltisolinien,
+                                       tdarstellung::wassergehaltfarbe,
+                                       tdarstellung::differenzisolinien,
+                                       tdarstellung::differenzfarbe};
     auto& g = ganglinienobjekt;
     tganglinienfortschrittlegende l;
     for (std::int32_t anzahl : {0, 3}) {
@@ -63,11 +78,14 @@ TEST_F(fortschrittlegendetest, keineaktionfuermich) {
             titelangaben.summengueltig = summen;
             for (std::int32_t punkt : {0, 1, 3, 4}) {
                 l.myaktwert = punkt;
-                for (int m = 0; m <= 36; ++m) {
-                    ergebnisdaten.darstellungsmodus = static_cast<std::uint8_t>(m);
-                    const bool modus = immer.count(m) == 1 || ((m == 2 || m == 22) && summen == 6);
+                for (int b = 0; b <= 36; ++b) {
+                    const tdarstellung m = darstellungausbyte(static_cast<std::uint8_t>(b));
+                    ergebnisdaten.darstellungsmodus = m;
+                    const bool modus =
+                        immer.count(m) == 1 ||
+                        ((m == tdarstellung::wassermengen || m == tdarstellung::wassermengenlinie) && summen == 6);
                     const bool soll = modus && punkt >= 1 && punkt <= anzahl;
-                    EXPECT_EQ(l.keineaktionfuermich(), !soll) << m << " " << summen << " " << punkt << " " << anzahl;
+                    EXPECT_EQ(l.keineaktionfuermich(), !soll) << b << " " << summen << " " << punkt << " " << anzahl;
                 }
             }
         }
@@ -177,7 +195,7 @@ TEST_F(fortschrittlegendetest, zeichnen) {
     auto& g = abbildung;
     geraetezustand.clientbereich = {0, 0, 707, 1000};
     g.einheitenjepixel = g.einheitenjepixelzoom = 12768.0 / 707;
-    d.darstellungsmodus = 4;
+    d.darstellungsmodus = tdarstellung::isolinien;
     zeitanzeige.zeitstellen = 0;
     tganglinienfortschrittlegende l;
     l.myaktwert = 1;
@@ -206,7 +224,7 @@ TEST_F(fortschrittlegendetest, zeichnen) {
     ASSERT_EQ(x20.size(), 1u);
     EXPECT_GT(x20[0], x10[0]);
     // Hidden, or the diagram: nothing at all.
-    d.darstellungsmodus = 12;
+    d.darstellungsmodus = tdarstellung::ganglinien;
     EXPECT_TRUE(rot(10).empty());
     EXPECT_TRUE(flaeche.liste.empty() || flaeche.alle(tprimitivart::linie).empty());
 }
@@ -226,7 +244,7 @@ TEST_F(fortschrittlegendetest, knotenplot) {
     plan.ym2 = 10;
     plan.xp1 = plan.yp1 = 0.1;
     plan.xp2 = plan.yp2 = 0.9;
-    d.darstellungsmodus = 4;
+    d.darstellungsmodus = tdarstellung::isolinien;
     e.standrohr = 5;
     e.knotenimplan = 6;
     e.standrohrbreite = 3;
@@ -254,7 +272,7 @@ TEST_F(fortschrittlegendetest, knotenplot) {
     schnittobjekt.anzpotknoten = 2;
     schnittobjekt.potknoten[1] = 1;
     schnittobjekt.potknoten[2] = 3;
-    d.darstellungsmodus = 12;  // the section line regardless of the mode
+    d.darstellungsmodus = tdarstellung::ganglinien;  // the section line regardless of the mode
     (void)fuellungen(6, 8);
     EXPECT_FALSE(flaeche.alle(tprimitivart::linie).empty());
     e.knotenimplan = 6;

@@ -43,7 +43,7 @@ protected:
         auto& d = ergebnisdaten;
         d.systemart = 2;
         d.stroemungsdaten = true;
-        d.darstellungsmodus = 1;
+        d.darstellungsmodus = tdarstellung::netz;
         boeden(2);
     }
     // n elements of soils 1..n.
@@ -120,11 +120,17 @@ TEST_F(krfulegendetest, teilnahme) {
     auto& a = auswertungseinstellungen;
     constexpr bool senkrecht[] = {false, false, true, true, false, false, true, true};
     const struct {
-        std::uint8_t modus;
+        tdarstellung modus;
         std::int32_t zaun;
         bool bild;
-    } modi[] = {{1, 6, true}, {4, 6, true}, {12, 6, false}, {15, 6, false}, {15, 5, true}, {16, 5, false},
-                {16, 6, false}, {14, 6, true}};
+    } modi[] = {{tdarstellung::netz, 6, true},
+                {tdarstellung::isolinien, 6, true},
+                {tdarstellung::ganglinien, 6, false},
+                {tdarstellung::schnitt, 6, false},
+                {tdarstellung::schnitt, 5, true},
+                {tdarstellung::schnittallezeiten, 5, false},
+                {tdarstellung::schnittallezeiten, 6, false},
+                {tdarstellung::schnittfuehrung, 6, true}};
     tkrfulegende kr;
     tnwfulegende nw;
     tduvtlegende k;
@@ -132,8 +138,9 @@ TEST_F(krfulegendetest, teilnahme) {
         for (bool stroemung : {true, false}) {
             for (bool mitk : {false, true}) {
                 for (const auto& m : modi) {
-                    SCOPED_TRACE(testing::Message() << "art " << art << " stroemung " << stroemung << " k " << mitk
-                                                    << " modus " << int{m.modus} << " zaun " << m.zaun);
+                    SCOPED_TRACE(testing::Message()
+                                 << "art " << art << " stroemung " << stroemung << " k " << mitk << " modus "
+                                 << int{darstellungsbyte(m.modus)} << " zaun " << m.zaun);
                     d.systemart = art;
                     d.stroemungsdaten = stroemung;
                     d.boeden[2].kpktdurch = mitk ? 2 : 0;
@@ -150,7 +157,7 @@ TEST_F(krfulegendetest, teilnahme) {
     // Taking no part: no paint and no hit, even when shown.
     d.stroemungsdaten = true;
     d.systemart = 1;
-    d.darstellungsmodus = 1;
+    d.darstellungsmodus = tdarstellung::netz;
     krtabelle(1, {{-10, 0.01}, {0, 1}});
     EXPECT_TRUE(malen(kr).empty());
     EXPECT_FALSE(kr.finden(2000, 20000 - 2000));

@@ -208,7 +208,7 @@ TEST_F(schnittlegendetest, kanten) {
 TEST_F(schnittlegendetest, verschieben) {
     auto& d = ergebnisdaten;
     auto& g = abbildung;
-    d.darstellungsmodus = 16;
+    d.darstellungsmodus = tdarstellung::schnittallezeiten;
     geraetezustand.clientbereich = {0, 0, 1000, 1000};
     g.einheitenjepixel = 12768.0 / 1000;
     g.einheitenjepixelzoom = 12768.0 / 2000;  // zoom 2
@@ -246,11 +246,11 @@ TEST_F(schnittlegendetest, verschieben) {
     }
     std::int32_t itab = -1;
     double x1 = 0, y1 = 0, dx = 0, dy = 0, dxd = 0, dyd = 0;
-    d.darstellungsmodus = 14;
+    d.darstellungsmodus = tdarstellung::schnittfuehrung;
     l.findenfuerverschieben(itab, x1, y1, dx, dy, dxd, dyd, px(130), py(70), 0, b, 0, 1, 0, 420, 0, 297);
     EXPECT_EQ(itab, 0);
     EXPECT_FALSE(l.finden(px(130), py(70)));
-    d.darstellungsmodus = 16;
+    d.darstellungsmodus = tdarstellung::schnittallezeiten;
     l.boollegende = 6;
     l.findenfuerverschieben(itab, x1, y1, dx, dy, dxd, dyd, px(130), py(70), 0, b, 0, 1, 0, 420, 0, 297);
     EXPECT_EQ(itab, 0);
@@ -298,22 +298,22 @@ TEST_F(schnittlegendetest, modi) {
     g.aktwertnr = 0;
     struct rfall {
         const char* name;
-        int modus;
+        tdarstellung modus;
         std::int32_t zaun, knotenart, aktwertnr;
         std::vector<std::string> soll;
     };
     const std::vector<rfall> faelle = {
-        {"lage", 14, 6, 1, 0, {}},
-        {"zaun", 15, 5, 1, 0, {"Lage"}},
-        {"eine zeit", 15, 6, 1, 0, {"Lage", "1", "2"}},
-        {"alle zeiten", 16, 6, 1, 0, {"Lage", "1", "2"}},
-        {"ganglinien", 12, 6, 1, 0, {"Lage", "2", "3", "4"}},
-        {"ein punkt", 12, 6, 1, 3, {"Lage", "4"}},
-        {"durchfluss", 12, 6, 8, 0, {"Lage", "1", "2"}},
+        {"lage", tdarstellung::schnittfuehrung, 6, 1, 0, {}},
+        {"zaun", tdarstellung::schnitt, 5, 1, 0, {"Lage"}},
+        {"eine zeit", tdarstellung::schnitt, 6, 1, 0, {"Lage", "1", "2"}},
+        {"alle zeiten", tdarstellung::schnittallezeiten, 6, 1, 0, {"Lage", "1", "2"}},
+        {"ganglinien", tdarstellung::ganglinien, 6, 1, 0, {"Lage", "2", "3", "4"}},
+        {"ein punkt", tdarstellung::ganglinien, 6, 1, 3, {"Lage", "4"}},
+        {"durchfluss", tdarstellung::ganglinien, 6, 8, 0, {"Lage", "1", "2"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        d.darstellungsmodus = static_cast<std::uint8_t>(f.modus);
+        d.darstellungsmodus = f.modus;
         a.zaundarstellung = f.zaun;
         g.knoten_art = f.knotenart;
         g.aktwertnr = f.aktwertnr;
@@ -322,14 +322,14 @@ TEST_F(schnittlegendetest, modi) {
         EXPECT_EQ(texte(l), f.soll);
     }
     // A hidden point, a section of one node (both labels at it).
-    d.darstellungsmodus = 12;
+    d.darstellungsmodus = tdarstellung::ganglinien;
     g.knoten_art = 1;
     g.aktwertnr = 0;
     g.darstellen[2] = 6;
     tschnittlegende l;
     l.setueberschrift("");
     EXPECT_EQ(texte(l), (std::vector<std::string>{"2", "4"}));
-    d.darstellungsmodus = 16;
+    d.darstellungsmodus = tdarstellung::schnittallezeiten;
     s.anzpotknoten = 1;
     EXPECT_EQ(texte(l), (std::vector<std::string>{"1", "2"}));
     s.anzpotknoten = 0;
@@ -340,7 +340,7 @@ TEST_F(schnittlegendetest, modi) {
 // the contents, frame and title are drawn already.
 TEST_F(schnittlegendetest, bodenfarbenundabbruch) {
     auto& d = ergebnisdaten;
-    d.darstellungsmodus = 16;
+    d.darstellungsmodus = tdarstellung::schnittallezeiten;
     schnittobjekt.anzpotknoten = 2;
     schnittobjekt.potknoten[1] = 1;
     schnittobjekt.potknoten[2] = 3;
@@ -368,7 +368,7 @@ TEST_F(schnittlegendetest, bodenfarbenundabbruch) {
 // stands where its fields say (as SVG to look at).
 TEST_F(schnittlegendetest, bild) {
     auto& d = ergebnisdaten;
-    d.darstellungsmodus = 16;
+    d.darstellungsmodus = tdarstellung::schnittallezeiten;
     schnittobjekt.anzpotknoten = 2;
     schnittobjekt.potknoten[1] = 1;
     schnittobjekt.potknoten[2] = 3;

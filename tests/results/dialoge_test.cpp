@@ -120,7 +120,7 @@ TEST_F(ergebnisdialoge, maximalwerte) {
     EXPECT_EQ(dialoge.laeufe.back().titel, "Maximalwerte aller Zeiten");
     EXPECT_TRUE(hattext("2 Zeiten vorhanden"));
     EXPECT_TRUE(hattext("max. Potential = " + zahltext(allezeiten.potentialmax, 1, 4) + " (Zeit = 20.000)"));
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
 }
 
 }  // namespace

@@ -154,10 +154,10 @@ TEST_F(differenztest, schreibtdiedifferenzdergemeinsamenzeiten) {
         schreibendatei(datei1.substr(0, datei1.size() - 4) + ".da2", "begleit\r\n");
         schreibendatei(datei1.substr(0, datei1.size() - 4) + ".da3", "KRUVDa3 V09\r\nauswertung\r\n");
         const std::string alt1 = lesen(datei1), alt2 = lesen(datei2);
-        ergebnisdaten.darstellungsmodus = 4;
+        ergebnisdaten.darstellungsmodus = tdarstellung::isolinien;
         ASSERT_TRUE(bilden());
         EXPECT_TRUE(umgebung.meldungen.empty());
-        EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+        EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
         // The loaded file is back at its initial state; both inputs are untouched.
         EXPECT_EQ(ergebnisdaten.ergebnisdateiname, datei1);
         EXPECT_EQ(ergebnisdaten.aktuellezeit, 0.0);

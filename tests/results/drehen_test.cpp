@@ -31,7 +31,7 @@ protected:
         plan.yp1 = 0;
         plan.xp2 = 1;
         plan.yp2 = 1;
-        ergebnisdaten.darstellungsmodus = 10;
+        ergebnisdaten.darstellungsmodus = tdarstellung::dreieck3d;
         plot.xaug = 150;
         plot.yaug = -600;
         plot.zaug = 80;
@@ -119,7 +119,7 @@ TEST_F(drehentest, annaehernundentfernen) {
 // Outside the 3D modes: a beep and nothing changes, the saved eye included.
 TEST_F(drehentest, ohne3dansicht) {
     plot.xaugalt = plot.yaugalt = plot.zaugalt = 7;
-    ergebnisdaten.darstellungsmodus = 4;
+    ergebnisdaten.darstellungsmodus = tdarstellung::isolinien;
     const rauge a = auge();
     EXPECT_TRUE(plot.rotxplus());
     plot.calcaugwerteplusminus(0.8);

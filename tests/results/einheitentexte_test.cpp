@@ -123,42 +123,58 @@ TEST_F(einheitentest, darstellungstitel) {
     d.stroemungsdaten = true;
     d.systemart = 4;
     constexpr struct {
-        std::uint8_t modus;
+        tdarstellung modus;
         std::string_view titel;
     } faelle[] = {
-        {0, ""}, {1, "System"}, {3, "Umriss"}, {4, "Potentiale"}, {5, "Sickergeschwindigkeit"}, {6, "Potential"},
-        {8, "Stromlinien"}, {13, "Lage der Ganglinien"}, {14, ""}, {17, "Gespannte Bereiche"},
-        {19, "GW-Mächtigkeit"}, {20, "GW-Flurabstand"}, {23, "Sickerlinien"}, {25, "Wassergehalte"},
-        {27, "Differenzisolinien"}, {28, "Stromlinie"}, {35, "Ganglinienpunkte festlegen"}, {36, ""},
-        {37, "Einzelwerte"}, {38, ""}, {255, ""},
+        {tdarstellung::nichts, ""},
+        {tdarstellung::netz, "System"},
+        {tdarstellung::umriss, "Umriss"},
+        {tdarstellung::isolinien, "Potentiale"},
+        {tdarstellung::pfeile, "Sickergeschwindigkeit"},
+        {tdarstellung::farbe, "Potential"},
+        {tdarstellung::stromlinienstrecke, "Stromlinien"},
+        {tdarstellung::ganglinienlage, "Lage der Ganglinien"},
+        {tdarstellung::schnittfuehrung, ""},
+        {tdarstellung::gespannt, "Gespannte Bereiche"},
+        {tdarstellung::maechtigkeitfarbe, "GW-Mächtigkeit"},
+        {tdarstellung::flurabstandisolinien, "GW-Flurabstand"},
+        {tdarstellung::sickerlinienbild, "Sickerlinien"},
+        {tdarstellung::wassergehaltfarbe, "Wassergehalte"},
+        {tdarstellung::differenzfarbe, "Differenzisolinien"},
+        {tdarstellung::startpunktefrei, "Stromlinie"},
+        {tdarstellung::ganglinienpunkte, "Ganglinienpunkte festlegen"},
+        {tdarstellung::schnittknoten, ""},
+        {tdarstellung::einzelwertabfrage, "Einzelwerte"},
+        {darstellungausbyte(38), ""},
+        {darstellungausbyte(255), ""},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(static_cast<int>(f.modus));
+        SCOPED_TRACE(static_cast<int>(darstellungsbyte(f.modus)));
         d.darstellungsmodus = f.modus;
         EXPECT_EQ(darstellungstitelstr(), f.titel);
     }
-    d.darstellungsmodus = 2;
+    d.darstellungsmodus = tdarstellung::wassermengen;
     EXPECT_EQ(darstellungstitelstr(), "Wassermengen[L³/T]");
     allezeiten.deckschichtmengen = schalterja;
     EXPECT_EQ(darstellungstitelstr(), "Wassermengen (Deck) [L³/T]");
     allezeiten.summiertewassermengen = schalterja;
-    d.darstellungsmodus = 22;
+    d.darstellungsmodus = tdarstellung::wassermengenlinie;
     EXPECT_EQ(darstellungstitelstr(), "Sum Q (Deck) [L³]");
     titelangaben.summengueltig = schalterja;
     titelangaben.wassermengenzeit1 = 10;
     titelangaben.wassermengenzeit2 = 20;
     EXPECT_EQ(darstellungstitelstr(), "Sum Q (Deck)  [L³] zw. t = " + zeitstr(10) + " und " + zeitstr(20));
-    d.darstellungsmodus = 4;
+    d.darstellungsmodus = tdarstellung::isolinien;
     d.isoliniengroesse = 3;
     EXPECT_EQ(darstellungstitelstr(), "Gradienten");
     d.stroemungsdaten = false;
     d.waermedaten = schalterja;
     EXPECT_EQ(darstellungstitelstr(), "Temperaturen");
-    d.darstellungsmodus = 10;
+    d.darstellungsmodus = tdarstellung::dreieck3d;
     d.waermedaten = schalternein;
     EXPECT_EQ(darstellungstitelstr(), "Konzentrationen");
     titelangaben.schichtname = "Schicht 2";
-    d.darstellungsmodus = 31;
+    d.darstellungsmodus = tdarstellung::schichtgrenzeisolinien;
     EXPECT_EQ(darstellungstitelstr(), "Schicht 2");
 }
 

@@ -87,12 +87,12 @@ TEST_F(einzelwertetest, naechsterknoten) {
 // the value box; other modes leave the message to the others.
 TEST_F(einzelwertetest, modus37) {
     auto& d = ergebnisdaten;
-    d.darstellungsmodus = 4;
+    d.darstellungsmodus = tdarstellung::isolinien;
     EXPECT_FALSE(einzelwertklick(1, 300, 420));
     EXPECT_TRUE(umgebung.statustexte.empty());
     EXPECT_TRUE(dialoge.laeufe.empty());
     ASSERT_TRUE(einzelwertemodus());
-    EXPECT_EQ(d.darstellungsmodus, 37);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::einzelwertabfrage);
     double ux = 0, uy = 0;
     welt(300, 420, ux, uy);
     EXPECT_TRUE(einzelwertklick(0, 300, 420));

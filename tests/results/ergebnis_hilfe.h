@@ -14,7 +14,7 @@ struct taufzeichnendeumgebung : tergebnisumgebung {
     std::vector<std::string> meldungen;        // "titel|zeilen|knoepfe"
     std::deque<int> antworten;                 // buttons pressed in turn; then 1
     std::vector<std::string> statustexte;
-    std::vector<int> neuaufbauten;
+    std::vector<tdarstellung> neuaufbauten;
     int neuzeichnungen = 0;
     int daumenkinostopps = 0;
     int plotflags = 0;
@@ -27,7 +27,7 @@ struct taufzeichnendeumgebung : tergebnisumgebung {
     void mauszeiger(int) override {}
     void statustext(int, std::string_view text) override { statustexte.emplace_back(text); }
     void plotflagszuruecksetzen() override { ++plotflags; }
-    void bildneuaufbauen(int modus) override { neuaufbauten.push_back(modus); }
+    void bildneuaufbauen(tdarstellung modus) override { neuaufbauten.push_back(modus); }
     void neuzeichnen() override { ++neuzeichnungen; }
     void daumenkinostoppen() override { ++daumenkinostopps; }
     void auswertunggeaendert() override { ++geaendert; }

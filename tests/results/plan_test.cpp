@@ -78,7 +78,7 @@ TEST_F(plantest, netzdialog) {
     ASSERT_TRUE(netzeinstellungendialog());
     EXPECT_EQ(plan.netzelementnummern, 5);
     EXPECT_EQ(plan.netzbodennummern, 6);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
     dialoge.antworten.push_back(tdialogantwort().kreuz(id(5), true).klick(id(6)));
     ASSERT_TRUE(netzeinstellungendialog());
     EXPECT_EQ(plan.netzelementnummern, 6);

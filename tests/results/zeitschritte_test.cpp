@@ -125,10 +125,10 @@ TEST_F(ergebnistest, zeitschritteinlesen) {
     EXPECT_EQ(d.aktuellezeit, 0.0);
     // Without the question the chosen time is read, and the hydrograph
     // diagram falls back to the mesh.
-    d.darstellungsmodus = 12;
+    d.darstellungsmodus = tdarstellung::ganglinien;
     ASSERT_TRUE(zeitschritteinlesen(false, false));
     EXPECT_EQ(d.aktuellezeit, 10.0);
-    EXPECT_EQ(d.darstellungsmodus, 1);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::netz);
 }
 
 // A step that the file lost after the index was built: a message, the
@@ -155,20 +155,20 @@ TEST_F(ergebnistest, anzeigeaktualisieren) {
     auto& d = ergebnisdaten;
     d.elementcache[7].potentialgueltig = 1;
     d.elementcache[static_cast<std::size_t>(d.kel)].geschwindigkeitgueltig = 1;
-    d.darstellungsmodus = 26;
+    d.darstellungsmodus = tdarstellung::differenzisolinien;
     ASSERT_TRUE(naechsterzeitschritt());
     EXPECT_EQ(d.elementcache[7].potentialgueltig, 0);
     EXPECT_EQ(d.elementcache[static_cast<std::size_t>(d.kel)].geschwindigkeitgueltig, 0);
     for (std::size_t k = 1; k <= static_cast<std::size_t>(d.kkn); ++k) {
         ASSERT_EQ(d.potentialdifferenz[k], d.potential[k] - d.potentialstart[k]);
     }
-    d.darstellungsmodus = 8;
+    d.darstellungsmodus = tdarstellung::stromlinienstrecke;
     anzeigeaktualisieren(false);
-    EXPECT_EQ(d.darstellungsmodus, 1);
-    d.darstellungsmodus = 10;
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::netz);
+    d.darstellungsmodus = tdarstellung::dreieck3d;
     anzeigeaktualisieren(false);
     ASSERT_EQ(umgebung.neuaufbauten.size(), 1u);
-    EXPECT_EQ(umgebung.neuaufbauten[0], 10);
+    EXPECT_EQ(umgebung.neuaufbauten[0], tdarstellung::dreieck3d);
 }
 
 TEST_F(ergebnistest, maximaallerzeiten) {
@@ -495,13 +495,13 @@ TEST_F(ergebnistest, maximaohneknoten) {
 TEST_F(ergebnistest, maximadialog) {
     schreiben(instationaer(2, 2));
     ASSERT_TRUE(ladenmitzeiten());
-    ergebnisdaten.darstellungsmodus = 6;
+    ergebnisdaten.darstellungsmodus = tdarstellung::farbe;
     umgebung.maximalantwort = false;
     EXPECT_FALSE(maximalwerteallerzeiten(true, false));
     EXPECT_EQ(allezeiten.allezeitenzustand, 15);
     umgebung.maximalantwort = true;
     EXPECT_TRUE(maximalwerteallerzeiten(true, false));
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
     EXPECT_EQ(umgebung.neuzeichnungen, 1);
 }
 

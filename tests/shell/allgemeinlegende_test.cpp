@@ -69,7 +69,7 @@ TEST_F(allgemeinlegendebefehle, menue) {
 // Beside the legend nothing opens.
 TEST_F(allgemeinlegendebefehle, doppelklickueberschrift) {
     beispielladen();
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     auto& l = legende();
     ASSERT_LT(l.xllegende, l.xrlegende);
     ASSERT_LT(l.yulegende, l.yolegende);
@@ -83,11 +83,11 @@ TEST_F(allgemeinlegendebefehle, doppelklickueberschrift) {
     EXPECT_EQ(dialoge.laeufe[0].titel, "Allgemein (Werte in mm)");
     EXPECT_EQ(l.ueberschrift, "Mein Kopf");
     EXPECT_FALSE(programmzustand.datengesichert);
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     EXPECT_LT(l.yulegende, unten);
     // Hidden: not drawn, not found.
     l.boollegende = 6;
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     const auto [x2, y2] = mitte();
     mausnachricht(tmausart::linksdoppel, x2, y2);
     EXPECT_EQ(dialoge.laeufe.size(), 1u);
@@ -118,7 +118,7 @@ TEST_F(allgemeinlegendebefehle, auswertungbehaeltlegende) {
               "Gr\xC3\xBC"
               "ne Wiese");
     EXPECT_EQ(legende().xleg, 50.25);
-    ergebnisdaten.darstellungsmodus = 12;
+    ergebnisdaten.darstellungsmodus = tdarstellung::ganglinien;
     EXPECT_FALSE(legende().inaktiv());
 }
 

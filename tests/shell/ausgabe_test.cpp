@@ -124,10 +124,10 @@ TEST_F(ausgabebefehltest, dxfweltkoordinatentreffenknoten) {
     outdxf.zuruecksetzen();
     grafik.dxfziel = &outdxf;
     ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
-    ASSERT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
     tshellergebnisumgebung ergebnis;           // hands the plan's world window to the DXF writer
     dienste.setze(&ergebnis);
-    zeichnen(1);                               // the view painted
+    zeichnen(tdarstellung::netz);              // the view painted
     const auto datei = ordner / "netz.dxf";
     antwort().klick(id(3));                    // "&DXF-Datei"
     antwort().klick(119);                      // the DXF settings: "&OK"
@@ -291,7 +291,7 @@ TEST_F(ausgabebefehltest, dltdateimitdemzeichensatzblock) {
     ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
     tshellgrafikumgebung programm;             // as the shell installs it at start
     dienste.setze(&programm);
-    zeichnen(1);                               // the view painted: the slots set up
+    zeichnen(tdarstellung::netz);              // the view painted: the slots set up
     auto& c = schriftzustand.zeichensaetze[3];
     c = std::make_unique<t_char_vec>();
     c->charname = "Verdana";

@@ -116,7 +116,7 @@ TEST_F(auswertungtest, gespeichertwiegelesen) {
     ASSERT_TRUE(laden(kvr));
     EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
     // The stored picture comes back: isolines, with the file's ranges.
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 4);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::isolinien);
     EXPECT_EQ(ergebnisdaten.isoliniengroesse, 2);
     EXPECT_EQ(plan.blattbreite, 594);
     EXPECT_EQ(zeitanzeige.zeitdimension, 4);   // days, from the soil legend
@@ -209,7 +209,7 @@ TEST_F(auswertungtest, nureinstellungeneinesanderennetzes) {
     const tbod boden = ergebnisdaten.boeden[1];
     auswertungseinstellungen.startpunktanzahl = 1;
     auswertungseinstellungen.startx[1] = 77;
-    ergebnisdaten.darstellungsmodus = 4;
+    ergebnisdaten.darstellungsmodus = tdarstellung::isolinien;
     schreiben(da3, fixtur("v9.da3"));
     eingabe.gedrueckt.insert(ttaste::shift);
     standarddialoge.dateiantworten.push_back({true, da3 + std::string(1, '\0'), 1});
@@ -219,7 +219,7 @@ TEST_F(auswertungtest, nureinstellungeneinesanderennetzes) {
     // Display settings taken, the loaded data kept, the mesh shown.
     EXPECT_EQ(plan.blattbreite, 594);
     EXPECT_EQ(schnittobjekt.anzpotknoten, 3);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
     EXPECT_EQ(std::vector<double>(ergebnisdaten.potential.begin(),
                                   ergebnisdaten.potential.begin() + ergebnisdaten.kkn + 1),
               potential);
@@ -245,13 +245,28 @@ TEST_F(auswertungtest, nureinstellungeneinesanderennetzes) {
 // pictures give the mesh.
 TEST_F(auswertungtest, gespeichertesbildwiederaufgebaut) {
     const struct {
-        int modus, danach;
-    } faelle[] = {{1, 1},  {3, 3},  {4, 4},   {6, 6},  {26, 26}, {27, 27}, {5, 5},  {7, 7},  {8, 1},
-                  {10, 10}, {11, 11}, {12, 1}, {15, 1}, {18, 18}, {23, 1},  {29, 1}, {37, 1}};
+        tdarstellung modus, danach;
+    } faelle[] = {{tdarstellung::netz, tdarstellung::netz},
+                  {tdarstellung::umriss, tdarstellung::umriss},
+                  {tdarstellung::isolinien, tdarstellung::isolinien},
+                  {tdarstellung::farbe, tdarstellung::farbe},
+                  {tdarstellung::differenzisolinien, tdarstellung::differenzisolinien},
+                  {tdarstellung::differenzfarbe, tdarstellung::differenzfarbe},
+                  {tdarstellung::pfeile, tdarstellung::pfeile},
+                  {tdarstellung::isolinienpfeile, tdarstellung::isolinienpfeile},
+                  {tdarstellung::stromlinienstrecke, tdarstellung::netz},
+                  {tdarstellung::dreieck3d, tdarstellung::dreieck3d},
+                  {tdarstellung::raster3d, tdarstellung::raster3d},
+                  {tdarstellung::ganglinien, tdarstellung::netz},
+                  {tdarstellung::schnitt, tdarstellung::netz},
+                  {tdarstellung::maechtigkeitisolinien, tdarstellung::maechtigkeitisolinien},
+                  {tdarstellung::sickerlinienbild, tdarstellung::netz},
+                  {tdarstellung::schichtgrenzefarbe, tdarstellung::netz},
+                  {tdarstellung::einzelwertabfrage, tdarstellung::netz}};
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.modus);
+        SCOPED_TRACE(static_cast<int>(darstellungsbyte(f.modus)));
         ASSERT_TRUE(laden(kvr));
-        ergebnisdaten.darstellungsmodus = static_cast<std::uint8_t>(f.modus);
+        ergebnisdaten.darstellungsmodus = f.modus;
         hauptplot->xaug = 450;                 // an eye the 3D views can be seen from
         hauptplot->yaug = -1500;
         hauptplot->zaug = 800;
@@ -348,6 +363,29 @@ TEST_F(auswertungtest, beschaedigtedateiaendertnichts) {
     EXPECT_NE(auswertungstext(), vorher);
 }
 
+// The mode goes into line 2 as its byte and comes back as that byte: every
+// mode, and a byte that names none.
+TEST_F(auswertungtest, darstellungsbyteunveraendert) {
+    for (int b = 0; b <= darstellungsbyte(letztedarstellung); ++b) {
+        SCOPED_TRACE(b);
+        const tdarstellung m = darstellungausbyte(static_cast<std::uint8_t>(b));
+        EXPECT_EQ(darstellungsbyte(m), b);
+        EXPECT_EQ(darstellungausbyte(darstellungsbyte(m)), m);
+    }
+    ASSERT_TRUE(laden(kvr));
+    for (const std::uint8_t byte : {std::uint8_t{0}, std::uint8_t{23}, std::uint8_t{37}, std::uint8_t{200}}) {
+        SCOPED_TRACE(static_cast<int>(byte));
+        ergebnisdaten.darstellungsmodus = darstellungausbyte(byte);
+        const std::string text = auswertungstext();
+        const std::size_t zeile2 = text.find("\r\n") + 2;
+        EXPECT_EQ(text.substr(zeile2, text.find(" # ", zeile2) - zeile2), std::to_string(byte));
+        ergebnisdaten.darstellungsmodus = tdarstellung::umriss;
+        ASSERT_EQ(auswertunglesen(text, false), tauswertunglesen::gelesen);
+        EXPECT_EQ(darstellungsbyte(ergebnisdaten.darstellungsmodus), byte);
+        EXPECT_EQ(auswertungstext(), text);
+    }
+}
+
 TEST_F(auswertungtest, abgeschnittenandeinerzeile) {
     ASSERT_TRUE(laden(kvr));
     const std::string v9 = fixtur("v9.da3");
@@ -369,7 +407,7 @@ TEST_F(auswertungtest, abgelehntedateiwirdnichtungefragtersetzt) {
     ASSERT_TRUE(laden(kvr));
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
     EXPECT_NE(boxen.gezeigt[0].find("Fehler beim Lesen der Datei |" + da3), std::string::npos);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
     boxen = {};
     boxen.antworten = {2};
     speichern();
@@ -387,14 +425,14 @@ TEST_F(auswertungtest, einemarkeueberdreispeicherungen) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(laden(kvr));
-        ergebnisdaten.darstellungsmodus = 3;
+        ergebnisdaten.darstellungsmodus = tdarstellung::umriss;
         speichern();
         EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
         EXPECT_EQ(lesen(kvr), original + marke);
     }
     // The third load read the evaluation file: the outline is shown again.
     ASSERT_TRUE(laden(kvr));
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 3);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::umriss);
 }
 
 TEST_F(auswertungtest, geaendertesergebnisbleibtunberuehrt) {

@@ -117,10 +117,10 @@ TEST_F(befehletest, spaeterpiepstundunbekanntestutnichts) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.n);
         system->piepser = 0;
-        d.darstellungsmodus = 4;
+        d.darstellungsmodus = tdarstellung::isolinien;
         befehlausfuehren(f.n);
         EXPECT_EQ(system->piepser, f.piepser);
-        EXPECT_EQ(d.darstellungsmodus, 4);
+        EXPECT_EQ(d.darstellungsmodus, tdarstellung::isolinien);
         EXPECT_TRUE(boxen.gezeigt.empty());
     }
 }
@@ -136,7 +136,7 @@ TEST_F(befehletest, geaendertedateisperrtbefehleueber200) {
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
     EXPECT_NE(boxen.gezeigt[0].find("wurde zwischenzeitlich geändert !|Datei muß neu geladen werden !|"),
               std::string::npos);
-    EXPECT_NE(d.darstellungsmodus, 3);
+    EXPECT_NE(d.darstellungsmodus, tdarstellung::umriss);
     EXPECT_FALSE(programmzustand.daumenkinolaeuft);
     // The file popup is exempt.
     boxen = {};
@@ -145,7 +145,7 @@ TEST_F(befehletest, geaendertedateisperrtbefehleueber200) {
     EXPECT_EQ(boxen.gezeigt[0].substr(0, 5), "Info|");
     d.ladedateialter = dateialter(d.ergebnisdateiname);
     befehlausfuehren(203);
-    EXPECT_EQ(d.darstellungsmodus, 3);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::umriss);
 }
 
 TEST_F(befehletest, infoboxundtitel) {
@@ -250,7 +250,7 @@ TEST_F(befehletest, differenzueberbefehl108) {
     dialoge.antworten.push_back(tdialogantwort().klick(neuknopf));
     standarddialoge.dateiantworten.push_back({true, neu + std::string(1, '\0'), 1});
     dialoge.antworten.push_back(tdialogantwort().klick(ok));
-    ergebnisdaten.darstellungsmodus = 3;
+    ergebnisdaten.darstellungsmodus = tdarstellung::umriss;
     system->piepser = 0;
     befehlausfuehren(108);
     mitdialogen.zuruecksetzen();
@@ -261,7 +261,7 @@ TEST_F(befehletest, differenzueberbefehl108) {
     EXPECT_EQ(dialoge.laeufe[2].element(datei2knopf)->text, "zwei.kvr");   // padded, shown without the blanks
     EXPECT_EQ(dialoge.laeufe[3].titel, "Info");
     EXPECT_EQ(differenznamen.datei2, zwei);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
     EXPECT_EQ(ergebnisdaten.ergebnisdateiname, eins);
     // The new file loads with the one shared time of 10, 20, 30 and 20, 40, 60.
     ASSERT_TRUE(benanntedateieinlesen(neu, false));
@@ -301,7 +301,7 @@ TEST_F(befehletest, einzelwerteundinfo) {
     EXPECT_EQ(dialoge.laeufe.size(), 1u);      // not in mode 37
     dialoge.antworten.push_back(tdialogantwort().klick(107));
     befehlausfuehren(301);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 37);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::einzelwertabfrage);
     mausnachricht(tmausart::bewegung, 200, 200);
     EXPECT_EQ(dialoge.laeufe.size(), 2u);
     mausnachricht(tmausart::linksab, 200, 200);
@@ -311,7 +311,7 @@ TEST_F(befehletest, einzelwerteundinfo) {
     EXPECT_EQ(system->piepser, 0);
     // A flow file in mode 37: the flow box of the point modes answers the click.
     ASSERT_TRUE(laden(beispiel("stroemung.kvr", {})));
-    ergebnisdaten.darstellungsmodus = 37;
+    ergebnisdaten.darstellungsmodus = tdarstellung::einzelwertabfrage;
     mausnachricht(tmausart::linksab, 200, 200);
     ASSERT_EQ(dialoge.laeufe.size(), 4u);
     EXPECT_EQ(dialoge.laeufe.back().titel, "Einzelwerte");

@@ -93,7 +93,7 @@ TEST_F(bildertest, brunnengeschwindigkeiten) {
         befehl_stroemung(205);
         ASSERT_EQ(dialoge.laeufe.size(), 1u);
         EXPECT_EQ(ergebnisdaten.isoliniengroesse, 1);
-        EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+        EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
         dialoge.laeufe.clear();
         dialoge.antworten.push_back(tdialogantwort().kreuz(id(2), true).klick(id(artok)));
         dialoge.antworten.push_back(tdialogantwort().klick(id(isook)));
@@ -106,7 +106,7 @@ TEST_F(bildertest, brunnengeschwindigkeiten) {
         const auto& b = programmzustand.geschwindigkeitsbereich;
         EXPECT_EQ(b.max, a.geschwindigkeitmax);
         EXPECT_EQ(feld(iso, 4), tkrig::isowerttext(a.geschwindigkeitmax));
-        EXPECT_EQ(ergebnisdaten.darstellungsmodus, 4);
+        EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::isolinien);
         EXPECT_EQ(hauptplot->hminfarb, a.geschwindigkeitmin);
         EXPECT_EQ(hauptplot->hmaxfarb, a.geschwindigkeitmax);
 
@@ -122,7 +122,7 @@ TEST_F(bildertest, brunnengeschwindigkeiten) {
         EXPECT_EQ(feld(farbe, 4), tiso::bereichtext(a.geschwindigkeitmax));
         // Read back on OK: the small velocities keep their value.
         EXPECT_NEAR(hauptplot->hmaxfarb, a.geschwindigkeitmax, 1e-6 * a.geschwindigkeitmax);
-        EXPECT_EQ(ergebnisdaten.darstellungsmodus, 6);
+        EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::farbe);
         EXPECT_EQ(hauptplot->farbbalken_text_1, "Geschwindigkeiten");
         EXPECT_EQ(hauptplot->farbbalken_text_2, geschwindigkeitseinheitstr(true));
         EXPECT_NE(hauptplot->farbbalken_text_2, "[-]");
@@ -146,7 +146,7 @@ TEST_F(bildertest, stationaerpotentiale) {
     EXPECT_EQ(dialoge.laeufe[1].titel, "Potentiale in Farbe");
     EXPECT_EQ(feld(dialoge.laeufe[1], 2), tiso::bereichtext(mn));
     EXPECT_EQ(feld(dialoge.laeufe[1], 4), tiso::bereichtext(mx));
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 6);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::farbe);
     EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
 
     dialoge.antworten.push_back(tdialogantwort().klick(id(artok)));
@@ -155,9 +155,9 @@ TEST_F(bildertest, stationaerpotentiale) {
     ASSERT_EQ(dialoge.laeufe.size(), 4u);
     EXPECT_EQ(programmzustand.potentialbereich.max, mx);
     EXPECT_EQ(feld(dialoge.laeufe[3], 4), tkrig::isowerttext(mx));
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 4);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::isolinien);
     hauptplot->kettenaufzeichnen = true;
-    zeichnen(4);
+    zeichnen(tdarstellung::isolinien);
     EXPECT_GE(hauptplot->ketten.size(), 3u);
 }
 
@@ -178,7 +178,7 @@ TEST_F(bildertest, bodenfarbengehoerenderbodenlegende) {
     auto& legende = bloecke().bodenlegende;
     bloecke().duvtlegende.boollegende = 6;  // its box and label boxes would be counted with the fills
     plan.netzfarbig = 5;
-    auto fuellungen = [&](std::uint8_t modus) {
+    auto fuellungen = [&](tdarstellung modus) {
         std::vector<rcolor_ext> f;
         for (const auto& p : zeichnen(modus)) {
             if (p.art == tprimitivart::polygon) {
@@ -196,8 +196,8 @@ TEST_F(bildertest, bodenfarbengehoerenderbodenlegende) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.automatisch);
         legende.bodenfarbenautomatisch = fall.automatisch;
-        (void)fuellungen(6);                   // the colour fill's gradient goes into the colour table
-        const auto f = fuellungen(1);
+        (void)fuellungen(tdarstellung::farbe);  // the colour fill's gradient goes into the colour table
+        const auto f = fuellungen(tdarstellung::netz);
         // The mesh, then the soil legend: its background and one swatch per
         // soil, in the same colours; the general legend's background last.
         ASSERT_EQ(f.size(), static_cast<std::size_t>(d.kel + 1 + hoechster + 1));
@@ -224,7 +224,7 @@ TEST_F(bildertest, potentialenachdifferenzen) {
     dialoge.antworten.push_back(tdialogantwort().kreuz(id(2), true).klick(id(3)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(farbeok)));
     befehl_stroemung(417);
-    ASSERT_EQ(ergebnisdaten.darstellungsmodus, 27);
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::differenzfarbe);
     EXPECT_NEAR(hauptplot->hmaxfarb, allezeiten.differenzmax, 1e-4);
     dialoge.laeufe.clear();
     dialoge.antworten.push_back(tdialogantwort().klick(id(artok)));
@@ -233,7 +233,7 @@ TEST_F(bildertest, potentialenachdifferenzen) {
     ASSERT_EQ(dialoge.laeufe.size(), 2u);
     EXPECT_EQ(feld(dialoge.laeufe[1], 2), tiso::bereichtext(allezeiten.potentialmin));
     EXPECT_EQ(feld(dialoge.laeufe[1], 4), tiso::bereichtext(allezeiten.potentialmax));
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 6);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::farbe);
 }
 
 // 707 with "Werte für &Isolinien verwenden": the isoline ranges and the
@@ -274,7 +274,7 @@ TEST_F(bildertest, maximalwertefuerisolinien) {
     EXPECT_EQ(programmzustand.geschwindigkeitsbereich.max, a.geschwindigkeitmax);
     EXPECT_EQ(hauptplot->hminfarb, a.potentialmin);
     EXPECT_EQ(hauptplot->hmaxfarb, a.potentialmax);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
     EXPECT_EQ(hauptdialog.gettxt(2), isofeld);
 }
 
@@ -348,14 +348,14 @@ TEST_F(bildertest, negativekonzentrationen) {
     EXPECT_EQ(boxen.gezeigt[0], "Info|An keinem Knoten negative Konzentrationen vorhanden !||OK      |");
     d.potential[2] = -1;
     d.potential[5] = -0.25;
-    d.darstellungsmodus = 6;
+    d.darstellungsmodus = tdarstellung::farbe;
     boxen = {};
     boxen.antworten = {2};
     befehl_waerme(209);
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
     EXPECT_EQ(boxen.gezeigt[0], "Bestätigen|Negative Konzentrationen an 2 Knoten auf \"0\" setzen ?||ja      |nein    |");
     EXPECT_EQ(d.potential[2], -1);
-    EXPECT_EQ(d.darstellungsmodus, 6);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::farbe);
     boxen = {};
     befehl_waerme(209);
     ASSERT_EQ(boxen.gezeigt.size(), 2u);
@@ -363,7 +363,7 @@ TEST_F(bildertest, negativekonzentrationen) {
     EXPECT_EQ(d.potential[2], 0);
     EXPECT_EQ(d.potential[5], 0);
     EXPECT_GE(d.potential[1], 0.5);
-    EXPECT_EQ(d.darstellungsmodus, 1);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::netz);
 }
 
 // Kinds 6 and 7: 214 draws the water contents as isolines, 215 in colour
@@ -379,9 +379,9 @@ TEST_F(bildertest, wassergehalte) {
     befehl_stroemung(214);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     EXPECT_EQ(dialoge.laeufe[0].titel, "Isolinien:  Wassergehalte");
-    EXPECT_EQ(d.darstellungsmodus, 24);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::wassergehaltisolinien);
     hauptplot->kettenaufzeichnen = true;
-    zeichnen(24);
+    zeichnen(tdarstellung::wassergehaltisolinien);
     EXPECT_FALSE(hauptplot->ketten.empty());
     // The colour fill: no seepage box here, so OK is item 20.
     dialoge.antworten.push_back(tdialogantwort().klick(id(farbeok)));
@@ -390,10 +390,10 @@ TEST_F(bildertest, wassergehalte) {
     EXPECT_EQ(dialoge.laeufe[1].titel, "Wassergehalte in Farbe");
     EXPECT_EQ(feld(dialoge.laeufe[1], 2), tiso::bereichtext(a.wassergehaltmin));
     EXPECT_EQ(feld(dialoge.laeufe[1], 4), tiso::bereichtext(a.wassergehaltmax));
-    EXPECT_EQ(d.darstellungsmodus, 25);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::wassergehaltfarbe);
     EXPECT_EQ(hauptplot->farbbalken_text_2, "[-]");
-    const auto netz = zeichnen(1);
-    EXPECT_GT(zeichnen(25).size(), netz.size());
+    const auto netz = zeichnen(tdarstellung::netz);
+    EXPECT_GT(zeichnen(tdarstellung::wassergehaltfarbe).size(), netz.size());
     EXPECT_EQ(system->piepser, 0);
 }
 

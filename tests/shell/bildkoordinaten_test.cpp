@@ -279,7 +279,7 @@ TEST_F(bildkoordinatentest, befehle) {
         EXPECT_EQ(system->neuzeichnungen.size(), 1u);
         // The diagrams and the 3D view have their own dialogs: the
         // hydrograph diagram's (cancelled here).
-        ergebnisdaten.darstellungsmodus = 12;
+        ergebnisdaten.darstellungsmodus = tdarstellung::ganglinien;
         const auto n = dialoge.laeufe.size();
         befehlausfuehren(befehl);
         EXPECT_EQ(system->piepser, 0);

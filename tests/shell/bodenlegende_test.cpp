@@ -48,7 +48,7 @@ protected:
     // Fills of the plan's mesh in element order.
     std::vector<rcolor_ext> netzfarben() {
         std::vector<rcolor_ext> f;
-        for (const auto& p : zeichnen(1)) {
+        for (const auto& p : zeichnen(tdarstellung::netz)) {
             if (p.art == tprimitivart::polygon) {
                 f.push_back(p.farbe);
             }
@@ -91,7 +91,7 @@ TEST_F(bodenlegendebefehle, menue) {
 TEST_F(bodenlegendebefehle, doppelklickundbodenfarbe) {
     beispielladen();
     plan.netzfarbig = 5;
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     auto& l = legende();
     ASSERT_LT(l.xllegende, l.xrlegende);
     ASSERT_LT(l.yulegende, l.yolegende);
@@ -140,7 +140,7 @@ TEST_F(bodenlegendebefehle, nichtsichtbar) {
     mausnachricht(tmausart::linksdoppel, x, y);
     EXPECT_TRUE(dialoge.laeufe.empty());
     l.boollegende = 5;
-    ergebnisdaten.darstellungsmodus = 12;
+    ergebnisdaten.darstellungsmodus = tdarstellung::ganglinien;
     EXPECT_FALSE(l.finden(x, y));
 }
 

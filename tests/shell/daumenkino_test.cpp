@@ -61,7 +61,7 @@ protected:
         v.zeitschritte = 3;
         v.zeitabstand = 1;
         ASSERT_TRUE(laden(beispiel("zeiten.kvr", v)));
-        ergebnisdaten.darstellungsmodus = 4;
+        ergebnisdaten.darstellungsmodus = tdarstellung::isolinien;
     }
     // Ticks until the flip-book stops (at most n); the time after each change.
     std::vector<double> laufen(int n, std::vector<int>* abstaende = nullptr) {
@@ -104,15 +104,25 @@ TEST_F(daumenkinotest, ablehnungen) {
     programmzustand.zeitgeberaktiv = true;
 
     const struct {
-        int modus, summiert;
+        tdarstellung modus;
+        int summiert;
         bool geht;
-    } fluss[] = {{1, 6, false}, {3, 6, false}, {4, 6, true},  {7, 6, true}, {10, 6, true}, {27, 6, true},
-                 {2, 5, false}, {2, 6, true},  {22, 6, true}, {8, 6, false}, {28, 6, false}};
+    } fluss[] = {{tdarstellung::netz, 6, false},
+                 {tdarstellung::umriss, 6, false},
+                 {tdarstellung::isolinien, 6, true},
+                 {tdarstellung::isolinienpfeile, 6, true},
+                 {tdarstellung::dreieck3d, 6, true},
+                 {tdarstellung::differenzfarbe, 6, true},
+                 {tdarstellung::wassermengen, 5, false},
+                 {tdarstellung::wassermengen, 6, true},
+                 {tdarstellung::wassermengenlinie, 6, true},
+                 {tdarstellung::stromlinienstrecke, 6, false},
+                 {tdarstellung::startpunktefrei, 6, false}};
     for (const auto& f : fluss) {
-        SCOPED_TRACE(f.modus);
+        SCOPED_TRACE(static_cast<int>(darstellungsbyte(f.modus)));
         boxen.gezeigt.clear();
         dialoge.laeufe.clear();
-        ergebnisdaten.darstellungsmodus = static_cast<std::uint8_t>(f.modus);
+        ergebnisdaten.darstellungsmodus = f.modus;
         allezeiten.summiertewassermengen = f.summiert;
         dialoge.antworten.push_back(tdialogantwort().klick(abbruch));
         privatnachricht(0x812);
@@ -128,14 +138,18 @@ TEST_F(daumenkinotest, ablehnungen) {
     w.kennung = "WUZONEUWIN95_03";
     w.waerme = true;
     ASSERT_TRUE(laden(beispiel("waerme.kvr", w)));
-    for (const int modus : {4, 5, 6, 7, 10, 11, 15, 17}) {
-        SCOPED_TRACE(modus);
+    for (const tdarstellung modus :
+         {tdarstellung::isolinien, tdarstellung::pfeile, tdarstellung::farbe, tdarstellung::isolinienpfeile,
+          tdarstellung::dreieck3d, tdarstellung::raster3d, tdarstellung::schnitt, tdarstellung::gespannt}) {
+        SCOPED_TRACE(static_cast<int>(darstellungsbyte(modus)));
         boxen.gezeigt.clear();
         dialoge.laeufe.clear();
-        ergebnisdaten.darstellungsmodus = static_cast<std::uint8_t>(modus);
+        ergebnisdaten.darstellungsmodus = modus;
         dialoge.antworten.push_back(tdialogantwort().klick(abbruch));
         befehlausfuehren(605);
-        const bool geht = modus == 4 || modus == 6 || modus == 10 || modus == 11 || modus == 15;
+        const bool geht = modus == tdarstellung::isolinien || modus == tdarstellung::farbe ||
+                          modus == tdarstellung::dreieck3d || modus == tdarstellung::raster3d ||
+                          modus == tdarstellung::schnitt;
         EXPECT_EQ(dialoge.laeufe.size(), geht ? 1u : 0u);
         if (!geht) {
             ASSERT_EQ(boxen.gezeigt.size(), 1u);

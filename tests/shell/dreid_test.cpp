@@ -67,7 +67,7 @@ protected:
         EXPECT_EQ(system->piepser, 0);
         return flaeche.alle(tprimitivart::polygon).size();
     }
-    std::uint8_t modus() const { return ergebnisdaten.darstellungsmodus; }
+    tdarstellung modus() const { return ergebnisdaten.darstellungsmodus; }
 };
 
 // 207 and 208 set the 3D views up through their dialogs; the painter draws
@@ -84,7 +84,7 @@ TEST_F(dreidbefehletest, stroemung) {
     antwort(augeok);
     antwort(einstellungok);
     befehlausfuehren(207);
-    EXPECT_EQ(modus(), 10);
+    EXPECT_EQ(modus(), tdarstellung::dreieck3d);
     EXPECT_EQ(system->piepser, 0);
     ASSERT_GE(dialoge.laeufe.size(), 2u);
     EXPECT_EQ(dialoge.laeufe[0].titel, "Potentiale");
@@ -102,18 +102,18 @@ TEST_F(dreidbefehletest, stroemung) {
     antwort(augeabbruch);
     befehlausfuehren(208);                     // raster dialog unanswered: cancelled
     befehlausfuehren(207);
-    EXPECT_EQ(modus(), 10);
+    EXPECT_EQ(modus(), tdarstellung::dreieck3d);
     EXPECT_EQ(h.anzflaechen, flaechen);
     antwort(augeok);
     antwort(einstellungabbruch);
     befehlausfuehren(207);
-    EXPECT_EQ(modus(), 1);
+    EXPECT_EQ(modus(), tdarstellung::netz);
 
     antwort(rasterok);
     antwort(augeok);
     antwort(einstellungok);
     befehlausfuehren(208);
-    EXPECT_EQ(modus(), 11);
+    EXPECT_EQ(modus(), tdarstellung::raster3d);
     EXPECT_EQ(h.dreideesystem, tdreideesystem::rechtecke);
     EXPECT_EQ(h.kknrect, 41 * 41);
     EXPECT_GT(malen(), netz);
@@ -146,7 +146,7 @@ TEST_F(dreidbefehletest, stroemung) {
     eingabe.gedrueckt.clear();
 
     // Outside the 3D views 603 edits the plan's window, which needs the frame: here a beep.
-    ergebnisdaten.darstellungsmodus = 1;
+    ergebnisdaten.darstellungsmodus = tdarstellung::netz;
     system->piepser = 0;
     befehlausfuehren(603);
     EXPECT_EQ(system->piepser, 1);
@@ -165,7 +165,7 @@ TEST_F(dreidbefehletest, schichtgrenze) {
     antwort(augeok);
     antwort(einstellungok);
     befehlausfuehren(219);
-    EXPECT_EQ(modus(), 30);
+    EXPECT_EQ(modus(), tdarstellung::schichtgrenze3d);
     EXPECT_EQ(hauptplot->wertname, "OKGwl");
     EXPECT_EQ(hauptplot->dreideesystem, tdreideesystem::rechtecke);
     // No colour range is set: the front wall's halves under the raster's
@@ -187,7 +187,7 @@ TEST_F(dreidbefehletest, waerme) {
     antwort(augeok);
     antwort(einstellungok);
     befehlausfuehren(207);
-    EXPECT_EQ(modus(), 10);
+    EXPECT_EQ(modus(), tdarstellung::dreieck3d);
     EXPECT_EQ(dialoge.laeufe[0].titel, "Temperaturen");
     EXPECT_GT(malen(), 50u);
     auto& h = *hauptplot;
@@ -230,12 +230,12 @@ TEST_F(dreidbefehletest, zeitschritt) {
     antwort(augeok);
     antwort(einstellungok);
     befehlausfuehren(208);
-    ASSERT_EQ(modus(), 11);
+    ASSERT_EQ(modus(), tdarstellung::raster3d);
     auto& h = *hauptplot;
     const double vorher = h.zrect[1];
     befehlausfuehren(701);
     EXPECT_GT(ergebnisdaten.aktuellezeit, 0);
-    EXPECT_EQ(modus(), 11);
+    EXPECT_EQ(modus(), tdarstellung::raster3d);
     EXPECT_TRUE(h.bildgueltig);
     EXPECT_NEAR(h.zrect[1] - vorher, beispielpotential(v, 0, 0, ergebnisdaten.aktuellezeit) - beispielpotential(v, 0, 0, 0),
                 1e-9);
@@ -260,7 +260,7 @@ TEST_F(dreidbefehletest, drehenueberleiste) {
     antwort(augeok);
     antwort(einstellungok);
     befehlausfuehren(207);
-    ASSERT_EQ(modus(), 10);
+    ASSERT_EQ(modus(), tdarstellung::dreieck3d);
     malen();
     const double x = h.xaug, y = h.yaug, z = h.zaug;
     system->neuzeichnungen.clear();
@@ -286,7 +286,7 @@ TEST_F(dreidbefehletest, drehenueberleiste) {
     EXPECT_EQ(h.drehwinkel, 90.0);
     EXPECT_EQ(system->piepser, 0);
 
-    ergebnisdaten.darstellungsmodus = 1;
+    ergebnisdaten.darstellungsmodus = tdarstellung::netz;
     const double x1 = h.xaug;
     privatnachricht(0x801);
     privatnachricht(0x808);

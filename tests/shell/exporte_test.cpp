@@ -332,7 +332,7 @@ TEST_F(juxexport, datei) {
     EXPECT_NE(beispielelementboden(v, 1), beispielelementboden(v, 2));
 
     const auto& d = ergebnisdaten;
-    EXPECT_EQ(d.darstellungsmodus, 1);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::netz);
     EXPECT_FALSE(programmzustand.daumenkinolaeuft);
     EXPECT_EQ(d.aktuellezeit, 0.0);
     for (std::int32_t k = 1; k <= n; ++k) {
@@ -541,9 +541,13 @@ TEST_F(isodateitest, zweielemente) {
 TEST_F(isodateitest, darstellungscode) {
     ASSERT_TRUE(laden(beispiel("zwei.kvr", v)));
     const std::size_t m = mitte();
-    for (const auto& [modus, code] : {std::pair{4, "5"}, {6, "7"}, {1, "0"}, {12, "0"}, {7, "0"}}) {
-        SCOPED_TRACE(modus);
-        ergebnisdaten.darstellungsmodus = static_cast<std::uint8_t>(modus);
+    for (const auto& [modus, code] : {std::pair{tdarstellung::isolinien, "5"},
+                                      {tdarstellung::farbe, "7"},
+                                      {tdarstellung::netz, "0"},
+                                      {tdarstellung::ganglinien, "0"},
+                                      {tdarstellung::isolinienpfeile, "0"}}) {
+        SCOPED_TRACE(static_cast<int>(darstellungsbyte(modus)));
+        ergebnisdaten.darstellungsmodus = modus;
         const auto z = text();
         ASSERT_GT(z.size(), m + 200);
         EXPECT_EQ(z[m + 195], code);

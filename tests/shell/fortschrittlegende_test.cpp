@@ -121,7 +121,7 @@ TEST_F(fortschrittlegendebefehle, zeitschrittundauswertung) {
     ASSERT_GT(t, 0);
     const double h = d.potential[17];
     EXPECT_EQ(ganglinienobjekt.flag_knoten, 6);
-    (void)zeichnen(4);
+    (void)zeichnen(tdarstellung::isolinien);
     EXPECT_EQ(ganglinienobjekt.flag_knoten, 5);
     EXPECT_EQ(d.aktuellezeit, t);
     EXPECT_EQ(d.potential[17], h);

@@ -148,12 +148,12 @@ TEST_F(ganglegendebefehle, abbruchstellt40stiftewiederher) {
 // opens the dialog; in the plan neither.
 TEST_F(ganglegendebefehle, doppelklick) {
     beispielladen();
-    (void)zeichnen(12);
+    (void)zeichnen(tdarstellung::ganglinien);
     const auto [x, y] = mitte();
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     mausnachricht(tmausart::linksdoppel, x, y);
     EXPECT_TRUE(plan.laeufe.empty());
-    (void)zeichnen(12);
+    (void)zeichnen(tdarstellung::ganglinien);
     plan.plaene.push_back([](const rdialoglauf& l) {
         return tdialogantwort()
             .text(tplandialoge::id(l,

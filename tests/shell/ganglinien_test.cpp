@@ -96,7 +96,7 @@ TEST_F(ganglinienbefehle, definierenunddarstellen) {
     auto& g = ganglinienobjekt;
     dialoge.knopf("&Abbruch   ");
     befehlausfuehren(405);
-    EXPECT_EQ(d.darstellungsmodus, 1);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::netz);
     definieren("Potential      ");
     befehlausfuehren(405);
     ASSERT_EQ(dialoge.laeufe.back().titel, "Knoten definieren");
@@ -106,7 +106,7 @@ TEST_F(ganglinienbefehle, definierenunddarstellen) {
         EXPECT_NE(ohneblanks(e.text), "Wa&ssergehalt");
         EXPECT_NE(ohneblanks(e.text), "q (Schnitt)");
     }
-    EXPECT_EQ(d.darstellungsmodus, 35);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::ganglinienpunkte);
     const std::int32_t b = (v.ny / 2) * (v.nx + 1) + v.nx / 2 + 1;
     klick(1);
     klick(b);
@@ -117,21 +117,21 @@ TEST_F(ganglinienbefehle, definierenunddarstellen) {
     EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 13}));
     klick(b);
     EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 13, b}));
-    EXPECT_GT(linien(zeichnen(35)), 0u);
+    EXPECT_GT(linien(zeichnen(tdarstellung::ganglinienpunkte)), 0u);
     // 406: every point shown, OK; the settings dialog, OK.
     dialoge.knopf("&OK      ");
     dialoge.knopf("&OK         ");
     befehlausfuehren(406);
     ASSERT_GE(dialoge.laeufe.size(), 2u);
     EXPECT_EQ(dialoge.laeufe.back().titel, "Einstellen");
-    EXPECT_EQ(d.darstellungsmodus, 12);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::ganglinien);
     EXPECT_EQ(g.anzahlzeiten, 4);
     EXPECT_EQ(g.aktwertnr, 0);
     EXPECT_EQ(d.lesezeit, 0);
     EXPECT_EQ(d.aktuellezeit, 0);
     EXPECT_EQ(g.werte[3][4], beispielpotential(v, beispielx(v, b), beispiely(v, b), beispielzeit(v, 3)));
     EXPECT_EQ(g.minzeit, 0);
-    EXPECT_GT(linien(zeichnen(12)), 3u);
+    EXPECT_GT(linien(zeichnen(tdarstellung::ganglinien)), 3u);
     // F9 refits the window; 603 sets it by hand.
     g.minwert = 1e6;
     befehlausfuehren(601);
@@ -148,18 +148,18 @@ TEST_F(ganglinienbefehle, definierenunddarstellen) {
     EXPECT_EQ(g.minzeit, -5);
     EXPECT_EQ(system->piepser, 0);
     befehlausfuehren(407);
-    EXPECT_EQ(d.darstellungsmodus, 13);
-    EXPECT_GT(linien(zeichnen(13)), 0u);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::ganglinienlage);
+    EXPECT_GT(linien(zeichnen(tdarstellung::ganglinienlage)), 0u);
     // Saved with the evaluation file and loaded again: the points and the
     // diagram come back, the values read anew.
     boxen.gezeigt.clear();
-    d.darstellungsmodus = 12;
+    d.darstellungsmodus = tdarstellung::ganglinien;
     befehlausfuehren(102);
     EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
     ganglinienobjekt = tkruvzeit();
     ASSERT_TRUE(laden(datei));
     EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 13, b}));
-    EXPECT_EQ(d.darstellungsmodus, 12);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::ganglinien);
     EXPECT_EQ(g.anzahlzeiten, 4);
     EXPECT_EQ(g.minzeit, -5);
     EXPECT_EQ(d.lesezeit, 0);
@@ -179,7 +179,7 @@ TEST_F(ganglinienbefehle, ohnepunkteundohnezeiten) {
     klick(4);
     befehlausfuehren(406);
     EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Keine Zeitdaten vorhanden !!!!!!||   OK   |");
-    EXPECT_EQ(d.darstellungsmodus, 35);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::ganglinienpunkte);
     EXPECT_EQ(d.lesezeit, 0);
     ASSERT_TRUE(laden(beispiel("brunnen.kvr", brunnenfeld())));
     EXPECT_EQ(ganglinienobjekt.anzahlknoten, 0);
@@ -203,19 +203,19 @@ TEST_F(ganglinienbefehle, waermedateien) {
     EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Keine Ganglinienpunkte definiert !||OK      |");
     definieren();
     befehlausfuehren(303);
-    EXPECT_EQ(d.darstellungsmodus, 35);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::ganglinienpunkte);
     klick(5);
     dialoge.knopf("&OK      ");
     dialoge.knopf("&OK         ");
     befehlausfuehren(304);
-    EXPECT_EQ(d.darstellungsmodus, 12);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::ganglinien);
     EXPECT_EQ(ganglinienobjekt.getwertstr(), " Temperatur");
     ganglinienobjekt.maxwert = -1e6;           // 501 refits the diagram
     befehlausfuehren(501);
     EXPECT_GT(ganglinienobjekt.maxwert, ganglinienobjekt.werte[1][3]);
     EXPECT_EQ(ganglinienobjekt.werte[1][3], beispielpotential(v, beispielx(v, 5), beispiely(v, 5), beispielzeit(v, 2)));
     befehlausfuehren(305);
-    EXPECT_EQ(d.darstellungsmodus, 13);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::ganglinienlage);
     EXPECT_EQ(system->piepser, 0);
 }
 
@@ -321,7 +321,7 @@ TEST_F(ganglinienbefehle, schnittwassermenge) {
         befehlausfuehren(405);
     };
     art(2);
-    EXPECT_EQ(d.darstellungsmodus, 12);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::ganglinien);
     EXPECT_EQ(g.knoten_art, 8);
     ASSERT_EQ(g.anzahlzeiten, 4);
     const double q0 = g.werte[1][1];
@@ -382,14 +382,14 @@ TEST_F(ganglinienbefehle, knotendatei) {
     EXPECT_EQ(g.knotenname, datei);
     g = tkruvzeit();
     g.knotenname = datei;
-    d.darstellungsmodus = 1;
+    d.darstellungsmodus = tdarstellung::netz;
     standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
     befehlausfuehren(409);
     EXPECT_EQ(liste(), (std::vector<std::int32_t>{13, 1}));
     EXPECT_EQ(g.pktnamen[1], "Süd");
     EXPECT_EQ(g.darstellen[2], 6);
     EXPECT_EQ(g.flag_knoten, 6);
-    EXPECT_EQ(d.darstellungsmodus, 13);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::ganglinienlage);
 
     rbeispielvorgabe w = brunnenfeld();
     w.kennung = "WUZONEUWIN95_03";
@@ -397,7 +397,7 @@ TEST_F(ganglinienbefehle, knotendatei) {
     ASSERT_TRUE(laden(beispiel("waerme.kvr", w)));
     g = tkruvzeit();
     g.knotenname = datei;
-    d.darstellungsmodus = 1;
+    d.darstellungsmodus = tdarstellung::netz;
     const std::size_t vorher = boxen.gezeigt.size();
     befehlausfuehren(306);
     ASSERT_EQ(boxen.gezeigt.size(), vorher + 1);
@@ -407,7 +407,7 @@ TEST_F(ganglinienbefehle, knotendatei) {
     ASSERT_EQ(boxen.gezeigt.size(), vorher + 2);
     EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Datei ungeeignet !||OK    |");
     EXPECT_EQ(g.anzahlknoten, 0);
-    EXPECT_EQ(d.darstellungsmodus, 1);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::netz);
     EXPECT_EQ(system->piepser, 0);
 }
 

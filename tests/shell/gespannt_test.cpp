@@ -61,7 +61,7 @@ protected:
         }));
     }
     // What the picture shows: lines, fills and texts, in order.
-    std::vector<rprimitiv> gezeichnet(std::uint8_t modus) {
+    std::vector<rprimitiv> gezeichnet(tdarstellung modus) {
         std::vector<rprimitiv> b;
         for (const auto& p : zeichnen(modus)) {
             if (p.art == tprimitivart::linie || p.art == tprimitivart::polygon || p.art == tprimitivart::text) {
@@ -90,11 +90,11 @@ TEST_F(gespanntbefehle, buchstabenundstrenggespannt) {
     spalte(20, [](double oben) { return std::nextafter(oben, 1e9); });
     dialoge.antworten.push_back(tdialogantwort().kreuz(einfaerben, false).klick(ok));
     befehlausfuehren(215);
-    ASSERT_EQ(ergebnisdaten.darstellungsmodus, 17);
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::gespannt);
     EXPECT_EQ(dialoge.laeufe.back().titel, "Gespannte Bereiche");
     EXPECT_EQ(auswertungseinstellungen.gespanntefaerben, 6);
     // Columns 20, 30, 35, 40 of three nodes each.
-    auto bild = zeichnen(17);
+    auto bild = zeichnen(tdarstellung::gespannt);
     EXPECT_EQ(anzahl(bild, tprimitivart::text, "G"), 12u);
     // The letters in the fill colour, with the thin pen of the letters.
     const auto g = std::find_if(bild.begin(), bild.end(),
@@ -106,7 +106,7 @@ TEST_F(gespanntbefehle, buchstabenundstrenggespannt) {
     EXPECT_LE(stift->a, 1);
     EXPECT_EQ(flaechen(bild, auswertungseinstellungen.gespanntfarbe), 0u);
     spalte(20, [](double oben) { return oben; });
-    EXPECT_EQ(anzahl(zeichnen(17), tprimitivart::text, "G"), 9u);
+    EXPECT_EQ(anzahl(zeichnen(tdarstellung::gespannt), tprimitivart::text, "G"), 9u);
     EXPECT_FALSE(knotengespannt(1));
 }
 
@@ -119,7 +119,7 @@ TEST_F(gespanntbefehle, gefuellteelementeundabbruch) {
     dialoge.antworten.push_back(tdialogantwort().kreuz(einfaerben, true).klick(farbeaendern));
     dialoge.antworten.push_back(tdialogantwort().klick(ok));
     befehlausfuehren(215);
-    ASSERT_EQ(ergebnisdaten.darstellungsmodus, 17);
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::gespannt);
     ASSERT_EQ(standarddialoge.farbtitel.size(), 1u);
     EXPECT_NE(standarddialoge.farbtitel[0].find("Gespannt"), std::string::npos);
     EXPECT_EQ(standarddialoge.farbstart[0], (rcolor_ext{0, 0, 155}));
@@ -127,14 +127,14 @@ TEST_F(gespanntbefehle, gefuellteelementeundabbruch) {
     const rcolor_ext farbe{10, 200, 30};
     EXPECT_EQ(auswertungseinstellungen.gespanntfarbe, farbe);
     // Cells from x = 25 to 40, two rows, two triangles each.
-    auto bild = zeichnen(17);
+    auto bild = zeichnen(tdarstellung::gespannt);
     EXPECT_EQ(flaechen(bild, farbe), 12u);
     EXPECT_EQ(anzahl(bild, tprimitivart::text, "G"), 0u);
     EXPECT_GT(anzahl(bild, tprimitivart::linie, ""), 0u);  // mesh edges and axes
-    ergebnisdaten.darstellungsmodus = 1;
+    ergebnisdaten.darstellungsmodus = tdarstellung::netz;
     dialoge.antworten.push_back(tdialogantwort().kreuz(einfaerben, false).klick(abbruch));
     befehlausfuehren(215);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
     EXPECT_EQ(auswertungseinstellungen.gespanntefaerben, 5);
 }
 
@@ -143,15 +143,15 @@ TEST_F(gespanntbefehle, naechsterschritt) {
     ASSERT_TRUE(ladenohnelegende(beispiel("gespanntzeit.kvr", horizontal(5, 3))));
     dialoge.antworten.push_back(tdialogantwort().kreuz(einfaerben, false).klick(ok));
     befehlausfuehren(215);
-    ASSERT_EQ(ergebnisdaten.darstellungsmodus, 17);
-    const auto vorher = anzahl(zeichnen(17), tprimitivart::text, "G");
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::gespannt);
+    const auto vorher = anzahl(zeichnen(tdarstellung::gespannt), tprimitivart::text, "G");
     befehlausfuehren(701);
     ASSERT_GT(ergebnisdaten.aktuellezeit, 0);
     std::size_t soll = 0;
     for (std::int32_t k = 1; k <= ergebnisdaten.kkn; ++k) {
         soll += knotengespannt(k) ? 1 : 0;
     }
-    EXPECT_EQ(anzahl(zeichnen(17), tprimitivart::text, "G"), soll);
+    EXPECT_EQ(anzahl(zeichnen(tdarstellung::gespannt), tprimitivart::text, "G"), soll);
     EXPECT_GT(soll, vorher);
 }
 
@@ -208,7 +208,7 @@ TEST_P(maechtigkeitflurabstandbefehle, feldundbereich) {
     EXPECT_EQ(boxen.gezeigt.back(),
               std::string(f.maechtigkeit ? "GW-Mächtigkeit" : "GW-Flurabstand") +
                   "|Wie sollen die Isolinien dargestellt werden ?||normal   |farbig   |Abbruch  |");
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
     feldpruefen(v, f.maechtigkeit);
     // The colour range: the rounded range of the stored steps, or of the
     // step in memory for files without stored steps.
@@ -239,14 +239,16 @@ TEST_P(maechtigkeitflurabstandbefehle, feldundbereich) {
     boxen.antworten = {f.farbig ? 2 : 1};
     dialoge.antworten.push_back(tdialogantwort().klick(weiter));
     befehlausfuehren(befehl);
-    const int modus = (f.maechtigkeit ? 18 : 20) + (f.farbig ? 1 : 0);
+    const tdarstellung modus = f.maechtigkeit
+                                   ? (f.farbig ? tdarstellung::maechtigkeitfarbe : tdarstellung::maechtigkeitisolinien)
+                                   : (f.farbig ? tdarstellung::flurabstandfarbe : tdarstellung::flurabstandisolinien);
     ASSERT_EQ(ergebnisdaten.darstellungsmodus, modus);
     // The set-up keeps its range as the old one of its quantity only.
     const rwertebereich neu = maechtigkeitflurabstandisobereich(f.maechtigkeit);
     const rwertebereich alt = maechtigkeitflurabstandvorher(f.maechtigkeit);
     EXPECT_EQ(alt.max, f.farbig ? rwertebereich{}.max : neu.max);
     EXPECT_EQ(maechtigkeitflurabstandvorher(!f.maechtigkeit).max, rwertebereich{}.max);
-    EXPECT_FALSE(zeichnen(static_cast<std::uint8_t>(modus)).empty());
+    EXPECT_FALSE(zeichnen(modus).empty());
     if (f.schritte > 0) {
         befehlausfuehren(701);
         ASSERT_GT(ergebnisdaten.aktuellezeit, 0);
@@ -266,12 +268,12 @@ INSTANTIATE_TEST_SUITE_P(arten, maechtigkeitflurabstandbefehle,
 // Cancelling the question leaves everything as it was.
 TEST_F(gespanntbefehle, frageabbruch) {
     ASSERT_TRUE(laden(beispiel("feld.kvr", horizontal(1, 0))));
-    ergebnisdaten.darstellungsmodus = 3;
+    ergebnisdaten.darstellungsmodus = tdarstellung::umriss;
     const std::size_t laeufe = dialoge.laeufe.size();
     for (const int befehl : {216, 217}) {
         boxen.antworten = {3};
         befehlausfuehren(befehl);
-        EXPECT_EQ(ergebnisdaten.darstellungsmodus, 3);
+        EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::umriss);
         EXPECT_EQ(dialoge.laeufe.size(), laeufe);
     }
 }
@@ -281,11 +283,13 @@ TEST_F(gespanntbefehle, gespeichertesbild) {
     const std::string datei = beispiel("bild.kvr", horizontal(5, 3));
     struct rfall {
         int befehl, frage;
-        std::uint8_t modus;
+        tdarstellung modus;
     };
     for (const rfall f :
-         {rfall{215, 0, 17}, rfall{216, 1, 18}, rfall{216, 2, 19}, rfall{217, 1, 20}, rfall{217, 2, 21}}) {
-        SCOPED_TRACE(static_cast<int>(f.modus));
+         {rfall{215, 0, tdarstellung::gespannt}, rfall{216, 1, tdarstellung::maechtigkeitisolinien},
+          rfall{216, 2, tdarstellung::maechtigkeitfarbe}, rfall{217, 1, tdarstellung::flurabstandisolinien},
+          rfall{217, 2, tdarstellung::flurabstandfarbe}}) {
+        SCOPED_TRACE(static_cast<int>(darstellungsbyte(f.modus)));
         auswertungseinstellungenzuruecksetzen();
         ASSERT_TRUE(laden(datei));
         befehlausfuehren(701);
@@ -332,10 +336,10 @@ TEST_F(gespanntbefehle, senkrechtedateizeigtnetz) {
     rbeispielvorgabe v = horizontal(6, 0);
     const std::string datei = beispiel("senkrecht.kvr", v);
     ASSERT_TRUE(laden(datei));
-    ergebnisdaten.darstellungsmodus = 17;
+    ergebnisdaten.darstellungsmodus = tdarstellung::gespannt;
     befehlausfuehren(102);
     ASSERT_TRUE(laden(ergebnisdaten.ergebnisdateiname));
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
 }
 
 }  // namespace

@@ -135,12 +135,12 @@ TEST_F(ikonentest, zeitknoepfestationaer) {
 TEST_F(ikonentest, symbolleiste3d) {
     rbeispielvorgabe v;
     ASSERT_TRUE(laden(beispiel("fluss.kvr", v)));
-    ergebnisdaten.darstellungsmodus = 1;
+    ergebnisdaten.darstellungsmodus = tdarstellung::netz;
     leiste3dbeimalen();
     EXPECT_FALSE(programmzustand.leiste3derzeugt);
     EXPECT_FALSE(dreidsichtbar());
 
-    ergebnisdaten.darstellungsmodus = 10;
+    ergebnisdaten.darstellungsmodus = tdarstellung::dreieck3d;
     leiste3dbeimalen();
     EXPECT_TRUE(programmzustand.leiste3derzeugt);
     EXPECT_TRUE(dreidsichtbar());
@@ -172,7 +172,7 @@ TEST_F(ikonentest, symbolleiste3d) {
     EXPECT_GE(oberflaeche.ikonenleisten.size(), gemacht);
 
     // Off outside a 3D mode: stored; the next paint hides the bar.
-    ergebnisdaten.darstellungsmodus = 1;
+    ergebnisdaten.darstellungsmodus = tdarstellung::netz;
     schalter3d(false);
     befehlausfuehren(509);
     EXPECT_EQ(programmzustand.leiste3dzeigen, 6);

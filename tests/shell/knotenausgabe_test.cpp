@@ -53,7 +53,7 @@ TEST_F(knotenausgabebefehle, einzelwerteundbeschreibung) {
     ASSERT_TRUE(laden(beispiel("gleich.kvr", v)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(7)));
     befehlausfuehren(401);
-    ASSERT_EQ(ergebnisdaten.darstellungsmodus, 37);
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::einzelwertabfrage);
     mausnachricht(tmausart::linksab, 300, 500);
     ASSERT_GE(dialoge.laeufe.size(), 2u);
     const auto& box = dialoge.laeufe.back();

@@ -94,17 +94,18 @@ TEST_F(kopfzeichnungtest, gemaltundmitdemrechtenrand) {
     ASSERT_TRUE(laden(beispiel("a.kvr", {})));
     const rcolor_ext farbe{11, 22, 33};
     const int i = kopflinie(farbe);
-    for (const std::uint8_t m : {1, 3, 10, 12}) {
-        SCOPED_TRACE(static_cast<int>(m));
+    for (const tdarstellung m :
+         {tdarstellung::netz, tdarstellung::umriss, tdarstellung::dreieck3d, tdarstellung::ganglinien}) {
+        SCOPED_TRACE(static_cast<int>(darstellungsbyte(m)));
         EXPECT_TRUE(gemalt(zeichnen(m), farbe));
     }
     const double vorher = plan.blattbreite;
     auto x = [&] { return kopf().objektliste.get(i).linie->x1; };
     EXPECT_EQ(x(), vorher - 10);
     plan.blattbreite = vorher + 100;
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     EXPECT_EQ(x(), vorher + 90);
-    (void)zeichnen(3);
+    (void)zeichnen(tdarstellung::umriss);
     EXPECT_EQ(x(), vorher + 90);
     EXPECT_EQ(kopf().kopfbreiteinmm, vorher + 100);
 }
@@ -122,10 +123,10 @@ TEST_F(kopfzeichnungtest, hinterdembild) {
                l.begin();
     };
     ASSERT_TRUE(blattobjekte.hauptzeichnung->drwlet()->getmitdrwletzuerstzuletzt());
-    const auto hinten = zeichnen(3);
+    const auto hinten = zeichnen(tdarstellung::umriss);
     ASSERT_TRUE(gemalt(hinten, farbe));
     kopf().set_drwlet_zuzerst_zuletzt_bits(tdrwlet::allebits);
-    const auto vorn = zeichnen(3);
+    const auto vorn = zeichnen(tdarstellung::umriss);
     EXPECT_LT(stelle(hinten) + 50, stelle(vorn));
 }
 

@@ -99,7 +99,7 @@ TEST_F(krfulegendebefehle, gemalt) {
     beispielladen();
     auto& b = bloecke();
     ASSERT_TRUE(durchlaessigkeitzeitabhaengig());
-    auto p = zeichnen(1);
+    auto p = zeichnen(tdarstellung::netz);
     std::vector<int> gezeigt;
     for (tkrfulegende* l : {&b.krfulegende, static_cast<tkrfulegende*>(&b.nwfulegende),
                             static_cast<tkrfulegende*>(&b.duvtlegende)}) {
@@ -111,7 +111,7 @@ TEST_F(krfulegendebefehle, gemalt) {
     befehlausfuehren(514);
     EXPECT_EQ(kr().boollegende, 6);
     // Only the mesh is left in the box.
-    EXPECT_LT(imkasten(zeichnen(1), kr()), gezeigt[0] - 20);
+    EXPECT_LT(imkasten(zeichnen(tdarstellung::netz), kr()), gezeigt[0] - 20);
 }
 
 // A double click on the kr box opens its dialog; on a horizontal plane
@@ -120,17 +120,17 @@ TEST_F(krfulegendebefehle, doppelklick) {
     beispielladen();
     auto& l = kr();
     const int x = pixelx(l.xleg + l.bleg / 2), y = pixely(l.yleg + l.hleg / 2);
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     dialoge.antworten.push_back(tdialogantwort().text(id(titel), "Relative Durchl\xC3\xA4ssigkeit").klick(id(okkr)));
     mausnachricht(tmausart::linksdoppel, x, y);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     EXPECT_EQ(dialoge.laeufe[0].titel, "Funktion kr = f(u) (Werte in mm)");
     EXPECT_EQ(l.ueberschrift, "Relative Durchl\xC3\xA4ssigkeit");
-    const int gezeigt = imkasten(zeichnen(1), l);
+    const int gezeigt = imkasten(zeichnen(tdarstellung::netz), l);
     programmzustand.datengesichert = true;
     legendenbeispiel("waagerecht.kvr", 2, false);
     dialoge.laeufe.clear();
-    EXPECT_LT(imkasten(zeichnen(1), l), gezeigt - 20);
+    EXPECT_LT(imkasten(zeichnen(tdarstellung::netz), l), gezeigt - 20);
     mausnachricht(tmausart::linksdoppel, x, y);
     EXPECT_TRUE(dialoge.laeufe.empty());
 }

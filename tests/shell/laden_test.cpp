@@ -29,7 +29,7 @@ struct rschnappschuss {
     std::int64_t alter = 0;
     std::int32_t kkn = 0, kel = 0, systemart = 0, zeiten = 0;
     std::vector<double> potential;
-    std::uint8_t modus = 0;
+    tdarstellung modus = tdarstellung::nichts;
     bool keinedaten = false;
     std::vector<rmenuepopupplan> menue;
     friend bool operator==(const rschnappschuss& a, const rschnappschuss& b) {
@@ -72,7 +72,7 @@ TEST_F(ladentest, erfolg) {
     EXPECT_EQ(d.ergebnisdateiname, datei);
     EXPECT_EQ(d.ladedateialter, dateialter(datei));
     EXPECT_EQ(d.kkn, 13 * 9);
-    EXPECT_EQ(d.darstellungsmodus, 1);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::netz);
     EXPECT_EQ(d.zeitliste.GetCount(), 4);
     EXPECT_TRUE(programmzustand.datengesichert);
     EXPECT_EQ(menue().size(), 8u);
@@ -115,7 +115,7 @@ TEST_F(ladentest, fehlschlaegelassenalles) {
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     ASSERT_TRUE(laden(gut));
-    ergebnisdaten.darstellungsmodus = 4;
+    ergebnisdaten.darstellungsmodus = tdarstellung::isolinien;
     const struct {
         const char* name;
         std::string datei;

@@ -61,18 +61,18 @@ TEST_F(pfeilbefehle, pfeileallein) {
     v.boeden = 1;
     ASSERT_TRUE(laden(beispiel("gleich.kvr", v)));
     auto& a = auswertungseinstellungen;
-    const std::vector<rprimitiv> netz = zeichnen(1);
-    ergebnisdaten.darstellungsmodus = 1;
+    const std::vector<rprimitiv> netz = zeichnen(tdarstellung::netz);
+    ergebnisdaten.darstellungsmodus = tdarstellung::netz;
     dialoge.laeufe.clear();
     dialoge.antworten.push_back(tdialogantwort().text(id(laenge), "25").kreuz(id(spitzen), true).klick(id(ok)));
     befehl_stroemung(209);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     EXPECT_EQ(dialoge.laeufe[0].titel, "Geschwindigkeiten + Gradienten");
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 5);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::pfeile);
     EXPECT_EQ(a.maxpfeillaenge, 25);
     EXPECT_EQ(a.geschwindigkeitsmassstab, 25 / aktuellemaxima.geschwindigkeit);
     EXPECT_FALSE(programmzustand.datengesichert);
-    const std::vector<rprimitiv> p = zeichnen(5);
+    const std::vector<rprimitiv> p = zeichnen(tdarstellung::pfeile);
     const std::int32_t kel = ergebnisdaten.kel;
     EXPECT_GE(anzahl(p, tprimitivart::polygon), static_cast<std::size_t>(kel));
     EXPECT_GE(anzahl(p, tprimitivart::linie), 4u * static_cast<std::size_t>(kel));
@@ -82,7 +82,7 @@ TEST_F(pfeilbefehle, pfeileallein) {
     befehl_stroemung(209);
     EXPECT_EQ(a.pfeileimraster, 5);
     EXPECT_EQ(a.pfeilrasterx, 0.1);
-    const std::vector<rprimitiv> r = zeichnen(5);
+    const std::vector<rprimitiv> r = zeichnen(tdarstellung::pfeile);
     EXPECT_NEAR(a.pfeilrasterx, (v.breite - 0.0002) / 99.1, 1e-9);
     EXPECT_GT(anzahl(r, tprimitivart::polygon), anzahl(p, tprimitivart::polygon));
 }
@@ -92,7 +92,7 @@ TEST_F(pfeilbefehle, abbruchstelltzurueck) {
     rbeispielvorgabe v;
     ASSERT_TRUE(laden(beispiel("gleich.kvr", v)));
     auto& a = auswertungseinstellungen;
-    ergebnisdaten.darstellungsmodus = 3;
+    ergebnisdaten.darstellungsmodus = tdarstellung::umriss;
     const rstifttype_ext stift = stiftzustand.stifttabelle[3];
     const double alt = a.maxpfeillaenge;
     standarddialoge.farbantworten.push_back({true, {1, 2, 3}});
@@ -103,7 +103,7 @@ TEST_F(pfeilbefehle, abbruchstelltzurueck) {
     ASSERT_EQ(standarddialoge.farbtitel.size(), 1u);
     EXPECT_EQ(a.maxpfeillaenge, alt);
     EXPECT_EQ(stiftzustand.stifttabelle[3], stift);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 3);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::umriss);
 }
 
 // A changed soil exclusion shows the dialog again with the maxima anew.
@@ -117,7 +117,7 @@ TEST_F(pfeilbefehle, bodenausschlusszeigtneu) {
     dialoge.antworten.push_back(tdialogantwort().klick(id(ok)));
     befehl_stroemung(209);
     ASSERT_EQ(dialoge.laeufe.size(), 2u);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 5);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::pfeile);
     EXPECT_EQ(ergebnisdaten.bodenausschluss, 5);
     EXPECT_EQ(ergebnisdaten.ausgeschlossenerboden, 2);
     // Seepage velocities k i / neff: soil 1 alone is slower than soil 2.
@@ -139,15 +139,15 @@ TEST_F(pfeilbefehle, isolinienmitpfeilen) {
     befehl_stroemung(210);
     ASSERT_EQ(dialoge.laeufe.size(), 3u);
     EXPECT_EQ(dialoge.laeufe[2].titel, "Geschwindigkeiten + Gradienten");
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 7);
-    const std::size_t mit = anzahl(zeichnen(7), tprimitivart::linie);
-    const std::size_t ohne = anzahl(zeichnen(4), tprimitivart::linie);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::isolinienpfeile);
+    const std::size_t mit = anzahl(zeichnen(tdarstellung::isolinienpfeile), tprimitivart::linie);
+    const std::size_t ohne = anzahl(zeichnen(tdarstellung::isolinien), tprimitivart::linie);
     EXPECT_GE(mit, ohne + 3u * static_cast<std::size_t>(ergebnisdaten.kel));
     dialoge.antworten.push_back(tdialogantwort().klick(id(artok)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(isook)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(abbruch - 1)));
     befehl_stroemung(210);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 4);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::isolinien);
     EXPECT_EQ(system->piepser, 0);
 }
 
@@ -174,7 +174,7 @@ TEST_F(pfeilbefehle, zeitschrittneueskala) {
     dialoge.antworten.push_back(tdialogantwort().kreuz(id(3), true).klick(id(ok)));
     befehl_stroemung(209);
     EXPECT_EQ(allezeiten.allezeitenzustand & 4, 0);
-    ASSERT_EQ(ergebnisdaten.darstellungsmodus, 5);
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::pfeile);
     const double vorher = a.geschwindigkeitsmassstab;
     befehl_stroemung(701);
     EXPECT_GT(ergebnisdaten.aktuellezeit, 0);
@@ -213,10 +213,10 @@ TEST_F(pfeilbefehle, wassermengenzwischenzeiten) {
     EXPECT_EQ(boxen.gezeigt[0], "Info|Wassermengen zwischen den Zeiten:|20 und 30 [s]|korrekt ermittelt.||OK      |");
     EXPECT_EQ(allezeiten.summiertewassermengen, 5);
     EXPECT_EQ(titelangaben.summengueltig, 5);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 2);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::wassermengen);
     EXPECT_EQ(ergebnisdaten.aktuellezeit, 0);
     EXPECT_EQ(auswertungseinstellungen.kreisdurchmesser, 50);
-    const std::size_t mitkreisen = anzahl(zeichnen(2), tprimitivart::polygon);
+    const std::size_t mitkreisen = anzahl(zeichnen(tdarstellung::wassermengen), tprimitivart::polygon);
     std::int32_t knoten = 0;
     for (std::int32_t k = 1; k <= ergebnisdaten.kkn; ++k) {
         knoten += ergebnisdaten.summenmenge[static_cast<std::size_t>(k)] != 0;
@@ -224,17 +224,18 @@ TEST_F(pfeilbefehle, wassermengenzwischenzeiten) {
     EXPECT_EQ(knoten, 2 * (v.ny + 1));
     // Without fill the circles are outlines only.
     auswertungseinstellungen.kreisefuellen = 6;
-    EXPECT_EQ(mitkreisen - anzahl(zeichnen(2), tprimitivart::polygon), static_cast<std::size_t>(knoten));
+    EXPECT_EQ(mitkreisen - anzahl(zeichnen(tdarstellung::wassermengen), tprimitivart::polygon),
+              static_cast<std::size_t>(knoten));
     EXPECT_EQ(system->piepser, 0);
     // Fewer than two stored times in the interval: the message, no pies.
     boxen.gezeigt.clear();
     dialoge.antworten.push_back(tdialogantwort().text(id(2), "15").text(id(4), "25").klick(id(5)));
-    ergebnisdaten.darstellungsmodus = 1;
+    ergebnisdaten.darstellungsmodus = tdarstellung::netz;
     befehl_stroemung(212);
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
     EXPECT_EQ(boxen.gezeigt[0],
               "Fehler|Mit dem angegebenen Zeitintervall werden weniger als 2 Zeiten erfaßt||OK      |");
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
 }
 
 // 211 on a steady file: the pie dialog alone, the current step's quantities.
@@ -244,13 +245,13 @@ TEST_F(pfeilbefehle, wassermengen) {
     dialoge.antworten.push_back(tdialogantwort().klick(id(kreisok - 1)));
     befehl_stroemung(211);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 2);
-    EXPECT_EQ(anzahl(zeichnen(2), tprimitivart::polygon) > 0, true);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::wassermengen);
+    EXPECT_EQ(anzahl(zeichnen(tdarstellung::wassermengen), tprimitivart::polygon) > 0, true);
     // Abbruch changes nothing.
-    ergebnisdaten.darstellungsmodus = 3;
+    ergebnisdaten.darstellungsmodus = tdarstellung::umriss;
     dialoge.antworten.push_back(tdialogantwort().text(id(kreisdurchmesser - 1), "9").klick(id(kreisok)));
     befehl_stroemung(211);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 3);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::umriss);
     EXPECT_EQ(auswertungseinstellungen.kreisdurchmesser, 1);
 }
 

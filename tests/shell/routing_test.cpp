@@ -126,14 +126,14 @@ TEST_F(routingtest, doppelklicknachzeichnungsebenen) {
         return n;
     };
     // Plan: the plan drawing, the title block, then the eight legends.
-    ergebnisdaten.darstellungsmodus = 1;
+    ergebnisdaten.darstellungsmodus = tdarstellung::netz;
     mausnachricht(tmausart::linksdoppel, 1, 1);
     EXPECT_EQ(namen(), (std::vector<std::string>{"hauptzeichnung", "kopfzeichnung", "legende1", "legende2",
                                                  "legende3", "legende4", "legende5", "legende6", "legende7",
                                                  "legende8"}));
     // The hydrograph diagram hides the plan's drawing.
     protokoll.clear();
-    ergebnisdaten.darstellungsmodus = 12;
+    ergebnisdaten.darstellungsmodus = tdarstellung::ganglinien;
     objekt(blattobjekte.kopfzeichnung).nimmt = {"linksdoppel"};
     mausnachricht(tmausart::linksdoppel, 1, 1);
     EXPECT_EQ(namen(), (std::vector<std::string>{"zeitzeichnung", "kopfzeichnung"}));
@@ -149,16 +149,20 @@ TEST_F(routingtest, linksaufvonlupegenommen) {
 
 TEST_F(routingtest, zeichnungspraedikate) {
     const struct {
-        int modus;
+        tdarstellung modus;
         bool drei, haupt, schnitt, zeit;
     } faelle[] = {
-        {1, false, true, false, false},  {10, true, false, false, false}, {11, true, false, false, false},
-        {12, false, false, false, true}, {15, false, false, true, false}, {16, false, false, true, false},
-        {4, false, true, false, false},
+        {tdarstellung::netz, false, true, false, false},
+        {tdarstellung::dreieck3d, true, false, false, false},
+        {tdarstellung::raster3d, true, false, false, false},
+        {tdarstellung::ganglinien, false, false, false, true},
+        {tdarstellung::schnitt, false, false, true, false},
+        {tdarstellung::schnittallezeiten, false, false, true, false},
+        {tdarstellung::isolinien, false, true, false, false},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.modus);
-        ergebnisdaten.darstellungsmodus = static_cast<std::uint8_t>(f.modus);
+        SCOPED_TRACE(static_cast<int>(darstellungsbyte(f.modus)));
+        ergebnisdaten.darstellungsmodus = f.modus;
         EXPECT_EQ(ist3dansicht(), f.drei);
         EXPECT_EQ(hauptzeichnungaktiv(), f.haupt);
         EXPECT_EQ(schnittzeichnungaktiv(), f.schnitt);
@@ -267,13 +271,17 @@ TEST_F(routingtest, menuevormalen) {
     // "Drawlet-CAD zuerst zeichnen" is off in the 3D views and while
     // hydrograph points are picked, and back with the next other picture.
     constexpr struct {
-        std::uint8_t modus;
+        tdarstellung modus;
         bool grau;
-    } faelle[] = {{10, true}, {1, false}, {35, true}, {13, false}, {12, false}};
+    } faelle[] = {{tdarstellung::dreieck3d, true},
+                  {tdarstellung::netz, false},
+                  {tdarstellung::ganglinienpunkte, true},
+                  {tdarstellung::ganglinienlage, false},
+                  {tdarstellung::ganglinien, false}};
     for (const auto& f : faelle) {
         ergebnisdaten.darstellungsmodus = f.modus;
         menuefuermalen();
-        EXPECT_EQ(leiste.grau[505], f.grau) << int{f.modus};
+        EXPECT_EQ(leiste.grau[505], f.grau) << int{darstellungsbyte(f.modus)};
     }
     EXPECT_FALSE(leiste.haken[506]);
 }

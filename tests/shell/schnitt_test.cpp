@@ -78,11 +78,11 @@ TEST_F(schnittbefehle, definierenundpicken) {
     // Help: six lines, OK is item 7.
     dialoge.antworten.push_back(tdialogantwort().klick(id(8)));
     befehlausfuehren(411);
-    EXPECT_NE(d.darstellungsmodus, 36);
+    EXPECT_NE(d.darstellungsmodus, tdarstellung::schnittknoten);
     dialoge.antworten.push_back(tdialogantwort().klick(id(7)));
     befehlausfuehren(411);
     ASSERT_EQ(dialoge.laeufe.back().titel, "Schnitt");
-    EXPECT_EQ(d.darstellungsmodus, 36);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::schnittknoten);
     klick(1);
     klick(2);                                  // a neighbour
     EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 2}));
@@ -102,17 +102,17 @@ TEST_F(schnittbefehle, definierenundpicken) {
         return q.art == tprimitivart::rastermodus && q.a == static_cast<int>(trastermodus::nichtxor);
     }));
     // Mode 36 and 14 draw the line and the numbers.
-    const auto bild = zeichnen(36);
+    const auto bild = zeichnen(tdarstellung::schnittknoten);
     EXPECT_GT(zaehle(bild, tprimitivart::linie), 0u);
     befehlausfuehren(413);
-    EXPECT_EQ(d.darstellungsmodus, 14);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::schnittfuehrung);
     // 411 again: "neue Schnittführung festlegen" empties the list.
     dialoge.antworten.push_back(tdialogantwort().klick(id(7)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(1)));
     befehlausfuehren(411);
     EXPECT_EQ(dialoge.laeufe.back().titel, "Bestätigen");
     EXPECT_TRUE(liste().empty());
-    EXPECT_EQ(d.darstellungsmodus, 36);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::schnittknoten);
 }
 
 // 412 on a stationary file: the quantity, the values dialog with the
@@ -138,16 +138,16 @@ TEST_F(schnittbefehle, darstellen) {
     EXPECT_EQ(dialoge.laeufe[dialoge.laeufe.size() - 2].titel, "Auswählen");
     EXPECT_EQ(dialoge.laeufe.back().titel, "Werte im Schnitt");
     EXPECT_EQ(s.art_ext, 1);
-    EXPECT_EQ(d.darstellungsmodus, 15);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::schnitt);
     EXPECT_EQ(s.mywerte[1], d.potential[12]);
-    EXPECT_GT(zaehle(zeichnen(15), tprimitivart::linie), 0u);
+    EXPECT_GT(zaehle(zeichnen(tdarstellung::schnitt), tprimitivart::linie), 0u);
     // F9 refits the diagram's window.
     s.xm1schn = 7;
     befehlausfuehren(601);
     EXPECT_EQ(s.xm1schn, -0.05 * s.abstd[3]);
     // The fence: a filled quadrilateral per segment in the fill colour.
     auswertungseinstellungen.zaundarstellung = 5;
-    const auto zaun = zeichnen(15);
+    const auto zaun = zeichnen(tdarstellung::schnitt);
     const rcolor_ext fuell = auswertungseinstellungen.zaunfuellfarbe;
     EXPECT_EQ(std::count_if(zaun.begin(), zaun.end(),
                             [&](const rprimitiv& q) { return q.art == tprimitivart::polygon && q.farbe == fuell; }),
@@ -163,7 +163,7 @@ TEST_F(schnittbefehle, darstellen) {
     EXPECT_EQ(liste(), (std::vector<std::int32_t>{12, 13, 14}));
     EXPECT_EQ(s.art_ext, 1);
     EXPECT_EQ(auswertungseinstellungen.zaundarstellung, 5);
-    EXPECT_EQ(d.darstellungsmodus, 15);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::schnitt);
     EXPECT_EQ(s.mywerte[3], d.potential[14]);
 }
 
@@ -182,9 +182,9 @@ TEST_F(schnittbefehle, allezeiten) {
     dialoge.antworten.push_back(tdialogantwort().klick(id(2)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(17)));
     befehlausfuehren(412);
-    EXPECT_EQ(d.darstellungsmodus, 16);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::schnittallezeiten);
     EXPECT_EQ(s.aktu_alle, 1);
-    const auto bild = zeichnen(16);
+    const auto bild = zeichnen(tdarstellung::schnittallezeiten);
     ASSERT_EQ(schnittzeiten.zeiten.size(), 4u);
     for (std::size_t t = 0; t < 4; ++t) {
         for (std::int32_t i = 1; i <= 4; ++i) {
@@ -205,7 +205,7 @@ TEST_F(schnittbefehle, allezeiten) {
                      [](const rprimitiv& q) { return q.art == tprimitivart::linie; });
         return l;
     };
-    const auto zweites = zeichnen(16);
+    const auto zweites = zeichnen(tdarstellung::schnittallezeiten);
     EXPECT_TRUE(linien(zweites) == linien(bild));
 }
 
@@ -221,17 +221,17 @@ TEST_F(schnittbefehle, waerme) {
     ASSERT_FALSE(d.stroemungsdaten);
     dialoge.antworten.push_back(tdialogantwort().klick(id(7)));
     befehlausfuehren(309);
-    EXPECT_EQ(d.darstellungsmodus, 36);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::schnittknoten);
     klick(1);
     klick(3);
     EXPECT_EQ(liste(), (std::vector<std::int32_t>{1, 2, 3}));
     befehlausfuehren(311);
-    EXPECT_EQ(d.darstellungsmodus, 14);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::schnittfuehrung);
     // "A&ktuelle Zeit darstellen" (item 1), then OK of the values dialog (24).
     dialoge.antworten.push_back(tdialogantwort().klick(id(1)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(24)));
     befehlausfuehren(310);
-    EXPECT_EQ(d.darstellungsmodus, 15);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::schnitt);
     EXPECT_EQ(s.getwertstr(), " Temperatur");
     EXPECT_EQ(s.mywerte[3], d.potential[3]);
     s.xm2schn = 5;
@@ -312,23 +312,23 @@ TEST_F(schnittbefehle, speichernundladen) {
         EXPECT_EQ(text.rfind("KRUVSCHN V01\r\n0\r\n", 0), 0u);
         EXPECT_EQ(s.schnittname, datei);
         s.allesnullsetzen();
-        d.darstellungsmodus = 1;
+        d.darstellungsmodus = tdarstellung::netz;
         standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
         befehlausfuehren(f.laden);
         EXPECT_EQ(liste(), (std::vector<std::int32_t>{23, 24, 25}));
         EXPECT_EQ(s.xm1schn, 0.1);
         EXPECT_EQ(s.ym2schn, 1e-7);
-        EXPECT_EQ(d.darstellungsmodus, 14);
+        EXPECT_EQ(d.darstellungsmodus, tdarstellung::schnittfuehrung);
         // Another kind of file: the box, the section and the picture kept.
         std::ofstream(datei, std::ios::binary) << "KRUVZEIT V02\r\n" << text.substr(14);
         const std::size_t vorher = boxen.gezeigt.size();
-        d.darstellungsmodus = 1;
+        d.darstellungsmodus = tdarstellung::netz;
         standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
         befehlausfuehren(f.laden);
         ASSERT_EQ(boxen.gezeigt.size(), vorher + 1);
         EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Datei ungeeignet !||  OK  |");
         EXPECT_EQ(liste(), (std::vector<std::int32_t>{23, 24, 25}));
-        EXPECT_EQ(d.darstellungsmodus, 1);
+        EXPECT_EQ(d.darstellungsmodus, tdarstellung::netz);
     }
     EXPECT_EQ(system->piepser, 0);
 }

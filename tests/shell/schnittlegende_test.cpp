@@ -62,10 +62,10 @@ TEST_F(schnittlegendebefehle, doppelklick) {
     beispielladen();
     auto& l = legende();
     const int x = pixelx(l.xleg + l.bleg / 2), y = pixely(l.yleg + l.hleg / 2);
-    (void)zeichnen(14);
+    (void)zeichnen(tdarstellung::schnittfuehrung);
     mausnachricht(tmausart::linksdoppel, x, y);
     EXPECT_TRUE(dialoge.laeufe.empty());
-    (void)zeichnen(16);
+    (void)zeichnen(tdarstellung::schnittallezeiten);
     dialoge.antworten.push_back(tdialogantwort().text(id(titel), "Schnitt A").klick(id(ok)));
     mausnachricht(tmausart::linksdoppel, x, y);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);

@@ -123,7 +123,7 @@ protected:
         geraetezustand.aktuellerdc = nullptr;
         tshelltest::TearDown();
     }
-    std::vector<rprimitiv> zeichnen(std::uint8_t modus) {
+    std::vector<rprimitiv> zeichnen(tdarstellung modus) {
         ergebnisdaten.darstellungsmodus = modus;
         flaeche.liste.clear();
         EXPECT_TRUE(bildzeichnen("x.cad", false));

@@ -59,7 +59,7 @@ protected:
     // The time labels of a paint in order: texts in exponent form (the
     // axes of these meshes carry plain numbers); the surface gets them
     // character by character.
-    std::vector<std::string> texte(std::uint8_t modus) {
+    std::vector<std::string> texte(tdarstellung modus) {
         std::string alles;
         for (const auto& p : zeichnen(modus)) {
             if (p.art == tprimitivart::text) {
@@ -89,7 +89,7 @@ TEST_F(sickerlinienbefehle, zeitplanundbeschriftung) {
     starten("4", 2);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     EXPECT_EQ(dialoge.laeufe[0].titel, "Sickerlinien");
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 23);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::sickerlinienbild);
     EXPECT_EQ(ergebnisdaten.aktuellezeit, 0);
     EXPECT_EQ(ergebnisdaten.potential[1], 3);  // node (0, 0) at time 0
     const std::string datei = sickerlinien.sickerliniendatei;
@@ -112,11 +112,11 @@ TEST_F(sickerlinienbefehle, zeitplanundbeschriftung) {
     }
     // Until the sampled time passes the last stored time 100.
     EXPECT_EQ(bild.size(), 26u);
-    EXPECT_EQ(texte(23), soll);
+    EXPECT_EQ(texte(tdarstellung::sickerlinienbild), soll);
     auswertungseinstellungen.sickerlinienbeschriften = 0;
-    EXPECT_TRUE(texte(23).empty());
+    EXPECT_TRUE(texte(tdarstellung::sickerlinienbild).empty());
     auswertungseinstellungen.sickerlinienbeschriften = 1;
-    EXPECT_EQ(texte(23), soll);
+    EXPECT_EQ(texte(tdarstellung::sickerlinienbild), soll);
     // Saved and opened again: mode 23 is rebuilt from the evaluation file
     // into a new trace file with the same times and labels.
     befehlausfuehren(102);
@@ -125,9 +125,9 @@ TEST_F(sickerlinienbefehle, zeitplanundbeschriftung) {
     sickerlinienzuruecksetzen();
     auswertungseinstellungenzuruecksetzen();
     ASSERT_TRUE(laden(ergebnisdaten.ergebnisdateiname));
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 23);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::sickerlinienbild);
     EXPECT_EQ(auswertungseinstellungen.zeitschrittgroesse, 4);
-    EXPECT_EQ(texte(23), soll);
+    EXPECT_EQ(texte(tdarstellung::sickerlinienbild), soll);
 }
 
 // A sampled time without pieces gets no label and the others keep theirs;
@@ -135,7 +135,7 @@ TEST_F(sickerlinienbefehle, zeitplanundbeschriftung) {
 TEST_F(sickerlinienbefehle, leerezeitundfehlendedatei) {
     ASSERT_TRUE(laden(beispiel("damm.kvr", damm())));
     starten("4", 2);
-    ASSERT_EQ(ergebnisdaten.darstellungsmodus, 23);
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::sickerlinienbild);
     const std::string datei = sickerlinien.sickerliniendatei;
     {
         std::ofstream f(datei, std::ios::binary | std::ios::trunc);
@@ -143,12 +143,12 @@ TEST_F(sickerlinienbefehle, leerezeitundfehlendedatei) {
              "bla\r\nende\r\n";
     }
     sickerlinien.bildalter = -1;               // the same second as the run
-    EXPECT_EQ(texte(23), (std::vector<std::string>{zeitstr(1.5), zeitstr(3.5)}));
+    EXPECT_EQ(texte(tdarstellung::sickerlinienbild), (std::vector<std::string>{zeitstr(1.5), zeitstr(3.5)}));
     auswertungseinstellungen.sickerlinienbeschriften = 1;
-    EXPECT_EQ(texte(23), (std::vector<std::string>{zeitstr(1.5), zeitstr(3.5)}));
+    EXPECT_EQ(texte(tdarstellung::sickerlinienbild), (std::vector<std::string>{zeitstr(1.5), zeitstr(3.5)}));
     std::filesystem::remove(datei);
-    (void)zeichnen(23);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 1);
+    (void)zeichnen(tdarstellung::sickerlinienbild);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
 }
 
 // The step checks of the dialog, a run of fewer than three sampled times
@@ -161,14 +161,14 @@ TEST_F(sickerlinienbefehle, schrittgroesseundfehler) {
     // 0 is too small (step 0.1 proposed), 30 too large (20 proposed); then 24.
     dialoge.antworten.push_back(tdialogantwort().text(schrittfeld, "0").klick(start));
     dialoge.antworten.push_back(tdialogantwort().text(schrittfeld, "30").klick(start));
-    d.darstellungsmodus = 4;
+    d.darstellungsmodus = tdarstellung::isolinien;
     starten("24", 0);
     ASSERT_EQ(dialoge.laeufe.size(), 3u);
     ASSERT_EQ(boxen.gezeigt.size(), 2u);
     EXPECT_EQ(boxen.gezeigt[0], "Fehler|Zeitschrittgröße zu klein !||OK      |");
     EXPECT_EQ(boxen.gezeigt[1], "Fehler|Zeitschrittgröße zu groß !||OK      |");
     // 24 samples 23.9976, 47.9952, 71.9928, 95.9904 and 119.988: five times.
-    EXPECT_EQ(d.darstellungsmodus, 23);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::sickerlinienbild);
     EXPECT_EQ(sickerliniendateilesen(dateitext(sickerlinien.sickerliniendatei)).size(), 5u);
     // A step that can no longer be read ends the run: with only step 1
     // readable, step 4 samples twice and stops.
@@ -184,12 +184,13 @@ TEST_F(sickerlinienbefehle, schrittgroesseundfehler) {
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
     EXPECT_EQ(boxen.gezeigt[0].rfind("Fehler|Weniger als 3 Zeiten erfaßt", 0), 0u);
     EXPECT_FALSE(std::filesystem::exists(sickerlinien.sickerliniendatei));
-    EXPECT_EQ(d.darstellungsmodus, 23);        // the display is kept (it falls back when painted)
+    // The display is kept (it falls back when painted).
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::sickerlinienbild);
     EXPECT_EQ(d.aktuellezeit, 0);
     // Abbruch: mode 1.
     dialoge.antworten.push_back(tdialogantwort().klick(abbruch));
     befehlausfuehren(417);
-    EXPECT_EQ(d.darstellungsmodus, 1);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::netz);
     EXPECT_EQ(a.zeitschrittgroesse, 4);
     // Kind 2 has no stored steps: no dialog, the message.
     rbeispielvorgabe v = damm();
@@ -198,12 +199,12 @@ TEST_F(sickerlinienbefehle, schrittgroesseundfehler) {
     ASSERT_TRUE(laden(beispiel("stationaer.kvr", v)));
     boxen.gezeigt.clear();
     const std::size_t laeufe = dialoge.laeufe.size();
-    d.darstellungsmodus = 3;
+    d.darstellungsmodus = tdarstellung::umriss;
     befehlausfuehren(417);
     EXPECT_EQ(dialoge.laeufe.size(), laeufe);
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
     EXPECT_EQ(boxen.gezeigt[0], "Fehler|Keine Zeitdaten vorhanden !!!!!!||OK      |");
-    EXPECT_EQ(d.darstellungsmodus, 3);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::umriss);
 }
 
 }  // namespace

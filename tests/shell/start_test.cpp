@@ -288,27 +288,27 @@ using malertest = tmalertest;
 
 TEST_F(malertest, modiundunbekannte) {
     // Nothing before data are loaded.
-    EXPECT_TRUE(zeichnen(1).empty());
+    EXPECT_TRUE(zeichnen(tdarstellung::netz).empty());
     rbeispielvorgabe v;
     v.feld = 1;
     v.nx = 10;
     v.ny = 6;
     ASSERT_TRUE(laden(beispiel("b.kvr", v)));
-    bloecke().allgemeinlegende.boollegende = 6;   // it names mode 1 only
-    zeichnen(1);
-    const auto netz = zeichnen(1);
+    bloecke().allgemeinlegende.boollegende = 6;   // it names the mesh only
+    zeichnen(tdarstellung::netz);
+    const auto netz = zeichnen(tdarstellung::netz);
     EXPECT_FALSE(netz.empty());
-    EXPECT_TRUE(zeichnen(37) == netz);
+    EXPECT_TRUE(zeichnen(tdarstellung::einzelwertabfrage) == netz);
     EXPECT_EQ(system->piepser, 0);
     // A mode without its picture: three beeps and the mesh.
-    EXPECT_TRUE(zeichnen(99) == netz);
+    EXPECT_TRUE(zeichnen(darstellungausbyte(99)) == netz);
     EXPECT_EQ(system->piepser, 3);
     // Isolines of a quantity outside 1..3 draw no picture, but the sheet.
     ergebnisdaten.isoliniengroesse = 7;
-    const auto ohne = zeichnen(4);
+    const auto ohne = zeichnen(tdarstellung::isolinien);
     EXPECT_LT(ohne.size(), netz.size());
     ergebnisdaten.isoliniengroesse = 1;
-    const auto iso = zeichnen(4);
+    const auto iso = zeichnen(tdarstellung::isolinien);
     EXPECT_GT(iso.size(), ohne.size());
 }
 
@@ -321,7 +321,7 @@ namespace {
 TEST_F(malertest, legendenfolge) {
     ASSERT_TRUE(laden(beispiel("b.kvr", {})));
     protokollobjekte();
-    zeichnen(1);
+    zeichnen(tdarstellung::netz);
     EXPECT_EQ(protokoll, (std::vector<std::string>{"legende5:zeichnen", "legende4:zeichnen", "legende7:zeichnen",
                                                    "legende6:zeichnen", "legende3:zeichnen", "legende8:zeichnen",
                                                    "legende2:zeichnen", "legende1:zeichnen",
@@ -338,10 +338,10 @@ TEST_F(malertest, waermedatei) {
     EXPECT_FALSE(ergebnisdaten.stroemungsdaten);
     ASSERT_EQ(menue().size(), 7u);
     EXPECT_EQ(menue()[1].eintraege[4].text.substr(0, 14), " &Temperaturen");
-    zeichnen(1);
-    const auto netz = zeichnen(1);
+    zeichnen(tdarstellung::netz);
+    const auto netz = zeichnen(tdarstellung::netz);
     ASSERT_TRUE(isolinienaufsetzen(false));
-    EXPECT_GT(zeichnen(4).size(), netz.size() / 4);
+    EXPECT_GT(zeichnen(tdarstellung::isolinien).size(), netz.size() / 4);
     // The heat menu's quit command is 112.
     boxen.antworten = {2};
     tastegedrueckt('Q', true);
@@ -365,7 +365,7 @@ TEST_F(malertest, dxfausgabe) {
     dienste.setze(&grafik);
     uebersetzer.reset();
     const std::string datei = (ordner / "plan.dxf").string();
-    const auto schreiben = [&](std::uint8_t modus) {
+    const auto schreiben = [&](tdarstellung modus) {
         EXPECT_TRUE(outdxf.Initplot(datei, plan.blattbreite, plan.blatthoehe));
         plan.planausgabegeraet = geraetdxf;
         geraetezustand.ausgabegeraet = geraetdxf;
@@ -393,7 +393,7 @@ TEST_F(malertest, dxfausgabe) {
         return punkte;
     };
     // The mesh lies in the world window: its corner nodes are line ends.
-    const auto welt = schreiben(1);
+    const auto welt = schreiben(tdarstellung::netz);
     ASSERT_FALSE(welt.empty());
     const double toleranz = (plan.xm2 - plan.xm1) / 1000;
     for (const auto& [wx, wy] : {std::pair{0.0, 0.0}, std::pair{1000.0, 500.0}}) {
@@ -403,7 +403,7 @@ TEST_F(malertest, dxfausgabe) {
         EXPECT_TRUE(gefunden) << wx << " " << wy;
     }
     // A picture without a world (the hydrograph mode) is written on the sheet.
-    const auto blatt = schreiben(12);
+    const auto blatt = schreiben(tdarstellung::ganglinien);
     ASSERT_FALSE(blatt.empty());
     const double einheit = 297.0 / 14270;      // one device unit on the sheet
     for (const auto& [bx, by] : blatt) {

@@ -26,7 +26,7 @@ protected:
         stromlinienspeicherzuruecksetzen();
     }
     // The lines of a paint in the order drawn (font handles vary from paint to paint).
-    std::vector<rprimitiv> striche(std::uint8_t modus) {
+    std::vector<rprimitiv> striche(tdarstellung modus) {
         std::vector<rprimitiv> p = zeichnen(modus);
         std::erase_if(p, [](const rprimitiv& q) { return q.art != tprimitivart::linie; });
         return p;
@@ -51,13 +51,13 @@ TEST_F(stromlinienbefehle, punkteundlinien) {
     befehlausfuehren(308);
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
     EXPECT_EQ(boxen.gezeigt[0], "Fehler|Keine Stromlinienanfangspunkte festgelegt !||   OK    |");
-    EXPECT_NE(d.darstellungsmodus, 9);
+    EXPECT_NE(d.darstellungsmodus, tdarstellung::stromlinienzeit);
     // Items: 1, 2 switches, 3 "neue Punkte", 4 Abbruch.
     dialoge.antworten.push_back(tdialogantwort().klick(id(3)));
     befehlausfuehren(302);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     EXPECT_EQ(dialoge.laeufe[0].titel, "Einstellungen");
-    EXPECT_EQ(d.darstellungsmodus, 28);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::startpunktefrei);
     mausnachricht(tmausart::linksab, 200, 500);
     mausnachricht(tmausart::linksab, 202, 501);   // snaps to the same node
     ASSERT_EQ(a.startpunktanzahl, 1);
@@ -69,7 +69,7 @@ TEST_F(stromlinienbefehle, punkteundlinien) {
     ASSERT_EQ(a.startpunktanzahl, 1);
     EXPECT_EQ(a.startx[1], x);
     // Mode 28 draws the marker X and the number.
-    EXPECT_GE(linien(zeichnen(28)), 2u);
+    EXPECT_GE(linien(zeichnen(tdarstellung::startpunktefrei)), 2u);
     // 308: OK; the file stores no times, so the question offers the old method (yes).
     dialoge.antworten.push_back(tdialogantwort().klick(id(17)));
     befehlausfuehren(308);
@@ -78,26 +78,26 @@ TEST_F(stromlinienbefehle, punkteundlinien) {
     EXPECT_EQ(boxen.gezeigt[1].rfind("Frage|Das neue Verfahren braucht mindestens 3 gespeicherte Zeiten !|", 0), 0u);
     EXPECT_EQ(boxen.gezeigt[2].rfind("Info|Die nachfolgende Darstellung", 0), 0u);
     EXPECT_EQ(a.altesverfahren, 5);
-    EXPECT_EQ(d.darstellungsmodus, 9);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::stromlinienzeit);
     const std::size_t ohnelinie = [&] {
         a.fortschreitungsrichtung = 0;
-        const std::size_t n = linien(zeichnen(9));
+        const std::size_t n = linien(zeichnen(tdarstellung::stromlinienzeit));
         a.fortschreitungsrichtung = 1;
         return n;
     }();
-    EXPECT_GT(linien(zeichnen(9)), ohnelinie);
+    EXPECT_GT(linien(zeichnen(tdarstellung::stromlinienzeit)), ohnelinie);
     EXPECT_EQ(d.aktuellezeit, 0);
     // Abbruch changes nothing; the old method against the flow is refused
     // and falls back to the mesh.
     dialoge.antworten.push_back(tdialogantwort().klick(id(16)));
     befehlausfuehren(307);
-    EXPECT_EQ(d.darstellungsmodus, 9);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::stromlinienzeit);
     EXPECT_EQ(a.fortschreitungsrichtung, 1);
     dialoge.antworten.push_back(tdialogantwort().kreuz(id(3), true).klick(id(17)));
     befehlausfuehren(307);
     EXPECT_EQ(boxen.gezeigt.back(),
               "Fehler|\"Entgegengesetzt zur Strömungsrichtung\"|geht nicht bei altem Verfahren.||OK      |");
-    EXPECT_EQ(d.darstellungsmodus, 1);
+    EXPECT_EQ(d.darstellungsmodus, tdarstellung::netz);
     EXPECT_EQ(a.instroemungsrichtung, 5);
     EXPECT_EQ(a.gegenstroemungsrichtung, 6);
     // 305 writes the point file, 306 reads it back after the table was emptied.
@@ -134,12 +134,12 @@ TEST_F(stromlinienbefehle, punktmodusohneanfangszustand) {
     ASSERT_TRUE(laden(datei));
     auto& a = auswertungseinstellungen;
     a.startpunktanzahl = 2;
-    ergebnisdaten.darstellungsmodus = 3;
+    ergebnisdaten.darstellungsmodus = tdarstellung::umriss;
     std::filesystem::remove(datei);
     dialoge.antworten.push_back(tdialogantwort().klick(id(3)));
     befehlausfuehren(302);
     EXPECT_EQ(a.startpunktanzahl, 2);
-    EXPECT_EQ(ergebnisdaten.darstellungsmodus, 3);
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::umriss);
 }
 
 
@@ -166,33 +166,33 @@ TEST_F(stromlinienbefehle, gespeichertelinien) {
     const auto strom308 = [&](tdialogantwort antwort) {
         dialoge.antworten.push_back(antwort.klick(id(19)));
         befehlausfuehren(308);
-        ASSERT_EQ(d.darstellungsmodus, 9);
+        ASSERT_EQ(d.darstellungsmodus, tdarstellung::stromlinienzeit);
     };
     strom308(tdialogantwort().text(id(7), "400000000").text(id(9), "10000000"));
     // A fresh trace: nothing kept.
     const auto frisch = [&] {
         stromlinienspeicherzuruecksetzen();
-        return striche(9);
+        return striche(tdarstellung::stromlinienzeit);
     };
-    const auto bild = striche(9);
+    const auto bild = striche(tdarstellung::stromlinienzeit);
     EXPECT_EQ(sp.laeufe, 1);
     EXPECT_EQ(d.aktuellezeit, 0);
-    EXPECT_TRUE(striche(9) == bild);
+    EXPECT_TRUE(striche(tdarstellung::stromlinienzeit) == bild);
     EXPECT_EQ(sp.laeufe, 1);
     // The same settings again: nothing changes, nothing is traced.
     strom308(tdialogantwort());
-    EXPECT_TRUE(striche(9) == bild);
+    EXPECT_TRUE(striche(tdarstellung::stromlinienzeit) == bild);
     EXPECT_EQ(sp.laeufe, 1);
     a.fortschreitungsrichtung = 0;
-    EXPECT_GT(linien(bild), linien(striche(9)) + 20);
+    EXPECT_GT(linien(bild), linien(striche(tdarstellung::stromlinienzeit)) + 20);
     a.fortschreitungsrichtung = 1;
     auto vorher = bild;
     const auto neugezeichnet = [&](bool anders) {
         const std::int64_t n = sp.laeufe;
-        const auto p = striche(9);
+        const auto p = striche(tdarstellung::stromlinienzeit);
         EXPECT_EQ(sp.laeufe, n + 1);
         EXPECT_TRUE(p == frisch());
-        EXPECT_TRUE(striche(9) == p);
+        EXPECT_TRUE(striche(tdarstellung::stromlinienzeit) == p);
         if (anders) {
             EXPECT_FALSE(p == vorher);
         }
@@ -238,7 +238,7 @@ TEST_F(stromlinienbefehle, gespeichertelinien) {
         SCOPED_TRACE("zeitschritt");
         befehlausfuehren(701);
         EXPECT_NE(d.aktuellezeit, 0);
-        EXPECT_NE(d.darstellungsmodus, 9);
+        EXPECT_NE(d.darstellungsmodus, tdarstellung::stromlinienzeit);
         strom308(tdialogantwort());
         neugezeichnet(false);
     }

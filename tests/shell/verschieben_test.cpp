@@ -78,7 +78,7 @@ protected:
 // clears the saved flag; a second drag without F11 leaves it.
 TEST_F(verschiebenbefehle, f11einzug) {
     legendenbeispiel("verschieben.kvr", 1, false);
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     auto& l = allgemein();
     const double xl = l.xllegende, yu = l.yulegende;
     const double x0 = (l.xllegende + l.xrlegende) / 2, y0 = (l.yulegende + l.yolegende) / 2;
@@ -101,13 +101,13 @@ TEST_F(verschiebenbefehle, f11einzug) {
     EXPECT_EQ(system->offeneflaechen, 0);
     EXPECT_FALSE(programmzustand.datengesichert);
     EXPECT_FALSE(system->neuzeichnungen.empty());
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     const double wegx = mmx(pixelx(x0 + 40)) - mmx(pixelx(x0)), wegy = mmy(pixely(y0 - 30)) - mmy(pixely(y0));
     EXPECT_NEAR(l.xllegende, xl + wegx, 1e-6);
     EXPECT_NEAR(l.yulegende, yu + wegy, 1e-6);
     const double xneu = l.xllegende;
     ziehen((l.xllegende + l.xrlegende) / 2, (l.yulegende + l.yolegende) / 2, 10, 10);
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     EXPECT_EQ(l.xllegende, xneu);
     EXPECT_EQ(system->offeneflaechen, 0);
 }
@@ -137,12 +137,12 @@ TEST_F(verschiebenbefehle, menue) {
 // surface, the arrow while moving, no box; the mover stays on.
 TEST_F(verschiebenbefehle, danebenbleibtaus) {
     legendenbeispiel("verschieben.kvr", 1, false);
-    ergebnisdaten.darstellungsmodus = 12;
+    ergebnisdaten.darstellungsmodus = tdarstellung::ganglinien;
     ganglinienobjekt.anzahlknoten = 1;
     ganglinienobjekt.knotennummern[1] = 1;
     ganglinienobjekt.aktwertnr = 0;
     auswertungseinstellungen.alteganglinienform = 6;
-    (void)zeichnen(12);
+    (void)zeichnen(tdarstellung::ganglinien);
     f11();
     const int x = pixelx(250), y = pixely(150);
     mausnachricht(tmausart::linksab, x, y);
@@ -164,7 +164,7 @@ TEST_F(verschiebenbefehle, danebenbleibtaus) {
 // draws the box at the pointer without inverting the grab position.
 TEST_F(verschiebenbefehle, befehlbeendetzug) {
     legendenbeispiel("verschieben.kvr", 1, false);
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     auto& l = allgemein();
     const double xl = l.xllegende;
     const double x0 = (l.xllegende + l.xrlegende) / 2, y0 = (l.yulegende + l.yolegende) / 2;
@@ -188,7 +188,7 @@ TEST_F(verschiebenbefehle, befehlbeendetzug) {
     ASSERT_NE(it, erste.end());
     EXPECT_NEAR(mmx(it->a), mmx(pixelx(x0 + 50)) - mmx(pixelx(x0)) + l.xllegende, 0.5);
     mausnachricht(tmausart::linksauf, pixelx(x0 + 60), pixely(y0 - 60));
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     EXPECT_EQ(l.xllegende, xl);
 }
 
@@ -198,10 +198,10 @@ TEST_F(verschiebenbefehle, ueberlappung) {
     legendenbeispiel("verschieben.kvr", 2, false);
     auto& b = bloecke().bodenlegende;
     auto& l = allgemein();
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     b.xleg = l.xllegende + 5;
     b.yleg = l.yolegende - 5;
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     const double xa = l.xllegende, xb = b.xllegende;
     ASSERT_LT(b.xllegende, l.xrlegende);
     ASSERT_GT(b.yolegende, l.yulegende);
@@ -209,7 +209,7 @@ TEST_F(verschiebenbefehle, ueberlappung) {
     const double y = (std::max(l.yulegende, b.yulegende) + std::min(l.yolegende, b.yolegende)) / 2;
     f11();
     ziehen(x, y, x + 20, y);
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     EXPECT_NEAR(l.xllegende, xa + mmx(pixelx(x + 20)) - mmx(pixelx(x)), 1e-6);
     EXPECT_EQ(b.xllegende, xb);
 }
@@ -220,7 +220,7 @@ TEST_F(verschiebenbefehle, ueberlappung) {
 TEST_F(verschiebenbefehle, kantenbreite25) {
     legendenbeispiel("verschieben.kvr", 1, false);
     ganglinienobjekt.aktwertnr = -1;
-    (void)zeichnen(12);
+    (void)zeichnen(tdarstellung::ganglinien);
     auto& s = bloecke().schnittlegende;
     s.xleg = 100;
     s.yleg = 50;
@@ -260,7 +260,7 @@ TEST_F(verschiebenbefehle, kantenbreite60) {
     auto& l = bloecke().ganglinienfortschrittlegende;
     l.setboollegende(5);
     l.myaktwert = 1;
-    (void)zeichnen(4);
+    (void)zeichnen(tdarstellung::isolinien);
     struct rfall {
         double bis;                            // where the edge is let go [mm]
         double kasten, breite;                 // the rubber box's width, the legend's
@@ -304,15 +304,15 @@ TEST_F(verschiebenbefehle, verstecktundinaktiv) {
     ganglinienobjekt.knotennummern[1] = 1;
     ganglinienobjekt.aktwertnr = 0;
     auswertungseinstellungen.alteganglinienform = 6;
-    (void)zeichnen(12);
+    (void)zeichnen(tdarstellung::ganglinien);
     const double x = g.links + g.lbreite / 2, y = g.oben - g.lhoehe / 2;
     const double links = g.links;
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     f11();
     ziehen(x, y, x + 30, y);
     EXPECT_EQ(g.links, links);
     EXPECT_TRUE(an());
-    (void)zeichnen(12);
+    (void)zeichnen(tdarstellung::ganglinien);
     g.mitlegende = 6;
     ziehen(x, y, x + 30, y);
     EXPECT_EQ(g.links, links);
@@ -321,14 +321,14 @@ TEST_F(verschiebenbefehle, verstecktundinaktiv) {
     EXPECT_NEAR(g.links, links + mmx(pixelx(x + 30)) - mmx(pixelx(x)), 1e-6);
     EXPECT_FALSE(an());
     // The general legend hidden: passed by.
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     auto& l = allgemein();
     const double xm = (l.xllegende + l.xrlegende) / 2, ym = (l.yulegende + l.yolegende) / 2, xl = l.xllegende;
     l.boollegende = 6;
     f11();
     ziehen(xm, ym, xm + 30, ym);
     l.boollegende = 5;
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     EXPECT_EQ(l.xllegende, xl);
 }
 

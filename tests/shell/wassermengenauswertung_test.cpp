@@ -118,7 +118,7 @@ TEST_F(wassermengenauswertung, viereck) {
         ASSERT_TRUE(laden(beispiel(std::string(f.name) + ".kvr", netz(f.feld))));
         const std::string e = wassermengeneinheitstr();
         wassermengen(imviereck);
-        ASSERT_EQ(ergebnisdaten.darstellungsmodus, 2);
+        ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::wassermengen);
         ASSERT_TRUE(wassermengenviereck.aktiv);
         const std::size_t vorher = dialoge.laeufe.size();
         klick(f.x1, f.y1);
@@ -163,7 +163,7 @@ TEST_F(wassermengenauswertung, viereckdeckschicht) {
     // The pie dialog has its note line first: everything one further.
     dialoge.antworten.push_back(tdialogantwort().klick(id(kreisok + 1)));
     befehl_stroemung(211);
-    ASSERT_EQ(ergebnisdaten.darstellungsmodus, 2);
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::wassermengen);
     klick(250, 100);
     klick(750, 100);
     klick(750, 400);
@@ -193,7 +193,7 @@ TEST_F(wassermengenauswertung, viereckaufsummiert) {
     dialoge.antworten.push_back(tdialogantwort().text(id(2), "0").text(id(4), "30").klick(id(5)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(kreisok + 1)));
     befehl_stroemung(212);
-    ASSERT_EQ(ergebnisdaten.darstellungsmodus, 2);
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::wassermengen);
     klick(400, 200);
     klick(600, 200);
     klick(600, 300);
@@ -224,7 +224,7 @@ TEST_F(wassermengenauswertung, schnitt) {
     auto& s = wassermengenschnitt;
     wassermengen(entlangschnitt, schnittladen + 1);
     ASSERT_EQ(dialoge.laeufe.back().titel, "Wassermengen im Schnitt");
-    ASSERT_EQ(ergebnisdaten.darstellungsmodus, 22);
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::wassermengenlinie);
     ASSERT_TRUE(s.aktiv);
     knotenklick(1);
     knotenklick(1 + v.ny * spalte);            // the top of the inflow side: a walk
@@ -243,12 +243,13 @@ TEST_F(wassermengenauswertung, schnitt) {
     const auto zaehle = [](const std::vector<rprimitiv>& b, tprimitivart art) {
         return std::count_if(b.begin(), b.end(), [art](const rprimitiv& p) { return p.art == art; });
     };
-    const std::vector<rprimitiv> bild = zeichnen(22), kreise = zeichnen(2);
+    const std::vector<rprimitiv> bild = zeichnen(tdarstellung::wassermengenlinie),
+                                 kreise = zeichnen(tdarstellung::wassermengen);
     EXPECT_GE(zaehle(bild, tprimitivart::linie), zaehle(kreise, tprimitivart::linie) + v.ny);
     EXPECT_TRUE(std::any_of(bild.begin(), bild.end(), [](const rprimitiv& p) {
         return p.art == tprimitivart::stift && p.farbe == rcolor_ext{0, 255, 0};
     }));
-    ergebnisdaten.darstellungsmodus = 22;
+    ergebnisdaten.darstellungsmodus = tdarstellung::wassermengenlinie;
     const std::size_t vorher = dialoge.laeufe.size();
     tastegedrueckt(13, false);
     ASSERT_EQ(dialoge.laeufe.size(), vorher + 1);

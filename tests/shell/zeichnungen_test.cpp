@@ -130,12 +130,15 @@ TEST_F(zeichnungentest, durchgaengejemodus) {
     linie(zeichnung(o.schnittzeichnung), schnitt, false);
     linie(zeichnung(o.zeitzeichnung), zeit, false);
     const struct {
-        std::uint8_t modus;
+        tdarstellung modus;
         bool h, s, z;
-    } faelle[] = {{1, true, false, false}, {3, true, false, false}, {12, false, false, true},
-                  {16, false, true, false}, {10, false, false, false}};
+    } faelle[] = {{tdarstellung::netz, true, false, false},
+                  {tdarstellung::umriss, true, false, false},
+                  {tdarstellung::ganglinien, false, false, true},
+                  {tdarstellung::schnittallezeiten, false, true, false},
+                  {tdarstellung::dreieck3d, false, false, false}};
     for (const auto& f : faelle) {
-        SCOPED_TRACE(static_cast<int>(f.modus));
+        SCOPED_TRACE(static_cast<int>(darstellungsbyte(f.modus)));
         zeichnung(o.hauptzeichnung).show(0);
         const auto l = zeichnen(f.modus);
         EXPECT_EQ(gemalt(l, haupt), f.h);
@@ -149,9 +152,9 @@ TEST_F(zeichnungentest, durchgaengejemodus) {
                             [&](const rprimitiv& p) { return p.art == tprimitivart::stift && p.farbe == haupt; }) -
                l.begin();
     };
-    const auto vorn = zeichnen(3);
+    const auto vorn = zeichnen(tdarstellung::umriss);
     zeichnung(o.hauptzeichnung).set_drwlet_zuzerst_zuletzt_bits(tdrwlet::allebits & ~1);
-    const auto hinten = zeichnen(3);
+    const auto hinten = zeichnen(tdarstellung::umriss);
     ASSERT_LT(stelle(vorn), static_cast<long>(vorn.size()));
     ASSERT_LT(stelle(hinten), static_cast<long>(hinten.size()));
     EXPECT_LT(stelle(hinten) + 50, stelle(vorn));

@@ -123,7 +123,7 @@ protected:
             .write(text.data(), static_cast<std::streamsize>(text.size()));
     }
     std::vector<double> liniezeichnen() {
-        (void)zeichnen(1);
+        (void)zeichnen(tdarstellung::netz);
         tdrwlet& d = planzeichnung();
         d.show(0);
         d.setzeartcad(DWLsololinie_);
@@ -277,7 +277,7 @@ TEST_F(zeichnungsanhangtest, abgelehntedateilaesstrueckgaengigundwiederholen) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         ASSERT_TRUE(laden(kvr));
-        (void)zeichnen(1);
+        (void)zeichnen(tdarstellung::netz);
         strichziehen(100, 200, 200, 250);
         strichziehen(120, 60, 300, 90);
         tdrwlet& d = planzeichnung();

@@ -13,7 +13,7 @@ using zeichnungsmaustest = tmalertest;
 TEST_F(zeichnungsmaustest, linieueberdiemausnachrichten) {
     dienste.setze(zeichnungsumgebung, &shellzeichnungsumgebung);
     ASSERT_TRUE(laden(beispiel("s.kvr", {})));
-    (void)zeichnen(1);
+    (void)zeichnen(tdarstellung::netz);
     tdrwlet& d = *blattobjekte.hauptzeichnung->drwlet();
     d.show(0);
     d.setzeartcad(DWLsololinie_);

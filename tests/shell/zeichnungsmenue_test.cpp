@@ -84,7 +84,7 @@ TEST_F(zeichnungsmenuetest, zuerstzeichnenjeansicht) {
         dialoge.antworten.push_back(tdialogantwort().klick(augeok));
         dialoge.antworten.push_back(tdialogantwort().klick(einstellungok));
         befehlausfuehren(207);
-        ASSERT_EQ(ergebnisdaten.darstellungsmodus, 10);
+        ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::dreieck3d);
         malen();
         EXPECT_TRUE(grau(f.eintrag));
         EXPECT_FALSE(haupt.aktiv());
@@ -95,7 +95,7 @@ TEST_F(zeichnungsmenuetest, zuerstzeichnenjeansicht) {
         EXPECT_EQ(system->meldungen.size(), 1u);
 
         befehlausfuehren(203);                 // the outline
-        ASSERT_EQ(ergebnisdaten.darstellungsmodus, 3);
+        ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::umriss);
         malen();
         EXPECT_FALSE(grau(f.eintrag));
     }

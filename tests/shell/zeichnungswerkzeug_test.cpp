@@ -78,9 +78,9 @@ TEST_F(zeichnungswerkzeugtest, schliessfeldnimmtdenhaken) {
 
 TEST_F(zeichnungswerkzeugtest, ohnezeichnungpiepstundgraut) {
     ASSERT_TRUE(laden(beispiel("s.kvr", {})));
-    for (const int m : {10, 11}) {
-        SCOPED_TRACE(m);
-        ergebnisdaten.darstellungsmodus = static_cast<std::uint8_t>(m);
+    for (const tdarstellung m : {tdarstellung::dreieck3d, tdarstellung::raster3d}) {
+        SCOPED_TRACE(static_cast<int>(darstellungsbyte(m)));
+        ergebnisdaten.darstellungsmodus = m;
         system->piepser = 0;
         befehlausfuehren(506);
         EXPECT_EQ(system->piepser, 1);

@@ -315,12 +315,13 @@ bool plan(const std::filesystem::path& ordner) {
         return false;
     }
     std::filesystem::remove(kvr);
-    struct rbild { const char* name; std::uint8_t modus; };
-    for (const rbild b : {rbild{"netz", 1}, rbild{"isolinien", 4}, rbild{"farbe", 6}}) {
-        if (b.modus == 4 && !isolinienaufsetzen(false)) {
+    struct rbild { const char* name; tdarstellung modus; };
+    for (const rbild b : {rbild{"netz", tdarstellung::netz}, rbild{"isolinien", tdarstellung::isolinien},
+                          rbild{"farbe", tdarstellung::farbe}}) {
+        if (b.modus == tdarstellung::isolinien && !isolinienaufsetzen(false)) {
             return false;
         }
-        if (b.modus == 6) {
+        if (b.modus == tdarstellung::farbe) {
             if (!farbeaufsetzen(false)) {
                 return false;
             }
@@ -393,7 +394,7 @@ int auswahl(const std::filesystem::path& ordner) {
     }
     std::filesystem::remove(kvr);
     bloecke().duvtlegende.boollegende = 6;  // the lines of its diagram would be read as isolines
-    ergebnisdaten.darstellungsmodus = 4;
+    ergebnisdaten.darstellungsmodus = tdarstellung::isolinien;
     outdxf.inweltkoordinaten = 5;
     dialoge.antworten.push_back(tdialogantwort().klick(103));       // "&DXF-Datei        "
     dialoge.antworten.push_back(tdialogantwort().klick(118));       // the DXF settings: "&OK"
@@ -403,7 +404,7 @@ int auswahl(const std::filesystem::path& ordner) {
                   rblattgroesse{::plan.blattbreite, ::plan.blatthoehe});
     // The mesh: the world window is known now, so the settings ask for
     // world coordinates above the rest.
-    ergebnisdaten.darstellungsmodus = 1;
+    ergebnisdaten.darstellungsmodus = tdarstellung::netz;
     dialoge.antworten.push_back(tdialogantwort().klick(103));
     dialoge.antworten.push_back(tdialogantwort().kreuz(101, true).klick(119));
     standard.dateiantworten.push_back({true, (ordner / "netz.dxf").string() + std::string(1, '\0'), 1});
