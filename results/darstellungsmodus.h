@@ -50,3 +50,8 @@ constexpr tdarstellung letztedarstellung = tdarstellung::einzelwertabfrage;
 // The stored byte of a mode and back; every byte comes back as it went in.
 constexpr std::uint8_t darstellungsbyte(tdarstellung m) { return static_cast<std::uint8_t>(m); }
 constexpr tdarstellung darstellungausbyte(std::uint8_t b) { return static_cast<tdarstellung>(b); }
+
+// Of the four thickness and depth-to-water pictures, the thickness ones.
+constexpr bool zeigtmaechtigkeit(tdarstellung m) {
+    return m == tdarstellung::maechtigkeitisolinien || m == tdarstellung::maechtigkeitfarbe;
+}

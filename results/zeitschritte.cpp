@@ -194,9 +194,7 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
         knotenwerteberechnen(false);
     }
     if (istmaechtigkeitflurabstand()) {
-        const auto m = d.darstellungsmodus;
-        ergebnisumgebung->maechtigkeitflurabstand(m == tdarstellung::maechtigkeitisolinien ||
-                                                  m == tdarstellung::maechtigkeitfarbe);
+        ergebnisumgebung->maechtigkeitflurabstand(zeigtmaechtigkeit(d.darstellungsmodus));
     }
     return true;
 }

@@ -204,9 +204,8 @@ void gespeichertesbildaufbauen() {
     case tdarstellung::flurabstandisolinien:
     case tdarstellung::flurabstandfarbe: {
         const auto m = d.darstellungsmodus;
-        const bool dicke = m == tdarstellung::maechtigkeitisolinien || m == tdarstellung::maechtigkeitfarbe;
         const bool farbig = m == tdarstellung::maechtigkeitfarbe || m == tdarstellung::flurabstandfarbe;
-        gut = horizontalestroemung() && maechtigkeitflurabstandaufsetzen(dicke, farbig, false);
+        gut = horizontalestroemung() && maechtigkeitflurabstandaufsetzen(zeigtmaechtigkeit(m), farbig, false);
         break;
     }
     case tdarstellung::schnittfuehrung: gut = true; break;  // the section line keeps nothing
