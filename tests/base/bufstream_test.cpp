@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace bufstream_test {
+
 namespace {
 
 class bufstreamtest : public ::testing::Test {
@@ -147,3 +149,5 @@ TEST_F(bufstreamtest, positionenueberzweigigabyte) {
 }
 
 }  // namespace
+
+}  // namespace bufstream_test

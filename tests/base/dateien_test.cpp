@@ -14,6 +14,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace dateien_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -435,3 +437,5 @@ TEST_F(dateientest, zuwenigspeicherendetmitfehlercode) {
 }
 
 }  // namespace
+
+}  // namespace dateien_test

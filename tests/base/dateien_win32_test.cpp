@@ -16,6 +16,8 @@
 #include "platform/win32/dateisystem.h"
 #include "platform/win32/text.h"
 
+namespace dateien_win32_test {
+
 namespace {
 
 std::string klein(std::string s) {
@@ -257,3 +259,5 @@ TEST_F(dateienwin32, ordner) {
 }
 
 }  // namespace
+
+}  // namespace dateien_win32_test

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace datum_test {
+
 namespace {
 
 TEST(datum, tagnummern) {
@@ -81,3 +83,5 @@ TEST(datum, textehinundzurueck) {
 }
 
 }  // namespace
+
+}  // namespace datum_test

@@ -6,6 +6,8 @@
 
 #include "base/zahltext.h"
 
+namespace formel_test {
+
 namespace {
 
 class formeltest : public ::testing::Test {
@@ -112,3 +114,5 @@ TEST_F(formeltest, tiefeverschachtelung) {
     const std::string flach = std::string(50, '(') + "1" + std::string(50, ')');
     EXPECT_EQ(formelauswerten(flach, 1), "1.0");
 }
+
+}  // namespace formel_test

@@ -9,6 +9,8 @@
 #include "base/abbildung.h"
 #include "base/geraet.h"
 
+namespace geometrie_test {
+
 TEST(geometrie, winkelundpotenzen) {
     constexpr double pi = std::numbers::pi;
     constexpr struct {
@@ -174,3 +176,5 @@ TEST(geometrie, exponentformattext) {
     EXPECT_EQ(exponentformattext(-0.00125, 2), "-1.25 \xC2\xB7 10\\h-3\\e");
     EXPECT_EQ(exponentformattext(1.0 / 0.0, 2), "       +Inf");
 }
+
+}  // namespace geometrie_test

@@ -15,6 +15,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace geraet_test {
+
 namespace {
 
 // The fields of a recorded primitive that these primitives fill.
@@ -511,3 +513,5 @@ TEST_F(polytest, bildschirmwirdpixel) {
 }
 
 }  // namespace
+
+}  // namespace geraet_test

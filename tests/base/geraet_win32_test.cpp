@@ -10,6 +10,8 @@
 #include "platform/win32/gdiflaeche.h"
 #include "platform/win32/system.h"
 
+namespace geraet_win32_test {
+
 namespace {
 
 // The real window services on a window with both scroll bars.
@@ -124,3 +126,5 @@ TEST_F(geraetwin32, primitiveaufeinemgeraetekontext) {
 }
 
 }  // namespace
+
+}  // namespace geraet_win32_test

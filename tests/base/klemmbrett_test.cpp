@@ -9,6 +9,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace klemmbrett_test {
+
 namespace {
 
 class klemmbretttest : public ::testing::Test {
@@ -278,3 +280,5 @@ TEST_F(klemmbretttest, zeilengrenze) {
     EXPECT_EQ(a.anzdelimiter(), 4);
     EXPECT_EQ(a.tabellelesen("1|2", 10, 2), 1);
 }
+
+}  // namespace klemmbrett_test

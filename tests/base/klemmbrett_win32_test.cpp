@@ -10,6 +10,8 @@
 #include "tests/dienste.h"
 #include "platform/win32/zwischenablage.h"
 
+namespace klemmbrett_win32_test {
+
 namespace {
 
 class zwischenablagetest : public ::testing::Test {
@@ -109,3 +111,5 @@ TEST_F(zwischenablagetest, tabelleausanderemprogramm) {
     EXPECT_EQ(a.get_double(1, 1), 1.5);
     EXPECT_EQ(a.get_double(2, 2), 4);
 }
+
+}  // namespace klemmbrett_win32_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace listen_test {
+
 TEST(listen, ganzzahlliste) {
     TIntegerList l;
     EXPECT_EQ(l.MyAdd(7), 0);
@@ -51,3 +53,5 @@ TEST(listen, differenz) {
     l.strings[1] = "kaputt";
     EXPECT_EQ(l.MyGetDiff(1, 0), 0.0);
 }
+
+}  // namespace listen_test

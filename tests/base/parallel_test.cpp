@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace parallel_test {
+
 namespace {
 
 class paralleltest : public ::testing::Test {
@@ -58,3 +60,5 @@ TEST_F(paralleltest, innereschleifeohnethreads) {
 }
 
 }  // namespace
+
+}  // namespace parallel_test

@@ -20,6 +20,8 @@
 #include "platform/win32/shelloeffnen.h"
 #include "platform/win32/system.h"
 
+namespace plattformdienste_win32_test {
+
 namespace {
 
 constexpr char testprogramm[] = "KRUVTEST_h4";
@@ -273,3 +275,5 @@ TEST(tastenwin32, weiterleitenundrechteabbruch) {
 }
 
 }  // namespace
+
+}  // namespace plattformdienste_win32_test

@@ -7,6 +7,8 @@
 #include <limits>
 #include <random>
 
+namespace runden_test {
+
 namespace {
 
 // The same bits as the library's rounding: halves to even on both sides of
@@ -33,3 +35,5 @@ TEST(runden, wiedernaechstganzebibliothek) {
 }
 
 }  // namespace
+
+}  // namespace runden_test

@@ -8,6 +8,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace schrift_test {
+
 namespace {
 
 class schrift : public ::testing::Test {
@@ -211,3 +213,5 @@ TEST(fenstermitte, position) {
 }
 
 }  // namespace
+
+}  // namespace schrift_test

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace textcodec_test {
+
 namespace {
 
 // Windows-1252 0x80..0x9F as UTF-8; nullptr for the five undefined bytes.
@@ -159,3 +161,5 @@ TEST(textcodec, laengenundschnitte) {
     EXPECT_EQ(utf16anfang(t, 6), t);
     EXPECT_EQ(utf16anfang(t, -1), "");
 }
+
+}  // namespace textcodec_test

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace textzeilen_test {
+
 namespace {
 
 TEST(textzeilen, standardrealform) {
@@ -125,3 +127,5 @@ TEST(textzeilen, woerter) {
 }
 
 }  // namespace
+
+}  // namespace textzeilen_test

@@ -15,6 +15,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace zahltext_test {
+
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -573,3 +575,5 @@ TEST(zahltext, hinundzurueck) {
         }
     }
 }
+
+}  // namespace zahltext_test

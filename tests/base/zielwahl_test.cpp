@@ -6,6 +6,8 @@
 
 #include "platform/headless/aufzeichnung.h"
 
+namespace zielwahl_test {
+
 namespace {
 
 class zielwahltest : public ::testing::Test {
@@ -48,3 +50,5 @@ TEST_F(zielwahltest, setztundgibtzurueck) {
 }
 
 }  // namespace
+
+}  // namespace zielwahl_test

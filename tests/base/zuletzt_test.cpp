@@ -18,6 +18,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace zuletzt_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,9 +41,9 @@ int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_vie
 }
 
 struct tboxen : tbasisumgebung {
-    void einfachebox(std::string_view t, std::string_view x, tboxsymbol s) override { ::einfachebox(t, x, s); }
+    void einfachebox(std::string_view t, std::string_view x, tboxsymbol s) override { zuletzt_test::einfachebox(t, x, s); }
     int meldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
-        return ::meldungsbox(t, z, k, v);
+        return zuletzt_test::meldungsbox(t, z, k, v);
     }
 };
 
@@ -407,3 +409,5 @@ TEST_F(zuletzt, rechtemaustastehoechstensjeabstand) {
 }
 
 }  // namespace
+
+}  // namespace zuletzt_test

@@ -20,6 +20,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/drawing/zeichnungshilfe.h"
 
+namespace bearbeiten_test {
+
 // The editing commands, trim, break, perpendicular and shape conversion of
 // a drawing, driven as the tool window and the keys drive them.
 
@@ -900,3 +902,5 @@ TEST_F(bearbeiten, allesloeschenknopf) {
 }
 
 }  // namespace
+
+}  // namespace bearbeiten_test

@@ -21,6 +21,8 @@
 #include "tests/drawing/zeichnungshilfe.h"
 #include "tests/graphics/blatt.h"
 
+namespace drawletdxf_test {
+
 // DXF files into a drawing through the tool window's import button: the
 // question, the reader's dialogs, the report with its fitting choices and
 // the undo step. The files are written here group by group.
@@ -506,3 +508,5 @@ TEST_F(drawletdxftest, umfangohneendlichegroessebleibtunveraendert) {
 }
 
 }  // namespace
+
+}  // namespace drawletdxf_test

@@ -6,6 +6,8 @@
 
 #include "drawing/editor/zeichnung.h"
 
+namespace ebenen_test {
+
 namespace {
 
 class ebenen : public ::testing::Test {
@@ -107,3 +109,5 @@ TEST_F(ebenen, aktionen) {
 }
 
 }  // namespace
+
+}  // namespace ebenen_test

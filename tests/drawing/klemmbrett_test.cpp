@@ -20,6 +20,8 @@
 #include "tests/drawing/zeichnungshilfe.h"
 #include "tests/graphics/blatt.h"
 
+namespace klemmbrett_test {
+
 // Drawing objects through the clipboard: the copy text, the paste with its
 // offset, fit, keep-inside and character sizes, the character-set mapping,
 // the buttons, and texts from outside that must not paste.
@@ -641,3 +643,5 @@ TEST_F(klemmbrett, knoepfe) {
 }
 
 }  // namespace
+
+}  // namespace klemmbrett_test

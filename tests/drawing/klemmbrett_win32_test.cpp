@@ -14,6 +14,8 @@
 #include "tests/drawing/zeichnungshilfe.h"
 #include "tests/graphics/blatt.h"
 
+namespace klemmbrett_win32_test {
+
 // Objects copied in the plan's drawing and pasted into the section's
 // through the Windows clipboard; plain text put there by another program
 // greys the paste button.
@@ -86,3 +88,5 @@ TEST_F(klemmbrettwin32, planzuschnitt) {
 }
 
 }  // namespace
+
+}  // namespace klemmbrett_win32_test

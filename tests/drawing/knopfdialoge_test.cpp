@@ -27,6 +27,8 @@
 #include "tests/exporttext.h"
 #include "tests/graphics/blatt.h"
 
+namespace knopfdialoge_test {
+
 // The settings, information and character-set dialogs of the tool window
 // and the title block's own load questions, reached through the buttons.
 
@@ -678,3 +680,5 @@ TEST_F(knopfdialoge, kopfladefragen) {
 }
 
 }  // namespace
+
+}  // namespace knopfdialoge_test

@@ -13,6 +13,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/drawing/zeichnungshilfe.h"
 
+namespace kopcad_test {
+
 namespace {
 
 const std::string n = "\r\n";
@@ -410,3 +412,5 @@ TEST_F(kopcad, ladenineineebeneisteinschritt) {
 }
 
 }  // namespace
+
+}  // namespace kopcad_test

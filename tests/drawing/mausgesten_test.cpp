@@ -19,6 +19,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/drawing/zeichnungshilfe.h"
 
+namespace mausgesten_test {
+
 // The mouse gestures of a drawing as the user makes them: trimming and
 // breaking by clicks, the Bezier curve while it is placed, the second catch
 // of a drawn line's ends and the repaint after a move.
@@ -496,3 +498,5 @@ TEST_F(mausgesten, nachdemziehennurdiebewegtenobjekte) {
 }
 
 }  // namespace
+
+}  // namespace mausgesten_test

@@ -17,6 +17,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/drawing/zeichnungshilfe.h"
 
+namespace mauswerkzeuge_test {
+
 namespace {
 
 // What the drawing told the program: status texts, repaints, cursors.
@@ -742,3 +744,5 @@ TEST_F(mauswerkzeuge, zeigerfolgenderzeigertabelle) {
 }
 
 }  // namespace
+
+}  // namespace mauswerkzeuge_test

@@ -8,6 +8,8 @@
 #include "drawing/editor/zeichnung.h"
 #include "tests/dienste.h"
 
+namespace vorgaben_test {
+
 namespace {
 
 const std::string n = "\r\n";
@@ -116,3 +118,5 @@ TEST_F(vorgaben, ebenennamen) {
 }
 
 }  // namespace
+
+}  // namespace vorgaben_test

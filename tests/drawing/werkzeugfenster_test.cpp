@@ -19,6 +19,8 @@
 #include "tests/drawing/zeichnungshilfe.h"
 #include "tests/graphics/blatt.h"
 
+namespace werkzeugfenster_test {
+
 // The tool window of a drawing as the window seam sees it: its plan, the
 // buttons' clicks, pictures and pressed states, and its closing.
 
@@ -363,3 +365,5 @@ TEST(werkzeugbilder, jedesbildeigenundgrauesgrau) {
 }
 
 }  // namespace
+
+}  // namespace werkzeugfenster_test

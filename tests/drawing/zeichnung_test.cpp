@@ -18,6 +18,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/drawing/zeichnungshilfe.h"
 
+namespace zeichnung_test {
+
 namespace {
 
 // What the drawings told the program: status texts and repaints.
@@ -671,3 +673,5 @@ TEST_F(figuren, messlattedialogabschnittslaenge) {
 }
 
 }  // namespace
+
+}  // namespace zeichnung_test

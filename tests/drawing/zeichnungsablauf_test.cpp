@@ -9,6 +9,8 @@
 #include "base/schrift.h"
 #include "base/zuletzt.h"
 
+namespace zeichnungsablauf_test {
+
 namespace {
 
 using zeichnungsablauf = tzeichnungsablauf;
@@ -179,3 +181,5 @@ TEST_F(zeichnungsablauf, pruefungenfindenfehler) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungsablauf_test

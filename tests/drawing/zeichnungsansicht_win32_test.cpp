@@ -15,6 +15,8 @@
 #include "platform/win32/gdiflaeche.h"
 #include "tests/graphics/blatt.h"
 
+namespace zeichnungsansicht_win32_test {
+
 namespace {
 
 constexpr int breite = 300, hoehe = 200;
@@ -218,3 +220,5 @@ TEST_F(zeichnungsansicht, gummibandhinterlaesstnichts) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungsansicht_win32_test

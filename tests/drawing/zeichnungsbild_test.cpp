@@ -5,6 +5,8 @@
 #include "drawing/model/bittmap.h"
 #include "tests/drawing/zeichnungsablauf.h"
 
+namespace zeichnungsbild_test {
+
 namespace {
 
 // A drawing of every object kind painted in both passes, a selection frame
@@ -134,3 +136,5 @@ TEST_F(zeichnungsbild, jedeobjektart) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungsbild_test

@@ -11,6 +11,8 @@
 #include "tests/dienste.h"
 #include "tests/drawing/zeichnungshilfe.h"
 
+namespace zeichnungsdatei_test {
+
 namespace {
 
 const std::string n = "\r\n";
@@ -464,3 +466,5 @@ TEST_F(zeichnungsdatei, alteformen) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungsdatei_test

@@ -20,6 +20,8 @@
 #include "tests/fehlerdateisystem.h"
 #include "tests/graphics/blatt.h"
 
+namespace zeichnungsdialoge_test {
+
 // The save and load questions, the pens, grid and layer dialogs of a
 // drawing, driven through the tool window's commands as the user reaches them.
 
@@ -655,3 +657,5 @@ TEST_F(ebenendialog, aktionen) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungsdialoge_test

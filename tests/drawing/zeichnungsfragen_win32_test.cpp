@@ -15,6 +15,8 @@
 #include "tests/drawing/zeichnungshilfe.h"
 #include "tests/graphics/blatt.h"
 
+namespace zeichnungsfragen_win32_test {
+
 // The drawing's questions as Windows shows them: the message box of a
 // hidden layer and the multiply dialog with its refusals, each answered by
 // a hook the moment its window becomes active.
@@ -281,3 +283,5 @@ TEST_F(zeichnungsfragen, vervielfaeltigenmitfalscheranzahl) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungsfragen_win32_test

@@ -7,6 +7,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace allgemeinlegende_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -80,3 +82,5 @@ TEST(programm, allgemeinlegendeueberschrift) {
 }
 
 }  // namespace
+
+}  // namespace allgemeinlegende_win32_test

@@ -14,6 +14,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace ausgabe_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -578,3 +580,5 @@ TEST(ausgabe, metadateiablageunddxf) {
 }
 
 }  // namespace
+
+}  // namespace ausgabe_win32_test

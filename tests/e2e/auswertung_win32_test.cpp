@@ -9,6 +9,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace auswertung_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -124,3 +126,5 @@ TEST(programm, speichertundzeigtdasbildwieder) {
 }
 
 }  // namespace
+
+}  // namespace auswertung_win32_test

@@ -11,6 +11,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace bilder_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -178,3 +180,5 @@ TEST(bilder, ladenohneleckundgeschwindigkeitskreise) {
 }
 
 }  // namespace
+
+}  // namespace bilder_win32_test

@@ -8,6 +8,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace bodenlegende_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -132,3 +134,5 @@ TEST(programm, bodenlegendeundbodenfarben) {
 }
 
 }  // namespace
+
+}  // namespace bodenlegende_win32_test

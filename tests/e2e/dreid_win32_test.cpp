@@ -8,6 +8,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace dreid_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -155,3 +157,5 @@ TEST(dreid, brunnenundmausrad) {
 }
 
 }  // namespace
+
+}  // namespace dreid_win32_test

@@ -9,6 +9,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace drucken_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -183,3 +185,5 @@ TEST(drucken, strgpaufdemtestdrucker) {
 }
 
 }  // namespace
+
+}  // namespace drucken_win32_test

@@ -15,6 +15,8 @@
 #include "tools/beispielnetz/beispielnetz.h"
 #include "tests/exporttext.h"
 
+namespace exporte_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -126,3 +128,5 @@ TEST(programm, exportiertasciitabelle) {
 }
 
 }  // namespace
+
+}  // namespace exporte_win32_test

@@ -10,6 +10,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace ganglinien_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -109,3 +111,5 @@ TEST(programm, ganglinienbrunnen) {
 }
 
 }  // namespace
+
+}  // namespace ganglinien_win32_test

@@ -7,6 +7,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace gespannt_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -67,3 +69,5 @@ TEST(programm, gespanntgefuellteelemente) {
 }
 
 }  // namespace
+
+}  // namespace gespannt_win32_test

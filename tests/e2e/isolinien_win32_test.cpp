@@ -12,6 +12,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace isolinien_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -185,3 +187,5 @@ TEST(programm, isolinienladenundbeenden) {
 }
 
 }  // namespace
+
+}  // namespace isolinien_win32_test

@@ -9,6 +9,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace klemmbrettschnitt_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -140,3 +142,5 @@ TEST(programm, zeichnungklemmbrettzumschnitt) {
     EXPECT_EQ(p.warteende(warten), 0);
     DeleteFileW(breitertext(datei).c_str());
 }
+
+}  // namespace klemmbrettschnitt_win32_test

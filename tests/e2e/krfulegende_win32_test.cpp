@@ -8,6 +8,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace krfulegende_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -55,3 +57,5 @@ TEST(programm, krfulegende) {
 }
 
 }  // namespace
+
+}  // namespace krfulegende_win32_test

@@ -8,6 +8,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace legendenkanten_win32_test {
+
 // The object mover on the kr = f(u) legend of a vertical plane: its right
 // edge dragged with the driver, and drags that a command ends before the
 // release.
@@ -143,3 +145,5 @@ TEST_F(krlegende, abgebrochenezuege) {
 }
 
 }  // namespace
+
+}  // namespace legendenkanten_win32_test

@@ -10,6 +10,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace leisten_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -245,3 +247,5 @@ TEST(leisten, daumenkino) {
 }
 
 }  // namespace
+
+}  // namespace leisten_win32_test

@@ -10,6 +10,8 @@
 
 #include "tests/e2e/treiber_win32.h"
 
+namespace messung_win32_test {
+
 namespace {
 
 // One paint of the view, sent and waited for.
@@ -96,3 +98,5 @@ TEST(messung, startbisisolinien) {
 }
 
 }  // namespace
+
+}  // namespace messung_win32_test

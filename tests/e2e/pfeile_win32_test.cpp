@@ -9,6 +9,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace pfeile_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -161,3 +163,5 @@ TEST(programm, pfeileundwassermengen) {
 }
 
 }  // namespace
+
+}  // namespace pfeile_win32_test

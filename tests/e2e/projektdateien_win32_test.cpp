@@ -12,6 +12,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace projektdateien_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -118,3 +120,5 @@ TEST(projektdateien, begleitdateiundbildkoordinaten) {
 }
 
 }  // namespace
+
+}  // namespace projektdateien_win32_test

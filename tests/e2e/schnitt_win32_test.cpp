@@ -9,6 +9,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace schnitt_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -73,3 +75,5 @@ TEST(programm, schnittallezeiten) {
 }
 
 }  // namespace
+
+}  // namespace schnitt_win32_test

@@ -7,6 +7,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace sickerlinien_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -83,3 +85,5 @@ TEST(programm, sickerliniendammfreieoberflaeche) {
 }
 
 }  // namespace
+
+}  // namespace sickerlinien_win32_test

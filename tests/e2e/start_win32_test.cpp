@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace start_win32_test {
+
 namespace {
 
 std::wstring programmpfad() {
@@ -63,3 +65,5 @@ TEST(programmstart, zeigtrahmenundendetbeimschliessen) {
 }
 
 }  // namespace
+
+}  // namespace start_win32_test

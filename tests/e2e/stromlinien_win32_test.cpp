@@ -10,6 +10,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace stromlinien_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -132,3 +134,5 @@ TEST(programm, stromlinienzumbrunnen) {
 }
 
 }  // namespace
+
+}  // namespace stromlinien_win32_test

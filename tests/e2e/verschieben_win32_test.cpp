@@ -8,6 +8,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace verschieben_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -94,3 +96,5 @@ TEST(programm, f11verschiebtallgemeinlegende) {
 }
 
 }  // namespace
+
+}  // namespace verschieben_win32_test

@@ -9,6 +9,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace wassermengen_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -121,3 +123,5 @@ TEST(programm, wassermengenvierecksschnitt) {
 }
 
 }  // namespace
+
+}  // namespace wassermengen_win32_test

@@ -12,6 +12,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace werkzeugfenster_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -211,3 +213,5 @@ TEST(programm, zeichnungklemmbrettzumkopf) {
     EXPECT_TRUE(beenden(p, rahmen, warten));
     DeleteFileW(breitertext(datei).c_str());
 }
+
+}  // namespace werkzeugfenster_win32_test

@@ -7,6 +7,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace zeichnung_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -70,3 +72,5 @@ TEST(programm, zeichnungzuerstzeichneninfo) {
 }
 
 }  // namespace
+
+}  // namespace zeichnung_win32_test

@@ -7,6 +7,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace zeichnungmaus_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -95,3 +97,5 @@ TEST(programm, zeichnunglinieziehenundloeschen) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungmaus_win32_test

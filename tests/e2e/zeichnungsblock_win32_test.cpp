@@ -14,6 +14,8 @@
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace zeichnungsblock_win32_test {
+
 namespace {
 
 constexpr int warten = 30000;
@@ -533,3 +535,5 @@ TEST(programm, zeichnungausdateibearbeiten) {
     DeleteFileW(breitertext(kvr).c_str());
     DeleteFileW(breitertext(da3).c_str());
 }
+
+}  // namespace zeichnungsblock_win32_test

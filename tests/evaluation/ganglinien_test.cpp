@@ -24,6 +24,8 @@
 #include "tests/evaluation/ergebnistest.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace ganglinien_test {
+
 namespace {
 
 struct tdirekt : tauswertungsumgebung {
@@ -442,3 +444,5 @@ TEST_F(gangtest, kurvenindenstiften) {
 }
 
 }  // namespace
+
+}  // namespace ganglinien_test

@@ -8,6 +8,8 @@
 #include "evaluation/ganglinien.h"
 #include "results/ergebnisdaten.h"
 
+namespace gangliniendatei_test {
+
 namespace {
 
 std::string zeilen(const std::vector<std::string>& z) {
@@ -167,3 +169,5 @@ TEST_F(gangliniendateitest, ungeeignet) {
 }
 
 }  // namespace
+
+}  // namespace gangliniendatei_test

@@ -13,6 +13,8 @@
 #include "results/ergebnisdaten.h"
 #include "tests/graphics/blatt.h"
 
+namespace ganglinienexport_test {
+
 namespace {
 
 // The lines of a file written with CR LF, each checked for its line end.
@@ -337,3 +339,5 @@ TEST_F(ganglinienexporttest, datensatzbloecke) {
 }
 
 }  // namespace
+
+}  // namespace ganglinienexport_test

@@ -17,6 +17,8 @@
 #include "tests/dienste.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace knotenausgabe_test {
+
 namespace {
 
 struct tstill : tergebnisumgebung {
@@ -270,3 +272,5 @@ TEST_F(knotenausgabetest, einzelwertzeilen) {
 }
 
 }  // namespace
+
+}  // namespace knotenausgabe_test

@@ -10,6 +10,8 @@
 #include "results/ergebnisdaten.h"
 #include "results/zeitschritte.h"
 
+namespace linearpot_test {
+
 namespace {
 
 std::string zeilen(std::initializer_list<std::string_view> z) {
@@ -166,3 +168,5 @@ TEST_F(linearpottest, summen) {
 }
 
 }  // namespace
+
+}  // namespace linearpot_test

@@ -19,6 +19,8 @@
 #include "tests/dienste.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace pfeile_test {
+
 namespace {
 
 struct rpfeil {
@@ -406,3 +408,5 @@ TEST_F(pfeiletest, allesnull) {
 }
 
 }  // namespace
+
+}  // namespace pfeile_test

@@ -20,6 +20,8 @@
 #include "tests/evaluation/ergebnistest.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace schnitt_test {
+
 namespace {
 
 // Counts the section's calls to the hydrographs.
@@ -279,3 +281,5 @@ TEST_F(schnitttest, fenster) {
 }
 
 }  // namespace
+
+}  // namespace schnitt_test

@@ -11,6 +11,8 @@
 #include "results/ergebnisdaten.h"
 #include "tests/dienste.h"
 
+namespace schnittdatei_test {
+
 namespace {
 
 std::string zeilen(const std::vector<std::string>& z) {
@@ -192,3 +194,5 @@ TEST_F(schnittdateitest, asciitabelle) {
 }
 
 }  // namespace
+
+}  // namespace schnittdatei_test

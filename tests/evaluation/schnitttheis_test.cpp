@@ -22,6 +22,8 @@
 #include "tests/evaluation/ergebnistest.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace schnitttheis_test {
+
 // The flow through a section of a transient radial field: Theis's drawdown
 // around a well on the axis of an axisymmetric mesh, read step by step as
 // the hydrograph of the section flow reads it, against the closed forms
@@ -245,3 +247,5 @@ TEST(schnittintegral, nulldurchgang) {
 }
 
 }  // namespace
+
+}  // namespace schnitttheis_test

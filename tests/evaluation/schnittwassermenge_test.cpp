@@ -17,6 +17,8 @@
 #include "tests/dienste.h"
 #include "tests/evaluation/meldungen.h"
 
+namespace schnittwassermenge_test {
+
 namespace {
 
 struct tspion : tauswertungsumgebung {
@@ -319,3 +321,5 @@ TEST_F(schnittwassermengetest, relativedurchlaessigkeit) {
 }
 
 }  // namespace
+
+}  // namespace schnittwassermenge_test

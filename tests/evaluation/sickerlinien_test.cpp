@@ -15,6 +15,8 @@
 #include "tests/dienste.h"
 #include "tests/testdaten.h"
 
+namespace sickerlinien_test {
+
 namespace {
 
 struct tstill : tergebnisumgebung {
@@ -232,3 +234,5 @@ TEST_F(sickerlinientest, schrittzurzeit) {
 }
 
 }  // namespace
+
+}  // namespace sickerlinien_test

@@ -23,6 +23,8 @@
 #include "tools/beispielnetz/beispielnetz.h"
 #include "tests/evaluation/meldungen.h"
 
+namespace stromlinien_test {
+
 namespace {
 
 // What a run drew: the lines as point lists, the labels and crosses.
@@ -802,3 +804,5 @@ TEST_F(stromlinientest, gespeichertelinien) {
 }
 
 }  // namespace
+
+}  // namespace stromlinien_test

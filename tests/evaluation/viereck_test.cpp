@@ -21,6 +21,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/evaluation/meldungen.h"
 
+namespace viereck_test {
+
 namespace {
 
 // Picking with a pixel grid that is the world: view pixel (x, 1000 - y) is
@@ -294,3 +296,5 @@ TEST_F(vierecktest, summen) {
 }
 
 }  // namespace
+
+}  // namespace viereck_test

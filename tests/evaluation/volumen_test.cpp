@@ -10,6 +10,8 @@
 #include "results/ergebnisdaten.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace volumen_test {
+
 namespace {
 
 class volumentest : public ::testing::Test {
@@ -92,3 +94,5 @@ TEST_F(volumentest, inhalt) {
 }
 
 }  // namespace
+
+}  // namespace volumen_test

@@ -21,6 +21,8 @@
 #include "tests/dienste.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace wassermengen_test {
+
 namespace {
 
 struct tmeldungen : tergebnisumgebung {
@@ -254,3 +256,5 @@ TEST_F(wassermengentest, beschriftung) {
 }
 
 }  // namespace
+
+}  // namespace wassermengen_test

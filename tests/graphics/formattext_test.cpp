@@ -9,6 +9,8 @@
 #include "base/stift.h"
 #include "tests/graphics/blatt.h"
 
+namespace formattext_test {
+
 namespace {
 
 class formattexttest : public tblatttest {
@@ -181,3 +183,5 @@ TEST_F(formattexttest, bemassung) {
     bemassungzeichnen(false, true, true, 1000, 1000, 1000, 1000, 300, 0.3, 0, 0, 0, 0, "x");
     EXPECT_TRUE(flaeche.liste.empty());
 }
+
+}  // namespace formattext_test

@@ -16,6 +16,8 @@
 #include "graphics/linienmarken.h"
 #include "tests/graphics/blatt.h"
 
+namespace formen_test {
+
 namespace {
 
 using formentest = tblatttest;
@@ -365,3 +367,5 @@ TEST_F(formentest, linieinrechteckaufderkante) {
 }
 
 }  // namespace
+
+}  // namespace formen_test

@@ -18,6 +18,8 @@
 #include "platform/headless/system.h"
 #include "tests/graphics/blatt.h"
 
+namespace geraete_test {
+
 namespace {
 
 // An independent reader of ".cad" bytes: little-endian values in order.
@@ -633,3 +635,5 @@ TEST_F(geraetetest, kurzessegmentbehaelteinenpixel) {
 }
 
 }  // namespace
+
+}  // namespace geraete_test

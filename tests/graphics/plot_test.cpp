@@ -11,6 +11,8 @@
 #include "base/stift.h"
 #include "tests/graphics/blatt.h"
 
+namespace plot_test {
+
 namespace {
 
 using plottest = tblatttest;
@@ -331,3 +333,5 @@ TEST_F(plottest, zuweitepunktewerdennichtgezeichnet) {
 }
 
 }  // namespace
+
+}  // namespace plot_test

@@ -14,6 +14,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/graphics/testblatt.h"
 
+namespace plot_win32_test {
+
 namespace {
 
 constexpr int bildbreite = 1100;
@@ -149,3 +151,5 @@ TEST_F(plotwin32, testblattimbitmap) {
 }
 
 }  // namespace
+
+}  // namespace plot_win32_test

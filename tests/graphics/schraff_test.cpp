@@ -14,6 +14,8 @@
 #include "graphics/plot.h"
 #include "tests/graphics/blatt.h"
 
+namespace schraff_test {
+
 namespace {
 
 using rpunkte = std::vector<std::pair<double, double>>;
@@ -450,3 +452,5 @@ TEST_F(schraffclip, joinaufjederkante) {
 }
 
 }  // namespace
+
+}  // namespace schraff_test

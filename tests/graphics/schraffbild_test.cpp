@@ -16,6 +16,8 @@
 #include "graphics/schraff.h"
 #include "tests/graphics/blatt.h"
 
+namespace schraffbild_test {
+
 namespace {
 
 using schraffbildtest = tblatttest;
@@ -129,3 +131,5 @@ TEST_F(schraffbildtest, jedefuellungart) {
 }
 
 }  // namespace
+
+}  // namespace schraffbild_test

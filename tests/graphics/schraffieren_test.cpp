@@ -20,6 +20,8 @@
 #include "platform/headless/system.h"
 #include "tests/graphics/blatt.h"
 
+namespace schraffieren_test {
+
 namespace {
 
 using rpunkte = std::vector<std::pair<double, double>>;
@@ -444,3 +446,5 @@ TEST_F(schraffierentest, umrisseundfarben) {
 }
 
 }  // namespace
+
+}  // namespace schraffieren_test

@@ -15,6 +15,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/graphics/testblatt.h"
 
+namespace testblatt_test {
+
 namespace {
 
 using testblatttest = tblatttest;
@@ -35,3 +37,5 @@ TEST_F(testblatttest, allesarteneinesblattes) {
 }
 
 }  // namespace
+
+}  // namespace testblatt_test

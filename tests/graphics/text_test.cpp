@@ -19,6 +19,8 @@
 #include "platform/headless/system.h"
 #include "tests/graphics/blatt.h"
 
+namespace text_test {
+
 namespace {
 
 using texttest = tblatttest;
@@ -477,3 +479,5 @@ TEST(windows1252, zeichenundersatz) {
 }
 
 }  // namespace
+
+}  // namespace text_test

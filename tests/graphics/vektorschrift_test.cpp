@@ -9,6 +9,8 @@
 #include <vector>
 #include "tests/testdaten.h"
 
+namespace vektorschrift_test {
+
 namespace {
 
 // Builds ".STZ" bytes word by word, independent of the writer.
@@ -144,3 +146,5 @@ TEST(stzformat, standardzeichensatzhatallebenoetigtenzeichen) {
 }
 
 }  // namespace
+
+}  // namespace vektorschrift_test

@@ -20,6 +20,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/legends/legendentexte.h"
 
+namespace allgemeinlegende_test {
+
 namespace {
 
 std::vector<std::string> zeilenvon(const std::string& t) {
@@ -502,3 +504,5 @@ TEST_F(allgemeinlegendetest, dialog) {
 }
 
 }  // namespace
+
+}  // namespace allgemeinlegende_test

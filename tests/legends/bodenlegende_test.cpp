@@ -21,6 +21,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/legends/legendentexte.h"
 
+namespace bodenlegende_test {
+
 namespace {
 
 std::vector<std::string> zeilenvon(const std::string& t) {
@@ -432,3 +434,5 @@ TEST_F(bodenlegendetest, dialog) {
 }
 
 }  // namespace
+
+}  // namespace bodenlegende_test

@@ -7,6 +7,8 @@
 #include "graphics/formattext.h"
 #include "tests/graphics/blatt.h"
 
+namespace bodleg_test {
+
 namespace {
 
 // The sheet in millimetres, texts in the Windows font so that every text
@@ -161,3 +163,5 @@ TEST_F(bodlegtest, einmalgezeichnet) {
 }
 
 }  // namespace
+
+}  // namespace bodleg_test

@@ -10,6 +10,8 @@
 #include "platform/headless/standarddialoge.h"
 #include "tests/graphics/blatt.h"
 
+namespace farbewaehlen_test {
+
 namespace {
 
 int id(int n) {
@@ -249,3 +251,5 @@ TEST_F(farbewaehlentest, leser) {
 }
 
 }  // namespace
+
+}  // namespace farbewaehlen_test

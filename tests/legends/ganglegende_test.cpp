@@ -16,6 +16,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/legends/legendentexte.h"
 
+namespace ganglegende_test {
+
 namespace {
 
 class ganglegendetest : public tblatttest {
@@ -249,3 +251,5 @@ TEST_F(ganglegendetest, block) {
 }
 
 }  // namespace
+
+}  // namespace ganglegende_test

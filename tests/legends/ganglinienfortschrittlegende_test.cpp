@@ -16,6 +16,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/legends/legendentexte.h"
 
+namespace ganglinienfortschrittlegende_test {
+
 namespace {
 
 class fortschrittlegendetest : public tblatttest {
@@ -281,3 +283,5 @@ TEST_F(fortschrittlegendetest, knotenplot) {
 }
 
 }  // namespace
+
+}  // namespace ganglinienfortschrittlegende_test

@@ -17,6 +17,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/legends/legendentexte.h"
 
+namespace krfulegende_test {
+
 namespace {
 
 constexpr rcolor_ext rot{255, 0, 0}, gruen{0, 200, 0};
@@ -543,3 +545,5 @@ TEST_F(krfulegendetest, vorgaben) {
 }
 
 }  // namespace
+
+}  // namespace krfulegende_test

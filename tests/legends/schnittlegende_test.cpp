@@ -20,6 +20,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/legends/legendentexte.h"
 
+namespace schnittlegende_test {
+
 namespace {
 
 class schnittlegendetest : public tblatttest {
@@ -423,3 +425,5 @@ TEST_F(schnittlegendetest, dialog) {
 }
 
 }  // namespace
+
+}  // namespace schnittlegende_test

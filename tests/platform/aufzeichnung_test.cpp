@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace aufzeichnung_test {
+
 TEST(aufzeichnung, behaeltreihenfolgeundzeigtnursichtbarelinien) {
     taufzeichnung a;
     a.stift({255, 0, 0}, 2);
@@ -14,3 +16,5 @@ TEST(aufzeichnung, behaeltreihenfolgeundzeigtnursichtbarelinien) {
     EXPECT_NE(s.find("x2=\"10\" y2=\"10\" stroke=\"#ff0000\" stroke-width=\"2\""), std::string::npos);
     EXPECT_EQ(s.find("x2=\"2\""), std::string::npos);   // drawn with the null pen
 }
+
+}  // namespace aufzeichnung_test

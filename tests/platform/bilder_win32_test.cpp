@@ -12,6 +12,8 @@
 #include "platform/win32/gdiflaeche.h"
 #include "tests/testdaten.h"
 
+namespace bilder_win32_test {
+
 // The system's codecs and the GDI picture blits, on the fixtures of
 // tools/bildgen.py.
 
@@ -168,3 +170,5 @@ TEST(bilder, rendererwirdnichtimaktuellenordnergesucht) {
     EXPECT_NE(b.bibliothekladen(std::string(pfad) + "\\kruvtestrenderer.dll", "GetFileVersionInfoW", fehler), nullptr);
     SetCurrentDirectoryW(alt);
 }
+
+}  // namespace bilder_win32_test

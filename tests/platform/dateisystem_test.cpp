@@ -2,6 +2,8 @@
 
 #include "tests/platform/schreibdatei.h"
 
+namespace dateisystem_test {
+
 namespace {
 
 TEST(headlessdateisystem, schreibtnebenundersetzt) {
@@ -14,3 +16,5 @@ TEST(headlessdateisystem, schreibtnebenundersetzt) {
 }
 
 }  // namespace
+
+}  // namespace dateisystem_test

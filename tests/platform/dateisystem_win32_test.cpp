@@ -2,6 +2,8 @@
 
 #include "tests/platform/schreibdatei.h"
 
+namespace dateisystem_win32_test {
+
 namespace {
 
 TEST(win32dateisystem, schreibtnebenundersetzt) {
@@ -14,3 +16,5 @@ TEST(win32dateisystem, schreibtnebenundersetzt) {
 }
 
 }  // namespace
+
+}  // namespace dateisystem_win32_test

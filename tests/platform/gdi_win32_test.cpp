@@ -4,6 +4,8 @@
 
 #include <type_traits>
 
+namespace gdi_win32_test {
+
 namespace {
 
 // A copy would release the handle twice.
@@ -71,3 +73,5 @@ TEST(gdiwaechter, malenundfensterdc) {
 }
 
 }  // namespace
+
+}  // namespace gdi_win32_test

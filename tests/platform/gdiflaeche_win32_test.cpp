@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+namespace gdiflaeche_win32_test {
+
 namespace {
 
 // A 40 x 40 white memory bitmap to draw into.
@@ -476,3 +478,5 @@ TEST(gdiflaeche, gesammeltedreieckewieeinzeln) {
 }
 
 }  // namespace
+
+}  // namespace gdiflaeche_win32_test

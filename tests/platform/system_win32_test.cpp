@@ -6,6 +6,8 @@
 
 #include "platform/win32/text.h"
 
+namespace system_win32_test {
+
 namespace {
 
 // The locale's long time format arrives whole, as UTF-8.
@@ -24,3 +26,5 @@ TEST(win32system, langeszeitformat) {
 }
 
 } // namespace
+
+}  // namespace system_win32_test

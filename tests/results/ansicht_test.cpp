@@ -7,6 +7,8 @@
 #include "results/zeitschritte.h"
 #include "tests/results/plan_hilfe.h"
 
+namespace ansicht_test {
+
 namespace {
 
 class ansichttest : public tplantest {
@@ -133,3 +135,5 @@ TEST_F(ansichttest, differenzenerstnachfrage) {
 }
 
 }  // namespace
+
+}  // namespace ansicht_test

@@ -14,6 +14,8 @@
 #include "results/iso.h"
 #include "tests/results/ergebnis_hilfe.h"
 
+namespace autonetz_test {
+
 namespace {
 
 using rpunkte = std::vector<std::pair<double, double>>;
@@ -210,3 +212,5 @@ TEST_F(autonetztest, zufallspunkte) {
 }
 
 }  // namespace
+
+}  // namespace autonetz_test

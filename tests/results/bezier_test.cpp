@@ -8,6 +8,8 @@
 #include "results/glatt.h"
 #include "tests/results/plan_hilfe.h"
 
+namespace bezier_test {
+
 namespace {
 
 struct tpuffer {
@@ -140,3 +142,5 @@ TEST_F(beziertest, strichelstile) {
 }
 
 }  // namespace
+
+}  // namespace bezier_test

@@ -9,6 +9,8 @@
 #include "results/einheitentexte.h"
 #include "results/zeitschritte.h"
 
+namespace dialoge_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -124,3 +126,5 @@ TEST_F(ergebnisdialoge, maximalwerte) {
 }
 
 }  // namespace
+
+}  // namespace dialoge_test

@@ -18,6 +18,8 @@
 #include "results/zeitschritte.h"
 #include "tests/fehlerdateisystem.h"
 
+namespace differenz_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -422,3 +424,5 @@ TEST_F(differenztest, jederscheiterndeschreibaufruf) {
 }
 
 }  // namespace
+
+}  // namespace differenz_test

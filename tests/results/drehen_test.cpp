@@ -12,6 +12,8 @@
 #include "results/naechsterpunkt.h"
 #include "tests/results/plan_hilfe.h"
 
+namespace drehen_test {
+
 namespace {
 
 struct rauge {
@@ -259,3 +261,5 @@ TEST_F(drehentest, knotennummern) {
 }
 
 }  // namespace
+
+}  // namespace drehen_test

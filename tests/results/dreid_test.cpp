@@ -15,6 +15,8 @@
 #include "tests/results/plan_hilfe.h"
 #include "tests/testdaten.h"
 
+namespace dreid_test {
+
 namespace {
 
 // Dialog items, counted as the dialogs add them.
@@ -898,3 +900,5 @@ TEST_F(dreidtest, zeichnen) {
 }
 
 }  // namespace
+
+}  // namespace dreid_test

@@ -6,6 +6,8 @@
 #include "ergebnis_hilfe.h"
 #include "results/zeitschritte.h"
 
+namespace einheitentexte_test {
+
 namespace {
 
 class einheitentest : public ergebnistest {
@@ -179,3 +181,5 @@ TEST_F(einheitentest, darstellungstitel) {
 }
 
 }  // namespace
+
+}  // namespace einheitentexte_test

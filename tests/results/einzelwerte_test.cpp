@@ -10,6 +10,8 @@
 #include "results/einzelwerte.h"
 #include "tests/results/plan_hilfe.h"
 
+namespace einzelwerte_test {
+
 namespace {
 
 class einzelwertetest : public tplantest {
@@ -152,3 +154,5 @@ TEST_F(einzelwertetest, infokaesten) {
 }
 
 }  // namespace
+
+}  // namespace einzelwerte_test

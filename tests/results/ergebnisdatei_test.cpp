@@ -12,6 +12,8 @@
 #include "base/parallel.h"
 #include "results/zeitschritte.h"
 
+namespace ergebnisdatei_test {
+
 namespace {
 
 constexpr std::string_view flusskennungen[] = {"KRUVNEUWIN95", "KRUVNEUWIN95_T", "RT4fuerDA1",
@@ -546,3 +548,5 @@ TEST_F(ergebnistest, fehlerinmehrerenbereichen) {
         }
     }
 }
+
+}  // namespace ergebnisdatei_test

@@ -10,6 +10,8 @@
 #include "results/plan.h"
 #include "tests/results/plan_hilfe.h"
 
+namespace glatt_bild_test {
+
 namespace {
 
 using glattbildtest = tplantest;
@@ -58,3 +60,5 @@ TEST_F(glattbildtest, brunnenplan) {
 }
 
 }  // namespace
+
+}  // namespace glatt_bild_test

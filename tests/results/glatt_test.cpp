@@ -10,6 +10,8 @@
 #include "results/glatt.h"
 #include "tests/results/plan_hilfe.h"
 
+namespace glatt_test {
+
 namespace {
 
 class glatttest : public tplantest {
@@ -464,3 +466,5 @@ TEST_F(glatttest, ausduennenlaesstzweisegmente) {
 }
 
 }  // namespace
+
+}  // namespace glatt_test

@@ -12,6 +12,8 @@
 #include "results/iso.h"
 #include "tests/results/plan_hilfe.h"
 
+namespace iso_test {
+
 namespace {
 
 using isotest = tplantest;
@@ -345,3 +347,5 @@ TEST_F(isotest, extremwerteinstationaer) {
 }
 
 }  // namespace
+
+}  // namespace iso_test

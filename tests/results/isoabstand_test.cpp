@@ -7,6 +7,8 @@
 #include "results/isoabstand.h"
 #include "results/zeitschritte.h"
 
+namespace isoabstand_test {
+
 namespace {
 
 constexpr double nan_ = std::numeric_limits<double>::quiet_NaN();
@@ -63,3 +65,5 @@ TEST(isoabstand, beideaufruferwiebisher) {
 }
 
 }  // namespace
+
+}  // namespace isoabstand_test

@@ -9,6 +9,8 @@
 #include "ergebnis_hilfe.h"
 #include "results/zeitschritte.h"
 
+namespace knotenwerte_test {
+
 namespace {
 
 // Uniform flow: every node gradient is the slope of the plane.
@@ -288,3 +290,5 @@ TEST_F(ergebnistest, maximawerte) {
 }
 
 }  // namespace
+
+}  // namespace knotenwerte_test

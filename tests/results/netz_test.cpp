@@ -8,6 +8,8 @@
 #include "results/netz.h"
 #include "tests/results/plan_hilfe.h"
 
+namespace netz_test {
+
 namespace {
 
 using netztest = tplantest;
@@ -167,3 +169,5 @@ TEST_F(netztest, bodenfarbeundnetzabbruch) {
 }
 
 }  // namespace
+
+}  // namespace netz_test

@@ -8,6 +8,8 @@
 #include "results/plan.h"
 #include "tests/results/plan_hilfe.h"
 
+namespace plan_test {
+
 namespace {
 
 using plantest = tplantest;
@@ -133,3 +135,5 @@ TEST_F(tplantest, nummernstifte) {
 }
 
 }  // namespace
+
+}  // namespace plan_test

@@ -7,6 +7,8 @@
 
 #include "results/verkettung.h"
 
+namespace verkettung_test {
+
 namespace {
 
 struct rerwartet {
@@ -184,3 +186,5 @@ TEST(verkettung, unterteilung) {
 }
 
 }  // namespace
+
+}  // namespace verkettung_test

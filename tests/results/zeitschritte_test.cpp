@@ -17,6 +17,8 @@
 #include "results/ergebnisdatei.h"
 #include "results/knotenwerte.h"
 
+namespace zeitschritte_test {
+
 namespace {
 
 rbeispielvorgabe instationaer(std::int32_t feld, std::int32_t schritte) {
@@ -513,3 +515,5 @@ TEST_F(ergebnistest, positionenueberzweigigabyte) {
 }
 
 }  // namespace
+
+}  // namespace zeitschritte_test

@@ -12,6 +12,8 @@
 #include "shell/start.h"
 #include "tests/shell/legenden_hilfe.h"
 
+namespace allgemeinlegende_test {
+
 // The general legend as a user reaches it: the menu item, a double click
 // on the legend, and the evaluation file.
 
@@ -123,3 +125,5 @@ TEST_F(allgemeinlegendebefehle, auswertungbehaeltlegende) {
 }
 
 }  // namespace
+
+}  // namespace allgemeinlegende_test

@@ -16,6 +16,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace ansicht_win32_test {
+
 namespace {
 
 constexpr COLORREF gruen = RGB(10, 200, 30);
@@ -325,3 +327,5 @@ TEST_F(ansichtwin32, ausnahmenbleibenimfenster) {
 }
 
 }  // namespace
+
+}  // namespace ansicht_win32_test

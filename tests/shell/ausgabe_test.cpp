@@ -25,6 +25,8 @@
 #include "shell/routing.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace ausgabe_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -326,3 +328,5 @@ TEST_F(ausgabebefehltest, dltdateimitdemzeichensatzblock) {
     EXPECT_EQ(std::vector<std::string>(z.begin() + 26, z.begin() + 26 + static_cast<long>(soll.size())), soll);
     EXPECT_NE(std::find(soll.begin(), soll.end(), "Verdana"), soll.end());
 }
+
+}  // namespace ausgabe_test

@@ -29,6 +29,8 @@
 #include "tests/fehlerdateisystem.h"
 #include "tests/testdaten.h"
 
+namespace auswertung_test {
+
 namespace {
 
 // The mesh the fixtures of tests/data/auswertung were written for.
@@ -583,3 +585,5 @@ TEST_F(speicherfehlertest, abbruchbeijedemaufruflaesstganzedateien) {
 #endif
 
 }  // namespace
+
+}  // namespace auswertung_test

@@ -14,6 +14,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace befehle_test {
+
 namespace {
 
 using befehletest = tshelltest;
@@ -323,3 +325,5 @@ TEST_F(befehletest, einzelwerteundinfo) {
 }
 
 }  // namespace
+
+}  // namespace befehle_test

@@ -12,6 +12,8 @@
 #include "shell/projektbloecke.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace begleitdatei_test {
+
 namespace {
 
 void schreiben(const std::string& pfad, std::string_view inhalt) {
@@ -226,3 +228,5 @@ TEST_F(begleittest, nichtendlichewertebleiben) {
 }
 
 }  // namespace
+
+}  // namespace begleitdatei_test

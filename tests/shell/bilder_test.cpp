@@ -14,6 +14,8 @@
 #include "shell/start.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace bilder_test {
+
 // The pictures of the evaluation menu as a user reaches them: a file
 // loaded through "&Laden", then the commands, their dialogs answered.
 
@@ -424,3 +426,5 @@ TEST_F(bildertest, ladenundbefehlsvorspann) {
 }
 
 }  // namespace
+
+}  // namespace bilder_test

@@ -11,6 +11,8 @@
 #include "shell/laden.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace bildkoordinaten_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -289,3 +291,5 @@ TEST_F(bildkoordinatentest, befehle) {
 }
 
 }  // namespace
+
+}  // namespace bildkoordinaten_test

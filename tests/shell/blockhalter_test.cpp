@@ -9,6 +9,8 @@
 #include "results/ergebnisdaten.h"
 #include "tests/legends/legendentexte.h"
 
+namespace blockhalter_test {
+
 namespace {
 
 std::string r(double x) { return standardrealtext(x); }
@@ -154,3 +156,5 @@ TEST(blockhalter, zeichnungsrahmen) {
 }
 
 }  // namespace
+
+}  // namespace blockhalter_test

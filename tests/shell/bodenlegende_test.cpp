@@ -18,6 +18,8 @@
 #include "shell/start.h"
 #include "tests/shell/legenden_hilfe.h"
 
+namespace bodenlegende_test {
+
 // The soil legend as a user reaches it: the menu item, a double click on
 // the legend, the colour set editor, and the evaluation file.
 
@@ -190,3 +192,5 @@ TEST_F(bodenlegendebefehle, beschaedigteauswertung) {
 }
 
 }  // namespace
+
+}  // namespace bodenlegende_test

@@ -9,6 +9,8 @@
 #include "shell/routing.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace daumenkino_test {
+
 namespace {
 
 // Items of the dialog.
@@ -296,3 +298,5 @@ TEST_F(daumenkinotest, geaendertedatei) {
 }
 
 }  // namespace
+
+}  // namespace daumenkino_test

@@ -16,6 +16,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace dreid_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -295,3 +297,5 @@ TEST_F(dreidbefehletest, drehenueberleiste) {
 }
 
 }  // namespace
+
+}  // namespace dreid_test

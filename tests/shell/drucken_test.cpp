@@ -13,6 +13,8 @@
 #include "tests/dienste.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace drucken_test {
+
 namespace {
 
 // The print dialog of a sheet over more than one page, and the list and
@@ -198,3 +200,5 @@ TEST_F(druckbefehltest, pruefungundnamenachfehlschlag) {
 }
 
 }  // namespace
+
+}  // namespace drucken_test

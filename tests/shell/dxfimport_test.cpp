@@ -9,6 +9,8 @@
 #include "shell/befehle.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace dxfimport_test {
+
 // A DXF map into the plan drawing as the user brings it in: the drawing
 // shown from the view menu, the import button of its tool window, the
 // report's fit, then undo by its button.
@@ -55,3 +57,5 @@ TEST_F(dxfimporttest, karteindieplanzeichnung) {
 }
 
 }  // namespace
+
+}  // namespace dxfimport_test

@@ -15,6 +15,8 @@
 #include "shell/start.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace einstellungsdatei_test {
+
 namespace {
 
 std::string lesen(const std::string& pfad) {
@@ -323,3 +325,5 @@ TEST_F(einstellungstest, beimstart) {
 }
 
 }  // namespace
+
+}  // namespace einstellungsdatei_test

@@ -25,6 +25,8 @@
 #include "tests/testdaten.h"
 #include "tests/exporttext.h"
 
+namespace exporte_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -614,3 +616,5 @@ TEST_F(isodateitest, waerme) {
 }
 
 }  // namespace
+
+}  // namespace exporte_test

@@ -9,6 +9,8 @@
 #include "shell/routing.h"
 #include "tests/shell/legenden_hilfe.h"
 
+namespace fortschrittlegende_test {
+
 // The hydrograph progress legend as a user reaches it: the menu item with
 // its dialog, the painter, and the evaluation file.
 
@@ -141,3 +143,5 @@ TEST_F(fortschrittlegendebefehle, zeitschrittundauswertung) {
 }
 
 }  // namespace
+
+}  // namespace fortschrittlegende_test

@@ -14,6 +14,8 @@
 #include "tests/shell/legenden_hilfe.h"
 #include "tests/shell/plandialoge.h"
 
+namespace ganglegende_test {
+
 // The hydrograph legend as a user reaches it: the menu item, a double
 // click on its box in the hydrograph diagram, the pens of the hydrographs
 // through its dialog, and the evaluation file.
@@ -199,3 +201,5 @@ TEST_F(ganglegendebefehle, auswertungbehaeltlegende) {
 }
 
 }  // namespace
+
+}  // namespace ganglegende_test

@@ -17,6 +17,8 @@
 #include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace ganglinien_test {
+
 namespace {
 
 class ganglinienbefehle : public tmalertest {
@@ -412,3 +414,5 @@ TEST_F(ganglinienbefehle, knotendatei) {
 }
 
 }  // namespace
+
+}  // namespace ganglinien_test

@@ -18,6 +18,8 @@
 #include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace ganglinienanalyse_test {
+
 // The analyses of the hydrograph diagram's settings dialog as the user
 // reaches them: 406, the points dialog with one point shown, "Einstellen"
 // and its buttons. The values of all times are those of a fixture laid
@@ -441,3 +443,5 @@ TEST_F(ganglinienanalyse, partnerzurueckgesetzt) {
 }
 
 }  // namespace
+
+}  // namespace ganglinienanalyse_test

@@ -19,6 +19,8 @@
 #include "tests/shell/shell_hilfe.h"
 #include "tests/fehlerdateisystem.h"
 
+namespace ganglinienexport_test {
+
 namespace {
 
 std::string lesen(const std::filesystem::path& p) {
@@ -214,3 +216,5 @@ TEST_F(ganglinienexportbefehle, schreibfehler) {
 }
 
 }  // namespace
+
+}  // namespace ganglinienexport_test

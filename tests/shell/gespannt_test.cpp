@@ -11,6 +11,8 @@
 #include "shell/projektbloecke.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace gespannt_test {
+
 namespace {
 
 constexpr int id(int nr) {
@@ -343,3 +345,5 @@ TEST_F(gespanntbefehle, senkrechtedateizeigtnetz) {
 }
 
 }  // namespace
+
+}  // namespace gespannt_test

@@ -5,6 +5,8 @@
 #include "shell/routing.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace ikonen_test {
+
 namespace {
 
 constexpr std::uint32_t cmd = 0x0111, taste = 0x0100;
@@ -183,3 +185,5 @@ TEST_F(ikonentest, symbolleiste3d) {
 }
 
 }  // namespace
+
+}  // namespace ikonen_test

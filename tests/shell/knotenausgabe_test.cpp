@@ -12,6 +12,8 @@
 #include "shell/routing.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace knotenausgabe_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -171,3 +173,5 @@ TEST_F(knotenausgabebefehle, volumenundinhalt) {
 }
 
 }  // namespace
+
+}  // namespace knotenausgabe_test

@@ -13,6 +13,8 @@
 #include "shell/projektbloecke.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace kopfzeichnung_test {
+
 // The title block in the program: its menu item, its passes in the painter,
 // its block in the evaluation file and its title.
 
@@ -183,3 +185,5 @@ TEST_F(kopfzeichnungtest, fenstertitelbenenntdiezeichnungen) {
 }
 
 }  // namespace
+
+}  // namespace kopfzeichnung_test

@@ -13,6 +13,8 @@
 #include "shell/routing.h"
 #include "tests/shell/legenden_hilfe.h"
 
+namespace krfulegende_test {
+
 // The soil-function legends as a user reaches them: the menu items, a
 // double click on the box, the painted sheet and the evaluation file.
 
@@ -186,3 +188,5 @@ TEST_F(krfulegendebefehle, auswertungbehaeltlegende) {
 }
 
 }  // namespace
+
+}  // namespace krfulegende_test

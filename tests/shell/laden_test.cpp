@@ -6,8 +6,11 @@
 #include "base/dateien.h"
 #include "results/knotenwerte.h"
 #include "results/zeitschritte.h"
+#include "shell/befehle.h"
 #include "shell/info.h"
 #include "tests/shell/shell_hilfe.h"
+
+namespace laden_test {
 
 namespace {
 
@@ -180,8 +183,6 @@ TEST_F(ladentest, sicherungskopiegleichreserviert) {
 
 }  // namespace
 
-#include "shell/befehle.h"
-
 namespace {
 
 TEST_F(ladentest, zuletztgeoeffnet) {
@@ -203,3 +204,5 @@ TEST_F(ladentest, zuletztgeoeffnet) {
 }
 
 }  // namespace
+
+}  // namespace laden_test

@@ -14,6 +14,8 @@
 #include "shell/start.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace pfeile_test {
+
 // The arrows as a user reaches them: a file loaded through "&Laden", then
 // 209 or 210 with the arrow dialog answered, then the painter.
 
@@ -256,3 +258,5 @@ TEST_F(pfeilbefehle, wassermengen) {
 }
 
 }  // namespace
+
+}  // namespace pfeile_test

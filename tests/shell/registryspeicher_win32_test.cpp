@@ -7,6 +7,8 @@
 #include "platform/win32/registry.h"
 #include "shell/registryspeicher.h"
 
+namespace registryspeicher_win32_test {
+
 namespace {
 
 constexpr char programm[] = "KRUV-Test-Registryspeicher";
@@ -49,3 +51,5 @@ TEST(registryspeicher, windowsregistry) {
 }
 
 }  // namespace
+
+}  // namespace registryspeicher_win32_test

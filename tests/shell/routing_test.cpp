@@ -3,6 +3,8 @@
 #include "shell/maler.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace routing_test {
+
 namespace {
 
 using routingtest = tshelltest;
@@ -287,3 +289,5 @@ TEST_F(routingtest, menuevormalen) {
 }
 
 }  // namespace
+
+}  // namespace routing_test

@@ -16,6 +16,8 @@
 #include "shell/routing.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace schnitt_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -360,3 +362,5 @@ TEST_F(schnittbefehle, asciidaten) {
 }
 
 }  // namespace
+
+}  // namespace schnitt_test

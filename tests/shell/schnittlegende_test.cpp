@@ -12,6 +12,8 @@
 #include "shell/start.h"
 #include "tests/shell/legenden_hilfe.h"
 
+namespace schnittlegende_test {
+
 // The section location legend as a user reaches it: the menu item, a
 // double click on the box in a section diagram, and the evaluation file.
 
@@ -101,3 +103,5 @@ TEST_F(schnittlegendebefehle, auswertungbehaeltlegende) {
 }
 
 }  // namespace
+
+}  // namespace schnittlegende_test

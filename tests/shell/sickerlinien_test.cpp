@@ -11,6 +11,8 @@
 #include "shell/laden.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace sickerlinien_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -208,3 +210,5 @@ TEST_F(sickerlinienbefehle, schrittgroesseundfehler) {
 }
 
 }  // namespace
+
+}  // namespace sickerlinien_test

@@ -22,6 +22,8 @@
 #include "results/differenz.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace start_test {
+
 namespace {
 
 using starttest = tshelltest;
@@ -415,3 +417,5 @@ TEST_F(malertest, dxfausgabe) {
 }
 
 }  // namespace
+
+}  // namespace start_test

@@ -10,6 +10,8 @@
 #include "shell/routing.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace stromlinien_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -257,3 +259,5 @@ TEST_F(stromlinienbefehle, gespeichertelinien) {
 }
 
 }  // namespace
+
+}  // namespace stromlinien_test

@@ -14,6 +14,8 @@
 #include "shell/routing.h"
 #include "tests/shell/legenden_hilfe.h"
 
+namespace verschieben_test {
+
 // The object mover as a user reaches it: F11 or the menu item, then one
 // drag with the left button on a legend of the sheet.
 
@@ -333,3 +335,5 @@ TEST_F(verschiebenbefehle, verstecktundinaktiv) {
 }
 
 }  // namespace
+
+}  // namespace verschieben_test

@@ -5,6 +5,8 @@
 #include "shell/befehle.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace wasistneu_test {
+
 namespace {
 
 class wasistneutest : public tshelltest {
@@ -170,3 +172,5 @@ TEST_F(wasistneutest, befehle) {
 }
 
 }  // namespace
+
+}  // namespace wasistneu_test

@@ -16,6 +16,8 @@
 #include "shell/routing.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace wassermengenauswertung_test {
+
 // The water quantities inside a quadrilateral and along a node polyline as
 // the user reaches them: 211 with the pie dialog's follow-up, then the
 // mouse in the plan, Return for the polyline.
@@ -374,3 +376,5 @@ TEST_F(wassermengenauswertung, listengrenze) {
 }
 
 }  // namespace
+
+}  // namespace wassermengenauswertung_test

@@ -9,6 +9,8 @@
 #include "tests/drawing/model/dialogsuche.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace werkzeugdialoge_test {
+
 // The dialogs of the tool window's buttons in the program: settings,
 // information, character sets and the title block's load, each by a click.
 
@@ -116,3 +118,5 @@ TEST_F(werkzeugdialogetest, spaltenbauendasfensterneu) {
 }
 
 }  // namespace
+
+}  // namespace werkzeugdialoge_test

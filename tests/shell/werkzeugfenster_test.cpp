@@ -5,6 +5,8 @@
 #include "shell/zeichnungsblatt.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace werkzeugfenster_test {
+
 // The plan drawing's tool window in the program: "&Drawlet-CAD" opens it,
 // its buttons act on the drawing, its close box switches the drawing off.
 
@@ -75,3 +77,5 @@ TEST_F(werkzeugfenstertest, knoepfewirkenundschliessenschaltetaus) {
 }
 
 }  // namespace
+
+}  // namespace werkzeugfenster_test

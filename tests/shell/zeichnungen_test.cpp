@@ -5,6 +5,8 @@
 #include "shell/befehle.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace zeichnungen_test {
+
 namespace {
 
 using zeichnungentest = tmalertest;
@@ -161,3 +163,5 @@ TEST_F(zeichnungentest, durchgaengejemodus) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungen_test

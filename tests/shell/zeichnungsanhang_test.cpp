@@ -23,6 +23,8 @@
 #include "tests/shell/shell_hilfe.h"
 #include "tests/testdaten.h"
 
+namespace zeichnungsanhang_test {
+
 namespace {
 
 std::string lesen(const std::string& pfad) {
@@ -339,3 +341,5 @@ TEST_F(zeichnungsanhangtest, abgelehntedateilaesstrueckgaengigundwiederholen) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungsanhang_test

@@ -19,6 +19,8 @@
 #include "tests/shell/shell_hilfe.h"
 #include "tests/testdaten.h"
 
+namespace zeichnungsbloecke_test {
+
 namespace {
 
 std::string lesen(const std::string& pfad) {
@@ -119,3 +121,5 @@ TEST_F(zeichnungsbloecke, ohnebitsblockallesichtbar) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungsbloecke_test

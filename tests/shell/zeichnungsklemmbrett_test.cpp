@@ -8,6 +8,8 @@
 #include "shell/zeichnungsblatt.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace zeichnungsklemmbrett_test {
+
 // Drawing objects through the clipboard as the user reaches it: Ctrl+C,
 // Ctrl+X and Ctrl+V on the active drawing, through the view's keys.
 
@@ -72,3 +74,5 @@ TEST_F(zeichnungsklemmbretttest, kopierenundeinfuegenmitdentasten) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungsklemmbrett_test

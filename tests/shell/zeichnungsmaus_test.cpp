@@ -4,6 +4,8 @@
 #include "shell/zeichnungsblatt.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace zeichnungsmaus_test {
+
 namespace {
 
 using zeichnungsmaustest = tmalertest;
@@ -57,3 +59,5 @@ TEST_F(zeichnungsmaustest, linieueberdiemausnachrichten) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungsmaus_test

@@ -22,6 +22,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace zeichnungsmaus_win32_test {
+
 // The plan's drawing in the program's view window: the mouse messages go
 // to the view's window procedure, the drawing's feedback goes in XOR onto
 // the view's own device context, the cursors are the system's.
@@ -337,3 +339,5 @@ TEST_F(zeichnungsmauswin32, zeigerbeimschweben) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungsmaus_win32_test

@@ -9,6 +9,8 @@
 #include "shell/start.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace zeichnungsmenue_test {
+
 namespace {
 
 // The 3D dialogs: the eye's OK, the settings' OK.
@@ -102,3 +104,5 @@ TEST_F(zeichnungsmenuetest, zuerstzeichnenjeansicht) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungsmenue_test

@@ -5,6 +5,8 @@
 #include "shell/zeichnungsblatt.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace zeichnungsplan_test {
+
 // The plan's coordinates fitted anew (menu 601) take in the plan drawing's
 // objects and adapt its text sizes.
 
@@ -47,3 +49,5 @@ TEST_F(zeichnungsplantest, neuekoordinatenumfassendiezeichnung) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungsplan_test

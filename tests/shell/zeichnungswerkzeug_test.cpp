@@ -6,6 +6,8 @@
 #include "tests/dienste.h"
 #include "tests/shell/shell_hilfe.h"
 
+namespace zeichnungswerkzeug_test {
+
 // The drawing toggle of the view menu and the keys and right button the
 // view hands to the active drawing.
 
@@ -111,3 +113,5 @@ TEST_F(zeichnungswerkzeugtest, tastenundrechtetastereichendiezeichnung) {
 }
 
 }  // namespace
+
+}  // namespace zeichnungswerkzeug_test

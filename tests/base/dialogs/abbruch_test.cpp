@@ -13,6 +13,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace abbruch_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -245,3 +247,5 @@ TEST_F(abbruchtest, dialogaktivfuerjedenbaukasten) {
 }
 
 }  // namespace
+
+}  // namespace abbruch_test

@@ -12,6 +12,8 @@
 #include "platform/win32/dialoge.h"
 #include "platform/win32/system.h"
 
+namespace abbruch_win32_test {
+
 namespace {
 
 // Answers the confirmation dialogs from a thread timer, which the modal
@@ -166,3 +168,5 @@ TEST_F(abbruchwin32, ohnebestaetigungsofort) {
 }
 
 }  // namespace
+
+}  // namespace abbruch_win32_test

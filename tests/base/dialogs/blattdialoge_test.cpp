@@ -9,6 +9,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace blattdialoge_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -27,7 +29,7 @@ int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_vie
 
 struct tboxen : tbasisumgebung {
     int uebersetztemeldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
-        return ::meldungsbox(t, z, k, v);
+        return blattdialoge_test::meldungsbox(t, z, k, v);
     }
 };
 
@@ -199,3 +201,5 @@ TEST_F(blattdialogtest, blattraender) {
 }
 
 }  // namespace
+
+}  // namespace blattdialoge_test

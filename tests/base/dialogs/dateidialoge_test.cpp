@@ -9,6 +9,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace dateidialoge_test {
+
 namespace {
 
 using namespace std::string_literals;
@@ -229,3 +231,5 @@ TEST(dateidialogflags, dieansichtruhtnurhinteroeffnendialogen) {
 }
 
 }  // namespace
+
+}  // namespace dateidialoge_test

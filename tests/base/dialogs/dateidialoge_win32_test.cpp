@@ -12,6 +12,8 @@
 #include "platform/win32/standarddialoge.h"
 #include "platform/win32/text.h"
 
+namespace dateidialoge_win32_test {
+
 namespace {
 
 struct rgefunden {
@@ -139,3 +141,5 @@ TEST_F(dateidialogwin32, mehrfachauswahlliefertalledateien) {
 }
 
 }  // namespace
+
+}  // namespace dateidialoge_win32_test

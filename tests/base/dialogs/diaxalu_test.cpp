@@ -12,6 +12,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace diaxalu_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -175,3 +177,5 @@ TEST_F(diaxalutest, innererdialoggibtdiemalsperrenichtfrei) {
 }
 
 }  // namespace
+
+}  // namespace diaxalu_test

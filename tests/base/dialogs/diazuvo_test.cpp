@@ -20,6 +20,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace diazuvo_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -936,3 +938,5 @@ INSTANTIATE_TEST_SUITE_P(beidebauer, navigation, ::testing::Values(false, true))
 INSTANTIATE_TEST_SUITE_P(beidebauer, getter, ::testing::Values(false, true));
 
 }  // namespace
+
+}  // namespace diazuvo_test

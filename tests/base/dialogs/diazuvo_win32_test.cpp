@@ -15,6 +15,8 @@
 #include "platform/win32/dialoge.h"
 #include "platform/win32/system.h"
 
+namespace diazuvo_win32_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -375,3 +377,5 @@ TEST_P(diazuvowin32, nichterzeugterdialogisteinfehlschlag) {
 INSTANTIATE_TEST_SUITE_P(beidebauer, diazuvowin32, ::testing::Values(false, true));
 
 }  // namespace
+
+}  // namespace diazuvo_win32_test

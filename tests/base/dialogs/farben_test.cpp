@@ -8,6 +8,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace farben_test {
+
 namespace {
 
 using c = rcolor_ext;
@@ -227,3 +229,5 @@ TEST_F(farbdialoge, titel) {
 }
 
 }  // namespace
+
+}  // namespace farben_test

@@ -13,6 +13,8 @@
 #include "tests/dienste.h"
 #include "platform/win32/standarddialoge.h"
 
+namespace farben_win32_test {
+
 namespace {
 
 BOOL CALLBACK dialogsuchen(HWND w, LPARAM lp) {
@@ -69,3 +71,5 @@ TEST(farbenwin32, farbdialogmittitelundeigenenfarben) {
 }
 
 }  // namespace
+
+}  // namespace farben_win32_test

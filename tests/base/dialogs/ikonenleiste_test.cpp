@@ -14,6 +14,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace ikonenleiste_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -310,3 +312,5 @@ TEST(ikonenbilder, jedesbildistanders) {
 }
 
 }  // namespace
+
+}  // namespace ikonenleiste_test

@@ -17,6 +17,8 @@
 #include "platform/win32/oberflaeche.h"
 #include "platform/win32/system.h"
 
+namespace ikonenleiste_win32_test {
+
 // Operator new and delete of this test program note, while switched on, the
 // blocks still alive and every block deleted a second time.
 struct rspeicherprotokoll {
@@ -43,7 +45,7 @@ bool enthalten(const std::array<void*, 256>& liste, std::size_t n, void* p) {
 
 }  // namespace
 
-void* operator new(std::size_t groesse) {
+void* anlegen(std::size_t groesse) {
     void* p = std::malloc(groesse ? groesse : 1);
     if (!p) {
         throw std::bad_alloc();
@@ -77,8 +79,13 @@ void freigeben(void* p) noexcept {
 
 }  // namespace
 
-void operator delete(void* p) noexcept { freigeben(p); }
-void operator delete(void* p, std::size_t) noexcept { freigeben(p); }
+}  // namespace ikonenleiste_win32_test
+
+void* operator new(std::size_t groesse) { return ikonenleiste_win32_test::anlegen(groesse); }
+void operator delete(void* p) noexcept { ikonenleiste_win32_test::freigeben(p); }
+void operator delete(void* p, std::size_t) noexcept { ikonenleiste_win32_test::freigeben(p); }
+
+namespace ikonenleiste_win32_test {
 
 namespace {
 
@@ -311,3 +318,5 @@ TEST(tmytooltip, ohnefensterkeintool) {
 }
 
 }  // namespace
+
+}  // namespace ikonenleiste_win32_test

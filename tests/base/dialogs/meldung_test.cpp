@@ -15,6 +15,8 @@
 #include "shell/dienste.h"
 #include "tests/dienste.h"
 
+namespace meldung_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -216,3 +218,5 @@ TEST_F(meldungtest, anschluessezeigendiebox) {
 }
 
 }  // namespace
+
+}  // namespace meldung_test

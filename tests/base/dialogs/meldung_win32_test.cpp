@@ -15,6 +15,8 @@
 #include "platform/win32/dialoge.h"
 #include "platform/win32/system.h"
 
+namespace meldung_win32_test {
+
 namespace {
 
 // Calls the step for every tick of a thread timer (the modal loops dispatch
@@ -166,3 +168,5 @@ TEST_F(meldungwin32, beidebauergleichzeitigoffen) {
 }
 
 }  // namespace
+
+}  // namespace meldung_win32_test

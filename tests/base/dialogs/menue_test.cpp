@@ -7,6 +7,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace menue_test {
+
 namespace {
 
 class menuetest : public ::testing::Test {
@@ -194,3 +196,5 @@ TEST_F(menuetest, grenzenwerdennichtueberschritten) {
 }
 
 }  // namespace
+
+}  // namespace menue_test

@@ -17,6 +17,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace menue_uebersetzung_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -125,3 +127,5 @@ TEST_F(uebersetzungtest, bildfilterenglisch) {
 }
 
 }  // namespace
+
+}  // namespace menue_uebersetzung_test

@@ -8,6 +8,8 @@
 #include "platform/win32/oberflaeche.h"
 #include "platform/win32/system.h"
 
+namespace menue_win32_test {
+
 namespace {
 
 struct rgelesen {
@@ -77,3 +79,5 @@ TEST(menuewin32, rahmenzeigtdiegebauteleiste) {
 }
 
 }  // namespace
+
+}  // namespace menue_win32_test

@@ -12,6 +12,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace satzdialog_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -213,3 +215,5 @@ TEST_F(satzdialogtest, kleinerschirmundvollerdatensatz) {
 }
 
 }  // namespace
+
+}  // namespace satzdialog_test

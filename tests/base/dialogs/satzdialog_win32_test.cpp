@@ -11,6 +11,8 @@
 #include "platform/win32/dialoge.h"
 #include "platform/win32/system.h"
 
+namespace satzdialog_win32_test {
+
 namespace {
 
 // Finds the running record dialog: the enabled top-level dialog of this
@@ -131,3 +133,5 @@ TEST(satzdialogwin32, nurknoepfe_fokusaufdemstandardknopf) {
 }
 
 }  // namespace
+
+}  // namespace satzdialog_win32_test

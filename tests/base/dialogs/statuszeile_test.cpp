@@ -8,6 +8,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace statuszeile_test {
+
 namespace {
 
 TEST(statuszeile, rechtekanten) {
@@ -114,3 +116,5 @@ TEST_F(statuszeiletest, groessenaenderunglegtansichtzwischendieleisten) {
 }
 
 }  // namespace
+
+}  // namespace statuszeile_test

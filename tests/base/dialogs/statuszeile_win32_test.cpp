@@ -9,6 +9,8 @@
 #include "platform/win32/oberflaeche.h"
 #include "platform/win32/system.h"
 
+namespace statuszeile_win32_test {
+
 namespace {
 
 TEST(statuszeilewin32, viertexteinviertteilen) {
@@ -74,3 +76,5 @@ TEST(statuszeilewin32, viertexteinviertteilen) {
 }
 
 }  // namespace
+
+}  // namespace statuszeile_win32_test

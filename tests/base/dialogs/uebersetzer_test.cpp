@@ -17,6 +17,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace uebersetzer_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -552,3 +554,5 @@ TEST(uebersetzerhuelle, ohneuebersetzerbleibtdertext) {
 }
 
 }  // namespace
+
+}  // namespace uebersetzer_test

@@ -9,6 +9,8 @@
 #include "drawing/model/objekt_drwlet.h"
 #include "graphics/schraff.h"
 
+namespace bezier_test {
+
 namespace {
 
 // (0, 0), (10, 10), (20, 0), (30, 10).
@@ -159,3 +161,5 @@ TEST(bezier, flaecheundumfang) {
 }
 
 } // namespace
+
+}  // namespace bezier_test

@@ -7,6 +7,8 @@
 #include <iterator>
 #include "tests/testdaten.h"
 
+namespace bildlesen_test {
+
 // The fixtures come from tools/bildgen.py (Pillow, and by hand where Pillow
 // writes no such file): the same 5 x 3 pattern in each raster format.
 
@@ -241,3 +243,5 @@ TEST(bildlesen, jedeslesenwirdgezaehlt) {
     ASSERT_TRUE(bilddateilesen(fixtur("muster.png")));
     EXPECT_EQ(bilddekodierungen(), vorher + 1);
 }
+
+}  // namespace bildlesen_test

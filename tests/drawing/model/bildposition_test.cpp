@@ -22,6 +22,8 @@
 #include "tests/drawing/model/dialogsuche.h"
 #include "tests/testdaten.h"
 
+namespace bildposition_test {
+
 using namespace std::string_literals;
 
 namespace {
@@ -330,3 +332,5 @@ TEST_F(bildposition, pdfseiten) {
     EXPECT_EQ(bilder.gefragt.back(), 3);
     EXPECT_TRUE(b.geladen());
 }
+
+}  // namespace bildposition_test

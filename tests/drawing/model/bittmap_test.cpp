@@ -19,6 +19,8 @@
 #include "tests/dienste.h"
 #include "tests/testdaten.h"
 
+namespace bittmap_test {
+
 namespace {
 
 std::string fixtur(const std::string& name) { return testdaten() + "/bilder/" + name; }
@@ -486,3 +488,5 @@ TEST_F(bittmapmalen, kachelnderschraffurmitdembild) {
     });
     EXPECT_FALSE(zwischen);
 }
+
+}  // namespace bittmap_test

@@ -18,6 +18,8 @@
 #include "platform/plattform.h"
 #include "tests/dienste.h"
 
+namespace dxf_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -616,3 +618,5 @@ TEST_F(dxfdialogtest, abbrechenimabbruchfenster) {
 }
 
 }  // namespace
+
+}  // namespace dxf_test

@@ -17,6 +17,8 @@
 #include "tests/dienste.h"
 #include "tests/drawing/model/dialogsuche.h"
 
+namespace eigenschaften_test {
+
 namespace {
 
 struct tboxen : tbasisumgebung {
@@ -488,3 +490,5 @@ TEST_F(eigenschaften, koordinatendialoge) {
 }
 
 }  // namespace
+
+}  // namespace eigenschaften_test

@@ -21,6 +21,8 @@
 #include "tests/dienste.h"
 #include "tests/testdaten.h"
 
+namespace eigenschaften_win32_test {
+
 namespace {
 
 std::wstring fenstertext(HWND w) {
@@ -382,3 +384,5 @@ TEST_F(eigenschaftenwin32, bildpositionieren) {
 }
 
 }  // namespace
+
+}  // namespace eigenschaften_win32_test

@@ -27,6 +27,8 @@
 #include "tests/drawing/model/geraet40zeilen.h"
 #include "tests/graphics/blatt.h"
 
+namespace messwert_test {
+
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -436,3 +438,5 @@ TEST_F(messwertbild, svg) {
 }
 
 }  // namespace
+
+}  // namespace messwert_test

@@ -15,6 +15,8 @@
 #include "tests/dienste.h"
 #include "tests/drawing/model/dialogsuche.h"
 
+namespace messwertdialog_test {
+
 namespace {
 
 struct tboxen : tbasisumgebung {
@@ -340,3 +342,5 @@ TEST_F(messwertdialog, aktionsdialog) {
 }
 
 }  // namespace
+
+}  // namespace messwertdialog_test

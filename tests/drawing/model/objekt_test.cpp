@@ -17,6 +17,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/dienste.h"
 
+namespace objekt_test {
+
 namespace {
 
 constexpr double fehlt = -1e20;
@@ -899,3 +901,5 @@ TEST(objektstart, datumsformatundebenen) {
 }
 
 } // namespace
+
+}  // namespace objekt_test

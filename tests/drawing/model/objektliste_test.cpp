@@ -3,6 +3,8 @@
 #include "base/umgebung.h"
 #include "tests/dienste.h"
 
+namespace objektliste_test {
+
 namespace {
 
 class objektliste : public ::testing::Test {
@@ -165,3 +167,5 @@ TEST_F(objektliste, ebenentexte) {
     EXPECT_EQ(drei.substr(23, 23), "Eine sehr lange Ebenen|");
     EXPECT_EQ(drei.size(), 20u * 23u);
 }
+
+}  // namespace objektliste_test

@@ -21,6 +21,8 @@
 #include "tests/dienste.h"
 #include "tests/testdaten.h"
 
+namespace objektsatz_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -834,3 +836,5 @@ TEST_F(objektsatz, bildinderzeichnungsausgabe) {
     schriftzustandzuruecksetzen();
     ucollecruecksetzen();
 }
+
+}  // namespace objektsatz_test

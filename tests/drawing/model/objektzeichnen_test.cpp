@@ -19,6 +19,8 @@
 #include "tests/graphics/blatt.h"
 #include "tests/testdaten.h"
 
+namespace objektzeichnen_test {
+
 namespace {
 
 std::unique_ptr<tobjekt_drwlet> linienobjekt(double x1, double y1, double x2, double y2, std::int32_t tuep = 0,
@@ -864,3 +866,5 @@ TEST_F(objektzeichnen, blattallerarten) {
 }
 
 }  // namespace
+
+}  // namespace objektzeichnen_test

@@ -16,6 +16,8 @@
 #include "tests/dienste.h"
 #include "tests/testdaten.h"
 
+namespace symbolliste_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -234,3 +236,5 @@ TEST(symbolliste, listenoperationen) {
 }
 
 } // namespace
+
+}  // namespace symbolliste_test

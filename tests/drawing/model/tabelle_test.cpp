@@ -21,6 +21,8 @@
 #include "tests/drawing/model/geraet40zeilen.h"
 #include "tests/graphics/blatt.h"
 
+namespace tabelle_test {
+
 namespace {
 
 // One text record of a drawing file as this test reads it: position in
@@ -445,3 +447,5 @@ TEST_F(tabellenbild, zeichnungsausgabe) {
 }
 
 }  // namespace
+
+}  // namespace tabelle_test

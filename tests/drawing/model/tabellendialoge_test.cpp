@@ -13,6 +13,8 @@
 #include "tests/dienste.h"
 #include "tests/drawing/model/dialogsuche.h"
 
+namespace tabellendialoge_test {
+
 namespace {
 
 struct tboxen : tbasisumgebung {
@@ -183,3 +185,5 @@ TEST_F(tabellendialoge, ueberschriften) {
 }
 
 }  // namespace
+
+}  // namespace tabellendialoge_test

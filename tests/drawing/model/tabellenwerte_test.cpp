@@ -14,6 +14,8 @@
 #include "tests/dienste.h"
 #include "tests/drawing/model/dialogsuche.h"
 
+namespace tabellenwerte_test {
+
 namespace {
 
 // The program's boxes, collected with their buttons.
@@ -281,3 +283,5 @@ TEST_F(tabellenwerte, ueberaktionsdialog) {
 }
 
 }  // namespace
+
+}  // namespace tabellenwerte_test

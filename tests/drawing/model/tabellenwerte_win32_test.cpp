@@ -13,6 +13,8 @@
 #include "platform/win32/system.h"
 #include "tests/dienste.h"
 
+namespace tabellenwerte_win32_test {
+
 namespace {
 
 HWND kind(HWND eltern, const wchar_t* klasse, const wchar_t* text) {
@@ -149,3 +151,5 @@ TEST(tabellenwertewin32, tippensortierenok) {
 }
 
 }  // namespace
+
+}  // namespace tabellenwerte_win32_test

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace undo_test {
+
 namespace {
 
 // ---------------------------------------------------------------- fingerprints
@@ -780,3 +782,5 @@ TEST(undoschritte, schrittohneobjekte) {
 }
 
 }  // namespace
+
+}  // namespace undo_test

@@ -10,6 +10,8 @@
 #include "tests/dienste.h"
 #include "tests/testdaten.h"
 
+namespace zeichensaetze_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -233,3 +235,5 @@ TEST_F(zeichensaetze, beschaedigteblockewerdenimschrittabgelehnt) {
     EXPECT_EQ(zeilen, 1);
     EXPECT_EQ(lies("2 #\r\n" + eintrag(1, "Neu", 1), z, zeilen, ""), tzeichensatzergebnis::fehlerhaft);
 }
+
+}  // namespace zeichensaetze_test

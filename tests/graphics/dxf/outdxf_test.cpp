@@ -20,6 +20,8 @@
 #include "platform/headless/standarddialoge.h"
 #include "tests/graphics/blatt.h"
 
+namespace outdxf_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -514,3 +516,5 @@ TEST_F(exportdialogtest, einstellungen) {
 }
 
 }  // namespace
+
+}  // namespace outdxf_test

@@ -13,6 +13,8 @@
 #include "platform/headless/standarddialoge.h"
 #include "tests/graphics/blatt.h"
 
+namespace allesdrucken_test {
+
 namespace {
 
 // The list dialog (item + 100) and the per-run dialog.
@@ -311,3 +313,5 @@ TEST_F(allesdruckentest, temporaerekopie) {
 }
 
 }  // namespace
+
+}  // namespace allesdrucken_test

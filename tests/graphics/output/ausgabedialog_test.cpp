@@ -17,6 +17,8 @@
 #include "platform/headless/system.h"
 #include "tests/graphics/blatt.h"
 
+namespace ausgabedialog_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -421,3 +423,5 @@ TEST(muldiv, rundet) {
 }
 
 }  // namespace
+
+}  // namespace ausgabedialog_test

@@ -10,6 +10,8 @@
 #include "platform/headless/system.h"
 #include "tests/graphics/blatt.h"
 
+namespace drucken_test {
+
 namespace {
 
 // Control ids of the print dialog (item + 100) with more than one page;
@@ -386,3 +388,5 @@ TEST_F(druckentest, plotterfragtnachdemtextfaktor) {
 }
 
 }  // namespace
+
+}  // namespace drucken_test

@@ -17,6 +17,8 @@
 #include "platform/headless/system.h"
 #include "tests/graphics/blatt.h"
 
+namespace lupe_test {
+
 namespace {
 
 constexpr int id(int nr) { return nr + 100; }
@@ -608,3 +610,5 @@ TEST_F(bereichdrucktest, abbruecheundfehler) {
 }
 
 }  // namespace
+
+}  // namespace lupe_test
