@@ -426,7 +426,7 @@ void addpoly(tfillpoly& poly, double x, double y) {
     poly.punkt(poly.anzahl) = {ix, iy};
     poly.genau[static_cast<std::size_t>(poly.anzahl - 1)] =
         geraetezustand.ausgabegeraet == geraetbildschirm ? rgenaupunkt{static_cast<double>(ix), static_cast<double>(iy)}
-                                            : rgenaupunkt{gx, gy};
+                                                         : rgenaupunkt{gx, gy};
 }
 
 rgenaupunkt tfillpoly::genaupunkt(int i) const {
