@@ -9,24 +9,8 @@ echo "== native build (Debug, AddressSanitizer, UBSan)"
 cmake --preset native >/dev/null && cmake --build --preset native -j "$jobs" || exit 1
 echo "== win64 build (MinGW-w64)"
 cmake --preset win64 >/dev/null && cmake --build --preset win64 -j "$jobs" || exit 1
-# The win64 tests under Wine wait on windows much of the time: they run beside
-# the fuzz build and the native tests; the builds and the native tests yield
-# them the processor (nice).
-echo "== win64 tests under Wine (beside the rest, output at the end)"
-winlog=build/win64-tests.log
-(
-    ./tools/wine.sh prefix
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-        ./tools/wine.sh start
-        ctest --preset win64 -j 1
-        rc=$?
-        ./tools/wine.sh stop
-        exit $rc'
-) >"$winlog" 2>&1 &
-winpid=$!
-
 echo "== fuzz build (clang libFuzzer), short runs"
-nice cmake --preset fuzz >/dev/null && nice cmake --build --preset fuzz -j "$jobs" || { wait $winpid; exit 1; }
+cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$jobs" || exit 1
 # One short run per target, as many at once as there are cores. New inputs go
 # to the build folder; the committed seeds stay as they are. A slow input is a
 # finding too.
@@ -49,13 +33,18 @@ find build/fuzz/bin -maxdepth 1 -name 'fuzz_*' -type f -executable -print0 | sor
     xargs -0 -r -n 1 -P "$jobs" bash -c 'fuzzlauf "$1"' _ || fuzzrc=1
 
 echo "== native tests"
-nice ctest --preset native -j "$jobs"
+ctest --preset native -j "$jobs"
 nativerc=$?
 
 echo "== win64 tests under Wine"
-wait $winpid
+./tools/wine.sh prefix
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    ./tools/wine.sh start
+    ctest --preset win64 -j 1
+    rc=$?
+    ./tools/wine.sh stop
+    exit $rc'
 winrc=$?
-cat "$winlog"
 
 [ $fuzzrc -eq 0 ] || echo "fuzzing found a fault"
 [ $nativerc -eq 0 ] && [ $winrc -eq 0 ] && [ $fuzzrc -eq 0 ]
