@@ -101,7 +101,8 @@ bool tdrwlet::werkzeugbefehl(int id) {
     case 114:
     case 119:
         polylinie();
-        if (id == 119) {
+        // The polygons: the segments above this count are their temporary lines.
+        if (id == 114 || id == 119) {
             farbpolynr = objektliste.count();
         }
         if (id == 114) {

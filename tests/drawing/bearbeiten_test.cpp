@@ -831,14 +831,14 @@ TEST_F(bearbeiten, befehlstabelle) {
         bool geschlossen;
     };
     const rfall faelle[] = {
-        {101, DWLbewegen_, 101, -1, 0, false},    {102, DWLknotmove_, 102, -1, 0, false},
-        {110, DWLsololinie_, 110, -1, 0, false},  {111, DWLxlinie_, 111, -1, 0, false},
-        {112, DWLylinie_, 112, -1, 0, false},     {113, DWLpolyline_, 113, -1, 0, false},
-        {114, DWLpolyline_, 114, -1, 0, true},    {119, DWLpolyline_, 119, 2, 0, false},
-        {115, DWLKnacken_, 115, -1, 2, false},    {116, DWLTrimmen_, 116, -1, 1, false},
-        {117, DWLrechteck_, 117, -1, 0, false},   {118, DWLkreis_, 118, -1, 0, false},
-        {121, DWLtext_, 121, -1, 0, false},       {123, DWLbitmap_, 123, -1, 0, false},
-        {124, DWLtabelle_, 124, -1, 0, false},    {125, DWLdiagramm_, 125, -1, 0, false},
+        {101, DWLbewegen_, 101, -1, 0, false},   {102, DWLknotmove_, 102, -1, 0, false},
+        {110, DWLsololinie_, 110, -1, 0, false}, {111, DWLxlinie_, 111, -1, 0, false},
+        {112, DWLylinie_, 112, -1, 0, false},    {113, DWLpolyline_, 113, -1, 0, false},
+        {114, DWLpolyline_, 114, 2, 0, true},    {119, DWLpolyline_, 119, 2, 0, false},
+        {115, DWLKnacken_, 115, -1, 2, false},   {116, DWLTrimmen_, 116, -1, 1, false},
+        {117, DWLrechteck_, 117, -1, 0, false},  {118, DWLkreis_, 118, -1, 0, false},
+        {121, DWLtext_, 121, -1, 0, false},      {123, DWLbitmap_, 123, -1, 0, false},
+        {124, DWLtabelle_, 124, -1, 0, false},   {125, DWLdiagramm_, 125, -1, 0, false},
     };
     linie(0, 0, 1, 1);
     linie(0, 0, 2, 2);

@@ -240,25 +240,29 @@ TEST_F(mauswerkzeuge, mitctrlbewegtsichnichts) {
     taste(ttaste::strg, false);
 }
 
+// The polygon buttons of the tool window: 14 "Polygon" makes one open
+// polygon, 19 "Polygon (gefüllt, ...)" one with the polygon defaults, 13
+// "Polygonlinien" a line per segment; each polygon is one undo step.
 TEST_F(mauswerkzeuge, polygonvarianten) {
     struct rfall {
         const char* name;
-        bool geschlossen;                      // button 14
+        int knopf;
         int segmente;
         int polygone, punkte, linien;
     };
     const rfall faelle[] = {
-        {"open polygon of three segments", true, 3, 1, 4, 0},
-        {"filled polygon", false, 2, 1, 3, 0},
-        {"a single segment is removed", true, 1, 0, 0, 0},
+        {"open polygon of three segments", 114, 3, 1, 4, 0},
+        {"filled polygon", 119, 2, 1, 3, 0},
+        {"a single segment is removed", 114, 1, 0, 0, 0},
+        {"polygon lines", 113, 3, 0, 0, 3},
     };
+    d->show(0);
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
         d->nullsetzen();
         linie(0, 0, 1, 120);                   // an object before the polygon
-        werkzeug(DWLpolyline_);
-        d->farbpolynr = d->objektliste.count();
-        d->binpolygongeschlossen = c.geschlossen;
+        ASSERT_TRUE(d->werkzeugbefehl(c.knopf));
+        ASSERT_EQ(d->getartcad(), DWLpolyline_);
         const double xs[] = {10, 40, 40, 10};
         const double ys[] = {10, 10, 40, 40};
         druecken(xs[0], ys[0]);
@@ -270,12 +274,13 @@ TEST_F(mauswerkzeuge, polygonvarianten) {
                 druecken(xs[k], ys[k]);
             }
         }
-        EXPECT_EQ(d->undoliste.count(), 0);   // the temporary segments leave no steps
+        // The temporary segments of a polygon leave no steps.
+        EXPECT_EQ(d->undoliste.count(), c.linien);
         EXPECT_TRUE(d->wmrbuttondown(px(xs[c.segmente]), py(ys[c.segmente])));
         EXPECT_FALSE(d->getpolyline());
         EXPECT_EQ(d->objektliste.getpolygoncount(), c.polygone);
         EXPECT_EQ(d->objektliste.getlinecount(), 1 + c.linien);
-        EXPECT_EQ(d->undoliste.count(), c.polygone);
+        EXPECT_EQ(d->undoliste.count(), c.polygone + c.linien);
         if (c.polygone == 1) {
             const auto& p = *d->objektliste.last()->polyg;
             ASSERT_EQ(p.pyg.getanz(), c.punkte);
@@ -283,8 +288,8 @@ TEST_F(mauswerkzeuge, polygonvarianten) {
                 EXPECT_EQ(p.pyg.getxwert(k + 1), xs[k]);
                 EXPECT_EQ(p.pyg.getywert(k + 1), ys[k]);
             }
-            EXPECT_EQ(p.schliessen, c.geschlossen ? 6 : d->polygon_drwlet.schliessen);
-            EXPECT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
+            EXPECT_EQ(p.schliessen, c.knopf == 114 ? 6 : d->polygon_drwlet.schliessen);
+            EXPECT_TRUE(d->werkzeugbefehl(108));
             EXPECT_EQ(d->objektliste.getpolygoncount(), 0);
         }
         invarianten();
