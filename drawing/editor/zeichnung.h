@@ -355,10 +355,13 @@ public:
     virtual void zeichensaetzeladen();
 
     // Drawing-file questions, pens, grid, layer dialog, picture-coordinate hooks.
-    // The save and load questions of the tool window. A save with a
-    // selection in the select tool writes the selection alone and leaves
-    // the saved mark and undo; a whole save marks saved once the file stands.
+    // The save and load questions of the tool window. sichern writes the
+    // whole drawing and marks it saved once the file stands; auswahlsichern
+    // writes the selection of the select tool alone and leaves the saved
+    // mark and undo.
     virtual bool sichern();
+    bool auswahlsichern();
+    bool dateisichern(bool auswahl);
     virtual bool laden(bool hinzu, bool fuerebene);
     // New or add, and the load switches; false when cancelled.
     virtual bool ladenfragen(bool fuerebene, bool& hinzu);

@@ -76,19 +76,24 @@ protected:
 
 // ---------------------------------------------------------------- saving
 
+// "speichern" with a selection in the select tool asks first: "ja" writes
+// the selection alone and deselects it, "nein" the whole drawing.
 TEST_F(zeichnungsdialoge, sichernschreibtundmarkiertnachauswahl) {
     struct rfall {
         const char* name;
         DWLtartcad werkzeug;
         bool auswahl;
+        int antwort;  // 0: no question
         int geschrieben;
         bool gesichert;
         int undo;
+        bool nochausgewaehlt;
     };
     const rfall faelle[] = {
-        {"alles", DWLbewegen_, false, 3, true, 0},
-        {"Auswahl im Wahlwerkzeug", DWLbewegen_, true, 1, false, 1},
-        {"Auswahl in anderem Werkzeug", DWLsololinie_, true, 3, true, 0},
+        {"alles", DWLbewegen_, false, 0, 3, true, 0, false},
+        {"Auswahl im Wahlwerkzeug, ja", DWLbewegen_, true, 1, 1, false, 1, false},
+        {"Auswahl im Wahlwerkzeug, nein", DWLbewegen_, true, 2, 3, true, 0, true},
+        {"Auswahl in anderem Werkzeug", DWLsololinie_, true, 0, 3, true, 0, true},
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
@@ -103,14 +108,23 @@ TEST_F(zeichnungsdialoge, sichernschreibtundmarkiertnachauswahl) {
         if (c.auswahl) {
             markieren({1});
         }
+        boxen.gezeigt.clear();
+        boxen.antworten.clear();
+        if (c.antwort != 0) {
+            boxen.antworten.push_back(c.antwort);
+        }
         const std::string name = ordner + c.name + ".dlt";
         datei(true, name);
         ASSERT_TRUE(d->werkzeugbefehl(133));
+        EXPECT_EQ(boxen.gezeigt, c.antwort == 0
+                                     ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"Bestätigen|Alle ausgewählten Objekte speichern ?|"});
         const std::string t = dateiinhalt(name);
         EXPECT_EQ(anzahlzeile(t), c.geschrieben + 1);
         EXPECT_EQ(t.find("DRWLET0005\t"), 0u);
         EXPECT_EQ(d->gesichert(), c.gesichert);
         EXPECT_EQ(d->undoliste.count(), c.undo);
+        EXPECT_EQ(d->etwasselektiert(), c.nochausgewaehlt);
         d->allesabwaehlen();
     }
     // Cancelled: nothing written.
