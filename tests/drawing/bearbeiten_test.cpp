@@ -671,6 +671,38 @@ TEST_F(bearbeiten, tastentabelle) {
     }
 }
 
+// Delete and Insert in the knot tool catch a knot within 9 pixels of the
+// pointer at every zoom of the view, as every other pick does.
+TEST_F(bearbeiten, knotentastenfangenjezoomneunpixel) {
+    struct rfall {
+        double zoom;
+        int pixel;
+        bool treffer;
+    };
+    const rfall faelle[] = {
+        {1, 8, true}, {1, 12, false}, {2, 8, true}, {2, 12, false}, {0.5, 8, true}, {0.5, 12, false},
+    };
+    const double einheiten = abbildung.einheitenjepixel;
+    for (const auto& f : faelle) {
+        for (const int taste : {vkentf, vkeinfg}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << f.zoom << ", " << f.pixel << " pixels, key " << taste);
+            abbildung.einheitenjepixelzoom = einheiten / f.zoom;
+            d->nullsetzen();
+            const int p = polygon({{0, 0}, {40, 0}, {40, 40}, {0, 40}});
+            d->setzeartcad(DWLknotmove_);
+            d->KNobjektnr = p;
+            spion.zeiger = true;
+            spion.zx = d->weltzupixelx(40) + f.pixel;
+            spion.zy = d->weltzupixely(0);
+            EXPECT_EQ(d->wmkeydown(taste, 0), f.treffer);
+            const int knoten = f.treffer ? (taste == vkentf ? 3 : 5) : 4;
+            EXPECT_EQ(d->objektliste.get(p - 1).polyg->pyg.getanz(), knoten);
+            EXPECT_EQ(d->undoliste.count(), f.treffer ? 1 : 0);
+        }
+    }
+    abbildung.einheitenjepixelzoom = einheiten;
+}
+
 TEST_F(bearbeiten, entfloeschtauswahlundaltzuruecknimmt) {
     const int a = linie(0, 0, 1, 1);
     waehlen({a});
