@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -444,6 +445,54 @@ TEST_F(mauswerkzeuge, verschieben) {
         EXPECT_EQ(geometrie(), "L0 20.000000 20.000000 40.000000 30.000000;");
     }
     cadversion() = 1;
+}
+
+// A text moved or turned, then the plan zoomed by the wheel (the text
+// sizes follow the zoom without an undo step): undo and redo take back and
+// repeat the move or turn, the sizes stay as the zoom made them.
+TEST_F(mauswerkzeuge, radzoomschriftgroesseueberstehtrueckgaengig) {
+    for (const bool drehen : {false, true}) {
+        SCOPED_TRACE(drehen ? "turned" : "moved");
+        d->nullsetzen();
+        ttexte_drwlet t;
+        t.s_s_t = "A";
+        t.gross = 3;
+        t.x1 = t.y1 = 20;
+        (void)d->objektliste.addtext(t);
+        t.x1 = t.y1 = 80;
+        (void)d->objektliste.addtext(t);
+        werkzeug(DWLbewegen_);
+        ziehen(10, 10, 40, 40);  // the rubber band takes the first text
+        ASSERT_EQ(ausgewaehlt(), 1);
+        if (drehen) {
+            dialoge.antworten.push_back(tdialogantwort().klick(2));
+            EXPECT_FALSE(d->werkzeugbefehl(129));
+            const rdialoglauf lauf = dialoge.laeufe.back();
+            dialoge.antworten.push_back(
+                tdialogantwort().text(id(lauf, "Drehwinkel [°]:", 1), "90").klick(id(lauf, "&OK")));
+            ASSERT_TRUE(d->werkzeugbefehl(129));
+        } else {
+            ziehen(20, 20, 27, 25);
+        }
+        const auto& a = *d->objektliste.get(0).texte;
+        const auto& b = *d->objektliste.get(1).texte;
+        const std::array nachher{a.x1, a.y1, static_cast<double>(a.wink)};
+        ASSERT_NE(nachher, (std::array<double, 3>{20, 20, 0}));
+        ASSERT_EQ(d->undoliste.count(), 1);
+        // The wheel halves the plan's world window: every text doubles.
+        d->getschriftgroessenanpassen(128, 128);
+        d->schriftgroessenanpassen(64, 64, true);
+        ASSERT_EQ(a.gross, 6.0f);
+        ASSERT_EQ(b.gross, 6.0f);
+        ASSERT_TRUE(d->werkzeugbefehl(108));
+        EXPECT_EQ((std::array{a.x1, a.y1, static_cast<double>(a.wink)}), (std::array<double, 3>{20, 20, 0}));
+        EXPECT_EQ(a.gross, 6.0f);
+        EXPECT_EQ(b.gross, 6.0f);
+        ASSERT_TRUE(d->werkzeugbefehl(109));
+        EXPECT_EQ((std::array{a.x1, a.y1, static_cast<double>(a.wink)}), nachher);
+        EXPECT_EQ(a.gross, 6.0f);
+        EXPECT_EQ(b.gross, 6.0f);
+    }
 }
 
 TEST_F(mauswerkzeuge, leeregestenhinterlassenkeinenschritt) {
