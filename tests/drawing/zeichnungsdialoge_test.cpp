@@ -240,6 +240,63 @@ TEST_F(zeichnungsdialoge, beschaedigtedateiaendertnichts) {
     EXPECT_EQ(ebenenliste(), (std::vector<int>{4, 4}));
 }
 
+// A record with one number that cannot be read ends the load: the box
+// names the file and the line, the drawing stays as it was, and a save
+// afterwards writes it as it was.
+TEST_F(zeichnungsdialoge, unlesbarezahlbeendetdasladen) {
+    ebenen({1, 2, 3});
+    const std::string name = ordner + "q.dlt";
+    datei(true, name);
+    ASSERT_TRUE(d->werkzeugbefehl(133));
+    const std::string ganz = dateiinhalt(name);
+    // Where each line starts; a line record's values follow "1 & e" and "1".
+    std::vector<std::size_t> anfang;
+    for (std::size_t p = 0; p < ganz.size(); p = ganz.find("\r\n", p) + 2) {
+        anfang.push_back(p);
+    }
+    const auto zeilentext = [&](std::size_t i) {
+        return ganz.substr(anfang[i], ganz.find("\r\n", anfang[i]) - anfang[i]);
+    };
+    std::vector<std::size_t> werte;
+    for (std::size_t i = 0; i + 2 < anfang.size(); ++i) {
+        if (zeilentext(i).starts_with("1 & ") && zeilentext(i + 1) == "1") {
+            werte.push_back(i + 2);
+        }
+    }
+    ASSERT_EQ(werte.size(), 3u);
+    d->objektliste.Clear();
+    ebenen({4, 4});
+    const std::string vorher = ordner + "vorher.dlt";
+    datei(true, vorher);
+    ASSERT_TRUE(d->werkzeugbefehl(133));
+    const std::size_t stellen[] = {1, 49, 96};  // the first value, the third, the pen width
+    for (std::size_t k = 0; k < werte.size(); ++k) {
+        const std::size_t i = werte[k];
+        for (const bool hinzu : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "line " << i + 1 << (hinzu ? ", added" : ", new"));
+            std::string kaputt = ganz;
+            ASSERT_NE(kaputt[anfang[i] + stellen[k]], ' ');
+            kaputt[anfang[i] + stellen[k]] = 'x';
+            { std::ofstream(name, std::ios::binary) << kaputt; }
+            boxen.gezeigt.clear();
+            boxen.antworten = {hinzu ? 2 : 1};  // "Wie laden ?": "neu" or "hinzu"
+            datei(true, name);
+            EXPECT_FALSE(d->werkzeugbefehl(132));
+            EXPECT_EQ(ebenenliste(), (std::vector<int>{4, 4}));
+            EXPECT_TRUE(d->gesichert());
+            ASSERT_FALSE(boxen.gezeigt.empty());
+            EXPECT_EQ(boxen.gezeigt.back(),
+                      "Fehler|Datei ungeeignet !|" + name + "|Zeile " + std::to_string(i + 1) + "|");
+            EXPECT_EQ(dateiinhalt(name), kaputt);
+        }
+    }
+    // Saved again, the drawing is the one from before.
+    const std::string wieder = ordner + "wieder.dlt";
+    datei(true, wieder);
+    ASSERT_TRUE(d->werkzeugbefehl(133));
+    EXPECT_EQ(dateiinhalt(wieder), dateiinhalt(vorher));
+}
+
 TEST_F(zeichnungsdialoge, ladenaufstufezweimitzeichenebene) {
     d->setversion2(true, 2, true, true);
     ebenen({2, 5});
