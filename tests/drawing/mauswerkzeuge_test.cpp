@@ -652,6 +652,85 @@ TEST_F(mauswerkzeuge, knotenverschieben) {
     }
 }
 
+// A right press in the knot tool on the working line, on a side of the
+// working rectangle or polygon or on a chord of the working circle starts
+// the perpendicular there ("Mitte": at the middle of that side); at level 1
+// it only uses the press.
+TEST_F(mauswerkzeuge, senkrechteperrechtsklickaufkante) {
+    const double s = 2 * std::numbers::pi / 49;
+    const double r = 40 * std::cos(s / 2);  // the middle of chord 3 of a circle of radius 40
+    const double ka[2] = {64 + 40 * std::cos(2 * s), 64 + 40 * std::sin(2 * s)};
+    const double kb[2] = {64 + 40 * std::cos(3 * s), 64 + 40 * std::sin(3 * s)};
+    struct rfall {
+        const char* name;
+        int art;  // tuep of a line-kind object, -1 a polygon
+        double x1, y1, x2, y2;
+        double wx, wy;          // the click that picks the working object
+        double rx, ry;          // the right press
+        double ax, ay, bx, by;  // the side's ends
+    };
+    const rfall faelle[] = {
+        {"plain line", 0, 10, 100, 60, 100, 35, 100, 30, 100, 10, 100, 60, 100},
+        {"side 2 of a rectangle", 1, 10, 10, 50, 50, 30, 30, 50, 30, 50, 10, 50, 50},
+        {"side 3 of a filled rectangle", 2, 10, 10, 50, 50, 30, 30, 30, 50, 50, 50, 10, 50},
+        {"chord 3 of a circle", 3, 64, 64, 104, 64, 74, 74, 64 + r * std::cos(2.5 * s), 64 + r * std::sin(2.5 * s),
+         ka[0], ka[1], kb[0], kb[1]},
+        {"edge 3 of a polygon", -1, 0, 0, 0, 0, 30, 30, 50, 30, 50, 10, 50, 50},
+        {"edge 1 of a polygon", -1, 0, 0, 0, 0, 30, 30, 10, 35, 10, 50, 10, 10},
+    };
+    for (const int stufe : {2, 1}) {
+        for (const auto& c : faelle) {
+            SCOPED_TRACE(testing::Message() << c.name << ", level " << stufe);
+            cadversion() = stufe;
+            d->nullsetzen();
+            if (c.art >= 0) {
+                linie(c.x1, c.y1, c.x2, c.y2, c.art);
+            } else {
+                tpolygon_drwlet p;
+                initpolygon(p);
+                for (const auto& [x, y] : {std::pair{10.0, 10.0}, {50.0, 10.0}, {50.0, 50.0}, {10.0, 50.0}}) {
+                    (void)p.pyg.add(x, y);
+                }
+                (void)d->objektliste.addpolygon(p);
+            }
+            werkzeug(DWLknotmove_);
+            klick(c.wx, c.wy);
+            ASSERT_EQ(d->KNobjektnr, 1);
+            const std::size_t laeufe = dialoge.laeufe.size();
+            dialoge.antworten.push_back(tdialogantwort().klick(2));
+            EXPECT_TRUE(d->wmrbuttondown(px(c.rx), py(c.ry)));
+            if (stufe == 1) {
+                EXPECT_EQ(dialoge.laeufe.size(), laeufe);
+                dialoge.antworten.clear();
+                continue;
+            }
+            ASSERT_EQ(dialoge.laeufe.size(), laeufe + 1);
+            const rdialoglauf lauf = dialoge.laeufe.back();
+            EXPECT_EQ(lauf.titel, "\"Senkrechte\" erzeugen");
+            EXPECT_EQ(d->objektliste.count(), 1);
+            // The working object stays; now answered: 2 units at 90 degrees
+            // from the middle.
+            ASSERT_EQ(d->KNobjektnr, 1);
+            dialoge.antworten.push_back(tdialogantwort()
+                                            .kreuz(id(lauf, "Mitte"), true)
+                                            .text(id(lauf, "Winkel [°] =", 1), "90")
+                                            .text(id(lauf, "Länge [m] =", 1), "2")
+                                            .klick(id(lauf, "&OK")));
+            EXPECT_TRUE(d->wmrbuttondown(px(c.rx), py(c.ry)));
+            ASSERT_EQ(d->objektliste.count(), 2);
+            const auto& n = l(1);
+            const double fx = (c.ax + c.bx) / 2, fy = (c.ay + c.by) / 2;
+            const double b = std::atan2(c.by - c.ay, c.bx - c.ax) + std::numbers::pi / 2;
+            EXPECT_NEAR(n.x1, fx, 1e-9);
+            EXPECT_NEAR(n.y1, fy, 1e-9);
+            EXPECT_NEAR(n.x2, fx + 2 * std::cos(b), 1e-9);
+            EXPECT_NEAR(n.y2, fy + 2 * std::sin(b), 1e-9);
+            EXPECT_EQ(schritte(), std::vector{tcollecundoart::ud_neuesobj_});
+        }
+    }
+    cadversion() = 1;
+}
+
 // The knot editor of a double click: every answer that changed the object
 // is one undo step, marks the drawing unsaved, is shown, and uses the click.
 TEST_F(mauswerkzeuge, knoteneditorperdoppelklick) {
