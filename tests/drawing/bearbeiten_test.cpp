@@ -239,6 +239,28 @@ TEST_F(bearbeiten, parallelelinienohneschnittpunkt) {
     EXPECT_EQ(geometrie(d->objektliste), vorher);
 }
 
+// Two vertical lines on one line, running opposite ways and overlapping,
+// picked with the mouse in the break and the trim tool: they do not cross.
+TEST_F(bearbeiten, kollinearesenkrechtepermaus) {
+    for (const int knopf : {115, 116}) {
+        SCOPED_TRACE(knopf);
+        d->nullsetzen();
+        dialoge.laeufe.clear();
+        linie(10, 0, 10, 40);
+        linie(10, 60, 10, 20);
+        const auto vorher = geometrie(d->objektliste);
+        ASSERT_TRUE(d->werkzeugbefehl(knopf));
+        d->beitrimmendialogzeigen = 6;
+        for (const double y : {5.0, 55.0}) {
+            d->wmlbuttondown(d->weltzupixelx(10), d->weltzupixely(y));
+            d->wmlbuttonup(d->weltzupixelx(10), d->weltzupixely(y));
+        }
+        EXPECT_TRUE(gemeldet("Info", "Kein Schnittpunkt gefunden !"));
+        EXPECT_EQ(geometrie(d->objektliste), vorher);
+        EXPECT_EQ(d->undoliste.count(), 0);
+    }
+}
+
 TEST_F(bearbeiten, trimmendialogwahl) {
     const int a = linie(0, 5, 10, 5), b = linie(20, 0, 20, 8);
     d->beitrimmendialogzeigen = 5;
