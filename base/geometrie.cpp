@@ -101,14 +101,22 @@ double steigung(double x1, double y1, double x2, double y2) {
 
 namespace {
 
+// The slope routine's stand-in for a vertical segment: dy / 1e-16.
+bool senkrecht(double x1, double y1, double x2, double y2) {
+    return std::fabs(x2 - x1) < 1e-16 && std::fabs(y2 - y1) >= 1e-16;
+}
+
 // The crossing of the lines through both segments; false when parallel.
+// Two vertical segments are parallel whichever way each runs: their
+// stand-in slopes carry the sign of the direction (+-1.6e16 after arctan
+// and tan), which the slope test alone would take for a crossing.
 bool linienschnitt(double& sx, double& sy, double x1, double y1, double x2, double y2, double x3, double y3,
                    double x4, double y4) {
     const double a1 = std::atan(steigung(x1, y1, x2, y2));
     const double a2 = std::atan(steigung(x3, y3, x4, y4));
     const double s1 = std::tan(a1);
     const double s2 = std::tan(a2);
-    if (std::fabs(s2 - s1) < 1e-6) {
+    if (std::fabs(s2 - s1) < 1e-6 || (senkrecht(x1, y1, x2, y2) && senkrecht(x3, y3, x4, y4))) {
         if (std::fabs(s1) <= 0.785398163397448) {
             sx = fernpunkt;
             sy = (y1 + y3) / 2 + s1 * (fernpunkt - (x1 + x3) / 2);

@@ -111,6 +111,71 @@ bool hatchlinien(double a, double d, double o, double u, double xmin, double xma
     return schritte(xmin + s - w, xmax, std::fabs(v), [&](double x0) { return zeichne(x0 - s, ymin, x0, ymax); });
 }
 
+// The part of the segment a-b inside the box; false when none is. Near
+// +-90 degrees a hatch line over the snapped box is d / cos a long (1e17
+// spacings at 90), and along such a line neither the crossings with the
+// outline nor a parameter from end to end could tell places apart. So the
+// segment is cut in the axis it runs longer in: there an end cut off takes
+// the box's edge exactly, and the other coordinate follows from the nearer
+// end with a slope of at most 1.
+bool imrahmen(double& xa, double& ya, double& xb, double& yb, double xmin, double xmax, double ymin, double ymax) {
+    const bool steil = std::fabs(yb - ya) > std::fabs(xb - xa);
+    if (steil) {
+        std::swap(xa, ya);
+        std::swap(xb, yb);
+        std::swap(xmin, ymin);
+        std::swap(xmax, ymax);
+    }
+    const bool rueckwaerts = xa > xb;
+    if (rueckwaerts) {
+        std::swap(xa, xb);
+        std::swap(ya, yb);
+    }
+    const double m = xb > xa ? (yb - ya) / (xb - xa) : 0;
+    const auto yvon = [&](double x) { return x - xa <= xb - x ? ya + (x - xa) * m : yb - (xb - x) * m; };
+    double x1 = xa, y1 = ya, x2 = xb, y2 = yb;
+    if (x1 < xmin) {
+        x1 = xmin;
+        y1 = yvon(x1);
+    }
+    if (x2 > xmax) {
+        x2 = xmax;
+        y2 = yvon(x2);
+    }
+    if (m == 0) {
+        if (y1 < ymin || y1 > ymax) {
+            return false;
+        }
+    } else {
+        // y runs one way along the segment: cut where it leaves the box.
+        const double ein = m > 0 ? ymin : ymax, aus = m > 0 ? ymax : ymin;
+        if ((y1 - ein) * m < 0) {
+            x1 += (ein - y1) / m;
+            y1 = ein;
+        }
+        if ((y2 - aus) * m > 0) {
+            x2 -= (y2 - aus) / m;
+            y2 = aus;
+        }
+    }
+    if (!(x1 < x2)) {
+        return false;
+    }
+    if (rueckwaerts) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    if (steil) {
+        std::swap(x1, y1);
+        std::swap(x2, y2);
+    }
+    xa = x1;
+    ya = y1;
+    xb = x2;
+    yb = y2;
+    return true;
+}
+
 // Angles above 90 lose 180, below -90 gain 180, until within -90..90.
 double hatchwinkel(double neig_grad) {
     if (std::fabs(neig_grad) > 1e6) {
@@ -199,10 +264,13 @@ void tschraff::schraffieren(double neig_grad, double abstd_mm, double dabstd_mm)
     const double a = hatchwinkel(neig_grad) * std::numbers::pi / 180;
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     fuellrahmen(xmin, xmax, ymin, ymax);
-    hatchlinien(a, d, o, m.u, xmin, xmax, ymin, ymax, true, 0.0, [this](double xa, double ya, double xb, double yb) {
+    hatchlinien(a, d, o, m.u, xmin, xmax, ymin, ymax, true, 0.0, [&](double xa, double ya, double xb, double yb) {
         // A spacing far below the polygon's size makes lines by the million.
         if (rechtemaustasteabbruch()) {
             return false;
+        }
+        if (!imrahmen(xa, ya, xb, yb, xmin, xmax, ymin, ymax)) {
+            return true;
         }
         xclip1 = xa;
         yclip1 = ya;

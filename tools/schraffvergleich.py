@@ -7,6 +7,11 @@ also for axis-parallel segments through vertices and along edges.
 
     schraffvergleich.py GEOPRUEF [SEED]
 
+The hatching (schraffieren on a sheet of 1:1000) is checked the same way:
+named concave polygons (a C, a comb, a star) and random combs at 0, 45, 90,
+270 and -90 degrees; every hatch line the grid of the spacing and offset
+puts across the polygon must give shapely's pieces, and no other line any.
+
 Exit code 0 when everything agrees, 1 on a difference, 77 when shapely is
 missing."""
 import math
@@ -82,6 +87,72 @@ def stuecke_shapely(poly, a, b):
     return sorted(ergebnis)
 
 
+def kamm(zufall):
+    """A comb: a spine and teeth of random widths, lengths and gaps, turned
+    so that the teeth point right or up, anywhere and at any size."""
+    zaehne = zufall.randint(2, 8)
+    ruecken = zufall.uniform(5, 20)
+    y, oben = 0.0, []
+    for k in range(zaehne):
+        breite = zufall.uniform(3, 15)
+        laenge = zufall.uniform(10, 80)
+        oben.append((y, y + breite, ruecken + laenge))
+        y += breite + (zufall.uniform(3, 15) if k + 1 < zaehne else 0)
+    punkte = [(0.0, 0.0)]
+    for unten, o, x in oben:
+        punkte += [(ruecken, unten)] if punkte[-1] != (ruecken, unten) else []
+        punkte += [(x, unten), (x, o), (ruecken, o)]
+    punkte += [(0.0, y)]
+    punkte = [p for i, p in enumerate(punkte) if i == 0 or p != punkte[i - 1]]
+    f = zufall.uniform(0.5, 5)
+    dx, dy = zufall.uniform(-500, 500), zufall.uniform(-500, 500)
+    aufrecht = zufall.random() < 0.5
+    punkte = [(dx + f * (py if aufrecht else px), dy + f * (px if aufrecht else py)) for px, py in punkte]
+    if zufall.random() < 0.5:
+        punkte.reverse()
+    return punkte
+
+
+def hatchwinkel(w):
+    while w > 90:
+        w -= 180
+    while w < -90:
+        w += 180
+    return w
+
+
+def hatchstuecke(poly, winkel, abstand, versatz):
+    """The pieces the hatch grid must give: per line k its shapely pieces.
+    A line of the grid is c = -x sin a + y cos a = k d - o in the flat range
+    (|a| <= 45 degrees) and k d + o in the steep one."""
+    a = math.radians(hatchwinkel(winkel))
+    sn, cs = math.sin(a), math.cos(a)
+    null = -versatz if abs(a) <= math.pi / 4 else versatz
+    cwerte = [-x * sn + y * cs for x, y in poly.exterior.coords]
+    kmin = math.ceil((min(cwerte) - null) / abstand)
+    kmax = math.floor((max(cwerte) - null) / abstand)
+    xs, ys = poly.exterior.xy
+    weit = 2 * (max(xs) - min(xs) + max(ys) - min(ys)) + 10
+    mx, my = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    soll = {}
+    for k in range(kmin, kmax + 1):
+        c = null + k * abstand
+        # the foot of the centre on the line, and the line both ways from it
+        t = -mx * sn + my * cs - c
+        fx, fy = mx + t * sn, my - t * cs
+        stuecke = stuecke_shapely(poly, (fx - weit * cs, fy - weit * sn), (fx + weit * cs, fy + weit * sn))
+        if stuecke:
+            soll[k] = laengs(stuecke, sn, cs)
+    return soll, null, sn, cs
+
+
+def laengs(stuecke, sn, cs):
+    """Pieces along their line: each from its end of smaller x cos a + y sin a,
+    in that order (the order of coordinates would turn on rounding)."""
+    t = lambda p: p[0] * cs + p[1] * sn
+    return sorted((tuple(sorted(s, key=t)) for s in stuecke), key=lambda s: t(s[0]))
+
+
 def nah(p, q, tol):
     return abs(p[0] - q[0]) <= tol and abs(p[1] - q[1]) <= tol
 
@@ -119,7 +190,7 @@ def main():
     seed = int(sys.argv[2]) if len(sys.argv) > 2 else 1
     zufall = random.Random(seed)
     v = tvergleich()
-    anzahl = {"flaeche": 0, "drin": 0, "abstand": 0, "stuecke": 0, "ecken": 0}
+    anzahl = {"flaeche": 0, "drin": 0, "abstand": 0, "stuecke": 0, "ecken": 0, "schraffur": 0}
 
     def polygon_fragen(punkte, ganz, name):
         poly = Polygon(punkte)
@@ -214,6 +285,56 @@ def main():
                         strecke(m, b, "S", "ecken")
                         dx, dy = (b[0] - a[0]) * 0.5, (b[1] - a[1]) * 0.5
                         strecke((a[0] - dx, a[1] - dy), (b[0] + dx, b[1] + dy), "S", "ecken")
+
+    def schraffur_fragen(punkte, winkel, abstand, versatz, name):
+        poly = Polygon(punkte)
+        if not poly.is_valid:
+            return
+        xs = [p[0] for p in punkte]
+        ys = [p[1] for p in punkte]
+        mass = max(max(xs) - min(xs), max(ys) - min(ys))
+        v.frage("P %d %s" % (len(punkte), " ".join("%.17g %.17g" % p for p in punkte)), None)
+        soll, null, sn, cs = hatchstuecke(poly, winkel, abstand, versatz)
+
+        def ph(t, soll=soll, null=null, sn=sn, cs=cs, mass=mass, name=name, winkel=winkel):
+            anzahl["schraffur"] += 1
+            k = int(t[0])
+            w = zahlen(t[1:])
+            tol = 1e-7 * mass
+            ist = {}
+            for j in range(k):
+                p, q = (w[4 * j], w[4 * j + 1]), (w[4 * j + 2], w[4 * j + 3])
+                c = (-(p[0] + q[0]) * sn + (p[1] + q[1]) * cs) / 2
+                n = round((c - null) / abstand)
+                quer = abs(-(q[0] - p[0]) * sn + (q[1] - p[1]) * cs)
+                if abs(c - null - n * abstand) > tol or quer > tol:
+                    return "%s at %r: piece %r-%r off the grid" % (name, winkel, p, q)
+                ist.setdefault(n, []).append((p, q))
+            for n in sorted(set(ist) | set(soll)):
+                a, b = laengs(ist.get(n, []), sn, cs), soll.get(n, [])
+                if len(a) != len(b) or any(not (nah(p, s[0], tol) and nah(q, s[1], tol)) for (p, q), s in zip(a, b)):
+                    return "%s at %r, line %d: pieces %r, shapely %r" % (name, winkel, n, a, b)
+            return None
+
+        v.frage("H %.17g %.17g %.17g" % (winkel, abstand, versatz), ph)
+
+    c_form = [(0, 0), (60, 0), (60, 20), (20, 20), (20, 40), (60, 40), (60, 60), (0, 60)]
+    kammform = [(0, 0), (50, 0), (50, 10), (10, 10), (10, 20), (50, 20), (50, 30), (10, 30), (10, 40), (50, 40),
+                (50, 50), (10, 50), (10, 60), (50, 60), (50, 70), (0, 70)]
+    stern = [(30 + (30 if k % 2 == 0 else 11) * math.cos(math.pi * k / 7),
+              30 + (30 if k % 2 == 0 else 11) * math.sin(math.pi * k / 7)) for k in range(14)]
+    for winkel in (0, 45, 90, 270, -90):
+        for name, form in (("C", c_form), ("comb", kammform), ("star", stern)):
+            for versatz in (2.5, 1.3):
+                schraffur_fragen(form, winkel, 5, versatz, "%s, offset %r" % (name, versatz))
+    kammzufall = random.Random(seed + 7919)    # the other shapes' sequence stays as it was
+    for fall in range(300):
+        form = kamm(kammzufall)
+        xs = [p[0] for p in form]
+        abstand = (max(xs) - min(xs)) / kammzufall.uniform(8, 30)
+        versatz = kammzufall.uniform(-abstand, abstand)
+        for winkel in (0, 45, 90, 270, -90):
+            schraffur_fragen(form, winkel, abstand, versatz, "comb %d" % fall)
 
     for fall in range(60):
         for art in ("konvex", "konkav", "stern"):

@@ -766,7 +766,7 @@ bool tdrwlet::wmkeydown(int taste, std::int32_t mynrstatusbar) {
         auto& o = objektliste.get(i);
         std::int32_t knoten = 0;
         const double x = pixelzuweltx(px), y = pixelzuwelty(py);
-        const double dx = std::fabs(xyfang * fakx), dy = std::fabs(xyfang * faky);
+        const double dx = std::fabs(q() * xyfang * fakx), dy = std::fabs(q() * xyfang * faky);
         if (!zeiger || !o.istpolygon() || !o.punktfinden(knoten, x, y, dx, dy, drwlet_ebenen_darstellen_bits)) {
             return false;
         }

@@ -4,6 +4,7 @@
 #include "base/dialogs/abbruch.h"
 #include "base/dialogs/meldung.h"
 #include "base/schalter.h"
+#include "base/umgebung.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 #include "platform/plattform.h"
@@ -101,7 +102,8 @@ bool tdrwlet::werkzeugbefehl(int id) {
     case 114:
     case 119:
         polylinie();
-        if (id == 119) {
+        // The polygons: the segments above this count are their temporary lines.
+        if (id == 114 || id == 119) {
             farbpolynr = objektliste.count();
         }
         if (id == 114) {
@@ -144,7 +146,21 @@ bool tdrwlet::werkzeugbefehl(int id) {
     case 130: ergebnis = objektevervielfaeltigen(); break;
     case 131: ergebnis = dxfladen(); break;
     case 132: ergebnis = laden(false, false); break;
-    case 133: ergebnis = sichern(); break;
+    case 133:
+        if (artcad == DWLbewegen_ && etwasselektiert()) {
+            const int w = basisumgebung->uebersetztemeldungsbox("Bestätigen", "Alle ausgewählten Objekte speichern ?|",
+                                                                "ja    |nein  |", 1);
+            if (w == 1) {
+                ergebnis = auswahlsichern();
+                zeichnungsumgebung->ansichtdirekt([this] { paint_sel_umriss(false, 3); });
+                allesabwaehlen();
+            } else {
+                ergebnis = w == 2 && sichern();
+            }
+        } else {
+            ergebnis = sichern();
+        }
+        break;
     case 134:
     case 135:
     case 136: stiftwaehlen(id - 133); break;

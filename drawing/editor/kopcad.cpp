@@ -399,7 +399,10 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     const bool ersetzen = !hinzu && !fuerebene && !g.vonrechts;
     const double s = ersetzen ? 0 : kopfbreiteinmm - g.gespeichertebreite;
     if (!gelesen || !std::isfinite(s)) {
-        return abgelehnt("  OK  |");
+        if (!still) {
+            (void)basisumgebung->uebersetztemeldungsbox("Fehler", satzblockmeldung(g, datname), "  OK  |", 1);
+        }
+        return false;
     }
 
     // The whole block was read: from here on the drawing changes.

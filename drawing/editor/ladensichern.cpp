@@ -56,13 +56,17 @@ bool tdrwlet::zeichnungsdateischreiben(const std::string& name, const std::strin
     return false;
 }
 
-bool tdrwlet::sichern() {
+bool tdrwlet::sichern() { return dateisichern(false); }
+
+bool tdrwlet::auswahlsichern() { return dateisichern(true); }
+
+bool tdrwlet::dateisichern(bool auswahl) {
     if (!speicherdialog(datpfad, datname)) {
         return false;
     }
     // Written whole into memory first: the drawing is marked saved only
     // once the file stands, and a selection saved alone leaves it as it is.
-    const bool nurauswahl = artcad == DWLbewegen_ && etwasselektiert();
+    const bool nurauswahl = auswahl && artcad == DWLbewegen_ && etwasselektiert();
     tzeilenschreiber f;
     save(f, false, !nurauswahl);
     if (!zeichnungsdateischreiben(datname, f.text())) {

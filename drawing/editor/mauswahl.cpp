@@ -92,6 +92,24 @@ int tdrwlet::objektunter(int xmo, int ymo) const {
     return -1;
 }
 
+bool tdrwlet::kanteunter(int i, int xmo, int ymo, std::int32_t& kante) const {
+    const tobjekt_drwlet& o = objektliste.get(i);
+    const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
+    const double w = xmb - xma, h = ymb - yma;
+    const std::int32_t bits = drwlet_ebenen_darstellen_bits;
+    if (o.istrechteck()) {
+        return o.rechteckliniefinden(kante, x, y, w, h, bits);
+    }
+    if (o.istkreis()) {
+        return o.kreisliniefinden(kante, x, y, mx_mx, my_my, w, h, bits);
+    }
+    if (o.istpolygon()) {
+        return o.polyliniefinden(kante, x, y, w, h, bits);
+    }
+    kante = 1;
+    return o.istrichtigelinie() && o.finden(x, y, mx_mx, my_my, w, h, bits);
+}
+
 int tdrwlet::griffunter(int xmo, int ymo, double& fx, double& fy) const {
     const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
     const double w = 2 * vierpixelx() * (mybaugrube_rechts ? -1 : 1), h = 2 * vierpixely();
@@ -884,6 +902,18 @@ bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
                 zeichnungsumgebung->ansichtneuzeichnen();
                 return true;
             }
+        }
+        // On the working line, a side of the working rectangle or polygon
+        // or a chord of the working circle: the perpendicular starts there.
+        std::int32_t kante = 0;
+        if (kanteunter(i, xmo, ymo, kante)) {
+            if (cadversion() >= 2) {
+                (void)senkrechteerzeugen(KNobjektnr, kante);
+                if (bininsenkrechte == 0) {
+                    zeichnungsumgebung->ansichtneuzeichnen();
+                }
+            }
+            return true;
         }
     }
     if (fpolyline) {

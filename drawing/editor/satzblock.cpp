@@ -66,7 +66,14 @@ bool satzblocklesen(tzeilenleser& f, rsatzblock& g, bool offenerlaubt, std::int3
             auto o = std::make_unique<tobjekt_drwlet>();
             o->art = static_cast<tcollecart>(art);
             o->ebene = ebenevorgabe > 0 ? ebenevorgabe : std::clamp(ebene, 1, ebenenanzahl);
-            if (myread(*o, f) == tsatzergebnis::fehlerhaft) {
+            std::int64_t zeile = 0;
+            const tsatzergebnis e = myread(*o, f, &zeile);
+            if (e == tsatzergebnis::fehlerhaft) {
+                return false;
+            }
+            // Dropped, the record would be gone at the next save.
+            if (e == tsatzergebnis::unlesbar) {
+                g.unlesbarzeile = zeile;
                 return false;
             }
             g.auszeichensatz.push_back(mitzeichensatz && o->art == tcollecart::cl_text_);
@@ -77,6 +84,13 @@ bool satzblocklesen(tzeilenleser& f, rsatzblock& g, bool offenerlaubt, std::int3
         }
     }
     return true;
+}
+
+std::string satzblockmeldung(const rsatzblock& g, const std::string& datname) {
+    if (g.unlesbarzeile <= 0) {
+        return "Datei ungeeignet !|";
+    }
+    return "Datei ungeeignet !|" + datname + "|Zeile " + std::to_string(g.unlesbarzeile) + "|";
 }
 
 std::uint8_t farbbyte(double w) {

@@ -16,15 +16,21 @@ struct rsatzblock {
     std::vector<std::unique_ptr<tobjekt_drwlet>> objekte;
     std::vector<bool> auszeichensatz;          // text objects whose slot is translated
     tucollec_zkazkb zkazkb = tucollec_zkazkb::identitaet();
+    std::int64_t unlesbarzeile = 0;  // the line of a value that could not be read
 };
 
 // The block after its count line's place: per record "kind&layer", then the
 // record; kind 6 is the font-set block (its slots mapped), kinds above 8 are
 // passed over by their line count. offenerlaubt: the count -9876 opens the
 // open-ended form (one more line after each record, kind 0 ends it).
-// ebenevorgabe > 0 puts every object on that layer. False on any fault.
+// ebenevorgabe > 0 puts every object on that layer. False on any fault; a
+// record with a value that cannot be read is one (unlesbarzeile names its
+// line), a record beyond the limits is left out.
 [[nodiscard]] bool satzblocklesen(tzeilenleser& f, rsatzblock& g, bool offenerlaubt, std::int32_t ebenevorgabe,
                                   const std::string& datname);
+// The lines of the box for a refused file: the file and the line when a
+// value could not be read.
+std::string satzblockmeldung(const rsatzblock& g, const std::string& datname);
 
 // A colour byte of any real (0 for one that is not finite).
 std::uint8_t farbbyte(double w);

@@ -339,10 +339,10 @@ void tdrwlet::schriftgroessenanpassen(double xm2_xm1, double ym2_ym1, bool binin
     if (!binindomausrad && DrawletSchriftgroessenanpassen != 5) {
         return;
     }
-    for (int i = 0; i < objektliste.count(); ++i) {
-        ttexte_drwlet* t = objektliste.get(i).texte.get();
+    const auto anpassen = [fx, fy](tobjekt_drwlet& o) {
+        ttexte_drwlet* t = o.texte.get();
         if (t == nullptr) {
-            continue;
+            return;
         }
         const double a = t->wink * 3.1415926535897932385 / 180;
         const double f = std::hypot(std::cos(a) * fx, std::sin(a) * fy);
@@ -350,7 +350,13 @@ void tdrwlet::schriftgroessenanpassen(double xm2_xm1, double ym2_ym1, bool binin
         if (std::isfinite(neu)) {
             t->gross = static_cast<float>(std::clamp(neu, 0.0, 1e30));
         }
+    };
+    for (int i = 0; i < objektliste.count(); ++i) {
+        anpassen(objektliste.get(i));
     }
+    // The sizes follow the zoom without a step: the steps' copies follow too.
+    undoliste.kopienaendern(anpassen);
+    redoliste.kopienaendern(anpassen);
 }
 
 void tdrwlet::minmaxbestimmen(double& xmin, double& xmax, double& ymin, double& ymax, double abshoehe) const {

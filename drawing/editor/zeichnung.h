@@ -266,6 +266,10 @@ public:
     // Drops the newest undo step when it is of kind art (a gesture that moved nothing).
     void leerenschrittverwerfen(tcollecundoart art);
     int objektunter(int xmo, int ymo) const;
+    // The side of object i under the pixel: a rectangle's side, a circle's
+    // chord or a polygon's edge by its number, 1 for a plain line under it;
+    // false when the pixel is on none.
+    bool kanteunter(int i, int xmo, int ymo, std::int32_t& kante) const;
     // The grip (1 to 9) under the cursor and its fixed point; 0 none.
     int griffunter(int xmo, int ymo, double& fx, double& fy) const;
     int griffzeiger(int griff, bool shift) const;
@@ -355,10 +359,13 @@ public:
     virtual void zeichensaetzeladen();
 
     // Drawing-file questions, pens, grid, layer dialog, picture-coordinate hooks.
-    // The save and load questions of the tool window. A save with a
-    // selection in the select tool writes the selection alone and leaves
-    // the saved mark and undo; a whole save marks saved once the file stands.
+    // The save and load questions of the tool window. sichern writes the
+    // whole drawing and marks it saved once the file stands; auswahlsichern
+    // writes the selection of the select tool alone and leaves the saved
+    // mark and undo.
     virtual bool sichern();
+    bool auswahlsichern();
+    bool dateisichern(bool auswahl);
     virtual bool laden(bool hinzu, bool fuerebene);
     // New or add, and the load switches; false when cancelled.
     virtual bool ladenfragen(bool fuerebene, bool& hinzu);

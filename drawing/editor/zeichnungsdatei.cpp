@@ -19,7 +19,9 @@ namespace {
 
 constexpr std::string_view kennung05 = "DRWLET0005";
 
-void dateiungeeignet() { (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Datei ungeeignet !|", "OK      |", 1); }
+void dateiungeeignet(const std::string& zeilen = "Datei ungeeignet !|") {
+    (void)basisumgebung->uebersetztemeldungsbox("Fehler", zeilen, "OK      |", 1);
+}
 
 bool enthaelt(std::string_view z, std::string_view t) { return z.find(t) != std::string_view::npos; }
 
@@ -430,7 +432,10 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     const std::int32_t ebenevorgabe = stufe == 1 ? 1 : (aufzeichenebene ? aktzeichenebene : 0);
     if (version == 6) {
         if (!loadstandardwerte(f, false) || !satzblocklesen(f, g, true, ebenevorgabe, datname)) {
-            return abgelehnt();
+            if (!still) {
+                dateiungeeignet(satzblockmeldung(g, datname));
+            }
+            return false;
         }
     } else if (!altesformatlesen(f, g, version, kopf, mitbild, std::max(ebenevorgabe, 1),
                                  stiftfarbe())) {

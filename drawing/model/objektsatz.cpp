@@ -399,6 +399,14 @@ public:
         return woerter(z) && z.farbe(c);
     }
     std::int64_t rest() const { return rest_; }
+    // A count beyond the limits: the record is refused, not unreadable.
+    bool jenseits() {
+        jenseits_ = true;
+        return false;
+    }
+    bool istjenseits() const { return jenseits_; }
+    // The number of the line read last.
+    std::int64_t zeilennummer() const { return f_.gelesen(); }
     // Passes the lines left; false when the text ends before.
     bool abschliessen() {
         if (!textende_ && rest_ > 0 && !f_.ueberspringen(rest_)) {
@@ -412,6 +420,7 @@ private:
     tzeilenleser& f_;
     std::int64_t rest_;
     bool textende_ = false;
+    bool jenseits_ = false;
 };
 
 char16_t zeichenvon(std::string_view rest) {
@@ -641,12 +650,19 @@ bool bezierlesen(tbezier_drwlet& b, tsatzleser& s, std::int64_t n) {
 
 bool tabellelesen(tucollectabelle& t, tsatzleser& s, std::int64_t n) {
     auto& a = t.a;
-    // Every row holds its depth, so a table without columns would outrun its count.
-    if (!s.real(t.xleg) || !s.real(t.yleg) || !s.ganz(t.anzspalten) || t.anzspalten < 1 ||
-        t.anzspalten > tabellenspalten || !s.ganz(a.idmy01) || !s.ganz(a.idmy02) || !s.ganz(a.idmy03) ||
-        !s.ganz(a.idmy04) || !s.ganz(a.zeiligkeit) || !s.ganz(a.tiefenorientiert) || !s.ganz(t.anzzeilen) ||
-        t.anzzeilen < 0 || t.anzzeilen > tabellenzeilen) {
+    if (!s.real(t.xleg) || !s.real(t.yleg) || !s.ganz(t.anzspalten)) {
         return false;
+    }
+    // Every row holds its depth, so a table without columns would outrun its count.
+    if (t.anzspalten < 1 || t.anzspalten > tabellenspalten) {
+        return s.jenseits();
+    }
+    if (!s.ganz(a.idmy01) || !s.ganz(a.idmy02) || !s.ganz(a.idmy03) || !s.ganz(a.idmy04) || !s.ganz(a.zeiligkeit) ||
+        !s.ganz(a.tiefenorientiert) || !s.ganz(t.anzzeilen)) {
+        return false;
+    }
+    if (t.anzzeilen < 0 || t.anzzeilen > tabellenzeilen) {
+        return s.jenseits();
     }
     const std::int32_t sp = t.anzspalten, ze = t.anzzeilen;
     if (n < std::int64_t{sp} * (ze + 2) + 19 || !s.text(t.myname) || !s.ganz(a.stellen) || !s.ganz(a.mittiefen) ||
@@ -690,8 +706,13 @@ bool diagrammlesen(tucollecmesswert& d, tsatzleser& s, std::int64_t n) {
         !z.real(d.max_ymesswert) || !z.real(d.d_ymesswert) || !s.woerter(z) || !z.stift(a.linienstift) ||
         !s.woerter(z) || !z.ganz(a.artdesdiagramms) || !z.ganz(a.logarithmisch) || !z.ganz(a.mitmesswerten) ||
         !s.woerter(z) || !z.ganz(a.booldianame) || !z.ganz(a.booltiefe) || !s.farbe(a.balkenfarbe) ||
-        !s.farbe(a.hintergrundfarbe) || !s.real(a.balkenbreite) || !s.ganz(d.anzwerte) || d.anzwerte < 0 ||
-        d.anzwerte > diagrammwerte || n < std::int64_t{d.anzwerte} + 14) {
+        !s.farbe(a.hintergrundfarbe) || !s.real(a.balkenbreite) || !s.ganz(d.anzwerte)) {
+        return false;
+    }
+    if (d.anzwerte < 0 || d.anzwerte > diagrammwerte) {
+        return s.jenseits();
+    }
+    if (n < std::int64_t{d.anzwerte} + 14) {
         return false;
     }
     if (a.rmag < 0) {
@@ -774,7 +795,7 @@ void mywrite(const tobjekt_drwlet& o, tzeilenschreiber& f) {
     }
 }
 
-tsatzergebnis myread(tobjekt_drwlet& o, tzeilenleser& f) {
+tsatzergebnis myread(tobjekt_drwlet& o, tzeilenleser& f, std::int64_t* zeile) {
     o.geloescht = false;
     std::string_view zahlzeile;
     if (!f.zeile(zahlzeile)) {
@@ -809,8 +830,9 @@ tsatzergebnis myread(tobjekt_drwlet& o, tzeilenleser& f) {
         case tcollecart::cl_tabelle_: gut = tabellelesen(satzvon(o.tabelle), s, n); break;
         case tcollecart::cl_diagramm_: gut = diagrammlesen(satzvon(o.diagramm), s, n); break;
         case tcollecart::cl_nichts_:
-        case tcollecart::cl_fonts_: gut = false; break;
+        case tcollecart::cl_fonts_: gut = s.jenseits(); break;
     }
+    const std::int64_t zuletzt = s.zeilennummer();
     if (!s.abschliessen()) {
         o.art = tcollecart::cl_nichts_;
         return tsatzergebnis::fehlerhaft;
@@ -820,7 +842,13 @@ tsatzergebnis myread(tobjekt_drwlet& o, tzeilenleser& f) {
         if (o.bittmapp) {
             o.bittmapp->setzedateiname({});  // nothing of a damaged record is written back
         }
-        return tsatzergebnis::abgelehnt;
+        if (s.istjenseits()) {
+            return tsatzergebnis::abgelehnt;
+        }
+        if (zeile != nullptr) {
+            *zeile = zuletzt;
+        }
+        return tsatzergebnis::unlesbar;
     }
     if (!bildgeladen) {
         o.art = tcollecart::cl_nichts_;

@@ -17,7 +17,8 @@
 enum class tsatzergebnis {
     gut,
     bildfehlt,   // picture not loaded: kind 0, its record kept, in step
-    abgelehnt,   // damaged or beyond the limits: kind 0, in step
+    abgelehnt,   // beyond the limits (a table of 9 columns, ...): kind 0, in step
+    unlesbar,    // a value that cannot be read: kind 0, in step; a file's load ends
     fehlerhaft,  // the text ended or the count is unreadable: out of step
 };
 
@@ -29,7 +30,9 @@ void mywrite(const tobjekt_drwlet& o, tzeilenschreiber& f);
 // Reads the rest of a record whose kind line the caller has read: the
 // caller made the object of that kind and set its layer. The record's
 // count of lines is taken exactly, whatever the result but fehlerhaft.
-[[nodiscard]] tsatzergebnis myread(tobjekt_drwlet& o, tzeilenleser& f);
+// For unlesbar, zeile (when given) gets the number of the line in f that
+// could not be read.
+[[nodiscard]] tsatzergebnis myread(tobjekt_drwlet& o, tzeilenleser& f, std::int64_t* zeile = nullptr);
 
 // The clipboard record: the kind, then the fields one per line. Deleted
 // objects write nothing.

@@ -299,6 +299,19 @@ void TUndoliste::objektersetzt(const tobjekt_drwlet* alt, const tobjekt_drwlet* 
     }
 }
 
+void TUndoliste::kopienaendern(const std::function<void(tobjekt_drwlet&)>& aendern) {
+    for (auto& s : schritte_) {
+        for (auto& k : s->kopien) {
+            if (k.satz) {
+                aendern(*k.satz);
+            }
+        }
+        if (s->ptr) {
+            aendern(*s->ptr);
+        }
+    }
+}
+
 int TUndoliste::addeditorwerte(bool nurasetzen, int ncount, TObjektliste& a, TUndoliste& b) {
     if (nurasetzen) {
         return -1;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,10 @@ public:
     // The object alt was replaced in the list by neu: the steps' record
     // copies follow it.
     void objektersetzt(const tobjekt_drwlet* alt, const tobjekt_drwlet* neu);
+    // Makes a change that the objects got without a step (text sizes
+    // following a zoom of the host's picture) to every record copy the
+    // steps keep as well, so that undo and redo do not take it back.
+    void kopienaendern(const std::function<void(tobjekt_drwlet&)>& aendern);
     int addxm1ym1xm2ym2(bool nurasetzen, TObjektliste& a, TUndoliste& b);
     void setzexm1ym1xm2ym2(double nxm1, double nym1, double nxm2, double nym2, double anxm1, double anym1, double anxm2,
                            double anym2);

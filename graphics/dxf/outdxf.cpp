@@ -241,9 +241,17 @@ bool toutdxf::Initplot(const std::string& plotdxffilename, double nblattbreitemm
     gruppe("  1", "AC1009");
     gruppe("  0", "ENDSEC");
 
-    // The view of the last hand-over, in the shape of the view window.
+    // The view, in the shape of the view window, on what is written: the
+    // world window of the last hand-over, or in sheet coordinates the sheet
+    // (297 units high; the world origin is not added to them).
     const auto& c = geraetezustand.clientbereich;
     const double w = std::max(c.breite, 1), hoehe = std::max(std::abs(c.hoehe), 1);
+    double links = xlinks, rechts = xrechts, unten = yunten, oben = yoben;
+    if (!inwelt()) {
+        links = unten = 0;
+        rechts = blatthoehemm > 0 ? 297 * blattbreitemm / blatthoehemm : 297;
+        oben = 297;
+    }
     gruppe("  0", "SECTION");
     gruppe("  2", "TABLES");
     gruppe("  0", "TABLE");
@@ -256,8 +264,8 @@ bool toutdxf::Initplot(const std::string& plotdxffilename, double nblattbreitemm
     gruppe(" 20", "0.0");
     gruppe(" 11", "1.0");
     gruppe(" 21", "1.0");
-    gruppe(" 12", vportzahl((xlinks + xrechts) / 2 + xoffset));
-    gruppe(" 22", vportzahl((yunten + yoben) / 2 + yoffset));
+    gruppe(" 12", vportzahl((links + rechts) / 2 + xoffset));
+    gruppe(" 22", vportzahl((unten + oben) / 2 + yoffset));
     gruppe(" 13", "0.0");
     gruppe(" 23", "0.0");
     gruppe(" 14", "1.0");
@@ -270,7 +278,7 @@ bool toutdxf::Initplot(const std::string& plotdxffilename, double nblattbreitemm
     gruppe(" 17", "0.0");
     gruppe(" 27", "0.0");
     gruppe(" 37", "0.0");
-    gruppe(" 40", vportzahl(std::hypot(xrechts - xlinks, yoben - yunten) * hoehe / w));
+    gruppe(" 40", vportzahl(std::hypot(rechts - links, oben - unten) * hoehe / w));
     gruppe(" 41", vportzahl(w / hoehe));
     gruppe(" 42", "50.0");
     for (const char* code : {" 43", " 44", " 50", " 51"}) {

@@ -141,12 +141,13 @@ struct tform {
     void malen(HDC dc) {
         RECT c;
         GetClientRect(gitter, &c);
-        SelectObject(dc, schrift.get());
+        const tauswahl schriftwahl(dc, schrift.get());
         SetBkMode(dc, TRANSPARENT);
         const tgdiobjekt<HBRUSH> fest(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
         const tgdiobjekt<HBRUSH> weiss(CreateSolidBrush(RGB(255, 255, 255)));
+        // The pen is deselected before it is deleted: the owner comes first.
         const tgdiobjekt<HPEN> linie(CreatePen(PS_SOLID, 1, RGB(128, 128, 128)));
-        SelectObject(dc, linie.get());
+        const tauswahl linienwahl(dc, linie.get());
         for (int z = 0; z < zeilen(); ++z) {
             const int y = zeileoben(z);
             if (y < 0 || y > c.bottom)
@@ -249,6 +250,7 @@ LRESULT CALLBACK gitterproc(HWND h, UINT m, WPARAM w, LPARAM l) {
             EndPaint(h, &ps);
             return 0;
         }
+        case WM_PRINTCLIENT: f->malen(reinterpret_cast<HDC>(w)); return 0;
         case WM_LBUTTONDOWN: {
             const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
             f->ziehspalte = y < f->festz() * (f->aussehen->zeilenhoehe + 1) ? f->spaltenlinie(x) : -1;

@@ -87,6 +87,45 @@ TEST(geometrie, schnitte) {
     EXPECT_EQ(sy, fernpunkt);
 }
 
+// Parallel and collinear pairs never cross, whichever way each segment
+// runs; the point is then far away.
+TEST(geometrie, parallelekreuzennie) {
+    constexpr struct {
+        const char* name;
+        double x1, y1, x2, y2, x3, y3, x4, y4;
+    } faelle[] = {
+        {"vertical collinear, opposite, overlapping", 0, 0, 0, 10, 0, 20, 0, 5},
+        {"vertical collinear, opposite, reversed", 0, 10, 0, 0, 0, 5, 0, 20},
+        {"vertical collinear, same way", 0, 0, 0, 10, 0, 5, 0, 20},
+        {"vertical collinear, same way down", 0, 10, 0, 0, 0, 20, 0, 5},
+        {"vertical collinear, touching", 0, 0, 0, 10, 0, 20, 0, 10},
+        {"vertical collinear, apart", 0, 0, 0, 10, 0, 30, 0, 20},
+        {"vertical parallel, opposite", 0, 0, 0, 10, 3, 10, 3, 0},
+        {"vertical parallel, same way", 0, 0, 0, 10, 3, 0, 3, 10},
+        {"horizontal collinear, opposite", 0, 0, 10, 0, 20, 0, 5, 0},
+        {"horizontal collinear, same way", 0, 0, 10, 0, 5, 0, 20, 0},
+        {"horizontal parallel, opposite", 0, 0, 10, 0, 10, 3, 0, 3},
+        {"diagonal collinear, opposite", 0, 0, 10, 10, 20, 20, 5, 5},
+        {"diagonal collinear, same way", 0, 0, 10, 10, 5, 5, 20, 20},
+        {"falling collinear, opposite", 0, 10, 10, 0, 20, -10, 5, 5},
+        {"diagonal parallel, opposite", 0, 0, 10, 10, 10, 12, 0, 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const bool getauscht : {false, true}) {
+            double sx = 0, sy = 0;
+            if (getauscht) {
+                EXPECT_FALSE(streckenschnitt(sx, sy, f.x3, f.y3, f.x4, f.y4, f.x1, f.y1, f.x2, f.y2));
+            } else {
+                EXPECT_FALSE(streckenschnitt(sx, sy, f.x1, f.y1, f.x2, f.y2, f.x3, f.y3, f.x4, f.y4));
+            }
+            EXPECT_GT(std::max(std::fabs(sx), std::fabs(sy)), 1e15);
+            EXPECT_FALSE(geradenschnitt(sx, sy, f.x1, f.y1, f.x2, f.y2, f.x3, f.y3, f.x4, f.y4));
+            EXPECT_GT(std::max(std::fabs(sx), std::fabs(sy)), 1e15);
+        }
+    }
+}
+
 namespace {
 
 tfillpoly vieleck(const std::vector<rpolypunkt>& punkte) {

@@ -239,6 +239,28 @@ TEST_F(bearbeiten, parallelelinienohneschnittpunkt) {
     EXPECT_EQ(geometrie(d->objektliste), vorher);
 }
 
+// Two vertical lines on one line, running opposite ways and overlapping,
+// picked with the mouse in the break and the trim tool: they do not cross.
+TEST_F(bearbeiten, kollinearesenkrechtepermaus) {
+    for (const int knopf : {115, 116}) {
+        SCOPED_TRACE(knopf);
+        d->nullsetzen();
+        dialoge.laeufe.clear();
+        linie(10, 0, 10, 40);
+        linie(10, 60, 10, 20);
+        const auto vorher = geometrie(d->objektliste);
+        ASSERT_TRUE(d->werkzeugbefehl(knopf));
+        d->beitrimmendialogzeigen = 6;
+        for (const double y : {5.0, 55.0}) {
+            d->wmlbuttondown(d->weltzupixelx(10), d->weltzupixely(y));
+            d->wmlbuttonup(d->weltzupixelx(10), d->weltzupixely(y));
+        }
+        EXPECT_TRUE(gemeldet("Info", "Kein Schnittpunkt gefunden !"));
+        EXPECT_EQ(geometrie(d->objektliste), vorher);
+        EXPECT_EQ(d->undoliste.count(), 0);
+    }
+}
+
 TEST_F(bearbeiten, trimmendialogwahl) {
     const int a = linie(0, 5, 10, 5), b = linie(20, 0, 20, 8);
     d->beitrimmendialogzeigen = 5;
@@ -671,6 +693,38 @@ TEST_F(bearbeiten, tastentabelle) {
     }
 }
 
+// Delete and Insert in the knot tool catch a knot within 9 pixels of the
+// pointer at every zoom of the view, as every other pick does.
+TEST_F(bearbeiten, knotentastenfangenjezoomneunpixel) {
+    struct rfall {
+        double zoom;
+        int pixel;
+        bool treffer;
+    };
+    const rfall faelle[] = {
+        {1, 8, true}, {1, 12, false}, {2, 8, true}, {2, 12, false}, {0.5, 8, true}, {0.5, 12, false},
+    };
+    const double einheiten = abbildung.einheitenjepixel;
+    for (const auto& f : faelle) {
+        for (const int taste : {vkentf, vkeinfg}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << f.zoom << ", " << f.pixel << " pixels, key " << taste);
+            abbildung.einheitenjepixelzoom = einheiten / f.zoom;
+            d->nullsetzen();
+            const int p = polygon({{0, 0}, {40, 0}, {40, 40}, {0, 40}});
+            d->setzeartcad(DWLknotmove_);
+            d->KNobjektnr = p;
+            spion.zeiger = true;
+            spion.zx = d->weltzupixelx(40) + f.pixel;
+            spion.zy = d->weltzupixely(0);
+            EXPECT_EQ(d->wmkeydown(taste, 0), f.treffer);
+            const int knoten = f.treffer ? (taste == vkentf ? 3 : 5) : 4;
+            EXPECT_EQ(d->objektliste.get(p - 1).polyg->pyg.getanz(), knoten);
+            EXPECT_EQ(d->undoliste.count(), f.treffer ? 1 : 0);
+        }
+    }
+    abbildung.einheitenjepixelzoom = einheiten;
+}
+
 TEST_F(bearbeiten, entfloeschtauswahlundaltzuruecknimmt) {
     const int a = linie(0, 0, 1, 1);
     waehlen({a});
@@ -831,14 +885,14 @@ TEST_F(bearbeiten, befehlstabelle) {
         bool geschlossen;
     };
     const rfall faelle[] = {
-        {101, DWLbewegen_, 101, -1, 0, false},    {102, DWLknotmove_, 102, -1, 0, false},
-        {110, DWLsololinie_, 110, -1, 0, false},  {111, DWLxlinie_, 111, -1, 0, false},
-        {112, DWLylinie_, 112, -1, 0, false},     {113, DWLpolyline_, 113, -1, 0, false},
-        {114, DWLpolyline_, 114, -1, 0, true},    {119, DWLpolyline_, 119, 2, 0, false},
-        {115, DWLKnacken_, 115, -1, 2, false},    {116, DWLTrimmen_, 116, -1, 1, false},
-        {117, DWLrechteck_, 117, -1, 0, false},   {118, DWLkreis_, 118, -1, 0, false},
-        {121, DWLtext_, 121, -1, 0, false},       {123, DWLbitmap_, 123, -1, 0, false},
-        {124, DWLtabelle_, 124, -1, 0, false},    {125, DWLdiagramm_, 125, -1, 0, false},
+        {101, DWLbewegen_, 101, -1, 0, false},   {102, DWLknotmove_, 102, -1, 0, false},
+        {110, DWLsololinie_, 110, -1, 0, false}, {111, DWLxlinie_, 111, -1, 0, false},
+        {112, DWLylinie_, 112, -1, 0, false},    {113, DWLpolyline_, 113, -1, 0, false},
+        {114, DWLpolyline_, 114, 2, 0, true},    {119, DWLpolyline_, 119, 2, 0, false},
+        {115, DWLKnacken_, 115, -1, 2, false},   {116, DWLTrimmen_, 116, -1, 1, false},
+        {117, DWLrechteck_, 117, -1, 0, false},  {118, DWLkreis_, 118, -1, 0, false},
+        {121, DWLtext_, 121, -1, 0, false},      {123, DWLbitmap_, 123, -1, 0, false},
+        {124, DWLtabelle_, 124, -1, 0, false},   {125, DWLdiagramm_, 125, -1, 0, false},
     };
     linie(0, 0, 1, 1);
     linie(0, 0, 2, 2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -240,25 +241,29 @@ TEST_F(mauswerkzeuge, mitctrlbewegtsichnichts) {
     taste(ttaste::strg, false);
 }
 
+// The polygon buttons of the tool window: 14 "Polygon" makes one open
+// polygon, 19 "Polygon (gefüllt, ...)" one with the polygon defaults, 13
+// "Polygonlinien" a line per segment; each polygon is one undo step.
 TEST_F(mauswerkzeuge, polygonvarianten) {
     struct rfall {
         const char* name;
-        bool geschlossen;                      // button 14
+        int knopf;
         int segmente;
         int polygone, punkte, linien;
     };
     const rfall faelle[] = {
-        {"open polygon of three segments", true, 3, 1, 4, 0},
-        {"filled polygon", false, 2, 1, 3, 0},
-        {"a single segment is removed", true, 1, 0, 0, 0},
+        {"open polygon of three segments", 114, 3, 1, 4, 0},
+        {"filled polygon", 119, 2, 1, 3, 0},
+        {"a single segment is removed", 114, 1, 0, 0, 0},
+        {"polygon lines", 113, 3, 0, 0, 3},
     };
+    d->show(0);
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
         d->nullsetzen();
         linie(0, 0, 1, 120);                   // an object before the polygon
-        werkzeug(DWLpolyline_);
-        d->farbpolynr = d->objektliste.count();
-        d->binpolygongeschlossen = c.geschlossen;
+        ASSERT_TRUE(d->werkzeugbefehl(c.knopf));
+        ASSERT_EQ(d->getartcad(), DWLpolyline_);
         const double xs[] = {10, 40, 40, 10};
         const double ys[] = {10, 10, 40, 40};
         druecken(xs[0], ys[0]);
@@ -270,12 +275,13 @@ TEST_F(mauswerkzeuge, polygonvarianten) {
                 druecken(xs[k], ys[k]);
             }
         }
-        EXPECT_EQ(d->undoliste.count(), 0);   // the temporary segments leave no steps
+        // The temporary segments of a polygon leave no steps.
+        EXPECT_EQ(d->undoliste.count(), c.linien);
         EXPECT_TRUE(d->wmrbuttondown(px(xs[c.segmente]), py(ys[c.segmente])));
         EXPECT_FALSE(d->getpolyline());
         EXPECT_EQ(d->objektliste.getpolygoncount(), c.polygone);
         EXPECT_EQ(d->objektliste.getlinecount(), 1 + c.linien);
-        EXPECT_EQ(d->undoliste.count(), c.polygone);
+        EXPECT_EQ(d->undoliste.count(), c.polygone + c.linien);
         if (c.polygone == 1) {
             const auto& p = *d->objektliste.last()->polyg;
             ASSERT_EQ(p.pyg.getanz(), c.punkte);
@@ -283,8 +289,8 @@ TEST_F(mauswerkzeuge, polygonvarianten) {
                 EXPECT_EQ(p.pyg.getxwert(k + 1), xs[k]);
                 EXPECT_EQ(p.pyg.getywert(k + 1), ys[k]);
             }
-            EXPECT_EQ(p.schliessen, c.geschlossen ? 6 : d->polygon_drwlet.schliessen);
-            EXPECT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
+            EXPECT_EQ(p.schliessen, c.knopf == 114 ? 6 : d->polygon_drwlet.schliessen);
+            EXPECT_TRUE(d->werkzeugbefehl(108));
             EXPECT_EQ(d->objektliste.getpolygoncount(), 0);
         }
         invarianten();
@@ -439,6 +445,54 @@ TEST_F(mauswerkzeuge, verschieben) {
         EXPECT_EQ(geometrie(), "L0 20.000000 20.000000 40.000000 30.000000;");
     }
     cadversion() = 1;
+}
+
+// A text moved or turned, then the plan zoomed by the wheel (the text
+// sizes follow the zoom without an undo step): undo and redo take back and
+// repeat the move or turn, the sizes stay as the zoom made them.
+TEST_F(mauswerkzeuge, radzoomschriftgroesseueberstehtrueckgaengig) {
+    for (const bool drehen : {false, true}) {
+        SCOPED_TRACE(drehen ? "turned" : "moved");
+        d->nullsetzen();
+        ttexte_drwlet t;
+        t.s_s_t = "A";
+        t.gross = 3;
+        t.x1 = t.y1 = 20;
+        (void)d->objektliste.addtext(t);
+        t.x1 = t.y1 = 80;
+        (void)d->objektliste.addtext(t);
+        werkzeug(DWLbewegen_);
+        ziehen(10, 10, 40, 40);  // the rubber band takes the first text
+        ASSERT_EQ(ausgewaehlt(), 1);
+        if (drehen) {
+            dialoge.antworten.push_back(tdialogantwort().klick(2));
+            EXPECT_FALSE(d->werkzeugbefehl(129));
+            const rdialoglauf lauf = dialoge.laeufe.back();
+            dialoge.antworten.push_back(
+                tdialogantwort().text(id(lauf, "Drehwinkel [°]:", 1), "90").klick(id(lauf, "&OK")));
+            ASSERT_TRUE(d->werkzeugbefehl(129));
+        } else {
+            ziehen(20, 20, 27, 25);
+        }
+        const auto& a = *d->objektliste.get(0).texte;
+        const auto& b = *d->objektliste.get(1).texte;
+        const std::array nachher{a.x1, a.y1, static_cast<double>(a.wink)};
+        ASSERT_NE(nachher, (std::array<double, 3>{20, 20, 0}));
+        ASSERT_EQ(d->undoliste.count(), 1);
+        // The wheel halves the plan's world window: every text doubles.
+        d->getschriftgroessenanpassen(128, 128);
+        d->schriftgroessenanpassen(64, 64, true);
+        ASSERT_EQ(a.gross, 6.0f);
+        ASSERT_EQ(b.gross, 6.0f);
+        ASSERT_TRUE(d->werkzeugbefehl(108));
+        EXPECT_EQ((std::array{a.x1, a.y1, static_cast<double>(a.wink)}), (std::array<double, 3>{20, 20, 0}));
+        EXPECT_EQ(a.gross, 6.0f);
+        EXPECT_EQ(b.gross, 6.0f);
+        ASSERT_TRUE(d->werkzeugbefehl(109));
+        EXPECT_EQ((std::array{a.x1, a.y1, static_cast<double>(a.wink)}), nachher);
+        EXPECT_EQ(a.gross, 6.0f);
+        EXPECT_EQ(b.gross, 6.0f);
+    }
 }
 
 TEST_F(mauswerkzeuge, leeregestenhinterlassenkeinenschritt) {
@@ -596,6 +650,85 @@ TEST_F(mauswerkzeuge, knotenverschieben) {
         EXPECT_EQ(geometrie(), "L0 20.000000 20.000000 60.000000 40.000000;");
         invarianten();
     }
+}
+
+// A right press in the knot tool on the working line, on a side of the
+// working rectangle or polygon or on a chord of the working circle starts
+// the perpendicular there ("Mitte": at the middle of that side); at level 1
+// it only uses the press.
+TEST_F(mauswerkzeuge, senkrechteperrechtsklickaufkante) {
+    const double s = 2 * std::numbers::pi / 49;
+    const double r = 40 * std::cos(s / 2);  // the middle of chord 3 of a circle of radius 40
+    const double ka[2] = {64 + 40 * std::cos(2 * s), 64 + 40 * std::sin(2 * s)};
+    const double kb[2] = {64 + 40 * std::cos(3 * s), 64 + 40 * std::sin(3 * s)};
+    struct rfall {
+        const char* name;
+        int art;  // tuep of a line-kind object, -1 a polygon
+        double x1, y1, x2, y2;
+        double wx, wy;          // the click that picks the working object
+        double rx, ry;          // the right press
+        double ax, ay, bx, by;  // the side's ends
+    };
+    const rfall faelle[] = {
+        {"plain line", 0, 10, 100, 60, 100, 35, 100, 30, 100, 10, 100, 60, 100},
+        {"side 2 of a rectangle", 1, 10, 10, 50, 50, 30, 30, 50, 30, 50, 10, 50, 50},
+        {"side 3 of a filled rectangle", 2, 10, 10, 50, 50, 30, 30, 30, 50, 50, 50, 10, 50},
+        {"chord 3 of a circle", 3, 64, 64, 104, 64, 74, 74, 64 + r * std::cos(2.5 * s), 64 + r * std::sin(2.5 * s),
+         ka[0], ka[1], kb[0], kb[1]},
+        {"edge 3 of a polygon", -1, 0, 0, 0, 0, 30, 30, 50, 30, 50, 10, 50, 50},
+        {"edge 1 of a polygon", -1, 0, 0, 0, 0, 30, 30, 10, 35, 10, 50, 10, 10},
+    };
+    for (const int stufe : {2, 1}) {
+        for (const auto& c : faelle) {
+            SCOPED_TRACE(testing::Message() << c.name << ", level " << stufe);
+            cadversion() = stufe;
+            d->nullsetzen();
+            if (c.art >= 0) {
+                linie(c.x1, c.y1, c.x2, c.y2, c.art);
+            } else {
+                tpolygon_drwlet p;
+                initpolygon(p);
+                for (const auto& [x, y] : {std::pair{10.0, 10.0}, {50.0, 10.0}, {50.0, 50.0}, {10.0, 50.0}}) {
+                    (void)p.pyg.add(x, y);
+                }
+                (void)d->objektliste.addpolygon(p);
+            }
+            werkzeug(DWLknotmove_);
+            klick(c.wx, c.wy);
+            ASSERT_EQ(d->KNobjektnr, 1);
+            const std::size_t laeufe = dialoge.laeufe.size();
+            dialoge.antworten.push_back(tdialogantwort().klick(2));
+            EXPECT_TRUE(d->wmrbuttondown(px(c.rx), py(c.ry)));
+            if (stufe == 1) {
+                EXPECT_EQ(dialoge.laeufe.size(), laeufe);
+                dialoge.antworten.clear();
+                continue;
+            }
+            ASSERT_EQ(dialoge.laeufe.size(), laeufe + 1);
+            const rdialoglauf lauf = dialoge.laeufe.back();
+            EXPECT_EQ(lauf.titel, "\"Senkrechte\" erzeugen");
+            EXPECT_EQ(d->objektliste.count(), 1);
+            // The working object stays; now answered: 2 units at 90 degrees
+            // from the middle.
+            ASSERT_EQ(d->KNobjektnr, 1);
+            dialoge.antworten.push_back(tdialogantwort()
+                                            .kreuz(id(lauf, "Mitte"), true)
+                                            .text(id(lauf, "Winkel [°] =", 1), "90")
+                                            .text(id(lauf, "Länge [m] =", 1), "2")
+                                            .klick(id(lauf, "&OK")));
+            EXPECT_TRUE(d->wmrbuttondown(px(c.rx), py(c.ry)));
+            ASSERT_EQ(d->objektliste.count(), 2);
+            const auto& n = l(1);
+            const double fx = (c.ax + c.bx) / 2, fy = (c.ay + c.by) / 2;
+            const double b = std::atan2(c.by - c.ay, c.bx - c.ax) + std::numbers::pi / 2;
+            EXPECT_NEAR(n.x1, fx, 1e-9);
+            EXPECT_NEAR(n.y1, fy, 1e-9);
+            EXPECT_NEAR(n.x2, fx + 2 * std::cos(b), 1e-9);
+            EXPECT_NEAR(n.y2, fy + 2 * std::sin(b), 1e-9);
+            EXPECT_EQ(schritte(), std::vector{tcollecundoart::ud_neuesobj_});
+        }
+    }
+    cadversion() = 1;
 }
 
 // The knot editor of a double click: every answer that changed the object

@@ -76,19 +76,24 @@ protected:
 
 // ---------------------------------------------------------------- saving
 
+// "speichern" with a selection in the select tool asks first: "ja" writes
+// the selection alone and deselects it, "nein" the whole drawing.
 TEST_F(zeichnungsdialoge, sichernschreibtundmarkiertnachauswahl) {
     struct rfall {
         const char* name;
         DWLtartcad werkzeug;
         bool auswahl;
+        int antwort;  // 0: no question
         int geschrieben;
         bool gesichert;
         int undo;
+        bool nochausgewaehlt;
     };
     const rfall faelle[] = {
-        {"alles", DWLbewegen_, false, 3, true, 0},
-        {"Auswahl im Wahlwerkzeug", DWLbewegen_, true, 1, false, 1},
-        {"Auswahl in anderem Werkzeug", DWLsololinie_, true, 3, true, 0},
+        {"alles", DWLbewegen_, false, 0, 3, true, 0, false},
+        {"Auswahl im Wahlwerkzeug, ja", DWLbewegen_, true, 1, 1, false, 1, false},
+        {"Auswahl im Wahlwerkzeug, nein", DWLbewegen_, true, 2, 3, true, 0, true},
+        {"Auswahl in anderem Werkzeug", DWLsololinie_, true, 0, 3, true, 0, true},
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
@@ -103,14 +108,23 @@ TEST_F(zeichnungsdialoge, sichernschreibtundmarkiertnachauswahl) {
         if (c.auswahl) {
             markieren({1});
         }
+        boxen.gezeigt.clear();
+        boxen.antworten.clear();
+        if (c.antwort != 0) {
+            boxen.antworten.push_back(c.antwort);
+        }
         const std::string name = ordner + c.name + ".dlt";
         datei(true, name);
         ASSERT_TRUE(d->werkzeugbefehl(133));
+        EXPECT_EQ(boxen.gezeigt, c.antwort == 0
+                                     ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"Bestätigen|Alle ausgewählten Objekte speichern ?|"});
         const std::string t = dateiinhalt(name);
         EXPECT_EQ(anzahlzeile(t), c.geschrieben + 1);
         EXPECT_EQ(t.find("DRWLET0005\t"), 0u);
         EXPECT_EQ(d->gesichert(), c.gesichert);
         EXPECT_EQ(d->undoliste.count(), c.undo);
+        EXPECT_EQ(d->etwasselektiert(), c.nochausgewaehlt);
         d->allesabwaehlen();
     }
     // Cancelled: nothing written.
@@ -224,6 +238,63 @@ TEST_F(zeichnungsdialoge, beschaedigtedateiaendertnichts) {
     datei(true, ordner + "fehlt.dlt");
     EXPECT_FALSE(d->laden(false, false));
     EXPECT_EQ(ebenenliste(), (std::vector<int>{4, 4}));
+}
+
+// A record with one number that cannot be read ends the load: the box
+// names the file and the line, the drawing stays as it was, and a save
+// afterwards writes it as it was.
+TEST_F(zeichnungsdialoge, unlesbarezahlbeendetdasladen) {
+    ebenen({1, 2, 3});
+    const std::string name = ordner + "q.dlt";
+    datei(true, name);
+    ASSERT_TRUE(d->werkzeugbefehl(133));
+    const std::string ganz = dateiinhalt(name);
+    // Where each line starts; a line record's values follow "1 & e" and "1".
+    std::vector<std::size_t> anfang;
+    for (std::size_t p = 0; p < ganz.size(); p = ganz.find("\r\n", p) + 2) {
+        anfang.push_back(p);
+    }
+    const auto zeilentext = [&](std::size_t i) {
+        return ganz.substr(anfang[i], ganz.find("\r\n", anfang[i]) - anfang[i]);
+    };
+    std::vector<std::size_t> werte;
+    for (std::size_t i = 0; i + 2 < anfang.size(); ++i) {
+        if (zeilentext(i).starts_with("1 & ") && zeilentext(i + 1) == "1") {
+            werte.push_back(i + 2);
+        }
+    }
+    ASSERT_EQ(werte.size(), 3u);
+    d->objektliste.Clear();
+    ebenen({4, 4});
+    const std::string vorher = ordner + "vorher.dlt";
+    datei(true, vorher);
+    ASSERT_TRUE(d->werkzeugbefehl(133));
+    const std::size_t stellen[] = {1, 49, 96};  // the first value, the third, the pen width
+    for (std::size_t k = 0; k < werte.size(); ++k) {
+        const std::size_t i = werte[k];
+        for (const bool hinzu : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "line " << i + 1 << (hinzu ? ", added" : ", new"));
+            std::string kaputt = ganz;
+            ASSERT_NE(kaputt[anfang[i] + stellen[k]], ' ');
+            kaputt[anfang[i] + stellen[k]] = 'x';
+            { std::ofstream(name, std::ios::binary) << kaputt; }
+            boxen.gezeigt.clear();
+            boxen.antworten = {hinzu ? 2 : 1};  // "Wie laden ?": "neu" or "hinzu"
+            datei(true, name);
+            EXPECT_FALSE(d->werkzeugbefehl(132));
+            EXPECT_EQ(ebenenliste(), (std::vector<int>{4, 4}));
+            EXPECT_TRUE(d->gesichert());
+            ASSERT_FALSE(boxen.gezeigt.empty());
+            EXPECT_EQ(boxen.gezeigt.back(),
+                      "Fehler|Datei ungeeignet !|" + name + "|Zeile " + std::to_string(i + 1) + "|");
+            EXPECT_EQ(dateiinhalt(name), kaputt);
+        }
+    }
+    // Saved again, the drawing is the one from before.
+    const std::string wieder = ordner + "wieder.dlt";
+    datei(true, wieder);
+    ASSERT_TRUE(d->werkzeugbefehl(133));
+    EXPECT_EQ(dateiinhalt(wieder), dateiinhalt(vorher));
 }
 
 TEST_F(zeichnungsdialoge, ladenaufstufezweimitzeichenebene) {

@@ -183,6 +183,47 @@ TEST_F(schraffierentest, nachbarnschraffurlaeuftdurch) {
     }
 }
 
+// Concave polygons hatched along and across their arms, 5 mm apart with
+// the grid offset by 2.5 mm (no line along an edge): the pieces worked out
+// by hand, each line of the grid cut where the outline crosses it. Random
+// shapes at every angle are compared with shapely by
+// tools/schraffvergleich.py.
+TEST_F(schraffierentest, konkaveformenjewinkel) {
+    const rpunkte c = {{0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 40}, {60, 40}, {60, 60}, {0, 60}};
+    const rpunkte kamm = {{0, 0},   {50, 0},  {50, 10}, {10, 10}, {10, 20}, {50, 20}, {50, 30}, {10, 30},
+                          {10, 40}, {50, 40}, {50, 50}, {10, 50}, {10, 60}, {50, 60}, {50, 70}, {0, 70}};
+    struct rfall {
+        const char* name;
+        const rpunkte* punkte;
+        double winkel;
+        std::size_t stuecke;
+        double laenge;  // area / spacing
+    };
+    const rfall faelle[] = {
+        {"C at 0", &c, 0, 12, 560},           {"C at 90", &c, 90, 20, 560},         {"C at 270", &c, 270, 20, 560},
+        {"C at -90", &c, -90, 20, 560},       {"comb at 0", &kamm, 0, 14, 460},     {"comb at 90", &kamm, 90, 34, 460},
+        {"comb at 270", &kamm, 270, 34, 460}, {"comb at -90", &kamm, -90, 34, 460},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto p = polygon(*f.punkte);
+        p.schraffieren(f.winkel, 5, 2.5);
+        EXPECT_EQ(p.stuecke.size(), f.stuecke);
+        double laenge = 0;
+        for (const auto& s : p.stuecke) {
+            laenge += std::hypot(s[2] - s[0], s[3] - s[1]);
+            // Each piece on a line of the grid, inside the polygon's box.
+            const double quer = std::fabs(f.winkel) < 1 ? s[1] : s[0];
+            EXPECT_NEAR(std::remainder(quer + 2.5, 5), 0, 1e-9) << quer;
+            for (const double w : s) {
+                EXPECT_GE(w, -1e-9);
+                EXPECT_LE(w, 70 + 1e-9);
+            }
+        }
+        EXPECT_NEAR(laenge, f.laenge, 1e-9);
+    }
+}
+
 TEST_F(schraffierentest, stilundzustandnachher) {
     auto p = polygon(rechteck);
     p.schraffieren(0, 0, 0);                   // no spacing: nothing

@@ -1,4 +1,5 @@
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -156,6 +157,76 @@ TEST_F(ausgabebefehltest, dxfweltkoordinatentreffenknoten) {
     }
     EXPECT_LT(weitester, 1e-6);
     outdxf.zuruecksetzen();
+}
+
+// The view centre (VPORT codes 12 and 22) and view height (40) of a DXF file.
+std::array<double, 3> dxfansicht(const std::filesystem::path& datei) {
+    std::ifstream f(datei);
+    std::array<double, 3> a{0, 0, 0};
+    std::string code, wert;
+    bool vport = false;
+    while (std::getline(f, code) && std::getline(f, wert)) {
+        code.erase(code.find_last_not_of(" \r") + 1);
+        code.erase(0, code.find_first_not_of(' '));
+        wert.erase(wert.find_last_not_of(" \r") + 1);
+        if (code == "0") {
+            vport = wert == "VPORT";
+        } else if (vport && (code == "12" || code == "22" || code == "40")) {
+            a[code == "12" ? 0 : code == "22" ? 1 : 2] = std::stod(wert);
+        }
+    }
+    return a;
+}
+
+// "&DXF-Datei" after the plan was shown, in world and in sheet coordinates:
+// a CAD program opens on what was written. In world coordinates the view
+// is centred on the plan; in sheet coordinates on the sheet, which it
+// shows whole.
+TEST_F(ausgabebefehltest, dxfansichtzeigtdasgeschriebene) {
+    tshellergebnisumgebung ergebnis;  // hands the plan's world window to the DXF writer
+    tdienste eigene;
+    eigene.setze(&ergebnis);
+    for (const bool welt : {true, false}) {
+        SCOPED_TRACE(welt ? "world" : "sheet");
+        outdxf.zuruecksetzen();
+        grafik.dxfziel = &outdxf;
+        ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+        zeichnen(tdarstellung::netz);  // the view painted: the plan's world window handed over
+        const auto datei = ordner / (welt ? "welt.dxf" : "blatt.dxf");
+        antwort().klick(id(3));  // "&DXF-Datei"
+        antwort().kreuz(101, welt).klick(119);
+        standarddialoge.dateiantworten.push_back({true, datei.string() + std::string(1, '\0'), 1});
+        befehlausfuehren(111);
+        grafik.dxfziel = nullptr;
+        const auto punkte = dxfpunkte(datei);
+        ASSERT_GT(punkte.size(), 200u);
+        double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+        for (const auto& [x, y] : punkte) {
+            xmin = std::min(xmin, x);
+            xmax = std::max(xmax, x);
+            ymin = std::min(ymin, y);
+            ymax = std::max(ymax, y);
+        }
+        const auto [mx, my, hoehe] = dxfansicht(datei);
+        EXPECT_GT(mx, xmin);
+        EXPECT_LT(mx, xmax);
+        EXPECT_GT(my, ymin);
+        EXPECT_LT(my, ymax);
+        if (!welt) {
+            // Half the view's height and width about the centre hold every
+            // point (the view window's client area is 800 wide, 600 high).
+            EXPECT_GE(xmin, mx - hoehe * 800 / 600 / 2);
+            EXPECT_LE(xmax, mx + hoehe * 800 / 600 / 2);
+            EXPECT_GE(ymin, my - hoehe / 2);
+            EXPECT_LE(ymax, my + hoehe / 2);
+            // The sheet: 297 units high, as wide as its side ratio says.
+            EXPECT_NEAR(mx, 297 * outdxf.blattbreitemm / outdxf.blatthoehemm / 2, 1e-6);
+            EXPECT_NEAR(my, 297.0 / 2, 1e-6);
+            EXPECT_LE(xmax, 297 * outdxf.blattbreitemm / outdxf.blatthoehemm + 1e-6);
+            EXPECT_LE(ymax, 297 + 1e-6);
+        }
+        outdxf.zuruecksetzen();
+    }
 }
 
 // "&Drucken" -> "&QOR-PLANIX-Datei": the stream goes to the file chosen in

@@ -8,6 +8,8 @@
 //   D x y                   distance to the outline:   D d
 //   S x1 y1 x2 y2           pieces of myverbinde (tolerances 0), and
 //   L x1 y1 x2 y2           of linie_zeichnen:         S k xa ya xb yb ...
+//   H neig abstd dabstd     hatch pieces of schraffieren on a sheet of
+//                           1:1000 (one sheet mm one unit): H k xa ya xb yb ...
 //   T n x1 y1 ... xn yn     triangulation:             T ok k a b c ...
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/abbildung.h"
 #include "graphics/plot.h"
 #include "graphics/schraff.h"
 #include "results/iso.h"
@@ -82,6 +85,22 @@ int main() {
                 p.linie_zeichnen(x1, y1, x2, y2);
             }
             std::printf("S %zu", p.stuecke.size() / 4);
+            for (double w : p.stuecke) {
+                zahl(w);
+            }
+            std::printf("\n");
+        } else if (befehl == "H") {
+            double neig = 0, abstd = 0, dabstd = 0;
+            std::cin >> neig >> abstd >> dabstd;
+            // 297 user units over a picture space of the sheet's height:
+            // 1 mm of sheet = 1 unit (the scale the fills read).
+            abbildung.bezugshoehe = 297;
+            abbildung.blattfaktor = 1;
+            plotzustand.gespeichertpspace = {0, 1, 0, 1};
+            plotzustand.gespeichertmap = {0, 297, 0, 297};
+            p.stuecke.clear();
+            p.schraffieren(neig, abstd, dabstd);
+            std::printf("H %zu", p.stuecke.size() / 4);
             for (double w : p.stuecke) {
                 zahl(w);
             }

@@ -631,12 +631,13 @@ TEST_F(objektsatz, grenzenundschaedenbleibenimschritt) {
     std::string d = geschrieben(*diagramm(100, "y"));
     imschritt(d, tsatzergebnis::gut);
     imschritt(mitzahl(d, "\r\n100\r\n", "\r\n101\r\n"), tsatzergebnis::abgelehnt);
-    // Unreadable numbers, a colour beyond a byte, a count below the lines known.
-    imschritt("1 & 1\r\n1\r\n1 2 3 x 0.2 0 0 0 0 5 0 0 0\r\n", tsatzergebnis::abgelehnt);
-    imschritt("1 & 1\r\n1\r\n1 2 3 4 0.2 0 256 0 0 5 0 0 0\r\n", tsatzergebnis::abgelehnt);
-    imschritt("1 & 1\r\n1\r\n1 2 3 4 0.2 0 0 0\r\n", tsatzergebnis::abgelehnt);
-    imschritt("5 & 1\r\n2\r\n1 25 2 -\r\n1 2 3\r\n", tsatzergebnis::abgelehnt);
-    imschritt("2 & 1\r\n0\r\n", tsatzergebnis::abgelehnt);
+    // Unreadable numbers, a colour beyond a byte, a count below the lines
+    // known: unreadable (a file's load ends there), in step.
+    imschritt("1 & 1\r\n1\r\n1 2 3 x 0.2 0 0 0 0 5 0 0 0\r\n", tsatzergebnis::unlesbar);
+    imschritt("1 & 1\r\n1\r\n1 2 3 4 0.2 0 256 0 0 5 0 0 0\r\n", tsatzergebnis::unlesbar);
+    imschritt("1 & 1\r\n1\r\n1 2 3 4 0.2 0 0 0\r\n", tsatzergebnis::unlesbar);
+    imschritt("5 & 1\r\n2\r\n1 25 2 -\r\n1 2 3\r\n", tsatzergebnis::unlesbar);
+    imschritt("2 & 1\r\n0\r\n", tsatzergebnis::unlesbar);
     // A huge single value is no crash.
     imschritt("1 & 1\r\n1\r\n1 2 3 4 1e300 0 0 0 0 1e300 0 0 1e300\r\n", tsatzergebnis::gut);
 

@@ -150,6 +150,53 @@ TEST(tabellenwertewin32, tippensortierenok) {
     DestroyWindow(besitzer);
 }
 
+// Painting the grid, again and again, leaves the device context with the
+// pen and font it had: no pen is deleted while selected, none is leaked.
+TEST(tabellenwertewin32, gittermalenlaesstdengeraetekontext) {
+    twin32gitterformen formen;
+    twin32system system;
+    tdienste dienste;
+    dienste.setze(&formen).setze(&system);
+    tucollectabelle t;
+    t.tabuberschrift1 = {"", "Tiefe", "Boden"};
+    const HWND besitzer = CreateWindowExW(0, L"STATIC", L"Besitzer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    {
+        tformspieler f;
+        f.schritte.push_back([](HWND form) {
+            const HWND gitter = kind(form, L"KRUVGitter", nullptr);
+            ASSERT_NE(gitter, nullptr);
+            const HDC bildschirm = GetDC(nullptr);
+            const HDC dc = CreateCompatibleDC(bildschirm);
+            const HBITMAP bild = CreateCompatibleBitmap(bildschirm, 700, 300);
+            ReleaseDC(nullptr, bildschirm);
+            const HGDIOBJ altbild = SelectObject(dc, bild);
+            const HGDIOBJ stift = GetCurrentObject(dc, OBJ_PEN);
+            const HGDIOBJ schrift = GetCurrentObject(dc, OBJ_FONT);
+            for (int i = 0; i < 3; ++i) {
+                SendMessageW(gitter, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+                EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), stift) << i;
+                EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), schrift) << i;
+            }
+            // The grid was drawn: its lines are grey.
+            bool grau = false;
+            for (int x = 0; x < 300 && !grau; ++x) {
+                grau = GetPixel(dc, x, 10) == RGB(128, 128, 128);
+            }
+            EXPECT_TRUE(grau);
+            SelectObject(dc, altbild);
+            DeleteObject(bild);
+            DeleteDC(dc);
+        });
+        f.schritte.push_back([](HWND form) { taste(form, VK_ESCAPE); });
+        TUCollecabellenwerte.setzeakttab(&t);
+        TUCollecabellenwerte.anzeigen(fensterid(besitzer));
+        EXPECT_FALSE(f.abgebrochen);
+    }
+    TUCollecabellenwerte.setzeakttab(nullptr);
+    DestroyWindow(besitzer);
+}
+
 }  // namespace
 
 }  // namespace tabellenwerte_win32_test
