@@ -217,7 +217,7 @@ bool tmytooltip::DoAddTooltip(HWND hwndsubwindow, std::string_view sc) {
         return false;
     }
     // Cut in UTF-16 units, never inside a surrogate pair.
-    const std::wstring text = breit(utf16anfang(sc, static_cast<int>(tooltipmaxtext)));
+    std::wstring text = breit(utf16anfang(sc, static_cast<int>(tooltipmaxtext)));
     TTTOOLINFOW ti{};
     ti.cbSize = sizeof ti;
     ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
