@@ -1,6 +1,7 @@
 #include "base/schrift.h"
 
 #include "base/geraet.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "platform/plattform.h"
 #include "platform/schriften.h"
@@ -122,7 +123,7 @@ void schriftbreitenmessen(int n) {
             schriftzustand.schriftascent[i] = schriftzustand.schriftascent[slot(n)];
         }
     }
-    zeichensatz(n).charname = m.gesichtsname.substr(0, maxschriftnamelaenge);
+    zeichensatz(n).charname = std::string(utf8anfang(m.gesichtsname, maxschriftnamelaenge));
     schriftzustand.breitengemessen[slot(n)] = true;
 }
 

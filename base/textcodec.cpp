@@ -101,6 +101,13 @@ std::string_view utf8anfang(std::string_view t, std::size_t zeichen) {
     return t;
 }
 
+std::string utf8feld(std::string_view t, std::size_t zeichen) {
+    std::string feld(utf8anfang(t, zeichen));
+    const auto n = static_cast<std::size_t>(utf8zeichen(feld));
+    feld.append(zeichen - n, ' ');
+    return feld;
+}
+
 int utf16laenge(std::string_view t) {
     int n = 0;
     for (const char z : t) {

@@ -32,6 +32,9 @@ bool utf8gueltig(std::string_view t);
 // byte of 0xF0 or above counts two. A cut never splits a character.
 int utf8zeichen(std::string_view t);
 std::string_view utf8anfang(std::string_view t, std::size_t zeichen);
+// A field of exactly zeichen characters: the text cut there, or padded with
+// blanks.
+std::string utf8feld(std::string_view t, std::size_t zeichen);
 int utf16laenge(std::string_view t);
 std::string_view utf16anfang(std::string_view t, int einheiten);
 

@@ -13,6 +13,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/textcodec.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
 #include "base/zielwahl.h"
@@ -278,7 +279,10 @@ bool tkruvzeit::allezeitenlesen() {
     }
     double t = -1;
     s.doubread(t);
-    if (s.status != stok || !(t >= 0)) {
+    // Only the steps of the time index: a list that ends at once, with -1
+    // or with a time of 0, holds none.
+    const std::int32_t indexiert = d.zeitliste.GetCount();
+    if (s.status != stok || !(t >= 0) || indexiert < 1) {
         s.schliessen();
         meldung("Keine Zeitdaten vorhanden !!!!!!|");
         flag_knoten = 6;
@@ -288,8 +292,7 @@ bool tkruvzeit::allezeitenlesen() {
         return false;
     }
     bool ergebnis = false;
-    // Only the steps of the time index: a step cut off at the end is none.
-    const std::int32_t indexiert = d.zeitliste.GetCount();
+    // A step cut off at the end is none.
     for (std::int32_t j = 0; j < indexiert && t >= 0; ++j) {
         if (rechtemaustasteabbruch()) {
             break;
@@ -347,7 +350,7 @@ bool tkruvzeit::knotenauswahldialog() {
         bool angeboten;
     };
     const bool ungesaettigt = d.systemart == 6 || d.systemart == 7;
-    const bool schnitt = ungesaettigt && d.stroemungsdaten;
+    const bool schnitt = ungesaettigt && d.stroemungsdaten && schnittobjekt.anzpotknoten >= 2;
     const rwahl wahlen[] = {{"Druck      ", 11, ungesaettigt},      {"Potential      ", 1, true},
                             {"vx             ", 2, true},          {"vy             ", 3, true},
                             {"ix             ", 6, true},          {"iy             ", 7, true},
@@ -426,14 +429,27 @@ bool tkruvzeit::fadenkreuzeinstellen() {
     if (dia.doit(false) != ok) {
         return false;
     }
+    const std::int32_t altart = knoten_art;
     if (!knotenauswahldialog()) {
         return false;
     }
     if (knoten_art == 8 && ed().stroemungsdaten) {
+        // The section flow is one curve. When its values are refused (no
+        // section, no times, a section over the system's edge) the points
+        // and the quantity stay as they were.
+        const std::int32_t altanzahl = anzahlknoten;
+        const auto altnummern = knotennummern;
+        const auto altnamen = pktnamen;
         anzahlknoten = 1;
         const bool gut = werteauswaehlen(true);
         if (gut) {
             ed().darstellungsmodus = tdarstellung::ganglinien;
+        } else if (flag_knoten != 5) {
+            anzahlknoten = altanzahl;
+            knotennummern = altnummern;
+            pktnamen = altnamen;
+            knoten_art = altart;
+            flag_knoten = 6;
         }
         return gut;
     }
@@ -506,11 +522,11 @@ void tkruvzeit::namendialog(std::int32_t punkt) {
     dia.init(geraetezustand.ansichtfenster,
              uebersetzedialog("Bezeichnung des Knotens") + ": " + ganzzahltext(knotennummern[ix(punkt)], 1), 1);
     dia.add(0, 0, uebersetzedialog("Bezeichnung:"), 1, 1);
-    const int feld = dia.addlang(120, 0, pktnamen[ix(punkt)], 3, 30, 255, 1);
+    const int feld = dia.addlang(120, 0, pktnamen[ix(punkt)], 4, 30, 255, 1);
     const int ok = dia.add(0, 40, "&OK      ", 8, 0);
     dia.add(150, 40, "&Abbruch ", 7, 0);
     if (dia.doit(false) == ok) {
-        pktnamen[ix(punkt)] = dia.gettxt(feld).substr(0, 255);
+        pktnamen[ix(punkt)] = std::string(utf8anfang(dia.gettxt(feld), 255));
     }
 }
 
@@ -1230,10 +1246,10 @@ void tkruvzeit::stiftestrichel() {
             const int y = 30 + 28 * ((i - 1) % 20);
             unten = std::max(unten, y);
             const std::int32_t k = knotennummern[ix(i)];
-            std::string b = k < 1                                      ? "----"
-                            : knotenmitnamenkennzeichnen == schalterja ? pktnamen[ix(i)]
-                                                                       : "Knoten " + ganzzahltext(k, 1);
-            b.resize(20, ' ');
+            const std::string b = utf8feld(k < 1                                      ? "----"
+                                           : knotenmitnamenkennzeichnen == schalterja ? pktnamen[ix(i)]
+                                                                                      : "Knoten " + ganzzahltext(k, 1),
+                                           20);
             auto& z = zeilen[j];
             z.bezeichnung = b;
             const auto& s = stifte[j];
@@ -1280,8 +1296,8 @@ void tkruvzeit::stiftestrichel() {
             for (std::size_t j = 0; j < zeilen.size(); ++j) {
                 if (knopf == zeilen[j].farbe) {
                     auto& s = stifte[j];
-                    const std::string name = uebersetzedialog("Farbe: ") + dialogohnefolgeblanks(zeilen[j].bezeichnung);
-                    (void)farbdialogname(s.r, s.g, s.b, name, false);
+                    // The colour dialog puts "Farbe: " before the name itself.
+                    (void)farbdialogname(s.r, s.g, s.b, leerzeichenweg(zeilen[j].bezeichnung), false);
                 }
             }
         }

@@ -726,8 +726,11 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
             continue;
         }
         if (knopf == global) {
-            ym1schn = std::min(ym1schn, allezeiten.potentialmin);
-            ym2schn = std::max(ym2schn, allezeiten.potentialmax);
+            // Only extremes that were determined, as for the window.
+            if ((allezeiten.allezeitenzustand & 1) != 0) {
+                ym1schn = std::min(ym1schn, allezeiten.potentialmin);
+                ym2schn = std::max(ym2schn, allezeiten.potentialmax);
+            }
             continue;
         }
         if (knopf == ascii) {

@@ -36,6 +36,8 @@ enum class tphase : std::uint8_t { suchen, mitte, fertig };
 struct rlinie {
     double x = 0, y = 0, vx = 0, vy = 0, dt = 0, t = 0, naechste = 0, tau = 0;
     bool faellig = false;
+    double faelligzeit = 0;  // the due label's own time, kept as it was
+
     std::int32_t k = 1, e = 0;
     bool beendet = false;
     // Where the line waits: the state it needs in the arrays before it goes on.
@@ -179,6 +181,7 @@ void tlauf::schrittvor(rlinie& l) {
     l.faellig = false;
     if (!l.beendet && s_.beschriftung && l.t + l.dt > l.naechste) {
         l.dt = l.naechste - l.t;
+        l.faelligzeit = l.naechste;
         l.naechste += s_.beschriftungsabstand;
         l.faellig = true;
     }
@@ -203,6 +206,12 @@ void tlauf::schrittvorweiter(rlinie& l) {
         if (l.t + l.dt >= 0.999999 * zeit(n_)) {
             l.dt = zeit(n_) - l.t;
             l.beendet = true;
+        }
+        // The stored time comes before the label: the label stays due
+        // for its own time.
+        if (l.faellig) {
+            l.naechste = l.faelligzeit;
+            l.faellig = false;
         }
     }
     l.x += d() * l.vx * l.dt;
@@ -239,6 +248,7 @@ void tlauf::schrittzurueck(rlinie& l) {
     l.tau = 0;
     if (!l.beendet && s_.beschriftung && l.t - l.dt < l.naechste) {
         l.tau = l.t - l.naechste;
+        l.faelligzeit = l.naechste;
         l.naechste -= s_.beschriftungsabstand;
         l.faellig = true;
     }
@@ -262,6 +272,11 @@ void tlauf::schrittzurueckweiter(rlinie& l) {
         if (l.t - l.dt <= 0.999999 * zeit(1)) {
             l.dt = l.t - zeit(1);
             l.beendet = true;
+        }
+        // A label beyond the shortened step stays due for its own time.
+        if (l.faellig && l.tau > l.dt) {
+            l.naechste = l.faelligzeit;
+            l.faellig = false;
         }
     }
     const double dd = d();

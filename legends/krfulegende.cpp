@@ -175,16 +175,16 @@ void tkrfulegende::mybild_ko(double& nxma, double& nyma, double& nxmb, double& n
     if (achsenauto == schalternein) {
         nxmb = pwmax;
     } else {
-        bool gefunden = false;
+        // From 0: tables of positive pressure heads only (negative
+        // suctions) must not turn the axis round.
         double m = 0;
         const std::int32_t n = hoechsterboden();
         for (std::int32_t s = 1; s <= n; ++s) {
             const rtabelle t = tabelle(boden(s));
             for (std::int32_t k = 1; k <= t.n; ++k) {
                 const double u = t.xfaktor * t.x[k];
-                if (std::isfinite(u) && (!gefunden || u > m)) {
+                if (std::isfinite(u) && u > m) {
                     m = u;
-                    gefunden = true;
                 }
             }
         }
@@ -569,9 +569,11 @@ void tduvtlegende::externpaint() {
         }
         kurve(t);
     }
-    if (legendeneinstellungen.zeitstricheintragen == schalterja) {
+    // The mark only inside the window: the window ends near the tables'
+    // last time when the highest potential came early.
+    const double jetzt = ergebnisdaten.aktuellezeit;
+    if (legendeneinstellungen.zeitstricheintragen == schalterja && jetzt >= xma && jetzt <= xmb) {
         setzestift(7);
-        const double jetzt = ergebnisdaten.aktuellezeit;
         positn(jetzt, yma);
         join(jetzt, ymb);
     }

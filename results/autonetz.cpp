@@ -1,12 +1,18 @@
-// Triangulation of scattered points by an advancing front: each open edge
-// takes the point that sees it under the largest angle.
+// Triangulation of scattered points: a sweep in the order of x (then y)
+// joins each point to the hull edges it sees, and every edge whose opposite
+// corner lies inside the circumcircle of the triangle on its other side is
+// flipped until none is left, which gives the Delaunay triangulation. The
+// orientation test is exact, so no triangle is flat or turned; a flip needs
+// the circle test to be positive beyond its rounding bound, so every flip is
+// a true improvement (the flipping ends) and points on one circle keep the
+// triangles they have: the net never overlaps and always covers the hull.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <new>
-#include <utility>
+#include <numeric>
 #include <vector>
 
 #include "results/ergebnisdaten.h"
@@ -15,247 +21,335 @@
 namespace {
 
 constexpr std::int32_t maxdreiecke = 225000;
-constexpr std::int32_t maxoffenekanten = 225000;
-constexpr std::size_t nachbarnjepunkt = 100;   // processed edges per point
-constexpr double linkstoleranz = 1e-4;         // twice the smallest triangle area
+constexpr std::int32_t nachbarnjepunkt = 100;  // edges per point
+constexpr std::int32_t kein = -1;
 
 struct rpunkt {
     double x = 0, y = 0;
 };
 
-// Twice the signed area of A, B, P: positive when P lies left of A->B.
-double links(const rpunkt& a, const rpunkt& b, const rpunkt& p) {
-    return (b.y - a.y) * (b.x + a.x) + (p.y - b.y) * (p.x + b.x) + (a.y - p.y) * (a.x + p.x);
+// ---------------------------------------------------------------- predicates
+
+constexpr double epsilon = std::numeric_limits<double>::epsilon() / 2;  // 2^-53
+constexpr double orientfehler = (3 + 16 * epsilon) * epsilon;
+constexpr double kreisfehler = (10 + 96 * epsilon) * epsilon;
+
+// a + b = s + f exactly.
+void summe(double a, double b, double& s, double& f) {
+    s = a + b;
+    const double bv = s - a, av = s - bv;
+    f = (a - av) + (b - bv);
 }
 
-// Twice the cosine of the angle at P over A-B.
-double winkelwert(const rpunkt& a, const rpunkt& b, const rpunkt& p) {
-    const double pa = (p.x - a.x) * (p.x - a.x) + (p.y - a.y) * (p.y - a.y);
-    const double pb = (p.x - b.x) * (p.x - b.x) + (p.y - b.y) * (p.y - b.y);
-    const double ab = (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
-    return (pa + pb - ab) / std::sqrt(pa * pb);
+// a * b = p + f exactly (Dekker's split; the coordinates are scaled to at
+// most 1, so nothing overflows).
+void produkt(double a, double b, double& p, double& f) {
+    constexpr double teiler = 134217729.0;  // 2^27 + 1
+    p = a * b;
+    double c = teiler * a;
+    const double ah = c - (c - a), al = a - ah;
+    c = teiler * b;
+    const double bh = c - (c - b), bl = b - bh;
+    f = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
 }
 
-// The sine of the angle at A between A->P and A->B; 0 when degenerate.
-double seitensinus(const rpunkt& a, const rpunkt& b, const rpunkt& p) {
-    const double lp = std::hypot(p.x - a.x, p.y - a.y), lb = std::hypot(b.x - a.x, b.y - a.y);
-    if (lp == 0 || lb == 0) {
-        return 0;
-    }
-    const double c = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / (lp * lb);
-    if (std::fabs(c) >= 1) {
-        return 0;
-    }
-    return std::sqrt(1 - c * c);
-}
-
-// The points in square cells, so that the searches below look only near an
-// edge and give what a scan over all points gives.
-class tgitter {
+// An exact sum of doubles as a list of parts of growing magnitude that do
+// not overlap; its sign is that of its largest part.
+class tsumme {
 public:
-    tgitter(const std::vector<rpunkt>& p, std::int32_t n) {
-        double xmin = p[1].x, xmax = xmin, ymin = p[1].y, ymax = ymin;
-        for (std::int32_t i = 2; i <= n; ++i) {
-            xmin = std::min(xmin, p[static_cast<std::size_t>(i)].x);
-            xmax = std::max(xmax, p[static_cast<std::size_t>(i)].x);
-            ymin = std::min(ymin, p[static_cast<std::size_t>(i)].y);
-            ymax = std::max(ymax, p[static_cast<std::size_t>(i)].y);
+    void dazu(double b) {
+        std::size_t n = 0;
+        double q = b;
+        for (std::size_t i = 0; i < anzahl_; ++i) {
+            double s = 0, f = 0;
+            summe(q, teile_[i], s, f);
+            q = s;
+            if (f != 0) {
+                teile_[n++] = f;
+            }
         }
-        x0_ = xmin;
-        y0_ = ymin;
-        const double ausdehnung = std::max(xmax - xmin, ymax - ymin);
-        // About two points per cell over the box.
-        const double flaeche = std::max((xmax - xmin) * (ymax - ymin), ausdehnung * ausdehnung / n);
-        zelle_ = std::sqrt(2 * flaeche / n);
-        if (zelle_ > 0 && std::isfinite(zelle_)) {
-            spalten_ = std::clamp(static_cast<std::int32_t>(std::min((xmax - xmin) / zelle_, 4096.0)) + 1, 1, 4096);
-            zeilen_ = std::clamp(static_cast<std::int32_t>(std::min((ymax - ymin) / zelle_, 4096.0)) + 1, 1, 4096);
-            zelle_ = std::max({zelle_, (xmax - xmin) / spalten_ * (1 + 1e-12), (ymax - ymin) / zeilen_ * (1 + 1e-12)});
+        if (q != 0) {
+            teile_[n++] = q;
         }
-        if (!(zelle_ > 0) || !std::isfinite(zelle_)) {
-            // All points in one place, or a range beyond the numbers: one
-            // cell, searched whole.
-            zelle_ = 1;
-            spalten_ = zeilen_ = 1;
-            einezelle_ = true;
-        }
-        anfang_.assign(static_cast<std::size_t>(spalten_) * static_cast<std::size_t>(zeilen_) + 1, 0);
-        std::vector<std::int32_t> zelle(static_cast<std::size_t>(n) + 1, 0);
-        for (std::int32_t i = 1; i <= n; ++i) {
-            const auto& q = p[static_cast<std::size_t>(i)];
-            zelle[static_cast<std::size_t>(i)] = index(spalte(q.x), zeile(q.y));
-            ++anfang_[static_cast<std::size_t>(zelle[static_cast<std::size_t>(i)]) + 1];
-        }
-        for (std::size_t k = 1; k < anfang_.size(); ++k) {
-            anfang_[k] += anfang_[k - 1];
-        }
-        inhalt_.resize(static_cast<std::size_t>(n));
-        std::vector<std::int32_t> fuell(anfang_.begin(), anfang_.end() - 1);
-        for (std::int32_t i = 1; i <= n; ++i) {
-            inhalt_[static_cast<std::size_t>(fuell[static_cast<std::size_t>(zelle[static_cast<std::size_t>(i)])]++)] = i;
-        }
+        anzahl_ = n;
     }
-
-    std::int32_t spalte(double wert) const { return stelle((wert - x0_) / zelle_, spalten_); }
-    std::int32_t zeile(double wert) const { return stelle((wert - y0_) / zelle_, zeilen_); }
-    static std::int32_t stelle(double q, std::int32_t anzahl) {
-        if (!(q >= 0)) {
+    int vorzeichen() const {
+        if (anzahl_ == 0) {
             return 0;
         }
-        return q >= anzahl ? anzahl - 1 : static_cast<std::int32_t>(q);
+        return teile_[anzahl_ - 1] > 0 ? 1 : -1;
     }
-    std::int32_t index(std::int32_t s, std::int32_t z) const { return z * spalten_ + s; }
-
-    // The points of cell (s, z).
-    template <class F>
-    void zelleablaufen(std::int32_t s, std::int32_t z, F f) const {
-        const auto k = static_cast<std::size_t>(index(s, z));
-        for (auto j = anfang_[k]; j < anfang_[k + 1]; ++j) {
-            f(inhalt_[static_cast<std::size_t>(j)]);
-        }
-    }
-
-    double zelle_ = 1, x0_ = 0, y0_ = 0;
-    std::int32_t spalten_ = 1, zeilen_ = 1;
-    bool einezelle_ = false;                   // one cell that need not cover the points
 
 private:
-    std::vector<std::int32_t> anfang_, inhalt_;
+    std::array<double, 16> teile_{};
+    std::size_t anzahl_ = 0;
 };
 
-struct rdritter {
-    std::int32_t punkt = 0;                    // 0: no point left of the edge
-    bool gleichstand = false;                  // another point sees the edge under the same angle
-};
-
-// Among the points P with links(A, B, P) > 1e-4 the one with the smallest
-// angle value; among equal values the smallest side sine at A, then the
-// highest number (as a scan over the points in order keeps it). The cells
-// are searched in rings round the edge's middle; a ring ends the search
-// once no point in it can see the edge under a larger angle.
-rdritter dritterpunkt(const tgitter& g, const std::vector<rpunkt>& p, std::int32_t ia, std::int32_t ib) {
-    const rpunkt& a = p[static_cast<std::size_t>(ia)];
-    const rpunkt& b = p[static_cast<std::size_t>(ib)];
-    const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
-    const double lab = std::hypot(b.x - a.x, b.y - a.y);
-    const double h = lab / 2;
-    const double nx = -(b.y - a.y) / lab, ny = (b.x - a.x) / lab;   // unit normal to the left
-
-    rdritter r;
-    double bestwert = 0, bestsinus = 0, bests = std::numeric_limits<double>::infinity();
-    auto pruefen = [&](std::int32_t i) {
-        if (i == ia || i == ib) {
-            return;
-        }
-        const rpunkt& q = p[static_cast<std::size_t>(i)];
-        if (!(links(a, b, q) > linkstoleranz)) {
-            return;
-        }
-        const double w = winkelwert(a, b, q);
-        const double sn = seitensinus(a, b, q);
-        bool nehmen = false;
-        if (r.punkt == 0 || w < bestwert) {
-            nehmen = true;
-            r.gleichstand = false;
-        } else if (w == bestwert) {
-            r.gleichstand = true;
-            nehmen = sn < bestsinus || (sn == bestsinus && i > r.punkt);
-        }
-        if (!nehmen) {
-            return;
-        }
-        r.punkt = i;
-        bestwert = w;
-        bestsinus = sn;
-        // Where the circle through A, B and the point has its centre, along
-        // the normal: a smaller value is a larger angle.
-        const double qx = q.x - mx, qy = q.y - my;
-        const double hoehe = qx * nx + qy * ny;
-        bests = hoehe > 0 ? (qx * qx + qy * qy - h * h) / (2 * hoehe) : std::numeric_limits<double>::infinity();
+// The sign of twice the signed area of a, b, c: positive when c lies left
+// of a->b. Exact.
+int orientierung(const rpunkt& a, const rpunkt& b, const rpunkt& c) {
+    const double links = (a.x - c.x) * (b.y - c.y), rechts = (a.y - c.y) * (b.x - c.x);
+    const double det = links - rechts;
+    const double schranke = orientfehler * (std::fabs(links) + std::fabs(rechts));
+    if (det > schranke) {
+        return 1;
+    }
+    if (-det > schranke) {
+        return -1;
+    }
+    // ax by - ax cy - ay bx + ay cx + bx cy - by cx, each product exact.
+    tsumme s;
+    const auto glied = [&s](double u, double v, bool minus) {
+        double p = 0, f = 0;
+        produkt(u, v, p, f);
+        s.dazu(minus ? -p : p);
+        s.dazu(minus ? -f : f);
     };
+    glied(a.x, b.y, false);
+    glied(a.x, c.y, true);
+    glied(a.y, b.x, true);
+    glied(a.y, c.x, false);
+    glied(b.x, c.y, false);
+    glied(b.y, c.x, true);
+    return s.vorzeichen();
+}
 
-    const std::int32_t s0 = g.spalte(mx), z0 = g.zeile(my);
-    const std::int32_t rmax = std::max({s0, g.spalten_ - 1 - s0, z0, g.zeilen_ - 1 - z0});
-    const double c = g.zelle_;
-    for (std::int32_t ring = 0; ring <= rmax; ++ring) {
-        if (r.punkt != 0 && ring >= 1) {
-            // Every point in this ring or beyond lies at least rho from the
-            // middle; its circle centre lies at least (rho² - h²) / (2 rho)
-            // along the normal.
-            const double rho = (ring - 1) * c;
-            if (rho > h && (rho * rho - h * h) / (2 * rho) > bests + 1e-9 * (std::fabs(bests) + h + c)) {
-                break;
+// d lies inside the circle through the counter-clockwise a, b, c, and the
+// test says so beyond its rounding bound.
+bool sicherimkreis(const rpunkt& a, const rpunkt& b, const rpunkt& c, const rpunkt& d) {
+    const double adx = a.x - d.x, ady = a.y - d.y;
+    const double bdx = b.x - d.x, bdy = b.y - d.y;
+    const double cdx = c.x - d.x, cdy = c.y - d.y;
+    const double bdxcdy = bdx * cdy, cdxbdy = cdx * bdy, alift = adx * adx + ady * ady;
+    const double cdxady = cdx * ady, adxcdy = adx * cdy, blift = bdx * bdx + bdy * bdy;
+    const double adxbdy = adx * bdy, bdxady = bdx * ady, clift = cdx * cdx + cdy * cdy;
+    const double det = alift * (bdxcdy - cdxbdy) + blift * (cdxady - adxcdy) + clift * (adxbdy - bdxady);
+    const double permanent = (std::fabs(bdxcdy) + std::fabs(cdxbdy)) * alift +
+                             (std::fabs(cdxady) + std::fabs(adxcdy)) * blift +
+                             (std::fabs(adxbdy) + std::fabs(bdxady)) * clift;
+    return det > kreisfehler * permanent;
+}
+
+// ---------------------------------------------------------------- the net
+
+// Triangles as corner lists; half-edge e runs from ecken[e] to the next
+// corner of its triangle, gegen[e] is the same edge in the neighbour (kein
+// on the hull).
+class tflipnetz {
+public:
+    explicit tflipnetz(const std::vector<rpunkt>& p)
+        : p_(p), naechster_(p.size(), kein), voriger_(p.size(), kein), hullkante_(p.size(), kein) {}
+
+    // The sorted, distinct points of the run; false when a limit is met.
+    [[nodiscard]] bool aufbauen(const std::vector<std::int32_t>& folge);
+    const std::vector<std::int32_t>& ecken() const { return ecken_; }
+    // The number of edges at each point (indexed like the points).
+    std::vector<std::int32_t> kantenzahlen() const {
+        std::vector<std::int32_t> k(p_.size(), 0);
+        for (std::size_t e = 0; e < ecken_.size(); ++e) {
+            // An inner edge once, from its half-edge of the lower number.
+            if (gegen_[e] == kein || gegen_[e] > static_cast<std::int32_t>(e)) {
+                ++k[static_cast<std::size_t>(ecken_[e])];
+                ++k[static_cast<std::size_t>(ecke(nach(static_cast<std::int32_t>(e))))];
             }
         }
-        auto zelle = [&](std::int32_t s, std::int32_t z) {
-            if (s < 0 || z < 0 || s >= g.spalten_ || z >= g.zeilen_) {
-                return;
-            }
-            if (g.einezelle_) {
-                g.zelleablaufen(s, z, pruefen);
-                return;
-            }
-            // A cell wholly right of the edge holds no candidate.
-            const double x1 = g.x0_ + s * c - a.x, y1 = g.y0_ + z * c - a.y;
-            const double ex = b.x - a.x, ey = b.y - a.y;
-            const double k1 = ex * y1 - ey * x1, k2 = ex * y1 - ey * (x1 + c);
-            const double k3 = ex * (y1 + c) - ey * x1, k4 = ex * (y1 + c) - ey * (x1 + c);
-            if (std::max({k1, k2, k3, k4}) < -1e-9 * lab * c) {
-                return;
-            }
-            g.zelleablaufen(s, z, pruefen);
-        };
-        if (ring == 0) {
-            zelle(s0, z0);
+        return k;
+    }
+
+private:
+    std::int32_t dreieck(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t ga, std::int32_t gb,
+                         std::int32_t gc);
+    void verbinden(std::int32_t a, std::int32_t b) {
+        gegen_[static_cast<std::size_t>(a)] = b;
+        if (b != kein) {
+            gegen_[static_cast<std::size_t>(b)] = a;
+        }
+    }
+    [[nodiscard]] bool legalisieren();
+    const rpunkt& punkt(std::int32_t i) const { return p_[static_cast<std::size_t>(i)]; }
+    std::int32_t ecke(std::int32_t e) const { return ecken_[static_cast<std::size_t>(e)]; }
+    static std::int32_t nach(std::int32_t e) { return e - e % 3 + (e + 1) % 3; }
+    static std::int32_t vor(std::int32_t e) { return e - e % 3 + (e + 2) % 3; }
+
+    const std::vector<rpunkt>& p_;
+    std::vector<std::int32_t> ecken_, gegen_;
+    std::vector<std::int32_t> naechster_, voriger_, hullkante_;  // the hull, counter-clockwise
+    std::vector<std::int32_t> stapel_;                           // edges to test
+    std::int64_t kippungen_ = 0, kippgrenze_ = 0;
+};
+
+std::int32_t tflipnetz::dreieck(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t ga, std::int32_t gb,
+                                std::int32_t gc) {
+    const auto t = static_cast<std::int32_t>(ecken_.size());
+    ecken_.insert(ecken_.end(), {a, b, c});
+    gegen_.insert(gegen_.end(), {kein, kein, kein});
+    verbinden(t, ga);
+    verbinden(t + 1, gb);
+    verbinden(t + 2, gc);
+    return t;
+}
+
+// Flips every edge on the stack whose quadrilateral is not Delaunay, and
+// then the four edges round each flip.
+bool tflipnetz::legalisieren() {
+    while (!stapel_.empty()) {
+        const std::int32_t a = stapel_.back();
+        stapel_.pop_back();
+        const std::int32_t b = gegen_[static_cast<std::size_t>(a)];
+        if (b == kein) {
             continue;
         }
-        for (std::int32_t s = s0 - ring; s <= s0 + ring; ++s) {
-            zelle(s, z0 - ring);
-            zelle(s, z0 + ring);
+        const std::int32_t al = nach(a), ar = vor(a), bl = vor(b), br = nach(b);
+        const std::int32_t p0 = ecke(ar), pr = ecke(a), pl = ecke(al), p1 = ecke(bl);
+        if (!sicherimkreis(punkt(p0), punkt(pr), punkt(pl), punkt(p1))) {
+            continue;
         }
-        for (std::int32_t z = z0 - ring + 1; z <= z0 + ring - 1; ++z) {
-            zelle(s0 - ring, z);
-            zelle(s0 + ring, z);
+        // Every flip is a true improvement, so the count is finite; the
+        // bound only guards against inputs beyond the exact arithmetic.
+        if (++kippungen_ > kippgrenze_) {
+            return false;
         }
+        ecken_[static_cast<std::size_t>(a)] = p1;
+        ecken_[static_cast<std::size_t>(b)] = p0;
+        const std::int32_t gbl = gegen_[static_cast<std::size_t>(bl)], gar = gegen_[static_cast<std::size_t>(ar)];
+        verbinden(a, gbl);
+        verbinden(b, gar);
+        verbinden(ar, bl);
+        // A hull edge that moved to another half-edge.
+        if (gbl == kein) {
+            hullkante_[static_cast<std::size_t>(p1)] = a;
+        }
+        if (gar == kein) {
+            hullkante_[static_cast<std::size_t>(p0)] = b;
+        }
+        stapel_.insert(stapel_.end(), {a, al, b, br});
     }
-    return r;
+    return true;
 }
 
-// The closest pair i < j; at equal distances the last pair in the order
-// (1, 2), (1, 3), ..., (2, 3), ... A sweep over the points sorted by x.
-std::pair<std::int32_t, std::int32_t> naechstespaar(const std::vector<rpunkt>& p, std::int32_t n) {
-    std::vector<std::int32_t> folge(static_cast<std::size_t>(n));
-    for (std::int32_t i = 0; i < n; ++i) {
-        folge[static_cast<std::size_t>(i)] = i + 1;
+bool tflipnetz::aufbauen(const std::vector<std::int32_t>& folge) {
+    const std::size_t m = folge.size();
+    kippgrenze_ = 100 * static_cast<std::int64_t>(m) + 1000000;
+    // The first point off the line through the first two; before it all
+    // lie on that line, in order along it.
+    std::size_t k = 2;
+    while (k < m && orientierung(punkt(folge[0]), punkt(folge[1]), punkt(folge[k])) == 0) {
+        ++k;
     }
-    std::sort(folge.begin(), folge.end(), [&p](std::int32_t a, std::int32_t b) {
-        return p[static_cast<std::size_t>(a)].x < p[static_cast<std::size_t>(b)].x;
-    });
-    double best = std::numeric_limits<double>::infinity();
-    std::pair<std::int32_t, std::int32_t> paar{0, 0};
-    for (std::size_t k = 0; k < folge.size(); ++k) {
-        const rpunkt& a = p[static_cast<std::size_t>(folge[k])];
-        for (std::size_t m = k + 1; m < folge.size(); ++m) {
-            const rpunkt& b = p[static_cast<std::size_t>(folge[m])];
-            const double dx = b.x - a.x;
-            if (dx * dx > best) {
-                break;
+    if (k >= m) {
+        return true;  // all on one line: no triangle
+    }
+    // A triangulation of m points has fewer than 2 m triangles.
+    if (m > static_cast<std::size_t>(maxdreiecke) / 2 + 2) {
+        return false;
+    }
+    ecken_.reserve(6 * m);
+    gegen_.reserve(6 * m);
+    std::int32_t q = folge[k];
+    // The fan from q over the points on the line; the hull runs round it
+    // counter-clockwise.
+    const bool links = orientierung(punkt(folge[0]), punkt(folge[1]), punkt(q)) > 0;
+    std::int32_t erste = kein, letzte = kein;
+    for (std::size_t i = 0; i + 1 < k; ++i) {
+        const std::int32_t u = folge[i], w = folge[i + 1];
+        std::int32_t t = kein;
+        if (links) {
+            // (u, w, q): u->w on the hull, w->q next, q->u previous.
+            t = dreieck(u, w, q, kein, kein, letzte == kein ? kein : letzte + 1);
+            hullkante_[static_cast<std::size_t>(u)] = t;
+            if (letzte != kein) {
+                stapel_.push_back(t + 2);
             }
-            const double dy = b.y - a.y;
-            const double d = dx * dx + dy * dy;
-            const std::pair<std::int32_t, std::int32_t> neu{std::min(folge[k], folge[m]), std::max(folge[k], folge[m])};
-            if (d < best || (d == best && neu > paar)) {
-                best = d;
-                paar = neu;
+        } else {
+            // (w, u, q): w->u on the hull, u->q previous, q->w next.
+            t = dreieck(w, u, q, kein, letzte == kein ? kein : letzte + 2, kein);
+            hullkante_[static_cast<std::size_t>(w)] = t;
+            if (letzte != kein) {
+                stapel_.push_back(t + 1);
             }
         }
+        erste = erste == kein ? t : erste;
+        letzte = t;
     }
-    return paar;
-}
-
-// In triangle a, b, c (counter-clockwise) or on its border.
-bool imdreieck(const rpunkt& a, const rpunkt& b, const rpunkt& c, const rpunkt& q) {
-    return links(a, b, q) >= 0 && links(b, c, q) >= 0 && links(c, a, q) >= 0;
+    const auto ring = [this](std::int32_t a, std::int32_t b) {
+        naechster_[static_cast<std::size_t>(a)] = b;
+        voriger_[static_cast<std::size_t>(b)] = a;
+    };
+    const std::int32_t ende = folge[k - 1];
+    if (links) {
+        for (std::size_t i = 0; i + 1 < k; ++i) {
+            ring(folge[i], folge[i + 1]);
+        }
+        ring(ende, q);
+        ring(q, folge[0]);
+        hullkante_[static_cast<std::size_t>(ende)] = letzte + 1;
+        hullkante_[static_cast<std::size_t>(q)] = erste + 2;
+    } else {
+        for (std::size_t i = k - 1; i > 0; --i) {
+            ring(folge[i], folge[i - 1]);
+        }
+        ring(folge[0], q);
+        ring(q, ende);
+        hullkante_[static_cast<std::size_t>(folge[0])] = erste + 1;
+        hullkante_[static_cast<std::size_t>(q)] = letzte + 2;
+    }
+    if (!legalisieren()) {
+        return false;
+    }
+    // The sweep: each point lies outside the hull so far (it is the
+    // greatest yet), and the point before it is a hull corner next to an
+    // edge it sees.
+    std::size_t hullgroesse = k + 1;
+    for (std::size_t j = k + 1; j < m; ++j) {
+        const std::int32_t vorher = q;
+        q = folge[j];
+        const auto sieht = [&](std::int32_t v) {
+            return orientierung(punkt(v), punkt(naechster_[static_cast<std::size_t>(v)]), punkt(q)) < 0;
+        };
+        std::int32_t s = vorher;
+        if (!sieht(s)) {
+            s = voriger_[static_cast<std::size_t>(vorher)];
+            for (std::size_t n = 0; n < hullgroesse && !sieht(s); ++n) {
+                s = naechster_[static_cast<std::size_t>(s)];
+            }
+            if (!sieht(s)) {
+                return false;
+            }
+        }
+        for (std::size_t n = 0; n < hullgroesse && sieht(voriger_[static_cast<std::size_t>(s)]); ++n) {
+            s = voriger_[static_cast<std::size_t>(s)];
+        }
+        // A triangle (w, v, q) on every edge v->w that q sees.
+        std::int32_t v = s, vorige = kein, erstes = kein;
+        std::size_t entfernt = 0;
+        do {
+            const std::int32_t w = naechster_[static_cast<std::size_t>(v)];
+            const std::int32_t t = dreieck(w, v, q, hullkante_[static_cast<std::size_t>(v)], vorige, kein);
+            stapel_.push_back(t);
+            erstes = erstes == kein ? t : erstes;
+            vorige = t + 2;
+            v = w;
+            ++entfernt;
+        } while (sieht(v) && entfernt < hullgroesse);
+        if (ecken_.size() / 3 > static_cast<std::size_t>(maxdreiecke)) {
+            return false;
+        }
+        hullkante_[static_cast<std::size_t>(s)] = erstes + 1;
+        hullkante_[static_cast<std::size_t>(q)] = vorige;
+        ring(s, q);
+        ring(q, v);
+        hullgroesse = hullgroesse + 2 - entfernt;
+        if (!legalisieren()) {
+            return false;
+        }
+    }
+    // Once more over every inner edge: the sweep's flips are local.
+    for (std::size_t e = 0; e < gegen_.size(); ++e) {
+        if (gegen_[e] > static_cast<std::int32_t>(e)) {
+            stapel_.push_back(static_cast<std::int32_t>(e));
+        }
+    }
+    return legalisieren();
 }
 
 // Hourglass (and, with messages, the status text) while the run lasts.
@@ -288,121 +382,70 @@ bool tiso::autonetz(std::int32_t& newkel, std::int32_t newkkn, std::int32_t nmax
     if (newkkn <= 2 || newkel < 0 || pinz == nullptr || px_ == nullptr || py_ == nullptr || boa_ == nullptr) {
         return false;
     }
+    double groesste = 0;
     for (std::int32_t i = 1; i <= newkkn; ++i) {
         if (!std::isfinite(px_[i]) || !std::isfinite(py_[i])) {
             return false;
         }
+        groesste = std::max({groesste, std::fabs(px_[i]), std::fabs(py_[i])});
     }
     const tarbeitsanzeige anzeige(mitautonetzhinweisen == schalterja);
+    std::int32_t gemacht = 0;
     try {
+        // Scaled by a power of two (exact) to at most 1, so that the exact
+        // products of the orientation test cannot overflow.
+        int exponent = 0;
+        if (groesste > 0) {
+            (void)std::frexp(groesste, &exponent);
+        }
         const auto n = static_cast<std::size_t>(newkkn);
         std::vector<rpunkt> p(n + 1);
         for (std::size_t i = 1; i <= n; ++i) {
-            p[i] = {px_[i], py_[i]};
+            p[i] = {std::ldexp(px_[i], -exponent), std::ldexp(py_[i], -exponent)};
         }
-        // ll: the points each point has a processed edge with.
-        std::vector<std::int32_t> ll(n * nachbarnjepunkt + nachbarnjepunkt, 0);
-        std::vector<std::uint8_t> llanz(n + 1, 0);
-        auto inliste = [&](std::int32_t a, std::int32_t b) {
-            const auto* l = &ll[static_cast<std::size_t>(a) * nachbarnjepunkt];
-            return std::find(l, l + llanz[static_cast<std::size_t>(a)], b) != l + llanz[static_cast<std::size_t>(a)];
-        };
-        auto eintragen = [&](std::int32_t a, std::int32_t b) {
-            auto& k = llanz[static_cast<std::size_t>(a)];
-            if (k >= nachbarnjepunkt) {
+        std::vector<std::int32_t> folge(n);
+        std::iota(folge.begin(), folge.end(), 1);
+        std::stable_sort(folge.begin(), folge.end(), [&p](std::int32_t a, std::int32_t b) {
+            const rpunkt& u = p[static_cast<std::size_t>(a)];
+            const rpunkt& w = p[static_cast<std::size_t>(b)];
+            return u.x < w.x || (u.x == w.x && u.y < w.y);
+        });
+        // A point in the place of another adds nothing.
+        folge.erase(std::unique(folge.begin(), folge.end(),
+                                [&p](std::int32_t a, std::int32_t b) {
+                                    return p[static_cast<std::size_t>(a)].x == p[static_cast<std::size_t>(b)].x &&
+                                           p[static_cast<std::size_t>(a)].y == p[static_cast<std::size_t>(b)].y;
+                                }),
+                    folge.end());
+        std::vector<std::int32_t> ecken;
+        if (folge.size() >= 3) {
+            tflipnetz netz(p);
+            if (!netz.aufbauen(folge)) {
                 return false;
             }
-            ll[static_cast<std::size_t>(a) * nachbarnjepunkt + k] = b;
-            ++k;
-            return true;
-        };
-
-        const auto [c, b] = naechstespaar(p, newkkn);
-        if (c == 0) {
+            const std::vector<std::int32_t> kanten = netz.kantenzahlen();
+            if (std::any_of(kanten.begin(), kanten.end(), [](std::int32_t k) { return k > nachbarnjepunkt; })) {
+                return false;
+            }
+            ecken = netz.ecken();
+        }
+        gemacht = static_cast<std::int32_t>(ecken.size() / 3);
+        // The caller's arrays hold nmaxkel triangles.
+        if (gemacht > maxdreiecke || gemacht > nmaxkel - newkel) {
             return false;
         }
-        const tgitter gitter(p, newkkn);
-        std::deque<std::pair<std::int32_t, std::int32_t>> front;
-        std::vector<std::int32_t> dreiecke;    // three points per triangle of this run
-        bool umgekehrt = false;
-        front.emplace_back(c, b);
-        bool ersteskante = true;
-        while (!front.empty()) {
-            const auto [ka, kb] = front.front();
-            front.pop_front();
-            const bool erste = ersteskante;
-            ersteskante = false;
-            if (inliste(ka, kb)) {
-                continue;
-            }
-            if (!erste && (!eintragen(ka, kb) || !eintragen(kb, ka))) {
-                return false;
-            }
-            const rdritter dr = dritterpunkt(gitter, p, ka, kb);
-            if (dr.punkt == 0) {
-                if (erste && dreiecke.empty() && !umgekehrt) {
-                    // All points lie right of the first edge: start again
-                    // from its other side.
-                    std::fill(llanz.begin(), llanz.end(), 0);
-                    umgekehrt = true;
-                    ersteskante = true;
-                    front.clear();
-                    front.emplace_back(kb, ka);
-                }
-                continue;
-            }
-            const std::int32_t kp = dr.punkt;
-            const rpunkt& pa = p[static_cast<std::size_t>(ka)];
-            const rpunkt& pb = p[static_cast<std::size_t>(kb)];
-            const rpunkt& pp = p[static_cast<std::size_t>(kp)];
-            if (dr.gleichstand) {
-                // Points on one circle: the triangle must not overlap one made before.
-                const rpunkt s{(pa.x + pb.x + pp.x) * eindrittel, (pa.y + pb.y + pp.y) * eindrittel};
-                auto nah = [&s](const rpunkt& e) { return rpunkt{e.x + 0.001 * (s.x - e.x), e.y + 0.001 * (s.y - e.y)}; };
-                const rpunkt proben[4] = {s, nah(pa), nah(pb), nah(pp)};
-                bool ueberlappt = false;
-                for (std::size_t t = 0; t < dreiecke.size() && !ueberlappt; t += 3) {
-                    const rpunkt& d1 = p[static_cast<std::size_t>(dreiecke[t])];
-                    const rpunkt& d2 = p[static_cast<std::size_t>(dreiecke[t + 1])];
-                    const rpunkt& d3 = p[static_cast<std::size_t>(dreiecke[t + 2])];
-                    for (const auto& q : proben) {
-                        if (imdreieck(d1, d2, d3, q)) {
-                            ueberlappt = true;
-                            break;
-                        }
-                    }
-                }
-                if (ueberlappt) {
-                    continue;
-                }
-            }
-            if (inliste(ka, kp) || inliste(kb, kp)) {
-                continue;
-            }
-            const auto gemacht = static_cast<std::int32_t>(dreiecke.size() / 3);
-            // The caller's arrays hold nmaxkel triangles.
-            if (gemacht >= maxdreiecke || newkel + gemacht >= nmaxkel) {
-                return false;
-            }
-            const std::int32_t e = newkel + gemacht + 1;
-            pinz[3 * e - 2] = ka;
-            pinz[3 * e - 1] = kb;
-            pinz[3 * e] = kp;
-            boa_[e] = 1;
-            dreiecke.insert(dreiecke.end(), {ka, kb, kp});
-            if (gemacht == 0) {
-                front.emplace_back(kb, ka);
-            }
-            front.emplace_front(kp, kb);
-            front.emplace_front(ka, kp);
-            if (front.size() > static_cast<std::size_t>(maxoffenekanten)) {
-                return false;
-            }
+        for (std::int32_t e = 0; e < gemacht; ++e) {
+            const std::int32_t z = newkel + e + 1;
+            const auto t = static_cast<std::size_t>(3 * e);
+            pinz[3 * z - 2] = ecken[t];
+            pinz[3 * z - 1] = ecken[t + 1];
+            pinz[3 * z] = ecken[t + 2];
+            boa_[z] = 1;
         }
-        newkel += static_cast<std::int32_t>(dreiecke.size() / 3);
     } catch (const std::bad_alloc&) {
         return false;
     }
+    newkel += gemacht;
     aktlinien = 0;
     kel = newkel;
     kkn = newkkn;

@@ -77,11 +77,7 @@ bool gleichedatei(const std::string& a, const std::string& b) {
 }
 
 // The name part of a path, cut or padded to 30 characters.
-std::string knopftext(const std::string& pfad) {
-    std::string s(utf8anfang(dateinameohneordner(pfad), 30));
-    s.append(static_cast<std::size_t>(std::max(0, 30 - utf8zeichen(s))), ' ');
-    return s;
-}
+std::string knopftext(const std::string& pfad) { return utf8feld(dateinameohneordner(pfad), 30); }
 
 std::string ohneendung(const std::string& name) { return name.substr(0, name.size() - dateiendung(name).size()); }
 

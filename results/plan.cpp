@@ -1,6 +1,7 @@
 #include "results/plan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -83,6 +84,66 @@ void planzeichnungsinit(bool rahmen) {
     w.ursprungy = p.randunten + p.plotrandunten;
 }
 
+namespace {
+
+struct rweltfenster {
+    double x1 = 0, x2 = 1, y1 = 0, y2 = 1;
+};
+
+bool zeichenbar(const rweltfenster& f) {
+    return std::isfinite(f.x1) && std::isfinite(f.x2) && std::isfinite(f.y1) && std::isfinite(f.y2) &&
+           std::isfinite(f.x2 - f.x1) && std::isfinite(f.y2 - f.y1);
+}
+
+// The extent widened by 5 % on each side, then in the ratio v of the page
+// window about its centre.
+rweltfenster weltfenster(double xmin, double xmax, double ymin, double ymax, double v) {
+    const double dx = xmax - xmin, dy = ymax - ymin;
+    rweltfenster f{xmin - 0.05 * dx, xmax + 0.05 * dx, ymin - 0.05 * dy, ymax + 0.05 * dy};
+    const double breite = f.x2 - f.x1, hoehe = f.y2 - f.y1;
+    if (hoehe > 0 && v >= breite / hoehe) {
+        const double mitte = (f.x1 + f.x2) / 2;
+        f.x1 = mitte - v * hoehe / 2;
+        f.x2 = mitte + v * hoehe / 2;
+    } else if (v > 0) {
+        const double mitte = (f.y1 + f.y2) / 2;
+        f.y1 = mitte - breite / v / 2;
+        f.y2 = mitte + breite / v / 2;
+    }
+    if (zeichenbar(f)) {
+        return f;
+    }
+    // Coordinates near the largest doubles overflow the sums and spans
+    // above: the same window from centres and half spans in the wider
+    // type, each half halved before it is added.
+    using ld = long double;
+    const ld mx = static_cast<ld>(xmin) / 2 + static_cast<ld>(xmax) / 2;
+    const ld my = static_cast<ld>(ymin) / 2 + static_cast<ld>(ymax) / 2;
+    ld hx = (static_cast<ld>(xmax) - xmin) / 2 * 1.1L, hy = (static_cast<ld>(ymax) - ymin) / 2 * 1.1L;
+    if (hy > 0 && v >= hx / hy) {
+        hx = v * hy;
+    } else if (v > 0) {
+        hy = hx / v;
+    }
+    // A window wider than the doubles reach keeps its centre and its
+    // scale and shows what fits.
+    constexpr ld grenze = std::numeric_limits<double>::max();
+    ld s = 1;
+    for (const auto& [m, h] : {std::pair{mx, hx}, std::pair{my, hy}}) {
+        if (h > 0) {
+            // A little short of the limit: the spans are rounded to doubles.
+            s = std::min({s, 0.999L * grenze / 2 / h, 0.999L * (grenze - std::fabs(m)) / h});
+        }
+    }
+    hx *= s;
+    hy *= s;
+    f = {static_cast<double>(mx - hx), static_cast<double>(mx + hx), static_cast<double>(my - hy),
+         static_cast<double>(my + hy)};
+    return zeichenbar(f) ? f : rweltfenster{};
+}
+
+}  // namespace
+
 void weltfensterberechnen() {
     auto& p = plan;
     const auto& d = ergebnisdaten;
@@ -100,27 +161,13 @@ void weltfensterberechnen() {
         xmax = ymax = 1;
     }
     ergebnisumgebung->zeichnungausdehnung(xmin, xmax, ymin, ymax);
-    const double dx = xmax - xmin, dy = ymax - ymin;
-    xmin -= 0.05 * dx;
-    xmax += 0.05 * dx;
-    ymin -= 0.05 * dy;
-    ymax += 0.05 * dy;
     blattfensterberechnen();
     const double v = (p.xp2 - p.xp1) / (p.yp2 - p.yp1);
-    const double breite = xmax - xmin, hoehe = ymax - ymin;
-    if (hoehe > 0 && v >= breite / hoehe) {
-        const double mitte = (xmin + xmax) / 2;
-        xmin = mitte - v * hoehe / 2;
-        xmax = mitte + v * hoehe / 2;
-    } else if (v > 0) {
-        const double mitte = (ymin + ymax) / 2;
-        ymin = mitte - breite / v / 2;
-        ymax = mitte + breite / v / 2;
-    }
-    p.xm1 = xmin;
-    p.xm2 = xmax;
-    p.ym1 = ymin;
-    p.ym2 = ymax;
+    const rweltfenster f = weltfenster(xmin, xmax, ymin, ymax, v);
+    p.xm1 = f.x1;
+    p.xm2 = f.x2;
+    p.ym1 = f.y1;
+    p.ym2 = f.y2;
     ergebnisumgebung->zeichnunggroessenachher(p.xm2 - p.xm1, p.ym2 - p.ym1, false);
 }
 

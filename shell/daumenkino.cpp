@@ -7,6 +7,7 @@
 #include "base/schalter.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
+#include "evaluation/auswertungseinstellungen.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
 #include "results/einheitentexte.h"
@@ -93,7 +94,8 @@ void daumenkino() {
     const int jeder = dl.add(180, 112, "&jeden Zeitschritt", tdiazuvo::setze56(z.daumenkinokonstant != schalterja), 0);
     dl.nureiner(1, 1, konstant, jeder);
     dl.add(0, 147, "Zeitschrittgröße:", 1, 0);
-    const int schritt = dl.add(150, 147, "                " + zeitstr(k.zeitschrittgroesse), 3, 0);
+    double& groesse = auswertungseinstellungen.zeitschrittgroesse;
+    const int schritt = dl.add(150, 147, "                " + zeitstr(groesse), 3, 0);
     dl.setzeswapaktiv(schritt, konstant, z.daumenkinokonstant == 5);
     dl.add(0, 175, "Kann mit linker oder rechter Maustaste abgebrochen werden.", 1, 0);
     dl.add(0, 211, "&Start    ", 8, 0);
@@ -109,14 +111,14 @@ void daumenkino() {
     }
     k.bildwechselsignal = dl.getbool(signal);
     z.daumenkinokonstant = dl.getbool56(konstant);
-    double g = k.zeitschrittgroesse;
+    double g = groesse;
     dl.getreal(schritt, g);
-    k.zeitschrittgroesse = g;
+    groesse = g;
     if (z.daumenkinobildwechsel <= 0) {
         fehler("Zeit für Bildwechsel zu klein !|");
         return;
     }
-    if (!(k.zeitschrittgroesse > 0)) {
+    if (!(groesse > 0)) {
         fehler("Zeitschrittgröße zu klein !|");
         return;
     }
@@ -141,7 +143,7 @@ void zeitgeberschritt() {
     // The file may be rewritten while the flip-book runs: a change stops it.
     bool gelesen = daumenkinoleser->dateiunveraendert();
     if (gelesen && z.daumenkinokonstant == 5) {
-        ergebnisdaten.gewaehltezeit += k.zeitschrittgroesse * 0.9999;
+        ergebnisdaten.gewaehltezeit += auswertungseinstellungen.zeitschrittgroesse * 0.9999;
         gelesen = daumenkinoleser->einlesen();
     } else if (gelesen) {
         gelesen = daumenkinoleser->naechster();

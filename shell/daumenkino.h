@@ -20,10 +20,10 @@ struct tdaumenkinoleser {
 };
 extern tdaumenkinoleser* daumenkinoleser;      // never null
 
-// The settings kept for the run besides those of the evaluation file.
+// The settings kept for the run besides those of the evaluation file (the
+// step size is the "Zeitschrittgröße" shared with the seepage lines).
 struct rdaumenkino {
     bool bildwechselsignal = false;
-    double zeitschrittgroesse = 1.0;
     std::int32_t zaehler = 0;                  // ticks since the last change of picture
     bool imschritt = false;                    // a tick is being handled
 };

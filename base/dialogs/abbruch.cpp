@@ -7,6 +7,7 @@
 #include "base/dialogs/satzdialog.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/textcodec.h"
 #include "platform/plattform.h"
 
 std::unique_ptr<tabbruchdialog> abbruchdialog;
@@ -279,7 +280,7 @@ void tabbruchdialog2::starten() {
 
 void tabbruchdialog2::beiinit(tfensterid f) {
     babbrechen = false;
-    dialoge().fenstertext(f, 0, fenstertext.substr(0, std::min<size_t>(fenstertext.size(), maxtitel)));
+    dialoge().fenstertext(f, 0, utf8anfang(fenstertext, static_cast<std::size_t>(maxtitel)));
     dialoge().fenstertext(f, 1, txt1);
     dialoge().fenstertext(f, 2, txt2);
     ansichtfreigeben(false);
@@ -321,7 +322,7 @@ void tabbruchdialog2::setzefenstertext(std::string_view s, int sc) {
     }
     fenstertext = sc == 0 ? uebersetzedialog(s) : std::string(s);
     if (!geschlossen_) {
-        dialoge().fenstertext(hdlgwinabbr, 0, fenstertext.substr(0, std::min<size_t>(fenstertext.size(), maxtitel)));
+        dialoge().fenstertext(hdlgwinabbr, 0, utf8anfang(fenstertext, static_cast<std::size_t>(maxtitel)));
     }
 }
 

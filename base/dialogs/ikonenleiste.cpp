@@ -7,6 +7,7 @@
 #include "base/dialogs/statuszeile.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "platform/plattform.h"
 #include "platform/system.h"
@@ -69,7 +70,7 @@ void texteuebersetzen(rikonenknopf& k, std::string_view deutsch) {
 }  // namespace
 
 tsmarty::tsmarty(std::string_view name, tfensterid nhhwnd, int nspalten)
-    : hhwndmain(nhhwnd), fname(name.substr(0, 25)), spalten(nspalten) {
+    : hhwndmain(nhhwnd), fname(utf8anfang(name, 25)), spalten(nspalten) {
     deskname = "KOLVSMICLASS" + fname;
 }
 

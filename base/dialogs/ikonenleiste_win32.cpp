@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/dialogs/ikonenbilder.h"
+#include "base/textcodec.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/oberflaeche.h"
 #include "platform/win32/system.h"
@@ -215,10 +216,8 @@ bool tmytooltip::DoAddTooltip(HWND hwndsubwindow, std::string_view sc) {
     if (!toolwindow) {
         return false;
     }
-    std::wstring text = breit(sc);
-    if (text.size() > tooltipmaxtext) {
-        text.resize(tooltipmaxtext);
-    }
+    // Cut in UTF-16 units, never inside a surrogate pair.
+    std::wstring text = breit(utf16anfang(sc, static_cast<int>(tooltipmaxtext)));
     TTTOOLINFOW ti{};
     ti.cbSize = sizeof ti;
     ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;

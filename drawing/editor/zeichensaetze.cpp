@@ -9,6 +9,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/programm.h"
 #include "base/schrift.h"
+#include "base/textcodec.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 #include "drawing/model/eigenschaften.h"
@@ -43,7 +44,7 @@ bool windowsschriftladen(tfensterid besitzer, int n) {
         c = std::make_unique<t_char_vec>();
     }
     glyphenfreigeben(*c);
-    c->charname = gesicht.substr(0, maxgesichtsname);
+    c->charname = std::string(utf8anfang(gesicht, maxgesichtsname));
     c->sperrung = 0;
     c->artset = 1;
     c->charsetgeladen = true;

@@ -8,6 +8,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
+#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "graphics/text.h"
@@ -128,8 +129,8 @@ std::unique_ptr<tdruckerdc> druckerdcerzeugen() {
     if (!drucker()->namenvorhanden()) {
         return nullptr;
     }
-    p.druckerport = drucker()->ausgang().substr(0, 500);
-    p.druckergeraet = drucker()->geraetename().substr(0, 500);
+    p.druckerport = std::string(utf8anfang(drucker()->ausgang(), 500));
+    p.druckergeraet = std::string(utf8anfang(drucker()->geraetename(), 500));
     return drucker()->dcerzeugen();
 }
 
@@ -163,7 +164,7 @@ std::string druckername() {
     if (!drucker()->namenvorhanden()) {
         return {};
     }
-    p.druckergeraet = drucker()->geraetename().substr(0, 500);
+    p.druckergeraet = std::string(utf8anfang(drucker()->geraetename(), 500));
     return p.druckergeraet;
 }
 

@@ -160,6 +160,16 @@ TEST(textcodec, laengenundschnitte) {
     EXPECT_EQ(utf16anfang(t, 5), "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80");
     EXPECT_EQ(utf16anfang(t, 6), t);
     EXPECT_EQ(utf16anfang(t, -1), "");
+    // Fields of a fixed number of characters: cut or padded, never a
+    // character split.
+    EXPECT_EQ(utf8feld(t, 2), "a\xC3\xA4");
+    EXPECT_EQ(utf8feld(t, 7), t + "  ");
+    EXPECT_EQ(utf8feld("", 3), "   ");
+    EXPECT_EQ(utf8feld("S\xC3\xBC"
+                       "d",
+                       2),
+              "S\xC3\xBC");
+    EXPECT_EQ(utf8feld(t, 0), "");
 }
 
 }  // namespace textcodec_test

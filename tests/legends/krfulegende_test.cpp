@@ -184,12 +184,16 @@ TEST_F(krfulegendetest, fenster) {
     EXPECT_DOUBLE_EQ(xb, 6.05);
     EXPECT_EQ(ya, 0);
     EXPECT_EQ(yb, 1.0001);
-    // Tables of pressure heads above 0 only: 0.1 is added, nothing wide.
-    krtabelle(1, {{0.1, 1}});
-    krtabelle(2, {{0.1, 1}});
-    kr.mybild_ko(xa, ya, xb, yb);
-    EXPECT_EQ(xa, 0);
-    EXPECT_EQ(xb, 10);
+    // Tables of pressure heads above 0 only: the largest suction counts
+    // from 0, so the axis runs from 0 to 0.11 and never turns round.
+    for (const double druck : {0.1, 1.0, 7.5}) {
+        SCOPED_TRACE(druck);
+        krtabelle(1, {{druck, 1}});
+        krtabelle(2, {{druck, 1}, {2 * druck, 1}});
+        kr.mybild_ko(xa, ya, xb, yb);
+        EXPECT_EQ(xa, 0);
+        EXPECT_DOUBLE_EQ(xb, 0.11);
+    }
     kr.achsenauto = 6;
     kr.pwmax = 3.5;
     kr.mybild_ko(xa, ya, xb, yb);

@@ -116,20 +116,164 @@ TEST_F(autonetztest, kleinefaelle) {
     }
 }
 
-// Four points on a circle: the tie rule and the overlap test keep the
-// two diagonals from crossing.
+// Four points on a circle: two triangles on one diagonal, never both
+// diagonals.
 TEST_F(autonetztest, quadratohnegekreuztediagonalen) {
     tiso iso;
     const rpunkte p = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const rnetz n = vernetzen(iso, p, 10);
     ASSERT_TRUE(n.ok);
     ASSERT_EQ(n.kel, 2);
-    std::set<std::set<std::int32_t>> soll = {{3, 4, 1}, {3, 1, 2}};
     std::set<std::set<std::int32_t>> ist;
     for (const auto& d : n.dreiecke) {
         ist.insert({d[0], d[1], d[2]});
     }
-    EXPECT_EQ(ist, soll);
+    const std::set<std::set<std::int32_t>> diagonale13 = {{1, 2, 3}, {1, 3, 4}}, diagonale24 = {{1, 2, 4}, {2, 3, 4}};
+    EXPECT_TRUE(ist == diagonale13 || ist == diagonale24);
+    netzpruefen(p, n, 1);
+}
+
+// Twice the signed area of a, b, c.
+double flaeche2(const std::pair<double, double>& a, const std::pair<double, double>& b,
+                const std::pair<double, double>& c) {
+    return (b.first - a.first) * (c.second - a.second) - (c.first - a.first) * (b.second - a.second);
+}
+
+// The convex hull's area and the number of distinct points on its border.
+std::pair<double, std::size_t> huelle(rpunkte p) {
+    std::sort(p.begin(), p.end());
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    std::vector<std::pair<double, double>> h;
+    for (int gang = 0; gang < 2; ++gang) {
+        const std::size_t start = h.size();
+        for (const auto& q : p) {
+            while (h.size() >= start + 2 && flaeche2(h[h.size() - 2], h.back(), q) <= 0) {
+                h.pop_back();
+            }
+            h.push_back(q);
+        }
+        h.pop_back();
+        std::reverse(p.begin(), p.end());
+    }
+    double a = 0;
+    for (std::size_t i = 0; i < h.size(); ++i) {
+        const auto& u = h[i];
+        const auto& w = h[(i + 1) % h.size()];
+        a += u.first * w.second - w.first * u.second;
+    }
+    // Points on the border: on a hull edge.
+    std::size_t rand = 0;
+    for (const auto& q : p) {
+        for (std::size_t i = 0; i < h.size(); ++i) {
+            const auto& u = h[i];
+            const auto& w = h[(i + 1) % h.size()];
+            const double l = std::hypot(w.first - u.first, w.second - u.second);
+            if (std::fabs(flaeche2(u, w, q)) <= 1e-9 * l * l &&
+                (q.first - u.first) * (w.first - q.first) + (q.second - u.second) * (w.second - q.second) >= 0) {
+                ++rand;
+                break;
+            }
+        }
+    }
+    return {a / 2, rand};
+}
+
+// A sound triangulation of the points: every triangle counter-clockwise, no
+// directed edge twice, every edge without a partner on the hull's border,
+// the area that of the hull, 2 n - 2 - (points on the border) triangles,
+// and no point inside a triangle's circumcircle (beyond rounding).
+void triangulationpruefen(const rpunkte& p, const rnetz& n) {
+    ASSERT_TRUE(n.ok);
+    rpunkte verschieden = p;
+    std::sort(verschieden.begin(), verschieden.end());
+    verschieden.erase(std::unique(verschieden.begin(), verschieden.end()), verschieden.end());
+    const auto [flaeche, rand] = huelle(p);
+    EXPECT_EQ(n.kel, static_cast<std::int32_t>(2 * verschieden.size() - 2 - rand));
+    netzpruefen(p, n, flaeche);
+    const auto punkt = [&p](std::int32_t i) { return p[static_cast<std::size_t>(i - 1)]; };
+    std::set<std::pair<std::int32_t, std::int32_t>> kanten;
+    for (const auto& d : n.dreiecke) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_TRUE(kanten.insert({d[i], d[(i + 1) % 3]}).second) << d[i] << " " << d[(i + 1) % 3];
+        }
+    }
+    for (const auto& [a, b] : kanten) {
+        if (kanten.count({b, a}) == 0) {
+            for (const auto& q : p) {
+                EXPECT_GE(flaeche2(punkt(a), punkt(b), q), -1e-9 * flaeche) << a << " " << b;
+            }
+        }
+    }
+    for (const auto& d : n.dreiecke) {
+        const auto a = punkt(d[0]), b = punkt(d[1]), c = punkt(d[2]);
+        for (const auto& q : p) {
+            const double adx = a.first - q.first, ady = a.second - q.second;
+            const double bdx = b.first - q.first, bdy = b.second - q.second;
+            const double cdx = c.first - q.first, cdy = c.second - q.second;
+            const double det = (adx * adx + ady * ady) * (bdx * cdy - cdx * bdy) +
+                               (bdx * bdx + bdy * bdy) * (cdx * ady - adx * cdy) +
+                               (cdx * cdx + cdy * cdy) * (adx * bdy - bdx * ady);
+            EXPECT_LE(det, 1e-9 * flaeche * flaeche) << d[0] << " " << d[1] << " " << d[2];
+        }
+    }
+}
+
+rpunkte ring(int anzahl, double radius, double versatzgrad, double mx = 0, double my = 0) {
+    rpunkte p;
+    for (int k = 0; k < anzahl; ++k) {
+        const double w = (versatzgrad + 360.0 * k / anzahl) * std::numbers::pi / 180;
+        p.emplace_back(mx + radius * std::cos(w), my + radius * std::sin(w));
+    }
+    return p;
+}
+
+rpunkte verbinden(std::initializer_list<rpunkte> teile) {
+    rpunkte p;
+    for (const auto& t : teile) {
+        p.insert(p.end(), t.begin(), t.end());
+    }
+    return p;
+}
+
+// Symmetric sets, where many points lie on one circle: one sound net each,
+// no overlaps, no holes.
+TEST_F(autonetztest, symmetrischepunkte) {
+    rpunkte gitter, doppelt;
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            gitter.emplace_back(10 * i, 10 * j);
+        }
+    }
+    doppelt = verbinden({gitter, gitter});
+    const struct {
+        const char* name;
+        rpunkte punkte;
+    } faelle[] = {
+        {"16-point star", verbinden({ring(8, 100, 0), ring(8, 40, 22.5)})},
+        {"two aligned rings of 8", verbinden({ring(8, 100, 0), ring(8, 50, 0)})},
+        {"two aligned rings and the centre", verbinden({ring(8, 100, 0), ring(8, 50, 0), {{0, 0}}})},
+        {"three rings of 12", verbinden({ring(12, 100, 0), ring(12, 60, 15), ring(12, 30, 0)})},
+        {"circle of 36", ring(36, 1000, 0, 5e5, 5.6e6)},
+        {"5 x 5 grid", gitter},
+        {"grid, every point twice", doppelt},
+        {"square and centre", {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 1}}},
+        {"hexagonal lattice",
+         [] {
+             rpunkte p;
+             for (int j = 0; j < 6; ++j) {
+                 for (int i = 0; i < 6; ++i) {
+                     p.emplace_back(i + 0.5 * (j % 2), j * std::sqrt(3.0) / 2);
+                 }
+             }
+             return p;
+         }()},
+    };
+    tiso iso;
+    iso.mitautonetzhinweisen = 6;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        triangulationpruefen(f.punkte, vernetzen(iso, f.punkte, 400));
+    }
 }
 
 // Neighbour lists hold 100 processed edges: a centre with 100 neighbours
@@ -209,6 +353,7 @@ TEST_F(autonetztest, zufallspunkte) {
     }
     EXPECT_GT(summe, 0.9 * 1000 * 1000);
     EXPECT_LT(summe, 1000 * 1000);
+    triangulationpruefen(p, n);
 }
 
 }  // namespace

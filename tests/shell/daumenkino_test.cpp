@@ -3,10 +3,14 @@
 #include <functional>
 
 #include "base/zuletzt.h"
+#include "evaluation/auswertungseinstellungen.h"
 #include "platform/headless/dialoge.h"
+#include "results/einheitentexte.h"
 #include "shell/befehle.h"
-#include "shell/start.h"
+#include "shell/laden.h"
 #include "shell/routing.h"
+#include "shell/start.h"
+#include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace daumenkino_test {
@@ -50,6 +54,7 @@ protected:
         dienste.setze(box).setze(&dialoge);
         dialoge.messbar = false;
         daumenkinozuruecksetzen();
+        auswertungseinstellungenzuruecksetzen();
         programmzustand.zeitgeberaktiv = true;
     }
     void TearDown() override {
@@ -226,7 +231,7 @@ TEST_F(daumenkinotest, zukleineeingaben) {
         EXPECT_FALSE(programmzustand.daumenkinolaeuft);
     }
     EXPECT_EQ(programmzustand.daumenkinobildwechsel, 4);
-    EXPECT_EQ(daumenkinozustand.zeitschrittgroesse, -1);
+    EXPECT_EQ(auswertungseinstellungen.zeitschrittgroesse, -1);
 }
 
 // Every stop event the view knows.
@@ -255,6 +260,53 @@ TEST_F(daumenkinotest, haltereignisse) {
     EXPECT_FALSE(programmzustand.daumenkinolaeuft);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     EXPECT_EQ(dialoge.laeufe[0].titel, "\"Daumenkino\"");
+}
+
+// The step size is the one "Zeitschrittgröße" of the evaluation file and
+// the settings file: set for the flip-book, saved, read into a fresh
+// state, the flip-book steps by it.
+TEST_F(daumenkinotest, schrittgroessegespeichert) {
+    const struct {
+        const char* name;
+        int speichern, laden;
+    } faelle[] = {{"evaluation file", 102, 0}, {"settings file", 521, 522}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auswertungseinstellungenzuruecksetzen();
+        sicherungskopiewaehlen();
+        programmzustand.datengesichert = true;
+        dreizeiten();
+        const std::string alg = (ordner / "einstellung.alg").string();
+        dialoge.antworten.push_back(
+            tdialogantwort().kreuz(vonanfang, true).kreuz(konstant, true).text(schritt, "2").klick(start));
+        befehlausfuehren(705);
+        EXPECT_EQ(laufen(100), (std::vector<double>{2, 3}));
+        if (f.laden != 0) {
+            standarddialoge.dateiantworten.push_back({true, alg + std::string(1, '\0'), 1});
+        }
+        befehlausfuehren(f.speichern);
+        EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+        // A fresh state, then the file read again.
+        auswertungseinstellungenzuruecksetzen();
+        daumenkinozuruecksetzen();
+        programmzustand.daumenkinokonstant = 6;
+        programmzustand.datengesichert = true;
+        if (f.laden == 0) {
+            ASSERT_TRUE(laden(ergebnisdaten.ergebnisdateiname));
+        } else {
+            standarddialoge.dateiantworten.push_back({true, alg + std::string(1, '\0'), 1});
+            befehlausfuehren(f.laden);
+        }
+        ergebnisdaten.darstellungsmodus = tdarstellung::isolinien;
+        EXPECT_EQ(programmzustand.daumenkinokonstant, 5);
+        dialoge.laeufe.clear();
+        dialoge.antworten.push_back(tdialogantwort().kreuz(vonanfang, true).klick(start));
+        befehlausfuehren(705);
+        ASSERT_EQ(dialoge.laeufe.size(), 1u);
+        EXPECT_EQ(ohneblanks(dialoge.laeufe[0].element(schritt)->text), ohneblanks(zeitstr(2)));
+        EXPECT_EQ(laufen(100), (std::vector<double>{2, 3}));
+        EXPECT_TRUE(boxen.gezeigt.empty());
+    }
 }
 
 // A failed read: its one box, the ticks inside it pass, the flip-book stops.

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/ganglinien.h"
 #include "legends/ganglinienfortschrittlegende.h"
 #include "legends/legendeneinstellungen.h"
@@ -140,6 +143,62 @@ TEST_F(fortschrittlegendebefehle, zeitschrittundauswertung) {
     EXPECT_EQ(l.xleg, 123.5);
     EXPECT_EQ(l.myaktwert, 2);
     EXPECT_EQ(l.fstift, (rcolor_ext{1, 2, 3}));
+}
+
+// The point's mark is drawn with the plan only: where the picture is a 3D
+// view or the section diagram the plan's world window is not the picture's,
+// and a mark there would stand at a place that means nothing. The box is
+// drawn in all of them.
+TEST_F(fortschrittlegendebefehle, markenurmitdemplan) {
+    beispielladen("rohr.kvr");
+    auto& l = legende();
+    constexpr int implan = 23;
+    // The legend hidden, or shown for point 2 with its mark in the plan or
+    // without.
+    const auto einstellen = [&](bool gezeigt, bool marke) {
+        tdialogantwort a;
+        a.kreuz(id(ein), gezeigt);
+        if (gezeigt) {
+            a.auswahl(id(liste), 1).kreuz(id(implan), marke);
+        }
+        dialoge.antworten.push_back(a.klick(id(ok)));
+        befehlausfuehren(518);
+        ASSERT_NE(dialoge.laeufe.back().element(id(implan))->text.find("Knotennummer in Hauptgraphik"),
+                  std::string::npos);
+        ASSERT_EQ(l.boollegende, gezeigt ? 5 : 6);
+        if (gezeigt) {
+            ASSERT_EQ(legendeneinstellungen.knotenimplan, marke ? 5 : 6);
+            ASSERT_EQ(l.myaktwert, 2);
+        }
+    };
+    // The 3D view set up through its dialogs (eye, settings).
+    dialoge.antworten.push_back(tdialogantwort().klick(id(13)));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(21)));
+    befehlausfuehren(207);
+    ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::dreieck3d);
+    const struct {
+        const char* name;
+        tdarstellung modus;
+        std::int32_t zaun;
+        bool marke;
+    } faelle[] = {
+        {"isolines", tdarstellung::isolinien, 6, true},
+        {"section as a fence in the plan", tdarstellung::schnitt, 5, true},
+        {"section diagram", tdarstellung::schnitt, 6, false},
+        {"3D view", tdarstellung::dreieck3d, 6, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auswertungseinstellungen.zaundarstellung = f.zaun;
+        einstellen(false, false);
+        const auto ohne = zeichnen(f.modus);
+        einstellen(true, false);
+        const auto kasten = zeichnen(f.modus);
+        einstellen(true, true);
+        const auto mitmarke = zeichnen(f.modus);
+        EXPECT_FALSE(kasten == ohne);
+        EXPECT_EQ(mitmarke != kasten, f.marke);
+    }
 }
 
 }  // namespace

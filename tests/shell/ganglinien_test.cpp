@@ -1,14 +1,16 @@
+#include "evaluation/ganglinien.h"
+
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
 #include "base/abbildung.h"
+#include "base/textcodec.h"
 #include "base/zielwahl.h"
 #include "evaluation/auswertungseinstellungen.h"
-#include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
 #include "platform/headless/dialoge.h"
 #include "shell/befehle.h"
@@ -188,6 +190,33 @@ TEST_F(ganglinienbefehle, ohnepunkteundohnezeiten) {
     EXPECT_EQ(ganglinienobjekt.anzahlzeiten, -1);
 }
 
+// An instationary file without stored steps whose time list ends with the
+// time 0: 406 says so, as for the ending -1.
+TEST_F(ganglinienbefehle, ohnezeitenmitnullende) {
+    rbeispielvorgabe v = brunnenfeld();
+    v.zeitschritte = 0;
+    v.endwert = false;
+    std::vector<unsigned char> bytes = beispieldatei(v);
+    bytes.insert(bytes.end(), 8, 0);  // the time 0.0
+    const std::string datei = (ordner / "nullende.kvr").string();
+    {
+        std::ofstream f(datei, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    ASSERT_TRUE(laden(datei));
+    ASSERT_EQ(ergebnisdaten.zeitliste.GetCount(), 0);
+    definieren();
+    befehlausfuehren(405);
+    klick(4);
+    boxen.gezeigt.clear();
+    befehlausfuehren(406);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Keine Zeitdaten vorhanden !!!!!!||   OK   |");
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::ganglinienpunkte);
+    EXPECT_EQ(ganglinienobjekt.flag_knoten, 6);
+    EXPECT_EQ(ganglinienobjekt.anzahlknoten, 1);
+}
+
 // Heat files: 303 to 305 are the same commands; 305 refuses without points.
 TEST_F(ganglinienbefehle, waermedateien) {
     rbeispielvorgabe v;
@@ -286,6 +315,77 @@ TEST_F(ganglinienbefehle, stifteunddatei) {
     EXPECT_EQ(auswertungseinstellungen.ganglinienstifte[0].r, 1);
 }
 
+// Point names are cut and padded by characters, not bytes: the rows of the
+// pens dialog hold 20 characters, the colour dialog's title the row's
+// label, a typed name (up to the 253 characters of its field) whole.
+TEST_F(ganglinienbefehle, namenzeichenweise) {
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", brunnenfeld())));
+    auto& g = ganglinienobjekt;
+    const std::string lang = [] {
+        std::string t;
+        for (int i = 0; i < 253; ++i) {  // the most the name field takes
+            t += "\xC3\xA4";             // ä
+        }
+        return t;
+    }();
+    const struct {
+        std::int32_t knoten;
+        std::string name, zeile;
+    } faelle[] = {
+        {1,
+         "Brunnenmessstelle S\xC3\xBC"
+         "d",
+         "Brunnenmessstelle S\xC3\xBC"},
+        {13, "Pegel \xC3\xB6", "Pegel \xC3\xB6             "},
+        {24, "Grundwassermessstelle 7", "Grundwassermessstell"},
+        {35, lang, std::string(utf8anfang(lang, 20))},
+    };
+    dialoge.knopf("&OK       ");
+    dialoge.plan([](const rdialoglauf& l) {
+        return tdialogantwort()
+            .kreuz(tplandialoge::id(l, "Knoten mit Namen kennzeichnen"), true)
+            .klick(tplandialoge::id(l, "&OK      "));
+    });
+    befehlausfuehren(405);
+    ASSERT_EQ(g.knotenmitnamenkennzeichnen, 5);
+    for (const auto& f : faelle) {
+        dialoge.plan([name = f.name](const rdialoglauf& l) {
+            return tdialogantwort()
+                .text(tplandialoge::id(l, "Bezeichnung:", 1), name)
+                .klick(tplandialoge::id(l, "&OK      "));
+        });
+        klick(f.knoten);
+    }
+    ASSERT_EQ(g.anzahlknoten, 4);
+    EXPECT_EQ(g.pktnamen[4], lang);
+    // 406: points OK; Einstellen: pens; pens: the first row's colour, then
+    // Abbruch; Einstellen: Abbruch.
+    std::vector<std::string> zeilen;
+    dialoge.knopf("&OK      ");
+    dialoge.knopf("Stifte und Strichelung");
+    dialoge.plan([&](const rdialoglauf& l) {
+        for (const auto& f : faelle) {
+            const auto e = std::find_if(l.elemente.begin(), l.elemente.end(), [&](const rsteuerelement& s) {
+                return s.text.rfind(std::string(utf8anfang(f.name, 5)), 0) == 0;
+            });
+            zeilen.push_back(e == l.elemente.end() ? std::string() : e->text);
+        }
+        return tdialogantwort().klick(tplandialoge::id(l, zeilen.front()));
+    });
+    dialoge.knopf("Abbruch      ");
+    dialoge.knopf("&Abbruch    ");
+    befehlausfuehren(406);
+    ASSERT_EQ(zeilen.size(), std::size(faelle));
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        SCOPED_TRACE(i);
+        // The dialog's texts come without their trailing blanks.
+        EXPECT_EQ(zeilen[i], ohneblanks(faelle[i].zeile));
+        EXPECT_TRUE(utf8gueltig(zeilen[i]));
+    }
+    ASSERT_EQ(standarddialoge.farbtitel.size(), 1u);
+    EXPECT_EQ(standarddialoge.farbtitel[0], "Farbe: Brunnenmessstelle S\xC3\xBC");
+}
+
 }  // namespace
 
 namespace {
@@ -349,6 +449,80 @@ TEST_F(ganglinienbefehle, schnittwassermenge) {
     EXPECT_EQ(g.flag_knoten, 6);
     EXPECT_EQ(d.aktuellezeit, 0);
     EXPECT_EQ(d.potential[20], d.potentialstart[20]);
+}
+
+// "q (Schnitt)" is offered only with a section of two nodes or more; where
+// the current quantity is not offered "Potential" is ticked. A refused
+// choice of the section flow leaves the user's points and quantity.
+TEST_F(ganglinienbefehle, schnittwassermengenurmitschnitt) {
+    ASSERT_TRUE(laden(beispiel("saeule.kvr", saeule())));
+    auto& g = ganglinienobjekt;
+    auto& s = schnittobjekt;
+    definieren("Potential      ");
+    befehlausfuehren(405);
+    klick(1);
+    klick(13);
+    klick(24);
+    const std::vector<std::int32_t> punkte{1, 13, 24};
+    ASSERT_EQ(liste(), punkte);
+    const auto schnittsetzen = [&](std::int32_t n) {
+        s.anzpotknoten = n;
+        for (std::int32_t j = 0; j < n; ++j) {
+            s.potknoten[static_cast<std::size_t>(j + 1)] = j * 11 + 6;
+        }
+    };
+    // The quantity dialog as built: whether "q (Schnitt)" is offered, and
+    // the radio button ticked.
+    const auto angebot = [&] {
+        dialoge.knopf("&OK       ");
+        dialoge.knopf("&Abbruch ");
+        befehlausfuehren(405);
+        const rdialoglauf& l = dialoge.laeufe.back();
+        EXPECT_EQ(l.titel, "Knoten definieren");
+        bool schnitt = false, potential = false;
+        for (const auto& e : l.elemente) {
+            schnitt = schnitt || ohneblanks(e.text) == "q (Schnitt)";
+            potential = potential || (ohneblanks(e.text) == "Potential" && e.angekreuzt);
+        }
+        return std::pair{schnitt, potential};
+    };
+    const struct {
+        std::int32_t knoten;
+        bool angeboten;
+    } faelle[] = {{0, false}, {1, false}, {2, true}, {5, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.knoten);
+        schnittsetzen(f.knoten);
+        EXPECT_EQ(angebot().first, f.angeboten);
+        EXPECT_EQ(liste(), punkte);
+    }
+    // Chosen on a section along the system's edge: its flow is refused
+    // with the box, and nothing is lost.
+    s.anzpotknoten = 3;
+    for (std::int32_t j = 1; j <= 3; ++j) {
+        s.potknoten[static_cast<std::size_t>(j)] = j;
+    }
+    const std::size_t boxenvorher = boxen.gezeigt.size();
+    definieren("q (Schnitt)   ");
+    befehlausfuehren(405);
+    ASSERT_EQ(boxen.gezeigt.size(), boxenvorher + 1);
+    EXPECT_EQ(boxen.gezeigt.back().rfind("Fehler|Schnitt verl\xC3\xA4uft zumindest teilweise", 0), 0u);
+    EXPECT_EQ(liste(), punkte);
+    EXPECT_EQ(g.knoten_art, 1);
+    EXPECT_EQ(g.flag_knoten, 6);
+    schnittsetzen(5);
+    // Taken: one curve of the section flow. Without the section the
+    // quantity is no longer offered and "Potential" is ticked.
+    definieren("q (Schnitt)   ");
+    dialoge.knopf("OK     ");
+    dialoge.knopf("&OK         ");
+    befehlausfuehren(405);
+    EXPECT_EQ(g.knoten_art, 8);
+    EXPECT_EQ(g.anzahlknoten, 1);
+    schnittsetzen(1);
+    const auto [schnitt, potential] = angebot();
+    EXPECT_FALSE(schnitt);
+    EXPECT_TRUE(potential);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "legends/krfulegende.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -114,6 +115,107 @@ TEST_F(krfulegendebefehle, gemalt) {
     EXPECT_EQ(kr().boollegende, 6);
     // Only the mesh is left in the box.
     EXPECT_LT(imkasten(zeichnen(tdarstellung::netz), kr()), gezeigt[0] - 20);
+}
+
+// The k = f(t) legend marks the current time only inside its window: with
+// the highest potential at time 0 the window ends near the tables' last
+// time 200; a mark at time 500 would stand far right of the box.
+TEST_F(krfulegendebefehle, zeitstrichnurimfenster) {
+    rbeispielvorgabe v;
+    v.systemart = 6;
+    v.boeden = 2;
+    v.feld = 4;
+    v.feldc = 100;
+    v.feldbeta = -0.01;  // the potential falls with time
+    v.zeitschritte = 50;
+    v.zeitabstand = 10;
+    ASSERT_TRUE(laden(beispiel("fallend.kvr", v)));
+    ASSERT_NE(allezeiten.allezeitenzustand & 1, 0);
+    ASSERT_EQ(allezeiten.potentialmaxzeit, 0);
+    const auto& k = bloecke().duvtlegende;
+    // The lines that the time mark adds: the picture with the mark switched
+    // on in the k dialog, less the picture with it switched off.
+    const auto strich = [&](bool an) {
+        dialoge.antworten.push_back(tdialogantwort().kreuz(id(zeitstrich), an).klick(id(okk)));
+        befehlausfuehren(516);
+        std::vector<rprimitiv> l;
+        for (const auto& q : zeichnen(tdarstellung::netz)) {
+            if (q.art == tprimitivart::linie) {
+                l.push_back(q);
+            }
+        }
+        return l;
+    };
+    const struct {
+        double zeit;
+        bool drin;
+    } faelle[] = {{100, true}, {200, true}, {500, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeit);
+        while (ergebnisdaten.aktuellezeit < f.zeit) {
+            befehlausfuehren(701);
+        }
+        ASSERT_EQ(ergebnisdaten.aktuellezeit, f.zeit);
+        const auto ohne = strich(false);
+        auto mit = strich(true);
+        ASSERT_LT(k.xmb, 500);
+        for (const auto& q : ohne) {
+            const auto i = std::find(mit.begin(), mit.end(), q);
+            ASSERT_NE(i, mit.end());
+            mit.erase(i);
+        }
+        ASSERT_EQ(mit.size(), f.drin ? 1u : 0u);
+        if (f.drin) {
+            const auto& q = mit[0];
+            EXPECT_EQ(q.a, q.c);
+            EXPECT_GT(q.a, pixelx(k.xleg));
+            EXPECT_LT(q.a, pixelx(k.xleg + k.bleg));
+        }
+    }
+}
+
+// kr = f(u) and nw = f(u) with every table point at a positive pressure
+// head: the automatic suction axis starts at 0 and runs to the right.
+TEST_F(krfulegendebefehle, achsenautomatischpositivedruecke) {
+    rbeispielvorgabe v;
+    v.systemart = 6;
+    v.boeden = 2;
+    std::vector<rbeispielabschnitt> abschnitte;
+    std::vector<unsigned char> bytes = beispieldatei(v, &abschnitte);
+    const auto tabellen = std::find_if(abschnitte.begin(), abschnitte.end(),
+                                       [](const rbeispielabschnitt& a) { return a.name == "bodentabellen"; });
+    ASSERT_NE(tabellen, abschnitte.end());
+    // Per soil: 4 kr points, then 4 nw points, each table after its count.
+    auto pos = static_cast<std::size_t>(tabellen->anfang);
+    for (int boden = 0; boden < v.boeden; ++boden) {
+        for (int tabelle = 0; tabelle < 2; ++tabelle) {
+            pos += 4;
+            for (const double druck : {1.0, 2.0, 5.0, 10.0}) {
+                std::memcpy(bytes.data() + pos, &druck, 8);
+                pos += 16;
+            }
+        }
+    }
+    const std::string datei = (ordner / "positiv.kvr").string();
+    {
+        std::ofstream o(datei, std::ios::binary);
+        o.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    ASSERT_TRUE(laden(datei));
+    ASSERT_EQ(ergebnisdaten.boeden[1].fpwkr[1], 1.0);
+    ASSERT_EQ(ergebnisdaten.boeden[2].fpwnw[4], 10.0);
+    constexpr int automatisch = 16;
+    for (const auto& [befehl, l] :
+         {std::pair{514, &bloecke().krfulegende}, std::pair<int, tkrfulegende*>{515, &bloecke().nwfulegende}}) {
+        SCOPED_TRACE(befehl);
+        dialoge.antworten.push_back(tdialogantwort().kreuz(id(automatisch), true).klick(id(okkr)));
+        befehlausfuehren(befehl);
+        ASSERT_EQ(leerzeichenweg(dialoge.laeufe.back().element(id(automatisch))->text), "A&chsen automatisch");
+        ASSERT_EQ(l->achsenauto, 5);
+        (void)zeichnen(tdarstellung::netz);
+        EXPECT_EQ(l->xma, 0);
+        EXPECT_GT(l->xmb, 0);
+    }
 }
 
 // A double click on the kr box opens its dialog; on a horizontal plane

@@ -1,10 +1,13 @@
 #include "shell/laden.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 
 #include "base/dateien.h"
 #include "results/knotenwerte.h"
+#include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "shell/befehle.h"
 #include "shell/info.h"
@@ -201,6 +204,63 @@ TEST_F(ladentest, zuletztgeoeffnet) {
     EXPECT_EQ(programmzustand.ergebnisdateimaske, b);
     EXPECT_EQ(dateiliste.eintraege[0], b);
     EXPECT_EQ(ergebnisdaten.systemart, 1);
+}
+
+// Nodes near the largest doubles: the file loads, the plan's world window
+// is finite and holds the mesh, and the mesh is drawn, as at F9 (601).
+using ladenmalertest = tmalertest;
+
+TEST_F(ladenmalertest, knotennahedemgroesstenwert) {
+    rbeispielvorgabe v;
+    v.systemart = 2;
+    v.nx = 4;
+    v.ny = 2;
+    v.boeden = 1;
+    std::vector<rbeispielabschnitt> abschnitte;
+    std::vector<unsigned char> bytes = beispieldatei(v, &abschnitte);
+    const auto knoten = std::find_if(abschnitte.begin(), abschnitte.end(),
+                                     [](const rbeispielabschnitt& a) { return a.name == "knoten"; });
+    ASSERT_NE(knoten, abschnitte.end());
+    // x from 1.5e308 to 1.6e308, y from 1.5e308 to 1.55e308.
+    for (std::int32_t k = 1; k <= beispielknotenanzahl(v); ++k) {
+        const double x = 1.5e308 + beispielx(v, k) * 1e304, y = 1.5e308 + beispiely(v, k) * 1e304;
+        const auto pos = static_cast<std::size_t>(knoten->anfang) + 16 * static_cast<std::size_t>(k - 1);
+        std::memcpy(bytes.data() + pos, &x, 8);
+        std::memcpy(bytes.data() + pos + 8, &y, 8);
+    }
+    const std::string datei = (ordner / "riesig.kvr").string();
+    {
+        std::ofstream o(datei, std::ios::binary);
+        o.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    for (const int befehl : {0, 601}) {
+        SCOPED_TRACE(befehl);
+        if (befehl == 0) {
+            ASSERT_TRUE(laden(datei)) << (boxen.gezeigt.empty() ? "" : boxen.gezeigt.back());
+        } else {
+            befehlausfuehren(befehl);
+        }
+        const auto& d = ergebnisdaten;
+        const auto& p = plan;
+        for (const double w : {p.xm1, p.xm2, p.ym1, p.ym2, p.xm2 - p.xm1, p.ym2 - p.ym1}) {
+            EXPECT_TRUE(std::isfinite(w)) << w;
+        }
+        EXPECT_LE(p.xm1, d.knotenxmin);
+        EXPECT_GE(p.xm2, d.knotenxmax);
+        EXPECT_LE(p.ym1, d.knotenymin);
+        EXPECT_GE(p.ym2, d.knotenymax);
+        // The mesh's edges are drawn inside the drawing area.
+        const auto bild = zeichnen(tdarstellung::netz);
+        // 700 pixels to the sheet's height.
+        const int x1 = static_cast<int>(p.xp1 * 700) - 2, x2 = static_cast<int>(p.xp2 * 700) + 2;
+        std::size_t innen = 0;
+        for (const auto& q : bild) {
+            if (q.art == tprimitivart::linie && q.a != q.c && q.a > x1 && q.a < x2 && q.c > x1 && q.c < x2) {
+                ++innen;
+            }
+        }
+        EXPECT_GE(innen, static_cast<std::size_t>(d.kel));
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "evaluation/schnitt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -5,15 +7,15 @@
 #include <sstream>
 
 #include "base/abbildung.h"
+#include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/knotenausgabe.h"
-#include "base/zahltext.h"
-#include "evaluation/schnitt.h"
 #include "platform/headless/dialoge.h"
 #include "results/einheitentexte.h"
 #include "shell/befehle.h"
 #include "shell/laden.h"
 #include "shell/routing.h"
+#include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace schnitt_test {
@@ -209,6 +211,96 @@ TEST_F(schnittbefehle, allezeiten) {
     };
     const auto zweites = zeichnen(tdarstellung::schnittallezeiten);
     EXPECT_TRUE(linien(zweites) == linien(bild));
+}
+
+// The section's commands with dialogs answered by their texts.
+class schnittplanbefehle : public tmalertest {
+protected:
+    tplandialoge dialoge;
+    void SetUp() override {
+        tmalertest::SetUp();
+        dialoge.messbar = false;
+        dienste.setze(&dialoge);
+        auswertungseinstellungenzuruecksetzen();
+        schnittobjekt.allesnullsetzen();
+    }
+};
+
+// "&Globale Zustandsgrößen holen" takes the extremes of all times only when
+// they were determined: a file whose time list ends with 0 leaves them
+// undetermined, and the window typed stays.
+TEST_F(schnittplanbefehle, globalezustandsgroessen) {
+    const struct {
+        const char* name;
+        bool endwert;
+        bool bestimmt;
+    } faelle[] = {{"ende -1", true, true}, {"ende 0", false, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        rbeispielvorgabe v = feld(6, 1, 3);
+        v.endwert = f.endwert;
+        std::vector<unsigned char> bytes = beispieldatei(v);
+        if (!f.endwert) {
+            bytes.insert(bytes.end(), 8, 0);  // the time 0.0
+        }
+        const std::string datei = (ordner / (std::string(f.endwert ? "minuseins" : "null") + ".kvr")).string();
+        {
+            std::ofstream o(datei, std::ios::binary);
+            o.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        }
+        ASSERT_TRUE(laden(datei));
+        ASSERT_EQ(ergebnisdaten.zeitliste.GetCount(), 3);
+        ASSERT_EQ((allezeiten.allezeitenzustand & 1) != 0, f.bestimmt);
+        auto& s = schnittobjekt;
+        for (std::int32_t k : {1, 2, 3, 4}) {
+            s.potknoten[static_cast<std::size_t>(k)] = 22 + k;
+        }
+        s.anzpotknoten = 4;
+        // The current time, the potential; in the values dialog the y range
+        // 1e6 .. -1e6 typed, then the button; OK in the dialog shown again.
+        dialoge.knopf("A&ktuelle Zeit darstellen");
+        dialoge.knopf("Potential");
+        dialoge.plan([](const rdialoglauf& l) {
+            return tdialogantwort()
+                .text(tplandialoge::id(l,
+                                       "minimale Zustandsgr\xC3\xB6\xC3\x9F"
+                                       "e:",
+                                       1),
+                      "1e6")
+                .text(tplandialoge::id(l,
+                                       "maximale Zustandsgr\xC3\xB6\xC3\x9F"
+                                       "e:",
+                                       1),
+                      "-1e6")
+                .klick(tplandialoge::id(l,
+                                        "&Globale Zustandsgr\xC3\xB6\xC3\x9F"
+                                        "en holen"));
+        });
+        dialoge.knopf("&OK");
+        befehlausfuehren(412);
+        ASSERT_EQ(dialoge.laeufe.back().titel, "Werte im Schnitt");
+        EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::schnitt);
+        // The dialog shown again holds the range the button left.
+        const rdialoglauf& wieder = dialoge.laeufe.back();
+        const auto feldtext = [&](const std::string& name) {
+            return ohneblanks(wieder.elemente
+                                  .at(static_cast<std::size_t>(
+                                      std::distance(wieder.elemente.begin(),
+                                                    std::find_if(wieder.elemente.begin(), wieder.elemente.end(),
+                                                                 [&](const rsteuerelement& e) {
+                                                                     return ohneblanks(e.text) == name;
+                                                                 })) +
+                                      1))
+                                  .text);
+        };
+        EXPECT_EQ(feldtext("minimale Zustandsgr\xC3\xB6\xC3\x9F"
+                           "e:"),
+                  ohneblanks(wertstr(f.bestimmt ? allezeiten.potentialmin : 1e6)));
+        EXPECT_EQ(feldtext("maximale Zustandsgr\xC3\xB6\xC3\x9F"
+                           "e:"),
+                  ohneblanks(wertstr(f.bestimmt ? allezeiten.potentialmax : -1e6)));
+        EXPECT_LT(allezeiten.potentialmin, allezeiten.potentialmax);
+    }
 }
 
 // Heat results: the same commands one row higher (309 to 311, 501), no

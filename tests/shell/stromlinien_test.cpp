@@ -1,13 +1,17 @@
+#include "evaluation/stromlinien.h"
+
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "evaluation/auswertungseinstellungen.h"
-#include "evaluation/stromlinien.h"
 #include "evaluation/stromlinienpunkte.h"
 #include "platform/headless/dialoge.h"
 #include "shell/befehle.h"
 #include "shell/routing.h"
+#include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace stromlinien_test {
@@ -256,6 +260,113 @@ TEST_F(stromlinienbefehle, gespeichertelinien) {
         neugezeichnet(true);
     }
     EXPECT_EQ(system->piepser, 0);
+}
+
+// What a kept line draws: its polyline and its crosses.
+struct tspurprotokoll : tstromlinienziel {
+    std::vector<std::pair<double, double>> punkte, kreuze;
+    double x = 0, y = 0;
+    void positn(double nx, double ny) override { x = nx, y = ny; }
+    void join(double nx, double ny) override {
+        if (punkte.empty()) {
+            punkte.emplace_back(x, y);
+        }
+        punkte.emplace_back(nx, ny);
+        x = nx, y = ny;
+    }
+    void kreuz(double kx, double ky, double, double) override { kreuze.emplace_back(kx, ky); }
+    void beschriftung(double, std::string_view) override {}
+    bool abbrechen() override { return false; }
+    bool schrittlesen(std::int32_t) override { return true; }
+    bool anfangszustand() override { return true; }
+    // The length along the line up to the point nearest to (px, py), and
+    // that point's distance from the line.
+    std::pair<double, double> lage(double px, double py) const {
+        double bogen = 0, best = 1e300, bestbogen = 0;
+        for (std::size_t i = 1; i < punkte.size(); ++i) {
+            const auto [ax, ay] = punkte[i - 1];
+            const auto [bx, by] = punkte[i];
+            const double l = std::hypot(bx - ax, by - ay);
+            const double t =
+                l > 0 ? std::clamp(((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / (l * l), 0.0, 1.0) : 0;
+            const double d = std::hypot(ax + t * (bx - ax) - px, ay + t * (by - ay) - py);
+            if (d < best) {
+                best = d;
+                bestbogen = bogen + t * l;
+            }
+            bogen += l;
+        }
+        return {bestbogen, best};
+    }
+};
+
+// Labels every 2.05e7 s on a flux that turns at the stored times 1e8 ..
+// 4e8 at constant speed: every cross lies on the line, at the length the
+// speed gives for its own time, also where a stored time falls between the
+// step's start and the label (the step is shortened there and the label
+// comes later).
+TEST_F(stromlinienbefehle, beschriftungzwischengespeichertenzeiten) {
+    rbeispielvorgabe v;
+    v.boeden = 1;
+    v.systemart = 5;
+    v.feld = 3;
+    v.zeitschritte = 4;
+    v.zeitabstand = 1e8;
+    ASSERT_TRUE(laden(beispiel("drehend.kvr", v)));
+    const std::string datei = (ordner / "punkt.str").string();
+    std::ofstream(datei, std::ios::binary) << "KRUVPKT\r\n1\r500\r250\r0\r";
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    befehlausfuehren(306);
+    ASSERT_EQ(auswertungseinstellungen.startpunktanzahl, 1);
+    tplandialoge plaene;
+    plaene.messbar = false;
+    dienste.setze(&plaene);
+    const struct {
+        const char* name;
+        bool alt, gegen;
+        std::size_t kreuze;
+    } faelle[] = {
+        // Forward to the end time 3.9e8: the label at 3.895e8 falls in the
+        // step the end time cuts. Backward the line ends at the first
+        // stored time 1e8.
+        {"new method", false, false, 18},
+        {"old method", true, false, 18},
+        {"against the flow", false, true, 14},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        plaene.plan([&f](const rdialoglauf& l) {
+            return tdialogantwort()
+                .kreuz(tplandialoge::id(l, "Altes Verfahren verwenden"), f.alt)
+                .kreuz(tplandialoge::id(l, f.gegen ? "&entgegengesetzt zur Str\xC3\xB6mungsrichtung"
+                                                   : "&in Str\xC3\xB6mungsrichtung"),
+                       true)
+                .text(tplandialoge::id(l, "Anfangszeit:", 1), "0")
+                .text(tplandialoge::id(l, "Endzeit:", 1), "390000000")
+                .text(tplandialoge::id(l, "Zeitinkrement:", 1), "10000000")
+                .kreuz(tplandialoge::id(l, "immer nach"), true)
+                .text(tplandialoge::id(l, "immer nach", 1), "20500000")
+                .kreuz(tplandialoge::id(l, "nur Kreuz"), true)
+                .klick(tplandialoge::id(l, "&OK"));
+        });
+        befehlausfuehren(308);
+        ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::stromlinienzeit);
+        stromlinienspeicherzuruecksetzen();
+        (void)zeichnen(tdarstellung::stromlinienzeit);
+        ASSERT_EQ(stromlinienspeicher.eintraege.size(), 1u);
+        const auto& e = stromlinienspeicher.eintraege[0];
+        ASSERT_EQ(e.linien.size(), 1u);
+        tspurprotokoll p;
+        e.linien[0].abspielen(p, e.lauf);
+        ASSERT_EQ(p.kreuze.size(), f.kreuze);
+        const double schritt = p.lage(p.kreuze[0].first, p.kreuze[0].second).first;
+        EXPECT_GT(schritt, 1);
+        for (std::size_t j = 0; j < p.kreuze.size(); ++j) {
+            const auto [bogen, abstand] = p.lage(p.kreuze[j].first, p.kreuze[j].second);
+            EXPECT_LT(abstand, 1e-6) << j;
+            EXPECT_NEAR(bogen, schritt * static_cast<double>(j + 1), 1e-6) << j;
+        }
+    }
 }
 
 }  // namespace

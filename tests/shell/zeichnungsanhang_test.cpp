@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "shell/begleitdatei.h"
 #include "shell/einstellungsdatei.h"
 #include "shell/laden.h"
+#include "shell/projektbloecke.h"
 #include "shell/routing.h"
 #include "shell/start.h"
 #include "shell/zeichnungsblatt.h"
@@ -214,6 +216,104 @@ TEST_F(zeichnungsanhangtest, gezeichnetesobjektkommtausderbegleitdatei) {
     EXPECT_NE(boxen.gezeigt[0].find("Drawlet-CAD-Daten noch nicht gesichert !|"), std::string::npos);
     EXPECT_TRUE(programmzustand.begleitweltfenster);
     liniezurueck(linie);
+}
+
+// Companion files written by hand from the record table, one per version:
+// each record lands where the table puts it, the optional records only from
+// their version on, and the three drawings' blocks are read by the drawings.
+TEST_F(zeichnungsanhangtest, handgeschriebenebegleitdateien) {
+    for (int version = 1; version <= 4; ++version) {
+        SCOPED_TRACE(version);
+        auswertungseinstellungenzuruecksetzen();
+        titelangaben = {};
+        planzuruecksetzen();
+        const std::string text = lesen(testdaten() + "/begleit/v" + std::to_string(version) + ".da2");
+        ASSERT_FALSE(text.empty());
+        std::ofstream(begleitdateiname(kvr), std::ios::binary)
+            .write(text.data(), static_cast<std::streamsize>(text.size()));
+        programmzustand.datengesichert = true;
+        ASSERT_TRUE(laden(kvr));
+        EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+        const auto& a = auswertungseinstellungen;
+        const auto& p = plan;
+        auto& b = bloecke();
+        // Records 2 to 6 from version 2 on.
+        EXPECT_EQ(a.datensatzbeschreibung[0], version >= 2 ? "Pegelst\xC3\xA4nde Mai 2023" : "");
+        EXPECT_EQ(a.datensatzbeschreibung[1], version >= 2 ? "Zweite Zeile" : "");
+        EXPECT_EQ(titelangaben.wasserstandbegriff, version >= 2 ? 5 : 6);
+        EXPECT_EQ(b.hauptzeichnung().getmitdrwletzuerstzuletzt(), version >= 2);
+        // The soil legend block.
+        EXPECT_EQ(b.bodenlegende.imag_leg, 30);
+        EXPECT_EQ(b.bodenlegende.boollegende, 5);
+        EXPECT_EQ(b.bodenlegende.mitfarbe, 5);
+        EXPECT_EQ(ergebnisdaten.zeiteinheit, 2);
+        EXPECT_EQ(ergebnisdaten.dimensionmeter, 6);
+        EXPECT_EQ(b.bodenlegende.bodenfarbenautomatisch, 6);
+        EXPECT_EQ(b.bodenlegende.myrgb, (rcolor_ext{0, 0, 255}));
+        EXPECT_EQ(b.bodenlegende.xleg, 210);
+        EXPECT_EQ(b.bodenlegende.yleg, 15);
+        EXPECT_EQ(b.bodenlegende.bodenfarben[0], (rcolor_ext{1, 100, 200}));
+        EXPECT_EQ(b.bodenlegende.bodenfarben[49], (rcolor_ext{50, 100, 200}));
+        // The general legend block.
+        EXPECT_EQ(b.allgemeinlegende.imag_leg, 22);
+        EXPECT_EQ(b.allgemeinlegende.xleg, 310);
+        EXPECT_EQ(b.allgemeinlegende.yleg, 20);
+        EXPECT_EQ(b.allgemeinlegende.anzzeilen, 7);
+        EXPECT_EQ(b.allgemeinlegende.mitdateinamen, 1);
+        EXPECT_EQ(b.allgemeinlegende.mitdatumuhrzeit, 2);
+        EXPECT_EQ(b.allgemeinlegende.myrgb, (rcolor_ext{255, 255, 192}));
+        EXPECT_EQ(b.allgemeinlegende.ueberschrift, "Grundwasserstr\xC3\xB6mung");
+        // Pie charts, world window (lower left corner first), fonts, streamlines.
+        EXPECT_EQ(a.kreisbeschriften, 6);
+        EXPECT_EQ(a.kreisefuellen, 6);
+        EXPECT_EQ(a.kreissegmente, 12);
+        EXPECT_EQ(a.kreissystemraendereintragen, 5);
+        EXPECT_EQ(a.kreisnetzeintragen, 6);
+        EXPECT_EQ(a.kreisdurchmesser, 45);
+        EXPECT_TRUE(programmzustand.begleitweltfenster);
+        EXPECT_EQ(p.xm1, -100);
+        EXPECT_EQ(p.ym1, -50);
+        EXPECT_EQ(p.xm2, 1200);
+        EXPECT_EQ(p.ym2, 700);
+        EXPECT_EQ(p.windowsschrift, 6);
+        EXPECT_EQ(a.streckeninkrement, 2.5);
+        EXPECT_EQ(a.zeitinkrement, 3600);
+        EXPECT_EQ(a.stromlinienendzeit, 8.64e6);
+        EXPECT_EQ(p.schriftgroesseachsen, 28);
+        EXPECT_EQ(p.schriftgroesserest, 31);
+        EXPECT_EQ(p.schriftgroessestromlinien, 17);
+        EXPECT_EQ(a.kreisnachkomma, 3);
+        // The sheet and its margins.
+        EXPECT_EQ(p.blattbreite, 594);
+        EXPECT_EQ(p.blatthoehe, 420);
+        EXPECT_EQ(p.blattfaktor, 420 / p.bezugshoehe);
+        EXPECT_EQ((std::array<double, 8>{p.randlinks, p.randrechts, p.randunten, p.randoben, p.plotrandlinks,
+                                         p.plotrandrechts, p.plotrandunten, p.plotrandoben}),
+                  (std::array<double, 8>{12, 8, 9, 7, 30, 20, 18, 22}));
+        // The drawings: one line in the plan, nothing in the section
+        // drawing and the title block.
+        liniezurueck({100, 50, 900, 600});
+        EXPECT_EQ(blattobjekte.schnittzeichnung->drwlet()->objektliste.count(), 0);
+        EXPECT_EQ(blattobjekte.kopfzeichnung->drwlet()->objektliste.count(), 0);
+        // The layer sets from version 3 on.
+        if (version >= 3) {
+            EXPECT_EQ(b.hauptzeichnung().zuerstzuletztbits(), 3);
+            EXPECT_EQ(b.hauptzeichnung().darstellenbits(), 7);
+            EXPECT_EQ(b.zeichnungen[1].darstellenbits(), tzeichnunghalter::allebits);
+        }
+        // The kr = f(u) legend in version 4 only.
+        const auto& kr = b.krfulegende;
+        EXPECT_EQ(kr.xleg, version == 4 ? 77 : 60);
+        EXPECT_EQ(kr.achsenauto, version == 4 ? 5 : 6);
+        if (version == 4) {
+            EXPECT_EQ((std::array<double, 6>{kr.yleg, kr.bleg, kr.hleg, kr.rmaguebe, kr.rmagaxes, kr.pwmax}),
+                      (std::array<double, 6>{36, 61, 41, 21, 19, 12.5}));
+            EXPECT_EQ(kr.mypenwidth, 0.75f);
+            EXPECT_EQ(kr.stiftmitbodenfarbe, 5);
+            EXPECT_EQ(kr.myrgb, (rcolor_ext{255, 255, 224}));
+            EXPECT_EQ(kr.ueberschrift, "kr = f(u) Boden");
+        }
+    }
 }
 
 // Files of versions 6 and 7 set the drawings in front and behind but carry
