@@ -897,7 +897,7 @@ bool t3d::zeichnen() {
         dreidtext2 = zeile2;
     }
     if (n >= 4 && mitschatten != schalterja) {
-        farbleiste(n, imag_farbleiste, 0, [](double w) { return zahltext(w, 5, 2); });
+        farbleiste(n, imag_farbleiste, 0, [](double w, int mehr) { return zahltext(w, 5, 2 + mehr); });
     }
     bildende();
     ergebnisumgebung->mauszeiger(0);

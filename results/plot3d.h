@@ -86,7 +86,9 @@ public:
     // labelled with the middle of its boundaries (by text, in characters
     // of size groesse) unless the label would overlap the one below; the
     // labels kept within textbreite of the sheet when that is above 0.
-    void farbleiste(int n, double groesse, double textbreite, const std::function<std::string(double)>& text);
+    // text(w, mehr) writes w with mehr digits more than its own format:
+    // the labels take the fewest more that tell neighbouring bands apart.
+    void farbleiste(int n, double groesse, double textbreite, const std::function<std::string(double, int)>& text);
 
     // Set-up of the 3D system over the mesh triangles or a rectangle raster.
     // A refused or cancelled set-up leaves system, face list and settings as

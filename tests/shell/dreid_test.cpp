@@ -1,6 +1,5 @@
-#include "shell/dreidbefehle.h"
-
 #include <cmath>
+#include <map>
 
 #include "base/abbildung.h"
 #include "base/dialogs/uebersetzer.h"
@@ -10,10 +9,12 @@
 #include "platform/headless/eingabe.h"
 #include "results/ansichtdialoge.h"
 #include "shell/befehle.h"
+#include "shell/dreidbefehle.h"
 #include "shell/maler.h"
 #include "shell/routing.h"
 #include "shell/start.h"
 #include "tests/graphics/blatt.h"
+#include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace dreid_test {
@@ -174,6 +175,93 @@ TEST_F(dreidbefehletest, schichtgrenze) {
     // 40 edges and the colour bar's 16 boxes at least.
     EXPECT_GE(malen(), 2u * 40 + 16);
     EXPECT_EQ(hauptplot->zrect[1], ergebnisdaten.okgwl[1]);
+}
+
+// The numbers written in a column: each text drawn character by character
+// (consecutive characters on one line), those starting at the x where the
+// most numbers start; in drawing order.
+std::vector<std::string> zahlenspalte(const std::vector<rprimitiv>& liste) {
+    struct rtext {
+        int x = 0, y = 0;
+        std::string text;
+    };
+    std::vector<rtext> texte;
+    int letztesx = 0;
+    for (const rprimitiv& p : liste) {
+        if (p.art != tprimitivart::text) {
+            continue;
+        }
+        if (texte.empty() || p.b != texte.back().y || p.a <= letztesx) {
+            texte.push_back({p.a, p.b, {}});
+        }
+        texte.back().text += p.text;
+        letztesx = p.a;
+    }
+    std::map<int, int> anfaenge;
+    const auto zahl = [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of("0123456789.-+E ") == std::string::npos;
+    };
+    for (const rtext& t : texte) {
+        anfaenge[t.x] += zahl(t.text);
+    }
+    int spalte = 0, meiste = 0;
+    for (const auto& [x, n] : anfaenge) {
+        if (n > meiste) {
+            spalte = x;
+            meiste = n;
+        }
+    }
+    std::vector<std::string> z;
+    for (const rtext& t : texte) {
+        if (t.x == spalte && zahl(t.text)) {
+            z.push_back(leerzeichenweg(t.text));
+        }
+    }
+    return z;
+}
+
+// A layer boundary that spans 0.01 m (219, "OKGwl"), in colour and as a 3D
+// view: the colour bar labels its 16 classes with as many decimals as tell
+// neighbouring classes apart, never fewer than two.
+TEST_F(dreidbefehletest, farbleistenstellen) {
+    rbeispielvorgabe v;
+    v.systemart = 1;
+    v.nx = 20;
+    v.ny = 6;
+    v.breite = 5;
+    v.hoehe = 3;
+    ASSERT_TRUE(laden(beispiel("duenn.kvr", v)));
+    tplandialoge plaene;
+    dienste.setze(&plaene);
+    plaene.messbar = false;
+    for (const bool dreid : {false, true}) {
+        SCOPED_TRACE(dreid);
+        ansicht.schicht3d = dreid ? 5 : 6;
+        ansicht.schichtfarbig = 5;
+        plaene.knopf("OKGwl");
+        if (dreid) {
+            plaene.knopf("&OK     ");
+            plaene.knopf("&OK      ");
+            plaene.knopf("&OK      ");
+        } else {
+            plaene.knopf("&OK      ");
+        }
+        befehlausfuehren(219);
+        ASSERT_TRUE(plaene.plaene.empty());
+        ASSERT_EQ(modus(), dreid ? tdarstellung::schichtgrenze3d : tdarstellung::schichtgrenzefarbe);
+        malen();
+        const std::vector<std::string> marken = zahlenspalte(flaeche.liste);
+        ASSERT_GE(marken.size(), 5u);
+        for (std::size_t i = 0; i < marken.size(); ++i) {
+            SCOPED_TRACE(marken[i]);
+            const auto punkt = marken[i].find('.');
+            ASSERT_NE(punkt, std::string::npos);
+            EXPECT_GE(marken[i].size() - punkt - 1, 2u);
+            if (i > 0) {
+                EXPECT_NE(marken[i], marken[i - 1]);
+            }
+        }
+    }
 }
 
 // Heat results: 207 and 208 name the temperatures; 501, 503 and the sheet
