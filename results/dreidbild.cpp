@@ -525,6 +525,7 @@ void t3d::bild_ko_3d() {
     if (kelrect < 1) {
         return;
     }
+    fensterbehalten = false;
     xmin3d = ymin3d = 1e20;
     xmax3d = ymax3d = -1e20;
     zmin3d = zmax3d = hnull;

@@ -135,7 +135,8 @@ public:
     static void polycheckrect(rdreidsystem& s);
     void paintquader(double& zmin, double& zmax, double& xmin, double& xmax, double& ymin, double& ymax);
     void paintquadersecond(double zmin, double zmax, double xmin, double xmax, double ymin, double ymax);
-    // Box and picture window from the shown 3D system.
+    // Box and picture window from the shown 3D system; the window is no
+    // longer the user's.
     void bild_ko_3d();
     void holexybild3d(double& xm13d, double& ym13d, double& xm23d, double& ym23d) const;
     void gebexybild3d(double xm13d, double ym13d, double xm23d, double ym23d);
@@ -188,6 +189,9 @@ public:
     double x3dmin = 0, y3dmin = 0, z3dmin = 0, x3dmax = 1, y3dmax = 1, z3dmax = 1;
     double x3dmitte = 0.5, y3dmitte = 0.5, z3dmitte = 0.5;
     double x1m3d = 0, x2m3d = 1, y1m3d = 0, y2m3d = 1;
+    // The user set the picture window (box editor, mouse wheel): turns and
+    // eye steps keep it instead of fitting the picture to its frame.
+    bool fensterbehalten = false;
     double xmin3d = 0, xmax3d = 1, ymin3d = 0, ymax3d = 1, zmin3d = 0, zmax3d = 1;
     double imag_pflarect = 20.0, imag_wertrect = 20.0;
     double hnull = 0;

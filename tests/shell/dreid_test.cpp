@@ -384,6 +384,54 @@ TEST_F(dreidbefehletest, drehenueberleiste) {
     EXPECT_EQ(h.xaug, x1);
 }
 
+// Every turn and eye step of the 3D bar fits the picture to its frame as
+// F9 does; a window the user set (box editor "von Hand", the mouse wheel)
+// stays until F9.
+TEST_F(dreidbefehletest, drehenpasstbildein) {
+    geraetezustand.ansichtfenster = tfensterid{7};
+    rbeispielvorgabe v;
+    v.feld = 1;
+    v.nx = 12;
+    v.ny = 8;
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", v)));
+    auto& h = *hauptplot;
+    antwort(augeok);
+    antwort(einstellungok);
+    befehlausfuehren(207);
+    ASSERT_EQ(modus(), tdarstellung::dreieck3d);
+    const auto fenster = [&h] { return std::vector<double>{h.x1m3d, h.x2m3d, h.y1m3d, h.y2m3d}; };
+    // X+ twice, Y-, Z+, closer, further.
+    for (const unsigned m : {0x801u, 0x801u, 0x804u, 0x805u, 0x808u, 0x807u}) {
+        SCOPED_TRACE(m);
+        const std::vector<double> vorher = fenster();
+        privatnachricht(m);
+        const std::vector<double> gedreht = fenster();
+        EXPECT_NE(gedreht, vorher);
+        befehlausfuehren(601);
+        EXPECT_EQ(fenster(), gedreht);
+    }
+    // The box editor with a wider x range: kept through a turn, fitted
+    // again after F9.
+    dialoge.antworten.push_back(tdialogantwort().text(id(3), zahltext(h.xmin3d - 100, 10, 3)).klick(id(boxok)));
+    befehlausfuehren(603);
+    const std::vector<double> vonhand = fenster();
+    privatnachricht(0x801);
+    EXPECT_EQ(fenster(), vonhand);
+    befehlausfuehren(601);
+    privatnachricht(0x802);
+    std::vector<double> gedreht = fenster();
+    befehlausfuehren(601);
+    EXPECT_EQ(fenster(), gedreht);
+    // Zoomed with Ctrl and the wheel: kept through a turn.
+    eingabe.gedrueckt = {ttaste::strg};
+    EXPECT_TRUE(mausrad(120, 300, 400));
+    eingabe.gedrueckt.clear();
+    const std::vector<double> gezoomt = fenster();
+    privatnachricht(0x803);
+    EXPECT_EQ(fenster(), gezoomt);
+    EXPECT_EQ(system->piepser, 0);
+}
+
 }  // namespace
 
 }  // namespace dreid_test
