@@ -7,11 +7,13 @@
 #include "base/programm.h"
 #include "platform/headless/dialoge.h"
 #include "results/differenz.h"
+#include "results/einheitentexte.h"
 #include "shell/info.h"
 #include "shell/laden.h"
 #include "shell/routing.h"
-#include "results/einheitentexte.h"
+#include "shell/start.h"
 #include "tests/graphics/blatt.h"
+#include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace befehle_test {
@@ -424,6 +426,66 @@ TEST_F(schriftbefehltest, gewaehlteschriftbehaelthoehenundfarben) {
             ++j;
         }
         EXPECT_GE(nachher.size() * 10, vorher.size() * 9);
+    }
+}
+
+// The choice boxes as the shell shows them (the program's own message box
+// included), dialogs answered from a queue.
+class auswahlboxtest : public tshelltest {
+protected:
+    theadlessdialoge dialoge;
+    void SetUp() override {
+        tshelltest::SetUp();
+        diensteanschliessen(*fensterumgebung);
+        dienste.setze(&dialoge);
+        dialoge.messbar = false;
+        geraetezustand.ansichtfenster = tfensterid{7};
+    }
+};
+
+// Boxes whose buttons are the choices: the first choice is the default
+// button, which Enter presses; Esc (the close box's command) takes the
+// cancel choice, after which nothing else opens or changes.
+TEST_F(auswahlboxtest, ersteauswahlmitenterabbruchmitesc) {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.zeitschritte = 2;
+    ASSERT_TRUE(laden(beispiel("wahl.kvr", v)));
+    const struct {
+        int befehl;
+        const char* titel;
+        const char* erste;
+    } faelle[] = {
+        {216, "GW-Mächtigkeit", "normal"},
+        {217, "GW-Flurabstand", "normal"},
+        {301, "Info zu Stromlinien", "nächste Seite"},
+        {302, "Einstellungen", "neue Punkte festlegen"},
+        {501, "Zoom", "nehmen"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.befehl);
+        const auto modus = ergebnisdaten.darstellungsmodus;
+        const double zoom = abbildung.einheitenjepixelzoom;
+        dialoge.laeufe.clear();
+        dialoge.antworten.push_back(tdialogantwort().klick(2));
+        befehlausfuehren(f.befehl);
+        ASSERT_EQ(dialoge.laeufe.size(), 1u);
+        const rdialoglauf& l = dialoge.laeufe[0];
+        EXPECT_EQ(l.titel, f.titel);
+        std::vector<const rsteuerelement*> knoepfe;
+        for (const rsteuerelement& e : l.elemente) {
+            if (e.klasse == 0x0080 && (e.stil & 0x0F) <= 1) {
+                knoepfe.push_back(&e);
+            }
+        }
+        ASSERT_GE(knoepfe.size(), 2u);
+        EXPECT_NE(ohneblanks(knoepfe[0]->text).find(f.erste), std::string::npos) << knoepfe[0]->text;
+        for (std::size_t i = 0; i < knoepfe.size(); ++i) {
+            EXPECT_EQ(knoepfe[i]->stil & 0x0F, i == 0 ? 1u : 0u) << knoepfe[i]->text;
+        }
+        EXPECT_TRUE(l.beendet);
+        EXPECT_EQ(ergebnisdaten.darstellungsmodus, modus);
+        EXPECT_EQ(abbildung.einheitenjepixelzoom, zoom);
     }
 }
 
