@@ -1,5 +1,7 @@
 #include "base/schrift.h"
 
+#include <cmath>
+
 #include "base/geraet.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
@@ -28,6 +30,37 @@ t_char_vec& zeichensatz(int n) {
     return *z;
 }
 
+rlogfont standardlogfont() {
+    rlogfont lf;
+    lf.lfHeight = schriftmesshoehe;
+    lf.lfWeight = 400;
+    lf.lfPitchAndFamily = 34;
+    lf.lfFaceName = "Arial";
+    return lf;
+}
+
+// The standard font's proportions to its em (cell less internal leading):
+// its letters' height above the base line and its ascent.
+struct ranteile {
+    double ueber = 0, ascent = 0;
+};
+
+bool standardanteile(ranteile& a) {
+    rschriftmessung m;
+    if (!plattform.schriften->messen(standardlogfont(), false, m)) {
+        return false;
+    }
+    const rschriftmetrik& t = m.metrik;
+    const int em = t.tmHeight - t.tmInternalLeading;
+    const int ueber = em - t.tmDescent;
+    if (em <= 0 || ueber <= 0) {
+        return false;
+    }
+    a.ueber = static_cast<double>(ueber) / em;
+    a.ascent = static_cast<double>(t.tmAscent) / em;
+    return true;
+}
+
 }  // namespace
 
 void schriftslotsinit() {
@@ -45,11 +78,7 @@ void schriftstandard(int n) {
     if (!lf) {
         lf = std::make_unique<rlogfont>();
     }
-    *lf = rlogfont{};
-    lf->lfHeight = schriftmesshoehe;
-    lf->lfWeight = 400;
-    lf->lfPitchAndFamily = 34;
-    lf->lfFaceName = "Arial";
+    *lf = standardlogfont();
 }
 
 void logfontkopieren(rlogfont& lf, const rlogfont& quelle, std::string_view name) {
@@ -102,19 +131,29 @@ void schriftbreitenmessen(int n) {
         return;
     }
     const rschriftmetrik& t = m.metrik;
-    // A font without height above its base line gives no usable ratios; it
-    // is treated like a failed measurement instead of dividing by zero.
-    const int nutzhoehe = t.tmHeight - t.tmInternalLeading - t.tmDescent;
+    // Math fonts keep room for tall operators in their leading and descent,
+    // which together exceed the cell: such a font tells no height of its
+    // letters above the base line. Its letters and lines then take the
+    // standard font's proportions to their em. A font that gives no height
+    // either way is treated like a failed measurement instead of dividing
+    // by zero.
+    const int em = t.tmHeight - t.tmInternalLeading;
+    double nutzhoehe = em - t.tmDescent;
+    int ascent = t.tmAscent;
+    if (ranteile a; nutzhoehe <= 0 && em > 0 && standardanteile(a)) {
+        nutzhoehe = em * a.ueber;
+        ascent = static_cast<int>(std::nearbyint(em * a.ascent));
+    }
     if (t.tmHeight <= 0 || nutzhoehe <= 0) {
         return;
     }
     m.breiten.resize(zeichenbreitenanzahl, 0);
     schriftzustand.zeichenbreiten[slot(n)] = std::move(m.breiten);
-    const double faktor = static_cast<double>(t.tmHeight) / nutzhoehe;
+    const double faktor = t.tmHeight / nutzhoehe;
     schriftzustand.hoehenfaktor[slot(n)] = faktor;
     schriftzustand.breitendivisor[slot(n)] = 3.4 / faktor;
     schriftzustand.schriftoberlaenge[slot(n)] = static_cast<double>(t.tmAscent) + t.tmExternalLeading;
-    schriftzustand.schriftascent[slot(n)] = t.tmAscent;
+    schriftzustand.schriftascent[slot(n)] = ascent;
     for (size_t i = 0; i < static_cast<size_t>(schriftslotanzahl); ++i) {
         if (schriftzustand.breitendivisor[i] == 0) {
             schriftzustand.hoehenfaktor[i] = schriftzustand.hoehenfaktor[slot(n)];

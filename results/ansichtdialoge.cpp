@@ -198,7 +198,8 @@ bool zoomdialog() {
     dia.init(geraetezustand.ansichtfenster, "Zoom", 0);
     dia.add(0, 0, "aktuellen Bildzoom von", 1, 0);
     const int feld = dia.add(200, 0, zahltext(ansicht.bildzoom, 7, 3), 3, 1);
-    const int nehmen = dia.add(300, 0, "nehmen", 9, 0);
+    // The default button: Enter takes the value typed.
+    const int nehmen = dia.add(300, 0, "nehmen", 8, 0);
     constexpr const char* vorgaben[] = {"0.4", "0.6", "0.8", "1.0", "1.5", "2.5", "4.0", "8.0"};
     int knoepfe[8] = {};
     for (int i = 0; i < 8; ++i) {

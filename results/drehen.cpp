@@ -87,6 +87,11 @@ bool tnew3d::allgemeindrehen(std::uint8_t richtung, double signum) {
     } else {
         (void)updatedreieck("", n.kel, n.kkn, n.inz, n.x, n.y, werte, p.xp1, p.yp1, p.xp2, p.yp2);
     }
+    // The turned surface would leave its frame: it is fitted again, unless
+    // the user chose the window.
+    if (!fensterbehalten) {
+        bild_ko_3d();
+    }
     return true;
 }
 

@@ -574,5 +574,6 @@ bool t3d::bild3daendern() {
         d.getdoub(felder[i], *werte[i]);
     }
     fensterausbox();
+    fensterbehalten = true;
     return true;
 }

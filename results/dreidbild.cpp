@@ -525,6 +525,7 @@ void t3d::bild_ko_3d() {
     if (kelrect < 1) {
         return;
     }
+    fensterbehalten = false;
     xmin3d = ymin3d = 1e20;
     xmax3d = ymax3d = -1e20;
     zmin3d = zmax3d = hnull;
@@ -897,7 +898,7 @@ bool t3d::zeichnen() {
         dreidtext2 = zeile2;
     }
     if (n >= 4 && mitschatten != schalterja) {
-        farbleiste(n, imag_farbleiste, 0, [](double w) { return zahltext(w, 5, 2); });
+        farbleiste(n, imag_farbleiste, 0, [](double w, int mehr) { return zahltext(w, 5, 2 + mehr); });
     }
     bildende();
     ergebnisumgebung->mauszeiger(0);

@@ -31,7 +31,7 @@ struct rtitelangaben {
     bool pfeilegradienten = false;             // arrows show gradients
     std::int32_t wasserstandbegriff = schalternein;  // 5: "Wasserstand" for the colour fill
     std::int32_t summengueltig = schalternein;       // sums between two times are valid
-    double wassermengenzeit1 = 0, wassermengenzeit2 = 0;
+    double wassermengenzeit1 = 0, wassermengenzeit2 = 86400;   // proposed: the first day
     std::string schichtname;
     std::string ganglinienwertname;            // value name of the hydrograph diagram
     std::string schnittwertname;               // value name of the section

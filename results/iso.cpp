@@ -475,7 +475,12 @@ bool tiso::flaechenfarben(double newxp1, double newyp1, double newxp2, double ne
         }
     }
     // The colour bar right of the picture.
-    farbleiste(n, getctrmagleisteflaechenfarben(), 0.12, [this](double w) { return werttext(w, aaaaws, 9); });
+    farbleiste(n, getctrmagleisteflaechenfarben(), 0.12, [this](double w, int mehr) {
+        if (mehr == 0) {
+            return werttext(w, aaaaws, 9);
+        }
+        return aaaaws >= 0 ? zahltext(w, 1, aaaaws + mehr) : werttext(w, aaaaws, 9 + mehr);
+    });
     if (!farbbalken_text_1.empty() && farbbalken_text_eintragen == 5) {
         cspace(xp1, xp2, yp1, yp2);
         positn(0.35, (n + 1) / 2.0);

@@ -30,7 +30,24 @@ void t3d::bandgrenzen(int n) {
     }
 }
 
-void t3d::farbleiste(int n, double groesse, double textbreite, const std::function<std::string(double)>& text) {
+void t3d::farbleiste(int n, double groesse, double textbreite, const std::function<std::string(double, int)>& text) {
+    const auto mitte = [this](int k) {
+        return (hlf[static_cast<std::size_t>(k - 1)] + hlf[static_cast<std::size_t>(k)]) / 2;
+    };
+    // Bands narrower than the format's last digit would share labels; bands
+    // of one value get no more digits.
+    constexpr int hoechstensmehr = 12;
+    int mehr = 0;
+    for (int z = 0; z <= hoechstensmehr; ++z) {
+        bool getrennt = true;
+        for (int k = 2; k <= n && getrennt; ++k) {
+            getrennt = text(mitte(k), z) != text(mitte(k - 1), z);
+        }
+        if (getrennt) {
+            mehr = z;
+            break;
+        }
+    }
     map(0, 1, 0, n + 1);
     pspace(xp2, xp2 + 0.05, yp1, yp2);
     if (textbreite > 0) {
@@ -54,8 +71,7 @@ void t3d::farbleiste(int n, double groesse, double textbreite, const std::functi
         double px = 0, py = 0;
         aktposition(px, py);
         if (std::fabs(py - letzte) > grenze) {
-            const double mitte = (hlf[static_cast<std::size_t>(k - 1)] + hlf[static_cast<std::size_t>(k)]) / 2;
-            typecs(text(mitte), 1);
+            typecs(text(mitte(k), mehr), 1);
             letzte = py;
         }
     }

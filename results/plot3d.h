@@ -86,7 +86,9 @@ public:
     // labelled with the middle of its boundaries (by text, in characters
     // of size groesse) unless the label would overlap the one below; the
     // labels kept within textbreite of the sheet when that is above 0.
-    void farbleiste(int n, double groesse, double textbreite, const std::function<std::string(double)>& text);
+    // text(w, mehr) writes w with mehr digits more than its own format:
+    // the labels take the fewest more that tell neighbouring bands apart.
+    void farbleiste(int n, double groesse, double textbreite, const std::function<std::string(double, int)>& text);
 
     // Set-up of the 3D system over the mesh triangles or a rectangle raster.
     // A refused or cancelled set-up leaves system, face list and settings as
@@ -133,7 +135,8 @@ public:
     static void polycheckrect(rdreidsystem& s);
     void paintquader(double& zmin, double& zmax, double& xmin, double& xmax, double& ymin, double& ymax);
     void paintquadersecond(double zmin, double zmax, double xmin, double xmax, double ymin, double ymax);
-    // Box and picture window from the shown 3D system.
+    // Box and picture window from the shown 3D system; the window is no
+    // longer the user's.
     void bild_ko_3d();
     void holexybild3d(double& xm13d, double& ym13d, double& xm23d, double& ym23d) const;
     void gebexybild3d(double xm13d, double ym13d, double xm23d, double ym23d);
@@ -186,6 +189,9 @@ public:
     double x3dmin = 0, y3dmin = 0, z3dmin = 0, x3dmax = 1, y3dmax = 1, z3dmax = 1;
     double x3dmitte = 0.5, y3dmitte = 0.5, z3dmitte = 0.5;
     double x1m3d = 0, x2m3d = 1, y1m3d = 0, y2m3d = 1;
+    // The user set the picture window (box editor, mouse wheel): turns and
+    // eye steps keep it instead of fitting the picture to its frame.
+    bool fensterbehalten = false;
     double xmin3d = 0, xmax3d = 1, ymin3d = 0, ymax3d = 1, zmin3d = 0, zmax3d = 1;
     double imag_pflarect = 20.0, imag_wertrect = 20.0;
     double hnull = 0;

@@ -109,6 +109,7 @@ bool dreidmausradfenster(rfensterbezug& f) {
     }
     auto& h = *hauptplot;
     f = {&h.x1m3d, &h.x2m3d, &h.y1m3d, &h.y2m3d};
+    h.fensterbehalten = true;  // the wheel moves or zooms the window
     // The plotting layer as the 3D drawing sets it up; nothing is drawn.
     tzielwahl ohneflaeche(nullptr);
     planzeichnungsinit(true);

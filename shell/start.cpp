@@ -13,6 +13,7 @@
 #include "evaluation/auswertungsumgebung.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/ganglinienanalyse.h"
+#include "evaluation/knotenausgabe.h"
 #include "evaluation/linearpot.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/sickerlinien.h"
@@ -396,6 +397,7 @@ void startzustand() {
     differenznamen.datei2maske = differenznamen.datei2;
     differenznamen.neudatei = f + "Differenz.kvr";
     differenznamen.neudateimaske = differenznamen.neudatei;
+    asciiexport.asciiexportname = asciiexport.asciiexportmaske = f + p + ".txt";
     plan.planausgabename = z.cadausgabename;
     sicherungskopiewaehlen();
     standardstifte();

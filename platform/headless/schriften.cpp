@@ -1,5 +1,6 @@
 #include "platform/headless/schriften.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -34,6 +35,18 @@ bool theadlessschriften::messen(const rlogfont& lf, bool mitbreiten, rschriftmes
         return false;
     }
     ziel.metrik = headlessmetrik(lf);
+    rlogfont breitenschrift = lf;
+    if (const auto g = gesichter.find(lf.lfFaceName); g != gesichter.end()) {
+        const int h = ziel.metrik.tmHeight;
+        const auto skaliert = [h](int wert) { return wert * h / 255; };
+        const rschriftmetrik& m = g->second;
+        ziel.metrik.tmHeight = skaliert(m.tmHeight);
+        ziel.metrik.tmAscent = skaliert(m.tmAscent);
+        ziel.metrik.tmDescent = skaliert(m.tmDescent);
+        ziel.metrik.tmInternalLeading = skaliert(m.tmInternalLeading);
+        ziel.metrik.tmExternalLeading = skaliert(m.tmExternalLeading);
+        breitenschrift.lfHeight = std::max(ziel.metrik.tmHeight - ziel.metrik.tmInternalLeading, 1);
+    }
     ziel.gesichtsname = lf.lfFaceName.empty() ? "Arial" : lf.lfFaceName;
     if (mitbreiten) {
         ++messungen;
@@ -42,7 +55,7 @@ bool theadlessschriften::messen(const rlogfont& lf, bool mitbreiten, rschriftmes
         int bis = 0;
         if (breitenbereich(ziel.metrik, von, bis)) {
             for (int c = von; c <= bis; ++c) {
-                ziel.breiten[static_cast<size_t>(c)] = headlessbreite(lf, c);
+                ziel.breiten[static_cast<size_t>(c)] = headlessbreite(breitenschrift, c);
             }
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include <deque>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/schriften.h"
@@ -14,6 +16,10 @@ struct theadlessschriften : tschriften {
     int abfragen = 0;                          // all calls
     std::deque<std::optional<rlogfont>> dialogantworten;
     std::vector<rlogfont> dialogstarts;        // the font each dialog started from
+    // Faces with metrics of their own, given at cell height 255 and scaled
+    // to the height asked; their widths are the table's for a cell as high
+    // as their em (tmHeight - tmInternalLeading).
+    std::map<std::string, rschriftmetrik> gesichter;
 
     bool messen(const rlogfont& lf, bool mitbreiten, rschriftmessung& ziel) override;
     bool dialog(tfensterid besitzer, rlogfont& lf) override;

@@ -127,6 +127,49 @@ TEST(programm, exportiertasciitabelle) {
     DeleteFileW(breitertext(txt).c_str());
 }
 
+// "ASCII-Raster" (403) as the first export after the start: "Save" with
+// the name the save dialog proposes writes the raster there (the program's
+// name with ".txt" in the folder it started in).
+TEST(programm, asciirastervorschlag) {
+    const std::string ordner = tempordner() + "kruvraster\\";
+    CreateDirectoryW(breitertext(ordner).c_str(), nullptr);
+    const std::string kvr = ordner + "raster.kvr", txt = ordner + "QOR-KRUV.txt";
+    DeleteFileW(breitertext(txt).c_str());
+    rbeispielvorgabe v;
+    v.nx = 4;
+    v.ny = 3;
+    v.boeden = 1;
+    ASSERT_TRUE(beispieldateischreiben(v, kvr));
+    wchar_t alt[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, alt);
+    SetCurrentDirectoryW(breitertext(ordner).c_str());
+    tprogramm p(L"\"" + breitertext(kvr) + L"\"");
+    SetCurrentDirectoryW(alt);
+    ASSERT_TRUE(p.laeuft());
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"raster.kvr", warten)) << utf8(fenstertext(rahmen));
+
+    PostMessageW(rahmen, WM_COMMAND, 403, 0);
+    ASSERT_EQ(dialogknopf(p, L"ASCII", L"OK", warten), "");
+    HWND dlg = p.dialog(L"", warten);
+    ASSERT_NE(dlg, nullptr);
+    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    const bool weg = p.dialogweg(dlg, 5000);
+    if (!weg) {
+        PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(p.dialogweg(dlg, warten));
+    }
+    EXPECT_TRUE(weg) << "the save dialog stayed open";
+    EXPECT_TRUE(!weg || wartedatei(txt));
+    EXPECT_EQ(zeilen(lesen(txt)).size(), weg ? 26u : 0u);
+
+    EXPECT_TRUE(beenden(p, rahmen, warten));
+    DeleteFileW(breitertext(kvr).c_str());
+    DeleteFileW(breitertext(txt).c_str());
+    RemoveDirectoryW(breitertext(ordner).c_str());
+}
+
 }  // namespace
 
 }  // namespace exporte_win32_test

@@ -186,6 +186,92 @@ TEST(programm, isolinienladenundbeenden) {
     DeleteFileW(breitertext(kaputt).c_str());
 }
 
+// Saturated: a colour of the colour bar, not white, grey or black.
+bool farbig(std::uint32_t p) {
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return std::max({r, g, b}) - std::min({r, g, b}) > 60;
+}
+
+// A layer boundary spanning 0.01 m in colour (219, "OKGwl"): the labels of
+// neighbouring classes of the colour bar differ (with two decimals they
+// read 2.50 eight times and 2.49 eight times).
+TEST(programm, schichtgrenzefarbleiste) {
+    const std::string datei = tempordner() + "schichtduenn.kvr";
+    rbeispielvorgabe v;
+    v.systemart = 1;
+    v.nx = 20;
+    v.ny = 10;
+    v.breite = 5;
+    v.hoehe = 3;
+    ASSERT_TRUE(beispieldateischreiben(v, datei));
+    tprogramm p(L"\"" + breitertext(datei) + L"\"");
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"schichtduenn.kvr", warten));
+    HWND ansicht = p.ansicht();
+    ruhigesbild(ansicht, warten);
+    PostMessageW(rahmen, WM_COMMAND, 219, 0);
+    ASSERT_EQ(dialogknopf(p, L"Isolinien von Schichtgrenzen", L"OKGwl", warten), "");
+    ASSERT_EQ(dialogknopf(p, L"OKGwl in Farbe", L"OK", warten), "");
+    const rbild bild = ruhigesbild(ansicht, warten);
+    ablegen(bild, "schichtgrenze_farbleiste.bmp");
+    // The bar: the right-most coloured column at mid-height.
+    int x = bild.breite - 1;
+    while (x > 0 && !farbig(bild.at(x, bild.hoehe / 2))) {
+        --x;
+    }
+    ASSERT_GT(x, bild.breite / 2);
+    const int rechts = x + 1;
+    x -= 3;
+    // Its bands from the bottom up, and the label right of each.
+    std::vector<int> mitten;
+    for (int y = bild.hoehe - 1; y > 0;) {
+        const std::uint32_t c = bild.at(x, y);
+        int oben = y;
+        while (oben > 0 && bild.at(x, oben - 1) == c) {
+            --oben;
+        }
+        if (farbig(c) && y - oben > 4) {
+            mitten.push_back((y + oben) / 2);
+        }
+        y = oben - 1;
+    }
+    ASSERT_EQ(mitten.size(), 16u);
+    // The label's dark pixels within their own bounding box (empty: none).
+    const auto marke = [&](int mitte) {
+        int x1 = bild.breite, x2 = -1, y1 = bild.hoehe, y2 = -1;
+        for (int yy = mitte - 10; yy <= mitte + 10; ++yy) {
+            for (int xx = rechts + 2; xx < std::min(rechts + 60, bild.breite); ++xx) {
+                if (bild.dunkel(xx, yy)) {
+                    x1 = std::min(x1, xx), x2 = std::max(x2, xx), y1 = std::min(y1, yy), y2 = std::max(y2, yy);
+                }
+            }
+        }
+        std::vector<std::uint32_t> m;
+        for (int yy = y1; yy <= y2; ++yy) {
+            for (int xx = x1; xx <= x2; ++xx) {
+                m.push_back(bild.at(xx, yy));
+            }
+            m.push_back(0xFFFFFFFF);
+        }
+        return m;
+    };
+    int beschriftet = 0;
+    for (std::size_t i = 0; i < mitten.size(); ++i) {
+        const auto m = marke(mitten[i]);
+        if (m.empty()) {
+            continue;
+        }
+        ++beschriftet;
+        if (i > 0) {
+            EXPECT_NE(m, marke(mitten[i - 1])) << "bands " << i << " and " << i + 1;
+        }
+    }
+    EXPECT_GE(beschriftet, 8);
+    EXPECT_TRUE(beenden(p, rahmen, warten));
+    DeleteFileW(breitertext(datei).c_str());
+}
+
 }  // namespace
 
 }  // namespace isolinien_win32_test

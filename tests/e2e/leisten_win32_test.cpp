@@ -87,16 +87,6 @@ rbild klickenundwarten(HWND bar, int nummer, HWND ansicht, const rbild& vorher) 
     return ::testing::AssertionSuccess();
 }
 
-// Not white, not the bar's grey: the drawn surface.
-long long farbig(const rbild& b) {
-    long long n = 0;
-    for (std::uint32_t p : b.pixel) {
-        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, bl = p & 0xFF;
-        n += std::abs(r - g) > 60 || std::abs(g - bl) > 60 || std::abs(r - bl) > 60;
-    }
-    return n;
-}
-
 double anteilverschieden(const rbild& a, const rbild& b) {
     if (a.pixel.size() != b.pixel.size() || a.pixel.empty()) {
         return 1;
@@ -134,8 +124,22 @@ void beenden(tprogramm& p, HWND rahmen) {
     EXPECT_TRUE(beenden(p, rahmen, warten));
 }
 
+// The picture after F9 (the picture coordinates computed anew).
+rbild mitf9(HWND ansicht, const rbild& vorher) {
+    DWORD_PTR r = 0;
+    SendMessageTimeoutW(ansicht, WM_KEYDOWN, VK_F9, 0, SMTO_NORMAL, 10000, &r);
+    for (int t = 0; t <= 2000; t += 100) {
+        if (bildschirmfoto(ansicht).pixel != vorher.pixel) {
+            break;
+        }
+        Sleep(100);
+    }
+    return ruhigesbild(ansicht, warten);
+}
+
 // A well field in mode 10 turned with the 3D bar: every rotation changes
-// the picture, plus then minus gives it back, "entfernen" shrinks it.
+// the picture, plus then minus gives it back, "entfernen" changes it; each
+// picture fits its frame as F9 fits it.
 TEST(leisten, dreidleistedreht) {
     const std::string datei = tempordner() + "brunnendreh.kvr";
     rbeispielvorgabe v;
@@ -166,6 +170,11 @@ TEST(leisten, dreidleistedreht) {
         const rbild gedreht = klickenundwarten(bar, knopf, ansicht, zuletzt);
         if (knopf == 2) {
             ablegen(gedreht, "leiste3d_xplus.bmp");
+            // Once more: the surface stays inside its frame.
+            const rbild zweimal = klickenundwarten(bar, knopf, ansicht, gedreht);
+            ablegen(zweimal, "leiste3d_xplus2.bmp");
+            EXPECT_EQ(anteilverschieden(mitf9(ansicht, zweimal), zweimal), 0.0);
+            EXPECT_LE(anteilverschieden(klickenundwarten(bar, knopf + 1, ansicht, zweimal), gedreht), 0.001);
         }
         EXPECT_GT(anteilverschieden(gedreht, erstes), 0.01);
         EXPECT_TRUE(obenauf(bar, rahmen));
@@ -173,10 +182,11 @@ TEST(leisten, dreidleistedreht) {
         EXPECT_LE(anteilverschieden(zurueck, erstes), 0.001);
         zuletzt = zurueck;
     }
-    const long long vorher = farbig(erstes);
+    // Further away: less perspective, the picture fitted to its frame again.
     const rbild weiter = klickenundwarten(bar, 8, ansicht, zuletzt);
     ablegen(weiter, "leiste3d_entfernt.bmp");
-    EXPECT_LT(farbig(weiter), vorher * 9 / 10) << vorher << " " << farbig(weiter);
+    EXPECT_GT(anteilverschieden(weiter, zuletzt), 0.001);
+    EXPECT_EQ(anteilverschieden(mitf9(ansicht, weiter), weiter), 0.0);
     beenden(p, rahmen);
     DeleteFileW(breitertext(datei).c_str());
 }

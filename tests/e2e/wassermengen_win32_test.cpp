@@ -122,6 +122,59 @@ TEST(programm, wassermengenvierecksschnitt) {
     DeleteFileW(breitertext(datei).c_str());
 }
 
+// "Wassermengen zwischen 2 Zeiten" (212) taken as proposed: the sums
+// from 0 to the last stored time, drawn as pies (the well's in red, 100 m
+// across).
+TEST(programm, wassermengenzwischenzeitenvorschlag) {
+    const std::string datei = tempordner() + "wassermengenzeiten.kvr";
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.nx = v.ny = 20;
+    v.breite = v.hoehe = 1000;
+    v.feld = 1;
+    v.boeden = 1;
+    v.zeitschritte = 3;
+    ASSERT_TRUE(beispieldateischreiben(v, datei));
+    tprogramm p(L"\"" + breitertext(datei) + L"\"");
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"wassermengenzeiten.kvr", warten));
+    HWND ansicht = p.ansicht();
+    ASSERT_TRUE(funktionslegendeausblenden(p, rahmen, 516));
+    const rbild netz = ruhigesbild(ansicht, warten);
+
+    PostMessageW(rahmen, WM_COMMAND, 212, 0);
+    ASSERT_EQ(dialogknopf(p, L"Wassermengen zwischen 2 Zeiten", L"OK", warten), "");
+    HWND info = p.dialog(L"", warten);
+    ASSERT_NE(info, nullptr);
+    const std::wstring texte = dialogtexte(info);
+    ASSERT_TRUE(knopfdruecken(info, L"OK"));
+    ASSERT_TRUE(p.dialogweg(info, warten));
+    EXPECT_TRUE(enthaelt(texte, "korrekt ermittelt.")) << utf8(texte);
+    if (!enthaelt(texte, "korrekt ermittelt.")) {
+        ASSERT_EQ(dialogknopf(p, L"Wassermengen zwischen 2 Zeiten", L"Abbruch", warten), "");
+    } else {
+        HWND kreis = p.dialog(L"Kreisdiagramm der Wassermengen", warten);
+        ASSERT_NE(kreis, nullptr);
+        ASSERT_TRUE(feldsetzen(kreis, 0, L"100"));  // the largest circle's diameter [m]
+        ASSERT_TRUE(knopfdruecken(kreis, L"OK"));
+        ASSERT_TRUE(p.dialogweg(kreis, warten));
+        const rbild kreise = ruhigesbild(ansicht, warten);
+        ablegen(kreise, "wassermengen_zeiten.bmp");
+        long long rot = 0;
+        for (int y = 0; y < kreise.hoehe; ++y) {
+            for (int x = 0; x < kreise.breite; ++x) {
+                const std::uint32_t q = kreise.at(x, y);
+                rot += ((q >> 16) & 0xFF) > 200 && ((q >> 8) & 0xFF) < 80 && (q & 0xFF) < 80;
+            }
+        }
+        EXPECT_NE(kreise.pixel, netz.pixel);
+        EXPECT_GT(rot, 20);
+    }
+    EXPECT_TRUE(beenden(p, rahmen, warten));
+    DeleteFileW(breitertext(datei).c_str());
+}
+
 }  // namespace
 
 }  // namespace wassermengen_win32_test

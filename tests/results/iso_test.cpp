@@ -301,6 +301,52 @@ TEST_F(isotest, farbleisteundbeschriftung) {
     }
 }
 
+// Bands narrower than the label format's last digit: the bar's labels
+// take as many more digits as tell neighbouring bands apart, in the fixed
+// and in the exponent form; bands of one value keep the format.
+TEST_F(isotest, farbleistenstellen) {
+    netz(4, 4, 4000, 4000, 1, [](double x, double) { return 99.95 + x / 400000; });
+    auto& d = ergebnisdaten;
+    const struct {
+        int format;
+        double max;
+        bool getrennt;
+    } faelle[] = {{2, 99.96, true}, {0, 99.96, true}, {-2, 99.96, true}, {2, 99.95, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.format * 10 + f.getrennt);
+        tiso iso;
+        iso.initflaechenfarbennachladen(0, "Potentiale", d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(),
+                                        "Potentiale", "[m]", 6);
+        iso.hminfarb = 99.95;
+        iso.hmaxfarb = f.max;
+        iso.boolumriss = 6;
+        iso.aaaaws = f.format;
+        pixelblatt();
+        setwindowsschriften(true);
+        ASSERT_TRUE(iso.flaechenfarben(0, 0, 0.6, 0.6, 0, 0, 4000, 4000, 1, 1));
+        std::vector<std::string> marken;
+        int y = -1;
+        for (const auto& t : flaeche.alle(tprimitivart::text)) {
+            if (t.a > 7660) {
+                if (t.b != y) {
+                    marken.emplace_back();
+                    y = t.b;
+                }
+                marken.back() += t.text;
+            }
+        }
+        ASSERT_GE(marken.size(), 8u);
+        for (std::size_t i = 1; i < marken.size(); ++i) {
+            EXPECT_EQ(marken[i] != marken[i - 1], f.getrennt) << marken[i];
+        }
+        const std::string eigenes = leerzeichenweg(tiso::werttext(99.95, f.format, 9));
+        EXPECT_GE(leerzeichenweg(marken[0]).size(), eigenes.size()) << marken[0];
+        if (!f.getrennt) {
+            EXPECT_EQ(leerzeichenweg(marken[0]), eigenes);
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -7,11 +7,13 @@
 #include "base/programm.h"
 #include "platform/headless/dialoge.h"
 #include "results/differenz.h"
+#include "results/einheitentexte.h"
 #include "shell/info.h"
 #include "shell/laden.h"
 #include "shell/routing.h"
-#include "results/einheitentexte.h"
+#include "shell/start.h"
 #include "tests/graphics/blatt.h"
+#include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace befehle_test {
@@ -322,6 +324,169 @@ TEST_F(befehletest, einzelwerteundinfo) {
     ASSERT_EQ(dialoge.laeufe.size(), 5u);
     EXPECT_EQ(dialoge.laeufe.back().titel, "Maximal");
     EXPECT_EQ(system->piepser, 0);
+}
+
+// The picture's texts as drawn: each character with the cell height of
+// its font and the text colour it was drawn in.
+struct rtextzeichen {
+    std::string text;
+    int hoehe = 0;
+    rcolor_ext farbe;
+};
+
+std::vector<rtextzeichen> textzeichen(const std::vector<rprimitiv>& liste) {
+    std::vector<rtextzeichen> t;
+    int hoehe = 0;
+    rcolor_ext farbe;
+    for (const rprimitiv& p : liste) {
+        if (p.art == tprimitivart::schrift) {
+            hoehe = p.a;
+        } else if (p.art == tprimitivart::textfarbe) {
+            farbe = p.farbe;
+        } else if (p.art == tprimitivart::text) {
+            t.push_back({p.text, hoehe, farbe});
+        }
+    }
+    return t;
+}
+
+// A math font as the system's font dialog offers it first: its leading
+// and descent, which make room for tall operators, exceed its cell.
+constexpr rschriftmetrik mathematik{252, 142, 110, 193, 0, 32, 255};
+
+using schriftbefehltest = tmalertest;
+
+// "S&chriftart" (flow 504, heat 404): OK with a font as the system's font
+// dialog returns it (its own size, precision and quality) draws every text
+// of the sheet with letters as high as before and in the same colour. The
+// letters' height above the base line is their em (cell less internal
+// leading) times the share the standard font's letters take of theirs.
+TEST_F(schriftbefehltest, gewaehlteschriftbehaelthoehenundfarben) {
+    rbeispielvorgabe waerme;
+    waerme.kennung = "WUZONEUWIN95_03";
+    waerme.waerme = true;
+    rlogfont messschrift;
+    messschrift.lfHeight = 255;
+    const rschriftmetrik standard = headlessmetrik(messschrift);
+    const double anteil = static_cast<double>(standard.tmHeight - standard.tmInternalLeading - standard.tmDescent) /
+                          (standard.tmHeight - standard.tmInternalLeading);
+    schriften.gesichter["DejaVu Math TeX Gyre"] = mathematik;
+    const struct {
+        const char* name;
+        rbeispielvorgabe v;
+        int befehl;
+        const char* gesicht;
+        rschriftmetrik metrik;
+    } faelle[] = {
+        {"stroemung", {}, 504, "Tahoma", standard},
+        {"mathematik", {}, 504, "DejaVu Math TeX Gyre", mathematik},
+        {"waerme", waerme, 404, "DejaVu Math TeX Gyre", mathematik},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schriftzustandzuruecksetzen();
+        schriftslotsinit();
+        textslotsstarten();
+        ASSERT_TRUE(laden(beispiel(std::string(f.name) + ".kvr", f.v)));
+        const std::vector<rtextzeichen> vorher = textzeichen(zeichnen(tdarstellung::netz));
+        ASSERT_GT(vorher.size(), 20u);
+        rlogfont gewaehlt;
+        gewaehlt.lfHeight = -8;
+        gewaehlt.lfWeight = 400;
+        gewaehlt.lfOutPrecision = 3;
+        gewaehlt.lfClipPrecision = 2;
+        gewaehlt.lfQuality = 1;
+        gewaehlt.lfPitchAndFamily = 2;
+        gewaehlt.lfFaceName = f.gesicht;
+        schriften.dialogantworten.push_back(gewaehlt);
+        befehlausfuehren(f.befehl);
+        ASSERT_EQ(schriften.dialogstarts.size(), 1u);
+        schriften.dialogstarts.clear();
+        EXPECT_EQ(plan.windowsschrift, 5);
+        const std::vector<rprimitiv> bild = zeichnen(tdarstellung::netz);
+        EXPECT_TRUE(std::any_of(bild.begin(), bild.end(), [&f](const rprimitiv& p) {
+            return p.art == tprimitivart::schrift && p.text == f.gesicht;
+        }));
+        const std::vector<rtextzeichen> nachher = textzeichen(bild);
+        // The font's own line pitch may leave out labels that come too
+        // close to each other: the characters drawn are those of before, in
+        // order, each in its colour and with letters as high.
+        const double em = static_cast<double>(f.metrik.tmHeight - f.metrik.tmInternalLeading) / f.metrik.tmHeight;
+        const double emstandard =
+            static_cast<double>(standard.tmHeight - standard.tmInternalLeading) / standard.tmHeight;
+        std::size_t j = 0;
+        for (const rtextzeichen& z : nachher) {
+            while (j < vorher.size() && vorher[j].text != z.text) {
+                ++j;
+            }
+            ASSERT_LT(j, vorher.size()) << z.text << " not drawn before";
+            EXPECT_EQ(z.farbe, vorher[j].farbe) << j;
+            EXPECT_NEAR(z.hoehe * em * anteil, vorher[j].hoehe * emstandard * anteil, 1.0)
+                << j << ": " << z.hoehe << " " << vorher[j].hoehe;
+            ++j;
+        }
+        EXPECT_GE(nachher.size() * 10, vorher.size() * 9);
+    }
+}
+
+// The choice boxes as the shell shows them (the program's own message box
+// included), dialogs answered from a queue.
+class auswahlboxtest : public tshelltest {
+protected:
+    theadlessdialoge dialoge;
+    void SetUp() override {
+        tshelltest::SetUp();
+        diensteanschliessen(*fensterumgebung);
+        dienste.setze(&dialoge);
+        dialoge.messbar = false;
+        geraetezustand.ansichtfenster = tfensterid{7};
+    }
+};
+
+// Boxes whose buttons are the choices: the first choice is the default
+// button, which Enter presses; Esc (the close box's command) takes the
+// cancel choice, after which nothing else opens or changes.
+TEST_F(auswahlboxtest, ersteauswahlmitenterabbruchmitesc) {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.zeitschritte = 2;
+    ASSERT_TRUE(laden(beispiel("wahl.kvr", v)));
+    const struct {
+        int befehl;
+        const char* titel;
+        const char* erste;
+    } faelle[] = {
+        {216, "GW-Mächtigkeit", "normal"},
+        {217, "GW-Flurabstand", "normal"},
+        {301, "Info zu Stromlinien", "nächste Seite"},
+        {302, "Einstellungen", "neue Punkte festlegen"},
+        {501, "Zoom", "nehmen"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.befehl);
+        const auto modus = ergebnisdaten.darstellungsmodus;
+        const double zoom = abbildung.einheitenjepixelzoom;
+        dialoge.laeufe.clear();
+        dialoge.antworten.push_back(tdialogantwort().klick(2));
+        befehlausfuehren(f.befehl);
+        ASSERT_EQ(dialoge.laeufe.size(), 1u);
+        const rdialoglauf& l = dialoge.laeufe[0];
+        EXPECT_EQ(l.titel, f.titel);
+        std::vector<const rsteuerelement*> knoepfe;
+        for (const rsteuerelement& e : l.elemente) {
+            if (e.klasse == 0x0080 && (e.stil & 0x0F) <= 1) {
+                knoepfe.push_back(&e);
+            }
+        }
+        ASSERT_GE(knoepfe.size(), 2u);
+        EXPECT_NE(ohneblanks(knoepfe[0]->text).find(f.erste), std::string::npos) << knoepfe[0]->text;
+        for (std::size_t i = 0; i < knoepfe.size(); ++i) {
+            EXPECT_EQ(knoepfe[i]->stil & 0x0F, i == 0 ? 1u : 0u) << knoepfe[i]->text;
+        }
+        EXPECT_TRUE(l.beendet);
+        EXPECT_EQ(ergebnisdaten.darstellungsmodus, modus);
+        EXPECT_EQ(abbildung.einheitenjepixelzoom, zoom);
+    }
 }
 
 }  // namespace

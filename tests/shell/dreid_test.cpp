@@ -1,6 +1,5 @@
-#include "shell/dreidbefehle.h"
-
 #include <cmath>
+#include <map>
 
 #include "base/abbildung.h"
 #include "base/dialogs/uebersetzer.h"
@@ -10,10 +9,12 @@
 #include "platform/headless/eingabe.h"
 #include "results/ansichtdialoge.h"
 #include "shell/befehle.h"
+#include "shell/dreidbefehle.h"
 #include "shell/maler.h"
 #include "shell/routing.h"
 #include "shell/start.h"
 #include "tests/graphics/blatt.h"
+#include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace dreid_test {
@@ -176,6 +177,93 @@ TEST_F(dreidbefehletest, schichtgrenze) {
     EXPECT_EQ(hauptplot->zrect[1], ergebnisdaten.okgwl[1]);
 }
 
+// The numbers written in a column: each text drawn character by character
+// (consecutive characters on one line), those starting at the x where the
+// most numbers start; in drawing order.
+std::vector<std::string> zahlenspalte(const std::vector<rprimitiv>& liste) {
+    struct rtext {
+        int x = 0, y = 0;
+        std::string text;
+    };
+    std::vector<rtext> texte;
+    int letztesx = 0;
+    for (const rprimitiv& p : liste) {
+        if (p.art != tprimitivart::text) {
+            continue;
+        }
+        if (texte.empty() || p.b != texte.back().y || p.a <= letztesx) {
+            texte.push_back({p.a, p.b, {}});
+        }
+        texte.back().text += p.text;
+        letztesx = p.a;
+    }
+    std::map<int, int> anfaenge;
+    const auto zahl = [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of("0123456789.-+E ") == std::string::npos;
+    };
+    for (const rtext& t : texte) {
+        anfaenge[t.x] += zahl(t.text);
+    }
+    int spalte = 0, meiste = 0;
+    for (const auto& [x, n] : anfaenge) {
+        if (n > meiste) {
+            spalte = x;
+            meiste = n;
+        }
+    }
+    std::vector<std::string> z;
+    for (const rtext& t : texte) {
+        if (t.x == spalte && zahl(t.text)) {
+            z.push_back(leerzeichenweg(t.text));
+        }
+    }
+    return z;
+}
+
+// A layer boundary that spans 0.01 m (219, "OKGwl"), in colour and as a 3D
+// view: the colour bar labels its 16 classes with as many decimals as tell
+// neighbouring classes apart, never fewer than two.
+TEST_F(dreidbefehletest, farbleistenstellen) {
+    rbeispielvorgabe v;
+    v.systemart = 1;
+    v.nx = 20;
+    v.ny = 6;
+    v.breite = 5;
+    v.hoehe = 3;
+    ASSERT_TRUE(laden(beispiel("duenn.kvr", v)));
+    tplandialoge plaene;
+    dienste.setze(&plaene);
+    plaene.messbar = false;
+    for (const bool dreid : {false, true}) {
+        SCOPED_TRACE(dreid);
+        ansicht.schicht3d = dreid ? 5 : 6;
+        ansicht.schichtfarbig = 5;
+        plaene.knopf("OKGwl");
+        if (dreid) {
+            plaene.knopf("&OK     ");
+            plaene.knopf("&OK      ");
+            plaene.knopf("&OK      ");
+        } else {
+            plaene.knopf("&OK      ");
+        }
+        befehlausfuehren(219);
+        ASSERT_TRUE(plaene.plaene.empty());
+        ASSERT_EQ(modus(), dreid ? tdarstellung::schichtgrenze3d : tdarstellung::schichtgrenzefarbe);
+        malen();
+        const std::vector<std::string> marken = zahlenspalte(flaeche.liste);
+        ASSERT_GE(marken.size(), 5u);
+        for (std::size_t i = 0; i < marken.size(); ++i) {
+            SCOPED_TRACE(marken[i]);
+            const auto punkt = marken[i].find('.');
+            ASSERT_NE(punkt, std::string::npos);
+            EXPECT_GE(marken[i].size() - punkt - 1, 2u);
+            if (i > 0) {
+                EXPECT_NE(marken[i], marken[i - 1]);
+            }
+        }
+    }
+}
+
 // Heat results: 207 and 208 name the temperatures; 501, 503 and the sheet
 // format 505 work on the 3D picture.
 TEST_F(dreidbefehletest, waerme) {
@@ -294,6 +382,54 @@ TEST_F(dreidbefehletest, drehenueberleiste) {
     privatnachricht(0x808);
     EXPECT_EQ(system->piepser, 2);
     EXPECT_EQ(h.xaug, x1);
+}
+
+// Every turn and eye step of the 3D bar fits the picture to its frame as
+// F9 does; a window the user set (box editor "von Hand", the mouse wheel)
+// stays until F9.
+TEST_F(dreidbefehletest, drehenpasstbildein) {
+    geraetezustand.ansichtfenster = tfensterid{7};
+    rbeispielvorgabe v;
+    v.feld = 1;
+    v.nx = 12;
+    v.ny = 8;
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", v)));
+    auto& h = *hauptplot;
+    antwort(augeok);
+    antwort(einstellungok);
+    befehlausfuehren(207);
+    ASSERT_EQ(modus(), tdarstellung::dreieck3d);
+    const auto fenster = [&h] { return std::vector<double>{h.x1m3d, h.x2m3d, h.y1m3d, h.y2m3d}; };
+    // X+ twice, Y-, Z+, closer, further.
+    for (const unsigned m : {0x801u, 0x801u, 0x804u, 0x805u, 0x808u, 0x807u}) {
+        SCOPED_TRACE(m);
+        const std::vector<double> vorher = fenster();
+        privatnachricht(m);
+        const std::vector<double> gedreht = fenster();
+        EXPECT_NE(gedreht, vorher);
+        befehlausfuehren(601);
+        EXPECT_EQ(fenster(), gedreht);
+    }
+    // The box editor with a wider x range: kept through a turn, fitted
+    // again after F9.
+    dialoge.antworten.push_back(tdialogantwort().text(id(3), zahltext(h.xmin3d - 100, 10, 3)).klick(id(boxok)));
+    befehlausfuehren(603);
+    const std::vector<double> vonhand = fenster();
+    privatnachricht(0x801);
+    EXPECT_EQ(fenster(), vonhand);
+    befehlausfuehren(601);
+    privatnachricht(0x802);
+    std::vector<double> gedreht = fenster();
+    befehlausfuehren(601);
+    EXPECT_EQ(fenster(), gedreht);
+    // Zoomed with Ctrl and the wheel: kept through a turn.
+    eingabe.gedrueckt = {ttaste::strg};
+    EXPECT_TRUE(mausrad(120, 300, 400));
+    eingabe.gedrueckt.clear();
+    const std::vector<double> gezoomt = fenster();
+    privatnachricht(0x803);
+    EXPECT_EQ(fenster(), gezoomt);
+    EXPECT_EQ(system->piepser, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/dateien.h"
 #include "base/stift.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -10,6 +11,7 @@
 #include "platform/headless/dialoge.h"
 #include "shell/befehle.h"
 #include "shell/routing.h"
+#include "shell/start.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace knotenausgabe_test {
@@ -106,6 +108,34 @@ TEST_F(knotenausgabebefehle, asciiraster) {
     EXPECT_EQ(boxen.gezeigt[0].rfind("Fehler|Raster zu groß !", 0), 0u) << boxen.gezeigt[0];
     EXPECT_EQ(standarddialoge.dateiantworten.size(), gefragt + 1);
     EXPECT_FALSE(std::filesystem::exists(datei));
+}
+
+// 403 as the first ASCII output after the start: the save dialog proposes
+// the program's name with ".txt" in the start folder, so "Save" takes it;
+// the name chosen is proposed the next time.
+TEST_F(knotenausgabebefehle, asciirastervorschlag) {
+    startzustand();
+    const std::string start = aktuellesverzeichnis();
+    rbeispielvorgabe v;
+    v.boeden = 1;
+    ASSERT_TRUE(laden(beispiel("gleich.kvr", v)));
+    const std::string datei = (ordner / "raster.txt").string();
+    const std::size_t geoeffnet = standarddialoge.dateidialoge.size();
+    dialoge.antworten.push_back(tdialogantwort().klick(id(11)));
+    standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    befehlausfuehren(403);
+    ASSERT_EQ(standarddialoge.dateidialoge.size(), geoeffnet + 1);
+    const rdateidialog d = standarddialoge.dateidialoge.back();
+    EXPECT_EQ(d.art, tdateidialogart::speichern);
+    EXPECT_EQ(d.puffer, "QOR-KRUV.txt");
+    EXPECT_EQ(d.startordner, dateiordner(start + "QOR-KRUV.txt"));
+    EXPECT_EQ(d.filter.rfind("(*.txt)|*.txt|", 0), 0u) << d.filter;
+    EXPECT_EQ(d.standardendung, "txt");
+    EXPECT_TRUE(std::filesystem::exists(datei));
+    dialoge.antworten.push_back(tdialogantwort().klick(id(11)));
+    befehlausfuehren(403);
+    ASSERT_EQ(standarddialoge.dateidialoge.size(), geoeffnet + 2);
+    EXPECT_EQ(standarddialoge.dateidialoge.back().puffer, "raster.txt");
 }
 
 // "Stifte": a colour chosen and a width typed are undone by Abbruch; OK

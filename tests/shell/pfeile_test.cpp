@@ -240,6 +240,30 @@ TEST_F(pfeilbefehle, wassermengenzwischenzeiten) {
     EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
 }
 
+// 212 taken as proposed at the program's start: 0 and one day, the second
+// cut to the last stored time; the sums over all steps, drawn as pies.
+TEST_F(pfeilbefehle, wassermengenzwischenzeitenvorschlag) {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.zeitschritte = 3;
+    v.nx = 6;
+    v.ny = 4;
+    ASSERT_TRUE(laden(beispiel("vorschlag.kvr", v)));
+    zeitanzeige.zeitstellen = 0;
+    dialoge.antworten.push_back(tdialogantwort().klick(id(5)));
+    dialoge.antworten.push_back(tdialogantwort().text(id(kreisdurchmesser), "50").klick(id(kreisok)));
+    befehl_stroemung(212);
+    ASSERT_EQ(dialoge.laeufe.size(), 2u);
+    const auto& felder = dialoge.laeufe[0].elemente;
+    ASSERT_GE(felder.size(), 4u);
+    EXPECT_EQ(felder[1].text, "0");
+    EXPECT_EQ(felder[3].text, "86400");
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt[0], "Info|Wassermengen zwischen den Zeiten:|0 und 30 [s]|korrekt ermittelt.||OK      |");
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::wassermengen);
+    EXPECT_GT(anzahl(zeichnen(tdarstellung::wassermengen), tprimitivart::polygon), 0u);
+}
+
 // 211 on a steady file: the pie dialog alone, the current step's quantities.
 TEST_F(pfeilbefehle, wassermengen) {
     rbeispielvorgabe v;
