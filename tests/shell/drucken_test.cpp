@@ -74,20 +74,25 @@ TEST_F(druckbefehltest, strgpdrucktdasblatt) {
     EXPECT_EQ(system->piepser, 0);
 }
 
-TEST_F(druckbefehltest, waermezeilendruckennichtmehrpiepen) {
-    const auto tabelle = befehlstabelle(tbefehlsstand::waerme, 0, false);
-    for (int n : {108, 110, 199}) {
-        SCOPED_TRACE(n);
-        const auto it = std::find_if(tabelle.begin(), tabelle.end(), [n](const auto& z) { return z.nummer == n; });
-        ASSERT_NE(it, tabelle.end());
-        EXPECT_NE(it->aktion, taktion::spaeter);
-    }
-    const auto stroemung = befehlstabelle(tbefehlsstand::stroemung, 1, false);
-    for (int n : {110, 112, 199}) {
-        SCOPED_TRACE(n);
-        const auto it = std::find_if(stroemung.begin(), stroemung.end(), [n](const auto& z) { return z.nummer == n; });
-        ASSERT_NE(it, stroemung.end());
-        EXPECT_NE(it->aktion, taktion::spaeter);
+// The print rows of both data menus and Ctrl+P.
+TEST_F(druckbefehltest, druckzeilen) {
+    const struct {
+        tbefehlsstand stand;
+        std::vector<std::pair<int, taktion>> zeilen;
+    } faelle[] = {
+        {tbefehlsstand::waerme,
+         {{108, taktion::druckereinrichten}, {110, taktion::mehrfachdrucken}, {199, taktion::direktdrucken}}},
+        {tbefehlsstand::stroemung,
+         {{110, taktion::druckereinrichten}, {112, taktion::mehrfachdrucken}, {199, taktion::direktdrucken}}},
+    };
+    for (const auto& f : faelle) {
+        const auto tabelle = befehlstabelle(f.stand, 1, false);
+        for (const auto& [n, aktion] : f.zeilen) {
+            SCOPED_TRACE(n);
+            const auto it = std::find_if(tabelle.begin(), tabelle.end(), [n](const auto& z) { return z.nummer == n; });
+            ASSERT_NE(it, tabelle.end());
+            EXPECT_EQ(it->aktion, aktion);
+        }
     }
     EXPECT_NE(blattobjekte.mehrfachdrucker, nullptr);
 }
