@@ -77,16 +77,18 @@ inline std::vector<rprimitiv> flaechenin(const taufzeichnung& a, rcolor_ext f) {
     return v;
 }
 
-// The box of lines (both ends), polygons (their points) and rasters.
+// The box of lines (both ends), rasters (their rectangle) and polygons
+// (their points).
 inline rbildkasten kastenvon(const std::vector<rprimitiv>& v) {
     rbildkasten k;
     for (const auto& p : v) {
         if (p.art == tprimitivart::linie || p.art == tprimitivart::raster) {
             k.dazu(p.a, p.b);
             k.dazu(p.c, p.d);
-        }
-        for (const auto& q : p.punkte) {
-            k.dazu(q.x, q.y);
+        } else {
+            for (const auto& q : p.punkte) {
+                k.dazu(q.x, q.y);
+            }
         }
     }
     return k;
