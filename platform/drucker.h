@@ -51,6 +51,8 @@ struct tdrucker {
     tdrucker& operator=(const tdrucker&) = delete;
     virtual ~tdrucker() = default;
 
+    // True when the system has a printer installed, chosen or not.
+    virtual bool druckerinstalliert() = 0;
     // Device names: empty when no printer is chosen.
     virtual bool namenvorhanden() = 0;
     virtual std::string geraetename() = 0;

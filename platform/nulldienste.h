@@ -148,6 +148,7 @@ struct tnullstandarddialoge final : tstandarddialoge {
 };
 
 struct tnulldrucker final : tdrucker {
+    bool druckerinstalliert() override { return false; }
     bool namenvorhanden() override { return false; }
     std::string geraetename() override { return {}; }
     std::string ausgang() override { return {}; }

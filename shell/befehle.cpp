@@ -757,7 +757,6 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
             ansichtneuzeichnen();
         }
         return;
-    case spaeter: piepen(); return;
     }
 }
 
@@ -814,7 +813,7 @@ std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t syst
         t.push_back({214, wassergehalte});
         t.push_back({215, wassergehaltefarbig});
     }
-    // Seepage lines come later; the difference isolines follow them.
+    // Vertical planes have the seepage lines at 417; the difference isolines follow.
     if (vertikal(systemart)) {
         t.push_back({417, sickerlinienaktion});
         t.push_back({418, differenz});

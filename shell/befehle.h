@@ -29,12 +29,11 @@ enum class taktion {
     zeichnungsinfo,                            // the drawing's note on its per-layer order
     zeichnungumschalten,                       // the drawing of the current picture on or off
     kopfumschalten,                            // the title block on or off
-    spaeter,                                   // built in a later stage: a beep
 };
 
 struct rbefehlszeile {
     int nummer = 0;
-    taktion aktion = taktion::spaeter;
+    taktion aktion;
 };
 
 // The rows of a state; flow rows 213 to 220 and 417, 418 follow the system kind.

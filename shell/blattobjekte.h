@@ -13,8 +13,8 @@ class tdrwlet;
 // magnifier, the excerpt, the legend mover, the annotation drawings, the
 // title block, the hydrographs, the section, the water-quantity pickers,
 // the legends and the point-picking modes. Each answers true when it took
-// the message. Components not built yet are the empty object, which takes
-// nothing and draws nothing.
+// the message. The base class is the empty object, which takes nothing and
+// draws nothing.
 class tblattobjekt {
 public:
     tblattobjekt() = default;
@@ -52,6 +52,6 @@ struct rblattobjekte {
 };
 extern rblattobjekte blattobjekte;
 
-// Every object made as the empty object.
+// Every object made, each component in its place.
 void blattobjekteanlegen();
 inline void blattobjektefreigeben() { blattobjekte = {}; }

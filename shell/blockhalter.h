@@ -10,15 +10,14 @@
 #include "base/textzeilen.h"
 #include "platform/farbe.h"
 
-// Keepers of the blocks that components not built yet write into the
-// evaluation file: the legends and the four drawings.
-// A keeper reads a block as its component reads it (the same lines, the
-// same numbers, the same refusals) and keeps its lines. It writes them back
-// as they came; a block that came in an older layout it writes in the
-// current one as its component would, and while it holds no lines it writes
-// the block of its component after the component's reset. Texts stay bytes
-// of the file's code page. A component that is built takes the place of its
-// keeper.
+// Keepers of the blocks of the four drawings in the evaluation and
+// companion files. While no drawing is attached to it, a keeper reads a
+// block as the drawing reads it (the same lines, the same numbers, the same
+// refusals) and keeps its lines. It writes them back as they came; a block
+// that came in an older layout it writes in the current one as the drawing
+// would, and while it holds no lines it writes the block of a drawing after
+// its reset. Texts stay bytes of the file's code page. An attached drawing
+// reads and writes its blocks itself.
 
 class tblockhalter : public ttextblock {
 public:

@@ -3,6 +3,7 @@
 
 #include "base/dialogs/abbruch.h"
 #include "base/dialogs/meldung.h"
+#include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/umgebung.h"
 #include "drawing/editor/zeichnung.h"
@@ -45,7 +46,10 @@ bool tdrwlet::werkzeugbefehl(int id) {
     }
     const bool werkzeug = inwerkzeuggruppe(id);
     if (werkzeug && id != 142 && etwasselektiert()) {
-        zeichnungsumgebung->ansichtdirekt([this] { paint_sel_umriss(false, 3); });
+        zeichnungsumgebung->ansichtdirekt([this] {
+            paint_sel_umriss(false, 3);
+            zeichenmodus(1);
+        });
         allesabwaehlen();
     }
     auto polylinie = [this] {

@@ -193,7 +193,10 @@ void tdrwlet::destroyfenster() {
 
 void tdrwlet::werkzeugfensterzu() {
     if (etwasselektiert()) {
-        zeichnungsumgebung->ansichtdirekt([this] { paint_sel_umriss(false, 3); });
+        zeichnungsumgebung->ansichtdirekt([this] {
+            paint_sel_umriss(false, 3);
+            zeichenmodus(1);
+        });
     }
     allesabwaehlen();
     setzeartcad(DWLnichts_);

@@ -20,8 +20,8 @@
 // One annotation drawing laid over a picture of the program: its objects,
 // undo and redo, the mapping between view pixels and world coordinates,
 // painting before and after the picture, the object picks and the special
-// figures. It has no window of its own; the tool window, the mouse tools
-// and the files come later and are stubs here.
+// figures, the tool window, the mouse tools, the editing commands and the
+// files. It has no window of its own but its tool window.
 
 enum DWLtartcad : std::int32_t {
     DWLnichts_ = 0,
@@ -184,8 +184,10 @@ public:
     bool fundamentberechnen();
     void bezierhilfslinien(int n) const;
 
-    // Later parts; stubs until they are built.
+    // The tool window made anew with the line tool and the first pen
+    // pressed; sc other than 0 leaves off its close box.
     virtual bool createikons(int sc);
+    // Every object deselected.
     virtual void allesabwaehlen();
 
     // Files and layers.

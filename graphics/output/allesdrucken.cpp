@@ -285,7 +285,7 @@ void tallesdrucken::alledateiendrucken(ptrprocallesdarstellen procallesdarstelle
         return;
     }
     if (!alledateiendruckdialog()) {
-        druckmeldung("Hinweis", "Ausgabe abgebrochen !|", "OK      |");
+        druckabgebrochenmelden(false);
         return;
     }
     welchegraphik = geraetdrucker;
@@ -298,10 +298,10 @@ void tallesdrucken::alledateiendrucken(ptrprocallesdarstellen procallesdarstelle
     }
     p.druckabbruch = false;
     tdruckerdc& dc = *p.dc;
+    bool fehler = false;                       // refused by the printer
     if (dc.dokumentbeginnen(szspmsg)) {
         skalierungundtextfaktor(dc);
         const double zoomvorher = z.druckzoom;
-        bool fehler = false;
         for (int nr = 1; nr <= allesdruckenmax && !fehler && !p.druckabbruch; ++nr) {
             const std::string name = ts[static_cast<std::size_t>(nr)];
             if (name.empty() || !istgueltig(name)) {
@@ -351,6 +351,8 @@ void tallesdrucken::alledateiendrucken(ptrprocallesdarstellen procallesdarstelle
         dc.dokumentbeenden();
         z.textfaktor = 1.0;
         z.druckzoom = zoomvorher;
+    } else {
+        fehler = true;
     }
     if (abbruch) {
         abbruch->beenden();
@@ -358,4 +360,7 @@ void tallesdrucken::alledateiendrucken(ptrprocallesdarstellen procallesdarstelle
     ansichtfreigeben(true);
     geraetezustand.systemdialogoffen = false;
     druckende(welchegraphik);
+    if (fehler) {
+        druckfehlermelden();
+    }
 }

@@ -198,6 +198,16 @@ void druckmeldung(std::string_view titel, std::string_view text, std::string_vie
     (void)programmmeldung(t(titel), uebersetze(text, 5, 2), t(knoepfe), 1);
 }
 
+void druckabgebrochenmelden(bool ohnemeldung) {
+    if (!drucker()->druckerinstalliert()) {
+        druckmeldung("Hinweis", "Kein Drucker installiert !|", "OK      |");
+    } else if (!ohnemeldung) {
+        druckmeldung("Hinweis", "Ausgabe abgebrochen !|", "OK      |");
+    }
+}
+
+void druckfehlermelden() { druckmeldung("Fehler", "Drucken fehlgeschlagen !|", "OK      |"); }
+
 bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse bild) {
     auto& p = druckerzustand;
     auto& z = abbildung;
@@ -459,9 +469,7 @@ void drucken(ptrprocallesdarstellen procallesdarstellen, std::int32_t& welchegra
     auto& z = abbildung;
     int erste = 1, letzte = 1, spalten = 1;
     if (!druckdialog(erste, letzte, spalten, bild)) {
-        if (!ohnemeldung) {
-            druckmeldung("Hinweis", "Ausgabe abgebrochen !|", "OK      |");
-        }
+        druckabgebrochenmelden(ohnemeldung);
         return;
     }
     if (p.abbruchfenster != tfensterid{}) {
@@ -470,6 +478,8 @@ void drucken(ptrprocallesdarstellen procallesdarstellen, std::int32_t& welchegra
     welchegraphik = geraetdrucker;
     geraetezustand.ausgabegeraet = geraetdrucker;
     tdruckerdc& dc = *p.dc;
+    // Refused by the printer, not cancelled by the user.
+    bool fehlgeschlagen = false;
     if (dc.dokumentbeginnen(dokumentname)) {
         skalierungundtextfaktor(dc);
         bool seitefehler = !dc.seitebeginnen();
@@ -495,13 +505,20 @@ void drucken(ptrprocallesdarstellen procallesdarstellen, std::int32_t& welchegra
         if (!seitefehler && !p.druckabbruch) {
             if (dc.seitebeenden()) {
                 dc.dokumentbeenden();
+            } else {
+                seitefehler = true;
             }
         }
+        fehlgeschlagen = seitefehler && !p.druckabbruch;
     } else {
         dc.abbruchprozedurentfernen();
+        fehlgeschlagen = true;
     }
     ansichtfreigeben(true);
     abbruchfensterweg();
     geraetezustand.systemdialogoffen = false;
     druckende(welchegraphik);
+    if (fehlgeschlagen) {
+        druckfehlermelden();
+    }
 }

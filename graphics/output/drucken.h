@@ -91,6 +91,13 @@ void textfaktorabfragen();
 // the text factor of a pen plotter.
 void skalierungundtextfaktor(tdruckerdc& dc);
 void druckmeldung(std::string_view titel, std::string_view text, std::string_view knoepfe);
+// After a print dialog that returned false: on a system without a printer
+// that none is installed (whatever ohnemeldung says, as nothing was
+// cancelled), else, unless ohnemeldung, that the output was cancelled.
+void druckabgebrochenmelden(bool ohnemeldung);
+// A job the printer refused: its document or a page could not be begun
+// or ended.
+void druckfehlermelden();
 // The end of a job: view enabled and repainted, printer context gone,
 // the screen the device again.
 void druckende(std::int32_t& welchegraphik);

@@ -42,6 +42,7 @@ struct reinrichtung {
 
 class theadlessdrucker : public tdrucker {
 public:
+    bool installiert = true;
     bool namen = true;
     bool einstellungen = true;
     std::string geraet = "Testdrucker";
@@ -67,6 +68,7 @@ public:
     int offenedcs = 0;
     int dcs = 0;
 
+    bool druckerinstalliert() override { return installiert; }
     bool namenvorhanden() override { return namen; }
     std::string geraetename() override { return namen ? geraet : std::string(); }
     std::string ausgang() override { return namen ? anschluss : std::string(); }

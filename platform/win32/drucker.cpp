@@ -2,8 +2,10 @@
 
 #include <windows.h>
 #include <commdlg.h>
+#include <winspool.h>
 
 #include <optional>
+#include <vector>
 
 #include "platform/win32/gdiflaeche.h"
 #include "platform/win32/system.h"
@@ -145,6 +147,21 @@ UINT_PTR CALLBACK druckeinrichtenhook(HWND w, UINT m, WPARAM, LPARAM) {
 }
 
 }  // namespace
+
+bool twin32drucker::druckerinstalliert() {
+    // The spooler's local printers and connections; asked without a buffer
+    // it tells how many bytes their list needs, none when there is none.
+    constexpr DWORD arten = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
+    DWORD noetig = 0, anzahl = 0;
+    if (EnumPrintersW(arten, nullptr, 4, nullptr, 0, &noetig, &anzahl) && anzahl > 0) {
+        return true;
+    }
+    if (noetig == 0) {
+        return false;
+    }
+    std::vector<BYTE> liste(noetig);
+    return EnumPrintersW(arten, nullptr, 4, liste.data(), noetig, &noetig, &anzahl) && anzahl > 0;
+}
 
 bool twin32drucker::namenvorhanden() { return s_.druckerdevnames != nullptr; }
 

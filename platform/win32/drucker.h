@@ -9,6 +9,7 @@ class twin32drucker : public tdrucker {
 public:
     explicit twin32drucker(twin32system& system) noexcept : s_(system) {}
 
+    bool druckerinstalliert() override;
     bool namenvorhanden() override;
     std::string geraetename() override;
     std::string ausgang() override;

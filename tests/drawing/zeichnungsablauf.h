@@ -16,22 +16,26 @@
 #include "graphics/plot.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
+#include "platform/headless/oberflaeche.h"
 #include "platform/headless/standarddialoge.h"
 #include "tests/drawing/model/dialogsuche.h"
-#include "tests/graphics/blatt.h"
 #include "tests/drawing/zeichnungshilfe.h"
+#include "tests/graphics/blatt.h"
 
 // A drawing driven event by event as the user drives it: mouse points with
-// the keys held, commands, scripted dialogs. After every event it checks
+// the keys held, the buttons of its tool window, commands, scripted
+// dialogs. After every event it checks
 //  - at most 30 undo and 30 redo steps, and every object's step bits name
 //    steps that exist;
 //  - es_ist_was_selektiert says whether an object is selected;
 //  - a change of the objects (their file records) clears objektesave,
 //    unless the event is a save or a load;
 //  - the XOR figures drawn between gesteanfang and gestenende cancel:
-//    every one is drawn an even number of times.
+//    every one is drawn an even number of times;
+//  - the view's raster mode is not left on XOR: the next figure's switch
+//    to XOR would be skipped on a fresh device context.
 // Further events (the mouse tools, the editing commands, the files) are
-// added with ereignis(); a derived fixture may replace the stand-ins.
+// added with ereignis().
 
 enum class tereignisart {
     aenderung,                                 // a change must clear objektesave
@@ -43,6 +47,7 @@ protected:
     theadlesseingabe eingabe;
     theadlessdialoge dialoge;
     theadlessstandarddialoge standard;
+    theadlessoberflaeche oberflaeche;
     tdienste eigene;
     std::unique_ptr<tdrwlet> d;
     std::vector<std::string> protokoll;        // the events run so far
@@ -50,13 +55,14 @@ protected:
     void SetUp() override {
         tblatttest::SetUp();
         zeichnungszustandzuruecksetzen();
-        eigene.setze(&eingabe).setze(&dialoge).setze(&standard);
+        eigene.setze(&eingabe).setze(&dialoge).setze(&standard).setze(&oberflaeche);
         dialoge.messbar = false;
         // One world unit a pixel; y = 1000 - pixel row.
         zeichnungsansichteinrichten();
         d = std::make_unique<tdrwlet>("Ablauf", tfensterid{}, 3);
         zeichnungsweltsetzen(*d);
-        d->show(0);
+        d->show(0);  // with its tool window
+        ASSERT_NE(d->werkzeugfenster.fenster, tfensterid{});
         vorher_ = objektabbild(*d);
     }
     void TearDown() override {
@@ -148,6 +154,7 @@ protected:
                                                        << " with " << r.count() << " steps";
         }
         EXPECT_EQ(d->getes_ist_was_selektiert(), d->etwasselektiert()) << verlauf();
+        EXPECT_NE(geraetezustand.rastermodus, 3) << verlauf() << "the raster mode is left on XOR";
         const std::string jetzt = objektabbild(*d);
         if (jetzt != vorher_ && art != tereignisart::sichernoderladen) {
             EXPECT_FALSE(d->objektesave) << verlauf() << "the objects changed, the drawing still counts as saved";
@@ -225,12 +232,13 @@ protected:
     // The special tool's line from (x1, y1) to (x2, y2) completed: figure
     // 1 north arrow, 2..4 staffs, 5 foundation.
     void figur(int art, double x1, double y1, double x2, double y2, const std::set<ttaste>& tasten = {}) {
-        if (d->getartcad() != DWLspezial_) {
-            ereignis("spezialwerkzeug", {}, [&] { werkzeugwaehlen(DWLspezial_); });
+        if (d->getartcad() != DWLspezial_ || d->welchespezialfunktion != art) {
+            ereignis("spezialwerkzeug" + std::to_string(art), {}, [&] { spezialwerkzeug(art); });
+            ASSERT_EQ(d->getartcad(), DWLspezial_);
+            ASSERT_EQ(d->welchespezialfunktion, art);
         }
         gesteanfang();
         ereignis("figur" + std::to_string(art), tasten, [&] {
-            d->welchespezialfunktion = art;
             d->xmaus1 = px(x1);
             d->ymaus1 = py(y1);
             d->xmaus2 = px(x2);
@@ -240,18 +248,35 @@ protected:
         gestenende();
     }
 
-    // A tool button of the tool window. Stand-in until the tool window is
-    // built: a selection's frame is erased (XOR) and everything
-    // deselected, then the tool is set.
-    virtual void werkzeugwaehlen(DWLtartcad werkzeug) {
-        if (d->etwasselektiert()) {
-            zeichnungsumgebung->ansichtdirekt([&] {
-                d->paint_sel_umriss(false, 3);
-                zeichenmodus(1);
-            });
-            d->allesabwaehlen();
+    // A click on button id (101..145) of the drawing's tool window.
+    void knopf(int id) { ASSERT_TRUE(oberflaeche.klicken(d->werkzeugfenster.fenster, id)) << "no button " << id; }
+
+    // The tool's button of the tool window clicked.
+    void werkzeugwaehlen(DWLtartcad werkzeug) {
+        const std::map<DWLtartcad, int> knoepfe = {
+            {DWLbewegen_, 101}, {DWLknotmove_, 102}, {DWLsololinie_, 110}, {DWLxlinie_, 111},
+            {DWLylinie_, 112},  {DWLrechteck_, 117}, {DWLkreis_, 118},     {DWLtext_, 121},
+        };
+        const auto k = knoepfe.find(werkzeug);
+        ASSERT_NE(k, knoepfe.end()) << "no button of tool " << werkzeug;
+        knopf(k->second);
+    }
+
+    // The special tool's button with figure art chosen in its dialogs and
+    // the figure's dialog confirmed: 1 north arrow, 2..4 the staff of kind
+    // "beliebig", "horizontal", "vertikal", 5 foundation.
+    void spezialwerkzeug(int art) {
+        const rdialoglauf& w = spezialdialoglauf(0);
+        const rdialoglauf& f = spezialdialoglauf(art);
+        tdialogantwort figurdialog;
+        if (art >= 2 && art <= 4) {
+            figurdialog.auswahl(id(f, "beliebig"), art - 2);
         }
-        d->setzeartcad(werkzeug);
+        dialoge.antworten.push_back(tdialogantwort().klick(id(w, art == 1   ? "&Nordpfeil"
+                                                                 : art == 5 ? "&Fundament"
+                                                                            : "&Messlatte")));
+        dialoge.antworten.push_back(figurdialog.klick(id(f, "&OK")));
+        knopf(142);
     }
 
     // A command of the program: its prologue ends the drawing's actions.
@@ -259,35 +284,12 @@ protected:
         ereignis("befehl", {}, [&] { d->setzeundo(false); });
     }
 
-    // Undo and redo as the tool window's buttons run them. Stand-ins
-    // until the editing commands are built: the lists' own step, the
-    // unsaved mark and the selection brought up to date.
-    virtual void rueckgaengigbefehl() {
-        if (d->undoliste.undo(d->mx_mx, d->my_my, d->objektliste, d->redoliste)) {
-            d->objektesave = false;
-        }
-        selektionaktualisieren();
-    }
-    virtual void wiederholenbefehl() {
-        if (d->redoliste.redo(d->mx_mx, d->my_my, d->objektliste, d->undoliste)) {
-            d->objektesave = false;
-        }
-        selektionaktualisieren();
-    }
-    void selektionaktualisieren() {
-        if (d->etwasselektiert()) {
-            d->getpaint_sel_umriss(false);
-        } else {
-            d->KNobjektnr = 0;
-            d->AktBeziernr = -1;
-            d->allesabwaehlen();
-        }
-    }
+    // Undo and redo through their buttons of the tool window.
     void rueckgaengig() {
-        ereignis("rueckgaengig", {}, [&] { rueckgaengigbefehl(); });
+        ereignis("rueckgaengig", {}, [&] { knopf(108); });
     }
     void wiederholen() {
-        ereignis("wiederholen", {}, [&] { wiederholenbefehl(); });
+        ereignis("wiederholen", {}, [&] { knopf(109); });
     }
 
 private:
@@ -297,6 +299,27 @@ private:
     std::unique_ptr<rdialoglauf> textlauf_;
     std::unique_ptr<rdialoglauf> bearbeitenlauf_;
     int textfeld_ = 0;                         // the text's field in the edit dialog
+    std::map<int, rdialoglauf> spezialdialoge_;
+
+    // The controls of the special functions' choice (art 0) and of the
+    // dialog of figure art, learnt once from runs closed by the close box
+    // (nothing chosen, nothing changed).
+    const rdialoglauf& spezialdialoglauf(int art) {
+        const int dialog = art >= 2 && art <= 4 ? 2 : art;
+        if (!spezialdialoge_.contains(dialog)) {
+            if (dialog == 0) {
+                dialoge.antworten.push_back(tdialogantwort().klick(2));
+            } else {
+                const rdialoglauf& w = spezialdialoglauf(0);
+                const char* wahl = dialog == 1 ? "&Nordpfeil" : dialog == 5 ? "&Fundament" : "&Messlatte";
+                dialoge.antworten.push_back(tdialogantwort().klick(id(w, wahl)));
+                dialoge.antworten.push_back(tdialogantwort().klick(2));
+            }
+            EXPECT_FALSE(d->spezialfunktionendialog());
+            spezialdialoge_[dialog] = dialoge.laeufe.back();
+        }
+        return spezialdialoge_.at(dialog);
+    }
 
     // The edit dialog's controls, learnt once from a run closed by the
     // close box (no change, no undo step).

@@ -107,6 +107,15 @@ TEST_F(zeichnungsablauf, annotierenschrittfuerschritt) {
     }
     befehl();
     EXPECT_FALSE(d->gesichert());
+    // A tool button and the tool window's close box each end a selection.
+    figur(1, 100, 20, 100, 40);
+    ASSERT_TRUE(d->etwasselektiert());
+    werkzeugwaehlen(DWLtext_);
+    EXPECT_FALSE(d->etwasselektiert());
+    figur(1, 60, 20, 60, 40);
+    ASSERT_TRUE(d->etwasselektiert());
+    ereignis("werkzeugfensterzu", {}, [&] { oberflaeche.fensterzerstoeren(d->werkzeugfenster.fenster); });
+    EXPECT_FALSE(d->etwasselektiert());
     int texte = 0;
     for (int i = 0; i < d->objektliste.count(); ++i) {
         const auto& o = d->objektliste.get(i);
@@ -163,6 +172,9 @@ TEST_F(zeichnungsablauf, pruefungenfindenfehler) {
 
     EXPECT_NONFATAL_FAILURE(ereignis("fremdesbit", {}, [&] { d->objektliste.get(0).undonr = 4; }), "undo bits 4");
     d->objektliste.get(0).undonr = 0;
+
+    EXPECT_NONFATAL_FAILURE(ereignis("xorbleibt", {}, [&] { zeichenmodus(3); }), "left on XOR");
+    zeichenmodus(1);
 
     // A rubber band drawn and not erased stays on the view.
     auto gummiband = [&](int mal) {

@@ -142,18 +142,24 @@ TEST_F(texttest, windowsschrifthoehebegrenzt) {
     EXPECT_EQ(schriftzustand.schriftslots[0]->lfEscapement, 450);
 }
 
-// The strokes of 'A' at 30 degrees, each product rounded on its own.
+// The strokes of 'A' at 30 degrees, each product rounded on its own. The
+// turn is cos 30 = sqrt(3) / 2 and sin 30 = 1 / 2, not what the code made
+// of the angle.
 TEST_F(texttest, glyphenstricheimwinkelundvorschub) {
     geraeteblatt();
-    for (double winkel : {0.0, 30.0}) {
+    const struct {
+        double winkel, c, n;
+    } faelle[] = {{0.0, 1.0, 0.0}, {30.0, std::sqrt(3.0) / 2, 0.5}};
+    for (const auto& [winkel, c, n] : faelle) {
         SCOPED_TRACE(winkel);
         ctrori(winkel);
+        EXPECT_NEAR(textzustand.textcos, c, 1e-9);
+        EXPECT_NEAR(textzustand.textsin, n, 1e-9);
         flaeche.liste.clear();
         positn(5000, 5000);
         typecs("A", 1);
         const auto& g = schriftzustand.zeichensaetze[1]->c['A'];
         const double s = textzustand.vektorskala;
-        const double c = textzustand.textcos, n = textzustand.textsin;
         const auto l = flaeche.linien();
         ASSERT_EQ(l.size(), g.striche.size());
         for (std::size_t i = 0; i < l.size(); ++i) {

@@ -54,23 +54,30 @@ protected:
     tdialogantwort& antwort() { return dialoge.antworten.emplace_back(); }
 };
 
-// The rows that beeped while the output chooser, magnifier and excerpt were
-// stand-ins.
-TEST_F(ausgabebefehltest, zeilennichtmehrspaeter) {
+// The rows of the output chooser, the magnifier, the excerpt and the
+// magnifier's icon-bar buttons in both data menus.
+TEST_F(ausgabebefehltest, ausgabezeilen) {
+    const auto zeilen = [](int ausgabe, int lupe, int ausschnitt, int knoepfe) {
+        return std::vector<std::pair<int, taktion>>{
+            {ausgabe, taktion::ausgabe},       {lupe, taktion::lupe},
+            {ausschnitt, taktion::ausschnitt}, {knoepfe, taktion::lupeklein},
+            {knoepfe + 1, taktion::lupegross}, {knoepfe + 2, taktion::bereichkopie},
+        };
+    };
     const struct {
         tbefehlsstand stand;
-        std::vector<int> nummern;
+        std::vector<std::pair<int, taktion>> zeilen;
     } faelle[] = {
-        {tbefehlsstand::stroemung, {111, 502, 602, 9997, 9998, 9999}},
-        {tbefehlsstand::waerme, {109, 402, 502, 9897, 9898, 9899}},
+        {tbefehlsstand::stroemung, zeilen(111, 502, 602, 9997)},
+        {tbefehlsstand::waerme, zeilen(109, 402, 502, 9897)},
     };
     for (const auto& f : faelle) {
         const auto t = befehlstabelle(f.stand, 1, false);
-        for (int n : f.nummern) {
+        for (const auto& [n, aktion] : f.zeilen) {
             SCOPED_TRACE(n);
             const auto it = std::find_if(t.begin(), t.end(), [n](const auto& z) { return z.nummer == n; });
             ASSERT_NE(it, t.end());
-            EXPECT_NE(it->aktion, taktion::spaeter);
+            EXPECT_EQ(it->aktion, aktion);
         }
     }
 }

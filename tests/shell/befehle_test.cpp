@@ -107,7 +107,7 @@ TEST_F(befehletest, menuesderzustaende) {
     EXPECT_EQ(menueplan(menueleiste, {}).size(), 7u);
 }
 
-TEST_F(befehletest, spaeterpiepstundunbekanntestutnichts) {
+TEST_F(befehletest, unbekanntestutnichts) {
     auto& z = programmzustand;
     z.keinedaten = false;
     auto& d = ergebnisdaten;

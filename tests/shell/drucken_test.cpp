@@ -74,22 +74,116 @@ TEST_F(druckbefehltest, strgpdrucktdasblatt) {
     EXPECT_EQ(system->piepser, 0);
 }
 
-TEST_F(druckbefehltest, waermezeilendruckennichtmehrpiepen) {
-    const auto tabelle = befehlstabelle(tbefehlsstand::waerme, 0, false);
-    for (int n : {108, 110, 199}) {
-        SCOPED_TRACE(n);
-        const auto it = std::find_if(tabelle.begin(), tabelle.end(), [n](const auto& z) { return z.nummer == n; });
-        ASSERT_NE(it, tabelle.end());
-        EXPECT_NE(it->aktion, taktion::spaeter);
-    }
-    const auto stroemung = befehlstabelle(tbefehlsstand::stroemung, 1, false);
-    for (int n : {110, 112, 199}) {
-        SCOPED_TRACE(n);
-        const auto it = std::find_if(stroemung.begin(), stroemung.end(), [n](const auto& z) { return z.nummer == n; });
-        ASSERT_NE(it, stroemung.end());
-        EXPECT_NE(it->aktion, taktion::spaeter);
+// The print rows of both data menus and Ctrl+P.
+TEST_F(druckbefehltest, druckzeilen) {
+    const struct {
+        tbefehlsstand stand;
+        std::vector<std::pair<int, taktion>> zeilen;
+    } faelle[] = {
+        {tbefehlsstand::waerme,
+         {{108, taktion::druckereinrichten}, {110, taktion::mehrfachdrucken}, {199, taktion::direktdrucken}}},
+        {tbefehlsstand::stroemung,
+         {{110, taktion::druckereinrichten}, {112, taktion::mehrfachdrucken}, {199, taktion::direktdrucken}}},
+    };
+    for (const auto& f : faelle) {
+        const auto tabelle = befehlstabelle(f.stand, 1, false);
+        for (const auto& [n, aktion] : f.zeilen) {
+            SCOPED_TRACE(n);
+            const auto it = std::find_if(tabelle.begin(), tabelle.end(), [n](const auto& z) { return z.nummer == n; });
+            ASSERT_NE(it, tabelle.end());
+            EXPECT_EQ(it->aktion, aktion);
+        }
     }
     EXPECT_NE(blattobjekte.mehrfachdrucker, nullptr);
+}
+
+// What the user is told when printing fails: without an installed printer
+// the output chooser's "&Drucker" and Ctrl+P say so (nothing was
+// cancelled); a job the printer refuses at its start or at a page is
+// reported, also by Ctrl+P, which stays silent only on a cancel; a job
+// that prints says nothing.
+TEST_F(druckbefehltest, druckfehlerwerdengemeldet) {
+    const std::string keindrucker = "Hinweis|Kein Drucker installiert !||OK      |";
+    const std::string fehlgeschlagen = "Fehler|Drucken fehlgeschlagen !||OK      |";
+    constexpr int ausgabe = 111, strgp = 199, iddrucker = 102;
+    const struct {
+        const char* name;
+        int befehl;
+        bool installiert, startdocscheitert;
+        int endpagescheitertbei;
+        std::vector<std::string> meldungen;
+        bool beendet;                          // the job was ended (EndDoc)
+    } faelle[] = {
+        {"chooser, no printer", ausgabe, false, false, 0, {keindrucker}, false},
+        {"Ctrl+P, no printer", strgp, false, false, 0, {keindrucker}, false},
+        {"chooser, StartDoc refused", ausgabe, true, true, 0, {fehlgeschlagen}, false},
+        {"Ctrl+P, StartDoc refused", strgp, true, true, 0, {fehlgeschlagen}, false},
+        {"Ctrl+P, page 2 refused", strgp, true, false, 2, {fehlgeschlagen}, false},
+        {"chooser prints", ausgabe, true, false, 0, {}, true},
+        {"Ctrl+P prints", strgp, true, false, 0, {}, true},
+    };
+    ASSERT_TRUE(laden(beispiel("a.kvr", {})));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        boxen.gezeigt.clear();
+        dialoge.antworten.clear();
+        drucker.jobs.clear();
+        drucker.installiert = f.installiert;
+        drucker.namen = f.installiert;         // without a printer the system names none
+        drucker.startdocscheitert = f.startdocscheitert;
+        drucker.endpagescheitertbei = f.endpagescheitertbei;
+        if (f.befehl == ausgabe) {
+            antwort().klick(iddrucker);
+        }
+        if (f.installiert) {
+            antwort().klick(iddruckok);        // 420 x 297 on 200 x 287: 3 x 2 pages
+        }
+        befehlausfuehren(f.befehl);
+        EXPECT_EQ(boxen.gezeigt, f.meldungen);
+        EXPECT_EQ(!drucker.jobs.empty() && drucker.jobs.back().beendet, f.beendet);
+        EXPECT_TRUE(dialoge.antworten.empty()) << "every dialog asked was shown";
+        EXPECT_EQ(drucker.offenedcs, 0);
+        EXPECT_EQ(plan.planausgabegeraet, geraetbildschirm);
+        EXPECT_EQ(geraetezustand.ausgabegeraet, geraetbildschirm);
+    }
+}
+
+// Multi-file printing: without a printer it says so; a job the printer
+// refuses at its start is reported; the data loaded before come back.
+TEST_F(druckbefehltest, mehreredateiendruckfehler) {
+    const std::string vorher = beispiel("vorher.kvr", {});
+    const std::string a = beispiel("a.kvr", {});
+    ASSERT_TRUE(laden(vorher));
+    hinzufuegen(a);
+    antwort().klick(idlisteabbruch);
+    befehlausfuehren(112);
+    const struct {
+        const char* name;
+        bool installiert;
+        std::string meldung;
+    } faelle[] = {
+        {"no printer", false, "Hinweis|Kein Drucker installiert !||OK      |"},
+        {"StartDoc refused", true, "Fehler|Drucken fehlgeschlagen !||OK      |"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        boxen.gezeigt.clear();
+        dialoge.antworten.clear();
+        drucker.installiert = f.installiert;
+        drucker.namen = f.installiert;
+        drucker.startdocscheitert = true;
+        antwort().klick(idlistedrucken);
+        if (f.installiert) {
+            antwort().klick(idlaufok);
+        }
+        befehlausfuehren(112);
+        EXPECT_EQ(boxen.gezeigt, std::vector<std::string>{f.meldung});
+        EXPECT_TRUE(dialoge.antworten.empty()) << "every dialog asked was shown";
+        EXPECT_TRUE(drucker.jobs.empty());
+        EXPECT_EQ(drucker.offenedcs, 0);
+        EXPECT_EQ(ergebnisdaten.ergebnisdateiname, vorher);
+        EXPECT_EQ(plan.planausgabegeraet, geraetbildschirm);
+    }
 }
 
 // Three files listed, one of them no result file: it is refused with its

@@ -1,5 +1,7 @@
 #include "shell/wasistneu.h"
 
+#include <regex>
+
 #include "platform/headless/dialoge.h"
 #include "platform/headless/zwischenablage.h"
 #include "shell/befehle.h"
@@ -146,28 +148,55 @@ TEST_F(wasistneutest, klemmbrett) {
     EXPECT_EQ(*ablage.normal, "1.1.2000 Version 1.00\r\n - eins\r\n   weiter\r\n2.2.2001 Version 1.10\r\n");
 }
 
-// The program's log through commands 804 and 704: page 51 of 51, back gives 50.
+// The program's log, one page per version, oldest first: a heading of the
+// date and "Version" with two decimals (two blanks after the date on the
+// first six pages, one later), dates in order, versions rising, then one
+// to six entries ("- " after one or two blanks, a continuation after
+// three). Through commands 804 and 704: the newest page, back gives the one
+// before.
 TEST_F(wasistneutest, befehle) {
+    constexpr int seiten = 16;
     wasistneu = std::make_unique<twasistneu>("QOR-KRUV", "1");
     wasistneufuellen(*wasistneu);
-    ASSERT_EQ(wasistneu->anza, 51);
-    for (int p = 1; p <= 51; ++p) {
+    ASSERT_EQ(wasistneu->anza, seiten);
+    const std::regex kopf(R"(([0-9]{1,2})\.([0-9]{1,2})\.([0-9]{4})( +)Version ([0-9]+\.[0-9]{2}))");
+    const std::regex eintrag(R"( {1,2}- \S.*)"), weiter(R"(   \S.*)");
+    int datum = 0;
+    double version = -1;
+    for (int p = 1; p <= seiten; ++p) {
+        SCOPED_TRACE(p);
         const auto& s = wasistneu->liste[static_cast<std::size_t>(p)];
         ASSERT_GE(s.size(), 2u);
-        ASSERT_LE(s.size(), 7u);
-        EXPECT_NE(s[0].find(p <= 6 ? "  Version " : " Version "), std::string::npos) << p;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(s[0], m, kopf)) << s[0];
+        EXPECT_EQ(m[4].str(), p <= 6 ? "  " : " ");
+        const int tag = std::stoi(m[1]), monat = std::stoi(m[2]), jahr = std::stoi(m[3]);
+        EXPECT_TRUE(tag >= 1 && tag <= 31 && monat >= 1 && monat <= 12) << s[0];
+        EXPECT_GE(jahr * 10000 + monat * 100 + tag, datum) << "dates in order";
+        datum = jahr * 10000 + monat * 100 + tag;
+        EXPECT_GT(std::stod(m[5]), version) << "versions rise";
+        version = std::stod(m[5]);
+        int eintraege = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            const bool neu = std::regex_match(s[i], eintrag);
+            EXPECT_TRUE(neu || (i > 1 && std::regex_match(s[i], weiter))) << s[i];
+            eintraege += neu ? 1 : 0;
+        }
+        EXPECT_GE(eintraege, 1);
+        EXPECT_LE(eintraege, 6);
     }
     programmzustand.keinedaten = false;
     ergebnisdaten.ergebnisdateiname = beispiel("a.kvr", {});
     ergebnisdaten.ladedateialter = dateialter(ergebnisdaten.ergebnisdateiname);
     befehlausfuehren(804);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
-    EXPECT_EQ(dialoge.laeufe[0].titel, "Was ist neu ? (Nr 51 von 51)");
+    EXPECT_EQ(dialoge.laeufe[0].titel, "Was ist neu ? (Nr 16 von 16)");
+    EXPECT_EQ(texte(dialoge.laeufe[0]).front(), wasistneu->liste[seiten].front());
     dialoge.antworten.push_back(tdialogantwort().klick(knopf(dialoge.laeufe[0], zurueck)));
     ergebnisdaten.stroemungsdaten = false;
     befehlausfuehren(704);
     ASSERT_EQ(dialoge.laeufe.size(), 3u);
-    EXPECT_EQ(dialoge.laeufe[2].titel, "Was ist neu ? (Nr 50 von 51)");
+    EXPECT_EQ(dialoge.laeufe[2].titel, "Was ist neu ? (Nr 15 von 16)");
     EXPECT_EQ(system->piepser, 0);
 }
 

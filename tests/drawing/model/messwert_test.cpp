@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "platform/headless/zwischenablage.h"
 #include "tests/drawing/model/dialogsuche.h"
 #include "tests/drawing/model/geraet40zeilen.h"
+#include "tests/graphics/bildinhalt.h"
 #include "tests/graphics/blatt.h"
 
 namespace messwert_test {
@@ -405,7 +407,11 @@ TEST_F(messwertbild, zeichnungsausgabe) {
     EXPECT_EQ(d.breite, 2000);
 }
 
-// The four kinds to look at.
+// The four kinds side by side, kept as a picture to look at, and what each
+// must show, from the diagrams' own numbers: frames 20 wide and 10 deep
+// below their top edge, values 0..20 (one world unit a value) or, on the
+// log axis, 0.01..1000 (4 units a decade), the x-y diagram 0..10 on both
+// axes.
 TEST_F(messwertbild, svg) {
     std::vector<tucollecmesswert> d = {diagramm(1), diagramm(2), diagramm(2), diagramm(4)};
     const double ecke[][2] = {{10, 80}, {40, 80}, {70, 80}, {25, 45}};
@@ -415,17 +421,20 @@ TEST_F(messwertbild, svg) {
         d[i].a.mitmesswerten = 5;
         d[i].breite = 20;
     }
-    werte(d[0], {{3, 1}, {7, 2}, {12, 3}, {18, 5}, {9, 7.5}});
-    werte(d[1], {{3, 1}, {7, 2}, {12, 3}, {18, 5}, {9, 7.5}});
+    const std::vector<std::pair<double, double>> paare = {{3, 1}, {7, 2}, {12, 3}, {18, 5}, {9, 7.5}};
+    const std::vector<std::pair<double, double>> logpaare = {{0.05, 1}, {2, 3}, {40, 5}, {700, 8}};
+    const std::vector<std::pair<double, double>> xypaare = {{1, 2}, {2, 3.5}, {4, 4.2}, {6, 7}, {8, 7.4}};
+    werte(d[0], paare);
+    werte(d[1], paare);
     d[2].a.logarithmisch = 1;
     d[2].min_xlogmesswert = 0.01;
     d[2].max_xmesswert = 1000;
     d[2].xmessname = "k [m/s]";
-    werte(d[2], {{0.05, 1}, {2, 3}, {40, 5}, {700, 8}});
+    werte(d[2], logpaare);
     d[3].max_xmesswert = d[3].max_ymesswert = 10;
     d[3].d_xmesswert = d[3].d_ymesswert = 2;
     d[3].ymessname = "y";
-    werte(d[3], {{1, 2}, {2, 3.5}, {4, 4.2}, {6, 7}, {8, 7.4}});
+    werte(d[3], xypaare);
     for (auto& x : d) {
         x.paint();
     }
@@ -435,6 +444,122 @@ TEST_F(messwertbild, svg) {
     bild.replace(bild.find(kopf), kopf.size(), kopf + " viewBox=\"0 8000 12768 8000\"");
     std::ofstream((std::filesystem::temp_directory_path() / "kruv_messwert.svg").string()) << bild;
     EXPECT_TRUE(gesammeltemeldungen().empty());
+
+    const int einheit = static_cast<int>(pixel);
+    const auto nahe = [](rpixelpunkt p, rpixelpunkt q, int dx, int dy) {
+        return std::abs(p.x - q.x) <= dx && std::abs(p.y - q.y) <= dy;
+    };
+    // A label: a run of that text whose start lies within dx, dy of p.
+    const auto beschriftet = [&](const std::string& text, rpixelpunkt p, int dx, int dy) {
+        for (const auto& l : textlaeufe(flaeche, text)) {
+            if (nahe({l.x, l.y}, p, dx, dy)) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    // Bars: from the value 0 at the left edge to the value, 0.5 thick,
+    // centred on the depth; each value written right of its bar's end.
+    const auto balken = flaechenin(flaeche, balkenrot);
+    ASSERT_EQ(balken.size(), paare.size());
+    for (std::size_t i = 0; i < paare.size(); ++i) {
+        const auto [wert, tiefe] = paare[i];
+        SCOPED_TRACE(wert);
+        const rbildkasten soll = weltkasten(10, 80 - tiefe - 0.25, 10 + wert, 80 - tiefe + 0.25);
+        const rbildkasten ist = kastenvon(balken[i]);
+        EXPECT_TRUE(soll.enthaelt(ist, 1) && ist.enthaelt(soll, 1)) << ist << " not " << soll;
+        const rpixelpunkt ende = weltpixel(10 + wert, 80 - tiefe);
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", wert);
+        EXPECT_TRUE(beschriftet(text, {ende.x + einheit, ende.y}, einheit, einheit)) << text;
+    }
+    // Axes of the bar diagram: the values every 5 above the top edge, the
+    // depths every 2 left of the frame.
+    for (int wert = 0; wert <= 20; wert += 5) {
+        const rpixelpunkt p = weltpixel(10 + wert, 80);
+        EXPECT_TRUE(beschriftet(std::to_string(wert) + ".0", {p.x, p.y - einheit}, einheit, einheit)) << wert;
+    }
+    for (int tiefe = 0; tiefe <= 10; tiefe += 2) {
+        const rpixelpunkt p = weltpixel(10, 80 - tiefe);
+        EXPECT_TRUE(beschriftet(std::to_string(tiefe) + ".0", {p.x - 3 * einheit, p.y}, 3 * einheit, einheit)) << tiefe;
+    }
+
+    // The line diagrams: the line pen's strokes join the pairs in order
+    // and stay in their frames.
+    const auto gruen = strichein(flaeche, liniengruen);
+    const auto linieverbindet = [&](const std::vector<rpixelpunkt>& punkte, const rbildkasten& rahmen) {
+        std::vector<rprimitiv> innen;
+        for (const auto& l : gruen) {
+            if (rahmen.enthaelt(kastenvon(l), 1)) {
+                innen.push_back(l);
+            }
+        }
+        EXPECT_EQ(innen.size(), punkte.size() - 1);
+        for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
+            const rpixelpunkt mitte{(punkte[i].x + punkte[i + 1].x) / 2, (punkte[i].y + punkte[i + 1].y) / 2};
+            for (const rpixelpunkt p : {punkte[i], mitte, punkte[i + 1]}) {
+                EXPECT_LE(abstand(p, innen), 1.5) << i << ": " << p.x << "," << p.y;
+            }
+        }
+    };
+    std::vector<rpixelpunkt> linear, logarithmisch;
+    for (const auto& [wert, tiefe] : paare) {
+        linear.push_back(weltpixel(40 + wert, 80 - tiefe));
+    }
+    for (const auto& [wert, tiefe] : logpaare) {
+        logarithmisch.push_back(weltpixel(70 + 4 * std::log10(wert / 0.01), 80 - tiefe));
+    }
+    linieverbindet(linear, weltkasten(40, 70, 60, 80));
+    linieverbindet(logarithmisch, weltkasten(70, 70, 90, 80));
+    // The log axis: a label at each decade, the value title above.
+    const char* dekaden[] = {"0.01", "0.1", "1", "10", "100", "1000"};
+    for (int k = 0; k < 6; ++k) {
+        const rpixelpunkt p = weltpixel(70 + 4 * k, 80);
+        EXPECT_TRUE(beschriftet(dekaden[k], {p.x, p.y - einheit}, einheit, einheit)) << dekaden[k];
+    }
+    ASSERT_EQ(textlaeufe(flaeche, "k [m/s]").size(), 1u);
+    EXPECT_LT(textlaeufe(flaeche, "k [m/s]")[0].y, weltpixel(70, 80).y);
+
+    // The x-y diagram: its polyline through the pairs, the least-squares
+    // line dashed across the frame and its correlation written.
+    std::vector<rpixelpunkt> xy;
+    double sx = 0, sy = 0;
+    for (const auto& [x, y] : xypaare) {
+        xy.push_back(weltpixel(25 + 2 * x, 35 + y));
+        sx += x;
+        sy += y;
+    }
+    const double n = static_cast<double>(xypaare.size()), xm = sx / n, ym = sy / n;
+    double sxy = 0, sxx = 0, syy = 0;
+    for (const auto& [x, y] : xypaare) {
+        sxy += (x - xm) * (y - ym);
+        sxx += (x - xm) * (x - xm);
+        syy += (y - ym) * (y - ym);
+    }
+    const double b = sxy / sxx, a = ym - b * xm, r = sxy / std::sqrt(sxx * syy);
+    const rpixelpunkt links = weltpixel(25, 35 + a), rechts = weltpixel(45, 35 + a + 10 * b);
+    std::vector<rprimitiv> polylinie, gestrichelt;
+    for (const auto& l : gruen) {
+        if (!weltkasten(25, 35, 45, 45).enthaelt(kastenvon(l), 1)) {
+            continue;
+        }
+        const bool aufgerade = abstand({l.a, l.b}, links, rechts) <= 1.5 && abstand({l.c, l.d}, links, rechts) <= 1.5;
+        (aufgerade ? gestrichelt : polylinie).push_back(l);
+    }
+    ASSERT_EQ(polylinie.size(), xy.size() - 1);
+    for (const rpixelpunkt p : xy) {
+        EXPECT_LE(abstand(p, polylinie), 1.5) << p.x << "," << p.y;
+    }
+    EXPECT_GT(gestrichelt.size(), 4u) << "the line is dashed";
+    const rbildkasten strecke = kastenvon(gestrichelt);
+    EXPECT_LE(strecke.xmin, links.x + 2);
+    EXPECT_GE(strecke.xmax, rechts.x - einheit);
+    char korrelation[32];
+    std::snprintf(korrelation, sizeof korrelation, "r = %.5f", r);
+    const rpixelpunkt obenlinks = weltpixel(25, 45);
+    EXPECT_TRUE(beschriftet(korrelation, {obenlinks.x + einheit, obenlinks.y + einheit}, einheit, einheit))
+        << korrelation;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "base/zahltext.h"
 #include "drawing/model/symbolliste.h"
 #include "graphics/formattext.h"
+#include "tests/graphics/bildinhalt.h"
 #include "tests/graphics/blatt.h"
 #include "tests/testdaten.h"
 
@@ -863,6 +864,151 @@ TEST_F(objektzeichnen, blattallerarten) {
     std::ofstream((std::filesystem::temp_directory_path() / "kruv_objektzeichnen.svg").string())
         << flaeche.svg(1100, 760);
     EXPECT_TRUE(gesammeltemeldungen().empty());
+
+    // What the sheet must hold, kind by kind, at the objects' own places.
+    const int einheit = std::abs(weltpixel(1, 0).x - weltpixel(0, 0).x);  // pixels of one world unit
+    ASSERT_GT(einheit, 2);
+    const auto imkasten = [](const std::vector<rprimitiv>& v, const rbildkasten& k) {
+        std::vector<rprimitiv> innen;
+        for (const auto& p : v) {
+            if (k.enthaelt(kastenvon(p), 1)) {
+                innen.push_back(p);
+            }
+        }
+        return innen;
+    };
+    const auto gleich = [](const rbildkasten& a, const rbildkasten& b, int rand) {
+        return a.enthaelt(b, rand) && b.enthaelt(a, rand);
+    };
+    // Lines of every kind: strokes in the line's own colour reach both of
+    // its ends and stay near it (arrow heads, dimension texts).
+    for (std::size_t i = 0; i < std::size(bits); ++i) {
+        SCOPED_TRACE(testing::Message() << "line kind bits " << bits[i]);
+        const double y = 195 - static_cast<double>(i) * 11;
+        const auto striche = strichein(flaeche, {static_cast<std::uint8_t>(i * 12), 40, 120});
+        ASSERT_FALSE(striche.empty());
+        EXPECT_LE(abstand(weltpixel(5, y), striche), 1.5);
+        EXPECT_LE(abstand(weltpixel(75, y - 3), striche), 1.5);
+        EXPECT_TRUE(weltkasten(5, y - 8, 75, y + 8).enthaelt(kastenvon(striche), 1)) << kastenvon(striche);
+    }
+    // Dash kinds 0..3 from x 85 to 135: solid is one stroke end to end, a
+    // dashed line several pieces with gaps, all on the line, from its
+    // start to its last dash.
+    const auto rot = strichein(flaeche, {200, 30, 10});
+    for (int a = 0; a < 4; ++a) {
+        SCOPED_TRACE(testing::Message() << "dash kind " << a);
+        const auto striche = imkasten(rot, weltkasten(85, 195 - a * 6, 135, 195 - a * 6));
+        ASSERT_FALSE(striche.empty());
+        const rbildkasten k = kastenvon(striche);
+        const rbildkasten linie = weltkasten(85, 195 - a * 6, 135, 195 - a * 6);
+        EXPECT_TRUE(linie.enthaelt(k, 1) && k.xmin <= linie.xmin + 1) << k;
+        EXPECT_GT(k.xmax - k.xmin, 0.9 * (linie.xmax - linie.xmin)) << k;
+        double laenge = 0;
+        for (const auto& l : striche) {
+            laenge += std::hypot(l.c - l.a, l.d - l.b);
+        }
+        if (a == 0) {
+            EXPECT_EQ(striche.size(), 1u);
+        } else {
+            EXPECT_GT(striche.size(), 2u);
+            EXPECT_LT(laenge, 0.9 * (k.xmax - k.xmin));
+        }
+    }
+    // Rectangle, filled rectangle, circle and filled circle.
+    const rcolor_ext gelb{240, 180, 40};
+    const auto gelbestriche = strichein(flaeche, gelb);
+    const auto gelbeflaechen = flaechenin(flaeche, gelb);
+    EXPECT_TRUE(
+        gleich(kastenvon(imkasten(gelbestriche, weltkasten(85, 155, 95, 165))), weltkasten(85, 155, 95, 165), 1));
+    ASSERT_EQ(imkasten(gelbeflaechen, weltkasten(98, 155, 108, 165)).size(), 1u);
+    EXPECT_TRUE(
+        gleich(kastenvon(imkasten(gelbeflaechen, weltkasten(98, 155, 108, 165))), weltkasten(98, 155, 108, 165), 1));
+    for (const double cx : {111.0, 124.0}) {
+        SCOPED_TRACE(cx);
+        const rbildkasten soll = weltkasten(cx - 5, 160, cx + 5, 170);
+        const auto& v = cx < 120 ? gelbestriche : gelbeflaechen;
+        EXPECT_TRUE(gleich(kastenvon(imkasten(v, soll)), soll, einheit / 10 + 1)) << kastenvon(imkasten(v, soll));
+    }
+    // Texts at x 200: left, centred and right of it, the turned one rising
+    // at 30 degrees, boxes and backgrounds around their glyphs.
+    std::vector<rbildkasten> glyphen;
+    for (std::size_t i = 0; i < std::size(texte); ++i) {
+        glyphen.push_back(kastenvon(strichein(flaeche, {20, 20, static_cast<std::uint8_t>(i * 30)})));
+        EXPECT_FALSE(glyphen.back().leer()) << texte[i].s;
+    }
+    const int x200 = weltpixel(200, 0).x;
+    EXPECT_NEAR(glyphen[0].xmin, x200, einheit);
+    EXPECT_NEAR(glyphen[1].mittex2() / 2.0, x200, einheit);
+    EXPECT_NEAR(glyphen[2].xmax, x200, einheit);
+    for (std::size_t i = 0; i < std::size(texte); ++i) {
+        const rpixelpunkt p = weltpixel(200, 192 - static_cast<double>(i) * 8);
+        EXPECT_TRUE(glyphen[i].ymin <= p.y + einheit && glyphen[i].ymax >= p.y - 4 * einheit) << texte[i].s;
+    }
+    {
+        const auto striche = strichein(flaeche, {20, 20, 180});
+        double sx = 0, sy = 0, sxx = 0, sxy = 0, n = 0;
+        for (const auto& l : striche) {
+            for (const auto& [x, y] : {std::pair{l.a, l.b}, std::pair{l.c, l.d}}) {
+                sx += x;
+                sy += -y;  // upwards
+                sxx += 1.0 * x * x;
+                sxy += -1.0 * x * y;
+                n += 1;
+            }
+        }
+        const double steigung = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+        EXPECT_NEAR(std::atan(steigung) * 180 / std::numbers::pi, 30, 5) << "schräg 30°";
+    }
+    // The background of "Hintergrund Äß" and "Kasten + weiß" lies behind
+    // their glyphs.
+    for (const std::size_t i : {std::size_t{4}, std::size_t{5}}) {
+        bool dahinter = false;
+        for (const auto& p : flaeche.alle(tprimitivart::polygon)) {
+            dahinter = dahinter || kastenvon(p).enthaelt(glyphen[i], 0);
+        }
+        EXPECT_TRUE(dahinter) << texte[i].s;
+    }
+    // Polygons: the outline pen's strokes span each polygon's box, the
+    // even kinds filled over that box, the hatch kinds with strokes of the
+    // hatch pen inside it.
+    const auto umrisse = strichein(flaeche, {0, 0, 160});
+    const auto schraffen = strichein(flaeche, {0, 90, 0});
+    const auto blau = flaechenin(flaeche, {220, 235, 255});
+    for (int art = 0; art <= 6; ++art) {
+        SCOPED_TRACE(testing::Message() << "hatch kind " << art);
+        const double x = 90 + art * 28;
+        const rbildkasten kasten = weltkasten(x, 95, x + 24, 123);
+        EXPECT_TRUE(gleich(kastenvon(imkasten(umrisse, kasten)), kasten, 1)) << kastenvon(imkasten(umrisse, kasten));
+        const auto fuellung = imkasten(blau, kasten);
+        EXPECT_EQ(fuellung.size(), art % 2 == 0 ? 1u : 0u);
+        if (!fuellung.empty()) {
+            EXPECT_TRUE(gleich(kastenvon(fuellung), kasten, 1)) << kastenvon(fuellung);
+        }
+        if (art > 0) {
+            EXPECT_FALSE(imkasten(schraffen, kasten).empty());
+        }
+    }
+    // Bezier curves: from the first control point to the last, inside the
+    // box of their control points; the closed one filled inside its box.
+    const auto bezier = strichein(flaeche, {160, 0, 0});
+    for (int art = 0; art <= 2; ++art) {
+        SCOPED_TRACE(testing::Message() << "Bezier kind " << art);
+        const double x = 90 + art * 40;
+        const auto kurve = imkasten(bezier, weltkasten(x, 5, x + 30, 30));
+        ASSERT_FALSE(kurve.empty());
+        EXPECT_LE(abstand(weltpixel(x, 5), kurve), 1.5);
+        EXPECT_LE(abstand(weltpixel(x + 30, 25), kurve), 1.5);
+    }
+    bool geschlossen = false;
+    for (const auto& p : flaeche.alle(tprimitivart::polygon)) {
+        geschlossen = geschlossen || weltkasten(220, 5, 260, 30).enthaelt(kastenvon(p), 1);
+    }
+    EXPECT_TRUE(geschlossen) << "the closed Bezier curve's fill";
+    // The picture: its raster on its rectangle, upper left (230, 80), 40
+    // wide and 30 high.
+    const auto raster = flaeche.alle(tprimitivart::raster);
+    ASSERT_EQ(raster.size(), 1u);
+    EXPECT_TRUE(gleich(kastenvon(raster), weltkasten(230, 50, 270, 80), 1)) << kastenvon(raster);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "graphics/formattext.h"
 #include "graphics/text.h"
 #include "tests/drawing/model/geraet40zeilen.h"
+#include "tests/graphics/bildinhalt.h"
 #include "tests/graphics/blatt.h"
 
 namespace tabelle_test {
@@ -358,10 +359,15 @@ TEST_F(tabellenbild, kaputtezahlen) {
     }
 }
 
-// Pictures to look at: an equal-row and a depth-scaled table.
+// Pictures to look at, an equal-row and a depth-scaled table, written with
+// system fonts so that each text is one run, and what they must show: the
+// bands and the columns filled, the grid lines of the rows (equal rows
+// zeilenhoehe apart; the depth-scaled ones at the fixture's depths below
+// yleg) and every text inside its cell.
 TEST_F(tabellenbild, svg) {
     grinit("", geraetbildschirm, false, 297, 1);
     raum();
+    setwindowsschriften(true);
     flaeche.liste.clear();
     tucollectabelle a = tabelle();
     a.a.rcbez = {200, 220, 255};
@@ -385,6 +391,80 @@ TEST_F(tabellenbild, svg) {
     bild.replace(bild.find(kopf), kopf.size(), kopf + " viewBox=\"1200 9000 4400 3000\"");
     std::ofstream((std::filesystem::temp_directory_path() / "kruv_tabelle.svg").string()) << bild;
     EXPECT_TRUE(gesammeltemeldungen().empty());
+
+    const auto linien = flaeche.linien();
+    // A filled box of colour f on the world rectangle.
+    const auto gefuellt = [&](rcolor_ext f, double x1, double y1, double x2, double y2) {
+        const rbildkasten soll = weltkasten(x1, y1, x2, y2);
+        for (const auto& p : flaechenin(flaeche, f)) {
+            const rbildkasten ist = kastenvon(p);
+            if (soll.enthaelt(ist, 1) && ist.enthaelt(soll, 1)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A grid line: both ends and the middle on drawn lines.
+    const auto gitterlinie = [&](double x1, double y1, double x2, double y2) {
+        const rpixelpunkt p = weltpixel(x1, y1), q = weltpixel(x2, y2), m{(p.x + q.x) / 2, (p.y + q.y) / 2};
+        return abstand(p, linien) <= 1 && abstand(m, linien) <= 1 && abstand(q, linien) <= 1;
+    };
+    // A run of the text whose character cell starts inside the world box
+    // (a pixel of rounding either way).
+    const auto inzelle = [&](const std::string& text, double x1, double y1, double x2, double y2) {
+        const rbildkasten zelle = weltkasten(x1, y1, x2, y2);
+        for (const auto& l : textlaeufe(flaeche, text)) {
+            if (l.x >= zelle.xmin && l.x <= zelle.xmax && l.y >= zelle.ymin - 1 && l.y <= zelle.ymax + 1) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const rcolor_ext grau{240, 240, 240};
+
+    // Equal rows.
+    {
+        SCOPED_TRACE("equal rows");
+        const double zh = a.mygetzeilenhoehe, unten = a.yleg - 3 * zh, rechts = a.xleg + a.mybreite;
+        const double x1 = a.xleg + a.breiten[1], x2 = x1 + a.breiten[2];
+        EXPECT_TRUE(gefuellt(a.a.rctie, a.xleg, unten, x1, a.yleg)) << "depth column";
+        EXPECT_TRUE(gefuellt(grau, x1, unten, rechts, a.yleg)) << "body";
+        EXPECT_TRUE(gefuellt(grau, a.xleg, a.yleg, rechts, a.yleg + a.myhoehe)) << "headings";
+        EXPECT_TRUE(gefuellt(a.a.rcbez, a.xleg, a.yleg + a.myhoehe, rechts, a.yleg + a.mysumhoehe)) << "name band";
+        for (int r = 0; r <= 3; ++r) {
+            EXPECT_TRUE(gitterlinie(a.xleg, a.yleg - r * zh, rechts, a.yleg - r * zh)) << "row line " << r;
+        }
+        EXPECT_TRUE(gitterlinie(a.xleg, a.yleg + a.myhoehe, rechts, a.yleg + a.myhoehe));
+        for (const double x : {a.xleg, x1, x2, rechts}) {
+            EXPECT_TRUE(gitterlinie(x, a.yleg + a.myhoehe, x, unten)) << "column line at " << x;
+        }
+        for (int r = 1; r <= 3; ++r) {
+            const double oben = a.yleg - (r - 1) * zh, zeilenunten = a.yleg - r * zh;
+            EXPECT_TRUE(inzelle("Sand " + std::to_string(r), x1, zeilenunten, x2, oben)) << r;
+            EXPECT_TRUE(inzelle("1e-" + std::to_string(r + 3), x2, zeilenunten, rechts, oben)) << r;
+            EXPECT_TRUE(inzelle(std::to_string(r) + ".00", a.xleg, zeilenunten, x1, oben)) << r;
+        }
+        for (const auto& [k, x, xe] : {std::tuple{"Tiefe", a.xleg, x1}, {"Boden", x1, x2}, {"kf", x2, rechts}}) {
+            EXPECT_TRUE(inzelle(k, x, a.yleg, xe, a.yleg + a.myhoehe)) << k;
+        }
+        EXPECT_TRUE(inzelle("Bohrung B1", a.xleg, a.yleg + a.myhoehe, rechts, a.yleg + a.mysumhoehe));
+    }
+    // Depth-scaled rows: the body from yleg down to the last depth, 9.5.
+    {
+        SCOPED_TRACE("depth-scaled rows");
+        const double rechts = b.xleg + b.mybreite, x1 = b.xleg + b.breiten[1], x2 = x1 + b.breiten[2];
+        EXPECT_TRUE(gefuellt(grau, b.xleg, b.yleg - 9.5, x1, b.yleg)) << "depth column";
+        EXPECT_TRUE(gefuellt(b.a.rctab, x1, b.yleg - 9.5, rechts, b.yleg)) << "body";
+        const char* boden[] = {"", "Sand 1", "Sand 2", "Sand 3", "Ton"};
+
+        const char* tiefentexte[] = {"", "0.50", "2.00", "6.00", "9.50"};
+        for (int r = 1; r <= 4; ++r) {
+            EXPECT_TRUE(gitterlinie(b.xleg, b.yleg - tiefen[r], rechts, b.yleg - tiefen[r])) << "row line " << r;
+            EXPECT_TRUE(inzelle(boden[r], x1, b.yleg - tiefen[r], x2, b.yleg - tiefen[r - 1])) << r;
+            EXPECT_TRUE(inzelle(tiefentexte[r], b.xleg, b.yleg - tiefen[r], x1, b.yleg - tiefen[r - 1])) << r;
+        }
+        EXPECT_TRUE(inzelle("Schichten", b.xleg, b.yleg + b.myhoehe, rechts, b.yleg + b.mysumhoehe));
+    }
 }
 
 // A table object paints through the object painter; a deleted one not.

@@ -217,12 +217,34 @@ TEST_F(ausgabetest, dltkopfundende) {
     EXPECT_EQ(pfad, datei);
     EXPECT_EQ(standard.dateidialoge.at(0).puffer, "brunnen.dlt");
     const auto z = zeilen(ordner / "b.dlt");
-    const std::vector<std::string> kopf{
-        "DRWLET0005", "3",
-        " 2.00000000000000E-0001", " 5.00000000000000E+0000", "0", "0", "0 0 0 0.2",
-        " 4.00000000000000E-0001", " 5.00000000000000E+0000", "0", "0", "0 0 0 0.2",
-        " 6.00000000000000E-0001", " 5.00000000000000E+0000", "0", "0", "0 0 0 0.2",
-        " 0 0 0", "0 0 0 0.2", "0 0 0 0.2", "0 5.0", "5 0 5", "0 45 5.0 5.0 0", "-9876", "6", "1", "0   #"};
+    // Lines 2 to 23 are a drawing's default-values block with fixed values.
+    std::vector<std::string> kopf{
+        "DRWLET0005",                          // 1 identifier, without layer names
+        "3",                                   // 2 number of pen blocks
+    };
+    for (const char* aktrmag : {" 2.00000000000000E-0001", " 4.00000000000000E-0001", " 6.00000000000000E-0001"}) {
+        // 3..17, five lines for each pen i = 1..3:
+        kopf.insert(kopf.end(), {
+                                    aktrmag,                    // aktrmag i: i x 0.2
+                                    " 5.00000000000000E+0000",  // aktstrichellaenge i: 5.0
+                                    "0",                        // aktmybits1 i
+                                    "0",                        // aktartstrichel i
+                                    "0 0 0 0.2",                // stifte i: r g b width
+                                });
+    }
+    kopf.insert(kopf.end(), {
+                                " 0 0 0",                      // 18 polygon template's fill colour: r g b
+                                "0 0 0 0.2",                   // 19 its hatch pen: r g b width
+                                "0 0 0 0.2",                   // 20 its outline pen: r g b width
+                                "0 5.0",                       // 21 rahmartst rahmlstrich
+                                "5 0 5",                       // 22 fuellen schraffieren mitumriss
+                                "0 45 5.0 5.0 0",              // 23 artst neig lstrich abstd dabstd
+                                "-9876",                       // 24 the open-ended form's count line
+                                "6",                           // 25 kind line of the font-set record
+                                "1",                           // 26 font-slot block's lines: 4 x 0 slots in use + 1
+                                "0   #",                       // 27 its count line: 0 slots, "   #"
+                            });
+    ASSERT_EQ(kopf.size(), 27u);
     ASSERT_GT(z.size(), kopf.size() + 2);
     EXPECT_EQ(std::vector<std::string>(z.begin(), z.begin() + static_cast<long>(kopf.size())), kopf);
     EXPECT_EQ(z[kopf.size()], "1") << "a line record follows";

@@ -329,11 +329,13 @@ TEST_F(druckentest, abbruchaufseitedreivonsechs) {
     EXPECT_FALSE(job().beendet);
     EXPECT_TRUE(job().verworfen);
     EXPECT_EQ(std::count(drucker.protokoll.begin(), drucker.protokoll.end(), "enddoc"), 0);
+    EXPECT_TRUE(boxen.empty()) << "the user's cancel is no failure";
     endzustandpruefen();
 }
 
 TEST_F(druckentest, fehlerfaelle) {
-    // No printer chosen.
+    const std::string fehlgeschlagen = "Fehler|Drucken fehlgeschlagen !||OK      |";
+    // No printer chosen, though one is installed.
     drucker.namen = false;
     drucke();
     EXPECT_EQ(boxen.at(0), "Hinweis|Ausgabe abgebrochen !||OK      |");
@@ -341,21 +343,32 @@ TEST_F(druckentest, fehlerfaelle) {
     boxen.clear();
     drucke(true);
     EXPECT_TRUE(boxen.empty());
-    // The job cannot be started: nothing drawn, everything back.
+    // No printer installed: said so, also without the cancel message.
+    drucker.installiert = false;
+    for (const bool ohnemeldung : {false, true}) {
+        boxen.clear();
+        drucke(ohnemeldung);
+        EXPECT_EQ(boxen, std::vector<std::string>{"Hinweis|Kein Drucker installiert !||OK      |"});
+    }
+    drucker.installiert = true;
+    // The job cannot be started: nothing drawn, everything back, told.
+    boxen.clear();
     drucker.namen = true;
     drucker.startdocscheitert = true;
     antwort().klick(idok);
-    drucke();
+    drucke(true);
     EXPECT_TRUE(aufrufe.empty());
-    EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(boxen, std::vector<std::string>{fehlgeschlagen});
     endzustandpruefen();
-    // A page that fails ends the job without EndDoc.
+    // A page that fails ends the job without EndDoc, told.
+    boxen.clear();
     drucker.startdocscheitert = false;
     antwort().klick(idok);
     drucker.endpagescheitertbei = 2;
     drucke();
     EXPECT_EQ(aufrufe.size(), 2u);
     EXPECT_FALSE(drucker.jobs.back().beendet);
+    EXPECT_EQ(boxen, std::vector<std::string>{fehlgeschlagen});
     endzustandpruefen();
     // Esc and the close box cancel; they do not open the printer set-up.
     aufrufe.clear();
