@@ -203,24 +203,25 @@ bool jpegtabellengueltig(std::span<const std::uint8_t> d) {
 
 // ---------------------------------------------------------------- PNG
 
-std::vector<std::uint8_t> pngohneleeredaten(std::span<const std::uint8_t> d) {
+std::optional<std::vector<std::uint8_t>> pngohneleeredaten(std::span<const std::uint8_t> d) {
     std::vector<std::uint8_t> r(d.begin(), d.end());
     static constexpr std::uint8_t signatur[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (d.size() < 8 || !std::equal(signatur, signatur + 8, d.begin())) {
         return r;
     }
-    // Chunks: length (big-endian), type, data, CRC.
+    auto typ = [&](std::size_t i, std::string_view t) {
+        return std::equal(t.begin(), t.end(), d.begin() + static_cast<std::ptrdiff_t>(i + 4));
+    };
+    // Chunks: length (big-endian), type, data, CRC; the decoder stops at IEND.
     std::size_t i = 8;
     std::size_t ziel = 8;
-    while (i + 12 <= d.size()) {
-        const std::uint64_t laenge = (std::uint64_t{d[i]} << 24) | (std::uint64_t{d[i + 1]} << 16) |
-                                     (std::uint64_t{d[i + 2]} << 8) | d[i + 3];
-        const bool leeresidat = laenge == 0 && d[i + 4] == 'I' && d[i + 5] == 'D' && d[i + 6] == 'A' && d[i + 7] == 'T';
-        if (laenge > d.size() - i - 12) {
-            break;                             // the rest as it is: the decoder refuses it
+    while (d.size() - i >= 8 && !typ(i, "IEND")) {
+        const std::uint64_t laenge = be32(d, i);
+        if (laenge > d.size() - i - 8 || d.size() - i - 8 - laenge < 4) {
+            return std::nullopt;  // cut, or longer than the file: the decoder would allocate it first
         }
         const std::size_t ganz = 12 + static_cast<std::size_t>(laenge);
-        if (!leeresidat) {
+        if (laenge != 0 || !typ(i, "IDAT")) {
             std::copy(d.begin() + static_cast<std::ptrdiff_t>(i), d.begin() + static_cast<std::ptrdiff_t>(i + ganz),
                       r.begin() + static_cast<std::ptrdiff_t>(ziel));
             ziel += ganz;
@@ -232,12 +233,92 @@ std::vector<std::uint8_t> pngohneleeredaten(std::span<const std::uint8_t> d) {
     return r;
 }
 
+// ---------------------------------------------------------------- GIF
+
+bool gifvollstaendig(std::span<const std::uint8_t> d) {
+    const std::size_t n = d.size();
+    std::size_t p = 13;  // signature and screen descriptor
+    auto tabelle = [&](std::uint8_t flags) {
+        if (flags & 0x80) {
+            p += std::min<std::size_t>(n - p, 3u << ((flags & 7) + 1));
+        }
+    };
+    // Data sub-blocks up to their empty one.
+    auto bloecke = [&] {
+        while (p < n) {
+            const std::size_t k = d[p++];
+            if (k == 0) {
+                return true;
+            }
+            if (n - p < k) {
+                return false;
+            }
+            p += k;
+        }
+        return false;
+    };
+    if (n < p) {
+        return false;
+    }
+    tabelle(d[10]);
+    while (p < n) {
+        switch (d[p++]) {
+        case 0x3B: return true;  // the trailer
+        case 0x21:               // extension: its label, then its blocks
+            if (p++ >= n || !bloecke()) {
+                return false;
+            }
+            break;
+        case 0x2C:  // image: descriptor, local table, code size, data
+            if (n - p < 9) {
+                return false;
+            }
+            p += 9;
+            tabelle(d[p - 1]);
+            if (p++ >= n || !bloecke()) {
+                return false;
+            }
+            break;
+        default: return false;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- TGA
+
+bool targazukurz(std::span<const std::uint8_t> d) {
+    // No other format the decoder reads has a colour-map type of 0 or 1 in
+    // its second byte.
+    if (d.size() < 3 || d[1] > 1) {
+        return false;
+    }
+    const bool lauflaengen = d[2] >= 9 && d[2] <= 11;
+    if (!lauflaengen && (d[2] < 1 || d[2] > 3)) {
+        return false;
+    }
+    if (d.size() < 18) {
+        return true;  // a header cut short
+    }
+    const std::uint64_t pixel = std::uint64_t{le16(d, 12)} * le16(d, 14);
+    const std::uint64_t bytes = (d[16] + 7u) / 8;
+    const std::uint64_t anfang = 18 + std::uint64_t{d[0]} + (d[1] == 1 ? le16(d, 5) * ((d[7] + 7u) / 8) : 0);
+    // A packet of the run-length form gives at most 128 pixels.
+    const std::uint64_t mindestens = lauflaengen ? (pixel + 127) / 128 * (1 + bytes) : pixel * bytes;
+    return anfang > d.size() || d.size() - anfang < mindestens;
+}
+
 // ---------------------------------------------------------------- stb_image
 
 namespace {
 
 std::optional<rraster> stblesen(std::span<const std::uint8_t> d) {
     if (d.empty() || d.size() > static_cast<std::size_t>(maxdateigroesse)) {
+        return std::nullopt;
+    }
+    // The decoder reads zeros past the end of a TGA, for as many pixels as
+    // its header states.
+    if (targazukurz(d)) {
         return std::nullopt;
     }
     // The decoder tries JPEG first whatever the name says, so every stream
@@ -247,7 +328,14 @@ std::optional<rraster> stblesen(std::span<const std::uint8_t> d) {
     }
     const int laenge = static_cast<int>(d.size());
     int b = 0, h = 0, k = 0;
-    if (stbi_info_from_memory(d.data(), laenge, &b, &h, &k) == 0 || !bildgroesseerlaubt(b, h)) {
+    if (stbi_info_from_memory(d.data(), laenge, &b, &h, &k) == 0) {
+        return std::nullopt;
+    }
+    // A BMP stored from the top states a negative height.
+    if (h < 0 && h >= -bildmaxseite) {
+        h = -h;
+    }
+    if (!bildgroesseerlaubt(b, h)) {
         return std::nullopt;
     }
     int b2 = 0, h2 = 0;
@@ -607,6 +695,18 @@ std::optional<rraster> sgilesen(std::span<const std::uint8_t> d) {
 namespace {
 
 std::optional<rraster> systemoderstb(tsystembildformat f, std::span<const std::uint8_t> d) {
+    std::optional<std::vector<std::uint8_t>> png;
+    if (f == tsystembildformat::png) {
+        png = pngohneleeredaten(d);
+        if (!png) {
+            return std::nullopt;
+        }
+    }
+    // A cut GIF is refused as the system's codecs refuse it (the decoder
+    // would give the part that is there).
+    if (f == tsystembildformat::gif && bildformatnachinhalt(d) == tbildformat::gif && !gifvollstaendig(d)) {
+        return std::nullopt;
+    }
     rraster r;
     switch (plattform.bilder->dekodieren(f, d, r)) {
     case tdekodierung::gelesen:
@@ -623,10 +723,7 @@ std::optional<rraster> systemoderstb(tsystembildformat f, std::span<const std::u
     if (f == tsystembildformat::tiff) {
         return std::nullopt;
     }
-    if (f == tsystembildformat::png) {
-        return stblesen(pngohneleeredaten(d));
-    }
-    return stblesen(d);
+    return stblesen(png ? std::span<const std::uint8_t>(*png) : d);
 }
 
 // An uncompressed BMP must hold all its rows (the decoder would fill the
