@@ -308,6 +308,43 @@ bool targazukurz(std::span<const std::uint8_t> d) {
     return anfang > d.size() || d.size() - anfang < mindestens;
 }
 
+bool psdzukurz(std::span<const std::uint8_t> d) {
+    if (!beginntmit(d, "8BPS")) {
+        return false;
+    }
+    const std::size_t n = d.size();
+    if (n < 26) {
+        return true;
+    }
+    const std::uint64_t kanaele = be16(d, 12), hoehe = be32(d, 14), breite = be32(d, 18);
+    if (!bildgroesseerlaubt(static_cast<std::int64_t>(breite), static_cast<std::int64_t>(hoehe))) {
+        return false;  // refused by its size
+    }
+    // Colour data, resources, layers: each its length and then its bytes.
+    std::size_t p = 26;
+    for (int i = 0; i < 3; ++i) {
+        if (n - p < 4 || be32(d, p) > n - p - 4) {
+            return true;
+        }
+        p += 4 + be32(d, p);
+    }
+    if (n - p < 2) {
+        return true;
+    }
+    const std::uint32_t kompression = be16(d, p);
+    p += 2;
+    // The decoder reads at most four channels; a run packet gives at most 128 bytes.
+    const std::uint64_t gelesen = std::min<std::uint64_t>(kanaele, 4);
+    const std::uint64_t pixel = breite * hoehe * (be16(d, 22) == 16 ? 2 : 1);
+    std::uint64_t mindestens = 0;
+    if (kompression == 0) {
+        mindestens = gelesen * pixel;
+    } else if (kompression == 1) {
+        mindestens = hoehe * kanaele * 2 + gelesen * ((pixel + 127) / 128 * 2);
+    }
+    return n - p < mindestens;
+}
+
 // ---------------------------------------------------------------- stb_image
 
 namespace {
@@ -316,9 +353,9 @@ std::optional<rraster> stblesen(std::span<const std::uint8_t> d) {
     if (d.empty() || d.size() > static_cast<std::size_t>(maxdateigroesse)) {
         return std::nullopt;
     }
-    // The decoder reads zeros past the end of a TGA, for as many pixels as
-    // its header states.
-    if (targazukurz(d)) {
+    // The decoder reads zeros past the end of a TGA or PSD, for as many
+    // pixels as its header states.
+    if (targazukurz(d) || psdzukurz(d)) {
         return std::nullopt;
     }
     // The decoder tries JPEG first whatever the name says, so every stream

@@ -58,6 +58,8 @@ std::optional<std::vector<std::uint8_t>> pngohneleeredaten(std::span<const std::
 // True when a TGA stream holds fewer bytes than the pixels its header
 // states need (the decoder would read zeros for the rest).
 bool targazukurz(std::span<const std::uint8_t> daten);
+// The same for a PSD stream.
+bool psdzukurz(std::span<const std::uint8_t> daten);
 // False when a GIF stream ends before its trailer (or holds a block of no
 // known kind before it).
 bool gifvollstaendig(std::span<const std::uint8_t> daten);

@@ -135,7 +135,8 @@ TEST(bildlesen, abgeschnittenedateienscheiternsauber) {
             const std::optional<rgeladenesbild> b = bildlesen(std::span(d).first(n), dateiendung(f.datei));
             if ((f.format == tbildformat::pnm && (!text || n + 4 < d.size())) || f.format == tbildformat::sgi ||
                 (f.format == tbildformat::png && n + 12 <= d.size()) || f.format == tbildformat::bmp ||
-                f.format == tbildformat::gif || (f.format == tbildformat::targa && n < 18 + 5 * 3 * 3) ||
+                f.format == tbildformat::gif || f.format == tbildformat::psd ||
+                (f.format == tbildformat::targa && n < 18 + 5 * 3 * 3) ||
                 (f.format == tbildformat::pcx && (std::string(f.datei) != "muster8.pcx" || n + 769 < d.size()))) {
                 EXPECT_FALSE(b) << f.datei << " cut at " << n;
             }
@@ -194,7 +195,7 @@ TEST(bildlesen, pngblockmitfehlendenbyteswirdabgewiesen) {
     }
 }
 
-TEST(bildlesen, tgamitzuwenigdatenwirdabgewiesen) {
+TEST(bildlesen, tgaundpsdmitzuwenigdatenwerdenabgewiesen) {
     // Found by fuzzing: 21 bytes that state 4096 x 12543 pixels in runs,
     // which the decoder read as zeros for many seconds. The same header
     // under another name goes the same way.
@@ -204,6 +205,11 @@ TEST(bildlesen, tgamitzuwenigdatenwirdabgewiesen) {
         EXPECT_FALSE(bildlesen(d, e)) << e;
     }
     EXPECT_FALSE(targazukurz(bytes("muster.tga")));
+    // And 34 bytes that state 1813 x 10851 pixels of four raw channels.
+    const std::vector<std::uint8_t> p = bytes("riesig_kurz.psd");
+    EXPECT_TRUE(psdzukurz(p));
+    EXPECT_FALSE(bildlesen(p, ".psd"));
+    EXPECT_FALSE(psdzukurz(bytes("muster.psd")));
 }
 
 TEST(bildlesen, fehlendeleereundfremdedateien) {
