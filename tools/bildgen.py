@@ -117,6 +117,7 @@ def main(ziel):
     m.quantize(256).save(z / "muster.gif")
     graumuster().save(z / "muster.pgm")
     zweifarbig().save(z / "zweifarbig.jpg", quality=95)
+    zweifarbig().save(z / "zweifarbig_progressiv.jpg", quality=95, progressive=True)
     zweifarbig().save(z / "zweifarbig_jpeg.tif", compression="jpeg")
     schachbrett().save(z / "schachbrett.pbm")
     schachbrett().save(z / "schachbrett_g4.tif", compression="group4")

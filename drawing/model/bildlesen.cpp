@@ -161,6 +161,8 @@ bool jpegtabellengueltig(std::span<const std::uint8_t> d) {
         return true;                           // no JPEG stream: the decoder refuses it itself
     }
     ++i;
+    bool definiert[2][4] = {};
+    bool progressiv = false;
     while (i + 1 < n) {
         if (d[i] != 0xFF) {
             ++i;                               // entropy-coded data or bytes between markers
@@ -192,8 +194,30 @@ bool jpegtabellengueltig(std::span<const std::uint8_t> d) {
                 if (summe > 256) {
                     return false;
                 }
+                if (byte(p) >> 4 <= 1 && (byte(p) & 15) <= 3) {
+                    definiert[byte(p) >> 4][byte(p) & 15] = true;
+                }
                 rest -= 17 + static_cast<std::int64_t>(summe);
                 p += 17 + summe;
+            }
+        } else if (m == 0xC2) {
+            progressiv = true;
+        } else if (m == 0xDA) {
+            // A scan decodes with tables the stream defined before it (the
+            // decoder would read its own memory for one it never got): DC
+            // tables unless it is an AC or a refining progressive scan, AC
+            // tables unless it is a DC scan.
+            const std::size_t komponenten = byte(i + 4);
+            const std::uint32_t ss = byte(i + 5 + 2 * komponenten), ah = byte(i + 7 + 2 * komponenten) >> 4;
+            for (std::size_t k = 0; k < komponenten; ++k) {
+                const std::uint32_t wahl = byte(i + 6 + 2 * k);
+                const bool dc = !progressiv || (ss == 0 && ah == 0), ac = !progressiv || ss != 0;
+                if ((wahl >> 4) > 3 || (wahl & 15) > 3) {
+                    continue;  // refused by the decoder itself
+                }
+                if ((dc && !definiert[0][wahl >> 4]) || (ac && !definiert[1][wahl & 15])) {
+                    return false;
+                }
             }
         }
         i += 2 + static_cast<std::size_t>(laenge < 2 ? 2 : laenge);

@@ -48,7 +48,8 @@ std::optional<rraster> pnmlesen(std::span<const std::uint8_t> daten);
 std::optional<rraster> pcxlesen(std::span<const std::uint8_t> daten);
 std::optional<rraster> sgilesen(std::span<const std::uint8_t> daten);
 // False when a Huffman table of a JPEG stream holds more codes than it
-// can (which the decoder would write past its table).
+// can (which the decoder would write past its table), or a scan uses a
+// table the stream has not defined before it.
 bool jpegtabellengueltig(std::span<const std::uint8_t> daten);
 // The PNG stream without its empty IDAT chunks (legal, but the decoder
 // copies from a null buffer for a leading one); none when a chunk before

@@ -104,7 +104,8 @@ const rfall faelle[] = {
     {"schachbrett.pbm", tbildformat::pnm, tinhalt::schachbrett},
     {"schachbrett_text.pbm", tbildformat::pnm, tinhalt::schachbrett},
     {"zweifarbig.jpg", tbildformat::jpeg, tinhalt::zweifarbig},
-    {"png_als.jpg", tbildformat::png, tinhalt::muster},   // the content decides
+    {"zweifarbig_progressiv.jpg", tbildformat::jpeg, tinhalt::zweifarbig},
+    {"png_als.jpg", tbildformat::png, tinhalt::muster},  // the content decides
 };
 
 }  // namespace
@@ -274,6 +275,18 @@ TEST(bildlesen, jpegmitzuvielencodeseinertabellewirdabgewiesen) {
     // the decoder behind those names tries JPEG first.
     for (const char* e : {".jpg", ".tga", ".psd", ".bmp", ".png", ".gif"}) {
         EXPECT_FALSE(bildlesen(gefuellt, e)) << e;
+    }
+}
+
+TEST(bildlesen, jpegscanmitnichtdefiniertertabellewirdabgewiesen) {
+    // Found by fuzzing: a scan whose AC table the stream never defines
+    // (its DHT names the DC table twice); the decoder read its own memory
+    // for the table and stopped on an assertion.
+    const std::vector<std::uint8_t> d = bytes("huffmantabelle_fehlt.jpg");
+    EXPECT_FALSE(jpegtabellengueltig(d));
+    EXPECT_FALSE(bildlesen(d, ".jpg"));
+    for (const char* datei : {"zweifarbig.jpg", "zweifarbig_progressiv.jpg"}) {
+        EXPECT_TRUE(jpegtabellengueltig(bytes(datei))) << datei;
     }
 }
 
