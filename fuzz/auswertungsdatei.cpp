@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as an evaluation file, in the full load and for the
 // display settings alone, with the keepers of the components' blocks: a file
 // not taken changes nothing that saving would write; the file of the state
-// read reads back.
+// read reads back and writes out again byte for byte.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         }
     }
     const std::string geschrieben = auswertungstext();
-    // What was written reads back.
-    if (auswertunglesen(geschrieben, false) != tauswertunglesen::gelesen) {
+    // What was written reads back, and writes the same again.
+    if (auswertunglesen(geschrieben, false) != tauswertunglesen::gelesen || auswertungstext() != geschrieben) {
         __builtin_trap();
     }
     return 0;

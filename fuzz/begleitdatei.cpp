@@ -1,7 +1,8 @@
 // Reads arbitrary bytes as a companion file with the drawings attached to
 // their blocks as the program's start attaches them: a file not taken
 // changes nothing a companion file of the state would hold, nor the
-// drawings; what a file of the state read would hold reads back.
+// drawings; what a file of the state read would hold reads back and
+// writes out again byte for byte.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         __builtin_trap();
     }
     for (int v = 1; v <= 4; ++v) {
-        if (!begleitdateilesen(begleittext(v))) {
+        const std::string t = begleittext(v);
+        if (!begleitdateilesen(t) || begleittext(v) != t) {
             __builtin_trap();
         }
     }

@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as a settings file with the drawings attached to
 // their blocks as the program's start attaches them: a file not taken
 // changes neither the settings nor the drawings; the file of the state read
-// reads back.
+// reads back and writes out again byte for byte.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         (einstellungstext() != vorher || zeichnungsanhang::zeichnungstexte() != zeichnungenvorher)) {
         __builtin_trap();
     }
-    if (einstellungentextlesen(einstellungstext()) != teinstellunglesen::gelesen) {
+    const std::string geschrieben = einstellungstext();
+    if (einstellungentextlesen(geschrieben) != teinstellunglesen::gelesen || einstellungstext() != geschrieben) {
         __builtin_trap();
     }
     return 0;

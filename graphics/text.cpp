@@ -418,7 +418,13 @@ void textslotsstarten() {
     }
     slotsatz(0).artset = 1;
     textzustand.aktslot = 0;
-    if (!zeichensatzladen(true, slotsatz(1), programminfo.programmordner + "STANDARD.STZ")) {
+    // Only the start ends the program: it cannot run without its standard set.
+    const std::string standarddatei = programminfo.programmordner + "STANDARD.STZ";
+    if (!dateiexistiert(standarddatei)) {
+        grafikumgebung->dateimeldung(standarddatei, "Datei mit dem Standardzeichensatz nicht gefunden !");
+        notausgang();
+    }
+    if (!zeichensatzladen(true, slotsatz(1), standarddatei)) {
         notausgang();
     }
     slotsatz(0).charsetgeladen = true;
@@ -436,12 +442,6 @@ void textslotsstarten() {
 
 bool zeichensatzladen(bool meldungen, t_char_vec& slot, const std::string& dateiname) {
     if (!dateiexistiert(dateiname)) {
-        if (!plotzustand.standardgeladen) {
-            if (meldungen) {
-                grafikumgebung->dateimeldung(dateiname, "Datei mit dem Standardzeichensatz nicht gefunden !");
-            }
-            notausgang();
-        }
         if (meldungen) {
             grafikumgebung->dateimeldung(dateiname, "Zeichensatz nicht gefunden !");
         }

@@ -7,6 +7,7 @@ bilevel ones their own. Run: python3 tools/bildgen.py tests/data/bilder
 """
 import struct
 import sys
+import zlib
 from pathlib import Path
 
 from PIL import Image
@@ -82,6 +83,25 @@ def sgirle(im):
         b"".join(struct.pack(">I", n) for n in laengen) + zeilen
 
 
+def bmpvonoben(im):
+    # Windows bitmap, 24 bits, rows from the top (a negative height).
+    b, h = im.size
+    zeile = (b * 3 + 3) // 4 * 4
+    daten = b"".join(bytes(c for x in range(b) for c in reversed(im.getpixel((x, y)))).ljust(zeile, b"\0")
+                     for y in range(h))
+    info = struct.pack("<IiiHHIIiiII", 40, b, -h, 1, 24, 0, len(daten), 2835, 2835, 0, 0)
+    return b"BM" + struct.pack("<IHHI", 14 + len(info) + len(daten), 0, 0, 14 + len(info)) + info + daten
+
+
+def pngchunk(typ, daten, laenge=None):
+    crc = zlib.crc32(typ + daten)
+    return struct.pack(">I", len(daten) if laenge is None else laenge) + typ + daten + struct.pack(">I", crc)
+
+
+def pngkopf():
+    return b"\x89PNG\r\n\x1a\n" + pngchunk(b"IHDR", struct.pack(">IIBBBBB", B, H, 8, 2, 0, 0, 0))
+
+
 def main(ziel):
     z = Path(ziel)
     z.mkdir(parents=True, exist_ok=True)
@@ -97,6 +117,7 @@ def main(ziel):
     m.quantize(256).save(z / "muster.gif")
     graumuster().save(z / "muster.pgm")
     zweifarbig().save(z / "zweifarbig.jpg", quality=95)
+    zweifarbig().save(z / "zweifarbig_progressiv.jpg", quality=95, progressive=True)
     zweifarbig().save(z / "zweifarbig_jpeg.tif", compression="jpeg")
     schachbrett().save(z / "schachbrett.pbm")
     schachbrett().save(z / "schachbrett_g4.tif", compression="group4")
@@ -112,6 +133,12 @@ def main(ziel):
     (z / "schachbrett_text.pbm").write_text(text)
     daten = b"".join(struct.pack(">HHH", *(c * 257 for c in farbe(x, y))) for y in range(H) for x in range(B))
     (z / "muster16.ppm").write_bytes(b"P6\n%d %d\n65535\n" % (B, H) + daten)
+    (z / "muster_oben.bmp").write_bytes(bmpvonoben(m))
+    # Broken PNGs: a last IDAT that claims 2^30 bytes of the 8 there, and
+    # an empty IDAT cut inside its CRC.
+    (z / "idat_zu_lang.png").write_bytes(pngkopf() + pngchunk(b"IDAT", bytes(4)) +
+                                         pngchunk(b"IDAT", bytes(8), 1 << 30)[:8 + 8])
+    (z / "leeres_idat_ohne_crc.png").write_bytes(pngkopf() + pngchunk(b"IDAT", b"")[:9])
     # Right content, wrong extension.
     (z / "png_als.jpg").write_bytes((z / "muster.png").read_bytes())
 

@@ -161,6 +161,8 @@ bool jpegtabellengueltig(std::span<const std::uint8_t> d) {
         return true;                           // no JPEG stream: the decoder refuses it itself
     }
     ++i;
+    bool definiert[2][4] = {};
+    bool progressiv = false;
     while (i + 1 < n) {
         if (d[i] != 0xFF) {
             ++i;                               // entropy-coded data or bytes between markers
@@ -192,8 +194,30 @@ bool jpegtabellengueltig(std::span<const std::uint8_t> d) {
                 if (summe > 256) {
                     return false;
                 }
+                if (byte(p) >> 4 <= 1 && (byte(p) & 15) <= 3) {
+                    definiert[byte(p) >> 4][byte(p) & 15] = true;
+                }
                 rest -= 17 + static_cast<std::int64_t>(summe);
                 p += 17 + summe;
+            }
+        } else if (m == 0xC2) {
+            progressiv = true;
+        } else if (m == 0xDA) {
+            // A scan decodes with tables the stream defined before it (the
+            // decoder would read its own memory for one it never got): DC
+            // tables unless it is an AC or a refining progressive scan, AC
+            // tables unless it is a DC scan.
+            const std::size_t komponenten = byte(i + 4);
+            const std::uint32_t ss = byte(i + 5 + 2 * komponenten), ah = byte(i + 7 + 2 * komponenten) >> 4;
+            for (std::size_t k = 0; k < komponenten; ++k) {
+                const std::uint32_t wahl = byte(i + 6 + 2 * k);
+                const bool dc = !progressiv || (ss == 0 && ah == 0), ac = !progressiv || ss != 0;
+                if ((wahl >> 4) > 3 || (wahl & 15) > 3) {
+                    continue;  // refused by the decoder itself
+                }
+                if ((dc && !definiert[0][wahl >> 4]) || (ac && !definiert[1][wahl & 15])) {
+                    return false;
+                }
             }
         }
         i += 2 + static_cast<std::size_t>(laenge < 2 ? 2 : laenge);
@@ -203,24 +227,25 @@ bool jpegtabellengueltig(std::span<const std::uint8_t> d) {
 
 // ---------------------------------------------------------------- PNG
 
-std::vector<std::uint8_t> pngohneleeredaten(std::span<const std::uint8_t> d) {
+std::optional<std::vector<std::uint8_t>> pngohneleeredaten(std::span<const std::uint8_t> d) {
     std::vector<std::uint8_t> r(d.begin(), d.end());
     static constexpr std::uint8_t signatur[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (d.size() < 8 || !std::equal(signatur, signatur + 8, d.begin())) {
         return r;
     }
-    // Chunks: length (big-endian), type, data, CRC.
+    auto typ = [&](std::size_t i, std::string_view t) {
+        return std::equal(t.begin(), t.end(), d.begin() + static_cast<std::ptrdiff_t>(i + 4));
+    };
+    // Chunks: length (big-endian), type, data, CRC; the decoder stops at IEND.
     std::size_t i = 8;
     std::size_t ziel = 8;
-    while (i + 12 <= d.size()) {
-        const std::uint64_t laenge = (std::uint64_t{d[i]} << 24) | (std::uint64_t{d[i + 1]} << 16) |
-                                     (std::uint64_t{d[i + 2]} << 8) | d[i + 3];
-        const bool leeresidat = laenge == 0 && d[i + 4] == 'I' && d[i + 5] == 'D' && d[i + 6] == 'A' && d[i + 7] == 'T';
-        if (laenge > d.size() - i - 12) {
-            break;                             // the rest as it is: the decoder refuses it
+    while (d.size() - i >= 8 && !typ(i, "IEND")) {
+        const std::uint64_t laenge = be32(d, i);
+        if (laenge > d.size() - i - 8 || d.size() - i - 8 - laenge < 4) {
+            return std::nullopt;  // cut, or longer than the file: the decoder would allocate it first
         }
         const std::size_t ganz = 12 + static_cast<std::size_t>(laenge);
-        if (!leeresidat) {
+        if (laenge != 0 || !typ(i, "IDAT")) {
             std::copy(d.begin() + static_cast<std::ptrdiff_t>(i), d.begin() + static_cast<std::ptrdiff_t>(i + ganz),
                       r.begin() + static_cast<std::ptrdiff_t>(ziel));
             ziel += ganz;
@@ -232,12 +257,129 @@ std::vector<std::uint8_t> pngohneleeredaten(std::span<const std::uint8_t> d) {
     return r;
 }
 
+// ---------------------------------------------------------------- GIF
+
+bool gifvollstaendig(std::span<const std::uint8_t> d) {
+    const std::size_t n = d.size();
+    std::size_t p = 13;  // signature and screen descriptor
+    auto tabelle = [&](std::uint8_t flags) {
+        if (flags & 0x80) {
+            p += std::min<std::size_t>(n - p, 3u << ((flags & 7) + 1));
+        }
+    };
+    // Data sub-blocks up to their empty one.
+    auto bloecke = [&] {
+        while (p < n) {
+            const std::size_t k = d[p++];
+            if (k == 0) {
+                return true;
+            }
+            if (n - p < k) {
+                return false;
+            }
+            p += k;
+        }
+        return false;
+    };
+    if (n < p) {
+        return false;
+    }
+    tabelle(d[10]);
+    while (p < n) {
+        switch (d[p++]) {
+        case 0x3B: return true;  // the trailer
+        case 0x21:               // extension: its label, then its blocks
+            if (p++ >= n || !bloecke()) {
+                return false;
+            }
+            break;
+        case 0x2C:  // image: descriptor, local table, code size, data
+            if (n - p < 9) {
+                return false;
+            }
+            p += 9;
+            tabelle(d[p - 1]);
+            if (p++ >= n || !bloecke()) {
+                return false;
+            }
+            break;
+        default: return false;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- TGA
+
+bool targazukurz(std::span<const std::uint8_t> d) {
+    // No other format the decoder reads has a colour-map type of 0 or 1 in
+    // its second byte.
+    if (d.size() < 3 || d[1] > 1) {
+        return false;
+    }
+    const bool lauflaengen = d[2] >= 9 && d[2] <= 11;
+    if (!lauflaengen && (d[2] < 1 || d[2] > 3)) {
+        return false;
+    }
+    if (d.size() < 18) {
+        return true;  // a header cut short
+    }
+    const std::uint64_t pixel = std::uint64_t{le16(d, 12)} * le16(d, 14);
+    const std::uint64_t bytes = (d[16] + 7u) / 8;
+    const std::uint64_t anfang = 18 + std::uint64_t{d[0]} + (d[1] == 1 ? le16(d, 5) * ((d[7] + 7u) / 8) : 0);
+    // A packet of the run-length form gives at most 128 pixels.
+    const std::uint64_t mindestens = lauflaengen ? (pixel + 127) / 128 * (1 + bytes) : pixel * bytes;
+    return anfang > d.size() || d.size() - anfang < mindestens;
+}
+
+bool psdzukurz(std::span<const std::uint8_t> d) {
+    if (!beginntmit(d, "8BPS")) {
+        return false;
+    }
+    const std::size_t n = d.size();
+    if (n < 26) {
+        return true;
+    }
+    const std::uint64_t kanaele = be16(d, 12), hoehe = be32(d, 14), breite = be32(d, 18);
+    if (!bildgroesseerlaubt(static_cast<std::int64_t>(breite), static_cast<std::int64_t>(hoehe))) {
+        return false;  // refused by its size
+    }
+    // Colour data, resources, layers: each its length and then its bytes.
+    std::size_t p = 26;
+    for (int i = 0; i < 3; ++i) {
+        if (n - p < 4 || be32(d, p) > n - p - 4) {
+            return true;
+        }
+        p += 4 + be32(d, p);
+    }
+    if (n - p < 2) {
+        return true;
+    }
+    const std::uint32_t kompression = be16(d, p);
+    p += 2;
+    // The decoder reads at most four channels; a run packet gives at most 128 bytes.
+    const std::uint64_t gelesen = std::min<std::uint64_t>(kanaele, 4);
+    const std::uint64_t pixel = breite * hoehe * (be16(d, 22) == 16 ? 2 : 1);
+    std::uint64_t mindestens = 0;
+    if (kompression == 0) {
+        mindestens = gelesen * pixel;
+    } else if (kompression == 1) {
+        mindestens = hoehe * kanaele * 2 + gelesen * ((pixel + 127) / 128 * 2);
+    }
+    return n - p < mindestens;
+}
+
 // ---------------------------------------------------------------- stb_image
 
 namespace {
 
 std::optional<rraster> stblesen(std::span<const std::uint8_t> d) {
     if (d.empty() || d.size() > static_cast<std::size_t>(maxdateigroesse)) {
+        return std::nullopt;
+    }
+    // The decoder reads zeros past the end of a TGA or PSD, for as many
+    // pixels as its header states.
+    if (targazukurz(d) || psdzukurz(d)) {
         return std::nullopt;
     }
     // The decoder tries JPEG first whatever the name says, so every stream
@@ -247,7 +389,14 @@ std::optional<rraster> stblesen(std::span<const std::uint8_t> d) {
     }
     const int laenge = static_cast<int>(d.size());
     int b = 0, h = 0, k = 0;
-    if (stbi_info_from_memory(d.data(), laenge, &b, &h, &k) == 0 || !bildgroesseerlaubt(b, h)) {
+    if (stbi_info_from_memory(d.data(), laenge, &b, &h, &k) == 0) {
+        return std::nullopt;
+    }
+    // A BMP stored from the top states a negative height.
+    if (h < 0 && h >= -bildmaxseite) {
+        h = -h;
+    }
+    if (!bildgroesseerlaubt(b, h)) {
         return std::nullopt;
     }
     int b2 = 0, h2 = 0;
@@ -607,6 +756,18 @@ std::optional<rraster> sgilesen(std::span<const std::uint8_t> d) {
 namespace {
 
 std::optional<rraster> systemoderstb(tsystembildformat f, std::span<const std::uint8_t> d) {
+    std::optional<std::vector<std::uint8_t>> png;
+    if (f == tsystembildformat::png) {
+        png = pngohneleeredaten(d);
+        if (!png) {
+            return std::nullopt;
+        }
+    }
+    // A cut GIF is refused as the system's codecs refuse it (the decoder
+    // would give the part that is there).
+    if (f == tsystembildformat::gif && bildformatnachinhalt(d) == tbildformat::gif && !gifvollstaendig(d)) {
+        return std::nullopt;
+    }
     rraster r;
     switch (plattform.bilder->dekodieren(f, d, r)) {
     case tdekodierung::gelesen:
@@ -623,10 +784,7 @@ std::optional<rraster> systemoderstb(tsystembildformat f, std::span<const std::u
     if (f == tsystembildformat::tiff) {
         return std::nullopt;
     }
-    if (f == tsystembildformat::png) {
-        return stblesen(pngohneleeredaten(d));
-    }
-    return stblesen(d);
+    return stblesen(png ? std::span<const std::uint8_t>(*png) : d);
 }
 
 // An uncompressed BMP must hold all its rows (the decoder would fill the

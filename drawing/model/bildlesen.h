@@ -48,8 +48,19 @@ std::optional<rraster> pnmlesen(std::span<const std::uint8_t> daten);
 std::optional<rraster> pcxlesen(std::span<const std::uint8_t> daten);
 std::optional<rraster> sgilesen(std::span<const std::uint8_t> daten);
 // False when a Huffman table of a JPEG stream holds more codes than it
-// can (which the decoder would write past its table).
+// can (which the decoder would write past its table), or a scan uses a
+// table the stream has not defined before it.
 bool jpegtabellengueltig(std::span<const std::uint8_t> daten);
 // The PNG stream without its empty IDAT chunks (legal, but the decoder
-// copies from a null buffer for a leading one); anything else as it is.
-std::vector<std::uint8_t> pngohneleeredaten(std::span<const std::uint8_t> daten);
+// copies from a null buffer for a leading one); none when a chunk before
+// IEND is cut or claims more bytes than follow (the decoder would allocate
+// them before it finds them missing). Anything else as it is.
+std::optional<std::vector<std::uint8_t>> pngohneleeredaten(std::span<const std::uint8_t> daten);
+// True when a TGA stream holds fewer bytes than the pixels its header
+// states need (the decoder would read zeros for the rest).
+bool targazukurz(std::span<const std::uint8_t> daten);
+// The same for a PSD stream.
+bool psdzukurz(std::span<const std::uint8_t> daten);
+// False when a GIF stream ends before its trailer (or holds a block of no
+// known kind before it).
+bool gifvollstaendig(std::span<const std::uint8_t> daten);

@@ -1,7 +1,10 @@
 #include "drawing/model/zeichensaetze.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/dateien.h"
@@ -229,14 +232,21 @@ tzeichensatzergebnis zeichensaetzelesen(tzeilenleser& f, const std::string& datn
 }
 
 tzeichensatzsicherung::tzeichensatzsicherung() {
+    auto& z = schriftzustand;
     for (std::size_t s = 0; s < slots.size(); ++s) {
         rslot& r = slots[s];
-        r.da = schriftzustand.zeichensaetze[s] != nullptr;
-        r.belegt = belegt(static_cast<int>(s)) != nullptr;
-        if (const auto& lf = schriftzustand.schriftslots[s]) {
-            r.lf = *lf;
+        if (z.zeichensaetze[s]) {
+            r.satz = *z.zeichensaetze[s];
         }
-        r.breitengemessen = schriftzustand.breitengemessen[s];
+        if (z.schriftslots[s]) {
+            r.lf = *z.schriftslots[s];
+        }
+        r.breitengemessen = z.breitengemessen[s];
+        r.zeichenbreiten = z.zeichenbreiten[s];
+        r.hoehenfaktor = z.hoehenfaktor[s];
+        r.breitendivisor = z.breitendivisor[s];
+        r.schriftoberlaenge = z.schriftoberlaenge[s];
+        r.schriftascent = z.schriftascent[s];
     }
 }
 
@@ -244,27 +254,26 @@ tzeichensatzsicherung::~tzeichensatzsicherung() {
     if (!zuruecknehmen) {
         return;
     }
-    for (std::size_t s = 0; s < slots.size(); ++s) {
-        const rslot& r = slots[s];
-        auto& c = schriftzustand.zeichensaetze[s];
-        if (!r.belegt && belegt(static_cast<int>(s)) != nullptr) {
-            if (r.da) {
-                c->charsetgeladen = false;
-            } else {
-                c.reset();
-            }
-            schriftzustand.breitengemessen[s] = r.breitengemessen;
-        }
-        auto& lf = schriftzustand.schriftslots[s];
-        if (r.lf) {
-            if (lf) {
-                *lf = *r.lf;
-            } else {
-                lf = std::make_unique<rlogfont>(*r.lf);
-            }
+    auto& z = schriftzustand;
+    // Into the objects that are there, so that no reference to a slot goes stale.
+    const auto zurueck = [](auto& ziel, auto& wert) {
+        if (!wert) {
+            ziel.reset();
+        } else if (ziel) {
+            *ziel = std::move(*wert);
         } else {
-            lf.reset();
+            ziel = std::make_unique<std::remove_reference_t<decltype(*wert)>>(std::move(*wert));
         }
+    };
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        rslot& r = slots[s];
+        zurueck(z.zeichensaetze[s], r.satz);
+        zurueck(z.schriftslots[s], r.lf);
+        z.breitengemessen[s] = r.breitengemessen;
+        z.zeichenbreiten[s] = std::move(r.zeichenbreiten);
+        z.hoehenfaktor[s] = r.hoehenfaktor;
+        z.breitendivisor[s] = r.breitendivisor;
+        z.schriftoberlaenge[s] = r.schriftoberlaenge;
+        z.schriftascent[s] = r.schriftascent;
     }
 }
-

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/schrift.h"
 #include "base/textzeilen.h"
@@ -39,8 +40,9 @@ void zeichensaetzeschreiben(tzeilenschreiber& f);
                                                       tucollec_zkazkb& zkazkb, std::int32_t& anzzeilen);
 
 // The font slots as they were before a file was read: a read that is
-// refused in the end takes back the sets its blocks loaded, so that the
-// next save lists the slots as before. behalten() keeps them.
+// refused in the end puts every slot back as it was (its set with name and
+// glyphs, its Windows font and metrics), so that the next save lists the
+// slots as before. behalten() keeps what the read changed.
 class tzeichensatzsicherung {
 public:
     tzeichensatzsicherung();
@@ -51,12 +53,13 @@ public:
 
 private:
     struct rslot {
-        bool da = false;      // a set object, loaded or not
-        bool belegt = false;  // a loaded set
+        std::optional<t_char_vec> satz;  // none: no set object
         std::optional<rlogfont> lf;
         bool breitengemessen = false;
+        std::vector<int> zeichenbreiten;
+        double hoehenfaktor = 0, breitendivisor = 0, schriftoberlaenge = 0;
+        int schriftascent = 0;
     };
     std::array<rslot, schriftslotanzahl> slots;
     bool zuruecknehmen = true;
 };
-

@@ -32,6 +32,34 @@ const std::string marke{"\x11\x27\0\0", 4};     // the result file marked as sav
 
 std::string fixtur(const std::string& name) { return lesen(testdaten() + "/auswertung/" + name); }
 
+// One Windows font of a font-slot block.
+std::string schrifteintrag(int slot, const std::string& name, int gewicht, int kursiv) {
+    return std::to_string(slot) + " Nummer des Zeichensatznamens\r\n" + name + "\r\n1  Artset\r\n-16 0 0 0 " +
+           std::to_string(gewicht) + " " + std::to_string(kursiv) + " 0 0 0 0 0 0 34\r\n";
+}
+
+// Every font slot: its set's name, kind and glyph strokes, its Windows font.
+std::string schriftslots() {
+    std::string t;
+    for (int s = 0; s < schriftslotanzahl; ++s) {
+        const auto& c = schriftzustand.zeichensaetze[static_cast<std::size_t>(s)];
+        const auto& lf = schriftzustand.schriftslots[static_cast<std::size_t>(s)];
+        t += std::to_string(s) + ":";
+        if (c) {
+            int striche = 0;
+            for (const rglyphe& g : c->c) {
+                striche += g.anzahl;
+            }
+            t += " " + c->charname + (c->charsetgeladen ? " geladen " : " leer ") + std::to_string(striche);
+        }
+        if (lf) {
+            t += " | " + lf->lfFaceName + " " + std::to_string(lf->lfWeight) + " " + std::to_string(lf->lfItalic);
+        }
+        t += "\n";
+    }
+    return t;
+}
+
 // The evaluation file's drawing blocks read and written by the plan's
 // drawing itself.
 class zeichnungsbloecke : public tshelltest {
@@ -118,6 +146,32 @@ TEST_F(zeichnungsbloecke, ohnebitsblockallesichtbar) {
         EXPECT_EQ(plan->get_drwlet_zuzerst_zuletzt_bits(), tdrwlet::allebits);
         EXPECT_EQ(plan->get_drwlet_ebenen_darstellen_bits(), tdrwlet::allebits);
     }
+}
+
+// A refused evaluation file leaves every font slot as the file before left
+// it, though its plan drawing's block was read whole and had put its font
+// into a slot: one of the two that share the name "Arial".
+TEST_F(zeichnungsbloecke, abgelehntedateiaendertkeinenschriftslot) {
+    const std::string v9 = fixtur("v9.da3");
+    const std::string block = "5\r\n1   #\r\n1 Nummer des Zeichensatznamens\r\nSTANDARD.STZ\r\n0  Artset\r\n \r\n";
+    const std::size_t p = v9.find(block);
+    ASSERT_NE(p, std::string::npos);
+    const auto mit = [&](const std::string& neu) { return v9.substr(0, p) + neu + v9.substr(p + block.size()); };
+    textslotsstarten();  // the slots as the program's start leaves them
+    mitauswertung(mit("9\r\n2   #\r\n" + schrifteintrag(0, "Arial", 400, 0) + schrifteintrag(1, "Arial", 400, 1)));
+    ASSERT_TRUE(laden(kvr));
+    ASSERT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    const std::string nachher = schriftslots();
+    ASSERT_NE(nachher.find("Arial geladen 0 | Arial 400 1"), std::string::npos) << nachher;
+    // The second file names Times New Roman and is cut in its soils, after
+    // every drawing block.
+    std::string zweite = mit("5\r\n1   #\r\n" + schrifteintrag(1, "Times New Roman", 700, 0));
+    zweite.resize(zweite.rfind("Boden 1"));
+    std::ofstream(da3, std::ios::binary).write(zweite.data(), static_cast<std::streamsize>(zweite.size()));
+    ASSERT_TRUE(laden(kvr));
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_NE(boxen.gezeigt[0].find("Fehler beim Lesen der Datei |" + da3), std::string::npos);
+    EXPECT_EQ(schriftslots(), nachher);
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ struct rfall {
 // the metafiles.
 const rfall faelle[] = {
     {"muster.bmp", tbildformat::bmp, tinhalt::muster},
+    {"muster_oben.bmp", tbildformat::bmp, tinhalt::muster},  // rows from the top
     {"muster.png", tbildformat::png, tinhalt::muster},
     {"muster.gif", tbildformat::gif, tinhalt::muster},
     {"muster.tga", tbildformat::targa, tinhalt::muster},
@@ -103,7 +104,8 @@ const rfall faelle[] = {
     {"schachbrett.pbm", tbildformat::pnm, tinhalt::schachbrett},
     {"schachbrett_text.pbm", tbildformat::pnm, tinhalt::schachbrett},
     {"zweifarbig.jpg", tbildformat::jpeg, tinhalt::zweifarbig},
-    {"png_als.jpg", tbildformat::png, tinhalt::muster},   // the content decides
+    {"zweifarbig_progressiv.jpg", tbildformat::jpeg, tinhalt::zweifarbig},
+    {"png_als.jpg", tbildformat::png, tinhalt::muster},  // the content decides
 };
 
 }  // namespace
@@ -126,7 +128,7 @@ TEST(bildlesen, abgeschnittenedateienscheiternsauber) {
     // Every cut of every fixture runs through without harm; the formats
     // whose readers need their whole data refuse the cuts into it (a PNG
     // cut in its end chunk is whole, a text form cut in its last number
-    // reads a smaller one).
+    // reads a smaller one), and so does GIF, as the system's codecs do.
     for (const rfall& f : faelle) {
         const std::vector<std::uint8_t> d = bytes(f.datei);
         const bool text = std::string(f.datei).find("_text") != std::string::npos;
@@ -134,6 +136,8 @@ TEST(bildlesen, abgeschnittenedateienscheiternsauber) {
             const std::optional<rgeladenesbild> b = bildlesen(std::span(d).first(n), dateiendung(f.datei));
             if ((f.format == tbildformat::pnm && (!text || n + 4 < d.size())) || f.format == tbildformat::sgi ||
                 (f.format == tbildformat::png && n + 12 <= d.size()) || f.format == tbildformat::bmp ||
+                f.format == tbildformat::gif || f.format == tbildformat::psd ||
+                (f.format == tbildformat::targa && n < 18 + 5 * 3 * 3) ||
                 (f.format == tbildformat::pcx && (std::string(f.datei) != "muster8.pcx" || n + 769 < d.size()))) {
                 EXPECT_FALSE(b) << f.datei << " cut at " << n;
             }
@@ -162,15 +166,51 @@ TEST(bildlesen, leereidatbloeckeinpng) {
     mit.insert(mit.end(), d.begin() + static_cast<std::ptrdiff_t>(erstes), d.end() - 12);
     mit.insert(mit.end(), leer, leer + 12);
     mit.insert(mit.end(), d.end() - 12, d.end());
-    EXPECT_EQ(pngohneleeredaten(mit), d);
+    EXPECT_EQ(pngohneleeredaten(mit), std::optional(d));
     const std::optional<rgeladenesbild> b = bildlesen(mit, ".png");
     ASSERT_TRUE(b);
     pruefe(b->raster, tinhalt::muster, "muster.png mit leeren IDAT");
-    // Cut inside a chunk, or no PNG at all: handed on unchanged.
-    for (const std::vector<std::uint8_t>& roh : {std::vector<std::uint8_t>(mit.begin(), mit.begin() + 40),
-                                                 std::vector<std::uint8_t>{'a', 'b', 'c'}}) {
-        EXPECT_EQ(pngohneleeredaten(roh).size(), roh.size());
+    // No PNG at all: handed on unchanged.
+    const std::vector<std::uint8_t> roh{'a', 'b', 'c'};
+    EXPECT_EQ(pngohneleeredaten(roh), std::optional(roh));
+}
+
+TEST(bildlesen, pngblockmitfehlendenbyteswirdabgewiesen) {
+    // Found by fuzzing: a last IDAT that claims 2^30 bytes (the decoder
+    // asked for 2 GiB before it saw them missing), and an empty IDAT cut
+    // inside its CRC (the decoder copied from a null buffer). Every chunk
+    // cut short in a whole file is refused the same way, whatever its
+    // type; a cut in the end chunk leaves the picture whole.
+    for (const char* datei : {"idat_zu_lang.png", "leeres_idat_ohne_crc.png"}) {
+        EXPECT_FALSE(pngohneleeredaten(bytes(datei))) << datei;
+        EXPECT_FALSE(bilddateilesen(fixtur(datei))) << datei;
     }
+    const std::vector<std::uint8_t> d = bytes("muster.png");
+    for (std::size_t n = 8; n + 12 <= d.size(); ++n) {
+        const std::span<const std::uint8_t> teil = std::span(d).first(n);
+        std::size_t i = 8;
+        while (i + 12 <= n && i + 12 + (std::size_t{d[i + 2]} << 8 | d[i + 3]) <= n) {
+            i += 12 + (std::size_t{d[i + 2]} << 8 | d[i + 3]);
+        }
+        EXPECT_EQ(pngohneleeredaten(teil).has_value(), n - i < 8) << "cut at " << n;
+    }
+}
+
+TEST(bildlesen, tgaundpsdmitzuwenigdatenwerdenabgewiesen) {
+    // Found by fuzzing: 21 bytes that state 4096 x 12543 pixels in runs,
+    // which the decoder read as zeros for many seconds. The same header
+    // under another name goes the same way.
+    const std::vector<std::uint8_t> d = bytes("riesig_kurz.tga");
+    EXPECT_TRUE(targazukurz(d));
+    for (const char* e : {".tga", ".jpg", ".png"}) {
+        EXPECT_FALSE(bildlesen(d, e)) << e;
+    }
+    EXPECT_FALSE(targazukurz(bytes("muster.tga")));
+    // And 34 bytes that state 1813 x 10851 pixels of four raw channels.
+    const std::vector<std::uint8_t> p = bytes("riesig_kurz.psd");
+    EXPECT_TRUE(psdzukurz(p));
+    EXPECT_FALSE(bildlesen(p, ".psd"));
+    EXPECT_FALSE(psdzukurz(bytes("muster.psd")));
 }
 
 TEST(bildlesen, fehlendeleereundfremdedateien) {
@@ -235,6 +275,18 @@ TEST(bildlesen, jpegmitzuvielencodeseinertabellewirdabgewiesen) {
     // the decoder behind those names tries JPEG first.
     for (const char* e : {".jpg", ".tga", ".psd", ".bmp", ".png", ".gif"}) {
         EXPECT_FALSE(bildlesen(gefuellt, e)) << e;
+    }
+}
+
+TEST(bildlesen, jpegscanmitnichtdefiniertertabellewirdabgewiesen) {
+    // Found by fuzzing: a scan whose AC table the stream never defines
+    // (its DHT names the DC table twice); the decoder read its own memory
+    // for the table and stopped on an assertion.
+    const std::vector<std::uint8_t> d = bytes("huffmantabelle_fehlt.jpg");
+    EXPECT_FALSE(jpegtabellengueltig(d));
+    EXPECT_FALSE(bildlesen(d, ".jpg"));
+    for (const char* datei : {"zweifarbig.jpg", "zweifarbig_progressiv.jpg"}) {
+        EXPECT_TRUE(jpegtabellengueltig(bytes(datei))) << datei;
     }
 }
 
