@@ -134,8 +134,10 @@ extern std::unique_ptr<ttranslate> uebersetzer;
 
 // Collecting mode: while one is installed, every text asked for through the
 // wrappers below is handed to it first, with the part length and the kind of
-// the call (werbinich), and with what the call gives back. The table tools
-// and tests use it to learn which texts the program asks for.
+// the call (werbinich), and with what the call gives back; every text the
+// plotting layer draws comes as well, with werbinich 0, as the picture shows
+// it. The table tools and tests use it to learn which texts the program asks
+// for and shows.
 struct ttextsammler {
     ttextsammler() = default;
     ttextsammler(const ttextsammler&) = delete;

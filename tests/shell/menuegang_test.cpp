@@ -1,3 +1,4 @@
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -80,13 +81,37 @@ std::vector<std::string> gesammeltetexte() {
     return texte;
 }
 
-// What the screen shows: every text asked of the translator and its answer.
+// What the screen shows: every text asked of the translator and its answer,
+// and every text drawn into the picture.
 struct tantworten : ttextsammler {
     std::vector<std::pair<std::string, std::string>> liste;
-    void gefragt(std::string_view text, int, int, std::string_view ergebnis) override {
-        liste.emplace_back(text, ergebnis);
+    std::vector<std::string> gezeichnet;
+    void gefragt(std::string_view text, int, int werbinich, std::string_view ergebnis) override {
+        if (werbinich == 0) {
+            gezeichnet.emplace_back(text);
+        } else {
+            liste.emplace_back(text, ergebnis);
+        }
     }
 };
+
+// The words (four letters or more) of a text.
+std::set<std::string> woerter(const std::string& t) {
+    std::set<std::string> w;
+    std::string wort;
+    for (size_t i = 0; i <= t.size(); ++i) {
+        const unsigned char c = i < t.size() ? static_cast<unsigned char>(t[i]) : ' ';
+        if (std::isalpha(c) || c >= 0x80) {
+            wort += static_cast<char>(c);
+        } else {
+            if (utf8zeichen(wort) >= 4) {
+                w.insert(wort);
+            }
+            wort.clear();
+        }
+    }
+    return w;
+}
 
 class menuegangtest : public tmalertest {
 protected:
@@ -223,6 +248,36 @@ TEST_F(menuegangtest, englisch) {
         allebefehle(aktuellerstand());
     }
     ASSERT_GT(antworten.liste.size(), 1000u);
+    ASSERT_GT(antworten.gezeichnet.size(), 100u);
+    // Drawn texts: no word that only the German side of the tables knows;
+    // the soil names come from the result file.
+    std::set<std::string> englischewoerter, deutschewoerter;
+    for (const auto& [d, e] : paare) {
+        const auto w = woerter(e);
+        englischewoerter.insert(w.begin(), w.end());
+    }
+    for (const auto& [d, e] : paare) {
+        for (const std::string& w : woerter(d)) {
+            if (englischewoerter.count(w) == 0) {
+                deutschewoerter.insert(w);
+            }
+        }
+    }
+    std::set<std::string> bodennamen;
+    for (const auto& b : ergebnisdaten.boeden) {
+        bodennamen.insert(b.bezei);
+    }
+    std::set<std::string> gemeldetegezeichnete;
+    for (const std::string& t : antworten.gezeichnet) {
+        if (bodennamen.count(t) != 0) {
+            continue;
+        }
+        for (const std::string& w : woerter(t)) {
+            if (deutschewoerter.count(w) != 0 && gemeldetegezeichnete.insert(t).second) {
+                ADD_FAILURE() << "German word \"" << w << "\" drawn in \"" << t << "\"";
+            }
+        }
+    }
     const std::set<std::string> programmtexte(deutsch.begin(), deutsch.end());
     std::set<std::string> gemeldet;
     for (const auto& [frage, antwort] : antworten.liste) {

@@ -133,8 +133,8 @@ def einheiten(texte, index):
         units.setdefault(t, set()).add("B" if wer == 1 else "D")
 
     for wer, anz, t in sorted(texte):
-        if not BUCHSTABEN.search(t):
-            continue
+        if wer == 0 or not BUCHSTABEN.search(t):
+            continue                         # drawn as it stands, or no words
         if menueliste(t):
             posten = [p + "|" for p in t[:-1].split("|")]
             if all(p.strip(" |") in ("S", "Sepa") or p in gesammelt for p in posten):
