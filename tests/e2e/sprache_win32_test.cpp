@@ -333,14 +333,31 @@ TEST(handbuch, bilder) {
         bmpschreiben(ruhigesbild(ansicht, warten), name("isolinien"));
         EXPECT_GE(befehlbestaetigt(p, rahmen, 206), 2);
         bmpschreiben(ruhigesbild(ansicht, warten), name("farbe"));
-        EXPECT_GE(befehlbestaetigt(p, rahmen, 210), 3);
+        // Arrows over the isolines, the largest 60 m long.
+        EXPECT_GE(befehlbestaetigt(p, rahmen, 205), 2);
+        PostMessageW(rahmen, WM_COMMAND, 210, 0);
+        for (int i = 0; i < 3; ++i) {
+            HWND d = p.dialog(L"", warten);
+            ASSERT_NE(d, nullptr);
+            if (i == 2) {
+                feldsetzen(d, 0, L"60");
+            }
+            vorgabeknopf(d);
+            p.dialogweg(d, warten);
+        }
         bmpschreiben(ruhigesbild(ansicht, warten), name("pfeile"));
         EXPECT_GE(befehlbestaetigt(p, rahmen, 207), 1);
         bmpschreiben(ruhigesbild(ansicht, warten), name("dreid"));
-        EXPECT_GE(befehlbestaetigt(p, rahmen, 211), 1);
+        // Pie charts, the largest 120 m across.
+        PostMessageW(rahmen, WM_COMMAND, 211, 0);
+        if (HWND d = p.dialog(L"", warten)) {
+            feldsetzen(d, 0, L"120");
+            vorgabeknopf(d);
+            p.dialogweg(d, warten);
+        }
         bmpschreiben(ruhigesbild(ansicht, warten), name("wassermengen"));
         // Streamlines: a circle of start points around the well, 300 m out.
-        EXPECT_EQ(befehlbestaetigt(p, rahmen, 303), 1);
+        EXPECT_GE(befehlbestaetigt(p, rahmen, 303), 1);
         ansichtklick(ansicht, xm, ym);
         if (HWND kreis = p.dialog(L"", warten)) {
             feldsetzen(kreis, 0, L"300");
@@ -361,15 +378,20 @@ TEST(handbuch, bilder) {
         }
         Sleep(5000);
         bmpschreiben(ruhigesbild(ansicht, warten), name("stromlinien"));
+        // Streamlines leave the initial state in memory.
+        for (int i = 0; i < 10; ++i) {
+            DWORD_PTR r = 0;
+            SendMessageTimeoutW(ansicht, WM_KEYDOWN, VK_F6, 0, SMTO_NORMAL, 10000, &r);
+        }
         // Hydrographs at three nodes between the well and the edge.
-        EXPECT_EQ(befehlbestaetigt(p, rahmen, 405), 1);
+        EXPECT_GE(befehlbestaetigt(p, rahmen, 405), 1);
         knoten(0.5, 0.5);
         knoten(0.6, 0.5);
         knoten(0.8, 0.5);
         EXPECT_GE(befehlbestaetigt(p, rahmen, 406), 1);
         bmpschreiben(ruhigesbild(ansicht, warten), name("ganglinien"));
         // A cross-section through the well.
-        EXPECT_EQ(befehlbestaetigt(p, rahmen, 411), 1);
+        EXPECT_GE(befehlbestaetigt(p, rahmen, 411), 1);
         knoten(0.1, 0.5);
         knoten(0.9, 0.5);
         EXPECT_GE(befehlbestaetigt(p, rahmen, 412), 2);

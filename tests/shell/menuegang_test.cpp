@@ -8,6 +8,8 @@
 #include "base/programm.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
+#include "evaluation/ganglinien.h"
+#include "evaluation/schnitt.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/drucker.h"
 #include "platform/headless/shelloeffnen.h"
@@ -95,13 +97,28 @@ struct tantworten : ttextsammler {
     }
 };
 
+bool buchstabe(char c) { return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
+
+// t holds d, not as a part of a longer word.
+bool enthaelt(const std::string& t, const std::string& d) {
+    for (size_t p = t.find(d); p != std::string::npos; p = t.find(d, p + 1)) {
+        const bool vorn = p == 0 || !buchstabe(d.front()) || !buchstabe(t[p - 1]);
+        const size_t e = p + d.size();
+        const bool hinten = e == t.size() || !buchstabe(d.back()) || !buchstabe(t[e]);
+        if (vorn && hinten) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The words (four letters or more) of a text.
 std::set<std::string> woerter(const std::string& t) {
     std::set<std::string> w;
     std::string wort;
     for (size_t i = 0; i <= t.size(); ++i) {
         const unsigned char c = i < t.size() ? static_cast<unsigned char>(t[i]) : ' ';
-        if (std::isalpha(c) || c >= 0x80) {
+        if (buchstabe(static_cast<char>(c))) {
             wort += static_cast<char>(c);
         } else {
             if (utf8zeichen(wort) >= 4) {
@@ -149,7 +166,20 @@ protected:
 
     // Every command of the menu shown, each run twice: its dialogs closed at
     // once, then its first dialogs confirmed; after each the sheet is drawn.
+    // A section and two hydrograph points stand ready, as a user would have
+    // picked them, so that their diagrams are drawn too.
     void allebefehle(tbefehlsstand stand) {
+        auto& s = schnittobjekt;
+        s.anzpotknoten = 3;
+        for (std::int32_t k = 1; k <= 3; ++k) {
+            s.potknoten[static_cast<size_t>(k)] = 11 + k;
+        }
+        auto& g = ganglinienobjekt;
+        g.anzahlknoten = 2;
+        g.knotennummern[1] = 12;
+        g.knotennummern[2] = 30;
+        g.darstellen[1] = g.darstellen[2] = schalterja;
+        g.flag_knoten = schalternein;
         for (const auto& zeile : befehlstabelle(stand, ergebnisdaten.systemart, mitwassergehalten())) {
             if (auslassen(zeile.aktion)) {
                 continue;
@@ -287,7 +317,7 @@ TEST_F(menuegangtest, englisch) {
             continue;
         }
         for (const std::string& d : deutsch) {
-            if (antwort.find(d) != std::string::npos && gemeldet.insert(antwort).second) {
+            if (enthaelt(antwort, d) && gemeldet.insert(antwort).second) {
                 ADD_FAILURE() << "German \"" << d << "\" left in \"" << antwort << "\"";
             }
         }
