@@ -390,6 +390,11 @@ TEST(handbuch, bilder) {
         knoten(0.8, 0.5);
         EXPECT_GE(befehlbestaetigt(p, rahmen, 406), 1);
         bmpschreiben(ruhigesbild(ansicht, warten), name("ganglinien"));
+        // Reading all times left the initial state in memory.
+        for (int i = 0; i < 10; ++i) {
+            DWORD_PTR r = 0;
+            SendMessageTimeoutW(ansicht, WM_KEYDOWN, VK_F6, 0, SMTO_NORMAL, 10000, &r);
+        }
         // A cross-section through the well.
         EXPECT_GE(befehlbestaetigt(p, rahmen, 411), 1);
         knoten(0.1, 0.5);

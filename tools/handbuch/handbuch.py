@@ -198,8 +198,7 @@ def bauen(quelle, ziel, bilderordner):
             if not os.path.isfile(pfad):
                 raise Fehler(f"line {i + 1}: picture {pfad} not found")
             bild = Image(pfad)
-            breite = 166 * mm
-            faktor = min(breite / bild.imageWidth, 150 * mm / bild.imageHeight)
+            faktor = min(150 * mm / bild.imageWidth, 115 * mm / bild.imageHeight)
             bild.drawWidth = bild.imageWidth * faktor
             bild.drawHeight = bild.imageHeight * faktor
             bild.hAlign = "CENTER"
