@@ -247,6 +247,7 @@ TEST(sprache, englischemenuesdialogeundbilder) {
     EXPECT_NE(texte.find(L"Hydraulic heads"), std::wstring::npos) << utf8(texte);
     EXPECT_NE(texte.find(L"Cancel"), std::wstring::npos) << utf8(texte);
     EXPECT_EQ(texte.find(L"Abbruch"), std::wstring::npos) << utf8(texte);
+    ablegen(ruhigesbild(art, warten), "dialog_englisch.bmp");
     ASSERT_TRUE(vorgabeknopf(art));
     ASSERT_TRUE(p.dialogweg(art, warten));
     HWND iso = p.dialog(L"", warten);
