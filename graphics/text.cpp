@@ -603,6 +603,9 @@ void typecs(std::string_view eingabe, int direkt) {
     auto& z = abbildung;
     const auto& p = plotzustand;
     const std::string s = direkt == 0 ? uebersetze(eingabe, 5, 1) : std::string(eingabe);
+    if (textsammler) {
+        textsammler->gefragt(s, 0, 0, s);  // the text as the picture shows it
+    }
     const std::vector<char32_t> zeichen = zeichenvon(s);
     const int g = geraetezustand.ausgabegeraet;
     const bool windows = windowszweig();

@@ -93,7 +93,7 @@ void moduszeilen(std::vector<tallgemeinlegende::rzeile>& z, const t3d* plot) {
         case tdarstellung::maechtigkeitisolinien:
         case tdarstellung::maechtigkeitfarbe:
         case tdarstellung::flurabstandisolinien:
-        case tdarstellung::flurabstandfarbe: add(darstellungstitelstr(), 0); break;
+        case tdarstellung::flurabstandfarbe: add(darstellungstitelstr(), 1); break;  // in the chosen language
         case tdarstellung::umriss: add("System", 1); break;
         case tdarstellung::isolinien:
         case tdarstellung::farbe:

@@ -129,7 +129,7 @@ std::string zeiteinheitlangstr() {
     case 1: return uebersetzedialog("Stunden");
     case 2: return uebersetzedialog("Tage");
     case 3: return uebersetzedialog("Monate");
-    default: return ergebnisdaten.dimensionmeter == schalterja ? "Sekunden" : "";
+    default: return ergebnisdaten.dimensionmeter == schalterja ? uebersetzedialog("Sekunden") : "";
     }
 }
 

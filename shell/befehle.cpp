@@ -453,7 +453,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case speichern: speichernbefehl(false); return;
     case speichernunter: speichernbefehl(true); return;
     case systeminfo: systeminfobefehl(); return;
-    case hilfe: hilfeoeffnen(geraetezustand.ansichtfenster, programminfo.programmname, "", false, 0); return;
+    case hilfe: hilfeoeffnen(geraetezustand.ansichtfenster, programminfo.programmname, "", true, hilfeinhalt); return;
     case support: supportportaloeffnen(); return;
     case homepage: homepageoeffnen(); return;
     case netz:

@@ -62,7 +62,7 @@ bool kurzwahl(int t, bool strg) {
     } else if (t == taste::f9) {
         befehl(taktion::koordinatenneu);
     } else if (t == taste::f1) {
-        hilfeoeffnen(geraetezustand.ansichtfenster, programminfo.programmname, "", false, 0);
+        hilfeoeffnen(geraetezustand.ansichtfenster, programminfo.programmname, "", true, hilfeinhalt);
         return true;
     } else if (t == taste::f11) {
         if (blattobjekte.verschieber) {
@@ -80,7 +80,7 @@ void tastegedrueckt(int t, bool strg) {
         if (strg && t == 'O') {
             befehl(taktion::laden);
         } else if (t == taste::f1) {
-            hilfeoeffnen(geraetezustand.ansichtfenster, programminfo.programmname, "", false, 0);
+            hilfeoeffnen(geraetezustand.ansichtfenster, programminfo.programmname, "", true, hilfeinhalt);
         }
         return;
     }

@@ -23,6 +23,18 @@ case "${1:-}" in
             wineserver -w || true
             touch "$WINEPREFIX/.kruv-desktop"
         fi
+        # The rig's system is not German: without stored switches the program
+        # would start in English once its tables ship. The tests start it as
+        # a German user left it; a test that needs English sets the switches.
+        if [ ! -f "$WINEPREFIX/.kruv-deutsch" ]; then
+            schluessel='HKCU\Software\QOR-Software\QOR-KRUV'
+            for wert in schalter_dialog_uebersetzen:0 schalter_graphik_uebersetzen:0 allesuebersetzen_de_uk_es_ru:1; do
+                wine reg add "$schluessel" /v "${wert%%:*}" /t REG_DWORD /d "${wert##*:}" /f \
+                    >>"$wurzel/build/wineboot.log" 2>&1 || true
+            done
+            wineserver -w || true
+            touch "$WINEPREFIX/.kruv-deutsch"
+        fi
         ;;
     start)
         wineserver -p >"$wurzel/build/wineserver.log" 2>&1 </dev/null &

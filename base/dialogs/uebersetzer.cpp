@@ -19,6 +19,7 @@
 
 std::vector<typunicode> tabellendateien;
 std::unique_ptr<ttranslate> uebersetzer;
+ttextsammler* textsammler = nullptr;
 
 namespace {
 
@@ -526,10 +527,11 @@ int ttranslate::neueinlesen() {
 }
 
 std::string uebersetze(std::string_view text, int anz_c_sub, int werbinich) {
-    if (!uebersetzer) {
-        return std::string(text);
+    std::string ergebnis = uebersetzer ? uebersetzer->uebersetzen(text, anz_c_sub, werbinich) : std::string(text);
+    if (textsammler) {
+        textsammler->gefragt(text, anz_c_sub, werbinich, ergebnis);
     }
-    return uebersetzer->uebersetzen(text, anz_c_sub, werbinich);
+    return ergebnis;
 }
 
 std::string uebersetzegraphik(std::string_view text) {
@@ -546,6 +548,9 @@ namespace {
 // the length of one call.
 std::string uebersetzein(std::string_view text, int sprache, bool verfuegbar) {
     if (!uebersetzer) {
+        if (textsammler && sprache == 2) {
+            textsammler->gefragt(text, 0, 2, text);
+        }
         return std::string(text);
     }
     ttranslate& u = *uebersetzer;
@@ -558,6 +563,9 @@ std::string uebersetzein(std::string_view text, int sprache, bool verfuegbar) {
     std::string ergebnis = u.uebersetzen(text, 0, 2);
     u.schalter_dialog_uebersetzen = schalter;
     u.allesuebersetzen_de_uk_es_ru = wert;
+    if (textsammler && sprache == 2) {
+        textsammler->gefragt(text, 0, 2, ergebnis);
+    }
     return ergebnis;
 }
 

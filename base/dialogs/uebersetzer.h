@@ -132,6 +132,21 @@ private:
 // The one translator, made by the shell with the frame window.
 extern std::unique_ptr<ttranslate> uebersetzer;
 
+// Collecting mode: while one is installed, every text asked for through the
+// wrappers below is handed to it first, with the part length and the kind of
+// the call (werbinich), and with what the call gives back; every text the
+// plotting layer draws comes as well, with werbinich 0, as the picture shows
+// it. The table tools and tests use it to learn which texts the program asks
+// for and shows.
+struct ttextsammler {
+    ttextsammler() = default;
+    ttextsammler(const ttextsammler&) = delete;
+    ttextsammler& operator=(const ttextsammler&) = delete;
+    virtual ~ttextsammler() = default;
+    virtual void gefragt(std::string_view text, int anz_c_sub, int werbinich, std::string_view ergebnis) = 0;
+};
+extern ttextsammler* textsammler;  // null: not collecting
+
 // Wrappers over the one translator; without it the text comes back as it is.
 std::string uebersetze(std::string_view text, int anz_c_sub, int werbinich);
 std::string uebersetzegraphik(std::string_view text);

@@ -257,6 +257,15 @@ int theadlessdialoge::ausfuehren(std::span<const std::uint8_t> vorlage, tfenster
     if (!antworten.empty()) {
         antwort = std::move(antworten.front());
         antworten.pop_front();
+    } else if (vorgabeknoepfe > 0) {
+        for (const rsteuerelement& e : lauf.elemente) {
+            // A push button of the style BS_DEFPUSHBUTTON.
+            if (e.klasse == 0x0080 && (e.stil & 0x0F) == 0x01 && e.frei) {
+                --vorgabeknoepfe;
+                antwort.klick(e.id);
+                break;
+            }
+        }
     }
     for (const rdialogschritt& schritt : antwort.schritte) {
         if (lauf.beendet) {

@@ -108,6 +108,9 @@ public:
     bool messbar = true;                       // a screen context for measuring exists
     int zeichenbreite = 7;                     // pixels per character when measuring
     int bildbreite = 0, bildhoehe = 0;         // size reported for any bitmap
+    // Dialogs run without a script: this many of them are closed with their
+    // default button, the later ones end unanswered.
+    int vorgabeknoepfe = 0;
 
     int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override;
     bool textbreite(std::string_view text, int& breite) override;

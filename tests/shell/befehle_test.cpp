@@ -6,6 +6,7 @@
 #include "base/abbildung.h"
 #include "base/programm.h"
 #include "platform/headless/dialoge.h"
+#include "platform/headless/shelloeffnen.h"
 #include "results/differenz.h"
 #include "results/einheitentexte.h"
 #include "shell/info.h"
@@ -486,6 +487,55 @@ TEST_F(auswahlboxtest, ersteauswahlmitenterabbruchmitesc) {
         EXPECT_TRUE(l.beendet);
         EXPECT_EQ(ergebnisdaten.darstellungsmodus, modus);
         EXPECT_EQ(abbildung.einheitenjepixelzoom, zoom);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Help from every state: the menu item and F1 open the manual beside the
+// program's folder; a missing manual is named in the error box.
+TEST_F(befehletest, hilfeoeffnethandbuch) {
+    theadlessshelloeffnen shell;
+    tdienste mitshell;
+    mitshell.setze(&shell);
+    system->programm = "C:\\Programme\\QOR\\Kruv\\kruv.exe";
+    const std::string handbuch = "C:\\Programme\\QOR\\Manuals\\qor-kruv_man-d.pdf";
+    auto& d = ergebnisdaten;
+    d.ergebnisdateiname = beispiel("a.kvr", {});
+    d.ladedateialter = dateialter(d.ergebnisdateiname);
+    const struct {
+        const char* name;
+        bool keinedaten, stroemung;
+        int befehl;  // 0: the F1 key
+    } faelle[] = {
+        {"start 201", true, true, 201},   {"start F1", true, true, 0},       {"Stroemung 805", false, true, 805},
+        {"Stroemung F1", false, true, 0}, {"Waerme 705", false, false, 705}, {"Waerme F1", false, false, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        programmzustand.keinedaten = f.keinedaten;
+        d.stroemungsdaten = f.stroemung;
+        d.systemart = 1;
+        const auto hilfe = [&] {
+            if (f.befehl != 0) {
+                befehlausfuehren(f.befehl);
+            } else {
+                tastegedrueckt(taste::f1, false);
+            }
+        };
+        shell.vorhandenehandbuecher.clear();
+        shell.geoeffnet.clear();
+        boxen = {};
+        hilfe();
+        EXPECT_TRUE(shell.geoeffnet.empty());
+        EXPECT_EQ(boxen.gezeigt, std::vector<std::string>{"Fehler|Datei|" + handbuch + "|nicht gefunden!||OK      |"});
+        shell.vorhandenehandbuecher = {handbuch};
+        boxen = {};
+        hilfe();
+        EXPECT_EQ(shell.geoeffnet, std::vector<std::string>{handbuch});
+        EXPECT_TRUE(boxen.gezeigt.empty());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/shell/shell_hilfe.h"
 
 #include "base/dateien.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/programm.h"
 #include "shell/dienste.h"
 #include "shell/laden.h"
@@ -42,9 +43,12 @@ struct tboxen : tbasisumgebung {
     int meldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
         return boxantwort(t, z, k, v);
     }
+    // Translated as the program's box does.
     int uebersetztemeldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
-        return boxantwort(t, z, k, v);
+        return boxantwort(uebersetze(t, 5, 2), uebersetze(z, 5, 2), uebersetze(k, 5, 2), v);
     }
+    std::string uebersetzedialog(std::string_view text) override { return ::uebersetzedialog(text); }
+    std::string uebersetzeteile(std::string_view text) override { return uebersetze(text, 5, 2); }
 };
 tboxen basis;
 tgrafikumgebung grafik;

@@ -1,0 +1,419 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/treiber_win32.h"
+#include "tools/beispielnetz/beispielnetz.h"
+
+namespace sprache_win32_test {
+
+namespace {
+
+constexpr int warten = 30000;
+const wchar_t* const programmschluessel = L"Software\\QOR-Software\\QOR-KRUV";
+
+// The translator's switches in the program's registry key, as the language
+// dialog leaves them; the German ones again at the end of the scope.
+class tsprache {
+public:
+    explicit tsprache(bool englisch) { setzen(englisch); }
+    ~tsprache() { setzen(false); }
+    tsprache(const tsprache&) = delete;
+    tsprache& operator=(const tsprache&) = delete;
+
+    static void setzen(bool englisch) {
+        HKEY k = nullptr;
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, programmschluessel, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k,
+                            nullptr) != ERROR_SUCCESS) {
+            return;
+        }
+        const std::pair<const wchar_t*, DWORD> werte[] = {
+            {L"schalter_dialog_uebersetzen", englisch ? 1u : 0u},
+            {L"schalter_graphik_uebersetzen", englisch ? 2u : 0u},
+            {L"allesuebersetzen_de_uk_es_ru", englisch ? 2u : 1u},
+        };
+        for (const auto& [name, wert] : werte) {
+            RegSetValueExW(k, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&wert), sizeof wert);
+        }
+        RegCloseKey(k);
+    }
+};
+
+// A stand-in for the PDF reader: the system's "open" action of ".pdf" runs
+// the command interpreter, which writes the file's name to protokoll. The
+// classes as they were come back at the end of the scope.
+class tpdfhandler {
+public:
+    explicit tpdfhandler(const std::string& protokoll) {
+        alt_ = lesen(L".pdf");
+        schreiben(L".pdf", L"KRUVTest.PDF");
+        wchar_t system[MAX_PATH] = {};
+        GetSystemDirectoryW(system, MAX_PATH);
+        const std::wstring befehl =
+            L"\"" + std::wstring(system) + L"\\cmd.exe\" /c echo %1> \"" + breitertext(protokoll) + L"\"";
+        schreiben(L"KRUVTest.PDF\\shell\\open\\command", befehl);
+    }
+    ~tpdfhandler() {
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, L"KRUVTest.PDF");
+        if (alt_.empty()) {
+            RegDeleteTreeW(HKEY_CLASSES_ROOT, L".pdf");
+        } else {
+            schreiben(L".pdf", alt_);
+        }
+    }
+    tpdfhandler(const tpdfhandler&) = delete;
+    tpdfhandler& operator=(const tpdfhandler&) = delete;
+
+private:
+    static std::wstring lesen(const wchar_t* schluessel) {
+        wchar_t puffer[256] = {};
+        LONG groesse = sizeof puffer;
+        return RegQueryValueW(HKEY_CLASSES_ROOT, schluessel, puffer, &groesse) == ERROR_SUCCESS ? puffer : L"";
+    }
+    static void schreiben(const wchar_t* schluessel, const std::wstring& wert) {
+        RegSetValueW(HKEY_CLASSES_ROOT, schluessel, REG_SZ, wert.c_str(),
+                     static_cast<DWORD>((wert.size() + 1) * sizeof(wchar_t)));
+    }
+    std::wstring alt_;
+};
+
+// The folder "Manuals" beside the program's folder.
+std::wstring handbuchordner() {
+    const std::wstring programm = programmpfad();
+    std::wstring ordner = programm.substr(0, programm.find_last_of(L"\\/"));
+    return ordner.substr(0, ordner.find_last_of(L"\\/") + 1) + L"Manuals\\";
+}
+
+// What the stand-in wrote, once it has written it.
+std::string warteprotokoll(const std::string& datei, int millisekunden) {
+    for (int t = 0; t <= millisekunden; t += 100) {
+        std::ifstream f(breitertext(datei).c_str(), std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        if (s.str().find(".pdf") != std::string::npos) {
+            return s.str();
+        }
+        Sleep(100);
+    }
+    return {};
+}
+
+// A popup menu of the process is open.
+bool menueoffen(DWORD pid) {
+    HWND w = nullptr;
+    while ((w = FindWindowExW(nullptr, w, L"#32768", nullptr)) != nullptr) {
+        DWORD p = 0;
+        GetWindowThreadProcessId(w, &p);
+        if (p == pid && IsWindowVisible(w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The menu bar's title with the access key taste opens its popup, as Alt and
+// the key do (the menu bar's texts cannot be read from another process).
+bool menuetaste(tprogramm& p, HWND rahmen, wchar_t taste) {
+    PostMessageW(rahmen, WM_SYSCOMMAND, SC_KEYMENU, taste);
+    bool offen = false;
+    for (int t = 0; t < 3000 && !offen; t += 100) {
+        Sleep(100);
+        offen = menueoffen(p.pid());
+    }
+    for (int i = 0; i < 3; ++i) {
+        PostMessageW(rahmen, WM_CANCELMODE, 0, 0);
+        Sleep(200);
+    }
+    return offen;
+}
+
+// Presses the dialog's default button, or its first push button.
+bool vorgabeknopf(HWND dialog) {
+    const LRESULT r = SendMessageW(dialog, DM_GETDEFID, 0, 0);
+    HWND knopf = HIWORD(r) == DC_HASDEFID ? GetDlgItem(dialog, LOWORD(r)) : nullptr;
+    if (!knopf) {
+        EnumChildWindows(
+            dialog,
+            [](HWND w, LPARAM lp) -> BOOL {
+                wchar_t klasse[16] = {};
+                GetClassNameW(w, klasse, 16);
+                const LONG stil = GetWindowLongW(w, GWL_STYLE) & 0x0F;
+                if (_wcsicmp(klasse, L"Button") == 0 && (stil == BS_PUSHBUTTON || stil == BS_DEFPUSHBUTTON)) {
+                    *reinterpret_cast<HWND*>(lp) = w;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&knopf));
+    }
+    if (!knopf) {
+        return false;
+    }
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(knopf), BN_CLICKED), reinterpret_cast<LPARAM>(knopf));
+    return true;
+}
+
+// The command, then every dialog it opens confirmed with its default button
+// until none follows for a moment; the number of dialogs.
+int befehlbestaetigt(tprogramm& p, HWND rahmen, int befehl, int erster = warten) {
+    PostMessageW(rahmen, WM_COMMAND, static_cast<WPARAM>(befehl), 0);
+    int n = 0;
+    for (HWND d = p.dialog(L"", erster); d; d = p.dialog(L"", 2500)) {
+        if (!vorgabeknopf(d) || !p.dialogweg(d, warten)) {
+            break;
+        }
+        ++n;
+    }
+    return n;
+}
+
+rbeispielvorgabe brunnen() {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.nx = 60;
+    v.ny = 40;
+    v.feld = 1;
+    v.zeitschritte = 20;
+    v.boeden = 2;
+    return v;
+}
+
+// F1 in the start state and with data, German and English: the system's
+// "open" action gets the manual of the language beside the program's folder.
+TEST(handbuch, f1oeffnetdashandbuchdersprache) {
+    const std::string datei = tempordner() + "hilfebrunnen.kvr";
+    ASSERT_TRUE(beispieldateischreiben(brunnen(), datei));
+    for (bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch);
+        tsprache sprache(englisch);
+        const std::string protokoll = tempordner() + (englisch ? "geoeffnet_e.txt" : "geoeffnet_d.txt");
+        DeleteFileW(breitertext(protokoll).c_str());
+        tpdfhandler handler(protokoll);
+        tprogramm p(englisch ? L"\"" + breitertext(datei) + L"\"" : L"");
+        ASSERT_TRUE(p.laeuft());
+        HWND rahmen = p.rahmen(warten);
+        ASSERT_NE(rahmen, nullptr);
+        if (englisch) {
+            ASSERT_TRUE(wartetitel(rahmen, L"hilfebrunnen.kvr", warten)) << utf8(fenstertext(rahmen));
+        }
+        ASSERT_TRUE(vordergrund(rahmen, warten));
+        if (!englisch) {
+            // The start menu " &Datei " and "&Info": German access keys.
+            EXPECT_TRUE(menuetaste(p, rahmen, L'd'));
+            EXPECT_FALSE(menuetaste(p, rahmen, L'f'));
+        }
+        PostMessageW(p.ansicht(), WM_KEYDOWN, VK_F1, 0);
+        const std::string geoeffnet = warteprotokoll(protokoll, warten);
+        const std::wstring handbuch = handbuchordner() + (englisch ? L"qor-kruv_man-e.pdf" : L"qor-kruv_man-d.pdf");
+        EXPECT_NE(geoeffnet.find(utf8(handbuch)), std::string::npos) << geoeffnet;
+        // No box says that the manual is missing: the build put it there.
+        EXPECT_EQ(p.dialog(L"", 1000), nullptr);
+    }
+}
+
+// With English chosen the menu bar, a dialog and the picture's texts are
+// English.
+TEST(sprache, englischemenuesdialogeundbilder) {
+    const std::string datei = tempordner() + "englischbrunnen.kvr";
+    ASSERT_TRUE(beispieldateischreiben(brunnen(), datei));
+    tsprache sprache(true);
+    tprogramm p(L"\"" + breitertext(datei) + L"\"");
+    ASSERT_TRUE(p.laeuft());
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"englischbrunnen.kvr", warten)) << utf8(fenstertext(rahmen));
+    // "&File", "&Evaluate", "&View" open with their English keys; "&Datei" would need D.
+    EXPECT_TRUE(menuetaste(p, rahmen, L'f'));
+    EXPECT_TRUE(menuetaste(p, rahmen, L'e'));
+    EXPECT_TRUE(menuetaste(p, rahmen, L'v'));
+    EXPECT_FALSE(menuetaste(p, rahmen, L'd'));
+    HWND ansicht = p.ansicht();
+    ASSERT_NE(ansicht, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        DWORD_PTR r = 0;
+        SendMessageTimeoutW(ansicht, WM_KEYDOWN, VK_F6, 0, SMTO_NORMAL, 10000, &r);
+    }
+    PostMessageW(rahmen, WM_COMMAND, 205, 0);
+    HWND art = p.dialog(L"", warten);
+    ASSERT_NE(art, nullptr);
+    const std::wstring texte = fenstertext(art) + L"\n" + dialogtexte(art);
+    EXPECT_NE(texte.find(L"Hydraulic heads"), std::wstring::npos) << utf8(texte);
+    EXPECT_NE(texte.find(L"Cancel"), std::wstring::npos) << utf8(texte);
+    EXPECT_EQ(texte.find(L"Abbruch"), std::wstring::npos) << utf8(texte);
+    ablegen(ruhigesbild(art, warten), "dialog_englisch.bmp");
+    ASSERT_TRUE(vorgabeknopf(art));
+    ASSERT_TRUE(p.dialogweg(art, warten));
+    HWND iso = p.dialog(L"", warten);
+    ASSERT_NE(iso, nullptr);
+    ASSERT_TRUE(vorgabeknopf(iso));
+    ASSERT_TRUE(p.dialogweg(iso, warten));
+    const rbild bild = ruhigesbild(ansicht, warten);
+    ablegen(bild, "isolinien_englisch.bmp");
+    ASSERT_GT(bild.breite, 100);
+}
+
+// The pictures of the manual, made when KRUV_HANDBUCHBILDER names a folder
+// (tools/handbuch/bilder.sh): the sample well in German and in English.
+void fensterbild(HWND fenster, const std::string& datei) {
+    const rbild schirm = bildschirmfoto(GetDesktopWindow());
+    RECT r{};
+    GetWindowRect(fenster, &r);
+    r.left = std::max<LONG>(r.left, 0);
+    r.top = std::max<LONG>(r.top, 0);
+    r.right = std::min<LONG>(r.right, schirm.breite);
+    r.bottom = std::min<LONG>(r.bottom, schirm.hoehe);
+    rbild b;
+    b.breite = r.right - r.left;
+    b.hoehe = r.bottom - r.top;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            b.pixel.push_back(schirm.at(x, y));
+        }
+    }
+    bmpschreiben(b, datei);
+}
+
+TEST(handbuch, bilder) {
+    const char* ordner = std::getenv("KRUV_HANDBUCHBILDER");
+    if (ordner == nullptr || *ordner == '\0') {
+        GTEST_SKIP() << "KRUV_HANDBUCHBILDER names no folder";
+    }
+    // A well in two soils pumping for 20 steps of about three years.
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.nx = v.ny = 40;
+    v.breite = v.hoehe = 1000;
+    v.feld = 1;
+    v.boeden = 2;
+    v.isotrop = true;
+    v.zeitschritte = 20;
+    v.zeitabstand = 1e8;
+    const std::string datei = tempordner() + "brunnen.kvr";
+    ASSERT_TRUE(beispieldateischreiben(v, datei));
+    for (bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch);
+        const std::string endung = englisch ? "-e.bmp" : "-d.bmp";
+        auto name = [&](const char* n) { return std::string(ordner) + n + endung; };
+        tsprache sprache(englisch);
+        tprogramm p(L"\"" + breitertext(datei) + L"\"");
+        ASSERT_TRUE(p.laeuft());
+        HWND rahmen = p.rahmen(warten);
+        ASSERT_NE(rahmen, nullptr);
+        ASSERT_TRUE(wartetitel(rahmen, L"brunnen.kvr", warten));
+        HWND ansicht = p.ansicht();
+        // The k = f(t) legend of the sample would cover the plan.
+        PostMessageW(rahmen, WM_COMMAND, 516, 0);
+        HWND legende = p.dialog(L"", warten);
+        ASSERT_NE(legende, nullptr);
+        EXPECT_TRUE(kreuzsetzen(legende, englisch ? L"Draw legend" : L"Legende eintragen", false));
+        ASSERT_TRUE(knopfdruecken(legende, L"OK"));
+        ASSERT_TRUE(p.dialogweg(legende, warten));
+        const rbild netz = ruhigesbild(ansicht, warten);
+        int xa = 0, xe = 0, ya = 0, ye = 0;
+        ASSERT_TRUE(netzausdehnung(netz, true, netz.hoehe / 2, xa, xe));
+        ASSERT_TRUE(netzausdehnung(netz, false, (xa + xe) / 2, ya, ye));
+        const int xm = (xa + xe) / 2, ym = (ya + ye) / 2;
+        auto knoten = [&](double fx, double fy) {
+            ansichtklick(ansicht, xa + static_cast<int>(fx * (xe - xa)), ye - static_cast<int>(fy * (ye - ya)));
+            Sleep(500);
+        };
+        for (int i = 0; i < 10; ++i) {
+            DWORD_PTR r = 0;
+            SendMessageTimeoutW(ansicht, WM_KEYDOWN, VK_F6, 0, SMTO_NORMAL, 10000, &r);
+        }
+        EXPECT_GE(befehlbestaetigt(p, rahmen, 205), 2);
+        ruhigesbild(ansicht, warten);
+        fensterbild(rahmen, name("fenster"));
+        bmpschreiben(ruhigesbild(ansicht, warten), name("isolinien"));
+        EXPECT_GE(befehlbestaetigt(p, rahmen, 206), 2);
+        bmpschreiben(ruhigesbild(ansicht, warten), name("farbe"));
+        // Arrows over the isolines, the largest 60 m long.
+        EXPECT_GE(befehlbestaetigt(p, rahmen, 205), 2);
+        PostMessageW(rahmen, WM_COMMAND, 210, 0);
+        for (int i = 0; i < 3; ++i) {
+            HWND d = p.dialog(L"", warten);
+            ASSERT_NE(d, nullptr);
+            if (i == 2) {
+                feldsetzen(d, 0, L"60");
+            }
+            vorgabeknopf(d);
+            p.dialogweg(d, warten);
+        }
+        bmpschreiben(ruhigesbild(ansicht, warten), name("pfeile"));
+        EXPECT_GE(befehlbestaetigt(p, rahmen, 207), 1);
+        bmpschreiben(ruhigesbild(ansicht, warten), name("dreid"));
+        // Pie charts, the largest 120 m across.
+        PostMessageW(rahmen, WM_COMMAND, 211, 0);
+        if (HWND d = p.dialog(L"", warten)) {
+            feldsetzen(d, 0, L"120");
+            vorgabeknopf(d);
+            p.dialogweg(d, warten);
+        }
+        bmpschreiben(ruhigesbild(ansicht, warten), name("wassermengen"));
+        // Streamlines: a circle of start points around the well, 300 m out.
+        EXPECT_GE(befehlbestaetigt(p, rahmen, 303), 1);
+        ansichtklick(ansicht, xm, ym);
+        if (HWND kreis = p.dialog(L"", warten)) {
+            feldsetzen(kreis, 0, L"300");
+            feldsetzen(kreis, 1, L"12");
+            vorgabeknopf(kreis);
+            p.dialogweg(kreis, warten);
+        }
+        // Time increment 1e6 s up to the last stored time.
+        PostMessageW(rahmen, WM_COMMAND, 308, 0);
+        if (HWND strom = p.dialog(L"", warten)) {
+            feldsetzen(strom, 1, L"2000000000");
+            feldsetzen(strom, 2, L"1000000");
+            vorgabeknopf(strom);
+            p.dialogweg(strom, warten);
+            for (HWND d = p.dialog(L"", 2500); d && vorgabeknopf(d) && p.dialogweg(d, warten);
+                 d = p.dialog(L"", 2500)) {
+            }
+        }
+        Sleep(5000);
+        bmpschreiben(ruhigesbild(ansicht, warten), name("stromlinien"));
+        // Streamlines leave the initial state in memory.
+        for (int i = 0; i < 10; ++i) {
+            DWORD_PTR r = 0;
+            SendMessageTimeoutW(ansicht, WM_KEYDOWN, VK_F6, 0, SMTO_NORMAL, 10000, &r);
+        }
+        // Hydrographs at three nodes between the well and the edge.
+        EXPECT_GE(befehlbestaetigt(p, rahmen, 405), 1);
+        knoten(0.5, 0.5);
+        knoten(0.6, 0.5);
+        knoten(0.8, 0.5);
+        EXPECT_GE(befehlbestaetigt(p, rahmen, 406), 1);
+        bmpschreiben(ruhigesbild(ansicht, warten), name("ganglinien"));
+        // Reading all times left the initial state in memory.
+        for (int i = 0; i < 10; ++i) {
+            DWORD_PTR r = 0;
+            SendMessageTimeoutW(ansicht, WM_KEYDOWN, VK_F6, 0, SMTO_NORMAL, 10000, &r);
+        }
+        // A cross-section through the well.
+        EXPECT_GE(befehlbestaetigt(p, rahmen, 411), 1);
+        knoten(0.1, 0.5);
+        knoten(0.9, 0.5);
+        EXPECT_GE(befehlbestaetigt(p, rahmen, 412), 2);
+        bmpschreiben(ruhigesbild(ansicht, warten), name("schnitt"));
+        // The plan's drawing with its tool window.
+        PostMessageW(rahmen, WM_COMMAND, 203, 0);
+        PostMessageW(rahmen, WM_COMMAND, 506, 0);
+        if (HWND werkzeug = werkzeugfenster(p, warten)) {
+            Sleep(1000);
+            ruhigesbild(ansicht, warten);
+            fensterbild(rahmen, name("zeichnung"));
+            (void)werkzeug;
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace sprache_win32_test

@@ -1,0 +1,329 @@
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "base/dialogs/uebersetzer.h"
+#include "base/programm.h"
+#include "base/schrift.h"
+#include "base/textcodec.h"
+#include "evaluation/ganglinien.h"
+#include "evaluation/schnitt.h"
+#include "platform/headless/dialoge.h"
+#include "platform/headless/drucker.h"
+#include "platform/headless/shelloeffnen.h"
+#include "shell/befehle.h"
+#include "shell/laden.h"
+#include "shell/maler.h"
+#include "shell/menues.h"
+#include "tests/shell/shell_hilfe.h"
+#include "tests/testdaten.h"
+
+namespace menuegang_test {
+
+namespace {
+
+// The sample files of every menu state: flow results of the system kinds
+// with their own menu items, heat and concentration results.
+struct rzustand {
+    const char* name;
+    rbeispielvorgabe vorgabe;
+};
+
+std::vector<rzustand> zustaende() {
+    std::vector<rzustand> z;
+    auto fluss = [&](const char* name, std::int32_t art, std::int32_t schritte) {
+        rbeispielvorgabe v;
+        v.systemart = art;
+        v.zeitschritte = schritte;
+        v.feld = schritte > 0 ? 2 : 1;
+        z.push_back({name, v});
+    };
+    fluss("horizontal stationaer", 1, 0);
+    fluss("horizontal instationaer", 5, 3);
+    fluss("leaky instationaer", 4, 3);
+    fluss("vertikal stationaer", 2, 0);
+    fluss("vertikal instationaer", 6, 3);
+    for (bool waerme : {true, false}) {
+        rbeispielvorgabe v;
+        v.kennung = "WUZONEUWIN95_03";
+        v.waerme = waerme;
+        v.zeitschritte = 3;
+        z.push_back({waerme ? "Waerme" : "Konzentration", v});
+    }
+    return z;
+}
+
+// Commands that end the program or load another file are left out.
+bool auslassen(taktion a) { return a == taktion::beenden || a == taktion::zuletzt || a == taktion::laden; }
+
+// The texts of tests/data/uebersetzung/texte.txt: every text the tests met
+// that needs an English pair (one per line: kinds, tab, quoted text).
+std::vector<std::string> gesammeltetexte() {
+    std::vector<std::string> texte;
+    std::ifstream f(testdaten() + "/uebersetzung/texte.txt", std::ios::binary);
+    std::string zeile;
+    while (std::getline(f, zeile)) {
+        const size_t a = zeile.find("\t\"");
+        if (zeile.empty() || zeile[0] == '#' || a == std::string::npos || zeile.back() != '"') {
+            continue;
+        }
+        std::string t;
+        for (size_t i = a + 2; i + 1 < zeile.size(); ++i) {
+            char c = zeile[i];
+            if (c == '\\' && i + 2 < zeile.size()) {
+                const char n = zeile[++i];
+                c = n == 'n' ? '\n' : n == 'r' ? '\r' : n == 't' ? '\t' : n;
+            }
+            t += c;
+        }
+        texte.push_back(t);
+    }
+    return texte;
+}
+
+// What the screen shows: every text asked of the translator and its answer,
+// and every text drawn into the picture.
+struct tantworten : ttextsammler {
+    std::vector<std::pair<std::string, std::string>> liste;
+    std::vector<std::string> gezeichnet;
+    void gefragt(std::string_view text, int, int werbinich, std::string_view ergebnis) override {
+        if (werbinich == 0) {
+            gezeichnet.emplace_back(text);
+        } else {
+            liste.emplace_back(text, ergebnis);
+        }
+    }
+};
+
+bool buchstabe(char c) { return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
+
+// t holds d, not as a part of a longer word.
+bool enthaelt(const std::string& t, const std::string& d) {
+    for (size_t p = t.find(d); p != std::string::npos; p = t.find(d, p + 1)) {
+        const bool vorn = p == 0 || !buchstabe(d.front()) || !buchstabe(t[p - 1]);
+        const size_t e = p + d.size();
+        const bool hinten = e == t.size() || !buchstabe(d.back()) || !buchstabe(t[e]);
+        if (vorn && hinten) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The words (four letters or more) of a text.
+std::set<std::string> woerter(const std::string& t) {
+    std::set<std::string> w;
+    std::string wort;
+    for (size_t i = 0; i <= t.size(); ++i) {
+        const unsigned char c = i < t.size() ? static_cast<unsigned char>(t[i]) : ' ';
+        if (buchstabe(static_cast<char>(c))) {
+            wort += static_cast<char>(c);
+        } else {
+            if (utf8zeichen(wort) >= 4) {
+                w.insert(wort);
+            }
+            wort.clear();
+        }
+    }
+    return w;
+}
+
+class menuegangtest : public tmalertest {
+protected:
+    theadlessdialoge dialoge;
+    theadlessdrucker drucker;
+    theadlessshelloeffnen shell;
+    tdienste mitdialogen;
+    std::filesystem::path vorher;
+
+    void SetUp() override {
+        tmalertest::SetUp();
+        mitdialogen.setze(&dialoge).setze(&drucker).setze(&shell);
+        // Files a command writes under its proposed name stay in the test's folder.
+        vorher = std::filesystem::current_path();
+        std::filesystem::current_path(ordner);
+        // The shipped tables with nothing translated: the language item and
+        // its dialog are offered as on a German system.
+        const std::string o = laufzeitordner();
+        tabellendateien.clear();
+        uebersetzer = std::make_unique<ttranslate>("KRUV", rtabellenordner{o, o, o});
+        uebersetzer->lesen("Units", 0);
+        sprache(false);
+    }
+    static void sprache(bool englisch) {
+        uebersetzer->schalter_dialog_uebersetzen = englisch ? 1 : 0;
+        uebersetzer->schalter_graphik_uebersetzen = englisch ? 2 : 0;
+    }
+    void TearDown() override {
+        uebersetzer.reset();
+        tabellendateien.clear();
+        std::filesystem::current_path(vorher);
+        mitdialogen.zuruecksetzen();
+        tmalertest::TearDown();
+    }
+
+    // Every command of the menu shown, each run twice: its dialogs closed at
+    // once, then its first dialogs confirmed; after each the sheet is drawn.
+    // A section and two hydrograph points stand ready, as a user would have
+    // picked them, so that their diagrams are drawn too.
+    void allebefehle(tbefehlsstand stand) {
+        auto& s = schnittobjekt;
+        s.anzpotknoten = 3;
+        for (std::int32_t k = 1; k <= 3; ++k) {
+            s.potknoten[static_cast<size_t>(k)] = 11 + k;
+        }
+        auto& g = ganglinienobjekt;
+        g.anzahlknoten = 2;
+        g.knotennummern[1] = 12;
+        g.knotennummern[2] = 30;
+        g.darstellen[1] = g.darstellen[2] = schalterja;
+        g.flag_knoten = schalternein;
+        for (const auto& zeile : befehlstabelle(stand, ergebnisdaten.systemart, mitwassergehalten())) {
+            if (auslassen(zeile.aktion)) {
+                continue;
+            }
+            for (int ok : {0, 3}) {
+                SCOPED_TRACE(zeile.nummer * 10 + ok);
+                dialoge.antworten.clear();
+                dialoge.vorgabeknoepfe = ok;
+                standarddialoge.dateiantworten.clear();
+                befehlausfuehren(zeile.nummer);
+                programmzustand.daumenkinolaeuft = false;
+                flaeche.liste.clear();
+                EXPECT_TRUE(bildzeichnen("x.cad", false));
+            }
+        }
+        dialoge.vorgabeknoepfe = 0;
+    }
+};
+
+// Nothing crashes, hangs or leaves the state it cannot draw; the texts of
+// every menu and of each command's first dialogs are asked for on the way
+// (the translation table's collection runs through here).
+TEST_F(menuegangtest, jederbefehljedeszustands) {
+    startmenue();
+    befehlausfuehren(201);
+    befehlausfuehren(202);
+    for (const auto& z : zustaende()) {
+        SCOPED_TRACE(z.name);
+        ASSERT_TRUE(laden(beispiel("gang.kvr", z.vorgabe)));
+        ASSERT_FALSE(programmzustand.keinedaten);
+        allebefehle(aktuellerstand());
+    }
+}
+
+// The shipped tables read with the program's reader: one pair per "D:"
+// line, all from UTF-8, none with an empty English side; every text the
+// tests met has its pair; every character of the English texts has a glyph
+// in the program's vector font, so picture texts draw in English.
+TEST_F(menuegangtest, tabellen) {
+    ASSERT_EQ(tabellendateien.size(), 2u);
+    size_t zeilen = 0;
+    for (const auto& t : tabellendateien) {
+        EXPECT_TRUE(t.bunicode) << t.dname;
+        std::ifstream f(t.dname, std::ios::binary);
+        std::string z;
+        while (std::getline(f, z)) {
+            zeilen += z.rfind("D:", 0) == 0 ? 1 : 0;
+        }
+    }
+    const ttranslate& u = *uebersetzer;
+    EXPECT_EQ(u.deutsch.size(), zeilen);
+    ASSERT_EQ(u.english.size(), u.deutsch.size());
+    const std::set<std::string> deutsch(u.deutsch.begin(), u.deutsch.end());
+    const auto texte = gesammeltetexte();
+    ASSERT_GT(texte.size(), 1000u);
+    for (const std::string& t : texte) {
+        EXPECT_EQ(deutsch.count(t), 1u) << "no English pair: " << t;
+    }
+    textslotsstarten();
+    ASSERT_TRUE(slotgeladen(1));
+    const t_char_vec& vektor = *schriftzustand.zeichensaetze[1];
+    for (const std::string& e : u.english) {
+        EXPECT_FALSE(e.empty());
+        size_t pos = 0;
+        while (pos < e.size()) {
+            const char32_t c = utf8lesen(e, pos, tfehlerbyte::ersatzzeichen);
+            unsigned char b = 0;
+            const bool bekannt = windows1252byte(c, b);
+            EXPECT_TRUE(bekannt && (c == U' ' || c == U'\t' || vektor.c[b].anzahl > 0))
+                << "no glyph for U+" << std::hex << static_cast<unsigned>(c) << " in " << e;
+        }
+    }
+}
+
+// The same walk in English: no German text of the collected list is left in
+// what the menus, dialogs, messages and pictures show.
+TEST_F(menuegangtest, englisch) {
+    std::map<std::string, std::string> paare;
+    for (size_t k = 0; k < uebersetzer->deutsch.size(); ++k) {
+        paare.emplace(uebersetzer->deutsch[k], uebersetzer->english[k]);
+    }
+    std::vector<std::string> deutsch;
+    for (const std::string& t : gesammeltetexte()) {
+        const auto p = paare.find(t);
+        if (p != paare.end() && p->second != t && textlaenge(t) >= 5) {
+            deutsch.push_back(t);
+        }
+    }
+    tantworten antworten;
+    dienste.setze(textsammler, &antworten);
+    sprache(true);
+    startmenue();
+    for (const auto& z : zustaende()) {
+        SCOPED_TRACE(z.name);
+        ASSERT_TRUE(laden(beispiel("gang.kvr", z.vorgabe)));
+        allebefehle(aktuellerstand());
+    }
+    ASSERT_GT(antworten.liste.size(), 1000u);
+    ASSERT_GT(antworten.gezeichnet.size(), 100u);
+    // Drawn texts: no word that only the German side of the tables knows;
+    // the soil names come from the result file.
+    std::set<std::string> englischewoerter, deutschewoerter;
+    for (const auto& [d, e] : paare) {
+        const auto w = woerter(e);
+        englischewoerter.insert(w.begin(), w.end());
+    }
+    for (const auto& [d, e] : paare) {
+        for (const std::string& w : woerter(d)) {
+            if (englischewoerter.count(w) == 0) {
+                deutschewoerter.insert(w);
+            }
+        }
+    }
+    std::set<std::string> bodennamen;
+    for (const auto& b : ergebnisdaten.boeden) {
+        bodennamen.insert(b.bezei);
+    }
+    std::set<std::string> gemeldetegezeichnete;
+    for (const std::string& t : antworten.gezeichnet) {
+        if (bodennamen.count(t) != 0) {
+            continue;
+        }
+        for (const std::string& w : woerter(t)) {
+            if (deutschewoerter.count(w) != 0 && gemeldetegezeichnete.insert(t).second) {
+                ADD_FAILURE() << "German word \"" << w << "\" drawn in \"" << t << "\"";
+            }
+        }
+    }
+    const std::set<std::string> programmtexte(deutsch.begin(), deutsch.end());
+    std::set<std::string> gemeldet;
+    for (const auto& [frage, antwort] : antworten.liste) {
+        // Untouched texts that are no program text: names from the result
+        // file, and item lists the menu builder then asks for item by item.
+        if (frage == antwort && programmtexte.count(frage) == 0) {
+            continue;
+        }
+        for (const std::string& d : deutsch) {
+            if (enthaelt(antwort, d) && gemeldet.insert(antwort).second) {
+                ADD_FAILURE() << "German \"" << d << "\" left in \"" << antwort << "\"";
+            }
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace menuegang_test
