@@ -112,7 +112,7 @@ bool satzlesen(const rsatz& s, rsatzleser& k) {
         }
         return true;
     case tsatzart::ganz:
-    case tsatzart::byte:
+    case tsatzart::einbyte:
     case tsatzart::real: break;
     }
     if (s.voll && !k.voll) {
@@ -131,7 +131,7 @@ bool satzlesen(const rsatz& s, rsatzleser& k) {
     if (!k.f.ganz(w)) {
         return false;
     }
-    if (s.art == tsatzart::byte) {
+    if (s.art == tsatzart::einbyte) {
         std::uint8_t& z = s.byteziel();
         z = niedrigesbyte(static_cast<std::int32_t>(regelanwenden(s.regel, s.ersatz, w, z)));
         return true;
@@ -155,7 +155,7 @@ void satzschreiben(const rsatz& s, tzeilenschreiber& f) {
         }
         return;
     case tsatzart::real: f.real(s.realziel()); return;
-    case tsatzart::byte: f.ganz(s.byteziel()); return;
+    case tsatzart::einbyte: f.ganz(s.byteziel()); return;
     case tsatzart::ganz: f.ganz(s.ganzziel()); return;
     }
 }

@@ -23,7 +23,7 @@ struct rsatzleser {
     bool voll = true;                          // false: the records marked voll are passed over
 };
 
-enum class tsatzart : std::uint8_t { ganz, byte, real, eigen, stifte, reserve };
+enum class tsatzart : std::uint8_t { ganz, einbyte, real, eigen, stifte, reserve };
 
 // Reader rules of single values: replacements of values out of range.
 enum class tregel : std::uint8_t {
@@ -61,7 +61,7 @@ constexpr rsatz ganzsatz(int ab, bool voll, tregel r, double ersatz, std::int32_
 }
 constexpr rsatz ganzsatz(std::int32_t& (*z)()) { return ganzsatz(1, false, tregel::keine, 0, z); }
 constexpr rsatz bytesatz(tregel r, double ersatz, std::uint8_t& (*z)()) {
-    return {.art = tsatzart::byte, .regel = r, .ersatz = ersatz, .byteziel = z};
+    return {.art = tsatzart::einbyte, .regel = r, .ersatz = ersatz, .byteziel = z};
 }
 constexpr rsatz realsatz(int ab, bool voll, tregel r, double ersatz, double& (*z)()) {
     return {.ab = ab, .voll = voll, .art = tsatzart::real, .regel = r, .ersatz = ersatz, .realziel = z};

@@ -75,7 +75,7 @@ protected:
 
 double wert(const rsatz& s) {
     switch (s.art) {
-    case tsatzart::byte: return bytewert;
+    case tsatzart::einbyte: return bytewert;
     case tsatzart::real: return realwert;
     default: return ganzwert;
     }
