@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <span>
 #include <vector>
 
@@ -26,20 +25,20 @@
 #include "shell/projektbloecke.h"
 #include "shell/projektdatei.h"
 #include "shell/projektstand.h"
+#include "shell/satztabelle.h"
 #include "shell/zustand.h"
 
 namespace {
 
 constexpr std::string_view kennungsanfang = "KRUVDa3 V0";
 
-// What a record's reader works with.
-struct rlesen {
-    tzeilenleser& f;
-    int version = auswertungsversion;
-    bool voll = true;                          // full load, else the display settings only
+// What the records of this file read besides the line reader.
+struct rlesen : rsatzleser {
     std::int32_t knoten = 0, elemente = 0;     // counts of the node and element records
     bool ungeeignet = false;                   // settings only: line 2 without "#"
 };
+// Every reader of the table gets the rlesen auswertunglesen made.
+rlesen& da3(rsatzleser& k) { return static_cast<rlesen&>(k); }
 
 std::string ganz(std::int32_t w) { return ganzzahltext(w, 1); }
 
@@ -48,93 +47,13 @@ std::string_view feld(const std::vector<std::string_view>& f, std::size_t nr) {
     return nr >= 1 && nr <= f.size() ? f[nr - 1] : std::string_view();
 }
 
-bool textzeile(rlesen& k, std::string& t) {
+bool textzeile(rsatzleser& k, std::string& t) {
     std::string_view z;
     if (!k.f.zeile(z)) {
         return false;
     }
     t = ansizuutf8(z);
     return true;
-}
-
-// Records.
-
-enum class tart : std::uint8_t { ganz, byte, real, eigen };
-
-// Reader rules of single values: replacements of values out of range.
-enum class tregel : std::uint8_t {
-    keine,
-    negativ,                                   // < 0 → ersatz
-    keinnichtnegativ,                          // negative or not a number → ersatz
-    nichtpositiv,                              // not > 0 → ersatz
-    unter1000,                                 // < 1000 → ersatz
-    nurnichtnegativ,                           // taken only when >= 0 or not a number
-};
-
-struct rsatz {
-    std::int8_t ab = 1;                        // first version that holds it
-    bool voll = false;                         // read in the full load only
-    tart art = tart::ganz;
-    tregel regel = tregel::keine;
-    double ersatz = 0;
-    std::int32_t& (*ganzziel)() = nullptr;
-    std::uint8_t& (*byteziel)() = nullptr;
-    double& (*realziel)() = nullptr;
-    bool (*lesen)(rlesen&) = nullptr;
-    void (*schreiben)(tzeilenschreiber&) = nullptr;
-};
-
-constexpr rsatz ganzsatz(int ab, bool voll, tregel r, double ersatz, std::int32_t& (*z)()) {
-    rsatz s;
-    s.ab = static_cast<std::int8_t>(ab);
-    s.voll = voll;
-    s.art = tart::ganz;
-    s.regel = r;
-    s.ersatz = ersatz;
-    s.ganzziel = z;
-    return s;
-}
-constexpr rsatz ganzsatz(std::int32_t& (*z)()) { return ganzsatz(1, false, tregel::keine, 0, z); }
-constexpr rsatz bytesatz(tregel r, double ersatz, std::uint8_t& (*z)()) {
-    rsatz s;
-    s.art = tart::byte;
-    s.regel = r;
-    s.ersatz = ersatz;
-    s.byteziel = z;
-    return s;
-}
-constexpr rsatz realsatz(int ab, bool voll, tregel r, double ersatz, double& (*z)()) {
-    rsatz s;
-    s.ab = static_cast<std::int8_t>(ab);
-    s.voll = voll;
-    s.art = tart::real;
-    s.regel = r;
-    s.ersatz = ersatz;
-    s.realziel = z;
-    return s;
-}
-constexpr rsatz realsatz(double& (*z)()) { return realsatz(1, false, tregel::keine, 0, z); }
-constexpr rsatz vollreal(double& (*z)()) { return realsatz(1, true, tregel::keine, 0, z); }
-constexpr rsatz eigensatz(int ab, bool voll, bool (*l)(rlesen&), void (*s)(tzeilenschreiber&)) {
-    rsatz r;
-    r.ab = static_cast<std::int8_t>(ab);
-    r.voll = voll;
-    r.art = tart::eigen;
-    r.lesen = l;
-    r.schreiben = s;
-    return r;
-}
-
-double regelanwenden(tregel r, double ersatz, double w, double alt) {
-    switch (r) {
-    case tregel::keine: return w;
-    case tregel::negativ: return w < 0 ? ersatz : w;
-    case tregel::keinnichtnegativ: return w >= 0 ? w : ersatz;
-    case tregel::nichtpositiv: return w > 0 ? w : ersatz;
-    case tregel::unter1000: return w < 1000 ? ersatz : w;
-    case tregel::nurnichtnegativ: return w >= 0 || std::isnan(w) ? w : alt;
-    }
-    return w;
 }
 
 auto& aw() { return auswertungseinstellungen; }
@@ -146,7 +65,8 @@ tnew3d& hp() { return *hauptplot; }
 // Own records.
 
 // Display mode and the counts of the node and element records.
-bool kopflesen(rlesen& k) {
+bool kopflesen(rsatzleser& l) {
+    rlesen& k = da3(l);
     std::string_view z;
     if (!k.f.zeile(z)) {
         return false;
@@ -187,17 +107,7 @@ void kopfschreiben(tzeilenschreiber& f) {
     f.zeile(ganz(darstellungsbyte(ed().darstellungsmodus)) + " # " + ganz(ed().kkn) + " # " + ganz(ed().kel) + " # ");
 }
 
-bool zuerstlesen(rlesen& k) {
-    std::int32_t w = 0;
-    if (!k.f.ganz(w)) {
-        return false;
-    }
-    bloecke().hauptzeichnung().setmitdrwletzuerstzuletzt((w < 0 ? 6 : w) == 5);
-    return true;
-}
-void zuerstschreiben(tzeilenschreiber& f) { f.ganz(schalter(bloecke().hauptzeichnung().getmitdrwletzuerstzuletzt())); }
-
-bool wassergehaltlesen(rlesen& k) {
+bool wassergehaltlesen(rsatzleser& k) {
     std::string_view z;
     if (!k.f.zeile(z)) {
         return false;
@@ -235,7 +145,7 @@ void wassergehaltschreiben(tzeilenschreiber& f) {
     f.zeile(z);
 }
 
-bool pfeilrasterlesen(rlesen& k) {
+bool pfeilrasterlesen(rsatzleser& k) {
     std::string_view z;
     if (!k.f.zeile(z)) {
         return false;
@@ -270,7 +180,7 @@ void pfeilrasterschreiben(tzeilenschreiber& f) {
             ganz(titelangaben.wasserstandbegriff) + " # ");
 }
 
-bool isobereichelesen(rlesen& k) {
+bool isobereichelesen(rsatzleser& k) {
     std::string_view z;
     if (!k.f.zeile(z)) {
         return false;
@@ -315,7 +225,7 @@ void isobereicheschreiben(tzeilenschreiber& f) {
     f.zeile(z);
 }
 
-bool differenzlesen(rlesen& k) {
+bool differenzlesen(rsatzleser& k) {
     std::string_view z;
     if (!k.f.zeile(z)) {
         return false;
@@ -372,7 +282,7 @@ void differenzschreiben(tzeilenschreiber& f) {
     f.zeile(z);
 }
 
-bool farbbalkenlesen(rlesen& k) {
+bool farbbalkenlesen(rsatzleser& k) {
     std::string_view z;
     if (!k.f.zeile(z)) {
         return false;
@@ -404,100 +314,15 @@ void farbbalkenschreiben(tzeilenschreiber& f) {
             ganz(h.farbbalken_text_eintragen) + "\t");
 }
 
-bool reservelesen(rlesen& k) {
-    double w = 0;
-    for (int i = 0; i < 15; ++i) {
-        if (!k.f.real(w)) {
-            return false;
-        }
-    }
-    return true;
-}
-void reserveschreiben(tzeilenschreiber& f) {
-    for (int i = 0; i < 15; ++i) {
-        f.ganz(-1);
-    }
-}
+bool blocklesen(rsatzleser& k, ttextblock& b) { return b.load(k.f, 2); }
 
-bool blocklesen(rlesen& k, ttextblock& b, int form = 2) { return b.load(k.f, form); }
-
-bool fortschrittlesen(rlesen& k) { return blocklesen(k, bloecke().ganglinienfortschrittlegende); }
-void fortschrittschreiben(tzeilenschreiber& f) { bloecke().ganglinienfortschrittlegende.save(f); }
-
-// Hydrograph pens: a count, then per pen its colour (and width) and its dash.
-bool stiftelesen(rlesen& k) {
-    std::int32_t n = 0;
-    auto& a = aw();
-    if (!k.f.ganz(n) || n < 0 || n > maxganglinien) {
-        return false;
-    }
-    for (std::int32_t i = 0; i < n; ++i) {
-        std::string_view z;
-        if (!k.f.zeile(z)) {
-            return false;
-        }
-        auto& s = a.ganglinienstifte[static_cast<std::size_t>(i)];
-        auto& d = a.ganglinienstrich[static_cast<std::size_t>(i)];
-        const auto w = felder(z, ' ');
-        std::vector<std::string_view> t;
-        for (auto v : w) {
-            if (!v.empty()) {
-                t.push_back(v);
-            }
-        }
-        std::array<std::int32_t, 3> rgb{};
-        if (t.size() < 3 || !ganzfeld(t[0], rgb[0]) || !ganzfeld(t[1], rgb[1]) || !ganzfeld(t[2], rgb[2])) {
-            return false;
-        }
-        s.r = niedrigesbyte(rgb[0]);
-        s.g = niedrigesbyte(rgb[1]);
-        s.b = niedrigesbyte(rgb[2]);
-        if (a.stiftemitbreite == schalterja) {
-            double b = 0;
-            if (t.size() < 4 || !realfeld(t[3], b)) {
-                return false;
-            }
-            s.penwidth = static_cast<float>(b);
-        }
-        if (!k.f.zeile(z)) {
-            return false;
-        }
-        const auto st = felder(z, ' ');
-        std::vector<std::string_view> u;
-        for (auto v : st) {
-            if (!v.empty()) {
-                u.push_back(v);
-            }
-        }
-        if (u.size() < 2 || !ganzfeld(u[0], d.artstrichel) || !realfeld(u[1], d.laengestrichel)) {
-            return false;
-        }
-    }
-    return true;
-}
-void stifteschreiben(tzeilenschreiber& f) {
-    const auto& a = aw();
-    f.ganz(maxganglinien);
-    for (std::size_t i = 0; i < a.ganglinienstifte.size(); ++i) {
-        const auto& s = a.ganglinienstifte[i];
-        const auto& d = a.ganglinienstrich[i];
-        std::string z = ganz(s.r) + " " + ganz(s.g) + " " + ganz(s.b);
-        if (a.stiftemitbreite == schalterja) {
-            z += " " + standardrealtext(static_cast<double>(s.penwidth));
-        }
-        f.zeile(z);
-        f.zeile(ganz(d.artstrichel) + " " + standardrealtext(d.laengestrichel));
-    }
-}
-
-bool ganglegendelesen(rlesen& k) { return blocklesen(k, bloecke().ganglegende); }
-void ganglegendeschreiben(tzeilenschreiber& f) { bloecke().ganglegende.save(f); }
-bool linearpotlesen(rlesen& k) { return blocklesen(k, wassermengenschnitt); }
-void linearpotschreiben(tzeilenschreiber& f) { wassermengenschnitt.save(f); }
+ttextblock& fortschrittlegende() { return bloecke().ganglinienfortschrittlegende; }
+ttextblock& ganglegende() { return bloecke().ganglegende; }
+ttextblock& linearpot() { return wassermengenschnitt; }
 
 // Per-node and per-element values: the reader of the display settings
 // passes over the lines of the counts in line 2.
-bool wertelesen(rlesen& k, std::int32_t anzahl, std::span<tkapazitaetsfeld<double>* const> ziele) {
+bool wertelesen(rsatzleser& k, std::int32_t anzahl, std::span<tkapazitaetsfeld<double>* const> ziele) {
     const std::int64_t zeilen = static_cast<std::int64_t>(anzahl) * static_cast<std::int64_t>(ziele.size());
     if (!k.voll) {
         return k.f.ueberspringen(zeilen);
@@ -523,14 +348,14 @@ std::array<tkapazitaetsfeld<double>*, 3> knotenwerte() { return {&ed().potential
 std::array<tkapazitaetsfeld<double>*, 2> summenwerte() { return {&ed().summenmenge, &ed().summenmengedeck}; }
 std::array<tkapazitaetsfeld<double>*, 2> elementwerte() { return {&ed().elementvx, &ed().elementvy}; }
 
-bool knotenlesen(rlesen& k) { return wertelesen(k, k.knoten, knotenwerte()); }
+bool knotenlesen(rsatzleser& k) { return wertelesen(k, da3(k).knoten, knotenwerte()); }
 void knotenschreiben(tzeilenschreiber& f) { werteschreiben(f, ed().kkn, knotenwerte()); }
-bool summenlesen(rlesen& k) { return wertelesen(k, k.knoten, summenwerte()); }
+bool summenlesen(rsatzleser& k) { return wertelesen(k, da3(k).knoten, summenwerte()); }
 void summenschreiben(tzeilenschreiber& f) { werteschreiben(f, ed().kkn, summenwerte()); }
-bool elementelesen(rlesen& k) { return wertelesen(k, k.elemente, elementwerte()); }
+bool elementelesen(rsatzleser& k) { return wertelesen(k, da3(k).elemente, elementwerte()); }
 void elementeschreiben(tzeilenschreiber& f) { werteschreiben(f, ed().kel, elementwerte()); }
 
-bool summenschalterlesen(rlesen& k) {
+bool summenschalterlesen(rsatzleser& k) {
     std::int32_t vorhanden = 0, summiert = 0;
     if (!k.f.ganz(vorhanden) || !k.f.ganz(summiert)) {
         return false;
@@ -547,7 +372,7 @@ void summenschalterschreiben(tzeilenschreiber& f) {
 }
 
 // Colour and pen tables: a count, that many lines, the rest up to 100 passed over.
-bool tabellelesen(rlesen& k, bool stifte) {
+bool tabellelesen(rsatzleser& k, bool stifte) {
     std::int32_t n = 0;
     if (!k.f.ganz(n) || n < 0 || n > farbanzahl) {
         return false;
@@ -585,8 +410,8 @@ bool tabellelesen(rlesen& k, bool stifte) {
     }
     return k.f.ueberspringen(farbanzahl - n);
 }
-bool farbenlesen(rlesen& k) { return tabellelesen(k, false); }
-bool stiftelesentabelle(rlesen& k) { return tabellelesen(k, true); }
+bool farbenlesen(rsatzleser& k) { return tabellelesen(k, false); }
+bool stiftelesentabelle(rsatzleser& k) { return tabellelesen(k, true); }
 void farbenschreiben(tzeilenschreiber& f) {
     f.ganz(farbanzahl);
     for (const auto& c : stiftzustand.farbtabelle) {
@@ -602,7 +427,7 @@ void stiftetabelleschreiben(tzeilenschreiber& f) {
     }
 }
 
-bool zeichnungenlesen(rlesen& k) {
+bool zeichnungenlesen(rsatzleser& k) {
     for (auto& z : bloecke().zeichnungen) {
         if (!blocklesen(k, z.zeichnung())) {
             return false;
@@ -615,7 +440,7 @@ void zeichnungenschreiben(tzeilenschreiber& f) {
         z.zeichnung().save(f);
     }
 }
-bool ebenenbitslesen(rlesen& k) {
+bool ebenenbitslesen(rsatzleser& k) {
     for (auto& z : bloecke().zeichnungen) {
         if (!blocklesen(k, z.ebenenbits())) {
             return false;
@@ -630,7 +455,7 @@ void ebenenbitsschreiben(tzeilenschreiber& f) {
 }
 
 // Isoline settings: 13 integers, the fifth the 3D icon bar.
-bool isoeinstellungenlesen(rlesen& k) {
+bool isoeinstellungenlesen(rsatzleser& k) {
     std::array<std::int32_t, 13> w{};
     for (auto& v : w) {
         if (!k.f.ganz(v)) {
@@ -672,7 +497,7 @@ void isoeinstellungenschreiben(tzeilenschreiber& f) {
 }
 
 // Streamline start points (x, y) and end squares (x, y, half size).
-bool punktelesen(rlesen& k, bool quadrate) {
+bool punktelesen(rsatzleser& k, bool quadrate) {
     std::int32_t n = 0;
     if (!k.f.ganz(n) || n < 0 || n > maxstromlinienpunkte) {
         return false;
@@ -692,8 +517,8 @@ bool punktelesen(rlesen& k, bool quadrate) {
     (quadrate ? a.endquadratanzahl : a.startpunktanzahl) = n;
     return true;
 }
-bool startpunktelesen(rlesen& k) { return punktelesen(k, false); }
-bool endquadratelesen(rlesen& k) { return punktelesen(k, true); }
+bool startpunktelesen(rsatzleser& k) { return punktelesen(k, false); }
+bool endquadratelesen(rsatzleser& k) { return punktelesen(k, true); }
 void startpunkteschreiben(tzeilenschreiber& f) {
     const auto& a = aw();
     f.ganz(a.startpunktanzahl);
@@ -713,7 +538,7 @@ void endquadrateschreiben(tzeilenschreiber& f) {
     }
 }
 
-bool kreiskommalesen(rlesen& k) {
+bool kreiskommalesen(rsatzleser& k) {
     std::string_view z;
     if (!k.f.zeile(z)) {
         return false;
@@ -738,7 +563,7 @@ void kreiskommaschreiben(tzeilenschreiber& f) {
     f.zeile(ganz(aw().kreisnachkomma) + "\t" + standardrealtext(hp().imag_farbleiste) + "\t");
 }
 
-bool farblinielesen(rlesen& k, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) {
+bool farblinielesen(rsatzleser& k, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) {
     std::string_view z;
     if (!k.f.zeile(z)) {
         return false;
@@ -755,7 +580,7 @@ bool farblinielesen(rlesen& k, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b
 }
 std::string farblinie(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return ganz(r) + " " + ganz(g) + " " + ganz(b); }
 
-bool fuellfarbenlesen(rlesen& k) {
+bool fuellfarbenlesen(rsatzleser& k) {
     auto& h = hp();
     return farblinielesen(k, h.rot1, h.gruen1, h.blau1) && farblinielesen(k, h.rot2, h.gruen2, h.blau2);
 }
@@ -764,7 +589,7 @@ void fuellfarbenschreiben(tzeilenschreiber& f) {
     f.zeile(farblinie(h.rot1, h.gruen1, h.blau1));
     f.zeile(farblinie(h.rot2, h.gruen2, h.blau2));
 }
-bool wandfarbelesen(rlesen& k) {
+bool wandfarbelesen(rsatzleser& k) {
     auto& h = hp();
     return farblinielesen(k, h.rotrect, h.gruenrect, h.blaurect);
 }
@@ -774,7 +599,7 @@ void wandfarbeschreiben(tzeilenschreiber& f) {
 }
 
 // Dash styles 1 to 3 of the plot object: a count, then kind and length.
-bool strichellesen(rlesen& k) {
+bool strichellesen(rsatzleser& k) {
     std::int32_t n = 0;
     if (!k.f.ganz(n) || n < 0 || n > 3) {
         return false;
@@ -814,7 +639,7 @@ std::array<std::vector<rwert>, 5> augezeilen() {
              {{nullptr, &h.anzux}, {nullptr, &h.anzuy}, {nullptr, &h.anzuxalt}, {nullptr, &h.anzuyalt}},
              {{nullptr, &h.moveaverage}, {nullptr, &h.imrechteckraster}, {nullptr, &h.maxi1234}}}};
 }
-bool augelesen(rlesen& k) {
+bool augelesen(rsatzleser& k) {
     for (const auto& zeile : augezeilen()) {
         std::string_view z;
         if (!k.f.zeile(z)) {
@@ -842,7 +667,7 @@ void augeschreiben(tzeilenschreiber& f) {
     }
 }
 
-bool beschreibunglesen(rlesen& k) {
+bool beschreibunglesen(rsatzleser& k) {
     auto& d = aw().datensatzbeschreibung;
     return textzeile(k, d[0]) && textzeile(k, d[1]);
 }
@@ -852,7 +677,7 @@ void beschreibungschreiben(tzeilenschreiber& f) {
     }
 }
 
-bool legendenlesen(rlesen& k) {
+bool legendenlesen(rsatzleser& k) {
     auto& b = bloecke();
     if (!blocklesen(k, b.allgemeinlegende) || !blocklesen(k, b.schnittlegende) || !blocklesen(k, b.krfulegende) ||
         !blocklesen(k, b.nwfulegende) || (k.version >= 7 && !blocklesen(k, b.duvtlegende)) ||
@@ -877,14 +702,14 @@ void legendenschreiben(tzeilenschreiber& f) {
 
 // The hydrographs read and write their block themselves (layout 1 below
 // version 9).
-bool ganglinienlesen(rlesen& k) { return ganglinienobjekt.soloload(k.f, k.version >= 9 ? 2 : 1); }
+bool ganglinienlesen(rsatzleser& k) { return ganglinienobjekt.soloload(k.f, k.version >= 9 ? 2 : 1); }
 void ganglinienschreiben(tzeilenschreiber& f) { ganglinienobjekt.solosave(f); }
 // The section reads and writes its block itself.
-bool schnittlesen(rlesen& k) { return schnittobjekt.soloload(k.f); }
+bool schnittlesen(rsatzleser& k) { return schnittobjekt.soloload(k.f); }
 void schnittschreiben(tzeilenschreiber& f) { schnittobjekt.solosave(f); }
 
 // Soils 1 to the loaded file's count: nine parameters, then the name.
-bool boedenlesen(rlesen& k) {
+bool boedenlesen(rsatzleser& k) {
     auto& d = ed();
     for (std::int32_t s = 1; s <= d.kba; ++s) {
         auto& b = d.boeden[static_cast<std::size_t>(s)];
@@ -938,7 +763,7 @@ void boedenschreiben(tzeilenschreiber& f) {
     }
 }
 
-bool pfeilgradientenlesen(rlesen& k) {
+bool pfeilgradientenlesen(rsatzleser& k) {
     std::int32_t w = 0;
     if (!k.f.ganz(w)) {
         return false;
@@ -965,7 +790,7 @@ const rsatz saetze[] = {
     ganzsatz(6, false, tr::negativ, 6, []() -> std::int32_t& { return pz().daumenkinokonstant; }),
     ganzsatz(6, false, tr::negativ, 5, []() -> std::int32_t& { return pz().daumenkinovonanfang; }),
     ganzsatz(6, false, tr::negativ, 0, []() -> std::int32_t& { return aw().sickerlinienbeschriften; }),
-    eigensatz(6, false, zuerstlesen, zuerstschreiben),
+    zuerstsatz(6),
     realsatz(6, false, tr::nurnichtnegativ, 0, []() -> double& { return allezeiten.wassergehaltmin; }),
     realsatz(6, false, tr::nurnichtnegativ, 0, []() -> double& { return allezeiten.wassergehaltmax; }),
     eigensatz(6, false, wassergehaltlesen, wassergehaltschreiben),
@@ -979,11 +804,11 @@ const rsatz saetze[] = {
     eigensatz(6, false, differenzlesen, differenzschreiben),
     ganzsatz(6, false, tr::negativ, 6, []() -> std::int32_t& { return lg().zeitstricheintragen; }),
     eigensatz(6, false, farbbalkenlesen, farbbalkenschreiben),
-    eigensatz(6, false, reservelesen, reserveschreiben),
-    eigensatz(6, false, fortschrittlesen, fortschrittschreiben),
-    // Hydrograph pens, legend and diagram.
-    eigensatz(5, false, stiftelesen, stifteschreiben),
-    eigensatz(5, false, ganglegendelesen, ganglegendeschreiben),
+    reservesatz(6, 15, tsatzart::ganz, -1),
+    blocksatz<fortschrittlegende>(6),
+    // Hydrograph pens (with their widths as the switch above says), legend and diagram.
+    stiftesatz(5, tstiftbreite::nachschalter),
+    blocksatz<ganglegende>(5),
     ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return aw().alteganglinienform; }),
     ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return zeitanzeige.zeitdimension; }),
     ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return zeitanzeige.starttag; }),
@@ -991,7 +816,7 @@ const rsatz saetze[] = {
     ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return zeitanzeige.startjahr; }),
     ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return zeitanzeige.startstunde; }),
     ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return lg().ganglinienbuchstaben; }),
-    eigensatz(3, false, linearpotlesen, linearpotschreiben),
+    blocksatz<linearpot>(3),
     // Thickness and depth to water.
     vollreal([]() -> double& { return allezeiten.maechtigkeitmin; }),
     vollreal([]() -> double& { return allezeiten.maechtigkeitmax; }),
@@ -1167,56 +992,19 @@ const rsatz saetze[] = {
     realsatz(4, true, tr::keine, 0, []() -> double& { return allezeiten.gradientmax; }),
 };
 
-bool satzlesen(const rsatz& s, rlesen& k) {
-    if (s.art == tart::eigen) {
-        return s.lesen(k);
-    }
-    if (s.voll && !k.voll) {
-        return k.f.ueberspringen(1);
-    }
-    if (s.art == tart::real) {
-        double w = 0;
-        if (!k.f.real(w)) {
-            return false;
-        }
-        double& z = s.realziel();
-        z = regelanwenden(s.regel, s.ersatz, w, z);
-        return true;
-    }
-    std::int32_t w = 0;
-    if (!k.f.ganz(w)) {
-        return false;
-    }
-    if (s.art == tart::byte) {
-        std::uint8_t& z = s.byteziel();
-        z = niedrigesbyte(static_cast<std::int32_t>(regelanwenden(s.regel, s.ersatz, w, z)));
-        return true;
-    }
-    std::int32_t& z = s.ganzziel();
-    z = static_cast<std::int32_t>(regelanwenden(s.regel, s.ersatz, w, z));
-    return true;
-}
-
-void satzschreiben(const rsatz& s, tzeilenschreiber& f) {
-    switch (s.art) {
-    case tart::eigen: s.schreiben(f); return;
-    case tart::real: f.real(s.realziel()); return;
-    case tart::byte: f.ganz(s.byteziel()); return;
-    case tart::ganz: f.ganz(s.ganzziel()); return;
-    }
+// The soils and what follows are the file's last records, all of the full
+// load: the display settings end before them.
+std::span<const rsatz> einstellungssaetze() {
+    const auto* ende =
+        std::find_if(std::begin(saetze), std::end(saetze), [](const rsatz& s) { return s.lesen == boedenlesen; });
+    return {std::begin(saetze), ende};
 }
 
 }  // namespace
 
 std::string auswertungsdateiname(const std::string& ergebnisdatei) { return endungersetzen(ergebnisdatei, ".da3"); }
 
-int auswertungskennung(std::string_view zeile) {
-    if (zeile.size() != kennungsanfang.size() + 1 || zeile.substr(0, kennungsanfang.size()) != kennungsanfang) {
-        return 0;
-    }
-    const char v = zeile.back();
-    return v >= '1' && v <= '9' ? v - '0' : 0;
-}
+int auswertungskennung(std::string_view zeile) { return kennungsversion(zeile, kennungsanfang, 1, 9); }
 
 void auswertungsvorgaben(bool voll) {
     auto& a = aw();
@@ -1306,30 +1094,15 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
         return tauswertunglesen::fremd;
     }
     tprojektstand vorher(true);
-    const tkruvschn schnittvorher = schnittobjekt;
-    const tkruvzeit ganglinienvorher = ganglinienobjekt;
     // The full load resets before it looks for the file; the settings
     // alone are reset only for a file that is read.
     if (nureinstellungen) {
         auswertungzuruecksetzen(false);
     }
     auswertungsvorgaben(!nureinstellungen);
-    rlesen k{f, version, !nureinstellungen, -1, -1, false};
-    for (const auto& s : saetze) {
-        if (s.ab > version) {
-            continue;
-        }
-        // The soils and what follows are the file's last records, all of
-        // the full load: the display settings end before them.
-        if (!k.voll && s.lesen == boedenlesen) {
-            break;
-        }
-        if (!satzlesen(s, k)) {
-            vorher.zurueck();
-            schnittobjekt = schnittvorher;
-            ganglinienobjekt = ganglinienvorher;
-            return k.ungeeignet ? tauswertunglesen::ungeeignet : tauswertunglesen::abgelehnt;
-        }
+    rlesen k{{f, version, !nureinstellungen}, -1, -1, false};
+    if (!saetzelesen(nureinstellungen ? einstellungssaetze() : std::span<const rsatz>(saetze), k, vorher)) {
+        return k.ungeeignet ? tauswertunglesen::ungeeignet : tauswertunglesen::abgelehnt;
     }
     // The section's nodes may have changed.
     auswertungsumgebung->schnittganglinienzuruecksetzen();
@@ -1347,8 +1120,6 @@ std::string auswertungstext() {
     const auto zahlen = static_cast<std::size_t>(std::max(ed().kkn, 0)) * 5 + static_cast<std::size_t>(std::max(ed().kel, 0)) * 2;
     f.reservieren(zahlen * 25 + (std::size_t{1} << 16));
     f.zeile(std::string(kennungsanfang) + ganz(auswertungsversion));
-    for (const auto& s : saetze) {
-        satzschreiben(s, f);
-    }
+    saetzeschreiben(saetze, f, auswertungsversion);
     return f.nehmen();
 }

@@ -1,7 +1,6 @@
 #include "shell/begleitdatei.h"
 
 #include "base/dateien.h"
-#include "base/schalter.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
@@ -21,16 +20,6 @@ constexpr std::int64_t maxbegleitgroesse = std::int64_t{1} << 30;
 
 auto& aw() { return auswertungseinstellungen; }
 
-bool zuerstlesen(rsatzleser& k) {
-    std::int32_t w = 0;
-    if (!k.f.ganz(w)) {
-        return false;
-    }
-    bloecke().hauptzeichnung().setmitdrwletzuerstzuletzt(w == 5);
-    return true;
-}
-void zuerstschreiben(tzeilenschreiber& f) { f.ganz(schalter(bloecke().hauptzeichnung().getmitdrwletzuerstzuletzt())); }
-
 // "1 # text": a line whose first field is 1 gives the line less its first
 // three characters; any other line leaves the text empty.
 bool beschreibunglesen(rsatzleser& k, std::string& text) {
@@ -49,27 +38,9 @@ bool beschreibung2lesen(rsatzleser& k) { return beschreibunglesen(k, aw().datens
 void beschreibung1schreiben(tzeilenschreiber& f) { f.zeile("1 #" + utf8zuansi(aw().datensatzbeschreibung[0])); }
 void beschreibung2schreiben(tzeilenschreiber& f) { f.zeile("1 #" + utf8zuansi(aw().datensatzbeschreibung[1])); }
 
-bool reservelesen(rsatzleser& k) {
-    double w = 0;
-    for (int i = 0; i < 27; ++i) {
-        if (!k.f.real(w)) {
-            return false;
-        }
-    }
-    return true;
-}
-void reserveschreiben(tzeilenschreiber& f) {
-    for (int i = 0; i < 27; ++i) {
-        f.real(0);
-    }
-}
-
-bool bodenlegendelesen(rsatzleser& k) { return bloecke().bodenlegende.load(k.f, 2); }
-bool allgemeinlegendelesen(rsatzleser& k) { return bloecke().allgemeinlegende.load(k.f, 2); }
-bool krfulegendelesen(rsatzleser& k) { return bloecke().krfulegende.load(k.f, 2); }
-void bodenlegendeschreiben(tzeilenschreiber& f) { bloecke().bodenlegende.save(f); }
-void allgemeinlegendeschreiben(tzeilenschreiber& f) { bloecke().allgemeinlegende.save(f); }
-void krfulegendeschreiben(tzeilenschreiber& f) { bloecke().krfulegende.save(f); }
+ttextblock& bodenlegende() { return bloecke().bodenlegende; }
+ttextblock& allgemeinlegende() { return bloecke().allgemeinlegende; }
+ttextblock& krfulegende() { return bloecke().krfulegende; }
 
 // The plan and section drawings and the title block; the hydrograph
 // drawing is not in the file.
@@ -104,59 +75,53 @@ void ebenenbitsschreiben(tzeilenschreiber& f) {
 
 // The records in file order.
 const rsatz saetze[] = {
-    eigensatz(zuerstlesen, zuerstschreiben, 2),
-    eigensatz(beschreibung1lesen, beschreibung1schreiben, 2),
-    eigensatz(beschreibung2lesen, beschreibung2schreiben, 2),
-    ersatzsatz([]() -> std::int32_t& { return titelangaben.wasserstandbegriff; }, 6, 2),
-    eigensatz(reservelesen, reserveschreiben, 2),
-    eigensatz(bodenlegendelesen, bodenlegendeschreiben),
-    eigensatz(allgemeinlegendelesen, allgemeinlegendeschreiben),
+    zuerstsatz(2),
+    eigensatz(2, false, beschreibung1lesen, beschreibung1schreiben),
+    eigensatz(2, false, beschreibung2lesen, beschreibung2schreiben),
+    ganzsatz(2, false, tregel::negativ, 6, []() -> std::int32_t& { return titelangaben.wasserstandbegriff; }),
+    reservesatz(2, 27, tsatzart::real, 0),
+    blocksatz<bodenlegende>(),
+    blocksatz<allgemeinlegende>(),
     ganzsatz([]() -> std::int32_t& { return aw().kreisbeschriften; }),
     ganzsatz([]() -> std::int32_t& { return aw().kreisefuellen; }),
     ganzsatz([]() -> std::int32_t& { return aw().kreissegmente; }),
     ganzsatz([]() -> std::int32_t& { return aw().kreissystemraendereintragen; }),
     ganzsatz([]() -> std::int32_t& { return aw().kreisnetzeintragen; }),
-    realsatz([]() -> double& { return aw().kreisdurchmesser; }),
+    endlichreal([]() -> double& { return aw().kreisdurchmesser; }),
     // The world window, lower left corner first.
-    realsatz([]() -> double& { return plan.xm1; }),
-    realsatz([]() -> double& { return plan.ym1; }),
-    realsatz([]() -> double& { return plan.xm2; }),
-    realsatz([]() -> double& { return plan.ym2; }),
+    endlichreal([]() -> double& { return plan.xm1; }),
+    endlichreal([]() -> double& { return plan.ym1; }),
+    endlichreal([]() -> double& { return plan.xm2; }),
+    endlichreal([]() -> double& { return plan.ym2; }),
     ganzsatz([]() -> std::int32_t& { return plan.windowsschrift; }),
-    realsatz([]() -> double& { return aw().streckeninkrement; }),
-    realsatz([]() -> double& { return aw().zeitinkrement; }),
-    realsatz([]() -> double& { return aw().stromlinienendzeit; }),
-    realsatz([]() -> double& { return plan.schriftgroesseachsen; }),
-    realsatz([]() -> double& { return plan.schriftgroesserest; }),
-    realsatz([]() -> double& { return plan.schriftgroessestromlinien; }),
+    endlichreal([]() -> double& { return aw().streckeninkrement; }),
+    endlichreal([]() -> double& { return aw().zeitinkrement; }),
+    endlichreal([]() -> double& { return aw().stromlinienendzeit; }),
+    endlichreal([]() -> double& { return plan.schriftgroesseachsen; }),
+    endlichreal([]() -> double& { return plan.schriftgroesserest; }),
+    endlichreal([]() -> double& { return plan.schriftgroessestromlinien; }),
     ganzsatz([]() -> std::int32_t& { return aw().kreisnachkomma; }),
     ganzsatz([]() -> std::int32_t& { return programmzustand.reservewerte[6]; }),
-    realsatz([]() -> double& { return plan.blattbreite; }),
-    realsatz([]() -> double& { return plan.blatthoehe; }),
-    realsatz([]() -> double& { return plan.randlinks; }),
-    realsatz([]() -> double& { return plan.randrechts; }),
-    realsatz([]() -> double& { return plan.randunten; }),
-    realsatz([]() -> double& { return plan.randoben; }),
-    realsatz([]() -> double& { return plan.plotrandlinks; }),
-    realsatz([]() -> double& { return plan.plotrandrechts; }),
-    realsatz([]() -> double& { return plan.plotrandunten; }),
-    realsatz([]() -> double& { return plan.plotrandoben; }),
-    eigensatz(zeichnungenlesen, zeichnungenschreiben),
-    eigensatz(ebenenbitslesen, ebenenbitsschreiben, 3),
-    eigensatz(krfulegendelesen, krfulegendeschreiben, 4),
+    endlichreal([]() -> double& { return plan.blattbreite; }),
+    endlichreal([]() -> double& { return plan.blatthoehe; }),
+    endlichreal([]() -> double& { return plan.randlinks; }),
+    endlichreal([]() -> double& { return plan.randrechts; }),
+    endlichreal([]() -> double& { return plan.randunten; }),
+    endlichreal([]() -> double& { return plan.randoben; }),
+    endlichreal([]() -> double& { return plan.plotrandlinks; }),
+    endlichreal([]() -> double& { return plan.plotrandrechts; }),
+    endlichreal([]() -> double& { return plan.plotrandunten; }),
+    endlichreal([]() -> double& { return plan.plotrandoben; }),
+    eigensatz(1, false, zeichnungenlesen, zeichnungenschreiben),
+    eigensatz(3, false, ebenenbitslesen, ebenenbitsschreiben),
+    blocksatz<krfulegende>(4),
 };
 
 }  // namespace
 
 std::string begleitdateiname(const std::string& ergebnisdatei) { return endungersetzen(ergebnisdatei, ".da2"); }
 
-int begleitkennung(std::string_view zeile) {
-    if (zeile.size() != kennungsanfang.size() + 1 || zeile.substr(0, kennungsanfang.size()) != kennungsanfang) {
-        return 0;
-    }
-    const char v = zeile.back();
-    return v >= '1' && v <= '4' ? v - '0' : 0;
-}
+int begleitkennung(std::string_view zeile) { return kennungsversion(zeile, kennungsanfang, 1, 4); }
 
 bool begleitdateilesen(std::string_view text) {
     tzeilenleser f(text);
@@ -169,8 +134,7 @@ bool begleitdateilesen(std::string_view text) {
     aw().datensatzbeschreibung = {};
     bloecke().hauptzeichnung().setmitdrwletzuerstzuletzt(false);
     rsatzleser k{f, version};
-    if (!saetzelesen(saetze, k)) {
-        vorher.zurueck();
+    if (!saetzelesen(saetze, k, vorher)) {
         return false;
     }
     auto& p = plan;

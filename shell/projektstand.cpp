@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "drawing/editor/zeichnung.h"
 #include "drawing/model/zeichensaetze.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/ganglinien.h"
 #include "evaluation/linearpot.h"
+#include "evaluation/schnitt.h"
 #include "legends/legendeneinstellungen.h"
 #include "results/ansichtdialoge.h"
 #include "results/einheitentexte.h"
@@ -138,6 +141,8 @@ struct tprojektstand::rinhalt {
     double lesezeit = 0, aktuellezeit = 0, waermekapazitaetwasser = 0;
     rbod boeden{};
     std::vector<std::vector<double>> werte;
+    std::optional<tkruvschn> schnitt;
+    std::optional<tkruvzeit> ganglinien;
     rplotwerte plot;
     std::string bloecke;                       // the components' blocks as they write them
     bool zuerstzuletzt = false;
@@ -192,6 +197,10 @@ tprojektstand::tprojektstand(bool mitwerten) : inhalt_(std::make_unique<rinhalt>
     }
     for (auto& z : bloecke().zeichnungen) {
         z.aufbewahrenbeginnen();
+    }
+    if (mitwerten) {
+        s.schnitt = schnittobjekt;
+        s.ganglinien = ganglinienobjekt;
     }
 }
 
@@ -255,5 +264,11 @@ void tprojektstand::zurueck() {
     // The soil legend owns these two; reading its block set them.
     d.zeiteinheit = s.zeiteinheit;
     d.dimensionmeter = s.dimensionmeter;
+    if (s.schnitt) {
+        schnittobjekt = *s.schnitt;
+    }
+    if (s.ganglinien) {
+        ganglinienobjekt = *s.ganglinien;
+    }
 }
 

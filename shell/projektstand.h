@@ -7,7 +7,8 @@
 // the file is refused, so a damaged file changes nothing.
 class tprojektstand {
 public:
-    // mitwerten: also the node and element values.
+    // mitwerten: also the node and element values, the section and the
+    // hydrographs (the evaluation file's).
     explicit tprojektstand(bool mitwerten);
     ~tprojektstand();
     tprojektstand(const tprojektstand&) = delete;

@@ -1,42 +1,193 @@
 #include "shell/satztabelle.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
+#include <string>
 
-bool endlichlesen(tzeilenleser& f, double& ziel) {
-    double w = 0;
-    if (!f.real(w)) {
+#include "base/schalter.h"
+#include "base/zahltext.h"
+#include "evaluation/auswertungseinstellungen.h"
+#include "shell/projektbloecke.h"
+#include "shell/projektstand.h"
+
+namespace {
+
+double regelanwenden(tregel r, double ersatz, double w, double alt) {
+    switch (r) {
+    case tregel::keine: return w;
+    case tregel::negativ: return w < 0 ? ersatz : w;
+    case tregel::keinnichtnegativ: return w >= 0 ? w : ersatz;
+    case tregel::nichtpositiv: return w > 0 ? w : ersatz;
+    case tregel::unter1000: return w < 1000 ? ersatz : w;
+    case tregel::nurnichtnegativ: return w >= 0 || std::isnan(w) ? w : alt;
+    case tregel::endlich: return std::isfinite(w) ? w : alt;
+    }
+    return w;
+}
+
+bool mitbreite(const rsatz& s) {
+    return s.breite == tstiftbreite::immer || auswertungseinstellungen.stiftemitbreite == schalterja;
+}
+
+// A pen width is a float: a value that is not finite or does not fit keeps
+// the one before.
+void breitesetzen(double w, float& ziel) {
+    if (std::isfinite(w) && std::fabs(w) <= std::numeric_limits<float>::max()) {
+        ziel = static_cast<float>(w);
+    }
+}
+
+bool stiftelesen(const rsatz& s, rsatzleser& k) {
+    std::int32_t n = 0;
+    // The pens are 40: another count is no file of ours.
+    if (!k.f.ganz(n) || n < 0 || n > maxganglinien) {
         return false;
     }
-    if (std::isfinite(w)) {
-        ziel = w;
+    const bool breite = mitbreite(s);
+    auto& a = auswertungseinstellungen;
+    for (std::int32_t i = 0; i < n; ++i) {
+        std::string_view z;
+        if (!k.f.zeile(z)) {
+            return false;
+        }
+        const auto w = woerter(z, " ");
+        std::array<std::int32_t, 3> rgb{};
+        double b = 0;
+        if (w.size() < (breite ? 4u : 3u) || !ganzfeld(w[0], rgb[0]) || !ganzfeld(w[1], rgb[1]) ||
+            !ganzfeld(w[2], rgb[2]) || (breite && !realfeld(w[3], b))) {
+            return false;
+        }
+        if (!k.f.zeile(z)) {
+            return false;
+        }
+        const auto u = woerter(z, " ");
+        std::int32_t art = 0;
+        double laenge = 0;
+        if (u.size() < 2 || !ganzfeld(u[0], art) || !realfeld(u[1], laenge)) {
+            return false;
+        }
+        auto& p = a.ganglinienstifte[static_cast<std::size_t>(i)];
+        auto& d = a.ganglinienstrich[static_cast<std::size_t>(i)];
+        p.r = niedrigesbyte(rgb[0]);
+        p.g = niedrigesbyte(rgb[1]);
+        p.b = niedrigesbyte(rgb[2]);
+        if (breite) {
+            breitesetzen(b, p.penwidth);
+        }
+        d.artstrichel = art;
+        if (std::isfinite(laenge)) {
+            d.laengestrichel = laenge;
+        }
     }
     return true;
 }
 
-bool saetzelesen(std::span<const rsatz> saetze, rsatzleser& k) {
+void stifteschreiben(const rsatz& s, tzeilenschreiber& f) {
+    const auto& a = auswertungseinstellungen;
+    const bool breite = mitbreite(s);
+    f.ganz(maxganglinien);
+    for (std::size_t i = 0; i < a.ganglinienstifte.size(); ++i) {
+        const auto& p = a.ganglinienstifte[i];
+        const auto& d = a.ganglinienstrich[i];
+        std::string z = ganzzahltext(p.r, 1) + " " + ganzzahltext(p.g, 1) + " " + ganzzahltext(p.b, 1);
+        if (breite) {
+            z += " " + standardrealtext(static_cast<double>(p.penwidth));
+        }
+        f.zeile(z);
+        f.zeile(ganzzahltext(d.artstrichel, 1) + " " + standardrealtext(d.laengestrichel));
+    }
+}
+
+bool satzlesen(const rsatz& s, rsatzleser& k) {
+    switch (s.art) {
+    case tsatzart::eigen: return s.lesen(k);
+    case tsatzart::stifte: return stiftelesen(s, k);
+    case tsatzart::reserve:
+        for (int i = 0; i < s.anzahl; ++i) {
+            double w = 0;
+            if (!k.f.real(w)) {
+                return false;
+            }
+        }
+        return true;
+    case tsatzart::ganz:
+    case tsatzart::einbyte:
+    case tsatzart::real: break;
+    }
+    if (s.voll && !k.voll) {
+        return k.f.ueberspringen(1);
+    }
+    if (s.art == tsatzart::real) {
+        double w = 0;
+        if (!k.f.real(w)) {
+            return false;
+        }
+        double& z = s.realziel();
+        z = regelanwenden(s.regel, s.ersatz, w, z);
+        return true;
+    }
+    std::int32_t w = 0;
+    if (!k.f.ganz(w)) {
+        return false;
+    }
+    if (s.art == tsatzart::einbyte) {
+        std::uint8_t& z = s.byteziel();
+        z = niedrigesbyte(static_cast<std::int32_t>(regelanwenden(s.regel, s.ersatz, w, z)));
+        return true;
+    }
+    std::int32_t& z = s.ganzziel();
+    z = static_cast<std::int32_t>(regelanwenden(s.regel, s.ersatz, w, z));
+    return true;
+}
+
+void satzschreiben(const rsatz& s, tzeilenschreiber& f) {
+    switch (s.art) {
+    case tsatzart::eigen: s.schreiben(f); return;
+    case tsatzart::stifte: stifteschreiben(s, f); return;
+    case tsatzart::reserve:
+        for (int i = 0; i < s.anzahl; ++i) {
+            if (s.ganzschreiben) {
+                f.ganz(static_cast<std::int32_t>(s.ersatz));
+            } else {
+                f.real(s.ersatz);
+            }
+        }
+        return;
+    case tsatzart::real: f.real(s.realziel()); return;
+    case tsatzart::einbyte: f.ganz(s.byteziel()); return;
+    case tsatzart::ganz: f.ganz(s.ganzziel()); return;
+    }
+}
+
+}  // namespace
+
+bool zuerstlesen(rsatzleser& k) {
+    std::int32_t w = 0;
+    if (!k.f.ganz(w)) {
+        return false;
+    }
+    bloecke().hauptzeichnung().setmitdrwletzuerstzuletzt(w == schalterja);
+    return true;
+}
+void zuerstschreiben(tzeilenschreiber& f) { f.ganz(schalter(bloecke().hauptzeichnung().getmitdrwletzuerstzuletzt())); }
+
+int kennungsversion(std::string_view zeile, std::string_view kennungsanfang, int erste, int letzte) {
+    if (zeile.size() != kennungsanfang.size() + 1 || zeile.substr(0, kennungsanfang.size()) != kennungsanfang) {
+        return 0;
+    }
+    const int v = zeile.back() - '0';
+    return v >= erste && v <= letzte ? v : 0;
+}
+
+bool saetzelesen(std::span<const rsatz> saetze, rsatzleser& k, tprojektstand& vorher) {
     for (const auto& s : saetze) {
-        if (k.version < s.ab || k.version > s.bis) {
+        if (k.version < s.ab) {
             continue;
         }
-        switch (s.art) {
-        case tsatzart::eigen:
-            if (!s.lesen(k)) {
-                return false;
-            }
-            break;
-        case tsatzart::real:
-            if (!endlichlesen(k.f, s.realziel())) {
-                return false;
-            }
-            break;
-        case tsatzart::ganz: {
-            std::int32_t w = 0;
-            if (!k.f.ganz(w)) {
-                return false;
-            }
-            s.ganzziel() = s.negativersetzen && w < 0 ? s.ersatz : w;
-            break;
-        }
+        if (!satzlesen(s, k)) {
+            vorher.zurueck();
+            return false;
         }
     }
     return true;
@@ -44,13 +195,8 @@ bool saetzelesen(std::span<const rsatz> saetze, rsatzleser& k) {
 
 void saetzeschreiben(std::span<const rsatz> saetze, tzeilenschreiber& f, int v) {
     for (const auto& s : saetze) {
-        if (v < s.ab || v > s.bis) {
-            continue;
-        }
-        switch (s.art) {
-        case tsatzart::eigen: s.schreiben(f); break;
-        case tsatzart::real: f.real(s.realziel()); break;
-        case tsatzart::ganz: f.ganz(s.ganzziel()); break;
+        if (v >= s.ab) {
+            satzschreiben(s, f);
         }
     }
 }

@@ -365,6 +365,31 @@ TEST_F(auswertungtest, beschaedigtedateiaendertnichts) {
     EXPECT_NE(auswertungstext(), vorher);
 }
 
+// The pens read as in the settings file: a width or dash length that is
+// not finite keeps the pen's value (counts above 40 or below 0 refuse the
+// file, as above).
+TEST_F(auswertungtest, stiftbreitenichtendlich) {
+    ASSERT_TRUE(laden(kvr));
+    std::string v9 = fixtur("v9.da3");
+    const std::size_t stifte = v9.find("\r\n40\r\n") + 6;
+    const std::string erste =
+        "0 0 0  7.50000000000000E-0001\r\n0  2.50000000000000E+0000\r\n"
+        "1 2 3  7.50000000000000E-0001\r\n";
+    ASSERT_EQ(v9.substr(stifte, erste.size()), erste);
+    v9.replace(stifte, erste.size(), "0 0 0 Nan\r\n0 -Inf\r\n1 2 3 1E+300\r\n");
+    auto& a = auswertungseinstellungen;
+    a.ganglinienstifte[0].penwidth = 0.4f;
+    a.ganglinienstifte[1].penwidth = 0.3f;
+    a.ganglinienstrich[0].laengestrichel = 3;
+    ASSERT_EQ(auswertunglesen(v9, false), tauswertunglesen::gelesen);
+    EXPECT_EQ(a.stiftemitbreite, schalterja);
+    EXPECT_EQ(a.ganglinienstifte[0].penwidth, 0.4f);
+    EXPECT_EQ(a.ganglinienstrich[0].laengestrichel, 3);
+    EXPECT_EQ(a.ganglinienstifte[1].penwidth, 0.3f);
+    EXPECT_EQ(a.ganglinienstifte[1].b, 3);
+    EXPECT_EQ(a.ganglinienstifte[2].penwidth, 0.75f);
+}
+
 // The mode goes into line 2 as its byte and comes back as that byte: every
 // mode, and a byte that names none.
 TEST_F(auswertungtest, darstellungsbyteunveraendert) {

@@ -250,7 +250,7 @@ TEST_F(einstellungstest, fremdekennung) {
 }
 
 // Values are taken as read; the time texts cope with any of them. A real
-// that is not finite keeps the value before it. Pens beyond 40 are passed.
+// that is not finite keeps the value before it.
 TEST_F(einstellungstest, wertewiegelesen) {
     setzen();
     auto z = zeilen(einstellungstext());
@@ -265,10 +265,6 @@ TEST_F(einstellungstest, wertewiegelesen) {
     z[17] = "+Inf";
     z[24] = "9";                                    // digits
     z[25] = "13";                                   // month display
-    const std::string letzterstift = z[z.size() - 2];
-    z[stifte] = "41";
-    z.push_back("1 2 3 " + standardrealtext(9.75));
-    z.push_back("2 " + standardrealtext(1));
     plan.randlinks = 11;
     plan.randrechts = 12;
     ASSERT_EQ(einstellungentextlesen(verbinden(z)), teinstellunglesen::gelesen);
@@ -279,8 +275,6 @@ TEST_F(einstellungstest, wertewiegelesen) {
     EXPECT_EQ(zeitanzeige.zeitdimension, 9);
     EXPECT_EQ(zeitanzeige.startmonat, -1);
     EXPECT_EQ(auswertungseinstellungen.ganglinienstifte[39].penwidth, 1.25f);
-    EXPECT_EQ(zeilen(einstellungstext())[z.size() - 4], letzterstift);
-    EXPECT_EQ(einstellungstext().find(standardrealtext(9.75)), std::string::npos);
     for (std::int32_t datum : {5, 6}) {
         zeitanzeige.zeitalsdatum = datum;
         for (double t : {0.0, 1e6, -3.5}) {
@@ -293,6 +287,39 @@ TEST_F(einstellungstest, wertewiegelesen) {
     }
     zeitanzeige.monatsbeginn = -1;
     EXPECT_FALSE(zeitmonatstr(1e6).empty());
+}
+
+// The pens read as in the evaluation file: a count above 40 or below 0
+// refuses the file; a width or dash length that is not finite keeps the
+// pen's value.
+TEST_F(einstellungstest, stiftregel) {
+    setzen();
+    const auto z = zeilen(einstellungstext());
+    const std::size_t stifte = z.size() - 81;
+    ASSERT_EQ(z[stifte], "40");
+    zuruecksetzen();
+    const std::string vorher = einstellungstext();
+    for (const char* anzahl : {"41", "-1"}) {
+        SCOPED_TRACE(anzahl);
+        auto m = z;
+        m[stifte] = anzahl;
+        m.push_back("1 2 3 " + standardrealtext(9.75));
+        m.push_back("2 " + standardrealtext(1));
+        EXPECT_EQ(einstellungentextlesen(verbinden(m)), teinstellunglesen::abgelehnt);
+        EXPECT_EQ(einstellungstext(), vorher);
+    }
+    auto m = z;
+    m[stifte + 1] = "1 2 3 Nan";
+    m[m.size() - 2] = "250 251 252 1E+300";
+    m[m.size() - 1] = "3 +Inf";
+    ASSERT_EQ(einstellungentextlesen(verbinden(m)), teinstellunglesen::gelesen);
+    const auto& a = auswertungseinstellungen;
+    EXPECT_EQ(a.ganglinienstifte[0].penwidth, standardganglinienstifte()[0].penwidth);
+    EXPECT_EQ(a.ganglinienstifte[0].r, 1);
+    EXPECT_EQ(a.ganglinienstifte[39].penwidth, standardganglinienstifte()[39].penwidth);
+    EXPECT_EQ(a.ganglinienstifte[39].b, 252);
+    EXPECT_EQ(a.ganglinienstrich[39].artstrichel, 3);
+    EXPECT_EQ(a.ganglinienstrich[39].laengestrichel, standardganglinienstriche()[39].laengestrichel);
 }
 
 // Cut after any line: refused, and the settings as before.
