@@ -956,6 +956,10 @@ bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, 
     if (k == nullptr) {
         return false;
     }
+    if (!k->stroemung || !ableiten) {
+        // No new node fields: those asked for are those of the arrays before.
+        knotenfeldersichern();
+    }
     uebernehmen(lesepuffer, *k);
     ++d.elementboxenstand;
     d.ergebnisdateiname = name;

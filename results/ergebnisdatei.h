@@ -59,9 +59,9 @@ std::int64_t dateialter(const std::string& utf8name);
 // stream is open at the time value of the first step, the arrays hold the
 // static part and ergebnisdaten names the file (ergebnisdateiname,
 // ladedateialter). False: the stream is closed and ergebnisdaten is as
-// before. The silent flag suppresses every message. Without ableiten the
-// node fields and element boxes are left as they were (benchmarks time the
-// reading apart from them).
+// before. The silent flag suppresses every message. A flow file's node
+// fields are asked for anew (they are derived on first use). Without
+// ableiten the node fields and element boxes are left as they were.
 [[nodiscard]] bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, bool ableiten = true);
 
 // The loaded file read again as ergebnisdateilesen does; refused (with the

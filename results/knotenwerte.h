@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 
 #include "results/ergebnisdaten.h"
 
@@ -100,23 +99,15 @@ void elementfaktorenaus(const rknotenfelder& f, double* faktor);
 // part, with terme unfinished.
 [[nodiscard]] bool elementtermeaus(const rknotenfelder& f, bool alleboeden, const unsigned char* drei,
                                    const unsigned char* potentiale, const double* faktor, relementterm* terme);
-// A step's element velocities from the kel records of three Doubles at
-// drei (the file's bytes) into vxydicke, elementvx and elementvy, and the
-// node fields from them and the kkn potentials at potentiale as
-// knotenwerteberechnen(false) derives them: one pass over the elements,
-// then one over the nodes, which first runs knotenwerte(von, bis) for its
-// nodes von + 1 .. bis (the step's node values into the arrays). False
-// with nothing of the nodes done where the passes are not split over
-// threads or meet a singular element: the caller takes node values,
-// velocities and node fields one after the other.
-[[nodiscard]] bool schrittknotenwerteberechnen(const unsigned char* drei, const unsigned char* potentiale,
-                                               const std::function<void(std::size_t, std::size_t)>& knotenwerte);
 // The velocity and gradient magnitudes of nodes von + 1 .. bis into v and g
 // (v[0] is node von + 1): the bits knotenfelderableiten gives knotenv and
 // knotengrad from the same terms.
 void knotenbetraegeaus(const rknotenfelder& f, bool alleboeden, const rknotenelementbezug& bezug,
                        const relementterm* terme, std::size_t von, std::size_t bis, double* v, double* g);
 
+// Asks for the node velocities, gradients and magnitudes of the arrays as
+// they are now, with all soils or without the excluded one: they are
+// derived on first use (tknotenfeld).
 void knotenwerteberechnen(bool alleboeden);
 void elementgradientenberechnen(bool alleboeden);
 void wassergehalteberechnen();

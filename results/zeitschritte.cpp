@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <new>
 #include <string>
@@ -14,15 +13,15 @@
 
 #include "base/dialogs/diaxalu.h"
 #include "base/dialogs/diazuvo.h"
-#include "base/parallel.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/parallel.h"
+#include "base/zahltext.h"
 #include "results/einheitentexte.h"
-#include "results/ergebnisdaten.h"
 #include "results/ergebnisdatei.h"
+#include "results/ergebnisdaten.h"
 #include "results/isoabstand.h"
 #include "results/knotenwerte.h"
-#include "base/zahltext.h"
 
 rallezeiten allezeiten;
 
@@ -144,11 +143,15 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
     if (p == nullptr) {
         return false;
     }
+    const bool stroemung = d.stroemungsdaten;
+    if (!stroemung || !ableiten) {
+        // No new node fields: those asked for are those of the values before.
+        knotenfeldersichern();
+    }
     // The whole step is read: into the arrays, ranges of nodes in parallel.
     const bool leaky = d.systemart == 0 || d.systemart == 4;
     const unsigned char* mengen = p + 8 * n + (d.mitelementaktiv ? e : 0) + 24 * e;
-    const bool stroemung = d.stroemungsdaten;
-    const std::function<void(std::size_t, std::size_t)> knotenwerte = [&](std::size_t von, std::size_t bis) {
+    parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) {
         std::memcpy(&d.potential[von + 1], p + 8 * von, 8 * (bis - von));
         if (!stroemung) {
             return;
@@ -164,12 +167,8 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
         } else {
             std::memcpy(&d.wassermenge[von + 1], mengen + 8 * von, 8 * (bis - von));
         }
-    };
-    const auto knotenwertelesen = [&] {
-        parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) { knotenwerte(von, bis); });
-    };
+    });
     if (!stroemung) {
-        knotenwertelesen();
         return true;
     }
     const unsigned char* q = p + 8 * n;
@@ -183,16 +182,11 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
     } else {
         d.elementaktiv.clear();
     }
+    geschwindigkeitenuebernehmen(q);
     if (!ableiten) {
-        knotenwertelesen();
-        geschwindigkeitenuebernehmen(q);
         return true;
     }
-    if (!schrittknotenwerteberechnen(q, p, knotenwerte)) {
-        knotenwertelesen();
-        geschwindigkeitenuebernehmen(q);
-        knotenwerteberechnen(false);
-    }
+    knotenwerteberechnen(false);
     if (istmaechtigkeitflurabstand()) {
         ergebnisumgebung->maechtigkeitflurabstand(zeigtmaechtigkeit(d.darstellungsmodus));
     }
@@ -800,13 +794,17 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelese
             a.potentialmax = std::max(a.potentialmax, d.potential[k]);
             a.potentialmin = std::min(a.potentialmin, d.potential[k]);
         }
-        const rscanwerte anfang{d.potential.data(), d.wassermenge.data(), d.wassermengedeck.data(),
-                                d.knotenv.data(), d.knotengrad.data(), d.knotenwert.data()};
+        if (art.stroemung && !statischgelesen) {
+            knotenwerteberechnen(false);
+        }
+        const rscanwerte anfang{d.potential.data(),
+                                d.wassermenge.data(),
+                                d.wassermengedeck.data(),
+                                art.stroemung ? d.knotenv.data() : nullptr,
+                                art.stroemung ? d.knotengrad.data() : nullptr,
+                                d.knotenwert.data()};
         wassergehaltextreme(art, anfang);
         if (art.stroemung) {
-            if (!statischgelesen) {
-                knotenwerteberechnen(false);
-            }
             stroemungsextreme(art, anfang, true, 0);
         }
         rscanlauf lauf;

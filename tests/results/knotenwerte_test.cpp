@@ -153,10 +153,10 @@ rabgeleitet abgeleitet() {
     elementboxenberechnen();
     rabgeleitet a;
     const auto n = static_cast<std::size_t>(d.kkn) + 1;
-    for (const auto* f : {&d.knotenvx, &d.knotenvy, &d.knotenv, &d.knotengradx, &d.knotengrady, &d.knotengrad,
-                          &d.knotenwert}) {
+    for (const auto* f : {&d.knotenvx, &d.knotenvy, &d.knotenv, &d.knotengradx, &d.knotengrady, &d.knotengrad}) {
         a.werte.insert(a.werte.end(), f->begin(), f->begin() + static_cast<std::ptrdiff_t>(n));
     }
+    a.werte.insert(a.werte.end(), d.knotenwert.begin(), d.knotenwert.begin() + static_cast<std::ptrdiff_t>(n));
     for (std::size_t e = 1; e <= static_cast<std::size_t>(d.kel); ++e) {
         const auto& c = d.elementcache[e];
         a.werte.insert(a.werte.end(), {c.xmin, c.xmax, c.ymin, c.ymax});
