@@ -762,6 +762,12 @@ void geschwindigkeitenuebernehmen(const unsigned char* drei) {
     geschwindigkeitenaus(drei, d.vxydicke.data(), d.elementvx.data(), d.elementvy.data());
 }
 
+void geschwindigkeitenuebernehmen(const unsigned char* drei, std::size_t von, std::size_t bis) {
+    auto& d = ergebnisdaten;
+    geschwindigkeitenbereich(rgeschwindigkeitaus(drei, d.elementboden.data()), d.vxydicke.data(), d.elementvx.data(),
+                             d.elementvy.data(), von, bis);
+}
+
 void elementgeschwindigkeitenaus(const unsigned char* drei, double* vx, double* vy) {
     geschwindigkeitenaus(drei, nullptr, vx, vy);
 }

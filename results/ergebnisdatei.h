@@ -78,6 +78,9 @@ void elementgeschwindigkeiten();
 // vxydicke from the kel records of three Doubles at drei (the file's bytes),
 // and elementvx, elementvy from them as elementgeschwindigkeiten computes them.
 void geschwindigkeitenuebernehmen(const unsigned char* drei);
+// The same for elements von + 1 .. bis, for a caller that splits the
+// elements into ranges itself.
+void geschwindigkeitenuebernehmen(const unsigned char* drei, std::size_t von, std::size_t bis);
 // Only the velocities over neff, into vx and vy (1-based).
 void elementgeschwindigkeitenaus(const unsigned char* drei, double* vx, double* vy);
 

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "results/ergebnisdaten.h"
 
@@ -66,14 +69,22 @@ struct rgeschwindigkeitaus {
     }
     void operator()(std::size_t e, double& vx, double& vy) const {
         const double n = neff[static_cast<std::size_t>(boden[e])];
+        // A soil without effective porosity keeps the file's velocity
+        // rather than an infinite one.
+#if defined(__SSE2__)
+        // x and y in one division of the pair: each lane the bits of its own.
+        const __m128d xy = _mm_loadu_pd(reinterpret_cast<const double*>(drei + 24 * (e - 1)));
+        const __m128d q = n != 0.0 ? _mm_div_pd(xy, _mm_set1_pd(n)) : xy;
+        _mm_storel_pd(&vx, q);
+        _mm_storeh_pd(&vy, q);
+#else
         double x = 0;
         double y = 0;
         std::memcpy(&x, drei + 24 * (e - 1), 8);
         std::memcpy(&y, drei + 24 * (e - 1) + 8, 8);
-        // A soil without effective porosity keeps the file's velocity
-        // rather than an infinite one.
         vx = n != 0.0 ? x / n : x;
         vy = n != 0.0 ? y / n : y;
+#endif
     }
 };
 

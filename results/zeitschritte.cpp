@@ -148,10 +148,12 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
         // No new node fields: those asked for are those of the values before.
         knotenfeldersichern();
     }
-    // The whole step is read: into the arrays, ranges of nodes in parallel.
+    // The whole step is read: into the arrays, ranges of elements and of
+    // nodes in one parallel loop.
     const bool leaky = d.systemart == 0 || d.systemart == 4;
-    const unsigned char* mengen = p + 8 * n + (d.mitelementaktiv ? e : 0) + 24 * e;
-    parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) {
+    const unsigned char* drei = p + 8 * n + (d.mitelementaktiv ? e : 0);
+    const unsigned char* mengen = drei + 24 * e;
+    const auto knotenwerte = [&](std::size_t von, std::size_t bis) {
         std::memcpy(&d.potential[von + 1], p + 8 * von, 8 * (bis - von));
         if (!stroemung) {
             return;
@@ -167,23 +169,31 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
         } else {
             std::memcpy(&d.wassermenge[von + 1], mengen + 8 * von, 8 * (bis - von));
         }
-    });
-    if (!stroemung) {
-        return true;
-    }
-    const unsigned char* q = p + 8 * n;
-    if (d.mitelementaktiv) {
-        d.elementaktiv.resize(e + 1);
-        d.elementaktiv[0] = 0;
-        if (e > 0) {
-            std::memcpy(&d.elementaktiv[1], q, e);
+    };
+    if (stroemung) {
+        if (d.mitelementaktiv) {
+            d.elementaktiv.resize(e + 1);
+            d.elementaktiv[0] = 0;
+            if (e > 0) {
+                std::memcpy(&d.elementaktiv[1], p + 8 * n, e);
+            }
+        } else {
+            d.elementaktiv.clear();
         }
-        q += e;
-    } else {
-        d.elementaktiv.clear();
     }
-    geschwindigkeitenuebernehmen(q);
-    if (!ableiten) {
+    const std::size_t elementteile = stroemung && e > 0 ? parallelteile(e, 16384) : 0;
+    const std::size_t knotenteile = n > 0 ? parallelteile(n, 16384) : 0;
+    parallelbereiche(elementteile + knotenteile, 1, [&](std::size_t, std::size_t erster, std::size_t letzter) {
+        for (std::size_t i = erster; i < letzter; ++i) {
+            if (i < elementteile) {
+                geschwindigkeitenuebernehmen(drei, e * i / elementteile, e * (i + 1) / elementteile);
+            } else {
+                const std::size_t j = i - elementteile;
+                knotenwerte(n * j / knotenteile, n * (j + 1) / knotenteile);
+            }
+        }
+    });
+    if (!stroemung || !ableiten) {
         return true;
     }
     knotenwerteberechnen(false);
