@@ -1,7 +1,8 @@
 // Reading a result file against reading the same bytes with one fread:
-// the static part with its element boxes and time index, the same without
-// the boxes, the node fields on their first use, and one time step. Also
-// the start of a process that loads nothing.
+// the loaded file's static part read again (its values) with the time
+// index, a file's static part opened with its element boxes and time
+// index, the same without the boxes, the node fields on their first use,
+// and one time step. Also the start of a process that loads nothing.
 //
 //   bench_ergebnisdatei [file.kvr] [--threads=N]
 //
@@ -114,13 +115,19 @@ int main(int argc, char** argv) {
         }
         zeitenlesen(s);
     });
+    neu("neu", [&] {
+        tbufstream s;
+        if (!ergebnisdateilesen(s, pfad, true)) {
+            std::exit(1);
+        }
+        zeitenlesen(s);
+    });
     neu("boxen", [] { elementboxenberechnen(); });
     if (mitwassergehalten()) {
         neu("wassergehalte", [] { wassergehalteberechnen(); });
     }
     // The floors: the same bytes read with one fread and copied once in
-    // parallel; with the mesh checks; with the node fields and boxes as the
-    // reader derives them.
+    // parallel; with the mesh checks; with the boxes.
     neu("boden lesen", [&] {
         freadanker(pfad, 0, pufferstatisch);
         parallelkopieren(pufferstatisch.data(), kopiestatisch.data(), kopiestatisch.size());
@@ -165,7 +172,8 @@ int main(int argc, char** argv) {
     std::printf("load average before %s, after %s; best of %d rounds\n", last.c_str(), maschinenlast().c_str(), runden);
     const double fs = alle.zeit("fread statisch");
     std::printf("static part (%.1f MB, one fread %.3f ms):\n", static_cast<double>(statisch) / 1e6, fs * 1e3);
-    verhaeltniszeile("static part, boxes, time index (zeitenlesen)", alle.zeit("zeitenlesen"), fs, 2.0);
+    verhaeltniszeile("static part read again: its values, time index (zeitenlesen)", alle.zeit("zeitenlesen"), fs, 2.0);
+    verhaeltniszeile("a file opened: static part, boxes, time index (ergebnisdateilesen)", alle.zeit("neu"), fs, 2.0);
     verhaeltniszeile("  of that, reading only (with the time index)", alle.zeit("lesen"), fs, 1.3);
     verhaeltniszeile("  node fields on first use (knotenwerteberechnen)", alle.zeit("knotenwerte"), fs, 0);
     verhaeltniszeile("  element boxes alone (elementboxenberechnen)", alle.zeit("boxen"), fs, 0);

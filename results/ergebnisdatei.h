@@ -66,6 +66,8 @@ std::int64_t dateialter(const std::string& utf8name);
 
 // The loaded file read again as ergebnisdateilesen does; refused (with the
 // message unless silent) when the file changed on disk since it was loaded.
+// Its mesh, soils and element boxes are those in the arrays: only the
+// static part's values are read again.
 [[nodiscard]] bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten = true);
 
 // The loaded file opened at its first step's time value, for a caller whose

@@ -181,6 +181,7 @@ struct rergebnisdaten {
     std::string ergebnisdateiname;
     std::int64_t ladedateialter = 0;
     std::int64_t statischteilende = 0;         // file position of the first step's time value
+    std::int64_t statischwerteanfang = 0;      // file position of the static part's first potential
     // Counts every derivation of node velocities and element boxes; never
     // goes back, so what was computed from the arrays can tell it is stale.
     std::uint64_t knotenwertestand = 0;
