@@ -700,10 +700,6 @@ void elementcacheneuaufbauen() {
     });
 }
 
-double dreiecksflaeche(double x1, double x2, double x3, double y1, double y2, double y3) {
-    return (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2)) / 2;
-}
-
 double durchlaessigkeitsfaktor(std::int32_t boden, double zeit) {
     if (boden < 1 || boden > maxboeden) {
         return 1.0;

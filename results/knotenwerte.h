@@ -146,7 +146,11 @@ void elementboxenberechnen();
 // Every per-element cache record back to its start, with the boxes of the
 // elements of the loaded mesh.
 void elementcacheneuaufbauen();
-double dreiecksflaeche(double x1, double x2, double x3, double y1, double y2, double y3);
+// Signed area, positive when the corners run counter-clockwise; inline:
+// the sums over all elements call it once per element.
+inline double dreiecksflaeche(double x1, double x2, double x3, double y1, double y2, double y3) {
+    return (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2)) / 2;
+}
 double durchlaessigkeitsfaktor(std::int32_t boden, double zeit);
 
 // Maxima of the current time, as the arrow and water-quantity set-ups found them.
