@@ -173,8 +173,10 @@ int main(int argc, char** argv) {
     const double fs = alle.zeit("fread statisch");
     std::printf("static part (%.1f MB, one fread %.3f ms):\n", static_cast<double>(statisch) / 1e6, fs * 1e3);
     verhaeltniszeile("static part read again: its values, time index (zeitenlesen)", alle.zeit("zeitenlesen"), fs, 2.0);
-    verhaeltniszeile("a file opened: static part, boxes, time index (ergebnisdateilesen)", alle.zeit("neu"), fs, 2.0);
-    verhaeltniszeile("  of that, reading only (with the time index)", alle.zeit("lesen"), fs, 1.3);
+    verhaeltniszeile("a file opened: static part, boxes, time index (ergebnisdateilesen)", alle.zeit("neu"), fs, 2.0,
+                     alle.zeit("boden statisch"));
+    verhaeltniszeile("  of that, reading only (with the time index)", alle.zeit("lesen"), fs, 1.3,
+                     alle.zeit("boden lesen mit pruefung"));
     verhaeltniszeile("  node fields on first use (knotenwerteberechnen)", alle.zeit("knotenwerte"), fs, 0);
     verhaeltniszeile("  element boxes alone (elementboxenberechnen)", alle.zeit("boxen"), fs, 0);
     verhaeltniszeile("  water contents alone (wassergehalteberechnen)", alle.zeit("wassergehalte"), fs, 0);
@@ -186,7 +188,8 @@ int main(int argc, char** argv) {
         const double fz = alle.zeit("fread schritt");
         std::printf("step %d (%.1f MB, one fread %.3f ms):\n", k, static_cast<double>(zeitschrittgroesse()) / 1e6,
                     fz * 1e3);
-        verhaeltniszeile("one step (zeitschrittlesen)", alle.zeit("schritt"), fz, 1.5);
+        verhaeltniszeile("one step (zeitschrittlesen)", alle.zeit("schritt"), fz, 1.5,
+                         alle.zeit("boden schritt lesen"));
         verhaeltniszeile("  FLOOR: one fread, one parallel copy of the bytes", alle.zeit("boden schritt lesen"), fz, 0);
     }
     const double start = laufwahl.nur.empty() ? startzeit(argv[0]) : -1;
