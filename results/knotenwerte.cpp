@@ -385,14 +385,6 @@ bool elementterme(const rknotenfelder& f, bool alle, G geschwindigkeit, P potent
     return !singulaer;
 }
 
-relementterm* termpuffer(std::size_t kel) {
-    auto& p = knotenwertepuffer;
-    if (p.terme.size() < kel + 1) {
-        p.terme.resize(kel + 1);
-    }
-    return p.terme.data();
-}
-
 // The terms of node k's elements that take part, summed in element order,
 // and their count.
 struct rknotensumme {
@@ -443,7 +435,7 @@ void knotensummenausterme(const rknotenfelder& f, bool alle, const rknotenelemen
 // in elementterme.
 template <class G, class P>
 bool knotensummenparallel(const rknotenfelder& f, bool alle, G geschwindigkeit, P potential) {
-    relementterm* terme = termpuffer(static_cast<std::size_t>(f.kel));
+    relementterm* terme = elementtermpuffer(static_cast<std::size_t>(f.kel));
     bool gleich = false;
     if (!elementterme(f, alle, geschwindigkeit, potential, terme, &gleich)) {
         return false;
@@ -551,6 +543,14 @@ struct rpotentialaus {
 };
 
 }  // namespace
+
+relementterm* elementtermpuffer(std::size_t kel) {
+    auto& p = knotenwertepuffer;
+    if (p.terme.size() < kel + 1) {
+        p.terme.resize(kel + 1);
+    }
+    return p.terme.data();
+}
 
 void elementfaktorenaus(const rknotenfelder& f, double* faktor) {
     parallelbereiche(static_cast<std::size_t>(f.kel), mindestelemente,

@@ -110,6 +110,9 @@ void elementfaktorenaus(const rknotenfelder& f, double* faktor);
 // part, with terme unfinished.
 [[nodiscard]] bool elementtermeaus(const rknotenfelder& f, bool alleboeden, const unsigned char* drei,
                                    const unsigned char* potentiale, const double* faktor, relementterm* terme);
+// The buffer of element terms (1..kel) the derivations split over the
+// threads fill; a caller may fill it for its own use between them.
+relementterm* elementtermpuffer(std::size_t kel);
 // The velocity and gradient magnitudes of nodes von + 1 .. bis into v and g
 // (v[0] is node von + 1): the bits knotenfelderableiten gives knotenv and
 // knotengrad from the same terms.

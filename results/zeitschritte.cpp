@@ -423,7 +423,6 @@ struct rschrittteil {
 struct rscanfelder {
     std::vector<double> potential, evx, evy, vx, vy, gx, gy, v, g, gehalt;
     std::vector<std::int32_t> anzahl;
-    std::vector<relementterm> terme;
     std::vector<double> faktor;                // of each element's gradient, once per scan
     std::vector<rschrittteil> teile;
 };
@@ -498,8 +497,9 @@ double wertaus(const unsigned char* p) {
 // What the scan keeps from one step to the next.
 struct rscanlauf {
     rscan art;
-    rknotenfelder felder;                      // the scan's arrays, the mesh of ergebnisdaten
+    rknotenfelder felder;                      // the mesh of ergebnisdaten; arrays of a singular step below
     rknotenelementbezug bezug;                 // checked once: the scan changes no element nodes
+    relementterm* terme = nullptr;             // the derivations' buffer, between them
 };
 
 // Nodes per piece whose magnitudes are derived before they are looked at.
@@ -518,8 +518,7 @@ void scanknoten(const rscanlauf& lauf, const rschrittbytes& b, const double* v, 
         const std::size_t ende = std::min(bis, stueck + scanstueck);
         if (art.stroemung) {
             if (v == nullptr) {
-                knotenbetraegeaus(lauf.felder, false, lauf.bezug, scanfelder.terme.data(), stueck, ende, betragv,
-                                  betragg);
+                knotenbetraegeaus(lauf.felder, false, lauf.bezug, lauf.terme, stueck, ende, betragv, betragg);
             } else {
                 std::copy(v + stueck + 1, v + ende + 1, betragv);
                 std::copy(g + stueck + 1, g + ende + 1, betragg);
@@ -612,6 +611,32 @@ void schrittextremefalten(const rscan& art, const rschrittteil* teile, std::size
     }
 }
 
+// The scan's arrays of a step with a singular element, whose node fields
+// are derived one element after the other: made on their first need.
+rknotenfelder einzelfelder(const rknotenfelder& felder) {
+    auto& f = scanfelder;
+    const auto n = static_cast<std::size_t>(felder.kkn);
+    const auto e = static_cast<std::size_t>(felder.kel);
+    for (auto* v : {&f.potential, &f.vx, &f.vy, &f.gx, &f.gy, &f.v, &f.g}) {
+        v->resize(std::max(v->size(), n + 1));
+    }
+    f.evx.resize(std::max(f.evx.size(), e + 1));
+    f.evy.resize(std::max(f.evy.size(), e + 1));
+    f.anzahl.resize(std::max(f.anzahl.size(), n + 1));
+    rknotenfelder k = felder;
+    k.potential = f.potential.data();
+    k.evx = f.evx.data();
+    k.evy = f.evy.data();
+    k.vx = f.vx.data();
+    k.vy = f.vy.data();
+    k.gx = f.gx.data();
+    k.gy = f.gy.data();
+    k.v = f.v.data();
+    k.g = f.g.data();
+    k.anzahl = f.anzahl.data();
+    return k;
+}
+
 // One step of the scan from its bytes at p, read at time t, dt after the
 // step before.
 void scanschritt(const rscanlauf& lauf, const unsigned char* p, double t, double dt) {
@@ -625,6 +650,7 @@ void scanschritt(const rscanlauf& lauf, const unsigned char* p, double t, double
     bool alsfeld = false;
     const auto feld = [&] {
         if (!alsfeld) {
+            f.potential.resize(std::max(f.potential.size(), n + 1));
             std::memcpy(f.potential.data() + 1, b.potentiale, 8 * n);
             alsfeld = true;
         }
@@ -636,10 +662,11 @@ void scanschritt(const rscanlauf& lauf, const unsigned char* p, double t, double
     const double* v = nullptr;
     const double* g = nullptr;
     if (art.stroemung &&
-        !elementtermeaus(lauf.felder, false, b.geschwindigkeiten, b.potentiale, f.faktor.data(), f.terme.data())) {
+        !elementtermeaus(lauf.felder, false, b.geschwindigkeiten, b.potentiale, f.faktor.data(), lauf.terme)) {
         feld();
+        const rknotenfelder k = einzelfelder(lauf.felder);
         elementgeschwindigkeitenaus(b.geschwindigkeiten, f.evx.data(), f.evy.data());
-        knotenfelderableiten(lauf.felder, false);
+        knotenfelderableiten(k, false);
         v = f.v.data();
         g = f.g.data();
     }
@@ -702,35 +729,21 @@ private:
     std::thread faden_;
 };
 
-// The scan's arrays at the size of the loaded mesh; they only grow.
+// The scan's arrays at the size of the loaded mesh, as far as every step
+// needs them; they only grow.
 void scanfelderanlegen(rscanlauf& lauf) {
     const auto& d = ergebnisdaten;
     auto& f = scanfelder;
     const auto n = static_cast<std::size_t>(d.kkn);
     const auto e = static_cast<std::size_t>(d.kel);
-    for (auto* v : {&f.potential, &f.vx, &f.vy, &f.gx, &f.gy, &f.v, &f.g, &f.gehalt}) {
-        v->resize(std::max(v->size(), n + 1));
+    if (lauf.art.gehalte) {
+        f.gehalt.resize(std::max(f.gehalt.size(), n + 1));
     }
-    f.evx.resize(std::max(f.evx.size(), e + 1));
-    f.evy.resize(std::max(f.evy.size(), e + 1));
-    f.anzahl.resize(std::max(f.anzahl.size(), n + 1));
-    if (f.terme.size() < e + 1) {
-        f.terme.resize(e + 1);
-    }
-    f.faktor.resize(std::max(f.faktor.size(), e + 1));
     rknotenfelder& k = lauf.felder;
     k = knotenfelder(ergebnisdaten);
-    k.potential = f.potential.data();
-    k.evx = f.evx.data();
-    k.evy = f.evy.data();
-    k.vx = f.vx.data();
-    k.vy = f.vy.data();
-    k.gx = f.gx.data();
-    k.gy = f.gy.data();
-    k.v = f.v.data();
-    k.g = f.g.data();
-    k.anzahl = f.anzahl.data();
     if (lauf.art.stroemung) {
+        f.faktor.resize(std::max(f.faktor.size(), e + 1));
+        lauf.terme = elementtermpuffer(e);
         lauf.bezug = knotenelementbezug(k);
         elementfaktorenaus(k, f.faktor.data());
     }
