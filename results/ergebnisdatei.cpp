@@ -1043,10 +1043,6 @@ bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, 
         knotenfeldersichern();
     }
     uebernehmen(lesepuffer, *k);
-    // The mesh's bytes are in the arrays now: their buffers go back. The
-    // values' stay, for reading the static part again.
-    std::vector<unsigned char>().swap(lesepuffer.elemente);
-    std::vector<unsigned char>().swap(lesepuffer.knoten);
     ++d.elementboxenstand;
     d.ergebnisdateiname = name;
     d.ladedateialter = alter;
