@@ -1,7 +1,8 @@
 // Reading a result file against reading the same bytes with one fread:
-// the static part with its derived node fields, element boxes and time
-// index, the same without deriving, and one time step with and without
-// its node fields. Also the start of a process that loads nothing.
+// the loaded file's static part read again (its values) with the time
+// index, a file's static part opened with its element boxes and time
+// index, the same without the boxes, the node fields on their first use,
+// and one time step. Also the start of a process that loads nothing.
 //
 //   bench_ergebnisdatei [file.kvr] [--threads=N]
 //
@@ -101,6 +102,12 @@ int main(int argc, char** argv) {
     auto neu = [&](const std::string& name, std::function<void()> f) { laufwahl.aufnehmen(alle, name, std::move(f)); };
     neu("fread statisch", [&] { freadanker(pfad, 0, pufferstatisch); });
     neu("zeitenlesen", [] { zeitenlesen(); });
+    // Right after zeitenlesen: the node fields it asked for are derived
+    // here, so that the read without deriving below finds none to keep.
+    neu("knotenwerte", [] {
+        knotenwerteberechnen(false);
+        knotenfeldersichern();
+    });
     neu("lesen", [&] {
         tbufstream s;
         if (!ergebnisdateilesen(s, pfad, true, false)) {
@@ -108,14 +115,19 @@ int main(int argc, char** argv) {
         }
         zeitenlesen(s);
     });
-    neu("knotenwerte", [] { knotenwerteberechnen(false); });
+    neu("neu", [&] {
+        tbufstream s;
+        if (!ergebnisdateilesen(s, pfad, true)) {
+            std::exit(1);
+        }
+        zeitenlesen(s);
+    });
     neu("boxen", [] { elementboxenberechnen(); });
     if (mitwassergehalten()) {
         neu("wassergehalte", [] { wassergehalteberechnen(); });
     }
     // The floors: the same bytes read with one fread and copied once in
-    // parallel; with the mesh checks; with the node fields and boxes as the
-    // reader derives them.
+    // parallel; with the mesh checks; with the boxes.
     neu("boden lesen", [&] {
         freadanker(pfad, 0, pufferstatisch);
         parallelkopieren(pufferstatisch.data(), kopiestatisch.data(), kopiestatisch.size());
@@ -138,31 +150,20 @@ int main(int argc, char** argv) {
         if (!netzpruefungallein()) {
             std::exit(1);
         }
-        if (ergebnisdaten.stroemungsdaten) {
-            knotenwerteberechnen(false);
-        }
         elementboxenberechnen();
     });
     if (k > 0) {
         neu("fread schritt", [&] { freadanker(pfad, schrittanfang, pufferschritt); });
-        for (const bool ableiten : {true, false}) {
-            neu(ableiten ? "schritt" : "schritt lesen", [&, ableiten] {
-                tbufstream s(pfad, stlesen);
-                if (!s.setposition(schrittanfang) || !zeitschrittlesen(s, ableiten)) {
-                    std::exit(1);
-                }
-            });
-        }
+        neu("schritt", [&] {
+            tbufstream s(pfad, stlesen);
+            if (!s.setposition(schrittanfang) || !zeitschrittlesen(s)) {
+                std::exit(1);
+            }
+        });
         neu("boden schritt lesen", [&] {
             freadanker(pfad, schrittanfang, pufferschritt);
             parallelkopieren(pufferschritt.data(), kopieschritt.data(), kopieschritt.size());
         });
-        if (d.stroemungsdaten) {
-            neu("boden schritt", [&] {
-                freadanker(pfad, schrittanfang, pufferschritt);
-                schrittableiten(pufferschritt.data());
-            });
-        }
     }
     alle.laufen(runden);
 
@@ -171,25 +172,25 @@ int main(int argc, char** argv) {
     std::printf("load average before %s, after %s; best of %d rounds\n", last.c_str(), maschinenlast().c_str(), runden);
     const double fs = alle.zeit("fread statisch");
     std::printf("static part (%.1f MB, one fread %.3f ms):\n", static_cast<double>(statisch) / 1e6, fs * 1e3);
-    verhaeltniszeile("static part, node fields, boxes, time index (zeitenlesen)", alle.zeit("zeitenlesen"), fs, 2.0);
-    verhaeltniszeile("  of that, reading only (with the time index)", alle.zeit("lesen"), fs, 1.3);
-    verhaeltniszeile("  node fields alone (knotenwerteberechnen)", alle.zeit("knotenwerte"), fs, 0);
+    verhaeltniszeile("static part read again: its values, time index (zeitenlesen)", alle.zeit("zeitenlesen"), fs, 2.0);
+    verhaeltniszeile("a file opened: static part, boxes, time index (ergebnisdateilesen)", alle.zeit("neu"), fs, 2.0,
+                     alle.zeit("boden statisch"));
+    verhaeltniszeile("  of that, reading only (with the time index)", alle.zeit("lesen"), fs, 1.3,
+                     alle.zeit("boden lesen mit pruefung"));
+    verhaeltniszeile("  node fields on first use (knotenwerteberechnen)", alle.zeit("knotenwerte"), fs, 0);
     verhaeltniszeile("  element boxes alone (elementboxenberechnen)", alle.zeit("boxen"), fs, 0);
     verhaeltniszeile("  water contents alone (wassergehalteberechnen)", alle.zeit("wassergehalte"), fs, 0);
     verhaeltniszeile("  FLOOR of reading: one fread, one parallel copy of the bytes", alle.zeit("boden lesen"), fs, 0);
     verhaeltniszeile("  mesh checks alone, on the arrays (numbers, soils, areas)", alle.zeit("netzpruefung"), fs, 0);
     verhaeltniszeile("  FLOOR of reading with the mesh checks", alle.zeit("boden lesen mit pruefung"), fs, 0);
-    verhaeltniszeile("  FLOOR of the whole: that, node fields and boxes", alle.zeit("boden statisch"), fs, 0);
+    verhaeltniszeile("  FLOOR of the whole: that and boxes", alle.zeit("boden statisch"), fs, 0);
     if (k > 0) {
         const double fz = alle.zeit("fread schritt");
         std::printf("step %d (%.1f MB, one fread %.3f ms):\n", k, static_cast<double>(zeitschrittgroesse()) / 1e6,
                     fz * 1e3);
-        verhaeltniszeile("one step with derived node fields (zeitschrittlesen)", alle.zeit("schritt"), fz, 2.0);
-        verhaeltniszeile("  reading only", alle.zeit("schritt lesen"), fz, 0);
-        verhaeltniszeile("  FLOOR of reading: one fread, one parallel copy of the bytes",
-                         alle.zeit("boden schritt lesen"), fz, 0);
-        verhaeltniszeile("  FLOOR of the whole: one fread, node fields from its bytes", alle.zeit("boden schritt"), fz,
-                         0);
+        verhaeltniszeile("one step (zeitschrittlesen)", alle.zeit("schritt"), fz, 1.5,
+                         alle.zeit("boden schritt lesen"));
+        verhaeltniszeile("  FLOOR: one fread, one parallel copy of the bytes", alle.zeit("boden schritt lesen"), fz, 0);
     }
     const double start = laufwahl.nur.empty() ? startzeit(argv[0]) : -1;
     if (start >= 0) {

@@ -65,17 +65,24 @@ inline std::string maschinenlast() {
 }
 
 // One row: the figure, its ratio to the anchor and whether the goal (a
-// ratio; 0 for none) is met.
-inline void verhaeltniszeile(const char* was, double s, double anker, double ziel) {
+// ratio; 0 for none) is met; with boden (seconds), also the floor's ratio
+// to the anchor.
+inline void verhaeltniszeile(const char* was, double s, double anker, double ziel, double boden = -1) {
     if (s < 0 || anker <= 0) {
         return;
     }
     const double v = s / anker;
+    std::printf("  %-62s %9.3f ms %7.2fx", was, s * 1e3, v);
     if (ziel > 0) {
-        std::printf("  %-62s %9.3f ms %7.2fx  goal <= %.2fx %s\n", was, s * 1e3, v, ziel, v <= ziel ? "met" : "NOT met");
-    } else {
-        std::printf("  %-62s %9.3f ms %7.2fx\n", was, s * 1e3, v);
+        std::printf("  goal <= %.2fx", ziel);
     }
+    if (boden >= 0) {
+        std::printf("  floor %.2fx", boden / anker);
+    }
+    if (ziel > 0) {
+        std::printf(" %s", v <= ziel ? "met" : "NOT met");
+    }
+    std::printf("\n");
 }
 
 // The file the figures are measured on: the one named on the command line,

@@ -79,8 +79,7 @@ int main(int argc, char** argv) {
     ergebnisumgebung = &still;
     geraetezustandzuruecksetzen();
     schriftslotsinit();
-    const std::string quelle = __FILE__;
-    programminfo.programmordner = quelle.substr(0, quelle.rfind("bench/")) + "resources/laufzeit/";
+    programminfo.programmordner = std::string(KRUV_BENCHORDNER) + "/../resources/laufzeit/";
     geraetezustand.aktuellerdc = &flaeche;
     geraetezustand.clientbereich = {0, 0, 800, 1200};
     abbildung.einheitenjepixel = 12768.0 / 800;

@@ -159,16 +159,18 @@ int main(int argc, char** argv) {
     });
     // The floor: the whole file read with one fread, the static part's
     // bytes copied once in parallel, the mesh checked, its node fields and
-    // boxes, and each step's node fields derived from its bytes. Last: it
-    // leaves the arrays mixed.
+    // boxes, and each step's node magnitudes derived from its bytes. Last:
+    // it leaves the arrays mixed.
     if (d.stroemungsdaten) {
         neu("boden", [&] {
+            static rschrittableitung schrittableiten;
             freadanker(pfad, 0, datei);
             parallelkopieren(datei.data(), statisch.data(), statisch.size());
             if (!netzpruefungallein()) {
                 std::exit(1);
             }
             knotenwerteberechnen(false);
+            knotenfeldersichern();
             elementboxenberechnen();
             for (std::int32_t k = 1; k <= schritte; ++k) {
                 schrittableiten(datei.data() + d.zeitpositionsliste.MyGet(k));

@@ -1,11 +1,13 @@
 #pragma once
 // The least work a read must do, for the floor rows of the reading
 // benchmarks: bytes already in memory copied once, the mesh checked, a
-// step's node fields derived from bytes already in memory.
+// step's node magnitudes derived from bytes already in memory.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "base/parallel.h"
 #include "results/ergebnisdatei.h"
@@ -61,15 +63,32 @@ inline bool netzpruefungallein() {
     return !fehler;
 }
 
-// A step's element velocities and node fields from its bytes at p (its
-// potentials first), as a step read with its node fields derives them.
-inline void schrittableiten(const unsigned char* p) {
-    const auto& d = ergebnisdaten;
-    const auto n = static_cast<std::size_t>(d.kkn);
-    const auto e = static_cast<std::size_t>(d.kel);
-    const unsigned char* drei = p + 8 * n + (d.mitelementaktiv ? e : 0);
-    if (!schrittknotenwerteberechnen(drei, p, [](std::size_t, std::size_t) {})) {
-        geschwindigkeitenuebernehmen(drei);
-        knotenwerteberechnen(false);
+// The velocity and gradient magnitudes of a step's nodes from its bytes, as
+// the scan over all times derives them: the least a step's node fields
+// cost. Set up once for the mesh in memory.
+struct rschrittableitung {
+    rknotenfelder felder = knotenfelder(ergebnisdaten);
+    rknotenelementbezug bezug = knotenelementbezug(felder);
+    std::vector<relementterm> terme;
+    std::vector<double> faktor, v, g;
+
+    rschrittableitung()
+        : terme(static_cast<std::size_t>(felder.kel) + 1),
+          faktor(static_cast<std::size_t>(felder.kel) + 1),
+          v(static_cast<std::size_t>(felder.kkn)),
+          g(static_cast<std::size_t>(felder.kkn)) {
+        elementfaktorenaus(felder, faktor.data());
     }
-}
+    // The step whose bytes (its potentials first) are at p.
+    void operator()(const unsigned char* p) {
+        const auto& d = ergebnisdaten;
+        const auto n = static_cast<std::size_t>(d.kkn);
+        const unsigned char* drei = p + 8 * n + (d.mitelementaktiv ? static_cast<std::size_t>(d.kel) : 0);
+        if (!elementtermeaus(felder, false, drei, p, faktor.data(), terme.data())) {
+            std::exit(1);
+        }
+        parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) {
+            knotenbetraegeaus(felder, false, bezug, terme.data(), von, bis, v.data() + von, g.data() + von);
+        });
+    }
+};

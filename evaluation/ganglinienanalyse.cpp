@@ -169,9 +169,9 @@ rdifferenz differenzwerte(const std::vector<double>& x, const std::vector<double
 }
 
 rintegral schnittintegral(const std::vector<double>& t, const std::vector<double>& q, std::int32_t n) {
-    rintegral r;
     n = spalten(n, t, q);
-    const auto dazu = [&](double f) { (f > 0 ? r.positiv : r.negativ) += f; };
+    double positiv = 0, negativ = 0;  // in registers, not in r
+    const auto dazu = [&](double f) { (f > 0 ? positiv : negativ) += f; };
     for (std::int32_t k = 2; k <= n; ++k) {
         const double t0 = t[ix(k - 1)], t1 = t[ix(k)], q0 = q[ix(k - 1)], q1 = q[ix(k)];
         if (t1 == t0) {
@@ -179,9 +179,9 @@ rintegral schnittintegral(const std::vector<double>& t, const std::vector<double
         }
         const double trapez = (t1 - t0) * (q0 + q1) / 2;
         if (q0 >= 0 && q1 >= 0) {
-            r.positiv += trapez;
+            positiv += trapez;
         } else if (q0 <= 0 && q1 <= 0) {
-            r.negativ += trapez;
+            negativ += trapez;
         } else {
             // The crossing of the chord with q = 0, straight from the two
             // values: a general line crossing takes a flat chord (small
@@ -191,6 +191,9 @@ rintegral schnittintegral(const std::vector<double>& t, const std::vector<double
             dazu((tc - t0) * q0 / 2);
         }
     }
+    rintegral r;
+    r.positiv = positiv;
+    r.negativ = negativ;
     return r;
 }
 
@@ -199,6 +202,9 @@ std::string asciidatumtext(const tkruvzeit& g, std::int32_t punkt) {
     const std::int32_t von = punkt == 0 ? 1 : punkt;
     const std::int32_t bis = punkt == 0 ? std::min(g.anzahlknoten, maxganglinienpunkte) : punkt;
     const bool monate = zeitanzeige.monatsbeginn != 0;
+    f.reservieren(72 * static_cast<std::size_t>(std::max(bis - von + 1, 0)) *
+                  static_cast<std::size_t>(std::max(g.anzahlzeiten, 0)));
+    std::string z;
     for (std::int32_t p = std::max(von, 1); p <= bis && p <= maxganglinienpunkte; ++p) {
         const auto& w = g.werte[ix(p)];
         const std::int32_t n = spalten(g.anzahlzeiten, g.rzeit, w);
@@ -207,7 +213,12 @@ std::string asciidatumtext(const tkruvzeit& g, std::int32_t punkt) {
             if (monate) {
                 f.zeile(zeitmonatzahlstr(t) + "  " + zahltext(w[ix(k)], 0, 0));
             } else {
-                f.zeile(zahltext(t, 0, 0) + "  " + startdatumplus(t - g.rzeit[1]) + " " + zahltext(w[ix(k)], 0, 0));
+                z = zahltext(t, 0, 0);
+                z += "  ";
+                z += startdatumplus(t - g.rzeit[1]);
+                z += ' ';
+                z += zahltext(w[ix(k)], 0, 0);
+                f.zeile(z);
             }
         }
         f.zeile("");

@@ -156,8 +156,10 @@ rzeitgraphdatum zeitgraphstart() {
     return d;
 }
 
-rzeitgraphdatum zeitgraphdatum(double t) {
-    const rzeitgraphdatum s = zeitgraphstart();
+namespace {
+
+// The date of model time t after the start date s.
+rzeitgraphdatum datumab(const rzeitgraphdatum& s, double t) {
     const std::int64_t sekunden = s.sekunde + zeitgraphsekunden(t, ergebnisdaten.zeiteinheit);
     std::int64_t tage = sekunden / 86400, rest = sekunden % 86400;
     if (rest < 0) {
@@ -170,9 +172,34 @@ rzeitgraphdatum zeitgraphdatum(double t) {
     return d;
 }
 
+// The value line of model time t after the start date s into z.
+void wertzeile(std::string& z, const rzeitgraphdatum& s, double t, double wert) {
+    const rzeitgraphdatum d = datumab(s, t);
+    z = std::to_string(d.tag);
+    z += "  ";
+    z += zahltext(wert, 1, 4);
+    z += ' ';
+    z += ganz(d.minute());
+}
+
+// The value lines of point p, one line buffer for all.
+void wertzeilen(tzeilenschreiber& f, const tkruvzeit& g, std::int32_t p, std::int32_t zeiten) {
+    const rzeitgraphdatum start = zeitgraphstart();
+    std::string z;
+    for (std::int32_t i = 1; i <= zeiten; ++i) {
+        wertzeile(z, start, g.rzeit[ix(i)], g.werte[ix(p)][ix(i)]);
+        f.zeile(z);
+    }
+}
+
+}  // namespace
+
+rzeitgraphdatum zeitgraphdatum(double t) { return datumab(zeitgraphstart(), t); }
+
 std::string zeitgraphwertzeile(double t, double wert) {
-    const rzeitgraphdatum d = zeitgraphdatum(t);
-    return std::to_string(d.tag) + "  " + zahltext(wert, 1, 4) + " " + ganz(d.minute());
+    std::string z;
+    wertzeile(z, zeitgraphstart(), t, wert);
+    return z;
 }
 
 std::string zeitgraphdatumtext(double tage, const std::string& trenner) {
@@ -202,11 +229,14 @@ std::string ganglinienasciitext(const tkruvzeit& g) {
         }
     }
     f.zeile(kopf);
+    f.reservieren(11 * static_cast<std::size_t>(std::max(zeiten, 0)) * static_cast<std::size_t>(punkte + 1));
+    std::string z;
     for (std::int32_t i = 1; i <= zeiten; ++i) {
-        std::string z = zahltext(g.rzeit[ix(i)], 10, 3);
+        z = zahltext(g.rzeit[ix(i)], 10, 3);
         for (std::int32_t p = 1; p <= punkte; ++p) {
             if (g.darstellen[ix(p)] == 5) {
-                z += "\t" + zahltext(g.werte[ix(p)][ix(i)], 10, 3);
+                z += '\t';
+                z += zahltext(g.werte[ix(p)][ix(i)], 10, 3);
             }
         }
         f.zeile(z);
@@ -235,9 +265,8 @@ std::string zeitgraphganglinientext(const tkruvzeit& g, std::int32_t nr) {
     text(f, zeitgraphbezeichnung(g, nr));
     const std::int32_t zeiten = zeitenzahl(g);
     f.ganz(zeiten);
-    for (std::int32_t i = 1; i <= zeiten; ++i) {
-        f.zeile(zeitgraphwertzeile(g.rzeit[ix(i)], g.werte[ix(nr)][ix(i)]));
-    }
+    f.reservieren(f.text().size() + 32 * static_cast<std::size_t>(std::max(zeiten, 0)));
+    wertzeilen(f, g, nr, zeiten);
     return f.nehmen();
 }
 
@@ -283,6 +312,9 @@ std::string zeitgraphdatensatztext(const tkruvzeit& g, const rzeitgraphumfeld& u
     zeitgraphwertbereich(g, wmin, wmax);
 
     tzeilenschreiber f;
+    // The value lines in one piece: no copy of the text as it grows.
+    f.reservieren((std::size_t{1} << 16) +
+                  32 * static_cast<std::size_t>(std::max(zeiten, 0)) * static_cast<std::size_t>(std::max(punkte, 0)));
     f.zeile("MORVENA DtstzV 27");
     f.ganz(1);
     rohblock(f, u.kopfblock);
@@ -487,9 +519,7 @@ std::string zeitgraphdatensatztext(const tkruvzeit& g, const rzeitgraphumfeld& u
         f.ganz(1);
         f.ganz(5);
         f.ganz(zeiten);
-        for (std::int32_t i = 1; i <= zeiten; ++i) {
-            f.zeile(zeitgraphwertzeile(g.rzeit[ix(i)], g.werte[ix(p)][ix(i)]));
-        }
+        wertzeilen(f, g, p, zeiten);
     }
     f.ganz(5);
     f.ganz(5);

@@ -1,6 +1,7 @@
 #include "evaluation/viereck.h"
 
 #include <string>
+#include <type_traits>
 
 #include "base/abbildung.h"
 #include "base/dialogs/diazuvo.h"
@@ -222,20 +223,33 @@ rviereckssummen viereckssummen(const std::array<double, 5>& x, const std::array<
     const bool deck = deckschichtgewaehlt();
     const auto& q = deck ? d.wassermengedeck : d.wassermenge;
     const auto& s = deck ? d.summenmengedeck : d.summenmenge;
-    const bool summiert = allezeiten.summiertewassermengen == schalterja;
-    rviereckssummen r;
-    for (std::int32_t k = 1; k <= d.kkn; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        const double qk = q[i];
-        const double sk = summiert ? s[i] : 0.0;
-        if ((qk == 0 && sk == 0) || !imviereck(x, y, d.knotenx[i], d.knoteny[i])) {
-            continue;
+    // The sums in registers through the loop, not in r; the loop without
+    // summed quantities reads only the quantities.
+    double positiv = 0, negativ = 0, summepositiv = 0, summenegativ = 0;
+    const auto summieren = [&](auto summiert) {
+        for (std::int32_t k = 1; k <= d.kkn; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const double qk = q[i];
+            const double sk = summiert ? s[i] : 0.0;
+            if ((qk == 0 && sk == 0) || !imviereck(x, y, d.knotenx[i], d.knoteny[i])) {
+                continue;
+            }
+            (qk >= 0 ? positiv : negativ) += qk;
+            if (summiert) {
+                (sk >= 0 ? summepositiv : summenegativ) += sk;
+            }
         }
-        (qk >= 0 ? r.positiv : r.negativ) += qk;
-        if (summiert) {
-            (sk >= 0 ? r.summepositiv : r.summenegativ) += sk;
-        }
+    };
+    if (allezeiten.summiertewassermengen == schalterja) {
+        summieren(std::true_type{});
+    } else {
+        summieren(std::false_type{});
     }
+    rviereckssummen r;
+    r.positiv = positiv;
+    r.negativ = negativ;
+    r.summepositiv = summepositiv;
+    r.summenegativ = summenegativ;
     return r;
 }
 

@@ -46,20 +46,25 @@ std::string ue(std::string_view t) { return uebersetzedialog(t); }
 
 rvolumensummen volumensummen() {
     const auto& d = ergebnisdaten;
-    rvolumensummen s;
+    double volumen = 0, volumenneff = 0, flaechen = 0;  // in registers through the loop
     jedeselement([&](std::size_t e, const std::size_t (&k)[3], double flaeche) {
         double mittel = 0;
         for (const std::size_t n : k) {
-            const double h = d.potential[n] <= d.okgwl[n] ? d.potential[n] : d.okgwl[n];
+            // The potential, or the top when it lies above; no branch.
+            const double h = std::min(d.okgwl[n], d.potential[n]);
             mittel += std::max(h - d.ukgwl[n], 0.0);
         }
         const double v = mittel / 3 * flaeche;
         const std::int32_t boden = d.elementboden[e];
         const double neff = boden >= 1 && boden <= maxboeden ? d.boeden[static_cast<std::size_t>(boden)].neff : 0;
-        s.volumen += v;
-        s.volumenneff += v * neff;
-        s.flaeche += flaeche;
+        volumen += v;
+        volumenneff += v * neff;
+        flaechen += flaeche;
     });
+    rvolumensummen s;
+    s.volumen = volumen;
+    s.volumenneff = volumenneff;
+    s.flaeche = flaechen;
     return s;
 }
 

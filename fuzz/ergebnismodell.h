@@ -103,17 +103,22 @@ inline std::uint64_t modellhash(std::size_t n) {
     h.wert(d.altformat);
     h.wert(darstellungsbyte(d.darstellungsmodus));
     h.wert(d.isoliniengroesse);
-    for (const auto* v : {&d.knotenx, &d.knoteny, &d.ukgwl, &d.okgwl, &d.okds, &d.potential, &d.potentialstart,
-                          &d.potentialdifferenz, &d.knotenwert, &d.schichtwert, &d.knotenvx, &d.knotenvy, &d.knotenv,
-                          &d.knotengradx, &d.knotengrady, &d.knotengrad, &d.wassermenge, &d.wassermengedeck,
-                          &d.summenmenge, &d.summenmengedeck, &d.vorigemenge, &d.vorigemengedeck, &d.elementvx,
-                          &d.elementvy}) {
+    for (const auto* v :
+         {&d.knotenx, &d.knoteny, &d.ukgwl, &d.okgwl, &d.okds, &d.potential, &d.potentialstart, &d.potentialdifferenz,
+          &d.knotenwert, &d.schichtwert, &d.wassermenge, &d.wassermengedeck, &d.summenmenge, &d.summenmengedeck,
+          &d.vorigemenge, &d.vorigemengedeck, &d.elementvx, &d.elementvy}) {
         h.feld(*v, n);
     }
+    // The node fields as they are, and whether they are still to be derived.
+    for (const auto* v : {&d.knotenvx, &d.knotenvy, &d.knotenv, &d.knotengradx, &d.knotengrady, &d.knotengrad}) {
+        h.feld(v->roh(), n);
+    }
+    h.wert(d.knotenfelderoffen);
+    h.wert(d.knotenfelderohneboden);
     h.feld(d.vxydicke, 3 * n);
     h.feld(d.elementknoten, 3 * n);
     h.feld(d.elementboden, n);
-    h.feld(d.elementeproknoten, n);
+    h.feld(d.elementeproknoten.roh(), n);
     h.feld(d.elementaktiv, d.elementaktiv.size());
     for (std::size_t e = 0; e < d.elementcache.size(); e += e < n ? 1 : 8191) {
         const relementcache& c = d.elementcache[e];

@@ -95,15 +95,17 @@ bool tschnittlegende::bodenfarben() {
     const rnetzsicht n = netzsicht(d);
     ergebnisumgebung->bodenfarbeninit();
     const auto poly = std::make_unique<tfillpoly>();
+    rcolor_ext* farbe = farbeintrag(100);
     for (std::int32_t e = 1; e <= n.kel; ++e) {
-        if (rechtemaustasteabbruch()) {
+        // The queue asked every 64 triangles, as the plan's fill asks it.
+        if (e % 64 == 1 && rechtemaustasteabbruch()) {
             return false;
         }
         const std::int32_t* k = n.inz + 3 * ix(e) - 2;
         if (!knotengueltig(k[0]) || !knotengueltig(k[1]) || !knotengueltig(k[2])) {
             continue;
         }
-        *farbeintrag(100) = ergebnisumgebung->bodenfarbe(n.boden[e]);
+        *farbe = ergebnisumgebung->bodenfarbe(n.boden[e]);
         initpoly(*poly);
         for (int i : {0, 1, 2, 0}) {
             addpoly(*poly, n.x[k[i]], n.y[k[i]]);

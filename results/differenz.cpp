@@ -45,10 +45,22 @@ double reellaus(const unsigned char* p) {
     return w;
 }
 
-void reellan(std::vector<unsigned char>& v, double w) {
+void reellan(tschrittbytes& v, double w) {
     unsigned char b[8];
     std::memcpy(b, &w, 8);
     v.insert(v.end(), b, b + 8);
+}
+
+// n more bytes at the end of v, to be written through the pointer given.
+unsigned char* anhang(tschrittbytes& v, std::size_t n) {
+    const std::size_t alt = v.size();
+    v.resize(alt + n);
+    return v.data() + alt;
+}
+
+void reellnach(unsigned char*& p, double w) {
+    std::memcpy(p, &w, 8);
+    p += 8;
 }
 
 // Folder separators alike and ASCII letters in lower case.
@@ -104,22 +116,27 @@ bool dateiuebertragen(const std::string& quelle, tneuedatei& ziel) {
 
 // The record of element e (1-based) in velocity bytes: file 1 minus file 2,
 // the third value of file 2.
-void geschwindigkeitsdifferenz(const unsigned char* g1, const unsigned char* g2, std::int32_t kel,
-                               std::vector<unsigned char>& aus) {
+void geschwindigkeitsdifferenz(const unsigned char* g1, const unsigned char* g2, std::int32_t kel, tschrittbytes& aus) {
+    unsigned char* p = anhang(aus, 24 * static_cast<std::size_t>(std::max(kel, 0)));
     for (std::int32_t e = 0; e < kel; ++e) {
         const unsigned char* a = g1 + std::int64_t{24} * e;
         const unsigned char* b = g2 + std::int64_t{24} * e;
-        reellan(aus, reellaus(a) - reellaus(b));
-        reellan(aus, reellaus(a + 8) - reellaus(b + 8));
-        reellan(aus, reellaus(b + 16));
+        reellnach(p, reellaus(a) - reellaus(b));
+        reellnach(p, reellaus(a + 8) - reellaus(b + 8));
+        reellnach(p, reellaus(b + 16));
     }
 }
 
-void potentialdifferenz(const unsigned char* p1, const unsigned char* p2, std::int32_t kkn,
-                        std::vector<unsigned char>& aus) {
-    for (std::int32_t k = 0; k < kkn; ++k) {
-        reellan(aus, reellaus(p1 + std::int64_t{8} * k) - reellaus(p2 + std::int64_t{8} * k));
+// n values of file 1 minus file 2.
+void wertedifferenz(const unsigned char* p1, const unsigned char* p2, std::int64_t n, tschrittbytes& aus) {
+    unsigned char* p = anhang(aus, 8 * static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
+    for (std::int64_t k = 0; k < n; ++k) {
+        reellnach(p, reellaus(p1 + 8 * k) - reellaus(p2 + 8 * k));
     }
+}
+
+void potentialdifferenz(const unsigned char* p1, const unsigned char* p2, std::int32_t kkn, tschrittbytes& aus) {
+    wertedifferenz(p1, p2, kkn, aus);
 }
 
 }  // namespace
@@ -227,7 +244,7 @@ bool tdifferenz::statischenteilbilden(tbufstream& ab01, tneuedatei& aus) {
     return true;
 }
 
-bool tdifferenz::zeitschrittlesen(tbufstream& strom, const rstroemungsteil& teil, std::vector<unsigned char>& ziel) {
+bool tdifferenz::zeitschrittlesen(tbufstream& strom, const rstroemungsteil& teil, tschrittbytes& ziel) {
     const std::int64_t groesse = differenzschrittgroesse(teil);
     const std::int64_t dateigroesse = strom.groesse();
     if (dateigroesse < 0 || strom.getposition() + groesse > dateigroesse) {
@@ -266,10 +283,7 @@ bool tdifferenz::zeitschrittschreiben(tneuedatei& aus, double t) {
     a += std::int64_t{24} * kel01;
     b += std::int64_t{24} * kel02;
     // Kind 4: quantity and covering-layer quantity per node; else the quantity.
-    const std::int64_t werte = (mywerbinich01 == 4 ? 2 : 1) * n;
-    for (std::int64_t i = 0; i < werte; ++i) {
-        reellan(ausgabe_, reellaus(a + 8 * i) - reellaus(b + 8 * i));
-    }
+    wertedifferenz(a, b, (mywerbinich01 == 4 ? 2 : 1) * n, ausgabe_);
     return aus.schreiben(ausgabe_.data(), ausgabe_.size());
 }
 

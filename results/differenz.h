@@ -6,6 +6,7 @@
 #include "base/bufstream.h"
 #include "base/dateien.h"
 #include "results/ergebnisdatei.h"
+#include "results/ergebnisdaten.h"
 
 // The difference data set: a new result file whose values are those of the
 // loaded flow file (file 1) minus those of a second one (file 2) on the
@@ -18,6 +19,9 @@ struct rdifferenznamen {
 };
 extern rdifferenznamen differenznamen;
 inline void differenznamenzuruecksetzen() { differenznamen = {}; }
+
+// A step's bytes, each written before it is read: sized without zeroing.
+using tschrittbytes = std::vector<unsigned char, tnullspeicher<unsigned char>>;
 
 class tdifferenz {
 public:
@@ -35,7 +39,7 @@ private:
     bool statischenteilbilden(tbufstream& ab01, tneuedatei& aus);
     // One step of a file at the stream's position into its buffer; false
     // when the file ends inside it.
-    bool zeitschrittlesen(tbufstream& strom, const rstroemungsteil& teil, std::vector<unsigned char>& ziel);
+    bool zeitschrittlesen(tbufstream& strom, const rstroemungsteil& teil, tschrittbytes& ziel);
     bool zeitschrittschreiben(tneuedatei& aus, double t);
     // The time steps; false after the message of the failing file.
     bool zeitschrittebilden(tneuedatei& aus, std::int32_t& anzahl, double& letztezeit);
@@ -47,7 +51,7 @@ private:
     std::int32_t kel01 = 0, kel02 = 0, kkn01 = 0, kkn02 = 0;
     double t01 = 0, t02 = 0;
     rstroemungsteil teil01_, teil02_;
-    std::vector<unsigned char> schritt01_, schritt02_, ausgabe_;
+    tschrittbytes schritt01_, schritt02_, ausgabe_;
 };
 
 // The step's size in bytes after its time value.

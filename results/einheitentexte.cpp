@@ -250,9 +250,18 @@ std::string startdatumplus(double t) {
     if (jahr < 1 || jahr > 9999) {
         return "";
     }
-    return zweistellig(static_cast<unsigned>(datum.day())) + "." + zweistellig(static_cast<unsigned>(datum.month())) +
-           "." + ganzzahltext(jahr, 1) + " " + zweistellig(rest / 3600) + ":" + zweistellig(rest / 60 % 60) + ":" +
-           zweistellig(rest % 60);
+    std::string text = zweistellig(static_cast<unsigned>(datum.day()));
+    text += '.';
+    text += zweistellig(static_cast<unsigned>(datum.month()));
+    text += '.';
+    text += ganzzahltext(jahr, 1);
+    text += ' ';
+    text += zweistellig(rest / 3600);
+    text += ':';
+    text += zweistellig(rest / 60 % 60);
+    text += ':';
+    text += zweistellig(rest % 60);
+    return text;
 }
 
 std::string zeitdatumstr(double t) {

@@ -137,7 +137,7 @@ struct rstatischteil {
     double waermekapazitaetwasser = 0;
     rbod boeden{};
     std::int64_t knotensatz = 16, mengensatz = 12;
-    std::int64_t werteanfang = 0;              // flow: offset of the first potential
+    std::int64_t werteanfang = 0;  // offset of the first potential
     std::vector<unsigned char> elemente, knoten, potentiale, geschwindigkeiten, mengen;
     std::vector<unsigned char> roh;            // a soil name
     std::string dateiname;                     // of the file being read, for the messages
@@ -566,6 +566,7 @@ void transportdatenlesen(tleser& l, rstatischteil& t, std::int32_t v, bool still
         }
     }
     netzpruefen(l, t);
+    t.werteanfang = l.position();
     abschnittlesen(l, t.potentiale, std::int64_t{8} * t.kkn);
 }
 
@@ -630,21 +631,14 @@ rausdehnung knotenrecords(const unsigned char* p, std::size_t von, std::size_t b
     return a;
 }
 
-// The node values of nodes von + 1 .. bis into the arrays: records,
-// potentials and, for flow files, start potentials and quantities.
-rausdehnung knotenbereich(const rstatischteil& t, bool stroemung, std::size_t von, std::size_t bis) {
+// The values of nodes von + 1 .. bis into the arrays: potentials and, for
+// flow files, start potentials and quantities.
+void knotenwertebereich(const rstatischteil& t, bool stroemung, std::size_t von, std::size_t bis) {
     auto& d = ergebnisdaten;
-    const unsigned char* p = t.knoten.data();
-    rausdehnung a;
-    switch (t.knotensatz) {
-    case 16: a = knotenrecords<16>(p, von, bis); break;
-    case 32: a = knotenrecords<32>(p, von, bis); break;
-    default: a = knotenrecords<40>(p, von, bis); break;
-    }
     const std::size_t n = bis - von;
     std::memcpy(&d.potential[von + 1], t.potentiale.data() + 8 * von, 8 * n);
     if (!stroemung) {
-        return a;
+        return;
     }
     std::memcpy(&d.potentialstart[von + 1], t.potentiale.data() + 8 * von, 8 * n);
     const auto satz = static_cast<std::size_t>(t.mengensatz);
@@ -661,7 +655,45 @@ rausdehnung knotenbereich(const rstatischteil& t, bool stroemung, std::size_t vo
             menge[k] = reellaus(m + 4);
         }
     }
+}
+
+// The node records and values of nodes von + 1 .. bis into the arrays; the
+// extent of their coordinates.
+rausdehnung knotenbereich(const rstatischteil& t, bool stroemung, std::size_t von, std::size_t bis) {
+    const unsigned char* p = t.knoten.data();
+    rausdehnung a;
+    switch (t.knotensatz) {
+    case 16: a = knotenrecords<16>(p, von, bis); break;
+    case 32: a = knotenrecords<32>(p, von, bis); break;
+    default: a = knotenrecords<40>(p, von, bis); break;
+    }
+    knotenwertebereich(t, stroemung, von, bis);
     return a;
+}
+
+// The values of a static part whose mesh is in the arrays already, ranges
+// of elements and of nodes in one parallel loop.
+void werteuebernehmen(const rstatischteil& t, bool stroemung) {
+    auto& d = ergebnisdaten;
+    d.elementaktiv.clear();
+    d.lesezeit = 0;
+    d.aktuellezeit = 0;
+    const auto kel = static_cast<std::size_t>(d.kel);
+    const auto kkn = static_cast<std::size_t>(d.kkn);
+    const rgeschwindigkeitaus geschwindigkeit(t.geschwindigkeiten.data(), d.elementboden.data());
+    const std::size_t elementteile = stroemung && kel > 0 ? parallelteile(kel, mindestanzahl) : 0;
+    const std::size_t knotenteile = kkn > 0 ? parallelteile(kkn, mindestanzahl) : 0;
+    parallelbereiche(elementteile + knotenteile, 1, [&](std::size_t, std::size_t erster, std::size_t letzter) {
+        for (std::size_t i = erster; i < letzter; ++i) {
+            if (i < elementteile) {
+                geschwindigkeitenbereich(geschwindigkeit, d.vxydicke.data(), d.elementvx.data(), d.elementvy.data(),
+                                         kel * i / elementteile, kel * (i + 1) / elementteile);
+            } else {
+                const std::size_t j = i - elementteile;
+                knotenwertebereich(t, stroemung, kkn * j / knotenteile, kkn * (j + 1) / knotenteile);
+            }
+        }
+    });
 }
 
 // Decodes a whole static part into ergebnisdaten, ranges of nodes and of
@@ -762,6 +794,12 @@ void geschwindigkeitenuebernehmen(const unsigned char* drei) {
     geschwindigkeitenaus(drei, d.vxydicke.data(), d.elementvx.data(), d.elementvy.data());
 }
 
+void geschwindigkeitenuebernehmen(const unsigned char* drei, std::size_t von, std::size_t bis) {
+    auto& d = ergebnisdaten;
+    geschwindigkeitenbereich(rgeschwindigkeitaus(drei, d.elementboden.data()), d.vxydicke.data(), d.elementvx.data(),
+                             d.elementvy.data(), von, bis);
+}
+
 void elementgeschwindigkeitenaus(const unsigned char* drei, double* vx, double* vy) {
     geschwindigkeitenaus(drei, nullptr, vx, vy);
 }
@@ -845,6 +883,45 @@ bool unveraendert(bool still) {
 
 }  // namespace
 
+namespace {
+
+// The values of the loaded file's static part read again into the arrays,
+// which hold its mesh: the caller has found the file unchanged since it was
+// loaded. False, with the stream closed and the arrays as before, when a
+// value cannot be read.
+bool statischwertelesen(tbufstream& strom, bool ableiten) {
+    auto& d = ergebnisdaten;
+    rstatischteil& t = lesepuffer;
+    strom.create(d.ergebnisdateiname, stlesen);
+    const std::int64_t groesse = strom.groesse();
+    if (strom.status != stok || !strom.setposition(d.statischwerteanfang)) {
+        strom.schliessen();
+        return false;
+    }
+    tleser l(strom, groesse);
+    abschnittlesen(l, t.potentiale, std::int64_t{8} * d.kkn);
+    if (d.stroemungsdaten) {
+        t.mengensatz = d.systemart == 0 || d.systemart == 4 ? 20 : 12;
+        abschnittlesen(l, t.geschwindigkeiten, std::int64_t{24} * d.kel);
+        abschnittlesen(l, t.mengen, t.mengensatz * d.kkn);
+    }
+    if (!l.gut() || l.position() != d.statischteilende) {
+        strom.schliessen();
+        return false;
+    }
+    if (!d.stroemungsdaten || !ableiten) {
+        knotenfeldersichern();
+    }
+    werteuebernehmen(t, d.stroemungsdaten);
+    ergebnisumgebung->plotflagszuruecksetzen();
+    if (d.stroemungsdaten && ableiten) {
+        knotenwerteberechnen(false);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten) {
     const auto& d = ergebnisdaten;
     strom.schliessen();
@@ -854,6 +931,11 @@ bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten) {
     const std::string name = d.ergebnisdateiname;
     if (!unveraendert(still)) {
         return false;
+    }
+    // The file is the one loaded: its mesh, soils and element boxes are in
+    // the arrays, only its values are read again.
+    if (d.statischteilende > 0 && statischwertelesen(strom, ableiten)) {
+        return true;
     }
     return ergebnisdateilesen(strom, name, still, ableiten);
 }
@@ -956,11 +1038,16 @@ bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, 
     if (k == nullptr) {
         return false;
     }
+    if (!k->stroemung || !ableiten) {
+        // No new node fields: those asked for are those of the arrays before.
+        knotenfeldersichern();
+    }
     uebernehmen(lesepuffer, *k);
     ++d.elementboxenstand;
     d.ergebnisdateiname = name;
     d.ladedateialter = alter;
     d.statischteilende = strom.getposition();
+    d.statischwerteanfang = lesepuffer.werteanfang;
     ergebnisumgebung->plotflagszuruecksetzen();
     if (ableiten) {
         if (k->stroemung) {

@@ -59,13 +59,15 @@ std::int64_t dateialter(const std::string& utf8name);
 // stream is open at the time value of the first step, the arrays hold the
 // static part and ergebnisdaten names the file (ergebnisdateiname,
 // ladedateialter). False: the stream is closed and ergebnisdaten is as
-// before. The silent flag suppresses every message. Without ableiten the
-// node fields and element boxes are left as they were (benchmarks time the
-// reading apart from them).
+// before. The silent flag suppresses every message. A flow file's node
+// fields are asked for anew (they are derived on first use). Without
+// ableiten the node fields and element boxes are left as they were.
 [[nodiscard]] bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, bool ableiten = true);
 
 // The loaded file read again as ergebnisdateilesen does; refused (with the
 // message unless silent) when the file changed on disk since it was loaded.
+// Its mesh, soils and element boxes are those in the arrays: only the
+// static part's values are read again.
 [[nodiscard]] bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten = true);
 
 // The loaded file opened at its first step's time value, for a caller whose
@@ -78,6 +80,9 @@ void elementgeschwindigkeiten();
 // vxydicke from the kel records of three Doubles at drei (the file's bytes),
 // and elementvx, elementvy from them as elementgeschwindigkeiten computes them.
 void geschwindigkeitenuebernehmen(const unsigned char* drei);
+// The same for elements von + 1 .. bis, for a caller that splits the
+// elements into ranges itself.
+void geschwindigkeitenuebernehmen(const unsigned char* drei, std::size_t von, std::size_t bis);
 // Only the velocities over neff, into vx and vy (1-based).
 void elementgeschwindigkeitenaus(const unsigned char* drei, double* vx, double* vy);
 

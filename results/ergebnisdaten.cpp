@@ -57,15 +57,18 @@ bool ergebnisdatenanlegen() {
     }
     try {
         rergebnisdaten neu;
-        for (auto* v : {&neu.knotenx, &neu.knoteny, &neu.ukgwl, &neu.okgwl, &neu.okds, &neu.potential,
-                        &neu.potentialstart, &neu.potentialdifferenz, &neu.knotenwert, &neu.schichtwert,
-                        &neu.knotenvx, &neu.knotenvy, &neu.knotenv, &neu.knotengradx, &neu.knotengrady,
-                        &neu.knotengrad, &neu.wassermenge, &neu.wassermengedeck, &neu.summenmenge,
-                        &neu.summenmengedeck, &neu.vorigemenge, &neu.vorigemengedeck}) {
+        for (auto* v :
+             {&neu.knotenx, &neu.knoteny, &neu.ukgwl, &neu.okgwl, &neu.okds, &neu.potential, &neu.potentialstart,
+              &neu.potentialdifferenz, &neu.knotenwert, &neu.schichtwert, &neu.wassermenge, &neu.wassermengedeck,
+              &neu.summenmenge, &neu.summenmengedeck, &neu.vorigemenge, &neu.vorigemengedeck}) {
             v->resize(knotenplaetze);
         }
+        for (auto* v :
+             {&neu.knotenvx, &neu.knotenvy, &neu.knotenv, &neu.knotengradx, &neu.knotengrady, &neu.knotengrad}) {
+            v->roh().resize(knotenplaetze);
+        }
         // Sized without values: the zeroed memory is the start state.
-        neu.elementeproknoten.resize(knotenplaetze);
+        neu.elementeproknoten.roh().resize(knotenplaetze);
         neu.elementknoten.resize(3 * elementplaetze);
         neu.elementboden.resize(elementplaetze);
         neu.elementvx.resize(elementplaetze);
@@ -109,19 +112,19 @@ void ergebnisdatenzuruecksetzen() {
     leeren(d.potentialdifferenz, alt.potentialdifferenz);
     leeren(d.knotenwert, alt.knotenwert);
     leeren(d.schichtwert, alt.schichtwert);
-    leeren(d.knotenvx, alt.knotenvx);
-    leeren(d.knotenvy, alt.knotenvy);
-    leeren(d.knotenv, alt.knotenv);
-    leeren(d.knotengradx, alt.knotengradx);
-    leeren(d.knotengrady, alt.knotengrady);
-    leeren(d.knotengrad, alt.knotengrad);
+    leeren(d.knotenvx.roh(), alt.knotenvx.roh());
+    leeren(d.knotenvy.roh(), alt.knotenvy.roh());
+    leeren(d.knotenv.roh(), alt.knotenv.roh());
+    leeren(d.knotengradx.roh(), alt.knotengradx.roh());
+    leeren(d.knotengrady.roh(), alt.knotengrady.roh());
+    leeren(d.knotengrad.roh(), alt.knotengrad.roh());
     leeren(d.wassermenge, alt.wassermenge);
     leeren(d.wassermengedeck, alt.wassermengedeck);
     leeren(d.summenmenge, alt.summenmenge);
     leeren(d.summenmengedeck, alt.summenmengedeck);
     leeren(d.vorigemenge, alt.vorigemenge);
     leeren(d.vorigemengedeck, alt.vorigemengedeck);
-    leeren(d.elementeproknoten, alt.elementeproknoten);
+    leeren(d.elementeproknoten.roh(), alt.elementeproknoten.roh());
     leeren(d.elementknoten, alt.elementknoten);
     leeren(d.elementboden, alt.elementboden);
     leeren(d.elementvx, alt.elementvx);

@@ -120,6 +120,47 @@ struct tnullspeicher {
 template <class T>
 using tkapazitaetsfeld = std::vector<T, tnullspeicher<T>>;
 
+// Node fields asked for and not yet derived are derived first
+// (results/knotenwerte.cpp); does nothing when none are. Main thread only.
+inline void knotenfeldersichern();
+
+// A node field of the step in memory (velocities, gradients, their
+// magnitudes, element counts): a read asks for it (knotenwerteberechnen)
+// and it is derived on first use, from the arrays as they were when it
+// was asked for. Reading it, or writing through aendern, derives it first.
+template <class T>
+class tknotenfeld {
+public:
+    const T& operator[](std::size_t i) const {
+        knotenfeldersichern();
+        return werte_[i];
+    }
+    const T* data() const {
+        knotenfeldersichern();
+        return werte_.data();
+    }
+    auto begin() const {
+        knotenfeldersichern();
+        return werte_.cbegin();
+    }
+    auto end() const {
+        knotenfeldersichern();
+        return werte_.cend();
+    }
+    std::size_t size() const { return werte_.size(); }
+    // Derived first: what is written stays until the next read asks anew.
+    tkapazitaetsfeld<T>& aendern() {
+        knotenfeldersichern();
+        return werte_;
+    }
+    // As it is, for the derivation itself, the allocation and the reset.
+    tkapazitaetsfeld<T>& roh() { return werte_; }
+    const tkapazitaetsfeld<T>& roh() const { return werte_; }
+
+private:
+    tkapazitaetsfeld<T> werte_;
+};
+
 struct rergebnisdaten {
     bool angelegt = false;                     // arrays allocated at capacity
 
@@ -140,6 +181,7 @@ struct rergebnisdaten {
     std::string ergebnisdateiname;
     std::int64_t ladedateialter = 0;
     std::int64_t statischteilende = 0;         // file position of the first step's time value
+    std::int64_t statischwerteanfang = 0;      // file position of the static part's first potential
     // Counts every derivation of node velocities and element boxes; never
     // goes back, so what was computed from the arrays can tell it is stale.
     std::uint64_t knotenwertestand = 0;
@@ -151,12 +193,16 @@ struct rergebnisdaten {
     tkapazitaetsfeld<double> knotenx, knoteny, ukgwl, okgwl, okds;
     tkapazitaetsfeld<double> potential, potentialstart, potentialdifferenz;
     tkapazitaetsfeld<double> knotenwert, schichtwert;
-    tkapazitaetsfeld<double> knotenvx, knotenvy, knotenv;
-    tkapazitaetsfeld<double> knotengradx, knotengrady, knotengrad;
+    tknotenfeld<double> knotenvx, knotenvy, knotenv;
+    tknotenfeld<double> knotengradx, knotengrady, knotengrad;
     tkapazitaetsfeld<double> wassermenge, wassermengedeck;
     tkapazitaetsfeld<double> summenmenge, summenmengedeck;
     tkapazitaetsfeld<double> vorigemenge, vorigemengedeck;
-    tkapazitaetsfeld<std::int32_t> elementeproknoten;
+    tknotenfeld<std::int32_t> elementeproknoten;
+    // The node fields are asked for and not derived yet: without the soil
+    // that was excluded when they were asked for (-1 none).
+    bool knotenfelderoffen = false;
+    std::int32_t knotenfelderohneboden = -1;
 
     // Element arrays.
     tkapazitaetsfeld<std::int32_t> elementknoten;   // 3e-2, 3e-1, 3e
@@ -193,6 +239,13 @@ struct rergebnisdaten {
 };
 
 extern rergebnisdaten ergebnisdaten;
+
+void offeneknotenfelderableiten();
+inline void knotenfeldersichern() {
+    if (ergebnisdaten.knotenfelderoffen) {
+        offeneknotenfelderableiten();
+    }
+}
 
 // Allocates the arrays at their capacities (once); false when memory is short.
 [[nodiscard]] bool ergebnisdatenanlegen();

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -194,6 +193,8 @@ void elementgradienten(const rknotenfelder& f, bool alle) {
 }  // namespace
 
 void elementgradientenberechnen(bool alleboeden) {
+    // Velocities asked for stay those of that request.
+    knotenfeldersichern();
     const rknotenfelder f = knotenfelder(ergebnisdaten);
     elementgradienten(f, alleboeden || f.ausgeschlossen < 0);
 }
@@ -384,14 +385,6 @@ bool elementterme(const rknotenfelder& f, bool alle, G geschwindigkeit, P potent
     return !singulaer;
 }
 
-relementterm* termpuffer(std::size_t kel) {
-    auto& p = knotenwertepuffer;
-    if (p.terme.size() < kel + 1) {
-        p.terme.resize(kel + 1);
-    }
-    return p.terme.data();
-}
-
 // The terms of node k's elements that take part, summed in element order,
 // and their count.
 struct rknotensumme {
@@ -420,42 +413,35 @@ rknotensumme knotensumme(const rknotenfelder& f, bool alle, const std::int32_t* 
 // Each node sums the terms of its elements in element order, so every node
 // takes the same terms in the same order as in one pass; ranges of nodes
 // over the threads.
-// vorher, when given, runs first for each range von + 1 .. bis.
-void knotensummenausterme(const rknotenfelder& f, bool alle, const rknotenelemente& index,
-                          const relementterm* terme,
-                          const std::function<void(std::size_t, std::size_t)>* vorher = nullptr) {
+void knotensummenausterme(const rknotenfelder& f, bool alle, const rknotenelemente& index, const relementterm* terme) {
     const std::int32_t* anfang = index.anfang.data();
     const std::int32_t* elemente = index.elemente.data();
-    parallelbereiche(static_cast<std::size_t>(f.kkn), mindestelemente, [&](std::size_t, std::size_t von,
-                                                                            std::size_t bis) {
-        if (vorher != nullptr) {
-            (*vorher)(von, bis);
-        }
-        for (std::size_t k = von + 1; k <= bis; ++k) {
-            const rknotensumme z = knotensumme(f, alle, anfang, elemente, terme, k);
-            f.vx[k] = z.vx;
-            f.vy[k] = z.vy;
-            f.gx[k] = z.gx;
-            f.gy[k] = z.gy;
-            f.anzahl[k] = z.anzahl;
-        }
-        knotenmittel(f, von + 1, bis);
-    });
+    parallelbereiche(static_cast<std::size_t>(f.kkn), mindestelemente,
+                     [&](std::size_t, std::size_t von, std::size_t bis) {
+                         for (std::size_t k = von + 1; k <= bis; ++k) {
+                             const rknotensumme z = knotensumme(f, alle, anfang, elemente, terme, k);
+                             f.vx[k] = z.vx;
+                             f.vy[k] = z.vy;
+                             f.gx[k] = z.gx;
+                             f.gy[k] = z.gy;
+                             f.anzahl[k] = z.anzahl;
+                         }
+                         knotenmittel(f, von + 1, bis);
+                     });
 }
 
 // The same split over the threads: first every element's terms, then the
 // nodes' sums. G and P give the element velocities and the potentials as
-// in elementterme; vorher as in knotensummenausterme.
+// in elementterme.
 template <class G, class P>
-bool knotensummenparallel(const rknotenfelder& f, bool alle, G geschwindigkeit, P potential,
-                          const std::function<void(std::size_t, std::size_t)>* vorher) {
-    relementterm* terme = termpuffer(static_cast<std::size_t>(f.kel));
+bool knotensummenparallel(const rknotenfelder& f, bool alle, G geschwindigkeit, P potential) {
+    relementterm* terme = elementtermpuffer(static_cast<std::size_t>(f.kel));
     bool gleich = false;
     if (!elementterme(f, alle, geschwindigkeit, potential, terme, &gleich)) {
         return false;
     }
     const rknotenelemente& index = gleich ? knotenelemente : knotenelementindexbauen(f.kel, f.kkn, f.knoten);
-    knotensummenausterme(f, alle, index, terme, vorher);
+    knotensummenausterme(f, alle, index, terme);
     return true;
 }
 
@@ -467,7 +453,7 @@ bool knotensummenparallel(const rknotenfelder& f, bool alle) {
             vx = f.evx[e];
             vy = f.evy[e];
         },
-        [p](std::size_t k) { return p[k]; }, nullptr);
+        [p](std::size_t k) { return p[k]; });
 }
 
 // A singular element: velocities and gradients count different elements,
@@ -516,13 +502,13 @@ rknotenfelder knotenfelder(rergebnisdaten& d) {
     f.potential = d.potential.data();
     f.evx = d.elementvx.data();
     f.evy = d.elementvy.data();
-    f.vx = d.knotenvx.data();
-    f.vy = d.knotenvy.data();
-    f.gx = d.knotengradx.data();
-    f.gy = d.knotengrady.data();
-    f.v = d.knotenv.data();
-    f.g = d.knotengrad.data();
-    f.anzahl = d.elementeproknoten.data();
+    f.vx = d.knotenvx.roh().data();
+    f.vy = d.knotenvy.roh().data();
+    f.gx = d.knotengradx.roh().data();
+    f.gy = d.knotengrady.roh().data();
+    f.v = d.knotenv.roh().data();
+    f.g = d.knotengrad.roh().data();
+    f.anzahl = d.elementeproknoten.roh().data();
     return f;
 }
 
@@ -558,6 +544,14 @@ struct rpotentialaus {
 
 }  // namespace
 
+relementterm* elementtermpuffer(std::size_t kel) {
+    auto& p = knotenwertepuffer;
+    if (p.terme.size() < kel + 1) {
+        p.terme.resize(kel + 1);
+    }
+    return p.terme.data();
+}
+
 void elementfaktorenaus(const rknotenfelder& f, double* faktor) {
     parallelbereiche(static_cast<std::size_t>(f.kel), mindestelemente,
                      [&](std::size_t, std::size_t von, std::size_t bis) {
@@ -574,34 +568,6 @@ bool elementtermeaus(const rknotenfelder& f, bool alleboeden, const unsigned cha
     const bool alle = alleboeden || f.ausgeschlossen < 0;
     const rpotentialaus potential{potentiale};
     return elementterme(f, alle, rgeschwindigkeitaus(drei, f.boden), potential, terme, nullptr, faktor);
-}
-
-bool schrittknotenwerteberechnen(const unsigned char* drei, const unsigned char* potentiale,
-                                 const std::function<void(std::size_t, std::size_t)>& knotenwerte) {
-    auto& d = ergebnisdaten;
-    const rknotenfelder f = knotenfelder(d);
-    const bool alle = f.ausgeschlossen < 0;
-    if (parallelteile(static_cast<std::size_t>(f.kel), mindestelemente) <= 1) {
-        return false;
-    }
-    const rgeschwindigkeitaus geschwindigkeit(drei, f.boden);
-    double* vxy = d.vxydicke.data();
-    double* evx = d.elementvx.data();
-    double* evy = d.elementvy.data();
-    const rpotentialaus potential{potentiale};
-    const bool gut = knotensummenparallel(
-        f, alle,
-        [&](std::size_t e, double& vx, double& vy) {
-            std::memcpy(vxy + 3 * e - 2, drei + 24 * (e - 1), 24);
-            geschwindigkeit(e, vx, vy);
-            evx[e] = vx;
-            evy[e] = vy;
-        },
-        potential, &knotenwerte);
-    if (gut) {
-        ++d.knotenwertestand;
-    }
-    return gut;
 }
 
 void knotenbetraegeaus(const rknotenfelder& f, bool alleboeden, const rknotenelementbezug& bezug,
@@ -627,8 +593,21 @@ void knotenbetraegeaus(const rknotenfelder& f, bool alleboeden, const rknotenele
 }
 
 void knotenwerteberechnen(bool alleboeden) {
-    ++ergebnisdaten.knotenwertestand;
-    knotenfelderableiten(knotenfelder(ergebnisdaten), alleboeden);
+    auto& d = ergebnisdaten;
+    ++d.knotenwertestand;
+    d.knotenfelderoffen = true;
+    d.knotenfelderohneboden = alleboeden || d.bodenausschluss != schalterja ? -1 : d.ausgeschlossenerboden;
+}
+
+void offeneknotenfelderableiten() {
+    auto& d = ergebnisdaten;
+    if (!d.knotenfelderoffen) {
+        return;
+    }
+    d.knotenfelderoffen = false;
+    rknotenfelder f = knotenfelder(d);
+    f.ausgeschlossen = d.knotenfelderohneboden;
+    knotenfelderableiten(f, false);
 }
 
 // Each node sums the contributions of its elements in element order and,
@@ -719,10 +698,6 @@ void elementcacheneuaufbauen() {
             }
         }
     });
-}
-
-double dreiecksflaeche(double x1, double x2, double x3, double y1, double y2, double y3) {
-    return (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2)) / 2;
 }
 
 double durchlaessigkeitsfaktor(std::int32_t boden, double zeit) {

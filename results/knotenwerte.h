@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <functional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "results/ergebnisdaten.h"
 
@@ -67,14 +69,22 @@ struct rgeschwindigkeitaus {
     }
     void operator()(std::size_t e, double& vx, double& vy) const {
         const double n = neff[static_cast<std::size_t>(boden[e])];
+        // A soil without effective porosity keeps the file's velocity
+        // rather than an infinite one.
+#if defined(__SSE2__)
+        // x and y in one division of the pair: each lane the bits of its own.
+        const __m128d xy = _mm_loadu_pd(reinterpret_cast<const double*>(drei + 24 * (e - 1)));
+        const __m128d q = n != 0.0 ? _mm_div_pd(xy, _mm_set1_pd(n)) : xy;
+        _mm_storel_pd(&vx, q);
+        _mm_storeh_pd(&vy, q);
+#else
         double x = 0;
         double y = 0;
         std::memcpy(&x, drei + 24 * (e - 1), 8);
         std::memcpy(&y, drei + 24 * (e - 1) + 8, 8);
-        // A soil without effective porosity keeps the file's velocity
-        // rather than an infinite one.
         vx = n != 0.0 ? x / n : x;
         vy = n != 0.0 ? y / n : y;
+#endif
     }
 };
 
@@ -100,23 +110,18 @@ void elementfaktorenaus(const rknotenfelder& f, double* faktor);
 // part, with terme unfinished.
 [[nodiscard]] bool elementtermeaus(const rknotenfelder& f, bool alleboeden, const unsigned char* drei,
                                    const unsigned char* potentiale, const double* faktor, relementterm* terme);
-// A step's element velocities from the kel records of three Doubles at
-// drei (the file's bytes) into vxydicke, elementvx and elementvy, and the
-// node fields from them and the kkn potentials at potentiale as
-// knotenwerteberechnen(false) derives them: one pass over the elements,
-// then one over the nodes, which first runs knotenwerte(von, bis) for its
-// nodes von + 1 .. bis (the step's node values into the arrays). False
-// with nothing of the nodes done where the passes are not split over
-// threads or meet a singular element: the caller takes node values,
-// velocities and node fields one after the other.
-[[nodiscard]] bool schrittknotenwerteberechnen(const unsigned char* drei, const unsigned char* potentiale,
-                                               const std::function<void(std::size_t, std::size_t)>& knotenwerte);
+// The buffer of element terms (1..kel) the derivations split over the
+// threads fill; a caller may fill it for its own use between them.
+relementterm* elementtermpuffer(std::size_t kel);
 // The velocity and gradient magnitudes of nodes von + 1 .. bis into v and g
 // (v[0] is node von + 1): the bits knotenfelderableiten gives knotenv and
 // knotengrad from the same terms.
 void knotenbetraegeaus(const rknotenfelder& f, bool alleboeden, const rknotenelementbezug& bezug,
                        const relementterm* terme, std::size_t von, std::size_t bis, double* v, double* g);
 
+// Asks for the node velocities, gradients and magnitudes of the arrays as
+// they are now, with all soils or without the excluded one: they are
+// derived on first use (tknotenfeld).
 void knotenwerteberechnen(bool alleboeden);
 void elementgradientenberechnen(bool alleboeden);
 void wassergehalteberechnen();
@@ -144,7 +149,11 @@ void elementboxenberechnen();
 // Every per-element cache record back to its start, with the boxes of the
 // elements of the loaded mesh.
 void elementcacheneuaufbauen();
-double dreiecksflaeche(double x1, double x2, double x3, double y1, double y2, double y3);
+// Signed area, positive when the corners run counter-clockwise; inline:
+// the sums over all elements call it once per element.
+inline double dreiecksflaeche(double x1, double x2, double x3, double y1, double y2, double y3) {
+    return (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2)) / 2;
+}
 double durchlaessigkeitsfaktor(std::int32_t boden, double zeit);
 
 // Maxima of the current time, as the arrow and water-quantity set-ups found them.

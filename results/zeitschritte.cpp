@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <new>
 #include <string>
@@ -14,15 +13,15 @@
 
 #include "base/dialogs/diaxalu.h"
 #include "base/dialogs/diazuvo.h"
-#include "base/parallel.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/parallel.h"
+#include "base/zahltext.h"
 #include "results/einheitentexte.h"
-#include "results/ergebnisdaten.h"
 #include "results/ergebnisdatei.h"
+#include "results/ergebnisdaten.h"
 #include "results/isoabstand.h"
 #include "results/knotenwerte.h"
-#include "base/zahltext.h"
 
 rallezeiten allezeiten;
 
@@ -144,11 +143,17 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
     if (p == nullptr) {
         return false;
     }
-    // The whole step is read: into the arrays, ranges of nodes in parallel.
-    const bool leaky = d.systemart == 0 || d.systemart == 4;
-    const unsigned char* mengen = p + 8 * n + (d.mitelementaktiv ? e : 0) + 24 * e;
     const bool stroemung = d.stroemungsdaten;
-    const std::function<void(std::size_t, std::size_t)> knotenwerte = [&](std::size_t von, std::size_t bis) {
+    if (!stroemung || !ableiten) {
+        // No new node fields: those asked for are those of the values before.
+        knotenfeldersichern();
+    }
+    // The whole step is read: into the arrays, ranges of elements and of
+    // nodes in one parallel loop.
+    const bool leaky = d.systemart == 0 || d.systemart == 4;
+    const unsigned char* drei = p + 8 * n + (d.mitelementaktiv ? e : 0);
+    const unsigned char* mengen = drei + 24 * e;
+    const auto knotenwerte = [&](std::size_t von, std::size_t bis) {
         std::memcpy(&d.potential[von + 1], p + 8 * von, 8 * (bis - von));
         if (!stroemung) {
             return;
@@ -165,34 +170,33 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
             std::memcpy(&d.wassermenge[von + 1], mengen + 8 * von, 8 * (bis - von));
         }
     };
-    const auto knotenwertelesen = [&] {
-        parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) { knotenwerte(von, bis); });
-    };
-    if (!stroemung) {
-        knotenwertelesen();
-        return true;
-    }
-    const unsigned char* q = p + 8 * n;
-    if (d.mitelementaktiv) {
-        d.elementaktiv.resize(e + 1);
-        d.elementaktiv[0] = 0;
-        if (e > 0) {
-            std::memcpy(&d.elementaktiv[1], q, e);
+    if (stroemung) {
+        if (d.mitelementaktiv) {
+            d.elementaktiv.resize(e + 1);
+            d.elementaktiv[0] = 0;
+            if (e > 0) {
+                std::memcpy(&d.elementaktiv[1], p + 8 * n, e);
+            }
+        } else {
+            d.elementaktiv.clear();
         }
-        q += e;
-    } else {
-        d.elementaktiv.clear();
     }
-    if (!ableiten) {
-        knotenwertelesen();
-        geschwindigkeitenuebernehmen(q);
+    const std::size_t elementteile = stroemung && e > 0 ? parallelteile(e, 16384) : 0;
+    const std::size_t knotenteile = n > 0 ? parallelteile(n, 16384) : 0;
+    parallelbereiche(elementteile + knotenteile, 1, [&](std::size_t, std::size_t erster, std::size_t letzter) {
+        for (std::size_t i = erster; i < letzter; ++i) {
+            if (i < elementteile) {
+                geschwindigkeitenuebernehmen(drei, e * i / elementteile, e * (i + 1) / elementteile);
+            } else {
+                const std::size_t j = i - elementteile;
+                knotenwerte(n * j / knotenteile, n * (j + 1) / knotenteile);
+            }
+        }
+    });
+    if (!stroemung || !ableiten) {
         return true;
     }
-    if (!schrittknotenwerteberechnen(q, p, knotenwerte)) {
-        knotenwertelesen();
-        geschwindigkeitenuebernehmen(q);
-        knotenwerteberechnen(false);
-    }
+    knotenwerteberechnen(false);
     if (istmaechtigkeitflurabstand()) {
         ergebnisumgebung->maechtigkeitflurabstand(zeigtmaechtigkeit(d.darstellungsmodus));
     }
@@ -419,7 +423,6 @@ struct rschrittteil {
 struct rscanfelder {
     std::vector<double> potential, evx, evy, vx, vy, gx, gy, v, g, gehalt;
     std::vector<std::int32_t> anzahl;
-    std::vector<relementterm> terme;
     std::vector<double> faktor;                // of each element's gradient, once per scan
     std::vector<rschrittteil> teile;
 };
@@ -494,8 +497,9 @@ double wertaus(const unsigned char* p) {
 // What the scan keeps from one step to the next.
 struct rscanlauf {
     rscan art;
-    rknotenfelder felder;                      // the scan's arrays, the mesh of ergebnisdaten
+    rknotenfelder felder;                      // the mesh of ergebnisdaten; arrays of a singular step below
     rknotenelementbezug bezug;                 // checked once: the scan changes no element nodes
+    relementterm* terme = nullptr;             // the derivations' buffer, between them
 };
 
 // Nodes per piece whose magnitudes are derived before they are looked at.
@@ -514,8 +518,7 @@ void scanknoten(const rscanlauf& lauf, const rschrittbytes& b, const double* v, 
         const std::size_t ende = std::min(bis, stueck + scanstueck);
         if (art.stroemung) {
             if (v == nullptr) {
-                knotenbetraegeaus(lauf.felder, false, lauf.bezug, scanfelder.terme.data(), stueck, ende, betragv,
-                                  betragg);
+                knotenbetraegeaus(lauf.felder, false, lauf.bezug, lauf.terme, stueck, ende, betragv, betragg);
             } else {
                 std::copy(v + stueck + 1, v + ende + 1, betragv);
                 std::copy(g + stueck + 1, g + ende + 1, betragg);
@@ -608,6 +611,32 @@ void schrittextremefalten(const rscan& art, const rschrittteil* teile, std::size
     }
 }
 
+// The scan's arrays of a step with a singular element, whose node fields
+// are derived one element after the other: made on their first need.
+rknotenfelder einzelfelder(const rknotenfelder& felder) {
+    auto& f = scanfelder;
+    const auto n = static_cast<std::size_t>(felder.kkn);
+    const auto e = static_cast<std::size_t>(felder.kel);
+    for (auto* v : {&f.potential, &f.vx, &f.vy, &f.gx, &f.gy, &f.v, &f.g}) {
+        v->resize(std::max(v->size(), n + 1));
+    }
+    f.evx.resize(std::max(f.evx.size(), e + 1));
+    f.evy.resize(std::max(f.evy.size(), e + 1));
+    f.anzahl.resize(std::max(f.anzahl.size(), n + 1));
+    rknotenfelder k = felder;
+    k.potential = f.potential.data();
+    k.evx = f.evx.data();
+    k.evy = f.evy.data();
+    k.vx = f.vx.data();
+    k.vy = f.vy.data();
+    k.gx = f.gx.data();
+    k.gy = f.gy.data();
+    k.v = f.v.data();
+    k.g = f.g.data();
+    k.anzahl = f.anzahl.data();
+    return k;
+}
+
 // One step of the scan from its bytes at p, read at time t, dt after the
 // step before.
 void scanschritt(const rscanlauf& lauf, const unsigned char* p, double t, double dt) {
@@ -621,6 +650,7 @@ void scanschritt(const rscanlauf& lauf, const unsigned char* p, double t, double
     bool alsfeld = false;
     const auto feld = [&] {
         if (!alsfeld) {
+            f.potential.resize(std::max(f.potential.size(), n + 1));
             std::memcpy(f.potential.data() + 1, b.potentiale, 8 * n);
             alsfeld = true;
         }
@@ -632,10 +662,11 @@ void scanschritt(const rscanlauf& lauf, const unsigned char* p, double t, double
     const double* v = nullptr;
     const double* g = nullptr;
     if (art.stroemung &&
-        !elementtermeaus(lauf.felder, false, b.geschwindigkeiten, b.potentiale, f.faktor.data(), f.terme.data())) {
+        !elementtermeaus(lauf.felder, false, b.geschwindigkeiten, b.potentiale, f.faktor.data(), lauf.terme)) {
         feld();
+        const rknotenfelder k = einzelfelder(lauf.felder);
         elementgeschwindigkeitenaus(b.geschwindigkeiten, f.evx.data(), f.evy.data());
-        knotenfelderableiten(lauf.felder, false);
+        knotenfelderableiten(k, false);
         v = f.v.data();
         g = f.g.data();
     }
@@ -698,35 +729,21 @@ private:
     std::thread faden_;
 };
 
-// The scan's arrays at the size of the loaded mesh; they only grow.
+// The scan's arrays at the size of the loaded mesh, as far as every step
+// needs them; they only grow.
 void scanfelderanlegen(rscanlauf& lauf) {
     const auto& d = ergebnisdaten;
     auto& f = scanfelder;
     const auto n = static_cast<std::size_t>(d.kkn);
     const auto e = static_cast<std::size_t>(d.kel);
-    for (auto* v : {&f.potential, &f.vx, &f.vy, &f.gx, &f.gy, &f.v, &f.g, &f.gehalt}) {
-        v->resize(std::max(v->size(), n + 1));
+    if (lauf.art.gehalte) {
+        f.gehalt.resize(std::max(f.gehalt.size(), n + 1));
     }
-    f.evx.resize(std::max(f.evx.size(), e + 1));
-    f.evy.resize(std::max(f.evy.size(), e + 1));
-    f.anzahl.resize(std::max(f.anzahl.size(), n + 1));
-    if (f.terme.size() < e + 1) {
-        f.terme.resize(e + 1);
-    }
-    f.faktor.resize(std::max(f.faktor.size(), e + 1));
     rknotenfelder& k = lauf.felder;
     k = knotenfelder(ergebnisdaten);
-    k.potential = f.potential.data();
-    k.evx = f.evx.data();
-    k.evy = f.evy.data();
-    k.vx = f.vx.data();
-    k.vy = f.vy.data();
-    k.gx = f.gx.data();
-    k.gy = f.gy.data();
-    k.v = f.v.data();
-    k.g = f.g.data();
-    k.anzahl = f.anzahl.data();
     if (lauf.art.stroemung) {
+        f.faktor.resize(std::max(f.faktor.size(), e + 1));
+        lauf.terme = elementtermpuffer(e);
         lauf.bezug = knotenelementbezug(k);
         elementfaktorenaus(k, f.faktor.data());
     }
@@ -800,13 +817,17 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelese
             a.potentialmax = std::max(a.potentialmax, d.potential[k]);
             a.potentialmin = std::min(a.potentialmin, d.potential[k]);
         }
-        const rscanwerte anfang{d.potential.data(), d.wassermenge.data(), d.wassermengedeck.data(),
-                                d.knotenv.data(), d.knotengrad.data(), d.knotenwert.data()};
+        if (art.stroemung && !statischgelesen) {
+            knotenwerteberechnen(false);
+        }
+        const rscanwerte anfang{d.potential.data(),
+                                d.wassermenge.data(),
+                                d.wassermengedeck.data(),
+                                art.stroemung ? d.knotenv.data() : nullptr,
+                                art.stroemung ? d.knotengrad.data() : nullptr,
+                                d.knotenwert.data()};
         wassergehaltextreme(art, anfang);
         if (art.stroemung) {
-            if (!statischgelesen) {
-                knotenwerteberechnen(false);
-            }
             stroemungsextreme(art, anfang, true, 0);
         }
         rscanlauf lauf;

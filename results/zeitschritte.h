@@ -42,8 +42,9 @@ void zeitenlesen();
 // time value, without reading the static part again; closes the stream.
 void zeitenlesen(tbufstream& strom);
 // Reads the step at the stream's position; false (arrays as before) when
-// the file ends inside it. Without ableiten the node fields are left as they
-// were (benchmarks time the reading apart from them).
+// the file ends inside it. A flow file's node fields are asked for anew
+// (they are derived on first use); without ableiten they are left as they
+// were.
 [[nodiscard]] bool zeitschrittlesen(tbufstream& strom, bool ableiten = true);
 void zeitschrittueberspringen(tbufstream& strom);
 // The static part read again: the arrays hold the initial state at time 0

@@ -327,6 +327,8 @@ bool wertelesen(rsatzleser& k, std::int32_t anzahl, std::span<tkapazitaetsfeld<d
     if (!k.voll) {
         return k.f.ueberspringen(zeilen);
     }
+    // Node fields asked for are those of the values before.
+    knotenfeldersichern();
     for (std::int32_t i = 1; i <= anzahl; ++i) {
         for (auto* v : ziele) {
             if (!k.f.real((*v)[static_cast<std::size_t>(i)])) {

@@ -236,6 +236,8 @@ void tprojektstand::zurueck() {
     d.aktuellezeit = s.aktuellezeit;
     d.waermekapazitaetwasser = s.waermekapazitaetwasser;
     d.boeden = s.boeden;
+    // Node fields asked for meanwhile are those of the values read.
+    knotenfeldersichern();
     const auto v = wertevektoren();
     for (std::size_t i = 0; i < v.size(); ++i) {
         std::copy(s.werte[i].begin(), s.werte[i].end(), v[i]->begin());

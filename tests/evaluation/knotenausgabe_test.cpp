@@ -254,7 +254,7 @@ TEST_F(knotenausgabetest, einzelwertzeilen) {
         allezeiten.summenvorhanden = f.summen;
         titelangaben.summengueltig = f.gueltig;
         d.summenmenge[5] = 1234.5;
-        d.knotenvx[5] = 3, d.knotenvy[5] = 4;
+        d.knotenvx.aendern()[5] = 3, d.knotenvy.aendern()[5] = 4;
         const auto z = einzelwertezeilen(5);
         ASSERT_EQ(z.size(), f.anfaenge.size());
         for (std::size_t i = 0; i < z.size(); ++i) {

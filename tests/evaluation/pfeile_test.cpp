@@ -198,8 +198,8 @@ TEST_F(pfeiletest, interpolation) {
     auto& d = ergebnisdaten;
     for (std::int32_t k = 1; k <= d.kkn; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        d.knotenvx[i] = 2 + 0.5 * d.knotenx[i] - 0.25 * d.knoteny[i];
-        d.knotenvy[i] = -1 + 0.125 * d.knotenx[i];
+        d.knotenvx.aendern()[i] = 2 + 0.5 * d.knotenx[i] - 0.25 * d.knoteny[i];
+        d.knotenvy.aendern()[i] = -1 + 0.125 * d.knotenx[i];
     }
     telementsuche suche;
     suche.aufbauen();
@@ -247,8 +247,8 @@ TEST_F(pfeiletest, rasterpunktaufkante) {
     d.kel = 4;
     for (std::size_t k = 1; k <= 5; ++k) {
         d.knotenx[k] = x[k], d.knoteny[k] = y[k];
-        d.knotenvx[k] = 1 + 0.5 * x[k] - 0.25 * y[k];
-        d.knotenvy[k] = 2 - 0.125 * x[k];
+        d.knotenvx.aendern()[k] = 1 + 0.5 * x[k] - 0.25 * y[k];
+        d.knotenvy.aendern()[k] = 2 - 0.125 * x[k];
     }
     for (std::size_t e = 1; e <= 4; ++e) {
         for (std::size_t j = 0; j < 3; ++j) {

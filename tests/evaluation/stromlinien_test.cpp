@@ -370,7 +370,7 @@ TEST_F(stromlinientest, stillstand) {
     laden(gleichfoermig());
     auto& d = ergebnisdaten;
     for (std::int32_t k = 1; k <= d.kkn; ++k) {
-        d.knotenvx[static_cast<std::size_t>(k)] = d.knotenvy[static_cast<std::size_t>(k)] = 0;
+        d.knotenvx.aendern()[static_cast<std::size_t>(k)] = d.knotenvy.aendern()[static_cast<std::size_t>(k)] = 0;
     }
     punkt(300, 200);
     rstromlinienlauf s = altlauf(1000, 1);
@@ -391,8 +391,8 @@ TEST_F(stromlinientest, drehfeld) {
     const double w = 1e-3, cx = 500, cy = 500, dt = 50;
     for (std::int32_t k = 1; k <= d.kkn; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        d.knotenvx[i] = -w * (d.knoteny[i] - cy);
-        d.knotenvy[i] = w * (d.knotenx[i] - cx);
+        d.knotenvx.aendern()[i] = -w * (d.knoteny[i] - cy);
+        d.knotenvy.aendern()[i] = w * (d.knotenx[i] - cx);
     }
     punkt(700, 500);
     rstromlinienlauf s = altlauf(2000, 1);

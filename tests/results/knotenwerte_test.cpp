@@ -4,9 +4,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 
+#include "base/bufstream.h"
+#include "base/geometrie.h"
 #include "base/parallel.h"
 #include "ergebnis_hilfe.h"
+#include "results/ergebnisdatei.h"
 #include "results/zeitschritte.h"
 
 namespace knotenwerte_test {
@@ -148,10 +153,10 @@ rabgeleitet abgeleitet() {
     elementboxenberechnen();
     rabgeleitet a;
     const auto n = static_cast<std::size_t>(d.kkn) + 1;
-    for (const auto* f : {&d.knotenvx, &d.knotenvy, &d.knotenv, &d.knotengradx, &d.knotengrady, &d.knotengrad,
-                          &d.knotenwert}) {
+    for (const auto* f : {&d.knotenvx, &d.knotenvy, &d.knotenv, &d.knotengradx, &d.knotengrady, &d.knotengrad}) {
         a.werte.insert(a.werte.end(), f->begin(), f->begin() + static_cast<std::ptrdiff_t>(n));
     }
+    a.werte.insert(a.werte.end(), d.knotenwert.begin(), d.knotenwert.begin() + static_cast<std::ptrdiff_t>(n));
     for (std::size_t e = 1; e <= static_cast<std::size_t>(d.kel); ++e) {
         const auto& c = d.elementcache[e];
         a.werte.insert(a.werte.end(), {c.xmin, c.xmax, c.ymin, c.ymax});
@@ -250,6 +255,243 @@ TEST_F(ergebnistest, gleichungssystem) {
     ASSERT_EQ(umgebung.meldungen.size(), 1u);
     EXPECT_EQ(umgebung.meldungen[0],
               "Fehler|Determinante singulär => | Gleichungssystem nicht lösbar ||   OK    |");
+}
+
+// The node fields as the arrays in memory give them, derived the plain way:
+// every element in order adds its velocity and its gradient (the plane
+// through its node values) to its nodes, each node divides by its count.
+struct rknotenfeldsatz {
+    std::vector<double> vx, vy, v, gx, gy, g;
+    std::vector<std::int32_t> anzahl;
+};
+
+rknotenfeldsatz knotenfeldervonhand(bool alleboeden) {
+    const auto& d = ergebnisdaten;
+    const auto n = static_cast<std::size_t>(d.kkn) + 1;
+    const std::int32_t aus = d.bodenausschluss == schalterja && !alleboeden ? d.ausgeschlossenerboden : -1;
+    rknotenfeldsatz f;
+    for (auto* w : {&f.vx, &f.vy, &f.v, &f.gx, &f.gy, &f.g}) {
+        w->assign(n, 0.0);
+    }
+    f.anzahl.assign(n, 0);
+    for (std::int32_t e = 1; e <= d.kel; ++e) {
+        const auto i = static_cast<std::size_t>(e);
+        if (d.elementboden[i] == aus) {
+            continue;
+        }
+        tvektor3 abc{};
+        for (std::size_t j = 0; j < 3; ++j) {
+            abc[j] = d.potential[static_cast<std::size_t>(d.elementknoten[3 * i - 2 + j])];
+        }
+        EXPECT_TRUE(gleichungssystemloesen(elementmatrix(e), abc)) << e;
+        for (std::size_t j = 0; j < 3; ++j) {
+            const auto k = static_cast<std::size_t>(d.elementknoten[3 * i - 2 + j]);
+            f.vx[k] += d.elementvx[i];
+            f.vy[k] += d.elementvy[i];
+            f.gx[k] += -abc[0];
+            f.gy[k] += -abc[1];
+            ++f.anzahl[k];
+        }
+    }
+    for (std::size_t k = 1; k < n; ++k) {
+        if (f.anzahl[k] > 0) {
+            f.vx[k] /= f.anzahl[k];
+            f.vy[k] /= f.anzahl[k];
+            f.gx[k] /= f.anzahl[k];
+            f.gy[k] /= f.anzahl[k];
+        }
+        f.v[k] = hypotsicher(f.vx[k], f.vy[k]);
+        f.g[k] = hypotsicher(f.gx[k], f.gy[k]);
+    }
+    return f;
+}
+
+// What the program shows as node fields, read as every picture reads them.
+rknotenfeldsatz knotenfeldergezeigt() {
+    const auto& d = ergebnisdaten;
+    const auto n = static_cast<std::size_t>(d.kkn) + 1;
+    rknotenfeldsatz f;
+    for (std::size_t k = 0; k < n; ++k) {
+        f.vx.push_back(d.knotenvx[k]);
+        f.vy.push_back(d.knotenvy[k]);
+        f.v.push_back(d.knotenv[k]);
+        f.gx.push_back(d.knotengradx[k]);
+        f.gy.push_back(d.knotengrady[k]);
+        f.g.push_back(d.knotengrad[k]);
+        f.anzahl.push_back(d.elementeproknoten[k]);
+    }
+    return f;
+}
+
+// The shown fields against the expected ones; nodes the expected ones do
+// not reach hold the zeros of the fresh arrays.
+void bitgleich(const std::vector<double>& ist, const std::vector<double>& soll, const char* was) {
+    for (std::size_t k = 1; k < ist.size(); ++k) {
+        const double w = k < soll.size() ? soll[k] : 0.0;
+        ASSERT_EQ(std::memcmp(&ist[k], &w, 8), 0) << was << " node " << k << ": " << ist[k] << " " << w;
+    }
+}
+
+void gleich(const std::vector<std::int32_t>& ist, const std::vector<std::int32_t>& soll) {
+    for (std::size_t k = 1; k < ist.size(); ++k) {
+        ASSERT_EQ(ist[k], k < soll.size() ? soll[k] : 0) << "elementeproknoten node " << k;
+    }
+}
+
+// The node fields read after a series of steps and pictures are those the
+// plain derivation gives from the arrays as they were when the last read
+// or picture asked for them, whatever came in between; a transport file
+// leaves those of the flow file before. Steps (the letters of the series):
+//   L load the file of the row, T the other one (a heat transport file for
+//   the flow rows, a flow file for the others), N next step, P previous
+//   step, Z the last step chosen by its time, M the maxima over all times,
+//   S the static part read without its node fields, R the last step read
+//   without them (as the hydrographs and exports read), A soil 2 left out
+//   of the averages, a all soils again, I the isolines of the velocities
+//   set up (the picture asks for all soils), E the single values shown,
+//   W the fields compared here (the series ends with a comparison).
+TEST_F(ergebnistest, knotenfelderwieabgeleitet) {
+    struct rdatei {
+        std::string_view name;
+        std::string_view kennung;
+        std::int32_t systemart;
+        bool waerme;
+        std::int32_t nx, ny;
+    };
+    constexpr rdatei dateien[] = {
+        {"kind 0", "KRUVNEUWIN95_T04", 0, false, 6, 5},
+        {"kind 1", "KRUVNEUWIN95_T03", 1, false, 6, 5},
+        {"kind 2", "KRUVNEUWIN95_T04", 2, false, 6, 5},
+        {"kind 3", "KRUVNEUWIN95_T02", 3, false, 6, 5},
+        {"kind 4", "KRUVNEUWIN95_T04", 4, false, 6, 5},
+        {"kind 5", "KRUVNEUWIN95_T04", 5, false, 6, 5},
+        {"kind 6", "KRUVNEUWIN95_T04", 6, false, 6, 5},
+        {"kind 7", "KRUVNEUWIN95_T03", 7, false, 6, 5},
+        {"heat", "WUZONEUWIN95_03", 1, true, 6, 5},
+        {"concentration", "WUZONEUWIN95_02", 5, false, 6, 5},
+        {"kind 5, threads", "KRUVNEUWIN95_T04", 5, false, 200, 100},
+    };
+    constexpr std::string_view reihen[] = {
+        "LW",    "LNW",    "LNNPW", "LPNW", "LZPW",  "LNSW", "LNRW", "LNSRNW", "LAW",   "LANWaNW", "LINWaPW", "LIANW",
+        "LEANW", "LEANaW", "LMW",   "LNMW", "LNIMW", "LTW",  "LTNW", "LNTW",   "LTLNW", "LNAW",    "LNRAPW",  "LIRW",
+    };
+    const std::string zweiterpfad = pfad + ".zwei.kvr";
+    for (const rdatei& datei : dateien) {
+        rbeispielvorgabe v;
+        v.kennung = std::string(datei.kennung);
+        v.systemart = datei.systemart;
+        v.waerme = datei.waerme;
+        v.nx = datei.nx;
+        v.ny = datei.ny;
+        v.hoehe = 20;
+        v.feld = 1;
+        v.boeden = 3;
+        v.bodenjeelement = true;
+        v.zeitschritte = 3;
+        rbeispielvorgabe andere = v;
+        andere.kennung = beispielstroemung(v) ? "WUZONEUWIN95_03" : "KRUVNEUWIN95_T04";
+        andere.systemart = beispielstroemung(v) ? 1 : 5;
+        andere.waerme = beispielstroemung(v);
+        ASSERT_TRUE(beispieldateischreiben(andere, zweiterpfad));
+        for (const std::string_view reihe : reihen) {
+            SCOPED_TRACE(std::string(datei.name) + ", series " + std::string(reihe));
+            schreiben(v);
+            ergebnisdatenzuruecksetzen();
+            allezeiten = {};
+            auto& d = ergebnisdaten;
+            rknotenfeldsatz soll = knotenfeldervonhand(false);  // the zeros of the fresh arrays
+            for (const char schritt : reihe) {
+                // -1: the fields stay as asked for before; 0, 1: asked for
+                // anew from the arrays now, without or with all soils.
+                int neu = -1;
+                const auto nachschritt = [&] {
+                    if (!d.stroemungsdaten) {
+                        return -1;
+                    }
+                    const bool alle =
+                        (d.darstellungsmodus == tdarstellung::einzelwertabfrage && d.bodenausschluss == schalterja) ||
+                        (d.darstellungsmodus == tdarstellung::isolinien &&
+                         (d.isoliniengroesse == 2 || d.isoliniengroesse == 3));
+                    return alle ? 1 : 0;
+                };
+                switch (schritt) {
+                case 'L':
+                    ASSERT_TRUE(ladenmitzeiten());
+                    neu = d.stroemungsdaten ? 0 : -1;
+                    break;
+                case 'T': {
+                    tbufstream s;
+                    ASSERT_TRUE(ergebnisdateilesen(s, zweiterpfad, false));
+                    s.schliessen();
+                    zeitenlesen();
+                    neu = d.stroemungsdaten ? 0 : -1;
+                    break;
+                }
+                case 'N':
+                    if (naechsterzeitschritt()) {
+                        neu = nachschritt();
+                    }
+                    break;
+                case 'P':
+                    if (vorherigerzeitschritt()) {
+                        neu = nachschritt();
+                    }
+                    break;
+                case 'Z':
+                    d.gewaehltezeit = letztezeit();
+                    ASSERT_TRUE(zeitschritteinlesen(false, false));
+                    neu = nachschritt();
+                    break;
+                case 'M':
+                    maximalwerteallerzeiten(false, true);
+                    neu = d.stroemungsdaten ? 0 : -1;
+                    break;
+                case 'S': {
+                    tbufstream s;
+                    ASSERT_TRUE(ergebnisdateioeffnen(s, false, false));
+                    break;
+                }
+                case 'R': {
+                    tbufstream s(d.ergebnisdateiname, stlesen);
+                    ASSERT_TRUE(s.setposition(d.zeitpositionsliste.MyGet(d.zeitliste.GetCount())));
+                    ASSERT_TRUE(zeitschrittlesen(s, false));
+                    break;
+                }
+                case 'A':
+                    d.bodenausschluss = schalterja;
+                    d.ausgeschlossenerboden = 2;
+                    break;
+                case 'a': d.bodenausschluss = schalternein; break;
+                case 'I':
+                    d.darstellungsmodus = tdarstellung::isolinien;
+                    d.isoliniengroesse = 2;
+                    if (d.stroemungsdaten) {
+                        knotenwerteberechnen(true);
+                        neu = 1;
+                    }
+                    break;
+                case 'E': d.darstellungsmodus = tdarstellung::einzelwertabfrage; break;
+                case 'W': break;
+                default: FAIL() << schritt;
+                }
+                if (neu >= 0) {
+                    soll = knotenfeldervonhand(neu == 1);
+                }
+                if (schritt == 'W') {
+                    SCOPED_TRACE(testing::Message() << "time " << d.aktuellezeit);
+                    const rknotenfeldsatz ist = knotenfeldergezeigt();
+                    bitgleich(ist.vx, soll.vx, "knotenvx");
+                    bitgleich(ist.vy, soll.vy, "knotenvy");
+                    bitgleich(ist.v, soll.v, "knotenv");
+                    bitgleich(ist.gx, soll.gx, "knotengradx");
+                    bitgleich(ist.gy, soll.gy, "knotengrady");
+                    bitgleich(ist.g, soll.g, "knotengrad");
+                    gleich(ist.anzahl, soll.anzahl);
+                }
+            }
+        }
+    }
+    std::filesystem::remove(zweiterpfad);
 }
 
 TEST_F(ergebnistest, flaecheundboxen) {

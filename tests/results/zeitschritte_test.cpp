@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,44 @@ TEST_F(ergebnistest, vorundzurueck) {
     EXPECT_EQ(d.aktuellezeit, 0.0);
     statischpruefen(v);
     EXPECT_EQ(umgebung.neuzeichnungen, 6);
+}
+
+// Back from the last step to the initial state, which reads the loaded
+// file's static part again: every value of it for every kind and version,
+// the mesh and its element search as they were.
+TEST_F(ergebnistest, anfangszustandjederart) {
+    struct rart {
+        std::string_view kennung;
+        std::int32_t systemart;
+        bool waerme;
+    };
+    constexpr rart arten[] = {
+        {"KRUVNEUWIN95_T04", 0, false}, {"KRUVNEUWIN95_T04", 1, false}, {"KRUVNEUWIN95_T02", 2, false},
+        {"KRUVNEUWIN95_T03", 3, false}, {"KRUVNEUWIN95_T04", 4, false}, {"KRUVNEUWIN95", 5, false},
+        {"RT4fuerDA1", 6, false},       {"KRUVNEUWIN95_T03", 7, false}, {"WUZONEUWIN95_03", 1, true},
+        {"WUZONEUWIN95", 1, false},
+    };
+    for (const rart& a : arten) {
+        SCOPED_TRACE(testing::Message() << a.kennung << " kind " << a.systemart);
+        rbeispielvorgabe v = instationaer(1, 2);
+        v.kennung = std::string(a.kennung);
+        v.systemart = a.systemart;
+        v.waerme = a.waerme;
+        v.bodenjeelement = true;
+        schreiben(v);
+        ASSERT_TRUE(ladenmitzeiten());
+        auto& d = ergebnisdaten;
+        const std::uint64_t boxenstand = d.elementboxenstand;
+        d.gewaehltezeit = letztezeit();
+        ASSERT_TRUE(zeitschritteinlesen(false, false));
+        zeitwertepruefen(v, beispielzeit(v, 2), 2);
+        ASSERT_TRUE(vorherigerzeitschritt());
+        ASSERT_TRUE(vorherigerzeitschritt());
+        EXPECT_EQ(d.aktuellezeit, 0.0);
+        statischpruefen(v);
+        EXPECT_TRUE(d.elementaktiv.empty());
+        EXPECT_EQ(d.elementboxenstand, boxenstand);
+    }
 }
 
 TEST_F(ergebnistest, zeitschritteinlesen) {

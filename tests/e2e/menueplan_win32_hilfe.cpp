@@ -1,0 +1,21 @@
+#include "base/dialogs/menue.h"
+#include "platform/win32/text.h"
+#include "results/ergebnisdaten.h"
+#include "shell/menues.h"
+#include "tests/e2e/menueplan_win32.h"
+
+std::vector<rmenuepopupliste> stroemungsmenue(std::int32_t systemart, const std::vector<std::string>& dateien) {
+    ergebnisdaten.stroemungsdaten = true;
+    ergebnisdaten.systemart = systemart;
+    menuestroemung();
+    std::vector<rmenuepopupliste> liste;
+    for (const rmenuepopupplan& p : menueplan(menueleiste, dateien)) {
+        rmenuepopupliste l;
+        l.titel = breit(p.titel);
+        for (const rmenueeintrag& e : p.eintraege) {
+            l.eintraege.push_back(e.trenner ? std::wstring() : breit(e.text));
+        }
+        liste.push_back(std::move(l));
+    }
+    return liste;
+}
