@@ -133,6 +133,15 @@ const std::vector<std::vector<std::string_view>> aenderungen = {
         " - Fehlgeschlagenes Drucken wird gemeldet; ohne",
         "   installierten Drucker ein Hinweis",
     },
+    {
+        "17.12.2026 Version 1.01",
+        " - Hilfe öffnet das Handbuch (Deutsch und Englisch)",
+        " - Englische Texte für Menüs, Dialoge und Bilder",
+        " - Fehler behoben: Schriftart, Wassermengen zwischen",
+        "   2 Zeiten, Ganglinien, Schnitt und Legenden",
+        " - Fehler behoben: Drawlet-CAD, Schraffur, DXF und Bilder",
+        " - Schnelleres Laden und Auswerten großer Dateien",
+    },
 };
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST_F(wasistneutest, klemmbrett) {
 // three). Through commands 804 and 704: the newest page, back gives the one
 // before.
 TEST_F(wasistneutest, befehle) {
-    constexpr int seiten = 16;
+    constexpr int seiten = 17;
     wasistneu = std::make_unique<twasistneu>("QOR-KRUV", "1");
     wasistneufuellen(*wasistneu);
     ASSERT_EQ(wasistneu->anza, seiten);
@@ -190,13 +190,13 @@ TEST_F(wasistneutest, befehle) {
     ergebnisdaten.ladedateialter = dateialter(ergebnisdaten.ergebnisdateiname);
     befehlausfuehren(804);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
-    EXPECT_EQ(dialoge.laeufe[0].titel, "Was ist neu ? (Nr 16 von 16)");
+    EXPECT_EQ(dialoge.laeufe[0].titel, "Was ist neu ? (Nr 17 von 17)");
     EXPECT_EQ(texte(dialoge.laeufe[0]).front(), wasistneu->liste[seiten].front());
     dialoge.antworten.push_back(tdialogantwort().klick(knopf(dialoge.laeufe[0], zurueck)));
     ergebnisdaten.stroemungsdaten = false;
     befehlausfuehren(704);
     ASSERT_EQ(dialoge.laeufe.size(), 3u);
-    EXPECT_EQ(dialoge.laeufe[2].titel, "Was ist neu ? (Nr 15 von 16)");
+    EXPECT_EQ(dialoge.laeufe[2].titel, "Was ist neu ? (Nr 16 von 17)");
     EXPECT_EQ(system->piepser, 0);
 }
 
