@@ -3,7 +3,8 @@
 // run: the volume, the contaminant mass or heat content, thickness and
 // depth to water, and the quadrilateral's sums against the same sums or
 // node fields written as plain loops over the arrays; the summation
-// between two times against reading the stored steps with the step reader;
+// between two times against reading the stored steps with the step reader,
+// and against that with the start state read before and after;
 // the confined areas' picture against the mesh edges and the confined
 // triangles handed to the surface straight, and against the painter's
 // mesh picture; the ASCII raster against formatting its values with the
@@ -244,6 +245,17 @@ int main(int argc, char** argv) {
             gut = s.setposition(d.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(s, false) && gut;
         }
     });
+    // The least the sums must do: the start state read (the values of the
+    // static part, where the sums begin at time 0), every step, and the
+    // start state read again, which the view shows afterwards.
+    neu("summieren boden", [&] {
+        gut = anfangszustandlesen() && gut;
+        for (std::int32_t k = 1; k <= schritte; ++k) {
+            tbufstream s(pfad, stlesen);
+            gut = s.setposition(d.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(s, false) && gut;
+        }
+        gut = anfangszustandlesen() && gut;
+    });
     constexpr std::int32_t raster = 500;
     neu("raster", [&] { senke = senke + static_cast<double>(asciirastertext(x0, y0, x1, y1, raster, raster).size()); });
     neu("raster anker", [&] {
@@ -278,7 +290,10 @@ int main(int argc, char** argv) {
     zeile(r, "thickness into knotenwert, 20 times / one plain loop", "maechtigkeit", "maechtigkeit anker");
     zeile(r, "depth to water into knotenwert, 20 times / one plain loop", "flurabstand", "flurabstand anker");
     zeile(r, "quadrilateral's sums, 20 times (viereckssummen) / plainly", "viereck", "viereck anker");
-    zeile(r, "sums between two times, all steps / reading each step", "summieren", "summieren anker");
+    verhaeltniszeile("sums between two times, all steps / reading each step", r.zeit("summieren"),
+                     r.zeit("summieren anker"), 1.2, r.zeit("summieren boden"));
+    verhaeltniszeile("  the same / the start state, each step, the start state again", r.zeit("summieren"),
+                     r.zeit("summieren boden"), 1.2);
     zeile(r, "confined areas filled (painter) / edges, triangles straight", "gespannt", "gespannt anker");
     verhaeltniszeile("  the same / the painter's mesh picture (mode 1)", r.zeit("gespannt"), r.zeit("netz"), 1.2);
     verhaeltniszeile("confined nodes lettered in the vector font (painter), the same", r.zeit("gespannt buchstaben"),

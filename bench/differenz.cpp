@@ -3,7 +3,8 @@
 // the new file of their differences, against the least work it must do,
 // measured in the same run: both files read with one fread each and the
 // new file's bytes written as every file of the program is written (a file
-// beside, on the disk, then replacing the target).
+// beside, on the disk, then replacing the target); and that with both
+// static parts read with their checks.
 //
 //   bench_differenz [--runden=N]
 #include "results/differenz.h"
@@ -84,13 +85,24 @@ int main(int argc, char** argv) {
         freadanker(datei2, 0, zwei);
         gut = schreiben(anker, neuebytes.empty() ? eins : neuebytes) && gut;
     });
+    // The least the operation must do: that, and both static parts read
+    // with the checks every file from outside gets.
+    laufwahl.aufnehmen(r, "boden", [&] {
+        freadanker(datei1, 0, eins);
+        freadanker(datei2, 0, zwei);
+        rstroemungsteil a, b;
+        gut = stroemungsteillesen(datei1, a, true) && stroemungsteillesen(datei2, b, true) && gut;
+        gut = schreiben(anker, neuebytes.empty() ? eins : neuebytes) && gut;
+    });
     r.laufen(laufwahl.runden);
     const auto groesse = std::filesystem::exists(neu) ? std::filesystem::file_size(neu) : 0;
     std::printf("difference data set: two files of %.1f MB, new file %.1f MB (load %s), %s\n",
                 static_cast<double>(eins.size()) / 1e6, static_cast<double>(groesse) / 1e6, maschinenlast().c_str(),
                 gut ? "written" : "NOT WRITTEN");
     verhaeltniszeile("difference data set (bildediff) / both read, the new one written", r.zeit("differenz"),
-                     r.zeit("anker"), 1.2, r.zeit("anker"));
+                     r.zeit("anker"), 1.2, r.zeit("boden"));
+    verhaeltniszeile("  the same / that and both static parts read with their checks", r.zeit("differenz"),
+                     r.zeit("boden"), 1.2);
     std::filesystem::remove_all(ordner);
     return gut ? 0 : 1;
 }

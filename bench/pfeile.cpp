@@ -1,7 +1,8 @@
 // Arrows and water quantities at capacity: 225000 elements, 50 stored
 // times. Figures as ratios to anchors of the same run: the 100 x 100
 // raster paint to the element-arrow paint, the summation over all steps to
-// reading the 50 steps once with zeitschrittlesen, and the painter's pies
+// reading the 50 steps once with zeitschrittlesen (both best of 5,
+// interleaved), and the painter's pies
 // of 25 segments at every node to its mesh picture (the figure of
 // bench_shell), both onto a counting surface.
 #include <algorithm>
@@ -107,20 +108,33 @@ int main() {
     w.pfeileimraster = 5;
     w.pfeilrasterx = w.pfeilrastery = 0.1;     // clamped to 100 x 100
     const double rasterzeit = paint(raster);
-    // Anchor: the 50 steps read once.
-    auto a = uhr::now();
-    for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
-        tbufstream t(d.ergebnisdateiname, stlesen);
-        if (!t.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(t)) {
-            return 1;
+    // Anchor: the 50 steps read once; it and the summation interleaved,
+    // best of 5 rounds.
+    bool gut = true;
+    tmessreihe summen;
+    summen.neu("lesen", [&] {
+        for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
+            tbufstream t(d.ergebnisdateiname, stlesen);
+            gut = t.setposition(d.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t) && gut;
         }
-    }
-    const double lesen = sekunden(a);
-    double t1 = 0, t2 = 1e30;
-    bool abgebrochen = false;
-    a = uhr::now();
-    const bool gut = wassermengenaufsummieren(abgebrochen, t1, t2);
-    const double summe = sekunden(a);
+    });
+    summen.neu("summieren", [&] {
+        double t1 = 0, t2 = 1e30;
+        bool abgebrochen = false;
+        gut = wassermengenaufsummieren(abgebrochen, t1, t2) && !abgebrochen && gut;
+    });
+    // The least the summation must do: the start state read (it begins at
+    // time 0), every step, and the start state read again for the view.
+    summen.neu("boden", [&] {
+        gut = anfangszustandlesen() && gut;
+        for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
+            tbufstream t(d.ergebnisdateiname, stlesen);
+            gut = t.setposition(d.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t, false) && gut;
+        }
+        gut = anfangszustandlesen() && gut;
+    });
+    summen.laufen(5);
+    const double lesen = summen.zeit("lesen"), summe = summen.zeit("summieren"), boden = summen.zeit("boden");
     // Pies: a quantity at every node, 25 segments, filled, no labels, no
     // mesh or outline under them; against the mesh picture.
     for (std::int32_t k = 1; k <= d.kkn; ++k) {
@@ -150,7 +164,8 @@ int main() {
     m.laufen(5);
     std::printf("element arrows %ld, raster arrows %ld, summed: %s\n", elemente, raster, gut ? "yes" : "no");
     std::printf("raster paint / element-arrow paint  %8.3f (goal <= 1)\n", rasterzeit / elementzeit);
-    std::printf("summation / reading the steps once  %8.3f (goal <= 1.1)\n", summe / lesen);
+    std::printf("summation / reading the steps once  %8.3f (goal <= 1.1)  floor %.3f\n", summe / lesen, boden / lesen);
+    std::printf("summation / the start state, each step, the start state again  %8.3f (goal <= 1.1)\n", summe / boden);
     std::printf("lines drawn: mesh %lld, pies %lld (%.1fx)\n", netzlinien, kreislinien,
                 static_cast<double>(kreislinien) / static_cast<double>(std::max(netzlinien, 1LL)));
     verhaeltniszeile("pies of 25 segments at every node / mesh picture", m.zeit("kreise"), m.zeit("netz"), 10.0);

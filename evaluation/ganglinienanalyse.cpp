@@ -9,7 +9,6 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/klemmbrett.h"
-#include "base/textzeilen.h"
 #include "base/zahltext.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/knotenausgabe.h"
@@ -198,32 +197,33 @@ rintegral schnittintegral(const std::vector<double>& t, const std::vector<double
 }
 
 std::string asciidatumtext(const tkruvzeit& g, std::int32_t punkt) {
-    tzeilenschreiber f;
     const std::int32_t von = punkt == 0 ? 1 : punkt;
     const std::int32_t bis = punkt == 0 ? std::min(g.anzahlknoten, maxganglinienpunkte) : punkt;
     const bool monate = zeitanzeige.monatsbeginn != 0;
-    f.reservieren(72 * static_cast<std::size_t>(std::max(bis - von + 1, 0)) *
-                  static_cast<std::size_t>(std::max(g.anzahlzeiten, 0)));
-    std::string z;
+    // Each line is built in place at the end of the text.
+    std::string text;
+    text.reserve(72 * static_cast<std::size_t>(std::max(bis - von + 1, 0)) *
+                 static_cast<std::size_t>(std::max(g.anzahlzeiten, 0)));
     for (std::int32_t p = std::max(von, 1); p <= bis && p <= maxganglinienpunkte; ++p) {
         const auto& w = g.werte[ix(p)];
         const std::int32_t n = spalten(g.anzahlzeiten, g.rzeit, w);
         for (std::int32_t k = 1; k <= n; ++k) {
             const double t = g.rzeit[ix(k)];
             if (monate) {
-                f.zeile(zeitmonatzahlstr(t) + "  " + zahltext(w[ix(k)], 0, 0));
+                text += zeitmonatzahlstr(t);
+                text += "  ";
             } else {
-                z = zahltext(t, 0, 0);
-                z += "  ";
-                z += startdatumplus(t - g.rzeit[1]);
-                z += ' ';
-                z += zahltext(w[ix(k)], 0, 0);
-                f.zeile(z);
+                text += zahltext(t, 0, 0);
+                text += "  ";
+                (void)startdatumanhaengen(text, t - g.rzeit[1]);
+                text += ' ';
             }
+            text += zahltext(w[ix(k)], 0, 0);
+            text += "\r\n";
         }
-        f.zeile("");
+        text += "\r\n";
     }
-    return f.nehmen();
+    return text;
 }
 
 void korrelation(std::int32_t punkt) {

@@ -22,11 +22,6 @@ bool metrisch() {
     return ergebnisdaten.zeiteinheit > 0 || ergebnisdaten.dimensionmeter == schalterja;
 }
 
-std::string zweistellig(std::int64_t w) {
-    const std::string t = ganzzahltext(static_cast<std::int32_t>(w), 1);
-    return w < 10 ? "0" + t : t;
-}
-
 std::string knotenwertname() {
     const auto& d = ergebnisdaten;
     if (!d.stroemungsdaten) {
@@ -208,11 +203,17 @@ std::string zeitstr(double t) {
 }
 
 std::string startdatumplus(double t) {
+    std::string text;
+    (void)startdatumanhaengen(text, t);
+    return text;
+}
+
+bool startdatumanhaengen(std::string& text, double t) {
     const auto& z = zeitanzeige;
     std::int64_t tage = 0;
     if (!std::isfinite(t) || !tageseit1970(z.startjahr, z.startmonat, z.starttag, tage) || z.startstunde < 0 ||
         z.startstunde > 23) {
-        return "";
+        return false;
     }
     using namespace std::chrono;
     constexpr double grenze = 4.0e11;          // beyond year 9999 in seconds
@@ -220,14 +221,14 @@ std::string startdatumplus(double t) {
     if (z.zeitdimension == 5) {
         const double m = std::nearbyint(t);
         if (std::fabs(m) > 120000) {
-            return "";
+            return false;
         }
         const std::int64_t monate = static_cast<std::int64_t>(z.startjahr) * 12 + (z.startmonat - 1) +
                                     static_cast<std::int64_t>(m);
         const std::int64_t jahr = monate >= 0 ? monate / 12 : (monate - 11) / 12;
         const auto monat = static_cast<int>(monate - jahr * 12 + 1);
         if (jahr < 1 || jahr > 9999) {
-            return "";
+            return false;
         }
         // The day is kept, or the last day of a shorter month.
         const year_month_day_last letzter{year{static_cast<int>(jahr)}, month_day_last{month{static_cast<unsigned>(monat)}}};
@@ -239,7 +240,7 @@ std::string startdatumplus(double t) {
         const double jeeinheit = z.zeitdimension == 2 ? 60 : z.zeitdimension == 3 ? 3600 : z.zeitdimension == 4 ? 86400 : 1;
         const double s = std::nearbyint(t * jeeinheit);
         if (!(std::fabs(s) < grenze)) {
-            return "";
+            return false;
         }
         sekunden += static_cast<std::int64_t>(s);
     }
@@ -248,20 +249,21 @@ std::string startdatumplus(double t) {
     const year_month_day datum{sys_days{days{tag}}};
     const int jahr = static_cast<int>(datum.year());
     if (jahr < 1 || jahr > 9999) {
-        return "";
+        return false;
     }
-    std::string text = zweistellig(static_cast<unsigned>(datum.day()));
-    text += '.';
-    text += zweistellig(static_cast<unsigned>(datum.month()));
-    text += '.';
+    // Day, month, hour, minute and second are 0..59: two digits each.
+    const auto zwei = [&text](std::int64_t w, char danach) {
+        const char ziffern[3] = {static_cast<char>('0' + w / 10), static_cast<char>('0' + w % 10), danach};
+        text.append(ziffern, danach != 0 ? 3 : 2);
+    };
+    zwei(static_cast<unsigned>(datum.day()), '.');
+    zwei(static_cast<unsigned>(datum.month()), '.');
     text += ganzzahltext(jahr, 1);
     text += ' ';
-    text += zweistellig(rest / 3600);
-    text += ':';
-    text += zweistellig(rest / 60 % 60);
-    text += ':';
-    text += zweistellig(rest % 60);
-    return text;
+    zwei(rest / 3600, ':');
+    zwei(rest / 60 % 60, ':');
+    zwei(rest % 60, 0);
+    return true;
 }
 
 std::string zeitdatumstr(double t) {

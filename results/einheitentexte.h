@@ -52,6 +52,8 @@ std::string zeitdatumstr(double t);
 // dimension, months by whole months), as zeitdatumstr writes it; empty for
 // an invalid start date or beyond the years 1..9999.
 std::string startdatumplus(double t);
+// The same appended to text; false, appending nothing, where it is empty.
+bool startdatumanhaengen(std::string& text, double t);
 std::string zeitmonatstr(double t);
 std::string zeitmonatzahlstr(double t);
 // The dialogs "Zeitformat" and "Monatsformat"; false for Abbruch.

@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 
+#include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/knotenausgabe.h"
@@ -424,6 +425,24 @@ TEST_F(ganglinienanalyse, asciimitdatum) {
     EXPECT_EQ(gelesen, (std::vector<std::string>{"31.01.2021 07:00:00", "31.01.2021 07:00:00", "28.02.2021 07:00:00",
                                                  "31.03.2021 07:00:00", "31.03.2021 07:00:00", "30.04.2021 07:00:00"}));
     EXPECT_EQ(asciiexport.asciiexportname, monate);
+}
+
+// With month display the dated text's rows give the time as day.month.year,
+// two blanks and the value; a blank line ends each point.
+TEST_F(ganglinienanalyse, asciimitmonaten) {
+    spalten({0, 1.5}, {{1, -2}, {3, 4}});
+    ganglinienobjekt.anzahlknoten = 2;
+    auto& z = zeitanzeige;
+    const rzeitanzeige vorher = z;
+    z.monatsbeginn = 1;
+    z.monatsjahr = 2024;
+    const std::string text = asciidatumtext(ganglinienobjekt, 0);
+    const std::string zweiter = asciidatumtext(ganglinienobjekt, 2);
+    z = vorher;
+    const auto zeile = [](const char* datum, double w) { return datum + ("  " + zahltext(w, 0, 0)) + "\r\n"; };
+    EXPECT_EQ(text,
+              zeile("1.1.24", 1) + zeile("16.2.24", -2) + "\r\n" + zeile("1.1.24", 3) + zeile("16.2.24", 4) + "\r\n");
+    EXPECT_EQ(zweiter, zeile("1.1.24", 3) + zeile("16.2.24", 4) + "\r\n");
 }
 
 // The partner is forgotten when a file is opened and in the start state.
