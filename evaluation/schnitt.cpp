@@ -18,6 +18,7 @@
 #include "evaluation/auswertungsumgebung.h"
 #include "evaluation/diagrammfenster.h"
 #include "evaluation/kantenweg.h"
+#include "evaluation/knotenzug.h"
 #include "graphics/formen.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
@@ -271,31 +272,7 @@ void tkruvschn::schnitt_linie() {
 }
 
 void tkruvschn::schnittpickzeichnen(int zeichenart, bool mitdc) {
-    if (anzpotknoten < 1) {
-        return;
-    }
-    const auto zeichnen = [this, zeichenart] {
-        planzeichnungsinit(false);
-        setzestift(7);
-        ctrmag(plan.schriftgroesseganglinienschnitt);
-        zeichenmodus(zeichenart);
-        positn(kx(potknoten[1]), ky(potknoten[1]));
-        for (std::int32_t i = 2; i <= anzpotknoten; ++i) {
-            join(kx(potknoten[ix(i)]), ky(potknoten[ix(i)]));
-        }
-        for (std::int32_t i = 1; i <= anzpotknoten; ++i) {
-            positn(kx(potknoten[ix(i)]), ky(potknoten[ix(i)]));
-            linefd(0.5);
-            tcscendirekt(ganzzahltext(i, 1));
-        }
-        zeichenmodus(1);
-        setzestift(1);
-    };
-    if (mitdc) {
-        auswertungsumgebung->ansichtdirekt(zeichnen);
-    } else {
-        zeichnen();
-    }
+    knotenzugzeichnen(potknoten, anzpotknoten, zeichenart, mitdc, [] { setzestift(7); });
 }
 
 // Values and display.
