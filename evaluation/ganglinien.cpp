@@ -19,6 +19,7 @@
 #include "base/zielwahl.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungsumgebung.h"
+#include "evaluation/diagrammfenster.h"
 #include "evaluation/ganglinienanalyse.h"
 #include "evaluation/kantenweg.h"
 #include "evaluation/schnitt.h"
@@ -724,6 +725,8 @@ bool tkruvzeit::werteauswaehlen(bool mitdia) {
 }
 
 bool tkruvzeit::diagrammeinstellen() {
+    const tdiagrammfensterfelder::ttexte fenstertexte{"minimale Zeit", "maximale Zeit", "minimale Zustandsgröße",
+                                                      "maximale Zustandsgröße"};
     auto& a = aw();
     if (bbildneuberechnen == schalterja) {
         bild_ko_knot();
@@ -754,17 +757,8 @@ bool tkruvzeit::diagrammeinstellen() {
         int y = 50;
         const int rahmen = y;
         y += 16;
-        dia.add(16, y, "minimale Zeit", 1, 0);
-        const int fx1 = dia.add(220, y, wertstr(x1), 3, 1);
-        y += 26;
-        dia.add(16, y, "maximale Zeit", 1, 0);
-        const int fx2 = dia.add(220, y, wertstr(x2), 3, 1);
-        y += 26;
-        dia.add(16, y, "minimale Zustandsgröße", 1, 0);
-        const int fy1 = dia.add(220, y, wertstr(y1), 3, 1);
-        y += 26;
-        dia.add(16, y, "maximale Zustandsgröße", 1, 0);
-        const int fy2 = dia.add(220, y, wertstr(y2), 3, 1);
+        tdiagrammfensterfelder fenster;
+        y = fenster.zeigen(dia, 16, y, fenstertexte, x1, x2, y1, y2);
         y += 34;
         dia.addumrahmung(8, rahmen, 420, y - rahmen, "Koordinaten", 0);
         y += 10;
@@ -815,10 +809,7 @@ bool tkruvzeit::diagrammeinstellen() {
             return false;
         }
         alt = dia.getbool56(altform);
-        dia.getdoub(fx1, x1);
-        dia.getdoub(fx2, x2);
-        dia.getdoub(fy1, y1);
-        dia.getdoub(fy2, y2);
+        fenster.lesen(dia, x1, x2, y1, y2);
         gitter = dia.getbool56(fgitter);
         hoehe = dia.getbool56(fhoehe);
         const std::int32_t neustuetz = dia.getbool56(fstuetz);
@@ -871,17 +862,11 @@ bool tkruvzeit::change_xy_zeit() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Bildkoordinaten", 0);
     int y = 0;
-    dia.add(0, y, "minimale  Zeit", 1, 0);
-    const int fx1 = dia.add(220, y, wertstr(minzeit), 3, 1);
-    y += 26;
-    dia.add(0, y, "maximale Zeit", 1, 0);
-    const int fx2 = dia.add(220, y, wertstr(maxzeit), 3, 1);
-    y += 26;
-    dia.add(0, y, "minimale Zustandsgröße", 1, 0);
-    const int fy1 = dia.add(220, y, wertstr(minwert), 3, 1);
-    y += 26;
-    dia.add(0, y, "maximale Zustandsgröße", 1, 0);
-    const int fy2 = dia.add(220, y, wertstr(maxwert), 3, 1);
+    // "minimale  Zeit" with two blanks: the translation tables hold it so.
+    const tdiagrammfensterfelder::ttexte texte{"minimale  Zeit", "maximale Zeit", "minimale Zustandsgröße",
+                                               "maximale Zustandsgröße"};
+    tdiagrammfensterfelder fenster;
+    y = fenster.zeigen(dia, 0, y, texte, minzeit, maxzeit, minwert, maxwert);
     y += 36;
     const int fgitter = dia.add(0, y, "&mit Gitternetz", tdiazuvo::setze56(mitgitternetz == schalterja), 0);
     y += 26;
@@ -902,10 +887,7 @@ bool tkruvzeit::change_xy_zeit() {
     if (dia.doit(false) != ok) {
         return false;
     }
-    dia.getdoub(fx1, minzeit);
-    dia.getdoub(fx2, maxzeit);
-    dia.getdoub(fy1, minwert);
-    dia.getdoub(fy2, maxwert);
+    fenster.lesen(dia, minzeit, maxzeit, minwert, maxwert);
     mitgitternetz = dia.getbool56(fgitter);
     mitnummern = dia.getbool56(fnummern);
     mitstuetzlinien = dia.getbool56(fstuetz);

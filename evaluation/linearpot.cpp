@@ -16,6 +16,7 @@
 #include "base/zielwahl.h"
 #include "evaluation/auswertungsumgebung.h"
 #include "evaluation/kantenweg.h"
+#include "evaluation/knotenzug.h"
 #include "evaluation/viereck.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
@@ -178,40 +179,8 @@ bool tlinearpot::info() {
 void tlinearpot::paintschnitt() { knotenlinienzeichnen(1, false); }
 
 void tlinearpot::knotenlinienzeichnen(int zeichenart, bool mitdc) {
-    if (anzpotknoten < 1) {
-        return;
-    }
-    // Nothing is drawn of a list that does not fit the mesh.
-    for (std::int32_t i = 1; i <= anzpotknoten; ++i) {
-        if (!gueltigerknoten(potknoten[ix(i)])) {
-            return;
-        }
-    }
-    const auto zeichnen = [this, zeichenart] {
-        const auto& d = ed();
-        const auto x = [&d](std::int32_t k) { return d.knotenx[ix(k)]; };
-        const auto y = [&d](std::int32_t k) { return d.knoteny[ix(k)]; };
-        planzeichnungsinit(false);
-        setzestiftdirekt(stift.r, stift.g, stift.b, stift.penwidth);
-        ctrmag(plan.schriftgroesseganglinienschnitt);
-        zeichenmodus(zeichenart);
-        positn(x(potknoten[1]), y(potknoten[1]));
-        for (std::int32_t i = 2; i <= anzpotknoten; ++i) {
-            join(x(potknoten[ix(i)]), y(potknoten[ix(i)]));
-        }
-        for (std::int32_t i = 1; i <= anzpotknoten; ++i) {
-            positn(x(potknoten[ix(i)]), y(potknoten[ix(i)]));
-            linefd(0.5);
-            tcscendirekt(ganzzahltext(i, 1));
-        }
-        zeichenmodus(1);
-        setzestift(1);
-    };
-    if (mitdc) {
-        auswertungsumgebung->ansichtdirekt(zeichnen);
-    } else {
-        zeichnen();
-    }
+    knotenzugzeichnen(potknoten, anzpotknoten, zeichenart, mitdc,
+                      [this] { setzestiftdirekt(stift.r, stift.g, stift.b, stift.penwidth); });
 }
 
 bool tlinearpot::knotenwegsuchen(std::int32_t zielknoten) {

@@ -16,7 +16,9 @@
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/auswertungsumgebung.h"
+#include "evaluation/diagrammfenster.h"
 #include "evaluation/kantenweg.h"
+#include "evaluation/knotenzug.h"
 #include "graphics/formen.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
@@ -270,31 +272,7 @@ void tkruvschn::schnitt_linie() {
 }
 
 void tkruvschn::schnittpickzeichnen(int zeichenart, bool mitdc) {
-    if (anzpotknoten < 1) {
-        return;
-    }
-    const auto zeichnen = [this, zeichenart] {
-        planzeichnungsinit(false);
-        setzestift(7);
-        ctrmag(plan.schriftgroesseganglinienschnitt);
-        zeichenmodus(zeichenart);
-        positn(kx(potknoten[1]), ky(potknoten[1]));
-        for (std::int32_t i = 2; i <= anzpotknoten; ++i) {
-            join(kx(potknoten[ix(i)]), ky(potknoten[ix(i)]));
-        }
-        for (std::int32_t i = 1; i <= anzpotknoten; ++i) {
-            positn(kx(potknoten[ix(i)]), ky(potknoten[ix(i)]));
-            linefd(0.5);
-            tcscendirekt(ganzzahltext(i, 1));
-        }
-        zeichenmodus(1);
-        setzestift(1);
-    };
-    if (mitdc) {
-        auswertungsumgebung->ansichtdirekt(zeichnen);
-    } else {
-        zeichnen();
-    }
+    knotenzugzeichnen(potknoten, anzpotknoten, zeichenart, mitdc, [] { setzestift(7); });
 }
 
 // Values and display.
@@ -586,6 +564,8 @@ bool tkruvschn::change_xy_schn() {
 }
 
 bool tkruvschn::schnittwertedialog(bool mitzaun) {
+    const tdiagrammfensterfelder::ttexte fenstertexte{
+        "minimaler x-Wert:", "maximaler x-Wert:", "minimale Zustandsgröße:", "maximale Zustandsgröße:"};
     auto& a = aw();
     // The values as they were, for Abbruch.
     const double altx1 = xm1schn, altx2 = xm2schn, alty1 = ym1schn, alty2 = ym2schn, altynull = ynull;
@@ -610,17 +590,8 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
         }
         const int rahmenoben = y;
         y += 14;
-        dia.add(16, y, "minimaler x-Wert:", 1, 0);
-        const int fx1 = dia.add(220, y, wertstr(xm1schn), 3, 1);
-        y += 26;
-        dia.add(16, y, "maximaler x-Wert:", 1, 0);
-        const int fx2 = dia.add(220, y, wertstr(xm2schn), 3, 1);
-        y += 26;
-        dia.add(16, y, "minimale Zustandsgröße:", 1, 0);
-        const int fy1 = dia.add(220, y, wertstr(ym1schn), 3, 1);
-        y += 26;
-        dia.add(16, y, "maximale Zustandsgröße:", 1, 0);
-        const int fy2 = dia.add(220, y, wertstr(ym2schn), 3, 1);
+        tdiagrammfensterfelder fenster;
+        y = fenster.zeigen(dia, 16, y, fenstertexte, xm1schn, xm2schn, ym1schn, ym2schn);
         y += 30;
         int global = -1;
         if (art_ext == 1) {
@@ -644,7 +615,8 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
         dia.setzeswapaktiv(fynull, verwenden, ynullverwenden == schalterja);
         y += 36;
         dia.addumrahmung(8, rahmenoben, 420, y - rahmenoben, "Diagramm", 0);
-        std::vector<int> diagrammitems{fx1, fx2, fy1, fy2, gitter, stuetz};
+        std::vector<int> diagrammitems(fenster.felder.begin(), fenster.felder.end());
+        diagrammitems.insert(diagrammitems.end(), {gitter, stuetz});
         if (global > 0) {
             diagrammitems.push_back(global);
         }
@@ -704,10 +676,7 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
                 a.zaunstiftbreite = 4.0;
             }
         } else {
-            dia.getdoub(fx1, xm1schn);
-            dia.getdoub(fx2, xm2schn);
-            dia.getdoub(fy1, ym1schn);
-            dia.getdoub(fy2, ym2schn);
+            fenster.lesen(dia, xm1schn, xm2schn, ym1schn, ym2schn);
             if (zeiten > 0) {
                 mitzeiten = dia.getbool56(zeiten);
             }

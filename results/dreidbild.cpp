@@ -3,6 +3,7 @@
 // nearest, with its settings and label dialogs.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "base/dialogs/diazuvo.h"
@@ -568,7 +569,7 @@ bool t3d::rectbeschriftung() {
     d.add(220, 60, "Schriftgröße [mm]", 1, 0);
     const int gwert = d.add(400, 60, zahltext(imag_wertrect / 10, 5, 1), 3, 1);
     d.add(0, 96, uebersetzedialog("Schriftgröße Farbleiste") + uebersetzedialog(" [mm]"), 1, 1);
-    const int gleiste = d.add(400, 96, zahltext(imag_farbleiste / 10, 5, 1), 3, 1);
+    const int gleiste = farbleistengroessefeld(d, 400, 96, imag_farbleiste);
     d.verkn(pfla, wert);
     const int ok = d.add(0, 140, "&OK      ", 8, 0);
     d.add(160, 140, "&Abbruch ", 7, 0);
@@ -587,41 +588,23 @@ bool t3d::rectbeschriftung() {
     };
     groesse(gpfla, imag_pflarect);
     groesse(gwert, imag_wertrect);
-    double g = imag_farbleiste / 10;
-    d.getdoub(gleiste, g);
-    if (!(g > 0)) {
-        g = 0.1;
-    } else if (g > 6) {
-        g = 6.0;
-    }
-    imag_farbleiste = g * 10;
+    farbleistengroesselesen(d, gleiste, imag_farbleiste);
     return true;
 }
 
 bool t3d::einstellungsdialog() {
-    struct ralt {
-        double hmin, hmax;
-        std::uint8_t r1, g1, b1, r2, g2, b2, rw, gw, bw;
-        std::int32_t anz, blau, netz, waende, quader, schatten;
+    // What Abbruch puts back.
+    const auto einstellungen = [this] {
+        return std::tie(farbskala(), rotrect, gruenrect, blaurect, mitnetz, mitwaende, mitquader, mitschatten);
     };
-    const ralt alt{hminfarb, hmaxfarb, rot1, gruen1, blau1, rot2, gruen2, blau2, rotrect, gruenrect, blaurect,
-                   anzcolfla, startmitblau, mitnetz, mitwaende, mitquader, mitschatten};
+    const auto alt = tiewerte(einstellungen());
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, wertname, 1);
-        d.add(8, 30, "Wert (minimal)", 1, 0);
-        const int fmin = d.add(180, 30, zahltext(hminfarb, 15, 4), 3, 1);
-        d.add(8, 56, "Wert (maximal)", 1, 0);
-        const int fmax = d.add(180, 56, zahltext(hmaxfarb, 15, 4), 3, 1);
-        const int extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", 9, 0);
-        d.addumrahmung(0, 30, 40, 86, "Isolinienwerte", 0);
+        tfarbskalafelder skala;
+        skala.bereich(d, farbskala(), "Wert (minimal)", "Wert (maximal)", [](double v) { return zahltext(v, 15, 4); });
         const int wand = d.addfarbbutton(8, 150, "&Wandfarbe         ", 9, "XXXXX", rotrect, gruenrect, blaurect, 0);
-        const int farbe1 = d.addfarbbutton(8, 180, "Farbe &1", 9, "XXXXX", rot1, gruen1, blau1, 0);
-        const int farbe2 = d.addfarbbutton(160, 180, "Farbe &2", 9, "XXXXX", rot2, gruen2, blau2, 0);
-        d.add(8, 216, "Anzahl Farben (0 => weiß)", 1, 0);
-        const int fanz = d.add(240, 216, ganzzahltext(anzcolfla, 1), 2, 1);
-        const int wechsel = d.add(8, 242, "&Farbfolge wechseln", tdiazuvo::setze56(startmitblau == schalterja), 0);
-        d.addumrahmung(0, 150, 40, 242, "Farbfüllungen", 0);
+        skala.farben(d, farbskala(), 150, 180, "Anzahl Farben (0 => weiß)", 240);
         const int beschr = d.add(8, 300, "&Beschriftung einstellen", 9, 0);
         const int netzk = d.add(8, 330, "mit &Netz", tdiazuvo::setze56(mitnetz == schalterja), 0);
         const int waendek = d.add(160, 330, "mit Wän&den", tdiazuvo::setze56(mitwaende == schalterja), 0);
@@ -633,30 +616,16 @@ bool t3d::einstellungsdialog() {
         const int ok = d.add(160, 430, "&OK      ", 8, 0);
         const int knopf = d.doit(false);
         if (knopf <= 0 || knopf == abbruch ||
-            (knopf != ok && knopf != extrem && knopf != wand && knopf != farbe1 && knopf != farbe2 &&
-             knopf != beschr)) {
-            hminfarb = alt.hmin;
-            hmaxfarb = alt.hmax;
-            rot1 = alt.r1, gruen1 = alt.g1, blau1 = alt.b1;
-            rot2 = alt.r2, gruen2 = alt.g2, blau2 = alt.b2;
-            rotrect = alt.rw, gruenrect = alt.gw, blaurect = alt.bw;
-            anzcolfla = alt.anz;
-            startmitblau = alt.blau;
-            mitnetz = alt.netz;
-            mitwaende = alt.waende;
-            mitquader = alt.quader;
-            mitschatten = alt.schatten;
+            (knopf != ok && knopf != wand && knopf != beschr && !skala.istknopf(knopf))) {
+            einstellungen() = alt;
             return false;
         }
-        d.getdoub(fmin, hminfarb);
-        d.getdoub(fmax, hmaxfarb);
-        d.getint(fanz, anzcolfla);
-        startmitblau = d.getbool56(wechsel);
+        skala.lesen(d, farbskala());
         mitnetz = d.getbool56(netzk);
         mitwaende = d.getbool56(waendek);
         mitquader = d.getbool56(quaderk);
         mitschatten = d.getbool56(schattenk);
-        if (knopf == extrem && kelrect > 0) {
+        if (knopf == skala.extrem && kelrect > 0) {
             double mn = 1e300, mx = -1e300;
             for (std::int32_t e = 1; e <= kelrect; ++e) {
                 for (int k = 1; k <= 3; ++k) {
@@ -691,19 +660,14 @@ bool t3d::einstellungsdialog() {
             farbdialog(rotrect, gruenrect, blaurect, "Wandfarbe", false);
             continue;
         }
-        if (knopf == farbe1) {
-            farbdialog(rot1, gruen1, blau1, "Farbe 1", false);
-            continue;
-        }
-        if (knopf == farbe2) {
-            farbdialog(rot2, gruen2, blau2, "Farbe 2", false);
+        if (skala.farbewaehlen(knopf, farbskala())) {
             continue;
         }
         if (knopf == beschr) {
             rectbeschriftung();
             continue;
         }
-        if (knopf == extrem) {
+        if (knopf == skala.extrem) {
             continue;
         }
         if (!ansichtberechnen(*this, neubild_)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
@@ -105,29 +106,17 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
                               std::int32_t nfarbbalken_text_eintragen) {
     speichern(newsicker, newwertname, newkel, newkkn, pinz, px_, py_, pz_, pot_, boa_, nueber1, nueber2,
               nfarbbalken_text_eintragen);
-    struct ralt {
-        double hmin, hmax;
-        std::uint8_t r1, g1, b1, r2, g2, b2;
-        std::int32_t anz, blau, netz, umr, lin, eintragen;
-        double imag;
+    // What Abbruch puts back.
+    const auto einstellungen = [this] {
+        return std::tie(farbskala(), boolnetz, boolumriss, boollinien, farbbalken_text_eintragen, imag_farbleiste);
     };
-    const ralt alt{hminfarb, hmaxfarb, rot1, gruen1, blau1, rot2, gruen2, blau2, anzcolfla, startmitblau,
-                   boolnetz, boolumriss, boollinien, farbbalken_text_eintragen, imag_farbleiste};
+    const auto alt = tiewerte(einstellungen());
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, wertname + " in Farbe", 1);
-        d.add(8, 30, "Minimaler Wert =", 1, 0);
-        const int fmin = d.add(180, 30, bereichtext(hminfarb), 3, 1);
-        d.add(8, 56, "Maximaler Wert =", 1, 0);
-        const int fmax = d.add(180, 56, bereichtext(hmaxfarb), 3, 1);
-        const int extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", 9, 0);
-        d.addumrahmung(0, 30, 40, 86, "Isolinienwerte", 0);
-        const int farbe1 = d.addfarbbutton(8, 150, "Farbe &1", 9, "XXXXX", rot1, gruen1, blau1, 0);
-        const int farbe2 = d.addfarbbutton(160, 150, "Farbe &2", 9, "XXXXX", rot2, gruen2, blau2, 0);
-        d.add(8, 186, "Anzahl Farben =", 1, 0);
-        const int fanz = d.add(180, 186, ganzzahltext(anzcolfla, 1), 2, 1);
-        const int wechsel = d.add(8, 212, "&Farbfolge wechseln", tdiazuvo::setze56(startmitblau == schalterja), 0);
-        d.addumrahmung(0, 150, 40, 212, "Farbfüllungen", 0);
+        tfarbskalafelder skala;
+        skala.bereich(d, farbskala(), "Minimaler Wert =", "Maximaler Wert =", bereichtext);
+        skala.farben(d, farbskala(), 150, 150, "Anzahl Farben =", 180);
         d.add(8, 270, "Zusätzlich eintragen:", 1, 0);
         const int netzk = d.add(8, 296, "&Netz ", tdiazuvo::setze56(boolnetz == 5), 0);
         const int umrk = d.add(100, 296, "&Umriss ", tdiazuvo::setze56(boolumriss == 5), 0);
@@ -147,25 +136,11 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         const int abbruch = d.add(0, y + 20, "&Abbruch ", 7, 0);
         const int ok = d.add(160, y + 20, "&OK      ", 8, 0);
         const int knopf = d.doit(false);
-        if (knopf == abbruch || knopf <= 0 || (knopf != ok && knopf != extrem && knopf != beschr &&
-                                                knopf != farbe1 && knopf != farbe2)) {
-            hminfarb = alt.hmin;
-            hmaxfarb = alt.hmax;
-            rot1 = alt.r1, gruen1 = alt.g1, blau1 = alt.b1;
-            rot2 = alt.r2, gruen2 = alt.g2, blau2 = alt.b2;
-            anzcolfla = alt.anz;
-            startmitblau = alt.blau;
-            boolnetz = alt.netz;
-            boolumriss = alt.umr;
-            boollinien = alt.lin;
-            farbbalken_text_eintragen = alt.eintragen;
-            imag_farbleiste = alt.imag;
+        if (knopf == abbruch || knopf <= 0 || (knopf != ok && knopf != beschr && !skala.istknopf(knopf))) {
+            einstellungen() = alt;
             return false;
         }
-        d.getdoub(fmin, hminfarb);
-        d.getdoub(fmax, hmaxfarb);
-        d.getint(fanz, anzcolfla);
-        startmitblau = d.getbool56(wechsel);
+        skala.lesen(d, farbskala());
         boolnetz = d.getbool56(netzk);
         boolumriss = d.getbool56(umrk);
         boollinien = d.getbool56(link);
@@ -175,7 +150,7 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         if (unges != 0) {
             ungesaettigt = d.getbool56(unges);
         }
-        if (knopf == extrem) {
+        if (knopf == skala.extrem) {
             if (ichbininstationaer && hminfarb != hmaxfarb) {
                 // The program-wide box directly: its default button is "nein".
                 if (programmmeldung("Info", "Bei instationären Untersuchungen nicht sinnvoll !|Dennoch bestimmen ?|",
@@ -200,19 +175,14 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
             ergebnisumgebung->meldung("Fehler", "Maximalwert <= Minimalwert !|", "  OK  |");
             fehler = true;
         }
-        if (fehler || knopf == extrem) {
+        if (fehler || knopf == skala.extrem) {
             continue;
         }
         if (knopf == beschr) {
             beschriftung(true);
             continue;
         }
-        if (knopf == farbe1) {
-            farbdialog(rot1, gruen1, blau1, "Farbe 1", false);
-            continue;
-        }
-        if (knopf == farbe2) {
-            farbdialog(rot2, gruen2, blau2, "Farbe 2", false);
+        if (skala.farbewaehlen(knopf, farbskala())) {
             continue;
         }
         return true;
@@ -232,7 +202,7 @@ bool tiso::beschriftung(bool /*binfarbleiste*/) {
     d.add(8, 164, "a = ", 1, 0);
     const int liste = d.addcombo(60, 164, "-5|-4|-3|-2|-1|0|1|2|3|4|5|", 60, 200, aaaaws + 6, 1);
     d.add(8, 194, "Schriftgröße Farbleiste [mm]", 1, 0);
-    const int groesse = d.add(260, 194, zahltext(imag_farbleiste / 10, 5, 1), 3, 1);
+    const int groesse = farbleistengroessefeld(d, 260, 194, imag_farbleiste);
     d.setzeswapaktiv(liste, kreuz, schr == schalterja);
     d.setzeswapaktiv(groesse, kreuz, schr == schalterja);
     const int ok = d.add(0, 240, "&OK      ", 8, 0);
@@ -243,14 +213,7 @@ bool tiso::beschriftung(bool /*binfarbleiste*/) {
     schr = d.getbool56(kreuz);
     if (schr == schalterja) {
         aaaaws = std::clamp(d.getlistcombosel(liste) - 6, -5, 5);
-        double g = imag_farbleiste / 10;
-        d.getdoub(groesse, g);
-        if (!(g > 0)) {
-            g = 0.1;
-        } else if (g > 6) {
-            g = 6.0;
-        }
-        imag_farbleiste = g * 10;
+        farbleistengroesselesen(d, groesse, imag_farbleiste);
     }
     return true;
 }

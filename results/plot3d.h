@@ -9,6 +9,7 @@
 #include "base/schalter.h"
 #include "platform/farbe.h"
 #include "results/dreiecksraster.h"
+#include "results/farbskala.h"
 #include "results/vektor3d.h"
 
 struct tfillpoly;
@@ -59,12 +60,15 @@ struct rdreidbild {
     std::int32_t anzflaechen = 0;
 };
 
-class t3d : public rdreidsystem, public rdreidbild {
+class t3d : public rdreidsystem, public rdreidbild, public rfarbskala {
 public:
     t3d();
     t3d(const t3d&) = delete;
     t3d& operator=(const t3d&) = delete;
     virtual ~t3d();
+
+    rfarbskala& farbskala() { return *this; }
+    const rfarbskala& farbskala() const { return *this; }
 
     // The saved eye and zero plane (restored by "Alte Werte").
     virtual void putalteaugwerte();
@@ -154,17 +158,12 @@ public:
     const double* potdreidee = nullptr;
     const std::int32_t* inzdreid = nullptr;    // node k (1..3) of triangle e at [3e - 3 + k]
     std::array<double, 101> hlf{};             // band boundaries of the colour fill
-    std::uint8_t rot1 = 255, gruen1 = 0, blau1 = 0;
-    std::uint8_t rot2 = 0, gruen2 = 0, blau2 = 255;
     std::int32_t kel = 0;
     std::int32_t kkn = 0;
     std::int32_t ifblk = 1;
-    std::int32_t startmitblau = schalternein;
     std::int32_t aaaaws = 2;
-    std::int32_t anzcolfla = 16;
     std::int32_t farbbalken_text_eintragen = 5;
     double xp1 = 0, xp2 = 0, yp1 = 0, yp2 = 0;
-    double hminfarb = 0, hmaxfarb = 0;
     double imag_farbleiste = 25.0;
     bool netzstiftgesetzt = false;             // an explicit pen for the mesh
     rstifttype_ext netzstift;

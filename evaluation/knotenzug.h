@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The polyline through the mesh nodes knoten[1..n], each node marked with
+// its number, as the section and the flow-rate section are picked: in the
+// plan's mapping, in drawing mode zeichenart (1 copy, 3 inverted) with the
+// pen stiftsetzen chooses. mitdc: on the view's own device context. A list
+// with a node outside the loaded mesh draws nothing.
+void knotenzugzeichnen(const std::vector<std::int32_t>& knoten, std::int32_t n, int zeichenart, bool mitdc,
+                       const std::function<void()>& stiftsetzen);

@@ -1,0 +1,58 @@
+#include "results/farbskala.h"
+
+#include "base/dialogs/diazuvo.h"
+#include "base/dialogs/farben.h"
+#include "base/zahltext.h"
+
+void tfarbskalafelder::bereich(tdiazuvo& d, const rfarbskala& s, std::string_view minimum, std::string_view maximum,
+                               std::string (*text)(double)) {
+    d.add(8, 30, minimum, 1, 0);
+    fmin = d.add(180, 30, text(s.hminfarb), 3, 1);
+    d.add(8, 56, maximum, 1, 0);
+    fmax = d.add(180, 56, text(s.hmaxfarb), 3, 1);
+    extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", 9, 0);
+    d.addumrahmung(0, 30, 40, 86, "Isolinienwerte", 0);
+}
+
+void tfarbskalafelder::farben(tdiazuvo& d, const rfarbskala& s, int oben, int y, std::string_view anzahl, int anzahlx) {
+    farbe1 = d.addfarbbutton(8, y, "Farbe &1", 9, "XXXXX", s.rot1, s.gruen1, s.blau1, 0);
+    farbe2 = d.addfarbbutton(160, y, "Farbe &2", 9, "XXXXX", s.rot2, s.gruen2, s.blau2, 0);
+    d.add(8, y + 36, anzahl, 1, 0);
+    fanz = d.add(anzahlx, y + 36, ganzzahltext(s.anzcolfla, 1), 2, 1);
+    wechsel = d.add(8, y + 62, "&Farbfolge wechseln", tdiazuvo::setze56(s.startmitblau == schalterja), 0);
+    d.addumrahmung(0, oben, 40, y + 62, "Farbfüllungen", 0);
+}
+
+void tfarbskalafelder::lesen(const tdiazuvo& d, rfarbskala& s) const {
+    d.getdoub(fmin, s.hminfarb);
+    d.getdoub(fmax, s.hmaxfarb);
+    d.getint(fanz, s.anzcolfla);
+    s.startmitblau = d.getbool56(wechsel);
+}
+
+bool tfarbskalafelder::farbewaehlen(int knopf, rfarbskala& s) const {
+    if (knopf == farbe1) {
+        farbdialog(s.rot1, s.gruen1, s.blau1, "Farbe 1", false);
+        return true;
+    }
+    if (knopf == farbe2) {
+        farbdialog(s.rot2, s.gruen2, s.blau2, "Farbe 2", false);
+        return true;
+    }
+    return false;
+}
+
+int farbleistengroessefeld(tdiazuvo& d, int x, int y, double imag) {
+    return d.add(x, y, zahltext(imag / 10, 5, 1), 3, 1);
+}
+
+void farbleistengroesselesen(const tdiazuvo& d, int feld, double& imag) {
+    double g = imag / 10;
+    d.getdoub(feld, g);
+    if (!(g > 0)) {
+        g = 0.1;
+    } else if (g > 6) {
+        g = 6.0;
+    }
+    imag = g * 10;
+}

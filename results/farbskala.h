@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "base/schalter.h"
+
+class tdiazuvo;
+
+// The colour scale of the colour-filled plan and the 3D view: the range of
+// values, the colours of its two ends, the number of bands and their
+// order. The plot object holds one (the evaluation file stores its fields).
+struct rfarbskala {
+    double hminfarb = 0, hmaxfarb = 0;
+    std::uint8_t rot1 = 255, gruen1 = 0, blau1 = 0;
+    std::uint8_t rot2 = 0, gruen2 = 0, blau2 = 255;
+    std::int32_t anzcolfla = 16;               // bands
+    std::int32_t startmitblau = schalternein;  // the bands run from colour 2 to colour 1
+
+    bool operator==(const rfarbskala&) const = default;
+};
+
+// The colour-scale items of a settings dialog, added in two parts so that
+// a dialog can place items of its own between them; the item numbers
+// follow the order of the calls.
+class tfarbskalafelder {
+public:
+    // Minimum and maximum in the rows 30 and 56 (labels at x 8, fields at
+    // 180 showing text(value)), the extremes button below them, framed as
+    // "Isolinienwerte".
+    void bereich(tdiazuvo& d, const rfarbskala& s, std::string_view minimum, std::string_view maximum,
+                 std::string (*text)(double));
+    // The two colour buttons in row y, the band count 36 below (its field
+    // at x anzahlx) and the order 26 below that, framed from row oben as
+    // "Farbfüllungen".
+    void farben(tdiazuvo& d, const rfarbskala& s, int oben, int y, std::string_view anzahl, int anzahlx);
+    // Range, band count and order as the dialog holds them.
+    void lesen(const tdiazuvo& d, rfarbskala& s) const;
+    // One of the block's buttons: the dialog is shown again after it.
+    bool istknopf(int knopf) const { return knopf == extrem || knopf == farbe1 || knopf == farbe2; }
+    // The colour dialog of a colour button; false for any other button.
+    bool farbewaehlen(int knopf, rfarbskala& s) const;
+
+    int extrem = 0;                            // "Extremwerte ermitteln"
+
+private:
+    int fmin = 0, fmax = 0, farbe1 = 0, farbe2 = 0, fanz = 0, wechsel = 0;
+};
+
+// The text size of the colour bar's labels (imag, tenths of a millimetre)
+// as a field in millimetres at (x, y), and read back: above 0, 6 mm at most.
+int farbleistengroessefeld(tdiazuvo& d, int x, int y, double imag);
+void farbleistengroesselesen(const tdiazuvo& d, int feld, double& imag);
+
+// The values a std::tie names, to be put back through the same tie.
+template <class... T>
+std::tuple<T...> tiewerte(const std::tuple<T&...>& felder) {
+    return felder;
+}
