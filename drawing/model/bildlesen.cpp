@@ -605,6 +605,11 @@ std::optional<rraster> pcxlesen(std::span<const std::uint8_t> d) {
                                                                           static_cast<std::uint32_t>(i));
         }
     }
+    // A run of the run-length form gives at most 63 bytes for two.
+    const std::uint64_t gesamt = std::uint64_t{zeilenbytes} * ebenen * static_cast<std::uint64_t>(hoehe);
+    if (d.size() - 128 < (rle ? (gesamt + 62) / 63 * 2 : gesamt)) {
+        return std::nullopt;
+    }
     std::optional<rraster> r = leeresraster(breite, hoehe);
     std::vector<std::uint8_t> zeile(zeilenbytes * ebenen);
     std::size_t p = 128;

@@ -196,7 +196,7 @@ TEST(bildlesen, pngblockmitfehlendenbyteswirdabgewiesen) {
     }
 }
 
-TEST(bildlesen, tgaundpsdmitzuwenigdatenwerdenabgewiesen) {
+TEST(bildlesen, tgapsdundpcxmitzuwenigdatenwerdenabgewiesen) {
     // Found by fuzzing: 21 bytes that state 4096 x 12543 pixels in runs,
     // which the decoder read as zeros for many seconds. The same header
     // under another name goes the same way.
@@ -211,6 +211,12 @@ TEST(bildlesen, tgaundpsdmitzuwenigdatenwerdenabgewiesen) {
     EXPECT_TRUE(psdzukurz(p));
     EXPECT_FALSE(bildlesen(p, ".psd"));
     EXPECT_FALSE(psdzukurz(bytes("muster.psd")));
+    // And 136 bytes of PCX that state 6218 x 8192 pixels in runs.
+    EXPECT_FALSE(bildlesen(bytes("riesig_kurz.pcx"), ".pcx"));
+    EXPECT_FALSE(pcxlesen(bytes("riesig_kurz.pcx")));
+    for (const char* m : {"muster.pcx", "muster8.pcx"}) {
+        EXPECT_TRUE(pcxlesen(bytes(m))) << m;
+    }
 }
 
 TEST(bildlesen, fehlendeleereundfremdedateien) {
