@@ -501,6 +501,17 @@ std::optional<rraster> pnmlesen(std::span<const std::uint8_t> d) {
         maxwert = *m;
     }
     const int kanaele = (art == 3 || art == 6) ? 3 : 1;
+    // The fewest bytes the stated pixels take: a digit and a blank per plain
+    // number, a digit per plain bit, the raw bytes of the binary forms.
+    const std::uint64_t werte = static_cast<std::uint64_t>(*b) * static_cast<std::uint64_t>(*h) *
+                                static_cast<std::uint64_t>(kanaele);
+    const std::uint64_t mindestens = art == 1   ? werte
+                                     : art <= 3 ? 2 * werte - 1
+                                     : art == 4 ? (static_cast<std::uint64_t>(*b) + 7) / 8 * static_cast<std::uint64_t>(*h)
+                                                : werte * (maxwert > 255 ? 2 : 1);
+    if (d.size() - k.pos < mindestens) {
+        return std::nullopt;
+    }
     std::optional<rraster> r = leeresraster(*b, *h);
     const std::size_t pixel = r->pixel.size();
     auto skaliert = [maxwert](std::int64_t v) {
@@ -604,6 +615,11 @@ std::optional<rraster> pcxlesen(std::span<const std::uint8_t> d) {
                                                                           static_cast<std::uint32_t>(i),
                                                                           static_cast<std::uint32_t>(i));
         }
+    }
+    // A run of the run-length form gives at most 63 bytes for two.
+    const std::uint64_t gesamt = std::uint64_t{zeilenbytes} * ebenen * static_cast<std::uint64_t>(hoehe);
+    if (d.size() - 128 < (rle ? (gesamt + 62) / 63 * 2 : gesamt)) {
+        return std::nullopt;
     }
     std::optional<rraster> r = leeresraster(breite, hoehe);
     std::vector<std::uint8_t> zeile(zeilenbytes * ebenen);

@@ -196,7 +196,7 @@ TEST(bildlesen, pngblockmitfehlendenbyteswirdabgewiesen) {
     }
 }
 
-TEST(bildlesen, tgaundpsdmitzuwenigdatenwerdenabgewiesen) {
+TEST(bildlesen, kurzedateienmitvielenpixelnwerdenabgewiesen) {
     // Found by fuzzing: 21 bytes that state 4096 x 12543 pixels in runs,
     // which the decoder read as zeros for many seconds. The same header
     // under another name goes the same way.
@@ -211,6 +211,20 @@ TEST(bildlesen, tgaundpsdmitzuwenigdatenwerdenabgewiesen) {
     EXPECT_TRUE(psdzukurz(p));
     EXPECT_FALSE(bildlesen(p, ".psd"));
     EXPECT_FALSE(psdzukurz(bytes("muster.psd")));
+    // And 136 bytes of PCX that state 6218 x 8192 pixels in runs.
+    EXPECT_FALSE(bildlesen(bytes("riesig_kurz.pcx"), ".pcx"));
+    EXPECT_FALSE(pcxlesen(bytes("riesig_kurz.pcx")));
+    for (const char* m : {"muster.pcx", "muster8.pcx"}) {
+        EXPECT_TRUE(pcxlesen(bytes(m))) << m;
+    }
+    // And 15 bytes of plain PPM that state 5510 x 5255 pixels; the shortest
+    // plain files that hold their pixels still read.
+    auto text = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
+    EXPECT_FALSE(pnmlesen(text("P3\n5510 5255 11")));
+    EXPECT_FALSE(pnmlesen(text("P1 3 1\n01")));
+    for (const char* s : {"P1 3 1\n010", "P3 1 1 9\n1 2 3", "P2 2 1 255\n1 255"}) {
+        EXPECT_TRUE(pnmlesen(text(s))) << s;
+    }
 }
 
 TEST(bildlesen, fehlendeleereundfremdedateien) {
