@@ -560,18 +560,18 @@ void t3d::gebexybild3d(double xm13d, double ym13d, double xm23d, double ym23d) {
 bool t3d::rectbeschriftung() {
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "3D-Grafik", 0);
-    d.add(0, 0, "Beschriftung", 1, 0);
+    d.add(0, 0, "Beschriftung", dialogart::text, 0);
     const int pfla = d.add(0, 30, "Pflaster&werte eintragen", tdiazuvo::setze56(pflarectbeschriften == schalterja), 0);
-    d.add(220, 30, "Schriftgröße [mm]", 1, 0);
-    const int gpfla = d.add(400, 30, zahltext(imag_pflarect / 10, 5, 1), 3, 1);
+    d.add(220, 30, "Schriftgröße [mm]", dialogart::text, 0);
+    const int gpfla = d.add(400, 30, zahltext(imag_pflarect / 10, 5, 1), dialogart::zahlfeld, 1);
     const int wert = d.add(0, 60, "Punkt&namen eintragen", tdiazuvo::setze56(wertrectbeschriften == schalterja), 0);
-    d.add(220, 60, "Schriftgröße [mm]", 1, 0);
-    const int gwert = d.add(400, 60, zahltext(imag_wertrect / 10, 5, 1), 3, 1);
-    d.add(0, 96, uebersetzedialog("Schriftgröße Farbleiste") + uebersetzedialog(" [mm]"), 1, 1);
-    const int gleiste = d.add(400, 96, zahltext(imag_farbleiste / 10, 5, 1), 3, 1);
+    d.add(220, 60, "Schriftgröße [mm]", dialogart::text, 0);
+    const int gwert = d.add(400, 60, zahltext(imag_wertrect / 10, 5, 1), dialogart::zahlfeld, 1);
+    d.add(0, 96, uebersetzedialog("Schriftgröße Farbleiste") + uebersetzedialog(" [mm]"), dialogart::text, 1);
+    const int gleiste = d.add(400, 96, zahltext(imag_farbleiste / 10, 5, 1), dialogart::zahlfeld, 1);
     d.verkn(pfla, wert);
-    const int ok = d.add(0, 140, "&OK      ", 8, 0);
-    d.add(160, 140, "&Abbruch ", 7, 0);
+    const int ok = d.add(0, 140, "&OK      ", dialogart::ok, 0);
+    d.add(160, 140, "&Abbruch ", dialogart::abbruch, 0);
     if (d.doit(false) != ok || ok == 0) {
         return false;
     }
@@ -609,28 +609,29 @@ bool t3d::einstellungsdialog() {
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, wertname, 1);
-        d.add(8, 30, "Wert (minimal)", 1, 0);
-        const int fmin = d.add(180, 30, zahltext(hminfarb, 15, 4), 3, 1);
-        d.add(8, 56, "Wert (maximal)", 1, 0);
-        const int fmax = d.add(180, 56, zahltext(hmaxfarb, 15, 4), 3, 1);
-        const int extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", 9, 0);
+        d.add(8, 30, "Wert (minimal)", dialogart::text, 0);
+        const int fmin = d.add(180, 30, zahltext(hminfarb, 15, 4), dialogart::zahlfeld, 1);
+        d.add(8, 56, "Wert (maximal)", dialogart::text, 0);
+        const int fmax = d.add(180, 56, zahltext(hmaxfarb, 15, 4), dialogart::zahlfeld, 1);
+        const int extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", dialogart::knopf, 0);
         d.addumrahmung(0, 30, 40, 86, "Isolinienwerte", 0);
-        const int wand = d.addfarbbutton(8, 150, "&Wandfarbe         ", 9, "XXXXX", rotrect, gruenrect, blaurect, 0);
-        const int farbe1 = d.addfarbbutton(8, 180, "Farbe &1", 9, "XXXXX", rot1, gruen1, blau1, 0);
-        const int farbe2 = d.addfarbbutton(160, 180, "Farbe &2", 9, "XXXXX", rot2, gruen2, blau2, 0);
-        d.add(8, 216, "Anzahl Farben (0 => weiß)", 1, 0);
-        const int fanz = d.add(240, 216, ganzzahltext(anzcolfla, 1), 2, 1);
+        const int wand =
+            d.addfarbbutton(8, 150, "&Wandfarbe         ", dialogart::knopf, "XXXXX", rotrect, gruenrect, blaurect, 0);
+        const int farbe1 = d.addfarbbutton(8, 180, "Farbe &1", dialogart::knopf, "XXXXX", rot1, gruen1, blau1, 0);
+        const int farbe2 = d.addfarbbutton(160, 180, "Farbe &2", dialogart::knopf, "XXXXX", rot2, gruen2, blau2, 0);
+        d.add(8, 216, "Anzahl Farben (0 => weiß)", dialogart::text, 0);
+        const int fanz = d.add(240, 216, ganzzahltext(anzcolfla, 1), dialogart::ganzzahlfeld, 1);
         const int wechsel = d.add(8, 242, "&Farbfolge wechseln", tdiazuvo::setze56(startmitblau == schalterja), 0);
         d.addumrahmung(0, 150, 40, 242, "Farbfüllungen", 0);
-        const int beschr = d.add(8, 300, "&Beschriftung einstellen", 9, 0);
+        const int beschr = d.add(8, 300, "&Beschriftung einstellen", dialogart::knopf, 0);
         const int netzk = d.add(8, 330, "mit &Netz", tdiazuvo::setze56(mitnetz == schalterja), 0);
         const int waendek = d.add(160, 330, "mit Wän&den", tdiazuvo::setze56(mitwaende == schalterja), 0);
         const int quaderk = d.add(8, 356, "mit umschließenden &Quader", tdiazuvo::setze56(mitquader == schalterja), 0);
         const int schattenk =
             d.add(8, 382, "S&chattieren von Farbe 1 nach 2", tdiazuvo::setze56(mitschatten == schalterja), 0);
         d.addumrahmung(0, 300, 40, 382, "Weitere Einstellungen", 0);
-        const int abbruch = d.add(0, 430, "&Abbruch ", 7, 0);
-        const int ok = d.add(160, 430, "&OK      ", 8, 0);
+        const int abbruch = d.add(0, 430, "&Abbruch ", dialogart::abbruch, 0);
+        const int ok = d.add(160, 430, "&OK      ", dialogart::ok, 0);
         const int knopf = d.doit(false);
         if (knopf <= 0 || knopf == abbruch ||
             (knopf != ok && knopf != extrem && knopf != wand && knopf != farbe1 && knopf != farbe2 &&

@@ -116,23 +116,23 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, wertname + " in Farbe", 1);
-        d.add(8, 30, "Minimaler Wert =", 1, 0);
-        const int fmin = d.add(180, 30, bereichtext(hminfarb), 3, 1);
-        d.add(8, 56, "Maximaler Wert =", 1, 0);
-        const int fmax = d.add(180, 56, bereichtext(hmaxfarb), 3, 1);
-        const int extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", 9, 0);
+        d.add(8, 30, "Minimaler Wert =", dialogart::text, 0);
+        const int fmin = d.add(180, 30, bereichtext(hminfarb), dialogart::zahlfeld, 1);
+        d.add(8, 56, "Maximaler Wert =", dialogart::text, 0);
+        const int fmax = d.add(180, 56, bereichtext(hmaxfarb), dialogart::zahlfeld, 1);
+        const int extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", dialogart::knopf, 0);
         d.addumrahmung(0, 30, 40, 86, "Isolinienwerte", 0);
-        const int farbe1 = d.addfarbbutton(8, 150, "Farbe &1", 9, "XXXXX", rot1, gruen1, blau1, 0);
-        const int farbe2 = d.addfarbbutton(160, 150, "Farbe &2", 9, "XXXXX", rot2, gruen2, blau2, 0);
-        d.add(8, 186, "Anzahl Farben =", 1, 0);
-        const int fanz = d.add(180, 186, ganzzahltext(anzcolfla, 1), 2, 1);
+        const int farbe1 = d.addfarbbutton(8, 150, "Farbe &1", dialogart::knopf, "XXXXX", rot1, gruen1, blau1, 0);
+        const int farbe2 = d.addfarbbutton(160, 150, "Farbe &2", dialogart::knopf, "XXXXX", rot2, gruen2, blau2, 0);
+        d.add(8, 186, "Anzahl Farben =", dialogart::text, 0);
+        const int fanz = d.add(180, 186, ganzzahltext(anzcolfla, 1), dialogart::ganzzahlfeld, 1);
         const int wechsel = d.add(8, 212, "&Farbfolge wechseln", tdiazuvo::setze56(startmitblau == schalterja), 0);
         d.addumrahmung(0, 150, 40, 212, "Farbfüllungen", 0);
-        d.add(8, 270, "Zusätzlich eintragen:", 1, 0);
+        d.add(8, 270, "Zusätzlich eintragen:", dialogart::text, 0);
         const int netzk = d.add(8, 296, "&Netz ", tdiazuvo::setze56(boolnetz == 5), 0);
         const int umrk = d.add(100, 296, "&Umriss ", tdiazuvo::setze56(boolumriss == 5), 0);
         const int link = d.add(200, 296, "&Linien", tdiazuvo::setze56(boollinien == 5), 0);
-        const int beschr = d.add(8, 326, "Be&schriftung &einstellen ...     ", 9, 0);
+        const int beschr = d.add(8, 326, "Be&schriftung &einstellen ...     ", dialogart::knopf, 0);
         int y = 356;
         int balken = 0, unges = 0;
         if (!leerzeichenweg(farbbalken_text_1).empty()) {
@@ -144,8 +144,8 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
             y += 26;
         }
         d.addumrahmung(0, 270, 40, y - 26, "weitere Einstellungen", 0);
-        const int abbruch = d.add(0, y + 20, "&Abbruch ", 7, 0);
-        const int ok = d.add(160, y + 20, "&OK      ", 8, 0);
+        const int abbruch = d.add(0, y + 20, "&Abbruch ", dialogart::abbruch, 0);
+        const int ok = d.add(160, y + 20, "&OK      ", dialogart::ok, 0);
         const int knopf = d.doit(false);
         if (knopf == abbruch || knopf <= 0 || (knopf != ok && knopf != extrem && knopf != beschr &&
                                                 knopf != farbe1 && knopf != farbe2)) {
@@ -224,19 +224,19 @@ bool tiso::beschriftung(bool /*binfarbleiste*/) {
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Beschriftung", 0);
     const int kreuz = d.add(8, 0, "Linien beschriften ", tdiazuvo::setze56(schr == schalterja), 0);
-    d.add(8, 30, "Angabe des Ausgabeformats " + wertname, 1, 1);
-    d.add(8, 56, "a = Anzahl Stellen nach dem Komma ", 1, 0);
-    d.add(8, 82, "    (a > 0 ==> als reelle Zahl z.B 120.0)", 1, 0);
-    d.add(8, 108, "    (a = 0 ==> als ganze Zahl (integer)", 1, 0);
-    d.add(8, 134, "    (a < 0 ==> als Zahl im F-Format z.B 1.2E2)", 1, 0);
-    d.add(8, 164, "a = ", 1, 0);
+    d.add(8, 30, "Angabe des Ausgabeformats " + wertname, dialogart::text, 1);
+    d.add(8, 56, "a = Anzahl Stellen nach dem Komma ", dialogart::text, 0);
+    d.add(8, 82, "    (a > 0 ==> als reelle Zahl z.B 120.0)", dialogart::text, 0);
+    d.add(8, 108, "    (a = 0 ==> als ganze Zahl (integer)", dialogart::text, 0);
+    d.add(8, 134, "    (a < 0 ==> als Zahl im F-Format z.B 1.2E2)", dialogart::text, 0);
+    d.add(8, 164, "a = ", dialogart::text, 0);
     const int liste = d.addcombo(60, 164, "-5|-4|-3|-2|-1|0|1|2|3|4|5|", 60, 200, aaaaws + 6, 1);
-    d.add(8, 194, "Schriftgröße Farbleiste [mm]", 1, 0);
-    const int groesse = d.add(260, 194, zahltext(imag_farbleiste / 10, 5, 1), 3, 1);
+    d.add(8, 194, "Schriftgröße Farbleiste [mm]", dialogart::text, 0);
+    const int groesse = d.add(260, 194, zahltext(imag_farbleiste / 10, 5, 1), dialogart::zahlfeld, 1);
     d.setzeswapaktiv(liste, kreuz, schr == schalterja);
     d.setzeswapaktiv(groesse, kreuz, schr == schalterja);
-    const int ok = d.add(0, 240, "&OK      ", 8, 0);
-    d.add(160, 240, "&Abbruch ", 7, 0);
+    const int ok = d.add(0, 240, "&OK      ", dialogart::ok, 0);
+    d.add(160, 240, "&Abbruch ", dialogart::abbruch, 0);
     if (d.doit(false) != ok) {
         return false;
     }
