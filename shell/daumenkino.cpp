@@ -85,8 +85,9 @@ void daumenkino() {
     tdiazuvo& dl = hauptdialog;
     dl.init(geraetezustand.ansichtfenster, "\"Daumenkino\"", 0);
     dl.add(0, 0, "\"Daumenkino\" initialisieren", dialogart::text, 0);
-    dl.add(0, 28, "Bildwechsel nach [1/10 Sekunden] = ", dialogart::text, 0);
-    const int zeit = dl.add(280, 28, ganzzahltext(z.daumenkinobildwechsel, 1), dialogart::ganzzahlfeld, 0);
+    const int zeit =
+        dl.feldzeile(0, 280, 28, "Bildwechsel nach [1/10 Sekunden] = ", ganzzahltext(z.daumenkinobildwechsel, 1),
+                     dialogart::ganzzahlfeld);
     const int anfang = dl.add(0, 56, "&von Anfang an", tdiazuvo::setze56(z.daumenkinovonanfang == schalterja), 0);
     const int signal = dl.add(0, 84, "&akustisches Signal nach Bildwechsel", tdiazuvo::setze56(k.bildwechselsignal), 0);
     const int konstant =

@@ -40,10 +40,8 @@ bool blattformatdialog(double& hoehe, double& breite, rraender& blattraender, rr
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Blattformat", 0);
     d.add(0, -15, "Blattformat ändern", dialogart::text, 0);
-    d.add(0, 32, "Höhe =", dialogart::text, 0);
-    const int fhoehe = d.add(110, 32, wert(hoehe), dialogart::zahlfeld, 0);
-    d.add(220, 32, "Breite =", dialogart::text, 0);
-    const int fbreite = d.add(320, 32, wert(breite), dialogart::zahlfeld, 0);
+    const int fhoehe = d.feldzeile(0, 110, 32, "Höhe =", wert(hoehe), dialogart::zahlfeld);
+    const int fbreite = d.feldzeile(220, 320, 32, "Breite =", wert(breite), dialogart::zahlfeld);
     d.addumrahmung(0, 32, 50, 32, "Blatt allgemein", 0);
 
     const char* namen[] = {"links =", "rechts =", "oben =", "unten ="};

@@ -338,8 +338,7 @@ void tsmarty::setikonleiste() {
     const bool statusan = statuszeile && statuszeile->aktiv();
     const int status = d.add(0, 116, "S&tatusleiste anzeigen", tdiazuvo::setze56(statusan), 0);
     d.addumrahmung(0, 116, 40, 116, "Statusleiste", 0);
-    const int ok = d.add(0, 166, "&OK      ", dialogart::ok, 0);
-    d.add(150, 166, "&Abbruch  ", dialogart::abbruch, 0);
+    const int ok = d.okabbruchzeile(166, 0, "&OK      ", 150, "&Abbruch  ");
     if (d.doit(false) != ok) {
         return;
     }
@@ -370,8 +369,7 @@ void tsmart2::setikonleiste() {
     d.nureiner(1, 1, schwebend, aus);
     d.add(150, 4, "Spalten = ", dialogart::text, 0);
     const int feld = d.add(250, 0, ganzzahltext(spalten, 2), dialogart::ganzzahlfeld, 0);
-    const int ok = d.add(0, 64, "&OK      ", dialogart::ok, 0);
-    d.add(150, 64, "&Abbruch  ", dialogart::abbruch, 0);
+    const int ok = d.okabbruchzeile(64, 0, "&OK      ", 150, "&Abbruch  ");
     if (d.doit(false) != ok) {
         return;
     }

@@ -141,8 +141,7 @@ bool intabfrage(tfensterid parent, std::string_view title, std::string_view prom
         // The field takes the 32-bit range, so every value the limits allow can be entered.
         const int feld = d.addlongint(geraetezustand.dialogbasisbreite * (utf16laenge(frage) + 3), 0,
                                       ganzzahltext(value, width), dialogart::ganzzahlfeld);
-        const int ok = d.add(0, 40, "&OK       ", dialogart::ok, 0);
-        d.add(159, 40, "&Abbruch  ", dialogart::abbruch, 0);
+        const int ok = d.okabbruchzeile(40, 0, "&OK       ", 159, "&Abbruch  ");
         if (feld == 0 || d.doit(false) != ok) {
             return false;                       // cancelled, closed or not shown
         }
