@@ -175,8 +175,7 @@ bool tdrwlet::objektartenloeschen() {
         }
     }
     const int y = static_cast<int>(arten.size() + 1) * zeile;
-    const int ok = dia.add(0, y, "&OK", dialogart::ok, 0);
-    (void)dia.add(150, y, "&Abbruch", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
     if (dia.doit(false) == ok) {
         std::array<bool, arten.size()> weg{};
         for (std::size_t k = 0; k < arten.size(); ++k) {
@@ -218,10 +217,8 @@ bool tdrwlet::objektedrehen() {
     }
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, uebersetzedialog("Objekte drehen"), 1);
-    dia.add(0, 0, "Drehwinkel [°]:", dialogart::text, 0);
-    const int feld = dia.add(200, 0, zahltext(drehwinkel, 8, 3), dialogart::zahlfeld, 1);
-    const int ok = dia.add(0, zeile, "&OK", dialogart::ok, 0);
-    (void)dia.add(150, zeile, "&Abbruch", dialogart::abbruch, 0);
+    const int feld = dia.feldzeile(0, 200, 0, "Drehwinkel [°]:", zahltext(drehwinkel, 8, 3), dialogart::zahlfeld);
+    const int ok = dia.okabbruchzeile(zeile, 0, "&OK", 150, "&Abbruch");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -268,14 +265,13 @@ bool tdrwlet::objektevervielfaeltigen() {
     for (;;) {
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, uebersetzedialog("Objekte vervielfältigen"), 1);
-        dia.add(0, 0, "Anzahl Vervielfältigungen:", dialogart::text, 0);
-        const int fanz = dia.add(250, 0, ganzzahltext(anzahl, 3), dialogart::ganzzahlfeld, 1);
-        dia.add(0, zeile, "dx " + koordtextx + ":", dialogart::text, 1);
-        const int fdx = dia.add(250, zeile, zahltext(dxverv, 10, 4), dialogart::zahlfeld, 1);
-        dia.add(0, 2 * zeile, "dy " + koordtexty + ":", dialogart::text, 1);
-        const int fdy = dia.add(250, 2 * zeile, zahltext(dyverv, 10, 4), dialogart::zahlfeld, 1);
-        const int ok = dia.add(0, 3 * zeile, "&OK", dialogart::ok, 0);
-        (void)dia.add(150, 3 * zeile, "&Abbruch", dialogart::abbruch, 0);
+        const int fanz =
+            dia.feldzeile(0, 250, 0, "Anzahl Vervielfältigungen:", ganzzahltext(anzahl, 3), dialogart::ganzzahlfeld);
+        const int fdx =
+            dia.feldzeile(0, 250, zeile, "dx " + koordtextx + ":", zahltext(dxverv, 10, 4), dialogart::zahlfeld, 1);
+        const int fdy =
+            dia.feldzeile(0, 250, 2 * zeile, "dy " + koordtexty + ":", zahltext(dyverv, 10, 4), dialogart::zahlfeld, 1);
+        const int ok = dia.okabbruchzeile(3 * zeile, 0, "&OK", 150, "&Abbruch");
         if (dia.doit(false) != ok) {
             return false;
         }
@@ -442,8 +438,7 @@ bool tdrwlet::stileaendern() {
             y += 10;
         }
         (void)nr;
-        const int ok = dia.add(0, y, "&OK", dialogart::ok, 0);
-        (void)dia.add(150, y, "&Abbruch", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
         const int knopf = dia.doit(false);
         for (std::size_t k = 0; k < an.size(); ++k) {
             an[k] = box[k] != 0 && dia.getbool(box[k]);
@@ -564,8 +559,7 @@ bool tdrwlet::zoomeobjekte() {
                             uebersetzedialog("Objekte vergrößern / verkleinern"),
                  1);
         int y = 0;
-        dia.add(0, y, "Zoomfaktor:", dialogart::text, 0);
-        const int ffaktor = dia.add(200, y, zahltext(zoomfaktor, 10, 4), dialogart::zahlfeld, 1);
+        const int ffaktor = dia.feldzeile(0, 200, y, "Zoomfaktor:", zahltext(zoomfaktor, 10, 4), dialogart::zahlfeld);
         y += 2 * zeile;
         const int y0 = y;
         const int mitte = dia.add(10, y, "um &Objektmitte", tdiazuvo::setze56(zoomobjektmitte == schalterja), 0);
@@ -573,18 +567,14 @@ bool tdrwlet::zoomeobjekte() {
             dia.add(10, y + zeile, "um &festen Punkt mit x und y", tdiazuvo::setze56(zoomobjektmitte != schalterja), 0);
         dia.nureiner(1, 1, mitte, fest);
         y += 2 * zeile;
-        dia.add(10, y, "x:", dialogart::text, 1);
-        const int fzx = dia.add(60, y, zahltext(zoomx, 10, 4), dialogart::zahlfeld, 1);
-        dia.add(200, y, "y:", dialogart::text, 1);
-        const int fzy = dia.add(250, y, zahltext(zoomy, 10, 4), dialogart::zahlfeld, 1);
+        const int fzx = dia.feldzeile(10, 60, y, "x:", zahltext(zoomx, 10, 4), dialogart::zahlfeld, 1);
+        const int fzy = dia.feldzeile(200, 250, y, "y:", zahltext(zoomy, 10, 4), dialogart::zahlfeld, 1);
         dia.verknoder(fest, fzx);
         dia.verknoder(fest, fzy);
         dia.addumrahmung(0, y0 - zeile, 62, y + zeile, "Um welchen Punkt zoomen", 0);
         y += 3 * zeile;
-        dia.add(10, y, "x:", dialogart::text, 1);
-        const int fxm = dia.add(60, y, zahltext(xmove, 10, 4), dialogart::zahlfeld, 1);
-        dia.add(200, y, "y:", dialogart::text, 1);
-        const int fym = dia.add(250, y, zahltext(ymove, 10, 4), dialogart::zahlfeld, 1);
+        const int fxm = dia.feldzeile(10, 60, y, "x:", zahltext(xmove, 10, 4), dialogart::zahlfeld, 1);
+        const int fym = dia.feldzeile(200, 250, y, "y:", zahltext(ymove, 10, 4), dialogart::zahlfeld, 1);
         dia.addumrahmung(0, y - zeile, 62, y + zeile, "Verschiebung ", 0);
         y += 3 * zeile;
         const int liste =
@@ -595,8 +585,7 @@ bool tdrwlet::zoomeobjekte() {
             dia.add(10, y, "Zoomfaktor auch auf Schriftgrößen anwenden", tdiazuvo::setze56(zoomchar == schalterja), 0);
         dia.addumrahmung(0, y - 2 * zeile, 62, y + zeile, "anwenden auf: ", 0);
         y += 2 * zeile;
-        const int ok = dia.add(0, y, "&OK", dialogart::ok, 0);
-        (void)dia.add(150, y, "&Abbruch", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
         if (dia.doit(false) != ok) {
             return false;
         }

@@ -129,8 +129,7 @@ void tdrwlet::ebenendialog() {
         y += zeile + 10;
         dia.addumrahmung(0, ya - 20, 320, y, "Ebenenaktionen", 0);
         y += 10;
-        const int ok = dia.add(0, y, "&OK        ", dialogart::ok, 0);
-        (void)dia.add(150, y, "&Abbruch   ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
         const int w = dia.doit(false);
         const auto knopf = std::find_if(knoepfe.begin(), knoepfe.end(), [w](const rknopf& k) { return k.nr == w; });
         if (w != ok && knopf == knoepfe.end()) {
@@ -277,8 +276,7 @@ bool tdrwlet::ebeneloeschen() {
             dia.setzeaktiv(box[k], anzobjekteproebene[k] > 0);
         }
         const int y = ((ebenenanzahl + proreihe - 1) / proreihe) * zeile + 10;
-        const int ok = dia.add(0, y, "&OK        ", dialogart::ok, 0);
-        (void)dia.add(150, y, "&Abbruch   ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
         if (dia.doit(false) != ok) {
             return false;
         }
@@ -337,8 +335,7 @@ bool tdrwlet::bestimmteselektieren() {
         y += 40;
         dia.addumrahmung(0, y0 - 20, 380, y, "Auf welcher Ebene", 0);
         y += 10;
-        const int ok = dia.add(0, y, "&OK        ", dialogart::ok, 0);
-        (void)dia.add(150, y, "&Abbruch   ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
         const int w = dia.doit(false);
         if (w != ok && w != kalle && w != knichts && w != kumkehren) {
             for (std::size_t k = 0; k < boxen.size(); ++k) {
@@ -413,8 +410,7 @@ bool tdrwlet::ebenenreduzieren() {
         liste += ebenentextvon(e) + "|";
     }
     const int lnr = dia.addcombo(0, zeile, liste, 250, 300, std::clamp(aktu_reduzebene, 1, ebenenanzahl), 1);
-    const int ok = dia.add(0, 3 * zeile, "&OK        ", dialogart::ok, 0);
-    (void)dia.add(150, 3 * zeile, "&Abbruch   ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(3 * zeile, 0, "&OK        ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -437,8 +433,7 @@ bool tdrwlet::ebenenreihenfolge() {
         const int l1 = dia.addcombo(0, zeile, liste, 300, 300, std::clamp(aktu_reihenfolgeebene, 1, ebenenanzahl), 1);
         const int l2 = dia.addcombo(320, zeile, uebersetzedialog("nach hinten|nach vorne|") + ebenenlistentext(), 250,
                                     300, std::clamp(combo_reihenfolgeebene, 1, ebenenanzahl + 2), 1);
-        const int ok = dia.add(0, 3 * zeile, "&OK        ", dialogart::ok, 0);
-        (void)dia.add(150, 3 * zeile, "&Abbruch   ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(3 * zeile, 0, "&OK        ", 150, "&Abbruch   ");
         if (dia.doit(false) != ok) {
             aktu_reihenfolgeebene = ebenevorher;
             combo_reihenfolgeebene = combovorher;
@@ -507,8 +502,7 @@ bool tdrwlet::ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel,
         y += zeile + 10;
         dia.addumrahmung(0, 20, 620, y, "Ebenen wählen", 0);
         y += 10;
-        const int ok = dia.add(0, y, "&OK        ", dialogart::ok, 0);
-        (void)dia.add(150, y, "&Abbruch   ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
         const int w = dia.doit(false);
         if (w != ok && w != kalle && w != keine && w != umkehren) {
             bits = vorher;
@@ -558,8 +552,7 @@ bool tdrwlet::ebenensichern() {
             liste += ebenenzaehltext(e);
         }
         const int lnr = dia.addcombo(0, zeile, liste, 300, 300, std::clamp(aktu_ladeneebene, 1, ebenenanzahl), 1);
-        const int ok = dia.add(0, 3 * zeile, "&OK       ", dialogart::ok, 0);
-        (void)dia.add(150, 3 * zeile, "&Abbruch  ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(3 * zeile, 0, "&OK       ", 150, "&Abbruch  ");
         if (dia.doit(false) != ok) {
             return false;
         }

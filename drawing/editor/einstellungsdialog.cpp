@@ -71,12 +71,11 @@ void tdrwlet::setikonleiste() {
             y += 2 * zeile;
         }
         y += 44;
-        dia.add(20, y, "Anzahl Spalten = ", dialogart::text, 0);
-        const int feld = dia.add(200, y, ganzzahltext(spalten, 3), dialogart::ganzzahlfeld, 1);
+        const int feld =
+            dia.feldzeile(20, 200, y, "Anzahl Spalten = ", ganzzahltext(spalten, 3), dialogart::ganzzahlfeld);
         dia.addumrahmung(20, y, 40, y, "Einstellungen: Symbole", 0);
         y += zeile + 20;
-        const int ok = dia.add(0, y, "&OK      ", dialogart::ok, 0);
-        (void)dia.add(150, y, "&Abbruch  ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch  ");
         const int w = dia.doit(false);
         const auto ist = [w](int k) { return k != 0 && w == k; };
         if (!ist(ok) && !ist(laden) && !ist(speichern)) {

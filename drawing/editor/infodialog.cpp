@@ -158,8 +158,7 @@ void tdrwlet::infodialog() {
             dia.addumrahmung(20, y, 36, y, "Einstellungen", 0);
             y += zeile + 20;
         }
-        const int ok = dia.add(0, y, "&OK", dialogart::ok, 0);
-        (void)dia.add(150, y, "&Abbruch", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
         const int statistik = dia.add(300, y, "&Statistik  ", dialogart::ok, 0);
         const int w = dia.doit(false);
         const auto ist = [w](int k) { return k != 0 && w == k; };

@@ -81,12 +81,10 @@ bool tdrwlet::dateisichern(bool auswahl) {
 bool ladeknoepfezeigen(tdiazuvo& dia, int y, bool leer, bool& hinzu) {
     int neu = 0, dazu = 0;
     if (leer) {
-        neu = dia.add(0, y, "&OK       ", dialogart::ok, 0);
-        (void)dia.add(150, y, "&Abbruch  ", dialogart::abbruch, 0);
+        neu = dia.okabbruchzeile(y, 0, "&OK       ", 150, "&Abbruch  ");
     } else {
         neu = dia.add(0, y, "Neu laden  ", dialogart::ok, 0);
-        dazu = dia.add(150, y, "Hinzu laden", dialogart::ok, 0);
-        (void)dia.add(300, y, "Abbruch     ", dialogart::abbruch, 0);
+        dazu = dia.okabbruchzeile(y, 150, "Hinzu laden", 300, "Abbruch     ");
     }
     const int w = dia.doit(false);
     if (w != neu && (dazu == 0 || w != dazu)) {

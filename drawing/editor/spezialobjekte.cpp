@@ -342,27 +342,26 @@ bool tdrwlet::nordpfeildialog() {
         int y = 0;
         dia.add(0, y, "Wird aus 2 Polygonen und ggf. Buchstabe \"N\" erzeugt.", dialogart::text, 0);
         y += zeile;
-        dia.add(0, y, "Breite / Länge [-]:", dialogart::text, 0);
-        const int verh = dia.add(250, y, zahltext(nordpfeilverhaeltnis, 6, 3), dialogart::zahlfeld, 1);
+        const int verh =
+            dia.feldzeile(0, 250, y, "Breite / Länge [-]:", zahltext(nordpfeilverhaeltnis, 6, 3), dialogart::zahlfeld);
         y += zeile;
-        dia.add(0, y, "Einbuchtung [-]:", dialogart::text, 0);
-        const int einb = dia.add(250, y, zahltext(nordpfeileinbuchtung, 6, 3), dialogart::zahlfeld, 1);
+        const int einb =
+            dia.feldzeile(0, 250, y, "Einbuchtung [-]:", zahltext(nordpfeileinbuchtung, 6, 3), dialogart::zahlfeld);
         y += zeile;
-        dia.add(0, y, "Stiftbreite [mm]:", dialogart::text, 0);
-        const int stift = dia.add(250, y, zahltext(norpfeilpenwidth, 6, 3), dialogart::zahlfeld, 1);
+        const int stift =
+            dia.feldzeile(0, 250, y, "Stiftbreite [mm]:", zahltext(norpfeilpenwidth, 6, 3), dialogart::zahlfeld);
         y += zeile;
         const int mitn = dia.add(0, y, "mit \"&N\"", tdiazuvo::setze56(nordpfeilmitN == schalterja), 0);
         y += zeile;
-        dia.add(0, y, "Schriftgröße [mm]:", dialogart::text, 0);
-        const int gross = dia.add(250, y, zahltext(nordpfeilschriftgroesse, 4, 1), dialogart::zahlfeld, 1);
+        const int gross = dia.feldzeile(0, 250, y, "Schriftgröße [mm]:", zahltext(nordpfeilschriftgroesse, 4, 1),
+                                        dialogart::zahlfeld);
         dia.verknoder(mitn, gross);
         y += zeile;
         const rfarbknoepfe farben = farbknoepfe(dia, y, nordpfeilfarbe1, nordpfeilfarbe2);
         y += zeile;
         dia.add(0, y, "Zeichnen Sie anschließend eine Linie.", dialogart::text, 0);
         y += zeile;
-        const int ok = dia.add(0, y, "&OK         ", dialogart::ok, 0);
-        (void)dia.add(150, y, "&Abbruch    ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");
         const int knopf = dia.doit(false);
         if (farbegewaehlt(knopf, farben, nordpfeilfarbe1, nordpfeilfarbe2)) {
             continue;
@@ -392,20 +391,20 @@ bool tdrwlet::messlattedialog() {
         int y = 0;
         dia.add(0, y, "Wird aus Polygonen zusammengesetzt (max 100).", dialogart::text, 0);
         y += zeile;
-        dia.add(0, y, "Breite " + koordtextx + ":", dialogart::text, 0);
-        const int breite = dia.add(250, y, zahltext(messlattenbreite, 8, 3), dialogart::zahlfeld, 1);
+        const int breite = dia.feldzeile(0, 250, y, "Breite " + koordtextx + ":", zahltext(messlattenbreite, 8, 3),
+                                         dialogart::zahlfeld);
         y += zeile;
-        dia.add(0, y, "Länge der Abschnitte " + koordtexty + ":", dialogart::text, 0);
-        const int laenge = dia.add(250, y, zahltext(messlattenlaenge, 8, 3), dialogart::zahlfeld, 1);
+        const int laenge = dia.feldzeile(0, 250, y, "Länge der Abschnitte " + koordtexty + ":",
+                                         zahltext(messlattenlaenge, 8, 3), dialogart::zahlfeld);
         y += zeile;
         const int beschr = dia.add(0, y, "&beschriften", tdiazuvo::setze56(messlattenbeschriften == schalterja), 0);
         y += zeile;
-        dia.add(0, y, "Schriftgröße [mm]:", dialogart::text, 0);
-        const int gross = dia.add(250, y, zahltext(messlattenschriftgroesse, 4, 1), dialogart::zahlfeld, 1);
+        const int gross = dia.feldzeile(0, 250, y, "Schriftgröße [mm]:", zahltext(messlattenschriftgroesse, 4, 1),
+                                        dialogart::zahlfeld);
         dia.verknoder(beschr, gross);
         y += zeile;
-        dia.add(0, y, "Offset " + koordtextx, dialogart::text, 0);
-        const int offset = dia.add(250, y, zahltext(messlattenoffset, 6, 2), dialogart::zahlfeld, 1);
+        const int offset =
+            dia.feldzeile(0, 250, y, "Offset " + koordtextx, zahltext(messlattenoffset, 6, 2), dialogart::zahlfeld);
         dia.verknoder(beschr, offset);
         y += zeile;
         const rfarbknoepfe farben = farbknoepfe(dia, y, messlattenfarbe1, messlattenfarbe2);
@@ -419,8 +418,7 @@ bool tdrwlet::messlattedialog() {
         y += zeile;
         dia.add(0, y, "Zeichnen Sie anschließend eine Linie.", dialogart::text, 0);
         y += zeile;
-        const int ok = dia.add(0, y, "&OK         ", dialogart::ok, 0);
-        (void)dia.add(150, y, "&Abbruch    ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");
         const int knopf = dia.doit(false);
         if (farbegewaehlt(knopf, farben, messlattenfarbe1, messlattenfarbe2)) {
             continue;
@@ -452,14 +450,14 @@ bool tdrwlet::fundamentdialog() {
         int y = 0;
         dia.add(0, y, "Wird aus Polygonen zusammengesetzt.", dialogart::text, 0);
         y += zeile;
-        dia.add(0, y, "Höhe " + koordtextx + ":", dialogart::text, 0);
-        const int hoehe = dia.add(250, y, zahltext(fundamenthoehe, 8, 3), dialogart::zahlfeld, 1);
+        const int hoehe =
+            dia.feldzeile(0, 250, y, "Höhe " + koordtextx + ":", zahltext(fundamenthoehe, 8, 3), dialogart::zahlfeld);
         y += zeile;
-        dia.add(0, y, "Wandbreite/Fundamentbreite [-]:", dialogart::text, 0);
-        const int wand = dia.add(250, y, zahltext(fundamentwandbreite, 8, 3), dialogart::zahlfeld, 1);
+        const int wand = dia.feldzeile(
+            0, 250, y, "Wandbreite/Fundamentbreite [-]:", zahltext(fundamentwandbreite, 8, 3), dialogart::zahlfeld);
         y += zeile;
-        dia.add(0, y, "Stiftbreite [mm]:", dialogart::text, 0);
-        const int stift = dia.add(250, y, zahltext(fundamentpenwidth, 6, 3), dialogart::zahlfeld, 1);
+        const int stift =
+            dia.feldzeile(0, 250, y, "Stiftbreite [mm]:", zahltext(fundamentpenwidth, 6, 3), dialogart::zahlfeld);
         y += zeile;
         const int schraff = dia.add(0, y, "&schraffieren", tdiazuvo::setze56(fundamentschraffieren == schalterja), 0);
         y += zeile;
@@ -468,8 +466,7 @@ bool tdrwlet::fundamentdialog() {
         y += zeile;
         dia.add(0, y, "Zeichnen Sie anschließend die Gründungssohle.", dialogart::text, 0);
         y += zeile;
-        const int ok = dia.add(0, y, "&OK         ", dialogart::ok, 0);
-        (void)dia.add(150, y, "&Abbruch    ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");
         const int knopf = dia.doit(false);
         if (knopf == farbe) {
             (void)farbdialog(fundamentfarbe.r, fundamentfarbe.g, fundamentfarbe.b, "Füllfarbe", false);

@@ -137,8 +137,7 @@ void tdrwlet::aenderestiftbreiten() {
             y += 80;
         }
         (void)yzeilen;
-        const int ok = dia.add(0, y, "&OK       ", dialogart::ok, 0);
-        (void)dia.add(150, y, "&Abbruch  ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK       ", 150, "&Abbruch  ");
         const int w = dia.doit(false);
         if (w == laden && laden != 0) {
             (void)standardwerteladen(false);
@@ -198,13 +197,12 @@ void tdrwlet::stiftwaehlen(int n) {
             const int fk =
                 dia.addfarbbutton(0, 0, "Neue &Farbe", dialogart::knopf, "DDD", farbe.r, farbe.g, farbe.b, 0);
             const int fb = dia.add(250, 0, "ä&ndern", tdiazuvo::setze56(farbegilt), 0);
-            dia.add(0, zeile, "Neue Breite [mm]", dialogart::text, 0);
-            const int bf = dia.add(150, zeile, zahltext(breite, 5, 2), dialogart::zahlfeld, 1);
+            const int bf =
+                dia.feldzeile(0, 150, zeile, "Neue Breite [mm]", zahltext(breite, 5, 2), dialogart::zahlfeld);
             const int bb = dia.add(250, zeile, "ä&ndern", tdiazuvo::setze56(breitegilt), 0);
             dia.setzeaktiv(fb, farbegilt);
             dia.setzeaktiv(bb, breitegilt);
-            const int ok = dia.add(0, 2 * zeile + 10, "&OK        ", dialogart::ok, 0);
-            (void)dia.add(150, 2 * zeile + 10, "&Abbruch   ", dialogart::abbruch, 0);
+            const int ok = dia.okabbruchzeile(2 * zeile + 10, 0, "&OK        ", 150, "&Abbruch   ");
             const int w = dia.doit(false);
             if (w != ok && w != fk) {
                 // The button shows the pen that stays current.
@@ -277,14 +275,13 @@ bool tdrwlet::rastereinstellen() {
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, "Raster einstellen", 0);
     const int an = dia.add(0, 0, "Raster &verwenden", tdiazuvo::setze56(mitraster == schalterja), 0);
-    dia.add(20, zeile, "x " + getkoordtextx(), dialogart::text, 1);
-    const int fx = dia.add(150, zeile, zahltext(xraster, 8, 3), dialogart::zahlfeld, 1);
-    dia.add(20, 2 * zeile, "y " + getkoordtexty(), dialogart::text, 1);
-    const int fy = dia.add(150, 2 * zeile, zahltext(yraster, 8, 3), dialogart::zahlfeld, 1);
+    const int fx =
+        dia.feldzeile(20, 150, zeile, "x " + getkoordtextx(), zahltext(xraster, 8, 3), dialogart::zahlfeld, 1);
+    const int fy =
+        dia.feldzeile(20, 150, 2 * zeile, "y " + getkoordtexty(), zahltext(yraster, 8, 3), dialogart::zahlfeld, 1);
     dia.swapaktiv(an, fx);
     dia.swapaktiv(an, fy);
-    const int ok = dia.add(0, 3 * zeile + 10, "&OK         ", dialogart::ok, 0);
-    (void)dia.add(150, 3 * zeile + 10, "&Abbruch    ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(3 * zeile + 10, 0, "&OK         ", 150, "&Abbruch    ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -330,8 +327,7 @@ void tdrwlet::schriftgroessenanpassen(double xm2_xm1, double ym2_ym1, bool binin
         const int anpassen = dia.add(0, 0, "Drawlet-CAD-Schriftgrößen anpassen",
                                      tdiazuvo::setze56(DrawletSchriftgroessenanpassen == schalterja), 0);
         const int weiter = dia.add(0, zeile, "Weiterhin abfragen", dialogart::kreuzan, 0);
-        const int ok = dia.add(0, 2 * zeile + 10, "&OK         ", dialogart::ok, 0);
-        (void)dia.add(150, 2 * zeile + 10, "&Abbruch    ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(2 * zeile + 10, 0, "&OK         ", 150, "&Abbruch    ");
         if (dia.doit(false) != ok) {
             return;
         }

@@ -98,8 +98,7 @@ bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
     const int zeigen =
         dia.add(0, y, "Dialogbox weiter zeigen", tdiazuvo::setze56(beitrimmendialogzeigen == schalterja), 0);
     y += zeile;
-    const int ok = dia.add(0, y, "&OK", dialogart::ok, 0);
-    (void)dia.add(150, y, "&Abbruch", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -126,8 +125,7 @@ int tdrwlet::trimmendialog(std::string_view phrase) {
         dia.add(0, y, "Dialogbox weiter zeigen", tdiazuvo::setze56(beitrimmendialogzeigen == schalterja), 0);
     y += zeile;
     const int ok = dia.add(0, y, "&OK", dialogart::ok, 0);
-    const int alle = dia.add(100, y, "&Alle      ", dialogart::ok, 0);
-    (void)dia.add(200, y, "&Abbruch   ", dialogart::abbruch, 0);
+    const int alle = dia.okabbruchzeile(y, 100, "&Alle      ", 200, "&Abbruch   ");
     const int knopf = dia.doit(false);
     if (knopf != ok && knopf != alle) {
         return 0;
@@ -273,8 +271,7 @@ bool tdrwlet::allelinientrimmen(int poly, std::string_view flaeche) {
         dia.init(hhwnd, uebersetzedialog("Bestätigen"), 1);
         const int box = dia.add(0, 0, uebersetzedialog("Lösche auch ALLE Linien im") + " " + std::string(flaeche),
                                 dialogart::kreuzaus, 1);
-        const int ok = dia.add(0, zeile, "&OK", dialogart::ok, 0);
-        (void)dia.add(150, zeile, "&Abbruch", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(zeile, 0, "&OK", 150, "&Abbruch");
         if (dia.doit(false) != ok) {
             return false;
         }
@@ -507,11 +504,12 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     dia.addumrahmung(0, y0 - zeile, 62, y + zeile, "Aktuelle Linie", 0);
     y += 2 * zeile;
     const int y1 = y;
-    dia.add(10, y, uebersetzedialog("Länge") + " " + einheit + " = ", dialogart::text, 1);
-    const int laenge = dia.add(250, y, zahltext(laengesenkrechte, 8, ks + 1), dialogart::zahlfeld, 1);
+    const int laenge = dia.feldzeile(10, 250, y, uebersetzedialog("Länge") + " " + einheit + " = ",
+                                     zahltext(laengesenkrechte, 8, ks + 1), dialogart::zahlfeld, 1);
     y += zeile;
-    dia.add(10, y, uebersetzedialog("Winkel") + " [°] = ", dialogart::text, 1);
-    const int winkel = dia.add(250, y, zahltext(winkelsenkrechte, 8, ws + 1), dialogart::zahlfeld, 1);
+    const int winkel =
+        dia.feldzeile(10, 250, y, uebersetzedialog("Winkel") + " [°] = ", zahltext(winkelsenkrechte, 8, ws + 1),
+                      dialogart::zahlfeld, 1);
     dia.addumrahmung(0, y1 - zeile, 62, y + zeile, senkrecht, 1);
     y += 2 * zeile;
     int wo = std::clamp(wosenkrechteansetzen, 1, 4);
@@ -530,8 +528,7 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     }
     dia.addumrahmung(0, y - zeile, 62, y + 4 * zeile, "Wo positionieren", 0);
     y += 4 * zeile + 10;
-    const int ok = dia.add(0, y, "&OK", dialogart::ok, 0);
-    (void)dia.add(150, y, "&Abbruch", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
     if (dia.doit(false) != ok) {
         return false;
     }

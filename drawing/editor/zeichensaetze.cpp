@@ -99,8 +99,7 @@ void tdrwlet::zeichensaetzeladen() {
             dia.add(0, 0, uebersetzedialog("Aktueller Zeichensatz") + ":", dialogart::text, 1);
             eintrag = dia.addcombo(200, 0, liste, 200, 250, vorwahl, 1);
         }
-        const int ok = dia.add(0, 36, "&OK           ", dialogart::ok, 0);
-        (void)dia.add(150, 36, "&Abbruch      ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(36, 0, "&OK           ", 150, "&Abbruch      ");
         if (!auswahl) {
             neu = dia.add(300, 36, "&neu laden    ", dialogart::ok, 0);
             dia.setzeaktiv(neu, frei != 0);

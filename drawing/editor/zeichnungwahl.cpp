@@ -231,13 +231,11 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
             fx = dia.add(100, zy, zahltext(t.x1, 9, 3), dialogart::zahlfeld, 1);
         }
         const int yspalte = datum ? 400 : 280;
-        dia.add(yspalte, zy, "y " + koordtexty + " :", dialogart::text, 1);
-        const int fy = dia.add(yspalte + 100, zy, zahltext(t.y1, 8, 3), dialogart::zahlfeld, 1);
+        const int fy = dia.feldzeile(yspalte, yspalte + 100, zy, "y " + koordtexty + " :", zahltext(t.y1, 8, 3),
+                                     dialogart::zahlfeld, 1);
         zy += zeile;
-        dia.add(0, zy, "Schriftgröße [mm]:", dialogart::text, 0);
-        const int gross = dia.add(200, zy, zahltext(t.gross, 6, 1), dialogart::zahlfeld, 1);
-        dia.add(300, zy, "Winkel:", dialogart::text, 0);
-        const int wink = dia.add(400, zy, zahltext(t.wink, 5, 1), dialogart::zahlfeld, 1);
+        const int gross = dia.feldzeile(0, 200, zy, "Schriftgröße [mm]:", zahltext(t.gross, 6, 1), dialogart::zahlfeld);
+        const int wink = dia.feldzeile(300, 400, zy, "Winkel:", zahltext(t.wink, 5, 1), dialogart::zahlfeld);
         zy += zeile;
         const std::int32_t ausr = gettextausrichtung(t.mytbits1);
         const int links = dia.add(0, zy, "l&inksbündig ", tdiazuvo::setze56(ausr == 0), 0);

@@ -122,16 +122,12 @@ bool tbittmap::positioniere(std::int32_t& hinvor, std::int32_t myebene, tfenster
         }
         y += 64;
         const int ymasse = y;
-        dia.add(0, y, "x (links):", dialogart::text, 0);
-        const int fx = dia.add(100, y, zahltext(rx, 10, 3), dialogart::zahlfeld, 1);
-        dia.add(250, y, "y (oben):", dialogart::text, 0);
-        const int fy = dia.add(350, y, zahltext(ry, 10, 3), dialogart::zahlfeld, 1);
+        const int fx = dia.feldzeile(0, 100, y, "x (links):", zahltext(rx, 10, 3), dialogart::zahlfeld);
+        const int fy = dia.feldzeile(250, 350, y, "y (oben):", zahltext(ry, 10, 3), dialogart::zahlfeld);
         y += 28;
-        dia.add(0, y, "Breite:", dialogart::text, 0);
-        const int fb = dia.add(100, y, zahltext(rb, 10, 3), dialogart::zahlfeld, 1);
+        const int fb = dia.feldzeile(0, 100, y, "Breite:", zahltext(rb, 10, 3), dialogart::zahlfeld);
         y += 28;
-        dia.add(0, y, "Höhe/Breite: ", dialogart::text, 0);
-        const int fq = dia.add(150, y, zahltext(q, 12, 6), dialogart::zahlfeld, 1);
+        const int fq = dia.feldzeile(0, 150, y, "Höhe/Breite: ", zahltext(q, 12, 6), dialogart::zahlfeld);
         int uebernehmen = 0, rahmen = 0, transparent = 0, seite = 0;
         if (mitbild) {
             y += 28;
@@ -164,8 +160,7 @@ bool tbittmap::positioniere(std::int32_t& hinvor, std::int32_t myebene, tfenster
                                  150, ebenencombohoehe(), 1, 1);
         }
         y += 36;
-        const int ok = dia.add(0, y, "&OK      ", dialogart::ok, 0);
-        dia.add(150, y, "&Abbruch ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch ");
         const int loeschen = vorhergeladen ? dia.add(300, y, "&löschen ", dialogart::knopf, 0) : 0;
         const int knopf = dia.doit(false);
 

@@ -2001,11 +2001,11 @@ bool tdxf::dodxf() {
         const int oem =
             d.add(0, y, "Texte in DXF-Datei im &OEM-Format", tdiazuvo::setze56(alsanifontlesen == schalternein), 0);
         y += 32;
-        d.add(0, y, "Faktor Schriftgröße [-]:", dialogart::text, 0);
-        const int faktor = d.add(200, y, zahltext(faktorschriftgroesse, 7, 4), dialogart::textfeld, 1);
+        const int faktor = d.feldzeile(0, 200, y, "Faktor Schriftgröße [-]:", zahltext(faktorschriftgroesse, 7, 4),
+                                       dialogart::textfeld);
         y += 32;
-        d.add(0, y, "Stiftbreite [mm]:", dialogart::text, 0);
-        const int stift = d.add(200, y, zahltext(standardstiftbreite, 7, 4), dialogart::textfeld, 1);
+        const int stift =
+            d.feldzeile(0, 200, y, "Stiftbreite [mm]:", zahltext(standardstiftbreite, 7, 4), dialogart::textfeld);
         y += 32;
         const int ohnefuellung = d.add(0, y, "&Befehle \"TRACE\" und \"SOLID\" ohne Füllung",
                                        tdiazuvo::setze56(trace_und_solid_alslinien == schalterja), 0);

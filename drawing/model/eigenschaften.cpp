@@ -130,14 +130,12 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         int fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0, fr = 0, polyknopf = 0, fuellen = 0, polar = 0, delta = 0;
         bool mitdatum = false;
         if (kreis) {
-            dia.add(0, y, tr("xm ") + kx + " :", dialogart::text, 1);
-            fx1 = dia.add(150, y, zahltext(l.x1, 8, 3), dialogart::zahlfeld, 1);
-            dia.add(300, y, tr("ym ") + ky + " :", dialogart::text, 1);
-            fy1 = dia.add(450, y, zahltext(l.y1, 8, 3), dialogart::zahlfeld, 1);
+            fx1 = dia.feldzeile(0, 150, y, tr("xm ") + kx + " :", zahltext(l.x1, 8, 3), dialogart::zahlfeld, 1);
+            fy1 = dia.feldzeile(300, 450, y, tr("ym ") + ky + " :", zahltext(l.y1, 8, 3), dialogart::zahlfeld, 1);
             y += zeile;
             const double dx = my_mx * (l.x2 - l.x1), dy = l.y2 - l.y1;
-            dia.add(0, y, "Radius " + kx + " :", dialogart::text, 1);
-            fr = dia.add(150, y, zahltext(std::sqrt(dx * dx + dy * dy), 8, 3), dialogart::zahlfeld, 1);
+            fr = dia.feldzeile(0, 150, y, "Radius " + kx + " :", zahltext(std::sqrt(dx * dx + dy * dy), 8, 3),
+                               dialogart::zahlfeld, 1);
             y += zeile;
         } else {
             mitdatum = datum;
@@ -145,14 +143,14 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
             dia.add(0, y, mitdatum ? std::string("x1:") : "x1 " + kx + " :", dialogart::text, 1);
             fx1 = mitdatum ? datumsfeld(dia, 80, y, l.x1)
                            : dia.add(130, y, zahltext(l.x1, 10, 4), dialogart::zahlfeld, 1);
-            dia.add(yspalte, y, "y1 " + ky + " :", dialogart::text, 1);
-            fy1 = dia.add(yspalte + 130, y, zahltext(l.y1, 10, 4), dialogart::zahlfeld, 1);
+            fy1 = dia.feldzeile(yspalte, yspalte + 130, y, "y1 " + ky + " :", zahltext(l.y1, 10, 4),
+                                dialogart::zahlfeld, 1);
             y += zeile;
             dia.add(0, y, mitdatum ? std::string("x2:") : "x2 " + kx + " :", dialogart::text, 1);
             fx2 = mitdatum ? datumsfeld(dia, 80, y, l.x2)
                            : dia.add(130, y, zahltext(l.x2, 10, 4), dialogart::zahlfeld, 1);
-            dia.add(yspalte, y, "y2 " + ky + " :", dialogart::text, 1);
-            fy2 = dia.add(yspalte + 130, y, zahltext(l.y2, 10, 4), dialogart::zahlfeld, 1);
+            fy2 = dia.feldzeile(yspalte, yspalte + 130, y, "y2 " + ky + " :", zahltext(l.y2, 10, 4),
+                                dialogart::zahlfeld, 1);
             y += zeile + 10;
         }
         if (kreis || rechteck) {
@@ -169,12 +167,11 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         y += 34;
         const int farbe =
             dia.addfarbbutton(0, y, "Far&be     ", dialogart::knopf, "DDD", l.myrgb.r, l.myrgb.g, l.myrgb.b, 0);
-        dia.add(250, y, "Stiftbreite [mm]:", dialogart::text, 0);
-        const int breite = dia.add(450, y, zahltext(l.penw, 6, 2), dialogart::zahlfeld, 1);
+        const int breite = dia.feldzeile(250, 450, y, "Stiftbreite [mm]:", zahltext(l.penw, 6, 2), dialogart::zahlfeld);
         y += zeile;
         const int strich = dia.addcombo(0, y, tr(strichelliste), 200, 150, l.artstrichel + 1, 1);
-        dia.add(250, y, "Länge [mm]:", dialogart::text, 0);
-        const int laenge = dia.add(450, y, zahltext(l.strichellaenge, 4, 1), dialogart::zahlfeld, 1);
+        const int laenge =
+            dia.feldzeile(250, 450, y, "Länge [mm]:", zahltext(l.strichellaenge, 4, 1), dialogart::zahlfeld);
         dia.addumrahmung(0, y - zeile, 70, y, "Strichelung", 0);
         y += zeile + 10;
         int artliste = 0, groesse = 0, pfeile = 0, striche = 0, umdrehen = 0;
@@ -182,8 +179,7 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
             y += 34;
             const std::int32_t la = getlinienart(l.mybits1);
             artliste = dia.addcombo(0, y, tr(linienartliste), 200, 400, la + 1, 1);
-            dia.add(250, y, "Größe [mm]", dialogart::text, 0);
-            groesse = dia.add(400, y, zahltext(l.rmag / 10.0, 4, 1), dialogart::zahlfeld, 1);
+            groesse = dia.feldzeile(250, 400, y, "Größe [mm]", zahltext(l.rmag / 10.0, 4, 1), dialogart::zahlfeld);
             dia.setzeaktiv(groesse, la >= 1 && la <= 14);
             dia.swapaktivlistcombo(artliste, 2, 15, groesse);
             y += zeile;
@@ -305,13 +301,11 @@ bool textedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const std:
         const int fx =
             datum ? datumsfeld(dia, 80, y, t.x1) : dia.add(100, y, zahltext(t.x1, 9, 3), dialogart::zahlfeld, 1);
         const int yspalte = datum ? 400 : 280;
-        dia.add(yspalte, y, "y " + ky + " :", dialogart::text, 1);
-        const int fy = dia.add(yspalte + 100, y, zahltext(t.y1, 8, 3), dialogart::zahlfeld, 1);
+        const int fy =
+            dia.feldzeile(yspalte, yspalte + 100, y, "y " + ky + " :", zahltext(t.y1, 8, 3), dialogart::zahlfeld, 1);
         y += zeile;
-        dia.add(0, y, "Schriftgröße [mm]:", dialogart::text, 0);
-        const int gross = dia.add(200, y, zahltext(t.gross, 6, 1), dialogart::zahlfeld, 1);
-        dia.add(300, y, "Winkel:", dialogart::text, 0);
-        const int wink = dia.add(400, y, zahltext(t.wink, 5, 1), dialogart::zahlfeld, 1);
+        const int gross = dia.feldzeile(0, 200, y, "Schriftgröße [mm]:", zahltext(t.gross, 6, 1), dialogart::zahlfeld);
+        const int wink = dia.feldzeile(300, 400, y, "Winkel:", zahltext(t.wink, 5, 1), dialogart::zahlfeld);
         y += zeile;
         const std::int32_t ausr = gettextausrichtung(t.mytbits1);
         const int links = dia.add(0, y, "l&inksbündig ", tdiazuvo::setze56(ausr == 0), 0);
@@ -406,17 +400,14 @@ int schraffurblock(tdiazuvo& dia, int y, rschraffurblock& b, std::uint8_t& art, 
     dia.setzeaktiv(b.stiftfarbe, k != 0);
     dia.swapaktivlistcombo(b.art, 2, level1 ? 6 : 7, b.stiftfarbe);
     y += zeile;
-    dia.add(0, y, "Neigung [°]:", dialogart::text, 0);
-    b.neigung = dia.add(150, y, ganzzahltext(h.neig, 3), dialogart::ganzzahlfeld, 1);
+    b.neigung = dia.feldzeile(0, 150, y, "Neigung [°]:", ganzzahltext(h.neig, 3), dialogart::ganzzahlfeld);
     dia.setzeaktiv(b.neigung, k >= 1 && k <= 6);
     dia.swapaktivlistcombo(b.art, 2, 7, b.neigung);
-    dia.add(250, y, "Abstand [mm]:", dialogart::text, 0);
-    b.abstand = dia.add(400, y, zahltext(h.abstd, 4, 1), dialogart::zahlfeld, 1);
+    b.abstand = dia.feldzeile(250, 400, y, "Abstand [mm]:", zahltext(h.abstd, 4, 1), dialogart::zahlfeld);
     dia.setzeaktiv(b.abstand, k >= 1 && k <= 5);
     dia.swapaktivlistcombo(b.art, 2, 6, b.abstand);
     y += zeile;
-    dia.add(0, y, "Buchstabe:", dialogart::text, 0);
-    b.buchstabe = dia.add(150, y, utf16zuutf8(std::u16string(1, mychar)), dialogart::textfeld, 1);
+    b.buchstabe = dia.feldzeile(0, 150, y, "Buchstabe:", utf16zuutf8(std::u16string(1, mychar)), dialogart::textfeld);
     dia.setzeaktiv(b.buchstabe, k == 2 || k == 3);
     dia.swapaktivlistcombo(b.art, 3, 4, b.buchstabe);
     if (symbolliste.count() > 0) {
@@ -430,18 +421,16 @@ int schraffurblock(tdiazuvo& dia, int y, rschraffurblock& b, std::uint8_t& art, 
         dia.swapaktivlistcombo(b.art, 5, level1 ? 6 : 7, b.symbol);
     }
     y += zeile;
-    dia.add(0, y, "Stiftbreite [mm]:", dialogart::text, 0);
-    b.stiftbreite = dia.add(150, y, zahltext(stift.penwidth, 4, 1), dialogart::zahlfeld, 1);
+    b.stiftbreite = dia.feldzeile(0, 150, y, "Stiftbreite [mm]:", zahltext(stift.penwidth, 4, 1), dialogart::zahlfeld);
     dia.setzeaktiv(b.stiftbreite, level1 ? k == 1 : (k == 1 || k >= 4));
     dia.swapaktivlistcombo(b.art, 2, level1 ? 2 : 7, b.stiftbreite);
-    dia.add(250, y, "Größe [mm]:", dialogart::text, 0);
-    b.groesse = dia.add(400, y, bezier ? zahltext(rmag, 4, 1) : zahltext(rmag, 5, 2), dialogart::zahlfeld, 1);
+    b.groesse = dia.feldzeile(250, 400, y, "Größe [mm]:", bezier ? zahltext(rmag, 4, 1) : zahltext(rmag, 5, 2),
+                              dialogart::zahlfeld);
     dia.setzeaktiv(b.groesse, bezier ? k != 0 : k > 1);
     dia.swapaktivlistcombo(b.art, 3, level1 ? 6 : 7, b.groesse);
     y += zeile;
     b.strich = dia.addcombo(0, y, tr(strichelliste), 200, 150, h.artst + 1, 1);
-    dia.add(250, y, "Länge [mm]:", dialogart::text, 0);
-    b.laenge = dia.add(400, y, zahltext(h.lstrich, 4, 1), dialogart::zahlfeld, 1);
+    b.laenge = dia.feldzeile(250, 400, y, "Länge [mm]:", zahltext(h.lstrich, 4, 1), dialogart::zahlfeld);
     dia.setzeaktiv(b.strich, k == 1);
     dia.setzeaktiv(b.laenge, k == 1);
     dia.swapaktivlistcombo(b.art, 2, 2, b.strich);
@@ -519,13 +508,13 @@ bool polygonedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const s
         const int umrissfarbe = dia.addfarbbutton(250, y - 7, "S&tiftfarbe", dialogart::knopf, "DDD", p.myumrisstift.r,
                                                   p.myumrisstift.g, p.myumrisstift.b, 0);
         y += zeile;
-        dia.add(0, y, "Stiftbreite [mm]:", dialogart::text, 0);
-        const int umrissbreite = dia.add(150, y, zahltext(p.myumrisstift.penwidth, 4, 1), dialogart::zahlfeld, 1);
+        const int umrissbreite =
+            dia.feldzeile(0, 150, y, "Stiftbreite [mm]:", zahltext(p.myumrisstift.penwidth, 4, 1), dialogart::zahlfeld);
         const int schliessen = dia.add(250, y, "schl&iessen", tdiazuvo::setze56(p.schliessen == schalterja), 0);
         y += zeile;
         const int rahmstrich = dia.addcombo(0, y, tr(strichelliste), 200, 150, p.rahmartst + 1, 1);
-        dia.add(250, y, "Länge [mm]:", dialogart::text, 0);
-        const int rahmlaenge = dia.add(400, y, zahltext(p.rahmlstrich, 4, 1), dialogart::zahlfeld, 1);
+        const int rahmlaenge =
+            dia.feldzeile(250, 400, y, "Länge [mm]:", zahltext(p.rahmlstrich, 4, 1), dialogart::zahlfeld);
         for (int i : {umrissfarbe, umrissbreite, schliessen, rahmstrich, rahmlaenge}) {
             dia.setzeaktiv(i, p.mitumriss == schalterja);
             dia.swapaktiv(umriss, i);
@@ -586,8 +575,8 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         const int art =
             dia.addcombo(250, y, tr("streng|locker|sehr locker|"), 200, 150, std::clamp<int>(z.bezarty, 0, 2) + 1, 1);
         y += zeile;
-        dia.add(0, y, "Anzahl Aufpunkte:", dialogart::text, 0);
-        const int punkte = dia.add(250, y, ganzzahltext(z.anzahlpunkte, 4), dialogart::ganzzahlfeld, 1);
+        const int punkte =
+            dia.feldzeile(0, 250, y, "Anzahl Aufpunkte:", ganzzahltext(z.anzahlpunkte, 4), dialogart::ganzzahlfeld);
         y += zeile;
         const int schliessen = dia.add(0, y, "s&chließen", tdiazuvo::setze56(z.schliessen == schalterja), 0);
         const int fuellen = dia.add(170, y, "&füllen", tdiazuvo::setze56(z.fuellen == schalterja), 0);
@@ -607,14 +596,14 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         const int umrissfarbe = dia.addfarbbutton(250, y - 7, "S&tiftfarbe", dialogart::knopf, "DDD", z.myumrisstift.r,
                                                   z.myumrisstift.g, z.myumrisstift.b, 0);
         y += zeile;
-        dia.add(0, y, "Stiftbreite [mm]:", dialogart::text, 0);
-        const int umrissbreite = dia.add(150, y, zahltext(z.myumrisstift.penwidth, 4, 1), dialogart::zahlfeld, 1);
+        const int umrissbreite =
+            dia.feldzeile(0, 150, y, "Stiftbreite [mm]:", zahltext(z.myumrisstift.penwidth, 4, 1), dialogart::zahlfeld);
         y += zeile;
         const int strich = dia.addcombo(
             0, y, tr("durchgezogen|gestrichelt|strichpunktiert|punktiert|Pfeil (Anfang)|Pfeil (Ende)|zwei Pfeile|"),
             200, 200, std::clamp(z.artstrichel, 0, 6) + 1, 1);
-        dia.add(250, y, "Länge [mm]:", dialogart::text, 0);
-        const int laenge = dia.add(400, y, zahltext(z.strichellaenge, 4, 1), dialogart::zahlfeld, 1);
+        const int laenge =
+            dia.feldzeile(250, 400, y, "Länge [mm]:", zahltext(z.strichellaenge, 4, 1), dialogart::zahlfeld);
         for (int i : {umrissfarbe, umrissbreite, strich, laenge}) {
             dia.setzeaktiv(i, z.mitumriss == schalterja);
             dia.swapaktiv(umriss, i);
@@ -735,17 +724,14 @@ float masslinienrmag(double groessemm) {
 void polarkoordinatendialog(double& x1, double& x2, double& y1, double& y2, const std::string& unit) {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Polarkoordinaten", 0);
-    dia.add(0, 0, "Radius " + unit, dialogart::text, 1);
-    const int r = dia.add(200, 0, zahltext(std::hypot(x2 - x1, y2 - y1), 8, 3), dialogart::zahlfeld, 1);
+    const int r = dia.feldzeile(0, 200, 0, "Radius " + unit, zahltext(std::hypot(x2 - x1, y2 - y1), 8, 3),
+                                dialogart::zahlfeld, 1);
     dia.add(0, zeile, "Winkel [°]:", dialogart::text, 0);
     const int w = dia.add(200, zeile, zahltext(std::atan2(y2 - y1, x2 - x1) * 180 / std::numbers::pi, 8, 3),
                           dialogart::zahlfeld, 1);
-    dia.add(0, 2 * zeile, "x " + unit + ":", dialogart::text, 1);
-    const int fx = dia.add(200, 2 * zeile, zahltext(x1, 8, 3), dialogart::zahlfeld, 1);
-    dia.add(0, 3 * zeile, "y " + unit + ":", dialogart::text, 1);
-    const int fy = dia.add(200, 3 * zeile, zahltext(y1, 8, 3), dialogart::zahlfeld, 1);
-    const int ok = dia.add(0, 4 * zeile + 20, "&OK        ", dialogart::ok, 0);
-    dia.add(150, 4 * zeile + 20, "&Abbruch   ", dialogart::abbruch, 0);
+    const int fx = dia.feldzeile(0, 200, 2 * zeile, "x " + unit + ":", zahltext(x1, 8, 3), dialogart::zahlfeld, 1);
+    const int fy = dia.feldzeile(0, 200, 3 * zeile, "y " + unit + ":", zahltext(y1, 8, 3), dialogart::zahlfeld, 1);
+    const int ok = dia.okabbruchzeile(4 * zeile + 20, 0, "&OK        ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return;
     }
@@ -759,16 +745,11 @@ void polarkoordinatendialog(double& x1, double& x2, double& y1, double& y2, cons
 void deltakoordinatendialog(double& x1, double& x2, double& y1, double& y2, const std::string& unit) {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Delta Koordinaten", 0);
-    dia.add(0, 0, "dx " + unit + ":", dialogart::text, 1);
-    const int dx = dia.add(200, 0, zahltext(x2 - x1, 10, 4), dialogart::zahlfeld, 1);
-    dia.add(0, zeile, "dy " + unit + ":", dialogart::text, 1);
-    const int dy = dia.add(200, zeile, zahltext(y2 - y1, 10, 4), dialogart::zahlfeld, 1);
-    dia.add(0, 2 * zeile, "x " + unit + ":", dialogart::text, 1);
-    const int fx = dia.add(200, 2 * zeile, zahltext(x1, 10, 4), dialogart::zahlfeld, 1);
-    dia.add(0, 3 * zeile, "y " + unit + ":", dialogart::text, 1);
-    const int fy = dia.add(200, 3 * zeile, zahltext(y1, 10, 4), dialogart::zahlfeld, 1);
-    const int ok = dia.add(0, 4 * zeile + 20, "&OK        ", dialogart::ok, 0);
-    dia.add(150, 4 * zeile + 20, "&Abbruch   ", dialogart::abbruch, 0);
+    const int dx = dia.feldzeile(0, 200, 0, "dx " + unit + ":", zahltext(x2 - x1, 10, 4), dialogart::zahlfeld, 1);
+    const int dy = dia.feldzeile(0, 200, zeile, "dy " + unit + ":", zahltext(y2 - y1, 10, 4), dialogart::zahlfeld, 1);
+    const int fx = dia.feldzeile(0, 200, 2 * zeile, "x " + unit + ":", zahltext(x1, 10, 4), dialogart::zahlfeld, 1);
+    const int fy = dia.feldzeile(0, 200, 3 * zeile, "y " + unit + ":", zahltext(y1, 10, 4), dialogart::zahlfeld, 1);
+    const int ok = dia.okabbruchzeile(4 * zeile + 20, 0, "&OK        ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return;
     }
@@ -858,8 +839,7 @@ std::int32_t tobjekt_drwlet::editknot(tfensterid hhwnd, std::int32_t inr, const 
     dia.init(hhwnd, titel + ebenenzusatztext(ebene), 1);
     dia.add(0, 0, datum ? std::string("x:") : "x " + ktextx + ":", dialogart::text, 1);
     const int fx = datum ? datumsfeld(dia, 80, 0, x) : dia.add(150, 0, zahltext(x, 10, 4), dialogart::zahlfeld, 1);
-    dia.add(0, zeile, "y " + ktexty + ":", dialogart::text, 1);
-    const int fy = dia.add(150, zeile, zahltext(y, 10, 4), dialogart::zahlfeld, 1);
+    const int fy = dia.feldzeile(0, 150, zeile, "y " + ktexty + ":", zahltext(y, 10, 4), dialogart::zahlfeld, 1);
     int yy = 2 * zeile + 10;
     int einfuegen = 0, loeschen = 0;
     if (polygon && cadversion() >= 2) {
@@ -870,8 +850,7 @@ std::int32_t tobjekt_drwlet::editknot(tfensterid hhwnd, std::int32_t inr, const 
         dia.addumrahmung(0, yy, 40, yy, "Polygonpunkt", 0);
         yy += zeile + 10;
     }
-    const int ok = dia.add(0, yy, "&OK        ", dialogart::ok, 0);
-    dia.add(150, yy, "&Abbruch   ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(yy, 0, "&OK        ", 150, "&Abbruch   ");
     const int knopf = dia.doit(false);
     if (knopf > 0 && knopf == einfuegen) {
         (void)insertknot(inr);
@@ -929,8 +908,7 @@ void tobjekt_drwlet::bezierkoordinatendialog(const std::string& xunit, const std
             dia.add(280, y, zahltext(bezier->xy[static_cast<std::size_t>(i + 4)], 10, 5), dialogart::zahlfeld, 1);
     }
     dia.defdeltaedit(f[0], f[7], 3);
-    const int ok = dia.add(0, 5 * zeile + 20, "&OK        ", dialogart::ok, 0);
-    dia.add(150, 5 * zeile + 20, "&Abbruch   ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(5 * zeile + 20, 0, "&OK        ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return;
     }
@@ -975,8 +953,8 @@ void tobjekt_drwlet::polygonkoordinatendialog(const std::string& xunit, const st
         int erstes = 0, letztes = 0;
         for (std::int32_t i = erster; i <= letzter; ++i) {
             y += zeile;
-            dia.add(0, y, ganzzahltext(i, 0), dialogart::text, 1);
-            const int fx = dia.add(80, y, zahltext(xs[static_cast<std::size_t>(i)], 10, 5), dialogart::zahlfeld, 1);
+            const int fx = dia.feldzeile(0, 80, y, ganzzahltext(i, 0), zahltext(xs[static_cast<std::size_t>(i)], 10, 5),
+                                         dialogart::zahlfeld, 1);
             const int fy = dia.add(280, y, zahltext(ys[static_cast<std::size_t>(i)], 10, 5), dialogart::zahlfeld, 1);
             felder.emplace_back(fx, fy);
             erstes = erstes == 0 ? fx : erstes;
@@ -984,8 +962,7 @@ void tobjekt_drwlet::polygonkoordinatendialog(const std::string& xunit, const st
         }
         dia.defdeltaedit(erstes, letztes, 3);
         y += zeile + 20;
-        const int ok = dia.add(0, y, "&OK        ", dialogart::ok, 0);
-        dia.add(150, y, "&Abbruch   ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
         const int knopf = dia.doit(false);
         if (!istbutton(knopf, {ok, vor, zurueck})) {
             return;  // nothing written, earlier pages dropped as well

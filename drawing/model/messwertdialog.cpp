@@ -99,8 +99,8 @@ bool tucollecmesswert::myedit(bool neu, tfensterid hhwnd, const std::string& koo
         dia.add(0, y, "Bez. Messwert (y)", dialogart::text, 0);
         const int yname = dia.addlang(220, y, ymessname, dialogart::textfeld, 15, 250, 1);
         y += zeile;
-        dia.add(0, y, "Schriftgröße [mm]", dialogart::text, 0);
-        const int groesse = dia.add(220, y, zahltext(a.rmag / 10.0, 5, 1), dialogart::zahlfeld, 1);
+        const int groesse =
+            dia.feldzeile(0, 220, y, "Schriftgröße [mm]", zahltext(a.rmag / 10.0, 5, 1), dialogart::zahlfeld);
         y += zeile;
         const int mitwerten =
             dia.add(0, y, "&Messwerte beschriften   ", tdiazuvo::setze56(a.mitmesswerten == schalterja), 0);
@@ -115,11 +115,11 @@ bool tucollecmesswert::myedit(bool neu, tfensterid hhwnd, const std::string& koo
         const int linienfarbe = dia.addfarbbutton(220, y, "Linien&farbe ", dialogart::knopf, "DDD", a.linienstift.r,
                                                   a.linienstift.g, a.linienstift.b, 0);
         y += zeile;
-        dia.add(0, y, "Balkenbreite " + koordtextx, dialogart::text, 1);
-        const int balkenbreite = dia.add(220, y, zahltext(a.balkenbreite, 6, 3), dialogart::zahlfeld, 1);
+        const int balkenbreite = dia.feldzeile(0, 220, y, "Balkenbreite " + koordtextx, zahltext(a.balkenbreite, 6, 3),
+                                               dialogart::zahlfeld, 1);
         y += zeile;
-        dia.add(0, y, "Linienbreite [mm]:", dialogart::text, 0);
-        const int linienbreite = dia.add(220, y, zahltext(a.linienstift.penwidth, 6, 2), dialogart::zahlfeld, 1);
+        const int linienbreite =
+            dia.feldzeile(0, 220, y, "Linienbreite [mm]:", zahltext(a.linienstift.penwidth, 6, 2), dialogart::zahlfeld);
         y += zeile;
         dia.add(0, y, "Messwertachse:", dialogart::text, 0);
         const int achse = dia.addcombo(220, y, tr("linear|logarithmisch|"), 200, 100, a.logarithmisch == 1 ? 2 : 1, 1);
@@ -277,8 +277,7 @@ void tucollecmesswert::abmessungendialog(const std::string& koordtextx, const st
         }
     }
     y += 10;
-    const int ok = dia.add(0, y, "&OK      ", dialogart::ok, 0);
-    dia.add(150, y, "&Abbruch ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch ");
     if (dia.doit(false) != ok) {
         return;
     }

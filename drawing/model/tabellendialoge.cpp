@@ -133,18 +133,16 @@ void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koor
             dia.add(0, y, "x:", dialogart::text, 1);
             fx = dia.addlang(250, y, datumzeittext(xleg, datumsmuster()), dialogart::textfeld, 17, 25, 1);
         } else {
-            dia.add(0, y, "x " + koordtextx + ":", dialogart::text, 1);
-            fx = dia.add(250, y, zahltext(xleg, 8, 2), dialogart::zahlfeld, 1);
+            fx = dia.feldzeile(0, 250, y, "x " + koordtextx + ":", zahltext(xleg, 8, 2), dialogart::zahlfeld, 1);
         }
         y += zeile;
-        dia.add(0, y, "y " + koordtexty + ":", dialogart::text, 1);
-        const int fy = dia.add(250, y, zahltext(yleg, 8, 2), dialogart::zahlfeld, 1);
+        const int fy = dia.feldzeile(0, 250, y, "y " + koordtexty + ":", zahltext(yleg, 8, 2), dialogart::zahlfeld, 1);
         y += zeile;
-        dia.add(0, y, "Schriftgröße (Bezeichnung) [mm]:", dialogart::text, 0);
-        const int gueb = dia.add(250, y, zahltext(rmagueb / 10, 5, 1), dialogart::zahlfeld, 1);
+        const int gueb = dia.feldzeile(0, 250, y, "Schriftgröße (Bezeichnung) [mm]:", zahltext(rmagueb / 10, 5, 1),
+                                       dialogart::zahlfeld);
         y += zeile;
-        dia.add(0, y, "Schriftgröße (Tabelle) [mm]:", dialogart::text, 0);
-        const int gtab = dia.add(250, y, zahltext(rmagtab / 10, 5, 1), dialogart::zahlfeld, 1);
+        const int gtab =
+            dia.feldzeile(0, 250, y, "Schriftgröße (Tabelle) [mm]:", zahltext(rmagtab / 10, 5, 1), dialogart::zahlfeld);
         y += zeile + 10;
         const int tief =
             dia.add(0, y, "&Zeilenhöhe tiefenabhängig", tdiazuvo::setze56(a.tiefenorientiert == schalterja), 0);
@@ -178,8 +176,7 @@ void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koor
         const int spalten = dia.addcombo(400, y, zahlenliste(1, tabellenspalten - 1), 60, 200,
                                          std::clamp(anzspalten - 1, 1, tabellenspalten - 1), 1);
         y += zeile + 10;
-        const int ok = dia.add(0, y, "&OK         ", dialogart::ok, 0);
-        dia.add(150, y, "&Abbruch    ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");
         const int knopf = dia.doit(false);
         const int farbknoepfe[] = {fbez, fueb, ftab, ftie};
         const bool farbknopf =
