@@ -74,8 +74,7 @@ int exportwahl(const std::vector<const char*>& texte) {
     }
     dia.nureiner(1, 1, boxen.front(), boxen.back());
     y += 36 - 28;
-    const int ok = dia.add(0, y, "&OK       ", dialogart::ok, 0);
-    dia.add(150, y, "&Abbruch  ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK       ", 150, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return 0;
     }
@@ -100,8 +99,7 @@ bool trennzeichenwaehlen() {
         boxen[i] = dia.add(0, 56 + 28 * i, texte[i], tdiazuvo::setze56(x.asciitrennzeichenwahl == i + 1), 0);
     }
     dia.nureiner(1, 1, boxen[0], boxen[3]);
-    const int ok = dia.add(0, 180, "&OK       ", dialogart::ok, 0);
-    dia.add(150, 180, "&Abbruch  ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(180, 0, "&OK       ", 150, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return false;
     }

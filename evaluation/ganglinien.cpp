@@ -392,8 +392,7 @@ bool tkruvzeit::knotenauswahldialog() {
     const int namen =
         dia.add(0, y, "Knoten mit Namen kennzeichnen", tdiazuvo::setze56(knotenmitnamenkennzeichnen == schalterja), 0);
     y += 36;
-    const int ok = dia.add(0, y, "&OK      ", dialogart::ok, 0);
-    dia.add(150, y, "&Abbruch ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -424,8 +423,7 @@ bool tkruvzeit::fadenkreuzeinstellen() {
     dia.add(0, 40, "übernimmt den Knoten in die Liste der zu plottenden Knoten.", dialogart::text, 0);
     dia.add(0, 60, "Das Drücken der rechten Maustaste entfernt den", dialogart::text, 0);
     dia.add(0, 80, "letzten Punkt aus der Liste.", dialogart::text, 0);
-    const int ok = dia.add(0, 120, "&OK       ", dialogart::ok, 0);
-    dia.add(150, 120, "&Abbruch   ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(120, 0, "&OK       ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -523,8 +521,7 @@ void tkruvzeit::namendialog(std::int32_t punkt) {
              uebersetzedialog("Bezeichnung des Knotens") + ": " + ganzzahltext(knotennummern[ix(punkt)], 1), 1);
     dia.add(0, 0, uebersetzedialog("Bezeichnung:"), dialogart::text, 1);
     const int feld = dia.addlang(120, 0, pktnamen[ix(punkt)], dialogart::textfeld, 30, 255, 1);
-    const int ok = dia.add(0, 40, "&OK      ", dialogart::ok, 0);
-    dia.add(150, 40, "&Abbruch ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(40, 0, "&OK      ", 150, "&Abbruch ");
     if (dia.doit(false) == ok) {
         pktnamen[ix(punkt)] = std::string(utf8anfang(dia.gettxt(feld), 255));
     }
@@ -649,8 +646,7 @@ bool tkruvzeit::werteauswaehlen(bool mitdia) {
         const int neu =
             dia.add(0, 0, "Bildkoordinaten neu berechnen", tdiazuvo::setze56(bbildneuberechnen == schalterja), 0);
         if (schnitt) {
-            const int ok = dia.add(0, 40, "OK     ", dialogart::ok, 0);
-            dia.add(150, 40, "&Abbruch ", dialogart::abbruch, 0);
+            const int ok = dia.okabbruchzeile(40, 0, "OK     ", 150, "&Abbruch ");
             if (dia.doit(false) != ok) {
                 return false;
             }
@@ -754,17 +750,13 @@ bool tkruvzeit::diagrammeinstellen() {
         int y = 50;
         const int rahmen = y;
         y += 16;
-        dia.add(16, y, "minimale Zeit", dialogart::text, 0);
-        const int fx1 = dia.add(220, y, wertstr(x1), dialogart::zahlfeld, 1);
+        const int fx1 = dia.feldzeile(16, 220, y, "minimale Zeit", wertstr(x1), dialogart::zahlfeld);
         y += 26;
-        dia.add(16, y, "maximale Zeit", dialogart::text, 0);
-        const int fx2 = dia.add(220, y, wertstr(x2), dialogart::zahlfeld, 1);
+        const int fx2 = dia.feldzeile(16, 220, y, "maximale Zeit", wertstr(x2), dialogart::zahlfeld);
         y += 26;
-        dia.add(16, y, "minimale Zustandsgröße", dialogart::text, 0);
-        const int fy1 = dia.add(220, y, wertstr(y1), dialogart::zahlfeld, 1);
+        const int fy1 = dia.feldzeile(16, 220, y, "minimale Zustandsgröße", wertstr(y1), dialogart::zahlfeld);
         y += 26;
-        dia.add(16, y, "maximale Zustandsgröße", dialogart::text, 0);
-        const int fy2 = dia.add(220, y, wertstr(y2), dialogart::zahlfeld, 1);
+        const int fy2 = dia.feldzeile(16, 220, y, "maximale Zustandsgröße", wertstr(y2), dialogart::zahlfeld);
         y += 34;
         dia.addumrahmung(8, rahmen, 420, y - rahmen, "Koordinaten", 0);
         y += 10;
@@ -871,17 +863,13 @@ bool tkruvzeit::change_xy_zeit() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Bildkoordinaten", 0);
     int y = 0;
-    dia.add(0, y, "minimale  Zeit", dialogart::text, 0);
-    const int fx1 = dia.add(220, y, wertstr(minzeit), dialogart::zahlfeld, 1);
+    const int fx1 = dia.feldzeile(0, 220, y, "minimale  Zeit", wertstr(minzeit), dialogart::zahlfeld);
     y += 26;
-    dia.add(0, y, "maximale Zeit", dialogart::text, 0);
-    const int fx2 = dia.add(220, y, wertstr(maxzeit), dialogart::zahlfeld, 1);
+    const int fx2 = dia.feldzeile(0, 220, y, "maximale Zeit", wertstr(maxzeit), dialogart::zahlfeld);
     y += 26;
-    dia.add(0, y, "minimale Zustandsgröße", dialogart::text, 0);
-    const int fy1 = dia.add(220, y, wertstr(minwert), dialogart::zahlfeld, 1);
+    const int fy1 = dia.feldzeile(0, 220, y, "minimale Zustandsgröße", wertstr(minwert), dialogart::zahlfeld);
     y += 26;
-    dia.add(0, y, "maximale Zustandsgröße", dialogart::text, 0);
-    const int fy2 = dia.add(220, y, wertstr(maxwert), dialogart::zahlfeld, 1);
+    const int fy2 = dia.feldzeile(0, 220, y, "maximale Zustandsgröße", wertstr(maxwert), dialogart::zahlfeld);
     y += 36;
     const int fgitter = dia.add(0, y, "&mit Gitternetz", tdiazuvo::setze56(mitgitternetz == schalterja), 0);
     y += 26;
@@ -897,8 +885,7 @@ bool tkruvzeit::change_xy_zeit() {
     dia.setzeswapaktiv(fverwenden, fstuetz, mitstuetzlinien == schalterja);
     dia.setzeswapaktiv(fynull, fverwenden, ynullverwenden == schalterja);
     y += 40;
-    const int ok = dia.add(0, y, "&OK       ", dialogart::ok, 0);
-    dia.add(150, y, "&Abbruch  ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK       ", 150, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return false;
     }

@@ -65,8 +65,7 @@ bool partnerwaehlen(std::int32_t punkt, std::string_view titel) {
             liste += g.getknotenbezeichnung(i) + "|";
         }
         const int auswahl = dia.addcombo(100, 0, liste, 120, 200, p, 1);
-        const int ok = dia.add(0, 48, "OK        ", dialogart::ok, 0);
-        dia.add(150, 48, "&Abbruch ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(48, 0, "OK        ", 150, "&Abbruch ");
         if (dia.doit(false) != ok) {
             return false;
         }
@@ -302,12 +301,11 @@ void asciimitdatum(std::int32_t punkt) {
         const char* namen[4] = {"Tag", "Monat", "Jahr", "Stunde"};
         int felder[4] = {};
         for (int i = 0; i < 4; ++i) {
-            dia.add(0, 56 + 28 * i, namen[i], dialogart::text, 0);
-            felder[i] = dia.add(150, 56 + 28 * i, ganzzahltext(werte[i], 3), dialogart::ganzzahlfeld, 1);
+            felder[i] =
+                dia.feldzeile(0, 150, 56 + 28 * i, namen[i], ganzzahltext(werte[i], 3), dialogart::ganzzahlfeld);
         }
         dia.addumrahmung(0, 56, 30, 56 + 28 * 3, "Beginn", 0);
-        const int ok = dia.add(0, 56 + 28 * 3 + 48, "&OK         ", dialogart::ok, 0);
-        dia.add(150, 56 + 28 * 3 + 48, "&Abbruch    ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(56 + 28 * 3 + 48, 0, "&OK         ", 150, "&Abbruch    ");
         if (dia.doit(false) != ok) {
             z = alt;
             return;

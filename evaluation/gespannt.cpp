@@ -63,8 +63,7 @@ bool gespanntebereichedialog() {
         const rcolor_ext& f = a.gespanntfarbe;
         const int farbe = dia.addfarbbutton(8, 130, "&Farbe ändern", dialogart::knopf, "DDD", f.r, f.g, f.b, 0);
         dia.setzeswapaktiv(farbe, faerben, a.gespanntefaerben == schalterja);
-        const int ok = dia.add(0, 176, "&OK       ", dialogart::ok, 0);
-        dia.add(160, 176, "&Abbruch ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(176, 0, "&OK       ", 160, "&Abbruch ");
         const int knopf = dia.doit(false);
         if (knopf != ok && knopf != farbe) {
             return false;

@@ -313,12 +313,9 @@ void asciirasterausgabe() {
     dia.add(0, 70, ue("ymin = ") + exponenttext(ymin, 7), dialogart::text, 1);
     dia.add(0, 90, ue("xmax = ") + exponenttext(xmax, 7), dialogart::text, 1);
     dia.add(0, 110, ue("ymax = ") + exponenttext(ymax, 7), dialogart::text, 1);
-    dia.add(0, 140, "Anzahl Unterteilungen x = ", dialogart::text, 0);
-    const int fx = dia.add(220, 140, "25", dialogart::ganzzahlfeld, 1);
-    dia.add(0, 165, "Anzahl Unterteilungen y = ", dialogart::text, 0);
-    const int fy = dia.add(220, 165, "25", dialogart::ganzzahlfeld, 1);
-    const int ok = dia.add(0, 200, "&OK       ", dialogart::ok, 0);
-    dia.add(150, 200, "&Abbruch  ", dialogart::abbruch, 0);
+    const int fx = dia.feldzeile(0, 220, 140, "Anzahl Unterteilungen x = ", "25", dialogart::ganzzahlfeld);
+    const int fy = dia.feldzeile(0, 220, 165, "Anzahl Unterteilungen y = ", "25", dialogart::ganzzahlfeld);
+    const int ok = dia.okabbruchzeile(200, 0, "&OK       ", 150, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return;
     }
@@ -476,8 +473,7 @@ bool datensatzbeschreibungdialog() {
     dia.add(0, 0, "Texte:", dialogart::text, 0);
     const int z1 = dia.addlang(0, 24, aufbreitebringen(b[0], 120), dialogart::textfeld, 40, 120, 1);
     const int z2 = dia.addlang(0, 50, aufbreitebringen(b[1], 120), dialogart::textfeld, 40, 120, 1);
-    const int ok = dia.add(0, 90, "&OK        ", dialogart::ok, 0);
-    dia.add(150, 90, "&Abbruch   ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(90, 0, "&OK        ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return false;
     }

@@ -146,8 +146,7 @@ bool tlinearpot::info() {
             dia.add(160, 110, zahltext(static_cast<double>(stift.penwidth), 1, 2), dialogart::zahlfeld, 1);
         const int laden = dia.add(0, 146, "&Schnitt laden  ", dialogart::knopf, 0);
         const int vorher = oldanzpotknoten > 1 ? dia.add(200, 146, "&vorher. Schnitt", dialogart::knopf, 0) : -1;
-        const int ok = dia.add(0, 190, "&OK             ", dialogart::ok, 0);
-        dia.add(200, 190, "&Abbruch        ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(190, 0, "&OK             ", 200, "&Abbruch        ");
         const int knopf = dia.doit(false);
         if (knopf != ok && knopf != farbe && knopf != laden && knopf != vorher) {
             return false;

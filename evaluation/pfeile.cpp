@@ -248,8 +248,7 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
     y += 36;
     dia.add(8, y, "Länge des maximalen", dialogart::text, 0);
     y += 20;
-    dia.add(8, y, "Strömungspfeils:", dialogart::text, 0);
-    i.laenge = dia.add(240, y, zahltext(a.maxpfeillaenge, 10, 3), dialogart::zahlfeld, 1);
+    i.laenge = dia.feldzeile(8, 240, y, "Strömungspfeils:", zahltext(a.maxpfeillaenge, 10, 3), dialogart::zahlfeld);
     y += 32;
     i.gradienten =
         dia.add(8, y, "Gradienten anstatt Geschwindigkeiten", tdiazuvo::setze56(titelangaben.pfeilegradienten), 0);
@@ -299,8 +298,7 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
     dia.setzeswapaktiv(tb, i.ausschluss, d.bodenausschluss == schalterja);
     dia.setzeswapaktiv(i.bodennr, i.ausschluss, d.bodenausschluss == schalterja);
     y += 40;
-    i.ok = dia.add(0, y, "&OK      ", dialogart::ok, 0);
-    dia.add(150, y, "&Abbruch ", dialogart::abbruch, 0);
+    i.ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch ");
     return i;
 }
 

@@ -142,8 +142,7 @@ bool tkruvschn::fadenkreuzeinstellen() {
     dia.add(0, 60, "ausgewählte Werte im Schnitt", dialogart::text, 0);
     dia.add(0, 80, "dargestellt werden. Rechte", dialogart::text, 0);
     dia.add(0, 100, "Maustaste setzt zurück.", dialogart::text, 0);
-    const int ok = dia.add(0, 140, "&OK           ", dialogart::ok, 0);
-    dia.add(150, 140, "&Abbruch        ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(140, 0, "&OK           ", 150, "&Abbruch        ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -612,17 +611,13 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
         }
         const int rahmenoben = y;
         y += 14;
-        dia.add(16, y, "minimaler x-Wert:", dialogart::text, 0);
-        const int fx1 = dia.add(220, y, wertstr(xm1schn), dialogart::zahlfeld, 1);
+        const int fx1 = dia.feldzeile(16, 220, y, "minimaler x-Wert:", wertstr(xm1schn), dialogart::zahlfeld);
         y += 26;
-        dia.add(16, y, "maximaler x-Wert:", dialogart::text, 0);
-        const int fx2 = dia.add(220, y, wertstr(xm2schn), dialogart::zahlfeld, 1);
+        const int fx2 = dia.feldzeile(16, 220, y, "maximaler x-Wert:", wertstr(xm2schn), dialogart::zahlfeld);
         y += 26;
-        dia.add(16, y, "minimale Zustandsgröße:", dialogart::text, 0);
-        const int fy1 = dia.add(220, y, wertstr(ym1schn), dialogart::zahlfeld, 1);
+        const int fy1 = dia.feldzeile(16, 220, y, "minimale Zustandsgröße:", wertstr(ym1schn), dialogart::zahlfeld);
         y += 26;
-        dia.add(16, y, "maximale Zustandsgröße:", dialogart::text, 0);
-        const int fy2 = dia.add(220, y, wertstr(ym2schn), dialogart::zahlfeld, 1);
+        const int fy2 = dia.feldzeile(16, 220, y, "maximale Zustandsgröße:", wertstr(ym2schn), dialogart::zahlfeld);
         y += 30;
         int global = -1;
         if (art_ext == 1) {
@@ -658,11 +653,10 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
             y += 10;
             const int zaunoben = y;
             y += 14;
-            dia.add(16, y, "max. Länge [m]:", dialogart::text, 0);
-            laenge = dia.add(220, y, zahltext(a.zaunmaxlaenge, 8, 4), dialogart::zahlfeld, 1);
+            laenge = dia.feldzeile(16, 220, y, "max. Länge [m]:", zahltext(a.zaunmaxlaenge, 8, 4), dialogart::zahlfeld);
             y += 26;
-            dia.add(16, y, "Stiftbreite [mm]:", dialogart::text, 0);
-            breite = dia.add(220, y, zahltext(a.zaunstiftbreite, 4, 1), dialogart::zahlfeld, 1);
+            breite =
+                dia.feldzeile(16, 220, y, "Stiftbreite [mm]:", zahltext(a.zaunstiftbreite, 4, 1), dialogart::zahlfeld);
             y += 26;
             const auto& f = a.zaunfuellfarbe;
             farbe = dia.addfarbbutton(16, y, "&Füllfarbe  ", dialogart::knopf, "    ", f.r, f.g, f.b, 0);

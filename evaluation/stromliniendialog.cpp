@@ -43,19 +43,18 @@ rdialogitems dialogbauen(bool zeitschritte, bool instationaer) {
     dia.verknoder(i.gegen, i.mit);
     y += 32;
     if (instationaer) {
-        dia.add(16, y, "Anfangszeit:", dialogart::text, 0);
-        i.anfang = dia.add(200, y, "    " + zeitstr(a.stromlinienanfangszeit), dialogart::zahlfeld, 1);
+        i.anfang =
+            dia.feldzeile(16, 200, y, "Anfangszeit:", "    " + zeitstr(a.stromlinienanfangszeit), dialogart::zahlfeld);
         y += 26;
     }
-    dia.add(16, y, "Endzeit:", dialogart::text, 0);
-    i.ende = dia.add(200, y, "    " + zeitstr(a.stromlinienendzeit), dialogart::zahlfeld, 1);
+    i.ende = dia.feldzeile(16, 200, y, "Endzeit:", "    " + zeitstr(a.stromlinienendzeit), dialogart::zahlfeld);
     y += 26;
     if (zeitschritte) {
-        dia.add(16, y, uebersetzedialog("Zeitinkrement") + ":", dialogart::text, 1);
-        i.inkrement = dia.add(200, y, "    " + zeitstr(a.zeitinkrement), dialogart::zahlfeld, 1);
+        i.inkrement = dia.feldzeile(16, 200, y, uebersetzedialog("Zeitinkrement") + ":",
+                                    "    " + zeitstr(a.zeitinkrement), dialogart::zahlfeld, 1);
     } else {
-        dia.add(16, y, uebersetzedialog("Streckeninkrement") + ":", dialogart::text, 1);
-        i.inkrement = dia.add(200, y, zahltext(a.streckeninkrement, 14, 4), dialogart::zahlfeld, 1);
+        i.inkrement = dia.feldzeile(16, 200, y, uebersetzedialog("Streckeninkrement") + ":",
+                                    zahltext(a.streckeninkrement, 14, 4), dialogart::zahlfeld, 1);
     }
     y += 26;
     dia.add(16, y, "Genauigkeit:", dialogart::text, 0);
@@ -219,8 +218,7 @@ void seite(std::string_view titel, std::initializer_list<std::string_view> zeile
         (void)dia.doit(false);
         return;
     }
-    const int naechste = dia.add(0, y, "&nächste Seite ", dialogart::ok, 0);
-    dia.add(150, y, "&Abbruch       ", dialogart::abbruch, 0);
+    const int naechste = dia.okabbruchzeile(y, 0, "&nächste Seite ", 150, "&Abbruch       ");
     weiter = dia.doit(false) == naechste;
 }
 

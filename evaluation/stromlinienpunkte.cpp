@@ -248,12 +248,10 @@ bool kreispunktefestlegen(double x, double y) {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Kreispunkte", 0);
     dia.add(0, 0, "Anfangspunkte als Kreis um angeklickten Punkt", dialogart::text, 0);
-    dia.add(0, 30, "Kreisradius:", dialogart::text, 0);
-    const int radius = dia.add(200, 30, zahltext(a.kreisradius, 10, 4), dialogart::zahlfeld, 1);
-    dia.add(0, 56, "Anzahl Kreispunkte:", dialogart::text, 0);
-    const int anzahl = dia.add(200, 56, ganzzahltext(a.kreispunkte, 2), dialogart::ganzzahlfeld, 1);
-    const int ok = dia.add(0, 100, "&OK       ", dialogart::ok, 0);
-    dia.add(130, 100, "&Abbruch  ", dialogart::abbruch, 0);
+    const int radius = dia.feldzeile(0, 200, 30, "Kreisradius:", zahltext(a.kreisradius, 10, 4), dialogart::zahlfeld);
+    const int anzahl =
+        dia.feldzeile(0, 200, 56, "Anzahl Kreispunkte:", ganzzahltext(a.kreispunkte, 2), dialogart::ganzzahlfeld);
+    const int ok = dia.okabbruchzeile(100, 0, "&OK       ", 130, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -274,10 +272,8 @@ bool endrechteckfestlegen(double x, double y) {
     dia.init(geraetezustand.ansichtfenster, "Rechteck", 0);
     dia.add(0, 0, "Rechteck um angeklickten Punkt festlegen.", dialogart::text, 0);
     dia.add(0, 20, "Stromlinie endet in diesem Rechteck.", dialogart::text, 0);
-    dia.add(0, 50, "Rechteckgröße:", dialogart::text, 0);
-    const int feld = dia.add(200, 50, zahltext(a.endhalb[n], 10, 4), dialogart::zahlfeld, 1);
-    const int ok = dia.add(0, 90, "&OK       ", dialogart::ok, 0);
-    dia.add(130, 90, "&Abbruch  ", dialogart::abbruch, 0);
+    const int feld = dia.feldzeile(0, 200, 50, "Rechteckgröße:", zahltext(a.endhalb[n], 10, 4), dialogart::zahlfeld);
+    const int ok = dia.okabbruchzeile(90, 0, "&OK       ", 130, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return false;
     }

@@ -52,8 +52,7 @@ bool mengenartwaehlen() {
     const int normal = dia.add(8, 0, "&Wassermengen normal", tdiazuvo::setze56(!deck), 0);
     const int durch = dia.add(8, 26, "&Wassermengen durch Deckschicht", tdiazuvo::setze56(deck), 0);
     dia.nureiner(1, 1, normal, durch);
-    const int ok = dia.add(0, 70, "&OK      ", dialogart::ok, 0);
-    dia.add(150, 70, "&Abbruch ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(70, 0, "&OK      ", 150, "&Abbruch ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -105,13 +104,13 @@ rkreisitems kreisdialogbauen() {
         }
     }
     y += 32;
-    dia.add(8, y, "max. Kreisdurchmesser [m]:", dialogart::text, 0);
-    i.durchmesser = dia.add(240, y, zahltext(a.kreisdurchmesser, 10, 3), dialogart::zahlfeld, 1);
+    i.durchmesser = dia.feldzeile(8, 240, y, "max. Kreisdurchmesser [m]:", zahltext(a.kreisdurchmesser, 10, 3),
+                                  dialogart::zahlfeld);
     y += 26;
     i.fuellen = dia.add(8, y, "&Kreise füllen", tdiazuvo::setze56(a.kreisefuellen == schalterja), 0);
     y += 26;
-    dia.add(8, y, "Anzahl Kreissegmente:", dialogart::text, 0);
-    i.segmente = dia.add(240, y, ganzzahltext(a.kreissegmente, 3), dialogart::ganzzahlfeld, 1);
+    i.segmente =
+        dia.feldzeile(8, 240, y, "Anzahl Kreissegmente:", ganzzahltext(a.kreissegmente, 3), dialogart::ganzzahlfeld);
     y += 26;
     i.beschriften = dia.add(8, y, "K&reisdiagramm beschriften", tdiazuvo::setze56(a.kreisbeschriften == schalterja), 0);
     y += 32;
@@ -123,8 +122,8 @@ rkreisitems kreisdialogbauen() {
         dia.setzeswapaktiv(k, i.fuellen, a.kreisefuellen == schalterja);
     }
     y += 36;
-    dia.add(8, y, "Stellen nach dem Komma:", dialogart::text, 0);
-    i.nachkomma = dia.add(240, y, ganzzahltext(a.kreisnachkomma, 3), dialogart::ganzzahlfeld, 1);
+    i.nachkomma =
+        dia.feldzeile(8, 240, y, "Stellen nach dem Komma:", ganzzahltext(a.kreisnachkomma, 3), dialogart::ganzzahlfeld);
     y += 32;
     i.raender =
         dia.add(8, y, "&Systemränder eintragen ", tdiazuvo::setze56(a.kreissystemraendereintragen == schalterja), 0);
@@ -138,8 +137,7 @@ rkreisitems kreisdialogbauen() {
     y += 36;
     dia.addumrahmung(8, rahmen, 420, y - rahmen, "Anschließende Auswertung:", 0);
     y += 14;
-    i.ok = dia.add(0, y, "&OK      ", dialogart::ok, 0);
-    dia.add(150, y, "&Abbruch ", dialogart::abbruch, 0);
+    i.ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch ");
     return i;
 }
 
@@ -314,12 +312,9 @@ bool wassermengenzwischenzeiten() {
     for (;;) {
         tdiazuvo& dia = hauptdialog;
         dia.init(geraetezustand.ansichtfenster, "Wassermengen zwischen 2 Zeiten", 0);
-        dia.add(8, 0, "1. Zeit:", dialogart::text, 0);
-        const int z1 = dia.add(160, 0, zeitstr(t.wassermengenzeit1), dialogart::zahlfeld, 1);
-        dia.add(8, 26, "2. Zeit:", dialogart::text, 0);
-        const int z2 = dia.add(160, 26, zeitstr(t.wassermengenzeit2), dialogart::zahlfeld, 1);
-        const int ok = dia.add(0, 70, "&OK        ", dialogart::ok, 0);
-        dia.add(150, 70, "&Abbruch   ", dialogart::abbruch, 0);
+        const int z1 = dia.feldzeile(8, 160, 0, "1. Zeit:", zeitstr(t.wassermengenzeit1), dialogart::zahlfeld);
+        const int z2 = dia.feldzeile(8, 160, 26, "2. Zeit:", zeitstr(t.wassermengenzeit2), dialogart::zahlfeld);
+        const int ok = dia.okabbruchzeile(70, 0, "&OK        ", 150, "&Abbruch   ");
         if (dia.doit(false) != ok) {
             return false;
         }
