@@ -583,8 +583,8 @@ bool toutdxf::dxfdodialog() {
         const int oem =
             d.add(0, y, "Texte im &OEM-Format ausgeben", tdiazuvo::setze56(alsanifontausgeben == schalterja), 0);
         y += 32;
-        d.add(0, y, "Faktor Schriftgröße [-]:", dialogart::text, 0);
-        const int faktor = d.add(200, y, zahltext(faktorschriftgroesse, 7, 4), dialogart::textfeld, 1);
+        const int faktor = d.feldzeile(0, 200, y, "Faktor Schriftgröße [-]:", zahltext(faktorschriftgroesse, 7, 4),
+                                       dialogart::textfeld);
         y += 32;
         const int stifte = d.add(0, y, "Linien &mit Stiftbreiten ausgeben", tdiazuvo::setze56(mitstiftbreiten == 5), 0);
         y += 56;
@@ -607,11 +607,9 @@ bool toutdxf::dxfdodialog() {
         const int textalle = d.add(250, y + 8, "fü&r alle", tdiazuvo::setze56(alletexte1farbig == schalterja), 0);
         y += 64;
         const int versatzy = y;
-        d.add(0, y, "x [m]:", dialogart::text, 0);
-        const int xfeld = d.add(50, y, zahltext(xoffset, 20, 3), dialogart::zahlfeld, 1);
+        const int xfeld = d.feldzeile(0, 50, y, "x [m]:", zahltext(xoffset, 20, 3), dialogart::zahlfeld);
         y += 28;
-        d.add(0, y, "y [m]:", dialogart::text, 0);
-        const int yfeld = d.add(50, y, zahltext(yoffset, 20, 3), dialogart::zahlfeld, 1);
+        const int yfeld = d.feldzeile(0, 50, y, "y [m]:", zahltext(yoffset, 20, 3), dialogart::zahlfeld);
         d.addumrahmung(0, versatzy, 40, y + 8, "Offset für x-und y-Koordinaten", 0);
         y += 56;
         const int ok = d.add(0, y, "&OK      ", dialogart::ok, 0);

@@ -209,8 +209,7 @@ bool tallesdrucken::alledateiendruckdialog() {
         const int format = d.add(20, 48, p.hochformat ? "Hoch&format " : "Quer&format ", dialogart::knopf, 0);
         d.addumrahmung(0, 0, 50, 48, "Blattgrößen", 0);
         const int auto_ = d.add(0, 104, "automatisch ein&passen", tdiazuvo::setze56(zoomfaktorauto == schalterja), 0);
-        d.add(0, 132, "Zoomfaktor:", dialogart::text, 0);
-        const int fzoom = d.add(170, 132, zahltext(zoom, 6, 3), dialogart::zahlfeld, 0);
+        const int fzoom = d.feldzeile(0, 170, 132, "Zoomfaktor:", zahltext(zoom, 6, 3), dialogart::zahlfeld);
         d.setzeswapaktiv(fzoom, -auto_, zoomfaktorauto == schalternein);
         d.add(0, 160, "Anzahl Kopien:", dialogart::text, 0);
         int fkopien = 0;
@@ -220,8 +219,7 @@ bool tallesdrucken::alledateiendruckdialog() {
             fkopien = d.add(170, 160, ganzzahltext(p.kopien, 2), dialogart::ganzzahlfeld, 0);
         }
         d.addumrahmung(0, 104, 50, 160, "Für alle Dateien", 0);
-        const int ok = d.add(0, 216, "&OK        ", dialogart::ok, 0);
-        d.add(150, 216, "&Abbruch   ", dialogart::abbruch, 0);
+        const int ok = d.okabbruchzeile(216, 0, "&OK        ", 150, "&Abbruch   ");
         const int n = d.doit(false);
         if (n != ok && n != format) {
             p.dc.reset();

@@ -154,8 +154,7 @@ bool ebenenfrage(bool dlt) {
                          "eine Abspeicherung in Blattkoordinaten [mm].",
                          0);
     }
-    const int ok = d.add(0, 64, "&OK        ", dialogart::ok, 0);
-    d.add(150, 64, "&Abbruch   ", dialogart::abbruch, 0);
+    const int ok = d.okabbruchzeile(64, 0, "&OK        ", 150, "&Abbruch   ");
     if (d.doit(false) != ok) {
         return false;
     }

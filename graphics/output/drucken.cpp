@@ -246,14 +246,11 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
         const int einstellen = d.add(0, 96, "Drucker einstellen / wechseln", dialogart::abbruch, 0);
         const int format = d.add(270, 96, p.hochformat ? "Hoch&format " : "Quer&format ", dialogart::knopf, 0);
         d.addumrahmung(0, 96, 50, 96, "Drucker", 0);
-        d.add(0, 152, "Zoomfaktor:", dialogart::text, 0);
-        const int fzoom = d.add(170, 152, zahltext(zoom, 6, 3), dialogart::zahlfeld, 0);
+        const int fzoom = d.feldzeile(0, 170, 152, "Zoomfaktor:", zahltext(zoom, 6, 3), dialogart::zahlfeld);
         const int einpassen = d.add(270, 152, "ein&passen  ", dialogart::knopf, 0);
         d.addtooltiptxt(einpassen, "Zoomfaktor für 1 Seite", 0);
-        d.add(0, 180, "Überlappung x [mm]:", dialogart::text, 0);
-        const int fux = d.add(170, 180, zahltext(ux, 6, 3), dialogart::zahlfeld, 0);
-        d.add(0, 208, "Überlappung y [mm]:", dialogart::text, 0);
-        const int fuy = d.add(170, 208, zahltext(uy, 6, 3), dialogart::zahlfeld, 0);
+        const int fux = d.feldzeile(0, 170, 180, "Überlappung x [mm]:", zahltext(ux, 6, 3), dialogart::zahlfeld);
+        const int fuy = d.feldzeile(0, 170, 208, "Überlappung y [mm]:", zahltext(uy, 6, 3), dialogart::zahlfeld);
         if (seiten == 1) {
             d.add(0, 236, t("Es wird ") + ganzzahltext(seiten, 1) + t(" Seite ausgegeben."), dialogart::text, 1);
         } else {
@@ -265,10 +262,9 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
         int ferste = 0, fletzte = 0, fnur1 = 0;
         int zeile = 236;
         if (seiten > 1) {
-            d.add(0, 264, "Ausgabe der Seiten", dialogart::text, 0);
-            ferste = d.add(200, 264, ganzzahltext(ersteseite, 2), dialogart::ganzzahlfeld, 0);
-            d.add(250, 264, "bis", dialogart::text, 0);
-            fletzte = d.add(300, 264, ganzzahltext(letzteseite, 2), dialogart::ganzzahlfeld, 0);
+            ferste =
+                d.feldzeile(0, 200, 264, "Ausgabe der Seiten", ganzzahltext(ersteseite, 2), dialogart::ganzzahlfeld);
+            fletzte = d.feldzeile(250, 300, 264, "bis", ganzzahltext(letzteseite, 2), dialogart::ganzzahlfeld);
             fnur1 = d.add(0, 292, "Nur Seite 1 drucken", tdiazuvo::setze56(p.nurseite1 == schalterja), 0);
             zeile = 292;
         }
@@ -427,8 +423,8 @@ void textfaktorabfragen() {
     z.textfaktor = 0.5;
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "HP-Plotter", 0);
-    d.add(0, 0, "Skalierungsfaktor für Text = ", dialogart::text, 0);
-    const int feld = d.add(250, 0, zahltext(z.textfaktor, 5, 2), dialogart::zahlfeld, 0);
+    const int feld =
+        d.feldzeile(0, 250, 0, "Skalierungsfaktor für Text = ", zahltext(z.textfaktor, 5, 2), dialogart::zahlfeld);
     d.add(0, 40, "&OK        ", dialogart::ok, 0);
     (void)d.doit(false);
     double f = z.textfaktor;

@@ -191,8 +191,7 @@ bool tlupe::infozwischenablage() {
         const int anzeigen = d.add(0, y, "Dieses &Info weiterhin anzeigen",
                                    tdiazuvo::setze56(infozwischenablageanzeigen == schalterja), 0);
         y += 36;
-        const int ok = d.add(0, y, "&OK          ", dialogart::ok, 0);
-        d.add(150, y, "&Abbruch     ", dialogart::abbruch, 0);
+        const int ok = d.okabbruchzeile(y, 0, "&OK          ", 150, "&Abbruch     ");
         if (d.doit(false) != ok) {
             return false;
         }
@@ -547,8 +546,7 @@ void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
     const int zentriert = d.add(0, y, "A&usdruck zentrieren", tdiazuvo::setze56(druckezentriert == schalterja), 0);
     const int mitrahmen = d.add(0, y + 28, "&Rahmen drucken", tdiazuvo::setze56(druckemitrahmen == schalterja), 0);
     y += 72;
-    const int ok = d.add(0, y, "&OK          ", dialogart::ok, 0);
-    d.add(150, y, "&Abbruch     ", dialogart::abbruch, 0);
+    const int ok = d.okabbruchzeile(y, 0, "&OK          ", 150, "&Abbruch     ");
     if (d.doit(false) != ok) {
         dc.reset();
         weg();
