@@ -372,8 +372,7 @@ bool tallgemeinlegende::defmitdia() {
         const int idatum = dia.addcombo(0, 344, "Ohne Datum und Uhrzeit|Datum|Uhrzeit|Datum und Uhrzeit|", 200, 80,
                                         std::clamp(mitdatumuhrzeit + 1, 1, 4), 0);
         dia.addumrahmung(0, 304, 210, 40, "Dateinamen eintragen", 0);
-        const int ok = dia.add(0, 399, "&OK         ", dialogart::ok, 0);
-        (void)dia.add(150, 399, "&Abbruch    ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(399, 0, "&OK         ", 150, "&Abbruch    ");
         for (int i : {gang, tu, iu, tx, ix, ty, iy, tm, im, tz, iz, hg, idatei, idatum}) {
             dia.setzeswapaktiv(i, ein, gezeigt);
         }

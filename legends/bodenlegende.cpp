@@ -342,10 +342,8 @@ bool tbodenlegende::defmitdia() {
         const bool gezeigt = boollegende == schalterja, farbig = mitfarbe == 5;
         (void)dia.init(geraetezustand.ansichtfenster, "Bodenlegende", 0);
         const int ein = dia.add(0, 0, "Legende eintragen", tdiazuvo::setze56(gezeigt), 0);
-        (void)dia.add(0, 36, "x [mm]:", dialogart::text, 0);
-        const int ix = dia.add(150, 36, zahltext(xleg, 11, 2), dialogart::zahlfeld, 0);
-        (void)dia.add(0, 64, "y [mm]:", dialogart::text, 0);
-        const int iy = dia.add(150, 64, zahltext(yleg, 11, 2), dialogart::zahlfeld, 0);
+        const int ix = dia.feldzeile(0, 150, 36, "x [mm]:", zahltext(xleg, 11, 2), dialogart::zahlfeld);
+        const int iy = dia.feldzeile(0, 150, 64, "y [mm]:", zahltext(yleg, 11, 2), dialogart::zahlfeld);
         (void)dia.add(0, 92,
                       "Schriftgr\xC3\xB6\xC3\x9F"
                       "e [mm]:",

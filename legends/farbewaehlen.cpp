@@ -174,8 +174,7 @@ bool tfarbewaehlen::edit() {
         const int erste = geteilt && zweiteseite ? anzahl / 2 + 1 : 1;
         const int letzte = geteilt ? (zweiteseite ? anzahl : anzahl / 2) : 16;
         (void)dia.init(geraetezustand.ansichtfenster, materialname, 1);
-        const int ok = dia.add(0, 0, "&OK       ", dialogart::ok, 0);
-        (void)dia.add(150, 0, "&Abbruch  ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(0, 0, "&OK       ", 150, "&Abbruch  ");
         const int satzspeichern = dia.add(0, 56, "&speichern ", dialogart::knopf, 0);
         const int satzladen = dia.add(150, 56, "&laden     ", dialogart::knopf, 0);
         const int seite = dia.add(300, 56,

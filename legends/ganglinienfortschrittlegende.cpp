@@ -351,8 +351,7 @@ bool tganglinienfortschrittlegende::defmitdia() {
             }
             dia.addumrahmung(0, 336, 30, letzte, "Knotennummer", 0);
         }
-        const int ok = dia.add(0, letzte + 48, "&OK         ", dialogart::ok, 0);
-        (void)dia.add(150, letzte + 48, "&Abbruch    ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(letzte + 48, 0, "&OK         ", 150, "&Abbruch    ");
         for (int i : abhaengig) {
             dia.setzeswapaktiv(i, ein, gezeigt);
         }

@@ -296,8 +296,7 @@ bool tkrfulegende::dialogfuehren(bool mitachsen) {
         const int hg = dia.addfarbbutton(0, mitachsen ? 268 : 264, "Hintergrundfarbe", dialogart::knopf, "DDD",
                                          weisstift.r, weisstift.g, weisstift.b, 0);
         const int knoepfe = mitachsen ? 316 : 312;
-        const int ok = dia.add(0, knoepfe, "&OK         ", dialogart::ok, 0);
-        (void)dia.add(150, knoepfe, "&Abbruch    ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(knoepfe, 0, "&OK         ", 150, "&Abbruch    ");
         for (int i : {tu, iu, tx, ix, tb, ib, ty, iy, th, ih, tm, im, ta, ia, iauto, tp, ip, ts, is, ifarbe, izeit,
                       hg}) {
             dia.setzeswapaktiv(i, ein, gezeigt);

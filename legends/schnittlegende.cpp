@@ -216,8 +216,7 @@ bool tschnittlegende::defmitdia() {
         const int ip = dia.add(250, 160, zahltext(rmagpkt * 0.1, 5, 1), dialogart::zahlfeld, 0);
         const int hg = dia.addfarbbutton(0, 186, "Hintergrundfarbe", dialogart::knopf, "DDD", weisstift.r, weisstift.g,
                                          weisstift.b, 0);
-        const int ok = dia.add(0, 234, "&OK         ", dialogart::ok, 0);
-        (void)dia.add(150, 234, "&Abbruch    ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(234, 0, "&OK         ", 150, "&Abbruch    ");
         for (int i : {tu, iu, tx, ix_, tb, ib, ty, iy, th, ih, tm, im, tp, ip, hg}) {
             dia.setzeswapaktiv(i, ein, gezeigt);
         }

@@ -57,8 +57,7 @@ bool tverschieb::info(bool mit) {
         (void)dia.add(0, 20, "verschieben.", dialogart::text, 0);
         (void)dia.add(0, 40, "Ohne diese Infobox aktivieren Sie diese", dialogart::text, 0);
         (void)dia.add(0, 60, "Programmfunktion mit der Taste [F11].", dialogart::text, 0);
-        const int ok = dia.add(0, 96, "&OK      ", dialogart::ok, 0);
-        (void)dia.add(150, 96, "&Abbruch ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(96, 0, "&OK      ", 150, "&Abbruch ");
         if (dia.doit(false) != ok) {
             return false;
         }
