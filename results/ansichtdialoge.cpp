@@ -71,8 +71,7 @@ bool isolinienartdialog() {
     const int g = dia.add(8, 26, "Geschwindigkeiten", tdiazuvo::setze56(groesse == 2), 0);
     const int r = dia.add(8, 52, "Gradienten", tdiazuvo::setze56(groesse == 3), 0);
     dia.nureiner(1, 1, p, r);
-    const int ok = dia.add(0, 90, "&OK      ", dialogart::ok, 0);
-    dia.add(130, 90, "&Abbruch ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(90, 0, "&OK      ", 130, "&Abbruch ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -155,8 +154,7 @@ bool differenzisolinien(tkrig& plot) {
     dia.add(0, 0, uebersetzedialog("Differenzisolinien zu den Potentialen der Zeit: ") + zeitstr(0), dialogart::text,
             1);
     const int farbig = dia.add(8, 30, "&farbig", tdiazuvo::setze56(ansicht.differenzfarbig == schalterja), 0);
-    const int ok = dia.add(0, 70, "&OK       ", dialogart::ok, 0);
-    dia.add(130, 70, "&Abbruch  ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(70, 0, "&OK       ", 130, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -197,8 +195,8 @@ bool differenzisolinien(tkrig& plot) {
 bool zoomdialog() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Zoom", 0);
-    dia.add(0, 0, "aktuellen Bildzoom von", dialogart::text, 0);
-    const int feld = dia.add(200, 0, zahltext(ansicht.bildzoom, 7, 3), dialogart::zahlfeld, 1);
+    const int feld =
+        dia.feldzeile(0, 200, 0, "aktuellen Bildzoom von", zahltext(ansicht.bildzoom, 7, 3), dialogart::zahlfeld);
     // The default button: Enter takes the value typed.
     const int nehmen = dia.add(300, 0, "nehmen", dialogart::ok, 0);
     constexpr const char* vorgaben[] = {"0.4", "0.6", "0.8", "1.0", "1.5", "2.5", "4.0", "8.0"};

@@ -374,8 +374,7 @@ bool tdifferenz::bildediff() {
         const int datei2 = dia.add(100, 130, knopftext(n.datei2), dialogart::knopf, 1);
         dia.add(0, 160, "Neue Datei:", dialogart::text, 0);
         const int neu = dia.add(100, 160, knopftext(n.neudatei), dialogart::knopf, 1);
-        const int ok = dia.add(0, 210, "&OK       ", dialogart::ok, 0);
-        dia.add(150, 210, "&Abbruch  ", dialogart::abbruch, 0);
+        const int ok = dia.okabbruchzeile(210, 0, "&OK       ", 150, "&Abbruch  ");
         const int knopf = dia.doit(false);
         if (knopf == datei2) {
             (void)oeffnendialog(n.datei2maske, n.datei2);

@@ -290,8 +290,7 @@ bool t3d::rasterdialog() {
     const int fx = d.addlongint(200, 90, ganzzahltext(anzux, 1), dialogart::ganzzahlfeld);
     d.add(0, 116, "Anzahl Pflaster in y:", dialogart::text, 0);
     const int fy = d.addlongint(200, 116, ganzzahltext(anzuy, 1), dialogart::ganzzahlfeld);
-    const int ok = d.add(0, 156, "&OK       ", dialogart::ok, 0);
-    d.add(160, 156, "&Abbruch  ", dialogart::abbruch, 0);
+    const int ok = d.okabbruchzeile(156, 0, "&OK       ", 160, "&Abbruch  ");
     if (d.doit(false) != ok) {
         return false;
     }
@@ -425,20 +424,17 @@ bool t3d::augendialog(bool rechtecke) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, wertname, 1);
         d.add(0, 0, uebersetzedialog("Einstellung 3D für ") + wertname, dialogart::text, 1);
-        d.add(0, 36, "Lage des \"Auges\" (x)", dialogart::text, 0);
-        const int fx = d.add(200, 36, zahltext(xaug, 12, 4), dialogart::zahlfeld, 1);
-        d.add(0, 62, "Lage des \"Auges\" (y)", dialogart::text, 0);
-        const int fy = d.add(200, 62, zahltext(yaug, 12, 4), dialogart::zahlfeld, 1);
-        d.add(0, 88, "Lage des \"Auges\" (z)", dialogart::text, 0);
-        const int fz = d.add(200, 88, zahltext(zaug, 12, 4), dialogart::zahlfeld, 1);
+        const int fx = d.feldzeile(0, 200, 36, "Lage des \"Auges\" (x)", zahltext(xaug, 12, 4), dialogart::zahlfeld);
+        const int fy = d.feldzeile(0, 200, 62, "Lage des \"Auges\" (y)", zahltext(yaug, 12, 4), dialogart::zahlfeld);
+        const int fz = d.feldzeile(0, 200, 88, "Lage des \"Auges\" (z)", zahltext(zaug, 12, 4), dialogart::zahlfeld);
         d.add(0, 124, "Projektionsart:", dialogart::text, 0);
         const int persp = d.add(130, 124, "&perspektivisch", tdiazuvo::setze56(artproj == 5), 0);
         const int par = d.add(270, 124, "   pa&rallel   ", tdiazuvo::setze56(artproj != 5), 0);
         d.verkn(persp, par);
-        d.add(0, 160, rechtecke ? "Nullebene des Systems" : "Nullebene des Systems =", dialogart::text, 0);
-        const int fh = d.add(200, 160, zahltext(hnull, 12, 4), dialogart::zahlfeld, 1);
-        const int ok = d.add(0, 204, rechtecke ? "&OK         " : "&OK        ", dialogart::ok, 0);
-        d.add(130, 204, rechtecke ? "&Abbruch    " : "&Abbruch   ", dialogart::abbruch, 0);
+        const int fh = d.feldzeile(0, 200, 160, rechtecke ? "Nullebene des Systems" : "Nullebene des Systems =",
+                                   zahltext(hnull, 12, 4), dialogart::zahlfeld);
+        const int ok = d.okabbruchzeile(204, 0, rechtecke ? "&OK         " : "&OK        ", 130,
+                                        rechtecke ? "&Abbruch    " : "&Abbruch   ");
         const int alte = d.add(260, 204, rechtecke ? "Alte &Werte" : "A&lte &Werte", dialogart::knopf, 0);
         const int knopf = d.doit(false);
         if (knopf == alte && alte != 0) {
@@ -562,11 +558,9 @@ bool t3d::bild3daendern() {
     double* werte[6] = {&xmin3d, &xmax3d, &ymin3d, &ymax3d, &zmin3d, &zmax3d};
     int felder[6] = {};
     for (int i = 0; i < 6; ++i) {
-        d.add(0, 36 + 26 * i, namen[i], dialogart::text, 0);
-        felder[i] = d.add(160, 36 + 26 * i, zahltext(*werte[i], 10, 3), dialogart::zahlfeld, 1);
+        felder[i] = d.feldzeile(0, 160, 36 + 26 * i, namen[i], zahltext(*werte[i], 10, 3), dialogart::zahlfeld);
     }
-    const int ok = d.add(0, 210, "&OK       ", dialogart::ok, 0);
-    d.add(160, 210, "&Abbruch  ", dialogart::abbruch, 0);
+    const int ok = d.okabbruchzeile(210, 0, "&OK       ", 160, "&Abbruch  ");
     if (d.doit(false) != ok || ok == 0) {
         return false;
     }

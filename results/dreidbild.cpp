@@ -562,16 +562,15 @@ bool t3d::rectbeschriftung() {
     d.init(geraetezustand.ansichtfenster, "3D-Grafik", 0);
     d.add(0, 0, "Beschriftung", dialogart::text, 0);
     const int pfla = d.add(0, 30, "Pflaster&werte eintragen", tdiazuvo::setze56(pflarectbeschriften == schalterja), 0);
-    d.add(220, 30, "Schriftgröße [mm]", dialogart::text, 0);
-    const int gpfla = d.add(400, 30, zahltext(imag_pflarect / 10, 5, 1), dialogart::zahlfeld, 1);
+    const int gpfla =
+        d.feldzeile(220, 400, 30, "Schriftgröße [mm]", zahltext(imag_pflarect / 10, 5, 1), dialogart::zahlfeld);
     const int wert = d.add(0, 60, "Punkt&namen eintragen", tdiazuvo::setze56(wertrectbeschriften == schalterja), 0);
-    d.add(220, 60, "Schriftgröße [mm]", dialogart::text, 0);
-    const int gwert = d.add(400, 60, zahltext(imag_wertrect / 10, 5, 1), dialogart::zahlfeld, 1);
-    d.add(0, 96, uebersetzedialog("Schriftgröße Farbleiste") + uebersetzedialog(" [mm]"), dialogart::text, 1);
-    const int gleiste = d.add(400, 96, zahltext(imag_farbleiste / 10, 5, 1), dialogart::zahlfeld, 1);
+    const int gwert =
+        d.feldzeile(220, 400, 60, "Schriftgröße [mm]", zahltext(imag_wertrect / 10, 5, 1), dialogart::zahlfeld);
+    const int gleiste = d.feldzeile(0, 400, 96, uebersetzedialog("Schriftgröße Farbleiste") + uebersetzedialog(" [mm]"),
+                                    zahltext(imag_farbleiste / 10, 5, 1), dialogart::zahlfeld, 1);
     d.verkn(pfla, wert);
-    const int ok = d.add(0, 140, "&OK      ", dialogart::ok, 0);
-    d.add(160, 140, "&Abbruch ", dialogart::abbruch, 0);
+    const int ok = d.okabbruchzeile(140, 0, "&OK      ", 160, "&Abbruch ");
     if (d.doit(false) != ok || ok == 0) {
         return false;
     }
@@ -609,18 +608,16 @@ bool t3d::einstellungsdialog() {
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, wertname, 1);
-        d.add(8, 30, "Wert (minimal)", dialogart::text, 0);
-        const int fmin = d.add(180, 30, zahltext(hminfarb, 15, 4), dialogart::zahlfeld, 1);
-        d.add(8, 56, "Wert (maximal)", dialogart::text, 0);
-        const int fmax = d.add(180, 56, zahltext(hmaxfarb, 15, 4), dialogart::zahlfeld, 1);
+        const int fmin = d.feldzeile(8, 180, 30, "Wert (minimal)", zahltext(hminfarb, 15, 4), dialogart::zahlfeld);
+        const int fmax = d.feldzeile(8, 180, 56, "Wert (maximal)", zahltext(hmaxfarb, 15, 4), dialogart::zahlfeld);
         const int extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", dialogart::knopf, 0);
         d.addumrahmung(0, 30, 40, 86, "Isolinienwerte", 0);
         const int wand =
             d.addfarbbutton(8, 150, "&Wandfarbe         ", dialogart::knopf, "XXXXX", rotrect, gruenrect, blaurect, 0);
         const int farbe1 = d.addfarbbutton(8, 180, "Farbe &1", dialogart::knopf, "XXXXX", rot1, gruen1, blau1, 0);
         const int farbe2 = d.addfarbbutton(160, 180, "Farbe &2", dialogart::knopf, "XXXXX", rot2, gruen2, blau2, 0);
-        d.add(8, 216, "Anzahl Farben (0 => weiß)", dialogart::text, 0);
-        const int fanz = d.add(240, 216, ganzzahltext(anzcolfla, 1), dialogart::ganzzahlfeld, 1);
+        const int fanz =
+            d.feldzeile(8, 240, 216, "Anzahl Farben (0 => weiß)", ganzzahltext(anzcolfla, 1), dialogart::ganzzahlfeld);
         const int wechsel = d.add(8, 242, "&Farbfolge wechseln", tdiazuvo::setze56(startmitblau == schalterja), 0);
         d.addumrahmung(0, 150, 40, 242, "Farbfüllungen", 0);
         const int beschr = d.add(8, 300, "&Beschriftung einstellen", dialogart::knopf, 0);

@@ -402,8 +402,8 @@ bool monatsformatdialog() {
         }
         d.add(0, 0, inanfuehrung(uebersetzedialog("Start-Monat")), dialogart::text, 1);
         const int monat = d.addcombo(160, 0, monate, 80, 300, std::clamp(z.monatsbeginn, 0, 12) + 1, 1);
-        d.add(0, 30, inanfuehrung(uebersetzedialog("Start-Jahr")), dialogart::text, 1);
-        const int jahr = d.add(160, 30, ganzzahltext(z.monatsjahr, 1), dialogart::ganzzahlfeld, 1);
+        const int jahr = d.feldzeile(0, 160, 30, inanfuehrung(uebersetzedialog("Start-Jahr")),
+                                     ganzzahltext(z.monatsjahr, 1), dialogart::ganzzahlfeld, 1);
         d.add(0, 70, "Setzt voraus, daß Zeit in Monaten definiert ist. Das erreichen", dialogart::text, 0);
         d.add(0, 92, "Sie, indem Sie den k-Wert in m/Monat definieren.", dialogart::text, 0);
         d.add(0, 114, "Das Monatsdatum wird in der allgemeinen Legende eingetragen.", dialogart::text, 0);

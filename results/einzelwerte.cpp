@@ -27,8 +27,7 @@ bool einzelwerteerklaeren() {
     dia.add(0, 60, "Es werden die Einzelwerte des Knotens ausgegeben,", dialogart::text, 0);
     dia.add(0, 80, "der beim Drücken der Maustaste die kürzeste", dialogart::text, 0);
     dia.add(0, 100, "Entfernung zur Mauszeigerspitze aufweist.", dialogart::text, 0);
-    const int ok = dia.add(0, 140, "&OK      ", dialogart::ok, 0);
-    dia.add(150, 140, "&Abbruch ", dialogart::abbruch, 0);
+    const int ok = dia.okabbruchzeile(140, 0, "&OK      ", 150, "&Abbruch ");
     if (dia.doit(false) != ok) {
         return false;
     }

@@ -145,13 +145,10 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, "Isolinien:  " + wertname, 1);
-        d.add(8, 30, "Minimalwert:", dialogart::text, 0);
-        const int fmin = d.add(140, 30, isowerttext(vmin), dialogart::zahlfeld, 1);
-        d.add(8, 56, "Maximalwert:", dialogart::text, 0);
-        const int fmax = d.add(140, 56, isowerttext(vmax), dialogart::zahlfeld, 1);
+        const int fmin = d.feldzeile(8, 140, 30, "Minimalwert:", isowerttext(vmin), dialogart::zahlfeld);
+        const int fmax = d.feldzeile(8, 140, 56, "Maximalwert:", isowerttext(vmax), dialogart::zahlfeld);
         const int minmax = mitminmaxbestimmen ? d.add(280, 56, "Min/Max", dialogart::knopf, 0) : -1;
-        d.add(8, 82, "Abstand:", dialogart::text, 0);
-        const int fabst = d.add(140, 82, isowerttext(vabstd), dialogart::zahlfeld, 1);
+        const int fabst = d.feldzeile(8, 140, 82, "Abstand:", isowerttext(vabstd), dialogart::zahlfeld);
         d.addumrahmung(0, 30, 44, 82, "Isolinienwerte", 0);
         d.add(8, 140, "Verfahren:", dialogart::text, 0);
         const int verf = d.addcombo(140, 140, "nicht ausrunden|Verfahren 1|Verfahren 2|", 160, 200,

@@ -116,16 +116,14 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, wertname + " in Farbe", 1);
-        d.add(8, 30, "Minimaler Wert =", dialogart::text, 0);
-        const int fmin = d.add(180, 30, bereichtext(hminfarb), dialogart::zahlfeld, 1);
-        d.add(8, 56, "Maximaler Wert =", dialogart::text, 0);
-        const int fmax = d.add(180, 56, bereichtext(hmaxfarb), dialogart::zahlfeld, 1);
+        const int fmin = d.feldzeile(8, 180, 30, "Minimaler Wert =", bereichtext(hminfarb), dialogart::zahlfeld);
+        const int fmax = d.feldzeile(8, 180, 56, "Maximaler Wert =", bereichtext(hmaxfarb), dialogart::zahlfeld);
         const int extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", dialogart::knopf, 0);
         d.addumrahmung(0, 30, 40, 86, "Isolinienwerte", 0);
         const int farbe1 = d.addfarbbutton(8, 150, "Farbe &1", dialogart::knopf, "XXXXX", rot1, gruen1, blau1, 0);
         const int farbe2 = d.addfarbbutton(160, 150, "Farbe &2", dialogart::knopf, "XXXXX", rot2, gruen2, blau2, 0);
-        d.add(8, 186, "Anzahl Farben =", dialogart::text, 0);
-        const int fanz = d.add(180, 186, ganzzahltext(anzcolfla, 1), dialogart::ganzzahlfeld, 1);
+        const int fanz =
+            d.feldzeile(8, 180, 186, "Anzahl Farben =", ganzzahltext(anzcolfla, 1), dialogart::ganzzahlfeld);
         const int wechsel = d.add(8, 212, "&Farbfolge wechseln", tdiazuvo::setze56(startmitblau == schalterja), 0);
         d.addumrahmung(0, 150, 40, 212, "Farbfüllungen", 0);
         d.add(8, 270, "Zusätzlich eintragen:", dialogart::text, 0);
@@ -231,12 +229,11 @@ bool tiso::beschriftung(bool /*binfarbleiste*/) {
     d.add(8, 134, "    (a < 0 ==> als Zahl im F-Format z.B 1.2E2)", dialogart::text, 0);
     d.add(8, 164, "a = ", dialogart::text, 0);
     const int liste = d.addcombo(60, 164, "-5|-4|-3|-2|-1|0|1|2|3|4|5|", 60, 200, aaaaws + 6, 1);
-    d.add(8, 194, "Schriftgröße Farbleiste [mm]", dialogart::text, 0);
-    const int groesse = d.add(260, 194, zahltext(imag_farbleiste / 10, 5, 1), dialogart::zahlfeld, 1);
+    const int groesse = d.feldzeile(8, 260, 194, "Schriftgröße Farbleiste [mm]", zahltext(imag_farbleiste / 10, 5, 1),
+                                    dialogart::zahlfeld);
     d.setzeswapaktiv(liste, kreuz, schr == schalterja);
     d.setzeswapaktiv(groesse, kreuz, schr == schalterja);
-    const int ok = d.add(0, 240, "&OK      ", dialogart::ok, 0);
-    d.add(160, 240, "&Abbruch ", dialogart::abbruch, 0);
+    const int ok = d.okabbruchzeile(240, 0, "&OK      ", 160, "&Abbruch ");
     if (d.doit(false) != ok) {
         return false;
     }

@@ -350,11 +350,9 @@ bool schriftgroessendialog() {
     d.init(geraetezustand.ansichtfenster, "Schriftgrößen in mm", 0);
     int felder[6] = {};
     for (int i = 0; i < 6; ++i) {
-        d.add(0, 30 * i, namen[i], dialogart::text, 0);
-        felder[i] = d.add(180, 30 * i, zahltext(*groessen[i] / 10, 5, 1), dialogart::zahlfeld, 1);
+        felder[i] = d.feldzeile(0, 180, 30 * i, namen[i], zahltext(*groessen[i] / 10, 5, 1), dialogart::zahlfeld);
     }
-    const int ok = d.add(0, 200, "&OK      ", dialogart::ok, 0);
-    d.add(130, 200, "&Abbruch ", dialogart::abbruch, 0);
+    const int ok = d.okabbruchzeile(200, 0, "&OK      ", 130, "&Abbruch ");
     if (d.doit(false) != ok) {
         return false;
     }
@@ -374,8 +372,7 @@ bool potentialbezeichnungdialog() {
                              "Potential" + "\"";
     const int kreuz = d.add(8, 30, text, tdiazuvo::setze56(titelangaben.wasserstandbegriff == schalterja), 0);
     d.addumrahmung(0, 30, 50, 30, "Bezeichung Potential / Wasserstand in Grafiken", 0);
-    const int ok = d.add(0, 90, "&OK      ", dialogart::ok, 0);
-    d.add(130, 90, "&Abbruch ", dialogart::abbruch, 0);
+    const int ok = d.okabbruchzeile(90, 0, "&OK      ", 130, "&Abbruch ");
     if (d.doit(false) != ok) {
         return false;
     }

@@ -905,12 +905,11 @@ bool zeitabfragedialog(double& zeit) {
     d.add(0, 22, "der eingegebenen Zeit eingelesen", dialogart::text, 0);
     int feld = 0;
     if (zeitanzeige.monatsbeginn > 0) {
-        d.add(0, 60, "Zeit [Monate]: ", dialogart::text, 0);
-        feld = d.add(160, 60, zahltext(zeit, 9, 2), dialogart::zahlfeld, 1);
+        feld = d.feldzeile(0, 160, 60, "Zeit [Monate]: ", zahltext(zeit, 9, 2), dialogart::zahlfeld);
         d.add(0, 88, uebersetzedialog("(Start: ") + zeitmonatstr(0) + ")", dialogart::text, 1);
     } else {
-        d.add(0, 60, uebersetzedialog("Zeit [") + zeiteinheitstr() + "] = ", dialogart::text, 1);
-        feld = d.add(160, 60, wertstr(zeit), dialogart::zahlfeld, 1);
+        feld = d.feldzeile(0, 160, 60, uebersetzedialog("Zeit [") + zeiteinheitstr() + "] = ", wertstr(zeit),
+                           dialogart::zahlfeld, 1);
     }
     d.add(0, 124, "&OK       ", dialogart::ok, 0);
     const int abbruch = d.add(160, 124, "&Abbruch  ", dialogart::abbruch, 0);
