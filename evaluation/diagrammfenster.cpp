@@ -10,8 +10,7 @@ int tdiagrammfensterfelder::zeigen(tdiazuvo& d, int x, int y, const ttexte& text
         if (i > 0) {
             y += 26;
         }
-        d.add(x, y, texte[i], 1, 0);
-        felder[i] = d.add(220, y, wertstr(werte[i]), 3, 1);
+        felder[i] = d.feldzeile(x, 220, y, texte[i], wertstr(werte[i]), dialogart::zahlfeld);
     }
     return y;
 }

@@ -65,7 +65,7 @@ bool senkrecht() {
 int exportwahl(const std::vector<const char*>& texte) {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Export", 0);
-    dia.add(0, 0, "Wie exportieren ?", 1, 0);
+    dia.add(0, 0, "Wie exportieren ?", dialogart::text, 0);
     std::vector<int> boxen;
     int y = 28;
     for (const char* t : texte) {
@@ -74,8 +74,7 @@ int exportwahl(const std::vector<const char*>& texte) {
     }
     dia.nureiner(1, 1, boxen.front(), boxen.back());
     y += 36 - 28;
-    const int ok = dia.add(0, y, "&OK       ", 8, 0);
-    dia.add(150, y, "&Abbruch  ", 7, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK       ", 150, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return 0;
     }
@@ -92,16 +91,15 @@ bool trennzeichenwaehlen() {
     auto& x = exporteinstellungen;
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "ASCII schreiben", 0);
-    dia.add(0, 0, "ASCII Schreibmodalitäten einstellen", 1, 0);
-    dia.add(0, 28, "Trennzeichen Spalte:", 1, 0);
+    dia.add(0, 0, "ASCII Schreibmodalitäten einstellen", dialogart::text, 0);
+    dia.add(0, 28, "Trennzeichen Spalte:", dialogart::text, 0);
     const char* texte[] = {"Leerzeichen", "Tab", "Semikolon", "Komma."};
     int boxen[4] = {};
     for (int i = 0; i < 4; ++i) {
         boxen[i] = dia.add(0, 56 + 28 * i, texte[i], tdiazuvo::setze56(x.asciitrennzeichenwahl == i + 1), 0);
     }
     dia.nureiner(1, 1, boxen[0], boxen[3]);
-    const int ok = dia.add(0, 180, "&OK       ", 8, 0);
-    dia.add(150, 180, "&Abbruch  ", 7, 0);
+    const int ok = dia.okabbruchzeile(180, 0, "&OK       ", 150, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return false;
     }

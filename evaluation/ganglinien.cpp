@@ -361,7 +361,7 @@ bool tkruvzeit::knotenauswahldialog() {
     std::vector<std::pair<int, std::int32_t>> knoepfe;
     int y = 0;
     if (d.stroemungsdaten) {
-        dia.add(0, y, "Welche Größe als Ganglinie ?", 1, 0);
+        dia.add(0, y, "Welche Größe als Ganglinie ?", dialogart::text, 0);
         y += 26;
         bool angeboten = false;
         for (const auto& w : wahlen) {
@@ -382,9 +382,9 @@ bool tkruvzeit::knotenauswahldialog() {
     if (anzahlknoten > 0) {
         const int oben = y;
         y += 16;
-        neu = dia.add(16, y, "&neue Knoten festlegen", 6, 0);
+        neu = dia.add(16, y, "&neue Knoten festlegen", dialogart::kreuzaus, 0);
         y += 24;
-        erhalten = dia.add(16, y, "&vorhandene Knoten erhalten ", 5, 0);
+        erhalten = dia.add(16, y, "&vorhandene Knoten erhalten ", dialogart::kreuzan, 0);
         dia.nureiner(2, 1, neu, erhalten);
         y += 30;
         dia.addumrahmung(8, oben, 300, y - oben, "Liste der Knoten", 0);
@@ -393,8 +393,7 @@ bool tkruvzeit::knotenauswahldialog() {
     const int namen =
         dia.add(0, y, "Knoten mit Namen kennzeichnen", tdiazuvo::setze56(knotenmitnamenkennzeichnen == schalterja), 0);
     y += 36;
-    const int ok = dia.add(0, y, "&OK      ", 8, 0);
-    dia.add(150, y, "&Abbruch ", 7, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -420,13 +419,12 @@ bool tkruvzeit::knotenauswahldialog() {
 bool tkruvzeit::fadenkreuzeinstellen() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Info Ganglinien", 0);
-    dia.add(0, 0, "Sie positionieren den Mauszeiger in der Nähe", 1, 0);
-    dia.add(0, 20, "eines Elementknotens. Das Drücken der linken Maustaste", 1, 0);
-    dia.add(0, 40, "übernimmt den Knoten in die Liste der zu plottenden Knoten.", 1, 0);
-    dia.add(0, 60, "Das Drücken der rechten Maustaste entfernt den", 1, 0);
-    dia.add(0, 80, "letzten Punkt aus der Liste.", 1, 0);
-    const int ok = dia.add(0, 120, "&OK       ", 8, 0);
-    dia.add(150, 120, "&Abbruch   ", 7, 0);
+    dia.add(0, 0, "Sie positionieren den Mauszeiger in der Nähe", dialogart::text, 0);
+    dia.add(0, 20, "eines Elementknotens. Das Drücken der linken Maustaste", dialogart::text, 0);
+    dia.add(0, 40, "übernimmt den Knoten in die Liste der zu plottenden Knoten.", dialogart::text, 0);
+    dia.add(0, 60, "Das Drücken der rechten Maustaste entfernt den", dialogart::text, 0);
+    dia.add(0, 80, "letzten Punkt aus der Liste.", dialogart::text, 0);
+    const int ok = dia.okabbruchzeile(120, 0, "&OK       ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -522,10 +520,9 @@ void tkruvzeit::namendialog(std::int32_t punkt) {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster,
              uebersetzedialog("Bezeichnung des Knotens") + ": " + ganzzahltext(knotennummern[ix(punkt)], 1), 1);
-    dia.add(0, 0, uebersetzedialog("Bezeichnung:"), 1, 1);
-    const int feld = dia.addlang(120, 0, pktnamen[ix(punkt)], 4, 30, 255, 1);
-    const int ok = dia.add(0, 40, "&OK      ", 8, 0);
-    dia.add(150, 40, "&Abbruch ", 7, 0);
+    dia.add(0, 0, uebersetzedialog("Bezeichnung:"), dialogart::text, 1);
+    const int feld = dia.addlang(120, 0, pktnamen[ix(punkt)], dialogart::textfeld, 30, 255, 1);
+    const int ok = dia.okabbruchzeile(40, 0, "&OK      ", 150, "&Abbruch ");
     if (dia.doit(false) == ok) {
         pktnamen[ix(punkt)] = std::string(utf8anfang(dia.gettxt(feld), 255));
     }
@@ -650,8 +647,7 @@ bool tkruvzeit::werteauswaehlen(bool mitdia) {
         const int neu =
             dia.add(0, 0, "Bildkoordinaten neu berechnen", tdiazuvo::setze56(bbildneuberechnen == schalterja), 0);
         if (schnitt) {
-            const int ok = dia.add(0, 40, "OK     ", 8, 0);
-            dia.add(150, 40, "&Abbruch ", 7, 0);
+            const int ok = dia.okabbruchzeile(40, 0, "OK     ", 150, "&Abbruch ");
             if (dia.doit(false) != ok) {
                 return false;
             }
@@ -660,18 +656,18 @@ bool tkruvzeit::werteauswaehlen(bool mitdia) {
             return diagrammeinstellen();
         }
         int y = 30;
-        const int ok = dia.add(0, y, "&OK      ", 8, 0);
-        const int abbruch = dia.add(110, y, "&Abbruch ", 7, 0);
+        const int ok = dia.add(0, y, "&OK      ", dialogart::ok, 0);
+        const int abbruch = dia.add(110, y, "&Abbruch ", dialogart::abbruch, 0);
         int alle = -1, nichts = -1, invert = -1;
         int x = 220;
         if (anzahlknoten > 2) {
-            alle = dia.add(x, y, "A&lle     ", 9, 0);
-            nichts = dia.add(x + 110, y, "Nichts   ", 9, 0);
-            invert = dia.add(x + 220, y, "Invert   ", 9, 0);
+            alle = dia.add(x, y, "A&lle     ", dialogart::knopf, 0);
+            nichts = dia.add(x + 110, y, "Nichts   ", dialogart::knopf, 0);
+            invert = dia.add(x + 220, y, "Invert   ", dialogart::knopf, 0);
             x += 330;
         }
-        const int lumista = dia.add(x, y, "QOR-LUMISTA  ", 9, 0);
-        const int ascii = dia.add(x + 110, y, "ASCII  ", 9, 0);
+        const int lumista = dia.add(x, y, "QOR-LUMISTA  ", dialogart::knopf, 0);
+        const int ascii = dia.add(x + 110, y, "ASCII  ", dialogart::knopf, 0);
         y += 40;
         std::array<int, maxganglinienpunkte + 1> kaestchen{};
         int spalte = 0, zeile = y;
@@ -741,7 +737,7 @@ bool tkruvzeit::diagrammeinstellen() {
     tdiazuvo& dia = hauptdialog;
     for (;;) {
         dia.init(geraetezustand.ansichtfenster, "Einstellen", 0);
-        dia.add(0, 0, "Aktuelle Diagrammwerte für", 1, 0);
+        dia.add(0, 0, "Aktuelle Diagrammwerte für", dialogart::text, 0);
         const std::int32_t gezeigt = getanzdarstellen();
         std::string text = getwertstr();
         if (!schnitt) {
@@ -753,7 +749,7 @@ bool tkruvzeit::diagrammeinstellen() {
                 text += uebersetzedialog(" an ausgewählten Knoten");
             }
         }
-        dia.add(0, 20, text, 1, 1);
+        dia.add(0, 20, text, dialogart::text, 1);
         int y = 50;
         const int rahmen = y;
         y += 16;
@@ -763,7 +759,7 @@ bool tkruvzeit::diagrammeinstellen() {
         dia.addumrahmung(8, rahmen, 420, y - rahmen, "Koordinaten", 0);
         y += 10;
         const int altform = dia.add(0, y, "Alte Darstellungsform", tdiazuvo::setze56(alt == schalterja), 0);
-        const int stifte = dia.add(220, y, "Stifte und Strichelung", 9, 0);
+        const int stifte = dia.add(220, y, "Stifte und Strichelung", dialogart::knopf, 0);
         dia.setzeswapaktiv(stifte, altform, alt != 5);
         y += 26;
         const int fhoehe =
@@ -777,28 +773,28 @@ bool tkruvzeit::diagrammeinstellen() {
         y += 26;
         const int fstuetz = dia.add(0, y, "&mit Stützlinien ", tdiazuvo::setze56(stuetz == schalterja), 0);
         y += 26;
-        const int ytext = dia.add(16, y, "y(0) =", 1, 0);
-        const int fynull = dia.add(120, y, zahltext(yn, 7, 3), 3, 1);
+        const int ytext = dia.add(16, y, "y(0) =", dialogart::text, 0);
+        const int fynull = dia.add(120, y, zahltext(yn, 7, 3), dialogart::zahlfeld, 1);
         const int fverwenden = dia.add(250, y, "&verwenden", tdiazuvo::setze56(verwenden == schalterja), 0);
         dia.setzeswapaktiv(ytext, fstuetz, stuetz == 5);
         dia.setzeswapaktiv(fverwenden, fstuetz, stuetz == 5);
         dia.setzeswapaktiv(fynull, fverwenden, verwenden == 5);
         y += 40;
-        const int ok = dia.add(0, y, "&OK         ", 8, 0);
-        const int abbruch = dia.add(130, y, "&Abbruch    ", 7, 0);
+        const int ok = dia.add(0, y, "&OK         ", dialogart::ok, 0);
+        const int abbruch = dia.add(130, y, "&Abbruch    ", dialogart::abbruch, 0);
         const bool einer = aktwertnr != 0 || gezeigt == 1;
         int asciidatum = -1, lumista = -1, korrelation = -1, differenz = -1, integral = -1;
         y += 36;
         if (einer && !schnitt) {
-            asciidatum = dia.add(0, y, "A&SCII-Datei", 9, 0);
-            lumista = dia.add(130, y, "QOR-LUMISTA  ", 9, 0);
+            asciidatum = dia.add(0, y, "A&SCII-Datei", dialogart::knopf, 0);
+            lumista = dia.add(130, y, "QOR-LUMISTA  ", dialogart::knopf, 0);
             if (anzahlknoten >= 2) {
-                korrelation = dia.add(260, y, "&Korrelation", 9, 0);
-                differenz = dia.add(390, y, "&Differenz", 9, 0);
+                korrelation = dia.add(260, y, "&Korrelation", dialogart::knopf, 0);
+                differenz = dia.add(390, y, "&Differenz", dialogart::knopf, 0);
             }
         }
         if (schnitt) {
-            integral = dia.add(0, y, "&Integral   ", 9, 0);
+            integral = dia.add(0, y, "&Integral   ", dialogart::knopf, 0);
         }
         const int knopf = dia.doit(false);
         const bool bekannt = knopf == ok || knopf == stifte || knopf == asciidatum || knopf == lumista ||
@@ -875,15 +871,14 @@ bool tkruvzeit::change_xy_zeit() {
     y += 26;
     const int fstuetz = dia.add(0, y, "&mit Stützlinien ", tdiazuvo::setze56(mitstuetzlinien == schalterja), 0);
     y += 26;
-    const int ytext = dia.add(16, y, "y(0) =", 1, 0);
-    const int fynull = dia.add(120, y, zahltext(ynull, 7, 3), 3, 1);
+    const int ytext = dia.add(16, y, "y(0) =", dialogart::text, 0);
+    const int fynull = dia.add(120, y, zahltext(ynull, 7, 3), dialogart::zahlfeld, 1);
     const int fverwenden = dia.add(250, y, "&verwenden", tdiazuvo::setze56(ynullverwenden == schalterja), 0);
     dia.setzeswapaktiv(ytext, fstuetz, mitstuetzlinien == schalterja);
     dia.setzeswapaktiv(fverwenden, fstuetz, mitstuetzlinien == schalterja);
     dia.setzeswapaktiv(fynull, fverwenden, ynullverwenden == schalterja);
     y += 40;
-    const int ok = dia.add(0, y, "&OK       ", 8, 0);
-    dia.add(150, y, "&Abbruch  ", 7, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK       ", 150, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -1211,10 +1206,10 @@ void tkruvzeit::stiftestrichel() {
     for (;;) {
         dia.init(geraetezustand.ansichtfenster, "Stifte + Strichelung: " + getwertstr(), 0);
         for (int x : {0, 550}) {
-            dia.add(x, 0, "Farbe", 1, 0);
-            dia.add(x + 230, 0, "Breite", 1, 0);
-            dia.add(x + 280, 0, "Art der Strichelung", 1, 0);
-            dia.add(x + 450, 0, "Strichellänge", 1, 0);
+            dia.add(x, 0, "Farbe", dialogart::text, 0);
+            dia.add(x + 230, 0, "Breite", dialogart::text, 0);
+            dia.add(x + 280, 0, "Art der Strichelung", dialogart::text, 0);
+            dia.add(x + 450, 0, "Strichellänge", dialogart::text, 0);
         }
         struct rzeile {
             int farbe = 0, breite = 0, art = 0, laenge = 0;
@@ -1235,20 +1230,20 @@ void tkruvzeit::stiftestrichel() {
             auto& z = zeilen[j];
             z.bezeichnung = b;
             const auto& s = stifte[j];
-            z.farbe = dia.addfarbbutton(x, y - 8, b, 9, "DDD", s.r, s.g, s.b, 1);
-            z.breite = dia.add(x + 230, y, zahltext(static_cast<double>(s.penwidth), 1, 2), 3, 1);
+            z.farbe = dia.addfarbbutton(x, y - 8, b, dialogart::knopf, "DDD", s.r, s.g, s.b, 1);
+            z.breite = dia.add(x + 230, y, zahltext(static_cast<double>(s.penwidth), 1, 2), dialogart::zahlfeld, 1);
             z.art = dia.addcombo(x + 280, y, "durchgezogen|gestrichelt|strichpunktiert|punktiert|", 100, 150,
                                  std::clamp(striche[j].artstrichel, 0, 3) + 1, 0);
-            z.laenge = dia.add(x + 450, y, zahltext(striche[j].laengestrichel, 4, 1), 3, 1);
+            z.laenge = dia.add(x + 450, y, zahltext(striche[j].laengestrichel, 4, 1), dialogart::zahlfeld, 1);
             for (int n : {z.farbe, z.breite, z.art, z.laenge}) {
                 dia.setzeaktiv(n, k > 0);
             }
         }
         const int y = unten + 30;
-        const int fertig = dia.add(-40, y, "fertig       ", 8, 0);
-        const int abbruch = dia.add(110, y, "Abbruch      ", 7, 0);
-        const int laden = dia.add(260, y, "laden        ", 9, 0);
-        const int speichern = dia.add(410, y, "speichern    ", 9, 0);
+        const int fertig = dia.add(-40, y, "fertig       ", dialogart::ok, 0);
+        const int abbruch = dia.add(110, y, "Abbruch      ", dialogart::abbruch, 0);
+        const int laden = dia.add(260, y, "laden        ", dialogart::knopf, 0);
+        const int speichern = dia.add(410, y, "speichern    ", dialogart::knopf, 0);
         const int knopf = dia.doit(false);
         if (knopf == abbruch || knopf < 1) {
             return;

@@ -58,14 +58,13 @@ bool partnerwaehlen(std::int32_t punkt, std::string_view titel) {
         tdiazuvo& dia = hauptdialog;
         dia.init(geraetezustand.ansichtfenster,
                  uebersetzedialog(titel) + g.getknotenbezeichnung(punkt) + uebersetzedialog(" zu Knoten"), 1);
-        dia.add(0, 0, "Knoten:", 1, 0);
+        dia.add(0, 0, "Knoten:", dialogart::text, 0);
         std::string liste;
         for (std::int32_t i = 1; i <= g.anzahlknoten; ++i) {
             liste += g.getknotenbezeichnung(i) + "|";
         }
         const int auswahl = dia.addcombo(100, 0, liste, 120, 200, p, 1);
-        const int ok = dia.add(0, 48, "OK        ", 8, 0);
-        dia.add(150, 48, "&Abbruch ", 7, 0);
+        const int ok = dia.okabbruchzeile(48, 0, "OK        ", 150, "&Abbruch ");
         if (dia.doit(false) != ok) {
             return false;
         }
@@ -83,13 +82,13 @@ void ergebnisbox(const std::vector<std::string>& zeilen, std::string_view rahmen
     dia.init(geraetezustand.ansichtfenster, "Info", 0);
     int y = 16;
     for (const auto& z : zeilen) {
-        dia.add(16, y, z, 1, 1);
+        dia.add(16, y, z, dialogart::text, 1);
         y += 20;
     }
-    const int klemmbrett = dia.add(16, y, std::string("Ins Klemmbrett") + "   ", 9, 0);
+    const int klemmbrett = dia.add(16, y, std::string("Ins Klemmbrett") + "   ", dialogart::knopf, 0);
     dia.addumrahmung(0, 16, 30, y, rahmen, 0);
     y += 48;
-    dia.add(0, y, "&OK          ", 8, 0);
+    dia.add(0, y, "&OK          ", dialogart::ok, 0);
     if (dia.doit(false) != klemmbrett) {
         return;
     }
@@ -279,9 +278,9 @@ void integralschnitt() {
     const rintegral r = schnittintegral(g.rzeit, g.werte[1], g.anzahlzeiten);
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Integral q (Schnitt)", 0);
-    dia.add(0, 0, uebersetzedialog("Integral (positiv) = ") + zahltextauto(r.positiv, 5), 1, 1);
-    dia.add(0, 24, uebersetzedialog("Integral (negativ) = ") + zahltextauto(r.negativ, 5), 1, 1);
-    dia.add(0, 64, "OK        ", 8, 0);
+    dia.add(0, 0, uebersetzedialog("Integral (positiv) = ") + zahltextauto(r.positiv, 5), dialogart::text, 1);
+    dia.add(0, 24, uebersetzedialog("Integral (negativ) = ") + zahltextauto(r.negativ, 5), dialogart::text, 1);
+    dia.add(0, 64, "OK        ", dialogart::ok, 0);
     (void)dia.doit(false);
 }
 
@@ -295,19 +294,18 @@ void asciimitdatum(std::int32_t punkt) {
     for (;;) {
         tdiazuvo& dia = hauptdialog;
         dia.init(geraetezustand.ansichtfenster, "ASCII-Ausgabe", 0);
-        dia.add(0, 0, "Dimension Zeit:", 1, 0);
+        dia.add(0, 0, "Dimension Zeit:", dialogart::text, 0);
         const int dimension = dia.addcombo(150, 0, "Sekunden|Minuten|Stunden|Tage|Monate|", 120, 200,
                                            std::clamp(z.zeitdimension, 1, 5), 0);
         const std::int32_t werte[4] = {z.starttag, z.startmonat, z.startjahr, z.startstunde};
         const char* namen[4] = {"Tag", "Monat", "Jahr", "Stunde"};
         int felder[4] = {};
         for (int i = 0; i < 4; ++i) {
-            dia.add(0, 56 + 28 * i, namen[i], 1, 0);
-            felder[i] = dia.add(150, 56 + 28 * i, ganzzahltext(werte[i], 3), 2, 1);
+            felder[i] =
+                dia.feldzeile(0, 150, 56 + 28 * i, namen[i], ganzzahltext(werte[i], 3), dialogart::ganzzahlfeld);
         }
         dia.addumrahmung(0, 56, 30, 56 + 28 * 3, "Beginn", 0);
-        const int ok = dia.add(0, 56 + 28 * 3 + 48, "&OK         ", 8, 0);
-        dia.add(150, 56 + 28 * 3 + 48, "&Abbruch    ", 7, 0);
+        const int ok = dia.okabbruchzeile(56 + 28 * 3 + 48, 0, "&OK         ", 150, "&Abbruch    ");
         if (dia.doit(false) != ok) {
             z = alt;
             return;

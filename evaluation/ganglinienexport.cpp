@@ -545,7 +545,7 @@ bool tkruvzeit::startzeitpunktabfragen(bool mitknoten, const std::string& titel,
         dia.init(geraetezustand.ansichtfenster, titel, 1);
         int y = 0;
         if (mitknoten) {
-            dia.add(0, 0, uebersetzedialog("Export einer Ganglinie") + ": " + knotentext, 1, 1);
+            dia.add(0, 0, uebersetzedialog("Export einer Ganglinie") + ": " + knotentext, dialogart::text, 1);
             y = 56;
         }
         const int erste = y + 28;
@@ -554,12 +554,10 @@ bool tkruvzeit::startzeitpunktabfragen(bool mitknoten, const std::string& titel,
         std::array<int, 4> felder{};
         for (std::size_t i = 0; i < 4; ++i) {
             y += 28;
-            dia.add(0, y, namen[i], 1, 0);
-            felder[i] = dia.add(150, y, ganzzahltext(eingaben[i], 3), 2, 1);
+            felder[i] = dia.feldzeile(0, 150, y, namen[i], ganzzahltext(eingaben[i], 3), dialogart::ganzzahlfeld);
         }
         dia.addumrahmung(0, erste, 30, y - erste, "Zeitpunkt des ersten Messwerts", 0);
-        const int ok = dia.add(0, y + 48, "&OK       ", 8, 0);
-        dia.add(150, y + 48, "&Abbruch  ", 7, 0);
+        const int ok = dia.okabbruchzeile(y + 48, 0, "&OK       ", 150, "&Abbruch  ");
         if (dia.doit(false) != ok) {
             z.starttag = alttag;
             z.startmonat = altmonat;

@@ -55,16 +55,15 @@ bool gespanntebereichedialog() {
     tdiazuvo& dia = hauptdialog;
     for (;;) {
         dia.init(geraetezustand.ansichtfenster, "Gespannte Bereiche", 0);
-        dia.add(0, 0, "\"Gespannte\" Knoten werden", 1, 0);
-        dia.add(0, 20, "mit einem \"G\" gekennzeichent.", 1, 0);
-        dia.add(0, 50, "Vollständig gespannte Elemente", 1, 0);
-        dia.add(0, 70, "können eingefärbt werden.", 1, 0);
+        dia.add(0, 0, "\"Gespannte\" Knoten werden", dialogart::text, 0);
+        dia.add(0, 20, "mit einem \"G\" gekennzeichent.", dialogart::text, 0);
+        dia.add(0, 50, "Vollständig gespannte Elemente", dialogart::text, 0);
+        dia.add(0, 70, "können eingefärbt werden.", dialogart::text, 0);
         const int faerben = dia.add(8, 100, "&einfärben", tdiazuvo::setze56(a.gespanntefaerben == schalterja), 0);
         const rcolor_ext& f = a.gespanntfarbe;
-        const int farbe = dia.addfarbbutton(8, 130, "&Farbe ändern", 9, "DDD", f.r, f.g, f.b, 0);
+        const int farbe = dia.addfarbbutton(8, 130, "&Farbe ändern", dialogart::knopf, "DDD", f.r, f.g, f.b, 0);
         dia.setzeswapaktiv(farbe, faerben, a.gespanntefaerben == schalterja);
-        const int ok = dia.add(0, 176, "&OK       ", 8, 0);
-        dia.add(160, 176, "&Abbruch ", 7, 0);
+        const int ok = dia.okabbruchzeile(176, 0, "&OK       ", 160, "&Abbruch ");
         const int knopf = dia.doit(false);
         if (knopf != ok && knopf != farbe) {
             return false;

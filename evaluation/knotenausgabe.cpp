@@ -307,18 +307,15 @@ void asciirasterausgabe() {
     }
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "ASCII", 0);
-    dia.add(0, 0, "ASCI-Datenausgabe in einem Rechteckraster", 1, 0);
-    dia.add(0, 20, "zur Weiterverarbeitung z.B. für EXCEL (c)", 1, 0);
-    dia.add(0, 50, ue("xmin = ") + exponenttext(xmin, 7), 1, 1);
-    dia.add(0, 70, ue("ymin = ") + exponenttext(ymin, 7), 1, 1);
-    dia.add(0, 90, ue("xmax = ") + exponenttext(xmax, 7), 1, 1);
-    dia.add(0, 110, ue("ymax = ") + exponenttext(ymax, 7), 1, 1);
-    dia.add(0, 140, "Anzahl Unterteilungen x = ", 1, 0);
-    const int fx = dia.add(220, 140, "25", 2, 1);
-    dia.add(0, 165, "Anzahl Unterteilungen y = ", 1, 0);
-    const int fy = dia.add(220, 165, "25", 2, 1);
-    const int ok = dia.add(0, 200, "&OK       ", 8, 0);
-    dia.add(150, 200, "&Abbruch  ", 7, 0);
+    dia.add(0, 0, "ASCI-Datenausgabe in einem Rechteckraster", dialogart::text, 0);
+    dia.add(0, 20, "zur Weiterverarbeitung z.B. für EXCEL (c)", dialogart::text, 0);
+    dia.add(0, 50, ue("xmin = ") + exponenttext(xmin, 7), dialogart::text, 1);
+    dia.add(0, 70, ue("ymin = ") + exponenttext(ymin, 7), dialogart::text, 1);
+    dia.add(0, 90, ue("xmax = ") + exponenttext(xmax, 7), dialogart::text, 1);
+    dia.add(0, 110, ue("ymax = ") + exponenttext(ymax, 7), dialogart::text, 1);
+    const int fx = dia.feldzeile(0, 220, 140, "Anzahl Unterteilungen x = ", "25", dialogart::ganzzahlfeld);
+    const int fy = dia.feldzeile(0, 220, 165, "Anzahl Unterteilungen y = ", "25", dialogart::ganzzahlfeld);
+    const int ok = dia.okabbruchzeile(200, 0, "&OK       ", 150, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return;
     }
@@ -408,13 +405,13 @@ void einzelwertezeigen(double x, double y) {
     int zeile = 0;
     for (const std::string& z : einzelwertezeilen(k)) {
         const std::size_t tab = z.find('\t');
-        dia.add(0, zeile, z.substr(0, tab), 1, 1);
+        dia.add(0, zeile, z.substr(0, tab), dialogart::text, 1);
         if (tab != std::string::npos) {
-            dia.add(260, zeile, z.substr(tab + 1), 1, 1);
+            dia.add(260, zeile, z.substr(tab + 1), dialogart::text, 1);
         }
         zeile += 20;
     }
-    dia.add(0, zeile + 20, "&OK             ", 8, 0);
+    dia.add(0, zeile + 20, "&OK             ", dialogart::ok, 0);
     (void)dia.doit(false);
 }
 
@@ -437,18 +434,18 @@ bool stiftedialog() {
     for (;;) {
         tdiazuvo& dia = hauptdialog;
         dia.init(geraetezustand.ansichtfenster, "Stifte", 0);
-        dia.add(0, 0, "Farbe", 1, 0);
-        dia.add(220, 0, "Breite [mm]", 1, 0);
+        dia.add(0, 0, "Farbe", dialogart::text, 0);
+        dia.add(220, 0, "Breite [mm]", dialogart::text, 0);
         std::array<int, anzahl> knopf{}, breite{};
         for (std::size_t r = 0; r < anzahl; ++r) {
             const auto& s = tabelle[static_cast<std::size_t>(rollen[r].stift - 1)];
             const int y = 24 + static_cast<int>(r) * 24;
-            knopf[r] = dia.addfarbbutton(0, y, rollen[r].text, 9, "DDD", s.r, s.g, s.b, 0);
-            breite[r] = dia.add(220, y, zahltext(s.penwidth, 1, 2), 3, 1);
+            knopf[r] = dia.addfarbbutton(0, y, rollen[r].text, dialogart::knopf, "DDD", s.r, s.g, s.b, 0);
+            breite[r] = dia.add(220, y, zahltext(s.penwidth, 1, 2), dialogart::zahlfeld, 1);
         }
         const int ende = 24 + static_cast<int>(anzahl) * 24 + 16;
-        const int ok = dia.add(0, ende, "&OK       ", 8, 0);
-        const int abbruch = dia.add(150, ende, "&Abbruch  ", 7, 0);
+        const int ok = dia.add(0, ende, "&OK       ", dialogart::ok, 0);
+        const int abbruch = dia.add(150, ende, "&Abbruch  ", dialogart::abbruch, 0);
         const int knopfnr = dia.doit(false);
         const auto farbe = std::find(knopf.begin(), knopf.end(), knopfnr);
         // Abbruch, or the dialog closed without a button.
@@ -473,11 +470,10 @@ bool datensatzbeschreibungdialog() {
     auto& b = auswertungseinstellungen.datensatzbeschreibung;
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Datensatzbeschreibung", 0);
-    dia.add(0, 0, "Texte:", 1, 0);
-    const int z1 = dia.addlang(0, 24, aufbreitebringen(b[0], 120), 4, 40, 120, 1);
-    const int z2 = dia.addlang(0, 50, aufbreitebringen(b[1], 120), 4, 40, 120, 1);
-    const int ok = dia.add(0, 90, "&OK        ", 8, 0);
-    dia.add(150, 90, "&Abbruch   ", 7, 0);
+    dia.add(0, 0, "Texte:", dialogart::text, 0);
+    const int z1 = dia.addlang(0, 24, aufbreitebringen(b[0], 120), dialogart::textfeld, 40, 120, 1);
+    const int z2 = dia.addlang(0, 50, aufbreitebringen(b[1], 120), dialogart::textfeld, 40, 120, 1);
+    const int ok = dia.okabbruchzeile(90, 0, "&OK        ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return false;
     }

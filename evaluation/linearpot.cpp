@@ -137,16 +137,17 @@ bool tlinearpot::info() {
     tdiazuvo& dia = hauptdialog;
     for (;;) {
         dia.init(geraetezustand.ansichtfenster, "Wassermengen im Schnitt", 0);
-        dia.add(0, 0, "Sie klicken mit der linken Maustaste Systemknoten an und definieren", 1, 0);
-        dia.add(0, 20, "damit einen Schnitt. Nach dem Drücken der [Return]-Taste wird", 1, 0);
-        dia.add(0, 40, "die Wassermenge entlang des Schnitts berechnet.", 1, 0);
-        const int farbe = dia.addfarbbutton(0, 76, "&Farbe      ", 9, "DDD", stift.r, stift.g, stift.b, 0);
-        dia.add(0, 110, "Breite [mm]:", 1, 0);
-        const int breite = dia.add(160, 110, zahltext(static_cast<double>(stift.penwidth), 1, 2), 3, 1);
-        const int laden = dia.add(0, 146, "&Schnitt laden  ", 9, 0);
-        const int vorher = oldanzpotknoten > 1 ? dia.add(200, 146, "&vorher. Schnitt", 9, 0) : -1;
-        const int ok = dia.add(0, 190, "&OK             ", 8, 0);
-        dia.add(200, 190, "&Abbruch        ", 7, 0);
+        dia.add(0, 0, "Sie klicken mit der linken Maustaste Systemknoten an und definieren", dialogart::text, 0);
+        dia.add(0, 20, "damit einen Schnitt. Nach dem Drücken der [Return]-Taste wird", dialogart::text, 0);
+        dia.add(0, 40, "die Wassermenge entlang des Schnitts berechnet.", dialogart::text, 0);
+        const int farbe =
+            dia.addfarbbutton(0, 76, "&Farbe      ", dialogart::knopf, "DDD", stift.r, stift.g, stift.b, 0);
+        dia.add(0, 110, "Breite [mm]:", dialogart::text, 0);
+        const int breite =
+            dia.add(160, 110, zahltext(static_cast<double>(stift.penwidth), 1, 2), dialogart::zahlfeld, 1);
+        const int laden = dia.add(0, 146, "&Schnitt laden  ", dialogart::knopf, 0);
+        const int vorher = oldanzpotknoten > 1 ? dia.add(200, 146, "&vorher. Schnitt", dialogart::knopf, 0) : -1;
+        const int ok = dia.okabbruchzeile(190, 0, "&OK             ", 200, "&Abbruch        ");
         const int knopf = dia.doit(false);
         if (knopf != ok && knopf != farbe && knopf != laden && knopf != vorher) {
             return false;
@@ -268,7 +269,7 @@ bool tlinearpot::ergebniszeigen(const rschnittsummen& s) const {
     dia.init(geraetezustand.ansichtfenster, deck ? "Wassermengen durch die Deckschicht" : "Wassermengen", 0);
     int y = 0;
     const auto zeile = [&](const std::string& t) {
-        dia.add(0, y, t, 1, 0);
+        dia.add(0, y, t, dialogart::text, 0);
         y += 20;
     };
     if (s.doppelt) {
@@ -288,8 +289,8 @@ bool tlinearpot::ergebniszeigen(const rschnittsummen& s) const {
         zeile("Summe [L³]: " + exponenttext(s.summenegativ + s.summepositiv, 6));
     }
     y += 8;
-    const int speichern = dia.add(0, y, "&Schnitt speichern", 9, 0);
-    dia.add(0, y + 36, "&OK        ", 8, 0);
+    const int speichern = dia.add(0, y, "&Schnitt speichern", dialogart::knopf, 0);
+    dia.add(0, y + 36, "&OK        ", dialogart::ok, 0);
     return dia.doit(false) == speichern;
 }
 

@@ -224,12 +224,12 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
     dia.init(geraetezustand.ansichtfenster, "Geschwindigkeiten + Gradienten", 0);
     rpfeilitems i;
     int y = 0;
-    dia.add(8, y, "Maximale Sickergeschwindigkeit / Gradient beträgt:", 1, 0);
+    dia.add(8, y, "Maximale Sickergeschwindigkeit / Gradient beträgt:", dialogart::text, 0);
     y += 26;
     const bool bestimmt = (z.allezeitenzustand & 1) != 0;
     const bool nutzen = (z.allezeitenzustand & 4) != 0;
     if (!bestimmt) {
-        const int t = dia.add(16, y, "    für alle Zeiten: nicht bestimmt", 1, 0);
+        const int t = dia.add(16, y, "    für alle Zeiten: nicht bestimmt", dialogart::text, 0);
         dia.setzeaktiv(t, false);
     } else {
         i.alle = dia.add(16, y,
@@ -246,10 +246,9 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
         dia.nureiner(1, 1, i.alle, i.aktuell);
     }
     y += 36;
-    dia.add(8, y, "Länge des maximalen", 1, 0);
+    dia.add(8, y, "Länge des maximalen", dialogart::text, 0);
     y += 20;
-    dia.add(8, y, "Strömungspfeils:", 1, 0);
-    i.laenge = dia.add(240, y, zahltext(a.maxpfeillaenge, 10, 3), 3, 1);
+    i.laenge = dia.feldzeile(8, 240, y, "Strömungspfeils:", zahltext(a.maxpfeillaenge, 10, 3), dialogart::zahlfeld);
     y += 32;
     i.gradienten =
         dia.add(8, y, "Gradienten anstatt Geschwindigkeiten", tdiazuvo::setze56(titelangaben.pfeilegradienten), 0);
@@ -259,11 +258,11 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
     y += 26;
     i.spitzen = dia.add(8, y, "Pfeilspitzen farbig", tdiazuvo::setze56(a.pfeilespitzenfarbig == schalterja), 0);
     const rstifttype_ext& s = stiftzustand.stifttabelle[3];
-    i.farbe = dia.addfarbbutton(240, y, "Pfeil&farbe ", 9, "DDD", s.r, s.g, s.b, 0);
+    i.farbe = dia.addfarbbutton(240, y, "Pfeil&farbe ", dialogart::knopf, "DDD", s.r, s.g, s.b, 0);
     y += 32;
     i.kurz =
         dia.add(8, y, "Geschwindigkeit darstellen, wenn Länge < ", tdiazuvo::setze56(a.pfeilenurkurz == schalterja), 0);
-    i.grenze = dia.add(340, y, zahltext(a.pfeilgrenzlaenge, 10, 3), 3, 1);
+    i.grenze = dia.add(340, y, zahltext(a.pfeilgrenzlaenge, 10, 3), dialogart::zahlfeld, 1);
     dia.setzeswapaktiv(i.grenze, i.kurz, a.pfeilenurkurz == schalterja);
     y += 26;
     if (d.systemart == 2 || d.systemart == 3 || d.systemart == 6 || d.systemart == 7) {
@@ -276,11 +275,11 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
     const int rahmen = y - 10;
     i.raster = dia.add(16, y, "im Raster darstellen", tdiazuvo::setze56(a.pfeileimraster == schalterja), 0);
     y += 26;
-    const int tx = dia.add(16, y, "Raster x [m]", 1, 0);
-    i.rx = dia.add(240, y, zahltext(a.pfeilrasterx, 11, 3), 3, 1);
+    const int tx = dia.add(16, y, "Raster x [m]", dialogart::text, 0);
+    i.rx = dia.add(240, y, zahltext(a.pfeilrasterx, 11, 3), dialogart::zahlfeld, 1);
     y += 26;
-    const int ty = dia.add(16, y, "Raster y [m]", 1, 0);
-    i.ry = dia.add(240, y, zahltext(a.pfeilrastery, 11, 3), 3, 1);
+    const int ty = dia.add(16, y, "Raster y [m]", dialogart::text, 0);
+    i.ry = dia.add(240, y, zahltext(a.pfeilrastery, 11, 3), dialogart::zahlfeld, 1);
     for (int n : {tx, i.rx, ty, i.ry}) {
         dia.setzeswapaktiv(n, i.raster, a.pfeileimraster == schalterja);
     }
@@ -294,13 +293,12 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
     }
     i.ausschluss = dia.add(8, y, "Für Boden-Nr. nicht anwenden", tdiazuvo::setze56(d.bodenausschluss == schalterja), 0);
     y += 26;
-    const int tb = dia.add(16, y, "Boden-Nr:", 1, 0);
-    i.bodennr = dia.add(240, y, ganzzahltext(d.ausgeschlossenerboden, 3), 2, 1);
+    const int tb = dia.add(16, y, "Boden-Nr:", dialogart::text, 0);
+    i.bodennr = dia.add(240, y, ganzzahltext(d.ausgeschlossenerboden, 3), dialogart::ganzzahlfeld, 1);
     dia.setzeswapaktiv(tb, i.ausschluss, d.bodenausschluss == schalterja);
     dia.setzeswapaktiv(i.bodennr, i.ausschluss, d.bodenausschluss == schalterja);
     y += 40;
-    i.ok = dia.add(0, y, "&OK      ", 8, 0);
-    dia.add(150, y, "&Abbruch ", 7, 0);
+    i.ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch ");
     return i;
 }
 

@@ -80,13 +80,13 @@ std::int32_t segmentdreieck(std::int32_t a, std::int32_t b) {
 void druckinfo() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Info", 0);
-    dia.add(0, 0, "Der Druck wird  aus dem Potential abzüglich", 1, 0);
-    dia.add(0, 20, "der Ortshöhe (y-Ordinate  des entsprechenden", 1, 0);
-    dia.add(0, 40, "Knotens)  berechnet.  Daher  werden nur dann", 1, 0);
-    dia.add(0, 60, "physikalisch sinnvolle  Werte erhalten, wenn", 1, 0);
-    dia.add(0, 80, "das Potential auf das entsprechende  Null-", 1, 0);
-    dia.add(0, 100, "niveau bezogen ist (z.B. mNN).", 1, 0);
-    dia.add(0, 140, "OK      ", 8, 0);
+    dia.add(0, 0, "Der Druck wird  aus dem Potential abzüglich", dialogart::text, 0);
+    dia.add(0, 20, "der Ortshöhe (y-Ordinate  des entsprechenden", dialogart::text, 0);
+    dia.add(0, 40, "Knotens)  berechnet.  Daher  werden nur dann", dialogart::text, 0);
+    dia.add(0, 60, "physikalisch sinnvolle  Werte erhalten, wenn", dialogart::text, 0);
+    dia.add(0, 80, "das Potential auf das entsprechende  Null-", dialogart::text, 0);
+    dia.add(0, 100, "niveau bezogen ist (z.B. mNN).", dialogart::text, 0);
+    dia.add(0, 140, "OK      ", dialogart::ok, 0);
     (void)dia.doit(false);
 }
 
@@ -138,23 +138,22 @@ void tkruvschn::allesnullsetzen() {
 bool tkruvschn::fadenkreuzeinstellen() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Schnitt", 0);
-    dia.add(0, 0, "Sie klicken mit der linken Maustaste", 1, 0);
-    dia.add(0, 20, "Systemknoten an und definieren damit", 1, 0);
-    dia.add(0, 40, "einen Schnitt. Anschließend können", 1, 0);
-    dia.add(0, 60, "ausgewählte Werte im Schnitt", 1, 0);
-    dia.add(0, 80, "dargestellt werden. Rechte", 1, 0);
-    dia.add(0, 100, "Maustaste setzt zurück.", 1, 0);
-    const int ok = dia.add(0, 140, "&OK           ", 8, 0);
-    dia.add(150, 140, "&Abbruch        ", 7, 0);
+    dia.add(0, 0, "Sie klicken mit der linken Maustaste", dialogart::text, 0);
+    dia.add(0, 20, "Systemknoten an und definieren damit", dialogart::text, 0);
+    dia.add(0, 40, "einen Schnitt. Anschließend können", dialogart::text, 0);
+    dia.add(0, 60, "ausgewählte Werte im Schnitt", dialogart::text, 0);
+    dia.add(0, 80, "dargestellt werden. Rechte", dialogart::text, 0);
+    dia.add(0, 100, "Maustaste setzt zurück.", dialogart::text, 0);
+    const int ok = dia.okabbruchzeile(140, 0, "&OK           ", 150, "&Abbruch        ");
     if (dia.doit(false) != ok) {
         return false;
     }
     bildfaktorenberechnen();
     if (anzpotknoten > 0) {
         dia.init(geraetezustand.ansichtfenster, "Bestätigen", 0);
-        const int neu = dia.add(0, 0, "&neue Schnittführung festlegen      ", 9, 0);
-        const int dazu = dia.add(0, 30, "&vorhandene Schnittführung ergänzen ", 8, 0);
-        dia.add(0, 60, "&Abbruch                            ", 7, 0);
+        const int neu = dia.add(0, 0, "&neue Schnittführung festlegen      ", dialogart::knopf, 0);
+        const int dazu = dia.add(0, 30, "&vorhandene Schnittführung ergänzen ", dialogart::ok, 0);
+        dia.add(0, 60, "&Abbruch                            ", dialogart::abbruch, 0);
         const int knopf = dia.doit(false);
         if (knopf != neu && knopf != dazu) {
             return false;
@@ -327,15 +326,17 @@ bool tkruvschn::werteauswaehlen(bool mitdia) {
             tdiazuvo& dia = hauptdialog;
             for (;;) {
                 dia.init(geraetezustand.ansichtfenster, "Auswählen", 0);
-                const int aktuell = dia.add(0, 0, "A&ktuelle Zeit darstellen   ", aktu_alle == 0 ? 8 : 9, 0);
-                const int alle = dia.add(0, 30, "A&lle Zeiten darstellen     ", aktu_alle == 0 ? 9 : 8, 0);
+                const int aktuell =
+                    dia.add(0, 0, "A&ktuelle Zeit darstellen   ", aktu_alle == 0 ? dialogart::ok : dialogart::knopf, 0);
+                const int alle = dia.add(0, 30, "A&lle Zeiten darstellen     ",
+                                         aktu_alle == 0 ? dialogart::knopf : dialogart::ok, 0);
                 int y = 60;
                 int menge = -1;
                 if (d.stroemungsdaten && (d.systemart == 6 || d.systemart == 7)) {
-                    menge = dia.add(0, y, uebersetzedialog("Wassermenge im Schnitt     "), 9, 1);
+                    menge = dia.add(0, y, uebersetzedialog("Wassermenge im Schnitt     "), dialogart::knopf, 1);
                     y += 30;
                 }
-                dia.add(0, y, "&Abbruch                    ", 7, 0);
+                dia.add(0, y, "&Abbruch                    ", dialogart::abbruch, 0);
                 const int knopf = dia.doit(false);
                 if (knopf == menge) {
                     (void)schnittwassermenge(true);
@@ -368,17 +369,17 @@ std::int32_t groessedialog(bool allezeiten) {
     const auto& d = ed();
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Auswählen", 0);
-    dia.add(0, 0, "Welche Größe ?", 1, 0);
+    dia.add(0, 0, "Welche Größe ?", dialogart::text, 0);
     static constexpr const char* knoepfe[] = {"Potential   ", "Druck       ", "vx          ", "vy          ",
                                               "ix          ", "iy          ", "v           ", "i           "};
     std::array<int, 8> nr{};
     for (std::size_t i = 0; i < nr.size(); ++i) {
-        nr[i] = dia.add(0, 30 + 26 * static_cast<int>(i), knoepfe[i], i == 0 ? 8 : 9, 0);
+        nr[i] = dia.add(0, 30 + 26 * static_cast<int>(i), knoepfe[i], i == 0 ? dialogart::ok : dialogart::knopf, 0);
     }
     if (horizontal(d.systemart)) {
         dia.setzeaktiv(nr[1], false);
     }
-    dia.add(0, 30 + 26 * 8 + 10, allezeiten ? "Abbruch     " : "&Abbruch     ", 7, 0);
+    dia.add(0, 30 + 26 * 8 + 10, allezeiten ? "Abbruch     " : "&Abbruch     ", dialogart::abbruch, 0);
     const int knopf = dia.doit(false);
     for (std::size_t i = 0; i < nr.size(); ++i) {
         if (knopf == nr[i]) {
@@ -578,7 +579,7 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
     tdiazuvo& dia = hauptdialog;
     for (;;) {
         dia.init(geraetezustand.ansichtfenster, "Werte im Schnitt", 0);
-        dia.add(0, 0, uebersetzedialog("Zustandsgröße: ") + getwertstr(), 1, 1);
+        dia.add(0, 0, uebersetzedialog("Zustandsgröße: ") + getwertstr(), dialogart::text, 1);
         int y = 30;
         int alszaun = 0, alsdia = 0;
         const int oben = y;
@@ -595,7 +596,7 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
         y += 30;
         int global = -1;
         if (art_ext == 1) {
-            global = dia.add(16, y, "&Globale Zustandsgrößen holen", 9, 0);
+            global = dia.add(16, y, "&Globale Zustandsgrößen holen", dialogart::knopf, 0);
             y += 30;
         }
         int zeiten = 0;
@@ -607,8 +608,8 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
         y += 26;
         const int stuetz = dia.add(16, y, "m&it Stützlinien", tdiazuvo::setze56(mitstuetzlinien == schalterja), 0);
         y += 26;
-        const int ynulltext = dia.add(32, y, "y(0) =", 1, 0);
-        const int fynull = dia.add(120, y, zahltext(ynull, 7, 3), 3, 1);
+        const int ynulltext = dia.add(32, y, "y(0) =", dialogart::text, 0);
+        const int fynull = dia.add(120, y, zahltext(ynull, 7, 3), dialogart::zahlfeld, 1);
         const int verwenden = dia.add(250, y, "&verwenden", tdiazuvo::setze56(ynullverwenden == schalterja), 0);
         dia.setzeswapaktiv(ynulltext, stuetz, mitstuetzlinien == schalterja);
         dia.setzeswapaktiv(verwenden, stuetz, mitstuetzlinien == schalterja);
@@ -628,14 +629,13 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
             y += 10;
             const int zaunoben = y;
             y += 14;
-            dia.add(16, y, "max. Länge [m]:", 1, 0);
-            laenge = dia.add(220, y, zahltext(a.zaunmaxlaenge, 8, 4), 3, 1);
+            laenge = dia.feldzeile(16, 220, y, "max. Länge [m]:", zahltext(a.zaunmaxlaenge, 8, 4), dialogart::zahlfeld);
             y += 26;
-            dia.add(16, y, "Stiftbreite [mm]:", 1, 0);
-            breite = dia.add(220, y, zahltext(a.zaunstiftbreite, 4, 1), 3, 1);
+            breite =
+                dia.feldzeile(16, 220, y, "Stiftbreite [mm]:", zahltext(a.zaunstiftbreite, 4, 1), dialogart::zahlfeld);
             y += 26;
             const auto& f = a.zaunfuellfarbe;
-            farbe = dia.addfarbbutton(16, y, "&Füllfarbe  ", 9, "    ", f.r, f.g, f.b, 0);
+            farbe = dia.addfarbbutton(16, y, "&Füllfarbe  ", dialogart::knopf, "    ", f.r, f.g, f.b, 0);
             y += 36;
             dia.addumrahmung(8, zaunoben, 420, y - zaunoben, "\"Zaundarstellung\"", 0);
             for (int n : {laenge, breite, farbe}) {
@@ -646,9 +646,9 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
             }
         }
         y += 10;
-        const int ok = dia.add(0, y, "&OK      ", 8, 0);
-        const int abbruch = dia.add(130, y, "&Abbruch ", 7, 0);
-        const int ascii = mitzaun ? dia.add(260, y, "ASCII-Daten ", 9, 0) : -1;
+        const int ok = dia.add(0, y, "&OK      ", dialogart::ok, 0);
+        const int abbruch = dia.add(130, y, "&Abbruch ", dialogart::abbruch, 0);
+        const int ascii = mitzaun ? dia.add(260, y, "ASCII-Daten ", dialogart::knopf, 0) : -1;
         (void)oben;
         const int knopf = dia.doit(false);
         if (knopf == abbruch || (knopf != ok && knopf != ascii && knopf != farbe && knopf != global)) {

@@ -168,13 +168,12 @@ bool dialog() {
     for (;;) {
         tdiazuvo& dia = hauptdialog;
         dia.init(geraetezustand.ansichtfenster, "Sickerlinien", 0);
-        dia.add(0, 0, "Zeitschrittgröße:", 1, 0);
-        const int feld = dia.add(200, 0, zahltext(a.zeitschrittgroesse, 14, 0), 3, 1);
-        dia.add(0, 30, "Sickerlinien beschriften:", 1, 0);
+        const int feld =
+            dia.feldzeile(0, 200, 0, "Zeitschrittgröße:", zahltext(a.zeitschrittgroesse, 14, 0), dialogart::zahlfeld);
+        dia.add(0, 30, "Sickerlinien beschriften:", dialogart::text, 0);
         const int liste =
             dia.addcombo(200, 30, "Nein|Anfang|Ende|", 100, 80, std::clamp(a.sickerlinienbeschriften, 0, 2) + 1, 0);
-        const int start = dia.add(0, 80, "&Start    ", 8, 0);
-        dia.add(150, 80, "&Abbruch  ", 7, 0);
+        const int start = dia.okabbruchzeile(80, 0, "&Start    ", 150, "&Abbruch  ");
         if (dia.doit(false) != start) {
             return false;
         }

@@ -43,22 +43,21 @@ rdialogitems dialogbauen(bool zeitschritte, bool instationaer) {
     dia.verknoder(i.gegen, i.mit);
     y += 32;
     if (instationaer) {
-        dia.add(16, y, "Anfangszeit:", 1, 0);
-        i.anfang = dia.add(200, y, "    " + zeitstr(a.stromlinienanfangszeit), 3, 1);
+        i.anfang =
+            dia.feldzeile(16, 200, y, "Anfangszeit:", "    " + zeitstr(a.stromlinienanfangszeit), dialogart::zahlfeld);
         y += 26;
     }
-    dia.add(16, y, "Endzeit:", 1, 0);
-    i.ende = dia.add(200, y, "    " + zeitstr(a.stromlinienendzeit), 3, 1);
+    i.ende = dia.feldzeile(16, 200, y, "Endzeit:", "    " + zeitstr(a.stromlinienendzeit), dialogart::zahlfeld);
     y += 26;
     if (zeitschritte) {
-        dia.add(16, y, uebersetzedialog("Zeitinkrement") + ":", 1, 1);
-        i.inkrement = dia.add(200, y, "    " + zeitstr(a.zeitinkrement), 3, 1);
+        i.inkrement = dia.feldzeile(16, 200, y, uebersetzedialog("Zeitinkrement") + ":",
+                                    "    " + zeitstr(a.zeitinkrement), dialogart::zahlfeld, 1);
     } else {
-        dia.add(16, y, uebersetzedialog("Streckeninkrement") + ":", 1, 1);
-        i.inkrement = dia.add(200, y, zahltext(a.streckeninkrement, 14, 4), 3, 1);
+        i.inkrement = dia.feldzeile(16, 200, y, uebersetzedialog("Streckeninkrement") + ":",
+                                    zahltext(a.streckeninkrement, 14, 4), dialogart::zahlfeld, 1);
     }
     y += 26;
-    dia.add(16, y, "Genauigkeit:", 1, 0);
+    dia.add(16, y, "Genauigkeit:", dialogart::text, 0);
     i.genau = dia.addcombo(200, y, "gering|mittel|hoch|sehr hoch|extrem hoch|turbo hoch|", 150, 200,
                            std::clamp(a.genauigkeitsklasse, 1, 6), 0);
     dia.setzeswapaktiv(i.genau, -i.alt, a.altesverfahren != 5);
@@ -69,10 +68,10 @@ rdialogitems dialogbauen(bool zeitschritte, bool instationaer) {
     y += 10;
     const bool immer = a.beschriftungimmernach == schalterja;
     i.immer = dia.add(16, y, "immer nach", tdiazuvo::setze56(immer), 0);
-    i.abstand = dia.add(200, y, "    " + zeitstr(a.beschriftungszeitabstand), 3, 1);
+    i.abstand = dia.add(200, y, "    " + zeitstr(a.beschriftungszeitabstand), dialogart::zahlfeld, 1);
     y += 26;
-    const int schrifttext = dia.add(16, y, "Schriftgröße [mm]:", 1, 0);
-    i.schrift = dia.add(200, y, zahltext(plan.schriftgroessestromlinien * 0.1, 5, 1), 3, 1);
+    const int schrifttext = dia.add(16, y, "Schriftgröße [mm]:", dialogart::text, 0);
+    i.schrift = dia.add(200, y, zahltext(plan.schriftgroessestromlinien * 0.1, 5, 1), dialogart::zahlfeld, 1);
     y += 26;
     i.kreuz = dia.add(16, y, "nur Kreuz", tdiazuvo::setze56(a.nurkreuz == schalterja), 0);
     for (int n : {i.abstand, schrifttext, i.schrift, i.kreuz}) {
@@ -84,8 +83,8 @@ rdialogitems dialogbauen(bool zeitschritte, bool instationaer) {
     i.raender =
         dia.add(8, y, "mit System- und Bodenartränder ", tdiazuvo::setze56(a.mitsystemraendern == schalterja), 0);
     y += 40;
-    dia.add(0, y, "&Abbruch  ", 7, 0);
-    i.ok = dia.add(150, y, "&OK       ", 8, 0);
+    dia.add(0, y, "&Abbruch  ", dialogart::abbruch, 0);
+    i.ok = dia.add(150, y, "&OK       ", dialogart::ok, 0);
     return i;
 }
 
@@ -210,17 +209,16 @@ void seite(std::string_view titel, std::initializer_list<std::string_view> zeile
     dia.init(geraetezustand.ansichtfenster, titel, 0);
     int y = 0;
     for (const auto z : zeilen) {
-        dia.add(0, y, z, 1, 0);
+        dia.add(0, y, z, dialogart::text, 0);
         y += 20;
     }
     y += 20;
     if (letzte) {
-        dia.add(0, y, "&OK     ", 8, 0);
+        dia.add(0, y, "&OK     ", dialogart::ok, 0);
         (void)dia.doit(false);
         return;
     }
-    const int naechste = dia.add(0, y, "&nächste Seite ", 8, 0);
-    dia.add(150, y, "&Abbruch       ", 7, 0);
+    const int naechste = dia.okabbruchzeile(y, 0, "&nächste Seite ", 150, "&Abbruch       ");
     weiter = dia.doit(false) == naechste;
 }
 

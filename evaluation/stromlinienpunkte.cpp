@@ -57,9 +57,9 @@ int einstellungsdialog(bool tabelleleer) {
     const int netz = dia.add(8, 0, "&im FE-Netz                  ", tdiazuvo::setze56(m.imnetz == schalterja), 0);
     const int rasten =
         dia.add(8, 26, "&auf Systemknoten einrasten     ", tdiazuvo::setze56(m.einrasten == schalterja), 0);
-    const int neu = dia.add(0, 70, "&neue Punkte festlegen      ", 8, 0);
-    const int ergaenzen = tabelleleer ? -1 : dia.add(0, 100, "&vorhandene Punkte ergänzen ", 9, 0);
-    dia.add(0, tabelleleer ? 100 : 130, "&Abbruch                    ", 7, 0);
+    const int neu = dia.add(0, 70, "&neue Punkte festlegen      ", dialogart::ok, 0);
+    const int ergaenzen = tabelleleer ? -1 : dia.add(0, 100, "&vorhandene Punkte ergänzen ", dialogart::knopf, 0);
+    dia.add(0, tabelleleer ? 100 : 130, "&Abbruch                    ", dialogart::abbruch, 0);
     const int knopf = dia.doit(false);
     if (knopf != neu && knopf != ergaenzen) {
         return 0;
@@ -247,13 +247,11 @@ bool kreispunktefestlegen(double x, double y) {
     auto& a = aw();
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Kreispunkte", 0);
-    dia.add(0, 0, "Anfangspunkte als Kreis um angeklickten Punkt", 1, 0);
-    dia.add(0, 30, "Kreisradius:", 1, 0);
-    const int radius = dia.add(200, 30, zahltext(a.kreisradius, 10, 4), 3, 1);
-    dia.add(0, 56, "Anzahl Kreispunkte:", 1, 0);
-    const int anzahl = dia.add(200, 56, ganzzahltext(a.kreispunkte, 2), 2, 1);
-    const int ok = dia.add(0, 100, "&OK       ", 8, 0);
-    dia.add(130, 100, "&Abbruch  ", 7, 0);
+    dia.add(0, 0, "Anfangspunkte als Kreis um angeklickten Punkt", dialogart::text, 0);
+    const int radius = dia.feldzeile(0, 200, 30, "Kreisradius:", zahltext(a.kreisradius, 10, 4), dialogart::zahlfeld);
+    const int anzahl =
+        dia.feldzeile(0, 200, 56, "Anzahl Kreispunkte:", ganzzahltext(a.kreispunkte, 2), dialogart::ganzzahlfeld);
+    const int ok = dia.okabbruchzeile(100, 0, "&OK       ", 130, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -272,12 +270,10 @@ bool endrechteckfestlegen(double x, double y) {
     const auto n = static_cast<std::size_t>(a.endquadratanzahl + 1);
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Rechteck", 0);
-    dia.add(0, 0, "Rechteck um angeklickten Punkt festlegen.", 1, 0);
-    dia.add(0, 20, "Stromlinie endet in diesem Rechteck.", 1, 0);
-    dia.add(0, 50, "Rechteckgröße:", 1, 0);
-    const int feld = dia.add(200, 50, zahltext(a.endhalb[n], 10, 4), 3, 1);
-    const int ok = dia.add(0, 90, "&OK       ", 8, 0);
-    dia.add(130, 90, "&Abbruch  ", 7, 0);
+    dia.add(0, 0, "Rechteck um angeklickten Punkt festlegen.", dialogart::text, 0);
+    dia.add(0, 20, "Stromlinie endet in diesem Rechteck.", dialogart::text, 0);
+    const int feld = dia.feldzeile(0, 200, 50, "Rechteckgröße:", zahltext(a.endhalb[n], 10, 4), dialogart::zahlfeld);
+    const int ok = dia.okabbruchzeile(90, 0, "&OK       ", 130, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return false;
     }

@@ -293,7 +293,7 @@ void tvier::berechnewassermengen() {
              deckschichtgewaehlt() ? "Wassermengen durch die Deckschicht" : "Wassermengen", 0);
     int y = 0;
     const auto zeile = [&](const std::string& t) {
-        dia.add(0, y, t, 1, 0);
+        dia.add(0, y, t, dialogart::text, 0);
         y += 20;
     };
     zeile("Wassermengen innerhalb des Vierecks");
@@ -307,6 +307,6 @@ void tvier::berechnewassermengen() {
         zeile("negativ [L³]: " + exponenttext(s.summenegativ, 6));
         zeile("Summe [L³]: " + exponenttext(s.summenegativ + s.summepositiv, 6));
     }
-    dia.add(0, y - 20 + 36, "&OK        ", 8, 0);
+    dia.add(0, y - 20 + 36, "&OK        ", dialogart::ok, 0);
     (void)dia.doit(false);
 }

@@ -33,10 +33,10 @@ void ergebnisbox(std::string_view titel, const std::vector<std::string>& zeilen)
     dia.init(geraetezustand.ansichtfenster, titel, 0);
     int y = 0;
     for (const auto& z : zeilen) {
-        dia.add(0, y, z, 1, 1);
+        dia.add(0, y, z, dialogart::text, 1);
         y += 20;
     }
-    dia.add(0, y + 20, "&OK       ", 8, 0);
+    dia.add(0, y + 20, "&OK       ", dialogart::ok, 0);
     (void)dia.doit(false);
 }
 

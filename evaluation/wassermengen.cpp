@@ -52,8 +52,7 @@ bool mengenartwaehlen() {
     const int normal = dia.add(8, 0, "&Wassermengen normal", tdiazuvo::setze56(!deck), 0);
     const int durch = dia.add(8, 26, "&Wassermengen durch Deckschicht", tdiazuvo::setze56(deck), 0);
     dia.nureiner(1, 1, normal, durch);
-    const int ok = dia.add(0, 70, "&OK      ", 8, 0);
-    dia.add(150, 70, "&Abbruch ", 7, 0);
+    const int ok = dia.okabbruchzeile(70, 0, "&OK      ", 150, "&Abbruch ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -75,7 +74,7 @@ rkreisitems kreisdialogbauen() {
     rkreisitems i;
     int y = 0;
     if (deckinbenutzung()) {
-        dia.add(8, y, "Wassermengen durch Deckschicht werden bearbeitet", 1, 0);
+        dia.add(8, y, "Wassermengen durch Deckschicht werden bearbeitet", dialogart::text, 0);
         y += 26;
     }
     if (z.summenvorhanden == schalterja && d.systemart > 3) {
@@ -83,12 +82,12 @@ rkreisitems kreisdialogbauen() {
                              tdiazuvo::setze56(z.summiertewassermengen == schalterja), 0);
         y += 26;
     }
-    dia.add(8, y, "Die maximale Wassermenge beträgt:", 1, 0);
+    dia.add(8, y, "Die maximale Wassermenge beträgt:", dialogart::text, 0);
     y += 26;
     const bool bestimmt = (z.allezeitenzustand & 1) != 0;
     const bool nutzen = (z.allezeitenzustand & 8) != 0;
     if (!bestimmt) {
-        dia.setzeaktiv(dia.add(16, y, "    für alle Zeiten: nicht bestimmt", 1, 0), false);
+        dia.setzeaktiv(dia.add(16, y, "    für alle Zeiten: nicht bestimmt", dialogart::text, 0), false);
     } else {
         const double m = deckinbenutzung() ? z.wassermengedeckmax : z.wassermengemax;
         i.alle =
@@ -105,26 +104,26 @@ rkreisitems kreisdialogbauen() {
         }
     }
     y += 32;
-    dia.add(8, y, "max. Kreisdurchmesser [m]:", 1, 0);
-    i.durchmesser = dia.add(240, y, zahltext(a.kreisdurchmesser, 10, 3), 3, 1);
+    i.durchmesser = dia.feldzeile(8, 240, y, "max. Kreisdurchmesser [m]:", zahltext(a.kreisdurchmesser, 10, 3),
+                                  dialogart::zahlfeld);
     y += 26;
     i.fuellen = dia.add(8, y, "&Kreise füllen", tdiazuvo::setze56(a.kreisefuellen == schalterja), 0);
     y += 26;
-    dia.add(8, y, "Anzahl Kreissegmente:", 1, 0);
-    i.segmente = dia.add(240, y, ganzzahltext(a.kreissegmente, 3), 2, 1);
+    i.segmente =
+        dia.feldzeile(8, 240, y, "Anzahl Kreissegmente:", ganzzahltext(a.kreissegmente, 3), dialogart::ganzzahlfeld);
     y += 26;
     i.beschriften = dia.add(8, y, "K&reisdiagramm beschriften", tdiazuvo::setze56(a.kreisbeschriften == schalterja), 0);
     y += 32;
     const rstifttype_ext& p = stiftzustand.stifttabelle[9];
     const rstifttype_ext& n = stiftzustand.stifttabelle[8];
-    i.positiv = dia.addfarbbutton(8, y, "Farbe &positiv", 9, "DDD", p.r, p.g, p.b, 0);
-    i.negativ = dia.addfarbbutton(200, y, "Farbe &negativ", 9, "DDD", n.r, n.g, n.b, 0);
+    i.positiv = dia.addfarbbutton(8, y, "Farbe &positiv", dialogart::knopf, "DDD", p.r, p.g, p.b, 0);
+    i.negativ = dia.addfarbbutton(200, y, "Farbe &negativ", dialogart::knopf, "DDD", n.r, n.g, n.b, 0);
     for (int k : {i.positiv - 1, i.positiv, i.negativ - 1, i.negativ}) {
         dia.setzeswapaktiv(k, i.fuellen, a.kreisefuellen == schalterja);
     }
     y += 36;
-    dia.add(8, y, "Stellen nach dem Komma:", 1, 0);
-    i.nachkomma = dia.add(240, y, ganzzahltext(a.kreisnachkomma, 3), 2, 1);
+    i.nachkomma =
+        dia.feldzeile(8, 240, y, "Stellen nach dem Komma:", ganzzahltext(a.kreisnachkomma, 3), dialogart::ganzzahlfeld);
     y += 32;
     i.raender =
         dia.add(8, y, "&Systemränder eintragen ", tdiazuvo::setze56(a.kreissystemraendereintragen == schalterja), 0);
@@ -138,8 +137,7 @@ rkreisitems kreisdialogbauen() {
     y += 36;
     dia.addumrahmung(8, rahmen, 420, y - rahmen, "Anschließende Auswertung:", 0);
     y += 14;
-    i.ok = dia.add(0, y, "&OK      ", 8, 0);
-    dia.add(150, y, "&Abbruch ", 7, 0);
+    i.ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch ");
     return i;
 }
 
@@ -314,12 +312,9 @@ bool wassermengenzwischenzeiten() {
     for (;;) {
         tdiazuvo& dia = hauptdialog;
         dia.init(geraetezustand.ansichtfenster, "Wassermengen zwischen 2 Zeiten", 0);
-        dia.add(8, 0, "1. Zeit:", 1, 0);
-        const int z1 = dia.add(160, 0, zeitstr(t.wassermengenzeit1), 3, 1);
-        dia.add(8, 26, "2. Zeit:", 1, 0);
-        const int z2 = dia.add(160, 26, zeitstr(t.wassermengenzeit2), 3, 1);
-        const int ok = dia.add(0, 70, "&OK        ", 8, 0);
-        dia.add(150, 70, "&Abbruch   ", 7, 0);
+        const int z1 = dia.feldzeile(8, 160, 0, "1. Zeit:", zeitstr(t.wassermengenzeit1), dialogart::zahlfeld);
+        const int z2 = dia.feldzeile(8, 160, 26, "2. Zeit:", zeitstr(t.wassermengenzeit2), dialogart::zahlfeld);
+        const int ok = dia.okabbruchzeile(70, 0, "&OK        ", 150, "&Abbruch   ");
         if (dia.doit(false) != ok) {
             return false;
         }

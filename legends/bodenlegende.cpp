@@ -342,20 +342,19 @@ bool tbodenlegende::defmitdia() {
         const bool gezeigt = boollegende == schalterja, farbig = mitfarbe == 5;
         (void)dia.init(geraetezustand.ansichtfenster, "Bodenlegende", 0);
         const int ein = dia.add(0, 0, "Legende eintragen", tdiazuvo::setze56(gezeigt), 0);
-        (void)dia.add(0, 36, "x [mm]:", 1, 0);
-        const int ix = dia.add(150, 36, zahltext(xleg, 11, 2), 3, 0);
-        (void)dia.add(0, 64, "y [mm]:", 1, 0);
-        const int iy = dia.add(150, 64, zahltext(yleg, 11, 2), 3, 0);
+        const int ix = dia.feldzeile(0, 150, 36, "x [mm]:", zahltext(xleg, 11, 2), dialogart::zahlfeld);
+        const int iy = dia.feldzeile(0, 150, 64, "y [mm]:", zahltext(yleg, 11, 2), dialogart::zahlfeld);
         (void)dia.add(0, 92,
                       "Schriftgr\xC3\xB6\xC3\x9F"
                       "e [mm]:",
-                      1, 0);
-        const int im = dia.add(150, 92, zahltext(imag_leg / 10, 5, 1), 3, 0);
-        const int hg = dia.addfarbbutton(0, 118, "Hintergrundfarbe", 9, "DDD", myrgb.r, myrgb.g, myrgb.b, 0);
+                      dialogart::text, 0);
+        const int im = dia.add(150, 92, zahltext(imag_leg / 10, 5, 1), dialogart::zahlfeld, 0);
+        const int hg =
+            dia.addfarbbutton(0, 118, "Hintergrundfarbe", dialogart::knopf, "DDD", myrgb.r, myrgb.g, myrgb.b, 0);
         const int ifarbig = dia.add(0, 154, "Legende farbig", tdiazuvo::setze56(farbig), 0);
         const int iauto =
             dia.add(200, 154, "Bodenfarben automatisch", tdiazuvo::setze56(bodenfarbenautomatisch == schalterja), 0);
-        (void)dia.add(0, 190, "Dimension Durchl\xC3\xA4ssigkeit:", 1, 0);
+        (void)dia.add(0, 190, "Dimension Durchl\xC3\xA4ssigkeit:", dialogart::text, 0);
         const bool monate = monatanbieten || shiftgedrueckt();
         const int eintraege = monate ? 4 : 3;
         const int il = dia.addcombo(
@@ -372,9 +371,9 @@ bool tbodenlegende::defmitdia() {
         }
         (void)dia.addinfomessage(350, 190, "Info", info, 1);
         const int idim = dia.add(0, 226, "Dimension [m/s] statt [L/T]", tdiazuvo::setze56(d.dimensionmeter == 5), 0);
-        const int ok = dia.add(0, 262, "&OK           ", 8, 0);
-        const int farben = dia.add(150, 262, "&Bodenfarben  ", 9, 0);
-        (void)dia.add(300, 262, "&Abbruch      ", 7, 0);
+        const int ok = dia.add(0, 262, "&OK           ", dialogart::ok, 0);
+        const int farben = dia.add(150, 262, "&Bodenfarben  ", dialogart::knopf, 0);
+        (void)dia.add(300, 262, "&Abbruch      ", dialogart::abbruch, 0);
         for (int i : {ix, iy, im, ifarbig, hg, il}) {
             dia.setzeswapaktiv(i, ein, gezeigt);
         }

@@ -174,16 +174,15 @@ bool tfarbewaehlen::edit() {
         const int erste = geteilt && zweiteseite ? anzahl / 2 + 1 : 1;
         const int letzte = geteilt ? (zweiteseite ? anzahl : anzahl / 2) : 16;
         (void)dia.init(geraetezustand.ansichtfenster, materialname, 1);
-        const int ok = dia.add(0, 0, "&OK       ", 8, 0);
-        (void)dia.add(150, 0, "&Abbruch  ", 7, 0);
-        const int satzspeichern = dia.add(0, 56, "&speichern ", 9, 0);
-        const int satzladen = dia.add(150, 56, "&laden     ", 9, 0);
+        const int ok = dia.okabbruchzeile(0, 0, "&OK       ", 150, "&Abbruch  ");
+        const int satzspeichern = dia.add(0, 56, "&speichern ", dialogart::knopf, 0);
+        const int satzladen = dia.add(150, 56, "&laden     ", dialogart::knopf, 0);
         const int seite = dia.add(300, 56,
                                   zweiteseite ? "&zur\xC3\xBC"
                                                 "ck    "
                                               : "&vor       ",
-                                  9, 0);
-        const int ordnen = dia.add(450, 56, "&umordnen  ", 9, 0);
+                                  dialogart::knopf, 0);
+        const int ordnen = dia.add(450, 56, "&umordnen  ", dialogart::knopf, 0);
         std::vector<std::pair<int, int>> knoepfe;  // item, colour
         int y = 84;
         for (int i = erste; i <= letzte; ++i) {
@@ -191,16 +190,17 @@ bool tfarbewaehlen::edit() {
             y = 84 + j / buttonsprozeile * 28;
             const auto& c = bodenfarben[static_cast<std::size_t>(i - 1)];
             knoepfe.emplace_back(
-                dia.addfarbbutton(j % buttonsprozeile * 120, y, farbtext(i), 9, "DDD", c.r, c.g, c.b, 1), i);
+                dia.addfarbbutton(j % buttonsprozeile * 120, y, farbtext(i), dialogart::knopf, "DDD", c.r, c.g, c.b, 1),
+                i);
         }
         dia.addumrahmung(0, 56, buttonsprozeile * 120 / 8, y + 8, materialname, 1);
         const int y2 = y + 68, y3 = y2 + 28;
         const std::string farben = uebersetzegraphik("Farben 1-16"), box = uebersetzegraphik("Dialogbox");
-        const int hin = dia.add(0, y2, farben + uebersetzegraphik(" ==> ") + box, 9, 1);
-        const int her = dia.add(280, y2, farben + uebersetzegraphik(" <== ") + box, 9, 1);
-        const int eigenespeichern = dia.add(0, y3, "&speichern      ", 9, 0);
-        const int eigeneladen = dia.add(150, y3, "&laden          ", 9, 0);
-        const int infoknopf = dia.add(300, y3, "&Info           ", 9, 0);
+        const int hin = dia.add(0, y2, farben + uebersetzegraphik(" ==> ") + box, dialogart::knopf, 1);
+        const int her = dia.add(280, y2, farben + uebersetzegraphik(" <== ") + box, dialogart::knopf, 1);
+        const int eigenespeichern = dia.add(0, y3, "&speichern      ", dialogart::knopf, 0);
+        const int eigeneladen = dia.add(150, y3, "&laden          ", dialogart::knopf, 0);
+        const int infoknopf = dia.add(300, y3, "&Info           ", dialogart::knopf, 0);
         dia.addumrahmung(0, y2, 75, y3,
                          uebersetzegraphik("Benutzerdefinierte Farben-Nr 1-16 in WINDOWS-Farb-Dialogbox"), 1);
         const int r = dia.doit(false);
@@ -253,16 +253,16 @@ void tfarbewaehlen::umordnen() {
     }
     for (;;) {
         (void)dia.init(geraetezustand.ansichtfenster, "Umordnen", 0);
-        const int ok = dia.add(0, 0, "&OK           ", 8, 0);
-        const int aktualisieren = dia.add(200, 0, "A&ktualisieren", 9, 0);
-        (void)dia.add(400, 0, "&Abbruch      ", 7, 0);
-        (void)dia.add(0, 28, "Farbe", 1, 0);
-        (void)dia.add(60, 28, "Nr", 1, 0);
+        const int ok = dia.add(0, 0, "&OK           ", dialogart::ok, 0);
+        const int aktualisieren = dia.add(200, 0, "A&ktualisieren", dialogart::knopf, 0);
+        (void)dia.add(400, 0, "&Abbruch      ", dialogart::abbruch, 0);
+        (void)dia.add(0, 28, "Farbe", dialogart::text, 0);
+        (void)dia.add(60, 28, "Nr", dialogart::text, 0);
         std::vector<int> listen;
         for (int i = 1; i <= anzahl; ++i) {
             const int x = (i - 1) % buttonsprozeile * 180, y = 48 + (i - 1) / buttonsprozeile * 28;
             const auto& c = kopie[static_cast<std::size_t>(i - 1)];
-            if (dia.add(x, y, "DDD", 10, 0) > 0) {
+            if (dia.add(x, y, "DDD", dialogart::farbe, 0) > 0) {
                 dia.dgsetzefarbbutton(c.r, c.g, c.b);
             }
             listen.push_back(dia.addcombo(x + 60, y + 8, liste, 60, 200, i, 1));
@@ -308,9 +308,9 @@ void tfarbewaehlen::info() {
          "bernehmen."},
     };
     for (const auto& [y, t] : zeilen) {
-        (void)dia.add(0, y, uebersetzegraphik(t), 1, 1);
+        (void)dia.add(0, y, uebersetzegraphik(t), dialogart::text, 1);
     }
-    (void)dia.add(0, 296, "&OK      ", 8, 0);
+    (void)dia.add(0, 296, "&OK      ", dialogart::ok, 0);
     (void)dia.doit(false);
 }
 

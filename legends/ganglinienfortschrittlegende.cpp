@@ -298,14 +298,14 @@ bool tganglinienfortschrittlegende::defmitdia() {
         };
         const auto [tu, iu, tx, ix_, tb, ib, ty, iy, th, ih] = kastenfelder(dia, getlaengedatensatzbesch());
         abhaengig = {tu, iu, tx, ix_, tb, ib, ty, iy, th, ih};
-        const int hg =
-            mit(dia.addfarbbutton(0, 118, "Hintergrundfarbe", 9, "DDD", weisstift.r, weisstift.g, weisstift.b, 0));
+        const int hg = mit(dia.addfarbbutton(0, 118, "Hintergrundfarbe", dialogart::knopf, "DDD", weisstift.r,
+                                             weisstift.g, weisstift.b, 0));
         mit(dia.add(0, 182,
                     "Schriftgr\xC3\xB6\xC3\x9F"
                     "e [mm] (\xC3\x9C"
                     "berschrift):",
-                    1, 0));
-        const int im = mit(dia.add(250, 182, zahltext(rmag * 0.1, 5, 1), 3, 0));
+                    dialogart::text, 0));
+        const int im = mit(dia.add(250, 182, zahltext(rmag * 0.1, 5, 1), dialogart::zahlfeld, 0));
         const int izeit = mit(dia.add(0, 210, "mit Zeit", tdiazuvo::setze56(mitzeit == schalterja), 0));
         const bool schnitt = g.binqschnitt();
         const int inummer =
@@ -314,7 +314,8 @@ bool tganglinienfortschrittlegende::defmitdia() {
                                         "Strichelung \xC3\xBC"
                                         "bernehmen",
                                         tdiazuvo::setze56(mitstrichel == schalterja), 0));
-        const int sf = mit(dia.addfarbbutton(0, 270, "Stiftfarbe", 9, "DDD", fstift.r, fstift.g, fstift.b, 0));
+        const int sf =
+            mit(dia.addfarbbutton(0, 270, "Stiftfarbe", dialogart::knopf, "DDD", fstift.r, fstift.g, fstift.b, 0));
         dia.addumrahmung(0, 182, 30, 270, "Darstellung (Legende)", 0);
         int y = 336, letzte = 270;
         int iimplan = -1, iliste = -1, irohr = -1, ibreite = -1;
@@ -324,11 +325,11 @@ bool tganglinienfortschrittlegende::defmitdia() {
             dia.addumrahmung(0, y, 30, y, "Schnitt", 0);
             letzte = y;
         } else if (!schnitt && g.anzahlknoten < 1) {
-            mit(dia.add(0, y, "Kein Ganglinienpunkt definiert!", 1, 0));
+            mit(dia.add(0, y, "Kein Ganglinienpunkt definiert!", dialogart::text, 0));
             dia.addumrahmung(0, y, 30, y, "Knotennummer", 0);
             letzte = y;
         } else {
-            mit(dia.add(0, y, "Welchen Knoten:", 1, 0));
+            mit(dia.add(0, y, "Welchen Knoten:", dialogart::text, 0));
             std::string liste;
             const std::int32_t anzahl = std::min(g.anzahlknoten, maxganglinienpunkte);
             for (std::int32_t i = 1; i <= anzahl; ++i) {
@@ -344,14 +345,13 @@ bool tganglinienfortschrittlegende::defmitdia() {
                 y += 32;
                 irohr = mit(dia.add(0, y, "Standrohr darstellen", tdiazuvo::setze56(e.standrohr == schalterja), 0));
                 y += 28;
-                mit(dia.add(0, y, "Breite Standrohr", 1, 0));
-                ibreite = dia.add(150, y, zahltext(e.standrohrbreite, 9, 3), 3, 0);
+                mit(dia.add(0, y, "Breite Standrohr", dialogart::text, 0));
+                ibreite = dia.add(150, y, zahltext(e.standrohrbreite, 9, 3), dialogart::zahlfeld, 0);
                 letzte = y;
             }
             dia.addumrahmung(0, 336, 30, letzte, "Knotennummer", 0);
         }
-        const int ok = dia.add(0, letzte + 48, "&OK         ", 8, 0);
-        (void)dia.add(150, letzte + 48, "&Abbruch    ", 7, 0);
+        const int ok = dia.okabbruchzeile(letzte + 48, 0, "&OK         ", 150, "&Abbruch    ");
         for (int i : abhaengig) {
             dia.setzeswapaktiv(i, ein, gezeigt);
         }

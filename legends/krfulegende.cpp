@@ -271,33 +271,32 @@ bool tkrfulegende::dialogfuehren(bool mitachsen) {
                                "Schriftgr\xC3\xB6\xC3\x9F"
                                "e (\xC3\x9C"
                                "berschrift) [mm]:",
-                               1, 0);
-        const int im = dia.add(250, 126, zahltext(rmaguebe * 0.1, 5, 1), 3, 0);
+                               dialogart::text, 0);
+        const int im = dia.add(250, 126, zahltext(rmaguebe * 0.1, 5, 1), dialogart::zahlfeld, 0);
         const int ta = dia.add(0, 154,
                                "Schriftgr\xC3\xB6\xC3\x9F"
                                "e (Achsen) [mm]:",
-                               1, 0);
-        const int ia = dia.add(250, 154, zahltext(rmagaxes * 0.1, 5, 1), 3, 0);
+                               dialogart::text, 0);
+        const int ia = dia.add(250, 154, zahltext(rmagaxes * 0.1, 5, 1), dialogart::zahlfeld, 0);
         int iauto = 0, tp = 0, ip = 0, izeit = 0;
         const int y0 = mitachsen ? 214 : 182;
         if (mitachsen) {
             iauto = dia.add(0, 186, "A&chsen automatisch", tdiazuvo::setze56(achsenauto == schalterja), 0);
-            tp = dia.add(200, 186, "Max. u:", 1, 0);
-            ip = dia.add(270, 186, zahltext(pwmax, 7, 2), 3, 0);
+            tp = dia.add(200, 186, "Max. u:", dialogart::text, 0);
+            ip = dia.add(270, 186, zahltext(pwmax, 7, 2), dialogart::zahlfeld, 0);
         }
-        const int ts = dia.add(0, y0, "Stiftbreite [mm]:", 1, 0);
-        const int is = dia.add(150, y0, zahltext(mypenwidth, 7, 2), 3, 0);
+        const int ts = dia.add(0, y0, "Stiftbreite [mm]:", dialogart::text, 0);
+        const int is = dia.add(150, y0, zahltext(mypenwidth, 7, 2), dialogart::zahlfeld, 0);
         const int ifarbe =
             dia.add(0, y0 + 28, "B&odenfarben verwenden", tdiazuvo::setze56(stiftmitbodenfarbe == schalterja), 0);
         if (!mitachsen) {
             izeit = dia.add(0, 238, "Zeitstrich eintragen",
                             tdiazuvo::setze56(legendeneinstellungen.zeitstricheintragen == schalterja), 0);
         }
-        const int hg = dia.addfarbbutton(0, mitachsen ? 268 : 264, "Hintergrundfarbe", 9, "DDD", weisstift.r,
-                                         weisstift.g, weisstift.b, 0);
+        const int hg = dia.addfarbbutton(0, mitachsen ? 268 : 264, "Hintergrundfarbe", dialogart::knopf, "DDD",
+                                         weisstift.r, weisstift.g, weisstift.b, 0);
         const int knoepfe = mitachsen ? 316 : 312;
-        const int ok = dia.add(0, knoepfe, "&OK         ", 8, 0);
-        (void)dia.add(150, knoepfe, "&Abbruch    ", 7, 0);
+        const int ok = dia.okabbruchzeile(knoepfe, 0, "&OK         ", 150, "&Abbruch    ");
         for (int i : {tu, iu, tx, ix, tb, ib, ty, iy, th, ih, tm, im, ta, ia, iauto, tp, ip, ts, is, ifarbe, izeit,
                       hg}) {
             dia.setzeswapaktiv(i, ein, gezeigt);

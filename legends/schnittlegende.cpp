@@ -207,17 +207,16 @@ bool tschnittlegende::defmitdia() {
                                "Schriftgr\xC3\xB6\xC3\x9F"
                                "e [mm] (\xC3\x9C"
                                "berschrift):",
-                               1, 0);
-        const int im = dia.add(250, 126, zahltext(rmag * 0.1, 5, 1), 3, 0);
+                               dialogart::text, 0);
+        const int im = dia.add(250, 126, zahltext(rmag * 0.1, 5, 1), dialogart::zahlfeld, 0);
         const int tp = dia.add(0, 160,
                                "Schriftgr\xC3\xB6\xC3\x9F"
                                "e [mm] (Punkte):",
-                               1, 0);
-        const int ip = dia.add(250, 160, zahltext(rmagpkt * 0.1, 5, 1), 3, 0);
-        const int hg =
-            dia.addfarbbutton(0, 186, "Hintergrundfarbe", 9, "DDD", weisstift.r, weisstift.g, weisstift.b, 0);
-        const int ok = dia.add(0, 234, "&OK         ", 8, 0);
-        (void)dia.add(150, 234, "&Abbruch    ", 7, 0);
+                               dialogart::text, 0);
+        const int ip = dia.add(250, 160, zahltext(rmagpkt * 0.1, 5, 1), dialogart::zahlfeld, 0);
+        const int hg = dia.addfarbbutton(0, 186, "Hintergrundfarbe", dialogart::knopf, "DDD", weisstift.r, weisstift.g,
+                                         weisstift.b, 0);
+        const int ok = dia.okabbruchzeile(234, 0, "&OK         ", 150, "&Abbruch    ");
         for (int i : {tu, iu, tx, ix_, tb, ib, ty, iy, th, ih, tm, im, tp, ip, hg}) {
             dia.setzeswapaktiv(i, ein, gezeigt);
         }

@@ -163,16 +163,16 @@ turschnittlegende::rkastenfelder turschnittlegende::kastenfelder(tdiazuvo& dia, 
     k.tu = dia.add(0, 36,
                    "\xC3\x9C"
                    "berschrift:",
-                   1, 0);
-    k.iu = dia.addlang(120, 32, ueberschrift, 4, 25, titellaenge, 1);
-    k.tx = dia.add(0, 64, "x-Wert:", 1, 0);
-    k.ix = dia.add(75, 64, zahltext(xleg, 8, 2), 3, 0);
-    k.tb = dia.add(200, 64, "Breite:", 1, 0);
-    k.ib = dia.add(275, 64, zahltext(bleg, 8, 2), 3, 0);
-    k.ty = dia.add(0, 92, "y-Wert:", 1, 0);
-    k.iy = dia.add(75, 92, zahltext(yleg, 8, 2), 3, 0);
-    k.th = dia.add(200, 92, "H\xC3\xB6he:", 1, 0);
-    k.ih = dia.add(275, 92, zahltext(hleg, 8, 2), 3, 0);
+                   dialogart::text, 0);
+    k.iu = dia.addlang(120, 32, ueberschrift, dialogart::textfeld, 25, titellaenge, 1);
+    k.tx = dia.add(0, 64, "x-Wert:", dialogart::text, 0);
+    k.ix = dia.add(75, 64, zahltext(xleg, 8, 2), dialogart::zahlfeld, 0);
+    k.tb = dia.add(200, 64, "Breite:", dialogart::text, 0);
+    k.ib = dia.add(275, 64, zahltext(bleg, 8, 2), dialogart::zahlfeld, 0);
+    k.ty = dia.add(0, 92, "y-Wert:", dialogart::text, 0);
+    k.iy = dia.add(75, 92, zahltext(yleg, 8, 2), dialogart::zahlfeld, 0);
+    k.th = dia.add(200, 92, "H\xC3\xB6he:", dialogart::text, 0);
+    k.ih = dia.add(275, 92, zahltext(hleg, 8, 2), dialogart::zahlfeld, 0);
     return k;
 }
 

@@ -53,12 +53,11 @@ bool tverschieb::info(bool mit) {
         (void)dia.add(0, 0,
                       "Bei gedr\xC3\xBC"
                       "ckter linker Maustaste Objekte",
-                      1, 0);
-        (void)dia.add(0, 20, "verschieben.", 1, 0);
-        (void)dia.add(0, 40, "Ohne diese Infobox aktivieren Sie diese", 1, 0);
-        (void)dia.add(0, 60, "Programmfunktion mit der Taste [F11].", 1, 0);
-        const int ok = dia.add(0, 96, "&OK      ", 8, 0);
-        (void)dia.add(150, 96, "&Abbruch ", 7, 0);
+                      dialogart::text, 0);
+        (void)dia.add(0, 20, "verschieben.", dialogart::text, 0);
+        (void)dia.add(0, 40, "Ohne diese Infobox aktivieren Sie diese", dialogart::text, 0);
+        (void)dia.add(0, 60, "Programmfunktion mit der Taste [F11].", dialogart::text, 0);
+        const int ok = dia.okabbruchzeile(96, 0, "&OK      ", 150, "&Abbruch ");
         if (dia.doit(false) != ok) {
             return false;
         }

@@ -71,8 +71,7 @@ bool isolinienartdialog() {
     const int g = dia.add(8, 26, "Geschwindigkeiten", tdiazuvo::setze56(groesse == 2), 0);
     const int r = dia.add(8, 52, "Gradienten", tdiazuvo::setze56(groesse == 3), 0);
     dia.nureiner(1, 1, p, r);
-    const int ok = dia.add(0, 90, "&OK      ", 8, 0);
-    dia.add(130, 90, "&Abbruch ", 7, 0);
+    const int ok = dia.okabbruchzeile(90, 0, "&OK      ", 130, "&Abbruch ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -85,11 +84,11 @@ bool schichtgrenzenisolinien() {
     const bool mitds = d.systemart == 0 || d.systemart == 4;
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Isolinien von Schichtgrenzen", 0);
-    dia.add(0, 0, "Isolinien von Schichtgrenzen", 1, 0);
-    const int ds = mitds ? dia.add(0, 30, "OKDs          ", 9, 0) : -1;
-    const int ok = dia.add(130, 30, "OKGwl         ", 8, 0);
-    const int uk = dia.add(260, 30, "UKGwl         ", 9, 0);
-    const int abbruch = dia.add(390, 30, "&Abbruch       ", 7, 0);
+    dia.add(0, 0, "Isolinien von Schichtgrenzen", dialogart::text, 0);
+    const int ds = mitds ? dia.add(0, 30, "OKDs          ", dialogart::knopf, 0) : -1;
+    const int ok = dia.add(130, 30, "OKGwl         ", dialogart::ok, 0);
+    const int uk = dia.add(260, 30, "UKGwl         ", dialogart::knopf, 0);
+    const int abbruch = dia.add(390, 30, "&Abbruch       ", dialogart::abbruch, 0);
     const bool drei = ansicht.schicht3d == 5, farbe = !drei && ansicht.schichtfarbig == schalterja;
     const int normal = dia.add(8, 70, "&normal   ", tdiazuvo::setze56(!drei && !farbe), 0);
     const int farbig = dia.add(130, 70, "&farbig   ", tdiazuvo::setze56(farbe), 0);
@@ -120,9 +119,9 @@ bool schichtdickeisolinie() {
     const bool mitds = d.systemart == 0 || d.systemart == 4;
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Schichtdicke als Isolinie", 0);
-    const int gwl = dia.add(0, 0, "&OKGwl - UKGwl      ", 8, 0);
-    const int ds = mitds ? dia.add(180, 0, "OK&Ds  - OKGwl      ", 9, 0) : -1;
-    const int abbruch = dia.add(360, 0, "&Abbruch            ", 7, 0);
+    const int gwl = dia.add(0, 0, "&OKGwl - UKGwl      ", dialogart::ok, 0);
+    const int ds = mitds ? dia.add(180, 0, "OK&Ds  - OKGwl      ", dialogart::knopf, 0) : -1;
+    const int abbruch = dia.add(360, 0, "&Abbruch            ", dialogart::abbruch, 0);
     const int farbig = dia.add(8, 40, "&farbig   ", tdiazuvo::setze56(ansicht.schichtfarbig == schalterja), 0);
     const int knopf = dia.doit(false);
     if (knopf == abbruch || knopf <= 0 || (knopf != gwl && knopf != ds)) {
@@ -152,10 +151,10 @@ bool differenzisolinien(tkrig& plot) {
     }
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Differenzisolinien", 0);
-    dia.add(0, 0, uebersetzedialog("Differenzisolinien zu den Potentialen der Zeit: ") + zeitstr(0), 1, 1);
+    dia.add(0, 0, uebersetzedialog("Differenzisolinien zu den Potentialen der Zeit: ") + zeitstr(0), dialogart::text,
+            1);
     const int farbig = dia.add(8, 30, "&farbig", tdiazuvo::setze56(ansicht.differenzfarbig == schalterja), 0);
-    const int ok = dia.add(0, 70, "&OK       ", 8, 0);
-    dia.add(130, 70, "&Abbruch  ", 7, 0);
+    const int ok = dia.okabbruchzeile(70, 0, "&OK       ", 130, "&Abbruch  ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -196,16 +195,16 @@ bool differenzisolinien(tkrig& plot) {
 bool zoomdialog() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Zoom", 0);
-    dia.add(0, 0, "aktuellen Bildzoom von", 1, 0);
-    const int feld = dia.add(200, 0, zahltext(ansicht.bildzoom, 7, 3), 3, 1);
+    const int feld =
+        dia.feldzeile(0, 200, 0, "aktuellen Bildzoom von", zahltext(ansicht.bildzoom, 7, 3), dialogart::zahlfeld);
     // The default button: Enter takes the value typed.
-    const int nehmen = dia.add(300, 0, "nehmen", 8, 0);
+    const int nehmen = dia.add(300, 0, "nehmen", dialogart::ok, 0);
     constexpr const char* vorgaben[] = {"0.4", "0.6", "0.8", "1.0", "1.5", "2.5", "4.0", "8.0"};
     int knoepfe[8] = {};
     for (int i = 0; i < 8; ++i) {
-        knoepfe[i] = dia.add(60 * i, 40, vorgaben[i], 9, 1);
+        knoepfe[i] = dia.add(60 * i, 40, vorgaben[i], dialogart::knopf, 1);
     }
-    const int abbruch = dia.add(0, 80, "&Abbruch   ", 7, 0);
+    const int abbruch = dia.add(0, 80, "&Abbruch   ", dialogart::abbruch, 0);
     const int knopf = dia.doit(false);
     if (knopf == abbruch || knopf <= 0) {
         return false;

@@ -163,19 +163,20 @@ bool tkrig::editstrichelung() {
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, "Strichelung", 0);
-        d.add(200, 0, "Art der Strichelung", 1, 0);
-        d.add(380, 0, "Strichellänge [mm]", 1, 0);
+        d.add(200, 0, "Art der Strichelung", dialogart::text, 0);
+        d.add(380, 0, "Strichellänge [mm]", dialogart::text, 0);
         const char* zeilen[3] = {"1. / 5. / 9. usw. Linie", "2. / 4. / 6. usw. Linie", "3. / 7. usw. Linie"};
         int listen[4] = {}, felder[4] = {};
         for (int s = 1; s <= 3; ++s) {
             const int y = 30 * s;
-            d.add(0, y, zeilen[s - 1], 1, 0);
+            d.add(0, y, zeilen[s - 1], dialogart::text, 0);
             listen[s] = d.addcombo(200, y, "durchgezogen|gestrichelt|strichpunktiert|punktiert|", 150, 200,
                                    std::clamp(artstrichel[static_cast<std::size_t>(s)], 0, 3) + 1, 0);
-            felder[s] = d.add(380, y, zahltext(laengestrichel[static_cast<std::size_t>(s)], 1, 1), 3, 1);
+            felder[s] =
+                d.add(380, y, zahltext(laengestrichel[static_cast<std::size_t>(s)], 1, 1), dialogart::zahlfeld, 1);
         }
-        const int ok = d.add(0, 140, "OK       ", 8, 0);
-        const int abbruch = d.add(160, 140, "Abbruch  ", 7, 0);
+        const int ok = d.add(0, 140, "OK       ", dialogart::ok, 0);
+        const int abbruch = d.add(160, 140, "Abbruch  ", dialogart::abbruch, 0);
         const int knopf = d.doit(false);
         if (knopf == abbruch || knopf <= 0) {
             return false;

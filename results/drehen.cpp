@@ -29,11 +29,9 @@ void piepen() {
 void tnew3d::defdrehwinkel() {
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Drehwinkel für 3D", 0);
-    d.add(0, 0, "Drehwinkel alpha für Rotation um x, y bzw. z", 1, 0);
-    d.add(0, 28, "alpha = ", 1, 0);
-    const int feld = d.add(100, 28, zahltext(drehwinkel, 5, 3), 3, 0);
-    const int ok = d.add(0, 64, "&OK      ", 8, 0);
-    d.add(150, 64, "&Abbruch ", 7, 0);
+    d.add(0, 0, "Drehwinkel alpha für Rotation um x, y bzw. z", dialogart::text, 0);
+    const int feld = d.feldzeile(0, 100, 28, "alpha = ", zahltext(drehwinkel, 5, 3), dialogart::zahlfeld);
+    const int ok = d.okabbruchzeile(64, 0, "&OK      ", 150, "&Abbruch ");
     if (d.doit(false) != ok) {
         return;
     }

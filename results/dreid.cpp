@@ -280,18 +280,17 @@ bool t3d::datenscirect1(double x0, double y0, double& hpot) {
 bool t3d::rasterdialog() {
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, wertname, 1);
-    d.add(0, 0, uebersetzedialog("3D-Grafik Rechteckraster für ") + wertname, 1, 1);
-    d.add(0, 30, uebersetzedialog("xmin / xmax =  ") + zahltext(xminrect, 1, 3) + " / " + zahltext(xmaxrect, 1, 3), 1,
-          1);
-    d.add(0, 56, uebersetzedialog("ymin / ymax =  ") + zahltext(yminrect, 1, 3) + " / " + zahltext(ymaxrect, 1, 3), 1,
-          1);
-    d.add(0, 90, "Anzahl Pflaster in x:", 1, 0);
+    d.add(0, 0, uebersetzedialog("3D-Grafik Rechteckraster für ") + wertname, dialogart::text, 1);
+    d.add(0, 30, uebersetzedialog("xmin / xmax =  ") + zahltext(xminrect, 1, 3) + " / " + zahltext(xmaxrect, 1, 3),
+          dialogart::text, 1);
+    d.add(0, 56, uebersetzedialog("ymin / ymax =  ") + zahltext(yminrect, 1, 3) + " / " + zahltext(ymaxrect, 1, 3),
+          dialogart::text, 1);
+    d.add(0, 90, "Anzahl Pflaster in x:", dialogart::text, 0);
     // Long fields: one row may have up to 112499 cells.
-    const int fx = d.addlongint(200, 90, ganzzahltext(anzux, 1), 2);
-    d.add(0, 116, "Anzahl Pflaster in y:", 1, 0);
-    const int fy = d.addlongint(200, 116, ganzzahltext(anzuy, 1), 2);
-    const int ok = d.add(0, 156, "&OK       ", 8, 0);
-    d.add(160, 156, "&Abbruch  ", 7, 0);
+    const int fx = d.addlongint(200, 90, ganzzahltext(anzux, 1), dialogart::ganzzahlfeld);
+    d.add(0, 116, "Anzahl Pflaster in y:", dialogart::text, 0);
+    const int fy = d.addlongint(200, 116, ganzzahltext(anzuy, 1), dialogart::ganzzahlfeld);
+    const int ok = d.okabbruchzeile(156, 0, "&OK       ", 160, "&Abbruch  ");
     if (d.doit(false) != ok) {
         return false;
     }
@@ -424,22 +423,19 @@ bool t3d::augendialog(bool rechtecke) {
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, wertname, 1);
-        d.add(0, 0, uebersetzedialog("Einstellung 3D für ") + wertname, 1, 1);
-        d.add(0, 36, "Lage des \"Auges\" (x)", 1, 0);
-        const int fx = d.add(200, 36, zahltext(xaug, 12, 4), 3, 1);
-        d.add(0, 62, "Lage des \"Auges\" (y)", 1, 0);
-        const int fy = d.add(200, 62, zahltext(yaug, 12, 4), 3, 1);
-        d.add(0, 88, "Lage des \"Auges\" (z)", 1, 0);
-        const int fz = d.add(200, 88, zahltext(zaug, 12, 4), 3, 1);
-        d.add(0, 124, "Projektionsart:", 1, 0);
+        d.add(0, 0, uebersetzedialog("Einstellung 3D für ") + wertname, dialogart::text, 1);
+        const int fx = d.feldzeile(0, 200, 36, "Lage des \"Auges\" (x)", zahltext(xaug, 12, 4), dialogart::zahlfeld);
+        const int fy = d.feldzeile(0, 200, 62, "Lage des \"Auges\" (y)", zahltext(yaug, 12, 4), dialogart::zahlfeld);
+        const int fz = d.feldzeile(0, 200, 88, "Lage des \"Auges\" (z)", zahltext(zaug, 12, 4), dialogart::zahlfeld);
+        d.add(0, 124, "Projektionsart:", dialogart::text, 0);
         const int persp = d.add(130, 124, "&perspektivisch", tdiazuvo::setze56(artproj == 5), 0);
         const int par = d.add(270, 124, "   pa&rallel   ", tdiazuvo::setze56(artproj != 5), 0);
         d.verkn(persp, par);
-        d.add(0, 160, rechtecke ? "Nullebene des Systems" : "Nullebene des Systems =", 1, 0);
-        const int fh = d.add(200, 160, zahltext(hnull, 12, 4), 3, 1);
-        const int ok = d.add(0, 204, rechtecke ? "&OK         " : "&OK        ", 8, 0);
-        d.add(130, 204, rechtecke ? "&Abbruch    " : "&Abbruch   ", 7, 0);
-        const int alte = d.add(260, 204, rechtecke ? "Alte &Werte" : "A&lte &Werte", 9, 0);
+        const int fh = d.feldzeile(0, 200, 160, rechtecke ? "Nullebene des Systems" : "Nullebene des Systems =",
+                                   zahltext(hnull, 12, 4), dialogart::zahlfeld);
+        const int ok = d.okabbruchzeile(204, 0, rechtecke ? "&OK         " : "&OK        ", 130,
+                                        rechtecke ? "&Abbruch    " : "&Abbruch   ");
+        const int alte = d.add(260, 204, rechtecke ? "Alte &Werte" : "A&lte &Werte", dialogart::knopf, 0);
         const int knopf = d.doit(false);
         if (knopf == alte && alte != 0) {
             xaug = xaugalt;
@@ -556,17 +552,15 @@ bool t3d::updaterechteck(const std::string& newwertname, std::int32_t newkel, st
 bool t3d::bild3daendern() {
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "3D-Bilddaten", 0);
-    d.add(0, 0, "Editor 3D-Bilddaten ", 1, 0);
+    d.add(0, 0, "Editor 3D-Bilddaten ", dialogart::text, 0);
     const char* namen[6] = {"x (min) [m]:", "x (max) [m]:", "y (min) [m]:", "y (max) [m]:", "z (min) [m]:",
                             "z (max) [m]:"};
     double* werte[6] = {&xmin3d, &xmax3d, &ymin3d, &ymax3d, &zmin3d, &zmax3d};
     int felder[6] = {};
     for (int i = 0; i < 6; ++i) {
-        d.add(0, 36 + 26 * i, namen[i], 1, 0);
-        felder[i] = d.add(160, 36 + 26 * i, zahltext(*werte[i], 10, 3), 3, 1);
+        felder[i] = d.feldzeile(0, 160, 36 + 26 * i, namen[i], zahltext(*werte[i], 10, 3), dialogart::zahlfeld);
     }
-    const int ok = d.add(0, 210, "&OK       ", 8, 0);
-    d.add(160, 210, "&Abbruch  ", 7, 0);
+    const int ok = d.okabbruchzeile(210, 0, "&OK       ", 160, "&Abbruch  ");
     if (d.doit(false) != ok || ok == 0) {
         return false;
     }

@@ -561,18 +561,17 @@ void t3d::gebexybild3d(double xm13d, double ym13d, double xm23d, double ym23d) {
 bool t3d::rectbeschriftung() {
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "3D-Grafik", 0);
-    d.add(0, 0, "Beschriftung", 1, 0);
+    d.add(0, 0, "Beschriftung", dialogart::text, 0);
     const int pfla = d.add(0, 30, "Pflaster&werte eintragen", tdiazuvo::setze56(pflarectbeschriften == schalterja), 0);
-    d.add(220, 30, "Schriftgröße [mm]", 1, 0);
-    const int gpfla = d.add(400, 30, zahltext(imag_pflarect / 10, 5, 1), 3, 1);
+    const int gpfla =
+        d.feldzeile(220, 400, 30, "Schriftgröße [mm]", zahltext(imag_pflarect / 10, 5, 1), dialogart::zahlfeld);
     const int wert = d.add(0, 60, "Punkt&namen eintragen", tdiazuvo::setze56(wertrectbeschriften == schalterja), 0);
-    d.add(220, 60, "Schriftgröße [mm]", 1, 0);
-    const int gwert = d.add(400, 60, zahltext(imag_wertrect / 10, 5, 1), 3, 1);
-    d.add(0, 96, uebersetzedialog("Schriftgröße Farbleiste") + uebersetzedialog(" [mm]"), 1, 1);
+    const int gwert =
+        d.feldzeile(220, 400, 60, "Schriftgröße [mm]", zahltext(imag_wertrect / 10, 5, 1), dialogart::zahlfeld);
+    d.add(0, 96, uebersetzedialog("Schriftgröße Farbleiste") + uebersetzedialog(" [mm]"), dialogart::text, 1);
     const int gleiste = farbleistengroessefeld(d, 400, 96, imag_farbleiste);
     d.verkn(pfla, wert);
-    const int ok = d.add(0, 140, "&OK      ", 8, 0);
-    d.add(160, 140, "&Abbruch ", 7, 0);
+    const int ok = d.okabbruchzeile(140, 0, "&OK      ", 160, "&Abbruch ");
     if (d.doit(false) != ok || ok == 0) {
         return false;
     }
@@ -603,17 +602,18 @@ bool t3d::einstellungsdialog() {
         d.init(geraetezustand.ansichtfenster, wertname, 1);
         tfarbskalafelder skala;
         skala.bereich(d, farbskala(), "Wert (minimal)", "Wert (maximal)", [](double v) { return zahltext(v, 15, 4); });
-        const int wand = d.addfarbbutton(8, 150, "&Wandfarbe         ", 9, "XXXXX", rotrect, gruenrect, blaurect, 0);
+        const int wand =
+            d.addfarbbutton(8, 150, "&Wandfarbe         ", dialogart::knopf, "XXXXX", rotrect, gruenrect, blaurect, 0);
         skala.farben(d, farbskala(), 150, 180, "Anzahl Farben (0 => weiß)", 240);
-        const int beschr = d.add(8, 300, "&Beschriftung einstellen", 9, 0);
+        const int beschr = d.add(8, 300, "&Beschriftung einstellen", dialogart::knopf, 0);
         const int netzk = d.add(8, 330, "mit &Netz", tdiazuvo::setze56(mitnetz == schalterja), 0);
         const int waendek = d.add(160, 330, "mit Wän&den", tdiazuvo::setze56(mitwaende == schalterja), 0);
         const int quaderk = d.add(8, 356, "mit umschließenden &Quader", tdiazuvo::setze56(mitquader == schalterja), 0);
         const int schattenk =
             d.add(8, 382, "S&chattieren von Farbe 1 nach 2", tdiazuvo::setze56(mitschatten == schalterja), 0);
         d.addumrahmung(0, 300, 40, 382, "Weitere Einstellungen", 0);
-        const int abbruch = d.add(0, 430, "&Abbruch ", 7, 0);
-        const int ok = d.add(160, 430, "&OK      ", 8, 0);
+        const int abbruch = d.add(0, 430, "&Abbruch ", dialogart::abbruch, 0);
+        const int ok = d.add(160, 430, "&OK      ", dialogart::ok, 0);
         const int knopf = d.doit(false);
         if (knopf <= 0 || knopf == abbruch ||
             (knopf != ok && knopf != wand && knopf != beschr && !skala.istknopf(knopf))) {

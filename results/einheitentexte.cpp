@@ -336,26 +336,26 @@ bool zeitformatdialog() {
         d.init(geraetezustand.ansichtfenster, "Zeitformat", 0);
         const bool datum = z.zeitalsdatum == schalterja;
         const int kreuz = d.add(0, 0, "Zeit als Datum + Uhrzeit", tdiazuvo::setze56(datum), 0);
-        d.add(8, 44, "Anzahl Stellen:", 1, 0);
+        d.add(8, 44, "Anzahl Stellen:", dialogart::text, 0);
         const int stellen = d.addcombo(160, 44, "-5|-4|-3|-2|-1|0|1|2|3|4|5|", 60, 200, z.zeitstellen + 6, 1);
-        d.add(8, 70, "(Negative Zahlen ==> Exponentialformat)", 1, 0);
+        d.add(8, 70, "(Negative Zahlen ==> Exponentialformat)", dialogart::text, 0);
         d.addumrahmung(0, 44, 40, 70, "Anzahl Stellen", 0);
-        d.add(8, 120, "Dimension Zeit:", 1, 0);
+        d.add(8, 120, "Dimension Zeit:", dialogart::text, 0);
         const int dimension = d.addcombo(160, 120, "Sekunden|Minuten|Stunden|Tage|Monate|", 120, 200,
                                          std::clamp(z.zeitdimension, 1, 5), 0);
         const std::int32_t werte[4] = {z.starttag, z.startmonat, z.startjahr, z.startstunde};
         const char* namen[4] = {"Tag", "Monat", "Jahr", "Stunde"};
         int felder[4] = {};
         for (int i = 0; i < 4; ++i) {
-            d.add(8 + 80 * i, 150, namen[i], 1, 0);
-            felder[i] = d.add(8 + 80 * i, 176, ganzzahltext(werte[i], 1), 2, 1);
+            d.add(8 + 80 * i, 150, namen[i], dialogart::text, 0);
+            felder[i] = d.add(8 + 80 * i, 176, ganzzahltext(werte[i], 1), dialogart::ganzzahlfeld, 1);
             d.setzeswapaktiv(felder[i], kreuz, datum);
         }
         d.addumrahmung(0, 120, 40, 176, "Beginn", 0);
         d.setzeswapaktiv(stellen, -kreuz, !datum);
         d.setzeswapaktiv(dimension, kreuz, datum);
-        d.add(0, 220, "&OK       ", 8, 0);
-        const int abbruch = d.add(160, 220, "&Abbruch  ", 7, 0);
+        d.add(0, 220, "&OK       ", dialogart::ok, 0);
+        const int abbruch = d.add(160, 220, "&Abbruch  ", dialogart::abbruch, 0);
         const int knopf = d.doit(false);
         if (knopf == abbruch || knopf <= 0) {
             z = alt;
@@ -402,16 +402,16 @@ bool monatsformatdialog() {
         for (auto m : monatsnamen) {
             monate += std::string(m) + "|";
         }
-        d.add(0, 0, inanfuehrung(uebersetzedialog("Start-Monat")), 1, 1);
+        d.add(0, 0, inanfuehrung(uebersetzedialog("Start-Monat")), dialogart::text, 1);
         const int monat = d.addcombo(160, 0, monate, 80, 300, std::clamp(z.monatsbeginn, 0, 12) + 1, 1);
-        d.add(0, 30, inanfuehrung(uebersetzedialog("Start-Jahr")), 1, 1);
-        const int jahr = d.add(160, 30, ganzzahltext(z.monatsjahr, 1), 2, 1);
-        d.add(0, 70, "Setzt voraus, daß Zeit in Monaten definiert ist. Das erreichen", 1, 0);
-        d.add(0, 92, "Sie, indem Sie den k-Wert in m/Monat definieren.", 1, 0);
-        d.add(0, 114, "Das Monatsdatum wird in der allgemeinen Legende eingetragen.", 1, 0);
-        d.add(0, 136, "Alle Monate haben 30 Tage ! Das Jahr hat 360 Tage !!", 1, 0);
-        d.add(0, 176, "&OK       ", 8, 0);
-        const int abbruch = d.add(160, 176, "&Abbruch  ", 7, 0);
+        const int jahr = d.feldzeile(0, 160, 30, inanfuehrung(uebersetzedialog("Start-Jahr")),
+                                     ganzzahltext(z.monatsjahr, 1), dialogart::ganzzahlfeld, 1);
+        d.add(0, 70, "Setzt voraus, daß Zeit in Monaten definiert ist. Das erreichen", dialogart::text, 0);
+        d.add(0, 92, "Sie, indem Sie den k-Wert in m/Monat definieren.", dialogart::text, 0);
+        d.add(0, 114, "Das Monatsdatum wird in der allgemeinen Legende eingetragen.", dialogart::text, 0);
+        d.add(0, 136, "Alle Monate haben 30 Tage ! Das Jahr hat 360 Tage !!", dialogart::text, 0);
+        d.add(0, 176, "&OK       ", dialogart::ok, 0);
+        const int abbruch = d.add(160, 176, "&Abbruch  ", dialogart::abbruch, 0);
         const int knopf = d.doit(false);
         if (knopf == abbruch || knopf <= 0) {
             return false;

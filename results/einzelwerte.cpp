@@ -21,14 +21,13 @@ reinzelwerte einzelwerte;
 bool einzelwerteerklaeren() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Einzelwerte", 0);
-    dia.add(0, 0, "Einzelwerte erhalten Sie durch das Positionieren", 1, 0);
-    dia.add(0, 20, "der Maus in der Nähe eines Knotens und durch", 1, 0);
-    dia.add(0, 40, "Drücken der LINKEN Maustaste .", 1, 0);
-    dia.add(0, 60, "Es werden die Einzelwerte des Knotens ausgegeben,", 1, 0);
-    dia.add(0, 80, "der beim Drücken der Maustaste die kürzeste", 1, 0);
-    dia.add(0, 100, "Entfernung zur Mauszeigerspitze aufweist.", 1, 0);
-    const int ok = dia.add(0, 140, "&OK      ", 8, 0);
-    dia.add(150, 140, "&Abbruch ", 7, 0);
+    dia.add(0, 0, "Einzelwerte erhalten Sie durch das Positionieren", dialogart::text, 0);
+    dia.add(0, 20, "der Maus in der Nähe eines Knotens und durch", dialogart::text, 0);
+    dia.add(0, 40, "Drücken der LINKEN Maustaste .", dialogart::text, 0);
+    dia.add(0, 60, "Es werden die Einzelwerte des Knotens ausgegeben,", dialogart::text, 0);
+    dia.add(0, 80, "der beim Drücken der Maustaste die kürzeste", dialogart::text, 0);
+    dia.add(0, 100, "Entfernung zur Mauszeigerspitze aufweist.", dialogart::text, 0);
+    const int ok = dia.okabbruchzeile(140, 0, "&OK      ", 150, "&Abbruch ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -104,13 +103,13 @@ void transporteinzelwertzeigen(double px, double py) {
     dia.add(0, 0,
             uebersetzedialog(" Werte am Knoten ") + ganzzahltext(k, 1) + uebersetzedialog("   Zeit = ") +
                 zeitstr(d.aktuellezeit),
-            1, 1);
-    dia.add(0, 20, " x = " + zahltext(d.knotenx[i], 10, 3), 1, 1);
-    dia.add(0, 40, " y = " + zahltext(d.knoteny[i], 10, 3), 1, 1);
+            dialogart::text, 1);
+    dia.add(0, 20, " x = " + zahltext(d.knotenx[i], 10, 3), dialogart::text, 1);
+    dia.add(0, 40, " y = " + zahltext(d.knoteny[i], 10, 3), dialogart::text, 1);
     const bool waerme = d.waermedaten == schalterja;
     dia.add(0, 60, uebersetzedialog(waerme ? " Temperatur = " : " Konzentration = ") + zahltext(d.potential[i], 14, 4),
-            1, 1);
-    dia.add(0, 100, "&OK      ", 8, 0);
+            dialogart::text, 1);
+    dia.add(0, 100, "&OK      ", dialogart::ok, 0);
     (void)dia.doit(false);
 }
 
@@ -126,10 +125,10 @@ void transportsysteminfo() {
 void maximalgroesseninfo() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Maximal", 0);
-    dia.add(0, 0, "Folgende Maximalgrößen sind fest eingestellt:", 1, 0);
-    dia.add(0, 30, uebersetzedialog("Anzahl Elemente = ") + "225000", 1, 1);
-    dia.add(0, 50, uebersetzedialog("Anzahl Knoten = ") + "225000", 1, 1);
-    dia.add(0, 70, uebersetzedialog("Anzahl Höhenlinien = ") + "100", 1, 1);
-    dia.add(0, 110, "&OK        ", 8, 0);
+    dia.add(0, 0, "Folgende Maximalgrößen sind fest eingestellt:", dialogart::text, 0);
+    dia.add(0, 30, uebersetzedialog("Anzahl Elemente = ") + "225000", dialogart::text, 1);
+    dia.add(0, 50, uebersetzedialog("Anzahl Knoten = ") + "225000", dialogart::text, 1);
+    dia.add(0, 70, uebersetzedialog("Anzahl Höhenlinien = ") + "100", dialogart::text, 1);
+    dia.add(0, 110, "&OK        ", dialogart::ok, 0);
     (void)dia.doit(false);
 }

@@ -6,19 +6,16 @@
 
 void tfarbskalafelder::bereich(tdiazuvo& d, const rfarbskala& s, std::string_view minimum, std::string_view maximum,
                                std::string (*text)(double)) {
-    d.add(8, 30, minimum, 1, 0);
-    fmin = d.add(180, 30, text(s.hminfarb), 3, 1);
-    d.add(8, 56, maximum, 1, 0);
-    fmax = d.add(180, 56, text(s.hmaxfarb), 3, 1);
-    extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", 9, 0);
+    fmin = d.feldzeile(8, 180, 30, minimum, text(s.hminfarb), dialogart::zahlfeld);
+    fmax = d.feldzeile(8, 180, 56, maximum, text(s.hmaxfarb), dialogart::zahlfeld);
+    extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", dialogart::knopf, 0);
     d.addumrahmung(0, 30, 40, 86, "Isolinienwerte", 0);
 }
 
 void tfarbskalafelder::farben(tdiazuvo& d, const rfarbskala& s, int oben, int y, std::string_view anzahl, int anzahlx) {
-    farbe1 = d.addfarbbutton(8, y, "Farbe &1", 9, "XXXXX", s.rot1, s.gruen1, s.blau1, 0);
-    farbe2 = d.addfarbbutton(160, y, "Farbe &2", 9, "XXXXX", s.rot2, s.gruen2, s.blau2, 0);
-    d.add(8, y + 36, anzahl, 1, 0);
-    fanz = d.add(anzahlx, y + 36, ganzzahltext(s.anzcolfla, 1), 2, 1);
+    farbe1 = d.addfarbbutton(8, y, "Farbe &1", dialogart::knopf, "XXXXX", s.rot1, s.gruen1, s.blau1, 0);
+    farbe2 = d.addfarbbutton(160, y, "Farbe &2", dialogart::knopf, "XXXXX", s.rot2, s.gruen2, s.blau2, 0);
+    fanz = d.feldzeile(8, anzahlx, y + 36, anzahl, ganzzahltext(s.anzcolfla, 1), dialogart::ganzzahlfeld);
     wechsel = d.add(8, y + 62, "&Farbfolge wechseln", tdiazuvo::setze56(s.startmitblau == schalterja), 0);
     d.addumrahmung(0, oben, 40, y + 62, "Farbfüllungen", 0);
 }
@@ -43,7 +40,7 @@ bool tfarbskalafelder::farbewaehlen(int knopf, rfarbskala& s) const {
 }
 
 int farbleistengroessefeld(tdiazuvo& d, int x, int y, double imag) {
-    return d.add(x, y, zahltext(imag / 10, 5, 1), 3, 1);
+    return d.add(x, y, zahltext(imag / 10, 5, 1), dialogart::zahlfeld, 1);
 }
 
 void farbleistengroesselesen(const tdiazuvo& d, int feld, double& imag) {

@@ -145,18 +145,15 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, "Isolinien:  " + wertname, 1);
-        d.add(8, 30, "Minimalwert:", 1, 0);
-        const int fmin = d.add(140, 30, isowerttext(vmin), 3, 1);
-        d.add(8, 56, "Maximalwert:", 1, 0);
-        const int fmax = d.add(140, 56, isowerttext(vmax), 3, 1);
-        const int minmax = mitminmaxbestimmen ? d.add(280, 56, "Min/Max", 9, 0) : -1;
-        d.add(8, 82, "Abstand:", 1, 0);
-        const int fabst = d.add(140, 82, isowerttext(vabstd), 3, 1);
+        const int fmin = d.feldzeile(8, 140, 30, "Minimalwert:", isowerttext(vmin), dialogart::zahlfeld);
+        const int fmax = d.feldzeile(8, 140, 56, "Maximalwert:", isowerttext(vmax), dialogart::zahlfeld);
+        const int minmax = mitminmaxbestimmen ? d.add(280, 56, "Min/Max", dialogart::knopf, 0) : -1;
+        const int fabst = d.feldzeile(8, 140, 82, "Abstand:", isowerttext(vabstd), dialogart::zahlfeld);
         d.addumrahmung(0, 30, 44, 82, "Isolinienwerte", 0);
-        d.add(8, 140, "Verfahren:", 1, 0);
+        d.add(8, 140, "Verfahren:", dialogart::text, 0);
         const int verf = d.addcombo(140, 140, "nicht ausrunden|Verfahren 1|Verfahren 2|", 160, 200,
                                     einstellungen.isoverfahren + 1, 0);
-        const int intenstext = d.add(8, 166, "Intensität:", 1, 0);
+        const int intenstext = d.add(8, 166, "Intensität:", dialogart::text, 0);
         const int intens =
             d.addcombo(140, 166, "stark|mittel|schwach|sehr schwach|", 160, 200, einstellungen.zwstuetz + 1, 0);
         d.setzeaktiv(intenstext, einstellungen.isoverfahren > 0);
@@ -165,8 +162,9 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
         d.swapaktivlistcombo(verf, 2, 3, intens);
         d.addumrahmung(0, 140, 44, 166, "Ausrundung", 0);
         int y = 210;
-        const int strichel = mitstrichel == schalterja ? d.add(8, y, "&Strichelung einstellen", 9, 0) : -1;
-        const int weitere = d.add(200, y, "&weitere Einstellungen ", 9, 0);
+        const int strichel =
+            mitstrichel == schalterja ? d.add(8, y, "&Strichelung einstellen", dialogart::knopf, 0) : -1;
+        const int weitere = d.add(200, y, "&weitere Einstellungen ", dialogart::knopf, 0);
         y += 30;
         int boden = -1, unges = -1;
         if (bodenfarbeistinit) {
@@ -178,9 +176,9 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
             unges = d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(ungesaettigt == 5), 0);
             y += 26;
         }
-        const int ok = d.add(0, y + 10, "&OK        ", 8, 0);
-        const int abbruch = d.add(130, y + 10, "&Abbruch   ", 7, 0);
-        const int alte = d.add(260, y + 10, "A&lte Werte", 9, 0);
+        const int ok = d.add(0, y + 10, "&OK        ", dialogart::ok, 0);
+        const int abbruch = d.add(130, y + 10, "&Abbruch   ", dialogart::abbruch, 0);
+        const int alte = d.add(260, y + 10, "A&lte Werte", dialogart::knopf, 0);
         const int knopf = d.doit(false);
         if (knopf == abbruch || knopf <= 0 ||
             (knopf != ok && knopf != minmax && knopf != strichel && knopf != weitere && knopf != alte)) {

@@ -117,11 +117,11 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         tfarbskalafelder skala;
         skala.bereich(d, farbskala(), "Minimaler Wert =", "Maximaler Wert =", bereichtext);
         skala.farben(d, farbskala(), 150, 150, "Anzahl Farben =", 180);
-        d.add(8, 270, "Zusätzlich eintragen:", 1, 0);
+        d.add(8, 270, "Zusätzlich eintragen:", dialogart::text, 0);
         const int netzk = d.add(8, 296, "&Netz ", tdiazuvo::setze56(boolnetz == 5), 0);
         const int umrk = d.add(100, 296, "&Umriss ", tdiazuvo::setze56(boolumriss == 5), 0);
         const int link = d.add(200, 296, "&Linien", tdiazuvo::setze56(boollinien == 5), 0);
-        const int beschr = d.add(8, 326, "Be&schriftung &einstellen ...     ", 9, 0);
+        const int beschr = d.add(8, 326, "Be&schriftung &einstellen ...     ", dialogart::knopf, 0);
         int y = 356;
         int balken = 0, unges = 0;
         if (!leerzeichenweg(farbbalken_text_1).empty()) {
@@ -133,8 +133,8 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
             y += 26;
         }
         d.addumrahmung(0, 270, 40, y - 26, "weitere Einstellungen", 0);
-        const int abbruch = d.add(0, y + 20, "&Abbruch ", 7, 0);
-        const int ok = d.add(160, y + 20, "&OK      ", 8, 0);
+        const int abbruch = d.add(0, y + 20, "&Abbruch ", dialogart::abbruch, 0);
+        const int ok = d.add(160, y + 20, "&OK      ", dialogart::ok, 0);
         const int knopf = d.doit(false);
         if (knopf == abbruch || knopf <= 0 || (knopf != ok && knopf != beschr && !skala.istknopf(knopf))) {
             einstellungen() = alt;
@@ -194,19 +194,18 @@ bool tiso::beschriftung(bool /*binfarbleiste*/) {
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Beschriftung", 0);
     const int kreuz = d.add(8, 0, "Linien beschriften ", tdiazuvo::setze56(schr == schalterja), 0);
-    d.add(8, 30, "Angabe des Ausgabeformats " + wertname, 1, 1);
-    d.add(8, 56, "a = Anzahl Stellen nach dem Komma ", 1, 0);
-    d.add(8, 82, "    (a > 0 ==> als reelle Zahl z.B 120.0)", 1, 0);
-    d.add(8, 108, "    (a = 0 ==> als ganze Zahl (integer)", 1, 0);
-    d.add(8, 134, "    (a < 0 ==> als Zahl im F-Format z.B 1.2E2)", 1, 0);
-    d.add(8, 164, "a = ", 1, 0);
+    d.add(8, 30, "Angabe des Ausgabeformats " + wertname, dialogart::text, 1);
+    d.add(8, 56, "a = Anzahl Stellen nach dem Komma ", dialogart::text, 0);
+    d.add(8, 82, "    (a > 0 ==> als reelle Zahl z.B 120.0)", dialogart::text, 0);
+    d.add(8, 108, "    (a = 0 ==> als ganze Zahl (integer)", dialogart::text, 0);
+    d.add(8, 134, "    (a < 0 ==> als Zahl im F-Format z.B 1.2E2)", dialogart::text, 0);
+    d.add(8, 164, "a = ", dialogart::text, 0);
     const int liste = d.addcombo(60, 164, "-5|-4|-3|-2|-1|0|1|2|3|4|5|", 60, 200, aaaaws + 6, 1);
-    d.add(8, 194, "Schriftgröße Farbleiste [mm]", 1, 0);
+    d.add(8, 194, "Schriftgröße Farbleiste [mm]", dialogart::text, 0);
     const int groesse = farbleistengroessefeld(d, 260, 194, imag_farbleiste);
     d.setzeswapaktiv(liste, kreuz, schr == schalterja);
     d.setzeswapaktiv(groesse, kreuz, schr == schalterja);
-    const int ok = d.add(0, 240, "&OK      ", 8, 0);
-    d.add(160, 240, "&Abbruch ", 7, 0);
+    const int ok = d.okabbruchzeile(240, 0, "&OK      ", 160, "&Abbruch ");
     if (d.doit(false) != ok) {
         return false;
     }

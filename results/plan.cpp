@@ -313,15 +313,15 @@ bool netzeinstellungendialog() {
     auto& p = plan;
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Einstellungen FE-Netz", 0);
-    d.add(0, 0, "Form der FE-Netz-Darstellung", 1, 0);
+    d.add(0, 0, "Form der FE-Netz-Darstellung", dialogart::text, 0);
     const int farbig = d.add(8, 30, "&farbig          ", tdiazuvo::setze56(p.netzfarbig == schalterja), 0);
     const int knoten = d.add(8, 56, "mit &Knoten-Nr.  ", tdiazuvo::setze56(p.netzknotennummern == schalterja), 0);
     const int element = d.add(8, 82, "mit &Element-Nr. ", tdiazuvo::setze56(p.netzelementnummern == schalterja), 0);
     const int boden = d.add(8, 108, "mit &Boden-Nr.", tdiazuvo::setze56(p.netzbodennummern == schalterja), 0);
     d.verknoder(element, boden);
-    const int ok = d.add(0, 150, "&OK           ", 8, 0);
-    const int abbruch = d.add(130, 150, "&Abbruch      ", 7, 0);
-    const int zeigen = d.add(260, 150, "&Netz darstellen", 9, 0);
+    const int ok = d.add(0, 150, "&OK           ", dialogart::ok, 0);
+    const int abbruch = d.add(130, 150, "&Abbruch      ", dialogart::abbruch, 0);
+    const int zeigen = d.add(260, 150, "&Netz darstellen", dialogart::knopf, 0);
     const int knopf = d.doit(false);
     if (knopf != ok && knopf != zeigen) {
         (void)abbruch;
@@ -350,11 +350,9 @@ bool schriftgroessendialog() {
     d.init(geraetezustand.ansichtfenster, "Schriftgrößen in mm", 0);
     int felder[6] = {};
     for (int i = 0; i < 6; ++i) {
-        d.add(0, 30 * i, namen[i], 1, 0);
-        felder[i] = d.add(180, 30 * i, zahltext(*groessen[i] / 10, 5, 1), 3, 1);
+        felder[i] = d.feldzeile(0, 180, 30 * i, namen[i], zahltext(*groessen[i] / 10, 5, 1), dialogart::zahlfeld);
     }
-    const int ok = d.add(0, 200, "&OK      ", 8, 0);
-    d.add(130, 200, "&Abbruch ", 7, 0);
+    const int ok = d.okabbruchzeile(200, 0, "&OK      ", 130, "&Abbruch ");
     if (d.doit(false) != ok) {
         return false;
     }
@@ -374,8 +372,7 @@ bool potentialbezeichnungdialog() {
                              "Potential" + "\"";
     const int kreuz = d.add(8, 30, text, tdiazuvo::setze56(titelangaben.wasserstandbegriff == schalterja), 0);
     d.addumrahmung(0, 30, 50, 30, "Bezeichung Potential / Wasserstand in Grafiken", 0);
-    const int ok = d.add(0, 90, "&OK      ", 8, 0);
-    d.add(130, 90, "&Abbruch ", 7, 0);
+    const int ok = d.okabbruchzeile(90, 0, "&OK      ", 130, "&Abbruch ");
     if (d.doit(false) != ok) {
         return false;
     }

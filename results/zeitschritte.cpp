@@ -901,19 +901,18 @@ std::string mengentext(double w) {
 bool zeitabfragedialog(double& zeit) {
     tdiazuvo& d = hauptdialog;
     d.init(dialogbesitzer(), "Info", 0);
-    d.add(0, 0, "Es wird der erste Zeitschritt nach", 1, 0);
-    d.add(0, 22, "der eingegebenen Zeit eingelesen", 1, 0);
+    d.add(0, 0, "Es wird der erste Zeitschritt nach", dialogart::text, 0);
+    d.add(0, 22, "der eingegebenen Zeit eingelesen", dialogart::text, 0);
     int feld = 0;
     if (zeitanzeige.monatsbeginn > 0) {
-        d.add(0, 60, "Zeit [Monate]: ", 1, 0);
-        feld = d.add(160, 60, zahltext(zeit, 9, 2), 3, 1);
-        d.add(0, 88, uebersetzedialog("(Start: ") + zeitmonatstr(0) + ")", 1, 1);
+        feld = d.feldzeile(0, 160, 60, "Zeit [Monate]: ", zahltext(zeit, 9, 2), dialogart::zahlfeld);
+        d.add(0, 88, uebersetzedialog("(Start: ") + zeitmonatstr(0) + ")", dialogart::text, 1);
     } else {
-        d.add(0, 60, uebersetzedialog("Zeit [") + zeiteinheitstr() + "] = ", 1, 1);
-        feld = d.add(160, 60, wertstr(zeit), 3, 1);
+        feld = d.feldzeile(0, 160, 60, uebersetzedialog("Zeit [") + zeiteinheitstr() + "] = ", wertstr(zeit),
+                           dialogart::zahlfeld, 1);
     }
-    d.add(0, 124, "&OK       ", 8, 0);
-    const int abbruch = d.add(160, 124, "&Abbruch  ", 7, 0);
+    d.add(0, 124, "&OK       ", dialogart::ok, 0);
+    const int abbruch = d.add(160, 124, "&Abbruch  ", dialogart::abbruch, 0);
     const int knopf = d.doit(false);
     if (knopf == abbruch || knopf <= 0) {
         return false;
@@ -930,11 +929,12 @@ bool maximalwertedialogzeigen(bool& isolinien, bool& geschwindigkeiten, bool& me
     d.init(dialogbesitzer(), "Maximalwerte aller Zeiten", 0);
     int y = 0;
     auto zeile = [&](std::string_view wort, const std::string& wert) {
-        d.add(0, y, uebersetzedialog(wort) + wert, 1, 1);
+        d.add(0, y, uebersetzedialog(wort) + wert, dialogart::text, 1);
         y += 22;
     };
     if (e.zeitliste.GetCount() > 0) {
-        d.add(0, y, ganzzahltext(e.zeitliste.GetCount(), 1) + uebersetzedialog(" Zeiten vorhanden"), 1, 1);
+        d.add(0, y, ganzzahltext(e.zeitliste.GetCount(), 1) + uebersetzedialog(" Zeiten vorhanden"), dialogart::text,
+              1);
         y += 22;
         zeile("Maximale Zeit = ", zeitstr(letztezeit()));
     }
@@ -968,8 +968,8 @@ bool maximalwertedialogzeigen(bool& isolinien, bool& geschwindigkeiten, bool& me
         menge = d.add(0, y + 52, "Wert für &Wassermengen verwenden", tdiazuvo::setze56(mengen), 0);
         y += 52;
     }
-    d.add(0, y + 40, "&OK       ", 8, 0);
-    const int abbruch = d.add(160, y + 40, "&Abbruch  ", 7, 0);
+    d.add(0, y + 40, "&OK       ", dialogart::ok, 0);
+    const int abbruch = d.add(160, y + 40, "&Abbruch  ", dialogart::abbruch, 0);
     const int knopf = d.doit();
     if (knopf == abbruch || knopf <= 0) {
         return false;

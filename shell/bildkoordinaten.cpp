@@ -94,17 +94,18 @@ bool tbildkord::edit(double& xm1, double& ym1, double& xm2, double& ym2, double 
                                             "Maßstab y-Richtung 1 :"};
         std::array<int, 4> feld{};
         for (int i = 0; i < 4; ++i) {
-            dia.add(0, 28 * i, beschriftung[i], 1, 0);
-            feld[static_cast<std::size_t>(i)] = dia.add(200, 28 * i, feldtext(w[static_cast<std::size_t>(i)]), 3, 0);
+            dia.add(0, 28 * i, beschriftung[i], dialogart::text, 0);
+            feld[static_cast<std::size_t>(i)] =
+                dia.add(200, 28 * i, feldtext(w[static_cast<std::size_t>(i)]), dialogart::zahlfeld, 0);
         }
         constexpr int knoepfe = 28 * 3 + 36;
-        const int speichern = dia.add(0, knoepfe, "&speichern ", 9, 0);
-        const int laden = dia.add(150, knoepfe, "&laden     ", 9, 0);
-        const int ok = dia.add(0, knoepfe + 28, "&OK        ", 8, 0);
-        const int abbruch = dia.add(150, knoepfe + 28, "&Abbruch   ", 7, 0);
+        const int speichern = dia.add(0, knoepfe, "&speichern ", dialogart::knopf, 0);
+        const int laden = dia.add(150, knoepfe, "&laden     ", dialogart::knopf, 0);
+        const int ok = dia.add(0, knoepfe + 28, "&OK        ", dialogart::ok, 0);
+        const int abbruch = dia.add(150, knoepfe + 28, "&Abbruch   ", dialogart::abbruch, 0);
         int altewerte = -1;
         if (xywerte.vorhanden && !altewertegleich(w[0], w[1], w[2], w[3])) {
-            altewerte = dia.add(300, knoepfe + 28, "A&lte Werte", 9, 0);
+            altewerte = dia.add(300, knoepfe + 28, "A&lte Werte", dialogart::knopf, 0);
         }
         const int knopf = dia.doit(false);
         if (knopf <= 0 || knopf == abbruch) {

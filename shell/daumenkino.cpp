@@ -84,22 +84,23 @@ void daumenkino() {
     }
     tdiazuvo& dl = hauptdialog;
     dl.init(geraetezustand.ansichtfenster, "\"Daumenkino\"", 0);
-    dl.add(0, 0, "\"Daumenkino\" initialisieren", 1, 0);
-    dl.add(0, 28, "Bildwechsel nach [1/10 Sekunden] = ", 1, 0);
-    const int zeit = dl.add(280, 28, ganzzahltext(z.daumenkinobildwechsel, 1), 2, 0);
+    dl.add(0, 0, "\"Daumenkino\" initialisieren", dialogart::text, 0);
+    const int zeit =
+        dl.feldzeile(0, 280, 28, "Bildwechsel nach [1/10 Sekunden] = ", ganzzahltext(z.daumenkinobildwechsel, 1),
+                     dialogart::ganzzahlfeld);
     const int anfang = dl.add(0, 56, "&von Anfang an", tdiazuvo::setze56(z.daumenkinovonanfang == schalterja), 0);
     const int signal = dl.add(0, 84, "&akustisches Signal nach Bildwechsel", tdiazuvo::setze56(k.bildwechselsignal), 0);
     const int konstant =
         dl.add(0, 112, "&konstanter Zeitschritt", tdiazuvo::setze56(z.daumenkinokonstant == schalterja), 0);
     const int jeder = dl.add(180, 112, "&jeden Zeitschritt", tdiazuvo::setze56(z.daumenkinokonstant != schalterja), 0);
     dl.nureiner(1, 1, konstant, jeder);
-    dl.add(0, 147, "Zeitschrittgröße:", 1, 0);
+    dl.add(0, 147, "Zeitschrittgröße:", dialogart::text, 0);
     double& groesse = auswertungseinstellungen.zeitschrittgroesse;
-    const int schritt = dl.add(150, 147, "                " + zeitstr(groesse), 3, 0);
+    const int schritt = dl.add(150, 147, "                " + zeitstr(groesse), dialogart::zahlfeld, 0);
     dl.setzeswapaktiv(schritt, konstant, z.daumenkinokonstant == 5);
-    dl.add(0, 175, "Kann mit linker oder rechter Maustaste abgebrochen werden.", 1, 0);
-    dl.add(0, 211, "&Start    ", 8, 0);
-    const int abbruch = dl.add(150, 211, "&Abbruch  ", 7, 0);
+    dl.add(0, 175, "Kann mit linker oder rechter Maustaste abgebrochen werden.", dialogart::text, 0);
+    dl.add(0, 211, "&Start    ", dialogart::ok, 0);
+    const int abbruch = dl.add(150, 211, "&Abbruch  ", dialogart::abbruch, 0);
     if (dl.doit(false) == abbruch) {
         return;
     }

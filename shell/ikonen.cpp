@@ -96,8 +96,7 @@ void symbolleiste3d() {
     d.init(geraetezustand.ansichtfenster, "Symbolleiste 3D", 0);
     const int schalter =
         d.add(0, 0, "Smartikon-Fenster bei 3D-Graphiken", tdiazuvo::setze56(z.leiste3dzeigen == schalterja), 0);
-    const int ok = d.add(0, 36, "&OK       ", 8, 0);
-    d.add(150, 36, "&Abbruch  ", 7, 0);
+    const int ok = d.okabbruchzeile(36, 0, "&OK       ", 150, "&Abbruch  ");
     if (d.doit(false) != ok) {
         return;
     }

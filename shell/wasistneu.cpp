@@ -198,17 +198,17 @@ void twasistneu::whatsnew(bool /*menue*/) {
                  1);
         const auto& seite = liste[static_cast<std::size_t>(p)];
         for (std::size_t i = 0; i < seite.size(); ++i) {
-            dia.add(0, 20 * static_cast<int>(i), seite[i], 1, 0);
+            dia.add(0, 20 * static_cast<int>(i), seite[i], dialogart::text, 0);
         }
         if (seite.size() == 1) {
-            dia.add(0, 20, "- Allgemeine Kosmetik", 1, 0);
+            dia.add(0, 20, "- Allgemeine Kosmetik", dialogart::text, 0);
         }
         dia.addumrahmung(0, 0, w, n * 20 - 20, "Was ist neu ?", 0);
         const int y = n * 20 - 20 + 56;
-        const int zurueck = dia.add(0, y, "&Zurück       ", 9, 0);
-        const int vor = dia.add(150, y, "&Vorwärts     ", 9, 0);
-        const int schliessen = dia.add(300, y, "&Schliessen   ", 8, 0);
-        const int kopieren = dia.add(450, y, "Alles ins Klemmbrett kopieren", 9, 0);
+        const int zurueck = dia.add(0, y, "&Zurück       ", dialogart::knopf, 0);
+        const int vor = dia.add(150, y, "&Vorwärts     ", dialogart::knopf, 0);
+        const int schliessen = dia.add(300, y, "&Schliessen   ", dialogart::ok, 0);
+        const int kopieren = dia.add(450, y, "Alles ins Klemmbrett kopieren", dialogart::knopf, 0);
         dia.setzeaktiv(zurueck, p > 1);
         dia.setzeaktiv(vor, p < anza);
         const int knopf = dia.doit(false);

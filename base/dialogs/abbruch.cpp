@@ -232,9 +232,9 @@ bool tabbruchdialog::abbruchdia() {
     }
     tdiazuvo& d = hauptdialog;
     d.init(hdlgwinabbr, "Bestätigen", 0);
-    d.add(0, 0, fragetext, 1, 1);
-    d.add(0, 36, "&ja        ", 8, 0);
-    const int nein = d.add(150, 36, "&nein      ", 7, 0);
+    d.add(0, 0, fragetext, dialogart::text, 1);
+    d.add(0, 36, "&ja        ", dialogart::ok, 0);
+    const int nein = d.add(150, 36, "&nein      ", dialogart::abbruch, 0);
     return d.doit(false) != nein;
 }
 

@@ -39,11 +39,9 @@ bool blattformatdialog(double& hoehe, double& breite, rraender& blattraender, rr
     geaendert = false;
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Blattformat", 0);
-    d.add(0, -15, "Blattformat ändern", 1, 0);
-    d.add(0, 32, "Höhe =", 1, 0);
-    const int fhoehe = d.add(110, 32, wert(hoehe), 3, 0);
-    d.add(220, 32, "Breite =", 1, 0);
-    const int fbreite = d.add(320, 32, wert(breite), 3, 0);
+    d.add(0, -15, "Blattformat ändern", dialogart::text, 0);
+    const int fhoehe = d.feldzeile(0, 110, 32, "Höhe =", wert(hoehe), dialogart::zahlfeld);
+    const int fbreite = d.feldzeile(220, 320, 32, "Breite =", wert(breite), dialogart::zahlfeld);
     d.addumrahmung(0, 32, 50, 32, "Blatt allgemein", 0);
 
     const char* namen[] = {"links =", "rechts =", "oben =", "unten ="};
@@ -52,8 +50,9 @@ bool blattformatdialog(double& hoehe, double& breite, rraender& blattraender, rr
         for (int i = 0; i < 4; ++i) {
             const int zeile = y + (i / 2) * 25;
             const int spalte = i % 2 == 0 ? 0 : 210;
-            d.add(spalte, zeile, namen[i], 1, 0);
-            felder[static_cast<std::size_t>(i)] = d.add(spalte + 110, zeile, wert(r[static_cast<std::size_t>(i)]), 3, 0);
+            d.add(spalte, zeile, namen[i], dialogart::text, 0);
+            felder[static_cast<std::size_t>(i)] =
+                d.add(spalte + 110, zeile, wert(r[static_cast<std::size_t>(i)]), dialogart::zahlfeld, 0);
         }
         return felder;
     };
@@ -61,8 +60,8 @@ bool blattformatdialog(double& hoehe, double& breite, rraender& blattraender, rr
     d.addumrahmung(0, 100, 50, 125, "Blattränder in mm", 0);
     const auto fplot = raender(200, plotraender);
     d.addumrahmung(0, 200, 50, 225, "Plotränder in mm", 0);
-    d.add(150, 280, "&Abbruch  ", 7, 0);
-    const int ok = d.add(0, 280, "&OK       ", 8, 0);
+    d.add(150, 280, "&Abbruch  ", dialogart::abbruch, 0);
+    const int ok = d.add(0, 280, "&OK       ", dialogart::ok, 0);
     if (d.doit(false) != ok) {
         return false;
     }
@@ -112,12 +111,12 @@ void massstabsdialog(double& xmin, double& xmax, double& ymin, double& ymax, dou
     }
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Maßstäbe", 0);
-    d.add(20, 30, "Maßstäbe in x- und y-Richtung sind nicht gleich !", 1, 0);
-    d.add(20, 50, "Maßstabsverhältnis = " + zahltext(l / m, 10, 4), 1, 0);
-    d.add(20, 70, " Wie soll verfahren werden ? ", 1, 0);
-    const int xanpassen = d.add(20, 100, "&y-Achse fest, x-Achse anpassen", 7, 0);
-    const int yanpassen = d.add(20, 130, "&x-Achse fest, y-Achse anpassen", 7, 0);
-    d.add(20, 160, "&so lassen                     ", 8, 0);
+    d.add(20, 30, "Maßstäbe in x- und y-Richtung sind nicht gleich !", dialogart::text, 0);
+    d.add(20, 50, "Maßstabsverhältnis = " + zahltext(l / m, 10, 4), dialogart::text, 0);
+    d.add(20, 70, " Wie soll verfahren werden ? ", dialogart::text, 0);
+    const int xanpassen = d.add(20, 100, "&y-Achse fest, x-Achse anpassen", dialogart::abbruch, 0);
+    const int yanpassen = d.add(20, 130, "&x-Achse fest, y-Achse anpassen", dialogart::abbruch, 0);
+    d.add(20, 160, "&so lassen                     ", dialogart::ok, 0);
     const int n = d.doit(false);
     // The range keeps its direction about its centre.
     if (n == xanpassen) {
@@ -136,8 +135,8 @@ bool blattraenderdialog(int& blattraender, int& schneidkanten) {
     d.trinit(geraetezustand.ansichtfenster, "Blattränder und Schneidkanten");
     const int rand = d.tradd(0, 0, "mit &Blatträndern", tdiazuvo::setze56(blattraender == schalterja));
     const int kanten = d.tradd(0, 28, "mit &Schneidkanten", tdiazuvo::setze56(schneidkanten == schalterja));
-    d.tradd(150, 64, "&Abbruch  ", 7);
-    const int ok = d.tradd(0, 64, "&OK       ", 8);
+    d.tradd(150, 64, "&Abbruch  ", dialogart::abbruch);
+    const int ok = d.tradd(0, 64, "&OK       ", dialogart::ok);
     if (d.doit(false) != ok) {
         return false;
     }

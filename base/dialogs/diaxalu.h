@@ -6,7 +6,7 @@
 // The second dialog builder: the builder of base/dialogs/diazuvo.h with
 // items and running state of its own, so a dialog can be described and run
 // without touching hauptdialog's items. It has no checked numeric fields,
-// no list without selection (kind 31 is an unknown kind), five radio
+// no list without selection (listeohneauswahl is an unknown kind), five radio
 // groups, a template of at most 50,000 bytes, info buttons in the
 // platform's standard dialog and range getters without a prefix line.
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/dialogs/dialogstile.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/formel.h"
 #include "base/geraet.h"
@@ -22,14 +23,10 @@ namespace {
 
 constexpr char cr = '\r';
 
-// Window and control styles of the template.
-constexpr std::uint32_t ws_child = 0x40000000, ws_visible = 0x10000000, ws_disabled = 0x08000000;
-constexpr std::uint32_t ws_border = 0x00800000, ws_vscroll = 0x00200000, ws_tabstop = 0x00010000;
-constexpr std::uint32_t ws_sysmenu = 0x00080000;
-constexpr std::uint32_t dialogstil = 0x90C008C0;      // popup, visible, caption, centred, modal frame, font
-constexpr std::uint32_t rahmenstil = 0x50000007;      // child, visible, group box
-constexpr std::uint16_t atombutton = 0x0080, atomedit = 0x0081, atomstatic = 0x0082, atomlistbox = 0x0083,
-                        atomscrollbar = 0x0084, atomcombobox = 0x0085;
+// Window styles of the template and of its frames.
+using namespace vorlagestil;
+constexpr std::uint32_t dialogstil = ws_popup | ws_visible | ws_caption | ds_center | ds_modalframe | ds_setfont;
+constexpr std::uint32_t rahmenstil = ws_child | ws_visible | bs_groupbox;
 
 int runden(double v) {
     // Halves to even; the template is compared byte for byte.
@@ -75,8 +72,13 @@ void fehlermeldung(const std::string& text) {
     basisumgebung->einfachebox(dialogtext("Fehler"), text, tboxsymbol::fehler);
 }
 
-bool istcomboart(int art) { return art == 40 || (art >= 42 && art <= 44); }
-bool istknopfart(int art) { return art == 7 || art == 8 || art == 9 || (art >= 50 && art <= 52); }
+bool istcomboart(int art) {
+    return art == dialogart::combo || (art >= dialogart::comboganzzahl && art <= dialogart::combotext);
+}
+bool istknopfart(int art) {
+    return art == dialogart::abbruch || art == dialogart::ok || art == dialogart::knopf ||
+           (art >= dialogart::info && art <= dialogart::warnung);
+}
 
 }  // namespace
 
@@ -162,7 +164,9 @@ void tdialogbauer::skalieren(int& xd, int& yd) const {
     }
 }
 
-bool tdialogbauer::istedit(int nr) const { return gueltig(nr) && a[nr].art >= 2 && a[nr].art <= 4; }
+bool tdialogbauer::istedit(int nr) const {
+    return gueltig(nr) && a[nr].art >= dialogart::ganzzahlfeld && a[nr].art <= dialogart::textfeld;
+}
 
 // Texts beyond the limit are refused and spoil the description: doit then
 // fails instead of showing a cut dialog. Lists count each entry.
@@ -255,7 +259,7 @@ void tdialogbauer::deftabelle(int first, int last, int zeilen, int spalten, int 
 }
 
 int tdialogbauer::add(int xd, int yd, std::string_view dtext, int artd, int sc) {
-    const bool editart = artd == 2 || artd == 3 || artd == 4;
+    const bool editart = artd == dialogart::ganzzahlfeld || artd == dialogart::zahlfeld || artd == dialogart::textfeld;
     std::string text = editart ? std::string(dtext) : uebersetzt(dtext, sc);
     if (anz >= diazuvomaxitems || !textgut(text, istliste(artd) || istcomboart(artd))) {
         beschreibungfehlerhaft = true;
@@ -269,10 +273,10 @@ int tdialogbauer::add(int xd, int yd, std::string_view dtext, int artd, int sc) 
     // Read-back fields start clear, so nothing of an earlier description shows through.
     it.sch = it.sch_fest = false;
     it.nrsel_fest = 0;
-    if (artd == 5 || artd == 6) {
+    if (artd == dialogart::kreuzan || artd == dialogart::kreuzaus) {
         text = leerzeichenweg(text);
         text.insert(text.begin(), ' ');
-        it.sch = artd == 5;
+        it.sch = artd == dialogart::kreuzan;
         it.sch_fest = it.sch;
     }
     it.stri = text;
@@ -289,10 +293,10 @@ int tdialogbauer::add(int xd, int yd, std::string_view dtext, int artd, int sc) 
     const rbasis bu = basiseinheiten();
     const double q = static_cast<double>(bu.x) / bu.sysx;
     it.x2 = xd + 8 + edit_zusatzbreite + runden(8.0 * n * q);
-    if (artd == 5 || artd == 6) {
+    if (artd == dialogart::kreuzan || artd == dialogart::kreuzaus) {
         it.x2 += 16;
     }
-    if (artd == 3) {
+    if (artd == dialogart::zahlfeld) {
         std::string t = leerzeichenweg(text);
         for (char& c : t) {
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -357,7 +361,7 @@ int tdialogbauer::addmulti(int xd, int yd, std::string_view dtext, int artd, int
 
 int tdialogbauer::addfarbbutton(int xd, int yd, std::string_view dtext, int artd, std::string_view breitetext, int r,
                             int g, int b, int sc) {
-    const int f = add(xd, yd, breitetext, 10, 0);
+    const int f = add(xd, yd, breitetext, dialogart::farbe, 0);
     if (f == 0) {
         return 0;
     }
@@ -392,24 +396,24 @@ int listehinzufuegen(tdialogbauer& d, int xd, int yd, std::string_view text, int
 }  // namespace
 
 int tdialogbauer::addcombo(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc) {
-    return listehinzufuegen(*this, xd, yd, ncbtext, 40, sc, {breite, hoehe, newnrsel, true});
+    return listehinzufuegen(*this, xd, yd, ncbtext, dialogart::combo, sc, {breite, hoehe, newnrsel, true});
 }
 
 int tdialogbauer::addcomboedit(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int artd, int newnrsel,
                            int sc) {
-    return listehinzufuegen(*this, xd, yd, ncbtext, 40 + artd, sc, {breite, hoehe, newnrsel, false});
+    return listehinzufuegen(*this, xd, yd, ncbtext, dialogart::combo + artd, sc, {breite, hoehe, newnrsel, false});
 }
 
 int tdialogbauer::addlistbox(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc) {
-    return listehinzufuegen(*this, xd, yd, ncbtext, 30, sc, {breite, hoehe, newnrsel, true});
+    return listehinzufuegen(*this, xd, yd, ncbtext, dialogart::liste, sc, {breite, hoehe, newnrsel, true});
 }
 
 int tdialogbauer::addlistbox_ohne(int xd, int yd, std::string_view ncbtext, int breite, int hoehe, int newnrsel, int sc) {
-    return listehinzufuegen(*this, xd, yd, ncbtext, 31, sc, {breite, hoehe, newnrsel, true});
+    return listehinzufuegen(*this, xd, yd, ncbtext, dialogart::listeohneauswahl, sc, {breite, hoehe, newnrsel, true});
 }
 
 int tdialogbauer::addbitmap(int xd, int yd, std::uintptr_t nhhbitmap) {
-    const int n = add(xd, yd, "", 11, 1);
+    const int n = add(xd, yd, "", dialogart::bild, 1);
     if (n > 0) {
         rdiazuvo& it = a[n];
         it.hhbitmap = nhhbitmap;
@@ -427,19 +431,19 @@ int tdialogbauer::addbitmap(int xd, int yd, std::uintptr_t nhhbitmap) {
 }
 
 int tdialogbauer::addinfomessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
-    const int n = add(xd, yd, buttontext, 50, sc);
+    const int n = add(xd, yd, buttontext, dialogart::info, sc);
     if (n > 0) nachrichtsetzen(n, mymessagetext, sc);
     return n;
 }
 
 int tdialogbauer::adderrormessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
-    const int n = add(xd, yd, buttontext, 51, sc);
+    const int n = add(xd, yd, buttontext, dialogart::fehler, sc);
     if (n > 0) nachrichtsetzen(n, mymessagetext, sc);
     return n;
 }
 
 int tdialogbauer::addwarningmessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc) {
-    const int n = add(xd, yd, buttontext, 52, sc);
+    const int n = add(xd, yd, buttontext, dialogart::warnung, sc);
     if (n > 0) nachrichtsetzen(n, mymessagetext, sc);
     return n;
 }
@@ -452,7 +456,7 @@ void tdialogbauer::addtooltiptxt(int nr, std::string_view txt, int sc) {
 }
 
 int tdialogbauer::add_doub(int xd, int yd, std::string_view dtext, double mymin, double mymax, std::string_view text) {
-    const int n = add(xd, yd, dtext, 3, 0);
+    const int n = add(xd, yd, dtext, dialogart::zahlfeld, 0);
     if (n > 0) {
         a[n].abfrage_doub = true;
         a[n].min_doub = mymin;
@@ -463,7 +467,7 @@ int tdialogbauer::add_doub(int xd, int yd, std::string_view dtext, double mymin,
 }
 
 int tdialogbauer::add_int(int xd, int yd, std::string_view dtext, int mymin, int mymax, std::string_view text) {
-    const int n = add(xd, yd, dtext, 2, 0);
+    const int n = add(xd, yd, dtext, dialogart::ganzzahlfeld, 0);
     if (n > 0) {
         a[n].abfrage_int = true;
         a[n].min_int = mymin;
@@ -496,7 +500,7 @@ void tdialogbauer::setzeswaptext(int nr, int isch, std::string_view stext) {
     anzswaptexte = static_cast<int>(txx.size());
     rdiazuvo& it = a[nr];
     it.swaptxt = std::string(stext);
-    if (it.art == 1) {
+    if (it.art == dialogart::text) {
         it.laengestr = std::max(it.laengestr, utf16laenge(it.swaptxt));
     }
 }
@@ -651,7 +655,8 @@ void tdialogbauer::layoutitems() {
         for (int i = 1; i <= anz; ++i) {
             rdiazuvo& it = a[i];
             int w = 0;
-            if ((it.art == 1 || it.art == 5 || it.art == 6) && plattform.dialoge->textbreite(it.stri, w)) {
+            if ((it.art == dialogart::text || it.art == dialogart::kreuzan || it.art == dialogart::kreuzaus) &&
+                plattform.dialoge->textbreite(it.stri, w)) {
                 it.x2 = it.x + 3 * bu.x + runden(q * w);
             }
         }
@@ -666,17 +671,18 @@ void tdialogbauer::layoutitems() {
         miny = std::min(miny, it.y);
         maxy = std::max(maxy, it.y);
         const int k = it.art;
-        if ((gemessen && (k == 1 || k == 5 || k == 6)) || istliste(k) || istcomboart(k) || k == 11) {
+        if ((gemessen && (k == dialogart::text || k == dialogart::kreuzan || k == dialogart::kreuzaus)) ||
+            istliste(k) || istcomboart(k) || k == dialogart::bild) {
             maxx = std::max(maxx, it.x2);
         } else if (it.istlang) {
             maxx = std::max(maxx, it.x + 8 * it.lang_kurz_laenge);
         } else {
             maxx = std::max(maxx, it.x + 8 * utf16laenge(it.stri));
         }
-        if (istliste(k) || k == 11) {
+        if (istliste(k) || k == dialogart::bild) {
             maxy = std::max(maxy, it.y2);
         }
-        if (k == 11) {
+        if (k == dialogart::bild) {
             miny = std::min(miny, it.y1);
         }
     }
@@ -771,13 +777,13 @@ std::vector<std::uint8_t> tdialogbauer::builddialogtemplate(bool arial) {
         std::uint32_t stil = ws_child | ws_visible;
         std::string text = ohnefolgeblanks(it.stri);
         int e = 0;
-        if (k == 1) {
-            stil |= 0;                          // SS_LEFT
-        } else if (k >= 2 && k <= 4) {
+        if (k == dialogart::text) {
+            stil |= ss_left;
+        } else if (k >= dialogart::ganzzahlfeld && k <= dialogart::textfeld) {
             klasse = atomedit;
-            stil |= ws_border | ws_tabstop | 0x0080;                     // ES_AUTOHSCROLL
+            stil |= ws_border | ws_tabstop | es_autohscroll;
             if (it.anzmulti > 0) {
-                stil |= 0x0004 | 0x0040 | 0x1000;                        // multi-line, auto vscroll, want return
+                stil |= es_multiline | es_autovscroll | es_wantreturn;
                 std::string mit;
                 for (char c : text) {
                     if (c == '|') mit += "\r\n"; else mit += c;
@@ -785,7 +791,7 @@ std::vector<std::uint8_t> tdialogbauer::builddialogtemplate(bool arial) {
                 text = mit;
             }
             e = 2;
-        } else if (k == 5 || k == 6) {
+        } else if (k == dialogart::kreuzan || k == dialogart::kreuzaus) {
             klasse = atombutton;
             bool inGruppe = false;
             for (int g = 1; g <= bauart.gruppen; ++g) {
@@ -793,27 +799,27 @@ std::vector<std::uint8_t> tdialogbauer::builddialogtemplate(bool arial) {
                     if (nn[g][c] == i) inGruppe = true;
                 }
             }
-            stil |= inGruppe ? 0x0004 : 0x0003;                          // BS_RADIOBUTTON : BS_AUTOCHECKBOX
+            stil |= inGruppe ? bs_radiobutton : bs_autocheckbox;
         } else if (istknopfart(k)) {
             klasse = atombutton;
-            stil |= k == 8 ? 0x0001 : 0x0000;                            // BS_DEFPUSHBUTTON : BS_PUSHBUTTON
+            stil |= k == dialogart::ok ? bs_defpushbutton : bs_pushbutton;
             it.y1 -= 2;
             it.y2 -= 2;
-        } else if (k == 11) {
+        } else if (k == dialogart::bild) {
             it.y1 -= 16;
             it.y2 -= 16;
-        } else if (k == 20 || k == 21) {
+        } else if (k == dialogart::rollbalkenwaagrecht || k == dialogart::rollbalkensenkrecht) {
             klasse = atomscrollbar;
-            stil |= k == 21 ? 0x0001 : 0x0000;                           // SBS_VERT : SBS_HORZ
+            stil |= k == dialogart::rollbalkensenkrecht ? sbs_vert : sbs_horz;
         } else if (istliste(k)) {
             klasse = atomlistbox;
-            stil |= ws_border | ws_vscroll | 0x0001;                     // LBS_NOTIFY
-        } else if (k == 40) {
+            stil |= ws_border | ws_vscroll | lbs_notify;
+        } else if (k == dialogart::combo) {
             klasse = atomcombobox;
-            stil |= ws_vscroll | 0x0003;                                 // CBS_DROPDOWNLIST
-        } else if (k >= 42 && k <= 44) {
+            stil |= ws_vscroll | cbs_dropdownlist;
+        } else if (k >= dialogart::comboganzzahl && k <= dialogart::combotext) {
             klasse = atomcombobox;
-            stil |= ws_vscroll | 0x0002;                                 // CBS_DROPDOWN
+            stil |= ws_vscroll | cbs_dropdown;
         } else {
             // Colour fields and unknown kinds: a static of zero size.
             it.x2 = it.x1;
@@ -888,8 +894,8 @@ void tdialogbauer::wmInitDialog(tdialogsteuerung& s) {
     for (int i = 1; i <= anz; ++i) {
         const rdiazuvo& it = a[i];
         const int id = i + 100;
-        if (it.art == 5 || it.art == 6) {
-            s.ankreuzen(id, it.art == 5);
+        if (it.art == dialogart::kreuzan || it.art == dialogart::kreuzaus) {
+            s.ankreuzen(id, it.art == dialogart::kreuzan);
         } else if (istliste(it.art) || istcomboart(it.art)) {
             const bool liste = istliste(it.art);
             int zahl = 0;
@@ -900,7 +906,7 @@ void tdialogbauer::wmInitDialog(tdialogsteuerung& s) {
                 ++zahl;
                 anfang = p + 1;
             }
-            if (it.art != 31) {
+            if (it.art != dialogart::listeohneauswahl) {
                 int w = it.laengestr;
                 w = w > 0 ? std::min(w, zahl) : 1;
                 if (w <= 0) w = 1;
@@ -916,7 +922,7 @@ void tdialogbauer::wmInitDialog(tdialogsteuerung& s) {
     deltaeditfirst = std::max(deltaeditfirst, 1);
     deltaeditlast = std::min(deltaeditlast, anz);
     for (int i = 1; i <= anz; ++i) {
-        if ((deltaedit > 1 && istedit(i)) || a[i].art == 30) {
+        if ((deltaedit > 1 && istedit(i)) || a[i].art == dialogart::liste) {
             s.tastenabfangen(i + 100);
         }
     }
@@ -944,18 +950,22 @@ bool tdialogbauer::combospruefen(tdialogsteuerung& s) {
         if (istliste(it.art)) {
             it.nrsel = s.listeauswahl(id) + 1;
             if (it.nrsel < 0) it.nrsel = 0;
-        } else if (it.art == 40) {
+        } else if (it.art == dialogart::combo) {
             it.nrsel = s.comboauswahl(id) + 1;
             if (it.nrsel < 0) it.nrsel = 0;
-        } else if (it.art >= 42 && it.art <= 44) {
+        } else if (it.art >= dialogart::comboganzzahl && it.art <= dialogart::combotext) {
             ++m;
             if (!s.freigegeben(id)) {
                 continue;
             }
             const std::string t(utf16anfang(s.text(id), diazuvomaxtext));
             int fehler = 0;
-            if (it.art == 42) fehler = it.binlongint ? ganzzahlpruefen(t) : smallintpruefen(t);
-            if (it.art == 43) fehler = realpruefen(t);
+            if (it.art == dialogart::comboganzzahl) {
+                fehler = it.binlongint ? ganzzahlpruefen(t) : smallintpruefen(t);
+            }
+            if (it.art == dialogart::combozahl) {
+                fehler = realpruefen(t);
+            }
             if (fehler == 0) {
                 it.stri = t;
                 continue;
@@ -964,13 +974,14 @@ bool tdialogbauer::combospruefen(tdialogsteuerung& s) {
             std::string text;
             if (fehler == 1) {
                 text = kopf + dialogtext(" !");
-            } else if (it.art == 42) {
+            } else if (it.art == dialogart::comboganzzahl) {
                 text = kopf + cr + dialogtext("Zahl ist zu groß (maximal") + " " + ganzzahlgrenztext(it.binlongint) + ")";
             } else {
                 text = kopf + cr + dialogtext("Zahl ist zu groß (maximal") + " 1E38)";
             }
             s.piepen();
-            s.meldung(dialogtext(it.art == 42 ? "Ganze Zahl" : "Reelle Zahl"), text, tmeldungssymbol::information, {});
+            s.meldung(dialogtext(it.art == dialogart::comboganzzahl ? "Ganze Zahl" : "Reelle Zahl"), text,
+                      tmeldungssymbol::information, {});
             return false;
         }
     }
@@ -1040,7 +1051,7 @@ bool tdialogbauer::wmcommand(tdialogsteuerung& s, int id) {
             return true;
         }
         for (int i = 1; i <= anz; ++i) {
-            if (a[i].art == 7) {
+            if (a[i].art == dialogart::abbruch) {
                 s.beenden(i);
                 return true;
             }
@@ -1054,11 +1065,11 @@ bool tdialogbauer::wmcommand(tdialogsteuerung& s, int id) {
     }
     const int n = id - 100;
     rdiazuvo& it = a[n];
-    if (it.art == 7) {
+    if (it.art == dialogart::abbruch) {
         s.beenden(n);
         return true;
     }
-    if (it.art == 4) {
+    if (it.art == dialogart::textfeld) {
         const std::string t(utf16anfang(s.text(id), diazuvomaxtext));
         if (utf16laenge(t) > it.laengestr) {
             s.settext(id, utf16anfang(t, std::max(it.laengestr, 0)));
@@ -1070,7 +1081,7 @@ bool tdialogbauer::wmcommand(tdialogsteuerung& s, int id) {
     if (!combospruefen(s)) {
         return true;
     }
-    if (it.art == 5 || it.art == 6) {
+    if (it.art == dialogart::kreuzan || it.art == dialogart::kreuzaus) {
         const bool t = s.angekreuzt(id);
         if (gueltig(it.verkn)) {
             s.ankreuzen(it.verkn + 100, !t);
@@ -1101,20 +1112,20 @@ bool tdialogbauer::wmcommand(tdialogsteuerung& s, int id) {
         }
         schalteranwenden(s);
     }
-    if (it.art == 30 || it.art == 31 || it.art == 40) {
+    if (it.art == dialogart::liste || it.art == dialogart::listeohneauswahl || it.art == dialogart::combo) {
         listenschalteranwenden(s);
     }
-    if (it.art >= 50 && it.art <= 52) {
+    if (it.art >= dialogart::info && it.art <= dialogart::warnung) {
         static constexpr const char* titel[] = {"Informationen", "Fehler", "Warnung"};
         static constexpr tmeldungssymbol symbol[] = {tmeldungssymbol::information, tmeldungssymbol::fehler,
                                                      tmeldungssymbol::warnung};
         // The reduced builder leaves the caption to the platform's standard
         // dialog. These boxes belong to the frame window.
-        s.meldung(bauart.zweitmeldungen ? std::string() : dialogtext(titel[it.art - 50]), it.messagetext,
-                  symbol[it.art - 50], geraetezustand.hauptfenster);
+        s.meldung(bauart.zweitmeldungen ? std::string() : dialogtext(titel[it.art - dialogart::info]), it.messagetext,
+                  symbol[it.art - dialogart::info], geraetezustand.hauptfenster);
         return true;
     }
-    if (it.art == 8 || it.art == 9) {
+    if (it.art == dialogart::ok || it.art == dialogart::knopf) {
         validierendschliessen(s, n);
         return true;
     }
@@ -1126,14 +1137,14 @@ bool tdialogbauer::validierendschliessen(tdialogsteuerung& s, int n) {
     for (int i = 1; i <= anz; ++i) {
         rdiazuvo& it = a[i];
         const int id = i + 100;
-        const bool edit = it.art >= 2 && it.art <= 4;
+        const bool edit = it.art >= dialogart::ganzzahlfeld && it.art <= dialogart::textfeld;
         if (edit) {
             ++k;
         }
         if (!s.freigegeben(id)) {
             continue;                           // disabled controls keep their item's value
         }
-        if (it.art == 5 || it.art == 6) {
+        if (it.art == dialogart::kreuzan || it.art == dialogart::kreuzaus) {
             it.sch = s.angekreuzt(id);
             continue;
         }
@@ -1147,7 +1158,7 @@ bool tdialogbauer::validierendschliessen(tdialogsteuerung& s, int n) {
             s.meldung(titel, text, tmeldungssymbol::information, {});
             return false;
         };
-        if (it.art == 2) {
+        if (it.art == dialogart::ganzzahlfeld) {
             const auto pruefen = [&](std::string_view x) { return it.binlongint ? ganzzahlpruefen(x) : smallintpruefen(x); };
             const std::string zugross = cr + dialogtext("Zahl ist zu groß (maximal") + " " + ganzzahlgrenztext(it.binlongint) + ")";
             const int r = pruefen(t);
@@ -1174,7 +1185,7 @@ bool tdialogbauer::validierendschliessen(tdialogsteuerung& s, int n) {
                     return melden(titel, kopf + dialogtext(" !") + cr + dialogtext("Zahl ist zu kleiner als") + " " + zahl(it.min_int), false);
                 }
             }
-        } else if (it.art == 3) {
+        } else if (it.art == dialogart::zahlfeld) {
             const int r = realpruefen(t);
             if (r == 1) {
                 std::string f = formel(t, it.kommastellen + std::max(it.myexpoformat, 0));
@@ -1317,7 +1328,7 @@ void tdialogbauer::wmpaint(tdialogsteuerung& s) {
         if (it.hhbitmap != 0) {
             s.bildzeichnen(i + 100, it.hhbitmap);
         }
-        if (it.art == 10) {
+        if (it.art == dialogart::farbe) {
             s.farbrechteck(i + 100, 0, 4, it.laengestr * bu.x - 4, (3 * bu.y) / 2, rcolor_ext{it.r, it.g, it.b});
         }
     }
@@ -1328,9 +1339,16 @@ void tdialogbauer::wmpaint(tdialogsteuerung& s) {
 bool tdialogbauer::wasgeaendert() const {
     for (int i = 1; i <= anz; ++i) {
         const rdiazuvo& it = a[i];
-        if (it.art >= 2 && it.art <= 4 && ohnefolgeblanks(it.stri) != ohnefolgeblanks(it.stri_fest)) return true;
-        if ((it.art == 5 || it.art == 6) && it.sch != it.sch_fest) return true;
-        if ((istliste(it.art) || it.art == 40) && it.nrsel != it.nrsel_fest) return true;
+        if (it.art >= dialogart::ganzzahlfeld && it.art <= dialogart::textfeld &&
+            ohnefolgeblanks(it.stri) != ohnefolgeblanks(it.stri_fest)) {
+            return true;
+        }
+        if ((it.art == dialogart::kreuzan || it.art == dialogart::kreuzaus) && it.sch != it.sch_fest) {
+            return true;
+        }
+        if ((istliste(it.art) || it.art == dialogart::combo) && it.nrsel != it.nrsel_fest) {
+            return true;
+        }
     }
     return false;
 }

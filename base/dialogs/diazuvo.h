@@ -15,6 +15,35 @@
 // One implementation (tdialogbauer) serves both builders; tdiazuvo and the
 // reduced second builder (base/dialogs/diaxalu.h) differ only by rbauart.
 
+// Item kinds. The numbers are what rdiazuvo::art holds and what the
+// descriptions pass; the enum is unscoped so a kind stays an int.
+namespace dialogart {
+enum tdialogart : int {
+    text = 1,          // static text
+    ganzzahlfeld = 2,  // edit field, checked as an integer
+    zahlfeld = 3,      // edit field, checked as a real number
+    textfeld = 4,      // edit field, free text
+    kreuzan = 5,       // check box or radio button, ticked
+    kreuzaus = 6,      // check box or radio button, not ticked
+    abbruch = 7,       // closes without checking the fields (Cancel)
+    ok = 8,            // default button, checks the fields and closes
+    knopf = 9,         // button, checks the fields and closes
+    farbe = 10,        // colour field of a colour button
+    bild = 11,         // bitmap
+    rollbalkenwaagrecht = 20,
+    rollbalkensenkrecht = 21,
+    liste = 30,
+    listeohneauswahl = 31,  // a list of the main builder only
+    combo = 40,             // drop-down list
+    comboganzzahl = 42,     // editable combo box: combo + the field kind
+    combozahl = 43,
+    combotext = 44,
+    info = 50,  // buttons that show their message
+    fehler = 51,
+    warnung = 52,
+};
+}  // namespace dialogart
+
 inline constexpr int diazuvomaxitems = 1000;
 inline constexpr int diazuvomaxtext = 1500;          // texts, list entries, tooltips, field contents
 inline constexpr int diazuvomaxgruppen = 6;          // radio groups
@@ -26,7 +55,7 @@ inline constexpr int diazuvomaxvorlage = 200000;     // template bytes
 struct rbauart {
     int gruppen = diazuvomaxgruppen;                   // radio groups 1 ... gruppen
     int vorlagebytes = diazuvomaxvorlage;              // template memory
-    bool listeohneauswahl = true;                      // kind 31 is a list (else an unknown kind)
+    bool listeohneauswahl = true;                      // listeohneauswahl is a list (else an unknown kind)
     // Info buttons in the platform's standard dialog with its own caption;
     // range getters without the caller's prefix and exponent form.
     bool zweitmeldungen = false;
@@ -124,7 +153,7 @@ public:
     // A refused item or setting (beyond a limit) in this description:
     // doit then fails without showing anything.
     bool beschreibungfehlerhaft = false;
-    // The item the close box and Esc answer; 0: the first kind-7 item.
+    // The item the close box and Esc answer; 0: the first abbruch item.
     int schliesselement = 0;
     std::vector<rdiazuvo> a;                             // items 1 ... 1000, slot 0 unused
     struct rpaar { int schalter = 0; int nr = 0; };
@@ -171,6 +200,20 @@ public:
     int adderrormessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc);
     int addwarningmessage(int xd, int yd, std::string_view buttontext, std::string_view mymessagetext, int sc);
     void addtooltiptxt(int nr, std::string_view txt, int sc);
+    // A label and its edit field (ganzzahlfeld, zahlfeld or textfeld) on
+    // line y; sc is the label's, field texts are never translated. Returns
+    // the field's number.
+    int feldzeile(int xtext, int xfeld, int y, std::string_view text, std::string_view wert, int feldart, int sc = 0) {
+        add(xtext, y, text, dialogart::text, sc);
+        return add(xfeld, y, wert, feldart, 1);
+    }
+    // The closing row, OK first and then Cancel; the texts keep their
+    // blanks, which set the button widths. Returns OK's number.
+    int okabbruchzeile(int y, int xok, std::string_view ok, int xabbruch, std::string_view abbruch, int sc = 0) {
+        const int n = add(xok, y, ok, dialogart::ok, sc);
+        add(xabbruch, y, abbruch, dialogart::abbruch, sc);
+        return n;
+    }
     int add_doub(int xd, int yd, std::string_view dtext, double mymin, double mymax, std::string_view text);
     int add_int(int xd, int yd, std::string_view dtext, int mymin, int mymax, std::string_view text);
 
@@ -185,13 +228,13 @@ public:
     void invverknoder(int i1, int i2);
     void setzevorbutton(int nr) { vorbutton = nr; }
     void setzezurbutton(int nr) { zurbutton = nr; }
-    static int setze56(bool b) { return schalter(b); }
+    static int setze56(bool b) { return b ? dialogart::kreuzan : dialogart::kreuzaus; }
     void addumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri, int sc);
     void addhoristrich(int xli, int yob, int dxum);
     void traddumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri);
 
     // Runs the dialog: the number of the closing item, 1 when the close box
-    // closed a dialog without a kind-7 button, dialognichterzeugt when no
+    // closed a dialog without an abbruch button, dialognichterzeugt when no
     // dialog could be shown.
     int doit(bool arial);
 
@@ -244,7 +287,9 @@ private:
     virtual void laufendsetzen(bool an) = 0;
 
     bool gueltig(int nr) const { return nr >= 1 && nr <= anz; }
-    bool istliste(int art) const { return art == 30 || (art == 31 && bauart.listeohneauswahl); }
+    bool istliste(int art) const {
+        return art == dialogart::liste || (art == dialogart::listeohneauswahl && bauart.listeohneauswahl);
+    }
     bool istedit(int nr) const;
     bool textgut(std::string_view text, bool liste);
     void nachrichtsetzen(int n, std::string_view text, int sc);

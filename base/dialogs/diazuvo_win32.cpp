@@ -1,17 +1,32 @@
 // The HWND side of the dialog builder: runs a template modally and hands
 // every event to the core's dialog procedure through tdialogsteuerung.
 #include <windows.h>
-#include <commctrl.h>
 
+#include <commctrl.h>
 #include <cstring>
 #include <vector>
 
+#include "base/dialogs/dialogstile.h"
 #include "platform/win32/dialoge.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/system.h"
 #include "platform/win32/text.h"
 
 namespace {
+
+// The portable builder's names for the template styles are the system's.
+namespace vs = vorlagestil;
+static_assert(vs::ws_popup == WS_POPUP && vs::ws_child == WS_CHILD && vs::ws_visible == WS_VISIBLE &&
+              vs::ws_disabled == WS_DISABLED && vs::ws_caption == WS_CAPTION && vs::ws_border == WS_BORDER &&
+              vs::ws_vscroll == WS_VSCROLL && vs::ws_sysmenu == WS_SYSMENU && vs::ws_tabstop == WS_TABSTOP);
+static_assert(vs::ds_modalframe == DS_MODALFRAME && vs::ds_setfont == DS_SETFONT && vs::ds_center == DS_CENTER);
+static_assert(vs::ss_left == SS_LEFT && vs::es_multiline == ES_MULTILINE && vs::es_autovscroll == ES_AUTOVSCROLL &&
+              vs::es_autohscroll == ES_AUTOHSCROLL && vs::es_wantreturn == ES_WANTRETURN);
+static_assert(vs::bs_pushbutton == BS_PUSHBUTTON && vs::bs_defpushbutton == BS_DEFPUSHBUTTON &&
+              vs::bs_autocheckbox == BS_AUTOCHECKBOX && vs::bs_radiobutton == BS_RADIOBUTTON &&
+              vs::bs_groupbox == BS_GROUPBOX);
+static_assert(vs::sbs_horz == SBS_HORZ && vs::sbs_vert == SBS_VERT && vs::lbs_notify == LBS_NOTIFY &&
+              vs::cbs_dropdown == CBS_DROPDOWN && vs::cbs_dropdownlist == CBS_DROPDOWNLIST);
 
 class twin32steuerung;
 

@@ -331,15 +331,14 @@ void tsmarty::setikonleiste() {
     const int horizontal = d.add(0, 28, "&Horizontale Leiste", tdiazuvo::setze56(symbolleiste & leistehorizontal), 0);
     const int aus = d.add(0, 56, "A&usschalten", tdiazuvo::setze56(symbolleiste & leisteaus), 0);
     d.nureiner(1, 1, schwebend, aus);
-    const int feld = d.add(200, 0, ganzzahltext(spalten, 2), 2, 0);
+    const int feld = d.add(200, 0, ganzzahltext(spalten, 2), dialogart::ganzzahlfeld, 0);
     d.setzeswapaktiv(feld, schwebend, (symbolleiste & leisteschwebend) != 0);
-    d.add(250, 4, "Spalten", 1, 0);
+    d.add(250, 4, "Spalten", dialogart::text, 0);
     d.addumrahmung(0, 0, 40, 56, "Symbolleiste", 0);
     const bool statusan = statuszeile && statuszeile->aktiv();
     const int status = d.add(0, 116, "S&tatusleiste anzeigen", tdiazuvo::setze56(statusan), 0);
     d.addumrahmung(0, 116, 40, 116, "Statusleiste", 0);
-    const int ok = d.add(0, 166, "&OK      ", 8, 0);
-    d.add(150, 166, "&Abbruch  ", 7, 0);
+    const int ok = d.okabbruchzeile(166, 0, "&OK      ", 150, "&Abbruch  ");
     if (d.doit(false) != ok) {
         return;
     }
@@ -368,10 +367,9 @@ void tsmart2::setikonleiste() {
     const int schwebend = d.add(0, 0, "&Popupfenster", tdiazuvo::setze56(symbolleiste & leisteschwebend), 0);
     const int aus = d.add(0, 28, "&Ausschalten", tdiazuvo::setze56(!(symbolleiste & leisteschwebend)), 0);
     d.nureiner(1, 1, schwebend, aus);
-    d.add(150, 4, "Spalten = ", 1, 0);
-    const int feld = d.add(250, 0, ganzzahltext(spalten, 2), 2, 0);
-    const int ok = d.add(0, 64, "&OK      ", 8, 0);
-    d.add(150, 64, "&Abbruch  ", 7, 0);
+    d.add(150, 4, "Spalten = ", dialogart::text, 0);
+    const int feld = d.add(250, 0, ganzzahltext(spalten, 2), dialogart::ganzzahlfeld, 0);
+    const int ok = d.okabbruchzeile(64, 0, "&OK      ", 150, "&Abbruch  ");
     if (d.doit(false) != ok) {
         return;
     }

@@ -85,7 +85,7 @@ int mymessageboxdirekt(std::string_view caption, std::string_view lines, std::st
     int y = 80;
     for (const std::string& z : zeilen) {
         if (!z.empty()) {
-            d.add(40, y, z, 1, 0);
+            d.add(40, y, z, dialogart::text, 0);
             y += 20;
         }
     }
@@ -137,12 +137,11 @@ bool intabfrage(tfensterid parent, std::string_view title, std::string_view prom
         }
         tdiazuvo& d = hauptdialog;
         d.init(parent, title, sc);
-        d.add(0, 0, frage, 1, 1);
+        d.add(0, 0, frage, dialogart::text, 1);
         // The field takes the 32-bit range, so every value the limits allow can be entered.
         const int feld = d.addlongint(geraetezustand.dialogbasisbreite * (utf16laenge(frage) + 3), 0,
-                                      ganzzahltext(value, width), 2);
-        const int ok = d.add(0, 40, "&OK       ", 8, 0);
-        d.add(159, 40, "&Abbruch  ", 7, 0);
+                                      ganzzahltext(value, width), dialogart::ganzzahlfeld);
+        const int ok = d.okabbruchzeile(40, 0, "&OK       ", 159, "&Abbruch  ");
         if (feld == 0 || d.doit(false) != ok) {
             return false;                       // cancelled, closed or not shown
         }

@@ -23,7 +23,7 @@ constexpr std::uint16_t atombutton = 0x0080, atomedit = 0x0081, atomstatic = 0x0
 constexpr int maxmesstext = 255;
 constexpr int maxfeldtext = 1000;
 
-bool istfeld(int art) { return art >= 2 && art <= 4; }
+bool istfeld(int art) { return art >= dialogart::ganzzahlfeld && art <= dialogart::textfeld; }
 
 int systembasisx() {
     int x = 8, y = 16;
@@ -141,7 +141,7 @@ void dialoglayout(tdialog& d, int) {
     for (size_t i = 1; i <= n; ++i) {
         rdialog& it = d.a[i];
         int w = 0;
-        if (messbar && (it.art == 1 || it.art == 5 || it.art == 6) &&
+        if (messbar && (it.art == dialogart::text || it.art == dialogart::kreuzan || it.art == dialogart::kreuzaus) &&
             plattform.dialoge->textbreite(utf16anfang(it.stri, maxmesstext), w)) {
             it.x2 = it.x + dialogrunden(q * w) + 3 * bx();
         }
@@ -158,7 +158,7 @@ void dialoglayout(tdialog& d, int) {
         links = std::min<long long>(links, it.x);
         oben = std::min<long long>(oben, it.y);
         unten = std::max<long long>(unten, it.y);
-        if (it.art == 1 || it.art == 5 || it.art == 6) {
+        if (it.art == dialogart::text || it.art == dialogart::kreuzan || it.art == dialogart::kreuzaus) {
             rechts = std::max<long long>(rechts, it.x2);
         } else if (it.istlang) {
             rechts = std::max<long long>(rechts, it.x + 8LL * it.lang_kurz_laenge);
@@ -238,12 +238,12 @@ std::vector<std::uint8_t> tdialog::vorlage() {
             stil = 0x50810080;                  // border, tab stop, auto hscroll
             e = 2;
             if (editakt == 0) editakt = i;
-        } else if (it.art == 5 || it.art == 6) {
+        } else if (it.art == dialogart::kreuzan || it.art == dialogart::kreuzaus) {
             klasse = atombutton;
             stil = 0x50000003;                  // auto check box
-        } else if (it.art == 7 || it.art == 9) {
+        } else if (it.art == dialogart::abbruch || it.art == dialogart::knopf) {
             klasse = atombutton;
-        } else if (it.art == 8) {
+        } else if (it.art == dialogart::ok) {
             klasse = atombutton;
             stil = 0x50000001;                  // default push button
         }
@@ -293,9 +293,15 @@ void tdialog::wminitdialog(tdialogsteuerung& s) {
     int standard = 0;
     for (int i = 1; i <= n; ++i) {
         const int art = a[static_cast<size_t>(i)].art;
-        if (art == 5 || art == 6) s.ankreuzen(i + 100, art == 5);
-        if (art < 5 || art > 9) nurknoepfe = false;
-        if (art == 8) standard = i;
+        if (art == dialogart::kreuzan || art == dialogart::kreuzaus) {
+            s.ankreuzen(i + 100, art == dialogart::kreuzan);
+        }
+        if (art < dialogart::kreuzan || art > dialogart::knopf) {
+            nurknoepfe = false;
+        }
+        if (art == dialogart::ok) {
+            standard = i;
+        }
     }
     if (nurknoepfe && standard > 0) {
         s.fokus(standard + 100);
@@ -306,7 +312,7 @@ bool tdialog::wmcommand(tdialogsteuerung& s, int id) {
     const int n = std::clamp(anz, 0, satzdialogmaxitems);
     if (id == 2) {
         for (int i = 1; i <= n; ++i) {
-            if (a[static_cast<size_t>(i)].art == 7) {
+            if (a[static_cast<size_t>(i)].art == dialogart::abbruch) {
                 s.beenden(i);
                 return true;
             }
@@ -320,11 +326,11 @@ bool tdialog::wmcommand(tdialogsteuerung& s, int id) {
         return false;
     }
     const int art = a[static_cast<size_t>(nr)].art;
-    if (art == 7) {
+    if (art == dialogart::abbruch) {
         s.beenden(nr);
         return true;
     }
-    if (art == 8 || art == 9) {
+    if (art == dialogart::ok || art == dialogart::knopf) {
         if (validieren(s)) s.beenden(nr);
         return true;
     }
@@ -339,7 +345,7 @@ bool tdialog::validieren(tdialogsteuerung& s) {
     for (int i = 1; i <= n; ++i) {
         rdialog& it = a[static_cast<size_t>(i)];
         const int id = i + 100;
-        if (it.art == 5 || it.art == 6) {
+        if (it.art == dialogart::kreuzan || it.art == dialogart::kreuzaus) {
             it.sch = s.angekreuzt(id);
             continue;
         }
@@ -354,7 +360,7 @@ bool tdialog::validieren(tdialogsteuerung& s) {
             s.meldung(titel, kopf + std::string(rest), tmeldungssymbol::information, {});
             return false;
         };
-        if (it.art == 2) {
+        if (it.art == dialogart::ganzzahlfeld) {
             const int r = smallintpruefen(t);
             if (r == 0) {
                 it.stri = t;
@@ -366,7 +372,7 @@ bool tdialog::validieren(tdialogsteuerung& s) {
             } else {
                 return fehler("Ganze Zahl", " ! Zahl ist zu groß (maximal 32767)");
             }
-        } else if (it.art == 3) {
+        } else if (it.art == dialogart::zahlfeld) {
             const int r = realpruefen(t);
             if (r == 0) {
                 it.stri = t;

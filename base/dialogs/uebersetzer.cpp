@@ -454,7 +454,7 @@ bool ttranslate::edit(tfensterid ansicht) {
             eintraege = "Deutsch|English|Русский|";
             sprachen = {1, 2, 4};
         }
-        d.add(0, 0, text, 1, 1);
+        d.add(0, 0, text, dialogart::text, 1);
         const int aktuell = wirksamesprache();
         int vorwahl = 1;
         for (size_t k = 0; k < sprachen.size(); ++k) {
@@ -477,19 +477,19 @@ bool ttranslate::edit(tfensterid ansicht) {
     if (!tabellendateien.empty()) {
         const int erste = y;
         for (const typunicode& t : tabellendateien) {
-            d.add(0, y, kleinbuchstaben(dateinameohneordner(t.dname)), 1, 1);
-            d.add(200, y, t.bunicode ? "Unicode" : "Ansi", 1, 1);
+            d.add(0, y, kleinbuchstaben(dateinameohneordner(t.dname)), dialogart::text, 1);
+            d.add(200, y, t.bunicode ? "Unicode" : "Ansi", dialogart::text, 1);
             y += 22;
         }
         const int letzte = y - 22;
         d.addumrahmung(0, erste, 40, letzte, "Unicode / Ansi", 1);
         ende = letzte + 12;
     }
-    d.add(0, ende + 36, "&OK        ", 8, 1);
-    const int abbruch = d.add(150, ende + 36, "&Cancel    ", 7, 1);
+    d.add(0, ende + 36, "&OK        ", dialogart::ok, 1);
+    const int abbruch = d.add(150, ende + 36, "&Cancel    ", dialogart::abbruch, 1);
     int nachladen = 0;
     if (!sprachliste && nachlademodus && !deutsch.empty()) {
-        nachladen = d.add(0, ende + 68, "Wiedereinlesen (Reload)    ", 9, 1);
+        nachladen = d.add(0, ende + 68, "Wiedereinlesen (Reload)    ", dialogart::knopf, 1);
     }
     const int knopf = d.doit(sprachliste && ru);
     // A dialog that could not be shown confirms nothing.

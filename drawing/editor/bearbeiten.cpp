@@ -165,18 +165,17 @@ bool tdrwlet::objektartenloeschen() {
         " Diagramm-Objekte löschen"};
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, uebersetzedialog("Löschen"), 1);
-    dia.add(0, 0, std::to_string(gesamt) + uebersetzedialog(" Objekte insgesamt"), 1, 1);
+    dia.add(0, 0, std::to_string(gesamt) + uebersetzedialog(" Objekte insgesamt"), dialogart::text, 1);
     std::array<int, arten.size()> box{};
     for (std::size_t k = 0; k < arten.size(); ++k) {
-        box[k] = dia.add(0, static_cast<int>(k + 1) * zeile,
-                         std::to_string(zahl[k]) + uebersetzedialog(texte[k]), 5, 1);
+        box[k] = dia.add(0, static_cast<int>(k + 1) * zeile, std::to_string(zahl[k]) + uebersetzedialog(texte[k]),
+                         dialogart::kreuzan, 1);
         if (zahl[k] == 0) {
             dia.setzeaktiv(box[k], false);
         }
     }
     const int y = static_cast<int>(arten.size() + 1) * zeile;
-    const int ok = dia.add(0, y, "&OK", 8, 0);
-    (void)dia.add(150, y, "&Abbruch", 7, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
     if (dia.doit(false) == ok) {
         std::array<bool, arten.size()> weg{};
         for (std::size_t k = 0; k < arten.size(); ++k) {
@@ -218,10 +217,8 @@ bool tdrwlet::objektedrehen() {
     }
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, uebersetzedialog("Objekte drehen"), 1);
-    dia.add(0, 0, "Drehwinkel [°]:", 1, 0);
-    const int feld = dia.add(200, 0, zahltext(drehwinkel, 8, 3), 3, 1);
-    const int ok = dia.add(0, zeile, "&OK", 8, 0);
-    (void)dia.add(150, zeile, "&Abbruch", 7, 0);
+    const int feld = dia.feldzeile(0, 200, 0, "Drehwinkel [°]:", zahltext(drehwinkel, 8, 3), dialogart::zahlfeld);
+    const int ok = dia.okabbruchzeile(zeile, 0, "&OK", 150, "&Abbruch");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -268,14 +265,13 @@ bool tdrwlet::objektevervielfaeltigen() {
     for (;;) {
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, uebersetzedialog("Objekte vervielfältigen"), 1);
-        dia.add(0, 0, "Anzahl Vervielfältigungen:", 1, 0);
-        const int fanz = dia.add(250, 0, ganzzahltext(anzahl, 3), 2, 1);
-        dia.add(0, zeile, "dx " + koordtextx + ":", 1, 1);
-        const int fdx = dia.add(250, zeile, zahltext(dxverv, 10, 4), 3, 1);
-        dia.add(0, 2 * zeile, "dy " + koordtexty + ":", 1, 1);
-        const int fdy = dia.add(250, 2 * zeile, zahltext(dyverv, 10, 4), 3, 1);
-        const int ok = dia.add(0, 3 * zeile, "&OK", 8, 0);
-        (void)dia.add(150, 3 * zeile, "&Abbruch", 7, 0);
+        const int fanz =
+            dia.feldzeile(0, 250, 0, "Anzahl Vervielfältigungen:", ganzzahltext(anzahl, 3), dialogart::ganzzahlfeld);
+        const int fdx =
+            dia.feldzeile(0, 250, zeile, "dx " + koordtextx + ":", zahltext(dxverv, 10, 4), dialogart::zahlfeld, 1);
+        const int fdy =
+            dia.feldzeile(0, 250, 2 * zeile, "dy " + koordtexty + ":", zahltext(dyverv, 10, 4), dialogart::zahlfeld, 1);
+        const int ok = dia.okabbruchzeile(3 * zeile, 0, "&OK", 150, "&Abbruch");
         if (dia.doit(false) != ok) {
             return false;
         }
@@ -410,19 +406,19 @@ bool tdrwlet::stileaendern() {
         int lfarbe = 0, tfarbknopf = 0, pfarbknopf = 0;
         if (lin >= 0) {
             const int y0 = y += zeile;
-            lfarbe = dia.addfarbbutton(10, y, "Farbe", 9, "DDD", l.myrgb.r, l.myrgb.g, l.myrgb.b, 0);
+            lfarbe = dia.addfarbbutton(10, y, "Farbe", dialogart::knopf, "DDD", l.myrgb.r, l.myrgb.g, l.myrgb.b, 0);
             wert(0, lfarbe);
-            dia.add(10, y, "Stiftbreite [mm]:", 1, 0);
-            wert(1, dia.add(150, y, zahltext(l.penw, 6, 2), 3, 1));
+            dia.add(10, y, "Stiftbreite [mm]:", dialogart::text, 0);
+            wert(1, dia.add(150, y, zahltext(l.penw, 6, 2), dialogart::zahlfeld, 1));
             wert(2, dia.addcombo(10, y, uebersetzedialog(strichel), 200, 150, std::clamp(l.artstrichel, 0, 3) + 1, 1));
-            dia.add(10, y, "Länge [mm]:", 1, 0);
-            wert(3, dia.add(150, y, zahltext(l.strichellaenge, 4, 1), 3, 1));
+            dia.add(10, y, "Länge [mm]:", dialogart::text, 0);
+            wert(3, dia.add(150, y, zahltext(l.strichellaenge, 4, 1), dialogart::zahlfeld, 1));
             dia.addumrahmung(0, y0 - zeile, 70, y, "Linienobjekte", 0);
             y += 10;
         }
         if (txt >= 0) {
             const int y0 = y += zeile;
-            tfarbknopf = dia.addfarbbutton(10, y, "Farbe", 9, "DDD", tfarbe.r, tfarbe.g, tfarbe.b, 0);
+            tfarbknopf = dia.addfarbbutton(10, y, "Farbe", dialogart::knopf, "DDD", tfarbe.r, tfarbe.g, tfarbe.b, 0);
             wert(4, tfarbknopf);
             wert(5, dia.addcombo(10, y, schriften, 300, 200, vorwahl, 1));
             dia.addumrahmung(0, y0 - zeile, 70, y, "Textobjekte", 0);
@@ -430,19 +426,19 @@ bool tdrwlet::stileaendern() {
         }
         if (pol >= 0) {
             const int y0 = y += zeile;
-            pfarbknopf = dia.addfarbbutton(10, y, "Stiftfarbe", 9, "DDD", pfarbe.r, pfarbe.g, pfarbe.b, 0);
+            pfarbknopf =
+                dia.addfarbbutton(10, y, "Stiftfarbe", dialogart::knopf, "DDD", pfarbe.r, pfarbe.g, pfarbe.b, 0);
             wert(6, pfarbknopf);
-            dia.add(10, y, "Stiftbreite [mm]:", 1, 0);
-            wert(7, dia.add(150, y, zahltext(p.myumrisstift.penwidth, 6, 2), 3, 1));
+            dia.add(10, y, "Stiftbreite [mm]:", dialogart::text, 0);
+            wert(7, dia.add(150, y, zahltext(p.myumrisstift.penwidth, 6, 2), dialogart::zahlfeld, 1));
             wert(8, dia.addcombo(10, y, uebersetzedialog(strichel), 200, 150, std::clamp(p.rahmartst, 0, 3) + 1, 1));
-            dia.add(10, y, "Länge [mm]:", 1, 0);
-            wert(9, dia.add(150, y, zahltext(p.rahmlstrich, 4, 1), 3, 1));
+            dia.add(10, y, "Länge [mm]:", dialogart::text, 0);
+            wert(9, dia.add(150, y, zahltext(p.rahmlstrich, 4, 1), dialogart::zahlfeld, 1));
             dia.addumrahmung(0, y0 - zeile, 70, y, "Polygone", 0);
             y += 10;
         }
         (void)nr;
-        const int ok = dia.add(0, y, "&OK", 8, 0);
-        (void)dia.add(150, y, "&Abbruch", 7, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
         const int knopf = dia.doit(false);
         for (std::size_t k = 0; k < an.size(); ++k) {
             an[k] = box[k] != 0 && dia.getbool(box[k]);
@@ -563,8 +559,7 @@ bool tdrwlet::zoomeobjekte() {
                             uebersetzedialog("Objekte vergrößern / verkleinern"),
                  1);
         int y = 0;
-        dia.add(0, y, "Zoomfaktor:", 1, 0);
-        const int ffaktor = dia.add(200, y, zahltext(zoomfaktor, 10, 4), 3, 1);
+        const int ffaktor = dia.feldzeile(0, 200, y, "Zoomfaktor:", zahltext(zoomfaktor, 10, 4), dialogart::zahlfeld);
         y += 2 * zeile;
         const int y0 = y;
         const int mitte = dia.add(10, y, "um &Objektmitte", tdiazuvo::setze56(zoomobjektmitte == schalterja), 0);
@@ -572,18 +567,14 @@ bool tdrwlet::zoomeobjekte() {
             dia.add(10, y + zeile, "um &festen Punkt mit x und y", tdiazuvo::setze56(zoomobjektmitte != schalterja), 0);
         dia.nureiner(1, 1, mitte, fest);
         y += 2 * zeile;
-        dia.add(10, y, "x:", 1, 1);
-        const int fzx = dia.add(60, y, zahltext(zoomx, 10, 4), 3, 1);
-        dia.add(200, y, "y:", 1, 1);
-        const int fzy = dia.add(250, y, zahltext(zoomy, 10, 4), 3, 1);
+        const int fzx = dia.feldzeile(10, 60, y, "x:", zahltext(zoomx, 10, 4), dialogart::zahlfeld, 1);
+        const int fzy = dia.feldzeile(200, 250, y, "y:", zahltext(zoomy, 10, 4), dialogart::zahlfeld, 1);
         dia.verknoder(fest, fzx);
         dia.verknoder(fest, fzy);
         dia.addumrahmung(0, y0 - zeile, 62, y + zeile, "Um welchen Punkt zoomen", 0);
         y += 3 * zeile;
-        dia.add(10, y, "x:", 1, 1);
-        const int fxm = dia.add(60, y, zahltext(xmove, 10, 4), 3, 1);
-        dia.add(200, y, "y:", 1, 1);
-        const int fym = dia.add(250, y, zahltext(ymove, 10, 4), 3, 1);
+        const int fxm = dia.feldzeile(10, 60, y, "x:", zahltext(xmove, 10, 4), dialogart::zahlfeld, 1);
+        const int fym = dia.feldzeile(200, 250, y, "y:", zahltext(ymove, 10, 4), dialogart::zahlfeld, 1);
         dia.addumrahmung(0, y - zeile, 62, y + zeile, "Verschiebung ", 0);
         y += 3 * zeile;
         const int liste =
@@ -594,8 +585,7 @@ bool tdrwlet::zoomeobjekte() {
             dia.add(10, y, "Zoomfaktor auch auf Schriftgrößen anwenden", tdiazuvo::setze56(zoomchar == schalterja), 0);
         dia.addumrahmung(0, y - 2 * zeile, 62, y + zeile, "anwenden auf: ", 0);
         y += 2 * zeile;
-        const int ok = dia.add(0, y, "&OK", 8, 0);
-        (void)dia.add(150, y, "&Abbruch", 7, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
         if (dia.doit(false) != ok) {
             return false;
         }

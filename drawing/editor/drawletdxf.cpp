@@ -147,12 +147,12 @@ void tdrawletdxf::dxfmeldung() {
     auto zahl = [](double v) { return zahltext(v, 0, 4); };
     tdiazuvo& d = hauptdialog;
     d.init(z.hhwnd, "DXF-Import", 0);
-    (void)d.add(0, 0, ganzzahltext(getanzbefehle(), 0) + " Befehle gelesen", 1, 0);
+    (void)d.add(0, 0, ganzzahltext(getanzbefehle(), 0) + " Befehle gelesen", dialogart::text, 0);
     auto rahmen = [&](int y, std::string_view titel, double x1, double x2, double y1, double y2) {
-        (void)d.add(10, y, "x(min) = " + zahl(x1), 1, 1);
-        (void)d.add(220, y, "x(max) = " + zahl(x2), 1, 1);
-        (void)d.add(10, y + 28, "y(min) = " + zahl(y1), 1, 1);
-        (void)d.add(220, y + 28, "y(max) = " + zahl(y2), 1, 1);
+        (void)d.add(10, y, "x(min) = " + zahl(x1), dialogart::text, 1);
+        (void)d.add(220, y, "x(max) = " + zahl(x2), dialogart::text, 1);
+        (void)d.add(10, y + 28, "y(min) = " + zahl(y1), dialogart::text, 1);
+        (void)d.add(220, y + 28, "y(max) = " + zahl(y2), dialogart::text, 1);
         d.addumrahmung(10, y, 50, y + 28, titel, 0);
     };
     rahmen(60, "DXF-Datei-Daten", xmin, xmax, ymin, ymax);
@@ -161,9 +161,9 @@ void tdrawletdxf::dxfmeldung() {
     const int unten = d.add(10, 288, "DXF-Daten an unteren Bildrand", tdiazuvo::setze56(dxfunten == schalterja), 0);
     const int links = d.add(10, 316, "DXF-Daten an linken Bildrand", tdiazuvo::setze56(dxflinks == schalterja), 0);
     d.addumrahmung(10, 260, 50, 316, "Veränderung DXF-Daten", 0);
-    (void)d.add(10, 360, "&OK          ", 8, 0);
+    (void)d.add(10, 360, "&OK          ", dialogart::ok, 0);
     // Not the button the close box answers: closing keeps the import.
-    const int alle = d.add(220, 360, "A&lle löschen", 9, 0);
+    const int alle = d.add(220, 360, "A&lle löschen", dialogart::knopf, 0);
     const int knopf = d.doit(false);
     z.binindxfdia = false;
     dxfvoll = d.getbool56(voll);

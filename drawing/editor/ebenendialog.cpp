@@ -89,7 +89,7 @@ void tdrwlet::ebenendialog() {
         y += zeile;
         int alle = 0;
         if (gleichvorher) {
-            alle = dia.add(10, y, "Neue Auswahlebene = Alle Ebenen", 5, 0);
+            alle = dia.add(10, y, "Neue Auswahlebene = Alle Ebenen", dialogart::kreuzan, 0);
             dia.swapaktiv(-gleich, alle);
             y += zeile;
         }
@@ -120,7 +120,7 @@ void tdrwlet::ebenendialog() {
             }
         }
         for (std::size_t k = 0; k < knoepfe.size(); ++k) {
-            knoepfe[k].nr = dia.add(10 + static_cast<int>(k % 2) * 150, y, knoepfe[k].text, 8, 0);
+            knoepfe[k].nr = dia.add(10 + static_cast<int>(k % 2) * 150, y, knoepfe[k].text, dialogart::ok, 0);
             dia.setzeaktiv(knoepfe[k].nr, knoepfe[k].frei);
             if (k % 2 == 1) {
                 y += zeile;
@@ -129,8 +129,7 @@ void tdrwlet::ebenendialog() {
         y += zeile + 10;
         dia.addumrahmung(0, ya - 20, 320, y, "Ebenenaktionen", 0);
         y += 10;
-        const int ok = dia.add(0, y, "&OK        ", 8, 0);
-        (void)dia.add(150, y, "&Abbruch   ", 7, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
         const int w = dia.doit(false);
         const auto knopf = std::find_if(knoepfe.begin(), knoepfe.end(), [w](const rknopf& k) { return k.nr == w; });
         if (w != ok && knopf == knoepfe.end()) {
@@ -211,9 +210,9 @@ void tdrwlet::ebenenstatistik() {
         ebenenobjektezaehlen();
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, "Statistik", 0);
-        const int ok = dia.add(0, 0, "&OK        ", 8, 0);
+        const int ok = dia.add(0, 0, "&OK        ", dialogart::ok, 0);
         if (drwlet_ebenen_darstellen_bits != allebits) {
-            dia.add(150, 0, "(*  " + uebersetzedialog("Ebene ist ausgeblendet") + ")", 1, 1);
+            dia.add(150, 0, "(*  " + uebersetzedialog("Ebene ist ausgeblendet") + ")", dialogart::text, 1);
         }
         const bool stufe3 = cadversion() == 3;
         const int proreihe = stufe3 ? 2 : 3, abstand = stufe3 ? 500 : 250;
@@ -277,8 +276,7 @@ bool tdrwlet::ebeneloeschen() {
             dia.setzeaktiv(box[k], anzobjekteproebene[k] > 0);
         }
         const int y = ((ebenenanzahl + proreihe - 1) / proreihe) * zeile + 10;
-        const int ok = dia.add(0, y, "&OK        ", 8, 0);
-        (void)dia.add(150, y, "&Abbruch   ", 7, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
         if (dia.doit(false) != ok) {
             return false;
         }
@@ -322,9 +320,9 @@ bool tdrwlet::bestimmteselektieren() {
             }
         }
         y += zeile;
-        const int kalle = dia.add(10, y, "Alle     ", 8, 0);
-        const int knichts = dia.add(130, y, "Nichts   ", 8, 0);
-        const int kumkehren = dia.add(250, y, "Umkehren ", 8, 0);
+        const int kalle = dia.add(10, y, "Alle     ", dialogart::ok, 0);
+        const int knichts = dia.add(130, y, "Nichts   ", dialogart::ok, 0);
+        const int kumkehren = dia.add(250, y, "Umkehren ", dialogart::ok, 0);
         y += zeile + 10;
         dia.addumrahmung(0, 0, 380, y, "Welche Objekte", 0);
         y += 20;
@@ -337,8 +335,7 @@ bool tdrwlet::bestimmteselektieren() {
         y += 40;
         dia.addumrahmung(0, y0 - 20, 380, y, "Auf welcher Ebene", 0);
         y += 10;
-        const int ok = dia.add(0, y, "&OK        ", 8, 0);
-        (void)dia.add(150, y, "&Abbruch   ", 7, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
         const int w = dia.doit(false);
         if (w != ok && w != kalle && w != knichts && w != kumkehren) {
             for (std::size_t k = 0; k < boxen.size(); ++k) {
@@ -407,14 +404,13 @@ bool tdrwlet::bestimmteselektieren() {
 bool tdrwlet::ebenenreduzieren() {
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, uebersetzedialog("Reduzieren") + " " + uebersetzedialog("(Kein Undo!)"), 1);
-    dia.add(0, 0, "Alle Ebenen reduzieren auf:", 1, 0);
+    dia.add(0, 0, "Alle Ebenen reduzieren auf:", dialogart::text, 0);
     std::string liste;
     for (int e = 1; e <= ebenenanzahl; ++e) {
         liste += ebenentextvon(e) + "|";
     }
     const int lnr = dia.addcombo(0, zeile, liste, 250, 300, std::clamp(aktu_reduzebene, 1, ebenenanzahl), 1);
-    const int ok = dia.add(0, 3 * zeile, "&OK        ", 8, 0);
-    (void)dia.add(150, 3 * zeile, "&Abbruch   ", 7, 0);
+    const int ok = dia.okabbruchzeile(3 * zeile, 0, "&OK        ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -429,7 +425,7 @@ bool tdrwlet::ebenenreihenfolge() {
         ebenenobjektezaehlen();
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, uebersetzedialog("Ebenen-Reihenfolge ändern") + " " + uebersetzedialog("(Kein Undo!)"), 1);
-        dia.add(0, 0, "Welche Ebene behandeln und wie", 1, 0);
+        dia.add(0, 0, "Welche Ebene behandeln und wie", dialogart::text, 0);
         std::string liste;
         for (int e = 1; e <= ebenenanzahl; ++e) {
             liste += ebenenzaehltext(e);
@@ -437,8 +433,7 @@ bool tdrwlet::ebenenreihenfolge() {
         const int l1 = dia.addcombo(0, zeile, liste, 300, 300, std::clamp(aktu_reihenfolgeebene, 1, ebenenanzahl), 1);
         const int l2 = dia.addcombo(320, zeile, uebersetzedialog("nach hinten|nach vorne|") + ebenenlistentext(), 250,
                                     300, std::clamp(combo_reihenfolgeebene, 1, ebenenanzahl + 2), 1);
-        const int ok = dia.add(0, 3 * zeile, "&OK        ", 8, 0);
-        (void)dia.add(150, 3 * zeile, "&Abbruch   ", 7, 0);
+        const int ok = dia.okabbruchzeile(3 * zeile, 0, "&OK        ", 150, "&Abbruch   ");
         if (dia.doit(false) != ok) {
             aktu_reihenfolgeebene = ebenevorher;
             combo_reihenfolgeebene = combovorher;
@@ -485,7 +480,7 @@ bool tdrwlet::ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel,
     for (;;) {
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, dialogtitel, 0);
-        dia.add(0, 0, frage, 1, 0);
+        dia.add(0, 0, frage, dialogart::text, 0);
         const bool stufe3 = cadversion() == 3;
         const int abstand = stufe3 ? abstand3 : 120;
         std::array<int, ebenenanzahl> box{};
@@ -501,14 +496,13 @@ bool tdrwlet::ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel,
             }
         }
         y += zeile;
-        const int kalle = dia.add(10, y, "Alle Ebenen ", 8, 0);
-        const int keine = dia.add(160, y, "Keine Ebene ", 8, 0);
-        const int umkehren = dia.add(310, y, "Auswahl umkehren ", 8, 0);
+        const int kalle = dia.add(10, y, "Alle Ebenen ", dialogart::ok, 0);
+        const int keine = dia.add(160, y, "Keine Ebene ", dialogart::ok, 0);
+        const int umkehren = dia.add(310, y, "Auswahl umkehren ", dialogart::ok, 0);
         y += zeile + 10;
         dia.addumrahmung(0, 20, 620, y, "Ebenen wählen", 0);
         y += 10;
-        const int ok = dia.add(0, y, "&OK        ", 8, 0);
-        (void)dia.add(150, y, "&Abbruch   ", 7, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
         const int w = dia.doit(false);
         if (w != ok && w != kalle && w != keine && w != umkehren) {
             bits = vorher;
@@ -552,14 +546,13 @@ bool tdrwlet::ebenensichern() {
         ebenenobjektezaehlen();
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, "Bestätigen", 0);
-        dia.add(0, 0, "Welche Ebene speichern ?", 1, 0);
+        dia.add(0, 0, "Welche Ebene speichern ?", dialogart::text, 0);
         std::string liste;
         for (int e = 1; e <= ebenenanzahl; ++e) {
             liste += ebenenzaehltext(e);
         }
         const int lnr = dia.addcombo(0, zeile, liste, 300, 300, std::clamp(aktu_ladeneebene, 1, ebenenanzahl), 1);
-        const int ok = dia.add(0, 3 * zeile, "&OK       ", 8, 0);
-        (void)dia.add(150, 3 * zeile, "&Abbruch  ", 7, 0);
+        const int ok = dia.okabbruchzeile(3 * zeile, 0, "&OK       ", 150, "&Abbruch  ");
         if (dia.doit(false) != ok) {
             return false;
         }

@@ -53,30 +53,29 @@ void tdrwlet::setikonleiste() {
         if (stufe3) {
             y = 44;
             for (int s = 0; s < 2; ++s) {
-                dia.add(20 + 330 * s, y, "Nr", 1, 0);
-                dia.add(60 + 330 * s, y, "Bezeichnung", 1, 0);
+                dia.add(20 + 330 * s, y, "Nr", dialogart::text, 0);
+                dia.add(60 + 330 * s, y, "Bezeichnung", dialogart::text, 0);
             }
             y += zeile;
             for (int e = 1; e <= ebenenanzahl; ++e) {
                 const int s = (e - 1) / 10, x = 20 + 330 * s, yz = y + ((e - 1) % 10) * zeile;
-                dia.add(x, yz, std::to_string(e), 1, 1);
-                namen[static_cast<std::size_t>(e - 1)] = dia.addlang(
-                    x + 40, yz, utf16anfang(ucollec.ebenenname[static_cast<std::size_t>(e)], namenlaenge), 4, 30,
-                    namenlaenge, 1);
+                dia.add(x, yz, std::to_string(e), dialogart::text, 1);
+                namen[static_cast<std::size_t>(e - 1)] =
+                    dia.addlang(x + 40, yz, utf16anfang(ucollec.ebenenname[static_cast<std::size_t>(e)], namenlaenge),
+                                dialogart::textfeld, 30, namenlaenge, 1);
             }
             y += 10 * zeile + 10;
-            laden = dia.add(20, y, "Bezeichnungen laden    ", 8, 0);
-            speichern = dia.add(350, y, "Bezeichnungen speichern", 8, 0);
+            laden = dia.add(20, y, "Bezeichnungen laden    ", dialogart::ok, 0);
+            speichern = dia.add(350, y, "Bezeichnungen speichern", dialogart::ok, 0);
             dia.addumrahmung(20, 44, 82, y, "Ebenenbezeichnungen", 0);
             y += 2 * zeile;
         }
         y += 44;
-        dia.add(20, y, "Anzahl Spalten = ", 1, 0);
-        const int feld = dia.add(200, y, ganzzahltext(spalten, 3), 2, 1);
+        const int feld =
+            dia.feldzeile(20, 200, y, "Anzahl Spalten = ", ganzzahltext(spalten, 3), dialogart::ganzzahlfeld);
         dia.addumrahmung(20, y, 40, y, "Einstellungen: Symbole", 0);
         y += zeile + 20;
-        const int ok = dia.add(0, y, "&OK      ", 8, 0);
-        (void)dia.add(150, y, "&Abbruch  ", 7, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch  ");
         const int w = dia.doit(false);
         const auto ist = [w](int k) { return k != 0 && w == k; };
         if (!ist(ok) && !ist(laden) && !ist(speichern)) {

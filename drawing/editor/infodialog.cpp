@@ -89,13 +89,13 @@ void objektstatistik(const TObjektliste& objektliste, tfensterid hhwnd) {
     }
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, "Statistik", 0);
-    dia.add(0, 0, std::to_string(gesamt) + uebersetzedialog(" Objekte insgesamt"), 1, 1);
+    dia.add(0, 0, std::to_string(gesamt) + uebersetzedialog(" Objekte insgesamt"), dialogart::text, 1);
     int y = zeile + 10;
     for (std::size_t k = 0; k < arten.size(); ++k) {
-        dia.add(0, y, std::to_string(zahl[k]) + uebersetzedialog(artentexte[k]), 1, 1);
+        dia.add(0, y, std::to_string(zahl[k]) + uebersetzedialog(artentexte[k]), dialogart::text, 1);
         y += zeile;
     }
-    (void)dia.add(0, y + 10, "&OK", 8, 0);
+    (void)dia.add(0, y + 10, "&OK", dialogart::ok, 0);
     (void)dia.doit(false);
 }
 
@@ -123,7 +123,7 @@ void tdrwlet::infodialog() {
         dia.init(hhwnd, versionstext(stufe), 1);
         int y = 0;
         for (const auto h : hinweise) {
-            dia.add(0, y, h, 1, 0);
+            dia.add(0, y, h, dialogart::text, 0);
             y += 20;
         }
         y += 60;
@@ -133,10 +133,10 @@ void tdrwlet::infodialog() {
             anzeige[k] = dia.add(20, y, anzeigen[k], tdiazuvo::setze56((mitzusatzkoordangabe & (1 << k)) != 0), 0);
             y += zeile;
         }
-        dia.add(20, y, "Anzahl Stellen (Koordinaten):", 1, 0);
+        dia.add(20, y, "Anzahl Stellen (Koordinaten):", dialogart::text, 0);
         const int kstellen = dia.addcombo(300, y, stellen, 60, 200, std::clamp(anzkoordstellen, 0, 6) + 1, 1);
         y += zeile + 8;
-        dia.add(20, y, "Anzahl Stellen (Winkel):", 1, 0);
+        dia.add(20, y, "Anzahl Stellen (Winkel):", dialogart::text, 0);
         const int wstellen = dia.addcombo(300, y, stellen, 60, 200, std::clamp(anzwinkstellen, 0, 6) + 1, 1);
         dia.addumrahmung(20, yrahmen, 48, y, "Statusleiste mit:", 0);
         y += zeile + 20;
@@ -151,16 +151,15 @@ void tdrwlet::infodialog() {
         y += zeile + 16;
         int symbole = 0, laden = 0, speichern = 0;
         if (stufe >= 2) {
-            symbole = dia.add(0, y, "Neue Symbol-Datei laden", 8, 0);
+            symbole = dia.add(0, y, "Neue Symbol-Datei laden", dialogart::ok, 0);
             y += zeile + 44;
-            laden = dia.add(20, y, "&Laden     ", 8, 0);
-            speichern = dia.add(170, y, "&Speichern ", 8, 0);
+            laden = dia.add(20, y, "&Laden     ", dialogart::ok, 0);
+            speichern = dia.add(170, y, "&Speichern ", dialogart::ok, 0);
             dia.addumrahmung(20, y, 36, y, "Einstellungen", 0);
             y += zeile + 20;
         }
-        const int ok = dia.add(0, y, "&OK", 8, 0);
-        (void)dia.add(150, y, "&Abbruch", 7, 0);
-        const int statistik = dia.add(300, y, "&Statistik  ", 8, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
+        const int statistik = dia.add(300, y, "&Statistik  ", dialogart::ok, 0);
         const int w = dia.doit(false);
         const auto ist = [w](int k) { return k != 0 && w == k; };
         if (!ist(ok) && !ist(symbole) && !ist(laden) && !ist(speichern) && !ist(statistik)) {

@@ -504,11 +504,11 @@ bool tkopcad::ladenfragen(bool fuerebene, bool& hinzu) {
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, "Bestätigen", 0);
     int y = 0;
-    dia.add(0, y, "Wie laden ?", 1, 0);
+    dia.add(0, y, "Wie laden ?", dialogart::text, 0);
     y += 30;
     int liste = 0, aufebene = 0;
     if (fuerebene) {
-        dia.add(0, y, "Auf welche Zeichenebene laden", 1, 0);
+        dia.add(0, y, "Auf welche Zeichenebene laden", dialogart::text, 0);
         y += 30;
         std::string eintraege;
         for (int e = 1; e <= ebenenanzahl; ++e) {

@@ -81,12 +81,10 @@ bool tdrwlet::dateisichern(bool auswahl) {
 bool ladeknoepfezeigen(tdiazuvo& dia, int y, bool leer, bool& hinzu) {
     int neu = 0, dazu = 0;
     if (leer) {
-        neu = dia.add(0, y, "&OK       ", 8, 0);
-        (void)dia.add(150, y, "&Abbruch  ", 7, 0);
+        neu = dia.okabbruchzeile(y, 0, "&OK       ", 150, "&Abbruch  ");
     } else {
-        neu = dia.add(0, y, "Neu laden  ", 8, 0);
-        dazu = dia.add(150, y, "Hinzu laden", 8, 0);
-        (void)dia.add(300, y, "Abbruch     ", 7, 0);
+        neu = dia.add(0, y, "Neu laden  ", dialogart::ok, 0);
+        dazu = dia.okabbruchzeile(y, 150, "Hinzu laden", 300, "Abbruch     ");
     }
     const int w = dia.doit(false);
     if (w != neu && (dazu == 0 || w != dazu)) {
@@ -118,7 +116,7 @@ bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
     int liste = 0, aufebene = 0, uebernehmen = 0, namen = 0;
     int y = 0;
     if (fuerebene) {
-        dia.add(0, y, "Auf welche Ebene laden ?", 1, 0);
+        dia.add(0, y, "Auf welche Ebene laden ?", dialogart::text, 0);
         y += 30;
         std::string eintraege;
         for (int e = 1; e <= ebenenanzahl; ++e) {
@@ -128,7 +126,7 @@ bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
         liste = dia.addcombo(0, y, eintraege, 400, 300, std::clamp(aktu_ladeneebene, 1, ebenenanzahl), 1);
         y += 40;
     } else {
-        dia.add(0, y, "Wie laden ?", 1, 0);
+        dia.add(0, y, "Wie laden ?", dialogart::text, 0);
         y += 30;
         const std::string ebene =
             stufe == 3 ? ucollec.ebenenname[static_cast<std::size_t>(std::clamp(aktzeichenebene, 1, ebenenanzahl))]

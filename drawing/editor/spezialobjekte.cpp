@@ -299,8 +299,8 @@ struct rfarbknoepfe {
     int f1, f2;
 };
 rfarbknoepfe farbknoepfe(tdiazuvo& dia, int y, const rcolor_ext& c1, const rcolor_ext& c2) {
-    return {dia.addfarbbutton(0, y, "Füllfarbe &1", 9, "DDD", c1.r, c1.g, c1.b, 0),
-            dia.addfarbbutton(200, y, "Füllfarbe &2", 9, "DDD", c2.r, c2.g, c2.b, 0)};
+    return {dia.addfarbbutton(0, y, "Füllfarbe &1", dialogart::knopf, "DDD", c1.r, c1.g, c1.b, 0),
+            dia.addfarbbutton(200, y, "Füllfarbe &2", dialogart::knopf, "DDD", c2.r, c2.g, c2.b, 0)};
 }
 
 // True when knopf was one of the colour buttons: its colour is chosen.
@@ -318,10 +318,10 @@ bool farbegewaehlt(int knopf, rfarbknoepfe k, rcolor_ext& c1, rcolor_ext& c2) {
 bool tdrwlet::spezialfunktionendialog() {
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, uebersetzedialog("Spezialfunktionen"), 1);
-    const int nord = dia.add(0, 0, "&Nordpfeil        ", 8, 0);
-    const int latte = dia.add(0, zeile, "&Messlatte        ", 8, 0);
-    const int fund = dia.add(0, 2 * zeile, "&Fundament        ", 8, 0);
-    (void)dia.add(0, 3 * zeile, "&Abbruch          ", 7, 0);
+    const int nord = dia.add(0, 0, "&Nordpfeil        ", dialogart::ok, 0);
+    const int latte = dia.add(0, zeile, "&Messlatte        ", dialogart::ok, 0);
+    const int fund = dia.add(0, 2 * zeile, "&Fundament        ", dialogart::ok, 0);
+    (void)dia.add(0, 3 * zeile, "&Abbruch          ", dialogart::abbruch, 0);
     const int knopf = dia.doit(false);
     if (knopf == nord) {
         return nordpfeildialog();
@@ -340,29 +340,28 @@ bool tdrwlet::nordpfeildialog() {
     for (;;) {
         dia.init(hhwnd, uebersetzedialog("Nordpfeil"), 1);
         int y = 0;
-        dia.add(0, y, "Wird aus 2 Polygonen und ggf. Buchstabe \"N\" erzeugt.", 1, 0);
+        dia.add(0, y, "Wird aus 2 Polygonen und ggf. Buchstabe \"N\" erzeugt.", dialogart::text, 0);
         y += zeile;
-        dia.add(0, y, "Breite / Länge [-]:", 1, 0);
-        const int verh = dia.add(250, y, zahltext(nordpfeilverhaeltnis, 6, 3), 3, 1);
+        const int verh =
+            dia.feldzeile(0, 250, y, "Breite / Länge [-]:", zahltext(nordpfeilverhaeltnis, 6, 3), dialogart::zahlfeld);
         y += zeile;
-        dia.add(0, y, "Einbuchtung [-]:", 1, 0);
-        const int einb = dia.add(250, y, zahltext(nordpfeileinbuchtung, 6, 3), 3, 1);
+        const int einb =
+            dia.feldzeile(0, 250, y, "Einbuchtung [-]:", zahltext(nordpfeileinbuchtung, 6, 3), dialogart::zahlfeld);
         y += zeile;
-        dia.add(0, y, "Stiftbreite [mm]:", 1, 0);
-        const int stift = dia.add(250, y, zahltext(norpfeilpenwidth, 6, 3), 3, 1);
+        const int stift =
+            dia.feldzeile(0, 250, y, "Stiftbreite [mm]:", zahltext(norpfeilpenwidth, 6, 3), dialogart::zahlfeld);
         y += zeile;
         const int mitn = dia.add(0, y, "mit \"&N\"", tdiazuvo::setze56(nordpfeilmitN == schalterja), 0);
         y += zeile;
-        dia.add(0, y, "Schriftgröße [mm]:", 1, 0);
-        const int gross = dia.add(250, y, zahltext(nordpfeilschriftgroesse, 4, 1), 3, 1);
+        const int gross = dia.feldzeile(0, 250, y, "Schriftgröße [mm]:", zahltext(nordpfeilschriftgroesse, 4, 1),
+                                        dialogart::zahlfeld);
         dia.verknoder(mitn, gross);
         y += zeile;
         const rfarbknoepfe farben = farbknoepfe(dia, y, nordpfeilfarbe1, nordpfeilfarbe2);
         y += zeile;
-        dia.add(0, y, "Zeichnen Sie anschließend eine Linie.", 1, 0);
+        dia.add(0, y, "Zeichnen Sie anschließend eine Linie.", dialogart::text, 0);
         y += zeile;
-        const int ok = dia.add(0, y, "&OK         ", 8, 0);
-        (void)dia.add(150, y, "&Abbruch    ", 7, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");
         const int knopf = dia.doit(false);
         if (farbegewaehlt(knopf, farben, nordpfeilfarbe1, nordpfeilfarbe2)) {
             continue;
@@ -390,37 +389,36 @@ bool tdrwlet::messlattedialog() {
     for (;;) {
         dia.init(hhwnd, uebersetzedialog("Messlatte"), 1);
         int y = 0;
-        dia.add(0, y, "Wird aus Polygonen zusammengesetzt (max 100).", 1, 0);
+        dia.add(0, y, "Wird aus Polygonen zusammengesetzt (max 100).", dialogart::text, 0);
         y += zeile;
-        dia.add(0, y, "Breite " + koordtextx + ":", 1, 0);
-        const int breite = dia.add(250, y, zahltext(messlattenbreite, 8, 3), 3, 1);
+        const int breite = dia.feldzeile(0, 250, y, "Breite " + koordtextx + ":", zahltext(messlattenbreite, 8, 3),
+                                         dialogart::zahlfeld);
         y += zeile;
-        dia.add(0, y, "Länge der Abschnitte " + koordtexty + ":", 1, 0);
-        const int laenge = dia.add(250, y, zahltext(messlattenlaenge, 8, 3), 3, 1);
+        const int laenge = dia.feldzeile(0, 250, y, "Länge der Abschnitte " + koordtexty + ":",
+                                         zahltext(messlattenlaenge, 8, 3), dialogart::zahlfeld);
         y += zeile;
         const int beschr = dia.add(0, y, "&beschriften", tdiazuvo::setze56(messlattenbeschriften == schalterja), 0);
         y += zeile;
-        dia.add(0, y, "Schriftgröße [mm]:", 1, 0);
-        const int gross = dia.add(250, y, zahltext(messlattenschriftgroesse, 4, 1), 3, 1);
+        const int gross = dia.feldzeile(0, 250, y, "Schriftgröße [mm]:", zahltext(messlattenschriftgroesse, 4, 1),
+                                        dialogart::zahlfeld);
         dia.verknoder(beschr, gross);
         y += zeile;
-        dia.add(0, y, "Offset " + koordtextx, 1, 0);
-        const int offset = dia.add(250, y, zahltext(messlattenoffset, 6, 2), 3, 1);
+        const int offset =
+            dia.feldzeile(0, 250, y, "Offset " + koordtextx, zahltext(messlattenoffset, 6, 2), dialogart::zahlfeld);
         dia.verknoder(beschr, offset);
         y += zeile;
         const rfarbknoepfe farben = farbknoepfe(dia, y, messlattenfarbe1, messlattenfarbe2);
         y += zeile;
-        dia.add(0, y, "Typ:", 1, 0);
+        dia.add(0, y, "Typ:", dialogart::text, 0);
         const int typ = dia.addcombo(100, y, uebersetzedialog("beliebig|horizontal|vertikal|"), 150, 100,
                                      std::clamp(artmesslatte, 1, 3), 1);
         y += zeile;
         const int orig =
             dia.add(0, y, "mit &Originalhöhen", tdiazuvo::setze56(messlatteoriginalhoehe == schalterja), 0);
         y += zeile;
-        dia.add(0, y, "Zeichnen Sie anschließend eine Linie.", 1, 0);
+        dia.add(0, y, "Zeichnen Sie anschließend eine Linie.", dialogart::text, 0);
         y += zeile;
-        const int ok = dia.add(0, y, "&OK         ", 8, 0);
-        (void)dia.add(150, y, "&Abbruch    ", 7, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");
         const int knopf = dia.doit(false);
         if (farbegewaehlt(knopf, farben, messlattenfarbe1, messlattenfarbe2)) {
             continue;
@@ -450,26 +448,25 @@ bool tdrwlet::fundamentdialog() {
     for (;;) {
         dia.init(hhwnd, uebersetzedialog("Fundament"), 1);
         int y = 0;
-        dia.add(0, y, "Wird aus Polygonen zusammengesetzt.", 1, 0);
+        dia.add(0, y, "Wird aus Polygonen zusammengesetzt.", dialogart::text, 0);
         y += zeile;
-        dia.add(0, y, "Höhe " + koordtextx + ":", 1, 0);
-        const int hoehe = dia.add(250, y, zahltext(fundamenthoehe, 8, 3), 3, 1);
+        const int hoehe =
+            dia.feldzeile(0, 250, y, "Höhe " + koordtextx + ":", zahltext(fundamenthoehe, 8, 3), dialogart::zahlfeld);
         y += zeile;
-        dia.add(0, y, "Wandbreite/Fundamentbreite [-]:", 1, 0);
-        const int wand = dia.add(250, y, zahltext(fundamentwandbreite, 8, 3), 3, 1);
+        const int wand = dia.feldzeile(
+            0, 250, y, "Wandbreite/Fundamentbreite [-]:", zahltext(fundamentwandbreite, 8, 3), dialogart::zahlfeld);
         y += zeile;
-        dia.add(0, y, "Stiftbreite [mm]:", 1, 0);
-        const int stift = dia.add(250, y, zahltext(fundamentpenwidth, 6, 3), 3, 1);
+        const int stift =
+            dia.feldzeile(0, 250, y, "Stiftbreite [mm]:", zahltext(fundamentpenwidth, 6, 3), dialogart::zahlfeld);
         y += zeile;
         const int schraff = dia.add(0, y, "&schraffieren", tdiazuvo::setze56(fundamentschraffieren == schalterja), 0);
         y += zeile;
-        const int farbe =
-            dia.addfarbbutton(0, y, "Füllfarbe", 9, "DDD", fundamentfarbe.r, fundamentfarbe.g, fundamentfarbe.b, 0);
+        const int farbe = dia.addfarbbutton(0, y, "Füllfarbe", dialogart::knopf, "DDD", fundamentfarbe.r,
+                                            fundamentfarbe.g, fundamentfarbe.b, 0);
         y += zeile;
-        dia.add(0, y, "Zeichnen Sie anschließend die Gründungssohle.", 1, 0);
+        dia.add(0, y, "Zeichnen Sie anschließend die Gründungssohle.", dialogart::text, 0);
         y += zeile;
-        const int ok = dia.add(0, y, "&OK         ", 8, 0);
-        (void)dia.add(150, y, "&Abbruch    ", 7, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");
         const int knopf = dia.doit(false);
         if (knopf == farbe) {
             (void)farbdialog(fundamentfarbe.r, fundamentfarbe.g, fundamentfarbe.b, "Füllfarbe", false);

@@ -86,32 +86,33 @@ void tdrwlet::aenderestiftbreiten() {
         const int x0 = ausgebaut ? 10 : 0;
         int y = ausgebaut ? 20 : 0;
         const int xs[] = {0, 70, 140, 300, 370, 600, 680, 740};
-        dia.add(x0 + xs[0], y, "Farbe", 1, 0);
-        dia.add(x0 + xs[1], y, "Breite", 1, 0);
-        dia.add(x0 + xs[2], y, "Strichelung", 1, 0);
-        dia.add(x0 + xs[3], y, "Länge", 1, 0);
-        dia.add(x0 + xs[4], y, "Art", 1, 0);
-        dia.add(x0 + xs[5], y, "Größe", 1, 0);
-        dia.add(x0 + xs[6], y, "Maß-", 1, 0);
-        dia.add(x0 + xs[7], y, "Maß-", 1, 0);
+        dia.add(x0 + xs[0], y, "Farbe", dialogart::text, 0);
+        dia.add(x0 + xs[1], y, "Breite", dialogart::text, 0);
+        dia.add(x0 + xs[2], y, "Strichelung", dialogart::text, 0);
+        dia.add(x0 + xs[3], y, "Länge", dialogart::text, 0);
+        dia.add(x0 + xs[4], y, "Art", dialogart::text, 0);
+        dia.add(x0 + xs[5], y, "Größe", dialogart::text, 0);
+        dia.add(x0 + xs[6], y, "Maß-", dialogart::text, 0);
+        dia.add(x0 + xs[7], y, "Maß-", dialogart::text, 0);
         y += 18;
-        dia.add(x0 + xs[0], y, "Nr.", 1, 0);
-        dia.add(x0 + xs[1], y, "[mm]", 1, 0);
-        dia.add(x0 + xs[3], y, "[mm]", 1, 0);
-        dia.add(x0 + xs[5], y, "[mm]", 1, 0);
-        dia.add(x0 + xs[6], y, "Pfeil", 1, 0);
-        dia.add(x0 + xs[7], y, "Strich", 1, 0);
+        dia.add(x0 + xs[0], y, "Nr.", dialogart::text, 0);
+        dia.add(x0 + xs[1], y, "[mm]", dialogart::text, 0);
+        dia.add(x0 + xs[3], y, "[mm]", dialogart::text, 0);
+        dia.add(x0 + xs[5], y, "[mm]", dialogart::text, 0);
+        dia.add(x0 + xs[6], y, "Pfeil", dialogart::text, 0);
+        dia.add(x0 + xs[7], y, "Strich", dialogart::text, 0);
         y += 24;
         const int yzeilen = y;
         std::array<int, 3> farbe{}, breite{}, strichel{}, laenge{}, art{}, groesse{}, pfeil{}, strich{};
         for (std::size_t i = 0; i < 3; ++i) {
             const rstifttype_ext& s = stifte[i];
-            farbe[i] = dia.addfarbbutton(x0 + xs[0], y, std::to_string(i + 1), 9, "DD", s.r, s.g, s.b, 1);
-            breite[i] = dia.add(x0 + xs[1], y, zahltext(s.penwidth, 4, 2), 3, 1);
+            farbe[i] =
+                dia.addfarbbutton(x0 + xs[0], y, std::to_string(i + 1), dialogart::knopf, "DD", s.r, s.g, s.b, 1);
+            breite[i] = dia.add(x0 + xs[1], y, zahltext(s.penwidth, 4, 2), dialogart::zahlfeld, 1);
             strichel[i] = dia.addcombo(x0 + xs[2], y, strichelarten, 150, 120, std::clamp(aktartstrichel[i], 0, 3) + 1, 0);
-            laenge[i] = dia.add(x0 + xs[3], y, zahltext(aktstrichellaenge[i], 4, 1), 3, 1);
+            laenge[i] = dia.add(x0 + xs[3], y, zahltext(aktstrichellaenge[i], 4, 1), dialogart::zahlfeld, 1);
             art[i] = dia.addcombo(x0 + xs[4], y, linienarten, 220, 300, getlinienart(aktmybits1[i]) + 1, 0);
-            groesse[i] = dia.add(x0 + xs[5], y, zahltext(aktrmag[i] / 10.0, 4, 1), 3, 1);
+            groesse[i] = dia.add(x0 + xs[5], y, zahltext(aktrmag[i] / 10.0, 4, 1), dialogart::zahlfeld, 1);
             pfeil[i] = dia.add(x0 + xs[6], y, "", getmitmasspfeilen(aktmybits1[i]), 1);
             strich[i] = dia.add(x0 + xs[7], y, "", getmitmassstrichen(aktmybits1[i]), 1);
             dia.swapaktivlistcombo(art[i], 2, 15, groesse[i]);
@@ -130,14 +131,13 @@ void tdrwlet::aenderestiftbreiten() {
             const int ya = y;
             aktuell = dia.addcombo(10, y + 20, eintraege, 150, 100, std::clamp(aktstift, 1, 3), 1);
             dia.addumrahmung(0, ya, 200, y + 60, "Aktuellen Stift setzen", 0);
-            laden = dia.add(240, y + 20, "&Laden     ", 8, 0);
-            speichern = dia.add(380, y + 20, "&Speichern ", 8, 0);
+            laden = dia.add(240, y + 20, "&Laden     ", dialogart::ok, 0);
+            speichern = dia.add(380, y + 20, "&Speichern ", dialogart::ok, 0);
             dia.addumrahmung(230, ya, 520, y + 60, "Aktionen", 0);
             y += 80;
         }
         (void)yzeilen;
-        const int ok = dia.add(0, y, "&OK       ", 8, 0);
-        (void)dia.add(150, y, "&Abbruch  ", 7, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK       ", 150, "&Abbruch  ");
         const int w = dia.doit(false);
         if (w == laden && laden != 0) {
             (void)standardwerteladen(false);
@@ -194,15 +194,15 @@ void tdrwlet::stiftwaehlen(int n) {
         for (;;) {
             tdiazuvo& dia = hauptdialog;
             dia.init(hhwnd, "Farbe und Linien für selektierte Objekte", 0);
-            const int fk = dia.addfarbbutton(0, 0, "Neue &Farbe", 9, "DDD", farbe.r, farbe.g, farbe.b, 0);
+            const int fk =
+                dia.addfarbbutton(0, 0, "Neue &Farbe", dialogart::knopf, "DDD", farbe.r, farbe.g, farbe.b, 0);
             const int fb = dia.add(250, 0, "ä&ndern", tdiazuvo::setze56(farbegilt), 0);
-            dia.add(0, zeile, "Neue Breite [mm]", 1, 0);
-            const int bf = dia.add(150, zeile, zahltext(breite, 5, 2), 3, 1);
+            const int bf =
+                dia.feldzeile(0, 150, zeile, "Neue Breite [mm]", zahltext(breite, 5, 2), dialogart::zahlfeld);
             const int bb = dia.add(250, zeile, "ä&ndern", tdiazuvo::setze56(breitegilt), 0);
             dia.setzeaktiv(fb, farbegilt);
             dia.setzeaktiv(bb, breitegilt);
-            const int ok = dia.add(0, 2 * zeile + 10, "&OK        ", 8, 0);
-            (void)dia.add(150, 2 * zeile + 10, "&Abbruch   ", 7, 0);
+            const int ok = dia.okabbruchzeile(2 * zeile + 10, 0, "&OK        ", 150, "&Abbruch   ");
             const int w = dia.doit(false);
             if (w != ok && w != fk) {
                 // The button shows the pen that stays current.
@@ -275,14 +275,13 @@ bool tdrwlet::rastereinstellen() {
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, "Raster einstellen", 0);
     const int an = dia.add(0, 0, "Raster &verwenden", tdiazuvo::setze56(mitraster == schalterja), 0);
-    dia.add(20, zeile, "x " + getkoordtextx(), 1, 1);
-    const int fx = dia.add(150, zeile, zahltext(xraster, 8, 3), 3, 1);
-    dia.add(20, 2 * zeile, "y " + getkoordtexty(), 1, 1);
-    const int fy = dia.add(150, 2 * zeile, zahltext(yraster, 8, 3), 3, 1);
+    const int fx =
+        dia.feldzeile(20, 150, zeile, "x " + getkoordtextx(), zahltext(xraster, 8, 3), dialogart::zahlfeld, 1);
+    const int fy =
+        dia.feldzeile(20, 150, 2 * zeile, "y " + getkoordtexty(), zahltext(yraster, 8, 3), dialogart::zahlfeld, 1);
     dia.swapaktiv(an, fx);
     dia.swapaktiv(an, fy);
-    const int ok = dia.add(0, 3 * zeile + 10, "&OK         ", 8, 0);
-    (void)dia.add(150, 3 * zeile + 10, "&Abbruch    ", 7, 0);
+    const int ok = dia.okabbruchzeile(3 * zeile + 10, 0, "&OK         ", 150, "&Abbruch    ");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -327,9 +326,8 @@ void tdrwlet::schriftgroessenanpassen(double xm2_xm1, double ym2_ym1, bool binin
         dia.init(hhwnd, "Neue Bild-Koordinaten", 0);
         const int anpassen = dia.add(0, 0, "Drawlet-CAD-Schriftgrößen anpassen",
                                      tdiazuvo::setze56(DrawletSchriftgroessenanpassen == schalterja), 0);
-        const int weiter = dia.add(0, zeile, "Weiterhin abfragen", 5, 0);
-        const int ok = dia.add(0, 2 * zeile + 10, "&OK         ", 8, 0);
-        (void)dia.add(150, 2 * zeile + 10, "&Abbruch    ", 7, 0);
+        const int weiter = dia.add(0, zeile, "Weiterhin abfragen", dialogart::kreuzan, 0);
+        const int ok = dia.okabbruchzeile(2 * zeile + 10, 0, "&OK         ", 150, "&Abbruch    ");
         if (dia.doit(false) != ok) {
             return;
         }

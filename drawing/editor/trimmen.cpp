@@ -87,7 +87,7 @@ bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
     dia.add(0, y,
             uebersetzedialog("Winkel zwischen beiden Linien") + " = " +
                 leerzeichenweg(zahltext(winkel, 1, std::clamp(anzwinkstellen, 0, 6))) + " °",
-            1, 1);
+            dialogart::text, 1);
     y += zeile + 10;
     const int l1 = dia.add(10, y, "Linie 1 ", tdiazuvo::setze56(bwaswieknacken == 1), 0);
     const int l2 = dia.add(10, y + zeile, "Linie 2 ", tdiazuvo::setze56(bwaswieknacken == 2), 0);
@@ -98,8 +98,7 @@ bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
     const int zeigen =
         dia.add(0, y, "Dialogbox weiter zeigen", tdiazuvo::setze56(beitrimmendialogzeigen == schalterja), 0);
     y += zeile;
-    const int ok = dia.add(0, y, "&OK", 8, 0);
-    (void)dia.add(150, y, "&Abbruch", 7, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
     if (dia.doit(false) != ok) {
         return false;
     }
@@ -115,7 +114,7 @@ int tdrwlet::trimmendialog(std::string_view phrase) {
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, uebersetzedialog("Bestätigen"), 1);
     int y = 0;
-    dia.add(0, y, uebersetzedialog("Linie trimmen") + " " + std::string(phrase), 1, 1);
+    dia.add(0, y, uebersetzedialog("Linie trimmen") + " " + std::string(phrase), dialogart::text, 1);
     y += zeile + 10;
     const int aussen = dia.add(10, y, "außen ", tdiazuvo::setze56(btrimmeninnenaussen == schalterja), 0);
     const int innen = dia.add(10, y + zeile, "innen ", tdiazuvo::setze56(btrimmeninnenaussen != schalterja), 0);
@@ -125,9 +124,8 @@ int tdrwlet::trimmendialog(std::string_view phrase) {
     const int zeigen =
         dia.add(0, y, "Dialogbox weiter zeigen", tdiazuvo::setze56(beitrimmendialogzeigen == schalterja), 0);
     y += zeile;
-    const int ok = dia.add(0, y, "&OK", 8, 0);
-    const int alle = dia.add(100, y, "&Alle      ", 8, 0);
-    (void)dia.add(200, y, "&Abbruch   ", 7, 0);
+    const int ok = dia.add(0, y, "&OK", dialogart::ok, 0);
+    const int alle = dia.okabbruchzeile(y, 100, "&Alle      ", 200, "&Abbruch   ");
     const int knopf = dia.doit(false);
     if (knopf != ok && knopf != alle) {
         return 0;
@@ -271,10 +269,9 @@ bool tdrwlet::allelinientrimmen(int poly, std::string_view flaeche) {
     if (btrimmeninnenaussen == 6) {
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, uebersetzedialog("Bestätigen"), 1);
-        const int box =
-            dia.add(0, 0, uebersetzedialog("Lösche auch ALLE Linien im") + " " + std::string(flaeche), 6, 1);
-        const int ok = dia.add(0, zeile, "&OK", 8, 0);
-        (void)dia.add(150, zeile, "&Abbruch", 7, 0);
+        const int box = dia.add(0, 0, uebersetzedialog("Lösche auch ALLE Linien im") + " " + std::string(flaeche),
+                                dialogart::kreuzaus, 1);
+        const int ok = dia.okabbruchzeile(zeile, 0, "&OK", 150, "&Abbruch");
         if (dia.doit(false) != ok) {
             return false;
         }
@@ -489,28 +486,30 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     int y = 0;
     if (std::fabs(mx_mx - my_my) > 0.00001) {
         y += zeile;
-        dia.add(10, y, "Maßstäbe in x und y sind unterschiedlich", 1, 0);
+        dia.add(10, y, "Maßstäbe in x und y sind unterschiedlich", dialogart::text, 0);
         dia.addumrahmung(0, y - zeile, 62, y + zeile, "Hinweis", 0);
         y += 2 * zeile;
     }
     const std::string einheit = koordtextx;
     y += zeile;
     const int y0 = y;
-    dia.add(10, y, uebersetzedialog("Länge") + " " + einheit + " = " + zahl(std::hypot(xb - xa, yb - ya), ks), 1, 1);
+    dia.add(10, y, uebersetzedialog("Länge") + " " + einheit + " = " + zahl(std::hypot(xb - xa, yb - ya), ks),
+            dialogart::text, 1);
     y += zeile;
-    dia.add(10, y, uebersetzedialog("Winkel") + " [°] = " + zahl(basis, ws), 1, 1);
+    dia.add(10, y, uebersetzedialog("Winkel") + " [°] = " + zahl(basis, ws), dialogart::text, 1);
     y += zeile;
-    dia.add(10, y, "xa / ya " + einheit + " = " + zahl(xa, ks) + " / " + zahl(ya, ks), 1, 1);
+    dia.add(10, y, "xa / ya " + einheit + " = " + zahl(xa, ks) + " / " + zahl(ya, ks), dialogart::text, 1);
     y += zeile;
-    dia.add(10, y, "xb / yb " + einheit + " = " + zahl(xb, ks) + " / " + zahl(yb, ks), 1, 1);
+    dia.add(10, y, "xb / yb " + einheit + " = " + zahl(xb, ks) + " / " + zahl(yb, ks), dialogart::text, 1);
     dia.addumrahmung(0, y0 - zeile, 62, y + zeile, "Aktuelle Linie", 0);
     y += 2 * zeile;
     const int y1 = y;
-    dia.add(10, y, uebersetzedialog("Länge") + " " + einheit + " = ", 1, 1);
-    const int laenge = dia.add(250, y, zahltext(laengesenkrechte, 8, ks + 1), 3, 1);
+    const int laenge = dia.feldzeile(10, 250, y, uebersetzedialog("Länge") + " " + einheit + " = ",
+                                     zahltext(laengesenkrechte, 8, ks + 1), dialogart::zahlfeld, 1);
     y += zeile;
-    dia.add(10, y, uebersetzedialog("Winkel") + " [°] = ", 1, 1);
-    const int winkel = dia.add(250, y, zahltext(winkelsenkrechte, 8, ws + 1), 3, 1);
+    const int winkel =
+        dia.feldzeile(10, 250, y, uebersetzedialog("Winkel") + " [°] = ", zahltext(winkelsenkrechte, 8, ws + 1),
+                      dialogart::zahlfeld, 1);
     dia.addumrahmung(0, y1 - zeile, 62, y + zeile, senkrecht, 1);
     y += 2 * zeile;
     int wo = std::clamp(wosenkrechteansetzen, 1, 4);
@@ -529,8 +528,7 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     }
     dia.addumrahmung(0, y - zeile, 62, y + 4 * zeile, "Wo positionieren", 0);
     y += 4 * zeile + 10;
-    const int ok = dia.add(0, y, "&OK", 8, 0);
-    (void)dia.add(150, y, "&Abbruch", 7, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
     if (dia.doit(false) != ok) {
         return false;
     }

@@ -93,18 +93,17 @@ void tdrwlet::zeichensaetzeladen() {
         dia.init(hhwnd, "Zeichensätze", 0);
         int eintrag = 0, neu = 0, loeschen = 0;
         if (auswahl) {
-            dia.add(0, 0, uebersetzedialog("Neuer Zeichensatz für sel. Objekte") + ":", 1, 1);
+            dia.add(0, 0, uebersetzedialog("Neuer Zeichensatz für sel. Objekte") + ":", dialogart::text, 1);
             eintrag = dia.addcombo(300, 0, liste, 200, 250, vorwahl, 1);
         } else {
-            dia.add(0, 0, uebersetzedialog("Aktueller Zeichensatz") + ":", 1, 1);
+            dia.add(0, 0, uebersetzedialog("Aktueller Zeichensatz") + ":", dialogart::text, 1);
             eintrag = dia.addcombo(200, 0, liste, 200, 250, vorwahl, 1);
         }
-        const int ok = dia.add(0, 36, "&OK           ", 8, 0);
-        (void)dia.add(150, 36, "&Abbruch      ", 7, 0);
+        const int ok = dia.okabbruchzeile(36, 0, "&OK           ", 150, "&Abbruch      ");
         if (!auswahl) {
-            neu = dia.add(300, 36, "&neu laden    ", 8, 0);
+            neu = dia.add(300, 36, "&neu laden    ", dialogart::ok, 0);
             dia.setzeaktiv(neu, frei != 0);
-            loeschen = dia.add(450, 36, "&loschen      ", 8, 0);
+            loeschen = dia.add(450, 36, "&loschen      ", dialogart::ok, 0);
             dia.setzeaktiv(loeschen, vorwahl > 2);
             dia.swapaktivlistcombo(eintrag, 4, 25, loeschen);
         }

@@ -216,28 +216,26 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
         // unless the field is edited.
         const std::string feldtext =
             aufbreitebringen(t.s_s_t, std::min<int>(200, static_cast<int>(utf16laenge(t.s_s_t))));
-        const int textfeld = dia.addlang(0, zy, feldtext, 4, 45, 200, 1);
+        const int textfeld = dia.addlang(0, zy, feldtext, dialogart::textfeld, 45, 200, 1);
         zy += zeile;
         std::vector<int> slots;
         int vorwahl = 1;
         const std::string liste = schriftslotliste(t.chsetnr, slots, vorwahl);
         const int satz = dia.addcombo(0, zy, liste, 300, 200, vorwahl, 1);
         zy += zeile;
-        dia.add(0, zy, datum ? std::string("x:") : "x " + koordtextx + " :", 1, 1);
+        dia.add(0, zy, datum ? std::string("x:") : "x " + koordtextx + " :", dialogart::text, 1);
         int fx = 0;
         if (datum) {
-            fx = dia.addlang(80, zy, datumzeittext(t.x1, datumsmuster()), 4, 17, 25, 1);
+            fx = dia.addlang(80, zy, datumzeittext(t.x1, datumsmuster()), dialogart::textfeld, 17, 25, 1);
         } else {
-            fx = dia.add(100, zy, zahltext(t.x1, 9, 3), 3, 1);
+            fx = dia.add(100, zy, zahltext(t.x1, 9, 3), dialogart::zahlfeld, 1);
         }
         const int yspalte = datum ? 400 : 280;
-        dia.add(yspalte, zy, "y " + koordtexty + " :", 1, 1);
-        const int fy = dia.add(yspalte + 100, zy, zahltext(t.y1, 8, 3), 3, 1);
+        const int fy = dia.feldzeile(yspalte, yspalte + 100, zy, "y " + koordtexty + " :", zahltext(t.y1, 8, 3),
+                                     dialogart::zahlfeld, 1);
         zy += zeile;
-        dia.add(0, zy, "Schriftgröße [mm]:", 1, 0);
-        const int gross = dia.add(200, zy, zahltext(t.gross, 6, 1), 3, 1);
-        dia.add(300, zy, "Winkel:", 1, 0);
-        const int wink = dia.add(400, zy, zahltext(t.wink, 5, 1), 3, 1);
+        const int gross = dia.feldzeile(0, 200, zy, "Schriftgröße [mm]:", zahltext(t.gross, 6, 1), dialogart::zahlfeld);
+        const int wink = dia.feldzeile(300, 400, zy, "Winkel:", zahltext(t.wink, 5, 1), dialogart::zahlfeld);
         zy += zeile;
         const std::int32_t ausr = gettextausrichtung(t.mytbits1);
         const int links = dia.add(0, zy, "l&inksbündig ", tdiazuvo::setze56(ausr == 0), 0);
@@ -252,8 +250,8 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
                          "Text  Nr. " + std::to_string(textnr) + " von " + std::to_string(textzahl) + " Texten",
                          0);
         zy += 20;
-        const int standard = dia.add(0, zy, "als Standard set&zen", 6, 0);
-        const int uebernehmen = dia.add(240, zy, "Stan&dard übernehmen", 6, 0);
+        const int standard = dia.add(0, zy, "als Standard set&zen", dialogart::kreuzaus, 0);
+        const int uebernehmen = dia.add(240, zy, "Stan&dard übernehmen", dialogart::kreuzaus, 0);
         dia.verknoder(standard, uebernehmen);
         zy += zeile;
         const int zliste = dia.addcombo(0, zy, uebersetzedialog("nicht bewegen|nach hinten|nach vorne|zurück|vor|") +
@@ -262,12 +260,12 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
         zy += zeile;
         int farbe = 0;
         if (!neu) {
-            farbe = dia.add(0, zy, "Far&be     ", 9, 0);
+            farbe = dia.add(0, zy, "Far&be     ", dialogart::knopf, 0);
             zy += zeile;
         }
-        const int ok = dia.add(0, zy + 10, neu ? "&OK" : "&fertig", 8, 0);
-        const int abbruch = dia.add(150, zy + 10, "&Abbruch", 7, 0);
-        const int loeschknopf = neu ? 0 : dia.add(300, zy + 10, "&löschen", 9, 0);
+        const int ok = dia.add(0, zy + 10, neu ? "&OK" : "&fertig", dialogart::ok, 0);
+        const int abbruch = dia.add(150, zy + 10, "&Abbruch", dialogart::abbruch, 0);
+        const int loeschknopf = neu ? 0 : dia.add(300, zy + 10, "&löschen", dialogart::knopf, 0);
         dia.addumrahmung(0, zy, 62, zy + 44, "Aktionen", 0);
         (void)abbruch;
         const int knopf = dia.doit(false);

@@ -112,29 +112,28 @@ bool tbittmap::positioniere(std::int32_t& hinvor, std::int32_t myebene, tfenster
         const double q = rb == 0 ? 1 : rh / rb;
         dia.init(h, uebersetzedialog("Grafik") + ebenenzusatztext(myebene), 1);
         int y = 0;
-        const int datei = dia.add(0, y, mitbild ? pfadkuerzen(dateiname, 50) : uebersetzedialog("Grafik laden"), 9, 1);
+        const int datei =
+            dia.add(0, y, mitbild ? pfadkuerzen(dateiname, 50) : uebersetzedialog("Grafik laden"), dialogart::knopf, 1);
         if (mitbild) {
             y += 54;
-            dia.add(0, y, "Anzahl Pixel: x = " + std::to_string(breite) + "  y = " + std::to_string(hoehe), 1, 0);
+            dia.add(0, y, "Anzahl Pixel: x = " + std::to_string(breite) + "  y = " + std::to_string(hoehe),
+                    dialogart::text, 0);
             dia.addumrahmung(0, 0, 62, y, "Grafik-Info", 0);
         }
         y += 64;
         const int ymasse = y;
-        dia.add(0, y, "x (links):", 1, 0);
-        const int fx = dia.add(100, y, zahltext(rx, 10, 3), 3, 1);
-        dia.add(250, y, "y (oben):", 1, 0);
-        const int fy = dia.add(350, y, zahltext(ry, 10, 3), 3, 1);
+        const int fx = dia.feldzeile(0, 100, y, "x (links):", zahltext(rx, 10, 3), dialogart::zahlfeld);
+        const int fy = dia.feldzeile(250, 350, y, "y (oben):", zahltext(ry, 10, 3), dialogart::zahlfeld);
         y += 28;
-        dia.add(0, y, "Breite:", 1, 0);
-        const int fb = dia.add(100, y, zahltext(rb, 10, 3), 3, 1);
+        const int fb = dia.feldzeile(0, 100, y, "Breite:", zahltext(rb, 10, 3), dialogart::zahlfeld);
         y += 28;
-        dia.add(0, y, "Höhe/Breite: ", 1, 0);
-        const int fq = dia.add(150, y, zahltext(q, 12, 6), 3, 1);
+        const int fq = dia.feldzeile(0, 150, y, "Höhe/Breite: ", zahltext(q, 12, 6), dialogart::zahlfeld);
         int uebernehmen = 0, rahmen = 0, transparent = 0, seite = 0;
         if (mitbild) {
             y += 28;
-            dia.add(0, y, "Höhe/Breite (Original) = " + zahltext(static_cast<double>(hoehe) / breite, 1, 6), 1, 0);
-            uebernehmen = dia.add(250, y, "übe&rnehmen  ", 9, 0);
+            dia.add(0, y, "Höhe/Breite (Original) = " + zahltext(static_cast<double>(hoehe) / breite, 1, 6),
+                    dialogart::text, 0);
+            uebernehmen = dia.add(250, y, "übe&rnehmen  ", dialogart::knopf, 0);
             y += 32;
             rahmen = dia.add(0, y, "&mit Rahmen", tdiazuvo::setze56(mitrahmen == schalterja), 0);
             transparent =
@@ -142,15 +141,15 @@ bool tbittmap::positioniere(std::int32_t& hinvor, std::int32_t myebene, tfenster
         }
         if (bildzustand.pdferlaubt && binpdf(dateiname) && anz_pdf_pages > 1) {
             y += 32;
-            dia.add(0, y, "Seite der PDF-Datei:", 1, 0);
+            dia.add(0, y, "Seite der PDF-Datei:", dialogart::text, 0);
             seite = dia.addcombo(200, y, seitenliste(anz_pdf_pages), 50, 200, akt_pdf_page, 1);
         }
         dia.addumrahmung(0, ymasse, 62, y, "Abmessungen", 0);
         int alsstandard = 0, standarduebernehmen = 0;
         if (mitbild) {
             y += 56;
-            alsstandard = dia.add(0, y, "als Standard set&zen", 6, 0);
-            standarduebernehmen = dia.add(200, y, "Stan&dard übernehmen", 6, 0);
+            alsstandard = dia.add(0, y, "als Standard set&zen", dialogart::kreuzaus, 0);
+            standarduebernehmen = dia.add(200, y, "Stan&dard übernehmen", dialogart::kreuzaus, 0);
             dia.verknoder(alsstandard, standarduebernehmen);
         }
         int liste = 0;
@@ -161,9 +160,8 @@ bool tbittmap::positioniere(std::int32_t& hinvor, std::int32_t myebene, tfenster
                                  150, ebenencombohoehe(), 1, 1);
         }
         y += 36;
-        const int ok = dia.add(0, y, "&OK      ", 8, 0);
-        dia.add(150, y, "&Abbruch ", 7, 0);
-        const int loeschen = vorhergeladen ? dia.add(300, y, "&löschen ", 9, 0) : 0;
+        const int ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch ");
+        const int loeschen = vorhergeladen ? dia.add(300, y, "&löschen ", dialogart::knopf, 0) : 0;
         const int knopf = dia.doit(false);
 
         if (knopf != ok && knopf != loeschen && knopf != datei && knopf != uebernehmen) {

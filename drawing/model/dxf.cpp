@@ -2001,28 +2001,29 @@ bool tdxf::dodxf() {
         const int oem =
             d.add(0, y, "Texte in DXF-Datei im &OEM-Format", tdiazuvo::setze56(alsanifontlesen == schalternein), 0);
         y += 32;
-        d.add(0, y, "Faktor Schriftgröße [-]:", 1, 0);
-        const int faktor = d.add(200, y, zahltext(faktorschriftgroesse, 7, 4), 4, 1);
+        const int faktor = d.feldzeile(0, 200, y, "Faktor Schriftgröße [-]:", zahltext(faktorschriftgroesse, 7, 4),
+                                       dialogart::textfeld);
         y += 32;
-        d.add(0, y, "Stiftbreite [mm]:", 1, 0);
-        const int stift = d.add(200, y, zahltext(standardstiftbreite, 7, 4), 4, 1);
+        const int stift =
+            d.feldzeile(0, 200, y, "Stiftbreite [mm]:", zahltext(standardstiftbreite, 7, 4), dialogart::textfeld);
         y += 32;
         const int ohnefuellung = d.add(0, y, "&Befehle \"TRACE\" und \"SOLID\" ohne Füllung",
                                        tdiazuvo::setze56(trace_und_solid_alslinien == schalterja), 0);
         y += 36;
         const int linienknopf =
-            d.addfarbbutton(0, y, "Standard-Linienfarbe", 9, "DDD", stdline.r, stdline.g, stdline.b, 0);
+            d.addfarbbutton(0, y, "Standard-Linienfarbe", dialogart::knopf, "DDD", stdline.r, stdline.g, stdline.b, 0);
         const int linien = d.add(250, y, "verwenden", tdiazuvo::setze56(mitstandardfarbelinien == schalterja), 0);
         y += 32;
-        const int textknopf = d.addfarbbutton(0, y, "Standard-Textfarbe  ", 9, "DDD", stdtext.r, stdtext.g, stdtext.b, 0);
+        const int textknopf =
+            d.addfarbbutton(0, y, "Standard-Textfarbe  ", dialogart::knopf, "DDD", stdtext.r, stdtext.g, stdtext.b, 0);
         const int texte = d.add(250, y, "verwenden", tdiazuvo::setze56(mitstandardfarbetexte == schalterja), 0);
         y += 32;
         const int fuellknopf =
-            d.addfarbbutton(0, y, "Standard-Füllfarbe  ", 9, "DDD", stdpoly.r, stdpoly.g, stdpoly.b, 0);
+            d.addfarbbutton(0, y, "Standard-Füllfarbe  ", dialogart::knopf, "DDD", stdpoly.r, stdpoly.g, stdpoly.b, 0);
         const int fuellungen = d.add(250, y, "verwenden", tdiazuvo::setze56(mitstandardfarbefuellung == schalterja), 0);
         y += 48;
-        const int ok = d.add(0, y, "&OK      ", 8, 0);
-        const int abbruch = d.add(150, y, "&Abbruch ", 7, 0);
+        const int ok = d.add(0, y, "&OK      ", dialogart::ok, 0);
+        const int abbruch = d.add(150, y, "&Abbruch ", dialogart::abbruch, 0);
         d.swapaktiv(linien, linienknopf);
         d.swapaktiv(texte, textknopf);
         d.swapaktiv(fuellungen, fuellknopf);

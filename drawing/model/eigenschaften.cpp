@@ -49,14 +49,14 @@ struct raktionen {
     int standard = 0, uebernehmen = 0, liste = 0, ok = 0, abbruch = 0, loeschen = 0;
 
     int bauen(tdiazuvo& dia, int x, int y, int rahmenbreite) {
-        standard = dia.add(x, y, "als Sta&ndard setzen", 6, 0);
-        uebernehmen = dia.add(x + 240, y, "Stan&dard übernehmen", 6, 0);
+        standard = dia.add(x, y, "als Sta&ndard setzen", dialogart::kreuzaus, 0);
+        uebernehmen = dia.add(x + 240, y, "Stan&dard übernehmen", dialogart::kreuzaus, 0);
         dia.verknoder(standard, uebernehmen);
         liste = dia.addcombo(x, y + zeile, tr("nicht bewegen|nach hinten|nach vorne|zurück|vor|") + ebenenlistentext(),
                              ebenencombobreite(), ebenencombohoehe(), 1, 1);
-        ok = dia.add(x, y + 2 * zeile + 10, "&OK        ", 8, 0);
-        abbruch = dia.add(x + 150, y + 2 * zeile + 10, "&Abbruch   ", 7, 0);
-        loeschen = dia.add(x + 300, y + 2 * zeile + 10, "&löschen   ", 9, 0);
+        ok = dia.add(x, y + 2 * zeile + 10, "&OK        ", dialogart::ok, 0);
+        abbruch = dia.add(x + 150, y + 2 * zeile + 10, "&Abbruch   ", dialogart::abbruch, 0);
+        loeschen = dia.add(x + 300, y + 2 * zeile + 10, "&löschen   ", dialogart::knopf, 0);
         if (rahmenbreite > 0) {
             dia.addumrahmung(x, y, rahmenbreite, y + 2 * zeile + 10, "Aktionen", 0);
         }
@@ -75,7 +75,7 @@ bool istbutton(int knopf, std::initializer_list<int> ids) {
 
 // A date-mode x value: a long text field and its "?" button.
 int datumsfeld(tdiazuvo& dia, int x, int y, double wert) {
-    const int n = dia.addlang(x, y, datumzeittext(wert, datumsmuster()), 4, 17, 25, 1);
+    const int n = dia.addlang(x, y, datumzeittext(wert, datumsmuster()), dialogart::textfeld, 17, 25, 1);
     dia.addinfomessage(x + 17 * 8 + 30, y, "?", ucollec.datumsformat.kurzdatum + " " + ucollec.datumsformat.langzeit,
                        1);
     return n;
@@ -130,48 +130,48 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         int fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0, fr = 0, polyknopf = 0, fuellen = 0, polar = 0, delta = 0;
         bool mitdatum = false;
         if (kreis) {
-            dia.add(0, y, tr("xm ") + kx + " :", 1, 1);
-            fx1 = dia.add(150, y, zahltext(l.x1, 8, 3), 3, 1);
-            dia.add(300, y, tr("ym ") + ky + " :", 1, 1);
-            fy1 = dia.add(450, y, zahltext(l.y1, 8, 3), 3, 1);
+            fx1 = dia.feldzeile(0, 150, y, tr("xm ") + kx + " :", zahltext(l.x1, 8, 3), dialogart::zahlfeld, 1);
+            fy1 = dia.feldzeile(300, 450, y, tr("ym ") + ky + " :", zahltext(l.y1, 8, 3), dialogart::zahlfeld, 1);
             y += zeile;
             const double dx = my_mx * (l.x2 - l.x1), dy = l.y2 - l.y1;
-            dia.add(0, y, "Radius " + kx + " :", 1, 1);
-            fr = dia.add(150, y, zahltext(std::sqrt(dx * dx + dy * dy), 8, 3), 3, 1);
+            fr = dia.feldzeile(0, 150, y, "Radius " + kx + " :", zahltext(std::sqrt(dx * dx + dy * dy), 8, 3),
+                               dialogart::zahlfeld, 1);
             y += zeile;
         } else {
             mitdatum = datum;
             const int yspalte = mitdatum ? 400 : 300;
-            dia.add(0, y, mitdatum ? std::string("x1:") : "x1 " + kx + " :", 1, 1);
-            fx1 = mitdatum ? datumsfeld(dia, 80, y, l.x1) : dia.add(130, y, zahltext(l.x1, 10, 4), 3, 1);
-            dia.add(yspalte, y, "y1 " + ky + " :", 1, 1);
-            fy1 = dia.add(yspalte + 130, y, zahltext(l.y1, 10, 4), 3, 1);
+            dia.add(0, y, mitdatum ? std::string("x1:") : "x1 " + kx + " :", dialogart::text, 1);
+            fx1 = mitdatum ? datumsfeld(dia, 80, y, l.x1)
+                           : dia.add(130, y, zahltext(l.x1, 10, 4), dialogart::zahlfeld, 1);
+            fy1 = dia.feldzeile(yspalte, yspalte + 130, y, "y1 " + ky + " :", zahltext(l.y1, 10, 4),
+                                dialogart::zahlfeld, 1);
             y += zeile;
-            dia.add(0, y, mitdatum ? std::string("x2:") : "x2 " + kx + " :", 1, 1);
-            fx2 = mitdatum ? datumsfeld(dia, 80, y, l.x2) : dia.add(130, y, zahltext(l.x2, 10, 4), 3, 1);
-            dia.add(yspalte, y, "y2 " + ky + " :", 1, 1);
-            fy2 = dia.add(yspalte + 130, y, zahltext(l.y2, 10, 4), 3, 1);
+            dia.add(0, y, mitdatum ? std::string("x2:") : "x2 " + kx + " :", dialogart::text, 1);
+            fx2 = mitdatum ? datumsfeld(dia, 80, y, l.x2)
+                           : dia.add(130, y, zahltext(l.x2, 10, 4), dialogart::zahlfeld, 1);
+            fy2 = dia.feldzeile(yspalte, yspalte + 130, y, "y2 " + ky + " :", zahltext(l.y2, 10, 4),
+                                dialogart::zahlfeld, 1);
             y += zeile + 10;
         }
         if (kreis || rechteck) {
-            polyknopf = dia.add(0, y, "in &Polygon umwandeln", 9, 0);
+            polyknopf = dia.add(0, y, "in &Polygon umwandeln", dialogart::knopf, 0);
             fuellen = dia.add(300, y, "&füllen  ", tdiazuvo::setze56(l.tuep == 2 || l.tuep == 4), 0);
             y += zeile + 10;
         } else {
             y += 34;
-            polar = dia.add(0, y, "in &Polarkoordinaten ", 9, 0);
-            delta = dia.add(250, y, "in &Delta Koordinaten", 9, 0);
+            polar = dia.add(0, y, "in &Polarkoordinaten ", dialogart::knopf, 0);
+            delta = dia.add(250, y, "in &Delta Koordinaten", dialogart::knopf, 0);
             dia.addumrahmung(0, y, 70, y, "Manipulation", 0);
             y += zeile + 10;
         }
         y += 34;
-        const int farbe = dia.addfarbbutton(0, y, "Far&be     ", 9, "DDD", l.myrgb.r, l.myrgb.g, l.myrgb.b, 0);
-        dia.add(250, y, "Stiftbreite [mm]:", 1, 0);
-        const int breite = dia.add(450, y, zahltext(l.penw, 6, 2), 3, 1);
+        const int farbe =
+            dia.addfarbbutton(0, y, "Far&be     ", dialogart::knopf, "DDD", l.myrgb.r, l.myrgb.g, l.myrgb.b, 0);
+        const int breite = dia.feldzeile(250, 450, y, "Stiftbreite [mm]:", zahltext(l.penw, 6, 2), dialogart::zahlfeld);
         y += zeile;
         const int strich = dia.addcombo(0, y, tr(strichelliste), 200, 150, l.artstrichel + 1, 1);
-        dia.add(250, y, "Länge [mm]:", 1, 0);
-        const int laenge = dia.add(450, y, zahltext(l.strichellaenge, 4, 1), 3, 1);
+        const int laenge =
+            dia.feldzeile(250, 450, y, "Länge [mm]:", zahltext(l.strichellaenge, 4, 1), dialogart::zahlfeld);
         dia.addumrahmung(0, y - zeile, 70, y, "Strichelung", 0);
         y += zeile + 10;
         int artliste = 0, groesse = 0, pfeile = 0, striche = 0, umdrehen = 0;
@@ -179,8 +179,7 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
             y += 34;
             const std::int32_t la = getlinienart(l.mybits1);
             artliste = dia.addcombo(0, y, tr(linienartliste), 200, 400, la + 1, 1);
-            dia.add(250, y, "Größe [mm]", 1, 0);
-            groesse = dia.add(400, y, zahltext(l.rmag / 10.0, 4, 1), 3, 1);
+            groesse = dia.feldzeile(250, 400, y, "Größe [mm]", zahltext(l.rmag / 10.0, 4, 1), dialogart::zahlfeld);
             dia.setzeaktiv(groesse, la >= 1 && la <= 14);
             dia.swapaktivlistcombo(artliste, 2, 15, groesse);
             y += zeile;
@@ -191,7 +190,7 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
             dia.swapaktivlistcombo(artliste, 2, 6, pfeile);
             dia.swapaktivlistcombo(artliste, 2, 6, striche);
             y += zeile;
-            umdrehen = dia.add(0, y, "&umdrehen     ", 9, 0);
+            umdrehen = dia.add(0, y, "&umdrehen     ", dialogart::knopf, 0);
             dia.swapaktivlistcombo(artliste, 2, 15, umdrehen);
             dia.addumrahmung(0, y - 2 * zeile, 70, y, "Linienart", 0);
             y += zeile + 10;
@@ -291,23 +290,22 @@ bool textedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const std:
         // unless the field is changed.
         const std::string feldtext =
             aufbreitebringen(t.s_s_t, std::min<int>(200, static_cast<int>(utf16laenge(t.s_s_t))));
-        const int textfeld = dia.addlang(0, y, feldtext, 4, 45, 200, 1);
+        const int textfeld = dia.addlang(0, y, feldtext, dialogart::textfeld, 45, 200, 1);
         y += zeile;
         std::vector<int> slots;
         int vorwahl = 1;
         const std::string liste = schriftslotliste(t.chsetnr, slots, vorwahl);
         const int satz = dia.addcombo(0, y, liste, 300, 200, vorwahl, 1);
         y += zeile;
-        dia.add(0, y, datum ? std::string("x:") : "x " + kx + " :", 1, 1);
-        const int fx = datum ? datumsfeld(dia, 80, y, t.x1) : dia.add(100, y, zahltext(t.x1, 9, 3), 3, 1);
+        dia.add(0, y, datum ? std::string("x:") : "x " + kx + " :", dialogart::text, 1);
+        const int fx =
+            datum ? datumsfeld(dia, 80, y, t.x1) : dia.add(100, y, zahltext(t.x1, 9, 3), dialogart::zahlfeld, 1);
         const int yspalte = datum ? 400 : 280;
-        dia.add(yspalte, y, "y " + ky + " :", 1, 1);
-        const int fy = dia.add(yspalte + 100, y, zahltext(t.y1, 8, 3), 3, 1);
+        const int fy =
+            dia.feldzeile(yspalte, yspalte + 100, y, "y " + ky + " :", zahltext(t.y1, 8, 3), dialogart::zahlfeld, 1);
         y += zeile;
-        dia.add(0, y, "Schriftgröße [mm]:", 1, 0);
-        const int gross = dia.add(200, y, zahltext(t.gross, 6, 1), 3, 1);
-        dia.add(300, y, "Winkel:", 1, 0);
-        const int wink = dia.add(400, y, zahltext(t.wink, 5, 1), 3, 1);
+        const int gross = dia.feldzeile(0, 200, y, "Schriftgröße [mm]:", zahltext(t.gross, 6, 1), dialogart::zahlfeld);
+        const int wink = dia.feldzeile(300, 400, y, "Winkel:", zahltext(t.wink, 5, 1), dialogart::zahlfeld);
         y += zeile;
         const std::int32_t ausr = gettextausrichtung(t.mytbits1);
         const int links = dia.add(0, y, "l&inksbündig ", tdiazuvo::setze56(ausr == 0), 0);
@@ -318,7 +316,7 @@ bool textedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const std:
         const int kasten = dia.add(0, y, "mit &Kasten", gettextkasten(t.mytbits1), 0);
         const int hinter = dia.add(170, y, "&Hintergrund löschen", gettexthintergrundloeschen(t.mytbits1), 0);
         y += zeile;
-        const int farbe = dia.addfarbbutton(0, y, "Far&be     ", 9, "DDD", t.ro, t.gr, t.bl, 0);
+        const int farbe = dia.addfarbbutton(0, y, "Far&be     ", dialogart::knopf, "DDD", t.ro, t.gr, t.bl, 0);
         dia.addumrahmung(0, 0, 62, y, "Text", 0);
         y += zeile + 44;
         raktionen ak;
@@ -398,21 +396,18 @@ int schraffurblock(tdiazuvo& dia, int y, rschraffurblock& b, std::uint8_t& art, 
     const int k = art;
     const bool level1 = cadversion() == 1;
     b.art = dia.addcombo(0, y, schraffurliste(), 200, 200, k + 1, 1);
-    b.stiftfarbe = dia.addfarbbutton(250, y - 7, "S&tiftfarbe", 9, "DDD", stift.r, stift.g, stift.b, 0);
+    b.stiftfarbe = dia.addfarbbutton(250, y - 7, "S&tiftfarbe", dialogart::knopf, "DDD", stift.r, stift.g, stift.b, 0);
     dia.setzeaktiv(b.stiftfarbe, k != 0);
     dia.swapaktivlistcombo(b.art, 2, level1 ? 6 : 7, b.stiftfarbe);
     y += zeile;
-    dia.add(0, y, "Neigung [°]:", 1, 0);
-    b.neigung = dia.add(150, y, ganzzahltext(h.neig, 3), 2, 1);
+    b.neigung = dia.feldzeile(0, 150, y, "Neigung [°]:", ganzzahltext(h.neig, 3), dialogart::ganzzahlfeld);
     dia.setzeaktiv(b.neigung, k >= 1 && k <= 6);
     dia.swapaktivlistcombo(b.art, 2, 7, b.neigung);
-    dia.add(250, y, "Abstand [mm]:", 1, 0);
-    b.abstand = dia.add(400, y, zahltext(h.abstd, 4, 1), 3, 1);
+    b.abstand = dia.feldzeile(250, 400, y, "Abstand [mm]:", zahltext(h.abstd, 4, 1), dialogart::zahlfeld);
     dia.setzeaktiv(b.abstand, k >= 1 && k <= 5);
     dia.swapaktivlistcombo(b.art, 2, 6, b.abstand);
     y += zeile;
-    dia.add(0, y, "Buchstabe:", 1, 0);
-    b.buchstabe = dia.add(150, y, utf16zuutf8(std::u16string(1, mychar)), 4, 1);
+    b.buchstabe = dia.feldzeile(0, 150, y, "Buchstabe:", utf16zuutf8(std::u16string(1, mychar)), dialogart::textfeld);
     dia.setzeaktiv(b.buchstabe, k == 2 || k == 3);
     dia.swapaktivlistcombo(b.art, 3, 4, b.buchstabe);
     if (symbolliste.count() > 0) {
@@ -426,18 +421,16 @@ int schraffurblock(tdiazuvo& dia, int y, rschraffurblock& b, std::uint8_t& art, 
         dia.swapaktivlistcombo(b.art, 5, level1 ? 6 : 7, b.symbol);
     }
     y += zeile;
-    dia.add(0, y, "Stiftbreite [mm]:", 1, 0);
-    b.stiftbreite = dia.add(150, y, zahltext(stift.penwidth, 4, 1), 3, 1);
+    b.stiftbreite = dia.feldzeile(0, 150, y, "Stiftbreite [mm]:", zahltext(stift.penwidth, 4, 1), dialogart::zahlfeld);
     dia.setzeaktiv(b.stiftbreite, level1 ? k == 1 : (k == 1 || k >= 4));
     dia.swapaktivlistcombo(b.art, 2, level1 ? 2 : 7, b.stiftbreite);
-    dia.add(250, y, "Größe [mm]:", 1, 0);
-    b.groesse = dia.add(400, y, bezier ? zahltext(rmag, 4, 1) : zahltext(rmag, 5, 2), 3, 1);
+    b.groesse = dia.feldzeile(250, 400, y, "Größe [mm]:", bezier ? zahltext(rmag, 4, 1) : zahltext(rmag, 5, 2),
+                              dialogart::zahlfeld);
     dia.setzeaktiv(b.groesse, bezier ? k != 0 : k > 1);
     dia.swapaktivlistcombo(b.art, 3, level1 ? 6 : 7, b.groesse);
     y += zeile;
     b.strich = dia.addcombo(0, y, tr(strichelliste), 200, 150, h.artst + 1, 1);
-    dia.add(250, y, "Länge [mm]:", 1, 0);
-    b.laenge = dia.add(400, y, zahltext(h.lstrich, 4, 1), 3, 1);
+    b.laenge = dia.feldzeile(250, 400, y, "Länge [mm]:", zahltext(h.lstrich, 4, 1), dialogart::zahlfeld);
     dia.setzeaktiv(b.strich, k == 1);
     dia.setzeaktiv(b.laenge, k == 1);
     dia.swapaktivlistcombo(b.art, 2, 2, b.strich);
@@ -492,15 +485,15 @@ bool polygonedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const s
         int y = 0;
         dia.add(0, y,
                 "A = " + zahltext(p.pyg.calcflaeche(), 1, 4) + "  /    U = " + zahltext(p.pyg.calcumfang(true), 1, 4),
-                1, 1);
+                dialogart::text, 1);
         y += zeile;
-        dia.add(0, y, "xs = " + zahltext(xs, 1, 4) + "  /    ys = " + zahltext(ys, 1, 4), 1, 1);
-        const int koord = dia.add(400, y, "&Koordinaten ", 9, 0);
+        dia.add(0, y, "xs = " + zahltext(xs, 1, 4) + "  /    ys = " + zahltext(ys, 1, 4), dialogart::text, 1);
+        const int koord = dia.add(400, y, "&Koordinaten ", dialogart::knopf, 0);
         dia.addumrahmung(0, 0, 62, y, "Fläche / Umfang / Schwerpunkt", 0);
         y += zeile + 44;
         const int fuellen = dia.add(0, y, "Polygon &füllen", tdiazuvo::setze56(p.fuellen == schalterja), 0);
-        const int fuellfarbe =
-            dia.addfarbbutton(250, y - 7, "Fü&llfarbe", 9, "DDD", p.fuellfarbe.r, p.fuellfarbe.g, p.fuellfarbe.b, 0);
+        const int fuellfarbe = dia.addfarbbutton(250, y - 7, "Fü&llfarbe", dialogart::knopf, "DDD", p.fuellfarbe.r,
+                                                 p.fuellfarbe.g, p.fuellfarbe.b, 0);
         dia.setzeaktiv(fuellfarbe, p.fuellen == 5);
         dia.swapaktiv(fuellen, fuellfarbe);
         dia.addumrahmung(0, y, 62, y, "Füllfarbe", 0);
@@ -512,16 +505,16 @@ bool polygonedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const s
         dia.addumrahmung(0, ystart, 62, y, "Schraffur", 0);
         y += zeile + 44;
         const int umriss = dia.add(0, y, "Polygon &umrahmen", tdiazuvo::setze56(p.mitumriss == schalterja), 0);
-        const int umrissfarbe = dia.addfarbbutton(250, y - 7, "S&tiftfarbe", 9, "DDD", p.myumrisstift.r,
+        const int umrissfarbe = dia.addfarbbutton(250, y - 7, "S&tiftfarbe", dialogart::knopf, "DDD", p.myumrisstift.r,
                                                   p.myumrisstift.g, p.myumrisstift.b, 0);
         y += zeile;
-        dia.add(0, y, "Stiftbreite [mm]:", 1, 0);
-        const int umrissbreite = dia.add(150, y, zahltext(p.myumrisstift.penwidth, 4, 1), 3, 1);
+        const int umrissbreite =
+            dia.feldzeile(0, 150, y, "Stiftbreite [mm]:", zahltext(p.myumrisstift.penwidth, 4, 1), dialogart::zahlfeld);
         const int schliessen = dia.add(250, y, "schl&iessen", tdiazuvo::setze56(p.schliessen == schalterja), 0);
         y += zeile;
         const int rahmstrich = dia.addcombo(0, y, tr(strichelliste), 200, 150, p.rahmartst + 1, 1);
-        dia.add(250, y, "Länge [mm]:", 1, 0);
-        const int rahmlaenge = dia.add(400, y, zahltext(p.rahmlstrich, 4, 1), 3, 1);
+        const int rahmlaenge =
+            dia.feldzeile(250, 400, y, "Länge [mm]:", zahltext(p.rahmlstrich, 4, 1), dialogart::zahlfeld);
         for (int i : {umrissfarbe, umrissbreite, schliessen, rahmstrich, rahmlaenge}) {
             dia.setzeaktiv(i, p.mitumriss == schalterja);
             dia.swapaktiv(umriss, i);
@@ -574,21 +567,21 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         double fl = 0, um = 0;
         bezierflaecheumfang(z, fl, um);
         int y = 0;
-        dia.add(0, y, "A = " + zahltext(fl, 1, 4) + "  /    U = " + zahltext(um, 1, 4), 1, 1);
-        const int koord = dia.add(400, y, "&Koordinaten ", 9, 0);
+        dia.add(0, y, "A = " + zahltext(fl, 1, 4) + "  /    U = " + zahltext(um, 1, 4), dialogart::text, 1);
+        const int koord = dia.add(400, y, "&Koordinaten ", dialogart::knopf, 0);
         dia.addumrahmung(0, 0, 62, y, "Fläche / Umfang", 0);
         y += zeile + 44;
-        dia.add(0, y, "Art des Beziersplines:", 1, 0);
+        dia.add(0, y, "Art des Beziersplines:", dialogart::text, 0);
         const int art =
             dia.addcombo(250, y, tr("streng|locker|sehr locker|"), 200, 150, std::clamp<int>(z.bezarty, 0, 2) + 1, 1);
         y += zeile;
-        dia.add(0, y, "Anzahl Aufpunkte:", 1, 0);
-        const int punkte = dia.add(250, y, ganzzahltext(z.anzahlpunkte, 4), 2, 1);
+        const int punkte =
+            dia.feldzeile(0, 250, y, "Anzahl Aufpunkte:", ganzzahltext(z.anzahlpunkte, 4), dialogart::ganzzahlfeld);
         y += zeile;
         const int schliessen = dia.add(0, y, "s&chließen", tdiazuvo::setze56(z.schliessen == schalterja), 0);
         const int fuellen = dia.add(170, y, "&füllen", tdiazuvo::setze56(z.fuellen == schalterja), 0);
-        const int fuellfarbe =
-            dia.addfarbbutton(300, y - 7, "Fü&llfarbe", 9, "DDD", z.fuellfarbe.r, z.fuellfarbe.g, z.fuellfarbe.b, 0);
+        const int fuellfarbe = dia.addfarbbutton(300, y - 7, "Fü&llfarbe", dialogart::knopf, "DDD", z.fuellfarbe.r,
+                                                 z.fuellfarbe.g, z.fuellfarbe.b, 0);
         dia.setzeaktiv(fuellfarbe, z.fuellen == 5);
         dia.swapaktiv(fuellen, fuellfarbe);
         dia.addumrahmung(0, y - 2 * zeile, 62, y, "Spline", 0);
@@ -600,17 +593,17 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         dia.addumrahmung(0, ystart, 62, y, "Schraffur", 0);
         y += zeile + 44;
         const int umriss = dia.add(0, y, "Spline &umrahmen", tdiazuvo::setze56(z.mitumriss == schalterja), 0);
-        const int umrissfarbe = dia.addfarbbutton(250, y - 7, "S&tiftfarbe", 9, "DDD", z.myumrisstift.r,
+        const int umrissfarbe = dia.addfarbbutton(250, y - 7, "S&tiftfarbe", dialogart::knopf, "DDD", z.myumrisstift.r,
                                                   z.myumrisstift.g, z.myumrisstift.b, 0);
         y += zeile;
-        dia.add(0, y, "Stiftbreite [mm]:", 1, 0);
-        const int umrissbreite = dia.add(150, y, zahltext(z.myumrisstift.penwidth, 4, 1), 3, 1);
+        const int umrissbreite =
+            dia.feldzeile(0, 150, y, "Stiftbreite [mm]:", zahltext(z.myumrisstift.penwidth, 4, 1), dialogart::zahlfeld);
         y += zeile;
         const int strich = dia.addcombo(
             0, y, tr("durchgezogen|gestrichelt|strichpunktiert|punktiert|Pfeil (Anfang)|Pfeil (Ende)|zwei Pfeile|"),
             200, 200, std::clamp(z.artstrichel, 0, 6) + 1, 1);
-        dia.add(250, y, "Länge [mm]:", 1, 0);
-        const int laenge = dia.add(400, y, zahltext(z.strichellaenge, 4, 1), 3, 1);
+        const int laenge =
+            dia.feldzeile(250, 400, y, "Länge [mm]:", zahltext(z.strichellaenge, 4, 1), dialogart::zahlfeld);
         for (int i : {umrissfarbe, umrissbreite, strich, laenge}) {
             dia.setzeaktiv(i, z.mitumriss == schalterja);
             dia.swapaktiv(umriss, i);
@@ -731,16 +724,14 @@ float masslinienrmag(double groessemm) {
 void polarkoordinatendialog(double& x1, double& x2, double& y1, double& y2, const std::string& unit) {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Polarkoordinaten", 0);
-    dia.add(0, 0, "Radius " + unit, 1, 1);
-    const int r = dia.add(200, 0, zahltext(std::hypot(x2 - x1, y2 - y1), 8, 3), 3, 1);
-    dia.add(0, zeile, "Winkel [°]:", 1, 0);
-    const int w = dia.add(200, zeile, zahltext(std::atan2(y2 - y1, x2 - x1) * 180 / std::numbers::pi, 8, 3), 3, 1);
-    dia.add(0, 2 * zeile, "x " + unit + ":", 1, 1);
-    const int fx = dia.add(200, 2 * zeile, zahltext(x1, 8, 3), 3, 1);
-    dia.add(0, 3 * zeile, "y " + unit + ":", 1, 1);
-    const int fy = dia.add(200, 3 * zeile, zahltext(y1, 8, 3), 3, 1);
-    const int ok = dia.add(0, 4 * zeile + 20, "&OK        ", 8, 0);
-    dia.add(150, 4 * zeile + 20, "&Abbruch   ", 7, 0);
+    const int r = dia.feldzeile(0, 200, 0, "Radius " + unit, zahltext(std::hypot(x2 - x1, y2 - y1), 8, 3),
+                                dialogart::zahlfeld, 1);
+    dia.add(0, zeile, "Winkel [°]:", dialogart::text, 0);
+    const int w = dia.add(200, zeile, zahltext(std::atan2(y2 - y1, x2 - x1) * 180 / std::numbers::pi, 8, 3),
+                          dialogart::zahlfeld, 1);
+    const int fx = dia.feldzeile(0, 200, 2 * zeile, "x " + unit + ":", zahltext(x1, 8, 3), dialogart::zahlfeld, 1);
+    const int fy = dia.feldzeile(0, 200, 3 * zeile, "y " + unit + ":", zahltext(y1, 8, 3), dialogart::zahlfeld, 1);
+    const int ok = dia.okabbruchzeile(4 * zeile + 20, 0, "&OK        ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return;
     }
@@ -754,16 +745,11 @@ void polarkoordinatendialog(double& x1, double& x2, double& y1, double& y2, cons
 void deltakoordinatendialog(double& x1, double& x2, double& y1, double& y2, const std::string& unit) {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Delta Koordinaten", 0);
-    dia.add(0, 0, "dx " + unit + ":", 1, 1);
-    const int dx = dia.add(200, 0, zahltext(x2 - x1, 10, 4), 3, 1);
-    dia.add(0, zeile, "dy " + unit + ":", 1, 1);
-    const int dy = dia.add(200, zeile, zahltext(y2 - y1, 10, 4), 3, 1);
-    dia.add(0, 2 * zeile, "x " + unit + ":", 1, 1);
-    const int fx = dia.add(200, 2 * zeile, zahltext(x1, 10, 4), 3, 1);
-    dia.add(0, 3 * zeile, "y " + unit + ":", 1, 1);
-    const int fy = dia.add(200, 3 * zeile, zahltext(y1, 10, 4), 3, 1);
-    const int ok = dia.add(0, 4 * zeile + 20, "&OK        ", 8, 0);
-    dia.add(150, 4 * zeile + 20, "&Abbruch   ", 7, 0);
+    const int dx = dia.feldzeile(0, 200, 0, "dx " + unit + ":", zahltext(x2 - x1, 10, 4), dialogart::zahlfeld, 1);
+    const int dy = dia.feldzeile(0, 200, zeile, "dy " + unit + ":", zahltext(y2 - y1, 10, 4), dialogart::zahlfeld, 1);
+    const int fx = dia.feldzeile(0, 200, 2 * zeile, "x " + unit + ":", zahltext(x1, 10, 4), dialogart::zahlfeld, 1);
+    const int fy = dia.feldzeile(0, 200, 3 * zeile, "y " + unit + ":", zahltext(y1, 10, 4), dialogart::zahlfeld, 1);
+    const int ok = dia.okabbruchzeile(4 * zeile + 20, 0, "&OK        ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return;
     }
@@ -851,22 +837,20 @@ std::int32_t tobjekt_drwlet::editknot(tfensterid hhwnd, std::int32_t inr, const 
     }
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, titel + ebenenzusatztext(ebene), 1);
-    dia.add(0, 0, datum ? std::string("x:") : "x " + ktextx + ":", 1, 1);
-    const int fx = datum ? datumsfeld(dia, 80, 0, x) : dia.add(150, 0, zahltext(x, 10, 4), 3, 1);
-    dia.add(0, zeile, "y " + ktexty + ":", 1, 1);
-    const int fy = dia.add(150, zeile, zahltext(y, 10, 4), 3, 1);
+    dia.add(0, 0, datum ? std::string("x:") : "x " + ktextx + ":", dialogart::text, 1);
+    const int fx = datum ? datumsfeld(dia, 80, 0, x) : dia.add(150, 0, zahltext(x, 10, 4), dialogart::zahlfeld, 1);
+    const int fy = dia.feldzeile(0, 150, zeile, "y " + ktexty + ":", zahltext(y, 10, 4), dialogart::zahlfeld, 1);
     int yy = 2 * zeile + 10;
     int einfuegen = 0, loeschen = 0;
     if (polygon && cadversion() >= 2) {
         yy += 34;
-        einfuegen = dia.add(0, yy, " einfügen ", 9, 0);
-        loeschen = dia.add(150, yy, " löschen ", 9, 0);
+        einfuegen = dia.add(0, yy, " einfügen ", dialogart::knopf, 0);
+        loeschen = dia.add(150, yy, " löschen ", dialogart::knopf, 0);
         dia.setzeaktiv(loeschen, polyg->pyg.getanz() > 3);
         dia.addumrahmung(0, yy, 40, yy, "Polygonpunkt", 0);
         yy += zeile + 10;
     }
-    const int ok = dia.add(0, yy, "&OK        ", 8, 0);
-    dia.add(150, yy, "&Abbruch   ", 7, 0);
+    const int ok = dia.okabbruchzeile(yy, 0, "&OK        ", 150, "&Abbruch   ");
     const int knopf = dia.doit(false);
     if (knopf > 0 && knopf == einfuegen) {
         (void)insertknot(inr);
@@ -911,20 +895,20 @@ void tobjekt_drwlet::bezierkoordinatendialog(const std::string& xunit, const std
     }
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Koordinaten Bezierspline", 0);
-    dia.add(0, 0, "Nr.", 1, 0);
-    dia.add(80, 0, "x " + xunit, 1, 1);
-    dia.add(280, 0, "y " + yunit, 1, 1);
+    dia.add(0, 0, "Nr.", dialogart::text, 0);
+    dia.add(80, 0, "x " + xunit, dialogart::text, 1);
+    dia.add(280, 0, "y " + yunit, dialogart::text, 1);
     std::array<int, 8> f{};
     for (int i = 0; i < 4; ++i) {
         const int y = (i + 1) * zeile;
-        dia.add(0, y, ganzzahltext(i + 1, 0), 1, 1);
-        f[static_cast<std::size_t>(i)] = dia.add(80, y, zahltext(bezier->xy[static_cast<std::size_t>(i)], 10, 5), 3, 1);
+        dia.add(0, y, ganzzahltext(i + 1, 0), dialogart::text, 1);
+        f[static_cast<std::size_t>(i)] =
+            dia.add(80, y, zahltext(bezier->xy[static_cast<std::size_t>(i)], 10, 5), dialogart::zahlfeld, 1);
         f[static_cast<std::size_t>(i + 4)] =
-            dia.add(280, y, zahltext(bezier->xy[static_cast<std::size_t>(i + 4)], 10, 5), 3, 1);
+            dia.add(280, y, zahltext(bezier->xy[static_cast<std::size_t>(i + 4)], 10, 5), dialogart::zahlfeld, 1);
     }
     dia.defdeltaedit(f[0], f[7], 3);
-    const int ok = dia.add(0, 5 * zeile + 20, "&OK        ", 8, 0);
-    dia.add(150, 5 * zeile + 20, "&Abbruch   ", 7, 0);
+    const int ok = dia.okabbruchzeile(5 * zeile + 20, 0, "&OK        ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return;
     }
@@ -956,30 +940,29 @@ void tobjekt_drwlet::polygonkoordinatendialog(const std::string& xunit, const st
         dia.init(geraetezustand.ansichtfenster, "Koordinaten Polygon", 0);
         int y = 0, vor = 0, zurueck = 0;
         if (n > 12) {
-            vor = dia.add(0, y, "&vor     ", 9, 0);
-            zurueck = dia.add(150, y, "&zurück  ", 9, 0);
+            vor = dia.add(0, y, "&vor     ", dialogart::knopf, 0);
+            zurueck = dia.add(150, y, "&zurück  ", dialogart::knopf, 0);
             y += zeile;
-            dia.add(0, y, ganzzahltext(n, 0) + tr(" Wertepaare"), 1, 1);
+            dia.add(0, y, ganzzahltext(n, 0) + tr(" Wertepaare"), dialogart::text, 1);
             y += zeile;
         }
-        dia.add(0, y, "Nr.", 1, 0);
-        dia.add(80, y, "x " + xunit, 1, 1);
-        dia.add(280, y, "y " + yunit, 1, 1);
+        dia.add(0, y, "Nr.", dialogart::text, 0);
+        dia.add(80, y, "x " + xunit, dialogart::text, 1);
+        dia.add(280, y, "y " + yunit, dialogart::text, 1);
         std::vector<std::pair<int, int>> felder;
         int erstes = 0, letztes = 0;
         for (std::int32_t i = erster; i <= letzter; ++i) {
             y += zeile;
-            dia.add(0, y, ganzzahltext(i, 0), 1, 1);
-            const int fx = dia.add(80, y, zahltext(xs[static_cast<std::size_t>(i)], 10, 5), 3, 1);
-            const int fy = dia.add(280, y, zahltext(ys[static_cast<std::size_t>(i)], 10, 5), 3, 1);
+            const int fx = dia.feldzeile(0, 80, y, ganzzahltext(i, 0), zahltext(xs[static_cast<std::size_t>(i)], 10, 5),
+                                         dialogart::zahlfeld, 1);
+            const int fy = dia.add(280, y, zahltext(ys[static_cast<std::size_t>(i)], 10, 5), dialogart::zahlfeld, 1);
             felder.emplace_back(fx, fy);
             erstes = erstes == 0 ? fx : erstes;
             letztes = fy;
         }
         dia.defdeltaedit(erstes, letztes, 3);
         y += zeile + 20;
-        const int ok = dia.add(0, y, "&OK        ", 8, 0);
-        dia.add(150, y, "&Abbruch   ", 7, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
         const int knopf = dia.doit(false);
         if (!istbutton(knopf, {ok, vor, zurueck})) {
             return;  // nothing written, earlier pages dropped as well

@@ -46,7 +46,7 @@ class tzahlfelder {
 public:
     int add(tdiazuvo& dia, int x, int y, double& wert, int w, int d) {
         const std::string t = feldtext(wert, w, d);
-        const int nr = dia.add(x, y, t, 3, 1);
+        const int nr = dia.add(x, y, t, dialogart::zahlfeld, 1);
         felder_.push_back({nr, leerzeichenweg(t), &wert});
         return nr;
     }
@@ -91,37 +91,37 @@ bool tucollecmesswert::myedit(bool neu, tfensterid hhwnd, const std::string& koo
         const int art = std::clamp(a.artdesdiagramms, 1, 4);
         int y = 0;
         const int name = dia.add(0, y, "Bezeichnung", tdiazuvo::setze56(a.booldianame == schalterja), 0);
-        const int namefeld = dia.addlang(220, y, myname, 4, 15, 250, 1);
+        const int namefeld = dia.addlang(220, y, myname, dialogart::textfeld, 15, 250, 1);
         y += zeile;
-        dia.add(0, y, "Bez. Messwert (x)", 1, 0);
-        const int xname = dia.addlang(220, y, xmessname, 4, 15, 250, 1);
+        dia.add(0, y, "Bez. Messwert (x)", dialogart::text, 0);
+        const int xname = dia.addlang(220, y, xmessname, dialogart::textfeld, 15, 250, 1);
         y += zeile;
-        dia.add(0, y, "Bez. Messwert (y)", 1, 0);
-        const int yname = dia.addlang(220, y, ymessname, 4, 15, 250, 1);
+        dia.add(0, y, "Bez. Messwert (y)", dialogart::text, 0);
+        const int yname = dia.addlang(220, y, ymessname, dialogart::textfeld, 15, 250, 1);
         y += zeile;
-        dia.add(0, y, "Schriftgröße [mm]", 1, 0);
-        const int groesse = dia.add(220, y, zahltext(a.rmag / 10.0, 5, 1), 3, 1);
+        const int groesse =
+            dia.feldzeile(0, 220, y, "Schriftgröße [mm]", zahltext(a.rmag / 10.0, 5, 1), dialogart::zahlfeld);
         y += zeile;
         const int mitwerten =
             dia.add(0, y, "&Messwerte beschriften   ", tdiazuvo::setze56(a.mitmesswerten == schalterja), 0);
         const int mittiefe = dia.add(220, y, "&Tiefe beschriften   ", tdiazuvo::setze56(a.booltiefe == schalterja), 0);
         y += zeile;
-        const int hintergrund = dia.addfarbbutton(0, y, "&Hintergrundfarbe ", 9, "DDD", a.hintergrundfarbe.r,
-                                                  a.hintergrundfarbe.g, a.hintergrundfarbe.b, 0);
+        const int hintergrund = dia.addfarbbutton(0, y, "&Hintergrundfarbe ", dialogart::knopf, "DDD",
+                                                  a.hintergrundfarbe.r, a.hintergrundfarbe.g, a.hintergrundfarbe.b, 0);
         const int artliste = dia.addcombo(220, y, tr(artenliste), 220, 150, art, 1);
         y += zeile;
-        const int balkenfarbe = dia.addfarbbutton(0, y, "Balken&farbe      ", 9, "DDD", a.balkenfarbe.r,
+        const int balkenfarbe = dia.addfarbbutton(0, y, "Balken&farbe      ", dialogart::knopf, "DDD", a.balkenfarbe.r,
                                                   a.balkenfarbe.g, a.balkenfarbe.b, 0);
-        const int linienfarbe =
-            dia.addfarbbutton(220, y, "Linien&farbe ", 9, "DDD", a.linienstift.r, a.linienstift.g, a.linienstift.b, 0);
+        const int linienfarbe = dia.addfarbbutton(220, y, "Linien&farbe ", dialogart::knopf, "DDD", a.linienstift.r,
+                                                  a.linienstift.g, a.linienstift.b, 0);
         y += zeile;
-        dia.add(0, y, "Balkenbreite " + koordtextx, 1, 1);
-        const int balkenbreite = dia.add(220, y, zahltext(a.balkenbreite, 6, 3), 3, 1);
+        const int balkenbreite = dia.feldzeile(0, 220, y, "Balkenbreite " + koordtextx, zahltext(a.balkenbreite, 6, 3),
+                                               dialogart::zahlfeld, 1);
         y += zeile;
-        dia.add(0, y, "Linienbreite [mm]:", 1, 0);
-        const int linienbreite = dia.add(220, y, zahltext(a.linienstift.penwidth, 6, 2), 3, 1);
+        const int linienbreite =
+            dia.feldzeile(0, 220, y, "Linienbreite [mm]:", zahltext(a.linienstift.penwidth, 6, 2), dialogart::zahlfeld);
         y += zeile;
-        dia.add(0, y, "Messwertachse:", 1, 0);
+        dia.add(0, y, "Messwertachse:", dialogart::text, 0);
         const int achse = dia.addcombo(220, y, tr("linear|logarithmisch|"), 200, 100, a.logarithmisch == 1 ? 2 : 1, 1);
         dia.addumrahmung(0, 0, 62, y, "Diagrammform", 0);
         // Which items the kind offers, now and while the kind list changes.
@@ -134,26 +134,26 @@ bool tucollecmesswert::myedit(bool neu, tfensterid hhwnd, const std::string& koo
             dia.swapaktivlistcombo(artliste, s.von, s.bis, s.nr);
         }
         y += zeile + 20;
-        const int abmessungen = dia.add(0, y, "A&bmessungen            ", 9, 0);
-        const int werte = dia.add(250, y, "&Werte ändern           ", 9, 0);
+        const int abmessungen = dia.add(0, y, "A&bmessungen            ", dialogart::knopf, 0);
+        const int werte = dia.add(250, y, "&Werte ändern           ", dialogart::knopf, 0);
         y += zeile + 10;
         int abbruch = 0, loeschknopf = 0, standard = 0, uebernehmen = 0, liste = 0;
         if (neu) {
-            abbruch = dia.add(250, y, "&Abbruch                ", 7, 0);
+            abbruch = dia.add(250, y, "&Abbruch                ", dialogart::abbruch, 0);
         } else {
-            loeschknopf = dia.add(250, y, "&löschen                ", 9, 0);
+            loeschknopf = dia.add(250, y, "&löschen                ", dialogart::knopf, 0);
             y += zeile;
-            standard = dia.add(0, y, "als Sta&ndard setzen", 6, 0);
-            uebernehmen = dia.add(250, y, "Stan&dard übernehmen", 6, 0);
+            standard = dia.add(0, y, "als Sta&ndard setzen", dialogart::kreuzaus, 0);
+            uebernehmen = dia.add(250, y, "Stan&dard übernehmen", dialogart::kreuzaus, 0);
             dia.verknoder(standard, uebernehmen);
             y += zeile;
             liste = dia.addcombo(0, y, tr("nicht bewegen|nach hinten|nach vorne|zurück|vor|") + ebenenlistentext(),
                                  ebenencombobreite(), ebenencombohoehe(), 1, 1);
             y += zeile + 10;
         }
-        const int fertig = dia.add(0, y, "&fertig                 ", 8, 0);
+        const int fertig = dia.add(0, y, "&fertig                 ", dialogart::ok, 0);
         if (!neu) {
-            abbruch = dia.add(250, y, "&Abbruch                ", 7, 0);
+            abbruch = dia.add(250, y, "&Abbruch                ", dialogart::abbruch, 0);
         }
         const int knopf = dia.doit(false);
         const bool bekannt =
@@ -221,21 +221,21 @@ void tucollecmesswert::abmessungendialog(const std::string& koordtextx, const st
     const bool datum = x_als_datum == schalterja && !xy;
     const bool logarithmisch = a.logarithmisch == 1;
     int y = 0;
-    dia.add(0, y, "x " + koordtextx + ":", 1, 1);
+    dia.add(0, y, "x " + koordtextx + ":", dialogart::text, 1);
     int datumfeld = 0;
     if (datum) {
-        datumfeld = dia.addlang(200, y, datumzeittext(links, datumsmuster()), 4, 17, 25, 1);
+        datumfeld = dia.addlang(200, y, datumzeittext(links, datumsmuster()), dialogart::textfeld, 17, 25, 1);
     } else {
         felder.add(dia, 200, y, links, 10, 3);
     }
     y += zeile;
-    dia.add(0, y, "y " + koordtexty + ":", 1, 1);
+    dia.add(0, y, "y " + koordtexty + ":", dialogart::text, 1);
     felder.add(dia, 200, y, oben, 10, 3);
     y += zeile;
-    dia.add(0, y, "Breite [m]", 1, 0);
+    dia.add(0, y, "Breite [m]", dialogart::text, 0);
     felder.add(dia, 200, y, breite, 10, 3);
     y += zeile;
-    dia.add(0, y, "Tiefe [m]", 1, 0);
+    dia.add(0, y, "Tiefe [m]", dialogart::text, 0);
     felder.add(dia, 200, y, tiefe, 10, 3);
     y += zeile;
     if (xy) {
@@ -245,40 +245,39 @@ void tucollecmesswert::abmessungendialog(const std::string& koordtextx, const st
             double& mn = achse == 0 ? min_xmesswert : min_ymesswert;
             double& mx = achse == 0 ? max_xmesswert : max_ymesswert;
             double& d = achse == 0 ? d_xmesswert : d_ymesswert;
-            dia.add(0, y, "minimal", 1, 0);
+            dia.add(0, y, "minimal", dialogart::text, 0);
             felder.add(dia, 200, y, mn, 10, 3);
             y += zeile;
-            dia.add(0, y, "maximal", 1, 0);
+            dia.add(0, y, "maximal", dialogart::text, 0);
             felder.add(dia, 200, y, mx, 10, 3);
             y += zeile;
-            dia.add(0, y, "Delta", 1, 0);
+            dia.add(0, y, "Delta", dialogart::text, 0);
             felder.add(dia, 200, y, d, 10, 3);
             dia.addumrahmung(0, y0, 40, y, achse == 0 ? "x-Achse" : "y-Achse", 0);
             y += zeile + 20;
         }
     } else {
-        dia.add(0, y, "Delta Tiefe [m]", 1, 0);
+        dia.add(0, y, "Delta Tiefe [m]", dialogart::text, 0);
         felder.add(dia, 200, y, dtiefe, 10, 3);
         y += zeile;
-        dia.add(0, y, "minimaler Messwert", 1, 0);
+        dia.add(0, y, "minimaler Messwert", dialogart::text, 0);
         if (logarithmisch) {
             felder.add(dia, 200, y, min_xlogmesswert, 15, 0);
         } else {
             felder.add(dia, 200, y, min_xmesswert, 10, 3);
         }
         y += zeile;
-        dia.add(0, y, "maximaler Messwert", 1, 0);
+        dia.add(0, y, "maximaler Messwert", dialogart::text, 0);
         felder.add(dia, 200, y, max_xmesswert, 10, 3);
         y += zeile;
         if (!logarithmisch) {
-            dia.add(0, y, "Delta Messwert", 1, 0);
+            dia.add(0, y, "Delta Messwert", dialogart::text, 0);
             felder.add(dia, 200, y, d_xmesswert, 10, 3);
             y += zeile;
         }
     }
     y += 10;
-    const int ok = dia.add(0, y, "&OK      ", 8, 0);
-    dia.add(150, y, "&Abbruch ", 7, 0);
+    const int ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch ");
     if (dia.doit(false) != ok) {
         return;
     }
@@ -334,24 +333,26 @@ void tucollecmesswert::wertedialog() {
         const int last = std::min(std::max(s + 39, 40), anzwerte);
         const int first = std::max(last - 39, 1);
         dia.init(geraetezustand.ansichtfenster, tr("Diagramm"), 1);
-        const int vor = dia.add(0, 0, "&vor      ", 9, 0);
+        const int vor = dia.add(0, 0, "&vor      ", dialogart::knopf, 0);
         dia.setzeaktiv(vor, anzwerte > 40 && s < anzwerte - 39);
-        const int zurueck = dia.add(100, 0, "&zurück   ", 9, 0);
+        const int zurueck = dia.add(100, 0, "&zurück   ", dialogart::knopf, 0);
         dia.setzeaktiv(zurueck, anzwerte > 40 && s > 1);
-        const int abbruch = dia.add(200, 0, "&Abbruch  ", 7, 0);
-        const int fertig = dia.add(300, 0, "&fertig   ", 8, 0);
-        const int klemmbrett = dia.add(400, 0, tr("Klemmbrett lesen"), 9, 1);
+        const int abbruch = dia.add(200, 0, "&Abbruch  ", dialogart::abbruch, 0);
+        const int fertig = dia.add(300, 0, "&fertig   ", dialogart::ok, 0);
+        const int klemmbrett = dia.add(400, 0, tr("Klemmbrett lesen"), dialogart::knopf, 1);
         dia.addinfomessage(550, 0, "? ",
                            tr("Vorab in Excel oder einem Texteditor Wertepaare (x/y) markieren und kopieren."), 1);
-        const int sortierknopf = dia.add(0, zeile, xy ? "nach y &sortieren" : "nach Tiefe &sortieren", 9, 0);
+        const int sortierknopf =
+            dia.add(0, zeile, xy ? "nach y &sortieren" : "nach Tiefe &sortieren", dialogart::knopf, 0);
         dia.setzeaktiv(sortierknopf, anzwerte > 1);
-        const int anzahl = dia.add(250, zeile, ganzzahltext(anzwerte, 1) + tr(" Messwerte ändern  "), 9, 1);
+        const int anzahl =
+            dia.add(250, zeile, ganzzahltext(anzwerte, 1) + tr(" Messwerte ändern  "), dialogart::knopf, 1);
         const int ykopf = 2 * zeile + 10;
         for (int block = 0; block < 2; ++block) {
             const int dx = 300 * block;
-            dia.add(dx, ykopf, "Nr", 1, 0);
-            dia.add(dx + 50, ykopf, xy ? "x-Wert" : "Tiefe", 1, 0);
-            dia.add(dx + 170, ykopf, xy ? "y-Wert" : "Messwert", 1, 0);
+            dia.add(dx, ykopf, "Nr", dialogart::text, 0);
+            dia.add(dx + 50, ykopf, xy ? "x-Wert" : "Tiefe", dialogart::text, 0);
+            dia.add(dx + 170, ykopf, xy ? "y-Wert" : "Messwert", dialogart::text, 0);
         }
         tzahlfelder felder;
         int erstesfeld = 0, letztesfeld = 0;
@@ -360,7 +361,7 @@ void tucollecmesswert::wertedialog() {
             const int dx = zeilennr < 21 ? 0 : 300;
             const int yz = ykopf + 24 * (1 + (zeilennr < 21 ? zeilennr : zeilennr - 21));
             const auto u = static_cast<std::size_t>(i);
-            const int nr = dia.add(dx, yz, ganzzahltext(i, 2), 1, 1);
+            const int nr = dia.add(dx, yz, ganzzahltext(i, 2), dialogart::text, 1);
             erstesfeld = erstesfeld == 0 ? nr : erstesfeld;
             felder.add(dia, dx + 50, yz, xy ? mwx[u] : mwy[u], 12, 4);
             letztesfeld = felder.add(dia, dx + 170, yz, xy ? mwy[u] : mwx[u], 12, 4);

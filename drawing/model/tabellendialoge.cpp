@@ -59,34 +59,34 @@ bool tucollectabelle::myedit(bool neu, tfensterid hhwnd, const std::string& koor
     for (;;) {
         dia.init(hhwnd, tr("Tabelle: ") + myname + ebenenzusatztext(myebene), 1);
         int y = 0;
-        dia.add(0, y, "Welche Aktion ?", 1, 0);
+        dia.add(0, y, "Welche Aktion ?", dialogart::text, 0);
         y += zeile + 10;
-        const int grunddaten = dia.add(0, y, "&Grunddaten             ", 9, 0);
+        const int grunddaten = dia.add(0, y, "&Grunddaten             ", dialogart::knopf, 0);
         y += zeile;
-        const int ueberschriften = dia.add(0, y, "&Spaltenüberschriften   ", 9, 0);
+        const int ueberschriften = dia.add(0, y, "&Spaltenüberschriften   ", dialogart::knopf, 0);
         y += zeile;
-        const int werte = dia.add(0, y, "&Werte ändern           ", 9, 0);
+        const int werte = dia.add(0, y, "&Werte ändern           ", dialogart::knopf, 0);
         y += zeile + 10;
         int abbruch = 0, loeschknopf = 0, standard = 0, uebernehmen = 0, liste = 0;
         if (neu) {
-            abbruch = dia.add(0, y, "&Abbruch                ", 7, 0);
+            abbruch = dia.add(0, y, "&Abbruch                ", dialogart::abbruch, 0);
             y += zeile;
         } else {
-            loeschknopf = dia.add(0, y, "&löschen                ", 9, 0);
+            loeschknopf = dia.add(0, y, "&löschen                ", dialogart::knopf, 0);
             y += zeile + 10;
-            standard = dia.add(0, y, "als Sta&ndard setzen", 6, 0);
+            standard = dia.add(0, y, "als Sta&ndard setzen", dialogart::kreuzaus, 0);
             y += zeile;
-            uebernehmen = dia.add(0, y, "Stan&dard übernehmen", 6, 0);
+            uebernehmen = dia.add(0, y, "Stan&dard übernehmen", dialogart::kreuzaus, 0);
             dia.verknoder(standard, uebernehmen);
             y += zeile;
             liste = dia.addcombo(0, y, tr("nicht bewegen|nach hinten|nach vorne|zurück|vor|") + ebenenlistentext(),
                                  ebenencombobreite(), ebenencombohoehe(), 1, 1);
             y += zeile + 10;
         }
-        const int fertig = dia.add(0, y, "&fertig                 ", 8, 0);
+        const int fertig = dia.add(0, y, "&fertig                 ", dialogart::ok, 0);
         y += zeile;
         if (!neu) {
-            abbruch = dia.add(0, y, "&Abbruch                ", 7, 0);
+            abbruch = dia.add(0, y, "&Abbruch                ", dialogart::abbruch, 0);
         }
         const int knopf = dia.doit(false);
         if (knopf == grunddaten) {
@@ -125,26 +125,24 @@ void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koor
     for (;;) {
         dia.init(hhwnd, tr("Grunddaten: ") + myname, 1);
         int y = 0;
-        dia.add(0, y, "Bezeichnung:", 1, 0);
-        const int name = dia.addlang(250, y, myname, 4, 30, 250, 1);
+        dia.add(0, y, "Bezeichnung:", dialogart::text, 0);
+        const int name = dia.addlang(250, y, myname, dialogart::textfeld, 30, 250, 1);
         y += zeile;
         int fx = 0;
         if (mitdatum) {
-            dia.add(0, y, "x:", 1, 1);
-            fx = dia.addlang(250, y, datumzeittext(xleg, datumsmuster()), 4, 17, 25, 1);
+            dia.add(0, y, "x:", dialogart::text, 1);
+            fx = dia.addlang(250, y, datumzeittext(xleg, datumsmuster()), dialogart::textfeld, 17, 25, 1);
         } else {
-            dia.add(0, y, "x " + koordtextx + ":", 1, 1);
-            fx = dia.add(250, y, zahltext(xleg, 8, 2), 3, 1);
+            fx = dia.feldzeile(0, 250, y, "x " + koordtextx + ":", zahltext(xleg, 8, 2), dialogart::zahlfeld, 1);
         }
         y += zeile;
-        dia.add(0, y, "y " + koordtexty + ":", 1, 1);
-        const int fy = dia.add(250, y, zahltext(yleg, 8, 2), 3, 1);
+        const int fy = dia.feldzeile(0, 250, y, "y " + koordtexty + ":", zahltext(yleg, 8, 2), dialogart::zahlfeld, 1);
         y += zeile;
-        dia.add(0, y, "Schriftgröße (Bezeichnung) [mm]:", 1, 0);
-        const int gueb = dia.add(250, y, zahltext(rmagueb / 10, 5, 1), 3, 1);
+        const int gueb = dia.feldzeile(0, 250, y, "Schriftgröße (Bezeichnung) [mm]:", zahltext(rmagueb / 10, 5, 1),
+                                       dialogart::zahlfeld);
         y += zeile;
-        dia.add(0, y, "Schriftgröße (Tabelle) [mm]:", 1, 0);
-        const int gtab = dia.add(250, y, zahltext(rmagtab / 10, 5, 1), 3, 1);
+        const int gtab =
+            dia.feldzeile(0, 250, y, "Schriftgröße (Tabelle) [mm]:", zahltext(rmagtab / 10, 5, 1), dialogart::zahlfeld);
         y += zeile + 10;
         const int tief =
             dia.add(0, y, "&Zeilenhöhe tiefenabhängig", tdiazuvo::setze56(a.tiefenorientiert == schalterja), 0);
@@ -154,30 +152,31 @@ void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koor
         dia.swapaktiv(-tief, abstand);
         y += zeile;
         const int mit = dia.add(0, y, "Tiefens&palte darstellen", tdiazuvo::setze56(a.mittiefen == schalterja), 0);
-        dia.add(300, y, "Stellen (Tiefe):", 1, 0);
+        dia.add(300, y, "Stellen (Tiefe):", dialogart::text, 0);
         const int stellen = dia.addcombo(450, y, zahlenliste(0, 4), 60, 150, std::clamp(a.stellen, 0, 4) + 1, 1);
         dia.setzeaktiv(stellen, a.mittiefen == schalterja);
         dia.swapaktiv(mit, stellen);
         y += zeile + 10;
-        const int fbez = dia.addfarbbutton(0, y, "Farbe Be&zeichnung  ", 9, "DDD", a.rcbez.r, a.rcbez.g, a.rcbez.b, 0);
-        const int fueb =
-            dia.addfarbbutton(250, y, "&Farbe Überschrift  ", 9, "DDD", a.rcueb.r, a.rcueb.g, a.rcueb.b, 0);
+        const int fbez = dia.addfarbbutton(0, y, "Farbe Be&zeichnung  ", dialogart::knopf, "DDD", a.rcbez.r, a.rcbez.g,
+                                           a.rcbez.b, 0);
+        const int fueb = dia.addfarbbutton(250, y, "&Farbe Überschrift  ", dialogart::knopf, "DDD", a.rcueb.r,
+                                           a.rcueb.g, a.rcueb.b, 0);
         y += zeile;
-        const int ftab = dia.addfarbbutton(0, y, "Farbe &Tabelle      ", 9, "DDD", a.rctab.r, a.rctab.g, a.rctab.b, 0);
-        const int ftie =
-            dia.addfarbbutton(250, y, "Farbe T&iefen       ", 9, "DDD", a.rctie.r, a.rctie.g, a.rctie.b, 0);
+        const int ftab = dia.addfarbbutton(0, y, "Farbe &Tabelle      ", dialogart::knopf, "DDD", a.rctab.r, a.rctab.g,
+                                           a.rctab.b, 0);
+        const int ftie = dia.addfarbbutton(250, y, "Farbe T&iefen       ", dialogart::knopf, "DDD", a.rctie.r,
+                                           a.rctie.g, a.rctie.b, 0);
         dia.setzeaktiv(ftie, a.mittiefen == schalterja);
         dia.swapaktiv(mit, ftie);
         y += zeile + 10;
-        dia.add(0, y, "Anzahl Zeilen:", 1, 0);
+        dia.add(0, y, "Anzahl Zeilen:", dialogart::text, 0);
         const int zeilen =
             dia.addcombo(150, y, zahlenliste(1, tabellenzeilen), 60, 300, std::clamp(anzzeilen, 1, tabellenzeilen), 1);
-        dia.add(250, y, "Anzahl Spalten:", 1, 0);
+        dia.add(250, y, "Anzahl Spalten:", dialogart::text, 0);
         const int spalten = dia.addcombo(400, y, zahlenliste(1, tabellenspalten - 1), 60, 200,
                                          std::clamp(anzspalten - 1, 1, tabellenspalten - 1), 1);
         y += zeile + 10;
-        const int ok = dia.add(0, y, "&OK         ", 8, 0);
-        dia.add(150, y, "&Abbruch    ", 7, 0);
+        const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");
         const int knopf = dia.doit(false);
         const int farbknoepfe[] = {fbez, fueb, ftab, ftie};
         const bool farbknopf =
@@ -230,16 +229,16 @@ void tucollectabelle::ueberschriftendialog(tfensterid hhwnd) {
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, "Spaltenüberschriften", 0);
     int y = 0;
-    dia.add(0, y, "Spalte", 1, 0);
-    dia.add(100, y, "Überschrift 1", 1, 0);
-    dia.add(300, y, "Überschrift 2", 1, 0);
+    dia.add(0, y, "Spalte", dialogart::text, 0);
+    dia.add(100, y, "Überschrift 1", dialogart::text, 0);
+    dia.add(300, y, "Überschrift 2", dialogart::text, 0);
     y += zeile;
     int erstes = 0, letztes = 0;
     std::array<int, tabellenspalten + 1> f1{}, f2{};
     for (int k = 1; k <= spalten; ++k) {
-        dia.add(0, y, k == 1 ? tr("Tiefe") : ganzzahltext(k - 1, 1), 1, 1);
-        f1[ix(k)] = dia.addlang(100, y, aufbreitebringen(tabuberschrift1[ix(k)], 100), 4, 15, 100, 1);
-        f2[ix(k)] = dia.addlang(300, y, aufbreitebringen(tabuberschrift2[ix(k)], 100), 4, 15, 100, 1);
+        dia.add(0, y, k == 1 ? tr("Tiefe") : ganzzahltext(k - 1, 1), dialogart::text, 1);
+        f1[ix(k)] = dia.addlang(100, y, aufbreitebringen(tabuberschrift1[ix(k)], 100), dialogart::textfeld, 15, 100, 1);
+        f2[ix(k)] = dia.addlang(300, y, aufbreitebringen(tabuberschrift2[ix(k)], 100), dialogart::textfeld, 15, 100, 1);
         erstes = erstes == 0 ? f1[ix(k)] : erstes;
         letztes = f2[ix(k)];
         y += zeile;
@@ -248,8 +247,8 @@ void tucollectabelle::ueberschriftendialog(tfensterid hhwnd) {
         dia.defdeltaedit(erstes, letztes, 3);
     }
     y += 10;
-    const int ok = dia.add(0, y, "&OK         ", 8, 0);
-    dia.add(150, y, "&Abbruch    ", 9, 0);
+    const int ok = dia.add(0, y, "&OK         ", dialogart::ok, 0);
+    dia.add(150, y, "&Abbruch    ", dialogart::knopf, 0);
     if (dia.doit(false) != ok || ok <= 0) {
         return;
     }

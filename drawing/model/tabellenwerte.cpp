@@ -205,13 +205,13 @@ void TTUCollecabellenwerte::SpaltentauschenClick(tfensterid form) {
     aktspalte2 = std::clamp(aktspalte2, 1, anzspalten - 1);
     tdiazuvo& dia = hauptdialog;
     dia.init(form, "Spalten tauschen", 0);
-    dia.add(0, 0, "Spalte A", 1, 0);
+    dia.add(0, 0, "Spalte A", dialogart::text, 0);
     const int a = dia.addcombo(120, 0, liste, 60, 200, aktspalte1, 1);
-    dia.add(0, 34, "Spalte B", 1, 0);
+    dia.add(0, 34, "Spalte B", dialogart::text, 0);
     const int b = dia.addcombo(120, 34, liste, 60, 200, aktspalte2, 1);
     const int mit = dia.add(0, 78, "Ü&berschriften auch tauschen", mituberschrift, 0);
-    const int ok = dia.add(0, 122, "&OK        ", 8, 0);
-    dia.add(150, 122, "&Abbruch   ", 9, 0);
+    const int ok = dia.add(0, 122, "&OK        ", dialogart::ok, 0);
+    dia.add(150, 122, "&Abbruch   ", dialogart::knopf, 0);
     if (dia.doit(false) != ok) {
         return;
     }

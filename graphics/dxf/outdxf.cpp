@@ -583,36 +583,37 @@ bool toutdxf::dxfdodialog() {
         const int oem =
             d.add(0, y, "Texte im &OEM-Format ausgeben", tdiazuvo::setze56(alsanifontausgeben == schalterja), 0);
         y += 32;
-        d.add(0, y, "Faktor Schriftgröße [-]:", 1, 0);
-        const int faktor = d.add(200, y, zahltext(faktorschriftgroesse, 7, 4), 4, 1);
+        const int faktor = d.feldzeile(0, 200, y, "Faktor Schriftgröße [-]:", zahltext(faktorschriftgroesse, 7, 4),
+                                       dialogart::textfeld);
         y += 32;
         const int stifte = d.add(0, y, "Linien &mit Stiftbreiten ausgeben", tdiazuvo::setze56(mitstiftbreiten == 5), 0);
         y += 56;
         const int weissy = y;
         const rcolor_ext fw = getacifarbe(weissnr);
-        const int weissknopf = d.addfarbbutton(0, y, "\"&Weiße Farbflächen\"", 9, "DDD", fw.r, fw.g, fw.b, 0);
+        const int weissknopf =
+            d.addfarbbutton(0, y, "\"&Weiße Farbflächen\"", dialogart::knopf, "DDD", fw.r, fw.g, fw.b, 0);
         const int liste = d.addcombo(240, y + 8, "ausfüllen|auschalten|einfrieren|nicht behandeln|", 120, 200,
                                      static_cast<int>(weissefarbflaechenfuellen) + 1, 0);
         d.addumrahmung(0, weissy, 48, y + 8, "Behandlung \"weißer\" Farbflächen:", 0);
         y += 56;
         const rcolor_ext fl = getacifarbe(liniennr);
-        const int linienknopf = d.addfarbbutton(0, y, "Standard-&Linienfarbe", 9, "DDD", fl.r, fl.g, fl.b, 0);
+        const int linienknopf =
+            d.addfarbbutton(0, y, "Standard-&Linienfarbe", dialogart::knopf, "DDD", fl.r, fl.g, fl.b, 0);
         const int linienalle = d.add(250, y + 8, "&für alle", tdiazuvo::setze56(allelinien1farbig == schalterja), 0);
         y += 36;
         const rcolor_ext ft = getacifarbe(textnr);
-        const int textknopf = d.addfarbbutton(0, y, "Standard-&Textfarbe  ", 9, "DDD", ft.r, ft.g, ft.b, 0);
+        const int textknopf =
+            d.addfarbbutton(0, y, "Standard-&Textfarbe  ", dialogart::knopf, "DDD", ft.r, ft.g, ft.b, 0);
         const int textalle = d.add(250, y + 8, "fü&r alle", tdiazuvo::setze56(alletexte1farbig == schalterja), 0);
         y += 64;
         const int versatzy = y;
-        d.add(0, y, "x [m]:", 1, 0);
-        const int xfeld = d.add(50, y, zahltext(xoffset, 20, 3), 3, 1);
+        const int xfeld = d.feldzeile(0, 50, y, "x [m]:", zahltext(xoffset, 20, 3), dialogart::zahlfeld);
         y += 28;
-        d.add(0, y, "y [m]:", 1, 0);
-        const int yfeld = d.add(50, y, zahltext(yoffset, 20, 3), 3, 1);
+        const int yfeld = d.feldzeile(0, 50, y, "y [m]:", zahltext(yoffset, 20, 3), dialogart::zahlfeld);
         d.addumrahmung(0, versatzy, 40, y + 8, "Offset für x-und y-Koordinaten", 0);
         y += 56;
-        const int ok = d.add(0, y, "&OK      ", 8, 0);
-        const int abbruch = d.add(150, y, "&Abbruch ", 7, 0);
+        const int ok = d.add(0, y, "&OK      ", dialogart::ok, 0);
+        const int abbruch = d.add(150, y, "&Abbruch ", dialogart::abbruch, 0);
         d.swapaktivlistcombo(liste, 1, 3, weissknopf);
         const int knopf = d.doit(false);
         if (knopf == abbruch || (knopf != ok && knopf != weissknopf && knopf != linienknopf && knopf != textknopf)) {

@@ -87,13 +87,13 @@ bool tallesdrucken::editmulti(ptrprocallesdarstellen procallesdarstellen, std::i
         const int n = anzahl();
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, t("Mehrere Dateien drucken") + " (" + ganzzahltext(n, 1) + ")", 1);
-        const int drucken = d.add(0, 0, "&Drucken       ", 8, 0);
-        const int druckerknopf = d.add(150, 0, "D&rucker       ", 7, 0);
-        const int abbruch = d.add(300, 0, "&Abbruch       ", 7, 0);
-        const int hinzu = d.add(0, 28, "&Hinzufügen    ", 7, 0);
-        const int alleweg = d.add(150, 28, "Alle lö&schen  ", 7, 0);
-        const int weg = d.add(300, 28, "&Löschen       ", 9, 0);
-        d.add(0, 56, "Datei-Liste:", 1, 0);
+        const int drucken = d.add(0, 0, "&Drucken       ", dialogart::ok, 0);
+        const int druckerknopf = d.add(150, 0, "D&rucker       ", dialogart::abbruch, 0);
+        const int abbruch = d.add(300, 0, "&Abbruch       ", dialogart::abbruch, 0);
+        const int hinzu = d.add(0, 28, "&Hinzufügen    ", dialogart::abbruch, 0);
+        const int alleweg = d.add(150, 28, "Alle lö&schen  ", dialogart::abbruch, 0);
+        const int weg = d.add(300, 28, "&Löschen       ", dialogart::knopf, 0);
+        d.add(0, 56, "Datei-Liste:", dialogart::text, 0);
         std::string eintraege;
         for (int i = 1; i <= n; ++i) {
             eintraege += pfadkuerzen(ts[static_cast<std::size_t>(i)], 70) + "|";
@@ -201,27 +201,25 @@ bool tallesdrucken::alledateiendruckdialog() {
         druckerkopienlesen();
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, "Mehrere Dateien drucken", 0);
-        d.add(0, 0, t("Ausgabegerät: ") + druckername(), 1, 1);
+        d.add(0, 0, t("Ausgabegerät: ") + druckername(), dialogart::text, 1);
         d.add(0, 20,
-              t("Ausgabegerät [mm]   x = ") + ganzzahltext(z.druckerbreitemm, 1) + " ; y = " +
-                  ganzzahltext(z.druckerhoehemm, 1),
-              1, 1);
-        const int format = d.add(20, 48, p.hochformat ? "Hoch&format " : "Quer&format ", 9, 0);
+              t("Ausgabegerät [mm]   x = ") + ganzzahltext(z.druckerbreitemm, 1) +
+                  " ; y = " + ganzzahltext(z.druckerhoehemm, 1),
+              dialogart::text, 1);
+        const int format = d.add(20, 48, p.hochformat ? "Hoch&format " : "Quer&format ", dialogart::knopf, 0);
         d.addumrahmung(0, 0, 50, 48, "Blattgrößen", 0);
         const int auto_ = d.add(0, 104, "automatisch ein&passen", tdiazuvo::setze56(zoomfaktorauto == schalterja), 0);
-        d.add(0, 132, "Zoomfaktor:", 1, 0);
-        const int fzoom = d.add(170, 132, zahltext(zoom, 6, 3), 3, 0);
+        const int fzoom = d.feldzeile(0, 170, 132, "Zoomfaktor:", zahltext(zoom, 6, 3), dialogart::zahlfeld);
         d.setzeswapaktiv(fzoom, -auto_, zoomfaktorauto == schalternein);
-        d.add(0, 160, "Anzahl Kopien:", 1, 0);
+        d.add(0, 160, "Anzahl Kopien:", dialogart::text, 0);
         int fkopien = 0;
         if (p.maxkopien < 2) {
-            d.add(170, 160, ganzzahltext(p.kopien, 2), 1, 1);
+            d.add(170, 160, ganzzahltext(p.kopien, 2), dialogart::text, 1);
         } else {
-            fkopien = d.add(170, 160, ganzzahltext(p.kopien, 2), 2, 0);
+            fkopien = d.add(170, 160, ganzzahltext(p.kopien, 2), dialogart::ganzzahlfeld, 0);
         }
         d.addumrahmung(0, 104, 50, 160, "Für alle Dateien", 0);
-        const int ok = d.add(0, 216, "&OK        ", 8, 0);
-        d.add(150, 216, "&Abbruch   ", 7, 0);
+        const int ok = d.okabbruchzeile(216, 0, "&OK        ", 150, "&Abbruch   ");
         const int n = d.doit(false);
         if (n != ok && n != format) {
             p.dc.reset();

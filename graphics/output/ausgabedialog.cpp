@@ -154,8 +154,7 @@ bool ebenenfrage(bool dlt) {
                          "eine Abspeicherung in Blattkoordinaten [mm].",
                          0);
     }
-    const int ok = d.add(0, 64, "&OK        ", 8, 0);
-    d.add(150, 64, "&Abbruch   ", 7, 0);
+    const int ok = d.okabbruchzeile(64, 0, "&OK        ", 150, "&Abbruch   ");
     if (d.doit(false) != ok) {
         return false;
     }
@@ -353,15 +352,15 @@ void ausgabedialog(ptrprocallesdarstellen procallesdarstellen, std::int32_t& wel
     const tbildschirmzurueck zurueck(welchegraphik);
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Ausgabe", 0);
-    d.add(0, 0, "Ausgabe", 1, 0);
-    d.add(0, 28, "&Drucker          ", 8, 0);
-    d.add(0, 56, "&DXF-Datei        ", 9, 0);
-    d.add(0, 84, "&QOR-PLANIX-Datei    ", 9, 0);
-    d.add(0, 112, "&Zwischenablage   ", 9, 0);
-    d.add(0, 140, "&Metadatei        ", 9, 0);
-    d.add(0, 168, "Drawlet-&CAD         ", 9, 0);
-    d.add(0, 196, "QORD&rawlet       ", 9, 0);
-    d.add(0, 224, "&Abbruch          ", 7, 0);
+    d.add(0, 0, "Ausgabe", dialogart::text, 0);
+    d.add(0, 28, "&Drucker          ", dialogart::ok, 0);
+    d.add(0, 56, "&DXF-Datei        ", dialogart::knopf, 0);
+    d.add(0, 84, "&QOR-PLANIX-Datei    ", dialogart::knopf, 0);
+    d.add(0, 112, "&Zwischenablage   ", dialogart::knopf, 0);
+    d.add(0, 140, "&Metadatei        ", dialogart::knopf, 0);
+    d.add(0, 168, "Drawlet-&CAD         ", dialogart::knopf, 0);
+    d.add(0, 196, "QORD&rawlet       ", dialogart::knopf, 0);
+    d.add(0, 224, "&Abbruch          ", dialogart::abbruch, 0);
     const int wahl = d.doit(false);
     switch (static_cast<tausgabewahl>(wahl)) {
     case tausgabewahl::drucker:

@@ -235,39 +235,36 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
 
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, "Drucken", 0);
-        d.add(0, 0, t("Ausgabegerät: ") + druckername(), 1, 1);
+        d.add(0, 0, t("Ausgabegerät: ") + druckername(), dialogart::text, 1);
         d.add(0, 20,
-              t("Ausgabegerät [mm]   x = ") + ganzzahltext(z.druckerbreitemm, 1) + " ; y = " +
-                  ganzzahltext(z.druckerhoehemm, 1),
-              1, 1);
-        d.add(0, 40, t("Bild [mm]   x = ") + zahltext(bild.breite, 1, 1) + " ; y = " + zahltext(bild.hoehe, 1, 1), 1, 1);
+              t("Ausgabegerät [mm]   x = ") + ganzzahltext(z.druckerbreitemm, 1) +
+                  " ; y = " + ganzzahltext(z.druckerhoehemm, 1),
+              dialogart::text, 1);
+        d.add(0, 40, t("Bild [mm]   x = ") + zahltext(bild.breite, 1, 1) + " ; y = " + zahltext(bild.hoehe, 1, 1),
+              dialogart::text, 1);
         d.addumrahmung(0, 0, 50, 40, "Blattgrößen", 0);
-        const int einstellen = d.add(0, 96, "Drucker einstellen / wechseln", 7, 0);
-        const int format = d.add(270, 96, p.hochformat ? "Hoch&format " : "Quer&format ", 9, 0);
+        const int einstellen = d.add(0, 96, "Drucker einstellen / wechseln", dialogart::abbruch, 0);
+        const int format = d.add(270, 96, p.hochformat ? "Hoch&format " : "Quer&format ", dialogart::knopf, 0);
         d.addumrahmung(0, 96, 50, 96, "Drucker", 0);
-        d.add(0, 152, "Zoomfaktor:", 1, 0);
-        const int fzoom = d.add(170, 152, zahltext(zoom, 6, 3), 3, 0);
-        const int einpassen = d.add(270, 152, "ein&passen  ", 9, 0);
+        const int fzoom = d.feldzeile(0, 170, 152, "Zoomfaktor:", zahltext(zoom, 6, 3), dialogart::zahlfeld);
+        const int einpassen = d.add(270, 152, "ein&passen  ", dialogart::knopf, 0);
         d.addtooltiptxt(einpassen, "Zoomfaktor für 1 Seite", 0);
-        d.add(0, 180, "Überlappung x [mm]:", 1, 0);
-        const int fux = d.add(170, 180, zahltext(ux, 6, 3), 3, 0);
-        d.add(0, 208, "Überlappung y [mm]:", 1, 0);
-        const int fuy = d.add(170, 208, zahltext(uy, 6, 3), 3, 0);
+        const int fux = d.feldzeile(0, 170, 180, "Überlappung x [mm]:", zahltext(ux, 6, 3), dialogart::zahlfeld);
+        const int fuy = d.feldzeile(0, 170, 208, "Überlappung y [mm]:", zahltext(uy, 6, 3), dialogart::zahlfeld);
         if (seiten == 1) {
-            d.add(0, 236, t("Es wird ") + ganzzahltext(seiten, 1) + t(" Seite ausgegeben."), 1, 1);
+            d.add(0, 236, t("Es wird ") + ganzzahltext(seiten, 1) + t(" Seite ausgegeben."), dialogart::text, 1);
         } else {
             d.add(0, 236,
                   t("Ausgabe von ") + ganzzahltext(seiten, 1) + t(" Seiten (") + ganzzahltext(spalten, 1) +
                       t(" nebeneinander)"),
-                  1, 1);
+                  dialogart::text, 1);
         }
         int ferste = 0, fletzte = 0, fnur1 = 0;
         int zeile = 236;
         if (seiten > 1) {
-            d.add(0, 264, "Ausgabe der Seiten", 1, 0);
-            ferste = d.add(200, 264, ganzzahltext(ersteseite, 2), 2, 0);
-            d.add(250, 264, "bis", 1, 0);
-            fletzte = d.add(300, 264, ganzzahltext(letzteseite, 2), 2, 0);
+            ferste =
+                d.feldzeile(0, 200, 264, "Ausgabe der Seiten", ganzzahltext(ersteseite, 2), dialogart::ganzzahlfeld);
+            fletzte = d.feldzeile(250, 300, 264, "bis", ganzzahltext(letzteseite, 2), dialogart::ganzzahlfeld);
             fnur1 = d.add(0, 292, "Nur Seite 1 drucken", tdiazuvo::setze56(p.nurseite1 == schalterja), 0);
             zeile = 292;
         }
@@ -275,13 +272,13 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
         const int kopienzeile = zeile + 56;
         int fkopien = 0;
         if (p.maxkopien < 2) {
-            d.add(20, kopienzeile, ganzzahltext(p.kopien, 2), 1, 1);
+            d.add(20, kopienzeile, ganzzahltext(p.kopien, 2), dialogart::text, 1);
         } else {
-            fkopien = d.add(20, kopienzeile, ganzzahltext(p.kopien, 2), 2, 0);
+            fkopien = d.add(20, kopienzeile, ganzzahltext(p.kopien, 2), dialogart::ganzzahlfeld, 0);
         }
         d.addumrahmung(0, kopienzeile, 15, kopienzeile, "Anzahl Kopien", 0);
-        const int ok = d.add(180, kopienzeile, "&OK        ", 8, 0);
-        const int abbruch = d.add(300, kopienzeile, "&Abbruch   ", 7, 0);
+        const int ok = d.add(180, kopienzeile, "&OK        ", dialogart::ok, 0);
+        const int abbruch = d.add(300, kopienzeile, "&Abbruch   ", dialogart::abbruch, 0);
         d.schliesselement = abbruch;           // Esc and the close box cancel, not the printer set-up
         const int n = d.doit(false);
 
@@ -426,9 +423,9 @@ void textfaktorabfragen() {
     z.textfaktor = 0.5;
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "HP-Plotter", 0);
-    d.add(0, 0, "Skalierungsfaktor für Text = ", 1, 0);
-    const int feld = d.add(250, 0, zahltext(z.textfaktor, 5, 2), 3, 0);
-    d.add(0, 40, "&OK        ", 8, 0);
+    const int feld =
+        d.feldzeile(0, 250, 0, "Skalierungsfaktor für Text = ", zahltext(z.textfaktor, 5, 2), dialogart::zahlfeld);
+    d.add(0, 40, "&OK        ", dialogart::ok, 0);
     (void)d.doit(false);
     double f = z.textfaktor;
     d.getdoub(feld, f);

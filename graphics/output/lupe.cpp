@@ -115,12 +115,12 @@ void tlupe::info(bool mausradmitwelt, std::int32_t& mausradweltmodus) {
                           "Maustaste den Lupenausschnitt kennzeichnen.", "Alternativ kann um den Faktor 2 vergrößert",
                           "oder verkleinert werden. Diese beiden Funktionen",
                           "erreichen Sie auch mit den entsprechenden Symbolen", "in der Symbolleiste."}) {
-        d.add(0, y, t, 1, 0);
+        d.add(0, y, t, dialogart::text, 0);
         y += 20;
     }
     y += 10;
-    const int gross = d.add(0, y, "ver&größern", 5, 0);
-    const int klein = d.add(200, y, "ver&kleinern", 6, 0);
+    const int gross = d.add(0, y, "ver&größern", dialogart::kreuzan, 0);
+    const int klein = d.add(200, y, "ver&kleinern", dialogart::kreuzaus, 0);
     d.nureiner(1, 1, gross, klein);
     y += 30;
     int rad = 0;
@@ -134,9 +134,9 @@ void tlupe::info(bool mausradmitwelt, std::int32_t& mausradweltmodus) {
                          0);
         y += 36;
     }
-    const int ok = d.add(0, y, "&OK        ", 8, 0);
+    const int ok = d.add(0, y, "&OK        ", dialogart::ok, 0);
     if (mausradmitwelt) {
-        d.add(150, y, "&Abbruch   ", 7, 0);
+        d.add(150, y, "&Abbruch   ", dialogart::abbruch, 0);
     }
     if (d.doit(false) != ok) {
         return;
@@ -168,7 +168,7 @@ bool tlupe::infozwischenablage() {
         zeilen.push_back("Mit dieser Funktion können Sie Bereiche der Grafik sehr");
         zeilen.push_back("einfach in eine Textverarbeitung übernehmen.");
         for (const char* t : zeilen) {
-            d.add(0, y, t, 1, 0);
+            d.add(0, y, t, dialogart::text, 0);
             y += 20;
         }
         d.addumrahmung(0, 0, 58, y - 20, "Info", 0);
@@ -191,8 +191,7 @@ bool tlupe::infozwischenablage() {
         const int anzeigen = d.add(0, y, "Dieses &Info weiterhin anzeigen",
                                    tdiazuvo::setze56(infozwischenablageanzeigen == schalterja), 0);
         y += 36;
-        const int ok = d.add(0, y, "&OK          ", 8, 0);
-        d.add(150, y, "&Abbruch     ", 7, 0);
+        const int ok = d.okabbruchzeile(y, 0, "&OK          ", 150, "&Abbruch     ");
         if (d.doit(false) != ok) {
             return false;
         }
@@ -387,12 +386,12 @@ void tlupe::dateikopie(ptrprocallesdarstellen proc) {
     if (inzwischenablage(proc, myplname, metadateilupe)) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, "Info", 0);
-        d.add(0, 0, "Datei:", 1, 0);
-        d.add(0, 20, myplname, 1, 1);
-        d.add(0, 40, "erzeugt !", 1, 0);
-        d.add(0, 76, "&OK        ", 8, 0);
-        const int umbenennen = d.add(120, 76, "&umbenennen", 9, 0);
-        const int loeschen = d.add(240, 76, "&löschen   ", 9, 0);
+        d.add(0, 0, "Datei:", dialogart::text, 0);
+        d.add(0, 20, myplname, dialogart::text, 1);
+        d.add(0, 40, "erzeugt !", dialogart::text, 0);
+        d.add(0, 76, "&OK        ", dialogart::ok, 0);
+        const int umbenennen = d.add(120, 76, "&umbenennen", dialogart::knopf, 0);
+        const int loeschen = d.add(240, 76, "&löschen   ", dialogart::knopf, 0);
         const int wahl = d.doit(false);
         if (wahl == loeschen) {
             (void)dateiloeschen(myplname);
@@ -516,18 +515,18 @@ void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
 
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Ausschnitt drucken", 0);
-    d.add(0, 0, druckername(), 1, 1);
+    d.add(0, 0, druckername(), dialogart::text, 1);
     int y = 0;
     if (kannhoeheermitteln) {
-        d.add(0, 20, k.pixelx > k.pixely ? "Querformat" : "Hochformat", 1, 0);
+        d.add(0, 20, k.pixelx > k.pixely ? "Querformat" : "Hochformat", dialogart::text, 0);
         d.add(0, 40,
               uebersetzedialog("Druckbreite / -höhe") + " = " + ganzzahltext(k.breitemm, 1) + " / " +
                   ganzzahltext(k.hoehemm, 1) + " mm",
-              1, 1);
+              dialogart::text, 1);
         d.add(0, 60,
-              uebersetzedialog("Gewählte Auschnittsbreite / -höhe") + " = " + zahltext(bereichbreitemm, 1, 1) +
-                  " / " + zahltext(bereichhoehemm, 1, 1) + " mm",
-              1, 1);
+              uebersetzedialog("Gewählte Auschnittsbreite / -höhe") + " = " + zahltext(bereichbreitemm, 1, 1) + " / " +
+                  zahltext(bereichhoehemm, 1, 1) + " mm",
+              dialogart::text, 1);
         y = 60;
     }
     d.addumrahmung(0, 0, 42, y, "Drucker", 0);
@@ -538,7 +537,7 @@ void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
     const int voll = d.add(0, y, "&Voll einpassen", tdiazuvo::setze56(artdruckteilbereich == 1), 0);
     const int mitzoom = d.add(0, y + 28, "mit &Zoomfaktor", tdiazuvo::setze56(artdruckteilbereich == 2), 0);
     const int masst = d.add(0, y + 56, "&Maßstäblich", tdiazuvo::setze56(artdruckteilbereich == 3), 0);
-    const int fzoom = d.add(200, y + 28, zahltext(zoomdruckteilbereich, 1, 2), 3, 0);
+    const int fzoom = d.add(200, y + 28, zahltext(zoomdruckteilbereich, 1, 2), dialogart::zahlfeld, 0);
     d.nureiner(1, 1, voll, masst);
     d.setzeswapaktiv(fzoom, mitzoom, artdruckteilbereich == 2);
     d.setzeaktiv(masst, kannhoeheermitteln);
@@ -547,8 +546,7 @@ void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
     const int zentriert = d.add(0, y, "A&usdruck zentrieren", tdiazuvo::setze56(druckezentriert == schalterja), 0);
     const int mitrahmen = d.add(0, y + 28, "&Rahmen drucken", tdiazuvo::setze56(druckemitrahmen == schalterja), 0);
     y += 72;
-    const int ok = d.add(0, y, "&OK          ", 8, 0);
-    d.add(150, y, "&Abbruch     ", 7, 0);
+    const int ok = d.okabbruchzeile(y, 0, "&OK          ", 150, "&Abbruch     ");
     if (d.doit(false) != ok) {
         dc.reset();
         weg();
@@ -664,17 +662,17 @@ void tausschn::info(bool, std::int32_t&) {
     nurlinksunten = schalternein;
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Ausschnitt", 0);
-    d.add(0, 0, "Info: Neue Ausschnitts-Koordinaten erhalten Sie, indem Sie bei", 1, 0);
-    d.add(0, 20, "gedrückter [Strg]-Taste und gedrückter [Shift]-Taste und", 1, 0);
-    d.add(0, 40, "gedrückter linker Maustaste den Ausschnitt kennzeichnen.", 1, 0);
+    d.add(0, 0, "Info: Neue Ausschnitts-Koordinaten erhalten Sie, indem Sie bei", dialogart::text, 0);
+    d.add(0, 20, "gedrückter [Strg]-Taste und gedrückter [Shift]-Taste und", dialogart::text, 0);
+    d.add(0, 40, "gedrückter linker Maustaste den Ausschnitt kennzeichnen.", dialogart::text, 0);
     const int prop = d.add(0, 70, "&Proportionaler Ausschnitt", tdiazuvo::setze56(proportional), 0);
-    d.add(0, 110, "Alternativ können Sie auch nur den linken unteren Ursprung", 1, 0);
-    d.add(0, 130, "der Darstellung bei gedrückter [Strg]-Taste und gedrückter [Shift]-Taste und", 1, 0);
-    d.add(0, 150, "gedrückter linker Maustaste neu definieren.", 1, 0);
-    const int ursprung = d.add(0, 180, "&Linken unteren Urspung neu definieren", 6, 0);
+    d.add(0, 110, "Alternativ können Sie auch nur den linken unteren Ursprung", dialogart::text, 0);
+    d.add(0, 130, "der Darstellung bei gedrückter [Strg]-Taste und gedrückter [Shift]-Taste und", dialogart::text, 0);
+    d.add(0, 150, "gedrückter linker Maustaste neu definieren.", dialogart::text, 0);
+    const int ursprung = d.add(0, 180, "&Linken unteren Urspung neu definieren", dialogart::kreuzaus, 0);
     d.invverknoder(ursprung, prop);
-    d.add(0, 220, "&Abbruch ", 7, 0);
-    const int ok = d.add(150, 220, "&OK      ", 8, 0);
+    d.add(0, 220, "&Abbruch ", dialogart::abbruch, 0);
+    const int ok = d.add(150, 220, "&OK      ", dialogart::ok, 0);
     if (d.doit(false) != ok) {
         return;
     }
