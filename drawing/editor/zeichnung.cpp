@@ -130,10 +130,7 @@ bool tdrwlet::getmitdrwletzuerstzuletzt() const { return ucollec.mitzuerstzuletz
 // ---------------------------------------------------------------- activation
 
 void tdrwlet::allesabwaehlen() {
-    for (int i = 0; i < objektliste.count(); ++i) {
-        objektliste.get(i).janein = 0;
-    }
-    KNobjektnr = 0;
+    leeren(objektliste);
     setes_ist_was_selektiert(false);
 }
 
@@ -431,11 +428,7 @@ bool tdrwlet::etwasselektiert() const {
     if (auffrischtiefe_ > 0 && auswahlgemerkt_ >= 0) {
         return auswahlgemerkt_ == 1;
     }
-    bool ja = false;
-    for (int i = 0; i < objektliste.count() && !ja; ++i) {
-        const auto& o = objektliste.get(i);
-        ja = !o.geloescht && o.janein == 1;
-    }
+    const bool ja = etwasgewaehlt(objektliste);
     if (auffrischtiefe_ > 0) {
         auswahlgemerkt_ = ja ? 1 : 0;
     }

@@ -9,6 +9,7 @@
 
 #include "base/schalter.h"
 #include "base/textzeilen.h"
+#include "drawing/editor/auswahl.h"
 #include "drawing/editor/klemmbrett.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "drawing/model/objektliste.h"
@@ -21,7 +22,8 @@
 // undo and redo, the mapping between view pixels and world coordinates,
 // painting before and after the picture, the object picks and the special
 // figures, the tool window, the mouse tools, the editing commands and the
-// files. It has no window of its own but its tool window.
+// files. It has no window of its own but its tool window. The selection and
+// its grips are its rauswahl (drawing/editor/auswahl.h).
 
 enum DWLtartcad : std::int32_t {
     DWLnichts_ = 0,
@@ -43,7 +45,7 @@ enum DWLtartcad : std::int32_t {
 };
 
 
-class tdrwlet {
+class tdrwlet : public rauswahl {
 public:
     // nhhwnd: the host view; nspalten: columns of the tool window. A name
     // holding "####" loses those four characters (the title block).
@@ -129,7 +131,6 @@ public:
     virtual std::string getdrwletzusertinfo_zeile2() const;
     virtual void tue_nochwas_fuerxm1ym1_undo(double, double, double, double) {}
     virtual void tue_nochwas_fuerxm1ym1_redo(double, double, double, double) {}
-    bool getes_ist_was_selektiert() const { return fes_ist_was_selektiert; }
     void setes_ist_was_selektiert(bool b);
 
     // Layer bit sets (bit n - 1 for layer n).
@@ -489,7 +490,7 @@ public:
     bool objektesave = true;
 
     DWLtartcad artcad = DWLnichts_;
-    bool fbinaktiv = false, fpolyline = false, fes_ist_was_selektiert = false;
+    bool fbinaktiv = false, fpolyline = false;
     mutable int auffrischtiefe_ = 0;           // open button refreshes
     mutable int auswahlgemerkt_ = -1;          // etwasselektiert inside them; -1 not yet asked
     mutable int klemmbrettgemerkt_ = -1;       // checkklemmbrett inside them; -1 not yet asked
@@ -505,7 +506,7 @@ public:
     double xraster = 2.0, yraster = 2.0;
     std::int32_t xyfang = 9;
     std::int32_t farbpolynr = -1;
-    std::int32_t MoveSelKn = -1, KNobjektnr = -1, AktBeziernr = -1;
+    std::int32_t AktBeziernr = -1;
     std::int32_t bininsenkrechte = 0, binintrimmenknacken = 0;
     std::int32_t aktchsetnr = 1;
     std::int32_t anzkoordstellen = 2, anzwinkstellen = 1;
@@ -529,8 +530,7 @@ public:
     double xpp1 = 0, ypp1 = 0, xpp2 = 1, ypp2 = 1;
     double fakx = 1, faky = 1;
 
-    // Selection frame [world], picks.
-    double xsel1 = 0, ysel1 = 0, xsel2 = 0, ysel2 = 0;
+    // Picks.
     double xakttext = 0, yakttext = 0;
     std::int32_t akttext = 0, aktlinie = 0, aktbitmap = 0;
 
@@ -576,9 +576,6 @@ public:
     bool ansichtverschoben = false;
 
     // Mouse tools.
-    std::int32_t MoveSelKn_Move = -1, KNknotnr = -1;
-    double MoveSelKnX = 0, MoveSelKnY = 0, MoveSelZoomFaktorX = 1, MoveSelZoomFaktorY = 1;
-    double Seldxundo = 0, Seldyundo = 0;
     bool shifttastewargedrueckt = false;
     double xbeweg = 0, ybeweg = 0, xbewegpos1 = 0, ybewegpos1 = 0;
     double xmaus1double = 0, ymaus1double = 0, xmaus2double = 0, ymaus2double = 0;
@@ -591,7 +588,6 @@ public:
     std::string standardbitmapverzeichnis;
     std::int32_t mauszeigerart = -1;
     bool mausbewegt = false;                   // the mouse moved since the press
-    bool griffschrittoffen = false;            // the undo step of the grip drag is open
     bool rechtsbewegt = false;                 // the right drag changed the object
     tbezier_drwlet bezier_drwlet;
     tucollec_bezw4 bezierpunkte{};             // world points of the curve being placed
