@@ -151,3 +151,18 @@ void rauswahl::griffloslassen() {
     griffschrittoffen = false;
     MoveSelKn = MoveSelKn_Move = -1;
 }
+
+int rauswahl::griffzeiger(int griff, bool shift) const {
+    switch (griff) {
+    case 1:
+    case 3: return shift ? 8 : 5;
+    case 2:
+    case 4: return shift ? 9 : 5;
+    case 5:
+    case 7: return 7;
+    case 6:
+    case 8: return 6;
+    case 9: return 5;
+    default: return horizontalverschieben ? 6 : (vertikalverschieben ? 7 : 5);
+    }
+}

@@ -29,6 +29,7 @@ struct rauswahl {
     double MoveSelZoomFaktorX = 1, MoveSelZoomFaktorY = 1;   // the last factors; grip 9: the last angle
     double Seldxundo = 0, Seldyundo = 0;       // the frame's size at the press
     bool griffschrittoffen = false;            // the undo step of the grip drag is open
+    bool horizontalverschieben = false, vertikalverschieben = false;   // the move is held to x / to y
 
     bool operator==(const rauswahl&) const = default;
 
@@ -64,4 +65,7 @@ struct rauswahl {
     bool griffdruecken(int griff, double festx, double festy);
     // The grip drag is over.
     void griffloslassen();
+    // The mouse pointer over grip griff (the numbers of tsystem::mauszeiger),
+    // shift held; over no grip the pointer of the move.
+    int griffzeiger(int griff, bool shift) const;
 };

@@ -365,21 +365,6 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
     return true;
 }
 
-int tdrwlet::griffzeiger(int griff, bool shift) const {
-    switch (griff) {
-    case 1:
-    case 3: return shift ? 8 : 5;
-    case 2:
-    case 4: return shift ? 9 : 5;
-    case 5:
-    case 7: return 7;
-    case 6:
-    case 8: return 6;
-    case 9: return 5;
-    default: return horizontalverschieben ? 6 : (vertikalverschieben ? 7 : 5);
-    }
-}
-
 bool tdrwlet::wmmousemove(int xmo, int ymo) {
     if (!fbinaktiv || strggedrueckt()) {
         return false;
@@ -647,21 +632,6 @@ bool tdrwlet::schweben(int xmo, int ymo) {
         }
         return false;
     default: cursorsetzen(werkzeugzeiger()); return false;
-    }
-}
-
-int tdrwlet::werkzeugzeiger() const {
-    switch (artcad) {
-    case DWLsololinie_:
-    case DWLxlinie_:
-    case DWLylinie_:
-    case DWLrechteck_:
-    case DWLkreis_:
-    case DWLpolyline_:
-    case DWLspezial_: return einfangen ? 10 : 11;
-    case DWLTrimmen_:
-    case DWLKnacken_: return 0;
-    default: return 11;
     }
 }
 

@@ -182,6 +182,24 @@ TEST(Auswahl, GripPressReleaseAndARefusedPress) {
     EXPECT_EQ(s.Seldxundo, 20);                // what the release's undo step read stays
 }
 
+TEST(Auswahl, PointerOfEachGripAndOfTheHeldMove) {
+    // 5 the move, 6 / 7 across / up and down, 8 / 9 the diagonals.
+    const int ohneshift[] = {5, 5, 5, 5, 5, 7, 6, 7, 6, 5};
+    const int mitshift[] = {5, 8, 9, 8, 9, 7, 6, 7, 6, 5};
+    rauswahl s;
+    for (int g = 0; g <= rauswahl::griffzahl; ++g) {
+        EXPECT_EQ(s.griffzeiger(g, false), ohneshift[g]) << g;
+        EXPECT_EQ(s.griffzeiger(g, true), mitshift[g]) << g;
+    }
+    EXPECT_EQ(s.griffzeiger(-1, false), 5);
+    s.horizontalverschieben = true;
+    EXPECT_EQ(s.griffzeiger(0, false), 6);
+    EXPECT_EQ(s.griffzeiger(2, false), 5);     // a grip is no move
+    s.horizontalverschieben = false;
+    s.vertikalverschieben = true;
+    EXPECT_EQ(s.griffzeiger(-1, true), 7);
+}
+
 TEST(Auswahl, FrameIsWidenedWhereThinAndHoldsOnlyInnerPoints) {
     rauswahl s;
     s.rahmensetzen(5, 9, 5, 1, 0.5, 0.25);     // a vertical line: widened across only
