@@ -12,16 +12,6 @@
 
 // The commands of the tool window's buttons.
 
-namespace {
-
-// The latched tool group, first entry pressed after the window is made.
-constexpr std::array<int, 18> werkzeuggruppe = {110, 113, 111, 112, 117, 118, 121, 101, 123,
-                                                119, 102, 120, 124, 125, 142, 116, 115, 114};
-
-bool inwerkzeuggruppe(int id) { return std::find(werkzeuggruppe.begin(), werkzeuggruppe.end(), id) != werkzeuggruppe.end(); }
-
-}  // namespace
-
 bool tdrwlet::werkzeugbefehl(int id) {
     if (dialogaktiv()) {
         plattform.system->piepen();
@@ -38,12 +28,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
     if (fpolyline) {
         (void)wmrbuttondown(xmaus1, ymaus1);
     }
-    if (id != 142 && inwerkzeuggruppe(id)) {
-        werkzeuggedrueckt = id;
-    }
-    if (id >= 134 && id <= 136) {
-        stiftgedrueckt = id;
-    }
+    knopfeinrasten(id);
     const bool werkzeug = inwerkzeuggruppe(id);
     if (werkzeug && id != 142 && etwasselektiert()) {
         zeichnungsumgebung->ansichtdirekt([this] {

@@ -113,57 +113,23 @@ bool tdrwlet::kanteunter(int i, int xmo, int ymo, std::int32_t& kante) const {
 int tdrwlet::griffunter(int xmo, int ymo, double& fx, double& fy) const {
     const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
     const double w = 2 * vierpixelx() * (mybaugrube_rechts ? -1 : 1), h = 2 * vierpixely();
-    const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
-    // Strictly inside the open range between a and b, in either order.
-    auto in = [](double v, double a, double b) { return std::min(a, b) < v && v < std::max(a, b); };
-    struct rgriff {
-        double px, py, xa, xb, ya, yb, fx, fy;
-    };
-    const rgriff griffe[9] = {
-        {xsel1, ysel1, x, x + w, y, y + h, xsel2, ysel2},
-        {xsel1, ysel2, x, x + w, y - h, y, xsel2, ysel1},
-        {xsel2, ysel2, x - w, x, y - h, y, xsel1, ysel1},
-        {xsel2, ysel1, x - w, x, y, y + h, xsel1, ysel2},
-        {xm, ysel1, x - w / 2, x + w / 2, y, y + h, xm, ysel2},
-        {xsel1, ym, x, x + w, y - h / 2, y + h / 2, xsel2, ym},
-        {xm, ysel2, x - w / 2, x + w / 2, y - h, y, xm, ysel1},
-        {xsel2, ym, x - w, x, y - h / 2, y + h / 2, xsel1, ym},
-        {xm, ysel1, x - w / 2, x + w / 2, y + 2 * h, y + 3 * h, xm, ym},
-    };
-    for (int k = 0; k < 9; ++k) {
-        const auto& g = griffe[k];
-        if (in(g.px, g.xa, g.xb) && in(g.py, g.ya, g.yb)) {
-            fx = g.fx;
-            fy = g.fy;
-            return k + 1;
-        }
-    }
-    return 0;
+    return griffbei(x, y, w, h, fx, fy);
 }
 
 // Selects or deselects object i and shows the frame of the selection.
 void tdrwlet::auswahlumschalten(int i) {
-    auto& o = objektliste.get(i);
+    if (!waehlbar(objektliste, i)) {
+        return;
+    }
     if (fes_ist_was_selektiert) {
         auswahlrahmenxor();
     }
-    if (o.janein != 1) {
-        o.janein = 1;
-        KNobjektnr = i + 1;
-        getpaint_sel_umriss(true);
-        auswahlrahmenxor();
-        setes_ist_was_selektiert(true);
-        return;
-    }
-    o.janein = 0;
-    KNobjektnr = 0;
-    MoveSelKn = MoveSelKn_Move = -1;
-    const bool rest = etwasselektiert();
-    if (rest) {
+    // The frame and the flag's followers are brought up after the rule.
+    if (umschalten(objektliste, i) == tumschaltung::gewaehlt || fes_ist_was_selektiert) {
         getpaint_sel_umriss(true);
         auswahlrahmenxor();
     }
-    setes_ist_was_selektiert(rest);
+    setes_ist_was_selektiert(fes_ist_was_selektiert);
 }
 
 void tdrwlet::abwaehlenmitrahmen() {
@@ -188,24 +154,13 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
             }
         } else {
             double fx = 0, fy = 0;
-            MoveSelKn = griffunter(xmo, ymo, fx, fy);
-            if (MoveSelKn > 0) {
-                MoveSelKnX = fx;
-                MoveSelKnY = fy;
-                Seldxundo = xsel2 - xsel1;
-                Seldyundo = ysel2 - ysel1;
-                MoveSelZoomFaktorX = MoveSelZoomFaktorY = 1;
-                if (MoveSelKn == 9) {
-                    MoveSelZoomFaktorX = pi / 2;
-                    MoveSelZoomFaktorY = -pi / 2;
-                }
+            const int griff = griffunter(xmo, ymo, fx, fy);
+            if (griffdruecken(griff, fx, fy)) {
                 return false;
             }
         }
         if (fes_ist_was_selektiert) {
-            const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-            const bool innen = std::min(xsel1, xsel2) < x && x < std::max(xsel1, xsel2) && ysel1 < y && y < ysel2;
-            if (!innen) {
+            if (!imrahmen(pixelzuweltx(xmo), pixelzuwelty(ymo))) {
                 abwaehlenmitrahmen();
                 return true;
             }
@@ -408,21 +363,6 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
     }
     cursorsetzen(griffzeiger(MoveSelKn, shifttastewargedrueckt));
     return true;
-}
-
-int tdrwlet::griffzeiger(int griff, bool shift) const {
-    switch (griff) {
-    case 1:
-    case 3: return shift ? 8 : 5;
-    case 2:
-    case 4: return shift ? 9 : 5;
-    case 5:
-    case 7: return 7;
-    case 6:
-    case 8: return 6;
-    case 9: return 5;
-    default: return horizontalverschieben ? 6 : (vertikalverschieben ? 7 : 5);
-    }
 }
 
 bool tdrwlet::wmmousemove(int xmo, int ymo) {
@@ -671,9 +611,7 @@ bool tdrwlet::schweben(int xmo, int ymo) {
         if (MoveSelKn_Move > 0) {
             cursorsetzen(griffzeiger(MoveSelKn_Move, shifttastegedrueckt()));
         } else if (fes_ist_was_selektiert) {
-            const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-            const bool innen = std::min(xsel1, xsel2) < x && x < std::max(xsel1, xsel2) && ysel1 < y && y < ysel2;
-            cursorsetzen(innen ? griffzeiger(0, false) : 0);
+            cursorsetzen(imrahmen(pixelzuweltx(xmo), pixelzuwelty(ymo)) ? griffzeiger(0, false) : 0);
         } else {
             cursorsetzen(0);
         }
@@ -694,21 +632,6 @@ bool tdrwlet::schweben(int xmo, int ymo) {
         }
         return false;
     default: cursorsetzen(werkzeugzeiger()); return false;
-    }
-}
-
-int tdrwlet::werkzeugzeiger() const {
-    switch (artcad) {
-    case DWLsololinie_:
-    case DWLxlinie_:
-    case DWLylinie_:
-    case DWLrechteck_:
-    case DWLkreis_:
-    case DWLpolyline_:
-    case DWLspezial_: return einfangen ? 10 : 11;
-    case DWLTrimmen_:
-    case DWLKnacken_: return 0;
-    default: return 11;
     }
 }
 
@@ -780,8 +703,7 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
         if (gezogen && MoveSelKn == 9) {
             xorzeichnen([this] { drehstrahl(); }, 0);
         }
-        griffschrittoffen = false;
-        MoveSelKn = MoveSelKn_Move = -1;
+        griffloslassen();
         if (gezogen && bildimmerneuaufbauen != schalterja) {
             bewegtemalen();
         } else {

@@ -36,16 +36,6 @@ bool tdrwlet::setzespalten(int n) {
     return true;
 }
 
-bool tdrwlet::schalterknopf(int id) const {
-    if (id == 126) {
-        return einfangen;
-    }
-    if (id == 140) {
-        return ohneshifttaste == schalterja;
-    }
-    return false;
-}
-
 namespace {
 
 struct rknopf {
@@ -216,11 +206,6 @@ bool tdrwlet::knopfgrau(int j) const {
     case 9: return redoliste.count() == 0;
     default: return false;
     }
-}
-
-bool tdrwlet::knopfgedrueckt(int j) const {
-    const int id = knopfid(j);
-    return id == werkzeuggedrueckt || id == stiftgedrueckt || schalterknopf(id);
 }
 
 void tdrwlet::knopffreigeben(int, bool) { knoepfeauffrischen(); }

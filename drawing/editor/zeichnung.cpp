@@ -28,20 +28,6 @@ double rasterrunden(double w, double raster) {
     return raster != 0 ? std::nearbyint(w / raster) * raster : w;
 }
 
-bool fangwerkzeug(DWLtartcad a) {
-    switch (a) {
-    case DWLsololinie_:
-    case DWLxlinie_:
-    case DWLylinie_:
-    case DWLrechteck_:
-    case DWLkreis_:
-    case DWLpolyline_:
-    case DWLknotmove_:
-    case DWLspezial_: return true;
-    default: return false;
-    }
-}
-
 // The Windows font "Symbol" in a slot of its own unless one of the slots
 // 2..25 holds it: slot 25, or when a loaded set is there the last free slot
 // below it, so that no text loses its font.
@@ -130,10 +116,7 @@ bool tdrwlet::getmitdrwletzuerstzuletzt() const { return ucollec.mitzuerstzuletz
 // ---------------------------------------------------------------- activation
 
 void tdrwlet::allesabwaehlen() {
-    for (int i = 0; i < objektliste.count(); ++i) {
-        objektliste.get(i).janein = 0;
-    }
-    KNobjektnr = 0;
+    leeren(objektliste);
     setes_ist_was_selektiert(false);
 }
 
@@ -186,59 +169,9 @@ void tdrwlet::hide() {
 }
 
 void tdrwlet::setzeartcad(DWLtartcad nartcad) {
-    artcad = nartcad;
-    fbinaktiv = nartcad != DWLnichts_;
-    binpolygongeschlossen = false;
-    farbpolynr = -1;
+    werkzeugsetzen(nartcad);
     lbuttonunten = false;
-    fpolyline = false;
     rbuttonunten = false;
-}
-
-std::string tdrwlet::objektname() const {
-    if (!fbinaktiv) {
-        return {};
-    }
-    switch (artcad) {
-    case DWLsololinie_: return "einzelne Linie  ";
-    case DWLxlinie_: return "X-Linie  ";
-    case DWLylinie_: return "Y-Linie  ";
-    case DWLrechteck_: return "Rechteck  ";
-    case DWLtext_: return "Text  ";
-    case DWLbitmap_: return "Graphikdatei";
-    case DWLkreis_: return "Kreis  ";
-    case DWLpolyline_:
-        if (bininsenkrechte != 0) {
-            return "Senkrechte  ";
-        }
-        if (farbpolynr < 0 && AktBeziernr >= 0) {
-            return "Bezierspline   ";
-        }
-        return "Polygon  ";
-    case DWLbewegen_: return "Objekte markieren ";
-    case DWLknotmove_: return "Knoten verschieben ";
-    case DWLtabelle_: return "Tabelle";
-    case DWLdiagramm_: return "Diagramm";
-    case DWLspezial_:
-        switch (welchespezialfunktion) {
-        case 1: return "Nordpfeil";
-        case 2:
-        case 3:
-        case 4: return "Messlatte";
-        case 5: return "Fundament";
-        default: return {};
-        }
-    case DWLTrimmen_:
-    case DWLKnacken_:
-        if (binintrimmenknacken == 1) {
-            return "Linie trimmen";
-        }
-        if (binintrimmenknacken == 2) {
-            return "Linie knacken";
-        }
-        return {};
-    default: return {};
-    }
 }
 
 // ---------------------------------------------------------------- mapping
@@ -343,7 +276,7 @@ bool tdrwlet::mauspunktfangen(int& px, int& py, bool& gefangen, double& wx, doub
         wx = pixelzuweltx(px);
         wy = pixelzuwelty(py);
     }
-    if (!fangwerkzeug(artcad)) {
+    if (!fangwerkzeug()) {
         return false;
     }
     if (einfangen) {
@@ -431,11 +364,7 @@ bool tdrwlet::etwasselektiert() const {
     if (auffrischtiefe_ > 0 && auswahlgemerkt_ >= 0) {
         return auswahlgemerkt_ == 1;
     }
-    bool ja = false;
-    for (int i = 0; i < objektliste.count() && !ja; ++i) {
-        const auto& o = objektliste.get(i);
-        ja = !o.geloescht && o.janein == 1;
-    }
+    const bool ja = etwasgewaehlt(objektliste);
     if (auffrischtiefe_ > 0) {
         auswahlgemerkt_ = ja ? 1 : 0;
     }

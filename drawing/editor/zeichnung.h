@@ -9,7 +9,9 @@
 
 #include "base/schalter.h"
 #include "base/textzeilen.h"
+#include "drawing/editor/auswahl.h"
 #include "drawing/editor/klemmbrett.h"
+#include "drawing/editor/werkzeug.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "drawing/model/objektliste.h"
 #include "drawing/model/undo.h"
@@ -21,29 +23,11 @@
 // undo and redo, the mapping between view pixels and world coordinates,
 // painting before and after the picture, the object picks and the special
 // figures, the tool window, the mouse tools, the editing commands and the
-// files. It has no window of its own but its tool window.
+// files. It has no window of its own but its tool window. The selection and
+// its grips are its rauswahl (drawing/editor/auswahl.h), the tool chosen
+// its rwerkzeug (drawing/editor/werkzeug.h).
 
-enum DWLtartcad : std::int32_t {
-    DWLnichts_ = 0,
-    DWLsololinie_ = 1,
-    DWLxlinie_ = 2,
-    DWLylinie_ = 3,
-    DWLrechteck_ = 4,
-    DWLtext_ = 5,
-    DWLbitmap_ = 6,
-    DWLkreis_ = 7,
-    DWLpolyline_ = 8,
-    DWLbewegen_ = 9,
-    DWLknotmove_ = 10,
-    DWLtabelle_ = 11,
-    DWLdiagramm_ = 12,
-    DWLspezial_ = 13,
-    DWLTrimmen_ = 14,
-    DWLKnacken_ = 15,
-};
-
-
-class tdrwlet {
+class tdrwlet : public rauswahl, public rwerkzeug {
 public:
     // nhhwnd: the host view; nspalten: columns of the tool window. A name
     // holding "####" loses those four characters (the title block).
@@ -62,14 +46,7 @@ public:
     virtual void show(int sc);
     virtual void hide();
     virtual void destroyfenster();
-    virtual bool getaktiv() const { return fbinaktiv; }
-    virtual void setaktiv(bool b) { fbinaktiv = b; }
-    virtual bool aktiv() const { return getaktiv(); }
     virtual void setzeartcad(DWLtartcad nartcad);
-    DWLtartcad getartcad() const { return artcad; }
-    virtual bool getpolyline() const { return fpolyline; }
-    virtual void setpolyline(bool b) { fpolyline = b && artcad == DWLpolyline_; }
-    virtual std::string objektname() const;
 
     // Host picture and coordinates.
     virtual void initgrundwerte(std::string_view plotname, std::int32_t welchegraphik, double xm1, double ym1,
@@ -129,7 +106,6 @@ public:
     virtual std::string getdrwletzusertinfo_zeile2() const;
     virtual void tue_nochwas_fuerxm1ym1_undo(double, double, double, double) {}
     virtual void tue_nochwas_fuerxm1ym1_redo(double, double, double, double) {}
-    bool getes_ist_was_selektiert() const { return fes_ist_was_selektiert; }
     void setes_ist_was_selektiert(bool b);
 
     // Layer bit sets (bit n - 1 for layer n).
@@ -274,8 +250,6 @@ public:
     bool kanteunter(int i, int xmo, int ymo, std::int32_t& kante) const;
     // The grip (1 to 9) under the cursor and its fixed point; 0 none.
     int griffunter(int xmo, int ymo, double& fx, double& fy) const;
-    int griffzeiger(int griff, bool shift) const;
-    int werkzeugzeiger() const;
     void auswahlumschalten(int i);
     void abwaehlenmitrahmen();
     bool wahldruecken(int xmo, int ymo);
@@ -344,9 +318,6 @@ public:
     // A button's command (WM_COMMAND of the tool window); false when it
     // only beeped.
     virtual bool werkzeugbefehl(int id);
-    int werkzeugknopf() const { return werkzeuggedrueckt; }
-    int stiftknopf() const { return stiftgedrueckt; }
-    bool schalterknopf(int id) const;
     // The settings dialog of the tool window: layer names and columns.
     virtual void setikonleiste();
     // The information and settings dialog: status-bar read-outs, switches,
@@ -468,9 +439,8 @@ public:
     virtual std::string werkzeugfenstertitel() const { return "CAD"; }
     // Buttons j shown now (42, 43 or 45); their command ids are 100 + j.
     int werkzeugknoepfe() const { return my_anzikons; }
-    // Button j shows its greyed picture / is drawn pressed.
+    // Button j shows its greyed picture.
     bool knopfgrau(int j) const;
-    bool knopfgedrueckt(int j) const;
     // Buttons whose picture or pressed state changed are drawn again.
     void knoepfeauffrischen();
     // What the closing of the tool window does to the drawing.
@@ -488,25 +458,16 @@ public:
     TUndoliste redoliste{false};
     bool objektesave = true;
 
-    DWLtartcad artcad = DWLnichts_;
-    bool fbinaktiv = false, fpolyline = false, fes_ist_was_selektiert = false;
     mutable int auffrischtiefe_ = 0;           // open button refreshes
     mutable int auswahlgemerkt_ = -1;          // etwasselektiert inside them; -1 not yet asked
     mutable int klemmbrettgemerkt_ = -1;       // checkklemmbrett inside them; -1 not yet asked
     bool lbuttonunten = false, rbuttonunten = false;
-    bool einfangen = false;
     bool linieanfendx = false, linieanfendy = false, neuzeichnen = false;
     bool buchstabenzoomen = true;
     bool binindxfdia = false;
-    bool binpolygongeschlossen = false;
-    bool horizontalverschieben = false, vertikalverschieben = false;
-    std::int32_t ohneshifttaste = schalternein;  // 5: the tools act on plain clicks
     std::int32_t mitraster = schalternein;
     double xraster = 2.0, yraster = 2.0;
     std::int32_t xyfang = 9;
-    std::int32_t farbpolynr = -1;
-    std::int32_t MoveSelKn = -1, KNobjektnr = -1, AktBeziernr = -1;
-    std::int32_t bininsenkrechte = 0, binintrimmenknacken = 0;
     std::int32_t aktchsetnr = 1;
     std::int32_t anzkoordstellen = 2, anzwinkstellen = 1;
     std::int32_t mitzusatzkoordangabe = 3;
@@ -529,8 +490,7 @@ public:
     double xpp1 = 0, ypp1 = 0, xpp2 = 1, ypp2 = 1;
     double fakx = 1, faky = 1;
 
-    // Selection frame [world], picks.
-    double xsel1 = 0, ysel1 = 0, xsel2 = 0, ysel2 = 0;
+    // Picks.
     double xakttext = 0, yakttext = 0;
     std::int32_t akttext = 0, aktlinie = 0, aktbitmap = 0;
 
@@ -543,7 +503,6 @@ public:
     std::int32_t aktlmytbis1 = 0;
 
     // Special figures.
-    std::int32_t welchespezialfunktion = 1;
     double nordpfeilverhaeltnis = 0.33, nordpfeileinbuchtung = 0.2;
     float norpfeilpenwidth = 0.2f;
     std::int32_t nordpfeilmitN = schalterja;
@@ -576,9 +535,6 @@ public:
     bool ansichtverschoben = false;
 
     // Mouse tools.
-    std::int32_t MoveSelKn_Move = -1, KNknotnr = -1;
-    double MoveSelKnX = 0, MoveSelKnY = 0, MoveSelZoomFaktorX = 1, MoveSelZoomFaktorY = 1;
-    double Seldxundo = 0, Seldyundo = 0;
     bool shifttastewargedrueckt = false;
     double xbeweg = 0, ybeweg = 0, xbewegpos1 = 0, ybewegpos1 = 0;
     double xmaus1double = 0, ymaus1double = 0, xmaus2double = 0, ymaus2double = 0;
@@ -591,7 +547,6 @@ public:
     std::string standardbitmapverzeichnis;
     std::int32_t mauszeigerart = -1;
     bool mausbewegt = false;                   // the mouse moved since the press
-    bool griffschrittoffen = false;            // the undo step of the grip drag is open
     bool rechtsbewegt = false;                 // the right drag changed the object
     tbezier_drwlet bezier_drwlet;
     tucollec_bezw4 bezierpunkte{};             // world points of the curve being placed
@@ -608,8 +563,6 @@ public:
     double hilfsenkx1 = 0, hilfsenky1 = 0, hilfsenkx2 = 0, hilfsenky2 = 0;
     double laengesenkrechte = 1.0, winkelsenkrechte = 90.0;
     std::int32_t wosenkrechteansetzen = 4;
-    // Tool window and commands: the pressed members of the groups.
-    int werkzeuggedrueckt = 110, stiftgedrueckt = 134;
 
     // Drawing-file questions, pen and layer dialogs, text sizes.
     std::string datpfad;                       // the drawing files' folder and pattern

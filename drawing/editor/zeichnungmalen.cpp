@@ -93,20 +93,7 @@ void tdrwlet::getpaint_sel_umriss(bool mitgethdc) {
 }
 
 void tdrwlet::auswahlrahmensetzen(double a, double b, double c, double d) {
-    xsel1 = std::min(a, c);
-    xsel2 = std::max(a, c);
-    ysel1 = std::min(b, d);
-    ysel2 = std::max(b, d);
-    const double m = std::fabs(0.2 * vierpixelx());
-    const double n = std::fabs(0.2 * vierpixely());
-    if (xsel2 - xsel1 < m) {
-        xsel1 -= m;
-        xsel2 += m;
-    }
-    if (ysel2 - ysel1 < n) {
-        ysel1 -= n;
-        ysel2 += n;
-    }
+    rahmensetzen(a, b, c, d, std::fabs(0.2 * vierpixelx()), std::fabs(0.2 * vierpixely()));
 }
 
 void tdrwlet::paint_sel_umriss(bool fuerpaint, int mode) {
