@@ -212,7 +212,7 @@ void ansichtstartwerte() {
 
 void gdifreigeben() {
     auto& z = geraetezustand;
-    plattform.system->mauszeiger(0);
+    plattform.system->mauszeiger(tmauszeiger::pfeil);
     z.clipregion.reset();
     z.clipregionalt.reset();
     z.aktuellerdc = nullptr;
@@ -293,7 +293,7 @@ std::string ansizuoem(std::string_view text) {
 
 void mauszeigersetzen(int art) {
     if (art == 0 || art == 1) {
-        plattform.system->mauszeiger(art);
+        plattform.system->mauszeiger(static_cast<tmauszeiger>(art));
     }
 }
 
@@ -322,10 +322,10 @@ void linie(int x1, int y1, int x2, int y2) {
 
 void zeichenmodus(int art) {
     auto& z = geraetezustand;
-    if (art == z.rastermodus) {
+    if (static_cast<int>(art) == z.rastermodus) {
         return;
     }
-    z.rastermodus = art;
+    z.rastermodus = static_cast<int>(art);
     if (z.aktuellerdc == nullptr) {
         return;
     }

@@ -244,12 +244,12 @@ bool tkruvzeit::allezeitenlesen() {
         meldung("Keine Ganglinienpunkte definiert !|", "OK      |");
         return false;
     }
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     // The mesh is the loaded one (the reader compares the time stamp): its
     // element boxes stand; only the node fields are derived anew.
     tbufstream s;
     if (!ergebnisdateioeffnen(s, false, false)) {
-        ergebnisumgebung->mauszeiger(0);
+        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         return false;
     }
     d.lesezeit = d.aktuellezeit = 0;
@@ -271,7 +271,7 @@ bool tkruvzeit::allezeitenlesen() {
         (void)anfangszustandlesen();
         d.lesezeit = d.aktuellezeit = d.gewaehltezeit = 0;
         ergebnisumgebung->statustext(1, "");
-        ergebnisumgebung->mauszeiger(0);
+        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         return false;
     };
     if (!zeitwertesetzen(1)) {
@@ -288,7 +288,7 @@ bool tkruvzeit::allezeitenlesen() {
         flag_knoten = 6;
         (void)anfangszustandlesen();
         d.lesezeit = d.aktuellezeit = 0;
-        ergebnisumgebung->mauszeiger(0);
+        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         return false;
     }
     bool ergebnis = false;
@@ -334,7 +334,7 @@ bool tkruvzeit::allezeitenlesen() {
     (void)anfangszustandlesen();
     d.lesezeit = d.aktuellezeit = 0;
     d.gewaehltezeit = 0;
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     return ergebnis;
 }
 

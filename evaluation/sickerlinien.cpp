@@ -289,7 +289,7 @@ bool sickerlinienberechnen() {
     std::int32_t gelesen = 0;                  // the step in memory, 0 none yet
     std::string stuecke;                       // its pieces as written
     std::string puffer;
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     while (ergebnis) {
         if (rechtemaustasteabbruch()) {
             abgebrochen = true;
@@ -334,11 +334,11 @@ bool sickerlinienberechnen() {
     if (!ergebnis) {
         (void)dateiloeschen(s.sickerliniendatei);
         if (!anfangszustandlesen()) {
-            ergebnisumgebung->mauszeiger(0);
+            ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
             return false;
         }
     }
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     return ergebnis;
 }
 

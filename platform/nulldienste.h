@@ -28,7 +28,7 @@
 
 struct tnullsystem final : tsystem {
     void piepen() override {}
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
     void einfachemeldung(std::string_view, std::string_view) override {}
     tantwort janeinabbruch(tfensterid, std::string_view, std::string_view) override { return tantwort::abbruch; }
     [[noreturn]] void beenden(int code) override;

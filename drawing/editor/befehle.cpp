@@ -179,7 +179,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
         if (spezialfunktionendialog()) {
             setzeartcad(DWLspezial_);
             werkzeuggedrueckt = 142;
-            zeichnungsumgebung->mauszeiger(1);
+            zeichnungsumgebung->mauszeiger(tmauszeiger::sanduhr);
         }
         break;
     case 139: setikonleiste(); break;

@@ -30,9 +30,9 @@ void klemmbrettauffrischen() {
 
 // ---------------------------------------------------------------- small helpers
 
-void tdrwlet::cursorsetzen(int art) {
-    if (art != mauszeigerart) {
-        mauszeigerart = art;
+void tdrwlet::cursorsetzen(tmauszeiger art) {
+    if (static_cast<int>(art) != mauszeigerart) {
+        mauszeigerart = static_cast<int>(art);
         zeichnungsumgebung->mauszeiger(art);
     }
 }
@@ -373,7 +373,10 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
                 }
             }
             klemmbrettauffrischen();
-            cursorsetzen(xtastegedrueckt() ? 6 : (ytastegedrueckt() ? 7 : (einfangen ? 10 : 5)));
+            cursorsetzen(xtastegedrueckt()   ? tmauszeiger::waagerecht
+                         : ytastegedrueckt() ? tmauszeiger::senkrecht
+                         : einfangen         ? tmauszeiger::fangen
+                                             : tmauszeiger::vierwege);
         }
         return true;
     }
@@ -410,18 +413,19 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
     return true;
 }
 
-int tdrwlet::griffzeiger(int griff, bool shift) const {
+tmauszeiger tdrwlet::griffzeiger(int griff, bool shift) const {
+    using enum tmauszeiger;
     switch (griff) {
     case 1:
-    case 3: return shift ? 8 : 5;
+    case 3: return shift ? nordostsuedwest : vierwege;
     case 2:
-    case 4: return shift ? 9 : 5;
+    case 4: return shift ? nordwestsuedost : vierwege;
     case 5:
-    case 7: return 7;
+    case 7: return senkrecht;
     case 6:
-    case 8: return 6;
-    case 9: return 5;
-    default: return horizontalverschieben ? 6 : (vertikalverschieben ? 7 : 5);
+    case 8: return waagerecht;
+    case 9: return vierwege;
+    default: return horizontalverschieben ? waagerecht : (vertikalverschieben ? senkrecht : vierwege);
     }
 }
 
@@ -658,7 +662,7 @@ void tdrwlet::skalierschritt(double x, double y) {
 bool tdrwlet::schweben(int xmo, int ymo) {
     if (ohneshifttaste != schalterja) {
         if (artcad != DWLbewegen_ && !shifttastegedrueckt()) {
-            cursorsetzen(0);
+            cursorsetzen(tmauszeiger::pfeil);
         } else if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
             cursorsetzen(werkzeugzeiger());
         }
@@ -673,9 +677,9 @@ bool tdrwlet::schweben(int xmo, int ymo) {
         } else if (fes_ist_was_selektiert) {
             const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
             const bool innen = std::min(xsel1, xsel2) < x && x < std::max(xsel1, xsel2) && ysel1 < y && y < ysel2;
-            cursorsetzen(innen ? griffzeiger(0, false) : 0);
+            cursorsetzen(innen ? griffzeiger(0, false) : tmauszeiger::pfeil);
         } else {
-            cursorsetzen(0);
+            cursorsetzen(tmauszeiger::pfeil);
         }
         return false;
     }
@@ -685,19 +689,21 @@ bool tdrwlet::schweben(int xmo, int ymo) {
             if (objektliste.get(KNobjektnr - 1)
                     .punktfinden(k, pixelzuweltx(xmo), pixelzuwelty(ymo), std::fabs(vierpixelx()),
                                  std::fabs(vierpixely()), drwlet_ebenen_darstellen_bits)) {
-                cursorsetzen(xtastegedrueckt() ? 6 : (ytastegedrueckt() ? 7 : 5));
+                cursorsetzen(xtastegedrueckt()   ? tmauszeiger::waagerecht
+                             : ytastegedrueckt() ? tmauszeiger::senkrecht
+                                                 : tmauszeiger::vierwege);
                 return true;
             }
-            cursorsetzen(0);
+            cursorsetzen(tmauszeiger::pfeil);
         } else {
-            cursorsetzen(einfangen ? 10 : 0);
+            cursorsetzen(einfangen ? tmauszeiger::fangen : tmauszeiger::pfeil);
         }
         return false;
     default: cursorsetzen(werkzeugzeiger()); return false;
     }
 }
 
-int tdrwlet::werkzeugzeiger() const {
+tmauszeiger tdrwlet::werkzeugzeiger() const {
     switch (artcad) {
     case DWLsololinie_:
     case DWLxlinie_:
@@ -705,10 +711,10 @@ int tdrwlet::werkzeugzeiger() const {
     case DWLrechteck_:
     case DWLkreis_:
     case DWLpolyline_:
-    case DWLspezial_: return einfangen ? 10 : 11;
+    case DWLspezial_: return einfangen ? tmauszeiger::fangen : tmauszeiger::zeichnen;
     case DWLTrimmen_:
-    case DWLKnacken_: return 0;
-    default: return 11;
+    case DWLKnacken_: return tmauszeiger::pfeil;
+    default: return tmauszeiger::zeichnen;
     }
 }
 
@@ -732,7 +738,7 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
     if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
         return zeichnenloslassen(xmo, ymo);
     }
-    cursorsetzen(0);
+    cursorsetzen(tmauszeiger::pfeil);
     const bool warselektiert = fes_ist_was_selektiert;
     if (artcad == DWLknotmove_) {
         const bool knoten = fes_ist_was_selektiert && KNobjektnr > 0 && KNknotnr >= 0;

@@ -15,6 +15,7 @@
 #include "drawing/model/undo.h"
 #include "platform/farbe.h"
 #include "platform/fensterid.h"
+#include "platform/mauszeiger.h"
 #include "platform/oberflaeche.h"
 
 // One annotation drawing laid over a picture of the program: its objects,
@@ -252,8 +253,8 @@ public:
     // Ends the right-button drag of the object just placed; a drag that
     // moved nothing leaves no undo step.
     void rechtsziehenbeenden();
-    // Sets the view's cursor when it differs (the numbers of tsystem::mauszeiger).
-    void cursorsetzen(int art);
+    // Sets the view's cursor when it differs.
+    void cursorsetzen(tmauszeiger art);
     // The editor of object i (0-based) as a right press or double click opens it.
     bool objekteditor(int i);
     // The polygon or polyline in progress ends as a right press ends it.
@@ -274,8 +275,8 @@ public:
     bool kanteunter(int i, int xmo, int ymo, std::int32_t& kante) const;
     // The grip (1 to 9) under the cursor and its fixed point; 0 none.
     int griffunter(int xmo, int ymo, double& fx, double& fy) const;
-    int griffzeiger(int griff, bool shift) const;
-    int werkzeugzeiger() const;
+    tmauszeiger griffzeiger(int griff, bool shift) const;
+    tmauszeiger werkzeugzeiger() const;
     void auswahlumschalten(int i);
     void abwaehlenmitrahmen();
     bool wahldruecken(int xmo, int ymo);
@@ -589,7 +590,7 @@ public:
     std::int32_t aktpolygon = 0, aktbezier = 0, akttabelle = 0, aktdiagramm = 0;
     std::int32_t aktrechtecktuep = 1, aktkreistuep = 3;
     std::string standardbitmapverzeichnis;
-    std::int32_t mauszeigerart = -1;
+    std::int32_t mauszeigerart = -1;           // the tmauszeiger last set; -1 none yet
     bool mausbewegt = false;                   // the mouse moved since the press
     bool griffschrittoffen = false;            // the undo step of the grip drag is open
     bool rechtsbewegt = false;                 // the right drag changed the object

@@ -67,6 +67,8 @@ public:
     std::vector<rdruckjob> jobs;
     int offenedcs = 0;
     int dcs = 0;
+    int holungen = 0;                          // default printers fetched
+    int freigaben = 0;                         // settings released
 
     bool druckerinstalliert() override { return installiert; }
     bool namenvorhanden() override { return namen; }

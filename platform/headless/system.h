@@ -26,7 +26,7 @@ struct rneuzeichnung {
 
 struct theadlesssystem : tsystem {
     int piepser = 0;
-    int zeiger = 0;
+    int zeiger = 0;                            // the number of the last tmauszeiger
     std::vector<std::string> meldungen;        // "titel|text"
     rbildschirm masse{1280, 960, 1280, 960};
     int basisbreite = 8;
@@ -47,7 +47,7 @@ struct theadlesssystem : tsystem {
     std::vector<std::string> titel;
 
     void piepen() override { ++piepser; }
-    void mauszeiger(int art) override { zeiger = art; }
+    void mauszeiger(tmauszeiger art) override { zeiger = static_cast<int>(art); }
     void einfachemeldung(std::string_view titel, std::string_view text) override;
     // What was drawn on window surfaces between paints, and how many of
     // them are still held.

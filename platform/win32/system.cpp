@@ -50,23 +50,22 @@ HCURSOR gezeichneterzeiger(bool mitquadrat) {
 
 }  // namespace
 
-void twin32system::mauszeiger(int art) {
+void twin32system::mauszeiger(tmauszeiger art) {
     static const HCURSOR fangzeiger = gezeichneterzeiger(true);
     static const HCURSOR zeichenzeiger = gezeichneterzeiger(false);
     switch (art) {
-    case 0: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); break;
-    case 1: SetCursor(LoadCursorW(nullptr, IDC_WAIT));  break;
-    case 2: SetCursor(LoadCursorW(nullptr, IDC_CROSS)); break;
-    case 3: SetCursor(LoadCursorW(GetModuleHandleW(nullptr), L"MEINLUPENPLUSCURSOR2")); break;
-    case 4: SetCursor(LoadCursorW(GetModuleHandleW(nullptr), L"MEINLUPENMINUSCURSOR2")); break;
-    case 5: SetCursor(LoadCursorW(nullptr, IDC_SIZEALL)); break;
-    case 6: SetCursor(LoadCursorW(nullptr, IDC_SIZEWE)); break;
-    case 7: SetCursor(LoadCursorW(nullptr, IDC_SIZENS)); break;
-    case 8: SetCursor(LoadCursorW(nullptr, IDC_SIZENESW)); break;
-    case 9: SetCursor(LoadCursorW(nullptr, IDC_SIZENWSE)); break;
-    case 10: SetCursor(fangzeiger); break;
-    case 11: SetCursor(zeichenzeiger); break;
-    default: break;
+    case tmauszeiger::pfeil: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); break;
+    case tmauszeiger::sanduhr: SetCursor(LoadCursorW(nullptr, IDC_WAIT)); break;
+    case tmauszeiger::kreuz: SetCursor(LoadCursorW(nullptr, IDC_CROSS)); break;
+    case tmauszeiger::lupeplus: SetCursor(LoadCursorW(GetModuleHandleW(nullptr), L"MEINLUPENPLUSCURSOR2")); break;
+    case tmauszeiger::lupeminus: SetCursor(LoadCursorW(GetModuleHandleW(nullptr), L"MEINLUPENMINUSCURSOR2")); break;
+    case tmauszeiger::vierwege: SetCursor(LoadCursorW(nullptr, IDC_SIZEALL)); break;
+    case tmauszeiger::waagerecht: SetCursor(LoadCursorW(nullptr, IDC_SIZEWE)); break;
+    case tmauszeiger::senkrecht: SetCursor(LoadCursorW(nullptr, IDC_SIZENS)); break;
+    case tmauszeiger::nordostsuedwest: SetCursor(LoadCursorW(nullptr, IDC_SIZENESW)); break;
+    case tmauszeiger::nordwestsuedost: SetCursor(LoadCursorW(nullptr, IDC_SIZENWSE)); break;
+    case tmauszeiger::fangen: SetCursor(fangzeiger); break;
+    case tmauszeiger::zeichnen: SetCursor(zeichenzeiger); break;
     }
 }
 

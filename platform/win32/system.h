@@ -9,7 +9,7 @@ struct twin32system : tsystem {
     ~twin32system() override;
 
     void piepen() override;
-    void mauszeiger(int art) override;
+    void mauszeiger(tmauszeiger art) override;
     void einfachemeldung(std::string_view titel, std::string_view text) override;
     std::unique_ptr<tzeichenflaeche> fensterflaeche(tfensterid fenster) override;
     tantwort janeinabbruch(tfensterid besitzer, std::string_view titel, std::string_view text) override;

@@ -87,7 +87,7 @@ struct tansichtzeichnung : tzeichnungsumgebung {
         }
         gdifreigeben();
     }
-    void mauszeiger(int art) override { zeiger.mauszeiger(art); }
+    void mauszeiger(tmauszeiger art) override { zeiger.mauszeiger(art); }
 };
 
 class zeichnungsmauswin32 : public tshelltest {
