@@ -320,7 +320,7 @@ void linie(int x1, int y1, int x2, int y2) {
     }
 }
 
-void zeichenmodus(int art) {
+void zeichenmodus(tzeichenmodus art) {
     auto& z = geraetezustand;
     if (static_cast<int>(art) == z.rastermodus) {
         return;
@@ -329,9 +329,9 @@ void zeichenmodus(int art) {
     if (z.aktuellerdc == nullptr) {
         return;
     }
-    if (art == 1) {
+    if (art == tzeichenmodus::kopieren) {
         z.aktuellerdc->rastermodus(trastermodus::kopieren);
-    } else if (art == 3) {
+    } else if (art == tzeichenmodus::nichtxor) {
         z.aktuellerdc->rastermodus(trastermodus::nichtxor);
     }
 }

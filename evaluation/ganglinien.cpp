@@ -586,11 +586,11 @@ void tkruvzeit::knotenentfernen(double x, double y) {
         planzeichnungsinit(false);
         ctrmag(plan.schriftgroesseganglinienschnitt);
         setzestift(3);
-        zeichenmodus(3);
+        zeichenmodus(tzeichenmodus::nichtxor);
         positn(ed().knotenx[ix(k)], ed().knoteny[ix(k)]);
         linefd(0.5);
         tcscenweissdirekt(bezeichnung, false);
-        zeichenmodus(1);
+        zeichenmodus(tzeichenmodus::kopieren);
         setzestift(1);
     });
     knotennummern[ix(letzter)] = 0;

@@ -194,7 +194,7 @@ void tlinearpot::knotenlinienzeichnen(int zeichenart, bool mitdc) {
         planzeichnungsinit(false);
         setzestiftdirekt(stift.r, stift.g, stift.b, stift.penwidth);
         ctrmag(plan.schriftgroesseganglinienschnitt);
-        zeichenmodus(zeichenart);
+        zeichenmodus(static_cast<tzeichenmodus>(zeichenart));
         positn(x(potknoten[1]), y(potknoten[1]));
         for (std::int32_t i = 2; i <= anzpotknoten; ++i) {
             join(x(potknoten[ix(i)]), y(potknoten[ix(i)]));
@@ -204,7 +204,7 @@ void tlinearpot::knotenlinienzeichnen(int zeichenart, bool mitdc) {
             linefd(0.5);
             tcscendirekt(ganzzahltext(i, 1));
         }
-        zeichenmodus(1);
+        zeichenmodus(tzeichenmodus::kopieren);
         setzestift(1);
     };
     if (mitdc) {

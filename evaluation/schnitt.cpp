@@ -277,7 +277,7 @@ void tkruvschn::schnittpickzeichnen(int zeichenart, bool mitdc) {
         planzeichnungsinit(false);
         setzestift(7);
         ctrmag(plan.schriftgroesseganglinienschnitt);
-        zeichenmodus(zeichenart);
+        zeichenmodus(static_cast<tzeichenmodus>(zeichenart));
         positn(kx(potknoten[1]), ky(potknoten[1]));
         for (std::int32_t i = 2; i <= anzpotknoten; ++i) {
             join(kx(potknoten[ix(i)]), ky(potknoten[ix(i)]));
@@ -287,7 +287,7 @@ void tkruvschn::schnittpickzeichnen(int zeichenart, bool mitdc) {
             linefd(0.5);
             tcscendirekt(ganzzahltext(i, 1));
         }
-        zeichenmodus(1);
+        zeichenmodus(tzeichenmodus::kopieren);
         setzestift(1);
     };
     if (mitdc) {

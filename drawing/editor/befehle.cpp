@@ -47,8 +47,8 @@ bool tdrwlet::werkzeugbefehl(int id) {
     const bool werkzeug = inwerkzeuggruppe(id);
     if (werkzeug && id != 142 && etwasselektiert()) {
         zeichnungsumgebung->ansichtdirekt([this] {
-            paint_sel_umriss(false, 3);
-            zeichenmodus(1);
+            paint_sel_umriss(false, tzeichenmodus::nichtxor);
+            zeichenmodus(tzeichenmodus::kopieren);
         });
         allesabwaehlen();
     }
@@ -156,7 +156,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
                                                                 "ja    |nein  |", 1);
             if (w == 1) {
                 ergebnis = auswahlsichern();
-                zeichnungsumgebung->ansichtdirekt([this] { paint_sel_umriss(false, 3); });
+                zeichnungsumgebung->ansichtdirekt([this] { paint_sel_umriss(false, tzeichenmodus::nichtxor); });
                 allesabwaehlen();
             } else {
                 ergebnis = w == 2 && sichern();

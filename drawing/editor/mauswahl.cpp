@@ -40,23 +40,23 @@ void tdrwlet::cursorsetzen(tmauszeiger art) {
 void tdrwlet::xorzeichnen(const std::function<void()>& zeichnen, float breite) {
     zeichnungsumgebung->ansichtdirekt([&] {
         initghost(false);
-        if (auto* s = stifteintrag(101)) {
+        if (auto* s = stifteintrag(hilfsstift)) {
             s->penwidth = breite;
             s->r = linie_drwlet.myrgb.r;
             s->g = linie_drwlet.myrgb.g;
             s->b = linie_drwlet.myrgb.b;
         }
-        setzestift(101);
-        zeichenmodus(3);
+        setzestift(hilfsstift);
+        zeichenmodus(tzeichenmodus::nichtxor);
         zeichnen();
-        zeichenmodus(1);
+        zeichenmodus(tzeichenmodus::kopieren);
     });
 }
 
 void tdrwlet::auswahlrahmenxor() {
     zeichnungsumgebung->ansichtdirekt([this] {
-        paint_sel_umriss(false, 3);
-        zeichenmodus(1);
+        paint_sel_umriss(false, tzeichenmodus::nichtxor);
+        zeichenmodus(tzeichenmodus::kopieren);
     });
 }
 
@@ -720,10 +720,10 @@ tmauszeiger tdrwlet::werkzeugzeiger() const {
 
 void tdrwlet::gummirechteck() {
     xorzeichnen([this] {
-        if (auto* s = stifteintrag(101)) {
+        if (auto* s = stifteintrag(hilfsstift)) {
             s->penwidth = 0;
         }
-        setzestift(101);
+        setzestift(hilfsstift);
         linie(xmaus1, ymaus1, xmaus2, ymaus1);
         linie(xmaus2, ymaus1, xmaus2, ymaus2);
         linie(xmaus2, ymaus2, xmaus1, ymaus2);
@@ -876,7 +876,7 @@ void tdrwlet::bewegtemalen() {
                 o.zeichne(mx_mx, my_my, 1);
             }
         }
-        zeichenmodus(1);
+        zeichenmodus(tzeichenmodus::kopieren);
     });
     getpaint_sel_umriss(true);
     auswahlrahmenxor();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/textzeilen.h"
 #include "drawing/editor/klemmbrett.h"
@@ -145,7 +146,7 @@ public:
     virtual void paint_zuletzt() { paintzuerstzuletzt(false); }
     virtual void paintzuerstzuletzt(bool zuerst);
     virtual void getpaint_sel_umriss(bool mitgethdc);
-    virtual void paint_sel_umriss(bool fuerpaint, int mode);
+    virtual void paint_sel_umriss(bool fuerpaint, tzeichenmodus mode);
     void selektionsgriffezeichnen(int a, int b, double x, double y, double dx, double dy) const;
     virtual void kreiszeichnen(int xm, int ym, int xr, int yr) const;
     virtual void showkoord(int xmo, int ymo);
