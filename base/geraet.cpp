@@ -220,7 +220,7 @@ void gdifreigeben() {
 
 void geraetefreigeben() {
     gdifreigeben();
-    plattform.system->druckereinstellungenfreigeben();
+    plattform.drucker->einstellungenfreigeben();
 }
 
 void notausgang() {
@@ -232,7 +232,7 @@ void notausgang() {
 // ---------------------------------------------------------------- window operations
 
 void standarddrucker(tfensterid besitzer) {
-    plattform.system->standarddruckerholen(besitzer);
+    plattform.drucker->standardholen(besitzer);
 }
 
 void dialogbasisermitteln() {
@@ -281,14 +281,6 @@ void rollpositionenberechnen(tfensterid, int hversatz, int vversatz, double bezu
 
 void titelsetzen(tfensterid fenster, std::string_view text) {
     plattform.system->titelsetzen(fenster, text);
-}
-
-std::string oemzuansi(std::string_view text) {
-    return plattform.system->oemzuansi(text);
-}
-
-std::string ansizuoem(std::string_view text) {
-    return plattform.system->ansizuoem(text);
 }
 
 void mauszeigersetzen(int art) {

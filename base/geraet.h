@@ -144,8 +144,6 @@ void vertikalrollen(tfensterid fenster, int& hversatz, int& vversatz, double bez
 void rollpositionenberechnen(tfensterid fenster, int hversatz, int vversatz, double bezugshoehe, double blatthoehe,
                              double blattbreite, double einheitenjepixelzoom, double einheitenjepixel);
 void titelsetzen(tfensterid fenster, std::string_view text);
-std::string oemzuansi(std::string_view text);
-std::string ansizuoem(std::string_view text);
 void mauszeigersetzen(int art);                // 0 arrow, 1 hourglass
 
 // Drawing primitives on aktuellerdc (pixels); nothing is drawn while it is null.

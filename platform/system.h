@@ -56,11 +56,6 @@ struct tsystem {
     // The user's locale date separator ("." and the like).
     virtual std::string datumstrennzeichen() = 0;
 
-    // The default printer's settings, asked without showing the print
-    // dialog; the implementation keeps them for printing until released.
-    virtual void standarddruckerholen(tfensterid besitzer) = 0;
-    virtual void druckereinstellungenfreigeben() = 0;
-
     // Window services of the view.
     virtual rrechteck clientrechteck(tfensterid fenster) = 0;
     // Where the mouse cursor is, in the window's client pixels; false when
@@ -74,9 +69,4 @@ struct tsystem {
     // A surface on the window's client area between paints (the magnifier's
     // rubber band); null when there is none.
     virtual std::unique_ptr<tzeichenflaeche> fensterflaeche(tfensterid fenster) = 0;
-
-    // A text between the OEM and the ANSI code page, done on the ANSI form
-    // of the text.
-    virtual std::string oemzuansi(std::string_view text) = 0;
-    virtual std::string ansizuoem(std::string_view text) = 0;
 };

@@ -70,6 +70,8 @@ public:
     int holungen = 0;                          // default printers fetched
     int freigaben = 0;                         // settings released
 
+    void standardholen(tfensterid) override { ++holungen; }
+    void einstellungenfreigeben() override { ++freigaben; }
     bool druckerinstalliert() override { return installiert; }
     bool namenvorhanden() override { return namen; }
     std::string geraetename() override { return namen ? geraet : std::string(); }

@@ -161,35 +161,6 @@ std::vector<std::string> twin32system::befehlszeile() {
     return p;
 }
 
-twin32system::~twin32system() {
-    druckereinstellungenfreigeben();
-}
-
-void twin32system::standarddruckerholen(tfensterid besitzer) {
-    druckereinstellungenfreigeben();
-    druckdialogsatz = PRINTDLGW{};
-    druckdialogsatz.lStructSize = sizeof(druckdialogsatz);
-    druckdialogsatz.hwndOwner = fensterhandle(besitzer);
-    druckdialogsatz.Flags = PD_RETURNDEFAULT;
-    if (PrintDlgW(&druckdialogsatz)) {
-        druckerdevmode = druckdialogsatz.hDevMode;
-        druckerdevnames = druckdialogsatz.hDevNames;
-    }
-    druckdialogsatz.hDevMode = nullptr;        // owned by the two fields above
-    druckdialogsatz.hDevNames = nullptr;
-}
-
-void twin32system::druckereinstellungenfreigeben() {
-    if (druckerdevmode != nullptr) {
-        GlobalFree(druckerdevmode);
-        druckerdevmode = nullptr;
-    }
-    if (druckerdevnames != nullptr) {
-        GlobalFree(druckerdevnames);
-        druckerdevnames = nullptr;
-    }
-}
-
 rrechteck twin32system::clientrechteck(tfensterid fenster) {
     RECT r{};
     if (!GetClientRect(fensterhandle(fenster), &r)) {
@@ -236,46 +207,4 @@ void twin32system::neuzeichnen(tfensterid fenster, bool hintergrundloeschen) {
 
 void twin32system::titelsetzen(tfensterid fenster, std::string_view text) {
     SetWindowTextW(fensterhandle(fenster), breit(text).c_str());
-}
-
-namespace {
-
-// UTF-8 to the ANSI code page and back.
-std::string ansibytes(std::string_view utf8) {
-    const std::wstring w = breit(utf8);
-    if (w.empty()) {
-        return {};
-    }
-    const int n = WideCharToMultiByte(CP_ACP, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
-    std::string s(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
-    return s;
-}
-
-std::string ausansi(const std::string& ansi) {
-    if (ansi.empty()) {
-        return {};
-    }
-    const int n = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
-    std::wstring w(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), w.data(), n);
-    return schmal(w);
-}
-
-}  // namespace
-
-std::string twin32system::oemzuansi(std::string_view text) {
-    std::string s = ansibytes(text);
-    if (!s.empty()) {
-        OemToCharBuffA(s.data(), s.data(), static_cast<DWORD>(s.size()));
-    }
-    return ausansi(s);
-}
-
-std::string twin32system::ansizuoem(std::string_view text) {
-    std::string s = ansibytes(text);
-    if (!s.empty()) {
-        CharToOemBuffA(s.data(), s.data(), static_cast<DWORD>(s.size()));
-    }
-    return ausansi(s);
 }

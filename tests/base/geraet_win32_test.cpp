@@ -5,8 +5,11 @@
 
 #include "base/abbildung.h"
 #include "base/stift.h"
+#include "base/textcodec.h"
 #include "platform/plattform.h"
 #include "tests/dienste.h"
+#include "platform/win32/codeseiten.h"
+#include "platform/win32/drucker.h"
 #include "platform/win32/gdiflaeche.h"
 #include "platform/win32/system.h"
 
@@ -18,7 +21,7 @@ namespace {
 class geraetwin32 : public ::testing::Test {
 protected:
     void SetUp() override {
-        dienste_.setze(&system);
+        dienste_.setze(&system).setze(&drucker).setze(&codeseiten);
         geraetezustandzuruecksetzen();
         WNDCLASSW k{};
         k.lpfnWndProc = DefWindowProcW;
@@ -39,6 +42,8 @@ protected:
     }
 
     twin32system system;
+    twin32drucker drucker;
+    twin32codeseiten codeseiten;
     HWND fenster = nullptr;
     tfensterid id{};
 
@@ -97,8 +102,8 @@ TEST_F(geraetwin32, standarddruckerundfreigabe) {
     // With or without a printer installed: no failure, nothing left behind.
     standarddrucker(id);
     geraetefreigeben();
-    EXPECT_EQ(system.druckerdevmode, nullptr);
-    EXPECT_EQ(system.druckerdevnames, nullptr);
+    EXPECT_EQ(drucker.druckerdevmode, nullptr);
+    EXPECT_EQ(drucker.druckerdevnames, nullptr);
 }
 
 TEST_F(geraetwin32, primitiveaufeinemgeraetekontext) {
