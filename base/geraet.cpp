@@ -212,7 +212,7 @@ void ansichtstartwerte() {
 
 void gdifreigeben() {
     auto& z = geraetezustand;
-    plattform.system->mauszeiger(0);
+    plattform.system->mauszeiger(tmauszeiger::pfeil);
     z.clipregion.reset();
     z.clipregionalt.reset();
     z.aktuellerdc = nullptr;
@@ -220,7 +220,7 @@ void gdifreigeben() {
 
 void geraetefreigeben() {
     gdifreigeben();
-    plattform.system->druckereinstellungenfreigeben();
+    plattform.drucker->einstellungenfreigeben();
 }
 
 void notausgang() {
@@ -231,9 +231,7 @@ void notausgang() {
 
 // ---------------------------------------------------------------- window operations
 
-void standarddrucker(tfensterid besitzer) {
-    plattform.system->standarddruckerholen(besitzer);
-}
+void standarddrucker(tfensterid besitzer) { plattform.drucker->standardholen(besitzer); }
 
 void dialogbasisermitteln() {
     int breite = 0;
@@ -283,17 +281,9 @@ void titelsetzen(tfensterid fenster, std::string_view text) {
     plattform.system->titelsetzen(fenster, text);
 }
 
-std::string oemzuansi(std::string_view text) {
-    return plattform.system->oemzuansi(text);
-}
-
-std::string ansizuoem(std::string_view text) {
-    return plattform.system->ansizuoem(text);
-}
-
 void mauszeigersetzen(int art) {
     if (art == 0 || art == 1) {
-        plattform.system->mauszeiger(art);
+        plattform.system->mauszeiger(static_cast<tmauszeiger>(art));
     }
 }
 
@@ -320,18 +310,18 @@ void linie(int x1, int y1, int x2, int y2) {
     }
 }
 
-void zeichenmodus(int art) {
+void zeichenmodus(tzeichenmodus art) {
     auto& z = geraetezustand;
-    if (art == z.rastermodus) {
+    if (static_cast<int>(art) == z.rastermodus) {
         return;
     }
-    z.rastermodus = art;
+    z.rastermodus = static_cast<int>(art);
     if (z.aktuellerdc == nullptr) {
         return;
     }
-    if (art == 1) {
+    if (art == tzeichenmodus::kopieren) {
         z.aktuellerdc->rastermodus(trastermodus::kopieren);
-    } else if (art == 3) {
+    } else if (art == tzeichenmodus::nichtxor) {
         z.aktuellerdc->rastermodus(trastermodus::nichtxor);
     }
 }

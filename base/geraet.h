@@ -144,14 +144,15 @@ void vertikalrollen(tfensterid fenster, int& hversatz, int& vversatz, double bez
 void rollpositionenberechnen(tfensterid fenster, int hversatz, int vversatz, double bezugshoehe, double blatthoehe,
                              double blattbreite, double einheitenjepixelzoom, double einheitenjepixel);
 void titelsetzen(tfensterid fenster, std::string_view text);
-std::string oemzuansi(std::string_view text);
-std::string ansizuoem(std::string_view text);
 void mauszeigersetzen(int art);                // 0 arrow, 1 hourglass
 
 // Drawing primitives on aktuellerdc (pixels); nothing is drawn while it is null.
 void clipbereichsetzen(int x, int y, int breite, int hoehe);
 void linie(int x1, int y1, int x2, int y2);
-void zeichenmodus(int art);                    // 1 copy, 3 not-xor
+// The raster modes of zeichenmodus; rastermodus keeps the number of the
+// last one asked for, also of one that names no mode.
+enum class tzeichenmodus : int { kopieren = 1, nichtxor = 3 };
+void zeichenmodus(tzeichenmodus art);
 void setzestift(int n);
 void setzestiftdirekt(std::uint8_t r, std::uint8_t g, std::uint8_t b, float breite);
 void nullstiftwaehlen();

@@ -5,6 +5,9 @@
 
 constexpr int stiftanzahl = 101;               // pens 1..101
 constexpr int farbanzahl = 100;                // colours 1..100
+// The last pen is no user's: drawing code loads it just before each use
+// (an object's own pen, the drawing editor's feedback lines).
+constexpr int hilfsstift = stiftanzahl;
 
 constexpr std::array<rcolor_ext, farbanzahl> weissefarbtabelle() {
     std::array<rcolor_ext, farbanzahl> t{};

@@ -1,5 +1,7 @@
 #include "base/textcodec.h"
 
+#include "platform/plattform.h"
+
 namespace {
 
 constexpr char32_t ersatz = 0xFFFD;
@@ -215,3 +217,7 @@ std::string utf8zuwindows1252(std::string_view t) {
     }
     return s;
 }
+
+std::string oemzuansi(std::string_view text) { return plattform.codeseiten->oemzuansi(text); }
+
+std::string ansizuoem(std::string_view text) { return plattform.codeseiten->ansizuoem(text); }

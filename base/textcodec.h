@@ -59,3 +59,8 @@ bool windows1252byte(char32_t c, unsigned char& b);
 // controls of the five undefined bytes become those bytes (the way back of
 // windows1252zuutf8 with tcp1252luecke::steuerzeichen).
 std::string utf8zuwindows1252(std::string_view t);
+
+// A text between the system's OEM and ANSI code pages (the platform's
+// conversion; unchanged where there are none).
+std::string oemzuansi(std::string_view text);
+std::string ansizuoem(std::string_view text);

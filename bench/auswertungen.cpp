@@ -47,7 +47,7 @@ namespace {
 
 struct tstill : tergebnisumgebung {
     int meldung(std::string_view, std::string_view, std::string_view) override { return 1; }
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
 };
 
 std::size_t ix(std::int32_t i) { return static_cast<std::size_t>(i); }

@@ -29,7 +29,7 @@ namespace {
 
 struct tstill : tergebnisumgebung {
     int meldung(std::string_view, std::string_view, std::string_view) override { return 1; }
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
 };
 
 // What the start does with the capacity arrays, in this fresh process.

@@ -41,7 +41,7 @@ constexpr int stufen = 20;
 
 struct tstill : tergebnisumgebung {
     int meldung(std::string_view, std::string_view, std::string_view) override { return 1; }
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
 };
 
 struct rumgebung {

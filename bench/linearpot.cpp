@@ -23,7 +23,7 @@ namespace {
 
 struct tstill : tergebnisumgebung {
     int meldung(std::string_view, std::string_view, std::string_view) override { return 1; }
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
 };
 
 }  // namespace

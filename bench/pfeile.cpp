@@ -52,7 +52,7 @@ struct tzaehler : tplotpfeile {
 
 struct tstill : tergebnisumgebung {
     int meldung(std::string_view, std::string_view, std::string_view) override { return 1; }
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
 };
 
 // The fastest of five paints: the machine is shared.

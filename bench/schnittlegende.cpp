@@ -35,7 +35,7 @@ namespace {
 
 struct tstill : tergebnisumgebung {
     int meldung(std::string_view, std::string_view, std::string_view) override { return 1; }
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
 };
 
 // The capacity mesh of the sample generator, static part only, under a

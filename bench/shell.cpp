@@ -40,7 +40,7 @@ namespace {
 
 struct tstill : tergebnisumgebung {
     int meldung(std::string_view, std::string_view, std::string_view) override { return 1; }
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
 };
 
 void laden(const std::string& pfad) {

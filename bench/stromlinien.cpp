@@ -47,7 +47,7 @@ public:
     void beschriftung(double, std::string_view) override {}
     void schriftgroesse() override {}
     bool abbrechen() override { return false; }
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
 };
 
 rstromlinienlauf einstellungen() {

@@ -46,10 +46,10 @@ bool asciinamewaehlen() {
 }
 
 bool textschreiben(const std::string& name, const std::string& text) {
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     tneuedatei f(name);
     const bool gut = f.anlegen() && f.schreiben(text.data(), text.size()) && f.abschliessen() && f.ersetzen();
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     if (!gut) {
         speicherfehlermeldung(name);
     }
@@ -270,7 +270,7 @@ bool juxdateischreiben(const std::string& name) {
         speicherfehlermeldung(name);
         return false;
     }
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     d.lesezeit = d.aktuellezeit = 0;
     const std::int32_t e = d.kel, n = d.kkn, anzahl = d.zeitliste.GetCount();
     std::string b(92 + 16 * ix(n) - 4, ' ');
@@ -296,7 +296,7 @@ bool juxdateischreiben(const std::string& name) {
     gut = f.abschliessen() && gut && f.ersetzen();
     // The arrays go back to the initial state the time 0 stands for.
     (void)anfangszustandlesen();
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     if (!gut) {
         speicherfehlermeldung(name);
     }

@@ -245,12 +245,12 @@ bool tkruvzeit::allezeitenlesen() {
         meldung("Keine Ganglinienpunkte definiert !|", "OK      |");
         return false;
     }
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     // The mesh is the loaded one (the reader compares the time stamp): its
     // element boxes stand; only the node fields are derived anew.
     tbufstream s;
     if (!ergebnisdateioeffnen(s, false, false)) {
-        ergebnisumgebung->mauszeiger(0);
+        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         return false;
     }
     d.lesezeit = d.aktuellezeit = 0;
@@ -272,7 +272,7 @@ bool tkruvzeit::allezeitenlesen() {
         (void)anfangszustandlesen();
         d.lesezeit = d.aktuellezeit = d.gewaehltezeit = 0;
         ergebnisumgebung->statustext(1, "");
-        ergebnisumgebung->mauszeiger(0);
+        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         return false;
     };
     if (!zeitwertesetzen(1)) {
@@ -289,7 +289,7 @@ bool tkruvzeit::allezeitenlesen() {
         flag_knoten = 6;
         (void)anfangszustandlesen();
         d.lesezeit = d.aktuellezeit = 0;
-        ergebnisumgebung->mauszeiger(0);
+        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         return false;
     }
     bool ergebnis = false;
@@ -335,7 +335,7 @@ bool tkruvzeit::allezeitenlesen() {
     (void)anfangszustandlesen();
     d.lesezeit = d.aktuellezeit = 0;
     d.gewaehltezeit = 0;
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     return ergebnis;
 }
 
@@ -584,11 +584,11 @@ void tkruvzeit::knotenentfernen(double x, double y) {
         planzeichnungsinit(false);
         ctrmag(plan.schriftgroesseganglinienschnitt);
         setzestift(3);
-        zeichenmodus(3);
+        zeichenmodus(tzeichenmodus::nichtxor);
         positn(ed().knotenx[ix(k)], ed().knoteny[ix(k)]);
         linefd(0.5);
         tcscenweissdirekt(bezeichnung, false);
-        zeichenmodus(1);
+        zeichenmodus(tzeichenmodus::kopieren);
         setzestift(1);
     });
     knotennummern[ix(letzter)] = 0;

@@ -280,11 +280,11 @@ bool isodateischreiben() {
     if (!q.plot) {
         return false;
     }
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     const std::string text = isodateitext(q);
     tneuedatei f(x.isoexportname);
     const bool gut = f.anlegen() && f.schreiben(text.data(), text.size()) && f.abschliessen() && f.ersetzen();
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     if (!gut) {
         speicherfehlermeldung(x.isoexportname);
     }

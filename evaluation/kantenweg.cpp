@@ -86,7 +86,7 @@ bool kantenweg(std::vector<std::int32_t>& knoten, std::int32_t& anzahl, std::int
     std::vector<std::uint8_t> besucht(static_cast<std::size_t>(d.kkn) + 1, 0);
     const std::int32_t vorher = anzahl;
     std::int64_t schritte = 1;
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     bool gefunden = false;
     for (;;) {
         const auto kc = static_cast<std::size_t>(c);
@@ -138,6 +138,6 @@ bool kantenweg(std::vector<std::int32_t>& knoten, std::int32_t& anzahl, std::int
         anzahl = vorher;
         angehaengt();
     }
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     return gefunden;
 }

@@ -336,13 +336,13 @@ void asciirasterausgabe() {
     if (!speicherdialog(a.asciiexportmaske, a.asciiexportname)) {
         return;
     }
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     const std::string text = asciirastertext(xmin, ymin, xmax, ymax, nx, ny);
     ttextdatei f;
     bool gut = textdateianlegen(f, a.asciiexportname);
     gut = gut && f.schreiben(text);
     gut = f.schliessen() && gut;
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     if (!gut) {
         fehler("Datei " + a.asciiexportname + "|konnte nicht vollständig geschrieben werden !|");
     }

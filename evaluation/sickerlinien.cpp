@@ -288,7 +288,7 @@ bool sickerlinienberechnen() {
     std::int32_t gelesen = 0;                  // the step in memory, 0 none yet
     std::string stuecke;                       // its pieces as written
     std::string puffer;
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     while (ergebnis) {
         if (rechtemaustasteabbruch()) {
             abgebrochen = true;
@@ -333,11 +333,11 @@ bool sickerlinienberechnen() {
     if (!ergebnis) {
         (void)dateiloeschen(s.sickerliniendatei);
         if (!anfangszustandlesen()) {
-            ergebnisumgebung->mauszeiger(0);
+            ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
             return false;
         }
     }
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     return ergebnis;
 }
 

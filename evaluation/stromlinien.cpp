@@ -395,7 +395,7 @@ bool tlauf::ausfuehren(bool& abgebrochen) {
     if (!s_.altesverfahren && n_ < 3) {
         return true;
     }
-    z_.mauszeiger(1);
+    z_.mauszeiger(tmauszeiger::sanduhr);
     rueckwaerts_ = !s_.altesverfahren && s_.richtung < 0;
     imanfang_ = d_.lesezeit == 0;
     ebenenungueltig();
@@ -470,7 +470,7 @@ bool tlauf::ausfuehren(bool& abgebrochen) {
         d.aktuellezeit = 0;
         d.lesezeit = 0;
     }
-    z_.mauszeiger(0);
+    z_.mauszeiger(tmauszeiger::pfeil);
     return ganz;
 }
 
@@ -638,12 +638,12 @@ void stromliniengespeichert(rstromlinienlauf& s, tstromlinienziel& z, bool& abge
     auto& sp = stromlinienspeicher;
     for (const auto& e : sp.eintraege) {
         if (passt(e, s)) {
-            z.mauszeiger(1);
+            z.mauszeiger(tmauszeiger::sanduhr);
             for (const auto& l : e.linien) {
                 l.abspielen(z, s);
             }
             s.anfangszeit = e.anfangszeitdanach;
-            z.mauszeiger(0);
+            z.mauszeiger(tmauszeiger::pfeil);
             return;
         }
     }
@@ -736,7 +736,7 @@ void tplotstromlinien::beschriftung(double winkel, std::string_view text) {
 }
 void tplotstromlinien::schriftgroesse() { ctrmag(plan.schriftgroessestromlinien); }
 bool tplotstromlinien::abbrechen() { return rechtemaustasteabbruch(); }
-void tplotstromlinien::mauszeiger(int art) { ergebnisumgebung->mauszeiger(art); }
+void tplotstromlinien::mauszeiger(tmauszeiger art) { ergebnisumgebung->mauszeiger(art); }
 
 bool tplotstromlinien::schrittlesen(std::int32_t k) {
     auto& d = ergebnisdaten;

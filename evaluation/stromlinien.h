@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/schalter.h"
+#include "platform/mauszeiger.h"
 
 // Streamline tracing: every start point's line, step by step through the
 // velocity planes of the elements, drawn while it is traced, with labels
@@ -44,7 +45,7 @@ public:
     virtual bool schrittlesen(std::int32_t k) = 0;
     // The static part into the arrays at time 0; false after its message.
     virtual bool anfangszustand() = 0;
-    virtual void mauszeiger(int /*art*/) {}   // 0 arrow, 1 hourglass
+    virtual void mauszeiger(tmauszeiger /*art*/) {}
 };
 
 // The plotting layer, the right mouse button and the result file.
@@ -58,7 +59,7 @@ public:
     bool abbrechen() override;
     bool schrittlesen(std::int32_t k) override;
     bool anfangszustand() override;
-    void mauszeiger(int art) override;
+    void mauszeiger(tmauszeiger art) override;
 };
 
 // What one line drew, kept to be drawn again without tracing.

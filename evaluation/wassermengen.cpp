@@ -356,7 +356,7 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
     if (!ergebnisdateioeffnen(s, false)) {
         return false;
     }
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     titelangaben.summengueltig = schalternein;
     for (auto* f : {&d.summenmenge, &d.summenmengedeck}) {
         std::fill(f->begin(), f->end(), 0.0);
@@ -422,7 +422,7 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
     }
     s.schliessen();
     ergebnisumgebung->statustext(1, "");
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     if (!anfangszustandlesen()) {
         return ergebnis;
     }

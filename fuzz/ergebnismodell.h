@@ -30,7 +30,7 @@ struct tstilleumgebung : tergebnisumgebung {
         ++meldungen;
         return 1;
     }
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
     bool strgundshiftgedrueckt() override { return false; }
     bool zeitabfragen(double&) override { return false; }
     bool maximalwertedialog(bool&, bool&, bool&) override { return false; }

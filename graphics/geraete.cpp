@@ -194,9 +194,9 @@ void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, dou
         }
         linie(px1, py1, px2, py2);
         if (stiftzustand.weissmodus && z.ausgabegeraet == geraetbildschirm) {
-            zeichenmodus(3);
+            zeichenmodus(tzeichenmodus::nichtxor);
             linie(px1, py1, px2, py2);
-            zeichenmodus(1);
+            zeichenmodus(tzeichenmodus::kopieren);
         }
         return;
     }

@@ -307,8 +307,10 @@ void typenc(char32_t ch) {
             if (geclippt) {
                 zeichenbereichclippen();
             }
-            const bool hintergrundfarbig = z.ausgabegeraet == geraetbildschirm && !z.metadateiausgabe &&
-                                           (stiftzustand.weissmodus || z.rastermodus == 3) && z.aktuellerdc != nullptr;
+            const bool hintergrundfarbig =
+                z.ausgabegeraet == geraetbildschirm && !z.metadateiausgabe &&
+                (stiftzustand.weissmodus || z.rastermodus == static_cast<int>(tzeichenmodus::nichtxor)) &&
+                z.aktuellerdc != nullptr;
             if (hintergrundfarbig) {
                 z.aktuellerdc->textfarbe(z.aktuellerdc->hintergrundfarbe());
             }

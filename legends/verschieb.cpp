@@ -17,10 +17,6 @@
 
 namespace {
 
-// Cursors of the platform: the arrow, the four-way arrow, the horizontal
-// and the vertical double arrow.
-constexpr int pfeil = 0, vierwege = 5, waagerecht = 6, senkrecht = 7;
-
 // The smallest width and height of a rubber box [mm].
 constexpr double mindestmass = 25;
 
@@ -81,7 +77,7 @@ void tverschieb::ziehenbeenden() {
     }
     if (flaeche) {
         flaeche.reset();
-        plattform.system->mauszeiger(pfeil);
+        plattform.system->mauszeiger(tmauszeiger::pfeil);
     }
     blimausunten = false;
 }
@@ -142,7 +138,9 @@ bool tverschieb::legendefinden(int xmo, int ymo) {
 }
 
 void tverschieb::zeigerwaehlen() const {
-    plattform.system->mauszeiger(myart == 1 ? vierwege : myart == 2 ? waagerecht : senkrecht);
+    plattform.system->mauszeiger(myart == 1   ? tmauszeiger::vierwege
+                                 : myart == 2 ? tmauszeiger::waagerecht
+                                              : tmauszeiger::senkrecht);
 }
 
 void tverschieb::graphinit() {
@@ -224,7 +222,7 @@ bool tverschieb::wmmousemove(int xmo, int ymo) {
         if (legendefinden(xmo, ymo)) {
             zeigerwaehlen();
         } else {
-            plattform.system->mauszeiger(pfeil);
+            plattform.system->mauszeiger(tmauszeiger::pfeil);
         }
         return true;
     }

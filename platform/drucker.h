@@ -51,6 +51,10 @@ struct tdrucker {
     tdrucker& operator=(const tdrucker&) = delete;
     virtual ~tdrucker() = default;
 
+    // The default printer's settings, asked without showing the print
+    // dialog; kept as the chosen printer's until released.
+    virtual void standardholen(tfensterid besitzer) = 0;
+    virtual void einstellungenfreigeben() = 0;
     // True when the system has a printer installed, chosen or not.
     virtual bool druckerinstalliert() = 0;
     // Device names: empty when no printer is chosen.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/bilder.h"
+#include "platform/codeseiten.h"
 #include "platform/dateisystem.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
@@ -28,7 +29,7 @@
 
 struct tnullsystem final : tsystem {
     void piepen() override {}
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
     void einfachemeldung(std::string_view, std::string_view) override {}
     tantwort janeinabbruch(tfensterid, std::string_view, std::string_view) override { return tantwort::abbruch; }
     [[noreturn]] void beenden(int code) override;
@@ -40,14 +41,16 @@ struct tnullsystem final : tsystem {
     bool zahlformat(std::string&, std::string&) override { return false; }
     std::string langeszeitformat() override { return {}; }
     std::string datumstrennzeichen() override { return "."; }
-    void standarddruckerholen(tfensterid) override {}
-    void druckereinstellungenfreigeben() override {}
     rrechteck clientrechteck(tfensterid) override { return {}; }
     bool zeigerposition(tfensterid, int&, int&) override { return false; }
     void rollbalkensetzen(tfensterid, int, int, int, int) override {}
     void neuzeichnen(tfensterid, bool) override {}
     void titelsetzen(tfensterid, std::string_view) override {}
     std::unique_ptr<tzeichenflaeche> fensterflaeche(tfensterid) override;
+};
+
+// No code pages: texts pass unchanged (also the headless services' answer).
+struct tnullcodeseiten final : tcodeseiten {
     std::string oemzuansi(std::string_view text) override { return std::string(text); }
     std::string ansizuoem(std::string_view text) override { return std::string(text); }
 };
@@ -148,6 +151,8 @@ struct tnullstandarddialoge final : tstandarddialoge {
 };
 
 struct tnulldrucker final : tdrucker {
+    void standardholen(tfensterid) override {}
+    void einstellungenfreigeben() override {}
     bool druckerinstalliert() override { return false; }
     bool namenvorhanden() override { return false; }
     std::string geraetename() override { return {}; }
@@ -201,5 +206,6 @@ struct rnulldienste {
     tnullmetadateien metadateien;
     tnullbilder bilder;
     tnullgitterformen gitterformen;
+    tnullcodeseiten codeseiten;
 };
 extern rnulldienste nulldienste;

@@ -21,6 +21,7 @@ struct rplattform {
     tmetadateien* metadateien = &nulldienste.metadateien;
     tbilder* bilder = &nulldienste.bilder;
     tgitterformen* gitterformen = &nulldienste.gitterformen;
+    tcodeseiten* codeseiten = &nulldienste.codeseiten;
 };
 
 extern rplattform plattform;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/fensterid.h"
+#include "platform/mauszeiger.h"
 
 // Process, screen and user-interface services of the operating system.
 struct rbildschirm {
@@ -33,11 +34,7 @@ struct tsystem {
     virtual ~tsystem() = default;
 
     virtual void piepen() = 0;
-    // 0 arrow, 1 hourglass, 2 cross, 3/4 magnifier plus/minus, 5 four-way
-    // arrow, 6 horizontal and 7 vertical double arrow, 8 north-east/south-west
-    // and 9 north-west/south-east double arrow, 10 the drawings' catch cursor
-    // (a cross in a square), 11 their drawing cursor (a small cross).
-    virtual void mauszeiger(int art) = 0;
+    virtual void mauszeiger(tmauszeiger art) = 0;
     // A plain modal message without the program's own box (used when
     // nothing else can be trusted any more, as on memory shortage).
     virtual void einfachemeldung(std::string_view titel, std::string_view text) = 0;
@@ -59,11 +56,6 @@ struct tsystem {
     // The user's locale date separator ("." and the like).
     virtual std::string datumstrennzeichen() = 0;
 
-    // The default printer's settings, asked without showing the print
-    // dialog; the implementation keeps them for printing until released.
-    virtual void standarddruckerholen(tfensterid besitzer) = 0;
-    virtual void druckereinstellungenfreigeben() = 0;
-
     // Window services of the view.
     virtual rrechteck clientrechteck(tfensterid fenster) = 0;
     // Where the mouse cursor is, in the window's client pixels; false when
@@ -77,9 +69,4 @@ struct tsystem {
     // A surface on the window's client area between paints (the magnifier's
     // rubber band); null when there is none.
     virtual std::unique_ptr<tzeichenflaeche> fensterflaeche(tfensterid fenster) = 0;
-
-    // A text between the OEM and the ANSI code page, done on the ANSI form
-    // of the text.
-    virtual std::string oemzuansi(std::string_view text) = 0;
-    virtual std::string ansizuoem(std::string_view text) = 0;
 };

@@ -356,7 +356,7 @@ bool tflipnetz::aufbauen(const std::vector<std::int32_t>& folge) {
 class tarbeitsanzeige {
 public:
     explicit tarbeitsanzeige(bool hinweise) : hinweise_(hinweise) {
-        ergebnisumgebung->mauszeiger(1);
+        ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
         if (hinweise_) {
             ergebnisumgebung->statustext(1, "Triangulation");
         }
@@ -365,7 +365,7 @@ public:
         if (hinweise_) {
             ergebnisumgebung->statustext(1, "");
         }
-        ergebnisumgebung->mauszeiger(0);
+        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     }
     tarbeitsanzeige(const tarbeitsanzeige&) = delete;
     tarbeitsanzeige& operator=(const tarbeitsanzeige&) = delete;

@@ -405,7 +405,7 @@ bool tdifferenz::bildediff() {
     if (!kopfpruefen(name01_, v1) || !kopfpruefen(name02_, v2)) {
         return false;
     }
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     std::int32_t anzahl = 0;
     double letztezeit = 0;
     bool gut = false;
@@ -417,13 +417,13 @@ bool tdifferenz::bildediff() {
             tneuedatei aus(neuname_);
             tbufstream ab01(name01_, stlesen);
             if (!aus.anlegen()) {
-                ergebnisumgebung->mauszeiger(0);
+                ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
                 fehler("Datei " + neuname_ + "|kann nicht geöffnet werden !|");
                 schliessen();
                 return false;
             }
             if (ab01.status != stok) {
-                ergebnisumgebung->mauszeiger(0);
+                ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
                 fehler("Datei " + name01_ + "|kann nicht geöffnet werden !|");
                 schliessen();
                 return false;
@@ -455,10 +455,10 @@ bool tdifferenz::bildediff() {
             }
         }
     } catch (const std::bad_alloc&) {
-        ergebnisumgebung->mauszeiger(0);
+        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         zuwenigspeicher();
     }
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     schliessen();
     if (!gut) {
         return false;

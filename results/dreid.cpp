@@ -338,7 +338,7 @@ bool t3d::rechteckaufbauen(rdreidsystem& s) {
                2 * static_cast<std::int64_t>(anzux) * anzuy > max3dpunkte) {
         return false;                          // counts from a file beyond the raster's limits
     }
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     const std::int32_t ny = anzuy + 1;
     s.kknrect = (anzux + 1) * ny;
     const auto n = static_cast<std::size_t>(s.kknrect) + 1;
@@ -374,7 +374,7 @@ bool t3d::rechteckaufbauen(rdreidsystem& s) {
             }
         }
     }
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     if (s.kelrect <= 0) {
         ergebnisumgebung->meldung("Fehler", "kelrect <= 0 |", "OK    |");
         return false;

@@ -128,7 +128,7 @@ bool t3d::koordwandeln(const rdreidsystem& s, rdreidbild& b) {
         ergebnisumgebung->meldung("Fehler", "System zu komplex !|", "OK      |");
         return false;
     }
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     b.bildgueltig = false;
     b.anzflaechen = 0;
     double sx = 0, sy = 0, sz = 0;
@@ -143,7 +143,7 @@ bool t3d::koordwandeln(const rdreidsystem& s, rdreidbild& b) {
         }
     }
     if (ecken == 0) {
-        ergebnisumgebung->mauszeiger(0);
+        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         return false;
     }
     b.xyzm = {sx / static_cast<double>(ecken), sy / static_cast<double>(ecken), sz / static_cast<double>(ecken)};
@@ -166,7 +166,7 @@ bool t3d::koordwandeln(const rdreidsystem& s, rdreidbild& b) {
         gut = normieren(b.uu);
     }
     if (!gut) {
-        ergebnisumgebung->mauszeiger(0);
+        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         augefehler();
         return false;
     }
@@ -193,14 +193,14 @@ bool t3d::koordwandeln(const rdreidsystem& s, rdreidbild& b) {
             const auto p = static_cast<std::size_t>(s.punkt(e, k));
             if (!projizieren(b, s.xrect[p], s.yrect[p], s.zrect[p], b.xytr.x[p], b.xytr.y[p]) ||
                 !projizieren(b, s.xrect[p], s.yrect[p], hnull, b.xytrun.x[p], b.xytrun.y[p])) {
-                ergebnisumgebung->mauszeiger(0);
+                ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
                 augefehler();
                 return false;
             }
         }
     }
     b.bildgueltig = true;
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     return true;
 }
 
@@ -281,7 +281,7 @@ void t3d::polycheckrect(rdreidsystem& s) {
 }
 
 bool t3d::flaechensortieren(const rdreidsystem& s, rdreidbild& b) {
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     const auto platz = static_cast<std::size_t>(max3dpunkte) + 1;
     for (auto* v : {&b.intensen, &b.rad}) {
         v->resize(platz);
@@ -292,7 +292,7 @@ bool t3d::flaechensortieren(const rdreidsystem& s, rdreidbild& b) {
     std::int32_t n = 0;
     auto zuvielflaechen = [&] {
         b.anzflaechen = 0;
-        ergebnisumgebung->mauszeiger(0);
+        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         ergebnisumgebung->meldung("Fehler", "System für Hidden-Surface zu komplex !|", "  OK  |");
         return false;
     };
@@ -373,7 +373,7 @@ bool t3d::flaechensortieren(const rdreidsystem& s, rdreidbild& b) {
         }
     }
     b.anzflaechen = n;
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     if (n == 0) {
         if (ergebnisumgebung->meldung("Fehler", "Keine Fläche des Feldes sichtbar !|", "  OK  | Abbruch |") == 2) {
             return false;
@@ -756,7 +756,7 @@ bool t3d::zeichnen() {
         s->g = s->b = 0;
     }
     setzestift(ifblk);
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     double zmin = 0, zmax = 0, xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     paintquader(zmin, zmax, xmin, xmax, ymin, ymax);
     double hsv1[3] = {0, 0, 0}, hsv2[3] = {0, 0, 0};
@@ -770,7 +770,7 @@ bool t3d::zeichnen() {
         if (ifl0[i] <= 0) {
             wandzeichnen(f);
             if (rechtemaustasteabbruch()) {
-                ergebnisumgebung->mauszeiger(0);
+                ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
                 return false;
             }
             const auto d = static_cast<std::size_t>(ifl1[i]), e = static_cast<std::size_t>(ifl2[i]);
@@ -786,7 +786,7 @@ bool t3d::zeichnen() {
         }
         flaechezeichnen(f, n, hsv1, hsv2);
         if (rechtemaustasteabbruch()) {
-            ergebnisumgebung->mauszeiger(0);
+            ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
             return false;
         }
         if (mitnetz != schalternein) {
@@ -865,7 +865,7 @@ bool t3d::zeichnen() {
         farbleiste(n, imag_farbleiste, 0, [](double w, int mehr) { return zahltext(w, 5, 2 + mehr); });
     }
     bildende();
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     setzestift(ifblk);
     return true;
 }

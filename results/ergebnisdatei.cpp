@@ -170,7 +170,7 @@ bool systemartpruefen(tleser& l, const rstatischteil& t, bool still) {
 
 // The counts of elements and nodes that open both kinds of static part.
 bool netzgroessenlesen(tleser& l, rstatischteil& t, bool still) {
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     t.kel = l.anzahl();
     if (!kapazitaetpruefen(l, t.kel, maxelemente, "Elemente", still)) {
         return false;
@@ -1001,14 +1001,14 @@ const rkennung* statischteillesen(tbufstream& strom, const std::string& name, rs
                 transportdatenlesen(l, t, k->version, still);
             }
         } catch (const std::bad_alloc&) {
-            ergebnisumgebung->mauszeiger(0);
+            ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
             strom.schliessen();
             if (!still) {
                 ergebnisumgebung->meldung("Fehler", "Zu wenig Speicher !|", "OK      |");
             }
             return nullptr;
         }
-        ergebnisumgebung->mauszeiger(0);
+        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         if (l.gut()) {
             return k;
         }

@@ -47,9 +47,7 @@ rcolor_ext tergebnisumgebung::bodenfarbe(std::int32_t boden) {
     return {255, 255, 255};
 }
 
-void tergebnisumgebung::mauszeiger(int art) {
-    plattform.system->mauszeiger(art);
-}
+void tergebnisumgebung::mauszeiger(tmauszeiger art) { plattform.system->mauszeiger(art); }
 
 bool ergebnisdatenanlegen() {
     if (ergebnisdaten.angelegt) {

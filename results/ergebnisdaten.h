@@ -9,6 +9,7 @@
 
 #include "base/schalter.h"
 #include "platform/farbe.h"
+#include "platform/mauszeiger.h"
 #include "results/darstellungsmodus.h"
 
 // The one in-memory model of the loaded result file: fixed-capacity arrays,
@@ -275,7 +276,7 @@ struct tergebnisumgebung {
     // A message box: lines each ended by "|", buttons as "OK      |"; the
     // number of the pressed button, counted from 1.
     virtual int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe);
-    virtual void mauszeiger(int art);          // 0 arrow, 1 hourglass
+    virtual void mauszeiger(tmauszeiger art);
     virtual void statustext(int /*teil*/, std::string_view /*text*/) {}   // a part of the status bar, from 1
     virtual void plotflagszuruecksetzen() {}   // the plot object computes its edge flags anew
     // Pictures of other components brought to the step just read (arrows,

@@ -715,7 +715,7 @@ bool tkrig::smoothisolinien(double minpotbild, double maxpotbild, double abstdpo
     ifiso = nifiso;
     dreieckeuebernehmen(newkel, newkkn, pinz, px_, py_, pz_, pot_, boa_);
     setzestift(ifiso);
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     ketten.clear();
     gezeichneteketten = 0;
     bool gut = false;
@@ -728,7 +728,7 @@ bool tkrig::smoothisolinien(double minpotbild, double maxpotbild, double abstdpo
     if (mitstrichel == schalterja) {
         setstrichelung(0, 1.0);
     }
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     return gut;
 }
 

@@ -48,7 +48,7 @@ void tnetz::polycheck() {
     if (flag_sbr) {
         return;
     }
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     const std::int32_t n = std::clamp(kel, 0, maxelemente);
     for (int k = 1; k <= 4; ++k) {
         std::fill(strich[static_cast<std::size_t>(k)].begin(), strich[static_cast<std::size_t>(k)].end(), 0);
@@ -113,7 +113,7 @@ void tnetz::polycheck() {
         }
     }
     flag_sbr = true;
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
 }
 
 // Takes the mesh over and flags its edges.

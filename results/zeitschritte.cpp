@@ -218,7 +218,7 @@ void zeitenlesen(tbufstream& s) {
     auto& d = ergebnisdaten;
     d.zeitpositionsliste.Clear();
     d.zeitliste.Clear();
-    ergebnisumgebung->mauszeiger(1);
+    ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     ergebnisumgebung->statustext(1, "Zeiten lesen");
     const std::int64_t groesse = s.groesse();
     const std::int64_t schritt = zeitschrittgroesse();
@@ -238,7 +238,7 @@ void zeitenlesen(tbufstream& s) {
     }
     s.schliessen();
     ergebnisumgebung->statustext(1, "");
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     allezeiten.allezeitenzustand = 0;
     // The arrays still hold the static part: the scan only read times.
     d.lesezeit = 0;
@@ -287,7 +287,7 @@ bool zeitschritteinlesen(bool fragen, bool neuzeichnen) {
     if (neuzeichnen) {
         ergebnisumgebung->auswertunggeaendert();
     }
-    ergebnisumgebung->mauszeiger(0);
+    ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     return true;
 }
 
@@ -774,7 +774,7 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelese
         if (statischgelesen ? !ergebnisdateischritteoeffnen(s, false) : !ergebnisdateioeffnen(s, false, false)) {
             return false;
         }
-        ergebnisumgebung->mauszeiger(1);
+        ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
         // Each step's bytes and the time after them are read while the
         // static part or the step before is looked at.
         double t = 0;
@@ -863,7 +863,7 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelese
         ergebnisumgebung->statustext(1, "");
         s.schliessen();
         a.allezeitenzustand = vollstaendig ? 15 : 0;
-        ergebnisumgebung->mauszeiger(0);
+        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     }
     wassergehaltvorgaben();
     if (mitdialog && a.allezeitenzustand != 0) {

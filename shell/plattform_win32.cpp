@@ -2,6 +2,7 @@
 
 #include "platform/plattform.h"
 #include "platform/win32/bilder.h"
+#include "platform/win32/codeseiten.h"
 #include "platform/win32/dateisystem.h"
 #include "platform/win32/dialoge.h"
 #include "platform/win32/drucker.h"
@@ -28,10 +29,11 @@ struct rwin32dienste {
     twin32dialoge dialoge;
     twin32oberflaeche oberflaeche;
     twin32standarddialoge standarddialoge;
-    twin32drucker drucker{system};
+    twin32drucker drucker;
     twin32metadateien metadateien;
     twin32bilder bilder;
     twin32gitterformen gitterformen;
+    twin32codeseiten codeseiten;
 };
 
 rwin32dienste& dienste() {
@@ -61,4 +63,5 @@ void win32plattforminstallieren() {
     plattform.metadateien = &d.metadateien;
     plattform.bilder = &d.bilder;
     plattform.gitterformen = &d.gitterformen;
+    plattform.codeseiten = &d.codeseiten;
 }

@@ -41,7 +41,7 @@ tzeichnungsblatt::~tzeichnungsblatt() {
     }
 }
 
-void tshellzeichnungsumgebung::mauszeiger(int art) { plattform.system->mauszeiger(art); }
+void tshellzeichnungsumgebung::mauszeiger(tmauszeiger art) { plattform.system->mauszeiger(art); }
 
 bool tshellzeichnungsumgebung::zeigerposition(int& x, int& y) {
     return plattform.system->zeigerposition(geraetezustand.ansichtfenster, x, y);

@@ -39,7 +39,7 @@ struct tshellzeichnungsumgebung final : tzeichnungsumgebung {
     void statustext(int teil, std::string_view text) override;
     void ansichtneuzeichnen() override;
     void ansichtdirekt(const std::function<void()>& zeichnen) override;
-    void mauszeiger(int art) override;
+    void mauszeiger(tmauszeiger art) override;
     bool zeigerposition(int& x, int& y) override;
     void werkzeugfenstergeschlossen() override;
 };

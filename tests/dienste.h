@@ -46,6 +46,7 @@ public:
     tdienste& setze(tmetadateien* s) { return setze(plattform.metadateien, s); }
     tdienste& setze(tbilder* s) { return setze(plattform.bilder, s); }
     tdienste& setze(tgitterformen* s) { return setze(plattform.gitterformen, s); }
+    tdienste& setze(tcodeseiten* s) { return setze(plattform.codeseiten, s); }
 
     // What the layers ask of the program around them.
     tdienste& setze(tbasisumgebung* u) { return setze(basisumgebung, u); }

@@ -506,9 +506,9 @@ bool ttranslate::edit(tfensterid ansicht) {
         schalter_graphik_uebersetzen = d.getbool(graphikkreuz) ? 2 : 0;
     }
     if (nachladen > 0 && knopf == nachladen) {
-        plattform.system->mauszeiger(1);
+        plattform.system->mauszeiger(tmauszeiger::sanduhr);
         const int zeilen = neueinlesen();
-        plattform.system->mauszeiger(0);
+        plattform.system->mauszeiger(tmauszeiger::pfeil);
         programmmeldung(uebersetzedialog("Info"), ganzzahltext(zeilen, 0) + " Zeilen neu gelesen !|", "OK      |", 1);
     }
     basisumgebung->tooltipswechseln();

@@ -152,17 +152,18 @@ void rauswahl::griffloslassen() {
     MoveSelKn = MoveSelKn_Move = -1;
 }
 
-int rauswahl::griffzeiger(int griff, bool shift) const {
+tmauszeiger rauswahl::griffzeiger(int griff, bool shift) const {
+    using enum tmauszeiger;
     switch (griff) {
     case 1:
-    case 3: return shift ? 8 : 5;
+    case 3: return shift ? nordostsuedwest : vierwege;
     case 2:
-    case 4: return shift ? 9 : 5;
+    case 4: return shift ? nordwestsuedost : vierwege;
     case 5:
-    case 7: return 7;
+    case 7: return senkrecht;
     case 6:
-    case 8: return 6;
-    case 9: return 5;
-    default: return horizontalverschieben ? 6 : (vertikalverschieben ? 7 : 5);
+    case 8: return waagerecht;
+    case 9: return vierwege;
+    default: return horizontalverschieben ? waagerecht : (vertikalverschieben ? senkrecht : vierwege);
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/mauszeiger.h"
+
 class TObjektliste;
 
 // The selection of a drawing: the objects marked (each object keeps its own
@@ -65,7 +67,7 @@ struct rauswahl {
     bool griffdruecken(int griff, double festx, double festy);
     // The grip drag is over.
     void griffloslassen();
-    // The mouse pointer over grip griff (the numbers of tsystem::mauszeiger),
+    // The mouse pointer over grip griff with
     // shift held; over no grip the pointer of the move.
-    int griffzeiger(int griff, bool shift) const;
+    tmauszeiger griffzeiger(int griff, bool shift) const;
 };

@@ -32,8 +32,8 @@ bool tdrwlet::werkzeugbefehl(int id) {
     const bool werkzeug = inwerkzeuggruppe(id);
     if (werkzeug && id != 142 && etwasselektiert()) {
         zeichnungsumgebung->ansichtdirekt([this] {
-            paint_sel_umriss(false, 3);
-            zeichenmodus(1);
+            paint_sel_umriss(false, tzeichenmodus::nichtxor);
+            zeichenmodus(tzeichenmodus::kopieren);
         });
         allesabwaehlen();
     }
@@ -141,7 +141,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
                                                                 "ja    |nein  |", 1);
             if (w == 1) {
                 ergebnis = auswahlsichern();
-                zeichnungsumgebung->ansichtdirekt([this] { paint_sel_umriss(false, 3); });
+                zeichnungsumgebung->ansichtdirekt([this] { paint_sel_umriss(false, tzeichenmodus::nichtxor); });
                 allesabwaehlen();
             } else {
                 ergebnis = w == 2 && sichern();
@@ -164,7 +164,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
         if (spezialfunktionendialog()) {
             setzeartcad(DWLspezial_);
             werkzeuggedrueckt = 142;
-            zeichnungsumgebung->mauszeiger(1);
+            zeichnungsumgebung->mauszeiger(tmauszeiger::sanduhr);
         }
         break;
     case 139: setikonleiste(); break;

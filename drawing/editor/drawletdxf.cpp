@@ -138,11 +138,11 @@ void tdrawletdxf::dxfmeldung() {
         meldung("Speicherplatzmangel", "DXF-Datei konnte nicht|vollständig geladen werden !|");
     }
     double xmin = 1e20, ymin = 1e20, xmax = -1e20, ymax = -1e20;
-    plattform.system->mauszeiger(1);
+    plattform.system->mauszeiger(tmauszeiger::sanduhr);
     for (int i = z.objektliste.count() - 1; i >= erster; --i) {
         z.objektliste.get(i).minmaxbestimmen(xmin, xmax, ymin, ymax, 0);
     }
-    plattform.system->mauszeiger(0);
+    plattform.system->mauszeiger(tmauszeiger::pfeil);
 
     auto zahl = [](double v) { return zahltext(v, 0, 4); };
     tdiazuvo& d = hauptdialog;

@@ -47,8 +47,8 @@ const t_char_vec* belegt(int s) {
 
 // Hourglass for one scope, the arrow after it.
 struct tsanduhr {
-    tsanduhr() { zeichnungsumgebung->mauszeiger(1); }
-    ~tsanduhr() { zeichnungsumgebung->mauszeiger(0); }
+    tsanduhr() { zeichnungsumgebung->mauszeiger(tmauszeiger::sanduhr); }
+    ~tsanduhr() { zeichnungsumgebung->mauszeiger(tmauszeiger::pfeil); }
     tsanduhr(const tsanduhr&) = delete;
     tsanduhr& operator=(const tsanduhr&) = delete;
 };

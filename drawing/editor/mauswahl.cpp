@@ -30,9 +30,9 @@ void klemmbrettauffrischen() {
 
 // ---------------------------------------------------------------- small helpers
 
-void tdrwlet::cursorsetzen(int art) {
-    if (art != mauszeigerart) {
-        mauszeigerart = art;
+void tdrwlet::cursorsetzen(tmauszeiger art) {
+    if (static_cast<int>(art) != mauszeigerart) {
+        mauszeigerart = static_cast<int>(art);
         zeichnungsumgebung->mauszeiger(art);
     }
 }
@@ -40,23 +40,23 @@ void tdrwlet::cursorsetzen(int art) {
 void tdrwlet::xorzeichnen(const std::function<void()>& zeichnen, float breite) {
     zeichnungsumgebung->ansichtdirekt([&] {
         initghost(false);
-        if (auto* s = stifteintrag(101)) {
+        if (auto* s = stifteintrag(hilfsstift)) {
             s->penwidth = breite;
             s->r = linie_drwlet.myrgb.r;
             s->g = linie_drwlet.myrgb.g;
             s->b = linie_drwlet.myrgb.b;
         }
-        setzestift(101);
-        zeichenmodus(3);
+        setzestift(hilfsstift);
+        zeichenmodus(tzeichenmodus::nichtxor);
         zeichnen();
-        zeichenmodus(1);
+        zeichenmodus(tzeichenmodus::kopieren);
     });
 }
 
 void tdrwlet::auswahlrahmenxor() {
     zeichnungsumgebung->ansichtdirekt([this] {
-        paint_sel_umriss(false, 3);
-        zeichenmodus(1);
+        paint_sel_umriss(false, tzeichenmodus::nichtxor);
+        zeichenmodus(tzeichenmodus::kopieren);
     });
 }
 
@@ -328,7 +328,10 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
                 }
             }
             klemmbrettauffrischen();
-            cursorsetzen(xtastegedrueckt() ? 6 : (ytastegedrueckt() ? 7 : (einfangen ? 10 : 5)));
+            cursorsetzen(xtastegedrueckt()   ? tmauszeiger::waagerecht
+                         : ytastegedrueckt() ? tmauszeiger::senkrecht
+                         : einfangen         ? tmauszeiger::fangen
+                                             : tmauszeiger::vierwege);
         }
         return true;
     }
@@ -598,7 +601,7 @@ void tdrwlet::skalierschritt(double x, double y) {
 bool tdrwlet::schweben(int xmo, int ymo) {
     if (ohneshifttaste != schalterja) {
         if (artcad != DWLbewegen_ && !shifttastegedrueckt()) {
-            cursorsetzen(0);
+            cursorsetzen(tmauszeiger::pfeil);
         } else if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
             cursorsetzen(werkzeugzeiger());
         }
@@ -611,9 +614,9 @@ bool tdrwlet::schweben(int xmo, int ymo) {
         if (MoveSelKn_Move > 0) {
             cursorsetzen(griffzeiger(MoveSelKn_Move, shifttastegedrueckt()));
         } else if (fes_ist_was_selektiert) {
-            cursorsetzen(imrahmen(pixelzuweltx(xmo), pixelzuwelty(ymo)) ? griffzeiger(0, false) : 0);
+            cursorsetzen(imrahmen(pixelzuweltx(xmo), pixelzuwelty(ymo)) ? griffzeiger(0, false) : tmauszeiger::pfeil);
         } else {
-            cursorsetzen(0);
+            cursorsetzen(tmauszeiger::pfeil);
         }
         return false;
     }
@@ -623,12 +626,14 @@ bool tdrwlet::schweben(int xmo, int ymo) {
             if (objektliste.get(KNobjektnr - 1)
                     .punktfinden(k, pixelzuweltx(xmo), pixelzuwelty(ymo), std::fabs(vierpixelx()),
                                  std::fabs(vierpixely()), drwlet_ebenen_darstellen_bits)) {
-                cursorsetzen(xtastegedrueckt() ? 6 : (ytastegedrueckt() ? 7 : 5));
+                cursorsetzen(xtastegedrueckt()   ? tmauszeiger::waagerecht
+                             : ytastegedrueckt() ? tmauszeiger::senkrecht
+                                                 : tmauszeiger::vierwege);
                 return true;
             }
-            cursorsetzen(0);
+            cursorsetzen(tmauszeiger::pfeil);
         } else {
-            cursorsetzen(einfangen ? 10 : 0);
+            cursorsetzen(einfangen ? tmauszeiger::fangen : tmauszeiger::pfeil);
         }
         return false;
     default: cursorsetzen(werkzeugzeiger()); return false;
@@ -636,16 +641,18 @@ bool tdrwlet::schweben(int xmo, int ymo) {
 }
 
 void tdrwlet::gummirechteck() {
-    xorzeichnen([this] {
-        if (auto* s = stifteintrag(101)) {
-            s->penwidth = 0;
-        }
-        setzestift(101);
-        linie(xmaus1, ymaus1, xmaus2, ymaus1);
-        linie(xmaus2, ymaus1, xmaus2, ymaus2);
-        linie(xmaus2, ymaus2, xmaus1, ymaus2);
-        linie(xmaus1, ymaus2, xmaus1, ymaus1);
-    }, 0);
+    xorzeichnen(
+        [this] {
+            if (auto* s = stifteintrag(hilfsstift)) {
+                s->penwidth = 0;
+            }
+            setzestift(hilfsstift);
+            linie(xmaus1, ymaus1, xmaus2, ymaus1);
+            linie(xmaus2, ymaus1, xmaus2, ymaus2);
+            linie(xmaus2, ymaus2, xmaus1, ymaus2);
+            linie(xmaus1, ymaus2, xmaus1, ymaus1);
+        },
+        0);
 }
 
 bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
@@ -655,7 +662,7 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
     if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
         return zeichnenloslassen(xmo, ymo);
     }
-    cursorsetzen(0);
+    cursorsetzen(tmauszeiger::pfeil);
     const bool warselektiert = fes_ist_was_selektiert;
     if (artcad == DWLknotmove_) {
         const bool knoten = fes_ist_was_selektiert && KNobjektnr > 0 && KNknotnr >= 0;
@@ -792,7 +799,7 @@ void tdrwlet::bewegtemalen() {
                 o.zeichne(mx_mx, my_my, 1);
             }
         }
-        zeichenmodus(1);
+        zeichenmodus(tzeichenmodus::kopieren);
     });
     getpaint_sel_umriss(true);
     auswahlrahmenxor();

@@ -88,7 +88,7 @@ bool tdrwlet::zeichnendruecken(int xmo, int ymo) {
         bezierpunkte[4] = wy;
     }
     fpolyline = artcad == DWLpolyline_;
-    cursorsetzen(einfangen ? 10 : 11);
+    cursorsetzen(einfangen ? tmauszeiger::fangen : tmauszeiger::zeichnen);
     return true;
 }
 

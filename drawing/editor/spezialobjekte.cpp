@@ -90,9 +90,9 @@ void tdrwlet::figurabschliessen(int erster, bool auswaehlen) {
         }
         if (auswaehlen) {
             getpaint_sel_umriss(false);
-            paint_sel_umriss(true, 1);
+            paint_sel_umriss(true, tzeichenmodus::kopieren);
         }
-        zeichenmodus(1);
+        zeichenmodus(tzeichenmodus::kopieren);
     });
     if (auswaehlen) {
         setes_ist_was_selektiert(true);

@@ -56,7 +56,7 @@ bool rwerkzeug::fangwerkzeug() const {
     }
 }
 
-int rwerkzeug::werkzeugzeiger() const {
+tmauszeiger rwerkzeug::werkzeugzeiger() const {
     switch (artcad) {
     case DWLsololinie_:
     case DWLxlinie_:
@@ -64,10 +64,10 @@ int rwerkzeug::werkzeugzeiger() const {
     case DWLrechteck_:
     case DWLkreis_:
     case DWLpolyline_:
-    case DWLspezial_: return einfangen ? 10 : 11;
+    case DWLspezial_: return einfangen ? tmauszeiger::fangen : tmauszeiger::zeichnen;
     case DWLTrimmen_:
-    case DWLKnacken_: return 0;
-    default: return 11;
+    case DWLKnacken_: return tmauszeiger::pfeil;
+    default: return tmauszeiger::zeichnen;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/schalter.h"
+#include "platform/mauszeiger.h"
 
 enum DWLtartcad : std::int32_t {
     DWLnichts_ = 0,
@@ -62,8 +63,8 @@ struct rwerkzeug {
     void werkzeugsetzen(DWLtartcad nartcad);
     // The tool's name as the status bar shows it; empty when inactive.
     std::string objektname() const;
-    // The mouse pointer over the view (the numbers of tsystem::mauszeiger).
-    int werkzeugzeiger() const;
+    // The mouse pointer over the view.
+    tmauszeiger werkzeugzeiger() const;
     // The tool's mouse point is caught on line ends and the grid.
     bool fangwerkzeug() const;
     // The switch buttons' pressed state: catching (126), no shift (140).

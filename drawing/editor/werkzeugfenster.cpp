@@ -184,8 +184,8 @@ void tdrwlet::destroyfenster() {
 void tdrwlet::werkzeugfensterzu() {
     if (etwasselektiert()) {
         zeichnungsumgebung->ansichtdirekt([this] {
-            paint_sel_umriss(false, 3);
-            zeichenmodus(1);
+            paint_sel_umriss(false, tzeichenmodus::nichtxor);
+            zeichenmodus(tzeichenmodus::kopieren);
         });
     }
     allesabwaehlen();

@@ -9,6 +9,7 @@
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/schrift.h"
+#include "base/stift.h"
 #include "base/umgebung.h"
 #include "base/zuletzt.h"
 #include "drawing/editor/drawletdxf.h"
@@ -210,10 +211,10 @@ void tdrwlet::initgrundwerte(std::string_view plotname, std::int32_t welchegraph
     rahmenberechnen();
     // The rubber band of a polyline in progress is drawn again.
     if (fbinaktiv && fpolyline && geraetezustand.aktuellerdc != nullptr) {
-        setzestift(101);
-        zeichenmodus(3);
+        setzestift(hilfsstift);
+        zeichenmodus(tzeichenmodus::nichtxor);
         linie(xmaus1, ymaus1, xmaus2, ymaus2);
-        zeichenmodus(1);
+        zeichenmodus(tzeichenmodus::kopieren);
     }
 }
 
@@ -351,8 +352,8 @@ void tdrwlet::setzeundo(bool) {
     lbuttonunten = false;
     if (etwasselektiert()) {
         zeichnungsumgebung->ansichtdirekt([this] {
-            paint_sel_umriss(false, 3);
-            zeichenmodus(1);
+            paint_sel_umriss(false, tzeichenmodus::nichtxor);
+            zeichenmodus(tzeichenmodus::kopieren);
         });
     }
     if (etwasselektiert() || fes_ist_was_selektiert) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/textzeilen.h"
 #include "drawing/editor/auswahl.h"
@@ -17,6 +18,7 @@
 #include "drawing/model/undo.h"
 #include "platform/farbe.h"
 #include "platform/fensterid.h"
+#include "platform/mauszeiger.h"
 #include "platform/oberflaeche.h"
 
 // One annotation drawing laid over a picture of the program: its objects,
@@ -120,7 +122,7 @@ public:
     virtual void paint_zuletzt() { paintzuerstzuletzt(false); }
     virtual void paintzuerstzuletzt(bool zuerst);
     virtual void getpaint_sel_umriss(bool mitgethdc);
-    virtual void paint_sel_umriss(bool fuerpaint, int mode);
+    virtual void paint_sel_umriss(bool fuerpaint, tzeichenmodus mode);
     void selektionsgriffezeichnen(int a, int b, double x, double y, double dx, double dy) const;
     virtual void kreiszeichnen(int xm, int ym, int xr, int yr) const;
     virtual void showkoord(int xmo, int ymo);
@@ -228,8 +230,8 @@ public:
     // Ends the right-button drag of the object just placed; a drag that
     // moved nothing leaves no undo step.
     void rechtsziehenbeenden();
-    // Sets the view's cursor when it differs (the numbers of tsystem::mauszeiger).
-    void cursorsetzen(int art);
+    // Sets the view's cursor when it differs.
+    void cursorsetzen(tmauszeiger art);
     // The editor of object i (0-based) as a right press or double click opens it.
     bool objekteditor(int i);
     // The polygon or polyline in progress ends as a right press ends it.
@@ -545,7 +547,7 @@ public:
     std::int32_t aktpolygon = 0, aktbezier = 0, akttabelle = 0, aktdiagramm = 0;
     std::int32_t aktrechtecktuep = 1, aktkreistuep = 3;
     std::string standardbitmapverzeichnis;
-    std::int32_t mauszeigerart = -1;
+    std::int32_t mauszeigerart = -1;           // the tmauszeiger last set; -1 none yet
     bool mausbewegt = false;                   // the mouse moved since the press
     bool rechtsbewegt = false;                 // the right drag changed the object
     tbezier_drwlet bezier_drwlet;

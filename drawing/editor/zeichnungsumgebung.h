@@ -2,6 +2,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/mauszeiger.h"
+
 // What a drawing asks of the program around it: the status bar, the view's
 // cursor and repaint, and drawing on the view outside a paint. The defaults
 // do nothing (ansichtdirekt draws on the current surface); the shell
@@ -16,10 +18,8 @@ struct tzeichnungsumgebung {
     virtual void statustext(int /*teil*/, std::string_view /*text*/) {}
     // The whole view is painted again.
     virtual void ansichtneuzeichnen() {}
-    // The view's mouse cursor, numbered as tsystem::mauszeiger: 0 arrow,
-    // 5 four arrows, 6 left-right, 7 up-down, 8 north-east/south-west,
-    // 9 north-west/south-east, 10 catch cursor, 11 drawing cursor.
-    virtual void mauszeiger(int /*art*/) {}
+    // The view's mouse cursor.
+    virtual void mauszeiger(tmauszeiger /*art*/) {}
     // Runs zeichnen on the view's own surface (rubber bands, selection
     // frames in XOR mode); the default draws on the current surface.
     virtual void ansichtdirekt(const std::function<void()>& zeichnen) { zeichnen(); }

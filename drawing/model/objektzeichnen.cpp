@@ -33,10 +33,10 @@ void slotwaehlen(int n) {
 }
 
 void hilfsstiftsetzen(float breite, rcolor_ext f) {
-    if (rstifttype_ext* s = stifteintrag(zeichenhilfsstift)) {
+    if (rstifttype_ext* s = stifteintrag(hilfsstift)) {
         *s = {breite, f.r, f.g, f.b};
     }
-    setzestift(zeichenhilfsstift);
+    setzestift(hilfsstift);
 }
 
 std::string zeichentext(char16_t c) {
@@ -625,7 +625,7 @@ void tobjekt_drwlet::linienart_zeichnen(double mx, double my, std::int32_t mode)
             p.add(l.x1, l.y1);
             p.farbfuellenmitfarbe(fuellhilfsfarbe);
             if (l.penw >= 0) {
-                setzestift(zeichenhilfsstift);
+                setzestift(hilfsstift);
                 rechteckzeichnen(l.x1, l.x2, l.y1, l.y2);
             }
             break;
@@ -634,7 +634,7 @@ void tobjekt_drwlet::linienart_zeichnen(double mx, double my, std::int32_t mode)
         case 4:
             kreisfuellen(mx, my, l.x1, l.x2, l.y1, l.y2);
             if (l.penw >= 0) {
-                setzestift(zeichenhilfsstift);
+                setzestift(hilfsstift);
                 kreiszeichnen(mx, my, l.x1, l.x2, l.y1, l.y2);
             }
             break;
@@ -695,7 +695,7 @@ void tobjekt_drwlet::text_zeichnen(std::int32_t mode) const {
             p.farbfuellendirekt(255, 255, 255);
         }
         if (kasten) {
-            setzestift(zeichenhilfsstift);
+            setzestift(hilfsstift);
             p.umrahmen();
         }
     }

@@ -11,8 +11,8 @@
 // (a tiny size or a huge line from a file) only the plain line is drawn.
 constexpr double symbolschrittgrenze = 100000;
 
-// Pen 101 and colour 100 of the device tables: loaded just before use.
-constexpr int zeichenhilfsstift = 101;
+// Colour 100 of the device table: loaded just before use, as the pen
+// hilfsstift is.
 constexpr int fuellhilfsfarbe = 100;
 
 // The circle round (x1, y1) through (x2, y2) as 49 chords; nothing when mx

@@ -260,7 +260,9 @@ bool tlupe::wmlbuttondown(int xmo, int ymo) {
 
 bool tlupe::wmmousemove(int xmo, int ymo) {
     if (fuerzwischenablage) {
-        plattform.system->mauszeiger(fuerautolupe == 1 ? 3 : fuerautolupe == -1 ? 4 : 2);
+        plattform.system->mauszeiger(fuerautolupe == 1    ? tmauszeiger::lupeplus
+                                     : fuerautolupe == -1 ? tmauszeiger::lupeminus
+                                                          : tmauszeiger::kreuz);
         if (fuerautolupe == 0) {
             std::string text = mystatusbartext;
             if (limausunten && kannhoeheermitteln) {

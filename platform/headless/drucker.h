@@ -67,7 +67,11 @@ public:
     std::vector<rdruckjob> jobs;
     int offenedcs = 0;
     int dcs = 0;
+    int holungen = 0;   // default printers fetched
+    int freigaben = 0;  // settings released
 
+    void standardholen(tfensterid) override { ++holungen; }
+    void einstellungenfreigeben() override { ++freigaben; }
     bool druckerinstalliert() override { return installiert; }
     bool namenvorhanden() override { return namen; }
     std::string geraetename() override { return namen ? geraet : std::string(); }

@@ -26,7 +26,7 @@ struct rneuzeichnung {
 
 struct theadlesssystem : tsystem {
     int piepser = 0;
-    int zeiger = 0;
+    int zeiger = 0;                            // the number of the last tmauszeiger
     std::vector<std::string> meldungen;        // "titel|text"
     rbildschirm masse{1280, 960, 1280, 960};
     int basisbreite = 8;
@@ -37,8 +37,6 @@ struct theadlesssystem : tsystem {
     std::string tausendertrenner = ",";
     std::string zeitformat = "HH:mm:ss";
     std::string datumstrenner = ".";
-    int druckerholungen = 0;
-    int druckerfreigaben = 0;
     rrechteck client{0, 0, 800, 600};          // every window's client rectangle
     int zeigerx = 0, zeigery = 0;              // the mouse cursor, when known
     bool zeigerbekannt = false;
@@ -47,7 +45,7 @@ struct theadlesssystem : tsystem {
     std::vector<std::string> titel;
 
     void piepen() override { ++piepser; }
-    void mauszeiger(int art) override { zeiger = art; }
+    void mauszeiger(tmauszeiger art) override { zeiger = static_cast<int>(art); }
     void einfachemeldung(std::string_view titel, std::string_view text) override;
     // What was drawn on window surfaces between paints, and how many of
     // them are still held.
@@ -79,8 +77,6 @@ struct theadlesssystem : tsystem {
     }
     std::string langeszeitformat() override { return zeitformat; }
     std::string datumstrennzeichen() override { return datumstrenner; }
-    void standarddruckerholen(tfensterid) override { ++druckerholungen; }
-    void druckereinstellungenfreigeben() override { ++druckerfreigaben; }
     rrechteck clientrechteck(tfensterid) override { return client; }
     bool zeigerposition(tfensterid, int& x, int& y) override {
         x = zeigerx;
@@ -94,7 +90,4 @@ struct theadlesssystem : tsystem {
         neuzeichnungen.push_back({fenster, hintergrundloeschen});
     }
     void titelsetzen(tfensterid, std::string_view text) override { titel.emplace_back(text); }
-    // No code pages here: texts pass unchanged.
-    std::string oemzuansi(std::string_view text) override { return std::string(text); }
-    std::string ansizuoem(std::string_view text) override { return std::string(text); }
 };

@@ -163,16 +163,43 @@ bool twin32drucker::druckerinstalliert() {
     return EnumPrintersW(arten, nullptr, 4, liste.data(), noetig, &noetig, &anzahl) && anzahl > 0;
 }
 
-bool twin32drucker::namenvorhanden() { return s_.druckerdevnames != nullptr; }
+twin32drucker::~twin32drucker() { einstellungenfreigeben(); }
 
-std::string twin32drucker::geraetename() { return schmal(devname(s_.druckerdevnames, &DEVNAMES::wDeviceOffset)); }
+void twin32drucker::standardholen(tfensterid besitzer) {
+    einstellungenfreigeben();
+    druckdialogsatz = PRINTDLGW{};
+    druckdialogsatz.lStructSize = sizeof(druckdialogsatz);
+    druckdialogsatz.hwndOwner = fensterhandle(besitzer);
+    druckdialogsatz.Flags = PD_RETURNDEFAULT;
+    if (PrintDlgW(&druckdialogsatz)) {
+        druckerdevmode = druckdialogsatz.hDevMode;
+        druckerdevnames = druckdialogsatz.hDevNames;
+    }
+    druckdialogsatz.hDevMode = nullptr;  // owned by the two fields above
+    druckdialogsatz.hDevNames = nullptr;
+}
 
-std::string twin32drucker::ausgang() { return schmal(devname(s_.druckerdevnames, &DEVNAMES::wOutputOffset)); }
+void twin32drucker::einstellungenfreigeben() {
+    if (druckerdevmode != nullptr) {
+        GlobalFree(druckerdevmode);
+        druckerdevmode = nullptr;
+    }
+    if (druckerdevnames != nullptr) {
+        GlobalFree(druckerdevnames);
+        druckerdevnames = nullptr;
+    }
+}
 
-bool twin32drucker::einstellungenvorhanden() { return s_.druckerdevmode != nullptr; }
+bool twin32drucker::namenvorhanden() { return druckerdevnames != nullptr; }
+
+std::string twin32drucker::geraetename() { return schmal(devname(druckerdevnames, &DEVNAMES::wDeviceOffset)); }
+
+std::string twin32drucker::ausgang() { return schmal(devname(druckerdevnames, &DEVNAMES::wOutputOffset)); }
+
+bool twin32drucker::einstellungenvorhanden() { return druckerdevmode != nullptr; }
 
 std::optional<int> twin32drucker::ausrichtung() {
-    const tgesperrt<DEVMODEW> m(s_.druckerdevmode);
+    const tgesperrt<DEVMODEW> m(druckerdevmode);
     if (!m.get()) {
         return std::nullopt;
     }
@@ -180,7 +207,7 @@ std::optional<int> twin32drucker::ausrichtung() {
 }
 
 std::optional<int> twin32drucker::kopien() {
-    const tgesperrt<DEVMODEW> m(s_.druckerdevmode);
+    const tgesperrt<DEVMODEW> m(druckerdevmode);
     if (!m.get()) {
         return std::nullopt;
     }
@@ -188,7 +215,7 @@ std::optional<int> twin32drucker::kopien() {
 }
 
 void twin32drucker::ausrichtungsetzen(int ausrichtung) {
-    const tgesperrt<DEVMODEW> m(s_.druckerdevmode);
+    const tgesperrt<DEVMODEW> m(druckerdevmode);
     if (m.get()) {
         m->dmOrientation = static_cast<short>(ausrichtung);
         m->dmFields |= DM_ORIENTATION;
@@ -196,7 +223,7 @@ void twin32drucker::ausrichtungsetzen(int ausrichtung) {
 }
 
 void twin32drucker::kopiensetzen(int kopien) {
-    const tgesperrt<DEVMODEW> m(s_.druckerdevmode);
+    const tgesperrt<DEVMODEW> m(druckerdevmode);
     if (m.get()) {
         m->dmCopies = static_cast<short>(kopien);
         m->dmFields |= DM_COPIES;
@@ -208,22 +235,22 @@ int twin32drucker::maxkopien(std::string_view geraet, std::string_view ausgang) 
 }
 
 bool twin32drucker::einrichten(tfensterid besitzer) {
-    PRINTDLGW& p = s_.druckdialogsatz;
+    PRINTDLGW& p = druckdialogsatz;
     p = PRINTDLGW{};
     p.lStructSize = sizeof p;
     p.hwndOwner = fensterhandle(besitzer);
-    p.hDevMode = s_.druckerdevmode;
-    p.hDevNames = s_.druckerdevnames;
+    p.hDevMode = druckerdevmode;
+    p.hDevNames = druckerdevnames;
     p.Flags = PD_PRINTSETUP | PD_ENABLESETUPHOOK;
     p.lpfnSetupHook = druckeinrichtenhook;
     const bool ok = PrintDlgW(&p) != FALSE;
     // The dialog may have replaced the blocks it was given; a cancelled one
     // that hands back none leaves the settings as they were.
     if (ok || p.hDevMode != nullptr) {
-        s_.druckerdevmode = p.hDevMode;
+        druckerdevmode = p.hDevMode;
     }
     if (ok || p.hDevNames != nullptr) {
-        s_.druckerdevnames = p.hDevNames;
+        druckerdevnames = p.hDevNames;
     }
     p.hDevMode = nullptr;
     p.hDevNames = nullptr;
@@ -231,13 +258,13 @@ bool twin32drucker::einrichten(tfensterid besitzer) {
 }
 
 std::unique_ptr<tdruckerdc> twin32drucker::dcerzeugen() {
-    if (s_.druckerdevnames == nullptr) {
+    if (druckerdevnames == nullptr) {
         return nullptr;
     }
-    const std::wstring treiber = devname(s_.druckerdevnames, &DEVNAMES::wDriverOffset);
-    const std::wstring geraet = devname(s_.druckerdevnames, &DEVNAMES::wDeviceOffset);
-    const std::wstring ausgang = devname(s_.druckerdevnames, &DEVNAMES::wOutputOffset);
-    const tgesperrt<DEVMODEW> m(s_.druckerdevmode);
+    const std::wstring treiber = devname(druckerdevnames, &DEVNAMES::wDriverOffset);
+    const std::wstring geraet = devname(druckerdevnames, &DEVNAMES::wDeviceOffset);
+    const std::wstring ausgang = devname(druckerdevnames, &DEVNAMES::wOutputOffset);
+    const tgesperrt<DEVMODEW> m(druckerdevmode);
     const HDC dc = CreateDCW(treiber.c_str(), geraet.c_str(), ausgang.c_str(), m.get());
     if (dc == nullptr) {
         return nullptr;

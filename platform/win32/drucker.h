@@ -1,13 +1,19 @@
 #pragma once
+#include <windows.h>
+
+#include <commdlg.h>
+
 #include "platform/drucker.h"
 
-struct twin32system;
-
-// The printer on the settings the system part keeps (device mode and
-// names from the default printer or the set-up dialog).
+// The printer on the settings it keeps (device mode and names from the
+// default printer or the set-up dialog).
 class twin32drucker : public tdrucker {
 public:
-    explicit twin32drucker(twin32system& system) noexcept : s_(system) {}
+    twin32drucker() = default;
+    ~twin32drucker() override;
+
+    void standardholen(tfensterid besitzer) override;
+    void einstellungenfreigeben() override;
 
     bool druckerinstalliert() override;
     bool namenvorhanden() override;
@@ -22,6 +28,10 @@ public:
     bool einrichten(tfensterid besitzer) override;
     std::unique_ptr<tdruckerdc> dcerzeugen() override;
 
-private:
-    twin32system& s_;
+    // The chosen printer's settings (global memory owned here) and the
+    // print-dialog record used to ask for them; printing reads and replaces
+    // them, einstellungenfreigeben frees them.
+    HGLOBAL druckerdevmode = nullptr;
+    HGLOBAL druckerdevnames = nullptr;
+    PRINTDLGW druckdialogsatz{};
 };

@@ -1,11 +1,11 @@
 #include "platform/win32/schriften.h"
 
 #include <commdlg.h>
+#include <string>
 #include <winspool.h>
 
-#include <string>
-
 #include "platform/plattform.h"
+#include "platform/win32/drucker.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/system.h"
 #include "platform/win32/text.h"
@@ -16,21 +16,21 @@ class tinfokontext {                           // CreateICW/DeleteDC
 public:
     // The stored printer description first, else the default printer.
     tinfokontext() noexcept {
-        const auto* system = dynamic_cast<const twin32system*>(plattform.system);
-        if (system != nullptr && system->druckerdevnames != nullptr) {
-            const auto* namen = static_cast<const DEVNAMES*>(GlobalLock(system->druckerdevnames));
+        const auto* drucker = dynamic_cast<const twin32drucker*>(plattform.drucker);
+        if (drucker != nullptr && drucker->druckerdevnames != nullptr) {
+            const auto* namen = static_cast<const DEVNAMES*>(GlobalLock(drucker->druckerdevnames));
             if (namen != nullptr) {
                 const auto* basis = reinterpret_cast<const wchar_t*>(namen);
                 const DEVMODEW* modus = nullptr;
-                if (system->druckerdevmode != nullptr) {
-                    modus = static_cast<const DEVMODEW*>(GlobalLock(system->druckerdevmode));
+                if (drucker->druckerdevmode != nullptr) {
+                    modus = static_cast<const DEVMODEW*>(GlobalLock(drucker->druckerdevmode));
                 }
                 dc_ = CreateICW(basis + namen->wDriverOffset, basis + namen->wDeviceOffset,
                                 basis + namen->wOutputOffset, modus);
                 if (modus != nullptr) {
-                    GlobalUnlock(system->druckerdevmode);
+                    GlobalUnlock(drucker->druckerdevmode);
                 }
-                GlobalUnlock(system->druckerdevnames);
+                GlobalUnlock(drucker->druckerdevnames);
             }
         }
         if (dc_ != nullptr) {

@@ -50,23 +50,22 @@ HCURSOR gezeichneterzeiger(bool mitquadrat) {
 
 }  // namespace
 
-void twin32system::mauszeiger(int art) {
+void twin32system::mauszeiger(tmauszeiger art) {
     static const HCURSOR fangzeiger = gezeichneterzeiger(true);
     static const HCURSOR zeichenzeiger = gezeichneterzeiger(false);
     switch (art) {
-    case 0: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); break;
-    case 1: SetCursor(LoadCursorW(nullptr, IDC_WAIT));  break;
-    case 2: SetCursor(LoadCursorW(nullptr, IDC_CROSS)); break;
-    case 3: SetCursor(LoadCursorW(GetModuleHandleW(nullptr), L"MEINLUPENPLUSCURSOR2")); break;
-    case 4: SetCursor(LoadCursorW(GetModuleHandleW(nullptr), L"MEINLUPENMINUSCURSOR2")); break;
-    case 5: SetCursor(LoadCursorW(nullptr, IDC_SIZEALL)); break;
-    case 6: SetCursor(LoadCursorW(nullptr, IDC_SIZEWE)); break;
-    case 7: SetCursor(LoadCursorW(nullptr, IDC_SIZENS)); break;
-    case 8: SetCursor(LoadCursorW(nullptr, IDC_SIZENESW)); break;
-    case 9: SetCursor(LoadCursorW(nullptr, IDC_SIZENWSE)); break;
-    case 10: SetCursor(fangzeiger); break;
-    case 11: SetCursor(zeichenzeiger); break;
-    default: break;
+    case tmauszeiger::pfeil: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); break;
+    case tmauszeiger::sanduhr: SetCursor(LoadCursorW(nullptr, IDC_WAIT)); break;
+    case tmauszeiger::kreuz: SetCursor(LoadCursorW(nullptr, IDC_CROSS)); break;
+    case tmauszeiger::lupeplus: SetCursor(LoadCursorW(GetModuleHandleW(nullptr), L"MEINLUPENPLUSCURSOR2")); break;
+    case tmauszeiger::lupeminus: SetCursor(LoadCursorW(GetModuleHandleW(nullptr), L"MEINLUPENMINUSCURSOR2")); break;
+    case tmauszeiger::vierwege: SetCursor(LoadCursorW(nullptr, IDC_SIZEALL)); break;
+    case tmauszeiger::waagerecht: SetCursor(LoadCursorW(nullptr, IDC_SIZEWE)); break;
+    case tmauszeiger::senkrecht: SetCursor(LoadCursorW(nullptr, IDC_SIZENS)); break;
+    case tmauszeiger::nordostsuedwest: SetCursor(LoadCursorW(nullptr, IDC_SIZENESW)); break;
+    case tmauszeiger::nordwestsuedost: SetCursor(LoadCursorW(nullptr, IDC_SIZENWSE)); break;
+    case tmauszeiger::fangen: SetCursor(fangzeiger); break;
+    case tmauszeiger::zeichnen: SetCursor(zeichenzeiger); break;
     }
 }
 
@@ -162,35 +161,6 @@ std::vector<std::string> twin32system::befehlszeile() {
     return p;
 }
 
-twin32system::~twin32system() {
-    druckereinstellungenfreigeben();
-}
-
-void twin32system::standarddruckerholen(tfensterid besitzer) {
-    druckereinstellungenfreigeben();
-    druckdialogsatz = PRINTDLGW{};
-    druckdialogsatz.lStructSize = sizeof(druckdialogsatz);
-    druckdialogsatz.hwndOwner = fensterhandle(besitzer);
-    druckdialogsatz.Flags = PD_RETURNDEFAULT;
-    if (PrintDlgW(&druckdialogsatz)) {
-        druckerdevmode = druckdialogsatz.hDevMode;
-        druckerdevnames = druckdialogsatz.hDevNames;
-    }
-    druckdialogsatz.hDevMode = nullptr;        // owned by the two fields above
-    druckdialogsatz.hDevNames = nullptr;
-}
-
-void twin32system::druckereinstellungenfreigeben() {
-    if (druckerdevmode != nullptr) {
-        GlobalFree(druckerdevmode);
-        druckerdevmode = nullptr;
-    }
-    if (druckerdevnames != nullptr) {
-        GlobalFree(druckerdevnames);
-        druckerdevnames = nullptr;
-    }
-}
-
 rrechteck twin32system::clientrechteck(tfensterid fenster) {
     RECT r{};
     if (!GetClientRect(fensterhandle(fenster), &r)) {
@@ -237,46 +207,4 @@ void twin32system::neuzeichnen(tfensterid fenster, bool hintergrundloeschen) {
 
 void twin32system::titelsetzen(tfensterid fenster, std::string_view text) {
     SetWindowTextW(fensterhandle(fenster), breit(text).c_str());
-}
-
-namespace {
-
-// UTF-8 to the ANSI code page and back.
-std::string ansibytes(std::string_view utf8) {
-    const std::wstring w = breit(utf8);
-    if (w.empty()) {
-        return {};
-    }
-    const int n = WideCharToMultiByte(CP_ACP, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
-    std::string s(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
-    return s;
-}
-
-std::string ausansi(const std::string& ansi) {
-    if (ansi.empty()) {
-        return {};
-    }
-    const int n = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
-    std::wstring w(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), w.data(), n);
-    return schmal(w);
-}
-
-}  // namespace
-
-std::string twin32system::oemzuansi(std::string_view text) {
-    std::string s = ansibytes(text);
-    if (!s.empty()) {
-        OemToCharBuffA(s.data(), s.data(), static_cast<DWORD>(s.size()));
-    }
-    return ausansi(s);
-}
-
-std::string twin32system::ansizuoem(std::string_view text) {
-    std::string s = ansibytes(text);
-    if (!s.empty()) {
-        CharToOemBuffA(s.data(), s.data(), static_cast<DWORD>(s.size()));
-    }
-    return ausansi(s);
 }

@@ -1,15 +1,13 @@
 #pragma once
 #include <windows.h>
-#include <commdlg.h>
 
 #include "platform/system.h"
 
 struct twin32system : tsystem {
     twin32system() = default;
-    ~twin32system() override;
 
     void piepen() override;
-    void mauszeiger(int art) override;
+    void mauszeiger(tmauszeiger art) override;
     void einfachemeldung(std::string_view titel, std::string_view text) override;
     std::unique_ptr<tzeichenflaeche> fensterflaeche(tfensterid fenster) override;
     tantwort janeinabbruch(tfensterid besitzer, std::string_view titel, std::string_view text) override;
@@ -22,22 +20,11 @@ struct twin32system : tsystem {
     bool zahlformat(std::string& dezimaltrenner, std::string& tausendertrenner) override;
     std::string langeszeitformat() override;
     std::string datumstrennzeichen() override;
-    void standarddruckerholen(tfensterid besitzer) override;
-    void druckereinstellungenfreigeben() override;
     rrechteck clientrechteck(tfensterid fenster) override;
     bool zeigerposition(tfensterid fenster, int& x, int& y) override;
     void rollbalkensetzen(tfensterid fenster, int hpos, int hbereich, int vpos, int vbereich) override;
     void neuzeichnen(tfensterid fenster, bool hintergrundloeschen) override;
     void titelsetzen(tfensterid fenster, std::string_view text) override;
-    std::string oemzuansi(std::string_view text) override;
-    std::string ansizuoem(std::string_view text) override;
-
-    // The chosen printer's settings (global memory owned here) and the
-    // print-dialog record used to ask for them; printing reads and replaces
-    // them, druckereinstellungenfreigeben frees them.
-    HGLOBAL druckerdevmode = nullptr;
-    HGLOBAL druckerdevnames = nullptr;
-    PRINTDLGW druckdialogsatz{};
 };
 
 // A window between the core's name for it and the system's handle.

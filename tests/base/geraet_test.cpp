@@ -9,8 +9,10 @@
 #include "base/abbildung.h"
 #include "base/programm.h"
 #include "base/stift.h"
+#include "base/textcodec.h"
 #include "platform/headless/aufzeichnung.h"
 #include "platform/headless/dateisystem.h"
+#include "platform/headless/drucker.h"
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
 #include "tests/dienste.h"
@@ -34,7 +36,7 @@ rprimitiv prim(tprimitivart art, int a, int b, int c, int d, rcolor_ext farbe = 
 class geraettest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dienste_.setze(&system).setze(&dateisystem);
+        dienste_.setze(&system).setze(&dateisystem).setze(&drucker);
         geraetezustandzuruecksetzen();
         geraetezustand.aktuellerdc = &flaeche;
     }
@@ -45,6 +47,7 @@ protected:
 
     theadlesssystem system;
     theadlessdateisystem dateisystem;
+    theadlessdrucker drucker;
     taufzeichnung flaeche;
 
 private:
@@ -64,7 +67,7 @@ TEST_F(geraettest, dclstartsetztdiestartwerte) {
     geraetezustand.rollposition = {500, 500};
     dclstart();
     const auto& z = geraetezustand;
-    EXPECT_EQ(system.druckerholungen, 1);
+    EXPECT_EQ(drucker.holungen, 1);
     for (const auto& s : stiftzustand.stifttabelle) {
         EXPECT_EQ(s, (rstifttype_ext{0.2f, 0, 0, 0}));
     }
@@ -132,7 +135,7 @@ TEST_F(geraettest, notausgangendetmitfehlercode) {
     } catch (const rbeendet& b) {
         EXPECT_NE(b.code, 0);
     }
-    EXPECT_EQ(system.druckerfreigaben, 1);
+    EXPECT_EQ(drucker.freigaben, 1);
     EXPECT_EQ(system.zeiger, 0);               // arrow cursor
     EXPECT_EQ(geraetezustand.aktuellerdc, nullptr);
 }
@@ -143,7 +146,7 @@ TEST_F(geraettest, geraetefreigebenloeschtclipundflaeche) {
     EXPECT_FALSE(geraetezustand.clipregion.has_value());
     EXPECT_FALSE(geraetezustand.clipregionalt.has_value());
     EXPECT_EQ(geraetezustand.aktuellerdc, nullptr);
-    EXPECT_EQ(system.druckerfreigaben, 1);
+    EXPECT_EQ(drucker.freigaben, 1);
     const std::size_t vorher = flaeche.liste.size();
     linie(0, 0, 1, 1);                         // no surface: nothing happens
     EXPECT_EQ(flaeche.liste.size(), vorher);
@@ -312,13 +315,13 @@ TEST_F(rolltest, positionenausversaetzen) {
 // ---------------------------------------------------------------- primitives
 
 TEST_F(geraettest, zeichenmodusmerktsichauchunbekanntewerte) {
-    zeichenmodus(2);                           // no raster mode, but remembered
-    zeichenmodus(2);
+    zeichenmodus(static_cast<tzeichenmodus>(2));  // no raster mode, but remembered
+    zeichenmodus(static_cast<tzeichenmodus>(2));
     EXPECT_TRUE(flaeche.liste.empty());
     EXPECT_EQ(geraetezustand.rastermodus, 2);
-    zeichenmodus(3);
-    zeichenmodus(3);
-    zeichenmodus(1);
+    zeichenmodus(tzeichenmodus::nichtxor);
+    zeichenmodus(tzeichenmodus::nichtxor);
+    zeichenmodus(tzeichenmodus::kopieren);
     ASSERT_EQ(flaeche.liste.size(), 2u);
     EXPECT_EQ(flaeche.liste[0], prim(tprimitivart::rastermodus, 1, 0, 0, 0));
     EXPECT_EQ(flaeche.liste[1], prim(tprimitivart::rastermodus, 0, 0, 0, 0));

@@ -1,14 +1,18 @@
 #include "base/geraet.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include "base/abbildung.h"
 #include "base/stift.h"
+#include "base/textcodec.h"
 #include "platform/plattform.h"
-#include "tests/dienste.h"
+#include "platform/win32/codeseiten.h"
+#include "platform/win32/drucker.h"
 #include "platform/win32/gdiflaeche.h"
 #include "platform/win32/system.h"
+#include "tests/dienste.h"
 
 namespace geraet_win32_test {
 
@@ -18,7 +22,7 @@ namespace {
 class geraetwin32 : public ::testing::Test {
 protected:
     void SetUp() override {
-        dienste_.setze(&system);
+        dienste_.setze(&system).setze(&drucker).setze(&codeseiten);
         geraetezustandzuruecksetzen();
         WNDCLASSW k{};
         k.lpfnWndProc = DefWindowProcW;
@@ -39,6 +43,8 @@ protected:
     }
 
     twin32system system;
+    twin32drucker drucker;
+    twin32codeseiten codeseiten;
     HWND fenster = nullptr;
     tfensterid id{};
 
@@ -97,8 +103,8 @@ TEST_F(geraetwin32, standarddruckerundfreigabe) {
     // With or without a printer installed: no failure, nothing left behind.
     standarddrucker(id);
     geraetefreigeben();
-    EXPECT_EQ(system.druckerdevmode, nullptr);
-    EXPECT_EQ(system.druckerdevnames, nullptr);
+    EXPECT_EQ(drucker.druckerdevmode, nullptr);
+    EXPECT_EQ(drucker.druckerdevnames, nullptr);
 }
 
 TEST_F(geraetwin32, primitiveaufeinemgeraetekontext) {
@@ -114,7 +120,7 @@ TEST_F(geraetwin32, primitiveaufeinemgeraetekontext) {
         abbildung.einheitenjepixelgrinit = 1000;   // 0.2 mm: 0 pixels, a thin pen
         *stifteintrag(3) = {0.2f, 0, 0, 255};
         setzestift(3);
-        zeichenmodus(1);
+        zeichenmodus(tzeichenmodus::kopieren);
         clipbereichsetzen(0, 0, 19, 40);       // pixels 1..19 are inside
         linie(0, 10, 39, 10);
         EXPECT_EQ(GetTextColor(dc.hdc()), RGB(0, 0, 255));

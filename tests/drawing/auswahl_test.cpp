@@ -188,16 +188,16 @@ TEST(Auswahl, PointerOfEachGripAndOfTheHeldMove) {
     const int mitshift[] = {5, 8, 9, 8, 9, 7, 6, 7, 6, 5};
     rauswahl s;
     for (int g = 0; g <= rauswahl::griffzahl; ++g) {
-        EXPECT_EQ(s.griffzeiger(g, false), ohneshift[g]) << g;
-        EXPECT_EQ(s.griffzeiger(g, true), mitshift[g]) << g;
+        EXPECT_EQ(static_cast<int>(s.griffzeiger(g, false)), ohneshift[g]) << g;
+        EXPECT_EQ(static_cast<int>(s.griffzeiger(g, true)), mitshift[g]) << g;
     }
-    EXPECT_EQ(s.griffzeiger(-1, false), 5);
+    EXPECT_EQ(static_cast<int>(s.griffzeiger(-1, false)), 5);
     s.horizontalverschieben = true;
-    EXPECT_EQ(s.griffzeiger(0, false), 6);
-    EXPECT_EQ(s.griffzeiger(2, false), 5);     // a grip is no move
+    EXPECT_EQ(static_cast<int>(s.griffzeiger(0, false)), 6);
+    EXPECT_EQ(static_cast<int>(s.griffzeiger(2, false)), 5);  // a grip is no move
     s.horizontalverschieben = false;
     s.vertikalverschieben = true;
-    EXPECT_EQ(s.griffzeiger(-1, true), 7);
+    EXPECT_EQ(static_cast<int>(s.griffzeiger(-1, true)), 7);
 }
 
 TEST(Auswahl, FrameIsWidenedWhereThinAndHoldsOnlyInnerPoints) {

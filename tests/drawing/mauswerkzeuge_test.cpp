@@ -29,7 +29,7 @@ struct tmausspion : tzeichnungsumgebung {
     std::vector<int> zeiger;
     void statustext(int teil, std::string_view text) override { status.emplace_back(teil, std::string(text)); }
     void ansichtneuzeichnen() override { ++neuzeichnen; }
-    void mauszeiger(int art) override { zeiger.push_back(art); }
+    void mauszeiger(tmauszeiger art) override { zeiger.push_back(static_cast<int>(art)); }
     std::string letzterstatus() const { return status.empty() ? std::string() : status.back().second; }
 };
 

@@ -90,10 +90,10 @@ TEST(Werkzeug, NamePointerAndCatchOfEachTool) {
         w.binintrimmenknacken = c.trimmen;
         w.welchespezialfunktion = c.spezial;
         EXPECT_EQ(w.objektname(), c.name);
-        EXPECT_EQ(w.werkzeugzeiger(), c.zeiger);
+        EXPECT_EQ(static_cast<int>(w.werkzeugzeiger()), c.zeiger);
         EXPECT_EQ(w.fangwerkzeug(), c.fang);
         w.einfangen = true;
-        EXPECT_EQ(w.werkzeugzeiger(), c.zeigerfangend);
+        EXPECT_EQ(static_cast<int>(w.werkzeugzeiger()), c.zeigerfangend);
         w.fbinaktiv = false;                   // an inactive drawing names no tool
         EXPECT_EQ(w.objektname(), "");
     }

@@ -21,5 +21,5 @@ struct tmeldungen : tergebnisumgebung {
         antworten.pop_front();
         return a;
     }
-    void mauszeiger(int art) override { zeiger.push_back(art); }
+    void mauszeiger(tmauszeiger art) override { zeiger.push_back(static_cast<int>(art)); }
 };

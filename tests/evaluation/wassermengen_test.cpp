@@ -31,7 +31,7 @@ struct tmeldungen : tergebnisumgebung {
         gezeigt.push_back(std::string(titel) + "|" + std::string(zeilen));
         return 1;
     }
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
 };
 
 class wassermengentest : public ::testing::Test {

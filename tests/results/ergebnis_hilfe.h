@@ -24,7 +24,7 @@ struct taufzeichnendeumgebung : tergebnisumgebung {
     bool maximalantwort = true;
 
     int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) override;
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
     void statustext(int, std::string_view text) override { statustexte.emplace_back(text); }
     void plotflagszuruecksetzen() override { ++plotflags; }
     void bildneuaufbauen(tdarstellung modus) override { neuaufbauten.push_back(modus); }

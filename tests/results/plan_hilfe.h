@@ -29,7 +29,7 @@ struct tplanumgebung : tergebnisumgebung {
         antworten.erase(antworten.begin());
         return a;
     }
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
     void statustext(int teil, std::string_view text) override {
         statustexte.push_back(std::to_string(teil) + ":" + std::string(text));
     }

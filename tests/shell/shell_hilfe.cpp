@@ -26,7 +26,7 @@ struct tumgebung : tergebnisumgebung {
     int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) override {
         return boxantwort(titel, zeilen, knoepfe, 1);
     }
-    void mauszeiger(int) override {}
+    void mauszeiger(tmauszeiger) override {}
     // The field after each step as the program fills it.
     void maechtigkeitflurabstand(bool maechtigkeit) override { shell.maechtigkeitflurabstand(maechtigkeit); }
     // The plan drawing's hooks as the program answers them.

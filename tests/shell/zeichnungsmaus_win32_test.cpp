@@ -87,7 +87,7 @@ struct tansichtzeichnung : tzeichnungsumgebung {
         }
         gdifreigeben();
     }
-    void mauszeiger(int art) override { zeiger.mauszeiger(art); }
+    void mauszeiger(tmauszeiger art) override { zeiger.mauszeiger(art); }
 };
 
 class zeichnungsmauswin32 : public tshelltest {
@@ -224,9 +224,9 @@ TEST_F(zeichnungsmauswin32, rueckmeldunghinterlaesstnichts) {
     const auto vorher = bildschirm();
     {
         const auto xorlinie = [] {
-            zeichenmodus(3);
+            zeichenmodus(tzeichenmodus::nichtxor);
             linie(10, 10, 300, 200);
-            zeichenmodus(1);
+            zeichenmodus(tzeichenmodus::kopieren);
         };
         zeichnungsumgebung->ansichtdirekt(xorlinie);
         EXPECT_GT(anders(vorher, bildschirm()), 100) << "an XOR line on the view";
