@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         }
         pruefe(b->raster);
     }
-    for (const auto& r : {pnmlesen(d), pcxlesen(d), sgilesen(d)}) {
+    for (const auto& r : {pnmlesen(d), pcxlesen(d), sgilesen(d), psdlesen(d)}) {
         if (r) {
             pruefe(*r);
         }

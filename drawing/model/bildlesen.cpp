@@ -39,6 +39,17 @@ std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r 
 // A channel value with its coverage a laid over white.
 std::uint32_t aufweiss(std::uint32_t v, std::uint32_t a) { return (v * a + 255 * (255 - a) + 127) / 255; }
 
+// Pixels with their alpha in the top byte: those not opaque are laid over
+// white (and lose their alpha).
+void aufweisslegen(tpixelfeld& pixel) {
+    for (std::uint32_t& p : pixel) {
+        const std::uint32_t a = p >> 24;
+        if (a != 255) {
+            p = rgb(aufweiss(p & 255, a), aufweiss((p >> 8) & 255, a), aufweiss((p >> 16) & 255, a));
+        }
+    }
+}
+
 std::optional<rraster> leeresraster(std::int64_t breite, std::int64_t hoehe) {
     if (!bildgroesseerlaubt(breite, hoehe)) {
         return std::nullopt;
@@ -369,6 +380,106 @@ bool psdzukurz(std::span<const std::uint8_t> d) {
     return n - p < mindestens;
 }
 
+std::optional<rraster> psdlesen(std::span<const std::uint8_t> d) {
+    if (psdzukurz(d) || !beginntmit(d, "8BPS") || be16(d, 4) != 1) {
+        return std::nullopt;
+    }
+    const std::uint32_t kanaele = be16(d, 12), hoehe = be32(d, 14), breite = be32(d, 18), tiefe = be16(d, 22);
+    // RGB only, 8 or 16 bits a sample.
+    if (kanaele < 1 || kanaele > 16 || (tiefe != 8 && tiefe != 16) || be16(d, 24) != 3) {
+        return std::nullopt;
+    }
+    std::optional<rraster> r = leeresraster(breite, hoehe);
+    if (!r) {
+        return std::nullopt;
+    }
+    // Past colour data, resources and layers (psdzukurz has checked their lengths).
+    std::size_t p = 26;
+    for (int i = 0; i < 3; ++i) {
+        p += 4 + std::size_t{be32(d, p)};
+    }
+    const std::uint32_t kompression = be16(d, p);
+    p += 2;
+    if (kompression > 1) {
+        return std::nullopt;
+    }
+    const std::size_t pixel = r->pixel.size();
+    const std::size_t bytes = tiefe / 8;
+    if (kompression == 1) {
+        p += std::size_t{hoehe} * kanaele * 2;  // the byte counts of the rows
+    }
+    // Planes red, green, blue, alpha (any more are not shown); a missing
+    // colour is 0, a missing alpha 255. Of 16 bits the high byte is kept.
+    std::vector<std::uint8_t> ebene(pixel * bytes);
+    for (std::uint32_t k = 0; k < 4; ++k) {
+        const std::uint32_t verschiebung = 8 * k;
+        if (k >= kanaele) {
+            const std::uint32_t wert = k == 3 ? 255u << 24 : 0;
+            for (std::uint32_t& q : r->pixel) {
+                q = (q & ~(255u << verschiebung)) | wert;
+            }
+            continue;
+        }
+        if (kompression == 0) {
+            if (p > d.size() || d.size() - p < ebene.size()) {
+                return std::nullopt;
+            }
+            std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(p), ebene.size(), ebene.begin());
+            p += ebene.size();
+        } else {
+            // PackBits: n + 1 bytes as they are, or one byte 257 - n times;
+            // 128 is no packet. A packet may not go past the plane.
+            std::size_t z = 0;
+            while (z < ebene.size()) {
+                if (p >= d.size()) {
+                    return std::nullopt;
+                }
+                const std::uint32_t n = d[p++];
+                if (n == 128) {
+                    continue;
+                }
+                const std::size_t lauf = n < 128 ? n + 1 : 257 - n;
+                const std::size_t quelle = n < 128 ? lauf : 1;
+                if (lauf > ebene.size() - z || p > d.size() || d.size() - p < quelle) {
+                    return std::nullopt;
+                }
+                if (n < 128) {
+                    std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(p), lauf,
+                                ebene.begin() + static_cast<std::ptrdiff_t>(z));
+                } else {
+                    std::fill_n(ebene.begin() + static_cast<std::ptrdiff_t>(z), lauf, d[p]);
+                }
+                p += quelle;
+                z += lauf;
+            }
+        }
+        for (std::size_t i = 0; i < pixel; ++i) {
+            r->pixel[i] = (r->pixel[i] & ~(255u << verschiebung)) | (std::uint32_t{ebene[i * bytes]} << verschiebung);
+        }
+    }
+    // Colours stored premultiplied against white are brought back; the sum
+    // can leave 0..255 where the colour was above its alpha.
+    if (kanaele >= 4) {
+        for (std::uint32_t& q : r->pixel) {
+            const std::uint32_t a8 = q >> 24;
+            if (a8 == 0 || a8 == 255) {
+                continue;
+            }
+            const float a = static_cast<float>(a8) / 255.0f;
+            const float ra = 1.0f / a;
+            const float inv_a = 255.0f * (1 - ra);
+            std::uint32_t c[3];
+            for (std::uint32_t j = 0; j < 3; ++j) {
+                const float v = static_cast<float>((q >> (8 * j)) & 255) * ra + inv_a;
+                c[j] = v <= 0.0f ? 0 : v >= 255.0f ? 255 : static_cast<std::uint32_t>(v);
+            }
+            q = rgb(c[0], c[1], c[2]) | (a8 << 24);
+        }
+    }
+    aufweisslegen(r->pixel);
+    return r;
+}
+
 // ---------------------------------------------------------------- stb_image
 
 namespace {
@@ -377,9 +488,9 @@ std::optional<rraster> stblesen(std::span<const std::uint8_t> d) {
     if (d.empty() || d.size() > static_cast<std::size_t>(maxdateigroesse)) {
         return std::nullopt;
     }
-    // The decoder reads zeros past the end of a TGA or PSD, for as many
-    // pixels as its header states.
-    if (targazukurz(d) || psdzukurz(d)) {
+    // The decoder reads zeros past the end of a TGA, for as many pixels as
+    // its header states. A PSD (whatever its name) is read by psdlesen.
+    if (targazukurz(d) || beginntmit(d, "8BPS")) {
         return std::nullopt;
     }
     // The decoder tries JPEG first whatever the name says, so every stream
@@ -416,14 +527,7 @@ std::optional<rraster> stblesen(std::span<const std::uint8_t> d) {
     r.breite = b;
     r.hoehe = h;
     if (k == 2 || k == 4) {
-        const stbi_uc* q = px;
-        for (std::uint32_t& p : r.pixel) {
-            const std::uint32_t a = q[3];
-            if (a != 255) {
-                p = rgb(aufweiss(q[0], a), aufweiss(q[1], a), aufweiss(q[2], a));
-            }
-            q += 4;
-        }
+        aufweisslegen(r.pixel);
     }
     return r;
 }
@@ -854,8 +958,8 @@ std::optional<rgeladenesbild> bildlesen(std::span<const std::uint8_t> daten, std
     case tbildformat::png: r = systemoderstb(tsystembildformat::png, daten); break;
     case tbildformat::gif: r = systemoderstb(tsystembildformat::gif, daten); break;
     case tbildformat::tiff: r = systemoderstb(tsystembildformat::tiff, daten); break;
-    case tbildformat::targa:
-    case tbildformat::psd: r = stblesen(daten); break;
+    case tbildformat::targa: r = stblesen(daten); break;
+    case tbildformat::psd: r = psdlesen(daten); break;
     case tbildformat::pcx: r = pcxlesen(daten); break;
     case tbildformat::sgi: r = sgilesen(daten); break;
     case tbildformat::pnm: r = pnmlesen(daten); break;

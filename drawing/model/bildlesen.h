@@ -47,6 +47,8 @@ std::uint64_t bilddekodierungen();
 std::optional<rraster> pnmlesen(std::span<const std::uint8_t> daten);
 std::optional<rraster> pcxlesen(std::span<const std::uint8_t> daten);
 std::optional<rraster> sgilesen(std::span<const std::uint8_t> daten);
+// RGB Photoshop files, 8 or 16 bits, raw or PackBits.
+std::optional<rraster> psdlesen(std::span<const std::uint8_t> daten);
 // False when a Huffman table of a JPEG stream holds more codes than it
 // can (which the decoder would write past its table), or a scan uses a
 // table the stream has not defined before it.

@@ -2,10 +2,39 @@
 
 #include "base/dateien.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include "tests/testdaten.h"
+
+// Natively the tests hold a decoder of their own to compare the PSD reader
+// with (the program's decoder reads no PSD).
+#if __has_include(<stb/stb_image.h>)
+#define KRUV_STB_PSD 1
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#define STBI_ONLY_PSD
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wtype-limits"
+#endif
+#include <stb/stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+#endif
 
 namespace bildlesen_test {
 
@@ -308,6 +337,237 @@ TEST(bildlesen, jedeslesenwirdgezaehlt) {
     const std::uint64_t vorher = bilddekodierungen();
     ASSERT_TRUE(bilddateilesen(fixtur("muster.png")));
     EXPECT_EQ(bilddekodierungen(), vorher + 1);
+}
+
+namespace {
+
+// A PSD built here: RGB planes of 8 or 16 bits (the low byte of 16 from
+// niedrig), raw or PackBits rows (each row opens with a no-op packet, runs
+// of three or more packed, the rest literal).
+std::vector<std::uint8_t> psd(int breite, int hoehe, int kanaele, int tiefe, bool rle,
+                              const std::vector<std::uint8_t>& ebenen, std::uint8_t niedrig = 0x5A) {
+    std::vector<std::uint8_t> d{'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0};
+    auto be = [&](std::uint32_t v, int n) {
+        for (int i = n - 1; i >= 0; --i) {
+            d.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        }
+    };
+    be(static_cast<std::uint32_t>(kanaele), 2);
+    be(static_cast<std::uint32_t>(hoehe), 4);
+    be(static_cast<std::uint32_t>(breite), 4);
+    be(static_cast<std::uint32_t>(tiefe), 2);
+    be(3, 2);
+    be(2, 4);  // colour data, two bytes skipped
+    be(0xABCD, 2);
+    be(0, 4);
+    be(0, 4);
+    be(rle ? 1 : 0, 2);
+    std::vector<std::vector<std::uint8_t>> zeilen;
+    for (int k = 0; k < kanaele; ++k) {
+        for (int y = 0; y < hoehe; ++y) {
+            std::vector<std::uint8_t> z;
+            for (int x = 0; x < breite; ++x) {
+                z.push_back(ebenen[static_cast<std::size_t>((k * hoehe + y) * breite + x)]);
+                if (tiefe == 16) {
+                    z.push_back(niedrig);
+                }
+            }
+            zeilen.push_back(z);
+        }
+    }
+    if (!rle) {
+        for (const auto& z : zeilen) {
+            d.insert(d.end(), z.begin(), z.end());
+        }
+        return d;
+    }
+    std::vector<std::vector<std::uint8_t>> gepackt;
+    for (const auto& z : zeilen) {
+        std::vector<std::uint8_t> g{128};
+        std::size_t i = 0;
+        while (i < z.size()) {
+            std::size_t lauf = 1;
+            while (i + lauf < z.size() && z[i + lauf] == z[i] && lauf < 128) {
+                ++lauf;
+            }
+            if (lauf >= 3) {
+                g.push_back(static_cast<std::uint8_t>(257 - lauf));
+                g.push_back(z[i]);
+                i += lauf;
+                continue;
+            }
+            std::size_t n = 0;
+            while (i + n < z.size() && n < 128 &&
+                   !(i + n + 2 < z.size() && z[i + n] == z[i + n + 1] && z[i + n] == z[i + n + 2])) {
+                ++n;
+            }
+            g.push_back(static_cast<std::uint8_t>(n - 1));
+            g.insert(g.end(), z.begin() + static_cast<std::ptrdiff_t>(i),
+                     z.begin() + static_cast<std::ptrdiff_t>(i + n));
+            i += n;
+        }
+        be(static_cast<std::uint32_t>(g.size()), 2);
+        gepackt.push_back(g);
+    }
+    for (const auto& g : gepackt) {
+        d.insert(d.end(), g.begin(), g.end());
+    }
+    return d;
+}
+
+// A pixel with its alpha laid over white.
+std::uint32_t aufweiss(const std::array<int, 4>& c) {
+    const int a = c[3];
+    auto weiss = [a](int v) { return (v * a + 255 * (255 - a) + 127) / 255; };
+    return a == 255 ? rgb(c[0], c[1], c[2]) : rgb(weiss(c[0]), weiss(c[1]), weiss(c[2]));
+}
+
+// The pixel a PSD pixel becomes: missing colours 0, missing alpha 255;
+// with four channels or more the colours taken back from white (as the
+// decoder of stb_image does, but kept within 0..255), then laid over white.
+std::uint32_t psdpixel(std::array<int, 4> c, int kanaele) {
+    for (int k = kanaele; k < 4; ++k) {
+        c[static_cast<std::size_t>(k)] = k == 3 ? 255 : 0;
+    }
+    const int a = c[3];
+    if (kanaele >= 4 && a != 0 && a != 255) {
+        const float ra = 1.0f / (static_cast<float>(a) / 255.0f);
+        for (int k = 0; k < 3; ++k) {
+            const float v = static_cast<float>(c[static_cast<std::size_t>(k)]) * ra + 255.0f * (1 - ra);
+            c[static_cast<std::size_t>(k)] = v <= 0.0f ? 0 : v >= 255.0f ? 255 : static_cast<int>(v);
+        }
+    }
+    return aufweiss(c);
+}
+
+struct rpsdfall {
+    int kanaele;
+    int tiefe;
+    bool rle;
+};
+
+}  // namespace
+
+TEST(bildlesen, psdinallenformen) {
+    // 7 x 3 pixels; a run of four in each plane; alpha 0, 255 and between,
+    // the colours never below what their alpha leaves of white.
+    const rpsdfall faelle[] = {{1, 8, false},  {3, 8, false}, {3, 8, true},   {4, 8, false},
+                               {4, 8, true},   {6, 8, true},  {2, 16, false}, {3, 16, false},
+                               {4, 16, false}, {4, 16, true}, {1, 16, true},  {5, 16, true}};
+    const int b = 7, h = 3;
+    for (const rpsdfall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.kanaele) + " channels, " + std::to_string(f.tiefe) + " bits" +
+                     (f.rle ? ", PackBits" : ", raw"));
+        std::vector<std::uint8_t> ebenen;
+        for (int k = 0; k < f.kanaele; ++k) {
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < b; ++x) {
+                    const int i = y * b + x;
+                    const int a = i % 5 == 0 ? 255 : i % 5 == 1 ? 0 : 60 + 37 * i % 190;
+                    const int v = x < 4 && y == 1 ? 250 : 255 - a * ((k * 31 + i * 17) % 100) / 100;
+                    ebenen.push_back(static_cast<std::uint8_t>(k == 3 ? a : k > 3 ? 13 * i : v));
+                }
+            }
+        }
+        const std::vector<std::uint8_t> d = psd(b, h, f.kanaele, f.tiefe, f.rle, ebenen);
+        for (const char* e : {".psd", ".tga", ".jpg"}) {
+            const std::optional<rgeladenesbild> r = bildlesen(d, e);
+            ASSERT_TRUE(r) << e;
+            ASSERT_EQ(r->raster.breite, b);
+            ASSERT_EQ(r->raster.hoehe, h);
+            for (int i = 0; i < b * h; ++i) {
+                std::array<int, 4> c{};
+                for (int k = 0; k < std::min(f.kanaele, 4); ++k) {
+                    c[static_cast<std::size_t>(k)] = ebenen[static_cast<std::size_t>(k * b * h + i)];
+                }
+                EXPECT_EQ(farbe(r->raster.pixel[static_cast<std::size_t>(i)]), psdpixel(c, f.kanaele))
+                    << e << " pixel " << i;
+            }
+        }
+#ifdef KRUV_STB_PSD
+        // The same bytes as stb_image, but for 16 bits in PackBits, which it
+        // reads as 8.
+        if (f.tiefe == 16 && f.rle) {
+            continue;
+        }
+        int sb = 0, sh = 0, sk = 0;
+        stbi_uc* s = stbi_load_from_memory(d.data(), static_cast<int>(d.size()), &sb, &sh, &sk, 4);
+        ASSERT_NE(s, nullptr);
+        const std::optional<rraster> r = psdlesen(d);
+        ASSERT_TRUE(r);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(b * h); ++i) {
+            const std::array<int, 4> c{s[4 * i], s[4 * i + 1], s[4 * i + 2], s[4 * i + 3]};
+            EXPECT_EQ(farbe(r->pixel[i]), aufweiss(c)) << "pixel " << i;
+        }
+        stbi_image_free(s);
+#endif
+    }
+}
+
+TEST(bildlesen, psdmitfarbenueberihremalphawirdbegrenzt) {
+    // Found by fuzzing: 11 x 3 pixels of four raw planes whose colours lie
+    // above their alpha; taken back from white they leave 0..255, and the
+    // decoder of stb_image cast such floats to bytes.
+    const std::vector<std::uint8_t> d = bytes("psd_matte_ausserhalb.psd");
+    const std::optional<rraster> r = psdlesen(d);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->breite, 11);
+    ASSERT_EQ(r->hoehe, 3);
+    const std::size_t anfang = 26 + 3 * 4 + 2;  // no colour data, resources or layers
+    int ausserhalb = 0;
+    for (std::size_t i = 0; i < 33; ++i) {
+        const std::array<int, 4> c{d[anfang + i], d[anfang + 33 + i], d[anfang + 66 + i], d[anfang + 99 + i]};
+        if (c[3] != 0 && c[3] != 255) {
+            for (int k = 0; k < 3; ++k) {
+                const float ra = 255.0f / static_cast<float>(c[3]);
+                const float v = static_cast<float>(c[static_cast<std::size_t>(k)]) * ra + 255.0f * (1 - ra);
+                ausserhalb += v < 0.0f || v >= 256.0f;
+            }
+        }
+        EXPECT_EQ(farbe(r->pixel[i]), psdpixel(c, 4)) << "pixel " << i;
+    }
+    EXPECT_GT(ausserhalb, 0);
+    const std::optional<rgeladenesbild> b = bilddateilesen(fixtur("psd_matte_ausserhalb.psd"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(std::vector<std::uint32_t>(b->raster.pixel.begin(), b->raster.pixel.end()),
+              std::vector<std::uint32_t>(r->pixel.begin(), r->pixel.end()));
+}
+
+TEST(bildlesen, psdohnelesbareformwirdabgewiesen) {
+    const std::vector<std::uint8_t> ebenen(3 * 4 * 2, 200);
+    const std::vector<std::uint8_t> roh = psd(4, 2, 3, 8, false, ebenen);
+    const std::vector<std::uint8_t> rle = psd(4, 2, 3, 8, true, ebenen);
+    ASSERT_TRUE(psdlesen(roh));
+    ASSERT_TRUE(psdlesen(rle));
+    struct raenderung {
+        const char* was;
+        std::size_t stelle;
+        std::uint8_t wert;
+        bool gepackt;
+    };
+    const std::size_t daten = 26 + 6 + 4 + 4 + 2;  // the first byte after the compression
+    const raenderung faelle[] = {
+        {"version 2", 5, 2, false},
+        {"no channel", 13, 0, false},
+        {"17 channels", 13, 17, false},
+        {"depth 1", 23, 1, false},
+        {"depth 32", 23, 32, false},
+        {"grey", 25, 1, false},
+        {"CMYK", 25, 4, false},
+        {"compression 2", daten - 1, 2, false},
+        {"a literal past its plane", daten + 12 + 1, 8, true},  // nine bytes for eight
+        {"a run past its plane", daten + 12 + 1, 257 - 9, true},
+    };
+    for (const raenderung& f : faelle) {
+        std::vector<std::uint8_t> d = f.gepackt ? rle : roh;
+        ASSERT_LT(f.stelle, d.size()) << f.was;
+        d[f.stelle] = f.wert;
+        EXPECT_FALSE(psdlesen(d)) << f.was;
+        EXPECT_FALSE(bildlesen(d, ".psd")) << f.was;
+    }
+    for (std::size_t n = 0; n < rle.size(); ++n) {
+        EXPECT_FALSE(psdlesen(std::span(rle).first(n))) << "cut at " << n;
+    }
 }
 
 }  // namespace bildlesen_test
