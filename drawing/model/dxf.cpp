@@ -27,23 +27,13 @@ std::size_t tdxfspeicher::lesen(char* ziel, std::size_t n) {
     return k;
 }
 
-tdxfdatei::~tdxfdatei() {
-    if (datei_ != nullptr) {
-        std::fclose(datei_);
-    }
-}
-
 bool tdxfdatei::oeffnen(const std::string& name) {
-    if (datei_ != nullptr) {
-        std::fclose(datei_);
-    }
-    datei_ = cdateioeffnen(name, "rb");
-    return datei_ != nullptr;
+    (void)datei_.schliessen();
+    datei_ = tcdatei(cdateioeffnen(name, "rb"));
+    return static_cast<bool>(datei_);
 }
 
-std::size_t tdxfdatei::lesen(char* ziel, std::size_t n) {
-    return datei_ != nullptr ? std::fread(ziel, 1, n, datei_) : 0;
-}
+std::size_t tdxfdatei::lesen(char* ziel, std::size_t n) { return datei_ ? std::fread(ziel, 1, n, datei_.get()) : 0; }
 
 // x' = a x + b y + c, y' = d x + e y + f.
 struct rdxfabbildung {

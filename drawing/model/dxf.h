@@ -11,6 +11,7 @@
 #include "base/schalter.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "drawing/model/objektliste.h"
+#include "platform/cdatei.h"
 #include "platform/farbe.h"
 
 // The DXF reader: an ASCII DXF file (Release 12 and later) becomes line,
@@ -53,12 +54,11 @@ public:
     tdxfdatei() = default;
     tdxfdatei(const tdxfdatei&) = delete;
     tdxfdatei& operator=(const tdxfdatei&) = delete;
-    ~tdxfdatei() override;
     [[nodiscard]] bool oeffnen(const std::string& name);
     std::size_t lesen(char* ziel, std::size_t n) override;
 
 private:
-    std::FILE* datei_ = nullptr;
+    tcdatei datei_;
 };
 
 // What the user sets for an import; kept from one import to the next.
