@@ -31,17 +31,13 @@ std::string dialogtext(std::string_view deutsch) {
 
 // ---------------------------------------------------------------- text files
 
-ttextdatei::~ttextdatei() {
-    schliessen();
-}
-
 ttextdatei::ttextdatei(ttextdatei&& andere) noexcept
-    : datei_(std::exchange(andere.datei_, nullptr)), fehler_(std::exchange(andere.fehler_, false)) {}
+    : datei_(std::move(andere.datei_)), fehler_(std::exchange(andere.fehler_, false)) {}
 
 ttextdatei& ttextdatei::operator=(ttextdatei&& andere) noexcept {
     if (this != &andere) {
         schliessen();
-        datei_ = std::exchange(andere.datei_, nullptr);
+        datei_ = std::move(andere.datei_);
         fehler_ = std::exchange(andere.fehler_, false);
     }
     return *this;
@@ -50,46 +46,45 @@ ttextdatei& ttextdatei::operator=(ttextdatei&& andere) noexcept {
 bool ttextdatei::oeffnen(const std::string& name, const char* modus) {
     schliessen();
     fehler_ = false;
-    datei_ = cdateioeffnen(name, modus);
-    return datei_ != nullptr;
+    datei_ = tcdatei(cdateioeffnen(name, modus));
+    return offen();
 }
 
 bool ttextdatei::schliessen() {
-    if (datei_ == nullptr) {
+    if (!datei_) {
         return !fehler_;
     }
-    if (std::fclose(datei_) != 0) {
+    if (!datei_.schliessen()) {
         fehler_ = true;
     }
-    datei_ = nullptr;
     return !fehler_;
 }
 
 bool ttextdatei::ende() {
-    if (datei_ == nullptr) {
+    if (!datei_) {
         return true;
     }
-    const int c = std::fgetc(datei_);
+    const int c = std::fgetc(datei_.get());
     if (c == EOF) {
-        if (std::ferror(datei_)) {
+        if (std::ferror(datei_.get())) {
             fehler_ = true;
         }
         return true;
     }
-    std::ungetc(c, datei_);
+    std::ungetc(c, datei_.get());
     return false;
 }
 
 bool ttextdatei::zeilelesen(std::string& zeile) {
     zeile.clear();
-    if (datei_ == nullptr) {
+    if (!datei_) {
         return false;
     }
     bool etwas = false;
     for (;;) {
-        const int c = std::fgetc(datei_);
+        const int c = std::fgetc(datei_.get());
         if (c == EOF) {
-            if (std::ferror(datei_)) {
+            if (std::ferror(datei_.get())) {
                 fehler_ = true;
                 return false;
             }
@@ -100,9 +95,9 @@ bool ttextdatei::zeilelesen(std::string& zeile) {
             return true;
         }
         if (c == '\r') {
-            const int n = std::fgetc(datei_);
+            const int n = std::fgetc(datei_.get());
             if (n != '\n' && n != EOF) {
-                std::ungetc(n, datei_);
+                std::ungetc(n, datei_.get());
             }
             return true;
         }
@@ -111,11 +106,11 @@ bool ttextdatei::zeilelesen(std::string& zeile) {
 }
 
 bool ttextdatei::schreiben(std::string_view text) {
-    if (datei_ == nullptr) {
+    if (!datei_) {
         fehler_ = true;
         return false;
     }
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), datei_) != text.size()) {
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), datei_.get()) != text.size()) {
         fehler_ = true;
     }
     return !fehler_;
@@ -293,11 +288,9 @@ bool dateiloeschen(const std::string& name) {
         return false;
     }
     // A file that cannot even be opened is left alone.
-    std::FILE* d = cdateioeffnen(name, "rb");
-    if (d == nullptr) {
+    if (!tcdatei(cdateioeffnen(name, "rb"))) {
         return false;
     }
-    std::fclose(d);
     return fs().loeschen(name);
 }
 

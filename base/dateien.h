@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/bufstream.h"
+#include "platform/cdatei.h"
 #include "platform/dateisystem.h"
 
 // Files and folders: well-known folders, text files, names that do not exist
@@ -18,13 +19,12 @@
 class ttextdatei {
 public:
     ttextdatei() = default;
-    ~ttextdatei();
     ttextdatei(const ttextdatei&) = delete;
     ttextdatei& operator=(const ttextdatei&) = delete;
     ttextdatei(ttextdatei&& andere) noexcept;
     ttextdatei& operator=(ttextdatei&& andere) noexcept;
 
-    bool offen() const { return datei_ != nullptr; }
+    bool offen() const { return static_cast<bool>(datei_); }
     bool fehler() const { return fehler_; }
     // True when no further line can be read (also when closed).
     bool ende();
@@ -40,7 +40,7 @@ private:
     friend bool textdateianlegen(ttextdatei& datei, const std::string& name);
     bool oeffnen(const std::string& name, const char* modus);
 
-    std::FILE* datei_ = nullptr;
+    tcdatei datei_;
     bool fehler_ = false;
 };
 

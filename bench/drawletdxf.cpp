@@ -73,7 +73,7 @@ double volatile senke = 0;
 void lesen() {
     auto& u = umgebung();
     tleer d;
-    d.mitstandardfarbelinien = 6;
+    d.einstellungen.mitstandardfarbelinien = 6;
     tdxfspeicher q(u.text);
     d.einlesen(q);
     senke = d.getanzbefehle();
@@ -84,7 +84,7 @@ void importieren() {
     tdrwlet z("bench", tfensterid{}, 3);
     z.initgrundwerte("bench", 0, 0, 0, 1000, 700, 0.05, 0.05, 0.95, 0.95, 1, 1, 420, 297, 6, false);
     tdrawletdxf& d = zeichnungsdxf();
-    d.mitstandardfarbelinien = 6;
+    d.einstellungen.mitstandardfarbelinien = 6;
     d.ziel = &z;
     d.dxfvoll = d.dxfunten = d.dxflinks = 5;
     z.firstdxfnr = 1;

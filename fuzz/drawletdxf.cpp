@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     l.x1 = 7;
     l.x2 = 8;
     (void)d.objektliste.addline(l);
-    tdrawletdxf& x = zeichnungsdxf();
+    tdrawletdxf x;
     // Smaller limits than the program's, the same checks.
     x.maxdatensaetze = 300'000;
     x.maxblockdaten = 100'000;
@@ -73,7 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
             }
         }
     }
-    x.ziel = nullptr;
     dialoge.laeufe.clear();
     dialoge.antworten.clear();
     return 0;

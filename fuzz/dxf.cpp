@@ -79,8 +79,8 @@ struct tprotokoll : tdxf {
     tprotokoll() {
         maxdatensaetze = 300'000;
         maxblockdaten = 100'000;
-        mitstandardfarbelinien = 6;
-        mitstandardfarbetexte = 6;
+        einstellungen.mitstandardfarbelinien = 6;
+        einstellungen.mitstandardfarbetexte = 6;
     }
     void lesen(std::string_view text) {
         saetze.clear();

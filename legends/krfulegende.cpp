@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <string_view>
 
 #include "base/abbildung.h"
@@ -242,8 +243,9 @@ void tkrfulegende::paint() {
         cspace(xleg / h, xr / h, yleg / h, yt / h);
         map(xma, xmb, yma, ymb);
         externpaint();
-    } catch (...) {
-        // A failure ends the legend's painting, not the picture's.
+    } catch (const std::exception&) {
+        // A failure of the library (memory, a size) ends the legend's
+        // painting, not the picture's.
     }
     pspace(bild.a, bild.b, bild.c, bild.d);
     cspace(zeichen.a, zeichen.b, zeichen.c, zeichen.d);

@@ -22,6 +22,15 @@
 
 namespace {
 
+// The arrow again at scope end, however the reading ends.
+class tpfeilamende {
+public:
+    tpfeilamende() = default;
+    ~tpfeilamende() { ergebnisumgebung->mauszeiger(tmauszeiger::pfeil); }
+    tpfeilamende(const tpfeilamende&) = delete;
+    tpfeilamende& operator=(const tpfeilamende&) = delete;
+};
+
 // Why a read stopped; the first cause is kept.
 enum class tlesefehler { keiner, kurz, negativ, gemeldet, knotennummer, bodennummer, entartet, koordinate, namenlaenge };
 
@@ -994,21 +1003,27 @@ const rkennung* statischteillesen(tbufstream& strom, const std::string& name, rs
         t.mitelementaktiv = false;
         t.waermekapazitaetwasser = 0;
         t.boeden = rbod{};
-        try {
-            if (k->stroemung) {
-                stroemungsdatenlesen(l, t, k->version, k->altformat, nochmal, still);
-            } else {
-                transportdatenlesen(l, t, k->version, still);
+        bool speicher = true;
+        {
+            // The reading shows the hourglass once it knows the sizes.
+            const tpfeilamende pfeil;
+            try {
+                if (k->stroemung) {
+                    stroemungsdatenlesen(l, t, k->version, k->altformat, nochmal, still);
+                } else {
+                    transportdatenlesen(l, t, k->version, still);
+                }
+            } catch (const std::bad_alloc&) {
+                speicher = false;
             }
-        } catch (const std::bad_alloc&) {
-            ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
+        }
+        if (!speicher) {
             strom.schliessen();
             if (!still) {
                 ergebnisumgebung->meldung("Fehler", "Zu wenig Speicher !|", "OK      |");
             }
             return nullptr;
         }
-        ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         if (l.gut()) {
             return k;
         }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <new>
 
 #include "base/dateien.h"
 #include "base/dialogs/diazuvo.h"
@@ -64,7 +65,8 @@ std::string zeilentext(std::string_view zeile) {
 
 // The whole file; false when it cannot be opened, read or is too large.
 bool dateibytes(const std::string& name, std::string& bytes) {
-    std::FILE* f = cdateioeffnen(name, "rb");
+    const tcdatei datei(cdateioeffnen(name, "rb"));
+    std::FILE* f = datei.get();
     if (f == nullptr) {
         return false;
     }
@@ -75,7 +77,6 @@ bool dateibytes(const std::string& name, std::string& bytes) {
         bytes.assign(static_cast<size_t>(groesse), '\0');
         gut = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
     }
-    std::fclose(f);
     return gut;
 }
 
@@ -362,7 +363,8 @@ std::string ttranslate::uebersetzen(std::string_view s, int anz_c_sub, int werbi
             ergebnis = ersetzeerstes(ergebnis, deutschertext, (*f)[k]);
         }
         return ergebnis;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
+        // No memory for the copies: the text stays untranslated.
         return std::string(s);
     }
 }

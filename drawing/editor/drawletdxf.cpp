@@ -60,6 +60,23 @@ bool verschiebbar(double a, double b, double d) {
 
 void meldung(std::string_view titel, std::string_view text) { (void)mymessagebox(titel, text, "OK      |", 1, false); }
 
+// The import's hold on the drawing, released however the import ends.
+class timportlauf {
+public:
+    timportlauf(tdrwlet& z, tdrawletdxf& d) noexcept : z_(z), d_(d) {}
+    ~timportlauf() {
+        d_.ziel = nullptr;
+        z_.dxfneuladen = false;
+        z_.binindxfdia = false;
+    }
+    timportlauf(const timportlauf&) = delete;
+    timportlauf& operator=(const timportlauf&) = delete;
+
+private:
+    tdrwlet& z_;
+    tdrawletdxf& d_;
+};
+
 }  // namespace
 
 tdrawletdxf& zeichnungsdxf() {
@@ -303,19 +320,11 @@ bool tdrwlet::dxfladen() {
     tdrawletdxf& d = zeichnungsdxf();
     d.ziel = this;
     d.ausgang = tdrawletdxf::tausgang::keiner;
-    auto ende = [&] {
-        d.ziel = nullptr;
-        dxfneuladen = false;
-        binindxfdia = false;
-    };
     bool gelesen = false;
-    try {
+    {
+        const timportlauf lauf(*this, d);
         gelesen = d.dodxf();
-    } catch (...) {
-        ende();
-        throw;
     }
-    ende();
     const bool geaendert = gelesen && (d.ausgang == tdrawletdxf::tausgang::uebernommen ||
                                        d.ausgang == tdrawletdxf::tausgang::alleloeschen);
     if (geaendert) {

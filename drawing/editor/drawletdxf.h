@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "base/schalter.h"
+#include "drawing/editor/dxfdialog.h"
 #include "drawing/model/dxf.h"
 
 class tdrwlet;
@@ -27,10 +28,13 @@ public:
     void addierelinie(tlinie_drwlet& p, std::int32_t mybits) override;
     void addierepolygon(tpolygon_drwlet& p, std::int32_t mybits) override;
     void dxfmeldung() override;
+    // Settings, file choice, reading and the report (dxfdialoglesen).
+    bool dodxf() { return dxfdialoglesen(*this, datei); }
 
     // The drawing the sinks fill; none: the active drawing.
     tdrwlet* ziel = nullptr;
     tausgang ausgang = tausgang::keiner;
+    rdxfdateiwahl datei;
     std::int32_t dxfvoll = schalterja;   // fit the data fully into the picture
     std::int32_t dxfunten = schalterja;  // move them to the lower picture edge
     std::int32_t dxflinks = schalterja;  // move them to the left picture edge

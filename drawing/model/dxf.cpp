@@ -2,26 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <numbers>
 
-#include "base/dialogs/abbruch.h"
-#include "base/dialogs/dateidialoge.h"
-#include "base/dialogs/diazuvo.h"
-#include "base/dialogs/farben.h"
-#include "base/dialogs/meldung.h"
-#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
-#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
-#include "base/zuletzt.h"
 #include "graphics/dxf/acifarben.h"
 #include "platform/cdatei.h"
 
@@ -36,23 +27,35 @@ std::size_t tdxfspeicher::lesen(char* ziel, std::size_t n) {
     return k;
 }
 
-tdxfdatei::~tdxfdatei() {
-    if (datei_ != nullptr) {
-        std::fclose(datei_);
-    }
-}
-
 bool tdxfdatei::oeffnen(const std::string& name) {
-    if (datei_ != nullptr) {
-        std::fclose(datei_);
-    }
-    datei_ = cdateioeffnen(name, "rb");
-    return datei_ != nullptr;
+    (void)datei_.schliessen();
+    datei_ = tcdatei(cdateioeffnen(name, "rb"));
+    return static_cast<bool>(datei_);
 }
 
-std::size_t tdxfdatei::lesen(char* ziel, std::size_t n) {
-    return datei_ != nullptr ? std::fread(ziel, 1, n, datei_) : 0;
-}
+std::size_t tdxfdatei::lesen(char* ziel, std::size_t n) { return datei_ ? std::fread(ziel, 1, n, datei_.get()) : 0; }
+
+// x' = a x + b y + c, y' = d x + e y + f.
+struct rdxfabbildung {
+    double a = 1, b = 0, c = 0, d = 0, e = 1, f = 0;
+};
+
+// An insert inside a block of a block not yet defined there.
+struct rvorgemerkt {
+    std::string name;
+    rdxfabbildung abbildung;  // the named block's points to this block's
+};
+
+// One block definition: its objects are the block list's entries
+// objnr1 .. objnr2 - 1.
+struct treclinietexte {
+    std::int32_t objnr1 = 0, objnr2 = 0;
+    double x = 0, y = 0;  // base point
+    std::string mylayername;
+    std::string bezei;  // name
+    bool binsichtbar = true;
+    std::vector<rvorgemerkt> vorgemerkt;
+};
 
 namespace {
 
@@ -360,9 +363,13 @@ void bogenspanne(double& anf, double ende, double& spanne) {
 
 class tdxfimport {
 public:
-    tdxfimport(tdxf& d, tdxfquelle& q) : d_(d), zeilen_(q) {
-        befehlnr_ = uebersetzedialog("Befehl-Nr. ");
-        befehltext_ = uebersetzedialog("Befehl: ");
+    tdxfimport(tdxf& d, tdxfquelle& q, tdxffortschritt* f) : d_(d), zeilen_(q), fortschritt_(f) {
+        arbeitslinie_.penw = einfach(rdxfeinstellungen{}.standardstiftbreite);
+        initpolygon(arbeitspolygon_);
+        arbeitspolygon_.schraffieren = 0;
+        arbeitspolygon_.fuellfarbe = {0, 0, 0};
+        arbeitspolygon_.fuellen = 5;
+        arbeitspolygon_.mitumriss = schalternein;
         tmpy_.pyg.init();
     }
     void lesen();
@@ -495,8 +502,7 @@ private:
     bool abgebrochen_ = false;
     bool ende_ = false;                        // the end mark was read
     std::int64_t datensaetze_ = 0, blockdaten_ = 0;
-    std::chrono::steady_clock::time_point naechsteanzeige_{};
-    std::string befehlnr_, befehltext_;
+    tdxffortschritt* fortschritt_;
     reigenschaften e_;
     bool tabellenneu_ = true;
     std::unordered_map<std::string, rlayerinfo> layerinfos_;
@@ -508,18 +514,35 @@ private:
     tlinie_drwlet tmpl_;
     ttexte_drwlet tmpt_;
     tpolygon_drwlet tmpy_;
+
+    // What the file leaves while it is read.
+    bool globalfehler_ = false;    // the file ended before its end mark
+    std::int32_t anzinserts_ = 0;  // index of the block being read
+    bool fuerinsert_ = false;      // records go to the block list
+    bool binindoblocks_ = false;
+    bool pltscalegesetzt_ = false;
+    bool utf8texte_ = false;  // $ACADVER AC1021 and later
+    double faktorpapierbereich_ = 1.0;
+    double dxfxmin_ = 0, dxfymin_ = 0, dxfxmax_ = 0, dxfymax_ = 0;
+    double dxfblattbreite_ = 0, dxfblatthoehe_ = 0;
+    double stdanfdicke_ = 0, stdenddicke_ = 0;            // widths of the polyline being read
+    TObjektliste blockobjekte_;                           // the objects of every block
+    std::vector<std::unique_ptr<treclinietexte>> reclt_;  // at most 2001 blocks
+    tlinie_drwlet arbeitslinie_{};                        // working records
+    ttexte_drwlet arbeitstext_{};
+    tpolygon_drwlet arbeitspolygon_{};
 };
 
 bool tdxfimport::lesegruppe() {
     std::string_view z;
     bool mitende = false;
     if (!zeilen_.zeile(z, mitende) || !mitende) {
-        d_.globalfehler = true;                // nothing left, or the code line cut
+        globalfehler_ = true;  // nothing left, or the code line cut
         return false;
     }
     code_ = codezahl(getrimmt(z));
     if (!zeilen_.zeile(z, mitende)) {
-        d_.globalfehler = true;
+        globalfehler_ = true;
         return false;
     }
     wert_ = getrimmt(z);
@@ -553,20 +576,7 @@ void tdxfimport::befehlzaehlen(std::string_view name) {
     if (d_.anzbefehle < std::numeric_limits<std::int32_t>::max()) {
         ++d_.anzbefehle;
     }
-    tabbruchdialog* a = abbruchdialog.get();
-    if (a == nullptr || !a->binaktiv()) {
-        return;
-    }
-    // The window is asked at the spacing of the other long operations: a
-    // file of a million entities would otherwise spend its time there.
-    const auto jetzt = std::chrono::steady_clock::now();
-    if (jetzt < naechsteanzeige_) {
-        return;
-    }
-    naechsteanzeige_ = jetzt + abbruchabfrage.abstand;
-    a->setzetext(befehlnr_ + ganzzahltext(d_.anzbefehle, 0), 1, 1);
-    a->setzetext(befehltext_ + std::string(name), 2, 1);
-    if (a->abbrechen()) {
+    if (fortschritt_ != nullptr && !fortschritt_->weiter(d_.anzbefehle, name)) {
         halt_ = true;
         abgebrochen_ = true;
     }
@@ -620,18 +630,18 @@ void tdxfimport::linientypeigenschaften(const std::string& name, std::int32_t& a
 
 bool tdxfimport::standardfarbe(tklasse k) const {
     switch (k) {
-        case tklasse::linie: return d_.mitstandardfarbelinien == schalterja;
-        case tklasse::text: return d_.mitstandardfarbetexte == schalterja;
-        case tklasse::fuellung: return d_.mitstandardfarbefuellung == schalterja;
-        default: return false;
+    case tklasse::linie: return d_.einstellungen.mitstandardfarbelinien == schalterja;
+    case tklasse::text: return d_.einstellungen.mitstandardfarbetexte == schalterja;
+    case tklasse::fuellung: return d_.einstellungen.mitstandardfarbefuellung == schalterja;
+    default: return false;
     }
 }
 
 rcolor_ext tdxfimport::standardfarbwert(tklasse k) const {
     switch (k) {
-    case tklasse::linie: return d_.stdline;
-    case tklasse::text: return d_.stdtext;
-    default: return d_.stdpoly;
+    case tklasse::linie: return d_.einstellungen.stdline;
+    case tklasse::text: return d_.einstellungen.stdtext;
+    default: return d_.einstellungen.stdpoly;
     }
 }
 
@@ -692,17 +702,17 @@ bool tdxfimport::blockplatz(std::int64_t kosten, std::int32_t flags) {
 }
 
 void tdxfimport::blockmerken(int index, std::int32_t flags) {
-    d_.MyDxfObjektListe->get(index).janein = static_cast<std::uint8_t>(flags);
+    blockobjekte_.get(index).janein = static_cast<std::uint8_t>(flags);
 }
 
 void tdxfimport::linieausgeben(tlinie_drwlet& l, std::int32_t flags) {
     if (halt_ || !platz(1)) {
         return;
     }
-    if (!d_.fuerinsert) {
+    if (!fuerinsert_) {
         d_.addierelinie(l, flags);
     } else if (blockplatz(1, flags)) {
-        blockmerken(d_.MyDxfObjektListe->addline(l), flags);
+        blockmerken(blockobjekte_.addline(l), flags);
     }
 }
 
@@ -710,10 +720,10 @@ void tdxfimport::textausgeben(ttexte_drwlet& t, std::int32_t flags) {
     if (halt_ || !platz(1)) {
         return;
     }
-    if (!d_.fuerinsert) {
+    if (!fuerinsert_) {
         d_.addieretext(t, flags);
     } else if (blockplatz(1, flags)) {
-        blockmerken(d_.MyDxfObjektListe->addtext(t), flags);
+        blockmerken(blockobjekte_.addtext(t), flags);
     }
 }
 
@@ -722,23 +732,23 @@ void tdxfimport::polygonausgeben(tpolygon_drwlet& p, std::int32_t flags) {
     if (halt_ || !platz(kosten)) {
         return;
     }
-    if (!d_.fuerinsert) {
+    if (!fuerinsert_) {
         d_.addierepolygon(p, flags);
     } else if (blockplatz(kosten, flags)) {
-        blockmerken(d_.MyDxfObjektListe->addpolygon(p), flags);
+        blockmerken(blockobjekte_.addpolygon(p), flags);
     }
 }
 
 void tdxfimport::linienvorgaben(tlinie_drwlet& l, const rstil& s) const {
     initlinie(l);
-    l.penw = einfach(d_.standardstiftbreite);
+    l.penw = einfach(d_.einstellungen.standardstiftbreite);
     l.myrgb = s.farbe;
     l.artstrichel = s.art;
     l.strichellaenge = einfach(s.laenge);
 }
 
 void tdxfimport::fuellpolygonvorgaben(const rcolor_ext& farbe) {
-    tpolygon_drwlet& p = d_.mypolygon_drwlet;
+    tpolygon_drwlet& p = arbeitspolygon_;
     initpolygon(p);
     p.pyg.init();
     p.schraffieren = 0;
@@ -749,7 +759,7 @@ void tdxfimport::fuellpolygonvorgaben(const rcolor_ext& farbe) {
 }
 
 void tdxfimport::umrisspolygonvorgaben(const rstil& s) {
-    tpolygon_drwlet& p = d_.mypolygon_drwlet;
+    tpolygon_drwlet& p = arbeitspolygon_;
     initpolygon(p);
     p.pyg.init();
     p.schraffieren = 0;
@@ -757,7 +767,7 @@ void tdxfimport::umrisspolygonvorgaben(const rstil& s) {
     p.fuellen = 6;
     p.mitumriss = schalterja;
     p.schliessen = 6;
-    p.myumrisstift = {einfach(d_.standardstiftbreite), s.farbe.r, s.farbe.g, s.farbe.b};
+    p.myumrisstift = {einfach(d_.einstellungen.standardstiftbreite), s.farbe.r, s.farbe.g, s.farbe.b};
     p.rahmartst = s.art;
     p.rahmlstrich = einfach(s.laenge);
     p.schraffstrichelung.artst = s.art;
@@ -774,7 +784,7 @@ bool tdxfimport::punkthinzu(tpolygon_drwlet& p, double x, double y) {
 }
 
 int tdxfimport::sehnenzahl(double spanne) const {
-    const double n = std::nearbyint(spanne * std::clamp(d_.autocad_kreisteilung, 1, 3600) / 360.0);
+    const double n = std::nearbyint(spanne * std::clamp(d_.einstellungen.autocad_kreisteilung, 1, 3600) / 360.0);
     return std::max(3, static_cast<int>(n));
 }
 
@@ -789,7 +799,7 @@ void tdxfimport::bogenalslinien(double xm, double ym, double r, double anf, doub
     double spanne = 0;
     bogenspanne(anf, ende, spanne);
     const int teile = sehnenzahl(spanne);
-    tlinie_drwlet& l = *d_.ccadobjekt_drwlet.linie;
+    tlinie_drwlet& l = arbeitslinie_;
     linienvorgaben(l, s);
     l.penw = penw;
     const double a0 = anf * std::numbers::pi / 180, da = spanne * std::numbers::pi / 180;
@@ -836,7 +846,7 @@ bool tdxfimport::ausbuchtungssegment(double x1, double y1, double x2, double y2,
 
 std::string tdxfimport::textwandeln(std::string_view roh) const {
     std::string t;
-    if (d_.utf8texte) {
+    if (utf8texte_) {
         // Bytes that are no UTF-8 keep their one-byte meaning.
         std::size_t pos = 0;
         t.reserve(roh.size());
@@ -853,7 +863,7 @@ std::string tdxfimport::textwandeln(std::string_view roh) const {
         t = windows1252zuutf8(roh, tcp1252luecke::ersatzzeichen);
     }
     t = unicodeescapes(t);
-    if (d_.alsanifontlesen == schalternein) {
+    if (d_.einstellungen.alsanifontlesen == schalternein) {
         t = oemzuansi(t);
     }
     return t;
@@ -875,18 +885,9 @@ std::uint8_t tdxfimport::symbolslot() const {
 void tdxfimport::lesen() {
     tdxf& d = d_;
     d.vollstaendiggeladen = true;
-    d.faktorpapierbereich = 1;
-    d.globalfehler = false;
-    d.anzinserts = 0;
     d.layer.clear();
     d.ltype.clear();
-    d.reclt.clear();
-    d.pltscalegesetzt = false;
-    d.utf8texte = false;
     d.anzbefehle = 0;
-    d.fuerinsert = false;
-    d.binindoblocks = false;
-    d.MyDxfObjektListe = std::make_unique<TObjektliste>();
     while (!halt_ && !ende_) {
         if (!lesegruppe()) {
             break;
@@ -915,12 +916,12 @@ void tdxfimport::lesen() {
             gut = tableslesen();
         } else if (wert_ == "BLOCKS") {
             gut = blockslesen();
-            d.anzinserts -= 1;
-            d.fuerinsert = false;
-            d.binindoblocks = false;
+            anzinserts_ -= 1;
+            fuerinsert_ = false;
+            binindoblocks_ = false;
         } else if (wert_ == "ENTITIES") {
-            d.fuerinsert = false;
-            d.binindoblocks = false;
+            fuerinsert_ = false;
+            binindoblocks_ = false;
             gut = entitieslesen(true);
         }
         if (!gut) {
@@ -934,9 +935,8 @@ void tdxfimport::lesen() {
 }
 
 bool tdxfimport::headerlesen() {
-    tdxf& d = d_;
-    d.dxfxmax = d.dxfymax = -1;
-    d.dxfxmin = d.dxfymin = 1;
+    dxfxmax_ = dxfymax_ = -1;
+    dxfxmin_ = dxfymin_ = 1;
     if (!lesegruppe()) {
         return false;
     }
@@ -965,31 +965,31 @@ bool tdxfimport::headerlesen() {
                 break;
             }
             if (name == "$LIMMIN" && code_ == 10) {
-                d.dxfxmin = zahl(wert_);
+                dxfxmin_ = zahl(wert_);
             } else if (name == "$LIMMIN" && code_ == 20) {
-                d.dxfymin = zahl(wert_);
+                dxfymin_ = zahl(wert_);
             } else if (name == "$LIMMAX" && code_ == 10) {
-                d.dxfxmax = zahl(wert_);
+                dxfxmax_ = zahl(wert_);
             } else if (name == "$LIMMAX" && code_ == 20) {
-                d.dxfymax = zahl(wert_);
+                dxfymax_ = zahl(wert_);
             } else if (name == "$PSLTSCALE" && code_ == 70 && ganz(wert_) == 0) {
-                d.pltscalegesetzt = true;
+                pltscalegesetzt_ = true;
             } else if (name == "$LTSCALE" && code_ == 40) {
                 double w = 0;
-                d.faktorpapierbereich = zahlgut(wert_, w) ? w : 1.0;
+                faktorpapierbereich_ = zahlgut(wert_, w) ? w : 1.0;
             } else if (name == "$ACADVER" && code_ == 1) {
                 // From AutoCAD 2007 (AC1021) on texts are UTF-8.
                 const std::string_view v = wert_;
                 std::int32_t nummer = 0;
-                d.utf8texte = v.size() > 2 && v.substr(0, 2) == "AC" && ganzgut(v.substr(2), nummer) && nummer >= 1021;
+                utf8texte_ = v.size() > 2 && v.substr(0, 2) == "AC" && ganzgut(v.substr(2), nummer) && nummer >= 1021;
             }
         }
-        if (d.globalfehler) {
+        if (globalfehler_) {
             return false;
         }
     }
-    d.dxfblattbreite = d.dxfxmax - d.dxfxmin;
-    d.dxfblatthoehe = d.dxfymax - d.dxfymin;
+    dxfblattbreite_ = dxfxmax_ - dxfxmin_;
+    dxfblatthoehe_ = dxfymax_ - dxfymin_;
     return true;
 }
 
@@ -1075,9 +1075,9 @@ bool tdxfimport::tableslesen() {
 }
 
 bool tdxfimport::blockslesen() {
-    d_.fuerinsert = true;
+    fuerinsert_ = true;
     // A further BLOCKS section goes on after the blocks of the ones before.
-    d_.anzinserts = std::min(static_cast<std::int32_t>(d_.reclt.size()), maxbloecke - 1);
+    anzinserts_ = std::min(static_cast<std::int32_t>(reclt_.size()), maxbloecke - 1);
     if (!lesegruppe()) {
         return false;
     }
@@ -1107,20 +1107,19 @@ bool tdxfimport::blockslesen() {
 }
 
 bool tdxfimport::blocklesen() {
-    tdxf& d = d_;
-    const auto nr = static_cast<std::size_t>(d.anzinserts);
-    if (d.reclt.size() <= nr) {
-        d.reclt.push_back(std::make_unique<treclinietexte>());
+    const auto nr = static_cast<std::size_t>(anzinserts_);
+    if (reclt_.size() <= nr) {
+        reclt_.push_back(std::make_unique<treclinietexte>());
     } else {
         // The last record is used again: its old name no longer leads here.
-        const auto p = blocknamen_.find(d.reclt[nr]->bezei);
+        const auto p = blocknamen_.find(reclt_[nr]->bezei);
         if (p != blocknamen_.end() && p->second == static_cast<int>(nr)) {
             blocknamen_.erase(p);
         }
     }
-    treclinietexte& r = *d.reclt[nr];
+    treclinietexte& r = *reclt_[nr];
     r = {};
-    r.objnr1 = r.objnr2 = d.MyDxfObjektListe->count();
+    r.objnr1 = r.objnr2 = blockobjekte_.count();
     // The header ends at the first "0" group; an attribute definition that
     // follows is an entity of the block and changes nothing of it.
     const bool gut = bis0([&] {
@@ -1142,17 +1141,17 @@ bool tdxfimport::blocklesen() {
         return false;
     }
     blocknamen_.try_emplace(r.bezei, static_cast<int>(nr));
-    d.binindoblocks = true;
+    binindoblocks_ = true;
     const bool inhalt = entitieslesen(false);   // the block's first entity is current
-    d.binindoblocks = false;
-    r.objnr2 = d.MyDxfObjektListe->count();
+    binindoblocks_ = false;
+    r.objnr2 = blockobjekte_.count();
     if (!inhalt) {
         return false;
     }
-    if (d.anzinserts >= maxbloecke - 1) {
-        d.vollstaendiggeladen = false;         // further blocks overwrite the last record
+    if (anzinserts_ >= maxbloecke - 1) {
+        d_.vollstaendiggeladen = false;  // further blocks overwrite the last record
     } else {
-        d.anzinserts += 1;
+        anzinserts_ += 1;
     }
     return true;
 }
@@ -1170,7 +1169,7 @@ bool tdxfimport::entitieslesen(bool naechste) {
                 ende_ = true;
                 return true;
             }
-            if (wert_ == "ENDBLK" && d_.binindoblocks) {
+            if (wert_ == "ENDBLK" && binindoblocks_) {
                 return true;
             }
             const std::string_view n = wert_;
@@ -1241,7 +1240,7 @@ bool tdxfimport::linielesen(bool punkt) {
     }
     befehlzaehlen(punkt ? "POINT" : "LINE");
     const rstil s = aufloesen(e_, tklasse::linie);
-    tlinie_drwlet& l = *d_.ccadobjekt_drwlet.linie;
+    tlinie_drwlet& l = arbeitslinie_;
     linienvorgaben(l, s);
     l.x1 = x1;
     l.y1 = y1;
@@ -1267,7 +1266,7 @@ bool tdxfimport::kreislesen() {
     }
     befehlzaehlen("CIRCLE");
     const rstil s = aufloesen(e_, tklasse::linie);
-    tlinie_drwlet& l = *d_.ccadobjekt_drwlet.linie;
+    tlinie_drwlet& l = arbeitslinie_;
     linienvorgaben(l, s);
     l.tuep = 3;
     l.x1 = x;
@@ -1296,7 +1295,7 @@ bool tdxfimport::bogenlesen() {
     }
     befehlzaehlen("ARC");
     const rstil s = aufloesen(e_, tklasse::linie);
-    bogenalslinien(x, y, r, anf, ende, s, einfach(d_.standardstiftbreite), s.flags);
+    bogenalslinien(x, y, r, anf, ende, s, einfach(d_.einstellungen.standardstiftbreite), s.flags);
     return true;
 }
 
@@ -1338,7 +1337,7 @@ bool tdxfimport::ellipselesen() {
     const double bx = -ay * verhaeltnis, by = ax * verhaeltnis;
     const rstil s = aufloesen(e_, tklasse::linie);
     umrisspolygonvorgaben(s);
-    tpolygon_drwlet& p = d_.mypolygon_drwlet;
+    tpolygon_drwlet& p = arbeitspolygon_;
     constexpr int punkte = 50;
     for (int i = 0; i < punkte; ++i) {
         const double t = p0 + spanne * i / (punkte - 1);
@@ -1350,7 +1349,7 @@ bool tdxfimport::ellipselesen() {
 
 bool tdxfimport::splinelesen() {
     e_.zuruecksetzen();
-    tpolygon_drwlet& p = d_.mypolygon_drwlet;
+    tpolygon_drwlet& p = arbeitspolygon_;
     p.pyg.init();
     double x = 0;
     bool mitx = false, voll = false;
@@ -1409,8 +1408,8 @@ bool tdxfimport::solidlesen(std::string_view name) {
         y[3] = y[2];
     }
     const rstil s = aufloesen(e_, tklasse::fuellung);
-    if (d_.trace_und_solid_alslinien == schalterja) {
-        tlinie_drwlet& l = *d_.ccadobjekt_drwlet.linie;
+    if (d_.einstellungen.trace_und_solid_alslinien == schalterja) {
+        tlinie_drwlet& l = arbeitslinie_;
         linienvorgaben(l, s);
         for (const auto& [i, j] : {std::pair{0, 1}, std::pair{1, 3}, std::pair{3, 2}, std::pair{2, 0}}) {
             l.x1 = x[i];
@@ -1422,7 +1421,7 @@ bool tdxfimport::solidlesen(std::string_view name) {
         return true;
     }
     fuellpolygonvorgaben(s.farbe);
-    tpolygon_drwlet& p = d_.mypolygon_drwlet;
+    tpolygon_drwlet& p = arbeitspolygon_;
     p.pyg.add(x[0], y[0]);
     p.pyg.add(x[1], y[1]);
     p.pyg.add(x[3], y[3]);
@@ -1436,12 +1435,12 @@ bool tdxfimport::solidlesen(std::string_view name) {
 bool tdxfimport::polylinielesen() {
     e_.zuruecksetzen();
     std::int32_t art70 = 0;
-    d_.stdanfdickepolyline_als_poly = 0;
-    d_.stdenddickepolyline_als_poly = 0;
+    stdanfdicke_ = 0;
+    stdenddicke_ = 0;
     bool gut = bis0([&] {
         switch (code_) {
-        case 40: d_.stdanfdickepolyline_als_poly = zahl(wert_); break;
-        case 41: d_.stdenddickepolyline_als_poly = zahl(wert_); break;
+        case 40: stdanfdicke_ = zahl(wert_); break;
+        case 41: stdenddicke_ = zahl(wert_); break;
         case 70: art70 = ganz(wert_); break;
         default: gemeinsam(e_); break;
         }
@@ -1459,8 +1458,8 @@ bool tdxfimport::polylinielesen() {
         ve.zuruecksetzen();
         ve.layer = e_.layer;                   // a vertex naming no layer lies on its polyline's
         rscheitel p;
-        p.w1 = d_.stdanfdickepolyline_als_poly;
-        p.w2 = d_.stdenddickepolyline_als_poly;
+        p.w1 = stdanfdicke_;
+        p.w2 = stdenddicke_;
         std::int32_t art = 0;
         gut = bis0([&] {
             switch (code_) {
@@ -1555,7 +1554,7 @@ bool tdxfimport::lwpolylinielesen() {
     if (voll) {
         grenze();
     }
-    d_.stdanfdickepolyline_als_poly = d_.stdenddickepolyline_als_poly = konstant;
+    stdanfdicke_ = stdenddicke_ = konstant;
     std::vector<rscheitel> punkte;
     punkte.reserve(v.size());
     for (rroh& r : v) {
@@ -1579,9 +1578,9 @@ void tdxfimport::polyliniesegmente(const std::vector<rscheitel>& v, bool zu, con
         return;
     }
     const std::size_t segmente = zu ? n : n - 1;
-    tlinie_drwlet& l = *d_.ccadobjekt_drwlet.linie;
-    tpolygon_drwlet& p = d_.mypolygon_drwlet;
-    const float stift = einfach(d_.standardstiftbreite);
+    tlinie_drwlet& l = arbeitslinie_;
+    tpolygon_drwlet& p = arbeitspolygon_;
+    const float stift = einfach(d_.einstellungen.standardstiftbreite);
     for (std::size_t i = 0; i < segmente && !halt_; ++i) {
         const rscheitel& a = v[i];
         const rscheitel& b = v[(i + 1) % n];
@@ -1636,7 +1635,8 @@ void tdxfimport::polyliniesegmente(const std::vector<rscheitel>& v, bool zu, con
         double spanne = 0;
         bogenspanne(anf, ende, spanne);
         const int teile = sehnenzahl(spanne);
-        fuellpolygonvorgaben(d_.mitstandardfarbefuellung == schalternein && a.mitfarbe ? a.farbe : sg.farbe);
+        fuellpolygonvorgaben(d_.einstellungen.mitstandardfarbefuellung == schalternein && a.mitfarbe ? a.farbe
+                                                                                                     : sg.farbe);
         // The width runs from w1 at the segment's start to w2 at its end,
         // whichever way round the arc is drawn.
         const auto breite = [&](double t) { return bu > 0 ? w1 + (w2 - w1) * t : w2 + (w1 - w2) * t; };
@@ -1709,7 +1709,7 @@ bool tdxfimport::textartlesen(bool attribut) {
     if (attribut && art70 != 0) {
         return true;                           // invisible, constant, verify or preset
     }
-    ttexte_drwlet& t = *d_.ccadobjekt_drwlet.texte;
+    ttexte_drwlet& t = arbeitstext_;
     inittext(t);
     t.s_s_t = textwandeln(roh);
     steuerzeichenersetzen(t.s_s_t);
@@ -1748,7 +1748,7 @@ bool tdxfimport::textartlesen(bool attribut) {
     t.x1 = px;
     t.y1 = py;
     t.wink = einfach(winkel);
-    t.gross = einfach(d_.faktorschriftgroesse * hoehe);
+    t.gross = einfach(d_.einstellungen.faktorschriftgroesse * hoehe);
     t.chsetnr = kleinschreibung(stil).find("greek") != std::string::npos ? symbolslot() : 0;
     const rstil s = aufloesen(e_, tklasse::text);
     rcolor_ext f = s.farbe;
@@ -1808,9 +1808,9 @@ bool tdxfimport::insertlesen(bool dimension) {
     const int nr = blocksuchen(name);
     if (nr >= 0) {
         blockkopieren(nr, z, s.flags, f, 0);
-    } else if (d_.binindoblocks) {
+    } else if (binindoblocks_) {
         // A block defined later: copied when this block is inserted.
-        treclinietexte& b = *d_.reclt[static_cast<std::size_t>(d_.anzinserts)];
+        treclinietexte& b = *reclt_[static_cast<std::size_t>(anzinserts_)];
         for (std::int32_t c = 0; c < z.spalten && !halt_; ++c) {
             for (std::int32_t r = 0; r < z.zeilen && !halt_; ++r) {
                 if (++blockdaten_ > d_.maxblockdaten) {
@@ -1846,7 +1846,7 @@ void tdxfimport::blockkopieren(int nr, const rzellen& z, std::int32_t flags, con
         d_.vollstaendiggeladen = false;
         return;
     }
-    const treclinietexte& b = *d_.reclt[static_cast<std::size_t>(nr)];
+    const treclinietexte& b = *reclt_[static_cast<std::size_t>(nr)];
     if (!b.binsichtbar) {
         return;
     }
@@ -1856,14 +1856,14 @@ void tdxfimport::blockkopieren(int nr, const rzellen& z, std::int32_t flags, con
     for (int i = von; i < bis && !halt_; ++i) {
         for (std::int32_t c = 0; c < z.spalten && !halt_; ++c) {
             for (std::int32_t r = 0; r < z.zeilen && !halt_; ++r) {
-                kopieausgeben(d_.MyDxfObjektListe->get(i), nach(z.zelle(c, r), basispunkt), flags, f);
+                kopieausgeben(blockobjekte_.get(i), nach(z.zelle(c, r), basispunkt), flags, f);
             }
         }
     }
     // Blocks it inserted before they were defined.
     const std::size_t anzahl = b.vorgemerkt.size();
     for (std::size_t k = 0; k < anzahl && !halt_; ++k) {
-        const rvorgemerkt v = d_.reclt[static_cast<std::size_t>(nr)]->vorgemerkt[k];
+        const rvorgemerkt v = reclt_[static_cast<std::size_t>(nr)]->vorgemerkt[k];
         const int j = blocksuchen(v.name);
         for (std::int32_t c = 0; c < z.spalten && !halt_; ++c) {
             for (std::int32_t r = 0; r < z.zeilen && !halt_; ++r) {
@@ -1875,12 +1875,12 @@ void tdxfimport::blockkopieren(int nr, const rzellen& z, std::int32_t flags, con
                     rzellen eine;
                     eine.basis = m;
                     blockkopieren(j, eine, flags, f, tiefe + 1);
-                } else if (d_.binindoblocks) {
+                } else if (binindoblocks_) {
                     if (++blockdaten_ > d_.maxblockdaten) {
                         grenze();
                         return;
                     }
-                    d_.reclt[static_cast<std::size_t>(d_.anzinserts)]->vorgemerkt.push_back({v.name, m});
+                    reclt_[static_cast<std::size_t>(anzinserts_)]->vorgemerkt.push_back({v.name, m});
                 }
             }
         }
@@ -1946,139 +1946,20 @@ void tdxfimport::kopieausgeben(const tobjekt_drwlet& o, const rdxfabbildung& m, 
 
 // ---------------------------------------------------------------- tdxf
 
-tdxf::tdxf() {
-    dxfname = programminfo.startordner + "NONAME.DXF";
-    dxfpfad = dxfname;
-    ccadobjekt_drwlet.linie = std::make_unique<tlinie_drwlet>();
-    ccadobjekt_drwlet.texte = std::make_unique<ttexte_drwlet>();
-    ccadobjekt_drwlet.linie->penw = einfach(standardstiftbreite);
-    initpolygon(mypolygon_drwlet);
-    mypolygon_drwlet.schraffieren = 0;
-    mypolygon_drwlet.fuellfarbe = {0, 0, 0};
-    mypolygon_drwlet.fuellen = 5;
-    mypolygon_drwlet.mitumriss = schalternein;
-}
-
-tdxf::~tdxf() = default;
-
-void tdxf::einlesen(tdxfquelle& quelle) {
+void tdxf::einlesen(tdxfquelle& quelle, tdxffortschritt* fortschritt) {
     try {
-        tdxfimport import(*this, quelle);
+        tdxfimport import(*this, quelle, fortschritt);
         import.lesen();
     } catch (const std::bad_alloc&) {
         vollstaendiggeladen = false;
     }
-    reclt.clear();
-    MyDxfObjektListe.reset();
-    fuerinsert = false;
-    binindoblocks = false;
 }
 
-bool tdxf::dateieinlesen(const std::string& name) {
+bool tdxf::dateieinlesen(const std::string& name, tdxffortschritt* fortschritt) {
     tdxfdatei datei;
     if (!datei.oeffnen(name)) {
-        mymessagebox("Fehler", "Kann Datei |" + name + "|" + "nicht öffnen !|", "OK      |", 1, false);
         return false;
     }
-    einlesen(datei);
-    return true;
-}
-
-void tdxf::dxfmeldung() {
-    std::string zeilen = ganzzahltext(anzbefehle, 0) + " Befehle gelesen |";
-    if (!vollstaendiggeladen) {
-        zeilen += "DXF-Datei konnte nicht|vollständig geladen werden !|";
-    }
-    mymessagebox("DXF-Import", zeilen, "OK      |", 1, false);
-}
-
-bool tdxf::dodxf() {
-    for (;;) {
-        tdiazuvo& d = hauptdialog;
-        d.init(geraetezustand.ansichtfenster, "DXF-Import einstellen", 0);
-        int y = 0;
-        // Ticked: the file's texts are in the OEM code page and are converted.
-        const int oem =
-            d.add(0, y, "Texte in DXF-Datei im &OEM-Format", tdiazuvo::setze56(alsanifontlesen == schalternein), 0);
-        y += 32;
-        const int faktor = d.feldzeile(0, 200, y, "Faktor Schriftgröße [-]:", zahltext(faktorschriftgroesse, 7, 4),
-                                       dialogart::textfeld);
-        y += 32;
-        const int stift =
-            d.feldzeile(0, 200, y, "Stiftbreite [mm]:", zahltext(standardstiftbreite, 7, 4), dialogart::textfeld);
-        y += 32;
-        const int ohnefuellung = d.add(0, y, "&Befehle \"TRACE\" und \"SOLID\" ohne Füllung",
-                                       tdiazuvo::setze56(trace_und_solid_alslinien == schalterja), 0);
-        y += 36;
-        const int linienknopf =
-            d.addfarbbutton(0, y, "Standard-Linienfarbe", dialogart::knopf, "DDD", stdline.r, stdline.g, stdline.b, 0);
-        const int linien = d.add(250, y, "verwenden", tdiazuvo::setze56(mitstandardfarbelinien == schalterja), 0);
-        y += 32;
-        const int textknopf =
-            d.addfarbbutton(0, y, "Standard-Textfarbe  ", dialogart::knopf, "DDD", stdtext.r, stdtext.g, stdtext.b, 0);
-        const int texte = d.add(250, y, "verwenden", tdiazuvo::setze56(mitstandardfarbetexte == schalterja), 0);
-        y += 32;
-        const int fuellknopf =
-            d.addfarbbutton(0, y, "Standard-Füllfarbe  ", dialogart::knopf, "DDD", stdpoly.r, stdpoly.g, stdpoly.b, 0);
-        const int fuellungen = d.add(250, y, "verwenden", tdiazuvo::setze56(mitstandardfarbefuellung == schalterja), 0);
-        y += 48;
-        const int ok = d.add(0, y, "&OK      ", dialogart::ok, 0);
-        const int abbruch = d.add(150, y, "&Abbruch ", dialogart::abbruch, 0);
-        d.swapaktiv(linien, linienknopf);
-        d.swapaktiv(texte, textknopf);
-        d.swapaktiv(fuellungen, fuellknopf);
-        const int knopf = d.doit(false);
-        if (knopf == abbruch ||
-            (knopf != ok && knopf != linienknopf && knopf != textknopf && knopf != fuellknopf)) {
-            return false;
-        }
-        alsanifontlesen = schalter(!d.getbool(oem));
-        trace_und_solid_alslinien = d.getbool56(ohnefuellung);
-        mitstandardfarbelinien = d.getbool56(linien);
-        mitstandardfarbetexte = d.getbool56(texte);
-        mitstandardfarbefuellung = d.getbool56(fuellungen);
-        double f = faktorschriftgroesse, b = standardstiftbreite;
-        d.getdoub(faktor, f);
-        d.getdoub(stift, b);
-        if (f < 0) {
-            mymessagebox("Fehler", "Faktor < 0.0 !|", "OK      |", 1, false);
-            continue;
-        }
-        faktorschriftgroesse = f;
-        standardstiftbreite = b > 0 ? b : 0;
-        if (standardstiftbreite > 2 &&
-            mymessagebox("Bestätigen", "Stiftbreite wirklich > 2.0 mm !|", "OK      |Abbruch|", 1, false) == 2) {
-            continue;
-        }
-        if (knopf == ok) {
-            break;
-        }
-        const auto waehlen = [](rcolor_ext& farbe, std::string_view name) {
-            (void)farbdialog(farbe.r, farbe.g, farbe.b, name, false);
-        };
-        if (knopf == linienknopf) {
-            waehlen(stdline, "Linienfarbe");
-        } else if (knopf == textknopf) {
-            waehlen(stdtext, "Textfarbe");
-        } else {
-            waehlen(stdpoly, "Füllfarbe");
-        }
-    }
-    if (!oeffnendialog(dxfpfad, dxfname)) {
-        return false;
-    }
-    if (!abbruchdialog) {
-        abbruchdialog = std::make_unique<tabbruchdialog>("DXF-Import", "", "");
-    }
-    abbruchdialog->starten(2);
-    abbruchdialog->setzefragetext("DXF-Import abbrechen ?", 0);
-    abbruchdialog->setzefenstertext("DXF-Import", 0);
-    anzbefehle = 0;
-    const bool gelesen = dateieinlesen(dxfname);
-    abbruchdialog->beenden();
-    if (!gelesen) {
-        return false;
-    }
-    dxfmeldung();
+    einlesen(datei, fortschritt);
     return true;
 }

@@ -859,201 +859,33 @@ tsatzergebnis myread(tobjekt_drwlet& o, tzeilenleser& f, std::int64_t* zeile) {
 
 // ---------------------------------------------------------------- clipboard
 
-void mywriteklemm(const tobjekt_drwlet& o, tklemmbrett& ck) {
-    if (o.geloescht) {
-        return;
-    }
-    const auto farbe = [&](rcolor_ext c) {
-        ck.plusbyte(c.r);
-        ck.plusbyte(c.g);
-        ck.plusbyte(c.b);
-    };
-    const auto stift = [&](const rstifttype_ext& s) {
-        ck.plusbyte(s.r);
-        ck.plusbyte(s.g);
-        ck.plusbyte(s.b);
-        ck.plussing(s.penwidth);
-    };
-    const auto strichelung = [&](const tschraffstrichelung& s) {
-        ck.plusint(s.artst);
-        ck.plusint(s.neig);
-        ck.plussing(s.lstrich);
-        ck.plusdoub(s.abstd);
-        ck.plusdoub(s.dabstd);
-    };
-    switch (o.art) {
-        case tcollecart::cl_linie_: {
-            if (!o.linie) {
-                return;
-            }
-            const tlinie_drwlet& l = *o.linie;
-            ck.plusint(1);
-            for (double w : {l.x1, l.y1, l.x2, l.y2}) {
-                ck.plusdoub(w);
-            }
-            ck.plussing(l.penw);
-            farbe(l.myrgb);
-            ck.plusint(l.tuep);
-            ck.plussing(l.strichellaenge);
-            ck.plusint(l.artstrichel);
-            ck.plusint(l.mybits1);
-            ck.plussing(l.rmag);
-            return;
-        }
-        case tcollecart::cl_text_: {
-            if (!o.texte) {
-                return;
-            }
-            const ttexte_drwlet& t = *o.texte;
-            ck.plusint(2);
-            ck.plusdoub(t.x1);
-            ck.plusdoub(t.y1);
-            ck.plusint(t.mytbits1);
-            ck.plussing(t.gross);
-            ck.plussing(t.wink);
-            for (std::uint8_t b : {t.ro, t.gr, t.bl, t.chsetnr}) {
-                ck.plusbyte(b);
-            }
-            ck.plusstr(t.s_s_t.empty() ? std::string_view(" ") : std::string_view(t.s_s_t));
-            return;
-        }
-        case tcollecart::cl_bitmap_: {
-            if (!o.bittmapp) {
-                return;
-            }
-            const tbittmap& b = *o.bittmapp;
-            ck.plusint(3);
-            ck.plusstr(b.getdateiname());
-            for (double w : {b.rx, b.ry, b.rb, b.rh}) {
-                ck.plusdoub(w);
-            }
-            for (std::int32_t w : {b.bitmaptransparent, b.mitrahmen, b.akt_pdf_page, b.dpi_dxf_dwg}) {
-                ck.plusint(w);
-            }
-            return;
-        }
-        case tcollecart::cl_poly_: {
-            if (!o.polyg) {
-                return;
-            }
-            const tpolygon_drwlet& p = *o.polyg;
-            ck.plusint(4);
-            farbe(p.fuellfarbe);
-            stift(p.myschraffstift);
-            stift(p.myumrisstift);
-            ck.plusint(p.rahmartst);
-            ck.plussing(p.rahmlstrich);
-            for (std::uint8_t b : {p.fuellen, p.schliessen, p.mitumriss, p.schraffieren}) {
-                ck.plusbyte(b);
-            }
-            ck.plusint(p.symbolnr);
-            ck.pluschar(p.mychar);
-            ck.plussing(p.rmag);
-            strichelung(p.schraffstrichelung);
-            ck.plusint(p.pyg.getanz());
-            for (std::int32_t i = 1; i <= p.pyg.getanz(); ++i) {
-                ck.plusdoub(p.pyg.getxwert(i));
-                ck.plusdoub(p.pyg.getywert(i));
-            }
-            return;
-        }
-        case tcollecart::cl_bezier_: {
-            if (!o.bezier) {
-                return;
-            }
-            const tbezier_drwlet& b = *o.bezier;
-            ck.plusint(5);
-            stift(b.myumrisstift);
-            ck.plusint(b.anzahlpunkte);
-            ck.plusbyte(b.bezarty);
-            ck.pluschar(b.mychar);
-            ck.plussing(b.rmag);
-            farbe(b.fuellfarbe);
-            for (std::uint8_t w : {b.fuellen, b.mitumriss, b.bezschraffieren}) {
-                ck.plusbyte(w);
-            }
-            ck.plusint(b.symbolnr);
-            ck.plusbyte(b.schliessen);
-            strichelung(b.schraffstrichelung);
-            stift(b.myschraffstift);
-            ck.plusint(b.artstrichel);
-            ck.plussing(b.strichellaenge);
-            for (std::size_t i = 0; i < 4; ++i) {
-                ck.plusdoub(b.xy[i]);
-                ck.plusdoub(b.xy[i + 4]);
-            }
-            return;
-        }
-        case tcollecart::cl_tabelle_: {
-            if (!o.tabelle) {
-                return;
-            }
-            const tucollectabelle& t = *o.tabelle;
-            ck.plusint(7);
-            for (double w : {t.mybreite, t.mysumhoehe, t.mygetzeilenhoehe, t.xleg, t.yleg}) {
-                ck.plusdoub(w);
-            }
-            ck.plusint(t.anzspalten);
-            ck.plusint(t.anzzeilen);
-            ck.plusstr(t.myname);
-            ck.plusint(t.a.stellen);
-            ck.plusint(t.a.mittiefen);
-            ck.plusint(t.a.tiefenorientiert);
-            ck.plusdoub(t.rmagueb);
-            ck.plusdoub(t.rmagtab);
-            for (rcolor_ext c : {t.a.rcueb, t.a.rctab, t.a.rctie, t.a.rcbez}) {
-                farbe(c);
-            }
-            for (std::int32_t i = 1; i <= t.anzspalten; ++i) {
-                ck.plusstr(t.tabuberschrift1[static_cast<std::size_t>(i)]);
-                ck.plusstr(t.tabuberschrift2[static_cast<std::size_t>(i)]);
-            }
-            for (std::int32_t j = 1; j <= t.anzzeilen; ++j) {
-                const tucollectabzeile& z = t.tabzeile[static_cast<std::size_t>(j)];
-                ck.plusdoub(z.tiefe);
-                for (std::int32_t i = 1; i <= t.anzspalten - 1; ++i) {
-                    ck.plusstr(z.wert[static_cast<std::size_t>(i)]);
-                }
-            }
-            return;
-        }
-        case tcollecart::cl_diagramm_: {
-            if (!o.diagramm) {
-                return;
-            }
-            const tucollecmesswert& d = *o.diagramm;
-            ck.plusint(8);
-            ck.plusstr(d.myname);
-            ck.plusstr(d.xmessname);
-            for (double w : {d.links, d.oben, d.dtiefe, d.breite, d.tiefe, d.dtiefe, d.min_xmesswert,
-                             d.min_xlogmesswert, d.max_xmesswert, d.d_xmesswert, d.min_ymesswert, d.min_ylogmesswert,
-                             d.max_ymesswert, d.d_ymesswert}) {
-                ck.plusdoub(w);
-            }
-            stift(d.a.linienstift);
-            for (std::int32_t w : {d.a.artdesdiagramms, d.a.logarithmisch, d.a.mitmesswerten, d.a.booldianame,
-                                   d.a.booltiefe, d.a.rmag}) {
-                ck.plusint(w);
-            }
-            farbe(d.a.balkenfarbe);
-            farbe(d.a.hintergrundfarbe);
-            ck.plusdoub(d.a.balkenbreite);
-            ck.plusint(d.anzwerte);
-            for (std::int32_t i = 1; i <= d.anzwerte; ++i) {
-                ck.plusdoub(d.mwy[static_cast<std::size_t>(i)]);
-                ck.plusdoub(d.mwx[static_cast<std::size_t>(i)]);
-            }
-            return;
-        }
-        case tcollecart::cl_nichts_:
-        case tcollecart::cl_fonts_: return;
-    }
-}
-
 namespace {
 
-// The clipboard's values in order; the first value past the end makes the
-// whole record fail.
+// The clipboard's values in order. The writer and the reader offer the same
+// calls, so each object kind's fields below are listed once for both.
+class tklemmschreiber {
+public:
+    explicit tklemmschreiber(tklemmbrett& ck) : ck_(ck) {}
+    tklemmschreiber& doub(double w) { return weiter(ck_.plusdoub(w)); }
+    tklemmschreiber& sing(float w) { return weiter(ck_.plussing(w)); }
+    tklemmschreiber& ganz(std::int32_t w) { return weiter(ck_.plusint(w)); }
+    tklemmschreiber& byte(std::uint8_t w) { return weiter(ck_.plusbyte(w)); }
+    tklemmschreiber& text(std::string_view w) { return weiter(ck_.plusstr(w)); }
+    // A text line is never empty on the clipboard.
+    tklemmschreiber& textnichtleer(const std::string& w) { return text(w.empty() ? std::string_view(" ") : w); }
+    tklemmschreiber& zeichen(char16_t w) { return weiter(ck_.pluschar(w)); }
+    tklemmschreiber& farbe(const rcolor_ext& c) { return byte(c.r).byte(c.g).byte(c.b); }
+    tklemmschreiber& stift(const rstifttype_ext& s) { return byte(s.r).byte(s.g).byte(s.b).sing(s.penwidth); }
+    tklemmschreiber& strichelung(const tschraffstrichelung& s) {
+        return ganz(s.artst).ganz(s.neig).sing(s.lstrich).doub(s.abstd).doub(s.dabstd);
+    }
+
+private:
+    tklemmschreiber& weiter(bool) { return *this; }
+    tklemmbrett& ck_;
+};
+
+// The first value past the end makes the whole record fail.
 class tklemmleser {
 public:
     explicit tklemmleser(tklemmbrett& ck) : ck_(ck) {}
@@ -1063,6 +895,7 @@ public:
     tklemmleser& ganz(std::int32_t& w) { return pruefe(ck_.getint(w)); }
     tklemmleser& byte(std::uint8_t& w) { return pruefe(ck_.getbyte(w)); }
     tklemmleser& text(std::string& w) { return pruefe(ck_.getstr(w)); }
+    tklemmleser& textnichtleer(std::string& w) { return text(w); }
     tklemmleser& zeichen(char16_t& w) {
         char32_t c = 0;
         if (pruefe(ck_.getchar(c)).gut_) {
@@ -1085,7 +918,142 @@ private:
     bool gut_ = true;
 };
 
+// The fields of each kind in clipboard order; L is the record, const when
+// it is written. Counts that size what follows stand apart: the reader checks
+// them before it reads on.
+template <class K, class L>
+void linienfelder(K& k, L& l) {
+    k.doub(l.x1).doub(l.y1).doub(l.x2).doub(l.y2).sing(l.penw).farbe(l.myrgb).ganz(l.tuep);
+    k.sing(l.strichellaenge).ganz(l.artstrichel).ganz(l.mybits1).sing(l.rmag);
+}
+
+template <class K, class T>
+void textfelder(K& k, T& t) {
+    k.doub(t.x1).doub(t.y1).ganz(t.mytbits1).sing(t.gross).sing(t.wink).byte(t.ro).byte(t.gr).byte(t.bl);
+    k.byte(t.chsetnr).textnichtleer(t.s_s_t);
+}
+
+// After the file name.
+template <class K, class B>
+void bildfelder(K& k, B& b) {
+    k.doub(b.rx).doub(b.ry).doub(b.rb).doub(b.rh);
+    k.ganz(b.bitmaptransparent).ganz(b.mitrahmen).ganz(b.akt_pdf_page).ganz(b.dpi_dxf_dwg);
+}
+
+// Before the point count.
+template <class K, class P>
+void polygonfelder(K& k, P& p) {
+    k.farbe(p.fuellfarbe).stift(p.myschraffstift).stift(p.myumrisstift).ganz(p.rahmartst).sing(p.rahmlstrich);
+    k.byte(p.fuellen).byte(p.schliessen).byte(p.mitumriss).byte(p.schraffieren).ganz(p.symbolnr);
+    k.zeichen(p.mychar).sing(p.rmag).strichelung(p.schraffstrichelung);
+}
+
+template <class K, class B>
+void bezierfelder(K& k, B& b) {
+    k.stift(b.myumrisstift).ganz(b.anzahlpunkte).byte(b.bezarty).zeichen(b.mychar).sing(b.rmag);
+    k.farbe(b.fuellfarbe).byte(b.fuellen).byte(b.mitumriss).byte(b.bezschraffieren).ganz(b.symbolnr);
+    k.byte(b.schliessen).strichelung(b.schraffstrichelung).stift(b.myschraffstift).ganz(b.artstrichel);
+    k.sing(b.strichellaenge);
+    for (std::size_t i = 0; i < 4; ++i) {
+        k.doub(b.xy[i]).doub(b.xy[i + 4]);
+    }
+}
+
+// Up to the column and row counts.
+template <class K, class T>
+void tabellenkopf(K& k, T& t) {
+    k.doub(t.mybreite).doub(t.mysumhoehe).doub(t.mygetzeilenhoehe).doub(t.xleg).doub(t.yleg);
+    k.ganz(t.anzspalten).ganz(t.anzzeilen);
+}
+
+template <class K, class T>
+void tabellenrest(K& k, T& t) {
+    k.text(t.myname).ganz(t.a.stellen).ganz(t.a.mittiefen).ganz(t.a.tiefenorientiert);
+    k.doub(t.rmagueb).doub(t.rmagtab).farbe(t.a.rcueb).farbe(t.a.rctab).farbe(t.a.rctie).farbe(t.a.rcbez);
+    for (std::int32_t i = 1; i <= t.anzspalten; ++i) {
+        k.text(t.tabuberschrift1[static_cast<std::size_t>(i)]).text(t.tabuberschrift2[static_cast<std::size_t>(i)]);
+    }
+    for (std::int32_t j = 1; j <= t.anzzeilen; ++j) {
+        auto& z = t.tabzeile[static_cast<std::size_t>(j)];
+        k.doub(z.tiefe);
+        for (std::int32_t i = 1; i <= t.anzspalten - 1; ++i) {
+            k.text(z.wert[static_cast<std::size_t>(i)]);
+        }
+    }
+}
+
+// Before the value count.
+template <class K, class D>
+void diagrammkopf(K& k, D& d) {
+    k.text(d.myname).text(d.xmessname).doub(d.links).doub(d.oben).doub(d.dtiefe).doub(d.breite).doub(d.tiefe);
+    k.doub(d.dtiefe).doub(d.min_xmesswert).doub(d.min_xlogmesswert).doub(d.max_xmesswert).doub(d.d_xmesswert);
+    k.doub(d.min_ymesswert).doub(d.min_ylogmesswert).doub(d.max_ymesswert).doub(d.d_ymesswert);
+    k.stift(d.a.linienstift).ganz(d.a.artdesdiagramms).ganz(d.a.logarithmisch).ganz(d.a.mitmesswerten);
+    k.ganz(d.a.booldianame).ganz(d.a.booltiefe).ganz(d.a.rmag).farbe(d.a.balkenfarbe);
+    k.farbe(d.a.hintergrundfarbe).doub(d.a.balkenbreite);
+}
+
+template <class K, class D>
+void diagrammpunkte(K& k, D& d) {
+    for (std::int32_t i = 1; i <= d.anzwerte; ++i) {
+        k.doub(d.mwy[static_cast<std::size_t>(i)]).doub(d.mwx[static_cast<std::size_t>(i)]);
+    }
+}
+
 }  // namespace
+
+void mywriteklemm(const tobjekt_drwlet& o, tklemmbrett& ck) {
+    if (o.geloescht) {
+        return;
+    }
+    tklemmschreiber k(ck);
+    switch (o.art) {
+    case tcollecart::cl_linie_:
+        if (o.linie) {
+            linienfelder(k.ganz(1), *o.linie);
+        }
+        return;
+    case tcollecart::cl_text_:
+        if (o.texte) {
+            textfelder(k.ganz(2), *o.texte);
+        }
+        return;
+    case tcollecart::cl_bitmap_:
+        if (o.bittmapp) {
+            bildfelder(k.ganz(3).text(o.bittmapp->getdateiname()), *o.bittmapp);
+        }
+        return;
+    case tcollecart::cl_poly_:
+        if (o.polyg) {
+            const tpolygon_drwlet& p = *o.polyg;
+            polygonfelder(k.ganz(4), p);
+            k.ganz(p.pyg.getanz());
+            for (std::int32_t i = 1; i <= p.pyg.getanz(); ++i) {
+                k.doub(p.pyg.getxwert(i)).doub(p.pyg.getywert(i));
+            }
+        }
+        return;
+    case tcollecart::cl_bezier_:
+        if (o.bezier) {
+            bezierfelder(k.ganz(5), *o.bezier);
+        }
+        return;
+    case tcollecart::cl_tabelle_:
+        if (o.tabelle) {
+            tabellenkopf(k.ganz(7), *o.tabelle);
+            tabellenrest(k, *o.tabelle);
+        }
+        return;
+    case tcollecart::cl_diagramm_:
+        if (o.diagramm) {
+            diagrammkopf(k.ganz(8), *o.diagramm);
+            diagrammpunkte(k.ganz(o.diagramm->anzwerte), *o.diagramm);
+        }
+        return;
+    case tcollecart::cl_nichts_:
+    case tcollecart::cl_fonts_: return;
+    }
+}
 
 tsatzergebnis myreadklemm(tobjekt_drwlet& o, tcollecart myar, tklemmbrett& ck, double dx, double dy) {
     o.art = myar;
@@ -1093,8 +1061,7 @@ tsatzergebnis myreadklemm(tobjekt_drwlet& o, tcollecart myar, tklemmbrett& ck, d
     switch (myar) {
         case tcollecart::cl_linie_: {
             tlinie_drwlet& l = satzvon(o.linie);
-            k.doub(l.x1).doub(l.y1).doub(l.x2).doub(l.y2).sing(l.penw).farbe(l.myrgb).ganz(l.tuep);
-            k.sing(l.strichellaenge).ganz(l.artstrichel).ganz(l.mybits1).sing(l.rmag);
+            linienfelder(k, l);
             l.x1 += dx;
             l.x2 += dx;
             l.y1 += dy;
@@ -1103,8 +1070,7 @@ tsatzergebnis myreadklemm(tobjekt_drwlet& o, tcollecart myar, tklemmbrett& ck, d
         }
         case tcollecart::cl_text_: {
             ttexte_drwlet& t = satzvon(o.texte);
-            k.doub(t.x1).doub(t.y1).ganz(t.mytbits1).sing(t.gross).sing(t.wink).byte(t.ro).byte(t.gr).byte(t.bl);
-            k.byte(t.chsetnr).text(t.s_s_t);
+            textfelder(k, t);
             if (t.chsetnr > 25) {
                 t.chsetnr = 0;
             }
@@ -1123,8 +1089,7 @@ tsatzergebnis myreadklemm(tobjekt_drwlet& o, tcollecart myar, tklemmbrett& ck, d
             }
             b.setzedateiname(name);
             const bool geladen = ladefuerklemmbrett(b);
-            k.doub(b.rx).doub(b.ry).doub(b.rb).doub(b.rh);
-            k.ganz(b.bitmaptransparent).ganz(b.mitrahmen).ganz(b.akt_pdf_page).ganz(b.dpi_dxf_dwg);
+            bildfelder(k, b);
             b.rx += dx;
             b.ry += dy;
             if (geladen && k.gut() && b.akt_pdf_page > 1) {
@@ -1135,9 +1100,7 @@ tsatzergebnis myreadklemm(tobjekt_drwlet& o, tcollecart myar, tklemmbrett& ck, d
         }
         case tcollecart::cl_poly_: {
             tpolygon_drwlet& p = satzvon(o.polyg);
-            k.farbe(p.fuellfarbe).stift(p.myschraffstift).stift(p.myumrisstift).ganz(p.rahmartst).sing(p.rahmlstrich);
-            k.byte(p.fuellen).byte(p.schliessen).byte(p.mitumriss).byte(p.schraffieren).ganz(p.symbolnr);
-            k.zeichen(p.mychar).sing(p.rmag).strichelung(p.schraffstrichelung);
+            polygonfelder(k, p);
             std::int32_t m = 0;
             if (!k.ganz(m).gut() || m < 0) {
                 return tsatzergebnis::fehlerhaft;
@@ -1152,55 +1115,26 @@ tsatzergebnis myreadklemm(tobjekt_drwlet& o, tcollecart myar, tklemmbrett& ck, d
             }
             break;
         }
-        case tcollecart::cl_bezier_: {
-            tbezier_drwlet& b = satzvon(o.bezier);
-            k.stift(b.myumrisstift).ganz(b.anzahlpunkte).byte(b.bezarty).zeichen(b.mychar).sing(b.rmag);
-            k.farbe(b.fuellfarbe).byte(b.fuellen).byte(b.mitumriss).byte(b.bezschraffieren).ganz(b.symbolnr);
-            k.byte(b.schliessen).strichelung(b.schraffstrichelung).stift(b.myschraffstift).ganz(b.artstrichel);
-            k.sing(b.strichellaenge);
-            for (std::size_t i = 0; i < 4; ++i) {
-                k.doub(b.xy[i]).doub(b.xy[i + 4]);
-            }
-            break;
-        }
+        case tcollecart::cl_bezier_: bezierfelder(k, satzvon(o.bezier)); break;
         case tcollecart::cl_tabelle_: {
             tucollectabelle& t = satzvon(o.tabelle);
-            k.doub(t.mybreite).doub(t.mysumhoehe).doub(t.mygetzeilenhoehe).doub(t.xleg).doub(t.yleg);
-            if (!k.ganz(t.anzspalten).ganz(t.anzzeilen).gut() || t.anzspalten < 0 || t.anzspalten > tabellenspalten ||
-                t.anzzeilen < 0 || t.anzzeilen > tabellenzeilen) {
+            tabellenkopf(k, t);
+            if (!k.gut() || t.anzspalten < 0 || t.anzspalten > tabellenspalten || t.anzzeilen < 0 ||
+                t.anzzeilen > tabellenzeilen) {
                 o.art = tcollecart::cl_nichts_;
                 return tsatzergebnis::fehlerhaft;
             }
-            k.text(t.myname).ganz(t.a.stellen).ganz(t.a.mittiefen).ganz(t.a.tiefenorientiert);
-            k.doub(t.rmagueb).doub(t.rmagtab).farbe(t.a.rcueb).farbe(t.a.rctab).farbe(t.a.rctie).farbe(t.a.rcbez);
-            for (std::int32_t i = 1; i <= t.anzspalten; ++i) {
-                k.text(t.tabuberschrift1[static_cast<std::size_t>(i)])
-                    .text(t.tabuberschrift2[static_cast<std::size_t>(i)]);
-            }
-            for (std::int32_t j = 1; j <= t.anzzeilen; ++j) {
-                tucollectabzeile& z = t.tabzeile[static_cast<std::size_t>(j)];
-                k.doub(z.tiefe);
-                for (std::int32_t i = 1; i <= t.anzspalten - 1; ++i) {
-                    k.text(z.wert[static_cast<std::size_t>(i)]);
-                }
-            }
+            tabellenrest(k, t);
             break;
         }
         case tcollecart::cl_diagramm_: {
             tucollecmesswert& d = satzvon(o.diagramm);
-            k.text(d.myname).text(d.xmessname).doub(d.links).doub(d.oben).doub(d.dtiefe).doub(d.breite).doub(d.tiefe);
-            k.doub(d.dtiefe).doub(d.min_xmesswert).doub(d.min_xlogmesswert).doub(d.max_xmesswert).doub(d.d_xmesswert);
-            k.doub(d.min_ymesswert).doub(d.min_ylogmesswert).doub(d.max_ymesswert).doub(d.d_ymesswert);
-            k.stift(d.a.linienstift).ganz(d.a.artdesdiagramms).ganz(d.a.logarithmisch).ganz(d.a.mitmesswerten);
-            k.ganz(d.a.booldianame).ganz(d.a.booltiefe).ganz(d.a.rmag).farbe(d.a.balkenfarbe);
-            k.farbe(d.a.hintergrundfarbe).doub(d.a.balkenbreite);
+            diagrammkopf(k, d);
             if (!k.ganz(d.anzwerte).gut() || d.anzwerte < 0 || d.anzwerte > diagrammwerte) {
                 o.art = tcollecart::cl_nichts_;
                 return tsatzergebnis::fehlerhaft;
             }
-            for (std::int32_t i = 1; i <= d.anzwerte; ++i) {
-                k.doub(d.mwy[static_cast<std::size_t>(i)]).doub(d.mwx[static_cast<std::size_t>(i)]);
-            }
+            diagrammpunkte(k, d);
             break;
         }
         case tcollecart::cl_nichts_:

@@ -64,20 +64,15 @@ bool aufplatte(std::FILE* f) {
 class tcschreibdatei : public tschreibdatei {
 public:
     explicit tcschreibdatei(std::FILE* f) noexcept : f_(f) {}
-    ~tcschreibdatei() override { if (f_) std::fclose(f_); }
 
     bool schreiben(const void* daten, std::size_t anzahl) override {
-        return std::fwrite(daten, 1, anzahl, f_) == anzahl;
+        return std::fwrite(daten, 1, anzahl, f_.get()) == anzahl;
     }
-    bool leeren() override { return aufplatte(f_); }
-    bool schliessen() override {
-        const bool gut = std::fclose(f_) == 0;
-        f_ = nullptr;
-        return gut;
-    }
+    bool leeren() override { return aufplatte(f_.get()); }
+    bool schliessen() override { return f_.schliessen(); }
 
 private:
-    std::FILE* f_;
+    tcdatei f_;
 };
 
 constexpr fs::perms schreibrechte = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
@@ -224,11 +219,9 @@ std::string theadlessdateisystem::tempdatei(const std::string& praefix) {
         if (fs::exists(hostpfad(name), f) || f) {
             continue;
         }
-        std::FILE* d = cdateioeffnen(name, "wb");
-        if (d == nullptr) {
+        if (!tcdatei(cdateioeffnen(name, "wb"))) {
             return {};
         }
-        std::fclose(d);
         return name;
     }
     return {};
@@ -252,29 +245,28 @@ bool theadlessdateisystem::kopieren(const std::string& quelle, const std::string
     } catch (const std::bad_alloc&) {
         return false;
     }
-    std::FILE* q = cdateioeffnen(quelle, "rb");
-    if (q == nullptr) {
+    tcdatei q(cdateioeffnen(quelle, "rb"));
+    if (!q) {
         return false;
     }
-    std::FILE* z = cdateioeffnen(ziel, "wb");
-    if (z == nullptr) {
-        std::fclose(q);
+    tcdatei z(cdateioeffnen(ziel, "wb"));
+    if (!z) {
         return false;
     }
     bool gut = true;
     for (;;) {
-        const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), q);
-        if (n > 0 && std::fwrite(puffer.data(), 1, n, z) != n) {
+        const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), q.get());
+        if (n > 0 && std::fwrite(puffer.data(), 1, n, z.get()) != n) {
             gut = false;
             break;
         }
         if (n < puffer.size()) {
-            gut = std::ferror(q) == 0;
+            gut = std::ferror(q.get()) == 0;
             break;
         }
     }
-    std::fclose(q);
-    return std::fclose(z) == 0 && gut;
+    (void)q.schliessen();
+    return z.schliessen() && gut;
 }
 
 std::unique_ptr<tschreibdatei> theadlessdateisystem::anlegen(const std::string& name) {

@@ -90,8 +90,8 @@ struct tausgabe : tdxf {
 int lesen(const std::string& datei) {
     tausgabe d;
     // Layer and entity colours as the file gives them.
-    d.mitstandardfarbelinien = 6;
-    d.mitstandardfarbetexte = 6;
+    d.einstellungen.mitstandardfarbelinien = 6;
+    d.einstellungen.mitstandardfarbetexte = 6;
     if (!d.dateieinlesen(datei)) {
         return 1;
     }

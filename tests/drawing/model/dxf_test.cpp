@@ -158,7 +158,7 @@ TEST_F(dxftest, ebenenfarbenundmerkmale) {
                                    linie(0, 0, 1, 0, gruppen({{8, "AUS"}})) + linie(0, 0, 1, 0, gruppen({{8, "EIS"}})) +
                                    linie(0, 0, 1, 0, gruppen({{67, "1"}})) + linie(0, 0, 1, 0, gruppen({{210, "0.5"}})) +
                                    linie(0, 0, 1, 0, gruppen({{8, "UNBEKANNT"}, {6, "BYLAYER"}})));
-    d.mitstandardfarbelinien = 6;
+    d.einstellungen.mitstandardfarbelinien = 6;
     d.lesen(t + e);
     struct rfall { rcolor_ext farbe; std::int32_t flags; std::int32_t art; float laenge; };
     const rfall erwartet[] = {
@@ -177,8 +177,8 @@ TEST_F(dxftest, ebenenfarbenundmerkmale) {
         EXPECT_EQ(d.linien[i].l.penw, 0.2f);
     }
     // The standard line colour replaces layer and entity colours.
-    d.mitstandardfarbelinien = 5;
-    d.stdline = {1, 2, 3};
+    d.einstellungen.mitstandardfarbelinien = 5;
+    d.einstellungen.stdline = {1, 2, 3};
     d.lesen(t + e);
     EXPECT_EQ(d.linien[3].l.myrgb, (rcolor_ext{1, 2, 3}));
     EXPECT_EQ(d.linien[3].flags, 1);
@@ -271,7 +271,7 @@ TEST_F(dxftest, solidundtrace) {
         gruppen({{0, "ELLIPSE"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}, {40, "1"}, {62, "1"}}) +
         gruppen({{0, "SOLID"}, {10, "0"}, {20, "0"}, {11, "4"}, {21, "0"}, {12, "0"}, {22, "3"}, {13, "4"}, {23, "3"}}) +
         gruppen({{0, "TRACE"}, {10, "1"}, {20, "1"}, {11, "2"}, {21, "1"}, {12, "1"}, {22, "2"}, {62, "3"}}));
-    d.mitstandardfarbelinien = 6;
+    d.einstellungen.mitstandardfarbelinien = 6;
     d.lesen(e);
     ASSERT_EQ(d.polygone.size(), 3u);
     const auto& s = d.polygone[1];
@@ -287,7 +287,7 @@ TEST_F(dxftest, solidundtrace) {
     EXPECT_EQ(t.punkte, (std::vector<std::pair<double, double>>{{1, 1}, {2, 1}, {1, 2}}));
     EXPECT_EQ(t.p.fuellfarbe, getacifarbe(3));
     // As outlines: four lines 1-2, 2-4, 4-3, 3-1.
-    d.trace_und_solid_alslinien = 5;
+    d.einstellungen.trace_und_solid_alslinien = 5;
     d.lesen(entities(gruppen({{0, "SOLID"}, {10, "0"}, {20, "0"}, {11, "4"}, {21, "0"}, {12, "0"}, {22, "3"},
                               {13, "4"}, {23, "3"}})));
     ASSERT_EQ(d.linien.size(), 4u);
@@ -326,7 +326,7 @@ TEST_F(dxftest, polylinienbreitenundausbuchtungen) {
     EXPECT_NEAR(d.linien[29].l.x2, 2, eps);
     // POLYLINE with vertices: default widths of the header, a vertex's own
     // width, a face record left out, SEQEND; the header's colour.
-    d.mitstandardfarbelinien = 6;
+    d.einstellungen.mitstandardfarbelinien = 6;
     d.lesen(entities(gruppen({{0, "POLYLINE"}, {62, "1"}, {66, "1"}, {70, "0"}, {0, "VERTEX"}, {10, "0"}, {20, "0"},
                               {0, "VERTEX"}, {10, "5"}, {20, "0"}, {0, "VERTEX"}, {10, "9"}, {20, "9"}, {70, "128"},
                               {0, "VERTEX"}, {10, "5"}, {20, "5"}, {0, "SEQEND"}}) +
@@ -358,7 +358,7 @@ TEST_F(dxftest, texteausrichtungundsteuerzeichen) {
     const auto text = [](std::initializer_list<std::pair<int, std::string>> g) {
         return gruppen({{0, "TEXT"}}) + gruppen(g);
     };
-    d.faktorschriftgroesse = 0.5;
+    d.einstellungen.faktorschriftgroesse = 0.5;
     d.lesen(entities(text({{10, "1"}, {20, "2"}, {40, "4"}, {1, "%%c50 %%d %%p 100%%% %%uunter"}, {72, "1"}}) +
                      text({{10, "0"}, {20, "0"}, {11, "4"}, {21, "2"}, {1, "a"}, {72, "3"}}) +
                      text({{10, "0"}, {20, "0"}, {11, "4"}, {21, "2"}, {1, "b"}, {72, "2"}}) +
@@ -485,7 +485,7 @@ TEST_F(dxftest, mehrereblockabschnitte) {
 }
 
 TEST_F(dxftest, einfuegungvererbtfarbe) {
-    d.mitstandardfarbelinien = 6;
+    d.einstellungen.mitstandardfarbelinien = 6;
     const std::string t = tabellen(gruppen({{0, "TABLE"}, {2, "LAYER"}, {0, "LAYER"}, {2, "GRUEN"}, {62, "3"},
                                             {0, "ENDTAB"}}));
     const std::string b = bloecke(gruppen({{0, "BLOCK"}, {2, "B"}, {0, "LINE"}, {11, "1"}, {0, "LINE"}, {62, "5"},
@@ -515,106 +515,54 @@ TEST_F(dxftest, vervielfachungbegrenzt) {
     EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(20));
 }
 
-// ---------------------------------------------------------------- the command
+// ---------------------------------------------------------------- settings and progress
 
-class dxfdialogtest : public dxftest {
-protected:
+// The settings are one value handed to the reader; no dialog runs.
+TEST_F(dxftest, einstellungenalswertohnedialog) {
     theadlessdialoge dialoge;
-    theadlessstandarddialoge standard;
     tdienste dienste;
-    std::string datei;
-    void SetUp() override {
-        dxftest::SetUp();
-        dienste.setze(&dialoge).setze(&standard);
-        dialoge.messbar = false;
-        geraetezustand.ansichtfenster = tfensterid{42};
-        datei = (std::filesystem::temp_directory_path() / "kruv_dxfdialog.dxf").string();
-        std::ofstream(datei, std::ios::binary) << entities(linie(0, 0, 1, 1) + linie(2, 2, 3, 3));
-    }
-    void TearDown() override {
-        dienste.zuruecksetzen();
-        std::filesystem::remove(datei);
-        dxftest::TearDown();
-    }
-    std::vector<std::string> texte(const rdialoglauf& l) const {
-        std::vector<std::string> t;
-        for (const auto& e : l.elemente) {
-            t.push_back(e.text);
-        }
-        return t;
-    }
-};
-
-// Items: 1 OEM box, 2, 3 factor, 4, 5 pen width, 6 TRACE/SOLID box, 7, 8
-// line colour and button, 9 its box, 10, 11, 12 text, 13, 14, 15 fill,
-// 16 OK, 17 Abbruch.
-TEST_F(dxfdialogtest, einstellungenunddatei) {
-    dialoge.antworten.push_back(tdialogantwort().text(id(3), "-1").klick(id(16)));        // refused
-    dialoge.antworten.push_back(tdialogantwort().klick(id(2)));                           // "Faktor < 0.0 !"
-    dialoge.antworten.push_back(tdialogantwort().kreuz(id(15), true).klick(id(14)));      // fill colour
-    standard.farbantworten.push_back({true, {10, 20, 30}});
-    dialoge.antworten.push_back(
-        tdialogantwort().text(id(3), "2").text(id(5), "3").kreuz(id(1), true).kreuz(id(9), false).klick(id(16)));
-    dialoge.antworten.push_back(tdialogantwort().klick(id(3)));                           // "Abbruch": asked again
-    dialoge.antworten.push_back(tdialogantwort().text(id(5), "0,5").klick(id(16)));
-    standard.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
-    dialoge.antworten.push_back(tdialogantwort().klick(id(2)));                           // the report
-    ASSERT_TRUE(d.dodxf());
-    EXPECT_EQ(d.meldungen, 1);
-    EXPECT_EQ(d.linien.size(), 2u);
-    EXPECT_EQ(d.faktorschriftgroesse, 2);
-    EXPECT_EQ(d.standardstiftbreite, 0.5);
-    EXPECT_EQ(d.alsanifontlesen, 6);
-    EXPECT_EQ(d.mitstandardfarbelinien, 6);
-    EXPECT_EQ(d.mitstandardfarbefuellung, 5);
-    EXPECT_EQ(d.stdpoly, (rcolor_ext{10, 20, 30}));
-    EXPECT_EQ(d.linien[0].l.penw, 0.5f);
-    ASSERT_EQ(dialoge.laeufe.size(), 6u);   // settings four times, two messages
-    EXPECT_EQ(dialoge.laeufe[0].titel, "DXF-Import einstellen");
-    EXPECT_EQ(dialoge.laeufe[1].titel, "Fehler");
-    EXPECT_EQ(texte(dialoge.laeufe[1])[0], "Faktor < 0.0 !");
-    EXPECT_EQ(standard.farbtitel.back(), "Farbe: Füllfarbe");
-    // The cancel window was up while the file was read, and went.
-    ASSERT_EQ(dialoge.nichtmodale.size(), 1u);
-    EXPECT_TRUE(dialoge.nichtmodale[0].zerstoert);
-    // The open dialog started at the proposed name; both now name the file.
-    EXPECT_EQ(d.dxfname, datei);
-}
-
-TEST_F(dxfdialogtest, abbruchundfehlendedatei) {
-    dialoge.antworten.push_back(tdialogantwort().text(id(3), "9").klick(id(17)));
-    EXPECT_FALSE(d.dodxf());
-    EXPECT_EQ(d.faktorschriftgroesse, 1.0);
-    // No file chosen: nothing read, no report.
-    dialoge.antworten.push_back(tdialogantwort().klick(id(16)));
-    EXPECT_FALSE(d.dodxf());
-    // A file that cannot be opened: the error, no report.
-    dialoge.antworten.push_back(tdialogantwort().klick(id(16)));
-    standard.dateiantworten.push_back({true, datei + ".fehlt" + std::string(1, '\0'), 1});
-    dialoge.antworten.push_back(tdialogantwort().klick(id(2)));
-    EXPECT_FALSE(d.dodxf());
-    EXPECT_EQ(dialoge.laeufe.back().titel, "Fehler");
+    dienste.setze(&dialoge);
+    rdxfeinstellungen e;
+    e.standardstiftbreite = 0.75;
+    e.faktorschriftgroesse = 3;
+    e.stdline = {1, 2, 3};
+    e.mitstandardfarbetexte = schalternein;
+    d.einstellungen = e;
+    d.lesen(entities(linie(0, 0, 1, 1, gruppen({{62, "3"}})) +
+                     gruppen({{0, "TEXT"}, {10, "1"}, {20, "2"}, {40, "2"}, {1, "t"}, {62, "1"}})));
+    dienste.zuruecksetzen();
+    ASSERT_EQ(d.linien.size(), 1u);
+    EXPECT_EQ(d.linien[0].l.penw, 0.75f);
+    EXPECT_EQ(d.linien[0].l.myrgb, (rcolor_ext{1, 2, 3}));
+    ASSERT_EQ(d.texte.size(), 1u);
+    EXPECT_EQ(d.texte[0].t.gross, 6.0f);
+    const rcolor_ext rot = getacifarbe(1);
+    EXPECT_EQ((rcolor_ext{d.texte[0].t.ro, d.texte[0].t.gr, d.texte[0].t.bl}), rot);
+    EXPECT_TRUE(dialoge.laeufe.empty());
     EXPECT_EQ(d.meldungen, 0);
 }
 
-TEST_F(dxfdialogtest, abbrechenimabbruchfenster) {
-    std::string viele;
-    for (int i = 0; i < 100; ++i) {
-        viele += linie(i, 0, i, 1);
+// A progress that says stop ends the import after the entities before it,
+// which is a cancel, not an incomplete file.
+TEST_F(dxftest, fortschrittbricht) {
+    struct tstopp : tdxffortschritt {
+        std::vector<std::string> befehle;
+        bool weiter(std::int32_t n, std::string_view befehl) override {
+            befehle.emplace_back(befehl);
+            return n < 3;
+        }
+    } stopp;
+    std::string text;
+    for (int i = 0; i < 5; ++i) {
+        text += linie(i, 0, i, 1);
     }
-    std::ofstream(datei, std::ios::binary) << entities(viele);
-    dialoge.antworten.push_back(tdialogantwort().klick(id(16)));
-    standard.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
-    // The user presses the window's button at the tenth poll and confirms.
-    for (int i = 1; i <= 9; ++i) {
-        dialoge.pumpschritte.push_back({});
-    }
-    dialoge.pumpschritte.push_back({{rfensterschritt::tart::befehl, 10}});
-    dialoge.antworten.push_back(tdialogantwort().klick(id(2)));   // "&ja"
-    ASSERT_TRUE(d.dodxf());
-    EXPECT_EQ(d.linien.size(), 9u);
+    const std::string datei = entities(text);
+    tdxfspeicher q(datei);
+    d.einlesen(q, &stopp);
+    EXPECT_EQ(d.linien.size(), 2u);
+    EXPECT_EQ(d.getanzbefehle(), 3);
     EXPECT_TRUE(d.vollstaendiggeladen);
-    EXPECT_EQ(d.meldungen, 1);
+    EXPECT_EQ(stopp.befehle, (std::vector<std::string>{"LINE", "LINE", "LINE"}));
 }
 
 }  // namespace

@@ -403,6 +403,59 @@ TEST_F(objektsatz, klemmbrettverschiebtenden_ankerundecke) {
     EXPECT_EQ(myreadklemm(p, tcollecart::cl_poly_, kurz, 0, 0), tsatzergebnis::fehlerhaft);
 }
 
+// One object of every kind on the clipboard, as the lines it has always had,
+// and each record read back from exactly its lines: a record cut at any line
+// fails, the whole one reads and leaves nothing over.
+TEST_F(objektsatz, klemmbrettzeilenjeart) {
+    auto bild = objekt(tcollecart::cl_bitmap_, 2);
+    bild->bittmapp = std::make_unique<tbittmap>("*");
+    bild->bittmapp->setzedateiname("fehlt.png");
+    bild->bittmapp->rx = 10;
+    bild->bittmapp->rb = 30.5;
+    auto poly = polygon(3);
+    poly->polyg->schraffieren = 5;
+    std::vector<std::unique_ptr<tobjekt_drwlet>> objekte;
+    objekte.push_back(linie());
+    objekte.push_back(
+        text("Br\xC3\xBC"
+             "cke \xD0\x96"));
+    objekte.push_back(std::move(bild));
+    objekte.push_back(std::move(poly));
+    objekte.push_back(bezier());
+    objekte.push_back(tabelle(3, 2));
+    objekte.push_back(diagramm(2, "Stand"));
+    tklemmbrett alle;
+    for (const auto& o : objekte) {
+        mywriteklemm(*o, alle);
+    }
+    std::string zeilen;
+    for (const std::string& z : alle.zeichenketten) {
+        zeilen += z + "\n";
+    }
+    std::ifstream soll(testdaten() + "/zeichnungen/klemmsaetze.txt", std::ios::binary);
+    EXPECT_EQ(zeilen, std::string(std::istreambuf_iterator<char>(soll), std::istreambuf_iterator<char>()));
+
+    for (const auto& o : objekte) {
+        tklemmbrett ck;
+        mywriteklemm(*o, ck);
+        const std::vector<std::string> ganz = ck.zeichenketten;
+        for (std::size_t n = 1; n <= ganz.size(); ++n) {
+            ck.zeichenketten.assign(ganz.begin(), ganz.begin() + static_cast<std::ptrdiff_t>(n));
+            ck.setcountaufnull();
+            std::int32_t art = 0;
+            ASSERT_TRUE(ck.getint(art));
+            tobjekt_drwlet k;
+            const tsatzergebnis r = myreadklemm(k, static_cast<tcollecart>(art), ck, 0, 0);
+            if (n < ganz.size()) {
+                EXPECT_EQ(r, tsatzergebnis::fehlerhaft) << "kind " << art << ", " << n << " lines";
+            } else {
+                EXPECT_EQ(r, tsatzergebnis::gut) << "kind " << art;
+                EXPECT_TRUE(ck.istleer()) << "kind " << art;
+            }
+        }
+    }
+}
+
 TEST_F(objektsatz, goldenebytesjeart) {
     const std::string n = "\r\n";
     const std::string png = fixtur("muster.png");
