@@ -93,8 +93,6 @@ constexpr std::array<rknopf, tdrwlet::maxknoepfe> knoepfe = {{
     {"Ebene runter", "MIKONEBENEDOWN", nullptr},
 }};
 
-constexpr int knopfid(int j) { return 100 + j; }
-
 }  // namespace
 
 // ---------------------------------------------------------------- the window
