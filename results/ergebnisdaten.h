@@ -121,37 +121,45 @@ struct tnullspeicher {
 template <class T>
 using tkapazitaetsfeld = std::vector<T, tnullspeicher<T>>;
 
-// Node fields asked for and not yet derived are derived first
-// (results/knotenwerte.cpp); does nothing when none are. Main thread only.
-inline void knotenfeldersichern();
+// The groups of node fields derived together: the velocities and their
+// magnitude; the gradients, their magnitude and the element counts.
+constexpr std::uint8_t knotengeschwindigkeiten = 1;
+constexpr std::uint8_t knotengradienten = 2;
+constexpr std::uint8_t alleknotenfelder = knotengeschwindigkeiten | knotengradienten;
+
+// Node fields of the given groups asked for and not yet derived are
+// derived first (results/knotenwerte.cpp); does nothing when none are.
+// Main thread only.
+inline void knotenfeldersichern(std::uint8_t gruppen = alleknotenfelder);
 
 // A node field of the step in memory (velocities, gradients, their
 // magnitudes, element counts): a read asks for it (knotenwerteberechnen)
-// and it is derived on first use, from the arrays as they were when it
-// was asked for. Reading it, or writing through aendern, derives it first.
+// and its group is derived on first use, from the arrays as they were when
+// it was asked for. Reading it, or writing through aendern, derives it first.
 template <class T>
 class tknotenfeld {
 public:
+    explicit tknotenfeld(std::uint8_t gruppe) : gruppe_(gruppe) {}
     const T& operator[](std::size_t i) const {
-        knotenfeldersichern();
+        knotenfeldersichern(gruppe_);
         return werte_[i];
     }
     const T* data() const {
-        knotenfeldersichern();
+        knotenfeldersichern(gruppe_);
         return werte_.data();
     }
     auto begin() const {
-        knotenfeldersichern();
+        knotenfeldersichern(gruppe_);
         return werte_.cbegin();
     }
     auto end() const {
-        knotenfeldersichern();
+        knotenfeldersichern(gruppe_);
         return werte_.cend();
     }
     std::size_t size() const { return werte_.size(); }
     // Derived first: what is written stays until the next read asks anew.
     tkapazitaetsfeld<T>& aendern() {
-        knotenfeldersichern();
+        knotenfeldersichern(gruppe_);
         return werte_;
     }
     // As it is, for the derivation itself, the allocation and the reset.
@@ -160,6 +168,7 @@ public:
 
 private:
     tkapazitaetsfeld<T> werte_;
+    std::uint8_t gruppe_;
 };
 
 struct rergebnisdaten {
@@ -194,15 +203,16 @@ struct rergebnisdaten {
     tkapazitaetsfeld<double> knotenx, knoteny, ukgwl, okgwl, okds;
     tkapazitaetsfeld<double> potential, potentialstart, potentialdifferenz;
     tkapazitaetsfeld<double> knotenwert, schichtwert;
-    tknotenfeld<double> knotenvx, knotenvy, knotenv;
-    tknotenfeld<double> knotengradx, knotengrady, knotengrad;
+    tknotenfeld<double> knotenvx{knotengeschwindigkeiten}, knotenvy{knotengeschwindigkeiten},
+        knotenv{knotengeschwindigkeiten};
+    tknotenfeld<double> knotengradx{knotengradienten}, knotengrady{knotengradienten}, knotengrad{knotengradienten};
     tkapazitaetsfeld<double> wassermenge, wassermengedeck;
     tkapazitaetsfeld<double> summenmenge, summenmengedeck;
     tkapazitaetsfeld<double> vorigemenge, vorigemengedeck;
-    tknotenfeld<std::int32_t> elementeproknoten;
-    // The node fields are asked for and not derived yet: without the soil
-    // that was excluded when they were asked for (-1 none).
-    bool knotenfelderoffen = false;
+    tknotenfeld<std::int32_t> elementeproknoten{knotengradienten};
+    // The groups of node fields asked for and not derived yet: without the
+    // soil that was excluded when they were asked for (-1 none).
+    std::uint8_t knotenfelderoffen = 0;
     std::int32_t knotenfelderohneboden = -1;
 
     // Element arrays.
@@ -241,10 +251,10 @@ struct rergebnisdaten {
 
 extern rergebnisdaten ergebnisdaten;
 
-void offeneknotenfelderableiten();
-inline void knotenfeldersichern() {
-    if (ergebnisdaten.knotenfelderoffen) {
-        offeneknotenfelderableiten();
+void offeneknotenfelderableiten(std::uint8_t gruppen);
+inline void knotenfeldersichern(std::uint8_t gruppen) {
+    if ((ergebnisdaten.knotenfelderoffen & gruppen) != 0) {
+        offeneknotenfelderableiten(gruppen);
     }
 }
 

@@ -245,6 +245,29 @@ void mittelundbetrag(double* vx, double* vy, double* gx, double* gy, const std::
     }
 }
 
+// The velocity lanes of mittelundbetrag alone, by the same steps.
+void mittelundbetrag(double* vx, double* vy, const std::int32_t* anzahl, std::size_t m, double* v) {
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128d eins = _mm_set1_pd(1.0);
+    for (; k + 2 <= m; k += 2) {
+        const __m128i ganz = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(anzahl + k));
+        const __m128d c = _mm_max_pd(_mm_cvtepi32_pd(ganz), eins);
+        const __m128d ux = _mm_div_pd(_mm_loadu_pd(vx + k), c);
+        const __m128d uy = _mm_div_pd(_mm_loadu_pd(vy + k), c);
+        _mm_storeu_pd(vx + k, ux);
+        _mm_storeu_pd(vy + k, uy);
+        _mm_storeu_pd(v + k, betrag2(ux, uy));
+    }
+#endif
+    for (; k < m; ++k) {
+        const double c = anzahl[k] > 0 ? static_cast<double>(anzahl[k]) : 1.0;
+        vx[k] /= c;
+        vy[k] /= c;
+        v[k] = betrag(vx[k], vy[k]);
+    }
+}
+
 // The same for nodes von..bis of f's arrays.
 void knotenmittel(const rknotenfelder& f, std::size_t von, std::size_t bis) {
     if (bis < von) {
@@ -595,18 +618,92 @@ void knotenbetraegeaus(const rknotenfelder& f, bool alleboeden, const rknotenele
 void knotenwerteberechnen(bool alleboeden) {
     auto& d = ergebnisdaten;
     ++d.knotenwertestand;
-    d.knotenfelderoffen = true;
+    d.knotenfelderoffen = alleknotenfelder;
     d.knotenfelderohneboden = alleboeden || d.bodenausschluss != schalterja ? -1 : d.ausgeschlossenerboden;
 }
 
-void offeneknotenfelderableiten() {
+namespace {
+
+// The velocity group alone: each node sums the velocities of its elements
+// that take part in element order, then the averages and magnitudes come
+// from the velocity lanes of mittelundbetrag, as in the derivation of all
+// fields.
+void knotengeschwindigkeitenableiten(const rknotenfelder& f, bool alle, const std::int32_t* anfang,
+                                     const std::int32_t* elemente, std::size_t von, std::size_t bis) {
+    constexpr std::size_t stueck = 256;
+    std::int32_t anzahl[stueck];
+    for (std::size_t erster = von + 1; erster <= bis; erster += stueck) {
+        const std::size_t m = std::min(stueck, bis + 1 - erster);
+        for (std::size_t i = 0; i < m; ++i) {
+            const std::size_t k = erster + i;
+            double vx = 0;
+            double vy = 0;
+            std::int32_t z = 0;
+            for (std::int32_t j = anfang[k]; j < anfang[k + 1]; ++j) {
+                const auto e = static_cast<std::size_t>(elemente[j]);
+                if (!nimmtteil(f, alle, e)) {
+                    continue;
+                }
+                vx += f.evx[e];
+                vy += f.evy[e];
+                ++z;
+            }
+            f.vx[k] = vx;
+            f.vy[k] = vy;
+            anzahl[i] = z;
+        }
+        mittelundbetrag(f.vx + erster, f.vy + erster, anzahl, m, f.v + erster);
+    }
+}
+
+void knotengeschwindigkeitenableiten(const rknotenfelder& f) {
+    const bool alle = f.ausgeschlossen < 0;
+    const rknotenelemente& index = knotenelementindex(f.kel, f.kkn, f.knoten);
+    const std::int32_t* anfang = index.anfang.data();
+    const std::int32_t* elemente = index.elemente.data();
+    parallelbereiche(static_cast<std::size_t>(f.kkn), mindestelemente,
+                     [&](std::size_t, std::size_t von, std::size_t bis) {
+                         knotengeschwindigkeitenableiten(f, alle, anfang, elemente, von, bis);
+                     });
+}
+
+// Where the derivation of all fields puts the velocities when only the
+// gradient group is still to be derived.
+struct rgeschwindigkeitsablage {
+    std::vector<double> vx, vy, v;
+};
+rgeschwindigkeitsablage geschwindigkeitsablage;
+
+}  // namespace
+
+void offeneknotenfelderableiten(std::uint8_t gruppen) {
     auto& d = ergebnisdaten;
-    if (!d.knotenfelderoffen) {
+    const std::uint8_t offen = d.knotenfelderoffen;
+    if ((offen & gruppen) == 0) {
         return;
     }
-    d.knotenfelderoffen = false;
     rknotenfelder f = knotenfelder(d);
     f.ausgeschlossen = d.knotenfelderohneboden;
+    if ((offen & gruppen & knotengradienten) == 0) {
+        // Only the velocities are wanted (and pending).
+        d.knotenfelderoffen = static_cast<std::uint8_t>(offen & ~knotengeschwindigkeiten);
+        knotengeschwindigkeitenableiten(f);
+        return;
+    }
+    d.knotenfelderoffen = 0;
+    if ((offen & knotengeschwindigkeiten) == 0) {
+        // The velocities derived before stay as they are.
+        auto& a = geschwindigkeitsablage;
+        const auto n = static_cast<std::size_t>(f.kkn) + 1;
+        for (auto* w : {&a.vx, &a.vy, &a.v}) {
+            if (w->size() < n) {
+                w->resize(n);
+            }
+        }
+        f.vx = a.vx.data();
+        f.vy = a.vy.data();
+        f.v = a.v.data();
+    }
     knotenfelderableiten(f, false);
 }
 

@@ -349,7 +349,9 @@ void gleich(const std::vector<std::int32_t>& ist, const std::vector<std::int32_t
 //   without them (as the hydrographs and exports read), A soil 2 left out
 //   of the averages, a all soils again, I the isolines of the velocities
 //   set up (the picture asks for all soils), E the single values shown,
-//   W the fields compared here (the series ends with a comparison).
+//   V the velocities read alone (as the streamlines read them), G the
+//   gradients read alone, W the fields compared here (the series ends with
+//   a comparison).
 TEST_F(ergebnistest, knotenfelderwieabgeleitet) {
     struct rdatei {
         std::string_view name;
@@ -372,8 +374,10 @@ TEST_F(ergebnistest, knotenfelderwieabgeleitet) {
         {"kind 5, threads", "KRUVNEUWIN95_T04", 5, false, 200, 100},
     };
     constexpr std::string_view reihen[] = {
-        "LW",    "LNW",    "LNNPW", "LPNW", "LZPW",  "LNSW", "LNRW", "LNSRNW", "LAW",   "LANWaNW", "LINWaPW", "LIANW",
-        "LEANW", "LEANaW", "LMW",   "LNMW", "LNIMW", "LTW",  "LTNW", "LNTW",   "LTLNW", "LNAW",    "LNRAPW",  "LIRW",
+        "LW",      "LNW",   "LNNPW",  "LPNW",   "LZPW",   "LNSW", "LNRW",  "LNSRNW", "LAW",     "LANWaNW",
+        "LINWaPW", "LIANW", "LEANW",  "LEANaW", "LMW",    "LNMW", "LNIMW", "LTW",    "LTNW",    "LNTW",
+        "LTLNW",   "LNAW",  "LNRAPW", "LIRW",   "LVW",    "LGW",  "LVGW",  "LGVW",   "LVNW",    "LNVRW",
+        "LVSW",    "LVAW",  "LVAGW",  "LVIW",   "LIVAGW", "LVMW", "LVTW",  "LGTW",   "LNVRGNW",
     };
     const std::string zweiterpfad = pfad + ".zwei.kvr";
     for (const rdatei& datei : dateien) {
@@ -471,6 +475,8 @@ TEST_F(ergebnistest, knotenfelderwieabgeleitet) {
                     }
                     break;
                 case 'E': d.darstellungsmodus = tdarstellung::einzelwertabfrage; break;
+                case 'V': (void)d.knotenvx[1]; break;
+                case 'G': (void)d.knotengrad[1]; break;
                 case 'W': break;
                 default: FAIL() << schritt;
                 }
