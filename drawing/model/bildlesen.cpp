@@ -907,7 +907,7 @@ std::optional<rraster> systemoderstb(tsystembildformat f, std::span<const std::u
     return stblesen(png ? std::span<const std::uint8_t>(*png) : d);
 }
 
-// An uncompressed BMP must hold all its rows (the decoder would fill the
+// A BMP read as rows must hold all of them (the decoder would fill the
 // missing ones with black).
 bool bmpvollstaendig(std::span<const std::uint8_t> d) {
     if (d.size() < 30) {
@@ -928,8 +928,10 @@ bool bmpvollstaendig(std::span<const std::uint8_t> d) {
         bits = le16(d, 28);
         kompression = le32(d, 30);
     }
-    if (kompression != 0 && kompression != 3) {
-        return true;                           // run-length or embedded: the decoder checks
+    // Run-length and embedded forms are checked by the decoder; every other
+    // value, named or not, is read as rows of pixels.
+    if (kompression == 1 || kompression == 2 || kompression == 4 || kompression == 5) {
+        return true;
     }
     h = h < 0 ? -h : h;
     if (!bildgroesseerlaubt(b, h) || bits < 1 || bits > 32) {

@@ -246,6 +246,9 @@ TEST(bildlesen, kurzedateienmitvielenpixelnwerdenabgewiesen) {
     for (const char* m : {"muster.pcx", "muster8.pcx"}) {
         EXPECT_TRUE(pcxlesen(bytes(m))) << m;
     }
+    // And 55 bytes of BMP that state 15365 x 3851 pixels under an unknown
+    // compression, which the decoder reads as rows.
+    EXPECT_FALSE(bildlesen(bytes("riesig_kurz_fremdkompression.bmp"), ".bmp"));
     // And 15 bytes of plain PPM that state 5510 x 5255 pixels; the shortest
     // plain files that hold their pixels still read.
     auto text = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
