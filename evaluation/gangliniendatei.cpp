@@ -205,13 +205,8 @@ bool gangliniendateiauslesen(std::string_view text, bool stroemung, tkruvzeit& g
         (kennung.back() != '1' && kennung.back() != '2')) {
         return false;
     }
-    // Read into a copy: a damaged block leaves the hydrographs as they were.
-    tkruvzeit neu = g;
-    if (!neu.soloload(f, kennung.back() == '1' ? 1 : 2)) {
-        return false;
-    }
-    g = std::move(neu);
-    return true;
+    // A damaged block leaves the hydrographs as they were, their values too.
+    return g.soloload(f, kennung.back() == '1' ? 1 : 2);
 }
 
 bool tkruvzeit::save() {
