@@ -4,7 +4,8 @@
 // run: the analyses to the same sums written as plain loops, the texts to
 // formatting their numbers (and dates) with the program's number texts
 // into one buffer, the definition file's reader to decoding its text,
-// splitting its lines and reading its numbers with std::from_chars. The
+// splitting its lines and reading its numbers with std::from_chars (also
+// into hydrographs holding 40 x 10001 values, as the command reads). The
 // writing of a file, the same for every text, is timed once apart.
 //
 //   bench_ganglinienauswertung [--runden=N]
@@ -322,6 +323,14 @@ int main(int argc, char** argv) {
             gut = gangliniendateiauslesen(definition, true, h) && gut;
         }
     });
+    // The same into hydrographs holding their values at capacity, as the
+    // command reads into the loaded ones (a copy of them, kept apart).
+    static tkruvzeit voll = g;
+    neu("definition lesen voll", [&] {
+        for (int i = 0; i < 1000; ++i) {
+            gut = gangliniendateiauslesen(definition, true, voll) && gut;
+        }
+    });
     neu("definition lesen anker", [&] {
         for (int i = 0; i < 1000; ++i) {
             senke = senke + static_cast<double>(zeilenlesen(definition));
@@ -344,6 +353,8 @@ int main(int argc, char** argv) {
     zeile("definition file, 1000 times / its numbers and names", "definition", "definition anker", 1.2);
     zeile("definition file read, 1000 times / decoded, split, from_chars", "definition lesen", "definition lesen anker",
           1.2);
+    zeile("the same into hydrographs with their values / the same floor", "definition lesen voll",
+          "definition lesen anker", 1.2);
     std::printf("  writing the dated text's %.1f MB beside, on the disk, replacing: %.1f ms, one fwrite %.1f ms\n",
                 static_cast<double>(datumtext.size()) / 1e6, r.zeit("schreiben") * 1e3,
                 r.zeit("schreiben anker") * 1e3);

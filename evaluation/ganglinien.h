@@ -50,9 +50,10 @@ public:
     // The hydrograph block, layout 1 (older, without names) or 2, also a
     // record of the evaluation file. A damaged block (a line missing or no
     // number, more than maxganglinienpunkte points, a node below 1) is
-    // refused. Points beyond the loaded mesh are dropped, each with its name
-    // and show switch; the point shown alone falls back to all outside
-    // -1..anzahlknoten.
+    // refused and leaves the object as it was: the block is read whole before
+    // anything is taken. Points beyond the loaded mesh are dropped, each
+    // with its name and show switch; the point shown alone falls back to all
+    // outside -1..anzahlknoten. The values and times stay as they are.
     [[nodiscard]] bool soloload(tzeilenleser& f, int layout);
     void solosave(tzeilenschreiber& f) const;
     // The definition file ".knt" with its dialogs: save false when

@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/bufstream.h"
 #include "base/dateien.h"
@@ -20,18 +20,15 @@ namespace {
 
 std::size_t ix(std::int32_t i) { return static_cast<std::size_t>(i); }
 
-std::vector<std::string_view> felder(std::string_view zeile) {
-    std::vector<std::string_view> f;
-    std::size_t a = 0;
-    for (;;) {
-        const std::size_t e = zeile.find('#', a);
-        if (e == std::string_view::npos) {
-            f.push_back(zeile.substr(a));
-            return f;
-        }
-        f.push_back(zeile.substr(a, e - a));
-        a = e + 1;
-    }
+// The first two '#' fields of a line that holds a '#': the text before it
+// and the text up to the next '#' or the end.
+struct rzweifelder {
+    std::string_view erstes, zweites;
+};
+rzweifelder zweifelder(std::string_view zeile) {
+    const std::size_t a = zeile.find('#');
+    const std::string_view rest = zeile.substr(a + 1);
+    return {zeile.substr(0, a), rest.substr(0, rest.find('#'))};
 }
 
 std::int32_t ganzodernull(std::string_view t) {
@@ -74,9 +71,9 @@ bool tkruvzeit::soloload(tzeilenleser& f, int layout) {
     }
     std::int32_t gitter = 0, ortshoehe = 6;
     if (z.find('#') != std::string_view::npos) {
-        const auto t = felder(z);
-        gitter = ganzodernull(t[0]);
-        ortshoehe = ganzodernull(t[1]);
+        const rzweifelder t = zweifelder(z);
+        gitter = ganzodernull(t.erstes);
+        ortshoehe = ganzodernull(t.zweites);
     } else {
         gitter = ganzodernull(z);
     }
@@ -88,17 +85,19 @@ bool tkruvzeit::soloload(tzeilenleser& f, int layout) {
     if (n < 0 || n > maxganglinienpunkte) {
         return false;
     }
-    std::vector<std::int32_t> knoten(ix(n) + 1, 0);
-    std::vector<std::uint8_t> zeigen(ix(n) + 1, 5);
+    std::array<std::int32_t, maxganglinienpunkte + 1> knoten{};
+    std::array<std::uint8_t, maxganglinienpunkte + 1> zeigen{};
+    zeigen.fill(5);
     for (std::int32_t i = 1; i <= n; ++i) {
         if (!f.zeile(z)) {
             return false;
         }
         if (z.find('#') != std::string_view::npos) {
-            const auto t = felder(z);
-            knoten[ix(i)] = ganzodernull(t[0]);
+            const rzweifelder t = zweifelder(z);
+            knoten[ix(i)] = ganzodernull(t.erstes);
             std::int32_t b = 0;
-            zeigen[ix(i)] = ganzfeld(t[1], b) ? static_cast<std::uint8_t>(static_cast<std::uint32_t>(b) & 0xFFu) : 0;
+            zeigen[ix(i)] =
+                ganzfeld(t.zweites, b) ? static_cast<std::uint8_t>(static_cast<std::uint32_t>(b) & 0xFFu) : 0;
         } else {
             knoten[ix(i)] = ganzodernull(z);
         }
@@ -107,7 +106,7 @@ bool tkruvzeit::soloload(tzeilenleser& f, int layout) {
         }
     }
     std::int32_t mitnamen = 6;
-    std::vector<std::string> namen(ix(n) + 1);
+    std::array<std::string, maxganglinienpunkte + 1> namen;
     if (layout == 2) {
         if (!f.ganz(mitnamen)) {
             return false;
@@ -205,13 +204,8 @@ bool gangliniendateiauslesen(std::string_view text, bool stroemung, tkruvzeit& g
         (kennung.back() != '1' && kennung.back() != '2')) {
         return false;
     }
-    // Read into a copy: a damaged block leaves the hydrographs as they were.
-    tkruvzeit neu = g;
-    if (!neu.soloload(f, kennung.back() == '1' ? 1 : 2)) {
-        return false;
-    }
-    g = std::move(neu);
-    return true;
+    // A damaged block leaves the hydrographs as they were, their values too.
+    return g.soloload(f, kennung.back() == '1' ? 1 : 2);
 }
 
 bool tkruvzeit::save() {

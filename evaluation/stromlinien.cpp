@@ -68,7 +68,8 @@ private:
     double intervall(std::int32_t k) const { return k >= 1 && k <= n_ ? zeit(k) - zeit(k - 1) : 0.0; }
     double d() const { return s_.richtung < 0 ? -1.0 : 1.0; }
 
-    void geschwindigkeit(rlinie& l) const;
+    void geschwindigkeit(rlinie& l);
+    void ebenenzuruecksetzen();
     double zeitschritt(const rlinie& l) const;
     bool bedienen(std::int32_t wunsch);
     void endquadrate(rlinie& l) const;
@@ -90,12 +91,22 @@ private:
     bool rueckwaerts_ = false;
     bool imanfang_ = false;                    // the arrays hold the initial state
     telementsuche suche_;
+    // The elements whose velocity planes were fitted since the arrays last
+    // changed: the only ones marked valid.
+    std::vector<std::int32_t> ebenen_;
+    rknotenelementbezug bezug_;  // taken on first use after a new mesh may have come
+    bool mitbezug_ = false;
 };
 
-void tlauf::geschwindigkeit(rlinie& l) const {
+void tlauf::geschwindigkeit(rlinie& l) {
     relementcache& c = ergebnisdaten.elementcache[static_cast<std::size_t>(l.e)];
     if (!c.geschwindigkeitgueltig) {
-        elementgeschwindigkeitsebene(l.e);
+        if (!mitbezug_) {
+            bezug_ = knotenelementbezug(knotenfelder(ergebnisdaten));
+            mitbezug_ = true;
+        }
+        elementgeschwindigkeitsebene(l.e, bezug_);
+        ebenen_.push_back(l.e);
     }
     l.vx = c.ax * l.x + c.bx * l.y + c.cx;
     l.vy = c.ay * l.x + c.by * l.y + c.cy;
@@ -112,6 +123,17 @@ double tlauf::zeitschritt(const rlinie& l) const {
     return s_.streckeninkrement / v;
 }
 
+// The planes fitted since the last change of the arrays are marked invalid:
+// after ebenenungueltig at the start of a run no others are valid.
+void tlauf::ebenenzuruecksetzen() {
+    auto& cache = ergebnisdaten.elementcache;
+    for (const std::int32_t e : ebenen_) {
+        cache[static_cast<std::size_t>(e)].geschwindigkeitgueltig = 0;
+        cache[static_cast<std::size_t>(e)].potentialgueltig = 0;
+    }
+    ebenen_.clear();
+}
+
 // Brings the wanted state into the arrays; false after the reader's message.
 // A line of an instationary result that reads no step at its start begins
 // on the initial state, whatever another line left in the arrays.
@@ -120,6 +142,8 @@ bool tlauf::bedienen(std::int32_t wunsch) {
         if (imanfang_) {
             return true;
         }
+        // The static part is read again: its element nodes are taken anew.
+        mitbezug_ = false;
         if (!z_.anfangszustand()) {
             return false;
         }
@@ -130,7 +154,7 @@ bool tlauf::bedienen(std::int32_t wunsch) {
         }
         imanfang_ = false;
     }
-    ebenenungueltig();
+    ebenenzuruecksetzen();
     return true;
 }
 
@@ -465,7 +489,7 @@ bool tlauf::ausfuehren(bool& abgebrochen) {
         auto& d = ergebnisdaten;
         if (!imanfang_) {
             (void)z_.anfangszustand();
-            ebenenungueltig();
+            ebenenzuruecksetzen();
         }
         d.aktuellezeit = 0;
         d.lesezeit = 0;
@@ -602,15 +626,14 @@ double genauigkeitsfaktor(std::int32_t klasse) {
     }
 }
 
-void elementgeschwindigkeitsebene(std::int32_t e) {
+void elementgeschwindigkeitsebene(std::int32_t e, const rknotenelementbezug& bezug) {
     auto& d = ergebnisdaten;
     const auto i = static_cast<std::size_t>(e);
     const tmatrix3 m = elementmatrix(e);
     tvektor3 bx{}, by{};
     for (std::size_t j = 0; j < 3; ++j) {
         const auto k = static_cast<std::size_t>(d.elementknoten[3 * i - 2 + j]);
-        bx[j] = d.knotenvx[k];
-        by[j] = d.knotenvy[k];
+        knotengeschwindigkeit(bezug, k, bx[j], by[j]);
     }
     relementcache& c = d.elementcache[i];
     if (gleichungssystemloesen(m, bx) && gleichungssystemloesen(m, by)) {

@@ -105,8 +105,11 @@ inline void stromlinienspeicherzuruecksetzen() { stromlinienspeicher = {}; }
 // 1 -> 0.25, 2 -> 0.125, 3 -> 0.064, 4 -> 0.032, 5 -> 0.016, else 0.008.
 double genauigkeitsfaktor(std::int32_t klasse);
 
-// Fits the two velocity planes of element e from its node velocities.
-void elementgeschwindigkeitsebene(std::int32_t e);
+struct rknotenelementbezug;
+
+// Fits the two velocity planes of element e from its node velocities;
+// bezug: that of the element nodes in memory (knotenelementbezug).
+void elementgeschwindigkeitsebene(std::int32_t e, const rknotenelementbezug& bezug);
 // Clears the validity of the planes of every element cache record.
 void ebenenungueltig();
 

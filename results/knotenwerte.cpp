@@ -628,6 +628,25 @@ namespace {
 // that take part in element order, then the averages and magnitudes come
 // from the velocity lanes of mittelundbetrag, as in the derivation of all
 // fields.
+// Node k's velocity sums over its elements that take part, in element
+// order; the count of those elements.
+inline std::int32_t knotengeschwindigkeitssumme(const rknotenfelder& f, bool alle, const std::int32_t* anfang,
+                                                const std::int32_t* elemente, std::size_t k, double& vx, double& vy) {
+    vx = 0;
+    vy = 0;
+    std::int32_t z = 0;
+    for (std::int32_t j = anfang[k]; j < anfang[k + 1]; ++j) {
+        const auto e = static_cast<std::size_t>(elemente[j]);
+        if (!nimmtteil(f, alle, e)) {
+            continue;
+        }
+        vx += f.evx[e];
+        vy += f.evy[e];
+        ++z;
+    }
+    return z;
+}
+
 void knotengeschwindigkeitenableiten(const rknotenfelder& f, bool alle, const std::int32_t* anfang,
                                      const std::int32_t* elemente, std::size_t von, std::size_t bis) {
     constexpr std::size_t stueck = 256;
@@ -636,21 +655,7 @@ void knotengeschwindigkeitenableiten(const rknotenfelder& f, bool alle, const st
         const std::size_t m = std::min(stueck, bis + 1 - erster);
         for (std::size_t i = 0; i < m; ++i) {
             const std::size_t k = erster + i;
-            double vx = 0;
-            double vy = 0;
-            std::int32_t z = 0;
-            for (std::int32_t j = anfang[k]; j < anfang[k + 1]; ++j) {
-                const auto e = static_cast<std::size_t>(elemente[j]);
-                if (!nimmtteil(f, alle, e)) {
-                    continue;
-                }
-                vx += f.evx[e];
-                vy += f.evy[e];
-                ++z;
-            }
-            f.vx[k] = vx;
-            f.vy[k] = vy;
-            anzahl[i] = z;
+            anzahl[i] = knotengeschwindigkeitssumme(f, alle, anfang, elemente, k, f.vx[k], f.vy[k]);
         }
         mittelundbetrag(f.vx + erster, f.vy + erster, anzahl, m, f.v + erster);
     }
@@ -705,6 +710,26 @@ void offeneknotenfelderableiten(std::uint8_t gruppen) {
         f.v = a.v.data();
     }
     knotenfelderableiten(f, false);
+}
+
+void knotengeschwindigkeit(const rknotenelementbezug& bezug, std::size_t k, double& vx, double& vy) {
+    auto& d = ergebnisdaten;
+    if ((d.knotenfelderoffen & knotengeschwindigkeiten) == 0) {
+        vx = d.knotenvx.roh()[k];
+        vy = d.knotenvy.roh()[k];
+        return;
+    }
+    // The steps of the velocity group's derivation for this node alone.
+    rknotenfelder f;
+    f.boden = d.elementboden.data();
+    f.ausgeschlossen = d.knotenfelderohneboden;
+    f.evx = d.elementvx.data();
+    f.evy = d.elementvy.data();
+    const std::int32_t z =
+        knotengeschwindigkeitssumme(f, f.ausgeschlossen < 0, bezug.anfang, bezug.elemente, k, vx, vy);
+    const double c = z > 0 ? static_cast<double>(z) : 1.0;
+    vx /= c;
+    vy /= c;
 }
 
 // Each node sums the contributions of its elements in element order and,

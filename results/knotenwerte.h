@@ -100,6 +100,11 @@ struct rknotenelementbezug {
     const std::int32_t* elemente = nullptr;
 };
 rknotenelementbezug knotenelementbezug(const rknotenfelder& f);
+// Node k's velocity as knotenvx and knotenvy give it. While the velocities
+// are still to be derived, this node's alone are, by the same steps from
+// the same arrays, and the fields stay to be derived. bezug: that of the
+// element nodes in memory.
+void knotengeschwindigkeit(const rknotenelementbezug& bezug, std::size_t k, double& vx, double& vy);
 // What the gradient of each element 1..kel of f's mesh takes from its
 // coordinates alone, for elementtermeaus while they stay unchanged.
 void elementfaktorenaus(const rknotenfelder& f, double* faktor);

@@ -751,6 +751,20 @@ void tdrwlet::gummibandwaehlen(double x1, double y1, double x2, double y2) {
     const int n = objektliste.count();
     for (int i = 0; i < n; ++i) {
         auto& o = objektliste.get(i);
+        if (o.istlinie()) {
+            // Lines, the most of a drawing: the window first, then the layers.
+            const tlinie_drwlet& l = *o.linie;
+            if (linieimfenster(l, x1, y1, x2, y2) && ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene) &&
+                (aktu_auswahlebene == 0 || o.ebene == aktu_auswahlebene)) {
+                o.janein = 1;
+                etwas = true;
+            }
+            if (o.janein == 1) {
+                linienumriss(l, a, b, c, d, mx_mx, my_my);
+                umriss = true;
+            }
+            continue;
+        }
         if ((aktu_auswahlebene == 0 || o.ebene == aktu_auswahlebene) &&
             o.istdrin(x1, y1, x2, y2, drwlet_ebenen_darstellen_bits)) {
             o.janein = 1;

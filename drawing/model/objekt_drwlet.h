@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -183,6 +185,33 @@ inline bool punktinrechteck(double px, double xa, double xb, double py, double y
     return ((px > xa && px < xb) || (px > xb && px < xa)) && ((py > ya && py < yb) || (py > yb && py < ya));
 }
 bool punktinrechteckxy(double px, double py, double xa, double ya, double xb, double yb);
+
+// A line record's part of tobjekt_drwlet::istdrin and getumriss, inline
+// for the loops over a whole drawing: both ends inside the window (a
+// circle: its centre), without the layer tests; its extent added to the
+// frame (mx, my: world units per sheet mm).
+inline bool linieimfenster(const tlinie_drwlet& l, double x1old, double y1old, double x2old, double y2old) {
+    const bool anfang = punktinrechteck(l.x1, x1old, x2old, l.y1, y1old, y2old);
+    const bool ende = punktinrechteck(l.x2, x1old, x2old, l.y2, y1old, y2old);
+    return anfang && (l.tuep == 3 || l.tuep == 4 || ende);
+}
+inline void linienumriss(const tlinie_drwlet& l, double& xsel1, double& ysel1, double& xsel2, double& ysel2, double mx,
+                         double my) {
+    double xa = l.x1, ya = l.y1, xb = l.x2, yb = l.y2;
+    if (l.tuep == 3 || l.tuep == 4) {
+        const double dx = my / mx * (l.x2 - l.x1);
+        const double dy = l.y2 - l.y1;
+        const double r = std::sqrt(dx * dx + dy * dy);
+        xa = l.x1 - r;
+        ya = l.y1 - r;
+        xb = l.x1 + r;
+        yb = l.y1 + r;
+    }
+    xsel1 = std::min(std::min(xsel1, xa), xb);
+    ysel1 = std::min(std::min(ysel1, ya), yb);
+    xsel2 = std::max(std::max(xsel2, xa), xb);
+    ysel2 = std::max(std::max(ysel2, ya), yb);
+}
 
 // One drawing object: its kind, layer and marks, and the record of its
 // kind. A deleted object (and one of kind 0 or 6) counts as absent: its

@@ -36,16 +36,7 @@ rtextrahmen textrahmenvon(const ttexte_drwlet& t) {
 bool tobjekt_drwlet::getumriss(double& xsel1, double& ysel1, double& xsel2, double& ysel2, double mx,
                                double my) const {
     if (const auto* l = lin()) {
-        if (l->tuep == 3 || l->tuep == 4) {
-            const double dx = my / mx * (l->x2 - l->x1);
-            const double dy = l->y2 - l->y1;
-            const double r = std::sqrt(dx * dx + dy * dy);
-            erweitern(xsel1, ysel1, xsel2, ysel2, l->x1 - r, l->y1 - r);
-            erweitern(xsel1, ysel1, xsel2, ysel2, l->x1 + r, l->y1 + r);
-        } else {
-            erweitern(xsel1, ysel1, xsel2, ysel2, l->x1, l->y1);
-            erweitern(xsel1, ysel1, xsel2, ysel2, l->x2, l->y2);
-        }
+        linienumriss(*l, xsel1, ysel1, xsel2, ysel2, mx, my);
         return true;
     }
     if (const auto* t = txt()) {

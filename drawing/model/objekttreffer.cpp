@@ -142,11 +142,7 @@ bool tobjekt_drwlet::istdrin(double x1old, double y1old, double x2old, double y2
     }
     // Lines, the most of a drawing, here; the other kinds in istdrinsonst.
     if (const auto* l = lin()) {
-        auto drin = [&](double x, double y) { return punktinrechteck(x, x1old, x2old, y, y1old, y2old); };
-        if (l->tuep == 3 || l->tuep == 4) {
-            return drin(l->x1, l->y1);
-        }
-        return drin(l->x1, l->y1) && drin(l->x2, l->y2);
+        return linieimfenster(*l, x1old, y1old, x2old, y2old);
     }
     return istdrinsonst(x1old, y1old, x2old, y2old);
 }

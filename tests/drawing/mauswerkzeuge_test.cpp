@@ -401,6 +401,52 @@ TEST_F(mauswerkzeuge, gummibandmitauswahlebene) {
     invarianten();
 }
 
+// The band over lines of every kind: a line is taken when both ends lie
+// inside (a circle: its centre), on a shown layer and not deleted; the
+// frame holds the extents of all it took.
+TEST_F(mauswerkzeuge, gummibandlinienarten) {
+    struct rfall {
+        const char* name;
+        double x1, y1, x2, y2;
+        int tuep, ebene;
+        bool geloescht, erwartet;
+    };
+    const rfall faelle[] = {
+        {"line inside", 10, 10, 20, 20, 0, 1, false, true},
+        {"line reaching out", 10, 10, 60, 20, 0, 1, false, false},
+        {"line reaching below", 10, 10, 20, 2, 0, 1, false, false},
+        {"line on the edge", 5, 10, 20, 20, 0, 1, false, false},
+        {"rectangle inside", 12, 12, 30, 25, 1, 1, false, true},
+        {"filled rectangle reaching out", 12, 12, 30, 45, 2, 1, false, false},
+        {"circle, centre inside", 40, 15, 70, 15, 3, 1, false, true},
+        {"filled circle, centre outside", 60, 15, 45, 15, 4, 1, false, false},
+        {"line on a hidden layer", 10, 10, 20, 20, 0, 2, false, false},
+        {"deleted line", 10, 10, 20, 20, 0, 1, true, false},
+    };
+    for (const rfall& f : faelle) {
+        const int i = linie(f.x1, f.y1, f.x2, f.y2, f.tuep, f.ebene);
+        d->objektliste.get(i).geloescht = f.geloescht;
+    }
+    werkzeug(DWLbewegen_);
+    d->set_drwlet_ebenen_darstellen_bits(tdrwlet::allebits & ~ucollec.ebenenbit[2]);
+    ziehen(5, 5, 50, 30);
+    double a = 1e20, b = 1e20, c = -1e20, e = -1e20;
+    for (int i = 0; i < d->objektliste.count(); ++i) {
+        const rfall& f = faelle[static_cast<std::size_t>(i)];
+        const auto& o = d->objektliste.get(i);
+        EXPECT_EQ(o.janein == 1 && !o.geloescht, f.erwartet) << f.name;
+        if (f.erwartet) {
+            EXPECT_TRUE(o.getumriss(a, b, c, e, d->mx_mx, d->my_my)) << f.name;
+        }
+    }
+    EXPECT_TRUE(d->getes_ist_was_selektiert());
+    EXPECT_EQ(d->xsel1, a);
+    EXPECT_EQ(d->ysel1, b);
+    EXPECT_EQ(d->xsel2, c);
+    EXPECT_EQ(d->ysel2, e);
+    invarianten();
+}
+
 // ---------------------------------------------------------------- moving
 
 TEST_F(mauswerkzeuge, verschieben) {

@@ -137,7 +137,7 @@ TEST_F(gangliniendateitest, bereinigung) {
     }
 }
 
-// Unsuitable texts: refused, the hydrographs as they were.
+// Unsuitable texts: refused, the hydrographs as they were, their values too.
 TEST_F(gangliniendateitest, ungeeignet) {
     const std::string block = zeilen(kopf(1)) + zeilen({"9 # 5 # ", "6", "neun"});
     const std::vector<std::pair<const char*, std::string>> faelle = {
@@ -159,7 +159,16 @@ TEST_F(gangliniendateitest, ungeeignet) {
         g.knotennummern[1] = 5;
         g.pktnamen[1] = "vorher";
         g.minzeit = 3;
+        g.darstellen[1] = 6;
+        g.anzahlzeiten = 2;
+        g.rzeit = {0, 0, 86400};
+        g.werte[1] = {0, 1.5, 2.5};
+        const std::string vorher = gangliniendateitext(g, true);
         EXPECT_FALSE(gangliniendateiauslesen(text, true, g));
+        EXPECT_EQ(gangliniendateitext(g, true), vorher);
+        EXPECT_EQ(g.anzahlzeiten, 2);
+        EXPECT_EQ(g.rzeit, (std::vector<double>{0, 0, 86400}));
+        EXPECT_EQ(g.werte[1], (std::vector<double>{0, 1.5, 2.5}));
         EXPECT_EQ(g.anzahlknoten, 1);
         EXPECT_EQ(g.knotennummern[1], 5);
         EXPECT_EQ(g.pktnamen[1], "vorher");

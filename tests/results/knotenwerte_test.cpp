@@ -349,9 +349,9 @@ void gleich(const std::vector<std::int32_t>& ist, const std::vector<std::int32_t
 //   without them (as the hydrographs and exports read), A soil 2 left out
 //   of the averages, a all soils again, I the isolines of the velocities
 //   set up (the picture asks for all soils), E the single values shown,
-//   V the velocities read alone (as the streamlines read them), G the
-//   gradients read alone, W the fields compared here (the series ends with
-//   a comparison).
+//   V the velocities read alone, G the gradients read alone, K each node's
+//   velocity taken alone (as the streamlines take them) and compared at
+//   once, W the fields compared here (the series ends with a comparison).
 TEST_F(ergebnistest, knotenfelderwieabgeleitet) {
     struct rdatei {
         std::string_view name;
@@ -374,10 +374,11 @@ TEST_F(ergebnistest, knotenfelderwieabgeleitet) {
         {"kind 5, threads", "KRUVNEUWIN95_T04", 5, false, 200, 100},
     };
     constexpr std::string_view reihen[] = {
-        "LW",      "LNW",   "LNNPW",  "LPNW",   "LZPW",   "LNSW", "LNRW",  "LNSRNW", "LAW",     "LANWaNW",
-        "LINWaPW", "LIANW", "LEANW",  "LEANaW", "LMW",    "LNMW", "LNIMW", "LTW",    "LTNW",    "LNTW",
-        "LTLNW",   "LNAW",  "LNRAPW", "LIRW",   "LVW",    "LGW",  "LVGW",  "LGVW",   "LVNW",    "LNVRW",
-        "LVSW",    "LVAW",  "LVAGW",  "LVIW",   "LIVAGW", "LVMW", "LVTW",  "LGTW",   "LNVRGNW",
+        "LW",     "LNW",    "LNNPW",  "LPNW", "LZPW", "LNSW",    "LNRW",  "LNSRNW", "LAW",   "LANWaNW", "LINWaPW",
+        "LIANW",  "LEANW",  "LEANaW", "LMW",  "LNMW", "LNIMW",   "LTW",   "LTNW",   "LNTW",  "LTLNW",   "LNAW",
+        "LNRAPW", "LIRW",   "LVW",    "LGW",  "LVGW", "LGVW",    "LVNW",  "LNVRW",  "LVSW",  "LVAW",    "LVAGW",
+        "LVIW",   "LIVAGW", "LVMW",   "LVTW", "LGTW", "LNVRGNW", "LKW",   "LKNPKW", "LAKW",  "LANKaKW", "LIKW",
+        "LEAKW",  "LVKW",   "LGKW",   "LMKW", "LTKW", "LNRKW",   "LNSKW", "LKVW",   "LIRKW",
     };
     const std::string zweiterpfad = pfad + ".zwei.kvr";
     for (const rdatei& datei : dateien) {
@@ -477,6 +478,19 @@ TEST_F(ergebnistest, knotenfelderwieabgeleitet) {
                 case 'E': d.darstellungsmodus = tdarstellung::einzelwertabfrage; break;
                 case 'V': (void)d.knotenvx[1]; break;
                 case 'G': (void)d.knotengrad[1]; break;
+                case 'K': {
+                    const std::uint8_t offen = d.knotenfelderoffen;
+                    const rknotenelementbezug bezug = knotenelementbezug(knotenfelder(d));
+                    std::vector<double> vx(static_cast<std::size_t>(d.kkn) + 1);
+                    std::vector<double> vy(vx.size());
+                    for (std::size_t k = 1; k < vx.size(); ++k) {
+                        knotengeschwindigkeit(bezug, k, vx[k], vy[k]);
+                    }
+                    bitgleich(vx, soll.vx, "knotengeschwindigkeit x");
+                    bitgleich(vy, soll.vy, "knotengeschwindigkeit y");
+                    ASSERT_EQ(d.knotenfelderoffen, offen) << "the fields stay to be derived";
+                    break;
+                }
                 case 'W': break;
                 default: FAIL() << schritt;
                 }
