@@ -1,6 +1,6 @@
-// A 6000 x 4000 JPEG read through the picture front against stb_image alone
-// on the same bytes in the same run: the front's checks (format, Huffman
-// tables, size cap) and its conversion to the raster must stay cheap.
+// A 6000 x 4000 JPEG read through the picture front (our own decoder)
+// against stb_image on the same bytes in the same run: the own decoder may
+// take at most about twice stb_image's time.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -84,7 +84,7 @@ int main() {
         zanker = std::min(zanker, bestzeit(anker, 1));
         zfront = std::min(zfront, bestzeit(front, 1));
     }
-    std::printf("JPEG 6000 x 4000 (%d bytes): stb_image %.3f s, front %.3f s, ratio %.2f (goal <= 1.2)\n", laenge,
-                zanker, zfront, zfront / zanker);
+    std::printf("JPEG 6000 x 4000 (%d bytes): stb_image %.3f s, front %.3f s, ratio %.2f (goal <= 2)\n", laenge, zanker,
+                zfront, zfront / zanker);
     return 0;
 }
