@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 namespace {
@@ -16,6 +18,7 @@ std::int32_t begrenzt16(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -32768, 32767));
 }
 std::uint8_t begrenzt8(std::int64_t v) { return static_cast<std::uint8_t>(std::clamp<std::int64_t>(v, 0, 255)); }
+std::uint8_t begrenzt8(std::int32_t v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
 // A Huffman table: codes of up to 9 bits by a look-up (length << 8 | value,
 // 0 for longer or unused codes), longer ones by the largest code per length.
@@ -312,12 +315,21 @@ bool rjpeg::rahmenlesen(std::span<const std::uint8_t> s, bool prog) {
     const auto hm = static_cast<std::size_t>(hmax), vm = static_cast<std::size_t>(vmax);
     mcux = (breite + 8 * hm - 1) / (8 * hm);
     mcuy = (hoehe + 8 * vm - 1) / (8 * vm);
+    std::size_t bloecke = 0;
     for (rkomponente& c : k) {
         const auto h = static_cast<std::size_t>(c.h), v = static_cast<std::size_t>(c.v);
         c.bx = mcux * h;
         c.by = mcuy * v;
         c.breite = (breite * h + hm - 1) / hm;
         c.hoehe = (hoehe * v + vm - 1) / vm;
+        bloecke += (c.breite + 7) / 8 * ((c.hoehe + 7) / 8);
+    }
+    // Each block takes at least a bit of the first scan that holds it: a
+    // shorter stream states more picture than it can hold.
+    if (d.size() < bloecke / 8) {
+        return false;
+    }
+    for (rkomponente& c : k) {
         if (prog) {
             c.koeff.assign(c.bx * c.by * 64, 0);
         } else {
@@ -672,7 +684,12 @@ std::optional<rraster> rjpeg::bild() {
     rraster r;
     r.breite = static_cast<int>(breite);
     r.hoehe = static_cast<int>(hoehe);
-    r.pixel.assign(breite * hoehe, 0);
+    // Every pixel is written below: no need to fill them first.
+    auto* pixel = static_cast<std::uint32_t*>(std::malloc(breite * hoehe * sizeof(std::uint32_t)));
+    if (pixel == nullptr) {
+        throw std::bad_alloc();
+    }
+    r.pixel = tpixelfeld(pixel, breite * hoehe, &std::free);
     std::array<std::vector<std::uint8_t>, 4> puffer;
     for (std::size_t i = 0; i < k.size(); ++i) {
         puffer[i].assign(std::max(breite, 2 * k[i].breite), 0);
@@ -687,12 +704,24 @@ std::optional<rraster> rjpeg::bild() {
             z[i] = zeileholen(k[i], hmax, vmax, breite, y, puffer[i]);
         }
         std::uint32_t* ziel = &r.pixel[y * breite];
+        if (k.size() == 1) {
+            for (std::size_t x = 0; x < breite; ++x) {
+                ziel[x] = z[0][x] * 0x010101u;
+            }
+            continue;
+        }
+        if (k.size() == 3 && !ohnewandlung) {
+            for (std::size_t x = 0; x < breite; ++x) {
+                const std::int32_t l = z[0][x];
+                const std::size_t cb = z[1][x], cr = z[2][x];
+                ziel[x] = begrenzt8(l + t.crr[cr]) |
+                          (std::uint32_t{begrenzt8(l + ((t.cbg[cb] + t.crg[cr]) >> 16))} << 8) |
+                          (std::uint32_t{begrenzt8(l + t.cbb[cb])} << 16);
+            }
+            continue;
+        }
         for (std::size_t x = 0; x < breite; ++x) {
             const std::uint32_t y0 = z[0][x];
-            if (k.size() == 1) {
-                ziel[x] = y0 | (y0 << 8) | (y0 << 16);
-                continue;
-            }
             std::uint32_t rot = y0, gruen = z[1][x], blau = z[2][x];
             if (!ohnewandlung) {
                 const std::int32_t l = static_cast<std::int32_t>(y0);

@@ -162,7 +162,7 @@ TEST(jpeglesen, fundedesfuzzings) {
     };
     for (const rfund& f :
          {rfund{"jpeg_marker_im_block.jpg", 0, 0}, rfund{"jpeg_dc_summe_zu_gross.jpg", 0, 0},
-          rfund{"jpeg_marker_im_block_lesbar.jpg", 49, 16}, rfund{"jpeg_dc_summe_zu_gross_lesbar.jpg", 13584, 16}}) {
+          rfund{"jpeg_marker_im_block_lesbar.jpg", 49, 16}, rfund{"jpeg_dc_summe_zu_gross_lesbar.jpg", 1024, 16}}) {
         SCOPED_TRACE(f.datei);
         const tbytes d = bytes(f.datei);
         ASSERT_FALSE(d.empty());
@@ -234,6 +234,7 @@ struct rstrom {
     std::vector<int> wert{128};
     tbytes extra;      // segments before the scan
     tbytes scanextra;  // and after its header (the data follows)
+    bool daten = true;
 
     tbytes bauen() const {
         tbytes d{0xFF, 0xD8};
@@ -267,8 +268,10 @@ struct rstrom {
         s.insert(s.end(), {0, 63, 0});
         segment(d, 0xDA, s);
         d.insert(d.end(), scanextra.begin(), scanextra.end());
-        const tbytes daten = bloecke();
-        d.insert(d.end(), daten.begin(), daten.end());
+        if (daten) {
+            const tbytes b = bloecke();
+            d.insert(d.end(), b.begin(), b.end());
+        }
         d.insert(d.end(), {0xFF, 0xD9});
         return d;
     }
@@ -474,6 +477,19 @@ TEST(jpeglesen, beschaedigtestroeme) {
          {},
          {},
          tsoll::gelesen},
+        {"4096 x 1024 in full",
+         [](rstrom& s) {
+             s.breite = 4096;
+             s.hoehe = 1024;
+         },
+         {}, {}, tsoll::gelesen},
+        {"4096 x 1024 stated by a short stream",
+         [](rstrom& s) {
+             s.breite = 4096;
+             s.hoehe = 1024;
+             s.daten = false;
+         },
+         {}, {}, tsoll::abgewiesen},
         {"restart interval without restart markers",
          [](rstrom& s) {
              weit(s);
