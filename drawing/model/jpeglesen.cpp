@@ -276,7 +276,8 @@ struct rjpeg {
     bool rahmenlesen(std::span<const std::uint8_t> s, bool prog);
     bool tabellenlesen(std::span<const std::uint8_t> s);
     bool quantlesen(std::span<const std::uint8_t> s);
-    // False when the stream is cut inside the scan.
+    // False when the scan header is broken or the stream is cut inside the
+    // scan's data.
     bool scan(std::span<const std::uint8_t> s, std::size_t& pos);
     std::optional<rraster> bild();
 };
