@@ -3,6 +3,7 @@
 37 x 23 pattern (gradients, a diagonal edge, a bright square) encoded by
 cjpeg in the forms the reader takes, each decoded by djpeg with the integer
 transform into the .ppm/.pgm the test compares every pixel with.
+Adobe CMYK comes from Pillow (python3-pil), which cjpeg does not write.
 Needs libjpeg-turbo-progs; the tests need only the files written.
 Run: python3 tools/jpegmuster.py tests/data/bilder
 """
@@ -36,6 +37,19 @@ FORMEN = {
 }
 
 
+def cmyk(ziel):
+    from PIL import Image
+
+    im = Image.new("CMYK", (B, H))
+    for y in range(H):
+        for x in range(B):
+            r, g, b = farbe(x, y)
+            im.putpixel((x, y), (255 - r, 255 - g, 255 - b, (x + y) * 4))
+    jpg = ziel / "cmyk_37x23.jpg"
+    im.save(jpg, quality=85)
+    subprocess.run(["djpeg", "-dct", "int", "-pnm", "-outfile", str(ziel / "cmyk_37x23.ppm"), str(jpg)], check=True)
+
+
 def main(ziel):
     ziel = Path(ziel)
     pixel = bytearray()
@@ -52,6 +66,7 @@ def main(ziel):
             endung = ".pgm" if "grau" in name else ".ppm"
             subprocess.run(["djpeg", "-dct", "int", "-pnm", "-outfile", str(ziel / (name + endung)), str(jpg)],
                            check=True)
+    cmyk(ziel)
 
 
 if __name__ == "__main__":

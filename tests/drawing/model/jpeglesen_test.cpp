@@ -13,7 +13,8 @@
 namespace jpeglesen_test {
 
 // The fixtures come from tools/jpegmuster.py: one 37 x 23 pattern encoded
-// by cjpeg, the references decoded by djpeg with the integer transform.
+// by cjpeg (CMYK by Pillow), the references decoded by djpeg with the
+// integer transform.
 
 namespace {
 
@@ -76,6 +77,7 @@ const rmuster muster[] = {
     {"neustart420_37x23.jpg", "neustart420_37x23.ppm"},  // restart every two MCUs
     {"progressiv420_37x23.jpg", "progressiv420_37x23.ppm"},
     {"progressivgrau_37x23.jpg", "progressivgrau_37x23.pgm"},  // with restarts
+    {"cmyk_37x23.jpg", "cmyk_37x23.ppm"},                      // Adobe CMYK, stored inverted
 };
 
 }  // namespace
