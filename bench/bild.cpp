@@ -1,6 +1,6 @@
-// A 6000 x 4000 JPEG read through the picture front against stb_image alone
-// on the same bytes in the same run: the front's checks (format, Huffman
-// tables, size cap) and its conversion to the raster must stay cheap.
+// A 6000 x 4000 JPEG read through the picture front (our own decoder)
+// against stb_image on the same bytes in the same run: the own decoder may
+// take at most about twice stb_image's time.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,7 +8,13 @@
 #include <span>
 #include <vector>
 
-#include <stb_image.h>
+// The program's stb_image reads no JPEG: the anchor has its own, private.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#define STBI_ONLY_JPEG
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #if defined(__GNUC__)
@@ -17,7 +23,12 @@
 #pragma GCC diagnostic ignored "-Wshadow"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wtype-limits"
 #endif
+#include <stb_image.h>
 #include <stb_image_write.h>
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
@@ -84,7 +95,7 @@ int main() {
         zanker = std::min(zanker, bestzeit(anker, 1));
         zfront = std::min(zfront, bestzeit(front, 1));
     }
-    std::printf("JPEG 6000 x 4000 (%d bytes): stb_image %.3f s, front %.3f s, ratio %.2f (goal <= 1.2)\n", laenge,
-                zanker, zfront, zfront / zanker);
+    std::printf("JPEG 6000 x 4000 (%d bytes): stb_image %.3f s, front %.3f s, ratio %.2f (goal <= 2)\n", laenge, zanker,
+                zfront, zfront / zanker);
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "base/bufstream.h"
 #include "base/dateien.h"
+#include "drawing/model/jpeglesen.h"
 #include "platform/plattform.h"
 
 namespace {
@@ -488,14 +489,13 @@ std::optional<rraster> stblesen(std::span<const std::uint8_t> d) {
     if (d.empty() || d.size() > static_cast<std::size_t>(maxdateigroesse)) {
         return std::nullopt;
     }
+    // JPEG content is read as JPEG whatever the name says, by our own reader.
+    if (jpegbeginn(d)) {
+        return jpeglesen(d);
+    }
     // The decoder reads zeros past the end of a TGA, for as many pixels as
     // its header states. A PSD (whatever its name) is read by psdlesen.
     if (targazukurz(d) || beginntmit(d, "8BPS")) {
-        return std::nullopt;
-    }
-    // The decoder tries JPEG first whatever the name says, so every stream
-    // it would read as JPEG has its tables checked.
-    if (!jpegtabellengueltig(d)) {
         return std::nullopt;
     }
     const int laenge = static_cast<int>(d.size());

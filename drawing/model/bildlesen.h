@@ -50,8 +50,8 @@ std::optional<rraster> sgilesen(std::span<const std::uint8_t> daten);
 // RGB Photoshop files, 8 or 16 bits, raw or PackBits.
 std::optional<rraster> psdlesen(std::span<const std::uint8_t> daten);
 // False when a Huffman table of a JPEG stream holds more codes than it
-// can (which the decoder would write past its table), or a scan uses a
-// table the stream has not defined before it.
+// can, or a scan uses a table the stream has not defined before it
+// (jpeglesen refuses such streams itself).
 bool jpegtabellengueltig(std::span<const std::uint8_t> daten);
 // The PNG stream without its empty IDAT chunks (legal, but the decoder
 // copies from a null buffer for a leading one); none when a chunk before

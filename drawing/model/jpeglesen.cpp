@@ -1,0 +1,823 @@
+#include "drawing/model/jpeglesen.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+
+// The block position of the k-th coefficient in coding order.
+constexpr std::array<std::uint8_t, 64> zickzack{0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                                12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                                35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                                58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+std::int32_t begrenzt16(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -32768, 32767));
+}
+std::uint8_t begrenzt8(std::int64_t v) { return static_cast<std::uint8_t>(std::clamp<std::int64_t>(v, 0, 255)); }
+std::uint8_t begrenzt8(std::int32_t v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+
+// A Huffman table: codes of up to 9 bits by a look-up (length << 8 | value,
+// 0 for longer or unused codes), longer ones by the largest code per length.
+struct rhuffman {
+    bool definiert = false;
+    std::array<std::uint16_t, 512> schnell{};
+    std::array<std::int32_t, 17> maxcode{};
+    std::array<std::int32_t, 17> versatz{};  // value index minus first code, per length
+    std::array<std::uint8_t, 256> werte{};
+    std::int32_t anzahl = 0;
+};
+
+// False when the counts hold more codes than their lengths can.
+bool huffmanbauen(rhuffman& t, std::span<const std::uint8_t> laengen, std::span<const std::uint8_t> werte) {
+    t = rhuffman{};
+    std::int32_t code = 0, k = 0;
+    for (std::int32_t l = 1; l <= 16; ++l) {
+        const std::int32_t n = laengen[static_cast<std::size_t>(l - 1)];
+        t.versatz[static_cast<std::size_t>(l)] = k - code;
+        for (std::int32_t i = 0; i < n; ++i, ++code, ++k) {
+            if (code >= (1 << l)) {
+                return false;
+            }
+            if (l <= 9) {
+                const std::int32_t anfang = code << (9 - l);
+                std::fill_n(t.schnell.begin() + anfang, 1 << (9 - l),
+                            static_cast<std::uint16_t>((l << 8) | werte[static_cast<std::size_t>(k)]));
+            }
+        }
+        t.maxcode[static_cast<std::size_t>(l)] = n > 0 ? code - 1 : -1;
+        code <<= 1;
+    }
+    std::copy(werte.begin(), werte.end(), t.werte.begin());
+    t.anzahl = k;
+    t.definiert = true;
+    return true;
+}
+
+// The bits of entropy-coded data: stuffed zero bytes dropped; at a marker
+// or the end it gives zeros and counts them.
+struct rbits {
+    std::span<const std::uint8_t> d;
+    std::size_t pos = 0;
+    std::uint64_t puffer = 0;  // from the top
+    std::int32_t anzahl = 0;
+    std::int32_t nullen = 0;  // zero bits given since the data stopped
+    bool gestoppt = false;
+    bool ende = false;  // stopped at the end of the bytes, not at a marker
+
+    void fuellen() {
+        while (anzahl <= 56) {
+            std::uint64_t b = 0;
+            if (!gestoppt) {
+                if (pos >= d.size() || (d[pos] == 0xFF && pos + 1 >= d.size())) {
+                    gestoppt = ende = true;
+                } else if (d[pos] != 0xFF) {
+                    b = d[pos++];
+                } else if (d[pos + 1] == 0) {
+                    b = 0xFF;
+                    pos += 2;
+                } else {
+                    gestoppt = true;
+                }
+            }
+            if (gestoppt) {
+                nullen += 8;
+            }
+            puffer |= b << (56 - anzahl);
+            anzahl += 8;
+        }
+    }
+    // True once bits past the data were taken.
+    bool trocken() const { return nullen > anzahl; }
+    void weg(std::int32_t n) {
+        puffer <<= n;
+        anzahl -= n;
+    }
+    std::int32_t bits(std::int32_t n) {  // n in 1..16
+        if (anzahl < n) {
+            fuellen();
+        }
+        const auto v = static_cast<std::int32_t>(puffer >> (64 - n));
+        weg(n);
+        return v;
+    }
+    // n bits (0..16) as a signed value of that size class.
+    std::int32_t wert(std::int32_t n) {
+        if (n == 0) {
+            return 0;
+        }
+        const std::int32_t v = bits(n);
+        return v < (1 << (n - 1)) ? v - (1 << n) + 1 : v;
+    }
+    std::int32_t symbol(const rhuffman& t) {
+        if (anzahl < 16) {
+            fuellen();
+        }
+        const std::uint32_t e = t.schnell[static_cast<std::size_t>(puffer >> 55)];
+        if (e != 0) {
+            weg(static_cast<std::int32_t>(e >> 8));
+            return static_cast<std::int32_t>(e & 255);
+        }
+        const auto c16 = static_cast<std::int32_t>(puffer >> 48);
+        for (std::int32_t l = 10; l <= 16; ++l) {
+            const std::int32_t c = c16 >> (16 - l);
+            if (c <= t.maxcode[static_cast<std::size_t>(l)]) {
+                weg(l);
+                const std::int32_t i = c + t.versatz[static_cast<std::size_t>(l)];
+                return i >= 0 && i < t.anzahl ? t.werte[static_cast<std::size_t>(i)] : 0;
+            }
+        }
+        weg(16);  // no such code: damaged data
+        return 0;
+    }
+    // After a restart interval: on past its marker (bytes before it skipped).
+    void neustart() {
+        puffer = 0;
+        anzahl = nullen = 0;
+        gestoppt = ende = false;
+        while (pos + 1 < d.size() && !(d[pos] == 0xFF && d[pos + 1] != 0 && d[pos + 1] != 0xFF)) {
+            ++pos;
+        }
+        if (pos + 1 < d.size() && d[pos + 1] >= 0xD0 && d[pos + 1] <= 0xD7) {
+            pos += 2;
+        }
+    }
+    bool amrestart() const { return pos + 1 < d.size() && d[pos] == 0xFF && d[pos + 1] >= 0xD0 && d[pos + 1] <= 0xD7; }
+};
+
+// The integer inverse DCT of one block of dequantized coefficients into
+// 8 x 8 samples (the common islow form; 64-bit sums cannot overflow).
+void idct(const std::int32_t* ein, std::uint8_t* aus, std::size_t schritt) {
+    std::array<std::int64_t, 64> w{};
+    for (std::size_t c = 0; c < 8; ++c) {
+        const std::int32_t* s = ein + c;
+        if ((s[8] | s[16] | s[24] | s[32] | s[40] | s[48] | s[56]) == 0) {
+            for (std::size_t r = 0; r < 8; ++r) {
+                w[r * 8 + c] = std::int64_t{s[0]} * 4;
+            }
+            continue;
+        }
+        std::int64_t z2 = s[16], z3 = s[48];
+        std::int64_t z1 = (z2 + z3) * 4433;
+        std::int64_t t2 = z1 - z3 * 15137, t3 = z1 + z2 * 6270;
+        z2 = s[0];
+        z3 = s[32];
+        std::int64_t t0 = (z2 + z3) * 8192, t1 = (z2 - z3) * 8192;
+        const std::int64_t t10 = t0 + t3, t13 = t0 - t3, t11 = t1 + t2, t12 = t1 - t2;
+        t0 = s[56];
+        t1 = s[40];
+        t2 = s[24];
+        t3 = s[8];
+        z1 = t0 + t3;
+        z2 = t1 + t2;
+        z3 = t0 + t2;
+        std::int64_t z4 = t1 + t3;
+        const std::int64_t z5 = (z3 + z4) * 9633;
+        t0 *= 2446;
+        t1 *= 16819;
+        t2 *= 25172;
+        t3 *= 12299;
+        z1 *= -7373;
+        z2 *= -20995;
+        z3 = z3 * -16069 + z5;
+        z4 = z4 * -3196 + z5;
+        t0 += z1 + z3;
+        t1 += z2 + z4;
+        t2 += z2 + z3;
+        t3 += z1 + z4;
+        auto ab = [](std::int64_t x) { return (x + 1024) >> 11; };
+        w[0 * 8 + c] = ab(t10 + t3);
+        w[7 * 8 + c] = ab(t10 - t3);
+        w[1 * 8 + c] = ab(t11 + t2);
+        w[6 * 8 + c] = ab(t11 - t2);
+        w[2 * 8 + c] = ab(t12 + t1);
+        w[5 * 8 + c] = ab(t12 - t1);
+        w[3 * 8 + c] = ab(t13 + t0);
+        w[4 * 8 + c] = ab(t13 - t0);
+    }
+    for (std::size_t r = 0; r < 8; ++r) {
+        const std::int64_t* s = &w[r * 8];
+        std::uint8_t* z = aus + r * schritt;
+        if ((s[1] | s[2] | s[3] | s[4] | s[5] | s[6] | s[7]) == 0) {
+            std::fill_n(z, 8, begrenzt8(((s[0] + 16) >> 5) + 128));
+            continue;
+        }
+        std::int64_t z2 = s[2], z3 = s[6];
+        std::int64_t z1 = (z2 + z3) * 4433;
+        std::int64_t t2 = z1 - z3 * 15137, t3 = z1 + z2 * 6270;
+        std::int64_t t0 = (s[0] + s[4]) * 8192, t1 = (s[0] - s[4]) * 8192;
+        const std::int64_t t10 = t0 + t3, t13 = t0 - t3, t11 = t1 + t2, t12 = t1 - t2;
+        t0 = s[7];
+        t1 = s[5];
+        t2 = s[3];
+        t3 = s[1];
+        z1 = t0 + t3;
+        z2 = t1 + t2;
+        z3 = t0 + t2;
+        std::int64_t z4 = t1 + t3;
+        const std::int64_t z5 = (z3 + z4) * 9633;
+        t0 *= 2446;
+        t1 *= 16819;
+        t2 *= 25172;
+        t3 *= 12299;
+        z1 *= -7373;
+        z2 *= -20995;
+        z3 = z3 * -16069 + z5;
+        z4 = z4 * -3196 + z5;
+        t0 += z1 + z3;
+        t1 += z2 + z4;
+        t2 += z2 + z3;
+        t3 += z1 + z4;
+        auto ab = [](std::int64_t x) { return begrenzt8(((x + (std::int64_t{1} << 17)) >> 18) + 128); };
+        z[0] = ab(t10 + t3);
+        z[7] = ab(t10 - t3);
+        z[1] = ab(t11 + t2);
+        z[6] = ab(t11 - t2);
+        z[2] = ab(t12 + t1);
+        z[5] = ab(t12 - t1);
+        z[3] = ab(t13 + t0);
+        z[4] = ab(t13 - t0);
+    }
+}
+
+struct rkomponente {
+    std::int32_t id = 0, h = 1, v = 1, tq = 0;
+    std::size_t bx = 0, by = 0;            // blocks per row and column, whole MCUs
+    std::size_t breite = 0, hoehe = 0;     // samples that are part of the picture
+    std::vector<std::uint8_t> ebene;       // bx * 8 samples per row
+    std::vector<std::int16_t> koeff;       // progressive: 64 per block
+    std::array<std::int32_t, 64> quant{};  // in block order, fixed at the first scan
+    bool quantfest = false;
+    std::int32_t dcvorher = 0;
+    std::size_t dc = 0, ac = 0;  // tables of the current scan
+};
+
+struct rjpeg {
+    std::span<const std::uint8_t> d;
+    bool rahmen = false, progressiv = false;
+    std::size_t breite = 0, hoehe = 0;
+    std::int32_t hmax = 1, vmax = 1;
+    std::size_t mcux = 0, mcuy = 0;
+    std::vector<rkomponente> k;
+    std::array<std::array<std::int32_t, 64>, 4> quant{};
+    std::array<bool, 4> quantda{};
+    std::array<rhuffman, 8> huffman;  // DC 0..3, AC 4..7
+    std::size_t intervall = 0;
+    std::int32_t adobe = -1;  // transform flag of APP14, -1 none
+    bool gescannt = false;
+    std::int32_t scans = 0;
+    // Each scan passes over the whole picture: more than any encoder writes
+    // is refused.
+    static constexpr std::int32_t maxscans = 256;
+
+    bool rahmenlesen(std::span<const std::uint8_t> s, bool prog);
+    bool tabellenlesen(std::span<const std::uint8_t> s);
+    bool quantlesen(std::span<const std::uint8_t> s);
+    // False when the scan header is broken or the stream is cut inside the
+    // scan's data.
+    bool scan(std::span<const std::uint8_t> s, std::size_t& pos);
+    std::optional<rraster> bild();
+};
+
+bool rjpeg::rahmenlesen(std::span<const std::uint8_t> s, bool prog) {
+    if (rahmen || s.size() < 6) {
+        return false;
+    }
+    const std::size_t n = s[5];
+    if (s[0] != 8 || (n != 1 && n != 3 && n != 4) || s.size() != 6 + 3 * n) {
+        return false;  // 12-bit, or a count the reader does not take
+    }
+    hoehe = static_cast<std::size_t>((s[1] << 8) | s[2]);
+    breite = static_cast<std::size_t>((s[3] << 8) | s[4]);
+    if (!bildgroesseerlaubt(static_cast<std::int64_t>(breite), static_cast<std::int64_t>(hoehe))) {
+        return false;  // also a height left to a later marker
+    }
+    k.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        rkomponente& c = k[i];
+        c.id = s[6 + 3 * i];
+        c.h = s[7 + 3 * i] >> 4;
+        c.v = s[7 + 3 * i] & 15;
+        c.tq = s[8 + 3 * i];
+        if (c.h < 1 || c.h > 4 || c.v < 1 || c.v > 4 || c.tq > 3) {
+            return false;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (k[j].id == c.id) {
+                return false;
+            }
+        }
+        hmax = std::max(hmax, c.h);
+        vmax = std::max(vmax, c.v);
+    }
+    const auto hm = static_cast<std::size_t>(hmax), vm = static_cast<std::size_t>(vmax);
+    mcux = (breite + 8 * hm - 1) / (8 * hm);
+    mcuy = (hoehe + 8 * vm - 1) / (8 * vm);
+    std::size_t bloecke = 0;
+    for (rkomponente& c : k) {
+        const auto h = static_cast<std::size_t>(c.h), v = static_cast<std::size_t>(c.v);
+        c.bx = mcux * h;
+        c.by = mcuy * v;
+        c.breite = (breite * h + hm - 1) / hm;
+        c.hoehe = (hoehe * v + vm - 1) / vm;
+        bloecke += (c.breite + 7) / 8 * ((c.hoehe + 7) / 8);
+    }
+    // Each block takes at least a bit of the first scan that holds it: a
+    // shorter stream states more picture than it can hold.
+    if (d.size() < bloecke / 8) {
+        return false;
+    }
+    for (rkomponente& c : k) {
+        if (prog) {
+            c.koeff.assign(c.bx * c.by * 64, 0);
+        } else {
+            c.ebene.assign(c.bx * c.by * 64, 128);
+        }
+    }
+    rahmen = true;
+    progressiv = prog;
+    return true;
+}
+
+bool rjpeg::tabellenlesen(std::span<const std::uint8_t> s) {
+    std::size_t p = 0;
+    while (p < s.size()) {
+        if (s.size() - p < 17) {
+            return false;
+        }
+        const std::uint32_t klasse = s[p] >> 4, nummer = s[p] & 15;
+        std::size_t summe = 0;
+        for (std::size_t i = 1; i <= 16; ++i) {
+            summe += s[p + i];
+        }
+        if (klasse > 1 || nummer > 3 || summe > 256 || s.size() - p - 17 < summe) {
+            return false;
+        }
+        if (!huffmanbauen(huffman[klasse * 4 + nummer], s.subspan(p + 1, 16), s.subspan(p + 17, summe))) {
+            return false;
+        }
+        p += 17 + summe;
+    }
+    return true;
+}
+
+bool rjpeg::quantlesen(std::span<const std::uint8_t> s) {
+    std::size_t p = 0;
+    while (p < s.size()) {
+        const std::uint32_t genau = s[p] >> 4, nummer = s[p] & 15;
+        const std::size_t groesse = genau == 0 ? 64 : 128;
+        if (genau > 1 || nummer > 3 || s.size() - p - 1 < groesse) {
+            return false;
+        }
+        for (std::size_t i = 0; i < 64; ++i) {
+            quant[nummer][zickzack[i]] =
+                genau == 0 ? s[p + 1 + i] : static_cast<std::int32_t>((s[p + 1 + 2 * i] << 8) | s[p + 2 + 2 * i]);
+        }
+        quantda[nummer] = true;
+        p += 1 + groesse;
+    }
+    return true;
+}
+
+bool rjpeg::scan(std::span<const std::uint8_t> s, std::size_t& pos) {
+    if (!rahmen || s.empty() || ++scans > maxscans) {
+        return false;
+    }
+    const std::size_t n = s[0];
+    if (n < 1 || n > k.size() || s.size() != 4 + 2 * n) {
+        return false;
+    }
+    std::array<rkomponente*, 4> teil{};
+    std::int32_t bloecke = 0;
+    const std::int32_t ss = s[1 + 2 * n], se = s[2 + 2 * n], ah = s[3 + 2 * n] >> 4, al = s[3 + 2 * n] & 15;
+    const bool dcteil = !progressiv || ss == 0, acteil = !progressiv || ss > 0;
+    if (progressiv &&
+        (se < ss || se > 63 || (ss == 0) != (se == 0) || (ss > 0 && n != 1) || al > 13 || (ah != 0 && ah != al + 1))) {
+        return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int32_t id = s[1 + 2 * i], td = s[2 + 2 * i] >> 4, ta = s[2 + 2 * i] & 15;
+        auto c = std::find_if(k.begin(), k.end(), [id](const rkomponente& x) { return x.id == id; });
+        if (c == k.end() || std::find(teil.begin(), teil.begin() + static_cast<std::ptrdiff_t>(i), &*c) !=
+                                teil.begin() + static_cast<std::ptrdiff_t>(i)) {
+            return false;
+        }
+        if (td > 3 || ta > 3 ||
+            (dcteil && (ah == 0 || !progressiv) && !huffman[static_cast<std::size_t>(td)].definiert) ||
+            (acteil && !huffman[static_cast<std::size_t>(4 + ta)].definiert)) {
+            return false;  // a table the stream has not defined
+        }
+        if (!c->quantfest) {
+            if (!quantda[static_cast<std::size_t>(c->tq)]) {
+                return false;
+            }
+            c->quant = quant[static_cast<std::size_t>(c->tq)];
+            c->quantfest = true;
+        }
+        c->dc = static_cast<std::size_t>(td);
+        c->ac = static_cast<std::size_t>(4 + ta);
+        c->dcvorher = 0;
+        teil[i] = &*c;
+        bloecke += c->h * c->v;
+    }
+    if (n > 1 && bloecke > 10) {
+        return false;
+    }
+    // One block per unit when the scan holds one component, else whole MCUs.
+    std::size_t einheitenx = mcux, einheiteny = mcuy;
+    if (n == 1) {
+        einheitenx = (teil[0]->breite + 7) / 8;
+        einheiteny = (teil[0]->hoehe + 7) / 8;
+    }
+    rbits b;
+    b.d = d;
+    b.pos = pos;
+    std::int32_t eobrun = 0;
+    std::array<std::int32_t, 64> block{};
+    auto einblock = [&](rkomponente& c, std::size_t x, std::size_t y) {
+        if (!progressiv) {
+            block.fill(0);
+            const std::int32_t kat = std::min(b.symbol(huffman[c.dc]), 16);
+            c.dcvorher = begrenzt16(std::int64_t{c.dcvorher} + b.wert(kat));
+            block[0] = c.dcvorher * c.quant[0];
+            for (std::int32_t i = 1; i < 64;) {
+                const std::int32_t rs = b.symbol(huffman[c.ac]), r = rs >> 4, g = rs & 15;
+                if (g == 0) {
+                    if (r != 15) {
+                        break;
+                    }
+                    i += 16;
+                    continue;
+                }
+                i += r;
+                if (i > 63) {
+                    break;
+                }
+                const std::size_t z = zickzack[static_cast<std::size_t>(i)];
+                block[z] = b.wert(g) * c.quant[z];
+                ++i;
+            }
+            idct(block.data(), &c.ebene[(y * 8) * (c.bx * 8) + x * 8], c.bx * 8);
+            return;
+        }
+        std::int16_t* q = &c.koeff[(y * c.bx + x) * 64];
+        auto setzen = [q](std::size_t z, std::int64_t v) { q[z] = static_cast<std::int16_t>(begrenzt16(v)); };
+        if (ss == 0) {
+            if (ah == 0) {
+                const std::int32_t kat = std::min(b.symbol(huffman[c.dc]), 16);
+                c.dcvorher = begrenzt16(std::int64_t{c.dcvorher} + b.wert(kat));
+                setzen(0, std::int64_t{c.dcvorher} * (1 << al));
+            } else if (b.bits(1) != 0) {
+                q[0] = static_cast<std::int16_t>(q[0] | (1 << al));
+            }
+            return;
+        }
+        if (ah == 0) {
+            if (eobrun > 0) {
+                --eobrun;
+                return;
+            }
+            for (std::int32_t i = ss; i <= se;) {
+                const std::int32_t rs = b.symbol(huffman[c.ac]), r = rs >> 4, g = rs & 15;
+                if (g == 0) {
+                    if (r < 15) {
+                        eobrun = (1 << r) - 1 + (r > 0 ? b.bits(r) : 0);
+                        break;
+                    }
+                    i += 16;
+                    continue;
+                }
+                i += r;
+                if (i > se) {
+                    break;
+                }
+                setzen(zickzack[static_cast<std::size_t>(i)], std::int64_t{b.wert(g)} * (1 << al));
+                ++i;
+            }
+            return;
+        }
+        // Refinement: one more bit of each coefficient already set, and new
+        // coefficients of magnitude 1 << al among those still zero.
+        const std::int32_t eins = 1 << al;
+        auto korrigieren = [&](std::size_t z) {
+            if (b.bits(1) != 0 && (q[z] & eins) == 0) {
+                setzen(z, std::int64_t{q[z]} + (q[z] >= 0 ? eins : -eins));
+            }
+        };
+        std::int32_t i = ss;
+        if (eobrun == 0) {
+            for (; i <= se; ++i) {
+                const std::int32_t rs = b.symbol(huffman[c.ac]), g = rs & 15;
+                std::int32_t r = rs >> 4, neu = 0;
+                if (g != 0) {
+                    neu = b.bits(1) != 0 ? eins : -eins;
+                } else if (r != 15) {
+                    eobrun = (1 << r) + (r > 0 ? b.bits(r) : 0);
+                    break;
+                }
+                for (; i <= se; ++i) {
+                    const std::size_t z = zickzack[static_cast<std::size_t>(i)];
+                    if (q[z] != 0) {
+                        korrigieren(z);
+                    } else if (r-- == 0) {
+                        break;
+                    }
+                }
+                if (neu != 0 && i <= se) {
+                    q[zickzack[static_cast<std::size_t>(i)]] = static_cast<std::int16_t>(neu);
+                }
+            }
+        }
+        if (eobrun > 0) {
+            for (; i <= se; ++i) {
+                if (q[zickzack[static_cast<std::size_t>(i)]] != 0) {
+                    korrigieren(zickzack[static_cast<std::size_t>(i)]);
+                }
+            }
+            --eobrun;
+        }
+    };
+    const std::size_t einheiten = einheitenx * einheiteny;
+    for (std::size_t e = 0; e < einheiten; ++e) {
+        if (intervall > 0 && e > 0 && e % intervall == 0) {
+            b.neustart();
+            eobrun = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                teil[i]->dcvorher = 0;
+            }
+        }
+        const std::size_t ex = e % einheitenx, ey = e / einheitenx;
+        if (n == 1) {
+            einblock(*teil[0], ex, ey);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                rkomponente& c = *teil[i];
+                for (std::size_t y = 0; y < static_cast<std::size_t>(c.v); ++y) {
+                    for (std::size_t x = 0; x < static_cast<std::size_t>(c.h); ++x) {
+                        einblock(c, ex * static_cast<std::size_t>(c.h) + x, ey * static_cast<std::size_t>(c.v) + y);
+                    }
+                }
+            }
+        }
+        if (b.trocken()) {
+            if (b.ende) {
+                return false;  // cut inside the scan
+            }
+            // A marker inside the data: the rest of its interval stays as
+            // it is; without a restart marker next, the rest of the scan.
+            if (intervall == 0 || !b.amrestart()) {
+                break;
+            }
+            e = (e / intervall + 1) * intervall - 1;
+        }
+    }
+    pos = b.pos;
+    gescannt = true;
+    return true;
+}
+
+// libjpeg's YCbCr tables, 16 fraction bits.
+struct rfarbtabellen {
+    std::array<std::int32_t, 256> crr{}, cbb{}, crg{}, cbg{};
+    rfarbtabellen() {
+        for (std::int32_t i = 0; i < 256; ++i) {
+            const std::int32_t x = i - 128;
+            const auto u = static_cast<std::size_t>(i);
+            crr[u] = (91881 * x + 32768) >> 16;
+            cbb[u] = (116130 * x + 32768) >> 16;
+            crg[u] = -46802 * x;
+            cbg[u] = -22554 * x + 32768;
+        }
+    }
+};
+
+// A component's samples of picture row y, brought to the full width:
+// triangle filters for halved width and height, else repeated samples.
+const std::uint8_t* zeileholen(const rkomponente& c, std::int32_t hmax, std::int32_t vmax, std::size_t breite,
+                               std::size_t y, std::vector<std::uint8_t>& aus) {
+    const std::size_t schritt = c.bx * 8, w = c.breite;
+    const bool h2 = c.h * 2 == hmax && w > 2, v2 = c.v * 2 == vmax;
+    if (c.h == hmax && c.v == vmax) {
+        return &c.ebene[y * schritt];
+    }
+    if ((h2 && (c.v == vmax || v2)) || (c.h == hmax && v2)) {
+        const std::size_t zy = c.v == vmax ? y : y / 2;
+        const std::uint8_t* a = &c.ebene[zy * schritt];
+        const std::uint8_t* n = a;
+        if (c.v != vmax) {
+            const std::size_t ny = y % 2 == 0 ? (zy == 0 ? 0 : zy - 1) : std::min(zy + 1, c.hoehe - 1);
+            n = &c.ebene[ny * schritt];
+        }
+        if (!h2) {
+            const std::int32_t rund = y % 2 == 0 ? 1 : 2;
+            for (std::size_t x = 0; x < breite; ++x) {
+                aus[x] = static_cast<std::uint8_t>((a[x] * 3 + n[x] + rund) >> 2);
+            }
+            return aus.data();
+        }
+        if (c.v == vmax) {
+            aus[0] = a[0];
+            aus[1] = static_cast<std::uint8_t>((a[0] * 3 + a[1] + 2) >> 2);
+            for (std::size_t x = 1; x + 1 < w; ++x) {
+                aus[2 * x] = static_cast<std::uint8_t>((a[x] * 3 + a[x - 1] + 1) >> 2);
+                aus[2 * x + 1] = static_cast<std::uint8_t>((a[x] * 3 + a[x + 1] + 2) >> 2);
+            }
+            aus[2 * w - 2] = static_cast<std::uint8_t>((a[w - 1] * 3 + a[w - 2] + 1) >> 2);
+            aus[2 * w - 1] = a[w - 1];
+            return aus.data();
+        }
+        std::int32_t vorige = a[0] * 3 + n[0], diese = vorige, naechste = a[1] * 3 + n[1];
+        aus[0] = static_cast<std::uint8_t>((diese * 4 + 8) >> 4);
+        aus[1] = static_cast<std::uint8_t>((diese * 3 + naechste + 7) >> 4);
+        for (std::size_t x = 1; x + 1 < w; ++x) {
+            vorige = diese;
+            diese = naechste;
+            naechste = a[x + 1] * 3 + n[x + 1];
+            aus[2 * x] = static_cast<std::uint8_t>((diese * 3 + vorige + 8) >> 4);
+            aus[2 * x + 1] = static_cast<std::uint8_t>((diese * 3 + naechste + 7) >> 4);
+        }
+        vorige = diese;
+        diese = naechste;
+        aus[2 * w - 2] = static_cast<std::uint8_t>((diese * 3 + vorige + 8) >> 4);
+        aus[2 * w - 1] = static_cast<std::uint8_t>((diese * 4 + 7) >> 4);
+        return aus.data();
+    }
+    const std::uint8_t* a =
+        &c.ebene[std::min(y * static_cast<std::size_t>(c.v) / static_cast<std::size_t>(vmax), c.hoehe - 1) * schritt];
+    for (std::size_t x = 0; x < breite; ++x) {
+        aus[x] = a[std::min(x * static_cast<std::size_t>(c.h) / static_cast<std::size_t>(hmax), w - 1)];
+    }
+    return aus.data();
+}
+
+std::uint32_t mal255(std::uint32_t x, std::uint32_t y) {
+    const std::uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+std::optional<rraster> rjpeg::bild() {
+    if (!rahmen || !gescannt) {
+        return std::nullopt;
+    }
+    if (progressiv) {
+        std::array<std::int32_t, 64> block{};
+        for (rkomponente& c : k) {
+            c.ebene.assign(c.bx * c.by * 64, 128);
+            if (!c.quantfest) {
+                continue;  // in no scan: stays grey
+            }
+            for (std::size_t y = 0; y < c.by; ++y) {
+                for (std::size_t x = 0; x < c.bx; ++x) {
+                    const std::int16_t* q = &c.koeff[(y * c.bx + x) * 64];
+                    for (std::size_t i = 0; i < 64; ++i) {
+                        block[i] = q[i] * c.quant[i];
+                    }
+                    idct(block.data(), &c.ebene[(y * 8) * (c.bx * 8) + x * 8], c.bx * 8);
+                }
+            }
+            std::vector<std::int16_t>().swap(c.koeff);
+        }
+    }
+    static const rfarbtabellen t;
+    rraster r;
+    r.breite = static_cast<int>(breite);
+    r.hoehe = static_cast<int>(hoehe);
+    // Every pixel is written below: no need to fill them first.
+    auto* pixel = static_cast<std::uint32_t*>(std::malloc(breite * hoehe * sizeof(std::uint32_t)));
+    if (pixel == nullptr) {
+        throw std::bad_alloc();
+    }
+    r.pixel = tpixelfeld(pixel, breite * hoehe, &std::free);
+    std::array<std::vector<std::uint8_t>, 4> puffer;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        puffer[i].assign(std::max(breite, 2 * k[i].breite), 0);
+    }
+    // Component ids R, G, B or Adobe's flag 0 mean RGB (3) or CMYK (4);
+    // Adobe's flag 2 with 4 means YCCK.
+    const bool rgbids = k.size() == 3 && k[0].id == 'R' && k[1].id == 'G' && k[2].id == 'B';
+    const bool ohnewandlung = adobe == 0 || (adobe < 0 && rgbids);
+    std::array<const std::uint8_t*, 4> z{};
+    for (std::size_t y = 0; y < hoehe; ++y) {
+        for (std::size_t i = 0; i < k.size(); ++i) {
+            z[i] = zeileholen(k[i], hmax, vmax, breite, y, puffer[i]);
+        }
+        std::uint32_t* ziel = &r.pixel[y * breite];
+        if (k.size() == 1) {
+            for (std::size_t x = 0; x < breite; ++x) {
+                ziel[x] = z[0][x] * 0x010101u;
+            }
+            continue;
+        }
+        if (k.size() == 3 && !ohnewandlung) {
+            for (std::size_t x = 0; x < breite; ++x) {
+                const std::int32_t l = z[0][x];
+                const std::size_t cb = z[1][x], cr = z[2][x];
+                ziel[x] = begrenzt8(l + t.crr[cr]) |
+                          (std::uint32_t{begrenzt8(l + ((t.cbg[cb] + t.crg[cr]) >> 16))} << 8) |
+                          (std::uint32_t{begrenzt8(l + t.cbb[cb])} << 16);
+            }
+            continue;
+        }
+        for (std::size_t x = 0; x < breite; ++x) {
+            const std::uint32_t y0 = z[0][x];
+            std::uint32_t rot = y0, gruen = z[1][x], blau = z[2][x];
+            if (!ohnewandlung) {
+                const std::int32_t l = static_cast<std::int32_t>(y0);
+                const std::size_t cb = z[1][x], cr = z[2][x];
+                rot = begrenzt8(l + t.crr[cr]);
+                gruen = begrenzt8(l + ((t.cbg[cb] + t.crg[cr]) >> 16));
+                blau = begrenzt8(l + t.cbb[cb]);
+            }
+            if (k.size() == 4 && (adobe == 0 || adobe == 2)) {
+                const std::uint32_t schwarz = z[3][x];
+                if (adobe == 2) {
+                    rot = 255 - rot;
+                    gruen = 255 - gruen;
+                    blau = 255 - blau;
+                }
+                rot = mal255(rot, schwarz);
+                gruen = mal255(gruen, schwarz);
+                blau = mal255(blau, schwarz);
+            }
+            ziel[x] = rot | (gruen << 8) | (blau << 16);
+        }
+    }
+    return r;
+}
+
+std::size_t beginnnach(std::span<const std::uint8_t> d) {
+    std::size_t i = 1;
+    while (i < d.size() && d[i] == 0xFF) {
+        ++i;
+    }
+    return d.size() >= 2 && d[0] == 0xFF && i < d.size() && d[i] == 0xD8 ? i + 1 : 0;
+}
+
+}  // namespace
+
+bool jpegbeginn(std::span<const std::uint8_t> daten) { return beginnnach(daten) != 0; }
+
+std::optional<rraster> jpeglesen(std::span<const std::uint8_t> d) {
+    std::size_t p = beginnnach(d);
+    if (p == 0) {
+        return std::nullopt;
+    }
+    rjpeg j;
+    j.d = d;
+    while (true) {
+        // The next marker, past fill bytes and anything between markers.
+        while (p + 1 < d.size() && !(d[p] == 0xFF && d[p + 1] != 0 && d[p + 1] != 0xFF)) {
+            ++p;
+        }
+        if (p + 1 >= d.size()) {
+            break;  // no end marker: what the scans gave
+        }
+        const std::uint8_t m = d[p + 1];
+        p += 2;
+        if (m == 0xD9) {
+            break;
+        }
+        if (m == 0x01 || (m >= 0xD0 && m <= 0xD7)) {
+            continue;
+        }
+        if (m == 0xD8 || d.size() - p < 2) {
+            return std::nullopt;
+        }
+        const std::size_t laenge = static_cast<std::size_t>((d[p] << 8) | d[p + 1]);
+        if (laenge < 2 || d.size() - p < laenge) {
+            return std::nullopt;
+        }
+        const std::span<const std::uint8_t> s = d.subspan(p + 2, laenge - 2);
+        p += laenge;
+        bool gut = true;
+        switch (m) {
+        case 0xC0:
+        case 0xC1: gut = j.rahmenlesen(s, false); break;
+        case 0xC2: gut = j.rahmenlesen(s, true); break;
+        case 0xC4: gut = j.tabellenlesen(s); break;
+        case 0xDB: gut = j.quantlesen(s); break;
+        case 0xDD:
+            gut = s.size() == 2;
+            j.intervall = gut ? static_cast<std::size_t>((s[0] << 8) | s[1]) : 0;
+            break;
+        case 0xDA: gut = j.scan(s, p); break;
+        case 0xEE:
+            if (s.size() >= 12 && s[0] == 'A' && s[1] == 'd' && s[2] == 'o' && s[3] == 'b' && s[4] == 'e') {
+                j.adobe = s[11];
+            }
+            break;
+        default:
+            // Other frame kinds (lossless, hierarchical, arithmetic coding)
+            // are refused; anything else is skipped.
+            gut = !((m >= 0xC3 && m <= 0xCF && m != 0xC4 && m != 0xCC) || m == 0xDE || m == 0xDF);
+            break;
+        }
+        if (!gut) {
+            return std::nullopt;
+        }
+    }
+    return j.bild();
+}
