@@ -22,12 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "base/abbildung.h"
 #include "base/bufstream.h"
-#include "base/geraet.h"
 #include "base/zahltext.h"
 #include "bench/kopflos.h"
 #include "bench/messung.h"
+#include "bench/planmaler.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/gespannt.h"
 #include "evaluation/knotenausgabe.h"
@@ -40,7 +39,6 @@
 #include "results/zeitschritte.h"
 #include "shell/blattobjekte.h"
 #include "shell/laden.h"
-#include "shell/maler.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -156,16 +154,7 @@ int main(int argc, char** argv) {
     const std::array<double, 5> vy{0, y0 + 0.1 * (y1 - y0), y0 + 0.2 * (y1 - y0), y0 + 0.9 * (y1 - y0),
                                    y0 + 0.8 * (y1 - y0)};
 
-    tzaehlflaeche flaeche;
-    auto& g = geraetezustand;
-    g.clientbereich = {0, 0, 1000, 1200};
-    abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 1000;
-    auto malen = [&](tdarstellung modus) {
-        g.aktuellerdc = &flaeche;
-        d.darstellungsmodus = modus;
-        bildzeichnen("", false);
-        g.aktuellerdc = nullptr;
-    };
+    tplanmaler malen;
     const double massstab = 900 / std::max(x1 - x0, y1 - y0);
     auto punkt = [&](std::int32_t k) {
         return rpixelpunkt{static_cast<int>((d.knotenx[ix(k)] - x0) * massstab + 50.5),
@@ -221,7 +210,7 @@ int main(int argc, char** argv) {
         malen(tdarstellung::gespannt);
     });
     neu("gespannt anker", [&] {
-        tzeichenflaeche* ziel = &flaeche;
+        tzeichenflaeche* ziel = &malen.flaeche;
         asm volatile("" : "+r"(ziel));  // called as the painter calls it, not inlined
         kanten(ziel);
         for (std::int32_t e = 1; e <= d.kel; ++e) {

@@ -15,11 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "base/abbildung.h"
-#include "base/geraet.h"
 #include "base/programm.h"
 #include "base/schrift.h"
 #include "bench/messung.h"
+#include "bench/planmaler.h"
 #include "bench/untergrenze.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
@@ -27,13 +26,11 @@
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/schriften.h"
 #include "platform/headless/system.h"
-#include "platform/headless/zaehlflaeche.h"
 #include "platform/plattform.h"
 #include "results/ergebnisdaten.h"
 #include "results/zeitschritte.h"
 #include "shell/blattobjekte.h"
 #include "shell/laden.h"
-#include "shell/maler.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -83,16 +80,7 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> statisch(static_cast<std::size_t>(d.statischteilende));
     const std::string kopie = (std::filesystem::temp_directory_path() / "kruv_bench_kopie.kvr").string();
 
-    tzaehlflaeche flaeche;
-    auto& g = geraetezustand;
-    g.clientbereich = {0, 0, 1000, 1200};
-    abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 1000;
-    auto malen = [&](tdarstellung modus) {
-        g.aktuellerdc = &flaeche;
-        d.darstellungsmodus = modus;
-        bildzeichnen("", false);
-        g.aktuellerdc = nullptr;
-    };
+    tplanmaler malen;
 
     const rlaufwahl laufwahl(argc, argv);
     const int runden = laufwahl.runden;
@@ -130,7 +118,7 @@ int main(int argc, char** argv) {
     }
     const double massstab = 900 / std::max(xmax - xmin, ymax - ymin);
     neu("netz direkt", [&] {
-        tzeichenflaeche* ziel = &flaeche;
+        tzeichenflaeche* ziel = &malen.flaeche;
         asm volatile("" : "+r"(ziel));        // called as the painter calls it, not inlined
         auto punkt = [&](std::int32_t k) {
             return rpixelpunkt{static_cast<int>((d.knotenx[static_cast<std::size_t>(k)] - xmin) * massstab + 50.5),

@@ -13,16 +13,13 @@
 #include <fstream>
 #include <string>
 
-#include "base/abbildung.h"
-#include "base/geraet.h"
 #include "bench/kopflos.h"
 #include "bench/messung.h"
-#include "platform/headless/zaehlflaeche.h"
+#include "bench/planmaler.h"
 #include "results/ergebnisdaten.h"
 #include "results/zeitschritte.h"
 #include "shell/blattobjekte.h"
 #include "shell/laden.h"
-#include "shell/maler.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -64,16 +61,7 @@ int main(int argc, char** argv) {
     }
     const double geladen = status("VmHWM");
     auto& d = ergebnisdaten;
-    tzaehlflaeche flaeche;
-    auto& g = geraetezustand;
-    g.clientbereich = {0, 0, 1000, 1200};
-    abbildung.einheitenjepixel = abbildung.einheitenjepixelzoom = 12768.0 / 1000;
-    auto malen = [&](tdarstellung modus) {
-        g.aktuellerdc = &flaeche;
-        d.darstellungsmodus = modus;
-        bildzeichnen("", false);
-        g.aktuellerdc = nullptr;
-    };
+    tplanmaler malen;
     malen(tdarstellung::netz);
     d.darstellungsmodus = tdarstellung::isolinien;
     (void)isolinienaufsetzen(false);
