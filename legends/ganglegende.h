@@ -6,6 +6,7 @@
 
 #include "base/schalter.h"
 #include "base/textblock.h"
+#include "legends/legendenfelder.h"
 #include "platform/farbe.h"
 
 // The legend of the hydrograph diagram (ganglinien): one row per
@@ -37,8 +38,7 @@ public:
     bool finden(int xmo, int ymo);
     // Hit test of the object mover (ileg 1 on a hit: moving only).
     void findenfuerverschieben(std::int32_t& ileg, double& x1, double& y1, double& dx, double& dy, double& dxdelta,
-                               double& dydelta, int xmo, int ymo, double nxpa, double nxpb, double nypa, double nypb,
-                               double nxma, double nxmb, double nyma, double nymb);
+                               double& dydelta, int xmo, int ymo, const rblattfenster& fenster);
     // The box's lower left corner to (nx, ny).
     void xysetzen(double nx, double ny);
 
