@@ -95,9 +95,8 @@ void tganglegende::null() {
     anzzeilen = 5;
 }
 
-void tganglegende::initgrundwerte(std::string_view, std::int32_t, double, double, double, double, double, double,
-                                  double, double, double verhaeltnis, double, double blattbreite, double blatthoehe,
-                                  std::int32_t) {
+void tganglegende::initgrundwerte(std::string_view, std::int32_t, const rblattfenster&, double verhaeltnis, double,
+                                  double blattbreite, double blatthoehe, std::int32_t) {
     verhaelt = verhaeltnis;
     breiteinmm = blattbreite;
     hoeheinmm = blatthoehe;

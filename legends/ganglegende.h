@@ -20,9 +20,9 @@ public:
 
     void null();
     // The painter's values of each picture: the sheet-to-device ratio, the
-    // sheet size, and the box as the hit tests' window.
-    virtual void initgrundwerte(std::string_view plotname, std::int32_t welchegraphik, double xm1, double ym1,
-                                double xm2, double ym2, double xp1, double yp1, double xp2, double yp2,
+    // sheet size, and the box as the hit tests' window (the picture's own
+    // window, bild, is not used).
+    virtual void initgrundwerte(std::string_view plotname, std::int32_t welchegraphik, const rblattfenster& bild,
                                 double verhaeltnis, double pel, double blattbreite, double blatthoehe,
                                 std::int32_t windschr);
     // The points listed, in ascending order: all shown ones while the

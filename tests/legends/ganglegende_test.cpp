@@ -48,7 +48,7 @@ protected:
         }
     }
     static tganglegende& legende(tganglegende& l) {
-        l.initgrundwerte("", 12, 0, 0, 1, 1, 0.1, 0.1, 0.9, 0.9, 1.0, 1.0, 420, 297, 6);
+        l.initgrundwerte("", 12, {0.1, 0.9, 0.1, 0.9, 0, 1, 0, 1}, 1.0, 1.0, 420, 297, 6);
         return l;
     }
     // Painted on the screen device.
