@@ -41,6 +41,7 @@ public:
     std::int32_t flag_knoten = 6;              // 5 values read, 6 to be read anew
     std::int32_t mitgitternetz = schalterja, mitortshoehedespunktes = 6;
     std::int32_t izeit = 1;
+    std::int32_t korrelationspartner = 1;  // the partner point last chosen for correlation or difference
     std::string stifname, stifpfad;
     std::string stifkennung1 = "KRUV Stifte und Strichelung";
     std::string stifkennung2 = "KRUV Stifte und Strichelung_V2";

@@ -15,7 +15,7 @@
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
 
-std::int32_t korrelationspartner = 1;
+void korrelationspartnerzuruecksetzen() { ganglinienobjekt.korrelationspartner = 1; }
 
 namespace {
 
@@ -50,7 +50,7 @@ std::string knotenzeile(std::int32_t p) {
 bool partnerwaehlen(std::int32_t punkt, std::string_view titel) {
     auto& g = ganglinienobjekt;
     for (;;) {
-        auto& p = korrelationspartner;
+        auto& p = g.korrelationspartner;
         p = std::clamp(p, 1, std::max(g.anzahlknoten, 1));
         if (p == punkt) {
             p = punkt == 1 ? 2 : 1;
@@ -231,7 +231,7 @@ void korrelation(std::int32_t punkt) {
         return;
     }
     while (partnerwaehlen(punkt, "Korrelation von Knoten ")) {
-        const std::int32_t q = korrelationspartner;
+        const std::int32_t q = g.korrelationspartner;
         const rkorrelation r = korrelationswerte(g.werte[ix(punkt)], g.werte[ix(q)], spaltenderpunkte(g, punkt, q));
         ergebnisbox(
             {knotenzeile(punkt), knotenzeile(q),
@@ -249,7 +249,7 @@ void differenz(std::int32_t punkt) {
         return;
     }
     while (partnerwaehlen(punkt, "Differenz von Knoten ")) {
-        const std::int32_t q = korrelationspartner;
+        const std::int32_t q = g.korrelationspartner;
         const auto& x = g.werte[ix(punkt)];
         const auto& y = g.werte[ix(q)];
         const std::int32_t n = spaltenderpunkte(g, punkt, q);

@@ -12,11 +12,8 @@ class tkruvzeit;
 // the flow through the section, and one hydrograph with calendar dates.
 // All work on the values of all times (columns 1..anzahlzeiten).
 
-// The partner point last chosen for correlation or difference.
-extern std::int32_t korrelationspartner;
-inline void korrelationspartnerzuruecksetzen() {
-    korrelationspartner = 1;
-}
+// The partner point of the analyses back to the first point.
+void korrelationspartnerzuruecksetzen();
 
 struct rkorrelation {
     std::int32_t n = 0;

@@ -4,8 +4,6 @@
 
 #include "results/ergebnisdaten.h"
 
-rknotenelemente knotenelemente;
-
 namespace {
 
 std::int32_t eknoten(std::int32_t e, int j) {
@@ -16,15 +14,15 @@ bool gueltigerknoten(std::int32_t k) { return k >= 1 && k <= ergebnisdaten.kkn; 
 
 }  // namespace
 
-const rknotenelemente& knotenelementindex() {
-    const auto& d = ergebnisdaten;
-    auto& x = knotenelemente;
-    if (x.kel == d.kel && x.kkn == d.kkn && x.datei == d.ergebnisdateiname && x.alter == d.ladedateialter) {
+void knotenelementindexverwerfen() { ergebnisdaten.knotenelemente = {}; }
+
+const rknotenelementindex& knotenelementindex() {
+    auto& d = ergebnisdaten;
+    auto& x = d.knotenelemente;
+    if (x.kel == d.kel && x.kkn == d.kkn) {
         return x;
     }
-    rknotenelemente neu;
-    neu.datei = d.ergebnisdateiname;
-    neu.alter = d.ladedateialter;
+    rknotenelementindex neu;
     neu.kel = d.kel;
     neu.kkn = d.kkn;
     const auto n = static_cast<std::size_t>(std::max(d.kkn, 0));

@@ -239,8 +239,8 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
     }
     y += 26;
     i.aktuell = dia.add(16, y,
-                        "    für die a&ktuelle Zeit: " + zahltext(aktuellemaxima.geschwindigkeit, 12, 0) + " / " +
-                            zahltext(aktuellemaxima.gradient, 12, 0) + " nehmen ",
+                        "    für die a&ktuelle Zeit: " + zahltext(allezeiten.aktuell.geschwindigkeit, 12, 0) + " / " +
+                            zahltext(allezeiten.aktuell.gradient, 12, 0) + " nehmen ",
                         tdiazuvo::setze56(!(bestimmt && nutzen)), 0);
     if (i.alle > 0) {
         dia.nureiner(1, 1, i.alle, i.aktuell);
@@ -474,8 +474,8 @@ void pfeilmaximaberechnen(bool mitausschluss) {
         elementgradient(e, gx, gy);
         g = std::max(g, std::hypot(gx, gy));
     }
-    aktuellemaxima.geschwindigkeit = v > 0 ? v : 1e-20;
-    aktuellemaxima.gradient = g > 0 ? g : 1e-20;
+    allezeiten.aktuell.geschwindigkeit = v > 0 ? v : 1e-20;
+    allezeiten.aktuell.gradient = g > 0 ? g : 1e-20;
 }
 
 void pfeileberechnen(tpfeilziel& z) {

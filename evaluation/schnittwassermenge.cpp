@@ -58,7 +58,7 @@ std::int32_t nachkante(std::int32_t e, std::int32_t p, std::int32_t q) {
 
 // Calls f for every element at node k, ascending, each once.
 template <class F>
-void jedeselement(const rknotenelemente& x, std::int32_t k, F&& f) {
+void jedeselement(const rknotenelementindex& x, std::int32_t k, F&& f) {
     std::int32_t vorher = 0;
     for (std::int32_t i = x.anfang[ix(k)]; i < x.anfang[ix(k) + 1]; ++i) {
         const std::int32_t e = x.elemente[ix(i)];
@@ -69,7 +69,7 @@ void jedeselement(const rknotenelemente& x, std::int32_t k, F&& f) {
     }
 }
 
-bool hatkante(const rknotenelemente& x, std::int32_t p, std::int32_t q) {
+bool hatkante(const rknotenelementindex& x, std::int32_t p, std::int32_t q) {
     bool gefunden = false;
     jedeselement(x, p, [&](std::int32_t e) { gefunden = gefunden || nachkante(e, p, q) != 0; });
     return gefunden;

@@ -24,8 +24,6 @@
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 
-rpunktmodus punktmodus;
-
 namespace {
 
 auto& aw() { return auswertungseinstellungen; }
@@ -50,8 +48,7 @@ std::int32_t naechstereintrag(const std::array<double, maxstromlinienpunkte + 1>
 }
 
 // The mode dialog: 0 Abbruch, 1 new points, 2 add to the existing ones.
-int einstellungsdialog(bool tabelleleer) {
-    auto& m = punktmodus;
+int einstellungsdialog(rpunktmodus& m, bool tabelleleer) {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Einstellungen", 0);
     const int netz = dia.add(8, 0, "&im FE-Netz                  ", tdiazuvo::setze56(m.imnetz == schalterja), 0);
@@ -123,13 +120,12 @@ constexpr std::int64_t punktdateimaximum = 1 << 20;   // far more than 200 point
 
 }  // namespace
 
-bool punktefestlegen(bool einzelwerte, bool kreispunkte, bool endrechtecke) {
+bool punktefestlegen(rpunktmodus& m, bool einzelwerte, bool kreispunkte, bool endrechtecke) {
     auto& d = ergebnisdaten;
-    auto& m = punktmodus;
     if (!einzelwerte) {
         auto& a = aw();
         const bool leer = endrechtecke ? a.endquadratanzahl == 0 : a.startpunktanzahl == 0;
-        const int wahl = einstellungsdialog(leer);
+        const int wahl = einstellungsdialog(m, leer);
         if (wahl == 0) {
             return false;
         }
@@ -153,13 +149,12 @@ bool punktefestlegen(bool einzelwerte, bool kreispunkte, bool endrechtecke) {
     return true;
 }
 
-bool punktmausklick(int tasten, int px, int py) {
+bool punktmausklick(rpunktmodus& m, int tasten, int px, int py) {
     const auto modus = ergebnisdaten.darstellungsmodus;
     if (modus != tdarstellung::startpunktefrei && modus != tdarstellung::startpunkteknoten &&
         modus != tdarstellung::einzelwertabfrage) {
         return false;
     }
-    auto& m = punktmodus;
     double x = 0, y = 0;
     weltkoordinaten(px, py, x, y);
     if (px != m.letztex || py != m.letztey) {
@@ -421,8 +416,7 @@ bool punktdateilesen(std::string_view text, rauswertungseinstellungen& a) {
     return true;
 }
 
-void stromlinienpunktespeichern() {
-    auto& m = punktmodus;
+void stromlinienpunktespeichern(rpunktmodus& m) {
     if (!speicherdialog(m.punktdateimaske, m.punktdateiname)) {
         return;
     }
@@ -437,8 +431,7 @@ void stromlinienpunktespeichern() {
     }
 }
 
-void stromlinienpunkteladen() {
-    auto& m = punktmodus;
+void stromlinienpunkteladen(rpunktmodus& m) {
     if (!oeffnendialog(m.punktdateimaske, m.punktdateiname)) {
         return;
     }

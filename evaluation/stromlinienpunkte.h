@@ -17,16 +17,14 @@ struct rpunktmodus {
     int letztex = -1, letztey = -1;            // last mouse position in pixels
     std::string punktdateiname, punktdateimaske;   // ".str" file and filter
 };
-extern rpunktmodus punktmodus;
-inline void punktmoduszuruecksetzen() { punktmodus = {}; }
 
 // Enters a point mode; false when the user cancelled or the initial state
 // could not be read again (table and mode unchanged).
-[[nodiscard]] bool punktefestlegen(bool einzelwerte, bool kreispunkte, bool endrechtecke);
+[[nodiscard]] bool punktefestlegen(rpunktmodus& m, bool einzelwerte, bool kreispunkte, bool endrechtecke);
 // Mouse handler of startpunktefrei, startpunkteknoten and
 // einzelwertabfrage: tasten 0 move, 1 left, 2 right; px, py client pixels.
 // False in every other mode.
-bool punktmausklick(int tasten, int px, int py);
+bool punktmausklick(rpunktmodus& m, int tasten, int px, int py);
 
 // Table operations on auswertungseinstellungen. The mouse path marks the
 // evaluation as changed; these do not.
@@ -48,6 +46,7 @@ void endrechteckezeichnen();
 // (false with the tables unchanged when the text is no point file).
 std::string punktdateitext(const rauswertungseinstellungen& a);
 [[nodiscard]] bool punktdateilesen(std::string_view text, rauswertungseinstellungen& a);
-// The commands with their file dialogs and messages.
-void stromlinienpunktespeichern();
-void stromlinienpunkteladen();
+// The commands with their file dialogs and messages (the file name and
+// filter of m).
+void stromlinienpunktespeichern(rpunktmodus& m);
+void stromlinienpunkteladen(rpunktmodus& m);

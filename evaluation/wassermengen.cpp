@@ -94,9 +94,9 @@ rkreisitems kreisdialogbauen() {
             dia.add(16, y, "    für a&lle Zeiten: " + zahltext(m, 12, 0) + " nehmen", tdiazuvo::setze56(nutzen), 0);
     }
     y += 26;
-    i.aktuell = dia.add(16, y,
-                        "    für die a&ktuelle Zeit: " + zahltext(aktuellemaxima.wassermenge, 12, 0) + " nehmen",
-                        tdiazuvo::setze56(!(bestimmt && nutzen)), 0);
+    i.aktuell =
+        dia.add(16, y, "    für die a&ktuelle Zeit: " + zahltext(allezeiten.aktuell.wassermenge, 12, 0) + " nehmen",
+                tdiazuvo::setze56(!(bestimmt && nutzen)), 0);
     if (i.alle > 0) {
         dia.nureiner(1, 1, i.alle, i.aktuell);
         if (i.summiert > 0) {
@@ -192,7 +192,7 @@ std::vector<rwassermengenkreis> wassermengenkreise() {
     const auto& d = ergebnisdaten;
     const auto& z = allezeiten;
     if (z.summiertewassermengen == schalterja || (z.allezeitenzustand & 8) == 0) {
-        aktuellemaxima.wassermenge = aktuellewassermengemaximum();
+        allezeiten.aktuell.wassermenge = aktuellewassermengemaximum();
     }
     double wurzel = std::sqrt(maxwassermenge());
     if (!(wurzel > 0)) {
@@ -226,7 +226,7 @@ bool wassermengendialog() {
     if (!mengenartwaehlen()) {
         return false;
     }
-    aktuellemaxima.wassermenge = aktuellewassermengemaximum();
+    allezeiten.aktuell.wassermenge = aktuellewassermengemaximum();
     for (;;) {
         const rkreisitems i = kreisdialogbauen();
         const int knopf = hauptdialog.doit(false);

@@ -21,8 +21,6 @@
 #include "platform/plattform.h"
 #include "platform/zeichenflaeche.h"
 
-tschraff_ghost clippolygon;
-
 namespace {
 tdxfausgabe stummedxf;                         // stateless: writes nothing
 tgrafikumgebung standardumgebung;
@@ -189,7 +187,7 @@ void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, dou
         if (px1 == px2 && py1 == py2 && (x1 != x2 || y1 != y2)) {
             ++px2;
         }
-        if (clippolygon.myverbinde(px1, py1, px2, py2)) {
+        if (plotzustand.clippolygon.myverbinde(px1, py1, px2, py2)) {
             return;
         }
         linie(px1, py1, px2, py2);
@@ -210,7 +208,7 @@ void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, dou
     abbildung.letzterendpunkt = {x2, y2};
     switch (z.ausgabegeraet) {
     case geraetdxf:
-        if (dxfausgabe().getinit() && !clippolygon.myverbinde(x1, y1, x2, y2) && !p.nurmessenaktiv) {
+        if (dxfausgabe().getinit() && !plotzustand.clippolygon.myverbinde(x1, y1, x2, y2) && !p.nurmessenaktiv) {
             rgenaueenden e{static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
                            static_cast<double>(y2)};
             if (genau != nullptr && x1 == anfx && y1 == anfy) {
@@ -226,12 +224,12 @@ void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, dou
         }
         break;
     case geraetcad:
-        if (!clippolygon.myverbinde(x1, y1, x2, y2) && !p.nurmessenaktiv) {
+        if (!plotzustand.clippolygon.myverbinde(x1, y1, x2, y2) && !p.nurmessenaktiv) {
             cadlinie(x1, y1, x2, y2);
         }
         break;
     default:
-        if (!clippolygon.myverbinde(x1, y1, x2, y2) && !p.nurmessenaktiv) {
+        if (!plotzustand.clippolygon.myverbinde(x1, y1, x2, y2) && !p.nurmessenaktiv) {
             dltlinie(x1, y1, x2, y2);
         }
         break;
@@ -535,9 +533,9 @@ bool clippoly(const tfillpoly& poly, int modus) {
     if (poly.anzahl < 3 || poly.anzahl > polymaxpunkte + 1) {
         return true;
     }
-    clippolygon.init();
+    plotzustand.clippolygon.init();
     for (int i = 1; i <= poly.anzahl; ++i) {
-        clippolygon.add(poly.punkt(i).x, poly.punkt(i).y);
+        plotzustand.clippolygon.add(poly.punkt(i).x, poly.punkt(i).y);
     }
     plotzustand.ohneclippolygon = false;
     if (z.metadateiausgabe || (z.ausgabegeraet != geraetbildschirm && z.ausgabegeraet != geraetdrucker)) {
@@ -552,9 +550,9 @@ bool clippoly(const tfillpoly& poly, int modus) {
         punkte.push_back({geraetrunden(x), geraetrunden(y)});
     }
     if (z.ausgabegeraet == geraetdrucker) {
-        clippolygon.init();
+        plotzustand.clippolygon.init();
         for (const auto& q : punkte) {
-            clippolygon.add(q.x, q.y);
+            plotzustand.clippolygon.add(q.x, q.y);
         }
     }
     if (z.aktuellerdc == nullptr) {

@@ -50,7 +50,7 @@ extern tgrafikumgebung* grafikumgebung;        // never null
 tdxfausgabe& dxfausgabe();
 void grafikmeldung(std::string_view titel, std::string_view text);
 
-// The kernel's clip polygon, in device units: while it holds at least
+// The kernel's clip polygon (plotzustand.clippolygon), in device units: while it holds at least
 // three points every device segment is cut to its inside, and its pieces
 // go straight to the device.
 class tschraff_ghost : public tschraff {
@@ -59,7 +59,6 @@ public:
     // True while no clip polygon is in force, or the point is inside.
     bool clippunktistdrin(double xs, double ys);
 };
-extern tschraff_ghost clippolygon;
 
 // A segment's ends in device units before rounding.
 struct rgenaueenden {

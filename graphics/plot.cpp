@@ -18,7 +18,7 @@ rplotzustand plotzustand;
 
 void plotzustandzuruecksetzen() {
     plotzustand = {};
-    clippolygon.init();
+    plotzustand.clippolygon.init();
 }
 
 namespace {
@@ -157,7 +157,7 @@ void grinit(const std::string& dateiname, int geraet, bool fett, double bezugsho
     textzustand.texthintergrundweiss = schalternein;
     p.ohneclippolygon = true;
     p.nurmessenaktiv = false;
-    clippolygon.init();
+    plotzustand.clippolygon.init();
     if (geraet == geraetbildschirm) {
         z.textfaktor = 1.0;
     }
@@ -275,7 +275,7 @@ bool pspace(double x1, double x2, double y1, double y2) {
     clipbereichsetzen(e.pixel.links, e.pixel.oben, e.pixel.breite, e.pixel.hoehe);
     // The clip polygon ends here; texts are clipped to the character space
     // again, as after grinit.
-    clippolygon.init();
+    plotzustand.clippolygon.init();
     plotzustand.ohneclippolygon = true;
     z.zeichenbereichinnen = zeichenbereichliegtinnen();
     return z.zeichenbereichinnen;
@@ -316,7 +316,7 @@ void mapyl(double xmin, double xmax, double ymin, double ymax) {
 void bildbereicherneuern() {
     const rspacewerte s = plotzustand.gespeichertpspace;
     pspace(s.a, s.b, s.c, s.d);
-    clippolygon.init();
+    plotzustand.clippolygon.init();
 }
 
 void getmassstab(double& mx, double& my) {

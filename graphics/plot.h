@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "graphics/geraete.h"
+
 // The plotting layer: sheet, picture and character spaces, user windows,
 // pens, dashes and thick lines. Its state beyond the device state lives here.
 
@@ -21,6 +23,7 @@ struct rplotzustand {
     bool stiftunten = true;                    // the current piece is drawn
     bool nurmessenaktiv = false;
     bool ohneclippolygon = true;
+    tschraff_ghost clippolygon;  // in force while ohneclippolygon is false
     bool windowsschriften = false;
     bool fettschrift = false;
     bool standardgeladen = false;              // the first grinit has loaded the standard set

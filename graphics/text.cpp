@@ -366,7 +366,7 @@ void typenc(char32_t ch) {
             bildbereichclippen();
         }
     };
-    const bool imclip = clippolygon.clippunktistdrin(rx, ry);
+    const bool imclip = plotzustand.clippolygon.clippunktistdrin(rx, ry);
     if (z.ausgabegeraet == geraetcad || z.ausgabegeraet == geraetzeichnung) {
         stiftzustand.glyphenstrich = true;
         if (!p.nurmessenaktiv && imclip) {
@@ -622,7 +622,7 @@ void typecs(std::string_view eingabe, int direkt) {
             if (p.ohneclippolygon) {
                 zeichenbereichclippen();
             }
-            if (!p.nurmessenaktiv && clippolygon.clippunktistdrin(rx, ry)) {
+            if (!p.nurmessenaktiv && plotzustand.clippolygon.clippunktistdrin(rx, ry)) {
                 if (g == geraetcad) {
                     cadtext(rx, ry, zeichen);
                 } else if (g == geraetzeichnung) {

@@ -238,15 +238,14 @@ bool tbodenlegende::finden(int xmo, int ymo) {
 }
 
 void tbodenlegende::findenfuerverschieben(std::int32_t& itab, double& x1, double& y1, double& dx, double& dy,
-                                          double& dxdelta, double& dydelta, int xmo, int ymo, double nxpa, double nxpb,
-                                          double nypa, double nypb, double nxma, double nxmb, double nyma,
-                                          double nymb) {
+                                          double& dxdelta, double& dydelta, int xmo, int ymo,
+                                          const rblattfenster& fenster) {
     itab = 0;
     if (unsichtbar()) {
         return;
     }
     double x = 0, y = 0;
-    if (verschiebeklick(xmo, ymo, plan.blattfaktor, nxpa, nxpb, nypa, nypb, nxma, nxmb, nyma, nymb, x, y)) {
+    if (verschiebeklick(xmo, ymo, plan.blattfaktor, fenster, x, y)) {
         itab = kastengreifen({xllegende, xrlegende, yulegende, yolegende}, x, y, x1, y1, dx, dy, dxdelta, dydelta);
     }
 }

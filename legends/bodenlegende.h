@@ -4,6 +4,7 @@
 
 #include "base/schalter.h"
 #include "base/textblock.h"
+#include "legends/legendenfelder.h"
 #include "platform/farbe.h"
 
 class tbodleg;
@@ -36,8 +37,7 @@ public:
     bool finden(int xmo, int ymo);
     // Hit test of the object mover (itab 1 on a hit: moving only).
     void findenfuerverschieben(std::int32_t& itab, double& x1, double& y1, double& dx, double& dy, double& dxdelta,
-                               double& dydelta, int xmo, int ymo, double nxpa, double nxpb, double nypa, double nypb,
-                               double nxma, double nxmb, double nyma, double nymb);
+                               double& dydelta, int xmo, int ymo, const rblattfenster& fenster);
     // Moves the box's lower left corner to (nx, ny).
     void xysetzen(double nx, double ny);
     void paint();

@@ -95,9 +95,8 @@ void tganglegende::null() {
     anzzeilen = 5;
 }
 
-void tganglegende::initgrundwerte(std::string_view, std::int32_t, double, double, double, double, double, double,
-                                  double, double, double verhaeltnis, double, double blattbreite, double blatthoehe,
-                                  std::int32_t) {
+void tganglegende::initgrundwerte(std::string_view, std::int32_t, const rblattfenster&, double verhaeltnis, double,
+                                  double blattbreite, double blatthoehe, std::int32_t) {
     verhaelt = verhaeltnis;
     breiteinmm = blattbreite;
     hoeheinmm = blatthoehe;
@@ -329,12 +328,11 @@ bool tganglegende::finden(int xmo, int ymo) {
 }
 
 void tganglegende::findenfuerverschieben(std::int32_t& ileg, double& x1, double& y1, double& dx, double& dy,
-                                         double& dxdelta, double& dydelta, int xmo, int ymo, double nxpa, double nxpb,
-                                         double nypa, double nypb, double nxma, double nxmb, double nyma, double nymb) {
+                                         double& dxdelta, double& dydelta, int xmo, int ymo,
+                                         const rblattfenster& fenster) {
     ileg = 0;
     double x = 0, y = 0;
-    if (inaktiv(mitlegende) ||
-        !verschiebeklick(xmo, ymo, verhaelt, nxpa, nxpb, nypa, nypb, nxma, nxmb, nyma, nymb, x, y)) {
+    if (inaktiv(mitlegende) || !verschiebeklick(xmo, ymo, verhaelt, fenster, x, y)) {
         return;
     }
     ileg = kastengreifen({links, links + lbreite, oben - lhoehe, oben}, x, y, x1, y1, dx, dy, dxdelta, dydelta);

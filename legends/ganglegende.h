@@ -6,6 +6,7 @@
 
 #include "base/schalter.h"
 #include "base/textblock.h"
+#include "legends/legendenfelder.h"
 #include "platform/farbe.h"
 
 // The legend of the hydrograph diagram (ganglinien): one row per
@@ -19,9 +20,9 @@ public:
 
     void null();
     // The painter's values of each picture: the sheet-to-device ratio, the
-    // sheet size, and the box as the hit tests' window.
-    virtual void initgrundwerte(std::string_view plotname, std::int32_t welchegraphik, double xm1, double ym1,
-                                double xm2, double ym2, double xp1, double yp1, double xp2, double yp2,
+    // sheet size, and the box as the hit tests' window (the picture's own
+    // window, bild, is not used).
+    virtual void initgrundwerte(std::string_view plotname, std::int32_t welchegraphik, const rblattfenster& bild,
                                 double verhaeltnis, double pel, double blattbreite, double blatthoehe,
                                 std::int32_t windschr);
     // The points listed, in ascending order: all shown ones while the
@@ -37,8 +38,7 @@ public:
     bool finden(int xmo, int ymo);
     // Hit test of the object mover (ileg 1 on a hit: moving only).
     void findenfuerverschieben(std::int32_t& ileg, double& x1, double& y1, double& dx, double& dy, double& dxdelta,
-                               double& dydelta, int xmo, int ymo, double nxpa, double nxpb, double nypa, double nypb,
-                               double nxma, double nxmb, double nyma, double nymb);
+                               double& dydelta, int xmo, int ymo, const rblattfenster& fenster);
     // The box's lower left corner to (nx, ny).
     void xysetzen(double nx, double ny);
 

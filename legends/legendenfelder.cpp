@@ -45,15 +45,14 @@ bool legendentext(tzeilenleser& f, std::string& t) {
     return true;
 }
 
-bool verschiebeklick(int xmo, int ymo, double verhaeltnis, double nxpa, double nxpb, double nypa, double nypb,
-                     double nxma, double nxmb, double nyma, double nymb, double& x, double& y) {
-    if (nxpb == nxpa || nypb == nypa) {
+bool verschiebeklick(int xmo, int ymo, double verhaeltnis, const rblattfenster& f, double& x, double& y) {
+    if (f.xpb == f.xpa || f.ypb == f.ypa) {
         return false;
     }
     const double px = pixelzublattx(xmo, 1.0, verhaeltnis);
     const double py = pixelzublatty(ymo, 1.0, verhaeltnis);
-    x = nxma + (px - nxpa) * (nxmb - nxma) / (nxpb - nxpa);
-    y = nyma + (py - nypa) * (nymb - nyma) / (nypb - nypa);
+    x = f.xma + (px - f.xpa) * (f.xmb - f.xma) / (f.xpb - f.xpa);
+    y = f.yma + (py - f.ypa) * (f.ymb - f.yma) / (f.ypb - f.ypa);
     return true;
 }
 

@@ -21,12 +21,16 @@ void zeilenfeld(std::string_view zeile, int n, char trenner, std::uint8_t& wert,
 // A text line of a block (Windows-1252 in files, UTF-8 inside).
 [[nodiscard]] bool legendentext(tzeilenleser& f, std::string& t);
 
+// The object mover's window: the sheet range xpa..xpb, ypa..ypb (fractions
+// of the sheet height) shown as xma..xmb, yma..ymb.
+struct rblattfenster {
+    double xpa = 0, xpb = 1, ypa = 0, ypb = 1;
+    double xma = 0, xmb = 1, yma = 0, ymb = 1;
+};
+
 // The object mover's click: the pixel in fractions of the sheet height, then
-// into the mover's window (sheet range n…pa..n…pb shown as n…ma..n…mb). False
-// when a sheet range is empty.
-[[nodiscard]] bool verschiebeklick(int xmo, int ymo, double verhaeltnis, double nxpa, double nxpb, double nypa,
-                                   double nypb, double nxma, double nxmb, double nyma, double nymb, double& x,
-                                   double& y);
+// into the mover's window. False when a sheet range is empty.
+[[nodiscard]] bool verschiebeklick(int xmo, int ymo, double verhaeltnis, const rblattfenster& f, double& x, double& y);
 
 // A legend box on the sheet, its edges in the mover's window.
 struct rlegendenkasten {

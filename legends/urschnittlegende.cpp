@@ -58,13 +58,12 @@ bool turschnittlegende::finden(int xmo, int ymo) {
 }
 
 void turschnittlegende::findenfuerverschieben(std::int32_t& itab, double& x1, double& y1, double& dx, double& dy,
-                                              double& dxdelta, double& dydelta, int xmo, int ymo, double nxpa,
-                                              double nxpb, double nypa, double nypb, double nxma, double nxmb,
-                                              double nyma, double nymb) {
+                                              double& dxdelta, double& dydelta, int xmo, int ymo,
+                                              const rblattfenster& fenster) {
     itab = 0;
     double x = 0, y = 0;
     if (boollegende == schalternein || keineaktionfuermich() ||
-        !verschiebeklick(xmo, ymo, myverhaeltnis, nxpa, nxpb, nypa, nypb, nxma, nxmb, nyma, nymb, x, y)) {
+        !verschiebeklick(xmo, ymo, myverhaeltnis, fenster, x, y)) {
         return;
     }
     if (mitiline && suchelinie(itab, x, y, x1, y1, dx, dy, dxdelta, dydelta)) {

@@ -5,6 +5,7 @@
 
 #include "base/schalter.h"
 #include "base/textblock.h"
+#include "legends/legendenfelder.h"
 #include "platform/farbe.h"
 
 class tdiazuvo;
@@ -59,8 +60,8 @@ public:
     // Hit test of the object mover: itab 0 none, 1 inside (move), 2 right
     // edge (width), 3 top edge (height), 4 top right corner.
     virtual void findenfuerverschieben(std::int32_t& itab, double& x1, double& y1, double& dx, double& dy,
-                                       double& dxdelta, double& dydelta, int xmo, int ymo, double nxpa, double nxpb,
-                                       double nypa, double nypb, double nxma, double nxmb, double nyma, double nymb);
+                                       double& dxdelta, double& dydelta, int xmo, int ymo,
+                                       const rblattfenster& fenster);
     virtual void xysetzen(double nx, double ny);
     virtual void breitesetzen(double nx);
     virtual void hoehesetzen(double ny);

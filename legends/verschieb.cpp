@@ -86,27 +86,21 @@ void tverschieb::calcxppyppinmillimeter() {
     const auto& p = plan;
     const double h = p.blatthoehe > 0 ? p.blatthoehe : 1.0;
     const double xp2 = p.blattbreite > 0 ? p.blattbreite / h : 1.0;
-    xpa = 0;
-    xpb = xp2;
-    ypa = 0;
-    ypb = 1;
-    xma = 0;
-    xmb = xp2 * h;
-    yma = 0;
-    ymb = h;
+    fenster = {.xpa = 0, .xpb = xp2, .ypa = 0, .ypb = 1, .xma = 0, .xmb = xp2 * h, .yma = 0, .ymb = h};
+    const auto& f = fenster;
     const auto& z = abbildung;
     const double jepixel = z.einheitenjepixel > 0 ? z.einheitenjepixel : 1.0;
     const double faktor = p.blattfaktor * bildschirmeinheiten / jepixel;
-    xpp1 = xpa * faktor;
-    xpp2 = xpb * faktor;
-    ypp1 = ypa * faktor;
-    ypp2 = ypb * faktor;
-    fakx = xpp2 > xpp1 ? (xmb - xma) / (xpp2 - xpp1) : 1.0;
-    faky = ypp2 > ypp1 ? (ymb - yma) / (ypp2 - ypp1) : 1.0;
+    xpp1 = f.xpa * faktor;
+    xpp2 = f.xpb * faktor;
+    ypp1 = f.ypa * faktor;
+    ypp2 = f.ypb * faktor;
+    fakx = xpp2 > xpp1 ? (f.xmb - f.xma) / (xpp2 - xpp1) : 1.0;
+    faky = ypp2 > ypp1 ? (f.ymb - f.yma) / (ypp2 - ypp1) : 1.0;
 }
 
 bool tverschieb::millimeter(int xmo, int ymo, double& x, double& y) const {
-    return verschiebeklick(xmo, ymo, plan.blattfaktor, xpa, xpb, ypa, ypb, xma, xmb, yma, ymb, x, y);
+    return verschiebeklick(xmo, ymo, plan.blattfaktor, fenster, x, y);
 }
 
 bool tverschieb::legendefinden(int xmo, int ymo) {
@@ -118,8 +112,7 @@ bool tverschieb::legendefinden(int xmo, int ymo) {
         // A miss may leave its scratch values; only a hit's are taken.
         double nx1 = 0, ny1 = 0, ndx = 0, ndy = 0, ndxdelta = 0, ndydelta = 0;
         std::int32_t art = 0;
-        ziele[i]->findenfuerverschieben(art, nx1, ny1, ndx, ndy, ndxdelta, ndydelta, xmo, ymo, xpa, xpb, ypa, ypb, xma,
-                                        xmb, yma, ymb);
+        ziele[i]->findenfuerverschieben(art, nx1, ny1, ndx, ndy, ndxdelta, ndydelta, xmo, ymo, fenster);
         if (art < 1 || art > 4 || (art > 1 && !ziele[i]->groesseaenderbar())) {
             continue;
         }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "legends/legendenfelder.h"
 #include "platform/zeichenflaeche.h"
 
 // What the object mover asks of a legend: its hit test in the mover's
@@ -16,9 +17,8 @@ public:
 
     // itab 0 no hit, 1 inside, 2 right edge, 3 top edge, 4 top right corner.
     virtual void findenfuerverschieben(std::int32_t& itab, double& x1, double& y1, double& dx, double& dy,
-                                       double& dxdelta, double& dydelta, int xmo, int ymo, double nxpa, double nxpb,
-                                       double nypa, double nypb, double nxma, double nxmb, double nyma,
-                                       double nymb) = 0;
+                                       double& dxdelta, double& dydelta, int xmo, int ymo,
+                                       const rblattfenster& fenster) = 0;
     virtual void xysetzen(double nx, double ny) = 0;
     // Boxes whose edges resize the legend.
     virtual bool groesseaenderbar() const { return false; }
@@ -32,10 +32,8 @@ template <class L, L& (*holen)()>
 class tverschiebadapter : public tverschiebziel {
 public:
     void findenfuerverschieben(std::int32_t& itab, double& x1, double& y1, double& dx, double& dy, double& dxdelta,
-                               double& dydelta, int xmo, int ymo, double nxpa, double nxpb, double nypa, double nypb,
-                               double nxma, double nxmb, double nyma, double nymb) override {
-        holen().findenfuerverschieben(itab, x1, y1, dx, dy, dxdelta, dydelta, xmo, ymo, nxpa, nxpb, nypa, nypb, nxma,
-                                      nxmb, nyma, nymb);
+                               double& dydelta, int xmo, int ymo, const rblattfenster& fenster) override {
+        holen().findenfuerverschieben(itab, x1, y1, dx, dy, dxdelta, dydelta, xmo, ymo, fenster);
     }
     void xysetzen(double nx, double ny) override { holen().xysetzen(nx, ny); }
     bool groesseaenderbar() const override { return groesse; }
@@ -105,8 +103,7 @@ public:
     double x1 = 0, y1 = 0;
     double dx = 0, dy = 0;
     double dxdelta = 0, dydelta = 0;
-    double xma = 0, xmb = 1, yma = 0, ymb = 1;
-    double xpa = 0, xpb = 1, ypa = 0, ypb = 1;
+    rblattfenster fenster;
     double fakx = 1, faky = 1;
     double xpp1 = 0, xpp2 = 1, ypp1 = 0, ypp2 = 1;
     tziele ziele;

@@ -16,8 +16,6 @@
 #include "results/knotenwerte.h"
 #include "results/plan.h"
 
-reinzelwerte einzelwerte;
-
 bool einzelwerteerklaeren() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Einzelwerte", 0);
@@ -39,14 +37,14 @@ bool einzelwerteerklaeren() {
     return true;
 }
 
-bool einzelwertemodus() {
-    einzelwerte.einzelwertpositionx = -1;
-    einzelwerte.einzelwertpositiony = -1;
+bool einzelwertemodus(reinzelwerte& e) {
+    e.einzelwertpositionx = -1;
+    e.einzelwertpositiony = -1;
     ergebnisdaten.darstellungsmodus = tdarstellung::einzelwertabfrage;
     return true;
 }
 
-bool einzelwertklick(int tasten, int x, int y) {
+bool einzelwertklick(reinzelwerte& e, int tasten, int x, int y) {
     if (ergebnisdaten.darstellungsmodus != tdarstellung::einzelwertabfrage) {
         return false;
     }
@@ -59,7 +57,6 @@ bool einzelwertklick(int tasten, int x, int y) {
     const auto& z = geraetezustand;
     const double wx = pixelzuweltx(x, z.rollversatz.x, abbildung.einheitenjepixelzoom);
     const double wy = pixelzuwelty(y, z.rollversatz.y, abbildung.einheitenjepixelzoom);
-    auto& e = einzelwerte;
     if (x != e.einzelwertpositionx || y != e.einzelwertpositiony) {
         ergebnisumgebung->statustext(2, " x = " + zahltext(wx, 10, 2) + "  y = " + zahltext(wy, 10, 2) + "   ");
         e.einzelwertpositionx = x;

@@ -11,16 +11,14 @@ struct reinzelwerte {
     // the mode, so that the first mouse message shows its position.
     int einzelwertpositionx = -1, einzelwertpositiony = -1;
 };
-extern reinzelwerte einzelwerte;
-inline void einzelwertezuruecksetzen() { einzelwerte = {}; }
 
 // The explanation before single values; on OK the water contents and, for a
 // flow file without an excluded soil, the node fields of all soils.
 [[nodiscard]] bool einzelwerteerklaeren();
-bool einzelwertemodus();
+bool einzelwertemodus(reinzelwerte& e);
 // Mouse handler of the view for transport files; tasten 0 move, 1 left
 // button, 2 right button; x, y client pixels. False outside einzelwertabfrage.
-bool einzelwertklick(int tasten, int x, int y);
+bool einzelwertklick(reinzelwerte& e, int tasten, int x, int y);
 // The node nearest to (px, py), the lowest number among equal distances; 0
 // without nodes.
 std::int32_t naechsterknoten(double px, double py);

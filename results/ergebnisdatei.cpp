@@ -1058,6 +1058,7 @@ bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, 
         knotenfeldersichern();
     }
     uebernehmen(lesepuffer, *k);
+    d.knotenelemente = {};
     ++d.elementboxenstand;
     d.ergebnisdateiname = name;
     d.ladedateialter = alter;

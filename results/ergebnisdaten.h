@@ -171,6 +171,15 @@ private:
     std::uint8_t gruppe_;
 };
 
+// The elements of each node of the loaded mesh, in the order of a scan over
+// elements, then corners. Built when first asked for (evaluation/kantenweg.h)
+// and dropped with the mesh.
+struct rknotenelementindex {
+    std::int32_t kel = -1, kkn = -1;     // the counts it was built for; -1 not built
+    std::vector<std::int32_t> anfang;    // node k: entries anfang[k] .. anfang[k + 1] - 1
+    std::vector<std::int32_t> elemente;  // element numbers, ascending, one per corner that is the node
+};
+
 struct rergebnisdaten {
     bool angelegt = false;                     // arrays allocated at capacity
 
@@ -222,6 +231,7 @@ struct rergebnisdaten {
     tkapazitaetsfeld<double> vxydicke;              // 3e-2, 3e-1, 3e as stored
     std::vector<std::uint8_t> elementaktiv;         // 1..kel, empty when the file has none
     tkapazitaetsfeld<relementcache> elementcache;
+    rknotenelementindex knotenelemente;
 
     rbod boeden{};
 

@@ -118,28 +118,23 @@ std::string tkrig::isotext(double hl) const {
 }
 
 bool tkrig::initsmoothisolinienachladen(std::int32_t nsicker, bool /*fuerisoprogramm*/, const risoeinstellungen& e,
-                                        std::int32_t newkel, std::int32_t newkkn, const std::int32_t* pinz,
-                                        const double* px_, const double* py_, const double* pz_, const double* pot_,
-                                        const std::int32_t* boa_, double nmx, double nmy,
+                                        const rnetzsicht& netz, const double* pot_, double nmx, double nmy,
                                         const std::string& newwertname) {
     sicker = nsicker;
     einstellungen = e;
     einstellungen.isoverfahren = std::clamp(e.isoverfahren, 0, 2);
     einstellungen.zwstuetz = std::clamp(e.zwstuetz, 0, 3);
-    dreieckeuebernehmen(newkel, newkkn, pinz, px_, py_, pz_, pot_, boa_);
+    dreieckeuebernehmen(netz.kel, netz.kkn, netz.inz, netz.x, netz.y, netz.hoehe, pot_, netz.boden);
     mx = nmx;
     my = nmy;
     wertname = newwertname;
     return true;
 }
 
-bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoeinstellungen& e, std::int32_t newkel,
-                               std::int32_t newkkn, const std::int32_t* pinz, const double* px_, const double* py_,
-                               const double* pz_, const double* pot_, const std::int32_t* boa_, double maxpotalt,
-                               double minpotalt, double abstdpotalt, double nmx, double nmy, double& min,
-                               double& max, double& abstd, const std::string& newwertname) {
-    initsmoothisolinienachladen(nsicker, fuerisoprogramm, e, newkel, newkkn, pinz, px_, py_, pz_, pot_, boa_, nmx,
-                                nmy, newwertname);
+bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoeinstellungen& e, const rnetzsicht& netz,
+                               const double* pot_, double maxpotalt, double minpotalt, double abstdpotalt, double nmx,
+                               double nmy, double& min, double& max, double& abstd, const std::string& newwertname) {
+    initsmoothisolinienachladen(nsicker, fuerisoprogramm, e, netz, pot_, nmx, nmy, newwertname);
     double vmin = min, vmax = max, vabstd = abstd;
     bool geaendert = false;
     for (;;) {
@@ -266,22 +261,6 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
         abstd = vabstd;
         return true;
     }
-}
-
-bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoeinstellungen& e,
-                               const rnetzsicht& netz, const double* pot_, double maxpotalt, double minpotalt,
-                               double abstdpotalt, double nmx, double nmy, double& min, double& max, double& abstd,
-                               const std::string& newwertname) {
-    return initsmoothisolinie(nsicker, fuerisoprogramm, e, netz.kel, netz.kkn, netz.inz, netz.x, netz.y, netz.hoehe,
-                              pot_, netz.boden, maxpotalt, minpotalt, abstdpotalt, nmx, nmy, min, max, abstd,
-                              newwertname);
-}
-
-bool tkrig::initsmoothisolinienachladen(std::int32_t nsicker, bool fuerisoprogramm, const risoeinstellungen& e,
-                                        const rnetzsicht& netz, const double* pot_, double nmx, double nmy,
-                                        const std::string& newwertname) {
-    return initsmoothisolinienachladen(nsicker, fuerisoprogramm, e, netz.kel, netz.kkn, netz.inz, netz.x, netz.y,
-                                       netz.hoehe, pot_, netz.boden, nmx, nmy, newwertname);
 }
 
 bool tkrig::simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int32_t& nmitdreieck,
@@ -708,12 +687,11 @@ void tkrig::netzfarbigplotten() {
 }
 
 bool tkrig::smoothisolinien(double minpotbild, double maxpotbild, double abstdpotbild, std::int32_t nifblk,
-                            std::int32_t nifiso, std::int32_t newkel, std::int32_t newkkn, const std::int32_t* pinz,
-                            const double* px_, const double* py_, const double* pz_, const double* pot_,
-                            const std::int32_t* boa_, double* w, double* b, std::int32_t sc, std::int32_t myifsic) {
+                            std::int32_t nifiso, const rnetzsicht& netz, const double* pot_, double* w, double* b,
+                            std::int32_t sc, std::int32_t myifsic) {
     ifblk = nifblk;
     ifiso = nifiso;
-    dreieckeuebernehmen(newkel, newkkn, pinz, px_, py_, pz_, pot_, boa_);
+    dreieckeuebernehmen(netz.kel, netz.kkn, netz.inz, netz.x, netz.y, netz.hoehe, pot_, netz.boden);
     setzestift(ifiso);
     ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     ketten.clear();
@@ -730,13 +708,6 @@ bool tkrig::smoothisolinien(double minpotbild, double maxpotbild, double abstdpo
     }
     ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     return gut;
-}
-
-bool tkrig::smoothisolinien(double minpotbild, double maxpotbild, double abstdpotbild, std::int32_t nifblk,
-                            std::int32_t nifiso, const rnetzsicht& netz, const double* pot_, double* w, double* b,
-                            std::int32_t sc, std::int32_t myifsic) {
-    return smoothisolinien(minpotbild, maxpotbild, abstdpotbild, nifblk, nifiso, netz.kel, netz.kkn, netz.inz, netz.x,
-                           netz.y, netz.hoehe, pot_, netz.boden, w, b, sc, myifsic);
 }
 
 bool tkrig::zeichnenintern(double minpotbild, double maxpotbild, double abstd, double* w, double* b, std::int32_t sc,

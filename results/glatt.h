@@ -32,26 +32,15 @@ class tkrig : public tiso {
 public:
     tkrig();
 
+    // The isolines of the values pot_ (1-based, one a node) over the mesh.
     [[nodiscard]] virtual bool initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoeinstellungen& e,
-                                                  std::int32_t newkel, std::int32_t newkkn, const std::int32_t* pinz,
-                                                  const double* px_, const double* py_, const double* pz_,
-                                                  const double* pot_, const std::int32_t* boa_, double maxpotalt,
+                                                  const rnetzsicht& netz, const double* pot_, double maxpotalt,
                                                   double minpotalt, double abstdpotalt, double nmx, double nmy,
                                                   double& min, double& max, double& abstd,
                                                   const std::string& newwertname);
     virtual bool initsmoothisolinienachladen(std::int32_t nsicker, bool fuerisoprogramm, const risoeinstellungen& e,
-                                             std::int32_t newkel, std::int32_t newkkn, const std::int32_t* pinz,
-                                             const double* px_, const double* py_, const double* pz_,
-                                             const double* pot_, const std::int32_t* boa_, double nmx, double nmy,
+                                             const rnetzsicht& netz, const double* pot_, double nmx, double nmy,
                                              const std::string& newwertname);
-    // The same over a mesh view.
-    [[nodiscard]] bool initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoeinstellungen& e,
-                                          const rnetzsicht& netz, const double* pot_, double maxpotalt,
-                                          double minpotalt, double abstdpotalt, double nmx, double nmy, double& min,
-                                          double& max, double& abstd, const std::string& newwertname);
-    bool initsmoothisolinienachladen(std::int32_t nsicker, bool fuerisoprogramm, const risoeinstellungen& e,
-                                     const rnetzsicht& netz, const double* pot_, double nmx, double nmy,
-                                     const std::string& newwertname);
     virtual bool simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int32_t& nmitdreieck,
                                                std::int32_t& nmitschrift, std::int32_t& nzweimalschrift,
                                                std::int32_t& nisoschriftnachunten, std::int32_t& nipeniso,
@@ -67,13 +56,8 @@ public:
     virtual bool plotbezier(bool sickerlinie, double hl, double* w, double* b);
     // Draws the picture; false when it was stopped (right button, limits).
     virtual bool smoothisolinien(double minpotbild, double maxpotbild, double abstdpotbild, std::int32_t nifblk,
-                                 std::int32_t nifiso, std::int32_t newkel, std::int32_t newkkn,
-                                 const std::int32_t* pinz, const double* px_, const double* py_, const double* pz_,
-                                 const double* pot_, const std::int32_t* boa_, double* w, double* b, std::int32_t sc,
-                                 std::int32_t myifsic);
-    bool smoothisolinien(double minpotbild, double maxpotbild, double abstdpotbild, std::int32_t nifblk,
-                         std::int32_t nifiso, const rnetzsicht& netz, const double* pot_, double* w, double* b,
-                         std::int32_t sc, std::int32_t myifsic);
+                                 std::int32_t nifiso, const rnetzsicht& netz, const double* pot_, double* w, double* b,
+                                 std::int32_t sc, std::int32_t myifsic);
     virtual void reihenfolge1(std::int32_t anz);
     virtual bool editstrichelung();
     virtual void waehlestrichelung(int durch);

@@ -14,8 +14,6 @@
 #include "results/ergebnisdaten.h"
 #include "results/zeitschritte.h"
 
-raktuellemaxima aktuellemaxima;
-
 namespace {
 
 
@@ -842,11 +840,11 @@ double durchlaessigkeitsfaktor(std::int32_t boden, double zeit) {
 }
 
 double maxgeschwindigkeit() {
-    return (allezeiten.allezeitenzustand & 4) != 0 ? allezeiten.geschwindigkeitmax : aktuellemaxima.geschwindigkeit;
+    return (allezeiten.allezeitenzustand & 4) != 0 ? allezeiten.geschwindigkeitmax : allezeiten.aktuell.geschwindigkeit;
 }
 
 double maxgradient() {
-    return (allezeiten.allezeitenzustand & 4) != 0 ? allezeiten.gradientmax : aktuellemaxima.gradient;
+    return (allezeiten.allezeitenzustand & 4) != 0 ? allezeiten.gradientmax : allezeiten.aktuell.gradient;
 }
 
 double maxwassermenge() {
@@ -854,5 +852,5 @@ double maxwassermenge() {
     if ((a.allezeitenzustand & 8) != 0 && a.summiertewassermengen != schalterja) {
         return a.deckschichtmengen == schalterja ? a.wassermengedeckmax : a.wassermengemax;
     }
-    return aktuellemaxima.wassermenge;
+    return allezeiten.aktuell.wassermenge;
 }

@@ -161,14 +161,9 @@ inline double dreiecksflaeche(double x1, double x2, double x3, double y1, double
 }
 double durchlaessigkeitsfaktor(std::int32_t boden, double zeit);
 
-// Maxima of the current time, as the arrow and water-quantity set-ups found them.
-struct raktuellemaxima {
-    double geschwindigkeit = 0;
-    double gradient = 0;
-    double wassermenge = 0;
-};
-extern raktuellemaxima aktuellemaxima;
-
+// The largest values for the arrows and the water quantities: those of all
+// times when they were determined and are used, else those of the current
+// time (allezeiten.aktuell).
 double maxgeschwindigkeit();
 double maxgradient();
 double maxwassermenge();

@@ -6,6 +6,13 @@
 // Time steps: the index of the loaded file, reading one step into the
 // arrays of ergebnisdaten, stepping, and the maxima over all times.
 
+// Maxima of the current time, as the arrow and water-quantity set-ups found them.
+struct raktuellemaxima {
+    double geschwindigkeit = 0;
+    double gradient = 0;
+    double wassermenge = 0;
+};
+
 struct rallezeiten {
     // Bit 0 determined, bit 1 used for isolines, bit 2 for arrows, bit 3 for quantities.
     std::int32_t allezeitenzustand = 0;
@@ -30,6 +37,8 @@ struct rallezeiten {
 
     // Isoline defaults of the water contents.
     double wassergehaltisomin = 0, wassergehaltisomax = 0, wassergehaltisoabstand = 1;
+
+    raktuellemaxima aktuell;
 };
 
 extern rallezeiten allezeiten;

@@ -990,7 +990,7 @@ const rsatz saetze[] = {
     eigensatz(1, true, boedenlesen, boedenschreiben),
     eigensatz(4, true, pfeilgradientenlesen, pfeilgradientenschreiben),
     realsatz(4, true, tr::keine, 0, []() -> double& { return aw().gradientenmassstab; }),
-    realsatz(4, true, tr::keine, 0, []() -> double& { return aktuellemaxima.geschwindigkeit; }),
+    realsatz(4, true, tr::keine, 0, []() -> double& { return allezeiten.aktuell.geschwindigkeit; }),
     realsatz(4, true, tr::keine, 0, []() -> double& { return allezeiten.gradientmax; }),
 };
 

@@ -554,7 +554,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     }
     case transportinfo: transportsysteminfo(); return;
     case einzelwertebestimmen:
-        if (einzelwerteerklaeren() && einzelwertemodus()) {
+        if (einzelwerteerklaeren() && einzelwertemodus(programmzustand.einzelwerte)) {
             ansichtneuzeichnen();
         }
         return;
@@ -583,12 +583,12 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case startpunkte:
     case kreisstartpunkte:
     case endpunkte:
-        if (punktefestlegen(false, a == kreisstartpunkte, a == endpunkte)) {
+        if (punktefestlegen(programmzustand.punktmodus, false, a == kreisstartpunkte, a == endpunkte)) {
             ansichtneuzeichnen();
         }
         return;
-    case punktespeichern: stromlinienpunktespeichern(); return;
-    case punkteladen: stromlinienpunkteladen(); return;
+    case punktespeichern: stromlinienpunktespeichern(programmzustand.punktmodus); return;
+    case punkteladen: stromlinienpunkteladen(programmzustand.punktmodus); return;
     case stromlinienstrecke:
     case stromlinienzeit:
         if (stromliniendialog(true, a == stromlinienzeit)) {
@@ -687,7 +687,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         }
         return;
     case einzelwerteflow:
-        if (einzelwerteerklaeren() && punktefestlegen(true, false, false)) {
+        if (einzelwerteerklaeren() && punktefestlegen(programmzustand.punktmodus, true, false, false)) {
             ansichtneuzeichnen();
         }
         return;

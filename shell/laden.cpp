@@ -150,8 +150,8 @@ void bereichesetzen(bool ausdatei) {
         z.bereichgesetzt = true;
     }
     if (!z.bereichgesetzt) {
-        bereichrunden(z.geschwindigkeitsbereich, 0, aktuellemaxima.geschwindigkeit);
-        bereichrunden(z.gradientenbereich, 0, aktuellemaxima.gradient);
+        bereichrunden(z.geschwindigkeitsbereich, 0, allezeiten.aktuell.geschwindigkeit);
+        bereichrunden(z.gradientenbereich, 0, allezeiten.aktuell.gradient);
         z.bereichgesetzt = true;
     }
     // The velocity and gradient isolines have their defaults now.

@@ -278,8 +278,10 @@ bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
     default: unbekannt(); break;
     }
     const auto& p = plan;
-    bloecke().ganglegende.initgrundwerte(plotname, 12, p.xm1, p.ym1, p.xm2, p.ym2, p.xp1, p.yp1, p.xp2, p.yp2,
-                                         p.blattfaktor, 1.0, p.blattbreite, p.blatthoehe, p.windowsschrift);
+    const rblattfenster bild{
+        .xpa = p.xp1, .xpb = p.xp2, .ypa = p.yp1, .ypb = p.yp2, .xma = p.xm1, .xmb = p.xm2, .yma = p.ym1, .ymb = p.ym2};
+    bloecke().ganglegende.initgrundwerte(plotname, 12, bild, p.blattfaktor, 1.0, p.blattbreite, p.blatthoehe,
+                                         p.windowsschrift);
     // The progress legend's point on the plan, not in world coordinates;
     // only where the plan is the picture: a 3D view or a diagram has another
     // world window, and the mark would stand at a place that means nothing.

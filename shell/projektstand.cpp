@@ -130,7 +130,6 @@ struct tprojektstand::rinhalt {
     rallezeiten alle;
     ransicht ansicht;
     rprogrammzustand programm;
-    raktuellemaxima maxima;
     rauswertungseinstellungen auswertung;
     rlegendeneinstellungen legenden;
     std::array<rstifttype_ext, stiftanzahl> stifte{};
@@ -161,7 +160,6 @@ tprojektstand::tprojektstand(bool mitwerten) : inhalt_(std::make_unique<rinhalt>
     s.alle = allezeiten;
     s.ansicht = ansicht;
     s.programm = programmzustand;
-    s.maxima = aktuellemaxima;
     s.auswertung = auswertungseinstellungen;
     s.legenden = legendeneinstellungen;
     s.stifte = stiftzustand.stifttabelle;
@@ -222,7 +220,6 @@ void tprojektstand::zurueck() {
     allezeiten = s.alle;
     ansicht = s.ansicht;
     programmzustand = s.programm;
-    aktuellemaxima = s.maxima;
     auswertungseinstellungen = s.auswertung;
     legendeneinstellungen = s.legenden;
     stiftzustand.stifttabelle = s.stifte;

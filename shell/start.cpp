@@ -89,7 +89,9 @@ public:
 
 private:
     static bool klick(int tasten, int x, int y) {
-        return ergebnisdaten.stroemungsdaten ? punktmausklick(tasten, x, y) : einzelwertklick(tasten, x, y);
+        auto& z = programmzustand;
+        return ergebnisdaten.stroemungsdaten ? punktmausklick(z.punktmodus, tasten, x, y)
+                                             : einzelwertklick(z.einzelwerte, tasten, x, y);
     }
 };
 
@@ -385,8 +387,8 @@ void startzustand() {
     z.einstellungsdateimaske = f + "*.alg";
     z.einstellungsdateiname = f + p + ".alg";
     z.cadausgabename = f + p + ".cad";
-    punktmodus.punktdateiname = f + p + ".str";
-    punktmodus.punktdateimaske = f + "*.str";
+    z.punktmodus.punktdateiname = f + p + ".str";
+    z.punktmodus.punktdateimaske = f + "*.str";
     ganglinienobjekt.stifname = f + p + ".kvr_1";
     ganglinienobjekt.stifpfad = f + "*.kvr_1";
     ganglinienobjekt.knotenname = f + p + ".knt";

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "base/schalter.h"
+#include "evaluation/stromlinienpunkte.h"
+#include "results/einzelwerte.h"
 #include "results/glatt.h"
 
 // The shell's own state between start and end of the program.
@@ -31,6 +33,9 @@ struct rprogrammzustand {
     bool begleitweltfenster = false;
     std::string cadausgabename;
     std::string ausgabepfad;                   // the last file output, for the next save dialog
+    // The point picking of the view: streamline points and single values.
+    rpunktmodus punktmodus;
+    reinzelwerte einzelwerte;
 
     // Isoline ranges and settings of the quantities.
     risobereich potentialbereich, geschwindigkeitsbereich, gradientenbereich;

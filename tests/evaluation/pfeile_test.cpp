@@ -400,8 +400,8 @@ TEST_F(pfeiletest, allesnull) {
         d.elementvx[static_cast<std::size_t>(e)] = d.elementvy[static_cast<std::size_t>(e)] = 0;
     }
     pfeilmaximaberechnen(false);
-    EXPECT_EQ(aktuellemaxima.geschwindigkeit, 1e-20);
-    EXPECT_EQ(aktuellemaxima.gradient, 1e-20);
+    EXPECT_EQ(allezeiten.aktuell.geschwindigkeit, 1e-20);
+    EXPECT_EQ(allezeiten.aktuell.gradient, 1e-20);
     for (const rpfeil& q : pfeile()) {
         EXPECT_EQ(q.ax, 0);
     }

@@ -90,7 +90,6 @@ protected:
         ASSERT_TRUE(ergebnisdatenanlegen());
         ergebnisdatenzuruecksetzen();
         auswertungseinstellungenzuruecksetzen();
-        punktmoduszuruecksetzen();
         zeitanzeige = {};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         pfad = (std::filesystem::temp_directory_path() /

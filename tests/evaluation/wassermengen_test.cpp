@@ -227,11 +227,11 @@ TEST_F(wassermengentest, kreise) {
     EXPECT_DOUBLE_EQ(k[2].r, 1);
     EXPECT_EQ(k[1].q, -16);
     EXPECT_EQ(k[1].x, d.knotenx[5]);
-    EXPECT_EQ(aktuellemaxima.wassermenge, 16);
+    EXPECT_EQ(allezeiten.aktuell.wassermenge, 16);
     // All zero: maximum 1, no circle.
     std::fill(d.wassermenge.begin(), d.wassermenge.end(), 0.0);
     EXPECT_TRUE(wassermengenkreise().empty());
-    EXPECT_EQ(aktuellemaxima.wassermenge, 1);
+    EXPECT_EQ(allezeiten.aktuell.wassermenge, 1);
 }
 
 TEST_F(wassermengentest, beschriftung) {

@@ -275,7 +275,7 @@ TEST_F(geraetetest, geschnittenestueckpiepteinmalbeimschreibfehler) {
     EXPECT_EQ(gesammeltemeldungen(),
               std::vector<std::string>{"Fehler|Datei /dev/full|konnte nicht vollständig geschrieben werden !|"});
     EXPECT_FALSE(geraetezustand.ausgabetextdatei.schliessen());
-    clippolygon.init();
+    plotzustand.clippolygon.init();
     plotzustand.ohneclippolygon = true;
 }
 

@@ -410,8 +410,8 @@ TEST_F(schraffclip, geraetestreckeentlangderkante) {
     EXPECT_EQ(l[1].c, 500);
     EXPECT_EQ(l[2].b, 20000 - 500);
     EXPECT_EQ(l[2].d, 20000 - 100);
-    EXPECT_TRUE(clippolygon.clippunktistdrin(300, 20000 - 300));
-    EXPECT_FALSE(clippolygon.clippunktistdrin(50, 20000 - 300));
+    EXPECT_TRUE(plotzustand.clippolygon.clippunktistdrin(300, 20000 - 300));
+    EXPECT_FALSE(plotzustand.clippolygon.clippunktistdrin(50, 20000 - 300));
 }
 
 // Every edge direction, both ways along it, in both orientations of the

@@ -265,7 +265,7 @@ TEST_F(schraffierentest, schraffierenaltueberdenkernclip) {
     p.schraffierenalt(0, 10, 0);
     EXPECT_EQ(flaeche.alle(tprimitivart::clippoly).size(), 1u);
     EXPECT_EQ(flaeche.alle(tprimitivart::clippoly)[0].a, 2);   // winding rule
-    EXPECT_EQ(clippolygon.getanz(), 0);        // the picture space is applied again
+    EXPECT_EQ(plotzustand.clippolygon.getanz(), 0);            // the picture space is applied again
     EXPECT_TRUE(plotzustand.ohneclippolygon);
     EXPECT_FALSE(flaeche.linien().empty());
     flaeche.liste.clear();

@@ -48,7 +48,7 @@ protected:
         }
     }
     static tganglegende& legende(tganglegende& l) {
-        l.initgrundwerte("", 12, 0, 0, 1, 1, 0.1, 0.1, 0.9, 0.9, 1.0, 1.0, 420, 297, 6);
+        l.initgrundwerte("", 12, {0.1, 0.9, 0.1, 0.9, 0, 1, 0, 1}, 1.0, 1.0, 420, 297, 6);
         return l;
     }
     // Painted on the screen device.
@@ -185,7 +185,7 @@ TEST_F(ganglegendetest, inaktiv) {
         const int px = static_cast<int>(xm * 12768 / 297), py = 20000 - static_cast<int>(ym * 12768 / 297);
         std::int32_t ileg = 9;
         double x1 = 0, y1 = 0, dx = 0, dy = 0, dxd = 0, dyd = 0;
-        l.findenfuerverschieben(ileg, x1, y1, dx, dy, dxd, dyd, px, py, 0, 420.0 / 297, 0, 1, 0, 420, 0, 297);
+        l.findenfuerverschieben(ileg, x1, y1, dx, dy, dxd, dyd, px, py, {0, 420.0 / 297, 0, 1, 0, 420, 0, 297});
         EXPECT_EQ(ileg, f.sichtbar ? 1 : 0);
         if (f.sichtbar) {
             EXPECT_NEAR(x1 + dxd, l.links, 1e-9);

@@ -385,7 +385,7 @@ TEST_F(krfulegendetest, kanten) {
         SCOPED_TRACE(f.name);
         std::int32_t itab = -1;
         double x1 = 0, y1 = 0, dx = 0, dy = 0, dxd = 0, dyd = 0;
-        kr.findenfuerverschieben(itab, x1, y1, dx, dy, dxd, dyd, px(f.x), py(f.y), 0, b, 0, 1, 0, 420, 0, 297);
+        kr.findenfuerverschieben(itab, x1, y1, dx, dy, dxd, dyd, px(f.x), py(f.y), {0, b, 0, 1, 0, 420, 0, 297});
         EXPECT_EQ(itab, f.itab);
         if (itab >= 2) {
             EXPECT_EQ(dxd, 100);
@@ -399,7 +399,7 @@ TEST_F(krfulegendetest, kanten) {
     kr.boollegende = 6;
     std::int32_t itab = -1;
     double x1 = 0, y1 = 0, dx = 0, dy = 0, dxd = 0, dyd = 0;
-    kr.findenfuerverschieben(itab, x1, y1, dx, dy, dxd, dyd, px(120), py(60), 0, b, 0, 1, 0, 420, 0, 297);
+    kr.findenfuerverschieben(itab, x1, y1, dx, dy, dxd, dyd, px(120), py(60), {0, b, 0, 1, 0, 420, 0, 297});
     EXPECT_EQ(itab, 0);
 }
 

@@ -238,7 +238,7 @@ TEST_F(schnittlegendetest, verschieben) {
         SCOPED_TRACE(testing::Message() << f.x << " " << f.y);
         std::int32_t itab = -1;
         double x1 = 0, y1 = 0, dx = 0, dy = 0, dxd = 0, dyd = 0;
-        l.findenfuerverschieben(itab, x1, y1, dx, dy, dxd, dyd, px(f.x), py(f.y), 0, b, 0, 1, 0, 420, 0, 297);
+        l.findenfuerverschieben(itab, x1, y1, dx, dy, dxd, dyd, px(f.x), py(f.y), {0, b, 0, 1, 0, 420, 0, 297});
         EXPECT_EQ(itab, f.itab);
         if (itab == 1) {
             EXPECT_NEAR(x1, f.x, 0.2);
@@ -249,12 +249,12 @@ TEST_F(schnittlegendetest, verschieben) {
     std::int32_t itab = -1;
     double x1 = 0, y1 = 0, dx = 0, dy = 0, dxd = 0, dyd = 0;
     d.darstellungsmodus = tdarstellung::schnittfuehrung;
-    l.findenfuerverschieben(itab, x1, y1, dx, dy, dxd, dyd, px(130), py(70), 0, b, 0, 1, 0, 420, 0, 297);
+    l.findenfuerverschieben(itab, x1, y1, dx, dy, dxd, dyd, px(130), py(70), {0, b, 0, 1, 0, 420, 0, 297});
     EXPECT_EQ(itab, 0);
     EXPECT_FALSE(l.finden(px(130), py(70)));
     d.darstellungsmodus = tdarstellung::schnittallezeiten;
     l.boollegende = 6;
-    l.findenfuerverschieben(itab, x1, y1, dx, dy, dxd, dyd, px(130), py(70), 0, b, 0, 1, 0, 420, 0, 297);
+    l.findenfuerverschieben(itab, x1, y1, dx, dy, dxd, dyd, px(130), py(70), {0, b, 0, 1, 0, 420, 0, 297});
     EXPECT_EQ(itab, 0);
 }
 

@@ -16,10 +16,11 @@ namespace {
 
 class einzelwertetest : public tplantest {
 protected:
+    reinzelwerte einzelwerte;
     void SetUp() override {
         tplantest::SetUp();
         ansichtzuruecksetzen();
-        einzelwertezuruecksetzen();
+        einzelwerte = {};
         geraetezustand.clientbereich = {0, 0, 600, 800};
         auto& p = plan;
         p.xm1 = 0, p.xm2 = 1000, p.ym1 = 0, p.ym2 = 500;
@@ -90,22 +91,22 @@ TEST_F(einzelwertetest, naechsterknoten) {
 TEST_F(einzelwertetest, modus37) {
     auto& d = ergebnisdaten;
     d.darstellungsmodus = tdarstellung::isolinien;
-    EXPECT_FALSE(einzelwertklick(1, 300, 420));
+    EXPECT_FALSE(einzelwertklick(einzelwerte, 1, 300, 420));
     EXPECT_TRUE(umgebung.statustexte.empty());
     EXPECT_TRUE(dialoge.laeufe.empty());
-    ASSERT_TRUE(einzelwertemodus());
+    ASSERT_TRUE(einzelwertemodus(einzelwerte));
     EXPECT_EQ(d.darstellungsmodus, tdarstellung::einzelwertabfrage);
     double ux = 0, uy = 0;
     welt(300, 420, ux, uy);
-    EXPECT_TRUE(einzelwertklick(0, 300, 420));
+    EXPECT_TRUE(einzelwertklick(einzelwerte, 0, 300, 420));
     EXPECT_EQ(umgebung.statustexte, (std::vector<std::string>{"2: x = " + zahltext(ux, 10, 2) + "  y = " + zahltext(uy, 10, 2) +
                                                      "   "}));
-    EXPECT_TRUE(einzelwertklick(0, 300, 420));
+    EXPECT_TRUE(einzelwertklick(einzelwerte, 0, 300, 420));
     EXPECT_EQ(umgebung.statustexte.size(), 1u);
     EXPECT_TRUE(dialoge.laeufe.empty());
-    EXPECT_TRUE(einzelwertklick(2, 300, 420));
+    EXPECT_TRUE(einzelwertklick(einzelwerte, 2, 300, 420));
     EXPECT_TRUE(dialoge.laeufe.empty());
-    EXPECT_TRUE(einzelwertklick(1, 300, 420));
+    EXPECT_TRUE(einzelwertklick(einzelwerte, 1, 300, 420));
     EXPECT_EQ(umgebung.statustexte.size(), 1u);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     const std::int32_t k = rohesuche(ux, uy);
@@ -120,13 +121,13 @@ TEST_F(einzelwertetest, modus37) {
     EXPECT_EQ(lauf.elemente[3].text, " Temperatur = " + zahltext(d.potential[i], 14, 4));
     // Contaminant files: the concentration; a new position updates the status bar first.
     d.waermedaten = schalternein;
-    EXPECT_TRUE(einzelwertklick(1, 40, 700));
+    EXPECT_TRUE(einzelwertklick(einzelwerte, 1, 40, 700));
     EXPECT_EQ(umgebung.statustexte.size(), 2u);
     ASSERT_EQ(dialoge.laeufe.size(), 2u);
     EXPECT_EQ(dialoge.laeufe[1].elemente[3].text.rfind(" Konzentration = ", 0), 0u);
     // Entering the mode again shows the same position once more.
-    ASSERT_TRUE(einzelwertemodus());
-    EXPECT_TRUE(einzelwertklick(0, 40, 700));
+    ASSERT_TRUE(einzelwertemodus(einzelwerte));
+    EXPECT_TRUE(einzelwertklick(einzelwerte, 0, 40, 700));
     EXPECT_EQ(umgebung.statustexte.size(), 3u);
 }
 

@@ -32,8 +32,7 @@ TEST_F(glattbildtest, brunnenplan) {
     const auto& d = ergebnisdaten;
     tnew3d plot;
     plot.mx = plot.my = 1;
-    plot.initflaechenfarbennachladen(0, "Potentiale", d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(),
-                                     "Potentiale", "[m]", 5);
+    plot.initflaechenfarbennachladen(0, "Potentiale", netzxyy(), pot(), "Potentiale", "[m]", 5);
     plot.minmaxbestimmen();
     plot.anzcolfla = 12;
     plot.rot1 = 0, plot.gruen1 = 80, plot.blau1 = 255;
@@ -49,8 +48,8 @@ TEST_F(glattbildtest, brunnenplan) {
     plot.mitbodenfarbenhinterlegen = 6;
     plot.aaaaws = 1;
     plot.einstellungen.imagbrun = 25;
-    ASSERT_TRUE(plot.smoothisolinien(45, 52, 0.5, 1, 2, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(),
-                                     ergebnisdaten.bezvectorw.data(), ergebnisdaten.bezvectorb.data(), 1, 0));
+    ASSERT_TRUE(plot.smoothisolinien(45, 52, 0.5, 1, 2, netzxyy(), pot(), ergebnisdaten.bezvectorw.data(),
+                                     ergebnisdaten.bezvectorb.data(), 1, 0));
     const auto texte = flaeche.alle(tprimitivart::text);
     EXPECT_GT(texte.size(), 10u);
     EXPECT_GT(flaeche.alle(tprimitivart::polygon).size(), static_cast<std::size_t>(d.kel));

@@ -29,10 +29,8 @@ protected:
         k.kettenaufzeichnen = true;
     }
     bool zeichnen(double mn, double mx, double abst) {
-        const auto& d = ergebnisdaten;
         pixelblatt();
-        return k.smoothisolinien(mn, mx, abst, 1, 2, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), w.data(),
-                                 b.data(), 1, 0);
+        return k.smoothisolinien(mn, mx, abst, 1, 2, netzxyy(), pot(), w.data(), b.data(), 1, 0);
     }
     bool amrand(double x, double y) const {
         const double e = 1e-6;
@@ -155,9 +153,7 @@ TEST_F(glatttest, beschriftungen) {
         pixelblatt();
         map(-2000, 10768, -2000, 10768);       // room for labels beyond the mesh
         setwindowsschriften(true);
-        const auto& d = ergebnisdaten;
-        ASSERT_TRUE(k.smoothisolinien(f.min, f.max, 1, 1, 2, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(),
-                                      w.data(), b.data(), 1, 0));
+        ASSERT_TRUE(k.smoothisolinien(f.min, f.max, 1, 1, 2, netzxyy(), pot(), w.data(), b.data(), 1, 0));
         ASSERT_EQ(k.ketten.size(), 1u);
         // Turned labels arrive character by character.
         std::string alle, soll;
@@ -173,22 +169,19 @@ TEST_F(glatttest, beschriftungen) {
 
 TEST_F(glatttest, einstellungsdialog) {
     netz(4, 4, 400, 400, 1, [](double x, double) { return x; });
-    const auto& d = ergebnisdaten;
     risoeinstellungen e;
     double mn = 0, mx = 10000, abst = 1;
     // Items: 1, 2 min, 3, 4 max, 5, 6 spacing, 7, 8 method, 9, 10 intensity,
     // 11 further settings, 12 OK, 13 Abbruch, 14 old values.
     dialoge.antworten.push_back(tdialogantwort().klick(id(12)));
-    ASSERT_TRUE(k.initsmoothisolinie(0, false, e, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), 1, 0, 0.5, 1, 1,
-                                     mn, mx, abst, "Potentiale"));
+    ASSERT_TRUE(k.initsmoothisolinie(0, false, e, netzxyy(), pot(), 1, 0, 0.5, 1, 1, mn, mx, abst, "Potentiale"));
     EXPECT_EQ(dialoge.laeufe.back().titel, "Isolinien:  Potentiale");
     EXPECT_TRUE(umgebung.meldungen.empty());   // 10000 spacings, nothing changed: no question
     // A changed spacing asks with the count of lines; "ändern" shows the dialog again.
     umgebung.antworten = {2, 1};
     dialoge.antworten.push_back(tdialogantwort().text(id(2), "0").text(id(4), "10").text(id(6), "1").auswahl(id(8), 1).klick(id(12)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(12)));
-    ASSERT_TRUE(k.initsmoothisolinie(0, false, e, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), 1, 0, 0.5, 1, 1,
-                                     mn, mx, abst, "Potentiale"));
+    ASSERT_TRUE(k.initsmoothisolinie(0, false, e, netzxyy(), pot(), 1, 0, 0.5, 1, 1, mn, mx, abst, "Potentiale"));
     ASSERT_EQ(umgebung.meldungen.size(), 2u);
     EXPECT_EQ(umgebung.meldungen[0], "Bestätigen|Es werden 11 Linien gezeichnet ||   OK   | ändern | Abbruch |");
     EXPECT_EQ(mx, 10);
@@ -196,8 +189,7 @@ TEST_F(glatttest, einstellungsdialog) {
     // 10000.5 spacings are refused; the caller's values stay.
     umgebung.meldungen.clear();
     dialoge.antworten.push_back(tdialogantwort().text(id(4), "10000.5").text(id(6), "1").klick(id(12)));
-    EXPECT_FALSE(k.initsmoothisolinie(0, false, e, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), 1, 0, 0.5, 1,
-                                      1, mn, mx, abst, "Potentiale"));
+    EXPECT_FALSE(k.initsmoothisolinie(0, false, e, netzxyy(), pot(), 1, 0, 0.5, 1, 1, mn, mx, abst, "Potentiale"));
     ASSERT_EQ(umgebung.meldungen.size(), 1u);
     EXPECT_EQ(umgebung.meldungen[0], "Fehler|Fehlerhafte Eingabe !!||  OK  |");
     EXPECT_EQ(mx, 10);
@@ -205,8 +197,7 @@ TEST_F(glatttest, einstellungsdialog) {
     umgebung.antworten = {1};
     dialoge.antworten.push_back(tdialogantwort().klick(id(14)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(12)));
-    ASSERT_TRUE(k.initsmoothisolinie(0, false, e, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), 1, 0, 0.5, 1, 1,
-                                     mn, mx, abst, "Potentiale"));
+    ASSERT_TRUE(k.initsmoothisolinie(0, false, e, netzxyy(), pot(), 1, 0, 0.5, 1, 1, mn, mx, abst, "Potentiale"));
     EXPECT_EQ(mn, 0);
     EXPECT_EQ(mx, 1);
     EXPECT_EQ(abst, 0.5);
@@ -332,7 +323,6 @@ TEST_F(glatttest, stufenranddfaelle) {
 
 TEST_F(glatttest, minmaxkonstant) {
     netz(4, 4, 400, 400, 1, [](double, double) { return 7.25; });
-    const auto& d = ergebnisdaten;
     k.mitminmaxbestimmen = true;
     risoeinstellungen e;
     double mn = 0, mx = 1, abst = 0.1;
@@ -340,8 +330,7 @@ TEST_F(glatttest, minmaxkonstant) {
     // 12 further settings, 13 OK.
     dialoge.antworten.push_back(tdialogantwort().klick(id(5)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(13)));
-    ASSERT_TRUE(k.initsmoothisolinie(0, false, e, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), 1, 0, 0.5, 1,
-                                     1, mn, mx, abst, "Potentiale"));
+    ASSERT_TRUE(k.initsmoothisolinie(0, false, e, netzxyy(), pot(), 1, 0, 0.5, 1, 1, mn, mx, abst, "Potentiale"));
     EXPECT_EQ(mx, 7.25 + 1e-4);
     EXPECT_EQ(abst, 1);
     EXPECT_EQ(mn, 7);
@@ -353,13 +342,11 @@ TEST_F(glatttest, minmaxkonstant) {
 // head is not negative, the seepage line is drawn and not labelled.
 TEST_F(glatttest, sickerlinie) {
     netz(8, 10, 4000, 5000, 1, [](double x, double) { return 3010 + x / 1000; });
-    const auto& d = ergebnisdaten;
     k.einstellungen.mitschrift = 5;
     k.sicker = 1;
     k.ungesaettigt = 6;
     pixelblatt();
-    ASSERT_TRUE(k.smoothisolinien(3011, 3013, 1, 1, 2, d.kel, d.kkn, inz(), kx(), ky(), ky(), pot(), boden(), w.data(),
-                                  b.data(), 1, 0));
+    ASSERT_TRUE(k.smoothisolinien(3011, 3013, 1, 1, 2, netzxyy(), pot(), w.data(), b.data(), 1, 0));
     int sicker = 0, linien = 0;
     for (const auto& c : k.ketten) {
         if (c.sickerlinie) {

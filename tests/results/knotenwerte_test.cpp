@@ -533,7 +533,7 @@ TEST_F(ergebnistest, flaecheundboxen) {
 }
 
 TEST_F(ergebnistest, maximawerte) {
-    aktuellemaxima = {3, 4, 5};
+    allezeiten.aktuell = {3, 4, 5};
     allezeiten.geschwindigkeitmax = 30;
     allezeiten.gradientmax = 40;
     allezeiten.wassermengemax = 50;
@@ -548,7 +548,7 @@ TEST_F(ergebnistest, maximawerte) {
     EXPECT_EQ(maxwassermenge(), 60.0);
     allezeiten.summiertewassermengen = schalterja;
     EXPECT_EQ(maxwassermenge(), 5.0);
-    aktuellemaxima = {};
+    allezeiten.aktuell = {};
 }
 
 }  // namespace

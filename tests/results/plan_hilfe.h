@@ -9,6 +9,7 @@
 #include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
 #include "results/ergebnisdaten.h"
+#include "results/netzsicht.h"
 #include "results/plan.h"
 #include "tests/graphics/blatt.h"
 #include "tools/beispielnetz/beispielnetz.h"
@@ -90,6 +91,11 @@ protected:
     const double* pot() const { return ergebnisdaten.potential.data(); }
     const std::int32_t* inz() const { return ergebnisdaten.elementknoten.data(); }
     const std::int32_t* boden() const { return ergebnisdaten.elementboden.data(); }
+    // The mesh with the node y as the elevation.
+    rnetzsicht netzxyy() const {
+        const auto& d = ergebnisdaten;
+        return {d.kel, d.kkn, inz(), kx(), ky(), ky(), boden()};
+    }
 };
 
 constexpr int id(int nr) { return nr + 100; }

@@ -93,7 +93,7 @@ protected:
         zeitanzeige = {};
         titelangaben = {};
         ansichtzuruecksetzen();
-        aktuellemaxima = {};
+        allezeiten.aktuell = {};
         sicherungskopiewaehlen();
         kvr = beispiel("fixtur.kvr", fixturnetz());
         da3 = (ordner / "fixtur.da3").string();

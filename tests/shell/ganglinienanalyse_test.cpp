@@ -87,7 +87,7 @@ protected:
         auswertungseinstellungenzuruecksetzen();
         ganglinienobjekt = tkruvzeit();
         schnittobjekt.allesnullsetzen();
-        korrelationspartner = 1;
+        ganglinienobjekt.korrelationspartner = 1;
     }
 
     // A transient well field with three points; 406 reads their values,
@@ -217,7 +217,7 @@ TEST_F(ganglinienanalyse, korrelation) {
     EXPECT_EQ(wert(k, "b = "), 7.25);
     EXPECT_EQ(wert(k, "Korrelationskoeffizient R = "), 0.0);
     EXPECT_EQ(wert(k, "ym = "), 7.25);
-    EXPECT_EQ(korrelationspartner, 5);
+    EXPECT_EQ(ganglinienobjekt.korrelationspartner, 5);
     // The clipboard holds the lines of the general pair's box, one a line.
     ASSERT_TRUE(ablage.normal.has_value());
     std::string erwartet;
@@ -453,12 +453,12 @@ TEST_F(ganglinienanalyse, partnerzurueckgesetzt) {
     dialoge.knopf("&OK");
     dialoge.knopf("&Abbruch");
     befehl();
-    EXPECT_EQ(korrelationspartner, 3);
+    EXPECT_EQ(ganglinienobjekt.korrelationspartner, 3);
     ASSERT_TRUE(laden(beispiel("zwei.kvr", {})));
-    EXPECT_EQ(korrelationspartner, 1);
-    korrelationspartner = 4;
+    EXPECT_EQ(ganglinienobjekt.korrelationspartner, 1);
+    ganglinienobjekt.korrelationspartner = 4;
     startzustand();
-    EXPECT_EQ(korrelationspartner, 1);
+    EXPECT_EQ(ganglinienobjekt.korrelationspartner, 1);
 }
 
 }  // namespace

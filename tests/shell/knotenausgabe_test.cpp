@@ -35,7 +35,7 @@ protected:
         dialoge.messbar = false;
         dienste.setze(&dialoge);
         auswertungseinstellungenzuruecksetzen();
-        punktmoduszuruecksetzen();
+        programmzustand.punktmodus = {};
         asciiexportzuruecksetzen();
     }
     int elementid(const rdialoglauf& l, const std::string& text) {

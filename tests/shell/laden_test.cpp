@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <utility>
 
 #include "base/dateien.h"
+#include "evaluation/kantenweg.h"
 #include "results/knotenwerte.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
@@ -168,6 +172,49 @@ TEST_F(ladentest, geaendertedateifragttrotzdem) {
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
     EXPECT_NE(boxen.gezeigt[0].find("Wollen Sie eine neue Datei einlesen ?|"), std::string::npos);
     EXPECT_EQ(ergebnisdaten.ergebnisdateiname, datei);
+}
+
+// The neighbours along element edges are those of the mesh loaded last,
+// also when a file of the same name, age and counts replaced the one before.
+TEST_F(ladentest, nachbarndeszuletztgeladenennetzes) {
+    // 13 x 9 nodes, then 9 x 13: the same counts, other edges.
+    rbeispielvorgabe quer = brunnen();
+    rbeispielvorgabe hoch = quer;
+    std::swap(hoch.nx, hoch.ny);
+    const auto kanten = [](const rbeispielvorgabe& v) {
+        std::set<std::pair<std::int32_t, std::int32_t>> k;
+        for (std::int32_t e = 1; e <= beispielelementanzahl(v); ++e) {
+            for (int j = 0; j < 3; ++j) {
+                const std::int32_t a = beispielelementknoten(v, e, j), b = beispielelementknoten(v, e, (j + 1) % 3);
+                k.insert({std::min(a, b), std::max(a, b)});
+            }
+        }
+        return k;
+    };
+    const auto pruefen = [&](const rbeispielvorgabe& v) {
+        const auto k = kanten(v);
+        const std::int32_t n = beispielknotenanzahl(v);
+        ASSERT_EQ(ergebnisdaten.kkn, n);
+        int abweichend = 0;
+        for (std::int32_t a = 1; a <= n; ++a) {
+            for (std::int32_t b = a + 1; b <= n; ++b) {
+                abweichend += knotenbenachbart(a, b) != k.contains({a, b}) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(abweichend, 0);
+    };
+    const std::string datei = beispiel("netz.kvr", quer);
+    const auto zeit = std::filesystem::last_write_time(datei);
+    ASSERT_TRUE(laden(datei));
+    pruefen(quer);
+    const std::int64_t alter = ergebnisdaten.ladedateialter;
+    (void)beispiel("netz.kvr", hoch);
+    std::filesystem::last_write_time(datei, zeit);
+    ASSERT_EQ(dateialter(datei), alter);
+    ASSERT_NE(kanten(quer), kanten(hoch));
+    ASSERT_TRUE(laden(datei));
+    ASSERT_EQ(ergebnisdaten.kel, beispielelementanzahl(quer));
+    pruefen(hoch);
 }
 
 TEST_F(ladentest, sicherungskopiegleichreserviert) {

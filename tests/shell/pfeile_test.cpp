@@ -72,7 +72,7 @@ TEST_F(pfeilbefehle, pfeileallein) {
     EXPECT_EQ(dialoge.laeufe[0].titel, "Geschwindigkeiten + Gradienten");
     EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::pfeile);
     EXPECT_EQ(a.maxpfeillaenge, 25);
-    EXPECT_EQ(a.geschwindigkeitsmassstab, 25 / aktuellemaxima.geschwindigkeit);
+    EXPECT_EQ(a.geschwindigkeitsmassstab, 25 / allezeiten.aktuell.geschwindigkeit);
     EXPECT_FALSE(programmzustand.datengesichert);
     const std::vector<rprimitiv> p = zeichnen(tdarstellung::pfeile);
     const std::int32_t kel = ergebnisdaten.kel;
@@ -114,7 +114,7 @@ TEST_F(pfeilbefehle, bodenausschlusszeigtneu) {
     v.boeden = 2;
     ASSERT_TRUE(laden(beispiel("zweiboeden.kvr", v)));
     pfeilmaximaberechnen(false);
-    const double beide = aktuellemaxima.geschwindigkeit;
+    const double beide = allezeiten.aktuell.geschwindigkeit;
     dialoge.antworten.push_back(tdialogantwort().kreuz(id(ausschluss), true).text(id(ausschluss + 2), "2").klick(id(ok)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(ok)));
     befehl_stroemung(209);
@@ -124,7 +124,7 @@ TEST_F(pfeilbefehle, bodenausschlusszeigtneu) {
     EXPECT_EQ(ergebnisdaten.ausgeschlossenerboden, 2);
     // Seepage velocities k i / neff: soil 1 alone is slower than soil 2.
     EXPECT_NEAR(beide, 2e-4 * 0.001 / 0.2, 1e-18);
-    EXPECT_NEAR(aktuellemaxima.geschwindigkeit, 1e-4 * 0.001 / 0.15, 1e-18);
+    EXPECT_NEAR(allezeiten.aktuell.geschwindigkeit, 1e-4 * 0.001 / 0.15, 1e-18);
 }
 
 // 210: isolines, then the arrows over them (mode 7); Abbruch leaves mode 4
@@ -181,7 +181,7 @@ TEST_F(pfeilbefehle, zeitschrittneueskala) {
     befehl_stroemung(701);
     EXPECT_GT(ergebnisdaten.aktuellezeit, 0);
     EXPECT_LT(a.geschwindigkeitsmassstab, vorher);
-    EXPECT_EQ(a.geschwindigkeitsmassstab, a.maxpfeillaenge / aktuellemaxima.geschwindigkeit);
+    EXPECT_EQ(a.geschwindigkeitsmassstab, a.maxpfeillaenge / allezeiten.aktuell.geschwindigkeit);
 }
 
 }  // namespace

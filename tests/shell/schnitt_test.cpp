@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -211,6 +212,45 @@ TEST_F(schnittbefehle, allezeiten) {
     };
     const auto zweites = zeichnen(tdarstellung::schnittallezeiten);
     EXPECT_TRUE(linien(zweites) == linien(bild));
+}
+
+// A file written anew under the same name and time (a copy keeps the time of
+// its source) shows its own values, not those kept from the one before:
+// loading drops the section and what it kept.
+TEST_F(schnittbefehle, allezeiteneinerneugeschriebenendatei) {
+    const std::string datei = beispiel("brunnen.kvr", feld(6, 1, 3));
+    const auto zeit = std::filesystem::last_write_time(datei);
+    auto& s = schnittobjekt;
+    const auto allezeiten = [&] {
+        for (std::int32_t k : {1, 2, 3, 4}) {
+            s.potknoten[static_cast<std::size_t>(k)] = 22 + k;
+        }
+        s.anzpotknoten = 4;
+        dialoge.antworten.push_back(tdialogantwort().klick(id(2)));
+        dialoge.antworten.push_back(tdialogantwort().klick(id(2)));
+        dialoge.antworten.push_back(tdialogantwort().klick(id(17)));
+        befehlausfuehren(412);
+        (void)zeichnen(tdarstellung::schnittallezeiten);
+    };
+    ASSERT_TRUE(laden(datei));
+    allezeiten();
+    ASSERT_EQ(schnittzeiten.zeiten.size(), 4u);
+    const rbeispielvorgabe zwei = feld(6, 2, 3);
+    (void)beispiel("brunnen.kvr", zwei);
+    std::filesystem::last_write_time(datei, zeit);
+    ASSERT_TRUE(laden(datei));
+    EXPECT_EQ(s.anzpotknoten, 0);
+    EXPECT_TRUE(schnittzeiten.zeiten.empty());
+    allezeiten();
+    ASSERT_EQ(schnittzeiten.zeiten.size(), 4u);
+    for (std::size_t t = 0; t < 4; ++t) {
+        for (std::int32_t i = 1; i <= 4; ++i) {
+            const auto k = static_cast<std::int32_t>(22 + i);
+            EXPECT_DOUBLE_EQ(schnittzeiten.werte[t][static_cast<std::size_t>(i)],
+                             beispielpotential(zwei, beispielx(zwei, k), beispiely(zwei, k), schnittzeiten.zeiten[t]))
+                << "time " << t << " node " << k;
+        }
+    }
 }
 
 // The section's commands with dialogs answered by their texts.

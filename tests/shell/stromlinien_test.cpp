@@ -28,7 +28,7 @@ protected:
         dialoge.messbar = false;
         dienste.setze(&dialoge);
         auswertungseinstellungenzuruecksetzen();
-        punktmoduszuruecksetzen();
+        programmzustand.punktmodus = {};
         stromlinienspeicherzuruecksetzen();
     }
     // The lines of a paint in the order drawn (font handles vary from paint to paint).

@@ -106,7 +106,7 @@ protected:
         zeitanzeige = {};
         titelangaben = {};
         ansichtzuruecksetzen();
-        aktuellemaxima = {};
+        allezeiten.aktuell = {};
         sicherungskopiewaehlen();
         objekteanlegen();
         rbeispielvorgabe v;

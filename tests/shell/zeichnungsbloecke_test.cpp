@@ -77,7 +77,7 @@ protected:
         zeitanzeige = {};
         titelangaben = {};
         ansichtzuruecksetzen();
-        aktuellemaxima = {};
+        allezeiten.aktuell = {};
         sicherungskopiewaehlen();
         // The font-slot block of a drawing loads its sets from the program folder.
         programminfo.programmordner = laufzeitordner();
