@@ -148,8 +148,41 @@ struct rbits {
     bool amrestart() const { return pos + 1 < d.size() && d[pos] == 0xFF && d[pos + 1] >= 0xD0 && d[pos + 1] <= 0xD7; }
 };
 
+// One 8-point pass of the integer inverse DCT (the common islow form):
+// inputs x[0], x[d], ... x[7d], outputs unscaled in the order 0..7.
+template <typename T>
+std::array<std::int64_t, 8> idct8(const T* x, std::size_t d) {
+    std::int64_t z2 = x[2 * d], z3 = x[6 * d];
+    std::int64_t z1 = (z2 + z3) * 4433;
+    std::int64_t t2 = z1 - z3 * 15137, t3 = z1 + z2 * 6270;
+    std::int64_t t0 = (std::int64_t{x[0]} + x[4 * d]) * 8192, t1 = (std::int64_t{x[0]} - x[4 * d]) * 8192;
+    const std::int64_t t10 = t0 + t3, t13 = t0 - t3, t11 = t1 + t2, t12 = t1 - t2;
+    t0 = x[7 * d];
+    t1 = x[5 * d];
+    t2 = x[3 * d];
+    t3 = x[d];
+    z1 = t0 + t3;
+    z2 = t1 + t2;
+    z3 = t0 + t2;
+    std::int64_t z4 = t1 + t3;
+    const std::int64_t z5 = (z3 + z4) * 9633;
+    t0 *= 2446;
+    t1 *= 16819;
+    t2 *= 25172;
+    t3 *= 12299;
+    z1 *= -7373;
+    z2 *= -20995;
+    z3 = z3 * -16069 + z5;
+    z4 = z4 * -3196 + z5;
+    t0 += z1 + z3;
+    t1 += z2 + z4;
+    t2 += z2 + z3;
+    t3 += z1 + z4;
+    return {t10 + t3, t11 + t2, t12 + t1, t13 + t0, t13 - t0, t12 - t1, t11 - t2, t10 - t3};
+}
+
 // The integer inverse DCT of one block of dequantized coefficients into
-// 8 x 8 samples (the common islow form; 64-bit sums cannot overflow).
+// 8 x 8 samples (64-bit sums cannot overflow).
 void idct(const std::int32_t* ein, std::uint8_t* aus, std::size_t schritt) {
     std::array<std::int64_t, 64> w{};
     for (std::size_t c = 0; c < 8; ++c) {
@@ -160,43 +193,10 @@ void idct(const std::int32_t* ein, std::uint8_t* aus, std::size_t schritt) {
             }
             continue;
         }
-        std::int64_t z2 = s[16], z3 = s[48];
-        std::int64_t z1 = (z2 + z3) * 4433;
-        std::int64_t t2 = z1 - z3 * 15137, t3 = z1 + z2 * 6270;
-        z2 = s[0];
-        z3 = s[32];
-        std::int64_t t0 = (z2 + z3) * 8192, t1 = (z2 - z3) * 8192;
-        const std::int64_t t10 = t0 + t3, t13 = t0 - t3, t11 = t1 + t2, t12 = t1 - t2;
-        t0 = s[56];
-        t1 = s[40];
-        t2 = s[24];
-        t3 = s[8];
-        z1 = t0 + t3;
-        z2 = t1 + t2;
-        z3 = t0 + t2;
-        std::int64_t z4 = t1 + t3;
-        const std::int64_t z5 = (z3 + z4) * 9633;
-        t0 *= 2446;
-        t1 *= 16819;
-        t2 *= 25172;
-        t3 *= 12299;
-        z1 *= -7373;
-        z2 *= -20995;
-        z3 = z3 * -16069 + z5;
-        z4 = z4 * -3196 + z5;
-        t0 += z1 + z3;
-        t1 += z2 + z4;
-        t2 += z2 + z3;
-        t3 += z1 + z4;
-        auto ab = [](std::int64_t x) { return (x + 1024) >> 11; };
-        w[0 * 8 + c] = ab(t10 + t3);
-        w[7 * 8 + c] = ab(t10 - t3);
-        w[1 * 8 + c] = ab(t11 + t2);
-        w[6 * 8 + c] = ab(t11 - t2);
-        w[2 * 8 + c] = ab(t12 + t1);
-        w[5 * 8 + c] = ab(t12 - t1);
-        w[3 * 8 + c] = ab(t13 + t0);
-        w[4 * 8 + c] = ab(t13 - t0);
+        const std::array<std::int64_t, 8> y = idct8(s, 8);
+        for (std::size_t r = 0; r < 8; ++r) {
+            w[r * 8 + c] = (y[r] + 1024) >> 11;
+        }
     }
     for (std::size_t r = 0; r < 8; ++r) {
         const std::int64_t* s = &w[r * 8];
@@ -205,41 +205,10 @@ void idct(const std::int32_t* ein, std::uint8_t* aus, std::size_t schritt) {
             std::fill_n(z, 8, begrenzt8(((s[0] + 16) >> 5) + 128));
             continue;
         }
-        std::int64_t z2 = s[2], z3 = s[6];
-        std::int64_t z1 = (z2 + z3) * 4433;
-        std::int64_t t2 = z1 - z3 * 15137, t3 = z1 + z2 * 6270;
-        std::int64_t t0 = (s[0] + s[4]) * 8192, t1 = (s[0] - s[4]) * 8192;
-        const std::int64_t t10 = t0 + t3, t13 = t0 - t3, t11 = t1 + t2, t12 = t1 - t2;
-        t0 = s[7];
-        t1 = s[5];
-        t2 = s[3];
-        t3 = s[1];
-        z1 = t0 + t3;
-        z2 = t1 + t2;
-        z3 = t0 + t2;
-        std::int64_t z4 = t1 + t3;
-        const std::int64_t z5 = (z3 + z4) * 9633;
-        t0 *= 2446;
-        t1 *= 16819;
-        t2 *= 25172;
-        t3 *= 12299;
-        z1 *= -7373;
-        z2 *= -20995;
-        z3 = z3 * -16069 + z5;
-        z4 = z4 * -3196 + z5;
-        t0 += z1 + z3;
-        t1 += z2 + z4;
-        t2 += z2 + z3;
-        t3 += z1 + z4;
-        auto ab = [](std::int64_t x) { return begrenzt8(((x + (std::int64_t{1} << 17)) >> 18) + 128); };
-        z[0] = ab(t10 + t3);
-        z[7] = ab(t10 - t3);
-        z[1] = ab(t11 + t2);
-        z[6] = ab(t11 - t2);
-        z[2] = ab(t12 + t1);
-        z[5] = ab(t12 - t1);
-        z[3] = ab(t13 + t0);
-        z[4] = ab(t13 - t0);
+        const std::array<std::int64_t, 8> y = idct8(s, 1);
+        for (std::size_t c = 0; c < 8; ++c) {
+            z[c] = begrenzt8(((y[c] + (std::int64_t{1} << 17)) >> 18) + 128);
+        }
     }
 }
 
