@@ -209,10 +209,10 @@ struct rknotenwertepuffer {
 };
 rknotenwertepuffer knotenwertepuffer;
 
-// Sums over their counts and the magnitudes of m nodes, 0-based. A node
-// without elements has sums of exactly 0, which stay 0 over 1.
-void mittelundbetrag(double* vx, double* vy, double* gx, double* gy, const std::int32_t* anzahl, std::size_t m,
-                     double* v, double* g) {
+// Sums over their counts and the magnitudes of m nodes, 0-based, for one
+// pair of components. A node without elements has sums of exactly 0, which
+// stay 0 over 1.
+void mittelundbetrag(double* vx, double* vy, const std::int32_t* anzahl, std::size_t m, double* v) {
     std::size_t k = 0;
 #if defined(__SSE2__)
     // Two nodes per step; every lane gives the bits of the scalar code below.
@@ -222,48 +222,24 @@ void mittelundbetrag(double* vx, double* vy, double* gx, double* gy, const std::
         const __m128d c = _mm_max_pd(_mm_cvtepi32_pd(ganz), eins);
         const __m128d ux = _mm_div_pd(_mm_loadu_pd(vx + k), c);
         const __m128d uy = _mm_div_pd(_mm_loadu_pd(vy + k), c);
-        const __m128d hx = _mm_div_pd(_mm_loadu_pd(gx + k), c);
-        const __m128d hy = _mm_div_pd(_mm_loadu_pd(gy + k), c);
         _mm_storeu_pd(vx + k, ux);
         _mm_storeu_pd(vy + k, uy);
-        _mm_storeu_pd(gx + k, hx);
-        _mm_storeu_pd(gy + k, hy);
         _mm_storeu_pd(v + k, betrag2(ux, uy));
-        _mm_storeu_pd(g + k, betrag2(hx, hy));
     }
 #endif
     for (; k < m; ++k) {
         const double c = anzahl[k] > 0 ? static_cast<double>(anzahl[k]) : 1.0;
         vx[k] /= c;
         vy[k] /= c;
-        gx[k] /= c;
-        gy[k] /= c;
         v[k] = betrag(vx[k], vy[k]);
-        g[k] = betrag(gx[k], gy[k]);
     }
 }
 
-// The velocity lanes of mittelundbetrag alone, by the same steps.
-void mittelundbetrag(double* vx, double* vy, const std::int32_t* anzahl, std::size_t m, double* v) {
-    std::size_t k = 0;
-#if defined(__SSE2__)
-    const __m128d eins = _mm_set1_pd(1.0);
-    for (; k + 2 <= m; k += 2) {
-        const __m128i ganz = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(anzahl + k));
-        const __m128d c = _mm_max_pd(_mm_cvtepi32_pd(ganz), eins);
-        const __m128d ux = _mm_div_pd(_mm_loadu_pd(vx + k), c);
-        const __m128d uy = _mm_div_pd(_mm_loadu_pd(vy + k), c);
-        _mm_storeu_pd(vx + k, ux);
-        _mm_storeu_pd(vy + k, uy);
-        _mm_storeu_pd(v + k, betrag2(ux, uy));
-    }
-#endif
-    for (; k < m; ++k) {
-        const double c = anzahl[k] > 0 ? static_cast<double>(anzahl[k]) : 1.0;
-        vx[k] /= c;
-        vy[k] /= c;
-        v[k] = betrag(vx[k], vy[k]);
-    }
+// Both pairs, velocities and gradients.
+void mittelundbetrag(double* vx, double* vy, double* gx, double* gy, const std::int32_t* anzahl, std::size_t m,
+                     double* v, double* g) {
+    mittelundbetrag(vx, vy, anzahl, m, v);
+    mittelundbetrag(gx, gy, anzahl, m, g);
 }
 
 // The same for nodes von..bis of f's arrays.
