@@ -4,6 +4,10 @@
 cjpeg in the forms the reader takes, each decoded by djpeg with the integer
 transform into the .ppm/.pgm the test compares every pixel with.
 Adobe CMYK comes from Pillow (python3-pil), which cjpeg does not write.
+Variants cut from these: a frame without its Huffman tables (as Motion-JPEG
+frames are stored: the standard tables apply), four components without
+Adobe's marker; and one recoded by jpegtran with arithmetic coding, which
+the reader does not take (no reference).
 Needs libjpeg-turbo-progs; the tests need only the files written.
 Run: python3 tools/jpegmuster.py tests/data/bilder
 """
@@ -50,6 +54,39 @@ def cmyk(ziel):
     subprocess.run(["djpeg", "-dct", "int", "-pnm", "-outfile", str(ziel / "cmyk_37x23.ppm"), str(jpg)], check=True)
 
 
+def ohnesegmente(daten, marker):
+    # The stream without its segments of that marker (those before the scan).
+    aus = bytearray(daten[:2])
+    i = 2
+    while daten[i + 1] != 0xDA:
+        n = 2 + (daten[i + 2] << 8 | daten[i + 3])
+        if daten[i + 1] != marker:
+            aus += daten[i:i + n]
+        i += n
+    return bytes(aus + daten[i:])
+
+
+def djpeg(jpg, ziel):
+    subprocess.run(["djpeg", "-dct", "int", "-pnm", "-outfile", str(ziel), str(jpg)], check=True)
+
+
+def varianten(ziel, quelle):
+    # cjpeg without -optimize codes with the standard tables.
+    jpg = subprocess.run(["cjpeg", "-quality", "85", "-sample", "2x2", str(quelle)], check=True,
+                         capture_output=True).stdout
+    ohne = ohnesegmente(jpg, 0xC4)
+    assert b"\xff\xc4" not in ohne[:ohne.index(b"\xff\xda")]
+    (ziel / "ohnedht420_37x23.jpg").write_bytes(ohne)
+    djpeg(ziel / "ohnedht420_37x23.jpg", ziel / "ohnedht420_37x23.ppm")
+    cmykohne = ohnesegmente((ziel / "cmyk_37x23.jpg").read_bytes(), 0xEE)
+    (ziel / "cmykohneadobe_37x23.jpg").write_bytes(cmykohne)
+    djpeg(ziel / "cmykohneadobe_37x23.jpg", ziel / "cmykohneadobe_37x23.ppm")
+    subprocess.run(["jpegtran", "-arithmetic", "-outfile", str(ziel / "arithmetisch_37x23.jpg"),
+                    str(ziel / "farbe420_37x23.jpg")], check=True)
+    with tempfile.TemporaryDirectory() as t:
+        djpeg(ziel / "arithmetisch_37x23.jpg", Path(t) / "pruefen.ppm")   # valid: djpeg reads it
+
+
 def main(ziel):
     ziel = Path(ziel)
     pixel = bytearray()
@@ -66,7 +103,8 @@ def main(ziel):
             endung = ".pgm" if "grau" in name else ".ppm"
             subprocess.run(["djpeg", "-dct", "int", "-pnm", "-outfile", str(ziel / (name + endung)), str(jpg)],
                            check=True)
-    cmyk(ziel)
+        cmyk(ziel)
+        varianten(ziel, quelle)
 
 
 if __name__ == "__main__":

@@ -40,6 +40,12 @@ std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r 
 // A channel value with its coverage a laid over white.
 std::uint32_t aufweiss(std::uint32_t v, std::uint32_t a) { return (v * a + 255 * (255 - a) + 127) / 255; }
 
+// x * y / 255, rounded: a share of white times another.
+std::uint32_t mal255(std::uint32_t x, std::uint32_t y) {
+    const std::uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
 // Pixels with their alpha in the top byte: those not opaque are laid over
 // white (and lose their alpha).
 void aufweisslegen(tpixelfeld& pixel) {
@@ -174,7 +180,8 @@ bool jpegtabellengueltig(std::span<const std::uint8_t> d) {
     }
     ++i;
     bool definiert[2][4] = {};
-    bool progressiv = false;
+    bool dcgross[4] = {};                      // a DC table with sizes past 15
+    bool progressiv = false, gescannt = false;
     while (i + 1 < n) {
         if (d[i] != 0xFF) {
             ++i;                               // entropy-coded data or bytes between markers
@@ -208,6 +215,12 @@ bool jpegtabellengueltig(std::span<const std::uint8_t> d) {
                 }
                 if (byte(p) >> 4 <= 1 && (byte(p) & 15) <= 3) {
                     definiert[byte(p) >> 4][byte(p) & 15] = true;
+                    if (byte(p) >> 4 == 0) {
+                        dcgross[byte(p) & 15] = false;
+                        for (std::size_t k = 0; k < summe; ++k) {
+                            dcgross[byte(p) & 15] = dcgross[byte(p) & 15] || byte(p + 17 + k) > 15;
+                        }
+                    }
                 }
                 rest -= 17 + static_cast<std::int64_t>(summe);
                 p += 17 + summe;
@@ -219,6 +232,11 @@ bool jpegtabellengueltig(std::span<const std::uint8_t> d) {
             // decoder would read its own memory for one it never got): DC
             // tables unless it is an AC or a refining progressive scan, AC
             // tables unless it is a DC scan.
+            if (!gescannt) {
+                // Tables 0 and 1 not defined by then are the standard ones.
+                definiert[0][0] = definiert[0][1] = definiert[1][0] = definiert[1][1] = true;
+                gescannt = true;
+            }
             const std::size_t komponenten = byte(i + 4);
             const std::uint32_t ss = byte(i + 5 + 2 * komponenten), ah = byte(i + 7 + 2 * komponenten) >> 4;
             for (std::size_t k = 0; k < komponenten; ++k) {
@@ -227,7 +245,7 @@ bool jpegtabellengueltig(std::span<const std::uint8_t> d) {
                 if ((wahl >> 4) > 3 || (wahl & 15) > 3) {
                     continue;  // refused by the decoder itself
                 }
-                if ((dc && !definiert[0][wahl >> 4]) || (ac && !definiert[1][wahl & 15])) {
+                if ((dc && (!definiert[0][wahl >> 4] || dcgross[wahl >> 4])) || (ac && !definiert[1][wahl & 15])) {
                     return false;
                 }
             }
@@ -344,6 +362,34 @@ bool targazukurz(std::span<const std::uint8_t> d) {
     return anfang > d.size() || d.size() - anfang < mindestens;
 }
 
+namespace {
+
+// The colour modes of a Photoshop file.
+enum tpsdmodus : std::uint32_t { psdbitmap = 0, psdgrau = 1, psdindex = 2, psdrgb = 3, psdcmyk = 4 };
+
+// The planes a mode shows (any more are not shown) and the bytes of a row.
+struct rpsdform {
+    std::uint32_t ebenen = 0;
+    std::size_t zeile = 0;
+};
+
+// None for a mode, depth or channel count not read.
+std::optional<rpsdform> psdform(std::uint32_t modus, std::uint32_t tiefe, std::uint32_t kanaele, std::uint64_t breite) {
+    const bool achtodersechzehn = tiefe == 8 || tiefe == 16;
+    rpsdform f;
+    f.zeile = static_cast<std::size_t>(tiefe == 1 ? (breite + 7) / 8 : breite * (tiefe / 8));
+    switch (modus) {
+    case psdbitmap: f.ebenen = 1; return tiefe == 1 ? std::optional(f) : std::nullopt;
+    case psdgrau: f.ebenen = 1; return achtodersechzehn ? std::optional(f) : std::nullopt;
+    case psdindex: f.ebenen = 1; return tiefe == 8 ? std::optional(f) : std::nullopt;
+    case psdrgb: f.ebenen = std::min<std::uint32_t>(kanaele, 4); return achtodersechzehn ? std::optional(f) : std::nullopt;
+    case psdcmyk: f.ebenen = 4; return achtodersechzehn && kanaele >= 4 ? std::optional(f) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
 bool psdzukurz(std::span<const std::uint8_t> d) {
     if (!beginntmit(d, "8BPS")) {
         return false;
@@ -369,16 +415,28 @@ bool psdzukurz(std::span<const std::uint8_t> d) {
     }
     const std::uint32_t kompression = be16(d, p);
     p += 2;
-    // The decoder reads at most four channels; a run packet gives at most 128 bytes.
-    const std::uint64_t gelesen = std::min<std::uint64_t>(kanaele, 4);
-    const std::uint64_t pixel = breite * hoehe * (be16(d, 22) == 16 ? 2 : 1);
-    std::uint64_t mindestens = 0;
+    // Every channel, also those not shown, raw; or the row lengths of
+    // every channel and as many bytes as they state, at least two for the
+    // 128 bytes a run packet gives at most.
+    const std::optional<rpsdform> form =
+        psdform(be16(d, 24), be16(d, 22), static_cast<std::uint32_t>(kanaele), breite);
+    const std::uint64_t ebene = (form ? form->zeile : breite * (be16(d, 22) == 16 ? 2 : 1)) * hoehe;
     if (kompression == 0) {
-        mindestens = gelesen * pixel;
-    } else if (kompression == 1) {
-        mindestens = hoehe * kanaele * 2 + gelesen * ((pixel + 127) / 128 * 2);
+        return n - p < kanaele * ebene;
     }
-    return n - p < mindestens;
+    if (kompression != 1) {
+        return false;
+    }
+    const std::uint64_t zeilen = hoehe * kanaele;
+    if ((n - p) / 2 < zeilen) {
+        return true;
+    }
+    std::uint64_t gepackt = 0;
+    for (std::uint64_t i = 0; i < zeilen; ++i) {
+        gepackt += be16(d, p + 2 * static_cast<std::size_t>(i));
+    }
+    const std::uint64_t rest = n - p - 2 * zeilen;
+    return rest < gepackt || rest < kanaele * ((ebene + 127) / 128 * 2);
 }
 
 std::optional<rraster> psdlesen(std::span<const std::uint8_t> d) {
@@ -386,8 +444,14 @@ std::optional<rraster> psdlesen(std::span<const std::uint8_t> d) {
         return std::nullopt;
     }
     const std::uint32_t kanaele = be16(d, 12), hoehe = be32(d, 14), breite = be32(d, 18), tiefe = be16(d, 22);
-    // RGB only, 8 or 16 bits a sample.
-    if (kanaele < 1 || kanaele > 16 || (tiefe != 8 && tiefe != 16) || be16(d, 24) != 3) {
+    const std::uint32_t modus = be16(d, 24);
+    const std::optional<rpsdform> form = psdform(modus, tiefe, kanaele, breite);
+    if (kanaele < 1 || kanaele > 16 || !form) {
+        return std::nullopt;
+    }
+    // An indexed picture's colours: 256 reds, 256 greens, 256 blues.
+    const std::size_t farbdaten = be32(d, 26);
+    if ((modus == psdindex) != (farbdaten == 768)) {
         return std::nullopt;
     }
     std::optional<rraster> r = leeresraster(breite, hoehe);
@@ -404,14 +468,81 @@ std::optional<rraster> psdlesen(std::span<const std::uint8_t> d) {
     if (kompression > 1) {
         return std::nullopt;
     }
-    const std::size_t pixel = r->pixel.size();
-    const std::size_t bytes = tiefe / 8;
     if (kompression == 1) {
         p += std::size_t{hoehe} * kanaele * 2;  // the byte counts of the rows
     }
+    const std::size_t pixel = r->pixel.size();
+    const std::size_t bytes = tiefe == 16 ? 2 : 1;
+    // One plane raw, or in PackBits: n + 1 bytes as they are, or one byte
+    // 257 - n times; 128 is no packet. A packet may not go past the plane.
+    std::vector<std::uint8_t> ebene(form->zeile * hoehe);
+    auto ebenelesen = [&]() -> bool {
+        if (kompression == 0) {
+            if (p > d.size() || d.size() - p < ebene.size()) {
+                return false;
+            }
+            std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(p), ebene.size(), ebene.begin());
+            p += ebene.size();
+            return true;
+        }
+        std::size_t z = 0;
+        while (z < ebene.size()) {
+            if (p >= d.size()) {
+                return false;
+            }
+            const std::uint32_t n = d[p++];
+            if (n == 128) {
+                continue;
+            }
+            const std::size_t lauf = n < 128 ? n + 1 : 257 - n;
+            const std::size_t quelle = n < 128 ? lauf : 1;
+            if (lauf > ebene.size() - z || p > d.size() || d.size() - p < quelle) {
+                return false;
+            }
+            if (n < 128) {
+                std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(p), lauf, ebene.begin() + static_cast<std::ptrdiff_t>(z));
+            } else {
+                std::fill_n(ebene.begin() + static_cast<std::ptrdiff_t>(z), lauf, d[p]);
+            }
+            p += quelle;
+            z += lauf;
+        }
+        return true;
+    };
+    if (modus != psdrgb) {
+        // Grey, an index, a bit (set for black) or the four inks, stored
+        // inverted (0 is full ink), each times the black.
+        std::array<std::uint32_t, 256> palette{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            palette[i] = modus == psdindex ? rgb(d[30 + i], d[30 + 256 + i], d[30 + 512 + i]) : rgb(i, i, i);
+        }
+        const std::size_t b = breite;
+        for (std::uint32_t k = 0; k < form->ebenen; ++k) {
+            if (!ebenelesen()) {
+                return std::nullopt;
+            }
+            for (std::size_t y = 0; y < hoehe; ++y) {
+                const std::uint8_t* q = &ebene[y * form->zeile];
+                std::uint32_t* ziel = &r->pixel[y * b];
+                for (std::size_t x = 0; x < b; ++x) {
+                    if (modus == psdbitmap) {
+                        ziel[x] = (q[x / 8] >> (7 - x % 8)) & 1 ? 0 : 0xFFFFFF;
+                    } else if (modus != psdcmyk) {
+                        ziel[x] = palette[q[x * bytes]];
+                    } else if (k < 3) {
+                        ziel[x] = (ziel[x] & ~(255u << (8 * k))) | (std::uint32_t{q[x * bytes]} << (8 * k));
+                    } else {
+                        const std::uint32_t schwarz = q[x * bytes], c = ziel[x];
+                        ziel[x] = rgb(mal255(c & 255, schwarz), mal255((c >> 8) & 255, schwarz),
+                                      mal255((c >> 16) & 255, schwarz));
+                    }
+                }
+            }
+        }
+        return r;
+    }
     // Planes red, green, blue, alpha (any more are not shown); a missing
     // colour is 0, a missing alpha 255. Of 16 bits the high byte is kept.
-    std::vector<std::uint8_t> ebene(pixel * bytes);
     for (std::uint32_t k = 0; k < 4; ++k) {
         const std::uint32_t verschiebung = 8 * k;
         if (k >= kanaele) {
@@ -421,38 +552,8 @@ std::optional<rraster> psdlesen(std::span<const std::uint8_t> d) {
             }
             continue;
         }
-        if (kompression == 0) {
-            if (p > d.size() || d.size() - p < ebene.size()) {
-                return std::nullopt;
-            }
-            std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(p), ebene.size(), ebene.begin());
-            p += ebene.size();
-        } else {
-            // PackBits: n + 1 bytes as they are, or one byte 257 - n times;
-            // 128 is no packet. A packet may not go past the plane.
-            std::size_t z = 0;
-            while (z < ebene.size()) {
-                if (p >= d.size()) {
-                    return std::nullopt;
-                }
-                const std::uint32_t n = d[p++];
-                if (n == 128) {
-                    continue;
-                }
-                const std::size_t lauf = n < 128 ? n + 1 : 257 - n;
-                const std::size_t quelle = n < 128 ? lauf : 1;
-                if (lauf > ebene.size() - z || p > d.size() || d.size() - p < quelle) {
-                    return std::nullopt;
-                }
-                if (n < 128) {
-                    std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(p), lauf,
-                                ebene.begin() + static_cast<std::ptrdiff_t>(z));
-                } else {
-                    std::fill_n(ebene.begin() + static_cast<std::ptrdiff_t>(z), lauf, d[p]);
-                }
-                p += quelle;
-                z += lauf;
-            }
+        if (!ebenelesen()) {
+            return std::nullopt;
         }
         for (std::size_t i = 0; i < pixel; ++i) {
             r->pixel[i] = (r->pixel[i] & ~(255u << verschiebung)) | (std::uint32_t{ebene[i * bytes]} << verschiebung);
@@ -485,7 +586,8 @@ std::optional<rraster> psdlesen(std::span<const std::uint8_t> d) {
 
 namespace {
 
-std::optional<rraster> stblesen(std::span<const std::uint8_t> d) {
+// alpha: false for a BMP whose fourth byte of a pixel is not used.
+std::optional<rraster> stblesen(std::span<const std::uint8_t> d, bool alpha = true) {
     if (d.empty() || d.size() > static_cast<std::size_t>(maxdateigroesse)) {
         return std::nullopt;
     }
@@ -526,7 +628,7 @@ std::optional<rraster> stblesen(std::span<const std::uint8_t> d) {
     }
     r.breite = b;
     r.hoehe = h;
-    if (k == 2 || k == 4) {
+    if (alpha && (k == 2 || k == 4)) {
         aufweisslegen(r.pixel);
     }
     return r;
@@ -871,6 +973,134 @@ std::optional<rraster> sgilesen(std::span<const std::uint8_t> d) {
     return r;
 }
 
+// ---------------------------------------------------------------- BMP
+
+namespace {
+
+// What the readers need of a BMP's headers.
+struct rbmpkopf {
+    std::uint32_t kopf = 0;                    // size of the info header
+    std::int64_t breite = 0, hoehe = 0;        // a negative height: rows from the top
+    std::uint32_t bits = 0, kompression = 0, farben = 0;
+    std::uint64_t daten = 0;                   // where the pixels start
+};
+
+std::optional<rbmpkopf> bmpkopf(std::span<const std::uint8_t> d) {
+    if (d.size() < 30 || !beginntmit(d, "BM")) {
+        return std::nullopt;
+    }
+    rbmpkopf k;
+    k.kopf = le32(d, 14);
+    k.daten = le32(d, 10);
+    if (k.kopf == 12) {
+        k.breite = le16(d, 18);
+        k.hoehe = le16(d, 20);
+        k.bits = le16(d, 24);
+        return k;
+    }
+    if (k.kopf < 40 || d.size() < 50) {
+        return std::nullopt;
+    }
+    k.breite = static_cast<std::int32_t>(le32(d, 18));
+    k.hoehe = static_cast<std::int32_t>(le32(d, 22));
+    k.bits = le16(d, 28);
+    k.kompression = le32(d, 30);
+    k.farben = le32(d, 46);
+    return k;
+}
+
+constexpr std::uint32_t bmprle8 = 1, bmprle4 = 2;
+
+bool bmplauflaengen(std::span<const std::uint8_t> d) {
+    const std::optional<rbmpkopf> k = bmpkopf(d);
+    return k && k->kopf != 12 && (k->kompression == bmprle8 || k->kompression == bmprle4);
+}
+
+// 32 bits a pixel without masks: the fourth byte is not used.
+bool bmpohnealpha(std::span<const std::uint8_t> d) {
+    const std::optional<rbmpkopf> k = bmpkopf(d);
+    return k && k->kopf != 12 && k->bits == 32 && k->kompression == 0;
+}
+
+}  // namespace
+
+std::optional<rraster> bmprlelesen(std::span<const std::uint8_t> d) {
+    const std::optional<rbmpkopf> k = bmpkopf(d);
+    // Run-length data are stored from the bottom; RLE8 codes 8 bits a pixel, RLE4 4.
+    if (!k || k->kopf == 12 || !((k->kompression == bmprle8 && k->bits == 8) ||
+                                 (k->kompression == bmprle4 && k->bits == 4)) ||
+        !bildgroesseerlaubt(k->breite, k->hoehe) || k->daten > d.size()) {
+        return std::nullopt;
+    }
+    // The colour table after the info header: as many entries as stated,
+    // all the bits can name when none is; entries not there are black.
+    const std::uint64_t moeglich = std::uint64_t{1} << k->bits;
+    const std::uint64_t tabelle = 14 + std::uint64_t{k->kopf};
+    const std::uint64_t farben = k->farben == 0 ? moeglich : std::min<std::uint64_t>(k->farben, moeglich);
+    if (tabelle > d.size() || (d.size() - tabelle) / 4 < farben) {
+        return std::nullopt;
+    }
+    std::array<std::uint32_t, 256> palette{};
+    for (std::size_t i = 0; i < farben; ++i) {
+        const std::size_t q = static_cast<std::size_t>(tabelle) + 4 * i;
+        palette[i] = rgb(d[q + 2], d[q + 1], d[q]);
+    }
+    std::optional<rraster> r = leeresraster(k->breite, k->hoehe);
+    std::fill(r->pixel.begin(), r->pixel.end(), palette[0]);
+    const std::size_t b = static_cast<std::size_t>(k->breite), h = static_cast<std::size_t>(k->hoehe);
+    const bool vier = k->kompression == bmprle4;
+    // x and y (counted from the bottom row) may run past the picture: such
+    // pixels are dropped. Each step takes at least two bytes.
+    std::size_t p = static_cast<std::size_t>(k->daten), x = 0, y = 0;
+    auto setzen = [&](std::uint32_t index) {
+        if (x < b && y < h) {
+            r->pixel[(h - 1 - y) * b + x] = palette[index];
+        }
+        ++x;
+    };
+    while (true) {
+        if (d.size() - p < 2) {
+            // No end of the picture: whole only when its last pixel was given.
+            if (y >= h || (y == h - 1 && x >= b)) {
+                return r;
+            }
+            return std::nullopt;
+        }
+        const std::uint32_t n = d[p], wert = d[p + 1];
+        p += 2;
+        if (n > 0) {
+            // A run: one index, or in RLE4 two taking turns.
+            for (std::uint32_t i = 0; i < n && x < b; ++i) {
+                setzen(vier ? (i % 2 == 0 ? wert >> 4 : wert & 15) : wert);
+            }
+            continue;
+        }
+        if (wert == 0) {                       // end of the line
+            x = 0;
+            ++y;
+        } else if (wert == 1) {                // end of the picture
+            return r;
+        } else if (wert == 2) {                // on by so many pixels right and rows up
+            if (d.size() - p < 2) {
+                return std::nullopt;
+            }
+            x += d[p];
+            y += d[p + 1];
+            p += 2;
+        } else {                               // so many indices as they are, to a whole word
+            const std::size_t bytes = vier ? (wert + 1) / 2 : wert;
+            if (d.size() - p < bytes) {
+                return std::nullopt;
+            }
+            for (std::uint32_t i = 0; i < wert; ++i) {
+                const std::uint32_t q = d[p + (vier ? i / 2 : i)];
+                setzen(vier ? (i % 2 == 0 ? q >> 4 : q & 15) : q);
+            }
+            p += std::min(bytes + bytes % 2, d.size() - p);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the front
 
 namespace {
@@ -904,7 +1134,11 @@ std::optional<rraster> systemoderstb(tsystembildformat f, std::span<const std::u
     if (f == tsystembildformat::tiff) {
         return std::nullopt;
     }
-    return stblesen(png ? std::span<const std::uint8_t>(*png) : d);
+    if (f == tsystembildformat::bmp && bmplauflaengen(d)) {
+        return bmprlelesen(d);
+    }
+    return stblesen(png ? std::span<const std::uint8_t>(*png) : d,
+                    !(f == tsystembildformat::bmp && bmpohnealpha(d)));
 }
 
 // A BMP read as rows must hold all of them (the decoder would fill the
@@ -1002,4 +1236,61 @@ std::optional<rgeladenesbild> bilddateilesen(const std::string& name) {
         return std::nullopt;
     }
     return bildlesen(daten, dateiendung(name));
+}
+
+bool bildartnichtgelesen(std::span<const std::uint8_t> d) {
+    switch (bildformatnachinhalt(d)) {
+    case tbildformat::jpeg: {
+        // The frame header names the coding and the sample precision.
+        std::size_t i = 2;
+        while (i + 4 <= d.size()) {
+            if (d[i] != 0xFF) {
+                return false;
+            }
+            const std::uint8_t m = d[i + 1];
+            if (m == 0xFF) {
+                ++i;
+                continue;
+            }
+            if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
+                return !(m <= 0xC2) || (i + 4 < d.size() && d[i + 4] != 8);
+            }
+            if (m == 0xDA || m == 0xD9) {
+                return false;
+            }
+            i += 2 + be16(d, i + 2);
+        }
+        return false;
+    }
+    case tbildformat::psd: {
+        if (d.size() < 26) {
+            return false;
+        }
+        const std::uint32_t version = be16(d, 4), tiefe = be16(d, 22), modus = be16(d, 24);
+        return version == 2 || (version == 1 && (modus == 7 || modus == 8 || modus == 9 || tiefe == 32));
+    }
+    case tbildformat::bmp: {
+        const std::optional<rbmpkopf> k = bmpkopf(d);
+        return k && k->kopf != 12 && (k->kompression == 4 || k->kompression == 5);
+    }
+    default: return false;
+    }
+}
+
+bool bilddateiartnichtgelesen(const std::string& name) {
+    tbufstream datei;
+    if (!dateioeffnen(datei, name)) {
+        return false;
+    }
+    // The headers stand in the first bytes (a JPEG's frame after its
+    // application segments).
+    const std::int64_t groesse = std::min<std::int64_t>(datei.groesse(), std::int64_t{1} << 20);
+    if (groesse <= 0) {
+        return false;
+    }
+    std::vector<std::uint8_t> daten(static_cast<std::size_t>(groesse));
+    if (datei.read(daten.data(), static_cast<std::int32_t>(groesse)) != static_cast<std::int32_t>(groesse)) {
+        return false;
+    }
+    return bildartnichtgelesen(daten);
 }

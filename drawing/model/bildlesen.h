@@ -43,15 +43,30 @@ std::optional<rgeladenesbild> bilddateilesen(const std::string& name);
 // Decodes done so far (each picture is decoded once, at loading).
 std::uint64_t bilddekodierungen();
 
+// True when the bytes are a valid picture of a kind this program knows but
+// does not read (arithmetic-coded, 12-bit, lossless or hierarchical JPEG;
+// a large-document, Lab, multichannel, duotone or 32-bit PSD; a BMP holding
+// a JPEG or PNG): a refused file of such a kind is reported as such, not
+// as broken. Only the headers are looked at.
+bool bildartnichtgelesen(std::span<const std::uint8_t> daten);
+// The same for the start of a file.
+bool bilddateiartnichtgelesen(const std::string& name);
+
 // Our own readers, also for the tests: none when broken or too large.
 std::optional<rraster> pnmlesen(std::span<const std::uint8_t> daten);
 std::optional<rraster> pcxlesen(std::span<const std::uint8_t> daten);
 std::optional<rraster> sgilesen(std::span<const std::uint8_t> daten);
-// RGB Photoshop files, 8 or 16 bits, raw or PackBits.
+// Photoshop files, raw or PackBits: RGB, grey and CMYK of 8 or 16 bits,
+// indexed colours, bitmaps.
 std::optional<rraster> psdlesen(std::span<const std::uint8_t> daten);
+// Run-length BMPs (RLE8, RLE4), stored from the bottom; pixels the escapes
+// leave out take colour 0. None when the data end before the picture
+// does, or are broken.
+std::optional<rraster> bmprlelesen(std::span<const std::uint8_t> daten);
 // False when a Huffman table of a JPEG stream holds more codes than it
-// can, or a scan uses a table the stream has not defined before it
-// (jpeglesen refuses such streams itself).
+// can, or a scan uses a table the stream has not defined before it (tables
+// 0 and 1 are the standard ones until defined) or a DC table of sizes past
+// 15 (jpeglesen refuses such streams itself).
 bool jpegtabellengueltig(std::span<const std::uint8_t> daten);
 // The PNG stream without its empty IDAT chunks (legal, but the decoder
 // copies from a null buffer for a leading one); none when a chunk before

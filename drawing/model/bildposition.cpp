@@ -10,6 +10,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/schalter.h"
 #include "base/zahltext.h"
+#include "drawing/model/bildlesen.h"
 #include "drawing/model/bittmap.h"
 #include "drawing/model/objektliste.h"
 
@@ -24,6 +25,11 @@ tbittmap& standardbild() {
 namespace {
 
 constexpr std::string_view grafikfehler = "|hat kein gültiges Grafikformat !|";
+
+// Why a picture file was not loaded: broken, or of a kind not read.
+std::string_view grafikfehlerzu(const std::string& name) {
+    return bilddateiartnichtgelesen(name) ? "|ist eine Grafikdatei einer nicht unterstützten Art !|" : grafikfehler;
+}
 
 double feld(const tdiazuvo& dia, int nr) {
     double d = 0;
@@ -101,7 +107,7 @@ bool tbittmap::positioniere(std::int32_t& hinvor, std::int32_t myebene, tfenster
             return false;
         }
         if (!ladedatei(name, akt_pdf_page, 100)) {
-            fehler(name, binpdf(name) ? "|Auflösung zu groß!|" : grafikfehler);
+            fehler(name, binpdf(name) ? "|Auflösung zu groß!|" : grafikfehlerzu(name));
             return false;
         }
         rh = proportionalehoehe(*this);
@@ -218,7 +224,7 @@ bool tbittmap::positioniere(std::int32_t& hinvor, std::int32_t myebene, tfenster
                 if (!ladedatei(name, 1, 100)) {
                     // A picture placed before comes back as it was.
                     zuruecknehmen();
-                    fehler(name, grafikfehler);
+                    fehler(name, grafikfehlerzu(name));
                     return false;
                 }
                 rh = proportionalehoehe(*this);

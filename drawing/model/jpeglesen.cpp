@@ -29,6 +29,7 @@ struct rhuffman {
     std::array<std::int32_t, 17> versatz{};  // value index minus first code, per length
     std::array<std::uint8_t, 256> werte{};
     std::int32_t anzahl = 0;
+    std::uint8_t groesster = 0;  // the largest value: above 15 no DC table
 };
 
 // False when the counts hold more codes than their lengths can.
@@ -52,6 +53,7 @@ bool huffmanbauen(rhuffman& t, std::span<const std::uint8_t> laengen, std::span<
         code <<= 1;
     }
     std::copy(werte.begin(), werte.end(), t.werte.begin());
+    t.groesster = werte.empty() ? 0 : *std::max_element(werte.begin(), werte.end());
     t.anzahl = k;
     t.definiert = true;
     return true;
@@ -212,6 +214,42 @@ void idct(const std::int32_t* ein, std::uint8_t* aus, std::size_t schritt) {
     }
 }
 
+// The tables of the standard's annex, which a stream that defines no
+// Huffman tables (as Motion-JPEG frames) is coded with: DC and AC of the
+// luminance (0) and of the chrominance (1), as counts per length and values.
+struct rstandardtabelle {
+    std::size_t platz;  // DC 0..3, AC 4..7
+    std::array<std::uint8_t, 16> laengen;
+    std::span<const std::uint8_t> werte;
+};
+constexpr std::array<std::uint8_t, 12> dcwerte{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr std::array<std::uint8_t, 162> acwerte0{
+    0x01, 0x02, 0x03, 0x00, 0x04, 0x11, 0x05, 0x12, 0x21, 0x31, 0x41, 0x06, 0x13, 0x51, 0x61, 0x07, 0x22, 0x71, 0x14,
+    0x32, 0x81, 0x91, 0xA1, 0x08, 0x23, 0x42, 0xB1, 0xC1, 0x15, 0x52, 0xD1, 0xF0, 0x24, 0x33, 0x62, 0x72, 0x82, 0x09,
+    0x0A, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3A,
+    0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4A, 0x53, 0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5A, 0x63, 0x64, 0x65,
+    0x66, 0x67, 0x68, 0x69, 0x6A, 0x73, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7A, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88,
+    0x89, 0x8A, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9A, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9,
+    0xAA, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xB8, 0xB9, 0xBA, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8, 0xC9, 0xCA,
+    0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD7, 0xD8, 0xD9, 0xDA, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7, 0xE8, 0xE9, 0xEA,
+    0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA};
+constexpr std::array<std::uint8_t, 162> acwerte1{
+    0x00, 0x01, 0x02, 0x03, 0x11, 0x04, 0x05, 0x21, 0x31, 0x06, 0x12, 0x41, 0x51, 0x07, 0x61, 0x71, 0x13, 0x22, 0x32,
+    0x81, 0x08, 0x14, 0x42, 0x91, 0xA1, 0xB1, 0xC1, 0x09, 0x23, 0x33, 0x52, 0xF0, 0x15, 0x62, 0x72, 0xD1, 0x0A, 0x16,
+    0x24, 0x34, 0xE1, 0x25, 0xF1, 0x17, 0x18, 0x19, 0x1A, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x35, 0x36, 0x37, 0x38, 0x39,
+    0x3A, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4A, 0x53, 0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5A, 0x63, 0x64,
+    0x65, 0x66, 0x67, 0x68, 0x69, 0x6A, 0x73, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7A, 0x82, 0x83, 0x84, 0x85, 0x86,
+    0x87, 0x88, 0x89, 0x8A, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9A, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7,
+    0xA8, 0xA9, 0xAA, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xB8, 0xB9, 0xBA, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8,
+    0xC9, 0xCA, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD7, 0xD8, 0xD9, 0xDA, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7, 0xE8, 0xE9,
+    0xEA, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA};
+const std::array<rstandardtabelle, 4> standardtabellen{{
+    {0, {0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, dcwerte},
+    {1, {0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0}, dcwerte},
+    {4, {0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 125}, acwerte0},
+    {5, {0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 119}, acwerte1},
+}};
+
 struct rkomponente {
     std::int32_t id = 0, h = 1, v = 1, tq = 0;
     std::size_t bx = 0, by = 0;            // blocks per row and column, whole MCUs
@@ -222,6 +260,13 @@ struct rkomponente {
     bool quantfest = false;
     std::int32_t dcvorher = 0;
     std::size_t dc = 0, ac = 0;  // tables of the current scan
+    // Per coefficient the lowest bit the scans so far gave, 99 for none:
+    // the picture is whole when every one has its bit 0.
+    std::array<std::int32_t, 64> tiefstesbit = [] {
+        std::array<std::int32_t, 64> a{};
+        a.fill(99);
+        return a;
+    }();
 };
 
 struct rjpeg {
@@ -242,6 +287,8 @@ struct rjpeg {
     // is refused.
     static constexpr std::int32_t maxscans = 256;
 
+    // True when the scans gave every bit of every coefficient.
+    bool vollstaendig() const;
     bool rahmenlesen(std::span<const std::uint8_t> s, bool prog);
     bool tabellenlesen(std::span<const std::uint8_t> s);
     bool quantlesen(std::span<const std::uint8_t> s);
@@ -250,6 +297,12 @@ struct rjpeg {
     bool scan(std::span<const std::uint8_t> s, std::size_t& pos);
     std::optional<rraster> bild();
 };
+
+bool rjpeg::vollstaendig() const {
+    return std::all_of(k.begin(), k.end(), [](const rkomponente& c) {
+        return std::all_of(c.tiefstesbit.begin(), c.tiefstesbit.end(), [](std::int32_t b) { return b == 0; });
+    });
+}
 
 bool rjpeg::rahmenlesen(std::span<const std::uint8_t> s, bool prog) {
     if (rahmen || s.size() < 6) {
@@ -355,6 +408,15 @@ bool rjpeg::scan(std::span<const std::uint8_t> s, std::size_t& pos) {
     if (!rahmen || s.empty() || ++scans > maxscans) {
         return false;
     }
+    if (scans == 1) {
+        // Tables 0 and 1 the stream has not defined by its first scan are
+        // the standard ones.
+        for (const rstandardtabelle& t : standardtabellen) {
+            if (!huffman[t.platz].definiert && !huffmanbauen(huffman[t.platz], t.laengen, t.werte)) {
+                return false;
+            }
+        }
+    }
     const std::size_t n = s[0];
     if (n < 1 || n > k.size() || s.size() != 4 + 2 * n) {
         return false;
@@ -375,9 +437,10 @@ bool rjpeg::scan(std::span<const std::uint8_t> s, std::size_t& pos) {
             return false;
         }
         if (td > 3 || ta > 3 ||
-            (dcteil && (ah == 0 || !progressiv) && !huffman[static_cast<std::size_t>(td)].definiert) ||
+            (dcteil && (ah == 0 || !progressiv) &&
+             (!huffman[static_cast<std::size_t>(td)].definiert || huffman[static_cast<std::size_t>(td)].groesster > 15)) ||
             (acteil && !huffman[static_cast<std::size_t>(4 + ta)].definiert)) {
-            return false;  // a table the stream has not defined
+            return false;  // a table the stream has not defined, or a DC table of sizes past 15
         }
         if (!c->quantfest) {
             if (!quantda[static_cast<std::size_t>(c->tq)]) {
@@ -543,6 +606,11 @@ bool rjpeg::scan(std::span<const std::uint8_t> s, std::size_t& pos) {
             e = (e / intervall + 1) * intervall - 1;
         }
     }
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::int32_t z = progressiv ? ss : 0; z <= (progressiv ? se : 63); ++z) {
+            teil[i]->tiefstesbit[static_cast<std::size_t>(z)] = progressiv ? al : 0;
+        }
+    }
     pos = b.pos;
     gescannt = true;
     return true;
@@ -664,10 +732,11 @@ std::optional<rraster> rjpeg::bild() {
     for (std::size_t i = 0; i < k.size(); ++i) {
         puffer[i].assign(std::max(breite, 2 * k[i].breite), 0);
     }
-    // Component ids R, G, B or Adobe's flag 0 mean RGB (3) or CMYK (4);
-    // Adobe's flag 2 with 4 means YCCK.
+    // Three components are RGB by Adobe's flag 0 or by the ids R, G, B,
+    // else YCbCr; four are CMYK (stored inverted) by Adobe's flag 0 or
+    // without Adobe's marker, else YCCK.
     const bool rgbids = k.size() == 3 && k[0].id == 'R' && k[1].id == 'G' && k[2].id == 'B';
-    const bool ohnewandlung = adobe == 0 || (adobe < 0 && rgbids);
+    const bool ohnewandlung = k.size() == 4 ? adobe <= 0 : adobe == 0 || (adobe < 0 && rgbids);
     std::array<const std::uint8_t*, 4> z{};
     for (std::size_t y = 0; y < hoehe; ++y) {
         for (std::size_t i = 0; i < k.size(); ++i) {
@@ -700,9 +769,9 @@ std::optional<rraster> rjpeg::bild() {
                 gruen = begrenzt8(l + ((t.cbg[cb] + t.crg[cr]) >> 16));
                 blau = begrenzt8(l + t.cbb[cb]);
             }
-            if (k.size() == 4 && (adobe == 0 || adobe == 2)) {
+            if (k.size() == 4) {
                 const std::uint32_t schwarz = z[3][x];
-                if (adobe == 2) {
+                if (!ohnewandlung) {
                     rot = 255 - rot;
                     gruen = 255 - gruen;
                     blau = 255 - blau;
@@ -736,17 +805,19 @@ std::optional<rraster> jpeglesen(std::span<const std::uint8_t> d) {
     }
     rjpeg j;
     j.d = d;
+    bool ende = false;
     while (true) {
         // The next marker, past fill bytes and anything between markers.
         while (p + 1 < d.size() && !(d[p] == 0xFF && d[p + 1] != 0 && d[p + 1] != 0xFF)) {
             ++p;
         }
         if (p + 1 >= d.size()) {
-            break;  // no end marker: what the scans gave
+            break;  // no end marker
         }
         const std::uint8_t m = d[p + 1];
         p += 2;
         if (m == 0xD9) {
+            ende = true;
             break;
         }
         if (m == 0x01 || (m >= 0xD0 && m <= 0xD7)) {
@@ -787,6 +858,12 @@ std::optional<rraster> jpeglesen(std::span<const std::uint8_t> d) {
         if (!gut) {
             return std::nullopt;
         }
+    }
+    // Without its end marker a stream whose scans have not given the whole
+    // picture was cut (after a scan of a progressive picture, or before
+    // the scan of a component): refused as a cut inside a scan is.
+    if (!ende && !j.vollstaendig()) {
+        return std::nullopt;
     }
     return j.bild();
 }

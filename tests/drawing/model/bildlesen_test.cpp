@@ -174,6 +174,154 @@ TEST(bildlesen, abgeschnittenedateienscheiternsauber) {
     }
 }
 
+namespace {
+
+// A binary PPM as pixels of rraster.
+rraster ppm(const std::vector<std::uint8_t>& d) {
+    std::size_t i = 2;
+    std::array<int, 3> feld{};
+    for (int& f : feld) {
+        while (d.at(i) == ' ' || d.at(i) == '\n') {
+            ++i;
+        }
+        while (d.at(i) >= '0' && d.at(i) <= '9') {
+            f = f * 10 + (d[i++] - '0');
+        }
+    }
+    ++i;
+    rraster r;
+    r.breite = feld[0];
+    r.hoehe = feld[1];
+    r.pixel.assign(static_cast<std::size_t>(feld[0] * feld[1]), 0);
+    for (std::size_t p = 0; p < r.pixel.size(); ++p) {
+        r.pixel[p] = rgb(d.at(i + 3 * p), d.at(i + 3 * p + 1), d.at(i + 3 * p + 2));
+    }
+    return r;
+}
+
+// The variants of tools/bildgen.py, each with what a reader apart from
+// ours made of it (ImageMagick for run-length BMPs and the bitmap PSD,
+// Pillow for the others).
+struct rreferenz {
+    const char* datei;
+    const char* referenz;
+    tbildformat format;
+    std::size_t nachdemletztenpixel = 0;  // bytes after the last pixel's (a cut there loses nothing)
+};
+const rreferenz referenzen[] = {
+    {"muster_rle8.bmp", "muster_rle8.ppm", tbildformat::bmp, 2},             // the end of the picture
+    {"muster_rle4.bmp", "muster_rle4.ppm", tbildformat::bmp, 2},             // runs of two taking turns
+    {"muster_rle8_sprung.bmp", "muster_rle8_sprung.ppm", tbildformat::bmp, 2},  // pixels left out: colour 0
+    // As ImageMagick writes a palette picture: rows filled to 40 pixels,
+    // ended by a run of three, the end of the line and of the picture.
+    {"bmp3_rle8.bmp", "bmp3_rle8.ppm", tbildformat::bmp, 6},
+    {"muster32.bmp", "muster32.ppm", tbildformat::bmp},                      // fourth byte not used
+    {"muster_grau.psd", "muster_grau.ppm", tbildformat::psd},                // and a channel not shown
+    {"muster_grau_rle.psd", "muster_grau_rle.ppm", tbildformat::psd},
+    {"muster_grau16.psd", "muster_grau.ppm", tbildformat::psd},              // the high bytes
+    {"muster_cmyk.psd", "muster_cmyk.ppm", tbildformat::psd},                // and a channel not shown
+    {"muster_cmyk_rle.psd", "muster_cmyk_rle.ppm", tbildformat::psd},
+    {"muster_index.psd", "muster_index.ppm", tbildformat::psd},
+    {"schachbrett_bitmap.psd", "schachbrett_bitmap.ppm", tbildformat::psd},
+};
+
+}  // namespace
+
+TEST(bildlesen, variantenwiedasunabhaengigeprogramm) {
+    for (const rreferenz& f : referenzen) {
+        SCOPED_TRACE(f.datei);
+        const std::vector<std::uint8_t> d = bytes(f.datei);
+        ASSERT_FALSE(d.empty());
+        EXPECT_EQ(bildformatnachinhalt(d), f.format);
+        const rraster soll = ppm(bytes(f.referenz));
+        // Under its own name and under others: the content decides.
+        for (const char* e : {".bmp", ".psd", ".jpg", ".xyz"}) {
+            const std::optional<rgeladenesbild> b = bildlesen(d, e);
+            if (!b || b->raster.breite != soll.breite || b->raster.hoehe != soll.hoehe) {
+                ADD_FAILURE() << e << ": not read, or not of the reference's size";
+                continue;
+            }
+            int falsch = 0;
+            for (std::size_t p = 0; p < soll.pixel.size(); ++p) {
+                falsch += farbe(b->raster.pixel[p]) != soll.pixel[p];
+            }
+            EXPECT_EQ(falsch, 0) << e;
+        }
+        EXPECT_FALSE(bildartnichtgelesen(d));
+    }
+}
+
+TEST(bildlesen, abgeschnittenevariantenwerdenabgewiesen) {
+    // Every cut into the pixels is refused, also into a channel not shown;
+    // a run-length BMP may lose what follows its last pixel.
+    for (const rreferenz& f : referenzen) {
+        const std::vector<std::uint8_t> d = bytes(f.datei);
+        const std::optional<rgeladenesbild> ganz = bildlesen(d, dateiendung(f.datei));
+        if (!ganz) {
+            ADD_FAILURE() << f.datei << " not read whole";
+            continue;
+        }
+        for (std::size_t n = 0; n < d.size(); ++n) {
+            const std::optional<rgeladenesbild> b = bildlesen(std::span(d).first(n), dateiendung(f.datei));
+            if (n + f.nachdemletztenpixel < d.size()) {
+                EXPECT_FALSE(b) << f.datei << " cut at " << n;
+            } else {
+                ASSERT_TRUE(b) << f.datei << " cut at " << n;
+                EXPECT_TRUE(std::equal(b->raster.pixel.begin(), b->raster.pixel.end(), ganz->raster.pixel.begin()))
+                    << f.datei << " cut at " << n;
+            }
+        }
+    }
+}
+
+TEST(bildlesen, lauflaengenbmpsmitfehlern) {
+    // The RLE8 fixture with its header changed, or its data replaced.
+    const std::vector<std::uint8_t> gut = bytes("muster_rle8.bmp");
+    const std::size_t daten = gut[10] | (gut[11] << 8);
+    auto palette = [&](std::size_t i) { return rgb(gut[56 + 4 * i], gut[55 + 4 * i], gut[54 + 4 * i]); };
+    struct rfall {
+        const char* was;
+        std::size_t stelle;
+        std::vector<std::uint8_t> kopf;
+        std::optional<std::vector<std::uint8_t>> neu;
+        bool gelesen;
+        bool untenfarbe7 = false;  // the bottom row colour 7, everything else colour 0
+    };
+    const rfall faelle[] = {
+        {"RLE8 of 4 bits", 28, {4}, {}, false},
+        {"RLE4 of 8 bits", 30, {2}, {}, false},
+        {"stored from the top", 22, {0xE9, 0xFF, 0xFF, 0xFF}, {}, false},
+        {"data past the end", 10, {0xFF, 0xFF, 0, 0}, {}, false},
+        {"no data", 0, {}, std::vector<std::uint8_t>{}, false},
+        {"a line, then the data end", 0, {}, std::vector<std::uint8_t>{37, 7, 0, 0}, false},
+        {"a jump cut short", 0, {}, std::vector<std::uint8_t>{0, 2, 5}, false},
+        {"indices past the end", 0, {}, std::vector<std::uint8_t>{0, 255, 1, 2}, false},
+        {"the picture ended at once", 0, {}, std::vector<std::uint8_t>{0, 1}, true},
+        {"a jump past the picture", 0, {}, std::vector<std::uint8_t>{0, 2, 255, 255, 0, 1}, true},
+        {"a run past its line: the rest dropped", 0, {}, std::vector<std::uint8_t>{200, 7, 0, 1}, true, true},
+    };
+    for (const rfall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::vector<std::uint8_t> d = gut;
+        std::copy(f.kopf.begin(), f.kopf.end(), d.begin() + static_cast<std::ptrdiff_t>(f.stelle));
+        if (f.neu) {
+            d.resize(daten);
+            d.insert(d.end(), f.neu->begin(), f.neu->end());
+        }
+        const std::optional<rraster> r = bmprlelesen(d);
+        ASSERT_EQ(r.has_value(), f.gelesen);
+        EXPECT_EQ(bildlesen(d, ".bmp").has_value(), f.gelesen);
+        if (r) {
+            ASSERT_EQ(r->breite, 37);
+            ASSERT_EQ(r->hoehe, 23);
+            for (std::size_t p = 0; p < r->pixel.size(); ++p) {
+                const bool unten = p >= 22 * 37;   // rows are stored from the bottom
+                EXPECT_EQ(farbe(r->pixel[p]), palette(f.untenfarbe7 && unten ? 7 : 0)) << p;
+            }
+        }
+    }
+}
+
 TEST(bildlesen, leereidatbloeckeinpng) {
     // Empty IDAT chunks are allowed anywhere among the data chunks; one
     // before the first held a null copy in the decoder.
@@ -327,13 +475,63 @@ TEST(bildlesen, jpegmitzuvielencodeseinertabellewirdabgewiesen) {
 TEST(bildlesen, jpegscanmitnichtdefiniertertabellewirdabgewiesen) {
     // Found by fuzzing: a scan whose AC table the stream never defines
     // (its DHT names the DC table twice); the decoder read its own memory
-    // for the table and stopped on an assertion.
+    // for the table and stopped on an assertion. The AC table is the
+    // standard one now, but the second DC table holds sizes past 15.
     const std::vector<std::uint8_t> d = bytes("huffmantabelle_fehlt.jpg");
     EXPECT_FALSE(jpegtabellengueltig(d));
     EXPECT_FALSE(bildlesen(d, ".jpg"));
     for (const char* datei : {"zweifarbig.jpg", "zweifarbig_progressiv.jpg"}) {
         EXPECT_TRUE(jpegtabellengueltig(bytes(datei))) << datei;
     }
+}
+
+TEST(bildlesen, artennichtgelesen) {
+    // Valid files of kinds not read are told apart from broken ones by
+    // their headers alone.
+    auto mit = [](std::vector<std::uint8_t> d, std::size_t stelle, std::vector<std::uint8_t> neu) {
+        std::copy(neu.begin(), neu.end(), d.begin() + static_cast<std::ptrdiff_t>(stelle));
+        return d;
+    };
+    const std::vector<std::uint8_t> jpeg = bytes("farbe420_37x23.jpg");
+    std::size_t rahmen = 2;                    // the frame header's marker
+    while (jpeg.at(rahmen + 1) != 0xC0) {
+        rahmen += 2 + static_cast<std::size_t>((jpeg[rahmen + 2] << 8) | jpeg[rahmen + 3]);
+    }
+    const std::vector<std::uint8_t> psd = bytes("muster.psd"), bmp = bytes("muster.bmp");
+    struct rfall {
+        const char* was;
+        std::vector<std::uint8_t> d;
+        bool nichtgelesen;
+    };
+    const rfall faelle[] = {
+        {"arithmetic coding (jpegtran)", bytes("arithmetisch_37x23.jpg"), true},
+        {"12-bit samples", mit(jpeg, rahmen + 4, {12}), true},
+        {"lossless", mit(jpeg, rahmen + 1, {0xC3}), true},
+        {"hierarchical", mit(jpeg, rahmen + 1, {0xC5}), true},
+        {"progressive arithmetic", mit(jpeg, rahmen + 1, {0xCA}), true},
+        {"baseline", jpeg, false},
+        {"progressive", bytes("progressiv420_37x23.jpg"), false},
+        {"JPEG cut before its frame", std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 30), false},
+        {"large-document PSD", mit(psd, 5, {2}), true},
+        {"Lab PSD", mit(psd, 25, {9}), true},
+        {"32-bit PSD", mit(psd, 23, {32}), true},
+        {"RGB PSD", psd, false},
+        {"PSD of version 3", mit(psd, 5, {3}), false},
+        {"BMP holding a JPEG", mit(bmp, 30, {4}), true},
+        {"BMP holding a PNG", mit(bmp, 30, {5}), true},
+        {"BMP", bmp, false},
+        {"PNG", bytes("muster.png"), false},
+    };
+    for (const rfall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(bildartnichtgelesen(f.d), f.nichtgelesen);
+        if (f.nichtgelesen) {
+            EXPECT_FALSE(bildlesen(f.d, ".jpg"));
+        }
+    }
+    EXPECT_TRUE(bilddateiartnichtgelesen(fixtur("arithmetisch_37x23.jpg")));
+    EXPECT_FALSE(bilddateiartnichtgelesen(fixtur("farbe420_37x23.jpg")));
+    EXPECT_FALSE(bilddateiartnichtgelesen(fixtur("gibtesnicht.jpg")));
 }
 
 TEST(bildlesen, jedeslesenwirdgezaehlt) {
@@ -555,8 +753,12 @@ TEST(bildlesen, psdohnelesbareformwirdabgewiesen) {
         {"17 channels", 13, 17, false},
         {"depth 1", 23, 1, false},
         {"depth 32", 23, 32, false},
-        {"grey", 25, 1, false},
-        {"CMYK", 25, 4, false},
+        {"CMYK of three channels", 25, 4, false},
+        {"bitmap of 8 bits", 25, 0, false},
+        {"indexed without its colours", 25, 2, false},
+        {"multichannel", 25, 7, false},
+        {"duotone", 25, 8, false},
+        {"Lab", 25, 9, false},
         {"compression 2", daten - 1, 2, false},
         {"a literal past its plane", daten + 12 + 1, 8, true},  // nine bytes for eight
         {"a run past its plane", daten + 12 + 1, 257 - 9, true},

@@ -165,9 +165,24 @@ TEST_F(bildposition, unlesbaredateien) {
         std::string datei;
         std::string meldung;
     };
+    // A valid JPEG of a kind not read says so; one cut after a whole scan
+    // of its progressive picture is broken.
+    std::string zwoelfbit, progressiv;
+    for (const std::uint8_t b : bytes(fixtur("farbe420_37x23.jpg"))) {
+        zwoelfbit.push_back(static_cast<char>(b));
+    }
+    zwoelfbit[zwoelfbit.find("\xFF\xC0") + 4] = 12;
+    for (const std::uint8_t b : bytes(fixtur("progressiv420_37x23.jpg"))) {
+        progressiv.push_back(static_cast<char>(b));
+    }
+    progressiv.resize(progressiv.rfind("\xFF\xDA"));
+    const std::string andereart = "|ist eine Grafikdatei einer nicht unterstützten Art !|";
     const std::vector<rfall> faelle{
         {tempdatei("kaputt.png", "kein Bild"), "|hat kein gültiges Grafikformat !|"},
         {tempdatei("seiten.pdf", "%PDF-1.4\n"), "|Auflösung zu groß!|"},
+        {fixtur("arithmetisch_37x23.jpg"), andereart},
+        {tempdatei("zwoelfbit.jpg", zwoelfbit), andereart},
+        {tempdatei("progressiv_abgeschnitten.jpg", progressiv), "|hat kein gültiges Grafikformat !|"},
     };
     for (const auto& f : faelle) {
         tbittmap b("*");
@@ -181,6 +196,8 @@ TEST_F(bildposition, unlesbaredateien) {
         EXPECT_TRUE(std::any_of(t.begin(), t.end(),
                                 [&](const std::string& s) { return s.find(f.datei) != std::string::npos; }))
             << f.datei;
+        const std::string zeile = f.meldung.substr(1, f.meldung.size() - 2);
+        EXPECT_TRUE(enthaelt(t, zeile)) << f.datei << ": " << zeile;
         EXPECT_FALSE(b.geladen());
     }
 }

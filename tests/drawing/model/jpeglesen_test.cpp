@@ -13,8 +13,8 @@
 namespace jpeglesen_test {
 
 // The fixtures come from tools/jpegmuster.py: one 37 x 23 pattern encoded
-// by cjpeg (CMYK by Pillow), the references decoded by djpeg with the
-// integer transform.
+// by cjpeg (CMYK by Pillow), some with segments cut out, the references
+// decoded by djpeg with the integer transform.
 
 namespace {
 
@@ -78,6 +78,8 @@ const rmuster muster[] = {
     {"progressiv420_37x23.jpg", "progressiv420_37x23.ppm"},
     {"progressivgrau_37x23.jpg", "progressivgrau_37x23.pgm"},  // with restarts
     {"cmyk_37x23.jpg", "cmyk_37x23.ppm"},                      // Adobe CMYK, stored inverted
+    {"ohnedht420_37x23.jpg", "ohnedht420_37x23.ppm"},          // no Huffman tables: the standard ones
+    {"cmykohneadobe_37x23.jpg", "cmykohneadobe_37x23.ppm"},    // four components, no Adobe marker: CMYK
 };
 
 }  // namespace
@@ -123,31 +125,52 @@ TEST(jpeglesen, fuellbytesvordenmarkern) {
 }
 
 TEST(jpeglesen, abgeschnittenedateien) {
-    // A cut before the data of the last scan gives nothing or a picture of
-    // the right size; a cut inside it is refused; a missing end marker
-    // leaves the picture whole.
+    // A cut anywhere before the end marker is refused, also between the
+    // scans of a progressive picture; a missing end marker leaves the
+    // picture whole.
     for (const rmuster& m : muster) {
         SCOPED_TRACE(m.name);
         const tbytes d = bytes(m.name);
         const std::optional<rraster> ganz = jpeglesen(d);
         ASSERT_TRUE(ganz);
-        std::size_t letzterscan = 0;
-        for (std::size_t i = 0; i + 1 < d.size(); ++i) {
-            if (d[i] == 0xFF && d[i + 1] == 0xDA) {
-                letzterscan = i + 2 + static_cast<std::size_t>((d[i + 2] << 8) | d[i + 3]);
-            }
-        }
         for (std::size_t n = 0; n < d.size(); ++n) {
             const std::optional<rraster> r = jpeglesen(std::span(d).first(n));
             if (n + 2 >= d.size()) {
                 ASSERT_TRUE(r) << "cut at " << n;
                 EXPECT_EQ(abstand(*r, *ganz), 0) << "cut at " << n;
-            } else if (n > letzterscan) {
+            } else {
                 EXPECT_FALSE(r) << "cut at " << n;
-            } else if (r) {
-                EXPECT_EQ(r->breite, 37) << "cut at " << n;
-                EXPECT_EQ(r->hoehe, 23) << "cut at " << n;
             }
+        }
+    }
+}
+
+TEST(jpeglesen, progressivnacheinemganzenscan) {
+    // Cut after a whole scan, a progressive picture lacks the bits of the
+    // scans after it (its levels were off by up to 120): refused, also
+    // through the picture front. Ended there by the end marker, the stream
+    // is whole as it stands and read.
+    for (const char* name : {"progressiv420_37x23.jpg", "progressivgrau_37x23.jpg"}) {
+        SCOPED_TRACE(name);
+        const tbytes d = bytes(name);
+        std::vector<std::size_t> scans;
+        for (std::size_t i = 0; i + 1 < d.size(); ++i) {
+            if (d[i] == 0xFF && d[i + 1] == 0xDA) {
+                scans.push_back(i);
+            }
+        }
+        ASSERT_GT(scans.size(), 2u);
+        for (std::size_t i = 1; i < scans.size(); ++i) {
+            SCOPED_TRACE("before scan " + std::to_string(i));
+            const tbytes teil(d.begin(), d.begin() + static_cast<std::ptrdiff_t>(scans[i]));
+            EXPECT_FALSE(jpeglesen(teil));
+            EXPECT_FALSE(bildlesen(teil, ".jpg"));
+            tbytes beendet = teil;
+            beendet.insert(beendet.end(), {0xFF, 0xD9});
+            const std::optional<rraster> r = jpeglesen(beendet);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->breite, 37);
+            EXPECT_EQ(r->hoehe, 23);
         }
     }
 }
@@ -226,7 +249,8 @@ void segment(tbytes& d, std::uint8_t marker, const tbytes& inhalt) {
 
 // A stream of flat 8 x 8 blocks: every sample of component c is wert[c].
 // Quantization all 1; DC sizes coded in 4 bits (symbols 0..15), the AC
-// table holds only the end of block.
+// table holds only the end of block; or with no tables in the stream,
+// coded by the standard luminance tables.
 struct rstrom {
     std::uint8_t sof = 0xC0;
     std::uint8_t genauigkeit = 8;
@@ -237,6 +261,7 @@ struct rstrom {
     tbytes extra;      // segments before the scan
     tbytes scanextra;  // and after its header (the data follows)
     bool daten = true;
+    bool ohnetabellen = false;
 
     tbytes bauen() const {
         tbytes d{0xFF, 0xD8};
@@ -260,8 +285,10 @@ struct rstrom {
         for (std::uint8_t i = 0; i < 16; ++i) {
             dc.push_back(i);
         }
-        segment(d, 0xC4, dc);
-        segment(d, 0xC4, {0x10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00});
+        if (!ohnetabellen) {
+            segment(d, 0xC4, dc);
+            segment(d, 0xC4, {0x10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00});
+        }
         d.insert(d.end(), extra.begin(), extra.end());
         tbytes s{static_cast<std::uint8_t>(komponenten.size())};
         for (const auto& k : komponenten) {
@@ -292,6 +319,17 @@ struct rstrom {
                 for (int i = 0; i < (komponenten[c][1] >> 4) * (komponenten[c][1] & 15); ++i) {
                     const int dc = 8 * (wert[c] - 128), diff = dc - vorher[c];
                     vorher[c] = dc;
+                    if (ohnetabellen) {
+                        // The standard DC codes of sizes 0..11, and its end of block 1010.
+                        static constexpr std::array<std::pair<std::uint32_t, int>, 12> code{
+                            {{0, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {14, 4}, {30, 5}, {62, 6}, {126, 7},
+                             {254, 8}, {510, 9}}};
+                        const auto [bits, laenge] = code[static_cast<std::size_t>(klasse(diff))];
+                        b.schreiben(bits, laenge);
+                        b.wert(diff, klasse(diff));
+                        b.schreiben(10, 4);
+                        continue;
+                    }
                     b.schreiben(static_cast<std::uint32_t>(klasse(diff)), 4);
                     b.wert(diff, klasse(diff));
                     b.schreiben(0, 1);  // end of block
@@ -326,7 +364,9 @@ TEST(jpeglesen, farbraeumederkomponenten) {
         // Adobe's CMYK is stored inverted: each channel times K.
         {"CMYK", vier, 0, {200, 100, 50, 128}, rgb(100, 50, 25)},
         {"YCCK", vier, 2, {100, 150, 90, 200}, rgb(163, 106, 91)},
-        {"four without Adobe: YCbCr", vier, -1, {100, 150, 90, 200}, rgb(47, 120, 139)},
+        // Without Adobe's marker four components are CMYK (100 x 200 / 255 ...).
+        {"four without Adobe: CMYK", vier, -1, {100, 150, 90, 200}, rgb(78, 118, 71)},
+        {"four with Adobe's flag 1: YCCK", vier, 1, {100, 150, 90, 200}, rgb(163, 106, 91)},
         {"sampled 2x2 and 1x1", {{1, 0x22, 0}, {2, 0x11, 0}, {3, 0x11, 0}}, -1, {100, 150, 90}, rgb(47, 120, 139)},
     };
     for (const rfall& f : faelle) {
@@ -341,6 +381,39 @@ TEST(jpeglesen, farbraeumederkomponenten) {
         ASSERT_TRUE(r);
         ASSERT_EQ(r->breite, 21);
         ASSERT_EQ(r->hoehe, 11);
+        for (std::size_t p = 0; p < r->pixel.size(); ++p) {
+            ASSERT_EQ(r->pixel[p] & 0xFFFFFF, f.soll) << p;
+        }
+    }
+}
+
+TEST(jpeglesen, ohnehuffmantabellendiestandardtabellen) {
+    // Motion-JPEG frames store no Huffman tables: a stream without them is
+    // coded by the standard ones, each sample exact.
+    struct rfall {
+        const char* was;
+        std::vector<std::array<std::uint8_t, 3>> komponenten;
+        std::vector<int> wert;
+        std::uint32_t soll;
+    };
+    const rfall faelle[] = {
+        {"grey", {{1, 0x11, 0}}, {77}, rgb(77, 77, 77)},
+        {"YCbCr 4:2:0", {{1, 0x22, 0}, {2, 0x11, 0}, {3, 0x11, 0}}, {100, 150, 90}, rgb(47, 120, 139)},
+    };
+    for (const rfall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        rstrom s;
+        s.breite = 35;
+        s.hoehe = 19;
+        s.komponenten = f.komponenten;
+        s.wert = f.wert;
+        s.ohnetabellen = true;
+        const tbytes d = s.bauen();
+        const tbytes dht{0xFF, 0xC4};
+        ASSERT_EQ(std::search(d.begin(), d.end(), dht.begin(), dht.end()), d.end());
+        const std::optional<rraster> r = jpeglesen(d);
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->pixel.size(), 35u * 19u);
         for (std::size_t p = 0; p < r->pixel.size(); ++p) {
             ASSERT_EQ(r->pixel[p] & 0xFFFFFF, f.soll) << p;
         }
@@ -434,7 +507,18 @@ TEST(jpeglesen, beschaedigtestroeme) {
         {"scan names an undefined AC table",
          keins,
          scan,
+         {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x02},
+         tsoll::abgewiesen},
+        {"scan names AC table 1, not defined: the standard one",
+         keins,
+         scan,
          {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x01},
+         tsoll::gelesen},
+        {"a DC table of sizes past 15",
+         keins,
+         {0xFF, 0xC4, 0x00, 0x23, 0x00},
+         {0xFF, 0xC4, 0x00, 0x23, 0x00, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+          11, 12, 13, 14, 16},
          tsoll::abgewiesen},
         {"Huffman table class 2", keins, ac, {0xFF, 0xC4, 0x00, 0x14, 0x20}, tsoll::abgewiesen},
         {"Huffman table id 4", keins, ac, {0xFF, 0xC4, 0x00, 0x14, 0x14}, tsoll::abgewiesen},
