@@ -97,6 +97,43 @@ TEST(bilder, wicliestdiefixturen) {
     EXPECT_NE(jt.pixel[16 * 8 + 1] & 0xFFFFFF, jt.pixel[16 * 8 + 14] & 0xFFFFFF);
 }
 
+TEST(bilder, wicliestdiebmpvariantenwiedieanderenleser) {
+    // The run-length and 32-bit BMPs of tools/bildgen.py, as the readers
+    // apart from ours read them (and the fallback reader, see its tests).
+    // Not the one whose escapes leave pixels out: Wine's codec fills those
+    // with pixels of other places, the other readers with colour 0.
+    auto ppm = [](const std::vector<std::uint8_t>& d) {
+        std::size_t i = 2;
+        int feld[3] = {};
+        for (int& f : feld) {
+            while (d.at(i) == ' ' || d.at(i) == '\n') {
+                ++i;
+            }
+            while (d.at(i) >= '0' && d.at(i) <= '9') {
+                f = f * 10 + (d[i++] - '0');
+            }
+        }
+        std::vector<std::uint32_t> p;
+        for (std::size_t q = i + 1; q + 2 < d.size(); q += 3) {
+            p.push_back(d[q] | (d[q + 1] << 8) | (d[q + 2] << 16));
+        }
+        return p;
+    };
+    twin32bilder b;
+    for (const char* name : {"muster_rle8", "muster_rle4", "bmp3_rle8", "muster32"}) {
+        SCOPED_TRACE(name);
+        rraster r;
+        ASSERT_EQ(b.dekodieren(tsystembildformat::bmp, bytes(std::string(name) + ".bmp"), r), tdekodierung::gelesen);
+        const std::vector<std::uint32_t> soll = ppm(bytes(std::string(name) + ".ppm"));
+        ASSERT_EQ(r.pixel.size(), soll.size());
+        int falsch = 0;
+        for (std::size_t i = 0; i < soll.size(); ++i) {
+            falsch += (r.pixel[i] & 0xFFFFFF) != soll[i];
+        }
+        EXPECT_EQ(falsch, 0);
+    }
+}
+
 TEST(bilder, abgeschnitteneundgekipptedateienohneabsturz) {
     twin32bilder b;
     for (const char* datei : {"muster.bmp", "muster.png", "muster.tif", "muster.gif", "zweifarbig.jpg"}) {
