@@ -1,11 +1,17 @@
-// A 6000 x 4000 JPEG read through the picture front (our own decoder)
-// against stb_image on the same bytes in the same run: the own decoder may
-// take at most about twice stb_image's time.
+// A 6000 x 4000 JPEG, baseline and progressive, read through the picture
+// front (our own decoder) against stb_image on the same bytes in the same
+// run: the own decoder may take at most 1.2 times stb_image's time. The
+// progressive file is the baseline one recoded by jpegtran
+// (libjpeg-turbo-progs), the same coefficients in progressive scans.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
+#include <string>
 #include <vector>
 
 // The program's stb_image reads no JPEG: the anchor has its own, private.
@@ -72,10 +78,23 @@ double bestzeit(F f, int runden) {
     return best;
 }
 
-}  // namespace
+// The baseline bytes recoded as progressive; empty without jpegtran.
+std::vector<std::uint8_t> progressiv(const std::vector<std::uint8_t>& grund) {
+    const auto ordner = std::filesystem::temp_directory_path() / "kruv_bench_bild";
+    std::filesystem::create_directories(ordner);
+    const auto ein = ordner / "grund.jpg", aus = ordner / "progressiv.jpg";
+    std::ofstream(ein, std::ios::binary).write(reinterpret_cast<const char*>(grund.data()),
+                                                 static_cast<std::streamsize>(grund.size()));
+    std::filesystem::remove(aus);
+    const std::string befehl = "jpegtran -progressive -outfile '" + aus.string() + "' '" + ein.string() + "'";
+    if (std::system(befehl.c_str()) != 0) {
+        return {};
+    }
+    std::ifstream f(aus, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
 
-int main() {
-    const std::vector<std::uint8_t> datei = jpeg(6000, 4000);
+void messen(const char* was, const std::vector<std::uint8_t>& datei) {
     const int laenge = static_cast<int>(datei.size());
     auto anker = [&] {
         int b = 0, h = 0, k = 0;
@@ -95,7 +114,20 @@ int main() {
         zanker = std::min(zanker, bestzeit(anker, 1));
         zfront = std::min(zfront, bestzeit(front, 1));
     }
-    std::printf("JPEG 6000 x 4000 (%d bytes): stb_image %.3f s, front %.3f s, ratio %.2f (goal <= 2)\n", laenge, zanker,
-                zfront, zfront / zanker);
+    std::printf("JPEG 6000 x 4000 %s (%d bytes): stb_image %.3f s, front %.3f s, ratio %.2f (goal <= 1.2)\n", was,
+                laenge, zanker, zfront, zfront / zanker);
+}
+
+}  // namespace
+
+int main() {
+    const std::vector<std::uint8_t> grund = jpeg(6000, 4000);
+    messen("baseline", grund);
+    const std::vector<std::uint8_t> prog = progressiv(grund);
+    if (prog.empty()) {
+        std::printf("JPEG 6000 x 4000 progressive: not measured (jpegtran missing?)\n");
+        return 0;
+    }
+    messen("progressive", prog);
     return 0;
 }

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -111,8 +116,10 @@ struct rbits {
         if (n == 0) {
             return 0;
         }
+        // Below half the range the value is negative: v - (2^n - 1), without
+        // a branch (the signs of coefficients come at random).
         const std::int32_t v = bits(n);
-        return v < (1 << (n - 1)) ? v - (1 << n) + 1 : v;
+        return v - (((v >> (n - 1)) - 1) & ((1 << n) - 1));
     }
     std::int32_t symbol(const rhuffman& t) {
         if (anzahl < 16) {
@@ -183,9 +190,132 @@ std::array<std::int64_t, 8> idct8(const T* x, std::size_t d) {
     return {t10 + t3, t11 + t2, t12 + t1, t13 + t0, t13 - t0, t12 - t1, t11 - t2, t10 - t3};
 }
 
+#if defined(__SSE2__)
+
+// The same transform on eight lanes of 16 bits at once (x86-64 has SSE2
+// always). Every product is half of a pmaddwd pair, the sums of the
+// 8-point pass multiplied out to one constant per input:
+//   odd part (a, b, c, d = x7, x5, x3, x1), each row the factors of a, b, c, d:
+//     t0 = -11363 9633 -6436 2260    t1 = 9633 2261 -11362 6437
+//     t2 = -6436 -11362 -2259 9633   t3 = 2260 6437 9633 11363
+//   even part: t2 = 4433 x2 - 10704 x6, t3 = 10703 x2 + 4433 x6.
+// For inputs of 16 bits no sum leaves 32 bits (the largest is below 2^31 by
+// 7 %), so the results are those of the 64-bit pass.
+
+// v[k]: input k of each lane; lo, hi: output k of lanes 0..3 and 4..7.
+[[gnu::always_inline]] inline void idct8sse(const __m128i* v, __m128i* lo, __m128i* hi) {
+    struct rpaar {
+        __m128i l, h;
+    };
+    auto mal = [](__m128i p, __m128i q, std::int16_t kp, std::int16_t kq) {
+        const __m128i k = _mm_set_epi16(kq, kp, kq, kp, kq, kp, kq, kp);
+        return rpaar{_mm_madd_epi16(_mm_unpacklo_epi16(p, q), k), _mm_madd_epi16(_mm_unpackhi_epi16(p, q), k)};
+    };
+    auto plus = [](rpaar a, rpaar b) { return rpaar{_mm_add_epi32(a.l, b.l), _mm_add_epi32(a.h, b.h)}; };
+    auto minus = [](rpaar a, rpaar b) { return rpaar{_mm_sub_epi32(a.l, b.l), _mm_sub_epi32(a.h, b.h)}; };
+    const rpaar t0 = mal(v[0], v[4], 8192, 8192), t1 = mal(v[0], v[4], 8192, -8192);
+    const rpaar t2 = mal(v[2], v[6], 4433, -10704), t3 = mal(v[2], v[6], 10703, 4433);
+    const rpaar t10 = plus(t0, t3), t13 = minus(t0, t3), t11 = plus(t1, t2), t12 = minus(t1, t2);
+    const rpaar o0 = plus(mal(v[7], v[5], -11363, 9633), mal(v[3], v[1], -6436, 2260));
+    const rpaar o1 = plus(mal(v[7], v[5], 9633, 2261), mal(v[3], v[1], -11362, 6437));
+    const rpaar o2 = plus(mal(v[7], v[5], -6436, -11362), mal(v[3], v[1], -2259, 9633));
+    const rpaar o3 = plus(mal(v[7], v[5], 2260, 6437), mal(v[3], v[1], 9633, 11363));
+    const rpaar aus[8] = {plus(t10, o3),  plus(t11, o2),  plus(t12, o1),  plus(t13, o0),
+                          minus(t13, o0), minus(t12, o1), minus(t11, o2), minus(t10, o3)};
+    for (int k = 0; k < 8; ++k) {
+        lo[k] = aus[k].l;
+        hi[k] = aus[k].h;
+    }
+}
+
+[[gnu::always_inline]] inline void transponieren(__m128i* r) {
+    const __m128i t0 = _mm_unpacklo_epi16(r[0], r[1]), t1 = _mm_unpackhi_epi16(r[0], r[1]);
+    const __m128i t2 = _mm_unpacklo_epi16(r[2], r[3]), t3 = _mm_unpackhi_epi16(r[2], r[3]);
+    const __m128i t4 = _mm_unpacklo_epi16(r[4], r[5]), t5 = _mm_unpackhi_epi16(r[4], r[5]);
+    const __m128i t6 = _mm_unpacklo_epi16(r[6], r[7]), t7 = _mm_unpackhi_epi16(r[6], r[7]);
+    const __m128i u0 = _mm_unpacklo_epi32(t0, t2), u1 = _mm_unpackhi_epi32(t0, t2);
+    const __m128i u2 = _mm_unpacklo_epi32(t1, t3), u3 = _mm_unpackhi_epi32(t1, t3);
+    const __m128i u4 = _mm_unpacklo_epi32(t4, t6), u5 = _mm_unpackhi_epi32(t4, t6);
+    const __m128i u6 = _mm_unpacklo_epi32(t5, t7), u7 = _mm_unpackhi_epi32(t5, t7);
+    r[0] = _mm_unpacklo_epi64(u0, u4);
+    r[1] = _mm_unpackhi_epi64(u0, u4);
+    r[2] = _mm_unpacklo_epi64(u1, u5);
+    r[3] = _mm_unpackhi_epi64(u1, u5);
+    r[4] = _mm_unpacklo_epi64(u2, u6);
+    r[5] = _mm_unpackhi_epi64(u2, u6);
+    r[6] = _mm_unpacklo_epi64(u3, u7);
+    r[7] = _mm_unpackhi_epi64(u3, u7);
+}
+
+// 32-bit lanes packed to 16 bits; weit collects whether a value did not fit.
+[[gnu::always_inline]] inline __m128i gepackt(__m128i a, __m128i b, __m128i& weit) {
+    const __m128i mitte = _mm_set1_epi32(32768);
+    weit = _mm_or_si128(weit, _mm_or_si128(_mm_srli_epi32(_mm_add_epi32(a, mitte), 16),
+                                            _mm_srli_epi32(_mm_add_epi32(b, mitte), 16)));
+    return _mm_packs_epi32(a, b);
+}
+
+bool null(__m128i v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_setzero_si128())) == 0xFFFF; }
+
+// False when a coefficient or a value between the passes does not fit 16
+// bits (only damaged data): the 64-bit transform takes the block.
+bool idctsse(const std::int32_t* ein, std::uint8_t* aus, std::size_t schritt) {
+    __m128i x[8];
+    __m128i weit = _mm_setzero_si128(), ac = _mm_setzero_si128();
+    for (int r = 0; r < 8; ++r) {
+        __m128i a, b;
+        std::memcpy(&a, ein + 8 * r, sizeof a);
+        std::memcpy(&b, ein + 8 * r + 4, sizeof b);
+        x[r] = gepackt(a, b, weit);
+        ac = _mm_or_si128(ac, r == 0 ? _mm_slli_si128(x[r], 2) : x[r]);
+    }
+    if (!null(weit)) {
+        return false;
+    }
+    if (null(ac)) {
+        // Only the DC term: a flat block.
+        const std::uint8_t wert = begrenzt8(((ein[0] * 4 + 16) >> 5) + 128);
+        for (std::size_t r = 0; r < 8; ++r) {
+            std::memset(aus + r * schritt, wert, 8);
+        }
+        return true;
+    }
+    __m128i lo[8], hi[8];
+    idct8sse(x, lo, hi);
+    const __m128i rund1 = _mm_set1_epi32(1024);
+    for (int r = 0; r < 8; ++r) {
+        x[r] = gepackt(_mm_srai_epi32(_mm_add_epi32(lo[r], rund1), 11), _mm_srai_epi32(_mm_add_epi32(hi[r], rund1), 11),
+                       weit);
+    }
+    if (!null(weit)) {
+        return false;
+    }
+    transponieren(x);
+    idct8sse(x, lo, hi);
+    // Rounded, shifted by 18 and moved by 128 at once; 0..255 by the packing.
+    const __m128i rund2 = _mm_set1_epi32((1 << 17) + (128 << 18));
+    for (int k = 0; k < 8; ++k) {
+        x[k] = _mm_packs_epi32(_mm_srai_epi32(_mm_add_epi32(lo[k], rund2), 18),
+                               _mm_srai_epi32(_mm_add_epi32(hi[k], rund2), 18));
+    }
+    transponieren(x);
+    for (std::size_t r = 0; r < 8; ++r) {
+        const __m128i z = _mm_packus_epi16(x[r], x[r]);
+        std::memcpy(aus + r * schritt, &z, 8);
+    }
+    return true;
+}
+
+#endif
+
 // The integer inverse DCT of one block of dequantized coefficients into
 // 8 x 8 samples (64-bit sums cannot overflow).
 void idct(const std::int32_t* ein, std::uint8_t* aus, std::size_t schritt) {
+#if defined(__SSE2__)
+    if (idctsse(ein, aus, schritt)) {
+        return;
+    }
+#endif
     std::array<std::int64_t, 64> w{};
     for (std::size_t c = 0; c < 8; ++c) {
         const std::int32_t* s = ein + c;
@@ -255,7 +385,10 @@ struct rkomponente {
     std::size_t bx = 0, by = 0;            // blocks per row and column, whole MCUs
     std::size_t breite = 0, hoehe = 0;     // samples that are part of the picture
     std::vector<std::uint8_t> ebene;       // bx * 8 samples per row
+    std::size_t ringzeilen = 0;            // rows ebene holds: row q at q % ringzeilen
+    std::size_t fertig = 0;                // progressive: rows transformed so far
     std::vector<std::int16_t> koeff;       // progressive: 64 per block
+    std::vector<std::uint8_t> letzter;     // and per block the last place (coding order) not 0
     std::array<std::int32_t, 64> quant{};  // in block order, fixed at the first scan
     bool quantfest = false;
     std::int32_t dcvorher = 0;
@@ -355,8 +488,10 @@ bool rjpeg::rahmenlesen(std::span<const std::uint8_t> s, bool prog) {
     for (rkomponente& c : k) {
         if (prog) {
             c.koeff.assign(c.bx * c.by * 64, 0);
+            c.letzter.assign(c.bx * c.by, 0);
         } else {
             c.ebene.assign(c.bx * c.by * 64, 128);
+            c.ringzeilen = c.by * 8;
         }
     }
     rahmen = true;
@@ -496,6 +631,7 @@ bool rjpeg::scan(std::span<const std::uint8_t> s, std::size_t& pos) {
             return;
         }
         std::int16_t* q = &c.koeff[(y * c.bx + x) * 64];
+        std::uint8_t& letzter = c.letzter[y * c.bx + x];
         auto setzen = [q](std::size_t z, std::int64_t v) { q[z] = static_cast<std::int16_t>(begrenzt16(v)); };
         if (ss == 0) {
             if (ah == 0) {
@@ -527,6 +663,7 @@ bool rjpeg::scan(std::span<const std::uint8_t> s, std::size_t& pos) {
                     break;
                 }
                 setzen(zickzack[static_cast<std::size_t>(i)], std::int64_t{b.wert(g)} * (1 << al));
+                letzter = std::max(letzter, static_cast<std::uint8_t>(i));
                 ++i;
             }
             return;
@@ -560,11 +697,14 @@ bool rjpeg::scan(std::span<const std::uint8_t> s, std::size_t& pos) {
                 }
                 if (neu != 0 && i <= se) {
                     q[zickzack[static_cast<std::size_t>(i)]] = static_cast<std::int16_t>(neu);
+                    letzter = std::max(letzter, static_cast<std::uint8_t>(i));
                 }
             }
         }
         if (eobrun > 0) {
-            for (; i <= se; ++i) {
+            // Past the last coefficient not 0 there is nothing to refine
+            // (a coefficient once set never returns to 0).
+            for (const std::int32_t ende = std::min<std::int32_t>(se, letzter); i <= ende; ++i) {
                 if (q[zickzack[static_cast<std::size_t>(i)]] != 0) {
                     korrigieren(zickzack[static_cast<std::size_t>(i)]);
                 }
@@ -634,19 +774,19 @@ struct rfarbtabellen {
 // A component's samples of picture row y, brought to the full width:
 // triangle filters for halved width and height, else repeated samples.
 const std::uint8_t* zeileholen(const rkomponente& c, std::int32_t hmax, std::int32_t vmax, std::size_t breite,
-                               std::size_t y, std::vector<std::uint8_t>& aus) {
+                               std::size_t y, std::vector<std::uint8_t>& aus, std::vector<std::int16_t>& summen) {
     const std::size_t schritt = c.bx * 8, w = c.breite;
     const bool h2 = c.h * 2 == hmax && w > 2, v2 = c.v * 2 == vmax;
     if (c.h == hmax && c.v == vmax) {
-        return &c.ebene[y * schritt];
+        return &c.ebene[(y % c.ringzeilen) * schritt];
     }
     if ((h2 && (c.v == vmax || v2)) || (c.h == hmax && v2)) {
         const std::size_t zy = c.v == vmax ? y : y / 2;
-        const std::uint8_t* a = &c.ebene[zy * schritt];
+        const std::uint8_t* a = &c.ebene[(zy % c.ringzeilen) * schritt];
         const std::uint8_t* n = a;
         if (c.v != vmax) {
             const std::size_t ny = y % 2 == 0 ? (zy == 0 ? 0 : zy - 1) : std::min(zy + 1, c.hoehe - 1);
-            n = &c.ebene[ny * schritt];
+            n = &c.ebene[(ny % c.ringzeilen) * schritt];
         }
         if (!h2) {
             const std::int32_t rund = y % 2 == 0 ? 1 : 2;
@@ -655,40 +795,102 @@ const std::uint8_t* zeileholen(const rkomponente& c, std::int32_t hmax, std::int
             }
             return aus.data();
         }
-        if (c.v == vmax) {
-            aus[0] = a[0];
-            aus[1] = static_cast<std::uint8_t>((a[0] * 3 + a[1] + 2) >> 2);
-            for (std::size_t x = 1; x + 1 < w; ++x) {
-                aus[2 * x] = static_cast<std::uint8_t>((a[x] * 3 + a[x - 1] + 1) >> 2);
-                aus[2 * x + 1] = static_cast<std::uint8_t>((a[x] * 3 + a[x + 1] + 2) >> 2);
-            }
-            aus[2 * w - 2] = static_cast<std::uint8_t>((a[w - 1] * 3 + a[w - 2] + 1) >> 2);
-            aus[2 * w - 1] = a[w - 1];
-            return aus.data();
+        // Each output pixel three parts its sample, one part the next one
+        // out: over the column sums of the row (3 parts this row, 1 part the
+        // next one out) when the height is halved too. The sums carry the
+        // edge samples once more on each side.
+        const bool halbhoch = c.v != vmax;
+        const std::int32_t gerade = halbhoch ? 8 : 1, ungerade = halbhoch ? 7 : 2, schieben = halbhoch ? 4 : 2;
+        std::int16_t* s = summen.data() + 1;
+        for (std::size_t x = 0; x < w; ++x) {
+            s[x] = static_cast<std::int16_t>(halbhoch ? a[x] * 3 + n[x] : a[x]);
         }
-        std::int32_t vorige = a[0] * 3 + n[0], diese = vorige, naechste = a[1] * 3 + n[1];
-        aus[0] = static_cast<std::uint8_t>((diese * 4 + 8) >> 4);
-        aus[1] = static_cast<std::uint8_t>((diese * 3 + naechste + 7) >> 4);
-        for (std::size_t x = 1; x + 1 < w; ++x) {
-            vorige = diese;
-            diese = naechste;
-            naechste = a[x + 1] * 3 + n[x + 1];
-            aus[2 * x] = static_cast<std::uint8_t>((diese * 3 + vorige + 8) >> 4);
-            aus[2 * x + 1] = static_cast<std::uint8_t>((diese * 3 + naechste + 7) >> 4);
+        s[-1] = s[0];
+        s[w] = s[w - 1];
+        std::size_t x = 0;
+#if defined(__SSE2__)
+        const __m128i drei = _mm_set1_epi16(3), rg = _mm_set1_epi16(static_cast<std::int16_t>(gerade)),
+                      ru = _mm_set1_epi16(static_cast<std::int16_t>(ungerade));
+        for (; x + 8 <= w; x += 8) {
+            __m128i links, mitte, rechts;
+            std::memcpy(&links, s + x - 1, sizeof links);
+            std::memcpy(&mitte, s + x, sizeof mitte);
+            std::memcpy(&rechts, s + x + 1, sizeof rechts);
+            const __m128i m3 = _mm_mullo_epi16(mitte, drei);
+            const __m128i g = _mm_srai_epi16(_mm_add_epi16(_mm_add_epi16(m3, links), rg), schieben);
+            const __m128i u = _mm_srai_epi16(_mm_add_epi16(_mm_add_epi16(m3, rechts), ru), schieben);
+            const __m128i paare = _mm_unpacklo_epi8(_mm_packus_epi16(g, g), _mm_packus_epi16(u, u));
+            std::memcpy(&aus[2 * x], &paare, sizeof paare);
         }
-        vorige = diese;
-        diese = naechste;
-        aus[2 * w - 2] = static_cast<std::uint8_t>((diese * 3 + vorige + 8) >> 4);
-        aus[2 * w - 1] = static_cast<std::uint8_t>((diese * 4 + 7) >> 4);
+#endif
+        for (; x < w; ++x) {
+            aus[2 * x] = static_cast<std::uint8_t>((s[x] * 3 + s[x - 1] + gerade) >> schieben);
+            aus[2 * x + 1] = static_cast<std::uint8_t>((s[x] * 3 + s[x + 1] + ungerade) >> schieben);
+        }
         return aus.data();
     }
     const std::uint8_t* a =
-        &c.ebene[std::min(y * static_cast<std::size_t>(c.v) / static_cast<std::size_t>(vmax), c.hoehe - 1) * schritt];
+        &c.ebene[(std::min(y * static_cast<std::size_t>(c.v) / static_cast<std::size_t>(vmax), c.hoehe - 1) %
+                  c.ringzeilen) *
+                 schritt];
     for (std::size_t x = 0; x < breite; ++x) {
         aus[x] = a[std::min(x * static_cast<std::size_t>(c.h) / static_cast<std::size_t>(hmax), w - 1)];
     }
     return aus.data();
 }
+
+#if defined(__SSE2__)
+
+// YCbCr rows to pixels eight at a time by the tables' own sums, each
+// product of a constant above 16 bits split into a shift and a pmaddwd
+// pair: crr = ((d << 16) + 26345 d + 32768) >> 16, cbb = ((d << 17) -
+// 14942 d + 32768) >> 16, green = (-22554 db + 18734 dr - (dr << 16) +
+// 32768) >> 16. Returns how many pixels it did.
+std::size_t ycbcrsse(const std::uint8_t* y, const std::uint8_t* cb, const std::uint8_t* cr, std::uint32_t* ziel,
+                     std::size_t n) {
+    const __m128i null = _mm_setzero_si128(), mitte = _mm_set1_epi16(128), eins = _mm_set1_epi16(1);
+    const __m128i krot = _mm_set_epi16(-32768, 26345, -32768, 26345, -32768, 26345, -32768, 26345);
+    const __m128i kblau = _mm_set_epi16(-32768, -14942, -32768, -14942, -32768, -14942, -32768, -14942);
+    const __m128i kgruen = _mm_set_epi16(18734, -22554, 18734, -22554, 18734, -22554, 18734, -22554);
+    const __m128i rund = _mm_set1_epi32(32768);
+    auto laden = [&](const std::uint8_t* q) {
+        __m128i v = null;
+        std::memcpy(&v, q, 8);
+        return _mm_unpacklo_epi8(v, null);
+    };
+    auto kanal = [&](__m128i l, __m128i summelo, __m128i summehi) {
+        const __m128i lo = _mm_add_epi32(_mm_unpacklo_epi16(l, null), _mm_srai_epi32(summelo, 16));
+        const __m128i hi = _mm_add_epi32(_mm_unpackhi_epi16(l, null), _mm_srai_epi32(summehi, 16));
+        const __m128i w = _mm_packs_epi32(lo, hi);
+        return _mm_packus_epi16(w, w);
+    };
+    std::size_t x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m128i l = laden(y + x), db = _mm_sub_epi16(laden(cb + x), mitte), dr = _mm_sub_epi16(laden(cr + x), mitte);
+        // (d, 1) pairs: the 1 times -32768 and the shifted d make up the
+        // rounding and the part of the factor above 16 bits; the rounding
+        // 32768 is -32768 + 65536, the 65536 added to the shifted d.
+        const __m128i dre = _mm_unpacklo_epi16(dr, eins), drz = _mm_unpackhi_epi16(dr, eins);
+        const __m128i dbe = _mm_unpacklo_epi16(db, eins), dbz = _mm_unpackhi_epi16(db, eins);
+        const __m128i drlo = _mm_unpacklo_epi16(null, dr), drhi = _mm_unpackhi_epi16(null, dr);  // dr << 16
+        const __m128i dblo = _mm_unpacklo_epi16(null, db), dbhi = _mm_unpackhi_epi16(null, db);  // db << 16
+        const __m128i extra = _mm_set1_epi32(65536);
+        const __m128i r = kanal(l, _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(dre, krot), drlo), extra),
+                                _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(drz, krot), drhi), extra));
+        const __m128i b = kanal(l, _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(dbe, kblau), _mm_slli_epi32(dblo, 1)), extra),
+                                _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(dbz, kblau), _mm_slli_epi32(dbhi, 1)), extra));
+        const __m128i gl = _mm_madd_epi16(_mm_unpacklo_epi16(db, dr), kgruen);
+        const __m128i gh = _mm_madd_epi16(_mm_unpackhi_epi16(db, dr), kgruen);
+        const __m128i g = kanal(l, _mm_add_epi32(_mm_sub_epi32(gl, drlo), rund), _mm_add_epi32(_mm_sub_epi32(gh, drhi), rund));
+        const __m128i rg = _mm_unpacklo_epi8(r, g), b0 = _mm_unpacklo_epi8(b, null);
+        const __m128i p0 = _mm_unpacklo_epi16(rg, b0), p1 = _mm_unpackhi_epi16(rg, b0);
+        std::memcpy(ziel + x, &p0, sizeof p0);
+        std::memcpy(ziel + x + 4, &p1, sizeof p1);
+    }
+    return x;
+}
+
+#endif
 
 std::uint32_t mal255(std::uint32_t x, std::uint32_t y) {
     const std::uint32_t t = x * y + 128;
@@ -699,23 +901,30 @@ std::optional<rraster> rjpeg::bild() {
     if (!rahmen || !gescannt) {
         return std::nullopt;
     }
-    if (progressiv) {
-        std::array<std::int32_t, 64> block{};
-        for (rkomponente& c : k) {
-            c.ebene.assign(c.bx * c.by * 64, 128);
-            if (!c.quantfest) {
-                continue;  // in no scan: stays grey
-            }
-            for (std::size_t y = 0; y < c.by; ++y) {
-                for (std::size_t x = 0; x < c.bx; ++x) {
+    // A progressive picture's coefficients are transformed one MCU row at
+    // a time, as the rows below need them, into two MCU rows of samples
+    // (the filters reach one row beyond their own).
+    std::array<std::int32_t, 64> block{};
+    auto nachfuellen = [&](rkomponente& c, std::size_t bis) {
+        const std::size_t schritt = c.bx * 8, mcuzeile = 8 * static_cast<std::size_t>(c.v);
+        while (progressiv && c.fertig <= bis && c.fertig < c.by * 8) {
+            for (std::size_t y = c.fertig / 8; y < (c.fertig + mcuzeile) / 8; ++y) {
+                std::uint8_t* ziel = &c.ebene[((y * 8) % c.ringzeilen) * schritt];
+                for (std::size_t x = 0; x < c.bx && c.quantfest; ++x) {  // in no scan: stays grey
                     const std::int16_t* q = &c.koeff[(y * c.bx + x) * 64];
                     for (std::size_t i = 0; i < 64; ++i) {
                         block[i] = q[i] * c.quant[i];
                     }
-                    idct(block.data(), &c.ebene[(y * 8) * (c.bx * 8) + x * 8], c.bx * 8);
+                    idct(block.data(), ziel + x * 8, schritt);
                 }
             }
-            std::vector<std::int16_t>().swap(c.koeff);
+            c.fertig += mcuzeile;
+        }
+    };
+    if (progressiv) {
+        for (rkomponente& c : k) {
+            c.ringzeilen = 16 * static_cast<std::size_t>(c.v);
+            c.ebene.assign(c.bx * 8 * c.ringzeilen, 128);
         }
     }
     static const rfarbtabellen t;
@@ -732,6 +941,7 @@ std::optional<rraster> rjpeg::bild() {
     for (std::size_t i = 0; i < k.size(); ++i) {
         puffer[i].assign(std::max(breite, 2 * k[i].breite), 0);
     }
+    std::vector<std::int16_t> summen(breite + 2);
     // Three components are RGB by Adobe's flag 0 or by the ids R, G, B,
     // else YCbCr; four are CMYK (stored inverted) by Adobe's flag 0 or
     // without Adobe's marker, else YCCK.
@@ -740,7 +950,10 @@ std::optional<rraster> rjpeg::bild() {
     std::array<const std::uint8_t*, 4> z{};
     for (std::size_t y = 0; y < hoehe; ++y) {
         for (std::size_t i = 0; i < k.size(); ++i) {
-            z[i] = zeileholen(k[i], hmax, vmax, breite, y, puffer[i]);
+            // The filters read at most one row past the one of y.
+            nachfuellen(k[i], std::min(y * static_cast<std::size_t>(k[i].v) / static_cast<std::size_t>(vmax) + 1,
+                                       k[i].hoehe - 1));
+            z[i] = zeileholen(k[i], hmax, vmax, breite, y, puffer[i], summen);
         }
         std::uint32_t* ziel = &r.pixel[y * breite];
         if (k.size() == 1) {
@@ -750,7 +963,11 @@ std::optional<rraster> rjpeg::bild() {
             continue;
         }
         if (k.size() == 3 && !ohnewandlung) {
-            for (std::size_t x = 0; x < breite; ++x) {
+            std::size_t x = 0;
+#if defined(__SSE2__)
+            x = ycbcrsse(z[0], z[1], z[2], ziel, breite);
+#endif
+            for (; x < breite; ++x) {
                 const std::int32_t l = z[0][x];
                 const std::size_t cb = z[1][x], cr = z[2][x];
                 ziel[x] = begrenzt8(l + t.crr[cr]) |
