@@ -420,6 +420,23 @@ struct rjpeg {
     // is refused.
     static constexpr std::int32_t maxscans = 256;
 
+    // The picture, written a row at a time as soon as the samples it needs
+    // are there: during its scan for a sequential picture of one scan
+    // (direkt: samples of two MCU rows only), else at the end.
+    rraster aus;
+    bool direkterlaubt = true, direkt = false, nochmal = false;
+    std::size_t naechstezeile = 0;
+    std::array<std::vector<std::uint8_t>, 4> puffer;
+    std::vector<std::int16_t> summen;
+    std::array<std::int32_t, 64> block{};
+    bool ohnewandlung = false;
+    void ausgabeanlegen();
+    // The rows whose samples are there once u rows of units (U rows of
+    // samples each, per component) are decoded; all of them when u is past the last.
+    void zeilenausgeben(std::size_t u, std::size_t einheitenzeilen, bool einzeln);
+    void zeileausgeben(std::size_t y);
+    // Progressive: transforms MCU rows of c until its sample row bis is there.
+    void nachfuellen(rkomponente& c, std::size_t bis);
     // True when the scans gave every bit of every coefficient.
     bool vollstaendig() const;
     bool rahmenlesen(std::span<const std::uint8_t> s, bool prog);
@@ -489,9 +506,6 @@ bool rjpeg::rahmenlesen(std::span<const std::uint8_t> s, bool prog) {
         if (prog) {
             c.koeff.assign(c.bx * c.by * 64, 0);
             c.letzter.assign(c.bx * c.by, 0);
-        } else {
-            c.ebene.assign(c.bx * c.by * 64, 128);
-            c.ringzeilen = c.by * 8;
         }
     }
     rahmen = true;
@@ -593,6 +607,22 @@ bool rjpeg::scan(std::span<const std::uint8_t> s, std::size_t& pos) {
     if (n > 1 && bloecke > 10) {
         return false;
     }
+    if (direkt) {
+        // A sequential picture holds no scan after one of all its
+        // components; such a stream is read again with whole planes.
+        nochmal = true;
+        return false;
+    }
+    if (!progressiv && !gescannt) {
+        direkt = direkterlaubt && n == k.size();
+        for (rkomponente& c : k) {
+            c.ringzeilen = direkt ? 16 * static_cast<std::size_t>(c.v) : c.by * 8;
+            c.ebene.assign(c.bx * 8 * c.ringzeilen, 128);
+        }
+        if (direkt) {
+            ausgabeanlegen();
+        }
+    }
     // One block per unit when the scan holds one component, else whole MCUs.
     std::size_t einheitenx = mcux, einheiteny = mcuy;
     if (n == 1) {
@@ -603,7 +633,6 @@ bool rjpeg::scan(std::span<const std::uint8_t> s, std::size_t& pos) {
     b.d = d;
     b.pos = pos;
     std::int32_t eobrun = 0;
-    std::array<std::int32_t, 64> block{};
     auto einblock = [&](rkomponente& c, std::size_t x, std::size_t y) {
         if (!progressiv) {
             block.fill(0);
@@ -627,7 +656,7 @@ bool rjpeg::scan(std::span<const std::uint8_t> s, std::size_t& pos) {
                 block[z] = b.wert(g) * c.quant[z];
                 ++i;
             }
-            idct(block.data(), &c.ebene[(y * 8) * (c.bx * 8) + x * 8], c.bx * 8);
+            idct(block.data(), &c.ebene[((y * 8) % c.ringzeilen) * (c.bx * 8) + x * 8], c.bx * 8);
             return;
         }
         std::int16_t* q = &c.koeff[(y * c.bx + x) * 64];
@@ -712,6 +741,31 @@ bool rjpeg::scan(std::span<const std::uint8_t> s, std::size_t& pos) {
             --eobrun;
         }
     };
+    // A block not decoded (after damage) is grey.
+    auto grau = [&](rkomponente& c, std::size_t x, std::size_t y) {
+        for (std::size_t r = 0; r < 8; ++r) {
+            std::fill_n(&c.ebene[((y * 8 + r) % c.ringzeilen) * (c.bx * 8) + x * 8], 8, std::uint8_t{128});
+        }
+    };
+    auto einheit = [&](std::size_t e, bool lesen) {
+        const std::size_t ex = e % einheitenx, ey = e / einheitenx;
+        for (std::size_t i = 0; i < n; ++i) {
+            rkomponente& c = *teil[i];
+            const std::size_t h = n == 1 ? 1 : static_cast<std::size_t>(c.h), v = n == 1 ? 1 : static_cast<std::size_t>(c.v);
+            for (std::size_t y = 0; y < v; ++y) {
+                for (std::size_t x = 0; x < h; ++x) {
+                    if (lesen) {
+                        einblock(c, ex * h + x, ey * v + y);
+                    } else if (direkt) {
+                        grau(c, ex * h + x, ey * v + y);
+                    }
+                }
+            }
+        }
+        if (direkt && (e + 1) % einheitenx == 0) {
+            zeilenausgeben((e + 1) / einheitenx, einheiteny, n == 1);
+        }
+    };
     const std::size_t einheiten = einheitenx * einheiteny;
     for (std::size_t e = 0; e < einheiten; ++e) {
         if (intervall > 0 && e > 0 && e % intervall == 0) {
@@ -721,29 +775,21 @@ bool rjpeg::scan(std::span<const std::uint8_t> s, std::size_t& pos) {
                 teil[i]->dcvorher = 0;
             }
         }
-        const std::size_t ex = e % einheitenx, ey = e / einheitenx;
-        if (n == 1) {
-            einblock(*teil[0], ex, ey);
-        } else {
-            for (std::size_t i = 0; i < n; ++i) {
-                rkomponente& c = *teil[i];
-                for (std::size_t y = 0; y < static_cast<std::size_t>(c.v); ++y) {
-                    for (std::size_t x = 0; x < static_cast<std::size_t>(c.h); ++x) {
-                        einblock(c, ex * static_cast<std::size_t>(c.h) + x, ey * static_cast<std::size_t>(c.v) + y);
-                    }
-                }
-            }
-        }
+        einheit(e, true);
         if (b.trocken()) {
             if (b.ende) {
                 return false;  // cut inside the scan
             }
             // A marker inside the data: the rest of its interval stays as
             // it is; without a restart marker next, the rest of the scan.
-            if (intervall == 0 || !b.amrestart()) {
+            const std::size_t bis =
+                intervall == 0 || !b.amrestart() ? einheiten : std::min((e / intervall + 1) * intervall, einheiten);
+            while (e + 1 < bis) {
+                einheit(++e, false);
+            }
+            if (bis == einheiten) {
                 break;
             }
-            e = (e / intervall + 1) * intervall - 1;
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
@@ -897,110 +943,135 @@ std::uint32_t mal255(std::uint32_t x, std::uint32_t y) {
     return (t + (t >> 8)) >> 8;
 }
 
-std::optional<rraster> rjpeg::bild() {
-    if (!rahmen || !gescannt) {
-        return std::nullopt;
-    }
-    // A progressive picture's coefficients are transformed one MCU row at
-    // a time, as the rows below need them, into two MCU rows of samples
-    // (the filters reach one row beyond their own).
-    std::array<std::int32_t, 64> block{};
-    auto nachfuellen = [&](rkomponente& c, std::size_t bis) {
-        const std::size_t schritt = c.bx * 8, mcuzeile = 8 * static_cast<std::size_t>(c.v);
-        while (progressiv && c.fertig <= bis && c.fertig < c.by * 8) {
-            for (std::size_t y = c.fertig / 8; y < (c.fertig + mcuzeile) / 8; ++y) {
-                std::uint8_t* ziel = &c.ebene[((y * 8) % c.ringzeilen) * schritt];
-                for (std::size_t x = 0; x < c.bx && c.quantfest; ++x) {  // in no scan: stays grey
-                    const std::int16_t* q = &c.koeff[(y * c.bx + x) * 64];
-                    for (std::size_t i = 0; i < 64; ++i) {
-                        block[i] = q[i] * c.quant[i];
-                    }
-                    idct(block.data(), ziel + x * 8, schritt);
-                }
-            }
-            c.fertig += mcuzeile;
-        }
-    };
-    if (progressiv) {
-        for (rkomponente& c : k) {
-            c.ringzeilen = 16 * static_cast<std::size_t>(c.v);
-            c.ebene.assign(c.bx * 8 * c.ringzeilen, 128);
-        }
-    }
-    static const rfarbtabellen t;
-    rraster r;
-    r.breite = static_cast<int>(breite);
-    r.hoehe = static_cast<int>(hoehe);
-    // Every pixel is written below: no need to fill them first.
+void rjpeg::ausgabeanlegen() {
+    aus.breite = static_cast<int>(breite);
+    aus.hoehe = static_cast<int>(hoehe);
+    // Every pixel is written: no need to fill them first.
     auto* pixel = static_cast<std::uint32_t*>(std::malloc(breite * hoehe * sizeof(std::uint32_t)));
     if (pixel == nullptr) {
         throw std::bad_alloc();
     }
-    r.pixel = tpixelfeld(pixel, breite * hoehe, &std::free);
-    std::array<std::vector<std::uint8_t>, 4> puffer;
+    aus.pixel = tpixelfeld(pixel, breite * hoehe, &std::free);
     for (std::size_t i = 0; i < k.size(); ++i) {
         puffer[i].assign(std::max(breite, 2 * k[i].breite), 0);
     }
-    std::vector<std::int16_t> summen(breite + 2);
+    summen.assign(breite + 2, 0);
     // Three components are RGB by Adobe's flag 0 or by the ids R, G, B,
     // else YCbCr; four are CMYK (stored inverted) by Adobe's flag 0 or
     // without Adobe's marker, else YCCK.
     const bool rgbids = k.size() == 3 && k[0].id == 'R' && k[1].id == 'G' && k[2].id == 'B';
-    const bool ohnewandlung = k.size() == 4 ? adobe <= 0 : adobe == 0 || (adobe < 0 && rgbids);
-    std::array<const std::uint8_t*, 4> z{};
-    for (std::size_t y = 0; y < hoehe; ++y) {
-        for (std::size_t i = 0; i < k.size(); ++i) {
-            // The filters read at most one row past the one of y.
-            nachfuellen(k[i], std::min(y * static_cast<std::size_t>(k[i].v) / static_cast<std::size_t>(vmax) + 1,
-                                       k[i].hoehe - 1));
-            z[i] = zeileholen(k[i], hmax, vmax, breite, y, puffer[i], summen);
-        }
-        std::uint32_t* ziel = &r.pixel[y * breite];
-        if (k.size() == 1) {
-            for (std::size_t x = 0; x < breite; ++x) {
-                ziel[x] = z[0][x] * 0x010101u;
+    ohnewandlung = k.size() == 4 ? adobe <= 0 : adobe == 0 || (adobe < 0 && rgbids);
+}
+
+// The last sample row of c the filters read for picture row y: at most one
+// past the row of y.
+std::size_t letztezeile(const rkomponente& c, std::int32_t vmax, std::size_t y) {
+    return std::min(y * static_cast<std::size_t>(c.v) / static_cast<std::size_t>(vmax) + 1, c.hoehe - 1);
+}
+
+void rjpeg::zeilenausgeben(std::size_t u, std::size_t einheitenzeilen, bool einzeln) {
+    for (; naechstezeile < hoehe; ++naechstezeile) {
+        for (const rkomponente& c : k) {
+            const std::size_t da = (einzeln ? 8 : 8 * static_cast<std::size_t>(c.v)) * u;
+            if (u < einheitenzeilen && letztezeile(c, vmax, naechstezeile) >= da) {
+                return;
             }
-            continue;
         }
-        if (k.size() == 3 && !ohnewandlung) {
-            std::size_t x = 0;
-#if defined(__SSE2__)
-            x = ycbcrsse(z[0], z[1], z[2], ziel, breite);
-#endif
-            for (; x < breite; ++x) {
-                const std::int32_t l = z[0][x];
-                const std::size_t cb = z[1][x], cr = z[2][x];
-                ziel[x] = begrenzt8(l + t.crr[cr]) |
-                          (std::uint32_t{begrenzt8(l + ((t.cbg[cb] + t.crg[cr]) >> 16))} << 8) |
-                          (std::uint32_t{begrenzt8(l + t.cbb[cb])} << 16);
-            }
-            continue;
-        }
-        for (std::size_t x = 0; x < breite; ++x) {
-            const std::uint32_t y0 = z[0][x];
-            std::uint32_t rot = y0, gruen = z[1][x], blau = z[2][x];
-            if (!ohnewandlung) {
-                const std::int32_t l = static_cast<std::int32_t>(y0);
-                const std::size_t cb = z[1][x], cr = z[2][x];
-                rot = begrenzt8(l + t.crr[cr]);
-                gruen = begrenzt8(l + ((t.cbg[cb] + t.crg[cr]) >> 16));
-                blau = begrenzt8(l + t.cbb[cb]);
-            }
-            if (k.size() == 4) {
-                const std::uint32_t schwarz = z[3][x];
-                if (!ohnewandlung) {
-                    rot = 255 - rot;
-                    gruen = 255 - gruen;
-                    blau = 255 - blau;
+        zeileausgeben(naechstezeile);
+    }
+}
+
+void rjpeg::nachfuellen(rkomponente& c, std::size_t bis) {
+    const std::size_t schritt = c.bx * 8, mcuzeile = 8 * static_cast<std::size_t>(c.v);
+    while (c.fertig <= bis && c.fertig < c.by * 8) {
+        for (std::size_t y = c.fertig / 8; y < (c.fertig + mcuzeile) / 8; ++y) {
+            std::uint8_t* ziel = &c.ebene[((y * 8) % c.ringzeilen) * schritt];
+            for (std::size_t x = 0; x < c.bx && c.quantfest; ++x) {  // in no scan: stays grey
+                const std::int16_t* q = &c.koeff[(y * c.bx + x) * 64];
+                for (std::size_t i = 0; i < 64; ++i) {
+                    block[i] = q[i] * c.quant[i];
                 }
-                rot = mal255(rot, schwarz);
-                gruen = mal255(gruen, schwarz);
-                blau = mal255(blau, schwarz);
+                idct(block.data(), ziel + x * 8, schritt);
             }
-            ziel[x] = rot | (gruen << 8) | (blau << 16);
+        }
+        c.fertig += mcuzeile;
+    }
+}
+
+void rjpeg::zeileausgeben(std::size_t y) {
+    static const rfarbtabellen t;
+    std::array<const std::uint8_t*, 4> z{};
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        if (progressiv) {
+            nachfuellen(k[i], letztezeile(k[i], vmax, y));
+        }
+        z[i] = zeileholen(k[i], hmax, vmax, breite, y, puffer[i], summen);
+    }
+    std::uint32_t* ziel = &aus.pixel[y * breite];
+    if (k.size() == 1) {
+        for (std::size_t x = 0; x < breite; ++x) {
+            ziel[x] = z[0][x] * 0x010101u;
+        }
+        return;
+    }
+    if (k.size() == 3 && !ohnewandlung) {
+        std::size_t x = 0;
+#if defined(__SSE2__)
+        x = ycbcrsse(z[0], z[1], z[2], ziel, breite);
+#endif
+        for (; x < breite; ++x) {
+            const std::int32_t l = z[0][x];
+            const std::size_t cb = z[1][x], cr = z[2][x];
+            ziel[x] = begrenzt8(l + t.crr[cr]) | (std::uint32_t{begrenzt8(l + ((t.cbg[cb] + t.crg[cr]) >> 16))} << 8) |
+                      (std::uint32_t{begrenzt8(l + t.cbb[cb])} << 16);
+        }
+        return;
+    }
+    for (std::size_t x = 0; x < breite; ++x) {
+        const std::uint32_t y0 = z[0][x];
+        std::uint32_t rot = y0, gruen = z[1][x], blau = z[2][x];
+        if (!ohnewandlung) {
+            const std::int32_t l = static_cast<std::int32_t>(y0);
+            const std::size_t cb = z[1][x], cr = z[2][x];
+            rot = begrenzt8(l + t.crr[cr]);
+            gruen = begrenzt8(l + ((t.cbg[cb] + t.crg[cr]) >> 16));
+            blau = begrenzt8(l + t.cbb[cb]);
+        }
+        if (k.size() == 4) {
+            const std::uint32_t schwarz = z[3][x];
+            if (!ohnewandlung) {
+                rot = 255 - rot;
+                gruen = 255 - gruen;
+                blau = 255 - blau;
+            }
+            rot = mal255(rot, schwarz);
+            gruen = mal255(gruen, schwarz);
+            blau = mal255(blau, schwarz);
+        }
+        ziel[x] = rot | (gruen << 8) | (blau << 16);
+    }
+}
+
+std::optional<rraster> rjpeg::bild() {
+    if (!rahmen || !gescannt) {
+        return std::nullopt;
+    }
+    if (!direkt) {
+        // A progressive picture's coefficients are transformed one MCU row
+        // at a time, as the rows need them, into two MCU rows of samples
+        // (the filters reach one row beyond their own).
+        if (progressiv) {
+            for (rkomponente& c : k) {
+                c.ringzeilen = 16 * static_cast<std::size_t>(c.v);
+                c.ebene.assign(c.bx * 8 * c.ringzeilen, 128);
+            }
+        }
+        ausgabeanlegen();
+        for (std::size_t y = 0; y < hoehe; ++y) {
+            zeileausgeben(y);
         }
     }
-    return r;
+    return std::move(aus);
 }
 
 std::size_t beginnnach(std::span<const std::uint8_t> d) {
@@ -1011,17 +1082,16 @@ std::size_t beginnnach(std::span<const std::uint8_t> d) {
     return d.size() >= 2 && d[0] == 0xFF && i < d.size() && d[i] == 0xD8 ? i + 1 : 0;
 }
 
-}  // namespace
 
-bool jpegbeginn(std::span<const std::uint8_t> daten) { return beginnnach(daten) != 0; }
-
-std::optional<rraster> jpeglesen(std::span<const std::uint8_t> d) {
+// nochmal: the stream must be read again without direkterlaubt.
+std::optional<rraster> lesen(std::span<const std::uint8_t> d, bool direkterlaubt, bool& nochmal) {
     std::size_t p = beginnnach(d);
     if (p == 0) {
         return std::nullopt;
     }
     rjpeg j;
     j.d = d;
+    j.direkterlaubt = direkterlaubt;
     bool ende = false;
     while (true) {
         // The next marker, past fill bytes and anything between markers.
@@ -1073,6 +1143,7 @@ std::optional<rraster> jpeglesen(std::span<const std::uint8_t> d) {
             break;
         }
         if (!gut) {
+            nochmal = j.nochmal;
             return std::nullopt;
         }
     }
@@ -1084,3 +1155,13 @@ std::optional<rraster> jpeglesen(std::span<const std::uint8_t> d) {
     }
     return j.bild();
 }
+
+}  // namespace
+
+std::optional<rraster> jpeglesen(std::span<const std::uint8_t> d) {
+    bool nochmal = false;
+    std::optional<rraster> r = lesen(d, true, nochmal);
+    return nochmal ? lesen(d, false, nochmal) : std::move(r);
+}
+
+bool jpegbeginn(std::span<const std::uint8_t> daten) { return beginnnach(daten) != 0; }
