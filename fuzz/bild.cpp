@@ -35,11 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         }
         pruefe(b->raster);
     }
-    for (const auto& r : {pnmlesen(d), pcxlesen(d), sgilesen(d), psdlesen(d)}) {
+    for (const auto& r : {pnmlesen(d), pcxlesen(d), sgilesen(d), psdlesen(d), bmprlelesen(d)}) {
         if (r) {
             pruefe(*r);
         }
     }
     (void)jpegtabellengueltig(d);
+    (void)bildartnichtgelesen(d);
     return 0;
 }
