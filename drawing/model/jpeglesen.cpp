@@ -76,6 +76,11 @@ struct rbits {
     bool ende = false;  // stopped at the end of the bytes, not at a marker
 
     void fuellen() {
+        // Most bytes are plain data: those first, without the checks below.
+        while (anzahl <= 56 && !gestoppt && pos + 1 < d.size() && d[pos] != 0xFF) {
+            puffer |= std::uint64_t{d[pos++]} << (56 - anzahl);
+            anzahl += 8;
+        }
         while (anzahl <= 56) {
             std::uint64_t b = 0;
             if (!gestoppt) {
