@@ -449,13 +449,14 @@ std::optional<rraster> psdlesen(std::span<const std::uint8_t> d) {
     if (kanaele < 1 || kanaele > 16 || !form) {
         return std::nullopt;
     }
-    // An indexed picture's colours: 256 reds, 256 greens, 256 blues.
-    const std::size_t farbdaten = be32(d, 26);
-    if ((modus == psdindex) != (farbdaten == 768)) {
-        return std::nullopt;
-    }
     std::optional<rraster> r = leeresraster(breite, hoehe);
     if (!r) {
+        return std::nullopt;
+    }
+    // An indexed picture's colours: 256 reds, 256 greens, 256 blues (of a
+    // picture of allowed size psdzukurz has checked the lengths).
+    const std::size_t farbdaten = be32(d, 26);
+    if ((modus == psdindex) != (farbdaten == 768)) {
         return std::nullopt;
     }
     // Past colour data, resources and layers (psdzukurz has checked their lengths).

@@ -388,6 +388,14 @@ TEST(bildlesen, kurzedateienmitvielenpixelnwerdenabgewiesen) {
     EXPECT_TRUE(psdzukurz(p));
     EXPECT_FALSE(bildlesen(p, ".psd"));
     EXPECT_FALSE(psdzukurz(bytes("muster.psd")));
+    // And 29 bytes of grey PSD that state 524288 x 469762048 pixels and end
+    // before their colour data (read before the size was checked); in a
+    // buffer of their size, as the fuzzer had them.
+    const std::vector<std::uint8_t> gelesen = bytes("psd_riesig_kopf_kurz.psd");
+    const std::vector<std::uint8_t> genau(gelesen.begin(), gelesen.end());
+    ASSERT_EQ(genau.size(), 29u);
+    EXPECT_FALSE(psdlesen(genau));
+    EXPECT_FALSE(bildlesen(genau, ".psd"));
     // And 136 bytes of PCX that state 6218 x 8192 pixels in runs.
     EXPECT_FALSE(bildlesen(bytes("riesig_kurz.pcx"), ".pcx"));
     EXPECT_FALSE(pcxlesen(bytes("riesig_kurz.pcx")));
