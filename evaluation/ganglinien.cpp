@@ -380,14 +380,14 @@ bool tkruvzeit::knotenauswahldialog() {
     }
     int neu = 0, erhalten = 0;
     if (anzahlknoten > 0) {
-        const int oben = y;
+        const trahmenmarke liste = dia.umrahmungab();
         y += 16;
         neu = dia.add(16, y, "&neue Knoten festlegen", dialogart::kreuzaus, 0);
         y += 24;
         erhalten = dia.add(16, y, "&vorhandene Knoten erhalten ", dialogart::kreuzan, 0);
         dia.nureiner(2, 1, neu, erhalten);
         y += 30;
-        dia.addumrahmung(8, oben, 300, y - oben, "Liste der Knoten", 0);
+        dia.addumrahmung(liste, "Liste der Knoten", 0);
         y += 10;
     }
     const int namen =
@@ -667,7 +667,7 @@ bool tkruvzeit::werteauswaehlen(bool mitdia) {
             x += 330;
         }
         const int lumista = dia.add(x, y, "QOR-LUMISTA  ", dialogart::knopf, 0);
-        const int ascii = dia.add(x + 110, y, "ASCII  ", dialogart::knopf, 0);
+        const int ascii = dia.add(x + 130, y, "ASCII  ", dialogart::knopf, 0);
         y += 40;
         std::array<int, maxganglinienpunkte + 1> kaestchen{};
         int spalte = 0, zeile = y;
@@ -750,13 +750,12 @@ bool tkruvzeit::diagrammeinstellen() {
             }
         }
         dia.add(0, 20, text, dialogart::text, 1);
-        int y = 50;
-        const int rahmen = y;
-        y += 16;
+        int y = 70;
+        const trahmenmarke koordinaten = dia.umrahmungab();
         tdiagrammfensterfelder fenster;
         y = fenster.zeigen(dia, 16, y, fenstertexte, x1, x2, y1, y2);
         y += 34;
-        dia.addumrahmung(8, rahmen, 420, y - rahmen, "Koordinaten", 0);
+        dia.addumrahmung(koordinaten, "Koordinaten", 0);
         y += 10;
         const int altform = dia.add(0, y, "Alte Darstellungsform", tdiazuvo::setze56(alt == schalterja), 0);
         const int stifte = dia.add(220, y, "Stifte und Strichelung", dialogart::knopf, 0);

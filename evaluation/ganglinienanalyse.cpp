@@ -86,7 +86,7 @@ void ergebnisbox(const std::vector<std::string>& zeilen, std::string_view rahmen
         y += 20;
     }
     const int klemmbrett = dia.add(16, y, std::string("Ins Klemmbrett") + "   ", dialogart::knopf, 0);
-    dia.addumrahmung(0, 16, 30, y, rahmen, 0);
+    dia.addumrahmung({.links = 0, .oben = 16, .zeichen = 30, .unten = y}, rahmen, 0);
     y += 48;
     dia.add(0, y, "&OK          ", dialogart::ok, 0);
     if (dia.doit(false) != klemmbrett) {
@@ -304,7 +304,7 @@ void asciimitdatum(std::int32_t punkt) {
             felder[i] =
                 dia.feldzeile(0, 150, 56 + 28 * i, namen[i], ganzzahltext(werte[i], 3), dialogart::ganzzahlfeld);
         }
-        dia.addumrahmung(0, 56, 30, 56 + 28 * 3, "Beginn", 0);
+        dia.addumrahmung({.links = 0, .oben = 56, .zeichen = 30, .unten = 56 + 28 * 3}, "Beginn", 0);
         const int ok = dia.okabbruchzeile(56 + 28 * 3 + 48, 0, "&OK         ", 150, "&Abbruch    ");
         if (dia.doit(false) != ok) {
             z = alt;

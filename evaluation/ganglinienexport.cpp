@@ -556,7 +556,7 @@ bool tkruvzeit::startzeitpunktabfragen(bool mitknoten, const std::string& titel,
             y += 28;
             felder[i] = dia.feldzeile(0, 150, y, namen[i], ganzzahltext(eingaben[i], 3), dialogart::ganzzahlfeld);
         }
-        dia.addumrahmung(0, erste, 30, y - erste, "Zeitpunkt des ersten Messwerts", 0);
+        dia.addumrahmung({.links = 0, .oben = erste, .zeichen = 30, .unten = y}, "Zeitpunkt des ersten Messwerts", 0);
         const int ok = dia.okabbruchzeile(y + 48, 0, "&OK       ", 150, "&Abbruch  ");
         if (dia.doit(false) != ok) {
             z.starttag = alttag;

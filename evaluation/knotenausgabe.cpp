@@ -435,13 +435,13 @@ bool stiftedialog() {
         tdiazuvo& dia = hauptdialog;
         dia.init(geraetezustand.ansichtfenster, "Stifte", 0);
         dia.add(0, 0, "Farbe", dialogart::text, 0);
-        dia.add(220, 0, "Breite [mm]", dialogart::text, 0);
+        dia.add(240, 0, "Breite [mm]", dialogart::text, 0);
         std::array<int, anzahl> knopf{}, breite{};
         for (std::size_t r = 0; r < anzahl; ++r) {
             const auto& s = tabelle[static_cast<std::size_t>(rollen[r].stift - 1)];
             const int y = 24 + static_cast<int>(r) * 24;
             knopf[r] = dia.addfarbbutton(0, y, rollen[r].text, dialogart::knopf, "DDD", s.r, s.g, s.b, 0);
-            breite[r] = dia.add(220, y, zahltext(s.penwidth, 1, 2), dialogart::zahlfeld, 1);
+            breite[r] = dia.add(240, y, zahltext(s.penwidth, 1, 2), dialogart::zahlfeld, 1);
         }
         const int ende = 24 + static_cast<int>(anzahl) * 24 + 16;
         const int ok = dia.add(0, ende, "&OK       ", dialogart::ok, 0);

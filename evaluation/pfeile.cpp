@@ -262,7 +262,7 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
     y += 32;
     i.kurz =
         dia.add(8, y, "Geschwindigkeit darstellen, wenn Länge < ", tdiazuvo::setze56(a.pfeilenurkurz == schalterja), 0);
-    i.grenze = dia.add(340, y, zahltext(a.pfeilgrenzlaenge, 10, 3), dialogart::zahlfeld, 1);
+    i.grenze = dia.add(380, y, zahltext(a.pfeilgrenzlaenge, 10, 3), dialogart::zahlfeld, 1);
     dia.setzeswapaktiv(i.grenze, i.kurz, a.pfeilenurkurz == schalterja);
     y += 26;
     if (d.systemart == 2 || d.systemart == 3 || d.systemart == 6 || d.systemart == 7) {
@@ -271,8 +271,8 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
         y += 26;
     }
     i.gleich = dia.add(8, y, "Alle gleiche Länge", tdiazuvo::setze56(a.pfeilegleichlang == schalterja), 0);
-    y += 36;
-    const int rahmen = y - 10;
+    y += 50;
+    const trahmenmarke raster = dia.umrahmungab();
     i.raster = dia.add(16, y, "im Raster darstellen", tdiazuvo::setze56(a.pfeileimraster == schalterja), 0);
     y += 26;
     const int tx = dia.add(16, y, "Raster x [m]", dialogart::text, 0);
@@ -284,7 +284,7 @@ rpfeilitems pfeildialogbauen(bool bodenfarbenangebot) {
         dia.setzeswapaktiv(n, i.raster, a.pfeileimraster == schalterja);
     }
     y += 36;
-    dia.addumrahmung(8, rahmen, 420, y - rahmen, "Raster", 0);
+    dia.addumrahmung(raster, "Raster", 0);
     y += 10;
     if (bodenfarbenangebot) {
         i.bodenfarben = dia.add(8, y, "Bodenfarben hinterlegen",

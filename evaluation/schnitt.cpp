@@ -585,12 +585,12 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
         const int oben = y;
         if (mitzaun) {
             alszaun = dia.add(16, y, "als \"Zaundarstellung\"", tdiazuvo::setze56(zaun == schalterja), 0);
-            alsdia = dia.add(200, y, "als Diagramm darstellen", tdiazuvo::setze56(zaun != schalterja), 0);
+            alsdia = dia.add(240, y, "als Diagramm darstellen", tdiazuvo::setze56(zaun != schalterja), 0);
             dia.nureiner(1, 1, alszaun, alsdia);
             y += 36;
         }
-        const int rahmenoben = y;
-        y += 14;
+        const trahmenmarke diagramm = dia.umrahmungab();
+        y += 20;
         tdiagrammfensterfelder fenster;
         y = fenster.zeigen(dia, 16, y, fenstertexte, xm1schn, xm2schn, ym1schn, ym2schn);
         y += 30;
@@ -615,7 +615,7 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
         dia.setzeswapaktiv(verwenden, stuetz, mitstuetzlinien == schalterja);
         dia.setzeswapaktiv(fynull, verwenden, ynullverwenden == schalterja);
         y += 36;
-        dia.addumrahmung(8, rahmenoben, 420, y - rahmenoben, "Diagramm", 0);
+        dia.addumrahmung(diagramm, "Diagramm", 0);
         std::vector<int> diagrammitems(fenster.felder.begin(), fenster.felder.end());
         diagrammitems.insert(diagrammitems.end(), {gitter, stuetz});
         if (global > 0) {
@@ -627,7 +627,7 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
         int laenge = 0, breite = 0, farbe = 0;
         if (mitzaun) {
             y += 10;
-            const int zaunoben = y;
+            const trahmenmarke zaunrahmen = dia.umrahmungab();
             y += 14;
             laenge = dia.feldzeile(16, 220, y, "max. Länge [m]:", zahltext(a.zaunmaxlaenge, 8, 4), dialogart::zahlfeld);
             y += 26;
@@ -637,7 +637,7 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
             const auto& f = a.zaunfuellfarbe;
             farbe = dia.addfarbbutton(16, y, "&Füllfarbe  ", dialogart::knopf, "    ", f.r, f.g, f.b, 0);
             y += 36;
-            dia.addumrahmung(8, zaunoben, 420, y - zaunoben, "\"Zaundarstellung\"", 0);
+            dia.addumrahmung(zaunrahmen, "\"Zaundarstellung\"", 0);
             for (int n : {laenge, breite, farbe}) {
                 dia.setzeswapaktiv(n, alszaun, zaun == 5);
             }

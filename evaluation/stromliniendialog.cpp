@@ -33,8 +33,8 @@ rdialogitems dialogbauen(bool zeitschritte, bool instationaer) {
              1);
     rdialogitems i;
     i.alt = dia.add(8, 0, "Altes Verfahren verwenden", tdiazuvo::setze56(a.altesverfahren == schalterja), 0);
-    int y = 40;
-    const int rahmenoben = y - 10;
+    int y = 50;
+    const trahmenmarke richtung = dia.umrahmungab();
     i.mit = dia.add(16, y, "&in Strömungsrichtung", tdiazuvo::setze56(a.instroemungsrichtung == schalterja), 0);
     y += 26;
     i.gegen = dia.add(16, y, "&entgegengesetzt zur Strömungsrichtung",
@@ -62,10 +62,9 @@ rdialogitems dialogbauen(bool zeitschritte, bool instationaer) {
                            std::clamp(a.genauigkeitsklasse, 1, 6), 0);
     dia.setzeswapaktiv(i.genau, -i.alt, a.altesverfahren != 5);
     y += 36;
-    dia.addumrahmung(8, rahmenoben, 420, y - rahmenoben, "Fortschreitungsrichtung + Zeiten", 0);
-    y += 10;
-    const int beschriftungoben = y;
-    y += 10;
+    dia.addumrahmung(richtung, "Fortschreitungsrichtung + Zeiten", 0);
+    y += 20;
+    const trahmenmarke beschriftung = dia.umrahmungab();
     const bool immer = a.beschriftungimmernach == schalterja;
     i.immer = dia.add(16, y, "immer nach", tdiazuvo::setze56(immer), 0);
     i.abstand = dia.add(200, y, "    " + zeitstr(a.beschriftungszeitabstand), dialogart::zahlfeld, 1);
@@ -78,7 +77,7 @@ rdialogitems dialogbauen(bool zeitschritte, bool instationaer) {
         dia.setzeswapaktiv(n, i.immer, immer);
     }
     y += 36;
-    dia.addumrahmung(8, beschriftungoben, 420, y - beschriftungoben, "Beschriftung Stromlinie", 0);
+    dia.addumrahmung(beschriftung, "Beschriftung Stromlinie", 0);
     y += 10;
     i.raender =
         dia.add(8, y, "mit System- und Bodenartränder ", tdiazuvo::setze56(a.mitsystemraendern == schalterja), 0);

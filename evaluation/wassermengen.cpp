@@ -129,13 +129,13 @@ rkreisitems kreisdialogbauen() {
         dia.add(8, y, "&Systemränder eintragen ", tdiazuvo::setze56(a.kreissystemraendereintragen == schalterja), 0);
     i.netz = dia.add(220, y, "&Netz eintragen ", tdiazuvo::setze56(a.kreissystemraendereintragen != schalterja), 0);
     dia.nureiner(2, 1, i.raender, i.netz);
-    y += 36;
-    const int rahmen = y - 10;
+    y += 50;
+    const trahmenmarke rahmen = dia.umrahmungab();
     i.viereck = dia.add(16, y, "im &Viereck", tdiazuvo::setze56(a.wassermengenart != schalterja), 0);
     i.schnitt = dia.add(200, y, "entlang &Schnitt", tdiazuvo::setze56(a.wassermengenart == schalterja), 0);
     dia.nureiner(3, 1, i.viereck, i.schnitt);
     y += 36;
-    dia.addumrahmung(8, rahmen, 420, y - rahmen, "Anschließende Auswertung:", 0);
+    dia.addumrahmung(rahmen, "Anschließende Auswertung:", 0);
     y += 14;
     i.ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch ");
     return i;

@@ -353,16 +353,16 @@ bool tallgemeinlegende::defmitdia() {
                                dialogart::text, 0);
         const int iu = dia.addlang(0, 96, aufbreitebringen(ueberschrift, 120), dialogart::textfeld, 30, 120, 1);
         const int tx = dia.add(0, 132, "x-Wert:", dialogart::text, 0);
-        const int ix = dia.add(150, 132, zahltext(xleg, 11, 2), dialogart::zahlfeld, 0);
+        const int ix = dia.add(170, 132, zahltext(xleg, 11, 2), dialogart::zahlfeld, 0);
         const int ty = dia.add(0, 160, "y-Wert:", dialogart::text, 0);
-        const int iy = dia.add(150, 160, zahltext(yleg, 11, 2), dialogart::zahlfeld, 0);
+        const int iy = dia.add(170, 160, zahltext(yleg, 11, 2), dialogart::zahlfeld, 0);
         const int tm = dia.add(0, 188,
                                "Schriftgr\xC3\xB6\xC3\x9F"
                                "e [mm]:",
                                dialogart::text, 0);
-        const int im = dia.add(150, 188, zahltext(imag_leg * 0.1, 5, 1), dialogart::zahlfeld, 0);
+        const int im = dia.add(170, 188, zahltext(imag_leg * 0.1, 5, 1), dialogart::zahlfeld, 0);
         const int tz = dia.add(0, 216, "max. Anzahl Zeilen", dialogart::text, 0);
-        const int iz = dia.add(150, 216, ganzzahltext(anzzeilen, 2), dialogart::ganzzahlfeld, 0);
+        const int iz = dia.add(170, 216, ganzzahltext(anzzeilen, 2), dialogart::ganzzahlfeld, 0);
         const int hg =
             dia.addfarbbutton(0, 242, "Hintergrundfarbe", dialogart::knopf, "DDD", myrgb.r, myrgb.g, myrgb.b, 0);
         const int idatei =
@@ -370,7 +370,7 @@ bool tallgemeinlegende::defmitdia() {
                          80, std::clamp(mitdateinamen + 1, 1, 3), 0);
         const int idatum = dia.addcombo(0, 344, "Ohne Datum und Uhrzeit|Datum|Uhrzeit|Datum und Uhrzeit|", 200, 80,
                                         std::clamp(mitdatumuhrzeit + 1, 1, 4), 0);
-        dia.addumrahmung(0, 304, 210, 40, "Dateinamen eintragen", 0);
+        dia.addumrahmung({.links = 0, .oben = 304, .zeichen = 26, .unten = 344}, "Dateinamen eintragen", 0);
         const int ok = dia.okabbruchzeile(399, 0, "&OK         ", 150, "&Abbruch    ");
         for (int i : {gang, tu, iu, tx, ix, ty, iy, tm, im, tz, iz, hg, idatei, idatum}) {
             dia.setzeswapaktiv(i, ein, gezeigt);

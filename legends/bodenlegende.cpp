@@ -357,7 +357,7 @@ bool tbodenlegende::defmitdia() {
         const bool monate = monatanbieten || shiftgedrueckt();
         const int eintraege = monate ? 4 : 3;
         const int il = dia.addcombo(
-            200, 190, monate ? "m / Sekunde|m / Stunde|m / Tag|m / Monat|" : "m / Sekunde|m / Stunde|m / Tag|", 120,
+            220, 190, monate ? "m / Sekunde|m / Stunde|m / Tag|m / Monat|" : "m / Sekunde|m / Stunde|m / Tag|", 120,
             200, std::clamp(d.zeiteinheit + 1, 1, eintraege), 0);
         std::string info;
         for (const char* satz :
@@ -368,7 +368,7 @@ bool tbodenlegende::defmitdia() {
               "umgerechnet. Das erspart unn\xC3\xB6tige Erkl\xC3\xA4rungen bei der Abgabe Ihrer Berechnungen."}) {
             info += (info.empty() ? "" : "\r") + uebersetzedialog(satz);
         }
-        (void)dia.addinfomessage(350, 190, "Info", info, 1);
+        (void)dia.addinfomessage(370, 190, "Info", info, 1);
         const int idim = dia.add(0, 226, "Dimension [m/s] statt [L/T]", tdiazuvo::setze56(d.dimensionmeter == 5), 0);
         const int ok = dia.add(0, 262, "&OK           ", dialogart::ok, 0);
         const int farben = dia.add(150, 262, "&Bodenfarben  ", dialogart::knopf, 0);

@@ -193,7 +193,8 @@ bool tfarbewaehlen::edit() {
                 dia.addfarbbutton(j % buttonsprozeile * 120, y, farbtext(i), dialogart::knopf, "DDD", c.r, c.g, c.b, 1),
                 i);
         }
-        dia.addumrahmung(0, 56, buttonsprozeile * 120 / 8, y + 8, materialname, 1);
+        dia.addumrahmung({.links = 0, .oben = 56, .zeichen = buttonsprozeile * 120 / 8, .unten = y + 8}, materialname,
+                         1);
         const int y2 = y + 68, y3 = y2 + 28;
         const std::string farben = uebersetzegraphik("Farben 1-16"), box = uebersetzegraphik("Dialogbox");
         const int hin = dia.add(0, y2, farben + uebersetzegraphik(" ==> ") + box, dialogart::knopf, 1);
@@ -201,7 +202,7 @@ bool tfarbewaehlen::edit() {
         const int eigenespeichern = dia.add(0, y3, "&speichern      ", dialogart::knopf, 0);
         const int eigeneladen = dia.add(150, y3, "&laden          ", dialogart::knopf, 0);
         const int infoknopf = dia.add(300, y3, "&Info           ", dialogart::knopf, 0);
-        dia.addumrahmung(0, y2, 75, y3,
+        dia.addumrahmung({.links = 0, .oben = y2, .zeichen = 75, .unten = y3},
                          uebersetzegraphik("Benutzerdefinierte Farben-Nr 1-16 in WINDOWS-Farb-Dialogbox"), 1);
         const int r = dia.doit(false);
         if (r == ok) {

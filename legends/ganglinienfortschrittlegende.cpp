@@ -305,7 +305,7 @@ bool tganglinienfortschrittlegende::defmitdia() {
                     "e [mm] (\xC3\x9C"
                     "berschrift):",
                     dialogart::text, 0));
-        const int im = mit(dia.add(250, 182, zahltext(rmag * 0.1, 5, 1), dialogart::zahlfeld, 0));
+        const int im = mit(dia.add(270, 182, zahltext(rmag * 0.1, 5, 1), dialogart::zahlfeld, 0));
         const int izeit = mit(dia.add(0, 210, "mit Zeit", tdiazuvo::setze56(mitzeit == schalterja), 0));
         const bool schnitt = g.binqschnitt();
         const int inummer =
@@ -316,17 +316,17 @@ bool tganglinienfortschrittlegende::defmitdia() {
                                         tdiazuvo::setze56(mitstrichel == schalterja), 0));
         const int sf =
             mit(dia.addfarbbutton(0, 270, "Stiftfarbe", dialogart::knopf, "DDD", fstift.r, fstift.g, fstift.b, 0));
-        dia.addumrahmung(0, 182, 30, 270, "Darstellung (Legende)", 0);
+        dia.addumrahmung({.links = 0, .oben = 182, .zeichen = 46, .unten = 270}, "Darstellung (Legende)", 0);
         int y = 336, letzte = 270;
         int iimplan = -1, iliste = -1, irohr = -1, ibreite = -1;
         if (schnitt && schnittobjekt.anzpotknoten >= 1) {
             iimplan = mit(dia.add(0, y, "Schnitt in Hauptgraphik darstellen",
                                   tdiazuvo::setze56(e.knotenimplan == schalterja), 0));
-            dia.addumrahmung(0, y, 30, y, "Schnitt", 0);
+            dia.addumrahmung({.links = 0, .oben = y, .zeichen = 46, .unten = y}, "Schnitt", 0);
             letzte = y;
         } else if (!schnitt && g.anzahlknoten < 1) {
             mit(dia.add(0, y, "Kein Ganglinienpunkt definiert!", dialogart::text, 0));
-            dia.addumrahmung(0, y, 30, y, "Knotennummer", 0);
+            dia.addumrahmung({.links = 0, .oben = y, .zeichen = 46, .unten = y}, "Knotennummer", 0);
             letzte = y;
         } else {
             mit(dia.add(0, y, "Welchen Knoten:", dialogart::text, 0));
@@ -349,7 +349,7 @@ bool tganglinienfortschrittlegende::defmitdia() {
                 ibreite = dia.add(150, y, zahltext(e.standrohrbreite, 9, 3), dialogart::zahlfeld, 0);
                 letzte = y;
             }
-            dia.addumrahmung(0, 336, 30, letzte, "Knotennummer", 0);
+            dia.addumrahmung({.links = 0, .oben = 336, .zeichen = 46, .unten = letzte}, "Knotennummer", 0);
         }
         const int ok = dia.okabbruchzeile(letzte + 48, 0, "&OK         ", 150, "&Abbruch    ");
         for (int i : abhaengig) {

@@ -274,12 +274,12 @@ bool tkrfulegende::dialogfuehren(bool mitachsen) {
                                "e (\xC3\x9C"
                                "berschrift) [mm]:",
                                dialogart::text, 0);
-        const int im = dia.add(250, 126, zahltext(rmaguebe * 0.1, 5, 1), dialogart::zahlfeld, 0);
+        const int im = dia.add(270, 126, zahltext(rmaguebe * 0.1, 5, 1), dialogart::zahlfeld, 0);
         const int ta = dia.add(0, 154,
                                "Schriftgr\xC3\xB6\xC3\x9F"
                                "e (Achsen) [mm]:",
                                dialogart::text, 0);
-        const int ia = dia.add(250, 154, zahltext(rmagaxes * 0.1, 5, 1), dialogart::zahlfeld, 0);
+        const int ia = dia.add(270, 154, zahltext(rmagaxes * 0.1, 5, 1), dialogart::zahlfeld, 0);
         int iauto = 0, tp = 0, ip = 0, izeit = 0;
         const int y0 = mitachsen ? 214 : 182;
         if (mitachsen) {

@@ -208,12 +208,12 @@ bool tschnittlegende::defmitdia() {
                                "e [mm] (\xC3\x9C"
                                "berschrift):",
                                dialogart::text, 0);
-        const int im = dia.add(250, 126, zahltext(rmag * 0.1, 5, 1), dialogart::zahlfeld, 0);
+        const int im = dia.add(270, 126, zahltext(rmag * 0.1, 5, 1), dialogart::zahlfeld, 0);
         const int tp = dia.add(0, 160,
                                "Schriftgr\xC3\xB6\xC3\x9F"
                                "e [mm] (Punkte):",
                                dialogart::text, 0);
-        const int ip = dia.add(250, 160, zahltext(rmagpkt * 0.1, 5, 1), dialogart::zahlfeld, 0);
+        const int ip = dia.add(270, 160, zahltext(rmagpkt * 0.1, 5, 1), dialogart::zahlfeld, 0);
         const int hg = dia.addfarbbutton(0, 186, "Hintergrundfarbe", dialogart::knopf, "DDD", weisstift.r, weisstift.g,
                                          weisstift.b, 0);
         const int ok = dia.okabbruchzeile(234, 0, "&OK         ", 150, "&Abbruch    ");

@@ -474,10 +474,11 @@ bool tdifferenz::bildediff() {
     dia.add(8, 90, name01_, dialogart::text, 1);
     dia.add(8, 120, "Datei 2:", dialogart::text, 0);
     dia.add(8, 140, name02_, dialogart::text, 1);
-    dia.addumrahmung(0, 0, static_cast<int>(breite), 170, "Neue Datei = Datei 1 - Datei 2", 0);
+    dia.addumrahmung({.links = 0, .oben = 0, .zeichen = static_cast<int>(breite), .unten = 170},
+                     "Neue Datei = Datei 1 - Datei 2", 0);
     dia.add(8, 210, ganzzahltext(anzahl, 1) + uebersetzedialog(" Zeiten erzeugt."), dialogart::text, 1);
     dia.add(8, 230, uebersetzedialog("Maximale Zeit = ") + zahltext(letztezeit, 1, 3), dialogart::text, 1);
-    dia.addumrahmung(0, 190, static_cast<int>(breite), 260, "Statistik", 0);
+    dia.addumrahmung({.links = 0, .oben = 190, .zeichen = static_cast<int>(breite), .unten = 260}, "Statistik", 0);
     dia.add(0, 290, "&OK       ", dialogart::ok, 0);
     (void)dia.doit(false);
     d.darstellungsmodus = tdarstellung::netz;

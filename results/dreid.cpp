@@ -424,14 +424,14 @@ bool t3d::augendialog(bool rechtecke) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, wertname, 1);
         d.add(0, 0, uebersetzedialog("Einstellung 3D für ") + wertname, dialogart::text, 1);
-        const int fx = d.feldzeile(0, 200, 36, "Lage des \"Auges\" (x)", zahltext(xaug, 12, 4), dialogart::zahlfeld);
-        const int fy = d.feldzeile(0, 200, 62, "Lage des \"Auges\" (y)", zahltext(yaug, 12, 4), dialogart::zahlfeld);
-        const int fz = d.feldzeile(0, 200, 88, "Lage des \"Auges\" (z)", zahltext(zaug, 12, 4), dialogart::zahlfeld);
+        const int fx = d.feldzeile(0, 220, 36, "Lage des \"Auges\" (x)", zahltext(xaug, 12, 4), dialogart::zahlfeld);
+        const int fy = d.feldzeile(0, 220, 62, "Lage des \"Auges\" (y)", zahltext(yaug, 12, 4), dialogart::zahlfeld);
+        const int fz = d.feldzeile(0, 220, 88, "Lage des \"Auges\" (z)", zahltext(zaug, 12, 4), dialogart::zahlfeld);
         d.add(0, 124, "Projektionsart:", dialogart::text, 0);
         const int persp = d.add(130, 124, "&perspektivisch", tdiazuvo::setze56(artproj == 5), 0);
-        const int par = d.add(270, 124, "   pa&rallel   ", tdiazuvo::setze56(artproj != 5), 0);
+        const int par = d.add(290, 124, "   pa&rallel   ", tdiazuvo::setze56(artproj != 5), 0);
         d.verkn(persp, par);
-        const int fh = d.feldzeile(0, 200, 160, rechtecke ? "Nullebene des Systems" : "Nullebene des Systems =",
+        const int fh = d.feldzeile(0, 220, 160, rechtecke ? "Nullebene des Systems" : "Nullebene des Systems =",
                                    zahltext(hnull, 12, 4), dialogart::zahlfeld);
         const int ok = d.okabbruchzeile(204, 0, rechtecke ? "&OK         " : "&OK        ", 130,
                                         rechtecke ? "&Abbruch    " : "&Abbruch   ");

@@ -604,14 +604,14 @@ bool t3d::einstellungsdialog() {
         skala.bereich(d, farbskala(), "Wert (minimal)", "Wert (maximal)", [](double v) { return zahltext(v, 15, 4); });
         const int wand =
             d.addfarbbutton(8, 150, "&Wandfarbe         ", dialogart::knopf, "XXXXX", rotrect, gruenrect, blaurect, 0);
-        skala.farben(d, farbskala(), 150, 180, "Anzahl Farben (0 => weiß)", 240);
+        skala.farben(d, farbskala(), 150, 180, "Anzahl Farben (0 => weiß)", 260);
         const int beschr = d.add(8, 300, "&Beschriftung einstellen", dialogart::knopf, 0);
         const int netzk = d.add(8, 330, "mit &Netz", tdiazuvo::setze56(mitnetz == schalterja), 0);
         const int waendek = d.add(160, 330, "mit Wän&den", tdiazuvo::setze56(mitwaende == schalterja), 0);
         const int quaderk = d.add(8, 356, "mit umschließenden &Quader", tdiazuvo::setze56(mitquader == schalterja), 0);
         const int schattenk =
             d.add(8, 382, "S&chattieren von Farbe 1 nach 2", tdiazuvo::setze56(mitschatten == schalterja), 0);
-        d.addumrahmung(0, 300, 40, 382, "Weitere Einstellungen", 0);
+        d.addumrahmung({.links = 0, .oben = 300, .zeichen = 40, .unten = 382}, "Weitere Einstellungen", 0);
         const int abbruch = d.add(0, 430, "&Abbruch ", dialogart::abbruch, 0);
         const int ok = d.add(160, 430, "&OK      ", dialogart::ok, 0);
         const int knopf = d.doit(false);

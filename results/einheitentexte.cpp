@@ -339,23 +339,23 @@ bool zeitformatdialog() {
         d.add(8, 44, "Anzahl Stellen:", dialogart::text, 0);
         const int stellen = d.addcombo(160, 44, "-5|-4|-3|-2|-1|0|1|2|3|4|5|", 60, 200, z.zeitstellen + 6, 1);
         d.add(8, 70, "(Negative Zahlen ==> Exponentialformat)", dialogart::text, 0);
-        d.addumrahmung(0, 44, 40, 70, "Anzahl Stellen", 0);
-        d.add(8, 120, "Dimension Zeit:", dialogart::text, 0);
-        const int dimension = d.addcombo(160, 120, "Sekunden|Minuten|Stunden|Tage|Monate|", 120, 200,
+        d.addumrahmung({.links = 0, .oben = 44, .zeichen = 40, .unten = 70}, "Anzahl Stellen", 0);
+        d.add(8, 130, "Dimension Zeit:", dialogart::text, 0);
+        const int dimension = d.addcombo(160, 130, "Sekunden|Minuten|Stunden|Tage|Monate|", 120, 200,
                                          std::clamp(z.zeitdimension, 1, 5), 0);
         const std::int32_t werte[4] = {z.starttag, z.startmonat, z.startjahr, z.startstunde};
         const char* namen[4] = {"Tag", "Monat", "Jahr", "Stunde"};
         int felder[4] = {};
         for (int i = 0; i < 4; ++i) {
-            d.add(8 + 80 * i, 150, namen[i], dialogart::text, 0);
-            felder[i] = d.add(8 + 80 * i, 176, ganzzahltext(werte[i], 1), dialogart::ganzzahlfeld, 1);
+            d.add(8 + 80 * i, 160, namen[i], dialogart::text, 0);
+            felder[i] = d.add(8 + 80 * i, 186, ganzzahltext(werte[i], 1), dialogart::ganzzahlfeld, 1);
             d.setzeswapaktiv(felder[i], kreuz, datum);
         }
-        d.addumrahmung(0, 120, 40, 176, "Beginn", 0);
+        d.addumrahmung({.links = 0, .oben = 130, .zeichen = 40, .unten = 186}, "Beginn", 0);
         d.setzeswapaktiv(stellen, -kreuz, !datum);
         d.setzeswapaktiv(dimension, kreuz, datum);
-        d.add(0, 220, "&OK       ", dialogart::ok, 0);
-        const int abbruch = d.add(160, 220, "&Abbruch  ", dialogart::abbruch, 0);
+        d.add(0, 230, "&OK       ", dialogart::ok, 0);
+        const int abbruch = d.add(160, 230, "&Abbruch  ", dialogart::abbruch, 0);
         const int knopf = d.doit(false);
         if (knopf == abbruch || knopf <= 0) {
             z = alt;

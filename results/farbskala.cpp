@@ -9,7 +9,7 @@ void tfarbskalafelder::bereich(tdiazuvo& d, const rfarbskala& s, std::string_vie
     fmin = d.feldzeile(8, 180, 30, minimum, text(s.hminfarb), dialogart::zahlfeld);
     fmax = d.feldzeile(8, 180, 56, maximum, text(s.hmaxfarb), dialogart::zahlfeld);
     extrem = d.add(8, 86, "E&xtremwerte ermitteln ...       ", dialogart::knopf, 0);
-    d.addumrahmung(0, 30, 40, 86, "Isolinienwerte", 0);
+    d.addumrahmung({.links = 0, .oben = 30, .zeichen = 40, .unten = 86}, "Isolinienwerte", 0);
 }
 
 void tfarbskalafelder::farben(tdiazuvo& d, const rfarbskala& s, int oben, int y, std::string_view anzahl, int anzahlx) {
@@ -17,7 +17,7 @@ void tfarbskalafelder::farben(tdiazuvo& d, const rfarbskala& s, int oben, int y,
     farbe2 = d.addfarbbutton(160, y, "Farbe &2", dialogart::knopf, "XXXXX", s.rot2, s.gruen2, s.blau2, 0);
     fanz = d.feldzeile(8, anzahlx, y + 36, anzahl, ganzzahltext(s.anzcolfla, 1), dialogart::ganzzahlfeld);
     wechsel = d.add(8, y + 62, "&Farbfolge wechseln", tdiazuvo::setze56(s.startmitblau == schalterja), 0);
-    d.addumrahmung(0, oben, 40, y + 62, "Farbfüllungen", 0);
+    d.addumrahmung({.links = 0, .oben = oben, .zeichen = 40, .unten = y + 62}, "Farbfüllungen", 0);
 }
 
 void tfarbskalafelder::lesen(const tdiazuvo& d, rfarbskala& s) const {

@@ -144,7 +144,7 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
         const int fmax = d.feldzeile(8, 140, 56, "Maximalwert:", isowerttext(vmax), dialogart::zahlfeld);
         const int minmax = mitminmaxbestimmen ? d.add(280, 56, "Min/Max", dialogart::knopf, 0) : -1;
         const int fabst = d.feldzeile(8, 140, 82, "Abstand:", isowerttext(vabstd), dialogart::zahlfeld);
-        d.addumrahmung(0, 30, 44, 82, "Isolinienwerte", 0);
+        d.addumrahmung({.links = 0, .oben = 30, .zeichen = 44, .unten = 82}, "Isolinienwerte", 0);
         d.add(8, 140, "Verfahren:", dialogart::text, 0);
         const int verf = d.addcombo(140, 140, "nicht ausrunden|Verfahren 1|Verfahren 2|", 160, 200,
                                     einstellungen.isoverfahren + 1, 0);
@@ -155,7 +155,7 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
         d.setzeaktiv(intens, einstellungen.isoverfahren > 0);
         d.swapaktivlistcombo(verf, 2, 3, intenstext);
         d.swapaktivlistcombo(verf, 2, 3, intens);
-        d.addumrahmung(0, 140, 44, 166, "Ausrundung", 0);
+        d.addumrahmung({.links = 0, .oben = 140, .zeichen = 44, .unten = 166}, "Ausrundung", 0);
         int y = 210;
         const int strichel =
             mitstrichel == schalterja ? d.add(8, y, "&Strichelung einstellen", dialogart::knopf, 0) : -1;

@@ -132,7 +132,7 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
             unges = d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(ungesaettigt == 5), 0);
             y += 26;
         }
-        d.addumrahmung(0, 270, 40, y - 26, "weitere Einstellungen", 0);
+        d.addumrahmung({.links = 0, .oben = 270, .zeichen = 40, .unten = y - 26}, "weitere Einstellungen", 0);
         const int abbruch = d.add(0, y + 20, "&Abbruch ", dialogart::abbruch, 0);
         const int ok = d.add(160, y + 20, "&OK      ", dialogart::ok, 0);
         const int knopf = d.doit(false);

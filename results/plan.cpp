@@ -371,7 +371,8 @@ bool potentialbezeichnungdialog() {
     const std::string text = std::string("Begriff ") + "\"" + "Wasserstand" + "\"" + " anstelle von " + "\"" +
                              "Potential" + "\"";
     const int kreuz = d.add(8, 30, text, tdiazuvo::setze56(titelangaben.wasserstandbegriff == schalterja), 0);
-    d.addumrahmung(0, 30, 50, 30, "Bezeichung Potential / Wasserstand in Grafiken", 0);
+    d.addumrahmung({.links = 0, .oben = 30, .zeichen = 50, .unten = 30},
+                   "Bezeichung Potential / Wasserstand in Grafiken", 0);
     const int ok = d.okabbruchzeile(90, 0, "&OK      ", 130, "&Abbruch ");
     if (d.doit(false) != ok) {
         return false;

@@ -203,7 +203,7 @@ void twasistneu::whatsnew(bool /*menue*/) {
         if (seite.size() == 1) {
             dia.add(0, 20, "- Allgemeine Kosmetik", dialogart::text, 0);
         }
-        dia.addumrahmung(0, 0, w, n * 20 - 20, "Was ist neu ?", 0);
+        dia.addumrahmung({.links = 0, .oben = 0, .zeichen = w, .unten = n * 20 - 20}, "Was ist neu ?", 0);
         const int y = n * 20 - 20 + 56;
         const int zurueck = dia.add(0, y, "&Zurück       ", dialogart::knopf, 0);
         const int vor = dia.add(150, y, "&Vorwärts     ", dialogart::knopf, 0);

@@ -42,7 +42,7 @@ bool blattformatdialog(double& hoehe, double& breite, rraender& blattraender, rr
     d.add(0, -15, "Blattformat ändern", dialogart::text, 0);
     const int fhoehe = d.feldzeile(0, 110, 32, "Höhe =", wert(hoehe), dialogart::zahlfeld);
     const int fbreite = d.feldzeile(220, 320, 32, "Breite =", wert(breite), dialogart::zahlfeld);
-    d.addumrahmung(0, 32, 50, 32, "Blatt allgemein", 0);
+    d.addumrahmung({.links = 0, .oben = 32, .zeichen = 50, .unten = 32}, "Blatt allgemein", 0);
 
     const char* namen[] = {"links =", "rechts =", "oben =", "unten ="};
     const auto raender = [&](int y, const rraender& r) {
@@ -57,9 +57,9 @@ bool blattformatdialog(double& hoehe, double& breite, rraender& blattraender, rr
         return felder;
     };
     const auto fblatt = raender(100, blattraender);
-    d.addumrahmung(0, 100, 50, 125, "Blattränder in mm", 0);
+    d.addumrahmung({.links = 0, .oben = 100, .zeichen = 50, .unten = 125}, "Blattränder in mm", 0);
     const auto fplot = raender(200, plotraender);
-    d.addumrahmung(0, 200, 50, 225, "Plotränder in mm", 0);
+    d.addumrahmung({.links = 0, .oben = 200, .zeichen = 50, .unten = 225}, "Plotränder in mm", 0);
     d.add(150, 280, "&Abbruch  ", dialogart::abbruch, 0);
     const int ok = d.add(0, 280, "&OK       ", dialogart::ok, 0);
     if (d.doit(false) != ok) {

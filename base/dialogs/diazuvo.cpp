@@ -556,20 +556,42 @@ void tdialogbauer::invverknoder(int i1, int i2) {
     }
 }
 
-void tdialogbauer::addumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri, int sc) {
+bool tdialogbauer::rahmentext(rumrahmungzuvo& r, std::string_view stri, int sc) {
+    if (stri.empty()) {
+        return true;
+    }
+    const std::string t = uebersetzt(stri, sc);
+    if (!textgut(t, false)) {
+        return false;
+    }
+    r.txt = leerzeichenweg(t);
+    r.txt.insert(r.txt.begin(), ' ');
+    r.txt.push_back(' ');
+    return true;
+}
+
+void tdialogbauer::addumrahmung(const rrahmenlage& lage, std::string_view stri, int sc) {
     rumrahmungzuvo r;
-    r.xl = xli - 17;
-    r.yo = yob - 44;
-    r.xr = xli + 8 * dxum + 8;
-    r.yu = yun + 10;
-    if (!stri.empty()) {
-        const std::string t = uebersetzt(stri, sc);
-        if (!textgut(t, false)) {
-            return;
-        }
-        r.txt = leerzeichenweg(t);
-        r.txt.insert(r.txt.begin(), ' ');
-        r.txt.push_back(' ');
+    r.xl = lage.links - 17;
+    r.yo = lage.oben - 44;
+    r.xr = lage.links + 8 * lage.zeichen + 8;
+    r.yu = lage.unten + 10;
+    if (!rahmentext(r, stri, sc)) {
+        return;
+    }
+    umrahmung.push_back(r);
+    anzumrahmung = static_cast<int>(umrahmung.size()) - 1;
+}
+
+void tdialogbauer::addumrahmung(trahmenmarke ab, std::string_view stri, int sc) {
+    if (ab.nach_ < 0 || ab.nach_ >= anz) {
+        return;
+    }
+    rumrahmungzuvo r;
+    r.erstes = ab.nach_ + 1;
+    r.letztes = anz;
+    if (!rahmentext(r, stri, sc)) {
+        return;
     }
     umrahmung.push_back(r);
     anzumrahmung = static_cast<int>(umrahmung.size()) - 1;
@@ -585,8 +607,8 @@ void tdialogbauer::addhoristrich(int xli, int yob, int dxum) {
     anzumrahmung = static_cast<int>(umrahmung.size()) - 1;
 }
 
-void tdialogbauer::traddumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri) {
-    addumrahmung(xli, yob, dxum, yun, dialogtext(stri), 1);
+void tdialogbauer::traddumrahmung(const rrahmenlage& lage, std::string_view stri) {
+    addumrahmung(lage, dialogtext(stri), 1);
 }
 
 // A second run of the same description starts from the boxes as added.
@@ -609,6 +631,37 @@ void tdialogbauer::boxensichern() {
             r.xl = r.rxl; r.yo = r.ryo; r.xr = r.rxr; r.yu = r.ryu;
         }
     }
+}
+
+// The frame stands around its items as a frame given by their first row,
+// last row and width would: 9 units beside their boxes, 22 above their top
+// row's boxes, 10 below their last row, and wide enough for its caption.
+void tdialogbauer::rahmenumitems(rumrahmungzuvo& r, bool gemessen) {
+    const int bis = std::min(r.letztes, anz);
+    if (r.erstes > bis) {
+        r.xl = r.xr = r.yo = r.yu = 0;
+        return;
+    }
+    int links = std::numeric_limits<int>::max(), rechts = std::numeric_limits<int>::min();
+    int oben = std::numeric_limits<int>::max(), unten = std::numeric_limits<int>::min();
+    for (int i = r.erstes; i <= bis; ++i) {
+        const rdiazuvo& it = a[i];
+        links = std::min(links, it.x1);
+        rechts = std::max(rechts, it.x2);
+        oben = std::min(oben, it.y1);
+        // A combo box's lower edge is that of its opened list.
+        unten = std::max(unten, istliste(it.art) || it.art == dialogart::bild ? it.y2 : it.y);
+    }
+    r.xl = links - 9;
+    r.xr = rechts + 9;
+    r.yo = oben - 22;
+    r.yu = unten + 10;
+    const rbasis bu = basiseinheiten();
+    int w = 0;
+    const int titel = gemessen && plattform.dialoge->textbreite(r.txt, w)
+                          ? 3 * bu.x + runden(static_cast<double>(bu.x) / bu.sysx * w)
+                          : 8 * utf16laenge(r.txt);
+    r.xr = std::max(r.xr, r.xl + 16 + titel);
 }
 
 void tdialogbauer::layoutitems() {
@@ -659,6 +712,12 @@ void tdialogbauer::layoutitems() {
                 plattform.dialoge->textbreite(it.stri, w)) {
                 it.x2 = it.x + 3 * bu.x + runden(q * w);
             }
+        }
+    }
+    // Frames around items, now that their widths are known.
+    for (int k = 1; k <= anzumrahmung; ++k) {
+        if (umrahmung[k].erstes > 0) {
+            rahmenumitems(umrahmung[k], gemessen);
         }
     }
     // Bounds.

@@ -120,8 +120,30 @@ struct rdiazuvo {
 struct rumrahmungzuvo {
     std::string txt;
     int xl = 0, yo = 0, xr = 0, yu = 0;
+    // Items erstes ... letztes, when the frame is placed around them by the
+    // layout; 0: the frame stands where it was given.
+    int erstes = 0, letztes = 0;
     bool ausgelegt = false;
     int rxl = 0, ryo = 0, rxr = 0, ryu = 0;
+};
+
+// Where a frame stands, in builder units: left and top given like an item's
+// position (its first row), the width in average characters of 8 units, and
+// the lower edge as the y of its last row, not a height. Callers name every
+// field: {.links = 0, .oben = 30, .zeichen = 40, .unten = 86}.
+struct rrahmenlage {
+    int links = 0;
+    int oben = 0;
+    int zeichen = 0;
+    int unten = 0;
+};
+
+// A mark in a description: a frame added with it holds the items added
+// after the mark (tdialogbauer::umrahmungab).
+class trahmenmarke {
+    friend class tdialogbauer;
+    explicit trahmenmarke(int nach) : nach_(nach) {}
+    int nach_;
 };
 
 class tdialogbauer : private tdialogablauf {
@@ -229,9 +251,13 @@ public:
     void setzevorbutton(int nr) { vorbutton = nr; }
     void setzezurbutton(int nr) { zurbutton = nr; }
     static int setze56(bool b) { return b ? dialogart::kreuzan : dialogart::kreuzaus; }
-    void addumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri, int sc);
+    void addumrahmung(const rrahmenlage& lage, std::string_view stri, int sc);
+    void traddumrahmung(const rrahmenlage& lage, std::string_view stri);
+    // A frame around the items added since the mark, placed by the layout
+    // once their texts are measured; nothing when no item was added.
+    trahmenmarke umrahmungab() const { return trahmenmarke(anz); }
+    void addumrahmung(trahmenmarke ab, std::string_view stri, int sc);
     void addhoristrich(int xli, int yob, int dxum);
-    void traddumrahmung(int xli, int yob, int dxum, int yun, std::string_view stri);
 
     // Runs the dialog: the number of the closing item, 1 when the close box
     // closed a dialog without an abbruch button, dialognichterzeugt when no
@@ -300,6 +326,8 @@ private:
     void schalteranwenden(tdialogsteuerung& s);
     void listenschalteranwenden(tdialogsteuerung& s);
     void boxensichern();
+    void rahmenumitems(rumrahmungzuvo& r, bool gemessen);
+    bool rahmentext(rumrahmungzuvo& r, std::string_view stri, int sc);
 
     tdialogsteuerung* laufend_ = nullptr;              // controls while the dialog runs
 };

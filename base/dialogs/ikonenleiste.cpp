@@ -334,10 +334,10 @@ void tsmarty::setikonleiste() {
     const int feld = d.add(200, 0, ganzzahltext(spalten, 2), dialogart::ganzzahlfeld, 0);
     d.setzeswapaktiv(feld, schwebend, (symbolleiste & leisteschwebend) != 0);
     d.add(250, 4, "Spalten", dialogart::text, 0);
-    d.addumrahmung(0, 0, 40, 56, "Symbolleiste", 0);
+    d.addumrahmung({.links = 0, .oben = 0, .zeichen = 40, .unten = 56}, "Symbolleiste", 0);
     const bool statusan = statuszeile && statuszeile->aktiv();
     const int status = d.add(0, 116, "S&tatusleiste anzeigen", tdiazuvo::setze56(statusan), 0);
-    d.addumrahmung(0, 116, 40, 116, "Statusleiste", 0);
+    d.addumrahmung({.links = 0, .oben = 116, .zeichen = 40, .unten = 116}, "Statusleiste", 0);
     const int ok = d.okabbruchzeile(166, 0, "&OK      ", 150, "&Abbruch  ");
     if (d.doit(false) != ok) {
         return;

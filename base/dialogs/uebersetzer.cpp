@@ -484,7 +484,7 @@ bool ttranslate::edit(tfensterid ansicht) {
             y += 22;
         }
         const int letzte = y - 22;
-        d.addumrahmung(0, erste, 40, letzte, "Unicode / Ansi", 1);
+        d.addumrahmung({.links = 0, .oben = erste, .zeichen = 40, .unten = letzte}, "Unicode / Ansi", 1);
         ende = letzte + 12;
     }
     d.add(0, ende + 36, "&OK        ", dialogart::ok, 1);

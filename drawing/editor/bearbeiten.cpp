@@ -413,7 +413,7 @@ bool tdrwlet::stileaendern() {
             wert(2, dia.addcombo(10, y, uebersetzedialog(strichel), 200, 150, std::clamp(l.artstrichel, 0, 3) + 1, 1));
             dia.add(10, y, "Länge [mm]:", dialogart::text, 0);
             wert(3, dia.add(150, y, zahltext(l.strichellaenge, 4, 1), dialogart::zahlfeld, 1));
-            dia.addumrahmung(0, y0 - zeile, 70, y, "Linienobjekte", 0);
+            dia.addumrahmung({.links = 0, .oben = y0 - zeile, .zeichen = 70, .unten = y}, "Linienobjekte", 0);
             y += 10;
         }
         if (txt >= 0) {
@@ -421,7 +421,7 @@ bool tdrwlet::stileaendern() {
             tfarbknopf = dia.addfarbbutton(10, y, "Farbe", dialogart::knopf, "DDD", tfarbe.r, tfarbe.g, tfarbe.b, 0);
             wert(4, tfarbknopf);
             wert(5, dia.addcombo(10, y, schriften, 300, 200, vorwahl, 1));
-            dia.addumrahmung(0, y0 - zeile, 70, y, "Textobjekte", 0);
+            dia.addumrahmung({.links = 0, .oben = y0 - zeile, .zeichen = 70, .unten = y}, "Textobjekte", 0);
             y += 10;
         }
         if (pol >= 0) {
@@ -434,7 +434,7 @@ bool tdrwlet::stileaendern() {
             wert(8, dia.addcombo(10, y, uebersetzedialog(strichel), 200, 150, std::clamp(p.rahmartst, 0, 3) + 1, 1));
             dia.add(10, y, "Länge [mm]:", dialogart::text, 0);
             wert(9, dia.add(150, y, zahltext(p.rahmlstrich, 4, 1), dialogart::zahlfeld, 1));
-            dia.addumrahmung(0, y0 - zeile, 70, y, "Polygone", 0);
+            dia.addumrahmung({.links = 0, .oben = y0 - zeile, .zeichen = 70, .unten = y}, "Polygone", 0);
             y += 10;
         }
         (void)nr;
@@ -571,11 +571,12 @@ bool tdrwlet::zoomeobjekte() {
         const int fzy = dia.feldzeile(200, 250, y, "y:", zahltext(zoomy, 10, 4), dialogart::zahlfeld, 1);
         dia.verknoder(fest, fzx);
         dia.verknoder(fest, fzy);
-        dia.addumrahmung(0, y0 - zeile, 62, y + zeile, "Um welchen Punkt zoomen", 0);
+        dia.addumrahmung({.links = 0, .oben = y0 - zeile, .zeichen = 62, .unten = y + zeile}, "Um welchen Punkt zoomen",
+                         0);
         y += 3 * zeile;
         const int fxm = dia.feldzeile(10, 60, y, "x:", zahltext(xmove, 10, 4), dialogart::zahlfeld, 1);
         const int fym = dia.feldzeile(200, 250, y, "y:", zahltext(ymove, 10, 4), dialogart::zahlfeld, 1);
-        dia.addumrahmung(0, y - zeile, 62, y + zeile, "Verschiebung ", 0);
+        dia.addumrahmung({.links = 0, .oben = y - zeile, .zeichen = 62, .unten = y + zeile}, "Verschiebung ", 0);
         y += 3 * zeile;
         const int liste =
             dia.addcombo(10, y, uebersetzedialog("gar nicht|x-Koordinaten|y-Koordinaten|x- und y-Koordinaten|"), 200,
@@ -583,7 +584,7 @@ bool tdrwlet::zoomeobjekte() {
         y += zeile;
         const int fchar =
             dia.add(10, y, "Zoomfaktor auch auf Schriftgrößen anwenden", tdiazuvo::setze56(zoomchar == schalterja), 0);
-        dia.addumrahmung(0, y - 2 * zeile, 62, y + zeile, "anwenden auf: ", 0);
+        dia.addumrahmung({.links = 0, .oben = y - 2 * zeile, .zeichen = 62, .unten = y + zeile}, "anwenden auf: ", 0);
         y += 2 * zeile;
         const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
         if (dia.doit(false) != ok) {

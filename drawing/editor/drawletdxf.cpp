@@ -170,14 +170,14 @@ void tdrawletdxf::dxfmeldung() {
         (void)d.add(220, y, "x(max) = " + zahl(x2), dialogart::text, 1);
         (void)d.add(10, y + 28, "y(min) = " + zahl(y1), dialogart::text, 1);
         (void)d.add(220, y + 28, "y(max) = " + zahl(y2), dialogart::text, 1);
-        d.addumrahmung(10, y, 50, y + 28, titel, 0);
+        d.addumrahmung({.links = 10, .oben = y, .zeichen = 50, .unten = y + 28}, titel, 0);
     };
     rahmen(60, "DXF-Datei-Daten", xmin, xmax, ymin, ymax);
     rahmen(160, "Bild-Daten", z.xma, z.xmb, z.yma, z.ymb);
     const int voll = d.add(10, 260, "DXF-Daten voll einpassen", tdiazuvo::setze56(dxfvoll == schalterja), 0);
     const int unten = d.add(10, 288, "DXF-Daten an unteren Bildrand", tdiazuvo::setze56(dxfunten == schalterja), 0);
     const int links = d.add(10, 316, "DXF-Daten an linken Bildrand", tdiazuvo::setze56(dxflinks == schalterja), 0);
-    d.addumrahmung(10, 260, 50, 316, "Veränderung DXF-Daten", 0);
+    d.addumrahmung({.links = 10, .oben = 260, .zeichen = 50, .unten = 316}, "Veränderung DXF-Daten", 0);
     (void)d.add(10, 360, "&OK          ", dialogart::ok, 0);
     // Not the button the close box answers: closing keeps the import.
     const int alle = d.add(220, 360, "A&lle löschen", dialogart::knopf, 0);

@@ -69,15 +69,16 @@ void tdrwlet::ebenendialog() {
             auswahlliste += ebenentextvon(e) + "|";
         }
         int y = 20;
+        const trahmenmarke zeichenebene = dia.umrahmungab();
         const int zliste = dia.addcombo(10, y, zeichenliste, 220, 300, std::clamp(aktzeichenebene, 1, ebenenanzahl), 1);
         (void)dia.addinfomessage(250, y, "Info",
                                  "Auf dieser Ebene wird gezeichnet.|Objekte aus dem Klemmbrett werden|"
                                  "auf diese Ebene geladen.|",
                                  0);
         y += 40;
-        dia.addumrahmung(0, 0, 320, y, "Aktuelle Zeichenebene", 0);
+        dia.addumrahmung(zeichenebene, "Aktuelle Zeichenebene", 0);
         y += 20;
-        const int y0 = y;
+        const trahmenmarke auswahlebene = dia.umrahmungab();
         const int aliste = dia.addcombo(10, y, auswahlliste, 220, 300, std::clamp(aktu_auswahlebene, 0, ebenenanzahl) + 1, 1);
         (void)dia.addinfomessage(250, y, "Info",
                                  "Objekte auf dieser Ebene bzw. diesen Ebenen|können mit der Maus selektiert werden.|",
@@ -94,9 +95,9 @@ void tdrwlet::ebenendialog() {
             y += zeile;
         }
         y += 10;
-        dia.addumrahmung(0, y0 - 20, 320, y, "Aktuelle Auswahlebene", 0);
+        dia.addumrahmung(auswahlebene, "Aktuelle Auswahlebene", 0);
         y += 20;
-        const int ya = y;
+        const trahmenmarke aktionen = dia.umrahmungab();
         struct rknopf {
             std::string_view text;
             bool frei;
@@ -120,14 +121,14 @@ void tdrwlet::ebenendialog() {
             }
         }
         for (std::size_t k = 0; k < knoepfe.size(); ++k) {
-            knoepfe[k].nr = dia.add(10 + static_cast<int>(k % 2) * 150, y, knoepfe[k].text, dialogart::ok, 0);
+            knoepfe[k].nr = dia.add(10 + static_cast<int>(k % 2) * 160, y, knoepfe[k].text, dialogart::ok, 0);
             dia.setzeaktiv(knoepfe[k].nr, knoepfe[k].frei);
             if (k % 2 == 1) {
                 y += zeile;
             }
         }
         y += zeile + 10;
-        dia.addumrahmung(0, ya - 20, 320, y, "Ebenenaktionen", 0);
+        dia.addumrahmung(aktionen, "Ebenenaktionen", 0);
         y += 10;
         const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
         const int w = dia.doit(false);
@@ -312,6 +313,7 @@ bool tdrwlet::bestimmteselektieren() {
         dia.init(hhwnd, "Objekte selektieren", 0);
         std::array<int, 7> box{};
         int y = 20;
+        const trahmenmarke objekte = dia.umrahmungab();
         for (std::size_t k = 0; k < box.size(); ++k) {
             box[k] =
                 dia.add(10 + static_cast<int>(k % 2) * 180, y, texte[k], tdiazuvo::setze56(*boxen[k] == schalterja), 0);
@@ -324,16 +326,16 @@ bool tdrwlet::bestimmteselektieren() {
         const int knichts = dia.add(130, y, "Nichts   ", dialogart::ok, 0);
         const int kumkehren = dia.add(250, y, "Umkehren ", dialogart::ok, 0);
         y += zeile + 10;
-        dia.addumrahmung(0, 0, 380, y, "Welche Objekte", 0);
+        dia.addumrahmung(objekte, "Welche Objekte", 0);
         y += 20;
-        const int y0 = y;
+        const trahmenmarke ebene = dia.umrahmungab();
         std::string liste = uebersetzedialog("Alle Ebenen") + "|";
         for (int e = 1; e <= ebenenanzahl; ++e) {
             liste += ebenenzaehltext(e);
         }
         const int lnr = dia.addcombo(10, y, liste, 300, 300, std::clamp(sel_auswahlebene, 0, ebenenanzahl) + 1, 1);
         y += 40;
-        dia.addumrahmung(0, y0 - 20, 380, y, "Auf welcher Ebene", 0);
+        dia.addumrahmung(ebene, "Auf welcher Ebene", 0);
         y += 10;
         const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
         const int w = dia.doit(false);
@@ -484,7 +486,8 @@ bool tdrwlet::ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel,
         const bool stufe3 = cadversion() == 3;
         const int abstand = stufe3 ? abstand3 : 120;
         std::array<int, ebenenanzahl> box{};
-        int x = 10, y = 40;
+        int x = 10, y = 50;
+        const trahmenmarke ebenen = dia.umrahmungab();
         for (int e = 1; e <= ebenenanzahl; ++e) {
             const std::string text = stufe3 ? aufbreitebringen(ucollec.ebenenname[static_cast<std::size_t>(e)], 22) + " "
                                             : uebersetzedialog("Ebene ") + std::to_string(e) + " ";
@@ -500,7 +503,7 @@ bool tdrwlet::ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel,
         const int keine = dia.add(160, y, "Keine Ebene ", dialogart::ok, 0);
         const int umkehren = dia.add(310, y, "Auswahl umkehren ", dialogart::ok, 0);
         y += zeile + 10;
-        dia.addumrahmung(0, 20, 620, y, "Ebenen wählen", 0);
+        dia.addumrahmung(ebenen, "Ebenen wählen", 0);
         y += 10;
         const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
         const int w = dia.doit(false);

@@ -67,13 +67,13 @@ void tdrwlet::setikonleiste() {
             y += 10 * zeile + 10;
             laden = dia.add(20, y, "Bezeichnungen laden    ", dialogart::ok, 0);
             speichern = dia.add(350, y, "Bezeichnungen speichern", dialogart::ok, 0);
-            dia.addumrahmung(20, 44, 82, y, "Ebenenbezeichnungen", 0);
+            dia.addumrahmung({.links = 20, .oben = 44, .zeichen = 82, .unten = y}, "Ebenenbezeichnungen", 0);
             y += 2 * zeile;
         }
         y += 44;
         const int feld =
             dia.feldzeile(20, 200, y, "Anzahl Spalten = ", ganzzahltext(spalten, 3), dialogart::ganzzahlfeld);
-        dia.addumrahmung(20, y, 40, y, "Einstellungen: Symbole", 0);
+        dia.addumrahmung({.links = 20, .oben = y, .zeichen = 40, .unten = y}, "Einstellungen: Symbole", 0);
         y += zeile + 20;
         const int ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch  ");
         const int w = dia.doit(false);

@@ -138,7 +138,7 @@ void tdrwlet::infodialog() {
         y += zeile + 8;
         dia.add(20, y, "Anzahl Stellen (Winkel):", dialogart::text, 0);
         const int wstellen = dia.addcombo(300, y, stellen, 60, 200, std::clamp(anzwinkstellen, 0, 6) + 1, 1);
-        dia.addumrahmung(20, yrahmen, 48, y, "Statusleiste mit:", 0);
+        dia.addumrahmung({.links = 20, .oben = yrahmen, .zeichen = 48, .unten = y}, "Statusleiste mit:", 0);
         y += zeile + 20;
         const int einfuegen = dia.add(0, y, "Nach Einfügen Objekte etwas &verschieben",
                                       tdiazuvo::setze56(einfuegenundverschieben == schalterja), 0);
@@ -155,7 +155,7 @@ void tdrwlet::infodialog() {
             y += zeile + 44;
             laden = dia.add(20, y, "&Laden     ", dialogart::ok, 0);
             speichern = dia.add(170, y, "&Speichern ", dialogart::ok, 0);
-            dia.addumrahmung(20, y, 36, y, "Einstellungen", 0);
+            dia.addumrahmung({.links = 20, .oben = y, .zeichen = 36, .unten = y}, "Einstellungen", 0);
             y += zeile + 20;
         }
         const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");

@@ -83,6 +83,7 @@ void tdrwlet::aenderestiftbreiten() {
     for (;;) {
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, "Stifte ändern", 0);
+        const trahmenmarke stiftzeilen = dia.umrahmungab();
         const int x0 = ausgebaut ? 10 : 0;
         int y = ausgebaut ? 20 : 0;
         const int xs[] = {0, 70, 140, 300, 370, 600, 680, 740};
@@ -122,18 +123,19 @@ void tdrwlet::aenderestiftbreiten() {
         }
         int aktuell = 0, laden = 0, speichern = 0;
         if (ausgebaut) {
-            dia.addumrahmung(0, 0, 800, y, "Stifte", 0);
+            dia.addumrahmung(stiftzeilen, "Stifte", 0);
             y += 20;
             std::string eintraege;
             for (int i = 1; i <= 3; ++i) {
                 eintraege += uebersetzedialog("Stift " + std::to_string(i)) + "|";
             }
-            const int ya = y;
+            const trahmenmarke stiftwahl = dia.umrahmungab();
             aktuell = dia.addcombo(10, y + 20, eintraege, 150, 100, std::clamp(aktstift, 1, 3), 1);
-            dia.addumrahmung(0, ya, 200, y + 60, "Aktuellen Stift setzen", 0);
-            laden = dia.add(240, y + 20, "&Laden     ", dialogart::ok, 0);
-            speichern = dia.add(380, y + 20, "&Speichern ", dialogart::ok, 0);
-            dia.addumrahmung(230, ya, 520, y + 60, "Aktionen", 0);
+            dia.addumrahmung(stiftwahl, "Aktuellen Stift setzen", 0);
+            const trahmenmarke knoepfe = dia.umrahmungab();
+            laden = dia.add(260, y + 20, "&Laden     ", dialogart::ok, 0);
+            speichern = dia.add(400, y + 20, "&Speichern ", dialogart::ok, 0);
+            dia.addumrahmung(knoepfe, "Aktionen", 0);
             y += 80;
         }
         (void)yzeilen;

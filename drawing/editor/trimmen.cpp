@@ -93,7 +93,8 @@ bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
     const int l2 = dia.add(10, y + zeile, "Linie 2 ", tdiazuvo::setze56(bwaswieknacken == 2), 0);
     const int l3 = dia.add(10, y + 2 * zeile, "beide Linien ", tdiazuvo::setze56(bwaswieknacken == 3), 0);
     dia.nureiner(1, 1, l1, l3);
-    dia.addumrahmung(0, y - zeile, 50, y + 3 * zeile, knacken ? "Wie knacken ?" : "Wie trimmen ?", 0);
+    dia.addumrahmung({.links = 0, .oben = y - zeile, .zeichen = 50, .unten = y + 3 * zeile},
+                     knacken ? "Wie knacken ?" : "Wie trimmen ?", 0);
     y += 3 * zeile + 10;
     const int zeigen =
         dia.add(0, y, "Dialogbox weiter zeigen", tdiazuvo::setze56(beitrimmendialogzeigen == schalterja), 0);
@@ -119,7 +120,7 @@ int tdrwlet::trimmendialog(std::string_view phrase) {
     const int aussen = dia.add(10, y, "außen ", tdiazuvo::setze56(btrimmeninnenaussen == schalterja), 0);
     const int innen = dia.add(10, y + zeile, "innen ", tdiazuvo::setze56(btrimmeninnenaussen != schalterja), 0);
     dia.nureiner(1, 1, aussen, innen);
-    dia.addumrahmung(0, y - zeile, 50, y + 2 * zeile, "Wie trimmen ?", 0);
+    dia.addumrahmung({.links = 0, .oben = y - zeile, .zeichen = 50, .unten = y + 2 * zeile}, "Wie trimmen ?", 0);
     y += 2 * zeile + 10;
     const int zeigen =
         dia.add(0, y, "Dialogbox weiter zeigen", tdiazuvo::setze56(beitrimmendialogzeigen == schalterja), 0);
@@ -487,7 +488,7 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     if (std::fabs(mx_mx - my_my) > 0.00001) {
         y += zeile;
         dia.add(10, y, "Maßstäbe in x und y sind unterschiedlich", dialogart::text, 0);
-        dia.addumrahmung(0, y - zeile, 62, y + zeile, "Hinweis", 0);
+        dia.addumrahmung({.links = 0, .oben = y - zeile, .zeichen = 62, .unten = y + zeile}, "Hinweis", 0);
         y += 2 * zeile;
     }
     const std::string einheit = koordtextx;
@@ -501,7 +502,7 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     dia.add(10, y, "xa / ya " + einheit + " = " + zahl(xa, ks) + " / " + zahl(ya, ks), dialogart::text, 1);
     y += zeile;
     dia.add(10, y, "xb / yb " + einheit + " = " + zahl(xb, ks) + " / " + zahl(yb, ks), dialogart::text, 1);
-    dia.addumrahmung(0, y0 - zeile, 62, y + zeile, "Aktuelle Linie", 0);
+    dia.addumrahmung({.links = 0, .oben = y0 - zeile, .zeichen = 62, .unten = y + zeile}, "Aktuelle Linie", 0);
     y += 2 * zeile;
     const int y1 = y;
     const int laenge = dia.feldzeile(10, 250, y, uebersetzedialog("Länge") + " " + einheit + " = ",
@@ -510,7 +511,7 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     const int winkel =
         dia.feldzeile(10, 250, y, uebersetzedialog("Winkel") + " [°] = ", zahltext(winkelsenkrechte, 8, ws + 1),
                       dialogart::zahlfeld, 1);
-    dia.addumrahmung(0, y1 - zeile, 62, y + zeile, senkrecht, 1);
+    dia.addumrahmung({.links = 0, .oben = y1 - zeile, .zeichen = 62, .unten = y + zeile}, senkrecht, 1);
     y += 2 * zeile;
     int wo = std::clamp(wosenkrechteansetzen, 1, 4);
     if (kreis && wo != 4) {
@@ -526,7 +527,7 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
         dia.setzeaktiv(anfang, false);
         dia.setzeaktiv(ende, false);
     }
-    dia.addumrahmung(0, y - zeile, 62, y + 4 * zeile, "Wo positionieren", 0);
+    dia.addumrahmung({.links = 0, .oben = y - zeile, .zeichen = 62, .unten = y + 4 * zeile}, "Wo positionieren", 0);
     y += 4 * zeile + 10;
     const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
     if (dia.doit(false) != ok) {

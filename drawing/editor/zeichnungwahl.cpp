@@ -246,9 +246,8 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
         const int kasten = dia.add(0, zy, "mit &Kasten", gettextkasten(t.mytbits1), 0);
         const int hinter = dia.add(170, zy, "&Hintergrund löschen", gettexthintergrundloeschen(t.mytbits1), 0);
         zy += zeile;
-        dia.addumrahmung(0, 0, 62, zy,
-                         "Text  Nr. " + std::to_string(textnr) + " von " + std::to_string(textzahl) + " Texten",
-                         0);
+        dia.addumrahmung({.links = 0, .oben = 0, .zeichen = 62, .unten = zy},
+                         "Text  Nr. " + std::to_string(textnr) + " von " + std::to_string(textzahl) + " Texten", 0);
         zy += 20;
         const int standard = dia.add(0, zy, "als Standard set&zen", dialogart::kreuzaus, 0);
         const int uebernehmen = dia.add(240, zy, "Stan&dard übernehmen", dialogart::kreuzaus, 0);
@@ -266,7 +265,7 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
         const int ok = dia.add(0, zy + 10, neu ? "&OK" : "&fertig", dialogart::ok, 0);
         const int abbruch = dia.add(150, zy + 10, "&Abbruch", dialogart::abbruch, 0);
         const int loeschknopf = neu ? 0 : dia.add(300, zy + 10, "&löschen", dialogart::knopf, 0);
-        dia.addumrahmung(0, zy, 62, zy + 44, "Aktionen", 0);
+        dia.addumrahmung({.links = 0, .oben = zy, .zeichen = 62, .unten = zy + 44}, "Aktionen", 0);
         (void)abbruch;
         const int knopf = dia.doit(false);
         const bool genommen = knopf > 0 && (knopf == ok || (!neu && (knopf == loeschknopf || knopf == farbe)));

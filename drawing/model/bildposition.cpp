@@ -124,7 +124,7 @@ bool tbittmap::positioniere(std::int32_t& hinvor, std::int32_t myebene, tfenster
             y += 54;
             dia.add(0, y, "Anzahl Pixel: x = " + std::to_string(breite) + "  y = " + std::to_string(hoehe),
                     dialogart::text, 0);
-            dia.addumrahmung(0, 0, 62, y, "Grafik-Info", 0);
+            dia.addumrahmung({.links = 0, .oben = 0, .zeichen = 62, .unten = y}, "Grafik-Info", 0);
         }
         y += 64;
         const int ymasse = y;
@@ -150,7 +150,7 @@ bool tbittmap::positioniere(std::int32_t& hinvor, std::int32_t myebene, tfenster
             dia.add(0, y, "Seite der PDF-Datei:", dialogart::text, 0);
             seite = dia.addcombo(200, y, seitenliste(anz_pdf_pages), 50, 200, akt_pdf_page, 1);
         }
-        dia.addumrahmung(0, ymasse, 62, y, "Abmessungen", 0);
+        dia.addumrahmung({.links = 0, .oben = ymasse, .zeichen = 62, .unten = y}, "Abmessungen", 0);
         int alsstandard = 0, standarduebernehmen = 0;
         if (mitbild) {
             y += 56;

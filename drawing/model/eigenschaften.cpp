@@ -58,7 +58,8 @@ struct raktionen {
         abbruch = dia.add(x + 150, y + 2 * zeile + 10, "&Abbruch   ", dialogart::abbruch, 0);
         loeschen = dia.add(x + 300, y + 2 * zeile + 10, "&löschen   ", dialogart::knopf, 0);
         if (rahmenbreite > 0) {
-            dia.addumrahmung(x, y, rahmenbreite, y + 2 * zeile + 10, "Aktionen", 0);
+            dia.addumrahmung({.links = x, .oben = y, .zeichen = rahmenbreite, .unten = y + 2 * zeile + 10}, "Aktionen",
+                             0);
         }
         return y + 3 * zeile + 30;
     }
@@ -161,7 +162,7 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
             y += 34;
             polar = dia.add(0, y, "in &Polarkoordinaten ", dialogart::knopf, 0);
             delta = dia.add(250, y, "in &Delta Koordinaten", dialogart::knopf, 0);
-            dia.addumrahmung(0, y, 70, y, "Manipulation", 0);
+            dia.addumrahmung({.links = 0, .oben = y, .zeichen = 70, .unten = y}, "Manipulation", 0);
             y += zeile + 10;
         }
         y += 34;
@@ -172,7 +173,7 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         const int strich = dia.addcombo(0, y, tr(strichelliste), 200, 150, l.artstrichel + 1, 1);
         const int laenge =
             dia.feldzeile(250, 450, y, "Länge [mm]:", zahltext(l.strichellaenge, 4, 1), dialogart::zahlfeld);
-        dia.addumrahmung(0, y - zeile, 70, y, "Strichelung", 0);
+        dia.addumrahmung({.links = 0, .oben = y - zeile, .zeichen = 70, .unten = y}, "Strichelung", 0);
         y += zeile + 10;
         int artliste = 0, groesse = 0, pfeile = 0, striche = 0, umdrehen = 0;
         if (l.tuep == 0) {
@@ -192,7 +193,7 @@ bool linienedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
             y += zeile;
             umdrehen = dia.add(0, y, "&umdrehen     ", dialogart::knopf, 0);
             dia.swapaktivlistcombo(artliste, 2, 15, umdrehen);
-            dia.addumrahmung(0, y - 2 * zeile, 70, y, "Linienart", 0);
+            dia.addumrahmung({.links = 0, .oben = y - 2 * zeile, .zeichen = 70, .unten = y}, "Linienart", 0);
             y += zeile + 10;
         }
         y += 34;
@@ -317,7 +318,7 @@ bool textedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const std:
         const int hinter = dia.add(170, y, "&Hintergrund löschen", gettexthintergrundloeschen(t.mytbits1), 0);
         y += zeile;
         const int farbe = dia.addfarbbutton(0, y, "Far&be     ", dialogart::knopf, "DDD", t.ro, t.gr, t.bl, 0);
-        dia.addumrahmung(0, 0, 62, y, "Text", 0);
+        dia.addumrahmung({.links = 0, .oben = 0, .zeichen = 62, .unten = y}, "Text", 0);
         y += zeile + 44;
         raktionen ak;
         ak.bauen(dia, 0, y, 62);
@@ -489,20 +490,20 @@ bool polygonedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const s
         y += zeile;
         dia.add(0, y, "xs = " + zahltext(xs, 1, 4) + "  /    ys = " + zahltext(ys, 1, 4), dialogart::text, 1);
         const int koord = dia.add(400, y, "&Koordinaten ", dialogart::knopf, 0);
-        dia.addumrahmung(0, 0, 62, y, "Fläche / Umfang / Schwerpunkt", 0);
+        dia.addumrahmung({.links = 0, .oben = 0, .zeichen = 62, .unten = y}, "Fläche / Umfang / Schwerpunkt", 0);
         y += zeile + 44;
         const int fuellen = dia.add(0, y, "Polygon &füllen", tdiazuvo::setze56(p.fuellen == schalterja), 0);
         const int fuellfarbe = dia.addfarbbutton(250, y - 7, "Fü&llfarbe", dialogart::knopf, "DDD", p.fuellfarbe.r,
                                                  p.fuellfarbe.g, p.fuellfarbe.b, 0);
         dia.setzeaktiv(fuellfarbe, p.fuellen == 5);
         dia.swapaktiv(fuellen, fuellfarbe);
-        dia.addumrahmung(0, y, 62, y, "Füllfarbe", 0);
+        dia.addumrahmung({.links = 0, .oben = y, .zeichen = 62, .unten = y}, "Füllfarbe", 0);
         y += zeile + 44;
         const int ystart = y;
         rschraffurblock b;
         y = schraffurblock(dia, y, b, p.schraffieren, p.myschraffstift, p.schraffstrichelung, p.mychar, p.symbolnr,
                            p.rmag, false);
-        dia.addumrahmung(0, ystart, 62, y, "Schraffur", 0);
+        dia.addumrahmung({.links = 0, .oben = ystart, .zeichen = 62, .unten = y}, "Schraffur", 0);
         y += zeile + 44;
         const int umriss = dia.add(0, y, "Polygon &umrahmen", tdiazuvo::setze56(p.mitumriss == schalterja), 0);
         const int umrissfarbe = dia.addfarbbutton(250, y - 7, "S&tiftfarbe", dialogart::knopf, "DDD", p.myumrisstift.r,
@@ -519,7 +520,7 @@ bool polygonedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const s
             dia.setzeaktiv(i, p.mitumriss == schalterja);
             dia.swapaktiv(umriss, i);
         }
-        dia.addumrahmung(0, y - 2 * zeile, 62, y, "Umriss", 0);
+        dia.addumrahmung({.links = 0, .oben = y - 2 * zeile, .zeichen = 62, .unten = y}, "Umriss", 0);
         y += zeile + 10;
         raktionen ak;
         ak.bauen(dia, 0, y, 0);
@@ -569,7 +570,7 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         int y = 0;
         dia.add(0, y, "A = " + zahltext(fl, 1, 4) + "  /    U = " + zahltext(um, 1, 4), dialogart::text, 1);
         const int koord = dia.add(400, y, "&Koordinaten ", dialogart::knopf, 0);
-        dia.addumrahmung(0, 0, 62, y, "Fläche / Umfang", 0);
+        dia.addumrahmung({.links = 0, .oben = 0, .zeichen = 62, .unten = y}, "Fläche / Umfang", 0);
         y += zeile + 44;
         dia.add(0, y, "Art des Beziersplines:", dialogart::text, 0);
         const int art =
@@ -584,13 +585,13 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
                                                  z.fuellfarbe.g, z.fuellfarbe.b, 0);
         dia.setzeaktiv(fuellfarbe, z.fuellen == 5);
         dia.swapaktiv(fuellen, fuellfarbe);
-        dia.addumrahmung(0, y - 2 * zeile, 62, y, "Spline", 0);
+        dia.addumrahmung({.links = 0, .oben = y - 2 * zeile, .zeichen = 62, .unten = y}, "Spline", 0);
         y += zeile + 44;
         const int ystart = y;
         rschraffurblock b;
         y = schraffurblock(dia, y, b, z.bezschraffieren, z.myschraffstift, z.schraffstrichelung, z.mychar, z.symbolnr,
                            z.rmag, true);
-        dia.addumrahmung(0, ystart, 62, y, "Schraffur", 0);
+        dia.addumrahmung({.links = 0, .oben = ystart, .zeichen = 62, .unten = y}, "Schraffur", 0);
         y += zeile + 44;
         const int umriss = dia.add(0, y, "Spline &umrahmen", tdiazuvo::setze56(z.mitumriss == schalterja), 0);
         const int umrissfarbe = dia.addfarbbutton(250, y - 7, "S&tiftfarbe", dialogart::knopf, "DDD", z.myumrisstift.r,
@@ -608,7 +609,7 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
             dia.setzeaktiv(i, z.mitumriss == schalterja);
             dia.swapaktiv(umriss, i);
         }
-        dia.addumrahmung(0, y - 2 * zeile, 62, y, "Umriss", 0);
+        dia.addumrahmung({.links = 0, .oben = y - 2 * zeile, .zeichen = 62, .unten = y}, "Umriss", 0);
         y += zeile + 10;
         raktionen ak;
         ak.bauen(dia, 0, y, 0);
@@ -847,7 +848,7 @@ std::int32_t tobjekt_drwlet::editknot(tfensterid hhwnd, std::int32_t inr, const 
         einfuegen = dia.add(0, yy, " einfügen ", dialogart::knopf, 0);
         loeschen = dia.add(150, yy, " löschen ", dialogart::knopf, 0);
         dia.setzeaktiv(loeschen, polyg->pyg.getanz() > 3);
-        dia.addumrahmung(0, yy, 40, yy, "Polygonpunkt", 0);
+        dia.addumrahmung({.links = 0, .oben = yy, .zeichen = 40, .unten = yy}, "Polygonpunkt", 0);
         yy += zeile + 10;
     }
     const int ok = dia.okabbruchzeile(yy, 0, "&OK        ", 150, "&Abbruch   ");

@@ -123,7 +123,7 @@ bool tucollecmesswert::myedit(bool neu, tfensterid hhwnd, const std::string& koo
         y += zeile;
         dia.add(0, y, "Messwertachse:", dialogart::text, 0);
         const int achse = dia.addcombo(220, y, tr("linear|logarithmisch|"), 200, 100, a.logarithmisch == 1 ? 2 : 1, 1);
-        dia.addumrahmung(0, 0, 62, y, "Diagrammform", 0);
+        dia.addumrahmung({.links = 0, .oben = 0, .zeichen = 62, .unten = y}, "Diagrammform", 0);
         // Which items the kind offers, now and while the kind list changes.
         const struct {
             int nr, von, bis;
@@ -253,7 +253,8 @@ void tucollecmesswert::abmessungendialog(const std::string& koordtextx, const st
             y += zeile;
             dia.add(0, y, "Delta", dialogart::text, 0);
             felder.add(dia, 200, y, d, 10, 3);
-            dia.addumrahmung(0, y0, 40, y, achse == 0 ? "x-Achse" : "y-Achse", 0);
+            dia.addumrahmung({.links = 0, .oben = y0, .zeichen = 40, .unten = y}, achse == 0 ? "x-Achse" : "y-Achse",
+                             0);
             y += zeile + 20;
         }
     } else {

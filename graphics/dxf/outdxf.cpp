@@ -594,7 +594,8 @@ bool toutdxf::dxfdodialog() {
             d.addfarbbutton(0, y, "\"&Weiße Farbflächen\"", dialogart::knopf, "DDD", fw.r, fw.g, fw.b, 0);
         const int liste = d.addcombo(240, y + 8, "ausfüllen|auschalten|einfrieren|nicht behandeln|", 120, 200,
                                      static_cast<int>(weissefarbflaechenfuellen) + 1, 0);
-        d.addumrahmung(0, weissy, 48, y + 8, "Behandlung \"weißer\" Farbflächen:", 0);
+        d.addumrahmung({.links = 0, .oben = weissy, .zeichen = 48, .unten = y + 8},
+                       "Behandlung \"weißer\" Farbflächen:", 0);
         y += 56;
         const rcolor_ext fl = getacifarbe(liniennr);
         const int linienknopf =
@@ -610,7 +611,8 @@ bool toutdxf::dxfdodialog() {
         const int xfeld = d.feldzeile(0, 50, y, "x [m]:", zahltext(xoffset, 20, 3), dialogart::zahlfeld);
         y += 28;
         const int yfeld = d.feldzeile(0, 50, y, "y [m]:", zahltext(yoffset, 20, 3), dialogart::zahlfeld);
-        d.addumrahmung(0, versatzy, 40, y + 8, "Offset für x-und y-Koordinaten", 0);
+        d.addumrahmung({.links = 0, .oben = versatzy, .zeichen = 40, .unten = y + 8}, "Offset für x-und y-Koordinaten",
+                       0);
         y += 56;
         const int ok = d.add(0, y, "&OK      ", dialogart::ok, 0);
         const int abbruch = d.add(150, y, "&Abbruch ", dialogart::abbruch, 0);

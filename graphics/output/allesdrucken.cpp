@@ -207,7 +207,7 @@ bool tallesdrucken::alledateiendruckdialog() {
                   " ; y = " + ganzzahltext(z.druckerhoehemm, 1),
               dialogart::text, 1);
         const int format = d.add(20, 48, p.hochformat ? "Hoch&format " : "Quer&format ", dialogart::knopf, 0);
-        d.addumrahmung(0, 0, 50, 48, "Blattgrößen", 0);
+        d.addumrahmung({.links = 0, .oben = 0, .zeichen = 50, .unten = 48}, "Blattgrößen", 0);
         const int auto_ = d.add(0, 104, "automatisch ein&passen", tdiazuvo::setze56(zoomfaktorauto == schalterja), 0);
         const int fzoom = d.feldzeile(0, 170, 132, "Zoomfaktor:", zahltext(zoom, 6, 3), dialogart::zahlfeld);
         d.setzeswapaktiv(fzoom, -auto_, zoomfaktorauto == schalternein);
@@ -218,7 +218,7 @@ bool tallesdrucken::alledateiendruckdialog() {
         } else {
             fkopien = d.add(170, 160, ganzzahltext(p.kopien, 2), dialogart::ganzzahlfeld, 0);
         }
-        d.addumrahmung(0, 104, 50, 160, "Für alle Dateien", 0);
+        d.addumrahmung({.links = 0, .oben = 104, .zeichen = 50, .unten = 160}, "Für alle Dateien", 0);
         const int ok = d.okabbruchzeile(216, 0, "&OK        ", 150, "&Abbruch   ");
         const int n = d.doit(false);
         if (n != ok && n != format) {

@@ -242,10 +242,10 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
               dialogart::text, 1);
         d.add(0, 40, t("Bild [mm]   x = ") + zahltext(bild.breite, 1, 1) + " ; y = " + zahltext(bild.hoehe, 1, 1),
               dialogart::text, 1);
-        d.addumrahmung(0, 0, 50, 40, "Blattgrößen", 0);
+        d.addumrahmung({.links = 0, .oben = 0, .zeichen = 50, .unten = 40}, "Blattgrößen", 0);
         const int einstellen = d.add(0, 96, "Drucker einstellen / wechseln", dialogart::abbruch, 0);
         const int format = d.add(270, 96, p.hochformat ? "Hoch&format " : "Quer&format ", dialogart::knopf, 0);
-        d.addumrahmung(0, 96, 50, 96, "Drucker", 0);
+        d.addumrahmung({.links = 0, .oben = 96, .zeichen = 50, .unten = 96}, "Drucker", 0);
         const int fzoom = d.feldzeile(0, 170, 152, "Zoomfaktor:", zahltext(zoom, 6, 3), dialogart::zahlfeld);
         const int einpassen = d.add(270, 152, "ein&passen  ", dialogart::knopf, 0);
         d.addtooltiptxt(einpassen, "Zoomfaktor für 1 Seite", 0);
@@ -268,7 +268,7 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
             fnur1 = d.add(0, 292, "Nur Seite 1 drucken", tdiazuvo::setze56(p.nurseite1 == schalterja), 0);
             zeile = 292;
         }
-        d.addumrahmung(0, 152, 50, zeile, "Ausgabe einstellen", 0);
+        d.addumrahmung({.links = 0, .oben = 152, .zeichen = 50, .unten = zeile}, "Ausgabe einstellen", 0);
         const int kopienzeile = zeile + 56;
         int fkopien = 0;
         if (p.maxkopien < 2) {
@@ -276,7 +276,7 @@ bool druckdialog(int& ersteseite, int& letzteseite, int& spalten, rblattgroesse 
         } else {
             fkopien = d.add(20, kopienzeile, ganzzahltext(p.kopien, 2), dialogart::ganzzahlfeld, 0);
         }
-        d.addumrahmung(0, kopienzeile, 15, kopienzeile, "Anzahl Kopien", 0);
+        d.addumrahmung({.links = 0, .oben = kopienzeile, .zeichen = 18, .unten = kopienzeile}, "Anzahl Kopien", 0);
         const int ok = d.add(180, kopienzeile, "&OK        ", dialogart::ok, 0);
         const int abbruch = d.add(300, kopienzeile, "&Abbruch   ", dialogart::abbruch, 0);
         d.schliesselement = abbruch;           // Esc and the close box cancel, not the printer set-up

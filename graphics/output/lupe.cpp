@@ -171,7 +171,7 @@ bool tlupe::infozwischenablage() {
             d.add(0, y, t, dialogart::text, 0);
             y += 20;
         }
-        d.addumrahmung(0, 0, 58, y - 20, "Info", 0);
+        d.addumrahmung({.links = 0, .oben = 0, .zeichen = 58, .unten = y - 20}, "Info", 0);
         y += 40;
         int datei = 0, drucker = 0;
         if (ichbinversion2) {
@@ -181,11 +181,11 @@ bool tlupe::infozwischenablage() {
             drucker = d.add(0, y + 56, "D&rucker  ",
                             tdiazuvo::setze56(alsdatei != schalterja && teilbereichdrucken == schalterja), 0);
             d.nureiner(1, 1, ablage, drucker);
-            d.addumrahmung(0, y, 20, y + 56, "Wohin ausgeben", 0);
+            d.addumrahmung({.links = 0, .oben = y, .zeichen = 20, .unten = y + 56}, "Wohin ausgeben", 0);
             y += 100;
         } else {
             datei = d.add(0, y, "In &Datei ausgeben", tdiazuvo::setze56(alsdatei == schalterja), 0);
-            d.addumrahmung(0, y, 20, y, "Ausgabe umleiten", 0);
+            d.addumrahmung({.links = 0, .oben = y, .zeichen = 20, .unten = y}, "Ausgabe umleiten", 0);
             y += 44;
         }
         const int anzeigen = d.add(0, y, "Dieses &Info weiterhin anzeigen",
@@ -531,7 +531,7 @@ void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
               dialogart::text, 1);
         y = 60;
     }
-    d.addumrahmung(0, 0, 42, y, "Drucker", 0);
+    d.addumrahmung({.links = 0, .oben = 0, .zeichen = 42, .unten = y}, "Drucker", 0);
     y += 56;
     if (artdruckteilbereich == 3 && !kannhoeheermitteln) {
         artdruckteilbereich = 2;
@@ -543,7 +543,7 @@ void tlupe::druckkopie(const std::string& tempdatei, bool gemacht) {
     d.nureiner(1, 1, voll, masst);
     d.setzeswapaktiv(fzoom, mitzoom, artdruckteilbereich == 2);
     d.setzeaktiv(masst, kannhoeheermitteln);
-    d.addumrahmung(0, y, 34, y + 56, "Wie drucken ?", 0);
+    d.addumrahmung({.links = 0, .oben = y, .zeichen = 34, .unten = y + 56}, "Wie drucken ?", 0);
     y += 100;
     const int zentriert = d.add(0, y, "A&usdruck zentrieren", tdiazuvo::setze56(druckezentriert == schalterja), 0);
     const int mitrahmen = d.add(0, y + 28, "&Rahmen drucken", tdiazuvo::setze56(druckemitrahmen == schalterja), 0);

@@ -1,6 +1,8 @@
 #include "platform/win32/schriften.h"
 
+#include <algorithm>
 #include <commdlg.h>
+#include <iterator>
 #include <string>
 #include <winspool.h>
 
@@ -54,6 +56,23 @@ public:
 private:
     HDC dc_ = nullptr;
 };
+
+// The face the screen draws lf with: the one asked for, or the one the
+// system put in its place when that is not installed; empty when unknown.
+std::wstring gezeichnetesgesicht(const LOGFONTW& lf) {
+    tfensterdc schirm(nullptr);
+    if (!schirm.hdc()) {
+        return {};
+    }
+    tgdiobjekt<HFONT> schrift(CreateFontIndirectW(&lf));
+    if (!schrift.get()) {
+        return {};
+    }
+    tauswahl auswahl(schirm.hdc(), schrift.get());
+    wchar_t gesicht[LF_FACESIZE] = {};
+    const int n = GetTextFaceW(schirm.hdc(), LF_FACESIZE, gesicht);
+    return n > 0 ? std::wstring(gesicht, wcsnlen(gesicht, LF_FACESIZE)) : std::wstring();
+}
 
 UINT_PTR CALLBACK schriftdialoghook(HWND dialog, UINT nachricht, WPARAM, LPARAM) noexcept {
     if (nachricht == WM_INITDIALOG) {
@@ -159,6 +178,14 @@ bool twin32schriften::messen(const rlogfont& lf, bool mitbreiten, rschriftmessun
 bool twin32schriften::dialog(tfensterid besitzer, rlogfont& lf) {
     tinfokontext drucker;
     LOGFONTW w = logfontwin32(lf);
+    // The dialog starts on the face the sheet is drawn with: started on a
+    // face that is not installed it would offer the first face of its list,
+    // and OK without a choice would change every text.
+    const std::wstring gesicht = gezeichnetesgesicht(w);
+    if (!gesicht.empty()) {
+        std::fill(std::begin(w.lfFaceName), std::end(w.lfFaceName), L'\0');
+        gesicht.copy(w.lfFaceName, LF_FACESIZE - 1);
+    }
     CHOOSEFONTW cf{};
     cf.lStructSize = sizeof(cf);
     cf.hwndOwner = fensterhandle(besitzer);

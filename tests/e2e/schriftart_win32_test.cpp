@@ -42,10 +42,29 @@ long long textpixel(const rbild& b) {
     return n;
 }
 
-// "S&chriftart" (504) with the font dialog's first choice: the sheet's
-// texts keep about as many dark pixels as they had (a font sized by
-// metrics it does not have drew them a few pixels high, in the pale grey
-// of their smoothing).
+// The face the screen draws the program's own font with: "Arial", or what
+// the system took for it where Arial is not installed.
+std::wstring gezeichnetesgesicht() {
+    LOGFONTW lf{};
+    lf.lfHeight = 20;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    lstrcpyW(lf.lfFaceName, L"Arial");
+    HDC dc = GetDC(nullptr);
+    HFONT f = CreateFontIndirectW(&lf);
+    HGDIOBJ alt = SelectObject(dc, f);
+    wchar_t gesicht[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, gesicht);
+    SelectObject(dc, alt);
+    DeleteObject(f);
+    ReleaseDC(nullptr, dc);
+    return gesicht;
+}
+
+// "S&chriftart" (504) and OK at once: the font dialog starts on the face
+// the sheet is drawn with (on a system without Arial not the first of its
+// list, a symbol font here), so the sheet stays as it was and its texts
+// keep their dark pixels.
 TEST(schriftart, ersteschriftbleibtlesbar) {
     const std::string datei = tempordner() + "schriftart.kvr";
     rbeispielvorgabe v;
@@ -69,15 +88,20 @@ TEST(schriftart, ersteschriftbleibtlesbar) {
     PostMessageW(rahmen, WM_COMMAND, 504, 0);
     HWND dlg = p.dialog(L"", warten);
     ASSERT_NE(dlg, nullptr);
+    Sleep(300);
+    constexpr int gesichtsliste = 0x470;  // the face list of the font dialog
+    wchar_t gewaehlt[LF_FACESIZE] = {};
+    GetDlgItemTextW(dlg, gesichtsliste, gewaehlt, LF_FACESIZE);
+    EXPECT_EQ(utf8(gewaehlt), utf8(gezeichnetesgesicht()));
     ASSERT_TRUE(knopfdruecken(dlg, L"OK"));
     ASSERT_TRUE(p.dialogweg(dlg, warten));
     Sleep(500);
     const rbild nachher = ruhigesbild(ansicht, warten);
     ablegen(nachher, "schriftart_nachher.bmp");
-    EXPECT_NE(nachher.pixel, vorher.pixel);
+    EXPECT_EQ(nachher.pixel, vorher.pixel);
     const long long t0 = textpixel(vorher), t1 = textpixel(nachher);
     EXPECT_GT(t0, 200);
-    EXPECT_GT(t1 * 2, t0) << t0 << " " << t1;
+    EXPECT_GE(t1 * 10, t0 * 7) << t0 << " " << t1;
     EXPECT_TRUE(beenden(p, rahmen, warten));
     DeleteFileW(breitertext(datei).c_str());
 }

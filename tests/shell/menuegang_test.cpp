@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -8,8 +10,10 @@
 #include "base/programm.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
+#include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
+#include "evaluation/stromlinienpunkte.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/drucker.h"
 #include "platform/headless/shelloeffnen.h"
@@ -17,6 +21,7 @@
 #include "shell/laden.h"
 #include "shell/maler.h"
 #include "shell/menues.h"
+#include "tests/dialoglage.h"
 #include "tests/shell/shell_hilfe.h"
 #include "tests/testdaten.h"
 
@@ -137,6 +142,8 @@ protected:
     theadlessshelloeffnen shell;
     tdienste mitdialogen;
     std::filesystem::path vorher;
+    // Runs before each command of allebefehle.
+    std::function<void()> vorjedembefehl;
 
     void SetUp() override {
         tmalertest::SetUp();
@@ -167,8 +174,9 @@ protected:
     // Every command of the menu shown, each run twice: its dialogs closed at
     // once, then its first dialogs confirmed; after each the sheet is drawn.
     // A section and two hydrograph points stand ready, as a user would have
-    // picked them, so that their diagrams are drawn too.
-    void allebefehle(tbefehlsstand stand) {
+    // picked them, so that their diagrams are drawn too. nachher sees each
+    // run of a command (its number times ten plus the dialogs confirmed).
+    void allebefehle(tbefehlsstand stand, const std::function<void(int)>& nachher = {}) {
         auto& s = schnittobjekt;
         s.anzpotknoten = 3;
         for (std::int32_t k = 1; k <= 3; ++k) {
@@ -186,10 +194,16 @@ protected:
             }
             for (int ok : {0, 3}) {
                 SCOPED_TRACE(zeile.nummer * 10 + ok);
+                if (vorjedembefehl) {
+                    vorjedembefehl();
+                }
                 dialoge.antworten.clear();
                 dialoge.vorgabeknoepfe = ok;
                 standarddialoge.dateiantworten.clear();
                 befehlausfuehren(zeile.nummer);
+                if (nachher) {
+                    nachher(zeile.nummer * 10 + ok);
+                }
                 programmzustand.daumenkinolaeuft = false;
                 flaeche.liste.clear();
                 EXPECT_TRUE(bildzeichnen("x.cad", false));
@@ -322,6 +336,55 @@ TEST_F(menuegangtest, englisch) {
             }
         }
     }
+}
+
+// Every dialog the menus open, in German and in English, as a user with a
+// 1024 x 768 screen sees it: each item inside the dialog, no two items over
+// each other, each frame around whole items, every label, button and
+// caption as wide as its text at the dialog font's average character width,
+// the dialog on the screen. The layout measures each character as wide as
+// that average.
+TEST_F(menuegangtest, dialogezeigenihretexte) {
+    const dialoglage::tschirm schirm(*system, dialoge);
+    // Two streamline start points stand ready, so that the streamline
+    // dialogs open.
+    vorjedembefehl = [] {
+        const auto& d = ergebnisdaten;
+        if (auswertungseinstellungen.startpunktanzahl == 0) {
+            const double y = (d.knotenymin + d.knotenymax) / 2;
+            startpunkthinzufuegen(d.knotenxmin + 0.3 * (d.knotenxmax - d.knotenxmin), y);
+            startpunkthinzufuegen(d.knotenxmin + 0.7 * (d.knotenxmax - d.knotenxmin), y);
+        }
+    };
+    std::set<std::string> titel, gemeldet;
+    const auto pruefen = [&](int lauf) {
+        for (const rdialoglauf& l : dialoge.laeufe) {
+            titel.insert(l.titel);
+            for (const std::string& f : dialoglage::lagefehler(l)) {
+                if (gemeldet.insert(l.titel + ": " + f).second) {
+                    ADD_FAILURE() << "command " << lauf / 10 << ", dialog \"" << l.titel << "\": " << f;
+                }
+            }
+        }
+        dialoge.laeufe.clear();
+    };
+    for (const bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "English" : "German");
+        sprache(englisch);
+        startmenue();
+        for (const auto& z : zustaende()) {
+            SCOPED_TRACE(z.name);
+            ASSERT_TRUE(laden(beispiel("gang.kvr", z.vorgabe)));
+            dialoge.laeufe.clear();
+            allebefehle(aktuellerstand(), pruefen);
+        }
+    }
+    for (const char* t : {"Geschwindigkeiten + Gradienten", "Kreisdiagramm der Wassermengen", "Allgemein (Werte in mm)",
+                          "Stromlinien mit Streckeninkrement", "Stromlinien mit Zeitinkrement", "Knoten definieren",
+                          "Einstellen", "Werte im Schnitt"}) {
+        EXPECT_EQ(titel.count(t), 1u) << t;
+    }
+    EXPECT_GT(titel.size(), 100u);
 }
 
 }  // namespace

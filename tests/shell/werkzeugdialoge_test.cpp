@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "base/dialogs/uebersetzer.h"
+#include "base/programm.h"
 #include "drawing/editor/kopcad.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
 #include "shell/befehle.h"
 #include "shell/start.h"
 #include "shell/zeichnungsblatt.h"
+#include "tests/dialoglage.h"
 #include "tests/drawing/model/dialogsuche.h"
 #include "tests/shell/shell_hilfe.h"
 
@@ -114,6 +120,75 @@ TEST_F(werkzeugdialogetest, spaltenbauendasfensterneu) {
         EXPECT_TRUE(haken(c.menue));
         befehlausfuehren(c.menue);
         EXPECT_FALSE(haken(c.menue));
+    }
+}
+
+// The translator with the shipped tables for one scope.
+class tmittabellen {
+public:
+    tmittabellen() {
+        const std::string o = laufzeitordner();
+        tabellendateien.clear();
+        uebersetzer = std::make_unique<ttranslate>("KRUV", rtabellenordner{o, o, o});
+        uebersetzer->lesen("Units", 0);
+    }
+    ~tmittabellen() {
+        uebersetzer.reset();
+        tabellendateien.clear();
+    }
+    tmittabellen(const tmittabellen&) = delete;
+    tmittabellen& operator=(const tmittabellen&) = delete;
+};
+
+// Every button of the plan drawing's and the title block's tool windows, in
+// German and in English, clicked with its dialogs closed at once and then
+// with the first ones confirmed: each dialog shows its texts as a user with
+// a 1024 x 768 screen sees them (tests/dialoglage.h).
+TEST_F(werkzeugdialogetest, dialogezeigenihretexte) {
+    ASSERT_TRUE(laden(beispiel("s.kvr", {})));
+    const tmittabellen tabellen;
+    dialoge.messbar = true;
+    const dialoglage::tschirm schirm(*system, dialoge);
+    std::set<std::string> titel, gemeldet;
+    for (const bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "English" : "German");
+        uebersetzer->schalter_dialog_uebersetzen = englisch ? 1 : 0;
+        for (const int menue : {506, 507}) {
+            befehlausfuehren(menue);
+            ASSERT_NE(werkzeugleiste(), tfensterid{});
+            std::vector<int> knoepfe;
+            for (const auto& k :
+                 oberflaeche.ikonenleisten.at(static_cast<std::uintptr_t>(werkzeugleiste())).plan.knoepfe) {
+                knoepfe.push_back(k.nummer);
+            }
+            for (const int knopf : knoepfe) {
+                for (const int ok : {0, 3}) {
+                    SCOPED_TRACE(std::to_string(menue) + " " + std::to_string(knopf) + " " + std::to_string(ok));
+                    if (werkzeugleiste() == tfensterid{}) {
+                        befehlausfuehren(menue);
+                    }
+                    dialoge.laeufe.clear();
+                    dialoge.antworten.clear();
+                    dialoge.vorgabeknoepfe = ok;
+                    (void)oberflaeche.klicken(werkzeugleiste(), knopf);
+                    for (const rdialoglauf& l : dialoge.laeufe) {
+                        titel.insert(l.titel);
+                        for (const std::string& f : dialoglage::lagefehler(l)) {
+                            if (gemeldet.insert(l.titel + ": " + f).second) {
+                                ADD_FAILURE() << "button " << knopf << ", dialog \"" << l.titel << "\": " << f;
+                            }
+                        }
+                    }
+                }
+            }
+            dialoge.vorgabeknoepfe = 0;
+            if (werkzeugleiste() != tfensterid{}) {
+                befehlausfuehren(menue);
+            }
+        }
+    }
+    for (const char* t : {"Ebenen ", "Stifte ändern", "Einstellungen"}) {
+        EXPECT_EQ(titel.count(t), 1u) << t;
     }
 }
 

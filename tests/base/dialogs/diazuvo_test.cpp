@@ -1,16 +1,17 @@
 #include "base/dialogs/diazuvo.h"
-#include "base/dialogs/diaxalu.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 
+#include "base/dialogs/diaxalu.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "platform/headless/dateisystem.h"
@@ -107,7 +108,7 @@ TEST_P(diazuvotest, vorlagebyteweisemitausrichtungundrahmen) {
     d->init(tfensterid{}, "Ti", 1);             // the header needs two bytes of padding
     d->add(40, 80, "OK", 7, 1);                 // an item of 30 bytes: two more
     d->add(40, 120, "Hallo", 1, 1);
-    d->addumrahmung(40, 80, 10, 130, "R", 1);
+    d->addumrahmung({.links = 40, .oben = 80, .zeichen = 10, .unten = 130}, "R", 1);
     ASSERT_EQ(ausfuehren(tdialogantwort().klick(id(1))), 1);
 
     tbytes e;
@@ -218,7 +219,7 @@ TEST_P(diazuvotest, mehrzeiligesfeldrahmenunddeaktiviertes) {
     d->addmulti(40, 80, "eins|zwei", 4, 20, 40, 3, 1);
     d->add(40, 200, "aus", 6, 1);
     d->setzeaktiv(2, false);
-    d->addumrahmung(40, 80, 30, 220, "  Rahmen ", 1);
+    d->addumrahmung({.links = 40, .oben = 80, .zeichen = 30, .unten = 220}, "  Rahmen ", 1);
     d->addhoristrich(40, 250, 30);
     d->add(40, 300, "Ende", 7, 1);
     ausfuehren(tdialogantwort().klick(id(3)));
@@ -305,12 +306,15 @@ TEST_P(diazuvotest, textueberdergrenzewirdabgewiesen) {
         {"label at the limit", [&](tdialogbauer& t) { t.add(0, 0, grenze, 1, 1); }, true},
         {"label", [&](tdialogbauer& t) { t.add(0, 0, grenze + "b", 1, 1); }, false},
         {"field", [&](tdialogbauer& t) { t.add(0, 0, grenze + "b", 4, 1); }, false},
-        {"list of short entries", [&](tdialogbauer& t) { t.addlistbox(0, 0, grenze + "|" + grenze + "|", 10, 10, 1, 1); }, true},
+        {"list of short entries",
+         [&](tdialogbauer& t) { t.addlistbox(0, 0, grenze + "|" + grenze + "|", 10, 10, 1, 1); }, true},
         {"list entry", [&](tdialogbauer& t) { t.addlistbox(0, 0, "a|" + grenze + "b|", 10, 10, 1, 1); }, false},
         {"tooltip", [&](tdialogbauer& t) { t.addtooltiptxt(1, grenze + "b", 1); }, false},
         {"message", [&](tdialogbauer& t) { t.addinfomessage(0, 0, "i", grenze + "b", 1); }, false},
         {"swap text", [&](tdialogbauer& t) { t.setzeswaptext(1, 1, grenze + "b"); }, false},
-        {"frame", [&](tdialogbauer& t) { t.addumrahmung(0, 0, 1, 1, grenze + "b", 1); }, false},
+        {"frame",
+         [&](tdialogbauer& t) { t.addumrahmung({.links = 0, .oben = 0, .zeichen = 1, .unten = 1}, grenze + "b", 1); },
+         false},
     };
     for (const rfall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -417,14 +421,62 @@ TEST_P(diazuvotest, gemessenetexteundtabelle) {
 }
 
 TEST_P(diazuvotest, zweiterlaufohneinitgibtdieselbevorlage) {
+    dialoge.messbar = true;
+    const trahmenmarke ab = d->umrahmungab();
     d->add(40, 80, "Hallo", 1, 1);
     d->add(40, 120, "12", 2, 1);
+    d->addumrahmung(ab, "Um", 1);
     d->add(40, 160, "OK", 8, 1);
-    d->addumrahmung(40, 80, 20, 170, "R", 1);
+    d->addumrahmung({.links = 40, .oben = 80, .zeichen = 20, .unten = 170}, "R", 1);
     ausfuehren(tdialogantwort().klick(id(3)));
     const std::vector<std::uint8_t> erste = lauf().vorlage;
     ausfuehren(tdialogantwort().klick(id(3)));
     EXPECT_EQ(lauf().vorlage, erste);
+}
+
+// A frame added with a mark stands around the items added after it, as a
+// frame given by their first row, last row and width would: 9 units beside
+// their boxes, 22 above the top row's boxes, 10 below the last row (a
+// list's box), and wide enough for its caption, measured or counted. A
+// mark with no item after it adds no frame.
+TEST_P(diazuvotest, rahmenumdieitemsseitdermarke) {
+    const struct {
+        bool messbar;
+        const char* titel;
+        int titelbreite;  // caption units from the frame's left edge
+    } faelle[] = {
+        {true, "R", 16 + 24 + 7 * 3},
+        {true, "Ein sehr langer Rahmentitel", 16 + 24 + 7 * 29},
+        {false, "Ein sehr langer Rahmentitel", 16 + 8 * 29},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        dialoge.messbar = f.messbar;
+        dialoge.zeichenbreite = 7;
+        d->init(tfensterid{}, "T", 1);
+        d->add(40, 0, "davor", 1, 1);
+        const trahmenmarke ab = d->umrahmungab();
+        const int text = d->add(40, 80, "Hallo", 1, 1);
+        const int feld = d->add(200, 110, "12", 2, 1);
+        const int liste = d->addlistbox(40, 160, "a|b|", 100, 60, 1, 1);
+        const int combo = d->addcombo(200, 160, "a|b|", 20, 300, 1, 1);
+        d->addumrahmung(ab, f.titel, 1);
+        d->addumrahmung(d->umrahmungab(), "leer", 1);
+        const int ende = d->add(40, 300, "Ende", 7, 1);
+        ASSERT_EQ(d->anzumrahmung, 1);
+        ausfuehren(tdialogantwort().klick(id(ende)));
+        const rumrahmungzuvo& r = d->umrahmung[1];
+        EXPECT_EQ(r.xl, d->a[text].x1 - 9);
+        EXPECT_EQ(r.xl, d->a[liste].x1 - 9);
+        EXPECT_EQ(r.xr, std::max(d->a[feld].x2 + 9, r.xl + f.titelbreite));
+        EXPECT_EQ(r.yo, d->a[text].y1 - 22);
+        EXPECT_EQ(r.yu, d->a[liste].y2 + 10);  // the combo box's opened list reaches lower
+        EXPECT_GT(d->a[combo].y2, d->a[liste].y2);
+        EXPECT_GT(r.yo, d->a[1].y2);  // the item before the mark stays outside
+        const rsteuerelement& rahmen = lauf().elemente[static_cast<size_t>(ende)];
+        EXPECT_EQ(rahmen.text, " " + std::string(f.titel) + " ");
+        EXPECT_EQ(rahmen.cx, dialogrunden((r.xr - r.xl) * 4 / 8.0));
+    }
 }
 
 // Records the device library's paint flag while the dialog runs.
@@ -489,7 +541,7 @@ TEST_P(diazuvotest, uebersetztnurwoeserlaubtist) {
     EXPECT_EQ(d->a[d->add(0, 0, "12", 2, 0)].stri, "12");                  // edit texts never
     EXPECT_EQ(d->a[d->add(0, 0, "12", 1, 0)].stri, "twelve");
     EXPECT_EQ(d->a[d->tradd(0, 0, "Abbruch", 7)].stri, "Cancel");
-    d->addumrahmung(0, 0, 5, 0, "Rahmen", 0);
+    d->addumrahmung({.links = 0, .oben = 0, .zeichen = 5, .unten = 0}, "Rahmen", 0);
     EXPECT_EQ(d->umrahmung[1].txt, " Frame ");
     d->translate_me = false;
     EXPECT_EQ(d->a[d->add(0, 0, "Abbruch", 7, 0)].stri, "Abbruch");

@@ -160,7 +160,7 @@ TEST_P(diazuvowin32, jedeartwirdeinsteuerelementundwertekommenzurueck) {
     d->add(40, 260, "weg", 6, 1);                               // 18
     d->setzeaktiv(18, false);
     d->addtooltiptxt(2, "Eine ganze Zahl", 1);
-    d->addumrahmung(40, 80, 60, 130, "Rahmen", 1);              // id 119
+    d->addumrahmung({.links = 40, .oben = 80, .zeichen = 60, .unten = 130}, "Rahmen", 1);  // id 119
 
     struct rsoll { int nr; const wchar_t* klasse; const wchar_t* text; bool frei; int kreuz; };
     const rsoll soll[] = {

@@ -1,0 +1,175 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/dialogs/diaxalu.h"
+#include "base/dialogs/diazuvo.h"
+#include "base/textcodec.h"
+#include "platform/headless/dialoge.h"
+#include "platform/headless/system.h"
+
+// What a user finds cut, hidden or off the screen in a dialog the headless
+// recorder ran, read from its template in dialog units: every item inside
+// the dialog, no two items over each other, frames around whole items below
+// their caption, every label, button and caption as wide as its text at
+// the dialog font's average character width, the dialog on a 1024 x 768
+// screen.
+namespace dialoglage {
+
+constexpr std::uint16_t knopfklasse = 0x0080, textklasse = 0x0082, comboklasse = 0x0085;
+
+// The average character is four dialog units wide and eight high. Room a
+// text needs beside itself: the box of a check box or radio button, the
+// border of a button, the indent of a frame's caption.
+constexpr int zeichenbreite = 4, zeichenhoehe = 8, kreuzbreite = 12, knopfrand = 4, rahmeneinzug = 8;
+// Room of a frame's caption line above the items it holds.
+constexpr int rahmenkopf = 8;
+// A closed combo box is one row of the builder high; its template height
+// holds the opened list.
+constexpr int combohoehe = 13;
+// The screen a dialog must fit: 1024 x 768 at the builder's largest base
+// units (8 x 16 pixels, so one dialog unit is two pixels), with a window
+// border of 3 pixels and a caption of 20.
+constexpr int schirmbreite = 1024, schirmhoehe = 768, fensterrand = 3, fensterkopf = 20;
+
+inline bool rahmen(const rsteuerelement& e) { return e.klasse == knopfklasse && (e.stil & 0x0F) == 0x07; }
+inline bool kreuzfeld(const rsteuerelement& e) {
+    const std::uint32_t art = e.stil & 0x0F;
+    return e.klasse == knopfklasse && art >= 0x02 && art <= 0x06;
+}
+
+// Characters drawn: "&" marks the next one, "&&" draws one.
+inline int gezeichnetezeichen(const std::string& t) {
+    const std::u16string u = utf8zuutf16(t, tfehlerbyte::ersatzzeichen);
+    int n = 0;
+    for (size_t i = 0; i < u.size(); ++i) {
+        if (u[i] == u'&' && i + 1 < u.size()) {
+            ++i;
+        }
+        ++n;
+    }
+    return n;
+}
+
+struct rflaeche {
+    int links = 0, oben = 0, rechts = 0, unten = 0;
+    bool schneidet(const rflaeche& f) const {
+        return links < f.rechts && f.links < rechts && oben < f.unten && f.oben < unten;
+    }
+    bool enthaelt(const rflaeche& f) const {
+        return links <= f.links && f.rechts <= rechts && oben <= f.oben && f.unten <= unten;
+    }
+};
+
+// The control's box.
+inline rflaeche flaeche(const rsteuerelement& e) {
+    const int hoehe = e.klasse == comboklasse ? std::min(e.cy, combohoehe) : e.cy;
+    return {e.x, e.y, e.x + e.cx, e.y + hoehe};
+}
+
+// What the control draws: a label its text line from the top of its box, a
+// check box its box and text line across the middle; other controls fill
+// their box. Labels are given boxes taller and wider than their text, and
+// rows of them stand closer than their boxes are high.
+inline rflaeche inhalt(const rsteuerelement& e) {
+    rflaeche f = flaeche(e);
+    const int n = gezeichnetezeichen(e.text);
+    if (e.klasse == textklasse) {
+        f.rechts = std::min(f.rechts, f.links + zeichenbreite * n);
+        f.unten = std::min(f.unten, f.oben + zeichenhoehe);
+    } else if (kreuzfeld(e)) {
+        const int mitte = (f.oben + f.unten) / 2;
+        f.rechts = std::min(f.rechts, f.links + kreuzbreite + zeichenbreite * n);
+        f.oben = std::max(f.oben, mitte - zeichenhoehe / 2 - 1);
+        f.unten = std::min(f.unten, mitte + zeichenhoehe / 2 + 1);
+    }
+    return f;
+}
+
+inline std::string name(const rsteuerelement& e) { return "\"" + e.text + "\" (" + std::to_string(e.id) + ")"; }
+
+inline std::vector<std::string> lagefehler(const rdialoglauf& l) {
+    std::vector<std::string> f;
+    if (2 * l.cx + 2 * fensterrand > schirmbreite || 2 * l.cy + 2 * fensterrand + fensterkopf > schirmhoehe) {
+        f.push_back("larger than the screen: " + std::to_string(l.cx) + " x " + std::to_string(l.cy));
+    }
+    const rflaeche dialog{0, 0, l.cx, l.cy};
+    std::vector<const rsteuerelement*> sichtbar;
+    for (const rsteuerelement& e : l.elemente) {
+        if (e.cx > 0 && e.cy > 0) {
+            sichtbar.push_back(&e);
+        }
+    }
+    for (const rsteuerelement* e : sichtbar) {
+        if (!dialog.enthaelt(flaeche(*e))) {
+            f.push_back("outside the dialog: " + name(*e));
+        }
+        int rand = -1;
+        if (e->klasse == textklasse) {
+            rand = 0;
+        } else if (rahmen(*e)) {
+            rand = rahmeneinzug;
+        } else if (kreuzfeld(*e)) {
+            rand = kreuzbreite;
+        } else if (e->klasse == knopfklasse) {
+            rand = knopfrand;
+        }
+        if (rand >= 0 && !e->text.empty() && zeichenbreite * gezeichnetezeichen(e->text) + rand > e->cx) {
+            f.push_back("text cut: " + name(*e) + " in " + std::to_string(e->cx));
+        }
+    }
+    for (size_t i = 0; i < sichtbar.size(); ++i) {
+        for (size_t k = i + 1; k < sichtbar.size(); ++k) {
+            const rsteuerelement& a = *sichtbar[i];
+            const rsteuerelement& b = *sichtbar[k];
+            if (!inhalt(a).schneidet(inhalt(b))) {
+                continue;
+            }
+            if (rahmen(a) || rahmen(b)) {
+                // Frames hold whole items below their caption, and nest.
+                const rsteuerelement& r = rahmen(a) ? a : b;
+                const rsteuerelement& d = rahmen(a) ? b : a;
+                const rflaeche fr = flaeche(r), fd = inhalt(d);
+                const bool drin = fr.enthaelt(fd) && (rahmen(d) || fd.oben >= fr.oben + rahmenkopf);
+                if (drin || (rahmen(d) && fd.enthaelt(fr))) {
+                    continue;
+                }
+            }
+            f.push_back("overlap: " + name(a) + " and " + name(b));
+        }
+    }
+    return f;
+}
+
+// A user's screen of 1024 x 768 for one scope, the builders measuring it as
+// they do at start, and the recorder's measuring step finding every
+// character as wide as the dialog font's average.
+class tschirm {
+public:
+    tschirm(theadlesssystem& s, theadlessdialoge& d)
+        : s_(s), d_(d), alt_(s.masse), altbreite_(d.zeichenbreite) {
+        setzen({schirmbreite, schirmhoehe - 30, schirmbreite, schirmhoehe - 30});
+        d.zeichenbreite = 2 * zeichenbreite;
+    }
+    ~tschirm() {
+        setzen(alt_);
+        d_.zeichenbreite = altbreite_;
+    }
+    tschirm(const tschirm&) = delete;
+    tschirm& operator=(const tschirm&) = delete;
+
+private:
+    void setzen(const rbildschirm& m) {
+        s_.masse = m;
+        hauptdialog.bildschirmmessen();
+        zweitdialog.bildschirmmessen();
+    }
+    theadlesssystem& s_;
+    theadlessdialoge& d_;
+    rbildschirm alt_;
+    int altbreite_;
+};
+
+}  // namespace dialoglage
