@@ -154,8 +154,9 @@ bool horizontalestroemung() {
 tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen) {
     std::string text;
     tauswertunglesen e = tauswertunglesen::abgelehnt;
+    std::int64_t zeile = 0;
     if (dateitext(name, text, maxauswertungsgroesse)) {
-        e = auswertunglesen(text, nureinstellungen);
+        e = auswertunglesen(text, nureinstellungen, &zeile);
     }
     switch (e) {
     case tauswertunglesen::gelesen:
@@ -174,8 +175,11 @@ tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen)
         if (!nureinstellungen) {
             programmzustand.abgelehnteauswertung = name;
         }
+        // Where it went wrong, when the file was read at all.
         programmmeldung("Fehler",
-                        "Fehler beim Lesen der Datei |" + name + " |" + "Die Auswertung wurde nicht übernommen !|",
+                        "Fehler beim Lesen der Datei |" + name + " |" +
+                            (zeile > 0 ? "Zeile " + std::to_string(zeile) + "|" : std::string()) +
+                            "Die Auswertung wurde nicht übernommen !|",
                         "OK      |", 1);
         break;
     }
