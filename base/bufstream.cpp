@@ -2,15 +2,29 @@
 
 #include <cstring>
 
+#include "base/dateien.h"
 #include "platform/cdatei.h"
 
 static_assert(sizeof(double) == 8 && sizeof(std::int32_t) == 4);
 
+tbufstream::tbufstream() = default;
+
+tbufstream::tbufstream(const std::string& aname, std::uint16_t art, std::uint16_t nbytes) {
+    create(aname, art, nbytes);
+}
+
 tbufstream::~tbufstream() {
+    neu_.reset();
     schliessen();
 }
 
 void tbufstream::schliessen() {
+    if (neu_ != nullptr) {
+        if (status != stok || !neu_->fertig()) {
+            status = stfehler;
+        }
+        neu_.reset();
+    }
     if (datei_ != nullptr) {
         if (std::fclose(datei_) != 0) {
             status = stfehler;
@@ -20,6 +34,7 @@ void tbufstream::schliessen() {
 }
 
 void tbufstream::create(const std::string& aname, std::uint16_t art, std::uint16_t) {
+    neu_.reset();
     schliessen();
     name = aname;
     status = stok;
@@ -36,6 +51,20 @@ void tbufstream::create(const std::string& aname, std::uint16_t art, std::uint16
     }
     datei_ = cdateiallein(aname, modus);
     if (datei_ == nullptr) {
+        status = stfehler;
+    }
+}
+
+void tbufstream::neuanlegen(const std::string& aname) {
+    neu_.reset();
+    schliessen();
+    name = aname;
+    status = stok;
+    letzte_ = tletzte::keine;
+    auto neu = std::make_unique<tneuerstrom>(aname);
+    if (neu->anlegen()) {
+        neu_ = std::move(neu);
+    } else {
         status = stfehler;
     }
 }
@@ -57,6 +86,13 @@ std::int32_t tbufstream::write(const void* a, std::int32_t bytegroesse) {
             status = stfehler;
         }
         return 0;
+    }
+    if (neu_ != nullptr) {
+        if (!neu_->schreiben(a, static_cast<std::size_t>(bytegroesse))) {
+            status = stfehler;
+            return 0;
+        }
+        return bytegroesse;
     }
     if (datei_ == nullptr || !umschalten(tletzte::schreiben)) {
         status = stfehler;
@@ -118,6 +154,9 @@ std::int32_t tbufstream::doubread(double& doub) {
 }
 
 std::int64_t tbufstream::getposition() {
+    if (neu_ != nullptr) {
+        return neu_->geschrieben();
+    }
     if (datei_ == nullptr) {
         return 0;
     }

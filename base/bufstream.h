@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 // Binary file stream that never raises: every failure is kept in status.
@@ -11,20 +12,27 @@ constexpr std::uint16_t stschreiben = 16;      // open an existing file, write w
 constexpr std::int32_t stok = 2;
 constexpr std::int32_t stfehler = 8;
 
+class tneuerstrom;
+
 class tbufstream {
 public:
     std::int32_t status = stok;
     std::string name;
 
-    tbufstream() = default;
-    tbufstream(const std::string& aname, std::uint16_t art, std::uint16_t nbytes = 0) { create(aname, art, nbytes); }
+    tbufstream();
+    tbufstream(const std::string& aname, std::uint16_t art, std::uint16_t nbytes = 0);
     ~tbufstream();
     tbufstream(const tbufstream&) = delete;
     tbufstream& operator=(const tbufstream&) = delete;
 
     void create(const std::string& aname, std::uint16_t art, std::uint16_t nbytes = 0);
+    // Creates a file for writing beside aname (through tneuerstrom): the
+    // file of that name stays as it is until schliessen finds every write
+    // done and puts the new one in its place. Dropped before, or replaced
+    // by create, the stream leaves that file as it was.
+    void neuanlegen(const std::string& aname);
     void schliessen();
-    bool offen() const { return datei_ != nullptr; }
+    bool offen() const { return datei_ != nullptr || neu_ != nullptr; }
 
     std::int32_t write(const void* a, std::int32_t bytegroesse);
     std::int32_t intwrite(std::int32_t into);
@@ -44,5 +52,6 @@ private:
     bool umschalten(tletzte neu);
 
     std::FILE* datei_ = nullptr;
+    std::unique_ptr<tneuerstrom> neu_;
     tletzte letzte_ = tletzte::keine;
 };

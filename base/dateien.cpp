@@ -31,26 +31,37 @@ std::string dialogtext(std::string_view deutsch) {
 
 // ---------------------------------------------------------------- text files
 
+ttextdatei::ttextdatei() = default;
+
+ttextdatei::~ttextdatei() = default;
+
 ttextdatei::ttextdatei(ttextdatei&& andere) noexcept
-    : datei_(std::move(andere.datei_)), fehler_(std::exchange(andere.fehler_, false)) {}
+    : datei_(std::move(andere.datei_)), neu_(std::move(andere.neu_)), fehler_(std::exchange(andere.fehler_, false)) {}
 
 ttextdatei& ttextdatei::operator=(ttextdatei&& andere) noexcept {
     if (this != &andere) {
-        schliessen();
+        verwerfen();
         datei_ = std::move(andere.datei_);
+        neu_ = std::move(andere.neu_);
         fehler_ = std::exchange(andere.fehler_, false);
     }
     return *this;
 }
 
 bool ttextdatei::oeffnen(const std::string& name, const char* modus) {
-    schliessen();
+    verwerfen();
     fehler_ = false;
     datei_ = tcdatei(cdateioeffnen(name, modus));
     return offen();
 }
 
 bool ttextdatei::schliessen() {
+    if (neu_) {
+        const bool gut = !fehler_ && neu_->fertig();
+        neu_.reset();
+        fehler_ = fehler_ || !gut;
+        return gut;
+    }
     if (!datei_) {
         return !fehler_;
     }
@@ -58,6 +69,11 @@ bool ttextdatei::schliessen() {
         fehler_ = true;
     }
     return !fehler_;
+}
+
+void ttextdatei::verwerfen() {
+    neu_.reset();
+    (void)datei_.schliessen();
 }
 
 bool ttextdatei::ende() {
@@ -106,6 +122,12 @@ bool ttextdatei::zeilelesen(std::string& zeile) {
 }
 
 bool ttextdatei::schreiben(std::string_view text) {
+    if (neu_) {
+        if (!neu_->schreiben(text.data(), text.size())) {
+            fehler_ = true;
+        }
+        return !fehler_;
+    }
     if (!datei_) {
         fehler_ = true;
         return false;
@@ -224,6 +246,17 @@ bool textdateianlegen(ttextdatei& datei, const std::string& name) {
     }
     datei.schliessen();
     return datei.oeffnen(name, "wb");
+}
+
+bool textdateineuanlegen(ttextdatei& datei, const std::string& name) {
+    datei.verwerfen();
+    datei.fehler_ = false;
+    auto neu = std::make_unique<tneuerstrom>(name);
+    if (!neu->anlegen()) {
+        return false;
+    }
+    datei.neu_ = std::move(neu);
+    return true;
 }
 
 bool dateizeiten(const std::string& name, rdatumzeit& erstellt, rdatumzeit& zugriff, rdatumzeit& geschrieben) {
@@ -365,6 +398,45 @@ bool tneuedatei::abschliessen() {
 bool tneuedatei::ersetzen() {
     ersetzt_ = fs().ersetzen(name_, ziel_);
     return ersetzt_;
+}
+
+bool tneuerstrom::anlegen() {
+    fehler_ = !datei_.anlegen();
+    return !fehler_;
+}
+
+// Pieces smaller than a block are gathered; a block goes out whole.
+constexpr std::size_t neuerstromblock = std::size_t{1} << 16;
+
+bool tneuerstrom::ausgeben() {
+    if (!fehler_ && !puffer_.empty() && !datei_.schreiben(puffer_.data(), puffer_.size())) {
+        fehler_ = true;
+    }
+    puffer_.clear();
+    return !fehler_;
+}
+
+bool tneuerstrom::schreiben(const void* daten, std::size_t anzahl) {
+    if (fehler_) {
+        return false;
+    }
+    if (puffer_.size() + anzahl > neuerstromblock && !ausgeben()) {
+        return false;
+    }
+    if (anzahl >= neuerstromblock) {
+        fehler_ = !datei_.schreiben(daten, anzahl);
+    } else {
+        puffer_.append(static_cast<const char*>(daten), anzahl);
+    }
+    geschrieben_ += static_cast<std::int64_t>(anzahl);
+    return !fehler_;
+}
+
+bool tneuerstrom::fertig() {
+    if (!ausgeben() || !datei_.abschliessen() || !datei_.ersetzen()) {
+        fehler_ = true;
+    }
+    return !fehler_;
 }
 
 void speicherfehlermeldung(const std::string& name) {

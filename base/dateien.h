@@ -13,18 +13,22 @@
 // yet, deleting, copying and dating files, shortening paths for display.
 // Everything reaches the operating system through plattform.dateisystem.
 
+class tneuerstrom;
+
 // A text file read or written line by line. Bytes pass unchanged (callers
 // convert Windows-1252 texts); lines are written with CR LF and read up to
 // LF, CR LF or a lone CR. No operation throws; a failure sets fehler().
 class ttextdatei {
 public:
-    ttextdatei() = default;
+    ttextdatei();
+    ~ttextdatei();
     ttextdatei(const ttextdatei&) = delete;
     ttextdatei& operator=(const ttextdatei&) = delete;
     ttextdatei(ttextdatei&& andere) noexcept;
+    // Drops the file held before as verwerfen does.
     ttextdatei& operator=(ttextdatei&& andere) noexcept;
 
-    bool offen() const { return static_cast<bool>(datei_); }
+    bool offen() const { return static_cast<bool>(datei_) || neu_ != nullptr; }
     bool fehler() const { return fehler_; }
     // True when no further line can be read (also when closed).
     bool ende();
@@ -32,15 +36,21 @@ public:
     [[nodiscard]] bool zeilelesen(std::string& zeile);
     bool schreiben(std::string_view text);     // without a line end
     bool zeileschreiben(std::string_view zeile);
-    // Closes the file; false when it was not written completely.
+    // Closes the file; false when it was not written completely. A file
+    // made by textdateineuanlegen takes its target's place only then.
     bool schliessen();
+    // Closes the file; one made by textdateineuanlegen is dropped and its
+    // target stays as it was.
+    void verwerfen();
 
 private:
     friend bool textdateioeffnen(ttextdatei& datei, const std::string& name);
     friend bool textdateianlegen(ttextdatei& datei, const std::string& name);
+    friend bool textdateineuanlegen(ttextdatei& datei, const std::string& name);
     bool oeffnen(const std::string& name, const char* modus);
 
     tcdatei datei_;
+    std::unique_ptr<tneuerstrom> neu_;
     bool fehler_ = false;
 };
 
@@ -68,6 +78,10 @@ bool dateischreibbar(const std::string& name);
 [[nodiscard]] bool dateioeffnen(tbufstream& datei, const std::string& name);
 // Creates (or empties) a text file for writing; tries once more on failure.
 [[nodiscard]] bool textdateianlegen(ttextdatei& datei, const std::string& name);
+// Creates a text file for writing beside name (through tneuerstrom): the
+// file of that name stays as it is until schliessen finds every line
+// written and puts the new one in its place.
+[[nodiscard]] bool textdateineuanlegen(ttextdatei& datei, const std::string& name);
 
 bool dateizeiten(const std::string& name, rdatumzeit& erstellt, rdatumzeit& zugriff, rdatumzeit& geschrieben);
 std::string dateidatumtext(const std::string& name);   // last write date; today when unknown
@@ -111,6 +125,32 @@ private:
     std::string name_;
     std::unique_ptr<tschreibdatei> datei_;
     bool ersetzt_ = false;
+};
+
+// A file written in many small pieces beside its target (through
+// tneuedatei): the pieces gather in memory and go to the file in large
+// blocks. The first failure is kept and later pieces are dropped. fertig
+// puts the file in its target's place only when every piece was written;
+// dropped before that, it leaves the target as it was.
+class tneuerstrom {
+public:
+    explicit tneuerstrom(std::string ziel) : datei_(std::move(ziel)) {}
+    tneuerstrom(const tneuerstrom&) = delete;
+    tneuerstrom& operator=(const tneuerstrom&) = delete;
+
+    [[nodiscard]] bool anlegen();
+    bool schreiben(const void* daten, std::size_t anzahl);
+    bool fehler() const { return fehler_; }
+    std::int64_t geschrieben() const { return geschrieben_; }
+    [[nodiscard]] bool fertig();
+
+private:
+    bool ausgeben();
+
+    tneuedatei datei_;
+    std::string puffer_;
+    std::int64_t geschrieben_ = 0;
+    bool fehler_ = false;
 };
 
 // Error box after a failed save of the file name.

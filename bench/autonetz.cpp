@@ -1,5 +1,6 @@
 // Triangulation of 5000 scattered points (uniform in a square, and on a
-// circle), and in the same run scipy's Delaunay on the same points
+// circle), of an exact grid of 300 x 300 points and of as many uniform
+// points, and in the same run scipy's Delaunay on the same points
 // (bench/autonetz_scipy.py, python3-scipy). The figure is the ratio of
 // our time to scipy's.
 #include <benchmark/benchmark.h>
@@ -22,21 +23,35 @@
 namespace {
 
 constexpr std::int32_t anzahl = 5000;
+constexpr std::int32_t gitterseite = 300;
 
 struct rmenge {
-    std::vector<double> x, y;                  // points 1..anzahl
+    std::vector<double> x, y;                  // points 1..n
+    std::int32_t n() const { return static_cast<std::int32_t>(x.size()) - 1; }
 };
 
-rmenge zufallspunkte() {
+rmenge zufallspunkte(std::int32_t n = anzahl) {
     rmenge m{{0}, {0}};
     std::uint32_t z = 20240601;
     auto zufall = [&z] {
         z = z * 1664525u + 1013904223u;
         return z / 4294967296.0;
     };
-    for (std::int32_t i = 0; i < anzahl; ++i) {
+    for (std::int32_t i = 0; i < n; ++i) {
         m.x.push_back(1000 * zufall());
         m.y.push_back(1000 * zufall());
+    }
+    return m;
+}
+
+// Row by row, 10 m apart.
+rmenge gitterpunkte() {
+    rmenge m{{0}, {0}};
+    for (std::int32_t j = 0; j < gitterseite; ++j) {
+        for (std::int32_t i = 0; i < gitterseite; ++i) {
+            m.x.push_back(10.0 * i);
+            m.y.push_back(10.0 * j);
+        }
     }
     return m;
 }
@@ -60,10 +75,10 @@ struct rergebnis {
 rergebnis vernetzen(const rmenge& m) {
     static tiso iso;
     iso.mitautonetzhinweisen = 6;
-    const std::int32_t platz = 2 * anzahl;
+    const std::int32_t platz = 2 * m.n();
     std::vector<std::int32_t> inz(3 * static_cast<std::size_t>(platz) + 1), boa(static_cast<std::size_t>(platz) + 1);
     rergebnis r;
-    r.ok = iso.autonetz(r.kel, anzahl, platz, inz.data(), m.x.data(), m.y.data(), boa.data());
+    r.ok = iso.autonetz(r.kel, m.n(), platz, inz.data(), m.x.data(), m.y.data(), boa.data());
     for (std::int32_t e = 1; e <= r.kel; ++e) {
         const auto a = static_cast<std::size_t>(inz[static_cast<std::size_t>(3 * e - 2)]);
         const auto b = static_cast<std::size_t>(inz[static_cast<std::size_t>(3 * e - 1)]);
@@ -89,6 +104,14 @@ void BM_autonetzkreis(benchmark::State& s) {
 }
 BENCHMARK(BM_autonetzkreis)->Unit(benchmark::kMillisecond);
 
+void BM_autonetzgitter(benchmark::State& s) {
+    const rmenge m = gitterpunkte();
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(vernetzen(m).kel);
+    }
+}
+BENCHMARK(BM_autonetzgitter)->Unit(benchmark::kMillisecond);
+
 template <class F>
 double bestzeit(F f) {
     double best = 1e30;
@@ -104,9 +127,12 @@ double bestzeit(F f) {
 std::map<std::string, double> scipyzeiten() {
     const auto ordner = std::filesystem::temp_directory_path() / "kruv_bench_autonetz";
     std::filesystem::create_directories(ordner);
-    for (const auto& [name, m] : {std::pair{"zufall", zufallspunkte()}, {"kreis", kreispunkte()}}) {
+    for (const auto& [name, m] : {std::pair{"zufall", zufallspunkte()},
+                                  {"kreis", kreispunkte()},
+                                  {"gitter", gitterpunkte()},
+                                  {"zufallgross", zufallspunkte(gitterseite * gitterseite)}}) {
         std::ofstream f(ordner / (std::string(name) + ".bin"), std::ios::binary);
-        for (std::size_t i = 1; i <= static_cast<std::size_t>(anzahl); ++i) {
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(m.n()); ++i) {
             f.write(reinterpret_cast<const char*>(&m.x[i]), 8);
             f.write(reinterpret_cast<const char*>(&m.y[i]), 8);
         }
@@ -134,20 +160,30 @@ std::map<std::string, double> scipyzeiten() {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const rmenge zufall = zufallspunkte(), kreis = kreispunkte();
-    const rergebnis rz = vernetzen(zufall), rk = vernetzen(kreis);
+    const rmenge zufall = zufallspunkte(), kreis = kreispunkte(), gitter = gitterpunkte(),
+                 zufallgross = zufallspunkte(gitterseite * gitterseite);
+    const rergebnis rz = vernetzen(zufall), rk = vernetzen(kreis), rg = vernetzen(gitter);
     const double kreisflaeche = anzahl / 2.0 * 1000 * 1000 * std::sin(2 * std::numbers::pi / anzahl);
     std::printf("\nuniform: %s, %d triangles, area %.3f of the hull\n", rz.ok ? "ok" : "failed", rz.kel, rz.flaeche);
     std::printf("circle:  %s, %d triangles, area %.6f (the %d-gon %.6f)\n", rk.ok ? "ok" : "failed", rk.kel, rk.flaeche,
                 anzahl, kreisflaeche);
+    std::printf("grid:    %s, %d triangles (%d), area %.1f (%.1f)\n", rg.ok ? "ok" : "failed", rg.kel,
+                2 * (gitterseite - 1) * (gitterseite - 1), rg.flaeche, 100.0 * (gitterseite - 1) * (gitterseite - 1));
     const auto sp = scipyzeiten();
     const double tz = bestzeit([&] { vernetzen(zufall); });
     const double tk = bestzeit([&] { vernetzen(kreis); });
+    const double tg = bestzeit([&] { vernetzen(gitter); });
+    const double tzg = bestzeit([&] { vernetzen(zufallgross); });
+    const int ng = gitterseite * gitterseite;
     std::printf("\nbest of 5, seconds, %d points: uniform %.4f, circle %.4f\n", anzahl, tz, tk);
-    if (sp.count("zufall") && sp.count("kreis")) {
-        std::printf("  scipy Delaunay: uniform %.4f, circle %.4f\n", sp.at("zufall"), sp.at("kreis"));
-        std::printf("  ratio ours / scipy: uniform %.1f (goal at most 100), circle %.1f\n", tz / sp.at("zufall"),
-                    tk / sp.at("kreis"));
+    std::printf("best of 5, seconds, %d points: grid %.4f, uniform %.4f\n", ng, tg, tzg);
+    std::printf("  per point, grid / uniform of the same count: %.2f\n", tg / tzg);
+    if (sp.count("zufall") && sp.count("kreis") && sp.count("gitter") && sp.count("zufallgross")) {
+        std::printf("  scipy Delaunay: uniform %.4f, circle %.4f; grid %.4f, uniform %.4f\n", sp.at("zufall"),
+                    sp.at("kreis"), sp.at("gitter"), sp.at("zufallgross"));
+        std::printf("  ratio ours / scipy: uniform %.2f (goal at most 100), circle %.2f, grid %.2f, uniform %d %.2f\n",
+                    tz / sp.at("zufall"), tk / sp.at("kreis"), tg / sp.at("gitter"), ng,
+                    tzg / sp.at("zufallgross"));
     }
     benchmark::Shutdown();
     return 0;

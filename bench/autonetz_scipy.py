@@ -12,7 +12,7 @@ from scipy.spatial import Delaunay
 def main():
     ordner = sys.argv[1]
     zeiten = {}
-    for name in ("zufall", "kreis"):
+    for name in ("zufall", "kreis", "gitter", "zufallgross"):
         p = np.fromfile(ordner + "/" + name + ".bin", dtype="<f8").reshape(-1, 2)
         laeufe = []
         for _ in range(5):

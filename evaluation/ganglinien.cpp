@@ -1186,13 +1186,13 @@ void stiftdateischreiben(const tganglinienstiftfeld& stifte, const tganglinienst
     if (!speicherdialog(g.stifpfad, g.stifname)) {
         return;
     }
-    ttextdatei f;
-    if (!textdateianlegen(f, g.stifname)) {
+    const std::string text = stiftdateitext(stifte, striche);
+    tneuedatei f(g.stifname);
+    if (!f.anlegen()) {
         meldung("Datei " + g.stifname + "|kann nicht geöffnet werden !|", "OK      |");
         return;
     }
-    const bool gut = f.schreiben(stiftdateitext(stifte, striche));
-    if (!f.schliessen() || !gut) {
+    if (!f.schreiben(text.data(), text.size()) || !f.abschliessen() || !f.ersetzen()) {
         meldung("Datei " + g.stifname + "|konnte nicht vollständig geschrieben werden !|", "OK      |");
     }
 }

@@ -338,10 +338,8 @@ void asciirasterausgabe() {
     }
     ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     const std::string text = asciirastertext(xmin, ymin, xmax, ymax, nx, ny);
-    ttextdatei f;
-    bool gut = textdateianlegen(f, a.asciiexportname);
-    gut = gut && f.schreiben(text);
-    gut = f.schliessen() && gut;
+    tneuedatei f(a.asciiexportname);
+    const bool gut = f.anlegen() && f.schreiben(text.data(), text.size()) && f.abschliessen() && f.ersetzen();
     ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     if (!gut) {
         fehler("Datei " + a.asciiexportname + "|konnte nicht vollständig geschrieben werden !|");

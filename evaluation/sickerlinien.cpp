@@ -277,7 +277,7 @@ bool sickerlinienberechnen() {
     const double letzte = letztezeit();
     s.zuwenigzeiten = false;
     ttextdatei datei;
-    if (!textdateianlegen(datei, s.sickerliniendatei)) {
+    if (!textdateineuanlegen(datei, s.sickerliniendatei)) {
         fehler("Datei " + s.sickerliniendatei + "|kann nicht angelegt werden !|");
         return false;
     }
@@ -320,16 +320,16 @@ bool sickerlinienberechnen() {
     }
     strom.schliessen();
     ergebnis = ergebnis && !abgebrochen;
-    if (ergebnis) {
-        ergebnis = datei.zeileschreiben("ende");
-    }
-    if (!datei.schliessen()) {
-        ergebnis = false;
-    }
-    if (ergebnis && n < 3) {
+    if (ergebnis && n < 3 && !datei.fehler()) {
         s.zuwenigzeiten = true;
         ergebnis = false;
     }
+    // The trace file is there only whole.
+    if (ergebnis && !(datei.zeileschreiben("ende") && datei.schliessen())) {
+        fehler("Datei " + s.sickerliniendatei + "|konnte nicht vollständig geschrieben werden !|");
+        ergebnis = false;
+    }
+    datei.verwerfen();
     if (!ergebnis) {
         (void)dateiloeschen(s.sickerliniendatei);
         if (!anfangszustandlesen()) {

@@ -420,13 +420,13 @@ void stromlinienpunktespeichern(rpunktmodus& m) {
     if (!speicherdialog(m.punktdateimaske, m.punktdateiname)) {
         return;
     }
-    ttextdatei f;
-    if (!textdateianlegen(f, m.punktdateiname)) {
+    const std::string text = punktdateitext(aw());
+    tneuedatei f(m.punktdateiname);
+    if (!f.anlegen()) {
         fehler("Datei " + m.punktdateiname + "|kann nicht geöffnet werden !|");
         return;
     }
-    const bool gut = f.schreiben(punktdateitext(aw()));
-    if (!f.schliessen() || !gut) {
+    if (!f.schreiben(text.data(), text.size()) || !f.abschliessen() || !f.ersetzen()) {
         fehler("Datei " + m.punktdateiname + "|konnte nicht vollständig geschrieben werden !|");
     }
 }

@@ -223,7 +223,9 @@ void geraetvorbereiten() {
         mauszeigersetzen(1);
         if (!geraetezustand.cadstromoffen) {
             geraetezustand.cadstromoffen = true;
-            geraetezustand.cadstrom = std::make_unique<tbufstream>(geraetezustand.ausgabedateiname, stanlegen, 1024);
+            // Written beside the file, which it replaces only when whole.
+            geraetezustand.cadstrom = std::make_unique<tbufstream>();
+            geraetezustand.cadstrom->neuanlegen(geraetezustand.ausgabedateiname);
             if (geraetezustand.cadstrom->status != stok) {
                 grafikmeldung("Fehler", "Datei " + geraetezustand.ausgabedateiname + "|kann nicht geöffnet werden !|");
             } else {

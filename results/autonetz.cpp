@@ -1,11 +1,17 @@
-// Triangulation of scattered points: a sweep in the order of x (then y)
-// joins each point to the hull edges it sees, and every edge whose opposite
-// corner lies inside the circumcircle of the triangle on its other side is
-// flipped until none is left, which gives the Delaunay triangulation. The
-// orientation test is exact, so no triangle is flat or turned; a flip needs
-// the circle test to be positive beyond its rounding bound, so every flip is
-// a true improvement (the flipping ends) and points on one circle keep the
-// triangles they have: the net never overlaps and always covers the hull.
+// Triangulation of scattered points: a sweep outward from a point near the
+// middle, in the order of the distance from it, joins each point to the
+// hull edges it sees, and every edge whose opposite corner lies inside the
+// circumcircle of the triangle on its other side is flipped until none is
+// left, which gives the Delaunay triangulation. The distances are compared
+// exactly, so each point lies outside the hull of those before it (they lie
+// in the disk its distance spans); the hull grows round, so an exact grid
+// needs no more flips per point than scattered points (a sweep along x
+// meets a grid's columns as long straight fronts and flips each new fan
+// across them). The orientation test is exact, so no triangle is flat or
+// turned; a flip needs the circle test to be positive beyond its rounding
+// bound, so every flip is a true improvement (the flipping ends) and points
+// on one circle keep the triangles they have: the net never overlaps and
+// always covers the hull.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -114,6 +120,116 @@ int orientierung(const rpunkt& a, const rpunkt& b, const rpunkt& c) {
     return s.vorzeichen();
 }
 
+// The square of the distance from c to a; genau when no step rounded.
+double abstandquadrat(const rpunkt& a, const rpunkt& c, bool& genau) {
+    double dx = 0, dy = 0, fx = 0, fy = 0, xx = 0, yy = 0, fxx = 0, fyy = 0, d = 0, fd = 0;
+    summe(a.x, -c.x, dx, fx);
+    summe(a.y, -c.y, dy, fy);
+    produkt(dx, dx, xx, fxx);
+    produkt(dy, dy, yy, fyy);
+    summe(xx, yy, d, fd);
+    genau = fx == 0 && fy == 0 && fxx == 0 && fyy == 0 && fd == 0;
+    return d;
+}
+
+// The sign of |a - c|^2 - |b - c|^2. Exact.
+int abstandvergleich(const rpunkt& a, const rpunkt& b, const rpunkt& c) {
+    bool ga = false, gb = false;
+    const double da = abstandquadrat(a, c, ga), db = abstandquadrat(b, c, gb);
+    // Each square of a distance is within 4 units of rounding of its value.
+    const double schranke = (4 + 16 * epsilon) * epsilon * (da + db);
+    if (da - db > schranke || (ga && gb && da > db)) {
+        return 1;
+    }
+    if (db - da > schranke || (ga && gb && da < db)) {
+        return -1;
+    }
+    if (ga && gb) {
+        return 0;
+    }
+    // ax^2 + ay^2 - bx^2 - by^2 - 2 cx (ax - bx) - 2 cy (ay - by) with the
+    // coordinates themselves; each product exact (2 c is exact).
+    tsumme s;
+    const auto glied = [&s](double u, double v, bool minus) {
+        double p = 0, f = 0;
+        produkt(u, v, p, f);
+        s.dazu(minus ? -p : p);
+        s.dazu(minus ? -f : f);
+    };
+    glied(a.x, a.x, false);
+    glied(a.y, a.y, false);
+    glied(b.x, b.x, true);
+    glied(b.y, b.y, true);
+    glied(2 * c.x, a.x, true);
+    glied(2 * c.x, b.x, false);
+    glied(2 * c.y, a.y, true);
+    glied(2 * c.y, b.y, false);
+    return s.vorzeichen();
+}
+
+// The distinct points (the first of equal ones) in the order of the sweep:
+// the point nearest the middle of their box first, then by the distance
+// from it, equal distances by number.
+std::vector<std::int32_t> sweepfolge(const std::vector<rpunkt>& p) {
+    const auto n = static_cast<std::int32_t>(p.size()) - 1;
+    std::vector<std::int32_t> folge(static_cast<std::size_t>(n));
+    std::iota(folge.begin(), folge.end(), 1);
+    const auto punkt = [&p](std::int32_t i) -> const rpunkt& { return p[static_cast<std::size_t>(i)]; };
+    std::stable_sort(folge.begin(), folge.end(), [&](std::int32_t a, std::int32_t b) {
+        return punkt(a).x < punkt(b).x || (punkt(a).x == punkt(b).x && punkt(a).y < punkt(b).y);
+    });
+    // A point in the place of another adds nothing.
+    folge.erase(std::unique(folge.begin(), folge.end(),
+                            [&](std::int32_t a, std::int32_t b) {
+                                return punkt(a).x == punkt(b).x && punkt(a).y == punkt(b).y;
+                            }),
+                folge.end());
+    if (folge.size() < 3) {
+        return folge;
+    }
+    double xmin = punkt(folge.front()).x, xmax = punkt(folge.back()).x;
+    double ymin = punkt(folge.front()).y, ymax = ymin;
+    for (const std::int32_t i : folge) {
+        ymin = std::min(ymin, punkt(i).y);
+        ymax = std::max(ymax, punkt(i).y);
+    }
+    const double mx = xmin / 2 + xmax / 2, my = ymin / 2 + ymax / 2;
+    const auto naechste = std::min_element(folge.begin(), folge.end(), [&](std::int32_t a, std::int32_t b) {
+        const double da = std::hypot(punkt(a).x - mx, punkt(a).y - my);
+        const double db = std::hypot(punkt(b).x - mx, punkt(b).y - my);
+        return da < db || (da == db && a < b);
+    });
+    const rpunkt c = punkt(*naechste);
+    // Sorted by the rounded squares first; runs whose neighbours lie within
+    // the rounding of each other are put in exact order.
+    std::vector<double> d(p.size(), 0);
+    for (const std::int32_t i : folge) {
+        const double dx = punkt(i).x - c.x, dy = punkt(i).y - c.y;
+        d[static_cast<std::size_t>(i)] = dx * dx + dy * dy;
+    }
+    const auto abstand = [&d](std::int32_t i) { return d[static_cast<std::size_t>(i)]; };
+    std::sort(folge.begin(), folge.end(), [&](std::int32_t a, std::int32_t b) {
+        return abstand(a) < abstand(b) || (abstand(a) == abstand(b) && a < b);
+    });
+    constexpr double nah = (10 + 64 * epsilon) * epsilon;
+    for (std::size_t a = 0; a < folge.size();) {
+        std::size_t e = a + 1;
+        while (e < folge.size() && abstand(folge[e]) - abstand(folge[e - 1]) <=
+                                       nah * (abstand(folge[e]) + abstand(folge[e - 1]))) {
+            ++e;
+        }
+        if (e - a > 1) {
+            std::sort(folge.begin() + static_cast<std::ptrdiff_t>(a), folge.begin() + static_cast<std::ptrdiff_t>(e),
+                      [&](std::int32_t u, std::int32_t w) {
+                          const int v = abstandvergleich(punkt(u), punkt(w), c);
+                          return v < 0 || (v == 0 && u < w);
+                      });
+        }
+        a = e;
+    }
+    return folge;
+}
+
 // d lies inside the circle through the counter-clockwise a, b, c, and the
 // test says so beyond its rounding bound.
 bool sicherimkreis(const rpunkt& a, const rpunkt& b, const rpunkt& c, const rpunkt& d) {
@@ -138,9 +254,11 @@ bool sicherimkreis(const rpunkt& a, const rpunkt& b, const rpunkt& c, const rpun
 class tflipnetz {
 public:
     explicit tflipnetz(const std::vector<rpunkt>& p)
-        : p_(p), naechster_(p.size(), kein), voriger_(p.size(), kein), hullkante_(p.size(), kein) {}
+        : p_(p), naechster_(p.size(), kein), voriger_(p.size(), kein), hullkante_(p.size(), kein),
+          aufhuelle_(p.size(), 0) {}
 
-    // The sorted, distinct points of the run; false when a limit is met.
+    // The distinct points of the run in the order of sweepfolge; false when
+    // a limit is met.
     [[nodiscard]] bool aufbauen(const std::vector<std::int32_t>& folge);
     const std::vector<std::int32_t>& ecken() const { return ecken_; }
     // The number of edges at each point (indexed like the points).
@@ -170,10 +288,19 @@ private:
     std::int32_t ecke(std::int32_t e) const { return ecken_[static_cast<std::size_t>(e)]; }
     static std::int32_t nach(std::int32_t e) { return e - e % 3 + (e + 1) % 3; }
     static std::int32_t vor(std::int32_t e) { return e - e % 3 + (e + 2) % 3; }
+    // The bucket of the direction from the first point to point i.
+    std::size_t fach(std::int32_t i) const;
+    void eintragen(std::int32_t i) { faecher_[fach(i)] = i; }
+    // A hull corner in about the direction of point i; ersatz when no
+    // bucket holds one.
+    std::int32_t huellecke(std::int32_t i, std::int32_t ersatz) const;
 
     const std::vector<rpunkt>& p_;
     std::vector<std::int32_t> ecken_, gegen_;
     std::vector<std::int32_t> naechster_, voriger_, hullkante_;  // the hull, counter-clockwise
+    std::vector<char> aufhuelle_;                                // the point is a hull corner
+    rpunkt mitte_;                                               // the first point of the sweep
+    std::vector<std::int32_t> faecher_;                          // hull corners by direction
     std::vector<std::int32_t> stapel_;                           // edges to test
     std::int64_t kippungen_ = 0, kippgrenze_ = 0;
 };
@@ -227,11 +354,35 @@ bool tflipnetz::legalisieren() {
     return true;
 }
 
+std::size_t tflipnetz::fach(std::int32_t i) const {
+    const double dx = punkt(i).x - mitte_.x, dy = punkt(i).y - mitte_.y;
+    const double betrag = std::fabs(dx) + std::fabs(dy);
+    if (!(betrag > 0)) {
+        return 0;
+    }
+    // A measure of the angle, rising from 0 to 1 once round.
+    const double q = dx / betrag;
+    const double w = (dy > 0 ? 3 - q : 1 + q) / 4;
+    const auto n = faecher_.size();
+    return std::min(static_cast<std::size_t>(w * static_cast<double>(n)), n - 1);
+}
+
+std::int32_t tflipnetz::huellecke(std::int32_t i, std::int32_t ersatz) const {
+    const std::size_t n = faecher_.size(), f = fach(i);
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::int32_t e = faecher_[(f + j) % n];
+        if (e != kein && aufhuelle_[static_cast<std::size_t>(e)] != 0) {
+            return e;
+        }
+    }
+    return ersatz;
+}
+
 bool tflipnetz::aufbauen(const std::vector<std::int32_t>& folge) {
     const std::size_t m = folge.size();
     kippgrenze_ = 100 * static_cast<std::int64_t>(m) + 1000000;
     // The first point off the line through the first two; before it all
-    // lie on that line, in order along it.
+    // lie on that line (on both sides of the first).
     std::size_t k = 2;
     while (k < m && orientierung(punkt(folge[0]), punkt(folge[1]), punkt(folge[k])) == 0) {
         ++k;
@@ -239,6 +390,13 @@ bool tflipnetz::aufbauen(const std::vector<std::int32_t>& folge) {
     if (k >= m) {
         return true;  // all on one line: no triangle
     }
+    mitte_ = punkt(folge[0]);
+    faecher_.assign(static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(m)))), kein);
+    // The points on the line in order along it.
+    std::vector<std::int32_t> linie(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(k));
+    std::sort(linie.begin(), linie.end(), [this](std::int32_t a, std::int32_t b) {
+        return punkt(a).x < punkt(b).x || (punkt(a).x == punkt(b).x && punkt(a).y < punkt(b).y);
+    });
     // A triangulation of m points has fewer than 2 m triangles.
     if (m > static_cast<std::size_t>(maxdreiecke) / 2 + 2) {
         return false;
@@ -248,10 +406,10 @@ bool tflipnetz::aufbauen(const std::vector<std::int32_t>& folge) {
     std::int32_t q = folge[k];
     // The fan from q over the points on the line; the hull runs round it
     // counter-clockwise.
-    const bool links = orientierung(punkt(folge[0]), punkt(folge[1]), punkt(q)) > 0;
+    const bool links = orientierung(punkt(linie[0]), punkt(linie[1]), punkt(q)) > 0;
     std::int32_t erste = kein, letzte = kein;
     for (std::size_t i = 0; i + 1 < k; ++i) {
-        const std::int32_t u = folge[i], w = folge[i + 1];
+        const std::int32_t u = linie[i], w = linie[i + 1];
         std::int32_t t = kein;
         if (links) {
             // (u, w, q): u->w on the hull, w->q next, q->u previous.
@@ -275,30 +433,36 @@ bool tflipnetz::aufbauen(const std::vector<std::int32_t>& folge) {
         naechster_[static_cast<std::size_t>(a)] = b;
         voriger_[static_cast<std::size_t>(b)] = a;
     };
-    const std::int32_t ende = folge[k - 1];
+    const std::int32_t ende = linie[k - 1];
     if (links) {
         for (std::size_t i = 0; i + 1 < k; ++i) {
-            ring(folge[i], folge[i + 1]);
+            ring(linie[i], linie[i + 1]);
         }
         ring(ende, q);
-        ring(q, folge[0]);
+        ring(q, linie[0]);
         hullkante_[static_cast<std::size_t>(ende)] = letzte + 1;
         hullkante_[static_cast<std::size_t>(q)] = erste + 2;
     } else {
         for (std::size_t i = k - 1; i > 0; --i) {
-            ring(folge[i], folge[i - 1]);
+            ring(linie[i], linie[i - 1]);
         }
-        ring(folge[0], q);
+        ring(linie[0], q);
         ring(q, ende);
-        hullkante_[static_cast<std::size_t>(folge[0])] = erste + 1;
+        hullkante_[static_cast<std::size_t>(linie[0])] = erste + 1;
         hullkante_[static_cast<std::size_t>(q)] = letzte + 2;
     }
     if (!legalisieren()) {
         return false;
     }
-    // The sweep: each point lies outside the hull so far (it is the
-    // greatest yet), and the point before it is a hull corner next to an
-    // edge it sees.
+    for (std::size_t i = 0; i < k; ++i) {
+        aufhuelle_[static_cast<std::size_t>(linie[i])] = 1;
+        eintragen(linie[i]);
+    }
+    aufhuelle_[static_cast<std::size_t>(q)] = 1;
+    eintragen(q);
+    // The sweep: each point lies outside the hull so far (no point before
+    // it is farther from the first), and a hull corner in about its
+    // direction from the first point is near an edge it sees.
     std::size_t hullgroesse = k + 1;
     for (std::size_t j = k + 1; j < m; ++j) {
         const std::int32_t vorher = q;
@@ -306,15 +470,12 @@ bool tflipnetz::aufbauen(const std::vector<std::int32_t>& folge) {
         const auto sieht = [&](std::int32_t v) {
             return orientierung(punkt(v), punkt(naechster_[static_cast<std::size_t>(v)]), punkt(q)) < 0;
         };
-        std::int32_t s = vorher;
+        std::int32_t s = voriger_[static_cast<std::size_t>(huellecke(q, vorher))];
+        for (std::size_t n = 0; n < hullgroesse && !sieht(s); ++n) {
+            s = naechster_[static_cast<std::size_t>(s)];
+        }
         if (!sieht(s)) {
-            s = voriger_[static_cast<std::size_t>(vorher)];
-            for (std::size_t n = 0; n < hullgroesse && !sieht(s); ++n) {
-                s = naechster_[static_cast<std::size_t>(s)];
-            }
-            if (!sieht(s)) {
-                return false;
-            }
+            return false;
         }
         for (std::size_t n = 0; n < hullgroesse && sieht(voriger_[static_cast<std::size_t>(s)]); ++n) {
             s = voriger_[static_cast<std::size_t>(s)];
@@ -323,6 +484,9 @@ bool tflipnetz::aufbauen(const std::vector<std::int32_t>& folge) {
         std::int32_t v = s, vorige = kein, erstes = kein;
         std::size_t entfernt = 0;
         do {
+            if (v != s) {
+                aufhuelle_[static_cast<std::size_t>(v)] = 0;  // now inside
+            }
             const std::int32_t w = naechster_[static_cast<std::size_t>(v)];
             const std::int32_t t = dreieck(w, v, q, hullkante_[static_cast<std::size_t>(v)], vorige, kein);
             stapel_.push_back(t);
@@ -338,6 +502,9 @@ bool tflipnetz::aufbauen(const std::vector<std::int32_t>& folge) {
         hullkante_[static_cast<std::size_t>(q)] = vorige;
         ring(s, q);
         ring(q, v);
+        aufhuelle_[static_cast<std::size_t>(q)] = 1;
+        eintragen(q);
+        eintragen(s);
         hullgroesse = hullgroesse + 2 - entfernt;
         if (!legalisieren()) {
             return false;
@@ -403,20 +570,7 @@ bool tiso::autonetz(std::int32_t& newkel, std::int32_t newkkn, std::int32_t nmax
         for (std::size_t i = 1; i <= n; ++i) {
             p[i] = {std::ldexp(px_[i], -exponent), std::ldexp(py_[i], -exponent)};
         }
-        std::vector<std::int32_t> folge(n);
-        std::iota(folge.begin(), folge.end(), 1);
-        std::stable_sort(folge.begin(), folge.end(), [&p](std::int32_t a, std::int32_t b) {
-            const rpunkt& u = p[static_cast<std::size_t>(a)];
-            const rpunkt& w = p[static_cast<std::size_t>(b)];
-            return u.x < w.x || (u.x == w.x && u.y < w.y);
-        });
-        // A point in the place of another adds nothing.
-        folge.erase(std::unique(folge.begin(), folge.end(),
-                                [&p](std::int32_t a, std::int32_t b) {
-                                    return p[static_cast<std::size_t>(a)].x == p[static_cast<std::size_t>(b)].x &&
-                                           p[static_cast<std::size_t>(a)].y == p[static_cast<std::size_t>(b)].y;
-                                }),
-                    folge.end());
+        const std::vector<std::int32_t> folge = sweepfolge(p);
         std::vector<std::int32_t> ecken;
         if (folge.size() >= 3) {
             tflipnetz netz(p);

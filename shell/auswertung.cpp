@@ -75,21 +75,20 @@ std::array<unsigned char, 4> markenbytes() {
 
 // The last four bytes of a file are the end marker.
 bool endetmitmarke(const std::string& name) {
-    std::FILE* f = cdateioeffnen(name, "rb");
+    const tcdatei f(cdateioeffnen(name, "rb"));
     if (!f) {
         return false;
     }
     std::array<unsigned char, 4> ende{};
-    const bool gut = cdateisuchen(f, -4, SEEK_END) && std::fread(ende.data(), 1, 4, f) == 4;
-    std::fclose(f);
-    return gut && ende == markenbytes();
+    return cdateisuchen(f.get(), -4, SEEK_END) && std::fread(ende.data(), 1, 4, f.get()) == 4 &&
+           ende == markenbytes();
 }
 
 // The backup copy into the new result file, the end marker appended unless
 // it ends the copy already. Only a backup of the loaded file's size is copied.
 bool ergebnisschreiben(tneuedatei& ziel) {
     const auto& z = programmzustand;
-    std::FILE* q = cdateioeffnen(z.sicherungskopie, "rb");
+    const tcdatei q(cdateioeffnen(z.sicherungskopie, "rb"));
     if (!q) {
         return false;
     }
@@ -98,9 +97,9 @@ bool ergebnisschreiben(tneuedatei& ziel) {
     std::int64_t kopiert = 0;
     bool gut = ziel.anlegen();
     while (gut) {
-        const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), q);
+        const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), q.get());
         if (n == 0) {
-            gut = std::ferror(q) == 0;
+            gut = std::ferror(q.get()) == 0;
             break;
         }
         gut = ziel.schreiben(puffer.data(), n);
@@ -110,7 +109,6 @@ bool ergebnisschreiben(tneuedatei& ziel) {
             ende[3] = puffer[i];
         }
     }
-    std::fclose(q);
     if (!gut || kopiert != z.sicherungsgroesse) {
         return false;
     }
@@ -156,8 +154,9 @@ bool horizontalestroemung() {
 tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen) {
     std::string text;
     tauswertunglesen e = tauswertunglesen::abgelehnt;
+    std::int64_t zeile = 0;
     if (dateitext(name, text, maxauswertungsgroesse)) {
-        e = auswertunglesen(text, nureinstellungen);
+        e = auswertunglesen(text, nureinstellungen, &zeile);
     }
     switch (e) {
     case tauswertunglesen::gelesen:
@@ -176,8 +175,11 @@ tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen)
         if (!nureinstellungen) {
             programmzustand.abgelehnteauswertung = name;
         }
+        // Where it went wrong, when the file was read at all.
         programmmeldung("Fehler",
-                        "Fehler beim Lesen der Datei |" + name + " |" + "Die Auswertung wurde nicht übernommen !|",
+                        "Fehler beim Lesen der Datei |" + name + " |" +
+                            (zeile > 0 ? "Zeile " + std::to_string(zeile) + "|" : std::string()) +
+                            "Die Auswertung wurde nicht übernommen !|",
                         "OK      |", 1);
         break;
     }

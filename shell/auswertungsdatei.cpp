@@ -431,7 +431,7 @@ void stiftetabelleschreiben(tzeilenschreiber& f) {
 
 bool zeichnungenlesen(rsatzleser& k) {
     for (auto& z : bloecke().zeichnungen) {
-        if (!blocklesen(k, z.zeichnung())) {
+        if (!zeichnungsblocklesen(k, z)) {
             return false;
         }
     }
@@ -1088,7 +1088,7 @@ void auswertungzuruecksetzen(bool voll) {
     wassermengenschnitt.null();
 }
 
-tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
+tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen, std::int64_t* zeile) {
     tzeilenleser f(text);
     std::string_view z;
     const int version = f.zeile(z) ? auswertungskennung(z) : 0;
@@ -1104,6 +1104,9 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen) {
     auswertungsvorgaben(!nureinstellungen);
     rlesen k{{f, version, !nureinstellungen}, -1, -1, false};
     if (!saetzelesen(nureinstellungen ? einstellungssaetze() : std::span<const rsatz>(saetze), k, vorher)) {
+        if (zeile != nullptr) {
+            *zeile = k.fehlerzeile;
+        }
         return k.ungeeignet ? tauswertunglesen::ungeeignet : tauswertunglesen::abgelehnt;
     }
     // The section's nodes may have changed.

@@ -1,6 +1,9 @@
 #include "shell/begleitdatei.h"
 
+#include <string>
+
 #include "base/dateien.h"
+#include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "results/einheitentexte.h"
 #include "results/ergebnisdaten.h"
@@ -48,7 +51,7 @@ constexpr std::size_t zeichnungen[] = {0, 1, 3};
 
 bool zeichnungenlesen(rsatzleser& k) {
     for (std::size_t i : zeichnungen) {
-        if (!bloecke().zeichnungen[i].zeichnung().load(k.f, 2)) {
+        if (!zeichnungsblocklesen(k, bloecke().zeichnungen[i])) {
             return false;
         }
     }
@@ -123,7 +126,7 @@ std::string begleitdateiname(const std::string& ergebnisdatei) { return endunger
 
 int begleitkennung(std::string_view zeile) { return kennungsversion(zeile, kennungsanfang, 1, 4); }
 
-bool begleitdateilesen(std::string_view text) {
+bool begleitdateilesen(std::string_view text, std::int64_t* zeile) {
     tzeilenleser f(text);
     std::string_view z;
     const int version = f.zeile(z) ? begleitkennung(z) : 0;
@@ -135,6 +138,9 @@ bool begleitdateilesen(std::string_view text) {
     bloecke().hauptzeichnung().setmitdrwletzuerstzuletzt(false);
     rsatzleser k{f, version};
     if (!saetzelesen(saetze, k, vorher)) {
+        if (zeile != nullptr) {
+            *zeile = k.fehlerzeile;
+        }
         return false;
     }
     auto& p = plan;
@@ -154,5 +160,16 @@ std::string begleittext(int version) {
 bool da2lesen() {
     const std::string name = begleitdateiname(ergebnisdaten.ergebnisdateiname);
     std::string text;
-    return dateiexistiert(name) && dateitext(name, text, maxbegleitgroesse) && begleitdateilesen(text);
+    if (!dateiexistiert(name) || !dateitext(name, text, maxbegleitgroesse)) {
+        return false;
+    }
+    std::int64_t zeile = 0;
+    if (begleitdateilesen(text, &zeile)) {
+        return true;
+    }
+    if (zeile > 0) {
+        programmmeldung("Fehler", "Datei ungeeignet !|" + name + "|Zeile " + std::to_string(zeile) + "|", "OK      |",
+                        1);
+    }
+    return false;
 }

@@ -17,13 +17,15 @@ int begleitkennung(std::string_view zeile);
 
 // Reads a companion file's text into the program. False for another
 // identifier and for a damaged file (ends early, a number that does not
-// parse, a block its component refuses), which leaves everything as it was.
-[[nodiscard]] bool begleitdateilesen(std::string_view text);
+// parse, a block its component refuses), which leaves everything as it was;
+// for a damaged one zeile (when given) gets the line where it went wrong.
+[[nodiscard]] bool begleitdateilesen(std::string_view text, std::int64_t* zeile = nullptr);
 
 // The text of a companion file of version 1 to 4 that holds the present
 // state; the program never writes one, tests and fuzzing build theirs so.
 std::string begleittext(int version);
 
-// The companion file of the loaded result file, without any message; true
-// when it was read, and then its world window stands.
+// The companion file of the loaded result file; true when it was read, and
+// then its world window stands. A damaged one is refused with a message
+// naming it and the line; a missing one or another first line says nothing.
 [[nodiscard]] bool da2lesen();

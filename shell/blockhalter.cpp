@@ -371,6 +371,10 @@ void tzeichnunghalter::tbitsblock::save(tzeilenschreiber& f) {
     }
 }
 
+std::int64_t tzeichnunghalter::unlesbarzeile() const {
+    return drwlet_ != nullptr ? drwlet_->unlesbarzeile : 0;
+}
+
 bool tzeichnunghalter::tzeichnungsblock::load(tzeilenleser& f, int) {
     if (tdrwlet* z = h_.drwlet_; z != nullptr) {
         // The first block read while a file is read keeps what it replaces.

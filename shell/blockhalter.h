@@ -55,6 +55,9 @@ public:
 
     void anschliessen(tdrwlet* z) { drwlet_ = z; }
     tdrwlet* angeschlossen() const { return drwlet_; }
+    // The line where the attached drawing's last load met a record value it
+    // cannot read; 0 without a drawing or when that load did not.
+    std::int64_t unlesbarzeile() const;
 
     ttextblock& zeichnung() { return zeichnung_; }
     ttextblock& ebenenbits() { return bits_; }

@@ -35,14 +35,12 @@ bool dateitext(const std::string& name, std::string& text, std::int64_t maxgroes
     if (groesse < 0 || groesse > maxgroesse) {
         return false;
     }
-    std::FILE* f = cdateioeffnen(name, "rb");
+    const tcdatei f(cdateioeffnen(name, "rb"));
     if (!f) {
         return false;
     }
     text.resize(static_cast<std::size_t>(groesse));
-    const std::size_t n = std::fread(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    text.resize(n);
+    text.resize(std::fread(text.data(), 1, text.size(), f.get()));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/satztabelle.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -172,6 +173,14 @@ bool zuerstlesen(rsatzleser& k) {
 }
 void zuerstschreiben(tzeilenschreiber& f) { f.ganz(schalter(bloecke().hauptzeichnung().getmitdrwletzuerstzuletzt())); }
 
+bool zeichnungsblocklesen(rsatzleser& k, tzeichnunghalter& z) {
+    if (z.zeichnung().load(k.f, 2)) {
+        return true;
+    }
+    k.fehlerzeile = z.unlesbarzeile();
+    return false;
+}
+
 int kennungsversion(std::string_view zeile, std::string_view kennungsanfang, int erste, int letzte) {
     if (zeile.size() != kennungsanfang.size() + 1 || zeile.substr(0, kennungsanfang.size()) != kennungsanfang) {
         return 0;
@@ -186,6 +195,9 @@ bool saetzelesen(std::span<const rsatz> saetze, rsatzleser& k, tprojektstand& vo
             continue;
         }
         if (!satzlesen(s, k)) {
+            if (k.fehlerzeile <= 0) {
+                k.fehlerzeile = std::max<std::int64_t>(k.f.gelesen(), 1);
+            }
             vorher.zurueck();
             return false;
         }

@@ -7,6 +7,7 @@
 #include "base/textzeilen.h"
 
 class tprojektstand;
+class tzeichnunghalter;
 
 // The record engine of the project files (the evaluation, settings and
 // companion files): each file is a table of records in file order, and this
@@ -21,6 +22,9 @@ struct rsatzleser {
     tzeilenleser& f;
     int version = 0;
     bool voll = true;                          // false: the records marked voll are passed over
+    // Where a refused file went wrong: the line of a record value that
+    // cannot be read when its reader knows it, else the last line read.
+    std::int64_t fehlerzeile = 0;
 };
 
 enum class tsatzart : std::uint8_t { ganz, einbyte, real, eigen, stifte, reserve };
@@ -101,13 +105,18 @@ bool zuerstlesen(rsatzleser& k);
 void zuerstschreiben(tzeilenschreiber& f);
 constexpr rsatz zuerstsatz(int ab) { return eigensatz(ab, false, zuerstlesen, zuerstschreiben); }
 
+// The block of a drawing; refused for a record value it cannot read, it
+// names that value's line in k.fehlerzeile.
+[[nodiscard]] bool zeichnungsblocklesen(rsatzleser& k, tzeichnunghalter& z);
+
 // The version of an identifier line: kennungsanfang and one digit from
 // erste to letzte; 0 for any other line.
 int kennungsversion(std::string_view zeile, std::string_view kennungsanfang, int erste, int letzte);
 
 // Reads the records of k.version in order, all or nothing: at the first
 // that does not read, vorher (taken before the caller's resets) puts back
-// everything changed since, and the result is false.
+// everything changed since, k.fehlerzeile tells where, and the result is
+// false.
 [[nodiscard]] bool saetzelesen(std::span<const rsatz> saetze, rsatzleser& k, tprojektstand& vorher);
 // Writes every record of version v.
 void saetzeschreiben(std::span<const rsatz> saetze, tzeilenschreiber& f, int v);

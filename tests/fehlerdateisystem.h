@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -8,11 +9,13 @@
 #include "platform/headless/dateisystem.h"
 
 // A file system failing its n-th write call (create, write, flush, close,
-// replace), or ending the process there.
+// replace), or ending the process there; or a disk that takes only so many
+// more bytes (a write beyond writes what fits, then fails).
 struct tfehlerdateisystem : theadlessdateisystem {
     int aufrufe = 0;
     int fehlerbei = 0;                         // 0: never
     bool abbrechen = false;                    // end the process instead of failing
+    std::int64_t platz = -1;                   // bytes the disk still takes; -1: no end
     std::vector<std::string> namen;            // kinds of the calls made
 
     bool faellig(const char* art) {
@@ -35,7 +38,19 @@ struct tfehlerdateisystem : theadlessdateisystem {
                 (void)echt->schreiben(d, n / 2);     // the process ends in the middle of a write
                 (void)echt->leeren();
             }
-            return !fs.faellig("schreiben") && echt->schreiben(d, n);
+            if (fs.faellig("schreiben")) {
+                return false;
+            }
+            if (fs.platz >= 0 && static_cast<std::int64_t>(n) > fs.platz) {
+                const auto passt = static_cast<std::size_t>(fs.platz);
+                fs.platz = 0;
+                (void)echt->schreiben(d, passt);
+                return false;
+            }
+            if (fs.platz >= 0) {
+                fs.platz -= static_cast<std::int64_t>(n);
+            }
+            return echt->schreiben(d, n);
         }
         bool leeren() override { return !fs.faellig("leeren") && echt->leeren(); }
         bool schliessen() override { return !fs.faellig("schliessen") && echt->schliessen(); }

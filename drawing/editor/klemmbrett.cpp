@@ -184,6 +184,11 @@ bool klemmtextlesen(tklemmbrett& ck, std::string_view kennung, rklemmtext& t) {
         o->janein = 0;
         t.objekte.push_back(std::move(o));
     }
+    for (const auto& o : t.objekte) {
+        if (!myreadklemmnachtrag(*o, ck)) {
+            return false;
+        }
+    }
     if (ck.unlesbar != 0 || !std::isfinite(t.xma) || !std::isfinite(t.yma) || !std::isfinite(t.xmb) ||
         !std::isfinite(t.ymb)) {
         return false;
@@ -334,6 +339,12 @@ bool tDrwletKlemmbrett::speichern(tdrwlet& z, bool ausschneiden) {
         }
     }
     plusint(0);
+    for (int i = 0; i < z.objektliste.count(); ++i) {
+        const tobjekt_drwlet& o = z.objektliste.get(i);
+        if (o.janein == 1) {
+            mywriteklemmnachtrag(o, *this);
+        }
+    }
     if (!schreiben(false)) {
         return false;
     }

@@ -43,7 +43,8 @@ struct rklemmtext {
 
 // Reads the lines of a clipboard text; false (t undefined) unless the
 // identifier, every count, slot number, name, value and record is sound and
-// the text ends after the closing "0" (empty lines aside).
+// the text ends after the closing "0" and the objects' later fields
+// (mywriteklemmnachtrag; empty lines aside).
 [[nodiscard]] bool klemmtextlesen(tklemmbrett& ck, std::string_view kennung, rklemmtext& t);
 
 class tDrwletKlemmbrett : public tklemmbrett {

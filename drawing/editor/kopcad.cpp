@@ -363,6 +363,7 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
                    bool still) {
     ansichtverschoben = false;
     bininsenkrechte = 0;
+    unlesbarzeile = 0;
     const auto abgelehnt = [still](std::string_view knopf) {
         if (!still) {
             (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Datei ungeeignet !|", knopf, 1);
@@ -399,6 +400,7 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     const bool ersetzen = !hinzu && !fuerebene && !g.vonrechts;
     const double s = ersetzen ? 0 : kopfbreiteinmm - g.gespeichertebreite;
     if (!gelesen || !std::isfinite(s)) {
+        unlesbarzeile = g.unlesbarzeile;
         if (!still) {
             (void)basisumgebung->uebersetztemeldungsbox("Fehler", satzblockmeldung(g, datname), "  OK  |", 1);
         }

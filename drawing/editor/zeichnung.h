@@ -531,6 +531,9 @@ public:
     std::int32_t aktstift = 1;
     std::array<double, 49> mdmy{};             // reserve values of the host-file block
     std::string datname;                       // the drawing file of the dialogs
+    // The line of the reader where the last load met a record value it
+    // cannot read, 0 when that load read or was refused for another reason.
+    std::int64_t unlesbarzeile = 0;
     std::string stdname, stdpfad, einstname, einstpfad, dateiebenebezei;
     std::array<std::int32_t, ebenenanzahl> anzobjekteproebene{};
     bool kommeausladen = false;

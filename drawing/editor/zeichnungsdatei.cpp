@@ -393,6 +393,7 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
                    bool ebenennamen, bool ebenennamenbeihinzu, bool still) {
     ansichtverschoben = false;
     bininsenkrechte = 0;
+    unlesbarzeile = 0;
     const auto abgelehnt = [still] {
         if (!still) {
             dateiungeeignet();
@@ -432,6 +433,7 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     const std::int32_t ebenevorgabe = stufe == 1 ? 1 : (aufzeichenebene ? aktzeichenebene : 0);
     if (version == 6) {
         if (!loadstandardwerte(f, false) || !satzblocklesen(f, g, true, ebenevorgabe, datname)) {
+            unlesbarzeile = g.unlesbarzeile;
             if (!still) {
                 dateiungeeignet(satzblockmeldung(g, datname));
             }

@@ -1147,6 +1147,28 @@ tsatzergebnis myreadklemm(tobjekt_drwlet& o, tcollecart myar, tklemmbrett& ck, d
     return tsatzergebnis::gut;
 }
 
+void mywriteklemmnachtrag(const tobjekt_drwlet& o, tklemmbrett& ck) {
+    if (!o.geloescht && o.art == tcollecart::cl_diagramm_ && o.diagramm) {
+        // Never empty: an empty line carries nothing.
+        const std::string& y = o.diagramm->ymessname;
+        (void)ck.plusstr(y.empty() ? std::string_view(" ") : std::string_view(y));
+    }
+}
+
+bool myreadklemmnachtrag(tobjekt_drwlet& o, tklemmbrett& ck) {
+    if (o.art != tcollecart::cl_diagramm_ || !o.diagramm || ck.istleer()) {
+        return true;
+    }
+    std::string y;
+    if (!ck.getstr(y)) {
+        return false;
+    }
+    if (!y.empty()) {
+        o.diagramm->ymessname = y == " " ? std::string() : y;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- drawing-file output
 
 void bildzeichnungssatz(tbittmap& b, std::int32_t ebene) {

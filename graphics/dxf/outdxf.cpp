@@ -232,7 +232,7 @@ bool toutdxf::Initplot(const std::string& plotdxffilename, double nblattbreitemm
         grafikmeldung("Fehler", "Kann Datei |" + plotdxffilename + "|" + "nicht öffnen !|");
         return false;
     };
-    if (!textdateianlegen(plotdxffile, plotdxffilename)) {
+    if (!textdateineuanlegen(plotdxffile, plotdxffilename)) {
         return fehler();
     }
     gruppe("  0", "SECTION");
@@ -364,7 +364,9 @@ bool toutdxf::closeplot() {
     }
     gruppe("  0", "ENDSEC");
     gruppe("  0", "EOF");
-    const bool geschlossen = plotdxffile.schliessen();
+    // A file not written whole never takes the old one's place.
+    const bool geschlossen = !schreibfehler_ && plotdxffile.schliessen();
+    plotdxffile.verwerfen();
     plotdxfInitiated = false;
     // A full disk while the entities were written: the file is not whole.
     if (schreibfehler_ || !geschlossen) {

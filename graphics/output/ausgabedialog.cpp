@@ -185,7 +185,7 @@ void zeichnungsausgabe_(ptrprocallesdarstellen proc, std::int32_t& welchegraphik
     welchegraphik = geraetzeichnung;
     z.ausgabegeraet = geraetzeichnung;
     ttextdatei& f = z.ausgabetextdatei;
-    if (!textdateianlegen(f, ausgabedatei)) {
+    if (!textdateineuanlegen(f, ausgabedatei)) {
         grafikmeldung("Fehler", "Datei " + ausgabedatei + "|kann nicht geöffnet werden !|");
         ansichtzurueck();
         return;
@@ -210,7 +210,9 @@ void zeichnungsausgabe_(ptrprocallesdarstellen proc, std::int32_t& welchegraphik
     // the closing line and the close are told here.
     const bool vorhergemeldet = kopfgut && plotzustand.dltfehlergemeldet;
     const bool endegut = kopfgut && f.zeileschreiben("0");
-    const bool zugut = f.schliessen();
+    // Only a whole file takes the old one's place.
+    const bool zugut = endegut && f.schliessen();
+    f.verwerfen();
     if (!(kopfgut && endegut && zugut) && !vorhergemeldet) {
         dateibericht(ausgabedatei);
     }

@@ -224,6 +224,67 @@ TEST_F(klemmbrett, kopiertextgolden) {
     EXPECT_EQ(i + 1, z.size());
 }
 
+// A diagram's y-axis title comes back with a paste. It stands after the
+// list's closing "0", where a reader of the records alone (as an older
+// program reads the clipboard) has read the diagram whole and stopped; a
+// text without it pastes the default title.
+TEST_F(klemmbrett, diagrammbehaeltytitel) {
+    tucollecmesswert m;
+    m.myname = "Pegel";
+    m.xmessname = "Zeit";
+    m.ymessname = "Wasserstand [m NN]";
+    m.links = 20;                              // inside the window: a paste moves nothing
+    m.oben = 80;
+    m.anzwerte = 2;
+    m.mwy[1] = 1.5, m.mwx[1] = 2, m.mwy[2] = 3.25, m.mwx[2] = 4;
+    d->objektliste.get(d->objektliste.adddiagrammmit(m)).janein = 1;
+    ASSERT_TRUE(d->werkzeugbefehl(105));
+    ASSERT_TRUE(ablage.privat.has_value());
+    // Read apart from the program's reader: the sets, the window, then the
+    // diagram's 34 fields and its two pairs.
+    const std::vector<std::string> z = klemmbrettzeilen(*ablage.privat);
+    ASSERT_GE(z.size(), 3u);
+    std::size_t i = 1;
+    const int n = std::stoi(z[i++]);
+    for (int e = 0; e < n; ++e) {
+        i += z[i + 2] == "1" ? 16 : 3;
+    }
+    i += 4;
+    ASSERT_LT(i + 1 + 34 + 4, z.size());
+    EXPECT_EQ(z[i], "8");
+    EXPECT_EQ(z[i + 1], "Pegel");
+    i += 1 + 34 + 2 * 2;
+    EXPECT_EQ(z[i - 1], "4.000000000");
+    ASSERT_EQ(z.size(), i + 2);
+    EXPECT_EQ(z[i], "0");
+    EXPECT_EQ(z[i + 1], "Wasserstand [m NN]");
+    ASSERT_TRUE(d->werkzeugbefehl(106));
+    ASSERT_EQ(d->objektliste.count(), 2);
+    ASSERT_TRUE(d->objektliste.get(1).istdiagramm());
+    EXPECT_EQ(d->objektliste.get(1).diagramm->ymessname, "Wasserstand [m NN]");
+    const auto satz = [this](int nr) {
+        tklemmbrett k;
+        mywriteklemm(d->objektliste.get(nr), k);
+        return k.zeichenketten;
+    };
+    EXPECT_EQ(satz(1), satz(0));
+    // An empty title comes back empty.
+    d->objektliste.get(0).diagramm->ymessname.clear();
+    d->allesabwaehlen();
+    d->objektliste.get(0).janein = 1;
+    ASSERT_TRUE(d->werkzeugbefehl(105));
+    ASSERT_TRUE(d->werkzeugbefehl(106));
+    ASSERT_EQ(d->objektliste.count(), 3);
+    EXPECT_EQ(d->objektliste.get(2).diagramm->ymessname, "");
+    // The text of a program that knows no such line.
+    std::string alt = *ablage.privat;
+    alt.erase(alt.rfind("0\r\n") + 3);
+    ablage.privat = alt;
+    ASSERT_TRUE(d->klemmbrettladen());
+    ASSERT_EQ(d->objektliste.count(), 4);
+    EXPECT_EQ(d->objektliste.get(3).diagramm->ymessname, tucollecmesswert().ymessname);
+}
+
 // Ctrl+C with nothing selected leaves whatever the user had on the clipboard.
 TEST_F(klemmbrett, nichtsgewaehltlaesstdieablage) {
     linie(0, 0, 10, 10, false);

@@ -16,6 +16,7 @@
 #include "base/dateien.h"
 #include "base/stift.h"
 #include "platform/headless/system.h"
+#include "tests/fehlerdateisystem.h"
 #include "tests/graphics/blatt.h"
 
 namespace geraete_test {
@@ -100,6 +101,7 @@ TEST_F(geraetetest, cadgoldendatei) {
     rechteckfuellen(5, 100, 100, 200, 300);
     positn(5000, 5000);
     typecs("A\xC3\xA9\xE2\x82\xAC", 1);        // A, e acute, euro sign
+    geraetezustand.cadstrom->schliessen();     // the file in its place, as the output does
     geraetezustand.cadstrom.reset();
     geraetezustand.cadstromoffen = false;
 
@@ -217,22 +219,28 @@ TEST_F(geraetetest, cadkopfnurmitslotnull) {
     std::filesystem::remove(pfad);
 }
 
-// A ".cad" file that cannot be written to the end is reported once.
+// A ".cad" file that cannot be written to the end (the disk full after a
+// few bytes) is reported once, and never stands half written.
 TEST_F(geraetetest, cadschreibfehlerwirdgemeldet) {
-    if (!std::filesystem::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full";
-    }
-    grinit("/dev/full", geraetcad, false, 297, 1);
+    tfehlerdateisystem voll;
+    voll.platz = 1000;
+    tdienste eigene;
+    eigene.setze(&voll);
+    const std::string pfad = temppfad("kruv_voll.cad");
+    std::filesystem::remove(pfad);
+    grinit(pfad, geraetcad, false, 297, 1);
     pspace(0, 0.5, 0, 0.5);
     map(0, 6384, 0, 6384);
-    for (int i = 0; i < 400; ++i) {
-        positn(100, 100 + i);
-        join(200, 100 + i);
+    // More than the stream gathers before it writes.
+    for (int i = 0; i < 5000; ++i) {
+        positn(100, 100 + i % 400);
+        join(200, 100 + i % 400);
     }
     EXPECT_EQ(gesammeltemeldungen(),
-              std::vector<std::string>{"Fehler|Datei /dev/full|konnte nicht vollständig geschrieben werden !|"});
+              std::vector<std::string>{"Fehler|Datei " + pfad + "|konnte nicht vollständig geschrieben werden !|"});
     geraetezustand.cadstrom.reset();
     geraetezustand.cadstromoffen = false;
+    EXPECT_FALSE(std::filesystem::exists(pfad));
 }
 
 TEST_F(geraetetest, zeichnungsdateischreibfehlerwirdgemeldet) {

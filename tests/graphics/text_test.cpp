@@ -323,6 +323,7 @@ TEST_F(texttest, cadtextlinksausserhalbjezeichen) {
     const auto& s = *schriftzustand.zeichensaetze[1];
     positn(xlo - 0.5 * s.c['B'].breite * textzustand.vektorskala, 5000);
     typecs("BCD", 1);
+    geraetezustand.cadstrom->schliessen();     // the file in its place, as the output does
     geraetezustand.cadstrom.reset();
     geraetezustand.cadstromoffen = false;
     std::string d;
@@ -384,6 +385,7 @@ TEST_F(texttest, cadgedrehtertext) {
     ctrori(90);
     typecsxy("BCD", 1, 0.4 * 12768, 0.3 * 12768);
     typecsxy("EF", 1, 0.6 * 12768 - 0.3 * textzustand.zeilenhoehe, 0.3 * 12768);
+    geraetezustand.cadstrom->schliessen();     // the file in its place, as the output does
     geraetezustand.cadstrom.reset();
     geraetezustand.cadstromoffen = false;
     EXPECT_EQ(cadtexte(pfad), (std::vector<std::string>{"BCD", "E", "F"}));

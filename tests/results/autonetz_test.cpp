@@ -327,6 +327,49 @@ TEST_F(autonetztest, hinweisenurmitschalter5) {
     EXPECT_EQ(umgebung.statustexte[1], "");
 }
 
+// Exact grids of 300 x 300 points, given row by row and column by column:
+// every point is a corner, every triangle half a cell (so the net is
+// Delaunay), counter-clockwise, and together they cover the grid once.
+TEST_F(autonetztest, grossesgitterinbeidenreihenfolgen) {
+    constexpr int seite = 300;
+    constexpr std::int32_t soll = 2 * (seite - 1) * (seite - 1);
+    for (const bool zeilenweise : {true, false}) {
+        SCOPED_TRACE(zeilenweise ? "row by row" : "column by column");
+        rpunkte p;
+        for (int i = 0; i < seite; ++i) {
+            for (int j = 0; j < seite; ++j) {
+                p.emplace_back(zeilenweise ? j : i, zeilenweise ? i : j);
+            }
+        }
+        tiso iso;
+        iso.mitautonetzhinweisen = 6;
+        const rnetz n = vernetzen(iso, p, soll);
+        ASSERT_TRUE(n.ok);
+        ASSERT_EQ(n.kel, soll);
+        double summe = 0;
+        std::size_t halbezellen = 0;
+        std::set<std::pair<std::int32_t, std::int32_t>> kanten;
+        bool kantendoppelt = false;
+        for (const auto& d : n.dreiecke) {
+            const double f = flaeche2(p, d);
+            summe += f / 2;
+            double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+            for (std::size_t i = 0; i < 3; ++i) {
+                const auto& q = p[static_cast<std::size_t>(d[i] - 1)];
+                xmin = std::min(xmin, q.first);
+                xmax = std::max(xmax, q.first);
+                ymin = std::min(ymin, q.second);
+                ymax = std::max(ymax, q.second);
+                kantendoppelt = !kanten.insert({d[i], d[(i + 1) % 3]}).second || kantendoppelt;
+            }
+            halbezellen += f == 1 && xmax - xmin == 1 && ymax - ymin == 1 ? 1 : 0;
+        }
+        EXPECT_EQ(halbezellen, static_cast<std::size_t>(soll));
+        EXPECT_FALSE(kantendoppelt);
+        EXPECT_EQ(summe, (seite - 1.0) * (seite - 1.0));
+    }
+}
+
 // A seeded random set: a triangulation of the hull with every triangle
 // counter-clockwise (scipy's Delaunay gives the same triangles, checked by
 // the comparison script).

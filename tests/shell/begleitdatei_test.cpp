@@ -1,5 +1,6 @@
 #include "shell/begleitdatei.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "base/textzeilen.h"
@@ -170,25 +171,44 @@ TEST_F(begleittest, beschreibungszeilen) {
 }
 
 // A missing file, another identifier or a damaged file: loading goes on as
-// without a companion file, and nothing is said.
+// without a companion file. Another identifier says nothing; a damaged file
+// is named in a box with the line where it went wrong.
 TEST_F(begleittest, ohnegueltigedatei) {
     const auto standard = ohnebegleitdatei();
     EXPECT_FALSE(programmzustand.begleitweltfenster);
     const std::string t = fixtur(4);
-    const std::string faelle[] = {
-        ersetzt(t, "RT4fuerDA2 V004", "RT4fuerDA2 V005"),
-        ersetzt(t, "RT4fuerDA2 V004", "RT4fuerDA2 V0040"),
-        ersetzt(t, "RT4fuerDA2 V004", "RT4fuerDA3 V004"),
-        ersetzt(t, vierzeilen(-11, -22, 133, 144), vierzeilen(-11, -22, 133, 144).substr(0, 50)),
-        ersetzt(t, standardrealtext(133), "hundert"),
-        t.substr(0, t.rfind("\r\n", t.rfind("\r\n", t.size() - 3) - 1) + 2),
-        "",
+    const auto zeilevon = [](const std::string& text, std::size_t pos) {
+        return std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n') + 1;
+    };
+    const std::string hundert = ersetzt(t, standardrealtext(133), "hundert");
+    const std::string gekuerzt = t.substr(0, t.rfind("\r\n", t.rfind("\r\n", t.size() - 3) - 1) + 2);
+    const struct {
+        std::string text;
+        std::int64_t zeile;                    // of the box; -1 no box, 0 any line
+    } faelle[] = {
+        {ersetzt(t, "RT4fuerDA2 V004", "RT4fuerDA2 V005"), -1},
+        {ersetzt(t, "RT4fuerDA2 V004", "RT4fuerDA2 V0040"), -1},
+        {ersetzt(t, "RT4fuerDA2 V004", "RT4fuerDA3 V004"), -1},
+        {ersetzt(t, vierzeilen(-11, -22, 133, 144), vierzeilen(-11, -22, 133, 144).substr(0, 50)), 0},
+        {hundert, zeilevon(hundert, hundert.find("hundert"))},
+        {gekuerzt, zeilevon(gekuerzt, gekuerzt.size() - 1)},
+        {"", -1},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.substr(0, 16));
-        schreiben(da2, f);
+        SCOPED_TRACE(f.text.substr(0, 16) + " line " + std::to_string(f.zeile));
+        schreiben(da2, f.text);
+        boxen = {};
         ASSERT_TRUE(laden(kvr));
-        EXPECT_TRUE(boxen.gezeigt.empty());
+        if (f.zeile < 0) {
+            EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+        } else {
+            ASSERT_EQ(boxen.gezeigt.size(), 1u);
+            const std::string anfang = "Fehler|Datei ungeeignet !|" + da2 + "|Zeile ";
+            EXPECT_EQ(boxen.gezeigt[0].rfind(anfang, 0), 0u) << boxen.gezeigt[0];
+            if (f.zeile > 0) {
+                EXPECT_EQ(boxen.gezeigt[0], anfang + std::to_string(f.zeile) + "||OK      |");
+            }
+        }
         EXPECT_FALSE(programmzustand.begleitweltfenster);
         EXPECT_EQ((std::array<double, 4>{plan.xm1, plan.ym1, plan.xm2, plan.ym2}), standard);
         EXPECT_EQ(auswertungseinstellungen.datensatzbeschreibung[0], "");

@@ -1,5 +1,7 @@
 #include <array>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -216,6 +218,51 @@ TEST_F(zeichnungsanhangtest, gezeichnetesobjektkommtausderbegleitdatei) {
     EXPECT_NE(boxen.gezeigt[0].find("Drawlet-CAD-Daten noch nicht gesichert !|"), std::string::npos);
     EXPECT_TRUE(programmzustand.begleitweltfenster);
     liniezurueck(linie);
+}
+
+// A value that cannot be read in a drawing record of the evaluation file or
+// of the companion file refuses the file as a whole, and the box names the
+// file and the line of that value, as the drawing file's box does.
+TEST_F(zeichnungsanhangtest, unlesbarerzeichnungswertnenntdateiundzeile) {
+    const std::string da3 = auswertungsdateiname(kvr), da2 = begleitdateiname(kvr);
+    const struct {
+        const char* name;
+        bool begleit;
+    } faelle[] = {{"companion file", true}, {"evaluation file", false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        boxen.antworten = {1};                 // a drawing left unsaved before: open all the same
+        ASSERT_TRUE(laden(kvr));
+        boxen = {};
+        (void)liniezeichnen();
+        std::string text;
+        if (f.begleit) {
+            text = begleittext(4);
+        } else {
+            befehlausfuehren(102);
+            ASSERT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+            text = lesen(da3);
+        }
+        // The line record's values follow its kind line "1 & 1" and the count "1".
+        const std::size_t satz = text.find("\r\n1 & 1\r\n1\r\n", text.find("DRWLET0005"));
+        ASSERT_NE(satz, std::string::npos);
+        const std::size_t wert = satz + 12;
+        const auto zeile = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(wert), '\n') + 1;
+        text[text.find_first_not_of(' ', wert)] = 'x';
+        std::ofstream(f.begleit ? da2 : da3, std::ios::binary)
+            .write(text.data(), static_cast<std::streamsize>(text.size()));
+        boxen = {};
+        boxen.antworten = {1};                 // an unsaved drawing: open all the same
+        ASSERT_TRUE(laden(kvr));
+        ASSERT_EQ(boxen.gezeigt.size(), f.begleit ? 2u : 1u);
+        const std::string wo = "|Zeile " + std::to_string(zeile) + "|";
+        EXPECT_EQ(boxen.gezeigt.back(), f.begleit ? "Fehler|Datei ungeeignet !|" + da2 + wo + "|OK      |"
+                                                  : "Fehler|Fehler beim Lesen der Datei |" + da3 + " " + wo +
+                                                        "Die Auswertung wurde nicht übernommen !||OK      |");
+        EXPECT_EQ(planzeichnung().objektliste.count(), 0);
+        EXPECT_EQ(programmzustand.begleitweltfenster, false);
+        std::filesystem::remove(f.begleit ? da2 : da3);
+    }
 }
 
 // Companion files written by hand from the record table, one per version:

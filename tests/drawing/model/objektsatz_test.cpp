@@ -295,11 +295,19 @@ TEST_F(objektsatz, jedeartkommtausdateiundklemmbrettgleichzurueck) {
         mywrite(*o, f);
         mywriteklemm(*o, ck);
     }
+    // The clipboard's list ends with "0"; the fields its records have no
+    // line for follow.
+    (void)ck.plusint(0);
+    for (const auto& o : objekte) {
+        mywriteklemmnachtrag(*o, ck);
+    }
     EXPECT_EQ(satzarten(f.text()), "12234578");
     const std::string ltext = f.text();
     tzeilenleser l(ltext);
     ck.setcountaufnull();
-    for (const auto& o : objekte) {
+    std::vector<tobjekt_drwlet> geklebt(objekte.size());
+    for (std::size_t i = 0; i < objekte.size(); ++i) {
+        const auto& o = objekte[i];
         std::unique_ptr<tobjekt_drwlet> a;
         ASSERT_EQ(lies(l, a), tsatzergebnis::gut) << static_cast<int>(o->art);
         EXPECT_EQ(a->ebene, o->ebene);
@@ -307,14 +315,14 @@ TEST_F(objektsatz, jedeartkommtausdateiundklemmbrettgleichzurueck) {
 
         std::int32_t art = 0;
         ASSERT_TRUE(ck.getint(art));
-        tobjekt_drwlet k;
-        ASSERT_EQ(myreadklemm(k, static_cast<tcollecart>(art), ck, 0, 0), tsatzergebnis::gut);
-        if (o->istdiagramm()) {
-            // The clipboard carries no y title.
-            EXPECT_EQ(k.diagramm->ymessname, tucollecmesswert().ymessname);
-            k.diagramm->ymessname = o->diagramm->ymessname;
-        }
-        EXPECT_TRUE(objektegleich(k, *o)) << "clipboard, kind " << art;
+        ASSERT_EQ(myreadklemm(geklebt[i], static_cast<tcollecart>(art), ck, 0, 0), tsatzergebnis::gut);
+    }
+    std::int32_t ende = -1;
+    ASSERT_TRUE(ck.getint(ende));
+    EXPECT_EQ(ende, 0);
+    for (std::size_t i = 0; i < objekte.size(); ++i) {
+        ASSERT_TRUE(myreadklemmnachtrag(geklebt[i], ck));
+        EXPECT_TRUE(objektegleich(geklebt[i], *objekte[i])) << "clipboard, kind " << static_cast<int>(objekte[i]->art);
     }
     EXPECT_TRUE(l.ende());
     EXPECT_TRUE(ck.istleer());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,6 +19,8 @@
 #include "graphics/dxf/solidzerlegung.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/standarddialoge.h"
+#include "tests/dienste.h"
+#include "tests/fehlerdateisystem.h"
 #include "tests/graphics/blatt.h"
 
 namespace outdxf_test {
@@ -433,26 +436,27 @@ TEST(acifarben, naechsteindex) {
     }
 }
 
-// Files that cannot be made, and a disk that runs full while writing.
+// Files that cannot be made, and a disk that runs full while writing: the
+// file of that name keeps its old bytes.
 TEST_F(outdxftest, schreibfehler) {
     EXPECT_FALSE(outdxf.Initplot("/nicht/da/x.dxf", 420, 297));
     EXPECT_FALSE(outdxf.getinit());
     ASSERT_EQ(gesammeltemeldungen().size(), 1u);
     EXPECT_EQ(gesammeltemeldungen()[0], "Fehler|Kann Datei |/nicht/da/x.dxf|nicht öffnen !|");
-#ifdef KRUV_WIN32_BUILD
-    GTEST_SKIP() << "no full device under Wine";
-#else
     gesammeltemeldungen().clear();
-    if (!outdxf.Initplot("/dev/full", 420, 297)) {
-        GTEST_SKIP() << "/dev/full refused at once";
-    }
+    tfehlerdateisystem voll;
+    voll.platz = 5000;
+    tdienste eigene;
+    eigene.setze(&voll);
+    std::ofstream(pfad, std::ios::binary) << "alt";
+    ASSERT_TRUE(outdxf.Initplot(pfad, 420, 297));
     for (int i = 0; i < 10000; ++i) {
         outdxf.DxfLinie(0, 0, 100, 100, 0, 0, 0, 0, 0);
     }
     EXPECT_FALSE(outdxf.closeplot());
     ASSERT_EQ(gesammeltemeldungen().size(), 1u);
-    EXPECT_EQ(gesammeltemeldungen()[0], "Fehler|Datei /dev/full|konnte nicht vollständig geschrieben werden !|");
-#endif
+    EXPECT_EQ(gesammeltemeldungen()[0], "Fehler|Datei " + pfad + "|konnte nicht vollständig geschrieben werden !|");
+    EXPECT_EQ(lesen(pfad), "alt");
 }
 
 // Items: 1 world box (only after a hand-over), then OEM, factor text and

@@ -1,0 +1,294 @@
+// Every writer of a user's file, made to fail half way: the old file stays
+// whole and the user is told.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+
+#include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/ganglinien.h"
+#include "evaluation/knotenausgabe.h"
+#include "evaluation/schnitt.h"
+#include "evaluation/sickerlinien.h"
+#include "evaluation/stromlinienpunkte.h"
+#include "graphics/dxf/outdxf.h"
+#include "graphics/zeichnungsausgabe.h"
+#include "base/zielwahl.h"
+#include "shell/befehle.h"
+#include "shell/dienste.h"
+#include "shell/laden.h"
+#include "shell/routing.h"
+#include "tests/fehlerdateisystem.h"
+#include "tests/shell/plandialoge.h"
+#include "tests/shell/shell_hilfe.h"
+
+namespace schreibfehler_test {
+
+namespace {
+
+constexpr int id(int nr) { return nr + 100; }
+
+std::string lesen(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+const std::string altebytes = "die alte Datei\r\nbleibt ganz\r\n";
+
+class schreibfehlertest : public tmalertest {
+protected:
+    tplandialoge dialoge;
+    tshellgrafikumgebung programm;             // the plotting layer's messages in the program's box
+    tfehlerdateisystem fs;
+    void SetUp() override {
+        tmalertest::SetUp();
+        dialoge.messbar = false;
+        dienste.setze(&dialoge).setze(&programm).setze(&fs);
+        auswertungseinstellungenzuruecksetzen();
+        asciiexportzuruecksetzen();
+        ganglinienobjekt = tkruvzeit();
+        schnittobjekt.allesnullsetzen();
+        sickerlinienzuruecksetzen();
+        zeichnungsausgabezuruecksetzen();
+        outdxf.zuruecksetzen();
+        programmzustand.punktmodus = {};
+        sicherungskopiewaehlen();
+    }
+    void TearDown() override {
+        sickerliniendateiloeschen();
+        outdxf.zuruecksetzen();
+        tmalertest::TearDown();
+    }
+    void speicherantwort(const std::string& datei) {
+        standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
+    }
+    // The view pixel of node 1 as the picking maps it back.
+    static std::pair<int, int> pixel() {
+        {
+            tzielwahl ohneflaeche(nullptr);
+            planzeichnungsinit(false);
+        }
+        const auto& z = geraetezustand;
+        const auto& d = ergebnisdaten;
+        const auto umkehren = [](double ziel, const std::function<double(int)>& welt) {
+            const double w0 = welt(0), w1 = welt(1000);
+            return static_cast<int>(std::lround((ziel - w0) / (w1 - w0) * 1000));
+        };
+        const int x = umkehren(d.knotenx[1], [&](int p) {
+            return pixelzuweltx(p, z.rollversatz.x, abbildung.einheitenjepixelzoom);
+        });
+        const int y = umkehren(d.knoteny[1], [&](int p) {
+            return pixelzuwelty(p, z.rollversatz.y, abbildung.einheitenjepixelzoom);
+        });
+        return {x, y};
+    }
+};
+
+// A well field with three stored steps.
+rbeispielvorgabe brunnenfeld() {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.feld = 1;
+    v.zeitschritte = 3;
+    v.nx = 10;
+    v.ny = 4;
+    v.boeden = 1;
+    return v;
+}
+
+// A dam with its seepage face moving over ten steps.
+rbeispielvorgabe damm() {
+    rbeispielvorgabe v;
+    v.systemart = 6;
+    v.nx = 10, v.ny = 6, v.breite = 20, v.hoehe = 12;
+    v.feld = 4, v.feldc = 3, v.feldalpha = 0.2, v.feldbeta = 0.05;
+    v.zeitschritte = 10, v.zeitabstand = 10;
+    v.boeden = 1;
+    return v;
+}
+
+struct rschreiber {
+    const char* name;
+    // Loads what the writer needs; the name of the file it writes (empty:
+    // the writer chooses the name, see gewaehlt).
+    std::function<std::string()> vorbereiten;
+    // The command with its answers, the file dialog answered with datei.
+    std::function<void(const std::string& datei)> befehl;
+    // The file written when the writer names it itself.
+    std::function<std::string()> gewaehlt;
+};
+
+}  // namespace
+
+// Each writer in turn: every write call failing in turn, then a disk that
+// is full half way through the file. Whatever fails, the file of the same
+// name holds its old bytes (a new trace file is not there at all), no
+// temporary file is left beside it, and one box names the file.
+TEST_F(schreibfehlertest, altedateibleibtganz) {
+    const auto ausgabe = [this](int knopf) {
+        return [this, knopf](const std::string& datei) {
+            dialoge.plan([knopf](const rdialoglauf&) { return tdialogantwort().klick(id(knopf)); });
+            if (knopf == 3) {
+                dialoge.knopf("&OK      ");        // the DXF settings
+            }
+            speicherantwort(datei);
+            befehlausfuehren(111);
+        };
+    };
+    const auto brunnen = [this](const char* datei) {
+        return [this, datei] {
+            EXPECT_TRUE(laden(beispiel("brunnen.kvr", {})));
+            (void)zeichnen(tdarstellung::netz);
+            return (ordner / datei).string();
+        };
+    };
+    const rschreiber schreiber[] = {
+        {"DXF", brunnen("plan.dxf"), ausgabe(3), nullptr},
+        {"QOR-PLANIX", brunnen("plan.cad"), ausgabe(4), nullptr},
+        {"Drawlet-CAD", brunnen("plan.dlt"), ausgabe(7), nullptr},
+        {"QOR-Drawlet", brunnen("plan.qdw"), ausgabe(8), nullptr},
+        {"hydrograph pens",
+         [this] {
+             EXPECT_TRUE(laden(beispiel("brunnen.kvr", brunnenfeld())));
+             // 405 with its two dialogs, then node 1 picked.
+             dialoge.knopf("&OK       ");
+             dialoge.knopf("&OK      ");
+             befehlausfuehren(405);
+             const auto [x, y] = pixel();
+             mausnachricht(tmausart::linksab, x, y);
+             EXPECT_EQ(ganglinienobjekt.anzahlknoten, 1);
+             return (ordner / "stifte.kvr_1").string();
+         },
+         [this](const std::string& datei) {
+             dialoge.knopf("&OK      ");
+             dialoge.knopf("Stifte und Strichelung");
+             dialoge.knopf("speichern    ");
+             dialoge.knopf("fertig       ");
+             dialoge.knopf("&Abbruch    ");
+             speicherantwort(datei);
+             befehlausfuehren(406);
+         },
+         nullptr},
+        {"streamline points",
+         [this] {
+             rbeispielvorgabe v;
+             v.boeden = 1;
+             EXPECT_TRUE(laden(beispiel("gleich.kvr", v)));
+             auto& a = auswertungseinstellungen;
+             a.startpunktanzahl = 2;
+             a.startx[1] = 100, a.starty[1] = 200, a.startx[2] = 300, a.starty[2] = 400;
+             return (ordner / "punkte.str").string();
+         },
+         [this](const std::string& datei) {
+             speicherantwort(datei);
+             befehlausfuehren(305);
+         },
+         nullptr},
+        {"ASCII raster",
+         [this] {
+             rbeispielvorgabe v;
+             v.boeden = 1;
+             EXPECT_TRUE(laden(beispiel("gleich.kvr", v)));
+             return (ordner / "raster.txt").string();
+         },
+         [this](const std::string& datei) {
+             dialoge.antworten.push_back(tdialogantwort().text(id(8), "10").text(id(10), "4").klick(id(11)));
+             speicherantwort(datei);
+             befehlausfuehren(403);
+         },
+         nullptr},
+        {"seepage lines",
+         [this] {
+             EXPECT_TRUE(laden(beispiel("damm.kvr", damm())));
+             return std::string();
+         },
+         [this](const std::string&) {
+             // Step 4, labels at the end, Start.
+             dialoge.antworten.push_back(tdialogantwort().text(id(2), "4").auswahl(id(4), 2).klick(id(5)));
+             befehlausfuehren(417);
+         },
+         [] { return sickerlinien.sickerliniendatei; }},
+    };
+    for (const auto& s : schreiber) {
+        SCOPED_TRACE(s.name);
+        fs.fehlerbei = 0;
+        const std::string vorgabe = s.vorbereiten();
+        // What the user was told: the program's boxes, and the boxes the
+        // plotting layer builds as dialogs ("titel|lines").
+        std::vector<std::string> gesagt;
+        const auto lauf = [&](int fehlerbei, std::int64_t platz) {
+            boxen = {};
+            const std::size_t laeufe = dialoge.laeufe.size();
+            fs.aufrufe = 0;
+            fs.fehlerbei = fehlerbei;
+            fs.platz = platz;
+            fs.namen.clear();
+            if (!vorgabe.empty()) {
+                std::ofstream(vorgabe, std::ios::binary) << altebytes;
+            }
+            s.befehl(vorgabe);
+            fs.fehlerbei = 0;
+            fs.platz = -1;
+            gesagt = boxen.gezeigt;
+            for (std::size_t i = laeufe; i < dialoge.laeufe.size(); ++i) {
+                const auto& l = dialoge.laeufe[i];
+                if (l.titel == "Fehler") {
+                    std::string zeilen = l.titel;
+                    for (const auto& e : l.elemente) {
+                        zeilen += "|" + e.text;
+                    }
+                    gesagt.push_back(zeilen);
+                }
+            }
+            return vorgabe.empty() ? s.gewaehlt() : vorgabe;
+        };
+        // No temporary file beside the target.
+        const auto zwischendateien = [](const std::string& datei) {
+            const std::filesystem::path p(datei);
+            const std::string anfang = p.filename().string() + ".~tmp";
+            std::size_t n = 0;
+            for (const auto& e : std::filesystem::directory_iterator(p.parent_path())) {
+                n += e.path().filename().string().rfind(anfang, 0) == 0 ? 1 : 0;
+            }
+            return n;
+        };
+        const auto abgelehnt = [&](const std::string& datei) {
+            if (vorgabe.empty()) {
+                EXPECT_FALSE(std::filesystem::exists(datei));
+            } else {
+                EXPECT_EQ(lesen(datei), altebytes);
+            }
+            EXPECT_EQ(zwischendateien(datei), 0u);
+            ASSERT_EQ(gesagt.size(), 1u);
+            EXPECT_EQ(gesagt[0].rfind("Fehler|", 0), 0u) << gesagt[0];
+            EXPECT_NE(gesagt[0].find(std::filesystem::path(datei).filename().string()), std::string::npos)
+                << gesagt[0];
+        };
+        std::size_t neugroesse = 0;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE("call " + std::to_string(n));
+            const std::string datei = lauf(n, -1);
+            if (fs.aufrufe < n) {
+                // No call left to fail: the file is written whole.
+                EXPECT_TRUE(gesagt.empty()) << gesagt.front();
+                const std::string neu = lesen(datei);
+                EXPECT_NE(neu, altebytes);
+                EXPECT_GT(neu.size(), altebytes.size());
+                EXPECT_EQ(zwischendateien(datei), 0u);
+                EXPECT_GE(n, 5);                   // create, write, flush, close, replace
+                neugroesse = neu.size();
+                break;
+            }
+            if (fs.namen[static_cast<std::size_t>(n - 1)] == "anlegen" && fs.namen.size() > 1 &&
+                fs.namen[static_cast<std::size_t>(n)] == "anlegen") {
+                continue;                          // a failed creation is tried once more
+            }
+            abgelehnt(datei);
+        }
+        SCOPED_TRACE("disk full half way");
+        abgelehnt(lauf(0, static_cast<std::int64_t>(neugroesse / 2)));
+    }
+}
+
+}  // namespace schreibfehler_test
