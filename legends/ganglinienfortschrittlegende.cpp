@@ -148,7 +148,7 @@ std::string tganglinienfortschrittlegende::textzeile() const {
         }
     }
     if (mitkontenbez == schalterja) {
-        const std::string wert = uebersetzegraphik(g.getwertstr());
+        const std::string wert = uebersetze(g.getwertstr(), 5, 1);
         if (g.binqschnitt()) {
             b = " (" + wert + ")";
         } else if (g.knotenmitnamenkennzeichnen == schalterja) {

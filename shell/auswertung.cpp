@@ -41,11 +41,12 @@ constexpr std::int64_t maxauswertungsgroesse = std::int64_t{1} << 30;
 
 tdateisystem& fs() { return *plattform.dateisystem; }
 
-void speichernfehler() { programmmeldung("Fehler", "Speichern geht nicht !|", "OK      |", 1); }
+void speichernfehler() { programmmeldunguebersetzt("Fehler", "Speichern geht nicht !|", "OK      |", 1); }
 
 void geaendertfehler(const std::string& name) {
-    programmmeldung("Fehler", "Datei " + name + "|wurde zwischenzeitlich geändert !|" + "Datei muß neu geladen werden !|",
-                    "OK      |", 1);
+    programmmeldunguebersetzt(
+        "Fehler", "Datei " + name + "|wurde zwischenzeitlich geändert !|" + "Datei muß neu geladen werden !|",
+        "OK      |", 1);
 }
 
 // True when the result file on disk is still the one loaded or last saved.
@@ -167,18 +168,20 @@ tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen)
         break;
     case tauswertunglesen::fremd:
         if (nureinstellungen) {
-            programmmeldung("Fehler", "Datei ungeeignet !|", "OK      |", 1);
+            programmmeldunguebersetzt("Fehler", "Datei ungeeignet !|", "OK      |", 1);
         }
         break;
-    case tauswertunglesen::ungeeignet: programmmeldung("Fehler", "Datei ungeeignet !|", "OK      |", 1); break;
+    case tauswertunglesen::ungeeignet:
+        programmmeldunguebersetzt("Fehler", "Datei ungeeignet !|", "OK      |", 1);
+        break;
     case tauswertunglesen::abgelehnt:
         // Kept from being replaced by a save that is not confirmed.
         if (!nureinstellungen) {
             programmzustand.abgelehnteauswertung = name;
         }
-        programmmeldung("Fehler",
-                        "Fehler beim Lesen der Datei |" + name + " |" + "Die Auswertung wurde nicht übernommen !|",
-                        "OK      |", 1);
+        programmmeldunguebersetzt(
+            "Fehler", "Fehler beim Lesen der Datei |" + name + " |" + "Die Auswertung wurde nicht übernommen !|",
+            "OK      |", 1);
         break;
     }
     return e;
@@ -252,9 +255,9 @@ bool speichernnach(const std::string& ziel, const std::string& maske, bool geaen
     auto& z = programmzustand;
     const std::string da3 = auswertungsdateiname(ziel);
     if (!z.abgelehnteauswertung.empty() && dateiexistiert(da3) && gleichedatei(da3, z.abgelehnteauswertung) &&
-        programmmeldung("Bestätigen",
-                        "Datei " + da3 + "|wurde beim Laden nicht gelesen !|" + "Trotzdem überschreiben ?|",
-                        "  ja   | nein  |", 2) != 1) {
+        programmmeldunguebersetzt("Bestätigen",
+                                  "Datei " + da3 + "|wurde beim Laden nicht gelesen !|" + "Trotzdem überschreiben ?|",
+                                  "  ja   | nein  |", 2) != 1) {
         return false;
     }
     statustext(1, "Datei kopieren");

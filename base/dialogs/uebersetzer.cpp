@@ -552,7 +552,8 @@ bool ttranslate::edit(tfensterid ansicht) {
         plattform.system->mauszeiger(tmauszeiger::sanduhr);
         const int zeilen = neueinlesen();
         plattform.system->mauszeiger(tmauszeiger::pfeil);
-        programmmeldung(uebersetzedialog("Info"), ganzzahltext(zeilen, 0) + " Zeilen neu gelesen !|", "OK      |", 1);
+        programmmeldunguebersetzt(uebersetzedialog("Info"), ganzzahltext(zeilen, 0) + " Zeilen neu gelesen !|",
+                                  "OK      |", 1);
     }
     basisumgebung->tooltipswechseln();
     return true;

@@ -126,7 +126,7 @@ void tdrwlet::aenderestiftbreiten() {
             y += 20;
             std::string eintraege;
             for (int i = 1; i <= 3; ++i) {
-                eintraege += uebersetzedialog("Stift " + std::to_string(i)) + "|";
+                eintraege += uebersetzedialog("Stift ") + std::to_string(i) + "|";
             }
             const int ya = y;
             aktuell = dia.addcombo(10, y + 20, eintraege, 150, 100, std::clamp(aktstift, 1, 3), 1);
