@@ -88,6 +88,10 @@ int programmmeldung(std::string_view titel, std::string_view zeilen, std::string
     return basisumgebung->meldungsbox(titel, zeilen, knoepfe, vorgabe);
 }
 
+int programmmeldunguebersetzt(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe) {
+    return programmmeldung(uebersetze(titel, 5, 2), uebersetze(zeilen, 5, 2), uebersetze(knoepfe, 5, 2), vorgabe);
+}
+
 namespace {
 
 bool box(std::string_view meldung, bool nichtuebersetzen, std::string_view titel, int breite, tboxsymbol symbol) {

@@ -49,6 +49,9 @@ bool fremdesystemsprache();
 // The program-wide message box (basisumgebung), texts as given; the
 // 1-based button.
 int programmmeldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe);
+// The same box with caption, lines and buttons translated first, each with
+// the part replacement of the dialog builder's box.
+int programmmeldunguebersetzt(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe);
 
 // Lower case of ASCII and the Latin-1 letters of UTF-8 (file names).
 std::string kleinbuchstaben(std::string_view s);

@@ -419,11 +419,13 @@ bool tkruvzeit::knotenauswahldialog() {
 bool tkruvzeit::fadenkreuzeinstellen() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Info Ganglinien", 0);
-    dia.add(0, 0, "Sie positionieren den Mauszeiger in der Nähe", dialogart::text, 0);
-    dia.add(0, 20, "eines Elementknotens. Das Drücken der linken Maustaste", dialogart::text, 0);
-    dia.add(0, 40, "übernimmt den Knoten in die Liste der zu plottenden Knoten.", dialogart::text, 0);
-    dia.add(0, 60, "Das Drücken der rechten Maustaste entfernt den", dialogart::text, 0);
-    dia.add(0, 80, "letzten Punkt aus der Liste.", dialogart::text, 0);
+    dia.textzeilen(0, 0, 20,
+                   "Sie positionieren den Mauszeiger in der Nähe|"
+                   "eines Elementknotens. Das Drücken der linken Maustaste|"
+                   "übernimmt den Knoten in die Liste der zu plottenden Knoten.|"
+                   "Das Drücken der rechten Maustaste entfernt den|"
+                   "letzten Punkt aus der Liste.|",
+                   0);
     const int ok = dia.okabbruchzeile(120, 0, "&OK       ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return false;
@@ -643,7 +645,8 @@ bool tkruvzeit::werteauswaehlen(bool mitdia) {
     const bool schnitt = knoten_art == 8 && ed().stroemungsdaten;
     tdiazuvo& dia = hauptdialog;
     for (;;) {
-        dia.init(geraetezustand.ansichtfenster, getwertstr() + uebersetzedialog(" an welchen Knoten darstellen ?"), 1);
+        dia.init(geraetezustand.ansichtfenster,
+                 uebersetze(getwertstr(), 5, 2) + uebersetzedialog(" an welchen Knoten darstellen ?"), 1);
         const int neu =
             dia.add(0, 0, "Bildkoordinaten neu berechnen", tdiazuvo::setze56(bbildneuberechnen == schalterja), 0);
         if (schnitt) {
@@ -739,7 +742,7 @@ bool tkruvzeit::diagrammeinstellen() {
         dia.init(geraetezustand.ansichtfenster, "Einstellen", 0);
         dia.add(0, 0, "Aktuelle Diagrammwerte für", dialogart::text, 0);
         const std::int32_t gezeigt = getanzdarstellen();
-        std::string text = getwertstr();
+        std::string text = uebersetze(getwertstr(), 5, 2);
         if (!schnitt) {
             if (aktwertnr > 0 || gezeigt == 1) {
                 text += uebersetzedialog(" am Knoten ") + getknotenbezeichnung(punkt);
@@ -950,7 +953,7 @@ void tkruvzeit::datumsachsezeichnen() {
     const rdatumsformat f = datumsformatsetzen(z.startjahr, true);
     datumsachse(uebersetzegraphik("Zeit") + " [" + zeiteinheitstr() + "]", f, z.startjahr, z.startmonat, z.starttag,
                 tageprozeiteinheit(z.zeitdimension));
-    yachse(false, 0, getwertstr(), 0, false);
+    yachse(false, 0, uebersetze(getwertstr(), 5, 1), 0, false);
 }
 
 double monatsschritt(double breite) {
@@ -986,7 +989,7 @@ void tkruvzeit::monatsachsezeichnen() {
             tcscendirekt(zeitmonatstr(t));
         }
     }
-    yachse(false, 0, getwertstr(), 0, false);
+    yachse(false, 0, uebersetze(getwertstr(), 5, 1), 0, false);
 }
 
 void tkruvzeit::paintzeitwerte() {
@@ -1011,7 +1014,7 @@ void tkruvzeit::paintzeitwerte() {
         if (mitgitternetz == schalterja && z.zeitalsdatum == schalterja && z.zeitdimension == 4) {
             datumsachsezeichnen();
         } else {
-            achsenmittitel(uebersetzegraphik("Zeit") + " [" + zeiteinheitstr() + "]", getwertstr());
+            achsenmittitel(uebersetzegraphik("Zeit") + " [" + zeiteinheitstr() + "]", uebersetze(getwertstr(), 5, 1));
         }
     } else {
         monatsachsezeichnen();

@@ -55,10 +55,8 @@ bool gespanntebereichedialog() {
     tdiazuvo& dia = hauptdialog;
     for (;;) {
         dia.init(geraetezustand.ansichtfenster, "Gespannte Bereiche", 0);
-        dia.add(0, 0, "\"Gespannte\" Knoten werden", dialogart::text, 0);
-        dia.add(0, 20, "mit einem \"G\" gekennzeichent.", dialogart::text, 0);
-        dia.add(0, 50, "Vollständig gespannte Elemente", dialogart::text, 0);
-        dia.add(0, 70, "können eingefärbt werden.", dialogart::text, 0);
+        dia.textzeilen(0, 0, 20, "\"Gespannte\" Knoten werden|mit einem \"G\" gekennzeichent.|", 0);
+        dia.textzeilen(0, 50, 20, "Vollständig gespannte Elemente|können eingefärbt werden.|", 0);
         const int faerben = dia.add(8, 100, "&einfärben", tdiazuvo::setze56(a.gespanntefaerben == schalterja), 0);
         const rcolor_ext& f = a.gespanntfarbe;
         const int farbe = dia.addfarbbutton(8, 130, "&Farbe ändern", dialogart::knopf, "DDD", f.r, f.g, f.b, 0);

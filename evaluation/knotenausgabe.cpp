@@ -307,8 +307,7 @@ void asciirasterausgabe() {
     }
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "ASCII", 0);
-    dia.add(0, 0, "ASCI-Datenausgabe in einem Rechteckraster", dialogart::text, 0);
-    dia.add(0, 20, "zur Weiterverarbeitung z.B. für EXCEL (c)", dialogart::text, 0);
+    dia.textzeilen(0, 0, 20, "ASCI-Datenausgabe in einem Rechteckraster|zur Weiterverarbeitung z.B. für EXCEL (c)|", 0);
     dia.add(0, 50, ue("xmin = ") + exponenttext(xmin, 7), dialogart::text, 1);
     dia.add(0, 70, ue("ymin = ") + exponenttext(ymin, 7), dialogart::text, 1);
     dia.add(0, 90, ue("xmax = ") + exponenttext(xmax, 7), dialogart::text, 1);

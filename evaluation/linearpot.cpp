@@ -137,9 +137,11 @@ bool tlinearpot::info() {
     tdiazuvo& dia = hauptdialog;
     for (;;) {
         dia.init(geraetezustand.ansichtfenster, "Wassermengen im Schnitt", 0);
-        dia.add(0, 0, "Sie klicken mit der linken Maustaste Systemknoten an und definieren", dialogart::text, 0);
-        dia.add(0, 20, "damit einen Schnitt. Nach dem Drücken der [Return]-Taste wird", dialogart::text, 0);
-        dia.add(0, 40, "die Wassermenge entlang des Schnitts berechnet.", dialogart::text, 0);
+        dia.textzeilen(0, 0, 20,
+                       "Sie klicken mit der linken Maustaste Systemknoten an und definieren|"
+                       "damit einen Schnitt. Nach dem Drücken der [Return]-Taste wird|"
+                       "die Wassermenge entlang des Schnitts berechnet.|",
+                       0);
         const int farbe =
             dia.addfarbbutton(0, 76, "&Farbe      ", dialogart::knopf, "DDD", stift.r, stift.g, stift.b, 0);
         dia.add(0, 110, "Breite [mm]:", dialogart::text, 0);

@@ -80,12 +80,14 @@ std::int32_t segmentdreieck(std::int32_t a, std::int32_t b) {
 void druckinfo() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Info", 0);
-    dia.add(0, 0, "Der Druck wird  aus dem Potential abzüglich", dialogart::text, 0);
-    dia.add(0, 20, "der Ortshöhe (y-Ordinate  des entsprechenden", dialogart::text, 0);
-    dia.add(0, 40, "Knotens)  berechnet.  Daher  werden nur dann", dialogart::text, 0);
-    dia.add(0, 60, "physikalisch sinnvolle  Werte erhalten, wenn", dialogart::text, 0);
-    dia.add(0, 80, "das Potential auf das entsprechende  Null-", dialogart::text, 0);
-    dia.add(0, 100, "niveau bezogen ist (z.B. mNN).", dialogart::text, 0);
+    dia.textzeilen(0, 0, 20,
+                   "Der Druck wird  aus dem Potential abzüglich|"
+                   "der Ortshöhe (y-Ordinate  des entsprechenden|"
+                   "Knotens)  berechnet.  Daher  werden nur dann|"
+                   "physikalisch sinnvolle  Werte erhalten, wenn|"
+                   "das Potential auf das entsprechende  Null-|"
+                   "niveau bezogen ist (z.B. mNN).|",
+                   0);
     dia.add(0, 140, "OK      ", dialogart::ok, 0);
     (void)dia.doit(false);
 }
@@ -138,12 +140,14 @@ void tkruvschn::allesnullsetzen() {
 bool tkruvschn::fadenkreuzeinstellen() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Schnitt", 0);
-    dia.add(0, 0, "Sie klicken mit der linken Maustaste", dialogart::text, 0);
-    dia.add(0, 20, "Systemknoten an und definieren damit", dialogart::text, 0);
-    dia.add(0, 40, "einen Schnitt. Anschließend können", dialogart::text, 0);
-    dia.add(0, 60, "ausgewählte Werte im Schnitt", dialogart::text, 0);
-    dia.add(0, 80, "dargestellt werden. Rechte", dialogart::text, 0);
-    dia.add(0, 100, "Maustaste setzt zurück.", dialogart::text, 0);
+    dia.textzeilen(0, 0, 20,
+                   "Sie klicken mit der linken Maustaste|"
+                   "Systemknoten an und definieren damit|"
+                   "einen Schnitt. Anschließend können|"
+                   "ausgewählte Werte im Schnitt|"
+                   "dargestellt werden. Rechte|"
+                   "Maustaste setzt zurück.|",
+                   0);
     const int ok = dia.okabbruchzeile(140, 0, "&OK           ", 150, "&Abbruch        ");
     if (dia.doit(false) != ok) {
         return false;
@@ -579,7 +583,7 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
     tdiazuvo& dia = hauptdialog;
     for (;;) {
         dia.init(geraetezustand.ansichtfenster, "Werte im Schnitt", 0);
-        dia.add(0, 0, uebersetzedialog("Zustandsgröße: ") + getwertstr(), dialogart::text, 1);
+        dia.add(0, 0, uebersetzedialog("Zustandsgröße: ") + uebersetze(getwertstr(), 5, 2), dialogart::text, 1);
         int y = 30;
         int alszaun = 0, alsdia = 0;
         const int oben = y;
@@ -774,7 +778,7 @@ void tkruvschn::diagrammrahmen() {
     if (mitgitternetz == schalterja) {
         gitter();
     }
-    achsenmittitel("[" + laengeneinheitstr(false) + "]", getwertstr());
+    achsenmittitel("[" + laengeneinheitstr(false) + "]", uebersetze(getwertstr(), 5, 1));
     ctrmag(p.schriftgroesseganglinienschnitt);
     schichtlinienzeichnen();
 }

@@ -203,14 +203,11 @@ void zeichenpfad(bool zeitschritte) {
     achsen(false);
 }
 
-void seite(std::string_view titel, std::initializer_list<std::string_view> zeilen, bool letzte, bool& weiter) {
+// One page of help: its lines ("|" ends each) translated as a whole.
+void seite(std::string_view titel, std::string_view zeilen, bool letzte, bool& weiter) {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, titel, 0);
-    int y = 0;
-    for (const auto z : zeilen) {
-        dia.add(0, y, z, dialogart::text, 0);
-        y += 20;
-    }
+    int y = dia.textzeilen(0, 0, 20, zeilen, 0);
     y += 20;
     if (letzte) {
         dia.add(0, y, "&OK     ", dialogart::ok, 0);
@@ -291,34 +288,42 @@ void stromlinieninfo() {
     bool weiter = true;
     constexpr std::string_view titel = "Info zu Stromlinien";
     seite(titel,
-          {"Seite 1", "Streckeninkrement bezeichnet die konstante Strecke, mit der ",
-           "die Stromlinie bei der Berechnung fortschreitet. Kleine Wer-",
-           "te bedeuten hohe Genauigkeit aber auch hoher Rechenaufwand.",
-           "Zeitinkrement bezeichnet die konstante Zeit, mit der die",
-           "Stromlinie bei der Berechnung fortschreitet. Jede Stromlinie",
-           "wird in von Ihnen vorzugebenden Inkrementanzahlen beschriftet",
-           "(Stichwort: Abstandsgeschwindigkeiten). Kleine Werte", "bedeuten ... (s.o.)"},
+          "Seite 1|"
+          "Streckeninkrement bezeichnet die konstante Strecke, mit der |"
+          "die Stromlinie bei der Berechnung fortschreitet. Kleine Wer-|"
+          "te bedeuten hohe Genauigkeit aber auch hoher Rechenaufwand.|"
+          "Zeitinkrement bezeichnet die konstante Zeit, mit der die|"
+          "Stromlinie bei der Berechnung fortschreitet. Jede Stromlinie|"
+          "wird in von Ihnen vorzugebenden Inkrementanzahlen beschriftet|"
+          "(Stichwort: Abstandsgeschwindigkeiten). Kleine Werte|"
+          "bedeuten ... (s.o.)|",
           false, weiter);
     if (!weiter) {
         return;
     }
     seite(titel,
-          {"Seite 2", "In Abhängigkeit von der Geschwindigkeit bewegt sich ein Was-",
-           "serpartikel entlang der Stromlinie. Mit der Endzeit kann die",
-           "Position bestimmt werden, an der sich ein Wasserpartikel zu",
-           "diesem Zeitpunkt ausgehend von dem Startpunkt befindet. Die", "Stromlinie endet hier.",
-           "Aus dem FE-Programm resultieren elementweise konstante",
-           "Geschwindigkeiten. Damit würden sehr ungenaue Stromlinien",
-           "erhalten. Deshalb enthält das Programm eine Glättungs-"},
+          "Seite 2|"
+          "In Abhängigkeit von der Geschwindigkeit bewegt sich ein Was-|"
+          "serpartikel entlang der Stromlinie. Mit der Endzeit kann die|"
+          "Position bestimmt werden, an der sich ein Wasserpartikel zu|"
+          "diesem Zeitpunkt ausgehend von dem Startpunkt befindet. Die|"
+          "Stromlinie endet hier.|"
+          "Aus dem FE-Programm resultieren elementweise konstante|"
+          "Geschwindigkeiten. Damit würden sehr ungenaue Stromlinien|"
+          "erhalten. Deshalb enthält das Programm eine Glättungs-|",
           false, weiter);
     if (!weiter) {
         return;
     }
     seite(titel,
-          {"Seite 3", "routine, die die Elementgeschwindigkeiten auf Knotenwerte um-",
-           "rechnet. Damit wird eine wesentliche Verbesserung der Werte ", "erreicht.",
-           "Das Programm berechnet die Sickergeschwindigkeit vs", "( = tatsächliche Geschwindigkeit) aus der Filter-",
-           "geschwindigkeit vf und dem effektiven Poren-", "raum neff . Der Zusammenhang ist gegeben durch:",
-           "                  vs = vf / neff"},
+          "Seite 3|"
+          "routine, die die Elementgeschwindigkeiten auf Knotenwerte um-|"
+          "rechnet. Damit wird eine wesentliche Verbesserung der Werte |"
+          "erreicht.|"
+          "Das Programm berechnet die Sickergeschwindigkeit vs|"
+          "( = tatsächliche Geschwindigkeit) aus der Filter-|"
+          "geschwindigkeit vf und dem effektiven Poren-|"
+          "raum neff . Der Zusammenhang ist gegeben durch:|"
+          "                  vs = vf / neff|",
           true, weiter);
 }

@@ -423,7 +423,8 @@ void textslotsstarten() {
     // Only the start ends the program: it cannot run without its standard set.
     const std::string standarddatei = programminfo.programmordner + "STANDARD.STZ";
     if (!dateiexistiert(standarddatei)) {
-        grafikumgebung->dateimeldung(standarddatei, "Datei mit dem Standardzeichensatz nicht gefunden !");
+        grafikumgebung->dateimeldung(standarddatei,
+                                     uebersetzedialog("Datei mit dem Standardzeichensatz nicht gefunden !"));
         notausgang();
     }
     if (!zeichensatzladen(true, slotsatz(1), standarddatei)) {
@@ -445,7 +446,7 @@ void textslotsstarten() {
 bool zeichensatzladen(bool meldungen, t_char_vec& slot, const std::string& dateiname) {
     if (!dateiexistiert(dateiname)) {
         if (meldungen) {
-            grafikumgebung->dateimeldung(dateiname, "Zeichensatz nicht gefunden !");
+            grafikumgebung->dateimeldung(dateiname, uebersetzedialog("Zeichensatz nicht gefunden !"));
         }
         return false;
     }
@@ -468,7 +469,7 @@ bool zeichensatzladen(bool meldungen, t_char_vec& slot, const std::string& datei
         return false;
     }
     if (e != tstzergebnis::gut) {
-        grafikumgebung->dateimeldung(dateiname, "Zeichensatz fehlerhaft !");
+        grafikumgebung->dateimeldung(dateiname, uebersetzedialog("Zeichensatz fehlerhaft !"));
         return false;
     }
     slot.charname = dateiname;

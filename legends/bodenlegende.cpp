@@ -359,16 +359,14 @@ bool tbodenlegende::defmitdia() {
         const int il = dia.addcombo(
             220, 190, monate ? "m / Sekunde|m / Stunde|m / Tag|m / Monat|" : "m / Sekunde|m / Stunde|m / Tag|", 120,
             200, std::clamp(d.zeiteinheit + 1, 1, eintraege), 0);
-        std::string info;
-        for (const char* satz :
-             {"Bei instation\xC3\xA4ren Berechnungen ist es h\xC3\xA4ufig sinnvoll,",
-              "die Durchl\xC3\xA4ssigkeit nicht in m/s zu definieren, sondern",
-              "z.B. in m/Stunde oder m / Tag. Wenn Sie hier eine entsprechende Auswahl",
-              "vornehmen, werden NUR f\xC3\xBCr die Legendendarstellung die Durchl\xC3\xA4ssigkeiten auf m/s",
-              "umgerechnet. Das erspart unn\xC3\xB6tige Erkl\xC3\xA4rungen bei der Abgabe Ihrer Berechnungen."}) {
-            info += (info.empty() ? "" : "\r") + uebersetzedialog(satz);
-        }
-        (void)dia.addinfomessage(370, 190, "Info", info, 1);
+        (void)dia.addinfomessage(
+            370, 190, "Info",
+            "Bei instation\xC3\xA4ren Berechnungen ist es h\xC3\xA4ufig sinnvoll,|"
+            "die Durchl\xC3\xA4ssigkeit nicht in m/s zu definieren, sondern|"
+            "z.B. in m/Stunde oder m / Tag. Wenn Sie hier eine entsprechende Auswahl|"
+            "vornehmen, werden NUR f\xC3\xBCr die Legendendarstellung die Durchl\xC3\xA4ssigkeiten auf m/s|"
+            "umgerechnet. Das erspart unn\xC3\xB6tige Erkl\xC3\xA4rungen bei der Abgabe Ihrer Berechnungen.|",
+            0);
         const int idim = dia.add(0, 226, "Dimension [m/s] statt [L/T]", tdiazuvo::setze56(d.dimensionmeter == 5), 0);
         const int ok = dia.add(0, 262, "&OK           ", dialogart::ok, 0);
         const int farben = dia.add(150, 262, "&Bodenfarben  ", dialogart::knopf, 0);

@@ -290,27 +290,29 @@ void tfarbewaehlen::umordnen() {
 void tfarbewaehlen::info() {
     auto& dia = hauptdialog;
     (void)dia.init(geraetezustand.ansichtfenster, "Info", 0);
-    const std::string q = "\"";
-    const std::pair<int, std::string> zeilen[] = {
-        {0, "Die Farb-Dialogbox von WINDOWS definiert 16 Benutzerdefinierte Farben."},
-        {28, "Mit diesem Teil der Dialogbox k\xC3\xB6nnen Sie diese 16 Farben bearbeiten,"},
-        {48, "speichern und laden. Damit kann auch ein Austausch von Farben zwischen"},
-        {68, "verschiedenen QOR-Programmen leicht realisiert werden."},
-        {96, "Mit dem Knopf " + q + "Farben 1-16 ==> Dialogbox" + q + " werden die aktuellen Farben 1-16 in"},
-        {116, "in den Bereich der WINDOWS-Farb-Dialogbox kopiert."},
-        {144, "Mit dem Knopf " + q + "Farben 1-16 <== Dialogbox" + q + " werden die aktuellen Farben der"},
-        {164, "WINDOWS-Farb-Dialogbox auf die Farben 1-16 kopiert."},
-        {192, "Mit dem Knopf " + q + "speichern" + q + " kann die aktuelle Farbeinstellung der WINDOWS-Farb-Dialogbox"},
-        {212, "abgespeichert werden, um sie f\xC3\xBCr andere QOR-Programme verf\xC3\xBCgbar zu machen."},
-        {240, "Mit dem Knopf " + q + "laden" + q +
-                  " kann eine vorher abgespeicherte Farbeinstellung der WINDOWS-Farb-Dialogbox"},
-        {260,
-         "geladen werden, um diese Farben u.a. aus einem anderen QOR-Programm zu \xC3\xBC"
-         "bernehmen."},
-    };
-    for (const auto& [y, t] : zeilen) {
-        (void)dia.add(0, y, uebersetzegraphik(t), dialogart::text, 1);
-    }
+    dia.textzeilen(0, 0, 20, "Die Farb-Dialogbox von WINDOWS definiert 16 Benutzerdefinierte Farben.|", 0);
+    dia.textzeilen(0, 28, 20,
+                   "Mit diesem Teil der Dialogbox k\xC3\xB6nnen Sie diese 16 Farben bearbeiten,|"
+                   "speichern und laden. Damit kann auch ein Austausch von Farben zwischen|"
+                   "verschiedenen QOR-Programmen leicht realisiert werden.|",
+                   0);
+    dia.textzeilen(0, 96, 20,
+                   "Mit dem Knopf \"Farben 1-16 ==> Dialogbox\" werden die aktuellen Farben 1-16 in|"
+                   "in den Bereich der WINDOWS-Farb-Dialogbox kopiert.|",
+                   0);
+    dia.textzeilen(0, 144, 20,
+                   "Mit dem Knopf \"Farben 1-16 <== Dialogbox\" werden die aktuellen Farben der|"
+                   "WINDOWS-Farb-Dialogbox auf die Farben 1-16 kopiert.|",
+                   0);
+    dia.textzeilen(0, 192, 20,
+                   "Mit dem Knopf \"speichern\" kann die aktuelle Farbeinstellung der WINDOWS-Farb-Dialogbox|"
+                   "abgespeichert werden, um sie f\xC3\xBCr andere QOR-Programme verf\xC3\xBCgbar zu machen.|",
+                   0);
+    dia.textzeilen(0, 240, 20,
+                   "Mit dem Knopf \"laden\" kann eine vorher abgespeicherte Farbeinstellung der WINDOWS-Farb-Dialogbox|"
+                   "geladen werden, um diese Farben u.a. aus einem anderen QOR-Programm zu \xC3\xBC"
+                   "bernehmen.|",
+                   0);
     (void)dia.add(0, 296, "&OK      ", dialogart::ok, 0);
     (void)dia.doit(false);
 }

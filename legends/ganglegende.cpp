@@ -172,7 +172,7 @@ void tganglegende::paint() {
     const std::int32_t zeilen = std::max(anzzeilen, 1);
     lhoehe = (std::min(n, zeilen) + 2) * p;
     const std::int32_t spalten = (n + zeilen - 1) / zeilen;
-    const std::string wert = uebersetzegraphik(g.getwertstr());
+    const std::string wert = uebersetze(g.getwertstr(), 5, 1);
     const std::string titel = uebersetzegraphik(ueberschrift);
     lbreite = std::max(spalten * w, textbreite("WWWW" + titel + wert));
     *farbeintrag(1) = hintergrundfarbe;

@@ -148,7 +148,7 @@ std::string tganglinienfortschrittlegende::textzeile() const {
         }
     }
     if (mitkontenbez == schalterja) {
-        const std::string wert = uebersetzegraphik(g.getwertstr());
+        const std::string wert = uebersetze(g.getwertstr(), 5, 1);
         if (g.binqschnitt()) {
             b = " (" + wert + ")";
         } else if (g.knotenmitnamenkennzeichnen == schalterja) {
@@ -364,7 +364,10 @@ bool tganglinienfortschrittlegende::defmitdia() {
         }
         boollegende = dia.getbool56(ein);
         if (boollegende == schalterja) {
-            ueberschrift = dialogohnefolgeblanks(dia.gettxt(iu));
+            // Unchanged, the heading stays as stored (a default heading in German).
+            if (const std::string neu = dialogohnefolgeblanks(dia.gettxt(iu)); neu != uebersetzedialog(ueberschrift)) {
+                ueberschrift = neu;
+            }
             double w[] = {xleg, yleg, bleg, hleg, rmag * 0.1};
             const int felder[] = {ix_, iy, ib, ih, im};
             for (std::size_t i = 0; i < std::size(w); ++i) {

@@ -9,6 +9,7 @@
 #include "base/abbildung.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/stift.h"
@@ -312,7 +313,10 @@ bool tkrfulegende::dialogfuehren(bool mitachsen) {
         }
         boollegende = dia.getbool56(ein);
         if (boollegende == schalterja) {
-            ueberschrift = dialogohnefolgeblanks(dia.gettxt(iu));
+            // Unchanged, the heading stays as stored (a default heading in German).
+            if (const std::string neu = dialogohnefolgeblanks(dia.gettxt(iu)); neu != uebersetzedialog(ueberschrift)) {
+                ueberschrift = neu;
+            }
             double w[] = {xleg, yleg, bleg, hleg, rmaguebe * 0.1, rmagaxes * 0.1, mypenwidth};
             const int felder[] = {ix, iy, ib, ih, im, ia, is};
             for (std::size_t i = 0; i < std::size(w); ++i) {

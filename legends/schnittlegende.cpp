@@ -6,6 +6,7 @@
 
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/stift.h"
@@ -226,7 +227,10 @@ bool tschnittlegende::defmitdia() {
         }
         boollegende = dia.getbool56(ein);
         if (boollegende == schalterja) {
-            ueberschrift = dialogohnefolgeblanks(dia.gettxt(iu));
+            // Unchanged, the heading stays as stored (a default heading in German).
+            if (const std::string neu = dialogohnefolgeblanks(dia.gettxt(iu)); neu != uebersetzedialog(ueberschrift)) {
+                ueberschrift = neu;
+            }
             double w[] = {xleg, yleg, bleg, hleg, rmag * 0.1, rmagpkt * 0.1};
             const int felder[] = {ix_, iy, ib, ih, im, ip};
             for (std::size_t i = 0; i < std::size(w); ++i) {

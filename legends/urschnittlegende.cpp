@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/stift.h"
@@ -163,7 +164,8 @@ turschnittlegende::rkastenfelder turschnittlegende::kastenfelder(tdiazuvo& dia, 
                    "\xC3\x9C"
                    "berschrift:",
                    dialogart::text, 0);
-    k.iu = dia.addlang(120, 32, ueberschrift, dialogart::textfeld, 25, titellaenge, 1);
+    // The heading as it is drawn: a default heading shows in the language chosen.
+    k.iu = dia.addlang(120, 32, uebersetzedialog(ueberschrift), dialogart::textfeld, 25, titellaenge, 1);
     k.tx = dia.add(0, 64, "x-Wert:", dialogart::text, 0);
     k.ix = dia.add(75, 64, zahltext(xleg, 8, 2), dialogart::zahlfeld, 0);
     k.tb = dia.add(200, 64, "Breite:", dialogart::text, 0);

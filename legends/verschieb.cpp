@@ -46,13 +46,13 @@ bool tverschieb::info(bool mit) {
     if (mit) {
         auto& dia = hauptdialog;
         (void)dia.init(geraetezustand.ansichtfenster, "Objekte verschieben", 0);
-        (void)dia.add(0, 0,
-                      "Bei gedr\xC3\xBC"
-                      "ckter linker Maustaste Objekte",
-                      dialogart::text, 0);
-        (void)dia.add(0, 20, "verschieben.", dialogart::text, 0);
-        (void)dia.add(0, 40, "Ohne diese Infobox aktivieren Sie diese", dialogart::text, 0);
-        (void)dia.add(0, 60, "Programmfunktion mit der Taste [F11].", dialogart::text, 0);
+        (void)dia.textzeilen(0, 0, 20,
+                             "Bei gedr\xC3\xBC"
+                             "ckter linker Maustaste Objekte|"
+                             "verschieben.|"
+                             "Ohne diese Infobox aktivieren Sie diese|"
+                             "Programmfunktion mit der Taste [F11].|",
+                             0);
         const int ok = dia.okabbruchzeile(96, 0, "&OK      ", 150, "&Abbruch ");
         if (dia.doit(false) != ok) {
             return false;

@@ -366,8 +366,10 @@ bool tdifferenz::bildediff() {
         tdiazuvo& dia = hauptdialog;
         dia.init(geraetezustand.ansichtfenster, "Differenz-Datensatz erzeugen", 0);
         dia.add(0, 0, "Sie können einen Differenz-Datensatz erzeugen.", dialogart::text, 0);
-        dia.add(0, 20, "Die Werte des zu definierenden Datensatzes (Datei 2) werden", dialogart::text, 0);
-        dia.add(0, 40, "von den Werten des aktuellen Datensatzes (Datei 1) abgezogen.", dialogart::text, 0);
+        dia.textzeilen(0, 20, 20,
+                       "Die Werte des zu definierenden Datensatzes (Datei 2) werden|"
+                       "von den Werten des aktuellen Datensatzes (Datei 1) abgezogen.|",
+                       0);
         dia.add(0, 60, "Neue Datei = Datei 1 - Datei 2", dialogart::text, 0);
         dia.add(0, 100, uebersetzedialog("Datei 1: ") + dateinameohneordner(name01_), dialogart::text, 1);
         dia.add(0, 130, "Datei 2:", dialogart::text, 0);

@@ -279,8 +279,8 @@ bool t3d::datenscirect1(double x0, double y0, double& hpot) {
 
 bool t3d::rasterdialog() {
     tdiazuvo& d = hauptdialog;
-    d.init(geraetezustand.ansichtfenster, wertname, 1);
-    d.add(0, 0, uebersetzedialog("3D-Grafik Rechteckraster für ") + wertname, dialogart::text, 1);
+    d.init(geraetezustand.ansichtfenster, uebersetzedialog(wertname), 1);
+    d.add(0, 0, uebersetzedialog("3D-Grafik Rechteckraster für ") + uebersetzedialog(wertname), dialogart::text, 1);
     d.add(0, 30, uebersetzedialog("xmin / xmax =  ") + zahltext(xminrect, 1, 3) + " / " + zahltext(xmaxrect, 1, 3),
           dialogart::text, 1);
     d.add(0, 56, uebersetzedialog("ymin / ymax =  ") + zahltext(yminrect, 1, 3) + " / " + zahltext(ymaxrect, 1, 3),
@@ -422,8 +422,8 @@ void t3d::putalteaugwerte() {
 bool t3d::augendialog(bool rechtecke) {
     for (;;) {
         tdiazuvo& d = hauptdialog;
-        d.init(geraetezustand.ansichtfenster, wertname, 1);
-        d.add(0, 0, uebersetzedialog("Einstellung 3D für ") + wertname, dialogart::text, 1);
+        d.init(geraetezustand.ansichtfenster, uebersetzedialog(wertname), 1);
+        d.add(0, 0, uebersetzedialog("Einstellung 3D für ") + uebersetzedialog(wertname), dialogart::text, 1);
         const int fx = d.feldzeile(0, 220, 36, "Lage des \"Auges\" (x)", zahltext(xaug, 12, 4), dialogart::zahlfeld);
         const int fy = d.feldzeile(0, 220, 62, "Lage des \"Auges\" (y)", zahltext(yaug, 12, 4), dialogart::zahlfeld);
         const int fz = d.feldzeile(0, 220, 88, "Lage des \"Auges\" (z)", zahltext(zaug, 12, 4), dialogart::zahlfeld);

@@ -599,7 +599,7 @@ bool t3d::einstellungsdialog() {
     const auto alt = tiewerte(einstellungen());
     for (;;) {
         tdiazuvo& d = hauptdialog;
-        d.init(geraetezustand.ansichtfenster, wertname, 1);
+        d.init(geraetezustand.ansichtfenster, uebersetzedialog(wertname), 1);
         tfarbskalafelder skala;
         skala.bereich(d, farbskala(), "Wert (minimal)", "Wert (maximal)", [](double v) { return zahltext(v, 15, 4); });
         const int wand =

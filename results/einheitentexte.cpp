@@ -104,7 +104,7 @@ std::string geschwindigkeitseinheitstr(bool klammern) {
     switch (ergebnisdaten.zeiteinheit) {
     case 1: e = "m/h"; break;
     case 2: e = "m/d"; break;
-    case 3: e = "m/Mon."; break;
+    case 3: e = uebersetzedialog("m/Mon."); break;
     default: e = ergebnisdaten.dimensionmeter == schalterja ? "m/s" : "L/T"; break;
     }
     return klammern ? "[" + e + "]" : e;
@@ -114,7 +114,7 @@ std::string zeiteinheitstr() {
     switch (ergebnisdaten.zeiteinheit) {
     case 1: return "h";
     case 2: return "d";
-    case 3: return "Mon.";
+    case 3: return uebersetzedialog("Mon.");
     default: return ergebnisdaten.dimensionmeter == schalterja ? "s" : "T";
     }
 }
@@ -133,7 +133,7 @@ std::string wassermengeneinheitstr() {
     switch (ergebnisdaten.zeiteinheit) {
     case 1: e = "m³/h"; break;
     case 2: e = "m³/d"; break;
-    case 3: e = "m³/Mon."; break;
+    case 3: e = uebersetzedialog("m³/Mon."); break;
     default: e = ergebnisdaten.dimensionmeter == schalterja ? "m³/s" : "L³/T"; break;
     }
     if (ergebnisdaten.systemart == 2 || ergebnisdaten.systemart == 6) {
@@ -315,7 +315,7 @@ std::string zeitmonatstr(double t) {
     if (!monatsteile(t, tag, monat, jahr)) {
         return zeitstr(t);
     }
-    return ganzzahltext(tag, 1) + "." + std::string(monatsnamen[static_cast<std::size_t>(monat - 1)]) + "." + jahr;
+    return ganzzahltext(tag, 1) + "." + uebersetzedialog(monatsnamen[static_cast<std::size_t>(monat - 1)]) + "." + jahr;
 }
 
 std::string zeitmonatzahlstr(double t) {
@@ -398,16 +398,18 @@ bool monatsformatdialog() {
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, "Monatsformat", 0);
-        std::string monate = "kein|";
+        std::string monate = uebersetzedialog("kein") + "|";
         for (auto m : monatsnamen) {
-            monate += std::string(m) + "|";
+            monate += uebersetzedialog(m) + "|";
         }
         d.add(0, 0, inanfuehrung(uebersetzedialog("Start-Monat")), dialogart::text, 1);
         const int monat = d.addcombo(160, 0, monate, 80, 300, std::clamp(z.monatsbeginn, 0, 12) + 1, 1);
         const int jahr = d.feldzeile(0, 160, 30, inanfuehrung(uebersetzedialog("Start-Jahr")),
                                      ganzzahltext(z.monatsjahr, 1), dialogart::ganzzahlfeld, 1);
-        d.add(0, 70, "Setzt voraus, daß Zeit in Monaten definiert ist. Das erreichen", dialogart::text, 0);
-        d.add(0, 92, "Sie, indem Sie den k-Wert in m/Monat definieren.", dialogart::text, 0);
+        d.textzeilen(0, 70, 22,
+                     "Setzt voraus, daß Zeit in Monaten definiert ist. Das erreichen|"
+                     "Sie, indem Sie den k-Wert in m/Monat definieren.|",
+                     0);
         d.add(0, 114, "Das Monatsdatum wird in der allgemeinen Legende eingetragen.", dialogart::text, 0);
         d.add(0, 136, "Alle Monate haben 30 Tage ! Das Jahr hat 360 Tage !!", dialogart::text, 0);
         d.add(0, 176, "&OK       ", dialogart::ok, 0);

@@ -19,12 +19,14 @@
 bool einzelwerteerklaeren() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Einzelwerte", 0);
-    dia.add(0, 0, "Einzelwerte erhalten Sie durch das Positionieren", dialogart::text, 0);
-    dia.add(0, 20, "der Maus in der Nähe eines Knotens und durch", dialogart::text, 0);
-    dia.add(0, 40, "Drücken der LINKEN Maustaste .", dialogart::text, 0);
-    dia.add(0, 60, "Es werden die Einzelwerte des Knotens ausgegeben,", dialogart::text, 0);
-    dia.add(0, 80, "der beim Drücken der Maustaste die kürzeste", dialogart::text, 0);
-    dia.add(0, 100, "Entfernung zur Mauszeigerspitze aufweist.", dialogart::text, 0);
+    dia.textzeilen(0, 0, 20,
+                   "Einzelwerte erhalten Sie durch das Positionieren|"
+                   "der Maus in der Nähe eines Knotens und durch|"
+                   "Drücken der LINKEN Maustaste .|"
+                   "Es werden die Einzelwerte des Knotens ausgegeben,|"
+                   "der beim Drücken der Maustaste die kürzeste|"
+                   "Entfernung zur Mauszeigerspitze aufweist.|",
+                   0);
     const int ok = dia.okabbruchzeile(140, 0, "&OK      ", 150, "&Abbruch ");
     if (dia.doit(false) != ok) {
         return false;

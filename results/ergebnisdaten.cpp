@@ -25,7 +25,7 @@ constexpr std::size_t elementplaetze = maxelemente + 1;
 tergebnisumgebung* ergebnisumgebung = &standardumgebung;
 
 int tergebnisumgebung::meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) {
-    return programmmeldung(titel, zeilen, knoepfe, 1);
+    return programmmeldunguebersetzt(titel, zeilen, knoepfe, 1);
 }
 
 bool tergebnisumgebung::strgundshiftgedrueckt() {

@@ -293,8 +293,8 @@ struct tergebnisumgebung {
     tergebnisumgebung& operator=(const tergebnisumgebung&) = delete;
     virtual ~tergebnisumgebung() = default;
 
-    // A message box: lines each ended by "|", buttons as "OK      |"; the
-    // number of the pressed button, counted from 1.
+    // A message box, its texts translated: lines each ended by "|", buttons
+    // as "OK      |"; the number of the pressed button, counted from 1.
     virtual int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe);
     virtual void mauszeiger(tmauszeiger art);
     virtual void statustext(int /*teil*/, std::string_view /*text*/) {}   // a part of the status bar, from 1

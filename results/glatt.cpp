@@ -7,6 +7,7 @@
 
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/satzdialog.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/zahltext.h"
@@ -139,7 +140,7 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
     bool geaendert = false;
     for (;;) {
         tdiazuvo& d = hauptdialog;
-        d.init(geraetezustand.ansichtfenster, "Isolinien:  " + wertname, 1);
+        d.init(geraetezustand.ansichtfenster, uebersetzedialog("Isolinien:  ") + uebersetzedialog(wertname), 1);
         const int fmin = d.feldzeile(8, 140, 30, "Minimalwert:", isowerttext(vmin), dialogart::zahlfeld);
         const int fmax = d.feldzeile(8, 140, 56, "Maximalwert:", isowerttext(vmax), dialogart::zahlfeld);
         const int minmax = mitminmaxbestimmen ? d.add(280, 56, "Min/Max", dialogart::knopf, 0) : -1;

@@ -7,6 +7,7 @@
 
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/zahltext.h"
@@ -113,7 +114,7 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
     const auto alt = tiewerte(einstellungen());
     for (;;) {
         tdiazuvo& d = hauptdialog;
-        d.init(geraetezustand.ansichtfenster, wertname + " in Farbe", 1);
+        d.init(geraetezustand.ansichtfenster, uebersetzedialog(wertname) + uebersetzedialog(" in Farbe"), 1);
         tfarbskalafelder skala;
         skala.bereich(d, farbskala(), "Minimaler Wert =", "Maximaler Wert =", bereichtext);
         skala.farben(d, farbskala(), 150, 150, "Anzahl Farben =", 180);
@@ -153,8 +154,9 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         if (knopf == skala.extrem) {
             if (ichbininstationaer && hminfarb != hmaxfarb) {
                 // The program-wide box directly: its default button is "nein".
-                if (programmmeldung("Info", "Bei instationären Untersuchungen nicht sinnvoll !|Dennoch bestimmen ?|",
-                                    "  ja  | nein |", 2) == 1) {
+                if (programmmeldunguebersetzt("Info",
+                                              "Bei instationären Untersuchungen nicht sinnvoll !|Dennoch bestimmen ?|",
+                                              "  ja  | nein |", 2) == 1) {
                     minmaxbestimmen();
                 }
             } else {
@@ -194,7 +196,7 @@ bool tiso::beschriftung(bool /*binfarbleiste*/) {
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Beschriftung", 0);
     const int kreuz = d.add(8, 0, "Linien beschriften ", tdiazuvo::setze56(schr == schalterja), 0);
-    d.add(8, 30, "Angabe des Ausgabeformats " + wertname, dialogart::text, 1);
+    d.add(8, 30, uebersetzedialog("Angabe des Ausgabeformats ") + uebersetzedialog(wertname), dialogart::text, 1);
     d.add(8, 56, "a = Anzahl Stellen nach dem Komma ", dialogart::text, 0);
     d.add(8, 82, "    (a > 0 ==> als reelle Zahl z.B 120.0)", dialogart::text, 0);
     d.add(8, 108, "    (a = 0 ==> als ganze Zahl (integer)", dialogart::text, 0);
@@ -448,7 +450,8 @@ bool tiso::flaechenfarben(double newxp1, double newyp1, double newxp2, double ne
         positn(0.35, (n + 1) / 2.0);
         ctrori(90);
         linefd(-2.5);
-        tcscen(farbbalken_text_1 + " " + farbbalken_text_2, 0);
+        // The name and the unit are translated each on its own.
+        tcscen(uebersetzegraphik(farbbalken_text_1) + " " + uebersetzegraphik(farbbalken_text_2), 1);
         ctrori(0);
     }
     map(xm1, xm2, ym1, ym2);

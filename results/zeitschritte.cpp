@@ -901,8 +901,7 @@ std::string mengentext(double w) {
 bool zeitabfragedialog(double& zeit) {
     tdiazuvo& d = hauptdialog;
     d.init(dialogbesitzer(), "Info", 0);
-    d.add(0, 0, "Es wird der erste Zeitschritt nach", dialogart::text, 0);
-    d.add(0, 22, "der eingegebenen Zeit eingelesen", dialogart::text, 0);
+    d.textzeilen(0, 0, 22, "Es wird der erste Zeitschritt nach|der eingegebenen Zeit eingelesen|", 0);
     int feld = 0;
     if (zeitanzeige.monatsbeginn > 0) {
         feld = d.feldzeile(0, 160, 60, "Zeit [Monate]: ", zahltext(zeit, 9, 2), dialogart::zahlfeld);

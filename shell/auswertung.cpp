@@ -7,6 +7,7 @@
 
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/zuletzt.h"
@@ -41,11 +42,12 @@ constexpr std::int64_t maxauswertungsgroesse = std::int64_t{1} << 30;
 
 tdateisystem& fs() { return *plattform.dateisystem; }
 
-void speichernfehler() { programmmeldung("Fehler", "Speichern geht nicht !|", "OK      |", 1); }
+void speichernfehler() { programmmeldunguebersetzt("Fehler", "Speichern geht nicht !|", "OK      |", 1); }
 
 void geaendertfehler(const std::string& name) {
-    programmmeldung("Fehler", "Datei " + name + "|wurde zwischenzeitlich geändert !|" + "Datei muß neu geladen werden !|",
-                    "OK      |", 1);
+    programmmeldunguebersetzt(
+        "Fehler", "Datei " + name + "|wurde zwischenzeitlich geändert !|" + "Datei muß neu geladen werden !|",
+        "OK      |", 1);
 }
 
 // True when the result file on disk is still the one loaded or last saved.
@@ -166,21 +168,24 @@ tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen)
         break;
     case tauswertunglesen::fremd:
         if (nureinstellungen) {
-            programmmeldung("Fehler", "Datei ungeeignet !|", "OK      |", 1);
+            programmmeldunguebersetzt("Fehler", "Datei ungeeignet !|", "OK      |", 1);
         }
         break;
-    case tauswertunglesen::ungeeignet: programmmeldung("Fehler", "Datei ungeeignet !|", "OK      |", 1); break;
+    case tauswertunglesen::ungeeignet:
+        programmmeldunguebersetzt("Fehler", "Datei ungeeignet !|", "OK      |", 1);
+        break;
     case tauswertunglesen::abgelehnt:
         // Kept from being replaced by a save that is not confirmed.
         if (!nureinstellungen) {
             programmzustand.abgelehnteauswertung = name;
         }
-        // Where it went wrong, when the file was read at all.
-        programmmeldung("Fehler",
-                        "Fehler beim Lesen der Datei |" + name + " |" +
-                            (zeile > 0 ? "Zeile " + std::to_string(zeile) + "|" : std::string()) +
-                            "Die Auswertung wurde nicht übernommen !|",
-                        "OK      |", 1);
+        // Where it went wrong, when the file was read at all; the parts are
+        // translated before the file name joins them.
+        programmmeldung(uebersetzedialog("Fehler"),
+                        uebersetzedialog("Fehler beim Lesen der Datei |") + name + " |" +
+                            (zeile > 0 ? uebersetzedialog("Zeile ") + std::to_string(zeile) + "|" : std::string()) +
+                            uebersetzedialog("Die Auswertung wurde nicht übernommen !|"),
+                        uebersetzedialog("OK      |"), 1);
         break;
     }
     return e;
@@ -254,9 +259,9 @@ bool speichernnach(const std::string& ziel, const std::string& maske, bool geaen
     auto& z = programmzustand;
     const std::string da3 = auswertungsdateiname(ziel);
     if (!z.abgelehnteauswertung.empty() && dateiexistiert(da3) && gleichedatei(da3, z.abgelehnteauswertung) &&
-        programmmeldung("Bestätigen",
-                        "Datei " + da3 + "|wurde beim Laden nicht gelesen !|" + "Trotzdem überschreiben ?|",
-                        "  ja   | nein  |", 2) != 1) {
+        programmmeldunguebersetzt("Bestätigen",
+                                  "Datei " + da3 + "|wurde beim Laden nicht gelesen !|" + "Trotzdem überschreiben ?|",
+                                  "  ja   | nein  |", 2) != 1) {
         return false;
     }
     statustext(1, "Datei kopieren");

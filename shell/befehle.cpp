@@ -126,10 +126,10 @@ bool dateiunveraendert() {
         return true;
     }
     programmzustand.daumenkinolaeuft = false;
-    programmmeldung("Fehler",
-                    "Datei " + d.ergebnisdateiname + "|wurde zwischenzeitlich geändert !|" +
-                        "Datei muß neu geladen werden !|",
-                    "OK      |", 1);
+    programmmeldunguebersetzt(
+        "Fehler",
+        "Datei " + d.ergebnisdateiname + "|wurde zwischenzeitlich geändert !|" + "Datei muß neu geladen werden !|",
+        "OK      |", 1);
     return false;
 }
 
@@ -281,16 +281,17 @@ void negativekonzentrationenbefehl() {
     const auto anfang = d.potential.begin() + 1, ende = d.potential.begin() + d.kkn + 1;
     const auto anzahl = static_cast<std::int32_t>(std::count_if(anfang, ende, [](double w) { return w < 0; }));
     if (anzahl == 0) {
-        programmmeldung("Info", "An keinem Knoten negative Konzentrationen vorhanden !|", "OK      |", 1);
+        programmmeldunguebersetzt("Info", "An keinem Knoten negative Konzentrationen vorhanden !|", "OK      |", 1);
         return;
     }
     const std::string n = ganzzahltext(anzahl, 1);
-    if (programmmeldung("Bestätigen", "Negative Konzentrationen an " + n + " Knoten auf \"0\" setzen ?|",
-                        "ja      |nein    |", 1) == 2) {
+    if (programmmeldunguebersetzt("Bestätigen", "Negative Konzentrationen an " + n + " Knoten auf \"0\" setzen ?|",
+                                  "ja      |nein    |", 1) == 2) {
         return;
     }
     std::replace_if(anfang, ende, [](double w) { return w < 0; }, 0.0);
-    programmmeldung("Info", "An " + n + " Knoten negative Konzentrationen auf \"0\" gesetzt !|", "OK      |", 1);
+    programmmeldunguebersetzt(
+        "Info", uebersetzedialog("An ") + n + " Knoten negative Konzentrationen auf \"0\" gesetzt !|", "OK      |", 1);
     modus() = tdarstellung::netz;
     ansichtneuzeichnen();
 }
@@ -644,7 +645,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case ganglinienlage:
         // Heat and transport files refuse it without points; flow files do not ask.
         if (!ergebnisdaten.stroemungsdaten && ganglinienobjekt.anzahlknoten < 1) {
-            programmmeldung("Fehler", "Keine Ganglinienpunkte definiert !|", "OK      |", 1);
+            programmmeldunguebersetzt("Fehler", "Keine Ganglinienpunkte definiert !|", "OK      |", 1);
             return;
         }
         modus() = tdarstellung::ganglinienlage;
@@ -653,7 +654,7 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     case knotenspeichern:
         // Heat and transport files refuse it without points; flow files do not ask.
         if (!ergebnisdaten.stroemungsdaten && ganglinienobjekt.anzahlknoten < 1) {
-            programmmeldung("Fehler", "Keine Ganglinienpunkte definiert !|", "OK      |", 1);
+            programmmeldunguebersetzt("Fehler", "Keine Ganglinienpunkte definiert !|", "OK      |", 1);
             return;
         }
         (void)ganglinienobjekt.save();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/dateien.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "results/einheitentexte.h"
@@ -168,8 +169,10 @@ bool da2lesen() {
         return true;
     }
     if (zeile > 0) {
-        programmmeldung("Fehler", "Datei ungeeignet !|" + name + "|Zeile " + std::to_string(zeile) + "|", "OK      |",
-                        1);
+        programmmeldung(uebersetzedialog("Fehler"),
+                        uebersetzedialog("Datei ungeeignet !|") + name + uebersetzedialog("|Zeile ") +
+                            std::to_string(zeile) + "|",
+                        uebersetzedialog("OK      |"), 1);
     }
     return false;
 }

@@ -20,7 +20,7 @@ constexpr std::string_view kennungstext = "QOR-Koordinaten";
 // Two short lines: a larger file is no coordinates file.
 constexpr std::int64_t maxkoordinatengroesse = 1 << 16;
 
-void ungeeignet() { programmmeldung("Fehler", "Datei ungeeignet !|", "OK      |", 1); }
+void ungeeignet() { programmmeldunguebersetzt("Fehler", "Datei ungeeignet !|", "OK      |", 1); }
 
 std::string feldtext(double w) { return zahltext(w, 10, 4); }
 

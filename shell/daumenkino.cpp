@@ -20,9 +20,7 @@ namespace {
 
 tdaumenkinoleser dateileser;
 
-void fehler(std::string_view text) {
-    programmmeldung("Fehler", text, "OK      |", 1);
-}
+void fehler(std::string_view text) { programmmeldunguebersetzt("Fehler", text, "OK      |", 1); }
 
 bool modusgeht() {
     const auto& d = ergebnisdaten;

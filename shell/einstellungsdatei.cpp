@@ -91,7 +91,7 @@ const rsatz saetze[] = {
     stiftesatz(1, tstiftbreite::immer),
 };
 
-void ungeeignet() { programmmeldung("Fehler", "Datei ungeeignet !|", "OK      |", 1); }
+void ungeeignet() { programmmeldunguebersetzt("Fehler", "Datei ungeeignet !|", "OK      |", 1); }
 
 }  // namespace
 

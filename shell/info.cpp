@@ -5,6 +5,7 @@
 
 #include "base/abbildung.h"
 #include "base/dateien.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/programm.h"
 #include "base/schalter.h"
@@ -49,15 +50,17 @@ std::string ganzzahl(long long n) {
 std::string systeminfotext() {
     const auto& d = ergebnisdaten;
     std::string s;
+    // Each part translated before the numbers go between them.
     if (d.systemart >= 0 && d.systemart <= 7) {
-        s = systemtexte[static_cast<std::size_t>(d.systemart)];
+        s = uebersetzedialog(systemtexte[static_cast<std::size_t>(d.systemart)]);
     }
-    s += "|mit " + ganzzahl(d.kel) + " Dreieckselementen und " + ganzzahl(d.kkn) + " Knoten |";
+    s += "|" + uebersetzedialog("mit ") + ganzzahl(d.kel) + uebersetzedialog(" Dreieckselementen und ") +
+         ganzzahl(d.kkn) + uebersetzedialog(" Knoten |");
     if (d.systemart < 4) {
-        s += "Stationäres System|";
+        s += uebersetzedialog("Stationäres System|");
     } else {
-        s += "Zeit [" + zeiteinheitstr() + "] = " + zeitstr(d.aktuellezeit) + "|" +
-             ganzzahl(d.zeitpositionsliste.GetCount()) + " Zeiten vorhanden|";
+        s += uebersetzedialog("Zeit [") + zeiteinheitstr() + "] = " + zeitstr(d.aktuellezeit) + "|" +
+             ganzzahl(d.zeitpositionsliste.GetCount()) + uebersetzedialog(" Zeiten vorhanden|");
     }
     return s;
 }
@@ -82,17 +85,17 @@ std::string fenstertitel() {
 std::string ungesichertetexte() {
     std::string s;
     if (!programmzustand.datengesichert) {
-        s += "Daten noch nicht gesichert !|";
+        s += uebersetzedialog("Daten noch nicht gesichert !|");
     }
     const auto& o = blattobjekte;
     for (const auto* z : {o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.zeitzeichnung.get()}) {
         if (z && !z->gesichert()) {
-            s += "Drawlet-CAD-Daten noch nicht gesichert !|";
+            s += uebersetzedialog("Drawlet-CAD-Daten noch nicht gesichert !|");
             break;
         }
     }
     if (o.kopfzeichnung && !o.kopfzeichnung->gesichert()) {
-        s += "Kopf-Daten noch nicht gesichert !|";
+        s += uebersetzedialog("Kopf-Daten noch nicht gesichert !|");
     }
     return s;
 }
@@ -107,7 +110,8 @@ bool beendenfragen() {
     if (offen.empty() && dateialter(ergebnisdaten.ergebnisdateiname) != ergebnisdaten.ladedateialter) {
         return true;
     }
-    return programmmeldung("Bestätigen", offen + "Wollen Sie wirklich abbrechen ?|", "  ja   | nein  |", 1) == 1;
+    return programmmeldunguebersetzt("Bestätigen", offen + "Wollen Sie wirklich abbrechen ?|", "  ja   | nein  |", 1) ==
+           1;
 }
 
 void ansichtneuzeichnen() {

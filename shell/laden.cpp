@@ -52,7 +52,8 @@ bool ungesichertesfragen() {
     if (offen.empty()) {
         return true;
     }
-    return programmmeldung("Bestätigen", offen + "Wollen Sie eine neue Datei einlesen ?|", "  ja   | nein  |", 1) == 1;
+    return programmmeldunguebersetzt("Bestätigen", offen + "Wollen Sie eine neue Datei einlesen ?|", "  ja   | nein  |",
+                                     1) == 1;
 }
 
 void sicherungskopieanlegen() {

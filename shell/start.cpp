@@ -397,7 +397,7 @@ void startzustand() {
     schnittobjekt.schnittmaske = f + "*.sch_kvr";
     differenznamen.datei2 = f + p + "2.kvr";
     differenznamen.datei2maske = differenznamen.datei2;
-    differenznamen.neudatei = f + "Differenz.kvr";
+    differenznamen.neudatei = f + uebersetzedialog("Differenz.kvr");
     differenznamen.neudateimaske = differenznamen.neudatei;
     asciiexport.asciiexportname = asciiexport.asciiexportmaske = f + p + ".txt";
     plan.planausgabename = z.cadausgabename;

@@ -52,7 +52,7 @@ rdateidialog grundform(tdateidialogart art, std::string_view endung) {
     d.altstil = plattform.system->altesnt();
     std::string beschreibung, muster;
     filtertexte(endung, beschreibung, muster);
-    d.filter = beschreibung + "|" + muster + "|Alle Dateien (*.*)|*.*|";
+    d.filter = beschreibung + "|" + muster + "|" + uebersetzedialog("Alle Dateien (*.*)") + "|*.*|";
     // The stored texts go to the next dialog that shows them; they are
     // emptied once a dialog took them (ausfuehren).
     if (!d.altstil) {

@@ -191,6 +191,11 @@ bool tdialogbauer::textgut(std::string_view text, bool liste) {
 
 void tdialogbauer::nachrichtsetzen(int n, std::string_view text, int sc) {
     std::string t = uebersetzt(text, sc);
+    // "|" ends a line of a message, as in every message box of the program.
+    if (!t.empty() && t.back() == '|') {
+        t.pop_back();
+    }
+    std::replace(t.begin(), t.end(), '|', cr);
     if (textgut(t, false)) {
         a[n].messagetext = std::move(t);
     }
@@ -316,6 +321,21 @@ int tdialogbauer::add(int xd, int yd, std::string_view dtext, int artd, int sc) 
     }
     it.laengestr = editart ? 2 * utf16laenge(text) : utf16laenge(text);
     return anz;
+}
+
+int tdialogbauer::textzeilen(int xd, int yd, int dy, std::string_view zeilen, int sc) {
+    const std::string t = uebersetzt(zeilen, sc);
+    size_t anfang = 0;
+    while (anfang < t.size()) {
+        size_t e = t.find('|', anfang);
+        if (e == std::string::npos) {
+            e = t.size();
+        }
+        add(xd, yd, std::string_view(t).substr(anfang, e - anfang), dialogart::text, 1);
+        yd += dy;
+        anfang = e + 1;
+    }
+    return yd;
 }
 
 int tdialogbauer::tradd(int xd, int yd, std::string_view dtext, int artd) {

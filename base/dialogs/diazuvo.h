@@ -229,6 +229,11 @@ public:
         add(xtext, y, text, dialogart::text, sc);
         return add(xfeld, y, wert, feldart, 1);
     }
+    // A text of several lines, each ended by "|", translated as a whole
+    // (a sentence runs over the lines; the translation breaks its lines at
+    // its own words) and laid out as one text item per line, dy apart.
+    // Returns the y below the last line.
+    int textzeilen(int xd, int yd, int dy, std::string_view zeilen, int sc);
     // The closing row, OK first and then Cancel; the texts keep their
     // blanks, which set the button widths. Returns OK's number.
     int okabbruchzeile(int y, int xok, std::string_view ok, int xabbruch, std::string_view abbruch, int sc = 0) {

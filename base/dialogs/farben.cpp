@@ -68,7 +68,7 @@ bool dialogoeffnen(rcolor_ext& farbe, std::string titel) {
     farbzustand.farbdialogtitel = std::move(titel);
     std::string caption;
     if (!farbzustand.farbdialogtitel.empty()) {
-        caption = "Farbe: ";
+        caption = dialogtext("Farbe: ");
         caption += farbzustand.farbdialogtitel;
     }
     const bool ok = plattform.standarddialoge->farbdialog(geraetezustand.ansichtfenster, farbe,

@@ -354,10 +354,11 @@ bool tdialog::validieren(tdialogsteuerung& s) {
         }
         ++k;
         const std::string t(utf16anfang(s.text(id), maxfeldtext));
-        const std::string kopf = "Eingabefehler in Eingabebox Nr. " + ganzzahltext(k, 1);
+        // The box itself translates nothing: its parts are translated here.
+        const std::string kopf = uebersetzedialog("Eingabefehler in Eingabebox Nr. ") + ganzzahltext(k, 1);
         const auto fehler = [&](std::string_view titel, std::string_view rest) {
             s.piepen();
-            s.meldung(titel, kopf + std::string(rest), tmeldungssymbol::information, {});
+            s.meldung(uebersetzedialog(titel), kopf + uebersetzedialog(rest), tmeldungssymbol::information, {});
             return false;
         };
         if (it.art == dialogart::ganzzahlfeld) {

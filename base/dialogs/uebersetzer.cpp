@@ -137,8 +137,49 @@ void paaresortieren(std::vector<std::string>& d, std::vector<std::string>& f) {
 
 namespace {
 
+// A letter of a word: ASCII letters and the letters from U+00C0 on (umlauts,
+// accents, Cyrillic); digits, blanks and signs end a word.
+bool buchstabe(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+char32_t zeichenvor(std::string_view s, size_t p) {
+    size_t a = p;
+    while (a > 0 && (static_cast<unsigned char>(s[a - 1]) & 0xC0) == 0x80) {
+        --a;
+    }
+    if (a == 0) {
+        return 0;
+    }
+    --a;
+    return utf8lesen(s, a, tfehlerbyte::ersatzzeichen);
+}
+
+char32_t zeichenab(std::string_view s, size_t p) {
+    return p < s.size() ? utf8lesen(s, p, tfehlerbyte::ersatzzeichen) : 0;
+}
+
+// The first place of teil in s that neither begins nor ends inside a word:
+// a part stands for whole words, so "Spalte" never takes the front of
+// "Spalten".
+size_t wortfinden(std::string_view s, std::string_view teil) {
+    if (teil.empty()) {
+        return std::string_view::npos;
+    }
+    size_t pos = 0;
+    const bool vorn = buchstabe(zeichenab(teil, 0));
+    const bool hinten = buchstabe(zeichenvor(teil, teil.size()));
+    while ((pos = s.find(teil, pos)) != std::string_view::npos) {
+        if ((!vorn || !buchstabe(zeichenvor(s, pos))) && (!hinten || !buchstabe(zeichenab(s, pos + teil.size())))) {
+            return pos;
+        }
+        ++pos;
+    }
+    return std::string_view::npos;
+}
+
 std::string ersetzeerstes(const std::string& s, const std::string& alt, const std::string& neu) {
-    const size_t p = s.find(alt);
+    const size_t p = wortfinden(s, alt);
     if (p == std::string::npos) {
         return s;
     }
@@ -355,7 +396,7 @@ std::string ttranslate::uebersetzen(std::string_view s, int anz_c_sub, int werbi
             if (index->laengen[k] < anz_c_sub) {
                 continue;
             }
-            const size_t p = rest.find(deutschertext);
+            const size_t p = wortfinden(rest, deutschertext);
             if (p == std::string::npos) {
                 continue;
             }
@@ -511,7 +552,8 @@ bool ttranslate::edit(tfensterid ansicht) {
         plattform.system->mauszeiger(tmauszeiger::sanduhr);
         const int zeilen = neueinlesen();
         plattform.system->mauszeiger(tmauszeiger::pfeil);
-        programmmeldung(uebersetzedialog("Info"), ganzzahltext(zeilen, 0) + " Zeilen neu gelesen !|", "OK      |", 1);
+        programmmeldunguebersetzt(uebersetzedialog("Info"), ganzzahltext(zeilen, 0) + " Zeilen neu gelesen !|",
+                                  "OK      |", 1);
     }
     basisumgebung->tooltipswechseln();
     return true;

@@ -84,7 +84,8 @@ public:
     bool lesen(std::string_view dname, int ineueinlesen);
     // werbinich: 1 picture text, 2 dialog or menu text. German entries of
     // at least anz_c_sub characters replace parts of s when no entry
-    // matches the whole (0: whole texts only).
+    // matches the whole (0: whole texts only); a part stands only for whole
+    // words, never for the front or end of a longer word.
     std::string uebersetzen(std::string_view s, int anz_c_sub, int werbinich) const;
     void init();                               // empties the pair tables
     bool vorhanden() const { return !deutsch.empty(); }

@@ -30,14 +30,14 @@ std::string versionstext(std::int32_t stufe) {
     }
 }
 
-constexpr std::array<std::string_view, 6> hinweise = {
-    "Informationen über die Bedeutung der Symbole erhalten Sie,",
-    " wenn Sie mit der Maus einen Moment über dem Symbol verweilen.",
-    "Zeichenaktionen leiten Sie ein, wenn Sie parallel zum Drücken",
-    "der linken Maustaste die [Umschalt]-Taste (Shifttaste).",
-    "gedrückt halten. Sie können Zeichenaktionen auch ohne",
-    "Shifttaste einleiten, wenn das entsprechende Symbol aktiviert ist.",
-};
+// What the symbols tell and how drawing starts, translated as a whole.
+constexpr std::string_view hinweise =
+    "Informationen über die Bedeutung der Symbole erhalten Sie,|"
+    " wenn Sie mit der Maus einen Moment über dem Symbol verweilen.|"
+    "Zeichenaktionen leiten Sie ein, wenn Sie parallel zum Drücken|"
+    "der linken Maustaste die [Umschalt]-Taste (Shifttaste).|"
+    "gedrückt halten. Sie können Zeichenaktionen auch ohne|"
+    "Shifttaste einleiten, wenn das entsprechende Symbol aktiviert ist.|";
 
 // The read-outs of the status bar: bits of mitzusatzkoordangabe.
 constexpr std::array<std::string_view, 5> anzeigen = {"&Objektname", "&x und y", "&dx und dy", "&Länge", "&Winkel"};
@@ -121,11 +121,7 @@ void tdrwlet::infodialog() {
     for (;;) {
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, versionstext(stufe), 1);
-        int y = 0;
-        for (const auto h : hinweise) {
-            dia.add(0, y, h, dialogart::text, 0);
-            y += 20;
-        }
+        int y = dia.textzeilen(0, 0, 20, hinweise, 0);
         y += 60;
         const int yrahmen = y;
         std::array<int, anzeigen.size()> anzeige{};

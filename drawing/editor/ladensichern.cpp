@@ -121,7 +121,8 @@ bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
         std::string eintraege;
         for (int e = 1; e <= ebenenanzahl; ++e) {
             eintraege += ebenentextvon(e) + "  (" +
-                         std::to_string(anzobjekteproebene[static_cast<std::size_t>(e - 1)]) + " Objekte)|";
+                         std::to_string(anzobjekteproebene[static_cast<std::size_t>(e - 1)]) +
+                         uebersetzedialog(" Objekte") + ")|";
         }
         liste = dia.addcombo(0, y, eintraege, 400, 300, std::clamp(aktu_ladeneebene, 1, ebenenanzahl), 1);
         y += 40;

@@ -127,7 +127,7 @@ void tdrwlet::aenderestiftbreiten() {
             y += 20;
             std::string eintraege;
             for (int i = 1; i <= 3; ++i) {
-                eintraege += uebersetzedialog("Stift " + std::to_string(i)) + "|";
+                eintraege += uebersetzedialog("Stift ") + std::to_string(i) + "|";
             }
             const trahmenmarke stiftwahl = dia.umrahmungab();
             aktuell = dia.addcombo(10, y + 20, eintraege, 150, 100, std::clamp(aktstift, 1, 3), 1);

@@ -409,7 +409,8 @@ bool tdrwlet::linieanpolygonknacken(int poly, int lin) {
         keinschnittpunkt();
         return false;
     }
-    if (mymessagebox("Bestätigen", uebersetzedialog("Linie knacken") + " ?|", "ja      |nein    |", 1, true) != 1) {
+    if (mymessagebox("Bestätigen", uebersetzedialog("Linie knacken") + " ?|", uebersetzedialog("ja      |nein    |"), 1,
+                     true) != 1) {
         return false;
     }
     bool offen = false;

@@ -398,7 +398,7 @@ void tucollecmesswert::wertedialog() {
                 n = std::min(n, diagrammwerte);
                 const std::string frage =
                     ganzzahltext(n, 0) + " " + tr("Wertepaare vorhanden.|") + tr("Jetzt einlesen ?|");
-                if (mymessageboxdirekt(tr("Bestätigen"), frage, "OK      |Abbruch |", 1, true) == 1) {
+                if (mymessageboxdirekt(tr("Bestätigen"), frage, tr("OK      |Abbruch |"), 1, true) == 1) {
                     for (int i = 1; i <= n; ++i) {
                         mwx[static_cast<std::size_t>(i)] = tabelle.get_double(i, 1);
                         mwy[static_cast<std::size_t>(i)] = tabelle.get_double(i, 2);

@@ -162,7 +162,7 @@ bool TSymbolliste::laodnew() {
     }
     dataname = name;
     if (!dateilesen(name)) {
-        programmmeldung("Fehler", "Datei ungeeignet !|", "OK      |", 1);
+        programmmeldunguebersetzt("Fehler", "Datei ungeeignet !|", "OK      |", 1);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/schalter.h"
 #include "base/textzeilen.h"
 #include "base/umgebung.h"
@@ -126,9 +127,9 @@ bool ebenenfrage(bool dlt) {
         return true;
     }
     if (!z.weltkoordinatenmoeglich) {
-        switch (plattform.system->janeinabbruch(geraetezustand.ansichtfenster, "Bestätigen",
-                                                "Ebenenzuordnung für eventuell vorhandene|"
-                                                "Drawlet-CAD-Elemente auch speichern ?|")) {
+        switch (plattform.system->janeinabbruch(geraetezustand.ansichtfenster, uebersetzedialog("Bestätigen"),
+                                                uebersetzedialog("Ebenenzuordnung für eventuell vorhandene|"
+                                                                 "Drawlet-CAD-Elemente auch speichern ?|"))) {
         case tantwort::abbruch: return false;
         case tantwort::ja: a.ebenenerhalten = schalterja; return true;
         case tantwort::nein: return true;
@@ -140,18 +141,18 @@ bool ebenenfrage(bool dlt) {
     const int ebenen = d.add(0, 0, "Drawlet-CAD-Ebenen erhalten", tdiazuvo::setze56(a.ebenenerhalten == schalterja), 0);
     if (dlt) {
         d.addinfomessage(300, 0, " ?",
-                         "Wenn der Schalter aktiviert ist, wird\r"
-                         "die Ebenenzuordnung für eventuell vorhandene\r"
-                         "Drawlet-CAD-Elemente gespeichert.\r"
-                         "Ansonsten alle Drawlet-CAD-Elemente auf Ebene 1.",
+                         "Wenn der Schalter aktiviert ist, wird|"
+                         "die Ebenenzuordnung für eventuell vorhandene|"
+                         "Drawlet-CAD-Elemente gespeichert.|"
+                         "Ansonsten alle Drawlet-CAD-Elemente auf Ebene 1.|",
                          0);
     }
     const int welt = d.add(0, 28, "Weltkoordinaten ausgeben", tdiazuvo::setze56(z.mitweltkoordinaten == schalterja), 0);
     if (dlt) {
         d.addinfomessage(300, 28, " ?",
-                         "Wenn der Schalter aktiviert ist, wird die vorhandene Grafik\r"
-                         "in den Koordinaten des Systems [m] gespeichert. Ansonsten erfolgt\r"
-                         "eine Abspeicherung in Blattkoordinaten [mm].",
+                         "Wenn der Schalter aktiviert ist, wird die vorhandene Grafik|"
+                         "in den Koordinaten des Systems [m] gespeichert. Ansonsten erfolgt|"
+                         "eine Abspeicherung in Blattkoordinaten [mm].|",
                          0);
     }
     const int ok = d.okabbruchzeile(64, 0, "&OK        ", 150, "&Abbruch   ");

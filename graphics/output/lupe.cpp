@@ -109,15 +109,15 @@ tlupe::tlupe() {
 void tlupe::info(bool mausradmitwelt, std::int32_t& mausradweltmodus) {
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Lupe", 0);
-    int y = 0;
-    for (const char* t : {"Eine Lupe in beliebiger Größe erzeugen Sie, indem Sie",
-                          "bei gedrückter [Strg]-Taste und gedrückter linker",
-                          "Maustaste den Lupenausschnitt kennzeichnen.", "Alternativ kann um den Faktor 2 vergrößert",
-                          "oder verkleinert werden. Diese beiden Funktionen",
-                          "erreichen Sie auch mit den entsprechenden Symbolen", "in der Symbolleiste."}) {
-        d.add(0, y, t, dialogart::text, 0);
-        y += 20;
-    }
+    int y = d.textzeilen(0, 0, 20,
+                         "Eine Lupe in beliebiger Größe erzeugen Sie, indem Sie|"
+                         "bei gedrückter [Strg]-Taste und gedrückter linker|"
+                         "Maustaste den Lupenausschnitt kennzeichnen.|"
+                         "Alternativ kann um den Faktor 2 vergrößert|"
+                         "oder verkleinert werden. Diese beiden Funktionen|"
+                         "erreichen Sie auch mit den entsprechenden Symbolen|"
+                         "in der Symbolleiste.|",
+                         0);
     y += 10;
     const int gross = d.add(0, y, "ver&größern", dialogart::kreuzan, 0);
     const int klein = d.add(200, y, "ver&kleinern", dialogart::kreuzaus, 0);
@@ -127,10 +127,10 @@ void tlupe::info(bool mausradmitwelt, std::int32_t& mausradweltmodus) {
     if (mausradmitwelt) {
         rad = d.add(0, y, "Mausradbedienung mit Weltkoordinaten", tdiazuvo::setze56(mausradweltmodus == schalterja), 0);
         d.addinfomessage(400, y, "? ",
-                         "In der Standardeinstellung erfolgt die Bedienung des Mausrads\r"
-                         "nach Windowskonventionen.\r\r"
-                         "Wenn der Schalter aktiviert ist, werden bei der Bedienung des Mausrads\r"
-                         "die Weltkoordinaten Ihres Systems verändert.",
+                         "In der Standardeinstellung erfolgt die Bedienung des Mausrads|"
+                         "nach Windowskonventionen.||"
+                         "Wenn der Schalter aktiviert ist, werden bei der Bedienung des Mausrads|"
+                         "die Weltkoordinaten Ihres Systems verändert.|",
                          0);
         y += 36;
     }
@@ -155,22 +155,21 @@ bool tlupe::infozwischenablage() {
     if (infozwischenablageanzeigen == schalterja || alsdatei == schalterja || umschalt()) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, "Info", 0);
-        int y = 0;
-        std::vector<const char*> zeilen{"Wenn Sie bei gedrückter linker Maustaste einen",
-                                        "Bildschirmausschnitt kennzeichnen, wird der ",
-                                        "markierte Bereich im Metafile-Format in die",
-                                        "Zwischenablage kopiert. Alternativ kann der",
-                                        "markierte Bereich auch in eine Datei ausgegeben werden."};
+        int y = d.textzeilen(0, 0, 20,
+                             "Wenn Sie bei gedrückter linker Maustaste einen|"
+                             "Bildschirmausschnitt kennzeichnen, wird der |"
+                             "markierte Bereich im Metafile-Format in die|"
+                             "Zwischenablage kopiert. Alternativ kann der|"
+                             "markierte Bereich auch in eine Datei ausgegeben werden.|",
+                             0);
         if (ichbinversion2) {
-            zeilen.push_back("Weiterhin besteht auch die Möglichkeit,");
-            zeilen.push_back("den Ausschnitt auf einem Drucker auszugeben.");
+            y = d.textzeilen(
+                0, y, 20, "Weiterhin besteht auch die Möglichkeit,|den Ausschnitt auf einem Drucker auszugeben.|", 0);
         }
-        zeilen.push_back("Mit dieser Funktion können Sie Bereiche der Grafik sehr");
-        zeilen.push_back("einfach in eine Textverarbeitung übernehmen.");
-        for (const char* t : zeilen) {
-            d.add(0, y, t, dialogart::text, 0);
-            y += 20;
-        }
+        y = d.textzeilen(0, y, 20,
+                         "Mit dieser Funktion können Sie Bereiche der Grafik sehr|"
+                         "einfach in eine Textverarbeitung übernehmen.|",
+                         0);
         d.addumrahmung({.links = 0, .oben = 0, .zeichen = 58, .unten = y - 20}, "Info", 0);
         y += 40;
         int datei = 0, drucker = 0;
@@ -664,13 +663,17 @@ void tausschn::info(bool, std::int32_t&) {
     nurlinksunten = schalternein;
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Ausschnitt", 0);
-    d.add(0, 0, "Info: Neue Ausschnitts-Koordinaten erhalten Sie, indem Sie bei", dialogart::text, 0);
-    d.add(0, 20, "gedrückter [Strg]-Taste und gedrückter [Shift]-Taste und", dialogart::text, 0);
-    d.add(0, 40, "gedrückter linker Maustaste den Ausschnitt kennzeichnen.", dialogart::text, 0);
+    d.textzeilen(0, 0, 20,
+                 "Info: Neue Ausschnitts-Koordinaten erhalten Sie, indem Sie bei|"
+                 "gedrückter [Strg]-Taste und gedrückter [Shift]-Taste und|"
+                 "gedrückter linker Maustaste den Ausschnitt kennzeichnen.|",
+                 0);
     const int prop = d.add(0, 70, "&Proportionaler Ausschnitt", tdiazuvo::setze56(proportional), 0);
-    d.add(0, 110, "Alternativ können Sie auch nur den linken unteren Ursprung", dialogart::text, 0);
-    d.add(0, 130, "der Darstellung bei gedrückter [Strg]-Taste und gedrückter [Shift]-Taste und", dialogart::text, 0);
-    d.add(0, 150, "gedrückter linker Maustaste neu definieren.", dialogart::text, 0);
+    d.textzeilen(0, 110, 20,
+                 "Alternativ können Sie auch nur den linken unteren Ursprung|"
+                 "der Darstellung bei gedrückter [Strg]-Taste und gedrückter [Shift]-Taste und|"
+                 "gedrückter linker Maustaste neu definieren.|",
+                 0);
     const int ursprung = d.add(0, 180, "&Linken unteren Urspung neu definieren", dialogart::kreuzaus, 0);
     d.invverknoder(ursprung, prop);
     d.add(0, 220, "&Abbruch ", dialogart::abbruch, 0);

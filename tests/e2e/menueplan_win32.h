@@ -12,3 +12,5 @@ struct rmenuepopupliste {
     std::vector<std::wstring> eintraege;
 };
 std::vector<rmenuepopupliste> stroemungsmenue(std::int32_t systemart, const std::vector<std::string>& dateien);
+// The same for heat (waerme) or concentration results.
+std::vector<rmenuepopupliste> transportmenue(bool waerme);

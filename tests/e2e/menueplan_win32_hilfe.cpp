@@ -4,10 +4,9 @@
 #include "shell/menues.h"
 #include "tests/e2e/menueplan_win32.h"
 
-std::vector<rmenuepopupliste> stroemungsmenue(std::int32_t systemart, const std::vector<std::string>& dateien) {
-    ergebnisdaten.stroemungsdaten = true;
-    ergebnisdaten.systemart = systemart;
-    menuestroemung();
+namespace {
+
+std::vector<rmenuepopupliste> plan(const std::vector<std::string>& dateien) {
     std::vector<rmenuepopupliste> liste;
     for (const rmenuepopupplan& p : menueplan(menueleiste, dateien)) {
         rmenuepopupliste l;
@@ -18,4 +17,20 @@ std::vector<rmenuepopupliste> stroemungsmenue(std::int32_t systemart, const std:
         liste.push_back(std::move(l));
     }
     return liste;
+}
+
+}  // namespace
+
+std::vector<rmenuepopupliste> stroemungsmenue(std::int32_t systemart, const std::vector<std::string>& dateien) {
+    ergebnisdaten.stroemungsdaten = true;
+    ergebnisdaten.systemart = systemart;
+    menuestroemung();
+    return plan(dateien);
+}
+
+std::vector<rmenuepopupliste> transportmenue(bool waerme) {
+    ergebnisdaten.stroemungsdaten = false;
+    ergebnisdaten.waermedaten = waerme ? 5 : 6;
+    menuetransport();
+    return plan({});
 }

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <commctrl.h>
 #include <cstdlib>
+#include <cwctype>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/menueplan_win32.h"
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
@@ -174,6 +179,28 @@ int befehlbestaetigt(tprogramm& p, HWND rahmen, int befehl, int erster = warten)
     return n;
 }
 
+// Part teil (0-based) of the frame's status bar, read through memory of
+// the program's process.
+std::wstring statustext(const tprogramm& p, HWND rahmen, int teil) {
+    HWND status = FindWindowExW(rahmen, nullptr, STATUSCLASSNAMEW, nullptr);
+    if (!status) {
+        return {};
+    }
+    constexpr SIZE_T groesse = 512 * sizeof(wchar_t);
+    void* fremd = VirtualAllocEx(p.prozess(), nullptr, groesse, MEM_COMMIT, PAGE_READWRITE);
+    if (!fremd) {
+        return {};
+    }
+    wchar_t puffer[512] = {};
+    DWORD_PTR n = 0;
+    if (SendMessageTimeoutW(status, SB_GETTEXTW, static_cast<WPARAM>(teil), reinterpret_cast<LPARAM>(fremd),
+                            SMTO_NORMAL, 5000, &n)) {
+        ReadProcessMemory(p.prozess(), fremd, puffer, groesse - sizeof(wchar_t), nullptr);
+    }
+    VirtualFreeEx(p.prozess(), fremd, 0, MEM_RELEASE);
+    return puffer;
+}
+
 rbeispielvorgabe brunnen() {
     rbeispielvorgabe v;
     v.systemart = 5;
@@ -257,6 +284,211 @@ TEST(sprache, englischemenuesdialogeundbilder) {
     const rbild bild = ruhigesbild(ansicht, warten);
     ablegen(bild, "isolinien_englisch.bmp");
     ASSERT_GT(bild.breite, 100);
+}
+
+// The German vocabulary of the tables beside the program: every word of
+// three letters or more of a German side that no English side uses, in
+// any case, and every word with an umlaut or sharp s.
+class tdeutschewoerter {
+public:
+    tdeutschewoerter() {
+        const std::wstring programm = programmpfad();
+        const std::wstring ordner = programm.substr(0, programm.find_last_of(L"\\/") + 1);
+        std::set<std::wstring> deutsch, englisch;
+        for (const wchar_t* tabelle : {L"KRUV.qor", L"Units.qor"}) {
+            std::ifstream f((ordner + tabelle).c_str(), std::ios::binary);
+            std::string zeile;
+            while (std::getline(f, zeile)) {
+                if (!zeile.empty() && zeile.back() == '\r') {
+                    zeile.pop_back();
+                }
+                const bool d = zeile.rfind("D:", 0) == 0, e = zeile.rfind("F:", 0) == 0;
+                for (const std::wstring& w :
+                     d || e ? woerter(breitertext(zeile.substr(2))) : std::vector<std::wstring>{}) {
+                    (d ? deutsch : englisch).insert(klein(w));
+                }
+            }
+        }
+        for (const std::wstring& w : deutsch) {
+            if (englisch.count(w) == 0) {
+                woerter_.insert(w);
+            }
+        }
+    }
+    bool leer() const { return woerter_.size() < 100; }
+    // The German words of a text shown.
+    std::vector<std::wstring> in(const std::wstring& text) const {
+        std::vector<std::wstring> gefunden;
+        for (const std::wstring& w : woerter(text)) {
+            if (woerter_.count(klein(w)) != 0 ||
+                w.find_first_of(L"\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df") != std::wstring::npos) {
+                gefunden.push_back(w);
+            }
+        }
+        return gefunden;
+    }
+
+private:
+    static std::wstring klein(std::wstring w) {
+        for (wchar_t& c : w) {
+            c = static_cast<wchar_t>(std::towlower(c));
+        }
+        return w;
+    }
+    static std::vector<std::wstring> woerter(const std::wstring& t) {
+        std::vector<std::wstring> w;
+        std::wstring wort;
+        for (std::size_t i = 0; i <= t.size(); ++i) {
+            const wchar_t c = i < t.size() ? t[i] : L' ';
+            if (std::iswalpha(c) || c >= 0xC0) {
+                wort += c;
+            } else {
+                if (wort.size() >= 3) {
+                    w.push_back(wort);
+                }
+                wort.clear();
+            }
+        }
+        return w;
+    }
+    std::set<std::wstring> woerter_;
+};
+
+// The texts a window shows: its caption and its children's texts.
+std::wstring fenstertexte(HWND w) { return fenstertext(w) + L"\n" + dialogtexte(w); }
+
+// A button of the dialog whose text, without '&' and blanks, starts with one of the texts.
+bool einerderknoepfe(HWND dialog, std::initializer_list<const wchar_t*> texte) {
+    for (const wchar_t* t : texte) {
+        if (knopfdruecken(dialog, t)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Closes the dialog: Cancel when it has one and abbrechen is set, else
+// its default button; a dialog that stays gets IDCANCEL and then WM_CLOSE.
+void schliessen(tprogramm& p, HWND d, bool abbrechen) {
+    const bool gedrueckt =
+        abbrechen ? einerderknoepfe(d, {L"Cancel", L"No", L"no"}) || vorgabeknopf(d) : vorgabeknopf(d);
+    if (gedrueckt && p.dialogweg(d, 8000)) {
+        return;
+    }
+    PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+    if (!p.dialogweg(d, 4000)) {
+        PostMessageW(d, WM_CLOSE, 0, 0);
+        p.dialogweg(d, 4000);
+    }
+}
+
+// Commands the walk leaves out: loading another file, saving (it marks the
+// result file), the printer's dialog and printing (the walk must not wait
+// for a printer), and the items that hand over to the system's browser or
+// PDF reader.
+bool auslassen(const std::wstring& eintrag) {
+    for (const wchar_t* e : {L"&Laden", L"&Speichern", L"Speichern &unter", L"Drucker &einstellen", L"&Drucken",
+                             L"&Mehrere Dateien drucken", L"QOR-", L"&Hilfe"}) {
+        if (eintrag.find(e) != std::wstring::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+rbeispielvorgabe waerme() {
+    rbeispielvorgabe v;
+    v.kennung = "WUZONEUWIN95_03";
+    v.waerme = true;
+    v.zeitschritte = 4;
+    v.nx = 30;
+    v.ny = 20;
+    return v;
+}
+
+// In English, every command of the menus of a flow and a heat file: every
+// window it opens and the status bar show no German word. The first box
+// of a command is confirmed with its default button, the boxes after it
+// cancelled, so the walk goes one step past each first dialog. The flow
+// file's data-set info (104), the question of 216, the symbol and status bar
+// dialog (508) and the exit questions are kept as pictures when KRUV_BILDER
+// names a folder.
+TEST(sprache, englischerrundgangohnedeutsch) {
+    const tdeutschewoerter deutsch;
+    ASSERT_FALSE(deutsch.leer());
+    tsprache sprache(true);
+    // Soil names come from the result file: "Boden 1 äöü".
+    const std::wregex bodenname(L"Boden [0-9]+ \u00e4\u00f6\u00fc");
+    const std::wregex pfad(L"[A-Za-z]:\\\\[^\n]*");
+    struct rfall {
+        const char* name;
+        rbeispielvorgabe vorgabe;
+        std::vector<rmenuepopupliste> menue;
+    };
+    const rfall faelle[] = {
+        {"rundgangbrunnen.kvr", brunnen(), stroemungsmenue(5, {})},
+        {"rundgangwaerme.kvr", waerme(), transportmenue(true)},
+    };
+    for (const rfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::string datei = tempordner() + fall.name;
+        ASSERT_TRUE(beispieldateischreiben(fall.vorgabe, datei));
+        tprogramm p(L"\"" + breitertext(datei) + L"\"");
+        ASSERT_TRUE(p.laeuft());
+        HWND rahmen = p.rahmen(warten);
+        ASSERT_NE(rahmen, nullptr);
+        ASSERT_TRUE(wartetitel(rahmen, breitertext(fall.name), warten));
+        std::set<std::wstring> gemeldet;
+        const auto pruefen = [&](const std::wstring& wo, const std::wstring& text) {
+            // Soil names and the folders of the file dialogs come from outside.
+            const std::wstring ohne = std::regex_replace(std::regex_replace(text, bodenname, L""), pfad, L"");
+            const auto w = deutsch.in(ohne);
+            if (!w.empty() && gemeldet.insert(wo + L"|" + ohne).second) {
+                ADD_FAILURE() << utf8(wo) << ": German \"" << utf8(w.front()) << "\" in\n" << utf8(ohne);
+            }
+        };
+        for (std::size_t popup = 0; popup < fall.menue.size(); ++popup) {
+            const auto& eintraege = fall.menue[popup].eintraege;
+            for (std::size_t k = 0; k < eintraege.size(); ++k) {
+                const int befehl = static_cast<int>(100 * (popup + 1) + k + 1);
+                // The separators, the program's end and what is left out.
+                if (eintraege[k].empty() || (popup == 0 && k + 1 == eintraege.size()) || auslassen(eintraege[k])) {
+                    continue;
+                }
+                const std::wstring wo = L"command " + std::to_wstring(befehl);
+                PostMessageW(rahmen, WM_COMMAND, static_cast<WPARAM>(befehl), 0);
+                int n = 0;
+                for (HWND d = p.dialog(L"", 1500); d && n < 8; d = p.dialog(L"", 1000), ++n) {
+                    if (n == 0 && !fall.vorgabe.waerme && (befehl == 104 || befehl == 216 || befehl == 508)) {
+                        ablegen(ruhigesbild(d, warten),
+                                (std::string(fall.name) + "_" + std::to_string(befehl) + ".bmp").c_str());
+                    } else {
+                        DWORD_PTR r = 0;
+                        SendMessageTimeoutW(d, WM_NULL, 0, 0, SMTO_NORMAL, warten, &r);  // filled in
+                    }
+                    pruefen(wo, fenstertexte(d));
+                    schliessen(p, d, n > 0);
+                }
+                // The status bar once the command is through.
+                DWORD_PTR r = 0;
+                SendMessageTimeoutW(rahmen, WM_NULL, 0, 0, SMTO_NORMAL, warten, &r);
+                for (int teil = 0; teil < 4; ++teil) {
+                    pruefen(wo + L" status bar", statustext(p, rahmen, teil));
+                }
+            }
+        }
+        // The exit question, answered "yes": the program ends.
+        PostMessageW(rahmen, WM_COMMAND, 100 + static_cast<WPARAM>(fall.menue[0].eintraege.size()), 0);
+        HWND frage = p.dialog(L"", warten);
+        ASSERT_NE(frage, nullptr);
+        const rbild bild = ruhigesbild(frage, warten);
+        ablegen(bild, (std::string(fall.name) + "_ende.bmp").c_str());
+        const std::wstring texte = fenstertexte(frage);
+        pruefen(L"exit question", texte);
+        EXPECT_NE(texte.find(L"Do you really want to quit ?"), std::wstring::npos) << utf8(texte);
+        ASSERT_TRUE(knopfdruecken(frage, L"yes"));
+        EXPECT_EQ(p.warteende(warten), 0);
+    }
 }
 
 // The pictures of the manual, made when KRUV_HANDBUCHBILDER names a folder

@@ -6,11 +6,14 @@
 #include <map>
 #include <set>
 
+#include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/programm.h"
 #include "base/schrift.h"
 #include "base/textcodec.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "base/umgebung.h"
+#include "base/zahltext.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
 #include "evaluation/stromlinienpunkte.h"
@@ -18,6 +21,7 @@
 #include "platform/headless/drucker.h"
 #include "platform/headless/shelloeffnen.h"
 #include "shell/befehle.h"
+#include "shell/info.h"
 #include "shell/laden.h"
 #include "shell/maler.h"
 #include "shell/menues.h"
@@ -231,7 +235,8 @@ TEST_F(menuegangtest, jederbefehljedeszustands) {
 // The shipped tables read with the program's reader: one pair per "D:"
 // line, all from UTF-8, none with an empty English side; every text the
 // tests met has its pair; every character of the English texts has a glyph
-// in the program's vector font, so picture texts draw in English.
+// in the program's vector font, so picture texts draw in English (a text
+// that reads the same in both languages brings no new character).
 TEST_F(menuegangtest, tabellen) {
     ASSERT_EQ(tabellendateien.size(), 2u);
     size_t zeilen = 0;
@@ -255,8 +260,12 @@ TEST_F(menuegangtest, tabellen) {
     textslotsstarten();
     ASSERT_TRUE(slotgeladen(1));
     const t_char_vec& vektor = *schriftzustand.zeichensaetze[1];
-    for (const std::string& e : u.english) {
+    for (size_t k = 0; k < u.english.size(); ++k) {
+        const std::string& e = u.english[k];
         EXPECT_FALSE(e.empty());
+        if (e == u.deutsch[k]) {
+            continue;  // the same in both languages: the language list's names
+        }
         size_t pos = 0;
         while (pos < e.size()) {
             const char32_t c = utf8lesen(e, pos, tfehlerbyte::ersatzzeichen);
@@ -385,6 +394,63 @@ TEST_F(menuegangtest, dialogezeigenihretexte) {
         EXPECT_EQ(titel.count(t), 1u) << t;
     }
     EXPECT_GT(titel.size(), 100u);
+}
+
+// What the user sees in English: the data-set info box (104) of a
+// transient flow file and the exit question, each text of the boxes as the
+// dialog shows it.
+struct techteboxen : tbasisumgebung {
+    int meldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
+        return mymessagebox(t, z, k, v, false);
+    }
+    std::string uebersetzedialog(std::string_view text) override { return ::uebersetzedialog(text); }
+};
+
+TEST_F(menuegangtest, englischeinfoboxundendfrage) {
+    // The program's own message box, which translates, instead of the tests' queue.
+    techteboxen echt;
+    struct rzurueck {
+        tbasisumgebung* alt;
+        ~rzurueck() { basisumgebung = alt; }
+    } zurueck{basisumgebung};
+    basisumgebung = &echt;
+    sprache(true);
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.zeitschritte = 3;
+    v.feld = 2;
+    ASSERT_TRUE(laden(beispiel("info.kvr", v)));
+    const auto texte = [this] {
+        std::string t = dialoge.laeufe.back().titel;
+        for (const auto& e : dialoge.laeufe.back().elemente) {
+            t += "\n" + e.text;
+        }
+        return t;
+    };
+    dialoge.laeufe.clear();
+    befehlausfuehren(104);
+    ASSERT_FALSE(dialoge.laeufe.empty());
+    const std::string info = texte();
+    const auto& d = ergebnisdaten;
+    for (const std::string& z :
+         {std::string("Info"), std::string("Horizontal plane system (transient)"),
+          "with " + ganzzahltext(d.kel, 1) + " triangular elements and " + ganzzahltext(d.kkn, 1) + " nodes",
+          std::string("Time ["), ganzzahltext(d.zeitpositionsliste.GetCount(), 1) + " times stored"}) {
+        EXPECT_NE(info.find(z), std::string::npos) << z << " in\n" << info;
+    }
+    programmzustand.datengesichert = false;
+    dialoge.laeufe.clear();
+    dialoge.vorgabeknoepfe = 0;
+    EXPECT_FALSE(beendenfragen());
+    ASSERT_FALSE(dialoge.laeufe.empty());
+    const std::string frage = texte();
+    for (const char* z : {"Confirm", "The data are not saved yet !", "Do you really want to quit ?", "yes", "no"}) {
+        EXPECT_NE(frage.find(z), std::string::npos) << z << " in\n" << frage;
+    }
+    for (const char* w : {"Wollen", "abbrechen", "gesichert", "ja", "nein", "Zeiten", "Knoten", "System (inst"}) {
+        EXPECT_EQ(info.find(w), std::string::npos) << w << " in\n" << info;
+        EXPECT_EQ(frage.find(w), std::string::npos) << w << " in\n" << frage;
+    }
 }
 
 }  // namespace

@@ -157,7 +157,8 @@ def einheiten(texte, index):
         frei = t
         stuecke = []
         for teil in index.teile:
-            if len(teil) >= 2 and teil in frei:
+            # a part of whole words, as the translator replaces them
+            if len(teil) >= 2 and wortstelle(frei, teil) >= 0:
                 stuecke.append(teil)
                 frei = frei.replace(teil, "\x00")
         uebrig = frei.replace("\x00", " ")
@@ -244,8 +245,21 @@ def tabelle_lesen(datei, fehler):
     return paare
 
 
+def wortstelle(text, d):
+    """The first place of d in text that neither begins nor ends inside a word, or -1."""
+    p = text.find(d)
+    while p >= 0:
+        vorn = not (d[:1].isalpha() and p > 0 and text[p - 1].isalpha())
+        e = p + len(d)
+        hinten = not (d[-1:].isalpha() and e < len(text) and text[e].isalpha())
+        if vorn and hinten:
+            return p
+        p = text.find(d, p + 1)
+    return -1
+
+
 def uebersetzen(text, anz, paare, exakt, sortiert):
-    """The English text as the program's translator gives it."""
+    """The English text as the program's translator gives it: a part stands for whole words."""
     if text in exakt:
         return exakt[text]
     if anz <= 0:
@@ -253,10 +267,15 @@ def uebersetzen(text, anz, paare, exakt, sortiert):
     rest = text
     ergebnis = text
     for d, e in sortiert:
-        if len(d.encode("utf-16-le")) // 2 < anz or d not in rest:
+        if len(d.encode("utf-16-le")) // 2 < anz:
             continue
-        rest = rest.replace(d, "", 1)
-        ergebnis = ergebnis.replace(d, e, 1)
+        p = wortstelle(rest, d)
+        if p < 0:
+            continue
+        rest = rest[:p] + rest[p + len(d):]
+        q = wortstelle(ergebnis, d)
+        if q >= 0:
+            ergebnis = ergebnis[:q] + e + ergebnis[q + len(d):]
     return ergebnis
 
 

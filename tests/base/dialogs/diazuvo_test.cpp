@@ -524,7 +524,9 @@ TEST_P(diazuvotest, uebersetztnurwoeserlaubtist) {
     ASSERT_NE(f, nullptr);
     const std::string inhalt =
         "D:Titel\nF:Title\nD:Abbruch\nF:Cancel\nD:12\nF:twelve\nD:Rahmen\nF:Frame\n"
-        "D:Eingabefehler in Eingabebox Nr. \nF:Input error in box no. \nD:Ganze Zahl\nF:Integer\n";
+        "D:Eingabefehler in Eingabebox Nr. \nF:Input error in box no. \nD:Ganze Zahl\nF:Integer\n"
+        "D:Der Knoten wird|gezeigt.|\nF:The node|is shown.|\nD:Der Knoten wird\nF:The node will\n"
+        "D:gezeigt.\nF:shown.\n";
     std::fwrite(inhalt.data(), 1, inhalt.size(), f);
     std::fclose(f);
     theadlessdateisystem dateisystem;
@@ -543,6 +545,17 @@ TEST_P(diazuvotest, uebersetztnurwoeserlaubtist) {
     EXPECT_EQ(d->a[d->tradd(0, 0, "Abbruch", 7)].stri, "Cancel");
     d->addumrahmung({.links = 0, .oben = 0, .zeichen = 5, .unten = 0}, "Rahmen", 0);
     EXPECT_EQ(d->umrahmung[1].txt, " Frame ");
+    // A sentence over two lines is translated as a whole, not line by line,
+    // and each line becomes an item; the y below the last line comes back.
+    const int erste = d->getanza() + 1;
+    EXPECT_EQ(d->textzeilen(10, 40, 20, "Der Knoten wird|gezeigt.|", 0), 80);
+    ASSERT_EQ(d->getanza(), erste + 1);
+    EXPECT_EQ(d->a[erste].stri, "The node");
+    EXPECT_EQ(d->a[erste + 1].stri, "is shown.");
+    EXPECT_GT(d->a[erste + 1].y, d->a[erste].y);
+    EXPECT_EQ(d->a[erste].art, dialogart::text);
+    d->textzeilen(10, 90, 20, "Der Knoten wird|gezeigt.|", 1);  // sc 1: as given
+    EXPECT_EQ(d->a[d->getanza()].stri, "gezeigt.");
     d->translate_me = false;
     EXPECT_EQ(d->a[d->add(0, 0, "Abbruch", 7, 0)].stri, "Abbruch");
     d->trinit(tfensterid{}, "Titel");
@@ -846,13 +859,15 @@ TEST_P(diazuvotest, comboboxmitbuchstabemeldetbeimnaechstenbefehl) {
 TEST_P(diazuvotest, infoknoepfeundrechtsklick) {
     geraetezustand.hauptfenster = tfensterid{77};
     d->addinfomessage(40, 80, "Info", "Etwas", 1);
-    d->adderrormessage(40, 120, "Fehler", "Falsch", 1);
+    d->adderrormessage(40, 120, "Fehler", "Falsch|und mehr|", 1);
     d->add(40, 160, "Abbruch", 7, 1);
     d->setzeparam(3);
     EXPECT_EQ(ausfuehren(tdialogantwort().klick(id(1)).klick(id(2)).rechtsklick()), 3);
-    // The second builder leaves the caption to the platform's standard dialog.
+    // The second builder leaves the caption to the platform's standard
+    // dialog; "|" ends a line of the message, as in every message box.
     const std::vector<std::string> erwartet =
-        zweit() ? std::vector<std::string>{"|Etwas", "|Falsch"} : std::vector<std::string>{"Informationen|Etwas", "Fehler|Falsch"};
+        zweit() ? std::vector<std::string>{"|Etwas", "|Falsch\rund mehr"}
+                : std::vector<std::string>{"Informationen|Etwas", "Fehler|Falsch\rund mehr"};
     EXPECT_EQ(lauf().meldungen, erwartet);
     // Their boxes belong to the frame window; those of the checks on closing to the dialog.
     EXPECT_EQ(lauf().meldungsbesitzer, (std::vector<tfensterid>{tfensterid{77}, tfensterid{77}}));

@@ -218,21 +218,34 @@ TEST_F(tabelle, doppeltepaareeinmal) {
 
 TEST_F(tabelle, teiltexte) {
     schreibe(ordner.programm + "KRUV.qor",
-             "D:Knoten\nF:node\nD:Knotennummer\nF:node number\nD:in\nF:IN\nD:Zeit\nF:time\nD:Knoten 12\nF:Node twelve\n");
+             "D:Knoten\nF:node\nD:Knotennummer\nF:node number\nD:in\nF:IN\nD:Zeit\nF:time\nD:Knoten 12\nF:Node twelve\n"
+             "D:Spalte\nF:Column\nD:Datei\nF:File\nD:Ganglinien\nF:Hydrographs\nD:Datei \nF:File \nD:Böden\nF:soils\n"
+             "D: Zeiten vorhanden|\nF: times stored|\n");
     ttranslate& u = erzeugen();
     const struct {
         const char* text;
         int anz;
         const char* ergebnis;
     } faelle[] = {
-        {"Knoten 12", 5, "Node twelve"},       // the whole text wins
+        {"Knoten 12", 5, "Node twelve"},  // the whole text wins
         {"Knoten 13", 5, "node 13"},
-        {"Knoten 13", 0, "Knoten 13"},         // 0: whole texts only
+        {"Knoten 13", 0, "Knoten 13"},           // 0: whole texts only
         {"Knotennummer 7", 5, "node number 7"},  // the longer entry takes its part first
         {"Zeit in Knoten", 5, "Zeit in node"},   // 4 characters: too short for 5
         {"Zeit in Knoten", 4, "time in node"},   // the 2-character entry is never used
         {"Knoten", 5, "node"},
         {"", 5, ""},
+        // A part stands for whole words: no hybrids of a longer word.
+        {"Spalten 3", 5, "Spalten 3"},
+        {"3 Spalte", 5, "3 Column"},
+        {"Knotennummern", 5, "Knotennummern"},
+        {"Ganglinienpunkte", 5, "Ganglinienpunkte"},
+        {"Dateien", 5, "Dateien"},
+        {"Anzahl Böden: 2", 5, "Anzahl soils: 2"},
+        {"BödenX", 5, "BödenX"},           // an umlaut word is a word as well
+        {"Datei-Nr. 2", 5, "File-Nr. 2"},  // a hyphen ends a word
+        {"Datei 7.kvr", 5, "File 7.kvr"},  // the entry ends in a blank
+        {"12 Zeiten vorhanden|", 5, "12 times stored|"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);

@@ -1,0 +1,34 @@
+// Sources that hand texts to the translator, each case a fault the check
+// must find or a form it must accept (tools/uebersetzung/quelltexte_test.py).
+#include "base/dialogs/diazuvo.h"
+
+namespace {
+
+// A wrapper: its parameter reaches the translator whole.
+void hinweis(std::string_view text) { programmmeldunguebersetzt("Hinweis", text, "OK      |", 1); }
+
+const char* const art = "Grundwasser";
+
+}  // namespace
+
+void faelle(int n, const std::string& name) {
+    tdiazuvo& d = hauptdialog;
+    d.init(w, "Titel mit Paar", 0);
+    d.add(0, 0, "Text ohne Paar", dialogart::text, 0);
+    d.add(0, 20, n > 1 ? "Auswahl eins" : "Auswahl zwei", dialogart::text, 0);
+    d.add(0, 40, "12.5", dialogart::zahlfeld, 0);  // a field's value, no text
+    d.add(0, 60, uebersetzedialog("Menge ") + name, dialogart::text, 1);
+    d.add(0, 80, uebersetzedialog("Wert von " + name), dialogart::text, 1);
+    programmmeldunguebersetzt("Fehler", "Datei " + name + "|ist kaputt !|", "OK      |", 1);
+    programmmeldunguebersetzt("Fehler", "Nur " + name + " Knoten|", "OK      |", 1);
+    programmmeldung("Fehler", "Nicht übersetzt|", "OK      |", 1);  // shows its lines as given
+    d.add(0, 180, "Ohne Übersetzung", dialogart::text, 1);
+    hinweis("Gewickelter Hinweis|");
+    d.add(0, 100, art, dialogart::text, 0);
+    d.add(0, 120, "Ein Satz, der hier", dialogart::text, 0);
+    d.add(0, 140, "nicht endet.", dialogart::text, 0);
+    d.textzeilen(0, 160, 20, "Zwei Zeilen|auf Deutsch|", 0);
+    d.addcombo(0, 200, "eins|zwei|drei|", 100, 100, 1, 0);
+    const std::string s = "Nicht gezeigte Kennung V01";
+    const std::string t = "Ungezeigter deutscher Satz ohne Paar";
+}
