@@ -62,7 +62,7 @@ int main() {
             gut = g.allezeitenlesen() && gut;
         });
     }
-    m.laufen(3);
+    m.laufen(5);
     // Bit-equal to the scan as written: all elements for each point, at
     // the initial state (column 1) the arrays hold afterwards.
     g.knoten_art = 5;
