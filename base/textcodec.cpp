@@ -1,5 +1,8 @@
 #include "base/textcodec.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/plattform.h"
 
 namespace {
@@ -178,12 +181,44 @@ char32_t windows1252zeichen(unsigned char b, tcp1252luecke luecke) {
     return luecke == tcp1252luecke::steuerzeichen ? char32_t{b} : ersatz;
 }
 
+namespace {
+
+// The length of the run of ASCII bytes at the start of t, eight at a time.
+std::size_t asciilauf(std::string_view t) {
+    std::size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, t.data() + i, 8);
+        if ((w & 0x8080808080808080u) != 0) {
+            break;
+        }
+    }
+    while (i < t.size() && static_cast<unsigned char>(t[i]) < 0x80) {
+        ++i;
+    }
+    return i;
+}
+
+}  // namespace
+
+void windows1252zuutf8(std::string_view bytes, tcp1252luecke luecke, std::string& ziel) {
+    ziel.clear();
+    ziel.reserve(bytes.size());
+    while (!bytes.empty()) {
+        // ASCII stands for itself.
+        const std::size_t n = asciilauf(bytes);
+        ziel.append(bytes.data(), n);
+        if (n == bytes.size()) {
+            break;
+        }
+        utf8anhaengen(ziel, windows1252zeichen(static_cast<unsigned char>(bytes[n]), luecke));
+        bytes.remove_prefix(n + 1);
+    }
+}
+
 std::string windows1252zuutf8(std::string_view bytes, tcp1252luecke luecke) {
     std::string s;
-    s.reserve(bytes.size());
-    for (const char b : bytes) {
-        utf8anhaengen(s, windows1252zeichen(static_cast<unsigned char>(b), luecke));
-    }
+    windows1252zuutf8(bytes, luecke, s);
     return s;
 }
 

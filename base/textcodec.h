@@ -52,6 +52,8 @@ enum class tcp1252luecke {
 
 char32_t windows1252zeichen(unsigned char b, tcp1252luecke luecke);
 std::string windows1252zuutf8(std::string_view bytes, tcp1252luecke luecke);
+// The same into ziel, which keeps its storage.
+void windows1252zuutf8(std::string_view bytes, tcp1252luecke luecke, std::string& ziel);
 // The byte of c; false when Windows-1252 has none (also for U+0081 and the
 // other four controls of the undefined bytes).
 bool windows1252byte(char32_t c, unsigned char& b);

@@ -1,10 +1,15 @@
 #include "base/textzeilen.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/zahltext.h"
 
@@ -33,6 +38,28 @@ std::string_view erstewort(std::string_view z) {
     return z.substr(0, n);
 }
 
+// The first '\r' or '\n' of the n bytes at a, n when there is none;
+// sixteen bytes at a time while sixteen are left.
+std::size_t zeilenende(const char* a, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; i + 16 <= n; i += 16) {
+        __m128i w;
+        std::memcpy(&w, a + i, 16);
+        const int treffer = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, lf), _mm_cmpeq_epi8(w, cr)));
+        if (treffer != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(treffer)));
+        }
+    }
+#endif
+    while (i < n && a[i] != '\n' && a[i] != '\r') {
+        ++i;
+    }
+    return i;
+}
+
 bool ganzganz(std::string_view t, std::int32_t& wert) {
     if (!t.empty() && t.front() == '+') {
         t.remove_prefix(1);
@@ -42,6 +69,19 @@ bool ganzganz(std::string_view t, std::int32_t& wert) {
     }
     if (t.empty()) {
         return false;
+    }
+    // Up to nine digits and nothing else: no sign, no overflow.
+    if (t.size() <= 9) {
+        std::int32_t w = 0;
+        std::size_t i = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+            w = w * 10 + (t[i] - '0');
+            ++i;
+        }
+        if (i == t.size()) {
+            wert = w;
+            return true;
+        }
     }
     std::int32_t w = 0;
     const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), w);
@@ -132,7 +172,28 @@ std::string standardrealtext(double x) {
 }
 
 bool realfeld(std::string_view text, double& wert) { return realganz(getrimmt(text), wert); }
-bool ganzfeld(std::string_view text, std::int32_t& wert) { return ganzganz(getrimmt(text), wert); }
+bool ganzfeld(std::string_view text, std::int32_t& wert) {
+    // Blanks, up to nine digits, blanks: the value in one pass.
+    std::size_t i = 0;
+    while (i < text.size() && leer(text[i])) {
+        ++i;
+    }
+    const std::size_t anfang = i;
+    std::int32_t w = 0;
+    while (i < text.size() && i - anfang < 9 && text[i] >= '0' && text[i] <= '9') {
+        w = w * 10 + (text[i] - '0');
+        ++i;
+    }
+    const std::size_t ende = i;
+    while (i < text.size() && leer(text[i])) {
+        ++i;
+    }
+    if (ende > anfang && i == text.size()) {
+        wert = w;
+        return true;
+    }
+    return ganzganz(getrimmt(text), wert);
+}
 std::vector<std::string_view> woerter(std::string_view zeile, std::string_view trenner) {
     std::vector<std::string_view> w;
     std::size_t a = 0;
@@ -166,10 +227,7 @@ bool tzeilenleser::zeile(std::string_view& z) {
     if (ende()) {
         return false;
     }
-    std::size_t e = pos_;
-    while (e < text_.size() && text_[e] != '\n' && text_[e] != '\r') {
-        ++e;
-    }
+    std::size_t e = pos_ + zeilenende(text_.data() + pos_, text_.size() - pos_);
     z = text_.substr(pos_, e - pos_);
     if (e < text_.size() && text_[e] == '\r') {
         ++e;

@@ -2,7 +2,7 @@
 // points. Figures as ratios to the anchor of the same run, reading the 50
 // steps once with zeitschrittlesen: the values of all times of the water
 // content (per node through its elements, not all elements per point and
-// column) and of the velocity x.
+// column), of the velocity x and of the gradient x.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -56,13 +56,13 @@ int main() {
             gut = gut && t.setposition(d.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t);
         }
     });
-    for (const std::int32_t art : {5, 2}) {
+    for (const std::int32_t art : {5, 2, 6}) {
         m.neu("art" + std::to_string(art), [&, art] {
             g.knoten_art = art;
             gut = g.allezeitenlesen() && gut;
         });
     }
-    m.laufen(3);
+    m.laufen(5);
     // Bit-equal to the scan as written: all elements for each point, at
     // the initial state (column 1) the arrays hold afterwards.
     g.knoten_art = 5;
@@ -89,6 +89,7 @@ int main() {
                 gleich ? "yes" : "NO");
     std::printf("all times, water content / reading the steps  %8.3f (goal <= 1.2)\n", m.zeit("art5") / lesen);
     std::printf("all times, velocity x / reading the steps     %8.3f (goal <= 1.2)\n", m.zeit("art2") / lesen);
+    std::printf("all times, gradient x / reading the steps     %8.3f (goal <= 1.2)\n", m.zeit("art6") / lesen);
     std::filesystem::remove(pfad);
     return gut && gleich ? 0 : 1;
 }

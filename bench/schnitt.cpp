@@ -1,7 +1,8 @@
 // The section at capacity: 225000 elements, 50 stored times. Figures as
 // ratios to anchors of the same run: a walk of 150 nodes to one scan for
 // the nearest node, the first picture of all times to reading the 50 steps
-// once with zeitschrittlesen, and a repaint to reading the static part.
+// once with zeitschrittlesen (also of the velocity x), and a repaint to
+// reading the static part.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -105,12 +106,19 @@ int main() {
     a = uhr::now();
     sch.paintallezeiten();
     const double wieder = sekunden(a);
+    // The velocity x of all times: the nodes' values taken alone.
+    sch.art_ext = 3;
+    schnittzeitenverwerfen();
+    a = uhr::now();
+    sch.paintallezeiten();
+    const double geschwindigkeit = sekunden(a);
     std::printf("nearest node %d, walk %s with %d nodes, times kept %zu\n", naechster, gut ? "found" : "failed",
                 sch.anzpotknoten, schnittzeiten.zeiten.size());
     std::printf("150-node walk / nearest-node scan       %8.3f (goal <= 1)\n", weg / suche);
     std::printf("node-element index / nearest-node scan  %8.3f (once per mesh)\n", index / suche);
     std::printf("all times, first / reading the steps    %8.3f (goal <= 1.2)\n", erstes / lesen);
     std::printf("all times, repaint / static part        %8.3f (goal <= 1)\n", wieder / statisch);
+    std::printf("all times of vx / reading the steps     %8.3f (goal <= 1.2)\n", geschwindigkeit / lesen);
     std::filesystem::remove(pfad);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Seepage lines and the ASCII raster at capacity: kind 6, 225000 elements,
 // 50 stored times. Figures as ratios to anchors of the same run: 500
-// sampled times to reading the 50 steps once with zeitschrittlesen, the
+// sampled times to reading the 50 steps once with zeitschrittlesen (its
+// floor: that and the trace file's bytes written with one fwrite), the
 // mode-23 paint to drawing its pieces from a list, and a 500 x 500 raster
 // to formatting its 251001 numbers with zahltext alone (also in one
 // thread). --threads=N: the loops over the arrays use N threads.
@@ -88,7 +89,35 @@ int main(int argc, char** argv) {
             anker += "\r\n";
         }
     });
+    // The least the samples must do: the steps read and the file's bytes
+    // written, in one fwrite.
+    sl.sickerlinienzeit = 0;
+    gut = gut && sickerlinienberechnen();
+    std::string spur;
+    {
+        std::FILE* f = std::fopen(sl.sickerliniendatei.c_str(), "rb");
+        if (f != nullptr) {
+            char puffer[1 << 16];
+            for (std::size_t n = 0; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;) {
+                spur.append(puffer, n);
+            }
+            std::fclose(f);
+        }
+    }
+    const std::string bodendatei = (ordner / "kruv_bench_sicker_boden.txt").string();
+    m.neu("boden", [&] {
+        for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
+            tbufstream t(d.ergebnisdateiname, stlesen);
+            gut = gut && t.setposition(d.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t);
+        }
+        std::FILE* f = std::fopen(bodendatei.c_str(), "wb");
+        gut = gut && f != nullptr && std::fwrite(spur.data(), 1, spur.size(), f) == spur.size();
+        if (f != nullptr) {
+            std::fclose(f);
+        }
+    });
     m.laufen(5);
+    std::filesystem::remove(bodendatei);
     // The paint apart from the tracing: the painter reads the trace file
     // once, then draws from what it read.
     d.darstellungsmodus = tdarstellung::sickerlinienbild;
@@ -115,7 +144,8 @@ int main(int argc, char** argv) {
     }
     std::printf("sampled times %zu, pieces %zu, raster bytes %zu, all read: %s (load %s)\n", zeiten, stuecke,
                 raster.size(), gut ? "yes" : "no", maschinenlast().c_str());
-    std::printf("500 samples / reading the 50 steps once  %8.3f (goal <= 1.2)\n", m.zeit("abtasten") / m.zeit("lesen"));
+    std::printf("500 samples / reading the 50 steps once  %8.3f (goal <= 1.2)  floor %.3f (%zu bytes written)\n",
+                m.zeit("abtasten") / m.zeit("lesen"), m.zeit("boden") / m.zeit("lesen"), spur.size());
     std::printf("mode-23 paint / pieces from a list       %8.3f (goal <= 1.5)\n",
                 malen.zeit("zeichnen") / malen.zeit("liste"));
     std::printf("500 x 500 raster / zahltext alone        %8.3f (goal <= 2)\n", m.zeit("raster") / m.zeit("zahltext"));

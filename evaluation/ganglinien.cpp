@@ -193,29 +193,6 @@ double tkruvzeit::knotenwert(std::int32_t k) const {
     }
 }
 
-bool tkruvzeit::zeitwertesetzen(std::int32_t spalte) {
-    if (spalte < 1) {
-        return true;
-    }
-    if (werte[1].size() < ix(spalte) + 1) {
-        for (auto& w : werte) {
-            w.resize(ix(spalte) + 1, 0.0);
-        }
-    }
-    const bool schnitt = ed().stroemungsdaten && knoten_art == 8;
-    std::optional<double> q;
-    if (schnitt) {
-        q = schnittobjekt.schnittwassermenge(false);
-        if (!q) {
-            return false;
-        }
-    }
-    for (std::int32_t i = 1; i <= anzahlknoten; ++i) {
-        werte[ix(i)][ix(spalte)] = schnitt ? *q : knotenwert(knotennummern[ix(i)]);
-    }
-    return true;
-}
-
 namespace {
 
 // The node fields a quantity needs: velocities and gradients (all soils
@@ -237,7 +214,68 @@ rfelderbedarf felderbedarf(std::int32_t art) {
     return b;
 }
 
+// The value of quantity art at node k of the arrays in memory, the
+// velocities and gradients taken node by node as the fields asked for with
+// bedarf give them; false at a singular element.
+bool knotenwertallein(std::int32_t art, const rfelderbedarf& bedarf, const rknotenelementbezug& bezug, std::int32_t k,
+                      double& w) {
+    const auto i = ix(k);
+    const std::int32_t ohne = ausschlussboden(bedarf.alleboeden);
+    double x = 0, y = 0;
+    switch (art) {
+    case 2:
+    case 3:
+    case 9: knotengeschwindigkeitaus(bezug, ohne, i, x, y); break;
+    default:
+        if (!knotengradientaus(bezug, ohne, i, x, y)) {
+            return false;
+        }
+        break;
+    }
+    w = art == 2 || art == 6 ? x : art == 3 || art == 7 ? y : std::hypot(x, y);
+    return true;
+}
+
 }  // namespace
+
+bool tkruvzeit::zeitwertesetzen(std::int32_t spalte) {
+    if (spalte < 1) {
+        return true;
+    }
+    if (werte[1].size() < ix(spalte) + 1) {
+        for (auto& w : werte) {
+            w.resize(ix(spalte) + 1, 0.0);
+        }
+    }
+    const bool schnitt = ed().stroemungsdaten && knoten_art == 8;
+    std::optional<double> q;
+    if (schnitt) {
+        q = schnittobjekt.schnittwassermenge(false);
+        if (!q) {
+            return false;
+        }
+    }
+    // The velocities and gradients of the points alone, without deriving
+    // them at every node; the fields only for a singular element.
+    const rfelderbedarf bedarf = felderbedarf(knoten_art);
+    bool allein = bedarf.ableiten;
+    if (allein) {
+        const rknotenelementbezug bezug = knotenelementbezug(knotenelementindex());
+        for (std::int32_t i = 1; i <= anzahlknoten && allein; ++i) {
+            const std::int32_t k = knotennummern[ix(i)];
+            double& w = werte[ix(i)][ix(spalte)];
+            w = 0;
+            allein = !gueltig(k) || knotenwertallein(knoten_art, bedarf, bezug, k, w);
+        }
+        if (!allein) {
+            knotenwerteberechnen(bedarf.alleboeden);
+        }
+    }
+    for (std::int32_t i = 1; i <= anzahlknoten && !allein; ++i) {
+        werte[ix(i)][ix(spalte)] = schnitt ? *q : knotenwert(knotennummern[ix(i)]);
+    }
+    return true;
+}
 
 bool tkruvzeit::allezeitenlesen() {
     auto& d = ed();
@@ -246,18 +284,24 @@ bool tkruvzeit::allezeitenlesen() {
         return false;
     }
     ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
-    // The mesh is the loaded one (the reader compares the time stamp): its
-    // element boxes stand; only the node fields are derived anew.
+    // The mesh is the loaded one (the reader compares the time stamp): only
+    // its values are read again, and its node fields asked for, not derived.
     tbufstream s;
-    if (!ergebnisdateioeffnen(s, false, false)) {
+    if (!ergebnisdateioeffnen(s, false)) {
         ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         return false;
     }
     d.lesezeit = d.aktuellezeit = 0;
+    // The points take their velocities and gradients alone: no step's node
+    // fields are derived. The arrays go back to the initial state at the
+    // end, its fields asked for as the points took them.
     const rfelderbedarf bedarf = felderbedarf(knoten_art);
-    if (bedarf.ableiten) {
-        knotenwerteberechnen(bedarf.alleboeden);
-    }
+    const auto anfangzurueck = [&] {
+        if (bedarf.ableiten) {
+            knotenwerteberechnen(bedarf.alleboeden);
+        }
+        (void)anfangszustandlesen();
+    };
     izeit = 1;
     for (auto& w : werte) {
         w.assign(2, 0.0);
@@ -269,7 +313,7 @@ bool tkruvzeit::allezeitenlesen() {
         s.schliessen();
         flag_knoten = 6;
         anzahlzeiten = -1;
-        (void)anfangszustandlesen();
+        anfangzurueck();
         d.lesezeit = d.aktuellezeit = d.gewaehltezeit = 0;
         ergebnisumgebung->statustext(1, "");
         ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
@@ -287,7 +331,7 @@ bool tkruvzeit::allezeitenlesen() {
         s.schliessen();
         meldung("Keine Zeitdaten vorhanden !!!!!!|");
         flag_knoten = 6;
-        (void)anfangszustandlesen();
+        anfangzurueck();
         d.lesezeit = d.aktuellezeit = 0;
         ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         return false;
@@ -298,13 +342,10 @@ bool tkruvzeit::allezeitenlesen() {
         if (rechtemaustasteabbruch()) {
             break;
         }
-        if (!zeitschrittlesen(s, false)) {
+        if (!zeitschrittdurchlaufen(s)) {
             meldung("Es konnten nicht alle Zeitwerte gelesen werden !|", "  OK  |");
             ergebnis = false;
             break;
-        }
-        if (bedarf.ableiten) {
-            knotenwerteberechnen(bedarf.alleboeden);
         }
         ergebnisumgebung->statustext(1, "Zeit-Nr. " + ganzzahltext(izeit - 1, 1) + " (Abbruch mit rechter Maustaste)");
         ++izeit;
@@ -332,7 +373,7 @@ bool tkruvzeit::allezeitenlesen() {
         knotennummern[ix(i)] = 0;
         pktnamen[ix(i)].clear();
     }
-    (void)anfangszustandlesen();
+    anfangzurueck();
     d.lesezeit = d.aktuellezeit = 0;
     d.gewaehltezeit = 0;
     ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);

@@ -20,20 +20,77 @@ namespace {
 
 std::size_t ix(std::int32_t i) { return static_cast<std::size_t>(i); }
 
-// The first two '#' fields of a line that holds a '#': the text before it
-// and the text up to the next '#' or the end.
+// The first two '#' fields of a line that holds a '#' at a: the text
+// before it and the text up to the next '#' or the end.
 struct rzweifelder {
     std::string_view erstes, zweites;
 };
-rzweifelder zweifelder(std::string_view zeile) {
-    const std::size_t a = zeile.find('#');
+rzweifelder zweifelder(std::string_view zeile, std::size_t a) {
     const std::string_view rest = zeile.substr(a + 1);
     return {zeile.substr(0, a), rest.substr(0, rest.find('#'))};
+}
+
+// A point line as the writer makes it ("k # b # "): blanks, digits,
+// blanks, '#', blanks, digits, blanks, then its end or '#'. Both numbers
+// in one pass as the fields give them; false for any other line.
+bool punktzeile(std::string_view z, std::int32_t& knoten, std::uint8_t& zeigen) {
+    std::size_t i = 0;
+    const auto blanks = [&] {
+        while (i < z.size() && (z[i] == ' ' || z[i] == '\t')) {
+            ++i;
+        }
+    };
+    const auto zahl = [&](std::int32_t& w) {
+        const std::size_t a = i;
+        w = 0;
+        while (i < z.size() && i - a < 9 && z[i] >= '0' && z[i] <= '9') {
+            w = w * 10 + (z[i] - '0');
+            ++i;
+        }
+        return i > a;
+    };
+    std::int32_t k = 0, b = 0;
+    blanks();
+    if (!zahl(k)) {
+        return false;
+    }
+    blanks();
+    if (i >= z.size() || z[i] != '#') {
+        return false;
+    }
+    ++i;
+    blanks();
+    if (!zahl(b)) {
+        return false;
+    }
+    blanks();
+    if (i < z.size() && z[i] != '#') {
+        return false;
+    }
+    knoten = k;
+    zeigen = static_cast<std::uint8_t>(static_cast<std::uint32_t>(b) & 0xFFu);
+    return true;
 }
 
 std::int32_t ganzodernull(std::string_view t) {
     std::int32_t w = 0;
     return ganzfeld(t, w) ? w : 0;
+}
+
+// Any point line: the node from the text before the first '#' (0 when it
+// is no number), the show switch's byte from the next field (0 when it is
+// no number); without a '#' the whole line is the node and the switch
+// stays.
+void punktfelder(std::string_view z, std::int32_t& knoten, std::uint8_t& zeigen) {
+    const std::size_t a = z.find('#');
+    if (a == std::string_view::npos) {
+        knoten = ganzodernull(z);
+        return;
+    }
+    const rzweifelder t = zweifelder(z, a);
+    knoten = ganzodernull(t.erstes);
+    std::int32_t b = 0;
+    zeigen = ganzfeld(t.zweites, b) ? static_cast<std::uint8_t>(static_cast<std::uint32_t>(b) & 0xFFu) : 0;
 }
 
 std::string ganz(std::int32_t w) { return ganzzahltext(w, 1); }
@@ -70,8 +127,8 @@ bool tkruvzeit::soloload(tzeilenleser& f, int layout) {
         return false;
     }
     std::int32_t gitter = 0, ortshoehe = 6;
-    if (z.find('#') != std::string_view::npos) {
-        const rzweifelder t = zweifelder(z);
+    if (const std::size_t a = z.find('#'); a != std::string_view::npos) {
+        const rzweifelder t = zweifelder(z, a);
         gitter = ganzodernull(t.erstes);
         ortshoehe = ganzodernull(t.zweites);
     } else {
@@ -92,30 +149,24 @@ bool tkruvzeit::soloload(tzeilenleser& f, int layout) {
         if (!f.zeile(z)) {
             return false;
         }
-        if (z.find('#') != std::string_view::npos) {
-            const rzweifelder t = zweifelder(z);
-            knoten[ix(i)] = ganzodernull(t.erstes);
-            std::int32_t b = 0;
-            zeigen[ix(i)] =
-                ganzfeld(t.zweites, b) ? static_cast<std::uint8_t>(static_cast<std::uint32_t>(b) & 0xFFu) : 0;
-        } else {
-            knoten[ix(i)] = ganzodernull(z);
+        if (!punktzeile(z, knoten[ix(i)], zeigen[ix(i)])) {
+            punktfelder(z, knoten[ix(i)], zeigen[ix(i)]);
         }
         if (knoten[ix(i)] < 1) {
             return false;
         }
     }
+    // The names' bytes stay in the text until the block is taken.
     std::int32_t mitnamen = 6;
-    std::array<std::string, maxganglinienpunkte + 1> namen;
+    std::array<std::string_view, maxganglinienpunkte + 1> namen;
     if (layout == 2) {
         if (!f.ganz(mitnamen)) {
             return false;
         }
         for (std::int32_t i = 1; i <= n; ++i) {
-            if (!f.zeile(z)) {
+            if (!f.zeile(namen[ix(i)])) {
                 return false;
             }
-            namen[ix(i)] = windows1252zuutf8(z, tcp1252luecke::steuerzeichen);
         }
     }
     mitnummern = nummern;
@@ -135,7 +186,7 @@ bool tkruvzeit::soloload(tzeilenleser& f, int layout) {
     for (std::int32_t i = 1; i <= n; ++i) {
         knotennummern[ix(i)] = knoten[ix(i)];
         darstellen[ix(i)] = zeigen[ix(i)];
-        pktnamen[ix(i)] = std::move(namen[ix(i)]);
+        windows1252zuutf8(namen[ix(i)], tcp1252luecke::steuerzeichen, pktnamen[ix(i)]);
         if (knoten[ix(i)] > kkn) {
             knotennummern[ix(i)] = maxknoten + 1;
             pktnamen[ix(i)].clear();

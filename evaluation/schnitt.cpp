@@ -31,6 +31,7 @@
 #include "results/einzelwerte.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
+#include "results/knotenwerte.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 
@@ -106,17 +107,21 @@ double schnittknotenwert(std::int32_t art, std::int32_t k) {
     if (!d.stroemungsdaten) {
         return d.potential[i];
     }
+    // Velocities and gradients of this node alone while the fields wait to
+    // be derived: the section's nodes are a few.
+    double x = 0, y = 0;
     switch (art) {
     case 1: return d.potential[i];
     case 2: return d.potential[i] - d.knoteny[i];
-    case 3: return d.knotenvx[i];
-    case 4: return d.knotenvy[i];
-    case 5: return d.knotengradx[i];
-    case 6: return d.knotengrady[i];
-    case 7: return std::hypot(d.knotenvx[i], d.knotenvy[i]);
-    case 8: return std::hypot(d.knotengradx[i], d.knotengrady[i]);
+    case 3:
+    case 4:
+    case 7: knotengeschwindigkeit(knotenelementbezug(knotenelementindex()), i, x, y); break;
+    case 5:
+    case 6:
+    case 8: knotengradient(knotenelementbezug(knotenelementindex()), i, x, y); break;
     default: return 0;
     }
+    return art == 3 || art == 5 ? x : art == 4 || art == 6 ? y : std::hypot(x, y);
 }
 
 void tkruvschn::ganglinienzuruecksetzen() { auswertungsumgebung->schnittganglinienzuruecksetzen(); }
@@ -861,13 +866,13 @@ void tkruvschn::paintallezeiten() {
                 neu.werte.emplace_back(mywerte.begin(), mywerte.begin() + 1 + anzpotknoten);
             };
             merken(0);
-            // Only the steps of the index: a step cut short is no time.
-            const bool ableiten = d.stroemungsdaten && art_ext >= 3;
+            // Only the steps of the index: a step cut short is no time. The
+            // nodes take their velocities and gradients alone.
             for (std::int32_t k = 1; k <= neu.indexiert; ++k) {
                 if (rechtemaustasteabbruch()) {
                     break;
                 }
-                if (!s.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(s, ableiten)) {
+                if (!s.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittdurchlaufen(s)) {
                     break;
                 }
                 merken(d.zeitliste.MyGet(k));

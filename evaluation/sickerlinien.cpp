@@ -301,7 +301,7 @@ bool sickerlinienberechnen() {
         }
         const std::int32_t k = sickerlinienschritt(s.sickerlinienzeit);
         if (k != gelesen) {
-            if (k == 0 || !strom.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(strom, false)) {
+            if (k == 0 || !strom.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittdurchlaufen(strom)) {
                 break;
             }
             d.lesezeit = d.aktuellezeit = d.zeitliste.MyGet(k);

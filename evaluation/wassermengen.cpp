@@ -388,7 +388,7 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
         if (j % 10 == 0) {
             ergebnisumgebung->statustext(1, "Zeit-Nr. " + ganzzahltext(j, 1) + " (Abbruch mit rechter Maustaste)");
         }
-        if (!zeitschrittlesen(s, false)) {
+        if (!zeitschrittdurchlaufen(s)) {
             break;
         }
         if (zeit1 <= t && t <= zeit2) {

@@ -593,7 +593,12 @@ void knotenwerteberechnen(bool alleboeden) {
     auto& d = ergebnisdaten;
     ++d.knotenwertestand;
     d.knotenfelderoffen = alleknotenfelder;
-    d.knotenfelderohneboden = alleboeden || d.bodenausschluss != schalterja ? -1 : d.ausgeschlossenerboden;
+    d.knotenfelderohneboden = ausschlussboden(alleboeden);
+}
+
+std::int32_t ausschlussboden(bool alleboeden) {
+    const auto& d = ergebnisdaten;
+    return alleboeden || d.bodenausschluss != schalterja ? -1 : d.ausgeschlossenerboden;
 }
 
 namespace {
@@ -686,24 +691,72 @@ void offeneknotenfelderableiten(std::uint8_t gruppen) {
     knotenfelderableiten(f, false);
 }
 
+void knotengeschwindigkeitaus(const rknotenelementbezug& bezug, std::int32_t ohneboden, std::size_t k, double& vx,
+                              double& vy) {
+    const auto& d = ergebnisdaten;
+    rknotenfelder f;
+    f.boden = d.elementboden.data();
+    f.ausgeschlossen = ohneboden;
+    f.evx = d.elementvx.data();
+    f.evy = d.elementvy.data();
+    const std::int32_t z = knotengeschwindigkeitssumme(f, ohneboden < 0, bezug.anfang, bezug.elemente, k, vx, vy);
+    const double c = z > 0 ? static_cast<double>(z) : 1.0;
+    vx /= c;
+    vy /= c;
+}
+
+bool knotengradientaus(const rknotenelementbezug& bezug, std::int32_t ohneboden, std::size_t k, double& gx,
+                       double& gy) {
+    const auto& d = ergebnisdaten;
+    const double* x = d.knotenx.data();
+    const double* y = d.knoteny.data();
+    const double* p = d.potential.data();
+    const std::int32_t* knoten = d.elementknoten.data();
+    const std::int32_t* boden = d.elementboden.data();
+    gx = 0;
+    gy = 0;
+    std::int32_t z = 0;
+    for (std::int32_t j = bezug.anfang[k]; j < bezug.anfang[k + 1]; ++j) {
+        const auto e = static_cast<std::size_t>(bezug.elemente[j]);
+        if (ohneboden >= 0 && boden[e] == ohneboden) {
+            continue;
+        }
+        const auto k0 = static_cast<std::size_t>(knoten[3 * e - 2]);
+        const auto k1 = static_cast<std::size_t>(knoten[3 * e - 1]);
+        const auto k2 = static_cast<std::size_t>(knoten[3 * e]);
+        double a = 0;
+        double b = 0;
+        if (!elementgradient(x, y, k0, k1, k2, p[k0], p[k1], p[k2], a, b)) {
+            return false;
+        }
+        gx += -a;
+        gy += -b;
+        ++z;
+    }
+    const double c = z > 0 ? static_cast<double>(z) : 1.0;
+    gx /= c;
+    gy /= c;
+    return true;
+}
+
 void knotengeschwindigkeit(const rknotenelementbezug& bezug, std::size_t k, double& vx, double& vy) {
-    auto& d = ergebnisdaten;
+    const auto& d = ergebnisdaten;
     if ((d.knotenfelderoffen & knotengeschwindigkeiten) == 0) {
         vx = d.knotenvx.roh()[k];
         vy = d.knotenvy.roh()[k];
         return;
     }
-    // The steps of the velocity group's derivation for this node alone.
-    rknotenfelder f;
-    f.boden = d.elementboden.data();
-    f.ausgeschlossen = d.knotenfelderohneboden;
-    f.evx = d.elementvx.data();
-    f.evy = d.elementvy.data();
-    const std::int32_t z =
-        knotengeschwindigkeitssumme(f, f.ausgeschlossen < 0, bezug.anfang, bezug.elemente, k, vx, vy);
-    const double c = z > 0 ? static_cast<double>(z) : 1.0;
-    vx /= c;
-    vy /= c;
+    knotengeschwindigkeitaus(bezug, d.knotenfelderohneboden, k, vx, vy);
+}
+
+void knotengradient(const rknotenelementbezug& bezug, std::size_t k, double& gx, double& gy) {
+    const auto& d = ergebnisdaten;
+    if ((d.knotenfelderoffen & knotengradienten) != 0 && knotengradientaus(bezug, d.knotenfelderohneboden, k, gx, gy)) {
+        return;
+    }
+    // Derived, or a singular element: the fields, derived with their messages.
+    gx = d.knotengradx[k];
+    gy = d.knotengrady[k];
 }
 
 // Each node sums the contributions of its elements in element order and,

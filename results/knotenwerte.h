@@ -100,11 +100,26 @@ struct rknotenelementbezug {
     const std::int32_t* elemente = nullptr;
 };
 rknotenelementbezug knotenelementbezug(const rknotenfelder& f);
+// The same from the mesh's own index, valid while it stands.
+inline rknotenelementbezug knotenelementbezug(const rknotenelementindex& x) {
+    return {x.anfang.data(), x.elemente.data()};
+}
 // Node k's velocity as knotenvx and knotenvy give it. While the velocities
 // are still to be derived, this node's alone are, by the same steps from
 // the same arrays, and the fields stay to be derived. bezug: that of the
 // element nodes in memory.
 void knotengeschwindigkeit(const rknotenelementbezug& bezug, std::size_t k, double& vx, double& vy);
+// The same for the gradient (knotengradx, knotengrady).
+void knotengradient(const rknotenelementbezug& bezug, std::size_t k, double& gx, double& gy);
+// Node k's velocity and gradient from the arrays as they are now, by the
+// steps that derive the fields without the soil ohneboden (-1 none): the
+// same bits, whatever is asked for or derived. The gradient is false at a
+// singular element of the node, which only the derivation of the fields
+// reports.
+void knotengeschwindigkeitaus(const rknotenelementbezug& bezug, std::int32_t ohneboden, std::size_t k, double& vx,
+                              double& vy);
+[[nodiscard]] bool knotengradientaus(const rknotenelementbezug& bezug, std::int32_t ohneboden, std::size_t k,
+                                     double& gx, double& gy);
 // What the gradient of each element 1..kel of f's mesh takes from its
 // coordinates alone, for elementtermeaus while they stay unchanged.
 void elementfaktorenaus(const rknotenfelder& f, double* faktor);
@@ -128,6 +143,8 @@ void knotenbetraegeaus(const rknotenfelder& f, bool alleboeden, const rknotenele
 // they are now, with all soils or without the excluded one: they are
 // derived on first use (tknotenfeld).
 void knotenwerteberechnen(bool alleboeden);
+// The soil such a request leaves out of the averages, -1 none.
+std::int32_t ausschlussboden(bool alleboeden);
 void elementgradientenberechnen(bool alleboeden);
 void wassergehalteberechnen();
 // The contribution of one element of soil b to the water content of a node

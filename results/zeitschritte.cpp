@@ -135,7 +135,16 @@ const unsigned char* schrittbytes(tbufstream& strom, std::vector<unsigned char>&
 
 }  // namespace
 
-bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
+namespace {
+
+// What a step read does with the node fields and the pictures.
+enum class tschrittfelder : std::uint8_t {
+    behalten,   // the fields asked for before stay those asked for
+    neu,        // the fields asked for anew, the pictures brought to the step
+    durchlauf,  // the fields asked for anew, nothing else
+};
+
+bool schrittlesen(tbufstream& strom, tschrittfelder felder) {
     auto& d = ergebnisdaten;
     const auto n = static_cast<std::size_t>(d.kkn);
     const auto e = static_cast<std::size_t>(d.kel);
@@ -144,7 +153,7 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
         return false;
     }
     const bool stroemung = d.stroemungsdaten;
-    if (!stroemung || !ableiten) {
+    if (!stroemung || felder == tschrittfelder::behalten) {
         // No new node fields: those asked for are those of the values before.
         knotenfeldersichern();
     }
@@ -193,15 +202,23 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
             }
         }
     });
-    if (!stroemung || !ableiten) {
+    if (!stroemung || felder == tschrittfelder::behalten) {
         return true;
     }
     knotenwerteberechnen(false);
-    if (istmaechtigkeitflurabstand()) {
+    if (felder == tschrittfelder::neu && istmaechtigkeitflurabstand()) {
         ergebnisumgebung->maechtigkeitflurabstand(zeigtmaechtigkeit(d.darstellungsmodus));
     }
     return true;
 }
+
+}  // namespace
+
+bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
+    return schrittlesen(strom, ableiten ? tschrittfelder::neu : tschrittfelder::behalten);
+}
+
+bool zeitschrittdurchlaufen(tbufstream& strom) { return schrittlesen(strom, tschrittfelder::durchlauf); }
 
 void zeitenlesen() {
     auto& d = ergebnisdaten;

@@ -55,6 +55,10 @@ void zeitenlesen(tbufstream& strom);
 // (they are derived on first use); without ableiten they are left as they
 // were.
 [[nodiscard]] bool zeitschrittlesen(tbufstream& strom, bool ableiten = true);
+// The same for a pass over the steps that reads the initial state again at
+// its end: the node fields asked for before are not derived, those of the
+// step are asked for (derived on first use), and no picture is brought to it.
+[[nodiscard]] bool zeitschrittdurchlaufen(tbufstream& strom);
 void zeitschrittueberspringen(tbufstream& strom);
 // The static part read again: the arrays hold the initial state at time 0
 // and no element's cached values count. False after the reader's message,

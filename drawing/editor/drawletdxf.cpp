@@ -213,6 +213,7 @@ void tdrawletdxf::anpassen(tdrwlet& z, int erster, double xmin, double xmax, dou
     // is neither fitted nor moved.
     const bool umfang = xmin <= xmax && ymin <= ymax && endlich(xmax - xmin) && endlich(ymax - ymin);
     double f = 1;
+    bool gezoomt = false;
     double x1 = xmin, x2 = xmax, y1 = ymin, y2 = ymax;   // the extent as it becomes
     if (umfang && dxfvoll == schalterja) {
         double wx = xmax - xmin, wy = ymax - ymin;
@@ -226,29 +227,28 @@ void tdrawletdxf::anpassen(tdrwlet& z, int erster, double xmin, double xmax, dou
         const double xe = xmin + (xmax - xmin) * g, ye = ymin + (ymax - ymin) * g;
         if (endlich(g) && g != 0 && endlich(xe) && endlich(ye)) {
             f = g;
+            gezoomt = true;
             x1 = std::min(xmin, xe);
             x2 = std::max(xmin, xe);
             y1 = std::min(ymin, ye);
             y2 = std::max(ymin, ye);
-            for (int i = erster; i < n; ++i) {
-                tobjekt_drwlet& o = liste.get(i);
-                o.myzoomx(xmin, f, 0);
-                o.myzoomy(ymin, f, 0);
-            }
         }
     }
     const double dy = z.yma - ymin, dx = z.xma - xmin;
     const bool nachunten = umfang && dxfunten == schalterja && verschiebbar(y1, y2, dy);
     const bool nachlinks = umfang && dxflinks == schalterja && verschiebbar(x1, x2, dx);
-    if (nachunten || nachlinks) {
-        for (int i = erster; i < n; ++i) {
-            liste.get(i).add_dx_dy(nachlinks ? dx : 0, nachunten ? dy : 0);
-        }
-    }
     // DXF text heights are world units, a drawing's are sheet millimetres.
     const double s = std::max(z.mx_mx, z.my_my);
+    // Each object fitted, moved and its text height set in one visit.
     for (int i = erster; i < n; ++i) {
         tobjekt_drwlet& o = liste.get(i);
+        if (gezoomt) {
+            o.myzoomx(xmin, f, 0);
+            o.myzoomy(ymin, f, 0);
+        }
+        if (nachunten || nachlinks) {
+            o.add_dx_dy(nachlinks ? dx : 0, nachunten ? dy : 0);
+        }
         if (o.isttext()) {
             double g = static_cast<double>(o.texte->gross) * std::fabs(f);
             if (s > 0) {

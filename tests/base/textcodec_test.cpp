@@ -61,6 +61,26 @@ TEST(textcodec, windows1252allebytes) {
     }
 }
 
+// Runs of ASCII of every length before and after a byte above 0x7F, into
+// a target that keeps its storage and loses what it held.
+TEST(textcodec, windows1252laeufe) {
+    std::string ziel = "alt";
+    for (std::size_t vor = 0; vor <= 20; ++vor) {
+        for (std::size_t nach = 0; nach <= 20; nach += 7) {
+            for (const unsigned char b : {0x41, 0x80, 0x81, 0xE4, 0xFF}) {
+                const std::string ein = std::string(vor, 'x') + static_cast<char>(b) + std::string(nach, 'y');
+                const std::string soll =
+                    std::string(vor, 'x') + erwartet1252(b, tcp1252luecke::steuerzeichen) + std::string(nach, 'y');
+                windows1252zuutf8(ein, tcp1252luecke::steuerzeichen, ziel);
+                EXPECT_EQ(ziel, soll) << vor << " " << nach << " " << unsigned{b};
+                EXPECT_EQ(windows1252zuutf8(ein, tcp1252luecke::steuerzeichen), soll);
+            }
+        }
+    }
+    windows1252zuutf8("", tcp1252luecke::steuerzeichen, ziel);
+    EXPECT_TRUE(ziel.empty());
+}
+
 TEST(textcodec, utf8lesen) {
     constexpr char32_t fffd = 0xFFFD;
     const struct {

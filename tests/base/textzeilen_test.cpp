@@ -66,6 +66,13 @@ TEST(textzeilen, zahlenfelder) {
         {"1e999", false, false, 0},
         {"1e-99999", true, false, 0},
         {"99999999999", true, false, 99999999999},
+        {" 0009 ", true, true, 9},
+        {"123456789", true, true, 123456789},
+        {"1234567890", true, true, 1234567890},
+        {"2147483648", true, false, 2147483648},
+        {"12 3", false, false, 0},
+        {"12a", false, false, 0},
+        {" \t ", false, false, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -97,6 +104,23 @@ TEST(textzeilen, zeilenenden) {
     EXPECT_EQ(zeilen, (std::vector<std::string>{"a", "b", "c", "d", "", "e"}));
     EXPECT_EQ(f.gelesen(), 6);
     EXPECT_TRUE(f.ende());
+    // Lines around sixteen bytes, a line end at each place of a block, a
+    // last line without its end.
+    std::string lang;
+    std::vector<std::string> soll;
+    for (std::size_t n = 0; n <= 40; ++n) {
+        soll.push_back(std::string(n, static_cast<char>('a' + n % 26)));
+        lang += soll.back();
+        lang += n % 3 == 0 ? "\r\n" : n % 3 == 1 ? "\n" : "\r";
+    }
+    lang += "ende";
+    soll.emplace_back("ende");
+    zeilen.clear();
+    tzeilenleser l(lang);
+    while (l.zeile(z)) {
+        zeilen.emplace_back(z);
+    }
+    EXPECT_EQ(zeilen, soll);
     tzeilenleser leer("");
     EXPECT_FALSE(leer.zeile(z));
     tzeilenleser kurz("1\r\n");

@@ -137,6 +137,56 @@ TEST_F(gangliniendateitest, bereinigung) {
     }
 }
 
+// Point lines as the writer makes them and as hands or other programs
+// may: the node from the field before the first '#', the show switch's
+// byte from the next (0 when it is no number, 5 without a '#').
+TEST_F(gangliniendateitest, punktzeilen) {
+    constexpr struct {
+        const char* zeile;
+        std::int32_t knoten;
+        int zeigen;
+    } faelle[] = {
+        {"12 # 6 # ", 12, 6},
+        {"12#6#", 12, 6},
+        {"12 # 6", 12, 6},
+        {" \t12\t#\t6\t# ", 12, 6},
+        {"12 # 6 # 7", 12, 6},
+        {"12 #", 12, 0},
+        {"12 # # ", 12, 0},
+        {"12 # x # ", 12, 0},
+        {"12 # 6x # ", 12, 0},
+        {"12 # 300 # ", 12, 44},
+        {"12 # -3 # ", 12, 253},
+        {"12 # +6 # ", 12, 6},
+        {"12 # 0000000006 # ", 12, 6},
+        {"+12 # 6 # ", 12, 6},
+        {"000000012 # 6 # ", 12, 6},
+        {"0000000012 # 6 # ", 12, 6},
+        {"12", 12, 5},
+        {" 12 ", 12, 5},
+        {"123456789 # 5 # ", 123456789, 5},
+        {"1234567890 # 5 # ", 1234567890, 5},
+    };
+    ergebnisdaten.kkn = maxknoten;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const std::string text =
+            zeilen({"KRUVZEIT V02"}) + zeilen(kopf(2)) + zeilen({"7 # 6 # ", f.zeile, "6", "a", "b"});
+        ASSERT_TRUE(gangliniendateiauslesen(text, true, g));
+        const bool drin = f.knoten <= maxknoten;
+        ASSERT_EQ(g.anzahlknoten, drin ? 2 : 1);
+        EXPECT_EQ(g.knotennummern[1], 7);
+        EXPECT_EQ(g.darstellen[1], 6);
+        EXPECT_EQ(g.knotennummern[2], drin ? f.knoten : maxknoten + 1);
+        EXPECT_EQ(g.darstellen[2], f.zeigen);
+    }
+    for (const char* zeile : {"x # 6 # ", " # 6 # ", "-12 # 6 # ", "12x # 6 # ", "12 3 # 6 # "}) {
+        SCOPED_TRACE(zeile);
+        EXPECT_FALSE(
+            gangliniendateiauslesen(zeilen({"KRUVZEIT V02"}) + zeilen(kopf(1)) + zeilen({zeile, "6", "a"}), true, g));
+    }
+}
+
 // Unsuitable texts: refused, the hydrographs as they were, their values too.
 TEST_F(gangliniendateitest, ungeeignet) {
     const std::string block = zeilen(kopf(1)) + zeilen({"9 # 5 # ", "6", "neun"});

@@ -351,7 +351,11 @@ void gleich(const std::vector<std::int32_t>& ist, const std::vector<std::int32_t
 //   set up (the picture asks for all soils), E the single values shown,
 //   V the velocities read alone, G the gradients read alone, K each node's
 //   velocity taken alone (as the streamlines take them) and compared at
-//   once, W the fields compared here (the series ends with a comparison).
+//   once, J each node's gradient taken alone (as the section takes it) and
+//   compared at once, U each node's velocity and gradient taken from the
+//   arrays now, without and with all soils (as the hydrographs take them),
+//   against the plain derivation from them, W the fields compared here
+//   (the series ends with a comparison).
 TEST_F(ergebnistest, knotenfelderwieabgeleitet) {
     struct rdatei {
         std::string_view name;
@@ -374,11 +378,12 @@ TEST_F(ergebnistest, knotenfelderwieabgeleitet) {
         {"kind 5, threads", "KRUVNEUWIN95_T04", 5, false, 200, 100},
     };
     constexpr std::string_view reihen[] = {
-        "LW",     "LNW",    "LNNPW",  "LPNW", "LZPW", "LNSW",    "LNRW",  "LNSRNW", "LAW",   "LANWaNW", "LINWaPW",
-        "LIANW",  "LEANW",  "LEANaW", "LMW",  "LNMW", "LNIMW",   "LTW",   "LTNW",   "LNTW",  "LTLNW",   "LNAW",
-        "LNRAPW", "LIRW",   "LVW",    "LGW",  "LVGW", "LGVW",    "LVNW",  "LNVRW",  "LVSW",  "LVAW",    "LVAGW",
-        "LVIW",   "LIVAGW", "LVMW",   "LVTW", "LGTW", "LNVRGNW", "LKW",   "LKNPKW", "LAKW",  "LANKaKW", "LIKW",
-        "LEAKW",  "LVKW",   "LGKW",   "LMKW", "LTKW", "LNRKW",   "LNSKW", "LKVW",   "LIRKW",
+        "LW",      "LNW",   "LNNPW",   "LPNW",   "LZPW",   "LNSW",    "LNRW",  "LNSRNW", "LAW",     "LANWaNW",
+        "LINWaPW", "LIANW", "LEANW",   "LEANaW", "LMW",    "LNMW",    "LNIMW", "LTW",    "LTNW",    "LNTW",
+        "LTLNW",   "LNAW",  "LNRAPW",  "LIRW",   "LVW",    "LGW",     "LVGW",  "LGVW",   "LVNW",    "LNVRW",
+        "LVSW",    "LVAW",  "LVAGW",   "LVIW",   "LIVAGW", "LVMW",    "LVTW",  "LGTW",   "LNVRGNW", "LKW",
+        "LKNPKW",  "LAKW",  "LANKaKW", "LIKW",   "LJNPJW", "LANJaJW", "LIJW",  "LVJW",   "LKJRW",   "LANUW",
+        "LIRUW",   "LEAKW", "LVKW",    "LGKW",   "LMKW",   "LTKW",    "LNRKW", "LNSKW",  "LKVW",    "LIRKW",
     };
     const std::string zweiterpfad = pfad + ".zwei.kvr";
     for (const rdatei& datei : dateien) {
@@ -488,6 +493,44 @@ TEST_F(ergebnistest, knotenfelderwieabgeleitet) {
                     }
                     bitgleich(vx, soll.vx, "knotengeschwindigkeit x");
                     bitgleich(vy, soll.vy, "knotengeschwindigkeit y");
+                    ASSERT_EQ(d.knotenfelderoffen, offen) << "the fields stay to be derived";
+                    break;
+                }
+                case 'J': {
+                    const std::uint8_t offen = d.knotenfelderoffen;
+                    const rknotenelementbezug bezug = knotenelementbezug(knotenfelder(d));
+                    std::vector<double> gx(static_cast<std::size_t>(d.kkn) + 1);
+                    std::vector<double> gy(gx.size());
+                    for (std::size_t k = 1; k < gx.size(); ++k) {
+                        knotengradient(bezug, k, gx[k], gy[k]);
+                    }
+                    bitgleich(gx, soll.gx, "knotengradient x");
+                    bitgleich(gy, soll.gy, "knotengradient y");
+                    ASSERT_EQ(d.knotenfelderoffen, offen) << "the fields stay to be derived";
+                    break;
+                }
+                case 'U': {
+                    if (!d.stroemungsdaten) {
+                        break;
+                    }
+                    const std::uint8_t offen = d.knotenfelderoffen;
+                    const rknotenelementbezug bezug = knotenelementbezug(knotenfelder(d));
+                    for (const bool alle : {false, true}) {
+                        const rknotenfeldsatz jetzt = knotenfeldervonhand(alle);
+                        rknotenfeldsatz ist;
+                        for (auto* w : {&ist.vx, &ist.vy, &ist.gx, &ist.gy}) {
+                            w->assign(jetzt.vx.size(), 0.0);
+                        }
+                        for (std::size_t k = 1; k < jetzt.vx.size(); ++k) {
+                            knotengeschwindigkeitaus(bezug, ausschlussboden(alle), k, ist.vx[k], ist.vy[k]);
+                            ASSERT_TRUE(knotengradientaus(bezug, ausschlussboden(alle), k, ist.gx[k], ist.gy[k]));
+                        }
+                        SCOPED_TRACE(alle ? "all soils" : "without the excluded soil");
+                        bitgleich(ist.vx, jetzt.vx, "knotengeschwindigkeitaus x");
+                        bitgleich(ist.vy, jetzt.vy, "knotengeschwindigkeitaus y");
+                        bitgleich(ist.gx, jetzt.gx, "knotengradientaus x");
+                        bitgleich(ist.gy, jetzt.gy, "knotengradientaus y");
+                    }
                     ASSERT_EQ(d.knotenfelderoffen, offen) << "the fields stay to be derived";
                     break;
                 }
