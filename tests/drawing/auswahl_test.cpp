@@ -7,6 +7,8 @@
 
 #include "drawing/model/objektliste.h"
 
+namespace auswahl_test {
+
 namespace {
 
 // One object a character: '0' unmarked, '1' marked, '-' deleted, 'x'
@@ -217,3 +219,5 @@ TEST(Auswahl, FrameIsWidenedWhereThinAndHoldsOnlyInnerPoints) {
 }
 
 }  // namespace
+
+}  // namespace auswahl_test

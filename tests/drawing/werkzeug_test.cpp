@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace werkzeug_test {
+
 namespace {
 
 // A tool in the middle of a closed polygon on the perpendicular's mode.
@@ -135,3 +137,5 @@ TEST(Werkzeug, ButtonsLatchInTheirGroups) {
 }
 
 }  // namespace
+
+}  // namespace werkzeug_test
