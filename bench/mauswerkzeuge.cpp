@@ -40,8 +40,8 @@ struct rumgebung {
         }
         klein->setes_ist_was_selektiert(true);
         klein->getpaint_sel_umriss(false);
-        const int mx = klein->weltzupixelx((klein->xsel1 + klein->xsel2) / 2);
-        const int my = klein->weltzupixely((klein->ysel1 + klein->ysel2) / 2);
+        const int mx = klein->weltzupixelx((klein->auswahl().xsel1() + klein->auswahl().xsel2()) / 2);
+        const int my = klein->weltzupixely((klein->auswahl().ysel1() + klein->auswahl().ysel2()) / 2);
         (void)klein->wmlbuttondown(mx, my);
         mausx = mx;
         mausy = my;
@@ -92,7 +92,7 @@ void gummiband() {
     d.lbuttonunten = true;
     d.mausbewegt = true;
     (void)d.wmlbuttonup(d.weltzupixelx(bandx2), d.weltzupixely(bandy2));
-    senke = d.xsel2;
+    senke = d.auswahl().xsel2();
 }
 
 void umfaengeflach() {

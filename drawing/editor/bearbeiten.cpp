@@ -67,7 +67,7 @@ void tdrwlet::selektionaktualisieren() {
         getpaint_sel_umriss(false);
         setes_ist_was_selektiert(true);
     } else {
-        KNobjektnr = 0;
+        auswahl_.arbeitsobjektsetzen(0);
         AktBeziernr = -1;
         allesabwaehlen();
     }
@@ -136,7 +136,7 @@ bool tdrwlet::alleobjekteloeschen() {
         return false;
     }
     objektesave = false;
-    KNobjektnr = -1;
+    auswahl_.arbeitsobjektsetzen(-1);
     farbpolynr = -1;
     akttext = aktlinie = aktbitmap = 0;
     allesabwaehlen();
@@ -196,7 +196,7 @@ bool tdrwlet::objektartenloeschen() {
     }
     if (auswahl) {
         getpaint_sel_umriss(false);
-        fes_ist_was_selektiert = etwasselektiert();
+        auswahl_.zeigen(etwasselektiert());
     } else {
         allesabwaehlen();
     }
@@ -238,7 +238,7 @@ bool tdrwlet::objektedrehen() {
     const double b = drehwinkel * 3.1415926535897932385 / 180;
     const double c = std::cos(b), s = std::sin(b);
     getpaint_sel_umriss(false);
-    const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
+    const double xm = (auswahl_.xsel1() + auswahl_.xsel2()) / 2, ym = (auswahl_.ysel1() + auswahl_.ysel2()) / 2;
     bool offen = false;
     for (int i = objektliste.count() - 1; i >= 0; --i) {
         auto& o = objektliste.get(i);
@@ -619,8 +619,8 @@ bool tdrwlet::zoomeobjekte() {
             }
         }
         getpaint_sel_umriss(false);
-        zoomx = (xsel1 + xsel2) / 2;
-        zoomy = (ysel1 + ysel2) / 2;
+        zoomx = (auswahl_.xsel1() + auswahl_.xsel2()) / 2;
+        zoomy = (auswahl_.ysel1() + auswahl_.ysel2()) / 2;
         if (!auswahl) {
             for (int i = 0; i < objektliste.count(); ++i) {
                 objektliste.get(i).janein = 0;
@@ -750,9 +750,9 @@ bool tdrwlet::wmkeydown(int taste, std::int32_t mynrstatusbar) {
     const bool zeiger = zeichnungsumgebung->zeigerposition(px, py);
     // The knot rows apply only to the plain keys: Ctrl or Shift with them
     // cut, copy or paste.
-    if ((taste == vkentf || taste == vkeinfg) && !strg && !umsch && !alt && artcad == DWLknotmove_ &&
-        !lbuttonunten && KNobjektnr >= 1 && KNobjektnr <= objektliste.count()) {
-        const int i = KNobjektnr - 1;
+    if ((taste == vkentf || taste == vkeinfg) && !strg && !umsch && !alt && artcad == DWLknotmove_ && !lbuttonunten &&
+        auswahl_.KNobjektnr() >= 1 && auswahl_.KNobjektnr() <= objektliste.count()) {
+        const int i = auswahl_.KNobjektnr() - 1;
         auto& o = objektliste.get(i);
         std::int32_t knoten = 0;
         const double x = pixelzuweltx(px), y = pixelzuwelty(py);

@@ -19,7 +19,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
     }
     bool neumalen = false;
     if (artcad == DWLpolyline_ && bininsenkrechte != 0) {
-        KNobjektnr = -1;
+        auswahl_.arbeitsobjektsetzen(-1);
         bininsenkrechte = 0;
         allesabwaehlen();
         setzeartcad(DWLknotmove_);
@@ -44,8 +44,8 @@ bool tdrwlet::werkzeugbefehl(int id) {
         binintrimmenknacken = 0;
         bininsenkrechte = 0;
         beitrimmendialogzeigen = schalterja;
-        KNobjektnr = -1;
-        MoveSelKn = -1;
+        auswahl_.arbeitsobjektsetzen(-1);
+        auswahl_.griffvergessen();
         AktBeziernr = -1;
     };
     bool ergebnis = true;
@@ -53,7 +53,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
     case 101: setzeartcad(DWLbewegen_); break;
     case 102:
         AktBeziernr = -1;
-        KNobjektnr = 0;
+        auswahl_.arbeitsobjektsetzen(0);
         binpolygongeschlossen = false;
         binintrimmenknacken = 0;
         bininsenkrechte = 0;
@@ -105,7 +105,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
         AktBeziernr = -1;
         binpolygongeschlossen = false;
         farbpolynr = -1;
-        KNobjektnr = 0;
+        auswahl_.arbeitsobjektsetzen(0);
         binintrimmenknacken = id == 115 ? 2 : 1;
         if (id == 115) {
             beitrimmendialogzeigen = schalterja;
@@ -116,7 +116,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
     case 120:
         setzeartcad(DWLpolyline_);
         AktBeziernr = 0;
-        KNobjektnr = -1;
+        auswahl_.arbeitsobjektsetzen(-1);
         break;
     case 121: setzeartcad(DWLtext_); break;
     case 122: zeichensaetzeladen(); break;

@@ -309,8 +309,8 @@ bool tdrwlet::dxfladen() {
         neu = a == 1;
     }
     farbpolynr = -1;
-    KNobjektnr = -1;
-    MoveSelKn = -1;
+    auswahl_.arbeitsobjektsetzen(-1);
+    auswahl_.griffvergessen();
     AktBeziernr = -1;
     firstdxfnr = objektliste.count() + 1;
     // The objects go only when the import has been read: a cancelled or

@@ -390,8 +390,8 @@ bool tdrwlet::bestimmteselektieren() {
         }
         binpolygongeschlossen = false;
         farbpolynr = -1;
-        KNobjektnr = -1;
-        MoveSelKn = -1;
+        auswahl_.arbeitsobjektsetzen(-1);
+        auswahl_.griffvergessen();
         AktBeziernr = -1;
         werkzeuggedrueckt = 101;
         setzeartcad(DWLbewegen_);

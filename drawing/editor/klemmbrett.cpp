@@ -547,7 +547,7 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
 
     // Fit into the picture window.
     z.getpaint_sel_umriss(false);
-    const double breite = z.xsel2 - z.xsel1, hoehe = z.ysel2 - z.ysel1;
+    const double breite = z.auswahl().xsel2() - z.auswahl().xsel1(), hoehe = z.auswahl().ysel2() - z.auswahl().ysel1();
     double fx = breite > std::fabs(z.xmb - z.xma) ? std::fabs(z.xmb - z.xma) / breite : 1;
     const double fy = hoehe > std::fabs(z.ymb - z.yma) ? std::fabs(z.ymb - z.yma) / hoehe : 1;
     bool eingepasst = false;
@@ -575,8 +575,8 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
         const double lo = std::min(a, b), hi = std::max(a, b);
         return lo > s1 ? lo - s1 : (hi < s2 ? hi - s2 : 0.0);
     };
-    const double dx = nachinnen(z.xma, z.xmb, z.xsel1, z.xsel2);
-    const double dy = nachinnen(z.yma, z.ymb, z.ysel1, z.ysel2);
+    const double dx = nachinnen(z.xma, z.xmb, z.auswahl().xsel1(), z.auswahl().xsel2());
+    const double dy = nachinnen(z.yma, z.ymb, z.auswahl().ysel1(), z.auswahl().ysel2());
     jedes([&](tobjekt_drwlet& o, int) { o.add_dx_dy(dx, dy); });
     if (versetzt) {
         z.undoliste.setzebewegtdxdy(dxo + dx, dyo + dy);

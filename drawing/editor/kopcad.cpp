@@ -269,13 +269,13 @@ bool tkopcad::createikons(int) { return tdrwlet::createikons(0); }
 // new texts, the polyline and the view shift stay as they were.
 void tkopcad::show(int sc) {
     const std::int32_t zeichenebene = ucollec.aktzeichenebene, auswahlebene = ucollec.auswahlebene;
-    const bool hor = horizontalverschieben, ver = vertikalverschieben, poly = fpolyline, verschoben = ansichtverschoben;
+    const bool hor = auswahl().horizontalverschieben(), ver = auswahl().vertikalverschieben(), poly = fpolyline,
+               verschoben = ansichtverschoben;
     const std::int32_t chset = aktchsetnr;
     tdrwlet::show(sc);
     ucollec.aktzeichenebene = zeichenebene;
     ucollec.auswahlebene = auswahlebene;
-    horizontalverschieben = hor;
-    vertikalverschieben = ver;
+    auswahlaendern().achsensetzen(hor, ver);
     fpolyline = poly;
     ansichtverschoben = verschoben;
     aktchsetnr = chset;
@@ -323,8 +323,7 @@ void tkopcad::bewegeobjekte(double dx) {
             }
         }
     }
-    xsel1 += dx;
-    xsel2 += dx;
+    auswahlaendern().rahmenverschieben(dx, 0);
 }
 
 void tkopcad::kopfebenenzeichnen(bool zuerst) {

@@ -113,27 +113,28 @@ bool tdrwlet::kanteunter(int i, int xmo, int ymo, std::int32_t& kante) const {
 int tdrwlet::griffunter(int xmo, int ymo, double& fx, double& fy) const {
     const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
     const double w = 2 * vierpixelx() * (mybaugrube_rechts ? -1 : 1), h = 2 * vierpixely();
-    return griffbei(x, y, w, h, fx, fy);
+    return auswahl_.griffbei(x, y, w, h, fx, fy);
 }
 
 // Selects or deselects object i and shows the frame of the selection.
 void tdrwlet::auswahlumschalten(int i) {
-    if (!waehlbar(objektliste, i)) {
+    if (!rauswahl::waehlbar(objektliste, i)) {
         return;
     }
-    if (fes_ist_was_selektiert) {
+    if (auswahl_.getes_ist_was_selektiert()) {
         auswahlrahmenxor();
     }
     // The frame and the flag's followers are brought up after the rule.
-    if (umschalten(objektliste, i) == tumschaltung::gewaehlt || fes_ist_was_selektiert) {
+    if (auswahl_.umschalten(objektliste, i) == rauswahl::tumschaltung::gewaehlt ||
+        auswahl_.getes_ist_was_selektiert()) {
         getpaint_sel_umriss(true);
         auswahlrahmenxor();
     }
-    setes_ist_was_selektiert(fes_ist_was_selektiert);
+    setes_ist_was_selektiert(auswahl_.getes_ist_was_selektiert());
 }
 
 void tdrwlet::abwaehlenmitrahmen() {
-    if (fes_ist_was_selektiert) {
+    if (auswahl_.getes_ist_was_selektiert()) {
         auswahlrahmenxor();
     }
     allesabwaehlen();
@@ -144,10 +145,10 @@ void tdrwlet::abwaehlenmitrahmen() {
 bool tdrwlet::objektanklicken(int xmo, int ymo) {
     const bool knotwerkzeug = artcad == DWLknotmove_ || artcad == DWLTrimmen_ || artcad == DWLKnacken_;
     if (!knotwerkzeug) {
-        if (!fes_ist_was_selektiert && artcad != DWLbewegen_) {
+        if (!auswahl_.getes_ist_was_selektiert() && artcad != DWLbewegen_) {
             return false;
         }
-        if (!fes_ist_was_selektiert || (shifttastegedrueckt() && MoveSelKn_Move < 1)) {
+        if (!auswahl_.getes_ist_was_selektiert() || (shifttastegedrueckt() && auswahl_.MoveSelKn_Move() < 1)) {
             if (const int i = objektunter(xmo, ymo); i >= 0) {
                 auswahlumschalten(i);
                 return true;
@@ -155,12 +156,12 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
         } else {
             double fx = 0, fy = 0;
             const int griff = griffunter(xmo, ymo, fx, fy);
-            if (griffdruecken(griff, fx, fy)) {
+            if (auswahl_.griffdruecken(griff, fx, fy)) {
                 return false;
             }
         }
-        if (fes_ist_was_selektiert) {
-            if (!imrahmen(pixelzuweltx(xmo), pixelzuwelty(ymo))) {
+        if (auswahl_.getes_ist_was_selektiert()) {
+            if (!auswahl_.imrahmen(pixelzuweltx(xmo), pixelzuwelty(ymo))) {
                 abwaehlenmitrahmen();
                 return true;
             }
@@ -177,7 +178,8 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
         if (o.isttext() || o.isttabelle() || o.istdiagramm() || !o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, bits)) {
             continue;
         }
-        if (artcad == DWLTrimmen_ && (i + 1 == KNobjektnr || (KNobjektnr > 0 && !o.istrichtigelinie()))) {
+        if (artcad == DWLTrimmen_ &&
+            (i + 1 == auswahl_.KNobjektnr() || (auswahl_.KNobjektnr() > 0 && !o.istrichtigelinie()))) {
             continue;
         }
         kandidat = i;
@@ -194,7 +196,7 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
             }
         }
         auto& o = objektliste.get(kandidat);
-        if (o.janein != 1 && KNobjektnr <= 0) {
+        if (o.janein != 1 && auswahl_.KNobjektnr() <= 0) {
             const bool passt = artcad == DWLknotmove_ ||
                                (artcad == DWLTrimmen_ && (o.istlinie() || o.istpolygon())) ||
                                (artcad == DWLKnacken_ && o.istrichtigelinie());
@@ -209,14 +211,14 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
             return true;
         }
     }
-    if (!fes_ist_was_selektiert || knottreffer) {
+    if (!auswahl_.getes_ist_was_selektiert() || knottreffer) {
         return false;
     }
     bool bleibt = false;
-    if (KNobjektnr > 0 && KNobjektnr <= objektliste.count()) {
+    if (auswahl_.KNobjektnr() > 0 && auswahl_.KNobjektnr() <= objektliste.count()) {
         if (artcad == DWLknotmove_) {
             std::int32_t k = 0;
-            if (objektliste.get(KNobjektnr - 1).punktfinden(k, x, y, p4x, p4y, bits)) {
+            if (objektliste.get(auswahl_.KNobjektnr() - 1).punktfinden(k, x, y, p4x, p4y, bits)) {
                 return false;
             }
         } else {
@@ -239,12 +241,13 @@ bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) 
     if (!liniefinden(xmo, ymo, false)) {
         (void)liniefinden(xmo, ymo, true);
     }
-    if (aktlinie == KNobjektnr) {
+    if (aktlinie == auswahl_.KNobjektnr()) {
         return false;
     }
     bool getan = false;
     if (aktlinie > 0) {
-        getan = knacken ? linieknacken(aktlinie, KNobjektnr) : linietrimmen(aktlinie, KNobjektnr, bleibt);
+        getan = knacken ? linieknacken(aktlinie, auswahl_.KNobjektnr())
+                        : linietrimmen(aktlinie, auswahl_.KNobjektnr(), bleibt);
     } else {
         // No line under the cursor: the topmost polygon or rectangle there,
         // through the same operations (rectangles become a help polygon).
@@ -255,7 +258,8 @@ bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) 
                 !o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, drwlet_ebenen_darstellen_bits)) {
                 continue;
             }
-            getan = knacken ? linieknacken(i + 1, KNobjektnr) : linietrimmen(i + 1, KNobjektnr, bleibt);
+            getan = knacken ? linieknacken(i + 1, auswahl_.KNobjektnr())
+                            : linietrimmen(i + 1, auswahl_.KNobjektnr(), bleibt);
             break;
         }
     }
@@ -268,9 +272,9 @@ bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) 
 // ---------------------------------------------------------------- handlers
 
 bool tdrwlet::wmlbuttondown(int xmo, int ymo) {
-    lbuttonunten = horizontalverschieben = vertikalverschieben = false;
+    lbuttonunten = false;
+    auswahl_.druckbeginn();
     mausbewegt = false;
-    griffschrittoffen = false;
     if (!fbinaktiv) {
         return false;
     }
@@ -283,7 +287,7 @@ bool tdrwlet::wmlbuttondown(int xmo, int ymo) {
     if (objektanklicken(xmo, ymo)) {
         return true;
     }
-    if (!fes_ist_was_selektiert && !fpolyline) {
+    if (!auswahl_.getes_ist_was_selektiert() && !fpolyline) {
         const bool strg = strggedrueckt();
         const bool weiter = !strg && (ohneshifttaste == schalterja || shifttastegedrueckt());
         if (!weiter) {
@@ -309,17 +313,14 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
     xmaus1double = xmaus2double = x;
     ymaus1double = ymaus2double = y;
     if (artcad == DWLknotmove_) {
-        if (fes_ist_was_selektiert) {
-            KNobjektnr = 0;
-            KNknotnr = -1;
-            MoveSelKn = MoveSelKn_Move = -1;
+        if (auswahl_.getes_ist_was_selektiert()) {
+            auswahl_.knotensuchen();
             const double p4x = std::fabs(vierpixelx()), p4y = std::fabs(vierpixely());
             for (int i = 0; i < objektliste.count(); ++i) {
                 auto& o = objektliste.get(i);
                 std::int32_t k = 0;
                 if (o.janein == 1 && o.punktfinden(k, x, y, p4x, p4y, drwlet_ebenen_darstellen_bits)) {
-                    KNobjektnr = i + 1;
-                    KNknotnr = k;
+                    auswahl_.knotenwaehlen(i, k);
                     neigungderlinie = o.getneigunglinie();
                     double kx = 0, ky = 0;
                     o.getxyknot(k, kx, ky);
@@ -335,7 +336,7 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
         }
         return true;
     }
-    if (!fes_ist_was_selektiert) {
+    if (!auswahl_.getes_ist_was_selektiert()) {
         allesabwaehlen();
         return true;
     }
@@ -343,17 +344,17 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
         x = rasterrunden(x, xraster);
         y = rasterrunden(y, yraster);
     }
-    if (MoveSelKn < 1 && cadversion() > 1) {
+    if (auswahl_.MoveSelKn() < 1 && cadversion() > 1) {
         if (xtastegedrueckt()) {
-            horizontalverschieben = true;
+            auswahl_.achsensetzen(true, false);
         } else if (ytastegedrueckt()) {
-            vertikalverschieben = true;
+            auswahl_.achsensetzen(false, true);
         }
     }
     xbeweg = xbewegpos1 = x;
     ybeweg = ybewegpos1 = y;
     shifttastewargedrueckt = shifttastegedrueckt();
-    if (MoveSelKn < 1) {
+    if (auswahl_.MoveSelKn() < 1) {
         bool erstes = true;
         for (int i = 0; i < objektliste.count(); ++i) {
             const auto& o = objektliste.get(i);
@@ -364,7 +365,7 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
         }
         klemmbrettauffrischen();
     }
-    cursorsetzen(griffzeiger(MoveSelKn, shifttastewargedrueckt));
+    cursorsetzen(auswahl_.griffzeiger(auswahl_.MoveSelKn(), shifttastewargedrueckt));
     return true;
 }
 
@@ -389,7 +390,8 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
         return zeichnenbewegen(xmo, ymo);
     }
     if (artcad == DWLknotmove_) {
-        if (!fes_ist_was_selektiert || KNobjektnr <= 0 || KNobjektnr > objektliste.count() || KNknotnr < 0) {
+        if (!auswahl_.getes_ist_was_selektiert() || auswahl_.KNobjektnr() <= 0 ||
+            auswahl_.KNobjektnr() > objektliste.count() || auswahl_.KNknotnr() < 0) {
             return true;
         }
         bool gefangen = false;
@@ -400,13 +402,13 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
         ymaus2 = py;
         xmaus2double = wx;
         ymaus2double = wy;
-        auto& o = objektliste.get(KNobjektnr - 1);
-        xorzeichnen([&] { o.paintknotmove(KNknotnr); }, linie_drwlet.penw);
-        o.setze_x_y_1pkt(KNknotnr, wx, wy, neigungderlinie);
-        xorzeichnen([&] { o.paintknotmove(KNknotnr); }, linie_drwlet.penw);
+        auto& o = objektliste.get(auswahl_.KNobjektnr() - 1);
+        xorzeichnen([&] { o.paintknotmove(auswahl_.KNknotnr()); }, linie_drwlet.penw);
+        o.setze_x_y_1pkt(auswahl_.KNknotnr(), wx, wy, neigungderlinie);
+        xorzeichnen([&] { o.paintknotmove(auswahl_.KNknotnr()); }, linie_drwlet.penw);
         return true;
     }
-    if (!fes_ist_was_selektiert) {
+    if (!auswahl_.getes_ist_was_selektiert()) {
         gummirechteck();
         xmaus2 = xmo;
         ymaus2 = ymo;
@@ -414,17 +416,17 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
         return true;
     }
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    if (MoveSelKn != 9) {
+    if (auswahl_.MoveSelKn() != 9) {
         xmaus2 = xmo;                          // the turn's line still ends at the last point
         ymaus2 = ymo;
     }
-    if (MoveSelKn < 1) {
+    if (auswahl_.MoveSelKn() < 1) {
         if (mitraster == schalterja) {
             x = rasterrunden(x, xraster);
             y = rasterrunden(y, yraster);
         }
-        const double dx = vertikalverschieben ? 0 : x - xbeweg;
-        const double dy = horizontalverschieben ? 0 : y - ybeweg;
+        const double dx = auswahl_.vertikalverschieben() ? 0 : x - xbeweg;
+        const double dy = auswahl_.horizontalverschieben() ? 0 : y - ybeweg;
         if (dx == 0 && dy == 0) {
             return true;
         }
@@ -436,20 +438,17 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
                 o.add_dx_dy(dx, dy);
             }
         }
-        xsel1 += dx;
-        xsel2 += dx;
-        ysel1 += dy;
-        ysel2 += dy;
+        auswahl_.rahmenverschieben(dx, dy);
         auswahlgeisterbild();
         auswahlrahmenxor();
         xbeweg = x;
         ybeweg = y;
         return true;
     }
-    if (!griffschrittoffen) {
+    if (!auswahl_.griffschrittoffen()) {
         griffschrittoeffnen();
     }
-    if (MoveSelKn == 9) {
+    if (auswahl_.MoveSelKn() == 9) {
         drehschritt(xmo, ymo);
         return true;
     }
@@ -458,8 +457,8 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
 }
 
 void tdrwlet::griffschrittoeffnen() {
-    griffschrittoffen = true;
-    if (MoveSelKn == 9) {
+    auswahl_.griffschrittbeginnen();
+    if (auswahl_.MoveSelKn() == 9) {
         xorzeichnen([this] { drehstrahl(); }, 0);   // the turn's line, from the press on
         // Only the selected rectangles become polygons, and only once the turn starts.
         for (int i = 0; i < objektliste.count(); ++i) {
@@ -470,16 +469,17 @@ void tdrwlet::griffschrittoeffnen() {
         }
     }
     bool erstes = true;
-    const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
+    const double xm = (auswahl_.xsel1() + auswahl_.xsel2()) / 2, ym = (auswahl_.ysel1() + auswahl_.ysel2()) / 2;
     for (int i = 0; i < objektliste.count(); ++i) {
         const auto& o = objektliste.get(i);
         if (o.janein != 1 || o.geloescht) {
             continue;
         }
-        if (MoveSelKn == 9) {
+        if (auswahl_.MoveSelKn() == 9) {
             (void)undoliste.addgedreht(!erstes, i, xm, ym, 0, objektliste, redoliste);
         } else {
-            (void)undoliste.addgezoomt(!erstes, i, MoveSelKnX, 1, MoveSelKnY, 1, objektliste, redoliste);
+            (void)undoliste.addgezoomt(!erstes, i, auswahl_.MoveSelKnX(), 1, auswahl_.MoveSelKnY(), 1, objektliste,
+                                       redoliste);
         }
         erstes = false;
     }
@@ -509,18 +509,19 @@ void tdrwlet::rechteckzupolygon(tobjekt_drwlet& o) {
 
 // The line of the turn from the frame centre to the mouse.
 void tdrwlet::drehstrahl() const {
-    linie(weltzupixelx((xsel1 + xsel2) / 2), weltzupixely((ysel1 + ysel2) / 2), xmaus2, ymaus2);
+    linie(weltzupixelx((auswahl_.xsel1() + auswahl_.xsel2()) / 2),
+          weltzupixely((auswahl_.ysel1() + auswahl_.ysel2()) / 2), xmaus2, ymaus2);
 }
 
 void tdrwlet::drehschritt(int xmo, int ymo) {
-    const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
+    const double xm = (auswahl_.xsel1() + auswahl_.xsel2()) / 2, ym = (auswahl_.ysel1() + auswahl_.ysel2()) / 2;
     auto strahl = [this] { drehstrahl(); };
     xorzeichnen(strahl, 0);
     xmaus2 = xmo;
     ymaus2 = ymo;
     const double a = std::atan2(pixelzuwelty(ymo) - ym, pixelzuweltx(xmo) - xm);
     zeichnungsumgebung->statustext(1, "Drehwinkel = " + zahltext(a * 180 / pi + 90, 1, 2) + " °");
-    const double d = a - MoveSelZoomFaktorY;
+    const double d = a - auswahl_.MoveSelZoomFaktorY();
     auswahlgeisterbild();
     for (int i = 0; i < objektliste.count(); ++i) {
         auto& o = objektliste.get(i);
@@ -529,36 +530,13 @@ void tdrwlet::drehschritt(int xmo, int ymo) {
         }
     }
     auswahlgeisterbild();
-    MoveSelZoomFaktorY = a;
+    auswahl_.drehwinkelsetzen(a);
     xorzeichnen(strahl, 0);
 }
 
 void tdrwlet::skalierschritt(double x, double y) {
-    // A frame of zero width or height is first widened, so that the factors stay finite.
-    if (xsel2 == xsel1) {
-        xsel2 = xsel1 + 1;
-    }
-    if (ysel2 == ysel1) {
-        ysel2 = ysel1 + 1;
-    }
-    const int g = MoveSelKn;
-    const bool links = g == 1 || g == 2 || g == 6, rechts = g == 3 || g == 4 || g == 8;
-    const bool unten = g == 1 || g == 4 || g == 5, oben = g == 2 || g == 3 || g == 7;
-    double fx = MoveSelZoomFaktorX, fy = MoveSelZoomFaktorY;
-    if (links) {
-        fx = (MoveSelKnX - x) / (xsel2 - xsel1);
-    } else if (rechts) {
-        fx = (x - MoveSelKnX) / (xsel2 - xsel1);
-    }
-    if (unten) {
-        fy = (MoveSelKnY - y) / (ysel2 - ysel1);
-    } else if (oben) {
-        fy = (y - MoveSelKnY) / (ysel2 - ysel1);
-    }
-    if (shifttastewargedrueckt && g <= 4) {
-        fy = fx;
-    }
-    if (!std::isfinite(fx) || !std::isfinite(fy)) {
+    double fx = 1, fy = 1;
+    if (!auswahl_.skalierfaktoren(x, y, shifttastewargedrueckt, fx, fy)) {
         return;
     }
     auswahlrahmenxor();
@@ -567,33 +545,18 @@ void tdrwlet::skalierschritt(double x, double y) {
         auto& o = objektliste.get(i);
         if (o.janein == 1 && !o.geloescht) {
             if (fx != 1) {
-                o.myzoomx(MoveSelKnX, fx, 0);
+                o.myzoomx(auswahl_.MoveSelKnX(), fx, 0);
             }
             if (fy != 1) {
-                o.myzoomy(MoveSelKnY, fy, 0);
+                o.myzoomy(auswahl_.MoveSelKnY(), fy, 0);
             }
         }
     }
-    auto neu = [](double v, double fest, double f) { return fest + (v - fest) * f; };
-    if (links) {
-        xsel1 = neu(xsel1, MoveSelKnX, fx);
-    } else if (rechts) {
-        xsel2 = neu(xsel2, MoveSelKnX, fx);
-    }
-    if (unten || (shifttastewargedrueckt && g <= 4 && !oben)) {
-        ysel1 = neu(ysel1, MoveSelKnY, fy);
-    } else if (oben) {
-        ysel2 = neu(ysel2, MoveSelKnY, fy);
-    }
-    MoveSelZoomFaktorX = fx;
-    MoveSelZoomFaktorY = fy;
+    auswahl_.rahmenskalieren(fx, fy, shifttastewargedrueckt);
     auswahlgeisterbild();
     auswahlrahmenxor();
-    const double gx = Seldxundo != 0 ? (xsel2 - xsel1) / Seldxundo : 1;
-    double gy = Seldyundo != 0 ? (ysel2 - ysel1) / Seldyundo : 1;
-    if (shifttastewargedrueckt && g <= 4) {
-        gy = gx;
-    }
+    double gx = 1, gy = 1;
+    auswahl_.groessezumdruck(shifttastewargedrueckt, gx, gy);
     zeichnungsumgebung->statustext(1, "dx = " + zahltext(gx * 100, 1, 2) + " %  /  dy = " + zahltext(gy * 100, 1, 2) +
                                           " %");
 }
@@ -610,20 +573,21 @@ bool tdrwlet::schweben(int xmo, int ymo) {
     switch (artcad) {
     case DWLbewegen_: {
         double fx = 0, fy = 0;
-        MoveSelKn_Move = fes_ist_was_selektiert ? griffunter(xmo, ymo, fx, fy) : 0;
-        if (MoveSelKn_Move > 0) {
-            cursorsetzen(griffzeiger(MoveSelKn_Move, shifttastegedrueckt()));
-        } else if (fes_ist_was_selektiert) {
-            cursorsetzen(imrahmen(pixelzuweltx(xmo), pixelzuwelty(ymo)) ? griffzeiger(0, false) : tmauszeiger::pfeil);
+        auswahl_.griffschweben(auswahl_.getes_ist_was_selektiert() ? griffunter(xmo, ymo, fx, fy) : 0);
+        if (auswahl_.MoveSelKn_Move() > 0) {
+            cursorsetzen(auswahl_.griffzeiger(auswahl_.MoveSelKn_Move(), shifttastegedrueckt()));
+        } else if (auswahl_.getes_ist_was_selektiert()) {
+            cursorsetzen(auswahl_.imrahmen(pixelzuweltx(xmo), pixelzuwelty(ymo)) ? auswahl_.griffzeiger(0, false)
+                                                                                 : tmauszeiger::pfeil);
         } else {
             cursorsetzen(tmauszeiger::pfeil);
         }
         return false;
     }
     case DWLknotmove_:
-        if (KNobjektnr > 0 && KNobjektnr <= objektliste.count()) {
+        if (auswahl_.KNobjektnr() > 0 && auswahl_.KNobjektnr() <= objektliste.count()) {
             std::int32_t k = 0;
-            if (objektliste.get(KNobjektnr - 1)
+            if (objektliste.get(auswahl_.KNobjektnr() - 1)
                     .punktfinden(k, pixelzuweltx(xmo), pixelzuwelty(ymo), std::fabs(vierpixelx()),
                                  std::fabs(vierpixely()), drwlet_ebenen_darstellen_bits)) {
                 cursorsetzen(xtastegedrueckt()   ? tmauszeiger::waagerecht
@@ -663,9 +627,10 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
         return zeichnenloslassen(xmo, ymo);
     }
     cursorsetzen(tmauszeiger::pfeil);
-    const bool warselektiert = fes_ist_was_selektiert;
+    const bool warselektiert = auswahl_.getes_ist_was_selektiert();
     if (artcad == DWLknotmove_) {
-        const bool knoten = fes_ist_was_selektiert && KNobjektnr > 0 && KNknotnr >= 0;
+        const bool knoten =
+            auswahl_.getes_ist_was_selektiert() && auswahl_.KNobjektnr() > 0 && auswahl_.KNknotnr() >= 0;
         if (knoten && mausbewegt) {
             objektesave = false;
             zeichnungsumgebung->ansichtneuzeichnen();
@@ -687,30 +652,31 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
         return true;
     }
     lbuttonunten = false;
-    if (MoveSelKn >= 1) {
-        if (griffschrittoffen && undoliste.count() > 0) {
+    if (auswahl_.MoveSelKn() >= 1) {
+        if (auswahl_.griffschrittoffen() && undoliste.count() > 0) {
             auto& s = undoliste.last();
-            if (MoveSelKn == 9) {
-                const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
+            if (auswahl_.MoveSelKn() == 9) {
+                const double xm = (auswahl_.xsel1() + auswahl_.xsel2()) / 2,
+                             ym = (auswahl_.ysel1() + auswahl_.ysel2()) / 2;
                 s.x1 = xm;
                 s.x2 = ym;
                 s.x3 = std::atan2(pixelzuwelty(ymaus2) - ym, pixelzuweltx(xmaus2) - xm) + pi / 2;
             } else {
-                const double gx = Seldxundo != 0 ? (xsel2 - xsel1) / Seldxundo : 1;
-                const double gy = Seldyundo != 0 ? (ysel2 - ysel1) / Seldyundo : 1;
-                s.x1 = MoveSelKnX;
+                double gx = 1, gy = 1;
+                auswahl_.groessezumdruck(shifttastewargedrueckt, gx, gy);
+                s.x1 = auswahl_.MoveSelKnX();
                 s.x2 = gx;
-                s.x3 = MoveSelKnY;
-                s.x4 = shifttastewargedrueckt && MoveSelKn <= 4 ? gx : gy;
+                s.x3 = auswahl_.MoveSelKnY();
+                s.x4 = gy;
             }
             objektesave = false;
             klemmbrettauffrischen();
         }
-        const bool gezogen = griffschrittoffen;
-        if (gezogen && MoveSelKn == 9) {
+        const bool gezogen = auswahl_.griffschrittoffen();
+        if (gezogen && auswahl_.MoveSelKn() == 9) {
             xorzeichnen([this] { drehstrahl(); }, 0);
         }
-        griffloslassen();
+        auswahl_.griffloslassen();
         if (gezogen && bildimmerneuaufbauen != schalterja) {
             bewegtemalen();
         } else {
@@ -721,7 +687,7 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
     }
     if (!mausbewegt) {
         leerenschrittverwerfen(tcollecundoart::ud_bewegen_);
-        horizontalverschieben = vertikalverschieben = false;
+        auswahl_.achsensetzen(false, false);
         return true;
     }
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
@@ -729,8 +695,9 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
         x = rasterrunden(x, xraster);
         y = rasterrunden(y, yraster);
     }
-    undoliste.setzebewegtdxdy(vertikalverschieben ? 0 : x - xbewegpos1, horizontalverschieben ? 0 : y - ybewegpos1);
-    horizontalverschieben = vertikalverschieben = false;
+    undoliste.setzebewegtdxdy(auswahl_.vertikalverschieben() ? 0 : x - xbewegpos1,
+                              auswahl_.horizontalverschieben() ? 0 : y - ybewegpos1);
+    auswahl_.achsensetzen(false, false);
     objektesave = false;
     if (bildimmerneuaufbauen == schalterja) {
         zeichnungsumgebung->ansichtneuzeichnen();
@@ -830,12 +797,12 @@ bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
     if (artcad == DWLpolyline_ && bininsenkrechte > 0) {
         bininsenkrechte = 0;
         setzeartcad(DWLknotmove_);
-        KNobjektnr = 0;
+        auswahl_.arbeitsobjektsetzen(0);
         zeichnungsumgebung->ansichtneuzeichnen();
         return true;
     }
-    if (artcad == DWLknotmove_ && KNobjektnr > 0 && KNobjektnr <= objektliste.count()) {
-        const int i = KNobjektnr - 1;
+    if (artcad == DWLknotmove_ && auswahl_.KNobjektnr() > 0 && auswahl_.KNobjektnr() <= objektliste.count()) {
+        const int i = auswahl_.KNobjektnr() - 1;
         auto& o = objektliste.get(i);
         if (o.istlinie() || o.istpolygon() || o.istbezier()) {
             const double dx = std::fabs(q() * xyfang * fakx), dy = std::fabs(q() * xyfang * faky);
@@ -851,7 +818,7 @@ bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
         std::int32_t kante = 0;
         if (kanteunter(i, xmo, ymo, kante)) {
             if (cadversion() >= 2) {
-                (void)senkrechteerzeugen(KNobjektnr, kante);
+                (void)senkrechteerzeugen(auswahl_.KNobjektnr(), kante);
                 if (bininsenkrechte == 0) {
                     zeichnungsumgebung->ansichtneuzeichnen();
                 }
@@ -863,7 +830,7 @@ bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
         polylinebeenden();
         return true;
     }
-    if (fes_ist_was_selektiert || KNobjektnr > 0) {
+    if (auswahl_.getes_ist_was_selektiert() || auswahl_.KNobjektnr() > 0) {
         abwaehlenmitrahmen();
         return true;
     }
@@ -908,7 +875,7 @@ bool tdrwlet::wmlbuttondblclk(int xmo, int ymo) {
         polylineabbrechen();
     }
     fpolyline = false;
-    if (fes_ist_was_selektiert) {
+    if (auswahl_.getes_ist_was_selektiert()) {
         return true;
     }
     if (artcad == DWLknotmove_) {

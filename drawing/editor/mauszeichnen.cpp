@@ -58,7 +58,7 @@ bool tdrwlet::zeichnendruecken(int xmo, int ymo) {
     default: break;
     }
     if (artcad == DWLpolyline_ && bininsenkrechte > 0) {
-        if (KNobjektnr > 0) {
+        if (auswahl_.KNobjektnr() > 0) {
             zeichenaktionabschliessen();
         }
         bininsenkrechte = 0;

@@ -252,8 +252,8 @@ void tdrwlet::stiftwaehlen(int n) {
 void tdrwlet::allesmarkieren() {
     farbpolynr = -1;
     binpolygongeschlossen = false;
-    KNobjektnr = -1;
-    MoveSelKn = -1;
+    auswahl_.arbeitsobjektsetzen(-1);
+    auswahl_.griffvergessen();
     AktBeziernr = -1;
     for (int i = 0; i < objektliste.count(); ++i) {
         tobjekt_drwlet& o = objektliste.get(i);
@@ -261,7 +261,7 @@ void tdrwlet::allesmarkieren() {
                             (aktu_auswahlebene <= 0 || o.ebene == aktu_auswahlebene);
         o.janein = nehmen ? 1 : 0;
     }
-    fes_ist_was_selektiert = false;
+    auswahl_.zeigen(false);
     werkzeuggedrueckt = 101;
     setzeartcad(DWLbewegen_);
     getpaint_sel_umriss(false);

@@ -117,12 +117,12 @@ bool tdrwlet::getmitdrwletzuerstzuletzt() const { return ucollec.mitzuerstzuletz
 // ---------------------------------------------------------------- activation
 
 void tdrwlet::allesabwaehlen() {
-    leeren(objektliste);
+    auswahl_.leeren(objektliste);
     setes_ist_was_selektiert(false);
 }
 
 void tdrwlet::setes_ist_was_selektiert(bool b) {
-    fes_ist_was_selektiert = b;
+    auswahl_.zeigen(b);
     const tknopfauffrischung auffrischung(*this);
     if (auto* k = zeichnungsklemmbrett()) {
         k->aendereitems();
@@ -135,8 +135,7 @@ void tdrwlet::show(int sc) {
         aktuellezeichnung->hide();
     }
     aktuellezeichnung = this;
-    horizontalverschieben = false;
-    vertikalverschieben = false;
+    auswahl_.achsensetzen(false, false);
     aktchsetnr = 1;
     ucollec.aktzeichenebene = aktzeichenebene;
     ucollec.auswahlebene = aktu_auswahlebene;
@@ -337,9 +336,8 @@ void tdrwlet::nullsetzen() {
     undoliste.Clear();
     redoliste.Clear();
     objektesave = true;
-    fes_ist_was_selektiert = false;
+    auswahl_.vergessen();
     akttext = aktlinie = aktbitmap = 0;
-    KNobjektnr = -1;
     farbpolynr = -1;
 }
 
@@ -356,7 +354,7 @@ void tdrwlet::setzeundo(bool) {
             zeichenmodus(tzeichenmodus::kopieren);
         });
     }
-    if (etwasselektiert() || fes_ist_was_selektiert) {
+    if (etwasselektiert() || auswahl_.getes_ist_was_selektiert()) {
         allesabwaehlen();
     }
 }
@@ -365,7 +363,7 @@ bool tdrwlet::etwasselektiert() const {
     if (auffrischtiefe_ > 0 && auswahlgemerkt_ >= 0) {
         return auswahlgemerkt_ == 1;
     }
-    const bool ja = etwasgewaehlt(objektliste);
+    const bool ja = rauswahl::etwasgewaehlt(objektliste);
     if (auffrischtiefe_ > 0) {
         auswahlgemerkt_ = ja ? 1 : 0;
     }
@@ -412,7 +410,7 @@ void tdrwlet::getdrwletzusertinfo() {
 bool tdrwlet::linienendenfinden(double& xneu, double& yneu, double& abstd, double x, double y) const {
     bool gefunden = false;
     for (int i = 0; i < objektliste.count(); ++i) {
-        if (artcad == DWLknotmove_ && i + 1 == KNobjektnr) {
+        if (artcad == DWLknotmove_ && i + 1 == auswahl_.KNobjektnr()) {
             continue;
         }
         if (objektliste.get(i).linienendenfinden(xneu, yneu, abstd, x, y, mx_mx, my_my,

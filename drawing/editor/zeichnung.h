@@ -26,10 +26,11 @@
 // painting before and after the picture, the object picks and the special
 // figures, the tool window, the mouse tools, the editing commands and the
 // files. It has no window of its own but its tool window. The selection and
-// its grips are its rauswahl (drawing/editor/auswahl.h), the tool chosen
-// its rwerkzeug (drawing/editor/werkzeug.h).
+// its grips are its rauswahl (drawing/editor/auswahl.h), changed only
+// through that value's rules; the tool chosen is its rwerkzeug
+// (drawing/editor/werkzeug.h).
 
-class tdrwlet : public rauswahl, public rwerkzeug {
+class tdrwlet : public rwerkzeug {
 public:
     // nhhwnd: the host view; nspalten: columns of the tool window. A name
     // holding "####" loses those four characters (the title block).
@@ -82,6 +83,9 @@ public:
     virtual void nullsetzen();
     virtual void setzeundo(bool boll);
     bool etwasselektiert() const;
+    // The selection, its frame and grips, the working object.
+    const rauswahl& auswahl() const { return auswahl_; }
+    bool getes_ist_was_selektiert() const { return auswahl_.getes_ist_was_selektiert(); }
     // While the tool window's buttons are brought up to date the selection
     // and the clipboard stay as they are: inside one such refresh
     // etwasselektiert looks at the objects and checkklemmbrett at the
@@ -589,7 +593,16 @@ public:
     int my_anzikons = 0;
     int werkzeugx = 0, werkzeugy = 0, werkzeugbreite = 0, werkzeughoehe = 0;
     std::string deskname;
+
+protected:
+    // The title block moves the frame with its objects and keeps the axis locks.
+    rauswahl& auswahlaendern() { return auswahl_; }
+
 private:
+    rauswahl auswahl_;
+    // The tests reach the selection's rules directly (tests/drawing/zeichnungshilfe.h).
+    friend struct tzeichnungsprobe;
+
     // The world point of (x, y) lies in the catch box of the current point.
     double q() const;
     void rahmenberechnen();

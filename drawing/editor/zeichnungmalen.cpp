@@ -93,7 +93,7 @@ void tdrwlet::getpaint_sel_umriss(bool mitgethdc) {
 }
 
 void tdrwlet::auswahlrahmensetzen(double a, double b, double c, double d) {
-    rahmensetzen(a, b, c, d, std::fabs(0.2 * vierpixelx()), std::fabs(0.2 * vierpixely()));
+    auswahl_.rahmensetzen(a, b, c, d, std::fabs(0.2 * vierpixelx()), std::fabs(0.2 * vierpixely()));
 }
 
 void tdrwlet::paint_sel_umriss(bool fuerpaint, tzeichenmodus mode) {
@@ -105,9 +105,10 @@ void tdrwlet::paint_sel_umriss(bool fuerpaint, tzeichenmodus mode) {
     }
     zeichenmodus(mode);
     if (artcad != DWLknotmove_ && artcad != DWLTrimmen_ && artcad != DWLKnacken_) {
-        selektionsgriffezeichnen(8, 8, xsel1, ysel1, xsel2 - xsel1, ysel2 - ysel1);
-    } else if (KNobjektnr > 0 && KNobjektnr <= objektliste.count()) {
-        objektliste.get(KNobjektnr - 1).paintgriffe();
+        selektionsgriffezeichnen(8, 8, auswahl_.xsel1(), auswahl_.ysel1(), auswahl_.xsel2() - auswahl_.xsel1(),
+                                 auswahl_.ysel2() - auswahl_.ysel1());
+    } else if (auswahl_.KNobjektnr() > 0 && auswahl_.KNobjektnr() <= objektliste.count()) {
+        objektliste.get(auswahl_.KNobjektnr() - 1).paintgriffe();
     }
 }
 
@@ -187,7 +188,7 @@ void tdrwlet::kreiszeichnen(int xm, int ym, int xr, int yr) const {
 }
 
 void tdrwlet::showkoord(int xmo, int ymo) {
-    if (!fbinaktiv || (artcad == DWLbewegen_ && lbuttonunten && MoveSelKn >= 1)) {
+    if (!fbinaktiv || (artcad == DWLbewegen_ && lbuttonunten && auswahl_.MoveSelKn() >= 1)) {
         return;
     }
     rahmenberechnen();

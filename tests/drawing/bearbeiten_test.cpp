@@ -674,7 +674,7 @@ TEST_F(bearbeiten, tastentabelle) {
         d->ausschneiden = d->einfuegen = d->kopieren = 0;
         const int p = polygon({{0, 0}, {40, 0}, {40, 40}, {0, 40}});
         d->setzeartcad(f.werkzeug);
-        d->KNobjektnr = p;
+        tzeichnungsprobe::auswahl(*d).arbeitsobjektsetzen(p);
         spion.zeiger = true;
         spion.zx = d->weltzupixelx(40);
         spion.zy = d->weltzupixely(0);
@@ -712,7 +712,7 @@ TEST_F(bearbeiten, knotentastenfangenjezoomneunpixel) {
             d->nullsetzen();
             const int p = polygon({{0, 0}, {40, 0}, {40, 40}, {0, 40}});
             d->setzeartcad(DWLknotmove_);
-            d->KNobjektnr = p;
+            tzeichnungsprobe::auswahl(*d).arbeitsobjektsetzen(p);
             spion.zeiger = true;
             spion.zx = d->weltzupixelx(40) + f.pixel;
             spion.zy = d->weltzupixely(0);

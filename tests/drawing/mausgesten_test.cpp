@@ -215,12 +215,12 @@ TEST_F(mausgesten, trimmenundknackenanflaechen) {
         };
         if (c.flaecheerst) {
             klick(c.kx, c.ky);
-            ASSERT_EQ(d->KNobjektnr, f + 1);
+            ASSERT_EQ(d->auswahl().KNobjektnr(), f + 1);
             ja();
             klick(25, 40);
         } else {
             klick(25, 40);
-            ASSERT_EQ(d->KNobjektnr, a + 1);
+            ASSERT_EQ(d->auswahl().KNobjektnr(), a + 1);
             ja();
             klick(c.kx, c.ky);
         }
@@ -420,11 +420,12 @@ TEST_F(mausgesten, drehliniefolgtdermaus) {
     linie(20, 20, 60, 40);
     werkzeug(DWLbewegen_);
     klick(40, 30);
-    const double xm = (d->xsel1 + d->xsel2) / 2, ym = (d->ysel1 + d->ysel2) / 2;
-    const double yg = d->ysel1 - 5 * std::fabs(d->vierpixely());
+    const double xm = (d->auswahl().xsel1() + d->auswahl().xsel2()) / 2,
+                 ym = (d->auswahl().ysel1() + d->auswahl().ysel2()) / 2;
+    const double yg = d->auswahl().ysel1() - 5 * std::fabs(d->vierpixely());
     const std::size_t anfang = flaeche.liste.size();
     druecken(xm, yg);
-    ASSERT_EQ(d->MoveSelKn, 9);
+    ASSERT_EQ(d->auswahl().MoveSelKn(), 9);
     bewegen(xm + 20, yg);
     EXPECT_TRUE(hatstrich(offenexor(anfang), px(xm), py(ym), px(xm + 20), py(yg)));
     bewegen(xm + 30, 60);
@@ -460,16 +461,16 @@ TEST_F(mausgesten, nachdemziehennurdiebewegtenobjekte) {
             ASSERT_EQ(d->objektliste.get(a).janein, 1);
             double x = 40, y = 30;
             if (c.griff == 3) {
-                x = d->xsel2 + 2;
-                y = d->ysel2 + 2;
+                x = d->auswahl().xsel2() + 2;
+                y = d->auswahl().ysel2() + 2;
             } else if (c.griff == 9) {
-                x = (d->xsel1 + d->xsel2) / 2;
-                y = d->ysel1 - 5 * std::fabs(d->vierpixely());
+                x = (d->auswahl().xsel1() + d->auswahl().xsel2()) / 2;
+                y = d->auswahl().ysel1() - 5 * std::fabs(d->vierpixely());
             }
             bewegen(x, y);
             spion.neuzeichnen = 0;
             druecken(x, y);
-            ASSERT_EQ(std::max(d->MoveSelKn, 0), c.griff);
+            ASSERT_EQ(std::max(d->auswahl().MoveSelKn(), 0), c.griff);
             bewegen(x + 5, y + 3);
             bewegen(x + 10, y + 7);
             const std::size_t los = flaeche.liste.size();

@@ -381,7 +381,7 @@ TEST_F(mauswerkzeuge, auswahlperklick) {
     EXPECT_EQ(ausgewaehlt(), 2);
     klick(30, 20);
     EXPECT_EQ(ausgewaehlt(), 1);
-    EXPECT_EQ(d->ysel1, 40 - std::fabs(0.2 * d->vierpixely()));   // the frame shrank to the rest
+    EXPECT_EQ(d->auswahl().ysel1(), 40 - std::fabs(0.2 * d->vierpixely()));  // the frame shrank to the rest
     taste(ttaste::shift, false);
     invarianten();
 }
@@ -440,10 +440,10 @@ TEST_F(mauswerkzeuge, gummibandlinienarten) {
         }
     }
     EXPECT_TRUE(d->getes_ist_was_selektiert());
-    EXPECT_EQ(d->xsel1, a);
-    EXPECT_EQ(d->ysel1, b);
-    EXPECT_EQ(d->xsel2, c);
-    EXPECT_EQ(d->ysel2, e);
+    EXPECT_EQ(d->auswahl().xsel1(), a);
+    EXPECT_EQ(d->auswahl().ysel1(), b);
+    EXPECT_EQ(d->auswahl().xsel2(), c);
+    EXPECT_EQ(d->auswahl().ysel2(), e);
     invarianten();
 }
 
@@ -599,15 +599,25 @@ TEST_F(mauswerkzeuge, griffeskalieren) {
         werkzeug(DWLbewegen_);
         klick(40, 30);
         ASSERT_EQ(ausgewaehlt(), 1);
-        const double gx[] = {0, d->xsel1, d->xsel1, d->xsel2, d->xsel2, 0, 0, 0, d->xsel2};
-        const double gy[] = {0, d->ysel1, d->ysel2, d->ysel2, d->ysel1, 0, 0, 0, (d->ysel1 + d->ysel2) / 2};
+        const double gx[] = {
+            0, d->auswahl().xsel1(), d->auswahl().xsel1(), d->auswahl().xsel2(), d->auswahl().xsel2(), 0, 0,
+            0, d->auswahl().xsel2()};
+        const double gy[] = {0,
+                             d->auswahl().ysel1(),
+                             d->auswahl().ysel2(),
+                             d->auswahl().ysel2(),
+                             d->auswahl().ysel1(),
+                             0,
+                             0,
+                             0,
+                             (d->auswahl().ysel1() + d->auswahl().ysel2()) / 2};
         // A press a little outside the grip's frame point.
         const double ox = c.griff == 1 ? -2 : 2, oy = (c.griff == 1 || c.griff == 4) ? -2 : (c.griff == 8 ? 0 : 2);
         const double x = gx[c.griff] + ox, y = gy[c.griff] + oy;
         bewegen(x, y);                         // the hover finds the grip
         taste(ttaste::shift, c.shift);
         druecken(x, y);
-        ASSERT_EQ(d->MoveSelKn, c.griff);
+        ASSERT_EQ(d->auswahl().MoveSelKn(), c.griff);
         bewegen(x + c.zx / 2, y + c.zy / 2);
         bewegen(x + c.zx, y + c.zy);
         loslassen(x + c.zx, y + c.zy);
@@ -619,7 +629,7 @@ TEST_F(mauswerkzeuge, griffeskalieren) {
             gefunden = gefunden || s.second == c.status;
         }
         EXPECT_TRUE(gefunden) << spion.letzterstatus();
-        EXPECT_EQ(d->MoveSelKn, -1);
+        EXPECT_EQ(d->auswahl().MoveSelKn(), -1);
         invarianten();
         EXPECT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
         EXPECT_EQ(geometrie(), "L0 20.000000 20.000000 60.000000 40.000000;");
@@ -631,13 +641,14 @@ TEST_F(mauswerkzeuge, rahmenohnebreitewirdverbreitert) {
     werkzeug(DWLbewegen_);
     klick(50, 40);
     ASSERT_EQ(ausgewaehlt(), 1);
-    d->xsel1 = d->xsel2 = 50;                  // a frame of zero width
+    tzeichnungsprobe::auswahl(*d).rahmensetzen(50, d->auswahl().ysel1(), 50, d->auswahl().ysel2(), 0,
+                                               0);  // a frame of zero width
     druecken(52, 40);
-    ASSERT_EQ(d->MoveSelKn, 8);
+    ASSERT_EQ(d->auswahl().MoveSelKn(), 8);
     bewegen(60, 40);
     // Widened by +1, not mirrored: the moved edge follows the mouse to the right.
-    EXPECT_GT(d->xsel2, d->xsel1);
-    EXPECT_EQ(d->xsel2, 60);
+    EXPECT_GT(d->auswahl().xsel2(), d->auswahl().xsel1());
+    EXPECT_EQ(d->auswahl().xsel2(), 60);
     loslassen(60, 40);
 }
 
@@ -647,8 +658,8 @@ TEST_F(mauswerkzeuge, drehgriff) {
     werkzeug(DWLbewegen_);
     klick(40, 30);
     ASSERT_EQ(ausgewaehlt(), 1);
-    const double xm = (d->xsel1 + d->xsel2) / 2;
-    const double yg = d->ysel1 - 2.5 * 2 * std::fabs(d->vierpixely());   // the rotation grip below the frame
+    const double xm = (d->auswahl().xsel1() + d->auswahl().xsel2()) / 2;
+    const double yg = d->auswahl().ysel1() - 2.5 * 2 * std::fabs(d->vierpixely());  // the rotation grip below the frame
     // A press on the grip without turning converts nothing.
     klick(xm, yg);
     EXPECT_TRUE(d->objektliste.get(r).istrechteck());
@@ -656,7 +667,7 @@ TEST_F(mauswerkzeuge, drehgriff) {
     EXPECT_EQ(d->undoliste.count(), 0);
     // A half turn: the grip goes from below the centre to above it.
     druecken(xm, yg);
-    ASSERT_EQ(d->MoveSelKn, 9);
+    ASSERT_EQ(d->auswahl().MoveSelKn(), 9);
     bewegen(xm + 30, 30);
     bewegen(xm, 70);
     loslassen(xm, 70);
@@ -741,7 +752,7 @@ TEST_F(mauswerkzeuge, senkrechteperrechtsklickaufkante) {
             }
             werkzeug(DWLknotmove_);
             klick(c.wx, c.wy);
-            ASSERT_EQ(d->KNobjektnr, 1);
+            ASSERT_EQ(d->auswahl().KNobjektnr(), 1);
             const std::size_t laeufe = dialoge.laeufe.size();
             dialoge.antworten.push_back(tdialogantwort().klick(2));
             EXPECT_TRUE(d->wmrbuttondown(px(c.rx), py(c.ry)));
@@ -756,7 +767,7 @@ TEST_F(mauswerkzeuge, senkrechteperrechtsklickaufkante) {
             EXPECT_EQ(d->objektliste.count(), 1);
             // The working object stays; now answered: 2 units at 90 degrees
             // from the middle.
-            ASSERT_EQ(d->KNobjektnr, 1);
+            ASSERT_EQ(d->auswahl().KNobjektnr(), 1);
             dialoge.antworten.push_back(tdialogantwort()
                                             .kreuz(id(lauf, "Mitte"), true)
                                             .text(id(lauf, "Winkel [°] =", 1), "90")
@@ -848,15 +859,16 @@ TEST_F(mauswerkzeuge, zufallsgestenundalleszurueck) {
         const int gesten = std::uniform_int_distribution<int>(1, 30)(zufall);
         int gedreht = 0;
         for (int g = 0; g < gesten; ++g) {
-            const double mx = (d->xsel1 + d->xsel2) / 2, my = (d->ysel1 + d->ysel2) / 2;
+            const double mx = (d->auswahl().xsel1() + d->auswahl().xsel2()) / 2,
+                         my = (d->auswahl().ysel1() + d->auswahl().ysel2()) / 2;
             const int a = art(zufall);
             if (a == 0) {
                 ziehen(mx, my, mx + weg(zufall), my + weg(zufall));
             } else if (a == 1) {
-                const double x = d->xsel2 + 2, y = d->ysel2 + 2;
+                const double x = d->auswahl().xsel2() + 2, y = d->auswahl().ysel2() + 2;
                 ziehen(x, y, x + weg(zufall), y + std::abs(weg(zufall)) + 1);
             } else {
-                const double y = d->ysel1 - 5 * std::fabs(d->vierpixely());
+                const double y = d->auswahl().ysel1() - 5 * std::fabs(d->vierpixely());
                 ziehen(mx, y, mx + weg(zufall), y - 10);
                 ++gedreht;
             }
@@ -898,14 +910,15 @@ TEST_F(mauswerkzeuge, zeigerfolgenderzeigertabelle) {
         double x, y;
         int zeiger;
     };
-    const double xm = (d->xsel1 + d->xsel2) / 2, ym = (d->ysel1 + d->ysel2) / 2;
+    const double xm = (d->auswahl().xsel1() + d->auswahl().xsel2()) / 2,
+                 ym = (d->auswahl().ysel1() + d->auswahl().ysel2()) / 2;
     const rfall faelle[] = {
         {"inside the frame", 40, 30, 5},
         {"outside", 100, 100, 0},
-        {"edge grip 5", xm, d->ysel1 - 2, 7},
-        {"edge grip 6", d->xsel1 - 2, ym, 6},
-        {"corner grip 3", d->xsel2 + 2, d->ysel2 + 2, 5},
-        {"rotation grip", xm, d->ysel1 - 5 * std::fabs(d->vierpixely()), 5},
+        {"edge grip 5", xm, d->auswahl().ysel1() - 2, 7},
+        {"edge grip 6", d->auswahl().xsel1() - 2, ym, 6},
+        {"corner grip 3", d->auswahl().xsel2() + 2, d->auswahl().ysel2() + 2, 5},
+        {"rotation grip", xm, d->auswahl().ysel1() - 5 * std::fabs(d->vierpixely()), 5},
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);

@@ -220,7 +220,7 @@ TEST_F(zeichnung, linienendenfinden) {
     EXPECT_EQ(yn, 0);
     // A knot being moved does not catch itself.
     d->setzeartcad(DWLknotmove_);
-    d->KNobjektnr = 1;
+    tzeichnungsprobe::auswahl(*d).arbeitsobjektsetzen(1);
     ab = 1e20;
     EXPECT_TRUE(d->linienendenfinden(xn, yn, ab, 1, 1));
     EXPECT_EQ(xn, 2);                           // equally near as (0, 2): the earlier keeps it
@@ -258,10 +258,10 @@ TEST_F(zeichnung, umrisseinersenkrechtenlinie) {
     d->objektliste.get(i).janein = 1;
     d->getpaint_sel_umriss(false);
     const double m = 0.2 * d->vierpixelx();     // 0.8 pixel
-    EXPECT_NEAR(d->xsel1, 20 - m, 1e-12);
-    EXPECT_NEAR(d->xsel2, 20 + m, 1e-12);
-    EXPECT_EQ(d->ysel1, 10);
-    EXPECT_EQ(d->ysel2, 30);
+    EXPECT_NEAR(d->auswahl().xsel1(), 20 - m, 1e-12);
+    EXPECT_NEAR(d->auswahl().xsel2(), 20 + m, 1e-12);
+    EXPECT_EQ(d->auswahl().ysel1(), 10);
+    EXPECT_EQ(d->auswahl().ysel2(), 30);
 }
 
 TEST_F(zeichnung, auswahlgriffe) {

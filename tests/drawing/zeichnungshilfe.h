@@ -4,6 +4,12 @@
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
 
+// The rules of a drawing's selection reached directly, for states no user
+// path reaches alone: the drawing keeps its selection private.
+struct tzeichnungsprobe {
+    static rauswahl& auswahl(tdrwlet& d) { return d.auswahl_; }
+};
+
 // The view of the drawing tests: the screen device, 128 pixels to the
 // sheet's height, a client area of 1000 x 1500 pixels.
 inline void zeichnungsansichteinrichten() {

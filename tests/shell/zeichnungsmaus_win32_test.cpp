@@ -304,8 +304,8 @@ TEST_F(zeichnungsmauswin32, zeigerbeimschweben) {
     druecken(250, 200);
     loslassen(250, 200);
     ASSERT_TRUE(d->getes_ist_was_selektiert());
-    const int links = d->weltzupixelx(d->xsel1), rechts = d->weltzupixelx(d->xsel2);
-    const int unten = d->weltzupixely(d->ysel1), oben = d->weltzupixely(d->ysel2);
+    const int links = d->weltzupixelx(d->auswahl().xsel1()), rechts = d->weltzupixelx(d->auswahl().xsel2());
+    const int unten = d->weltzupixely(d->auswahl().ysel1()), oben = d->weltzupixely(d->auswahl().ysel2());
     const int mx = (links + rechts) / 2, my = (unten + oben) / 2;
     const struct {
         const char* name;
