@@ -51,7 +51,7 @@ struct rumgebung {
         d->initgrundwerte("bench", 0, 0, 0, 1000, 1000, 0.05, 0.05, 0.95, 0.95, 1, 1, 420, 297, 6, false);
         d->show(0);
         d->setzeartcad(DWLbewegen_);
-        d->ohneshifttaste = 5;
+        (void)d->werkzeugbefehl(140);  // the tools on plain clicks
         for (int i = 0; i < n; ++i) {
             (void)d->objektliste.addline(beispiellinie(i, 990.0, false));
         }

@@ -58,7 +58,7 @@ bool tzeichnungsumgebung::janeinfrage(std::string_view titel, std::string_view t
     return plattform.system->janeinabbruch(geraetezustand.hauptfenster, titel, text) == tantwort::ja;
 }
 
-bool tdrwlet::hatwerkzeugfenster() const { return fbinaktiv; }
+bool tdrwlet::hatwerkzeugfenster() const { return getaktiv(); }
 
 // ---------------------------------------------------------------- undo and redo
 
@@ -68,7 +68,7 @@ void tdrwlet::selektionaktualisieren() {
         setes_ist_was_selektiert(true);
     } else {
         auswahl_.arbeitsobjektsetzen(0);
-        AktBeziernr = -1;
+        werkzeug_.bezier.aus();
         allesabwaehlen();
     }
 }
@@ -105,7 +105,7 @@ bool tdrwlet::redobefehl() {
 
 bool tdrwlet::selektierteloeschen(bool& geloescht) {
     geloescht = false;
-    if (artcad != DWLbewegen_ || !etwasselektiert()) {
+    if (getartcad() != DWLbewegen_ || !etwasselektiert()) {
         return false;
     }
     for (int i = objektliste.count() - 1; i >= 0; --i) {
@@ -137,7 +137,7 @@ bool tdrwlet::alleobjekteloeschen() {
     }
     objektesave = false;
     auswahl_.arbeitsobjektsetzen(-1);
-    farbpolynr = -1;
+    werkzeug_.polylinie.polygonvergessen();
     akttext = aktlinie = aktbitmap = 0;
     allesabwaehlen();
     zeichnungsumgebung->ansichtneuzeichnen();
@@ -145,7 +145,7 @@ bool tdrwlet::alleobjekteloeschen() {
 }
 
 bool tdrwlet::objektartenloeschen() {
-    const bool auswahl = artcad == DWLbewegen_ && etwasselektiert();
+    const bool auswahl = getartcad() == DWLbewegen_ && etwasselektiert();
     std::array<int, arten.size()> zahl{};
     int gesamt = 0;
     for (int i = 0; i < objektliste.count(); ++i) {
@@ -212,7 +212,7 @@ bool tdrwlet::objektedrehen() {
         (void)mymessagebox("Fehler", "Keine Objekte !|", "OK      |", 1, false);
         return false;
     }
-    if (artcad != DWLbewegen_) {
+    if (getartcad() != DWLbewegen_) {
         return false;
     }
     tdiazuvo& dia = hauptdialog;
@@ -662,7 +662,7 @@ bool tdrwlet::zoomeobjekte() {
 // ---------------------------------------------------------------- mouse and keys
 
 bool tdrwlet::wmrbuttonup(int, int) {
-    if (!fbinaktiv) {
+    if (!getaktiv()) {
         return false;
     }
     rechtsziehenbeenden();                     // a right drag that moved nothing leaves no step
@@ -738,7 +738,7 @@ bool tdrwlet::ebenewechseln(bool hoch, bool auswahl) {
 }
 
 bool tdrwlet::wmkeydown(int taste, std::int32_t mynrstatusbar) {
-    if (!fbinaktiv || !hatwerkzeugfenster()) {
+    if (!getaktiv() || !hatwerkzeugfenster()) {
         return false;
     }
     const bool strg = strggedrueckt(), alt = altgedrueckt(), umsch = shifttastegedrueckt();
@@ -750,8 +750,8 @@ bool tdrwlet::wmkeydown(int taste, std::int32_t mynrstatusbar) {
     const bool zeiger = zeichnungsumgebung->zeigerposition(px, py);
     // The knot rows apply only to the plain keys: Ctrl or Shift with them
     // cut, copy or paste.
-    if ((taste == vkentf || taste == vkeinfg) && !strg && !umsch && !alt && artcad == DWLknotmove_ && !lbuttonunten &&
-        auswahl_.KNobjektnr() >= 1 && auswahl_.KNobjektnr() <= objektliste.count()) {
+    if ((taste == vkentf || taste == vkeinfg) && !strg && !umsch && !alt && getartcad() == DWLknotmove_ &&
+        !lbuttonunten && auswahl_.KNobjektnr() >= 1 && auswahl_.KNobjektnr() <= objektliste.count()) {
         const int i = auswahl_.KNobjektnr() - 1;
         auto& o = objektliste.get(i);
         std::int32_t knoten = 0;

@@ -308,10 +308,10 @@ bool tdrwlet::dxfladen() {
         }
         neu = a == 1;
     }
-    farbpolynr = -1;
+    werkzeug_.polylinie.polygonvergessen();
     auswahl_.arbeitsobjektsetzen(-1);
     auswahl_.griffvergessen();
-    AktBeziernr = -1;
+    werkzeug_.bezier.aus();
     firstdxfnr = objektliste.count() + 1;
     // The objects go only when the import has been read: a cancelled or
     // failed one leaves them, their undo and the saved mark as they were.

@@ -388,13 +388,10 @@ bool tdrwlet::bestimmteselektieren() {
             tobjekt_drwlet& o = objektliste.get(i);
             o.janein = passt(o) ? 1 : 0;
         }
-        binpolygongeschlossen = false;
-        farbpolynr = -1;
         auswahl_.arbeitsobjektsetzen(-1);
         auswahl_.griffvergessen();
-        AktBeziernr = -1;
-        werkzeuggedrueckt = 101;
-        setzeartcad(DWLbewegen_);
+        werkzeug_.bezier.aus();
+        auswahlwerkzeug();
         getpaint_sel_umriss(false);
         setes_ist_was_selektiert(etwasselektiert());
         return true;

@@ -598,8 +598,7 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
         }
     }
 
-    z.werkzeuggedrueckt = 101;
-    z.setzeartcad(DWLbewegen_);
+    z.auswahlwerkzeug();
     if (geaendert) {
         z.getpaint_sel_umriss(false);
     }

@@ -269,14 +269,14 @@ bool tkopcad::createikons(int) { return tdrwlet::createikons(0); }
 // new texts, the polyline and the view shift stay as they were.
 void tkopcad::show(int sc) {
     const std::int32_t zeichenebene = ucollec.aktzeichenebene, auswahlebene = ucollec.auswahlebene;
-    const bool hor = auswahl().horizontalverschieben(), ver = auswahl().vertikalverschieben(), poly = fpolyline,
+    const bool hor = auswahl().horizontalverschieben(), ver = auswahl().vertikalverschieben(), poly = getpolyline(),
                verschoben = ansichtverschoben;
     const std::int32_t chset = aktchsetnr;
     tdrwlet::show(sc);
     ucollec.aktzeichenebene = zeichenebene;
     ucollec.auswahlebene = auswahlebene;
     auswahlaendern().achsensetzen(hor, ver);
-    fpolyline = poly;
+    werkzeugaendern().polylinie.setzen(poly);
     ansichtverschoben = verschoben;
     aktchsetnr = chset;
 }
@@ -344,7 +344,7 @@ void tkopcad::kopfebenenzeichnen(bool zuerst) {
 // ---------------------------------------------------------------- the file
 
 void tkopcad::save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle) {
-    const bool nurauswahl = !nuraktuelleebene && !alle && artcad == DWLbewegen_ && etwasselektiert();
+    const bool nurauswahl = !nuraktuelleebene && !alle && getartcad() == DWLbewegen_ && etwasselektiert();
     const bool ganz = !nuraktuelleebene && !nurauswahl && !alle;
     f.zeile(kennung05);
     savestandardwerte(f);
@@ -361,7 +361,7 @@ void tkopcad::save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle) {
 bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebene, bool fuerebene, bool, bool,
                    bool still) {
     ansichtverschoben = false;
-    bininsenkrechte = 0;
+    werkzeugaendern().senkrechte.beenden();
     const auto abgelehnt = [still](std::string_view knopf) {
         if (!still) {
             (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Datei ungeeignet !|", knopf, 1);
@@ -475,15 +475,15 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
         undoredoclearen();
         objektesave = true;
     }
-    farbpolynr = -1;
-    if (fbinaktiv) {
+    werkzeugaendern().polylinie.polygonvergessen();
+    if (getaktiv()) {
         setzeartcad(DWLbewegen_);
     }
-    beitrimmendialogzeigen = schalterja;
+    werkzeugaendern().trimmenknacken.wiederfragen();
     if (auto* k = zeichnungsklemmbrett()) {
         k->aendereitems();
     }
-    if (fbinaktiv) {
+    if (getaktiv()) {
         zeichnungsumgebung->statustext(ucollec.statusbarfeld, getebenentext());
     }
     return true;

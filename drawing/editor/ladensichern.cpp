@@ -66,7 +66,7 @@ bool tdrwlet::dateisichern(bool auswahl) {
     }
     // Written whole into memory first: the drawing is marked saved only
     // once the file stands, and a selection saved alone leaves it as it is.
-    const bool nurauswahl = auswahl && artcad == DWLbewegen_ && etwasselektiert();
+    const bool nurauswahl = auswahl && getartcad() == DWLbewegen_ && etwasselektiert();
     tzeilenschreiber f;
     save(f, false, !nurauswahl);
     if (!zeichnungsdateischreiben(datname, f.text())) {

@@ -143,9 +143,9 @@ void tdrwlet::abwaehlenmitrahmen() {
 // ---------------------------------------------------------------- picking
 
 bool tdrwlet::objektanklicken(int xmo, int ymo) {
-    const bool knotwerkzeug = artcad == DWLknotmove_ || artcad == DWLTrimmen_ || artcad == DWLKnacken_;
+    const bool knotwerkzeug = getartcad() == DWLknotmove_ || getartcad() == DWLTrimmen_ || getartcad() == DWLKnacken_;
     if (!knotwerkzeug) {
-        if (!auswahl_.getes_ist_was_selektiert() && artcad != DWLbewegen_) {
+        if (!auswahl_.getes_ist_was_selektiert() && getartcad() != DWLbewegen_) {
             return false;
         }
         if (!auswahl_.getes_ist_was_selektiert() || (shifttastegedrueckt() && auswahl_.MoveSelKn_Move() < 1)) {
@@ -178,7 +178,7 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
         if (o.isttext() || o.isttabelle() || o.istdiagramm() || !o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, bits)) {
             continue;
         }
-        if (artcad == DWLTrimmen_ &&
+        if (getartcad() == DWLTrimmen_ &&
             (i + 1 == auswahl_.KNobjektnr() || (auswahl_.KNobjektnr() > 0 && !o.istrichtigelinie()))) {
             continue;
         }
@@ -197,9 +197,9 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
         }
         auto& o = objektliste.get(kandidat);
         if (o.janein != 1 && auswahl_.KNobjektnr() <= 0) {
-            const bool passt = artcad == DWLknotmove_ ||
-                               (artcad == DWLTrimmen_ && (o.istlinie() || o.istpolygon())) ||
-                               (artcad == DWLKnacken_ && o.istrichtigelinie());
+            const bool passt = getartcad() == DWLknotmove_ ||
+                               (getartcad() == DWLTrimmen_ && (o.istlinie() || o.istpolygon())) ||
+                               (getartcad() == DWLKnacken_ && o.istrichtigelinie());
             if (!passt) {
                 return false;
             }
@@ -216,7 +216,7 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
     }
     bool bleibt = false;
     if (auswahl_.KNobjektnr() > 0 && auswahl_.KNobjektnr() <= objektliste.count()) {
-        if (artcad == DWLknotmove_) {
+        if (getartcad() == DWLknotmove_) {
             std::int32_t k = 0;
             if (objektliste.get(auswahl_.KNobjektnr() - 1).punktfinden(k, x, y, p4x, p4y, bits)) {
                 return false;
@@ -234,7 +234,7 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
 
 bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) {
     bleibt = false;
-    const bool knacken = artcad == DWLKnacken_;
+    const bool knacken = getartcad() == DWLKnacken_;
     if (!knacken && kandidat >= 0 && !objektliste.get(kandidat).istrichtigelinie()) {
         return false;
     }
@@ -275,26 +275,26 @@ bool tdrwlet::wmlbuttondown(int xmo, int ymo) {
     lbuttonunten = false;
     auswahl_.druckbeginn();
     mausbewegt = false;
-    if (!fbinaktiv) {
+    if (!getaktiv()) {
         return false;
     }
     if (rbuttonunten) {
         return true;
     }
-    if (artcad == DWLpolyline_ && bininsenkrechte > 0) {
+    if (getartcad() == DWLpolyline_ && werkzeug_.senkrechte.bininsenkrechte() > 0) {
         return zeichnendruecken(xmo, ymo);
     }
     if (objektanklicken(xmo, ymo)) {
         return true;
     }
-    if (!auswahl_.getes_ist_was_selektiert() && !fpolyline) {
+    if (!auswahl_.getes_ist_was_selektiert() && !getpolyline()) {
         const bool strg = strggedrueckt();
-        const bool weiter = !strg && (ohneshifttaste == schalterja || shifttastegedrueckt());
+        const bool weiter = !strg && (werkzeug_.ohneshifttaste() == schalterja || shifttastegedrueckt());
         if (!weiter) {
             return false;
         }
     }
-    switch (artcad) {
+    switch (getartcad()) {
     case DWLbewegen_:
     case DWLknotmove_: return wahldruecken(xmo, ymo);
     case DWLnichts_:
@@ -306,13 +306,13 @@ bool tdrwlet::wmlbuttondown(int xmo, int ymo) {
 
 bool tdrwlet::wahldruecken(int xmo, int ymo) {
     lbuttonunten = true;
-    fpolyline = false;
+    werkzeug_.setpolyline(false);
     xmaus1 = xmaus2 = xmo;
     ymaus1 = ymaus2 = ymo;
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
     xmaus1double = xmaus2double = x;
     ymaus1double = ymaus2double = y;
-    if (artcad == DWLknotmove_) {
+    if (getartcad() == DWLknotmove_) {
         if (auswahl_.getes_ist_was_selektiert()) {
             auswahl_.knotensuchen();
             const double p4x = std::fabs(vierpixelx()), p4y = std::fabs(vierpixely());
@@ -329,10 +329,10 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
                 }
             }
             klemmbrettauffrischen();
-            cursorsetzen(xtastegedrueckt()   ? tmauszeiger::waagerecht
-                         : ytastegedrueckt() ? tmauszeiger::senkrecht
-                         : einfangen         ? tmauszeiger::fangen
-                                             : tmauszeiger::vierwege);
+            cursorsetzen(xtastegedrueckt()       ? tmauszeiger::waagerecht
+                         : ytastegedrueckt()     ? tmauszeiger::senkrecht
+                         : werkzeug_.einfangen() ? tmauszeiger::fangen
+                                                 : tmauszeiger::vierwege);
         }
         return true;
     }
@@ -370,26 +370,26 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
 }
 
 bool tdrwlet::wmmousemove(int xmo, int ymo) {
-    if (!fbinaktiv || strggedrueckt()) {
+    if (!getaktiv() || strggedrueckt()) {
         return false;
     }
     showkoord(xmo, ymo);
-    if (artcad == DWLTrimmen_ || artcad == DWLKnacken_) {
+    if (getartcad() == DWLTrimmen_ || getartcad() == DWLKnacken_) {
         return false;
     }
     if (rbuttonunten) {
         return rechtsziehen(xmo, ymo);
     }
-    if (!lbuttonunten && !fpolyline) {
+    if (!lbuttonunten && !getpolyline()) {
         return schweben(xmo, ymo);
     }
     if (xmo != xmaus2 || ymo != ymaus2) {
         mausbewegt = true;
     }
-    if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
+    if (getartcad() != DWLbewegen_ && getartcad() != DWLknotmove_) {
         return zeichnenbewegen(xmo, ymo);
     }
-    if (artcad == DWLknotmove_) {
+    if (getartcad() == DWLknotmove_) {
         if (!auswahl_.getes_ist_was_selektiert() || auswahl_.KNobjektnr() <= 0 ||
             auswahl_.KNobjektnr() > objektliste.count() || auswahl_.KNknotnr() < 0) {
             return true;
@@ -562,15 +562,15 @@ void tdrwlet::skalierschritt(double x, double y) {
 }
 
 bool tdrwlet::schweben(int xmo, int ymo) {
-    if (ohneshifttaste != schalterja) {
-        if (artcad != DWLbewegen_ && !shifttastegedrueckt()) {
+    if (werkzeug_.ohneshifttaste() != schalterja) {
+        if (getartcad() != DWLbewegen_ && !shifttastegedrueckt()) {
             cursorsetzen(tmauszeiger::pfeil);
-        } else if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
-            cursorsetzen(werkzeugzeiger());
+        } else if (getartcad() != DWLbewegen_ && getartcad() != DWLknotmove_) {
+            cursorsetzen(werkzeug_.werkzeugzeiger());
         }
         return false;
     }
-    switch (artcad) {
+    switch (getartcad()) {
     case DWLbewegen_: {
         double fx = 0, fy = 0;
         auswahl_.griffschweben(auswahl_.getes_ist_was_selektiert() ? griffunter(xmo, ymo, fx, fy) : 0);
@@ -597,10 +597,10 @@ bool tdrwlet::schweben(int xmo, int ymo) {
             }
             cursorsetzen(tmauszeiger::pfeil);
         } else {
-            cursorsetzen(einfangen ? tmauszeiger::fangen : tmauszeiger::pfeil);
+            cursorsetzen(werkzeug_.einfangen() ? tmauszeiger::fangen : tmauszeiger::pfeil);
         }
         return false;
-    default: cursorsetzen(werkzeugzeiger()); return false;
+    default: cursorsetzen(werkzeug_.werkzeugzeiger()); return false;
     }
 }
 
@@ -620,15 +620,15 @@ void tdrwlet::gummirechteck() {
 }
 
 bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
-    if (!fbinaktiv || (!lbuttonunten && !fpolyline)) {
+    if (!getaktiv() || (!lbuttonunten && !getpolyline())) {
         return false;
     }
-    if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
+    if (getartcad() != DWLbewegen_ && getartcad() != DWLknotmove_) {
         return zeichnenloslassen(xmo, ymo);
     }
     cursorsetzen(tmauszeiger::pfeil);
     const bool warselektiert = auswahl_.getes_ist_was_selektiert();
-    if (artcad == DWLknotmove_) {
+    if (getartcad() == DWLknotmove_) {
         const bool knoten =
             auswahl_.getes_ist_was_selektiert() && auswahl_.KNobjektnr() > 0 && auswahl_.KNknotnr() >= 0;
         if (knoten && mausbewegt) {
@@ -788,20 +788,20 @@ void tdrwlet::bewegtemalen() {
 
 bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
     rbuttonunten = false;
-    if (!fbinaktiv) {
+    if (!getaktiv()) {
         return false;
     }
     if (lbuttonunten) {
         return true;
     }
-    if (artcad == DWLpolyline_ && bininsenkrechte > 0) {
-        bininsenkrechte = 0;
+    if (getartcad() == DWLpolyline_ && werkzeug_.senkrechte.bininsenkrechte() > 0) {
+        werkzeug_.senkrechte.beenden();
         setzeartcad(DWLknotmove_);
         auswahl_.arbeitsobjektsetzen(0);
         zeichnungsumgebung->ansichtneuzeichnen();
         return true;
     }
-    if (artcad == DWLknotmove_ && auswahl_.KNobjektnr() > 0 && auswahl_.KNobjektnr() <= objektliste.count()) {
+    if (getartcad() == DWLknotmove_ && auswahl_.KNobjektnr() > 0 && auswahl_.KNobjektnr() <= objektliste.count()) {
         const int i = auswahl_.KNobjektnr() - 1;
         auto& o = objektliste.get(i);
         if (o.istlinie() || o.istpolygon() || o.istbezier()) {
@@ -819,14 +819,14 @@ bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
         if (kanteunter(i, xmo, ymo, kante)) {
             if (cadversion() >= 2) {
                 (void)senkrechteerzeugen(auswahl_.KNobjektnr(), kante);
-                if (bininsenkrechte == 0) {
+                if (werkzeug_.senkrechte.bininsenkrechte() == 0) {
                     zeichnungsumgebung->ansichtneuzeichnen();
                 }
             }
             return true;
         }
     }
-    if (fpolyline) {
+    if (getpolyline()) {
         polylinebeenden();
         return true;
     }
@@ -834,7 +834,7 @@ bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
         abwaehlenmitrahmen();
         return true;
     }
-    if (artcad == DWLbewegen_) {
+    if (getartcad() == DWLbewegen_) {
         const int i = objektunter(xmo, ymo);
         return i >= 0 && objekteditor(i);
     }
@@ -867,18 +867,18 @@ int tdrwlet::knoteneditor(int i, std::int32_t k) {
 }
 
 bool tdrwlet::wmlbuttondblclk(int xmo, int ymo) {
-    if (!fbinaktiv) {
+    if (!getaktiv()) {
         return false;
     }
     lbuttonunten = false;
-    if (fpolyline || AktBeziernr > 0) {
+    if (getpolyline() || werkzeug_.bezier.AktBeziernr() > 0) {
         polylineabbrechen();
     }
-    fpolyline = false;
+    werkzeug_.setpolyline(false);
     if (auswahl_.getes_ist_was_selektiert()) {
         return true;
     }
-    if (artcad == DWLknotmove_) {
+    if (getartcad() == DWLknotmove_) {
         const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);

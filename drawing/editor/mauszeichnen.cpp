@@ -44,10 +44,10 @@ void fuehrungslinien(const std::array<std::int32_t, 10>& p, int n) {
 // ---------------------------------------------------------------- press
 
 bool tdrwlet::zeichnendruecken(int xmo, int ymo) {
-    switch (artcad) {
+    switch (getartcad()) {
     case DWLtext_:
         lbuttonunten = false;
-        if (ohneshifttaste == schalterja && textfinden(xmo, ymo, false)) {
+        if (werkzeug_.ohneshifttaste() == schalterja && textfinden(xmo, ymo, false)) {
             return true;
         }
         (void)neuertext(xmo, ymo);
@@ -57,11 +57,11 @@ bool tdrwlet::zeichnendruecken(int xmo, int ymo) {
     case DWLdiagramm_: return tabelledruecken(xmo, ymo);
     default: break;
     }
-    if (artcad == DWLpolyline_ && bininsenkrechte > 0) {
+    if (getartcad() == DWLpolyline_ && werkzeug_.senkrechte.bininsenkrechte() > 0) {
         if (auswahl_.KNobjektnr() > 0) {
             zeichenaktionabschliessen();
         }
-        bininsenkrechte = 0;
+        werkzeug_.senkrechte.beenden();
         setzeartcad(DWLknotmove_);
         return true;
     }
@@ -70,7 +70,7 @@ bool tdrwlet::zeichnendruecken(int xmo, int ymo) {
     bool gefangen = false;
     double wx = 0, wy = 0;
     (void)mauspunktfangen(px, py, gefangen, wx, wy, false);
-    if (!fpolyline) {
+    if (!getpolyline()) {
         xmaus1 = px;
         ymaus1 = py;
         xmaus1double = wx;
@@ -80,56 +80,54 @@ bool tdrwlet::zeichnendruecken(int xmo, int ymo) {
     ymaus2 = py;
     xmaus2double = wx;
     ymaus2double = wy;
-    if (artcad == DWLpolyline_ && AktBeziernr == 0) {
-        AktBeziernr = 1;
-        bezwi4[0] = px;
-        bezwi4[5] = py;
-        bezierpunkte[0] = wx;
-        bezierpunkte[4] = wy;
+    if (getartcad() == DWLpolyline_) {
+        (void)werkzeug_.bezier.anfangen(px, py, wx, wy);
     }
-    fpolyline = artcad == DWLpolyline_;
-    cursorsetzen(einfangen ? tmauszeiger::fangen : tmauszeiger::zeichnen);
+    werkzeug_.setpolyline(true);
+    cursorsetzen(werkzeug_.einfangen() ? tmauszeiger::fangen : tmauszeiger::zeichnen);
     return true;
 }
 
 // ---------------------------------------------------------------- rubber bands
 
 void tdrwlet::gummiband() {
-    xorzeichnen([this] {
-        switch (artcad) {
-        case DWLxlinie_: linie(xmaus1, ymaus1, xmaus2, ymaus1); break;
-        case DWLylinie_: linie(xmaus1, ymaus1, xmaus1, ymaus2); break;
-        case DWLrechteck_:
-            linie(xmaus1, ymaus1, xmaus2, ymaus1);
-            linie(xmaus2, ymaus1, xmaus2, ymaus2);
-            linie(xmaus2, ymaus2, xmaus1, ymaus2);
-            linie(xmaus1, ymaus2, xmaus1, ymaus1);
-            break;
-        case DWLkreis_: kreiszeichnen(xmaus1, ymaus1, xmaus2, ymaus2); break;
-        case DWLspezial_:
-            if (welchespezialfunktion == 3 || welchespezialfunktion == 5) {
+    xorzeichnen(
+        [this] {
+            switch (getartcad()) {
+            case DWLxlinie_: linie(xmaus1, ymaus1, xmaus2, ymaus1); break;
+            case DWLylinie_: linie(xmaus1, ymaus1, xmaus1, ymaus2); break;
+            case DWLrechteck_:
                 linie(xmaus1, ymaus1, xmaus2, ymaus1);
-            } else if (welchespezialfunktion == 4) {
-                linie(xmaus1, ymaus1, xmaus1, ymaus2);
-            } else {
+                linie(xmaus2, ymaus1, xmaus2, ymaus2);
+                linie(xmaus2, ymaus2, xmaus1, ymaus2);
+                linie(xmaus1, ymaus2, xmaus1, ymaus1);
+                break;
+            case DWLkreis_: kreiszeichnen(xmaus1, ymaus1, xmaus2, ymaus2); break;
+            case DWLspezial_:
+                if (werkzeug_.spezial.waagerecht()) {
+                    linie(xmaus1, ymaus1, xmaus2, ymaus1);
+                } else if (werkzeug_.spezial.senkrecht()) {
+                    linie(xmaus1, ymaus1, xmaus1, ymaus2);
+                } else {
+                    linie(xmaus1, ymaus1, xmaus2, ymaus2);
+                }
+                break;
+            case DWLpolyline_:
+                if (werkzeug_.bezier.AktBeziernr() >= 3) {
+                    bezierumriss();
+                }
                 linie(xmaus1, ymaus1, xmaus2, ymaus2);
+                break;
+            default: linie(xmaus1, ymaus1, xmaus2, ymaus2); break;
             }
-            break;
-        case DWLpolyline_:
-            if (AktBeziernr >= 3) {
-                bezierumriss();
-            }
-            linie(xmaus1, ymaus1, xmaus2, ymaus2);
-            break;
-        default: linie(xmaus1, ymaus1, xmaus2, ymaus2); break;
-        }
-    }, linie_drwlet.penw);
+        },
+        linie_drwlet.penw);
 }
 
 // The outline of the Bezier curve being placed, its last point at the mouse.
 void tdrwlet::bezierumriss() const {
     tbezier_drwlet b = bezier_drwlet;
-    b.xy = bezierpunkte;
+    b.xy = werkzeug_.bezier.bezierpunkte();
     b.xy[3] = xmaus2double;
     b.xy[7] = ymaus2double;
     setstrichelung(0, 5.0);
@@ -161,32 +159,23 @@ bool tdrwlet::zeichnenloslassen(int xmo, int ymo) {
     }
     gummiband();
     lbuttonunten = false;
-    if (artcad == DWLpolyline_ && AktBeziernr > 0) {
-        ++AktBeziernr;
-        if (AktBeziernr < 4) {
-            const auto k = static_cast<std::size_t>(AktBeziernr - 1);
-            bezwi4[k] = xmaus2;
-            bezwi4[k + 5] = ymaus2;
-            bezierpunkte[k] = xmaus2double;
-            bezierpunkte[k + 4] = ymaus2double;
+    if (getartcad() == DWLpolyline_ && werkzeug_.bezier.AktBeziernr() > 0) {
+        const int n = werkzeug_.bezier.punktsetzen(xmaus2, ymaus2, xmaus2double, ymaus2double);
+        if (n < 4) {
+            const auto k = static_cast<std::size_t>(n - 1);
+            const auto& p = werkzeug_.bezier.bezwi4();
             // The new guide line stays on the view while the curve is placed.
-            xorzeichnen([&] { linie(bezwi4[k - 1], bezwi4[k + 4], bezwi4[k], bezwi4[k + 5]); }, linie_drwlet.penw);
+            xorzeichnen([&] { linie(p[k - 1], p[k + 4], p[k], p[k + 5]); }, linie_drwlet.penw);
             xmaus1 = xmaus2;
             ymaus1 = ymaus2;
-            if (AktBeziernr == 3) {
-                bezwi4[3] = xmaus2;
-                bezwi4[8] = ymaus2;
-                bezierpunkte[3] = xmaus2double;
-                bezierpunkte[7] = ymaus2double;
+            if (n == 3) {
                 gummiband();                   // the curve is shown from now on
             }
             return true;
         }
         bezierfuehrungloeschen();
-        bezierpunkte[3] = xmaus2double;
-        bezierpunkte[7] = ymaus2double;
         tbezier_drwlet b = bezier_drwlet;
-        b.xy = bezierpunkte;
+        b.xy = werkzeug_.bezier.bezierpunkte();
         try {
             const int i = objektliste.addbezier(b);
             (void)undoliste.addneuesobjekt(false, i, objektliste, redoliste);
@@ -195,8 +184,8 @@ bool tdrwlet::zeichnenloslassen(int xmo, int ymo) {
         } catch (const std::bad_alloc&) {
             speicherplatzmangel();
         }
-        AktBeziernr = 0;
-        fpolyline = false;
+        werkzeug_.bezier.beenden();
+        werkzeug_.setpolyline(false);
         zeichnungsumgebung->ansichtneuzeichnen();
         return true;
     }
@@ -213,11 +202,12 @@ void tdrwlet::linienendenfangen(double& x1, double& y1, double& x2, double& y2) 
     px = xmaus2;
     py = ymaus2;
     (void)mauspunktfangen(px, py, gefangen2, x2, y2, true);
-    if (!einfangen) {
+    if (!werkzeug_.einfangen()) {
         return;
     }
     // The end point under the axis lock keeps its locked coordinate.
-    const bool sperre = (artcad == DWLsololinie_ || artcad == DWLpolyline_) && AktBeziernr < 0;
+    const bool sperre =
+        (getartcad() == DWLsololinie_ || getartcad() == DWLpolyline_) && werkzeug_.bezier.AktBeziernr() < 0;
     const bool ysperre = sperre && ytastegedrueckt();
     const bool xsperre = sperre && !ysperre && xtastegedrueckt();
     gefangen1 = endpunktnachfangen(x1, y1, false, false) || gefangen1;
@@ -282,13 +272,13 @@ bool tdrwlet::endpunktnachfangen(double& x, double& y, bool xsperre, bool ysperr
 void tdrwlet::linienabschliessen() {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     linienendenfangen(x1, y1, x2, y2);
-    if (artcad == DWLylinie_) {
+    if (getartcad() == DWLylinie_) {
         x2 = x1;
     }
-    if (artcad == DWLxlinie_) {
+    if (getartcad() == DWLxlinie_) {
         y2 = y1;
     }
-    const bool polygonsegment = farbpolynr >= 0;
+    const bool polygonsegment = werkzeug_.polylinie.farbpolynr() >= 0;
     tlinie_drwlet l = linie_drwlet;
     l.x1 = x1;
     l.y1 = y1;
@@ -302,12 +292,12 @@ void tdrwlet::linienabschliessen() {
         l.artstrichel = polygon_drwlet.rahmartst;
         l.mybits1 = 0;
     }
-    if (artcad == DWLrechteck_) {
+    if (getartcad() == DWLrechteck_) {
         l.tuep = aktrechtecktuep;
-    } else if (artcad == DWLkreis_) {
+    } else if (getartcad() == DWLkreis_) {
         l.tuep = aktkreistuep;
     }
-    if (artcad == DWLrechteck_ ? (x1 == x2 || y1 == y2) : (x1 == x2 && y1 == y2)) {
+    if (getartcad() == DWLrechteck_ ? (x1 == x2 || y1 == y2) : (x1 == x2 && y1 == y2)) {
         return;
     }
     int i = -1;
@@ -332,26 +322,27 @@ void tdrwlet::linienabschliessen() {
 
 // Removes the guide lines of the Bezier points placed so far.
 void tdrwlet::bezierfuehrungloeschen() {
-    if (artcad == DWLpolyline_ && AktBeziernr >= 2) {
-        xorzeichnen([this] { fuehrungslinien(bezwi4, std::min(AktBeziernr, 3)); }, linie_drwlet.penw);
+    if (getartcad() == DWLpolyline_ && werkzeug_.bezier.AktBeziernr() >= 2) {
+        xorzeichnen([this] { fuehrungslinien(werkzeug_.bezier.bezwi4(), std::min(werkzeug_.bezier.AktBeziernr(), 3)); },
+                    linie_drwlet.penw);
     }
 }
 
 void tdrwlet::polylinebeenden() {
-    if (lbuttonunten || fpolyline) {
+    if (lbuttonunten || getpolyline()) {
         gummiband();
     }
-    if (AktBeziernr > 0) {
+    if (werkzeug_.bezier.AktBeziernr() > 0) {
         bezierfuehrungloeschen();
-        AktBeziernr = 0;
+        werkzeug_.bezier.beenden();
         zeichnungsumgebung->ansichtneuzeichnen();
     }
-    if (farbpolynr >= 0) {
-        const int erstes = farbpolynr;
+    if (werkzeug_.polylinie.polygon()) {
+        const int erstes = werkzeug_.polylinie.farbpolynr();
         const int segmente = objektliste.count() - erstes;
         if (segmente >= 2) {
             tpolygon_drwlet p = polygon_drwlet;
-            if (binpolygongeschlossen) {
+            if (werkzeug_.polylinie.binpolygongeschlossen()) {
                 p.schliessen = 6;
                 p.fuellen = 6;
                 p.schraffieren = 0;
@@ -383,24 +374,23 @@ void tdrwlet::polylinebeenden() {
                 (void)objektliste.remove(objektliste.last());
             }
         }
-        farbpolynr = objektliste.count();
+        werkzeug_.polylinie.segmenteuebernommen(objektliste.count());
         zeichnungsumgebung->ansichtneuzeichnen();
     }
     lbuttonunten = false;
-    fpolyline = false;
+    werkzeug_.setpolyline(false);
 }
 
 void tdrwlet::polylineabbrechen() {
-    if (AktBeziernr > 0) {
-        AktBeziernr = 0;
-    }
-    if (farbpolynr >= 0 && objektliste.count() > farbpolynr) {
-        while (objektliste.count() > farbpolynr) {
+    werkzeug_.bezier.beenden();
+    const int erstes = werkzeug_.polylinie.farbpolynr();
+    if (erstes >= 0 && objektliste.count() > erstes) {
+        while (objektliste.count() > erstes) {
             (void)objektliste.remove(objektliste.last());
         }
-        farbpolynr = objektliste.count();
+        werkzeug_.polylinie.segmenteuebernommen(objektliste.count());
     }
-    fpolyline = false;
+    werkzeug_.setpolyline(false);
     zeichnungsumgebung->ansichtneuzeichnen();
 }
 
@@ -408,7 +398,7 @@ void tdrwlet::polylineabbrechen() {
 
 bool tdrwlet::bilddruecken(int xmo, int ymo) {
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    if (ohneshifttaste == schalterja) {
+    if (werkzeug_.ohneshifttaste() == schalterja) {
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);
             if (o.istbitmap() && o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, drwlet_ebenen_darstellen_bits)) {
@@ -460,9 +450,9 @@ void tdrwlet::ordnen(int i, std::int32_t hinvor) {
 }
 
 bool tdrwlet::tabelledruecken(int xmo, int ymo) {
-    const bool tabelle = artcad == DWLtabelle_;
+    const bool tabelle = getartcad() == DWLtabelle_;
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    if (ohneshifttaste == schalterja) {
+    if (werkzeug_.ohneshifttaste() == schalterja) {
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);
             if ((tabelle ? o.isttabelle() : o.istdiagramm()) &&
@@ -511,14 +501,14 @@ bool tdrwlet::tabelledruecken(int xmo, int ymo) {
 // ---------------------------------------------------------------- right drag of the object just placed
 
 bool tdrwlet::rechtsdrueckenplatziert(int xmo, int ymo) {
-    const bool linienwerkzeug = artcad == DWLsololinie_ || artcad == DWLxlinie_ || artcad == DWLylinie_ ||
-                                artcad == DWLrechteck_ || artcad == DWLkreis_ || artcad == DWLpolyline_ ||
-                                artcad == DWLspezial_;
-    if (!linienwerkzeug && artcad != DWLtext_ && artcad != DWLbitmap_) {
+    const bool linienwerkzeug = getartcad() == DWLsololinie_ || getartcad() == DWLxlinie_ ||
+                                getartcad() == DWLylinie_ || getartcad() == DWLrechteck_ || getartcad() == DWLkreis_ ||
+                                getartcad() == DWLpolyline_ || getartcad() == DWLspezial_;
+    if (!linienwerkzeug && getartcad() != DWLtext_ && getartcad() != DWLbitmap_) {
         return false;
     }
     neuzeichnen = false;
-    verschieben = shifttastegedrueckt() || ohneshifttaste == schalterja || !strggedrueckt();
+    verschieben = shifttastegedrueckt() || werkzeug_.ohneshifttaste() == schalterja || !strggedrueckt();
     aktlinie = akttext = aktbitmap = 0;
     rechtsbewegt = false;
     int px = xmo, py = ymo;
@@ -539,7 +529,7 @@ bool tdrwlet::rechtsdrueckenplatziert(int xmo, int ymo) {
         x2old = l.x2;
         y2old = l.y2;
         (void)undoliste.addoldpos(aktlinie - 1, x1old, y1old, x2old, y2old, objektliste, redoliste);
-    } else if (artcad == DWLtext_) {
+    } else if (getartcad() == DWLtext_) {
         if (!textfinden(xmo, ymo, true)) {
             return false;
         }

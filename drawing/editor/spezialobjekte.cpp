@@ -152,7 +152,7 @@ bool tdrwlet::messlattenabschnittberechnen() {
     auto& l = linie_drwlet;
     const double k = my_my != 0 ? mx_mx / my_my : 1;
     const double len = std::max(messlattenlaenge, 0.2);
-    const bool senkrecht = welchespezialfunktion == 4;
+    const bool senkrecht = werkzeug_.spezial.senkrecht();
     const bool originalhoehen = senkrecht && messlatteoriginalhoehe == schalterja;
     double x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
     if (originalhoehen) {
@@ -239,15 +239,15 @@ bool tdrwlet::fundamentberechnen() {
 }
 
 void tdrwlet::zeichenaktionabschliessen() {
-    if (artcad != DWLspezial_) {
+    if (getartcad() != DWLspezial_) {
         linienabschliessen();
         return;
     }
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     linienendenfangen(x1, y1, x2, y2);
-    if (welchespezialfunktion == 4) {
+    if (werkzeug_.spezial.senkrecht()) {
         x2 = x1;
-    } else if (welchespezialfunktion == 3 || welchespezialfunktion == 5) {
+    } else if (werkzeug_.spezial.waagerecht()) {
         y2 = y1;
     }
     if (x1 == x2 && y1 == y2) {
@@ -258,7 +258,7 @@ void tdrwlet::zeichenaktionabschliessen() {
     l.y1 = y1;
     l.x2 = x2;
     l.y2 = y2;
-    switch (welchespezialfunktion) {
+    switch (werkzeug_.spezial.welchespezialfunktion()) {
     case 1: (void)nordpfeilberechnen(); break;
     case 2:
     case 3:
@@ -275,7 +275,8 @@ void tdrwlet::bezierhilfslinien(int n) const {
     n = std::min(n, 4);
     for (int i = 2; i <= n; ++i) {
         const auto a = static_cast<std::size_t>(i - 1), b = static_cast<std::size_t>(i);
-        linie(bezwi4[a], bezwi4[a + 5], bezwi4[b], bezwi4[b + 5]);
+        linie(werkzeug_.bezier.bezwi4()[a], werkzeug_.bezier.bezwi4()[a + 5], werkzeug_.bezier.bezwi4()[b],
+              werkzeug_.bezier.bezwi4()[b + 5]);
     }
 }
 
@@ -379,7 +380,7 @@ bool tdrwlet::nordpfeildialog() {
         if (nordpfeilmitN == schalterja) {
             feldlesen(dia, gross, nordpfeilschriftgroesse);
         }
-        welchespezialfunktion = 1;
+        (void)werkzeug_.spezial.waehlen(1);
         return true;
     }
 }
@@ -438,7 +439,7 @@ bool tdrwlet::messlattedialog() {
             feldlesen(dia, gross, messlattenschriftgroesse);
             feldlesen(dia, offset, messlattenoffset);
         }
-        welchespezialfunktion = artmesslatte + 1;
+        (void)werkzeug_.spezial.waehlen(artmesslatte + 1);
         return true;
     }
 }
@@ -481,7 +482,7 @@ bool tdrwlet::fundamentdialog() {
         feldlesen(dia, stift, w);
         fundamentpenwidth = static_cast<float>(w);
         fundamentschraffieren = dia.getbool56(schraff);
-        welchespezialfunktion = 5;
+        (void)werkzeug_.spezial.waehlen(5);
         return true;
     }
 }

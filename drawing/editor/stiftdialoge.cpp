@@ -206,7 +206,7 @@ void tdrwlet::stiftwaehlen(int n) {
             const int w = dia.doit(false);
             if (w != ok && w != fk) {
                 // The button shows the pen that stays current.
-                stiftgedrueckt = 133 + aktstift;
+                werkzeug_.stiftknopfsetzen(aktstift);
                 return;
             }
             double b = breite;
@@ -244,17 +244,15 @@ void tdrwlet::stiftwaehlen(int n) {
         }
     }
     aktstift = neu;
-    stiftgedrueckt = 133 + aktstift;
+    werkzeug_.stiftknopfsetzen(aktstift);
 }
 
 // ---------------------------------------------------------------- selection and grid
 
 void tdrwlet::allesmarkieren() {
-    farbpolynr = -1;
-    binpolygongeschlossen = false;
     auswahl_.arbeitsobjektsetzen(-1);
     auswahl_.griffvergessen();
-    AktBeziernr = -1;
+    werkzeug_.bezier.aus();
     for (int i = 0; i < objektliste.count(); ++i) {
         tobjekt_drwlet& o = objektliste.get(i);
         const bool nehmen = !o.geloescht && ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene) &&
@@ -262,8 +260,7 @@ void tdrwlet::allesmarkieren() {
         o.janein = nehmen ? 1 : 0;
     }
     auswahl_.zeigen(false);
-    werkzeuggedrueckt = 101;
-    setzeartcad(DWLbewegen_);
+    auswahlwerkzeug();
     getpaint_sel_umriss(false);
     if (etwasselektiert()) {
         setes_ist_was_selektiert(true);
@@ -376,7 +373,7 @@ std::string tdrwlet::ebenentextvon(std::int32_t ebene) const {
 }
 
 std::string tdrwlet::getebenentext() const {
-    if (!fbinaktiv) {
+    if (!getaktiv()) {
         return {};
     }
     const std::int32_t z = aktzeichenebene;

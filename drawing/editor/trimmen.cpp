@@ -74,6 +74,7 @@ void tdrwlet::polarpunkt(double& xe, double& ye, double x, double y, double basi
 // ---------------------------------------------------------------- dialogs
 
 bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
+    const std::int32_t beitrimmendialogzeigen = werkzeug_.trimmenknacken.beitrimmendialogzeigen();
     if (beitrimmendialogzeigen == schalternein) {
         return true;
     }
@@ -103,11 +104,12 @@ bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
         return false;
     }
     bwaswieknacken = dia.getbool(l1) ? 1 : dia.getbool(l2) ? 2 : 3;
-    beitrimmendialogzeigen = dia.getbool56(zeigen);
+    werkzeug_.trimmenknacken.dialogzeigensetzen(dia.getbool56(zeigen));
     return true;
 }
 
 int tdrwlet::trimmendialog(std::string_view phrase) {
+    const std::int32_t beitrimmendialogzeigen = werkzeug_.trimmenknacken.beitrimmendialogzeigen();
     if (beitrimmendialogzeigen == schalternein) {
         return 1;
     }
@@ -131,7 +133,7 @@ int tdrwlet::trimmendialog(std::string_view phrase) {
         return 0;
     }
     btrimmeninnenaussen = dia.getbool56(aussen);
-    beitrimmendialogzeigen = dia.getbool56(zeigen);
+    werkzeug_.trimmenknacken.dialogzeigensetzen(dia.getbool56(zeigen));
     return knopf == alle ? 2 : 1;
 }
 
@@ -473,10 +475,7 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     } else {
         return false;
     }
-    hilfsenkx1 = xa;
-    hilfsenky1 = ya;
-    hilfsenkx2 = xb;
-    hilfsenky2 = yb;
+    werkzeug_.senkrechte.grundliniesetzen(xa, ya, xb, yb);
     const int ks = std::clamp(anzkoordstellen, 0, 6), ws = std::clamp(anzwinkstellen, 0, 6);
     auto zahl = [](double w, int s) { return leerzeichenweg(zahltext(w, 1, s)); };
     const double basis = grad(arctan2(yb - ya, xb - xa));
@@ -544,7 +543,7 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
         winkelsenkrechte = s * std::clamp(std::fabs(w), 5.0, 185.0);
     }
     if (wosenkrechteansetzen == 4) {
-        bininsenkrechte = 1;
+        werkzeug_.senkrechte.mitmaus();
         setzeartcad(DWLpolyline_);
         lbuttonunten = true;
         return true;

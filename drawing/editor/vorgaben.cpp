@@ -89,7 +89,7 @@ std::string tdrwlet::einstellungentext() const {
     f.ganz(bildimmerneuaufbauen);
     f.ganz(ucollec.verschobenegrafiksuchen);
     f.ganz(schalter(ucollec.auswahlgleichzeichenebene));
-    f.ganz(ohneshifttaste);
+    f.ganz(werkzeug_.ohneshifttaste());
     return f.nehmen();
 }
 
@@ -139,7 +139,7 @@ bool tdrwlet::einstellungentextlesen(std::string_view text) {
         aktu_auswahlebene = aktzeichenebene;
         ucollec.auswahlebene = aktzeichenebene;
     }
-    ohneshifttaste = w[6];
+    werkzeug_.ohneshifttastesetzen(w[6]);
     return true;
 }
 

@@ -59,7 +59,7 @@ void tdrwlet::zeichensaetzeladen() {
         return !o.geloescht && o.janein == 1 && o.art == tcollecart::cl_text_ && o.texte;
     };
     bool auswahl = false;
-    if (artcad == DWLbewegen_ && etwasselektiert()) {
+    if (getartcad() == DWLbewegen_ && etwasselektiert()) {
         for (int i = 0; i < objektliste.count() && !auswahl; ++i) {
             auswahl = auswahltext(i);
         }

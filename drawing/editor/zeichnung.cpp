@@ -139,9 +139,9 @@ void tdrwlet::show(int sc) {
     aktchsetnr = 1;
     ucollec.aktzeichenebene = aktzeichenebene;
     ucollec.auswahlebene = aktu_auswahlebene;
-    fbinaktiv = createikons(sc);
+    werkzeug_.setaktiv(createikons(sc));
     lbuttonunten = false;
-    fpolyline = false;
+    werkzeug_.setpolyline(false);
     rbuttonunten = false;
     if (!geteilt.klemmbrett) {
         geteilt.klemmbrett = std::make_unique<tDrwletKlemmbrett>();
@@ -154,22 +154,26 @@ void tdrwlet::show(int sc) {
 }
 
 void tdrwlet::hide() {
-    if (!fbinaktiv) {
+    if (!getaktiv()) {
         return;
     }
     destroyfenster();
-    artcad = DWLnichts_;
-    fbinaktiv = false;
+    werkzeug_.ausschalten();
     lbuttonunten = false;
-    fpolyline = false;
     if (aktuellezeichnung == this) {
         aktuellezeichnung = nullptr;
     }
     zeichnungsumgebung->statustext(ucollec.statusbarfeld, "");
 }
 
+void tdrwlet::auswahlwerkzeug() {
+    werkzeug_.auswahlwerkzeug();
+    lbuttonunten = false;
+    rbuttonunten = false;
+}
+
 void tdrwlet::setzeartcad(DWLtartcad nartcad) {
-    werkzeugsetzen(nartcad);
+    werkzeug_.werkzeugsetzen(nartcad);
     lbuttonunten = false;
     rbuttonunten = false;
 }
@@ -209,7 +213,7 @@ void tdrwlet::initgrundwerte(std::string_view plotname, std::int32_t welchegraph
     }
     rahmenberechnen();
     // The rubber band of a polyline in progress is drawn again.
-    if (fbinaktiv && fpolyline && geraetezustand.aktuellerdc != nullptr) {
+    if (getaktiv() && getpolyline() && geraetezustand.aktuellerdc != nullptr) {
         setzestift(hilfsstift);
         zeichenmodus(tzeichenmodus::nichtxor);
         linie(xmaus1, ymaus1, xmaus2, ymaus2);
@@ -255,9 +259,9 @@ double tdrwlet::vierpixely() const { return 4 * q() * faky; }
 bool tdrwlet::mauspunktfangen(int& px, int& py, bool& gefangen, double& wx, double& wy, bool lock) {
     gefangen = false;
     bool xsperre = false, ysperre = false;
-    const int xanf = bininsenkrechte != 0 ? xmaus2 : xmaus1;
-    const int yanf = bininsenkrechte != 0 ? ymaus2 : ymaus1;
-    if (lock && (artcad == DWLsololinie_ || artcad == DWLpolyline_) && AktBeziernr < 0) {
+    const int xanf = werkzeug_.senkrechte.bininsenkrechte() != 0 ? xmaus2 : xmaus1;
+    const int yanf = werkzeug_.senkrechte.bininsenkrechte() != 0 ? ymaus2 : ymaus1;
+    if (lock && (getartcad() == DWLsololinie_ || getartcad() == DWLpolyline_) && werkzeug_.bezier.AktBeziernr() < 0) {
         if (ytastegedrueckt()) {
             wx = pixelzuweltx(px);
             px = xanf;
@@ -276,10 +280,10 @@ bool tdrwlet::mauspunktfangen(int& px, int& py, bool& gefangen, double& wx, doub
         wx = pixelzuweltx(px);
         wy = pixelzuwelty(py);
     }
-    if (!fangwerkzeug()) {
+    if (!werkzeug_.fangwerkzeug()) {
         return false;
     }
-    if (einfangen) {
+    if (werkzeug_.einfangen()) {
         double xneu = 0, yneu = 0, abstd = 1e20;
         if (linienendenfinden(xneu, yneu, abstd, wx, wy) && std::fabs(xneu - wx) < q() * xyfang * std::fabs(fakx) &&
             std::fabs(yneu - wy) < q() * xyfang * std::fabs(faky)) {
@@ -338,12 +342,12 @@ void tdrwlet::nullsetzen() {
     objektesave = true;
     auswahl_.vergessen();
     akttext = aktlinie = aktbitmap = 0;
-    farbpolynr = -1;
+    werkzeug_.polylinie.polygonvergessen();
 }
 
 void tdrwlet::setzeundo(bool) {
     // A polyline in progress ends as a right press ends it: no segment stays behind.
-    if (fpolyline) {
+    if (getpolyline()) {
         polylinebeenden();
         zeichnungsumgebung->ansichtneuzeichnen();
     }
@@ -371,7 +375,7 @@ bool tdrwlet::etwasselektiert() const {
 }
 
 bool tdrwlet::zeichentastegedrueckt() const {
-    return shifttastegedrueckt() || ohneshifttaste == schalterja;
+    return shifttastegedrueckt() || werkzeug_.ohneshifttaste() == schalterja;
 }
 
 bool tdrwlet::bildfinden(int px, int py) {
@@ -410,7 +414,7 @@ void tdrwlet::getdrwletzusertinfo() {
 bool tdrwlet::linienendenfinden(double& xneu, double& yneu, double& abstd, double x, double y) const {
     bool gefunden = false;
     for (int i = 0; i < objektliste.count(); ++i) {
-        if (artcad == DWLknotmove_ && i + 1 == auswahl_.KNobjektnr()) {
+        if (getartcad() == DWLknotmove_ && i + 1 == auswahl_.KNobjektnr()) {
             continue;
         }
         if (objektliste.get(i).linienendenfinden(xneu, yneu, abstd, x, y, mx_mx, my_my,

@@ -26,11 +26,12 @@
 // painting before and after the picture, the object picks and the special
 // figures, the tool window, the mouse tools, the editing commands and the
 // files. It has no window of its own but its tool window. The selection and
-// its grips are its rauswahl (drawing/editor/auswahl.h), changed only
-// through that value's rules; the tool chosen is its rwerkzeug
-// (drawing/editor/werkzeug.h).
+// its grips are its rauswahl (drawing/editor/auswahl.h), the tool chosen and
+// each tool's state its rwerkzeug (drawing/editor/werkzeug.h, the tools'
+// values in drawing/editor/werkzeuge/): both private, changed only through
+// those values' rules.
 
-class tdrwlet : public rwerkzeug {
+class tdrwlet {
 public:
     // nhhwnd: the host view; nspalten: columns of the tool window. A name
     // holding "####" loses those four characters (the title block).
@@ -50,6 +51,17 @@ public:
     virtual void hide();
     virtual void destroyfenster();
     virtual void setzeartcad(DWLtartcad nartcad);
+    // The tool chosen with its modes and each tool's state.
+    const rwerkzeug& werkzeug() const { return werkzeug_; }
+    DWLtartcad getartcad() const { return werkzeug_.getartcad(); }
+    bool getaktiv() const { return werkzeug_.getaktiv(); }
+    void setaktiv(bool b) { werkzeug_.setaktiv(b); }
+    bool aktiv() const { return werkzeug_.aktiv(); }
+    bool getpolyline() const { return werkzeug_.getpolyline(); }
+    void setpolyline(bool b) { werkzeug_.setpolyline(b); }
+    std::string objektname() const { return werkzeug_.objektname(); }
+    // The select tool chosen with its button pressed.
+    void auswahlwerkzeug();
 
     // Host picture and coordinates.
     virtual void initgrundwerte(std::string_view plotname, std::int32_t welchegraphik, double xm1, double ym1,
@@ -523,7 +535,6 @@ public:
     float fundamentpenwidth = 0.2f;
     std::int32_t fundamentschraffieren = schalterja;
     rcolor_ext fundamentfarbe{192, 192, 192};
-    std::array<std::int32_t, 10> bezwi4{};     // x of points 1..5 at [0..4], y at [5..9]
 
     // Files and layers.
     std::array<rstifttype_ext, 3> stifte{rstifttype_ext{0.2f, 0, 0, 0}, rstifttype_ext{0.35f, 0, 0, 0},
@@ -555,7 +566,6 @@ public:
     bool mausbewegt = false;                   // the mouse moved since the press
     bool rechtsbewegt = false;                 // the right drag changed the object
     tbezier_drwlet bezier_drwlet;
-    tucollec_bezw4 bezierpunkte{};             // world points of the curve being placed
 
     // Editing commands, trim, break and perpendicular.
     double drehwinkel = 45.0;
@@ -564,9 +574,8 @@ public:
     double zoomfaktor = 1.0, zoomx = 0, zoomy = 0, xmove = 0, ymove = 0;
     std::int32_t zoomobjektmitte = 5, x_oder_y = 3, zoomchar = schalterja;
     std::int32_t einfuegenundverschieben = schalternein, bildimmerneuaufbauen = schalterja;
-    std::int32_t bwaswieknacken = 3, btrimmeninnenaussen = 6, beitrimmendialogzeigen = schalterja;
+    std::int32_t bwaswieknacken = 3, btrimmeninnenaussen = 6;
     std::int32_t alleimtrimfensterloeschen = schalternein;
-    double hilfsenkx1 = 0, hilfsenky1 = 0, hilfsenkx2 = 0, hilfsenky2 = 0;
     double laengesenkrechte = 1.0, winkelsenkrechte = 90.0;
     std::int32_t wosenkrechteansetzen = 4;
 
@@ -595,13 +604,18 @@ public:
     std::string deskname;
 
 protected:
-    // The title block moves the frame with its objects and keeps the axis locks.
+    // The title block moves the frame with its objects and keeps the axis
+    // locks and the polyline over a show.
     rauswahl& auswahlaendern() { return auswahl_; }
+    rwerkzeug& werkzeugaendern() { return werkzeug_; }
 
 private:
     rauswahl auswahl_;
-    // The tests reach the selection's rules directly (tests/drawing/zeichnungshilfe.h).
+    rwerkzeug werkzeug_;
+    // The tests reach the rules of both directly (tests/drawing/zeichnungshilfe.h).
     friend struct tzeichnungsprobe;
+    // A tool's button taken by the tools' rules; false for any other button.
+    bool werkzeugwaehlen(int id);
 
     // The world point of (x, y) lies in the catch box of the current point.
     double q() const;

@@ -104,7 +104,7 @@ void tdrwlet::paint_sel_umriss(bool fuerpaint, tzeichenmodus mode) {
         initghost(true);
     }
     zeichenmodus(mode);
-    if (artcad != DWLknotmove_ && artcad != DWLTrimmen_ && artcad != DWLKnacken_) {
+    if (getartcad() != DWLknotmove_ && getartcad() != DWLTrimmen_ && getartcad() != DWLKnacken_) {
         selektionsgriffezeichnen(8, 8, auswahl_.xsel1(), auswahl_.ysel1(), auswahl_.xsel2() - auswahl_.xsel1(),
                                  auswahl_.ysel2() - auswahl_.ysel1());
     } else if (auswahl_.KNobjektnr() > 0 && auswahl_.KNobjektnr() <= objektliste.count()) {
@@ -188,7 +188,7 @@ void tdrwlet::kreiszeichnen(int xm, int ym, int xr, int yr) const {
 }
 
 void tdrwlet::showkoord(int xmo, int ymo) {
-    if (!fbinaktiv || (artcad == DWLbewegen_ && lbuttonunten && auswahl_.MoveSelKn() >= 1)) {
+    if (!getaktiv() || (getartcad() == DWLbewegen_ && lbuttonunten && auswahl_.MoveSelKn() >= 1)) {
         return;
     }
     rahmenberechnen();
@@ -201,10 +201,10 @@ void tdrwlet::showkoord(int xmo, int ymo) {
         ay = r(ay, yraster);
         by = r(by, yraster);
     }
-    const bool spezial = artcad == DWLspezial_;
-    if (artcad == DWLxlinie_ || (spezial && (welchespezialfunktion == 3 || welchespezialfunktion == 5))) {
+    const bool spezial = getartcad() == DWLspezial_;
+    if (getartcad() == DWLxlinie_ || (spezial && werkzeug_.spezial.waagerecht())) {
         ay = by;
-    } else if (artcad == DWLylinie_ || (spezial && welchespezialfunktion == 4)) {
+    } else if (getartcad() == DWLylinie_ || (spezial && werkzeug_.spezial.senkrecht())) {
         ax = bx;
     }
     std::string t;
@@ -216,18 +216,19 @@ void tdrwlet::showkoord(int xmo, int ymo) {
             x_als_datum == schalterja ? datumzeittext(bx, datumsmuster()) : zahltext(bx, 1, anzkoordstellen);
         t += " x/y" + getkoordtext() + ": " + xt + " / " + zahltext(by, 1, anzkoordstellen);
     }
-    const bool formwerkzeug = artcad == DWLsololinie_ || artcad == DWLxlinie_ || artcad == DWLylinie_ ||
-                              artcad == DWLrechteck_ || artcad == DWLkreis_ || artcad == DWLpolyline_ || spezial;
-    if (mitzusatzkoordangabe > 0 && (lbuttonunten || fpolyline) && formwerkzeug) {
+    const bool formwerkzeug = getartcad() == DWLsololinie_ || getartcad() == DWLxlinie_ || getartcad() == DWLylinie_ ||
+                              getartcad() == DWLrechteck_ || getartcad() == DWLkreis_ || getartcad() == DWLpolyline_ ||
+                              spezial;
+    if (mitzusatzkoordangabe > 0 && (lbuttonunten || getpolyline()) && formwerkzeug) {
         std::string u;
         const double dx = bx - ax, dy = by - ay;
         if ((mitzusatzkoordangabe & 4) != 0) {
-            const bool r = artcad == DWLrechteck_;
+            const bool r = getartcad() == DWLrechteck_;
             u = (r ? " B:" : " dx:") + zahltext(dx, 1, anzkoordstellen) + (r ? " H:" : " dy:") +
                 zahltext(dy, 1, anzkoordstellen);
         }
         if ((mitzusatzkoordangabe & 8) != 0) {
-            u += (artcad == DWLkreis_ ? " D:" : " L:") + zahltext(std::hypot(dx, dy), 1, anzkoordstellen);
+            u += (getartcad() == DWLkreis_ ? " D:" : " L:") + zahltext(std::hypot(dx, dy), 1, anzkoordstellen);
         }
         if ((mitzusatzkoordangabe & 16) != 0 || spezial) {
             u += " W:" + zahltext(std::atan2(dy, dx) * 180 / std::numbers::pi, 1, anzwinkstellen) + "°";
@@ -238,7 +239,7 @@ void tdrwlet::showkoord(int xmo, int ymo) {
 }
 
 bool tdrwlet::objektunterzeigerloeschen(int xmo, int ymo) {
-    switch (artcad) {
+    switch (getartcad()) {
     case DWLnichts_:
     case DWLbewegen_:
     case DWLknotmove_:
@@ -258,7 +259,7 @@ bool tdrwlet::objektunterzeigerloeschen(int xmo, int ymo) {
             k->aendereitems();
         }
     };
-    if (artcad == DWLtext_) {
+    if (getartcad() == DWLtext_) {
         if (!textfinden(xmo, ymo, true)) {
             return false;
         }
@@ -270,7 +271,7 @@ bool tdrwlet::objektunterzeigerloeschen(int xmo, int ymo) {
         loeschen(i);
         return true;
     }
-    if (artcad == DWLbitmap_) {
+    if (getartcad() == DWLbitmap_) {
         if (!bildfinden(xmo, ymo)) {
             return false;
         }

@@ -81,7 +81,7 @@ struct rgelesen : rsatzblock {
 // ---------------------------------------------------------------- saving
 
 void tdrwlet::save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle) {
-    const bool nurauswahl = !nuraktuelleebene && !alle && artcad == DWLbewegen_ && etwasselektiert();
+    const bool nurauswahl = !nuraktuelleebene && !alle && getartcad() == DWLbewegen_ && etwasselektiert();
     const bool ganz = !nuraktuelleebene && !nurauswahl && !alle;
     if (nuraktuelleebene) {
         f.zeile(kennung05);
@@ -392,7 +392,7 @@ rcolor_ext tdrwlet::stiftfarbe() const {
 bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebene, bool fuerebene,
                    bool ebenennamen, bool ebenennamenbeihinzu, bool still) {
     ansichtverschoben = false;
-    bininsenkrechte = 0;
+    werkzeug_.senkrechte.beenden();
     const auto abgelehnt = [still] {
         if (!still) {
             dateiungeeignet();
@@ -505,12 +505,12 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
         undoredoclearen();
         objektesave = true;
     }
-    farbpolynr = -1;
-    if (fbinaktiv) {
+    werkzeug_.polylinie.polygonvergessen();
+    if (getaktiv()) {
         setzeartcad(DWLbewegen_);
     }
-    beitrimmendialogzeigen = schalterja;
-    if (fbinaktiv) {
+    werkzeug_.trimmenknacken.wiederfragen();
+    if (getaktiv()) {
         zeichnungsumgebung->statustext(ucollec.statusbarfeld, getebenentext());
     }
     return true;

@@ -211,7 +211,7 @@ TEST_F(bearbeiten, zweilinientrimmen) {
         SCOPED_TRACE(f.name);
         d->nullsetzen();
         const int a = linie(0, 5, 10, 5), b = linie(20, 0, 20, 8);
-        d->beitrimmendialogzeigen = 6;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
         d->bwaswieknacken = f.wie;
         bool getauscht = true;
         const auto vorher = geometrie(d->objektliste);
@@ -228,7 +228,7 @@ TEST_F(bearbeiten, zweilinientrimmen) {
 
 TEST_F(bearbeiten, parallelelinienohneschnittpunkt) {
     const int a = linie(0, 5, 10, 5), b = linie(0, 8, 10, 8);
-    d->beitrimmendialogzeigen = 6;
+    tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
     const auto vorher = geometrie(d->objektliste);
     bool getauscht = false;
     EXPECT_FALSE(d->linietrimmen(b, a, getauscht));
@@ -250,7 +250,7 @@ TEST_F(bearbeiten, kollinearesenkrechtepermaus) {
         linie(10, 60, 10, 20);
         const auto vorher = geometrie(d->objektliste);
         ASSERT_TRUE(d->werkzeugbefehl(knopf));
-        d->beitrimmendialogzeigen = 6;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
         for (const double y : {5.0, 55.0}) {
             d->wmlbuttondown(d->weltzupixelx(10), d->weltzupixely(y));
             d->wmlbuttonup(d->weltzupixelx(10), d->weltzupixely(y));
@@ -263,7 +263,7 @@ TEST_F(bearbeiten, kollinearesenkrechtepermaus) {
 
 TEST_F(bearbeiten, trimmendialogwahl) {
     const int a = linie(0, 5, 10, 5), b = linie(20, 0, 20, 8);
-    d->beitrimmendialogzeigen = 5;
+    tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(5);
     d->bwaswieknacken = 3;
     bool getauscht = false;
     dialoge.antworten.push_back(tdialogantwort().klick(2));
@@ -278,7 +278,7 @@ TEST_F(bearbeiten, trimmendialogwahl) {
             id(lauf, "&OK")));
     EXPECT_TRUE(d->linietrimmen(b, a, getauscht));
     EXPECT_EQ(d->bwaswieknacken, 2);
-    EXPECT_EQ(d->beitrimmendialogzeigen, 6);
+    EXPECT_EQ(d->werkzeug().trimmenknacken.beitrimmendialogzeigen(), 6);
     EXPECT_EQ(l(a).x2, 10);
     EXPECT_NEAR(l(b).y2, 5, 1e-9);
 }
@@ -298,7 +298,7 @@ TEST_F(bearbeiten, anpolygontrimmen) {
         d->nullsetzen();
         const int p = polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
         const int a = linie(5, 5, 15, 5);
-        d->beitrimmendialogzeigen = 6;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
         d->btrimmeninnenaussen = f.modus;
         bool getauscht = false;
         ASSERT_TRUE(d->linietrimmen(a, p, getauscht));
@@ -311,7 +311,7 @@ TEST_F(bearbeiten, anpolygontrimmen) {
 TEST_F(bearbeiten, anrechteckundkreistrimmenlaesstkeinhilfspolygon) {
     const int r = linie(0, 0, 10, 10, 1);
     const int a = linie(5, 5, 15, 5);
-    d->beitrimmendialogzeigen = 6;
+    tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
     d->btrimmeninnenaussen = 5;
     bool getauscht = false;
     // The rectangle picked first: the two are swapped.
@@ -334,7 +334,7 @@ TEST_F(bearbeiten, allelinientrimmenmitloeschen) {
     const int quer = linie(5, 5, 15, 5);
     const int aussen = linie(20, 20, 30, 30);
     const int durch = linie(-5, 3, 15, 3);
-    d->beitrimmendialogzeigen = 5;
+    tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(5);
     d->btrimmeninnenaussen = 6;
     bool getauscht = false;
     dialoge.antworten.push_back(tdialogantwort().klick(2));
@@ -364,7 +364,7 @@ TEST_F(bearbeiten, zweimalschneidendelinieerstekantezaehlt) {
     // edge order (edge 1 runs from the last point to the first: x = 0).
     const int p = polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     const int a = linie(-5, 3, 15, 3);
-    d->beitrimmendialogzeigen = 6;
+    tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
     d->btrimmeninnenaussen = 5;
     bool getauscht = false;
     ASSERT_TRUE(d->linietrimmen(a, p, getauscht));
@@ -375,7 +375,7 @@ TEST_F(bearbeiten, zweimalschneidendelinieerstekantezaehlt) {
 
 TEST_F(bearbeiten, knackenbeideergibtvierlinieneinschritt) {
     const int a = linie(0, 5, 10, 5), b = linie(5, 0, 5, 10);
-    d->beitrimmendialogzeigen = 6;
+    tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
     d->bwaswieknacken = 3;
     const auto vorher = geometrie(d->objektliste);
     ASSERT_TRUE(d->linieknacken(b, a));
@@ -806,7 +806,7 @@ TEST_F(bearbeiten, zufaelligebefehleundallesrueckgaengig) {
         polygon({{0, 0}, {12, 0}, {12, 12}, {0, 12}});
         text(3, 3);
         const auto start = geometrie(d->objektliste);
-        d->beitrimmendialogzeigen = 6;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
         const int befehle = 1 + static_cast<int>(zufall() % 30);
         for (int k = 0; k < befehle; ++k) {
             const int n = d->objektliste.count();
@@ -899,32 +899,32 @@ TEST_F(bearbeiten, befehlstabelle) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.id);
         d->objektliste.get(0).janein = 1;
-        d->beitrimmendialogzeigen = 6;
-        d->binintrimmenknacken = 0;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.aus();
         EXPECT_TRUE(d->werkzeugbefehl(f.id));
         EXPECT_EQ(d->getartcad(), f.werkzeug);
-        EXPECT_EQ(d->werkzeugknopf(), f.gedrueckt);
-        EXPECT_EQ(d->farbpolynr, f.farbpoly);
-        EXPECT_EQ(d->binintrimmenknacken, f.trimmen);
-        EXPECT_EQ(d->binpolygongeschlossen, f.geschlossen);
+        EXPECT_EQ(d->werkzeug().werkzeugknopf(), f.gedrueckt);
+        EXPECT_EQ(d->werkzeug().polylinie.farbpolynr(), f.farbpoly);
+        EXPECT_EQ(d->werkzeug().trimmenknacken.binintrimmenknacken(), f.trimmen);
+        EXPECT_EQ(d->werkzeug().polylinie.binpolygongeschlossen(), f.geschlossen);
         EXPECT_FALSE(d->etwasselektiert());
-        EXPECT_EQ(d->stiftknopf(), 134);
+        EXPECT_EQ(d->werkzeug().stiftknopf(), 134);
     }
     // Pens and toggles; a command outside the groups leaves them.
     EXPECT_TRUE(d->werkzeugbefehl(136));
-    EXPECT_EQ(d->stiftknopf(), 136);
-    EXPECT_FALSE(d->schalterknopf(126));
+    EXPECT_EQ(d->werkzeug().stiftknopf(), 136);
+    EXPECT_FALSE(d->werkzeug().schalterknopf(126));
     EXPECT_TRUE(d->werkzeugbefehl(126));
-    EXPECT_TRUE(d->schalterknopf(126));
+    EXPECT_TRUE(d->werkzeug().schalterknopf(126));
     EXPECT_TRUE(d->werkzeugbefehl(140));
-    EXPECT_TRUE(d->schalterknopf(140));
+    EXPECT_TRUE(d->werkzeug().schalterknopf(140));
     EXPECT_TRUE(d->werkzeugbefehl(140));
-    EXPECT_FALSE(d->schalterknopf(140));
-    EXPECT_EQ(d->werkzeugknopf(), 125);
+    EXPECT_FALSE(d->werkzeug().schalterknopf(140));
+    EXPECT_EQ(d->werkzeug().werkzeugknopf(), 125);
     // The special functions cancelled: the button stays unpressed.
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     EXPECT_TRUE(d->werkzeugbefehl(142));
-    EXPECT_EQ(d->werkzeugknopf(), 125);
+    EXPECT_EQ(d->werkzeug().werkzeugknopf(), 125);
     EXPECT_EQ(d->getartcad(), DWLdiagramm_);
     // While a dialog runs a button only beeps.
     satzdialogzustand.laeuft = true;

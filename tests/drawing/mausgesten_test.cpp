@@ -52,7 +52,7 @@ protected:
         zeichnungsansichteinrichten();
         d = std::make_unique<tdrwlet>("Gesten", tfensterid{}, 3);
         zeichnungsweltsetzen(*d);
-        d->ohneshifttaste = 5;
+        tzeichnungsprobe::werkzeug(*d).ohneshifttastesetzen(5);
     }
     void TearDown() override {
         d.reset();
@@ -203,7 +203,7 @@ TEST_F(mausgesten, trimmenundknackenanflaechen) {
         const int f = c.polygonflaeche ? polygon({{40, 20}, {80, 20}, {80, 60}, {40, 60}}) : linie(40, 20, 80, 60, 1);
         const int a = linie(20, 40, 60, 40);
         werkzeug(c.werkzeug);
-        d->beitrimmendialogzeigen = 6;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
         d->btrimmeninnenaussen = 5;
         const auto ja = [&] {
             if (c.werkzeug == DWLKnacken_) {
@@ -280,7 +280,7 @@ TEST_F(mausgesten, trimmenfragtinderdialogsprache) {
         }
         linie(20, 40, 60, 40);
         werkzeug(DWLTrimmen_);
-        d->beitrimmendialogzeigen = 5;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(5);
         klick(25, 40);
         dialoge.laeufe.clear();
         dialoge.antworten.push_back(tdialogantwort().klick(2));   // the question cancelled
@@ -309,7 +309,7 @@ TEST_F(mausgesten, bezierkurvefolgtdermaus) {
         SCOPED_TRACE(abbrechen ? "abandoned by the right button" : "made");
         d->nullsetzen();
         werkzeug(DWLpolyline_);
-        d->AktBeziernr = 0;
+        tzeichnungsprobe::werkzeug(*d).bezier.waehlen();
         d->bezier_drwlet.bezarty = 2;          // one cubic: t = 0.5 is (p0 + 3 p1 + 3 p2 + p3) / 8
         d->bezier_drwlet.anzahlpunkte = 20;
         const std::size_t anfang = flaeche.liste.size();
@@ -342,7 +342,7 @@ TEST_F(mausgesten, bezierkurvefolgtdermaus) {
         if (abbrechen) {
             EXPECT_TRUE(d->wmrbuttondown(px(90), py(10)));
             EXPECT_EQ(d->objektliste.getbeziercount(), 0);
-            EXPECT_EQ(d->AktBeziernr, 0);
+            EXPECT_EQ(d->werkzeug().bezier.AktBeziernr(), 0);
         } else {
             loslassen(90, 10);
             ASSERT_EQ(d->objektliste.getbeziercount(), 1);
@@ -396,7 +396,7 @@ TEST_F(mausgesten, linienendenzweiterfang) {
         linie(50, 60, 70, 70, 0, 2);
         d->set_drwlet_ebenen_darstellen_bits(tdrwlet::allebits & ~2);
         werkzeug(DWLsololinie_);
-        d->einfangen = true;
+        tzeichnungsprobe::werkzeug(*d).einfangensetzen(true);
         d->mitraster = c.raster ? 5 : 6;
         d->xraster = d->yraster = 4;
         const int vorher = d->objektliste.count();

@@ -51,7 +51,7 @@ protected:
         zeichnungsansichteinrichten();
         d = std::make_unique<tdrwlet>("Test", tfensterid{}, 3);
         zeichnungsweltsetzen(*d);
-        d->ohneshifttaste = 5;
+        tzeichnungsprobe::werkzeug(*d).ohneshifttastesetzen(5);
     }
     void TearDown() override {
         d.reset();
@@ -178,8 +178,8 @@ TEST_F(mauswerkzeuge, zeichengesten) {
         if (c.werkzeug == DWLnichts_) {
             d->setaktiv(true);
         }
-        d->ohneshifttaste = c.ohneshift;
-        d->einfangen = c.einfangen;
+        tzeichnungsprobe::werkzeug(*d).ohneshifttastesetzen(c.ohneshift);
+        tzeichnungsprobe::werkzeug(*d).einfangensetzen(c.einfangen);
         d->mitraster = c.raster ? 5 : 6;
         eingabe.gedrueckt.clear();
         for (auto t : c.tasten) {
@@ -215,7 +215,7 @@ TEST_F(mauswerkzeuge, linienendefangen) {
         d->nullsetzen();
         linie(50, 50, 80, 50);
         werkzeug(DWLsololinie_);
-        d->einfangen = true;
+        tzeichnungsprobe::werkzeug(*d).einfangensetzen(true);
         d->mitraster = 5;
         ziehen(50 + abstand, 51, 30, 21);
         ASSERT_EQ(d->objektliste.count(), 2);
@@ -314,8 +314,7 @@ TEST_F(mauswerkzeuge, polylinieeinzelnelinien) {
 
 TEST_F(mauswerkzeuge, setzeundobeendetpolygonwierechtsklick) {
     werkzeug(DWLpolyline_);
-    d->farbpolynr = 0;
-    d->binpolygongeschlossen = true;
+    tzeichnungsprobe::werkzeug(*d).polylinie.waehlen(114, 0);  // an outlined polygon from the first object on
     druecken(10, 10);
     bewegen(40, 10);
     loslassen(40, 10);
@@ -330,14 +329,14 @@ TEST_F(mauswerkzeuge, setzeundobeendetpolygonwierechtsklick) {
 
 TEST_F(mauswerkzeuge, bezierpunkte) {
     werkzeug(DWLpolyline_);
-    d->AktBeziernr = 0;
+    tzeichnungsprobe::werkzeug(*d).bezier.waehlen();
     const double p[4][2] = {{10, 10}, {30, 40}, {60, 40}, {80, 10}};
     druecken(p[0][0], p[0][1]);
-    EXPECT_EQ(d->AktBeziernr, 1);
+    EXPECT_EQ(d->werkzeug().bezier.AktBeziernr(), 1);
     for (int k = 1; k <= 3; ++k) {
         bewegen(p[k][0], p[k][1]);
         loslassen(p[k][0], p[k][1]);
-        EXPECT_EQ(d->AktBeziernr, k < 3 ? k + 1 : 0);
+        EXPECT_EQ(d->werkzeug().bezier.AktBeziernr(), k < 3 ? k + 1 : 0);
         EXPECT_EQ(d->objektliste.getbeziercount(), k < 3 ? 0 : 1);
         if (k < 3) {
             druecken(p[k][0], p[k][1]);
@@ -930,7 +929,7 @@ TEST_F(mauswerkzeuge, zeigerfolgenderzeigertabelle) {
     werkzeug(DWLsololinie_);
     bewegen(10, 10);
     EXPECT_EQ(spion.zeiger.back(), 11);
-    d->einfangen = true;
+    tzeichnungsprobe::werkzeug(*d).einfangensetzen(true);
     bewegen(11, 10);
     EXPECT_EQ(spion.zeiger.back(), 10);
 }

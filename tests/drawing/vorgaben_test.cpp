@@ -91,7 +91,7 @@ TEST_F(vorgaben, einstellungenzeilezweimitundohnetab) {
     EXPECT_EQ(ucollec.verschobenegrafiksuchen, 6);
     EXPECT_TRUE(ucollec.auswahlgleichzeichenebene);
     EXPECT_EQ(d->aktu_auswahlebene, 7);
-    EXPECT_EQ(d->ohneshifttaste, 5);
+    EXPECT_EQ(d->werkzeug().ohneshifttaste(), 5);
     ASSERT_TRUE(d->einstellungentextlesen("Drawlet Einstellungen 02" + n + "1\t4\t" + n + rest));
     EXPECT_EQ(d->mitzusatzkoordangabe, 1);
     EXPECT_EQ(d->spalten, 4);

@@ -166,7 +166,7 @@ TEST_F(zeichnung, mauspunktfangen) {
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
         d->setzeartcad(c.werkzeug);
-        d->einfangen = c.einfangen;
+        tzeichnungsprobe::werkzeug(*d).einfangensetzen(c.einfangen);
         d->mitraster = c.raster ? 5 : 6;
         int x = px(c.x), y = py(c.y);
         bool gefangen = false;
@@ -576,7 +576,7 @@ protected:
 };
 
 TEST_F(figuren, nordpfeil) {
-    d->welchespezialfunktion = 1;
+    ASSERT_TRUE(tzeichnungsprobe::werkzeug(*d).spezial.waehlen(1));
     zeichnen(50, 20, 50, 30);
     ASSERT_EQ(d->objektliste.count(), 3);
     const auto a = punkte(0);
@@ -614,7 +614,7 @@ TEST_F(figuren, messlatte) {
         SCOPED_TRACE(c.name);
         d->nullsetzen();
         d->setzeartcad(DWLspezial_);
-        d->welchespezialfunktion = 3;
+        ASSERT_TRUE(tzeichnungsprobe::werkzeug(*d).spezial.waehlen(3));
         d->messlattenlaenge = c.laenge;
         zeichnen(1, 50, 1 + c.bis, 50);
         std::vector<int> polygone;
@@ -635,7 +635,7 @@ TEST_F(figuren, messlatte) {
 }
 
 TEST_F(figuren, senkrechtemesslattemitoriginalhoehen) {
-    d->welchespezialfunktion = 4;
+    ASSERT_TRUE(tzeichnungsprobe::werkzeug(*d).spezial.waehlen(4));
     d->messlattenlaenge = 10;
     d->messlatteoriginalhoehe = 5;
     zeichnen(50, 23, 50, 76);
@@ -643,7 +643,7 @@ TEST_F(figuren, senkrechtemesslattemitoriginalhoehen) {
 }
 
 TEST_F(figuren, fundament) {
-    d->welchespezialfunktion = 5;
+    ASSERT_TRUE(tzeichnungsprobe::werkzeug(*d).spezial.waehlen(5));
     zeichnen(0, 10, 10, 13);                   // the foundation keeps y1
     ASSERT_EQ(d->objektliste.count(), 1);
     const std::vector<std::pair<double, double>> soll{{0, 10},   {10, 10},  {10, 10.8}, {6, 10.8},
@@ -669,7 +669,7 @@ TEST_F(figuren, messlattedialogabschnittslaenge) {
         tdialogantwort().text(id(l, "Länge der Abschnitte [m]:", 1), "0.1").klick(id(l, "&OK")));
     EXPECT_TRUE(d->messlattedialog());
     EXPECT_EQ(d->messlattenlaenge, 0.2);
-    EXPECT_EQ(d->welchespezialfunktion, 4);
+    EXPECT_EQ(d->werkzeug().spezial.welchespezialfunktion(), 4);
 }
 
 }  // namespace

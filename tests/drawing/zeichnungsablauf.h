@@ -232,10 +232,10 @@ protected:
     // The special tool's line from (x1, y1) to (x2, y2) completed: figure
     // 1 north arrow, 2..4 staffs, 5 foundation.
     void figur(int art, double x1, double y1, double x2, double y2, const std::set<ttaste>& tasten = {}) {
-        if (d->getartcad() != DWLspezial_ || d->welchespezialfunktion != art) {
+        if (d->getartcad() != DWLspezial_ || d->werkzeug().spezial.welchespezialfunktion() != art) {
             ereignis("spezialwerkzeug" + std::to_string(art), {}, [&] { spezialwerkzeug(art); });
             ASSERT_EQ(d->getartcad(), DWLspezial_);
-            ASSERT_EQ(d->welchespezialfunktion, art);
+            ASSERT_EQ(d->werkzeug().spezial.welchespezialfunktion(), art);
         }
         gesteanfang();
         ereignis("figur" + std::to_string(art), tasten, [&] {

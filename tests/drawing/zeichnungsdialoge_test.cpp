@@ -449,7 +449,7 @@ TEST_F(stiftdialog, aktuellerstiftdrueckterdenknopf) {
     dialoge.antworten.push_back(tdialogantwort().auswahl(aktuell, 2).klick(id(lauf, "&OK")));
     d->werkzeugbefehl(137);
     EXPECT_EQ(d->aktstift, 3);
-    EXPECT_EQ(d->stiftknopf(), 136);
+    EXPECT_EQ(d->werkzeug().stiftknopf(), 136);
 }
 
 TEST_F(stiftdialog, stiftknopfmitauswahl) {
@@ -461,7 +461,7 @@ TEST_F(stiftdialog, stiftknopfmitauswahl) {
     EXPECT_EQ(lauf.titel, "Farbe und Linien für selektierte Objekte");
     // Cancelled: the pen and the button stay the old ones.
     EXPECT_EQ(d->aktstift, 1);
-    EXPECT_EQ(d->stiftknopf(), 134);
+    EXPECT_EQ(d->werkzeug().stiftknopf(), 134);
     EXPECT_EQ(d->objektliste.get(a).janein, 1);
     // A negative width asks again with 0; then 0.7 for the selected line only.
     const int breite = feld(lauf, 0);
@@ -474,7 +474,7 @@ TEST_F(stiftdialog, stiftknopfmitauswahl) {
     EXPECT_FLOAT_EQ(d->objektliste.get(a).linie->penw, 0.7f);
     EXPECT_FLOAT_EQ(d->objektliste.get(a + 1).linie->penw, andere);
     EXPECT_EQ(d->aktstift, 2);
-    EXPECT_EQ(d->stiftknopf(), 135);
+    EXPECT_EQ(d->werkzeug().stiftknopf(), 135);
     EXPECT_FALSE(d->etwasselektiert());
     EXPECT_FALSE(d->gesichert());
     ASSERT_TRUE(d->undobefehl());
@@ -530,7 +530,7 @@ TEST_F(zeichnungsdialoge, allesmarkieren) {
         }
         EXPECT_EQ(ist, c.soll);
         EXPECT_EQ(d->getartcad(), DWLbewegen_);
-        EXPECT_EQ(d->werkzeugknopf(), 101);
+        EXPECT_EQ(d->werkzeug().werkzeugknopf(), 101);
         EXPECT_TRUE(d->getes_ist_was_selektiert());
     }
 }

@@ -4,10 +4,11 @@
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
 
-// The rules of a drawing's selection reached directly, for states no user
-// path reaches alone: the drawing keeps its selection private.
+// The rules of a drawing's selection and tools reached directly, for states
+// no user path reaches alone: the drawing keeps both private.
 struct tzeichnungsprobe {
     static rauswahl& auswahl(tdrwlet& d) { return d.auswahl_; }
+    static rwerkzeug& werkzeug(tdrwlet& d) { return d.werkzeug_; }
 };
 
 // The view of the drawing tests: the screen device, 128 pixels to the
