@@ -15,6 +15,12 @@
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
 
+// The rubber band set up as its press leaves it, outside the figure: the
+// drawing keeps its mouse state private.
+struct tzeichnungsprobe {
+    static rmauszustand& maus(tdrwlet& d) { return d.maus_; }
+};
+
 namespace {
 
 constexpr int bewegt = 10000;
@@ -87,10 +93,11 @@ void abwaehlen() { umgebung().gross->allesabwaehlen(); }
 void gummiband() {
     auto& u = umgebung();
     auto& d = *u.gross;
-    d.xmaus1 = d.xmaus2 = d.weltzupixelx(bandx1);
-    d.ymaus1 = d.ymaus2 = d.weltzupixely(bandy1);
-    d.lbuttonunten = true;
-    d.mausbewegt = true;
+    auto& m = tzeichnungsprobe::maus(d);
+    m.xmaus1 = m.xmaus2 = d.weltzupixelx(bandx1);
+    m.ymaus1 = m.ymaus2 = d.weltzupixely(bandy1);
+    m.lbuttonunten = true;
+    m.mausbewegt = true;
     (void)d.wmlbuttonup(d.weltzupixelx(bandx2), d.weltzupixely(bandy2));
     senke = d.auswahl().xsel2();
 }

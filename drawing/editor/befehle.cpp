@@ -17,8 +17,8 @@ bool tdrwlet::werkzeugwaehlen(int id) {
     if (!wahl) {
         return false;
     }
-    lbuttonunten = false;
-    rbuttonunten = false;
+    maus_.lbuttonunten = false;
+    maus_.rbuttonunten = false;
     if (wahl->arbeitsobjekt != rwerkzeug::keinwechsel) {
         auswahl_.arbeitsobjektsetzen(wahl->arbeitsobjekt);
     }
@@ -42,7 +42,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
         neumalen = true;
     }
     if (getpolyline()) {
-        (void)wmrbuttondown(xmaus1, ymaus1);
+        (void)wmrbuttondown(maus_.xmaus1, maus_.ymaus1);
     }
     werkzeug_.knopfeinrasten(id);
     const bool werkzeug = rwerkzeug::inwerkzeuggruppe(id);
@@ -126,8 +126,8 @@ bool tdrwlet::werkzeugbefehl(int id) {
     case 142:
         if (spezialfunktionendialog()) {
             werkzeug_.spezialwaehlen();
-            lbuttonunten = false;
-            rbuttonunten = false;
+            maus_.lbuttonunten = false;
+            maus_.rbuttonunten = false;
             zeichnungsumgebung->mauszeiger(tmauszeiger::sanduhr);
         }
         break;

@@ -31,8 +31,8 @@ void klemmbrettauffrischen() {
 // ---------------------------------------------------------------- small helpers
 
 void tdrwlet::cursorsetzen(tmauszeiger art) {
-    if (static_cast<int>(art) != mauszeigerart) {
-        mauszeigerart = static_cast<int>(art);
+    if (static_cast<int>(art) != maus_.mauszeigerart) {
+        maus_.mauszeigerart = static_cast<int>(art);
         zeichnungsumgebung->mauszeiger(art);
     }
 }
@@ -42,9 +42,9 @@ void tdrwlet::xorzeichnen(const std::function<void()>& zeichnen, float breite) {
         initghost(false);
         if (auto* s = stifteintrag(hilfsstift)) {
             s->penwidth = breite;
-            s->r = linie_drwlet.myrgb.r;
-            s->g = linie_drwlet.myrgb.g;
-            s->b = linie_drwlet.myrgb.b;
+            s->r = vorlagen.linie_drwlet.myrgb.r;
+            s->g = vorlagen.linie_drwlet.myrgb.g;
+            s->b = vorlagen.linie_drwlet.myrgb.b;
         }
         setzestift(hilfsstift);
         zeichenmodus(tzeichenmodus::nichtxor);
@@ -65,7 +65,7 @@ void tdrwlet::auswahlgeisterbild() {
         for (int i = 0; i < objektliste.count(); ++i) {
             auto& o = objektliste.get(i);
             if (o.janein == 1 && !o.geloescht) {
-                o.zeichneohnealles(mx_mx, my_my, 1);
+                o.zeichneohnealles(bild_.mx_mx, bild_.my_my, 1);
             }
         }
     }, 0.2f);
@@ -85,7 +85,8 @@ void tdrwlet::leerenschrittverwerfen(tcollecundoart art) {
 int tdrwlet::objektunter(int xmo, int ymo) const {
     const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
     for (int i = objektliste.count() - 1; i >= 0; --i) {
-        if (objektliste.get(i).finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, drwlet_ebenen_darstellen_bits)) {
+        if (objektliste.get(i).finden(x, y, bild_.mx_mx, bild_.my_my, bild_.xmb - bild_.xma, bild_.ymb - bild_.yma,
+                                      drwlet_ebenen_darstellen_bits)) {
             return i;
         }
     }
@@ -95,24 +96,24 @@ int tdrwlet::objektunter(int xmo, int ymo) const {
 bool tdrwlet::kanteunter(int i, int xmo, int ymo, std::int32_t& kante) const {
     const tobjekt_drwlet& o = objektliste.get(i);
     const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    const double w = xmb - xma, h = ymb - yma;
+    const double w = bild_.xmb - bild_.xma, h = bild_.ymb - bild_.yma;
     const std::int32_t bits = drwlet_ebenen_darstellen_bits;
     if (o.istrechteck()) {
         return o.rechteckliniefinden(kante, x, y, w, h, bits);
     }
     if (o.istkreis()) {
-        return o.kreisliniefinden(kante, x, y, mx_mx, my_my, w, h, bits);
+        return o.kreisliniefinden(kante, x, y, bild_.mx_mx, bild_.my_my, w, h, bits);
     }
     if (o.istpolygon()) {
         return o.polyliniefinden(kante, x, y, w, h, bits);
     }
     kante = 1;
-    return o.istrichtigelinie() && o.finden(x, y, mx_mx, my_my, w, h, bits);
+    return o.istrichtigelinie() && o.finden(x, y, bild_.mx_mx, bild_.my_my, w, h, bits);
 }
 
 int tdrwlet::griffunter(int xmo, int ymo, double& fx, double& fy) const {
     const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    const double w = 2 * vierpixelx() * (mybaugrube_rechts ? -1 : 1), h = 2 * vierpixely();
+    const double w = 2 * vierpixelx() * (bild_.mybaugrube_rechts ? -1 : 1), h = 2 * vierpixely();
     return auswahl_.griffbei(x, y, w, h, fx, fy);
 }
 
@@ -175,7 +176,8 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
     int kandidat = -1;
     for (int i = objektliste.count() - 1; i >= 0; --i) {
         const auto& o = objektliste.get(i);
-        if (o.isttext() || o.isttabelle() || o.istdiagramm() || !o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, bits)) {
+        if (o.isttext() || o.isttabelle() || o.istdiagramm() ||
+            !o.finden(x, y, bild_.mx_mx, bild_.my_my, bild_.xmb - bild_.xma, bild_.ymb - bild_.yma, bits)) {
             continue;
         }
         if (getartcad() == DWLTrimmen_ &&
@@ -241,13 +243,13 @@ bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) 
     if (!liniefinden(xmo, ymo, false)) {
         (void)liniefinden(xmo, ymo, true);
     }
-    if (aktlinie == auswahl_.KNobjektnr()) {
+    if (maus_.aktlinie == auswahl_.KNobjektnr()) {
         return false;
     }
     bool getan = false;
-    if (aktlinie > 0) {
-        getan = knacken ? linieknacken(aktlinie, auswahl_.KNobjektnr())
-                        : linietrimmen(aktlinie, auswahl_.KNobjektnr(), bleibt);
+    if (maus_.aktlinie > 0) {
+        getan = knacken ? linieknacken(maus_.aktlinie, auswahl_.KNobjektnr())
+                        : linietrimmen(maus_.aktlinie, auswahl_.KNobjektnr(), bleibt);
     } else {
         // No line under the cursor: the topmost polygon or rectangle there,
         // through the same operations (rectangles become a help polygon).
@@ -255,7 +257,8 @@ bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) 
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);
             if (!(o.istpolygon() || o.istrechteck()) ||
-                !o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, drwlet_ebenen_darstellen_bits)) {
+                !o.finden(x, y, bild_.mx_mx, bild_.my_my, bild_.xmb - bild_.xma, bild_.ymb - bild_.yma,
+                          drwlet_ebenen_darstellen_bits)) {
                 continue;
             }
             getan = knacken ? linieknacken(i + 1, auswahl_.KNobjektnr())
@@ -272,13 +275,13 @@ bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) 
 // ---------------------------------------------------------------- handlers
 
 bool tdrwlet::wmlbuttondown(int xmo, int ymo) {
-    lbuttonunten = false;
+    maus_.lbuttonunten = false;
     auswahl_.druckbeginn();
-    mausbewegt = false;
+    maus_.mausbewegt = false;
     if (!getaktiv()) {
         return false;
     }
-    if (rbuttonunten) {
+    if (maus_.rbuttonunten) {
         return true;
     }
     if (getartcad() == DWLpolyline_ && werkzeug_.senkrechte.bininsenkrechte() > 0) {
@@ -305,13 +308,13 @@ bool tdrwlet::wmlbuttondown(int xmo, int ymo) {
 }
 
 bool tdrwlet::wahldruecken(int xmo, int ymo) {
-    lbuttonunten = true;
+    maus_.lbuttonunten = true;
     werkzeug_.setpolyline(false);
-    xmaus1 = xmaus2 = xmo;
-    ymaus1 = ymaus2 = ymo;
+    maus_.xmaus1 = maus_.xmaus2 = xmo;
+    maus_.ymaus1 = maus_.ymaus2 = ymo;
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    xmaus1double = xmaus2double = x;
-    ymaus1double = ymaus2double = y;
+    maus_.xmaus1double = maus_.xmaus2double = x;
+    maus_.ymaus1double = maus_.ymaus2double = y;
     if (getartcad() == DWLknotmove_) {
         if (auswahl_.getes_ist_was_selektiert()) {
             auswahl_.knotensuchen();
@@ -321,7 +324,7 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
                 std::int32_t k = 0;
                 if (o.janein == 1 && o.punktfinden(k, x, y, p4x, p4y, drwlet_ebenen_darstellen_bits)) {
                     auswahl_.knotenwaehlen(i, k);
-                    neigungderlinie = o.getneigunglinie();
+                    maus_.neigungderlinie = o.getneigunglinie();
                     double kx = 0, ky = 0;
                     o.getxyknot(k, kx, ky);
                     (void)undoliste.addknotmove(k, i, kx, ky, objektliste, redoliste);
@@ -340,9 +343,9 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
         allesabwaehlen();
         return true;
     }
-    if (mitraster == schalterja) {
-        x = rasterrunden(x, xraster);
-        y = rasterrunden(y, yraster);
+    if (einstellungen.mitraster == schalterja) {
+        x = rasterrunden(x, einstellungen.xraster);
+        y = rasterrunden(y, einstellungen.yraster);
     }
     if (auswahl_.MoveSelKn() < 1 && cadversion() > 1) {
         if (xtastegedrueckt()) {
@@ -351,9 +354,9 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
             auswahl_.achsensetzen(false, true);
         }
     }
-    xbeweg = xbewegpos1 = x;
-    ybeweg = ybewegpos1 = y;
-    shifttastewargedrueckt = shifttastegedrueckt();
+    maus_.xbeweg = maus_.xbewegpos1 = x;
+    maus_.ybeweg = maus_.ybewegpos1 = y;
+    maus_.shifttastewargedrueckt = shifttastegedrueckt();
     if (auswahl_.MoveSelKn() < 1) {
         bool erstes = true;
         for (int i = 0; i < objektliste.count(); ++i) {
@@ -365,7 +368,7 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
         }
         klemmbrettauffrischen();
     }
-    cursorsetzen(auswahl_.griffzeiger(auswahl_.MoveSelKn(), shifttastewargedrueckt));
+    cursorsetzen(auswahl_.griffzeiger(auswahl_.MoveSelKn(), maus_.shifttastewargedrueckt));
     return true;
 }
 
@@ -377,14 +380,14 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
     if (getartcad() == DWLTrimmen_ || getartcad() == DWLKnacken_) {
         return false;
     }
-    if (rbuttonunten) {
+    if (maus_.rbuttonunten) {
         return rechtsziehen(xmo, ymo);
     }
-    if (!lbuttonunten && !getpolyline()) {
+    if (!maus_.lbuttonunten && !getpolyline()) {
         return schweben(xmo, ymo);
     }
-    if (xmo != xmaus2 || ymo != ymaus2) {
-        mausbewegt = true;
+    if (xmo != maus_.xmaus2 || ymo != maus_.ymaus2) {
+        maus_.mausbewegt = true;
     }
     if (getartcad() != DWLbewegen_ && getartcad() != DWLknotmove_) {
         return zeichnenbewegen(xmo, ymo);
@@ -398,35 +401,35 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
         double wx = 0, wy = 0;
         int px = xmo, py = ymo;
         (void)mauspunktfangen(px, py, gefangen, wx, wy, false);
-        xmaus2 = px;
-        ymaus2 = py;
-        xmaus2double = wx;
-        ymaus2double = wy;
+        maus_.xmaus2 = px;
+        maus_.ymaus2 = py;
+        maus_.xmaus2double = wx;
+        maus_.ymaus2double = wy;
         auto& o = objektliste.get(auswahl_.KNobjektnr() - 1);
-        xorzeichnen([&] { o.paintknotmove(auswahl_.KNknotnr()); }, linie_drwlet.penw);
-        o.setze_x_y_1pkt(auswahl_.KNknotnr(), wx, wy, neigungderlinie);
-        xorzeichnen([&] { o.paintknotmove(auswahl_.KNknotnr()); }, linie_drwlet.penw);
+        xorzeichnen([&] { o.paintknotmove(auswahl_.KNknotnr()); }, vorlagen.linie_drwlet.penw);
+        o.setze_x_y_1pkt(auswahl_.KNknotnr(), wx, wy, maus_.neigungderlinie);
+        xorzeichnen([&] { o.paintknotmove(auswahl_.KNknotnr()); }, vorlagen.linie_drwlet.penw);
         return true;
     }
     if (!auswahl_.getes_ist_was_selektiert()) {
         gummirechteck();
-        xmaus2 = xmo;
-        ymaus2 = ymo;
+        maus_.xmaus2 = xmo;
+        maus_.ymaus2 = ymo;
         gummirechteck();
         return true;
     }
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
     if (auswahl_.MoveSelKn() != 9) {
-        xmaus2 = xmo;                          // the turn's line still ends at the last point
-        ymaus2 = ymo;
+        maus_.xmaus2 = xmo;  // the turn's line still ends at the last point
+        maus_.ymaus2 = ymo;
     }
     if (auswahl_.MoveSelKn() < 1) {
-        if (mitraster == schalterja) {
-            x = rasterrunden(x, xraster);
-            y = rasterrunden(y, yraster);
+        if (einstellungen.mitraster == schalterja) {
+            x = rasterrunden(x, einstellungen.xraster);
+            y = rasterrunden(y, einstellungen.yraster);
         }
-        const double dx = auswahl_.vertikalverschieben() ? 0 : x - xbeweg;
-        const double dy = auswahl_.horizontalverschieben() ? 0 : y - ybeweg;
+        const double dx = auswahl_.vertikalverschieben() ? 0 : x - maus_.xbeweg;
+        const double dy = auswahl_.horizontalverschieben() ? 0 : y - maus_.ybeweg;
         if (dx == 0 && dy == 0) {
             return true;
         }
@@ -441,8 +444,8 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
         auswahl_.rahmenverschieben(dx, dy);
         auswahlgeisterbild();
         auswahlrahmenxor();
-        xbeweg = x;
-        ybeweg = y;
+        maus_.xbeweg = x;
+        maus_.ybeweg = y;
         return true;
     }
     if (!auswahl_.griffschrittoffen()) {
@@ -487,7 +490,7 @@ void tdrwlet::griffschrittoeffnen() {
 
 void tdrwlet::rechteckzupolygon(tobjekt_drwlet& o) {
     const tlinie_drwlet l = *o.linie;
-    auto p = std::make_unique<tpolygon_drwlet>(polygon_drwlet);
+    auto p = std::make_unique<tpolygon_drwlet>(vorlagen.polygon_drwlet);
     p->pyg.setzeanz(0);
     (void)p->pyg.add(l.x1, l.y1);
     (void)p->pyg.add(l.x2, l.y1);
@@ -510,15 +513,15 @@ void tdrwlet::rechteckzupolygon(tobjekt_drwlet& o) {
 // The line of the turn from the frame centre to the mouse.
 void tdrwlet::drehstrahl() const {
     linie(weltzupixelx((auswahl_.xsel1() + auswahl_.xsel2()) / 2),
-          weltzupixely((auswahl_.ysel1() + auswahl_.ysel2()) / 2), xmaus2, ymaus2);
+          weltzupixely((auswahl_.ysel1() + auswahl_.ysel2()) / 2), maus_.xmaus2, maus_.ymaus2);
 }
 
 void tdrwlet::drehschritt(int xmo, int ymo) {
     const double xm = (auswahl_.xsel1() + auswahl_.xsel2()) / 2, ym = (auswahl_.ysel1() + auswahl_.ysel2()) / 2;
     auto strahl = [this] { drehstrahl(); };
     xorzeichnen(strahl, 0);
-    xmaus2 = xmo;
-    ymaus2 = ymo;
+    maus_.xmaus2 = xmo;
+    maus_.ymaus2 = ymo;
     const double a = std::atan2(pixelzuwelty(ymo) - ym, pixelzuweltx(xmo) - xm);
     zeichnungsumgebung->statustext(1, "Drehwinkel = " + zahltext(a * 180 / pi + 90, 1, 2) + " °");
     const double d = a - auswahl_.MoveSelZoomFaktorY();
@@ -526,7 +529,7 @@ void tdrwlet::drehschritt(int xmo, int ymo) {
     for (int i = 0; i < objektliste.count(); ++i) {
         auto& o = objektliste.get(i);
         if (o.janein == 1 && !o.geloescht) {
-            o.drehen(std::cos(d), std::sin(d), xm, ym, d * 180 / pi, mx_mx, my_my);
+            o.drehen(std::cos(d), std::sin(d), xm, ym, d * 180 / pi, bild_.mx_mx, bild_.my_my);
         }
     }
     auswahlgeisterbild();
@@ -536,7 +539,7 @@ void tdrwlet::drehschritt(int xmo, int ymo) {
 
 void tdrwlet::skalierschritt(double x, double y) {
     double fx = 1, fy = 1;
-    if (!auswahl_.skalierfaktoren(x, y, shifttastewargedrueckt, fx, fy)) {
+    if (!auswahl_.skalierfaktoren(x, y, maus_.shifttastewargedrueckt, fx, fy)) {
         return;
     }
     auswahlrahmenxor();
@@ -552,11 +555,11 @@ void tdrwlet::skalierschritt(double x, double y) {
             }
         }
     }
-    auswahl_.rahmenskalieren(fx, fy, shifttastewargedrueckt);
+    auswahl_.rahmenskalieren(fx, fy, maus_.shifttastewargedrueckt);
     auswahlgeisterbild();
     auswahlrahmenxor();
     double gx = 1, gy = 1;
-    auswahl_.groessezumdruck(shifttastewargedrueckt, gx, gy);
+    auswahl_.groessezumdruck(maus_.shifttastewargedrueckt, gx, gy);
     zeichnungsumgebung->statustext(1, "dx = " + zahltext(gx * 100, 1, 2) + " %  /  dy = " + zahltext(gy * 100, 1, 2) +
                                           " %");
 }
@@ -611,16 +614,16 @@ void tdrwlet::gummirechteck() {
                 s->penwidth = 0;
             }
             setzestift(hilfsstift);
-            linie(xmaus1, ymaus1, xmaus2, ymaus1);
-            linie(xmaus2, ymaus1, xmaus2, ymaus2);
-            linie(xmaus2, ymaus2, xmaus1, ymaus2);
-            linie(xmaus1, ymaus2, xmaus1, ymaus1);
+            linie(maus_.xmaus1, maus_.ymaus1, maus_.xmaus2, maus_.ymaus1);
+            linie(maus_.xmaus2, maus_.ymaus1, maus_.xmaus2, maus_.ymaus2);
+            linie(maus_.xmaus2, maus_.ymaus2, maus_.xmaus1, maus_.ymaus2);
+            linie(maus_.xmaus1, maus_.ymaus2, maus_.xmaus1, maus_.ymaus1);
         },
         0);
 }
 
 bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
-    if (!getaktiv() || (!lbuttonunten && !getpolyline())) {
+    if (!getaktiv() || (!maus_.lbuttonunten && !getpolyline())) {
         return false;
     }
     if (getartcad() != DWLbewegen_ && getartcad() != DWLknotmove_) {
@@ -631,27 +634,27 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
     if (getartcad() == DWLknotmove_) {
         const bool knoten =
             auswahl_.getes_ist_was_selektiert() && auswahl_.KNobjektnr() > 0 && auswahl_.KNknotnr() >= 0;
-        if (knoten && mausbewegt) {
+        if (knoten && maus_.mausbewegt) {
             objektesave = false;
             zeichnungsumgebung->ansichtneuzeichnen();
         } else if (knoten) {
             leerenschrittverwerfen(tcollecundoart::ud_knotmove_);
         }
-        lbuttonunten = false;
+        maus_.lbuttonunten = false;
         return true;
     }
     if (!warselektiert) {
         gummirechteck();
-        lbuttonunten = false;
-        if (!mausbewegt) {
+        maus_.lbuttonunten = false;
+        if (!maus_.mausbewegt) {
             return true;
         }
-        const double xa = pixelzuweltx(xmaus1), xb = pixelzuweltx(xmo);
-        const double ya = pixelzuwelty(ymaus1), yb = pixelzuwelty(ymo);
+        const double xa = pixelzuweltx(maus_.xmaus1), xb = pixelzuweltx(xmo);
+        const double ya = pixelzuwelty(maus_.ymaus1), yb = pixelzuwelty(ymo);
         gummibandwaehlen(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb));
         return true;
     }
-    lbuttonunten = false;
+    maus_.lbuttonunten = false;
     if (auswahl_.MoveSelKn() >= 1) {
         if (auswahl_.griffschrittoffen() && undoliste.count() > 0) {
             auto& s = undoliste.last();
@@ -660,10 +663,10 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
                              ym = (auswahl_.ysel1() + auswahl_.ysel2()) / 2;
                 s.x1 = xm;
                 s.x2 = ym;
-                s.x3 = std::atan2(pixelzuwelty(ymaus2) - ym, pixelzuweltx(xmaus2) - xm) + pi / 2;
+                s.x3 = std::atan2(pixelzuwelty(maus_.ymaus2) - ym, pixelzuweltx(maus_.xmaus2) - xm) + pi / 2;
             } else {
                 double gx = 1, gy = 1;
-                auswahl_.groessezumdruck(shifttastewargedrueckt, gx, gy);
+                auswahl_.groessezumdruck(maus_.shifttastewargedrueckt, gx, gy);
                 s.x1 = auswahl_.MoveSelKnX();
                 s.x2 = gx;
                 s.x3 = auswahl_.MoveSelKnY();
@@ -677,7 +680,7 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
             xorzeichnen([this] { drehstrahl(); }, 0);
         }
         auswahl_.griffloslassen();
-        if (gezogen && bildimmerneuaufbauen != schalterja) {
+        if (gezogen && einstellungen.bildimmerneuaufbauen != schalterja) {
             bewegtemalen();
         } else {
             getpaint_sel_umriss(true);
@@ -685,21 +688,21 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
         }
         return true;
     }
-    if (!mausbewegt) {
+    if (!maus_.mausbewegt) {
         leerenschrittverwerfen(tcollecundoart::ud_bewegen_);
         auswahl_.achsensetzen(false, false);
         return true;
     }
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    if (mitraster == schalterja) {
-        x = rasterrunden(x, xraster);
-        y = rasterrunden(y, yraster);
+    if (einstellungen.mitraster == schalterja) {
+        x = rasterrunden(x, einstellungen.xraster);
+        y = rasterrunden(y, einstellungen.yraster);
     }
-    undoliste.setzebewegtdxdy(auswahl_.vertikalverschieben() ? 0 : x - xbewegpos1,
-                              auswahl_.horizontalverschieben() ? 0 : y - ybewegpos1);
+    undoliste.setzebewegtdxdy(auswahl_.vertikalverschieben() ? 0 : x - maus_.xbewegpos1,
+                              auswahl_.horizontalverschieben() ? 0 : y - maus_.ybewegpos1);
     auswahl_.achsensetzen(false, false);
     objektesave = false;
-    if (bildimmerneuaufbauen == schalterja) {
+    if (einstellungen.bildimmerneuaufbauen == schalterja) {
         zeichnungsumgebung->ansichtneuzeichnen();
     } else {
         bewegtemalen();
@@ -727,7 +730,7 @@ void tdrwlet::gummibandwaehlen(double x1, double y1, double x2, double y2) {
                 etwas = true;
             }
             if (o.janein == 1) {
-                linienumriss(l, a, b, c, d, mx_mx, my_my);
+                linienumriss(l, a, b, c, d, bild_.mx_mx, bild_.my_my);
                 umriss = true;
             }
             continue;
@@ -741,7 +744,7 @@ void tdrwlet::gummibandwaehlen(double x1, double y1, double x2, double y2) {
             continue;
         }
         if (ohneansicht(o)) {
-            umriss = o.getumriss(a, b, c, d, mx_mx, my_my) || umriss;
+            umriss = o.getumriss(a, b, c, d, bild_.mx_mx, bild_.my_my) || umriss;
         } else {
             if (ersteransicht < 0) {
                 ersteransicht = i;
@@ -757,7 +760,7 @@ void tdrwlet::gummibandwaehlen(double x1, double y1, double x2, double y2) {
         initghost(true);
         for (int i = ersteransicht; i >= 0 && i <= letzteansicht; ++i) {
             const auto& o = objektliste.get(i);
-            if (o.janein == 1 && !o.geloescht && !ohneansicht(o) && o.getumriss(a, b, c, d, mx_mx, my_my)) {
+            if (o.janein == 1 && !o.geloescht && !ohneansicht(o) && o.getumriss(a, b, c, d, bild_.mx_mx, bild_.my_my)) {
                 umriss = true;
             }
         }
@@ -777,7 +780,7 @@ void tdrwlet::bewegtemalen() {
         for (int i = 0; i < objektliste.count(); ++i) {
             auto& o = objektliste.get(i);
             if (o.janein == 1 && !o.geloescht && ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene)) {
-                o.zeichne(mx_mx, my_my, 1);
+                o.zeichne(bild_.mx_mx, bild_.my_my, 1);
             }
         }
         zeichenmodus(tzeichenmodus::kopieren);
@@ -787,11 +790,11 @@ void tdrwlet::bewegtemalen() {
 }
 
 bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
-    rbuttonunten = false;
+    maus_.rbuttonunten = false;
     if (!getaktiv()) {
         return false;
     }
-    if (lbuttonunten) {
+    if (maus_.lbuttonunten) {
         return true;
     }
     if (getartcad() == DWLpolyline_ && werkzeug_.senkrechte.bininsenkrechte() > 0) {
@@ -805,7 +808,8 @@ bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
         const int i = auswahl_.KNobjektnr() - 1;
         auto& o = objektliste.get(i);
         if (o.istlinie() || o.istpolygon() || o.istbezier()) {
-            const double dx = std::fabs(q() * xyfang * fakx), dy = std::fabs(q() * xyfang * faky);
+            const double dx = std::fabs(q() * einstellungen.xyfang * bild_.fakx),
+                         dy = std::fabs(q() * einstellungen.xyfang * bild_.faky);
             std::int32_t k = 0;
             if (o.punktfinden(k, pixelzuweltx(xmo), pixelzuwelty(ymo), dx, dy, drwlet_ebenen_darstellen_bits)) {
                 (void)knoteneditor(i, k);
@@ -844,7 +848,7 @@ bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
 int tdrwlet::knoteneditor(int i, std::int32_t k) {
     auto& o = objektliste.get(i);
     auto vorher = objektsatzkopie(o);
-    const std::int32_t antwort = o.editknot(hhwnd, k, koordtextx, koordtexty, x_als_datum);
+    const std::int32_t antwort = o.editknot(hhwnd, k, koordtextx, koordtexty, einstellungen.x_als_datum);
     if (antwort < 2 || antwort > 4) {
         return antwort;
     }
@@ -870,7 +874,7 @@ bool tdrwlet::wmlbuttondblclk(int xmo, int ymo) {
     if (!getaktiv()) {
         return false;
     }
-    lbuttonunten = false;
+    maus_.lbuttonunten = false;
     if (getpolyline() || werkzeug_.bezier.AktBeziernr() > 0) {
         polylineabbrechen();
     }
@@ -901,26 +905,26 @@ bool tdrwlet::wmlbuttondblclk(int xmo, int ymo) {
     }
     const auto& o = objektliste.get(i);
     if (o.istlinie()) {
-        aktlinie = i + 1;
+        maus_.aktlinie = i + 1;
     } else if (o.isttext()) {
-        akttext = i + 1;
+        maus_.akttext = i + 1;
     } else if (o.istbitmap()) {
-        aktbitmap = i + 1;
+        maus_.aktbitmap = i + 1;
     } else if (o.istpolygon()) {
-        aktpolygon = i + 1;
+        maus_.aktpolygon = i + 1;
     } else if (o.istbezier()) {
-        aktbezier = i + 1;
+        maus_.aktbezier = i + 1;
     } else if (o.isttabelle()) {
-        akttabelle = i + 1;
+        maus_.akttabelle = i + 1;
     } else if (o.istdiagramm()) {
-        aktdiagramm = i + 1;
+        maus_.aktdiagramm = i + 1;
     }
     (void)objekteditor(i);
     return true;
 }
 
 bool tdrwlet::wmrbuttondblclk(int, int) {
-    rbuttonunten = false;
+    maus_.rbuttonunten = false;
     return false;
 }
 
@@ -942,7 +946,7 @@ bool tdrwlet::objekteditor(int i) {
     bool loeschen = false, alsstandard = false, getstandard = false, inpolywand = false;
     std::int32_t hinvor = 0;
     bool angenommen = false;
-    const double verh = mx_mx != 0 ? my_my / mx_mx : 1;
+    const double verh = bild_.mx_mx != 0 ? bild_.my_my / bild_.mx_mx : 1;
     if (o.istbitmap()) {
         angenommen = o.bittmapp->positioniere(hinvor, o.ebene, hhwnd);
         if (angenommen && !o.bittmapp->geladen()) {
@@ -950,13 +954,13 @@ bool tdrwlet::objekteditor(int i) {
         }
     } else if (o.isttabelle()) {
         angenommen = o.tabelle->myedit(false, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard,
-                                       hinvor, o.ebene, x_als_datum);
+                                       hinvor, o.ebene, einstellungen.x_als_datum);
     } else if (o.istdiagramm()) {
-        angenommen = o.diagramm->myedit(false, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard,
-                                        getstandard, hinvor, o.ebene, x_als_datum);
+        angenommen = o.diagramm->myedit(false, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard,
+                                        hinvor, o.ebene, einstellungen.x_als_datum);
     } else {
-        angenommen = o.edit(hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard, inpolywand,
-                            hinvor, x_als_datum);
+        angenommen = o.edit(hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard, inpolywand, hinvor,
+                            einstellungen.x_als_datum);
     }
     if (!angenommen) {
         undoliste.undonr_ruecksetzen(geholt, o);
@@ -966,23 +970,23 @@ bool tdrwlet::objekteditor(int i) {
     objektesave = false;
     if (alsstandard && o.istlinie()) {
         const auto& l = *o.linie;
-        linie_drwlet = l;
+        vorlagen.linie_drwlet = l;
         if (o.istrechteck()) {
-            aktrechtecktuep = l.tuep;
+            vorlagen.aktrechtecktuep = l.tuep;
         } else if (o.istkreis()) {
-            aktkreistuep = l.tuep;
+            vorlagen.aktkreistuep = l.tuep;
         }
     } else if (getstandard && o.istlinie()) {
         auto& l = *o.linie;
         const auto alt = l;
-        l = linie_drwlet;
+        l = vorlagen.linie_drwlet;
         l.x1 = alt.x1;
         l.y1 = alt.y1;
         l.x2 = alt.x2;
         l.y2 = alt.y2;
         l.tuep = alt.tuep;
     } else if (alsstandard && o.istpolygon()) {
-        polygon_drwlet = *o.polyg;
+        vorlagen.polygon_drwlet = *o.polyg;
     }
     if (loeschen) {
         undoliste.undonr_ruecksetzen(geholt, o);

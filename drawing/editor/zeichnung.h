@@ -11,8 +11,10 @@
 #include "base/schalter.h"
 #include "base/textzeilen.h"
 #include "drawing/editor/auswahl.h"
+#include "drawing/editor/bildrahmen.h"
 #include "drawing/editor/klemmbrett.h"
 #include "drawing/editor/werkzeug.h"
+#include "drawing/editor/zeichnungswerte.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "drawing/model/objektliste.h"
 #include "drawing/model/undo.h"
@@ -68,6 +70,10 @@ public:
                                 double xm2, double ym2, double xp1, double yp1, double xp2, double yp2,
                                 double verhaeltnis, double pel, double blattbreite, double blatthoehe,
                                 std::int32_t windschr, bool nmybaugrube_rechts);
+    // The host picture as initgrundwerte gave it last.
+    const rbildrahmen& bild() const { return bild_; }
+    // What the mouse tools work on between a press and its release.
+    const rmauszustand& maus() const { return maus_; }
     double pixelzuweltx(int px) const;
     double pixelzuwelty(int py) const;
     int weltzupixelx(double x) const;
@@ -90,8 +96,8 @@ public:
     virtual bool gesichert();
     virtual bool keineobjekte() const { return objektliste.count() == 0; }
     virtual bool keinelinienobjekte() const { return objektliste.getlinecount() == 0; }
-    virtual bool lbuttondown() const { return lbuttonunten; }
-    virtual bool rbuttondown() const { return rbuttonunten; }
+    virtual bool lbuttondown() const { return maus_.lbuttonunten; }
+    virtual bool rbuttondown() const { return maus_.rbuttonunten; }
     virtual void nullsetzen();
     virtual void setzeundo(bool boll);
     bool etwasselektiert() const;
@@ -154,10 +160,10 @@ public:
                          std::uint8_t ngr, std::uint8_t nbl, float nwink, std::string_view ns);
     virtual bool addPolygon(const tpolygon_drwlet& a);
     virtual void setze_x_datum() {
-        x_als_datum = schalterja;
+        einstellungen.x_als_datum = schalterja;
         koordtextx = "[-]";
     }
-    virtual void setze_buchstabenzoomen_false() { buchstabenzoomen = false; }
+    virtual void setze_buchstabenzoomen_false() { einstellungen.buchstabenzoomen = false; }
 
     // Texts and picks. Numbers are 1-based list positions, 0 for none.
     virtual bool textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, double x, double y);
@@ -475,123 +481,25 @@ public:
     TUndoliste undoliste{true};
     TUndoliste redoliste{false};
     bool objektesave = true;
+    // The settings, templates and dialog choices (drawing/editor/zeichnungswerte.h).
+    reinstellungen einstellungen;
+    rvorlagen vorlagen;
+    rfigurmasse figuren;
+    rbefehlswerte befehlswerte;
+    rebenenwahl ebenenwahl;
+    rdateinamen dateien;
 
-    mutable int auffrischtiefe_ = 0;           // open button refreshes
-    mutable int auswahlgemerkt_ = -1;          // etwasselektiert inside them; -1 not yet asked
-    mutable int klemmbrettgemerkt_ = -1;       // checkklemmbrett inside them; -1 not yet asked
-    bool lbuttonunten = false, rbuttonunten = false;
-    bool linieanfendx = false, linieanfendy = false, neuzeichnen = false;
-    bool buchstabenzoomen = true;
     bool binindxfdia = false;
-    std::int32_t mitraster = schalternein;
-    double xraster = 2.0, yraster = 2.0;
-    std::int32_t xyfang = 9;
-    std::int32_t aktchsetnr = 1;
-    std::int32_t anzkoordstellen = 2, anzwinkstellen = 1;
-    std::int32_t mitzusatzkoordangabe = 3;
-    std::int32_t x_als_datum = schalternein;
-    std::int32_t xmaus1 = 0, ymaus1 = 0, xmaus2 = 0, ymaus2 = 0;
-    std::int32_t welchegraph = 0, windschrift = 6;
-    std::int32_t drwlet_zuzerst_zuletzt_bits = allebits;
     std::int32_t drwlet_ebenen_darstellen_bits = allebits;
     std::int32_t aktu_auswahlebene = 0;
     std::int32_t aktzeichenebene = 1;
-    std::string koordtextx = "[m]", koordtexty = "[m]";
-    std::string plotnamen;
-
-    // The host picture.
-    double verhaelt = 1.0, pel_pel = 1.0, breiteinmm = 0, hoeheinmm = 0;
-    bool mybaugrube_rechts = false;
-    double xma = 0, yma = 0, xmb = 1, ymb = 1;
-    double xpa = 0, ypa = 0, xpb = 1, ypb = 1;
-    double mx_mx = 1, my_my = 1;
-    double xpp1 = 0, ypp1 = 0, xpp2 = 1, ypp2 = 1;
-    double fakx = 1, faky = 1;
-
-    // Picks.
-    double xakttext = 0, yakttext = 0;
-    std::int32_t akttext = 0, aktlinie = 0, aktbitmap = 0;
-
-    // Working records and defaults of new texts.
-    tlinie_drwlet linie_drwlet;
-    ttexte_drwlet texte_drwlet;
-    ttexte_drwlet tmptexte_drwlet;
-    tpolygon_drwlet polygon_drwlet;
-    double aktgross = 3.0, aktwink = 0;
-    std::int32_t aktlmytbis1 = 0;
-
-    // Special figures.
-    double nordpfeilverhaeltnis = 0.33, nordpfeileinbuchtung = 0.2;
-    float norpfeilpenwidth = 0.2f;
-    std::int32_t nordpfeilmitN = schalterja;
-    double nordpfeilschriftgroesse = 15.0;
-    rcolor_ext nordpfeilfarbe1{0, 0, 0}, nordpfeilfarbe2{255, 255, 255};
-    double messlattenbreite = 0.2, messlattenlaenge = 1.0;
-    std::int32_t messlattenbeschriften = schalterja;
-    double messlattenschriftgroesse = 2.0, messlattenoffset = 0;
-    rcolor_ext messlattenfarbe1{0, 0, 0}, messlattenfarbe2{255, 255, 255};
-    std::int32_t artmesslatte = 3, messlatteoriginalhoehe = schalterja;
-    double fundamenthoehe = 0.8, fundamentwandbreite = 0.2;
-    float fundamentpenwidth = 0.2f;
-    std::int32_t fundamentschraffieren = schalterja;
-    rcolor_ext fundamentfarbe{192, 192, 192};
 
     // Files and layers.
-    std::array<rstifttype_ext, 3> stifte{rstifttype_ext{0.2f, 0, 0, 0}, rstifttype_ext{0.35f, 0, 0, 0},
-                                         rstifttype_ext{0.5f, 0, 0, 0}};
-    std::array<float, 3> aktrmag{20.0f, 20.0f, 20.0f};
-    std::array<float, 3> aktstrichellaenge{5.0f, 5.0f, 5.0f};
-    std::array<std::int32_t, 3> aktmybits1{};
-    std::array<std::int32_t, 3> aktartstrichel{};
-    std::int32_t aktstift = 1;
-    std::array<double, 49> mdmy{};             // reserve values of the host-file block
-    std::string datname;                       // the drawing file of the dialogs
-    std::string stdname, stdpfad, einstname, einstpfad, dateiebenebezei;
-    std::array<std::int32_t, ebenenanzahl> anzobjekteproebene{};
     bool kommeausladen = false;
     bool ansichtverschoben = false;
 
-    // Mouse tools.
-    bool shifttastewargedrueckt = false;
-    double xbeweg = 0, ybeweg = 0, xbewegpos1 = 0, ybewegpos1 = 0;
-    double xmaus1double = 0, ymaus1double = 0, xmaus2double = 0, ymaus2double = 0;
-    double neigungderlinie = 0;
-    bool verschieben = true;
-    double x1old = 0, y1old = 0, x2old = 0, y2old = 0;
-    double xaktlinie1 = 0, yaktlinie1 = 0, xaktlinie2 = 0, yaktlinie2 = 0;
-    std::int32_t aktpolygon = 0, aktbezier = 0, akttabelle = 0, aktdiagramm = 0;
-    std::int32_t aktrechtecktuep = 1, aktkreistuep = 3;
-    std::string standardbitmapverzeichnis;
-    std::int32_t mauszeigerart = -1;           // the tmauszeiger last set; -1 none yet
-    bool mausbewegt = false;                   // the mouse moved since the press
-    bool rechtsbewegt = false;                 // the right drag changed the object
-    tbezier_drwlet bezier_drwlet;
-
-    // Editing commands, trim, break and perpendicular.
-    double drehwinkel = 45.0;
-    std::int32_t anzverv = 1;
-    double dxverv = 1.0, dyverv = 1.0;
-    double zoomfaktor = 1.0, zoomx = 0, zoomy = 0, xmove = 0, ymove = 0;
-    std::int32_t zoomobjektmitte = 5, x_oder_y = 3, zoomchar = schalterja;
-    std::int32_t einfuegenundverschieben = schalternein, bildimmerneuaufbauen = schalterja;
-    std::int32_t bwaswieknacken = 3, btrimmeninnenaussen = 6;
-    std::int32_t alleimtrimfensterloeschen = schalternein;
-    double laengesenkrechte = 1.0, winkelsenkrechte = 90.0;
-    std::int32_t wosenkrechteansetzen = 4;
-
     // Drawing-file questions, pen and layer dialogs, text sizes.
-    std::string datpfad;                       // the drawing files' folder and pattern
-    std::int32_t datenaufzeichenebeneladen = 6, ebenenbezeichnungladen = 6;
-    std::int32_t aktu_ladeneebene = 1, aktu_reduzebene = 2;
-    std::int32_t aktu_reihenfolgeebene = 1, combo_reihenfolgeebene = 1;
-    std::array<std::int32_t, ebenenanzahl> aktu_loeschebenen{6, 6, 6, 6, 6, 6, 6, 6, 6, 6,
-                                                             6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
-    std::int32_t seleklinie = 6, selektext = 6, selekpolygon = 6, selekbezier = 6, selektabelle = 6,
-                 selekdiagramm = 6, selekbitmap = 6;
-    std::int32_t sel_auswahlebene = 0;
-    bool arbeitefuerQORdrwlet = false;         // the drawing is kept inside a host file
-    double dxschriftgroesse = 0, dyschriftgroesse = 0;
-    std::int32_t neuebildkoordinatenabfragen = 5, DrawletSchriftgroessenanpassen = 6;
+    bool arbeitefuerQORdrwlet = false;  // the drawing is kept inside a host file
     bool war_in_domausrad = false;
 
     // DXF import.
@@ -599,9 +507,6 @@ public:
     bool dxfneuladen = false;                  // the running import replaces the objects
     // Tool window: the window, its place and size.
     twerkzeugfenster werkzeugfenster{*this};
-    int my_anzikons = 0;
-    int werkzeugx = 0, werkzeugy = 0, werkzeugbreite = 0, werkzeughoehe = 0;
-    std::string deskname;
 
 protected:
     // The title block moves the frame with its objects and keeps the axis
@@ -612,6 +517,19 @@ protected:
 private:
     rauswahl auswahl_;
     rwerkzeug werkzeug_;
+    rbildrahmen bild_;
+    rmauszustand maus_;
+    mutable int auffrischtiefe_ = 0;      // open button refreshes
+    mutable int auswahlgemerkt_ = -1;     // etwasselektiert inside them; -1 not yet asked
+    mutable int klemmbrettgemerkt_ = -1;  // checkklemmbrett inside them; -1 not yet asked
+    std::int32_t drwlet_zuzerst_zuletzt_bits = allebits;
+    std::string koordtextx = "[m]", koordtexty = "[m]";
+    std::array<double, 49> mdmy{};                      // reserve values of the host-file block
+    double dxschriftgroesse = 0, dyschriftgroesse = 0;  // the text-size adaptation's last window
+    // The tool window: its buttons shown, place and size, window class.
+    int my_anzikons = 0;
+    int werkzeugx = 0, werkzeugy = 0, werkzeugbreite = 0, werkzeughoehe = 0;
+    std::string deskname;
     // The tests reach the rules of both directly (tests/drawing/zeichnungshilfe.h).
     friend struct tzeichnungsprobe;
     // A tool's button taken by the tools' rules; false for any other button.

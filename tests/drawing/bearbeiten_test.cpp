@@ -212,7 +212,7 @@ TEST_F(bearbeiten, zweilinientrimmen) {
         d->nullsetzen();
         const int a = linie(0, 5, 10, 5), b = linie(20, 0, 20, 8);
         tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
-        d->bwaswieknacken = f.wie;
+        d->befehlswerte.bwaswieknacken = f.wie;
         bool getauscht = true;
         const auto vorher = geometrie(d->objektliste);
         ASSERT_TRUE(d->linietrimmen(b, a, getauscht));
@@ -264,7 +264,7 @@ TEST_F(bearbeiten, kollinearesenkrechtepermaus) {
 TEST_F(bearbeiten, trimmendialogwahl) {
     const int a = linie(0, 5, 10, 5), b = linie(20, 0, 20, 8);
     tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(5);
-    d->bwaswieknacken = 3;
+    d->befehlswerte.bwaswieknacken = 3;
     bool getauscht = false;
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     EXPECT_FALSE(d->linietrimmen(b, a, getauscht));
@@ -277,7 +277,7 @@ TEST_F(bearbeiten, trimmendialogwahl) {
         tdialogantwort().kreuz(id(lauf, "Linie 2"), true).kreuz(id(lauf, "Dialogbox weiter zeigen"), false).klick(
             id(lauf, "&OK")));
     EXPECT_TRUE(d->linietrimmen(b, a, getauscht));
-    EXPECT_EQ(d->bwaswieknacken, 2);
+    EXPECT_EQ(d->befehlswerte.bwaswieknacken, 2);
     EXPECT_EQ(d->werkzeug().trimmenknacken.beitrimmendialogzeigen(), 6);
     EXPECT_EQ(l(a).x2, 10);
     EXPECT_NEAR(l(b).y2, 5, 1e-9);
@@ -299,7 +299,7 @@ TEST_F(bearbeiten, anpolygontrimmen) {
         const int p = polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
         const int a = linie(5, 5, 15, 5);
         tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
-        d->btrimmeninnenaussen = f.modus;
+        d->befehlswerte.btrimmeninnenaussen = f.modus;
         bool getauscht = false;
         ASSERT_TRUE(d->linietrimmen(a, p, getauscht));
         EXPECT_TRUE(nahe(std::array{l(a).x1, l(a).y1, l(a).x2, l(a).y2}, f.ergebnis));
@@ -312,7 +312,7 @@ TEST_F(bearbeiten, anrechteckundkreistrimmenlaesstkeinhilfspolygon) {
     const int r = linie(0, 0, 10, 10, 1);
     const int a = linie(5, 5, 15, 5);
     tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
-    d->btrimmeninnenaussen = 5;
+    d->befehlswerte.btrimmeninnenaussen = 5;
     bool getauscht = false;
     // The rectangle picked first: the two are swapped.
     ASSERT_TRUE(d->linietrimmen(a, r, getauscht));
@@ -335,7 +335,7 @@ TEST_F(bearbeiten, allelinientrimmenmitloeschen) {
     const int aussen = linie(20, 20, 30, 30);
     const int durch = linie(-5, 3, 15, 3);
     tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(5);
-    d->btrimmeninnenaussen = 6;
+    d->befehlswerte.btrimmeninnenaussen = 6;
     bool getauscht = false;
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     EXPECT_FALSE(d->linietrimmen(quer, p, getauscht));
@@ -365,7 +365,7 @@ TEST_F(bearbeiten, zweimalschneidendelinieerstekantezaehlt) {
     const int p = polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     const int a = linie(-5, 3, 15, 3);
     tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
-    d->btrimmeninnenaussen = 5;
+    d->befehlswerte.btrimmeninnenaussen = 5;
     bool getauscht = false;
     ASSERT_TRUE(d->linietrimmen(a, p, getauscht));
     EXPECT_TRUE(nahe(std::array{l(a).x1, l(a).y1, l(a).x2}, std::array<double, 3>{0, 3, 15}));
@@ -376,7 +376,7 @@ TEST_F(bearbeiten, zweimalschneidendelinieerstekantezaehlt) {
 TEST_F(bearbeiten, knackenbeideergibtvierlinieneinschritt) {
     const int a = linie(0, 5, 10, 5), b = linie(5, 0, 5, 10);
     tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
-    d->bwaswieknacken = 3;
+    d->befehlswerte.bwaswieknacken = 3;
     const auto vorher = geometrie(d->objektliste);
     ASSERT_TRUE(d->linieknacken(b, a));
     EXPECT_EQ(linien(), 4);
@@ -436,7 +436,7 @@ TEST_F(bearbeiten, senkrechtewinkelklemmen) {
                                         .text(id(lauf, "Länge [m] =", 1), "2")
                                         .klick(id(lauf, "&OK")));
         ASSERT_TRUE(d->senkrechteerzeugen(a, 1));
-        EXPECT_EQ(d->winkelsenkrechte, f.winkel);
+        EXPECT_EQ(d->befehlswerte.winkelsenkrechte, f.winkel);
         const auto& n = l(d->objektliste.count());
         EXPECT_EQ((std::array{n.x1, n.y1}), (std::array<double, 2>{0, 0}));
         EXPECT_NEAR(n.x2, 2 * std::cos(f.winkel * std::numbers::pi / 180), 1e-12);
@@ -446,17 +446,17 @@ TEST_F(bearbeiten, senkrechtewinkelklemmen) {
 
 TEST_F(bearbeiten, lotfusspunkt) {
     double x = 0, y = 0;
-    d->winkelsenkrechte = 90;
+    d->befehlswerte.winkelsenkrechte = 90;
     ASSERT_TRUE(d->lotfusspunkt(x, y, 0, 0, 10, 0, 4, 7));
     EXPECT_NEAR(x, 4, 1e-12);
     EXPECT_NEAR(y, 0, 1e-12);
-    d->winkelsenkrechte = 45;
+    d->befehlswerte.winkelsenkrechte = 45;
     ASSERT_TRUE(d->lotfusspunkt(x, y, 0, 0, 10, 0, 4, 3));
     EXPECT_NEAR(x, 1, 1e-12);
     EXPECT_FALSE(d->lotfusspunkt(x, y, 2, 2, 2, 2, 4, 3));
     // Parallel to the base there is no foot point (no point 1e16 away).
     for (const double w : {180.0, -180.0}) {
-        d->winkelsenkrechte = w;
+        d->befehlswerte.winkelsenkrechte = w;
         x = y = 0;
         EXPECT_FALSE(d->lotfusspunkt(x, y, 0, 0, 10, 0, 4, 3));
     }
@@ -631,7 +631,7 @@ TEST_F(bearbeiten, zoomgrenzenundspiegeln) {
     EXPECT_TRUE(gemeldet("Fehler", "Zoomfaktor < 0.1 !"));
     EXPECT_TRUE(gemeldet("Fehler", "Zoomfaktor > 5.0 !"));
     // Mirrored in x about the middle of all objects.
-    const double m = d->zoomx;
+    const double m = d->befehlswerte.zoomx;
     EXPECT_NEAR(l(a).x1, 2 * m, 1e-9);
     EXPECT_NEAR(l(a).x2, 2 * m - 10, 1e-9);
     EXPECT_EQ(d->undoliste.count(), 1);
@@ -747,14 +747,14 @@ TEST_F(bearbeiten, entfloeschtauswahlundaltzuruecknimmt) {
 TEST_F(bearbeiten, rechtetastelosnachbildzeichnetneu) {
     const int a = linie(0, 0, 1, 1);
     waehlen({a});
-    d->bildimmerneuaufbauen = 6;
-    d->aktbitmap = 1;
+    d->einstellungen.bildimmerneuaufbauen = 6;
+    tzeichnungsprobe::maus(*d).aktbitmap = 1;
     const int vorher = spion.neuzeichnen;
     EXPECT_TRUE(d->wmrbuttonup(0, 0));
     EXPECT_EQ(spion.neuzeichnen, vorher + 1);
     EXPECT_FALSE(d->etwasselektiert());
-    d->aktbitmap = 0;
-    d->neuzeichnen = false;
+    tzeichnungsprobe::maus(*d).aktbitmap = 0;
+    tzeichnungsprobe::maus(*d).neuzeichnen = false;
     EXPECT_TRUE(d->wmrbuttonup(0, 0));
     EXPECT_EQ(spion.neuzeichnen, vorher + 1);
     d->hide();
@@ -812,8 +812,8 @@ TEST_F(bearbeiten, zufaelligebefehleundallesrueckgaengig) {
             const int n = d->objektliste.count();
             const int a = 1 + static_cast<int>(zufall() % static_cast<unsigned>(n));
             const int b = 1 + static_cast<int>(zufall() % static_cast<unsigned>(n));
-            d->bwaswieknacken = 1 + static_cast<int>(zufall() % 3);
-            d->btrimmeninnenaussen = zufall() % 2 == 0 ? 5 : 6;
+            d->befehlswerte.bwaswieknacken = 1 + static_cast<int>(zufall() % 3);
+            d->befehlswerte.btrimmeninnenaussen = zufall() % 2 == 0 ? 5 : 6;
             bool getauscht = false;
             switch (zufall() % 5) {
             case 0: (void)d->linietrimmen(b, a, getauscht); break;
@@ -832,7 +832,7 @@ TEST_F(bearbeiten, zufaelligebefehleundallesrueckgaengig) {
                 d->objektliste.get(a - 1).janein = 1;
                 d->objektliste.get(b - 1).janein = 1;
                 d->setzeartcad(DWLbewegen_);
-                d->drehwinkel = 30;
+                d->befehlswerte.drehwinkel = 30;
                 dialoge.antworten.push_back(tdialogantwort().klick(ok));
                 (void)d->objektedrehen();
                 break;

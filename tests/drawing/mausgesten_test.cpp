@@ -204,7 +204,7 @@ TEST_F(mausgesten, trimmenundknackenanflaechen) {
         const int a = linie(20, 40, 60, 40);
         werkzeug(c.werkzeug);
         tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
-        d->btrimmeninnenaussen = 5;
+        d->befehlswerte.btrimmeninnenaussen = 5;
         const auto ja = [&] {
             if (c.werkzeug == DWLKnacken_) {
                 dialoge.antworten.push_back(tdialogantwort().klick(2));
@@ -310,8 +310,8 @@ TEST_F(mausgesten, bezierkurvefolgtdermaus) {
         d->nullsetzen();
         werkzeug(DWLpolyline_);
         tzeichnungsprobe::werkzeug(*d).bezier.waehlen();
-        d->bezier_drwlet.bezarty = 2;          // one cubic: t = 0.5 is (p0 + 3 p1 + 3 p2 + p3) / 8
-        d->bezier_drwlet.anzahlpunkte = 20;
+        d->vorlagen.bezier_drwlet.bezarty = 2;  // one cubic: t = 0.5 is (p0 + 3 p1 + 3 p2 + p3) / 8
+        d->vorlagen.bezier_drwlet.anzahlpunkte = 20;
         const std::size_t anfang = flaeche.liste.size();
         druecken(10, 10);
         bewegen(30, 50);
@@ -397,8 +397,8 @@ TEST_F(mausgesten, linienendenzweiterfang) {
         d->set_drwlet_ebenen_darstellen_bits(tdrwlet::allebits & ~2);
         werkzeug(DWLsololinie_);
         tzeichnungsprobe::werkzeug(*d).einfangensetzen(true);
-        d->mitraster = c.raster ? 5 : 6;
-        d->xraster = d->yraster = 4;
+        d->einstellungen.mitraster = c.raster ? 5 : 6;
+        d->einstellungen.xraster = d->einstellungen.yraster = 4;
         const int vorher = d->objektliste.count();
         eingabe.gedrueckt.clear();
         for (auto t : c.tasten) {
@@ -456,7 +456,7 @@ TEST_F(mausgesten, nachdemziehennurdiebewegtenobjekte) {
             const int a = linie(20, 20, 60, 40);
             const int b = linie(90, 90, 110, 110);   // not selected
             werkzeug(DWLbewegen_);
-            d->bildimmerneuaufbauen = neuaufbau;
+            d->einstellungen.bildimmerneuaufbauen = neuaufbau;
             klick(40, 30);
             ASSERT_EQ(d->objektliste.get(a).janein, 1);
             double x = 40, y = 30;

@@ -180,7 +180,7 @@ TEST_F(mauswerkzeuge, zeichengesten) {
         }
         tzeichnungsprobe::werkzeug(*d).ohneshifttastesetzen(c.ohneshift);
         tzeichnungsprobe::werkzeug(*d).einfangensetzen(c.einfangen);
-        d->mitraster = c.raster ? 5 : 6;
+        d->einstellungen.mitraster = c.raster ? 5 : 6;
         eingabe.gedrueckt.clear();
         for (auto t : c.tasten) {
             taste(t, true);
@@ -216,7 +216,7 @@ TEST_F(mauswerkzeuge, linienendefangen) {
         linie(50, 50, 80, 50);
         werkzeug(DWLsololinie_);
         tzeichnungsprobe::werkzeug(*d).einfangensetzen(true);
-        d->mitraster = 5;
+        d->einstellungen.mitraster = 5;
         ziehen(50 + abstand, 51, 30, 21);
         ASSERT_EQ(d->objektliste.count(), 2);
         const auto& n = l(1);
@@ -237,7 +237,7 @@ TEST_F(mauswerkzeuge, mitctrlbewegtsichnichts) {
     const auto status = spion.status.size();
     EXPECT_FALSE(bewegen(30, 30));
     EXPECT_EQ(spion.status.size(), status);
-    EXPECT_EQ(d->xmaus2, px(10));
+    EXPECT_EQ(d->maus().xmaus2, px(10));
     taste(ttaste::strg, false);
 }
 
@@ -289,7 +289,7 @@ TEST_F(mauswerkzeuge, polygonvarianten) {
                 EXPECT_EQ(p.pyg.getxwert(k + 1), xs[k]);
                 EXPECT_EQ(p.pyg.getywert(k + 1), ys[k]);
             }
-            EXPECT_EQ(p.schliessen, c.knopf == 114 ? 6 : d->polygon_drwlet.schliessen);
+            EXPECT_EQ(p.schliessen, c.knopf == 114 ? 6 : d->vorlagen.polygon_drwlet.schliessen);
             EXPECT_TRUE(d->werkzeugbefehl(108));
             EXPECT_EQ(d->objektliste.getpolygoncount(), 0);
         }
@@ -435,7 +435,7 @@ TEST_F(mauswerkzeuge, gummibandlinienarten) {
         const auto& o = d->objektliste.get(i);
         EXPECT_EQ(o.janein == 1 && !o.geloescht, f.erwartet) << f.name;
         if (f.erwartet) {
-            EXPECT_TRUE(o.getumriss(a, b, c, e, d->mx_mx, d->my_my)) << f.name;
+            EXPECT_TRUE(o.getumriss(a, b, c, e, d->bild().mx_mx, d->bild().my_my)) << f.name;
         }
     }
     EXPECT_TRUE(d->getes_ist_was_selektiert());
@@ -470,7 +470,7 @@ TEST_F(mauswerkzeuge, verschieben) {
         cadversion() = c.stufe;
         linie(20, 20, 40, 30);
         werkzeug(DWLbewegen_);
-        d->mitraster = c.raster ? 5 : 6;
+        d->einstellungen.mitraster = c.raster ? 5 : 6;
         klick(30, 25);
         ASSERT_EQ(ausgewaehlt(), 1);
         for (auto t : c.tasten) {
@@ -693,7 +693,7 @@ TEST_F(mauswerkzeuge, knotenverschieben) {
         d->nullsetzen();
         linie(20, 20, 60, 40);
         werkzeug(DWLknotmove_);
-        d->mitraster = raster ? 5 : 6;
+        d->einstellungen.mitraster = raster ? 5 : 6;
         klick(60, 40);
         ASSERT_EQ(ausgewaehlt(), 1);
         ziehen(60, 40, 71, 47);

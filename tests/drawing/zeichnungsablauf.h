@@ -239,10 +239,10 @@ protected:
         }
         gesteanfang();
         ereignis("figur" + std::to_string(art), tasten, [&] {
-            d->xmaus1 = px(x1);
-            d->ymaus1 = py(y1);
-            d->xmaus2 = px(x2);
-            d->ymaus2 = py(y2);
+            tzeichnungsprobe::maus(*d).xmaus1 = px(x1);
+            tzeichnungsprobe::maus(*d).ymaus1 = py(y1);
+            tzeichnungsprobe::maus(*d).xmaus2 = px(x2);
+            tzeichnungsprobe::maus(*d).ymaus2 = py(y2);
             d->zeichenaktionabschliessen();
         });
         gestenende();
@@ -325,7 +325,7 @@ private:
     // close box (no change, no undo step).
     const rdialoglauf& textbearbeitenlauf(double x, double y) {
         if (!bearbeitenlauf_) {
-            const std::string text = d->objektliste.get(d->akttext - 1).texte->s_s_t.substr(0, 200);
+            const std::string text = d->objektliste.get(d->maus().akttext - 1).texte->s_s_t.substr(0, 200);
             dialoge.antworten.push_back(tdialogantwort().klick(2));
             (void)d->textfinden(px(x), py(y), false);
             bearbeitenlauf_ = std::make_unique<rdialoglauf>(dialoge.laeufe.back());
