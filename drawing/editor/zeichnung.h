@@ -31,7 +31,9 @@
 // its grips are its rauswahl (drawing/editor/auswahl.h), the tool chosen and
 // each tool's state its rwerkzeug (drawing/editor/werkzeug.h, the tools'
 // values in drawing/editor/werkzeuge/): both private, changed only through
-// those values' rules.
+// those values' rules. Each area below lists first the functions the
+// program and the tests call; the parts only the drawing itself (and the
+// title block, protected) uses follow it.
 
 class tdrwlet {
 public:
@@ -142,15 +144,20 @@ public:
     // Painting and the selection frame.
     virtual void paint_zuerst() { paintzuerstzuletzt(true); }
     virtual void paint_zuletzt() { paintzuerstzuletzt(false); }
-    virtual void paintzuerstzuletzt(bool zuerst);
     virtual void getpaint_sel_umriss(bool mitgethdc);
     virtual void paint_sel_umriss(bool fuerpaint, tzeichenmodus mode);
     void selektionsgriffezeichnen(int a, int b, double x, double y, double dx, double dy) const;
-    virtual void kreiszeichnen(int xm, int ym, int xr, int yr) const;
     virtual void showkoord(int xmo, int ymo);
     bool objektunterzeigerloeschen(int xmo, int ymo);
     virtual void initghost(bool mittext);
 
+protected:
+    virtual void paintzuerstzuletzt(bool zuerst);
+
+private:
+    virtual void kreiszeichnen(int xm, int ym, int xr, int yr) const;
+
+public:
     // Line ends, adding objects.
     virtual bool linienendenfinden(double& xneu, double& yneu, double& abstd, double x, double y) const;
     virtual bool addLinie(double nx1, double nx2, double ny1, double ny2, float npenw, std::uint8_t nro,
@@ -173,17 +180,20 @@ public:
 
     // Special figures from the working line linie_drwlet.
     virtual bool spezialfunktionendialog();
-    virtual bool nordpfeildialog();
     virtual bool messlattedialog();
-    virtual bool fundamentdialog();
     // Completes the drawn line of the special tool from the mouse pixels
     // xmaus1, ymaus1 to xmaus2, ymaus2.
     virtual void zeichenaktionabschliessen();
+
+private:
+    virtual bool nordpfeildialog();
+    virtual bool fundamentdialog();
     bool nordpfeilberechnen();
     bool messlattenabschnittberechnen();
     bool fundamentberechnen();
     void bezierhilfslinien(int n) const;
 
+public:
     // The tool window made anew with the line tool and the first pen
     // pressed; sc other than 0 leaves off its close box.
     virtual bool createikons(int sc);
@@ -206,11 +216,7 @@ public:
     virtual void savenochwas(tzeilenschreiber& f, bool mydrwletzuerst, bool nichtsetzen);
     [[nodiscard]] virtual bool loadnochwas(tzeilenleser& f, bool bitsueberspringen);
     virtual void undoredoclearen();
-    // The default-values block of the three pens and the polygon template.
-    virtual void savestandardwerte(tzeilenschreiber& f);
     [[nodiscard]] virtual bool loadstandardwerte(tzeilenleser& f, bool uebernehmen);
-    // The colour of the current pen.
-    rcolor_ext stiftfarbe() const;
     // The default-values, settings and layer-name files: their texts (a
     // reader changes nothing unless the whole text is sound) and files.
     std::string standardwertetext();
@@ -219,15 +225,6 @@ public:
     [[nodiscard]] bool einstellungentextlesen(std::string_view text);
     std::string ebenennamentext() const;
     [[nodiscard]] bool ebenennamentextlesen(std::string_view text);
-    void vorgabedateinamen();
-    // still: the file of the drawing's name when it exists, no dialog, no
-    // message. True when a file was taken.
-    virtual bool standardwerteladen(bool still);
-    virtual bool standardwertespeichern();
-    virtual bool einstellungenladen(bool still);
-    virtual bool einstellungenspeichern();
-    virtual bool ebenenbezeichnungsave();
-    virtual bool ebenenbezeichnungload();
     virtual std::string getstd_extension() const { return "qor_dlt_std"; }
     virtual std::string geteinst_extension() const { return "qor_dlt_ini"; }
     // Layer actions without their dialogs. Deleting layers is one undo
@@ -239,6 +236,24 @@ public:
     void ebenenreduzierenauf(std::int32_t ebene);
     bool ebenensichernin(tzeilenschreiber& f, std::int32_t ebene);
 
+protected:
+    // The default-values block of the three pens and the polygon template.
+    virtual void savestandardwerte(tzeilenschreiber& f);
+    // The colour of the current pen.
+    rcolor_ext stiftfarbe() const;
+    void vorgabedateinamen();
+    // still: the file of the drawing's name when it exists, no dialog, no
+    // message. True when a file was taken.
+    virtual bool standardwerteladen(bool still);
+    virtual bool einstellungenladen(bool still);
+
+private:
+    virtual bool standardwertespeichern();
+    virtual bool einstellungenspeichern();
+    virtual bool ebenenbezeichnungsave();
+    virtual bool ebenenbezeichnungload();
+
+public:
     // Mouse tools.
     // The host view's mouse messages at client pixel (xmo, ymo); true when
     // the drawing used the message.
@@ -248,12 +263,14 @@ public:
     virtual bool wmrbuttondown(int xmo, int ymo);
     virtual bool wmlbuttondblclk(int xmo, int ymo);
     virtual bool wmrbuttondblclk(int xmo, int ymo);
-    bool objektanklicken(int xmo, int ymo);
     // Ends the right-button drag of the object just placed; a drag that
     // moved nothing leaves no undo step.
     void rechtsziehenbeenden();
     // Sets the view's cursor when it differs.
     void cursorsetzen(tmauszeiger art);
+
+private:
+    bool objektanklicken(int xmo, int ymo);
     // The editor of object i (0-based) as a right press or double click opens it.
     bool objekteditor(int i);
     // The polygon or polyline in progress ends as a right press ends it.
@@ -298,11 +315,11 @@ public:
     // object i; bleibt: the selection stays.
     virtual bool trimmenknackenklick(int xmo, int ymo, int i, bool& bleibt);
 
+public:
     // Editing commands, trim, break and perpendicular. Object numbers are
     // 1-based list positions.
     virtual bool undobefehl();
     virtual bool redobefehl();
-    bool selektierteloeschen(bool& geloescht);
     // Every object deleted in one undo step; false for an empty drawing.
     bool alleobjekteloeschen();
     bool objektartenloeschen();
@@ -312,18 +329,12 @@ public:
     virtual bool zoomeobjekte();
     virtual bool wmrbuttonup(int x, int y);
     virtual bool wmkeydown(int taste, std::int32_t mynrstatusbar);
-    void selektionaktualisieren();
     bool hatwerkzeugfenster() const;
     // The drawing layer (auswahl: the selection layer) one up or down,
     // wrapping; asks to show a hidden layer. False when the user stayed.
     bool ebenewechseln(bool hoch, bool auswahl);
     bool linietrimmen(int nr2, int nr1, bool& getauscht);
     bool linieknacken(int nr2, int nr1);
-    bool linieanpolygontrimmen(int poly, int lin, std::string_view flaeche, std::string_view phrase);
-    bool allelinientrimmen(int poly, std::string_view flaeche);
-    bool linieanpolygonknacken(int poly, int lin);
-    int trimmendialog(std::string_view phrase);
-    bool trimmenknackendialog(bool knacken, int lin1, int lin2);
     bool senkrechteerzeugen(int nr, int kante);
     static void polarpunkt(double& xe, double& ye, double x, double y, double basis, double winkel, double laenge);
     virtual bool lotfusspunkt(double& xf, double& yf, double xa, double ya, double xb, double yb, double xe,
@@ -344,6 +355,15 @@ public:
     virtual bool werkzeugbefehl(int id);
     // The settings dialog of the tool window: layer names and columns.
     virtual void setikonleiste();
+
+private:
+    bool selektierteloeschen(bool& geloescht);
+    void selektionaktualisieren();
+    bool linieanpolygontrimmen(int poly, int lin, std::string_view flaeche, std::string_view phrase);
+    bool allelinientrimmen(int poly, std::string_view flaeche);
+    bool linieanpolygonknacken(int poly, int lin);
+    int trimmendialog(std::string_view phrase);
+    bool trimmenknackendialog(bool knacken, int lin1, int lin2);
     // The information and settings dialog: status-bar read-outs, switches,
     // the settings file, the symbol library, the object statistics.
     virtual void infodialog();
@@ -355,24 +375,39 @@ public:
     // texts; loads further sets into free slots and deletes loaded ones.
     virtual void zeichensaetzeladen();
 
+public:
     // Drawing-file questions, pens, grid, layer dialog, picture-coordinate hooks.
     // The save and load questions of the tool window. sichern writes the
     // whole drawing and marks it saved once the file stands; auswahlsichern
     // writes the selection of the select tool alone and leaves the saved
     // mark and undo.
     virtual bool sichern();
-    bool auswahlsichern();
-    bool dateisichern(bool auswahl);
     virtual bool laden(bool hinzu, bool fuerebene);
+    virtual void getschriftgroessenanpassen(double xm2_xm1, double ym2_ym1);
+    virtual void schriftgroessenanpassen(double xm2_xm1, double ym2_ym1, bool binindomausrad);
+    virtual void minmaxbestimmen(double& xmin, double& xmax, double& ymin, double& ymax, double abshoehe) const;
+    virtual std::string getebenentext() const;
+    void zeichenebenesetzen(std::int32_t ebene);
+    void auswahlebenesetzen(std::int32_t ebene);
+    virtual bool ebeneloeschen();
+    virtual bool ebenenreihenfolge();
+    virtual bool ebenenauseinblenden();
+    virtual bool ebenensichern();
+
+protected:
     // New or add, and the load switches; false when cancelled.
     virtual bool ladenfragen(bool fuerebene, bool& hinzu);
-    // text as the file name (a temporary file put in its place); a message on failure.
-    bool zeichnungsdateischreiben(const std::string& name, const std::string& text);
     // After a whole save: undo cleared, objects of no kind removed, saved.
     void alsgesichertmarkieren();
     // The record count, the font block and the records (all, the current
     // layer's or the selected ones), as every drawing file holds them.
     void saetzeschreiben(tzeilenschreiber& f, bool nuraktuelleebene, bool nurauswahl) const;
+
+private:
+    bool auswahlsichern();
+    bool dateisichern(bool auswahl);
+    // text as the file name (a temporary file put in its place); a message on failure.
+    bool zeichnungsdateischreiben(const std::string& name, const std::string& text);
     virtual void allesmarkieren();
     virtual bool rastereinstellen();
     virtual void stiftwaehlen(int n);
@@ -383,34 +418,26 @@ public:
                           const std::array<int, 3>& groesse, const std::array<int, 3>& pfeil,
                           const std::array<int, 3>& strich);
     virtual void meldungspeicherplatzmangel();
-    virtual void getschriftgroessenanpassen(double xm2_xm1, double ym2_ym1);
-    virtual void schriftgroessenanpassen(double xm2_xm1, double ym2_ym1, bool binindomausrad);
-    virtual void minmaxbestimmen(double& xmin, double& xmax, double& ymin, double& ymax, double abshoehe) const;
-    virtual std::string getebenentext() const;
     // A layer as the lists show it: "Ebene " and its number, at level 3 its name.
     std::string ebenentextvon(std::int32_t ebene) const;
     // ... with its object count, ended by "|".
     std::string ebenenzaehltext(std::int32_t ebene) const;
     // A hidden layer: asks to show it; false when the user keeps it hidden.
     bool ebeneeinblenden(std::int32_t ebene);
-    void zeichenebenesetzen(std::int32_t ebene);
-    void auswahlebenesetzen(std::int32_t ebene);
     virtual void ebenendialog();
     // Loads a drawing file onto a layer; the layer's old objects going and
     // the new ones coming are one undo step.
     bool ebeneladen();
     virtual void ebenenstatistik();
-    virtual bool ebeneloeschen();
     virtual bool bestimmteselektieren();
     virtual bool ebenenreduzieren();
-    virtual bool ebenenreihenfolge();
     virtual bool ebenenzuerstzuletztdarstellung();
-    virtual bool ebenenauseinblenden();
-    virtual bool ebenensichern();
     // The check boxes of the 20 layers for a bit set; true on OK.
     bool ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel, std::string_view frage, int abstand3);
 
+public:
     // Mouse tools: the Bezier guide lines, the ends of a drawn line, the repaint after a drag.
+private:
     void bezierfuehrungloeschen();
     // The world ends of the line from xmaus1/ymaus1 to xmaus2/ymaus2: caught
     // by the mouse point, then once more on the nearest line-kind end,
@@ -423,10 +450,7 @@ public:
     void bewegtemalen();
     void drehstrahl() const;
 
-    // DXF import (drawletdxf.cpp).
-    // Asks whether to load anew or to add, then reads a DXF file through the
-    // shared import; true when the drawing changed.
-    virtual bool dxfladen();
+public:
     // Loading anew: the objects before the import are deleted (one undo
     // step from level 2 on). The import calls it once its report closed.
     void dxfalteloeschen();
@@ -467,11 +491,18 @@ public:
     bool knopfgrau(int j) const;
     // Buttons whose picture or pressed state changed are drawn again.
     void knoepfeauffrischen();
-    // What the closing of the tool window does to the drawing.
-    void werkzeugfensterzu();
     // The clipboard holds objects of a drawing.
     virtual bool checkklemmbrett() const;
     // Title block: the caption of the tool window (the title block's is "Kopf").
+private:
+    // DXF import (drawletdxf.cpp).
+    // Asks whether to load anew or to add, then reads a DXF file through the
+    // shared import; true when the drawing changed.
+    virtual bool dxfladen();
+    // What the closing of the tool window does to the drawing.
+    void werkzeugfensterzu();
+
+public:
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
     std::string titel;
