@@ -73,7 +73,8 @@ struct rumgebung {
         ablage.privat = text;
         // Inside the window, so that a paste asks nothing.
         zeichnung->getpaint_sel_umriss(false);
-        if (zeichnung->xsel1 < 0 || zeichnung->ysel1 < 0 || zeichnung->xsel2 > 1000 || zeichnung->ysel2 > 1000) {
+        if (zeichnung->auswahl().xsel1() < 0 || zeichnung->auswahl().ysel1() < 0 ||
+            zeichnung->auswahl().xsel2() > 1000 || zeichnung->auswahl().ysel2() > 1000) {
             std::fprintf(stderr, "objects reach outside the window\n");
             std::abort();
         }

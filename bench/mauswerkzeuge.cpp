@@ -15,6 +15,12 @@
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
 
+// The rubber band set up as its press leaves it, outside the figure: the
+// drawing keeps its mouse state private.
+struct tzeichnungsprobe {
+    static rmauszustand& maus(tdrwlet& d) { return d.maus_; }
+};
+
 namespace {
 
 constexpr int bewegt = 10000;
@@ -40,8 +46,8 @@ struct rumgebung {
         }
         klein->setes_ist_was_selektiert(true);
         klein->getpaint_sel_umriss(false);
-        const int mx = klein->weltzupixelx((klein->xsel1 + klein->xsel2) / 2);
-        const int my = klein->weltzupixely((klein->ysel1 + klein->ysel2) / 2);
+        const int mx = klein->weltzupixelx((klein->auswahl().xsel1() + klein->auswahl().xsel2()) / 2);
+        const int my = klein->weltzupixely((klein->auswahl().ysel1() + klein->auswahl().ysel2()) / 2);
         (void)klein->wmlbuttondown(mx, my);
         mausx = mx;
         mausy = my;
@@ -51,7 +57,7 @@ struct rumgebung {
         d->initgrundwerte("bench", 0, 0, 0, 1000, 1000, 0.05, 0.05, 0.95, 0.95, 1, 1, 420, 297, 6, false);
         d->show(0);
         d->setzeartcad(DWLbewegen_);
-        d->ohneshifttaste = 5;
+        (void)d->werkzeugbefehl(140);  // the tools on plain clicks
         for (int i = 0; i < n; ++i) {
             (void)d->objektliste.addline(beispiellinie(i, 990.0, false));
         }
@@ -87,12 +93,13 @@ void abwaehlen() { umgebung().gross->allesabwaehlen(); }
 void gummiband() {
     auto& u = umgebung();
     auto& d = *u.gross;
-    d.xmaus1 = d.xmaus2 = d.weltzupixelx(bandx1);
-    d.ymaus1 = d.ymaus2 = d.weltzupixely(bandy1);
-    d.lbuttonunten = true;
-    d.mausbewegt = true;
+    auto& m = tzeichnungsprobe::maus(d);
+    m.xmaus1 = m.xmaus2 = d.weltzupixelx(bandx1);
+    m.ymaus1 = m.ymaus2 = d.weltzupixely(bandy1);
+    m.lbuttonunten = true;
+    m.mausbewegt = true;
     (void)d.wmlbuttonup(d.weltzupixelx(bandx2), d.weltzupixely(bandy2));
-    senke = d.xsel2;
+    senke = d.auswahl().xsel2();
 }
 
 void umfaengeflach() {

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     cadversion() = 3;
     tdrwlet d("Fuzz", tfensterid{}, 3);
     d.initgrundwerte("fuzz", 0, 0, 0, 100, 50, 0, 0, 1, 1, 1.0, 1.0, 420, 297, 6, (groesse & 4) != 0);
-    d.einfuegenundverschieben = schalter((groesse & 1) != 0);
+    d.einstellungen.einfuegenundverschieben = schalter((groesse & 1) != 0);
     d.show(0);
     tlinie_drwlet l;
     l.x1 = 7;
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     }
     for (int i = 1; i < d.objektliste.count(); ++i) {
         double a = 1e20, b = 1e20, c = -1e20, e = -1e20;
-        if (d.objektliste.get(i).getumriss(a, b, c, e, d.mx_mx, d.my_my) &&
+        if (d.objektliste.get(i).getumriss(a, b, c, e, d.bild().mx_mx, d.bild().my_my) &&
             !(std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(e))) {
             std::abort();
         }
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         d.objektliste.get(i).janein = 1;
     }
     d.objektliste.get(0).janein = 0;
-    d.einfuegenundverschieben = 6;
+    d.einstellungen.einfuegenundverschieben = 6;
     if (!d.klemmbrettspeichern(false)) {
         return 0;                              // too long for the clipboard
     }

@@ -372,7 +372,7 @@ void tzeichnunghalter::tbitsblock::save(tzeilenschreiber& f) {
 }
 
 std::int64_t tzeichnunghalter::unlesbarzeile() const {
-    return drwlet_ != nullptr ? drwlet_->unlesbarzeile : 0;
+    return drwlet_ != nullptr ? drwlet_->unlesbarzeile() : 0;
 }
 
 bool tzeichnunghalter::tzeichnungsblock::load(tzeilenleser& f, int) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numbers>
 
 #include "drawing/model/objektliste.h"
@@ -17,7 +18,7 @@ struct rgriffzeile {
 // The catch boxes sit beside the cursor as the grip squares sit outside
 // the frame's corners and sides.
 std::array<rgriffzeile, rauswahl::griffzahl> griffzeilen(const rauswahl& s, double x, double y, double w, double h) {
-    const double xsel1 = s.xsel1, ysel1 = s.ysel1, xsel2 = s.xsel2, ysel2 = s.ysel2;
+    const double xsel1 = s.xsel1(), ysel1 = s.ysel1(), xsel2 = s.xsel2(), ysel2 = s.ysel2();
     const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
     return {{
         {xsel1, ysel1, x, x + w, y, y + h, xsel2, ysel2},
@@ -51,7 +52,7 @@ bool rauswahl::waehlen(TObjektliste& l, int i) {
         return false;
     }
     l.get(i).janein = 1;
-    KNobjektnr = i + 1;
+    KNobjektnr_ = i + 1;
     fes_ist_was_selektiert = true;
     return true;
 }
@@ -61,8 +62,8 @@ bool rauswahl::abwaehlen(TObjektliste& l, int i) {
         return false;
     }
     l.get(i).janein = 0;
-    KNobjektnr = 0;
-    MoveSelKn = MoveSelKn_Move = -1;
+    KNobjektnr_ = 0;
+    MoveSelKn_ = MoveSelKn_Move_ = -1;
     fes_ist_was_selektiert = etwasgewaehlt(l);
     return true;
 }
@@ -83,27 +84,50 @@ void rauswahl::leeren(TObjektliste& l) {
     for (int i = 0; i < l.count(); ++i) {
         l.get(i).janein = 0;
     }
-    KNobjektnr = 0;
+    KNobjektnr_ = 0;
     fes_ist_was_selektiert = false;
 }
 
+void rauswahl::vergessen() {
+    fes_ist_was_selektiert = false;
+    KNobjektnr_ = -1;
+}
+
+void rauswahl::knotensuchen() {
+    KNobjektnr_ = 0;
+    KNknotnr_ = -1;
+    MoveSelKn_ = MoveSelKn_Move_ = -1;
+}
+
+void rauswahl::knotenwaehlen(int i, std::int32_t k) {
+    KNobjektnr_ = i + 1;
+    KNknotnr_ = k;
+}
+
 void rauswahl::rahmensetzen(double a, double b, double c, double d, double mindestx, double mindesty) {
-    xsel1 = std::min(a, c);
-    xsel2 = std::max(a, c);
-    ysel1 = std::min(b, d);
-    ysel2 = std::max(b, d);
-    if (xsel2 - xsel1 < mindestx) {
-        xsel1 -= mindestx;
-        xsel2 += mindestx;
+    xsel1_ = std::min(a, c);
+    xsel2_ = std::max(a, c);
+    ysel1_ = std::min(b, d);
+    ysel2_ = std::max(b, d);
+    if (xsel2_ - xsel1_ < mindestx) {
+        xsel1_ -= mindestx;
+        xsel2_ += mindestx;
     }
-    if (ysel2 - ysel1 < mindesty) {
-        ysel1 -= mindesty;
-        ysel2 += mindesty;
+    if (ysel2_ - ysel1_ < mindesty) {
+        ysel1_ -= mindesty;
+        ysel2_ += mindesty;
     }
 }
 
+void rauswahl::rahmenverschieben(double dx, double dy) {
+    xsel1_ += dx;
+    xsel2_ += dx;
+    ysel1_ += dy;
+    ysel2_ += dy;
+}
+
 bool rauswahl::imrahmen(double x, double y) const {
-    return std::min(xsel1, xsel2) < x && x < std::max(xsel1, xsel2) && ysel1 < y && y < ysel2;
+    return std::min(xsel1_, xsel2_) < x && x < std::max(xsel1_, xsel2_) && ysel1_ < y && y < ysel2_;
 }
 
 rauswahl::rgriff rauswahl::griff(int k) const {
@@ -129,27 +153,102 @@ int rauswahl::griffbei(double x, double y, double w, double h, double& festx, do
     return 0;
 }
 
+void rauswahl::druckbeginn() {
+    horizontalverschieben_ = vertikalverschieben_ = false;
+    griffschrittoffen_ = false;
+}
+
+void rauswahl::achsensetzen(bool horizontal, bool vertikal) {
+    horizontalverschieben_ = horizontal;
+    vertikalverschieben_ = vertikal;
+}
+
 bool rauswahl::griffdruecken(int griff, double festx, double festy) {
-    MoveSelKn = griff;
+    MoveSelKn_ = griff;
     if (griff < 1 || griff > griffzahl) {
         return false;
     }
-    MoveSelKnX = festx;
-    MoveSelKnY = festy;
-    Seldxundo = xsel2 - xsel1;
-    Seldyundo = ysel2 - ysel1;
-    MoveSelZoomFaktorX = MoveSelZoomFaktorY = 1;
+    MoveSelKnX_ = festx;
+    MoveSelKnY_ = festy;
+    Seldxundo_ = xsel2_ - xsel1_;
+    Seldyundo_ = ysel2_ - ysel1_;
+    MoveSelZoomFaktorX_ = MoveSelZoomFaktorY_ = 1;
     // The turn measures its angle from the grip below the centre.
-    if (MoveSelKn == 9) {
-        MoveSelZoomFaktorX = std::numbers::pi / 2;
-        MoveSelZoomFaktorY = -std::numbers::pi / 2;
+    if (MoveSelKn_ == 9) {
+        MoveSelZoomFaktorX_ = std::numbers::pi / 2;
+        MoveSelZoomFaktorY_ = -std::numbers::pi / 2;
     }
     return true;
 }
 
+namespace {
+
+// The sides a corner or side grip moves: grips 1, 2, 6 the left, 3, 4, 8
+// the right, 1, 4, 5 the lower, 2, 3, 7 the upper.
+struct rseiten {
+    bool links, rechts, unten, oben;
+};
+rseiten seitenvon(int g) {
+    return {g == 1 || g == 2 || g == 6, g == 3 || g == 4 || g == 8, g == 1 || g == 4 || g == 5,
+            g == 2 || g == 3 || g == 7};
+}
+
+}  // namespace
+
+bool rauswahl::skalierfaktoren(double x, double y, bool shift, double& fx, double& fy) {
+    if (xsel2_ == xsel1_) {
+        xsel2_ = xsel1_ + 1;
+    }
+    if (ysel2_ == ysel1_) {
+        ysel2_ = ysel1_ + 1;
+    }
+    const rseiten s = seitenvon(MoveSelKn_);
+    fx = MoveSelZoomFaktorX_;
+    fy = MoveSelZoomFaktorY_;
+    if (s.links) {
+        fx = (MoveSelKnX_ - x) / (xsel2_ - xsel1_);
+    } else if (s.rechts) {
+        fx = (x - MoveSelKnX_) / (xsel2_ - xsel1_);
+    }
+    if (s.unten) {
+        fy = (MoveSelKnY_ - y) / (ysel2_ - ysel1_);
+    } else if (s.oben) {
+        fy = (y - MoveSelKnY_) / (ysel2_ - ysel1_);
+    }
+    if (shift && MoveSelKn_ <= 4) {
+        fy = fx;
+    }
+    return std::isfinite(fx) && std::isfinite(fy);
+}
+
+void rauswahl::rahmenskalieren(double fx, double fy, bool shift) {
+    const rseiten s = seitenvon(MoveSelKn_);
+    auto neu = [](double v, double fest, double f) { return fest + (v - fest) * f; };
+    if (s.links) {
+        xsel1_ = neu(xsel1_, MoveSelKnX_, fx);
+    } else if (s.rechts) {
+        xsel2_ = neu(xsel2_, MoveSelKnX_, fx);
+    }
+    if (s.unten || (shift && MoveSelKn_ <= 4 && !s.oben)) {
+        ysel1_ = neu(ysel1_, MoveSelKnY_, fy);
+    } else if (s.oben) {
+        ysel2_ = neu(ysel2_, MoveSelKnY_, fy);
+    }
+    MoveSelZoomFaktorX_ = fx;
+    MoveSelZoomFaktorY_ = fy;
+}
+
+void rauswahl::groessezumdruck(bool shift, double& gx, double& gy) const {
+    gx = Seldxundo_ != 0 ? (xsel2_ - xsel1_) / Seldxundo_ : 1;
+    gy = Seldyundo_ != 0 ? (ysel2_ - ysel1_) / Seldyundo_ : 1;
+    if (shift && MoveSelKn_ <= 4) {
+        gy = gx;
+    }
+}
+
 void rauswahl::griffloslassen() {
-    griffschrittoffen = false;
-    MoveSelKn = MoveSelKn_Move = -1;
+    griffschrittoffen_ = false;
+    MoveSelKn_ = MoveSelKn_Move_ = -1;
 }
 
 tmauszeiger rauswahl::griffzeiger(int griff, bool shift) const {
@@ -164,6 +263,6 @@ tmauszeiger rauswahl::griffzeiger(int griff, bool shift) const {
     case 6:
     case 8: return waagerecht;
     case 9: return vierwege;
-    default: return horizontalverschieben ? waagerecht : (vertikalverschieben ? senkrecht : vierwege);
+    default: return horizontalverschieben_ ? waagerecht : (vertikalverschieben_ ? senkrecht : vierwege);
     }
 }

@@ -58,7 +58,7 @@ bool tzeichnungsumgebung::janeinfrage(std::string_view titel, std::string_view t
     return plattform.system->janeinabbruch(geraetezustand.hauptfenster, titel, text) == tantwort::ja;
 }
 
-bool tdrwlet::hatwerkzeugfenster() const { return fbinaktiv; }
+bool tdrwlet::hatwerkzeugfenster() const { return getaktiv(); }
 
 // ---------------------------------------------------------------- undo and redo
 
@@ -67,14 +67,14 @@ void tdrwlet::selektionaktualisieren() {
         getpaint_sel_umriss(false);
         setes_ist_was_selektiert(true);
     } else {
-        KNobjektnr = 0;
-        AktBeziernr = -1;
+        auswahl_.arbeitsobjektsetzen(0);
+        werkzeug_.bezier.aus();
         allesabwaehlen();
     }
 }
 
 bool tdrwlet::undobefehl() {
-    if (!undoliste.undo(mx_mx, my_my, objektliste, redoliste)) {
+    if (!undoliste.undo(bild_.mx_mx, bild_.my_my, objektliste, redoliste)) {
         return false;
     }
     double a = 0, b = 0, c = 0, d = 0;
@@ -88,7 +88,7 @@ bool tdrwlet::undobefehl() {
 }
 
 bool tdrwlet::redobefehl() {
-    if (!redoliste.redo(mx_mx, my_my, objektliste, undoliste)) {
+    if (!redoliste.redo(bild_.mx_mx, bild_.my_my, objektliste, undoliste)) {
         return false;
     }
     double a = 0, b = 0, c = 0, d = 0;
@@ -105,7 +105,7 @@ bool tdrwlet::redobefehl() {
 
 bool tdrwlet::selektierteloeschen(bool& geloescht) {
     geloescht = false;
-    if (artcad != DWLbewegen_ || !etwasselektiert()) {
+    if (getartcad() != DWLbewegen_ || !etwasselektiert()) {
         return false;
     }
     for (int i = objektliste.count() - 1; i >= 0; --i) {
@@ -136,16 +136,16 @@ bool tdrwlet::alleobjekteloeschen() {
         return false;
     }
     objektesave = false;
-    KNobjektnr = -1;
-    farbpolynr = -1;
-    akttext = aktlinie = aktbitmap = 0;
+    auswahl_.arbeitsobjektsetzen(-1);
+    werkzeug_.polylinie.polygonvergessen();
+    maus_.akttext = maus_.aktlinie = maus_.aktbitmap = 0;
     allesabwaehlen();
     zeichnungsumgebung->ansichtneuzeichnen();
     return true;
 }
 
 bool tdrwlet::objektartenloeschen() {
-    const bool auswahl = artcad == DWLbewegen_ && etwasselektiert();
+    const bool auswahl = getartcad() == DWLbewegen_ && etwasselektiert();
     std::array<int, arten.size()> zahl{};
     int gesamt = 0;
     for (int i = 0; i < objektliste.count(); ++i) {
@@ -196,7 +196,7 @@ bool tdrwlet::objektartenloeschen() {
     }
     if (auswahl) {
         getpaint_sel_umriss(false);
-        fes_ist_was_selektiert = etwasselektiert();
+        auswahl_.zeigen(etwasselektiert());
     } else {
         allesabwaehlen();
     }
@@ -212,22 +212,23 @@ bool tdrwlet::objektedrehen() {
         (void)mymessagebox("Fehler", "Keine Objekte !|", "OK      |", 1, false);
         return false;
     }
-    if (artcad != DWLbewegen_) {
+    if (getartcad() != DWLbewegen_) {
         return false;
     }
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, uebersetzedialog("Objekte drehen"), 1);
-    const int feld = dia.feldzeile(0, 200, 0, "Drehwinkel [°]:", zahltext(drehwinkel, 8, 3), dialogart::zahlfeld);
+    const int feld =
+        dia.feldzeile(0, 200, 0, "Drehwinkel [°]:", zahltext(befehlswerte.drehwinkel, 8, 3), dialogart::zahlfeld);
     const int ok = dia.okabbruchzeile(zeile, 0, "&OK", 150, "&Abbruch");
     if (dia.doit(false) != ok) {
         return false;
     }
-    double w = drehwinkel;
+    double w = befehlswerte.drehwinkel;
     dia.getdoub(feld, w);
     if (!std::isfinite(w)) {
         return false;
     }
-    drehwinkel = w;
+    befehlswerte.drehwinkel = w;
     // Only the rectangles turned are made polygons.
     for (int i = 0; i < objektliste.count(); ++i) {
         const auto& o = objektliste.get(i);
@@ -235,10 +236,10 @@ bool tdrwlet::objektedrehen() {
             changerechteckzupoly(i + 1);
         }
     }
-    const double b = drehwinkel * 3.1415926535897932385 / 180;
+    const double b = befehlswerte.drehwinkel * 3.1415926535897932385 / 180;
     const double c = std::cos(b), s = std::sin(b);
     getpaint_sel_umriss(false);
-    const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
+    const double xm = (auswahl_.xsel1() + auswahl_.xsel2()) / 2, ym = (auswahl_.ysel1() + auswahl_.ysel2()) / 2;
     bool offen = false;
     for (int i = objektliste.count() - 1; i >= 0; --i) {
         auto& o = objektliste.get(i);
@@ -247,7 +248,7 @@ bool tdrwlet::objektedrehen() {
         }
         (void)undoliste.addgedreht(offen, i, xm, ym, b, objektliste, redoliste);
         offen = true;
-        o.drehen(c, s, xm, ym, drehwinkel, mx_mx, my_my);
+        o.drehen(c, s, xm, ym, befehlswerte.drehwinkel, bild_.mx_mx, bild_.my_my);
     }
     klemmbrettknoepfe();
     objektesave = false;
@@ -261,29 +262,29 @@ bool tdrwlet::objektevervielfaeltigen() {
         (void)mymessagebox("Vervielfältigen", "Kein Objekt markiert !|", "OK      |", 1, false);
         return false;
     }
-    std::int32_t anzahl = anzverv;
+    std::int32_t anzahl = befehlswerte.anzverv;
     for (;;) {
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, uebersetzedialog("Objekte vervielfältigen"), 1);
         const int fanz =
             dia.feldzeile(0, 250, 0, "Anzahl Vervielfältigungen:", ganzzahltext(anzahl, 3), dialogart::ganzzahlfeld);
-        const int fdx =
-            dia.feldzeile(0, 250, zeile, "dx " + koordtextx + ":", zahltext(dxverv, 10, 4), dialogart::zahlfeld, 1);
-        const int fdy =
-            dia.feldzeile(0, 250, 2 * zeile, "dy " + koordtexty + ":", zahltext(dyverv, 10, 4), dialogart::zahlfeld, 1);
+        const int fdx = dia.feldzeile(0, 250, zeile, "dx " + koordtextx + ":", zahltext(befehlswerte.dxverv, 10, 4),
+                                      dialogart::zahlfeld, 1);
+        const int fdy = dia.feldzeile(0, 250, 2 * zeile, "dy " + koordtexty + ":", zahltext(befehlswerte.dyverv, 10, 4),
+                                      dialogart::zahlfeld, 1);
         const int ok = dia.okabbruchzeile(3 * zeile, 0, "&OK", 150, "&Abbruch");
         if (dia.doit(false) != ok) {
             return false;
         }
         dia.getint(fanz, anzahl);
-        double dx = dxverv, dy = dyverv;
+        double dx = befehlswerte.dxverv, dy = befehlswerte.dyverv;
         dia.getdoub(fdx, dx);
         dia.getdoub(fdy, dy);
         if (std::isfinite(dx)) {
-            dxverv = dx;
+            befehlswerte.dxverv = dx;
         }
         if (std::isfinite(dy)) {
-            dyverv = dy;
+            befehlswerte.dyverv = dy;
         }
         if (anzahl <= 0) {
             anzahl = 1;
@@ -297,11 +298,11 @@ bool tdrwlet::objektevervielfaeltigen() {
         }
         break;
     }
-    anzverv = anzahl;
+    befehlswerte.anzverv = anzahl;
     const int n = objektliste.count();
     bool offen = false;
     try {
-        for (int k = 1; k <= anzverv; ++k) {
+        for (int k = 1; k <= befehlswerte.anzverv; ++k) {
             for (int i = 0; i < n; ++i) {
                 const auto& o = objektliste.get(i);
                 if (o.janein != 1 || o.geloescht) {
@@ -327,7 +328,7 @@ bool tdrwlet::objektevervielfaeltigen() {
                     continue;
                 }
                 auto& kopie = objektliste.get(neu);
-                kopie.add_dx_dy(k * dxverv, k * dyverv);
+                kopie.add_dx_dy(k * befehlswerte.dxverv, k * befehlswerte.dyverv);
                 kopie.janein = 1;
                 (void)undoliste.addneuesobjekt(offen, neu, objektliste, redoliste);
                 offen = true;
@@ -559,38 +560,40 @@ bool tdrwlet::zoomeobjekte() {
                             uebersetzedialog("Objekte vergrößern / verkleinern"),
                  1);
         int y = 0;
-        const int ffaktor = dia.feldzeile(0, 200, y, "Zoomfaktor:", zahltext(zoomfaktor, 10, 4), dialogart::zahlfeld);
+        const int ffaktor =
+            dia.feldzeile(0, 200, y, "Zoomfaktor:", zahltext(befehlswerte.zoomfaktor, 10, 4), dialogart::zahlfeld);
         y += 2 * zeile;
         const int y0 = y;
-        const int mitte = dia.add(10, y, "um &Objektmitte", tdiazuvo::setze56(zoomobjektmitte == schalterja), 0);
-        const int fest =
-            dia.add(10, y + zeile, "um &festen Punkt mit x und y", tdiazuvo::setze56(zoomobjektmitte != schalterja), 0);
+        const int mitte =
+            dia.add(10, y, "um &Objektmitte", tdiazuvo::setze56(befehlswerte.zoomobjektmitte == schalterja), 0);
+        const int fest = dia.add(10, y + zeile, "um &festen Punkt mit x und y",
+                                 tdiazuvo::setze56(befehlswerte.zoomobjektmitte != schalterja), 0);
         dia.nureiner(1, 1, mitte, fest);
         y += 2 * zeile;
-        const int fzx = dia.feldzeile(10, 60, y, "x:", zahltext(zoomx, 10, 4), dialogart::zahlfeld, 1);
-        const int fzy = dia.feldzeile(200, 250, y, "y:", zahltext(zoomy, 10, 4), dialogart::zahlfeld, 1);
+        const int fzx = dia.feldzeile(10, 60, y, "x:", zahltext(befehlswerte.zoomx, 10, 4), dialogart::zahlfeld, 1);
+        const int fzy = dia.feldzeile(200, 250, y, "y:", zahltext(befehlswerte.zoomy, 10, 4), dialogart::zahlfeld, 1);
         dia.verknoder(fest, fzx);
         dia.verknoder(fest, fzy);
         dia.addumrahmung({.links = 0, .oben = y0 - zeile, .zeichen = 62, .unten = y + zeile}, "Um welchen Punkt zoomen",
                          0);
         y += 3 * zeile;
-        const int fxm = dia.feldzeile(10, 60, y, "x:", zahltext(xmove, 10, 4), dialogart::zahlfeld, 1);
-        const int fym = dia.feldzeile(200, 250, y, "y:", zahltext(ymove, 10, 4), dialogart::zahlfeld, 1);
+        const int fxm = dia.feldzeile(10, 60, y, "x:", zahltext(befehlswerte.xmove, 10, 4), dialogart::zahlfeld, 1);
+        const int fym = dia.feldzeile(200, 250, y, "y:", zahltext(befehlswerte.ymove, 10, 4), dialogart::zahlfeld, 1);
         dia.addumrahmung({.links = 0, .oben = y - zeile, .zeichen = 62, .unten = y + zeile}, "Verschiebung ", 0);
         y += 3 * zeile;
         const int liste =
             dia.addcombo(10, y, uebersetzedialog("gar nicht|x-Koordinaten|y-Koordinaten|x- und y-Koordinaten|"), 200,
-                         150, std::clamp(x_oder_y, 0, 3) + 1, 1);
+                         150, std::clamp(befehlswerte.x_oder_y, 0, 3) + 1, 1);
         y += zeile;
-        const int fchar =
-            dia.add(10, y, "Zoomfaktor auch auf Schriftgrößen anwenden", tdiazuvo::setze56(zoomchar == schalterja), 0);
+        const int fchar = dia.add(10, y, "Zoomfaktor auch auf Schriftgrößen anwenden",
+                                  tdiazuvo::setze56(befehlswerte.zoomchar == schalterja), 0);
         dia.addumrahmung({.links = 0, .oben = y - 2 * zeile, .zeichen = 62, .unten = y + zeile}, "anwenden auf: ", 0);
         y += 2 * zeile;
         const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
         if (dia.doit(false) != ok) {
             return false;
         }
-        double f = zoomfaktor;
+        double f = befehlswerte.zoomfaktor;
         dia.getdoub(ffaktor, f);
         if (!std::isfinite(f) || std::fabs(f) < 0.1) {
             (void)mymessagebox("Fehler", "Zoomfaktor < 0.1 !|", "OK      |", 1, false);
@@ -600,37 +603,40 @@ bool tdrwlet::zoomeobjekte() {
             (void)mymessagebox("Fehler", "Zoomfaktor > 5.0 !|", "OK      |", 1, false);
             continue;
         }
-        zoomfaktor = f;
-        zoomobjektmitte = dia.getbool56(mitte);
-        for (auto [feld, ziel] : {std::pair{fzx, &zoomx}, {fzy, &zoomy}, {fxm, &xmove}, {fym, &ymove}}) {
+        befehlswerte.zoomfaktor = f;
+        befehlswerte.zoomobjektmitte = dia.getbool56(mitte);
+        for (auto [feld, ziel] : {std::pair{fzx, &befehlswerte.zoomx},
+                                  {fzy, &befehlswerte.zoomy},
+                                  {fxm, &befehlswerte.xmove},
+                                  {fym, &befehlswerte.ymove}}) {
             double w = *ziel;
             dia.getdoub(feld, w);
             if (std::isfinite(w)) {
                 *ziel = w;
             }
         }
-        x_oder_y = std::clamp(dia.getlistcombosel(liste) - 1, 0, 3);
-        zoomchar = dia.getbool56(fchar);
+        befehlswerte.x_oder_y = std::clamp(dia.getlistcombosel(liste) - 1, 0, 3);
+        befehlswerte.zoomchar = dia.getbool56(fchar);
         break;
     }
-    if (zoomobjektmitte == 5) {
+    if (befehlswerte.zoomobjektmitte == 5) {
         if (!auswahl) {
             for (int i = 0; i < objektliste.count(); ++i) {
                 objektliste.get(i).janein = 1;
             }
         }
         getpaint_sel_umriss(false);
-        zoomx = (xsel1 + xsel2) / 2;
-        zoomy = (ysel1 + ysel2) / 2;
+        befehlswerte.zoomx = (auswahl_.xsel1() + auswahl_.xsel2()) / 2;
+        befehlswerte.zoomy = (auswahl_.ysel1() + auswahl_.ysel2()) / 2;
         if (!auswahl) {
             for (int i = 0; i < objektliste.count(); ++i) {
                 objektliste.get(i).janein = 0;
             }
         }
     }
-    const bool mitx = (x_oder_y & 1) != 0, mity = (x_oder_y & 2) != 0;
-    const bool mitchar = zoomchar == schalterja;
-    const double zf = zoomfaktor;
+    const bool mitx = (befehlswerte.x_oder_y & 1) != 0, mity = (befehlswerte.x_oder_y & 2) != 0;
+    const bool mitchar = befehlswerte.zoomchar == schalterja;
+    const double zf = befehlswerte.zoomfaktor;
     // A zoom of text sizes only is a step too, so Undo takes back this one.
     bool offen = false;
     if (mitx || mity || mitchar) {
@@ -639,18 +645,18 @@ bool tdrwlet::zoomeobjekte() {
             if (o.geloescht || o.art == tcollecart::cl_nichts_ || (auswahl && o.janein != 1)) {
                 continue;
             }
-            (void)undoliste.addgezoomtandbewegt(offen, i, zoomx, mitx ? zf : 1, mitx ? xmove : 0, zoomy,
-                                                mity ? zf : 1, mity ? ymove : 0, mitchar ? zf : 1, objektliste,
-                                                redoliste);
+            (void)undoliste.addgezoomtandbewegt(
+                offen, i, befehlswerte.zoomx, mitx ? zf : 1, mitx ? befehlswerte.xmove : 0, befehlswerte.zoomy,
+                mity ? zf : 1, mity ? befehlswerte.ymove : 0, mitchar ? zf : 1, objektliste, redoliste);
             offen = true;
             if (mitx) {
-                o.myzoomx(zoomx, zf, xmove);
+                o.myzoomx(befehlswerte.zoomx, zf, befehlswerte.xmove);
             }
             if (mity) {
-                o.myzoomy(zoomy, zf, ymove);
+                o.myzoomy(befehlswerte.zoomy, zf, befehlswerte.ymove);
             }
             if (mitchar) {
-                o.myzoomchar(zf, x_oder_y);
+                o.myzoomchar(zf, befehlswerte.x_oder_y);
             }
         }
     }
@@ -663,12 +669,12 @@ bool tdrwlet::zoomeobjekte() {
 // ---------------------------------------------------------------- mouse and keys
 
 bool tdrwlet::wmrbuttonup(int, int) {
-    if (!fbinaktiv) {
+    if (!getaktiv()) {
         return false;
     }
     rechtsziehenbeenden();                     // a right drag that moved nothing leaves no step
     klemmbrettknoepfe();
-    rbuttonunten = false;
+    maus_.rbuttonunten = false;
     if (etwasselektiert()) {
         allesabwaehlen();
         zeichnungsumgebung->ansichtdirekt([this] {
@@ -677,15 +683,15 @@ bool tdrwlet::wmrbuttonup(int, int) {
         });
     }
     // A picture dragged with the right button is painted again as well.
-    if (neuzeichnen || aktbitmap != 0) {
-        neuzeichnen = false;
+    if (maus_.neuzeichnen || maus_.aktbitmap != 0) {
+        maus_.neuzeichnen = false;
         zeichnungsumgebung->ansichtneuzeichnen();
         return true;
     }
-    if (aktlinie == 0 && akttext == 0) {
+    if (maus_.aktlinie == 0 && maus_.akttext == 0) {
         return true;
     }
-    if (bildimmerneuaufbauen == schalterja) {
+    if (einstellungen.bildimmerneuaufbauen == schalterja) {
         zeichnungsumgebung->ansichtneuzeichnen();
         return true;
     }
@@ -694,7 +700,7 @@ bool tdrwlet::wmrbuttonup(int, int) {
         for (int i = 0; i < objektliste.count(); ++i) {
             auto& o = objektliste.get(i);
             if (o.janein == 1 && !o.geloescht) {
-                o.zeichne(mx_mx, my_my, 1);
+                o.zeichne(bild_.mx_mx, bild_.my_my, 1);
             }
         }
         zeichenmodus(tzeichenmodus::kopieren);
@@ -739,7 +745,7 @@ bool tdrwlet::ebenewechseln(bool hoch, bool auswahl) {
 }
 
 bool tdrwlet::wmkeydown(int taste, std::int32_t mynrstatusbar) {
-    if (!fbinaktiv || !hatwerkzeugfenster()) {
+    if (!getaktiv() || !hatwerkzeugfenster()) {
         return false;
     }
     const bool strg = strggedrueckt(), alt = altgedrueckt(), umsch = shifttastegedrueckt();
@@ -751,13 +757,14 @@ bool tdrwlet::wmkeydown(int taste, std::int32_t mynrstatusbar) {
     const bool zeiger = zeichnungsumgebung->zeigerposition(px, py);
     // The knot rows apply only to the plain keys: Ctrl or Shift with them
     // cut, copy or paste.
-    if ((taste == vkentf || taste == vkeinfg) && !strg && !umsch && !alt && artcad == DWLknotmove_ &&
-        !lbuttonunten && KNobjektnr >= 1 && KNobjektnr <= objektliste.count()) {
-        const int i = KNobjektnr - 1;
+    if ((taste == vkentf || taste == vkeinfg) && !strg && !umsch && !alt && getartcad() == DWLknotmove_ &&
+        !maus_.lbuttonunten && auswahl_.KNobjektnr() >= 1 && auswahl_.KNobjektnr() <= objektliste.count()) {
+        const int i = auswahl_.KNobjektnr() - 1;
         auto& o = objektliste.get(i);
         std::int32_t knoten = 0;
         const double x = pixelzuweltx(px), y = pixelzuwelty(py);
-        const double dx = std::fabs(q() * xyfang * fakx), dy = std::fabs(q() * xyfang * faky);
+        const double dx = std::fabs(q() * einstellungen.xyfang * bild_.fakx),
+                     dy = std::fabs(q() * einstellungen.xyfang * bild_.faky);
         if (!zeiger || !o.istpolygon() || !o.punktfinden(knoten, x, y, dx, dy, drwlet_ebenen_darstellen_bits)) {
             return false;
         }

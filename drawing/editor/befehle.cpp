@@ -12,24 +12,40 @@
 
 // The commands of the tool window's buttons.
 
+bool tdrwlet::werkzeugwaehlen(int id) {
+    const auto wahl = werkzeug_.knopfwahl(id, objektliste.count());
+    if (!wahl) {
+        return false;
+    }
+    maus_.lbuttonunten = false;
+    maus_.rbuttonunten = false;
+    if (wahl->arbeitsobjekt != rwerkzeug::keinwechsel) {
+        auswahl_.arbeitsobjektsetzen(wahl->arbeitsobjekt);
+    }
+    if (wahl->griffweg) {
+        auswahl_.griffvergessen();
+    }
+    return true;
+}
+
 bool tdrwlet::werkzeugbefehl(int id) {
     if (dialogaktiv()) {
         plattform.system->piepen();
         return false;
     }
     bool neumalen = false;
-    if (artcad == DWLpolyline_ && bininsenkrechte != 0) {
-        KNobjektnr = -1;
-        bininsenkrechte = 0;
+    if (getartcad() == DWLpolyline_ && werkzeug_.senkrechte.aktiv()) {
+        auswahl_.arbeitsobjektsetzen(-1);
+        werkzeug_.senkrechte.beenden();
         allesabwaehlen();
         setzeartcad(DWLknotmove_);
         neumalen = true;
     }
-    if (fpolyline) {
-        (void)wmrbuttondown(xmaus1, ymaus1);
+    if (getpolyline()) {
+        (void)wmrbuttondown(maus_.xmaus1, maus_.ymaus1);
     }
-    knopfeinrasten(id);
-    const bool werkzeug = inwerkzeuggruppe(id);
+    werkzeug_.knopfeinrasten(id);
+    const bool werkzeug = rwerkzeug::inwerkzeuggruppe(id);
     if (werkzeug && id != 142 && etwasselektiert()) {
         zeichnungsumgebung->ansichtdirekt([this] {
             paint_sel_umriss(false, tzeichenmodus::nichtxor);
@@ -37,28 +53,11 @@ bool tdrwlet::werkzeugbefehl(int id) {
         });
         allesabwaehlen();
     }
-    auto polylinie = [this] {
-        setzeartcad(DWLpolyline_);
-        farbpolynr = -1;
-        binpolygongeschlossen = false;
-        binintrimmenknacken = 0;
-        bininsenkrechte = 0;
-        beitrimmendialogzeigen = schalterja;
-        KNobjektnr = -1;
-        MoveSelKn = -1;
-        AktBeziernr = -1;
-    };
+    // A tool's button is taken by the tools' own rules; the others are commands.
+    const int befehl = werkzeugwaehlen(id) ? 0 : id;
     bool ergebnis = true;
-    switch (id) {
-    case 101: setzeartcad(DWLbewegen_); break;
-    case 102:
-        AktBeziernr = -1;
-        KNobjektnr = 0;
-        binpolygongeschlossen = false;
-        binintrimmenknacken = 0;
-        bininsenkrechte = 0;
-        setzeartcad(DWLknotmove_);
-        break;
+    switch (befehl) {
+    case 0: break;
     case 103: {
         if (keineobjekte()) {
             plattform.system->piepen();
@@ -84,48 +83,10 @@ bool tdrwlet::werkzeugbefehl(int id) {
     case 107: allesmarkieren(); break;
     case 108: ergebnis = undobefehl(); break;
     case 109: ergebnis = redobefehl(); break;
-    case 110: setzeartcad(DWLsololinie_); break;
-    case 111: setzeartcad(DWLxlinie_); break;
-    case 112: setzeartcad(DWLylinie_); break;
-    case 113:
-    case 114:
-    case 119:
-        polylinie();
-        // The polygons: the segments above this count are their temporary lines.
-        if (id == 114 || id == 119) {
-            farbpolynr = objektliste.count();
-        }
-        if (id == 114) {
-            binpolygongeschlossen = true;
-        }
-        break;
-    case 115:
-    case 116:
-        setzeartcad(id == 115 ? DWLKnacken_ : DWLTrimmen_);
-        AktBeziernr = -1;
-        binpolygongeschlossen = false;
-        farbpolynr = -1;
-        KNobjektnr = 0;
-        binintrimmenknacken = id == 115 ? 2 : 1;
-        if (id == 115) {
-            beitrimmendialogzeigen = schalterja;
-        }
-        break;
-    case 117: setzeartcad(DWLrechteck_); break;
-    case 118: setzeartcad(DWLkreis_); break;
-    case 120:
-        setzeartcad(DWLpolyline_);
-        AktBeziernr = 0;
-        KNobjektnr = -1;
-        break;
-    case 121: setzeartcad(DWLtext_); break;
     case 122: zeichensaetzeladen(); break;
-    case 123: setzeartcad(DWLbitmap_); break;
-    case 124: setzeartcad(DWLtabelle_); break;
-    case 125: setzeartcad(DWLdiagramm_); break;
     case 126:
-        einfangen = !einfangen;
-        if (einfangen) {
+        werkzeug_.einfangensetzen(!werkzeug_.einfangen());
+        if (werkzeug_.einfangen()) {
             zeichnungsumgebung->statustext(1, "Linienendpunkte einfangen");
         }
         break;
@@ -136,7 +97,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
     case 131: ergebnis = dxfladen(); break;
     case 132: ergebnis = laden(false, false); break;
     case 133:
-        if (artcad == DWLbewegen_ && etwasselektiert()) {
+        if (getartcad() == DWLbewegen_ && etwasselektiert()) {
             const int w = basisumgebung->uebersetztemeldungsbox("Bestätigen", "Alle ausgewählten Objekte speichern ?|",
                                                                 "ja    |nein  |", 1);
             if (w == 1) {
@@ -155,15 +116,18 @@ bool tdrwlet::werkzeugbefehl(int id) {
     case 136: stiftwaehlen(id - 133); break;
     case 137: aenderestiftbreiten(); break;
     case 138: ergebnis = stileaendern(); break;
-    case 140:
-        ohneshifttaste = ohneshifttaste == schalterja ? schalternein : schalterja;
+    case 140: {
+        werkzeug_.ohneshifttastesetzen(werkzeug_.ohneshifttaste() == schalterja ? schalternein : schalterja);
+        const std::int32_t ohneshifttaste = werkzeug_.ohneshifttaste();
         zeichnungsumgebung->statustext(
             1, ohneshifttaste == schalterja ? "CAD ohne Shifttaste einleiten" : "CAD mit Shifttaste einleiten");
         break;
+    }
     case 142:
         if (spezialfunktionendialog()) {
-            setzeartcad(DWLspezial_);
-            werkzeuggedrueckt = 142;
+            werkzeug_.spezialwaehlen();
+            maus_.lbuttonunten = false;
+            maus_.rbuttonunten = false;
             zeichnungsumgebung->mauszeiger(tmauszeiger::sanduhr);
         }
         break;

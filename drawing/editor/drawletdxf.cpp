@@ -173,7 +173,7 @@ void tdrawletdxf::dxfmeldung() {
         d.addumrahmung({.links = 10, .oben = y, .zeichen = 50, .unten = y + 28}, titel, 0);
     };
     rahmen(60, "DXF-Datei-Daten", xmin, xmax, ymin, ymax);
-    rahmen(160, "Bild-Daten", z.xma, z.xmb, z.yma, z.ymb);
+    rahmen(160, "Bild-Daten", z.bild().xma, z.bild().xmb, z.bild().yma, z.bild().ymb);
     const int voll = d.add(10, 260, "DXF-Daten voll einpassen", tdiazuvo::setze56(dxfvoll == schalterja), 0);
     const int unten = d.add(10, 288, "DXF-Daten an unteren Bildrand", tdiazuvo::setze56(dxfunten == schalterja), 0);
     const int links = d.add(10, 316, "DXF-Daten an linken Bildrand", tdiazuvo::setze56(dxflinks == schalterja), 0);
@@ -223,7 +223,7 @@ void tdrawletdxf::anpassen(tdrwlet& z, int erster, double xmin, double xmax, dou
         if (wy == 0) {
             wy = 1;
         }
-        const double g = std::min((z.xmb - z.xma) / wx, (z.ymb - z.yma) / wy);
+        const double g = std::min((z.bild().xmb - z.bild().xma) / wx, (z.bild().ymb - z.bild().yma) / wy);
         const double xe = xmin + (xmax - xmin) * g, ye = ymin + (ymax - ymin) * g;
         if (endlich(g) && g != 0 && endlich(xe) && endlich(ye)) {
             f = g;
@@ -234,11 +234,11 @@ void tdrawletdxf::anpassen(tdrwlet& z, int erster, double xmin, double xmax, dou
             y2 = std::max(ymin, ye);
         }
     }
-    const double dy = z.yma - ymin, dx = z.xma - xmin;
+    const double dy = z.bild().yma - ymin, dx = z.bild().xma - xmin;
     const bool nachunten = umfang && dxfunten == schalterja && verschiebbar(y1, y2, dy);
     const bool nachlinks = umfang && dxflinks == schalterja && verschiebbar(x1, x2, dx);
     // DXF text heights are world units, a drawing's are sheet millimetres.
-    const double s = std::max(z.mx_mx, z.my_my);
+    const double s = std::max(z.bild().mx_mx, z.bild().my_my);
     // Each object fitted, moved and its text height set in one visit.
     for (int i = erster; i < n; ++i) {
         tobjekt_drwlet& o = liste.get(i);
@@ -291,7 +291,7 @@ void tdrwlet::dxfalteloeschen() {
         firstdxfnr = objektliste.count() - neu + 1;
         objektesave = true;
     }
-    akttext = aktlinie = aktbitmap = 0;
+    maus_.akttext = maus_.aktlinie = maus_.aktbitmap = 0;
     allesabwaehlen();
 }
 
@@ -308,10 +308,10 @@ bool tdrwlet::dxfladen() {
         }
         neu = a == 1;
     }
-    farbpolynr = -1;
-    KNobjektnr = -1;
-    MoveSelKn = -1;
-    AktBeziernr = -1;
+    werkzeug_.polylinie.polygonvergessen();
+    auswahl_.arbeitsobjektsetzen(-1);
+    auswahl_.griffvergessen();
+    werkzeug_.bezier.aus();
     firstdxfnr = objektliste.count() + 1;
     // The objects go only when the import has been read: a cancelled or
     // failed one leaves them, their undo and the saved mark as they were.

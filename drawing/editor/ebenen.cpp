@@ -3,11 +3,11 @@
 // The layer actions behind the layer dialog's buttons.
 
 void tdrwlet::ebenenobjektezaehlen() {
-    anzobjekteproebene.fill(0);
+    ebenenwahl.anzobjekteproebene.fill(0);
     for (int i = 0; i < objektliste.count(); ++i) {
         const tobjekt_drwlet& o = objektliste.get(i);
         if (!o.geloescht && o.ebene >= 1 && o.ebene <= ebenenanzahl) {
-            ++anzobjekteproebene[static_cast<std::size_t>(o.ebene - 1)];
+            ++ebenenwahl.anzobjekteproebene[static_cast<std::size_t>(o.ebene - 1)];
         }
     }
 }
@@ -68,7 +68,7 @@ void tdrwlet::ebenenreduzierenauf(std::int32_t ebene) {
 
 bool tdrwlet::ebenensichernin(tzeilenschreiber& f, std::int32_t ebene) {
     ebenenobjektezaehlen();
-    if (ebene < 1 || ebene > ebenenanzahl || anzobjekteproebene[static_cast<std::size_t>(ebene - 1)] == 0) {
+    if (ebene < 1 || ebene > ebenenanzahl || ebenenwahl.anzobjekteproebene[static_cast<std::size_t>(ebene - 1)] == 0) {
         return false;
     }
     const std::int32_t vorher = aktzeichenebene;

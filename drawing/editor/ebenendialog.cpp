@@ -23,8 +23,8 @@ void hinweis(std::string_view text) { meldungok("Hinweis", text); }
 }  // namespace
 
 std::string tdrwlet::ebenenzaehltext(std::int32_t e) const {
-    return ebenentextvon(e) + "  (" + std::to_string(anzobjekteproebene[static_cast<std::size_t>(e - 1)]) + " " +
-           uebersetzedialog("Objekte") + ")|";
+    return ebenentextvon(e) + "  (" + std::to_string(ebenenwahl.anzobjekteproebene[static_cast<std::size_t>(e - 1)]) +
+           " " + uebersetzedialog("Objekte") + ")|";
 }
 
 bool tdrwlet::ebeneeinblenden(std::int32_t e) {
@@ -249,10 +249,10 @@ void tdrwlet::ebenenstatistik() {
             }
             const int x = ((e - 1) % proreihe) * abstand;
             const int y = 40 + ((e - 1) / proreihe) * zeile;
-            const std::string knopf = ebenentextvon(e) + ": " + ganzzahltext(anzobjekteproebene[k], 8) +
+            const std::string knopf = ebenentextvon(e) + ": " + ganzzahltext(ebenenwahl.anzobjekteproebene[k], 8) +
                                       uebersetzedialog(" Objekte") + (sichtbar ? "  " : " *");
             const int nr = dia.addinfomessage(x, y, knopf, text, 1);
-            dia.setzeaktiv(nr, anzobjekteproebene[k] > 0);
+            dia.setzeaktiv(nr, ebenenwahl.anzobjekteproebene[k] > 0);
         }
         (void)dia.doit(false);
         (void)ok;
@@ -273,8 +273,8 @@ bool tdrwlet::ebeneloeschen() {
             const std::string text =
                 stufe3 ? aufbreitebringen(ucollec.ebenenname[k + 1], 22) + " " : uebersetzedialog("Ebene ") + std::to_string(e) + " ";
             box[k] = dia.add(((e - 1) % proreihe) * abstand, ((e - 1) / proreihe) * zeile, text,
-                             tdiazuvo::setze56(aktu_loeschebenen[k] == schalterja), 1);
-            dia.setzeaktiv(box[k], anzobjekteproebene[k] > 0);
+                             tdiazuvo::setze56(ebenenwahl.aktu_loeschebenen[k] == schalterja), 1);
+            dia.setzeaktiv(box[k], ebenenwahl.anzobjekteproebene[k] > 0);
         }
         const int y = ((ebenenanzahl + proreihe - 1) / proreihe) * zeile + 10;
         const int ok = dia.okabbruchzeile(y, 0, "&OK        ", 150, "&Abbruch   ");
@@ -285,7 +285,7 @@ bool tdrwlet::ebeneloeschen() {
         bool eine = false;
         for (std::size_t k = 0; k < weg.size(); ++k) {
             const bool an = dia.getbool(box[k]);
-            aktu_loeschebenen[k] = schalter(an);
+            ebenenwahl.aktu_loeschebenen[k] = schalter(an);
             weg[k] = an;
             eine = eine || an;
         }
@@ -298,13 +298,14 @@ bool tdrwlet::ebeneloeschen() {
 }
 
 bool tdrwlet::bestimmteselektieren() {
-    std::array<std::int32_t*, 7> boxen = {&seleklinie, &selektext, &selekpolygon, &selekbezier,
-                                          &selektabelle, &selekdiagramm, &selekbitmap};
+    std::array<std::int32_t*, 7> boxen = {&ebenenwahl.seleklinie,  &ebenenwahl.selektext,    &ebenenwahl.selekpolygon,
+                                          &ebenenwahl.selekbezier, &ebenenwahl.selektabelle, &ebenenwahl.selekdiagramm,
+                                          &ebenenwahl.selekbitmap};
     std::array<std::int32_t, 7> vorher{};
     for (std::size_t k = 0; k < boxen.size(); ++k) {
         vorher[k] = *boxen[k];
     }
-    const std::int32_t ebenevorher = sel_auswahlebene;
+    const std::int32_t ebenevorher = ebenenwahl.sel_auswahlebene;
     static constexpr std::string_view texte[] = {"Linien ",  "Texte ",    "Polygone ", "Beziersplines ",
                                                  "Tabellen ", "Diagramme ", "Bitmaps "};
     for (;;) {
@@ -333,7 +334,8 @@ bool tdrwlet::bestimmteselektieren() {
         for (int e = 1; e <= ebenenanzahl; ++e) {
             liste += ebenenzaehltext(e);
         }
-        const int lnr = dia.addcombo(10, y, liste, 300, 300, std::clamp(sel_auswahlebene, 0, ebenenanzahl) + 1, 1);
+        const int lnr =
+            dia.addcombo(10, y, liste, 300, 300, std::clamp(ebenenwahl.sel_auswahlebene, 0, ebenenanzahl) + 1, 1);
         y += 40;
         dia.addumrahmung(ebene, "Auf welcher Ebene", 0);
         y += 10;
@@ -343,15 +345,15 @@ bool tdrwlet::bestimmteselektieren() {
             for (std::size_t k = 0; k < boxen.size(); ++k) {
                 *boxen[k] = vorher[k];
             }
-            sel_auswahlebene = ebenevorher;
+            ebenenwahl.sel_auswahlebene = ebenevorher;
             return false;
         }
-        sel_auswahlebene = std::clamp(dia.getlistcombosel(lnr) - 1, 0, ebenenanzahl);
+        ebenenwahl.sel_auswahlebene = std::clamp(dia.getlistcombosel(lnr) - 1, 0, ebenenanzahl);
         std::array<bool, 7> an{};
         for (std::size_t k = 0; k < an.size(); ++k) {
             an[k] = dia.getbool(box[k]);
         }
-        if (sel_auswahlebene != 0 && !ebeneeinblenden(sel_auswahlebene)) {
+        if (ebenenwahl.sel_auswahlebene != 0 && !ebeneeinblenden(ebenenwahl.sel_auswahlebene)) {
             continue;
         }
         if (w != ok) {
@@ -364,7 +366,7 @@ bool tdrwlet::bestimmteselektieren() {
             *boxen[k] = schalter(an[k]);
         }
         const auto passt = [&](const tobjekt_drwlet& o) {
-            if (o.geloescht || (sel_auswahlebene != 0 && o.ebene != sel_auswahlebene)) {
+            if (o.geloescht || (ebenenwahl.sel_auswahlebene != 0 && o.ebene != ebenenwahl.sel_auswahlebene)) {
                 return false;
             }
             switch (o.art) {
@@ -390,13 +392,10 @@ bool tdrwlet::bestimmteselektieren() {
             tobjekt_drwlet& o = objektliste.get(i);
             o.janein = passt(o) ? 1 : 0;
         }
-        binpolygongeschlossen = false;
-        farbpolynr = -1;
-        KNobjektnr = -1;
-        MoveSelKn = -1;
-        AktBeziernr = -1;
-        werkzeuggedrueckt = 101;
-        setzeartcad(DWLbewegen_);
+        auswahl_.arbeitsobjektsetzen(-1);
+        auswahl_.griffvergessen();
+        werkzeug_.bezier.aus();
+        auswahlwerkzeug();
         getpaint_sel_umriss(false);
         setes_ist_was_selektiert(etwasselektiert());
         return true;
@@ -411,18 +410,18 @@ bool tdrwlet::ebenenreduzieren() {
     for (int e = 1; e <= ebenenanzahl; ++e) {
         liste += ebenentextvon(e) + "|";
     }
-    const int lnr = dia.addcombo(0, zeile, liste, 250, 300, std::clamp(aktu_reduzebene, 1, ebenenanzahl), 1);
+    const int lnr = dia.addcombo(0, zeile, liste, 250, 300, std::clamp(ebenenwahl.aktu_reduzebene, 1, ebenenanzahl), 1);
     const int ok = dia.okabbruchzeile(3 * zeile, 0, "&OK        ", 150, "&Abbruch   ");
     if (dia.doit(false) != ok) {
         return false;
     }
-    aktu_reduzebene = std::clamp(dia.getlistcombosel(lnr), 1, ebenenanzahl);
-    ebenenreduzierenauf(aktu_reduzebene);
+    ebenenwahl.aktu_reduzebene = std::clamp(dia.getlistcombosel(lnr), 1, ebenenanzahl);
+    ebenenreduzierenauf(ebenenwahl.aktu_reduzebene);
     return true;
 }
 
 bool tdrwlet::ebenenreihenfolge() {
-    const std::int32_t ebenevorher = aktu_reihenfolgeebene, combovorher = combo_reihenfolgeebene;
+    const std::int32_t ebenevorher = ebenenwahl.aktu_reihenfolgeebene, combovorher = ebenenwahl.combo_reihenfolgeebene;
     for (;;) {
         ebenenobjektezaehlen();
         tdiazuvo& dia = hauptdialog;
@@ -432,18 +431,19 @@ bool tdrwlet::ebenenreihenfolge() {
         for (int e = 1; e <= ebenenanzahl; ++e) {
             liste += ebenenzaehltext(e);
         }
-        const int l1 = dia.addcombo(0, zeile, liste, 300, 300, std::clamp(aktu_reihenfolgeebene, 1, ebenenanzahl), 1);
+        const int l1 =
+            dia.addcombo(0, zeile, liste, 300, 300, std::clamp(ebenenwahl.aktu_reihenfolgeebene, 1, ebenenanzahl), 1);
         const int l2 = dia.addcombo(320, zeile, uebersetzedialog("nach hinten|nach vorne|") + ebenenlistentext(), 250,
-                                    300, std::clamp(combo_reihenfolgeebene, 1, ebenenanzahl + 2), 1);
+                                    300, std::clamp(ebenenwahl.combo_reihenfolgeebene, 1, ebenenanzahl + 2), 1);
         const int ok = dia.okabbruchzeile(3 * zeile, 0, "&OK        ", 150, "&Abbruch   ");
         if (dia.doit(false) != ok) {
-            aktu_reihenfolgeebene = ebenevorher;
-            combo_reihenfolgeebene = combovorher;
+            ebenenwahl.aktu_reihenfolgeebene = ebenevorher;
+            ebenenwahl.combo_reihenfolgeebene = combovorher;
             return false;
         }
-        aktu_reihenfolgeebene = std::clamp(dia.getlistcombosel(l1), 1, ebenenanzahl);
-        combo_reihenfolgeebene = std::clamp(dia.getlistcombosel(l2), 1, ebenenanzahl + 2);
-        const std::int32_t e = aktu_reihenfolgeebene, wie = combo_reihenfolgeebene;
+        ebenenwahl.aktu_reihenfolgeebene = std::clamp(dia.getlistcombosel(l1), 1, ebenenanzahl);
+        ebenenwahl.combo_reihenfolgeebene = std::clamp(dia.getlistcombosel(l2), 1, ebenenanzahl + 2);
+        const std::int32_t e = ebenenwahl.aktu_reihenfolgeebene, wie = ebenenwahl.combo_reihenfolgeebene;
         if (wie >= 3 && wie - 2 == e) {
             hinweis("Ebenen sind gleich!");
             continue;
@@ -554,23 +554,24 @@ bool tdrwlet::ebenensichern() {
         for (int e = 1; e <= ebenenanzahl; ++e) {
             liste += ebenenzaehltext(e);
         }
-        const int lnr = dia.addcombo(0, zeile, liste, 300, 300, std::clamp(aktu_ladeneebene, 1, ebenenanzahl), 1);
+        const int lnr =
+            dia.addcombo(0, zeile, liste, 300, 300, std::clamp(ebenenwahl.aktu_ladeneebene, 1, ebenenanzahl), 1);
         const int ok = dia.okabbruchzeile(3 * zeile, 0, "&OK       ", 150, "&Abbruch  ");
         if (dia.doit(false) != ok) {
             return false;
         }
-        aktu_ladeneebene = std::clamp(dia.getlistcombosel(lnr), 1, ebenenanzahl);
-        if (anzobjekteproebene[static_cast<std::size_t>(aktu_ladeneebene - 1)] == 0) {
-            hinweis(uebersetzedialog("Keine Objekte auf Ebene") + " " + std::to_string(aktu_ladeneebene));
+        ebenenwahl.aktu_ladeneebene = std::clamp(dia.getlistcombosel(lnr), 1, ebenenanzahl);
+        if (ebenenwahl.anzobjekteproebene[static_cast<std::size_t>(ebenenwahl.aktu_ladeneebene - 1)] == 0) {
+            hinweis(uebersetzedialog("Keine Objekte auf Ebene") + " " + std::to_string(ebenenwahl.aktu_ladeneebene));
             continue;
         }
-        if (!speicherdialog(datpfad, datname)) {
+        if (!speicherdialog(dateien.datpfad, dateien.datname)) {
             return false;
         }
         tzeilenschreiber f;
-        if (!ebenensichernin(f, aktu_ladeneebene)) {
+        if (!ebenensichernin(f, ebenenwahl.aktu_ladeneebene)) {
             return false;
         }
-        return zeichnungsdateischreiben(datname, f.text());
+        return zeichnungsdateischreiben(dateien.datname, f.text());
     }
 }

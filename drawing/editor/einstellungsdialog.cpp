@@ -109,7 +109,7 @@ void tdrwlet::setikonleiste() {
             continue;
         }
         // The window takes the new columns; the drawing stays active.
-        if (spalten != altespalten && fbinaktiv) {
+        if (spalten != altespalten && getaktiv()) {
             (void)createikons(0);
         }
         break;

@@ -126,21 +126,24 @@ void tdrwlet::infodialog() {
         const int yrahmen = y;
         std::array<int, anzeigen.size()> anzeige{};
         for (std::size_t k = 0; k < anzeigen.size(); ++k) {
-            anzeige[k] = dia.add(20, y, anzeigen[k], tdiazuvo::setze56((mitzusatzkoordangabe & (1 << k)) != 0), 0);
+            anzeige[k] =
+                dia.add(20, y, anzeigen[k], tdiazuvo::setze56((einstellungen.mitzusatzkoordangabe & (1 << k)) != 0), 0);
             y += zeile;
         }
         dia.add(20, y, "Anzahl Stellen (Koordinaten):", dialogart::text, 0);
-        const int kstellen = dia.addcombo(300, y, stellen, 60, 200, std::clamp(anzkoordstellen, 0, 6) + 1, 1);
+        const int kstellen =
+            dia.addcombo(300, y, stellen, 60, 200, std::clamp(einstellungen.anzkoordstellen, 0, 6) + 1, 1);
         y += zeile + 8;
         dia.add(20, y, "Anzahl Stellen (Winkel):", dialogart::text, 0);
-        const int wstellen = dia.addcombo(300, y, stellen, 60, 200, std::clamp(anzwinkstellen, 0, 6) + 1, 1);
+        const int wstellen =
+            dia.addcombo(300, y, stellen, 60, 200, std::clamp(einstellungen.anzwinkstellen, 0, 6) + 1, 1);
         dia.addumrahmung({.links = 20, .oben = yrahmen, .zeichen = 48, .unten = y}, "Statusleiste mit:", 0);
         y += zeile + 20;
         const int einfuegen = dia.add(0, y, "Nach Einfügen Objekte etwas &verschieben",
-                                      tdiazuvo::setze56(einfuegenundverschieben == schalterja), 0);
+                                      tdiazuvo::setze56(einstellungen.einfuegenundverschieben == schalterja), 0);
         y += zeile;
         const int neuaufbau = dia.add(0, y, "Nach Verschieben Bildschirm neu aufbauen",
-                                      tdiazuvo::setze56(bildimmerneuaufbauen == schalterja), 0);
+                                      tdiazuvo::setze56(einstellungen.bildimmerneuaufbauen == schalterja), 0);
         y += zeile;
         const int grafiksuchen = dia.add(0, y, "Verschobene Grafik-Dateien im Ordner der CAD-Datei suchen",
                                          tdiazuvo::setze56(ucollec.verschobenegrafiksuchen == schalterja), 0);
@@ -166,11 +169,11 @@ void tdrwlet::infodialog() {
             bits |= dia.getbool(anzeige[k]) ? 1 << k : 0;
         }
         // Bits beyond the five read-outs stay as they were.
-        mitzusatzkoordangabe = (mitzusatzkoordangabe & ~31) | bits;
-        anzkoordstellen = std::clamp(dia.getlistcombosel(kstellen) - 1, 0, 6);
-        anzwinkstellen = std::clamp(dia.getlistcombosel(wstellen) - 1, 0, 6);
-        einfuegenundverschieben = dia.getbool56(einfuegen);
-        bildimmerneuaufbauen = dia.getbool56(neuaufbau);
+        einstellungen.mitzusatzkoordangabe = (einstellungen.mitzusatzkoordangabe & ~31) | bits;
+        einstellungen.anzkoordstellen = std::clamp(dia.getlistcombosel(kstellen) - 1, 0, 6);
+        einstellungen.anzwinkstellen = std::clamp(dia.getlistcombosel(wstellen) - 1, 0, 6);
+        einstellungen.einfuegenundverschieben = dia.getbool56(einfuegen);
+        einstellungen.bildimmerneuaufbauen = dia.getbool56(neuaufbau);
         ucollec.verschobenegrafiksuchen = dia.getbool56(grafiksuchen);
         if (ist(speichern)) {
             (void)einstellungenspeichern();

@@ -312,10 +312,10 @@ void tDrwletKlemmbrett::puttzeichensaetze() {
 }
 
 void tDrwletKlemmbrett::puttxmabymab(const tdrwlet& z) {
-    plusdoub(z.xma);
-    plusdoub(z.yma);
-    plusdoub(z.xmb);
-    plusdoub(z.ymb);
+    plusdoub(z.bild().xma);
+    plusdoub(z.bild().yma);
+    plusdoub(z.bild().xmb);
+    plusdoub(z.bild().ymb);
 }
 
 bool tDrwletKlemmbrett::getxmabymab(double& nxma, double& nyma, double& nxmb, double& nymb) {
@@ -412,7 +412,7 @@ std::int32_t tDrwletKlemmbrett::getzeichensaetze(const rklemmtext& t, const tdrw
         if (!gebraucht[static_cast<std::size_t>(e.slot)]) {
             continue;
         }
-        const std::string pfad = e.art == 1 ? e.name : vektorsatzpfad(e.name, z.datname);
+        const std::string pfad = e.art == 1 ? e.name : vektorsatzpfad(e.name, z.dateien.datname);
         // Two entries of the same set share one slot.
         const auto gleich = std::find_if(neuzuladenezeichensaetze.begin(), neuzuladenezeichensaetze.end(),
                                          [&](const tDrwletKlemmbrettzeichensatze& n) {
@@ -451,8 +451,8 @@ std::int32_t tDrwletKlemmbrett::getzeichensaetze(const rklemmtext& t, const tdrw
 
 bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
     const tsanduhr uhr;
-    const double dxo = (z.xmb - z.xma) / 100, dyo = -(z.ymb - z.yma) / 100;
-    const bool versetzt = z.einfuegenundverschieben == schalterja;
+    const double dxo = (z.bild().xmb - z.bild().xma) / 100, dyo = -(z.bild().ymb - z.bild().yma) / 100;
+    const bool versetzt = z.einstellungen.einfuegenundverschieben == schalterja;
     if (!lesen()) {
         return false;
     }
@@ -470,7 +470,7 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
     // Every object must have a finite extent in this drawing's scale.
     for (const auto& o : t.objekte) {
         double a = 1e20, b = 1e20, c = -1e20, d = -1e20;
-        if (o->getumriss(a, b, c, d, z.mx_mx, z.my_my) &&
+        if (o->getumriss(a, b, c, d, z.bild().mx_mx, z.bild().my_my) &&
             !(std::isfinite(c - a) && std::isfinite(d - b) && std::fabs(a) < 1e20 && std::fabs(c) < 1e20 &&
               std::fabs(b) < 1e20 && std::fabs(d) < 1e20)) {
             return false;
@@ -558,19 +558,20 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
 
     // Fit into the picture window.
     z.getpaint_sel_umriss(false);
-    const double breite = z.xsel2 - z.xsel1, hoehe = z.ysel2 - z.ysel1;
-    double fx = breite > std::fabs(z.xmb - z.xma) ? std::fabs(z.xmb - z.xma) / breite : 1;
-    const double fy = hoehe > std::fabs(z.ymb - z.yma) ? std::fabs(z.ymb - z.yma) / hoehe : 1;
+    const double breite = z.auswahl().xsel2() - z.auswahl().xsel1(), hoehe = z.auswahl().ysel2() - z.auswahl().ysel1();
+    double fx = breite > std::fabs(z.bild().xmb - z.bild().xma) ? std::fabs(z.bild().xmb - z.bild().xma) / breite : 1;
+    const double fy =
+        hoehe > std::fabs(z.bild().ymb - z.bild().yma) ? std::fabs(z.bild().ymb - z.bild().yma) / hoehe : 1;
     bool eingepasst = false;
     if (fx != 1 || fy != 1) {
-        fx *= z.my_my / z.mx_mx;
+        fx *= z.bild().my_my / z.bild().mx_mx;
         kennunggelesen_ = false;               // the clipboard may change while the question waits
         if (mymessagebox("Bestätigen", "Einzufügende Objekte passen nicht in den aktuellen Rahmen!|Objekte einpassen ?|",
                          "ja      |nein    |", 1, false) == 1) {
             eingepasst = true;
             jedes([&](tobjekt_drwlet& o, int) {
-                o.myzoomx((z.xma + z.xmb) / 2, fx, -(z.xmb - z.xma) / 2);
-                o.myzoomy((z.yma + z.ymb) / 2, fy, -(z.ymb - z.yma) / 2);
+                o.myzoomx((z.bild().xma + z.bild().xmb) / 2, fx, -(z.bild().xmb - z.bild().xma) / 2);
+                o.myzoomy((z.bild().yma + z.bild().ymb) / 2, fy, -(z.bild().ymb - z.bild().yma) / 2);
             });
         }
     }
@@ -586,8 +587,8 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
         const double lo = std::min(a, b), hi = std::max(a, b);
         return lo > s1 ? lo - s1 : (hi < s2 ? hi - s2 : 0.0);
     };
-    const double dx = nachinnen(z.xma, z.xmb, z.xsel1, z.xsel2);
-    const double dy = nachinnen(z.yma, z.ymb, z.ysel1, z.ysel2);
+    const double dx = nachinnen(z.bild().xma, z.bild().xmb, z.auswahl().xsel1(), z.auswahl().xsel2());
+    const double dy = nachinnen(z.bild().yma, z.bild().ymb, z.auswahl().ysel1(), z.auswahl().ysel2());
     jedes([&](tobjekt_drwlet& o, int) { o.add_dx_dy(dx, dy); });
     if (versetzt) {
         z.undoliste.setzebewegtdxdy(dxo + dx, dyo + dy);
@@ -595,9 +596,10 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
 
     bool geaendert = dx != 0 || dy != 0;
     // Character sizes follow the height of the picture window.
-    if (!eingepasst && z.buchstabenzoomen) {
+    if (!eingepasst && z.einstellungen.buchstabenzoomen) {
         const double quelle = std::fabs(t.ymb - t.yma);
-        const double q = quelle > 0 ? std::fabs(z.ymb - z.yma) / quelle : std::fabs(z.ymb - z.yma);
+        const double q =
+            quelle > 0 ? std::fabs(z.bild().ymb - z.bild().yma) / quelle : std::fabs(z.bild().ymb - z.bild().yma);
         if (q > 0 && std::isfinite(q) && std::fabs(1 - q) > 0.001) {
             geaendert = true;
             jedes([&](tobjekt_drwlet& o, int) {
@@ -609,8 +611,7 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
         }
     }
 
-    z.werkzeuggedrueckt = 101;
-    z.setzeartcad(DWLbewegen_);
+    z.auswahlwerkzeug();
     if (geaendert) {
         z.getpaint_sel_umriss(false);
     }

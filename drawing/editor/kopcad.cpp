@@ -247,11 +247,10 @@ bool ungespiegelt(F aufruf) {
 
 tkopcad::tkopcad(std::string_view pname, tfensterid nhhwnd, int nspalten)
     : tdrwlet(std::string("####").append(pname), nhhwnd, nspalten) {
-    koordtextx = "[mm]";
-    koordtexty = "[mm]";
-    datname = programminfo.programmordner + titel + ".KPF";
-    datpfad = programminfo.programmordner + "*.KPF";
-    stifte = {rstifttype_ext{0.2f, 0, 0, 0}, rstifttype_ext{0.35f, 0, 0, 0}, rstifttype_ext{0.5f, 0, 0, 0}};
+    settkoordtext("[mm]", "[mm]");
+    dateien.datname = programminfo.programmordner + titel + ".KPF";
+    dateien.datpfad = programminfo.programmordner + "*.KPF";
+    vorlagen.stifte = {rstifttype_ext{0.2f, 0, 0, 0}, rstifttype_ext{0.35f, 0, 0, 0}, rstifttype_ext{0.5f, 0, 0, 0}};
     setze_buchstabenzoomen_false();
     // The base made the names with the drawing's extensions.
     vorgabedateinamen();
@@ -269,16 +268,16 @@ bool tkopcad::createikons(int) { return tdrwlet::createikons(0); }
 // new texts, the polyline and the view shift stay as they were.
 void tkopcad::show(int sc) {
     const std::int32_t zeichenebene = ucollec.aktzeichenebene, auswahlebene = ucollec.auswahlebene;
-    const bool hor = horizontalverschieben, ver = vertikalverschieben, poly = fpolyline, verschoben = ansichtverschoben;
-    const std::int32_t chset = aktchsetnr;
+    const bool hor = auswahl().horizontalverschieben(), ver = auswahl().vertikalverschieben(), poly = getpolyline(),
+               verschoben = ansichtverschoben;
+    const std::int32_t chset = vorlagen.aktchsetnr;
     tdrwlet::show(sc);
     ucollec.aktzeichenebene = zeichenebene;
     ucollec.auswahlebene = auswahlebene;
-    horizontalverschieben = hor;
-    vertikalverschieben = ver;
-    fpolyline = poly;
+    auswahlaendern().achsensetzen(hor, ver);
+    werkzeugaendern().polylinie.setzen(poly);
     ansichtverschoben = verschoben;
-    aktchsetnr = chset;
+    vorlagen.aktchsetnr = chset;
 }
 
 bool tkopcad::wmlbuttondown(int xmo, int ymo) {
@@ -323,8 +322,7 @@ void tkopcad::bewegeobjekte(double dx) {
             }
         }
     }
-    xsel1 += dx;
-    xsel2 += dx;
+    auswahlaendern().rahmenverschieben(dx, 0);
 }
 
 void tkopcad::kopfebenenzeichnen(bool zuerst) {
@@ -334,10 +332,10 @@ void tkopcad::kopfebenenzeichnen(bool zuerst) {
     }
     // Every object moves once before anything is painted, so that a pass
     // the right button ends leaves none at the old place.
-    const double d = breiteinmm - kopfbreiteinmm;
+    const double d = bild().breiteinmm - kopfbreiteinmm;
     if (d != 0 && std::isfinite(d)) {
         bewegeobjekte(d);
-        kopfbreiteinmm = breiteinmm;
+        kopfbreiteinmm = bild().breiteinmm;
     }
     tdrwlet::paintzuerstzuletzt(zuerst);
 }
@@ -345,7 +343,7 @@ void tkopcad::kopfebenenzeichnen(bool zuerst) {
 // ---------------------------------------------------------------- the file
 
 void tkopcad::save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle) {
-    const bool nurauswahl = !nuraktuelleebene && !alle && artcad == DWLbewegen_ && etwasselektiert();
+    const bool nurauswahl = !nuraktuelleebene && !alle && getartcad() == DWLbewegen_ && etwasselektiert();
     const bool ganz = !nuraktuelleebene && !nurauswahl && !alle;
     f.zeile(kennung05);
     savestandardwerte(f);
@@ -362,8 +360,8 @@ void tkopcad::save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle) {
 bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebene, bool fuerebene, bool, bool,
                    bool still) {
     ansichtverschoben = false;
-    bininsenkrechte = 0;
-    unlesbarzeile = 0;
+    werkzeugaendern().senkrechte.beenden();
+    unlesbarzeilemerken(0);
     const auto abgelehnt = [still](std::string_view knopf) {
         if (!still) {
             (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Datei ungeeignet !|", knopf, 1);
@@ -388,7 +386,7 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     bool gelesen = false;
     if (form == 6) {
         gelesen = loadstandardwerte(f, false) && f.real(g.gespeichertebreite) && std::isfinite(g.gespeichertebreite) &&
-                  satzblocklesen(f, g, false, ebenevorgabe, datname);
+                  satzblocklesen(f, g, false, ebenevorgabe, dateien.datname);
     } else if (form == 0) {
         gelesen = kopfdatenlesen(f, g, std::max(ebenevorgabe, 1));
     } else {
@@ -400,9 +398,9 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     const bool ersetzen = !hinzu && !fuerebene && !g.vonrechts;
     const double s = ersetzen ? 0 : kopfbreiteinmm - g.gespeichertebreite;
     if (!gelesen || !std::isfinite(s)) {
-        unlesbarzeile = g.unlesbarzeile;
+        unlesbarzeilemerken(g.unlesbarzeile);
         if (!still) {
-            (void)basisumgebung->uebersetztemeldungsbox("Fehler", satzblockmeldung(g, datname), "  OK  |", 1);
+            (void)basisumgebung->uebersetztemeldungsbox("Fehler", satzblockmeldung(g, dateien.datname), "  OK  |", 1);
         }
         return false;
     }
@@ -461,7 +459,7 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
         }
     }
     if (g.mitstiftfarbe) {
-        for (auto& st : stifte) {
+        for (auto& st : vorlagen.stifte) {
             st.r = g.stiftfarbe.r;
             st.g = g.stiftfarbe.g;
             st.b = g.stiftfarbe.b;
@@ -469,7 +467,7 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     }
     if (g.mitstiftbreiten) {
         for (std::size_t i = 0; i < 3; ++i) {
-            stifte[i].penwidth = g.stiftbreiten[i];
+            vorlagen.stifte[i].penwidth = g.stiftbreiten[i];
         }
     }
     if (fuerebene) {
@@ -478,15 +476,15 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
         undoredoclearen();
         objektesave = true;
     }
-    farbpolynr = -1;
-    if (fbinaktiv) {
+    werkzeugaendern().polylinie.polygonvergessen();
+    if (getaktiv()) {
         setzeartcad(DWLbewegen_);
     }
-    beitrimmendialogzeigen = schalterja;
+    werkzeugaendern().trimmenknacken.wiederfragen();
     if (auto* k = zeichnungsklemmbrett()) {
         k->aendereitems();
     }
-    if (fbinaktiv) {
+    if (getaktiv()) {
         zeichnungsumgebung->statustext(ucollec.statusbarfeld, getebenentext());
     }
     return true;
@@ -516,14 +514,14 @@ bool tkopcad::ladenfragen(bool fuerebene, bool& hinzu) {
         for (int e = 1; e <= ebenenanzahl; ++e) {
             eintraege += uebersetzedialog("Ebene") + " " + (e < 10 ? "0" : "") + std::to_string(e) + "|";
         }
-        liste = dia.addcombo(0, y, eintraege, 200, 300, std::clamp(aktu_ladeneebene, 1, ebenenanzahl), 1);
+        liste = dia.addcombo(0, y, eintraege, 200, 300, std::clamp(ebenenwahl.aktu_ladeneebene, 1, ebenenanzahl), 1);
         y += 40;
     } else {
         aufebene = dia.add(0, y, uebersetzedialog("Auf Zeichenebene") + " (" + std::to_string(aktzeichenebene) + ")",
-                           tdiazuvo::setze56(datenaufzeichenebeneladen == schalterja), 1);
+                           tdiazuvo::setze56(ebenenwahl.datenaufzeichenebeneladen == schalterja), 1);
         y += 30;
-        const int uebernehmen =
-            dia.add(0, y, "Ebenen übernehmen", tdiazuvo::setze56(datenaufzeichenebeneladen != schalterja), 0);
+        const int uebernehmen = dia.add(0, y, "Ebenen übernehmen",
+                                        tdiazuvo::setze56(ebenenwahl.datenaufzeichenebeneladen != schalterja), 0);
         dia.nureiner(1, 1, aufebene, uebernehmen);
         y += 30;
     }
@@ -531,10 +529,10 @@ bool tkopcad::ladenfragen(bool fuerebene, bool& hinzu) {
         return false;
     }
     if (fuerebene) {
-        aktu_ladeneebene = std::clamp(dia.getlistcombosel(liste), 1, ebenenanzahl);
+        ebenenwahl.aktu_ladeneebene = std::clamp(dia.getlistcombosel(liste), 1, ebenenanzahl);
     } else {
-        datenaufzeichenebeneladen = dia.getbool56(aufebene);
+        ebenenwahl.datenaufzeichenebeneladen = dia.getbool56(aufebene);
     }
-    ebenenbezeichnungladen = 6;
+    ebenenwahl.ebenenbezeichnungladen = 6;
     return true;
 }

@@ -61,15 +61,15 @@ bool tdrwlet::sichern() { return dateisichern(false); }
 bool tdrwlet::auswahlsichern() { return dateisichern(true); }
 
 bool tdrwlet::dateisichern(bool auswahl) {
-    if (!speicherdialog(datpfad, datname)) {
+    if (!speicherdialog(dateien.datpfad, dateien.datname)) {
         return false;
     }
     // Written whole into memory first: the drawing is marked saved only
     // once the file stands, and a selection saved alone leaves it as it is.
-    const bool nurauswahl = auswahl && artcad == DWLbewegen_ && etwasselektiert();
+    const bool nurauswahl = auswahl && getartcad() == DWLbewegen_ && etwasselektiert();
     tzeilenschreiber f;
     save(f, false, !nurauswahl);
-    if (!zeichnungsdateischreiben(datname, f.text())) {
+    if (!zeichnungsdateischreiben(dateien.datname, f.text())) {
         return false;
     }
     if (!nurauswahl) {
@@ -98,7 +98,7 @@ bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
     const std::int32_t stufe = cadversion();
     const bool leer = keineobjekte();
     if (stufe <= 1) {
-        datenaufzeichenebeneladen = 5;
+        ebenenwahl.datenaufzeichenebeneladen = 5;
         if (leer) {
             hinzu = false;
             return true;
@@ -121,10 +121,10 @@ bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
         std::string eintraege;
         for (int e = 1; e <= ebenenanzahl; ++e) {
             eintraege += ebenentextvon(e) + "  (" +
-                         std::to_string(anzobjekteproebene[static_cast<std::size_t>(e - 1)]) +
+                         std::to_string(ebenenwahl.anzobjekteproebene[static_cast<std::size_t>(e - 1)]) +
                          uebersetzedialog(" Objekte") + ")|";
         }
-        liste = dia.addcombo(0, y, eintraege, 400, 300, std::clamp(aktu_ladeneebene, 1, ebenenanzahl), 1);
+        liste = dia.addcombo(0, y, eintraege, 400, 300, std::clamp(ebenenwahl.aktu_ladeneebene, 1, ebenenanzahl), 1);
         y += 40;
     } else {
         dia.add(0, y, "Wie laden ?", dialogart::text, 0);
@@ -133,14 +133,15 @@ bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
             stufe == 3 ? ucollec.ebenenname[static_cast<std::size_t>(std::clamp(aktzeichenebene, 1, ebenenanzahl))]
                        : std::to_string(aktzeichenebene);
         aufebene = dia.add(0, y, uebersetzedialog("Auf Zeichenebene") + " (" + ebene + ")",
-                           tdiazuvo::setze56(datenaufzeichenebeneladen == schalterja), 1);
+                           tdiazuvo::setze56(ebenenwahl.datenaufzeichenebeneladen == schalterja), 1);
         y += 30;
-        uebernehmen = dia.add(0, y, "Ebenen übernehmen", tdiazuvo::setze56(datenaufzeichenebeneladen != schalterja), 0);
+        uebernehmen = dia.add(0, y, "Ebenen übernehmen",
+                              tdiazuvo::setze56(ebenenwahl.datenaufzeichenebeneladen != schalterja), 0);
         dia.nureiner(1, 1, aufebene, uebernehmen);
         y += 30;
         if (stufe == 3) {
             namen = dia.add(0, y, "Ebenenbezeichnung auch laden, wenn vorhanden",
-                            tdiazuvo::setze56(ebenenbezeichnungladen == schalterja), 0);
+                            tdiazuvo::setze56(ebenenwahl.ebenenbezeichnungladen == schalterja), 0);
             y += 30;
         }
     }
@@ -148,11 +149,11 @@ bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
         return false;
     }
     if (fuerebene) {
-        aktu_ladeneebene = std::clamp(dia.getlistcombosel(liste), 1, ebenenanzahl);
+        ebenenwahl.aktu_ladeneebene = std::clamp(dia.getlistcombosel(liste), 1, ebenenanzahl);
     } else {
-        datenaufzeichenebeneladen = dia.getbool56(aufebene);
+        ebenenwahl.datenaufzeichenebeneladen = dia.getbool56(aufebene);
         if (namen != 0) {
-            ebenenbezeichnungladen = dia.getbool56(namen);
+            ebenenwahl.ebenenbezeichnungladen = dia.getbool56(namen);
         }
     }
     return true;
@@ -163,24 +164,24 @@ bool tdrwlet::laden(bool hinzu, bool fuerebene) {
                                                               "  OK  | Abbruch |", 2) != 1) {
         return false;
     }
-    if (!ladenfragen(fuerebene, hinzu) || !oeffnendialog(datpfad, datname)) {
+    if (!ladenfragen(fuerebene, hinzu) || !oeffnendialog(dateien.datpfad, dateien.datname)) {
         return false;
     }
     std::string text;
-    if (!zeichnungsdateilesen(datname, text)) {
-        nichtlesbar(datname);
+    if (!zeichnungsdateilesen(dateien.datname, text)) {
+        nichtlesbar(dateien.datname);
         return false;
     }
     const std::int32_t zeichenebene = aktzeichenebene;
     if (fuerebene) {
-        aktzeichenebene = aktu_ladeneebene;
+        aktzeichenebene = ebenenwahl.aktu_ladeneebene;
     }
     kommeausladen = true;
     tzeilenleser f(text);
     const bool stufe3 = cadversion() == 3;
-    const bool geladen = load(f, hinzu, true, fuerebene || datenaufzeichenebeneladen == 5, fuerebene,
-                              ebenenbezeichnungladen == 5 && stufe3, true);
-    ebenenbezeichnungladen = 6;
+    const bool geladen = load(f, hinzu, true, fuerebene || ebenenwahl.datenaufzeichenebeneladen == 5, fuerebene,
+                              ebenenwahl.ebenenbezeichnungladen == 5 && stufe3, true);
+    ebenenwahl.ebenenbezeichnungladen = 6;
     aktzeichenebene = zeichenebene;
     kommeausladen = false;
     if (geladen) {

@@ -31,8 +31,8 @@ void klemmbrettauffrischen() {
 // ---------------------------------------------------------------- small helpers
 
 void tdrwlet::cursorsetzen(tmauszeiger art) {
-    if (static_cast<int>(art) != mauszeigerart) {
-        mauszeigerart = static_cast<int>(art);
+    if (static_cast<int>(art) != maus_.mauszeigerart) {
+        maus_.mauszeigerart = static_cast<int>(art);
         zeichnungsumgebung->mauszeiger(art);
     }
 }
@@ -42,9 +42,9 @@ void tdrwlet::xorzeichnen(const std::function<void()>& zeichnen, float breite) {
         initghost(false);
         if (auto* s = stifteintrag(hilfsstift)) {
             s->penwidth = breite;
-            s->r = linie_drwlet.myrgb.r;
-            s->g = linie_drwlet.myrgb.g;
-            s->b = linie_drwlet.myrgb.b;
+            s->r = vorlagen.linie_drwlet.myrgb.r;
+            s->g = vorlagen.linie_drwlet.myrgb.g;
+            s->b = vorlagen.linie_drwlet.myrgb.b;
         }
         setzestift(hilfsstift);
         zeichenmodus(tzeichenmodus::nichtxor);
@@ -65,7 +65,7 @@ void tdrwlet::auswahlgeisterbild() {
         for (int i = 0; i < objektliste.count(); ++i) {
             auto& o = objektliste.get(i);
             if (o.janein == 1 && !o.geloescht) {
-                o.zeichneohnealles(mx_mx, my_my, 1);
+                o.zeichneohnealles(bild_.mx_mx, bild_.my_my, 1);
             }
         }
     }, 0.2f);
@@ -85,7 +85,8 @@ void tdrwlet::leerenschrittverwerfen(tcollecundoart art) {
 int tdrwlet::objektunter(int xmo, int ymo) const {
     const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
     for (int i = objektliste.count() - 1; i >= 0; --i) {
-        if (objektliste.get(i).finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, drwlet_ebenen_darstellen_bits)) {
+        if (objektliste.get(i).finden(x, y, bild_.mx_mx, bild_.my_my, bild_.xmb - bild_.xma, bild_.ymb - bild_.yma,
+                                      drwlet_ebenen_darstellen_bits)) {
             return i;
         }
     }
@@ -95,45 +96,46 @@ int tdrwlet::objektunter(int xmo, int ymo) const {
 bool tdrwlet::kanteunter(int i, int xmo, int ymo, std::int32_t& kante) const {
     const tobjekt_drwlet& o = objektliste.get(i);
     const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    const double w = xmb - xma, h = ymb - yma;
+    const double w = bild_.xmb - bild_.xma, h = bild_.ymb - bild_.yma;
     const std::int32_t bits = drwlet_ebenen_darstellen_bits;
     if (o.istrechteck()) {
         return o.rechteckliniefinden(kante, x, y, w, h, bits);
     }
     if (o.istkreis()) {
-        return o.kreisliniefinden(kante, x, y, mx_mx, my_my, w, h, bits);
+        return o.kreisliniefinden(kante, x, y, bild_.mx_mx, bild_.my_my, w, h, bits);
     }
     if (o.istpolygon()) {
         return o.polyliniefinden(kante, x, y, w, h, bits);
     }
     kante = 1;
-    return o.istrichtigelinie() && o.finden(x, y, mx_mx, my_my, w, h, bits);
+    return o.istrichtigelinie() && o.finden(x, y, bild_.mx_mx, bild_.my_my, w, h, bits);
 }
 
 int tdrwlet::griffunter(int xmo, int ymo, double& fx, double& fy) const {
     const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    const double w = 2 * vierpixelx() * (mybaugrube_rechts ? -1 : 1), h = 2 * vierpixely();
-    return griffbei(x, y, w, h, fx, fy);
+    const double w = 2 * vierpixelx() * (bild_.mybaugrube_rechts ? -1 : 1), h = 2 * vierpixely();
+    return auswahl_.griffbei(x, y, w, h, fx, fy);
 }
 
 // Selects or deselects object i and shows the frame of the selection.
 void tdrwlet::auswahlumschalten(int i) {
-    if (!waehlbar(objektliste, i)) {
+    if (!rauswahl::waehlbar(objektliste, i)) {
         return;
     }
-    if (fes_ist_was_selektiert) {
+    if (auswahl_.getes_ist_was_selektiert()) {
         auswahlrahmenxor();
     }
     // The frame and the flag's followers are brought up after the rule.
-    if (umschalten(objektliste, i) == tumschaltung::gewaehlt || fes_ist_was_selektiert) {
+    if (auswahl_.umschalten(objektliste, i) == rauswahl::tumschaltung::gewaehlt ||
+        auswahl_.getes_ist_was_selektiert()) {
         getpaint_sel_umriss(true);
         auswahlrahmenxor();
     }
-    setes_ist_was_selektiert(fes_ist_was_selektiert);
+    setes_ist_was_selektiert(auswahl_.getes_ist_was_selektiert());
 }
 
 void tdrwlet::abwaehlenmitrahmen() {
-    if (fes_ist_was_selektiert) {
+    if (auswahl_.getes_ist_was_selektiert()) {
         auswahlrahmenxor();
     }
     allesabwaehlen();
@@ -142,12 +144,12 @@ void tdrwlet::abwaehlenmitrahmen() {
 // ---------------------------------------------------------------- picking
 
 bool tdrwlet::objektanklicken(int xmo, int ymo) {
-    const bool knotwerkzeug = artcad == DWLknotmove_ || artcad == DWLTrimmen_ || artcad == DWLKnacken_;
+    const bool knotwerkzeug = getartcad() == DWLknotmove_ || getartcad() == DWLTrimmen_ || getartcad() == DWLKnacken_;
     if (!knotwerkzeug) {
-        if (!fes_ist_was_selektiert && artcad != DWLbewegen_) {
+        if (!auswahl_.getes_ist_was_selektiert() && getartcad() != DWLbewegen_) {
             return false;
         }
-        if (!fes_ist_was_selektiert || (shifttastegedrueckt() && MoveSelKn_Move < 1)) {
+        if (!auswahl_.getes_ist_was_selektiert() || (shifttastegedrueckt() && auswahl_.MoveSelKn_Move() < 1)) {
             if (const int i = objektunter(xmo, ymo); i >= 0) {
                 auswahlumschalten(i);
                 return true;
@@ -155,12 +157,12 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
         } else {
             double fx = 0, fy = 0;
             const int griff = griffunter(xmo, ymo, fx, fy);
-            if (griffdruecken(griff, fx, fy)) {
+            if (auswahl_.griffdruecken(griff, fx, fy)) {
                 return false;
             }
         }
-        if (fes_ist_was_selektiert) {
-            if (!imrahmen(pixelzuweltx(xmo), pixelzuwelty(ymo))) {
+        if (auswahl_.getes_ist_was_selektiert()) {
+            if (!auswahl_.imrahmen(pixelzuweltx(xmo), pixelzuwelty(ymo))) {
                 abwaehlenmitrahmen();
                 return true;
             }
@@ -174,10 +176,12 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
     int kandidat = -1;
     for (int i = objektliste.count() - 1; i >= 0; --i) {
         const auto& o = objektliste.get(i);
-        if (o.isttext() || o.isttabelle() || o.istdiagramm() || !o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, bits)) {
+        if (o.isttext() || o.isttabelle() || o.istdiagramm() ||
+            !o.finden(x, y, bild_.mx_mx, bild_.my_my, bild_.xmb - bild_.xma, bild_.ymb - bild_.yma, bits)) {
             continue;
         }
-        if (artcad == DWLTrimmen_ && (i + 1 == KNobjektnr || (KNobjektnr > 0 && !o.istrichtigelinie()))) {
+        if (getartcad() == DWLTrimmen_ &&
+            (i + 1 == auswahl_.KNobjektnr() || (auswahl_.KNobjektnr() > 0 && !o.istrichtigelinie()))) {
             continue;
         }
         kandidat = i;
@@ -194,10 +198,10 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
             }
         }
         auto& o = objektliste.get(kandidat);
-        if (o.janein != 1 && KNobjektnr <= 0) {
-            const bool passt = artcad == DWLknotmove_ ||
-                               (artcad == DWLTrimmen_ && (o.istlinie() || o.istpolygon())) ||
-                               (artcad == DWLKnacken_ && o.istrichtigelinie());
+        if (o.janein != 1 && auswahl_.KNobjektnr() <= 0) {
+            const bool passt = getartcad() == DWLknotmove_ ||
+                               (getartcad() == DWLTrimmen_ && (o.istlinie() || o.istpolygon())) ||
+                               (getartcad() == DWLKnacken_ && o.istrichtigelinie());
             if (!passt) {
                 return false;
             }
@@ -209,14 +213,14 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
             return true;
         }
     }
-    if (!fes_ist_was_selektiert || knottreffer) {
+    if (!auswahl_.getes_ist_was_selektiert() || knottreffer) {
         return false;
     }
     bool bleibt = false;
-    if (KNobjektnr > 0 && KNobjektnr <= objektliste.count()) {
-        if (artcad == DWLknotmove_) {
+    if (auswahl_.KNobjektnr() > 0 && auswahl_.KNobjektnr() <= objektliste.count()) {
+        if (getartcad() == DWLknotmove_) {
             std::int32_t k = 0;
-            if (objektliste.get(KNobjektnr - 1).punktfinden(k, x, y, p4x, p4y, bits)) {
+            if (objektliste.get(auswahl_.KNobjektnr() - 1).punktfinden(k, x, y, p4x, p4y, bits)) {
                 return false;
             }
         } else {
@@ -232,19 +236,20 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
 
 bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) {
     bleibt = false;
-    const bool knacken = artcad == DWLKnacken_;
+    const bool knacken = getartcad() == DWLKnacken_;
     if (!knacken && kandidat >= 0 && !objektliste.get(kandidat).istrichtigelinie()) {
         return false;
     }
     if (!liniefinden(xmo, ymo, false)) {
         (void)liniefinden(xmo, ymo, true);
     }
-    if (aktlinie == KNobjektnr) {
+    if (maus_.aktlinie == auswahl_.KNobjektnr()) {
         return false;
     }
     bool getan = false;
-    if (aktlinie > 0) {
-        getan = knacken ? linieknacken(aktlinie, KNobjektnr) : linietrimmen(aktlinie, KNobjektnr, bleibt);
+    if (maus_.aktlinie > 0) {
+        getan = knacken ? linieknacken(maus_.aktlinie, auswahl_.KNobjektnr())
+                        : linietrimmen(maus_.aktlinie, auswahl_.KNobjektnr(), bleibt);
     } else {
         // No line under the cursor: the topmost polygon or rectangle there,
         // through the same operations (rectangles become a help polygon).
@@ -252,10 +257,12 @@ bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) 
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);
             if (!(o.istpolygon() || o.istrechteck()) ||
-                !o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, drwlet_ebenen_darstellen_bits)) {
+                !o.finden(x, y, bild_.mx_mx, bild_.my_my, bild_.xmb - bild_.xma, bild_.ymb - bild_.yma,
+                          drwlet_ebenen_darstellen_bits)) {
                 continue;
             }
-            getan = knacken ? linieknacken(i + 1, KNobjektnr) : linietrimmen(i + 1, KNobjektnr, bleibt);
+            getan = knacken ? linieknacken(i + 1, auswahl_.KNobjektnr())
+                            : linietrimmen(i + 1, auswahl_.KNobjektnr(), bleibt);
             break;
         }
     }
@@ -268,29 +275,29 @@ bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) 
 // ---------------------------------------------------------------- handlers
 
 bool tdrwlet::wmlbuttondown(int xmo, int ymo) {
-    lbuttonunten = horizontalverschieben = vertikalverschieben = false;
-    mausbewegt = false;
-    griffschrittoffen = false;
-    if (!fbinaktiv) {
+    maus_.lbuttonunten = false;
+    auswahl_.druckbeginn();
+    maus_.mausbewegt = false;
+    if (!getaktiv()) {
         return false;
     }
-    if (rbuttonunten) {
+    if (maus_.rbuttonunten) {
         return true;
     }
-    if (artcad == DWLpolyline_ && bininsenkrechte > 0) {
+    if (getartcad() == DWLpolyline_ && werkzeug_.senkrechte.bininsenkrechte() > 0) {
         return zeichnendruecken(xmo, ymo);
     }
     if (objektanklicken(xmo, ymo)) {
         return true;
     }
-    if (!fes_ist_was_selektiert && !fpolyline) {
+    if (!auswahl_.getes_ist_was_selektiert() && !getpolyline()) {
         const bool strg = strggedrueckt();
-        const bool weiter = !strg && (ohneshifttaste == schalterja || shifttastegedrueckt());
+        const bool weiter = !strg && (werkzeug_.ohneshifttaste() == schalterja || shifttastegedrueckt());
         if (!weiter) {
             return false;
         }
     }
-    switch (artcad) {
+    switch (getartcad()) {
     case DWLbewegen_:
     case DWLknotmove_: return wahldruecken(xmo, ymo);
     case DWLnichts_:
@@ -301,26 +308,23 @@ bool tdrwlet::wmlbuttondown(int xmo, int ymo) {
 }
 
 bool tdrwlet::wahldruecken(int xmo, int ymo) {
-    lbuttonunten = true;
-    fpolyline = false;
-    xmaus1 = xmaus2 = xmo;
-    ymaus1 = ymaus2 = ymo;
+    maus_.lbuttonunten = true;
+    werkzeug_.setpolyline(false);
+    maus_.xmaus1 = maus_.xmaus2 = xmo;
+    maus_.ymaus1 = maus_.ymaus2 = ymo;
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    xmaus1double = xmaus2double = x;
-    ymaus1double = ymaus2double = y;
-    if (artcad == DWLknotmove_) {
-        if (fes_ist_was_selektiert) {
-            KNobjektnr = 0;
-            KNknotnr = -1;
-            MoveSelKn = MoveSelKn_Move = -1;
+    maus_.xmaus1double = maus_.xmaus2double = x;
+    maus_.ymaus1double = maus_.ymaus2double = y;
+    if (getartcad() == DWLknotmove_) {
+        if (auswahl_.getes_ist_was_selektiert()) {
+            auswahl_.knotensuchen();
             const double p4x = std::fabs(vierpixelx()), p4y = std::fabs(vierpixely());
             for (int i = 0; i < objektliste.count(); ++i) {
                 auto& o = objektliste.get(i);
                 std::int32_t k = 0;
                 if (o.janein == 1 && o.punktfinden(k, x, y, p4x, p4y, drwlet_ebenen_darstellen_bits)) {
-                    KNobjektnr = i + 1;
-                    KNknotnr = k;
-                    neigungderlinie = o.getneigunglinie();
+                    auswahl_.knotenwaehlen(i, k);
+                    maus_.neigungderlinie = o.getneigunglinie();
                     double kx = 0, ky = 0;
                     o.getxyknot(k, kx, ky);
                     (void)undoliste.addknotmove(k, i, kx, ky, objektliste, redoliste);
@@ -328,32 +332,32 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
                 }
             }
             klemmbrettauffrischen();
-            cursorsetzen(xtastegedrueckt()   ? tmauszeiger::waagerecht
-                         : ytastegedrueckt() ? tmauszeiger::senkrecht
-                         : einfangen         ? tmauszeiger::fangen
-                                             : tmauszeiger::vierwege);
+            cursorsetzen(xtastegedrueckt()       ? tmauszeiger::waagerecht
+                         : ytastegedrueckt()     ? tmauszeiger::senkrecht
+                         : werkzeug_.einfangen() ? tmauszeiger::fangen
+                                                 : tmauszeiger::vierwege);
         }
         return true;
     }
-    if (!fes_ist_was_selektiert) {
+    if (!auswahl_.getes_ist_was_selektiert()) {
         allesabwaehlen();
         return true;
     }
-    if (mitraster == schalterja) {
-        x = rasterrunden(x, xraster);
-        y = rasterrunden(y, yraster);
+    if (einstellungen.mitraster == schalterja) {
+        x = rasterrunden(x, einstellungen.xraster);
+        y = rasterrunden(y, einstellungen.yraster);
     }
-    if (MoveSelKn < 1 && cadversion() > 1) {
+    if (auswahl_.MoveSelKn() < 1 && cadversion() > 1) {
         if (xtastegedrueckt()) {
-            horizontalverschieben = true;
+            auswahl_.achsensetzen(true, false);
         } else if (ytastegedrueckt()) {
-            vertikalverschieben = true;
+            auswahl_.achsensetzen(false, true);
         }
     }
-    xbeweg = xbewegpos1 = x;
-    ybeweg = ybewegpos1 = y;
-    shifttastewargedrueckt = shifttastegedrueckt();
-    if (MoveSelKn < 1) {
+    maus_.xbeweg = maus_.xbewegpos1 = x;
+    maus_.ybeweg = maus_.ybewegpos1 = y;
+    maus_.shifttastewargedrueckt = shifttastegedrueckt();
+    if (auswahl_.MoveSelKn() < 1) {
         bool erstes = true;
         for (int i = 0; i < objektliste.count(); ++i) {
             const auto& o = objektliste.get(i);
@@ -364,67 +368,68 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
         }
         klemmbrettauffrischen();
     }
-    cursorsetzen(griffzeiger(MoveSelKn, shifttastewargedrueckt));
+    cursorsetzen(auswahl_.griffzeiger(auswahl_.MoveSelKn(), maus_.shifttastewargedrueckt));
     return true;
 }
 
 bool tdrwlet::wmmousemove(int xmo, int ymo) {
-    if (!fbinaktiv || strggedrueckt()) {
+    if (!getaktiv() || strggedrueckt()) {
         return false;
     }
     showkoord(xmo, ymo);
-    if (artcad == DWLTrimmen_ || artcad == DWLKnacken_) {
+    if (getartcad() == DWLTrimmen_ || getartcad() == DWLKnacken_) {
         return false;
     }
-    if (rbuttonunten) {
+    if (maus_.rbuttonunten) {
         return rechtsziehen(xmo, ymo);
     }
-    if (!lbuttonunten && !fpolyline) {
+    if (!maus_.lbuttonunten && !getpolyline()) {
         return schweben(xmo, ymo);
     }
-    if (xmo != xmaus2 || ymo != ymaus2) {
-        mausbewegt = true;
+    if (xmo != maus_.xmaus2 || ymo != maus_.ymaus2) {
+        maus_.mausbewegt = true;
     }
-    if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
+    if (getartcad() != DWLbewegen_ && getartcad() != DWLknotmove_) {
         return zeichnenbewegen(xmo, ymo);
     }
-    if (artcad == DWLknotmove_) {
-        if (!fes_ist_was_selektiert || KNobjektnr <= 0 || KNobjektnr > objektliste.count() || KNknotnr < 0) {
+    if (getartcad() == DWLknotmove_) {
+        if (!auswahl_.getes_ist_was_selektiert() || auswahl_.KNobjektnr() <= 0 ||
+            auswahl_.KNobjektnr() > objektliste.count() || auswahl_.KNknotnr() < 0) {
             return true;
         }
         bool gefangen = false;
         double wx = 0, wy = 0;
         int px = xmo, py = ymo;
         (void)mauspunktfangen(px, py, gefangen, wx, wy, false);
-        xmaus2 = px;
-        ymaus2 = py;
-        xmaus2double = wx;
-        ymaus2double = wy;
-        auto& o = objektliste.get(KNobjektnr - 1);
-        xorzeichnen([&] { o.paintknotmove(KNknotnr); }, linie_drwlet.penw);
-        o.setze_x_y_1pkt(KNknotnr, wx, wy, neigungderlinie);
-        xorzeichnen([&] { o.paintknotmove(KNknotnr); }, linie_drwlet.penw);
+        maus_.xmaus2 = px;
+        maus_.ymaus2 = py;
+        maus_.xmaus2double = wx;
+        maus_.ymaus2double = wy;
+        auto& o = objektliste.get(auswahl_.KNobjektnr() - 1);
+        xorzeichnen([&] { o.paintknotmove(auswahl_.KNknotnr()); }, vorlagen.linie_drwlet.penw);
+        o.setze_x_y_1pkt(auswahl_.KNknotnr(), wx, wy, maus_.neigungderlinie);
+        xorzeichnen([&] { o.paintknotmove(auswahl_.KNknotnr()); }, vorlagen.linie_drwlet.penw);
         return true;
     }
-    if (!fes_ist_was_selektiert) {
+    if (!auswahl_.getes_ist_was_selektiert()) {
         gummirechteck();
-        xmaus2 = xmo;
-        ymaus2 = ymo;
+        maus_.xmaus2 = xmo;
+        maus_.ymaus2 = ymo;
         gummirechteck();
         return true;
     }
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    if (MoveSelKn != 9) {
-        xmaus2 = xmo;                          // the turn's line still ends at the last point
-        ymaus2 = ymo;
+    if (auswahl_.MoveSelKn() != 9) {
+        maus_.xmaus2 = xmo;  // the turn's line still ends at the last point
+        maus_.ymaus2 = ymo;
     }
-    if (MoveSelKn < 1) {
-        if (mitraster == schalterja) {
-            x = rasterrunden(x, xraster);
-            y = rasterrunden(y, yraster);
+    if (auswahl_.MoveSelKn() < 1) {
+        if (einstellungen.mitraster == schalterja) {
+            x = rasterrunden(x, einstellungen.xraster);
+            y = rasterrunden(y, einstellungen.yraster);
         }
-        const double dx = vertikalverschieben ? 0 : x - xbeweg;
-        const double dy = horizontalverschieben ? 0 : y - ybeweg;
+        const double dx = auswahl_.vertikalverschieben() ? 0 : x - maus_.xbeweg;
+        const double dy = auswahl_.horizontalverschieben() ? 0 : y - maus_.ybeweg;
         if (dx == 0 && dy == 0) {
             return true;
         }
@@ -436,20 +441,17 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
                 o.add_dx_dy(dx, dy);
             }
         }
-        xsel1 += dx;
-        xsel2 += dx;
-        ysel1 += dy;
-        ysel2 += dy;
+        auswahl_.rahmenverschieben(dx, dy);
         auswahlgeisterbild();
         auswahlrahmenxor();
-        xbeweg = x;
-        ybeweg = y;
+        maus_.xbeweg = x;
+        maus_.ybeweg = y;
         return true;
     }
-    if (!griffschrittoffen) {
+    if (!auswahl_.griffschrittoffen()) {
         griffschrittoeffnen();
     }
-    if (MoveSelKn == 9) {
+    if (auswahl_.MoveSelKn() == 9) {
         drehschritt(xmo, ymo);
         return true;
     }
@@ -458,8 +460,8 @@ bool tdrwlet::wmmousemove(int xmo, int ymo) {
 }
 
 void tdrwlet::griffschrittoeffnen() {
-    griffschrittoffen = true;
-    if (MoveSelKn == 9) {
+    auswahl_.griffschrittbeginnen();
+    if (auswahl_.MoveSelKn() == 9) {
         xorzeichnen([this] { drehstrahl(); }, 0);   // the turn's line, from the press on
         // Only the selected rectangles become polygons, and only once the turn starts.
         for (int i = 0; i < objektliste.count(); ++i) {
@@ -470,16 +472,17 @@ void tdrwlet::griffschrittoeffnen() {
         }
     }
     bool erstes = true;
-    const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
+    const double xm = (auswahl_.xsel1() + auswahl_.xsel2()) / 2, ym = (auswahl_.ysel1() + auswahl_.ysel2()) / 2;
     for (int i = 0; i < objektliste.count(); ++i) {
         const auto& o = objektliste.get(i);
         if (o.janein != 1 || o.geloescht) {
             continue;
         }
-        if (MoveSelKn == 9) {
+        if (auswahl_.MoveSelKn() == 9) {
             (void)undoliste.addgedreht(!erstes, i, xm, ym, 0, objektliste, redoliste);
         } else {
-            (void)undoliste.addgezoomt(!erstes, i, MoveSelKnX, 1, MoveSelKnY, 1, objektliste, redoliste);
+            (void)undoliste.addgezoomt(!erstes, i, auswahl_.MoveSelKnX(), 1, auswahl_.MoveSelKnY(), 1, objektliste,
+                                       redoliste);
         }
         erstes = false;
     }
@@ -487,7 +490,7 @@ void tdrwlet::griffschrittoeffnen() {
 
 void tdrwlet::rechteckzupolygon(tobjekt_drwlet& o) {
     const tlinie_drwlet l = *o.linie;
-    auto p = std::make_unique<tpolygon_drwlet>(polygon_drwlet);
+    auto p = std::make_unique<tpolygon_drwlet>(vorlagen.polygon_drwlet);
     p->pyg.setzeanz(0);
     (void)p->pyg.add(l.x1, l.y1);
     (void)p->pyg.add(l.x2, l.y1);
@@ -509,56 +512,34 @@ void tdrwlet::rechteckzupolygon(tobjekt_drwlet& o) {
 
 // The line of the turn from the frame centre to the mouse.
 void tdrwlet::drehstrahl() const {
-    linie(weltzupixelx((xsel1 + xsel2) / 2), weltzupixely((ysel1 + ysel2) / 2), xmaus2, ymaus2);
+    linie(weltzupixelx((auswahl_.xsel1() + auswahl_.xsel2()) / 2),
+          weltzupixely((auswahl_.ysel1() + auswahl_.ysel2()) / 2), maus_.xmaus2, maus_.ymaus2);
 }
 
 void tdrwlet::drehschritt(int xmo, int ymo) {
-    const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
+    const double xm = (auswahl_.xsel1() + auswahl_.xsel2()) / 2, ym = (auswahl_.ysel1() + auswahl_.ysel2()) / 2;
     auto strahl = [this] { drehstrahl(); };
     xorzeichnen(strahl, 0);
-    xmaus2 = xmo;
-    ymaus2 = ymo;
+    maus_.xmaus2 = xmo;
+    maus_.ymaus2 = ymo;
     const double a = std::atan2(pixelzuwelty(ymo) - ym, pixelzuweltx(xmo) - xm);
     zeichnungsumgebung->statustext(1, "Drehwinkel = " + zahltext(a * 180 / pi + 90, 1, 2) + " °");
-    const double d = a - MoveSelZoomFaktorY;
+    const double d = a - auswahl_.MoveSelZoomFaktorY();
     auswahlgeisterbild();
     for (int i = 0; i < objektliste.count(); ++i) {
         auto& o = objektliste.get(i);
         if (o.janein == 1 && !o.geloescht) {
-            o.drehen(std::cos(d), std::sin(d), xm, ym, d * 180 / pi, mx_mx, my_my);
+            o.drehen(std::cos(d), std::sin(d), xm, ym, d * 180 / pi, bild_.mx_mx, bild_.my_my);
         }
     }
     auswahlgeisterbild();
-    MoveSelZoomFaktorY = a;
+    auswahl_.drehwinkelsetzen(a);
     xorzeichnen(strahl, 0);
 }
 
 void tdrwlet::skalierschritt(double x, double y) {
-    // A frame of zero width or height is first widened, so that the factors stay finite.
-    if (xsel2 == xsel1) {
-        xsel2 = xsel1 + 1;
-    }
-    if (ysel2 == ysel1) {
-        ysel2 = ysel1 + 1;
-    }
-    const int g = MoveSelKn;
-    const bool links = g == 1 || g == 2 || g == 6, rechts = g == 3 || g == 4 || g == 8;
-    const bool unten = g == 1 || g == 4 || g == 5, oben = g == 2 || g == 3 || g == 7;
-    double fx = MoveSelZoomFaktorX, fy = MoveSelZoomFaktorY;
-    if (links) {
-        fx = (MoveSelKnX - x) / (xsel2 - xsel1);
-    } else if (rechts) {
-        fx = (x - MoveSelKnX) / (xsel2 - xsel1);
-    }
-    if (unten) {
-        fy = (MoveSelKnY - y) / (ysel2 - ysel1);
-    } else if (oben) {
-        fy = (y - MoveSelKnY) / (ysel2 - ysel1);
-    }
-    if (shifttastewargedrueckt && g <= 4) {
-        fy = fx;
-    }
-    if (!std::isfinite(fx) || !std::isfinite(fy)) {
+    double fx = 1, fy = 1;
+    if (!auswahl_.skalierfaktoren(x, y, maus_.shifttastewargedrueckt, fx, fy)) {
         return;
     }
     auswahlrahmenxor();
@@ -567,63 +548,49 @@ void tdrwlet::skalierschritt(double x, double y) {
         auto& o = objektliste.get(i);
         if (o.janein == 1 && !o.geloescht) {
             if (fx != 1) {
-                o.myzoomx(MoveSelKnX, fx, 0);
+                o.myzoomx(auswahl_.MoveSelKnX(), fx, 0);
             }
             if (fy != 1) {
-                o.myzoomy(MoveSelKnY, fy, 0);
+                o.myzoomy(auswahl_.MoveSelKnY(), fy, 0);
             }
         }
     }
-    auto neu = [](double v, double fest, double f) { return fest + (v - fest) * f; };
-    if (links) {
-        xsel1 = neu(xsel1, MoveSelKnX, fx);
-    } else if (rechts) {
-        xsel2 = neu(xsel2, MoveSelKnX, fx);
-    }
-    if (unten || (shifttastewargedrueckt && g <= 4 && !oben)) {
-        ysel1 = neu(ysel1, MoveSelKnY, fy);
-    } else if (oben) {
-        ysel2 = neu(ysel2, MoveSelKnY, fy);
-    }
-    MoveSelZoomFaktorX = fx;
-    MoveSelZoomFaktorY = fy;
+    auswahl_.rahmenskalieren(fx, fy, maus_.shifttastewargedrueckt);
     auswahlgeisterbild();
     auswahlrahmenxor();
-    const double gx = Seldxundo != 0 ? (xsel2 - xsel1) / Seldxundo : 1;
-    double gy = Seldyundo != 0 ? (ysel2 - ysel1) / Seldyundo : 1;
-    if (shifttastewargedrueckt && g <= 4) {
-        gy = gx;
-    }
+    double gx = 1, gy = 1;
+    auswahl_.groessezumdruck(maus_.shifttastewargedrueckt, gx, gy);
     zeichnungsumgebung->statustext(1, "dx = " + zahltext(gx * 100, 1, 2) + " %  /  dy = " + zahltext(gy * 100, 1, 2) +
                                           " %");
 }
 
 bool tdrwlet::schweben(int xmo, int ymo) {
-    if (ohneshifttaste != schalterja) {
-        if (artcad != DWLbewegen_ && !shifttastegedrueckt()) {
+    if (werkzeug_.ohneshifttaste() != schalterja) {
+        if (getartcad() != DWLbewegen_ && !shifttastegedrueckt()) {
             cursorsetzen(tmauszeiger::pfeil);
-        } else if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
-            cursorsetzen(werkzeugzeiger());
+        } else if (getartcad() != DWLbewegen_ && getartcad() != DWLknotmove_) {
+            cursorsetzen(werkzeug_.werkzeugzeiger());
         }
         return false;
     }
-    switch (artcad) {
+    switch (getartcad()) {
     case DWLbewegen_: {
         double fx = 0, fy = 0;
-        MoveSelKn_Move = fes_ist_was_selektiert ? griffunter(xmo, ymo, fx, fy) : 0;
-        if (MoveSelKn_Move > 0) {
-            cursorsetzen(griffzeiger(MoveSelKn_Move, shifttastegedrueckt()));
-        } else if (fes_ist_was_selektiert) {
-            cursorsetzen(imrahmen(pixelzuweltx(xmo), pixelzuwelty(ymo)) ? griffzeiger(0, false) : tmauszeiger::pfeil);
+        auswahl_.griffschweben(auswahl_.getes_ist_was_selektiert() ? griffunter(xmo, ymo, fx, fy) : 0);
+        if (auswahl_.MoveSelKn_Move() > 0) {
+            cursorsetzen(auswahl_.griffzeiger(auswahl_.MoveSelKn_Move(), shifttastegedrueckt()));
+        } else if (auswahl_.getes_ist_was_selektiert()) {
+            cursorsetzen(auswahl_.imrahmen(pixelzuweltx(xmo), pixelzuwelty(ymo)) ? auswahl_.griffzeiger(0, false)
+                                                                                 : tmauszeiger::pfeil);
         } else {
             cursorsetzen(tmauszeiger::pfeil);
         }
         return false;
     }
     case DWLknotmove_:
-        if (KNobjektnr > 0 && KNobjektnr <= objektliste.count()) {
+        if (auswahl_.KNobjektnr() > 0 && auswahl_.KNobjektnr() <= objektliste.count()) {
             std::int32_t k = 0;
-            if (objektliste.get(KNobjektnr - 1)
+            if (objektliste.get(auswahl_.KNobjektnr() - 1)
                     .punktfinden(k, pixelzuweltx(xmo), pixelzuwelty(ymo), std::fabs(vierpixelx()),
                                  std::fabs(vierpixely()), drwlet_ebenen_darstellen_bits)) {
                 cursorsetzen(xtastegedrueckt()   ? tmauszeiger::waagerecht
@@ -633,10 +600,10 @@ bool tdrwlet::schweben(int xmo, int ymo) {
             }
             cursorsetzen(tmauszeiger::pfeil);
         } else {
-            cursorsetzen(einfangen ? tmauszeiger::fangen : tmauszeiger::pfeil);
+            cursorsetzen(werkzeug_.einfangen() ? tmauszeiger::fangen : tmauszeiger::pfeil);
         }
         return false;
-    default: cursorsetzen(werkzeugzeiger()); return false;
+    default: cursorsetzen(werkzeug_.werkzeugzeiger()); return false;
     }
 }
 
@@ -647,71 +614,73 @@ void tdrwlet::gummirechteck() {
                 s->penwidth = 0;
             }
             setzestift(hilfsstift);
-            linie(xmaus1, ymaus1, xmaus2, ymaus1);
-            linie(xmaus2, ymaus1, xmaus2, ymaus2);
-            linie(xmaus2, ymaus2, xmaus1, ymaus2);
-            linie(xmaus1, ymaus2, xmaus1, ymaus1);
+            linie(maus_.xmaus1, maus_.ymaus1, maus_.xmaus2, maus_.ymaus1);
+            linie(maus_.xmaus2, maus_.ymaus1, maus_.xmaus2, maus_.ymaus2);
+            linie(maus_.xmaus2, maus_.ymaus2, maus_.xmaus1, maus_.ymaus2);
+            linie(maus_.xmaus1, maus_.ymaus2, maus_.xmaus1, maus_.ymaus1);
         },
         0);
 }
 
 bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
-    if (!fbinaktiv || (!lbuttonunten && !fpolyline)) {
+    if (!getaktiv() || (!maus_.lbuttonunten && !getpolyline())) {
         return false;
     }
-    if (artcad != DWLbewegen_ && artcad != DWLknotmove_) {
+    if (getartcad() != DWLbewegen_ && getartcad() != DWLknotmove_) {
         return zeichnenloslassen(xmo, ymo);
     }
     cursorsetzen(tmauszeiger::pfeil);
-    const bool warselektiert = fes_ist_was_selektiert;
-    if (artcad == DWLknotmove_) {
-        const bool knoten = fes_ist_was_selektiert && KNobjektnr > 0 && KNknotnr >= 0;
-        if (knoten && mausbewegt) {
+    const bool warselektiert = auswahl_.getes_ist_was_selektiert();
+    if (getartcad() == DWLknotmove_) {
+        const bool knoten =
+            auswahl_.getes_ist_was_selektiert() && auswahl_.KNobjektnr() > 0 && auswahl_.KNknotnr() >= 0;
+        if (knoten && maus_.mausbewegt) {
             objektesave = false;
             zeichnungsumgebung->ansichtneuzeichnen();
         } else if (knoten) {
             leerenschrittverwerfen(tcollecundoart::ud_knotmove_);
         }
-        lbuttonunten = false;
+        maus_.lbuttonunten = false;
         return true;
     }
     if (!warselektiert) {
         gummirechteck();
-        lbuttonunten = false;
-        if (!mausbewegt) {
+        maus_.lbuttonunten = false;
+        if (!maus_.mausbewegt) {
             return true;
         }
-        const double xa = pixelzuweltx(xmaus1), xb = pixelzuweltx(xmo);
-        const double ya = pixelzuwelty(ymaus1), yb = pixelzuwelty(ymo);
+        const double xa = pixelzuweltx(maus_.xmaus1), xb = pixelzuweltx(xmo);
+        const double ya = pixelzuwelty(maus_.ymaus1), yb = pixelzuwelty(ymo);
         gummibandwaehlen(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb));
         return true;
     }
-    lbuttonunten = false;
-    if (MoveSelKn >= 1) {
-        if (griffschrittoffen && undoliste.count() > 0) {
+    maus_.lbuttonunten = false;
+    if (auswahl_.MoveSelKn() >= 1) {
+        if (auswahl_.griffschrittoffen() && undoliste.count() > 0) {
             auto& s = undoliste.last();
-            if (MoveSelKn == 9) {
-                const double xm = (xsel1 + xsel2) / 2, ym = (ysel1 + ysel2) / 2;
+            if (auswahl_.MoveSelKn() == 9) {
+                const double xm = (auswahl_.xsel1() + auswahl_.xsel2()) / 2,
+                             ym = (auswahl_.ysel1() + auswahl_.ysel2()) / 2;
                 s.x1 = xm;
                 s.x2 = ym;
-                s.x3 = std::atan2(pixelzuwelty(ymaus2) - ym, pixelzuweltx(xmaus2) - xm) + pi / 2;
+                s.x3 = std::atan2(pixelzuwelty(maus_.ymaus2) - ym, pixelzuweltx(maus_.xmaus2) - xm) + pi / 2;
             } else {
-                const double gx = Seldxundo != 0 ? (xsel2 - xsel1) / Seldxundo : 1;
-                const double gy = Seldyundo != 0 ? (ysel2 - ysel1) / Seldyundo : 1;
-                s.x1 = MoveSelKnX;
+                double gx = 1, gy = 1;
+                auswahl_.groessezumdruck(maus_.shifttastewargedrueckt, gx, gy);
+                s.x1 = auswahl_.MoveSelKnX();
                 s.x2 = gx;
-                s.x3 = MoveSelKnY;
-                s.x4 = shifttastewargedrueckt && MoveSelKn <= 4 ? gx : gy;
+                s.x3 = auswahl_.MoveSelKnY();
+                s.x4 = gy;
             }
             objektesave = false;
             klemmbrettauffrischen();
         }
-        const bool gezogen = griffschrittoffen;
-        if (gezogen && MoveSelKn == 9) {
+        const bool gezogen = auswahl_.griffschrittoffen();
+        if (gezogen && auswahl_.MoveSelKn() == 9) {
             xorzeichnen([this] { drehstrahl(); }, 0);
         }
-        griffloslassen();
-        if (gezogen && bildimmerneuaufbauen != schalterja) {
+        auswahl_.griffloslassen();
+        if (gezogen && einstellungen.bildimmerneuaufbauen != schalterja) {
             bewegtemalen();
         } else {
             getpaint_sel_umriss(true);
@@ -719,20 +688,21 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
         }
         return true;
     }
-    if (!mausbewegt) {
+    if (!maus_.mausbewegt) {
         leerenschrittverwerfen(tcollecundoart::ud_bewegen_);
-        horizontalverschieben = vertikalverschieben = false;
+        auswahl_.achsensetzen(false, false);
         return true;
     }
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    if (mitraster == schalterja) {
-        x = rasterrunden(x, xraster);
-        y = rasterrunden(y, yraster);
+    if (einstellungen.mitraster == schalterja) {
+        x = rasterrunden(x, einstellungen.xraster);
+        y = rasterrunden(y, einstellungen.yraster);
     }
-    undoliste.setzebewegtdxdy(vertikalverschieben ? 0 : x - xbewegpos1, horizontalverschieben ? 0 : y - ybewegpos1);
-    horizontalverschieben = vertikalverschieben = false;
+    undoliste.setzebewegtdxdy(auswahl_.vertikalverschieben() ? 0 : x - maus_.xbewegpos1,
+                              auswahl_.horizontalverschieben() ? 0 : y - maus_.ybewegpos1);
+    auswahl_.achsensetzen(false, false);
     objektesave = false;
-    if (bildimmerneuaufbauen == schalterja) {
+    if (einstellungen.bildimmerneuaufbauen == schalterja) {
         zeichnungsumgebung->ansichtneuzeichnen();
     } else {
         bewegtemalen();
@@ -760,7 +730,7 @@ void tdrwlet::gummibandwaehlen(double x1, double y1, double x2, double y2) {
                 etwas = true;
             }
             if (o.janein == 1) {
-                linienumriss(l, a, b, c, d, mx_mx, my_my);
+                linienumriss(l, a, b, c, d, bild_.mx_mx, bild_.my_my);
                 umriss = true;
             }
             continue;
@@ -774,7 +744,7 @@ void tdrwlet::gummibandwaehlen(double x1, double y1, double x2, double y2) {
             continue;
         }
         if (ohneansicht(o)) {
-            umriss = o.getumriss(a, b, c, d, mx_mx, my_my) || umriss;
+            umriss = o.getumriss(a, b, c, d, bild_.mx_mx, bild_.my_my) || umriss;
         } else {
             if (ersteransicht < 0) {
                 ersteransicht = i;
@@ -790,7 +760,7 @@ void tdrwlet::gummibandwaehlen(double x1, double y1, double x2, double y2) {
         initghost(true);
         for (int i = ersteransicht; i >= 0 && i <= letzteansicht; ++i) {
             const auto& o = objektliste.get(i);
-            if (o.janein == 1 && !o.geloescht && !ohneansicht(o) && o.getumriss(a, b, c, d, mx_mx, my_my)) {
+            if (o.janein == 1 && !o.geloescht && !ohneansicht(o) && o.getumriss(a, b, c, d, bild_.mx_mx, bild_.my_my)) {
                 umriss = true;
             }
         }
@@ -810,7 +780,7 @@ void tdrwlet::bewegtemalen() {
         for (int i = 0; i < objektliste.count(); ++i) {
             auto& o = objektliste.get(i);
             if (o.janein == 1 && !o.geloescht && ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene)) {
-                o.zeichne(mx_mx, my_my, 1);
+                o.zeichne(bild_.mx_mx, bild_.my_my, 1);
             }
         }
         zeichenmodus(tzeichenmodus::kopieren);
@@ -820,25 +790,26 @@ void tdrwlet::bewegtemalen() {
 }
 
 bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
-    rbuttonunten = false;
-    if (!fbinaktiv) {
+    maus_.rbuttonunten = false;
+    if (!getaktiv()) {
         return false;
     }
-    if (lbuttonunten) {
+    if (maus_.lbuttonunten) {
         return true;
     }
-    if (artcad == DWLpolyline_ && bininsenkrechte > 0) {
-        bininsenkrechte = 0;
+    if (getartcad() == DWLpolyline_ && werkzeug_.senkrechte.bininsenkrechte() > 0) {
+        werkzeug_.senkrechte.beenden();
         setzeartcad(DWLknotmove_);
-        KNobjektnr = 0;
+        auswahl_.arbeitsobjektsetzen(0);
         zeichnungsumgebung->ansichtneuzeichnen();
         return true;
     }
-    if (artcad == DWLknotmove_ && KNobjektnr > 0 && KNobjektnr <= objektliste.count()) {
-        const int i = KNobjektnr - 1;
+    if (getartcad() == DWLknotmove_ && auswahl_.KNobjektnr() > 0 && auswahl_.KNobjektnr() <= objektliste.count()) {
+        const int i = auswahl_.KNobjektnr() - 1;
         auto& o = objektliste.get(i);
         if (o.istlinie() || o.istpolygon() || o.istbezier()) {
-            const double dx = std::fabs(q() * xyfang * fakx), dy = std::fabs(q() * xyfang * faky);
+            const double dx = std::fabs(q() * einstellungen.xyfang * bild_.fakx),
+                         dy = std::fabs(q() * einstellungen.xyfang * bild_.faky);
             std::int32_t k = 0;
             if (o.punktfinden(k, pixelzuweltx(xmo), pixelzuwelty(ymo), dx, dy, drwlet_ebenen_darstellen_bits)) {
                 (void)knoteneditor(i, k);
@@ -851,23 +822,23 @@ bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
         std::int32_t kante = 0;
         if (kanteunter(i, xmo, ymo, kante)) {
             if (cadversion() >= 2) {
-                (void)senkrechteerzeugen(KNobjektnr, kante);
-                if (bininsenkrechte == 0) {
+                (void)senkrechteerzeugen(auswahl_.KNobjektnr(), kante);
+                if (werkzeug_.senkrechte.bininsenkrechte() == 0) {
                     zeichnungsumgebung->ansichtneuzeichnen();
                 }
             }
             return true;
         }
     }
-    if (fpolyline) {
+    if (getpolyline()) {
         polylinebeenden();
         return true;
     }
-    if (fes_ist_was_selektiert || KNobjektnr > 0) {
+    if (auswahl_.getes_ist_was_selektiert() || auswahl_.KNobjektnr() > 0) {
         abwaehlenmitrahmen();
         return true;
     }
-    if (artcad == DWLbewegen_) {
+    if (getartcad() == DWLbewegen_) {
         const int i = objektunter(xmo, ymo);
         return i >= 0 && objekteditor(i);
     }
@@ -877,7 +848,7 @@ bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
 int tdrwlet::knoteneditor(int i, std::int32_t k) {
     auto& o = objektliste.get(i);
     auto vorher = objektsatzkopie(o);
-    const std::int32_t antwort = o.editknot(hhwnd, k, koordtextx, koordtexty, x_als_datum);
+    const std::int32_t antwort = o.editknot(hhwnd, k, koordtextx, koordtexty, einstellungen.x_als_datum);
     if (antwort < 2 || antwort > 4) {
         return antwort;
     }
@@ -900,18 +871,18 @@ int tdrwlet::knoteneditor(int i, std::int32_t k) {
 }
 
 bool tdrwlet::wmlbuttondblclk(int xmo, int ymo) {
-    if (!fbinaktiv) {
+    if (!getaktiv()) {
         return false;
     }
-    lbuttonunten = false;
-    if (fpolyline || AktBeziernr > 0) {
+    maus_.lbuttonunten = false;
+    if (getpolyline() || werkzeug_.bezier.AktBeziernr() > 0) {
         polylineabbrechen();
     }
-    fpolyline = false;
-    if (fes_ist_was_selektiert) {
+    werkzeug_.setpolyline(false);
+    if (auswahl_.getes_ist_was_selektiert()) {
         return true;
     }
-    if (artcad == DWLknotmove_) {
+    if (getartcad() == DWLknotmove_) {
         const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);
@@ -934,26 +905,26 @@ bool tdrwlet::wmlbuttondblclk(int xmo, int ymo) {
     }
     const auto& o = objektliste.get(i);
     if (o.istlinie()) {
-        aktlinie = i + 1;
+        maus_.aktlinie = i + 1;
     } else if (o.isttext()) {
-        akttext = i + 1;
+        maus_.akttext = i + 1;
     } else if (o.istbitmap()) {
-        aktbitmap = i + 1;
+        maus_.aktbitmap = i + 1;
     } else if (o.istpolygon()) {
-        aktpolygon = i + 1;
+        maus_.aktpolygon = i + 1;
     } else if (o.istbezier()) {
-        aktbezier = i + 1;
+        maus_.aktbezier = i + 1;
     } else if (o.isttabelle()) {
-        akttabelle = i + 1;
+        maus_.akttabelle = i + 1;
     } else if (o.istdiagramm()) {
-        aktdiagramm = i + 1;
+        maus_.aktdiagramm = i + 1;
     }
     (void)objekteditor(i);
     return true;
 }
 
 bool tdrwlet::wmrbuttondblclk(int, int) {
-    rbuttonunten = false;
+    maus_.rbuttonunten = false;
     return false;
 }
 
@@ -975,7 +946,7 @@ bool tdrwlet::objekteditor(int i) {
     bool loeschen = false, alsstandard = false, getstandard = false, inpolywand = false;
     std::int32_t hinvor = 0;
     bool angenommen = false;
-    const double verh = mx_mx != 0 ? my_my / mx_mx : 1;
+    const double verh = bild_.mx_mx != 0 ? bild_.my_my / bild_.mx_mx : 1;
     if (o.istbitmap()) {
         angenommen = o.bittmapp->positioniere(hinvor, o.ebene, hhwnd);
         if (angenommen && !o.bittmapp->geladen()) {
@@ -983,13 +954,13 @@ bool tdrwlet::objekteditor(int i) {
         }
     } else if (o.isttabelle()) {
         angenommen = o.tabelle->myedit(false, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard,
-                                       hinvor, o.ebene, x_als_datum);
+                                       hinvor, o.ebene, einstellungen.x_als_datum);
     } else if (o.istdiagramm()) {
-        angenommen = o.diagramm->myedit(false, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard,
-                                        getstandard, hinvor, o.ebene, x_als_datum);
+        angenommen = o.diagramm->myedit(false, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard,
+                                        hinvor, o.ebene, einstellungen.x_als_datum);
     } else {
-        angenommen = o.edit(hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard, inpolywand,
-                            hinvor, x_als_datum);
+        angenommen = o.edit(hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard, inpolywand, hinvor,
+                            einstellungen.x_als_datum);
     }
     if (!angenommen) {
         undoliste.undonr_ruecksetzen(geholt, o);
@@ -999,23 +970,23 @@ bool tdrwlet::objekteditor(int i) {
     objektesave = false;
     if (alsstandard && o.istlinie()) {
         const auto& l = *o.linie;
-        linie_drwlet = l;
+        vorlagen.linie_drwlet = l;
         if (o.istrechteck()) {
-            aktrechtecktuep = l.tuep;
+            vorlagen.aktrechtecktuep = l.tuep;
         } else if (o.istkreis()) {
-            aktkreistuep = l.tuep;
+            vorlagen.aktkreistuep = l.tuep;
         }
     } else if (getstandard && o.istlinie()) {
         auto& l = *o.linie;
         const auto alt = l;
-        l = linie_drwlet;
+        l = vorlagen.linie_drwlet;
         l.x1 = alt.x1;
         l.y1 = alt.y1;
         l.x2 = alt.x2;
         l.y2 = alt.y2;
         l.tuep = alt.tuep;
     } else if (alsstandard && o.istpolygon()) {
-        polygon_drwlet = *o.polyg;
+        vorlagen.polygon_drwlet = *o.polyg;
     }
     if (loeschen) {
         undoliste.undonr_ruecksetzen(geholt, o);

@@ -44,10 +44,10 @@ void fuehrungslinien(const std::array<std::int32_t, 10>& p, int n) {
 // ---------------------------------------------------------------- press
 
 bool tdrwlet::zeichnendruecken(int xmo, int ymo) {
-    switch (artcad) {
+    switch (getartcad()) {
     case DWLtext_:
-        lbuttonunten = false;
-        if (ohneshifttaste == schalterja && textfinden(xmo, ymo, false)) {
+        maus_.lbuttonunten = false;
+        if (werkzeug_.ohneshifttaste() == schalterja && textfinden(xmo, ymo, false)) {
             return true;
         }
         (void)neuertext(xmo, ymo);
@@ -57,81 +57,79 @@ bool tdrwlet::zeichnendruecken(int xmo, int ymo) {
     case DWLdiagramm_: return tabelledruecken(xmo, ymo);
     default: break;
     }
-    if (artcad == DWLpolyline_ && bininsenkrechte > 0) {
-        if (KNobjektnr > 0) {
+    if (getartcad() == DWLpolyline_ && werkzeug_.senkrechte.bininsenkrechte() > 0) {
+        if (auswahl_.KNobjektnr() > 0) {
             zeichenaktionabschliessen();
         }
-        bininsenkrechte = 0;
+        werkzeug_.senkrechte.beenden();
         setzeartcad(DWLknotmove_);
         return true;
     }
-    lbuttonunten = true;
+    maus_.lbuttonunten = true;
     int px = xmo, py = ymo;
     bool gefangen = false;
     double wx = 0, wy = 0;
     (void)mauspunktfangen(px, py, gefangen, wx, wy, false);
-    if (!fpolyline) {
-        xmaus1 = px;
-        ymaus1 = py;
-        xmaus1double = wx;
-        ymaus1double = wy;
+    if (!getpolyline()) {
+        maus_.xmaus1 = px;
+        maus_.ymaus1 = py;
+        maus_.xmaus1double = wx;
+        maus_.ymaus1double = wy;
     }
-    xmaus2 = px;
-    ymaus2 = py;
-    xmaus2double = wx;
-    ymaus2double = wy;
-    if (artcad == DWLpolyline_ && AktBeziernr == 0) {
-        AktBeziernr = 1;
-        bezwi4[0] = px;
-        bezwi4[5] = py;
-        bezierpunkte[0] = wx;
-        bezierpunkte[4] = wy;
+    maus_.xmaus2 = px;
+    maus_.ymaus2 = py;
+    maus_.xmaus2double = wx;
+    maus_.ymaus2double = wy;
+    if (getartcad() == DWLpolyline_) {
+        (void)werkzeug_.bezier.anfangen(px, py, wx, wy);
     }
-    fpolyline = artcad == DWLpolyline_;
-    cursorsetzen(einfangen ? tmauszeiger::fangen : tmauszeiger::zeichnen);
+    werkzeug_.setpolyline(true);
+    cursorsetzen(werkzeug_.einfangen() ? tmauszeiger::fangen : tmauszeiger::zeichnen);
     return true;
 }
 
 // ---------------------------------------------------------------- rubber bands
 
 void tdrwlet::gummiband() {
-    xorzeichnen([this] {
-        switch (artcad) {
-        case DWLxlinie_: linie(xmaus1, ymaus1, xmaus2, ymaus1); break;
-        case DWLylinie_: linie(xmaus1, ymaus1, xmaus1, ymaus2); break;
-        case DWLrechteck_:
-            linie(xmaus1, ymaus1, xmaus2, ymaus1);
-            linie(xmaus2, ymaus1, xmaus2, ymaus2);
-            linie(xmaus2, ymaus2, xmaus1, ymaus2);
-            linie(xmaus1, ymaus2, xmaus1, ymaus1);
-            break;
-        case DWLkreis_: kreiszeichnen(xmaus1, ymaus1, xmaus2, ymaus2); break;
-        case DWLspezial_:
-            if (welchespezialfunktion == 3 || welchespezialfunktion == 5) {
-                linie(xmaus1, ymaus1, xmaus2, ymaus1);
-            } else if (welchespezialfunktion == 4) {
-                linie(xmaus1, ymaus1, xmaus1, ymaus2);
-            } else {
-                linie(xmaus1, ymaus1, xmaus2, ymaus2);
+    xorzeichnen(
+        [this] {
+            switch (getartcad()) {
+            case DWLxlinie_: linie(maus_.xmaus1, maus_.ymaus1, maus_.xmaus2, maus_.ymaus1); break;
+            case DWLylinie_: linie(maus_.xmaus1, maus_.ymaus1, maus_.xmaus1, maus_.ymaus2); break;
+            case DWLrechteck_:
+                linie(maus_.xmaus1, maus_.ymaus1, maus_.xmaus2, maus_.ymaus1);
+                linie(maus_.xmaus2, maus_.ymaus1, maus_.xmaus2, maus_.ymaus2);
+                linie(maus_.xmaus2, maus_.ymaus2, maus_.xmaus1, maus_.ymaus2);
+                linie(maus_.xmaus1, maus_.ymaus2, maus_.xmaus1, maus_.ymaus1);
+                break;
+            case DWLkreis_: kreiszeichnen(maus_.xmaus1, maus_.ymaus1, maus_.xmaus2, maus_.ymaus2); break;
+            case DWLspezial_:
+                if (werkzeug_.spezial.waagerecht()) {
+                    linie(maus_.xmaus1, maus_.ymaus1, maus_.xmaus2, maus_.ymaus1);
+                } else if (werkzeug_.spezial.senkrecht()) {
+                    linie(maus_.xmaus1, maus_.ymaus1, maus_.xmaus1, maus_.ymaus2);
+                } else {
+                    linie(maus_.xmaus1, maus_.ymaus1, maus_.xmaus2, maus_.ymaus2);
+                }
+                break;
+            case DWLpolyline_:
+                if (werkzeug_.bezier.AktBeziernr() >= 3) {
+                    bezierumriss();
+                }
+                linie(maus_.xmaus1, maus_.ymaus1, maus_.xmaus2, maus_.ymaus2);
+                break;
+            default: linie(maus_.xmaus1, maus_.ymaus1, maus_.xmaus2, maus_.ymaus2); break;
             }
-            break;
-        case DWLpolyline_:
-            if (AktBeziernr >= 3) {
-                bezierumriss();
-            }
-            linie(xmaus1, ymaus1, xmaus2, ymaus2);
-            break;
-        default: linie(xmaus1, ymaus1, xmaus2, ymaus2); break;
-        }
-    }, linie_drwlet.penw);
+        },
+        vorlagen.linie_drwlet.penw);
 }
 
 // The outline of the Bezier curve being placed, its last point at the mouse.
 void tdrwlet::bezierumriss() const {
-    tbezier_drwlet b = bezier_drwlet;
-    b.xy = bezierpunkte;
-    b.xy[3] = xmaus2double;
-    b.xy[7] = ymaus2double;
+    tbezier_drwlet b = vorlagen.bezier_drwlet;
+    b.xy = werkzeug_.bezier.bezierpunkte();
+    b.xy[3] = maus_.xmaus2double;
+    b.xy[7] = maus_.ymaus2double;
     setstrichelung(0, 5.0);
     zeichnebezier(b, true);
 }
@@ -142,10 +140,10 @@ bool tdrwlet::zeichnenbewegen(int xmo, int ymo) {
     bool gefangen = false;
     double wx = 0, wy = 0;
     (void)mauspunktfangen(px, py, gefangen, wx, wy, true);
-    xmaus2 = px;
-    ymaus2 = py;
-    xmaus2double = wx;
-    ymaus2double = wy;
+    maus_.xmaus2 = px;
+    maus_.ymaus2 = py;
+    maus_.xmaus2double = wx;
+    maus_.ymaus2double = wy;
     gummiband();
     return true;
 }
@@ -155,38 +153,29 @@ bool tdrwlet::zeichnenbewegen(int xmo, int ymo) {
 bool tdrwlet::zeichnenloslassen(int xmo, int ymo) {
     (void)xmo;
     (void)ymo;
-    if (!mausbewegt) {
-        lbuttonunten = false;
+    if (!maus_.mausbewegt) {
+        maus_.lbuttonunten = false;
         return true;
     }
     gummiband();
-    lbuttonunten = false;
-    if (artcad == DWLpolyline_ && AktBeziernr > 0) {
-        ++AktBeziernr;
-        if (AktBeziernr < 4) {
-            const auto k = static_cast<std::size_t>(AktBeziernr - 1);
-            bezwi4[k] = xmaus2;
-            bezwi4[k + 5] = ymaus2;
-            bezierpunkte[k] = xmaus2double;
-            bezierpunkte[k + 4] = ymaus2double;
+    maus_.lbuttonunten = false;
+    if (getartcad() == DWLpolyline_ && werkzeug_.bezier.AktBeziernr() > 0) {
+        const int n = werkzeug_.bezier.punktsetzen(maus_.xmaus2, maus_.ymaus2, maus_.xmaus2double, maus_.ymaus2double);
+        if (n < 4) {
+            const auto k = static_cast<std::size_t>(n - 1);
+            const auto& p = werkzeug_.bezier.bezwi4();
             // The new guide line stays on the view while the curve is placed.
-            xorzeichnen([&] { linie(bezwi4[k - 1], bezwi4[k + 4], bezwi4[k], bezwi4[k + 5]); }, linie_drwlet.penw);
-            xmaus1 = xmaus2;
-            ymaus1 = ymaus2;
-            if (AktBeziernr == 3) {
-                bezwi4[3] = xmaus2;
-                bezwi4[8] = ymaus2;
-                bezierpunkte[3] = xmaus2double;
-                bezierpunkte[7] = ymaus2double;
+            xorzeichnen([&] { linie(p[k - 1], p[k + 4], p[k], p[k + 5]); }, vorlagen.linie_drwlet.penw);
+            maus_.xmaus1 = maus_.xmaus2;
+            maus_.ymaus1 = maus_.ymaus2;
+            if (n == 3) {
                 gummiband();                   // the curve is shown from now on
             }
             return true;
         }
         bezierfuehrungloeschen();
-        bezierpunkte[3] = xmaus2double;
-        bezierpunkte[7] = ymaus2double;
-        tbezier_drwlet b = bezier_drwlet;
-        b.xy = bezierpunkte;
+        tbezier_drwlet b = vorlagen.bezier_drwlet;
+        b.xy = werkzeug_.bezier.bezierpunkte();
         try {
             const int i = objektliste.addbezier(b);
             (void)undoliste.addneuesobjekt(false, i, objektliste, redoliste);
@@ -195,41 +184,42 @@ bool tdrwlet::zeichnenloslassen(int xmo, int ymo) {
         } catch (const std::bad_alloc&) {
             speicherplatzmangel();
         }
-        AktBeziernr = 0;
-        fpolyline = false;
+        werkzeug_.bezier.beenden();
+        werkzeug_.setpolyline(false);
         zeichnungsumgebung->ansichtneuzeichnen();
         return true;
     }
     zeichenaktionabschliessen();
-    xmaus1 = xmaus2;
-    ymaus1 = ymaus2;
+    maus_.xmaus1 = maus_.xmaus2;
+    maus_.ymaus1 = maus_.ymaus2;
     return true;
 }
 
 void tdrwlet::linienendenfangen(double& x1, double& y1, double& x2, double& y2) {
     bool gefangen1 = false, gefangen2 = false;
-    int px = xmaus1, py = ymaus1;
+    int px = maus_.xmaus1, py = maus_.ymaus1;
     (void)mauspunktfangen(px, py, gefangen1, x1, y1, false);
-    px = xmaus2;
-    py = ymaus2;
+    px = maus_.xmaus2;
+    py = maus_.ymaus2;
     (void)mauspunktfangen(px, py, gefangen2, x2, y2, true);
-    if (!einfangen) {
+    if (!werkzeug_.einfangen()) {
         return;
     }
     // The end point under the axis lock keeps its locked coordinate.
-    const bool sperre = (artcad == DWLsololinie_ || artcad == DWLpolyline_) && AktBeziernr < 0;
+    const bool sperre =
+        (getartcad() == DWLsololinie_ || getartcad() == DWLpolyline_) && werkzeug_.bezier.AktBeziernr() < 0;
     const bool ysperre = sperre && ytastegedrueckt();
     const bool xsperre = sperre && !ysperre && xtastegedrueckt();
     gefangen1 = endpunktnachfangen(x1, y1, false, false) || gefangen1;
     gefangen2 = endpunktnachfangen(x2, y2, xsperre, ysperre) || gefangen2;
-    if (mitraster == schalterja) {
+    if (einstellungen.mitraster == schalterja) {
         if (!gefangen1) {
-            x1 = rasterrunden(x1, xraster);
-            y1 = rasterrunden(y1, yraster);
+            x1 = rasterrunden(x1, einstellungen.xraster);
+            y1 = rasterrunden(y1, einstellungen.yraster);
         }
         if (!gefangen2) {
-            x2 = rasterrunden(x2, xraster);
-            y2 = rasterrunden(y2, yraster);
+            x2 = rasterrunden(x2, einstellungen.xraster);
+            y2 = rasterrunden(y2, einstellungen.yraster);
         }
     }
 }
@@ -255,7 +245,8 @@ bool tdrwlet::endpunktnachfangen(double& x, double& y, bool xsperre, bool ysperr
     }
     // Its ends, and a rectangle's other corners, strictly inside the catch square; the last wins.
     const auto& l = *naechste;
-    const double fx = q() * xyfang * std::fabs(fakx), fy = q() * xyfang * std::fabs(faky);
+    const double fx = q() * einstellungen.xyfang * std::fabs(bild_.fakx),
+                 fy = q() * einstellungen.xyfang * std::fabs(bild_.faky);
     const bool rechteck = l.tuep == 1 || l.tuep == 2;
     const double kandidaten[4][2] = {{l.x1, l.y1}, {l.x2, l.y2}, {l.x2, l.y1}, {l.x1, l.y2}};
     bool gefangen = false;
@@ -282,32 +273,33 @@ bool tdrwlet::endpunktnachfangen(double& x, double& y, bool xsperre, bool ysperr
 void tdrwlet::linienabschliessen() {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     linienendenfangen(x1, y1, x2, y2);
-    if (artcad == DWLylinie_) {
+    if (getartcad() == DWLylinie_) {
         x2 = x1;
     }
-    if (artcad == DWLxlinie_) {
+    if (getartcad() == DWLxlinie_) {
         y2 = y1;
     }
-    const bool polygonsegment = farbpolynr >= 0;
-    tlinie_drwlet l = linie_drwlet;
+    const bool polygonsegment = werkzeug_.polylinie.farbpolynr() >= 0;
+    tlinie_drwlet l = vorlagen.linie_drwlet;
     l.x1 = x1;
     l.y1 = y1;
     l.x2 = x2;
     l.y2 = y2;
     l.tuep = 0;
     if (polygonsegment) {
-        l.penw = polygon_drwlet.myumrisstift.penwidth;
-        l.myrgb = {polygon_drwlet.myumrisstift.r, polygon_drwlet.myumrisstift.g, polygon_drwlet.myumrisstift.b};
-        l.strichellaenge = polygon_drwlet.rahmlstrich;
-        l.artstrichel = polygon_drwlet.rahmartst;
+        l.penw = vorlagen.polygon_drwlet.myumrisstift.penwidth;
+        l.myrgb = {vorlagen.polygon_drwlet.myumrisstift.r, vorlagen.polygon_drwlet.myumrisstift.g,
+                   vorlagen.polygon_drwlet.myumrisstift.b};
+        l.strichellaenge = vorlagen.polygon_drwlet.rahmlstrich;
+        l.artstrichel = vorlagen.polygon_drwlet.rahmartst;
         l.mybits1 = 0;
     }
-    if (artcad == DWLrechteck_) {
-        l.tuep = aktrechtecktuep;
-    } else if (artcad == DWLkreis_) {
-        l.tuep = aktkreistuep;
+    if (getartcad() == DWLrechteck_) {
+        l.tuep = vorlagen.aktrechtecktuep;
+    } else if (getartcad() == DWLkreis_) {
+        l.tuep = vorlagen.aktkreistuep;
     }
-    if (artcad == DWLrechteck_ ? (x1 == x2 || y1 == y2) : (x1 == x2 && y1 == y2)) {
+    if (getartcad() == DWLrechteck_ ? (x1 == x2 || y1 == y2) : (x1 == x2 && y1 == y2)) {
         return;
     }
     int i = -1;
@@ -324,7 +316,7 @@ void tdrwlet::linienabschliessen() {
     klemmbrettauffrischen();
     zeichnungsumgebung->ansichtdirekt([&] {
         initghost(true);
-        objektliste.get(i).zeichne(mx_mx, my_my, 1);
+        objektliste.get(i).zeichne(bild_.mx_mx, bild_.my_my, 1);
     });
 }
 
@@ -332,33 +324,35 @@ void tdrwlet::linienabschliessen() {
 
 // Removes the guide lines of the Bezier points placed so far.
 void tdrwlet::bezierfuehrungloeschen() {
-    if (artcad == DWLpolyline_ && AktBeziernr >= 2) {
-        xorzeichnen([this] { fuehrungslinien(bezwi4, std::min(AktBeziernr, 3)); }, linie_drwlet.penw);
+    if (getartcad() == DWLpolyline_ && werkzeug_.bezier.AktBeziernr() >= 2) {
+        xorzeichnen([this] { fuehrungslinien(werkzeug_.bezier.bezwi4(), std::min(werkzeug_.bezier.AktBeziernr(), 3)); },
+                    vorlagen.linie_drwlet.penw);
     }
 }
 
 void tdrwlet::polylinebeenden() {
-    if (lbuttonunten || fpolyline) {
+    if (maus_.lbuttonunten || getpolyline()) {
         gummiband();
     }
-    if (AktBeziernr > 0) {
+    if (werkzeug_.bezier.AktBeziernr() > 0) {
         bezierfuehrungloeschen();
-        AktBeziernr = 0;
+        werkzeug_.bezier.beenden();
         zeichnungsumgebung->ansichtneuzeichnen();
     }
-    if (farbpolynr >= 0) {
-        const int erstes = farbpolynr;
+    if (werkzeug_.polylinie.polygon()) {
+        const int erstes = werkzeug_.polylinie.farbpolynr();
         const int segmente = objektliste.count() - erstes;
         if (segmente >= 2) {
-            tpolygon_drwlet p = polygon_drwlet;
-            if (binpolygongeschlossen) {
+            tpolygon_drwlet p = vorlagen.polygon_drwlet;
+            if (werkzeug_.polylinie.binpolygongeschlossen()) {
                 p.schliessen = 6;
                 p.fuellen = 6;
                 p.schraffieren = 0;
                 p.mitumriss = schalterja;
-                p.myumrisstift = {linie_drwlet.penw, linie_drwlet.myrgb.r, linie_drwlet.myrgb.g, linie_drwlet.myrgb.b};
-                p.rahmartst = linie_drwlet.artstrichel;
-                p.rahmlstrich = linie_drwlet.strichellaenge;
+                p.myumrisstift = {vorlagen.linie_drwlet.penw, vorlagen.linie_drwlet.myrgb.r,
+                                  vorlagen.linie_drwlet.myrgb.g, vorlagen.linie_drwlet.myrgb.b};
+                p.rahmartst = vorlagen.linie_drwlet.artstrichel;
+                p.rahmlstrich = vorlagen.linie_drwlet.strichellaenge;
             }
             p.pyg.setzeanz(0);
             for (int k = erstes; k < objektliste.count(); ++k) {
@@ -383,24 +377,23 @@ void tdrwlet::polylinebeenden() {
                 (void)objektliste.remove(objektliste.last());
             }
         }
-        farbpolynr = objektliste.count();
+        werkzeug_.polylinie.segmenteuebernommen(objektliste.count());
         zeichnungsumgebung->ansichtneuzeichnen();
     }
-    lbuttonunten = false;
-    fpolyline = false;
+    maus_.lbuttonunten = false;
+    werkzeug_.setpolyline(false);
 }
 
 void tdrwlet::polylineabbrechen() {
-    if (AktBeziernr > 0) {
-        AktBeziernr = 0;
-    }
-    if (farbpolynr >= 0 && objektliste.count() > farbpolynr) {
-        while (objektliste.count() > farbpolynr) {
+    werkzeug_.bezier.beenden();
+    const int erstes = werkzeug_.polylinie.farbpolynr();
+    if (erstes >= 0 && objektliste.count() > erstes) {
+        while (objektliste.count() > erstes) {
             (void)objektliste.remove(objektliste.last());
         }
-        farbpolynr = objektliste.count();
+        werkzeug_.polylinie.segmenteuebernommen(objektliste.count());
     }
-    fpolyline = false;
+    werkzeug_.setpolyline(false);
     zeichnungsumgebung->ansichtneuzeichnen();
 }
 
@@ -408,18 +401,19 @@ void tdrwlet::polylineabbrechen() {
 
 bool tdrwlet::bilddruecken(int xmo, int ymo) {
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    if (ohneshifttaste == schalterja) {
+    if (werkzeug_.ohneshifttaste() == schalterja) {
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);
-            if (o.istbitmap() && o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, drwlet_ebenen_darstellen_bits)) {
-                aktbitmap = i + 1;
+            if (o.istbitmap() && o.finden(x, y, bild_.mx_mx, bild_.my_my, bild_.xmb - bild_.xma, bild_.ymb - bild_.yma,
+                                          drwlet_ebenen_darstellen_bits)) {
+                maus_.aktbitmap = i + 1;
                 return objekteditor(i);
             }
         }
     }
-    if (mitraster == schalterja) {
-        x = rasterrunden(x, xraster);
-        y = rasterrunden(y, yraster);
+    if (einstellungen.mitraster == schalterja) {
+        x = rasterrunden(x, einstellungen.xraster);
+        y = rasterrunden(y, einstellungen.yraster);
     }
     const int i = objektliste.addbitmap();
     if (i < 0) {
@@ -429,13 +423,13 @@ bool tdrwlet::bilddruecken(int xmo, int ymo) {
     auto& b = *o.bittmapp;
     b.putrx(x);
     b.putry(y);
-    b.setmxmy(mx_mx != 0 ? my_my / mx_mx : 1);
-    if (!standardbitmapverzeichnis.empty()) {
-        b.setzedateipfad(standardbitmapverzeichnis);
+    b.setmxmy(bild_.mx_mx != 0 ? bild_.my_my / bild_.mx_mx : 1);
+    if (!dateien.standardbitmapverzeichnis.empty()) {
+        b.setzedateipfad(dateien.standardbitmapverzeichnis);
     }
     std::int32_t hinvor = 0;
     if (b.positioniere(hinvor, o.ebene, hhwnd) && b.geladen()) {
-        standardbitmapverzeichnis = b.getdateipfad();
+        dateien.standardbitmapverzeichnis = b.getdateipfad();
         ordnen(i, hinvor);
         objektesave = false;
         (void)undoliste.addneuesobjekt(false, i, objektliste, redoliste);
@@ -460,21 +454,22 @@ void tdrwlet::ordnen(int i, std::int32_t hinvor) {
 }
 
 bool tdrwlet::tabelledruecken(int xmo, int ymo) {
-    const bool tabelle = artcad == DWLtabelle_;
+    const bool tabelle = getartcad() == DWLtabelle_;
     double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
-    if (ohneshifttaste == schalterja) {
+    if (werkzeug_.ohneshifttaste() == schalterja) {
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);
             if ((tabelle ? o.isttabelle() : o.istdiagramm()) &&
-                o.finden(x, y, mx_mx, my_my, xmb - xma, ymb - yma, drwlet_ebenen_darstellen_bits)) {
-                (tabelle ? akttabelle : aktdiagramm) = i + 1;
+                o.finden(x, y, bild_.mx_mx, bild_.my_my, bild_.xmb - bild_.xma, bild_.ymb - bild_.yma,
+                         drwlet_ebenen_darstellen_bits)) {
+                (tabelle ? maus_.akttabelle : maus_.aktdiagramm) = i + 1;
                 return objekteditor(i);
             }
         }
     }
-    if (mitraster == schalterja) {
-        x = rasterrunden(x, xraster);
-        y = rasterrunden(y, yraster);
+    if (einstellungen.mitraster == schalterja) {
+        x = rasterrunden(x, einstellungen.xraster);
+        y = rasterrunden(y, einstellungen.yraster);
     }
     const int i = tabelle ? objektliste.addtabelle() : objektliste.adddiagramm();
     if (i < 0) {
@@ -483,17 +478,17 @@ bool tdrwlet::tabelledruecken(int xmo, int ymo) {
     auto& o = objektliste.get(i);
     bool loeschen = false, alsstandard = false, getstandard = false;
     std::int32_t hinvor = 0;
-    const double verh = mx_mx != 0 ? my_my / mx_mx : 1;
+    const double verh = bild_.mx_mx != 0 ? bild_.my_my / bild_.mx_mx : 1;
     if (tabelle) {
         o.tabelle->setxpos(x);
         o.tabelle->setypos(y);
         (void)o.tabelle->myedit(true, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard, hinvor,
-                                o.ebene, x_als_datum);
+                                o.ebene, einstellungen.x_als_datum);
     } else {
         o.diagramm->setxpos(x);
         o.diagramm->setypos(y);
-        (void)o.diagramm->myedit(true, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard,
-                                 hinvor, o.ebene, x_als_datum);
+        (void)o.diagramm->myedit(true, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard, hinvor,
+                                 o.ebene, einstellungen.x_als_datum);
     }
     if (loeschen) {
         (void)objektliste.remove(&o);
@@ -511,16 +506,16 @@ bool tdrwlet::tabelledruecken(int xmo, int ymo) {
 // ---------------------------------------------------------------- right drag of the object just placed
 
 bool tdrwlet::rechtsdrueckenplatziert(int xmo, int ymo) {
-    const bool linienwerkzeug = artcad == DWLsololinie_ || artcad == DWLxlinie_ || artcad == DWLylinie_ ||
-                                artcad == DWLrechteck_ || artcad == DWLkreis_ || artcad == DWLpolyline_ ||
-                                artcad == DWLspezial_;
-    if (!linienwerkzeug && artcad != DWLtext_ && artcad != DWLbitmap_) {
+    const bool linienwerkzeug = getartcad() == DWLsololinie_ || getartcad() == DWLxlinie_ ||
+                                getartcad() == DWLylinie_ || getartcad() == DWLrechteck_ || getartcad() == DWLkreis_ ||
+                                getartcad() == DWLpolyline_ || getartcad() == DWLspezial_;
+    if (!linienwerkzeug && getartcad() != DWLtext_ && getartcad() != DWLbitmap_) {
         return false;
     }
-    neuzeichnen = false;
-    verschieben = shifttastegedrueckt() || ohneshifttaste == schalterja || !strggedrueckt();
-    aktlinie = akttext = aktbitmap = 0;
-    rechtsbewegt = false;
+    maus_.neuzeichnen = false;
+    maus_.verschieben = shifttastegedrueckt() || werkzeug_.ohneshifttaste() == schalterja || !strggedrueckt();
+    maus_.aktlinie = maus_.akttext = maus_.aktbitmap = 0;
+    maus_.rechtsbewegt = false;
     int px = xmo, py = ymo;
     bool gefangen = false;
     double x = 0, y = 0;
@@ -529,43 +524,45 @@ bool tdrwlet::rechtsdrueckenplatziert(int xmo, int ymo) {
         if (!liniefinden(xmo, ymo, true)) {
             return false;
         }
-        const auto& l = *objektliste.get(aktlinie - 1).linie;
-        xaktlinie1 = x - l.x1;
-        yaktlinie1 = y - l.y1;
-        xaktlinie2 = x - l.x2;
-        yaktlinie2 = y - l.y2;
-        x1old = l.x1;
-        y1old = l.y1;
-        x2old = l.x2;
-        y2old = l.y2;
-        (void)undoliste.addoldpos(aktlinie - 1, x1old, y1old, x2old, y2old, objektliste, redoliste);
-    } else if (artcad == DWLtext_) {
+        const auto& l = *objektliste.get(maus_.aktlinie - 1).linie;
+        maus_.xaktlinie1 = x - l.x1;
+        maus_.yaktlinie1 = y - l.y1;
+        maus_.xaktlinie2 = x - l.x2;
+        maus_.yaktlinie2 = y - l.y2;
+        maus_.x1old = l.x1;
+        maus_.y1old = l.y1;
+        maus_.x2old = l.x2;
+        maus_.y2old = l.y2;
+        (void)undoliste.addoldpos(maus_.aktlinie - 1, maus_.x1old, maus_.y1old, maus_.x2old, maus_.y2old, objektliste,
+                                  redoliste);
+    } else if (getartcad() == DWLtext_) {
         if (!textfinden(xmo, ymo, true)) {
             return false;
         }
-        const auto& t = *objektliste.get(akttext - 1).texte;
-        x1old = t.x1;
-        y1old = t.y1;
-        (void)undoliste.addoldpos(akttext - 1, x1old, y1old, 0, 0, objektliste, redoliste);
+        const auto& t = *objektliste.get(maus_.akttext - 1).texte;
+        maus_.x1old = t.x1;
+        maus_.y1old = t.y1;
+        (void)undoliste.addoldpos(maus_.akttext - 1, maus_.x1old, maus_.y1old, 0, 0, objektliste, redoliste);
     } else {
         if (!bildfinden(xmo, ymo)) {
             return false;
         }
-        auto& b = *objektliste.get(aktbitmap - 1).bittmapp;
-        xaktlinie1 = x - b.getrx();
-        yaktlinie1 = y - b.getry();
-        x1old = b.getrx();
-        y1old = b.getry();
-        x2old = b.getrb();
-        y2old = b.getrh();
-        (void)undoliste.addoldpos(aktbitmap - 1, x1old, y1old, x2old, y2old, objektliste, redoliste);
-        if (!verschieben) {
+        auto& b = *objektliste.get(maus_.aktbitmap - 1).bittmapp;
+        maus_.xaktlinie1 = x - b.getrx();
+        maus_.yaktlinie1 = y - b.getry();
+        maus_.x1old = b.getrx();
+        maus_.y1old = b.getry();
+        maus_.x2old = b.getrb();
+        maus_.y2old = b.getrh();
+        (void)undoliste.addoldpos(maus_.aktbitmap - 1, maus_.x1old, maus_.y1old, maus_.x2old, maus_.y2old, objektliste,
+                                  redoliste);
+        if (!maus_.verschieben) {
             b.putrb(x - b.getrx());
             b.putrh(b.getry() - y);
-            rechtsbewegt = true;
+            maus_.rechtsbewegt = true;
         }
     }
-    rbuttonunten = true;
+    maus_.rbuttonunten = true;
     return true;
 }
 
@@ -574,30 +571,32 @@ bool tdrwlet::rechtsziehen(int xmo, int ymo) {
     bool gefangen = false;
     double x = 0, y = 0;
     (void)mauspunktfangen(px, py, gefangen, x, y, false);
-    if (aktlinie > 0 && aktlinie <= objektliste.count() && objektliste.get(aktlinie - 1).istlinie()) {
-        auto& o = objektliste.get(aktlinie - 1);
+    if (maus_.aktlinie > 0 && maus_.aktlinie <= objektliste.count() && objektliste.get(maus_.aktlinie - 1).istlinie()) {
+        auto& o = objektliste.get(maus_.aktlinie - 1);
         auto& l = *o.linie;
-        xorzeichnen([&] { o.zeichneohnealles(mx_mx, my_my, 1); }, l.penw);
-        if (verschieben) {
-            l.x1 = x - xaktlinie1;
-            l.y1 = y - yaktlinie1;
-            l.x2 = x - xaktlinie2;
-            l.y2 = y - yaktlinie2;
+        xorzeichnen([&] { o.zeichneohnealles(bild_.mx_mx, bild_.my_my, 1); }, l.penw);
+        if (maus_.verschieben) {
+            l.x1 = x - maus_.xaktlinie1;
+            l.y1 = y - maus_.yaktlinie1;
+            l.x2 = x - maus_.xaktlinie2;
+            l.y2 = y - maus_.yaktlinie2;
         } else {
-            (linieanfendx ? l.x1 : l.x2) = x;
-            (linieanfendy ? l.y1 : l.y2) = y;
+            (maus_.linieanfendx ? l.x1 : l.x2) = x;
+            (maus_.linieanfendy ? l.y1 : l.y2) = y;
         }
-        xorzeichnen([&] { o.zeichneohnealles(mx_mx, my_my, 1); }, l.penw);
-    } else if (akttext > 0 && akttext <= objektliste.count() && objektliste.get(akttext - 1).isttext()) {
-        auto& t = *objektliste.get(akttext - 1).texte;
-        t.x1 = x - xakttext;
-        t.y1 = y - yakttext;
+        xorzeichnen([&] { o.zeichneohnealles(bild_.mx_mx, bild_.my_my, 1); }, l.penw);
+    } else if (maus_.akttext > 0 && maus_.akttext <= objektliste.count() &&
+               objektliste.get(maus_.akttext - 1).isttext()) {
+        auto& t = *objektliste.get(maus_.akttext - 1).texte;
+        t.x1 = x - maus_.xakttext;
+        t.y1 = y - maus_.yakttext;
         zeichnungsumgebung->ansichtneuzeichnen();
-    } else if (aktbitmap > 0 && aktbitmap <= objektliste.count() && objektliste.get(aktbitmap - 1).istbitmap()) {
-        auto& b = *objektliste.get(aktbitmap - 1).bittmapp;
-        if (verschieben) {
-            b.putrx(x - xaktlinie1);
-            b.putry(y - yaktlinie1);
+    } else if (maus_.aktbitmap > 0 && maus_.aktbitmap <= objektliste.count() &&
+               objektliste.get(maus_.aktbitmap - 1).istbitmap()) {
+        auto& b = *objektliste.get(maus_.aktbitmap - 1).bittmapp;
+        if (maus_.verschieben) {
+            b.putrx(x - maus_.xaktlinie1);
+            b.putry(y - maus_.yaktlinie1);
         } else {
             b.putrb(x - b.getrx());
             b.putrh(b.getry() - y);
@@ -606,15 +605,15 @@ bool tdrwlet::rechtsziehen(int xmo, int ymo) {
     } else {
         return false;
     }
-    rechtsbewegt = true;
+    maus_.rechtsbewegt = true;
     objektesave = false;
     return true;
 }
 
 void tdrwlet::rechtsziehenbeenden() {
-    if (rbuttonunten && !rechtsbewegt) {
+    if (maus_.rbuttonunten && !maus_.rechtsbewegt) {
         leerenschrittverwerfen(tcollecundoart::ud_oldpos_);
     }
-    rbuttonunten = false;
-    rechtsbewegt = false;
+    maus_.rbuttonunten = false;
+    maus_.rechtsbewegt = false;
 }

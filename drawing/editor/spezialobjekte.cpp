@@ -86,7 +86,7 @@ void tdrwlet::figurabschliessen(int erster, bool auswaehlen) {
     zeichnungsumgebung->ansichtdirekt([&] {
         initghost(true);
         for (int i = erster; i < objektliste.count(); ++i) {
-            objektliste.get(i).zeichne(mx_mx, my_my, 1);
+            objektliste.get(i).zeichne(bild_.mx_mx, bild_.my_my, 1);
         }
         if (auswaehlen) {
             getpaint_sel_umriss(false);
@@ -102,8 +102,8 @@ void tdrwlet::figurabschliessen(int erster, bool auswaehlen) {
 }
 
 bool tdrwlet::nordpfeilberechnen() {
-    const auto& l = linie_drwlet;
-    const double k = my_my != 0 ? mx_mx / my_my : 1;
+    const auto& l = vorlagen.linie_drwlet;
+    const double k = bild_.my_my != 0 ? bild_.mx_mx / bild_.my_my : 1;
     const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
     const double laenge = std::hypot(dx, dy);
     if (!(laenge > 0) || !endlich({dx, dy, k})) {
@@ -111,7 +111,7 @@ bool tdrwlet::nordpfeilberechnen() {
     }
     const rvektor u{dx / laenge, dy / laenge};
     const rvektor n = normale(dx, dy);
-    const double w = nordpfeilverhaeltnis * laenge;
+    const double w = figuren.nordpfeilverhaeltnis * laenge;
     double h3 = 0;
     zeichnungsumgebung->ansichtdirekt([&] {
         initghost(true);
@@ -119,9 +119,9 @@ bool tdrwlet::nordpfeilberechnen() {
     });
     const rvektor a{l.x1 + n.x * w * k, l.y1 + n.y * w / k};
     const rvektor b{l.x1 - n.x * w * k, l.y1 - n.y * w / k};
-    const rvektor m{l.x1 + nordpfeileinbuchtung * dx, l.y1 + nordpfeileinbuchtung * dy};
+    const rvektor m{l.x1 + figuren.nordpfeileinbuchtung * dx, l.y1 + figuren.nordpfeileinbuchtung * dy};
     rvektor t;
-    if (nordpfeileinbuchtung >= 0) {
+    if (figuren.nordpfeileinbuchtung >= 0) {
         t = {(a.x + b.x) / 2 - u.x * h3 / 2 * k, (a.y + b.y) / 2 - u.y * h3 / 2 / k};
     } else {
         t = {m.x - u.x * h3 * k, m.y - u.y * h3 / k};
@@ -129,31 +129,33 @@ bool tdrwlet::nordpfeilberechnen() {
     if (!endlich({a.x, a.y, b.x, b.y, m.x, m.y, t.x, t.y})) {
         return false;
     }
-    const bool mitn = nordpfeilmitN == schalterja;
+    const bool mitn = figuren.nordpfeilmitN == schalterja;
     if (mitn) {
         setzeartcad(DWLbewegen_);
     }
-    const int erster = figurpolygon({{l.x2, l.y2}, {a.x, a.y}, {m.x, m.y}}, nordpfeilfarbe1, norpfeilpenwidth);
-    if (erster < 0 || figurpolygon({{l.x2, l.y2}, {m.x, m.y}, {b.x, b.y}}, nordpfeilfarbe2, norpfeilpenwidth) < 0) {
+    const int erster =
+        figurpolygon({{l.x2, l.y2}, {a.x, a.y}, {m.x, m.y}}, figuren.nordpfeilfarbe1, figuren.norpfeilpenwidth);
+    if (erster < 0 ||
+        figurpolygon({{l.x2, l.y2}, {m.x, m.y}, {b.x, b.y}}, figuren.nordpfeilfarbe2, figuren.norpfeilpenwidth) < 0) {
         figurabschliessen(erster, false);
         return true;
     }
     if (mitn) {
-        ctrmag(10 * nordpfeilschriftgroesse);
+        ctrmag(10 * figuren.nordpfeilschriftgroesse);
         const double winkel = std::atan2(dy * k, dx) * 180 / std::numbers::pi + 90;
-        (void)addText(t.x, t.y, static_cast<float>(nordpfeilschriftgroesse), 1, 0, 0, 0, static_cast<float>(winkel),
-                      "N");
+        (void)addText(t.x, t.y, static_cast<float>(figuren.nordpfeilschriftgroesse), 1, 0, 0, 0,
+                      static_cast<float>(winkel), "N");
     }
     figurabschliessen(erster, mitn);
     return true;
 }
 
 bool tdrwlet::messlattenabschnittberechnen() {
-    auto& l = linie_drwlet;
-    const double k = my_my != 0 ? mx_mx / my_my : 1;
-    const double len = std::max(messlattenlaenge, 0.2);
-    const bool senkrecht = welchespezialfunktion == 4;
-    const bool originalhoehen = senkrecht && messlatteoriginalhoehe == schalterja;
+    auto& l = vorlagen.linie_drwlet;
+    const double k = bild_.my_my != 0 ? bild_.mx_mx / bild_.my_my : 1;
+    const double len = std::max(figuren.messlattenlaenge, 0.2);
+    const bool senkrecht = werkzeug_.spezial.senkrecht();
+    const bool originalhoehen = senkrecht && figuren.messlatteoriginalhoehe == schalterja;
     double x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
     if (originalhoehen) {
         y1 = std::nearbyint(y1 / len) * len;
@@ -171,10 +173,10 @@ bool tdrwlet::messlattenabschnittberechnen() {
     double h = 0;
     zeichnungsumgebung->ansichtdirekt([&] {
         initghost(true);
-        ctrmag(10 * messlattenschriftgroesse);
+        ctrmag(10 * figuren.messlattenschriftgroesse);
         h = 0.65 * zeilenabstand();
     });
-    const double bx = n.x * messlattenbreite * k, by = n.y * messlattenbreite / k;
+    const double bx = n.x * figuren.messlattenbreite * k, by = n.y * figuren.messlattenbreite / k;
     static const float standardumriss = [] {
         tpolygon_drwlet p;
         initpolygon(p);
@@ -188,7 +190,7 @@ bool tdrwlet::messlattenabschnittberechnen() {
         const rvektor a{x1 + u.x * p, y1 + u.y * p};
         const rvektor b{x1 + u.x * (p + len), y1 + u.y * (p + len)};
         if (figurpolygon({{a.x, a.y}, {a.x - bx, a.y - by}, {b.x - bx, b.y - by}, {b.x, b.y}},
-                         s % 2 == 0 ? messlattenfarbe1 : messlattenfarbe2, standardumriss) < 0) {
+                         s % 2 == 0 ? figuren.messlattenfarbe1 : figuren.messlattenfarbe2, standardumriss) < 0) {
             break;
         }
         if (s == 0) {
@@ -196,12 +198,12 @@ bool tdrwlet::messlattenabschnittberechnen() {
         }
         marken.push_back({b.x + n.x * h * k, b.y + n.y * h / k});
     }
-    if (s > 0 && messlattenbeschriften == schalterja) {
+    if (s > 0 && figuren.messlattenbeschriften == schalterja) {
         const double winkel = senkrecht ? 0 : std::atan2(dy * k, dx) * 180 / std::numbers::pi;
         for (std::size_t i = 0; i < marken.size(); ++i) {
-            const double wert = originalhoehen ? marken[i].y : static_cast<double>(i) * len + messlattenoffset;
-            if (!addText(marken[i].x, marken[i].y, static_cast<float>(messlattenschriftgroesse), senkrecht ? 0 : 1, 0, 0,
-                         0, static_cast<float>(winkel), beschriftung(wert))) {
+            const double wert = originalhoehen ? marken[i].y : static_cast<double>(i) * len + figuren.messlattenoffset;
+            if (!addText(marken[i].x, marken[i].y, static_cast<float>(figuren.messlattenschriftgroesse),
+                         senkrecht ? 0 : 1, 0, 0, 0, static_cast<float>(winkel), beschriftung(wert))) {
                 break;
             }
         }
@@ -214,11 +216,11 @@ bool tdrwlet::messlattenabschnittberechnen() {
 }
 
 bool tdrwlet::fundamentberechnen() {
-    const auto& l = linie_drwlet;
+    const auto& l = vorlagen.linie_drwlet;
     const double x1 = l.x1, x2 = l.x2, y1 = l.y1;
-    const double h = fundamenthoehe;
+    const double h = figuren.fundamenthoehe;
     const double m = (x1 + x2) / 2;
-    const double r = std::fabs(x2 - x1) * fundamentwandbreite / 2;
+    const double r = std::fabs(x2 - x1) * figuren.fundamentwandbreite / 2;
     if (!endlich({x1, x2, y1, h, m, r})) {
         return false;
     }
@@ -230,35 +232,35 @@ bool tdrwlet::fundamentberechnen() {
                                 {m - r, y1 + 2 * h},
                                 {m - r, y1 + h},
                                 {x1, y1 + h}},
-                               fundamentfarbe, fundamentpenwidth);
+                               figuren.fundamentfarbe, figuren.fundamentpenwidth);
     if (i >= 0) {
-        objektliste.get(i).polyg->schraffieren = fundamentschraffieren == schalterja ? 1 : 0;
+        objektliste.get(i).polyg->schraffieren = figuren.fundamentschraffieren == schalterja ? 1 : 0;
         figurabschliessen(i, false);
     }
     return true;
 }
 
 void tdrwlet::zeichenaktionabschliessen() {
-    if (artcad != DWLspezial_) {
+    if (getartcad() != DWLspezial_) {
         linienabschliessen();
         return;
     }
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     linienendenfangen(x1, y1, x2, y2);
-    if (welchespezialfunktion == 4) {
+    if (werkzeug_.spezial.senkrecht()) {
         x2 = x1;
-    } else if (welchespezialfunktion == 3 || welchespezialfunktion == 5) {
+    } else if (werkzeug_.spezial.waagerecht()) {
         y2 = y1;
     }
     if (x1 == x2 && y1 == y2) {
         return;
     }
-    auto& l = linie_drwlet;
+    auto& l = vorlagen.linie_drwlet;
     l.x1 = x1;
     l.y1 = y1;
     l.x2 = x2;
     l.y2 = y2;
-    switch (welchespezialfunktion) {
+    switch (werkzeug_.spezial.welchespezialfunktion()) {
     case 1: (void)nordpfeilberechnen(); break;
     case 2:
     case 3:
@@ -275,7 +277,8 @@ void tdrwlet::bezierhilfslinien(int n) const {
     n = std::min(n, 4);
     for (int i = 2; i <= n; ++i) {
         const auto a = static_cast<std::size_t>(i - 1), b = static_cast<std::size_t>(i);
-        linie(bezwi4[a], bezwi4[a + 5], bezwi4[b], bezwi4[b + 5]);
+        linie(werkzeug_.bezier.bezwi4()[a], werkzeug_.bezier.bezwi4()[a + 5], werkzeug_.bezier.bezwi4()[b],
+              werkzeug_.bezier.bezwi4()[b + 5]);
     }
 }
 
@@ -342,44 +345,44 @@ bool tdrwlet::nordpfeildialog() {
         int y = 0;
         dia.add(0, y, "Wird aus 2 Polygonen und ggf. Buchstabe \"N\" erzeugt.", dialogart::text, 0);
         y += zeile;
-        const int verh =
-            dia.feldzeile(0, 250, y, "Breite / Länge [-]:", zahltext(nordpfeilverhaeltnis, 6, 3), dialogart::zahlfeld);
+        const int verh = dia.feldzeile(0, 250, y, "Breite / Länge [-]:", zahltext(figuren.nordpfeilverhaeltnis, 6, 3),
+                                       dialogart::zahlfeld);
         y += zeile;
-        const int einb =
-            dia.feldzeile(0, 250, y, "Einbuchtung [-]:", zahltext(nordpfeileinbuchtung, 6, 3), dialogart::zahlfeld);
+        const int einb = dia.feldzeile(0, 250, y, "Einbuchtung [-]:", zahltext(figuren.nordpfeileinbuchtung, 6, 3),
+                                       dialogart::zahlfeld);
         y += zeile;
-        const int stift =
-            dia.feldzeile(0, 250, y, "Stiftbreite [mm]:", zahltext(norpfeilpenwidth, 6, 3), dialogart::zahlfeld);
-        y += zeile;
-        const int mitn = dia.add(0, y, "mit \"&N\"", tdiazuvo::setze56(nordpfeilmitN == schalterja), 0);
-        y += zeile;
-        const int gross = dia.feldzeile(0, 250, y, "Schriftgröße [mm]:", zahltext(nordpfeilschriftgroesse, 4, 1),
+        const int stift = dia.feldzeile(0, 250, y, "Stiftbreite [mm]:", zahltext(figuren.norpfeilpenwidth, 6, 3),
                                         dialogart::zahlfeld);
+        y += zeile;
+        const int mitn = dia.add(0, y, "mit \"&N\"", tdiazuvo::setze56(figuren.nordpfeilmitN == schalterja), 0);
+        y += zeile;
+        const int gross = dia.feldzeile(
+            0, 250, y, "Schriftgröße [mm]:", zahltext(figuren.nordpfeilschriftgroesse, 4, 1), dialogart::zahlfeld);
         dia.verknoder(mitn, gross);
         y += zeile;
-        const rfarbknoepfe farben = farbknoepfe(dia, y, nordpfeilfarbe1, nordpfeilfarbe2);
+        const rfarbknoepfe farben = farbknoepfe(dia, y, figuren.nordpfeilfarbe1, figuren.nordpfeilfarbe2);
         y += zeile;
         dia.add(0, y, "Zeichnen Sie anschließend eine Linie.", dialogart::text, 0);
         y += zeile;
         const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");
         const int knopf = dia.doit(false);
-        if (farbegewaehlt(knopf, farben, nordpfeilfarbe1, nordpfeilfarbe2)) {
+        if (farbegewaehlt(knopf, farben, figuren.nordpfeilfarbe1, figuren.nordpfeilfarbe2)) {
             continue;
         }
         if (knopf != ok) {
             return false;
         }
-        feldlesen(dia, verh, nordpfeilverhaeltnis);
-        feldlesen(dia, einb, nordpfeileinbuchtung);
-        nordpfeileinbuchtung = std::clamp(nordpfeileinbuchtung, -1.0, 1.0);
-        double w = norpfeilpenwidth;
+        feldlesen(dia, verh, figuren.nordpfeilverhaeltnis);
+        feldlesen(dia, einb, figuren.nordpfeileinbuchtung);
+        figuren.nordpfeileinbuchtung = std::clamp(figuren.nordpfeileinbuchtung, -1.0, 1.0);
+        double w = figuren.norpfeilpenwidth;
         feldlesen(dia, stift, w);
-        norpfeilpenwidth = static_cast<float>(w);
-        nordpfeilmitN = dia.getbool56(mitn);
-        if (nordpfeilmitN == schalterja) {
-            feldlesen(dia, gross, nordpfeilschriftgroesse);
+        figuren.norpfeilpenwidth = static_cast<float>(w);
+        figuren.nordpfeilmitN = dia.getbool56(mitn);
+        if (figuren.nordpfeilmitN == schalterja) {
+            feldlesen(dia, gross, figuren.nordpfeilschriftgroesse);
         }
-        welchespezialfunktion = 1;
+        (void)werkzeug_.spezial.waehlen(1);
         return true;
     }
 }
@@ -391,54 +394,55 @@ bool tdrwlet::messlattedialog() {
         int y = 0;
         dia.add(0, y, "Wird aus Polygonen zusammengesetzt (max 100).", dialogart::text, 0);
         y += zeile;
-        const int breite = dia.feldzeile(0, 250, y, "Breite " + koordtextx + ":", zahltext(messlattenbreite, 8, 3),
-                                         dialogart::zahlfeld);
+        const int breite = dia.feldzeile(0, 250, y, "Breite " + koordtextx + ":",
+                                         zahltext(figuren.messlattenbreite, 8, 3), dialogart::zahlfeld);
         y += zeile;
         const int laenge = dia.feldzeile(0, 250, y, "Länge der Abschnitte " + koordtexty + ":",
-                                         zahltext(messlattenlaenge, 8, 3), dialogart::zahlfeld);
+                                         zahltext(figuren.messlattenlaenge, 8, 3), dialogart::zahlfeld);
         y += zeile;
-        const int beschr = dia.add(0, y, "&beschriften", tdiazuvo::setze56(messlattenbeschriften == schalterja), 0);
+        const int beschr =
+            dia.add(0, y, "&beschriften", tdiazuvo::setze56(figuren.messlattenbeschriften == schalterja), 0);
         y += zeile;
-        const int gross = dia.feldzeile(0, 250, y, "Schriftgröße [mm]:", zahltext(messlattenschriftgroesse, 4, 1),
-                                        dialogart::zahlfeld);
+        const int gross = dia.feldzeile(
+            0, 250, y, "Schriftgröße [mm]:", zahltext(figuren.messlattenschriftgroesse, 4, 1), dialogart::zahlfeld);
         dia.verknoder(beschr, gross);
         y += zeile;
-        const int offset =
-            dia.feldzeile(0, 250, y, "Offset " + koordtextx, zahltext(messlattenoffset, 6, 2), dialogart::zahlfeld);
+        const int offset = dia.feldzeile(0, 250, y, "Offset " + koordtextx, zahltext(figuren.messlattenoffset, 6, 2),
+                                         dialogart::zahlfeld);
         dia.verknoder(beschr, offset);
         y += zeile;
-        const rfarbknoepfe farben = farbknoepfe(dia, y, messlattenfarbe1, messlattenfarbe2);
+        const rfarbknoepfe farben = farbknoepfe(dia, y, figuren.messlattenfarbe1, figuren.messlattenfarbe2);
         y += zeile;
         dia.add(0, y, "Typ:", dialogart::text, 0);
         const int typ = dia.addcombo(100, y, uebersetzedialog("beliebig|horizontal|vertikal|"), 150, 100,
-                                     std::clamp(artmesslatte, 1, 3), 1);
+                                     std::clamp(figuren.artmesslatte, 1, 3), 1);
         y += zeile;
         const int orig =
-            dia.add(0, y, "mit &Originalhöhen", tdiazuvo::setze56(messlatteoriginalhoehe == schalterja), 0);
+            dia.add(0, y, "mit &Originalhöhen", tdiazuvo::setze56(figuren.messlatteoriginalhoehe == schalterja), 0);
         y += zeile;
         dia.add(0, y, "Zeichnen Sie anschließend eine Linie.", dialogart::text, 0);
         y += zeile;
         const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");
         const int knopf = dia.doit(false);
-        if (farbegewaehlt(knopf, farben, messlattenfarbe1, messlattenfarbe2)) {
+        if (farbegewaehlt(knopf, farben, figuren.messlattenfarbe1, figuren.messlattenfarbe2)) {
             continue;
         }
         if (knopf != ok) {
             return false;
         }
-        feldlesen(dia, breite, messlattenbreite);
-        feldlesen(dia, laenge, messlattenlaenge);
-        messlattenlaenge = std::max(messlattenlaenge, 0.2);
-        artmesslatte = std::clamp(dia.getlistcombosel(typ), 1, 3);
-        if (artmesslatte == 3) {
-            messlatteoriginalhoehe = dia.getbool56(orig);
+        feldlesen(dia, breite, figuren.messlattenbreite);
+        feldlesen(dia, laenge, figuren.messlattenlaenge);
+        figuren.messlattenlaenge = std::max(figuren.messlattenlaenge, 0.2);
+        figuren.artmesslatte = std::clamp(dia.getlistcombosel(typ), 1, 3);
+        if (figuren.artmesslatte == 3) {
+            figuren.messlatteoriginalhoehe = dia.getbool56(orig);
         }
-        messlattenbeschriften = dia.getbool56(beschr);
-        if (messlattenbeschriften == schalterja) {
-            feldlesen(dia, gross, messlattenschriftgroesse);
-            feldlesen(dia, offset, messlattenoffset);
+        figuren.messlattenbeschriften = dia.getbool56(beschr);
+        if (figuren.messlattenbeschriften == schalterja) {
+            feldlesen(dia, gross, figuren.messlattenschriftgroesse);
+            feldlesen(dia, offset, figuren.messlattenoffset);
         }
-        welchespezialfunktion = artmesslatte + 1;
+        (void)werkzeug_.spezial.waehlen(figuren.artmesslatte + 1);
         return true;
     }
 }
@@ -450,38 +454,41 @@ bool tdrwlet::fundamentdialog() {
         int y = 0;
         dia.add(0, y, "Wird aus Polygonen zusammengesetzt.", dialogart::text, 0);
         y += zeile;
-        const int hoehe =
-            dia.feldzeile(0, 250, y, "Höhe " + koordtextx + ":", zahltext(fundamenthoehe, 8, 3), dialogart::zahlfeld);
+        const int hoehe = dia.feldzeile(0, 250, y, "Höhe " + koordtextx + ":", zahltext(figuren.fundamenthoehe, 8, 3),
+                                        dialogart::zahlfeld);
         y += zeile;
-        const int wand = dia.feldzeile(
-            0, 250, y, "Wandbreite/Fundamentbreite [-]:", zahltext(fundamentwandbreite, 8, 3), dialogart::zahlfeld);
+        const int wand =
+            dia.feldzeile(0, 250, y, "Wandbreite/Fundamentbreite [-]:", zahltext(figuren.fundamentwandbreite, 8, 3),
+                          dialogart::zahlfeld);
         y += zeile;
-        const int stift =
-            dia.feldzeile(0, 250, y, "Stiftbreite [mm]:", zahltext(fundamentpenwidth, 6, 3), dialogart::zahlfeld);
+        const int stift = dia.feldzeile(0, 250, y, "Stiftbreite [mm]:", zahltext(figuren.fundamentpenwidth, 6, 3),
+                                        dialogart::zahlfeld);
         y += zeile;
-        const int schraff = dia.add(0, y, "&schraffieren", tdiazuvo::setze56(fundamentschraffieren == schalterja), 0);
+        const int schraff =
+            dia.add(0, y, "&schraffieren", tdiazuvo::setze56(figuren.fundamentschraffieren == schalterja), 0);
         y += zeile;
-        const int farbe = dia.addfarbbutton(0, y, "Füllfarbe", dialogart::knopf, "DDD", fundamentfarbe.r,
-                                            fundamentfarbe.g, fundamentfarbe.b, 0);
+        const int farbe = dia.addfarbbutton(0, y, "Füllfarbe", dialogart::knopf, "DDD", figuren.fundamentfarbe.r,
+                                            figuren.fundamentfarbe.g, figuren.fundamentfarbe.b, 0);
         y += zeile;
         dia.add(0, y, "Zeichnen Sie anschließend die Gründungssohle.", dialogart::text, 0);
         y += zeile;
         const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");
         const int knopf = dia.doit(false);
         if (knopf == farbe) {
-            (void)farbdialog(fundamentfarbe.r, fundamentfarbe.g, fundamentfarbe.b, "Füllfarbe", false);
+            (void)farbdialog(figuren.fundamentfarbe.r, figuren.fundamentfarbe.g, figuren.fundamentfarbe.b, "Füllfarbe",
+                             false);
             continue;
         }
         if (knopf != ok) {
             return false;
         }
-        feldlesen(dia, hoehe, fundamenthoehe);
-        feldlesen(dia, wand, fundamentwandbreite);
-        double w = fundamentpenwidth;
+        feldlesen(dia, hoehe, figuren.fundamenthoehe);
+        feldlesen(dia, wand, figuren.fundamentwandbreite);
+        double w = figuren.fundamentpenwidth;
         feldlesen(dia, stift, w);
-        fundamentpenwidth = static_cast<float>(w);
-        fundamentschraffieren = dia.getbool56(schraff);
-        welchespezialfunktion = 5;
+        figuren.fundamentpenwidth = static_cast<float>(w);
+        figuren.fundamentschraffieren = dia.getbool56(schraff);
+        (void)werkzeug_.spezial.waehlen(5);
         return true;
     }
 }

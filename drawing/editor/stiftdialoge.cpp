@@ -49,36 +49,37 @@ void tdrwlet::stiftdialogwerte(const std::array<int, 3>& breite, const std::arra
                                const std::array<int, 3>& strich) {
     const tdiazuvo& dia = hauptdialog;
     for (std::size_t i = 0; i < 3; ++i) {
-        double w = stifte[i].penwidth;
+        double w = vorlagen.stifte[i].penwidth;
         dia.getdoub(breite[i], w);
-        stifte[i].penwidth = std::isfinite(w) && w > 0 ? static_cast<float>(std::min(w, 1e6)) : 0.0f;
-        aktartstrichel[i] = std::clamp(dia.getlistcombosel(strichel[i]) - 1, 0, 3);
-        double l = aktstrichellaenge[i];
+        vorlagen.stifte[i].penwidth = std::isfinite(w) && w > 0 ? static_cast<float>(std::min(w, 1e6)) : 0.0f;
+        vorlagen.aktartstrichel[i] = std::clamp(dia.getlistcombosel(strichel[i]) - 1, 0, 3);
+        double l = vorlagen.aktstrichellaenge[i];
         dia.getdoub(laenge[i], l);
         if (!std::isfinite(l) || !(l > 0)) {
-            aktartstrichel[i] = 0;
+            vorlagen.aktartstrichel[i] = 0;
             l = 0;
         }
-        aktstrichellaenge[i] = static_cast<float>(std::min(l, 1e6));
+        vorlagen.aktstrichellaenge[i] = static_cast<float>(std::min(l, 1e6));
         const std::int32_t k = std::clamp(dia.getlistcombosel(art[i]) - 1, 0, 14);
         std::int32_t bits = 0;
         setzelinienart(bits, k);
-        double g = aktrmag[i] / 10.0;
+        double g = vorlagen.aktrmag[i] / 10.0;
         dia.getdoub(groesse[i], g);
         if (istmasslinie(bits)) {
-            aktrmag[i] = begrenzt(g * 10, 0, 100);
+            vorlagen.aktrmag[i] = begrenzt(g * 10, 0, 100);
             setzemitmasspfeilen(bits, dia.getbool56(pfeil[i]));
             setzemitmassstrichen(bits, dia.getbool56(strich[i]));
         } else if (istpfeillinie(bits) || istgelaendelinie(bits) || istboeschungslinie(bits) || istsymbollinie(bits)) {
-            aktrmag[i] = begrenzt(g * 10, 0, 100);
+            vorlagen.aktrmag[i] = begrenzt(g * 10, 0, 100);
         }
-        aktmybits1[i] = bits;
+        vorlagen.aktmybits1[i] = bits;
     }
 }
 
 void tdrwlet::aenderestiftbreiten() {
-    const auto alt = std::make_tuple(stifte, aktartstrichel, aktstrichellaenge, aktmybits1, aktrmag);
-    const std::int32_t stiftvorher = aktstift;
+    const auto alt = std::make_tuple(vorlagen.stifte, vorlagen.aktartstrichel, vorlagen.aktstrichellaenge,
+                                     vorlagen.aktmybits1, vorlagen.aktrmag);
+    const std::int32_t stiftvorher = vorlagen.aktstift;
     const bool ausgebaut = cadversion() >= 2;
     for (;;) {
         tdiazuvo& dia = hauptdialog;
@@ -106,16 +107,17 @@ void tdrwlet::aenderestiftbreiten() {
         const int yzeilen = y;
         std::array<int, 3> farbe{}, breite{}, strichel{}, laenge{}, art{}, groesse{}, pfeil{}, strich{};
         for (std::size_t i = 0; i < 3; ++i) {
-            const rstifttype_ext& s = stifte[i];
+            const rstifttype_ext& s = vorlagen.stifte[i];
             farbe[i] =
                 dia.addfarbbutton(x0 + xs[0], y, std::to_string(i + 1), dialogart::knopf, "DD", s.r, s.g, s.b, 1);
             breite[i] = dia.add(x0 + xs[1], y, zahltext(s.penwidth, 4, 2), dialogart::zahlfeld, 1);
-            strichel[i] = dia.addcombo(x0 + xs[2], y, strichelarten, 150, 120, std::clamp(aktartstrichel[i], 0, 3) + 1, 0);
-            laenge[i] = dia.add(x0 + xs[3], y, zahltext(aktstrichellaenge[i], 4, 1), dialogart::zahlfeld, 1);
-            art[i] = dia.addcombo(x0 + xs[4], y, linienarten, 220, 300, getlinienart(aktmybits1[i]) + 1, 0);
-            groesse[i] = dia.add(x0 + xs[5], y, zahltext(aktrmag[i] / 10.0, 4, 1), dialogart::zahlfeld, 1);
-            pfeil[i] = dia.add(x0 + xs[6], y, "", getmitmasspfeilen(aktmybits1[i]), 1);
-            strich[i] = dia.add(x0 + xs[7], y, "", getmitmassstrichen(aktmybits1[i]), 1);
+            strichel[i] = dia.addcombo(x0 + xs[2], y, strichelarten, 150, 120,
+                                       std::clamp(vorlagen.aktartstrichel[i], 0, 3) + 1, 0);
+            laenge[i] = dia.add(x0 + xs[3], y, zahltext(vorlagen.aktstrichellaenge[i], 4, 1), dialogart::zahlfeld, 1);
+            art[i] = dia.addcombo(x0 + xs[4], y, linienarten, 220, 300, getlinienart(vorlagen.aktmybits1[i]) + 1, 0);
+            groesse[i] = dia.add(x0 + xs[5], y, zahltext(vorlagen.aktrmag[i] / 10.0, 4, 1), dialogart::zahlfeld, 1);
+            pfeil[i] = dia.add(x0 + xs[6], y, "", getmitmasspfeilen(vorlagen.aktmybits1[i]), 1);
+            strich[i] = dia.add(x0 + xs[7], y, "", getmitmassstrichen(vorlagen.aktmybits1[i]), 1);
             dia.swapaktivlistcombo(art[i], 2, 15, groesse[i]);
             dia.swapaktivlistcombo(art[i], 2, 6, pfeil[i]);
             dia.swapaktivlistcombo(art[i], 2, 6, strich[i]);
@@ -130,7 +132,7 @@ void tdrwlet::aenderestiftbreiten() {
                 eintraege += uebersetzedialog("Stift ") + std::to_string(i) + "|";
             }
             const trahmenmarke stiftwahl = dia.umrahmungab();
-            aktuell = dia.addcombo(10, y + 20, eintraege, 150, 100, std::clamp(aktstift, 1, 3), 1);
+            aktuell = dia.addcombo(10, y + 20, eintraege, 150, 100, std::clamp(vorlagen.aktstift, 1, 3), 1);
             dia.addumrahmung(stiftwahl, "Aktuellen Stift setzen", 0);
             const trahmenmarke knoepfe = dia.umrahmungab();
             laden = dia.add(260, y + 20, "&Laden     ", dialogart::ok, 0);
@@ -151,19 +153,20 @@ void tdrwlet::aenderestiftbreiten() {
         }
         const auto knopf = std::find(farbe.begin(), farbe.end(), w);
         if (w != ok && knopf == farbe.end()) {
-            std::tie(stifte, aktartstrichel, aktstrichellaenge, aktmybits1, aktrmag) = alt;
+            std::tie(vorlagen.stifte, vorlagen.aktartstrichel, vorlagen.aktstrichellaenge, vorlagen.aktmybits1,
+                     vorlagen.aktrmag) = alt;
             return;
         }
         stiftdialogwerte(breite, strichel, laenge, art, groesse, pfeil, strich);
         if (knopf != farbe.end()) {
-            rstifttype_ext& s = stifte[static_cast<std::size_t>(knopf - farbe.begin())];
+            rstifttype_ext& s = vorlagen.stifte[static_cast<std::size_t>(knopf - farbe.begin())];
             (void)stiftfarbdialog(s, "Stifte", false);
             continue;
         }
         if (ausgebaut) {
-            aktstift = std::clamp(dia.getlistcombosel(aktuell), 1, 3);
-            if (aktstift != stiftvorher) {
-                (void)werkzeugbefehl(133 + aktstift);
+            vorlagen.aktstift = std::clamp(dia.getlistcombosel(aktuell), 1, 3);
+            if (vorlagen.aktstift != stiftvorher) {
+                (void)werkzeugbefehl(133 + vorlagen.aktstift);
             }
         }
         return;
@@ -208,7 +211,7 @@ void tdrwlet::stiftwaehlen(int n) {
             const int w = dia.doit(false);
             if (w != ok && w != fk) {
                 // The button shows the pen that stays current.
-                stiftgedrueckt = 133 + aktstift;
+                werkzeug_.stiftknopfsetzen(vorlagen.aktstift);
                 return;
             }
             double b = breite;
@@ -245,27 +248,24 @@ void tdrwlet::stiftwaehlen(int n) {
             break;
         }
     }
-    aktstift = neu;
-    stiftgedrueckt = 133 + aktstift;
+    vorlagen.aktstift = neu;
+    werkzeug_.stiftknopfsetzen(vorlagen.aktstift);
 }
 
 // ---------------------------------------------------------------- selection and grid
 
 void tdrwlet::allesmarkieren() {
-    farbpolynr = -1;
-    binpolygongeschlossen = false;
-    KNobjektnr = -1;
-    MoveSelKn = -1;
-    AktBeziernr = -1;
+    auswahl_.arbeitsobjektsetzen(-1);
+    auswahl_.griffvergessen();
+    werkzeug_.bezier.aus();
     for (int i = 0; i < objektliste.count(); ++i) {
         tobjekt_drwlet& o = objektliste.get(i);
         const bool nehmen = !o.geloescht && ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene) &&
                             (aktu_auswahlebene <= 0 || o.ebene == aktu_auswahlebene);
         o.janein = nehmen ? 1 : 0;
     }
-    fes_ist_was_selektiert = false;
-    werkzeuggedrueckt = 101;
-    setzeartcad(DWLbewegen_);
+    auswahl_.zeigen(false);
+    auswahlwerkzeug();
     getpaint_sel_umriss(false);
     if (etwasselektiert()) {
         setes_ist_was_selektiert(true);
@@ -276,23 +276,23 @@ void tdrwlet::allesmarkieren() {
 bool tdrwlet::rastereinstellen() {
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, "Raster einstellen", 0);
-    const int an = dia.add(0, 0, "Raster &verwenden", tdiazuvo::setze56(mitraster == schalterja), 0);
-    const int fx =
-        dia.feldzeile(20, 150, zeile, "x " + getkoordtextx(), zahltext(xraster, 8, 3), dialogart::zahlfeld, 1);
-    const int fy =
-        dia.feldzeile(20, 150, 2 * zeile, "y " + getkoordtexty(), zahltext(yraster, 8, 3), dialogart::zahlfeld, 1);
+    const int an = dia.add(0, 0, "Raster &verwenden", tdiazuvo::setze56(einstellungen.mitraster == schalterja), 0);
+    const int fx = dia.feldzeile(20, 150, zeile, "x " + getkoordtextx(), zahltext(einstellungen.xraster, 8, 3),
+                                 dialogart::zahlfeld, 1);
+    const int fy = dia.feldzeile(20, 150, 2 * zeile, "y " + getkoordtexty(), zahltext(einstellungen.yraster, 8, 3),
+                                 dialogart::zahlfeld, 1);
     dia.swapaktiv(an, fx);
     dia.swapaktiv(an, fy);
     const int ok = dia.okabbruchzeile(3 * zeile + 10, 0, "&OK         ", 150, "&Abbruch    ");
     if (dia.doit(false) != ok) {
         return false;
     }
-    mitraster = dia.getbool56(an);
-    double x = xraster, y = yraster;
+    einstellungen.mitraster = dia.getbool56(an);
+    double x = einstellungen.xraster, y = einstellungen.yraster;
     dia.getdoub(fx, x);
     dia.getdoub(fy, y);
-    xraster = std::isfinite(x) && x > 0 ? x : 0.1;
-    yraster = std::isfinite(y) && y > 0 ? y : 0.1;
+    einstellungen.xraster = std::isfinite(x) && x > 0 ? x : 0.1;
+    einstellungen.yraster = std::isfinite(y) && y > 0 ? y : 0.1;
     return true;
 }
 
@@ -318,25 +318,25 @@ void tdrwlet::schriftgroessenanpassen(double xm2_xm1, double ym2_ym1, bool binin
         return;
     }
     if (binindomausrad) {
-        if (!war_in_domausrad && neuebildkoordinatenabfragen == 5) {
-            neuebildkoordinatenabfragen = 6;
-            DrawletSchriftgroessenanpassen = 5;
+        if (!war_in_domausrad && einstellungen.neuebildkoordinatenabfragen == 5) {
+            einstellungen.neuebildkoordinatenabfragen = 6;
+            einstellungen.DrawletSchriftgroessenanpassen = 5;
         }
         war_in_domausrad = true;
-    } else if (neuebildkoordinatenabfragen == 5) {
+    } else if (einstellungen.neuebildkoordinatenabfragen == 5) {
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, "Neue Bild-Koordinaten", 0);
         const int anpassen = dia.add(0, 0, "Drawlet-CAD-Schriftgrößen anpassen",
-                                     tdiazuvo::setze56(DrawletSchriftgroessenanpassen == schalterja), 0);
+                                     tdiazuvo::setze56(einstellungen.DrawletSchriftgroessenanpassen == schalterja), 0);
         const int weiter = dia.add(0, zeile, "Weiterhin abfragen", dialogart::kreuzan, 0);
         const int ok = dia.okabbruchzeile(2 * zeile + 10, 0, "&OK         ", 150, "&Abbruch    ");
         if (dia.doit(false) != ok) {
             return;
         }
-        DrawletSchriftgroessenanpassen = dia.getbool56(anpassen);
-        neuebildkoordinatenabfragen = dia.getbool56(weiter);
+        einstellungen.DrawletSchriftgroessenanpassen = dia.getbool56(anpassen);
+        einstellungen.neuebildkoordinatenabfragen = dia.getbool56(weiter);
     }
-    if (!binindomausrad && DrawletSchriftgroessenanpassen != 5) {
+    if (!binindomausrad && einstellungen.DrawletSchriftgroessenanpassen != 5) {
         return;
     }
     const auto anpassen = [fx, fy](tobjekt_drwlet& o) {
@@ -378,7 +378,7 @@ std::string tdrwlet::ebenentextvon(std::int32_t ebene) const {
 }
 
 std::string tdrwlet::getebenentext() const {
-    if (!fbinaktiv) {
+    if (!getaktiv()) {
         return {};
     }
     const std::int32_t z = aktzeichenebene;

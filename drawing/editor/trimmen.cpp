@@ -74,6 +74,7 @@ void tdrwlet::polarpunkt(double& xe, double& ye, double x, double y, double basi
 // ---------------------------------------------------------------- dialogs
 
 bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
+    const std::int32_t beitrimmendialogzeigen = werkzeug_.trimmenknacken.beitrimmendialogzeigen();
     if (beitrimmendialogzeigen == schalternein) {
         return true;
     }
@@ -86,12 +87,12 @@ bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
     int y = 0;
     dia.add(0, y,
             uebersetzedialog("Winkel zwischen beiden Linien") + " = " +
-                leerzeichenweg(zahltext(winkel, 1, std::clamp(anzwinkstellen, 0, 6))) + " °",
+                leerzeichenweg(zahltext(winkel, 1, std::clamp(einstellungen.anzwinkstellen, 0, 6))) + " °",
             dialogart::text, 1);
     y += zeile + 10;
-    const int l1 = dia.add(10, y, "Linie 1 ", tdiazuvo::setze56(bwaswieknacken == 1), 0);
-    const int l2 = dia.add(10, y + zeile, "Linie 2 ", tdiazuvo::setze56(bwaswieknacken == 2), 0);
-    const int l3 = dia.add(10, y + 2 * zeile, "beide Linien ", tdiazuvo::setze56(bwaswieknacken == 3), 0);
+    const int l1 = dia.add(10, y, "Linie 1 ", tdiazuvo::setze56(befehlswerte.bwaswieknacken == 1), 0);
+    const int l2 = dia.add(10, y + zeile, "Linie 2 ", tdiazuvo::setze56(befehlswerte.bwaswieknacken == 2), 0);
+    const int l3 = dia.add(10, y + 2 * zeile, "beide Linien ", tdiazuvo::setze56(befehlswerte.bwaswieknacken == 3), 0);
     dia.nureiner(1, 1, l1, l3);
     dia.addumrahmung({.links = 0, .oben = y - zeile, .zeichen = 50, .unten = y + 3 * zeile},
                      knacken ? "Wie knacken ?" : "Wie trimmen ?", 0);
@@ -103,12 +104,13 @@ bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
     if (dia.doit(false) != ok) {
         return false;
     }
-    bwaswieknacken = dia.getbool(l1) ? 1 : dia.getbool(l2) ? 2 : 3;
-    beitrimmendialogzeigen = dia.getbool56(zeigen);
+    befehlswerte.bwaswieknacken = dia.getbool(l1) ? 1 : dia.getbool(l2) ? 2 : 3;
+    werkzeug_.trimmenknacken.dialogzeigensetzen(dia.getbool56(zeigen));
     return true;
 }
 
 int tdrwlet::trimmendialog(std::string_view phrase) {
+    const std::int32_t beitrimmendialogzeigen = werkzeug_.trimmenknacken.beitrimmendialogzeigen();
     if (beitrimmendialogzeigen == schalternein) {
         return 1;
     }
@@ -117,8 +119,9 @@ int tdrwlet::trimmendialog(std::string_view phrase) {
     int y = 0;
     dia.add(0, y, uebersetzedialog("Linie trimmen") + " " + std::string(phrase), dialogart::text, 1);
     y += zeile + 10;
-    const int aussen = dia.add(10, y, "außen ", tdiazuvo::setze56(btrimmeninnenaussen == schalterja), 0);
-    const int innen = dia.add(10, y + zeile, "innen ", tdiazuvo::setze56(btrimmeninnenaussen != schalterja), 0);
+    const int aussen = dia.add(10, y, "außen ", tdiazuvo::setze56(befehlswerte.btrimmeninnenaussen == schalterja), 0);
+    const int innen =
+        dia.add(10, y + zeile, "innen ", tdiazuvo::setze56(befehlswerte.btrimmeninnenaussen != schalterja), 0);
     dia.nureiner(1, 1, aussen, innen);
     dia.addumrahmung({.links = 0, .oben = y - zeile, .zeichen = 50, .unten = y + 2 * zeile}, "Wie trimmen ?", 0);
     y += 2 * zeile + 10;
@@ -131,8 +134,8 @@ int tdrwlet::trimmendialog(std::string_view phrase) {
     if (knopf != ok && knopf != alle) {
         return 0;
     }
-    btrimmeninnenaussen = dia.getbool56(aussen);
-    beitrimmendialogzeigen = dia.getbool56(zeigen);
+    befehlswerte.btrimmeninnenaussen = dia.getbool56(aussen);
+    werkzeug_.trimmenknacken.dialogzeigensetzen(dia.getbool56(zeigen));
     return knopf == alle ? 2 : 1;
 }
 
@@ -218,10 +221,10 @@ bool tdrwlet::linietrimmen(int nr2, int nr1, bool& getauscht) {
         (ende ? l.x2 : l.x1) = sx;
         (ende ? l.y2 : l.y1) = sy;
     };
-    if (bwaswieknacken == 2 || bwaswieknacken == 3) {
+    if (befehlswerte.bwaswieknacken == 2 || befehlswerte.bwaswieknacken == 3) {
         ziehen(c);
     }
-    if (bwaswieknacken == 1 || bwaswieknacken == 3) {
+    if (befehlswerte.bwaswieknacken == 1 || befehlswerte.bwaswieknacken == 3) {
         ziehen(t);
     }
     objektesave = false;
@@ -252,7 +255,7 @@ bool tdrwlet::linieanpolygontrimmen(int poly, int lin, std::string_view flaeche,
         zeichnungsumgebung->ansichtneuzeichnen();
         return false;
     }
-    const bool ende = btrimmeninnenaussen == 5 ? anfanginnen : endeinnen_;
+    const bool ende = befehlswerte.btrimmeninnenaussen == 5 ? anfanginnen : endeinnen_;
     auto& o = objektliste.get(lin - 1);
     (void)undoliste.addknotmove(ende ? 2 : 1, lin - 1, ende ? l.x2 : l.x1, ende ? l.y2 : l.y1, objektliste,
                                 redoliste);
@@ -266,8 +269,8 @@ bool tdrwlet::allelinientrimmen(int poly, std::string_view flaeche) {
     if (poly < 1 || poly > objektliste.count() || !objektliste.get(poly - 1).istpolygon()) {
         return false;
     }
-    alleimtrimfensterloeschen = schalternein;
-    if (btrimmeninnenaussen == 6) {
+    befehlswerte.alleimtrimfensterloeschen = schalternein;
+    if (befehlswerte.btrimmeninnenaussen == 6) {
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, uebersetzedialog("Bestätigen"), 1);
         const int box = dia.add(0, 0, uebersetzedialog("Lösche auch ALLE Linien im") + " " + std::string(flaeche),
@@ -276,11 +279,11 @@ bool tdrwlet::allelinientrimmen(int poly, std::string_view flaeche) {
         if (dia.doit(false) != ok) {
             return false;
         }
-        alleimtrimfensterloeschen = dia.getbool56(box);
+        befehlswerte.alleimtrimfensterloeschen = dia.getbool56(box);
     }
     auto& p = objektliste.get(poly - 1).polyg->pyg;
     int geloescht = 0, getrimmt = 0;
-    if (alleimtrimfensterloeschen == schalterja) {
+    if (befehlswerte.alleimtrimfensterloeschen == schalterja) {
         for (int i = 0; i < objektliste.count(); ++i) {
             auto& o = objektliste.get(i);
             if (o.istrichtigelinie() && p.punktistdrin(o.linie->x1, o.linie->y1, true) &&
@@ -309,10 +312,10 @@ bool tdrwlet::allelinientrimmen(int poly, std::string_view flaeche) {
             }
             const bool anfang = endeinnen(p, l.x1, l.y1);
             const bool ende_ = endeinnen(p, l.x2, l.y2);
-            if (!anfang && !ende_ && btrimmeninnenaussen != 5) {
+            if (!anfang && !ende_ && befehlswerte.btrimmeninnenaussen != 5) {
                 continue;
             }
-            const bool ende = btrimmeninnenaussen == 5 ? anfang : ende_;
+            const bool ende = befehlswerte.btrimmeninnenaussen == 5 ? anfang : ende_;
             (void)undoliste.addknotmove(ende ? 2 : 1, i, ende ? l.x2 : l.x1, ende ? l.y2 : l.y1, objektliste,
                                         redoliste);
             (ende ? l.x2 : l.x1) = sx;
@@ -322,7 +325,7 @@ bool tdrwlet::allelinientrimmen(int poly, std::string_view flaeche) {
         }
     }
     std::string zeilen;
-    if (alleimtrimfensterloeschen == schalterja) {
+    if (befehlswerte.alleimtrimfensterloeschen == schalterja) {
         zeilen = std::to_string(geloescht) + " " + uebersetzedialog("Linien gelöscht") + "|";
     }
     zeilen += std::to_string(getrimmt) + " " + uebersetzedialog("Linien getrimmt") + "|";
@@ -386,10 +389,10 @@ bool tdrwlet::linieknacken(int nr2, int nr1) {
     }
     bool offen = false;
     bool ok = true;
-    if (bwaswieknacken == 2 || bwaswieknacken == 3) {
+    if (befehlswerte.bwaswieknacken == 2 || befehlswerte.bwaswieknacken == 3) {
         ok = linieteilen(objektliste, undoliste, redoliste, nr2, sx, sy, offen);
     }
-    if (ok && (bwaswieknacken == 1 || bwaswieknacken == 3)) {
+    if (ok && (befehlswerte.bwaswieknacken == 1 || befehlswerte.bwaswieknacken == 3)) {
         ok = linieteilen(objektliste, undoliste, redoliste, nr1, sx, sy, offen);
     }
     if (offen) {
@@ -431,7 +434,7 @@ bool tdrwlet::lotfusspunkt(double& xf, double& yf, double xa, double ya, double 
         return false;
     }
     // A line at 180 degrees runs along the base: no foot point.
-    const double schraeg = bogen(90 - winkelsenkrechte);
+    const double schraeg = bogen(90 - befehlswerte.winkelsenkrechte);
     if (std::fabs(std::cos(schraeg)) < 1e-9) {
         return false;
     }
@@ -460,7 +463,7 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     if (o.istrechteck()) {
         o.getrechteckseite(kante_, xa, ya, xb, yb);
     } else if (kreis) {
-        o.getkreisseite(kante_, xa, ya, xb, yb, mx_mx, my_my);
+        o.getkreisseite(kante_, xa, ya, xb, yb, bild_.mx_mx, bild_.my_my);
     } else if (o.istpolygon()) {
         const auto& p = o.polyg->pyg;
         if (kante_ < 1 || kante_ > p.getanz()) {
@@ -475,18 +478,15 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     } else {
         return false;
     }
-    hilfsenkx1 = xa;
-    hilfsenky1 = ya;
-    hilfsenkx2 = xb;
-    hilfsenky2 = yb;
-    const int ks = std::clamp(anzkoordstellen, 0, 6), ws = std::clamp(anzwinkstellen, 0, 6);
+    werkzeug_.senkrechte.grundliniesetzen(xa, ya, xb, yb);
+    const int ks = std::clamp(einstellungen.anzkoordstellen, 0, 6), ws = std::clamp(einstellungen.anzwinkstellen, 0, 6);
     auto zahl = [](double w, int s) { return leerzeichenweg(zahltext(w, 1, s)); };
     const double basis = grad(arctan2(yb - ya, xb - xa));
     const std::string senkrecht = "\"" + uebersetzedialog("Senkrechte") + "\"";
     tdiazuvo& dia = hauptdialog;
     dia.init(hhwnd, senkrecht + uebersetzedialog(" erzeugen"), 1);
     int y = 0;
-    if (std::fabs(mx_mx - my_my) > 0.00001) {
+    if (std::fabs(bild_.mx_mx - bild_.my_my) > 0.00001) {
         y += zeile;
         dia.add(10, y, "Maßstäbe in x und y sind unterschiedlich", dialogart::text, 0);
         dia.addumrahmung({.links = 0, .oben = y - zeile, .zeichen = 62, .unten = y + zeile}, "Hinweis", 0);
@@ -507,14 +507,13 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     y += 2 * zeile;
     const int y1 = y;
     const int laenge = dia.feldzeile(10, 250, y, uebersetzedialog("Länge") + " " + einheit + " = ",
-                                     zahltext(laengesenkrechte, 8, ks + 1), dialogart::zahlfeld, 1);
+                                     zahltext(befehlswerte.laengesenkrechte, 8, ks + 1), dialogart::zahlfeld, 1);
     y += zeile;
-    const int winkel =
-        dia.feldzeile(10, 250, y, uebersetzedialog("Winkel") + " [°] = ", zahltext(winkelsenkrechte, 8, ws + 1),
-                      dialogart::zahlfeld, 1);
+    const int winkel = dia.feldzeile(10, 250, y, uebersetzedialog("Winkel") + " [°] = ",
+                                     zahltext(befehlswerte.winkelsenkrechte, 8, ws + 1), dialogart::zahlfeld, 1);
     dia.addumrahmung({.links = 0, .oben = y1 - zeile, .zeichen = 62, .unten = y + zeile}, senkrecht, 1);
     y += 2 * zeile;
-    int wo = std::clamp(wosenkrechteansetzen, 1, 4);
+    int wo = std::clamp(befehlswerte.wosenkrechteansetzen, 1, 4);
     if (kreis && wo != 4) {
         wo = 2;
     }
@@ -536,32 +535,32 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     }
     for (int i = anfang; i <= maus; ++i) {
         if (dia.getbool(i)) {
-            wosenkrechteansetzen = i - anfang + 1;
+            befehlswerte.wosenkrechteansetzen = i - anfang + 1;
         }
     }
-    double w = winkelsenkrechte;
+    double w = befehlswerte.winkelsenkrechte;
     dia.getdoub(winkel, w);
     if (std::isfinite(w)) {
         const double s = w < 0 ? -1 : 1;
-        winkelsenkrechte = s * std::clamp(std::fabs(w), 5.0, 185.0);
+        befehlswerte.winkelsenkrechte = s * std::clamp(std::fabs(w), 5.0, 185.0);
     }
-    if (wosenkrechteansetzen == 4) {
-        bininsenkrechte = 1;
+    if (befehlswerte.wosenkrechteansetzen == 4) {
+        werkzeug_.senkrechte.mitmaus();
         setzeartcad(DWLpolyline_);
-        lbuttonunten = true;
+        maus_.lbuttonunten = true;
         return true;
     }
-    dia.getdoub_groessergleich_min(laenge, laengesenkrechte, 0.01, "Länge");
+    dia.getdoub_groessergleich_min(laenge, befehlswerte.laengesenkrechte, 0.01, "Länge");
     double xf = xa, yf = ya;
-    if (wosenkrechteansetzen == 2) {
+    if (befehlswerte.wosenkrechteansetzen == 2) {
         xf = (xa + xb) / 2;
         yf = (ya + yb) / 2;
-    } else if (wosenkrechteansetzen == 3) {
+    } else if (befehlswerte.wosenkrechteansetzen == 3) {
         xf = xb;
         yf = yb;
     }
     double xe = 0, ye = 0;
-    polarpunkt(xe, ye, xf, yf, basis, winkelsenkrechte, laengesenkrechte);
+    polarpunkt(xe, ye, xf, yf, basis, befehlswerte.winkelsenkrechte, befehlswerte.laengesenkrechte);
     if (!endlich(xe, ye)) {
         return false;
     }
@@ -573,7 +572,7 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
         l.penw = p.myumrisstift.penwidth;
         l.artstrichel = p.rahmartst;
         l.strichellaenge = p.rahmlstrich;
-        l.rmag = linie_drwlet.rmag;
+        l.rmag = vorlagen.linie_drwlet.rmag;
         l.mybits1 = 0;
     } else {
         l = *o.linie;
@@ -665,7 +664,7 @@ void tdrwlet::changekreiszupoly(int nr) {
         return;
     }
     const int von = nr == 0 ? 0 : nr - 1, bis = nr == 0 ? objektliste.count() : nr;
-    const double k = mx_mx / my_my;
+    const double k = bild_.mx_mx / bild_.my_my;
     for (int i = von; i < bis; ++i) {
         const auto& o = objektliste.get(i);
         if (!o.istkreis()) {

@@ -82,14 +82,14 @@ bool tdrwlet::standardwertetextlesen(std::string_view text) {
 std::string tdrwlet::einstellungentext() const {
     tzeilenschreiber f;
     f.zeile(kennungeinstellungen);
-    f.zeile(std::to_string(mitzusatzkoordangabe) + "\t" + std::to_string(spalten) + "\t");
-    f.ganz(anzkoordstellen);
-    f.ganz(anzwinkstellen);
-    f.ganz(einfuegenundverschieben);
-    f.ganz(bildimmerneuaufbauen);
+    f.zeile(std::to_string(einstellungen.mitzusatzkoordangabe) + "\t" + std::to_string(spalten) + "\t");
+    f.ganz(einstellungen.anzkoordstellen);
+    f.ganz(einstellungen.anzwinkstellen);
+    f.ganz(einstellungen.einfuegenundverschieben);
+    f.ganz(einstellungen.bildimmerneuaufbauen);
     f.ganz(ucollec.verschobenegrafiksuchen);
     f.ganz(schalter(ucollec.auswahlgleichzeichenebene));
-    f.ganz(ohneshifttaste);
+    f.ganz(werkzeug_.ohneshifttaste());
     return f.nehmen();
 }
 
@@ -104,7 +104,7 @@ bool tdrwlet::einstellungentextlesen(std::string_view text) {
     if (!f.zeile(z)) {
         return false;
     }
-    std::int32_t zusatz = mitzusatzkoordangabe, sp = spalten;
+    std::int32_t zusatz = einstellungen.mitzusatzkoordangabe, sp = spalten;
     if (const auto tab = z.find('\t'); tab == std::string_view::npos) {
         if (!ganzfeld(z, zusatz)) {
             zusatz = 0;
@@ -127,19 +127,19 @@ bool tdrwlet::einstellungentextlesen(std::string_view text) {
             return false;
         }
     }
-    mitzusatzkoordangabe = zusatz;
+    einstellungen.mitzusatzkoordangabe = zusatz;
     spalten = sp;
-    anzkoordstellen = std::clamp(w[0], 0, 15);
-    anzwinkstellen = std::clamp(w[1], 0, 15);
-    einfuegenundverschieben = w[2];
-    bildimmerneuaufbauen = w[3];
+    einstellungen.anzkoordstellen = std::clamp(w[0], 0, 15);
+    einstellungen.anzwinkstellen = std::clamp(w[1], 0, 15);
+    einstellungen.einfuegenundverschieben = w[2];
+    einstellungen.bildimmerneuaufbauen = w[3];
     ucollec.verschobenegrafiksuchen = w[4];
     ucollec.auswahlgleichzeichenebene = w[5] == 5;
     if (ucollec.auswahlgleichzeichenebene) {
         aktu_auswahlebene = aktzeichenebene;
         ucollec.auswahlebene = aktzeichenebene;
     }
-    ohneshifttaste = w[6];
+    werkzeug_.ohneshifttastesetzen(w[6]);
     return true;
 }
 
@@ -178,19 +178,19 @@ bool tdrwlet::ebenennamentextlesen(std::string_view text) {
 
 void tdrwlet::vorgabedateinamen() {
     const std::string& o = programminfo.programmordner;
-    stdname = o + titel + "." + getstd_extension();
-    stdpfad = o + "*." + getstd_extension();
-    einstname = o + titel + "." + geteinst_extension();
-    einstpfad = o + "*." + geteinst_extension();
-    dateiebenebezei = o + "Layers.ebene_qor";
-    if (datpfad.empty()) {
-        datpfad = o + "*.dlt";
+    dateien.stdname = o + titel + "." + getstd_extension();
+    dateien.stdpfad = o + "*." + getstd_extension();
+    dateien.einstname = o + titel + "." + geteinst_extension();
+    dateien.einstpfad = o + "*." + geteinst_extension();
+    dateien.dateiebenebezei = o + "Layers.ebene_qor";
+    if (dateien.datpfad.empty()) {
+        dateien.datpfad = o + "*.dlt";
     }
 }
 
 bool tdrwlet::standardwerteladen(bool still) {
     std::string text;
-    if (!waehlenundlesen(still, stdname, stdpfad, text)) {
+    if (!waehlenundlesen(still, dateien.stdname, dateien.stdpfad, text)) {
         return false;
     }
     if (!standardwertetextlesen(text)) {
@@ -203,12 +203,12 @@ bool tdrwlet::standardwerteladen(bool still) {
 }
 
 bool tdrwlet::standardwertespeichern() {
-    return speicherdialog(stdpfad, stdname) && dateischreiben(stdname, standardwertetext());
+    return speicherdialog(dateien.stdpfad, dateien.stdname) && dateischreiben(dateien.stdname, standardwertetext());
 }
 
 bool tdrwlet::einstellungenladen(bool still) {
     std::string text;
-    if (!waehlenundlesen(still, einstname, einstpfad, text)) {
+    if (!waehlenundlesen(still, dateien.einstname, dateien.einstpfad, text)) {
         return false;
     }
     if (!einstellungentextlesen(text)) {
@@ -222,17 +222,18 @@ bool tdrwlet::einstellungenladen(bool still) {
 }
 
 bool tdrwlet::einstellungenspeichern() {
-    return speicherdialog(einstpfad, einstname) && dateischreiben(einstname, einstellungentext());
+    return speicherdialog(dateien.einstpfad, dateien.einstname) &&
+           dateischreiben(dateien.einstname, einstellungentext());
 }
 
 bool tdrwlet::ebenenbezeichnungsave() {
-    std::string pfad = dateiebenebezei;
-    return speicherdialog(pfad, dateiebenebezei) && dateischreiben(dateiebenebezei, ebenennamentext());
+    std::string pfad = dateien.dateiebenebezei;
+    return speicherdialog(pfad, dateien.dateiebenebezei) && dateischreiben(dateien.dateiebenebezei, ebenennamentext());
 }
 
 bool tdrwlet::ebenenbezeichnungload() {
-    std::string pfad = dateiebenebezei, text;
-    if (!waehlenundlesen(false, dateiebenebezei, pfad, text)) {
+    std::string pfad = dateien.dateiebenebezei, text;
+    if (!waehlenundlesen(false, dateien.dateiebenebezei, pfad, text)) {
         return false;
     }
     if (!ebenennamentextlesen(text)) {

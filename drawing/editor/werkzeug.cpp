@@ -9,6 +9,31 @@ namespace {
 constexpr std::array<int, 18> werkzeuggruppe = {110, 113, 111, 112, 117, 118, 121, 101, 123,
                                                 119, 102, 120, 124, 125, 142, 116, 115, 114};
 
+// The buttons that choose a tool at once, and the tool each chooses.
+struct rwerkzeugknopf {
+    int id;
+    DWLtartcad art;
+};
+constexpr std::array<rwerkzeugknopf, 17> werkzeugknoepfe = {{
+    {101, DWLbewegen_},
+    {102, DWLknotmove_},
+    {110, DWLsololinie_},
+    {111, DWLxlinie_},
+    {112, DWLylinie_},
+    {113, DWLpolyline_},
+    {114, DWLpolyline_},
+    {115, DWLKnacken_},
+    {116, DWLTrimmen_},
+    {117, DWLrechteck_},
+    {118, DWLkreis_},
+    {119, DWLpolyline_},
+    {120, DWLpolyline_},
+    {121, DWLtext_},
+    {123, DWLbitmap_},
+    {124, DWLtabelle_},
+    {125, DWLdiagramm_},
+}};
+
 }  // namespace
 
 bool rwerkzeug::inwerkzeuggruppe(int id) {
@@ -18,9 +43,60 @@ bool rwerkzeug::inwerkzeuggruppe(int id) {
 void rwerkzeug::werkzeugsetzen(DWLtartcad nartcad) {
     artcad = nartcad;
     fbinaktiv = nartcad != DWLnichts_;
-    binpolygongeschlossen = false;
-    farbpolynr = -1;
-    fpolyline = false;
+    polylinie.zuruecksetzen();
+}
+
+void rwerkzeug::ausschalten() {
+    artcad = DWLnichts_;
+    fbinaktiv = false;
+    polylinie.setzen(false);
+}
+
+std::optional<rwerkzeug::rwahl> rwerkzeug::knopfwahl(int id, int objektzahl) {
+    const auto w = std::find_if(werkzeugknoepfe.begin(), werkzeugknoepfe.end(),
+                                [id](const rwerkzeugknopf& k) { return k.id == id; });
+    if (w == werkzeugknoepfe.end()) {
+        return std::nullopt;
+    }
+    werkzeugsetzen(w->art);
+    switch (id) {
+    case 102:
+        bezier.aus();
+        trimmenknacken.aus();
+        senkrechte.beenden();
+        return rwahl{0};
+    case 113:
+    case 114:
+    case 119:
+        polylinie.waehlen(id, objektzahl);
+        bezier.aus();
+        trimmenknacken.aus();
+        trimmenknacken.wiederfragen();
+        senkrechte.beenden();
+        return rwahl{-1, true};
+    case 115:
+    case 116:
+        bezier.aus();
+        trimmenknacken.waehlen(id == 115 ? rtrimmenknacken::knacken : rtrimmenknacken::trimmen);
+        return rwahl{0};
+    case 120: bezier.waehlen(); return rwahl{-1};
+    default: return rwahl{};
+    }
+}
+
+void rwerkzeug::spezialwaehlen() {
+    werkzeugsetzen(DWLspezial_);
+    werkzeuggedrueckt = 142;
+}
+
+void rwerkzeug::auswahlwerkzeug() {
+    werkzeuggedrueckt = 101;
+    werkzeugsetzen(DWLbewegen_);
+}
+
+void rwerkzeug::knoepfeanfang() {
+    werkzeuggedrueckt = 110;
+    stiftgedrueckt = 134;
 }
 
 void rwerkzeug::knopfeinrasten(int id) {
@@ -34,10 +110,10 @@ void rwerkzeug::knopfeinrasten(int id) {
 
 bool rwerkzeug::schalterknopf(int id) const {
     if (id == 126) {
-        return einfangen;
+        return einfangen_;
     }
     if (id == 140) {
-        return ohneshifttaste == schalterja;
+        return ohneshifttaste_ == schalterja;
     }
     return false;
 }
@@ -64,7 +140,7 @@ tmauszeiger rwerkzeug::werkzeugzeiger() const {
     case DWLrechteck_:
     case DWLkreis_:
     case DWLpolyline_:
-    case DWLspezial_: return einfangen ? tmauszeiger::fangen : tmauszeiger::zeichnen;
+    case DWLspezial_: return einfangen_ ? tmauszeiger::fangen : tmauszeiger::zeichnen;
     case DWLTrimmen_:
     case DWLKnacken_: return tmauszeiger::pfeil;
     default: return tmauszeiger::zeichnen;
@@ -84,10 +160,10 @@ std::string rwerkzeug::objektname() const {
     case DWLbitmap_: return "Graphikdatei";
     case DWLkreis_: return "Kreis  ";
     case DWLpolyline_:
-        if (bininsenkrechte != 0) {
+        if (senkrechte.aktiv()) {
             return "Senkrechte  ";
         }
-        if (farbpolynr < 0 && AktBeziernr >= 0) {
+        if (!polylinie.polygon() && bezier.aktiv()) {
             return "Bezierspline   ";
         }
         return "Polygon  ";
@@ -96,7 +172,7 @@ std::string rwerkzeug::objektname() const {
     case DWLtabelle_: return "Tabelle";
     case DWLdiagramm_: return "Diagramm";
     case DWLspezial_:
-        switch (welchespezialfunktion) {
+        switch (spezial.welchespezialfunktion()) {
         case 1: return "Nordpfeil";
         case 2:
         case 3:
@@ -106,10 +182,10 @@ std::string rwerkzeug::objektname() const {
         }
     case DWLTrimmen_:
     case DWLKnacken_:
-        if (binintrimmenknacken == 1) {
+        if (trimmenknacken.binintrimmenknacken() == rtrimmenknacken::trimmen) {
             return "Linie trimmen";
         }
-        if (binintrimmenknacken == 2) {
+        if (trimmenknacken.binintrimmenknacken() == rtrimmenknacken::knacken) {
             return "Linie knacken";
         }
         return {};

@@ -1,8 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/schalter.h"
+#include "drawing/editor/werkzeuge/bezier.h"
+#include "drawing/editor/werkzeuge/polylinie.h"
+#include "drawing/editor/werkzeuge/senkrechte.h"
+#include "drawing/editor/werkzeuge/spezialfigur.h"
+#include "drawing/editor/werkzeuge/trimmenknacken.h"
 #include "platform/mauszeiger.h"
 
 enum DWLtartcad : std::int32_t {
@@ -24,43 +30,65 @@ enum DWLtartcad : std::int32_t {
     DWLKnacken_ = 15,
 };
 
-// The tool of a drawing: the tool chosen and its mode (polygon, Bezier
-// curve, perpendicular, trim or break, special figure), the polyline in
-// progress, the catch and no-shift switches and the pressed buttons of the
-// tool window's groups. A value: its rules change it alone.
-struct rwerkzeug {
-    DWLtartcad artcad = DWLnichts_;
-    bool fbinaktiv = false;                    // active: the tool window is up, the tools take the mouse
-    bool fpolyline = false;                    // a polyline is being drawn
-    bool binpolygongeschlossen = false;        // the polyline closes to a polygon
-    std::int32_t farbpolynr = -1;              // the polygon's first temporary segment; -1 a polyline
-    std::int32_t AktBeziernr = -1;             // the Bezier curve's points so far; -1 no curve
-    std::int32_t bininsenkrechte = 0;          // the perpendicular in progress
-    std::int32_t binintrimmenknacken = 0;      // 1 trim, 2 break
-    std::int32_t welchespezialfunktion = 1;    // 1 north arrow, 2-4 staff, 5 foundation
-    bool einfangen = false;                    // line ends are caught
-    std::int32_t ohneshifttaste = schalternein;  // 5: the tools act on plain clicks
-    // The pressed members of the groups: tools (101..142), pens (134..136).
-    int werkzeuggedrueckt = 110, stiftgedrueckt = 134;
+// The tool of a drawing: the tool chosen, whether the drawing is active,
+// the catch and no-shift switches, the pressed buttons of the tool window's
+// groups, and each tool's own state in a value of its own file
+// (drawing/editor/werkzeuge/). A value: only its rules change it, and the
+// rules of its tools' values; it paints nothing.
+class rwerkzeug {
+public:
+    // What choosing a tool asks of the selection's working object.
+    static constexpr std::int32_t keinwechsel = -2;
+    struct rwahl {
+        std::int32_t arbeitsobjekt = keinwechsel;  // the working object after; keinwechsel: as it was
+        bool griffweg = false;                     // no grip stays dragged
+        bool operator==(const rwahl&) const = default;
+    };
+
+    // The tools' own states.
+    rpolylinie polylinie;
+    rbezier bezier;
+    rsenkrechte senkrechte;
+    rtrimmenknacken trimmenknacken;
+    rspezialfigur spezial;
 
     bool operator==(const rwerkzeug&) const = default;
 
-    bool getaktiv() const { return fbinaktiv; }
-    void setaktiv(bool b) { fbinaktiv = b; }
-    bool aktiv() const { return fbinaktiv; }
     DWLtartcad getartcad() const { return artcad; }
-    bool getpolyline() const { return fpolyline; }
+    // Active: the tool window is up, the tools take the mouse.
+    bool getaktiv() const { return fbinaktiv; }
+    bool aktiv() const { return fbinaktiv; }
+    void setaktiv(bool b) { fbinaktiv = b; }
+    bool getpolyline() const { return polylinie.getpolyline(); }
     // Only the polygon tool draws a polyline.
-    void setpolyline(bool b) { fpolyline = b && artcad == DWLpolyline_; }
+    void setpolyline(bool b) { polylinie.setzen(b && artcad == DWLpolyline_); }
+    // Line ends are caught.
+    bool einfangen() const { return einfangen_; }
+    void einfangensetzen(bool b) { einfangen_ = b; }
+    // 5: the tools act on plain clicks, 6: with the Shift key.
+    std::int32_t ohneshifttaste() const { return ohneshifttaste_; }
+    void ohneshifttastesetzen(std::int32_t schalter56) { ohneshifttaste_ = schalter56; }
+    // The pressed members of the groups: tools (101..142), pens (134..136).
     int werkzeugknopf() const { return werkzeuggedrueckt; }
+    int stiftknopf() const { return stiftgedrueckt; }
     // The command id of tool-window button j (1-based).
     static constexpr int knopfid(int j) { return 100 + j; }
     // Button j is drawn pressed.
     bool knopfgedrueckt(int j) const;
-    int stiftknopf() const { return stiftgedrueckt; }
 
     // Tool nartcad chosen: active unless none, no polygon or polyline in progress.
     void werkzeugsetzen(DWLtartcad nartcad);
+    // The drawing hidden: no tool, inactive, no polyline drawn.
+    void ausschalten();
+    // Tool-window button id clicked with objektzahl objects in the drawing:
+    // when it chooses a tool (not the special figures, whose dialog comes
+    // first), that tool with the state its button sets, and what the
+    // choice asks of the selection.
+    std::optional<rwahl> knopfwahl(int id, int objektzahl);
+    // The special figure confirmed in its dialog: the special tool, its button pressed.
+    void spezialwaehlen();
+    // The select tool, its button pressed.
+    void auswahlwerkzeug();
     // The tool's name as the status bar shows it; empty when inactive.
     std::string objektname() const;
     // The mouse pointer over the view.
@@ -74,4 +102,15 @@ struct rwerkzeug {
     // stays pressed.
     void knopfeinrasten(int id);
     static bool inwerkzeuggruppe(int id);
+    // A new tool window: the line tool's and the first pen's buttons pressed.
+    void knoepfeanfang();
+    // Pen n (1..3) is the current one.
+    void stiftknopfsetzen(int n) { stiftgedrueckt = 133 + n; }
+
+private:
+    DWLtartcad artcad = DWLnichts_;
+    bool fbinaktiv = false;
+    bool einfangen_ = false;
+    std::int32_t ohneshifttaste_ = schalternein;
+    int werkzeuggedrueckt = 110, stiftgedrueckt = 134;
 };

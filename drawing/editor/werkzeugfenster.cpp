@@ -131,8 +131,7 @@ bool tdrwlet::createikons(int sc) {
     werkzeugbreite = l.spalten * bw + 5;
     werkzeughoehe = titelh + l.zeilen * bh + 3;
 
-    werkzeuggedrueckt = 110;
-    stiftgedrueckt = 134;
+    werkzeug_.knoepfeanfang();
     setzeartcad(DWLsololinie_);
 
     deskname = "DRWLETCLASS" + titel;
@@ -157,13 +156,13 @@ bool tdrwlet::createikons(int sc) {
             inreihe = 0;
             ++reihe;
         }
-        p.knoepfe.push_back({knopfid(j), inreihe * bw, reihe * bh, bw, bh,
+        p.knoepfe.push_back({rwerkzeug::knopfid(j), inreihe * bw, reihe * bh, bw, bh,
                              uebersetzedialog(knoepfe[static_cast<std::size_t>(j - 1)].text)});
         ++inreihe;
     }
     for (int j = 1; j <= maxknoepfe; ++j) {
         w.grau[static_cast<std::size_t>(j)] = knopfgrau(j);
-        w.gedrueckt[static_cast<std::size_t>(j)] = knopfgedrueckt(j);
+        w.gedrueckt[static_cast<std::size_t>(j)] = werkzeug_.knopfgedrueckt(j);
     }
     w.fenster = plattform.oberflaeche->leisteerzeugen(p, w);
     // Without a window (no platform to make one) the drawing works all the same.
@@ -188,7 +187,7 @@ void tdrwlet::werkzeugfensterzu() {
     }
     allesabwaehlen();
     setzeartcad(DWLnichts_);
-    fbinaktiv = false;
+    werkzeug_.setaktiv(false);
     zeichnungsumgebung->statustext(1, "");
     zeichnungsumgebung->statustext(ucollec.statusbarfeld, "");
 }
@@ -210,7 +209,7 @@ void tdrwlet::knopffreigeben(int, bool) { knoepfeauffrischen(); }
 
 void tdrwlet::knopftooltip(int knopf, std::string_view text) {
     if (werkzeugfenster.fenster != tfensterid{} && knopf >= 1 && knopf <= my_anzikons) {
-        plattform.oberflaeche->knopftooltip(werkzeugfenster.fenster, knopfid(knopf), text);
+        plattform.oberflaeche->knopftooltip(werkzeugfenster.fenster, rwerkzeug::knopfid(knopf), text);
     }
 }
 
@@ -230,12 +229,12 @@ void tdrwlet::knoepfeauffrischen() {
     auto& w = werkzeugfenster;
     for (int j = 1; j <= maxknoepfe; ++j) {
         const auto i = static_cast<std::size_t>(j);
-        const bool g = knopfgrau(j), d = knopfgedrueckt(j);
+        const bool g = knopfgrau(j), d = werkzeug_.knopfgedrueckt(j);
         if (g != w.grau[i] || d != w.gedrueckt[i]) {
             w.grau[i] = g;
             w.gedrueckt[i] = d;
             if (w.fenster != tfensterid{} && j <= my_anzikons && w.bilder[i] != 0) {
-                plattform.oberflaeche->knopfneuzeichnen(w.fenster, knopfid(j));
+                plattform.oberflaeche->knopfneuzeichnen(w.fenster, rwerkzeug::knopfid(j));
             }
         }
     }
@@ -274,7 +273,7 @@ std::uintptr_t tdrwlet::twerkzeugfenster::knopfbild(int knopf) {
 
 bool tdrwlet::twerkzeugfenster::knopfgedrueckt(int knopf) {
     const int j = knopf - 100;
-    return !ende && j >= 1 && j <= zeichnung.my_anzikons && zeichnung.knopfgedrueckt(j);
+    return !ende && j >= 1 && j <= zeichnung.my_anzikons && zeichnung.werkzeug().knopfgedrueckt(j);
 }
 
 bool tdrwlet::twerkzeugfenster::knopfklick(int knopf) {

@@ -59,7 +59,7 @@ void tdrwlet::zeichensaetzeladen() {
         return !o.geloescht && o.janein == 1 && o.art == tcollecart::cl_text_ && o.texte;
     };
     bool auswahl = false;
-    if (artcad == DWLbewegen_ && etwasselektiert()) {
+    if (getartcad() == DWLbewegen_ && etwasselektiert()) {
         for (int i = 0; i < objektliste.count() && !auswahl; ++i) {
             auswahl = auswahltext(i);
         }
@@ -87,7 +87,8 @@ void tdrwlet::zeichensaetzeladen() {
     for (;;) {
         std::vector<int> slots;
         int vorwahl = 1;
-        const std::string liste = schriftslotliste(slotgeladen(aktchsetnr) ? aktchsetnr : 1, slots, vorwahl);
+        const std::string liste =
+            schriftslotliste(slotgeladen(vorlagen.aktchsetnr) ? vorlagen.aktchsetnr : 1, slots, vorwahl);
         const int frei = freierslot();
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd, "Zeichensätze", 0);
@@ -113,12 +114,12 @@ void tdrwlet::zeichensaetzeladen() {
         const int slot = e >= 1 && e <= static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(e - 1)] : 1;
         if (ist(ok)) {
             if (e > 1) {
-                aktchsetnr = 1;
+                vorlagen.aktchsetnr = 1;
             }
             if (auswahl) {
                 textesetzen(slot);
             } else {
-                aktchsetnr = slot;
+                vorlagen.aktchsetnr = slot;
             }
             break;
         }
@@ -129,7 +130,7 @@ void tdrwlet::zeichensaetzeladen() {
             if (slot > 2 && zeichensatzfreigeben(slot)) {
                 neumalen = true;
             }
-            aktchsetnr = 1;
+            vorlagen.aktchsetnr = 1;
             continue;
         }
         if (ist(neu) && frei != 0) {

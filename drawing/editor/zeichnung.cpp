@@ -67,9 +67,9 @@ tdrwlet::tdrwlet(std::string_view pname, tfensterid nhhwnd, int nspalten) : hhwn
     if (const auto p = titel.find("####"); p != std::string::npos) {
         titel.erase(p, 4);
     }
-    initlinie(linie_drwlet);
-    inittext(texte_drwlet);
-    initpolygon(polygon_drwlet);
+    initlinie(vorlagen.linie_drwlet);
+    inittext(vorlagen.texte_drwlet);
+    initpolygon(vorlagen.polygon_drwlet);
     nullsetzen();
     vorgabedateinamen();
     if (cadversion() > 1) {
@@ -117,12 +117,12 @@ bool tdrwlet::getmitdrwletzuerstzuletzt() const { return ucollec.mitzuerstzuletz
 // ---------------------------------------------------------------- activation
 
 void tdrwlet::allesabwaehlen() {
-    leeren(objektliste);
+    auswahl_.leeren(objektliste);
     setes_ist_was_selektiert(false);
 }
 
 void tdrwlet::setes_ist_was_selektiert(bool b) {
-    fes_ist_was_selektiert = b;
+    auswahl_.zeigen(b);
     const tknopfauffrischung auffrischung(*this);
     if (auto* k = zeichnungsklemmbrett()) {
         k->aendereitems();
@@ -135,15 +135,14 @@ void tdrwlet::show(int sc) {
         aktuellezeichnung->hide();
     }
     aktuellezeichnung = this;
-    horizontalverschieben = false;
-    vertikalverschieben = false;
-    aktchsetnr = 1;
+    auswahl_.achsensetzen(false, false);
+    vorlagen.aktchsetnr = 1;
     ucollec.aktzeichenebene = aktzeichenebene;
     ucollec.auswahlebene = aktu_auswahlebene;
-    fbinaktiv = createikons(sc);
-    lbuttonunten = false;
-    fpolyline = false;
-    rbuttonunten = false;
+    werkzeug_.setaktiv(createikons(sc));
+    maus_.lbuttonunten = false;
+    werkzeug_.setpolyline(false);
+    maus_.rbuttonunten = false;
     if (!geteilt.klemmbrett) {
         geteilt.klemmbrett = std::make_unique<tDrwletKlemmbrett>();
     }
@@ -155,24 +154,28 @@ void tdrwlet::show(int sc) {
 }
 
 void tdrwlet::hide() {
-    if (!fbinaktiv) {
+    if (!getaktiv()) {
         return;
     }
     destroyfenster();
-    artcad = DWLnichts_;
-    fbinaktiv = false;
-    lbuttonunten = false;
-    fpolyline = false;
+    werkzeug_.ausschalten();
+    maus_.lbuttonunten = false;
     if (aktuellezeichnung == this) {
         aktuellezeichnung = nullptr;
     }
     zeichnungsumgebung->statustext(ucollec.statusbarfeld, "");
 }
 
+void tdrwlet::auswahlwerkzeug() {
+    werkzeug_.auswahlwerkzeug();
+    maus_.lbuttonunten = false;
+    maus_.rbuttonunten = false;
+}
+
 void tdrwlet::setzeartcad(DWLtartcad nartcad) {
-    werkzeugsetzen(nartcad);
-    lbuttonunten = false;
-    rbuttonunten = false;
+    werkzeug_.werkzeugsetzen(nartcad);
+    maus_.lbuttonunten = false;
+    maus_.rbuttonunten = false;
 }
 
 // ---------------------------------------------------------------- mapping
@@ -181,55 +184,19 @@ void tdrwlet::initgrundwerte(std::string_view plotname, std::int32_t welchegraph
                              double xm2, double ym2, double xp1, double yp1, double xp2, double yp2,
                              double verhaeltnis, double pel, double blattbreite, double blatthoehe,
                              std::int32_t windschr, bool nmybaugrube_rechts) {
-    plotnamen = plotname;
-    welchegraph = welchegraphik;
-    windschrift = windschr;
-    verhaelt = verhaeltnis;
-    pel_pel = pel;
-    breiteinmm = blattbreite;
-    hoeheinmm = blatthoehe;
-    mybaugrube_rechts = nmybaugrube_rechts;
+    bild_.setzen(plotname, welchegraphik, xm1, ym1, xm2, ym2, xp1, yp1, xp2, yp2, verhaeltnis, pel, blattbreite,
+                 blatthoehe, windschr, nmybaugrube_rechts, abbildung.einheitenjepixel);
     ucollec.xgespiegelt = nmybaugrube_rechts;
-    xma = xm1;
-    yma = ym1;
-    xmb = xm2;
-    ymb = ym2;
-    xpa = xp1;
-    ypa = yp1;
-    xpb = xp2;
-    ypb = yp2;
-    const double bx = (xp2 - xp1) * blatthoehe;
-    const double by = (yp2 - yp1) * blatthoehe;
-    mx_mx = bx != 0 ? (xm2 - xm1) / bx : 0;
-    my_my = by != 0 ? (ym2 - ym1) / by : 0;
-    if (mx_mx == 0 || !std::isfinite(mx_mx)) {
-        mx_mx = 1;
-    }
-    if (my_my == 0 || !std::isfinite(my_my)) {
-        my_my = 1;
-    }
-    rahmenberechnen();
     // The rubber band of a polyline in progress is drawn again.
-    if (fbinaktiv && fpolyline && geraetezustand.aktuellerdc != nullptr) {
+    if (getaktiv() && getpolyline() && geraetezustand.aktuellerdc != nullptr) {
         setzestift(hilfsstift);
         zeichenmodus(tzeichenmodus::nichtxor);
-        linie(xmaus1, ymaus1, xmaus2, ymaus2);
+        linie(maus_.xmaus1, maus_.ymaus1, maus_.xmaus2, maus_.ymaus2);
         zeichenmodus(tzeichenmodus::kopieren);
     }
 }
 
-// A degenerate frame or window gives factors of 0: every pixel is then the
-// window's corner instead of a division by zero.
-void tdrwlet::rahmenberechnen() {
-    const double e = abbildung.einheitenjepixel;
-    const double s = e != 0 ? verhaelt * bildschirmeinheiten / e : 0;
-    xpp1 = xpa * s;
-    xpp2 = xpb * s;
-    ypp1 = ypa * s;
-    ypp2 = ypb * s;
-    fakx = xpp2 != xpp1 ? (xmb - xma) / (xpp2 - xpp1) : 0;
-    faky = ypp2 != ypp1 ? (ymb - yma) / (ypp2 - ypp1) : 0;
-}
+void tdrwlet::rahmenberechnen() { bild_.rahmenberechnen(abbildung.einheitenjepixel); }
 
 double tdrwlet::q() const {
     const auto& z = abbildung;
@@ -238,27 +205,29 @@ double tdrwlet::q() const {
 
 double tdrwlet::pixelzuweltx(int px) const {
     const auto& z = geraetezustand;
-    return (q() * (static_cast<double>(px) + z.rollversatz.x - z.clientbereich.links) - xpp1) * fakx + xma;
+    return (q() * (static_cast<double>(px) + z.rollversatz.x - z.clientbereich.links) - bild_.xpp1) * bild_.fakx +
+           bild_.xma;
 }
 
 double tdrwlet::pixelzuwelty(int py) const {
     const auto& z = geraetezustand;
-    return (q() * (static_cast<double>(z.clientbereich.hoehe) + z.rollversatz.y - py - z.clientbereich.oben) - ypp1) *
-               faky +
-           yma;
+    return (q() * (static_cast<double>(z.clientbereich.hoehe) + z.rollversatz.y - py - z.clientbereich.oben) -
+            bild_.ypp1) *
+               bild_.faky +
+           bild_.yma;
 }
 
-int tdrwlet::weltzupixelx(double x) const { return ::weltzupixelx(x, xma, fakx, xpp1); }
-int tdrwlet::weltzupixely(double y) const { return ::weltzupixely(y, yma, faky, ypp1); }
-double tdrwlet::vierpixelx() const { return 4 * q() * fakx; }
-double tdrwlet::vierpixely() const { return 4 * q() * faky; }
+int tdrwlet::weltzupixelx(double x) const { return ::weltzupixelx(x, bild_.xma, bild_.fakx, bild_.xpp1); }
+int tdrwlet::weltzupixely(double y) const { return ::weltzupixely(y, bild_.yma, bild_.faky, bild_.ypp1); }
+double tdrwlet::vierpixelx() const { return 4 * q() * bild_.fakx; }
+double tdrwlet::vierpixely() const { return 4 * q() * bild_.faky; }
 
 bool tdrwlet::mauspunktfangen(int& px, int& py, bool& gefangen, double& wx, double& wy, bool lock) {
     gefangen = false;
     bool xsperre = false, ysperre = false;
-    const int xanf = bininsenkrechte != 0 ? xmaus2 : xmaus1;
-    const int yanf = bininsenkrechte != 0 ? ymaus2 : ymaus1;
-    if (lock && (artcad == DWLsololinie_ || artcad == DWLpolyline_) && AktBeziernr < 0) {
+    const int xanf = werkzeug_.senkrechte.bininsenkrechte() != 0 ? maus_.xmaus2 : maus_.xmaus1;
+    const int yanf = werkzeug_.senkrechte.bininsenkrechte() != 0 ? maus_.ymaus2 : maus_.ymaus1;
+    if (lock && (getartcad() == DWLsololinie_ || getartcad() == DWLpolyline_) && werkzeug_.bezier.AktBeziernr() < 0) {
         if (ytastegedrueckt()) {
             wx = pixelzuweltx(px);
             px = xanf;
@@ -277,22 +246,23 @@ bool tdrwlet::mauspunktfangen(int& px, int& py, bool& gefangen, double& wx, doub
         wx = pixelzuweltx(px);
         wy = pixelzuwelty(py);
     }
-    if (!fangwerkzeug()) {
+    if (!werkzeug_.fangwerkzeug()) {
         return false;
     }
-    if (einfangen) {
+    if (werkzeug_.einfangen()) {
         double xneu = 0, yneu = 0, abstd = 1e20;
-        if (linienendenfinden(xneu, yneu, abstd, wx, wy) && std::fabs(xneu - wx) < q() * xyfang * std::fabs(fakx) &&
-            std::fabs(yneu - wy) < q() * xyfang * std::fabs(faky)) {
+        if (linienendenfinden(xneu, yneu, abstd, wx, wy) &&
+            std::fabs(xneu - wx) < q() * einstellungen.xyfang * std::fabs(bild_.fakx) &&
+            std::fabs(yneu - wy) < q() * einstellungen.xyfang * std::fabs(bild_.faky)) {
             if (xsperre) {
                 wx = xneu;
                 px = weltzupixelx(xneu);
-                py = ymaus1;
+                py = maus_.ymaus1;
                 wy = pixelzuwelty(py);
             } else if (ysperre) {
                 wy = yneu;
                 py = weltzupixely(yneu);
-                px = xmaus1;
+                px = maus_.xmaus1;
                 wx = pixelzuweltx(px);
             } else {
                 wx = xneu;
@@ -304,9 +274,9 @@ bool tdrwlet::mauspunktfangen(int& px, int& py, bool& gefangen, double& wx, doub
             return true;
         }
     }
-    if (mitraster == schalterja) {
-        wx = rasterrunden(wx, xraster);
-        wy = rasterrunden(wy, yraster);
+    if (einstellungen.mitraster == schalterja) {
+        wx = rasterrunden(wx, einstellungen.xraster);
+        wy = rasterrunden(wy, einstellungen.yraster);
         px = weltzupixelx(wx);
         py = weltzupixely(wy);
         return true;
@@ -337,26 +307,25 @@ void tdrwlet::nullsetzen() {
     undoliste.Clear();
     redoliste.Clear();
     objektesave = true;
-    fes_ist_was_selektiert = false;
-    akttext = aktlinie = aktbitmap = 0;
-    KNobjektnr = -1;
-    farbpolynr = -1;
+    auswahl_.vergessen();
+    maus_.akttext = maus_.aktlinie = maus_.aktbitmap = 0;
+    werkzeug_.polylinie.polygonvergessen();
 }
 
 void tdrwlet::setzeundo(bool) {
     // A polyline in progress ends as a right press ends it: no segment stays behind.
-    if (fpolyline) {
+    if (getpolyline()) {
         polylinebeenden();
         zeichnungsumgebung->ansichtneuzeichnen();
     }
-    lbuttonunten = false;
+    maus_.lbuttonunten = false;
     if (etwasselektiert()) {
         zeichnungsumgebung->ansichtdirekt([this] {
             paint_sel_umriss(false, tzeichenmodus::nichtxor);
             zeichenmodus(tzeichenmodus::kopieren);
         });
     }
-    if (etwasselektiert() || fes_ist_was_selektiert) {
+    if (etwasselektiert() || auswahl_.getes_ist_was_selektiert()) {
         allesabwaehlen();
     }
 }
@@ -365,7 +334,7 @@ bool tdrwlet::etwasselektiert() const {
     if (auffrischtiefe_ > 0 && auswahlgemerkt_ >= 0) {
         return auswahlgemerkt_ == 1;
     }
-    const bool ja = etwasgewaehlt(objektliste);
+    const bool ja = rauswahl::etwasgewaehlt(objektliste);
     if (auffrischtiefe_ > 0) {
         auswahlgemerkt_ = ja ? 1 : 0;
     }
@@ -373,11 +342,11 @@ bool tdrwlet::etwasselektiert() const {
 }
 
 bool tdrwlet::zeichentastegedrueckt() const {
-    return shifttastegedrueckt() || ohneshifttaste == schalterja;
+    return shifttastegedrueckt() || werkzeug_.ohneshifttaste() == schalterja;
 }
 
 bool tdrwlet::bildfinden(int px, int py) {
-    aktbitmap = 0;
+    maus_.aktbitmap = 0;
     const double x = pixelzuweltx(px);
     const double y = pixelzuwelty(py);
     for (int i = objektliste.count() - 1; i >= 0; --i) {
@@ -387,7 +356,7 @@ bool tdrwlet::bildfinden(int px, int py) {
         }
         const auto& b = *o.bittmapp;
         if (x > b.getrx() && x < b.getrx() + b.getrb() && y > b.getry() - b.getrh() && y < b.getry()) {
-            aktbitmap = i + 1;
+            maus_.aktbitmap = i + 1;
             return true;
         }
     }
@@ -412,10 +381,10 @@ void tdrwlet::getdrwletzusertinfo() {
 bool tdrwlet::linienendenfinden(double& xneu, double& yneu, double& abstd, double x, double y) const {
     bool gefunden = false;
     for (int i = 0; i < objektliste.count(); ++i) {
-        if (artcad == DWLknotmove_ && i + 1 == KNobjektnr) {
+        if (getartcad() == DWLknotmove_ && i + 1 == auswahl_.KNobjektnr()) {
             continue;
         }
-        if (objektliste.get(i).linienendenfinden(xneu, yneu, abstd, x, y, mx_mx, my_my,
+        if (objektliste.get(i).linienendenfinden(xneu, yneu, abstd, x, y, bild_.mx_mx, bild_.my_my,
                                                  drwlet_ebenen_darstellen_bits)) {
             gefunden = true;
         }
@@ -434,7 +403,7 @@ void speicherplatzmangel() {
 bool tdrwlet::addLinie(double nx1, double nx2, double ny1, double ny2, float npenw, std::uint8_t nro,
                        std::uint8_t ngr, std::uint8_t nbl, float nstrichellaenge, std::int32_t nartstrichel,
                        std::int32_t nmybits1, float nrmag, std::int32_t ntuep) {
-    auto& l = linie_drwlet;
+    auto& l = vorlagen.linie_drwlet;
     l.x1 = nx1;
     l.x2 = nx2;
     l.y1 = ny1;
@@ -457,7 +426,7 @@ bool tdrwlet::addLinie(double nx1, double nx2, double ny1, double ny2, float npe
 
 bool tdrwlet::addText(double nx1, double ny1, float ngross, std::uint8_t nli_mi_re, std::uint8_t nro,
                       std::uint8_t ngr, std::uint8_t nbl, float nwink, std::string_view ns) {
-    auto& t = texte_drwlet;
+    auto& t = vorlagen.texte_drwlet;
     t.x1 = nx1;
     t.y1 = ny1;
     t.gross = ngross;

@@ -11,8 +11,10 @@
 #include "base/schalter.h"
 #include "base/textzeilen.h"
 #include "drawing/editor/auswahl.h"
+#include "drawing/editor/bildrahmen.h"
 #include "drawing/editor/klemmbrett.h"
 #include "drawing/editor/werkzeug.h"
+#include "drawing/editor/zeichnungswerte.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "drawing/model/objektliste.h"
 #include "drawing/model/undo.h"
@@ -26,10 +28,14 @@
 // painting before and after the picture, the object picks and the special
 // figures, the tool window, the mouse tools, the editing commands and the
 // files. It has no window of its own but its tool window. The selection and
-// its grips are its rauswahl (drawing/editor/auswahl.h), the tool chosen
-// its rwerkzeug (drawing/editor/werkzeug.h).
+// its grips are its rauswahl (drawing/editor/auswahl.h), the tool chosen and
+// each tool's state its rwerkzeug (drawing/editor/werkzeug.h, the tools'
+// values in drawing/editor/werkzeuge/): both private, changed only through
+// those values' rules. Each area below lists first the functions the
+// program and the tests call; the parts only the drawing itself (and the
+// title block, protected) uses follow it.
 
-class tdrwlet : public rauswahl, public rwerkzeug {
+class tdrwlet {
 public:
     // nhhwnd: the host view; nspalten: columns of the tool window. A name
     // holding "####" loses those four characters (the title block).
@@ -49,12 +55,30 @@ public:
     virtual void hide();
     virtual void destroyfenster();
     virtual void setzeartcad(DWLtartcad nartcad);
+    // The tool chosen with its modes and each tool's state.
+    const rwerkzeug& werkzeug() const { return werkzeug_; }
+    DWLtartcad getartcad() const { return werkzeug_.getartcad(); }
+    bool getaktiv() const { return werkzeug_.getaktiv(); }
+    void setaktiv(bool b) { werkzeug_.setaktiv(b); }
+    bool aktiv() const { return werkzeug_.aktiv(); }
+    bool getpolyline() const { return werkzeug_.getpolyline(); }
+    void setpolyline(bool b) { werkzeug_.setpolyline(b); }
+    std::string objektname() const { return werkzeug_.objektname(); }
+    // The select tool chosen with its button pressed.
+    void auswahlwerkzeug();
 
     // Host picture and coordinates.
     virtual void initgrundwerte(std::string_view plotname, std::int32_t welchegraphik, double xm1, double ym1,
                                 double xm2, double ym2, double xp1, double yp1, double xp2, double yp2,
                                 double verhaeltnis, double pel, double blattbreite, double blatthoehe,
                                 std::int32_t windschr, bool nmybaugrube_rechts);
+    // The host picture as initgrundwerte gave it last.
+    const rbildrahmen& bild() const { return bild_; }
+    // What the mouse tools work on between a press and its release.
+    const rmauszustand& maus() const { return maus_; }
+    // The line of the reader where the last load met a record value it
+    // cannot read, 0 when that load read or was refused for another reason.
+    std::int64_t unlesbarzeile() const { return unlesbarzeile_; }
     double pixelzuweltx(int px) const;
     double pixelzuwelty(int py) const;
     int weltzupixelx(double x) const;
@@ -77,11 +101,14 @@ public:
     virtual bool gesichert();
     virtual bool keineobjekte() const { return objektliste.count() == 0; }
     virtual bool keinelinienobjekte() const { return objektliste.getlinecount() == 0; }
-    virtual bool lbuttondown() const { return lbuttonunten; }
-    virtual bool rbuttondown() const { return rbuttonunten; }
+    virtual bool lbuttondown() const { return maus_.lbuttonunten; }
+    virtual bool rbuttondown() const { return maus_.rbuttonunten; }
     virtual void nullsetzen();
     virtual void setzeundo(bool boll);
     bool etwasselektiert() const;
+    // The selection, its frame and grips, the working object.
+    const rauswahl& auswahl() const { return auswahl_; }
+    bool getes_ist_was_selektiert() const { return auswahl_.getes_ist_was_selektiert(); }
     // While the tool window's buttons are brought up to date the selection
     // and the clipboard stay as they are: inside one such refresh
     // etwasselektiert looks at the objects and checkklemmbrett at the
@@ -120,15 +147,20 @@ public:
     // Painting and the selection frame.
     virtual void paint_zuerst() { paintzuerstzuletzt(true); }
     virtual void paint_zuletzt() { paintzuerstzuletzt(false); }
-    virtual void paintzuerstzuletzt(bool zuerst);
     virtual void getpaint_sel_umriss(bool mitgethdc);
     virtual void paint_sel_umriss(bool fuerpaint, tzeichenmodus mode);
     void selektionsgriffezeichnen(int a, int b, double x, double y, double dx, double dy) const;
-    virtual void kreiszeichnen(int xm, int ym, int xr, int yr) const;
     virtual void showkoord(int xmo, int ymo);
     bool objektunterzeigerloeschen(int xmo, int ymo);
     virtual void initghost(bool mittext);
 
+protected:
+    virtual void paintzuerstzuletzt(bool zuerst);
+
+private:
+    virtual void kreiszeichnen(int xm, int ym, int xr, int yr) const;
+
+public:
     // Line ends, adding objects.
     virtual bool linienendenfinden(double& xneu, double& yneu, double& abstd, double x, double y) const;
     virtual bool addLinie(double nx1, double nx2, double ny1, double ny2, float npenw, std::uint8_t nro,
@@ -138,10 +170,10 @@ public:
                          std::uint8_t ngr, std::uint8_t nbl, float nwink, std::string_view ns);
     virtual bool addPolygon(const tpolygon_drwlet& a);
     virtual void setze_x_datum() {
-        x_als_datum = schalterja;
+        einstellungen.x_als_datum = schalterja;
         koordtextx = "[-]";
     }
-    virtual void setze_buchstabenzoomen_false() { buchstabenzoomen = false; }
+    virtual void setze_buchstabenzoomen_false() { einstellungen.buchstabenzoomen = false; }
 
     // Texts and picks. Numbers are 1-based list positions, 0 for none.
     virtual bool textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, double x, double y);
@@ -151,17 +183,20 @@ public:
 
     // Special figures from the working line linie_drwlet.
     virtual bool spezialfunktionendialog();
-    virtual bool nordpfeildialog();
     virtual bool messlattedialog();
-    virtual bool fundamentdialog();
     // Completes the drawn line of the special tool from the mouse pixels
     // xmaus1, ymaus1 to xmaus2, ymaus2.
     virtual void zeichenaktionabschliessen();
+
+private:
+    virtual bool nordpfeildialog();
+    virtual bool fundamentdialog();
     bool nordpfeilberechnen();
     bool messlattenabschnittberechnen();
     bool fundamentberechnen();
     void bezierhilfslinien(int n) const;
 
+public:
     // The tool window made anew with the line tool and the first pen
     // pressed; sc other than 0 leaves off its close box.
     virtual bool createikons(int sc);
@@ -184,11 +219,7 @@ public:
     virtual void savenochwas(tzeilenschreiber& f, bool mydrwletzuerst, bool nichtsetzen);
     [[nodiscard]] virtual bool loadnochwas(tzeilenleser& f, bool bitsueberspringen);
     virtual void undoredoclearen();
-    // The default-values block of the three pens and the polygon template.
-    virtual void savestandardwerte(tzeilenschreiber& f);
     [[nodiscard]] virtual bool loadstandardwerte(tzeilenleser& f, bool uebernehmen);
-    // The colour of the current pen.
-    rcolor_ext stiftfarbe() const;
     // The default-values, settings and layer-name files: their texts (a
     // reader changes nothing unless the whole text is sound) and files.
     std::string standardwertetext();
@@ -197,15 +228,6 @@ public:
     [[nodiscard]] bool einstellungentextlesen(std::string_view text);
     std::string ebenennamentext() const;
     [[nodiscard]] bool ebenennamentextlesen(std::string_view text);
-    void vorgabedateinamen();
-    // still: the file of the drawing's name when it exists, no dialog, no
-    // message. True when a file was taken.
-    virtual bool standardwerteladen(bool still);
-    virtual bool standardwertespeichern();
-    virtual bool einstellungenladen(bool still);
-    virtual bool einstellungenspeichern();
-    virtual bool ebenenbezeichnungsave();
-    virtual bool ebenenbezeichnungload();
     virtual std::string getstd_extension() const { return "qor_dlt_std"; }
     virtual std::string geteinst_extension() const { return "qor_dlt_ini"; }
     // Layer actions without their dialogs. Deleting layers is one undo
@@ -217,6 +239,24 @@ public:
     void ebenenreduzierenauf(std::int32_t ebene);
     bool ebenensichernin(tzeilenschreiber& f, std::int32_t ebene);
 
+protected:
+    // The default-values block of the three pens and the polygon template.
+    virtual void savestandardwerte(tzeilenschreiber& f);
+    // The colour of the current pen.
+    rcolor_ext stiftfarbe() const;
+    void vorgabedateinamen();
+    // still: the file of the drawing's name when it exists, no dialog, no
+    // message. True when a file was taken.
+    virtual bool standardwerteladen(bool still);
+    virtual bool einstellungenladen(bool still);
+
+private:
+    virtual bool standardwertespeichern();
+    virtual bool einstellungenspeichern();
+    virtual bool ebenenbezeichnungsave();
+    virtual bool ebenenbezeichnungload();
+
+public:
     // Mouse tools.
     // The host view's mouse messages at client pixel (xmo, ymo); true when
     // the drawing used the message.
@@ -226,12 +266,14 @@ public:
     virtual bool wmrbuttondown(int xmo, int ymo);
     virtual bool wmlbuttondblclk(int xmo, int ymo);
     virtual bool wmrbuttondblclk(int xmo, int ymo);
-    bool objektanklicken(int xmo, int ymo);
     // Ends the right-button drag of the object just placed; a drag that
     // moved nothing leaves no undo step.
     void rechtsziehenbeenden();
     // Sets the view's cursor when it differs.
     void cursorsetzen(tmauszeiger art);
+
+private:
+    bool objektanklicken(int xmo, int ymo);
     // The editor of object i (0-based) as a right press or double click opens it.
     bool objekteditor(int i);
     // The polygon or polyline in progress ends as a right press ends it.
@@ -276,11 +318,11 @@ public:
     // object i; bleibt: the selection stays.
     virtual bool trimmenknackenklick(int xmo, int ymo, int i, bool& bleibt);
 
+public:
     // Editing commands, trim, break and perpendicular. Object numbers are
     // 1-based list positions.
     virtual bool undobefehl();
     virtual bool redobefehl();
-    bool selektierteloeschen(bool& geloescht);
     // Every object deleted in one undo step; false for an empty drawing.
     bool alleobjekteloeschen();
     bool objektartenloeschen();
@@ -290,18 +332,12 @@ public:
     virtual bool zoomeobjekte();
     virtual bool wmrbuttonup(int x, int y);
     virtual bool wmkeydown(int taste, std::int32_t mynrstatusbar);
-    void selektionaktualisieren();
     bool hatwerkzeugfenster() const;
     // The drawing layer (auswahl: the selection layer) one up or down,
     // wrapping; asks to show a hidden layer. False when the user stayed.
     bool ebenewechseln(bool hoch, bool auswahl);
     bool linietrimmen(int nr2, int nr1, bool& getauscht);
     bool linieknacken(int nr2, int nr1);
-    bool linieanpolygontrimmen(int poly, int lin, std::string_view flaeche, std::string_view phrase);
-    bool allelinientrimmen(int poly, std::string_view flaeche);
-    bool linieanpolygonknacken(int poly, int lin);
-    int trimmendialog(std::string_view phrase);
-    bool trimmenknackendialog(bool knacken, int lin1, int lin2);
     bool senkrechteerzeugen(int nr, int kante);
     static void polarpunkt(double& xe, double& ye, double x, double y, double basis, double winkel, double laenge);
     virtual bool lotfusspunkt(double& xf, double& yf, double xa, double ya, double xb, double yb, double xe,
@@ -322,6 +358,15 @@ public:
     virtual bool werkzeugbefehl(int id);
     // The settings dialog of the tool window: layer names and columns.
     virtual void setikonleiste();
+
+private:
+    bool selektierteloeschen(bool& geloescht);
+    void selektionaktualisieren();
+    bool linieanpolygontrimmen(int poly, int lin, std::string_view flaeche, std::string_view phrase);
+    bool allelinientrimmen(int poly, std::string_view flaeche);
+    bool linieanpolygonknacken(int poly, int lin);
+    int trimmendialog(std::string_view phrase);
+    bool trimmenknackendialog(bool knacken, int lin1, int lin2);
     // The information and settings dialog: status-bar read-outs, switches,
     // the settings file, the symbol library, the object statistics.
     virtual void infodialog();
@@ -333,24 +378,39 @@ public:
     // texts; loads further sets into free slots and deletes loaded ones.
     virtual void zeichensaetzeladen();
 
+public:
     // Drawing-file questions, pens, grid, layer dialog, picture-coordinate hooks.
     // The save and load questions of the tool window. sichern writes the
     // whole drawing and marks it saved once the file stands; auswahlsichern
     // writes the selection of the select tool alone and leaves the saved
     // mark and undo.
     virtual bool sichern();
-    bool auswahlsichern();
-    bool dateisichern(bool auswahl);
     virtual bool laden(bool hinzu, bool fuerebene);
+    virtual void getschriftgroessenanpassen(double xm2_xm1, double ym2_ym1);
+    virtual void schriftgroessenanpassen(double xm2_xm1, double ym2_ym1, bool binindomausrad);
+    virtual void minmaxbestimmen(double& xmin, double& xmax, double& ymin, double& ymax, double abshoehe) const;
+    virtual std::string getebenentext() const;
+    void zeichenebenesetzen(std::int32_t ebene);
+    void auswahlebenesetzen(std::int32_t ebene);
+    virtual bool ebeneloeschen();
+    virtual bool ebenenreihenfolge();
+    virtual bool ebenenauseinblenden();
+    virtual bool ebenensichern();
+
+protected:
     // New or add, and the load switches; false when cancelled.
     virtual bool ladenfragen(bool fuerebene, bool& hinzu);
-    // text as the file name (a temporary file put in its place); a message on failure.
-    bool zeichnungsdateischreiben(const std::string& name, const std::string& text);
     // After a whole save: undo cleared, objects of no kind removed, saved.
     void alsgesichertmarkieren();
     // The record count, the font block and the records (all, the current
     // layer's or the selected ones), as every drawing file holds them.
     void saetzeschreiben(tzeilenschreiber& f, bool nuraktuelleebene, bool nurauswahl) const;
+
+private:
+    bool auswahlsichern();
+    bool dateisichern(bool auswahl);
+    // text as the file name (a temporary file put in its place); a message on failure.
+    bool zeichnungsdateischreiben(const std::string& name, const std::string& text);
     virtual void allesmarkieren();
     virtual bool rastereinstellen();
     virtual void stiftwaehlen(int n);
@@ -361,34 +421,26 @@ public:
                           const std::array<int, 3>& groesse, const std::array<int, 3>& pfeil,
                           const std::array<int, 3>& strich);
     virtual void meldungspeicherplatzmangel();
-    virtual void getschriftgroessenanpassen(double xm2_xm1, double ym2_ym1);
-    virtual void schriftgroessenanpassen(double xm2_xm1, double ym2_ym1, bool binindomausrad);
-    virtual void minmaxbestimmen(double& xmin, double& xmax, double& ymin, double& ymax, double abshoehe) const;
-    virtual std::string getebenentext() const;
     // A layer as the lists show it: "Ebene " and its number, at level 3 its name.
     std::string ebenentextvon(std::int32_t ebene) const;
     // ... with its object count, ended by "|".
     std::string ebenenzaehltext(std::int32_t ebene) const;
     // A hidden layer: asks to show it; false when the user keeps it hidden.
     bool ebeneeinblenden(std::int32_t ebene);
-    void zeichenebenesetzen(std::int32_t ebene);
-    void auswahlebenesetzen(std::int32_t ebene);
     virtual void ebenendialog();
     // Loads a drawing file onto a layer; the layer's old objects going and
     // the new ones coming are one undo step.
     bool ebeneladen();
     virtual void ebenenstatistik();
-    virtual bool ebeneloeschen();
     virtual bool bestimmteselektieren();
     virtual bool ebenenreduzieren();
-    virtual bool ebenenreihenfolge();
     virtual bool ebenenzuerstzuletztdarstellung();
-    virtual bool ebenenauseinblenden();
-    virtual bool ebenensichern();
     // The check boxes of the 20 layers for a bit set; true on OK.
     bool ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel, std::string_view frage, int abstand3);
 
+public:
     // Mouse tools: the Bezier guide lines, the ends of a drawn line, the repaint after a drag.
+private:
     void bezierfuehrungloeschen();
     // The world ends of the line from xmaus1/ymaus1 to xmaus2/ymaus2: caught
     // by the mouse point, then once more on the nearest line-kind end,
@@ -401,10 +453,7 @@ public:
     void bewegtemalen();
     void drehstrahl() const;
 
-    // DXF import (drawletdxf.cpp).
-    // Asks whether to load anew or to add, then reads a DXF file through the
-    // shared import; true when the drawing changed.
-    virtual bool dxfladen();
+public:
     // Loading anew: the objects before the import are deleted (one undo
     // step from level 2 on). The import calls it once its report closed.
     void dxfalteloeschen();
@@ -445,11 +494,18 @@ public:
     bool knopfgrau(int j) const;
     // Buttons whose picture or pressed state changed are drawn again.
     void knoepfeauffrischen();
-    // What the closing of the tool window does to the drawing.
-    void werkzeugfensterzu();
     // The clipboard holds objects of a drawing.
     virtual bool checkklemmbrett() const;
     // Title block: the caption of the tool window (the title block's is "Kopf").
+private:
+    // DXF import (drawletdxf.cpp).
+    // Asks whether to load anew or to add, then reads a DXF file through the
+    // shared import; true when the drawing changed.
+    virtual bool dxfladen();
+    // What the closing of the tool window does to the drawing.
+    void werkzeugfensterzu();
+
+public:
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
     std::string titel;
@@ -459,129 +515,25 @@ public:
     TUndoliste undoliste{true};
     TUndoliste redoliste{false};
     bool objektesave = true;
+    // The settings, templates and dialog choices (drawing/editor/zeichnungswerte.h).
+    reinstellungen einstellungen;
+    rvorlagen vorlagen;
+    rfigurmasse figuren;
+    rbefehlswerte befehlswerte;
+    rebenenwahl ebenenwahl;
+    rdateinamen dateien;
 
-    mutable int auffrischtiefe_ = 0;           // open button refreshes
-    mutable int auswahlgemerkt_ = -1;          // etwasselektiert inside them; -1 not yet asked
-    mutable int klemmbrettgemerkt_ = -1;       // checkklemmbrett inside them; -1 not yet asked
-    bool lbuttonunten = false, rbuttonunten = false;
-    bool linieanfendx = false, linieanfendy = false, neuzeichnen = false;
-    bool buchstabenzoomen = true;
     bool binindxfdia = false;
-    std::int32_t mitraster = schalternein;
-    double xraster = 2.0, yraster = 2.0;
-    std::int32_t xyfang = 9;
-    std::int32_t aktchsetnr = 1;
-    std::int32_t anzkoordstellen = 2, anzwinkstellen = 1;
-    std::int32_t mitzusatzkoordangabe = 3;
-    std::int32_t x_als_datum = schalternein;
-    std::int32_t xmaus1 = 0, ymaus1 = 0, xmaus2 = 0, ymaus2 = 0;
-    std::int32_t welchegraph = 0, windschrift = 6;
-    std::int32_t drwlet_zuzerst_zuletzt_bits = allebits;
     std::int32_t drwlet_ebenen_darstellen_bits = allebits;
     std::int32_t aktu_auswahlebene = 0;
     std::int32_t aktzeichenebene = 1;
-    std::string koordtextx = "[m]", koordtexty = "[m]";
-    std::string plotnamen;
-
-    // The host picture.
-    double verhaelt = 1.0, pel_pel = 1.0, breiteinmm = 0, hoeheinmm = 0;
-    bool mybaugrube_rechts = false;
-    double xma = 0, yma = 0, xmb = 1, ymb = 1;
-    double xpa = 0, ypa = 0, xpb = 1, ypb = 1;
-    double mx_mx = 1, my_my = 1;
-    double xpp1 = 0, ypp1 = 0, xpp2 = 1, ypp2 = 1;
-    double fakx = 1, faky = 1;
-
-    // Picks.
-    double xakttext = 0, yakttext = 0;
-    std::int32_t akttext = 0, aktlinie = 0, aktbitmap = 0;
-
-    // Working records and defaults of new texts.
-    tlinie_drwlet linie_drwlet;
-    ttexte_drwlet texte_drwlet;
-    ttexte_drwlet tmptexte_drwlet;
-    tpolygon_drwlet polygon_drwlet;
-    double aktgross = 3.0, aktwink = 0;
-    std::int32_t aktlmytbis1 = 0;
-
-    // Special figures.
-    double nordpfeilverhaeltnis = 0.33, nordpfeileinbuchtung = 0.2;
-    float norpfeilpenwidth = 0.2f;
-    std::int32_t nordpfeilmitN = schalterja;
-    double nordpfeilschriftgroesse = 15.0;
-    rcolor_ext nordpfeilfarbe1{0, 0, 0}, nordpfeilfarbe2{255, 255, 255};
-    double messlattenbreite = 0.2, messlattenlaenge = 1.0;
-    std::int32_t messlattenbeschriften = schalterja;
-    double messlattenschriftgroesse = 2.0, messlattenoffset = 0;
-    rcolor_ext messlattenfarbe1{0, 0, 0}, messlattenfarbe2{255, 255, 255};
-    std::int32_t artmesslatte = 3, messlatteoriginalhoehe = schalterja;
-    double fundamenthoehe = 0.8, fundamentwandbreite = 0.2;
-    float fundamentpenwidth = 0.2f;
-    std::int32_t fundamentschraffieren = schalterja;
-    rcolor_ext fundamentfarbe{192, 192, 192};
-    std::array<std::int32_t, 10> bezwi4{};     // x of points 1..5 at [0..4], y at [5..9]
 
     // Files and layers.
-    std::array<rstifttype_ext, 3> stifte{rstifttype_ext{0.2f, 0, 0, 0}, rstifttype_ext{0.35f, 0, 0, 0},
-                                         rstifttype_ext{0.5f, 0, 0, 0}};
-    std::array<float, 3> aktrmag{20.0f, 20.0f, 20.0f};
-    std::array<float, 3> aktstrichellaenge{5.0f, 5.0f, 5.0f};
-    std::array<std::int32_t, 3> aktmybits1{};
-    std::array<std::int32_t, 3> aktartstrichel{};
-    std::int32_t aktstift = 1;
-    std::array<double, 49> mdmy{};             // reserve values of the host-file block
-    std::string datname;                       // the drawing file of the dialogs
-    // The line of the reader where the last load met a record value it
-    // cannot read, 0 when that load read or was refused for another reason.
-    std::int64_t unlesbarzeile = 0;
-    std::string stdname, stdpfad, einstname, einstpfad, dateiebenebezei;
-    std::array<std::int32_t, ebenenanzahl> anzobjekteproebene{};
     bool kommeausladen = false;
     bool ansichtverschoben = false;
 
-    // Mouse tools.
-    bool shifttastewargedrueckt = false;
-    double xbeweg = 0, ybeweg = 0, xbewegpos1 = 0, ybewegpos1 = 0;
-    double xmaus1double = 0, ymaus1double = 0, xmaus2double = 0, ymaus2double = 0;
-    double neigungderlinie = 0;
-    bool verschieben = true;
-    double x1old = 0, y1old = 0, x2old = 0, y2old = 0;
-    double xaktlinie1 = 0, yaktlinie1 = 0, xaktlinie2 = 0, yaktlinie2 = 0;
-    std::int32_t aktpolygon = 0, aktbezier = 0, akttabelle = 0, aktdiagramm = 0;
-    std::int32_t aktrechtecktuep = 1, aktkreistuep = 3;
-    std::string standardbitmapverzeichnis;
-    std::int32_t mauszeigerart = -1;           // the tmauszeiger last set; -1 none yet
-    bool mausbewegt = false;                   // the mouse moved since the press
-    bool rechtsbewegt = false;                 // the right drag changed the object
-    tbezier_drwlet bezier_drwlet;
-    tucollec_bezw4 bezierpunkte{};             // world points of the curve being placed
-
-    // Editing commands, trim, break and perpendicular.
-    double drehwinkel = 45.0;
-    std::int32_t anzverv = 1;
-    double dxverv = 1.0, dyverv = 1.0;
-    double zoomfaktor = 1.0, zoomx = 0, zoomy = 0, xmove = 0, ymove = 0;
-    std::int32_t zoomobjektmitte = 5, x_oder_y = 3, zoomchar = schalterja;
-    std::int32_t einfuegenundverschieben = schalternein, bildimmerneuaufbauen = schalterja;
-    std::int32_t bwaswieknacken = 3, btrimmeninnenaussen = 6, beitrimmendialogzeigen = schalterja;
-    std::int32_t alleimtrimfensterloeschen = schalternein;
-    double hilfsenkx1 = 0, hilfsenky1 = 0, hilfsenkx2 = 0, hilfsenky2 = 0;
-    double laengesenkrechte = 1.0, winkelsenkrechte = 90.0;
-    std::int32_t wosenkrechteansetzen = 4;
-
     // Drawing-file questions, pen and layer dialogs, text sizes.
-    std::string datpfad;                       // the drawing files' folder and pattern
-    std::int32_t datenaufzeichenebeneladen = 6, ebenenbezeichnungladen = 6;
-    std::int32_t aktu_ladeneebene = 1, aktu_reduzebene = 2;
-    std::int32_t aktu_reihenfolgeebene = 1, combo_reihenfolgeebene = 1;
-    std::array<std::int32_t, ebenenanzahl> aktu_loeschebenen{6, 6, 6, 6, 6, 6, 6, 6, 6, 6,
-                                                             6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
-    std::int32_t seleklinie = 6, selektext = 6, selekpolygon = 6, selekbezier = 6, selektabelle = 6,
-                 selekdiagramm = 6, selekbitmap = 6;
-    std::int32_t sel_auswahlebene = 0;
-    bool arbeitefuerQORdrwlet = false;         // the drawing is kept inside a host file
-    double dxschriftgroesse = 0, dyschriftgroesse = 0;
-    std::int32_t neuebildkoordinatenabfragen = 5, DrawletSchriftgroessenanpassen = 6;
+    bool arbeitefuerQORdrwlet = false;  // the drawing is kept inside a host file
     bool war_in_domausrad = false;
 
     // DXF import.
@@ -589,10 +541,36 @@ public:
     bool dxfneuladen = false;                  // the running import replaces the objects
     // Tool window: the window, its place and size.
     twerkzeugfenster werkzeugfenster{*this};
+
+protected:
+    // The title block moves the frame with its objects and keeps the axis
+    // locks and the polyline over a show.
+    rauswahl& auswahlaendern() { return auswahl_; }
+    rwerkzeug& werkzeugaendern() { return werkzeug_; }
+    void unlesbarzeilemerken(std::int64_t zeile) { unlesbarzeile_ = zeile; }
+
+private:
+    rauswahl auswahl_;
+    rwerkzeug werkzeug_;
+    rbildrahmen bild_;
+    rmauszustand maus_;
+    std::int64_t unlesbarzeile_ = 0;
+    mutable int auffrischtiefe_ = 0;      // open button refreshes
+    mutable int auswahlgemerkt_ = -1;     // etwasselektiert inside them; -1 not yet asked
+    mutable int klemmbrettgemerkt_ = -1;  // checkklemmbrett inside them; -1 not yet asked
+    std::int32_t drwlet_zuzerst_zuletzt_bits = allebits;
+    std::string koordtextx = "[m]", koordtexty = "[m]";
+    std::array<double, 49> mdmy{};                      // reserve values of the host-file block
+    double dxschriftgroesse = 0, dyschriftgroesse = 0;  // the text-size adaptation's last window
+    // The tool window: its buttons shown, place and size, window class.
     int my_anzikons = 0;
     int werkzeugx = 0, werkzeugy = 0, werkzeugbreite = 0, werkzeughoehe = 0;
     std::string deskname;
-private:
+    // The tests reach the rules of both directly (tests/drawing/zeichnungshilfe.h).
+    friend struct tzeichnungsprobe;
+    // A tool's button taken by the tools' rules; false for any other button.
+    bool werkzeugwaehlen(int id);
+
     // The world point of (x, y) lies in the catch box of the current point.
     double q() const;
     void rahmenberechnen();

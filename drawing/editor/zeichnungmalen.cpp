@@ -24,19 +24,19 @@
 void tdrwlet::initghost(bool mittext) {
     auto& z = geraetezustand;
     if (z.aktuellerdc != nullptr) {
-        z.aktuellerdc->hintergrunddeckend(welchegraph == 0 || welchegraph == 4 || welchegraph == 10);
+        z.aktuellerdc->hintergrunddeckend(bild_.welchegraph == 0 || bild_.welchegraph == 4 || bild_.welchegraph == 10);
     }
     abbildung.letzterendpunkt = {-32760, -32760};
     if (mittext) {
         (void)choosecharset(1);
         ctrmag(20);
         ctrori(0);
-        setwindowsschriften(windschrift == 5);
+        setwindowsschriften(bild_.windschrift == 5);
     }
     newpene(1);
-    (void)pspace(xpa, xpb, ypa, ypb);
-    map(xma, xmb, yma, ymb);
-    (void)cspace(xpa, xpb, ypa, ypb);
+    (void)pspace(bild_.xpa, bild_.xpb, bild_.ypa, bild_.ypb);
+    map(bild_.xma, bild_.xmb, bild_.yma, bild_.ymb);
+    (void)cspace(bild_.xpa, bild_.xpb, bild_.ypa, bild_.ypb);
 }
 
 void tdrwlet::paintzuerstzuletzt(bool zuerst) {
@@ -56,7 +56,7 @@ void tdrwlet::paintzuerstzuletzt(bool zuerst) {
         if (gemalt++ % 64 == 0 && rechtemaustasteabbruch()) {
             break;
         }
-        o.zeichne(mx_mx, my_my, 1);
+        o.zeichne(bild_.mx_mx, bild_.my_my, 1);
     }
     if (!zuerst) {
         getpaint_sel_umriss(false);
@@ -77,7 +77,7 @@ void tdrwlet::getpaint_sel_umriss(bool mitgethdc) {
         bool etwas = false;
         for (int i = 0; i < objektliste.count(); ++i) {
             const auto& o = objektliste.get(i);
-            if (o.janein == 1 && !o.geloescht && o.getumriss(a, b, c, d, mx_mx, my_my)) {
+            if (o.janein == 1 && !o.geloescht && o.getumriss(a, b, c, d, bild_.mx_mx, bild_.my_my)) {
                 etwas = true;
             }
         }
@@ -93,7 +93,7 @@ void tdrwlet::getpaint_sel_umriss(bool mitgethdc) {
 }
 
 void tdrwlet::auswahlrahmensetzen(double a, double b, double c, double d) {
-    rahmensetzen(a, b, c, d, std::fabs(0.2 * vierpixelx()), std::fabs(0.2 * vierpixely()));
+    auswahl_.rahmensetzen(a, b, c, d, std::fabs(0.2 * vierpixelx()), std::fabs(0.2 * vierpixely()));
 }
 
 void tdrwlet::paint_sel_umriss(bool fuerpaint, tzeichenmodus mode) {
@@ -104,10 +104,11 @@ void tdrwlet::paint_sel_umriss(bool fuerpaint, tzeichenmodus mode) {
         initghost(true);
     }
     zeichenmodus(mode);
-    if (artcad != DWLknotmove_ && artcad != DWLTrimmen_ && artcad != DWLKnacken_) {
-        selektionsgriffezeichnen(8, 8, xsel1, ysel1, xsel2 - xsel1, ysel2 - ysel1);
-    } else if (KNobjektnr > 0 && KNobjektnr <= objektliste.count()) {
-        objektliste.get(KNobjektnr - 1).paintgriffe();
+    if (getartcad() != DWLknotmove_ && getartcad() != DWLTrimmen_ && getartcad() != DWLKnacken_) {
+        selektionsgriffezeichnen(8, 8, auswahl_.xsel1(), auswahl_.ysel1(), auswahl_.xsel2() - auswahl_.xsel1(),
+                                 auswahl_.ysel2() - auswahl_.ysel1());
+    } else if (auswahl_.KNobjektnr() > 0 && auswahl_.KNobjektnr() <= objektliste.count()) {
+        objektliste.get(auswahl_.KNobjektnr() - 1).paintgriffe();
     }
 }
 
@@ -187,49 +188,51 @@ void tdrwlet::kreiszeichnen(int xm, int ym, int xr, int yr) const {
 }
 
 void tdrwlet::showkoord(int xmo, int ymo) {
-    if (!fbinaktiv || (artcad == DWLbewegen_ && lbuttonunten && MoveSelKn >= 1)) {
+    if (!getaktiv() || (getartcad() == DWLbewegen_ && maus_.lbuttonunten && auswahl_.MoveSelKn() >= 1)) {
         return;
     }
     rahmenberechnen();
-    double ax = pixelzuweltx(xmaus1), ay = pixelzuwelty(ymaus1);
+    double ax = pixelzuweltx(maus_.xmaus1), ay = pixelzuwelty(maus_.ymaus1);
     double bx = pixelzuweltx(xmo), by = pixelzuwelty(ymo);
-    if (mitraster == schalterja) {
+    if (einstellungen.mitraster == schalterja) {
         auto r = [](double w, double s) { return s != 0 ? std::nearbyint(w / s) * s : w; };
-        ax = r(ax, xraster);
-        bx = r(bx, xraster);
-        ay = r(ay, yraster);
-        by = r(by, yraster);
+        ax = r(ax, einstellungen.xraster);
+        bx = r(bx, einstellungen.xraster);
+        ay = r(ay, einstellungen.yraster);
+        by = r(by, einstellungen.yraster);
     }
-    const bool spezial = artcad == DWLspezial_;
-    if (artcad == DWLxlinie_ || (spezial && (welchespezialfunktion == 3 || welchespezialfunktion == 5))) {
+    const bool spezial = getartcad() == DWLspezial_;
+    if (getartcad() == DWLxlinie_ || (spezial && werkzeug_.spezial.waagerecht())) {
         ay = by;
-    } else if (artcad == DWLylinie_ || (spezial && welchespezialfunktion == 4)) {
+    } else if (getartcad() == DWLylinie_ || (spezial && werkzeug_.spezial.senkrecht())) {
         ax = bx;
     }
     std::string t;
-    if ((mitzusatzkoordangabe & 1) != 0) {
+    if ((einstellungen.mitzusatzkoordangabe & 1) != 0) {
         t = objektname();
     }
-    if ((mitzusatzkoordangabe & 2) != 0) {
-        const std::string xt =
-            x_als_datum == schalterja ? datumzeittext(bx, datumsmuster()) : zahltext(bx, 1, anzkoordstellen);
-        t += " x/y" + getkoordtext() + ": " + xt + " / " + zahltext(by, 1, anzkoordstellen);
+    if ((einstellungen.mitzusatzkoordangabe & 2) != 0) {
+        const std::string xt = einstellungen.x_als_datum == schalterja ? datumzeittext(bx, datumsmuster())
+                                                                       : zahltext(bx, 1, einstellungen.anzkoordstellen);
+        t += " x/y" + getkoordtext() + ": " + xt + " / " + zahltext(by, 1, einstellungen.anzkoordstellen);
     }
-    const bool formwerkzeug = artcad == DWLsololinie_ || artcad == DWLxlinie_ || artcad == DWLylinie_ ||
-                              artcad == DWLrechteck_ || artcad == DWLkreis_ || artcad == DWLpolyline_ || spezial;
-    if (mitzusatzkoordangabe > 0 && (lbuttonunten || fpolyline) && formwerkzeug) {
+    const bool formwerkzeug = getartcad() == DWLsololinie_ || getartcad() == DWLxlinie_ || getartcad() == DWLylinie_ ||
+                              getartcad() == DWLrechteck_ || getartcad() == DWLkreis_ || getartcad() == DWLpolyline_ ||
+                              spezial;
+    if (einstellungen.mitzusatzkoordangabe > 0 && (maus_.lbuttonunten || getpolyline()) && formwerkzeug) {
         std::string u;
         const double dx = bx - ax, dy = by - ay;
-        if ((mitzusatzkoordangabe & 4) != 0) {
-            const bool r = artcad == DWLrechteck_;
-            u = (r ? " B:" : " dx:") + zahltext(dx, 1, anzkoordstellen) + (r ? " H:" : " dy:") +
-                zahltext(dy, 1, anzkoordstellen);
+        if ((einstellungen.mitzusatzkoordangabe & 4) != 0) {
+            const bool r = getartcad() == DWLrechteck_;
+            u = (r ? " B:" : " dx:") + zahltext(dx, 1, einstellungen.anzkoordstellen) + (r ? " H:" : " dy:") +
+                zahltext(dy, 1, einstellungen.anzkoordstellen);
         }
-        if ((mitzusatzkoordangabe & 8) != 0) {
-            u += (artcad == DWLkreis_ ? " D:" : " L:") + zahltext(std::hypot(dx, dy), 1, anzkoordstellen);
+        if ((einstellungen.mitzusatzkoordangabe & 8) != 0) {
+            u += (getartcad() == DWLkreis_ ? " D:" : " L:") +
+                 zahltext(std::hypot(dx, dy), 1, einstellungen.anzkoordstellen);
         }
-        if ((mitzusatzkoordangabe & 16) != 0 || spezial) {
-            u += " W:" + zahltext(std::atan2(dy, dx) * 180 / std::numbers::pi, 1, anzwinkstellen) + "°";
+        if ((einstellungen.mitzusatzkoordangabe & 16) != 0 || spezial) {
+            u += " W:" + zahltext(std::atan2(dy, dx) * 180 / std::numbers::pi, 1, einstellungen.anzwinkstellen) + "°";
         }
         t += u;
     }
@@ -237,7 +240,7 @@ void tdrwlet::showkoord(int xmo, int ymo) {
 }
 
 bool tdrwlet::objektunterzeigerloeschen(int xmo, int ymo) {
-    switch (artcad) {
+    switch (getartcad()) {
     case DWLnichts_:
     case DWLbewegen_:
     case DWLknotmove_:
@@ -257,35 +260,35 @@ bool tdrwlet::objektunterzeigerloeschen(int xmo, int ymo) {
             k->aendereitems();
         }
     };
-    if (artcad == DWLtext_) {
+    if (getartcad() == DWLtext_) {
         if (!textfinden(xmo, ymo, true)) {
             return false;
         }
-        const int i = akttext - 1;
+        const int i = maus_.akttext - 1;
         zeichnungsumgebung->ansichtdirekt([&] {
             initghost(true);
-            objektliste.get(i).zeichne(mx_mx, my_my, 3);
+            objektliste.get(i).zeichne(bild_.mx_mx, bild_.my_my, 3);
         });
         loeschen(i);
         return true;
     }
-    if (artcad == DWLbitmap_) {
+    if (getartcad() == DWLbitmap_) {
         if (!bildfinden(xmo, ymo)) {
             return false;
         }
-        loeschen(aktbitmap - 1);
+        loeschen(maus_.aktbitmap - 1);
         zeichnungsumgebung->ansichtneuzeichnen();
         return true;
     }
     // Nothing under the cursor deletes nothing.
     if (liniefinden(xmo, ymo, true)) {
-        const int i = aktlinie - 1;
+        const int i = maus_.aktlinie - 1;
         auto& o = objektliste.get(i);
         gefuellt = o.istgefuelltesobjekt();
         if (!gefuellt) {
             zeichnungsumgebung->ansichtdirekt([&] {
                 initghost(true);
-                o.zeichne(mx_mx, my_my, 3);
+                o.zeichne(bild_.mx_mx, bild_.my_my, 3);
             });
         }
         loeschen(i);

@@ -81,7 +81,7 @@ struct rgelesen : rsatzblock {
 // ---------------------------------------------------------------- saving
 
 void tdrwlet::save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle) {
-    const bool nurauswahl = !nuraktuelleebene && !alle && artcad == DWLbewegen_ && etwasselektiert();
+    const bool nurauswahl = !nuraktuelleebene && !alle && getartcad() == DWLbewegen_ && etwasselektiert();
     const bool ganz = !nuraktuelleebene && !nurauswahl && !alle;
     if (nuraktuelleebene) {
         f.zeile(kennung05);
@@ -186,13 +186,13 @@ bool tdrwlet::loadnochwas(tzeilenleser& f, bool bitsueberspringen) {
 void tdrwlet::savestandardwerte(tzeilenschreiber& f) {
     f.ganz(3);
     for (std::size_t i = 0; i < 3; ++i) {
-        f.real(static_cast<double>(aktrmag[i]));
-        f.real(static_cast<double>(aktstrichellaenge[i]));
-        f.ganz(aktmybits1[i]);
-        f.ganz(aktartstrichel[i]);
-        f.zeile(pentext(stifte[i]));
+        f.real(static_cast<double>(vorlagen.aktrmag[i]));
+        f.real(static_cast<double>(vorlagen.aktstrichellaenge[i]));
+        f.ganz(vorlagen.aktmybits1[i]);
+        f.ganz(vorlagen.aktartstrichel[i]);
+        f.zeile(pentext(vorlagen.stifte[i]));
     }
-    const tpolygon_drwlet& p = polygon_drwlet;
+    const tpolygon_drwlet& p = vorlagen.polygon_drwlet;
     f.zeile(std::to_string(p.fuellfarbe.r) + " " + std::to_string(p.fuellfarbe.g) + " " +
             std::to_string(p.fuellfarbe.b));
     f.zeile(pentext(p.myschraffstift));
@@ -203,8 +203,8 @@ void tdrwlet::savestandardwerte(tzeilenschreiber& f) {
     f.zeile(std::to_string(s.artst) + " " + std::to_string(s.neig) + " " +
             standardrealtext(static_cast<double>(s.lstrich)) + " " + standardrealtext(s.abstd) + " " +
             standardrealtext(s.dabstd));
-    if (polygon_drwlet.schraffieren == 4) {
-        polygon_drwlet.schraffieren = 0;
+    if (vorlagen.polygon_drwlet.schraffieren == 4) {
+        vorlagen.polygon_drwlet.schraffieren = 0;
     }
 }
 
@@ -213,11 +213,11 @@ bool tdrwlet::loadstandardwerte(tzeilenleser& f, bool uebernehmen) {
     if (!f.ganz(n) || n < 0) {
         return false;
     }
-    auto rmag = aktrmag;
-    auto laenge = aktstrichellaenge;
-    auto bits = aktmybits1;
-    auto art = aktartstrichel;
-    auto st = stifte;
+    auto rmag = vorlagen.aktrmag;
+    auto laenge = vorlagen.aktstrichellaenge;
+    auto bits = vorlagen.aktmybits1;
+    auto art = vorlagen.aktartstrichel;
+    auto st = vorlagen.stifte;
     for (std::int32_t i = 0; i < n; ++i) {
         double r = 0, l = 0, farbe[4] = {};
         std::int32_t b = 0, a = 0;
@@ -238,11 +238,11 @@ bool tdrwlet::loadstandardwerte(tzeilenleser& f, bool uebernehmen) {
         return false;
     }
     if (uebernehmen) {
-        aktrmag = rmag;
-        aktstrichellaenge = laenge;
-        aktmybits1 = bits;
-        aktartstrichel = art;
-        stifte = st;
+        vorlagen.aktrmag = rmag;
+        vorlagen.aktstrichellaenge = laenge;
+        vorlagen.aktmybits1 = bits;
+        vorlagen.aktartstrichel = art;
+        vorlagen.stifte = st;
     }
     return true;
 }
@@ -385,15 +385,15 @@ bool altesformatlesen(tzeilenleser& f, rgelesen& g, std::int32_t version, std::s
 }  // namespace
 
 rcolor_ext tdrwlet::stiftfarbe() const {
-    const rstifttype_ext& s = stifte[static_cast<std::size_t>(std::clamp(aktstift, 1, 3) - 1)];
+    const rstifttype_ext& s = vorlagen.stifte[static_cast<std::size_t>(std::clamp(vorlagen.aktstift, 1, 3) - 1)];
     return {s.r, s.g, s.b};
 }
 
 bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebene, bool fuerebene,
                    bool ebenennamen, bool ebenennamenbeihinzu, bool still) {
     ansichtverschoben = false;
-    bininsenkrechte = 0;
-    unlesbarzeile = 0;
+    werkzeug_.senkrechte.beenden();
+    unlesbarzeile_ = 0;
     const auto abgelehnt = [still] {
         if (!still) {
             dateiungeeignet();
@@ -432,10 +432,10 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     }
     const std::int32_t ebenevorgabe = stufe == 1 ? 1 : (aufzeichenebene ? aktzeichenebene : 0);
     if (version == 6) {
-        if (!loadstandardwerte(f, false) || !satzblocklesen(f, g, true, ebenevorgabe, datname)) {
-            unlesbarzeile = g.unlesbarzeile;
+        if (!loadstandardwerte(f, false) || !satzblocklesen(f, g, true, ebenevorgabe, dateien.datname)) {
+            unlesbarzeile_ = g.unlesbarzeile;
             if (!still) {
-                dateiungeeignet(satzblockmeldung(g, datname));
+                dateiungeeignet(satzblockmeldung(g, dateien.datname));
             }
             return false;
         }
@@ -492,7 +492,7 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
         }
     }
     if (g.mitstiftfarbe) {
-        for (auto& s : stifte) {
+        for (auto& s : vorlagen.stifte) {
             s.r = g.stiftfarbe.r;
             s.g = g.stiftfarbe.g;
             s.b = g.stiftfarbe.b;
@@ -500,19 +500,19 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     }
     if (g.mitstiftbreiten) {
         for (std::size_t i = 0; i < 3; ++i) {
-            stifte[i].penwidth = g.stiftbreiten[i];
+            vorlagen.stifte[i].penwidth = g.stiftbreiten[i];
         }
     }
     if (!fuerebene) {
         undoredoclearen();
         objektesave = true;
     }
-    farbpolynr = -1;
-    if (fbinaktiv) {
+    werkzeug_.polylinie.polygonvergessen();
+    if (getaktiv()) {
         setzeartcad(DWLbewegen_);
     }
-    beitrimmendialogzeigen = schalterja;
-    if (fbinaktiv) {
+    werkzeug_.trimmenknacken.wiederfragen();
+    if (getaktiv()) {
         zeichnungsumgebung->statustext(ucollec.statusbarfeld, getebenentext());
     }
     return true;

@@ -67,11 +67,11 @@ bool feldlesen(const tdiazuvo& dia, int nr, double& w) {
 }  // namespace
 
 bool tdrwlet::liniefinden(int px, int py, bool auchflaechen) {
-    aktlinie = 0;
+    maus_.aktlinie = 0;
     const double x = pixelzuweltx(px);
     const double y = pixelzuwelty(py);
-    const double hx = std::fabs(q() * (xmb - xma) / 100);
-    const double hy = std::fabs(q() * (ymb - yma) / 100);
+    const double hx = std::fabs(q() * (bild_.xmb - bild_.xma) / 100);
+    const double hy = std::fabs(q() * (bild_.ymb - bild_.yma) / 100);
     const std::int32_t bits = drwlet_ebenen_darstellen_bits;
     for (int i = objektliste.count() - 1; i >= 0; --i) {
         const auto& o = objektliste.get(i);
@@ -80,8 +80,8 @@ bool tdrwlet::liniefinden(int px, int py, bool auchflaechen) {
         }
         const auto& l = *o.linie;
         if (segmentimrechteck(l.x1, l.y1, l.x2, l.y2, x - hx, x + hx, y - hy, y + hy)) {
-            aktlinie = i + 1;
-            linieanfendx = linieanfendy = std::hypot(l.x1 - x, l.y1 - y) < std::hypot(l.x2 - x, l.y2 - y);
+            maus_.aktlinie = i + 1;
+            maus_.linieanfendx = maus_.linieanfendy = std::hypot(l.x1 - x, l.y1 - y) < std::hypot(l.x2 - x, l.y2 - y);
             return true;
         }
     }
@@ -100,16 +100,16 @@ bool tdrwlet::liniefinden(int px, int py, bool auchflaechen) {
             treffer = x > std::min(l.x1, l.x2) && x < std::max(l.x1, l.x2) && y > std::min(l.y1, l.y2) &&
                       y < std::max(l.y1, l.y2);
         } else {
-            const double f = mx_mx != 0 ? my_my / mx_mx : 1;
+            const double f = bild_.mx_mx != 0 ? bild_.my_my / bild_.mx_mx : 1;
             const double r = std::hypot(f * (l.x2 - l.x1), l.y2 - l.y1);
             treffer = std::hypot(f * (x - l.x1), y - l.y1) < r;
         }
         if (treffer) {
-            aktlinie = i + 1;
-            linieanfendx = std::fabs(l.x1 - x) < std::fabs(l.x2 - x);
-            linieanfendy = std::fabs(l.y1 - y) < std::fabs(l.y2 - y);
+            maus_.aktlinie = i + 1;
+            maus_.linieanfendx = std::fabs(l.x1 - x) < std::fabs(l.x2 - x);
+            maus_.linieanfendy = std::fabs(l.y1 - y) < std::fabs(l.y2 - y);
             if (l.tuep == 2 || l.tuep == 4) {
-                neuzeichnen = true;
+                maus_.neuzeichnen = true;
             }
             return true;
         }
@@ -136,9 +136,9 @@ bool tdrwlet::textfinden(int px, int py, bool nurfinden) {
         return false;
     }
     auto& o = objektliste.get(gefunden);
-    xakttext = x - o.texte->x1;
-    yakttext = y - o.texte->y1;
-    akttext = gefunden + 1;
+    maus_.xakttext = x - o.texte->x1;
+    maus_.yakttext = y - o.texte->y1;
+    maus_.akttext = gefunden + 1;
     if (nurfinden) {
         return true;
     }
@@ -169,12 +169,12 @@ bool tdrwlet::textfinden(int px, int py, bool nurfinden) {
 bool tdrwlet::neuertext(int px, int py) {
     double x = pixelzuweltx(px);
     double y = pixelzuwelty(py);
-    if (mitraster == schalterja) {
-        x = xraster != 0 ? std::nearbyint(x / xraster) * xraster : x;
-        y = yraster != 0 ? std::nearbyint(y / yraster) * yraster : y;
+    if (einstellungen.mitraster == schalterja) {
+        x = einstellungen.xraster != 0 ? std::nearbyint(x / einstellungen.xraster) * einstellungen.xraster : x;
+        y = einstellungen.yraster != 0 ? std::nearbyint(y / einstellungen.yraster) * einstellungen.yraster : y;
     }
-    const bool xinnen = mybaugrube_rechts ? (xmb < x && x < xma) : (xma < x && x < xmb);
-    if (!xinnen || !(yma < y && y < ymb)) {
+    const bool xinnen = bild_.mybaugrube_rechts ? (bild_.xmb < x && x < bild_.xma) : (bild_.xma < x && x < bild_.xmb);
+    if (!xinnen || !(bild_.yma < y && y < bild_.ymb)) {
         return false;
     }
     bool abgebrochen = false, loeschen = false;
@@ -186,13 +186,13 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
     loeschen = false;
     int index = nr - 1;
     if (neu) {
-        auto& t = texte_drwlet;
+        auto& t = vorlagen.texte_drwlet;
         t.x1 = x;
         t.y1 = y;
-        t.gross = static_cast<float>(aktgross);
-        t.mytbits1 = aktlmytbis1;
-        t.chsetnr = static_cast<std::uint8_t>(slotgeladen(aktchsetnr) ? aktchsetnr : 1);
-        t.wink = static_cast<float>(aktwink);
+        t.gross = static_cast<float>(vorlagen.aktgross);
+        t.mytbits1 = vorlagen.aktlmytbis1;
+        t.chsetnr = static_cast<std::uint8_t>(slotgeladen(vorlagen.aktchsetnr) ? vorlagen.aktchsetnr : 1);
+        t.wink = static_cast<float>(vorlagen.aktwink);
         t.s_s_t.clear();
         t.ro = t.gr = t.bl = 0;
         index = objektliste.addtext(t);
@@ -203,10 +203,10 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
     }
     tobjekt_drwlet& o = objektliste.get(index);
     ttexte_drwlet& t = *o.texte;
-    tmptexte_drwlet = t;
+    vorlagen.tmptexte_drwlet = t;
     const int textnr = objektliste.getnummer(index + 1, tcollecart::cl_text_);
     const int textzahl = objektliste.gettextcount();
-    const bool datum = x_als_datum == schalterja;
+    const bool datum = einstellungen.x_als_datum == schalterja;
     tdiazuvo& dia = hauptdialog;
     for (;;) {
         dia.init(hhwnd, uebersetzedialog(neu ? "Neuer Text" : "Text") + ebenenzusatztext(o.ebene), 1);
@@ -273,7 +273,7 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
         const bool bearbeitet = neutext != dialogohnefolgeblanks(feldtext);
         const bool leer = leerzeichenweg(bearbeitet ? neutext : t.s_s_t).empty();
         if (!genommen || (neu && leer)) {
-            t = tmptexte_drwlet;
+            t = vorlagen.tmptexte_drwlet;
             abgebrochen = true;
             if (neu) {
                 (void)objektliste.remove(&o);
@@ -321,9 +321,9 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
         setzetextkasten(t.mytbits1, dia.getbool56(kasten));
         setzetexthintergrundloeschen(t.mytbits1, dia.getbool56(hinter));
         if (neu) {
-            aktgross = t.gross;
-            aktwink = t.wink;
-            aktlmytbis1 = t.mytbits1;
+            vorlagen.aktgross = t.gross;
+            vorlagen.aktwink = t.wink;
+            vorlagen.aktlmytbis1 = t.mytbits1;
             (void)undoliste.addneuesobjekt(false, index, objektliste, redoliste);
         }
         if (auto* k = zeichnungsklemmbrett()) {
@@ -350,15 +350,15 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
             continue;
         }
         if (dia.getbool(uebernehmen)) {
-            t.gross = static_cast<float>(aktgross);
-            t.wink = static_cast<float>(aktwink);
-            t.mytbits1 = aktlmytbis1;
-            t.chsetnr = static_cast<std::uint8_t>(aktchsetnr);
+            t.gross = static_cast<float>(vorlagen.aktgross);
+            t.wink = static_cast<float>(vorlagen.aktwink);
+            t.mytbits1 = vorlagen.aktlmytbis1;
+            t.chsetnr = static_cast<std::uint8_t>(vorlagen.aktchsetnr);
         } else if (dia.getbool(standard)) {
-            aktgross = t.gross;
-            aktwink = t.wink;
-            aktlmytbis1 = t.mytbits1;
-            aktchsetnr = t.chsetnr;
+            vorlagen.aktgross = t.gross;
+            vorlagen.aktwink = t.wink;
+            vorlagen.aktlmytbis1 = t.mytbits1;
+            vorlagen.aktchsetnr = t.chsetnr;
         }
         zeichnungsumgebung->ansichtneuzeichnen();
         return true;

@@ -211,8 +211,8 @@ TEST_F(bearbeiten, zweilinientrimmen) {
         SCOPED_TRACE(f.name);
         d->nullsetzen();
         const int a = linie(0, 5, 10, 5), b = linie(20, 0, 20, 8);
-        d->beitrimmendialogzeigen = 6;
-        d->bwaswieknacken = f.wie;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
+        d->befehlswerte.bwaswieknacken = f.wie;
         bool getauscht = true;
         const auto vorher = geometrie(d->objektliste);
         ASSERT_TRUE(d->linietrimmen(b, a, getauscht));
@@ -228,7 +228,7 @@ TEST_F(bearbeiten, zweilinientrimmen) {
 
 TEST_F(bearbeiten, parallelelinienohneschnittpunkt) {
     const int a = linie(0, 5, 10, 5), b = linie(0, 8, 10, 8);
-    d->beitrimmendialogzeigen = 6;
+    tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
     const auto vorher = geometrie(d->objektliste);
     bool getauscht = false;
     EXPECT_FALSE(d->linietrimmen(b, a, getauscht));
@@ -250,7 +250,7 @@ TEST_F(bearbeiten, kollinearesenkrechtepermaus) {
         linie(10, 60, 10, 20);
         const auto vorher = geometrie(d->objektliste);
         ASSERT_TRUE(d->werkzeugbefehl(knopf));
-        d->beitrimmendialogzeigen = 6;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
         for (const double y : {5.0, 55.0}) {
             d->wmlbuttondown(d->weltzupixelx(10), d->weltzupixely(y));
             d->wmlbuttonup(d->weltzupixelx(10), d->weltzupixely(y));
@@ -263,8 +263,8 @@ TEST_F(bearbeiten, kollinearesenkrechtepermaus) {
 
 TEST_F(bearbeiten, trimmendialogwahl) {
     const int a = linie(0, 5, 10, 5), b = linie(20, 0, 20, 8);
-    d->beitrimmendialogzeigen = 5;
-    d->bwaswieknacken = 3;
+    tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(5);
+    d->befehlswerte.bwaswieknacken = 3;
     bool getauscht = false;
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     EXPECT_FALSE(d->linietrimmen(b, a, getauscht));
@@ -277,8 +277,8 @@ TEST_F(bearbeiten, trimmendialogwahl) {
         tdialogantwort().kreuz(id(lauf, "Linie 2"), true).kreuz(id(lauf, "Dialogbox weiter zeigen"), false).klick(
             id(lauf, "&OK")));
     EXPECT_TRUE(d->linietrimmen(b, a, getauscht));
-    EXPECT_EQ(d->bwaswieknacken, 2);
-    EXPECT_EQ(d->beitrimmendialogzeigen, 6);
+    EXPECT_EQ(d->befehlswerte.bwaswieknacken, 2);
+    EXPECT_EQ(d->werkzeug().trimmenknacken.beitrimmendialogzeigen(), 6);
     EXPECT_EQ(l(a).x2, 10);
     EXPECT_NEAR(l(b).y2, 5, 1e-9);
 }
@@ -298,8 +298,8 @@ TEST_F(bearbeiten, anpolygontrimmen) {
         d->nullsetzen();
         const int p = polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
         const int a = linie(5, 5, 15, 5);
-        d->beitrimmendialogzeigen = 6;
-        d->btrimmeninnenaussen = f.modus;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
+        d->befehlswerte.btrimmeninnenaussen = f.modus;
         bool getauscht = false;
         ASSERT_TRUE(d->linietrimmen(a, p, getauscht));
         EXPECT_TRUE(nahe(std::array{l(a).x1, l(a).y1, l(a).x2, l(a).y2}, f.ergebnis));
@@ -311,8 +311,8 @@ TEST_F(bearbeiten, anpolygontrimmen) {
 TEST_F(bearbeiten, anrechteckundkreistrimmenlaesstkeinhilfspolygon) {
     const int r = linie(0, 0, 10, 10, 1);
     const int a = linie(5, 5, 15, 5);
-    d->beitrimmendialogzeigen = 6;
-    d->btrimmeninnenaussen = 5;
+    tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
+    d->befehlswerte.btrimmeninnenaussen = 5;
     bool getauscht = false;
     // The rectangle picked first: the two are swapped.
     ASSERT_TRUE(d->linietrimmen(a, r, getauscht));
@@ -334,8 +334,8 @@ TEST_F(bearbeiten, allelinientrimmenmitloeschen) {
     const int quer = linie(5, 5, 15, 5);
     const int aussen = linie(20, 20, 30, 30);
     const int durch = linie(-5, 3, 15, 3);
-    d->beitrimmendialogzeigen = 5;
-    d->btrimmeninnenaussen = 6;
+    tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(5);
+    d->befehlswerte.btrimmeninnenaussen = 6;
     bool getauscht = false;
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     EXPECT_FALSE(d->linietrimmen(quer, p, getauscht));
@@ -364,8 +364,8 @@ TEST_F(bearbeiten, zweimalschneidendelinieerstekantezaehlt) {
     // edge order (edge 1 runs from the last point to the first: x = 0).
     const int p = polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     const int a = linie(-5, 3, 15, 3);
-    d->beitrimmendialogzeigen = 6;
-    d->btrimmeninnenaussen = 5;
+    tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
+    d->befehlswerte.btrimmeninnenaussen = 5;
     bool getauscht = false;
     ASSERT_TRUE(d->linietrimmen(a, p, getauscht));
     EXPECT_TRUE(nahe(std::array{l(a).x1, l(a).y1, l(a).x2}, std::array<double, 3>{0, 3, 15}));
@@ -375,8 +375,8 @@ TEST_F(bearbeiten, zweimalschneidendelinieerstekantezaehlt) {
 
 TEST_F(bearbeiten, knackenbeideergibtvierlinieneinschritt) {
     const int a = linie(0, 5, 10, 5), b = linie(5, 0, 5, 10);
-    d->beitrimmendialogzeigen = 6;
-    d->bwaswieknacken = 3;
+    tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
+    d->befehlswerte.bwaswieknacken = 3;
     const auto vorher = geometrie(d->objektliste);
     ASSERT_TRUE(d->linieknacken(b, a));
     EXPECT_EQ(linien(), 4);
@@ -436,7 +436,7 @@ TEST_F(bearbeiten, senkrechtewinkelklemmen) {
                                         .text(id(lauf, "Länge [m] =", 1), "2")
                                         .klick(id(lauf, "&OK")));
         ASSERT_TRUE(d->senkrechteerzeugen(a, 1));
-        EXPECT_EQ(d->winkelsenkrechte, f.winkel);
+        EXPECT_EQ(d->befehlswerte.winkelsenkrechte, f.winkel);
         const auto& n = l(d->objektliste.count());
         EXPECT_EQ((std::array{n.x1, n.y1}), (std::array<double, 2>{0, 0}));
         EXPECT_NEAR(n.x2, 2 * std::cos(f.winkel * std::numbers::pi / 180), 1e-12);
@@ -446,17 +446,17 @@ TEST_F(bearbeiten, senkrechtewinkelklemmen) {
 
 TEST_F(bearbeiten, lotfusspunkt) {
     double x = 0, y = 0;
-    d->winkelsenkrechte = 90;
+    d->befehlswerte.winkelsenkrechte = 90;
     ASSERT_TRUE(d->lotfusspunkt(x, y, 0, 0, 10, 0, 4, 7));
     EXPECT_NEAR(x, 4, 1e-12);
     EXPECT_NEAR(y, 0, 1e-12);
-    d->winkelsenkrechte = 45;
+    d->befehlswerte.winkelsenkrechte = 45;
     ASSERT_TRUE(d->lotfusspunkt(x, y, 0, 0, 10, 0, 4, 3));
     EXPECT_NEAR(x, 1, 1e-12);
     EXPECT_FALSE(d->lotfusspunkt(x, y, 2, 2, 2, 2, 4, 3));
     // Parallel to the base there is no foot point (no point 1e16 away).
     for (const double w : {180.0, -180.0}) {
-        d->winkelsenkrechte = w;
+        d->befehlswerte.winkelsenkrechte = w;
         x = y = 0;
         EXPECT_FALSE(d->lotfusspunkt(x, y, 0, 0, 10, 0, 4, 3));
     }
@@ -631,7 +631,7 @@ TEST_F(bearbeiten, zoomgrenzenundspiegeln) {
     EXPECT_TRUE(gemeldet("Fehler", "Zoomfaktor < 0.1 !"));
     EXPECT_TRUE(gemeldet("Fehler", "Zoomfaktor > 5.0 !"));
     // Mirrored in x about the middle of all objects.
-    const double m = d->zoomx;
+    const double m = d->befehlswerte.zoomx;
     EXPECT_NEAR(l(a).x1, 2 * m, 1e-9);
     EXPECT_NEAR(l(a).x2, 2 * m - 10, 1e-9);
     EXPECT_EQ(d->undoliste.count(), 1);
@@ -674,7 +674,7 @@ TEST_F(bearbeiten, tastentabelle) {
         d->ausschneiden = d->einfuegen = d->kopieren = 0;
         const int p = polygon({{0, 0}, {40, 0}, {40, 40}, {0, 40}});
         d->setzeartcad(f.werkzeug);
-        d->KNobjektnr = p;
+        tzeichnungsprobe::auswahl(*d).arbeitsobjektsetzen(p);
         spion.zeiger = true;
         spion.zx = d->weltzupixelx(40);
         spion.zy = d->weltzupixely(0);
@@ -712,7 +712,7 @@ TEST_F(bearbeiten, knotentastenfangenjezoomneunpixel) {
             d->nullsetzen();
             const int p = polygon({{0, 0}, {40, 0}, {40, 40}, {0, 40}});
             d->setzeartcad(DWLknotmove_);
-            d->KNobjektnr = p;
+            tzeichnungsprobe::auswahl(*d).arbeitsobjektsetzen(p);
             spion.zeiger = true;
             spion.zx = d->weltzupixelx(40) + f.pixel;
             spion.zy = d->weltzupixely(0);
@@ -747,14 +747,14 @@ TEST_F(bearbeiten, entfloeschtauswahlundaltzuruecknimmt) {
 TEST_F(bearbeiten, rechtetastelosnachbildzeichnetneu) {
     const int a = linie(0, 0, 1, 1);
     waehlen({a});
-    d->bildimmerneuaufbauen = 6;
-    d->aktbitmap = 1;
+    d->einstellungen.bildimmerneuaufbauen = 6;
+    tzeichnungsprobe::maus(*d).aktbitmap = 1;
     const int vorher = spion.neuzeichnen;
     EXPECT_TRUE(d->wmrbuttonup(0, 0));
     EXPECT_EQ(spion.neuzeichnen, vorher + 1);
     EXPECT_FALSE(d->etwasselektiert());
-    d->aktbitmap = 0;
-    d->neuzeichnen = false;
+    tzeichnungsprobe::maus(*d).aktbitmap = 0;
+    tzeichnungsprobe::maus(*d).neuzeichnen = false;
     EXPECT_TRUE(d->wmrbuttonup(0, 0));
     EXPECT_EQ(spion.neuzeichnen, vorher + 1);
     d->hide();
@@ -806,14 +806,14 @@ TEST_F(bearbeiten, zufaelligebefehleundallesrueckgaengig) {
         polygon({{0, 0}, {12, 0}, {12, 12}, {0, 12}});
         text(3, 3);
         const auto start = geometrie(d->objektliste);
-        d->beitrimmendialogzeigen = 6;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
         const int befehle = 1 + static_cast<int>(zufall() % 30);
         for (int k = 0; k < befehle; ++k) {
             const int n = d->objektliste.count();
             const int a = 1 + static_cast<int>(zufall() % static_cast<unsigned>(n));
             const int b = 1 + static_cast<int>(zufall() % static_cast<unsigned>(n));
-            d->bwaswieknacken = 1 + static_cast<int>(zufall() % 3);
-            d->btrimmeninnenaussen = zufall() % 2 == 0 ? 5 : 6;
+            d->befehlswerte.bwaswieknacken = 1 + static_cast<int>(zufall() % 3);
+            d->befehlswerte.btrimmeninnenaussen = zufall() % 2 == 0 ? 5 : 6;
             bool getauscht = false;
             switch (zufall() % 5) {
             case 0: (void)d->linietrimmen(b, a, getauscht); break;
@@ -832,7 +832,7 @@ TEST_F(bearbeiten, zufaelligebefehleundallesrueckgaengig) {
                 d->objektliste.get(a - 1).janein = 1;
                 d->objektliste.get(b - 1).janein = 1;
                 d->setzeartcad(DWLbewegen_);
-                d->drehwinkel = 30;
+                d->befehlswerte.drehwinkel = 30;
                 dialoge.antworten.push_back(tdialogantwort().klick(ok));
                 (void)d->objektedrehen();
                 break;
@@ -899,32 +899,32 @@ TEST_F(bearbeiten, befehlstabelle) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.id);
         d->objektliste.get(0).janein = 1;
-        d->beitrimmendialogzeigen = 6;
-        d->binintrimmenknacken = 0;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.aus();
         EXPECT_TRUE(d->werkzeugbefehl(f.id));
         EXPECT_EQ(d->getartcad(), f.werkzeug);
-        EXPECT_EQ(d->werkzeugknopf(), f.gedrueckt);
-        EXPECT_EQ(d->farbpolynr, f.farbpoly);
-        EXPECT_EQ(d->binintrimmenknacken, f.trimmen);
-        EXPECT_EQ(d->binpolygongeschlossen, f.geschlossen);
+        EXPECT_EQ(d->werkzeug().werkzeugknopf(), f.gedrueckt);
+        EXPECT_EQ(d->werkzeug().polylinie.farbpolynr(), f.farbpoly);
+        EXPECT_EQ(d->werkzeug().trimmenknacken.binintrimmenknacken(), f.trimmen);
+        EXPECT_EQ(d->werkzeug().polylinie.binpolygongeschlossen(), f.geschlossen);
         EXPECT_FALSE(d->etwasselektiert());
-        EXPECT_EQ(d->stiftknopf(), 134);
+        EXPECT_EQ(d->werkzeug().stiftknopf(), 134);
     }
     // Pens and toggles; a command outside the groups leaves them.
     EXPECT_TRUE(d->werkzeugbefehl(136));
-    EXPECT_EQ(d->stiftknopf(), 136);
-    EXPECT_FALSE(d->schalterknopf(126));
+    EXPECT_EQ(d->werkzeug().stiftknopf(), 136);
+    EXPECT_FALSE(d->werkzeug().schalterknopf(126));
     EXPECT_TRUE(d->werkzeugbefehl(126));
-    EXPECT_TRUE(d->schalterknopf(126));
+    EXPECT_TRUE(d->werkzeug().schalterknopf(126));
     EXPECT_TRUE(d->werkzeugbefehl(140));
-    EXPECT_TRUE(d->schalterknopf(140));
+    EXPECT_TRUE(d->werkzeug().schalterknopf(140));
     EXPECT_TRUE(d->werkzeugbefehl(140));
-    EXPECT_FALSE(d->schalterknopf(140));
-    EXPECT_EQ(d->werkzeugknopf(), 125);
+    EXPECT_FALSE(d->werkzeug().schalterknopf(140));
+    EXPECT_EQ(d->werkzeug().werkzeugknopf(), 125);
     // The special functions cancelled: the button stays unpressed.
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     EXPECT_TRUE(d->werkzeugbefehl(142));
-    EXPECT_EQ(d->werkzeugknopf(), 125);
+    EXPECT_EQ(d->werkzeug().werkzeugknopf(), 125);
     EXPECT_EQ(d->getartcad(), DWLdiagramm_);
     // While a dialog runs a button only beeps.
     satzdialogzustand.laeuft = true;

@@ -86,9 +86,9 @@ TEST_F(ebenen, aktionen) {
         EXPECT_EQ(markiert(), c.nachher);
     }
     d->ebenenobjektezaehlen();
-    EXPECT_EQ(d->anzobjekteproebene[1], 2);
-    EXPECT_EQ(d->anzobjekteproebene[4], 2);
-    EXPECT_EQ(d->anzobjekteproebene[2], 0);
+    EXPECT_EQ(d->ebenenwahl.anzobjekteproebene[1], 2);
+    EXPECT_EQ(d->ebenenwahl.anzobjekteproebene[4], 2);
+    EXPECT_EQ(d->ebenenwahl.anzobjekteproebene[2], 0);
     // One layer saved: its objects only, the drawing's state left; an empty layer writes nothing.
     d->objektesave = false;
     tzeilenschreiber f;

@@ -328,7 +328,7 @@ TEST_F(klemmbrett, kopierenundeinfuegen) {
 // In offset mode both pastes of one text land 1 % right and 1 % down of
 // the text's place; the move is undone first, then the new objects.
 TEST_F(klemmbrett, versetztzweimal) {
-    d->einfuegenundverschieben = 5;
+    d->einstellungen.einfuegenundverschieben = 5;
     ablage.privat = klemmtext({liniensatz});
     ASSERT_TRUE(d->klemmbrettladen());
     ASSERT_TRUE(d->klemmbrettladen());
@@ -453,7 +453,7 @@ TEST_F(klemmbrett, schriftgroessen) {
         SCOPED_TRACE(f.hoehe);
         d->objektliste.Clear();
         d->initgrundwerte("plan", 0, 0, 0, 128, f.hoehe, 0, 0, 1, 1, 1.0, 1.0, 420, 297, 6, false);
-        d->buchstabenzoomen = f.zoomen;
+        d->einstellungen.buchstabenzoomen = f.zoomen;
         ablage.privat = klemmtext({textsatz(1, 10, 10, f.gross)});
         ASSERT_TRUE(d->klemmbrettladen());
         EXPECT_FLOAT_EQ(d->objektliste.get(0).texte->gross, static_cast<float>(f.erwartet));

@@ -205,7 +205,7 @@ TEST_F(knopfdialoge, doppelklickaufdieleiste) {
 TEST_F(knopfdialoge, infowerte) {
     d->setversion3(true, 4, true, true);
     d->show(0);
-    d->mitzusatzkoordangabe = 3;
+    d->einstellungen.mitzusatzkoordangabe = 3;
     rdialoglauf lauf = aufbau([&] { d->werkzeugbefehl(141); });
     EXPECT_EQ(lauf.titel, "Drawlet-CAD 3");
     for (const char* t : {"Informationen über die Bedeutung der Symbole erhalten Sie,",
@@ -245,11 +245,11 @@ TEST_F(knopfdialoge, infowerte) {
         a.auswahl(stellenk, c.koordinaten).auswahl(stellenw, c.winkel);
         dialoge.antworten.push_back(a.klick(c.ok ? id(lauf, "&OK") : id(lauf, "&Abbruch")));
         d->werkzeugbefehl(141);
-        EXPECT_EQ(d->mitzusatzkoordangabe, c.zusatz);
-        EXPECT_EQ(d->anzkoordstellen, c.kstellen);
-        EXPECT_EQ(d->anzwinkstellen, c.wstellen);
-        EXPECT_EQ(d->einfuegenundverschieben, c.einfuegen);
-        EXPECT_EQ(d->bildimmerneuaufbauen, c.neuaufbau);
+        EXPECT_EQ(d->einstellungen.mitzusatzkoordangabe, c.zusatz);
+        EXPECT_EQ(d->einstellungen.anzkoordstellen, c.kstellen);
+        EXPECT_EQ(d->einstellungen.anzwinkstellen, c.wstellen);
+        EXPECT_EQ(d->einstellungen.einfuegenundverschieben, c.einfuegen);
+        EXPECT_EQ(d->einstellungen.bildimmerneuaufbauen, c.neuaufbau);
         EXPECT_EQ(ucollec.verschobenegrafiksuchen, c.suchen);
     }
 }
@@ -286,16 +286,16 @@ TEST_F(knopfdialoge, infoeinstellungsdatei) {
     EXPECT_EQ(std::stoi(z[2]), 4);
 
     // Changed, then loaded back through the dialog: the file's values, shown again.
-    d->mitzusatzkoordangabe = 0;
-    d->anzkoordstellen = 1;
+    d->einstellungen.mitzusatzkoordangabe = 0;
+    d->einstellungen.anzkoordstellen = 1;
     d->spalten = 3;
     dialoge.laeufe.clear();
     dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&Laden")));
     datei(true, name);
     dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&Abbruch")));
     d->werkzeugbefehl(141);
-    EXPECT_EQ(d->mitzusatzkoordangabe, 19);
-    EXPECT_EQ(d->anzkoordstellen, 4);
+    EXPECT_EQ(d->einstellungen.mitzusatzkoordangabe, 19);
+    EXPECT_EQ(d->einstellungen.anzkoordstellen, 4);
     EXPECT_EQ(d->spalten, 30);              // any column count the settings dialog takes
     ASSERT_EQ(dialoge.laeufe.size(), 2u);
     EXPECT_TRUE(dialoge.laeufe[1].element(id(lauf, "&Winkel"))->angekreuzt);
@@ -466,10 +466,10 @@ TEST_F(zeichensatzdialog, aktuellersatz) {
         dialoge.antworten.push_back(
             tdialogantwort().auswahl(l, c.eintrag).klick(c.ok ? id(lauf, "&OK") : id(lauf, "&Abbruch")));
         d->werkzeugbefehl(122);
-        EXPECT_EQ(d->aktchsetnr, c.aktchsetnr);
+        EXPECT_EQ(d->vorlagen.aktchsetnr, c.aktchsetnr);
     }
     // The current set preset; deleting it: new texts take slot 1, the slot is free.
-    d->aktchsetnr = 5;
+    d->vorlagen.aktchsetnr = 5;
     const int txt = text(false, 5);
     rdialoglauf zwei = aufbau([&] { d->werkzeugbefehl(122); });
     EXPECT_EQ(zwei.element(l)->auswahl, 2);
@@ -482,7 +482,7 @@ TEST_F(zeichensatzdialog, aktuellersatz) {
     d->werkzeugbefehl(122);
     ASSERT_EQ(dialoge.laeufe.size(), 3u);
     EXPECT_TRUE(slotgeladen(5));
-    EXPECT_EQ(d->aktchsetnr, 5);
+    EXPECT_EQ(d->vorlagen.aktchsetnr, 5);
     const int ja = id(dialoge.laeufe[1], "&ja");
     dialoge.antworten.push_back(tdialogantwort().klick(id(zwei, "&loschen")));
     dialoge.antworten.push_back(tdialogantwort().klick(ja));
@@ -490,7 +490,7 @@ TEST_F(zeichensatzdialog, aktuellersatz) {
     d->werkzeugbefehl(122);
     EXPECT_TRUE(gemeldet("Bestätigen", "Zeichensatz löschen ?"));
     EXPECT_FALSE(slotgeladen(5));
-    EXPECT_EQ(d->aktchsetnr, 1);
+    EXPECT_EQ(d->vorlagen.aktchsetnr, 1);
     EXPECT_EQ(d->objektliste.get(txt).texte->chsetnr, 5);
 }
 
@@ -502,7 +502,7 @@ TEST_F(zeichensatzdialog, ausgewaehltetexte) {
     d->objektliste.get(3).janein = 1;
     d->setzeartcad(DWLbewegen_);
     d->objektesave = true;
-    d->aktchsetnr = 2;
+    d->vorlagen.aktchsetnr = 2;
     rdialoglauf lauf = aufbau([&] { d->werkzeugbefehl(122); });
     EXPECT_TRUE(hat(lauf, "Neuer Zeichensatz für sel. Objekte:"));
     EXPECT_FALSE(hat(lauf, "&neu laden"));
@@ -514,7 +514,7 @@ TEST_F(zeichensatzdialog, ausgewaehltetexte) {
     EXPECT_EQ(d->objektliste.get(a).texte->chsetnr, 3);
     EXPECT_EQ(d->objektliste.get(b).texte->chsetnr, 1);
     EXPECT_EQ(d->objektliste.get(c).texte->chsetnr, 3);
-    EXPECT_EQ(d->aktchsetnr, 1);
+    EXPECT_EQ(d->vorlagen.aktchsetnr, 1);
     EXPECT_FALSE(d->gesichert());
     EXPECT_EQ(ansicht.neuzeichnen, 1);
     // One undo step gives both back.

@@ -279,7 +279,7 @@ TEST_F(kopcad, altedateiformen) {
         SCOPED_TRACE(f.name);
         k->objektliste.Clear();
         k->kopfbreiteinmm = 520;
-        k->stifte[2].penwidth = 0.5f;
+        k->vorlagen.stifte[2].penwidth = 0.5f;
         ASSERT_TRUE(laden(f.datei, true));
         ASSERT_EQ(k->objektliste.count(), f.mittext ? 2 : 1);
         const auto& l = *k->objektliste.get(k->objektliste.count() - 1).linie;
@@ -293,10 +293,10 @@ TEST_F(kopcad, altedateiformen) {
         EXPECT_EQ(l.mybits1, f.mybits1);
         EXPECT_EQ(l.strichellaenge, f.strichellaenge);
         EXPECT_EQ(l.rmag, f.rmag);
-        for (const auto& s : k->stifte) {
+        for (const auto& s : k->vorlagen.stifte) {
             EXPECT_EQ((rcolor_ext{s.r, s.g, s.b}), f.stift);
         }
-        EXPECT_EQ(k->stifte[2].penwidth, f.stift3);
+        EXPECT_EQ(k->vorlagen.stifte[2].penwidth, f.stift3);
         if (f.mittext) {
             const auto& t = *k->objektliste.get(0).texte;
             EXPECT_EQ(t.x1, 110);

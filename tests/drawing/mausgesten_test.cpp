@@ -52,7 +52,7 @@ protected:
         zeichnungsansichteinrichten();
         d = std::make_unique<tdrwlet>("Gesten", tfensterid{}, 3);
         zeichnungsweltsetzen(*d);
-        d->ohneshifttaste = 5;
+        tzeichnungsprobe::werkzeug(*d).ohneshifttastesetzen(5);
     }
     void TearDown() override {
         d.reset();
@@ -203,8 +203,8 @@ TEST_F(mausgesten, trimmenundknackenanflaechen) {
         const int f = c.polygonflaeche ? polygon({{40, 20}, {80, 20}, {80, 60}, {40, 60}}) : linie(40, 20, 80, 60, 1);
         const int a = linie(20, 40, 60, 40);
         werkzeug(c.werkzeug);
-        d->beitrimmendialogzeigen = 6;
-        d->btrimmeninnenaussen = 5;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
+        d->befehlswerte.btrimmeninnenaussen = 5;
         const auto ja = [&] {
             if (c.werkzeug == DWLKnacken_) {
                 dialoge.antworten.push_back(tdialogantwort().klick(2));
@@ -215,12 +215,12 @@ TEST_F(mausgesten, trimmenundknackenanflaechen) {
         };
         if (c.flaecheerst) {
             klick(c.kx, c.ky);
-            ASSERT_EQ(d->KNobjektnr, f + 1);
+            ASSERT_EQ(d->auswahl().KNobjektnr(), f + 1);
             ja();
             klick(25, 40);
         } else {
             klick(25, 40);
-            ASSERT_EQ(d->KNobjektnr, a + 1);
+            ASSERT_EQ(d->auswahl().KNobjektnr(), a + 1);
             ja();
             klick(c.kx, c.ky);
         }
@@ -280,7 +280,7 @@ TEST_F(mausgesten, trimmenfragtinderdialogsprache) {
         }
         linie(20, 40, 60, 40);
         werkzeug(DWLTrimmen_);
-        d->beitrimmendialogzeigen = 5;
+        tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(5);
         klick(25, 40);
         dialoge.laeufe.clear();
         dialoge.antworten.push_back(tdialogantwort().klick(2));   // the question cancelled
@@ -309,9 +309,9 @@ TEST_F(mausgesten, bezierkurvefolgtdermaus) {
         SCOPED_TRACE(abbrechen ? "abandoned by the right button" : "made");
         d->nullsetzen();
         werkzeug(DWLpolyline_);
-        d->AktBeziernr = 0;
-        d->bezier_drwlet.bezarty = 2;          // one cubic: t = 0.5 is (p0 + 3 p1 + 3 p2 + p3) / 8
-        d->bezier_drwlet.anzahlpunkte = 20;
+        tzeichnungsprobe::werkzeug(*d).bezier.waehlen();
+        d->vorlagen.bezier_drwlet.bezarty = 2;  // one cubic: t = 0.5 is (p0 + 3 p1 + 3 p2 + p3) / 8
+        d->vorlagen.bezier_drwlet.anzahlpunkte = 20;
         const std::size_t anfang = flaeche.liste.size();
         druecken(10, 10);
         bewegen(30, 50);
@@ -342,7 +342,7 @@ TEST_F(mausgesten, bezierkurvefolgtdermaus) {
         if (abbrechen) {
             EXPECT_TRUE(d->wmrbuttondown(px(90), py(10)));
             EXPECT_EQ(d->objektliste.getbeziercount(), 0);
-            EXPECT_EQ(d->AktBeziernr, 0);
+            EXPECT_EQ(d->werkzeug().bezier.AktBeziernr(), 0);
         } else {
             loslassen(90, 10);
             ASSERT_EQ(d->objektliste.getbeziercount(), 1);
@@ -396,9 +396,9 @@ TEST_F(mausgesten, linienendenzweiterfang) {
         linie(50, 60, 70, 70, 0, 2);
         d->set_drwlet_ebenen_darstellen_bits(tdrwlet::allebits & ~2);
         werkzeug(DWLsololinie_);
-        d->einfangen = true;
-        d->mitraster = c.raster ? 5 : 6;
-        d->xraster = d->yraster = 4;
+        tzeichnungsprobe::werkzeug(*d).einfangensetzen(true);
+        d->einstellungen.mitraster = c.raster ? 5 : 6;
+        d->einstellungen.xraster = d->einstellungen.yraster = 4;
         const int vorher = d->objektliste.count();
         eingabe.gedrueckt.clear();
         for (auto t : c.tasten) {
@@ -420,11 +420,12 @@ TEST_F(mausgesten, drehliniefolgtdermaus) {
     linie(20, 20, 60, 40);
     werkzeug(DWLbewegen_);
     klick(40, 30);
-    const double xm = (d->xsel1 + d->xsel2) / 2, ym = (d->ysel1 + d->ysel2) / 2;
-    const double yg = d->ysel1 - 5 * std::fabs(d->vierpixely());
+    const double xm = (d->auswahl().xsel1() + d->auswahl().xsel2()) / 2,
+                 ym = (d->auswahl().ysel1() + d->auswahl().ysel2()) / 2;
+    const double yg = d->auswahl().ysel1() - 5 * std::fabs(d->vierpixely());
     const std::size_t anfang = flaeche.liste.size();
     druecken(xm, yg);
-    ASSERT_EQ(d->MoveSelKn, 9);
+    ASSERT_EQ(d->auswahl().MoveSelKn(), 9);
     bewegen(xm + 20, yg);
     EXPECT_TRUE(hatstrich(offenexor(anfang), px(xm), py(ym), px(xm + 20), py(yg)));
     bewegen(xm + 30, 60);
@@ -455,21 +456,21 @@ TEST_F(mausgesten, nachdemziehennurdiebewegtenobjekte) {
             const int a = linie(20, 20, 60, 40);
             const int b = linie(90, 90, 110, 110);   // not selected
             werkzeug(DWLbewegen_);
-            d->bildimmerneuaufbauen = neuaufbau;
+            d->einstellungen.bildimmerneuaufbauen = neuaufbau;
             klick(40, 30);
             ASSERT_EQ(d->objektliste.get(a).janein, 1);
             double x = 40, y = 30;
             if (c.griff == 3) {
-                x = d->xsel2 + 2;
-                y = d->ysel2 + 2;
+                x = d->auswahl().xsel2() + 2;
+                y = d->auswahl().ysel2() + 2;
             } else if (c.griff == 9) {
-                x = (d->xsel1 + d->xsel2) / 2;
-                y = d->ysel1 - 5 * std::fabs(d->vierpixely());
+                x = (d->auswahl().xsel1() + d->auswahl().xsel2()) / 2;
+                y = d->auswahl().ysel1() - 5 * std::fabs(d->vierpixely());
             }
             bewegen(x, y);
             spion.neuzeichnen = 0;
             druecken(x, y);
-            ASSERT_EQ(std::max(d->MoveSelKn, 0), c.griff);
+            ASSERT_EQ(std::max(d->auswahl().MoveSelKn(), 0), c.griff);
             bewegen(x + 5, y + 3);
             bewegen(x + 10, y + 7);
             const std::size_t los = flaeche.liste.size();

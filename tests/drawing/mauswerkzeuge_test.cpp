@@ -51,7 +51,7 @@ protected:
         zeichnungsansichteinrichten();
         d = std::make_unique<tdrwlet>("Test", tfensterid{}, 3);
         zeichnungsweltsetzen(*d);
-        d->ohneshifttaste = 5;
+        tzeichnungsprobe::werkzeug(*d).ohneshifttastesetzen(5);
     }
     void TearDown() override {
         d.reset();
@@ -178,9 +178,9 @@ TEST_F(mauswerkzeuge, zeichengesten) {
         if (c.werkzeug == DWLnichts_) {
             d->setaktiv(true);
         }
-        d->ohneshifttaste = c.ohneshift;
-        d->einfangen = c.einfangen;
-        d->mitraster = c.raster ? 5 : 6;
+        tzeichnungsprobe::werkzeug(*d).ohneshifttastesetzen(c.ohneshift);
+        tzeichnungsprobe::werkzeug(*d).einfangensetzen(c.einfangen);
+        d->einstellungen.mitraster = c.raster ? 5 : 6;
         eingabe.gedrueckt.clear();
         for (auto t : c.tasten) {
             taste(t, true);
@@ -215,8 +215,8 @@ TEST_F(mauswerkzeuge, linienendefangen) {
         d->nullsetzen();
         linie(50, 50, 80, 50);
         werkzeug(DWLsololinie_);
-        d->einfangen = true;
-        d->mitraster = 5;
+        tzeichnungsprobe::werkzeug(*d).einfangensetzen(true);
+        d->einstellungen.mitraster = 5;
         ziehen(50 + abstand, 51, 30, 21);
         ASSERT_EQ(d->objektliste.count(), 2);
         const auto& n = l(1);
@@ -237,7 +237,7 @@ TEST_F(mauswerkzeuge, mitctrlbewegtsichnichts) {
     const auto status = spion.status.size();
     EXPECT_FALSE(bewegen(30, 30));
     EXPECT_EQ(spion.status.size(), status);
-    EXPECT_EQ(d->xmaus2, px(10));
+    EXPECT_EQ(d->maus().xmaus2, px(10));
     taste(ttaste::strg, false);
 }
 
@@ -289,7 +289,7 @@ TEST_F(mauswerkzeuge, polygonvarianten) {
                 EXPECT_EQ(p.pyg.getxwert(k + 1), xs[k]);
                 EXPECT_EQ(p.pyg.getywert(k + 1), ys[k]);
             }
-            EXPECT_EQ(p.schliessen, c.knopf == 114 ? 6 : d->polygon_drwlet.schliessen);
+            EXPECT_EQ(p.schliessen, c.knopf == 114 ? 6 : d->vorlagen.polygon_drwlet.schliessen);
             EXPECT_TRUE(d->werkzeugbefehl(108));
             EXPECT_EQ(d->objektliste.getpolygoncount(), 0);
         }
@@ -314,8 +314,7 @@ TEST_F(mauswerkzeuge, polylinieeinzelnelinien) {
 
 TEST_F(mauswerkzeuge, setzeundobeendetpolygonwierechtsklick) {
     werkzeug(DWLpolyline_);
-    d->farbpolynr = 0;
-    d->binpolygongeschlossen = true;
+    tzeichnungsprobe::werkzeug(*d).polylinie.waehlen(114, 0);  // an outlined polygon from the first object on
     druecken(10, 10);
     bewegen(40, 10);
     loslassen(40, 10);
@@ -330,14 +329,14 @@ TEST_F(mauswerkzeuge, setzeundobeendetpolygonwierechtsklick) {
 
 TEST_F(mauswerkzeuge, bezierpunkte) {
     werkzeug(DWLpolyline_);
-    d->AktBeziernr = 0;
+    tzeichnungsprobe::werkzeug(*d).bezier.waehlen();
     const double p[4][2] = {{10, 10}, {30, 40}, {60, 40}, {80, 10}};
     druecken(p[0][0], p[0][1]);
-    EXPECT_EQ(d->AktBeziernr, 1);
+    EXPECT_EQ(d->werkzeug().bezier.AktBeziernr(), 1);
     for (int k = 1; k <= 3; ++k) {
         bewegen(p[k][0], p[k][1]);
         loslassen(p[k][0], p[k][1]);
-        EXPECT_EQ(d->AktBeziernr, k < 3 ? k + 1 : 0);
+        EXPECT_EQ(d->werkzeug().bezier.AktBeziernr(), k < 3 ? k + 1 : 0);
         EXPECT_EQ(d->objektliste.getbeziercount(), k < 3 ? 0 : 1);
         if (k < 3) {
             druecken(p[k][0], p[k][1]);
@@ -381,7 +380,7 @@ TEST_F(mauswerkzeuge, auswahlperklick) {
     EXPECT_EQ(ausgewaehlt(), 2);
     klick(30, 20);
     EXPECT_EQ(ausgewaehlt(), 1);
-    EXPECT_EQ(d->ysel1, 40 - std::fabs(0.2 * d->vierpixely()));   // the frame shrank to the rest
+    EXPECT_EQ(d->auswahl().ysel1(), 40 - std::fabs(0.2 * d->vierpixely()));  // the frame shrank to the rest
     taste(ttaste::shift, false);
     invarianten();
 }
@@ -436,14 +435,14 @@ TEST_F(mauswerkzeuge, gummibandlinienarten) {
         const auto& o = d->objektliste.get(i);
         EXPECT_EQ(o.janein == 1 && !o.geloescht, f.erwartet) << f.name;
         if (f.erwartet) {
-            EXPECT_TRUE(o.getumriss(a, b, c, e, d->mx_mx, d->my_my)) << f.name;
+            EXPECT_TRUE(o.getumriss(a, b, c, e, d->bild().mx_mx, d->bild().my_my)) << f.name;
         }
     }
     EXPECT_TRUE(d->getes_ist_was_selektiert());
-    EXPECT_EQ(d->xsel1, a);
-    EXPECT_EQ(d->ysel1, b);
-    EXPECT_EQ(d->xsel2, c);
-    EXPECT_EQ(d->ysel2, e);
+    EXPECT_EQ(d->auswahl().xsel1(), a);
+    EXPECT_EQ(d->auswahl().ysel1(), b);
+    EXPECT_EQ(d->auswahl().xsel2(), c);
+    EXPECT_EQ(d->auswahl().ysel2(), e);
     invarianten();
 }
 
@@ -471,7 +470,7 @@ TEST_F(mauswerkzeuge, verschieben) {
         cadversion() = c.stufe;
         linie(20, 20, 40, 30);
         werkzeug(DWLbewegen_);
-        d->mitraster = c.raster ? 5 : 6;
+        d->einstellungen.mitraster = c.raster ? 5 : 6;
         klick(30, 25);
         ASSERT_EQ(ausgewaehlt(), 1);
         for (auto t : c.tasten) {
@@ -599,15 +598,25 @@ TEST_F(mauswerkzeuge, griffeskalieren) {
         werkzeug(DWLbewegen_);
         klick(40, 30);
         ASSERT_EQ(ausgewaehlt(), 1);
-        const double gx[] = {0, d->xsel1, d->xsel1, d->xsel2, d->xsel2, 0, 0, 0, d->xsel2};
-        const double gy[] = {0, d->ysel1, d->ysel2, d->ysel2, d->ysel1, 0, 0, 0, (d->ysel1 + d->ysel2) / 2};
+        const double gx[] = {
+            0, d->auswahl().xsel1(), d->auswahl().xsel1(), d->auswahl().xsel2(), d->auswahl().xsel2(), 0, 0,
+            0, d->auswahl().xsel2()};
+        const double gy[] = {0,
+                             d->auswahl().ysel1(),
+                             d->auswahl().ysel2(),
+                             d->auswahl().ysel2(),
+                             d->auswahl().ysel1(),
+                             0,
+                             0,
+                             0,
+                             (d->auswahl().ysel1() + d->auswahl().ysel2()) / 2};
         // A press a little outside the grip's frame point.
         const double ox = c.griff == 1 ? -2 : 2, oy = (c.griff == 1 || c.griff == 4) ? -2 : (c.griff == 8 ? 0 : 2);
         const double x = gx[c.griff] + ox, y = gy[c.griff] + oy;
         bewegen(x, y);                         // the hover finds the grip
         taste(ttaste::shift, c.shift);
         druecken(x, y);
-        ASSERT_EQ(d->MoveSelKn, c.griff);
+        ASSERT_EQ(d->auswahl().MoveSelKn(), c.griff);
         bewegen(x + c.zx / 2, y + c.zy / 2);
         bewegen(x + c.zx, y + c.zy);
         loslassen(x + c.zx, y + c.zy);
@@ -619,7 +628,7 @@ TEST_F(mauswerkzeuge, griffeskalieren) {
             gefunden = gefunden || s.second == c.status;
         }
         EXPECT_TRUE(gefunden) << spion.letzterstatus();
-        EXPECT_EQ(d->MoveSelKn, -1);
+        EXPECT_EQ(d->auswahl().MoveSelKn(), -1);
         invarianten();
         EXPECT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
         EXPECT_EQ(geometrie(), "L0 20.000000 20.000000 60.000000 40.000000;");
@@ -631,13 +640,14 @@ TEST_F(mauswerkzeuge, rahmenohnebreitewirdverbreitert) {
     werkzeug(DWLbewegen_);
     klick(50, 40);
     ASSERT_EQ(ausgewaehlt(), 1);
-    d->xsel1 = d->xsel2 = 50;                  // a frame of zero width
+    tzeichnungsprobe::auswahl(*d).rahmensetzen(50, d->auswahl().ysel1(), 50, d->auswahl().ysel2(), 0,
+                                               0);  // a frame of zero width
     druecken(52, 40);
-    ASSERT_EQ(d->MoveSelKn, 8);
+    ASSERT_EQ(d->auswahl().MoveSelKn(), 8);
     bewegen(60, 40);
     // Widened by +1, not mirrored: the moved edge follows the mouse to the right.
-    EXPECT_GT(d->xsel2, d->xsel1);
-    EXPECT_EQ(d->xsel2, 60);
+    EXPECT_GT(d->auswahl().xsel2(), d->auswahl().xsel1());
+    EXPECT_EQ(d->auswahl().xsel2(), 60);
     loslassen(60, 40);
 }
 
@@ -647,8 +657,8 @@ TEST_F(mauswerkzeuge, drehgriff) {
     werkzeug(DWLbewegen_);
     klick(40, 30);
     ASSERT_EQ(ausgewaehlt(), 1);
-    const double xm = (d->xsel1 + d->xsel2) / 2;
-    const double yg = d->ysel1 - 2.5 * 2 * std::fabs(d->vierpixely());   // the rotation grip below the frame
+    const double xm = (d->auswahl().xsel1() + d->auswahl().xsel2()) / 2;
+    const double yg = d->auswahl().ysel1() - 2.5 * 2 * std::fabs(d->vierpixely());  // the rotation grip below the frame
     // A press on the grip without turning converts nothing.
     klick(xm, yg);
     EXPECT_TRUE(d->objektliste.get(r).istrechteck());
@@ -656,7 +666,7 @@ TEST_F(mauswerkzeuge, drehgriff) {
     EXPECT_EQ(d->undoliste.count(), 0);
     // A half turn: the grip goes from below the centre to above it.
     druecken(xm, yg);
-    ASSERT_EQ(d->MoveSelKn, 9);
+    ASSERT_EQ(d->auswahl().MoveSelKn(), 9);
     bewegen(xm + 30, 30);
     bewegen(xm, 70);
     loslassen(xm, 70);
@@ -683,7 +693,7 @@ TEST_F(mauswerkzeuge, knotenverschieben) {
         d->nullsetzen();
         linie(20, 20, 60, 40);
         werkzeug(DWLknotmove_);
-        d->mitraster = raster ? 5 : 6;
+        d->einstellungen.mitraster = raster ? 5 : 6;
         klick(60, 40);
         ASSERT_EQ(ausgewaehlt(), 1);
         ziehen(60, 40, 71, 47);
@@ -741,7 +751,7 @@ TEST_F(mauswerkzeuge, senkrechteperrechtsklickaufkante) {
             }
             werkzeug(DWLknotmove_);
             klick(c.wx, c.wy);
-            ASSERT_EQ(d->KNobjektnr, 1);
+            ASSERT_EQ(d->auswahl().KNobjektnr(), 1);
             const std::size_t laeufe = dialoge.laeufe.size();
             dialoge.antworten.push_back(tdialogantwort().klick(2));
             EXPECT_TRUE(d->wmrbuttondown(px(c.rx), py(c.ry)));
@@ -756,7 +766,7 @@ TEST_F(mauswerkzeuge, senkrechteperrechtsklickaufkante) {
             EXPECT_EQ(d->objektliste.count(), 1);
             // The working object stays; now answered: 2 units at 90 degrees
             // from the middle.
-            ASSERT_EQ(d->KNobjektnr, 1);
+            ASSERT_EQ(d->auswahl().KNobjektnr(), 1);
             dialoge.antworten.push_back(tdialogantwort()
                                             .kreuz(id(lauf, "Mitte"), true)
                                             .text(id(lauf, "Winkel [°] =", 1), "90")
@@ -848,15 +858,16 @@ TEST_F(mauswerkzeuge, zufallsgestenundalleszurueck) {
         const int gesten = std::uniform_int_distribution<int>(1, 30)(zufall);
         int gedreht = 0;
         for (int g = 0; g < gesten; ++g) {
-            const double mx = (d->xsel1 + d->xsel2) / 2, my = (d->ysel1 + d->ysel2) / 2;
+            const double mx = (d->auswahl().xsel1() + d->auswahl().xsel2()) / 2,
+                         my = (d->auswahl().ysel1() + d->auswahl().ysel2()) / 2;
             const int a = art(zufall);
             if (a == 0) {
                 ziehen(mx, my, mx + weg(zufall), my + weg(zufall));
             } else if (a == 1) {
-                const double x = d->xsel2 + 2, y = d->ysel2 + 2;
+                const double x = d->auswahl().xsel2() + 2, y = d->auswahl().ysel2() + 2;
                 ziehen(x, y, x + weg(zufall), y + std::abs(weg(zufall)) + 1);
             } else {
-                const double y = d->ysel1 - 5 * std::fabs(d->vierpixely());
+                const double y = d->auswahl().ysel1() - 5 * std::fabs(d->vierpixely());
                 ziehen(mx, y, mx + weg(zufall), y - 10);
                 ++gedreht;
             }
@@ -898,14 +909,15 @@ TEST_F(mauswerkzeuge, zeigerfolgenderzeigertabelle) {
         double x, y;
         int zeiger;
     };
-    const double xm = (d->xsel1 + d->xsel2) / 2, ym = (d->ysel1 + d->ysel2) / 2;
+    const double xm = (d->auswahl().xsel1() + d->auswahl().xsel2()) / 2,
+                 ym = (d->auswahl().ysel1() + d->auswahl().ysel2()) / 2;
     const rfall faelle[] = {
         {"inside the frame", 40, 30, 5},
         {"outside", 100, 100, 0},
-        {"edge grip 5", xm, d->ysel1 - 2, 7},
-        {"edge grip 6", d->xsel1 - 2, ym, 6},
-        {"corner grip 3", d->xsel2 + 2, d->ysel2 + 2, 5},
-        {"rotation grip", xm, d->ysel1 - 5 * std::fabs(d->vierpixely()), 5},
+        {"edge grip 5", xm, d->auswahl().ysel1() - 2, 7},
+        {"edge grip 6", d->auswahl().xsel1() - 2, ym, 6},
+        {"corner grip 3", d->auswahl().xsel2() + 2, d->auswahl().ysel2() + 2, 5},
+        {"rotation grip", xm, d->auswahl().ysel1() - 5 * std::fabs(d->vierpixely()), 5},
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
@@ -917,7 +929,7 @@ TEST_F(mauswerkzeuge, zeigerfolgenderzeigertabelle) {
     werkzeug(DWLsololinie_);
     bewegen(10, 10);
     EXPECT_EQ(spion.zeiger.back(), 11);
-    d->einfangen = true;
+    tzeichnungsprobe::werkzeug(*d).einfangensetzen(true);
     bewegen(11, 10);
     EXPECT_EQ(spion.zeiger.back(), 10);
 }

@@ -44,21 +44,21 @@ TEST_F(vorgaben, standardwerteblockbytegenau) {
 
 TEST_F(vorgaben, standardwertelesen) {
     auto quelle = std::make_unique<tdrwlet>("Quelle", tfensterid{}, 3);
-    quelle->stifte[1] = {0.7f, 1, 2, 3};
-    quelle->aktrmag[2] = 35.0f;
-    quelle->aktartstrichel[0] = 2;
-    quelle->aktmybits1[1] = 128;
-    quelle->polygon_drwlet.schraffieren = 4;
+    quelle->vorlagen.stifte[1] = {0.7f, 1, 2, 3};
+    quelle->vorlagen.aktrmag[2] = 35.0f;
+    quelle->vorlagen.aktartstrichel[0] = 2;
+    quelle->vorlagen.aktmybits1[1] = 128;
+    quelle->vorlagen.polygon_drwlet.schraffieren = 4;
     const std::string t = quelle->standardwertetext();
     // Saving resets a hatch kind 4 of the template; loading leaves the template.
-    EXPECT_EQ(quelle->polygon_drwlet.schraffieren, 0);
-    d->polygon_drwlet.fuellfarbe = {1, 1, 1};
+    EXPECT_EQ(quelle->vorlagen.polygon_drwlet.schraffieren, 0);
+    d->vorlagen.polygon_drwlet.fuellfarbe = {1, 1, 1};
     ASSERT_TRUE(d->standardwertetextlesen(t));
-    EXPECT_EQ(d->stifte[1], (rstifttype_ext{0.7f, 1, 2, 3}));
-    EXPECT_EQ(d->aktrmag[2], 35.0f);
-    EXPECT_EQ(d->aktartstrichel[0], 2);
-    EXPECT_EQ(d->aktmybits1[1], 128);
-    EXPECT_EQ(d->polygon_drwlet.fuellfarbe, (rcolor_ext{1, 1, 1}));
+    EXPECT_EQ(d->vorlagen.stifte[1], (rstifttype_ext{0.7f, 1, 2, 3}));
+    EXPECT_EQ(d->vorlagen.aktrmag[2], 35.0f);
+    EXPECT_EQ(d->vorlagen.aktartstrichel[0], 2);
+    EXPECT_EQ(d->vorlagen.aktmybits1[1], 128);
+    EXPECT_EQ(d->vorlagen.polygon_drwlet.fuellfarbe, (rcolor_ext{1, 1, 1}));
     // Four pen blocks: three taken, the fourth passed over.
     std::string vier = t;
     const std::size_t p = vier.find(n + "3" + n);
@@ -67,7 +67,7 @@ TEST_F(vorgaben, standardwertelesen) {
     vier.replace(p, 5, n + "4" + n);
     vier.insert(vier.find(n + "222 222 222") + 2, pen + n);
     ASSERT_TRUE(d->standardwertetextlesen(vier));
-    EXPECT_EQ(d->stifte[1], (rstifttype_ext{0.7f, 1, 2, 3}));
+    EXPECT_EQ(d->vorlagen.stifte[1], (rstifttype_ext{0.7f, 1, 2, 3}));
     // Damaged: wrong identifier, a cut, a count below 0: nothing changes.
     const auto vorher = d->standardwertetext();
     for (const std::string& kaputt : {"Drawlet Standardwerte 01" + t.substr(t.find(n)), t.substr(0, t.rfind(n, t.size() - 3) + 2),
@@ -82,21 +82,21 @@ TEST_F(vorgaben, einstellungenzeilezweimitundohnetab) {
     d->spalten = 3;
     d->aktzeichenebene = 7;
     ASSERT_TRUE(d->einstellungentextlesen("Drawlet Einstellungen 02" + n + "2" + n + rest));
-    EXPECT_EQ(d->mitzusatzkoordangabe, 2);
+    EXPECT_EQ(d->einstellungen.mitzusatzkoordangabe, 2);
     EXPECT_EQ(d->spalten, 3);                   // the old form leaves the columns
-    EXPECT_EQ(d->anzkoordstellen, 4);
-    EXPECT_EQ(d->anzwinkstellen, 2);
-    EXPECT_EQ(d->einfuegenundverschieben, 5);
-    EXPECT_EQ(d->bildimmerneuaufbauen, 6);
+    EXPECT_EQ(d->einstellungen.anzkoordstellen, 4);
+    EXPECT_EQ(d->einstellungen.anzwinkstellen, 2);
+    EXPECT_EQ(d->einstellungen.einfuegenundverschieben, 5);
+    EXPECT_EQ(d->einstellungen.bildimmerneuaufbauen, 6);
     EXPECT_EQ(ucollec.verschobenegrafiksuchen, 6);
     EXPECT_TRUE(ucollec.auswahlgleichzeichenebene);
     EXPECT_EQ(d->aktu_auswahlebene, 7);
-    EXPECT_EQ(d->ohneshifttaste, 5);
+    EXPECT_EQ(d->werkzeug().ohneshifttaste(), 5);
     ASSERT_TRUE(d->einstellungentextlesen("Drawlet Einstellungen 02" + n + "1\t4\t" + n + rest));
-    EXPECT_EQ(d->mitzusatzkoordangabe, 1);
+    EXPECT_EQ(d->einstellungen.mitzusatzkoordangabe, 1);
     EXPECT_EQ(d->spalten, 4);
     ASSERT_TRUE(d->einstellungentextlesen("Drawlet Einstellungen 02" + n + "x" + n + rest));
-    EXPECT_EQ(d->mitzusatzkoordangabe, 0);
+    EXPECT_EQ(d->einstellungen.mitzusatzkoordangabe, 0);
     // Written back: line 2 with its TAB, line 8 a single "5" or "6".
     const std::string t = d->einstellungentext();
     EXPECT_EQ(t, "Drawlet Einstellungen 02" + n + "0\t4\t" + n + rest);

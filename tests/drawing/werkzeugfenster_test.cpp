@@ -175,8 +175,8 @@ TEST_F(werkzeugfenster, knopfklickwaehltwerkzeug) {
         ASSERT_TRUE(oberflaeche.klicken(fenster(), f.knopf));
         EXPECT_TRUE(oberflaeche.knopfnachrichten.empty()) << "the drawing handles its clicks";
         EXPECT_EQ(d->getartcad(), f.art);
-        EXPECT_EQ(d->werkzeugknopf(), f.werkzeug);
-        EXPECT_EQ(d->stiftknopf(), f.stift);
+        EXPECT_EQ(d->werkzeug().werkzeugknopf(), f.werkzeug);
+        EXPECT_EQ(d->werkzeug().stiftknopf(), f.stift);
         for (const int id : {101, 110, 114, 115, 116, 118, 134, 135, 136}) {
             EXPECT_EQ(oberflaeche.gedrueckt(fenster(), id), id == f.werkzeug || id == f.stift) << id;
         }
@@ -198,8 +198,8 @@ TEST_F(werkzeugfenster, knopfklickwaehltwerkzeug) {
         EXPECT_NE(oberflaeche.gedrueckt(fenster(), id), vorher);
         EXPECT_TRUE(neugezeichnet(id));
     }
-    EXPECT_TRUE(d->einfangen);
-    EXPECT_EQ(d->ohneshifttaste, 5);
+    EXPECT_TRUE(d->werkzeug().einfangen());
+    EXPECT_EQ(d->werkzeug().ohneshifttaste(), 5);
 }
 
 // Delete, undo and redo through their buttons; the undo and redo buttons

@@ -130,12 +130,12 @@ TEST_F(zeichnung, entartetesfenster) {
     rwelt w;
     w.xm2 = w.xm1;                             // no world width
     welt(w);
-    EXPECT_EQ(d->mx_mx, 1.0);
+    EXPECT_EQ(d->bild().mx_mx, 1.0);
     EXPECT_EQ(d->pixelzuweltx(400), 0.0);
     w = {};
     w.xp2 = w.xp1;                             // no frame width
     welt(w);
-    EXPECT_EQ(d->mx_mx, 1.0);
+    EXPECT_EQ(d->bild().mx_mx, 1.0);
     EXPECT_TRUE(std::isfinite(d->pixelzuweltx(400)));
     EXPECT_TRUE(std::isfinite(d->vierpixelx()));
 }
@@ -166,8 +166,8 @@ TEST_F(zeichnung, mauspunktfangen) {
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
         d->setzeartcad(c.werkzeug);
-        d->einfangen = c.einfangen;
-        d->mitraster = c.raster ? 5 : 6;
+        tzeichnungsprobe::werkzeug(*d).einfangensetzen(c.einfangen);
+        d->einstellungen.mitraster = c.raster ? 5 : 6;
         int x = px(c.x), y = py(c.y);
         bool gefangen = false;
         double wx = 0, wy = 0;
@@ -195,8 +195,8 @@ TEST_F(zeichnung, achsensperrenjestufeundwerkzeug) {
     for (const auto& c : faelle) {
         cadversion() = c.stufe;
         d->setzeartcad(c.werkzeug);
-        d->xmaus1 = 100;
-        d->ymaus1 = 200;
+        tzeichnungsprobe::maus(*d).xmaus1 = 100;
+        tzeichnungsprobe::maus(*d).ymaus1 = 200;
         eingabe.gedrueckt = {c.taste};
         int x = 300, y = 400;
         bool gefangen = false;
@@ -220,7 +220,7 @@ TEST_F(zeichnung, linienendenfinden) {
     EXPECT_EQ(yn, 0);
     // A knot being moved does not catch itself.
     d->setzeartcad(DWLknotmove_);
-    d->KNobjektnr = 1;
+    tzeichnungsprobe::auswahl(*d).arbeitsobjektsetzen(1);
     ab = 1e20;
     EXPECT_TRUE(d->linienendenfinden(xn, yn, ab, 1, 1));
     EXPECT_EQ(xn, 2);                           // equally near as (0, 2): the earlier keeps it
@@ -258,10 +258,10 @@ TEST_F(zeichnung, umrisseinersenkrechtenlinie) {
     d->objektliste.get(i).janein = 1;
     d->getpaint_sel_umriss(false);
     const double m = 0.2 * d->vierpixelx();     // 0.8 pixel
-    EXPECT_NEAR(d->xsel1, 20 - m, 1e-12);
-    EXPECT_NEAR(d->xsel2, 20 + m, 1e-12);
-    EXPECT_EQ(d->ysel1, 10);
-    EXPECT_EQ(d->ysel2, 30);
+    EXPECT_NEAR(d->auswahl().xsel1(), 20 - m, 1e-12);
+    EXPECT_NEAR(d->auswahl().xsel2(), 20 + m, 1e-12);
+    EXPECT_EQ(d->auswahl().ysel1(), 10);
+    EXPECT_EQ(d->auswahl().ysel2(), 30);
 }
 
 TEST_F(zeichnung, auswahlgriffe) {
@@ -323,10 +323,10 @@ TEST_F(zeichnung, koordinatenanzeige) {
     d->show(0);
     for (const auto& c : faelle) {
         d->setzeartcad(c.werkzeug);
-        d->mitzusatzkoordangabe = c.bits;
-        d->lbuttonunten = c.knopf;
-        d->xmaus1 = px(10);
-        d->ymaus1 = py(10);
+        d->einstellungen.mitzusatzkoordangabe = c.bits;
+        tzeichnungsprobe::maus(*d).lbuttonunten = c.knopf;
+        tzeichnungsprobe::maus(*d).xmaus1 = px(10);
+        tzeichnungsprobe::maus(*d).ymaus1 = py(10);
         spion.status.clear();
         d->showkoord(px(40), py(50));
         ASSERT_EQ(spion.status.size(), 1u);
@@ -410,9 +410,9 @@ TEST_F(zeichnung, linienwahl) {
     genau();
     d->set_drwlet_ebenen_darstellen_bits(tdrwlet::allebits & ~(1 << 4));
     for (const auto& c : faelle) {
-        d->aktlinie = 99;
+        tzeichnungsprobe::maus(*d).aktlinie = 99;
         EXPECT_EQ(d->liniefinden(px(c.x), py(c.y), c.flaechen), c.erwartet > 0) << c.name;
-        EXPECT_EQ(d->aktlinie, c.erwartet) << c.name;
+        EXPECT_EQ(d->maus().aktlinie, c.erwartet) << c.name;
     }
 }
 
@@ -421,9 +421,9 @@ TEST_F(zeichnung, linienwahlbeigrossenkoordinaten) {
     genau(32'500'000, 5'650'000);
     linie(32'500'010, 5'650'064, 32'500'100, 5'650'064);
     EXPECT_TRUE(d->liniefinden(px(32'500'050), py(5'650'065), false));
-    EXPECT_EQ(d->aktlinie, 1);
+    EXPECT_EQ(d->maus().aktlinie, 1);
     EXPECT_FALSE(d->liniefinden(px(32'500'050), py(5'650'070), false));
-    EXPECT_EQ(d->aktlinie, 0);
+    EXPECT_EQ(d->maus().aktlinie, 0);
 }
 
 TEST_F(zeichnung, loeschenunterdemzeiger) {
@@ -439,7 +439,7 @@ TEST_F(zeichnung, loeschenunterdemzeiger) {
     EXPECT_TRUE(d->objektunterzeigerloeschen(px(50), py(30)));
     EXPECT_TRUE(d->objektliste.get(1).geloescht);
     EXPECT_FALSE(d->gesichert());
-    EXPECT_TRUE(d->undoliste.undo(d->mx_mx, d->my_my, d->objektliste, d->redoliste));
+    EXPECT_TRUE(d->undoliste.undo(d->bild().mx_mx, d->bild().my_my, d->objektliste, d->redoliste));
     EXPECT_FALSE(d->objektliste.get(1).geloescht);
 }
 
@@ -448,8 +448,8 @@ TEST_F(zeichnung, textwahl) {
     text("darüber", 10, 20);
     d->initghost(true);
     EXPECT_TRUE(d->textfinden(px(11), py(20.5), true));
-    EXPECT_EQ(d->akttext, 2);
-    EXPECT_NEAR(d->xakttext, d->pixelzuweltx(px(11)) - 10, 1e-12);
+    EXPECT_EQ(d->maus().akttext, 2);
+    EXPECT_NEAR(d->maus().xakttext, d->pixelzuweltx(px(11)) - 10, 1e-12);
     EXPECT_FALSE(d->textfinden(px(80), py(45), true));
     d->set_drwlet_ebenen_darstellen_bits(0);
     EXPECT_FALSE(d->textfinden(px(11), py(20.5), true));
@@ -535,7 +535,7 @@ TEST_F(textdialog, bearbeitenundloeschen) {
     EXPECT_TRUE(d->textfinden(px(51), py(25.5), false));
     EXPECT_TRUE(d->objektliste.get(0).geloescht);
     EXPECT_EQ(d->undoliste.count(), 1);
-    EXPECT_TRUE(d->undoliste.undo(d->mx_mx, d->my_my, d->objektliste, d->redoliste));
+    EXPECT_TRUE(d->undoliste.undo(d->bild().mx_mx, d->bild().my_my, d->objektliste, d->redoliste));
     EXPECT_FALSE(d->objektliste.get(0).geloescht);
 }
 
@@ -550,10 +550,10 @@ protected:
         d->setzeartcad(DWLspezial_);
     }
     void zeichnen(double x1, double y1, double x2, double y2) {
-        d->xmaus1 = px(x1);
-        d->ymaus1 = py(y1);
-        d->xmaus2 = px(x2);
-        d->ymaus2 = py(y2);
+        tzeichnungsprobe::maus(*d).xmaus1 = px(x1);
+        tzeichnungsprobe::maus(*d).ymaus1 = py(y1);
+        tzeichnungsprobe::maus(*d).xmaus2 = px(x2);
+        tzeichnungsprobe::maus(*d).ymaus2 = py(y2);
         d->zeichenaktionabschliessen();
     }
     std::vector<std::pair<double, double>> punkte(int i) const {
@@ -576,7 +576,7 @@ protected:
 };
 
 TEST_F(figuren, nordpfeil) {
-    d->welchespezialfunktion = 1;
+    ASSERT_TRUE(tzeichnungsprobe::werkzeug(*d).spezial.waehlen(1));
     zeichnen(50, 20, 50, 30);
     ASSERT_EQ(d->objektliste.count(), 3);
     const auto a = punkte(0);
@@ -595,7 +595,7 @@ TEST_F(figuren, nordpfeil) {
     // A negative notch lies below the base, the letter three pitches back.
     d->nullsetzen();
     d->setzeartcad(DWLspezial_);
-    d->nordpfeileinbuchtung = -0.5;
+    d->figuren.nordpfeileinbuchtung = -0.5;
     zeichnen(50, 20, 50, 30);
     EXPECT_NEAR(punkte(0)[2].second, 15, 1e-12);
     EXPECT_NEAR(d->objektliste.get(2).texte->y1, 15 - h3, 1e-9);
@@ -614,8 +614,8 @@ TEST_F(figuren, messlatte) {
         SCOPED_TRACE(c.name);
         d->nullsetzen();
         d->setzeartcad(DWLspezial_);
-        d->welchespezialfunktion = 3;
-        d->messlattenlaenge = c.laenge;
+        ASSERT_TRUE(tzeichnungsprobe::werkzeug(*d).spezial.waehlen(3));
+        d->figuren.messlattenlaenge = c.laenge;
         zeichnen(1, 50, 1 + c.bis, 50);
         std::vector<int> polygone;
         for (int i = 0; i < d->objektliste.count(); ++i) {
@@ -627,23 +627,23 @@ TEST_F(figuren, messlatte) {
         EXPECT_EQ(texte().size(), c.segmente + 1);
         if (!c.beschriftung.empty()) {
             EXPECT_EQ(texte(), c.beschriftung);
-            EXPECT_EQ(d->objektliste.get(0).polyg->fuellfarbe, d->messlattenfarbe1);
-            EXPECT_EQ(d->objektliste.get(1).polyg->fuellfarbe, d->messlattenfarbe2);
+            EXPECT_EQ(d->objektliste.get(0).polyg->fuellfarbe, d->figuren.messlattenfarbe1);
+            EXPECT_EQ(d->objektliste.get(1).polyg->fuellfarbe, d->figuren.messlattenfarbe2);
             EXPECT_NEAR(punkte(3)[3].first, 9, 1e-12);   // the last reaches 1 beyond the end
         }
     }
 }
 
 TEST_F(figuren, senkrechtemesslattemitoriginalhoehen) {
-    d->welchespezialfunktion = 4;
-    d->messlattenlaenge = 10;
-    d->messlatteoriginalhoehe = 5;
+    ASSERT_TRUE(tzeichnungsprobe::werkzeug(*d).spezial.waehlen(4));
+    d->figuren.messlattenlaenge = 10;
+    d->figuren.messlatteoriginalhoehe = 5;
     zeichnen(50, 23, 50, 76);
     EXPECT_EQ(texte(), (std::vector<std::string>{"80", "70", "60", "50", "40", "30", "20"}));
 }
 
 TEST_F(figuren, fundament) {
-    d->welchespezialfunktion = 5;
+    ASSERT_TRUE(tzeichnungsprobe::werkzeug(*d).spezial.waehlen(5));
     zeichnen(0, 10, 10, 13);                   // the foundation keeps y1
     ASSERT_EQ(d->objektliste.count(), 1);
     const std::vector<std::pair<double, double>> soll{{0, 10},   {10, 10},  {10, 10.8}, {6, 10.8},
@@ -668,8 +668,8 @@ TEST_F(figuren, messlattedialogabschnittslaenge) {
     dialoge.antworten.push_back(
         tdialogantwort().text(id(l, "Länge der Abschnitte [m]:", 1), "0.1").klick(id(l, "&OK")));
     EXPECT_TRUE(d->messlattedialog());
-    EXPECT_EQ(d->messlattenlaenge, 0.2);
-    EXPECT_EQ(d->welchespezialfunktion, 4);
+    EXPECT_EQ(d->figuren.messlattenlaenge, 0.2);
+    EXPECT_EQ(d->werkzeug().spezial.welchespezialfunktion(), 4);
 }
 
 }  // namespace

@@ -232,17 +232,17 @@ protected:
     // The special tool's line from (x1, y1) to (x2, y2) completed: figure
     // 1 north arrow, 2..4 staffs, 5 foundation.
     void figur(int art, double x1, double y1, double x2, double y2, const std::set<ttaste>& tasten = {}) {
-        if (d->getartcad() != DWLspezial_ || d->welchespezialfunktion != art) {
+        if (d->getartcad() != DWLspezial_ || d->werkzeug().spezial.welchespezialfunktion() != art) {
             ereignis("spezialwerkzeug" + std::to_string(art), {}, [&] { spezialwerkzeug(art); });
             ASSERT_EQ(d->getartcad(), DWLspezial_);
-            ASSERT_EQ(d->welchespezialfunktion, art);
+            ASSERT_EQ(d->werkzeug().spezial.welchespezialfunktion(), art);
         }
         gesteanfang();
         ereignis("figur" + std::to_string(art), tasten, [&] {
-            d->xmaus1 = px(x1);
-            d->ymaus1 = py(y1);
-            d->xmaus2 = px(x2);
-            d->ymaus2 = py(y2);
+            tzeichnungsprobe::maus(*d).xmaus1 = px(x1);
+            tzeichnungsprobe::maus(*d).ymaus1 = py(y1);
+            tzeichnungsprobe::maus(*d).xmaus2 = px(x2);
+            tzeichnungsprobe::maus(*d).ymaus2 = py(y2);
             d->zeichenaktionabschliessen();
         });
         gestenende();
@@ -325,7 +325,7 @@ private:
     // close box (no change, no undo step).
     const rdialoglauf& textbearbeitenlauf(double x, double y) {
         if (!bearbeitenlauf_) {
-            const std::string text = d->objektliste.get(d->akttext - 1).texte->s_s_t.substr(0, 200);
+            const std::string text = d->objektliste.get(d->maus().akttext - 1).texte->s_s_t.substr(0, 200);
             dialoge.antworten.push_back(tdialogantwort().klick(2));
             (void)d->textfinden(px(x), py(y), false);
             bearbeitenlauf_ = std::make_unique<rdialoglauf>(dialoge.laeufe.back());

@@ -63,7 +63,7 @@ TEST_F(zeichnungsablauf, symbolschriftbeimzeigen) {
         for (const auto& [s, n] : c.danach) {
             EXPECT_EQ(slotname(s), n) << s;
         }
-        EXPECT_EQ(zweite.aktchsetnr, 1);
+        EXPECT_EQ(zweite.vorlagen.aktchsetnr, 1);
         zweite.show(0);                        // a second show adds nothing
         int nochmal = 0;
         for (int s = 2; s <= 25; ++s) {
@@ -94,7 +94,7 @@ TEST_F(zeichnungsablauf, annotierenschrittfuerschritt) {
     rueckgaengig();
     textbearbeiten(21, 100.5, "&fertig", "Brunnen 1a");
     ASSERT_TRUE(d->textfinden(px(21), py(100.5), true));
-    EXPECT_EQ(d->objektliste.get(d->akttext - 1).texte->s_s_t, "Brunnen 1a");
+    EXPECT_EQ(d->objektliste.get(d->maus().akttext - 1).texte->s_s_t, "Brunnen 1a");
     textbearbeiten(61, 100.5, "&löschen");
     EXPECT_FALSE(d->textfinden(px(61), py(100.5), true));
     textbearbeiten(21, 100.5, "&Abbruch", "verworfen");

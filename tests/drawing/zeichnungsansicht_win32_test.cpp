@@ -187,10 +187,10 @@ TEST_F(zeichnungsansicht, gummibandhinterlaesstnichts) {
 
     d->setzeartcad(DWLpolyline_);
     d->setpolyline(true);
-    d->xmaus1 = px(5);
-    d->ymaus1 = py(5);
-    d->xmaus2 = px(95);
-    d->ymaus2 = py(85);
+    tzeichnungsprobe::maus(*d).xmaus1 = px(5);
+    tzeichnungsprobe::maus(*d).ymaus1 = py(5);
+    tzeichnungsprobe::maus(*d).xmaus2 = px(95);
+    tzeichnungsprobe::maus(*d).ymaus2 = py(85);
     {
         tgdiflaeche gdi(bild.hdc());
         const tzielwahl ziel(&gdi);

@@ -131,7 +131,7 @@ TEST_F(zeichnungsbild, jedeobjektart) {
     // frame), staffs, foundation.
     befehl();
     figur(1, 20, 25, 20, 45);
-    d->messlattenlaenge = 5;
+    d->figuren.messlattenlaenge = 5;
     figur(3, 40, 30, 90, 30);
     figur(4, 100, 10, 100, 45);
     figur(5, 120, 20, 160, 22);
@@ -210,17 +210,20 @@ TEST_F(zeichnungsbild, jedeobjektart) {
         return v;
     };
     const rbildkasten staffel = weltkasten(40, 29, 90, 31);
-    const auto dunkel = abschnitte(d->messlattenfarbe1, staffel), hell = abschnitte(d->messlattenfarbe2, staffel);
+    const auto dunkel = abschnitte(d->figuren.messlattenfarbe1, staffel),
+               hell = abschnitte(d->figuren.messlattenfarbe2, staffel);
     EXPECT_EQ(dunkel.size() + hell.size(), 10u) << "50 long in sections of 5";
     std::vector<rprimitiv> alle = dunkel;
     alle.insert(alle.end(), hell.begin(), hell.end());
-    EXPECT_TRUE(
-        gleich(kastenvon(alle), weltkasten(40, 30 - d->messlattenbreite / 2, 90, 30 + d->messlattenbreite / 2), 2))
+    EXPECT_TRUE(gleich(kastenvon(alle),
+                       weltkasten(40, 30 - d->figuren.messlattenbreite / 2, 90, 30 + d->figuren.messlattenbreite / 2),
+                       2))
         << kastenvon(alle);
     const rbildkasten senkrecht = weltkasten(99, 10, 101, 45);
-    const auto sdunkel = abschnitte(d->messlattenfarbe1, senkrecht), shell = abschnitte(d->messlattenfarbe2, senkrecht);
+    const auto sdunkel = abschnitte(d->figuren.messlattenfarbe1, senkrecht),
+               shell = abschnitte(d->figuren.messlattenfarbe2, senkrecht);
     EXPECT_EQ(sdunkel.size() + shell.size(), 7u) << "35 long in sections of 5";
-    const auto fundament = abschnitte(d->fundamentfarbe, weltkasten(120, 10, 160, 30));
+    const auto fundament = abschnitte(d->figuren.fundamentfarbe, weltkasten(120, 10, 160, 30));
     ASSERT_FALSE(fundament.empty());
     const rbildkasten fk = kastenvon(fundament);
     EXPECT_NEAR(fk.xmin, weltpixel(120, 0).x, 2);

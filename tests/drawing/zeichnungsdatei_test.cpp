@@ -389,7 +389,7 @@ namespace {
 
 // Files of the older forms, written by hand from their tables.
 TEST_F(zeichnungsdatei, alteformen) {
-    d->stifte[0] = {0.2f, 10, 20, 30};
+    d->vorlagen.stifte[0] = {0.2f, 10, 20, 30};
     // v = 1: texts with thickness and colour, lines with thickness codes.
     ASSERT_TRUE(laden("1 DRWLET0001" + n + "10 20 0 2 3.5 45 255 0 0" + n + "Alt" + n + "2" + n +
                       "0 0 10 10 2 0 0 255" + n + "0 0 1 1 7 1 1 1" + n));
@@ -423,8 +423,8 @@ TEST_F(zeichnungsdatei, alteformen) {
     // v = 2 and 3: pen colour line and picture block; v = 3 a shape, filled
     // shapes go behind.
     ASSERT_TRUE(laden("0 DRWLET0002" + n + "1" + n + "0 0 5 5 1 1 2 3" + n + "9 8 7" + n + "0" + n));
-    EXPECT_EQ(d->stifte[2].r, 9);
-    EXPECT_EQ(d->stifte[1].b, 7);
+    EXPECT_EQ(d->vorlagen.stifte[2].r, 9);
+    EXPECT_EQ(d->vorlagen.stifte[1].b, 7);
     ASSERT_TRUE(laden("0 DRWLET0003" + n + "2" + n + "0 0 5 5 1 1 2 3 0" + n + "0 0 9 9 3 1 2 3 2" + n + "1 1 1" +
                       n + "0" + n));
     ASSERT_EQ(d->objektliste.count(), 2);
@@ -439,7 +439,7 @@ TEST_F(zeichnungsdatei, alteformen) {
     EXPECT_EQ(d->objektliste.get(1).texte->gross, 4.5f);
     EXPECT_EQ(d->objektliste.get(1).texte->wink, 30.0f);
     EXPECT_EQ(d->objektliste.get(1).texte->bl, 3);
-    EXPECT_EQ(d->stifte[2].penwidth, 0.3f);
+    EXPECT_EQ(d->vorlagen.stifte[2].penwidth, 0.3f);
 
     // v = 5 ("0004" and ".5"): the full line record, nothing moved.
     ASSERT_TRUE(laden("0 DRWLET0004.5" + n + "2" + n + "0 0 1 1 2.5 4 5 6 0 7.5 2 128 30" + n +

@@ -398,11 +398,11 @@ TEST_F(stiftdialog, korrekturenderstifte) {
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
         const tdrwlet frisch("F", tfensterid{}, 3);
-        d->stifte = frisch.stifte;
-        d->aktstrichellaenge = frisch.aktstrichellaenge;
-        d->aktartstrichel = frisch.aktartstrichel;
-        d->aktmybits1 = frisch.aktmybits1;
-        d->aktrmag = frisch.aktrmag;
+        d->vorlagen.stifte = frisch.vorlagen.stifte;
+        d->vorlagen.aktstrichellaenge = frisch.vorlagen.aktstrichellaenge;
+        d->vorlagen.aktartstrichel = frisch.vorlagen.aktartstrichel;
+        d->vorlagen.aktmybits1 = frisch.vorlagen.aktmybits1;
+        d->vorlagen.aktrmag = frisch.vorlagen.aktrmag;
         const int z = static_cast<int>(c.stift);
         tdialogantwort a;
         if (c.art >= 0) {
@@ -423,22 +423,22 @@ TEST_F(stiftdialog, korrekturenderstifte) {
         }
         dialoge.antworten.push_back(a.klick(id(lauf, "&OK")));
         d->werkzeugbefehl(137);
-        EXPECT_FLOAT_EQ(d->stifte[c.stift].penwidth, c.sollbreite);
-        EXPECT_FLOAT_EQ(d->aktstrichellaenge[c.stift], c.solllaenge);
-        EXPECT_FLOAT_EQ(d->aktrmag[c.stift], c.sollgroesse);
-        EXPECT_EQ(d->aktartstrichel[c.stift], c.sollstrichel);
-        EXPECT_EQ(getlinienart(d->aktmybits1[c.stift]), c.sollart);
-        EXPECT_EQ(getmitmasspfeilen(d->aktmybits1[c.stift]), c.sollpfeile);
-        EXPECT_EQ(getmitmassstrichen(d->aktmybits1[c.stift]), c.sollstriche);
+        EXPECT_FLOAT_EQ(d->vorlagen.stifte[c.stift].penwidth, c.sollbreite);
+        EXPECT_FLOAT_EQ(d->vorlagen.aktstrichellaenge[c.stift], c.solllaenge);
+        EXPECT_FLOAT_EQ(d->vorlagen.aktrmag[c.stift], c.sollgroesse);
+        EXPECT_EQ(d->vorlagen.aktartstrichel[c.stift], c.sollstrichel);
+        EXPECT_EQ(getlinienart(d->vorlagen.aktmybits1[c.stift]), c.sollart);
+        EXPECT_EQ(getmitmasspfeilen(d->vorlagen.aktmybits1[c.stift]), c.sollpfeile);
+        EXPECT_EQ(getmitmassstrichen(d->vorlagen.aktmybits1[c.stift]), c.sollstriche);
     }
     // A colour chosen and a width typed, then cancelled: the pens as before.
-    const auto vorher = d->stifte;
+    const auto vorher = d->vorlagen.stifte;
     standard.farbantworten.push_back({true, {1, 2, 3}});
     dialoge.antworten.push_back(tdialogantwort().text(feld(lauf, 0), "4").klick(id(lauf, "1")));
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     d->werkzeugbefehl(137);
     EXPECT_EQ(standard.farbstart.size(), 1u);
-    EXPECT_EQ(d->stifte, vorher);
+    EXPECT_EQ(d->vorlagen.stifte, vorher);
 }
 
 TEST_F(stiftdialog, aktuellerstiftdrueckterdenknopf) {
@@ -448,8 +448,8 @@ TEST_F(stiftdialog, aktuellerstiftdrueckterdenknopf) {
     ASSERT_NE(aktuell, 0);
     dialoge.antworten.push_back(tdialogantwort().auswahl(aktuell, 2).klick(id(lauf, "&OK")));
     d->werkzeugbefehl(137);
-    EXPECT_EQ(d->aktstift, 3);
-    EXPECT_EQ(d->stiftknopf(), 136);
+    EXPECT_EQ(d->vorlagen.aktstift, 3);
+    EXPECT_EQ(d->werkzeug().stiftknopf(), 136);
 }
 
 TEST_F(stiftdialog, stiftknopfmitauswahl) {
@@ -460,8 +460,8 @@ TEST_F(stiftdialog, stiftknopfmitauswahl) {
     const rdialoglauf lauf = aufbau([&] { d->werkzeugbefehl(135); });
     EXPECT_EQ(lauf.titel, "Farbe und Linien für selektierte Objekte");
     // Cancelled: the pen and the button stay the old ones.
-    EXPECT_EQ(d->aktstift, 1);
-    EXPECT_EQ(d->stiftknopf(), 134);
+    EXPECT_EQ(d->vorlagen.aktstift, 1);
+    EXPECT_EQ(d->werkzeug().stiftknopf(), 134);
     EXPECT_EQ(d->objektliste.get(a).janein, 1);
     // A negative width asks again with 0; then 0.7 for the selected line only.
     const int breite = feld(lauf, 0);
@@ -473,8 +473,8 @@ TEST_F(stiftdialog, stiftknopfmitauswahl) {
     EXPECT_EQ(dialoge.laeufe.size(), vorher + 2);
     EXPECT_FLOAT_EQ(d->objektliste.get(a).linie->penw, 0.7f);
     EXPECT_FLOAT_EQ(d->objektliste.get(a + 1).linie->penw, andere);
-    EXPECT_EQ(d->aktstift, 2);
-    EXPECT_EQ(d->stiftknopf(), 135);
+    EXPECT_EQ(d->vorlagen.aktstift, 2);
+    EXPECT_EQ(d->werkzeug().stiftknopf(), 135);
     EXPECT_FALSE(d->etwasselektiert());
     EXPECT_FALSE(d->gesichert());
     ASSERT_TRUE(d->undobefehl());
@@ -483,7 +483,7 @@ TEST_F(stiftdialog, stiftknopfmitauswahl) {
     const std::size_t laeufe = dialoge.laeufe.size();
     d->werkzeugbefehl(136);
     EXPECT_EQ(dialoge.laeufe.size(), laeufe);
-    EXPECT_EQ(d->aktstift, 3);
+    EXPECT_EQ(d->vorlagen.aktstift, 3);
 }
 
 // ---------------------------------------------------------------- grid, select all, text sizes, layer text
@@ -491,16 +491,16 @@ TEST_F(stiftdialog, stiftknopfmitauswahl) {
 TEST_F(zeichnungsdialoge, raster) {
     const rdialoglauf lauf = aufbau([&] { d->werkzeugbefehl(127); });
     EXPECT_EQ(lauf.titel, "Raster einstellen");
-    EXPECT_EQ(d->mitraster, 6);
-    EXPECT_EQ(d->xraster, 2.0);
+    EXPECT_EQ(d->einstellungen.mitraster, 6);
+    EXPECT_EQ(d->einstellungen.xraster, 2.0);
     const int x = id(lauf, "x [m]", 1), y = id(lauf, "y [m]", 1);
     EXPECT_FALSE(lauf.elemente.empty());
     dialoge.antworten.push_back(
         tdialogantwort().kreuz(id(lauf, "Raster &verwenden"), true).text(x, "0").text(y, "2.5").klick(id(lauf, "&OK")));
     d->werkzeugbefehl(127);
-    EXPECT_EQ(d->mitraster, 5);
-    EXPECT_EQ(d->xraster, 0.1);
-    EXPECT_EQ(d->yraster, 2.5);
+    EXPECT_EQ(d->einstellungen.mitraster, 5);
+    EXPECT_EQ(d->einstellungen.xraster, 0.1);
+    EXPECT_EQ(d->einstellungen.yraster, 2.5);
 }
 
 TEST_F(zeichnungsdialoge, allesmarkieren) {
@@ -530,7 +530,7 @@ TEST_F(zeichnungsdialoge, allesmarkieren) {
         }
         EXPECT_EQ(ist, c.soll);
         EXPECT_EQ(d->getartcad(), DWLbewegen_);
-        EXPECT_EQ(d->werkzeugknopf(), 101);
+        EXPECT_EQ(d->werkzeug().werkzeugknopf(), 101);
         EXPECT_TRUE(d->getes_ist_was_selektiert());
     }
 }
@@ -551,15 +551,15 @@ TEST_F(zeichnungsdialoge, schriftgroessennachneuenbildkoordinaten) {
     EXPECT_FLOAT_EQ(gross(waagrecht), 6.0f);
     EXPECT_NEAR(gross(senkrecht), 2.0f, 1e-6);
     EXPECT_TRUE(dialoge.laeufe.empty());
-    EXPECT_EQ(d->neuebildkoordinatenabfragen, 6);
+    EXPECT_EQ(d->einstellungen.neuebildkoordinatenabfragen, 6);
     // New coordinates by the dialog, the question off and no adapting: nothing.
-    d->DrawletSchriftgroessenanpassen = 6;
+    d->einstellungen.DrawletSchriftgroessenanpassen = 6;
     d->war_in_domausrad = false;
     d->getschriftgroessenanpassen(100, 100);
     d->schriftgroessenanpassen(100, 25, false);
     EXPECT_FLOAT_EQ(gross(waagrecht), 6.0f);
     // Asked: adapt; y a quarter: the vertical text four times.
-    d->neuebildkoordinatenabfragen = 5;
+    d->einstellungen.neuebildkoordinatenabfragen = 5;
     const rdialoglauf lauf = aufbau([&] { d->schriftgroessenanpassen(100, 25, false); });
     EXPECT_EQ(lauf.titel, "Neue Bild-Koordinaten");
     EXPECT_FLOAT_EQ(gross(waagrecht), 6.0f);

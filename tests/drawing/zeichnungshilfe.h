@@ -4,6 +4,15 @@
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
 
+// The rules of a drawing's selection and tools, and its mouse tools'
+// working state, reached directly for states no user path reaches alone:
+// the drawing keeps them private.
+struct tzeichnungsprobe {
+    static rauswahl& auswahl(tdrwlet& d) { return d.auswahl_; }
+    static rwerkzeug& werkzeug(tdrwlet& d) { return d.werkzeug_; }
+    static rmauszustand& maus(tdrwlet& d) { return d.maus_; }
+};
+
 // The view of the drawing tests: the screen device, 128 pixels to the
 // sheet's height, a client area of 1000 x 1500 pixels.
 inline void zeichnungsansichteinrichten() {

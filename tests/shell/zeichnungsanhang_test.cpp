@@ -24,6 +24,7 @@
 #include "shell/routing.h"
 #include "shell/start.h"
 #include "shell/zeichnungsblatt.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "tests/shell/shell_hilfe.h"
 #include "tests/testdaten.h"
 
@@ -133,7 +134,7 @@ protected:
         tdrwlet& d = planzeichnung();
         d.show(0);
         d.setzeartcad(DWLsololinie_);
-        d.ohneshifttaste = 5;
+        tzeichnungsprobe::werkzeug(d).ohneshifttastesetzen(5);
         mausnachricht(tmausart::bewegung, 100, 200);
         mausnachricht(tmausart::linksab, 100, 200);
         mausnachricht(tmausart::bewegung, 200, 250);
@@ -149,7 +150,7 @@ protected:
         tdrwlet& d = planzeichnung();
         d.show(0);
         d.setzeartcad(DWLsololinie_);
-        d.ohneshifttaste = 5;
+        tzeichnungsprobe::werkzeug(d).ohneshifttastesetzen(5);
         mausnachricht(tmausart::bewegung, x1, y1);
         mausnachricht(tmausart::linksab, x1, y1);
         mausnachricht(tmausart::bewegung, x2, y2);

@@ -37,10 +37,10 @@ TEST_F(zeichnungsklemmbretttest, kopierenundeinfuegenmitdentasten) {
     ASSERT_TRUE(z.aktiv());
     (void)zeichnen(ergebnisdaten.darstellungsmodus);   // the drawing learns the plan's window
     tlinie_drwlet l;
-    l.x1 = z.xma + (z.xmb - z.xma) / 4;
-    l.y1 = z.yma + (z.ymb - z.yma) / 4;
-    l.x2 = z.xma + (z.xmb - z.xma) / 2;
-    l.y2 = z.yma + (z.ymb - z.yma) / 2;
+    l.x1 = z.bild().xma + (z.bild().xmb - z.bild().xma) / 4;
+    l.y1 = z.bild().yma + (z.bild().ymb - z.bild().yma) / 4;
+    l.x2 = z.bild().xma + (z.bild().xmb - z.bild().xma) / 2;
+    l.y2 = z.bild().yma + (z.bild().ymb - z.bild().yma) / 2;
     const int a = z.objektliste.addline(l);
 
     // Nothing selected: the user's text stays.

@@ -2,6 +2,7 @@
 
 #include "shell/routing.h"
 #include "shell/zeichnungsblatt.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace zeichnungsmaus_test {
@@ -19,7 +20,7 @@ TEST_F(zeichnungsmaustest, linieueberdiemausnachrichten) {
     tdrwlet& d = *blattobjekte.hauptzeichnung->drwlet();
     d.show(0);
     d.setzeartcad(DWLsololinie_);
-    d.ohneshifttaste = 5;
+    tzeichnungsprobe::werkzeug(d).ohneshifttastesetzen(5);
     mausnachricht(tmausart::bewegung, 100, 200);
     EXPECT_EQ(system->zeiger, 11);             // the drawing cursor
     mausnachricht(tmausart::linksab, 100, 200);

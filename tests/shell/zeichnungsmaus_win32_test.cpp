@@ -1,5 +1,3 @@
-#include "shell/ansicht_win32.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +17,8 @@
 #include "platform/win32/gdi.h"
 #include "platform/win32/gdiflaeche.h"
 #include "platform/win32/system.h"
+#include "shell/ansicht_win32.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "tests/graphics/blatt.h"
 #include "tests/shell/shell_hilfe.h"
 
@@ -150,7 +150,7 @@ protected:
         d = blattobjekte.hauptzeichnung->drwlet();
         ASSERT_NE(d, nullptr);
         d->show(0);
-        d->ohneshifttaste = 5;
+        tzeichnungsprobe::werkzeug(*d).ohneshifttastesetzen(5);
         malen();
         // A frame over most of the sheet, world 0..100 in both axes.
         d->initgrundwerte("plan", 0, 0, 0, 100, 100, 0.05, 0.05, 0.95, 0.95, 1.0, 1.0, 420, 297, 6, false);
@@ -255,7 +255,7 @@ TEST_F(zeichnungsmauswin32, rueckmeldunghinterlaesstnichts) {
     // The line tool in the Shift mode, Shift held: its rubber band, and a
     // release back at the press makes no line.
     d->setzeartcad(DWLsololinie_);
-    d->ohneshifttaste = 6;
+    tzeichnungsprobe::werkzeug(*d).ohneshifttastesetzen(6);
     tasten.gedrueckt = {ttaste::shift, ttaste::linkeshift};   // level 3 asks for the left one
     bewegen(100, 300, MK_SHIFT);
     druecken(100, 300);
@@ -266,12 +266,12 @@ TEST_F(zeichnungsmauswin32, rueckmeldunghinterlaesstnichts) {
     tasten.gedrueckt.clear();
     EXPECT_EQ(d->objektliste.count(), 0);
     EXPECT_EQ(anders(vorher, bildschirm()), 0) << "after a line of no length";
-    d->ohneshifttaste = 5;
+    tzeichnungsprobe::werkzeug(*d).ohneshifttastesetzen(5);
 
     // A Bezier curve: three points placed, the fourth follows the mouse,
     // then the right button abandons it.
     d->setzeartcad(DWLpolyline_);
-    d->AktBeziernr = 0;
+    tzeichnungsprobe::werkzeug(*d).bezier.waehlen();
     ziehen(100, 300, 180, 200);
     ziehen(180, 200, 300, 200);
     bewegen(360, 320);
@@ -304,8 +304,8 @@ TEST_F(zeichnungsmauswin32, zeigerbeimschweben) {
     druecken(250, 200);
     loslassen(250, 200);
     ASSERT_TRUE(d->getes_ist_was_selektiert());
-    const int links = d->weltzupixelx(d->xsel1), rechts = d->weltzupixelx(d->xsel2);
-    const int unten = d->weltzupixely(d->ysel1), oben = d->weltzupixely(d->ysel2);
+    const int links = d->weltzupixelx(d->auswahl().xsel1()), rechts = d->weltzupixelx(d->auswahl().xsel2());
+    const int unten = d->weltzupixely(d->auswahl().ysel1()), oben = d->weltzupixely(d->auswahl().ysel2());
     const int mx = (links + rechts) / 2, my = (unten + oben) / 2;
     const struct {
         const char* name;
@@ -324,10 +324,10 @@ TEST_F(zeichnungsmauswin32, zeigerbeimschweben) {
     }
     d->allesabwaehlen();
     d->setzeartcad(DWLsololinie_);
-    d->einfangen = false;
+    tzeichnungsprobe::werkzeug(*d).einfangensetzen(false);
     bewegen(400, 300);
     const HCURSOR zeichnen = GetCursor();
-    d->einfangen = true;
+    tzeichnungsprobe::werkzeug(*d).einfangensetzen(true);
     bewegen(401, 300);
     const HCURSOR fangen = GetCursor();
     EXPECT_NE(zeichnen, fangen);

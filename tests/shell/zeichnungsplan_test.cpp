@@ -17,8 +17,8 @@ using zeichnungsplantest = tmalertest;
 TEST_F(zeichnungsplantest, neuekoordinatenumfassendiezeichnung) {
     ASSERT_TRUE(laden(beispiel("s.kvr", {})));
     tdrwlet& z = *blattobjekte.hauptzeichnung->drwlet();
-    z.neuebildkoordinatenabfragen = 6;
-    z.DrawletSchriftgroessenanpassen = 5;
+    z.einstellungen.neuebildkoordinatenabfragen = 6;
+    z.einstellungen.DrawletSchriftgroessenanpassen = 5;
     ttexte_drwlet t;
     inittext(t);
     t.s_s_t = "A";
