@@ -584,11 +584,11 @@ void tkruvzeit::knotenentfernen(double x, double y) {
         planzeichnungsinit(false);
         ctrmag(plan.schriftgroesseganglinienschnitt);
         setzestift(3);
-        zeichenmodus(tzeichenmodus::nichtxor);
+        zeichenmodus(trastermodus::nichtxor);
         positn(ed().knotenx[ix(k)], ed().knoteny[ix(k)]);
         linefd(0.5);
         tcscenweissdirekt(bezeichnung, false);
-        zeichenmodus(tzeichenmodus::kopieren);
+        zeichenmodus(trastermodus::kopieren);
         setzestift(1);
     });
     knotennummern[ix(letzter)] = 0;

@@ -671,8 +671,8 @@ bool tdrwlet::wmrbuttonup(int, int) {
     if (etwasselektiert()) {
         allesabwaehlen();
         zeichnungsumgebung->ansichtdirekt([this] {
-            paint_sel_umriss(false, tzeichenmodus::nichtxor);
-            zeichenmodus(tzeichenmodus::kopieren);
+            paint_sel_umriss(false, trastermodus::nichtxor);
+            zeichenmodus(trastermodus::kopieren);
         });
     }
     // A picture dragged with the right button is painted again as well.
@@ -696,7 +696,7 @@ bool tdrwlet::wmrbuttonup(int, int) {
                 o.zeichne(mx_mx, my_my, 1);
             }
         }
-        zeichenmodus(tzeichenmodus::kopieren);
+        zeichenmodus(trastermodus::kopieren);
     });
     return true;
 }

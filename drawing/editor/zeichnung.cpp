@@ -212,9 +212,9 @@ void tdrwlet::initgrundwerte(std::string_view plotname, std::int32_t welchegraph
     // The rubber band of a polyline in progress is drawn again.
     if (fbinaktiv && fpolyline && geraetezustand.aktuellerdc != nullptr) {
         setzestift(hilfsstift);
-        zeichenmodus(tzeichenmodus::nichtxor);
+        zeichenmodus(trastermodus::nichtxor);
         linie(xmaus1, ymaus1, xmaus2, ymaus2);
-        zeichenmodus(tzeichenmodus::kopieren);
+        zeichenmodus(trastermodus::kopieren);
     }
 }
 
@@ -352,8 +352,8 @@ void tdrwlet::setzeundo(bool) {
     lbuttonunten = false;
     if (etwasselektiert()) {
         zeichnungsumgebung->ansichtdirekt([this] {
-            paint_sel_umriss(false, tzeichenmodus::nichtxor);
-            zeichenmodus(tzeichenmodus::kopieren);
+            paint_sel_umriss(false, trastermodus::nichtxor);
+            zeichenmodus(trastermodus::kopieren);
         });
     }
     if (etwasselektiert() || fes_ist_was_selektiert) {

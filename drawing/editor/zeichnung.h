@@ -122,7 +122,7 @@ public:
     virtual void paint_zuletzt() { paintzuerstzuletzt(false); }
     virtual void paintzuerstzuletzt(bool zuerst);
     virtual void getpaint_sel_umriss(bool mitgethdc);
-    virtual void paint_sel_umriss(bool fuerpaint, tzeichenmodus mode);
+    virtual void paint_sel_umriss(bool fuerpaint, trastermodus mode);
     void selektionsgriffezeichnen(int a, int b, double x, double y, double dx, double dy) const;
     virtual void kreiszeichnen(int xm, int ym, int xr, int yr) const;
     virtual void showkoord(int xmo, int ymo);
