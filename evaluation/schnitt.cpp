@@ -225,13 +225,13 @@ bool tkruvschn::wmlbuttondown(int xmo, int ymo) {
             return true;
         }
     }
-    schnittpickzeichnen(3, true);
+    schnittpickzeichnen(trastermodus::nichtxor, true);
     if (anzpotknoten < maxschnittknoten) {
         ++anzpotknoten;
         ganglinienzuruecksetzen();
         potknoten[ix(anzpotknoten)] = k;
         geaendert();
-        schnittpickzeichnen(1, true);
+        schnittpickzeichnen(trastermodus::kopieren, true);
     } else {
         (void)ergebnisumgebung->meldung("Fehler", "Zu viele Knoten !|", "OK      |");
     }
@@ -246,11 +246,11 @@ bool tkruvschn::wmrbuttondown(int, int) {
     if (anzpotknoten < 1) {
         return true;
     }
-    schnittpickzeichnen(3, true);
+    schnittpickzeichnen(trastermodus::nichtxor, true);
     --anzpotknoten;
     ganglinienzuruecksetzen();
     geaendert();
-    schnittpickzeichnen(1, true);
+    schnittpickzeichnen(trastermodus::kopieren, true);
     return true;
 }
 
@@ -270,7 +270,7 @@ void tkruvschn::schnitt_linie() {
     setzestift(1);
 }
 
-void tkruvschn::schnittpickzeichnen(int zeichenart, bool mitdc) {
+void tkruvschn::schnittpickzeichnen(trastermodus zeichenart, bool mitdc) {
     knotenzugzeichnen(potknoten, anzpotknoten, zeichenart, mitdc, [] { setzestift(7); });
 }
 
