@@ -369,7 +369,8 @@ bool tbodenlegende::defmitdia() {
             info += (info.empty() ? "" : "\r") + uebersetzedialog(satz);
         }
         (void)dia.addinfomessage(350, 190, "Info", info, 1);
-        const int idim = dia.add(0, 226, "Dimension [m/s] statt [L/T]", tdiazuvo::setze56(d.dimensionmeter == 5), 0);
+        const int idim =
+            dia.add(0, 226, "Dimension [m/s] statt [L/T]", tdiazuvo::setze56(d.dimensionmeter == schalterja), 0);
         const int ok = dia.add(0, 262, "&OK           ", dialogart::ok, 0);
         const int farben = dia.add(150, 262, "&Bodenfarben  ", dialogart::knopf, 0);
         (void)dia.add(300, 262, "&Abbruch      ", dialogart::abbruch, 0);

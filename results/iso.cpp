@@ -118,18 +118,19 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         skala.bereich(d, farbskala(), "Minimaler Wert =", "Maximaler Wert =", bereichtext);
         skala.farben(d, farbskala(), 150, 150, "Anzahl Farben =", 180);
         d.add(8, 270, "Zusätzlich eintragen:", dialogart::text, 0);
-        const int netzk = d.add(8, 296, "&Netz ", tdiazuvo::setze56(boolnetz == 5), 0);
-        const int umrk = d.add(100, 296, "&Umriss ", tdiazuvo::setze56(boolumriss == 5), 0);
-        const int link = d.add(200, 296, "&Linien", tdiazuvo::setze56(boollinien == 5), 0);
+        const int netzk = d.add(8, 296, "&Netz ", tdiazuvo::setze56(boolnetz == schalterja), 0);
+        const int umrk = d.add(100, 296, "&Umriss ", tdiazuvo::setze56(boolumriss == schalterja), 0);
+        const int link = d.add(200, 296, "&Linien", tdiazuvo::setze56(boollinien == schalterja), 0);
         const int beschr = d.add(8, 326, "Be&schriftung &einstellen ...     ", dialogart::knopf, 0);
         int y = 356;
         int balken = 0, unges = 0;
         if (!leerzeichenweg(farbbalken_text_1).empty()) {
-            balken = d.add(8, y, "Farbbalken mit Erläuterung", tdiazuvo::setze56(farbbalken_text_eintragen == 5), 0);
+            balken = d.add(8, y, "Farbbalken mit Erläuterung",
+                           tdiazuvo::setze56(farbbalken_text_eintragen == schalterja), 0);
             y += 26;
         }
         if (sicker == 1) {
-            unges = d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(ungesaettigt == 5), 0);
+            unges = d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(ungesaettigt == schalterja), 0);
             y += 26;
         }
         d.addumrahmung(0, 270, 40, y - 26, "weitere Einstellungen", 0);
