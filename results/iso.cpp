@@ -111,6 +111,9 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         return std::tie(farbskala(), boolnetz, boolumriss, boollinien, farbbalken_text_eintragen, imag_farbleiste);
     };
     const auto alt = tiewerte(einstellungen());
+    // The dialog offers the bands the plan draws: a count the 3D view keeps
+    // (fewer than 2 for white faces) is not the plan's to refuse.
+    anzcolfla = anzahl(tfarbbild::farbplan);
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, wertname + " in Farbe", 1);
@@ -162,21 +165,17 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
                 minmaxbestimmen();
             }
         }
-        bool fehler = false;
-        if (anzcolfla < 2) {
-            anzcolfla = 2;
+        const rfarbskalamaengel maengel = farbskala().maengel(tfarbbild::farbplan);
+        anzcolfla = anzahl(tfarbbild::farbplan);
+        if (maengel.zuwenige) {
             ergebnisumgebung->meldung("Fehler", "Anzahl Farben < 2 !|", "  OK  |");
-            fehler = true;
-        } else if (anzcolfla > 99) {
-            anzcolfla = 99;
+        } else if (maengel.zuviele) {
             ergebnisumgebung->meldung("Fehler", "Anzahl Farben >= " + ganzzahltext(100, 1) + " !|", "  OK  |");
-            fehler = true;
         }
-        if (hminfarb >= hmaxfarb) {
+        if (maengel.leer) {
             ergebnisumgebung->meldung("Fehler", "Maximalwert <= Minimalwert !|", "  OK  |");
-            fehler = true;
         }
-        if (fehler || knopf == skala.extrem) {
+        if (maengel.irgendeiner() || knopf == skala.extrem) {
             continue;
         }
         if (knopf == beschr) {
@@ -326,7 +325,7 @@ bool tiso::flaechenfarben(double newxp1, double newyp1, double newxp2, double ne
     xm2 = newxm2;
     ym2 = newym2;
     graph3dinit();
-    const int n = std::clamp(anzcolfla, 2, 99);
+    const int n = baender(tfarbbild::farbplan);
     farbverlauf(startmitblau == schalterja, rot1, gruen1, blau1, rot2, gruen2, blau2, n);
     map(xm1, xm2, ym1, ym2);
     pspace(xp1, xp2, yp1, yp2);

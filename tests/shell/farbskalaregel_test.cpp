@@ -89,6 +89,15 @@ protected:
         }
         return m;
     }
+    static std::string feld(const rdialoglauf& l, const std::string& label) {
+        const int id = tplandialoge::id(l, label, 1);
+        for (const auto& e : l.elemente) {
+            if (e.id == id) {
+                return e.text;
+            }
+        }
+        return "?";
+    }
 };
 
 // The band count, as typed into each dialog: the colour-filled plan refuses
@@ -131,6 +140,24 @@ TEST_F(farbskalaregeltest, anzahlderbaender) {
         EXPECT_EQ(meldungen(),
                   f.dreidmeldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.dreidmeldung});
         EXPECT_EQ(hauptplot->anzcolfla, f.dreid);
+    }
+}
+
+// A count the 3D view took is not refused by the colour-filled plan the
+// next time its dialog is confirmed: the dialog offers the bands the plan
+// draws of it.
+TEST_F(farbskalaregeltest, dreidanzahlimfarbplan) {
+    for (const std::string anzahl : {"0", "1", "-3"}) {
+        SCOPED_TRACE(anzahl);
+        dreid(anzahl);
+        ASSERT_EQ(hauptplot->anzcolfla, std::stoi(anzahl));
+        farbplan("");
+        const auto laeufe = farbdialoge("Potentiale in Farbe");
+        ASSERT_EQ(laeufe.size(), 1u);
+        EXPECT_EQ(feld(laeufe[0], "Anzahl Farben ="), "2");
+        EXPECT_EQ(meldungen(), std::vector<std::string>{});
+        EXPECT_EQ(hauptplot->anzcolfla, 2);
+        EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::farbe);
     }
 }
 
