@@ -260,6 +260,7 @@ int hauptprogramm() {
     }
     geraetezustand.hauptfenster = fensterid(fenster.rahmen);
     startzustand();
+    const std::string datei = befehlszeilendatei();
     plotschichtstarten();
     ikonenbelegen();
     ikonen3dbelegen();
@@ -269,7 +270,7 @@ int hauptprogramm() {
     ShowWindow(fenster.rahmen, SW_SHOWMAXIMIZED);
     ShowWindow(fenster.ansicht, SW_SHOW);
     UpdateWindow(fenster.rahmen);
-    befehlszeileladen();
+    befehlszeileladen(datei);
 
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

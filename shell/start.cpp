@@ -52,7 +52,6 @@ std::unique_ptr<tnew3d> hauptplot;
 rblattobjekte blattobjekte;
 rfensterteile fensterteile;
 std::vector<std::string>* startprotokoll = nullptr;
-std::string befehlszeilendatei;
 
 namespace {
 
@@ -349,7 +348,6 @@ void startzustand() {
     auto& z = programmzustand;
     d.ladedateialter = 0;
     dclstart();
-    befehlszeilelesen();
     farbewaehlenzustand.farbordner = aktuellesverzeichnis();
     // The drawing objects' unit start: it needs the program folder.
     ucollecstarten();
@@ -442,12 +440,9 @@ std::string befehlszeilendateiname(const std::vector<std::string>& p) {
     return !name.empty() && dateiexistiert(name) ? langerdateiname(name) : std::string();
 }
 
-void befehlszeilelesen() {
-    befehlszeilendatei = befehlszeilendateiname(plattform.system->befehlszeile());
-}
+std::string befehlszeilendatei() { return befehlszeilendateiname(plattform.system->befehlszeile()); }
 
-bool befehlszeileladen() {
-    const std::string& name = befehlszeilendatei;
+bool befehlszeileladen(const std::string& name) {
     if (name.empty()) {
         return false;
     }

@@ -74,7 +74,6 @@ void tshelltest::SetUp() {
     ASSERT_TRUE(ergebnisdatenanlegen());
     ergebnisdatenzuruecksetzen();
     geraetezustandzuruecksetzen();
-    befehlszeilendatei.clear();
     programminfo.programmname = "QOR-KRUV";
     planzuruecksetzen();
     allezeiten = {};
