@@ -282,7 +282,7 @@ bool tkruvzeit::allezeitenlesen() {
     s.doubread(t);
     // Only the steps of the time index: a list that ends at once, with -1
     // or with a time of 0, holds none.
-    const std::int32_t indexiert = d.zeitliste.GetCount();
+    const std::int32_t indexiert = projekt.zeitliste.GetCount();
     if (s.status != stok || !(t >= 0) || indexiert < 1) {
         s.schliessen();
         meldung("Keine Zeitdaten vorhanden !!!!!!|");

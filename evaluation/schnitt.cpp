@@ -833,9 +833,9 @@ void tkruvschn::paintallezeiten() {
     abstaendeberechnen();
     auto& z = schnittzeiten;
     const std::vector<std::int32_t> knoten(potknoten.begin() + 1, potknoten.begin() + 1 + anzpotknoten);
-    const bool bekannt = z.datei == d.ergebnisdateiname && z.alter == d.ladedateialter &&
-                         z.knoten == knoten && z.art == art_ext && z.indexiert == d.zeitpositionsliste.GetCount() &&
-                         !z.werte.empty();
+    const bool bekannt = z.datei == projekt.ergebnisdateiname && z.alter == projekt.ladedateialter &&
+                         z.knoten == knoten && z.art == art_ext &&
+                         z.indexiert == projekt.zeitpositionsliste.GetCount() && !z.werte.empty();
     // The values of every time are kept; the arrays then hold the initial state.
     rschnittzeiten unvollstaendig;
     const rschnittzeiten* bild = &z;
@@ -846,11 +846,11 @@ void tkruvschn::paintallezeiten() {
         }
         if (!bekannt) {
             rschnittzeiten neu;
-            neu.datei = d.ergebnisdateiname;
-            neu.alter = d.ladedateialter;
+            neu.datei = projekt.ergebnisdateiname;
+            neu.alter = projekt.ladedateialter;
             neu.knoten = knoten;
             neu.art = art_ext;
-            neu.indexiert = d.zeitpositionsliste.GetCount();
+            neu.indexiert = projekt.zeitpositionsliste.GetCount();
             const auto merken = [&](double t) {
                 werteberechnen();
                 neu.zeiten.push_back(t);
@@ -863,10 +863,10 @@ void tkruvschn::paintallezeiten() {
                 if (rechtemaustasteabbruch()) {
                     break;
                 }
-                if (!s.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(s, ableiten)) {
+                if (!s.setposition(projekt.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(s, ableiten)) {
                     break;
                 }
-                merken(d.zeitliste.MyGet(k));
+                merken(projekt.zeitliste.MyGet(k));
             }
             s.schliessen();
             if (neu.zeiten.size() > 1) {

@@ -49,8 +49,8 @@ void geaendertfehler(const std::string& name) {
 }
 
 // True when the result file on disk is still the one loaded or last saved.
-bool unveraendert(const std::string& name) {
-    return dateialter(name) == ergebnisdaten.ladedateialter && dateigroesse(name) == programmzustand.ladedateigroesse;
+bool unveraendert(const rprojekt& p, const std::string& name) {
+    return dateialter(name) == p.ladedateialter && dateigroesse(name) == p.ladedateigroesse;
 }
 
 bool gleichedatei(const std::string& a, const std::string& b) {
@@ -87,9 +87,8 @@ bool endetmitmarke(const std::string& name) {
 
 // The backup copy into the new result file, the end marker appended unless
 // it ends the copy already. Only a backup of the loaded file's size is copied.
-bool ergebnisschreiben(tneuedatei& ziel) {
-    const auto& z = programmzustand;
-    std::FILE* q = cdateioeffnen(z.sicherungskopie, "rb");
+bool ergebnisschreiben(const rprojekt& p, tneuedatei& ziel) {
+    std::FILE* q = cdateioeffnen(p.sicherungskopie, "rb");
     if (!q) {
         return false;
     }
@@ -111,7 +110,7 @@ bool ergebnisschreiben(tneuedatei& ziel) {
         }
     }
     std::fclose(q);
-    if (!gut || kopiert != z.sicherungsgroesse) {
+    if (!gut || kopiert != p.sicherungsgroesse) {
         return false;
     }
     const auto marke = markenbytes();
@@ -162,7 +161,7 @@ tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen)
     switch (e) {
     case tauswertunglesen::gelesen:
         if (!nureinstellungen) {
-            programmzustand.abgelehnteauswertung.clear();
+            projekt.abgelehnteauswertung.clear();
         }
         break;
     case tauswertunglesen::fremd:
@@ -174,7 +173,7 @@ tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen)
     case tauswertunglesen::abgelehnt:
         // Kept from being replaced by a save that is not confirmed.
         if (!nureinstellungen) {
-            programmzustand.abgelehnteauswertung = name;
+            projekt.abgelehnteauswertung = name;
         }
         programmmeldung("Fehler",
                         "Fehler beim Lesen der Datei |" + name + " |" + "Die Auswertung wurde nicht übernommen !|",
@@ -246,12 +245,11 @@ void nachauswertunglesen() {
 namespace {
 
 // Writes the loaded result file and its evaluation file to ziel, each put
-// in place in one step.
-bool speichernnach(const std::string& ziel, const std::string& maske, bool geaendert) {
-    auto& d = ergebnisdaten;
+// in place in one step; the project names the file written then.
+bool speichernnach(rprojekt& p, const std::string& ziel, const std::string& maske, bool geaendert) {
     auto& z = programmzustand;
     const std::string da3 = auswertungsdateiname(ziel);
-    if (!z.abgelehnteauswertung.empty() && dateiexistiert(da3) && gleichedatei(da3, z.abgelehnteauswertung) &&
+    if (!p.abgelehnteauswertung.empty() && dateiexistiert(da3) && gleichedatei(da3, p.abgelehnteauswertung) &&
         programmmeldung("Bestätigen",
                         "Datei " + da3 + "|wurde beim Laden nicht gelesen !|" + "Trotzdem überschreiben ?|",
                         "  ja   | nein  |", 2) != 1) {
@@ -261,11 +259,11 @@ bool speichernnach(const std::string& ziel, const std::string& maske, bool geaen
     mauszeigersetzen(1);
     auswertungseinstellungen.stiftemitbreite = schalterja;
     // The loaded file unchanged and already marked holds these bytes.
-    const bool selbst = !geaendert && gleichedatei(ziel, d.ergebnisdateiname) && dateiexistiert(ziel);
+    const bool selbst = !geaendert && gleichedatei(ziel, p.ergebnisdateiname) && dateiexistiert(ziel);
     const bool ergebnisneu = !(selbst && endetmitmarke(ziel));
     tneuedatei ergebnis(ziel);
     tneuedatei auswertung(da3);
-    bool gut = !ergebnisneu || ergebnisschreiben(ergebnis);
+    bool gut = !ergebnisneu || ergebnisschreiben(p, ergebnis);
     if (gut) {
         statustext(1, "Datei schreiben");
         // The evaluation file takes its place first: a result file without
@@ -279,36 +277,39 @@ bool speichernnach(const std::string& ziel, const std::string& maske, bool geaen
         return false;
     }
     (void)fs().attributeschreiben(ziel, attrarchiv);
-    d.ergebnisdateiname = ziel;
+    p.ergebnisdateiname = ziel;
     z.ergebnisdateimaske = maske;
-    d.ladedateialter = dateialter(ziel);
-    z.ladedateigroesse = dateigroesse(ziel);
-    z.datengesichert = true;
+    p.ladedateialter = dateialter(ziel);
+    p.ladedateigroesse = dateigroesse(ziel);
+    p.datengesichert = true;
     // The drawings' objects stand in the file now; their undo stays.
     for (auto& h : bloecke().zeichnungen) {
         if (tdrwlet* zeichnung = h.angeschlossen()) {
             zeichnung->objektesave = true;
         }
     }
-    z.abgelehnteauswertung.clear();
+    p.abgelehnteauswertung.clear();
     return true;
+}
+
+// The backup copy is a whole copy of the loaded file.
+bool sicherungganz(const rprojekt& p) {
+    return !p.sicherungskopie.empty() && dateiexistiert(p.sicherungskopie) &&
+           dateigroesse(p.sicherungskopie) == p.sicherungsgroesse;
 }
 
 }  // namespace
 
-bool auswertungspeichern(bool als) {
-    auto& d = ergebnisdaten;
-    auto& z = programmzustand;
-    if (z.sicherungskopie.empty() || !dateiexistiert(z.sicherungskopie) ||
-        dateigroesse(z.sicherungskopie) != z.sicherungsgroesse) {
+bool auswertungspeichern(rprojekt& p, bool als) {
+    if (!sicherungganz(p)) {
         speichernfehler();
         return false;
     }
-    std::string ziel = d.ergebnisdateiname;
-    std::string maske = z.ergebnisdateimaske;
+    std::string ziel = p.ergebnisdateiname;
+    std::string maske = programmzustand.ergebnisdateimaske;
     // Results another program wrote meanwhile are never overwritten: the
     // user may save under another name.
-    const bool geaendert = dateiexistiert(ziel) && !unveraendert(ziel);
+    const bool geaendert = dateiexistiert(ziel) && !unveraendert(p, ziel);
     if (geaendert) {
         geaendertfehler(ziel);
     }
@@ -316,7 +317,7 @@ bool auswertungspeichern(bool als) {
         if (!speicherdialog(maske, ziel)) {
             return false;
         }
-        if (geaendert && gleichedatei(ziel, d.ergebnisdateiname)) {
+        if (geaendert && gleichedatei(ziel, p.ergebnisdateiname)) {
             geaendertfehler(ziel);
             return false;
         }
@@ -325,15 +326,13 @@ bool auswertungspeichern(bool als) {
             return false;
         }
     }
-    return speichernnach(ziel, maske, geaendert);
+    return speichernnach(p, ziel, maske, geaendert);
 }
 
-bool auswertungkopiespeichern(const std::string& ziel) {
-    const auto& z = programmzustand;
-    if (z.sicherungskopie.empty() || !dateiexistiert(z.sicherungskopie) ||
-        dateigroesse(z.sicherungskopie) != z.sicherungsgroesse) {
+bool auswertungkopiespeichern(rprojekt& p, const std::string& ziel) {
+    if (!sicherungganz(p)) {
         speichernfehler();
         return false;
     }
-    return speichernnach(ziel, z.ergebnisdateimaske, false);
+    return speichernnach(p, ziel, programmzustand.ergebnisdateimaske, false);
 }

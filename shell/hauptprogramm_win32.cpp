@@ -14,6 +14,7 @@
 #include "platform/win32/gdiflaeche.h"
 #include "platform/win32/system.h"
 #include "results/plan.h"
+#include "results/projekt.h"
 #include "shell/ansicht_win32.h"
 #include "shell/fensterteile.h"
 #include "shell/ikonen.h"
@@ -170,7 +171,7 @@ LRESULT rahmennachricht(HWND w, UINT m, WPARAM wp, LPARAM lp) {
         }
         break;
     case WM_MOUSEWHEEL:
-        if (programmzustand.keinedaten) {
+        if (projekt.keinedaten) {
             return 0;
         }
         if (fenster.ansicht) {

@@ -117,11 +117,13 @@ public:
     void zeichnen(std::string_view) override { bloecke().bodenlegende.paint(); }
 };
 
-// The general legend on the sheet.
+// The general legend on the sheet, naming the project's result file.
 class tallgemeinlegendeblatt : public tblattobjekt {
 public:
     bool finden(int x, int y) override { return bloecke().allgemeinlegende.finden(x, y); }
-    void zeichnen(std::string_view) override { bloecke().allgemeinlegende.paint(hauptplot.get()); }
+    void zeichnen(std::string_view) override {
+        bloecke().allgemeinlegende.paint(hauptplot.get(), projekt.ergebnisdateiname);
+    }
 };
 
 // The section location legend on the sheet: the painter's sheet values
@@ -346,7 +348,7 @@ void startzustand() {
     protokoll("startzustand");
     auto& d = ergebnisdaten;
     auto& z = programmzustand;
-    d.ladedateialter = 0;
+    projekt.ladedateialter = 0;
     dclstart();
     farbewaehlenzustand.farbordner = aktuellesverzeichnis();
     // The drawing objects' unit start: it needs the program folder.
@@ -379,7 +381,7 @@ void startzustand() {
     const std::string f = aktuellesverzeichnis();
     const std::string& p = programminfo.programmname;
     z.ergebnisdateimaske = f + "*.kvr";
-    d.ergebnisdateiname = f + p + ".kvr";
+    projekt.ergebnisdateiname = f + p + ".kvr";
     z.auswertungsdateimaske = f + "*.da3";
     z.auswertungsdateiname = f + p + ".da3";
     z.einstellungsdateimaske = f + "*.alg";
@@ -421,7 +423,7 @@ void startmenueaufbauen() {
     protokoll("startmenue");
     ergebnisdaten.systemart = -1;
     startmenue();
-    programmzustand.keinedaten = true;
+    projekt.keinedaten = true;
     ergebnisdaten.stroemungsdaten = true;
     dateilistelesen(programminfo.programmname);
     dateilisteneun();
@@ -447,7 +449,7 @@ bool befehlszeileladen(const std::string& name) {
         return false;
     }
     protokoll("befehlszeile");
-    if (!benanntedateieinlesen(name, false)) {
+    if (!benanntedateieinlesen(projekt, name, false)) {
         return false;
     }
     if (fensterteile.ikonenleiste) {

@@ -102,7 +102,7 @@ TEST_F(begleittest, versionenbeimladen) {
         schreiben(da2, fixtur(v));
         ASSERT_TRUE(laden(kvr));
         EXPECT_TRUE(boxen.gezeigt.empty());
-        EXPECT_TRUE(programmzustand.begleitweltfenster);
+        EXPECT_TRUE(projekt.begleitweltfenster);
         EXPECT_EQ(plan.xm1, -11);
         EXPECT_EQ(plan.ym1, -22);
         EXPECT_EQ(plan.xm2, 133);
@@ -173,7 +173,7 @@ TEST_F(begleittest, beschreibungszeilen) {
 // without a companion file, and nothing is said.
 TEST_F(begleittest, ohnegueltigedatei) {
     const auto standard = ohnebegleitdatei();
-    EXPECT_FALSE(programmzustand.begleitweltfenster);
+    EXPECT_FALSE(projekt.begleitweltfenster);
     const std::string t = fixtur(4);
     const std::string faelle[] = {
         ersetzt(t, "RT4fuerDA2 V004", "RT4fuerDA2 V005"),
@@ -189,7 +189,7 @@ TEST_F(begleittest, ohnegueltigedatei) {
         schreiben(da2, f);
         ASSERT_TRUE(laden(kvr));
         EXPECT_TRUE(boxen.gezeigt.empty());
-        EXPECT_FALSE(programmzustand.begleitweltfenster);
+        EXPECT_FALSE(projekt.begleitweltfenster);
         EXPECT_EQ((std::array<double, 4>{plan.xm1, plan.ym1, plan.xm2, plan.ym2}), standard);
         EXPECT_EQ(auswertungseinstellungen.datensatzbeschreibung[0], "");
         EXPECT_NE(plan.blattbreite, 594);

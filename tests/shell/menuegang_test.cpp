@@ -209,7 +209,7 @@ TEST_F(menuegangtest, jederbefehljedeszustands) {
     for (const auto& z : zustaende()) {
         SCOPED_TRACE(z.name);
         ASSERT_TRUE(laden(beispiel("gang.kvr", z.vorgabe)));
-        ASSERT_FALSE(programmzustand.keinedaten);
+        ASSERT_FALSE(projekt.keinedaten);
         allebefehle(aktuellerstand());
     }
 }

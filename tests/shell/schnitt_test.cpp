@@ -289,7 +289,7 @@ TEST_F(schnittplanbefehle, globalezustandsgroessen) {
             o.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }
         ASSERT_TRUE(laden(datei));
-        ASSERT_EQ(ergebnisdaten.zeitliste.GetCount(), 3);
+        ASSERT_EQ(projekt.zeitliste.GetCount(), 3);
         ASSERT_EQ((allezeiten.allezeitenzustand & 1) != 0, f.bestimmt);
         auto& s = schnittobjekt;
         for (std::int32_t k : {1, 2, 3, 4}) {
