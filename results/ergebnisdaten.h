@@ -137,7 +137,8 @@ private:
 
 // The elements of each node of the loaded mesh, in the order of a scan over
 // elements, then corners. Built when first asked for (evaluation/kantenweg.h)
-// and dropped with the mesh.
+// and dropped with the mesh. The node fields keep one of the same order of
+// their own, checked against the element nodes (results/knotenwerte.cpp).
 struct rknotenelementindex {
     std::int32_t kel = -1, kkn = -1;     // the counts it was built for; -1 not built
     std::vector<std::int32_t> anfang;    // node k: entries anfang[k] .. anfang[k + 1] - 1
