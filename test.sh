@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds both builds and runs every test. Exits non-zero on any failure.
+# Sets up, builds the three builds (native, win64, fuzz) and runs every test.
+# Exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")"
 ./tools/einrichten.sh || exit 1

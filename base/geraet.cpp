@@ -310,7 +310,7 @@ void linie(int x1, int y1, int x2, int y2) {
     }
 }
 
-void zeichenmodus(tzeichenmodus art) {
+void zeichenmodus(trastermodus art) {
     auto& z = geraetezustand;
     if (static_cast<int>(art) == z.rastermodus) {
         return;
@@ -319,10 +319,8 @@ void zeichenmodus(tzeichenmodus art) {
     if (z.aktuellerdc == nullptr) {
         return;
     }
-    if (art == tzeichenmodus::kopieren) {
-        z.aktuellerdc->rastermodus(trastermodus::kopieren);
-    } else if (art == tzeichenmodus::nichtxor) {
-        z.aktuellerdc->rastermodus(trastermodus::nichtxor);
+    if (art == trastermodus::kopieren || art == trastermodus::nichtxor) {
+        z.aktuellerdc->rastermodus(art);
     }
 }
 

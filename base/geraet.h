@@ -13,8 +13,7 @@
 #include "platform/farbe.h"
 #include "platform/fensterid.h"
 #include "platform/system.h"
-
-struct tzeichenflaeche;
+#include "platform/zeichenflaeche.h"
 
 // The output device and the drawing primitives on its current surface.
 
@@ -149,10 +148,9 @@ void mauszeigersetzen(int art);                // 0 arrow, 1 hourglass
 // Drawing primitives on aktuellerdc (pixels); nothing is drawn while it is null.
 void clipbereichsetzen(int x, int y, int breite, int hoehe);
 void linie(int x1, int y1, int x2, int y2);
-// The raster modes of zeichenmodus; rastermodus keeps the number of the
-// last one asked for, also of one that names no mode.
-enum class tzeichenmodus : int { kopieren = 1, nichtxor = 3 };
-void zeichenmodus(tzeichenmodus art);
+// The raster mode of the surface; rastermodus keeps the number of the last
+// one asked for, also of one that names no mode.
+void zeichenmodus(trastermodus art);
 void setzestift(int n);
 void setzestiftdirekt(std::uint8_t r, std::uint8_t g, std::uint8_t b, float breite);
 void nullstiftwaehlen();

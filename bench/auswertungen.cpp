@@ -51,8 +51,8 @@ struct tstill : tergebnisumgebung {
 std::size_t ix(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 void laden(const std::string& pfad) {
-    programmzustand.keinedaten = true;
-    if (!benanntedateieinlesen(pfad, true)) {
+    projekt.keinedaten = true;
+    if (!benanntedateieinlesen(projekt, pfad, true)) {
         std::fprintf(stderr, "%s: refused\n", pfad.c_str());
         std::exit(1);
     }
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     blattobjekteanlegen();
     laden(pfad);
     auto& d = ergebnisdaten;
-    const std::int32_t schritte = d.zeitliste.GetCount();
+    const std::int32_t schritte = projekt.zeitliste.GetCount();
     // Every third node's aquifer top below its potential: the confined
     // areas have nodes and whole triangles to show.
     for (std::int32_t k = 1; k <= d.kkn; k += 3) {
@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
     neu("summieren anker", [&] {
         for (std::int32_t k = 1; k <= schritte; ++k) {
             tbufstream s(pfad, stlesen);
-            gut = s.setposition(d.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(s, false) && gut;
+            gut = s.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(s, false) && gut;
         }
     });
     // The least the sums must do: the start state read (the values of the
@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
         gut = anfangszustandlesen() && gut;
         for (std::int32_t k = 1; k <= schritte; ++k) {
             tbufstream s(pfad, stlesen);
-            gut = s.setposition(d.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(s, false) && gut;
+            gut = s.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(s, false) && gut;
         }
         gut = anfangszustandlesen() && gut;
     });

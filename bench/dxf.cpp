@@ -64,8 +64,8 @@ struct rumgebung {
         }
         hauptplot = std::make_unique<tnew3d>();
         blattobjekteanlegen();
-        programmzustand.keinedaten = true;
-        if (!benanntedateieinlesen(kvr, true) || !farbeaufsetzen(false)) {
+        projekt.keinedaten = true;
+        if (!benanntedateieinlesen(projekt, kvr, true) || !farbeaufsetzen(false)) {
             std::abort();
         }
         std::filesystem::remove(kvr);

@@ -86,11 +86,11 @@ int main(int argc, char** argv) {
         zeitenlesen(s);
     }
     auto& d = ergebnisdaten;
-    const std::int32_t schritte = d.zeitliste.GetCount();
+    const std::int32_t schritte = projekt.zeitliste.GetCount();
     const std::int64_t dateigroesse = static_cast<std::int64_t>(std::filesystem::file_size(pfad));
-    const std::int64_t statisch = schritte > 0 ? d.zeitpositionsliste.MyGet(1) - 8 : dateigroesse - 8;
+    const std::int64_t statisch = schritte > 0 ? projekt.zeitpositionsliste.MyGet(1) - 8 : dateigroesse - 8;
     const std::int32_t k = std::min(schritte, 5);
-    const std::int64_t schrittanfang = d.zeitpositionsliste.MyGet(k);
+    const std::int64_t schrittanfang = projekt.zeitpositionsliste.MyGet(k);
     std::vector<unsigned char> pufferstatisch(static_cast<std::size_t>(statisch));
     std::vector<unsigned char> pufferschritt(static_cast<std::size_t>(zeitschrittgroesse()));
     std::vector<unsigned char> kopiestatisch(pufferstatisch.size());

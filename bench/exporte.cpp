@@ -103,17 +103,17 @@ int main() {
     });
     r.neu("jux anchor", [&] {
         std::string bytes(static_cast<std::size_t>(juxgroesse), '\0');
-        for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
-            tbufstream t(d.ergebnisdateiname, stlesen);
-            if (!t.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(t)) {
+        for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
+            tbufstream t(projekt.ergebnisdateiname, stlesen);
+            if (!t.setposition(projekt.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(t)) {
                 gut = false;
             }
         }
         fwriteschreiben(anker, bytes);
     });
     r.laufen(3);
-    std::printf("exports of %d elements, %d nodes, %d steps (load %s), %s\n", d.kel, d.kkn, d.zeitliste.GetCount(),
-                maschinenlast().c_str(), gut ? "all written" : "A WRITE FAILED");
+    std::printf("exports of %d elements, %d nodes, %d steps (load %s), %s\n", d.kel, d.kkn,
+                projekt.zeitliste.GetCount(), maschinenlast().c_str(), gut ? "all written" : "A WRITE FAILED");
     verhaeltniszeile("plain ASCII table / zahltext + fwrite", r.zeit("ascii"), r.zeit("ascii anchor"), 1.5);
     verhaeltniszeile("ISO file / zahltext + fwrite", r.zeit("iso"), r.zeit("iso anchor"), 1.5);
     verhaeltniszeile("velocity file / reading the steps + fwrite", r.zeit("jux"), r.zeit("jux anchor"), 1.2);

@@ -51,9 +51,9 @@ int main() {
     bool gut = true;
     tmessreihe m;
     m.neu("lesen", [&] {
-        for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
-            tbufstream t(d.ergebnisdateiname, stlesen);
-            gut = gut && t.setposition(d.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t);
+        for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
+            tbufstream t(projekt.ergebnisdateiname, stlesen);
+            gut = gut && t.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t);
         }
     });
     for (const std::int32_t art : {5, 2, 6}) {

@@ -94,8 +94,8 @@ int main() {
     }
     hauptplot = std::make_unique<tnew3d>();
     blattobjekteanlegen();
-    programmzustand.keinedaten = true;
-    if (!benanntedateieinlesen(pfad, true)) {
+    projekt.keinedaten = true;
+    if (!benanntedateieinlesen(projekt, pfad, true)) {
         return 1;
     }
     auto& d = ergebnisdaten;
@@ -113,9 +113,9 @@ int main() {
     bool gut = true;
     tmessreihe summen;
     summen.neu("lesen", [&] {
-        for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
-            tbufstream t(d.ergebnisdateiname, stlesen);
-            gut = t.setposition(d.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t) && gut;
+        for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
+            tbufstream t(projekt.ergebnisdateiname, stlesen);
+            gut = t.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t) && gut;
         }
     });
     summen.neu("summieren", [&] {
@@ -127,9 +127,9 @@ int main() {
     // time 0), every step, and the start state read again for the view.
     summen.neu("boden", [&] {
         gut = anfangszustandlesen() && gut;
-        for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
-            tbufstream t(d.ergebnisdateiname, stlesen);
-            gut = t.setposition(d.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t, false) && gut;
+        for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
+            tbufstream t(projekt.ergebnisdateiname, stlesen);
+            gut = t.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t, false) && gut;
         }
         gut = anfangszustandlesen() && gut;
     });

@@ -59,7 +59,6 @@ int main() {
     }
     s.schliessen();
     zeitenlesen();
-    auto& d = ergebnisdaten;
     tzielwahl ohneflaeche(nullptr);
     planzeichnungsinit(false);
 
@@ -81,9 +80,9 @@ int main() {
 
     // Anchor: the 50 steps read once.
     a = uhr::now();
-    for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
-        tbufstream t(d.ergebnisdateiname, stlesen);
-        if (!t.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(t)) {
+    for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
+        tbufstream t(projekt.ergebnisdateiname, stlesen);
+        if (!t.setposition(projekt.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(t)) {
             return 4;
         }
     }

@@ -148,9 +148,9 @@ int main() {
         anker = summe;
     });
     m.neu("lesen", [&] {
-        for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
-            tbufstream t(d.ergebnisdateiname, stlesen);
-            if (!t.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(t, false)) {
+        for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
+            tbufstream t(projekt.ergebnisdateiname, stlesen);
+            if (!t.setposition(projekt.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(t, false)) {
                 std::exit(4);
             }
         }

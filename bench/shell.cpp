@@ -41,8 +41,8 @@ struct tstill : tergebnisumgebung {
 };
 
 void laden(const std::string& pfad) {
-    programmzustand.keinedaten = true;
-    if (!benanntedateieinlesen(pfad, true)) {
+    projekt.keinedaten = true;
+    if (!benanntedateieinlesen(projekt, pfad, true)) {
         std::fprintf(stderr, "%s: refused\n", pfad.c_str());
         std::exit(1);
     }
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     auto& d = ergebnisdaten;
     const auto dateigroesse = static_cast<std::int64_t>(std::filesystem::file_size(pfad));
     std::vector<unsigned char> datei(static_cast<std::size_t>(dateigroesse));
-    const std::int32_t schritte = d.zeitliste.GetCount();
+    const std::int32_t schritte = projekt.zeitliste.GetCount();
     std::vector<unsigned char> schritt(static_cast<std::size_t>(zeitschrittgroesse()));
     std::vector<unsigned char> statisch(static_cast<std::size_t>(d.statischteilende));
     const std::string kopie = (std::filesystem::temp_directory_path() / "kruv_bench_kopie.kvr").string();
@@ -88,18 +88,18 @@ int main(int argc, char** argv) {
     auto neu = [&](const std::string& name, std::function<void()> f) { laufwahl.aufnehmen(alle, name, std::move(f)); };
     neu("fread datei", [&] { freadanker(pfad, 0, datei); });
     neu("laden", [&] {
-        programmzustand.sicherungskopie.clear();
+        projekt.sicherungskopie.clear();
         laden(pfad);
     });
     // Right after opening, while the arrays hold the static part read.
     neu("maxima", [] { (void)maximalwerteallerzeiten(false, true, true); });
     neu("laden mit kopie", [&] {
-        programmzustand.sicherungskopie = kopie;
+        projekt.sicherungskopie = kopie;
         laden(pfad);
-        programmzustand.sicherungskopie.clear();
+        projekt.sicherungskopie.clear();
     });
     if (schritte > 0) {
-        neu("fread schritt", [&] { freadanker(pfad, d.zeitpositionsliste.MyGet(1), schritt); });
+        neu("fread schritt", [&] { freadanker(pfad, projekt.zeitpositionsliste.MyGet(1), schritt); });
         neu("naechster schritt", [&] {
             d.aktuellezeit = 0;
             if (!naechsterzeitschritt()) {
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
             knotenfeldersichern();
             elementboxenberechnen();
             for (std::int32_t k = 1; k <= schritte; ++k) {
-                schrittableiten(datei.data() + d.zeitpositionsliste.MyGet(k));
+                schrittableiten(datei.data() + projekt.zeitpositionsliste.MyGet(k));
             }
         });
     }

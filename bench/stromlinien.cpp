@@ -104,13 +104,12 @@ int main() {
     }
     s.schliessen();
     zeitenlesen();
-    auto& d = ergebnisdaten;
     // Anchor: the 50 steps read once.
     const double lesen = bestevon5([&] {
         const auto a = uhr::now();
-        for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
-            tbufstream t(d.ergebnisdateiname, stlesen);
-            if (!t.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(t)) {
+        for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
+            tbufstream t(projekt.ergebnisdateiname, stlesen);
+            if (!t.setposition(projekt.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(t)) {
                 std::exit(1);
             }
         }

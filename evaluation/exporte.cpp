@@ -40,7 +40,7 @@ bool asciinamewaehlen() {
     if (endung.empty()) {
         endung = ".txt";
     }
-    const std::string& ergebnis = ergebnisdaten.ergebnisdateiname;
+    const std::string& ergebnis = projekt.ergebnisdateiname;
     a.asciiexportname = ergebnis.substr(0, ergebnis.size() - dateiendung(ergebnis).size()) + endung;
     return speicherdialog(a.asciiexportmaske, a.asciiexportname);
 }
@@ -131,11 +131,11 @@ void brandelexportieren() {
 
 void juxexportieren() {
     auto& d = ergebnisdaten;
-    if (d.zeitliste.GetCount() < 1) {
+    if (projekt.zeitliste.GetCount() < 1) {
         return;
     }
     auto& x = exporteinstellungen;
-    const std::string& ergebnis = d.ergebnisdateiname;
+    const std::string& ergebnis = projekt.ergebnisdateiname;
     x.juxexportname = ergebnis.substr(0, ergebnis.size() - dateiendung(ergebnis).size()) + ".jux_dat";
     x.juxexportmaske = x.juxexportname;
     if (!speicherdialog(x.juxexportmaske, x.juxexportname)) {
@@ -272,7 +272,7 @@ bool juxdateischreiben(const std::string& name) {
     }
     ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     d.lesezeit = d.aktuellezeit = 0;
-    const std::int32_t e = d.kel, n = d.kkn, anzahl = d.zeitliste.GetCount();
+    const std::int32_t e = d.kel, n = d.kkn, anzahl = projekt.zeitliste.GetCount();
     std::string b(92 + 16 * ix(n) - 4, ' ');
     b[0] = 80;
     std::memcpy(b.data() + 1, "JUX_EXPORT", 10);
@@ -286,9 +286,9 @@ bool juxdateischreiben(const std::string& name) {
     bool gut = f.schreiben(b.data(), b.size());
     for (std::int32_t i = 1; gut && i <= anzahl; ++i) {
         ergebnisumgebung->statustext(1, "Zeit " + ganzzahltext(i, 0) + " speichern");
-        gut = ergebnisstrom.setposition(d.zeitpositionsliste.MyGet(i)) && zeitschrittlesen(ergebnisstrom, false);
+        gut = ergebnisstrom.setposition(projekt.zeitpositionsliste.MyGet(i)) && zeitschrittlesen(ergebnisstrom, false);
         if (gut) {
-            schrittblock(b, d.zeitliste.MyGet(i));
+            schrittblock(b, projekt.zeitliste.MyGet(i));
             gut = f.schreiben(b.data(), b.size());
         }
     }

@@ -326,7 +326,7 @@ bool tkruvzeit::allezeitenlesen() {
     s.doubread(t);
     // Only the steps of the time index: a list that ends at once, with -1
     // or with a time of 0, holds none.
-    const std::int32_t indexiert = d.zeitliste.GetCount();
+    const std::int32_t indexiert = projekt.zeitliste.GetCount();
     if (s.status != stok || !(t >= 0) || indexiert < 1) {
         s.schliessen();
         meldung("Keine Zeitdaten vorhanden !!!!!!|");
@@ -627,11 +627,11 @@ void tkruvzeit::knotenentfernen(double x, double y) {
         planzeichnungsinit(false);
         ctrmag(plan.schriftgroesseganglinienschnitt);
         setzestift(3);
-        zeichenmodus(tzeichenmodus::nichtxor);
+        zeichenmodus(trastermodus::nichtxor);
         positn(ed().knotenx[ix(k)], ed().knoteny[ix(k)]);
         linefd(0.5);
         tcscenweissdirekt(bezeichnung, false);
-        zeichenmodus(tzeichenmodus::kopieren);
+        zeichenmodus(trastermodus::kopieren);
         setzestift(1);
     });
     knotennummern[ix(letzter)] = 0;

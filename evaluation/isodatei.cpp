@@ -267,9 +267,8 @@ std::string isodateitext(const risoquellen& q) {
 }
 
 bool isodateischreiben() {
-    const auto& d = ergebnisdaten;
     auto& x = isoexport;
-    const std::string& ergebnis = d.ergebnisdateiname;
+    const std::string& ergebnis = projekt.ergebnisdateiname;
     x.isoexportname = ergebnis.substr(0, ergebnis.size() - dateiendung(ergebnis).size()) + ".iso";
     x.isoexportmaske = x.isoexportname;
     if (!speicherdialog(x.isoexportmaske, x.isoexportname)) {

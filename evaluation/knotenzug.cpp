@@ -8,7 +8,7 @@
 #include "results/ergebnisdaten.h"
 #include "results/plan.h"
 
-void knotenzugzeichnen(const std::vector<std::int32_t>& knoten, std::int32_t n, int zeichenart, bool mitdc,
+void knotenzugzeichnen(const std::vector<std::int32_t>& knoten, std::int32_t n, trastermodus zeichenart, bool mitdc,
                        const std::function<void()>& stiftsetzen) {
     if (n < 1 || static_cast<std::size_t>(n) >= knoten.size()) {
         return;
@@ -27,7 +27,7 @@ void knotenzugzeichnen(const std::vector<std::int32_t>& knoten, std::int32_t n, 
         planzeichnungsinit(false);
         stiftsetzen();
         ctrmag(plan.schriftgroesseganglinienschnitt);
-        zeichenmodus(static_cast<tzeichenmodus>(zeichenart));
+        zeichenmodus(zeichenart);
         positn(x(1), y(1));
         for (std::int32_t i = 2; i <= n; ++i) {
             join(x(i), y(i));
@@ -37,7 +37,7 @@ void knotenzugzeichnen(const std::vector<std::int32_t>& knoten, std::int32_t n, 
             linefd(0.5);
             tcscendirekt(ganzzahltext(i, 1));
         }
-        zeichenmodus(tzeichenmodus::kopieren);
+        zeichenmodus(trastermodus::kopieren);
         setzestift(1);
     };
     if (mitdc) {

@@ -179,9 +179,9 @@ bool tlinearpot::info() {
     return true;
 }
 
-void tlinearpot::paintschnitt() { knotenlinienzeichnen(1, false); }
+void tlinearpot::paintschnitt() { knotenlinienzeichnen(trastermodus::kopieren, false); }
 
-void tlinearpot::knotenlinienzeichnen(int zeichenart, bool mitdc) {
+void tlinearpot::knotenlinienzeichnen(trastermodus zeichenart, bool mitdc) {
     knotenzugzeichnen(potknoten, anzpotknoten, zeichenart, mitdc,
                       [this] { setzestiftdirekt(stift.r, stift.g, stift.b, stift.penwidth); });
 }
@@ -207,11 +207,11 @@ bool tlinearpot::wmlbuttondown(int xmo, int ymo) {
         plattform.system->piepen();
         return true;
     }
-    knotenlinienzeichnen(3, true);
+    knotenlinienzeichnen(trastermodus::nichtxor, true);
     if (anzpotknoten < maxpotknoten) {
         ++anzpotknoten;
         potknoten[ix(anzpotknoten)] = k;
-        knotenlinienzeichnen(1, true);
+        knotenlinienzeichnen(trastermodus::kopieren, true);
         oldanzpotknoten = anzpotknoten;
     } else {
         fehler("Zu viele Knoten !|");
@@ -224,9 +224,9 @@ bool tlinearpot::wmrbuttondown(int, int) {
         return false;
     }
     if (anzpotknoten >= 1) {
-        knotenlinienzeichnen(3, true);
+        knotenlinienzeichnen(trastermodus::nichtxor, true);
         --anzpotknoten;
-        knotenlinienzeichnen(1, true);
+        knotenlinienzeichnen(trastermodus::kopieren, true);
         oldanzpotknoten = anzpotknoten;
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include "base/textblock.h"
 #include "platform/farbe.h"
+#include "platform/zeichenflaeche.h"
 
 // Water quantities along a polyline of mesh nodes picked in the plan
 // (wassermengenlinie): left clicks add the nearest node, walking along
@@ -54,8 +55,8 @@ public:
     virtual bool wmlbuttondown(int xmo, int ymo);
     virtual bool wmrbuttondown(int xmo, int ymo);
     virtual bool wmkeydown(int taste);
-    // zeichenart 1 copy, 3 inverted; mitdc: on the view's own device context.
-    virtual void knotenlinienzeichnen(int zeichenart, bool mitdc);
+    // mitdc: on the view's own device context.
+    virtual void knotenlinienzeichnen(trastermodus zeichenart, bool mitdc);
     virtual bool knotenwegsuchen(std::int32_t zielknoten);
     virtual bool altewiederherstellen();
     virtual bool dateispeichern();

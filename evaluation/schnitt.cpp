@@ -234,13 +234,13 @@ bool tkruvschn::wmlbuttondown(int xmo, int ymo) {
             return true;
         }
     }
-    schnittpickzeichnen(3, true);
+    schnittpickzeichnen(trastermodus::nichtxor, true);
     if (anzpotknoten < maxschnittknoten) {
         ++anzpotknoten;
         ganglinienzuruecksetzen();
         potknoten[ix(anzpotknoten)] = k;
         geaendert();
-        schnittpickzeichnen(1, true);
+        schnittpickzeichnen(trastermodus::kopieren, true);
     } else {
         (void)ergebnisumgebung->meldung("Fehler", "Zu viele Knoten !|", "OK      |");
     }
@@ -255,11 +255,11 @@ bool tkruvschn::wmrbuttondown(int, int) {
     if (anzpotknoten < 1) {
         return true;
     }
-    schnittpickzeichnen(3, true);
+    schnittpickzeichnen(trastermodus::nichtxor, true);
     --anzpotknoten;
     ganglinienzuruecksetzen();
     geaendert();
-    schnittpickzeichnen(1, true);
+    schnittpickzeichnen(trastermodus::kopieren, true);
     return true;
 }
 
@@ -279,7 +279,7 @@ void tkruvschn::schnitt_linie() {
     setzestift(1);
 }
 
-void tkruvschn::schnittpickzeichnen(int zeichenart, bool mitdc) {
+void tkruvschn::schnittpickzeichnen(trastermodus zeichenart, bool mitdc) {
     knotenzugzeichnen(potknoten, anzpotknoten, zeichenart, mitdc, [] { setzestift(7); });
 }
 
@@ -842,9 +842,9 @@ void tkruvschn::paintallezeiten() {
     abstaendeberechnen();
     auto& z = schnittzeiten;
     const std::vector<std::int32_t> knoten(potknoten.begin() + 1, potknoten.begin() + 1 + anzpotknoten);
-    const bool bekannt = z.datei == d.ergebnisdateiname && z.alter == d.ladedateialter &&
-                         z.knoten == knoten && z.art == art_ext && z.indexiert == d.zeitpositionsliste.GetCount() &&
-                         !z.werte.empty();
+    const bool bekannt = z.datei == projekt.ergebnisdateiname && z.alter == projekt.ladedateialter &&
+                         z.knoten == knoten && z.art == art_ext &&
+                         z.indexiert == projekt.zeitpositionsliste.GetCount() && !z.werte.empty();
     // The values of every time are kept; the arrays then hold the initial state.
     rschnittzeiten unvollstaendig;
     const rschnittzeiten* bild = &z;
@@ -855,11 +855,11 @@ void tkruvschn::paintallezeiten() {
         }
         if (!bekannt) {
             rschnittzeiten neu;
-            neu.datei = d.ergebnisdateiname;
-            neu.alter = d.ladedateialter;
+            neu.datei = projekt.ergebnisdateiname;
+            neu.alter = projekt.ladedateialter;
             neu.knoten = knoten;
             neu.art = art_ext;
-            neu.indexiert = d.zeitpositionsliste.GetCount();
+            neu.indexiert = projekt.zeitpositionsliste.GetCount();
             const auto merken = [&](double t) {
                 werteberechnen();
                 neu.zeiten.push_back(t);
@@ -872,10 +872,10 @@ void tkruvschn::paintallezeiten() {
                 if (rechtemaustasteabbruch()) {
                     break;
                 }
-                if (!s.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittdurchlaufen(s)) {
+                if (!s.setposition(projekt.zeitpositionsliste.MyGet(k)) || !zeitschrittdurchlaufen(s)) {
                     break;
                 }
-                merken(d.zeitliste.MyGet(k));
+                merken(projekt.zeitliste.MyGet(k));
             }
             s.schliessen();
             if (neu.zeiten.size() > 1) {

@@ -8,6 +8,7 @@
 
 #include "base/schalter.h"
 #include "platform/farbe.h"
+#include "platform/zeichenflaeche.h"
 
 struct rfensterbezug;
 class tzeilenleser;
@@ -54,7 +55,7 @@ public:
     std::string getwertstr() const;
     void werteimschnittalszaunpaint();
     void bildfaktorenberechnen();
-    void schnittpickzeichnen(int zeichenart, bool mitdc);
+    void schnittpickzeichnen(trastermodus zeichenart, bool mitdc);
     [[nodiscard]] bool knotenwegsuchen(std::int32_t zielknoten);
 
     // The plan point of a cursor position in view pixels (after bildfaktorenberechnen).

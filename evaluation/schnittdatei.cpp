@@ -172,7 +172,7 @@ void tkruvschn::asciiausgabe() {
     if (endung.empty()) {
         endung = ".txt";
     }
-    const std::string& ergebnis = ergebnisdaten.ergebnisdateiname;
+    const std::string& ergebnis = projekt.ergebnisdateiname;
     a.asciiexportname = ergebnis.substr(0, ergebnis.size() - dateiendung(ergebnis).size()) + endung;
     if (!speicherdialog(a.asciiexportmaske, a.asciiexportname)) {
         return;

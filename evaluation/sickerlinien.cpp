@@ -249,7 +249,7 @@ std::vector<rsickerlinienzeit> sickerliniendateilesen(std::string_view text) {
 }
 
 std::int32_t sickerlinienschritt(double t) {
-    const auto& z = ergebnisdaten.zeitliste;
+    const auto& z = projekt.zeitliste;
     const std::int32_t n = z.GetCount();
     if (n == 0) {
         return 0;
@@ -281,7 +281,7 @@ bool sickerlinienberechnen() {
         fehler("Datei " + s.sickerliniendatei + "|kann nicht angelegt werden !|");
         return false;
     }
-    tbufstream strom(d.ergebnisdateiname, stlesen);
+    tbufstream strom(projekt.ergebnisdateiname, stlesen);
     bool ergebnis = strom.status == stok;
     bool abgebrochen = false;
     std::int32_t n = 0;
@@ -301,10 +301,10 @@ bool sickerlinienberechnen() {
         }
         const std::int32_t k = sickerlinienschritt(s.sickerlinienzeit);
         if (k != gelesen) {
-            if (k == 0 || !strom.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittdurchlaufen(strom)) {
+            if (k == 0 || !strom.setposition(projekt.zeitpositionsliste.MyGet(k)) || !zeitschrittdurchlaufen(strom)) {
                 break;
             }
-            d.lesezeit = d.aktuellezeit = d.zeitliste.MyGet(k);
+            d.lesezeit = d.aktuellezeit = projekt.zeitliste.MyGet(k);
             gelesen = k;
             stuecke.clear();
             sickerlinienschnitte(stuecke);
@@ -352,7 +352,7 @@ bool sickerliniendialog(bool mitdialog) {
     s.zuwenigzeiten = false;
     // Without stored steps no step size can pass both checks.
     const double letzte = letztezeit();
-    if (d.zeitliste.GetCount() == 0 || !(letzte > 0)) {
+    if (projekt.zeitliste.GetCount() == 0 || !(letzte > 0)) {
         if (mitdialog) {
             fehler("Keine Zeitdaten vorhanden !!!!!!|");
         }

@@ -56,14 +56,18 @@ struct rlinie {
 class tlauf {
 public:
     tlauf(rstromlinienlauf& s, tstromlinienziel& z, std::vector<tstromlinienspur>* spuren)
-        : s_(s), z_(z), d_(ergebnisdaten), n_(d_.zeitliste.GetCount()),
-          instationaer_(d_.systemart >= 4 && d_.systemart <= 7), spuren_(spuren) {}
+        : s_(s),
+          z_(z),
+          d_(ergebnisdaten),
+          n_(projekt.zeitliste.GetCount()),
+          instationaer_(d_.systemart >= 4 && d_.systemart <= 7),
+          spuren_(spuren) {}
 
     // True when the run was whole: neither cancelled nor stopped.
     bool ausfuehren(bool& abgebrochen);
 
 private:
-    double zeit(std::int32_t k) const { return d_.zeitliste.MyGet(k); }
+    double zeit(std::int32_t k) const { return projekt.zeitliste.MyGet(k); }
     // The stored interval ending at time[k], time[0] being 0; 0 outside the index.
     double intervall(std::int32_t k) const { return k >= 1 && k <= n_ ? zeit(k) - zeit(k - 1) : 0.0; }
     double d() const { return s_.richtung < 0 ? -1.0 : 1.0; }
@@ -514,14 +518,14 @@ std::string zeittext(double t, bool altesverfahren) {
 // The start time that a forward run leaves behind from start time a.
 double gerastet(double a) {
     const auto& d = ergebnisdaten;
-    const std::int32_t n = d.zeitliste.GetCount();
+    const std::int32_t n = projekt.zeitliste.GetCount();
     if (d.systemart >= 4 && d.systemart <= 7 && a > 0) {
         std::int32_t j = 1;
-        while (j <= n && !(d.zeitliste.MyGet(j) > a)) {
+        while (j <= n && !(projekt.zeitliste.MyGet(j) > a)) {
             ++j;
         }
-        if (j <= n && j >= 2 && d.zeitliste.MyGet(j - 1) > 0) {
-            return d.zeitliste.MyGet(j - 1);
+        if (j <= n && j >= 2 && projekt.zeitliste.MyGet(j - 1) > 0) {
+            return projekt.zeitliste.MyGet(j - 1);
         }
     }
     return 0;
@@ -763,18 +767,18 @@ void tplotstromlinien::mauszeiger(tmauszeiger art) { ergebnisumgebung->mauszeige
 
 bool tplotstromlinien::schrittlesen(std::int32_t k) {
     auto& d = ergebnisdaten;
-    tbufstream s(d.ergebnisdateiname, stlesen);
+    tbufstream s(projekt.ergebnisdateiname, stlesen);
     if (s.status != stok) {
         (void)ergebnisumgebung->meldung(
-            "Fehler", "Datei " + d.ergebnisdateiname + "|kann nicht geöffnet werden !|", "OK      |");
+            "Fehler", "Datei " + projekt.ergebnisdateiname + "|kann nicht geöffnet werden !|", "OK      |");
         return false;
     }
-    if (!s.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(s)) {
+    if (!s.setposition(projekt.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(s)) {
         (void)ergebnisumgebung->meldung(
-            "Fehler", "Datei " + d.ergebnisdateiname + "|ist fehlerhaft !|Datei endet vorzeitig !|", "OK      |");
+            "Fehler", "Datei " + projekt.ergebnisdateiname + "|ist fehlerhaft !|Datei endet vorzeitig !|", "OK      |");
         return false;
     }
-    d.lesezeit = d.zeitliste.MyGet(k);
+    d.lesezeit = projekt.zeitliste.MyGet(k);
     return true;
 }
 

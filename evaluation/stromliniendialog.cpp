@@ -135,7 +135,7 @@ bool dialogpfad(bool zeitschritte) {
             return false;
         }
         const std::string meldung =
-            stromlinienfelderuebernehmen(felderlesen(i, instationaer), zeitschritte, d.systemart, d.zeitliste, a);
+            stromlinienfelderuebernehmen(felderlesen(i, instationaer), zeitschritte, d.systemart, projekt.zeitliste, a);
         if (meldung.empty()) {
             break;
         }
@@ -144,7 +144,7 @@ bool dialogpfad(bool zeitschritte) {
     const std::int32_t mit = a.instroemungsrichtung, gegen = a.gegenstroemungsrichtung;
     a.fortschreitungsrichtung = mit == 5 && gegen == 5 ? 2 : mit == 5 ? 1 : gegen == 5 ? -1 : 0;
     // The new method needs three stored times; it would draw nothing.
-    if (a.altesverfahren != 5 && d.zeitliste.GetCount() < 3) {
+    if (a.altesverfahren != 5 && projekt.zeitliste.GetCount() < 3) {
         if (ergebnisumgebung->meldung("Frage",
                                       "Das neue Verfahren braucht mindestens 3 gespeicherte Zeiten !|"
                                       "Altes Verfahren verwenden ?|",

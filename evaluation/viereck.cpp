@@ -71,7 +71,7 @@ void tfourknot::graphinit(int ifstf) {
     pspace(xpa, xpb, ypa, ypb);
     map(xma, xmb, yma, ymb);
     setzestift(ifstf);
-    zeichenmodus(tzeichenmodus::nichtxor);
+    zeichenmodus(trastermodus::nichtxor);
 }
 
 void tfourknot::invertiert(std::initializer_list<std::array<double, 4>> linien) {
@@ -81,7 +81,7 @@ void tfourknot::invertiert(std::initializer_list<std::array<double, 4>> linien) 
             positn(l[0], l[1]);
             join(l[2], l[3]);
         }
-        zeichenmodus(tzeichenmodus::kopieren);
+        zeichenmodus(trastermodus::kopieren);
         setzestift(1);
     });
 }

@@ -304,7 +304,7 @@ bool wassermengenzwischenzeiten() {
     if (!d.stroemungsdaten || d.systemart < 4 || d.systemart > 7) {
         return false;
     }
-    const std::int32_t n = d.zeitliste.GetCount();
+    const std::int32_t n = projekt.zeitliste.GetCount();
     if (n < 2) {
         fehler("Weniger als 2 Zeiten vorhanden !|");
         return false;
@@ -323,8 +323,8 @@ bool wassermengenzwischenzeiten() {
         if (!(t.wassermengenzeit1 >= 0)) {
             t.wassermengenzeit1 = 0;
         }
-        if (!(t.wassermengenzeit2 <= d.zeitliste.MyGet(n))) {
-            t.wassermengenzeit2 = d.zeitliste.MyGet(n);
+        if (!(t.wassermengenzeit2 <= projekt.zeitliste.MyGet(n))) {
+            t.wassermengenzeit2 = projekt.zeitliste.MyGet(n);
         }
         if (t.wassermengenzeit2 <= t.wassermengenzeit1) {
             fehler("1. Zeit >= 2. Zeit !|");
@@ -377,7 +377,7 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
     double t = -1;
     s.doubread(t);
     // Only the steps of the time index: a step cut off at the end is not one.
-    const std::int32_t indexiert = d.zeitliste.GetCount();
+    const std::int32_t indexiert = projekt.zeitliste.GetCount();
     for (std::int32_t j = 0; j < indexiert && t >= 0 && s.status == stok; ++j) {
         if (rechtemaustasteabbruch()) {
             abgebrochen = true;

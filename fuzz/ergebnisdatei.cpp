@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     schrittepruefen();
     // Once more with the water contents of every step.
     d.darstellungsmodus = tdarstellung::wassergehaltfarbe;
-    for (std::int32_t k = 0; k <= d.zeitliste.GetCount() && naechsterzeitschritt(); ++k) {
+    for (std::int32_t k = 0; k <= projekt.zeitliste.GetCount() && naechsterzeitschritt(); ++k) {
     }
-    for (std::int32_t k = 0; k <= d.zeitliste.GetCount() && vorherigerzeitschritt(); ++k) {
+    for (std::int32_t k = 0; k <= projekt.zeitliste.GetCount() && vorherigerzeitschritt(); ++k) {
     }
     maximalwerteallerzeiten(false, true);
     wassergehalteberechnen();

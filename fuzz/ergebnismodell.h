@@ -84,8 +84,8 @@ private:
 inline std::uint64_t modellhash(std::size_t n) {
     const auto& d = ergebnisdaten;
     thash h;
-    h.text(d.ergebnisdateiname);
-    h.wert(d.ladedateialter);
+    h.text(projekt.ergebnisdateiname);
+    h.wert(projekt.ladedateialter);
     h.wert(d.kel);
     h.wert(d.kkn);
     h.wert(d.kba);
@@ -145,10 +145,10 @@ inline std::uint64_t modellhash(std::size_t n) {
             }
         }
     }
-    h.wert(d.zeitliste.GetCount());
-    for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
-        h.wert(d.zeitliste.MyGet(k));
-        h.wert(d.zeitpositionsliste.MyGet(k));
+    h.wert(projekt.zeitliste.GetCount());
+    for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
+        h.wert(projekt.zeitliste.MyGet(k));
+        h.wert(projekt.zeitpositionsliste.MyGet(k));
     }
     return h.wert();
 }
@@ -198,20 +198,19 @@ inline double reell(const std::uint8_t* p) {
 // is positive and every indexed step whole; the scan stopped at the first
 // time that is not positive, at a step cut off or at the end of the file.
 inline void zeitindexpruefen(const std::uint8_t* datei, std::int64_t groesse, std::int64_t anfang) {
-    const auto& d = ergebnisdaten;
     const std::int64_t schritt = zeitschrittgroesse();
     std::int64_t zeitpos = anfang;
-    const std::int32_t n = d.zeitliste.GetCount();
-    if (d.zeitpositionsliste.GetCount() != n) {
+    const std::int32_t n = projekt.zeitliste.GetCount();
+    if (projekt.zeitpositionsliste.GetCount() != n) {
         falsch("index lists");
     }
     for (std::int32_t k = 1; k <= n; ++k) {
-        const std::int64_t p = d.zeitpositionsliste.MyGet(k);
+        const std::int64_t p = projekt.zeitpositionsliste.MyGet(k);
         if (p != zeitpos + 8 || p + schritt > groesse) {
             falsch("step position");
         }
         const double t = reell(datei + zeitpos);
-        const double indexzeit = d.zeitliste.MyGet(k);
+        const double indexzeit = projekt.zeitliste.MyGet(k);
         if (std::memcmp(&t, &indexzeit, 8) != 0 || !(t > 0)) {
             falsch("step time");
         }
@@ -244,10 +243,10 @@ inline std::uint64_t schritthash() {
 // same values both times.
 inline void schrittepruefen() {
     auto& d = ergebnisdaten;
-    const std::int32_t n = d.zeitliste.GetCount();
+    const std::int32_t n = projekt.zeitliste.GetCount();
     bool steigend = true;
     for (std::int32_t k = 2; k <= n; ++k) {
-        steigend = steigend && d.zeitliste.MyGet(k) > d.zeitliste.MyGet(k - 1);
+        steigend = steigend && projekt.zeitliste.MyGet(k) > projekt.zeitliste.MyGet(k - 1);
     }
     const std::uint64_t anfang = schritthash();
     std::vector<std::uint64_t> vor;

@@ -88,8 +88,8 @@ bool potentialbereich(const std::uint8_t* datei, double& mn, double& mx) {
             return false;
         }
     }
-    for (std::int32_t s = 1; s <= d.zeitpositionsliste.GetCount(); ++s) {
-        const std::uint8_t* p = datei + d.zeitpositionsliste.MyGet(s);
+    for (std::int32_t s = 1; s <= projekt.zeitpositionsliste.GetCount(); ++s) {
+        const std::uint8_t* p = datei + projekt.zeitpositionsliste.MyGet(s);
         for (std::size_t k = 0; k < n; ++k) {
             const double w = reell(p + 8 * k);
             if (std::isnan(w)) {
@@ -125,22 +125,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     u.system.meldungen.clear();
     auto& d = ergebnisdaten;
     auto& z = programmzustand;
-    const std::string altername = d.ergebnisdateiname;
+    const std::string altername = projekt.ergebnisdateiname;
     // As the command line does: the name is set, and put back on failure.
-    d.ergebnisdateiname = pfad;
-    const bool keinedaten = z.keinedaten;
+    projekt.ergebnisdateiname = pfad;
+    const bool keinedaten = projekt.keinedaten;
     const std::size_t bereich = hashbereich(groesse);
     const std::uint64_t vorher = modellhash(bereich);
-    const std::int64_t alter = d.ladedateialter;
-    if (!dateieinlesen({.ohneabfrage = true})) {
-        if (modellhash(bereich) != vorher || d.ergebnisdateiname != pfad || d.ladedateialter != alter ||
-            z.keinedaten != keinedaten) {
+    const std::int64_t alter = projekt.ladedateialter;
+    if (!dateieinlesen(projekt, {.ohneabfrage = true})) {
+        if (modellhash(bereich) != vorher || projekt.ergebnisdateiname != pfad || projekt.ladedateialter != alter ||
+            projekt.keinedaten != keinedaten) {
             falsch("a refused file changed the program's state");
         }
-        d.ergebnisdateiname = altername;
+        projekt.ergebnisdateiname = altername;
         return 0;
     }
-    if (z.keinedaten || d.darstellungsmodus != tdarstellung::netz || !z.datengesichert || d.ergebnisdateiname != pfad) {
+    if (projekt.keinedaten || d.darstellungsmodus != tdarstellung::netz || !projekt.datengesichert ||
+        projekt.ergebnisdateiname != pfad) {
         falsch("state after loading");
     }
     statischpruefen();
@@ -155,8 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     zeitindexpruefen(daten, static_cast<std::int64_t>(groesse), anfang);
     const auto& a = allezeiten;
     double mn = 0, mx = 0;
-    if (d.zeitliste.GetCount() > 0) {
-        if (a.zeitenanzahl != d.zeitliste.GetCount()) {
+    if (projekt.zeitliste.GetCount() > 0) {
+        if (a.zeitenanzahl != projekt.zeitliste.GetCount()) {
             falsch("the range scan saw other steps than the index");
         }
         if (potentialbereich(daten, mn, mx) && (a.potentialmin != mn || a.potentialmax != mx)) {

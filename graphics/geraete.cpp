@@ -192,9 +192,9 @@ void segmentausgeben(int x1, int x2, int y1, int y2, double xlo, double xhi, dou
         }
         linie(px1, py1, px2, py2);
         if (stiftzustand.weissmodus && z.ausgabegeraet == geraetbildschirm) {
-            zeichenmodus(tzeichenmodus::nichtxor);
+            zeichenmodus(trastermodus::nichtxor);
             linie(px1, py1, px2, py2);
-            zeichenmodus(tzeichenmodus::kopieren);
+            zeichenmodus(trastermodus::kopieren);
         }
         return;
     }

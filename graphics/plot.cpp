@@ -183,7 +183,7 @@ void grinit(const std::string& dateiname, int geraet, bool fett, double bezugsho
     geraetvorbereiten();
     setstrichelung(0, 5.0);
     setweissmodus(false);
-    zeichenmodus(tzeichenmodus::kopieren);
+    zeichenmodus(trastermodus::kopieren);
     stiftzustand.glyphenstrich = false;
     z.bildschirmverhaeltnis = z.blattfaktor * bildschirmeinheiten / z.geraeteeinheiten;
     z.einheitenjepixelgrinit = z.einheitenjepixelzoom;

@@ -309,7 +309,7 @@ void typenc(char32_t ch) {
             }
             const bool hintergrundfarbig =
                 z.ausgabegeraet == geraetbildschirm && !z.metadateiausgabe &&
-                (stiftzustand.weissmodus || z.rastermodus == static_cast<int>(tzeichenmodus::nichtxor)) &&
+                (stiftzustand.weissmodus || z.rastermodus == static_cast<int>(trastermodus::nichtxor)) &&
                 z.aktuellerdc != nullptr;
             if (hintergrundfarbig) {
                 z.aktuellerdc->textfarbe(z.aktuellerdc->hintergrundfarbe());

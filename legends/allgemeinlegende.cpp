@@ -199,7 +199,7 @@ bool tallgemeinlegende::inaktiv() const {
            (m == tdarstellung::ganglinien && allgemeinlegende_auch_ganglinien == schalternein);
 }
 
-std::vector<tallgemeinlegende::rzeile> tallgemeinlegende::zeilen(const t3d* plot) const {
+std::vector<tallgemeinlegende::rzeile> tallgemeinlegende::zeilen(const t3d* plot, const std::string& dateiname) const {
     std::vector<rzeile> z;
     z.push_back({ueberschrift, 0});
     for (const auto& b : auswertungseinstellungen.datensatzbeschreibung) {
@@ -208,7 +208,7 @@ std::vector<tallgemeinlegende::rzeile> tallgemeinlegende::zeilen(const t3d* plot
     if (mitzeiten() && zeitzeileimmodus(ergebnisdaten.darstellungsmodus)) {
         z.push_back({zeitzeile(), 0});
     }
-    const std::string& name = ergebnisdaten.ergebnisdateiname;
+    const std::string& name = dateiname;
     if (mitdateinamen == 1) {
         z.push_back({uebersetzegraphik("Datei: ") + dateinameohneordner(name), 0});
     } else if (mitdateinamen == 2) {
@@ -249,7 +249,7 @@ void tallgemeinlegende::schreibezeile(const rzeile& z) {
     }
 }
 
-void tallgemeinlegende::paint(const t3d* plot) {
+void tallgemeinlegende::paint(const t3d* plot, const std::string& dateiname) {
     if (inaktiv()) {
         return;
     }
@@ -275,7 +275,7 @@ void tallgemeinlegende::paint(const t3d* plot) {
     legrandlinks = xllegende - xleg;
     legrandoben = yolegende - yleg;
     yulegende = yleg;
-    const std::vector<rzeile> z = zeilen(plot);
+    const std::vector<rzeile> z = zeilen(plot, dateiname);
     // Pass 1 measures without output, so that file devices get each text
     // once; its box is then filled and pass 2 writes on it.
     for (int pass = 1; pass <= 2; ++pass) {

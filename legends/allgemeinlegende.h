@@ -31,11 +31,12 @@ public:
     // it is not asked there.
     bool inaktiv() const;
     // The lines of the current state in drawing order; plot gives the 3D
-    // views' description lines (none without it).
-    std::vector<rzeile> zeilen(const t3d* plot) const;
+    // views' description lines (none without it), dateiname the loaded
+    // result file for the file, date and time lines.
+    std::vector<rzeile> zeilen(const t3d* plot, const std::string& dateiname) const;
     // Measures the box, fills it with the background and draws the lines
     // and the frame; the picture's spaces and window come back afterwards.
-    void paint(const t3d* plot);
+    void paint(const t3d* plot, const std::string& dateiname);
     // The settings dialog; true when closed with OK.
     bool defmitdia();
     // Double-click hit test in client pixels: runs the dialog on a hit and

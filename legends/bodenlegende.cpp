@@ -367,7 +367,7 @@ bool tbodenlegende::defmitdia() {
             "vornehmen, werden NUR f\xC3\xBCr die Legendendarstellung die Durchl\xC3\xA4ssigkeiten auf m/s|"
             "umgerechnet. Das erspart unn\xC3\xB6tige Erkl\xC3\xA4rungen bei der Abgabe Ihrer Berechnungen.|",
             0);
-        const int idim = dia.add(0, 226, "Dimension [m/s] statt [L/T]", tdiazuvo::setze56(d.dimensionmeter == 5), 0);
+        const int idim = dia.add(0, 226, "Dimension [m/s] statt [L/T]", tdiazuvo::setze56(d.dimensionmeter == schalterja), 0);
         const int ok = dia.add(0, 262, "&OK           ", dialogart::ok, 0);
         const int farben = dia.add(150, 262, "&Bodenfarben  ", dialogart::knopf, 0);
         (void)dia.add(300, 262, "&Abbruch      ", dialogart::abbruch, 0);

@@ -9,7 +9,9 @@
 
 // The drawing surface: everything arrives in final integer device pixels.
 // Win32: a device context (screen, printer, metafile). Headless: a record.
-enum class trastermodus { kopieren, nichtxor };
+// The raster modes: copy, and not-XOR for rubber bands and the white
+// mode. The numbers are those the device state keeps (zeichenmodus).
+enum class trastermodus : int { kopieren = 1, nichtxor = 3 };
 
 struct rpixelpunkt {
     int x = 0;

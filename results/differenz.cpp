@@ -361,7 +361,7 @@ void tdifferenz::schliessen() {
 bool tdifferenz::bildediff() {
     auto& n = differenznamen;
     auto& d = ergebnisdaten;
-    name01_ = d.ergebnisdateiname;
+    name01_ = projekt.ergebnisdateiname;
     for (;;) {
         tdiazuvo& dia = hauptdialog;
         dia.init(geraetezustand.ansichtfenster, "Differenz-Datensatz erzeugen", 0);

@@ -428,8 +428,8 @@ bool t3d::augendialog(bool rechtecke) {
         const int fy = d.feldzeile(0, 220, 62, "Lage des \"Auges\" (y)", zahltext(yaug, 12, 4), dialogart::zahlfeld);
         const int fz = d.feldzeile(0, 220, 88, "Lage des \"Auges\" (z)", zahltext(zaug, 12, 4), dialogart::zahlfeld);
         d.add(0, 124, "Projektionsart:", dialogart::text, 0);
-        const int persp = d.add(130, 124, "&perspektivisch", tdiazuvo::setze56(artproj == 5), 0);
-        const int par = d.add(290, 124, "   pa&rallel   ", tdiazuvo::setze56(artproj != 5), 0);
+        const int persp = d.add(130, 124, "&perspektivisch", tdiazuvo::setze56(artproj == schalterja), 0);
+        const int par = d.add(290, 124, "   pa&rallel   ", tdiazuvo::setze56(artproj != schalterja), 0);
         d.verkn(persp, par);
         const int fh = d.feldzeile(0, 220, 160, rechtecke ? "Nullebene des Systems" : "Nullebene des Systems =",
                                    zahltext(hnull, 12, 4), dialogart::zahlfeld);

@@ -640,19 +640,17 @@ bool t3d::einstellungsdialog() {
             hminfarb = mn;
             hmaxfarb = mx;
         }
-        // The colour table and the band boundaries hold 99 colours.
-        const bool zuviele = anzcolfla >= 100;
-        if (zuviele) {
-            anzcolfla = 99;
-        }
+        // Warnings only: fewer bands draw white faces, more are cut.
+        const rfarbskalamaengel maengel = farbskala().maengel(tfarbbild::dreidansicht);
+        anzcolfla = anzahl(tfarbbild::dreidansicht);
         if (mitschatten != schalterja) {
-            if (anzcolfla < 4) {
+            if (maengel.zuwenige) {
                 ergebnisumgebung->meldung("Fehler", "Anzahl Farben < 4 !|", "  OK  |");
             }
-            if (zuviele) {
+            if (maengel.zuviele) {
                 ergebnisumgebung->meldung("Fehler", "Anzahl Farben >= " + ganzzahltext(100, 1) + " !|", "  OK  |");
             }
-            if (hmaxfarb <= hminfarb) {
+            if (maengel.leer) {
                 ergebnisumgebung->meldung("Fehler", "Maximalwert <= Minimalwert !|", "  OK  |");
             }
         }
@@ -711,7 +709,7 @@ void t3d::flaechezeichnen(std::int32_t f, int n, const double hsv1[3], const dou
     const auto i = static_cast<std::size_t>(f);
     const auto a = static_cast<std::size_t>(ifl1[i]), b = static_cast<std::size_t>(ifl2[i]),
                c = static_cast<std::size_t>(ifl3[i]);
-    if (n >= 4 && mitschatten != schalterja) {
+    if (n > 0 && mitschatten != schalterja) {
         farbabfrage(zrect[a], zrect[b], zrect[c], xytr.x[a], xytr.x[b], xytr.x[c], xytr.y[a], xytr.y[b], xytr.y[c], n,
                     hlf.data());
         return;
@@ -740,9 +738,9 @@ bool t3d::zeichnen() {
     pspace(xp1, xp2, yp1, yp2);
     ctrmag(imag_farbleiste);
     cspace(xp1, xp2, yp1, yp2);
-    // Values from a dialog or a file: the colour table holds 99 bands.
-    const int n = std::min(anzcolfla, 99);
-    if (n >= 4) {
+    // Values from a dialog or a file: no bands draw white faces.
+    const int n = baender(tfarbbild::dreidansicht);
+    if (n > 0) {
         bandgrenzen(n);
         farbverlauf(startmitblau == schalterja, rot1, gruen1, blau1, rot2, gruen2, blau2, n);
     } else {
@@ -861,7 +859,7 @@ bool t3d::zeichnen() {
         dreidtext1 = zeile1;
         dreidtext2 = zeile2;
     }
-    if (n >= 4 && mitschatten != schalterja) {
+    if (n > 0 && mitschatten != schalterja) {
         farbleiste(n, imag_farbleiste, 0, [](double w, int mehr) { return zahltext(w, 5, 2 + mehr); });
     }
     bildende();

@@ -877,13 +877,12 @@ namespace {
 // False (with the message unless silent) when the loaded file has changed
 // on disk since it was loaded.
 bool unveraendert(bool still) {
-    const auto& d = ergebnisdaten;
-    if (dateialter(d.ergebnisdateiname) == d.ladedateialter) {
+    if (dateialter(projekt.ergebnisdateiname) == projekt.ladedateialter) {
         return true;
     }
     if (!still) {
         ergebnisumgebung->meldung("Fehler",
-                                  "Datei " + d.ergebnisdateiname + "|wurde zwischenzeitlich geändert !|" +
+                                  "Datei " + projekt.ergebnisdateiname + "|wurde zwischenzeitlich geändert !|" +
                                       "Datei muß neu geladen werden !|",
                                   "OK      |");
     }
@@ -901,7 +900,7 @@ namespace {
 bool statischwertelesen(tbufstream& strom, bool ableiten) {
     auto& d = ergebnisdaten;
     rstatischteil& t = lesepuffer;
-    strom.create(d.ergebnisdateiname, stlesen);
+    strom.create(projekt.ergebnisdateiname, stlesen);
     const std::int64_t groesse = strom.groesse();
     if (strom.status != stok || !strom.setposition(d.statischwerteanfang)) {
         strom.schliessen();
@@ -937,7 +936,7 @@ bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten) {
     if (!ergebnisdatenanlegen()) {
         return false;
     }
-    const std::string name = d.ergebnisdateiname;
+    const std::string name = projekt.ergebnisdateiname;
     if (!unveraendert(still)) {
         return false;
     }
@@ -952,7 +951,7 @@ bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten) {
 bool ergebnisdateischritteoeffnen(tbufstream& strom, bool still) {
     const auto& d = ergebnisdaten;
     strom.schliessen();
-    const std::string& name = d.ergebnisdateiname;
+    const std::string& name = projekt.ergebnisdateiname;
     if (!unveraendert(still)) {
         return false;
     }
@@ -1042,7 +1041,7 @@ const rkennung* statischteillesen(tbufstream& strom, const std::string& name, rs
 
 }  // namespace
 
-bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, bool ableiten) {
+bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, bool ableiten, rprojekt& ziel) {
     auto& d = ergebnisdaten;
     strom.schliessen();
     if (!ergebnisdatenanlegen()) {
@@ -1060,8 +1059,8 @@ bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, 
     uebernehmen(lesepuffer, *k);
     d.knotenelemente = {};
     ++d.elementboxenstand;
-    d.ergebnisdateiname = name;
-    d.ladedateialter = alter;
+    ziel.ergebnisdateiname = name;
+    ziel.ladedateialter = alter;
     d.statischteilende = strom.getposition();
     d.statischwerteanfang = lesepuffer.werteanfang;
     ergebnisumgebung->plotflagszuruecksetzen();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/bufstream.h"
+#include "results/projekt.h"
 
 // Reader of result files "*.kvr": identifier, static part of flow and of
 // heat/transport files. A refused file leaves ergebnisdaten as it was.
@@ -57,12 +58,13 @@ std::int64_t dateialter(const std::string& utf8name);
 
 // Opens the file name and reads identifier and static part. True: the
 // stream is open at the time value of the first step, the arrays hold the
-// static part and ergebnisdaten names the file (ergebnisdateiname,
-// ladedateialter). False: the stream is closed and ergebnisdaten is as
-// before. The silent flag suppresses every message. A flow file's node
-// fields are asked for anew (they are derived on first use). Without
+// static part and the project ziel names the file (ergebnisdateiname,
+// ladedateialter). False: the stream is closed, the arrays and the project
+// are as before. The silent flag suppresses every message. A flow file's
+// node fields are asked for anew (they are derived on first use). Without
 // ableiten the node fields and element boxes are left as they were.
-[[nodiscard]] bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, bool ableiten = true);
+[[nodiscard]] bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, bool ableiten = true,
+                                      rprojekt& ziel = projekt);
 
 // The loaded file read again as ergebnisdateilesen does; refused (with the
 // message unless silent) when the file changed on disk since it was loaded.

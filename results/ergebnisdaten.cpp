@@ -87,6 +87,7 @@ bool ergebnisdatenanlegen() {
 }
 
 void ergebnisdatenzuruecksetzen() {
+    projektzuruecksetzen();
     rergebnisdaten alt = std::move(ergebnisdaten);
     ergebnisdaten = rergebnisdaten{};
     ergebnisdaten.knotenwertestand = alt.knotenwertestand + 1;
@@ -165,6 +166,6 @@ bool durchlaessigkeitzeitabhaengig() {
 }
 
 double letztezeit() {
-    const auto& l = ergebnisdaten.zeitliste;
+    const auto& l = projekt.zeitliste;
     return l.MyGet(l.GetCount());
 }

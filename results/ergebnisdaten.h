@@ -11,9 +11,12 @@
 #include "platform/farbe.h"
 #include "platform/mauszeiger.h"
 #include "results/darstellungsmodus.h"
+#include "results/projekt.h"
 
 // The one in-memory model of the loaded result file: fixed-capacity arrays,
-// all indexed from 1 (entry 0 is unused), and the scalars describing the file.
+// all indexed from 1 (entry 0 is unused), and the scalars describing the
+// file. Which file it holds, with its time index, says the project value
+// (results/projekt.h).
 
 constexpr std::int32_t maxknoten = 225000;
 constexpr std::int32_t maxelemente = 225000;
@@ -50,45 +53,6 @@ struct relementcache {
     std::uint8_t pfadmarke = 0;
     std::uint8_t geschwindigkeitgueltig = 0;
     std::uint8_t potentialgueltig = 0;
-};
-
-// 1-based list of 64-bit file positions: result files with many steps pass 2 GiB.
-class tpositionsliste {
-public:
-    void Clear() { werte_.clear(); }
-    void MyAdd(std::int64_t w) { werte_.push_back(w); }
-    std::int64_t MyGet(std::int32_t n) const {
-        return n >= 1 && n <= GetCount() ? werte_[static_cast<std::size_t>(n - 1)] : 0;
-    }
-    std::int32_t GetCount() const { return static_cast<std::int32_t>(werte_.size()); }
-
-private:
-    std::vector<std::int64_t> werte_;
-};
-
-// 1-based list of times of the steps, kept as the exact Doubles of the
-// file: times are compared for equality.
-class tzeitliste {
-public:
-    void Clear() { werte_.clear(); }
-    void MyAdd(double w) { werte_.push_back(w); }
-    double MyGet(std::int32_t n) const {
-        return n >= 1 && n <= GetCount() ? werte_[static_cast<std::size_t>(n - 1)] : 0.0;
-    }
-    std::int32_t GetCount() const { return static_cast<std::int32_t>(werte_.size()); }
-    // Entry zweite minus entry erste; zweite 0 means erste + 1; 0 outside the list.
-    double MyGetDiff(std::int32_t erste, std::int32_t zweite) const {
-        if (zweite == 0) {
-            zweite = erste + 1;
-        }
-        if (erste < 1 || erste > GetCount() || zweite < 1 || zweite > GetCount()) {
-            return 0.0;
-        }
-        return MyGet(zweite) - MyGet(erste);
-    }
-
-private:
-    std::vector<double> werte_;
 };
 
 // Storage of the capacity arrays: calloc hands over memory the system has
@@ -173,7 +137,8 @@ private:
 
 // The elements of each node of the loaded mesh, in the order of a scan over
 // elements, then corners. Built when first asked for (evaluation/kantenweg.h)
-// and dropped with the mesh.
+// and dropped with the mesh. The node fields keep one of the same order of
+// their own, checked against the element nodes (results/knotenwerte.cpp).
 struct rknotenelementindex {
     std::int32_t kel = -1, kkn = -1;     // the counts it was built for; -1 not built
     std::vector<std::int32_t> anfang;    // node k: entries anfang[k] .. anfang[k + 1] - 1
@@ -197,8 +162,6 @@ struct rergebnisdaten {
     double waermekapazitaetwasser = 0;
     std::int32_t kennungsversion = 0;
     bool altformat = false;
-    std::string ergebnisdateiname;
-    std::int64_t ladedateialter = 0;
     std::int64_t statischteilende = 0;         // file position of the first step's time value
     std::int64_t statischwerteanfang = 0;      // file position of the static part's first potential
     // Counts every derivation of node velocities and element boxes; never
@@ -239,9 +202,7 @@ struct rergebnisdaten {
     std::vector<double> bezvectorw;            // 2 x 10000
     std::vector<double> bezvectorb;            // 2 x 29998
 
-    // Time index and times.
-    tpositionsliste zeitpositionsliste;
-    tzeitliste zeitliste;
+    // Times: of the step being read, of the values held, of the step chosen.
     double lesezeit = 0;
     double aktuellezeit = 0;
     double gewaehltezeit = 0;
@@ -270,7 +231,8 @@ inline void knotenfeldersichern(std::uint8_t gruppen) {
 
 // Allocates the arrays at their capacities (once); false when memory is short.
 [[nodiscard]] bool ergebnisdatenanlegen();
-// Back to the start state; keeps the allocation.
+// Back to the start state, no file loaded: the arrays (keeping their
+// allocation) and the project that names their file.
 void ergebnisdatenzuruecksetzen();
 // The start of the program: fresh arrays are in the start state already,
 // allocated ones are put back to it. False when memory is short.

@@ -1,8 +1,35 @@
 #include "results/farbskala.h"
 
+#include <algorithm>
+
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/zahltext.h"
+
+namespace {
+
+// The least number of bands the picture draws.
+std::int32_t mindestbaender(tfarbbild bild) { return bild == tfarbbild::farbplan ? 2 : 4; }
+
+}  // namespace
+
+std::int32_t rfarbskala::anzahl(tfarbbild bild) const {
+    const std::int32_t n = std::min(anzcolfla, maxfarbbaender);
+    return bild == tfarbbild::farbplan ? std::max(n, mindestbaender(bild)) : n;
+}
+
+std::int32_t rfarbskala::baender(tfarbbild bild) const {
+    const std::int32_t n = anzahl(bild);
+    return n >= mindestbaender(bild) ? n : 0;
+}
+
+rfarbskalamaengel rfarbskala::maengel(tfarbbild bild) const {
+    rfarbskalamaengel m;
+    m.zuwenige = anzcolfla < mindestbaender(bild);
+    m.zuviele = anzcolfla > maxfarbbaender;
+    m.leer = hminfarb >= hmaxfarb;
+    return m;
+}
 
 void tfarbskalafelder::bereich(tdiazuvo& d, const rfarbskala& s, std::string_view minimum, std::string_view maximum,
                                std::string (*text)(double)) {

@@ -8,6 +8,21 @@
 
 class tdiazuvo;
 
+// The colour table and the band boundaries hold 99 bands.
+constexpr std::int32_t maxfarbbaender = 99;
+
+// The two pictures that draw a colour scale: the colour-filled plan and the
+// 3D view.
+enum class tfarbbild { farbplan, dreidansicht };
+
+// What a picture's dialog finds wrong with a scale, in the order it says so.
+struct rfarbskalamaengel {
+    bool zuwenige = false;  // fewer bands than the picture draws
+    bool zuviele = false;   // more than maxfarbbaender
+    bool leer = false;      // the maximum not above the minimum
+    bool irgendeiner() const { return zuwenige || zuviele || leer; }
+};
+
 // The colour scale of the colour-filled plan and the 3D view: the range of
 // values, the colours of its two ends, the number of bands and their
 // order. The plot object holds one (the evaluation file stores its fields).
@@ -19,6 +34,17 @@ struct rfarbskala {
     std::int32_t startmitblau = schalternein;  // the bands run from colour 2 to colour 1
 
     bool operator==(const rfarbskala&) const = default;
+
+    // The scale's one rule, shared by the two pictures, their dialogs and
+    // their painters. The plan draws 2 to maxfarbbaender bands and takes a
+    // count outside as the nearest of them; the 3D view takes a count up to
+    // maxfarbbaender and draws its faces white when it is below 4 (0 says
+    // so in its dialog). anzahl: the count the picture keeps of anzcolfla;
+    // baender: the bands it draws (0 for white faces); maengel: what its
+    // dialog reports of the count and the range.
+    std::int32_t anzahl(tfarbbild bild) const;
+    std::int32_t baender(tfarbbild bild) const;
+    rfarbskalamaengel maengel(tfarbbild bild) const;
 };
 
 // The colour-scale items of a settings dialog, added in two parts so that

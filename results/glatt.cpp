@@ -169,7 +169,7 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
             y += 26;
         }
         if (sicker == 1) {
-            unges = d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(ungesaettigt == 5), 0);
+            unges = d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(ungesaettigt == schalterja), 0);
             y += 26;
         }
         const int ok = d.add(0, y + 10, "&OK        ", dialogart::ok, 0);

@@ -112,6 +112,9 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         return std::tie(farbskala(), boolnetz, boolumriss, boollinien, farbbalken_text_eintragen, imag_farbleiste);
     };
     const auto alt = tiewerte(einstellungen());
+    // The dialog offers the bands the plan draws: a count the 3D view keeps
+    // (fewer than 2 for white faces) is not the plan's to refuse.
+    anzcolfla = anzahl(tfarbbild::farbplan);
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, uebersetzedialog(wertname) + uebersetzedialog(" in Farbe"), 1);
@@ -119,18 +122,19 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         skala.bereich(d, farbskala(), "Minimaler Wert =", "Maximaler Wert =", bereichtext);
         skala.farben(d, farbskala(), 150, 150, "Anzahl Farben =", 180);
         d.add(8, 270, "Zusätzlich eintragen:", dialogart::text, 0);
-        const int netzk = d.add(8, 296, "&Netz ", tdiazuvo::setze56(boolnetz == 5), 0);
-        const int umrk = d.add(100, 296, "&Umriss ", tdiazuvo::setze56(boolumriss == 5), 0);
-        const int link = d.add(200, 296, "&Linien", tdiazuvo::setze56(boollinien == 5), 0);
+        const int netzk = d.add(8, 296, "&Netz ", tdiazuvo::setze56(boolnetz == schalterja), 0);
+        const int umrk = d.add(100, 296, "&Umriss ", tdiazuvo::setze56(boolumriss == schalterja), 0);
+        const int link = d.add(200, 296, "&Linien", tdiazuvo::setze56(boollinien == schalterja), 0);
         const int beschr = d.add(8, 326, "Be&schriftung &einstellen ...     ", dialogart::knopf, 0);
         int y = 356;
         int balken = 0, unges = 0;
         if (!leerzeichenweg(farbbalken_text_1).empty()) {
-            balken = d.add(8, y, "Farbbalken mit Erläuterung", tdiazuvo::setze56(farbbalken_text_eintragen == 5), 0);
+            balken = d.add(8, y, "Farbbalken mit Erläuterung",
+                           tdiazuvo::setze56(farbbalken_text_eintragen == schalterja), 0);
             y += 26;
         }
         if (sicker == 1) {
-            unges = d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(ungesaettigt == 5), 0);
+            unges = d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(ungesaettigt == schalterja), 0);
             y += 26;
         }
         d.addumrahmung({.links = 0, .oben = 270, .zeichen = 40, .unten = y - 26}, "weitere Einstellungen", 0);
@@ -163,21 +167,17 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
                 minmaxbestimmen();
             }
         }
-        bool fehler = false;
-        if (anzcolfla < 2) {
-            anzcolfla = 2;
+        const rfarbskalamaengel maengel = farbskala().maengel(tfarbbild::farbplan);
+        anzcolfla = anzahl(tfarbbild::farbplan);
+        if (maengel.zuwenige) {
             ergebnisumgebung->meldung("Fehler", "Anzahl Farben < 2 !|", "  OK  |");
-            fehler = true;
-        } else if (anzcolfla > 99) {
-            anzcolfla = 99;
+        } else if (maengel.zuviele) {
             ergebnisumgebung->meldung("Fehler", "Anzahl Farben >= " + ganzzahltext(100, 1) + " !|", "  OK  |");
-            fehler = true;
         }
-        if (hminfarb >= hmaxfarb) {
+        if (maengel.leer) {
             ergebnisumgebung->meldung("Fehler", "Maximalwert <= Minimalwert !|", "  OK  |");
-            fehler = true;
         }
-        if (fehler || knopf == skala.extrem) {
+        if (maengel.irgendeiner() || knopf == skala.extrem) {
             continue;
         }
         if (knopf == beschr) {
@@ -327,7 +327,7 @@ bool tiso::flaechenfarben(double newxp1, double newyp1, double newxp2, double ne
     xm2 = newxm2;
     ym2 = newym2;
     graph3dinit();
-    const int n = std::clamp(anzcolfla, 2, 99);
+    const int n = baender(tfarbbild::farbplan);
     farbverlauf(startmitblau == schalterja, rot1, gruen1, blau1, rot2, gruen2, blau2, n);
     map(xm1, xm2, ym1, ym2);
     pspace(xp1, xp2, yp1, yp2);

@@ -295,6 +295,13 @@ bool knotensummen(const rknotenfelder& f, bool alle) {
 // The elements of each node in element order, a node twice in one element
 // counted twice: the order in which a pass over the elements reaches it.
 // Built once per mesh and kept while the element nodes stay the same.
+// It stands beside the mesh's own index (ergebnisdaten.knotenelemente, the
+// edge walk's) on purpose: it is checked against a copy of the element
+// nodes within the parallel pass that computes the element terms, so every
+// derivation proves it belongs to the arrays it reads at no extra pass, and
+// it is kept with the derivation's other work buffers. The mesh's index is
+// trusted by its counts, dropped at each load and skips node numbers
+// outside the mesh.
 struct rknotenelemente {
     std::int32_t kel = -1, kkn = -1;
     std::vector<std::int32_t> knoten;          // the element nodes it was built from

@@ -249,6 +249,7 @@ private:
     bool einstellungsdialog();
     bool zeichnen();
     void wandzeichnen(std::int32_t f);
+    // Face f in band colours of n bands (0: white), or shaded from hsv1 to hsv2.
     void flaechezeichnen(std::int32_t f, int n, const double hsv1[3], const double hsv2[3]);
 
     tdreiecksraster suchraster_;

@@ -43,29 +43,28 @@ bool blocklesen(tbufstream& s, void* ziel, std::int64_t n) {
 }
 
 void oeffnenfehler() {
-    ergebnisumgebung->meldung("Fehler", "Datei " + ergebnisdaten.ergebnisdateiname + "|kann nicht geöffnet werden !|",
+    ergebnisumgebung->meldung("Fehler", "Datei " + projekt.ergebnisdateiname + "|kann nicht geöffnet werden !|",
                               "OK      |");
 }
 
 void schrittfehler() {
-    ergebnisumgebung->meldung("Fehler",
-                              "Datei " + ergebnisdaten.ergebnisdateiname + "|ist fehlerhaft !|Datei endet vorzeitig !|",
-                              "OK      |");
+    ergebnisumgebung->meldung(
+        "Fehler", "Datei " + projekt.ergebnisdateiname + "|ist fehlerhaft !|Datei endet vorzeitig !|", "OK      |");
 }
 
 // Reads step k of the index; false with the arrays as before.
 bool schrittnummerlesen(std::int32_t k) {
     auto& d = ergebnisdaten;
-    tbufstream s(d.ergebnisdateiname, stlesen);
+    tbufstream s(projekt.ergebnisdateiname, stlesen);
     if (s.status != stok) {
         oeffnenfehler();
         return false;
     }
-    if (!s.setposition(d.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(s)) {
+    if (!s.setposition(projekt.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(s)) {
         schrittfehler();
         return false;
     }
-    d.lesezeit = d.zeitliste.MyGet(k);
+    d.lesezeit = projekt.zeitliste.MyGet(k);
     return true;
 }
 
@@ -221,9 +220,8 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
 bool zeitschrittdurchlaufen(tbufstream& strom) { return schrittlesen(strom, tschrittfelder::durchlauf); }
 
 void zeitenlesen() {
-    auto& d = ergebnisdaten;
-    d.zeitpositionsliste.Clear();
-    d.zeitliste.Clear();
+    projekt.zeitpositionsliste.Clear();
+    projekt.zeitliste.Clear();
     tbufstream s;
     if (!ergebnisdateioeffnen(s, false)) {
         return;
@@ -231,10 +229,10 @@ void zeitenlesen() {
     zeitenlesen(s);
 }
 
-void zeitenlesen(tbufstream& s) {
+void zeitenlesen(tbufstream& s, rprojekt& ziel) {
     auto& d = ergebnisdaten;
-    d.zeitpositionsliste.Clear();
-    d.zeitliste.Clear();
+    ziel.zeitpositionsliste.Clear();
+    ziel.zeitliste.Clear();
     ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     ergebnisumgebung->statustext(1, "Zeiten lesen");
     const std::int64_t groesse = s.groesse();
@@ -247,8 +245,8 @@ void zeitenlesen(tbufstream& s) {
         if (position + schritt > groesse) {
             break;
         }
-        d.zeitpositionsliste.MyAdd(position);
-        d.zeitliste.MyAdd(t);
+        ziel.zeitpositionsliste.MyAdd(position);
+        ziel.zeitliste.MyAdd(t);
         zeitschrittueberspringen(s);
         t = 0;
         s.doubread(t);
@@ -275,7 +273,7 @@ bool zeitschritteinlesen(bool fragen, bool neuzeichnen) {
         d.gewaehltezeit = zeit;
     }
     std::int32_t k = 0;
-    const std::int32_t anzahl = d.zeitliste.GetCount();
+    const std::int32_t anzahl = projekt.zeitliste.GetCount();
     if (d.gewaehltezeit > 0 && anzahl > 0) {
         if (letztezeit() <= d.gewaehltezeit) {
             k = anzahl;
@@ -285,7 +283,7 @@ bool zeitschritteinlesen(bool fragen, bool neuzeichnen) {
             }
         } else {
             k = 1;
-            while (d.zeitliste.MyGet(k) < d.gewaehltezeit) {
+            while (projekt.zeitliste.MyGet(k) < d.gewaehltezeit) {
                 ++k;
             }
         }
@@ -310,7 +308,7 @@ bool zeitschritteinlesen(bool fragen, bool neuzeichnen) {
 
 bool naechsterzeitschritt() {
     auto& d = ergebnisdaten;
-    const std::int32_t anzahl = d.zeitliste.GetCount();
+    const std::int32_t anzahl = projekt.zeitliste.GetCount();
     if (anzahl == 0) {
         return false;
     }
@@ -319,7 +317,7 @@ bool naechsterzeitschritt() {
         return false;
     }
     std::int32_t k = 1;
-    while (d.zeitliste.MyGet(k) <= d.aktuellezeit) {
+    while (projekt.zeitliste.MyGet(k) <= d.aktuellezeit) {
         ++k;
     }
     if (!schrittnummerlesen(k)) {
@@ -333,11 +331,11 @@ bool naechsterzeitschritt() {
 
 bool vorherigerzeitschritt() {
     auto& d = ergebnisdaten;
-    if (d.zeitliste.GetCount() == 0 || d.aktuellezeit <= 0) {
+    if (projekt.zeitliste.GetCount() == 0 || d.aktuellezeit <= 0) {
         return false;
     }
-    std::int32_t k = d.zeitliste.GetCount();
-    while (k >= 1 && d.zeitliste.MyGet(k) >= d.aktuellezeit) {
+    std::int32_t k = projekt.zeitliste.GetCount();
+    while (k >= 1 && projekt.zeitliste.MyGet(k) >= d.aktuellezeit) {
         --k;
     }
     if (k == 0) {
@@ -948,9 +946,9 @@ bool maximalwertedialogzeigen(bool& isolinien, bool& geschwindigkeiten, bool& me
         d.add(0, y, uebersetzedialog(wort) + wert, dialogart::text, 1);
         y += 22;
     };
-    if (e.zeitliste.GetCount() > 0) {
-        d.add(0, y, ganzzahltext(e.zeitliste.GetCount(), 1) + uebersetzedialog(" Zeiten vorhanden"), dialogart::text,
-              1);
+    if (projekt.zeitliste.GetCount() > 0) {
+        d.add(0, y, ganzzahltext(projekt.zeitliste.GetCount(), 1) + uebersetzedialog(" Zeiten vorhanden"),
+              dialogart::text, 1);
         y += 22;
         zeile("Maximale Zeit = ", zeitstr(letztezeit()));
     }

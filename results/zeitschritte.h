@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "base/bufstream.h"
+#include "results/projekt.h"
 
 // Time steps: the index of the loaded file, reading one step into the
 // arrays of ergebnisdaten, stepping, and the maxima over all times.
@@ -46,10 +47,12 @@ extern rallezeiten allezeiten;
 // Size in bytes of one step's data after its time value.
 std::int64_t zeitschrittgroesse();
 
+// The time index of the loaded file into the project.
 void zeitenlesen();
 // The index from a stream that ergebnisdateilesen left at the first step's
-// time value, without reading the static part again; closes the stream.
-void zeitenlesen(tbufstream& strom);
+// time value into the project ziel, without reading the static part again;
+// closes the stream.
+void zeitenlesen(tbufstream& strom, rprojekt& ziel = projekt);
 // Reads the step at the stream's position; false (arrays as before) when
 // the file ends inside it. A flow file's node fields are asked for anew
 // (they are derived on first use); without ableiten they are left as they

@@ -1,11 +1,10 @@
 #include "shell/ansicht_win32.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <windowsx.h>
 
 #include "base/dialogs/abbruch.h"
 #include "base/geraet.h"
@@ -16,6 +15,7 @@
 #include "platform/win32/text.h"
 #include "results/einheitentexte.h"
 #include "results/plan.h"
+#include "results/projekt.h"
 #include "shell/befehle.h"
 #include "shell/daumenkino.h"
 #include "shell/fensterteile.h"
@@ -45,7 +45,7 @@ bool blattzeigen() {
 }
 
 void statuszeitsetzen() {
-    if (programmzustand.keinedaten) {
+    if (projekt.keinedaten) {
         return;
     }
     std::string text;

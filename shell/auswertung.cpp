@@ -51,8 +51,8 @@ void geaendertfehler(const std::string& name) {
 }
 
 // True when the result file on disk is still the one loaded or last saved.
-bool unveraendert(const std::string& name) {
-    return dateialter(name) == ergebnisdaten.ladedateialter && dateigroesse(name) == programmzustand.ladedateigroesse;
+bool unveraendert(const rprojekt& p, const std::string& name) {
+    return dateialter(name) == p.ladedateialter && dateigroesse(name) == p.ladedateigroesse;
 }
 
 bool gleichedatei(const std::string& a, const std::string& b) {
@@ -88,9 +88,8 @@ bool endetmitmarke(const std::string& name) {
 
 // The backup copy into the new result file, the end marker appended unless
 // it ends the copy already. Only a backup of the loaded file's size is copied.
-bool ergebnisschreiben(tneuedatei& ziel) {
-    const auto& z = programmzustand;
-    const tcdatei q(cdateioeffnen(z.sicherungskopie, "rb"));
+bool ergebnisschreiben(const rprojekt& p, tneuedatei& ziel) {
+    const tcdatei q(cdateioeffnen(p.sicherungskopie, "rb"));
     if (!q) {
         return false;
     }
@@ -111,7 +110,7 @@ bool ergebnisschreiben(tneuedatei& ziel) {
             ende[3] = puffer[i];
         }
     }
-    if (!gut || kopiert != z.sicherungsgroesse) {
+    if (!gut || kopiert != p.sicherungsgroesse) {
         return false;
     }
     const auto marke = markenbytes();
@@ -163,7 +162,7 @@ tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen)
     switch (e) {
     case tauswertunglesen::gelesen:
         if (!nureinstellungen) {
-            programmzustand.abgelehnteauswertung.clear();
+            projekt.abgelehnteauswertung.clear();
         }
         break;
     case tauswertunglesen::fremd:
@@ -177,7 +176,7 @@ tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen)
     case tauswertunglesen::abgelehnt:
         // Kept from being replaced by a save that is not confirmed.
         if (!nureinstellungen) {
-            programmzustand.abgelehnteauswertung = name;
+            projekt.abgelehnteauswertung = name;
         }
         // Where it went wrong, when the file was read at all; the parts are
         // translated before the file name joins them.
@@ -253,12 +252,11 @@ void nachauswertunglesen() {
 namespace {
 
 // Writes the loaded result file and its evaluation file to ziel, each put
-// in place in one step.
-bool speichernnach(const std::string& ziel, const std::string& maske, bool geaendert) {
-    auto& d = ergebnisdaten;
+// in place in one step; the project names the file written then.
+bool speichernnach(rprojekt& p, const std::string& ziel, const std::string& maske, bool geaendert) {
     auto& z = programmzustand;
     const std::string da3 = auswertungsdateiname(ziel);
-    if (!z.abgelehnteauswertung.empty() && dateiexistiert(da3) && gleichedatei(da3, z.abgelehnteauswertung) &&
+    if (!p.abgelehnteauswertung.empty() && dateiexistiert(da3) && gleichedatei(da3, p.abgelehnteauswertung) &&
         programmmeldunguebersetzt("Bestätigen",
                                   "Datei " + da3 + "|wurde beim Laden nicht gelesen !|" + "Trotzdem überschreiben ?|",
                                   "  ja   | nein  |", 2) != 1) {
@@ -268,11 +266,11 @@ bool speichernnach(const std::string& ziel, const std::string& maske, bool geaen
     mauszeigersetzen(1);
     auswertungseinstellungen.stiftemitbreite = schalterja;
     // The loaded file unchanged and already marked holds these bytes.
-    const bool selbst = !geaendert && gleichedatei(ziel, d.ergebnisdateiname) && dateiexistiert(ziel);
+    const bool selbst = !geaendert && gleichedatei(ziel, p.ergebnisdateiname) && dateiexistiert(ziel);
     const bool ergebnisneu = !(selbst && endetmitmarke(ziel));
     tneuedatei ergebnis(ziel);
     tneuedatei auswertung(da3);
-    bool gut = !ergebnisneu || ergebnisschreiben(ergebnis);
+    bool gut = !ergebnisneu || ergebnisschreiben(p, ergebnis);
     if (gut) {
         statustext(1, "Datei schreiben");
         // The evaluation file takes its place first: a result file without
@@ -286,36 +284,39 @@ bool speichernnach(const std::string& ziel, const std::string& maske, bool geaen
         return false;
     }
     (void)fs().attributeschreiben(ziel, attrarchiv);
-    d.ergebnisdateiname = ziel;
+    p.ergebnisdateiname = ziel;
     z.ergebnisdateimaske = maske;
-    d.ladedateialter = dateialter(ziel);
-    z.ladedateigroesse = dateigroesse(ziel);
-    z.datengesichert = true;
+    p.ladedateialter = dateialter(ziel);
+    p.ladedateigroesse = dateigroesse(ziel);
+    p.datengesichert = true;
     // The drawings' objects stand in the file now; their undo stays.
     for (auto& h : bloecke().zeichnungen) {
         if (tdrwlet* zeichnung = h.angeschlossen()) {
             zeichnung->objektesave = true;
         }
     }
-    z.abgelehnteauswertung.clear();
+    p.abgelehnteauswertung.clear();
     return true;
+}
+
+// The backup copy is a whole copy of the loaded file.
+bool sicherungganz(const rprojekt& p) {
+    return !p.sicherungskopie.empty() && dateiexistiert(p.sicherungskopie) &&
+           dateigroesse(p.sicherungskopie) == p.sicherungsgroesse;
 }
 
 }  // namespace
 
-bool auswertungspeichern(bool als) {
-    auto& d = ergebnisdaten;
-    auto& z = programmzustand;
-    if (z.sicherungskopie.empty() || !dateiexistiert(z.sicherungskopie) ||
-        dateigroesse(z.sicherungskopie) != z.sicherungsgroesse) {
+bool auswertungspeichern(rprojekt& p, bool als) {
+    if (!sicherungganz(p)) {
         speichernfehler();
         return false;
     }
-    std::string ziel = d.ergebnisdateiname;
-    std::string maske = z.ergebnisdateimaske;
+    std::string ziel = p.ergebnisdateiname;
+    std::string maske = programmzustand.ergebnisdateimaske;
     // Results another program wrote meanwhile are never overwritten: the
     // user may save under another name.
-    const bool geaendert = dateiexistiert(ziel) && !unveraendert(ziel);
+    const bool geaendert = dateiexistiert(ziel) && !unveraendert(p, ziel);
     if (geaendert) {
         geaendertfehler(ziel);
     }
@@ -323,7 +324,7 @@ bool auswertungspeichern(bool als) {
         if (!speicherdialog(maske, ziel)) {
             return false;
         }
-        if (geaendert && gleichedatei(ziel, d.ergebnisdateiname)) {
+        if (geaendert && gleichedatei(ziel, p.ergebnisdateiname)) {
             geaendertfehler(ziel);
             return false;
         }
@@ -332,15 +333,13 @@ bool auswertungspeichern(bool als) {
             return false;
         }
     }
-    return speichernnach(ziel, maske, geaendert);
+    return speichernnach(p, ziel, maske, geaendert);
 }
 
-bool auswertungkopiespeichern(const std::string& ziel) {
-    const auto& z = programmzustand;
-    if (z.sicherungskopie.empty() || !dateiexistiert(z.sicherungskopie) ||
-        dateigroesse(z.sicherungskopie) != z.sicherungsgroesse) {
+bool auswertungkopiespeichern(rprojekt& p, const std::string& ziel) {
+    if (!sicherungganz(p)) {
         speichernfehler();
         return false;
     }
-    return speichernnach(ziel, z.ergebnisdateimaske, false);
+    return speichernnach(p, ziel, programmzustand.ergebnisdateimaske, false);
 }

@@ -3,19 +3,21 @@
 #include <string>
 #include <string_view>
 
+#include "results/projekt.h"
 #include "shell/auswertungsdatei.h"
 #include "shell/projektdatei.h"
 
 // Saving the loaded result file with its evaluation file, and what opening a
 // result file does with the evaluation file beside it.
 
-// Saves the result file as it was loaded, ended by the end marker, and the
-// evaluation file beside it; als: with the save dialog. Each file is written
-// beside its target and put in its place in one step, so a failure leaves
-// both files as they were. True when both were saved.
-[[nodiscard]] bool auswertungspeichern(bool als);
+// Saves the project's result file as it was loaded, ended by the end
+// marker, and the evaluation file beside it; als: with the save dialog. Each
+// file is written beside its target and put in its place in one step, so a
+// failure leaves both files as they were. True when both were saved: the
+// project names the file written, its stamp and size, and is saved.
+[[nodiscard]] bool auswertungspeichern(rprojekt& p, bool als);
 // The same without a dialog to the file ziel (a copy of the loaded data).
-[[nodiscard]] bool auswertungkopiespeichern(const std::string& ziel);
+[[nodiscard]] bool auswertungkopiespeichern(rprojekt& p, const std::string& ziel);
 
 // Reads an evaluation file into the program; the user is told when it is
 // refused or unsuitable.

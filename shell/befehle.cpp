@@ -121,15 +121,14 @@ tdarstellung& modus() { return ergebnisdaten.darstellungsmodus; }
 }  // namespace
 
 bool dateiunveraendert() {
-    const auto& d = ergebnisdaten;
-    if (dateialter(d.ergebnisdateiname) == d.ladedateialter) {
+    if (dateialter(projekt.ergebnisdateiname) == projekt.ladedateialter) {
         return true;
     }
     programmzustand.daumenkinolaeuft = false;
-    programmmeldunguebersetzt(
-        "Fehler",
-        "Datei " + d.ergebnisdateiname + "|wurde zwischenzeitlich geändert !|" + "Datei muß neu geladen werden !|",
-        "OK      |", 1);
+    programmmeldunguebersetzt("Fehler",
+                              "Datei " + projekt.ergebnisdateiname + "|wurde zwischenzeitlich geändert !|" +
+                                  "Datei muß neu geladen werden !|",
+                              "OK      |", 1);
     return false;
 }
 
@@ -144,7 +143,7 @@ void nachladen(bool ausstart) {
 }
 
 void ladenbefehl(bool ausstart) {
-    if (dateieinlesen({.mitdialog = true})) {
+    if (dateieinlesen(projekt, {.mitdialog = true})) {
         nachladen(ausstart);
     }
 }
@@ -154,17 +153,17 @@ void zuletztbefehl(int k, bool ausstart) {
         return;
     }
     const std::string name = dateiliste.eintraege[static_cast<std::size_t>(k - 1)];
-    if (benanntedateieinlesen(name, false)) {
+    if (benanntedateieinlesen(projekt, name, false)) {
         programmzustand.ergebnisdateimaske = name;
         nachladen(ausstart);
     }
 }
 
 void speichernbefehl(bool als) {
-    if (!auswertungspeichern(als)) {
+    if (!auswertungspeichern(projekt, als)) {
         return;
     }
-    dateilisteeintragen(ergebnisdaten.ergebnisdateiname);
+    dateilisteeintragen(projekt.ergebnisdateiname);
     menueerneuern();
     if (als) {
         ansichtneuzeichnen();                  // the caption follows with the paint
@@ -177,7 +176,7 @@ void systeminfobefehl() {
         ::systeminfo();
         return;
     }
-    if (dateieinlesen({.mitdialog = true, .nureinstellungen = true})) {
+    if (dateieinlesen(projekt, {.mitdialog = true, .nureinstellungen = true})) {
         ansichtneuzeichnen();
     }
 }
@@ -270,7 +269,7 @@ void blattformatbefehl() {
     if (!ergebnisdaten.stroemungsdaten && !dreidbildkoordinaten()) {
         weltfensterberechnen();
     }
-    if (!programmzustand.keinedaten) {
+    if (!projekt.keinedaten) {
         escapeansicht();
     }
 }
@@ -354,11 +353,10 @@ void handkoordinatenbefehl() {
 void ausgabebefehl() {
     auto& z = programmzustand;
     if (z.ausgabepfad.empty()) {
-        z.ausgabepfad = ergebnisdaten.ergebnisdateiname;
+        z.ausgabepfad = projekt.ergebnisdateiname;
     }
-    ausgabedialog(bildzeichnen, plan.planausgabegeraet, z.ausgabepfad,
-                  dateinameohneordner(ergebnisdaten.ergebnisdateiname), z.cadausgabename,
-                  rblattgroesse{plan.blattbreite, plan.blatthoehe});
+    ausgabedialog(bildzeichnen, plan.planausgabegeraet, z.ausgabepfad, dateinameohneordner(projekt.ergebnisdateiname),
+                  z.cadausgabename, rblattgroesse{plan.blattbreite, plan.blatthoehe});
 }
 
 // On a built trace file the seepage lines; on Abbruch the mesh. A run that found no
@@ -366,7 +364,7 @@ void ausgabebefehl() {
 void sickerlinienbefehl() {
     if (sickerliniendialog(true)) {
         modus() = tdarstellung::sickerlinienbild;
-    } else if (!sickerlinien.zuwenigzeiten && ergebnisdaten.zeitliste.GetCount() > 0) {
+    } else if (!sickerlinien.zuwenigzeiten && projekt.zeitliste.GetCount() > 0) {
         modus() = tdarstellung::netz;
     }
     ansichtneuzeichnen();
@@ -602,13 +600,12 @@ void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
         if (blattobjekte.mehrfachdrucker) {
             (void)blattobjekte.mehrfachdrucker->editmulti(bildzeichnen, plan.planausgabegeraet,
                                                           programminfo.programmname + "MULTIPRINT",
-                                                          ergebnisdaten.ergebnisdateiname);
+                                                          projekt.ergebnisdateiname);
         }
         return;
     case direktdrucken:
         drucken(bildzeichnen, plan.planausgabegeraet, programmzustand.cadausgabename,
-                rblattgroesse{plan.blattbreite, plan.blatthoehe},
-                dateinameohneordner(ergebnisdaten.ergebnisdateiname), true);
+                rblattgroesse{plan.blattbreite, plan.blatthoehe}, dateinameohneordner(projekt.ergebnisdateiname), true);
         return;
     case schnittdefinieren:
         if (schnittobjekt.fadenkreuzeinstellen()) {
@@ -834,7 +831,7 @@ int befehlsnummer(tbefehlsstand stand, taktion aktion) {
 }
 
 tbefehlsstand aktuellerstand() {
-    if (programmzustand.keinedaten) {
+    if (projekt.keinedaten) {
         return tbefehlsstand::ohnedaten;
     }
     return ergebnisdaten.stroemungsdaten ? tbefehlsstand::stroemung : tbefehlsstand::waerme;

@@ -159,7 +159,7 @@ std::string begleittext(int version) {
 }
 
 bool da2lesen() {
-    const std::string name = begleitdateiname(ergebnisdaten.ergebnisdateiname);
+    const std::string name = begleitdateiname(projekt.ergebnisdateiname);
     std::string text;
     if (!dateiexistiert(name) || !dateitext(name, text, maxbegleitgroesse)) {
         return false;

@@ -14,6 +14,7 @@
 #include "platform/win32/gdiflaeche.h"
 #include "platform/win32/system.h"
 #include "results/plan.h"
+#include "results/projekt.h"
 #include "shell/ansicht_win32.h"
 #include "shell/fensterteile.h"
 #include "shell/ikonen.h"
@@ -170,7 +171,7 @@ LRESULT rahmennachricht(HWND w, UINT m, WPARAM wp, LPARAM lp) {
         }
         break;
     case WM_MOUSEWHEEL:
-        if (programmzustand.keinedaten) {
+        if (projekt.keinedaten) {
             return 0;
         }
         if (fenster.ansicht) {
@@ -260,6 +261,7 @@ int hauptprogramm() {
     }
     geraetezustand.hauptfenster = fensterid(fenster.rahmen);
     startzustand();
+    const std::string datei = befehlszeilendatei();
     plotschichtstarten();
     ikonenbelegen();
     ikonen3dbelegen();
@@ -269,7 +271,7 @@ int hauptprogramm() {
     ShowWindow(fenster.rahmen, SW_SHOWMAXIMIZED);
     ShowWindow(fenster.ansicht, SW_SHOW);
     UpdateWindow(fenster.rahmen);
-    befehlszeileladen();
+    befehlszeileladen(datei);
 
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

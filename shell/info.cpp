@@ -60,7 +60,7 @@ std::string systeminfotext() {
         s += uebersetzedialog("Stationäres System|");
     } else {
         s += uebersetzedialog("Zeit [") + zeiteinheitstr() + "] = " + zeitstr(d.aktuellezeit) + "|" +
-             ganzzahl(d.zeitpositionsliste.GetCount()) + uebersetzedialog(" Zeiten vorhanden|");
+             ganzzahl(projekt.zeitpositionsliste.GetCount()) + uebersetzedialog(" Zeiten vorhanden|");
     }
     return s;
 }
@@ -68,10 +68,10 @@ std::string systeminfotext() {
 void systeminfo() { programmmeldung("Info", systeminfotext(), "  OK  |", 1); }
 
 std::string fenstertitel() {
-    if (programmzustand.keinedaten) {
+    if (projekt.keinedaten) {
         return programminfo.programmname;
     }
-    std::string t = dateinameohneordner(ergebnisdaten.ergebnisdateiname);
+    std::string t = dateinameohneordner(projekt.ergebnisdateiname);
     // The drawings name their default files after it; the hydrographs' keeps its own.
     const auto& o = blattobjekte;
     for (auto* b : {o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.kopfzeichnung.get()}) {
@@ -84,7 +84,7 @@ std::string fenstertitel() {
 
 std::string ungesichertetexte() {
     std::string s;
-    if (!programmzustand.datengesichert) {
+    if (!projekt.datengesichert) {
         s += uebersetzedialog("Daten noch nicht gesichert !|");
     }
     const auto& o = blattobjekte;
@@ -103,11 +103,11 @@ std::string ungesichertetexte() {
 // With the result file changed on disk by another program the question is
 // still asked when work is unsaved; only then would it be lost.
 bool beendenfragen() {
-    if (programmzustand.keinedaten) {
+    if (projekt.keinedaten) {
         return true;
     }
     const std::string offen = ungesichertetexte();
-    if (offen.empty() && dateialter(ergebnisdaten.ergebnisdateiname) != ergebnisdaten.ladedateialter) {
+    if (offen.empty() && dateialter(projekt.ergebnisdateiname) != projekt.ladedateialter) {
         return true;
     }
     return programmmeldunguebersetzt("Bestätigen", offen + "Wollen Sie wirklich abbrechen ?|", "  ja   | nein  |", 1) ==
@@ -155,7 +155,7 @@ void ansichtrollen(bool horizontal, std::uintptr_t wp) {
 
 bool statuszeittext(std::string& text) {
     const auto& d = ergebnisdaten;
-    if (programmzustand.keinedaten) {
+    if (projekt.keinedaten) {
         return false;
     }
     const bool datum = zeitanzeige.zeitalsdatum == schalterja;

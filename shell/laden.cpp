@@ -56,8 +56,8 @@ bool ungesichertesfragen() {
                                      1) == 1;
 }
 
-void sicherungskopieanlegen() {
-    const auto& name = programmzustand.sicherungskopie;
+void sicherungskopieanlegen(rprojekt& p) {
+    const auto& name = p.sicherungskopie;
     if (name.empty()) {
         return;
     }
@@ -65,23 +65,22 @@ void sicherungskopieanlegen() {
         attribute(name, attrarchiv);
     }
     statustext(1, "Datei kopieren");
-    auto& z = programmzustand;
-    z.sicherungsgroesse = -1;
-    if (dateikopieren(ergebnisdaten.ergebnisdateiname, name)) {
+    p.sicherungsgroesse = -1;
+    if (dateikopieren(p.ergebnisdateiname, name)) {
         std::uint32_t a = 0;
         if (plattform.dateisystem->attributelesen(name, a)) {
             attribute(name, a | attrschreibgeschuetzt);
         }
         // Only a whole copy of the loaded file is ever saved.
-        if (dateigroesse(name) == z.ladedateigroesse) {
-            z.sicherungsgroesse = z.ladedateigroesse;
+        if (dateigroesse(name) == p.ladedateigroesse) {
+            p.sicherungsgroesse = p.ladedateigroesse;
         }
     }
 }
 
-bool endemarkevorhanden() {
+bool endemarkevorhanden(const rprojekt& p) {
     tbufstream s;
-    if (!dateioeffnen(s, ergebnisdaten.ergebnisdateiname)) {
+    if (!dateioeffnen(s, p.ergebnisdateiname)) {
         return false;
     }
     const std::int64_t groesse = s.groesse();
@@ -188,9 +187,9 @@ void maximalwertefuerbilder() {
 namespace {
 
 // Only the display settings of a chosen evaluation file.
-bool einstellungenlesen(bool mitdialog) {
+bool einstellungenlesen(const rprojekt& p, bool mitdialog) {
     auto& z = programmzustand;
-    if (z.keinedaten) {
+    if (p.keinedaten) {
         return false;
     }
     if (mitdialog) {
@@ -205,31 +204,37 @@ bool einstellungenlesen(bool mitdialog) {
     return auswertungladen(z.auswertungsdateiname, true) == tauswertunglesen::gelesen;
 }
 
-// The file name read; the model takes its name only when it is read whole.
-bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
+// Only whether the named file reads (still: without messages): the model
+// and the project stay as they are.
+bool testen(const std::string& name, bool still) {
     auto& d = ergebnisdaten;
+    rergebnisdaten sicher = d;
+    const rprojekt projektsicher = projekt;
+    tbufstream s;
+    const bool gut = ergebnisdateilesen(s, name, still);
+    s.schliessen();
+    d = std::move(sicher);
+    projekt = projektsicher;
+    return gut;
+}
+
+// The file name read into the project p: its model and its name only when
+// the file is read whole.
+bool einlesen(rprojekt& p, const std::string& name, bool ohneabfrage) {
+    auto& d = *p.daten;
     auto& z = programmzustand;
-    if (nurtest) {
-        // Only a test: the loaded data must stay as they are.
-        rergebnisdaten sicher = d;
-        tbufstream s;
-        const bool gut = ergebnisdateilesen(s, name, ohneabfrage);
-        s.schliessen();
-        d = std::move(sicher);
-        return gut;
-    }
     mauszeigersetzen(1);
     // The static part is read once: the stream stays open for the time
     // index, the node fields are derived below and the boxes with the cache.
     tbufstream s;
-    if (!ergebnisdateilesen(s, name, ohneabfrage, false)) {
+    if (!ergebnisdateilesen(s, name, ohneabfrage, false, p)) {
         mauszeigersetzen(0);
         return false;
     }
     // The time index from the open stream, which holds the file alone: it
     // is closed before the file is measured, copied or opened again.
-    zeitenlesen(s);
-    z.ladedateigroesse = dateigroesse(d.ergebnisdateiname);
+    zeitenlesen(s, p);
+    p.ladedateigroesse = dateigroesse(p.ergebnisdateiname);
     d.isoliniengroesse = 1;
     allezeiten.summenvorhanden = schalternein;
     allezeiten.summiertewassermengen = schalternein;
@@ -242,10 +247,10 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     }
     d.lesezeit = d.aktuellezeit = 0;
     allezeiten.allezeitenzustand = 0;
-    sicherungskopieanlegen();
+    sicherungskopieanlegen(p);
     elementcacheneuaufbauen();
     statustext(1, "Datei lesen");
-    const bool marke = endemarkevorhanden();
+    const bool marke = endemarkevorhanden(p);
     // The gradient extremes of another file must not survive: unknown
     // until the maxima pass or the evaluation file gives them.
     allezeiten.gradientmin = allezeiten.gradientmax = -1.0;
@@ -254,11 +259,11 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     bloecke().ganglegende.null();
     wassermengenviereck.deaktiviere();
     zeichnungenleeren();
-    z.abgelehnteauswertung.clear();
+    p.abgelehnteauswertung.clear();
     // The companion file comes first: the evaluation file overrides what both hold.
-    z.begleitweltfenster = da2lesen();
+    p.begleitweltfenster = da2lesen();
     bool gelesen = false;
-    const std::string auswertung = auswertungsdateiname(d.ergebnisdateiname);
+    const std::string auswertung = auswertungsdateiname(p.ergebnisdateiname);
     if (marke && dateiexistiert(auswertung)) {
         if (d.stroemungsdaten) {
             knotenwerteberechnen(false);   // the stored picture is set up over them
@@ -279,9 +284,9 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     d.gewaehltezeit = d.aktuellezeit;
     statustext(1, "");
     mauszeigersetzen(0);
-    z.keinedaten = false;
+    p.keinedaten = false;
     // The recent-file entry first, so the menu is built once with it.
-    dateilisteeintragen(d.ergebnisdateiname);
+    dateilisteeintragen(p.ergebnisdateiname);
     menueerneuern();
     if (!d.stroemungsdaten) {
         zeitanzeige.monatsbeginn = 0;           // heat and transport results have no month display
@@ -292,13 +297,13 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
     // A stored mode from startpunktefrei on (points being placed, layer
     // pictures, single values) or a byte naming no mode opens on the mesh.
     if (!gelesen || d.darstellungsmodus >= tdarstellung::startpunktefrei) {
-        if (!z.begleitweltfenster) {
+        if (!p.begleitweltfenster) {
             weltfensterberechnen();
         }
         auswertungseinstellungen.startpunktanzahl = auswertungseinstellungen.endquadratanzahl = 0;
         d.darstellungsmodus = tdarstellung::netz;
     }
-    z.datengesichert = true;
+    p.datengesichert = true;
     if (allezeiten.wassermengemax < 0 || allezeiten.wassermengedeckmax < 0 || allezeiten.gradientmax < 0) {
         allezeiten.allezeitenzustand = 0;
     }
@@ -311,15 +316,15 @@ bool einlesen(const std::string& name, bool ohneabfrage, bool nurtest) {
 
 }  // namespace
 
-bool dateieinlesen(const rladeart& art) {
+bool dateieinlesen(rprojekt& p, const rladeart& art) {
     auto& z = programmzustand;
     if (art.nureinstellungen) {
-        return einstellungenlesen(art.mitdialog);
+        return einstellungenlesen(p, art.mitdialog);
     }
-    if (!art.ohneabfrage && !z.keinedaten && !ungesichertesfragen()) {
+    if (!art.ohneabfrage && !p.keinedaten && !ungesichertesfragen()) {
         return false;
     }
-    std::string name = ergebnisdaten.ergebnisdateiname;
+    std::string name = p.ergebnisdateiname;
     if (art.mitdialog) {
         std::string maske = z.ergebnisdateimaske;
         if (!oeffnendialog(maske, name)) {
@@ -327,17 +332,17 @@ bool dateieinlesen(const rladeart& art) {
         }
         z.ergebnisdateimaske = maske;
     }
-    return einlesen(name, art.ohneabfrage, art.nurtest);
+    return art.nurtest ? testen(name, art.ohneabfrage) : einlesen(p, name, art.ohneabfrage);
 }
 
-bool benanntedateieinlesen(const std::string& name, bool ohneabfrage) {
-    if (!ohneabfrage && !programmzustand.keinedaten && !ungesichertesfragen()) {
+bool benanntedateieinlesen(rprojekt& p, const std::string& name, bool ohneabfrage) {
+    if (!ohneabfrage && !p.keinedaten && !ungesichertesfragen()) {
         return false;
     }
-    return einlesen(name, ohneabfrage, false);
+    return einlesen(p, name, ohneabfrage);
 }
 
-bool benanntedateitesten(const std::string& name) { return einlesen(name, true, true); }
+bool benanntedateitesten(const std::string& name) { return testen(name, true); }
 
 namespace {
 
@@ -476,7 +481,7 @@ bool farbeaufsetzen(bool mitdialog) {
 }
 
 void sicherungskopiewaehlen() {
-    auto& name = programmzustand.sicherungskopie;
+    auto& name = projekt.sicherungskopie;
     name = eindeutigerdateiname(tempverzeichnis() + "Kruvtmp.kvr");
     ttextdatei datei;
     if (textdateianlegen(datei, name)) {
@@ -485,7 +490,7 @@ void sicherungskopiewaehlen() {
 }
 
 void sicherungskopieloeschen() {
-    const auto& name = programmzustand.sicherungskopie;
+    const auto& name = projekt.sicherungskopie;
     if (!name.empty() && dateiexistiert(name)) {
         attribute(name, attrversteckt);
         (void)dateiloeschen(name);

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+struct rprojekt;
+
 // How dateieinlesen loads; the defaults load the file named last, asking
 // about unsaved changes first.
 struct rladeart {
@@ -10,13 +12,14 @@ struct rladeart {
     bool nureinstellungen = false;  // a settings file instead of a result file
 };
 
-// Loads a result file and what the shell keeps beside it. True when the
-// file was read. A refused or failed load leaves the loaded data, the file
-// name and the display as they were.
-[[nodiscard]] bool dateieinlesen(const rladeart& art);
+// Loads a result file into the project p (its model, names, time index and
+// the evaluation kept beside it) and what the shell keeps beside it. True
+// when the file was read. A refused or failed load leaves the project, the
+// loaded data and the display as they were.
+[[nodiscard]] bool dateieinlesen(rprojekt& p, const rladeart& art);
 // The same for a named file, without the dialog (command line, recent files).
-[[nodiscard]] bool benanntedateieinlesen(const std::string& name, bool ohneabfrage);
-// Whether the named file reads, silently; the loaded data and their name stay.
+[[nodiscard]] bool benanntedateieinlesen(rprojekt& p, const std::string& name, bool ohneabfrage);
+// Whether the named file reads, silently; the project and its data stay.
 [[nodiscard]] bool benanntedateitesten(const std::string& name);
 
 // The maxima of all times taken for the isolines: the isoline defaults of

@@ -192,7 +192,7 @@ void funktionslegendenblattwerte() {
 }
 
 bool bildzeichnen(const std::string& plotname, bool /*fettdarst*/) {
-    if (programmzustand.keinedaten || !hauptplot) {
+    if (projekt.keinedaten || !hauptplot) {
         return true;
     }
     // The file devices write to the name asked for, not the one remembered

@@ -16,8 +16,8 @@ namespace {
 // put back.
 class tnamebehalten {
 public:
-    tnamebehalten() : alt_(ergebnisdaten.ergebnisdateiname) {}
-    ~tnamebehalten() { ergebnisdaten.ergebnisdateiname = alt_; }
+    tnamebehalten() : alt_(projekt.ergebnisdateiname) {}
+    ~tnamebehalten() { projekt.ergebnisdateiname = alt_; }
     tnamebehalten(const tnamebehalten&) = delete;
     tnamebehalten& operator=(const tnamebehalten&) = delete;
 
@@ -41,7 +41,7 @@ bool tmyallesdrucken::myeinlesen(int nr) {
     bool gut = false;
     {
         const tnamebehalten n;
-        gut = benanntedateieinlesen(name, true);
+        gut = benanntedateieinlesen(projekt, name, true);
     }
     if (gut) {
         geladen_ = name;
@@ -53,7 +53,7 @@ bool tmyallesdrucken::myeinlesen(int nr) {
     // of the job's last file stay loaded and must carry its name, or a save
     // would write them over the former file.
     if (!gut && !geladen_.empty()) {
-        ergebnisdaten.ergebnisdateiname = geladen_;
+        projekt.ergebnisdateiname = geladen_;
     }
     geladen_.clear();
     return gut;
@@ -66,11 +66,11 @@ void tmyallesdrucken::kopieloeschen(const std::string& name) {
 
 bool tmyallesdrucken::myspeichern(const std::string& name) {
     const tnamebehalten n;
-    return auswertungkopiespeichern(name);
+    return auswertungkopiespeichern(projekt, name);
 }
 
 bool tmyallesdrucken::gesichert() {
-    if (!programmzustand.datengesichert) {
+    if (!projekt.datengesichert) {
         return false;
     }
     const auto& o = blattobjekte;

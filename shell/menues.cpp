@@ -132,7 +132,7 @@ void menueerneuern() {
 }
 
 void menuefuermalen() {
-    if (programmzustand.keinedaten) {
+    if (projekt.keinedaten) {
         return;
     }
     const int p = ergebnisdaten.stroemungsdaten ? 5 : 4;

@@ -76,7 +76,7 @@ bool kurzwahl(int t, bool strg) {
 }  // namespace
 
 void tastegedrueckt(int t, bool strg) {
-    if (programmzustand.keinedaten) {
+    if (projekt.keinedaten) {
         if (strg && t == 'O') {
             befehl(taktion::laden);
         } else if (t == taste::f1) {
@@ -99,7 +99,7 @@ void tastegedrueckt(int t, bool strg) {
 }
 
 void mausnachricht(tmausart art, int x, int y) {
-    if (programmzustand.keinedaten) {
+    if (projekt.keinedaten) {
         return;
     }
     const auto& o = blattobjekte;
@@ -174,7 +174,7 @@ void mausfangverloren() {
 }
 
 bool mausrad(int delta, int x, int y, bool) {
-    if (programmzustand.keinedaten) {
+    if (projekt.keinedaten) {
         return false;
     }
     if (programmzustand.mausradmodus == 6) {
@@ -248,7 +248,7 @@ void privatnachricht(unsigned nachricht) {
         lupenkopieende();                      // time steps and the flip-book end the copy mode
     }
     const auto& d = ergebnisdaten;
-    const rprivatwirkung w = privatwirkung(nachricht, programmzustand.keinedaten, d.stroemungsdaten, d.systemart);
+    const rprivatwirkung w = privatwirkung(nachricht, projekt.keinedaten, d.stroemungsdaten, d.systemart);
     if (w.daumenkinohalt) {
         programmzustand.daumenkinolaeuft = false;
     }

@@ -52,7 +52,6 @@ std::unique_ptr<tnew3d> hauptplot;
 rblattobjekte blattobjekte;
 rfensterteile fensterteile;
 std::vector<std::string>* startprotokoll = nullptr;
-std::string befehlszeilendatei;
 
 namespace {
 
@@ -118,11 +117,13 @@ public:
     void zeichnen(std::string_view) override { bloecke().bodenlegende.paint(); }
 };
 
-// The general legend on the sheet.
+// The general legend on the sheet, naming the project's result file.
 class tallgemeinlegendeblatt : public tblattobjekt {
 public:
     bool finden(int x, int y) override { return bloecke().allgemeinlegende.finden(x, y); }
-    void zeichnen(std::string_view) override { bloecke().allgemeinlegende.paint(hauptplot.get()); }
+    void zeichnen(std::string_view) override {
+        bloecke().allgemeinlegende.paint(hauptplot.get(), projekt.ergebnisdateiname);
+    }
 };
 
 // The section location legend on the sheet: the painter's sheet values
@@ -347,9 +348,8 @@ void startzustand() {
     protokoll("startzustand");
     auto& d = ergebnisdaten;
     auto& z = programmzustand;
-    d.ladedateialter = 0;
+    projekt.ladedateialter = 0;
     dclstart();
-    befehlszeilelesen();
     farbewaehlenzustand.farbordner = aktuellesverzeichnis();
     // The drawing objects' unit start: it needs the program folder.
     ucollecstarten();
@@ -381,7 +381,7 @@ void startzustand() {
     const std::string f = aktuellesverzeichnis();
     const std::string& p = programminfo.programmname;
     z.ergebnisdateimaske = f + "*.kvr";
-    d.ergebnisdateiname = f + p + ".kvr";
+    projekt.ergebnisdateiname = f + p + ".kvr";
     z.auswertungsdateimaske = f + "*.da3";
     z.auswertungsdateiname = f + p + ".da3";
     z.einstellungsdateimaske = f + "*.alg";
@@ -423,7 +423,7 @@ void startmenueaufbauen() {
     protokoll("startmenue");
     ergebnisdaten.systemart = -1;
     startmenue();
-    programmzustand.keinedaten = true;
+    projekt.keinedaten = true;
     ergebnisdaten.stroemungsdaten = true;
     dateilistelesen(programminfo.programmname);
     dateilisteneun();
@@ -442,17 +442,14 @@ std::string befehlszeilendateiname(const std::vector<std::string>& p) {
     return !name.empty() && dateiexistiert(name) ? langerdateiname(name) : std::string();
 }
 
-void befehlszeilelesen() {
-    befehlszeilendatei = befehlszeilendateiname(plattform.system->befehlszeile());
-}
+std::string befehlszeilendatei() { return befehlszeilendateiname(plattform.system->befehlszeile()); }
 
-bool befehlszeileladen() {
-    const std::string& name = befehlszeilendatei;
+bool befehlszeileladen(const std::string& name) {
     if (name.empty()) {
         return false;
     }
     protokoll("befehlszeile");
-    if (!benanntedateieinlesen(name, false)) {
+    if (!benanntedateieinlesen(projekt, name, false)) {
         return false;
     }
     if (fensterteile.ikonenleiste) {

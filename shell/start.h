@@ -24,11 +24,13 @@ void startmenueaufbauen();
 // they name an existing file (a path with blanks given without quotes
 // arrives in pieces), in its long form; empty when they name none.
 std::string befehlszeilendateiname(const std::vector<std::string>& parameter);
-// The file the program's command line names, read at start-up.
-extern std::string befehlszeilendatei;
-void befehlszeilelesen();
-// The command line's result file: true when it was loaded.
-bool befehlszeileladen();
+// The file the program's command line names, as the main program reads it
+// once after the start-up state.
+std::string befehlszeilendatei();
+// The result file the command line named (empty: none) loaded at the
+// start, with the icon bar and its folder as the current folder: true when
+// it was loaded.
+bool befehlszeileladen(const std::string& name);
 // After the message loop: recent files, objects, translator switches,
 // backup copy, registry number store.
 void herunterfahren();

@@ -9,7 +9,9 @@
 #include "results/einzelwerte.h"
 #include "results/glatt.h"
 
-// The shell's own state between start and end of the program.
+// The shell's own state between start and end of the program. What the
+// loaded result file brings (its names, time index and the evaluation's
+// state) is the project (results/projekt.h).
 
 // One isoline range: lowest value, highest value, spacing.
 struct risobereich {
@@ -17,8 +19,6 @@ struct risobereich {
 };
 
 struct rprogrammzustand {
-    bool keinedaten = true;
-    bool datengesichert = true;
     bool daumenkinolaeuft = false;
     bool zeitgeberaktiv = false;
     bool zeichnenaktiv = false;
@@ -26,11 +26,8 @@ struct rprogrammzustand {
     std::int32_t leiste3dzeigen = schalterja;
     std::int32_t mausradmodus = 6;
     std::string ergebnisdateimaske;
-    std::string sicherungskopie;
     std::string auswertungsdateiname, auswertungsdateimaske;
     std::string einstellungsdateiname, einstellungsdateimaske;
-    // The companion file set the world window of the loaded result file.
-    bool begleitweltfenster = false;
     std::string cadausgabename;
     std::string ausgabepfad;                   // the last file output, for the next save dialog
     // The point picking of the view: streamline points and single values.
@@ -54,12 +51,6 @@ struct rprogrammzustand {
 
     // Values the evaluation file carries without a use in the program.
     std::array<std::int32_t, 7> reservewerte{6, 6, 5, 16, 5, 0, 1};
-
-    // The result file as loaded or last saved, and its backup copy's size.
-    std::int64_t ladedateigroesse = -1, sicherungsgroesse = -1;
-    // An evaluation file that was refused at loading: a save asks before
-    // it replaces it.
-    std::string abgelehnteauswertung;
 };
 extern rprogrammzustand programmzustand;      // the one instance
 inline void programmzustandzuruecksetzen() { programmzustand = {}; }

@@ -678,8 +678,8 @@ bool tdrwlet::wmrbuttonup(int, int) {
     if (etwasselektiert()) {
         allesabwaehlen();
         zeichnungsumgebung->ansichtdirekt([this] {
-            paint_sel_umriss(false, tzeichenmodus::nichtxor);
-            zeichenmodus(tzeichenmodus::kopieren);
+            paint_sel_umriss(false, trastermodus::nichtxor);
+            zeichenmodus(trastermodus::kopieren);
         });
     }
     // A picture dragged with the right button is painted again as well.
@@ -703,7 +703,7 @@ bool tdrwlet::wmrbuttonup(int, int) {
                 o.zeichne(bild_.mx_mx, bild_.my_my, 1);
             }
         }
-        zeichenmodus(tzeichenmodus::kopieren);
+        zeichenmodus(trastermodus::kopieren);
     });
     return true;
 }

@@ -48,8 +48,8 @@ bool tdrwlet::werkzeugbefehl(int id) {
     const bool werkzeug = rwerkzeug::inwerkzeuggruppe(id);
     if (werkzeug && id != 142 && etwasselektiert()) {
         zeichnungsumgebung->ansichtdirekt([this] {
-            paint_sel_umriss(false, tzeichenmodus::nichtxor);
-            zeichenmodus(tzeichenmodus::kopieren);
+            paint_sel_umriss(false, trastermodus::nichtxor);
+            zeichenmodus(trastermodus::kopieren);
         });
         allesabwaehlen();
     }
@@ -102,7 +102,7 @@ bool tdrwlet::werkzeugbefehl(int id) {
                                                                 "ja    |nein  |", 1);
             if (w == 1) {
                 ergebnis = auswahlsichern();
-                zeichnungsumgebung->ansichtdirekt([this] { paint_sel_umriss(false, tzeichenmodus::nichtxor); });
+                zeichnungsumgebung->ansichtdirekt([this] { paint_sel_umriss(false, trastermodus::nichtxor); });
                 allesabwaehlen();
             } else {
                 ergebnis = w == 2 && sichern();

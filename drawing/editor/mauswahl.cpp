@@ -47,16 +47,16 @@ void tdrwlet::xorzeichnen(const std::function<void()>& zeichnen, float breite) {
             s->b = vorlagen.linie_drwlet.myrgb.b;
         }
         setzestift(hilfsstift);
-        zeichenmodus(tzeichenmodus::nichtxor);
+        zeichenmodus(trastermodus::nichtxor);
         zeichnen();
-        zeichenmodus(tzeichenmodus::kopieren);
+        zeichenmodus(trastermodus::kopieren);
     });
 }
 
 void tdrwlet::auswahlrahmenxor() {
     zeichnungsumgebung->ansichtdirekt([this] {
-        paint_sel_umriss(false, tzeichenmodus::nichtxor);
-        zeichenmodus(tzeichenmodus::kopieren);
+        paint_sel_umriss(false, trastermodus::nichtxor);
+        zeichenmodus(trastermodus::kopieren);
     });
 }
 
@@ -783,7 +783,7 @@ void tdrwlet::bewegtemalen() {
                 o.zeichne(bild_.mx_mx, bild_.my_my, 1);
             }
         }
-        zeichenmodus(tzeichenmodus::kopieren);
+        zeichenmodus(trastermodus::kopieren);
     });
     getpaint_sel_umriss(true);
     auswahlrahmenxor();

@@ -90,9 +90,9 @@ void tdrwlet::figurabschliessen(int erster, bool auswaehlen) {
         }
         if (auswaehlen) {
             getpaint_sel_umriss(false);
-            paint_sel_umriss(true, tzeichenmodus::kopieren);
+            paint_sel_umriss(true, trastermodus::kopieren);
         }
-        zeichenmodus(tzeichenmodus::kopieren);
+        zeichenmodus(trastermodus::kopieren);
     });
     if (auswaehlen) {
         setes_ist_was_selektiert(true);

@@ -181,8 +181,8 @@ void tdrwlet::destroyfenster() {
 void tdrwlet::werkzeugfensterzu() {
     if (etwasselektiert()) {
         zeichnungsumgebung->ansichtdirekt([this] {
-            paint_sel_umriss(false, tzeichenmodus::nichtxor);
-            zeichenmodus(tzeichenmodus::kopieren);
+            paint_sel_umriss(false, trastermodus::nichtxor);
+            zeichenmodus(trastermodus::kopieren);
         });
     }
     allesabwaehlen();

@@ -190,9 +190,9 @@ void tdrwlet::initgrundwerte(std::string_view plotname, std::int32_t welchegraph
     // The rubber band of a polyline in progress is drawn again.
     if (getaktiv() && getpolyline() && geraetezustand.aktuellerdc != nullptr) {
         setzestift(hilfsstift);
-        zeichenmodus(tzeichenmodus::nichtxor);
+        zeichenmodus(trastermodus::nichtxor);
         linie(maus_.xmaus1, maus_.ymaus1, maus_.xmaus2, maus_.ymaus2);
-        zeichenmodus(tzeichenmodus::kopieren);
+        zeichenmodus(trastermodus::kopieren);
     }
 }
 
@@ -321,8 +321,8 @@ void tdrwlet::setzeundo(bool) {
     maus_.lbuttonunten = false;
     if (etwasselektiert()) {
         zeichnungsumgebung->ansichtdirekt([this] {
-            paint_sel_umriss(false, tzeichenmodus::nichtxor);
-            zeichenmodus(tzeichenmodus::kopieren);
+            paint_sel_umriss(false, trastermodus::nichtxor);
+            zeichenmodus(trastermodus::kopieren);
         });
     }
     if (etwasselektiert() || auswahl_.getes_ist_was_selektiert()) {

@@ -148,7 +148,7 @@ public:
     virtual void paint_zuerst() { paintzuerstzuletzt(true); }
     virtual void paint_zuletzt() { paintzuerstzuletzt(false); }
     virtual void getpaint_sel_umriss(bool mitgethdc);
-    virtual void paint_sel_umriss(bool fuerpaint, tzeichenmodus mode);
+    virtual void paint_sel_umriss(bool fuerpaint, trastermodus mode);
     void selektionsgriffezeichnen(int a, int b, double x, double y, double dx, double dy) const;
     virtual void showkoord(int xmo, int ymo);
     bool objektunterzeigerloeschen(int xmo, int ymo);

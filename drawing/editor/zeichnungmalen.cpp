@@ -61,7 +61,7 @@ void tdrwlet::paintzuerstzuletzt(bool zuerst) {
     if (!zuerst) {
         getpaint_sel_umriss(false);
         if (etwasselektiert()) {
-            paint_sel_umriss(true, tzeichenmodus::kopieren);
+            paint_sel_umriss(true, trastermodus::kopieren);
         }
         if (auto* k = zeichnungsklemmbrett()) {
             k->aendereitems();
@@ -96,7 +96,7 @@ void tdrwlet::auswahlrahmensetzen(double a, double b, double c, double d) {
     auswahl_.rahmensetzen(a, b, c, d, std::fabs(0.2 * vierpixelx()), std::fabs(0.2 * vierpixely()));
 }
 
-void tdrwlet::paint_sel_umriss(bool fuerpaint, tzeichenmodus mode) {
+void tdrwlet::paint_sel_umriss(bool fuerpaint, trastermodus mode) {
     if (binindxfdia) {
         return;
     }

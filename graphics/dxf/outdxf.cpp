@@ -588,7 +588,8 @@ bool toutdxf::dxfdodialog() {
         const int faktor = d.feldzeile(0, 200, y, "Faktor Schriftgröße [-]:", zahltext(faktorschriftgroesse, 7, 4),
                                        dialogart::textfeld);
         y += 32;
-        const int stifte = d.add(0, y, "Linien &mit Stiftbreiten ausgeben", tdiazuvo::setze56(mitstiftbreiten == 5), 0);
+        const int stifte =
+            d.add(0, y, "Linien &mit Stiftbreiten ausgeben", tdiazuvo::setze56(mitstiftbreiten == schalterja), 0);
         y += 56;
         const int weissy = y;
         const rcolor_ext fw = getacifarbe(weissnr);

@@ -315,13 +315,13 @@ TEST_F(rolltest, positionenausversaetzen) {
 // ---------------------------------------------------------------- primitives
 
 TEST_F(geraettest, zeichenmodusmerktsichauchunbekanntewerte) {
-    zeichenmodus(static_cast<tzeichenmodus>(2));  // no raster mode, but remembered
-    zeichenmodus(static_cast<tzeichenmodus>(2));
+    zeichenmodus(static_cast<trastermodus>(2));  // no raster mode, but remembered
+    zeichenmodus(static_cast<trastermodus>(2));
     EXPECT_TRUE(flaeche.liste.empty());
     EXPECT_EQ(geraetezustand.rastermodus, 2);
-    zeichenmodus(tzeichenmodus::nichtxor);
-    zeichenmodus(tzeichenmodus::nichtxor);
-    zeichenmodus(tzeichenmodus::kopieren);
+    zeichenmodus(trastermodus::nichtxor);
+    zeichenmodus(trastermodus::nichtxor);
+    zeichenmodus(trastermodus::kopieren);
     ASSERT_EQ(flaeche.liste.size(), 2u);
     EXPECT_EQ(flaeche.liste[0], prim(tprimitivart::rastermodus, 1, 0, 0, 0));
     EXPECT_EQ(flaeche.liste[1], prim(tprimitivart::rastermodus, 0, 0, 0, 0));

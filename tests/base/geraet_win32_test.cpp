@@ -120,7 +120,7 @@ TEST_F(geraetwin32, primitiveaufeinemgeraetekontext) {
         abbildung.einheitenjepixelgrinit = 1000;   // 0.2 mm: 0 pixels, a thin pen
         *stifteintrag(3) = {0.2f, 0, 0, 255};
         setzestift(3);
-        zeichenmodus(tzeichenmodus::kopieren);
+        zeichenmodus(trastermodus::kopieren);
         clipbereichsetzen(0, 0, 19, 40);       // pixels 1..19 are inside
         linie(0, 10, 39, 10);
         EXPECT_EQ(GetTextColor(dc.hdc()), RGB(0, 0, 255));

@@ -173,18 +173,18 @@ TEST_F(zeichnungsablauf, pruefungenfindenfehler) {
     EXPECT_NONFATAL_FAILURE(ereignis("fremdesbit", {}, [&] { d->objektliste.get(0).undonr = 4; }), "undo bits 4");
     d->objektliste.get(0).undonr = 0;
 
-    EXPECT_NONFATAL_FAILURE(ereignis("xorbleibt", {}, [&] { zeichenmodus(tzeichenmodus::nichtxor); }), "left on XOR");
-    zeichenmodus(tzeichenmodus::kopieren);
+    EXPECT_NONFATAL_FAILURE(ereignis("xorbleibt", {}, [&] { zeichenmodus(trastermodus::nichtxor); }), "left on XOR");
+    zeichenmodus(trastermodus::kopieren);
 
     // A rubber band drawn and not erased stays on the view.
     auto gummiband = [&](int mal) {
         gesteanfang();
         for (int i = 0; i < mal; ++i) {
-            zeichenmodus(tzeichenmodus::nichtxor);
+            zeichenmodus(trastermodus::nichtxor);
             linie(10, 10, 200, 300);
             linie(200, 300, 10, 10);           // the same figure backwards
             linie(10, 10, 50, 50);
-            zeichenmodus(tzeichenmodus::kopieren);
+            zeichenmodus(trastermodus::kopieren);
         }
         gestenende();
     };

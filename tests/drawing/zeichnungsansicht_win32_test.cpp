@@ -176,8 +176,8 @@ TEST_F(zeichnungsansicht, gummibandhinterlaesstnichts) {
     d->setes_ist_was_selektiert(true);
     d->getpaint_sel_umriss(false);
     auto rahmen = [&] {
-        d->paint_sel_umriss(false, tzeichenmodus::nichtxor);
-        zeichenmodus(tzeichenmodus::kopieren);
+        d->paint_sel_umriss(false, trastermodus::nichtxor);
+        zeichenmodus(trastermodus::kopieren);
     };
     zeichnungsumgebung->ansichtdirekt(rahmen);
     const auto mitrahmen = bild.pixel();

@@ -55,7 +55,7 @@ TEST_F(knotenzugtest, zeichnet) {
         SCOPED_TRACE(f.name);
         flaeche.liste.clear();
         int stifte = 0;
-        knotenzugzeichnen(f.knoten, f.n, 1, false, [&stifte] {
+        knotenzugzeichnen(f.knoten, f.n, trastermodus::kopieren, false, [&stifte] {
             ++stifte;
             setzestift(7);
         });
@@ -70,7 +70,7 @@ TEST_F(knotenzugtest, zeichnet) {
         EXPECT_EQ(std::string("123").substr(0, texte.size()), texte);
     }
     EXPECT_EQ(umgebung.direkt, 0);
-    knotenzugzeichnen({0, 1, 2}, 2, 3, true, [] { setzestift(7); });
+    knotenzugzeichnen({0, 1, 2}, 2, trastermodus::nichtxor, true, [] { setzestift(7); });
     EXPECT_EQ(umgebung.direkt, 1);
 }
 

@@ -448,7 +448,7 @@ rbeispielvorgabe drehend() {
 
 TEST_F(stromlinientest, eckenandengespeichertenzeiten) {
     laden(drehend());
-    ASSERT_EQ(ergebnisdaten.zeitliste.GetCount(), 4);
+    ASSERT_EQ(projekt.zeitliste.GetCount(), 4);
     punkt(300, 100);
     rstromlinienlauf s;                         // new method, class 1: steps of a quarter interval
     s.genauigkeit = 0.25;

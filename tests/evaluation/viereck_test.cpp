@@ -148,7 +148,7 @@ TEST_F(vierecktest, invertiertegehenwieder) {
         bool invertiert = false;
         for (const rprimitiv& q : flaeche.liste) {
             if (q.art == tprimitivart::rastermodus) {
-                invertiert = q.a == static_cast<int>(trastermodus::nichtxor);
+                invertiert = q.a == 1;  // the record notes not-XOR as 1
             } else if (q.art == tprimitivart::linie && invertiert && (q.a != q.c || q.b != q.d)) {
                 std::array<int, 4> l{q.a, q.b, q.c, q.d};
                 if (std::make_pair(q.c, q.d) < std::make_pair(q.a, q.b)) {

@@ -184,7 +184,7 @@ TEST_F(wassermengentest, abgeschnittenedatei) {
     rbeispielvorgabe v = instationaer();
     v.endwert = false;
     laden(v, 20);
-    ASSERT_EQ(ergebnisdaten.zeitliste.GetCount(), 2);
+    ASSERT_EQ(projekt.zeitliste.GetCount(), 2);
     double t1 = 0, t2 = 20;
     bool abgebrochen = false;
     ASSERT_TRUE(wassermengenaufsummieren(abgebrochen, t1, t2));

@@ -53,6 +53,8 @@ struct tdxftexte : tdxfausgabe {
 
 class allgemeinlegendetest : public tblatttest {
 protected:
+    std::string dateiname;  // the result file the painter names
+
     void SetUp() override {
         tblatttest::SetUp();
         ASSERT_TRUE(ergebnisdatenanlegen());
@@ -233,7 +235,7 @@ TEST_F(allgemeinlegendetest, moduszeilen) {
         d.systemart = 1;  // no time line for flow
         d.isoliniengroesse = f.groesse;
         titelangaben.wasserstandbegriff = f.begriff;
-        auto z = texte(l.zeilen(&plot));
+        auto z = texte(l.zeilen(&plot, dateiname));
         if (!f.stroemung) {
             ASSERT_FALSE(z.empty() && f.modus != tdarstellung::nichts && f.modus != tdarstellung::startpunktefrei);
             if (!z.empty() && f.modus != tdarstellung::stromlinienstrecke && f.modus != tdarstellung::stromlinienzeit &&
@@ -249,19 +251,19 @@ TEST_F(allgemeinlegendetest, moduszeilen) {
     a.pfeilegleichlang = 6;
     titelangaben.pfeilegradienten = true;
     d.darstellungsmodus = tdarstellung::pfeile;
-    const auto z = texte(l.zeilen(nullptr));
+    const auto z = texte(l.zeilen(nullptr, dateiname));
     ASSERT_EQ(z.size(), 3u);
     EXPECT_EQ(z[0], "Gradient i");
     EXPECT_EQ(z[1], "Ma\xC3\x9Fstab:");
     EXPECT_EQ(z[2].substr(0, 6), "1 m = ");
     d.darstellungsmodus = tdarstellung::isolinienpfeile;
     titelangaben.pfeilegradienten = false;
-    const auto v = texte(l.zeilen(nullptr));
+    const auto v = texte(l.zeilen(nullptr, dateiname));
     ASSERT_EQ(v.size(), 3u);
     EXPECT_EQ(v[1], "Ma\xC3\x9Fstab vs:");
     // Mode lines marked for translation.
     d.darstellungsmodus = tdarstellung::isolinien;
-    const auto iso = l.zeilen(nullptr);
+    const auto iso = l.zeilen(nullptr, dateiname);
     ASSERT_EQ(iso.size(), 2u);
     EXPECT_EQ(iso[0].sc, 1);
 }
@@ -300,7 +302,7 @@ TEST_F(allgemeinlegendetest, zeitzeile) {
         d.systemart = f.art;
         d.darstellungsmodus = f.modus;
         titelangaben.summengueltig = f.summen;
-        const auto z = texte(l.zeilen(nullptr));
+        const auto z = texte(l.zeilen(nullptr, dateiname));
         const bool mit = std::find(z.begin(), z.end(), "Zeit = 3 " + zeiteinheitlangstr()) != z.end();
         EXPECT_EQ(mit, f.zeit);
     }
@@ -308,32 +310,31 @@ TEST_F(allgemeinlegendetest, zeitzeile) {
     d.stroemungsdaten = false;
     d.darstellungsmodus = tdarstellung::isolinien;
     zeitanzeige.zeitalsdatum = 5;
-    EXPECT_EQ(texte(l.zeilen(nullptr)).front(), "Zeit = " + zeitdatumstr(3));
+    EXPECT_EQ(texte(l.zeilen(nullptr, dateiname)).front(), "Zeit = " + zeitdatumstr(3));
     zeitanzeige.monatsbeginn = 3;
-    EXPECT_EQ(texte(l.zeilen(nullptr)).front(), zeitmonatstr(3));
+    EXPECT_EQ(texte(l.zeilen(nullptr, dateiname)).front(), zeitmonatstr(3));
 }
 
 // Heading, description and file lines in their order; a heading of blanks
 // takes no line.
 TEST_F(allgemeinlegendetest, kopfzeilen) {
-    auto& d = ergebnisdaten;
-    d.ergebnisdateiname = "/tmp/ordner/probe.kvr";
+    dateiname = "/tmp/ordner/probe.kvr";
     auswertungseinstellungen.datensatzbeschreibung = {"Erste", ""};
     tallgemeinlegende l;
     l.ueberschrift = "   ";
     l.mitdateinamen = 1;
     l.mitdatumuhrzeit = 3;
-    auto z = texte(l.zeilen(nullptr));
+    auto z = texte(l.zeilen(nullptr, dateiname));
     ASSERT_EQ(z.size(), 5u);
     EXPECT_EQ(z[0], "Erste");
     EXPECT_EQ(z[1], "Datei: probe.kvr");
-    EXPECT_EQ(z[2], "Datum: " + dateidatumtext(d.ergebnisdateiname));
+    EXPECT_EQ(z[2], "Datum: " + dateidatumtext(dateiname));
     EXPECT_EQ(z[3].substr(0, 9), "Uhrzeit: ");
     EXPECT_EQ(z[4], "FE-Netz mit 12 Elementen und 9 Knoten");
     l.ueberschrift = "Kopf";
     l.mitdateinamen = 2;
     l.mitdatumuhrzeit = 0;
-    z = texte(l.zeilen(nullptr));
+    z = texte(l.zeilen(nullptr, dateiname));
     ASSERT_EQ(z.size(), 4u);
     EXPECT_EQ(z[0], "Kopf");
     EXPECT_EQ(z[2], "Datei: /tmp/ordner/probe.kvr");
@@ -373,12 +374,12 @@ TEST_F(allgemeinlegendetest, spalten) {
     l.ueberschrift = "Zeile eins";
     l.mitdateinamen = 1;
     l.mitdatumuhrzeit = 3;
-    d.ergebnisdateiname = "probe.kvr";
+    dateiname = "probe.kvr";
     d.darstellungsmodus = tdarstellung::isolinien;  // "Isolinien", "Potentiale": seven lines
-    ASSERT_EQ(l.zeilen(nullptr).size(), 8u);
+    ASSERT_EQ(l.zeilen(nullptr, dateiname).size(), 8u);
     l.mitdatumuhrzeit = 1;
-    ASSERT_EQ(l.zeilen(nullptr).size(), 7u);
-    l.paint(nullptr);
+    ASSERT_EQ(l.zeilen(nullptr, dateiname).size(), 7u);
+    l.paint(nullptr, dateiname);
     const double links = l.xllegende, rechts = l.xrlegende, unten = l.yulegende;
     EXPECT_LT(links, l.xleg);
     EXPECT_GT(l.yolegende, l.yleg);
@@ -388,23 +389,23 @@ TEST_F(allgemeinlegendetest, spalten) {
     ASSERT_EQ(flaechen.size(), 1u);
     // A single column: narrower than with the wrap.
     l.anzzeilen = 50;
-    l.paint(nullptr);
+    l.paint(nullptr, dateiname);
     EXPECT_LT(l.xrlegende, rechts);
     EXPECT_LT(l.yulegende, unten);
     // Exactly five lines at five per column.
     l.anzzeilen = 5;
     l.mitdateinamen = 0;
     l.mitdatumuhrzeit = 0;
-    ASSERT_EQ(l.zeilen(nullptr).size(), 5u);
+    ASSERT_EQ(l.zeilen(nullptr, dateiname).size(), 5u);
     flaeche.liste.clear();
-    l.paint(nullptr);
+    l.paint(nullptr, dateiname);
     EXPECT_EQ(flaeche.alle(tprimitivart::polygon).size(), 1u);
     // Nothing to say in mode 28.
     l.ueberschrift.clear();
     auswertungseinstellungen.datensatzbeschreibung = {"", ""};
     d.darstellungsmodus = tdarstellung::startpunktefrei;
     flaeche.liste.clear();
-    l.paint(nullptr);
+    l.paint(nullptr, dateiname);
     EXPECT_TRUE(flaeche.liste.empty() || flaeche.alle(tprimitivart::polygon).empty());
     EXPECT_TRUE(flaeche.linien().empty());
     EXPECT_EQ(l.xllegende, l.xrlegende);
@@ -423,14 +424,14 @@ TEST_F(allgemeinlegendetest, dateienjedentexteinmal) {
     grafik.dxfziel = &dxf;
     grinit("", geraetdxf, false, 297, 1);
     setwindowsschriften(true);
-    l.paint(nullptr);
+    l.paint(nullptr, dateiname);
     setwindowsschriften(false);
     grafik.dxfziel = nullptr;
     EXPECT_EQ(dxf.texte, soll);
     const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_allgemeinlegende.dlt").string();
     ASSERT_TRUE(textdateianlegen(geraetezustand.ausgabetextdatei, pfad));
     grinit("", geraetzeichnung, false, 297, 1);
-    l.paint(nullptr);
+    l.paint(nullptr, dateiname);
     ASSERT_TRUE(geraetezustand.ausgabetextdatei.schliessen());
     EXPECT_EQ(zeichnungstexte(pfad), soll);
     std::filesystem::remove(pfad);

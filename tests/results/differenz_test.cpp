@@ -161,7 +161,7 @@ TEST_F(differenztest, schreibtdiedifferenzdergemeinsamenzeiten) {
         EXPECT_TRUE(umgebung.meldungen.empty());
         EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
         // The loaded file is back at its initial state; both inputs are untouched.
-        EXPECT_EQ(ergebnisdaten.ergebnisdateiname, datei1);
+        EXPECT_EQ(projekt.ergebnisdateiname, datei1);
         EXPECT_EQ(ergebnisdaten.aktuellezeit, 0.0);
         EXPECT_EQ(lesen(datei1), alt1);
         EXPECT_EQ(lesen(datei2), alt2);
@@ -202,16 +202,16 @@ TEST_F(differenztest, schreibtdiedifferenzdergemeinsamenzeiten) {
         ASSERT_EQ(d.kel, beispielelementanzahl(p.v1));
         wertepruefen(p.v1, p.v2, 0, 0);
         zeitenlesen();
-        ASSERT_EQ(d.zeitliste.GetCount(), 2);
-        EXPECT_EQ(d.zeitliste.MyGet(1), 30.0);
-        EXPECT_EQ(d.zeitliste.MyGet(2), 60.0);
+        ASSERT_EQ(projekt.zeitliste.GetCount(), 2);
+        EXPECT_EQ(projekt.zeitliste.MyGet(1), 30.0);
+        EXPECT_EQ(projekt.zeitliste.MyGet(2), 60.0);
         for (std::int32_t k = 1; k <= 2; ++k) {
             tbufstream z(neu, stlesen);
-            ASSERT_TRUE(z.setposition(d.zeitpositionsliste.MyGet(k)));
+            ASSERT_TRUE(z.setposition(projekt.zeitpositionsliste.MyGet(k)));
             ASSERT_TRUE(zeitschrittlesen(z));
             wertepruefen(p.v1, p.v2, 30.0 * k, 2 * k);
         }
-        EXPECT_EQ(static_cast<std::int64_t>(n.size()), d.zeitpositionsliste.MyGet(2) + zeitschrittgroesse() + 12);
+        EXPECT_EQ(static_cast<std::int64_t>(n.size()), projekt.zeitpositionsliste.MyGet(2) + zeitschrittgroesse() + 12);
     }
 }
 
@@ -224,10 +224,10 @@ TEST_F(differenztest, dateiminussichselbstgibtnullen) {
     s.schliessen();
     zeitenlesen();
     const auto& d = ergebnisdaten;
-    ASSERT_EQ(d.zeitliste.GetCount(), 3);
+    ASSERT_EQ(projekt.zeitliste.GetCount(), 3);
     for (std::int32_t k = 1; k <= 3; ++k) {
         tbufstream z(neu, stlesen);
-        ASSERT_TRUE(z.setposition(d.zeitpositionsliste.MyGet(k)));
+        ASSERT_TRUE(z.setposition(projekt.zeitpositionsliste.MyGet(k)));
         ASSERT_TRUE(zeitschrittlesen(z));
         for (std::int32_t i = 1; i <= d.kkn; ++i) {
             ASSERT_EQ(d.potential[static_cast<std::size_t>(i)], 0.0);
@@ -262,8 +262,8 @@ TEST_F(differenztest, zeitnullbeendetdiereihe) {
     ASSERT_TRUE(ergebnisdateilesen(s, neu, false));
     s.schliessen();
     zeitenlesen();
-    ASSERT_EQ(ergebnisdaten.zeitliste.GetCount(), 1);
-    EXPECT_EQ(ergebnisdaten.zeitliste.MyGet(1), 10.0);
+    ASSERT_EQ(projekt.zeitliste.GetCount(), 1);
+    EXPECT_EQ(projekt.zeitliste.MyGet(1), 10.0);
 }
 
 struct rablehnung {
@@ -357,7 +357,7 @@ TEST_F(differenztest, weniger_dreiecke_in_datei1_auf_wunsch) {
     s.schliessen();
     zeitenlesen();
     EXPECT_EQ(ergebnisdaten.kel, beispielelementanzahl(v1));
-    EXPECT_EQ(ergebnisdaten.zeitliste.GetCount(), 2);
+    EXPECT_EQ(projekt.zeitliste.GetCount(), 2);
 }
 
 // File 2 cut inside its second step: an error naming it, false, the old

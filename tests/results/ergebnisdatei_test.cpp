@@ -84,7 +84,7 @@ TEST_F(ergebnistest, liestallekennungenundsystemarten) {
             EXPECT_EQ(ergebnisdaten.mitelementaktiv, beispielversion(v) >= 4 && (v.systemart == 0 || v.systemart == 4));
             EXPECT_EQ(mitwassergehalten(), v.systemart >= 6);
         }
-        ASSERT_EQ(ergebnisdaten.zeitliste.GetCount(), v.zeitschritte);
+        ASSERT_EQ(projekt.zeitliste.GetCount(), v.zeitschritte);
         for (std::int32_t i = 1; i <= v.zeitschritte; ++i) {
             ASSERT_TRUE(naechsterzeitschritt());
             EXPECT_EQ(ergebnisdaten.aktuellezeit, beispielzeit(v, i));
@@ -180,7 +180,7 @@ TEST_F(ergebnistest, abgeschnittenedatei) {
                 ASSERT_TRUE(ladenmitzeiten());
                 const std::int64_t schritt = (abschnitt(abschnitte, "ende") - ersteschritt) / 2;   // with its time
                 const std::int64_t ganze = (schnitt - ersteschritt) / schritt;
-                EXPECT_EQ(ergebnisdaten.zeitliste.GetCount(), std::min<std::int64_t>(ganze, 2));
+                EXPECT_EQ(projekt.zeitliste.GetCount(), std::min<std::int64_t>(ganze, 2));
                 statischpruefen(v);
             }
         }
@@ -320,7 +320,7 @@ TEST_F(ergebnistest, falschesystemart) {
 TEST_F(ergebnistest, geaendertefehlendedatei) {
     schreiben(klein("KRUVNEUWIN95_T04", 1));
     ASSERT_TRUE(laden());
-    ergebnisdaten.ladedateialter += 1;
+    projekt.ladedateialter += 1;
     tbufstream s;
     EXPECT_FALSE(ergebnisdateioeffnen(s, false));
     ASSERT_EQ(umgebung.meldungen.size(), 1u);
@@ -336,15 +336,14 @@ TEST_F(ergebnistest, geaendertefehlendedatei) {
 // The model takes a file's name and time stamp only when it is read whole;
 // a refused file (foreign, missing, cut short) leaves those of the loaded one.
 TEST_F(ergebnistest, nameerstnachdemlesen) {
-    auto& d = ergebnisdaten;
-    d.ergebnisdateiname = "vorher.kvr";
-    d.ladedateialter = 7;
+    projekt.ergebnisdateiname = "vorher.kvr";
+    projekt.ladedateialter = 7;
     const auto bytes = beispieldatei(klein("KRUVNEUWIN95_T04", 1));
     schreiben(bytes);
     ASSERT_TRUE(laden(true));
-    EXPECT_EQ(d.ergebnisdateiname, pfad);
-    EXPECT_EQ(d.ladedateialter, dateialter(pfad));
-    const std::int64_t alter = d.ladedateialter;
+    EXPECT_EQ(projekt.ergebnisdateiname, pfad);
+    EXPECT_EQ(projekt.ladedateialter, dateialter(pfad));
+    const std::int64_t alter = projekt.ladedateialter;
     const std::string fremd = pfad + ".fremd.kvr", kurz = pfad + ".kurz.kvr";
     std::ofstream(fremd) << "kein Ergebnis";
     std::ofstream(kurz, std::ios::binary)
@@ -354,8 +353,8 @@ TEST_F(ergebnistest, nameerstnachdemlesen) {
         tbufstream s;
         EXPECT_FALSE(ergebnisdateilesen(s, name, true));
         EXPECT_FALSE(s.offen());
-        EXPECT_EQ(d.ergebnisdateiname, pfad);
-        EXPECT_EQ(d.ladedateialter, alter);
+        EXPECT_EQ(projekt.ergebnisdateiname, pfad);
+        EXPECT_EQ(projekt.ladedateialter, alter);
     }
     std::filesystem::remove(fremd);
     std::filesystem::remove(kurz);

@@ -1,11 +1,13 @@
+#include "results/farbskala.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/dialogs/diazuvo.h"
 #include "platform/headless/standarddialoge.h"
-#include "results/farbskala.h"
 #include "results/iso.h"
 #include "tests/results/plan_hilfe.h"
 
@@ -84,6 +86,46 @@ TEST_F(farbskalatest, dialogzeigtliestundstelltzurueck) {
         EXPECT_EQ(letzter[0].farbe, (rcolor_ext{1, 2, 3}));
         EXPECT_EQ(letzter[1].farbe, (rcolor_ext{4, 5, 6}));
         EXPECT_EQ(standard.farbstart, (std::vector<rcolor_ext>{{10, 20, 30}, {40, 50, 60}}));
+    }
+}
+
+// The scale's rule on its band count: what each picture keeps and draws,
+// and what its dialog reports.
+TEST(farbskala, baenderjebild) {
+    const struct {
+        std::int32_t anzahl;
+        std::int32_t plan, planbaender, dreid, dreidbaender;
+        bool planzuwenige, dreidzuwenige, zuviele;
+    } faelle[] = {
+        {-5, 2, 2, -5, 0, true, true, false},      {0, 2, 2, 0, 0, true, true, false},
+        {1, 2, 2, 1, 0, true, true, false},        {2, 2, 2, 2, 0, false, true, false},
+        {3, 3, 3, 3, 0, false, true, false},       {4, 4, 4, 4, 4, false, false, false},
+        {99, 99, 99, 99, 99, false, false, false}, {100, 99, 99, 99, 99, false, false, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.anzahl);
+        rfarbskala s;
+        s.anzcolfla = f.anzahl;
+        s.hminfarb = 1;
+        s.hmaxfarb = 2;
+        EXPECT_EQ(s.anzahl(tfarbbild::farbplan), f.plan);
+        EXPECT_EQ(s.baender(tfarbbild::farbplan), f.planbaender);
+        EXPECT_EQ(s.anzahl(tfarbbild::dreidansicht), f.dreid);
+        EXPECT_EQ(s.baender(tfarbbild::dreidansicht), f.dreidbaender);
+        for (const auto bild : {tfarbbild::farbplan, tfarbbild::dreidansicht}) {
+            const rfarbskalamaengel m = s.maengel(bild);
+            EXPECT_EQ(m.zuwenige, bild == tfarbbild::farbplan ? f.planzuwenige : f.dreidzuwenige);
+            EXPECT_EQ(m.zuviele, f.zuviele);
+            EXPECT_FALSE(m.leer);
+        }
+    }
+    // The range is empty when its maximum is not above its minimum.
+    rfarbskala s;
+    for (const auto& [mn, mx, leer] : {std::tuple{1.0, 1.0, true}, {2.0, 1.0, true}, {1.0, 1.5, false}}) {
+        s.hminfarb = mn;
+        s.hmaxfarb = mx;
+        EXPECT_EQ(s.maengel(tfarbbild::farbplan).leer, leer);
+        EXPECT_EQ(s.maengel(tfarbbild::dreidansicht).leer, leer);
     }
 }
 

@@ -462,8 +462,8 @@ TEST_F(ergebnistest, knotenfelderwieabgeleitet) {
                     break;
                 }
                 case 'R': {
-                    tbufstream s(d.ergebnisdateiname, stlesen);
-                    ASSERT_TRUE(s.setposition(d.zeitpositionsliste.MyGet(d.zeitliste.GetCount())));
+                    tbufstream s(projekt.ergebnisdateiname, stlesen);
+                    ASSERT_TRUE(s.setposition(projekt.zeitpositionsliste.MyGet(projekt.zeitliste.GetCount())));
                     ASSERT_TRUE(zeitschrittlesen(s, false));
                     break;
                 }

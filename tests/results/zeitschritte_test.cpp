@@ -38,22 +38,22 @@ TEST_F(ergebnistest, zeitindex) {
     schreiben(beispieldatei(v, &a));
     ASSERT_TRUE(ladenmitzeiten());
     const auto& d = ergebnisdaten;
-    ASSERT_EQ(d.zeitliste.GetCount(), 4);
-    ASSERT_EQ(d.zeitpositionsliste.GetCount(), 4);
+    ASSERT_EQ(projekt.zeitliste.GetCount(), 4);
+    ASSERT_EQ(projekt.zeitpositionsliste.GetCount(), 4);
     std::int32_t i = 0;
     for (const auto& x : a) {
         if (x.name == "zeit") {
             ++i;
-            EXPECT_EQ(d.zeitpositionsliste.MyGet(i), x.anfang + 8);
-            EXPECT_EQ(d.zeitliste.MyGet(i), beispielzeit(v, i));
+            EXPECT_EQ(projekt.zeitpositionsliste.MyGet(i), x.anfang + 8);
+            EXPECT_EQ(projekt.zeitliste.MyGet(i), beispielzeit(v, i));
         }
     }
     EXPECT_EQ(letztezeit(), 40.0);
-    EXPECT_EQ(d.zeitliste.MyGet(0), 0.0);
-    EXPECT_EQ(d.zeitliste.MyGet(5), 0.0);
-    EXPECT_EQ(d.zeitliste.MyGetDiff(1, 0), 10.0);
-    EXPECT_EQ(d.zeitliste.MyGetDiff(1, 4), 30.0);
-    EXPECT_EQ(d.zeitliste.MyGetDiff(4, 0), 0.0);
+    EXPECT_EQ(projekt.zeitliste.MyGet(0), 0.0);
+    EXPECT_EQ(projekt.zeitliste.MyGet(5), 0.0);
+    EXPECT_EQ(projekt.zeitliste.MyGetDiff(1, 0), 10.0);
+    EXPECT_EQ(projekt.zeitliste.MyGetDiff(1, 4), 30.0);
+    EXPECT_EQ(projekt.zeitliste.MyGetDiff(4, 0), 0.0);
     // The arrays hold the initial state after the index was built.
     EXPECT_EQ(d.aktuellezeit, 0.0);
     statischpruefen(v);
@@ -66,7 +66,7 @@ TEST_F(ergebnistest, stationaeredateiohneschritte) {
     v.systemart = 1;
     schreiben(v);
     ASSERT_TRUE(ladenmitzeiten());
-    EXPECT_EQ(ergebnisdaten.zeitliste.GetCount(), 0);
+    EXPECT_EQ(projekt.zeitliste.GetCount(), 0);
     const auto vorher = fingerabdruck();
     EXPECT_FALSE(naechsterzeitschritt());
     EXPECT_FALSE(vorherigerzeitschritt());
@@ -181,7 +181,7 @@ TEST_F(ergebnistest, schrittspaeterabgeschnitten) {
     ASSERT_TRUE(ladenmitzeiten());
     ASSERT_TRUE(naechsterzeitschritt());
     const auto vorher = fingerabdruck();
-    std::filesystem::resize_file(pfad, static_cast<std::uintmax_t>(ergebnisdaten.zeitpositionsliste.MyGet(2) + 100));
+    std::filesystem::resize_file(pfad, static_cast<std::uintmax_t>(projekt.zeitpositionsliste.MyGet(2) + 100));
     EXPECT_FALSE(naechsterzeitschritt());
     ASSERT_EQ(umgebung.meldungen.size(), 1u);
     EXPECT_NE(umgebung.meldungen[0].find("Datei endet vorzeitig !|"), std::string::npos);
@@ -265,7 +265,7 @@ rextreme schrittweise() {
     const bool gehalte = mitwassergehalten();
     const bool leaky = d.systemart == 0 || d.systemart == 4;
     const bool schichten = leaky || d.systemart == 1 || d.systemart == 5;
-    for (std::int32_t schritt = 0; schritt <= d.zeitliste.GetCount(); ++schritt) {
+    for (std::int32_t schritt = 0; schritt <= projekt.zeitliste.GetCount(); ++schritt) {
         if (schritt > 0) {
             EXPECT_TRUE(naechsterzeitschritt());
         }
@@ -394,7 +394,7 @@ TEST_F(ergebnistest, maximaingleichenbereichen) {
             // neither; the largest potential at a node of each range.
             std::FILE* f = std::fopen(pfad.c_str(), "r+b");
             ASSERT_NE(f, nullptr);
-            const std::int64_t anfang = d.zeitpositionsliste.MyGet(2);
+            const std::int64_t anfang = projekt.zeitpositionsliste.MyGet(2);
             const double nan = std::numeric_limits<double>::quiet_NaN();
             const double hoch = 1e6;
             const std::int64_t satz = art == 0 ? 16 : 8;
@@ -493,7 +493,7 @@ TEST_F(ergebnistest, maximaohneendwertnichtverwendet) {
     v.endwert = false;
     schreiben(v);
     ASSERT_TRUE(ladenmitzeiten());
-    EXPECT_EQ(ergebnisdaten.zeitliste.GetCount(), 2);
+    EXPECT_EQ(projekt.zeitliste.GetCount(), 2);
     EXPECT_TRUE(maximalwerteallerzeiten(true, false));
     EXPECT_EQ(allezeiten.allezeitenzustand, 0);
     EXPECT_EQ(umgebung.neuzeichnungen, 0);     // no dialog without maxima
@@ -506,7 +506,7 @@ TEST_F(ergebnistest, maximaletzterschrittabgeschnitten) {
     bytes.resize(bytes.size() - 8 - 100);      // the end value and part of step 3
     schreiben(bytes);
     ASSERT_TRUE(ladenmitzeiten());
-    EXPECT_EQ(ergebnisdaten.zeitliste.GetCount(), 2);
+    EXPECT_EQ(projekt.zeitliste.GetCount(), 2);
     EXPECT_TRUE(maximalwerteallerzeiten(false, false));
     EXPECT_EQ(allezeiten.zeitenanzahl, 2);
     EXPECT_EQ(allezeiten.allezeitenzustand, 0);

@@ -44,23 +44,23 @@ protected:
 TEST_F(allgemeinlegendebefehle, menue) {
     for (bool waerme : {false, true}) {
         SCOPED_TRACE(waerme);
-        programmzustand.datengesichert = true;
+        projekt.datengesichert = true;
         beispielladen(waerme);
         ASSERT_EQ(ergebnisdaten.stroemungsdaten, !waerme);
         const int befehl = waerme ? 411 : 511;
-        programmzustand.datengesichert = true;
+        projekt.datengesichert = true;
         system->neuzeichnungen.clear();
         dialoge.laeufe.clear();
         dialoge.antworten.push_back(tdialogantwort().klick(id(abbruch)));
         befehlausfuehren(befehl);
         ASSERT_EQ(dialoge.laeufe.size(), 1u);
         EXPECT_EQ(dialoge.laeufe[0].titel, "Allgemein (Werte in mm)");
-        EXPECT_TRUE(programmzustand.datengesichert);
+        EXPECT_TRUE(projekt.datengesichert);
         EXPECT_TRUE(system->neuzeichnungen.empty());
         dialoge.antworten.push_back(tdialogantwort().auswahl(id(datei), 1).klick(id(ok)));
         befehlausfuehren(befehl);
         EXPECT_EQ(system->piepser, 0);
-        EXPECT_FALSE(programmzustand.datengesichert);
+        EXPECT_FALSE(projekt.datengesichert);
         EXPECT_FALSE(system->neuzeichnungen.empty());
         EXPECT_EQ(legende().mitdateinamen, 1);
     }
@@ -84,7 +84,7 @@ TEST_F(allgemeinlegendebefehle, doppelklickueberschrift) {
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     EXPECT_EQ(dialoge.laeufe[0].titel, "Allgemein (Werte in mm)");
     EXPECT_EQ(l.ueberschrift, "Mein Kopf");
-    EXPECT_FALSE(programmzustand.datengesichert);
+    EXPECT_FALSE(projekt.datengesichert);
     (void)zeichnen(tdarstellung::netz);
     EXPECT_LT(l.yulegende, unten);
     // Hidden: not drawn, not found.
@@ -111,8 +111,8 @@ TEST_F(allgemeinlegendebefehle, auswertungbehaeltlegende) {
     ASSERT_EQ(legende().allgemeinlegende_auch_ganglinien, 5);
     legende().xleg = 50.25;
     befehlausfuehren(102);
-    EXPECT_TRUE(programmzustand.datengesichert);
-    const std::string name = ergebnisdaten.ergebnisdateiname;
+    EXPECT_TRUE(projekt.datengesichert);
+    const std::string name = projekt.ergebnisdateiname;
     legende().null();
     ASSERT_TRUE(laden(name));
     EXPECT_EQ(legende().allgemeinlegende_auch_ganglinien, 5);

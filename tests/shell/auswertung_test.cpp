@@ -125,16 +125,16 @@ TEST_F(auswertungtest, gespeichertwiegelesen) {
     EXPECT_EQ(ergebnisdaten.boeden[2].bezei, "Boden 2 ü");
     EXPECT_EQ(auswertungseinstellungen.datensatzbeschreibung[0], "Beschreibung ä");
     EXPECT_EQ(auswertungseinstellungen.startpunktanzahl, 2);
-    programmzustand.datengesichert = false;
+    projekt.datengesichert = false;
     speichern();
     EXPECT_EQ(system->piepser, 0);
     EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
-    EXPECT_TRUE(programmzustand.datengesichert);
+    EXPECT_TRUE(projekt.datengesichert);
     // The drawings write their blocks in their own form.
     EXPECT_TRUE(gleichbisaufjede(fixtur("v9_gespeichert"), lesen(da3)));
     // The result file was marked already: it is left as it was.
     EXPECT_EQ(lesen(kvr), vorher);
-    EXPECT_EQ(ergebnisdaten.ladedateialter, dateialter(kvr));
+    EXPECT_EQ(projekt.ladedateialter, dateialter(kvr));
 }
 
 // A file whose evaluation file predates the stored gradient maximum gets
@@ -295,16 +295,16 @@ TEST_F(auswertungtest, speichernundspeichernunter) {
         EXPECT_EQ(lesen(auswertungsdateiname(kvr)).substr(0, 11), "KRUVDa3 V09");
         const std::string unter = (ordner / (std::string(kennung) + "_unter.kvr")).string();
         speicherantwort(true, unter);
-        programmzustand.datengesichert = false;
+        projekt.datengesichert = false;
         speichern(true);
-        EXPECT_TRUE(programmzustand.datengesichert);
-        EXPECT_EQ(ergebnisdaten.ergebnisdateiname, unter);
+        EXPECT_TRUE(projekt.datengesichert);
+        EXPECT_EQ(projekt.ergebnisdateiname, unter);
         EXPECT_EQ(dateiliste.eintraege[0], unter);
         EXPECT_EQ(lesen(unter), original + marke);
         EXPECT_EQ(lesen(auswertungsdateiname(unter)), lesen(auswertungsdateiname(kvr)));
         // Cancelled: nothing written.
         speicherantwort(false, unter);
-        EXPECT_FALSE(auswertungspeichern(true));
+        EXPECT_FALSE(auswertungspeichern(projekt, true));
     }
     EXPECT_EQ(system->piepser, 0);
     EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
@@ -469,7 +469,7 @@ TEST_F(auswertungtest, geaendertesergebnisbleibtunberuehrt) {
     neu.nx = 6;
     ASSERT_TRUE(beispieldateischreiben(neu, kvr));
     const std::string neuebytes = lesen(kvr);
-    const auto alter = ergebnisdaten.ladedateialter;
+    const auto alter = projekt.ladedateialter;
     speicherantwort(false, kvr);
     speichern();
     ASSERT_GE(boxen.gezeigt.size(), 1u);
@@ -483,15 +483,15 @@ TEST_F(auswertungtest, geaendertesergebnisbleibtunberuehrt) {
     speichern();
     EXPECT_EQ(boxen.gezeigt.size(), 2u);
     EXPECT_EQ(lesen(kvr), neuebytes);
-    EXPECT_EQ(ergebnisdaten.ladedateialter, alter);
+    EXPECT_EQ(projekt.ladedateialter, alter);
     // Another name takes the loaded results.
     const std::string anderer = (ordner / "kopie.kvr").string();
     boxen = {};
     speicherantwort(true, anderer);
     speichern();
     EXPECT_EQ(boxen.gezeigt.size(), 1u);
-    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, anderer);
-    EXPECT_EQ(lesen(anderer).size(), lesen(programmzustand.sicherungskopie).size() + 4);
+    EXPECT_EQ(projekt.ergebnisdateiname, anderer);
+    EXPECT_EQ(lesen(anderer).size(), lesen(projekt.sicherungskopie).size() + 4);
     EXPECT_EQ(lesen((ordner / "kopie.da3").string()).substr(0, 11), "KRUVDa3 V09");
 }
 
@@ -520,8 +520,8 @@ protected:
     void zurueck() {
         schreiben(kvr, altkvr);
         schreiben(da3, altda3);
-        ergebnisdaten.ladedateialter = dateialter(kvr);
-        programmzustand.ladedateigroesse = static_cast<std::int64_t>(altkvr.size());
+        projekt.ladedateialter = dateialter(kvr);
+        projekt.ladedateigroesse = static_cast<std::int64_t>(altkvr.size());
     }
     std::size_t zwischendateien() const {
         std::size_t n = 0;
@@ -538,13 +538,13 @@ TEST_F(speicherfehlertest, jederscheiterndeaufruflaesstbeidedateien) {
     for (int n = 1;; ++n) {
         SCOPED_TRACE("call " + std::to_string(n));
         zurueck();
-        const auto alter = ergebnisdaten.ladedateialter;
+        const auto alter = projekt.ladedateialter;
         fehlerfs.aufrufe = 0;
         fehlerfs.fehlerbei = n;
         fehlerfs.namen.clear();
         boxen = {};
-        programmzustand.datengesichert = false;
-        const bool gut = auswertungspeichern(false);
+        projekt.datengesichert = false;
+        const bool gut = auswertungspeichern(projekt, false);
         const std::string k = lesen(kvr), d = lesen(da3);
         EXPECT_EQ(zwischendateien(), 0u);
         if (fehlerfs.aufrufe < n) {
@@ -567,8 +567,8 @@ TEST_F(speicherfehlertest, jederscheiterndeaufruflaesstbeidedateien) {
         EXPECT_FALSE(gut) << fehlerfs.namen.back();
         ASSERT_EQ(boxen.gezeigt.size(), 1u);
         EXPECT_EQ(boxen.gezeigt[0], "Fehler|Speichern geht nicht !||OK      |");
-        EXPECT_FALSE(programmzustand.datengesichert);
-        EXPECT_EQ(ergebnisdaten.ladedateialter, alter);
+        EXPECT_FALSE(projekt.datengesichert);
+        EXPECT_EQ(projekt.ladedateialter, alter);
         // The result file is replaced last: it is the old one whatever failed.
         EXPECT_EQ(k, altkvr);
         EXPECT_TRUE(d == altda3 || d == neuda3);
@@ -590,7 +590,7 @@ TEST_F(speicherfehlertest, abbruchbeijedemaufruflaesstganzedateien) {
         if (kind == 0) {
             fehlerfs.fehlerbei = n;
             fehlerfs.abbrechen = true;
-            std::_Exit(auswertungspeichern(false) ? 0 : 1);
+            std::_Exit(auswertungspeichern(projekt, false) ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(waitpid(kind, &status, 0), kind);

@@ -109,12 +109,11 @@ TEST_F(befehletest, menuesderzustaende) {
 }
 
 TEST_F(befehletest, unbekanntestutnichts) {
-    auto& z = programmzustand;
-    z.keinedaten = false;
+    projekt.keinedaten = false;
     auto& d = ergebnisdaten;
     d.systemart = 1;
-    d.ergebnisdateiname = (ordner / "fehlt.kvr").string();
-    d.ladedateialter = dateialter(d.ergebnisdateiname);
+    projekt.ergebnisdateiname = (ordner / "fehlt.kvr").string();
+    projekt.ladedateialter = dateialter(projekt.ergebnisdateiname);
     const struct {
         int n;
         int piepser;
@@ -131,11 +130,11 @@ TEST_F(befehletest, unbekanntestutnichts) {
 }
 
 TEST_F(befehletest, geaendertedateisperrtbefehleueber200) {
-    programmzustand.keinedaten = false;
+    projekt.keinedaten = false;
     auto& d = ergebnisdaten;
     d.systemart = 1;
-    d.ergebnisdateiname = beispiel("a.kvr", {});
-    d.ladedateialter = dateialter(d.ergebnisdateiname) - 1;
+    projekt.ergebnisdateiname = beispiel("a.kvr", {});
+    projekt.ladedateialter = dateialter(projekt.ergebnisdateiname) - 1;
     programmzustand.daumenkinolaeuft = true;
     befehlausfuehren(203);
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
@@ -148,7 +147,7 @@ TEST_F(befehletest, geaendertedateisperrtbefehleueber200) {
     befehlausfuehren(104);
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
     EXPECT_EQ(boxen.gezeigt[0].substr(0, 5), "Info|");
-    d.ladedateialter = dateialter(d.ergebnisdateiname);
+    projekt.ladedateialter = dateialter(projekt.ergebnisdateiname);
     befehlausfuehren(203);
     EXPECT_EQ(d.darstellungsmodus, tdarstellung::umriss);
 }
@@ -164,8 +163,8 @@ TEST_F(befehletest, infoboxundtitel) {
     const std::string s = systeminfotext();
     EXPECT_EQ(std::count(s.begin(), s.end(), '|'), 4);
     EXPECT_NE(s.find("|0 Zeiten vorhanden|"), std::string::npos);
-    programmzustand.keinedaten = false;
-    d.ergebnisdateiname = "C:\\Daten\\Brunnen.kvr";
+    projekt.keinedaten = false;
+    projekt.ergebnisdateiname = "C:\\Daten\\Brunnen.kvr";
     EXPECT_EQ(fenstertitel(), "Brunnen.kvr");
 }
 
@@ -185,16 +184,15 @@ TEST_F(befehletest, beendenfragen) {
         {false, true, false, true, 2, true, false},   // unsaved work is not dropped silently
         {false, true, true, false, 1, true, true},
     };
-    auto& d = ergebnisdaten;
-    d.ergebnisdateiname = beispiel("a.kvr", {});
+    projekt.ergebnisdateiname = beispiel("a.kvr", {});
     for (const auto& f : faelle) {
         SCOPED_TRACE(&f - faelle);
         boxen = {};
         boxen.antworten = {f.antwort};
-        programmzustand.keinedaten = f.keinedaten;
-        programmzustand.datengesichert = f.gesichert;
+        projekt.keinedaten = f.keinedaten;
+        projekt.datengesichert = f.gesichert;
         objekt(blattobjekte.schnittzeichnung).gespeichert = f.zeichnung;
-        d.ladedateialter = dateialter(d.ergebnisdateiname) + (f.geaendert ? 1 : 0);
+        projekt.ladedateialter = dateialter(projekt.ergebnisdateiname) + (f.geaendert ? 1 : 0);
         EXPECT_EQ(beendenfragen(), f.ende);
         ASSERT_EQ(boxen.gezeigt.size(), f.gefragt ? 1u : 0u);
         if (f.gefragt) {
@@ -215,7 +213,7 @@ TEST_F(befehletest, statuszeit) {
     auto& d = ergebnisdaten;
     std::string t = "alt";
     EXPECT_FALSE(statuszeittext(t));
-    programmzustand.keinedaten = false;
+    projekt.keinedaten = false;
     d.systemart = 1;
     EXPECT_FALSE(statuszeittext(t));            // stationary flow: unchanged
     EXPECT_EQ(t, "alt");
@@ -247,7 +245,7 @@ TEST_F(befehletest, differenzueberbefehl108) {
     const std::string zwei = beispiel("zwei.kvr", v);
     const std::string neu = (ordner / "neu.kvr").string();
     ASSERT_TRUE(laden(eins));
-    programmzustand.keinedaten = false;
+    projekt.keinedaten = false;
     differenznamen = {(ordner / "fehlt2.kvr").string(), "", (ordner / "Differenz.kvr").string(), ""};
     constexpr int datei2knopf = 107, neuknopf = 109, ok = 110;
     dialoge.antworten.push_back(tdialogantwort().klick(datei2knopf));
@@ -267,11 +265,11 @@ TEST_F(befehletest, differenzueberbefehl108) {
     EXPECT_EQ(dialoge.laeufe[3].titel, "Info");
     EXPECT_EQ(differenznamen.datei2, zwei);
     EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
-    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, eins);
+    EXPECT_EQ(projekt.ergebnisdateiname, eins);
     // The new file loads with the one shared time of 10, 20, 30 and 20, 40, 60.
-    ASSERT_TRUE(benanntedateieinlesen(neu, false));
-    EXPECT_EQ(ergebnisdaten.zeitliste.GetCount(), 1);
-    EXPECT_EQ(ergebnisdaten.zeitliste.MyGet(1), 20.0);
+    ASSERT_TRUE(benanntedateieinlesen(projekt, neu, false));
+    EXPECT_EQ(projekt.zeitliste.GetCount(), 1);
+    EXPECT_EQ(projekt.zeitliste.MyGet(1), 20.0);
 }
 
 }  // namespace
@@ -503,8 +501,8 @@ TEST_F(befehletest, hilfeoeffnethandbuch) {
     system->programm = "C:\\Programme\\QOR\\Kruv\\kruv.exe";
     const std::string handbuch = "C:\\Programme\\QOR\\Manuals\\qor-kruv_man-d.pdf";
     auto& d = ergebnisdaten;
-    d.ergebnisdateiname = beispiel("a.kvr", {});
-    d.ladedateialter = dateialter(d.ergebnisdateiname);
+    projekt.ergebnisdateiname = beispiel("a.kvr", {});
+    projekt.ladedateialter = dateialter(projekt.ergebnisdateiname);
     const struct {
         const char* name;
         bool keinedaten, stroemung;
@@ -515,7 +513,7 @@ TEST_F(befehletest, hilfeoeffnethandbuch) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        programmzustand.keinedaten = f.keinedaten;
+        projekt.keinedaten = f.keinedaten;
         d.stroemungsdaten = f.stroemung;
         d.systemart = 1;
         const auto hilfe = [&] {

@@ -103,7 +103,7 @@ TEST_F(begleittest, versionenbeimladen) {
         schreiben(da2, fixtur(v));
         ASSERT_TRUE(laden(kvr));
         EXPECT_TRUE(boxen.gezeigt.empty());
-        EXPECT_TRUE(programmzustand.begleitweltfenster);
+        EXPECT_TRUE(projekt.begleitweltfenster);
         EXPECT_EQ(plan.xm1, -11);
         EXPECT_EQ(plan.ym1, -22);
         EXPECT_EQ(plan.xm2, 133);
@@ -175,7 +175,7 @@ TEST_F(begleittest, beschreibungszeilen) {
 // is named in a box with the line where it went wrong.
 TEST_F(begleittest, ohnegueltigedatei) {
     const auto standard = ohnebegleitdatei();
-    EXPECT_FALSE(programmzustand.begleitweltfenster);
+    EXPECT_FALSE(projekt.begleitweltfenster);
     const std::string t = fixtur(4);
     const auto zeilevon = [](const std::string& text, std::size_t pos) {
         return std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n') + 1;
@@ -209,7 +209,7 @@ TEST_F(begleittest, ohnegueltigedatei) {
                 EXPECT_EQ(boxen.gezeigt[0], anfang + std::to_string(f.zeile) + "||OK      |");
             }
         }
-        EXPECT_FALSE(programmzustand.begleitweltfenster);
+        EXPECT_FALSE(projekt.begleitweltfenster);
         EXPECT_EQ((std::array<double, 4>{plan.xm1, plan.ym1, plan.xm2, plan.ym2}), standard);
         EXPECT_EQ(auswertungseinstellungen.datensatzbeschreibung[0], "");
         EXPECT_NE(plan.blattbreite, 594);

@@ -324,7 +324,7 @@ TEST_F(bildertest, einmenueproladen) {
     const auto vorher = oberflaeche.leisten.size();
     standarddialoge.dateiantworten.push_back({true, b + std::string(1, '\0'), 1});
     befehl_stroemung(101);
-    ASSERT_EQ(ergebnisdaten.ergebnisdateiname, b);
+    ASSERT_EQ(projekt.ergebnisdateiname, b);
     EXPECT_EQ(oberflaeche.leisten.size(), vorher + 1);
     EXPECT_EQ(dateiliste.eintraege[0], b);
     const auto datei = menue()[0].eintraege;

@@ -64,23 +64,23 @@ protected:
 TEST_F(bodenlegendebefehle, menue) {
     for (bool waerme : {false, true}) {
         SCOPED_TRACE(waerme);
-        programmzustand.datengesichert = true;  // no question before the next file
+        projekt.datengesichert = true;  // no question before the next file
         beispielladen(waerme);
         ASSERT_EQ(ergebnisdaten.stroemungsdaten, !waerme);
         const int befehl = waerme ? 412 : 512;
-        programmzustand.datengesichert = true;
+        projekt.datengesichert = true;
         system->neuzeichnungen.clear();
         dialoge.laeufe.clear();
         dialoge.antworten.push_back(tdialogantwort().klick(id(abbruch)));
         befehlausfuehren(befehl);
         ASSERT_EQ(dialoge.laeufe.size(), 1u);
         EXPECT_EQ(dialoge.laeufe[0].titel, "Bodenlegende");
-        EXPECT_TRUE(programmzustand.datengesichert);
+        EXPECT_TRUE(projekt.datengesichert);
         EXPECT_TRUE(system->neuzeichnungen.empty());
         dialoge.antworten.push_back(tdialogantwort().auswahl(id(liste), 1).klick(id(ok)));
         befehlausfuehren(befehl);
         EXPECT_EQ(system->piepser, 0);
-        EXPECT_FALSE(programmzustand.datengesichert);
+        EXPECT_FALSE(projekt.datengesichert);
         EXPECT_FALSE(system->neuzeichnungen.empty());
         EXPECT_EQ(ergebnisdaten.zeiteinheit, 1);
         EXPECT_EQ(durchlaessigkeitseinheitstr(), "[m/s]");
@@ -162,8 +162,8 @@ TEST_F(bodenlegendebefehle, auswertungbehaeltlegende) {
     ASSERT_EQ(legende().getfarbestift(2), (rcolor_ext{4, 5, 6}));
     legende().xleg = 123.25;
     befehlausfuehren(102);
-    EXPECT_TRUE(programmzustand.datengesichert);
-    const std::string name = ergebnisdaten.ergebnisdateiname;
+    EXPECT_TRUE(projekt.datengesichert);
+    const std::string name = projekt.ergebnisdateiname;
     // Something else in between, then the file again.
     legende().null();
     ASSERT_TRUE(laden(name));
@@ -180,7 +180,7 @@ TEST_F(bodenlegendebefehle, beschaedigteauswertung) {
     sicherungskopiewaehlen();
     beispielladen();
     befehlausfuehren(102);
-    const std::string name = ergebnisdaten.ergebnisdateiname;
+    const std::string name = projekt.ergebnisdateiname;
     const std::string da3 = auswertungsdateiname(name);
     { std::ofstream(da3, std::ios::binary | std::ios::trunc) << "KRUVDa3 V09\r\nkaputt\r\n"; }
     legende().bodenfarben[0] = {7, 7, 7};

@@ -172,7 +172,7 @@ TEST_F(daumenkinotest, ablehnungen) {
 // every sixth tick at interval 5, the steps 1, 2, 3, then the end.
 TEST_F(daumenkinotest, konstanterschritt) {
     dreizeiten();
-    ASSERT_EQ(ergebnisdaten.zeitliste.GetCount(), 3);
+    ASSERT_EQ(projekt.zeitliste.GetCount(), 3);
     naechsterzeitschritt();
     naechsterzeitschritt();
     dialoge.antworten.push_back(
@@ -274,7 +274,7 @@ TEST_F(daumenkinotest, schrittgroessegespeichert) {
         SCOPED_TRACE(f.name);
         auswertungseinstellungenzuruecksetzen();
         sicherungskopiewaehlen();
-        programmzustand.datengesichert = true;
+        projekt.datengesichert = true;
         dreizeiten();
         const std::string alg = (ordner / "einstellung.alg").string();
         dialoge.antworten.push_back(
@@ -290,9 +290,9 @@ TEST_F(daumenkinotest, schrittgroessegespeichert) {
         auswertungseinstellungenzuruecksetzen();
         daumenkinozuruecksetzen();
         programmzustand.daumenkinokonstant = 6;
-        programmzustand.datengesichert = true;
+        projekt.datengesichert = true;
         if (f.laden == 0) {
-            ASSERT_TRUE(laden(ergebnisdaten.ergebnisdateiname));
+            ASSERT_TRUE(laden(projekt.ergebnisdateiname));
         } else {
             standarddialoge.dateiantworten.push_back({true, alg + std::string(1, '\0'), 1});
             befehlausfuehren(f.laden);
@@ -339,7 +339,7 @@ TEST_F(daumenkinotest, geaendertedatei) {
     const double zeit = ergebnisdaten.aktuellezeit;
     programmzustand.daumenkinolaeuft = true;
     programmzustand.daumenkinobildwechsel = 1;
-    ergebnisdaten.ladedateialter -= 1;
+    projekt.ladedateialter -= 1;
     for (int i = 0; i < 5; ++i) {
         zeitgeberschritt();
     }

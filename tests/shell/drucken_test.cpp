@@ -181,7 +181,7 @@ TEST_F(druckbefehltest, mehreredateiendruckfehler) {
         EXPECT_TRUE(dialoge.antworten.empty()) << "every dialog asked was shown";
         EXPECT_TRUE(drucker.jobs.empty());
         EXPECT_EQ(drucker.offenedcs, 0);
-        EXPECT_EQ(ergebnisdaten.ergebnisdateiname, vorher);
+        EXPECT_EQ(projekt.ergebnisdateiname, vorher);
         EXPECT_EQ(plan.planausgabegeraet, geraetbildschirm);
     }
 }
@@ -214,9 +214,9 @@ TEST_F(druckbefehltest, mehreredateieneineschlecht) {
     ASSERT_EQ(drucker.jobs[0].seiten.size(), 2u) << "each file fitted to one page";
     EXPECT_GT(linienaufseite(drucker.jobs[0].seiten[1]), 10);
     EXPECT_TRUE(drucker.jobs[0].beendet);
-    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, vorher);
+    EXPECT_EQ(projekt.ergebnisdateiname, vorher);
     EXPECT_EQ(ergebnisdaten.kkn, knoten);
-    EXPECT_TRUE(programmzustand.datengesichert);
+    EXPECT_TRUE(projekt.datengesichert);
     EXPECT_EQ(plan.planausgabegeraet, geraetbildschirm);
     // The list is kept for the next time.
     antwort().klick(idlisteabbruch);
@@ -262,7 +262,7 @@ TEST_F(druckbefehltest, mehreredateienohnedatei) {
     EXPECT_EQ(system->piepser, 0);
     ASSERT_EQ(drucker.jobs.size(), 1u);
     EXPECT_EQ(drucker.jobs[0].seiten.size(), 1u);
-    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, vorher);
+    EXPECT_EQ(projekt.ergebnisdateiname, vorher);
     EXPECT_EQ(ergebnisdaten.kkn, knoten);
     EXPECT_EQ(kopien(), std::set<std::string>{});
     EXPECT_FALSE(std::filesystem::exists(vorher));
@@ -277,20 +277,20 @@ TEST_F(druckbefehltest, pruefungundnamenachfehlschlag) {
     const std::string vorher = beispiel("vorher.kvr", {});
     const std::string a = beispiel("a.kvr", {});
     ASSERT_TRUE(laden(vorher));
-    const auto alter = ergebnisdaten.ladedateialter;
+    const auto alter = projekt.ladedateialter;
     tmyallesdrucken m;
     EXPECT_TRUE(m.istgueltig(a));
     EXPECT_FALSE(m.istgueltig((ordner / "fehlt.kvr").string()));
-    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, vorher);
-    EXPECT_EQ(ergebnisdaten.ladedateialter, alter);
+    EXPECT_EQ(projekt.ergebnisdateiname, vorher);
+    EXPECT_EQ(projekt.ladedateialter, alter);
     m.aktname = vorher;
     ASSERT_TRUE(m.hinzufuegen(a));
     ASSERT_TRUE(m.myeinlesen(1));
-    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, vorher) << "the name is put back during the job";
+    EXPECT_EQ(projekt.ergebnisdateiname, vorher) << "the name is put back during the job";
     std::ofstream(vorher, std::ios::trunc) << "kaputt";
     m.ts[1] = vorher;
     EXPECT_FALSE(m.myeinlesen(1));
-    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, a) << "a save must not write a's data over the former file";
+    EXPECT_EQ(projekt.ergebnisdateiname, a) << "a save must not write a's data over the former file";
 }
 
 }  // namespace

@@ -60,13 +60,13 @@ TEST_F(fortschrittlegendebefehle, menueunddialog) {
     EXPECT_EQ(l.boollegende, 6);
     EXPECT_EQ(l.getueberschrift(), "Ganglinienfortschritt");
     EXPECT_TRUE(l.mitiline);
-    programmzustand.datengesichert = true;
+    projekt.datengesichert = true;
     dialoge.antworten.push_back(tdialogantwort().klick(id(abbruch)));
     befehlausfuehren(518);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     const auto& lauf = dialoge.laeufe[0];
     EXPECT_EQ(lauf.titel, "Ganglinienfortschritt");
-    EXPECT_TRUE(programmzustand.datengesichert);
+    EXPECT_TRUE(projekt.datengesichert);
     const auto text = [&](int n) {
         for (const auto& el : lauf.elemente) {
             if (el.id == id(n)) {
@@ -91,7 +91,7 @@ TEST_F(fortschrittlegendebefehle, menueunddialog) {
                                     .klick(id(ok)));
     befehlausfuehren(518);
     EXPECT_EQ(system->piepser, 0);
-    EXPECT_FALSE(programmzustand.datengesichert);
+    EXPECT_FALSE(projekt.datengesichert);
     EXPECT_EQ(l.boollegende, 5);
     EXPECT_EQ(l.rmag, 50);
     EXPECT_EQ(l.myaktwert, 2);
@@ -133,11 +133,11 @@ TEST_F(fortschrittlegendebefehle, zeitschrittundauswertung) {
     EXPECT_GE(ganglinienobjekt.anzahlzeiten, 2);
 
     befehlausfuehren(102);
-    const std::string name = d.ergebnisdateiname;
-    programmzustand.datengesichert = true;
+    const std::string name = projekt.ergebnisdateiname;
+    projekt.datengesichert = true;
     beispielladen("anders.kvr");
     EXPECT_EQ(l.boollegende, 6);
-    programmzustand.datengesichert = true;
+    projekt.datengesichert = true;
     ASSERT_TRUE(laden(name));
     EXPECT_EQ(l.boollegende, 5);
     EXPECT_EQ(l.xleg, 123.5);

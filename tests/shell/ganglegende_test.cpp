@@ -64,12 +64,12 @@ TEST_F(ganglegendebefehle, menuegrenzen) {
         SCOPED_TRACE(waerme);
         beispielladen(waerme);
         const int befehl = waerme ? 414 : 517;
-        programmzustand.datengesichert = true;
+        projekt.datengesichert = true;
         plan.knopf("&Abbruch     ");
         befehlausfuehren(befehl);
         ASSERT_EQ(plan.laeufe.size(), 1u);
         EXPECT_EQ(plan.laeufe[0].titel, "Legende Ganglinien");
-        EXPECT_TRUE(programmzustand.datengesichert);
+        EXPECT_TRUE(projekt.datengesichert);
         plan.plaene.push_back([](const rdialoglauf& l) {
             return tdialogantwort()
                 .text(tplandialoge::id(l, "Anzahl Zeilen:", 1), "1")
@@ -85,7 +85,7 @@ TEST_F(ganglegendebefehle, menuegrenzen) {
         system->neuzeichnungen.clear();
         befehlausfuehren(befehl);
         EXPECT_EQ(system->piepser, 0);
-        EXPECT_FALSE(programmzustand.datengesichert);
+        EXPECT_FALSE(projekt.datengesichert);
         EXPECT_FALSE(system->neuzeichnungen.empty());
         EXPECT_EQ(legende().anzzeilen, 2);
         EXPECT_EQ(legende().imaglegende, 50);
@@ -184,12 +184,12 @@ TEST_F(ganglegendebefehle, auswertungbehaeltlegende) {
         "P\xC3\xBC"
         "tz";
     befehlausfuehren(102);
-    const std::string name = ergebnisdaten.ergebnisdateiname;
-    programmzustand.datengesichert = true;
+    const std::string name = projekt.ergebnisdateiname;
+    projekt.datengesichert = true;
     beispielladen(true);
     EXPECT_EQ(l.links, 30);
     EXPECT_EQ(l.anzzeilen, 5);
-    programmzustand.datengesichert = true;
+    projekt.datengesichert = true;
     ASSERT_TRUE(laden(name));
     EXPECT_EQ(l.links, 123.5);
     EXPECT_EQ(l.oben, 200);

@@ -204,7 +204,7 @@ TEST_F(ganglinienbefehle, ohnezeitenmitnullende) {
         f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     ASSERT_TRUE(laden(datei));
-    ASSERT_EQ(ergebnisdaten.zeitliste.GetCount(), 0);
+    ASSERT_EQ(projekt.zeitliste.GetCount(), 0);
     definieren();
     befehlausfuehren(405);
     klick(4);

@@ -322,7 +322,7 @@ TEST_F(gespanntbefehle, gespeichertesbild) {
         befehlausfuehren(102);
         EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
         auswertungseinstellungenzuruecksetzen();
-        ASSERT_TRUE(laden(ergebnisdaten.ergebnisdateiname));
+        ASSERT_TRUE(laden(projekt.ergebnisdateiname));
         ASSERT_EQ(ergebnisdaten.darstellungsmodus, f.modus);
         EXPECT_GT(ergebnisdaten.aktuellezeit, 0);
         const auto nachher = gezeichnet(f.modus);
@@ -340,7 +340,7 @@ TEST_F(gespanntbefehle, senkrechtedateizeigtnetz) {
     ASSERT_TRUE(laden(datei));
     ergebnisdaten.darstellungsmodus = tdarstellung::gespannt;
     befehlausfuehren(102);
-    ASSERT_TRUE(laden(ergebnisdaten.ergebnisdateiname));
+    ASSERT_TRUE(laden(projekt.ergebnisdateiname));
     EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
 }
 

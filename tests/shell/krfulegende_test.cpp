@@ -72,7 +72,7 @@ TEST_F(krfulegendebefehle, menue) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.befehl);
-        programmzustand.datengesichert = true;
+        projekt.datengesichert = true;
         system->neuzeichnungen.clear();
         dialoge.laeufe.clear();
         dialoge.antworten.push_back(tdialogantwort().text(id(breite), "80").klick(id(f.abbruch)));
@@ -80,13 +80,13 @@ TEST_F(krfulegendebefehle, menue) {
         ASSERT_EQ(dialoge.laeufe.size(), 1u);
         EXPECT_EQ(dialoge.laeufe[0].titel, f.titel);
         EXPECT_EQ(dialoge.laeufe[0].element(id(f.ok))->text, "&OK");
-        EXPECT_TRUE(programmzustand.datengesichert);
+        EXPECT_TRUE(projekt.datengesichert);
         EXPECT_TRUE(system->neuzeichnungen.empty());
         EXPECT_EQ(f.l->bleg, 60);
         dialoge.antworten.push_back(tdialogantwort().text(id(breite), "80").klick(id(f.ok)));
         befehlausfuehren(f.befehl);
         EXPECT_EQ(system->piepser, 0);
-        EXPECT_FALSE(programmzustand.datengesichert);
+        EXPECT_FALSE(projekt.datengesichert);
         EXPECT_FALSE(system->neuzeichnungen.empty());
         EXPECT_EQ(f.l->bleg, 80);
     }
@@ -231,7 +231,7 @@ TEST_F(krfulegendebefehle, doppelklick) {
     EXPECT_EQ(dialoge.laeufe[0].titel, "Funktion kr = f(u) (Werte in mm)");
     EXPECT_EQ(l.ueberschrift, "Relative Durchl\xC3\xA4ssigkeit");
     const int gezeigt = imkasten(zeichnen(tdarstellung::netz), l);
-    programmzustand.datengesichert = true;
+    projekt.datengesichert = true;
     legendenbeispiel("waagerecht.kvr", 2, false);
     dialoge.laeufe.clear();
     EXPECT_LT(imkasten(zeichnen(tdarstellung::netz), l), gezeigt - 20);
@@ -252,11 +252,11 @@ TEST_F(krfulegendebefehle, auswertungbehaeltlegende) {
     b.duvtlegende.stiftmitbodenfarbe = 5;
     b.duvtlegende.setueberschrift("k \xC3\xBC");
     befehlausfuehren(102);
-    const std::string name = ergebnisdaten.ergebnisdateiname;
+    const std::string name = projekt.ergebnisdateiname;
     b.krfulegende.null(true);
     b.nwfulegende.null(true);
     b.duvtlegende.null(true);
-    programmzustand.datengesichert = true;
+    projekt.datengesichert = true;
     ASSERT_TRUE(laden(name));
     EXPECT_EQ(b.krfulegende.xleg, 123.25);
     EXPECT_EQ(b.krfulegende.mypenwidth, 1.5f);
@@ -281,7 +281,7 @@ TEST_F(krfulegendebefehle, auswertungbehaeltlegende) {
     }
     { std::ofstream(da3, std::ios::binary | std::ios::trunc) << inhalt.substr(0, ende); }
     boxen = {};
-    programmzustand.datengesichert = true;
+    projekt.datengesichert = true;
     ASSERT_TRUE(laden(name));
     EXPECT_FALSE(boxen.gezeigt.empty());
     EXPECT_EQ(b.krfulegende.xleg, 60);

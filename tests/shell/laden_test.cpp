@@ -60,15 +60,15 @@ struct rschnappschuss {
 rschnappschuss schnappschuss(const std::vector<rmenuepopupplan>& menue) {
     const auto& d = ergebnisdaten;
     rschnappschuss s;
-    s.name = d.ergebnisdateiname;
-    s.alter = d.ladedateialter;
+    s.name = projekt.ergebnisdateiname;
+    s.alter = projekt.ladedateialter;
     s.kkn = d.kkn;
     s.kel = d.kel;
     s.systemart = d.systemart;
-    s.zeiten = d.zeitliste.GetCount();
+    s.zeiten = projekt.zeitliste.GetCount();
     s.potential.assign(d.potential.begin(), d.potential.begin() + d.kkn + 1);
     s.modus = d.darstellungsmodus;
-    s.keinedaten = programmzustand.keinedaten;
+    s.keinedaten = projekt.keinedaten;
     s.menue = menue;
     return s;
 }
@@ -78,13 +78,13 @@ TEST_F(ladentest, erfolg) {
     const std::string datei = beispiel("brunnen.kvr", brunnen());
     ASSERT_TRUE(laden(datei));
     const auto& d = ergebnisdaten;
-    EXPECT_FALSE(programmzustand.keinedaten);
-    EXPECT_EQ(d.ergebnisdateiname, datei);
-    EXPECT_EQ(d.ladedateialter, dateialter(datei));
+    EXPECT_FALSE(projekt.keinedaten);
+    EXPECT_EQ(projekt.ergebnisdateiname, datei);
+    EXPECT_EQ(projekt.ladedateialter, dateialter(datei));
     EXPECT_EQ(d.kkn, 13 * 9);
     EXPECT_EQ(d.darstellungsmodus, tdarstellung::netz);
-    EXPECT_EQ(d.zeitliste.GetCount(), 4);
-    EXPECT_TRUE(programmzustand.datengesichert);
+    EXPECT_EQ(projekt.zeitliste.GetCount(), 4);
+    EXPECT_TRUE(projekt.datengesichert);
     EXPECT_EQ(menue().size(), 8u);
     EXPECT_EQ(fenstertitel(), "brunnen.kvr");
     // The range of all times is offered to the isolines.
@@ -92,9 +92,9 @@ TEST_F(ladentest, erfolg) {
     EXPECT_GT(programmzustand.potentialbereich.abstd, 0);
     // The backup copy holds the file, read-only.
     std::uint32_t a = 0;
-    ASSERT_TRUE(plattform.dateisystem->attributelesen(programmzustand.sicherungskopie, a));
+    ASSERT_TRUE(plattform.dateisystem->attributelesen(projekt.sicherungskopie, a));
     EXPECT_NE(a & attrschreibgeschuetzt, 0u);
-    EXPECT_EQ(std::filesystem::file_size(programmzustand.sicherungskopie), std::filesystem::file_size(datei));
+    EXPECT_EQ(std::filesystem::file_size(projekt.sicherungskopie), std::filesystem::file_size(datei));
     // The static part is read once: its node fields, element boxes and the
     // maxima over all times are those of the initial state.
     const std::vector<double> v0(d.knotenv.begin(), d.knotenv.begin() + d.kkn + 1);
@@ -142,36 +142,36 @@ TEST_F(ladentest, fehlschlaegelassenalles) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const auto vorher = schnappschuss(menue());
-        programmzustand.datengesichert = !f.ungesichert;
+        projekt.datengesichert = !f.ungesichert;
         boxen = {};
         boxen.antworten = {f.antwort};
         standarddialoge.dateiantworten.push_back({f.dialogok, f.datei + std::string(1, '\0'), 1});
-        EXPECT_FALSE(dateieinlesen({.mitdialog = true}));
+        EXPECT_FALSE(dateieinlesen(projekt, {.mitdialog = true}));
         EXPECT_TRUE(schnappschuss(menue()) == vorher);
-        EXPECT_EQ(programmzustand.datengesichert, !f.ungesichert);
+        EXPECT_EQ(projekt.datengesichert, !f.ungesichert);
     }
 }
 
 TEST_F(ladentest, nurtestlaesstdatenstehen) {
     ASSERT_TRUE(laden(beispiel("brunnen.kvr", brunnen())));
     const auto vorher = schnappschuss(menue());
-    ergebnisdaten.ergebnisdateiname = beispiel("gleich.kvr", {});
-    standarddialoge.dateiantworten.push_back({true, ergebnisdaten.ergebnisdateiname + std::string(1, '\0'), 1});
-    EXPECT_TRUE(dateieinlesen({.mitdialog = true, .ohneabfrage = true, .nurtest = true}));
-    ergebnisdaten.ergebnisdateiname = vorher.name;
+    projekt.ergebnisdateiname = beispiel("gleich.kvr", {});
+    standarddialoge.dateiantworten.push_back({true, projekt.ergebnisdateiname + std::string(1, '\0'), 1});
+    EXPECT_TRUE(dateieinlesen(projekt, {.mitdialog = true, .ohneabfrage = true, .nurtest = true}));
+    projekt.ergebnisdateiname = vorher.name;
     EXPECT_TRUE(schnappschuss(menue()) == vorher);
 }
 
 TEST_F(ladentest, geaendertedateifragttrotzdem) {
     const std::string datei = beispiel("brunnen.kvr", brunnen());
     ASSERT_TRUE(laden(datei));
-    ergebnisdaten.ladedateialter -= 1;         // changed on disk meanwhile
-    programmzustand.datengesichert = false;
+    projekt.ladedateialter -= 1;  // changed on disk meanwhile
+    projekt.datengesichert = false;
     boxen.antworten = {2};
     EXPECT_FALSE(laden(beispiel("gleich.kvr", {})));
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
     EXPECT_NE(boxen.gezeigt[0].find("Wollen Sie eine neue Datei einlesen ?|"), std::string::npos);
-    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, datei);
+    EXPECT_EQ(projekt.ergebnisdateiname, datei);
 }
 
 // The neighbours along element edges are those of the mesh loaded last,
@@ -207,7 +207,7 @@ TEST_F(ladentest, nachbarndeszuletztgeladenennetzes) {
     const auto zeit = std::filesystem::last_write_time(datei);
     ASSERT_TRUE(laden(datei));
     pruefen(quer);
-    const std::int64_t alter = ergebnisdaten.ladedateialter;
+    const std::int64_t alter = projekt.ladedateialter;
     (void)beispiel("netz.kvr", hoch);
     std::filesystem::last_write_time(datei, zeit);
     ASSERT_EQ(dateialter(datei), alter);
@@ -219,16 +219,16 @@ TEST_F(ladentest, nachbarndeszuletztgeladenennetzes) {
 
 TEST_F(ladentest, sicherungskopiegleichreserviert) {
     sicherungskopiewaehlen();
-    const std::string erste = programmzustand.sicherungskopie;
+    const std::string erste = projekt.sicherungskopie;
     EXPECT_TRUE(dateiexistiert(erste));
     // A second program started now picks another name.
     sicherungskopiewaehlen();
-    const std::string zweite = programmzustand.sicherungskopie;
+    const std::string zweite = projekt.sicherungskopie;
     EXPECT_NE(erste, zweite);
     EXPECT_TRUE(dateiexistiert(zweite));
     sicherungskopieloeschen();
     EXPECT_FALSE(dateiexistiert(zweite));
-    programmzustand.sicherungskopie = erste;
+    projekt.sicherungskopie = erste;
 }
 
 }  // namespace
@@ -243,11 +243,11 @@ TEST_F(ladentest, zuletztgeoeffnet) {
     // A vanished file: the name of the loaded file is put back.
     dateiliste.eintraege[0] = (ordner / "weg.kvr").string();
     befehlausfuehren(116);
-    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, a);
+    EXPECT_EQ(projekt.ergebnisdateiname, a);
     EXPECT_FALSE(boxen.gezeigt.empty());
     dateiliste.eintraege[1] = b;
     befehlausfuehren(117);
-    EXPECT_EQ(ergebnisdaten.ergebnisdateiname, b);
+    EXPECT_EQ(projekt.ergebnisdateiname, b);
     EXPECT_EQ(programmzustand.ergebnisdateimaske, b);
     EXPECT_EQ(dateiliste.eintraege[0], b);
     EXPECT_EQ(ergebnisdaten.systemart, 1);

@@ -227,7 +227,7 @@ TEST_F(menuegangtest, jederbefehljedeszustands) {
     for (const auto& z : zustaende()) {
         SCOPED_TRACE(z.name);
         ASSERT_TRUE(laden(beispiel("gang.kvr", z.vorgabe)));
-        ASSERT_FALSE(programmzustand.keinedaten);
+        ASSERT_FALSE(projekt.keinedaten);
         allebefehle(aktuellerstand());
     }
 }
@@ -435,10 +435,10 @@ TEST_F(menuegangtest, englischeinfoboxundendfrage) {
     for (const std::string& z :
          {std::string("Info"), std::string("Horizontal plane system (transient)"),
           "with " + ganzzahltext(d.kel, 1) + " triangular elements and " + ganzzahltext(d.kkn, 1) + " nodes",
-          std::string("Time ["), ganzzahltext(d.zeitpositionsliste.GetCount(), 1) + " times stored"}) {
+          std::string("Time ["), ganzzahltext(projekt.zeitpositionsliste.GetCount(), 1) + " times stored"}) {
         EXPECT_NE(info.find(z), std::string::npos) << z << " in\n" << info;
     }
-    programmzustand.datengesichert = false;
+    projekt.datengesichert = false;
     dialoge.laeufe.clear();
     dialoge.vorgabeknoepfe = 0;
     EXPECT_FALSE(beendenfragen());

@@ -73,7 +73,7 @@ TEST_F(pfeilbefehle, pfeileallein) {
     EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::pfeile);
     EXPECT_EQ(a.maxpfeillaenge, 25);
     EXPECT_EQ(a.geschwindigkeitsmassstab, 25 / allezeiten.aktuell.geschwindigkeit);
-    EXPECT_FALSE(programmzustand.datengesichert);
+    EXPECT_FALSE(projekt.datengesichert);
     const std::vector<rprimitiv> p = zeichnen(tdarstellung::pfeile);
     const std::int32_t kel = ergebnisdaten.kel;
     EXPECT_GE(anzahl(p, tprimitivart::polygon), static_cast<std::size_t>(kel));

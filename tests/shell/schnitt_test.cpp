@@ -104,7 +104,7 @@ TEST_F(schnittbefehle, definierenundpicken) {
     klick(17);                                 // the node above 6: 5 -> 6 -> 17? a walk or a neighbour
     const auto& p = flaeche.liste;
     EXPECT_TRUE(std::any_of(p.begin(), p.end(), [](const rprimitiv& q) {
-        return q.art == tprimitivart::rastermodus && q.a == static_cast<int>(trastermodus::nichtxor);
+        return q.art == tprimitivart::rastermodus && q.a == 1;  // not-XOR
     }));
     // Mode 36 and 14 draw the line and the numbers.
     const auto bild = zeichnen(tdarstellung::schnittknoten);
@@ -289,7 +289,7 @@ TEST_F(schnittplanbefehle, globalezustandsgroessen) {
             o.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }
         ASSERT_TRUE(laden(datei));
-        ASSERT_EQ(ergebnisdaten.zeitliste.GetCount(), 3);
+        ASSERT_EQ(projekt.zeitliste.GetCount(), 3);
         ASSERT_EQ((allezeiten.allezeitenzustand & 1) != 0, f.bestimmt);
         auto& s = schnittobjekt;
         for (std::int32_t k : {1, 2, 3, 4}) {

@@ -37,22 +37,22 @@ protected:
 TEST_F(schnittlegendebefehle, menue) {
     for (bool waerme : {false, true}) {
         SCOPED_TRACE(waerme);
-        programmzustand.datengesichert = true;
+        projekt.datengesichert = true;
         beispielladen(waerme);
         EXPECT_EQ(legende().getueberschrift(), "Lage");
         EXPECT_TRUE(legende().mitiline);
         const int befehl = waerme ? 413 : 513;
-        programmzustand.datengesichert = true;
+        projekt.datengesichert = true;
         dialoge.laeufe.clear();
         dialoge.antworten.push_back(tdialogantwort().klick(id(abbruch)));
         befehlausfuehren(befehl);
         ASSERT_EQ(dialoge.laeufe.size(), 1u);
         EXPECT_EQ(dialoge.laeufe[0].titel, "Schnittf\xC3\xBChrung (Werte in mm)");
-        EXPECT_TRUE(programmzustand.datengesichert);
+        EXPECT_TRUE(projekt.datengesichert);
         dialoge.antworten.push_back(tdialogantwort().text(id(breite), "80").klick(id(ok)));
         befehlausfuehren(befehl);
         EXPECT_EQ(system->piepser, 0);
-        EXPECT_FALSE(programmzustand.datengesichert);
+        EXPECT_FALSE(projekt.datengesichert);
         EXPECT_EQ(legende().bleg, 80);
     }
 }
@@ -87,12 +87,12 @@ TEST_F(schnittlegendebefehle, auswertungbehaeltlegende) {
         "Gr\xC3\xBC"
         "n");
     befehlausfuehren(102);
-    const std::string name = ergebnisdaten.ergebnisdateiname;
-    programmzustand.datengesichert = true;
+    const std::string name = projekt.ergebnisdateiname;
+    projekt.datengesichert = true;
     beispielladen(true);
     EXPECT_EQ(l.xleg, 330);
     EXPECT_EQ(l.getueberschrift(), "Lage");
-    programmzustand.datengesichert = true;
+    projekt.datengesichert = true;
     ASSERT_TRUE(laden(name));
     EXPECT_EQ(l.xleg, 123.5);
     EXPECT_EQ(l.rmagpkt, 31);

@@ -74,7 +74,6 @@ void tshelltest::SetUp() {
     ASSERT_TRUE(ergebnisdatenanlegen());
     ergebnisdatenzuruecksetzen();
     geraetezustandzuruecksetzen();
-    befehlszeilendatei.clear();
     programminfo.programmname = "QOR-KRUV";
     planzuruecksetzen();
     allezeiten = {};
@@ -146,5 +145,5 @@ std::string tshelltest::beispiel(const std::string& name, const rbeispielvorgabe
 
 bool tshelltest::laden(const std::string& datei) {
     standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
-    return dateieinlesen({.mitdialog = true});
+    return dateieinlesen(projekt, {.mitdialog = true});
 }

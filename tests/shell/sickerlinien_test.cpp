@@ -126,7 +126,7 @@ TEST_F(sickerlinienbefehle, zeitplanundbeschriftung) {
     sickerliniendateiloeschen();
     sickerlinienzuruecksetzen();
     auswertungseinstellungenzuruecksetzen();
-    ASSERT_TRUE(laden(ergebnisdaten.ergebnisdateiname));
+    ASSERT_TRUE(laden(projekt.ergebnisdateiname));
     EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::sickerlinienbild);
     EXPECT_EQ(auswertungseinstellungen.zeitschrittgroesse, 4);
     EXPECT_EQ(texte(tdarstellung::sickerlinienbild), soll);
@@ -175,11 +175,11 @@ TEST_F(sickerlinienbefehle, schrittgroesseundfehler) {
     // A step that can no longer be read ends the run: with only step 1
     // readable, step 4 samples twice and stops.
     boxen.gezeigt.clear();
-    const std::int64_t erste = d.zeitpositionsliste.MyGet(1);
-    d.zeitpositionsliste = {};
-    d.zeitpositionsliste.MyAdd(erste);
+    const std::int64_t erste = projekt.zeitpositionsliste.MyGet(1);
+    projekt.zeitpositionsliste = {};
+    projekt.zeitpositionsliste.MyAdd(erste);
     for (int k = 2; k <= 10; ++k) {
-        d.zeitpositionsliste.MyAdd(std::int64_t{1} << 40);
+        projekt.zeitpositionsliste.MyAdd(std::int64_t{1} << 40);
     }
     starten("4", 0);
     EXPECT_TRUE(sickerlinien.zuwenigzeiten);

@@ -38,7 +38,7 @@ TEST_F(starttest, startundende) {
     diensteanschliessen(*fensterumgebung);
     EXPECT_EQ(programmzustand.mausradmodus, 6);       // no registry value yet
     startzustand();
-    const std::string kopie = programmzustand.sicherungskopie;
+    const std::string kopie = projekt.sicherungskopie;
     // Soils a file does not describe have their start values.
     const auto& boden = ergebnisdaten.boeden[maxboeden];
     EXPECT_EQ(boden.khx, 1e-4);
@@ -58,10 +58,10 @@ TEST_F(starttest, startundende) {
     startmenueaufbauen();
     ASSERT_FALSE(menue().empty());
     EXPECT_EQ(menue()[0].titel, " &Datei ");
-    EXPECT_TRUE(programmzustand.keinedaten);
-    ASSERT_EQ(befehlszeilendatei, datei);
-    EXPECT_TRUE(befehlszeileladen());
-    EXPECT_FALSE(programmzustand.keinedaten);
+    EXPECT_TRUE(projekt.keinedaten);
+    ASSERT_EQ(befehlszeilendatei(), datei);
+    EXPECT_TRUE(befehlszeileladen(datei));
+    EXPECT_FALSE(projekt.keinedaten);
     // The file's folder is the current folder now.
     EXPECT_EQ(aktuellesverzeichnis(), dateiordner(datei));
     static_cast<theadlessdateisystem*>(plattform.dateisystem)->gesetzterordner.clear();
@@ -88,20 +88,23 @@ TEST_F(starttest, befehlszeilenfehlerbleibtimstart) {
     std::ofstream(datei) << "kein Ergebnis";
     system->parameter = {datei};
     startzustand();
-    ASSERT_EQ(befehlszeilendatei, datei);
+    ASSERT_EQ(befehlszeilendatei(), datei);
     objekteanlegen();
     startmenueaufbauen();
-    EXPECT_FALSE(befehlszeileladen());
-    EXPECT_TRUE(programmzustand.keinedaten);
+    EXPECT_FALSE(befehlszeileladen(datei));
+    EXPECT_TRUE(projekt.keinedaten);
     EXPECT_EQ(menue().size(), 2u);
-    EXPECT_NE(ergebnisdaten.ergebnisdateiname, datei);
+    EXPECT_NE(projekt.ergebnisdateiname, datei);
 }
 
+// Without a parameter the command line names no file, and the start loads
+// none.
 TEST_F(starttest, ohnebefehlszeilekeinedatei) {
-    befehlszeilendatei = "alt.kvr";
     system->parameter = {};
     startzustand();
-    EXPECT_EQ(befehlszeilendatei, "");
+    EXPECT_EQ(befehlszeilendatei(), "");
+    EXPECT_FALSE(befehlszeileladen(""));
+    EXPECT_TRUE(projekt.keinedaten);
 }
 
 TEST_F(starttest, teilewerdenzumvorhandenennamenverbunden) {
@@ -126,10 +129,10 @@ TEST_F(starttest, teilewerdenzumvorhandenennamenverbunden) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.soll);
         system->parameter = f.parameter;
-        befehlszeilelesen();
-        EXPECT_EQ(befehlszeilendatei, f.soll.empty() ? "" : langerdateiname(f.soll));
+        const std::string name = befehlszeilendatei();
+        EXPECT_EQ(name, f.soll.empty() ? "" : langerdateiname(f.soll));
         if (!f.soll.empty()) {
-            EXPECT_TRUE(dateiexistiert(befehlszeilendatei));
+            EXPECT_TRUE(dateiexistiert(name));
         }
     }
 }

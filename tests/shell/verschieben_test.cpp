@@ -88,7 +88,7 @@ TEST_F(verschiebenbefehle, f11einzug) {
     f11();
     EXPECT_TRUE(an());
     EXPECT_TRUE(dialoge.laeufe.empty());
-    programmzustand.datengesichert = true;
+    projekt.datengesichert = true;
     system->neuzeichnungen.clear();
     mausnachricht(tmausart::linksab, pixelx(x0), pixely(y0));
     EXPECT_EQ(system->zeiger, 5);
@@ -101,7 +101,7 @@ TEST_F(verschiebenbefehle, f11einzug) {
     mausnachricht(tmausart::linksauf, pixelx(x0 + 40), pixely(y0 - 30));
     EXPECT_FALSE(an());
     EXPECT_EQ(system->offeneflaechen, 0);
-    EXPECT_FALSE(programmzustand.datengesichert);
+    EXPECT_FALSE(projekt.datengesichert);
     EXPECT_FALSE(system->neuzeichnungen.empty());
     (void)zeichnen(tdarstellung::netz);
     const double wegx = mmx(pixelx(x0 + 40)) - mmx(pixelx(x0)), wegy = mmy(pixely(y0 - 30)) - mmy(pixely(y0));

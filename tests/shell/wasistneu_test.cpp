@@ -185,9 +185,9 @@ TEST_F(wasistneutest, befehle) {
         EXPECT_GE(eintraege, 1);
         EXPECT_LE(eintraege, 6);
     }
-    programmzustand.keinedaten = false;
-    ergebnisdaten.ergebnisdateiname = beispiel("a.kvr", {});
-    ergebnisdaten.ladedateialter = dateialter(ergebnisdaten.ergebnisdateiname);
+    projekt.keinedaten = false;
+    projekt.ergebnisdateiname = beispiel("a.kvr", {});
+    projekt.ladedateialter = dateialter(projekt.ergebnisdateiname);
     befehlausfuehren(804);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     EXPECT_EQ(dialoge.laeufe[0].titel, "Was ist neu ? (Nr 17 von 17)");

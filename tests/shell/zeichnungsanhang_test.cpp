@@ -217,7 +217,7 @@ TEST_F(zeichnungsanhangtest, gezeichnetesobjektkommtausderbegleitdatei) {
     ASSERT_TRUE(laden(kvr));
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
     EXPECT_NE(boxen.gezeigt[0].find("Drawlet-CAD-Daten noch nicht gesichert !|"), std::string::npos);
-    EXPECT_TRUE(programmzustand.begleitweltfenster);
+    EXPECT_TRUE(projekt.begleitweltfenster);
     liniezurueck(linie);
 }
 
@@ -261,7 +261,7 @@ TEST_F(zeichnungsanhangtest, unlesbarerzeichnungswertnenntdateiundzeile) {
                                                   : "Fehler|Fehler beim Lesen der Datei |" + da3 + " " + wo +
                                                         "Die Auswertung wurde nicht übernommen !||OK      |");
         EXPECT_EQ(planzeichnung().objektliste.count(), 0);
-        EXPECT_EQ(programmzustand.begleitweltfenster, false);
+        EXPECT_EQ(projekt.begleitweltfenster, false);
         std::filesystem::remove(f.begleit ? da2 : da3);
     }
 }
@@ -279,7 +279,7 @@ TEST_F(zeichnungsanhangtest, handgeschriebenebegleitdateien) {
         ASSERT_FALSE(text.empty());
         std::ofstream(begleitdateiname(kvr), std::ios::binary)
             .write(text.data(), static_cast<std::streamsize>(text.size()));
-        programmzustand.datengesichert = true;
+        projekt.datengesichert = true;
         ASSERT_TRUE(laden(kvr));
         EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
         const auto& a = auswertungseinstellungen;
@@ -318,7 +318,7 @@ TEST_F(zeichnungsanhangtest, handgeschriebenebegleitdateien) {
         EXPECT_EQ(a.kreissystemraendereintragen, 5);
         EXPECT_EQ(a.kreisnetzeintragen, 6);
         EXPECT_EQ(a.kreisdurchmesser, 45);
-        EXPECT_TRUE(programmzustand.begleitweltfenster);
+        EXPECT_TRUE(projekt.begleitweltfenster);
         EXPECT_EQ(p.xm1, -100);
         EXPECT_EQ(p.ym1, -50);
         EXPECT_EQ(p.xm2, 1200);

@@ -224,9 +224,9 @@ TEST_F(zeichnungsmauswin32, rueckmeldunghinterlaesstnichts) {
     const auto vorher = bildschirm();
     {
         const auto xorlinie = [] {
-            zeichenmodus(tzeichenmodus::nichtxor);
+            zeichenmodus(trastermodus::nichtxor);
             linie(10, 10, 300, 200);
-            zeichenmodus(tzeichenmodus::kopieren);
+            zeichenmodus(trastermodus::kopieren);
         };
         zeichnungsumgebung->ansichtdirekt(xorlinie);
         EXPECT_GT(anders(vorher, bildschirm()), 100) << "an XOR line on the view";

@@ -310,8 +310,8 @@ bool plan(const std::filesystem::path& ordner) {
     }
     hauptplot = std::make_unique<tnew3d>();
     blattobjekteanlegen();
-    programmzustand.keinedaten = true;
-    if (!benanntedateieinlesen(kvr, true)) {
+    projekt.keinedaten = true;
+    if (!benanntedateieinlesen(projekt, kvr, true)) {
         return false;
     }
     std::filesystem::remove(kvr);
@@ -388,8 +388,8 @@ int auswahl(const std::filesystem::path& ordner) {
     }
     hauptplot = std::make_unique<tnew3d>();
     blattobjekteanlegen();
-    programmzustand.keinedaten = true;
-    if (!benanntedateieinlesen(kvr, true) || !isolinienaufsetzen(false)) {
+    projekt.keinedaten = true;
+    if (!benanntedateieinlesen(projekt, kvr, true) || !isolinienaufsetzen(false)) {
         return 1;
     }
     std::filesystem::remove(kvr);

@@ -1,0 +1,3 @@
+#include "results/projekt.h"
+
+rprojekt projekt;
