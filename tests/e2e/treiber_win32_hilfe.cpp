@@ -289,7 +289,9 @@ bool linieziehen(HWND rahmen, HWND ansicht, int millisekunden, int x1, int x2, i
 bool beenden(tprogramm& p, HWND rahmen, int millisekunden) {
     PostMessageW(rahmen, WM_COMMAND, 114, 0);
     HWND frage = p.dialog(L"", millisekunden);
-    return frage && knopfdruecken(frage, L"ja") && p.warteende(millisekunden) == 0;
+    // The exit question answers in the program's language.
+    return frage && (knopfdruecken(frage, L"ja") || knopfdruecken(frage, L"yes")) &&
+           p.warteende(millisekunden) == 0;
 }
 
 bool funktionslegendeausblenden(tprogramm& p, HWND rahmen, int befehl, int millisekunden) {
