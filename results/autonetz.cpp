@@ -79,6 +79,13 @@ public:
         }
         anzahl_ = n;
     }
+    // Adds u v (or -u v), exactly.
+    void produktdazu(double u, double v, bool minus) {
+        double p = 0, f = 0;
+        produkt(u, v, p, f);
+        dazu(minus ? -p : p);
+        dazu(minus ? -f : f);
+    }
     int vorzeichen() const {
         if (anzahl_ == 0) {
             return 0;
@@ -105,18 +112,12 @@ int orientierung(const rpunkt& a, const rpunkt& b, const rpunkt& c) {
     }
     // ax by - ax cy - ay bx + ay cx + bx cy - by cx, each product exact.
     tsumme s;
-    const auto glied = [&s](double u, double v, bool minus) {
-        double p = 0, f = 0;
-        produkt(u, v, p, f);
-        s.dazu(minus ? -p : p);
-        s.dazu(minus ? -f : f);
-    };
-    glied(a.x, b.y, false);
-    glied(a.x, c.y, true);
-    glied(a.y, b.x, true);
-    glied(a.y, c.x, false);
-    glied(b.x, c.y, false);
-    glied(b.y, c.x, true);
+    s.produktdazu(a.x, b.y, false);
+    s.produktdazu(a.x, c.y, true);
+    s.produktdazu(a.y, b.x, true);
+    s.produktdazu(a.y, c.x, false);
+    s.produktdazu(b.x, c.y, false);
+    s.produktdazu(b.y, c.x, true);
     return s.vorzeichen();
 }
 
@@ -150,20 +151,14 @@ int abstandvergleich(const rpunkt& a, const rpunkt& b, const rpunkt& c) {
     // ax^2 + ay^2 - bx^2 - by^2 - 2 cx (ax - bx) - 2 cy (ay - by) with the
     // coordinates themselves; each product exact (2 c is exact).
     tsumme s;
-    const auto glied = [&s](double u, double v, bool minus) {
-        double p = 0, f = 0;
-        produkt(u, v, p, f);
-        s.dazu(minus ? -p : p);
-        s.dazu(minus ? -f : f);
-    };
-    glied(a.x, a.x, false);
-    glied(a.y, a.y, false);
-    glied(b.x, b.x, true);
-    glied(b.y, b.y, true);
-    glied(2 * c.x, a.x, true);
-    glied(2 * c.x, b.x, false);
-    glied(2 * c.y, a.y, true);
-    glied(2 * c.y, b.y, false);
+    s.produktdazu(a.x, a.x, false);
+    s.produktdazu(a.y, a.y, false);
+    s.produktdazu(b.x, b.x, true);
+    s.produktdazu(b.y, b.y, true);
+    s.produktdazu(2 * c.x, a.x, true);
+    s.produktdazu(2 * c.x, b.x, false);
+    s.produktdazu(2 * c.y, a.y, true);
+    s.produktdazu(2 * c.y, b.y, false);
     return s.vorzeichen();
 }
 
