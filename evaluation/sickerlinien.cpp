@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "base/bufstream.h"
-#include "base/parallel.h"
 #include "base/dateien.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
+#include "base/parallel.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -366,7 +366,8 @@ bool sickerlinienberechnen() {
     const double letzte = letztezeit();
     s.zuwenigzeiten = false;
     ttextdatei datei;
-    if (!textdateineuanlegen(datei, s.sickerliniendatei)) {
+    // A scratch file: it is not forced onto the disk.
+    if (!textdateineuanlegen(datei, s.sickerliniendatei, tdateidauer::fluechtig)) {
         fehler("Datei " + s.sickerliniendatei + "|kann nicht angelegt werden !|");
         return false;
     }
