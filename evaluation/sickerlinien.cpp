@@ -8,7 +8,6 @@
 #include "base/dateien.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
-#include "base/parallel.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -207,12 +206,11 @@ struct rschnittpuffer {
     std::vector<unsigned char> seite, neueseite;
     std::vector<unsigned char> offen;           // per element: not all nodes on one side
     std::vector<std::int32_t> liste;            // the open elements, ascending
-    std::vector<std::string> teile;
     bool begonnen = false;
 };
 
 // sickerlinienschnitte for the potentials of p: the same pieces in the same
-// order, from the open elements, written in ranges in parallel.
+// order, from the open elements.
 void schnittetext(rschnittpuffer& p, std::string& datei) {
     const auto& d = ergebnisdaten;
     const auto n = static_cast<std::size_t>(d.kkn);
@@ -267,18 +265,8 @@ void schnittetext(rschnittpuffer& p, std::string& datei) {
             p.liste.push_back(static_cast<std::int32_t>(i));
         }
     }
-    // Ranges of the open elements, each into its own text, joined in order.
-    const std::size_t m = p.liste.size();
-    p.teile.resize(std::max<std::size_t>(parallelteile(m, 256), 1));
-    const std::size_t zahl = parallelbereiche(m, 256, [&](std::size_t nummer, std::size_t von, std::size_t bis) {
-        std::string& text = p.teile[nummer];
-        text.clear();
-        for (std::size_t i = von; i < bis; ++i) {
-            elementschnitte(potential, p.liste[i], [&text](const rsickerlinienstueck& st) { stueckschreiben(text, st); });
-        }
-    });
-    for (std::size_t i = 0; i < zahl; ++i) {
-        datei += p.teile[i];
+    for (const std::int32_t i : p.liste) {
+        elementschnitte(potential, i, [&datei](const rsickerlinienstueck& st) { stueckschreiben(datei, st); });
     }
 }
 

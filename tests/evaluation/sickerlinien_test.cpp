@@ -256,7 +256,7 @@ TEST_F(sickerlinientest, spurwiejederschrittganz) {
         {"nodes on the line", 2, 4, 2, 0, 0.1, 3},
         {"a level line through rows of nodes", 2, 4, 0, 0, 0.1, 7},
         {"Theis", 6, 6, 9, 0, 0, 2.5},
-        {"fine mesh: pieces of many elements in ranges", 6, 4, 3, 0.2, 0.05, 4, 400, 20},
+        {"fine mesh: many elements open at once", 6, 4, 3, 0.2, 0.05, 4, 400, 20},
     };
     const std::string spur = pfad + ".sick_sick";
     for (const auto& f : faelle) {
