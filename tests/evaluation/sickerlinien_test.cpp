@@ -273,8 +273,11 @@ TEST_F(sickerlinientest, spurwiejederschrittganz) {
         sickerlinien.sickerliniendatei = spur;
         sickerlinien.sickerlinienzeit = 0;
         ASSERT_TRUE(sickerlinienberechnen());
-        std::ifstream ein(spur, std::ios::binary);
-        const std::string ist{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+        std::string ist;
+        {
+            std::ifstream ein(spur, std::ios::binary);   // closed before the file is removed
+            ist.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+        }
         EXPECT_TRUE(std::equal(vorher.begin(), vorher.end(), d.potential.begin()));
         // The same samples, each step read whole.
         std::string soll;
