@@ -248,10 +248,10 @@ bool textdateianlegen(ttextdatei& datei, const std::string& name) {
     return datei.oeffnen(name, "wb");
 }
 
-bool textdateineuanlegen(ttextdatei& datei, const std::string& name) {
+bool textdateineuanlegen(ttextdatei& datei, const std::string& name, tdateidauer dauer) {
     datei.verwerfen();
     datei.fehler_ = false;
-    auto neu = std::make_unique<tneuerstrom>(name);
+    auto neu = std::make_unique<tneuerstrom>(name, dauer);
     if (!neu->anlegen()) {
         return false;
     }
@@ -390,7 +390,7 @@ bool tneuedatei::abschliessen() {
     if (!datei_) {
         return false;
     }
-    const bool gut = datei_->leeren() && datei_->schliessen();
+    const bool gut = (dauer_ == tdateidauer::fluechtig || datei_->leeren()) && datei_->schliessen();
     datei_.reset();
     return gut;
 }

@@ -15,6 +15,12 @@
 
 class tneuerstrom;
 
+// How a file written beside its target is closed: its bytes on the disk
+// first (every file the user keeps), or only closed (a scratch file in the
+// temporary folder that lives while the program runs: nothing to keep
+// through a crash).
+enum class tdateidauer : std::uint8_t { bleibend, fluechtig };
+
 // A text file read or written line by line. Bytes pass unchanged (callers
 // convert Windows-1252 texts); lines are written with CR LF and read up to
 // LF, CR LF or a lone CR. No operation throws; a failure sets fehler().
@@ -46,7 +52,7 @@ public:
 private:
     friend bool textdateioeffnen(ttextdatei& datei, const std::string& name);
     friend bool textdateianlegen(ttextdatei& datei, const std::string& name);
-    friend bool textdateineuanlegen(ttextdatei& datei, const std::string& name);
+    friend bool textdateineuanlegen(ttextdatei& datei, const std::string& name, tdateidauer dauer);
     bool oeffnen(const std::string& name, const char* modus);
 
     tcdatei datei_;
@@ -81,7 +87,8 @@ bool dateischreibbar(const std::string& name);
 // Creates a text file for writing beside name (through tneuerstrom): the
 // file of that name stays as it is until schliessen finds every line
 // written and puts the new one in its place.
-[[nodiscard]] bool textdateineuanlegen(ttextdatei& datei, const std::string& name);
+[[nodiscard]] bool textdateineuanlegen(ttextdatei& datei, const std::string& name,
+                                       tdateidauer dauer = tdateidauer::bleibend);
 
 bool dateizeiten(const std::string& name, rdatumzeit& erstellt, rdatumzeit& zugriff, rdatumzeit& geschrieben);
 std::string dateidatumtext(const std::string& name);   // last write date; today when unknown
@@ -106,7 +113,8 @@ std::string dateiendung(const std::string& name);
 // in one step; it is removed again unless it took that place.
 class tneuedatei {
 public:
-    explicit tneuedatei(std::string ziel) : ziel_(std::move(ziel)) {}
+    explicit tneuedatei(std::string ziel, tdateidauer dauer = tdateidauer::bleibend)
+        : ziel_(std::move(ziel)), dauer_(dauer) {}
     ~tneuedatei();
     tneuedatei(const tneuedatei&) = delete;
     tneuedatei& operator=(const tneuedatei&) = delete;
@@ -115,13 +123,15 @@ public:
     [[nodiscard]] bool schreiben(const void* daten, std::size_t anzahl) {
         return datei_ && datei_->schreiben(daten, anzahl);
     }
-    // The bytes on the disk and the file closed.
+    // The bytes on the disk (a scratch file's only handed to the system)
+    // and the file closed.
     [[nodiscard]] bool abschliessen();
     [[nodiscard]] bool ersetzen();
     const std::string& name() const { return name_; }
 
 private:
     std::string ziel_;
+    tdateidauer dauer_;
     std::string name_;
     std::unique_ptr<tschreibdatei> datei_;
     bool ersetzt_ = false;
@@ -134,7 +144,8 @@ private:
 // dropped before that, it leaves the target as it was.
 class tneuerstrom {
 public:
-    explicit tneuerstrom(std::string ziel) : datei_(std::move(ziel)) {}
+    explicit tneuerstrom(std::string ziel, tdateidauer dauer = tdateidauer::bleibend)
+        : datei_(std::move(ziel), dauer) {}
     tneuerstrom(const tneuerstrom&) = delete;
     tneuerstrom& operator=(const tneuerstrom&) = delete;
 

@@ -531,6 +531,81 @@ std::string zahltext(double x, int breite, int dezimalen) {
     return t;
 }
 
+void zahltextanhaengen(std::string& text, double x) {
+    constexpr int breite = 23, stellen = 15;   // those of exponentform (x, 23)
+    if (!std::isfinite(x)) {
+        text += exponentform(x, breite);
+        return;
+    }
+    // The shortest digits that read back as x, rounded to `stellen` digits
+    // with halves away from zero, as zerlegen and runden do.
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(x), std::chars_format::scientific);
+    if (fehler != std::errc()) {
+        text += exponentform(x, breite);
+        return;
+    }
+    char ziffern[24];
+    int anzahl = 0;
+    const char* p = puffer;
+    for (; p < ende && *p != 'e'; ++p) {
+        if (*p != '.' && anzahl < 24) {
+            ziffern[anzahl++] = *p;
+        }
+    }
+    if (p == ende || anzahl == 0 || anzahl >= 24) {
+        text += exponentform(x, breite);
+        return;
+    }
+    ++p;
+    if (p < ende && *p == '+') {
+        ++p;
+    }
+    int exponent = 0;
+    std::from_chars(p, ende, exponent);
+    if (anzahl > stellen) {
+        const bool auf = ziffern[stellen] >= '5';
+        anzahl = stellen;
+        if (auf) {
+            int i = stellen - 1;
+            while (i >= 0 && ziffern[i] == '9') {
+                ziffern[i] = '0';
+                --i;
+            }
+            if (i >= 0) {
+                ++ziffern[i];
+            } else {
+                ziffern[0] = '1';              // 9.99...95 rounds to 1.0 of the next power
+                anzahl = 1;
+                ++exponent;
+            }
+        }
+    }
+    if (anzahl == 1 && ziffern[0] == '0') {
+        exponent = 0;
+    }
+    char t[32];
+    char* q = t;
+    *q++ = x < 0 ? '-' : ' ';                  // negative zero counts as zero
+    *q++ = ziffern[0];
+    *q++ = '.';
+    for (int i = 1; i < stellen; ++i) {
+        *q++ = i < anzahl ? ziffern[i] : '0';
+    }
+    *q++ = 'E';
+    *q++ = exponent < 0 ? '-' : '+';
+    const unsigned betrag = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+    char e[8];
+    const char* eende = std::to_chars(e, e + sizeof e, betrag).ptr;
+    for (auto n = eende - e; n < 4; ++n) {
+        *q++ = '0';
+    }
+    for (const char* c = e; c < eende; ++c) {
+        *q++ = *c;
+    }
+    text.append(t, static_cast<std::size_t>(q - t));
+}
+
 void zahltextvar(std::string& text, int breite, int dezimalen, double x) {
     text = zahltext(x, breite, dezimalen);
 }

@@ -26,6 +26,9 @@ void formateinstellungenholen();
 std::string ganzzahltext(std::int32_t wert, int breite);
 void ganzzahltextvar(std::string& text, std::int32_t wert, int breite);
 std::string zahltext(double x, int breite, int dezimalen);
+// Appends zahltext(x, 0, 0) to text, without a text of its own: for writers
+// of many numbers.
+void zahltextanhaengen(std::string& text, double x);
 void zahltextvar(std::string& text, int breite, int dezimalen, double x);
 std::string zahltextkurz(double x, int breite, int dezimalen);
 std::string exponenttext(double x, int stellen);

@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
             gut = gut && t.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t);
         }
     });
+    // As the command does: the last run's trace file deleted first.
     m.neu("abtasten", [&] {
+        sickerliniendateiloeschen();
         sl.sickerlinienzeit = 0;
         gut = gut && sickerlinienberechnen();
     });
@@ -106,9 +108,9 @@ int main(int argc, char** argv) {
     }
     const std::string bodendatei = (ordner / "kruv_bench_sicker_boden.txt").string();
     m.neu("boden", [&] {
-        for (std::int32_t k = 1; k <= d.zeitliste.GetCount(); ++k) {
-            tbufstream t(d.ergebnisdateiname, stlesen);
-            gut = gut && t.setposition(d.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t);
+        for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
+            tbufstream t(projekt.ergebnisdateiname, stlesen);
+            gut = gut && t.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t);
         }
         std::FILE* f = std::fopen(bodendatei.c_str(), "wb");
         gut = gut && f != nullptr && std::fwrite(spur.data(), 1, spur.size(), f) == spur.size();

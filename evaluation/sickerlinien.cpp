@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/bufstream.h"
 #include "base/dateien.h"
@@ -10,6 +11,7 @@
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "evaluation/kantenweg.h"
 #include "graphics/plot.h"
 #include "graphics/text.h"
 #include "platform/dateisystem.h"
@@ -28,9 +30,10 @@ auto& aw() { return auswertungseinstellungen; }
 
 void fehler(std::string_view text) { (void)ergebnisumgebung->meldung("Fehler", text, "OK      |"); }
 
-// Walks the edges A->B, B->C, C->A of one element; schreiben gets each piece.
+// Walks the edges A->B, B->C, C->A of one element for the node potentials
+// potential[1..N]; schreiben gets each piece.
 template <class F>
-void elementschnitte(std::int32_t e, F&& schreiben) {
+void elementschnitte(const double* potential, std::int32_t e, F&& schreiben) {
     const auto& d = ergebnisdaten;
     const auto i = static_cast<std::size_t>(e);
     const std::size_t k[3] = {static_cast<std::size_t>(d.elementknoten[3 * i - 2]),
@@ -38,7 +41,7 @@ void elementschnitte(std::int32_t e, F&& schreiben) {
                               static_cast<std::size_t>(d.elementknoten[3 * i])};
     double h[3];
     for (int j = 0; j < 3; ++j) {
-        h[j] = d.potential[k[j]] - d.knoteny[k[j]];
+        h[j] = potential[k[j]] - d.knoteny[k[j]];
     }
     if (!(h[0] * h[1] <= 0 || h[1] * h[2] <= 0 || h[2] * h[0] <= 0)) {
         return;
@@ -81,13 +84,13 @@ void elementschnitte(std::int32_t e, F&& schreiben) {
 
 void stueckschreiben(std::string& datei, const rsickerlinienstueck& s) {
     datei += "next\r\n";
-    datei += zahltext(s.x1, 0, 0);
+    zahltextanhaengen(datei, s.x1);
     datei += ' ';
-    datei += zahltext(s.y1, 0, 0);
+    zahltextanhaengen(datei, s.y1);
     datei += ' ';
-    datei += zahltext(s.x2, 0, 0);
+    zahltextanhaengen(datei, s.x2);
     datei += ' ';
-    datei += zahltext(s.y2, 0, 0);
+    zahltextanhaengen(datei, s.y2);
     datei += "\r\n";
 }
 
@@ -193,19 +196,93 @@ bool dialog() {
     }
 }
 
+// What the sampling pass keeps from step to step: the step's potentials,
+// each node's side of the line (1 above, head > 0; 2 below; 0 on it or no
+// number) and the elements whose nodes are not all on one side. Only those
+// can hold a piece; after the first step only the elements of the nodes
+// that changed sides are looked at again.
+struct rschnittpuffer {
+    std::vector<double> potential;
+    std::vector<unsigned char> seite, neueseite;
+    std::vector<unsigned char> offen;           // per element: not all nodes on one side
+    std::vector<std::int32_t> liste;            // the open elements, ascending
+    bool begonnen = false;
+};
+
+// sickerlinienschnitte for the potentials of p: the same pieces in the same
+// order, from the open elements.
+void schnittetext(rschnittpuffer& p, std::string& datei) {
+    const auto& d = ergebnisdaten;
+    const auto n = static_cast<std::size_t>(d.kkn);
+    const auto e = static_cast<std::size_t>(d.kel);
+    const double* potential = p.potential.data();
+    const double* y = d.knoteny.data();
+    const std::int32_t* knoten = d.elementknoten.data();
+    auto& neu = p.neueseite;
+    neu.resize(n + 1);
+    unsigned char* seite = neu.data();
+    for (std::size_t k = 1; k <= n; ++k) {
+        const double h = potential[k] - y[k];
+        seite[k] = static_cast<unsigned char>(static_cast<unsigned>(h > 0) | static_cast<unsigned>(h < 0) << 1);
+    }
+    const auto offen = [&](std::size_t i) {
+        const std::int32_t* k = knoten + 3 * i - 2;
+        return static_cast<unsigned char>((seite[k[0]] & seite[k[1]] & seite[k[2]]) == 0);
+    };
+    if (!p.begonnen) {
+        p.offen.assign(e + 1, 0);
+        for (std::size_t i = 1; i <= e; ++i) {
+            p.offen[i] = offen(i);
+        }
+        p.begonnen = true;
+    } else {
+        const auto& x = knotenelementindex();
+        const unsigned char* alt = p.seite.data();
+        for (std::size_t k = 1; k <= n; ++k) {
+            // Eight nodes at a time while none changed sides.
+            std::uint64_t a = 0, b = 0;
+            while (k + 8 <= n + 1 && (std::memcpy(&a, alt + k, 8), std::memcpy(&b, seite + k, 8), a == b)) {
+                k += 8;
+            }
+            if (k <= n && seite[k] != alt[k]) {
+                for (auto j = x.anfang[k]; j < x.anfang[k + 1]; ++j) {
+                    const auto i = static_cast<std::size_t>(x.elemente[static_cast<std::size_t>(j)]);
+                    p.offen[i] = offen(i);
+                }
+            }
+        }
+    }
+    p.seite.swap(neu);
+    p.liste.clear();
+    const unsigned char* o = p.offen.data();
+    for (std::size_t i = 1; i <= e; ++i) {
+        // Eight elements at a time while none is open.
+        std::uint64_t acht = 0;
+        while (i + 8 <= e + 1 && (std::memcpy(&acht, o + i, 8), acht == 0)) {
+            i += 8;
+        }
+        if (i <= e && o[i] != 0) {
+            p.liste.push_back(static_cast<std::int32_t>(i));
+        }
+    }
+    for (const std::int32_t i : p.liste) {
+        elementschnitte(potential, i, [&datei](const rsickerlinienstueck& st) { stueckschreiben(datei, st); });
+    }
+}
+
 }  // namespace
 
 void sickerlinienschnitte(std::string& datei) {
     const auto& d = ergebnisdaten;
     for (std::int32_t e = 1; e <= d.kel; ++e) {
-        elementschnitte(e, [&datei](const rsickerlinienstueck& s) { stueckschreiben(datei, s); });
+        elementschnitte(d.potential.data(), e, [&datei](const rsickerlinienstueck& s) { stueckschreiben(datei, s); });
     }
 }
 
 std::vector<rsickerlinienstueck> sickerlinienstuecke() {
     std::vector<rsickerlinienstueck> v;
     for (std::int32_t e = 1; e <= ergebnisdaten.kel; ++e) {
-        elementschnitte(e, [&v](const rsickerlinienstueck& s) { v.push_back(s); });
+        elementschnitte(ergebnisdaten.potential.data(), e, [&v](const rsickerlinienstueck& s) { v.push_back(s); });
     }
     return v;
 }
@@ -277,7 +354,8 @@ bool sickerlinienberechnen() {
     const double letzte = letztezeit();
     s.zuwenigzeiten = false;
     ttextdatei datei;
-    if (!textdateineuanlegen(datei, s.sickerliniendatei)) {
+    // A scratch file: it is not forced onto the disk.
+    if (!textdateineuanlegen(datei, s.sickerliniendatei, tdateidauer::fluechtig)) {
         fehler("Datei " + s.sickerliniendatei + "|kann nicht angelegt werden !|");
         return false;
     }
@@ -285,9 +363,12 @@ bool sickerlinienberechnen() {
     bool ergebnis = strom.status == stok;
     bool abgebrochen = false;
     std::int32_t n = 0;
-    std::int32_t gelesen = 0;                  // the step in memory, 0 none yet
+    std::int32_t gelesen = 0;                  // the step read, 0 none yet
     std::string stuecke;                       // its pieces as written
     std::string puffer;
+    // Only the potentials of each step are read, beside the arrays.
+    rschnittpuffer schnitte;
+    schnitte.potential.resize(static_cast<std::size_t>(d.kkn) + 1);
     ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     while (ergebnis) {
         if (rechtemaustasteabbruch()) {
@@ -301,13 +382,13 @@ bool sickerlinienberechnen() {
         }
         const std::int32_t k = sickerlinienschritt(s.sickerlinienzeit);
         if (k != gelesen) {
-            if (k == 0 || !strom.setposition(projekt.zeitpositionsliste.MyGet(k)) || !zeitschrittdurchlaufen(strom)) {
+            if (k == 0 || !strom.setposition(projekt.zeitpositionsliste.MyGet(k)) ||
+                !zeitschrittteillesen(strom, tschrittteil::potential, schnitte.potential.data())) {
                 break;
             }
-            d.lesezeit = d.aktuellezeit = projekt.zeitliste.MyGet(k);
             gelesen = k;
             stuecke.clear();
-            sickerlinienschnitte(stuecke);
+            schnittetext(schnitte, stuecke);
         }
         puffer = "#\r\n" + zahltext(s.sickerlinienzeit, 0, 0) + "\r\n";
         if (!datei.schreiben(puffer) || !datei.schreiben(stuecke)) {

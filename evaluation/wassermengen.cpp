@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "base/bufstream.h"
 #include "base/dialogs/diazuvo.h"
@@ -372,6 +373,8 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
         zeit1 = 0;
         erfasst = 1;
     }
+    // Only the quantities of each step are read, beside the arrays.
+    std::vector<double> menge(n + 1), mengedeck(n + 1);
     bool ergebnis = false;
     double a = 0;
     double t = -1;
@@ -388,7 +391,7 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
         if (j % 10 == 0) {
             ergebnisumgebung->statustext(1, "Zeit-Nr. " + ganzzahltext(j, 1) + " (Abbruch mit rechter Maustaste)");
         }
-        if (!zeitschrittdurchlaufen(s)) {
+        if (!zeitschrittteillesen(s, tschrittteil::wassermengen, menge.data(), mengedeck.data())) {
             break;
         }
         if (zeit1 <= t && t <= zeit2) {
@@ -398,14 +401,14 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
             const double halbdt = 0.5 * (t - a);
             for (std::size_t k = 1; k <= n; ++k) {
                 if (erfasst > 0) {
-                    d.summenmenge[k] += (d.vorigemenge[k] + d.wassermenge[k]) * halbdt;
+                    d.summenmenge[k] += (d.vorigemenge[k] + menge[k]) * halbdt;
                 }
-                d.vorigemenge[k] = d.wassermenge[k];
+                d.vorigemenge[k] = menge[k];
                 if (deck) {
                     if (erfasst > 0) {
-                        d.summenmengedeck[k] += (d.vorigemengedeck[k] + d.wassermengedeck[k]) * halbdt;
+                        d.summenmengedeck[k] += (d.vorigemengedeck[k] + mengedeck[k]) * halbdt;
                     }
-                    d.vorigemengedeck[k] = d.wassermengedeck[k];
+                    d.vorigemengedeck[k] = mengedeck[k];
                 }
             }
             ++erfasst;

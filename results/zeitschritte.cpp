@@ -219,6 +219,54 @@ bool zeitschrittlesen(tbufstream& strom, bool ableiten) {
 
 bool zeitschrittdurchlaufen(tbufstream& strom) { return schrittlesen(strom, tschrittfelder::durchlauf); }
 
+bool zeitschrittteillesen(tbufstream& strom, tschrittteil teil, double* wert, double* deck) {
+    const auto& d = ergebnisdaten;
+    const auto n = static_cast<std::int64_t>(d.kkn);
+    const auto e = static_cast<std::int64_t>(d.kel);
+    const std::int64_t groesse = zeitschrittgroesse();
+    const std::int64_t dateigroesse = strom.groesse();
+    const std::int64_t anfang = strom.getposition();
+    if (dateigroesse < 0 || anfang < 0 || anfang + groesse > dateigroesse) {
+        return false;
+    }
+    const bool leaky = d.systemart == 0 || d.systemart == 4;
+    std::int64_t von = 0;
+    if (teil == tschrittteil::wassermengen) {
+        if (!d.stroemungsdaten || (leaky && deck == nullptr)) {
+            return false;
+        }
+        von = 8 * n + 24 * e + (d.mitelementaktiv ? e : 0);
+    }
+    if (n > 0) {
+        if (!strom.setposition(anfang + von)) {
+            return false;
+        }
+        if (teil == tschrittteil::wassermengen && leaky) {
+            // Each node's quantity and its covering layer's, in turn.
+            auto& puffer = schrittpuffer.bytes;
+            const auto bytes = static_cast<std::size_t>(16 * n);
+            try {
+                if (puffer.size() < bytes) {
+                    puffer.resize(bytes);
+                }
+            } catch (const std::bad_alloc&) {
+                return false;
+            }
+            if (!blocklesen(strom, puffer.data(), 16 * n)) {
+                return false;
+            }
+            const unsigned char* m = puffer.data();
+            for (std::int64_t k = 1; k <= n; ++k, m += 16) {
+                std::memcpy(wert + k, m, 8);
+                std::memcpy(deck + k, m + 8, 8);
+            }
+        } else if (!blocklesen(strom, wert + 1, 8 * n)) {
+            return false;
+        }
+    }
+    return strom.setposition(anfang + groesse);
+}
+
 void zeitenlesen() {
     projekt.zeitpositionsliste.Clear();
     projekt.zeitliste.Clear();

@@ -62,6 +62,17 @@ void zeitenlesen(tbufstream& strom, rprojekt& ziel = projekt);
 // its end: the node fields asked for before are not derived, those of the
 // step are asked for (derived on first use), and no picture is brought to it.
 [[nodiscard]] bool zeitschrittdurchlaufen(tbufstream& strom);
+// Parts of a step a pass over the steps can read alone.
+enum class tschrittteil : std::uint8_t {
+    potential,      // the node potentials
+    wassermengen,   // a flow file's node quantities, with a leaky system also those of the covering layer
+};
+// Reads one part of the step at the stream's position into wert[1..N] (the
+// covering layer's quantities into deck[1..N]) and leaves the stream at the
+// step's end; the arrays of ergebnisdaten stay as they were. The bits are
+// those zeitschrittlesen puts into the arrays. False when the file ends
+// inside the step or it holds no such part.
+[[nodiscard]] bool zeitschrittteillesen(tbufstream& strom, tschrittteil teil, double* wert, double* deck = nullptr);
 void zeitschrittueberspringen(tbufstream& strom);
 // The static part read again: the arrays hold the initial state at time 0
 // and no element's cached values count. False after the reader's message,

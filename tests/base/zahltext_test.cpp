@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
@@ -573,6 +574,51 @@ TEST(zahltext, hinundzurueck) {
         if (std::fabs(f) >= 1e-3f && std::fabs(f) < 1e6f) {
             ASSERT_EQ(g, f) << m;              // nine decimals carry a Single in this range
         }
+    }
+}
+
+// Appended, the 15-digit exponent form is zahltext's own, byte for byte:
+// random bit patterns, powers of ten, halves that round up at the 15th
+// digit and those that carry into the next power, zeros of both signs, the
+// ends of the range, no numbers; each appended behind text already there.
+TEST(zahltext, angehaengtwiezahltext) {
+    std::mt19937_64 zufall(20261217);
+    std::vector<double> werte = {0.0,
+                                 -0.0,
+                                 1.5,
+                                 -7,
+                                 9.999999999999995,
+                                 -9.9999999999999949,
+                                 99999999999999.95,
+                                 0.12345678901234549,
+                                 0.12345678901234551,
+                                 1.0000000000000049e-100,
+                                 std::numeric_limits<double>::max(),
+                                 -std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::denorm_min(),
+                                 std::numeric_limits<double>::min(),
+                                 inf,
+                                 -inf,
+                                 keinezahl};
+    for (int i = 0; i < 200000; ++i) {
+        werte.push_back(ausbits(zufall()));
+    }
+    for (int e = -324; e <= 308; ++e) {
+        const double p = std::pow(10.0, e);
+        werte.insert(werte.end(), {p, -p, std::nextafter(p, 0.0), std::nextafter(p, inf), 9.5 * p, 0.95 * p});
+    }
+    std::uniform_int_distribution<std::int64_t> mantisse(-9999999999999999, 9999999999999999);
+    std::uniform_int_distribution<int> exponent(-320, 300);
+    for (int i = 0; i < 100000; ++i) {
+        // 16 digits ending in 5: the 15-digit rounding decides at a half.
+        const std::string text = std::to_string(mantisse(zufall) / 10 * 10 + 5) + "e" + std::to_string(exponent(zufall));
+        werte.push_back(std::strtod(text.c_str(), nullptr));
+    }
+    std::string text = "x";
+    for (const double d : werte) {
+        text.resize(1);
+        zahltextanhaengen(text, d);
+        ASSERT_EQ(text, "x" + zahltext(d, 0, 0)) << zahltext(d, 26, 0);
     }
 }
 

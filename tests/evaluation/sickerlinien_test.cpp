@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/bufstream.h"
+#include "base/zahltext.h"
+#include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/sickerlinien.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
+#include "platform/headless/dateisystem.h"
 #include "results/zeitschritte.h"
 #include "tools/beispielnetz/beispielnetz.h"
 #include "tests/dienste.h"
@@ -230,6 +235,73 @@ TEST_F(sickerlinientest, schrittzurzeit) {
     } faelle[] = {{0.5, 1}, {10, 1}, {10.0001, 2}, {29.9, 3}, {40, 4}, {55, 4}};
     for (const auto& f : faelle) {
         EXPECT_EQ(sickerlinienschritt(f.t), f.k) << f.t;
+    }
+}
+
+// The trace file of a sampling run, byte for byte, against one built from
+// each sampled time's step read whole into the arrays and all its elements
+// walked: moving lines, nodes exactly on the line in some steps and not in
+// others (integer heights and levels), a curved line, steps that stay for
+// several samples; the arrays keep what they held before.
+TEST_F(sickerlinientest, spurwiejederschrittganz) {
+    theadlessdateisystem fs;
+    dienste.setze(&fs);
+    const struct {
+        const char* name;
+        std::int32_t systemart, feld;
+        double c, alpha, beta, schritt;
+        std::int32_t nx = 14, ny = 9;
+    } faelle[] = {
+        {"moving, tilted", 6, 4, 3, 0.2, 0.05, 4},
+        {"nodes on the line", 2, 4, 2, 0, 0.1, 3},
+        {"a level line through rows of nodes", 2, 4, 0, 0, 0.1, 7},
+        {"Theis", 6, 6, 9, 0, 0, 2.5},
+        {"fine mesh: many elements open at once", 6, 4, 3, 0.2, 0.05, 4, 400, 20},
+    };
+    const std::string spur = pfad + ".sick_sick";
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        rbeispielvorgabe v;
+        v.systemart = f.systemart;
+        v.nx = f.nx, v.ny = f.ny, v.breite = 20, v.hoehe = 12;
+        v.feld = f.feld, v.feldc = f.c, v.feldalpha = f.alpha, v.feldbeta = f.beta;
+        v.zeitschritte = 10, v.zeitabstand = 10;
+        laden(v);
+        auto& d = ergebnisdaten;
+        const std::vector<double> vorher(d.potential.begin(), d.potential.begin() + d.kkn + 1);
+        auswertungseinstellungen.zeitschrittgroesse = f.schritt;
+        sickerlinien.sickerliniendatei = spur;
+        sickerlinien.sickerlinienzeit = 0;
+        ASSERT_TRUE(sickerlinienberechnen());
+        std::string ist;
+        {
+            std::ifstream ein(spur, std::ios::binary);   // closed before the file is removed
+            ist.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+        }
+        EXPECT_TRUE(std::equal(vorher.begin(), vorher.end(), d.potential.begin()));
+        // The same samples, each step read whole.
+        std::string soll;
+        double t = 0;
+        std::size_t mitstuecken = 0;
+        for (;;) {
+            t += 0.9999 * f.schritt;
+            const std::int32_t k = sickerlinienschritt(t);
+            tbufstream s(projekt.ergebnisdateiname, stlesen);
+            ASSERT_TRUE(s.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(s));
+            soll += "#\r\n" + zahltext(t, 0, 0) + "\r\n";
+            const std::size_t vor = soll.size();
+            sickerlinienschnitte(soll);
+            mitstuecken += soll.size() > vor ? 1 : 0;
+            if (!(letztezeit() > t)) {
+                break;
+            }
+        }
+        soll += "ende\r\n";
+        EXPECT_GT(mitstuecken, 10u);
+        EXPECT_EQ(ist.size(), soll.size());
+        EXPECT_TRUE(ist == soll);
+        std::filesystem::remove(spur);
+        ASSERT_TRUE(anfangszustandlesen());
     }
 }
 

@@ -137,6 +137,63 @@ TEST_F(wassermengentest, summezwischenzeiten) {
 // The well's rate -0.01 (1 - exp(-t / tau)) against the trapezoid sum over
 // the stored times 0, 10, 20, 30 (tau = 10), computed apart in Python:
 // sum(dt * (y[i] + y[i + 1]) / 2) = -0.1971891741408013.
+// The sums, bit for bit, those of the steps read whole into the arrays, with
+// and without the covering layer (its file with the elements' active flags
+// in each step), from the initial state and from a stored time.
+TEST_F(wassermengentest, summenwieganzeschritte) {
+    const struct {
+        std::int32_t art;
+        double t1, t2;
+    } faelle[] = {{5, 0, 30}, {4, 0, 30}, {4, 15, 30}, {0, 10, 25}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "kind " << f.art << " from " << f.t1);
+        rbeispielvorgabe v = instationaer(f.art);
+        v.feld = 2;
+        laden(v);
+        auto& d = ergebnisdaten;
+        const auto n = static_cast<std::size_t>(d.kkn);
+        const bool deck = f.art == 0 || f.art == 4;
+        // The trapezoids over the steps read whole.
+        std::vector<double> summe(n + 1, 0.0), summedeck(n + 1, 0.0);
+        std::vector<double> vorige(d.wassermenge.begin(), d.wassermenge.begin() + static_cast<std::ptrdiff_t>(n) + 1);
+        std::vector<double> voriged(d.wassermengedeck.begin(),
+                                    d.wassermengedeck.begin() + static_cast<std::ptrdiff_t>(n) + 1);
+        double a = 0;
+        bool erfasst = f.t1 <= 0;
+        for (std::int32_t j = 1; j <= projekt.zeitliste.GetCount(); ++j) {
+            const double t = projekt.zeitliste.MyGet(j);
+            if (t > f.t2) {
+                break;
+            }
+            tbufstream s(projekt.ergebnisdateiname, stlesen);
+            ASSERT_TRUE(s.setposition(projekt.zeitpositionsliste.MyGet(j)) && zeitschrittlesen(s));
+            if (t >= f.t1) {
+                for (std::size_t k = 1; k <= n; ++k) {
+                    if (erfasst) {
+                        summe[k] += (vorige[k] + d.wassermenge[k]) * (0.5 * (t - a));
+                        summedeck[k] += (voriged[k] + d.wassermengedeck[k]) * (0.5 * (t - a));
+                    }
+                    vorige[k] = d.wassermenge[k];
+                    voriged[k] = d.wassermengedeck[k];
+                }
+                erfasst = true;
+            }
+            a = t;
+        }
+        ASSERT_TRUE(anfangszustandlesen());
+        double t1 = f.t1, t2 = f.t2;
+        bool abgebrochen = true;
+        ASSERT_TRUE(wassermengenaufsummieren(abgebrochen, t1, t2));
+        for (std::size_t k = 1; k <= n; ++k) {
+            ASSERT_EQ(d.summenmenge[k], summe[k]) << k;
+            if (deck) {
+                ASSERT_EQ(d.summenmengedeck[k], summedeck[k]) << k;
+            }
+        }
+        anfangszustandpruefen(v);
+    }
+}
+
 TEST_F(wassermengentest, brunnenknoten) {
     rbeispielvorgabe v = instationaer();
     v.feld = 1;

@@ -137,6 +137,72 @@ TEST_F(ergebnistest, anfangszustandjederart) {
     }
 }
 
+// One part of a step read alone, of every kind of file: the bits the whole
+// step puts into the arrays, the stream at the step's end (the next time
+// value follows), the arrays as they were; no quantities without a flow
+// part; a step cut off by the end of the file is not read.
+TEST_F(ergebnistest, schrittteilwieganzerschritt) {
+    struct rart {
+        std::string_view kennung;
+        std::int32_t systemart;
+    };
+    constexpr rart arten[] = {
+        {"KRUVNEUWIN95_T04", 4}, {"KRUVNEUWIN95_T04", 0}, {"KRUVNEUWIN95_T03", 0},
+        {"KRUVNEUWIN95_T04", 1}, {"KRUVNEUWIN95_T02", 2}, {"RT4fuerDA1", 6},
+        {"WUZONEUWIN95", 1},
+    };
+    for (const rart& a : arten) {
+        SCOPED_TRACE(testing::Message() << a.kennung << " kind " << a.systemart);
+        rbeispielvorgabe v = instationaer(2, 3);
+        v.kennung = std::string(a.kennung);
+        v.systemart = a.systemart;
+        schreiben(v);
+        ASSERT_TRUE(ladenmitzeiten());
+        auto& d = ergebnisdaten;
+        const auto n = static_cast<std::size_t>(d.kkn);
+        const bool leaky = d.systemart == 0 || d.systemart == 4;
+        const std::int32_t schritte = projekt.zeitliste.GetCount();
+        ASSERT_EQ(schritte, 3);
+        for (std::int32_t k = 1; k <= schritte; ++k) {
+            SCOPED_TRACE(k);
+            const auto vorher = fingerabdruck();
+            std::vector<double> potential(n + 1, -1), menge(n + 1, -1), deck(n + 1, -1);
+            tbufstream s(projekt.ergebnisdateiname, stlesen);
+            ASSERT_TRUE(s.setposition(projekt.zeitpositionsliste.MyGet(k)));
+            ASSERT_TRUE(zeitschrittteillesen(s, tschrittteil::potential, potential.data()));
+            double naechste = 0;
+            ASSERT_EQ(s.doubread(naechste), 8);
+            EXPECT_EQ(naechste, k < schritte ? projekt.zeitliste.MyGet(k + 1) : -1.0);
+            ASSERT_TRUE(s.setposition(projekt.zeitpositionsliste.MyGet(k)));
+            ASSERT_EQ(zeitschrittteillesen(s, tschrittteil::wassermengen, menge.data(), deck.data()),
+                      d.stroemungsdaten);
+            if (d.stroemungsdaten) {
+                ASSERT_EQ(s.doubread(naechste), 8);
+                EXPECT_EQ(naechste, k < schritte ? projekt.zeitliste.MyGet(k + 1) : -1.0);
+            }
+            EXPECT_EQ(fingerabdruck(), vorher);
+            ASSERT_TRUE(s.setposition(projekt.zeitpositionsliste.MyGet(k)));
+            ASSERT_TRUE(zeitschrittlesen(s));
+            EXPECT_EQ(std::memcmp(&potential[1], &d.potential[1], 8 * n), 0);
+            if (d.stroemungsdaten) {
+                EXPECT_EQ(std::memcmp(&menge[1], &d.wassermenge[1], 8 * n), 0);
+                if (leaky) {
+                    EXPECT_EQ(std::memcmp(&deck[1], &d.wassermengedeck[1], 8 * n), 0);
+                }
+            }
+        }
+        // The last step cut off: nothing read, the arrays as they were.
+        std::filesystem::resize_file(pfad, static_cast<std::uintmax_t>(projekt.zeitpositionsliste.MyGet(3) + 8));
+        const auto vorher = fingerabdruck();
+        std::vector<double> potential(n + 1, -1);
+        tbufstream s(projekt.ergebnisdateiname, stlesen);
+        ASSERT_TRUE(s.setposition(projekt.zeitpositionsliste.MyGet(3)));
+        EXPECT_FALSE(zeitschrittteillesen(s, tschrittteil::potential, potential.data()));
+        EXPECT_EQ(potential[1], -1);
+        EXPECT_EQ(fingerabdruck(), vorher);
+    }
+}
+
 TEST_F(ergebnistest, zeitschritteinlesen) {
     const rbeispielvorgabe v = instationaer(2, 3);
     schreiben(v);

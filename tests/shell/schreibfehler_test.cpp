@@ -1,5 +1,6 @@
 // Every writer of a user's file, made to fail half way: the old file stays
 // whole and the user is told.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -117,6 +118,8 @@ struct rschreiber {
     std::function<void(const std::string& datei)> befehl;
     // The file written when the writer names it itself.
     std::function<std::string()> gewaehlt;
+    // A scratch file: closed without its bytes forced onto the disk.
+    bool fluechtig = false;
 };
 
 }  // namespace
@@ -208,7 +211,8 @@ TEST_F(schreibfehlertest, altedateibleibtganz) {
              dialoge.antworten.push_back(tdialogantwort().text(id(2), "4").auswahl(id(4), 2).klick(id(5)));
              befehlausfuehren(417);
          },
-         [] { return sickerlinien.sickerliniendatei; }},
+         [] { return sickerlinien.sickerliniendatei; },
+         true},
     };
     for (const auto& s : schreiber) {
         SCOPED_TRACE(s.name);
@@ -276,7 +280,11 @@ TEST_F(schreibfehlertest, altedateibleibtganz) {
                 EXPECT_NE(neu, altebytes);
                 EXPECT_GT(neu.size(), altebytes.size());
                 EXPECT_EQ(zwischendateien(datei), 0u);
-                EXPECT_GE(n, 5);                   // create, write, flush, close, replace
+                // create, write, flush (a kept file only), close, replace
+                EXPECT_GE(n, s.fluechtig ? 4 : 5);
+                const auto& namen = fs.namen;
+                EXPECT_EQ(std::count(namen.begin(), namen.end(), "leeren") == 0, s.fluechtig);
+                EXPECT_GE(std::count(namen.begin(), namen.end(), "ersetzen"), 1);
                 neugroesse = neu.size();
                 break;
             }
