@@ -160,27 +160,84 @@ std::string allgemeineform(const rdezimal& z, int dezimalen) {
 
 // The exponent form of width w (at least 10): sign place, mantissa of
 // w - 8 significant digits (at most 18), E, exponent sign and four digits.
-std::string exponentform(double x, int breite) {
+// Appends x in exponent form to t: the shortest digits that read back as x,
+// rounded to the form's digits with halves away from zero (as zerlegen and
+// runden round), without a text of their own.
+void exponentformanhaengen(std::string& t, double x, int breite) {
     if (std::isnan(x)) {
-        return rechtsbuendig("Nan", breite);
+        t += rechtsbuendig("Nan", breite);
+        return;
     }
     if (std::isinf(x)) {
-        return rechtsbuendig(x > 0 ? "+Inf" : "-Inf", breite);
+        t += rechtsbuendig(x > 0 ? "+Inf" : "-Inf", breite);
+        return;
     }
     const int w = std::max(breite, 10);
     const int stellen = std::min(w - 8, 18);
-    rdezimal z = zerlegen(x);
-    runden(z, stellen);
-    std::string t(w > 26 ? static_cast<std::size_t>(w - 26) : 0, ' ');
-    t += (x < 0) ? '-' : ' ';                  // negative zero counts as zero
-    t += z.ziffern[0];
-    t += '.';
-    for (int i = 1; i < stellen; ++i) {
-        t += z.ziffer(i);
+    char puffer[64];
+    char ziffern[24] = {'0'};
+    int anzahl = 1, exponent = 0;
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(x), std::chars_format::scientific);
+    if (fehler == std::errc()) {
+        int n = 0;
+        const char* p = puffer;
+        for (; p < ende && *p != 'e'; ++p) {
+            if (*p != '.' && n < 24) {
+                ziffern[n++] = *p;
+            }
+        }
+        if (p < ende && n > 0 && n < 24) {
+            anzahl = n;
+            ++p;
+            if (p < ende && *p == '+') {
+                ++p;
+            }
+            std::from_chars(p, ende, exponent);
+        } else {
+            ziffern[0] = '0';
+        }
     }
-    t += 'E';
-    t += z.exponent < 0 ? '-' : '+';
-    ziffernanhaengen(t, static_cast<unsigned>(std::abs(z.exponent)), 4);
+    if (anzahl > stellen) {
+        const bool auf = ziffern[stellen] >= '5';
+        anzahl = stellen;
+        if (auf) {
+            int i = stellen - 1;
+            while (i >= 0 && ziffern[i] == '9') {
+                ziffern[i] = '0';
+                --i;
+            }
+            if (i >= 0) {
+                ++ziffern[i];
+            } else {
+                ziffern[0] = '1';              // 9.99...95 rounds to 1.0 of the next power
+                anzahl = 1;
+                ++exponent;
+            }
+        }
+    }
+    if (anzahl == 1 && ziffern[0] == '0') {
+        exponent = 0;
+    }
+    if (w > 26) {
+        t.append(static_cast<std::size_t>(w - 26), ' ');
+    }
+    char f[48];
+    char* q = f;
+    *q++ = x < 0 ? '-' : ' ';                  // negative zero counts as zero
+    *q++ = ziffern[0];
+    *q++ = '.';
+    for (int i = 1; i < stellen; ++i) {
+        *q++ = i < anzahl ? ziffern[i] : '0';
+    }
+    *q++ = 'E';
+    *q++ = exponent < 0 ? '-' : '+';
+    t.append(f, static_cast<std::size_t>(q - f));
+    ziffernanhaengen(t, static_cast<unsigned>(std::abs(exponent)), 4);
+}
+
+std::string exponentform(double x, int breite) {
+    std::string t;
+    exponentformanhaengen(t, x, breite);
     return t;
 }
 
@@ -532,78 +589,7 @@ std::string zahltext(double x, int breite, int dezimalen) {
 }
 
 void zahltextanhaengen(std::string& text, double x) {
-    constexpr int breite = 23, stellen = 15;   // those of exponentform (x, 23)
-    if (!std::isfinite(x)) {
-        text += exponentform(x, breite);
-        return;
-    }
-    // The shortest digits that read back as x, rounded to `stellen` digits
-    // with halves away from zero, as zerlegen and runden do.
-    char puffer[64];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(x), std::chars_format::scientific);
-    if (fehler != std::errc()) {
-        text += exponentform(x, breite);
-        return;
-    }
-    char ziffern[24];
-    int anzahl = 0;
-    const char* p = puffer;
-    for (; p < ende && *p != 'e'; ++p) {
-        if (*p != '.' && anzahl < 24) {
-            ziffern[anzahl++] = *p;
-        }
-    }
-    if (p == ende || anzahl == 0 || anzahl >= 24) {
-        text += exponentform(x, breite);
-        return;
-    }
-    ++p;
-    if (p < ende && *p == '+') {
-        ++p;
-    }
-    int exponent = 0;
-    std::from_chars(p, ende, exponent);
-    if (anzahl > stellen) {
-        const bool auf = ziffern[stellen] >= '5';
-        anzahl = stellen;
-        if (auf) {
-            int i = stellen - 1;
-            while (i >= 0 && ziffern[i] == '9') {
-                ziffern[i] = '0';
-                --i;
-            }
-            if (i >= 0) {
-                ++ziffern[i];
-            } else {
-                ziffern[0] = '1';              // 9.99...95 rounds to 1.0 of the next power
-                anzahl = 1;
-                ++exponent;
-            }
-        }
-    }
-    if (anzahl == 1 && ziffern[0] == '0') {
-        exponent = 0;
-    }
-    char t[32];
-    char* q = t;
-    *q++ = x < 0 ? '-' : ' ';                  // negative zero counts as zero
-    *q++ = ziffern[0];
-    *q++ = '.';
-    for (int i = 1; i < stellen; ++i) {
-        *q++ = i < anzahl ? ziffern[i] : '0';
-    }
-    *q++ = 'E';
-    *q++ = exponent < 0 ? '-' : '+';
-    const unsigned betrag = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-    char e[8];
-    const char* eende = std::to_chars(e, e + sizeof e, betrag).ptr;
-    for (auto n = eende - e; n < 4; ++n) {
-        *q++ = '0';
-    }
-    for (const char* c = e; c < eende; ++c) {
-        *q++ = *c;
-    }
-    text.append(t, static_cast<std::size_t>(q - t));
+    exponentformanhaengen(text, x, 23);   // zahltext (x, 0, 0)
 }
 
 void zahltextvar(std::string& text, int breite, int dezimalen, double x) {
