@@ -272,7 +272,7 @@ bool idctsse(const std::int32_t* ein, std::uint8_t* aus, std::size_t schritt) {
         std::memcpy(&a, ein + 8 * r, sizeof a);
         std::memcpy(&b, ein + 8 * r + 4, sizeof b);
         x[r] = gepackt(a, b, weit);
-        ac = _mm_or_si128(ac, r == 0 ? _mm_slli_si128(x[r], 2) : x[r]);
+        ac = _mm_or_si128(ac, r == 0 ? _mm_srli_si128(x[r], 2) : x[r]);  // row 0 without its DC term
     }
     if (!null(weit)) {
         return false;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -262,6 +264,9 @@ struct rstrom {
     tbytes scanextra;  // and after its header (the data follows)
     bool daten = true;
     bool ohnetabellen = false;
+    // Beside the DC term, coefficient (row 0, column 7) of each block, with
+    // the AC table {end of block 00, 16 zeros 01, 11 zeros and a value 10}.
+    int ac07 = 0;
 
     tbytes bauen() const {
         tbytes d{0xFF, 0xD8};
@@ -287,7 +292,13 @@ struct rstrom {
         }
         if (!ohnetabellen) {
             segment(d, 0xC4, dc);
-            segment(d, 0xC4, {0x10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00});
+            if (ac07 != 0) {
+                segment(d, 0xC4,
+                        {0x10, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0xF0,
+                         static_cast<std::uint8_t>(0xB0 | klasse(ac07))});
+            } else {
+                segment(d, 0xC4, {0x10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00});
+            }
         }
         d.insert(d.end(), extra.begin(), extra.end());
         tbytes s{static_cast<std::uint8_t>(komponenten.size())};
@@ -332,6 +343,13 @@ struct rstrom {
                     }
                     b.schreiben(static_cast<std::uint32_t>(klasse(diff)), 4);
                     b.wert(diff, klasse(diff));
+                    if (ac07 != 0) {
+                        b.schreiben(1, 2);  // 16 zeros
+                        b.schreiben(2, 2);  // 11 zeros, then the value at zigzag place 28
+                        b.wert(ac07, klasse(ac07));
+                        b.schreiben(0, 2);  // end of block
+                        continue;
+                    }
                     b.schreiben(0, 1);  // end of block
                 }
             }
@@ -383,6 +401,28 @@ TEST(jpeglesen, farbraeumederkomponenten) {
         ASSERT_EQ(r->hoehe, 11);
         for (std::size_t p = 0; p < r->pixel.size(); ++p) {
             ASSERT_EQ(r->pixel[p] & 0xFFFFFF, f.soll) << p;
+        }
+    }
+}
+
+// A block whose only coefficient besides a DC of 0 is the highest
+// horizontal one is no flat block: each row is its cosine.
+TEST(jpeglesen, blockmitnureinemhoechstenkoeffizienten) {
+    for (const int wert : {128, 100}) {
+        SCOPED_TRACE(wert);
+        rstrom s;
+        s.breite = 8;
+        s.hoehe = 8;
+        s.wert = {wert};
+        s.ac07 = 64;
+        const std::optional<rraster> r = jpeglesen(s.bauen());
+        ASSERT_TRUE(r);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const double soll = wert + 64 / (4 * std::sqrt(2.0)) * std::cos((2 * x + 1) * 7 * std::numbers::pi / 16);
+                const auto ist = static_cast<int>(r->pixel[static_cast<std::size_t>(y * 8 + x)] & 0xFF);
+                EXPECT_NEAR(ist, soll, 1.0) << x << ", " << y;
+            }
         }
     }
 }
