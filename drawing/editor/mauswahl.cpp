@@ -18,8 +18,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-double rasterrunden(double w, double raster) { return raster != 0 ? std::nearbyint(w / raster) * raster : w; }
-
 void klemmbrettauffrischen() {
     if (auto* k = zeichnungsklemmbrett()) {
         k->aendereitems();

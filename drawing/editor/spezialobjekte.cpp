@@ -270,18 +270,6 @@ void tdrwlet::zeichenaktionabschliessen() {
     }
 }
 
-void tdrwlet::bezierhilfslinien(int n) const {
-    if (n < 2) {
-        return;
-    }
-    n = std::min(n, 4);
-    for (int i = 2; i <= n; ++i) {
-        const auto a = static_cast<std::size_t>(i - 1), b = static_cast<std::size_t>(i);
-        linie(werkzeug_.bezier.bezwi4()[a], werkzeug_.bezier.bezwi4()[a + 5], werkzeug_.bezier.bezwi4()[b],
-              werkzeug_.bezier.bezwi4()[b + 5]);
-    }
-}
-
 // ---------------------------------------------------------------- dialogs
 
 namespace {

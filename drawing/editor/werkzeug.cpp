@@ -5,10 +5,6 @@
 
 namespace {
 
-// The latched tool group, first entry pressed after the window is made.
-constexpr std::array<int, 18> werkzeuggruppe = {110, 113, 111, 112, 117, 118, 121, 101, 123,
-                                                119, 102, 120, 124, 125, 142, 116, 115, 114};
-
 // The buttons that choose a tool at once, and the tool each chooses.
 struct rwerkzeugknopf {
     int id;
@@ -36,8 +32,11 @@ constexpr std::array<rwerkzeugknopf, 17> werkzeugknoepfe = {{
 
 }  // namespace
 
+// The latched tool group: the buttons that choose a tool and the special
+// figures' button.
 bool rwerkzeug::inwerkzeuggruppe(int id) {
-    return std::find(werkzeuggruppe.begin(), werkzeuggruppe.end(), id) != werkzeuggruppe.end();
+    return id == 142 || std::any_of(werkzeugknoepfe.begin(), werkzeugknoepfe.end(),
+                                    [id](const rwerkzeugknopf& k) { return k.id == id; });
 }
 
 void rwerkzeug::werkzeugsetzen(DWLtartcad nartcad) {

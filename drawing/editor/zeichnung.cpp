@@ -24,11 +24,6 @@ struct rgeteilt {
 };
 rgeteilt geteilt;
 
-// Nearest multiple, halves to the even multiple.
-double rasterrunden(double w, double raster) {
-    return raster != 0 ? std::nearbyint(w / raster) * raster : w;
-}
-
 // The Windows font "Symbol" in a slot of its own unless one of the slots
 // 2..25 holds it: slot 25, or when a loaded set is there the last free slot
 // below it, so that no text loses its font.

@@ -194,7 +194,6 @@ private:
     bool nordpfeilberechnen();
     bool messlattenabschnittberechnen();
     bool fundamentberechnen();
-    void bezierhilfslinien(int n) const;
 
 public:
     // The tool window made anew with the line tool and the first pen

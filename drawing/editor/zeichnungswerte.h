@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,12 @@ struct rmauszustand {
 };
 
 // The drawing's switches of the settings file and the grid dialog.
+// The nearest multiple of the grid step, halves to the even multiple; w
+// itself without a step.
+inline double rasterrunden(double w, double raster) {
+    return raster != 0 ? std::nearbyint(w / raster) * raster : w;
+}
+
 struct reinstellungen {
     std::int32_t mitraster = schalternein;  // points snap to the grid
     double xraster = 2.0, yraster = 2.0;

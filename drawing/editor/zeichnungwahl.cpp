@@ -170,8 +170,8 @@ bool tdrwlet::neuertext(int px, int py) {
     double x = pixelzuweltx(px);
     double y = pixelzuwelty(py);
     if (einstellungen.mitraster == schalterja) {
-        x = einstellungen.xraster != 0 ? std::nearbyint(x / einstellungen.xraster) * einstellungen.xraster : x;
-        y = einstellungen.yraster != 0 ? std::nearbyint(y / einstellungen.yraster) * einstellungen.yraster : y;
+        x = rasterrunden(x, einstellungen.xraster);
+        y = rasterrunden(y, einstellungen.yraster);
     }
     const bool xinnen = bild_.mybaugrube_rechts ? (bild_.xmb < x && x < bild_.xma) : (bild_.xma < x && x < bild_.xmb);
     if (!xinnen || !(bild_.yma < y && y < bild_.ymb)) {
