@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     }
     {
         tbufstream s;
-        if (!ergebnisdateilesen(s, datei1, true)) {
+        if (!ergebnisdateilesen(s, datei1, projektaendern(), true)) {
             return 3;
         }
         zeitenlesen(s);

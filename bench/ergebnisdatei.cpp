@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     }
     {
         tbufstream s;
-        if (!ergebnisdateilesen(s, pfad, true)) {
+        if (!ergebnisdateilesen(s, pfad, projektaendern(), true)) {
             std::fprintf(stderr, "%s: refused\n", pfad.c_str());
             return 1;
         }
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     tmessreihe alle;
     auto neu = [&](const std::string& name, std::function<void()> f) { laufwahl.aufnehmen(alle, name, std::move(f)); };
     neu("fread statisch", [&] { freadanker(pfad, 0, pufferstatisch); });
-    neu("zeitenlesen", [] { zeitenlesen(); });
+    neu("zeitenlesen", [] { zeitenlesen(projektaendern()); });
     // Right after zeitenlesen: the node fields it asked for are derived
     // here, so that the read without deriving below finds none to keep.
     neu("knotenwerte", [] {
@@ -110,14 +110,14 @@ int main(int argc, char** argv) {
     });
     neu("lesen", [&] {
         tbufstream s;
-        if (!ergebnisdateilesen(s, pfad, true, false)) {
+        if (!ergebnisdateilesen(s, pfad, projektaendern(), true, false)) {
             std::exit(1);
         }
         zeitenlesen(s);
     });
     neu("neu", [&] {
         tbufstream s;
-        if (!ergebnisdateilesen(s, pfad, true)) {
+        if (!ergebnisdateilesen(s, pfad, projektaendern(), true)) {
             std::exit(1);
         }
         zeitenlesen(s);

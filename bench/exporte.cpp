@@ -78,11 +78,11 @@ int main() {
     plattform.schriften = &schriften;
     schriftslotsinit();
     tbufstream s;
-    if (!ergebnisdateilesen(s, pfad, true)) {
+    if (!ergebnisdateilesen(s, pfad, projektaendern(), true)) {
         return 3;
     }
     s.schliessen();
-    zeitenlesen();
+    zeitenlesen(projektaendern());
     auto& d = ergebnisdaten;
     tnew3d plot;
     risoquellen q;

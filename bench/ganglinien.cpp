@@ -36,11 +36,11 @@ int main() {
     plattform.system = &system;
     plattform.dateisystem = &dateisystem;
     tbufstream s;
-    if (!ergebnisdateilesen(s, pfad, true)) {
+    if (!ergebnisdateilesen(s, pfad, projektaendern(), true)) {
         return 3;
     }
     s.schliessen();
-    zeitenlesen();
+    zeitenlesen(projektaendern());
     auto& d = ergebnisdaten;
     auto& g = ganglinienobjekt;
     g.anzahlknoten = maxganglinienpunkte;

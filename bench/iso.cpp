@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
             continue;
         }
         tbufstream s;
-        if (!ergebnisdateilesen(s, argv[i], true)) {
+        if (!ergebnisdateilesen(s, argv[i], projektaendern(), true)) {
             std::fprintf(stderr, "%s: refused\n", argv[i]);
             return 1;
         }

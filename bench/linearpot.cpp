@@ -45,11 +45,11 @@ int main() {
         return 2;
     }
     tbufstream s;
-    if (!ergebnisdateilesen(s, pfad, true)) {
+    if (!ergebnisdateilesen(s, pfad, projektaendern(), true)) {
         return 3;
     }
     s.schliessen();
-    zeitenlesen();
+    zeitenlesen(projektaendern());
     auto& d = ergebnisdaten;
     // Every node a quantity, so that no node is passed over.
     for (std::int32_t k = 1; k <= d.kkn; ++k) {

@@ -54,11 +54,11 @@ int main() {
     const std::string ordner = KRUV_BENCHORDNER;
     programminfo.programmordner = ordner + "/../resources/laufzeit/";
     tbufstream s;
-    if (!ergebnisdateilesen(s, pfad, true)) {
+    if (!ergebnisdateilesen(s, pfad, projektaendern(), true)) {
         return 3;
     }
     s.schliessen();
-    zeitenlesen();
+    zeitenlesen(projektaendern());
     tzielwahl ohneflaeche(nullptr);
     planzeichnungsinit(false);
 

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     const std::string pfad = netzdatei(argc, argv, eigene);
     {
         tbufstream s;
-        if (!ergebnisdateilesen(s, pfad, true)) {
+        if (!ergebnisdateilesen(s, pfad, projektaendern(), true)) {
             std::fprintf(stderr, "%s: refused\n", pfad.c_str());
             return 3;
         }

@@ -118,11 +118,11 @@ int main() {
     plattform.system = &system;
     plattform.dateisystem = &dateisystem;
     tbufstream s;
-    if (!ergebnisdateilesen(s, pfad, true)) {
+    if (!ergebnisdateilesen(s, pfad, projektaendern(), true)) {
         return 3;
     }
     s.schliessen();
-    zeitenlesen();
+    zeitenlesen(projektaendern());
     auto& d = ergebnisdaten;
     auto& sch = schnittobjekt;
     const std::int32_t spalte = v.nx / 2;

@@ -39,11 +39,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     tbufstream s;
-    if (!ergebnisdateilesen(s, pfad, true)) {
+    if (!ergebnisdateilesen(s, pfad, projektaendern(), true)) {
         return 1;
     }
     s.schliessen();
-    zeitenlesen();
+    zeitenlesen(projektaendern());
     auto& d = ergebnisdaten;
     auswertungseinstellungen.zeitschrittgroesse = letztezeit() / (500 * 0.9999) * 1.0000001;
     auto& sl = sickerlinien;

@@ -99,11 +99,11 @@ int main() {
         return 1;
     }
     tbufstream s;
-    if (!ergebnisdateilesen(s, pfad, true)) {
+    if (!ergebnisdateilesen(s, pfad, projektaendern(), true)) {
         return 1;
     }
     s.schliessen();
-    zeitenlesen();
+    zeitenlesen(projektaendern());
     // Anchor: the 50 steps read once.
     const double lesen = bestevon5([&] {
         const auto a = uhr::now();

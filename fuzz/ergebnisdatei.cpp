@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     const std::size_t bereich = hashbereich(groesse);
     const std::uint64_t vorher = modellhash(bereich);
     tbufstream s;
-    if (!ergebnisdateilesen(s, pfad, true)) {
+    if (!ergebnisdateilesen(s, pfad, projektaendern(), true)) {
         if (s.offen() || modellhash(bereich) != vorher) {
             falsch("a refused file changed the model");
         }
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     statischpruefen();
     const std::int64_t anfang = s.getposition();
     s.schliessen();
-    zeitenlesen();
+    zeitenlesen(projektaendern());
     zeitindexpruefen(daten, static_cast<std::int64_t>(groesse), anfang);
     schrittepruefen();
     // Once more with the water contents of every step.

@@ -945,7 +945,9 @@ bool ergebnisdateioeffnen(tbufstream& strom, bool still, bool ableiten) {
     if (d.statischteilende > 0 && statischwertelesen(strom, ableiten)) {
         return true;
     }
-    return ergebnisdateilesen(strom, name, still, ableiten);
+    // The project names this file with this time stamp already.
+    rprojekt gleich;
+    return ergebnisdateilesen(strom, name, gleich, still, ableiten);
 }
 
 bool ergebnisdateischritteoeffnen(tbufstream& strom, bool still) {
@@ -1041,7 +1043,7 @@ const rkennung* statischteillesen(tbufstream& strom, const std::string& name, rs
 
 }  // namespace
 
-bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, bool ableiten, rprojekt& ziel) {
+bool ergebnisdateilesen(tbufstream& strom, const std::string& name, rprojekt& ziel, bool still, bool ableiten) {
     auto& d = ergebnisdaten;
     strom.schliessen();
     if (!ergebnisdatenanlegen()) {

@@ -63,8 +63,8 @@ std::int64_t dateialter(const std::string& utf8name);
 // are as before. The silent flag suppresses every message. A flow file's
 // node fields are asked for anew (they are derived on first use). Without
 // ableiten the node fields and element boxes are left as they were.
-[[nodiscard]] bool ergebnisdateilesen(tbufstream& strom, const std::string& name, bool still, bool ableiten = true,
-                                      rprojekt& ziel = projekt);
+[[nodiscard]] bool ergebnisdateilesen(tbufstream& strom, const std::string& name, rprojekt& ziel, bool still,
+                                      bool ableiten = true);
 
 // The loaded file read again as ergebnisdateilesen does; refused (with the
 // message unless silent) when the file changed on disk since it was loaded.

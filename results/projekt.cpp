@@ -1,3 +1,11 @@
 #include "results/projekt.h"
 
-rprojekt projekt;
+namespace {
+rprojekt instanz;
+}  // namespace
+
+const rprojekt& projekt = instanz;
+
+rprojekt& projektaendern() { return instanz; }
+
+void projektzuruecksetzen() { instanz = {}; }

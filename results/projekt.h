@@ -16,6 +16,12 @@
 //   first (startzustand, shell/start.cpp);
 // - all others only read it: the step readers the file and its index, the
 //   painter hands the name to the general legend.
+// Everyone reads it as projekt, which is const. projektaendern() gives the
+// same instance to be changed; only the shell calls it (shell/befehle.cpp,
+// start.cpp, mehrfachdruck.cpp, dienste.cpp), to hand it to the load and the
+// save as their rprojekt& and to mark the evaluation unsaved. A function that
+// takes an rprojekt& is one that may change it; the step readers a load runs
+// read the instance it was handed.
 
 struct rergebnisdaten;
 extern rergebnisdaten ergebnisdaten;
@@ -83,5 +89,6 @@ struct rprojekt {
     std::string abgelehnteauswertung;  // an evaluation file refused at loading
 };
 
-extern rprojekt projekt;  // the one instance
-inline void projektzuruecksetzen() { projekt = {}; }
+extern const rprojekt& projekt;  // the one instance, to read
+rprojekt& projektaendern();       // the same, to change
+void projektzuruecksetzen();      // the state before any file (with the model's arrays)

@@ -267,14 +267,14 @@ bool zeitschrittteillesen(tbufstream& strom, tschrittteil teil, double* wert, do
     return strom.setposition(anfang + groesse);
 }
 
-void zeitenlesen() {
-    projekt.zeitpositionsliste.Clear();
-    projekt.zeitliste.Clear();
+void zeitenlesen(rprojekt& ziel) {
+    ziel.zeitpositionsliste.Clear();
+    ziel.zeitliste.Clear();
     tbufstream s;
     if (!ergebnisdateioeffnen(s, false)) {
         return;
     }
-    zeitenlesen(s);
+    zeitenlesen(s, ziel);
 }
 
 void zeitenlesen(tbufstream& s, rprojekt& ziel) {

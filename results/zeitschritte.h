@@ -48,11 +48,11 @@ extern rallezeiten allezeiten;
 std::int64_t zeitschrittgroesse();
 
 // The time index of the loaded file into the project.
-void zeitenlesen();
+void zeitenlesen(rprojekt& ziel);
 // The index from a stream that ergebnisdateilesen left at the first step's
 // time value into the project ziel, without reading the static part again;
 // closes the stream.
-void zeitenlesen(tbufstream& strom, rprojekt& ziel = projekt);
+void zeitenlesen(tbufstream& strom, rprojekt& ziel);
 // Reads the step at the stream's position; false (arrays as before) when
 // the file ends inside it. A flow file's node fields are asked for anew
 // (they are derived on first use); without ableiten they are left as they

@@ -152,7 +152,7 @@ bool horizontalestroemung() {
 
 }  // namespace
 
-tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen) {
+tauswertunglesen auswertungladen(rprojekt& p, const std::string& name, bool nureinstellungen) {
     std::string text;
     tauswertunglesen e = tauswertunglesen::abgelehnt;
     std::int64_t zeile = 0;
@@ -162,7 +162,7 @@ tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen)
     switch (e) {
     case tauswertunglesen::gelesen:
         if (!nureinstellungen) {
-            projekt.abgelehnteauswertung.clear();
+            p.abgelehnteauswertung.clear();
         }
         break;
     case tauswertunglesen::fremd:
@@ -176,7 +176,7 @@ tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen)
     case tauswertunglesen::abgelehnt:
         // Kept from being replaced by a save that is not confirmed.
         if (!nureinstellungen) {
-            projekt.abgelehnteauswertung = name;
+            p.abgelehnteauswertung = name;
         }
         // Where it went wrong, when the file was read at all; the parts are
         // translated before the file name joins them.

@@ -21,7 +21,7 @@
 
 // Reads an evaluation file into the program; the user is told when it is
 // refused or unsuitable.
-tauswertunglesen auswertungladen(const std::string& name, bool nureinstellungen);
+tauswertunglesen auswertungladen(rprojekt& p, const std::string& name, bool nureinstellungen);
 
 // After a full load has read the evaluation file: the picture of the stored
 // display mode is set up again without dialogs; a picture that cannot be set

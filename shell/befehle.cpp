@@ -143,7 +143,7 @@ void nachladen(bool ausstart) {
 }
 
 void ladenbefehl(bool ausstart) {
-    if (dateieinlesen(projekt, {.mitdialog = true})) {
+    if (dateieinlesen(projektaendern(), {.mitdialog = true})) {
         nachladen(ausstart);
     }
 }
@@ -153,14 +153,14 @@ void zuletztbefehl(int k, bool ausstart) {
         return;
     }
     const std::string name = dateiliste.eintraege[static_cast<std::size_t>(k - 1)];
-    if (benanntedateieinlesen(projekt, name, false)) {
+    if (benanntedateieinlesen(projektaendern(), name, false)) {
         programmzustand.ergebnisdateimaske = name;
         nachladen(ausstart);
     }
 }
 
 void speichernbefehl(bool als) {
-    if (!auswertungspeichern(projekt, als)) {
+    if (!auswertungspeichern(projektaendern(), als)) {
         return;
     }
     dateilisteeintragen(projekt.ergebnisdateiname);
@@ -176,7 +176,7 @@ void systeminfobefehl() {
         ::systeminfo();
         return;
     }
-    if (dateieinlesen(projekt, {.mitdialog = true, .nureinstellungen = true})) {
+    if (dateieinlesen(projektaendern(), {.mitdialog = true, .nureinstellungen = true})) {
         ansichtneuzeichnen();
     }
 }

@@ -158,8 +158,8 @@ std::string begleittext(int version) {
     return f.nehmen();
 }
 
-bool da2lesen() {
-    const std::string name = begleitdateiname(projekt.ergebnisdateiname);
+bool da2lesen(const rprojekt& p) {
+    const std::string name = begleitdateiname(p.ergebnisdateiname);
     std::string text;
     if (!dateiexistiert(name) || !dateitext(name, text, maxbegleitgroesse)) {
         return false;

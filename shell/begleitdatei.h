@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+struct rprojekt;
+
 // The companion file ".da2" that the computing program writes beside its
 // result file: the picture prepared there (world window, sheet, margins,
 // font sizes, streamline and pie-chart settings, the data-set description,
@@ -28,4 +30,4 @@ std::string begleittext(int version);
 // The companion file of the loaded result file; true when it was read, and
 // then its world window stands. A damaged one is refused with a message
 // naming it and the line; a missing one or another first line says nothing.
-[[nodiscard]] bool da2lesen();
+[[nodiscard]] bool da2lesen(const rprojekt& p);

@@ -158,7 +158,7 @@ void tshellergebnisumgebung::daumenkinostoppen() {
     programmzustand.daumenkinolaeuft = false;
 }
 
-void tshellergebnisumgebung::auswertunggeaendert() { projekt.datengesichert = false; }
+void tshellergebnisumgebung::auswertunggeaendert() { projektaendern().datengesichert = false; }
 
 void tshellergebnisumgebung::maximalwerteuebernehmen() {
     maximalwertefuerbilder();

@@ -187,7 +187,7 @@ void maximalwertefuerbilder() {
 namespace {
 
 // Only the display settings of a chosen evaluation file.
-bool einstellungenlesen(const rprojekt& p, bool mitdialog) {
+bool einstellungenlesen(rprojekt& p, bool mitdialog) {
     auto& z = programmzustand;
     if (p.keinedaten) {
         return false;
@@ -201,20 +201,19 @@ bool einstellungenlesen(const rprojekt& p, bool mitdialog) {
         z.auswertungsdateimaske = maske;
         z.auswertungsdateiname = name;
     }
-    return auswertungladen(z.auswertungsdateiname, true) == tauswertunglesen::gelesen;
+    return auswertungladen(p, z.auswertungsdateiname, true) == tauswertunglesen::gelesen;
 }
 
 // Only whether the named file reads (still: without messages): the model
-// and the project stay as they are.
+// is put back and the project is not the one read into.
 bool testen(const std::string& name, bool still) {
     auto& d = ergebnisdaten;
     rergebnisdaten sicher = d;
-    const rprojekt projektsicher = projekt;
+    rprojekt probe;
     tbufstream s;
-    const bool gut = ergebnisdateilesen(s, name, still);
+    const bool gut = ergebnisdateilesen(s, name, probe, still);
     s.schliessen();
     d = std::move(sicher);
-    projekt = projektsicher;
     return gut;
 }
 
@@ -227,7 +226,7 @@ bool einlesen(rprojekt& p, const std::string& name, bool ohneabfrage) {
     // The static part is read once: the stream stays open for the time
     // index, the node fields are derived below and the boxes with the cache.
     tbufstream s;
-    if (!ergebnisdateilesen(s, name, ohneabfrage, false, p)) {
+    if (!ergebnisdateilesen(s, name, p, ohneabfrage, false)) {
         mauszeigersetzen(0);
         return false;
     }
@@ -261,14 +260,14 @@ bool einlesen(rprojekt& p, const std::string& name, bool ohneabfrage) {
     zeichnungenleeren();
     p.abgelehnteauswertung.clear();
     // The companion file comes first: the evaluation file overrides what both hold.
-    p.begleitweltfenster = da2lesen();
+    p.begleitweltfenster = da2lesen(p);
     bool gelesen = false;
     const std::string auswertung = auswertungsdateiname(p.ergebnisdateiname);
     if (marke && dateiexistiert(auswertung)) {
         if (d.stroemungsdaten) {
             knotenwerteberechnen(false);   // the stored picture is set up over them
         }
-        gelesen = auswertungladen(auswertung, false) == tauswertunglesen::gelesen;
+        gelesen = auswertungladen(p, auswertung, false) == tauswertunglesen::gelesen;
         if (!gelesen) {
             auto& b = bloecke();
             b.bodenlegende.null();  // hidden: its block may not be the file's
@@ -480,8 +479,8 @@ bool farbeaufsetzen(bool mitdialog) {
                                                   hauptplot->farbbalken_text_eintragen);
 }
 
-void sicherungskopiewaehlen() {
-    auto& name = projekt.sicherungskopie;
+void sicherungskopiewaehlen(rprojekt& p) {
+    auto& name = p.sicherungskopie;
     name = eindeutigerdateiname(tempverzeichnis() + "Kruvtmp.kvr");
     ttextdatei datei;
     if (textdateianlegen(datei, name)) {

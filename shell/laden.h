@@ -56,5 +56,5 @@ void farbbereichvorgeben(const double* werte);
 
 // The backup copy's name in the temporary folder, reserved by creating it
 // at once so a second running program picks another name.
-void sicherungskopiewaehlen();
+void sicherungskopiewaehlen(rprojekt& p);
 void sicherungskopieloeschen();

@@ -17,7 +17,7 @@ namespace {
 class tnamebehalten {
 public:
     tnamebehalten() : alt_(projekt.ergebnisdateiname) {}
-    ~tnamebehalten() { projekt.ergebnisdateiname = alt_; }
+    ~tnamebehalten() { projektaendern().ergebnisdateiname = alt_; }
     tnamebehalten(const tnamebehalten&) = delete;
     tnamebehalten& operator=(const tnamebehalten&) = delete;
 
@@ -41,7 +41,7 @@ bool tmyallesdrucken::myeinlesen(int nr) {
     bool gut = false;
     {
         const tnamebehalten n;
-        gut = benanntedateieinlesen(projekt, name, true);
+        gut = benanntedateieinlesen(projektaendern(), name, true);
     }
     if (gut) {
         geladen_ = name;
@@ -53,7 +53,7 @@ bool tmyallesdrucken::myeinlesen(int nr) {
     // of the job's last file stay loaded and must carry its name, or a save
     // would write them over the former file.
     if (!gut && !geladen_.empty()) {
-        projekt.ergebnisdateiname = geladen_;
+        projektaendern().ergebnisdateiname = geladen_;
     }
     geladen_.clear();
     return gut;
@@ -66,7 +66,7 @@ void tmyallesdrucken::kopieloeschen(const std::string& name) {
 
 bool tmyallesdrucken::myspeichern(const std::string& name) {
     const tnamebehalten n;
-    return auswertungkopiespeichern(projekt, name);
+    return auswertungkopiespeichern(projektaendern(), name);
 }
 
 bool tmyallesdrucken::gesichert() {

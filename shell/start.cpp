@@ -348,7 +348,8 @@ void startzustand() {
     protokoll("startzustand");
     auto& d = ergebnisdaten;
     auto& z = programmzustand;
-    projekt.ladedateialter = 0;
+    auto& pr = projektaendern();               // the name offered first and the backup copy
+    pr.ladedateialter = 0;
     dclstart();
     farbewaehlenzustand.farbordner = aktuellesverzeichnis();
     // The drawing objects' unit start: it needs the program folder.
@@ -381,7 +382,7 @@ void startzustand() {
     const std::string f = aktuellesverzeichnis();
     const std::string& p = programminfo.programmname;
     z.ergebnisdateimaske = f + "*.kvr";
-    projekt.ergebnisdateiname = f + p + ".kvr";
+    pr.ergebnisdateiname = f + p + ".kvr";
     z.auswertungsdateimaske = f + "*.da3";
     z.auswertungsdateiname = f + p + ".da3";
     z.einstellungsdateimaske = f + "*.alg";
@@ -401,7 +402,7 @@ void startzustand() {
     differenznamen.neudateimaske = differenznamen.neudatei;
     asciiexport.asciiexportname = asciiexport.asciiexportmaske = f + p + ".txt";
     plan.planausgabename = z.cadausgabename;
-    sicherungskopiewaehlen();
+    sicherungskopiewaehlen(pr);
     standardstifte();
     d.darstellungsmodus = tdarstellung::nichts;
 }
@@ -423,7 +424,7 @@ void startmenueaufbauen() {
     protokoll("startmenue");
     ergebnisdaten.systemart = -1;
     startmenue();
-    projekt.keinedaten = true;
+    projektaendern().keinedaten = true;
     ergebnisdaten.stroemungsdaten = true;
     dateilistelesen(programminfo.programmname);
     dateilisteneun();
@@ -449,7 +450,7 @@ bool befehlszeileladen(const std::string& name) {
         return false;
     }
     protokoll("befehlszeile");
-    if (!benanntedateieinlesen(projekt, name, false)) {
+    if (!benanntedateieinlesen(projektaendern(), name, false)) {
         return false;
     }
     if (fensterteile.ikonenleiste) {

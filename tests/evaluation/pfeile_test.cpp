@@ -62,9 +62,9 @@ protected:
     void laden(const rbeispielvorgabe& v) {
         ASSERT_TRUE(beispieldateischreiben(v, pfad));
         tbufstream s;
-        ASSERT_TRUE(ergebnisdateilesen(s, pfad, true));
+        ASSERT_TRUE(ergebnisdateilesen(s, pfad, projektaendern(), true));
         s.schliessen();
-        zeitenlesen();
+        zeitenlesen(projektaendern());
         auto& p = plan;
         const auto& d = ergebnisdaten;
         p.xm1 = d.knotenxmin - 10, p.xm2 = d.knotenxmax + 10;

@@ -57,7 +57,7 @@ protected:
         auto& d = ergebnisdaten;
         d.kkn = static_cast<std::int32_t>(knoten.size());
         d.kel = static_cast<std::int32_t>(dreiecke.size());
-        projekt.ergebnisdateiname = "hand" + std::to_string(d.kkn) + "_" + std::to_string(d.kel);
+        projektaendern().ergebnisdateiname = "hand" + std::to_string(d.kkn) + "_" + std::to_string(d.kel);
         for (std::size_t i = 0; i < knoten.size(); ++i) {
             d.knotenx[i + 1] = knoten[i].first;
             d.knoteny[i + 1] = knoten[i].second;

@@ -50,9 +50,9 @@ protected:
     void laden(const rbeispielvorgabe& v) {
         ASSERT_TRUE(beispieldateischreiben(v, pfad));
         tbufstream s;
-        ASSERT_TRUE(ergebnisdateilesen(s, pfad, true));
+        ASSERT_TRUE(ergebnisdateilesen(s, pfad, projektaendern(), true));
         s.schliessen();
-        zeitenlesen();
+        zeitenlesen(projektaendern());
     }
     // One element of the nodes (0, 0), (1, 0), (0, 1) at y = 0 for the heads;
     // the third node lies at y = 1, so its potential is its head + 1.

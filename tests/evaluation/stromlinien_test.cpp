@@ -103,9 +103,9 @@ protected:
     void laden(const rbeispielvorgabe& v) {
         ASSERT_TRUE(beispieldateischreiben(v, pfad));
         tbufstream s;
-        ASSERT_TRUE(ergebnisdateilesen(s, pfad, true));
+        ASSERT_TRUE(ergebnisdateilesen(s, pfad, projektaendern(), true));
         s.schliessen();
-        zeitenlesen();
+        zeitenlesen(projektaendern());
     }
     static void punkt(double x, double y) {
         auto& a = auswertungseinstellungen;

@@ -31,7 +31,7 @@ protected:
         v.boeden = 2;
         ASSERT_TRUE(beispieldateischreiben(v, pfad));
         tbufstream s;
-        ASSERT_TRUE(ergebnisdateilesen(s, pfad, true));
+        ASSERT_TRUE(ergebnisdateilesen(s, pfad, projektaendern(), true));
         s.schliessen();
         auto& d = ergebnisdaten;
         for (std::size_t k = 1; k <= static_cast<std::size_t>(d.kkn); ++k) {

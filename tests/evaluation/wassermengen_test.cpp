@@ -64,9 +64,9 @@ protected:
             std::filesystem::resize_file(pfad, std::filesystem::file_size(pfad) - abschneiden);
         }
         tbufstream s;
-        ASSERT_TRUE(ergebnisdateilesen(s, pfad, true));
+        ASSERT_TRUE(ergebnisdateilesen(s, pfad, projektaendern(), true));
         s.schliessen();
-        zeitenlesen();
+        zeitenlesen(projektaendern());
     }
     // The initial state is in memory again.
     static void anfangszustandpruefen(const rbeispielvorgabe& v) {

@@ -69,9 +69,9 @@ protected:
     }
     void laden1() {
         tbufstream s;
-        ASSERT_TRUE(ergebnisdateilesen(s, datei1, false));
+        ASSERT_TRUE(ergebnisdateilesen(s, datei1, projektaendern(), false));
         s.schliessen();
-        zeitenlesen();
+        zeitenlesen(projektaendern());
     }
     // The command's run with OK pressed.
     bool bilden() {
@@ -196,12 +196,12 @@ TEST_F(differenztest, schreibtdiedifferenzdergemeinsamenzeiten) {
         // Read back by the program's reader.
         const auto& d = ergebnisdaten;
         tbufstream s;
-        ASSERT_TRUE(ergebnisdateilesen(s, neu, false));
+        ASSERT_TRUE(ergebnisdateilesen(s, neu, projektaendern(), false));
         s.schliessen();
         ASSERT_EQ(d.kkn, beispielknotenanzahl(p.v1));
         ASSERT_EQ(d.kel, beispielelementanzahl(p.v1));
         wertepruefen(p.v1, p.v2, 0, 0);
-        zeitenlesen();
+        zeitenlesen(projektaendern());
         ASSERT_EQ(projekt.zeitliste.GetCount(), 2);
         EXPECT_EQ(projekt.zeitliste.MyGet(1), 30.0);
         EXPECT_EQ(projekt.zeitliste.MyGet(2), 60.0);
@@ -220,9 +220,9 @@ TEST_F(differenztest, dateiminussichselbstgibtnullen) {
     dateien(v, v);
     ASSERT_TRUE(bilden());
     tbufstream s;
-    ASSERT_TRUE(ergebnisdateilesen(s, neu, false));
+    ASSERT_TRUE(ergebnisdateilesen(s, neu, projektaendern(), false));
     s.schliessen();
-    zeitenlesen();
+    zeitenlesen(projektaendern());
     const auto& d = ergebnisdaten;
     ASSERT_EQ(projekt.zeitliste.GetCount(), 3);
     for (std::int32_t k = 1; k <= 3; ++k) {
@@ -259,9 +259,9 @@ TEST_F(differenztest, zeitnullbeendetdiereihe) {
     schreibendatei(datei2, b);
     ASSERT_TRUE(bilden());
     tbufstream s;
-    ASSERT_TRUE(ergebnisdateilesen(s, neu, false));
+    ASSERT_TRUE(ergebnisdateilesen(s, neu, projektaendern(), false));
     s.schliessen();
-    zeitenlesen();
+    zeitenlesen(projektaendern());
     ASSERT_EQ(projekt.zeitliste.GetCount(), 1);
     EXPECT_EQ(projekt.zeitliste.MyGet(1), 10.0);
 }
@@ -353,9 +353,9 @@ TEST_F(differenztest, weniger_dreiecke_in_datei1_auf_wunsch) {
     umgebung.antworten = {1};
     ASSERT_TRUE(bilden());
     tbufstream s;
-    ASSERT_TRUE(ergebnisdateilesen(s, neu, false));
+    ASSERT_TRUE(ergebnisdateilesen(s, neu, projektaendern(), false));
     s.schliessen();
-    zeitenlesen();
+    zeitenlesen(projektaendern());
     EXPECT_EQ(ergebnisdaten.kel, beispielelementanzahl(v1));
     EXPECT_EQ(projekt.zeitliste.GetCount(), 2);
 }

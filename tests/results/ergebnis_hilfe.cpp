@@ -55,7 +55,7 @@ void ergebnistest::schreiben(const std::vector<unsigned char>& bytes) {
 
 bool ergebnistest::laden(bool still) {
     tbufstream s;
-    const bool gut = ergebnisdateilesen(s, pfad, still);
+    const bool gut = ergebnisdateilesen(s, pfad, projektaendern(), still);
     EXPECT_EQ(s.offen(), gut);
     return gut;
 }
@@ -64,7 +64,7 @@ bool ergebnistest::ladenmitzeiten() {
     if (!laden()) {
         return false;
     }
-    zeitenlesen();
+    zeitenlesen(projektaendern());
     return true;
 }
 

@@ -320,7 +320,7 @@ TEST_F(ergebnistest, falschesystemart) {
 TEST_F(ergebnistest, geaendertefehlendedatei) {
     schreiben(klein("KRUVNEUWIN95_T04", 1));
     ASSERT_TRUE(laden());
-    projekt.ladedateialter += 1;
+    projektaendern().ladedateialter += 1;
     tbufstream s;
     EXPECT_FALSE(ergebnisdateioeffnen(s, false));
     ASSERT_EQ(umgebung.meldungen.size(), 1u);
@@ -336,8 +336,8 @@ TEST_F(ergebnistest, geaendertefehlendedatei) {
 // The model takes a file's name and time stamp only when it is read whole;
 // a refused file (foreign, missing, cut short) leaves those of the loaded one.
 TEST_F(ergebnistest, nameerstnachdemlesen) {
-    projekt.ergebnisdateiname = "vorher.kvr";
-    projekt.ladedateialter = 7;
+    projektaendern().ergebnisdateiname = "vorher.kvr";
+    projektaendern().ladedateialter = 7;
     const auto bytes = beispieldatei(klein("KRUVNEUWIN95_T04", 1));
     schreiben(bytes);
     ASSERT_TRUE(laden(true));
@@ -351,7 +351,7 @@ TEST_F(ergebnistest, nameerstnachdemlesen) {
     for (const std::string& name : {fremd, kurz, pfad + ".fehlt.kvr"}) {
         SCOPED_TRACE(name);
         tbufstream s;
-        EXPECT_FALSE(ergebnisdateilesen(s, name, true));
+        EXPECT_FALSE(ergebnisdateilesen(s, name, projektaendern(), true));
         EXPECT_FALSE(s.offen());
         EXPECT_EQ(projekt.ergebnisdateiname, pfad);
         EXPECT_EQ(projekt.ladedateialter, alter);

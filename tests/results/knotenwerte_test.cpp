@@ -431,9 +431,9 @@ TEST_F(ergebnistest, knotenfelderwieabgeleitet) {
                     break;
                 case 'T': {
                     tbufstream s;
-                    ASSERT_TRUE(ergebnisdateilesen(s, zweiterpfad, false));
+                    ASSERT_TRUE(ergebnisdateilesen(s, zweiterpfad, projektaendern(), false));
                     s.schliessen();
-                    zeitenlesen();
+                    zeitenlesen(projektaendern());
                     neu = d.stroemungsdaten ? 0 : -1;
                     break;
                 }

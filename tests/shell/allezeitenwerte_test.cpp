@@ -36,7 +36,7 @@ protected:
         auswertungseinstellungenzuruecksetzen();
         ganglinienobjekt = tkruvzeit();
         schnittobjekt.allesnullsetzen();
-        sicherungskopiewaehlen();
+        sicherungskopiewaehlen(projektaendern());
     }
 };
 

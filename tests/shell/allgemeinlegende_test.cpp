@@ -44,11 +44,11 @@ protected:
 TEST_F(allgemeinlegendebefehle, menue) {
     for (bool waerme : {false, true}) {
         SCOPED_TRACE(waerme);
-        projekt.datengesichert = true;
+        projektaendern().datengesichert = true;
         beispielladen(waerme);
         ASSERT_EQ(ergebnisdaten.stroemungsdaten, !waerme);
         const int befehl = waerme ? 411 : 511;
-        projekt.datengesichert = true;
+        projektaendern().datengesichert = true;
         system->neuzeichnungen.clear();
         dialoge.laeufe.clear();
         dialoge.antworten.push_back(tdialogantwort().klick(id(abbruch)));
@@ -99,7 +99,7 @@ TEST_F(allgemeinlegendebefehle, doppelklickueberschrift) {
 // the file opened again: the switch and the heading are back, and the
 // legend takes a double click in mode 12.
 TEST_F(allgemeinlegendebefehle, auswertungbehaeltlegende) {
-    sicherungskopiewaehlen();
+    sicherungskopiewaehlen(projektaendern());
     beispielladen();
     dialoge.antworten.push_back(tdialogantwort()
                                     .kreuz(id(gang), true)

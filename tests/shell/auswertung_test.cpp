@@ -94,7 +94,7 @@ protected:
         titelangaben = {};
         ansichtzuruecksetzen();
         allezeiten.aktuell = {};
-        sicherungskopiewaehlen();
+        sicherungskopiewaehlen(projektaendern());
         kvr = beispiel("fixtur.kvr", fixturnetz());
         da3 = (ordner / "fixtur.da3").string();
     }
@@ -125,7 +125,7 @@ TEST_F(auswertungtest, gespeichertwiegelesen) {
     EXPECT_EQ(ergebnisdaten.boeden[2].bezei, "Boden 2 ü");
     EXPECT_EQ(auswertungseinstellungen.datensatzbeschreibung[0], "Beschreibung ä");
     EXPECT_EQ(auswertungseinstellungen.startpunktanzahl, 2);
-    projekt.datengesichert = false;
+    projektaendern().datengesichert = false;
     speichern();
     EXPECT_EQ(system->piepser, 0);
     EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
@@ -295,7 +295,7 @@ TEST_F(auswertungtest, speichernundspeichernunter) {
         EXPECT_EQ(lesen(auswertungsdateiname(kvr)).substr(0, 11), "KRUVDa3 V09");
         const std::string unter = (ordner / (std::string(kennung) + "_unter.kvr")).string();
         speicherantwort(true, unter);
-        projekt.datengesichert = false;
+        projektaendern().datengesichert = false;
         speichern(true);
         EXPECT_TRUE(projekt.datengesichert);
         EXPECT_EQ(projekt.ergebnisdateiname, unter);
@@ -304,7 +304,7 @@ TEST_F(auswertungtest, speichernundspeichernunter) {
         EXPECT_EQ(lesen(auswertungsdateiname(unter)), lesen(auswertungsdateiname(kvr)));
         // Cancelled: nothing written.
         speicherantwort(false, unter);
-        EXPECT_FALSE(auswertungspeichern(projekt, true));
+        EXPECT_FALSE(auswertungspeichern(projektaendern(), true));
     }
     EXPECT_EQ(system->piepser, 0);
     EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
@@ -520,8 +520,8 @@ protected:
     void zurueck() {
         schreiben(kvr, altkvr);
         schreiben(da3, altda3);
-        projekt.ladedateialter = dateialter(kvr);
-        projekt.ladedateigroesse = static_cast<std::int64_t>(altkvr.size());
+        projektaendern().ladedateialter = dateialter(kvr);
+        projektaendern().ladedateigroesse = static_cast<std::int64_t>(altkvr.size());
     }
     std::size_t zwischendateien() const {
         std::size_t n = 0;
@@ -543,8 +543,8 @@ TEST_F(speicherfehlertest, jederscheiterndeaufruflaesstbeidedateien) {
         fehlerfs.fehlerbei = n;
         fehlerfs.namen.clear();
         boxen = {};
-        projekt.datengesichert = false;
-        const bool gut = auswertungspeichern(projekt, false);
+        projektaendern().datengesichert = false;
+        const bool gut = auswertungspeichern(projektaendern(), false);
         const std::string k = lesen(kvr), d = lesen(da3);
         EXPECT_EQ(zwischendateien(), 0u);
         if (fehlerfs.aufrufe < n) {
@@ -590,7 +590,7 @@ TEST_F(speicherfehlertest, abbruchbeijedemaufruflaesstganzedateien) {
         if (kind == 0) {
             fehlerfs.fehlerbei = n;
             fehlerfs.abbrechen = true;
-            std::_Exit(auswertungspeichern(projekt, false) ? 0 : 1);
+            std::_Exit(auswertungspeichern(projektaendern(), false) ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(waitpid(kind, &status, 0), kind);

@@ -109,11 +109,11 @@ TEST_F(befehletest, menuesderzustaende) {
 }
 
 TEST_F(befehletest, unbekanntestutnichts) {
-    projekt.keinedaten = false;
+    projektaendern().keinedaten = false;
     auto& d = ergebnisdaten;
     d.systemart = 1;
-    projekt.ergebnisdateiname = (ordner / "fehlt.kvr").string();
-    projekt.ladedateialter = dateialter(projekt.ergebnisdateiname);
+    projektaendern().ergebnisdateiname = (ordner / "fehlt.kvr").string();
+    projektaendern().ladedateialter = dateialter(projektaendern().ergebnisdateiname);
     const struct {
         int n;
         int piepser;
@@ -130,11 +130,11 @@ TEST_F(befehletest, unbekanntestutnichts) {
 }
 
 TEST_F(befehletest, geaendertedateisperrtbefehleueber200) {
-    projekt.keinedaten = false;
+    projektaendern().keinedaten = false;
     auto& d = ergebnisdaten;
     d.systemart = 1;
-    projekt.ergebnisdateiname = beispiel("a.kvr", {});
-    projekt.ladedateialter = dateialter(projekt.ergebnisdateiname) - 1;
+    projektaendern().ergebnisdateiname = beispiel("a.kvr", {});
+    projektaendern().ladedateialter = dateialter(projektaendern().ergebnisdateiname) - 1;
     programmzustand.daumenkinolaeuft = true;
     befehlausfuehren(203);
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
@@ -147,7 +147,7 @@ TEST_F(befehletest, geaendertedateisperrtbefehleueber200) {
     befehlausfuehren(104);
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
     EXPECT_EQ(boxen.gezeigt[0].substr(0, 5), "Info|");
-    projekt.ladedateialter = dateialter(projekt.ergebnisdateiname);
+    projektaendern().ladedateialter = dateialter(projektaendern().ergebnisdateiname);
     befehlausfuehren(203);
     EXPECT_EQ(d.darstellungsmodus, tdarstellung::umriss);
 }
@@ -163,8 +163,8 @@ TEST_F(befehletest, infoboxundtitel) {
     const std::string s = systeminfotext();
     EXPECT_EQ(std::count(s.begin(), s.end(), '|'), 4);
     EXPECT_NE(s.find("|0 Zeiten vorhanden|"), std::string::npos);
-    projekt.keinedaten = false;
-    projekt.ergebnisdateiname = "C:\\Daten\\Brunnen.kvr";
+    projektaendern().keinedaten = false;
+    projektaendern().ergebnisdateiname = "C:\\Daten\\Brunnen.kvr";
     EXPECT_EQ(fenstertitel(), "Brunnen.kvr");
 }
 
@@ -184,15 +184,15 @@ TEST_F(befehletest, beendenfragen) {
         {false, true, false, true, 2, true, false},   // unsaved work is not dropped silently
         {false, true, true, false, 1, true, true},
     };
-    projekt.ergebnisdateiname = beispiel("a.kvr", {});
+    projektaendern().ergebnisdateiname = beispiel("a.kvr", {});
     for (const auto& f : faelle) {
         SCOPED_TRACE(&f - faelle);
         boxen = {};
         boxen.antworten = {f.antwort};
-        projekt.keinedaten = f.keinedaten;
-        projekt.datengesichert = f.gesichert;
+        projektaendern().keinedaten = f.keinedaten;
+        projektaendern().datengesichert = f.gesichert;
         objekt(blattobjekte.schnittzeichnung).gespeichert = f.zeichnung;
-        projekt.ladedateialter = dateialter(projekt.ergebnisdateiname) + (f.geaendert ? 1 : 0);
+        projektaendern().ladedateialter = dateialter(projektaendern().ergebnisdateiname) + (f.geaendert ? 1 : 0);
         EXPECT_EQ(beendenfragen(), f.ende);
         ASSERT_EQ(boxen.gezeigt.size(), f.gefragt ? 1u : 0u);
         if (f.gefragt) {
@@ -213,7 +213,7 @@ TEST_F(befehletest, statuszeit) {
     auto& d = ergebnisdaten;
     std::string t = "alt";
     EXPECT_FALSE(statuszeittext(t));
-    projekt.keinedaten = false;
+    projektaendern().keinedaten = false;
     d.systemart = 1;
     EXPECT_FALSE(statuszeittext(t));            // stationary flow: unchanged
     EXPECT_EQ(t, "alt");
@@ -245,7 +245,7 @@ TEST_F(befehletest, differenzueberbefehl108) {
     const std::string zwei = beispiel("zwei.kvr", v);
     const std::string neu = (ordner / "neu.kvr").string();
     ASSERT_TRUE(laden(eins));
-    projekt.keinedaten = false;
+    projektaendern().keinedaten = false;
     differenznamen = {(ordner / "fehlt2.kvr").string(), "", (ordner / "Differenz.kvr").string(), ""};
     constexpr int datei2knopf = 107, neuknopf = 109, ok = 110;
     dialoge.antworten.push_back(tdialogantwort().klick(datei2knopf));
@@ -267,7 +267,7 @@ TEST_F(befehletest, differenzueberbefehl108) {
     EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
     EXPECT_EQ(projekt.ergebnisdateiname, eins);
     // The new file loads with the one shared time of 10, 20, 30 and 20, 40, 60.
-    ASSERT_TRUE(benanntedateieinlesen(projekt, neu, false));
+    ASSERT_TRUE(benanntedateieinlesen(projektaendern(), neu, false));
     EXPECT_EQ(projekt.zeitliste.GetCount(), 1);
     EXPECT_EQ(projekt.zeitliste.MyGet(1), 20.0);
 }
@@ -501,8 +501,8 @@ TEST_F(befehletest, hilfeoeffnethandbuch) {
     system->programm = "C:\\Programme\\QOR\\Kruv\\kruv.exe";
     const std::string handbuch = "C:\\Programme\\QOR\\Manuals\\qor-kruv_man-d.pdf";
     auto& d = ergebnisdaten;
-    projekt.ergebnisdateiname = beispiel("a.kvr", {});
-    projekt.ladedateialter = dateialter(projekt.ergebnisdateiname);
+    projektaendern().ergebnisdateiname = beispiel("a.kvr", {});
+    projektaendern().ladedateialter = dateialter(projektaendern().ergebnisdateiname);
     const struct {
         const char* name;
         bool keinedaten, stroemung;
@@ -513,7 +513,7 @@ TEST_F(befehletest, hilfeoeffnethandbuch) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        projekt.keinedaten = f.keinedaten;
+        projektaendern().keinedaten = f.keinedaten;
         d.stroemungsdaten = f.stroemung;
         d.systemart = 1;
         const auto hilfe = [&] {

@@ -48,7 +48,7 @@ protected:
         titelangaben = {};
         ansichtzuruecksetzen();
         projektbloecke = std::make_unique<rprojektbloecke>();
-        sicherungskopiewaehlen();
+        sicherungskopiewaehlen(projektaendern());
         rbeispielvorgabe v;
         v.nx = 4;
         v.ny = 3;

@@ -64,11 +64,11 @@ protected:
 TEST_F(bodenlegendebefehle, menue) {
     for (bool waerme : {false, true}) {
         SCOPED_TRACE(waerme);
-        projekt.datengesichert = true;  // no question before the next file
+        projektaendern().datengesichert = true;  // no question before the next file
         beispielladen(waerme);
         ASSERT_EQ(ergebnisdaten.stroemungsdaten, !waerme);
         const int befehl = waerme ? 412 : 512;
-        projekt.datengesichert = true;
+        projektaendern().datengesichert = true;
         system->neuzeichnungen.clear();
         dialoge.laeufe.clear();
         dialoge.antworten.push_back(tdialogantwort().klick(id(abbruch)));
@@ -149,7 +149,7 @@ TEST_F(bodenlegendebefehle, nichtsichtbar) {
 // Two soil colours and the time unit changed, the evaluation saved, the
 // file opened again: legend, colours and units as they were left.
 TEST_F(bodenlegendebefehle, auswertungbehaeltlegende) {
-    sicherungskopiewaehlen();
+    sicherungskopiewaehlen(projektaendern());
     beispielladen();
     standarddialoge.farbantworten.push_back({true, {1, 2, 3}});
     standarddialoge.farbantworten.push_back({true, {4, 5, 6}});
@@ -177,7 +177,7 @@ TEST_F(bodenlegendebefehle, auswertungbehaeltlegende) {
 
 // A damaged evaluation file hides the legend and leaves its colours.
 TEST_F(bodenlegendebefehle, beschaedigteauswertung) {
-    sicherungskopiewaehlen();
+    sicherungskopiewaehlen(projektaendern());
     beispielladen();
     befehlausfuehren(102);
     const std::string name = projekt.ergebnisdateiname;

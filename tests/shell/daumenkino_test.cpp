@@ -273,8 +273,8 @@ TEST_F(daumenkinotest, schrittgroessegespeichert) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         auswertungseinstellungenzuruecksetzen();
-        sicherungskopiewaehlen();
-        projekt.datengesichert = true;
+        sicherungskopiewaehlen(projektaendern());
+        projektaendern().datengesichert = true;
         dreizeiten();
         const std::string alg = (ordner / "einstellung.alg").string();
         dialoge.antworten.push_back(
@@ -290,7 +290,7 @@ TEST_F(daumenkinotest, schrittgroessegespeichert) {
         auswertungseinstellungenzuruecksetzen();
         daumenkinozuruecksetzen();
         programmzustand.daumenkinokonstant = 6;
-        projekt.datengesichert = true;
+        projektaendern().datengesichert = true;
         if (f.laden == 0) {
             ASSERT_TRUE(laden(projekt.ergebnisdateiname));
         } else {
@@ -339,7 +339,7 @@ TEST_F(daumenkinotest, geaendertedatei) {
     const double zeit = ergebnisdaten.aktuellezeit;
     programmzustand.daumenkinolaeuft = true;
     programmzustand.daumenkinobildwechsel = 1;
-    projekt.ladedateialter -= 1;
+    projektaendern().ladedateialter -= 1;
     for (int i = 0; i < 5; ++i) {
         zeitgeberschritt();
     }

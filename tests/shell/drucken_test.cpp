@@ -232,7 +232,7 @@ TEST_F(druckbefehltest, mehreredateienohnedatei) {
     gross.nx = 20;
     const std::string vorher = beispiel("vorher.kvr", gross);
     const std::string a = beispiel("a.kvr", {});
-    sicherungskopiewaehlen();
+    sicherungskopiewaehlen(projektaendern());
     ASSERT_TRUE(laden(vorher));
     const auto knoten = ergebnisdaten.kkn;
     std::filesystem::remove(vorher);

@@ -67,7 +67,7 @@ protected:
     void SetUp() override {
         tshelltest::SetUp();
         zuruecksetzen();
-        sicherungskopiewaehlen();
+        sicherungskopiewaehlen(projektaendern());
         rbeispielvorgabe v;
         v.nx = 4;
         v.ny = 3;

@@ -60,7 +60,7 @@ TEST_F(fortschrittlegendebefehle, menueunddialog) {
     EXPECT_EQ(l.boollegende, 6);
     EXPECT_EQ(l.getueberschrift(), "Ganglinienfortschritt");
     EXPECT_TRUE(l.mitiline);
-    projekt.datengesichert = true;
+    projektaendern().datengesichert = true;
     dialoge.antworten.push_back(tdialogantwort().klick(id(abbruch)));
     befehlausfuehren(518);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
@@ -113,7 +113,7 @@ TEST_F(fortschrittlegendebefehle, menueunddialog) {
 // current step again; the box changed, the evaluation saved and opened
 // again: as left.
 TEST_F(fortschrittlegendebefehle, zeitschrittundauswertung) {
-    sicherungskopiewaehlen();
+    sicherungskopiewaehlen(projektaendern());
     beispielladen("rohr.kvr");
     auto& d = ergebnisdaten;
     auto& l = legende();
@@ -134,10 +134,10 @@ TEST_F(fortschrittlegendebefehle, zeitschrittundauswertung) {
 
     befehlausfuehren(102);
     const std::string name = projekt.ergebnisdateiname;
-    projekt.datengesichert = true;
+    projektaendern().datengesichert = true;
     beispielladen("anders.kvr");
     EXPECT_EQ(l.boollegende, 6);
-    projekt.datengesichert = true;
+    projektaendern().datengesichert = true;
     ASSERT_TRUE(laden(name));
     EXPECT_EQ(l.boollegende, 5);
     EXPECT_EQ(l.xleg, 123.5);

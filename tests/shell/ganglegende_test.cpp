@@ -64,7 +64,7 @@ TEST_F(ganglegendebefehle, menuegrenzen) {
         SCOPED_TRACE(waerme);
         beispielladen(waerme);
         const int befehl = waerme ? 414 : 517;
-        projekt.datengesichert = true;
+        projektaendern().datengesichert = true;
         plan.knopf("&Abbruch     ");
         befehlausfuehren(befehl);
         ASSERT_EQ(plan.laeufe.size(), 1u);
@@ -173,7 +173,7 @@ TEST_F(ganglegendebefehle, doppelklick) {
 // The legend changed, the evaluation saved, the file opened again: as
 // left; another file gets the defaults.
 TEST_F(ganglegendebefehle, auswertungbehaeltlegende) {
-    sicherungskopiewaehlen();
+    sicherungskopiewaehlen(projektaendern());
     beispielladen();
     auto& l = legende();
     l.links = 123.5;
@@ -185,11 +185,11 @@ TEST_F(ganglegendebefehle, auswertungbehaeltlegende) {
         "tz";
     befehlausfuehren(102);
     const std::string name = projekt.ergebnisdateiname;
-    projekt.datengesichert = true;
+    projektaendern().datengesichert = true;
     beispielladen(true);
     EXPECT_EQ(l.links, 30);
     EXPECT_EQ(l.anzzeilen, 5);
-    projekt.datengesichert = true;
+    projektaendern().datengesichert = true;
     ASSERT_TRUE(laden(name));
     EXPECT_EQ(l.links, 123.5);
     EXPECT_EQ(l.oben, 200);

@@ -33,7 +33,7 @@ protected:
         auswertungseinstellungenzuruecksetzen();
         ganglinienobjekt = tkruvzeit();
         schnittobjekt.allesnullsetzen();
-        sicherungskopiewaehlen();
+        sicherungskopiewaehlen(projektaendern());
     }
     // The view pixel of node k as the picking maps it back.
     static std::pair<int, int> pixel(std::int32_t k) {

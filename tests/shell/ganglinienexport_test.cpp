@@ -53,7 +53,7 @@ protected:
         auswertungseinstellungenzuruecksetzen();
         ganglinienobjekt = tkruvzeit();
         schnittobjekt.allesnullsetzen();
-        sicherungskopiewaehlen();
+        sicherungskopiewaehlen(projektaendern());
         v.systemart = 5;
         v.feld = 1;
         v.zeitschritte = 3;

@@ -33,7 +33,7 @@ protected:
         dienste.setze(&dialoge);
         auswertungseinstellungenzuruecksetzen();
         plan.windowsschrift = 5;  // letters as text primitives
-        sicherungskopiewaehlen();
+        sicherungskopiewaehlen(projektaendern());
     }
     // 40 x 10 m, cells of 5 m; the potential c + alpha x + beta t against
     // the top 6 - 0.002 x: confined beyond x = 22.7 at time 0.

@@ -137,7 +137,7 @@ TEST_F(kopfzeichnungtest, hinterdembild) {
 // block's own file form. (The title block joins the evaluation file's
 // keeper here as the plan's drawing does in the drawing-block tests.)
 TEST_F(kopfzeichnungtest, auswertungsdateihaeltdenkopf) {
-    sicherungskopiewaehlen();
+    sicherungskopiewaehlen(projektaendern());
     const std::string kvr = beispiel("k.kvr", {});
     ASSERT_TRUE(laden(kvr));
     struct tabmelden {

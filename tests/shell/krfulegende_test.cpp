@@ -72,7 +72,7 @@ TEST_F(krfulegendebefehle, menue) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.befehl);
-        projekt.datengesichert = true;
+        projektaendern().datengesichert = true;
         system->neuzeichnungen.clear();
         dialoge.laeufe.clear();
         dialoge.antworten.push_back(tdialogantwort().text(id(breite), "80").klick(id(f.abbruch)));
@@ -231,7 +231,7 @@ TEST_F(krfulegendebefehle, doppelklick) {
     EXPECT_EQ(dialoge.laeufe[0].titel, "Funktion kr = f(u) (Werte in mm)");
     EXPECT_EQ(l.ueberschrift, "Relative Durchl\xC3\xA4ssigkeit");
     const int gezeigt = imkasten(zeichnen(tdarstellung::netz), l);
-    projekt.datengesichert = true;
+    projektaendern().datengesichert = true;
     legendenbeispiel("waagerecht.kvr", 2, false);
     dialoge.laeufe.clear();
     EXPECT_LT(imkasten(zeichnen(tdarstellung::netz), l), gezeigt - 20);
@@ -243,7 +243,7 @@ TEST_F(krfulegendebefehle, doppelklick) {
 // again: as left. A file whose evaluation breaks off after the function
 // legends gives them their defaults.
 TEST_F(krfulegendebefehle, auswertungbehaeltlegende) {
-    sicherungskopiewaehlen();
+    sicherungskopiewaehlen(projektaendern());
     beispielladen();
     auto& b = bloecke();
     b.krfulegende.xleg = 123.25;
@@ -256,7 +256,7 @@ TEST_F(krfulegendebefehle, auswertungbehaeltlegende) {
     b.krfulegende.null(true);
     b.nwfulegende.null(true);
     b.duvtlegende.null(true);
-    projekt.datengesichert = true;
+    projektaendern().datengesichert = true;
     ASSERT_TRUE(laden(name));
     EXPECT_EQ(b.krfulegende.xleg, 123.25);
     EXPECT_EQ(b.krfulegende.mypenwidth, 1.5f);
@@ -281,7 +281,7 @@ TEST_F(krfulegendebefehle, auswertungbehaeltlegende) {
     }
     { std::ofstream(da3, std::ios::binary | std::ios::trunc) << inhalt.substr(0, ende); }
     boxen = {};
-    projekt.datengesichert = true;
+    projektaendern().datengesichert = true;
     ASSERT_TRUE(laden(name));
     EXPECT_FALSE(boxen.gezeigt.empty());
     EXPECT_EQ(b.krfulegende.xleg, 60);

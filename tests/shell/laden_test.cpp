@@ -74,7 +74,7 @@ rschnappschuss schnappschuss(const std::vector<rmenuepopupplan>& menue) {
 }
 
 TEST_F(ladentest, erfolg) {
-    sicherungskopiewaehlen();
+    sicherungskopiewaehlen(projektaendern());
     const std::string datei = beispiel("brunnen.kvr", brunnen());
     ASSERT_TRUE(laden(datei));
     const auto& d = ergebnisdaten;
@@ -142,11 +142,11 @@ TEST_F(ladentest, fehlschlaegelassenalles) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const auto vorher = schnappschuss(menue());
-        projekt.datengesichert = !f.ungesichert;
+        projektaendern().datengesichert = !f.ungesichert;
         boxen = {};
         boxen.antworten = {f.antwort};
         standarddialoge.dateiantworten.push_back({f.dialogok, f.datei + std::string(1, '\0'), 1});
-        EXPECT_FALSE(dateieinlesen(projekt, {.mitdialog = true}));
+        EXPECT_FALSE(dateieinlesen(projektaendern(), {.mitdialog = true}));
         EXPECT_TRUE(schnappschuss(menue()) == vorher);
         EXPECT_EQ(projekt.datengesichert, !f.ungesichert);
     }
@@ -155,18 +155,18 @@ TEST_F(ladentest, fehlschlaegelassenalles) {
 TEST_F(ladentest, nurtestlaesstdatenstehen) {
     ASSERT_TRUE(laden(beispiel("brunnen.kvr", brunnen())));
     const auto vorher = schnappschuss(menue());
-    projekt.ergebnisdateiname = beispiel("gleich.kvr", {});
+    projektaendern().ergebnisdateiname = beispiel("gleich.kvr", {});
     standarddialoge.dateiantworten.push_back({true, projekt.ergebnisdateiname + std::string(1, '\0'), 1});
-    EXPECT_TRUE(dateieinlesen(projekt, {.mitdialog = true, .ohneabfrage = true, .nurtest = true}));
-    projekt.ergebnisdateiname = vorher.name;
+    EXPECT_TRUE(dateieinlesen(projektaendern(), {.mitdialog = true, .ohneabfrage = true, .nurtest = true}));
+    projektaendern().ergebnisdateiname = vorher.name;
     EXPECT_TRUE(schnappschuss(menue()) == vorher);
 }
 
 TEST_F(ladentest, geaendertedateifragttrotzdem) {
     const std::string datei = beispiel("brunnen.kvr", brunnen());
     ASSERT_TRUE(laden(datei));
-    projekt.ladedateialter -= 1;  // changed on disk meanwhile
-    projekt.datengesichert = false;
+    projektaendern().ladedateialter -= 1;  // changed on disk meanwhile
+    projektaendern().datengesichert = false;
     boxen.antworten = {2};
     EXPECT_FALSE(laden(beispiel("gleich.kvr", {})));
     ASSERT_EQ(boxen.gezeigt.size(), 1u);
@@ -218,17 +218,17 @@ TEST_F(ladentest, nachbarndeszuletztgeladenennetzes) {
 }
 
 TEST_F(ladentest, sicherungskopiegleichreserviert) {
-    sicherungskopiewaehlen();
+    sicherungskopiewaehlen(projektaendern());
     const std::string erste = projekt.sicherungskopie;
     EXPECT_TRUE(dateiexistiert(erste));
     // A second program started now picks another name.
-    sicherungskopiewaehlen();
+    sicherungskopiewaehlen(projektaendern());
     const std::string zweite = projekt.sicherungskopie;
     EXPECT_NE(erste, zweite);
     EXPECT_TRUE(dateiexistiert(zweite));
     sicherungskopieloeschen();
     EXPECT_FALSE(dateiexistiert(zweite));
-    projekt.sicherungskopie = erste;
+    projektaendern().sicherungskopie = erste;
 }
 
 }  // namespace

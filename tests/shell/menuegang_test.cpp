@@ -438,7 +438,7 @@ TEST_F(menuegangtest, englischeinfoboxundendfrage) {
           std::string("Time ["), ganzzahltext(projekt.zeitpositionsliste.GetCount(), 1) + " times stored"}) {
         EXPECT_NE(info.find(z), std::string::npos) << z << " in\n" << info;
     }
-    projekt.datengesichert = false;
+    projektaendern().datengesichert = false;
     dialoge.laeufe.clear();
     dialoge.vorgabeknoepfe = 0;
     EXPECT_FALSE(beendenfragen());

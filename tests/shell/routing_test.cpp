@@ -46,7 +46,7 @@ TEST_F(routingtest, tastenjezustand) {
         SCOPED_TRACE(f.name);
         protokoll.clear();
         gesendet.clear();
-        projekt.keinedaten = f.keinedaten;
+        projektaendern().keinedaten = f.keinedaten;
         programmzustand.daumenkinolaeuft = true;
         ergebnisdaten.stroemungsdaten = f.stroemung;
         ergebnisdaten.systemart = f.systemart;
@@ -73,7 +73,7 @@ TEST_F(routingtest, tastenjezustand) {
 
 TEST_F(routingtest, ersterabnehmerbeendet) {
     protokollobjekte();
-    projekt.keinedaten = false;
+    projektaendern().keinedaten = false;
     objekt(blattobjekte.hauptzeichnung).nimmt = {"taste"};
     tastegedrueckt('A', false);
     EXPECT_EQ(protokoll, (std::vector<std::string>{"wassermengenschnitt:taste", "hauptzeichnung:taste"}));
@@ -104,11 +104,11 @@ TEST_F(routingtest, mausreihenfolge) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(static_cast<int>(f.art));
         // Before data are loaded nothing is offered.
-        projekt.keinedaten = true;
+        projektaendern().keinedaten = true;
         protokoll.clear();
         mausnachricht(f.art, 10, 20);
         EXPECT_TRUE(protokoll.empty());
-        projekt.keinedaten = false;
+        projektaendern().keinedaten = false;
         mausnachricht(f.art, 10, 20);
         ASSERT_EQ(protokoll.size(), f.reihe.size());
         for (std::size_t i = 0; i < protokoll.size(); ++i) {
@@ -119,7 +119,7 @@ TEST_F(routingtest, mausreihenfolge) {
 
 TEST_F(routingtest, doppelklicknachzeichnungsebenen) {
     protokollobjekte();
-    projekt.keinedaten = false;
+    projektaendern().keinedaten = false;
     auto namen = [&] {
         std::vector<std::string> n;
         for (const auto& p : protokoll) {
@@ -143,7 +143,7 @@ TEST_F(routingtest, doppelklicknachzeichnungsebenen) {
 
 TEST_F(routingtest, linksaufvonlupegenommen) {
     protokollobjekte();
-    projekt.keinedaten = false;
+    projektaendern().keinedaten = false;
     objekt(blattobjekte.lupe).nimmt = {"linksauf"};
     mausnachricht(tmausart::linksauf, 1, 1);
     EXPECT_EQ(protokoll, std::vector<std::string>{"lupe:linksauf"});
@@ -207,7 +207,7 @@ TEST_F(routingtest, privatnachrichtjezustand) {
 // soil colours with a repaint, the time steps of the loaded file.
 TEST_F(routingtest, privatnachrichtfuehrtaus) {
     geraetezustand.ansichtfenster = tfensterid{7};
-    projekt.keinedaten = false;
+    projektaendern().keinedaten = false;
     ergebnisdaten.stroemungsdaten = true;
     ergebnisdaten.systemart = 5;
     programmzustand.daumenkinolaeuft = true;
@@ -242,7 +242,7 @@ TEST_F(routingtest, privatnachrichtfuehrtaus) {
     EXPECT_EQ(ergebnisdaten.aktuellezeit, anfang + v.zeitabstand);
 
     // Before data are loaded the messages do nothing.
-    projekt.keinedaten = true;
+    projektaendern().keinedaten = true;
     gesendet.clear();
     const int piepser = system->piepser;
     for (unsigned m = 0x801; m <= 0x812; ++m) {
@@ -254,7 +254,7 @@ TEST_F(routingtest, privatnachrichtfuehrtaus) {
 }
 
 TEST_F(routingtest, mausradvordatennichts) {
-    projekt.keinedaten = true;
+    projektaendern().keinedaten = true;
     programmzustand.mausradmodus = 5;
     EXPECT_FALSE(mausrad(120, 10, 10, false));
 }
@@ -264,7 +264,7 @@ TEST_F(routingtest, mausradvordatennichts) {
 namespace {
 
 TEST_F(routingtest, menuevormalen) {
-    projekt.keinedaten = false;
+    projektaendern().keinedaten = false;
     ergebnisdaten.systemart = 1;
     menuestroemung();
     menuesetzen({}, menueleiste);

@@ -34,7 +34,7 @@ protected:
         dienste.setze(&dialoge);
         auswertungseinstellungenzuruecksetzen();
         schnittobjekt.allesnullsetzen();
-        sicherungskopiewaehlen();
+        sicherungskopiewaehlen(projektaendern());
     }
     // The view pixel of node k, as the section maps a click back.
     static std::pair<int, int> pixel(std::int32_t k) {

@@ -37,12 +37,12 @@ protected:
 TEST_F(schnittlegendebefehle, menue) {
     for (bool waerme : {false, true}) {
         SCOPED_TRACE(waerme);
-        projekt.datengesichert = true;
+        projektaendern().datengesichert = true;
         beispielladen(waerme);
         EXPECT_EQ(legende().getueberschrift(), "Lage");
         EXPECT_TRUE(legende().mitiline);
         const int befehl = waerme ? 413 : 513;
-        projekt.datengesichert = true;
+        projektaendern().datengesichert = true;
         dialoge.laeufe.clear();
         dialoge.antworten.push_back(tdialogantwort().klick(id(abbruch)));
         befehlausfuehren(befehl);
@@ -77,7 +77,7 @@ TEST_F(schnittlegendebefehle, doppelklick) {
 // The box changed, the evaluation saved, the file opened again: as left;
 // another file gets the defaults and "Lage".
 TEST_F(schnittlegendebefehle, auswertungbehaeltlegende) {
-    sicherungskopiewaehlen();
+    sicherungskopiewaehlen(projektaendern());
     beispielladen();
     auto& l = legende();
     l.xleg = 123.5;
@@ -88,11 +88,11 @@ TEST_F(schnittlegendebefehle, auswertungbehaeltlegende) {
         "n");
     befehlausfuehren(102);
     const std::string name = projekt.ergebnisdateiname;
-    projekt.datengesichert = true;
+    projektaendern().datengesichert = true;
     beispielladen(true);
     EXPECT_EQ(l.xleg, 330);
     EXPECT_EQ(l.getueberschrift(), "Lage");
-    projekt.datengesichert = true;
+    projektaendern().datengesichert = true;
     ASSERT_TRUE(laden(name));
     EXPECT_EQ(l.xleg, 123.5);
     EXPECT_EQ(l.rmagpkt, 31);

@@ -54,7 +54,7 @@ protected:
         zeichnungsausgabezuruecksetzen();
         outdxf.zuruecksetzen();
         programmzustand.punktmodus = {};
-        sicherungskopiewaehlen();
+        sicherungskopiewaehlen(projektaendern());
     }
     void TearDown() override {
         sickerliniendateiloeschen();

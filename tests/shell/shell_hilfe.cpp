@@ -145,5 +145,5 @@ std::string tshelltest::beispiel(const std::string& name, const rbeispielvorgabe
 
 bool tshelltest::laden(const std::string& datei) {
     standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
-    return dateieinlesen(projekt, {.mitdialog = true});
+    return dateieinlesen(projektaendern(), {.mitdialog = true});
 }

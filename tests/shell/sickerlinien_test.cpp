@@ -36,7 +36,7 @@ protected:
         auswertungseinstellungenzuruecksetzen();
         sickerlinienzuruecksetzen();
         plan.windowsschrift = 5;               // labels as text primitives
-        sicherungskopiewaehlen();
+        sicherungskopiewaehlen(projektaendern());
         zeitanzeige = {};                      // times in exponent form: the labels are found by it
     }
     void TearDown() override {
@@ -176,10 +176,10 @@ TEST_F(sickerlinienbefehle, schrittgroesseundfehler) {
     // readable, step 4 samples twice and stops.
     boxen.gezeigt.clear();
     const std::int64_t erste = projekt.zeitpositionsliste.MyGet(1);
-    projekt.zeitpositionsliste = {};
-    projekt.zeitpositionsliste.MyAdd(erste);
+    projektaendern().zeitpositionsliste = {};
+    projektaendern().zeitpositionsliste.MyAdd(erste);
     for (int k = 2; k <= 10; ++k) {
-        projekt.zeitpositionsliste.MyAdd(std::int64_t{1} << 40);
+        projektaendern().zeitpositionsliste.MyAdd(std::int64_t{1} << 40);
     }
     starten("4", 0);
     EXPECT_TRUE(sickerlinien.zuwenigzeiten);

@@ -88,7 +88,7 @@ TEST_F(verschiebenbefehle, f11einzug) {
     f11();
     EXPECT_TRUE(an());
     EXPECT_TRUE(dialoge.laeufe.empty());
-    projekt.datengesichert = true;
+    projektaendern().datengesichert = true;
     system->neuzeichnungen.clear();
     mausnachricht(tmausart::linksab, pixelx(x0), pixely(y0));
     EXPECT_EQ(system->zeiger, 5);

@@ -185,9 +185,9 @@ TEST_F(wasistneutest, befehle) {
         EXPECT_GE(eintraege, 1);
         EXPECT_LE(eintraege, 6);
     }
-    projekt.keinedaten = false;
-    projekt.ergebnisdateiname = beispiel("a.kvr", {});
-    projekt.ladedateialter = dateialter(projekt.ergebnisdateiname);
+    projektaendern().keinedaten = false;
+    projektaendern().ergebnisdateiname = beispiel("a.kvr", {});
+    projektaendern().ladedateialter = dateialter(projektaendern().ergebnisdateiname);
     befehlausfuehren(804);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     EXPECT_EQ(dialoge.laeufe[0].titel, "Was ist neu ? (Nr 17 von 17)");

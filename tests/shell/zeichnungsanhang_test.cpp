@@ -110,7 +110,7 @@ protected:
         titelangaben = {};
         ansichtzuruecksetzen();
         allezeiten.aktuell = {};
-        sicherungskopiewaehlen();
+        sicherungskopiewaehlen(projektaendern());
         objekteanlegen();
         rbeispielvorgabe v;
         v.nx = 4;
@@ -279,7 +279,7 @@ TEST_F(zeichnungsanhangtest, handgeschriebenebegleitdateien) {
         ASSERT_FALSE(text.empty());
         std::ofstream(begleitdateiname(kvr), std::ios::binary)
             .write(text.data(), static_cast<std::streamsize>(text.size()));
-        projekt.datengesichert = true;
+        projektaendern().datengesichert = true;
         ASSERT_TRUE(laden(kvr));
         EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
         const auto& a = auswertungseinstellungen;

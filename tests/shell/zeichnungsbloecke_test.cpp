@@ -78,7 +78,7 @@ protected:
         titelangaben = {};
         ansichtzuruecksetzen();
         allezeiten.aktuell = {};
-        sicherungskopiewaehlen();
+        sicherungskopiewaehlen(projektaendern());
         // The font-slot block of a drawing loads its sets from the program folder.
         programminfo.programmordner = laufzeitordner();
         // Fonts other tests loaded (a shown drawing keeps "Symbol" at hand)

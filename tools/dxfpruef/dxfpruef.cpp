@@ -310,8 +310,8 @@ bool plan(const std::filesystem::path& ordner) {
     }
     hauptplot = std::make_unique<tnew3d>();
     blattobjekteanlegen();
-    projekt.keinedaten = true;
-    if (!benanntedateieinlesen(projekt, kvr, true)) {
+    projektaendern().keinedaten = true;
+    if (!benanntedateieinlesen(projektaendern(), kvr, true)) {
         return false;
     }
     std::filesystem::remove(kvr);
@@ -388,8 +388,8 @@ int auswahl(const std::filesystem::path& ordner) {
     }
     hauptplot = std::make_unique<tnew3d>();
     blattobjekteanlegen();
-    projekt.keinedaten = true;
-    if (!benanntedateieinlesen(projekt, kvr, true) || !isolinienaufsetzen(false)) {
+    projektaendern().keinedaten = true;
+    if (!benanntedateieinlesen(projektaendern(), kvr, true) || !isolinienaufsetzen(false)) {
         return 1;
     }
     std::filesystem::remove(kvr);
