@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "base/bufstream.h"
+#include "base/schalter.h"
 #include "results/projekt.h"
 
 // Time steps: the index of the loaded file, reading one step into the
@@ -40,6 +41,16 @@ struct rallezeiten {
     double wassergehaltisomin = 0, wassergehaltisomax = 0, wassergehaltisoabstand = 1;
 
     raktuellemaxima aktuell;
+
+    // What the values of another file make void: the scan, its sums and the
+    // gradient extremes (unknown until the scan or the evaluation file gives
+    // them).
+    void neuedatei() {
+        allezeitenzustand = 0;
+        summenvorhanden = schalternein;
+        summiertewassermengen = schalternein;
+        gradientmin = gradientmax = -1.0;
+    }
 };
 
 extern rallezeiten allezeiten;

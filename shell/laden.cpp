@@ -235,8 +235,7 @@ bool einlesen(rprojekt& p, const std::string& name, bool ohneabfrage) {
     zeitenlesen(s, p);
     p.ladedateigroesse = dateigroesse(p.ergebnisdateiname);
     d.isoliniengroesse = 1;
-    allezeiten.summenvorhanden = schalternein;
-    allezeiten.summiertewassermengen = schalternein;
+    allezeiten.neuedatei();
     titelangaben.summengueltig = schalternein;
     z.bereichgesetzt = false;
     plan.netzfarbig = 5;
@@ -245,14 +244,10 @@ bool einlesen(rprojekt& p, const std::string& name, bool ohneabfrage) {
         hauptplot->setzeflagsbrfalse();
     }
     d.lesezeit = d.aktuellezeit = 0;
-    allezeiten.allezeitenzustand = 0;
     sicherungskopieanlegen(p);
     elementcacheneuaufbauen();
     statustext(1, "Datei lesen");
     const bool marke = endemarkevorhanden(p);
-    // The gradient extremes of another file must not survive: unknown
-    // until the maxima pass or the evaluation file gives them.
-    allezeiten.gradientmin = allezeiten.gradientmax = -1.0;
     auswertungzuruecksetzen(true);
     korrelationspartnerzuruecksetzen();
     bloecke().ganglegende.null();
