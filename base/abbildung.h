@@ -35,6 +35,27 @@ struct rweltumrechnung {
     double ursprungx = 0, ursprungy = 0;
 };
 
+// A frame's picture space in device units and the world units per device
+// unit: verh the sheet factor, e the device units per pixel, xpa..ypb the
+// picture space (fractions of the sheet height), xma..ymb the world window.
+// A degenerate frame or window, or e of 0, gives factors of 0: every pixel
+// is then the window's corner instead of a division by zero.
+struct rrahmenfaktoren {
+    double xpp1 = 0, ypp1 = 0, xpp2 = 1, ypp2 = 1;
+    double fakx = 1, faky = 1;
+
+    void berechnen(double verh, double e, double xpa, double ypa, double xpb, double ypb, double xma, double yma,
+                   double xmb, double ymb) {
+        const double s = e != 0 ? verh * bildschirmeinheiten / e : 0;
+        xpp1 = s * xpa;
+        xpp2 = s * xpb;
+        ypp1 = s * ypa;
+        ypp2 = s * ypb;
+        fakx = xpp2 != xpp1 ? (xmb - xma) / (xpp2 - xpp1) : 0;
+        faky = ypp2 != ypp1 ? (ymb - yma) / (ypp2 - ypp1) : 0;
+    }
+};
+
 // Sheet to device mapping: the view, the output dialogs and the printing
 // code set the sheet, screen and printer figures; the plotting layer keeps
 // its picture and user-window mapping here.

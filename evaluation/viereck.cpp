@@ -24,13 +24,7 @@ double vorzeichenflaeche(double ax, double ay, double bx, double by, double cx, 
 
 void rplanfaktoren::berechnen(double verh, double xpa, double ypa, double xpb, double ypb, double xma, double yma,
                               double xmb, double ymb) {
-    const double s = verh * bildschirmeinheiten / abbildung.einheitenjepixel;
-    xpp1 = s * xpa;
-    xpp2 = s * xpb;
-    ypp1 = s * ypa;
-    ypp2 = s * ypb;
-    fakx = xpp2 != xpp1 ? (xmb - xma) / (xpp2 - xpp1) : 0;
-    faky = ypp2 != ypp1 ? (ymb - yma) / (ypp2 - ypp1) : 0;
+    rrahmenfaktoren::berechnen(verh, abbildung.einheitenjepixel, xpa, ypa, xpb, ypb, xma, yma, xmb, ymb);
 }
 
 void rplanfaktoren::weltpunkt(int xmo, int ymo, double xma, double yma, double& hx, double& hy, double& x,
@@ -109,7 +103,7 @@ bool tfourknot::wmmousemove(int xmo, int ymo) {
     }
     xmo1 = xmo, ymo1 = ymo;
     calcanfwerte();
-    rplanfaktoren f{xpp1, ypp1, xpp2, ypp2, fakx, faky};
+    rplanfaktoren f{{xpp1, ypp1, xpp2, ypp2, fakx, faky}};
     f.weltpunkt(xmo, ymo, xma, yma, hx, hy, xur, yur);
     bewegt = true;
     (void)einfangen();
@@ -136,7 +130,7 @@ bool tfourknot::wmlbuttondown(int xmo, int ymo) {
     calcanfwerte();
     // Without a mouse move since the start the cursor point is the click's own.
     if (!bewegt) {
-        rplanfaktoren f{xpp1, ypp1, xpp2, ypp2, fakx, faky};
+        rplanfaktoren f{{xpp1, ypp1, xpp2, ypp2, fakx, faky}};
         f.weltpunkt(xmo, ymo, xma, yma, hx, hy, xur, yur);
         bewegt = true;
     }

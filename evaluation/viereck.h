@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "base/abbildung.h"
+
 // Water quantities inside a quadrilateral: the user picks four corners in
 // the plan, counter-clockwise, with a rubber band drawn in inverted mode,
 // and the node quantities inside are summed by sign.
@@ -13,9 +15,7 @@ double vorzeichenflaeche(double ax, double ay, double bx, double by, double cx, 
 // The plan's picture space in device units, the world units per device
 // unit, and the world point of a cursor position in view pixels (the
 // conversion of the section).
-struct rplanfaktoren {
-    double xpp1 = 0, ypp1 = 0, xpp2 = 1, ypp2 = 1;
-    double fakx = 1, faky = 1;
+struct rplanfaktoren : rrahmenfaktoren {
     // verh: the sheet factor; xpa..ypb: the picture space (fractions of the
     // sheet height); xma..ymb: the world window.
     void berechnen(double verh, double xpa, double ypa, double xpb, double ypb, double xma, double yma, double xmb,

@@ -37,15 +37,9 @@ void rbildrahmen::setzen(std::string_view plotname, std::int32_t welchegraphik, 
     rahmenberechnen(einheitenjepixel);
 }
 
-// A degenerate frame or window gives factors of 0: every pixel is then the
-// window's corner instead of a division by zero.
 void rbildrahmen::rahmenberechnen(double einheitenjepixel) {
-    const double e = einheitenjepixel;
-    const double s = e != 0 ? verhaelt * bildschirmeinheiten / e : 0;
-    xpp1 = xpa * s;
-    xpp2 = xpb * s;
-    ypp1 = ypa * s;
-    ypp2 = ypb * s;
-    fakx = xpp2 != xpp1 ? (xmb - xma) / (xpp2 - xpp1) : 0;
-    faky = ypp2 != ypp1 ? (ymb - yma) / (ypp2 - ypp1) : 0;
+    rrahmenfaktoren f;
+    f.berechnen(verhaelt, einheitenjepixel, xpa, ypa, xpb, ypb, xma, yma, xmb, ymb);
+    xpp1 = f.xpp1, ypp1 = f.ypp1, xpp2 = f.xpp2, ypp2 = f.ypp2;
+    fakx = f.fakx, faky = f.faky;
 }
