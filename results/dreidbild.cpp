@@ -3,7 +3,6 @@
 // nearest, with its settings and label dialogs.
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <utility>
 
 #include "base/dialogs/diazuvo.h"
@@ -558,78 +557,97 @@ void t3d::gebexybild3d(double xm13d, double ym13d, double xm23d, double ym23d) {
     y2m3d = ym23d;
 }
 
-bool t3d::rectbeschriftung() {
+void rdreidwerte::pruefen() {
+    for (double* g : {&imag_pflarect, &imag_wertrect}) {
+        *g = std::clamp(*g, 5.0, 50.0);
+        if (!(*g >= 5.0)) {
+            *g = 5.0;  // not a number
+        }
+    }
+}
+
+void rdreideinstellungen::pruefen() {
+    skala.anzcolfla = skala.anzahl(tfarbbild::dreidansicht);
+    dreid.pruefen();
+}
+
+void t3d::einstellungensetzen(const rdreideinstellungen& e) {
+    farbskala() = e.skala;
+    static_cast<rfarbleiste&>(*this) = e.leiste;
+    static_cast<rdreidwerte&>(*this) = e.dreid;
+}
+
+bool t3d::rectbeschriftung(rdreideinstellungen& e) {
+    rdreidwerte& w = e.dreid;
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "3D-Grafik", 0);
     d.add(0, 0, "Beschriftung", dialogart::text, 0);
-    const int pfla = d.add(0, 30, "Pflaster&werte eintragen", tdiazuvo::setze56(pflarectbeschriften == schalterja), 0);
+    const int pfla =
+        d.add(0, 30, "Pflaster&werte eintragen", tdiazuvo::setze56(w.pflarectbeschriften == schalterja), 0);
     const int gpfla =
-        d.feldzeile(220, 400, 30, "Schriftgröße [mm]", zahltext(imag_pflarect / 10, 5, 1), dialogart::zahlfeld);
-    const int wert = d.add(0, 60, "Punkt&namen eintragen", tdiazuvo::setze56(wertrectbeschriften == schalterja), 0);
+        d.feldzeile(220, 400, 30, "Schriftgröße [mm]", zahltext(w.imag_pflarect / 10, 5, 1), dialogart::zahlfeld);
+    const int wert = d.add(0, 60, "Punkt&namen eintragen", tdiazuvo::setze56(w.wertrectbeschriften == schalterja), 0);
     const int gwert =
-        d.feldzeile(220, 400, 60, "Schriftgröße [mm]", zahltext(imag_wertrect / 10, 5, 1), dialogart::zahlfeld);
+        d.feldzeile(220, 400, 60, "Schriftgröße [mm]", zahltext(w.imag_wertrect / 10, 5, 1), dialogart::zahlfeld);
     d.add(0, 96, uebersetzedialog("Schriftgröße Farbleiste") + uebersetzedialog(" [mm]"), dialogart::text, 1);
-    const int gleiste = farbleistengroessefeld(d, 400, 96, imag_farbleiste);
+    const int gleiste = farbleistengroessefeld(d, 400, 96, e.leiste.imag_farbleiste);
     d.verkn(pfla, wert);
     const int ok = d.okabbruchzeile(140, 0, "&OK      ", 160, "&Abbruch ");
     if (d.doit(false) != ok || ok == 0) {
         return false;
     }
-    pflarectbeschriften = d.getbool56(pfla);
-    wertrectbeschriften = d.getbool56(wert);
+    w.pflarectbeschriften = d.getbool56(pfla);
+    w.wertrectbeschriften = d.getbool56(wert);
     const auto groesse = [&](int feld, double& ziel) {
         double g = ziel / 10;
         d.getdoub(feld, g);
-        ziel = std::clamp(g * 10, 5.0, 50.0);
-        if (!(ziel >= 5.0)) {
-            ziel = 5.0;                        // not a number
-        }
+        ziel = g * 10;
     };
-    groesse(gpfla, imag_pflarect);
-    groesse(gwert, imag_wertrect);
-    farbleistengroesselesen(d, gleiste, imag_farbleiste);
+    groesse(gpfla, w.imag_pflarect);
+    groesse(gwert, w.imag_wertrect);
+    w.pruefen();
+    farbleistengroesselesen(d, gleiste, e.leiste.imag_farbleiste);
     return true;
 }
 
 bool t3d::einstellungsdialog() {
-    // What Abbruch puts back.
-    const auto einstellungen = [this] {
-        return std::tie(farbskala(), rotrect, gruenrect, blaurect, mitnetz, mitwaende, mitquader, mitschatten);
-    };
-    const auto alt = tiewerte(einstellungen());
+    // The dialog edits a copy; only OK puts it back.
+    rdreideinstellungen e = dreideinstellungen();
+    rfarbskala& s = e.skala;
+    rdreidwerte& w = e.dreid;
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, uebersetzedialog(wertname), 1);
         tfarbskalafelder skala;
-        skala.bereich(d, farbskala(), "Wert (minimal)", "Wert (maximal)", [](double v) { return zahltext(v, 15, 4); });
-        const int wand =
-            d.addfarbbutton(8, 150, "&Wandfarbe         ", dialogart::knopf, "XXXXX", rotrect, gruenrect, blaurect, 0);
-        skala.farben(d, farbskala(), 150, 180, "Anzahl Farben (0 => weiß)", 260);
+        skala.bereich(d, s, "Wert (minimal)", "Wert (maximal)", [](double v) { return zahltext(v, 15, 4); });
+        const int wand = d.addfarbbutton(8, 150, "&Wandfarbe         ", dialogart::knopf, "XXXXX", w.rotrect,
+                                         w.gruenrect, w.blaurect, 0);
+        skala.farben(d, s, 150, 180, "Anzahl Farben (0 => weiß)", 260);
         const int beschr = d.add(8, 300, "&Beschriftung einstellen", dialogart::knopf, 0);
-        const int netzk = d.add(8, 330, "mit &Netz", tdiazuvo::setze56(mitnetz == schalterja), 0);
-        const int waendek = d.add(160, 330, "mit Wän&den", tdiazuvo::setze56(mitwaende == schalterja), 0);
-        const int quaderk = d.add(8, 356, "mit umschließenden &Quader", tdiazuvo::setze56(mitquader == schalterja), 0);
+        const int netzk = d.add(8, 330, "mit &Netz", tdiazuvo::setze56(w.mitnetz == schalterja), 0);
+        const int waendek = d.add(160, 330, "mit Wän&den", tdiazuvo::setze56(w.mitwaende == schalterja), 0);
+        const int quaderk =
+            d.add(8, 356, "mit umschließenden &Quader", tdiazuvo::setze56(w.mitquader == schalterja), 0);
         const int schattenk =
-            d.add(8, 382, "S&chattieren von Farbe 1 nach 2", tdiazuvo::setze56(mitschatten == schalterja), 0);
+            d.add(8, 382, "S&chattieren von Farbe 1 nach 2", tdiazuvo::setze56(w.mitschatten == schalterja), 0);
         d.addumrahmung({.links = 0, .oben = 300, .zeichen = 40, .unten = 382}, "Weitere Einstellungen", 0);
         const int abbruch = d.add(0, 430, "&Abbruch ", dialogart::abbruch, 0);
         const int ok = d.add(160, 430, "&OK      ", dialogart::ok, 0);
         const int knopf = d.doit(false);
         if (knopf <= 0 || knopf == abbruch ||
             (knopf != ok && knopf != wand && knopf != beschr && !skala.istknopf(knopf))) {
-            einstellungen() = alt;
             return false;
         }
-        skala.lesen(d, farbskala());
-        mitnetz = d.getbool56(netzk);
-        mitwaende = d.getbool56(waendek);
-        mitquader = d.getbool56(quaderk);
-        mitschatten = d.getbool56(schattenk);
+        skala.lesen(d, s);
+        w.mitnetz = d.getbool56(netzk);
+        w.mitwaende = d.getbool56(waendek);
+        w.mitquader = d.getbool56(quaderk);
+        w.mitschatten = d.getbool56(schattenk);
         if (knopf == skala.extrem && kelrect > 0) {
             double mn = 1e300, mx = -1e300;
-            for (std::int32_t e = 1; e <= kelrect; ++e) {
+            for (std::int32_t el = 1; el <= kelrect; ++el) {
                 for (int k = 1; k <= 3; ++k) {
-                    const double v = zrect[static_cast<std::size_t>(punkt(e, k))];
+                    const double v = zrect[static_cast<std::size_t>(punkt(el, k))];
                     mn = std::min(mn, v);
                     mx = std::max(mx, v);
                 }
@@ -637,13 +655,13 @@ bool t3d::einstellungsdialog() {
             if (mx - mn <= 1e-6) {
                 mx = mn + 1e-4;
             }
-            hminfarb = mn;
-            hmaxfarb = mx;
+            s.hminfarb = mn;
+            s.hmaxfarb = mx;
         }
         // Warnings only: fewer bands draw white faces, more are cut.
-        const rfarbskalamaengel maengel = farbskala().maengel(tfarbbild::dreidansicht);
-        anzcolfla = anzahl(tfarbbild::dreidansicht);
-        if (mitschatten != schalterja) {
+        const rfarbskalamaengel maengel = s.maengel(tfarbbild::dreidansicht);
+        e.pruefen();
+        if (w.mitschatten != schalterja) {
             if (maengel.zuwenige) {
                 ergebnisumgebung->meldung("Fehler", "Anzahl Farben < 4 !|", "  OK  |");
             }
@@ -655,19 +673,20 @@ bool t3d::einstellungsdialog() {
             }
         }
         if (knopf == wand) {
-            farbdialog(rotrect, gruenrect, blaurect, "Wandfarbe", false);
+            farbdialog(w.rotrect, w.gruenrect, w.blaurect, "Wandfarbe", false);
             continue;
         }
-        if (skala.farbewaehlen(knopf, farbskala())) {
+        if (skala.farbewaehlen(knopf, s)) {
             continue;
         }
         if (knopf == beschr) {
-            rectbeschriftung();
+            rectbeschriftung(e);
             continue;
         }
         if (knopf == skala.extrem) {
             continue;
         }
+        einstellungensetzen(e);
         if (!ansichtberechnen(*this, neubild_)) {
             return false;
         }

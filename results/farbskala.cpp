@@ -70,13 +70,17 @@ int farbleistengroessefeld(tdiazuvo& d, int x, int y, double imag) {
     return d.add(x, y, zahltext(imag / 10, 5, 1), dialogart::zahlfeld, 1);
 }
 
+double rfarbleiste::groesse(double mm) {
+    if (!(mm > 0)) {
+        mm = 0.1;
+    } else if (mm > 6) {
+        mm = 6.0;
+    }
+    return mm * 10;
+}
+
 void farbleistengroesselesen(const tdiazuvo& d, int feld, double& imag) {
     double g = imag / 10;
     d.getdoub(feld, g);
-    if (!(g > 0)) {
-        g = 0.1;
-    } else if (g > 6) {
-        g = 6.0;
-    }
-    imag = g * 10;
+    imag = rfarbleiste::groesse(g);
 }

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "base/schalter.h"
 
@@ -47,6 +46,20 @@ struct rfarbskala {
     rfarbskalamaengel maengel(tfarbbild bild) const;
 };
 
+// The colour bar's labels, shared by the colour-filled plan and the 3D
+// view (the isolines take the label format too).
+struct rfarbleiste {
+    std::int32_t aaaaws = 2;                     // label format, -5..5
+    std::int32_t farbbalken_text_eintragen = 5;  // the bar with its explanation
+    double imag_farbleiste = 25.0;               // text size, tenths of a millimetre
+
+    bool operator==(const rfarbleiste&) const = default;
+
+    // The bar's text size from a size in millimetres: above 0 (0.1 mm
+    // else), 6 mm at most; in tenths of a millimetre.
+    static double groesse(double mm);
+};
+
 // The colour-scale items of a settings dialog, added in two parts so that
 // a dialog can place items of its own between them; the item numbers
 // follow the order of the calls.
@@ -78,9 +91,3 @@ private:
 // as a field in millimetres at (x, y), and read back: above 0, 6 mm at most.
 int farbleistengroessefeld(tdiazuvo& d, int x, int y, double imag);
 void farbleistengroesselesen(const tdiazuvo& d, int feld, double& imag);
-
-// The values a std::tie names, to be put back through the same tie.
-template <class... T>
-std::tuple<T...> tiewerte(const std::tuple<T&...>& felder) {
-    return felder;
-}

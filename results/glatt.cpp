@@ -118,13 +118,19 @@ std::string tkrig::isotext(double hl) const {
     return exponenttext(hl, -aaaaws);
 }
 
+void risoeinstellungen::pruefen() {
+    isoverfahren = std::clamp(isoverfahren, 0, 2);
+    zwstuetz = std::clamp(zwstuetz, 0, 3);
+}
+
+double risoeinstellungen::schriftgroesse(double mm) { return std::min(mm * 10, 60.0); }
+
 bool tkrig::initsmoothisolinienachladen(std::int32_t nsicker, bool /*fuerisoprogramm*/, const risoeinstellungen& e,
                                         const rnetzsicht& netz, const double* pot_, double nmx, double nmy,
                                         const std::string& newwertname) {
     sicker = nsicker;
     einstellungen = e;
-    einstellungen.isoverfahren = std::clamp(e.isoverfahren, 0, 2);
-    einstellungen.zwstuetz = std::clamp(e.zwstuetz, 0, 3);
+    einstellungen.pruefen();
     dreieckeuebernehmen(netz.kel, netz.kkn, netz.inz, netz.x, netz.y, netz.hoehe, pot_, netz.boden);
     mx = nmx;
     my = nmy;
@@ -136,6 +142,9 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
                                const double* pot_, double maxpotalt, double minpotalt, double abstdpotalt, double nmx,
                                double nmy, double& min, double& max, double& abstd, const std::string& newwertname) {
     initsmoothisolinienachladen(nsicker, fuerisoprogramm, e, netz, pot_, nmx, nmy, newwertname);
+    // The dialog edits copies; only OK puts them back.
+    risoeinstellungen w = einstellungen;
+    std::int32_t format = aaaaws;
     double vmin = min, vmax = max, vabstd = abstd;
     bool geaendert = false;
     for (;;) {
@@ -147,13 +156,12 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
         const int fabst = d.feldzeile(8, 140, 82, "Abstand:", isowerttext(vabstd), dialogart::zahlfeld);
         d.addumrahmung({.links = 0, .oben = 30, .zeichen = 44, .unten = 82}, "Isolinienwerte", 0);
         d.add(8, 140, "Verfahren:", dialogart::text, 0);
-        const int verf = d.addcombo(140, 140, "nicht ausrunden|Verfahren 1|Verfahren 2|", 160, 200,
-                                    einstellungen.isoverfahren + 1, 0);
+        const int verf =
+            d.addcombo(140, 140, "nicht ausrunden|Verfahren 1|Verfahren 2|", 160, 200, w.isoverfahren + 1, 0);
         const int intenstext = d.add(8, 166, "Intensität:", dialogart::text, 0);
-        const int intens =
-            d.addcombo(140, 166, "stark|mittel|schwach|sehr schwach|", 160, 200, einstellungen.zwstuetz + 1, 0);
-        d.setzeaktiv(intenstext, einstellungen.isoverfahren > 0);
-        d.setzeaktiv(intens, einstellungen.isoverfahren > 0);
+        const int intens = d.addcombo(140, 166, "stark|mittel|schwach|sehr schwach|", 160, 200, w.zwstuetz + 1, 0);
+        d.setzeaktiv(intenstext, w.isoverfahren > 0);
+        d.setzeaktiv(intens, w.isoverfahren > 0);
         d.swapaktivlistcombo(verf, 2, 3, intenstext);
         d.swapaktivlistcombo(verf, 2, 3, intens);
         d.addumrahmung({.links = 0, .oben = 140, .zeichen = 44, .unten = 166}, "Ausrundung", 0);
@@ -218,11 +226,7 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
             continue;
         }
         if (knopf == weitere) {
-            std::int32_t r = einstellungen.mitnetzrahmen, dr = einstellungen.mitdreieck, s = einstellungen.mitschrift,
-                         z = einstellungen.zweimalschrift, u = einstellungen.isoschriftnachunten,
-                         p = einstellungen.ipeniso;
-            double g = einstellungen.imagbrun;
-            simpsmoothisolinieneinstellen(r, dr, s, z, u, p, g);
+            weitereeinstellungen(w, format);
             continue;
         }
         // OK.
@@ -233,12 +237,12 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
             ergebnisumgebung->meldung("Fehler", "Fehlerhafte Eingabe !!|", "  OK  |");
             return false;
         }
-        einstellungen.isoverfahren = std::clamp(d.getlistcombosel(verf) - 1, 0, 2);
+        w.isoverfahren = d.getlistcombosel(verf) - 1;
         if (d.nristaktiv(intens)) {
-            einstellungen.zwstuetz = d.getlistcombosel(intens) - 1;
+            w.zwstuetz = d.getlistcombosel(intens) - 1;
         }
         mitbodenfarbenhinterlegen = boden > 0 ? d.getbool56(boden) : 6;
-        einstellungen.zwstuetz = std::clamp(einstellungen.zwstuetz, 0, 3);
+        w.pruefen();
         if (geaendert) {
             std::int32_t j = 0;
             for (double h = vmin; h <= vmax && j <= 10001; h += vabstd) {
@@ -256,6 +260,8 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
             }
         }
         // ipeniso and mitkopfundrahmen go back as they came: nothing here changes them.
+        einstellungen = w;
+        aaaaws = format;
         e = einstellungen;
         min = vmin;
         max = vmax;
@@ -275,27 +281,44 @@ bool tkrig::simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int
     einstellungen.isoschriftnachunten = nisoschriftnachunten;
     einstellungen.ipeniso = nipeniso;
     einstellungen.imagbrun = nimagbrun;
+    risoeinstellungen w = einstellungen;
+    std::int32_t format = aaaaws;
+    if (!weitereeinstellungen(w, format)) {
+        return false;
+    }
+    einstellungen = w;
+    aaaaws = format;
+    nmitnetzrahmen = w.mitnetzrahmen;
+    nmitdreieck = w.mitdreieck;
+    nmitschrift = w.mitschrift;
+    nzweimalschrift = w.zweimalschrift;
+    nisoschriftnachunten = w.isoschriftnachunten;
+    nipeniso = w.ipeniso;
+    nimagbrun = w.imagbrun;
+    return true;
+}
+
+bool tkrig::weitereeinstellungen(risoeinstellungen& e, std::int32_t& format) {
     tdialog& d = satzdialog;
     dialoginit(d);
     dialogtitel(d, "Einstellungen", false);
-    const int r =
-        dialogelement(d, 40, 40, false, tdiazuvo::setze56(einstellungen.mitnetzrahmen == schalterja), "S&ystemränder ");
-    const int dr = dialogelement(d, 40, 70, false, tdiazuvo::setze56(einstellungen.mitdreieck == schalterja),
-                                 "Dreiecksnetz &eintragen      ");
-    const int s = dialogelement(d, 40, 100, false, tdiazuvo::setze56(einstellungen.mitschrift == schalterja),
-                                "&Isolinien beschriften      ");
-    const int z = dialogelement(d, 40, 130, false, tdiazuvo::setze56(einstellungen.zweimalschrift == schalterja),
+    const int r = dialogelement(d, 40, 40, false, tdiazuvo::setze56(e.mitnetzrahmen == schalterja), "S&ystemränder ");
+    const int dr =
+        dialogelement(d, 40, 70, false, tdiazuvo::setze56(e.mitdreieck == schalterja), "Dreiecksnetz &eintragen      ");
+    const int s =
+        dialogelement(d, 40, 100, false, tdiazuvo::setze56(e.mitschrift == schalterja), "&Isolinien beschriften      ");
+    const int z = dialogelement(d, 40, 130, false, tdiazuvo::setze56(e.zweimalschrift == schalterja),
                                 "Isolinien &2-mal beschriften");
-    const int u = dialogelement(d, 40, 160, false, tdiazuvo::setze56(einstellungen.isoschriftnachunten == schalterja),
+    const int u = dialogelement(d, 40, 160, false, tdiazuvo::setze56(e.isoschriftnachunten == schalterja),
                                 "Isobeschriftung nach unten  ");
     dialogelement(d, 40, 200, false, 1, "Ausgabeformat der Isolinienbeschriftung ");
     dialogelement(d, 40, 230, false, 1, "Anzahl Stellen nach dem Komma =");
-    const int format = dialogelement(d, 330, 230, true, 2, ganzzahltext(aaaaws, 1));
+    const int formatfeld = dialogelement(d, 330, 230, true, 2, ganzzahltext(format, 1));
     dialogelement(d, 40, 260, false, 1, " > 0 ==> reelle Zahl");
     dialogelement(d, 40, 290, false, 1, " = 0 ==> ganze Zahl");
     dialogelement(d, 40, 320, false, 1, " < 0 ==> Zahl im F-Format");
     dialogelement(d, 40, 360, false, 1, "Schriftgröße Isolinien [mm]");
-    const int groesse = dialogelement(d, 330, 360, true, 3, zahltext(einstellungen.imagbrun / 10, 1, 1));
+    const int groesse = dialogelement(d, 330, 360, true, 3, zahltext(e.imagbrun / 10, 1, 1));
     const int ok = dialogelement(d, 40, 400, false, 8, "&OK       ");
     dialogelement(d, 200, 400, false, 7, "&Abbruch  ");
     dialoglayout(d, 0);
@@ -305,28 +328,21 @@ bool tkrig::simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int
         return false;
     }
     auto angekreuzt = [&](int nr) { return schalter(d.a[static_cast<std::size_t>(nr)].sch); };
-    einstellungen.mitnetzrahmen = angekreuzt(r);
-    einstellungen.mitdreieck = angekreuzt(dr);
-    einstellungen.mitschrift = angekreuzt(s);
-    einstellungen.zweimalschrift = angekreuzt(z);
-    einstellungen.isoschriftnachunten = angekreuzt(u);
+    e.mitnetzrahmen = angekreuzt(r);
+    e.mitdreieck = angekreuzt(dr);
+    e.mitschrift = angekreuzt(s);
+    e.zweimalschrift = angekreuzt(z);
+    e.isoschriftnachunten = angekreuzt(u);
     std::int32_t a = 0;
-    if (!textzuganzzahl(d.a[static_cast<std::size_t>(format)].stri, a, true)) {
+    if (!textzuganzzahl(d.a[static_cast<std::size_t>(formatfeld)].stri, a, true)) {
         a = 0;
     }
-    aaaaws = a;
+    format = a;
     double g = 0;
     if (!textzuzahl(d.a[static_cast<std::size_t>(groesse)].stri, g, true)) {
         g = 0;
     }
-    einstellungen.imagbrun = std::min(g * 10, 60.0);
-    nmitnetzrahmen = einstellungen.mitnetzrahmen;
-    nmitdreieck = einstellungen.mitdreieck;
-    nmitschrift = einstellungen.mitschrift;
-    nzweimalschrift = einstellungen.zweimalschrift;
-    nisoschriftnachunten = einstellungen.isoschriftnachunten;
-    nipeniso = einstellungen.ipeniso;
-    nimagbrun = einstellungen.imagbrun;
+    e.imagbrun = risoeinstellungen::schriftgroesse(g);
     return true;
 }
 

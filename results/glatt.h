@@ -23,6 +23,14 @@ struct risoeinstellungen {
     std::int32_t isoschriftnachunten = schalterja;
     std::int32_t ipeniso = 1;                  // read only
     double imagbrun = 30.0;
+
+    bool operator==(const risoeinstellungen&) const = default;
+
+    // The smoothing method within 0..2, its intensity within 0..3.
+    void pruefen();
+    // The labels' text size from a size in millimetres: 6 mm at most; in
+    // tenths of a millimetre.
+    static double schriftgroesse(double mm);
 };
 
 // Isoline settings and smoothed isolines: the crossings of each level
@@ -41,6 +49,11 @@ public:
     virtual bool initsmoothisolinienachladen(std::int32_t nsicker, bool fuerisoprogramm, const risoeinstellungen& e,
                                              const rnetzsicht& netz, const double* pot_, double nmx, double nmy,
                                              const std::string& newwertname);
+    // The further settings' dialog on e and the label format (aaaaws): the
+    // caller's copies, changed only on OK (true).
+    bool weitereeinstellungen(risoeinstellungen& e, std::int32_t& format);
+    // The same dialog on the seven values given, which the plot object's
+    // settings take first and keep after OK.
     virtual bool simpsmoothisolinieneinstellen(std::int32_t& nmitnetzrahmen, std::int32_t& nmitdreieck,
                                                std::int32_t& nmitschrift, std::int32_t& nzweimalschrift,
                                                std::int32_t& nisoschriftnachunten, std::int32_t& nipeniso,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <tuple>
 
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
@@ -81,7 +80,15 @@ void tiso::updateflaechenfarben(const std::int32_t* pinz, const double* px_, con
     boa = boa_;
 }
 
-void tiso::minmaxbestimmen() {
+void rfarbplaneinstellungen::pruefen() { skala.anzcolfla = skala.anzahl(tfarbbild::farbplan); }
+
+void tiso::einstellungensetzen(const rfarbplaneinstellungen& e) {
+    farbskala() = e.skala;
+    static_cast<rfarbleiste&>(*this) = e.leiste;
+    static_cast<rfarbplanwerte&>(*this) = e.plan;
+}
+
+void tiso::minmaxbestimmen(rfarbskala& s) const {
     if (kel < 1 || inzdreid == nullptr || potdreidee == nullptr) {
         return;
     }
@@ -96,8 +103,8 @@ void tiso::minmaxbestimmen() {
     if (std::fabs(mx - mn) <= 1e-6) {
         mx = mn + 1e-4;
     }
-    hminfarb = mn;
-    hmaxfarb = mx;
+    s.hminfarb = mn;
+    s.hmaxfarb = mx;
 }
 
 bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwertname, std::int32_t newkel,
@@ -107,34 +114,34 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
                               std::int32_t nfarbbalken_text_eintragen) {
     speichern(newsicker, newwertname, newkel, newkkn, pinz, px_, py_, pz_, pot_, boa_, nueber1, nueber2,
               nfarbbalken_text_eintragen);
-    // What Abbruch puts back.
-    const auto einstellungen = [this] {
-        return std::tie(farbskala(), boolnetz, boolumriss, boollinien, farbbalken_text_eintragen, imag_farbleiste);
-    };
-    const auto alt = tiewerte(einstellungen());
-    // The dialog offers the bands the plan draws: a count the 3D view keeps
-    // (fewer than 2 for white faces) is not the plan's to refuse.
-    anzcolfla = anzahl(tfarbbild::farbplan);
+    // The dialog edits a copy; only OK puts it back. It offers the bands
+    // the plan draws: a count the 3D view keeps (fewer than 2 for white
+    // faces) is not the plan's to refuse.
+    rfarbplaneinstellungen e = farbplaneinstellungen();
+    e.pruefen();
+    rfarbskala& s = e.skala;
+    rfarbplanwerte& w = e.plan;
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, uebersetzedialog(wertname) + uebersetzedialog(" in Farbe"), 1);
         tfarbskalafelder skala;
-        skala.bereich(d, farbskala(), "Minimaler Wert =", "Maximaler Wert =", bereichtext);
-        skala.farben(d, farbskala(), 150, 150, "Anzahl Farben =", 180);
+        skala.bereich(d, s, "Minimaler Wert =", "Maximaler Wert =", bereichtext);
+        skala.farben(d, s, 150, 150, "Anzahl Farben =", 180);
         d.add(8, 270, "Zusätzlich eintragen:", dialogart::text, 0);
-        const int netzk = d.add(8, 296, "&Netz ", tdiazuvo::setze56(boolnetz == schalterja), 0);
-        const int umrk = d.add(100, 296, "&Umriss ", tdiazuvo::setze56(boolumriss == schalterja), 0);
-        const int link = d.add(200, 296, "&Linien", tdiazuvo::setze56(boollinien == schalterja), 0);
+        const int netzk = d.add(8, 296, "&Netz ", tdiazuvo::setze56(w.boolnetz == schalterja), 0);
+        const int umrk = d.add(100, 296, "&Umriss ", tdiazuvo::setze56(w.boolumriss == schalterja), 0);
+        const int link = d.add(200, 296, "&Linien", tdiazuvo::setze56(w.boollinien == schalterja), 0);
         const int beschr = d.add(8, 326, "Be&schriftung &einstellen ...     ", dialogart::knopf, 0);
         int y = 356;
         int balken = 0, unges = 0;
         if (!leerzeichenweg(farbbalken_text_1).empty()) {
             balken = d.add(8, y, "Farbbalken mit Erläuterung",
-                           tdiazuvo::setze56(farbbalken_text_eintragen == schalterja), 0);
+                           tdiazuvo::setze56(e.leiste.farbbalken_text_eintragen == schalterja), 0);
             y += 26;
         }
         if (sicker == 1) {
-            unges = d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(ungesaettigt == schalterja), 0);
+            unges =
+                d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(w.ungesaettigt == schalterja), 0);
             y += 26;
         }
         d.addumrahmung({.links = 0, .oben = 270, .zeichen = 40, .unten = y - 26}, "weitere Einstellungen", 0);
@@ -142,33 +149,32 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         const int ok = d.add(160, y + 20, "&OK      ", dialogart::ok, 0);
         const int knopf = d.doit(false);
         if (knopf == abbruch || knopf <= 0 || (knopf != ok && knopf != beschr && !skala.istknopf(knopf))) {
-            einstellungen() = alt;
             return false;
         }
-        skala.lesen(d, farbskala());
-        boolnetz = d.getbool56(netzk);
-        boolumriss = d.getbool56(umrk);
-        boollinien = d.getbool56(link);
+        skala.lesen(d, s);
+        w.boolnetz = d.getbool56(netzk);
+        w.boolumriss = d.getbool56(umrk);
+        w.boollinien = d.getbool56(link);
         if (balken != 0) {
-            farbbalken_text_eintragen = d.getbool56(balken);
+            e.leiste.farbbalken_text_eintragen = d.getbool56(balken);
         }
         if (unges != 0) {
-            ungesaettigt = d.getbool56(unges);
+            w.ungesaettigt = d.getbool56(unges);
         }
         if (knopf == skala.extrem) {
-            if (ichbininstationaer && hminfarb != hmaxfarb) {
+            if (ichbininstationaer && s.hminfarb != s.hmaxfarb) {
                 // The program-wide box directly: its default button is "nein".
                 if (programmmeldunguebersetzt("Info",
                                               "Bei instationären Untersuchungen nicht sinnvoll !|Dennoch bestimmen ?|",
                                               "  ja  | nein |", 2) == 1) {
-                    minmaxbestimmen();
+                    minmaxbestimmen(s);
                 }
             } else {
-                minmaxbestimmen();
+                minmaxbestimmen(s);
             }
         }
-        const rfarbskalamaengel maengel = farbskala().maengel(tfarbbild::farbplan);
-        anzcolfla = anzahl(tfarbbild::farbplan);
+        const rfarbskalamaengel maengel = s.maengel(tfarbbild::farbplan);
+        e.pruefen();
         if (maengel.zuwenige) {
             ergebnisumgebung->meldung("Fehler", "Anzahl Farben < 2 !|", "  OK  |");
         } else if (maengel.zuviele) {
@@ -181,41 +187,52 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
             continue;
         }
         if (knopf == beschr) {
-            beschriftung(true);
+            beschriftung(e);
             continue;
         }
-        if (skala.farbewaehlen(knopf, farbskala())) {
+        if (skala.farbewaehlen(knopf, s)) {
             continue;
         }
+        einstellungensetzen(e);
         return true;
     }
 }
 
-bool tiso::beschriftung(bool /*binfarbleiste*/) {
-    aaaaws = std::clamp(aaaaws, -5, 5);
+bool tiso::beschriftung(rfarbplaneinstellungen& e) {
+    std::int32_t& format = e.leiste.aaaaws;
+    format = std::clamp(format, -5, 5);
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Beschriftung", 0);
-    const int kreuz = d.add(8, 0, "Linien beschriften ", tdiazuvo::setze56(schr == schalterja), 0);
+    const int kreuz = d.add(8, 0, "Linien beschriften ", tdiazuvo::setze56(e.plan.schr == schalterja), 0);
     d.add(8, 30, uebersetzedialog("Angabe des Ausgabeformats ") + uebersetzedialog(wertname), dialogart::text, 1);
     d.add(8, 56, "a = Anzahl Stellen nach dem Komma ", dialogart::text, 0);
     d.add(8, 82, "    (a > 0 ==> als reelle Zahl z.B 120.0)", dialogart::text, 0);
     d.add(8, 108, "    (a = 0 ==> als ganze Zahl (integer)", dialogart::text, 0);
     d.add(8, 134, "    (a < 0 ==> als Zahl im F-Format z.B 1.2E2)", dialogart::text, 0);
     d.add(8, 164, "a = ", dialogart::text, 0);
-    const int liste = d.addcombo(60, 164, "-5|-4|-3|-2|-1|0|1|2|3|4|5|", 60, 200, aaaaws + 6, 1);
+    const int liste = d.addcombo(60, 164, "-5|-4|-3|-2|-1|0|1|2|3|4|5|", 60, 200, format + 6, 1);
     d.add(8, 194, "Schriftgröße Farbleiste [mm]", dialogart::text, 0);
-    const int groesse = farbleistengroessefeld(d, 260, 194, imag_farbleiste);
-    d.setzeswapaktiv(liste, kreuz, schr == schalterja);
-    d.setzeswapaktiv(groesse, kreuz, schr == schalterja);
+    const int groesse = farbleistengroessefeld(d, 260, 194, e.leiste.imag_farbleiste);
+    d.setzeswapaktiv(liste, kreuz, e.plan.schr == schalterja);
+    d.setzeswapaktiv(groesse, kreuz, e.plan.schr == schalterja);
     const int ok = d.okabbruchzeile(240, 0, "&OK      ", 160, "&Abbruch ");
     if (d.doit(false) != ok) {
         return false;
     }
-    schr = d.getbool56(kreuz);
-    if (schr == schalterja) {
-        aaaaws = std::clamp(d.getlistcombosel(liste) - 6, -5, 5);
-        farbleistengroesselesen(d, groesse, imag_farbleiste);
+    e.plan.schr = d.getbool56(kreuz);
+    if (e.plan.schr == schalterja) {
+        format = std::clamp(d.getlistcombosel(liste) - 6, -5, 5);
+        farbleistengroesselesen(d, groesse, e.leiste.imag_farbleiste);
     }
+    return true;
+}
+
+bool tiso::beschriftung(bool /*binfarbleiste*/) {
+    rfarbplaneinstellungen e = farbplaneinstellungen();
+    if (!beschriftung(e)) {
+        return false;
+    }
+    einstellungensetzen(e);
     return true;
 }
 

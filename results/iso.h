@@ -7,13 +7,45 @@
 #include "results/netz.h"
 #include "results/netzsicht.h"
 
+// The colour-filled plan's own settings: what it draws over the fill and
+// whether the unsaturated zone is coloured.
+struct rfarbplanwerte {
+    std::int32_t boolnetz = 6;      // the mesh
+    std::int32_t boollinien = 6;    // isolines at the band boundaries
+    std::int32_t boolumriss = 5;    // the outline
+    std::int32_t schr = 5;          // the isolines labelled
+    std::int32_t ungesaettigt = 6;  // the unsaturated zone coloured too
+
+    bool operator==(const rfarbplanwerte&) const = default;
+};
+
+// What the colour-filled plan's settings dialog edits: a copy of the plot
+// object's settings, checked and put back whole on OK
+// (tiso::einstellungensetzen); Abbruch drops it.
+struct rfarbplaneinstellungen {
+    rfarbskala skala;
+    rfarbleiste leiste;
+    rfarbplanwerte plan;
+
+    bool operator==(const rfarbplaneinstellungen&) const = default;
+
+    // The band count the plan draws.
+    void pruefen();
+};
+
 // One value per node as a colour-filled plan: every triangle cut into
 // colour bands, optional straight isolines with labels at the band
 // boundaries, a colour bar, and in systems with a seepage surface the
 // unsaturated part left blank and the seepage line drawn.
-class tiso : public tnetz {
+// The settings are a base value for the reason t3d gives.
+class tiso : public tnetz, public rfarbplanwerte {
 public:
     tiso();
+
+    const rfarbplanwerte& farbplanwerte() const { return *this; }
+    rfarbplaneinstellungen farbplaneinstellungen() const { return {farbskala(), leiste(), farbplanwerte()}; }
+    // The settings the colour-filled plan's dialog confirmed.
+    void einstellungensetzen(const rfarbplaneinstellungen& e);
 
     virtual double getctrmagleisteflaechenfarben() { return imag_farbleiste; }
     // Triangulates the points 1..newkkn of px_, py_: the triangles (three
@@ -46,7 +78,13 @@ public:
     // Draws the picture; false when the right button stopped it.
     bool flaechenfarben(double newxp1, double newyp1, double newxp2, double newyp2, double newxm1, double newym1,
                         double newxm2, double newym2, std::int32_t nifblk, std::int32_t sc);
-    void minmaxbestimmen();
+    // The range of the values in s (unchanged without data), or of the
+    // plot object's scale.
+    void minmaxbestimmen(rfarbskala& s) const;
+    void minmaxbestimmen() { minmaxbestimmen(farbskala()); }
+    // The label dialog on the settings e of the settings dialog, or on the
+    // plot object's settings.
+    bool beschriftung(rfarbplaneinstellungen& e);
     bool beschriftung(bool binfarbleiste);
     void setze_ichbininstationaer_true() { ichbininstationaer = true; }
 
@@ -68,10 +106,6 @@ public:
     double rarifest = 20.0;
     std::int32_t mitautonetzhinweisen = schalterja;
     std::int32_t kkhl = 0, ifpot = 0, maxkel = 0, aktlinien = 0;
-    std::int32_t ungesaettigt = 6;
-    std::int32_t boolnetz = 6;
-    std::int32_t boollinien = 6;
-    std::int32_t boolumriss = 5;
     std::int32_t sicker = 0;
     bool mitautominmax = false;
     bool autonetzmitdia = true;

@@ -54,7 +54,6 @@ public:
     double imag_axes = 25.0;
     // strich[1..3][e]: edge 1..3 of triangle e is drawn; strich[4][e]: 1 + matched edges.
     std::array<std::vector<std::int16_t>, 5> strich;
-    std::int32_t schr = 5;
     std::int32_t dreh = 6;
     bool flag_sbr = false;
     std::string xoff_string_plotnetz, yoff_string_plotnetz;

@@ -309,8 +309,15 @@ void netzbildzeichnen() {
     schriftzuruecksetzen();
 }
 
+void rnetzbildwerte::pruefen() {
+    if (netzelementnummern == schalterja && netzbodennummern == schalterja) {
+        netzbodennummern = schalternein;
+    }
+}
+
 bool netzeinstellungendialog() {
-    auto& p = plan;
+    // The dialog edits a copy; only OK or "Netz darstellen" puts it back.
+    rnetzbildwerte p = plan.netzbild();
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Einstellungen FE-Netz", 0);
     d.add(0, 0, "Form der FE-Netz-Darstellung", dialogart::text, 0);
@@ -331,9 +338,8 @@ bool netzeinstellungendialog() {
     p.netzknotennummern = d.getbool56(knoten);
     p.netzelementnummern = d.getbool56(element);
     p.netzbodennummern = d.getbool56(boden);
-    if (p.netzelementnummern == schalterja && p.netzbodennummern == schalterja) {
-        p.netzbodennummern = schalternein;  // the two numbers exclude each other
-    }
+    p.pruefen();
+    plan.netzbild() = p;
     if (knopf == zeigen) {
         ergebnisdaten.darstellungsmodus = tdarstellung::netz;
     }

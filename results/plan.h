@@ -10,7 +10,21 @@
 // the plotting layer for a plan picture, the default pens, and the base
 // pictures (mesh edges, soil fill, numbers) with their settings dialogs.
 
-struct rplan {
+// The mesh picture's switches: colour fill and the numbers written.
+struct rnetzbildwerte {
+    std::int32_t netzfarbig = schalterja, netzknotennummern = schalternein, netzelementnummern = schalternein,
+                 netzbodennummern = schalternein;
+
+    bool operator==(const rnetzbildwerte&) const = default;
+
+    // Element and soil numbers exclude each other: the soil numbers give way.
+    void pruefen();
+};
+
+// The mesh picture's switches are a base value: the painters and the
+// evaluation file keep naming each field, its dialog and the load take and
+// put back the value whole.
+struct rplan : rnetzbildwerte {
     // Sheet [mm].
     double blatthoehe = 297, blattbreite = 420;
     double randlinks = 25, randrechts = 8, randunten = 8, randoben = 8;
@@ -28,9 +42,10 @@ struct rplan {
     std::int32_t planausgabegeraet = 0;
     std::int32_t windowsschrift = schalterja;
 
-    // Mesh picture switches.
-    std::int32_t netzfarbig = schalterja, netzknotennummern = schalternein, netzelementnummern = schalternein,
-                 netzbodennummern = schalternein;
+    rnetzbildwerte& netzbild() { return *this; }
+    const rnetzbildwerte& netzbild() const { return *this; }
+    // The switches a loaded file starts with.
+    void netzbildzuruecksetzen() { netzbild() = {}; }
 
     // Text sizes, tenths of a millimetre.
     double schriftgroesseachsen = 25, schriftgroesserest = 25, schriftgroessestromlinien = 15;

@@ -60,7 +60,42 @@ struct rdreidbild {
     std::int32_t anzflaechen = 0;
 };
 
-class t3d : public rdreidsystem, public rdreidbild, public rfarbskala {
+// The 3D view's own settings: the wall colour, the switches of the faces
+// and the labels.
+struct rdreidwerte {
+    std::uint8_t rotrect = 192, gruenrect = 192, blaurect = 192;  // walls
+    std::int32_t mitnetz = schalterja;
+    std::int32_t mitwaende = schalterja;
+    std::int32_t mitquader = schalternein;
+    std::int32_t mitschatten = schalternein;
+    std::int32_t pflarectbeschriften = schalternein;    // values at the raster points
+    std::int32_t wertrectbeschriften = schalternein;    // node names
+    double imag_pflarect = 20.0, imag_wertrect = 20.0;  // their text sizes, tenths of a millimetre
+
+    bool operator==(const rdreidwerte&) const = default;
+
+    // The label sizes within 5..50 (5 for one that is not a number).
+    void pruefen();
+};
+
+// What the 3D view's settings dialog edits: a copy of the plot object's
+// settings, checked and put back whole on OK (t3d::einstellungensetzen);
+// Abbruch drops it.
+struct rdreideinstellungen {
+    rfarbskala skala;
+    rfarbleiste leiste;
+    rdreidwerte dreid;
+
+    bool operator==(const rdreideinstellungen&) const = default;
+
+    // The band count the 3D view keeps, the label sizes.
+    void pruefen();
+};
+
+// The settings are base values, not members: the shell, the evaluation
+// file and the painters keep naming each field as before, and a dialog
+// takes and puts back each value whole.
+class t3d : public rdreidsystem, public rdreidbild, public rfarbskala, public rfarbleiste, public rdreidwerte {
 public:
     t3d();
     t3d(const t3d&) = delete;
@@ -69,6 +104,11 @@ public:
 
     rfarbskala& farbskala() { return *this; }
     const rfarbskala& farbskala() const { return *this; }
+    const rfarbleiste& leiste() const { return *this; }
+    const rdreidwerte& dreidwerte() const { return *this; }
+    rdreideinstellungen dreideinstellungen() const { return {farbskala(), leiste(), dreidwerte()}; }
+    // The settings the 3D view's dialog confirmed.
+    void einstellungensetzen(const rdreideinstellungen& e);
 
     // The saved eye and zero plane (restored by "Alte Werte").
     virtual void putalteaugwerte();
@@ -144,7 +184,8 @@ public:
     void bild_ko_3d();
     void holexybild3d(double& xm13d, double& ym13d, double& xm23d, double& ym23d) const;
     void gebexybild3d(double xm13d, double ym13d, double xm23d, double ym23d);
-    bool rectbeschriftung();
+    // The label dialog on the settings e of the settings dialog.
+    bool rectbeschriftung(rdreideinstellungen& e);
     // quest: the settings dialog and the recomputation; otherwise the drawing.
     bool flaechendarstellen(bool quest, std::int32_t nifblk, std::int32_t nifrot);
 
@@ -161,10 +202,7 @@ public:
     std::int32_t kel = 0;
     std::int32_t kkn = 0;
     std::int32_t ifblk = 1;
-    std::int32_t aaaaws = 2;
-    std::int32_t farbbalken_text_eintragen = 5;
     double xp1 = 0, xp2 = 0, yp1 = 0, yp2 = 0;
-    double imag_farbleiste = 25.0;
     bool netzstiftgesetzt = false;             // an explicit pen for the mesh
     rstifttype_ext netzstift;
 
@@ -173,17 +211,10 @@ public:
     std::array<long double, 3> bbb{};
     std::vector<std::uint8_t> booldreid;        // raster point inside the mesh; label not yet written
     std::vector<relem3d> elem;                  // mesh triangles 1..kel
-    std::uint8_t rotrect = 192, gruenrect = 192, blaurect = 192;
     std::int32_t mittextautoinanlge = schalterja;
     std::string dreidtext1, dreidtext2;
     std::int32_t ifrot = 7;
-    std::int32_t pflarectbeschriften = schalternein;
-    std::int32_t wertrectbeschriften = schalternein;
     std::int32_t mitdreieckrect = schalternein;
-    std::int32_t mitschatten = schalternein;
-    std::int32_t mitquader = schalternein;
-    std::int32_t mitnetz = schalterja;
-    std::int32_t mitwaende = schalterja;
     std::int32_t artproj = 5, artprojalt = 5;
     double x3dmin = 0, y3dmin = 0, z3dmin = 0, x3dmax = 1, y3dmax = 1, z3dmax = 1;
     double x3dmitte = 0.5, y3dmitte = 0.5, z3dmitte = 0.5;
@@ -192,7 +223,6 @@ public:
     // eye steps keep it instead of fitting the picture to its frame.
     bool fensterbehalten = false;
     double xmin3d = 0, xmax3d = 1, ymin3d = 0, ymax3d = 1, zmin3d = 0, zmax3d = 1;
-    double imag_pflarect = 20.0, imag_wertrect = 20.0;
     double hnull = 0;
     double xaug = 0, yaug = 0, zaug = 0;
     double hnullalt = 0, xaugalt = 0, yaugalt = 0, zaugalt = 0;

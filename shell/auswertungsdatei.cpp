@@ -1052,8 +1052,7 @@ void auswertungsvorgaben(bool voll) {
 void auswertungzuruecksetzen(bool voll) {
     auto& b = bloecke();
     auto& a = aw();
-    plan.netzfarbig = schalterja;
-    plan.netzknotennummern = plan.netzelementnummern = plan.netzbodennummern = schalternein;
+    plan.netzbildzuruecksetzen();
     a.kreisnetzeintragen = schalterja;
     a.kreissystemraendereintragen = schalternein;
     ganglinienobjekt.allesnullsetzen();

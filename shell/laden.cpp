@@ -238,8 +238,7 @@ bool einlesen(rprojekt& p, const std::string& name, bool ohneabfrage) {
     allezeiten.neuedatei();
     titelangaben.summengueltig = schalternein;
     z.bereichgesetzt = false;
-    plan.netzfarbig = 5;
-    plan.netzknotennummern = plan.netzelementnummern = plan.netzbodennummern = 6;
+    plan.netzbildzuruecksetzen();
     if (hauptplot) {
         hauptplot->setzeflagsbrfalse();
     }

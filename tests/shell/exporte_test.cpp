@@ -13,9 +13,11 @@
 #include "results/einheitentexte.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
+#include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/exporte.h"
 #include "evaluation/isodatei.h"
 #include "evaluation/knotenausgabe.h"
+#include "legends/legendeneinstellungen.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/dialoge.h"
 #include "shell/befehle.h"
@@ -444,6 +446,11 @@ protected:
     std::vector<std::string> kopf, schnitt, allgemein;
     void SetUp() override {
         exportbefehle::SetUp();
+        // The file writes these settings: an evaluation file an earlier test
+        // loaded must not leave its own.
+        auswertungseinstellungenzuruecksetzen();
+        legendeneinstellungenzuruecksetzen();
+        titelangaben = {};
         v.nx = 1;
         v.ny = 1;
         v.boeden = 1;

@@ -1,0 +1,226 @@
+#include <algorithm>
+#include <string>
+
+#include "base/dialogs/uebersetzer.h"
+#include "platform/headless/eingabe.h"
+#include "results/plan.h"
+#include "shell/befehle.h"
+#include "shell/isowerte.h"
+#include "shell/start.h"
+#include "tests/shell/plandialoge.h"
+#include "tests/shell/shell_hilfe.h"
+
+namespace bildeinstellungen_test {
+
+namespace {
+
+// The settings dialogs of the pictures as the user reaches them: the mesh
+// (202), the isolines (205), the colour-filled plan (206) and the 3D view
+// (207). Each edits a copy of the picture's settings: Abbruch, after fields
+// and sub-dialogs were changed, leaves every setting as it was; OK stores
+// the checked value.
+class bildeinstellungentest : public tshelltest {
+protected:
+    tplandialoge plaene;
+    theadlesseingabe eingabe;
+
+    void SetUp() override {
+        tshelltest::SetUp();
+        tbasisumgebung* const box = basisumgebung;
+        diensteanschliessen(*fensterumgebung);
+        dienste.setze(box).setze(&plaene).setze(&eingabe);
+        plaene.messbar = false;
+        plan.xp1 = 0.15;
+        plan.xp2 = 1.2;
+        plan.yp1 = 0.1;
+        plan.yp2 = 0.9;
+        rbeispielvorgabe v;
+        v.systemart = 1;
+        v.feld = 1;
+        v.nx = 6;
+        v.ny = 4;
+        ASSERT_TRUE(laden(beispiel("brunnen.kvr", v)));
+    }
+    void TearDown() override {
+        uebersetzer.reset();
+        tshelltest::TearDown();
+    }
+
+    // The n-th control (from 0) with this text, or the one danach places after it.
+    static int nte(const rdialoglauf& l, const std::string& text, int n, int danach) {
+        for (std::size_t i = 0; i < l.elemente.size(); ++i) {
+            if (ohneblanks(l.elemente[i].text) == ohneblanks(text) && n-- == 0) {
+                return l.elemente[i + static_cast<std::size_t>(danach)].id;
+            }
+        }
+        ADD_FAILURE() << "no control " << text;
+        return 0;
+    }
+    // The range as OK read it back from its fields, which show it rounded.
+    static void rangelesen(rfarbskala& soll) {
+        EXPECT_NEAR(hauptplot->hminfarb, soll.hminfarb, 1e-4);
+        EXPECT_NEAR(hauptplot->hmaxfarb, soll.hmaxfarb, 1e-4);
+        soll.hminfarb = hauptplot->hminfarb;
+        soll.hmaxfarb = hauptplot->hmaxfarb;
+    }
+    void ausfuehren(int befehl) {
+        befehlausfuehren(befehl);
+        EXPECT_TRUE(plaene.plaene.empty());
+        plaene.plaene.clear();
+    }
+};
+
+// 3D view: switches, band count and the label dialog changed, then the
+// closing button.
+TEST_F(bildeinstellungentest, dreidansicht) {
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        rdreideinstellungen vorher;
+        plaene.knopf("&OK");  // the eye
+        plaene.plan([&](const rdialoglauf& l) {
+            vorher = hauptplot->dreideinstellungen();
+            return tdialogantwort()
+                .kreuz(tplandialoge::id(l, "mit &Netz"), false)
+                .kreuz(tplandialoge::id(l, "mit umschließenden &Quader"), true)
+                .text(tplandialoge::id(l, "Anzahl Farben (0 => weiß)", 1), "7")
+                .klick(tplandialoge::id(l, "&Beschriftung einstellen"));
+        });
+        plaene.plan([](const rdialoglauf& l) {
+            return tdialogantwort()
+                .kreuz(tplandialoge::id(l, "Pflaster&werte eintragen"), true)
+                .text(nte(l, "Schriftgröße [mm]", 0, 1), "80")
+                .text(nte(l, "Schriftgröße [mm]", 1, 1), "0.2")
+                .text(tplandialoge::id(l, "Schriftgröße Farbleiste [mm]", 1), "9")
+                .klick(tplandialoge::id(l, "&OK"));
+        });
+        plaene.plan([ok](const rdialoglauf& l) {
+            const int schalten = tplandialoge::id(l, "mit Wän&den");
+            return tdialogantwort().kreuz(schalten, false).klick(tplandialoge::id(l, ok ? "&OK" : "&Abbruch"));
+        });
+        ausfuehren(207);
+        rdreideinstellungen soll = vorher;
+        if (ok) {
+            soll.dreid.mitnetz = schalternein;
+            soll.dreid.mitquader = schalterja;
+            soll.dreid.mitwaende = schalternein;
+            soll.dreid.pflarectbeschriften = schalterja;
+            soll.dreid.wertrectbeschriften = schalternein;
+            soll.dreid.imag_pflarect = 50;     // 8 mm cut to 5 mm
+            soll.dreid.imag_wertrect = 5;      // 0.2 mm raised to 0.5 mm
+            soll.leiste.imag_farbleiste = 60;  // 9 mm cut to 6 mm
+            soll.skala.anzcolfla = 7;
+            rangelesen(soll.skala);
+        }
+        EXPECT_EQ(hauptplot->dreideinstellungen(), soll);
+        EXPECT_EQ(hauptplot->mitwaende, ok ? schalternein : schalterja);
+    }
+}
+
+// Colour-filled plan: switches, band count and the label dialog changed.
+TEST_F(bildeinstellungentest, farbplan) {
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        hauptplot->schr = schalternein;
+        rfarbplaneinstellungen vorher;
+        plaene.knopf("&OK");  // the kind of the isolines
+        plaene.plan([&](const rdialoglauf& l) {
+            vorher = hauptplot->farbplaneinstellungen();
+            return tdialogantwort()
+                .kreuz(tplandialoge::id(l, "&Netz"), true)
+                .kreuz(tplandialoge::id(l, "&Linien"), true)
+                .kreuz(tplandialoge::id(l, "&Umriss"), false)
+                .text(tplandialoge::id(l, "Anzahl Farben =", 1), "7")
+                .klick(tplandialoge::id(l, "Be&schriftung &einstellen ..."));
+        });
+        plaene.plan([](const rdialoglauf& l) {
+            return tdialogantwort()
+                .kreuz(tplandialoge::id(l, "Linien beschriften"), true)
+                .auswahl(tplandialoge::id(l, "a =", 1), 0)
+                .text(tplandialoge::id(l, "Schriftgröße Farbleiste [mm]", 1), "0")
+                .klick(tplandialoge::id(l, "&OK"));
+        });
+        plaene.plan([ok](const rdialoglauf& l) {
+            return tdialogantwort().klick(tplandialoge::id(l, ok ? "&OK" : "&Abbruch"));
+        });
+        ausfuehren(206);
+        rfarbplaneinstellungen soll = vorher;
+        if (ok) {
+            soll.plan.boolnetz = soll.plan.boollinien = schalterja;
+            soll.plan.boolumriss = schalternein;
+            soll.plan.schr = schalterja;
+            soll.leiste.aaaaws = -5;
+            soll.leiste.imag_farbleiste = 1;  // 0 mm raised to 0.1 mm
+            soll.skala.anzcolfla = 7;
+            rangelesen(soll.skala);
+        }
+        EXPECT_EQ(hauptplot->farbplaneinstellungen(), soll);
+    }
+}
+
+// Isolines: the further settings changed, then the closing button. The
+// shell's settings and the plot object's go together.
+TEST_F(bildeinstellungentest, isolinien) {
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        risoeinstellungen vorher;
+        std::int32_t format = 0;
+        plaene.knopf("&OK");  // the kind of the isolines
+        plaene.plan([&](const rdialoglauf& l) {
+            vorher = hauptplot->einstellungen;
+            format = hauptplot->aaaaws;
+            return tdialogantwort().klick(tplandialoge::id(l, "&weitere Einstellungen"));
+        });
+        plaene.plan([](const rdialoglauf& l) {
+            return tdialogantwort()
+                .kreuz(tplandialoge::id(l, "Dreiecksnetz &eintragen"), true)
+                .text(tplandialoge::id(l, "Anzahl Stellen nach dem Komma =", 1), "-3")
+                .text(tplandialoge::id(l, "Schriftgröße Isolinien [mm]", 1), "7")
+                .klick(tplandialoge::id(l, "&OK"));
+        });
+        plaene.plan([ok](const rdialoglauf& l) {
+            return tdialogantwort()
+                .auswahl(tplandialoge::id(l, "Verfahren:", 1), 1)
+                .klick(tplandialoge::id(l, ok ? "&OK" : "&Abbruch"));
+        });
+        ausfuehren(205);
+        risoeinstellungen soll = vorher;
+        if (ok) {
+            soll.mitdreieck = schalterja;
+            soll.imagbrun = 60;  // 7 mm cut to 6 mm
+            soll.isoverfahren = 1;
+        }
+        EXPECT_EQ(hauptplot->einstellungen, soll);
+        EXPECT_EQ(isolinieneinstellungen(), soll);
+        EXPECT_EQ(hauptplot->aaaaws, ok ? -3 : format);
+    }
+}
+
+// The mesh: its switches through the dialog, and a loaded file starts with
+// the reset ones.
+TEST_F(bildeinstellungentest, netz) {
+    for (const std::string knopf : {"&Abbruch", "&OK", "&Netz darstellen"}) {
+        SCOPED_TRACE(knopf);
+        plan.netzbildzuruecksetzen();
+        plan.netzbodennummern = schalterja;
+        const rnetzbildwerte vorher = plan.netzbild();
+        plaene.plan([knopf](const rdialoglauf& l) {
+            return tdialogantwort()
+                .kreuz(tplandialoge::id(l, "&farbig"), false)
+                .kreuz(tplandialoge::id(l, "mit &Knoten-Nr."), true)
+                .kreuz(tplandialoge::id(l, "mit &Element-Nr."), true)
+                .klick(tplandialoge::id(l, knopf));
+        });
+        ausfuehren(202);
+        const rnetzbildwerte soll =
+            knopf == "&Abbruch" ? vorher : rnetzbildwerte{schalternein, schalterja, schalterja, schalternein};
+        EXPECT_EQ(plan.netzbild(), soll);
+    }
+    rbeispielvorgabe v;
+    v.systemart = 1;
+    ASSERT_TRUE(laden(beispiel("zweites.kvr", v)));
+    EXPECT_EQ(plan.netzbild(), rnetzbildwerte{});
+}
+
+}  // namespace
+
+}  // namespace bildeinstellungen_test
