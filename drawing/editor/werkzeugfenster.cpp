@@ -32,7 +32,7 @@ bool tdrwlet::setzespalten(int n) {
     if (n < 1 || n > maxknoepfe) {
         return false;
     }
-    spalten = n;
+    spalten_ = n;
     return true;
 }
 
@@ -115,7 +115,7 @@ bool tdrwlet::createikons(int sc) {
             }
         }
     }
-    const rwerkzeuglayout l = werkzeuglayout(spalten);
+    const rwerkzeuglayout l = werkzeuglayout(spalten_);
     my_anzikons = l.knoepfe;
     int bw = 0, bh = 0;
     for (int j = 1; j <= my_anzikons && bw == 0; ++j) {
@@ -134,7 +134,7 @@ bool tdrwlet::createikons(int sc) {
     werkzeug_.knoepfeanfang();
     setzeartcad(DWLsololinie_);
 
-    deskname = "DRWLETCLASS" + titel;
+    deskname = "DRWLETCLASS" + titel_;
     rleistenplan p;
     p.klasse = deskname;
     p.titel = werkzeugfenstertitel();
@@ -142,8 +142,8 @@ bool tdrwlet::createikons(int sc) {
     p.schwebend = true;
     p.untenrechts = true;
     p.schliessfeld = !(l.spalten < 2 || sc != 0);
-    p.besitzer = hhwnd;
-    p.ziel = hhwnd;
+    p.besitzer = hhwnd_;
+    p.ziel = hhwnd_;
     p.breite = werkzeugbreite + 10;
     p.hoehe = werkzeughoehe + 10;
     int inreihe = 0, reihe = 0;

@@ -50,7 +50,7 @@ protected:
 TEST_F(ebenen, loeschenzweierebenenisteinrueckgaengigschritt) {
     std::array<bool, ebenenanzahl> w{};
     w[1] = w[4] = true;
-    d->objektesave = true;
+    d->inhostdateigesichert();
     ASSERT_TRUE(d->ebenenloeschenmit(w));
     EXPECT_EQ(sichtbar(), (std::vector<int>{1, 4}));
     EXPECT_FALSE(d->gesichert());
@@ -81,7 +81,7 @@ TEST_F(ebenen, aktionen) {
         for (int i = 0; i < d->objektliste.count(); ++i) {
             d->objektliste.get(i).janein = static_cast<std::uint8_t>(c.vorher[static_cast<std::size_t>(i)]);
         }
-        d->aktu_auswahlebene = c.auswahlebene;
+        d->auswahlebenesetzen(c.auswahlebene);
         EXPECT_EQ(d->auswahlumkehren(), c.geaendert);
         EXPECT_EQ(markiert(), c.nachher);
     }
@@ -90,11 +90,11 @@ TEST_F(ebenen, aktionen) {
     EXPECT_EQ(d->ebenenwahl.anzobjekteproebene[4], 2);
     EXPECT_EQ(d->ebenenwahl.anzobjekteproebene[2], 0);
     // One layer saved: its objects only, the drawing's state left; an empty layer writes nothing.
-    d->objektesave = false;
+    d->alsungesichertmarkieren();
     tzeilenschreiber f;
     ASSERT_TRUE(d->ebenensichernin(f, 5));
     EXPECT_EQ(f.text().rfind("DRWLET0005\r\n", 0), 0u);
-    EXPECT_EQ(d->aktzeichenebene, 1);
+    EXPECT_EQ(d->aktzeichenebene(), 1);
     EXPECT_FALSE(d->gesichert());
     tzeilenschreiber g;
     EXPECT_FALSE(d->ebenensichernin(g, 3));

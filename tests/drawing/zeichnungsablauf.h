@@ -157,7 +157,7 @@ protected:
         EXPECT_NE(geraetezustand.rastermodus, 3) << verlauf() << "the raster mode is left on XOR";
         const std::string jetzt = objektabbild(*d);
         if (jetzt != vorher_ && art != tereignisart::sichernoderladen) {
-            EXPECT_FALSE(d->objektesave) << verlauf() << "the objects changed, the drawing still counts as saved";
+            EXPECT_FALSE(d->objektegesichert()) << verlauf() << "the objects changed, the drawing still counts as saved";
         }
         vorher_ = jetzt;
     }

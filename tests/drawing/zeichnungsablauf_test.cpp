@@ -163,7 +163,7 @@ TEST_F(zeichnungsablauf, pruefungenfindenfehler) {
     // A load may bring the saved state back.
     ereignis("laden", {}, [&] {
         (void)d->objektliste.addline(l);
-        d->objektesave = true;
+        d->inhostdateigesichert();
     }, tereignisart::sichernoderladen);
 
     EXPECT_NONFATAL_FAILURE(ereignis("stilleauswahl", {}, [&] { d->objektliste.get(0).janein = 1; }),
