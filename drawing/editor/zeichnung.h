@@ -484,6 +484,10 @@ public:
         bool knopfgedrueckt(int knopf) override;
         tdrwlet& zeichnung;
         tfensterid fenster{};
+        // Place and size as the window was planned (screen pixels).
+        struct rplatz {
+            int x = 0, y = 0, breite = 0, hoehe = 0;
+        } platz;
         bool bildergeladen = false;
         bool ende = false;                     // the drawing goes: no more calls into it
         std::array<std::uintptr_t, maxknoepfe + 1> bilder{}, graubilder{};   // [j], j = 1..45
@@ -545,8 +549,8 @@ public:
     // in world coordinates.
     bool binindxfdia() const { return binindxfdia_; }
     void dxfberichtoffen(bool offen) { binindxfdia_ = offen; }
-    // Tool window: the window, its place and size.
-    twerkzeugfenster werkzeugfenster{*this};
+    // The tool window (its window none while it is closed) and its pictures.
+    const twerkzeugfenster& werkzeugfenster() const { return werkzeugfenster_; }
 
 protected:
     // The title block moves the frame with its objects and keeps the axis
@@ -582,10 +586,10 @@ private:
     std::string koordtextx = "[m]", koordtexty = "[m]";
     std::array<double, 49> mdmy{};                      // reserve values of the host-file block
     double dxschriftgroesse = 0, dyschriftgroesse = 0;  // the text-size adaptation's last window
-    // The tool window: its buttons shown, place and size, window class.
+    // The tool window: its buttons shown, window class, the window.
     int my_anzikons = 0;
-    int werkzeugx = 0, werkzeugy = 0, werkzeugbreite = 0, werkzeughoehe = 0;
     std::string deskname;
+    twerkzeugfenster werkzeugfenster_{*this};
     // The tests reach the rules of both directly (tests/drawing/zeichnungshilfe.h).
     friend struct tzeichnungsprobe;
     // A tool's button taken by the tools' rules; false for any other button.

@@ -108,6 +108,47 @@ TEST_F(ebenen, aktionen) {
     EXPECT_EQ(sichtbar(), (std::vector<int>(6, 7)));
 }
 
+// The layer rules: shown bits beyond the drawing's layers are dropped, the
+// drawing layer stays 1..20 and the selection layer 0..20 (0: all), and
+// the object model follows both layers.
+TEST_F(ebenen, ebenenregeln) {
+    struct rbits {
+        std::int32_t gesetzt, gezeigt;
+    };
+    const rbits bits[] = {
+        {0x15, 0x15},
+        {0, 0},
+        {tdrwlet::allebits, tdrwlet::allebits},
+        {tdrwlet::allebits | (1 << ebenenanzahl), tdrwlet::allebits},
+        {-1, tdrwlet::allebits},
+        {(1 << 25) | 4, 4},
+    };
+    for (const auto& c : bits) {
+        SCOPED_TRACE(c.gesetzt);
+        d->set_drwlet_ebenen_darstellen_bits(c.gesetzt);
+        EXPECT_EQ(d->get_drwlet_ebenen_darstellen_bits(), c.gezeigt);
+    }
+    struct rebene {
+        std::int32_t gesetzt, zeichenebene, auswahlebene;
+    };
+    const rebene lagen[] = {
+        {7, 7, 7},
+        {0, 1, 0},
+        {-3, 1, 0},
+        {ebenenanzahl, ebenenanzahl, ebenenanzahl},
+        {ebenenanzahl + 1, ebenenanzahl, ebenenanzahl},
+    };
+    for (const auto& c : lagen) {
+        SCOPED_TRACE(c.gesetzt);
+        d->zeichenebenesetzen(c.gesetzt);
+        d->auswahlebenesetzen(c.gesetzt);
+        EXPECT_EQ(d->aktzeichenebene(), c.zeichenebene);
+        EXPECT_EQ(d->aktu_auswahlebene(), c.auswahlebene);
+        EXPECT_EQ(ucollec.aktzeichenebene, c.zeichenebene);
+        EXPECT_EQ(ucollec.auswahlebene, c.auswahlebene);
+    }
+}
+
 }  // namespace
 
 }  // namespace ebenen_test

@@ -38,7 +38,7 @@ class knopfdialoge : public tzeichnungsdialogtest {
 protected:
     // The tool window's bar and its plan.
     const theadlessoberflaeche::rikonenleiste* leiste() const {
-        const auto i = oberflaeche.ikonenleisten.find(static_cast<std::uintptr_t>(d->werkzeugfenster.fenster));
+        const auto i = oberflaeche.ikonenleisten.find(static_cast<std::uintptr_t>(d->werkzeugfenster().fenster));
         return i == oberflaeche.ikonenleisten.end() ? nullptr : &i->second;
     }
     // Columns of the bar: buttons in its first row.
@@ -71,14 +71,14 @@ TEST_F(knopfdialoge, einstellungenspalten) {
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.eingabe);
-        const tfensterid vorher = d->werkzeugfenster.fenster;
+        const tfensterid vorher = d->werkzeugfenster().fenster;
         dialoge.antworten.push_back(tdialogantwort().text(feld, c.eingabe).klick(ok));
         EXPECT_TRUE(d->werkzeugbefehl(139));
         EXPECT_EQ(d->getspalten(), c.spalten);
         ASSERT_NE(leiste(), nullptr);
         EXPECT_EQ(knopfspalten(), c.spalten);
         EXPECT_EQ(leiste()->plan.knoepfe.size(), 45u);
-        EXPECT_EQ(d->werkzeugfenster.fenster != vorher, c.neu);
+        EXPECT_EQ(d->werkzeugfenster().fenster != vorher, c.neu);
         EXPECT_TRUE(d->aktiv());
         EXPECT_EQ(aktuellezeichnung, d.get());
     }

@@ -114,7 +114,7 @@ TEST_F(zeichnungsablauf, annotierenschrittfuerschritt) {
     EXPECT_FALSE(d->etwasselektiert());
     figur(1, 60, 20, 60, 40);
     ASSERT_TRUE(d->etwasselektiert());
-    ereignis("werkzeugfensterzu", {}, [&] { oberflaeche.fensterzerstoeren(d->werkzeugfenster.fenster); });
+    ereignis("werkzeugfensterzu", {}, [&] { oberflaeche.fensterzerstoeren(d->werkzeugfenster().fenster); });
     EXPECT_FALSE(d->etwasselektiert());
     int texte = 0;
     for (int i = 0; i < d->objektliste.count(); ++i) {
