@@ -526,6 +526,14 @@ public:
     rebenenwahl ebenenwahl;
     rdateinamen dateien;
 
+    // The objects swapped with a set kept aside, their undo and redo steps
+    // with them so that undo stays in step (the host parks a drawing while
+    // it loads a file and puts it back when the file is refused).
+    void objektetauschen(TObjektliste& objekte, TUndoliste& undo, TUndoliste& redo) {
+        objektliste.tauschen(objekte);
+        undoliste.tauschen(undo);
+        redoliste.tauschen(redo);
+    }
     // The name the default files are named after (the result file's).
     const std::string& titel() const { return titel_; }
     void titelsetzen(std::string_view t) { titel_ = t; }
