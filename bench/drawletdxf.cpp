@@ -87,7 +87,7 @@ void importieren() {
     d.einstellungen.mitstandardfarbelinien = 6;
     d.ziel = &z;
     d.dxfvoll = d.dxfunten = d.dxflinks = 5;
-    z.firstdxfnr = 1;
+    d.ersternr = 1;
     tdxfspeicher q(u.text);
     d.einlesen(q);
     u.dialoge.laeufe.clear();

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     for (const bool alle : {false, true}) {
         x.dxfvoll = x.dxfunten = x.dxflinks = 5;
         const int vorher = d.objektliste.count();
-        d.firstdxfnr = vorher + 1;
+        x.ersternr = vorher + 1;
         tdxfspeicher quelle(text);
         x.einlesen(quelle);
         dialoge.laeufe.clear();

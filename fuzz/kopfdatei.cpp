@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     cadversion() = 3;
     tkopcad d("Fuzz", tfensterid{}, 3);
     d.kopfbreiteinmm = 297;
-    d.aktzeichenebene = 2;
+    d.zeichenebenesetzen(2);
     tlinie_drwlet l;
     l.x1 = 7;
     (void)d.objektliste.addline(l);

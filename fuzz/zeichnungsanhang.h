@@ -94,7 +94,7 @@ inline std::string zeichnungstexte() {
     for (std::size_t i = 0; i < 4; ++i) {
         u.zeichnung(i)->save(f, false, true);
         u.zeichnung(i)->savenochwas(f, true, true);
-        f.zeile(u.zeichnung(i)->objektesave ? "gesichert" : "ungesichert");
+        f.zeile(u.zeichnung(i)->objektegesichert() ? "gesichert" : "ungesichert");
     }
     zeichensaetzeschreiben(f);
     return f.nehmen();

@@ -14,6 +14,7 @@
 #include "base/textzeilen.h"
 #include "base/umgebung.h"
 #include "drawing/editor/zeichnung.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
 #include "graphics/text.h"
@@ -98,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     (void)d.objektliste.addline(l);
     const std::string vorher = gespeichert(d), slotsvorher = slots();
     const bool alt = !text.empty() && (daten[0] & 1) != 0;
-    d.kommeausladen = alt;
+    tzeichnungsprobe::kommeausladen(d) = alt;
     tzeilenleser f(text);
     if (!d.load(f, (groesse & 2) != 0, false, false, false, true, false, true)) {
         if (gespeichert(d) != vorher || slots() != slotsvorher) {

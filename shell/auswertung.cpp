@@ -292,7 +292,7 @@ bool speichernnach(rprojekt& p, const std::string& ziel, const std::string& mask
     // The drawings' objects stand in the file now; their undo stays.
     for (auto& h : bloecke().zeichnungen) {
         if (tdrwlet* zeichnung = h.angeschlossen()) {
-            zeichnung->objektesave = true;
+            zeichnung->inhostdateigesichert();
         }
     }
     p.abgelehnteauswertung.clear();

@@ -294,9 +294,7 @@ void tzeichnunghalter::aufbewahrtezurueck() {
     if (drwlet_ == nullptr || !aufbewahrt_) {
         return;
     }
-    drwlet_->objektliste.tauschen(aufbewahrt_->objekte);
-    drwlet_->undoliste.tauschen(aufbewahrt_->undo);
-    drwlet_->redoliste.tauschen(aufbewahrt_->redo);
+    drwlet_->objektetauschen(aufbewahrt_->objekte, aufbewahrt_->undo, aufbewahrt_->redo);
     aufbewahrt_.reset();
     if (auto* k = zeichnungsklemmbrett()) {
         k->aendereitems();
@@ -322,9 +320,7 @@ bool tzeichnunghalter::parken() {
         return false;
     }
     aufbewahrt_ = std::make_unique<raufbewahrt>();
-    drwlet_->objektliste.tauschen(aufbewahrt_->objekte);
-    drwlet_->undoliste.tauschen(aufbewahrt_->undo);
-    drwlet_->redoliste.tauschen(aufbewahrt_->redo);
+    drwlet_->objektetauschen(aufbewahrt_->objekte, aufbewahrt_->undo, aufbewahrt_->redo);
     return true;
 }
 

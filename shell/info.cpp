@@ -76,7 +76,7 @@ std::string fenstertitel() {
     const auto& o = blattobjekte;
     for (auto* b : {o.hauptzeichnung.get(), o.schnittzeichnung.get(), o.kopfzeichnung.get()}) {
         if (tdrwlet* z = b != nullptr ? b->drwlet() : nullptr) {
-            z->titel = t;
+            z->titelsetzen(t);
         }
     }
     return t;

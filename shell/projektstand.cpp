@@ -256,7 +256,7 @@ void tprojektstand::zurueck() {
     for (std::size_t i = 0; i < s.ungesichert.size(); ++i) {
         tdrwlet* z = bloecke().zeichnungen[i].angeschlossen();
         if (z != nullptr && s.ungesichert[i]) {
-            z->objektesave = false;
+            z->alsungesichertmarkieren();
         }
     }
     s.schriften.reset();

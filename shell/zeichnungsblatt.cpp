@@ -70,7 +70,7 @@ void zeichnungenanlegen() {
     b.zeichnungen[1].anschliessen(o.schnittzeichnung->drwlet());
     b.zeichnungen[2].anschliessen(o.zeitzeichnung->drwlet());
     for (auto* z : {o.hauptzeichnung->drwlet(), o.schnittzeichnung->drwlet(), o.zeitzeichnung->drwlet()}) {
-        z->arbeitefuerQORdrwlet = true;
+        z->inhostdateihalten();
     }
     b.zeichnungen[3].anschliessen(o.kopfzeichnung->drwlet());
 }

@@ -81,7 +81,7 @@ bool tdrwlet::undobefehl() {
     if (undoliste.getxm1ym1xm2ym2(a, b, c, d)) {
         tue_nochwas_fuerxm1ym1_undo(a, b, c, d);
     }
-    objektesave = false;
+    objektesave_ = false;
     selektionaktualisieren();
     zeichnungsumgebung->ansichtneuzeichnen();
     return true;
@@ -95,7 +95,7 @@ bool tdrwlet::redobefehl() {
     if (redoliste.getxm1ym1xm2ym2(a, b, c, d)) {
         tue_nochwas_fuerxm1ym1_redo(a, b, c, d);
     }
-    objektesave = false;
+    objektesave_ = false;
     selektionaktualisieren();
     zeichnungsumgebung->ansichtneuzeichnen();
     return true;
@@ -116,7 +116,7 @@ bool tdrwlet::selektierteloeschen(bool& geloescht) {
         }
     }
     if (geloescht) {
-        objektesave = false;
+        objektesave_ = false;
     }
     klemmbrettknoepfe();
     allesabwaehlen();
@@ -135,7 +135,7 @@ bool tdrwlet::alleobjekteloeschen() {
     if (!offen) {
         return false;
     }
-    objektesave = false;
+    objektesave_ = false;
     auswahl_.arbeitsobjektsetzen(-1);
     werkzeug_.polylinie.polygonvergessen();
     maus_.akttext = maus_.aktlinie = maus_.aktbitmap = 0;
@@ -164,7 +164,7 @@ bool tdrwlet::objektartenloeschen() {
         " Polygon-Objekte löschen", " Bezier-Objekte löschen",  " Tabellen-Objekte löschen",
         " Diagramm-Objekte löschen"};
     tdiazuvo& dia = hauptdialog;
-    dia.init(hhwnd, uebersetzedialog("Löschen"), 1);
+    dia.init(hhwnd_, uebersetzedialog("Löschen"), 1);
     dia.add(0, 0, std::to_string(gesamt) + uebersetzedialog(" Objekte insgesamt"), dialogart::text, 1);
     std::array<int, arten.size()> box{};
     for (std::size_t k = 0; k < arten.size(); ++k) {
@@ -191,7 +191,7 @@ bool tdrwlet::objektartenloeschen() {
             }
         }
         if (offen) {
-            objektesave = false;
+            objektesave_ = false;
         }
     }
     if (auswahl) {
@@ -216,7 +216,7 @@ bool tdrwlet::objektedrehen() {
         return false;
     }
     tdiazuvo& dia = hauptdialog;
-    dia.init(hhwnd, uebersetzedialog("Objekte drehen"), 1);
+    dia.init(hhwnd_, uebersetzedialog("Objekte drehen"), 1);
     const int feld =
         dia.feldzeile(0, 200, 0, "Drehwinkel [°]:", zahltext(befehlswerte.drehwinkel, 8, 3), dialogart::zahlfeld);
     const int ok = dia.okabbruchzeile(zeile, 0, "&OK", 150, "&Abbruch");
@@ -251,7 +251,7 @@ bool tdrwlet::objektedrehen() {
         o.drehen(c, s, xm, ym, befehlswerte.drehwinkel, bild_.mx_mx, bild_.my_my);
     }
     klemmbrettknoepfe();
-    objektesave = false;
+    objektesave_ = false;
     getpaint_sel_umriss(false);
     zeichnungsumgebung->ansichtneuzeichnen();
     return true;
@@ -265,7 +265,7 @@ bool tdrwlet::objektevervielfaeltigen() {
     std::int32_t anzahl = befehlswerte.anzverv;
     for (;;) {
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, uebersetzedialog("Objekte vervielfältigen"), 1);
+        dia.init(hhwnd_, uebersetzedialog("Objekte vervielfältigen"), 1);
         const int fanz =
             dia.feldzeile(0, 250, 0, "Anzahl Vervielfältigungen:", ganzzahltext(anzahl, 3), dialogart::ganzzahlfeld);
         const int fdx = dia.feldzeile(0, 250, zeile, "dx " + koordtextx + ":", zahltext(befehlswerte.dxverv, 10, 4),
@@ -341,7 +341,7 @@ bool tdrwlet::objektevervielfaeltigen() {
         for (int i = 0; i < n; ++i) {
             objektliste.get(i).janein = 0;
         }
-        objektesave = false;
+        objektesave_ = false;
         selektionaktualisieren();
         zeichnungsumgebung->ansichtneuzeichnen();
     }
@@ -393,7 +393,7 @@ bool tdrwlet::stileaendern() {
     constexpr std::string_view strichel = "durchgezogen|gestrichelt|strichpunktiert|punktiert|";
     for (;;) {
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, uebersetzedialog("Stile ändern"), 1);
+        dia.init(hhwnd_, uebersetzedialog("Stile ändern"), 1);
         int y = 0;
         int nr = 0;
         std::array<int, 10> box{}, feld{};
@@ -535,7 +535,7 @@ bool tdrwlet::stileaendern() {
             }
         }
         if (offen) {
-            objektesave = false;
+            objektesave_ = false;
         }
         zeichnungsumgebung->ansichtneuzeichnen();
         return offen;
@@ -556,7 +556,7 @@ bool tdrwlet::zoomeobjekte() {
     const bool auswahl = etwasselektiert();
     for (;;) {
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, (auswahl ? uebersetzedialog("Selektierte ") : std::string{}) +
+        dia.init(hhwnd_, (auswahl ? uebersetzedialog("Selektierte ") : std::string{}) +
                             uebersetzedialog("Objekte vergrößern / verkleinern"),
                  1);
         int y = 0;
@@ -660,7 +660,7 @@ bool tdrwlet::zoomeobjekte() {
             }
         }
     }
-    objektesave = false;
+    objektesave_ = false;
     selektionaktualisieren();
     zeichnungsumgebung->ansichtneuzeichnen();
     return true;
@@ -717,24 +717,24 @@ bool tdrwlet::ebenewechseln(bool hoch, bool auswahl) {
     } else {
         neu = neu > ebenenanzahl ? 1 : neu < 1 ? ebenenanzahl : neu;
     }
-    if (neu != 0 && !ebeneinbits(drwlet_ebenen_darstellen_bits, neu)) {
+    if (neu != 0 && !ebeneinbits(drwlet_ebenen_darstellen_bits_, neu)) {
         const std::string text = uebersetzedialog("Ebene ") + std::to_string(neu) + " " +
                                  uebersetzedialog("ist ausgeblendet") + "\n" + uebersetzedialog("Ebene einblenden?");
         if (!zeichnungsumgebung->janeinfrage(uebersetzedialog("Hinweis"), text)) {
             return false;
         }
-        drwlet_ebenen_darstellen_bits |= 1 << (neu - 1);
+        drwlet_ebenen_darstellen_bits_ |= 1 << (neu - 1);
         zeichnungsumgebung->ansichtneuzeichnen();
     }
     if (auswahl) {
         ucollec.auswahlebene = neu;
-        aktu_auswahlebene = neu;
+        aktu_auswahlebene_ = neu;
     } else {
         ucollec.aktzeichenebene = neu;
-        aktzeichenebene = neu;
+        aktzeichenebene_ = neu;
         if (ucollec.auswahlgleichzeichenebene) {
             ucollec.auswahlebene = neu;
-            aktu_auswahlebene = neu;
+            aktu_auswahlebene_ = neu;
         }
     }
     if (auswahl && etwasselektiert()) {
@@ -765,7 +765,7 @@ bool tdrwlet::wmkeydown(int taste, std::int32_t mynrstatusbar) {
         const double x = pixelzuweltx(px), y = pixelzuwelty(py);
         const double dx = std::fabs(q() * einstellungen.xyfang * bild_.fakx),
                      dy = std::fabs(q() * einstellungen.xyfang * bild_.faky);
-        if (!zeiger || !o.istpolygon() || !o.punktfinden(knoten, x, y, dx, dy, drwlet_ebenen_darstellen_bits)) {
+        if (!zeiger || !o.istpolygon() || !o.punktfinden(knoten, x, y, dx, dy, drwlet_ebenen_darstellen_bits_)) {
             return false;
         }
         double kx = 0, ky = 0;
@@ -785,7 +785,7 @@ bool tdrwlet::wmkeydown(int taste, std::int32_t mynrstatusbar) {
             }
             return true;
         }
-        objektesave = false;
+        objektesave_ = false;
         klemmbrettknoepfe();
         zeichnungsumgebung->ansichtneuzeichnen();
         return true;

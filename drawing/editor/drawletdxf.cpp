@@ -66,8 +66,8 @@ public:
     timportlauf(tdrwlet& z, tdrawletdxf& d) noexcept : z_(z), d_(d) {}
     ~timportlauf() {
         d_.ziel = nullptr;
-        z_.dxfneuladen = false;
-        z_.binindxfdia = false;
+        d_.neuladen = false;
+        z_.dxfberichtoffen(false);
     }
     timportlauf(const timportlauf&) = delete;
     timportlauf& operator=(const timportlauf&) = delete;
@@ -139,16 +139,16 @@ void tdrawletdxf::dxfmeldung() {
         return;
     }
     tdrwlet& z = *zp;
-    z.binindxfdia = true;
-    int erster = std::clamp(z.firstdxfnr - 1, 0, z.objektliste.count());
+    z.dxfberichtoffen(true);
+    int erster = std::clamp(ersternr - 1, 0, z.objektliste.count());
     if (getanzbefehle() == 0) {
         meldung("DXF-Import", "Keine DXF-Befehle gelesen !|");
-        z.binindxfdia = false;
+        z.dxfberichtoffen(false);
         return;
     }
     if (z.objektliste.count() <= erster) {
         meldung("DXF-Import", "Keine Zeichnugselemente gelesen !|");
-        z.binindxfdia = false;
+        z.dxfberichtoffen(false);
         return;
     }
     if (!vollstaendiggeladen) {
@@ -163,7 +163,7 @@ void tdrawletdxf::dxfmeldung() {
 
     auto zahl = [](double v) { return zahltext(v, 0, 4); };
     tdiazuvo& d = hauptdialog;
-    d.init(z.hhwnd, "DXF-Import", 0);
+    d.init(z.gethhwnd(), "DXF-Import", 0);
     (void)d.add(0, 0, ganzzahltext(getanzbefehle(), 0) + " Befehle gelesen", dialogart::text, 0);
     auto rahmen = [&](int y, std::string_view titel, double x1, double x2, double y1, double y2) {
         (void)d.add(10, y, "x(min) = " + zahl(x1), dialogart::text, 1);
@@ -182,7 +182,7 @@ void tdrawletdxf::dxfmeldung() {
     // Not the button the close box answers: closing keeps the import.
     const int alle = d.add(220, 360, "A&lle löschen", dialogart::knopf, 0);
     const int knopf = d.doit(false);
-    z.binindxfdia = false;
+    z.dxfberichtoffen(false);
     dxfvoll = d.getbool56(voll);
     dxfunten = d.getbool56(unten);
     dxflinks = d.getbool56(links);
@@ -190,7 +190,7 @@ void tdrawletdxf::dxfmeldung() {
     // Loading anew removes the objects before the import only now that it
     // has been read.
     const int vorher = z.objektliste.count();
-    z.dxfalteloeschen();
+    z.dxfalteloeschen(*this);
     erster = std::clamp(erster - (vorher - z.objektliste.count()), 0, z.objektliste.count());
     if (alle != 0 && knopf == alle) {
         for (int i = z.objektliste.count() - 1; i >= erster; --i) {
@@ -266,12 +266,12 @@ void tdrawletdxf::anpassen(tdrwlet& z, int erster, double xmin, double xmax, dou
 
 // ---------------------------------------------------------------- the command
 
-void tdrwlet::dxfalteloeschen() {
-    if (!dxfneuladen) {
+void tdrwlet::dxfalteloeschen(tdrawletdxf& import) {
+    if (!import.neuladen) {
         return;
     }
-    dxfneuladen = false;
-    const int alt = std::clamp(firstdxfnr - 1, 0, objektliste.count());
+    import.neuladen = false;
+    const int alt = std::clamp(import.ersternr - 1, 0, objektliste.count());
     if (cadversion() > 1) {
         bool offen = false;
         for (int i = alt - 1; i >= 0; --i) {
@@ -288,8 +288,8 @@ void tdrwlet::dxfalteloeschen() {
             objektliste.get(i).geloescht = true;
         }
         undoredoclearen();
-        firstdxfnr = objektliste.count() - neu + 1;
-        objektesave = true;
+        import.ersternr = objektliste.count() - neu + 1;
+        objektesave_ = true;
     }
     maus_.akttext = maus_.aktlinie = maus_.aktbitmap = 0;
     allesabwaehlen();
@@ -312,12 +312,12 @@ bool tdrwlet::dxfladen() {
     auswahl_.arbeitsobjektsetzen(-1);
     auswahl_.griffvergessen();
     werkzeug_.bezier.aus();
-    firstdxfnr = objektliste.count() + 1;
+    tdrawletdxf& d = zeichnungsdxf();
+    d.ersternr = objektliste.count() + 1;
     // The objects go only when the import has been read: a cancelled or
     // failed one leaves them, their undo and the saved mark as they were.
-    dxfneuladen = neu;
-    binindxfdia = true;
-    tdrawletdxf& d = zeichnungsdxf();
+    d.neuladen = neu;
+    binindxfdia_ = true;
     d.ziel = this;
     d.ausgang = tdrawletdxf::tausgang::keiner;
     bool gelesen = false;
@@ -328,7 +328,7 @@ bool tdrwlet::dxfladen() {
     const bool geaendert = gelesen && (d.ausgang == tdrawletdxf::tausgang::uebernommen ||
                                        d.ausgang == tdrawletdxf::tausgang::alleloeschen);
     if (geaendert) {
-        objektesave = false;
+        objektesave_ = false;
     }
     zeichnungsumgebung->ansichtneuzeichnen();
     return geaendert;

@@ -38,6 +38,10 @@ public:
     std::int32_t dxfvoll = schalterja;   // fit the data fully into the picture
     std::int32_t dxfunten = schalterja;  // move them to the lower picture edge
     std::int32_t dxflinks = schalterja;  // move them to the left picture edge
+    // The running import: the 1-based place of its first object, and
+    // whether it replaces the objects before it (dxfalteloeschen).
+    int ersternr = 0;
+    bool neuladen = false;
 
 private:
     tdrwlet* zeichnung() const;

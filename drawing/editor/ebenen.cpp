@@ -16,7 +16,7 @@ bool tdrwlet::auswahlumkehren() {
     bool geaendert = false, selektiert = false;
     for (int i = 0; i < objektliste.count(); ++i) {
         tobjekt_drwlet& o = objektliste.get(i);
-        if (o.geloescht || (aktu_auswahlebene != 0 && o.ebene != aktu_auswahlebene)) {
+        if (o.geloescht || (aktu_auswahlebene_ != 0 && o.ebene != aktu_auswahlebene_)) {
             continue;
         }
         o.janein = o.janein == 1 ? 0 : 1;
@@ -46,7 +46,7 @@ bool tdrwlet::ebenenloeschenmit(const std::array<bool, ebenenanzahl>& ebenen) {
     if (erster) {
         return false;
     }
-    objektesave = false;
+    objektesave_ = false;
     if (auto* k = zeichnungsklemmbrett()) {
         k->aendereitems();
     }
@@ -61,7 +61,7 @@ void tdrwlet::ebenenreduzierenauf(std::int32_t ebene) {
         tobjekt_drwlet& o = objektliste.get(i);
         if (!o.geloescht) {
             o.ebene = ebene;
-            objektesave = false;
+            objektesave_ = false;
         }
     }
 }
@@ -71,9 +71,9 @@ bool tdrwlet::ebenensichernin(tzeilenschreiber& f, std::int32_t ebene) {
     if (ebene < 1 || ebene > ebenenanzahl || ebenenwahl.anzobjekteproebene[static_cast<std::size_t>(ebene - 1)] == 0) {
         return false;
     }
-    const std::int32_t vorher = aktzeichenebene;
-    aktzeichenebene = ebene;
+    const std::int32_t vorher = aktzeichenebene_;
+    aktzeichenebene_ = ebene;
     save(f, true);
-    aktzeichenebene = vorher;
+    aktzeichenebene_ = vorher;
     return true;
 }

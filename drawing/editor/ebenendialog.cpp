@@ -28,7 +28,7 @@ std::string tdrwlet::ebenenzaehltext(std::int32_t e) const {
 }
 
 bool tdrwlet::ebeneeinblenden(std::int32_t e) {
-    if (e < 1 || e > ebenenanzahl || ebeneinbits(drwlet_ebenen_darstellen_bits, e)) {
+    if (e < 1 || e > ebenenanzahl || ebeneinbits(drwlet_ebenen_darstellen_bits_, e)) {
         return true;
     }
     const std::string text = uebersetzedialog("Ebene ") + std::to_string(e) + " " +
@@ -36,33 +36,33 @@ bool tdrwlet::ebeneeinblenden(std::int32_t e) {
     if (!zeichnungsumgebung->janeinfrage(uebersetzedialog("Hinweis"), text)) {
         return false;
     }
-    drwlet_ebenen_darstellen_bits |= 1 << (e - 1);
+    drwlet_ebenen_darstellen_bits_ |= 1 << (e - 1);
     zeichnungsumgebung->ansichtneuzeichnen();
     return true;
 }
 
 void tdrwlet::zeichenebenesetzen(std::int32_t e) {
-    aktzeichenebene = std::clamp(e, 1, ebenenanzahl);
-    ucollec.aktzeichenebene = aktzeichenebene;
+    aktzeichenebene_ = std::clamp(e, 1, ebenenanzahl);
+    ucollec.aktzeichenebene = aktzeichenebene_;
 }
 
 void tdrwlet::auswahlebenesetzen(std::int32_t e) {
-    aktu_auswahlebene = std::clamp(e, 0, ebenenanzahl);
-    ucollec.auswahlebene = aktu_auswahlebene;
+    aktu_auswahlebene_ = std::clamp(e, 0, ebenenanzahl);
+    ucollec.auswahlebene = aktu_auswahlebene_;
 }
 
 void tdrwlet::ebenendialog() {
     if (cadversion() <= 1) {
         return;
     }
-    const std::int32_t zeichenvorher = aktzeichenebene;
-    const std::int32_t auswahlvorher = ucollec.auswahlgleichzeichenebene ? aktzeichenebene : aktu_auswahlebene;
+    const std::int32_t zeichenvorher = aktzeichenebene_;
+    const std::int32_t auswahlvorher = ucollec.auswahlgleichzeichenebene ? aktzeichenebene_ : aktu_auswahlebene_;
     const bool gleichvorher = ucollec.auswahlgleichzeichenebene;
     for (;;) {
         ebenenobjektezaehlen();
         const bool leer = keineobjekte();
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, "Ebenen ", 0);
+        dia.init(hhwnd_, "Ebenen ", 0);
         std::string zeichenliste, auswahlliste = uebersetzedialog("Alle Ebenen") + "|";
         for (int e = 1; e <= ebenenanzahl; ++e) {
             zeichenliste += ebenentextvon(e) + "|";
@@ -70,7 +70,7 @@ void tdrwlet::ebenendialog() {
         }
         int y = 20;
         const trahmenmarke zeichenebene = dia.umrahmungab();
-        const int zliste = dia.addcombo(10, y, zeichenliste, 220, 300, std::clamp(aktzeichenebene, 1, ebenenanzahl), 1);
+        const int zliste = dia.addcombo(10, y, zeichenliste, 220, 300, std::clamp(aktzeichenebene_, 1, ebenenanzahl), 1);
         (void)dia.addinfomessage(250, y, "Info",
                                  "Auf dieser Ebene wird gezeichnet.|Objekte aus dem Klemmbrett werden|"
                                  "auf diese Ebene geladen.|",
@@ -79,7 +79,7 @@ void tdrwlet::ebenendialog() {
         dia.addumrahmung(zeichenebene, "Aktuelle Zeichenebene", 0);
         y += 20;
         const trahmenmarke auswahlebene = dia.umrahmungab();
-        const int aliste = dia.addcombo(10, y, auswahlliste, 220, 300, std::clamp(aktu_auswahlebene, 0, ebenenanzahl) + 1, 1);
+        const int aliste = dia.addcombo(10, y, auswahlliste, 220, 300, std::clamp(aktu_auswahlebene_, 0, ebenenanzahl) + 1, 1);
         (void)dia.addinfomessage(250, y, "Info",
                                  "Objekte auf dieser Ebene bzw. diesen Ebenen|können mit der Maus selektiert werden.|",
                                  0);
@@ -116,7 +116,7 @@ void tdrwlet::ebenendialog() {
             }
         } else {
             knoepfe.push_back({"Auswahl umkehren ", selektiert});
-            if (arbeitefuerQORdrwlet && ucollec.mitebenendarstellen) {
+            if (arbeitefuerQORdrwlet_ && ucollec.mitebenendarstellen) {
                 knoepfe.push_back({"aus- / einblenden", true});
             }
         }
@@ -140,14 +140,14 @@ void tdrwlet::ebenendialog() {
             return;
         }
         // The choices are taken over first.
-        const std::int32_t auswahlalt = aktu_auswahlebene;
+        const std::int32_t auswahlalt = aktu_auswahlebene_;
         const std::int32_t z = std::clamp(dia.getlistcombosel(zliste), 1, ebenenanzahl);
         if (ebeneeinblenden(z)) {
             zeichenebenesetzen(z);
         }
         ucollec.auswahlgleichzeichenebene = dia.getbool(gleich);
         if (ucollec.auswahlgleichzeichenebene) {
-            auswahlebenesetzen(aktzeichenebene);
+            auswahlebenesetzen(aktzeichenebene_);
         } else if (alle != 0 && dia.getbool(alle)) {
             auswahlebenesetzen(0);
         } else {
@@ -158,7 +158,7 @@ void tdrwlet::ebenendialog() {
         }
         if (w == ok) {
             zeichnungsumgebung->statustext(ucollec.statusbarfeld, getebenentext());
-            if (aktu_auswahlebene != auswahlvorher && etwasselektiert()) {
+            if (aktu_auswahlebene_ != auswahlvorher && etwasselektiert()) {
                 allesabwaehlen();
                 zeichnungsumgebung->ansichtneuzeichnen();
             }
@@ -199,10 +199,10 @@ void tdrwlet::ebenendialog() {
 }
 
 bool tdrwlet::ebeneladen() {
-    const bool fuerqor = arbeitefuerQORdrwlet;
-    arbeitefuerQORdrwlet = false;
+    const bool fuerqor = arbeitefuerQORdrwlet_;
+    arbeitefuerQORdrwlet_ = false;
     const bool geladen = laden(false, true);
-    arbeitefuerQORdrwlet = fuerqor;
+    arbeitefuerQORdrwlet_ = fuerqor;
     return geladen;
 }
 
@@ -210,16 +210,16 @@ void tdrwlet::ebenenstatistik() {
     for (;;) {
         ebenenobjektezaehlen();
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, "Statistik", 0);
+        dia.init(hhwnd_, "Statistik", 0);
         const int ok = dia.add(0, 0, "&OK        ", dialogart::ok, 0);
-        if (drwlet_ebenen_darstellen_bits != allebits) {
+        if (drwlet_ebenen_darstellen_bits_ != allebits) {
             dia.add(150, 0, "(*  " + uebersetzedialog("Ebene ist ausgeblendet") + ")", dialogart::text, 1);
         }
         const bool stufe3 = cadversion() == 3;
         const int proreihe = stufe3 ? 2 : 3, abstand = stufe3 ? 500 : 250;
         for (int e = 1; e <= ebenenanzahl; ++e) {
             const auto k = static_cast<std::size_t>(e - 1);
-            const bool sichtbar = ebeneinbits(drwlet_ebenen_darstellen_bits, e);
+            const bool sichtbar = ebeneinbits(drwlet_ebenen_darstellen_bits_, e);
             std::int32_t zahl[8] = {};
             for (int i = 0; i < objektliste.count(); ++i) {
                 const tobjekt_drwlet& o = objektliste.get(i);
@@ -264,7 +264,7 @@ bool tdrwlet::ebeneloeschen() {
     for (;;) {
         ebenenobjektezaehlen();
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, "Ebenen löschen", 0);
+        dia.init(hhwnd_, "Ebenen löschen", 0);
         const bool stufe3 = cadversion() == 3;
         const int proreihe = stufe3 ? 3 : 5, abstand = stufe3 ? 240 : 120;
         std::array<int, ebenenanzahl> box{};
@@ -311,7 +311,7 @@ bool tdrwlet::bestimmteselektieren() {
     for (;;) {
         ebenenobjektezaehlen();
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, "Objekte selektieren", 0);
+        dia.init(hhwnd_, "Objekte selektieren", 0);
         std::array<int, 7> box{};
         int y = 20;
         const trahmenmarke objekte = dia.umrahmungab();
@@ -404,7 +404,7 @@ bool tdrwlet::bestimmteselektieren() {
 
 bool tdrwlet::ebenenreduzieren() {
     tdiazuvo& dia = hauptdialog;
-    dia.init(hhwnd, uebersetzedialog("Reduzieren") + " " + uebersetzedialog("(Kein Undo!)"), 1);
+    dia.init(hhwnd_, uebersetzedialog("Reduzieren") + " " + uebersetzedialog("(Kein Undo!)"), 1);
     dia.add(0, 0, "Alle Ebenen reduzieren auf:", dialogart::text, 0);
     std::string liste;
     for (int e = 1; e <= ebenenanzahl; ++e) {
@@ -425,7 +425,7 @@ bool tdrwlet::ebenenreihenfolge() {
     for (;;) {
         ebenenobjektezaehlen();
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, uebersetzedialog("Ebenen-Reihenfolge ändern") + " " + uebersetzedialog("(Kein Undo!)"), 1);
+        dia.init(hhwnd_, uebersetzedialog("Ebenen-Reihenfolge ändern") + " " + uebersetzedialog("(Kein Undo!)"), 1);
         dia.add(0, 0, "Welche Ebene behandeln und wie", dialogart::text, 0);
         std::string liste;
         for (int e = 1; e <= ebenenanzahl; ++e) {
@@ -466,7 +466,7 @@ bool tdrwlet::ebenenreihenfolge() {
                     TObjektliste::handleswapebene(wie + 2, o);
                 }
                 etwas = true;
-                objektesave = false;
+                objektesave_ = false;
             }
         }
         if (!etwas) {
@@ -481,7 +481,7 @@ bool tdrwlet::ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel,
     const std::int32_t vorher = bits;
     for (;;) {
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, dialogtitel, 0);
+        dia.init(hhwnd_, dialogtitel, 0);
         dia.add(0, 0, frage, dialogart::text, 0);
         const bool stufe3 = cadversion() == 3;
         const int abstand = stufe3 ? abstand3 : 120;
@@ -528,7 +528,7 @@ bool tdrwlet::ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel,
             continue;
         }
         if (bits != vorher) {
-            objektesave = false;
+            objektesave_ = false;
         }
         return true;
     }
@@ -540,7 +540,7 @@ bool tdrwlet::ebenenzuerstzuletztdarstellung() {
 }
 
 bool tdrwlet::ebenenauseinblenden() {
-    return ebenenbitsdialog(drwlet_ebenen_darstellen_bits, "Ebenen aus- / einblenden",
+    return ebenenbitsdialog(drwlet_ebenen_darstellen_bits_, "Ebenen aus- / einblenden",
                             "Welche Ebenen aus- / einblenden", 250);
 }
 
@@ -548,7 +548,7 @@ bool tdrwlet::ebenensichern() {
     for (;;) {
         ebenenobjektezaehlen();
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, "Bestätigen", 0);
+        dia.init(hhwnd_, "Bestätigen", 0);
         dia.add(0, 0, "Welche Ebene speichern ?", dialogart::text, 0);
         std::string liste;
         for (int e = 1; e <= ebenenanzahl; ++e) {

@@ -42,11 +42,11 @@ void tdrwlet::setikonleiste() {
         return;
     }
     const auto altenamen = ucollec.ebenenname;
-    const int altespalten = spalten;
+    const int altespalten = spalten_;
     const bool stufe3 = cadversion() == 3;
     for (;;) {
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, "Einstellungen", 0);
+        dia.init(hhwnd_, "Einstellungen", 0);
         std::array<int, ebenenanzahl> namen{};
         int laden = 0, speichern = 0;
         int y = 0;
@@ -72,7 +72,7 @@ void tdrwlet::setikonleiste() {
         }
         y += 44;
         const int feld =
-            dia.feldzeile(20, 200, y, "Anzahl Spalten = ", ganzzahltext(spalten, 3), dialogart::ganzzahlfeld);
+            dia.feldzeile(20, 200, y, "Anzahl Spalten = ", ganzzahltext(spalten_, 3), dialogart::ganzzahlfeld);
         dia.addumrahmung({.links = 20, .oben = y, .zeichen = 40, .unten = y}, "Einstellungen: Symbole", 0);
         y += zeile + 20;
         const int ok = dia.okabbruchzeile(y, 0, "&OK      ", 150, "&Abbruch  ");
@@ -80,7 +80,7 @@ void tdrwlet::setikonleiste() {
         const auto ist = [w](int k) { return k != 0 && w == k; };
         if (!ist(ok) && !ist(laden) && !ist(speichern)) {
             ucollec.ebenenname = altenamen;
-            spalten = altespalten;
+            spalten_ = altespalten;
             break;
         }
         std::vector<int> leer;
@@ -93,7 +93,7 @@ void tdrwlet::setikonleiste() {
                 ucollec.ebenenname[static_cast<std::size_t>(e)] = std::move(n);
             }
         }
-        std::int32_t n = spalten;
+        std::int32_t n = spalten_;
         dia.getint(feld, n);
         (void)setzespalten(n);                 // 1..45, anything else leaves the columns
         if (ist(laden)) {
@@ -109,7 +109,7 @@ void tdrwlet::setikonleiste() {
             continue;
         }
         // The window takes the new columns; the drawing stays active.
-        if (spalten != altespalten && getaktiv()) {
+        if (spalten_ != altespalten && getaktiv()) {
             (void)createikons(0);
         }
         break;

@@ -76,7 +76,7 @@ void neunummerieren(std::uint8_t& art, std::int32_t& nr, const std::vector<std::
 }
 
 // The dialog "Statistik": the objects by kind.
-void objektstatistik(const TObjektliste& objektliste, tfensterid hhwnd) {
+void objektstatistik(const TObjektliste& objektliste, tfensterid fenster) {
     std::array<int, arten.size()> zahl{};
     int gesamt = 0;
     for (int i = 0; i < objektliste.count(); ++i) {
@@ -88,7 +88,7 @@ void objektstatistik(const TObjektliste& objektliste, tfensterid hhwnd) {
         }
     }
     tdiazuvo& dia = hauptdialog;
-    dia.init(hhwnd, "Statistik", 0);
+    dia.init(fenster, "Statistik", 0);
     dia.add(0, 0, std::to_string(gesamt) + uebersetzedialog(" Objekte insgesamt"), dialogart::text, 1);
     int y = zeile + 10;
     for (std::size_t k = 0; k < arten.size(); ++k) {
@@ -120,7 +120,7 @@ void tdrwlet::infodialog() {
     const std::int32_t stufe = std::clamp(cadversion(), 1, 3);
     for (;;) {
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, versionstext(stufe), 1);
+        dia.init(hhwnd_, versionstext(stufe), 1);
         int y = dia.textzeilen(0, 0, 20, hinweise, 0);
         y += 60;
         const int yrahmen = y;
@@ -189,7 +189,7 @@ void tdrwlet::infodialog() {
                 zeichnungsumgebung->ansichtneuzeichnen();
             }
         } else if (ist(statistik)) {
-            objektstatistik(objektliste, hhwnd);
+            objektstatistik(objektliste, hhwnd_);
         } else {
             return;
         }

@@ -360,7 +360,7 @@ bool tDrwletKlemmbrett::speichern(tdrwlet& z, bool ausschneiden) {
             erster = false;
         }
     }
-    z.objektesave = false;
+    z.alsungesichertmarkieren();
     z.allesabwaehlen();
     zeichnungsumgebung->ansichtneuzeichnen();
     aendereitems();
@@ -534,7 +534,7 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
     const int c0 = z.objektliste.count();
     for (auto& o : t.objekte) {
         if (cadversion() > 1) {
-            o->ebene = z.aktzeichenebene;
+            o->ebene = z.aktzeichenebene();
         }
         if (o->texte) {
             o->texte->chsetnr = static_cast<std::uint8_t>(zkazkb[static_cast<std::size_t>(o->texte->chsetnr) + 1]);
@@ -615,7 +615,7 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
     if (geaendert) {
         z.getpaint_sel_umriss(false);
     }
-    z.objektesave = false;
+    z.alsungesichertmarkieren();
     z.setes_ist_was_selektiert(true);
     zeichnungsumgebung->ansichtneuzeichnen();
     return true;

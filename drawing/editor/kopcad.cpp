@@ -248,7 +248,7 @@ bool ungespiegelt(F aufruf) {
 tkopcad::tkopcad(std::string_view pname, tfensterid nhhwnd, int nspalten)
     : tdrwlet(std::string("####").append(pname), nhhwnd, nspalten) {
     settkoordtext("[mm]", "[mm]");
-    dateien.datname = programminfo.programmordner + titel + ".KPF";
+    dateien.datname = programminfo.programmordner + titel() + ".KPF";
     dateien.datpfad = programminfo.programmordner + "*.KPF";
     vorlagen.stifte = {rstifttype_ext{0.2f, 0, 0, 0}, rstifttype_ext{0.35f, 0, 0, 0}, rstifttype_ext{0.5f, 0, 0, 0}};
     setze_buchstabenzoomen_false();
@@ -269,14 +269,14 @@ bool tkopcad::createikons(int) { return tdrwlet::createikons(0); }
 void tkopcad::show(int sc) {
     const std::int32_t zeichenebene = ucollec.aktzeichenebene, auswahlebene = ucollec.auswahlebene;
     const bool hor = auswahl().horizontalverschieben(), ver = auswahl().vertikalverschieben(), poly = getpolyline(),
-               verschoben = ansichtverschoben;
+               verschoben = ansichtverschoben_;
     const std::int32_t chset = vorlagen.aktchsetnr;
     tdrwlet::show(sc);
     ucollec.aktzeichenebene = zeichenebene;
     ucollec.auswahlebene = auswahlebene;
     auswahlaendern().achsensetzen(hor, ver);
     werkzeugaendern().polylinie.setzen(poly);
-    ansichtverschoben = verschoben;
+    ansichtverschoben_ = verschoben;
     vorlagen.aktchsetnr = chset;
 }
 
@@ -327,7 +327,7 @@ void tkopcad::bewegeobjekte(double dx) {
 
 void tkopcad::kopfebenenzeichnen(bool zuerst) {
     const auto& g = geraetezustand;
-    if ((abbildung.mitweltkoordinaten == schalterja && g.ausgabegeraet == geraetzeichnung) || binindxfdia) {
+    if ((abbildung.mitweltkoordinaten == schalterja && g.ausgabegeraet == geraetzeichnung) || binindxfdia()) {
         return;
     }
     // Every object moves once before anything is painted, so that a pass
@@ -359,7 +359,7 @@ void tkopcad::save(tzeilenschreiber& f, bool nuraktuelleebene, bool alle) {
 
 bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebene, bool fuerebene, bool, bool,
                    bool still) {
-    ansichtverschoben = false;
+    ansichtverschoben_ = false;
     werkzeugaendern().senkrechte.beenden();
     unlesbarzeilemerken(0);
     const auto abgelehnt = [still](std::string_view knopf) {
@@ -380,7 +380,7 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
         return abgelehnt("OK      |");
     }
     const std::int32_t stufe = cadversion();
-    const std::int32_t ebenevorgabe = stufe == 1 ? 1 : (aufzeichenebene ? aktzeichenebene : 0);
+    const std::int32_t ebenevorgabe = stufe == 1 ? 1 : (aufzeichenebene ? aktzeichenebene() : 0);
     rkopfgelesen g;
     tzeichensatzsicherung schriften;
     bool gelesen = false;
@@ -414,7 +414,7 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
         // The layer's objects go and the new ones come in one undo step.
         for (int i = 0; i < objektliste.count(); ++i) {
             tobjekt_drwlet& o = objektliste.get(i);
-            if (!o.geloescht && o.ebene == aktzeichenebene) {
+            if (!o.geloescht && o.ebene == aktzeichenebene()) {
                 (void)undoliste.addgeaendert(offen, i, true, objektliste, redoliste);
                 o.geloescht = true;
                 o.janein = 0;
@@ -471,10 +471,10 @@ bool tkopcad::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
         }
     }
     if (fuerebene) {
-        objektesave = objektesave && !offen;
+        objektesave_ = objektesave_ && !offen;
     } else {
         undoredoclearen();
-        objektesave = true;
+        objektesave_ = true;
     }
     werkzeugaendern().polylinie.polygonvergessen();
     if (getaktiv()) {
@@ -502,7 +502,7 @@ bool tkopcad::ladenfragen(bool fuerebene, bool& hinzu) {
         return tdrwlet::ladenfragen(fuerebene, hinzu);
     }
     tdiazuvo& dia = hauptdialog;
-    dia.init(hhwnd, "Bestätigen", 0);
+    dia.init(hhwnd_, "Bestätigen", 0);
     int y = 0;
     dia.add(0, y, "Wie laden ?", dialogart::text, 0);
     y += 30;
@@ -517,7 +517,7 @@ bool tkopcad::ladenfragen(bool fuerebene, bool& hinzu) {
         liste = dia.addcombo(0, y, eintraege, 200, 300, std::clamp(ebenenwahl.aktu_ladeneebene, 1, ebenenanzahl), 1);
         y += 40;
     } else {
-        aufebene = dia.add(0, y, uebersetzedialog("Auf Zeichenebene") + " (" + std::to_string(aktzeichenebene) + ")",
+        aufebene = dia.add(0, y, uebersetzedialog("Auf Zeichenebene") + " (" + std::to_string(aktzeichenebene()) + ")",
                            tdiazuvo::setze56(ebenenwahl.datenaufzeichenebeneladen == schalterja), 1);
         y += 30;
         const int uebernehmen = dia.add(0, y, "Ebenen übernehmen",

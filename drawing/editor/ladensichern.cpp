@@ -112,7 +112,7 @@ bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
     }
     ebenenobjektezaehlen();
     tdiazuvo& dia = hauptdialog;
-    dia.init(hhwnd, "Bestätigen", 0);
+    dia.init(hhwnd_, "Bestätigen", 0);
     int liste = 0, aufebene = 0, uebernehmen = 0, namen = 0;
     int y = 0;
     if (fuerebene) {
@@ -130,8 +130,8 @@ bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
         dia.add(0, y, "Wie laden ?", dialogart::text, 0);
         y += 30;
         const std::string ebene =
-            stufe == 3 ? ucollec.ebenenname[static_cast<std::size_t>(std::clamp(aktzeichenebene, 1, ebenenanzahl))]
-                       : std::to_string(aktzeichenebene);
+            stufe == 3 ? ucollec.ebenenname[static_cast<std::size_t>(std::clamp(aktzeichenebene_, 1, ebenenanzahl))]
+                       : std::to_string(aktzeichenebene_);
         aufebene = dia.add(0, y, uebersetzedialog("Auf Zeichenebene") + " (" + ebene + ")",
                            tdiazuvo::setze56(ebenenwahl.datenaufzeichenebeneladen == schalterja), 1);
         y += 30;
@@ -172,18 +172,18 @@ bool tdrwlet::laden(bool hinzu, bool fuerebene) {
         nichtlesbar(dateien.datname);
         return false;
     }
-    const std::int32_t zeichenebene = aktzeichenebene;
+    const std::int32_t zeichenebene = aktzeichenebene_;
     if (fuerebene) {
-        aktzeichenebene = ebenenwahl.aktu_ladeneebene;
+        aktzeichenebene_ = ebenenwahl.aktu_ladeneebene;
     }
-    kommeausladen = true;
+    kommeausladen_ = true;
     tzeilenleser f(text);
     const bool stufe3 = cadversion() == 3;
     const bool geladen = load(f, hinzu, true, fuerebene || ebenenwahl.datenaufzeichenebeneladen == 5, fuerebene,
                               ebenenwahl.ebenenbezeichnungladen == 5 && stufe3, true);
     ebenenwahl.ebenenbezeichnungladen = 6;
-    aktzeichenebene = zeichenebene;
-    kommeausladen = false;
+    aktzeichenebene_ = zeichenebene;
+    kommeausladen_ = false;
     if (geladen) {
         zeichnungsumgebung->ansichtneuzeichnen();
     }

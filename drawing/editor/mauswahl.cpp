@@ -84,7 +84,7 @@ int tdrwlet::objektunter(int xmo, int ymo) const {
     const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
     for (int i = objektliste.count() - 1; i >= 0; --i) {
         if (objektliste.get(i).finden(x, y, bild_.mx_mx, bild_.my_my, bild_.xmb - bild_.xma, bild_.ymb - bild_.yma,
-                                      drwlet_ebenen_darstellen_bits)) {
+                                      drwlet_ebenen_darstellen_bits_)) {
             return i;
         }
     }
@@ -95,7 +95,7 @@ bool tdrwlet::kanteunter(int i, int xmo, int ymo, std::int32_t& kante) const {
     const tobjekt_drwlet& o = objektliste.get(i);
     const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
     const double w = bild_.xmb - bild_.xma, h = bild_.ymb - bild_.yma;
-    const std::int32_t bits = drwlet_ebenen_darstellen_bits;
+    const std::int32_t bits = drwlet_ebenen_darstellen_bits_;
     if (o.istrechteck()) {
         return o.rechteckliniefinden(kante, x, y, w, h, bits);
     }
@@ -170,7 +170,7 @@ bool tdrwlet::objektanklicken(int xmo, int ymo) {
 
     const double x = pixelzuweltx(xmo), y = pixelzuwelty(ymo);
     const double p4x = std::fabs(vierpixelx()), p4y = std::fabs(vierpixely());
-    const std::int32_t bits = drwlet_ebenen_darstellen_bits;
+    const std::int32_t bits = drwlet_ebenen_darstellen_bits_;
     int kandidat = -1;
     for (int i = objektliste.count() - 1; i >= 0; --i) {
         const auto& o = objektliste.get(i);
@@ -256,7 +256,7 @@ bool tdrwlet::trimmenknackenklick(int xmo, int ymo, int kandidat, bool& bleibt) 
             const auto& o = objektliste.get(i);
             if (!(o.istpolygon() || o.istrechteck()) ||
                 !o.finden(x, y, bild_.mx_mx, bild_.my_my, bild_.xmb - bild_.xma, bild_.ymb - bild_.yma,
-                          drwlet_ebenen_darstellen_bits)) {
+                          drwlet_ebenen_darstellen_bits_)) {
                 continue;
             }
             getan = knacken ? linieknacken(i + 1, auswahl_.KNobjektnr())
@@ -320,7 +320,7 @@ bool tdrwlet::wahldruecken(int xmo, int ymo) {
             for (int i = 0; i < objektliste.count(); ++i) {
                 auto& o = objektliste.get(i);
                 std::int32_t k = 0;
-                if (o.janein == 1 && o.punktfinden(k, x, y, p4x, p4y, drwlet_ebenen_darstellen_bits)) {
+                if (o.janein == 1 && o.punktfinden(k, x, y, p4x, p4y, drwlet_ebenen_darstellen_bits_)) {
                     auswahl_.knotenwaehlen(i, k);
                     maus_.neigungderlinie = o.getneigunglinie();
                     double kx = 0, ky = 0;
@@ -590,7 +590,7 @@ bool tdrwlet::schweben(int xmo, int ymo) {
             std::int32_t k = 0;
             if (objektliste.get(auswahl_.KNobjektnr() - 1)
                     .punktfinden(k, pixelzuweltx(xmo), pixelzuwelty(ymo), std::fabs(vierpixelx()),
-                                 std::fabs(vierpixely()), drwlet_ebenen_darstellen_bits)) {
+                                 std::fabs(vierpixely()), drwlet_ebenen_darstellen_bits_)) {
                 cursorsetzen(xtastegedrueckt()   ? tmauszeiger::waagerecht
                              : ytastegedrueckt() ? tmauszeiger::senkrecht
                                                  : tmauszeiger::vierwege);
@@ -633,7 +633,7 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
         const bool knoten =
             auswahl_.getes_ist_was_selektiert() && auswahl_.KNobjektnr() > 0 && auswahl_.KNknotnr() >= 0;
         if (knoten && maus_.mausbewegt) {
-            objektesave = false;
+            objektesave_ = false;
             zeichnungsumgebung->ansichtneuzeichnen();
         } else if (knoten) {
             leerenschrittverwerfen(tcollecundoart::ud_knotmove_);
@@ -670,7 +670,7 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
                 s.x3 = auswahl_.MoveSelKnY();
                 s.x4 = gy;
             }
-            objektesave = false;
+            objektesave_ = false;
             klemmbrettauffrischen();
         }
         const bool gezogen = auswahl_.griffschrittoffen();
@@ -699,7 +699,7 @@ bool tdrwlet::wmlbuttonup(int xmo, int ymo) {
     undoliste.setzebewegtdxdy(auswahl_.vertikalverschieben() ? 0 : x - maus_.xbewegpos1,
                               auswahl_.horizontalverschieben() ? 0 : y - maus_.ybewegpos1);
     auswahl_.achsensetzen(false, false);
-    objektesave = false;
+    objektesave_ = false;
     if (einstellungen.bildimmerneuaufbauen == schalterja) {
         zeichnungsumgebung->ansichtneuzeichnen();
     } else {
@@ -722,8 +722,8 @@ void tdrwlet::gummibandwaehlen(double x1, double y1, double x2, double y2) {
         if (o.istlinie()) {
             // Lines, the most of a drawing: the window first, then the layers.
             const tlinie_drwlet& l = *o.linie;
-            if (linieimfenster(l, x1, y1, x2, y2) && ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene) &&
-                (aktu_auswahlebene == 0 || o.ebene == aktu_auswahlebene)) {
+            if (linieimfenster(l, x1, y1, x2, y2) && ebeneinbits(drwlet_ebenen_darstellen_bits_, o.ebene) &&
+                (aktu_auswahlebene_ == 0 || o.ebene == aktu_auswahlebene_)) {
                 o.janein = 1;
                 etwas = true;
             }
@@ -733,8 +733,8 @@ void tdrwlet::gummibandwaehlen(double x1, double y1, double x2, double y2) {
             }
             continue;
         }
-        if ((aktu_auswahlebene == 0 || o.ebene == aktu_auswahlebene) &&
-            o.istdrin(x1, y1, x2, y2, drwlet_ebenen_darstellen_bits)) {
+        if ((aktu_auswahlebene_ == 0 || o.ebene == aktu_auswahlebene_) &&
+            o.istdrin(x1, y1, x2, y2, drwlet_ebenen_darstellen_bits_)) {
             o.janein = 1;
             etwas = true;
         }
@@ -777,7 +777,7 @@ void tdrwlet::bewegtemalen() {
         initghost(true);
         for (int i = 0; i < objektliste.count(); ++i) {
             auto& o = objektliste.get(i);
-            if (o.janein == 1 && !o.geloescht && ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene)) {
+            if (o.janein == 1 && !o.geloescht && ebeneinbits(drwlet_ebenen_darstellen_bits_, o.ebene)) {
                 o.zeichne(bild_.mx_mx, bild_.my_my, 1);
             }
         }
@@ -809,7 +809,7 @@ bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
             const double dx = std::fabs(q() * einstellungen.xyfang * bild_.fakx),
                          dy = std::fabs(q() * einstellungen.xyfang * bild_.faky);
             std::int32_t k = 0;
-            if (o.punktfinden(k, pixelzuweltx(xmo), pixelzuwelty(ymo), dx, dy, drwlet_ebenen_darstellen_bits)) {
+            if (o.punktfinden(k, pixelzuweltx(xmo), pixelzuwelty(ymo), dx, dy, drwlet_ebenen_darstellen_bits_)) {
                 (void)knoteneditor(i, k);
                 zeichnungsumgebung->ansichtneuzeichnen();
                 return true;
@@ -846,7 +846,7 @@ bool tdrwlet::wmrbuttondown(int xmo, int ymo) {
 int tdrwlet::knoteneditor(int i, std::int32_t k) {
     auto& o = objektliste.get(i);
     auto vorher = objektsatzkopie(o);
-    const std::int32_t antwort = o.editknot(hhwnd, k, koordtextx, koordtexty, einstellungen.x_als_datum);
+    const std::int32_t antwort = o.editknot(hhwnd_, k, koordtextx, koordtexty, einstellungen.x_als_datum);
     if (antwort < 2 || antwort > 4) {
         return antwort;
     }
@@ -864,7 +864,7 @@ int tdrwlet::knoteneditor(int i, std::int32_t k) {
         undoliste.last().kopien.back().satz = std::move(vorher);
     }
     klemmbrettauffrischen();
-    objektesave = false;
+    objektesave_ = false;
     return antwort;
 }
 
@@ -886,7 +886,7 @@ bool tdrwlet::wmlbuttondblclk(int xmo, int ymo) {
             const auto& o = objektliste.get(i);
             std::int32_t k = 0;
             if ((o.istlinie() || o.istpolygon()) &&
-                o.punktfinden(k, x, y, std::fabs(vierpixelx()), std::fabs(vierpixely()), drwlet_ebenen_darstellen_bits)) {
+                o.punktfinden(k, x, y, std::fabs(vierpixelx()), std::fabs(vierpixely()), drwlet_ebenen_darstellen_bits_)) {
                 const int antwort = knoteneditor(i, k);
                 if (antwort >= 2) {
                     zeichnungsumgebung->ansichtneuzeichnen();
@@ -946,18 +946,18 @@ bool tdrwlet::objekteditor(int i) {
     bool angenommen = false;
     const double verh = bild_.mx_mx != 0 ? bild_.my_my / bild_.mx_mx : 1;
     if (o.istbitmap()) {
-        angenommen = o.bittmapp->positioniere(hinvor, o.ebene, hhwnd);
+        angenommen = o.bittmapp->positioniere(hinvor, o.ebene, hhwnd_);
         if (angenommen && !o.bittmapp->geladen()) {
             loeschen = true;
         }
     } else if (o.isttabelle()) {
-        angenommen = o.tabelle->myedit(false, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard,
+        angenommen = o.tabelle->myedit(false, hhwnd_, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard,
                                        hinvor, o.ebene, einstellungen.x_als_datum);
     } else if (o.istdiagramm()) {
-        angenommen = o.diagramm->myedit(false, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard,
+        angenommen = o.diagramm->myedit(false, hhwnd_, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard,
                                         hinvor, o.ebene, einstellungen.x_als_datum);
     } else {
-        angenommen = o.edit(hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard, inpolywand, hinvor,
+        angenommen = o.edit(hhwnd_, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard, inpolywand, hinvor,
                             einstellungen.x_als_datum);
     }
     if (!angenommen) {
@@ -965,7 +965,7 @@ bool tdrwlet::objekteditor(int i) {
         zeichnungsumgebung->ansichtneuzeichnen();
         return true;
     }
-    objektesave = false;
+    objektesave_ = false;
     if (alsstandard && o.istlinie()) {
         const auto& l = *o.linie;
         vorlagen.linie_drwlet = l;

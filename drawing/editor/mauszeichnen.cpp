@@ -177,7 +177,7 @@ bool tdrwlet::zeichnenloslassen(int xmo, int ymo) {
         try {
             const int i = objektliste.addbezier(b);
             (void)undoliste.addneuesobjekt(false, i, objektliste, redoliste);
-            objektesave = false;
+            objektesave_ = false;
             klemmbrettauffrischen();
         } catch (const std::bad_alloc&) {
             speicherplatzmangel();
@@ -228,7 +228,7 @@ bool tdrwlet::endpunktnachfangen(double& x, double& y, bool xsperre, bool ysperr
     double abstand = 0;
     for (int i = 0; i < objektliste.count(); ++i) {
         const auto& o = objektliste.get(i);
-        if (!o.istlinie() || o.geloescht || !ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene)) {
+        if (!o.istlinie() || o.geloescht || !ebeneinbits(drwlet_ebenen_darstellen_bits_, o.ebene)) {
             continue;
         }
         const auto& l = *o.linie;
@@ -307,7 +307,7 @@ void tdrwlet::linienabschliessen() {
         speicherplatzmangel();
         return;
     }
-    objektesave = false;
+    objektesave_ = false;
     if (!polygonsegment) {
         (void)undoliste.addneuesobjekt(false, i, objektliste, redoliste);
     }
@@ -365,7 +365,7 @@ void tdrwlet::polylinebeenden() {
             try {
                 const int i = objektliste.addpolygon(p);
                 (void)undoliste.addneuesobjekt(false, i, objektliste, redoliste);
-                objektesave = false;
+                objektesave_ = false;
                 klemmbrettauffrischen();
             } catch (const std::bad_alloc&) {
                 speicherplatzmangel();
@@ -403,7 +403,7 @@ bool tdrwlet::bilddruecken(int xmo, int ymo) {
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);
             if (o.istbitmap() && o.finden(x, y, bild_.mx_mx, bild_.my_my, bild_.xmb - bild_.xma, bild_.ymb - bild_.yma,
-                                          drwlet_ebenen_darstellen_bits)) {
+                                          drwlet_ebenen_darstellen_bits_)) {
                 maus_.aktbitmap = i + 1;
                 return objekteditor(i);
             }
@@ -426,10 +426,10 @@ bool tdrwlet::bilddruecken(int xmo, int ymo) {
         b.setzedateipfad(dateien.standardbitmapverzeichnis);
     }
     std::int32_t hinvor = 0;
-    if (b.positioniere(hinvor, o.ebene, hhwnd) && b.geladen()) {
+    if (b.positioniere(hinvor, o.ebene, hhwnd_) && b.geladen()) {
         dateien.standardbitmapverzeichnis = b.getdateipfad();
         ordnen(i, hinvor);
-        objektesave = false;
+        objektesave_ = false;
         (void)undoliste.addneuesobjekt(false, i, objektliste, redoliste);
         klemmbrettauffrischen();
     } else {
@@ -459,7 +459,7 @@ bool tdrwlet::tabelledruecken(int xmo, int ymo) {
             const auto& o = objektliste.get(i);
             if ((tabelle ? o.isttabelle() : o.istdiagramm()) &&
                 o.finden(x, y, bild_.mx_mx, bild_.my_my, bild_.xmb - bild_.xma, bild_.ymb - bild_.yma,
-                         drwlet_ebenen_darstellen_bits)) {
+                         drwlet_ebenen_darstellen_bits_)) {
                 (tabelle ? maus_.akttabelle : maus_.aktdiagramm) = i + 1;
                 return objekteditor(i);
             }
@@ -480,12 +480,12 @@ bool tdrwlet::tabelledruecken(int xmo, int ymo) {
     if (tabelle) {
         o.tabelle->setxpos(x);
         o.tabelle->setypos(y);
-        (void)o.tabelle->myedit(true, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard, hinvor,
+        (void)o.tabelle->myedit(true, hhwnd_, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard, hinvor,
                                 o.ebene, einstellungen.x_als_datum);
     } else {
         o.diagramm->setxpos(x);
         o.diagramm->setypos(y);
-        (void)o.diagramm->myedit(true, hhwnd, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard, hinvor,
+        (void)o.diagramm->myedit(true, hhwnd_, koordtextx, koordtexty, verh, loeschen, alsstandard, getstandard, hinvor,
                                  o.ebene, einstellungen.x_als_datum);
     }
     if (loeschen) {
@@ -494,7 +494,7 @@ bool tdrwlet::tabelledruecken(int xmo, int ymo) {
         const int j = objektliste.count() - 1;
         (void)undoliste.addneuesobjekt(false, j, objektliste, redoliste);
         ordnen(j, hinvor);
-        objektesave = false;
+        objektesave_ = false;
         klemmbrettauffrischen();
     }
     zeichnungsumgebung->ansichtneuzeichnen();
@@ -604,7 +604,7 @@ bool tdrwlet::rechtsziehen(int xmo, int ymo) {
         return false;
     }
     maus_.rechtsbewegt = true;
-    objektesave = false;
+    objektesave_ = false;
     return true;
 }
 

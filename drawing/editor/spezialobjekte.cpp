@@ -82,7 +82,7 @@ void tdrwlet::figurabschliessen(int erster, bool auswaehlen) {
         (void)undoliste.addneuesobjekt(i > erster, i, objektliste, redoliste);
         objektliste.get(i).janein = auswaehlen ? 1 : 0;
     }
-    objektesave = false;
+    objektesave_ = false;
     zeichnungsumgebung->ansichtdirekt([&] {
         initghost(true);
         for (int i = erster; i < objektliste.count(); ++i) {
@@ -308,7 +308,7 @@ bool farbegewaehlt(int knopf, rfarbknoepfe k, rcolor_ext& c1, rcolor_ext& c2) {
 
 bool tdrwlet::spezialfunktionendialog() {
     tdiazuvo& dia = hauptdialog;
-    dia.init(hhwnd, uebersetzedialog("Spezialfunktionen"), 1);
+    dia.init(hhwnd_, uebersetzedialog("Spezialfunktionen"), 1);
     const int nord = dia.add(0, 0, "&Nordpfeil        ", dialogart::ok, 0);
     const int latte = dia.add(0, zeile, "&Messlatte        ", dialogart::ok, 0);
     const int fund = dia.add(0, 2 * zeile, "&Fundament        ", dialogart::ok, 0);
@@ -329,7 +329,7 @@ bool tdrwlet::spezialfunktionendialog() {
 bool tdrwlet::nordpfeildialog() {
     tdiazuvo& dia = hauptdialog;
     for (;;) {
-        dia.init(hhwnd, uebersetzedialog("Nordpfeil"), 1);
+        dia.init(hhwnd_, uebersetzedialog("Nordpfeil"), 1);
         int y = 0;
         dia.add(0, y, "Wird aus 2 Polygonen und ggf. Buchstabe \"N\" erzeugt.", dialogart::text, 0);
         y += zeile;
@@ -378,7 +378,7 @@ bool tdrwlet::nordpfeildialog() {
 bool tdrwlet::messlattedialog() {
     tdiazuvo& dia = hauptdialog;
     for (;;) {
-        dia.init(hhwnd, uebersetzedialog("Messlatte"), 1);
+        dia.init(hhwnd_, uebersetzedialog("Messlatte"), 1);
         int y = 0;
         dia.add(0, y, "Wird aus Polygonen zusammengesetzt (max 100).", dialogart::text, 0);
         y += zeile;
@@ -438,7 +438,7 @@ bool tdrwlet::messlattedialog() {
 bool tdrwlet::fundamentdialog() {
     tdiazuvo& dia = hauptdialog;
     for (;;) {
-        dia.init(hhwnd, uebersetzedialog("Fundament"), 1);
+        dia.init(hhwnd_, uebersetzedialog("Fundament"), 1);
         int y = 0;
         dia.add(0, y, "Wird aus Polygonen zusammengesetzt.", dialogart::text, 0);
         y += zeile;

@@ -83,7 +83,7 @@ void tdrwlet::aenderestiftbreiten() {
     const bool ausgebaut = cadversion() >= 2;
     for (;;) {
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, "Stifte ändern", 0);
+        dia.init(hhwnd_, "Stifte ändern", 0);
         const trahmenmarke stiftzeilen = dia.umrahmungab();
         const int x0 = ausgebaut ? 10 : 0;
         int y = ausgebaut ? 20 : 0;
@@ -198,7 +198,7 @@ void tdrwlet::stiftwaehlen(int n) {
     if (breitegilt || farbegilt) {
         for (;;) {
             tdiazuvo& dia = hauptdialog;
-            dia.init(hhwnd, "Farbe und Linien für selektierte Objekte", 0);
+            dia.init(hhwnd_, "Farbe und Linien für selektierte Objekte", 0);
             const int fk =
                 dia.addfarbbutton(0, 0, "Neue &Farbe", dialogart::knopf, "DDD", farbe.r, farbe.g, farbe.b, 0);
             const int fb = dia.add(250, 0, "ä&ndern", tdiazuvo::setze56(farbegilt), 0);
@@ -241,7 +241,7 @@ void tdrwlet::stiftwaehlen(int n) {
                         o.aenderestift_farbe(was, breite, farbe);
                     }
                 }
-                objektesave = false;
+                objektesave_ = false;
             }
             allesabwaehlen();
             zeichnungsumgebung->ansichtneuzeichnen();
@@ -260,8 +260,8 @@ void tdrwlet::allesmarkieren() {
     werkzeug_.bezier.aus();
     for (int i = 0; i < objektliste.count(); ++i) {
         tobjekt_drwlet& o = objektliste.get(i);
-        const bool nehmen = !o.geloescht && ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene) &&
-                            (aktu_auswahlebene <= 0 || o.ebene == aktu_auswahlebene);
+        const bool nehmen = !o.geloescht && ebeneinbits(drwlet_ebenen_darstellen_bits_, o.ebene) &&
+                            (aktu_auswahlebene_ <= 0 || o.ebene == aktu_auswahlebene_);
         o.janein = nehmen ? 1 : 0;
     }
     auswahl_.zeigen(false);
@@ -275,7 +275,7 @@ void tdrwlet::allesmarkieren() {
 
 bool tdrwlet::rastereinstellen() {
     tdiazuvo& dia = hauptdialog;
-    dia.init(hhwnd, "Raster einstellen", 0);
+    dia.init(hhwnd_, "Raster einstellen", 0);
     const int an = dia.add(0, 0, "Raster &verwenden", tdiazuvo::setze56(einstellungen.mitraster == schalterja), 0);
     const int fx = dia.feldzeile(20, 150, zeile, "x " + getkoordtextx(), zahltext(einstellungen.xraster, 8, 3),
                                  dialogart::zahlfeld, 1);
@@ -318,14 +318,14 @@ void tdrwlet::schriftgroessenanpassen(double xm2_xm1, double ym2_ym1, bool binin
         return;
     }
     if (binindomausrad) {
-        if (!war_in_domausrad && einstellungen.neuebildkoordinatenabfragen == 5) {
+        if (!war_in_domausrad_ && einstellungen.neuebildkoordinatenabfragen == 5) {
             einstellungen.neuebildkoordinatenabfragen = 6;
             einstellungen.DrawletSchriftgroessenanpassen = 5;
         }
-        war_in_domausrad = true;
+        war_in_domausrad_ = true;
     } else if (einstellungen.neuebildkoordinatenabfragen == 5) {
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, "Neue Bild-Koordinaten", 0);
+        dia.init(hhwnd_, "Neue Bild-Koordinaten", 0);
         const int anpassen = dia.add(0, 0, "Drawlet-CAD-Schriftgrößen anpassen",
                                      tdiazuvo::setze56(einstellungen.DrawletSchriftgroessenanpassen == schalterja), 0);
         const int weiter = dia.add(0, zeile, "Weiterhin abfragen", dialogart::kreuzan, 0);
@@ -381,7 +381,7 @@ std::string tdrwlet::getebenentext() const {
     if (!getaktiv()) {
         return {};
     }
-    const std::int32_t z = aktzeichenebene;
+    const std::int32_t z = aktzeichenebene_;
     std::string s;
     if (cadversion() == 3 && z >= 1 && z <= ebenenanzahl) {
         std::string name = ucollec.ebenenname[static_cast<std::size_t>(z)];
@@ -393,8 +393,8 @@ std::string tdrwlet::getebenentext() const {
     }
     if (ucollec.auswahlgleichzeichenebene) {
         s += std::to_string(z);
-    } else if (aktu_auswahlebene > 0) {
-        s += std::to_string(aktu_auswahlebene);
+    } else if (aktu_auswahlebene_ > 0) {
+        s += std::to_string(aktu_auswahlebene_);
     } else {
         s += uebersetzedialog("Alle ");
     }

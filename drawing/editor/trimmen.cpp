@@ -83,7 +83,7 @@ bool tdrwlet::trimmenknackendialog(bool knacken, int lin1, int lin2) {
     const double winkel =
         std::fabs(grad(arctan2(a.y2 - a.y1, a.x2 - a.x1)) - grad(arctan2(b.y2 - b.y1, b.x2 - b.x1)));
     tdiazuvo& dia = hauptdialog;
-    dia.init(hhwnd, uebersetzedialog(knacken ? "Linie knacken" : "Linie trimmen"), 1);
+    dia.init(hhwnd_, uebersetzedialog(knacken ? "Linie knacken" : "Linie trimmen"), 1);
     int y = 0;
     dia.add(0, y,
             uebersetzedialog("Winkel zwischen beiden Linien") + " = " +
@@ -115,7 +115,7 @@ int tdrwlet::trimmendialog(std::string_view phrase) {
         return 1;
     }
     tdiazuvo& dia = hauptdialog;
-    dia.init(hhwnd, uebersetzedialog("Bestätigen"), 1);
+    dia.init(hhwnd_, uebersetzedialog("Bestätigen"), 1);
     int y = 0;
     dia.add(0, y, uebersetzedialog("Linie trimmen") + " " + std::string(phrase), dialogart::text, 1);
     y += zeile + 10;
@@ -177,7 +177,7 @@ bool tdrwlet::linietrimmen(int nr2, int nr1, bool& getauscht) {
     if (erstes.istpolygon()) {
         const bool ok = linieanpolygontrimmen(nr1, nr2, uebersetzedialog("Polygon"), uebersetzedialog("auf Polygon"));
         if (ok) {
-            objektesave = false;
+            objektesave_ = false;
         }
         return ok;
     }
@@ -227,7 +227,7 @@ bool tdrwlet::linietrimmen(int nr2, int nr1, bool& getauscht) {
     if (befehlswerte.bwaswieknacken == 1 || befehlswerte.bwaswieknacken == 3) {
         ziehen(t);
     }
-    objektesave = false;
+    objektesave_ = false;
     return true;
 }
 
@@ -261,7 +261,7 @@ bool tdrwlet::linieanpolygontrimmen(int poly, int lin, std::string_view flaeche,
                                 redoliste);
     (ende ? o.linie->x2 : o.linie->x1) = sx;
     (ende ? o.linie->y2 : o.linie->y1) = sy;
-    objektesave = false;
+    objektesave_ = false;
     return true;
 }
 
@@ -272,7 +272,7 @@ bool tdrwlet::allelinientrimmen(int poly, std::string_view flaeche) {
     befehlswerte.alleimtrimfensterloeschen = schalternein;
     if (befehlswerte.btrimmeninnenaussen == 6) {
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, uebersetzedialog("Bestätigen"), 1);
+        dia.init(hhwnd_, uebersetzedialog("Bestätigen"), 1);
         const int box = dia.add(0, 0, uebersetzedialog("Lösche auch ALLE Linien im") + " " + std::string(flaeche),
                                 dialogart::kreuzaus, 1);
         const int ok = dia.okabbruchzeile(zeile, 0, "&OK", 150, "&Abbruch");
@@ -293,7 +293,7 @@ bool tdrwlet::allelinientrimmen(int poly, std::string_view flaeche) {
             }
         }
         if (geloescht > 0) {
-            objektesave = false;
+            objektesave_ = false;
         }
     }
     for (int i = 0; i < objektliste.count(); ++i) {
@@ -321,7 +321,7 @@ bool tdrwlet::allelinientrimmen(int poly, std::string_view flaeche) {
             (ende ? l.x2 : l.x1) = sx;
             (ende ? l.y2 : l.y1) = sy;
             ++getrimmt;
-            objektesave = false;
+            objektesave_ = false;
         }
     }
     std::string zeilen;
@@ -396,7 +396,7 @@ bool tdrwlet::linieknacken(int nr2, int nr1) {
         ok = linieteilen(objektliste, undoliste, redoliste, nr1, sx, sy, offen);
     }
     if (offen) {
-        objektesave = false;
+        objektesave_ = false;
     }
     return offen;
 }
@@ -420,7 +420,7 @@ bool tdrwlet::linieanpolygonknacken(int poly, int lin) {
     if (!linieteilen(objektliste, undoliste, redoliste, lin, sx, sy, offen)) {
         return false;
     }
-    objektesave = false;
+    objektesave_ = false;
     return true;
 }
 
@@ -484,7 +484,7 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
     const double basis = grad(arctan2(yb - ya, xb - xa));
     const std::string senkrecht = "\"" + uebersetzedialog("Senkrechte") + "\"";
     tdiazuvo& dia = hauptdialog;
-    dia.init(hhwnd, senkrecht + uebersetzedialog(" erzeugen"), 1);
+    dia.init(hhwnd_, senkrecht + uebersetzedialog(" erzeugen"), 1);
     int y = 0;
     if (std::fabs(bild_.mx_mx - bild_.my_my) > 0.00001) {
         y += zeile;
@@ -589,7 +589,7 @@ bool tdrwlet::senkrechteerzeugen(int nr, int kante_) {
         return false;
     }
     (void)undoliste.addneuesobjekt(false, i, objektliste, redoliste);
-    objektesave = false;
+    objektesave_ = false;
     return true;
 }
 

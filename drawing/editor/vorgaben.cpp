@@ -82,7 +82,7 @@ bool tdrwlet::standardwertetextlesen(std::string_view text) {
 std::string tdrwlet::einstellungentext() const {
     tzeilenschreiber f;
     f.zeile(kennungeinstellungen);
-    f.zeile(std::to_string(einstellungen.mitzusatzkoordangabe) + "\t" + std::to_string(spalten) + "\t");
+    f.zeile(std::to_string(einstellungen.mitzusatzkoordangabe) + "\t" + std::to_string(spalten_) + "\t");
     f.ganz(einstellungen.anzkoordstellen);
     f.ganz(einstellungen.anzwinkstellen);
     f.ganz(einstellungen.einfuegenundverschieben);
@@ -104,7 +104,7 @@ bool tdrwlet::einstellungentextlesen(std::string_view text) {
     if (!f.zeile(z)) {
         return false;
     }
-    std::int32_t zusatz = einstellungen.mitzusatzkoordangabe, sp = spalten;
+    std::int32_t zusatz = einstellungen.mitzusatzkoordangabe, sp = spalten_;
     if (const auto tab = z.find('\t'); tab == std::string_view::npos) {
         if (!ganzfeld(z, zusatz)) {
             zusatz = 0;
@@ -128,7 +128,7 @@ bool tdrwlet::einstellungentextlesen(std::string_view text) {
         }
     }
     einstellungen.mitzusatzkoordangabe = zusatz;
-    spalten = sp;
+    spalten_ = sp;
     einstellungen.anzkoordstellen = std::clamp(w[0], 0, 15);
     einstellungen.anzwinkstellen = std::clamp(w[1], 0, 15);
     einstellungen.einfuegenundverschieben = w[2];
@@ -136,8 +136,8 @@ bool tdrwlet::einstellungentextlesen(std::string_view text) {
     ucollec.verschobenegrafiksuchen = w[4];
     ucollec.auswahlgleichzeichenebene = w[5] == 5;
     if (ucollec.auswahlgleichzeichenebene) {
-        aktu_auswahlebene = aktzeichenebene;
-        ucollec.auswahlebene = aktzeichenebene;
+        aktu_auswahlebene_ = aktzeichenebene_;
+        ucollec.auswahlebene = aktzeichenebene_;
     }
     werkzeug_.ohneshifttastesetzen(w[6]);
     return true;
@@ -178,9 +178,9 @@ bool tdrwlet::ebenennamentextlesen(std::string_view text) {
 
 void tdrwlet::vorgabedateinamen() {
     const std::string& o = programminfo.programmordner;
-    dateien.stdname = o + titel + "." + getstd_extension();
+    dateien.stdname = o + titel_ + "." + getstd_extension();
     dateien.stdpfad = o + "*." + getstd_extension();
-    dateien.einstname = o + titel + "." + geteinst_extension();
+    dateien.einstname = o + titel_ + "." + geteinst_extension();
     dateien.einstpfad = o + "*." + geteinst_extension();
     dateien.dateiebenebezei = o + "Layers.ebene_qor";
     if (dateien.datpfad.empty()) {

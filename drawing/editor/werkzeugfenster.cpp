@@ -32,7 +32,7 @@ bool tdrwlet::setzespalten(int n) {
     if (n < 1 || n > maxknoepfe) {
         return false;
     }
-    spalten = n;
+    spalten_ = n;
     return true;
 }
 
@@ -98,7 +98,7 @@ constexpr std::array<rknopf, tdrwlet::maxknoepfe> knoepfe = {{
 // ---------------------------------------------------------------- the window
 
 bool tdrwlet::createikons(int sc) {
-    auto& w = werkzeugfenster;
+    auto& w = werkzeugfenster_;
     // A window made earlier goes first (its closing is no user's).
     if (w.fenster != tfensterid{}) {
         const tfensterid alt = w.fenster;
@@ -115,7 +115,7 @@ bool tdrwlet::createikons(int sc) {
             }
         }
     }
-    const rwerkzeuglayout l = werkzeuglayout(spalten);
+    const rwerkzeuglayout l = werkzeuglayout(spalten_);
     my_anzikons = l.knoepfe;
     int bw = 0, bh = 0;
     for (int j = 1; j <= my_anzikons && bw == 0; ++j) {
@@ -126,15 +126,15 @@ bool tdrwlet::createikons(int sc) {
         }
     }
     const int titelh = plattform.oberflaeche->titelhoehe();
-    werkzeugx = std::max(0, plattform.oberflaeche->bildschirmbreite() - l.spalten * bw);
-    werkzeugy = 2 * titelh;
-    werkzeugbreite = l.spalten * bw + 5;
-    werkzeughoehe = titelh + l.zeilen * bh + 3;
+    w.platz.x = std::max(0, plattform.oberflaeche->bildschirmbreite() - l.spalten * bw);
+    w.platz.y = 2 * titelh;
+    w.platz.breite = l.spalten * bw + 5;
+    w.platz.hoehe = titelh + l.zeilen * bh + 3;
 
     werkzeug_.knoepfeanfang();
     setzeartcad(DWLsololinie_);
 
-    deskname = "DRWLETCLASS" + titel;
+    deskname = "DRWLETCLASS" + titel_;
     rleistenplan p;
     p.klasse = deskname;
     p.titel = werkzeugfenstertitel();
@@ -142,10 +142,10 @@ bool tdrwlet::createikons(int sc) {
     p.schwebend = true;
     p.untenrechts = true;
     p.schliessfeld = !(l.spalten < 2 || sc != 0);
-    p.besitzer = hhwnd;
-    p.ziel = hhwnd;
-    p.breite = werkzeugbreite + 10;
-    p.hoehe = werkzeughoehe + 10;
+    p.besitzer = hhwnd_;
+    p.ziel = hhwnd_;
+    p.breite = w.platz.breite + 10;
+    p.hoehe = w.platz.hoehe + 10;
     int inreihe = 0, reihe = 0;
     for (int j = 1; j <= my_anzikons; ++j) {
         const auto b = w.bilder[static_cast<std::size_t>(j)];
@@ -170,8 +170,8 @@ bool tdrwlet::createikons(int sc) {
 }
 
 void tdrwlet::destroyfenster() {
-    const tfensterid f = werkzeugfenster.fenster;
-    werkzeugfenster.fenster = {};
+    const tfensterid f = werkzeugfenster_.fenster;
+    werkzeugfenster_.fenster = {};
     if (f != tfensterid{}) {
         plattform.oberflaeche->fensterzerstoeren(f);
     }
@@ -208,8 +208,8 @@ bool tdrwlet::knopfgrau(int j) const {
 void tdrwlet::knopffreigeben(int, bool) { knoepfeauffrischen(); }
 
 void tdrwlet::knopftooltip(int knopf, std::string_view text) {
-    if (werkzeugfenster.fenster != tfensterid{} && knopf >= 1 && knopf <= my_anzikons) {
-        plattform.oberflaeche->knopftooltip(werkzeugfenster.fenster, rwerkzeug::knopfid(knopf), text);
+    if (werkzeugfenster_.fenster != tfensterid{} && knopf >= 1 && knopf <= my_anzikons) {
+        plattform.oberflaeche->knopftooltip(werkzeugfenster_.fenster, rwerkzeug::knopfid(knopf), text);
     }
 }
 
@@ -226,7 +226,7 @@ bool tdrwlet::checkklemmbrett() const {
 }
 
 void tdrwlet::knoepfeauffrischen() {
-    auto& w = werkzeugfenster;
+    auto& w = werkzeugfenster_;
     for (int j = 1; j <= maxknoepfe; ++j) {
         const auto i = static_cast<std::size_t>(j);
         const bool g = knopfgrau(j), d = werkzeug_.knopfgedrueckt(j);

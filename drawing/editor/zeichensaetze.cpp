@@ -80,7 +80,7 @@ void tdrwlet::zeichensaetzeladen() {
             }
         }
         if (offen) {
-            objektesave = false;
+            objektesave_ = false;
             neumalen = true;
         }
     };
@@ -91,7 +91,7 @@ void tdrwlet::zeichensaetzeladen() {
             schriftslotliste(slotgeladen(vorlagen.aktchsetnr) ? vorlagen.aktchsetnr : 1, slots, vorwahl);
         const int frei = freierslot();
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd, "Zeichensätze", 0);
+        dia.init(hhwnd_, "Zeichensätze", 0);
         int eintrag = 0, neu = 0, loeschen = 0;
         if (auswahl) {
             dia.add(0, 0, uebersetzedialog("Neuer Zeichensatz für sel. Objekte") + ":", dialogart::text, 1);
@@ -138,7 +138,7 @@ void tdrwlet::zeichensaetzeladen() {
                                          false);
             const auto f = static_cast<std::size_t>(frei);
             if (art == 1) {
-                neumalen = windowsschriftladen(hhwnd, frei) || neumalen;
+                neumalen = windowsschriftladen(hhwnd_, frei) || neumalen;
             } else if (art == 2) {
                 std::string o = ordner[f], d = datei[f];
                 if (oeffnendialog(o, d) && ladecharset(true, frei, d)) {

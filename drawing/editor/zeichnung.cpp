@@ -57,10 +57,10 @@ void zeichnungszustandzuruecksetzen() {
 
 // ---------------------------------------------------------------- life cycle
 
-tdrwlet::tdrwlet(std::string_view pname, tfensterid nhhwnd, int nspalten) : hhwnd(nhhwnd), spalten(nspalten) {
-    titel = pname;
-    if (const auto p = titel.find("####"); p != std::string::npos) {
-        titel.erase(p, 4);
+tdrwlet::tdrwlet(std::string_view pname, tfensterid nhhwnd, int nspalten) : hhwnd_(nhhwnd), spalten_(nspalten) {
+    titel_ = pname;
+    if (const auto p = titel_.find("####"); p != std::string::npos) {
+        titel_.erase(p, 4);
     }
     initlinie(vorlagen.linie_drwlet);
     inittext(vorlagen.texte_drwlet);
@@ -100,10 +100,10 @@ void tdrwlet::setversion3(bool nsetzen, std::int32_t mynrstatusbar, bool zuerstz
 
 void tdrwlet::setmitdrwletzuerstzuletzt(bool mydrwletzuerst) {
     drwlet_zuzerst_zuletzt_bits = 0;
-    drwlet_ebenen_darstellen_bits = 0;
+    drwlet_ebenen_darstellen_bits_ = 0;
     if (!mydrwletzuerst) {
         drwlet_zuzerst_zuletzt_bits = allebits;
-        drwlet_ebenen_darstellen_bits = allebits;
+        drwlet_ebenen_darstellen_bits_ = allebits;
     }
 }
 
@@ -132,8 +132,8 @@ void tdrwlet::show(int sc) {
     aktuellezeichnung = this;
     auswahl_.achsensetzen(false, false);
     vorlagen.aktchsetnr = 1;
-    ucollec.aktzeichenebene = aktzeichenebene;
-    ucollec.auswahlebene = aktu_auswahlebene;
+    ucollec.aktzeichenebene = aktzeichenebene_;
+    ucollec.auswahlebene = aktu_auswahlebene_;
     werkzeug_.setaktiv(createikons(sc));
     maus_.lbuttonunten = false;
     werkzeug_.setpolyline(false);
@@ -292,16 +292,16 @@ void tdrwlet::settkoordtext(std::string_view nsx, std::string_view nsy) {
 
 bool tdrwlet::gesichert() {
     if (objektliste.count() == 0) {
-        objektesave = true;
+        objektesave_ = true;
     }
-    return objektesave;
+    return objektesave_;
 }
 
 void tdrwlet::nullsetzen() {
     objektliste.Clear();
     undoliste.Clear();
     redoliste.Clear();
-    objektesave = true;
+    objektesave_ = true;
     auswahl_.vergessen();
     maus_.akttext = maus_.aktlinie = maus_.aktbitmap = 0;
     werkzeug_.polylinie.polygonvergessen();
@@ -346,7 +346,7 @@ bool tdrwlet::bildfinden(int px, int py) {
     const double y = pixelzuwelty(py);
     for (int i = objektliste.count() - 1; i >= 0; --i) {
         const auto& o = objektliste.get(i);
-        if (!o.istbitmap() || !ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene)) {
+        if (!o.istbitmap() || !ebeneinbits(drwlet_ebenen_darstellen_bits_, o.ebene)) {
             continue;
         }
         const auto& b = *o.bittmapp;
@@ -380,7 +380,7 @@ bool tdrwlet::linienendenfinden(double& xneu, double& yneu, double& abstd, doubl
             continue;
         }
         if (objektliste.get(i).linienendenfinden(xneu, yneu, abstd, x, y, bild_.mx_mx, bild_.my_my,
-                                                 drwlet_ebenen_darstellen_bits)) {
+                                                 drwlet_ebenen_darstellen_bits_)) {
             gefunden = true;
         }
     }

@@ -23,6 +23,8 @@
 #include "platform/mauszeiger.h"
 #include "platform/oberflaeche.h"
 
+class tdrawletdxf;
+
 // One annotation drawing laid over a picture of the program: its objects,
 // undo and redo, the mapping between view pixels and world coordinates,
 // painting before and after the picture, the object picks and the special
@@ -140,9 +142,10 @@ public:
     // Layer bit sets (bit n - 1 for layer n).
     std::int32_t get_drwlet_zuzerst_zuletzt_bits() const { return drwlet_zuzerst_zuletzt_bits; }
     void set_drwlet_zuzerst_zuletzt_bits(std::int32_t b) { drwlet_zuzerst_zuletzt_bits = b; }
-    std::int32_t get_drwlet_ebenen_darstellen_bits() const { return drwlet_ebenen_darstellen_bits; }
-    void set_drwlet_ebenen_darstellen_bits(std::int32_t b) { drwlet_ebenen_darstellen_bits = b; }
-    void drwlet_ebenen_darstellen_bits_allesetzen() { drwlet_ebenen_darstellen_bits = allebits; }
+    std::int32_t get_drwlet_ebenen_darstellen_bits() const { return drwlet_ebenen_darstellen_bits_; }
+    // Bits beyond the drawing's layers are dropped.
+    void set_drwlet_ebenen_darstellen_bits(std::int32_t b) { drwlet_ebenen_darstellen_bits_ = b & allebits; }
+    void drwlet_ebenen_darstellen_bits_allesetzen() { drwlet_ebenen_darstellen_bits_ = allebits; }
 
     // Painting and the selection frame.
     virtual void paint_zuerst() { paintzuerstzuletzt(true); }
@@ -454,8 +457,9 @@ private:
 
 public:
     // Loading anew: the objects before the import are deleted (one undo
-    // step from level 2 on). The import calls it once its report closed.
-    void dxfalteloeschen();
+    // step from level 2 on) when the import replaces them. The import
+    // calls it once its report closed.
+    void dxfalteloeschen(tdrawletdxf& import);
     // Object clipboard: copy (ausschneiden: cut) the selected objects, paste.
     virtual bool klemmbrettspeichern(bool ausschneiden);
     virtual bool klemmbrettladen();
@@ -480,6 +484,10 @@ public:
         bool knopfgedrueckt(int knopf) override;
         tdrwlet& zeichnung;
         tfensterid fenster{};
+        // Place and size as the window was planned (screen pixels).
+        struct rplatz {
+            int x = 0, y = 0, breite = 0, hoehe = 0;
+        } platz;
         bool bildergeladen = false;
         bool ende = false;                     // the drawing goes: no more calls into it
         std::array<std::uintptr_t, maxknoepfe + 1> bilder{}, graubilder{};   // [j], j = 1..45
@@ -507,13 +515,9 @@ private:
 public:
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
-    std::string titel;
-    tfensterid hhwnd{};
-    int spalten = 3;
     TObjektliste objektliste;
     TUndoliste undoliste{true};
     TUndoliste redoliste{false};
-    bool objektesave = true;
     // The settings, templates and dialog choices (drawing/editor/zeichnungswerte.h).
     reinstellungen einstellungen;
     rvorlagen vorlagen;
@@ -522,24 +526,39 @@ public:
     rebenenwahl ebenenwahl;
     rdateinamen dateien;
 
-    bool binindxfdia = false;
-    std::int32_t drwlet_ebenen_darstellen_bits = allebits;
-    std::int32_t aktu_auswahlebene = 0;
-    std::int32_t aktzeichenebene = 1;
-
-    // Files and layers.
-    bool kommeausladen = false;
-    bool ansichtverschoben = false;
-
-    // Drawing-file questions, pen and layer dialogs, text sizes.
-    bool arbeitefuerQORdrwlet = false;  // the drawing is kept inside a host file
-    bool war_in_domausrad = false;
-
-    // DXF import.
-    std::int32_t firstdxfnr = 0;               // 1-based place of the running import's first object
-    bool dxfneuladen = false;                  // the running import replaces the objects
-    // Tool window: the window, its place and size.
-    twerkzeugfenster werkzeugfenster{*this};
+    // The objects swapped with a set kept aside, their undo and redo steps
+    // with them so that undo stays in step (the host parks a drawing while
+    // it loads a file and puts it back when the file is refused).
+    void objektetauschen(TObjektliste& objekte, TUndoliste& undo, TUndoliste& redo) {
+        objektliste.tauschen(objekte);
+        undoliste.tauschen(undo);
+        redoliste.tauschen(redo);
+    }
+    // The name the default files are named after (the result file's).
+    const std::string& titel() const { return titel_; }
+    void titelsetzen(std::string_view t) { titel_ = t; }
+    tfensterid gethhwnd() const { return hhwnd_; }
+    // Columns of the tool window (setzespalten changes them).
+    int getspalten() const { return spalten_; }
+    // The objects as they stand in a file: false after any change.
+    bool objektegesichert() const { return objektesave_; }
+    // The host's file now holds the objects; undo stays.
+    void inhostdateigesichert() { objektesave_ = true; }
+    // The objects differ from any file (changed, or a project state put back).
+    void alsungesichertmarkieren() { objektesave_ = false; }
+    // The drawing is kept inside a host file: its layer dialog offers the
+    // host's layer display.
+    void inhostdateihalten() { arbeitefuerQORdrwlet_ = true; }
+    // The current drawing and selection layers (zeichenebenesetzen,
+    // auswahlebenesetzen change them).
+    std::int32_t aktzeichenebene() const { return aktzeichenebene_; }
+    std::int32_t aktu_auswahlebene() const { return aktu_auswahlebene_; }
+    // The DXF import's report is open: painting shows the imported data
+    // in world coordinates.
+    bool binindxfdia() const { return binindxfdia_; }
+    void dxfberichtoffen(bool offen) { binindxfdia_ = offen; }
+    // The tool window (its window none while it is closed) and its pictures.
+    const twerkzeugfenster& werkzeugfenster() const { return werkzeugfenster_; }
 
 protected:
     // The title block moves the frame with its objects and keeps the axis
@@ -548,7 +567,21 @@ protected:
     rwerkzeug& werkzeugaendern() { return werkzeug_; }
     void unlesbarzeilemerken(std::int64_t zeile) { unlesbarzeile_ = zeile; }
 
+    // The fields the title block works with besides its rules.
+    tfensterid hhwnd_{};
+    bool objektesave_ = true;
+    bool ansichtverschoben_ = false;
+
 private:
+    std::string titel_;
+    int spalten_ = 3;
+    bool binindxfdia_ = false;
+    std::int32_t drwlet_ebenen_darstellen_bits_ = allebits;
+    std::int32_t aktu_auswahlebene_ = 0;
+    std::int32_t aktzeichenebene_ = 1;
+    bool kommeausladen_ = false;         // the running load comes from the tool window
+    bool arbeitefuerQORdrwlet_ = false;  // the drawing is kept inside a host file
+    bool war_in_domausrad_ = false;      // the text sizes were adapted for a mouse-wheel zoom
     rauswahl auswahl_;
     rwerkzeug werkzeug_;
     rbildrahmen bild_;
@@ -561,10 +594,10 @@ private:
     std::string koordtextx = "[m]", koordtexty = "[m]";
     std::array<double, 49> mdmy{};                      // reserve values of the host-file block
     double dxschriftgroesse = 0, dyschriftgroesse = 0;  // the text-size adaptation's last window
-    // The tool window: its buttons shown, place and size, window class.
+    // The tool window: its buttons shown, window class, the window.
     int my_anzikons = 0;
-    int werkzeugx = 0, werkzeugy = 0, werkzeugbreite = 0, werkzeughoehe = 0;
     std::string deskname;
+    twerkzeugfenster werkzeugfenster_{*this};
     // The tests reach the rules of both directly (tests/drawing/zeichnungshilfe.h).
     friend struct tzeichnungsprobe;
     // A tool's button taken by the tools' rules; false for any other button.

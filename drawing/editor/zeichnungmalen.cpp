@@ -40,7 +40,7 @@ void tdrwlet::initghost(bool mittext) {
 }
 
 void tdrwlet::paintzuerstzuletzt(bool zuerst) {
-    if (binindxfdia) {
+    if (binindxfdia_) {
         return;
     }
     initghost(true);
@@ -49,7 +49,7 @@ void tdrwlet::paintzuerstzuletzt(bool zuerst) {
     int gemalt = 0;
     for (int i = 0; i < objektliste.count(); ++i) {
         auto& o = objektliste.get(i);
-        if (!ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene) ||
+        if (!ebeneinbits(drwlet_ebenen_darstellen_bits_, o.ebene) ||
             ebeneinbits(drwlet_zuzerst_zuletzt_bits, o.ebene) == zuerst) {
             continue;
         }
@@ -97,7 +97,7 @@ void tdrwlet::auswahlrahmensetzen(double a, double b, double c, double d) {
 }
 
 void tdrwlet::paint_sel_umriss(bool fuerpaint, trastermodus mode) {
-    if (binindxfdia) {
+    if (binindxfdia_) {
         return;
     }
     if (!fuerpaint) {
@@ -255,7 +255,7 @@ bool tdrwlet::objektunterzeigerloeschen(int xmo, int ymo) {
     auto loeschen = [this](int i) {
         (void)undoliste.addgeloescht(false, i, objektliste, redoliste);
         objektliste.get(i).geloescht = true;
-        objektesave = false;
+        objektesave_ = false;
         if (auto* k = zeichnungsklemmbrett()) {
             k->aendereitems();
         }

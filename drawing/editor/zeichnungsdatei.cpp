@@ -109,7 +109,7 @@ void tdrwlet::saetzeschreiben(tzeilenschreiber& f, bool nuraktuelleebene, bool n
     std::int32_t anzahl = 0;
     for (int i = 0; i < objektliste.count(); ++i) {
         const tobjekt_drwlet& o = objektliste.get(i);
-        if (o.geloescht || (nuraktuelleebene && o.ebene != aktzeichenebene) || (nurauswahl && o.janein != 1)) {
+        if (o.geloescht || (nuraktuelleebene && o.ebene != aktzeichenebene_) || (nurauswahl && o.janein != 1)) {
             continue;
         }
         const std::size_t vorher = saetze.text().size();
@@ -135,7 +135,7 @@ void tdrwlet::alsgesichertmarkieren() {
             objektliste.Delete(i);
         }
     }
-    objektesave = true;
+    objektesave_ = true;
 }
 
 void tdrwlet::undoredoclearen() {
@@ -152,7 +152,7 @@ void tdrwlet::savenochwas(tzeilenschreiber& f, bool mydrwletzuerst, bool nichtse
         setmitdrwletzuerstzuletzt(mydrwletzuerst);
     }
     f.ganz(drwlet_zuzerst_zuletzt_bits);
-    f.ganz(drwlet_ebenen_darstellen_bits);
+    f.ganz(drwlet_ebenen_darstellen_bits_);
     for (double& w : mdmy) {
         w = -1.0;
         f.ganz(static_cast<std::int32_t>(std::lround(w)));
@@ -173,11 +173,11 @@ bool tdrwlet::loadnochwas(tzeilenleser& f, bool bitsueberspringen) {
     if (!bitsueberspringen) {
         drwlet_zuzerst_zuletzt_bits = zuerst & allebits;
         if (darstellen > 0) {
-            drwlet_ebenen_darstellen_bits = darstellen & allebits;
+            drwlet_ebenen_darstellen_bits_ = darstellen & allebits;
         }
     }
     if (!ucollec.mitebenendarstellen) {
-        drwlet_ebenen_darstellen_bits = allebits;
+        drwlet_ebenen_darstellen_bits_ = allebits;
     }
     mdmy = reserve;
     return true;
@@ -391,7 +391,7 @@ rcolor_ext tdrwlet::stiftfarbe() const {
 
 bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebene, bool fuerebene,
                    bool ebenennamen, bool ebenennamenbeihinzu, bool still) {
-    ansichtverschoben = false;
+    ansichtverschoben_ = false;
     werkzeug_.senkrechte.beenden();
     unlesbarzeile_ = 0;
     const auto abgelehnt = [still] {
@@ -410,7 +410,7 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     }
     // A file of an older form saved by the tool window: the line after the
     // identifier holds the count of texts and names the form.
-    if (!enthaelt(kopf, kennung05) && kommeausladen) {
+    if (!enthaelt(kopf, kennung05) && kommeausladen_) {
         if (!f.zeile(z)) {
             return abgelehnt();
         }
@@ -430,7 +430,7 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     if (version < 6 && fuerebene) {
         return abgelehnt();
     }
-    const std::int32_t ebenevorgabe = stufe == 1 ? 1 : (aufzeichenebene ? aktzeichenebene : 0);
+    const std::int32_t ebenevorgabe = stufe == 1 ? 1 : (aufzeichenebene ? aktzeichenebene_ : 0);
     if (version == 6) {
         if (!loadstandardwerte(f, false) || !satzblocklesen(f, g, true, ebenevorgabe, dateien.datname)) {
             unlesbarzeile_ = g.unlesbarzeile;
@@ -453,7 +453,7 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
         // The layer's old objects go and the new ones come in one undo step.
         for (int i = 0; i < objektliste.count(); ++i) {
             tobjekt_drwlet& o = objektliste.get(i);
-            if (!o.geloescht && o.ebene == aktzeichenebene) {
+            if (!o.geloescht && o.ebene == aktzeichenebene_) {
                 (void)undoliste.addgeaendert(schrittoffen, i, true, objektliste, redoliste);
                 schrittoffen = true;
                 o.geloescht = true;
@@ -484,7 +484,7 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
         }
     }
     if (schrittoffen) {
-        objektesave = false;
+        objektesave_ = false;
     }
     if (g.mitnamen) {
         for (std::size_t i = 0; i < g.namen.size(); ++i) {
@@ -505,7 +505,7 @@ bool tdrwlet::load(tzeilenleser& f, bool hinzu, bool mitbild, bool aufzeichenebe
     }
     if (!fuerebene) {
         undoredoclearen();
-        objektesave = true;
+        objektesave_ = true;
     }
     werkzeug_.polylinie.polygonvergessen();
     if (getaktiv()) {

@@ -72,7 +72,7 @@ bool tdrwlet::liniefinden(int px, int py, bool auchflaechen) {
     const double y = pixelzuwelty(py);
     const double hx = std::fabs(q() * (bild_.xmb - bild_.xma) / 100);
     const double hy = std::fabs(q() * (bild_.ymb - bild_.yma) / 100);
-    const std::int32_t bits = drwlet_ebenen_darstellen_bits;
+    const std::int32_t bits = drwlet_ebenen_darstellen_bits_;
     for (int i = objektliste.count() - 1; i >= 0; --i) {
         const auto& o = objektliste.get(i);
         if (!o.istrichtigelinie() || !ebeneinbits(bits, o.ebene)) {
@@ -125,7 +125,7 @@ bool tdrwlet::textfinden(int px, int py, bool nurfinden) {
         initghost(true);
         for (int i = objektliste.count() - 1; i >= 0; --i) {
             const auto& o = objektliste.get(i);
-            if (o.isttext() && ebeneinbits(drwlet_ebenen_darstellen_bits, o.ebene) &&
+            if (o.isttext() && ebeneinbits(drwlet_ebenen_darstellen_bits_, o.ebene) &&
                 imviereck(textrahmenvon(*o.texte), x, y)) {
                 gefunden = i;
                 break;
@@ -153,7 +153,7 @@ bool tdrwlet::textfinden(int px, int py, bool nurfinden) {
         undoliste.undonr_ruecksetzen(geholt, o);
         (void)undoliste.addgeloescht(false, gefunden, objektliste, redoliste);
         o.geloescht = true;
-        objektesave = false;
+        objektesave_ = false;
         if (auto* k = zeichnungsklemmbrett()) {
             k->aendereitems();
         }
@@ -209,7 +209,7 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
     const bool datum = einstellungen.x_als_datum == schalterja;
     tdiazuvo& dia = hauptdialog;
     for (;;) {
-        dia.init(hhwnd, uebersetzedialog(neu ? "Neuer Text" : "Text") + ebenenzusatztext(o.ebene), 1);
+        dia.init(hhwnd_, uebersetzedialog(neu ? "Neuer Text" : "Text") + ebenenzusatztext(o.ebene), 1);
         int zy = 0;
         constexpr int zeile = 34;
         // The field shows at most 200 characters; a longer text stays whole
@@ -285,7 +285,7 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
             loeschen = true;
             return true;
         }
-        objektesave = false;
+        objektesave_ = false;
         const int sel = dia.getlistcombosel(satz);
         if (sel >= 1 && sel <= static_cast<int>(slots.size()) && (sel != vorwahl || !slotgeladen(t.chsetnr))) {
             t.chsetnr = static_cast<std::uint8_t>(slots[static_cast<std::size_t>(sel - 1)]);

@@ -217,7 +217,7 @@ TEST_F(bearbeiten, zweilinientrimmen) {
         const auto vorher = geometrie(d->objektliste);
         ASSERT_TRUE(d->linietrimmen(b, a, getauscht));
         EXPECT_FALSE(getauscht);
-        EXPECT_FALSE(d->objektesave);
+        EXPECT_FALSE(d->objektegesichert());
         EXPECT_TRUE(nahe(std::array{l(a).x1, l(a).y1, l(a).x2, l(a).y2}, f.l1));
         EXPECT_TRUE(nahe(std::array{l(b).x1, l(b).y1, l(b).x2, l(b).y2}, f.l2));
         while (d->undobefehl()) {
@@ -775,7 +775,7 @@ TEST_F(bearbeiten, ebenenwechselnundausgeblendet) {
     EXPECT_TRUE(spion.fragen.empty());
     // Layer 2 hidden: No stays on layer 1, Yes shows it.
     ucollec.aktzeichenebene = 1;
-    d->drwlet_ebenen_darstellen_bits = tdrwlet::allebits & ~2;
+    d->set_drwlet_ebenen_darstellen_bits(tdrwlet::allebits & ~2);
     spion.antwort = false;
     EXPECT_FALSE(d->ebenewechseln(true, false));
     EXPECT_EQ(ucollec.aktzeichenebene, 1);
@@ -784,7 +784,7 @@ TEST_F(bearbeiten, ebenenwechselnundausgeblendet) {
     spion.antwort = true;
     EXPECT_TRUE(d->ebenewechseln(true, false));
     EXPECT_EQ(ucollec.aktzeichenebene, 2);
-    EXPECT_EQ(d->drwlet_ebenen_darstellen_bits, tdrwlet::allebits);
+    EXPECT_EQ(d->get_drwlet_ebenen_darstellen_bits(), tdrwlet::allebits);
 }
 
 // ---------------------------------------------------------------- property
@@ -871,10 +871,10 @@ TEST_F(bearbeiten, werkzeuglayout) {
     }
     for (const int n : {0, -1, 46}) {
         EXPECT_FALSE(d->setzespalten(n));
-        EXPECT_EQ(d->spalten, 3);
+        EXPECT_EQ(d->getspalten(), 3);
     }
     EXPECT_TRUE(d->setzespalten(45));
-    EXPECT_EQ(d->spalten, 45);
+    EXPECT_EQ(d->getspalten(), 45);
 }
 
 TEST_F(bearbeiten, befehlstabelle) {

@@ -194,7 +194,7 @@ TEST_F(drawletdxftest, meldungenohnezeichnungselemente) {
         EXPECT_EQ(geometrie(d->objektliste), vorher);
         EXPECT_TRUE(d->gesichert());
         EXPECT_EQ(d->undoliste.count(), 0);
-        EXPECT_FALSE(d->binindxfdia);
+        EXPECT_FALSE(d->binindxfdia());
     }
     // The question cancelled: nothing more is asked.
     frage(3);
@@ -259,7 +259,7 @@ TEST_F(drawletdxftest, berichtzeigtumfangundbehaeltdiewahl) {
     ASSERT_TRUE(voll != nullptr && unten != nullptr);
     EXPECT_FALSE(voll->angekreuzt);
     EXPECT_TRUE(unten->angekreuzt);
-    EXPECT_FALSE(d->binindxfdia);
+    EXPECT_FALSE(d->binindxfdia());
     EXPECT_FALSE(d->gesichert());
     EXPECT_GT(spion.neuzeichnen, 0);
 }
@@ -448,7 +448,7 @@ TEST_F(drawletdxftest, neuohneimportlaesstallesstehen) {
         const int dritte = linieanlegen(9, 9, 9, 9);
         (void)d->undoliste.addneuesobjekt(false, dritte, d->objektliste, d->redoliste);
         ASSERT_TRUE(d->werkzeugbefehl(108));   // a redo step to keep
-        d->objektesave = true;
+        d->inhostdateigesichert();
         const auto vorher = geometrie(d->objektliste);
         std::filesystem::remove(datei);
         frage(1);
@@ -462,7 +462,7 @@ TEST_F(drawletdxftest, neuohneimportlaesstallesstehen) {
         for (const int nr : {0, 1}) {
             EXPECT_FALSE(d->objektliste.get(nr).geloescht);
         }
-        EXPECT_FALSE(d->binindxfdia);
+        EXPECT_FALSE(d->binindxfdia());
     }
 }
 

@@ -50,7 +50,7 @@ protected:
 TEST_F(ebenen, loeschenzweierebenenisteinrueckgaengigschritt) {
     std::array<bool, ebenenanzahl> w{};
     w[1] = w[4] = true;
-    d->objektesave = true;
+    d->inhostdateigesichert();
     ASSERT_TRUE(d->ebenenloeschenmit(w));
     EXPECT_EQ(sichtbar(), (std::vector<int>{1, 4}));
     EXPECT_FALSE(d->gesichert());
@@ -81,7 +81,7 @@ TEST_F(ebenen, aktionen) {
         for (int i = 0; i < d->objektliste.count(); ++i) {
             d->objektliste.get(i).janein = static_cast<std::uint8_t>(c.vorher[static_cast<std::size_t>(i)]);
         }
-        d->aktu_auswahlebene = c.auswahlebene;
+        d->auswahlebenesetzen(c.auswahlebene);
         EXPECT_EQ(d->auswahlumkehren(), c.geaendert);
         EXPECT_EQ(markiert(), c.nachher);
     }
@@ -90,11 +90,11 @@ TEST_F(ebenen, aktionen) {
     EXPECT_EQ(d->ebenenwahl.anzobjekteproebene[4], 2);
     EXPECT_EQ(d->ebenenwahl.anzobjekteproebene[2], 0);
     // One layer saved: its objects only, the drawing's state left; an empty layer writes nothing.
-    d->objektesave = false;
+    d->alsungesichertmarkieren();
     tzeilenschreiber f;
     ASSERT_TRUE(d->ebenensichernin(f, 5));
     EXPECT_EQ(f.text().rfind("DRWLET0005\r\n", 0), 0u);
-    EXPECT_EQ(d->aktzeichenebene, 1);
+    EXPECT_EQ(d->aktzeichenebene(), 1);
     EXPECT_FALSE(d->gesichert());
     tzeilenschreiber g;
     EXPECT_FALSE(d->ebenensichernin(g, 3));
@@ -106,6 +106,47 @@ TEST_F(ebenen, aktionen) {
     // Reduce: every object onto one layer.
     d->ebenenreduzierenauf(7);
     EXPECT_EQ(sichtbar(), (std::vector<int>(6, 7)));
+}
+
+// The layer rules: shown bits beyond the drawing's layers are dropped, the
+// drawing layer stays 1..20 and the selection layer 0..20 (0: all), and
+// the object model follows both layers.
+TEST_F(ebenen, ebenenregeln) {
+    struct rbits {
+        std::int32_t gesetzt, gezeigt;
+    };
+    const rbits bits[] = {
+        {0x15, 0x15},
+        {0, 0},
+        {tdrwlet::allebits, tdrwlet::allebits},
+        {tdrwlet::allebits | (1 << ebenenanzahl), tdrwlet::allebits},
+        {-1, tdrwlet::allebits},
+        {(1 << 25) | 4, 4},
+    };
+    for (const auto& c : bits) {
+        SCOPED_TRACE(c.gesetzt);
+        d->set_drwlet_ebenen_darstellen_bits(c.gesetzt);
+        EXPECT_EQ(d->get_drwlet_ebenen_darstellen_bits(), c.gezeigt);
+    }
+    struct rebene {
+        std::int32_t gesetzt, zeichenebene, auswahlebene;
+    };
+    const rebene lagen[] = {
+        {7, 7, 7},
+        {0, 1, 0},
+        {-3, 1, 0},
+        {ebenenanzahl, ebenenanzahl, ebenenanzahl},
+        {ebenenanzahl + 1, ebenenanzahl, ebenenanzahl},
+    };
+    for (const auto& c : lagen) {
+        SCOPED_TRACE(c.gesetzt);
+        d->zeichenebenesetzen(c.gesetzt);
+        d->auswahlebenesetzen(c.gesetzt);
+        EXPECT_EQ(d->aktzeichenebene(), c.zeichenebene);
+        EXPECT_EQ(d->aktu_auswahlebene(), c.auswahlebene);
+        EXPECT_EQ(ucollec.aktzeichenebene, c.zeichenebene);
+        EXPECT_EQ(ucollec.auswahlebene, c.auswahlebene);
+    }
 }
 
 }  // namespace

@@ -325,6 +325,26 @@ TEST_F(klemmbrett, kopierenundeinfuegen) {
     EXPECT_EQ(saetze(d->objektliste), vorher);
 }
 
+// A cut through its button leaves a saved drawing unsaved, its one undo
+// step in step with the objects; copying alone leaves the saved mark.
+TEST_F(klemmbrett, ausschneidenmarkiertungesichert) {
+    linie(10, 10, 30, 20);
+    text(40, 50, 3, 1, "Pegel");
+    const std::vector<std::string> vorher = saetze(d->objektliste);
+    d->inhostdateigesichert();
+    ASSERT_TRUE(d->werkzeugbefehl(105));
+    EXPECT_TRUE(d->gesichert());
+    ASSERT_TRUE(d->werkzeugbefehl(104));
+    EXPECT_TRUE(saetze(d->objektliste).empty());
+    EXPECT_FALSE(d->gesichert());
+    EXPECT_EQ(d->undoliste.count(), 1);
+    EXPECT_EQ(d->redoliste.count(), 0);
+    ASSERT_TRUE(d->undobefehl());
+    EXPECT_EQ(saetze(d->objektliste), vorher);
+    EXPECT_EQ(d->undoliste.count(), 0);
+    EXPECT_EQ(d->redoliste.count(), 1);
+}
+
 // In offset mode both pastes of one text land 1 % right and 1 % down of
 // the text's place; the move is undone first, then the new objects.
 TEST_F(klemmbrett, versetztzweimal) {

@@ -38,7 +38,7 @@ class knopfdialoge : public tzeichnungsdialogtest {
 protected:
     // The tool window's bar and its plan.
     const theadlessoberflaeche::rikonenleiste* leiste() const {
-        const auto i = oberflaeche.ikonenleisten.find(static_cast<std::uintptr_t>(d->werkzeugfenster.fenster));
+        const auto i = oberflaeche.ikonenleisten.find(static_cast<std::uintptr_t>(d->werkzeugfenster().fenster));
         return i == oberflaeche.ikonenleisten.end() ? nullptr : &i->second;
     }
     // Columns of the bar: buttons in its first row.
@@ -71,21 +71,21 @@ TEST_F(knopfdialoge, einstellungenspalten) {
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.eingabe);
-        const tfensterid vorher = d->werkzeugfenster.fenster;
+        const tfensterid vorher = d->werkzeugfenster().fenster;
         dialoge.antworten.push_back(tdialogantwort().text(feld, c.eingabe).klick(ok));
         EXPECT_TRUE(d->werkzeugbefehl(139));
-        EXPECT_EQ(d->spalten, c.spalten);
+        EXPECT_EQ(d->getspalten(), c.spalten);
         ASSERT_NE(leiste(), nullptr);
         EXPECT_EQ(knopfspalten(), c.spalten);
         EXPECT_EQ(leiste()->plan.knoepfe.size(), 45u);
-        EXPECT_EQ(d->werkzeugfenster.fenster != vorher, c.neu);
+        EXPECT_EQ(d->werkzeugfenster().fenster != vorher, c.neu);
         EXPECT_TRUE(d->aktiv());
         EXPECT_EQ(aktuellezeichnung, d.get());
     }
     // Cancelled: the columns stay whatever was typed.
     dialoge.antworten.push_back(tdialogantwort().text(feld, "7").klick(id(lauf, "&Abbruch")));
     d->werkzeugbefehl(139);
-    EXPECT_EQ(d->spalten, 3);
+    EXPECT_EQ(d->getspalten(), 3);
     EXPECT_EQ(knopfspalten(), 3);
 }
 
@@ -186,8 +186,8 @@ TEST_F(knopfdialoge, einstellungenohneebenenunterstufedrei) {
         EXPECT_FALSE(hat(lauf, "Bezeichnungen laden"));
         dialoge.antworten.push_back(tdialogantwort().text(id(lauf, "Anzahl Spalten =", 1), "9").klick(id(lauf, "&OK")));
         d->werkzeugbefehl(139);
-        EXPECT_EQ(d->spalten, 9);
-        d->spalten = 3;
+        EXPECT_EQ(d->getspalten(), 9);
+        (void)d->setzespalten(3);
     }
 }
 
@@ -271,7 +271,7 @@ TEST_F(knopfdialoge, infoeinstellungsdatei) {
     d->show(0);
     rdialoglauf lauf = aufbau([&] { d->werkzeugbefehl(141); });
     const std::string name = ordner + "x.qor_dlt_ini";
-    d->spalten = 30;
+    (void)d->setzespalten(30);
     dialoge.antworten.push_back(tdialogantwort()
                                     .kreuz(id(lauf, "&Winkel"), true)
                                     .auswahl(id(lauf, "Anzahl Stellen (Koordinaten):", 1), 4)
@@ -288,7 +288,7 @@ TEST_F(knopfdialoge, infoeinstellungsdatei) {
     // Changed, then loaded back through the dialog: the file's values, shown again.
     d->einstellungen.mitzusatzkoordangabe = 0;
     d->einstellungen.anzkoordstellen = 1;
-    d->spalten = 3;
+    (void)d->setzespalten(3);
     dialoge.laeufe.clear();
     dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&Laden")));
     datei(true, name);
@@ -296,7 +296,7 @@ TEST_F(knopfdialoge, infoeinstellungsdatei) {
     d->werkzeugbefehl(141);
     EXPECT_EQ(d->einstellungen.mitzusatzkoordangabe, 19);
     EXPECT_EQ(d->einstellungen.anzkoordstellen, 4);
-    EXPECT_EQ(d->spalten, 30);              // any column count the settings dialog takes
+    EXPECT_EQ(d->getspalten(), 30);              // any column count the settings dialog takes
     ASSERT_EQ(dialoge.laeufe.size(), 2u);
     EXPECT_TRUE(dialoge.laeufe[1].element(id(lauf, "&Winkel"))->angekreuzt);
 }
@@ -501,7 +501,7 @@ TEST_F(zeichensatzdialog, ausgewaehltetexte) {
     testlinie(*d, 0, 0, 1, 1);
     d->objektliste.get(3).janein = 1;
     d->setzeartcad(DWLbewegen_);
-    d->objektesave = true;
+    d->inhostdateigesichert();
     d->vorlagen.aktchsetnr = 2;
     rdialoglauf lauf = aufbau([&] { d->werkzeugbefehl(122); });
     EXPECT_TRUE(hat(lauf, "Neuer Zeichensatz für sel. Objekte:"));
@@ -676,7 +676,7 @@ TEST_F(knopfdialoge, kopfladefragen) {
     }
     // Layer 4's object replaced by the file's two, in one undo step.
     EXPECT_EQ(ebenen, (std::vector<int>{3, 7, 7, 4, 4}));
-    EXPECT_EQ(d->aktzeichenebene, 7);
+    EXPECT_EQ(d->aktzeichenebene(), 7);
 }
 
 }  // namespace

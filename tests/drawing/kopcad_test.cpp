@@ -379,7 +379,7 @@ TEST_F(kopcad, abgelehnteblöcke) {
 // come in one undo step; undo gives back the layer as it was, redo the load.
 TEST_F(kopcad, ladenineineebeneisteinschritt) {
     k->kopfbreiteinmm = 420;
-    k->aktzeichenebene = 4;
+    k->zeichenebenesetzen(4);
     linie(1, 4);
     linie(2, 1);
     linie(3, 4);
@@ -387,7 +387,7 @@ TEST_F(kopcad, ladenineineebeneisteinschritt) {
     quelle->kopfbreiteinmm = 420;
     testlinie(*quelle, 99, 0, 99, 5, 0, 7);
     const std::string t = gespeichert(*quelle);
-    k->objektesave = true;
+    k->inhostdateigesichert();
     ASSERT_TRUE(laden(t, false, true, true));
     auto sichtbar = [&] {
         std::vector<std::pair<double, int>> v;

@@ -235,7 +235,7 @@ TEST_F(mausgesten, trimmenundknackenanflaechen) {
         EXPECT_EQ(schritte(), c.schritte);
         EXPECT_EQ(c.polygonflaeche ? d->objektliste.get(f).istpolygon() : d->objektliste.get(f).istrechteck(), true);
         EXPECT_EQ(d->objektliste.count(), static_cast<int>(c.linien.size()) + 1);   // no help polygon left
-        EXPECT_FALSE(d->objektesave);
+        EXPECT_FALSE(d->objektegesichert());
         EXPECT_EQ(d->getes_ist_was_selektiert(), c.bleibt);
         EXPECT_EQ(d->etwasselektiert(), c.bleibt);
         EXPECT_GT(spion.neuzeichnen, 0);

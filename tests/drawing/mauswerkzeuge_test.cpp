@@ -185,13 +185,13 @@ TEST_F(mauswerkzeuge, zeichengesten) {
         for (auto t : c.tasten) {
             taste(t, true);
         }
-        d->objektesave = true;
+        d->inhostdateigesichert();
         EXPECT_EQ(druecken(c.x1, c.y1), c.gedrueckt);
         bewegen(c.x2, c.y2);
         loslassen(c.x2, c.y2);
         EXPECT_EQ(geometrie(), c.objekte);
         EXPECT_EQ(d->undoliste.count(), c.undo);
-        EXPECT_EQ(d->objektesave, c.undo == 0);
+        EXPECT_EQ(d->objektegesichert(), c.undo == 0);
         invarianten();
     }
     eingabe.gedrueckt.clear();
@@ -390,7 +390,7 @@ TEST_F(mauswerkzeuge, gummibandmitauswahlebene) {
     linie(30, 10, 40, 20, 0, 3);
     linie(30, 10, 90, 20, 0, 3);               // reaches out of the band
     werkzeug(DWLbewegen_);
-    d->aktu_auswahlebene = 3;
+    d->auswahlebenesetzen(3);
     ziehen(5, 5, 50, 30);
     EXPECT_EQ(d->objektliste.get(0).janein, 0);
     EXPECT_EQ(d->objektliste.get(1).janein, 1);
@@ -484,7 +484,7 @@ TEST_F(mauswerkzeuge, verschieben) {
         EXPECT_EQ(schritte(), std::vector{tcollecundoart::ud_bewegen_});
         EXPECT_EQ(d->undoliste.last().x1, c.ex);
         EXPECT_EQ(d->undoliste.last().x2, c.ey);
-        EXPECT_FALSE(d->objektesave);
+        EXPECT_FALSE(d->objektegesichert());
         invarianten();
         EXPECT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
         EXPECT_EQ(geometrie(), "L0 20.000000 20.000000 40.000000 30.000000;");
@@ -701,7 +701,7 @@ TEST_F(mauswerkzeuge, knotenverschieben) {
         EXPECT_EQ(l(0).y2, raster ? 48 : 47);
         EXPECT_EQ(l(0).x1, 20);
         EXPECT_EQ(schritte(), std::vector{tcollecundoart::ud_knotmove_});
-        EXPECT_FALSE(d->objektesave);
+        EXPECT_FALSE(d->objektegesichert());
         EXPECT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
         EXPECT_EQ(geometrie(), "L0 20.000000 20.000000 60.000000 40.000000;");
         invarianten();
@@ -799,7 +799,7 @@ TEST_F(mauswerkzeuge, knoteneditorperdoppelklick) {
     werkzeug(DWLknotmove_);
     const auto doppelklick = [&](tdialogantwort a, double x = 60) {
         dialoge.antworten.push_back(std::move(a));
-        d->objektesave = true;
+        d->inhostdateigesichert();
         spion.neuzeichnen = 0;
         return d->wmlbuttondblclk(px(x), py(20));
     };
@@ -826,7 +826,7 @@ TEST_F(mauswerkzeuge, knoteneditorperdoppelklick) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(doppelklick(c.antwort, c.schritt == tcollecundoart::ud_knotmove_ ? 60 : 70));
         EXPECT_EQ(d->undoliste.last().myakt, c.schritt);
-        EXPECT_FALSE(d->objektesave);
+        EXPECT_FALSE(d->objektegesichert());
         EXPECT_GT(spion.neuzeichnen, 0);
         EXPECT_EQ(d->objektliste.get(i).polyg->pyg.getanz(), c.punkte);
         stufen.push_back(geometrie());

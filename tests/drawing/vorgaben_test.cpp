@@ -79,22 +79,22 @@ TEST_F(vorgaben, standardwertelesen) {
 
 TEST_F(vorgaben, einstellungenzeilezweimitundohnetab) {
     const std::string rest = "4" + n + "2" + n + "5" + n + "6" + n + "6" + n + "5" + n + "5" + n;
-    d->spalten = 3;
-    d->aktzeichenebene = 7;
+    (void)d->setzespalten(3);
+    d->zeichenebenesetzen(7);
     ASSERT_TRUE(d->einstellungentextlesen("Drawlet Einstellungen 02" + n + "2" + n + rest));
     EXPECT_EQ(d->einstellungen.mitzusatzkoordangabe, 2);
-    EXPECT_EQ(d->spalten, 3);                   // the old form leaves the columns
+    EXPECT_EQ(d->getspalten(), 3);                   // the old form leaves the columns
     EXPECT_EQ(d->einstellungen.anzkoordstellen, 4);
     EXPECT_EQ(d->einstellungen.anzwinkstellen, 2);
     EXPECT_EQ(d->einstellungen.einfuegenundverschieben, 5);
     EXPECT_EQ(d->einstellungen.bildimmerneuaufbauen, 6);
     EXPECT_EQ(ucollec.verschobenegrafiksuchen, 6);
     EXPECT_TRUE(ucollec.auswahlgleichzeichenebene);
-    EXPECT_EQ(d->aktu_auswahlebene, 7);
+    EXPECT_EQ(d->aktu_auswahlebene(), 7);
     EXPECT_EQ(d->werkzeug().ohneshifttaste(), 5);
     ASSERT_TRUE(d->einstellungentextlesen("Drawlet Einstellungen 02" + n + "1\t4\t" + n + rest));
     EXPECT_EQ(d->einstellungen.mitzusatzkoordangabe, 1);
-    EXPECT_EQ(d->spalten, 4);
+    EXPECT_EQ(d->getspalten(), 4);
     ASSERT_TRUE(d->einstellungentextlesen("Drawlet Einstellungen 02" + n + "x" + n + rest));
     EXPECT_EQ(d->einstellungen.mitzusatzkoordangabe, 0);
     // Written back: line 2 with its TAB, line 8 a single "5" or "6".

@@ -62,7 +62,7 @@ protected:
         zeichnungszustandzuruecksetzen();
         tblatttest::TearDown();
     }
-    tfensterid fenster() const { return d->werkzeugfenster.fenster; }
+    tfensterid fenster() const { return d->werkzeugfenster().fenster; }
     const theadlessoberflaeche::rikonenleiste& leiste() const {
         return oberflaeche.ikonenleisten.at(static_cast<std::uintptr_t>(fenster()));
     }
@@ -209,7 +209,7 @@ TEST_F(werkzeugfenster, graueknoepfefolgenderzeichnung) {
     const int a = linie();
     d->show(0);
     const auto bild = [&](int id) { return oberflaeche.knopfbild(fenster(), id); };
-    const auto& w = d->werkzeugfenster;
+    const auto& w = d->werkzeugfenster();
     const auto grau = [&](int j) { return bild(100 + j) == w.graubilder[static_cast<std::size_t>(j)]; };
     for (const int j : {4, 5, 6, 8, 9, 30, 38}) {
         ASSERT_NE(w.graubilder[static_cast<std::size_t>(j)], 0u) << j;

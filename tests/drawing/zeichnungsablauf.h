@@ -62,7 +62,7 @@ protected:
         d = std::make_unique<tdrwlet>("Ablauf", tfensterid{}, 3);
         zeichnungsweltsetzen(*d);
         d->show(0);  // with its tool window
-        ASSERT_NE(d->werkzeugfenster.fenster, tfensterid{});
+        ASSERT_NE(d->werkzeugfenster().fenster, tfensterid{});
         vorher_ = objektabbild(*d);
     }
     void TearDown() override {
@@ -157,7 +157,7 @@ protected:
         EXPECT_NE(geraetezustand.rastermodus, 3) << verlauf() << "the raster mode is left on XOR";
         const std::string jetzt = objektabbild(*d);
         if (jetzt != vorher_ && art != tereignisart::sichernoderladen) {
-            EXPECT_FALSE(d->objektesave) << verlauf() << "the objects changed, the drawing still counts as saved";
+            EXPECT_FALSE(d->objektegesichert()) << verlauf() << "the objects changed, the drawing still counts as saved";
         }
         vorher_ = jetzt;
     }
@@ -249,7 +249,7 @@ protected:
     }
 
     // A click on button id (101..145) of the drawing's tool window.
-    void knopf(int id) { ASSERT_TRUE(oberflaeche.klicken(d->werkzeugfenster.fenster, id)) << "no button " << id; }
+    void knopf(int id) { ASSERT_TRUE(oberflaeche.klicken(d->werkzeugfenster().fenster, id)) << "no button " << id; }
 
     // The tool's button of the tool window clicked.
     void werkzeugwaehlen(DWLtartcad werkzeug) {

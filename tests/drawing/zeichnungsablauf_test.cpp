@@ -114,7 +114,7 @@ TEST_F(zeichnungsablauf, annotierenschrittfuerschritt) {
     EXPECT_FALSE(d->etwasselektiert());
     figur(1, 60, 20, 60, 40);
     ASSERT_TRUE(d->etwasselektiert());
-    ereignis("werkzeugfensterzu", {}, [&] { oberflaeche.fensterzerstoeren(d->werkzeugfenster.fenster); });
+    ereignis("werkzeugfensterzu", {}, [&] { oberflaeche.fensterzerstoeren(d->werkzeugfenster().fenster); });
     EXPECT_FALSE(d->etwasselektiert());
     int texte = 0;
     for (int i = 0; i < d->objektliste.count(); ++i) {
@@ -163,7 +163,7 @@ TEST_F(zeichnungsablauf, pruefungenfindenfehler) {
     // A load may bring the saved state back.
     ereignis("laden", {}, [&] {
         (void)d->objektliste.addline(l);
-        d->objektesave = true;
+        d->inhostdateigesichert();
     }, tereignisart::sichernoderladen);
 
     EXPECT_NONFATAL_FAILURE(ereignis("stilleauswahl", {}, [&] { d->objektliste.get(0).janein = 1; }),

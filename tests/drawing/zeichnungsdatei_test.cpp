@@ -221,14 +221,14 @@ TEST_F(zeichnungsdatei, geschriebeneobjekteundzustandnachher) {
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
         d->nullsetzen();
-        d->aktzeichenebene = 2;
+        d->zeichenebenesetzen(2);
         linie(1, 1, 2, 2, 2);
         linie(3, 3, 4, 4, 5);
         linie(5, 5, 6, 6, 2);
         linie(7, 7, 8, 8, 2);
         (void)d->undoliste.addgeloescht(false, 2, d->objektliste, d->redoliste);
         d->objektliste.get(2).geloescht = true;
-        d->objektesave = false;
+        d->alsungesichertmarkieren();
         d->setzeartcad(DWLbewegen_);
         if (c.auswahl) {
             d->objektliste.get(1).janein = 1;
@@ -332,7 +332,7 @@ TEST_F(zeichnungsdatei, fehlendesbildbleibtmitseinemsatz) {
 }
 
 TEST_F(zeichnungsdatei, ladenineineebeneisteinrueckgaengigschritt) {
-    d->aktzeichenebene = 4;
+    d->zeichenebenesetzen(4);
     linie(1, 1, 2, 2, 4);
     linie(3, 3, 4, 4, 1);
     linie(5, 5, 6, 6, 4);
@@ -342,7 +342,7 @@ TEST_F(zeichnungsdatei, ladenineineebeneisteinrueckgaengigschritt) {
     (void)quelle->objektliste.addline(l);
     tzeilenschreiber f;
     quelle->save(f, false);
-    d->objektesave = true;
+    d->inhostdateigesichert();
     ASSERT_TRUE(laden(f.text(), false, true, true));
     int sichtbar = 0;
     for (int i = 0; i < d->objektliste.count(); ++i) {
@@ -410,10 +410,10 @@ TEST_F(zeichnungsdatei, alteformen) {
     // v = 0, reached only from the tool window: the line after the
     // identifier names no form. Angles other than 0 become 90, colours the
     // current pen's, code 0 no outline.
-    d->kommeausladen = true;
+    tzeichnungsprobe::kommeausladen(*d) = true;
     ASSERT_TRUE(laden("DRWLET0001" + n + "1" + n + "10 20 0 2 3.5 45" + n + "Null" + n + "1" + n + "0 0 10 10 0" +
                       n));
-    d->kommeausladen = false;
+    tzeichnungsprobe::kommeausladen(*d) = false;
     ASSERT_EQ(d->objektliste.count(), 2);
     EXPECT_EQ(d->objektliste.get(0).texte->wink, 90.0f);
     EXPECT_EQ(d->objektliste.get(0).texte->ro, 10);

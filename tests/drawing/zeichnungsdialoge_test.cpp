@@ -193,14 +193,18 @@ TEST_F(zeichnungsdialoge, ladenneuundhinzuaufstufeeins) {
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
-        d->objektesave = c.gesichert;
+        if (c.gesichert) {
+            d->inhostdateigesichert();
+        } else {
+            d->alsungesichertmarkieren();
+        }
         boxen.antworten.assign(c.antworten.begin(), c.antworten.end());
         datei(true, name);
         EXPECT_EQ(d->werkzeugbefehl(132), c.geladen);
         EXPECT_EQ(static_cast<int>(d->objektliste.count()), c.objekte);
         if (c.geladen) {
             EXPECT_TRUE(d->gesichert());
-            EXPECT_FALSE(d->kommeausladen);
+            EXPECT_FALSE(tzeichnungsprobe::kommeausladen(*d));
         }
         standard.dateiantworten.clear();
     }
@@ -214,7 +218,7 @@ TEST_F(zeichnungsdialoge, beschaedigtedateiaendertnichts) {
     const std::string ganz = dateiinhalt(name);
     d->objektliste.Clear();
     ebenen({4, 4});
-    d->objektesave = true;
+    d->inhostdateigesichert();
     // Cut after every line: refused with a message, the drawing stays.
     int schnitte = 0;
     for (std::size_t p = ganz.find("\r\n"); p != std::string::npos; p = ganz.find("\r\n", p + 2)) {
@@ -230,7 +234,7 @@ TEST_F(zeichnungsdialoge, beschaedigtedateiaendertnichts) {
         ASSERT_EQ(ebenenliste(), (std::vector<int>{4, 4})) << p;
         ASSERT_FALSE(boxen.gezeigt.empty());
         EXPECT_EQ(boxen.gezeigt.back(), "Fehler|Datei ungeeignet !|");
-        EXPECT_FALSE(d->kommeausladen);
+        EXPECT_FALSE(tzeichnungsprobe::kommeausladen(*d));
     }
     EXPECT_GT(schnitte, 20);
     // A missing file: told, nothing changed.
@@ -312,7 +316,7 @@ TEST_F(zeichnungsdialoge, ladenaufstufezweimitzeichenebene) {
     datei(true, name);
     ASSERT_TRUE(d->laden(false, false));
     EXPECT_EQ(ebenenliste(), (std::vector<int>{2, 5, 7, 7}));
-    EXPECT_EQ(d->aktzeichenebene, 7);
+    EXPECT_EQ(d->aktzeichenebene(), 7);
     // New, layers taken from the file.
     dialoge.antworten.push_back(
         tdialogantwort().kreuz(id(lauf, "Ebenen übernehmen"), true).klick(id(lauf, "Neu laden")));
@@ -331,7 +335,7 @@ TEST_F(zeichnungsdialoge, ebeneladenisteinrueckgaengigschritt) {
     ASSERT_TRUE(d->werkzeugbefehl(133));
     d->objektliste.Clear();
     ebenen({1, 4, 4, 4});
-    d->objektesave = true;
+    d->inhostdateigesichert();
     const rdialoglauf haupt = aufbau([&] { d->werkzeugbefehl(143); });
     EXPECT_EQ(haupt.titel, "Ebenen ");
     rdialoglauf wahl = aufbau([&] { EXPECT_FALSE(d->laden(false, true)); });
@@ -521,7 +525,7 @@ TEST_F(zeichnungsdialoge, allesmarkieren) {
         SCOPED_TRACE(c.name);
         d->allesabwaehlen();
         d->auswahlebenesetzen(c.auswahlebene);
-        d->drwlet_ebenen_darstellen_bits = tdrwlet::allebits & ~(c.verborgen ? 1 << (c.verborgen - 1) : 0);
+        d->set_drwlet_ebenen_darstellen_bits(tdrwlet::allebits & ~(c.verborgen ? 1 << (c.verborgen - 1) : 0));
         d->setzeartcad(DWLsololinie_);
         d->werkzeugbefehl(107);
         std::vector<int> ist;
@@ -554,7 +558,7 @@ TEST_F(zeichnungsdialoge, schriftgroessennachneuenbildkoordinaten) {
     EXPECT_EQ(d->einstellungen.neuebildkoordinatenabfragen, 6);
     // New coordinates by the dialog, the question off and no adapting: nothing.
     d->einstellungen.DrawletSchriftgroessenanpassen = 6;
-    d->war_in_domausrad = false;
+    tzeichnungsprobe::war_in_domausrad(*d) = false;
     d->getschriftgroessenanpassen(100, 100);
     d->schriftgroessenanpassen(100, 25, false);
     EXPECT_FLOAT_EQ(gross(waagrecht), 6.0f);
@@ -635,39 +639,39 @@ TEST_F(ebenendialog, ebenenwahl) {
     const int gleich = id(haupt, "Auswahlebene = Zeichenebene");
     // Cancelled: all as before.
     ebenendialogmit(tdialogantwort().auswahl(zliste, 4).kreuz(gleich, true).klick(2));
-    EXPECT_EQ(d->aktzeichenebene, 1);
+    EXPECT_EQ(d->aktzeichenebene(), 1);
     EXPECT_FALSE(ucollec.auswahlgleichzeichenebene);
     // Selection layer 3 with a selection: deselected on OK, status written.
     d->objektliste.get(0).janein = 1;
     ebenendialogmit(tdialogantwort().auswahl(zliste, 1).auswahl(aliste, 3).klick(id(haupt, "&OK")));
-    EXPECT_EQ(d->aktzeichenebene, 2);
+    EXPECT_EQ(d->aktzeichenebene(), 2);
     EXPECT_EQ(ucollec.aktzeichenebene, 2);
-    EXPECT_EQ(d->aktu_auswahlebene, 3);
+    EXPECT_EQ(d->aktu_auswahlebene(), 3);
     EXPECT_EQ(ucollec.auswahlebene, 3);
     EXPECT_FALSE(d->etwasselektiert());
     EXPECT_EQ(ansicht.status, "CAD-Ebenen: 2 / 3");
     // Selection layer = drawing layer.
     ebenendialogmit(tdialogantwort().auswahl(zliste, 5).kreuz(gleich, true).klick(id(haupt, "&OK")));
     EXPECT_TRUE(ucollec.auswahlgleichzeichenebene);
-    EXPECT_EQ(d->aktu_auswahlebene, 6);
+    EXPECT_EQ(d->aktu_auswahlebene(), 6);
     // With the switch on, its second box "all layers" appears: untick the first.
     const rdialoglauf zwei = aufbau([&] { d->werkzeugbefehl(143); });
     const int alle = id(zwei, "Neue Auswahlebene = Alle Ebenen");
     ebenendialogmit(tdialogantwort().kreuz(id(zwei, "Auswahlebene = Zeichenebene"), false).klick(id(zwei, "&OK")));
     (void)alle;
     EXPECT_FALSE(ucollec.auswahlgleichzeichenebene);
-    EXPECT_EQ(d->aktu_auswahlebene, 0);
+    EXPECT_EQ(d->aktu_auswahlebene(), 0);
 }
 
 TEST_F(ebenendialog, ausgeblendeteebene) {
     const int zliste = kombi(haupt, 0);
-    d->drwlet_ebenen_darstellen_bits &= ~(1 << 6);
+    d->set_drwlet_ebenen_darstellen_bits(d->get_drwlet_ebenen_darstellen_bits() & ~(1 << 6));
     for (const bool ja : {false, true}) {
         SCOPED_TRACE(ja);
         ansicht.antworten = {ja};
         ebenendialogmit(tdialogantwort().auswahl(zliste, 6).klick(id(haupt, "&OK")));
-        EXPECT_EQ(d->aktzeichenebene, ja ? 7 : 1);
-        EXPECT_EQ(ebeneinbits(d->drwlet_ebenen_darstellen_bits, 7), ja);
+        EXPECT_EQ(d->aktzeichenebene(), ja ? 7 : 1);
+        EXPECT_EQ(ebeneinbits(d->get_drwlet_ebenen_darstellen_bits(), 7), ja);
         ASSERT_FALSE(ansicht.fragen.empty());
         EXPECT_EQ(ansicht.fragen.back(), "Hinweis|Ebene 7 ist ausgeblendet\nEbene einblenden?");
     }
@@ -699,13 +703,13 @@ TEST_F(ebenendialog, aktionen) {
     EXPECT_EQ(ebenenliste(), (std::vector<int>{2, 2, 1, 3, 5}));
 
     // Show and hide: "Auswahl umkehren " toggles all 20 boxes.
-    d->drwlet_ebenen_darstellen_bits = tdrwlet::allebits & ~(1 << 3);
+    d->set_drwlet_ebenen_darstellen_bits(tdrwlet::allebits & ~(1 << 3));
     const rdialoglauf zeigen = aufbau([&] { EXPECT_FALSE(d->ebenenauseinblenden()); });
     EXPECT_EQ(zeigen.titel, "Ebenen aus- / einblenden");
     dialoge.antworten.push_back(tdialogantwort().klick(id(zeigen, "Auswahl umkehren")));
     dialoge.antworten.push_back(tdialogantwort().klick(id(zeigen, "&OK")));
     EXPECT_TRUE(d->ebenenauseinblenden());
-    EXPECT_EQ(d->drwlet_ebenen_darstellen_bits, 1 << 3);
+    EXPECT_EQ(d->get_drwlet_ebenen_darstellen_bits(), 1 << 3);
     EXPECT_FALSE(d->gesichert());
 
     // Saving a layer without objects: told, nothing written.
@@ -717,7 +721,7 @@ TEST_F(ebenendialog, aktionen) {
     EXPECT_TRUE(gemeldet("Hinweis", "Keine Objekte auf Ebene 9"));
     EXPECT_TRUE(standard.dateidialoge.empty());
     // Layer 2 saved: two records, no layer names, the drawing's state alone.
-    d->objektesave = false;
+    d->alsungesichertmarkieren();
     dialoge.antworten.push_back(tdialogantwort().auswahl(kombi(sichern, 0), 1).klick(id(sichern, "&OK")));
     datei(true, ordner + "e2.dlt");
     EXPECT_TRUE(d->ebenensichern());

@@ -198,7 +198,7 @@ TEST_F(zeichnungsfragen, ausgeblendeteebene) {
         ASSERT_TRUE(h.da());
         h.antwort = [&](HWND w, const rfenster&) { PostMessageW(w, WM_COMMAND, static_cast<WPARAM>(f.antwort), 0); };
         (void)d->wmkeydown(f.taste, 4);
-        EXPECT_EQ(d->aktzeichenebene, f.nach);
+        EXPECT_EQ(d->aktzeichenebene(), f.nach);
         EXPECT_EQ(ucollec.aktzeichenebene, f.nach);
         if (!f.gefragt) {
             EXPECT_TRUE(h.gesehen.empty());

@@ -11,6 +11,9 @@ struct tzeichnungsprobe {
     static rauswahl& auswahl(tdrwlet& d) { return d.auswahl_; }
     static rwerkzeug& werkzeug(tdrwlet& d) { return d.werkzeug_; }
     static rmauszustand& maus(tdrwlet& d) { return d.maus_; }
+    // A load as the tool window's: older file forms are read.
+    static bool& kommeausladen(tdrwlet& d) { return d.kommeausladen_; }
+    static bool& war_in_domausrad(tdrwlet& d) { return d.war_in_domausrad_; }
 };
 
 // The view of the drawing tests: the screen device, 128 pixels to the

@@ -178,10 +178,10 @@ TEST_F(kopfzeichnungtest, fenstertitelbenenntdiezeichnungen) {
     ASSERT_TRUE(laden(beispiel("titel.kvr", {})));
     EXPECT_EQ(fenstertitel(), "titel.kvr");
     auto& o = blattobjekte;
-    EXPECT_EQ(o.hauptzeichnung->drwlet()->titel, "titel.kvr");
-    EXPECT_EQ(o.schnittzeichnung->drwlet()->titel, "titel.kvr");
-    EXPECT_EQ(kopf().titel, "titel.kvr");
-    EXPECT_EQ(o.zeitzeichnung->drwlet()->titel, "Kruvzeit");
+    EXPECT_EQ(o.hauptzeichnung->drwlet()->titel(), "titel.kvr");
+    EXPECT_EQ(o.schnittzeichnung->drwlet()->titel(), "titel.kvr");
+    EXPECT_EQ(kopf().titel(), "titel.kvr");
+    EXPECT_EQ(o.zeitzeichnung->drwlet()->titel(), "Kruvzeit");
 }
 
 }  // namespace

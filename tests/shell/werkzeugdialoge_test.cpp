@@ -113,7 +113,7 @@ TEST_F(werkzeugdialogetest, spaltenbauendasfensterneu) {
         dialoge.antworten.push_back(
             tdialogantwort().text(id(lauf, "Anzahl Spalten =", 1), "9").klick(id(lauf, "&OK")));
         ASSERT_TRUE(oberflaeche.klicken(werkzeugleiste(), 139));
-        EXPECT_EQ(z.spalten, 9);
+        EXPECT_EQ(z.getspalten(), 9);
         EXPECT_EQ(knopfspalten(), 9);
         EXPECT_EQ(oberflaeche.ikonenleisten.at(static_cast<std::uintptr_t>(werkzeugleiste())).plan.titel, c.titel);
         EXPECT_TRUE(z.aktiv());

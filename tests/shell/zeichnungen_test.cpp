@@ -47,8 +47,8 @@ TEST_F(zeichnungentest, dreizeichnungenangelegt) {
     ASSERT_NE(o.hauptzeichnung->drwlet(), nullptr);
     ASSERT_NE(o.schnittzeichnung->drwlet(), nullptr);
     ASSERT_NE(o.zeitzeichnung->drwlet(), nullptr);
-    EXPECT_EQ(zeichnung(o.hauptzeichnung).titel, "QOR-KRUV");
-    EXPECT_EQ(zeichnung(o.schnittzeichnung).titel, "Kruvschn");
+    EXPECT_EQ(zeichnung(o.hauptzeichnung).titel(), "QOR-KRUV");
+    EXPECT_EQ(zeichnung(o.schnittzeichnung).titel(), "Kruvschn");
     EXPECT_EQ(zeichnung(o.zeitzeichnung).getkoordtextx(), "[T]");
     EXPECT_TRUE(zeichnung(o.hauptzeichnung).getmitdrwletzuerstzuletzt());
     EXPECT_EQ(cadversion(), 3);

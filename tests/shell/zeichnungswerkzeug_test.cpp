@@ -66,7 +66,7 @@ TEST_F(zeichnungswerkzeugtest, schliessfeldnimmtdenhaken) {
     befehlausfuehren(506);
     ASSERT_TRUE(z.aktiv());
     ASSERT_TRUE(haken(oberflaeche, 506));
-    const auto leiste = oberflaeche.ikonenleisten.find(static_cast<std::uintptr_t>(z.werkzeugfenster.fenster));
+    const auto leiste = oberflaeche.ikonenleisten.find(static_cast<std::uintptr_t>(z.werkzeugfenster().fenster));
     ASSERT_NE(leiste, oberflaeche.ikonenleisten.end());
     ASSERT_NE(leiste->second.empfaenger, nullptr);
     leiste->second.empfaenger->fensterzerstoert();
