@@ -610,6 +610,14 @@ bool t3d::rectbeschriftung(rdreideinstellungen& e) {
     return true;
 }
 
+void t3d::beschriftungsetzen(const rdreideinstellungen& e) {
+    pflarectbeschriften = e.dreid.pflarectbeschriften;
+    wertrectbeschriften = e.dreid.wertrectbeschriften;
+    imag_pflarect = e.dreid.imag_pflarect;
+    imag_wertrect = e.dreid.imag_wertrect;
+    imag_farbleiste = e.leiste.imag_farbleiste;
+}
+
 bool t3d::einstellungsdialog() {
     // The dialog edits a copy; only OK puts it back.
     rdreideinstellungen e = dreideinstellungen();
@@ -636,6 +644,9 @@ bool t3d::einstellungsdialog() {
         const int knopf = d.doit(false);
         if (knopf <= 0 || knopf == abbruch ||
             (knopf != ok && knopf != wand && knopf != beschr && !skala.istknopf(knopf))) {
+            // Abbruch drops the scale, the colours and the switches; the
+            // labels keep what their own dialog confirmed.
+            beschriftungsetzen(e);
             return false;
         }
         skala.lesen(d, s);

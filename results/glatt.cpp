@@ -142,9 +142,16 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
                                const double* pot_, double maxpotalt, double minpotalt, double abstdpotalt, double nmx,
                                double nmy, double& min, double& max, double& abstd, const std::string& newwertname) {
     initsmoothisolinienachladen(nsicker, fuerisoprogramm, e, netz, pot_, nmx, nmy, newwertname);
-    // The dialog edits copies; only OK puts them back.
+    // The dialog edits copies; only OK hands them to the caller. When the
+    // set-up ends otherwise, the plot object keeps what the further settings
+    // confirmed (and the method read before a refused confirmation).
     risoeinstellungen w = einstellungen;
     std::int32_t format = aaaaws;
+    const auto ohneok = [&] {
+        einstellungen = w;
+        aaaaws = format;
+        return false;
+    };
     double vmin = min, vmax = max, vabstd = abstd;
     bool geaendert = false;
     for (;;) {
@@ -186,7 +193,7 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
         const int knopf = d.doit(false);
         if (knopf == abbruch || knopf <= 0 ||
             (knopf != ok && knopf != minmax && knopf != strichel && knopf != weitere && knopf != alte)) {
-            return false;
+            return ohneok();
         }
         if (knopf == minmax) {
             if (kel >= 1 && inzdreid != nullptr && potdreidee != nullptr) {
@@ -235,7 +242,7 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
         }
         if (!(vabstd > 0) || !(vmax >= vmin) || (vmax - vmin) / vabstd > 10000) {
             ergebnisumgebung->meldung("Fehler", "Fehlerhafte Eingabe !!|", "  OK  |");
-            return false;
+            return ohneok();
         }
         w.isoverfahren = d.getlistcombosel(verf) - 1;
         if (d.nristaktiv(intens)) {
@@ -256,7 +263,7 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
                 continue;
             }
             if (antwort != 1) {
-                return false;
+                return ohneok();
             }
         }
         // ipeniso and mitkopfundrahmen go back as they came: nothing here changes them.

@@ -149,6 +149,12 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         const int ok = d.add(160, y + 20, "&OK      ", dialogart::ok, 0);
         const int knopf = d.doit(false);
         if (knopf == abbruch || knopf <= 0 || (knopf != ok && knopf != beschr && !skala.istknopf(knopf))) {
+            // Abbruch drops the scale, the colours, the switches and the
+            // bar's size and text; the line labels and their format as their
+            // dialog confirmed them stay, and the unsaturated zone as last read.
+            schr = w.schr;
+            aaaaws = e.leiste.aaaaws;
+            ungesaettigt = w.ungesaettigt;
             return false;
         }
         skala.lesen(d, s);

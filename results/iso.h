@@ -21,7 +21,8 @@ struct rfarbplanwerte {
 
 // What the colour-filled plan's settings dialog edits: a copy of the plot
 // object's settings, checked and put back whole on OK
-// (tiso::einstellungensetzen); Abbruch drops it.
+// (tiso::einstellungensetzen); Abbruch drops it but for the line labels and
+// their format its label dialog confirmed and the unsaturated zone's switch.
 struct rfarbplaneinstellungen {
     rfarbskala skala;
     rfarbleiste leiste;

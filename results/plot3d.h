@@ -80,7 +80,8 @@ struct rdreidwerte {
 
 // What the 3D view's settings dialog edits: a copy of the plot object's
 // settings, checked and put back whole on OK (t3d::einstellungensetzen);
-// Abbruch drops it.
+// Abbruch drops it but for the labels their own dialog confirmed
+// (t3d::beschriftungsetzen).
 struct rdreideinstellungen {
     rfarbskala skala;
     rfarbleiste leiste;
@@ -109,6 +110,8 @@ public:
     rdreideinstellungen dreideinstellungen() const { return {farbskala(), leiste(), dreidwerte()}; }
     // The settings the 3D view's dialog confirmed.
     void einstellungensetzen(const rdreideinstellungen& e);
+    // Only the labels and their sizes of e (the label dialog's part).
+    void beschriftungsetzen(const rdreideinstellungen& e);
 
     // The saved eye and zero plane (restored by "Alte Werte").
     virtual void putalteaugwerte();

@@ -17,8 +17,9 @@ namespace {
 // The settings dialogs of the pictures as the user reaches them: the mesh
 // (202), the isolines (205), the colour-filled plan (206) and the 3D view
 // (207). Each edits a copy of the picture's settings: Abbruch, after fields
-// and sub-dialogs were changed, leaves every setting as it was; OK stores
-// the checked value.
+// and sub-dialogs were changed, leaves the dialog's own settings as they
+// were and keeps what a sub-dialog confirmed with its OK; OK stores the
+// checked value.
 class bildeinstellungentest : public tshelltest {
 protected:
     tplandialoge plaene;
@@ -99,15 +100,16 @@ TEST_F(bildeinstellungentest, dreidansicht) {
         });
         ausfuehren(207);
         rdreideinstellungen soll = vorher;
+        // The label dialog's OK holds either way.
+        soll.dreid.pflarectbeschriften = schalterja;
+        soll.dreid.wertrectbeschriften = schalternein;
+        soll.dreid.imag_pflarect = 50;     // 8 mm cut to 5 mm
+        soll.dreid.imag_wertrect = 5;      // 0.2 mm raised to 0.5 mm
+        soll.leiste.imag_farbleiste = 60;  // 9 mm cut to 6 mm
         if (ok) {
             soll.dreid.mitnetz = schalternein;
             soll.dreid.mitquader = schalterja;
             soll.dreid.mitwaende = schalternein;
-            soll.dreid.pflarectbeschriften = schalterja;
-            soll.dreid.wertrectbeschriften = schalternein;
-            soll.dreid.imag_pflarect = 50;     // 8 mm cut to 5 mm
-            soll.dreid.imag_wertrect = 5;      // 0.2 mm raised to 0.5 mm
-            soll.leiste.imag_farbleiste = 60;  // 9 mm cut to 6 mm
             soll.skala.anzcolfla = 7;
             rangelesen(soll.skala);
         }
@@ -144,11 +146,13 @@ TEST_F(bildeinstellungentest, farbplan) {
         });
         ausfuehren(206);
         rfarbplaneinstellungen soll = vorher;
+        // The label dialog's lines and format hold either way; its bar size
+        // goes with the dialog.
+        soll.plan.schr = schalterja;
+        soll.leiste.aaaaws = -5;
         if (ok) {
             soll.plan.boolnetz = soll.plan.boollinien = schalterja;
             soll.plan.boolumriss = schalternein;
-            soll.plan.schr = schalterja;
-            soll.leiste.aaaaws = -5;
             soll.leiste.imag_farbleiste = 1;  // 0 mm raised to 0.1 mm
             soll.skala.anzcolfla = 7;
             rangelesen(soll.skala);
@@ -158,16 +162,15 @@ TEST_F(bildeinstellungentest, farbplan) {
 }
 
 // Isolines: the further settings changed, then the closing button. The
-// shell's settings and the plot object's go together.
+// shell's settings take them on OK only; the plot object keeps what the
+// further settings' OK gave it.
 TEST_F(bildeinstellungentest, isolinien) {
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok);
         risoeinstellungen vorher;
-        std::int32_t format = 0;
         plaene.knopf("&OK");  // the kind of the isolines
         plaene.plan([&](const rdialoglauf& l) {
             vorher = hauptplot->einstellungen;
-            format = hauptplot->aaaaws;
             return tdialogantwort().klick(tplandialoge::id(l, "&weitere Einstellungen"));
         });
         plaene.plan([](const rdialoglauf& l) {
@@ -184,14 +187,14 @@ TEST_F(bildeinstellungentest, isolinien) {
         });
         ausfuehren(205);
         risoeinstellungen soll = vorher;
+        soll.mitdreieck = schalterja;
+        soll.imagbrun = 60;  // 7 mm cut to 6 mm
         if (ok) {
-            soll.mitdreieck = schalterja;
-            soll.imagbrun = 60;  // 7 mm cut to 6 mm
             soll.isoverfahren = 1;
         }
         EXPECT_EQ(hauptplot->einstellungen, soll);
-        EXPECT_EQ(isolinieneinstellungen(), soll);
-        EXPECT_EQ(hauptplot->aaaaws, ok ? -3 : format);
+        EXPECT_EQ(isolinieneinstellungen(), ok ? soll : vorher);
+        EXPECT_EQ(hauptplot->aaaaws, -3);
     }
 }
 
