@@ -571,7 +571,7 @@ void rdreideinstellungen::pruefen() {
     dreid.pruefen();
 }
 
-void t3d::einstellungensetzen(const rdreideinstellungen& e) {
+void t3d::dreideinstellungensetzen(const rdreideinstellungen& e) {
     farbskala() = e.skala;
     static_cast<rfarbleiste&>(*this) = e.leiste;
     static_cast<rdreidwerte&>(*this) = e.dreid;
@@ -697,7 +697,7 @@ bool t3d::einstellungsdialog() {
         if (knopf == skala.extrem) {
             continue;
         }
-        einstellungensetzen(e);
+        dreideinstellungensetzen(e);
         if (!ansichtberechnen(*this, neubild_)) {
             return false;
         }

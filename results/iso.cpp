@@ -82,7 +82,7 @@ void tiso::updateflaechenfarben(const std::int32_t* pinz, const double* px_, con
 
 void rfarbplaneinstellungen::pruefen() { skala.anzcolfla = skala.anzahl(tfarbbild::farbplan); }
 
-void tiso::einstellungensetzen(const rfarbplaneinstellungen& e) {
+void tiso::farbplaneinstellungensetzen(const rfarbplaneinstellungen& e) {
     farbskala() = e.skala;
     static_cast<rfarbleiste&>(*this) = e.leiste;
     static_cast<rfarbplanwerte&>(*this) = e.plan;
@@ -199,7 +199,7 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
         if (skala.farbewaehlen(knopf, s)) {
             continue;
         }
-        einstellungensetzen(e);
+        farbplaneinstellungensetzen(e);
         return true;
     }
 }
@@ -238,7 +238,7 @@ bool tiso::beschriftung(bool /*binfarbleiste*/) {
     if (!beschriftung(e)) {
         return false;
     }
-    einstellungensetzen(e);
+    farbplaneinstellungensetzen(e);
     return true;
 }
 

@@ -21,7 +21,7 @@ struct rfarbplanwerte {
 
 // What the colour-filled plan's settings dialog edits: a copy of the plot
 // object's settings, checked and put back whole on OK
-// (tiso::einstellungensetzen); Abbruch drops it but for the line labels and
+// (tiso::farbplaneinstellungensetzen); Abbruch drops it but for the line labels and
 // their format its label dialog confirmed and the unsaturated zone's switch.
 struct rfarbplaneinstellungen {
     rfarbskala skala;
@@ -46,7 +46,7 @@ public:
     const rfarbplanwerte& farbplanwerte() const { return *this; }
     rfarbplaneinstellungen farbplaneinstellungen() const { return {farbskala(), leiste(), farbplanwerte()}; }
     // The settings the colour-filled plan's dialog confirmed.
-    void einstellungensetzen(const rfarbplaneinstellungen& e);
+    void farbplaneinstellungensetzen(const rfarbplaneinstellungen& e);
 
     virtual double getctrmagleisteflaechenfarben() { return imag_farbleiste; }
     // Triangulates the points 1..newkkn of px_, py_: the triangles (three

@@ -79,7 +79,7 @@ struct rdreidwerte {
 };
 
 // What the 3D view's settings dialog edits: a copy of the plot object's
-// settings, checked and put back whole on OK (t3d::einstellungensetzen);
+// settings, checked and put back whole on OK (t3d::dreideinstellungensetzen);
 // Abbruch drops it but for the labels their own dialog confirmed
 // (t3d::beschriftungsetzen).
 struct rdreideinstellungen {
@@ -109,7 +109,7 @@ public:
     const rdreidwerte& dreidwerte() const { return *this; }
     rdreideinstellungen dreideinstellungen() const { return {farbskala(), leiste(), dreidwerte()}; }
     // The settings the 3D view's dialog confirmed.
-    void einstellungensetzen(const rdreideinstellungen& e);
+    void dreideinstellungensetzen(const rdreideinstellungen& e);
     // Only the labels and their sizes of e (the label dialog's part).
     void beschriftungsetzen(const rdreideinstellungen& e);
 
