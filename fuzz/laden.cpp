@@ -127,17 +127,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     auto& z = programmzustand;
     const std::string altername = projekt.ergebnisdateiname;
     // As the command line does: the name is set, and put back on failure.
-    projekt.ergebnisdateiname = pfad;
+    projektaendern().ergebnisdateiname = pfad;
     const bool keinedaten = projekt.keinedaten;
     const std::size_t bereich = hashbereich(groesse);
     const std::uint64_t vorher = modellhash(bereich);
     const std::int64_t alter = projekt.ladedateialter;
-    if (!dateieinlesen(projekt, {.ohneabfrage = true})) {
+    if (!dateieinlesen(projektaendern(), {.ohneabfrage = true})) {
         if (modellhash(bereich) != vorher || projekt.ergebnisdateiname != pfad || projekt.ladedateialter != alter ||
             projekt.keinedaten != keinedaten) {
             falsch("a refused file changed the program's state");
         }
-        projekt.ergebnisdateiname = altername;
+        projektaendern().ergebnisdateiname = altername;
         return 0;
     }
     if (projekt.keinedaten || d.darstellungsmodus != tdarstellung::netz || !projekt.datengesichert ||
