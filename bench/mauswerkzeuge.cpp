@@ -14,6 +14,7 @@
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 // The rubber band set up as its press leaves it, outside the figure: the
 // drawing keeps its mouse state private.
@@ -42,7 +43,7 @@ struct rumgebung {
         }
         // Everything selected, the select tool pressed inside the frame.
         for (int i = 0; i < bewegt; ++i) {
-            klein->objektliste.get(i).janein = 1;
+            tzeichnungsprobe::objekte(*klein).get(i).janein = 1;
         }
         klein->setes_ist_was_selektiert(true);
         klein->getpaint_sel_umriss(false);
@@ -59,7 +60,7 @@ struct rumgebung {
         d->setzeartcad(DWLbewegen_);
         (void)d->werkzeugbefehl(140);  // the tools on plain clicks
         for (int i = 0; i < n; ++i) {
-            (void)d->objektliste.addline(beispiellinie(i, 990.0, false));
+            (void)tzeichnungsprobe::objekte(*d).addline(beispiellinie(i, 990.0, false));
         }
         return d;
     }
