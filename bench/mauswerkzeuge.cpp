@@ -16,12 +16,6 @@
 #include "graphics/plot.h"
 #include "tests/drawing/zeichnungshilfe.h"
 
-// The rubber band set up as its press leaves it, outside the figure: the
-// drawing keeps its mouse state private.
-struct tzeichnungsprobe {
-    static rmauszustand& maus(tdrwlet& d) { return d.maus_; }
-};
-
 namespace {
 
 constexpr int bewegt = 10000;
@@ -94,6 +88,7 @@ void abwaehlen() { umgebung().gross->allesabwaehlen(); }
 void gummiband() {
     auto& u = umgebung();
     auto& d = *u.gross;
+    // The rubber band set up as its press leaves it, outside the figure.
     auto& m = tzeichnungsprobe::maus(d);
     m.xmaus1 = m.xmaus2 = d.weltzupixelx(bandx1);
     m.ymaus1 = m.ymaus2 = d.weltzupixely(bandy1);
