@@ -13,6 +13,7 @@
 #include "bench/messung.h"
 #include "drawing/editor/drawletdxf.h"
 #include "drawing/editor/zeichnung.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace {
 
@@ -94,11 +95,11 @@ void importieren() {
     u.dialoge.antworten.push_back(tdialogantwort().klick(113));   // the report's OK
     d.dxfmeldung();
     d.ziel = nullptr;
-    if (z.objektliste.count() < befehle || z.undoliste.count() != 1) {
-        std::fprintf(stderr, "import incomplete: %d objects\n", z.objektliste.count());
+    if (z.objekte().count() < befehle || z.undoschritte().count() != 1) {
+        std::fprintf(stderr, "import incomplete: %d objects\n", z.objekte().count());
         std::abort();
     }
-    senke = z.objektliste.get(0).getx1();
+    senke = tzeichnungsprobe::objekte(z).get(0).getx1();
 }
 
 void BM_dxfimport(benchmark::State& state) {

@@ -21,6 +21,7 @@
 #include "platform/headless/system.h"
 #include "platform/headless/zwischenablage.h"
 #include "platform/plattform.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace {
 
@@ -55,14 +56,16 @@ struct rumgebung {
                     t.y1 = y;
                     t.chsetnr = 1;
                     t.s_s_t = "Pegel " + std::to_string(objekte);
-                    zeichnung->objektliste.get(zeichnung->objektliste.addtext(t)).janein = 1;
+                    TObjektliste& liste = tzeichnungsprobe::objekte(*zeichnung);
+                    liste.get(liste.addtext(t)).janein = 1;
                 } else {
                     tlinie_drwlet l;
                     l.x1 = x;
                     l.y1 = y;
                     l.x2 = x + 5 + objekte % 7;
                     l.y2 = y + 3 + objekte % 5;
-                    zeichnung->objektliste.get(zeichnung->objektliste.addline(l)).janein = 1;
+                    TObjektliste& liste = tzeichnungsprobe::objekte(*zeichnung);
+                    liste.get(liste.addline(l)).janein = 1;
                 }
             }
             if (!zeichnung->klemmbrettspeichern(false)) {

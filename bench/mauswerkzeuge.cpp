@@ -14,12 +14,7 @@
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
-
-// The rubber band set up as its press leaves it, outside the figure: the
-// drawing keeps its mouse state private.
-struct tzeichnungsprobe {
-    static rmauszustand& maus(tdrwlet& d) { return d.maus_; }
-};
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace {
 
@@ -42,7 +37,7 @@ struct rumgebung {
         }
         // Everything selected, the select tool pressed inside the frame.
         for (int i = 0; i < bewegt; ++i) {
-            klein->objektliste.get(i).janein = 1;
+            tzeichnungsprobe::objekte(*klein).get(i).janein = 1;
         }
         klein->setes_ist_was_selektiert(true);
         klein->getpaint_sel_umriss(false);
@@ -59,7 +54,7 @@ struct rumgebung {
         d->setzeartcad(DWLbewegen_);
         (void)d->werkzeugbefehl(140);  // the tools on plain clicks
         for (int i = 0; i < n; ++i) {
-            (void)d->objektliste.addline(beispiellinie(i, 990.0, false));
+            (void)tzeichnungsprobe::objekte(*d).addline(beispiellinie(i, 990.0, false));
         }
         return d;
     }
@@ -93,6 +88,7 @@ void abwaehlen() { umgebung().gross->allesabwaehlen(); }
 void gummiband() {
     auto& u = umgebung();
     auto& d = *u.gross;
+    // The rubber band set up as its press leaves it, outside the figure.
     auto& m = tzeichnungsprobe::maus(d);
     m.xmaus1 = m.xmaus2 = d.weltzupixelx(bandx1);
     m.ymaus1 = m.ymaus2 = d.weltzupixely(bandy1);

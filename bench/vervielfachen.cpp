@@ -16,6 +16,7 @@
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ struct rumgebung {
         z.show(0);
         z.setzeartcad(DWLbewegen_);
         for (const auto& l : saetze) {
-            z.objektliste.get(z.objektliste.addline(l)).janein = 1;
+            tzeichnungsprobe::objekte(z).get(tzeichnungsprobe::objekte(z).addline(l)).janein = 1;
         }
         z.setes_ist_was_selektiert(true);
     }
@@ -89,10 +90,10 @@ void anhaengen() {
             l.x2 += k * 0.5;
             l.y1 += k * 0.25;
             l.y2 += k * 0.25;
-            (void)z.objektliste.addline(l);
+            (void)tzeichnungsprobe::objekte(z).addline(l);
         }
     }
-    senke = z.objektliste.get(z.objektliste.count() - 1).getx1();
+    senke = tzeichnungsprobe::objekte(z).get(z.objekte().count() - 1).getx1();
 }
 
 // The subject: button 130 with the dialog answered, then button 108.
@@ -106,15 +107,15 @@ void vervielfachen() {
                                       .text(u.dxfeld, "0.5")
                                       .text(u.dyfeld, "0.25")
                                       .klick(u.okknopf));
-    if (!z.werkzeugbefehl(130) || z.objektliste.count() != vorlagen * (mal + 1)) {
-        std::fprintf(stderr, "multiply incomplete: %d objects\n", z.objektliste.count());
+    if (!z.werkzeugbefehl(130) || z.objekte().count() != vorlagen * (mal + 1)) {
+        std::fprintf(stderr, "multiply incomplete: %d objects\n", z.objekte().count());
         std::abort();
     }
-    if (!z.werkzeugbefehl(108) || !z.objektliste.get(vorlagen).geloescht) {
+    if (!z.werkzeugbefehl(108) || !tzeichnungsprobe::objekte(z).get(vorlagen).geloescht) {
         std::fputs("undo of the multiply failed\n", stderr);
         std::abort();
     }
-    senke = z.objektliste.get(0).getx1();
+    senke = tzeichnungsprobe::objekte(z).get(0).getx1();
 }
 
 void BM_vervielfachen(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct rumgebung {
         for (int i = 0; i < objekte; ++i) {
             const tlinie_drwlet l = beispiellinie(i, 990.0, true);
             saetze.push_back(l);
-            (void)zeichnung->objektliste.addline(l);
+            (void)tzeichnungsprobe::objekte(*zeichnung).addline(l);
         }
     }
 };

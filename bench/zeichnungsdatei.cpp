@@ -18,6 +18,7 @@
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void fuellen(tdrwlet& d) {
             t.gross = 2.5f;
             t.chsetnr = 1;
             t.s_s_t = "Brunnen " + std::to_string(i);
-            (void)d.objektliste.addtext(t);
+            (void)tzeichnungsprobe::objekte(d).addtext(t);
             break;
         }
         case 7: {
@@ -49,7 +50,7 @@ void fuellen(tdrwlet& d) {
             for (int k = 0; k < 8; ++k) {
                 (void)p.pyg.add(x + k * 0.7, y - k * 0.3);
             }
-            (void)d.objektliste.addpolygon(p);
+            (void)tzeichnungsprobe::objekte(d).addpolygon(p);
             break;
         }
         default: {
@@ -59,7 +60,7 @@ void fuellen(tdrwlet& d) {
             l.x2 = x + 5 + i % 7;
             l.y2 = y + 3 + i % 5;
             l.tuep = i % 3 == 1 ? 1 : 0;
-            (void)d.objektliste.addline(l);
+            (void)tzeichnungsprobe::objekte(d).addline(l);
             break;
         }
         }
@@ -132,7 +133,7 @@ int main() {
     });
     r.neu("laden", [&] {
         tzeilenleser f(text);
-        if (!ziel.load(f, false, true, false, false, false, false, true) || ziel.objektliste.count() != objekte) {
+        if (!ziel.load(f, false, true, false, false, false, false, true) || ziel.objekte().count() != objekte) {
             std::exit(2);
         }
     });

@@ -11,6 +11,7 @@
 #include "drawing/editor/zeichnung.h"
 #include "platform/headless/dialoge.h"
 #include "platform/plattform.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     tlinie_drwlet l;
     l.x1 = 7;
     l.x2 = 8;
-    (void)d.objektliste.addline(l);
+    (void)tzeichnungsprobe::objekte(d).addline(l);
     tdrawletdxf x;
     // Smaller limits than the program's, the same checks.
     x.maxdatensaetze = 300'000;
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     x.ziel = &d;
     for (const bool alle : {false, true}) {
         x.dxfvoll = x.dxfunten = x.dxflinks = 5;
-        const int vorher = d.objektliste.count();
+        const int vorher = d.objekte().count();
         x.ersternr = vorher + 1;
         tdxfspeicher quelle(text);
         x.einlesen(quelle);
@@ -64,11 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         }
         dialoge.antworten.push_back(tdialogantwort().klick(alle ? 114 : 113));
         x.dxfmeldung();
-        if (alle && x.ausgang == tdrawletdxf::tausgang::alleloeschen && d.objektliste.count() != vorher) {
+        if (alle && x.ausgang == tdrawletdxf::tausgang::alleloeschen && d.objekte().count() != vorher) {
             std::abort();
         }
-        for (int i = 0; i < d.objektliste.count(); ++i) {
-            if (!endlich(d.objektliste.get(i))) {
+        for (int i = 0; i < d.objekte().count(); ++i) {
+            if (!endlich(tzeichnungsprobe::objekte(d).get(i))) {
                 std::abort();
             }
         }

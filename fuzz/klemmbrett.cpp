@@ -15,6 +15,7 @@
 #include "graphics/plot.h"
 #include "platform/headless/zwischenablage.h"
 #include "platform/plattform.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ struct tstill : tbasisumgebung {
 
 std::string saetze(const tdrwlet& d) {
     tklemmbrett k;
-    for (int i = 0; i < d.objektliste.count(); ++i) {
-        mywriteklemm(d.objektliste.get(i), k);
+    for (int i = 0; i < d.objekte().count(); ++i) {
+        mywriteklemm(d.objekte().get(i), k);
     }
     std::string t;
     for (const auto& z : k.zeichenketten) {
@@ -62,34 +63,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     d.show(0);
     tlinie_drwlet l;
     l.x1 = 7;
-    (void)d.objektliste.addline(l);
+    (void)tzeichnungsprobe::objekte(d).addline(l);
     const std::string vorher = saetze(d), slotsvorher = slots();
-    const int undo = d.undoliste.count();
+    const int undo = d.undoschritte().count();
     ablage.privat = std::string(reinterpret_cast<const char*>(daten), groesse);
     if (!d.klemmbrettladen()) {
-        if (saetze(d) != vorher || slots() != slotsvorher || d.undoliste.count() != undo) {
+        if (saetze(d) != vorher || slots() != slotsvorher || d.undoschritte().count() != undo) {
             std::abort();
         }
         return 0;
     }
-    for (int i = 1; i < d.objektliste.count(); ++i) {
+    for (int i = 1; i < d.objekte().count(); ++i) {
         double a = 1e20, b = 1e20, c = -1e20, e = -1e20;
-        if (d.objektliste.get(i).getumriss(a, b, c, e, d.bild().mx_mx, d.bild().my_my) &&
+        if (tzeichnungsprobe::objekte(d).get(i).getumriss(a, b, c, e, d.bild().mx_mx, d.bild().my_my) &&
             !(std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(e))) {
             std::abort();
         }
     }
     // What was pasted copies and pastes again as the same records.
-    for (int i = 1; i < d.objektliste.count(); ++i) {
-        d.objektliste.get(i).janein = 1;
+    for (int i = 1; i < d.objekte().count(); ++i) {
+        tzeichnungsprobe::objekte(d).get(i).janein = 1;
     }
-    d.objektliste.get(0).janein = 0;
+    tzeichnungsprobe::objekte(d).get(0).janein = 0;
     d.einstellungen.einfuegenundverschieben = 6;
     if (!d.klemmbrettspeichern(false)) {
         return 0;                              // too long for the clipboard
     }
-    const int n = d.objektliste.count();
-    if (!d.klemmbrettladen() || d.objektliste.count() != 2 * n - 1) {
+    const int n = d.objekte().count();
+    if (!d.klemmbrettladen() || d.objekte().count() != 2 * n - 1) {
         std::abort();
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "drawing/editor/kopcad.h"
 #include "drawing/model/objektsatz.h"
 #include "graphics/plot.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ std::string gespeichert(tkopcad& d) {
 // The records of the objects not deleted.
 std::string objekte(tkopcad& d) {
     tzeilenschreiber f;
-    for (int i = 0; i < d.objektliste.count(); ++i) {
-        if (!d.objektliste.get(i).geloescht) {
-            mywrite(d.objektliste.get(i), f);
+    for (int i = 0; i < d.objekte().count(); ++i) {
+        if (!tzeichnungsprobe::objekte(d).get(i).geloescht) {
+            mywrite(d.objekte().get(i), f);
         }
     }
     return f.nehmen();
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     d.zeichenebenesetzen(2);
     tlinie_drwlet l;
     l.x1 = 7;
-    (void)d.objektliste.addline(l);
+    (void)tzeichnungsprobe::objekte(d).addline(l);
     const std::string vorher = gespeichert(d), vorherobjekte = objekte(d);
     const bool hinzu = (groesse & 2) != 0, fuerebene = (groesse & 4) != 0;
     tzeilenleser f(text);
@@ -62,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     }
     if (fuerebene && !hinzu) {
         // One step takes the load back whole.
-        if (d.undoliste.count() > 1 || (d.undoliste.count() == 1 && (!d.undobefehl() || objekte(d) != vorherobjekte))) {
+        if (d.undoschritte().count() > 1 ||
+            (d.undoschritte().count() == 1 && (!d.undobefehl() || objekte(d) != vorherobjekte))) {
             std::abort();
         }
         return 0;

@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     tdrwlet d("Fuzz", tfensterid{}, 3);
     tlinie_drwlet l;
     l.x1 = 7;
-    (void)d.objektliste.addline(l);
+    (void)tzeichnungsprobe::objekte(d).addline(l);
     const std::string vorher = gespeichert(d), slotsvorher = slots();
     const bool alt = !text.empty() && (daten[0] & 1) != 0;
     tzeichnungsprobe::kommeausladen(d) = alt;

@@ -141,12 +141,10 @@ int tdrwlet::trimmendialog(std::string_view phrase) {
 
 // ---------------------------------------------------------------- trimming
 
-namespace {
-
 // Runs tun on a temporary polygon copy of the rectangle or circle nr and
 // removes the copy again; the shape itself stays as it is.
-template <class F>
-bool aufhilfspolygon(tdrwlet& z, int nr, F&& tun) {
+bool tdrwlet::aufhilfspolygon(int nr, const std::function<bool(int)>& tun) {
+    tdrwlet& z = *this;
     const auto& form = z.objektliste.get(nr - 1);
     const bool rechteck = form.istrechteck();
     int hilf = 0;
@@ -164,8 +162,6 @@ bool aufhilfspolygon(tdrwlet& z, int nr, F&& tun) {
     (void)z.objektliste.remove(&z.objektliste.get(hilf - 1));
     return ok;
 }
-
-}  // namespace
 
 bool tdrwlet::linietrimmen(int nr2, int nr1, bool& getauscht) {
     getauscht = false;
@@ -195,7 +191,7 @@ bool tdrwlet::linietrimmen(int nr2, int nr1, bool& getauscht) {
     }
     if (schnitt.istrechteck() || schnitt.istkreis()) {
         const bool rechteck = schnitt.istrechteck();
-        return aufhilfspolygon(*this, c, [&](int hilf) {
+        return aufhilfspolygon(c, [&](int hilf) {
             return linieanpolygontrimmen(hilf, t, uebersetzedialog(rechteck ? "Rechteck" : "Kreis"),
                                          uebersetzedialog(rechteck ? "auf Rechteck" : "auf Kreis"));
         });
@@ -372,7 +368,7 @@ bool tdrwlet::linieknacken(int nr2, int nr1) {
         return linieanpolygonknacken(nr2, nr1);
     }
     if (zweites.istrechteck() || zweites.istkreis()) {
-        return aufhilfspolygon(*this, nr2, [&](int hilf) { return linieanpolygonknacken(hilf, nr1); });
+        return aufhilfspolygon(nr2, [&](int hilf) { return linieanpolygonknacken(hilf, nr1); });
     }
     if (!zweites.istrichtigelinie()) {
         return false;

@@ -515,9 +515,11 @@ private:
 public:
     // ---- fields
     static constexpr std::int32_t allebits = (1 << ebenenanzahl) - 1;
-    TObjektliste objektliste;
-    TUndoliste undoliste{true};
-    TUndoliste redoliste{false};
+    // The objects and their undo and redo steps, to read; they change only
+    // through the drawing's own edits, which keep undo in step.
+    const TObjektliste& objekte() const { return objektliste; }
+    const TUndoliste& undoschritte() const { return undoliste; }
+    const TUndoliste& redoschritte() const { return redoliste; }
     // The settings, templates and dialog choices (drawing/editor/zeichnungswerte.h).
     reinstellungen einstellungen;
     rvorlagen vorlagen;
@@ -561,6 +563,11 @@ public:
     const twerkzeugfenster& werkzeugfenster() const { return werkzeugfenster_; }
 
 protected:
+    // The title block builds, moves and clears its objects with their undo steps.
+    TObjektliste objektliste;
+    TUndoliste undoliste{true};
+    TUndoliste redoliste{false};
+
     // The title block moves the frame with its objects and keeps the axis
     // locks and the polyline over a show.
     rauswahl& auswahlaendern() { return auswahl_; }
@@ -600,8 +607,16 @@ private:
     twerkzeugfenster werkzeugfenster_{*this};
     // The tests reach the rules of both directly (tests/drawing/zeichnungshilfe.h).
     friend struct tzeichnungsprobe;
+    // The DXF import and the object clipboard are the drawing's own load and
+    // paste: they add, fit and delete the objects they read or cut and make
+    // their undo steps as they go.
+    friend class tdrawletdxf;
+    friend class tDrwletKlemmbrett;
     // A tool's button taken by the tools' rules; false for any other button.
     bool werkzeugwaehlen(int id);
+    // Runs tun on a temporary polygon copy of the rectangle or circle nr
+    // (1-based, the copy's number given) and removes the copy again.
+    bool aufhilfspolygon(int nr, const std::function<bool(int)>& tun);
 
     // The world point of (x, y) lies in the catch box of the current point.
     double q() const;

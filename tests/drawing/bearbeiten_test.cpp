@@ -129,7 +129,7 @@ protected:
     // A coloured line; its 1-based number.
     int linie(double x1, double y1, double x2, double y2, int tuep = 0) {
         const int i = testlinie(*d, x1, y1, x2, y2, tuep);
-        auto& l = *d->objektliste.get(i).linie;
+        auto& l = *tzeichnungsprobe::objekte(*d).get(i).linie;
         l.myrgb = {10, 20, 30};
         l.penw = 0.5f;
         return i + 1;
@@ -141,7 +141,7 @@ protected:
         for (const auto& q : punkte) {
             (void)p.pyg.add(q[0], q[1]);
         }
-        return d->objektliste.addpolygon(p) + 1;
+        return tzeichnungsprobe::objekte(*d).addpolygon(p) + 1;
     }
     int text(double x, double y) {
         ttexte_drwlet t;
@@ -149,12 +149,12 @@ protected:
         t.y1 = y;
         t.s_s_t = "T";
         t.chsetnr = 1;
-        return d->objektliste.addtext(t) + 1;
+        return tzeichnungsprobe::objekte(*d).addtext(t) + 1;
     }
-    const tlinie_drwlet& l(int nr) const { return *d->objektliste.get(nr - 1).linie; }
+    const tlinie_drwlet& l(int nr) const { return *tzeichnungsprobe::objekte(*d).get(nr - 1).linie; }
     void waehlen(std::initializer_list<int> nr) {
         for (const int n : nr) {
-            d->objektliste.get(n - 1).janein = 1;
+            tzeichnungsprobe::objekte(*d).get(n - 1).janein = 1;
         }
     }
     // The message boxes shown, "caption|first line".
@@ -185,8 +185,8 @@ protected:
     }
     int linien() const {
         int n = 0;
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            n += d->objektliste.get(i).istrichtigelinie() ? 1 : 0;
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            n += tzeichnungsprobe::objekte(*d).get(i).istrichtigelinie() ? 1 : 0;
         }
         return n;
     }
@@ -214,7 +214,7 @@ TEST_F(bearbeiten, zweilinientrimmen) {
         tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
         d->befehlswerte.bwaswieknacken = f.wie;
         bool getauscht = true;
-        const auto vorher = geometrie(d->objektliste);
+        const auto vorher = geometrie(tzeichnungsprobe::objekte(*d));
         ASSERT_TRUE(d->linietrimmen(b, a, getauscht));
         EXPECT_FALSE(getauscht);
         EXPECT_FALSE(d->objektegesichert());
@@ -222,21 +222,21 @@ TEST_F(bearbeiten, zweilinientrimmen) {
         EXPECT_TRUE(nahe(std::array{l(b).x1, l(b).y1, l(b).x2, l(b).y2}, f.l2));
         while (d->undobefehl()) {
         }
-        EXPECT_EQ(geometrie(d->objektliste), vorher);
+        EXPECT_EQ(geometrie(d->objekte()), vorher);
     }
 }
 
 TEST_F(bearbeiten, parallelelinienohneschnittpunkt) {
     const int a = linie(0, 5, 10, 5), b = linie(0, 8, 10, 8);
     tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
-    const auto vorher = geometrie(d->objektliste);
+    const auto vorher = geometrie(tzeichnungsprobe::objekte(*d));
     bool getauscht = false;
     EXPECT_FALSE(d->linietrimmen(b, a, getauscht));
     EXPECT_TRUE(gemeldet("Info", "Kein Schnittpunkt gefunden !"));
-    EXPECT_EQ(geometrie(d->objektliste), vorher);
-    EXPECT_EQ(d->undoliste.count(), 0);
+    EXPECT_EQ(geometrie(d->objekte()), vorher);
+    EXPECT_EQ(d->undoschritte().count(), 0);
     EXPECT_FALSE(d->linieknacken(b, a));
-    EXPECT_EQ(geometrie(d->objektliste), vorher);
+    EXPECT_EQ(geometrie(d->objekte()), vorher);
 }
 
 // Two vertical lines on one line, running opposite ways and overlapping,
@@ -248,7 +248,7 @@ TEST_F(bearbeiten, kollinearesenkrechtepermaus) {
         dialoge.laeufe.clear();
         linie(10, 0, 10, 40);
         linie(10, 60, 10, 20);
-        const auto vorher = geometrie(d->objektliste);
+        const auto vorher = geometrie(tzeichnungsprobe::objekte(*d));
         ASSERT_TRUE(d->werkzeugbefehl(knopf));
         tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
         for (const double y : {5.0, 55.0}) {
@@ -256,8 +256,8 @@ TEST_F(bearbeiten, kollinearesenkrechtepermaus) {
             d->wmlbuttonup(d->weltzupixelx(10), d->weltzupixely(y));
         }
         EXPECT_TRUE(gemeldet("Info", "Kein Schnittpunkt gefunden !"));
-        EXPECT_EQ(geometrie(d->objektliste), vorher);
-        EXPECT_EQ(d->undoliste.count(), 0);
+        EXPECT_EQ(geometrie(d->objekte()), vorher);
+        EXPECT_EQ(d->undoschritte().count(), 0);
     }
 }
 
@@ -317,13 +317,13 @@ TEST_F(bearbeiten, anrechteckundkreistrimmenlaesstkeinhilfspolygon) {
     // The rectangle picked first: the two are swapped.
     ASSERT_TRUE(d->linietrimmen(a, r, getauscht));
     EXPECT_TRUE(getauscht);
-    EXPECT_EQ(d->objektliste.count(), 2);
-    EXPECT_TRUE(d->objektliste.get(0).istrechteck());
+    EXPECT_EQ(d->objekte().count(), 2);
+    EXPECT_TRUE(d->objekte().get(0).istrechteck());
     EXPECT_EQ(l(a).x2, 10);
     const int k = linie(50, 50, 60, 50, 3);   // circle of radius 10
     const int b = linie(50, 50, 70, 50);
     ASSERT_TRUE(d->linietrimmen(b, k, getauscht));
-    EXPECT_EQ(d->objektliste.count(), 4);
+    EXPECT_EQ(d->objekte().count(), 4);
     EXPECT_NEAR(l(b).x2, 60, 1e-9);
     EXPECT_NEAR(l(b).y2, 50, 1e-9);
 }
@@ -345,12 +345,12 @@ TEST_F(bearbeiten, allelinientrimmenmitloeschen) {
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     EXPECT_FALSE(d->linietrimmen(quer, p, getauscht));
     const rdialoglauf loeschen = dialoge.laeufe.back();
-    EXPECT_EQ(d->objektliste.get(innen - 1).geloescht, false);
+    EXPECT_EQ(d->objekte().get(innen - 1).geloescht, false);
     dialoge.antworten.push_back(tdialogantwort().klick(id(frage, "&Alle")));
     dialoge.antworten.push_back(
         tdialogantwort().kreuz(id(loeschen, "Lösche auch ALLE Linien im Polygon"), true).klick(id(loeschen, "&OK")));
     EXPECT_FALSE(d->linietrimmen(quer, p, getauscht));
-    EXPECT_TRUE(d->objektliste.get(innen - 1).geloescht);
+    EXPECT_TRUE(d->objekte().get(innen - 1).geloescht);
     EXPECT_EQ((std::array{l(quer).x1, l(quer).x2}), (std::array<double, 2>{10, 15}));
     // Crossing twice, both ends outside, "innen": left alone.
     EXPECT_EQ((std::array{l(durch).x1, l(durch).x2}), (std::array<double, 2>{-5, 15}));
@@ -377,12 +377,12 @@ TEST_F(bearbeiten, knackenbeideergibtvierlinieneinschritt) {
     const int a = linie(0, 5, 10, 5), b = linie(5, 0, 5, 10);
     tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
     d->befehlswerte.bwaswieknacken = 3;
-    const auto vorher = geometrie(d->objektliste);
+    const auto vorher = geometrie(tzeichnungsprobe::objekte(*d));
     ASSERT_TRUE(d->linieknacken(b, a));
     EXPECT_EQ(linien(), 4);
     int amkreuz = 0;
-    for (int i = 0; i < d->objektliste.count(); ++i) {
-        const auto& z = *d->objektliste.get(i).linie;
+    for (int i = 0; i < d->objekte().count(); ++i) {
+        const auto& z = *d->objekte().get(i).linie;
         amkreuz += nahe(std::array{z.x1, z.y1}, std::array<double, 2>{5, 5}) +
                    nahe(std::array{z.x2, z.y2}, std::array<double, 2>{5, 5});
         EXPECT_EQ(z.myrgb, (rcolor_ext{10, 20, 30}));
@@ -390,13 +390,13 @@ TEST_F(bearbeiten, knackenbeideergibtvierlinieneinschritt) {
     }
     EXPECT_EQ(amkreuz, 4);
     // One step: one undo gives back both whole lines.
-    EXPECT_EQ(d->undoliste.count(), 1);
+    EXPECT_EQ(d->undoschritte().count(), 1);
     ASSERT_TRUE(d->undobefehl());
-    EXPECT_EQ(geometrie(d->objektliste), vorher);
+    EXPECT_EQ(geometrie(d->objekte()), vorher);
     ASSERT_TRUE(d->redobefehl());
     EXPECT_EQ(linien(), 4);
     ASSERT_TRUE(d->undobefehl());
-    EXPECT_EQ(geometrie(d->objektliste), vorher);
+    EXPECT_EQ(geometrie(d->objekte()), vorher);
 }
 
 TEST_F(bearbeiten, knackenanrechteck) {
@@ -406,14 +406,14 @@ TEST_F(bearbeiten, knackenanrechteck) {
     EXPECT_FALSE(d->linieknacken(r, a));
     const rdialoglauf frage = dialoge.laeufe.back();
     EXPECT_EQ(frage.titel, "Bestätigen");
-    EXPECT_EQ(d->objektliste.count(), 2);
+    EXPECT_EQ(d->objekte().count(), 2);
     dialoge.antworten.push_back(tdialogantwort().klick(id(frage, "&ja")));
     ASSERT_TRUE(d->linieknacken(r, a));
-    ASSERT_EQ(d->objektliste.count(), 3);
-    EXPECT_TRUE(d->objektliste.get(0).istrechteck());
+    ASSERT_EQ(d->objekte().count(), 3);
+    EXPECT_TRUE(d->objekte().get(0).istrechteck());
     EXPECT_TRUE(nahe(std::array{l(a).x1, l(a).x2}, std::array<double, 2>{10, 15}));
     EXPECT_TRUE(nahe(std::array{l(3).x1, l(3).x2}, std::array<double, 2>{5, 10}));
-    EXPECT_EQ(d->undoliste.count(), 1);
+    EXPECT_EQ(d->undoschritte().count(), 1);
 }
 
 // ---------------------------------------------------------------- perpendicular
@@ -437,7 +437,7 @@ TEST_F(bearbeiten, senkrechtewinkelklemmen) {
                                         .klick(id(lauf, "&OK")));
         ASSERT_TRUE(d->senkrechteerzeugen(a, 1));
         EXPECT_EQ(d->befehlswerte.winkelsenkrechte, f.winkel);
-        const auto& n = l(d->objektliste.count());
+        const auto& n = l(d->objekte().count());
         EXPECT_EQ((std::array{n.x1, n.y1}), (std::array<double, 2>{0, 0}));
         EXPECT_NEAR(n.x2, 2 * std::cos(f.winkel * std::numbers::pi / 180), 1e-12);
         EXPECT_NEAR(n.y2, 2 * std::sin(f.winkel * std::numbers::pi / 180), 1e-12);
@@ -469,13 +469,13 @@ TEST_F(bearbeiten, rechteckundkreiszupolygon) {
     const int r = linie(1, 2, 5, 8, 2);
     const int k = linie(20, 20, 23, 24, 3);  // radius 5
     const int hinten = text(2, 2);
-    d->objektliste.get(r - 1).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(r - 1).janein = 1;
     d->changerechteckzupoly(0);
     d->changekreiszupoly(0);
-    ASSERT_EQ(d->objektliste.count(), 4);
-    EXPECT_TRUE(d->objektliste.get(vorn - 1).isttext());
-    EXPECT_TRUE(d->objektliste.get(hinten - 1).isttext());
-    const auto& p = *d->objektliste.get(r - 1).polyg;
+    ASSERT_EQ(d->objekte().count(), 4);
+    EXPECT_TRUE(d->objekte().get(vorn - 1).isttext());
+    EXPECT_TRUE(d->objekte().get(hinten - 1).isttext());
+    const auto& p = *d->objekte().get(r - 1).polyg;
     ASSERT_EQ(p.pyg.getanz(), 4);
     EXPECT_EQ((std::array{p.pyg.getxwert(1), p.pyg.getywert(1), p.pyg.getxwert(2), p.pyg.getywert(2),
                           p.pyg.getxwert(3), p.pyg.getywert(3), p.pyg.getxwert(4), p.pyg.getywert(4)}),
@@ -483,8 +483,8 @@ TEST_F(bearbeiten, rechteckundkreiszupolygon) {
     EXPECT_EQ(p.fuellen, 5);
     EXPECT_EQ(p.fuellfarbe, (rcolor_ext{10, 20, 30}));
     EXPECT_EQ(p.myumrisstift, (rstifttype_ext{0.5f, 0, 0, 0}));
-    EXPECT_EQ(d->objektliste.get(r - 1).janein, 1);
-    const auto& c = *d->objektliste.get(k - 1).polyg;
+    EXPECT_EQ(d->objekte().get(r - 1).janein, 1);
+    const auto& c = *d->objekte().get(k - 1).polyg;
     ASSERT_EQ(c.pyg.getanz(), 50);
     EXPECT_EQ(c.fuellen, 6);
     EXPECT_EQ(c.myumrisstift, (rstifttype_ext{0.5f, 10, 20, 30}));
@@ -507,14 +507,14 @@ TEST_F(bearbeiten, drehenwandeltnurgewaehlterechtecke) {
     const rdialoglauf lauf = dialoge.laeufe.back();
     dialoge.antworten.push_back(tdialogantwort().text(id(lauf, "Drehwinkel [°]:", 1), "90").klick(id(lauf, "&OK")));
     ASSERT_TRUE(d->objektedrehen());
-    EXPECT_TRUE(d->objektliste.get(a - 1).istpolygon());
-    EXPECT_TRUE(d->objektliste.get(b - 1).istrechteck());
-    const auto& p = d->objektliste.get(a - 1).polyg->pyg;
+    EXPECT_TRUE(d->objekte().get(a - 1).istpolygon());
+    EXPECT_TRUE(d->objekte().get(b - 1).istrechteck());
+    const auto& p = d->objekte().get(a - 1).polyg->pyg;
     // Turned 90° about (5, 5): (0, 0) goes to (10, 0).
     EXPECT_NEAR(p.getxwert(1), 10, 1e-9);
     EXPECT_NEAR(p.getywert(1), 0, 1e-9);
     ASSERT_TRUE(d->undobefehl());
-    EXPECT_NEAR(d->objektliste.get(a - 1).polyg->pyg.getxwert(1), 0, 1e-12);
+    EXPECT_NEAR(d->objekte().get(a - 1).polyg->pyg.getxwert(1), 0, 1e-12);
 }
 
 TEST_F(bearbeiten, drehenohneauswahl) {
@@ -546,19 +546,19 @@ TEST_F(bearbeiten, vervielfaeltigen) {
     ASSERT_TRUE(d->objektevervielfaeltigen());
     EXPECT_TRUE(gemeldet("Fehler", "Anzahl <= 0 !"));
     EXPECT_TRUE(gemeldet("Fehler", "Anzahl > 1000 !"));
-    ASSERT_EQ(d->objektliste.count(), 9);
-    EXPECT_EQ(d->objektliste.get(a - 1).janein, 0);
-    EXPECT_EQ(d->objektliste.get(b - 1).janein, 0);
+    ASSERT_EQ(d->objekte().count(), 9);
+    EXPECT_EQ(d->objekte().get(a - 1).janein, 0);
+    EXPECT_EQ(d->objekte().get(b - 1).janein, 0);
     for (int i = 3; i < 9; ++i) {
-        EXPECT_EQ(d->objektliste.get(i).janein, 1);
+        EXPECT_EQ(d->objekte().get(i).janein, 1);
     }
     EXPECT_EQ(l(8).x1, 6);
     EXPECT_EQ(l(8).y1, 3);
-    EXPECT_EQ(d->undoliste.count(), 1);
+    EXPECT_EQ(d->undoschritte().count(), 1);
     ASSERT_TRUE(d->undobefehl());
     int da = 0;
-    for (int i = 0; i < d->objektliste.count(); ++i) {
-        da += d->objektliste.get(i).geloescht ? 0 : 1;
+    for (int i = 0; i < d->objekte().count(); ++i) {
+        da += tzeichnungsprobe::objekte(*d).get(i).geloescht ? 0 : 1;
     }
     EXPECT_EQ(da, 3);
 }
@@ -567,13 +567,13 @@ TEST_F(bearbeiten, alleloeschenrueckgaengig) {
     linie(0, 0, 1, 1);
     text(5, 5);
     polygon({{0, 0}, {1, 0}, {1, 1}});
-    const auto vorher = geometrie(d->objektliste);
+    const auto vorher = geometrie(tzeichnungsprobe::objekte(*d));
     ASSERT_TRUE(d->alleobjekteloeschen());
-    EXPECT_TRUE(geometrie(d->objektliste).empty());
+    EXPECT_TRUE(geometrie(d->objekte()).empty());
     EXPECT_FALSE(d->gesichert());
-    EXPECT_EQ(d->undoliste.count(), 1);
+    EXPECT_EQ(d->undoschritte().count(), 1);
     ASSERT_TRUE(d->undobefehl());
-    EXPECT_EQ(geometrie(d->objektliste), vorher);
+    EXPECT_EQ(geometrie(d->objekte()), vorher);
 }
 
 TEST_F(bearbeiten, loeschennachart) {
@@ -589,8 +589,8 @@ TEST_F(bearbeiten, loeschennachart) {
     EXPECT_FALSE(grafikbox->frei);
     dialoge.antworten.push_back(tdialogantwort().kreuz(id(lauf, "2 Linien-Objekte löschen"), false).klick(id(lauf, "&OK")));
     EXPECT_FALSE(d->objektartenloeschen());
-    EXPECT_FALSE(d->objektliste.get(a - 1).geloescht);
-    EXPECT_TRUE(d->objektliste.get(t - 1).geloescht);
+    EXPECT_FALSE(d->objekte().get(a - 1).geloescht);
+    EXPECT_TRUE(d->objekte().get(t - 1).geloescht);
     EXPECT_FALSE(d->gesichert());
 }
 
@@ -606,7 +606,7 @@ TEST_F(bearbeiten, stileaendernistrueckgaengigbar) {
     EXPECT_EQ(l(a).penw, 1.25f);
     EXPECT_EQ(l(b).penw, 1.25f);
     // An older step stays below this one.
-    ASSERT_EQ(d->undoliste.count(), 1);
+    ASSERT_EQ(d->undoschritte().count(), 1);
     ASSERT_TRUE(d->undobefehl());
     EXPECT_EQ(l(a).penw, 0.5f);
     EXPECT_EQ(l(b).penw, 0.5f);
@@ -634,17 +634,17 @@ TEST_F(bearbeiten, zoomgrenzenundspiegeln) {
     const double m = d->befehlswerte.zoomx;
     EXPECT_NEAR(l(a).x1, 2 * m, 1e-9);
     EXPECT_NEAR(l(a).x2, 2 * m - 10, 1e-9);
-    EXPECT_EQ(d->undoliste.count(), 1);
+    EXPECT_EQ(d->undoschritte().count(), 1);
     ASSERT_TRUE(d->undobefehl());
     EXPECT_EQ(l(a).x1, 0);
     // "gar nicht" with the text box: only text sizes, and undone as well.
-    const float gross = d->objektliste.get(t - 1).texte->gross;
+    const float gross = d->objekte().get(t - 1).texte->gross;
     dialoge.antworten.push_back(tdialogantwort().text(faktor, "2").auswahl(liste, 0).kreuz(schrift, true).klick(ok));
     ASSERT_TRUE(d->zoomeobjekte());
-    EXPECT_EQ(d->objektliste.get(t - 1).texte->gross, 2 * gross);
+    EXPECT_EQ(d->objekte().get(t - 1).texte->gross, 2 * gross);
     EXPECT_EQ(l(a).x1, 0);
     ASSERT_TRUE(d->undobefehl());
-    EXPECT_EQ(d->objektliste.get(t - 1).texte->gross, gross);
+    EXPECT_EQ(d->objekte().get(t - 1).texte->gross, gross);
 }
 
 // ---------------------------------------------------------------- keys and the right button
@@ -680,7 +680,7 @@ TEST_F(bearbeiten, tastentabelle) {
         spion.zy = d->weltzupixely(0);
         eingabe.gedrueckt = {f.halten.begin(), f.halten.end()};
         EXPECT_EQ(d->wmkeydown(f.taste, 0), f.ergebnis);
-        EXPECT_EQ(d->objektliste.get(p - 1).polyg->pyg.getanz(), f.knoten);
+        EXPECT_EQ(d->objekte().get(p - 1).polyg->pyg.getanz(), f.knoten);
         EXPECT_EQ(d->ausschneiden, f.ausschneiden);
         EXPECT_EQ(d->einfuegen, f.einfuegen);
         EXPECT_EQ(d->kopieren, f.kopieren);
@@ -688,7 +688,7 @@ TEST_F(bearbeiten, tastentabelle) {
         if (f.knoten != 4) {
             eingabe.gedrueckt = {ttaste::alt};
             ASSERT_TRUE(d->wmkeydown(vkzurueck, 0));
-            EXPECT_EQ(d->objektliste.get(p - 1).polyg->pyg.getanz(), 4);
+            EXPECT_EQ(d->objekte().get(p - 1).polyg->pyg.getanz(), 4);
         }
     }
 }
@@ -718,8 +718,8 @@ TEST_F(bearbeiten, knotentastenfangenjezoomneunpixel) {
             spion.zy = d->weltzupixely(0);
             EXPECT_EQ(d->wmkeydown(taste, 0), f.treffer);
             const int knoten = f.treffer ? (taste == vkentf ? 3 : 5) : 4;
-            EXPECT_EQ(d->objektliste.get(p - 1).polyg->pyg.getanz(), knoten);
-            EXPECT_EQ(d->undoliste.count(), f.treffer ? 1 : 0);
+            EXPECT_EQ(d->objekte().get(p - 1).polyg->pyg.getanz(), knoten);
+            EXPECT_EQ(d->undoschritte().count(), f.treffer ? 1 : 0);
         }
     }
     abbildung.einheitenjepixelzoom = einheiten;
@@ -730,14 +730,14 @@ TEST_F(bearbeiten, entfloeschtauswahlundaltzuruecknimmt) {
     waehlen({a});
     d->setzeartcad(DWLbewegen_);
     EXPECT_TRUE(d->wmkeydown(vkentf, 0));
-    EXPECT_TRUE(d->objektliste.get(a - 1).geloescht);
+    EXPECT_TRUE(d->objekte().get(a - 1).geloescht);
     EXPECT_FALSE(d->wmkeydown(vkzurueck, 0));
     eingabe.gedrueckt = {ttaste::alt};
     EXPECT_TRUE(d->wmkeydown(vkzurueck, 0));
-    EXPECT_FALSE(d->objektliste.get(a - 1).geloescht);
+    EXPECT_FALSE(d->objekte().get(a - 1).geloescht);
     eingabe.gedrueckt = {ttaste::alt, ttaste::shift, ttaste::linkeshift};
     EXPECT_TRUE(d->wmkeydown(vkzurueck, 0));
-    EXPECT_TRUE(d->objektliste.get(a - 1).geloescht);
+    EXPECT_TRUE(d->objekte().get(a - 1).geloescht);
     // Inactive: no key is used.
     d->hide();
     eingabe.gedrueckt = {ttaste::alt};
@@ -805,11 +805,11 @@ TEST_F(bearbeiten, zufaelligebefehleundallesrueckgaengig) {
         linie(30, 30, 34, 33, 3);
         polygon({{0, 0}, {12, 0}, {12, 12}, {0, 12}});
         text(3, 3);
-        const auto start = geometrie(d->objektliste);
+        const auto start = geometrie(tzeichnungsprobe::objekte(*d));
         tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
         const int befehle = 1 + static_cast<int>(zufall() % 30);
         for (int k = 0; k < befehle; ++k) {
-            const int n = d->objektliste.count();
+            const int n = d->objekte().count();
             const int a = 1 + static_cast<int>(zufall() % static_cast<unsigned>(n));
             const int b = 1 + static_cast<int>(zufall() % static_cast<unsigned>(n));
             d->befehlswerte.bwaswieknacken = 1 + static_cast<int>(zufall() % 3);
@@ -823,14 +823,14 @@ TEST_F(bearbeiten, zufaelligebefehleundallesrueckgaengig) {
                 break;
             case 2:
                 d->allesabwaehlen();
-                d->objektliste.get(a - 1).janein = 1;
+                tzeichnungsprobe::objekte(*d).get(a - 1).janein = 1;
                 d->setzeartcad(DWLbewegen_);
                 (void)d->wmkeydown(vkentf, 0);
                 break;
             case 3:
                 d->allesabwaehlen();
-                d->objektliste.get(a - 1).janein = 1;
-                d->objektliste.get(b - 1).janein = 1;
+                tzeichnungsprobe::objekte(*d).get(a - 1).janein = 1;
+                tzeichnungsprobe::objekte(*d).get(b - 1).janein = 1;
                 d->setzeartcad(DWLbewegen_);
                 d->befehlswerte.drehwinkel = 30;
                 dialoge.antworten.push_back(tdialogantwort().klick(ok));
@@ -840,11 +840,11 @@ TEST_F(bearbeiten, zufaelligebefehleundallesrueckgaengig) {
             }
         }
         d->allesabwaehlen();
-        ASSERT_LE(d->undoliste.count(), TUndoliste::maxschritte);
+        ASSERT_LE(d->undoschritte().count(), TUndoliste::maxschritte);
         while (d->undobefehl()) {
         }
         if (befehle < TUndoliste::maxschritte - 1) {
-            EXPECT_EQ(geometrie(d->objektliste), start);
+            EXPECT_EQ(geometrie(d->objekte()), start);
         }
     }
 }
@@ -898,7 +898,7 @@ TEST_F(bearbeiten, befehlstabelle) {
     linie(0, 0, 2, 2);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.id);
-        d->objektliste.get(0).janein = 1;
+        tzeichnungsprobe::objekte(*d).get(0).janein = 1;
         tzeichnungsprobe::werkzeug(*d).trimmenknacken.dialogzeigensetzen(6);
         tzeichnungsprobe::werkzeug(*d).trimmenknacken.aus();
         EXPECT_TRUE(d->werkzeugbefehl(f.id));
@@ -941,18 +941,18 @@ TEST_F(bearbeiten, allesloeschenknopf) {
     EXPECT_EQ(system.piepser, 1);
     linie(0, 0, 1, 1);
     linie(0, 0, 2, 2);
-    const auto vorher = geometrie(d->objektliste);
+    const auto vorher = geometrie(tzeichnungsprobe::objekte(*d));
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     EXPECT_TRUE(d->werkzeugbefehl(103));
     const rdialoglauf frage = dialoge.laeufe.back();
     EXPECT_EQ(frage.titel, "Bestätigen");
-    EXPECT_EQ(geometrie(d->objektliste), vorher);
+    EXPECT_EQ(geometrie(d->objekte()), vorher);
     dialoge.antworten.push_back(tdialogantwort().klick(id(frage, "&ja")));
     EXPECT_TRUE(d->werkzeugbefehl(103));
-    EXPECT_TRUE(geometrie(d->objektliste).empty());
+    EXPECT_TRUE(geometrie(d->objekte()).empty());
     EXPECT_FALSE(d->gesichert());
     EXPECT_TRUE(d->werkzeugbefehl(108));
-    EXPECT_EQ(geometrie(d->objektliste), vorher);
+    EXPECT_EQ(geometrie(d->objekte()), vorher);
 }
 
 }  // namespace

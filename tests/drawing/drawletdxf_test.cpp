@@ -177,7 +177,7 @@ TEST_F(drawletdxftest, meldungenohnezeichnungselemente) {
          "Keine Zeichnugselemente gelesen !"},
     };
     linieanlegen(1, 2, 3, 4);
-    const auto vorher = geometrie(d->objektliste);
+    const auto vorher = geometrie(tzeichnungsprobe::objekte(*d));
     for (const rfall& f : faelle) {
         SCOPED_TRACE(f.name);
         schreiben(f.inhalt);
@@ -191,9 +191,9 @@ TEST_F(drawletdxftest, meldungenohnezeichnungselemente) {
         EXPECT_EQ(texte(dialoge.laeufe[0])[0], "Wie laden ?");
         EXPECT_EQ(dialoge.laeufe[2].titel, "DXF-Import");
         EXPECT_EQ(texte(dialoge.laeufe[2])[0], f.meldung);
-        EXPECT_EQ(geometrie(d->objektliste), vorher);
+        EXPECT_EQ(geometrie(d->objekte()), vorher);
         EXPECT_TRUE(d->gesichert());
-        EXPECT_EQ(d->undoliste.count(), 0);
+        EXPECT_EQ(d->undoschritte().count(), 0);
         EXPECT_FALSE(d->binindxfdia());
     }
     // The question cancelled: nothing more is asked.
@@ -217,7 +217,7 @@ TEST_F(drawletdxftest, unvollstaendigeswirdgemeldetundgenommen) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(texte(*m)[0], "DXF-Datei konnte nicht");
     EXPECT_EQ(texte(*m)[1], "vollständig geladen werden !");
-    EXPECT_EQ(geometrie(d->objektliste), (std::vector<double>{1, 100, 50, 150, 150}));
+    EXPECT_EQ(geometrie(d->objekte()), (std::vector<double>{1, 100, 50, 150, 150}));
 }
 
 // ---------------------------------------------------------------- report
@@ -291,7 +291,7 @@ TEST_F(drawletdxftest, einpassenundbildraender) {
         dateiwaehlen();
         bericht(f.voll, f.unten, f.links);
         ASSERT_TRUE(importieren());
-        const auto g = geometrie(d->objektliste);
+        const auto g = geometrie(tzeichnungsprobe::objekte(*d));
         ASSERT_EQ(g.size(), 9u);
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_NEAR(g[1 + k], f.linie[k], 1e-9) << k;
@@ -319,7 +319,7 @@ TEST_F(drawletdxftest, nullbreitewirdmiteinsgerechnet) {
         dateiwaehlen();
         bericht(true, f.unten, f.links);
         ASSERT_TRUE(importieren());
-        const auto g = geometrie(d->objektliste);
+        const auto g = geometrie(tzeichnungsprobe::objekte(*d));
         ASSERT_EQ(g.size(), 5u);
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_NEAR(g[1 + k], f.linie[k], 1e-9) << k;
@@ -342,19 +342,19 @@ TEST_F(drawletdxftest, alleloeschen) {
         neuezeichnung(3);
         linieanlegen(1, 2, 3, 4);
         linieanlegen(5, 6, 7, 8);
-        const auto vorher = geometrie(d->objektliste);
+        const auto vorher = geometrie(tzeichnungsprobe::objekte(*d));
         schreiben(entities(linie(10, 20, 30, 60) + text(20, 40, 4, "A")));
         frage(f.wie);
         dateiwaehlen();
         bericht(true, true, true, true);
         EXPECT_TRUE(importieren());
-        EXPECT_EQ(geometrie(d->objektliste), f.altebleiben ? vorher : std::vector<double>{});
+        EXPECT_EQ(geometrie(d->objekte()), f.altebleiben ? vorher : std::vector<double>{});
         // Only what the import added left the list.
-        EXPECT_EQ(d->objektliste.count(), 2);
-        EXPECT_EQ(d->undoliste.count(), f.schritte);
+        EXPECT_EQ(d->objekte().count(), 2);
+        EXPECT_EQ(d->undoschritte().count(), f.schritte);
         if (f.schritte > 0) {
             EXPECT_TRUE(d->werkzeugbefehl(108));
-            EXPECT_EQ(geometrie(d->objektliste), vorher);
+            EXPECT_EQ(geometrie(d->objekte()), vorher);
         }
     }
 }
@@ -375,31 +375,31 @@ TEST_F(drawletdxftest, einrueckgaengigschrittabstufezwei) {
         SCOPED_TRACE(f.name);
         neuezeichnung(f.stufe);
         linieanlegen(1, 2, 3, 4);
-        const auto vorher = geometrie(d->objektliste);
+        const auto vorher = geometrie(tzeichnungsprobe::objekte(*d));
         schreiben(inhalt);
         frage(f.wie);
         dateiwaehlen();
         bericht(false, false, false);
         ASSERT_TRUE(importieren());
-        const auto nachher = geometrie(d->objektliste);
+        const auto nachher = geometrie(tzeichnungsprobe::objekte(*d));
         EXPECT_EQ(nachher.size(), (f.wie == 2 ? vorher.size() : 0) + 2 * 5 + 4);
-        EXPECT_EQ(d->undoliste.count(), f.schritte);
-        EXPECT_EQ(d->redoliste.count(), 0);
+        EXPECT_EQ(d->undoschritte().count(), f.schritte);
+        EXPECT_EQ(d->redoschritte().count(), 0);
         EXPECT_FALSE(d->gesichert());
         if (f.schritte == 0) {
             // Level 1: the objects before an import anew are gone for good.
-            EXPECT_EQ(d->objektliste.count(), f.wie == 2 ? 4 : 3);
+            EXPECT_EQ(d->objekte().count(), f.wie == 2 ? 4 : 3);
             continue;
         }
         // One step takes the whole import back, redo brings it again.
         EXPECT_TRUE(d->werkzeugbefehl(108));
-        EXPECT_EQ(geometrie(d->objektliste), f.wie == 2 ? vorher : std::vector<double>{});
+        EXPECT_EQ(geometrie(d->objekte()), f.wie == 2 ? vorher : std::vector<double>{});
         EXPECT_TRUE(d->werkzeugbefehl(109));
-        EXPECT_EQ(geometrie(d->objektliste), nachher);
+        EXPECT_EQ(geometrie(d->objekte()), nachher);
         if (f.wie == 1) {
             EXPECT_TRUE(d->werkzeugbefehl(108));
             EXPECT_TRUE(d->werkzeugbefehl(108));
-            EXPECT_EQ(geometrie(d->objektliste), vorher);
+            EXPECT_EQ(geometrie(d->objekte()), vorher);
         }
     }
 }
@@ -446,21 +446,22 @@ TEST_F(drawletdxftest, neuohneimportlaesstallesstehen) {
         linieanlegen(1, 2, 3, 4);
         linieanlegen(5, 6, 7, 8);
         const int dritte = linieanlegen(9, 9, 9, 9);
-        (void)d->undoliste.addneuesobjekt(false, dritte, d->objektliste, d->redoliste);
+        (void)tzeichnungsprobe::undo(*d).addneuesobjekt(false, dritte, tzeichnungsprobe::objekte(*d),
+                                                        tzeichnungsprobe::redo(*d));
         ASSERT_TRUE(d->werkzeugbefehl(108));   // a redo step to keep
         d->inhostdateigesichert();
-        const auto vorher = geometrie(d->objektliste);
+        const auto vorher = geometrie(tzeichnungsprobe::objekte(*d));
         std::filesystem::remove(datei);
         frage(1);
         f.antworten(*this);
         EXPECT_FALSE(importieren());
         EXPECT_TRUE(dialoge.antworten.empty());
-        EXPECT_EQ(geometrie(d->objektliste), vorher);
-        EXPECT_EQ(d->undoliste.count(), 0);
-        EXPECT_EQ(d->redoliste.count(), 1);
+        EXPECT_EQ(geometrie(d->objekte()), vorher);
+        EXPECT_EQ(d->undoschritte().count(), 0);
+        EXPECT_EQ(d->redoschritte().count(), 1);
         EXPECT_TRUE(d->gesichert());
         for (const int nr : {0, 1}) {
-            EXPECT_FALSE(d->objektliste.get(nr).geloescht);
+            EXPECT_FALSE(d->objekte().get(nr).geloescht);
         }
         EXPECT_FALSE(d->binindxfdia());
     }
@@ -478,7 +479,7 @@ TEST_F(drawletdxftest, nichtendlicheobjektewerdennichtgenommen) {
     dateiwaehlen();
     bericht(true, true, true);
     ASSERT_TRUE(importieren());
-    const auto g = geometrie(d->objektliste);
+    const auto g = geometrie(tzeichnungsprobe::objekte(*d));
     EXPECT_EQ(g, (std::vector<double>{1, 100, 50, 150, 150}));
 }
 
@@ -503,7 +504,7 @@ TEST_F(drawletdxftest, umfangohneendlichegroessebleibtunveraendert) {
         dateiwaehlen();
         bericht(true, true, true);
         ASSERT_TRUE(importieren());
-        EXPECT_EQ(geometrie(d->objektliste), f.erwartet);
+        EXPECT_EQ(geometrie(d->objekte()), f.erwartet);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawing/editor/zeichnung.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace ebenen_test {
 
@@ -21,8 +22,8 @@ protected:
         for (int e : {2, 5, 1, 2, 4, 5}) {
             tlinie_drwlet l;
             l.x1 = e;
-            const int i = d->objektliste.addline(l);
-            d->objektliste.get(i).ebene = e;
+            const int i = tzeichnungsprobe::objekte(*d).addline(l);
+            tzeichnungsprobe::objekte(*d).get(i).ebene = e;
         }
     }
     void TearDown() override {
@@ -31,17 +32,17 @@ protected:
     }
     std::vector<int> sichtbar() const {
         std::vector<int> e;
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            if (!d->objektliste.get(i).geloescht) {
-                e.push_back(d->objektliste.get(i).ebene);
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            if (!tzeichnungsprobe::objekte(*d).get(i).geloescht) {
+                e.push_back(d->objekte().get(i).ebene);
             }
         }
         return e;
     }
     std::vector<int> markiert() const {
         std::vector<int> m;
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            m.push_back(d->objektliste.get(i).janein);
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            m.push_back(d->objekte().get(i).janein);
         }
         return m;
     }
@@ -54,14 +55,14 @@ TEST_F(ebenen, loeschenzweierebenenisteinrueckgaengigschritt) {
     ASSERT_TRUE(d->ebenenloeschenmit(w));
     EXPECT_EQ(sichtbar(), (std::vector<int>{1, 4}));
     EXPECT_FALSE(d->gesichert());
-    EXPECT_EQ(d->undoliste.count(), 1);
-    ASSERT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
+    EXPECT_EQ(d->undoschritte().count(), 1);
+    ASSERT_TRUE(tzeichnungsprobe::undo(*d).undo(1, 1, tzeichnungsprobe::objekte(*d), tzeichnungsprobe::redo(*d)));
     EXPECT_EQ(sichtbar(), (std::vector<int>{2, 5, 1, 2, 4, 5}));
     // Layers without objects: nothing deleted, no step.
     std::array<bool, ebenenanzahl> leer{};
     leer[10] = true;
     EXPECT_FALSE(d->ebenenloeschenmit(leer));
-    EXPECT_EQ(d->undoliste.count(), 0);
+    EXPECT_EQ(d->undoschritte().count(), 0);
 }
 
 TEST_F(ebenen, aktionen) {
@@ -78,8 +79,9 @@ TEST_F(ebenen, aktionen) {
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            d->objektliste.get(i).janein = static_cast<std::uint8_t>(c.vorher[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            tzeichnungsprobe::objekte(*d).get(i).janein =
+                static_cast<std::uint8_t>(c.vorher[static_cast<std::size_t>(i)]);
         }
         d->auswahlebenesetzen(c.auswahlebene);
         EXPECT_EQ(d->auswahlumkehren(), c.geaendert);
@@ -102,7 +104,7 @@ TEST_F(ebenen, aktionen) {
     auto zwei = std::make_unique<tdrwlet>("Zwei", tfensterid{}, 3);
     tzeilenleser l(f.text());
     ASSERT_TRUE(zwei->load(l, false, false, false, false, false, false, true));
-    EXPECT_EQ(zwei->objektliste.count(), 2);
+    EXPECT_EQ(zwei->objekte().count(), 2);
     // Reduce: every object onto one layer.
     d->ebenenreduzierenauf(7);
     EXPECT_EQ(sichtbar(), (std::vector<int>(6, 7)));

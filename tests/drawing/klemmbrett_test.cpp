@@ -146,7 +146,7 @@ protected:
     tDrwletKlemmbrett& k() { return *zeichnungsklemmbrett(); }
     int linie(double x1, double y1, double x2, double y2, bool gewaehlt = true) {
         const int i = testlinie(*d, x1, y1, x2, y2);
-        d->objektliste.get(i).janein = gewaehlt ? 1 : 0;
+        tzeichnungsprobe::objekte(*d).get(i).janein = gewaehlt ? 1 : 0;
         return i;
     }
     int text(double x, double y, float gross, std::uint8_t slot, std::string_view s, bool gewaehlt = true) {
@@ -156,8 +156,8 @@ protected:
         t.gross = gross;
         t.chsetnr = slot;
         t.s_s_t = s;
-        const int i = d->objektliste.addtext(t);
-        d->objektliste.get(i).janein = gewaehlt ? 1 : 0;
+        const int i = tzeichnungsprobe::objekte(*d).addtext(t);
+        tzeichnungsprobe::objekte(*d).get(i).janein = gewaehlt ? 1 : 0;
         return i;
     }
     // What a paste must leave as it was.
@@ -167,7 +167,10 @@ protected:
         std::vector<std::string> slots;
         bool operator==(const rstand&) const = default;
     };
-    rstand stand() { return {saetze(d->objektliste), d->undoliste.count(), d->redoliste.count(), slotnamen()}; }
+    rstand stand() {
+        return {saetze(tzeichnungsprobe::objekte(*d)), d->undoschritte().count(), d->redoschritte().count(),
+                slotnamen()};
+    }
 };
 
 // ---------------------------------------------------------------- copy
@@ -184,10 +187,10 @@ TEST_F(klemmbrett, kopiertextgolden) {
     l.penw = 0.5f;
     l.myrgb = {10, 20, 30};
     l.tuep = 1;
-    d->objektliste.get(d->objektliste.addline(l)).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(tzeichnungsprobe::objekte(*d).addline(l)).janein = 1;
     text(3, 4, 2.5f, 1, "Brunnen \xC3\x84");
     linie(0, 0, 1, 1, false);                  // not selected
-    d->objektliste.get(linie(0, 0, 2, 2)).geloescht = true;
+    tzeichnungsprobe::objekte(*d).get(linie(0, 0, 2, 2)).geloescht = true;
     EXPECT_TRUE(d->klemmbrettspeichern(false));
     ASSERT_TRUE(ablage.privat.has_value());
     EXPECT_FALSE(ablage.normal.has_value());
@@ -237,7 +240,7 @@ TEST_F(klemmbrett, diagrammbehaeltytitel) {
     m.oben = 80;
     m.anzwerte = 2;
     m.mwy[1] = 1.5, m.mwx[1] = 2, m.mwy[2] = 3.25, m.mwx[2] = 4;
-    d->objektliste.get(d->objektliste.adddiagrammmit(m)).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(tzeichnungsprobe::objekte(*d).adddiagrammmit(m)).janein = 1;
     ASSERT_TRUE(d->werkzeugbefehl(105));
     ASSERT_TRUE(ablage.privat.has_value());
     // Read apart from the program's reader: the sets, the window, then the
@@ -259,30 +262,30 @@ TEST_F(klemmbrett, diagrammbehaeltytitel) {
     EXPECT_EQ(z[i], "0");
     EXPECT_EQ(z[i + 1], "Wasserstand [m NN]");
     ASSERT_TRUE(d->werkzeugbefehl(106));
-    ASSERT_EQ(d->objektliste.count(), 2);
-    ASSERT_TRUE(d->objektliste.get(1).istdiagramm());
-    EXPECT_EQ(d->objektliste.get(1).diagramm->ymessname, "Wasserstand [m NN]");
+    ASSERT_EQ(d->objekte().count(), 2);
+    ASSERT_TRUE(d->objekte().get(1).istdiagramm());
+    EXPECT_EQ(d->objekte().get(1).diagramm->ymessname, "Wasserstand [m NN]");
     const auto satz = [this](int nr) {
         tklemmbrett k;
-        mywriteklemm(d->objektliste.get(nr), k);
+        mywriteklemm(d->objekte().get(nr), k);
         return k.zeichenketten;
     };
     EXPECT_EQ(satz(1), satz(0));
     // An empty title comes back empty.
-    d->objektliste.get(0).diagramm->ymessname.clear();
+    tzeichnungsprobe::objekte(*d).get(0).diagramm->ymessname.clear();
     d->allesabwaehlen();
-    d->objektliste.get(0).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(0).janein = 1;
     ASSERT_TRUE(d->werkzeugbefehl(105));
     ASSERT_TRUE(d->werkzeugbefehl(106));
-    ASSERT_EQ(d->objektliste.count(), 3);
-    EXPECT_EQ(d->objektliste.get(2).diagramm->ymessname, "");
+    ASSERT_EQ(d->objekte().count(), 3);
+    EXPECT_EQ(d->objekte().get(2).diagramm->ymessname, "");
     // The text of a program that knows no such line.
     std::string alt = *ablage.privat;
     alt.erase(alt.rfind("0\r\n") + 3);
     ablage.privat = alt;
     ASSERT_TRUE(d->klemmbrettladen());
-    ASSERT_EQ(d->objektliste.count(), 4);
-    EXPECT_EQ(d->objektliste.get(3).diagramm->ymessname, tucollecmesswert().ymessname);
+    ASSERT_EQ(d->objekte().count(), 4);
+    EXPECT_EQ(d->objekte().get(3).diagramm->ymessname, tucollecmesswert().ymessname);
 }
 
 // Ctrl+C with nothing selected leaves whatever the user had on the clipboard.
@@ -302,27 +305,27 @@ TEST_F(klemmbrett, nichtsgewaehltlaesstdieablage) {
 TEST_F(klemmbrett, kopierenundeinfuegen) {
     linie(10, 10, 30, 20);
     text(40, 50, 3, 1, "Pegel");
-    const std::vector<std::string> vorher = saetze(d->objektliste);
+    const std::vector<std::string> vorher = saetze(tzeichnungsprobe::objekte(*d));
     ASSERT_TRUE(d->werkzeugbefehl(105));
     ASSERT_TRUE(d->werkzeugbefehl(106));
-    EXPECT_EQ(d->objektliste.count(), 4);
-    EXPECT_EQ(saetze(d->objektliste, 2), vorher);
-    EXPECT_EQ(d->undoliste.count(), 1);
-    EXPECT_FALSE(d->objektliste.get(0).janein);
-    EXPECT_TRUE(d->objektliste.get(2).janein && d->objektliste.get(3).janein);
+    EXPECT_EQ(d->objekte().count(), 4);
+    EXPECT_EQ(saetze(d->objekte(), 2), vorher);
+    EXPECT_EQ(d->undoschritte().count(), 1);
+    EXPECT_FALSE(d->objekte().get(0).janein);
+    EXPECT_TRUE(d->objekte().get(2).janein && d->objekte().get(3).janein);
     EXPECT_FALSE(d->gesichert());
     EXPECT_EQ(d->getartcad(), DWLbewegen_);
     ASSERT_TRUE(d->undobefehl());
-    EXPECT_EQ(saetze(d->objektliste), vorher);
+    EXPECT_EQ(saetze(d->objekte()), vorher);
 
     // Cut of both: one step.
-    d->undoliste.Clear();
-    d->objektliste.get(0).janein = d->objektliste.get(1).janein = 1;
+    tzeichnungsprobe::undo(*d).Clear();
+    tzeichnungsprobe::objekte(*d).get(0).janein = tzeichnungsprobe::objekte(*d).get(1).janein = 1;
     ASSERT_TRUE(d->werkzeugbefehl(104));
-    EXPECT_TRUE(saetze(d->objektliste).empty());
-    EXPECT_EQ(d->undoliste.count(), 1);
+    EXPECT_TRUE(saetze(d->objekte()).empty());
+    EXPECT_EQ(d->undoschritte().count(), 1);
     ASSERT_TRUE(d->undobefehl());
-    EXPECT_EQ(saetze(d->objektliste), vorher);
+    EXPECT_EQ(saetze(d->objekte()), vorher);
 }
 
 // A cut through its button leaves a saved drawing unsaved, its one undo
@@ -330,19 +333,19 @@ TEST_F(klemmbrett, kopierenundeinfuegen) {
 TEST_F(klemmbrett, ausschneidenmarkiertungesichert) {
     linie(10, 10, 30, 20);
     text(40, 50, 3, 1, "Pegel");
-    const std::vector<std::string> vorher = saetze(d->objektliste);
+    const std::vector<std::string> vorher = saetze(tzeichnungsprobe::objekte(*d));
     d->inhostdateigesichert();
     ASSERT_TRUE(d->werkzeugbefehl(105));
     EXPECT_TRUE(d->gesichert());
     ASSERT_TRUE(d->werkzeugbefehl(104));
-    EXPECT_TRUE(saetze(d->objektliste).empty());
+    EXPECT_TRUE(saetze(d->objekte()).empty());
     EXPECT_FALSE(d->gesichert());
-    EXPECT_EQ(d->undoliste.count(), 1);
-    EXPECT_EQ(d->redoliste.count(), 0);
+    EXPECT_EQ(d->undoschritte().count(), 1);
+    EXPECT_EQ(d->redoschritte().count(), 0);
     ASSERT_TRUE(d->undobefehl());
-    EXPECT_EQ(saetze(d->objektliste), vorher);
-    EXPECT_EQ(d->undoliste.count(), 0);
-    EXPECT_EQ(d->redoliste.count(), 1);
+    EXPECT_EQ(saetze(d->objekte()), vorher);
+    EXPECT_EQ(d->undoschritte().count(), 0);
+    EXPECT_EQ(d->redoschritte().count(), 1);
 }
 
 // In offset mode both pastes of one text land 1 % right and 1 % down of
@@ -352,21 +355,21 @@ TEST_F(klemmbrett, versetztzweimal) {
     ablage.privat = klemmtext({liniensatz});
     ASSERT_TRUE(d->klemmbrettladen());
     ASSERT_TRUE(d->klemmbrettladen());
-    ASSERT_EQ(d->objektliste.count(), 2);
+    ASSERT_EQ(d->objekte().count(), 2);
     for (int i = 0; i < 2; ++i) {
-        const auto& l = *d->objektliste.get(i).linie;
+        const auto& l = *d->objekte().get(i).linie;
         EXPECT_DOUBLE_EQ(l.x1, 11.28);
         EXPECT_DOUBLE_EQ(l.y1, 18.72);
         EXPECT_DOUBLE_EQ(l.x2, 31.28);
         EXPECT_DOUBLE_EQ(l.y2, 38.72);
     }
-    EXPECT_EQ(d->undoliste.count(), 4);
+    EXPECT_EQ(d->undoschritte().count(), 4);
     ASSERT_TRUE(d->undobefehl());
-    EXPECT_DOUBLE_EQ(d->objektliste.get(1).linie->x1, 10);
-    EXPECT_FALSE(d->objektliste.get(1).geloescht);
+    EXPECT_DOUBLE_EQ(d->objekte().get(1).linie->x1, 10);
+    EXPECT_FALSE(d->objekte().get(1).geloescht);
     ASSERT_TRUE(d->undobefehl());
-    EXPECT_TRUE(d->objektliste.get(1).geloescht);
-    EXPECT_FALSE(d->objektliste.get(0).geloescht);
+    EXPECT_TRUE(d->objekte().get(1).geloescht);
+    EXPECT_FALSE(d->objekte().get(0).geloescht);
 }
 
 // Objects outside the window come to its nearest edge; mirrored x (window
@@ -388,8 +391,8 @@ TEST_F(klemmbrett, imfensterhalten) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.x1) + (f.gespiegelt ? " gespiegelt" : ""));
-        d->objektliste.Clear();
-        d->undoliste.Clear();
+        tzeichnungsprobe::objekte(*d).Clear();
+        tzeichnungsprobe::undo(*d).Clear();
         if (f.gespiegelt) {
             d->initgrundwerte("plan", 0, 128, 0, 0, 128, 0, 0, 1, 1, 1.0, 1.0, 420, 297, 6, true);
         } else {
@@ -399,7 +402,7 @@ TEST_F(klemmbrett, imfensterhalten) {
                                    std::to_string(f.x2) + "\r\n" + std::to_string(f.y2) +
                                    "\r\n0.5\r\n1\r\n2\r\n3\r\n0\r\n5\r\n0\r\n0\r\n0"});
         ASSERT_TRUE(d->klemmbrettladen());
-        const auto& l = *d->objektliste.get(0).linie;
+        const auto& l = *d->objekte().get(0).linie;
         EXPECT_NEAR(l.x1, f.ex1, 1e-9);
         EXPECT_NEAR(l.y1, f.ey1, 1e-9);
         EXPECT_NEAR(l.x2 - l.x1, f.x2 - f.x1, 1e-9);
@@ -443,13 +446,13 @@ TEST_F(klemmbrett, einpassfrage) {
     ASSERT_FALSE(dialoge.laeufe.empty());
     const rdialoglauf frage = dialoge.laeufe.back();
     EXPECT_EQ(frage.titel, "Bestätigen");
-    const auto& nein = *d->objektliste.get(0).linie;
+    const auto& nein = *d->objekte().get(0).linie;
     EXPECT_NEAR(nein.x1, 0, 1e-9);
     EXPECT_NEAR(nein.x2, 400, 1e-9);
 
     dialoge.antworten.push_back(tdialogantwort().klick(id(frage, "&ja")));
     ASSERT_TRUE(d->klemmbrettladen());
-    const auto& ja = *d->objektliste.get(1).linie;
+    const auto& ja = *d->objekte().get(1).linie;
     EXPECT_NEAR(ja.x1, 0, 1e-6);
     EXPECT_NEAR(ja.x2, 128, 1e-6);
     EXPECT_EQ(dialoge.laeufe.size(), 2u);
@@ -471,12 +474,12 @@ TEST_F(klemmbrett, schriftgroessen) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.hoehe);
-        d->objektliste.Clear();
+        tzeichnungsprobe::objekte(*d).Clear();
         d->initgrundwerte("plan", 0, 0, 0, 128, f.hoehe, 0, 0, 1, 1, 1.0, 1.0, 420, 297, 6, false);
         d->einstellungen.buchstabenzoomen = f.zoomen;
         ablage.privat = klemmtext({textsatz(1, 10, 10, f.gross)});
         ASSERT_TRUE(d->klemmbrettladen());
-        EXPECT_FLOAT_EQ(d->objektliste.get(0).texte->gross, static_cast<float>(f.erwartet));
+        EXPECT_FLOAT_EQ(d->objekte().get(0).texte->gross, static_cast<float>(f.erwartet));
     }
 }
 
@@ -513,14 +516,14 @@ TEST_F(klemmbrett, zeichensatzzuordnung) {
         schriftzustandzuruecksetzen();
         slotsetzen(0, "Arial", 1, 0, 700);
         slotsetzen(1, "C:\\Kruv\\STANDARD.STZ", 0);
-        d->objektliste.Clear();
-        d->undoliste.Clear();
+        tzeichnungsprobe::objekte(*d).Clear();
+        tzeichnungsprobe::undo(*d).Clear();
         ablage.privat = klemmtext(f.saetze, f.block);
         const std::vector<std::string> vorher = slotnamen();
         ASSERT_TRUE(d->klemmbrettladen());
         std::vector<int> slots;
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            slots.push_back(d->objektliste.get(i).texte->chsetnr);
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            slots.push_back(d->objekte().get(i).texte->chsetnr);
         }
         EXPECT_EQ(slots, f.textslots);
         std::vector<std::string> erwartet = vorher;
@@ -538,7 +541,8 @@ TEST_F(klemmbrett, zeichensatzzuordnung) {
 // slots, the objects and both lists as they were.
 TEST_F(klemmbrett, zeichensatzfehlschlag) {
     linie(1, 1, 2, 2, false);
-    (void)d->undoliste.addneuesobjekt(false, 0, d->objektliste, d->redoliste);
+    (void)tzeichnungsprobe::undo(*d).addneuesobjekt(false, 0, tzeichnungsprobe::objekte(*d),
+                                                    tzeichnungsprobe::redo(*d));
     const struct {
         const char* name;
         int belegenbis;                         // slots 2 .. this in use
@@ -626,9 +630,9 @@ TEST_F(klemmbrett, fremdetexte) {
     // The sound text itself pastes.
     ablage.privat = gut;
     ASSERT_TRUE(d->klemmbrettladen());
-    d->objektliste.Delete(2);
-    d->objektliste.Delete(1);
-    d->undoliste.Clear();
+    tzeichnungsprobe::objekte(*d).Delete(2);
+    tzeichnungsprobe::objekte(*d).Delete(1);
+    tzeichnungsprobe::undo(*d).Clear();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         ablage.privat = f.text;
@@ -640,7 +644,7 @@ TEST_F(klemmbrett, fremdetexte) {
     ablage.privat.reset();
     ablage.normal = gut;
     EXPECT_FALSE(d->klemmbrettladen());
-    EXPECT_EQ(d->objektliste.count(), 1);
+    EXPECT_EQ(d->objekte().count(), 1);
 }
 
 // ---------------------------------------------------------------- buttons
@@ -692,16 +696,18 @@ TEST_F(klemmbrett, knoepfe) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.kennung) + std::to_string(f.auswahl) + std::to_string(f.knoten) +
                      std::to_string(f.undo) + std::to_string(f.redo));
-        d->objektliste.Clear();
-        d->undoliste.Clear();
-        d->redoliste.Clear();
+        tzeichnungsprobe::objekte(*d).Clear();
+        tzeichnungsprobe::undo(*d).Clear();
+        tzeichnungsprobe::redo(*d).Clear();
         ablage.privat = f.kennung ? std::string(kennung) + "\r\nmehr" : std::string("DWL-Klemmbrett 0");
         const int i = linie(1, 1, 5, 5, f.auswahl);
         if (f.undo) {
-            (void)d->undoliste.addneuesobjekt(false, i, d->objektliste, d->redoliste);
+            (void)tzeichnungsprobe::undo(*d).addneuesobjekt(false, i, tzeichnungsprobe::objekte(*d),
+                                                            tzeichnungsprobe::redo(*d));
         }
         if (f.redo) {
-            (void)d->redoliste.addneuesobjekt(false, i, d->objektliste, d->undoliste);
+            (void)tzeichnungsprobe::redo(*d).addneuesobjekt(false, i, tzeichnungsprobe::objekte(*d),
+                                                            tzeichnungsprobe::undo(*d));
         }
         d->setzeartcad(f.knoten ? DWLknotmove_ : DWLbewegen_);
         k().aendereitems();
@@ -709,7 +715,7 @@ TEST_F(klemmbrett, knoepfe) {
         const std::map<int, bool> erwartet = {{4, wahl}, {5, wahl}, {6, f.kennung}, {8, f.undo},
                                               {9, f.redo}, {30, wahl}, {38, wahl}};
         EXPECT_EQ(d->knoepfe, erwartet);
-        EXPECT_EQ(d->tipps[8], d->undoliste.gettext());
+        EXPECT_EQ(d->tipps[8], d->undoschritte().gettext());
         // Unchanged states are not switched again.
         const int n = d->schaltungen;
         k().aendereitems();

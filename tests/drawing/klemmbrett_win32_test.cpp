@@ -67,7 +67,7 @@ TEST_F(klemmbrettwin32, planzuschnitt) {
     schnitt.initgrundwerte("schnitt", 0, 0, 0, 128, 256, 0, 0, 1, 1, 1.0, 1.0, 420, 297, 6, false);
     plan.show(0);
     const int i = testlinie(plan, 10, 20, 30, 40);
-    plan.objektliste.get(i).janein = 1;
+    tzeichnungsprobe::objekte(plan).get(i).janein = 1;
     ASSERT_TRUE(plan.klemmbrettspeichern(false));
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_DSPTEXT));
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
@@ -75,8 +75,8 @@ TEST_F(klemmbrettwin32, planzuschnitt) {
     schnitt.show(0);
     EXPECT_TRUE(schnitt.knoepfe[6]);
     ASSERT_TRUE(schnitt.klemmbrettladen());
-    ASSERT_EQ(schnitt.objektliste.count(), 1);
-    const auto& l = *schnitt.objektliste.get(0).linie;
+    ASSERT_EQ(schnitt.objekte().count(), 1);
+    const auto& l = *schnitt.objekte().get(0).linie;
     EXPECT_DOUBLE_EQ(l.x1, 10);
     EXPECT_DOUBLE_EQ(l.y2, 40);
 
@@ -84,7 +84,7 @@ TEST_F(klemmbrettwin32, planzuschnitt) {
     zeichnungsklemmbrett()->aendereitems();    // as the clipboard viewer calls it
     EXPECT_FALSE(schnitt.knoepfe[6]);
     EXPECT_FALSE(schnitt.klemmbrettladen());
-    EXPECT_EQ(schnitt.objektliste.count(), 1);
+    EXPECT_EQ(schnitt.objekte().count(), 1);
 }
 
 }  // namespace

@@ -305,11 +305,11 @@ TEST_F(knopfdialoge, infostatistik) {
     testlinie(*d, 0, 0, 1, 1);
     testlinie(*d, 0, 0, 2, 2, 1);
     const int weg = testlinie(*d, 0, 0, 3, 3);
-    d->objektliste.get(weg).geloescht = true;
+    tzeichnungsprobe::objekte(*d).get(weg).geloescht = true;
     ttexte_drwlet t;
     inittext(t);
     t.s_s_t = "x";
-    (void)d->objektliste.addtext(t);
+    (void)tzeichnungsprobe::objekte(*d).addtext(t);
     rdialoglauf lauf = aufbau([&] { d->werkzeugbefehl(141); });
     dialoge.laeufe.clear();
     dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&Statistik")));
@@ -365,13 +365,13 @@ TEST_F(knopfdialoge, infoneuesymboldatei) {
             initbezier(b);
             b.bezschraffieren = c.art;
             b.symbolnr = c.nr;
-            objekte.push_back(d->objektliste.addbezier(b));
+            objekte.push_back(tzeichnungsprobe::objekte(*d).addbezier(b));
         } else {
             tpolygon_drwlet p;
             initpolygon(p);
             p.schraffieren = c.art;
             p.symbolnr = c.nr;
-            objekte.push_back(d->objektliste.addpolygon(p));
+            objekte.push_back(tzeichnungsprobe::objekte(*d).addpolygon(p));
         }
     }
     rdialoglauf lauf = aufbau([&] { d->werkzeugbefehl(141); });
@@ -384,7 +384,7 @@ TEST_F(knopfdialoge, infoneuesymboldatei) {
     EXPECT_EQ(ansicht.neuzeichnen, 1);
     for (std::size_t i = 0; i < std::size(faelle); ++i) {
         SCOPED_TRACE(i);
-        const auto& o = d->objektliste.get(objekte[i]);
+        const auto& o = d->objekte().get(objekte[i]);
         const auto art = faelle[i].bezier ? o.bezier->bezschraffieren : o.polyg->schraffieren;
         const auto nr = faelle[i].bezier ? o.bezier->symbolnr : o.polyg->symbolnr;
         EXPECT_EQ(art, faelle[i].sollart);
@@ -398,7 +398,7 @@ TEST_F(knopfdialoge, infoneuesymboldatei) {
     dialoge.antworten.push_back(tdialogantwort().klick(id(lauf, "&OK")));
     d->werkzeugbefehl(141);
     EXPECT_EQ(symbolliste.count(), 3);
-    EXPECT_EQ(d->objektliste.get(objekte[0]).polyg->symbolnr, 3);
+    EXPECT_EQ(d->objekte().get(objekte[0]).polyg->symbolnr, 3);
 }
 
 // ---------------------------------------------------------------- character sets (122)
@@ -417,8 +417,8 @@ protected:
         inittext(t);
         t.s_s_t = "T";
         t.chsetnr = slot;
-        const int i = d->objektliste.addtext(t);
-        d->objektliste.get(i).janein = markiert ? 1 : 0;
+        const int i = tzeichnungsprobe::objekte(*d).addtext(t);
+        tzeichnungsprobe::objekte(*d).get(i).janein = markiert ? 1 : 0;
         return i;
     }
     // The dialog (laid out as lauf) runs "&neu laden", its question box is
@@ -491,7 +491,7 @@ TEST_F(zeichensatzdialog, aktuellersatz) {
     EXPECT_TRUE(gemeldet("Bestätigen", "Zeichensatz löschen ?"));
     EXPECT_FALSE(slotgeladen(5));
     EXPECT_EQ(d->vorlagen.aktchsetnr, 1);
-    EXPECT_EQ(d->objektliste.get(txt).texte->chsetnr, 5);
+    EXPECT_EQ(d->objekte().get(txt).texte->chsetnr, 5);
 }
 
 TEST_F(zeichensatzdialog, ausgewaehltetexte) {
@@ -499,7 +499,7 @@ TEST_F(zeichensatzdialog, ausgewaehltetexte) {
     slot(3, "DREI.STZ");
     const int a = text(true, 1), b = text(false, 1), c = text(true, 2);
     testlinie(*d, 0, 0, 1, 1);
-    d->objektliste.get(3).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(3).janein = 1;
     d->setzeartcad(DWLbewegen_);
     d->inhostdateigesichert();
     d->vorlagen.aktchsetnr = 2;
@@ -511,17 +511,17 @@ TEST_F(zeichensatzdialog, ausgewaehltetexte) {
     dialoge.antworten.push_back(tdialogantwort().auswahl(liste(lauf), 2).klick(id(lauf, "&OK")));
     ansicht.neuzeichnen = 0;
     d->werkzeugbefehl(122);
-    EXPECT_EQ(d->objektliste.get(a).texte->chsetnr, 3);
-    EXPECT_EQ(d->objektliste.get(b).texte->chsetnr, 1);
-    EXPECT_EQ(d->objektliste.get(c).texte->chsetnr, 3);
+    EXPECT_EQ(d->objekte().get(a).texte->chsetnr, 3);
+    EXPECT_EQ(d->objekte().get(b).texte->chsetnr, 1);
+    EXPECT_EQ(d->objekte().get(c).texte->chsetnr, 3);
     EXPECT_EQ(d->vorlagen.aktchsetnr, 1);
     EXPECT_FALSE(d->gesichert());
     EXPECT_EQ(ansicht.neuzeichnen, 1);
     // One undo step gives both back.
-    ASSERT_EQ(d->undoliste.count(), 1);
+    ASSERT_EQ(d->undoschritte().count(), 1);
     ASSERT_TRUE(d->undobefehl());
-    EXPECT_EQ(d->objektliste.get(a).texte->chsetnr, 1);
-    EXPECT_EQ(d->objektliste.get(c).texte->chsetnr, 2);
+    EXPECT_EQ(d->objekte().get(a).texte->chsetnr, 1);
+    EXPECT_EQ(d->objekte().get(c).texte->chsetnr, 2);
 }
 
 TEST_F(zeichensatzdialog, neuladen) {
@@ -650,9 +650,9 @@ TEST_F(knopfdialoge, kopfladefragen) {
     ASSERT_FALSE(standard.dateidialoge.empty());
     EXPECT_NE(standard.dateidialoge.back().filter.find("|*.kpf|"), std::string::npos);
     std::vector<int> ebenen;
-    for (int i = 0; i < d->objektliste.count(); ++i) {
-        if (!d->objektliste.get(i).geloescht) {
-            ebenen.push_back(d->objektliste.get(i).ebene);
+    for (int i = 0; i < d->objekte().count(); ++i) {
+        if (!tzeichnungsprobe::objekte(*d).get(i).geloescht) {
+            ebenen.push_back(d->objekte().get(i).ebene);
         }
     }
     EXPECT_EQ(ebenen, (std::vector<int>{3, 4, 7, 7}));
@@ -669,9 +669,9 @@ TEST_F(knopfdialoge, kopfladefragen) {
     datei(true, name);
     ASSERT_TRUE(d->laden(false, true));
     ebenen.clear();
-    for (int i = 0; i < d->objektliste.count(); ++i) {
-        if (!d->objektliste.get(i).geloescht) {
-            ebenen.push_back(d->objektliste.get(i).ebene);
+    for (int i = 0; i < d->objekte().count(); ++i) {
+        if (!tzeichnungsprobe::objekte(*d).get(i).geloescht) {
+            ebenen.push_back(d->objekte().get(i).ebene);
         }
     }
     // Layer 4's object replaced by the file's two, in one undo step.

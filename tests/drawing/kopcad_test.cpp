@@ -112,7 +112,7 @@ protected:
         t.x1 = x;
         t.y1 = 5;
         t.chsetnr = 1;
-        return k->objektliste.addtext(t);
+        return tzeichnungsprobe::objekte(*k).addtext(t);
     }
     std::string gespeichert(tkopcad& d, bool alle = true) {
         tzeilenschreiber f;
@@ -124,7 +124,7 @@ protected:
         return k->load(f, hinzu, false, aufebene, fuerebene, false, false);
     }
     double x(int i) {
-        auto& o = k->objektliste.get(i);
+        auto& o = tzeichnungsprobe::objekte(*k).get(i);
         const bool war = o.geloescht;
         o.geloescht = false;
         const double w = o.getx1();
@@ -133,7 +133,7 @@ protected:
     }
     std::vector<double> allex() {
         std::vector<double> v;
-        for (int i = 0; i < k->objektliste.count(); ++i) {
+        for (int i = 0; i < k->objekte().count(); ++i) {
             v.push_back(x(i));
         }
         return v;
@@ -152,7 +152,7 @@ TEST_F(kopcad, breiteresblattverschiebtjedesobjekteinmal) {
                   {"right click, front only", 1, true}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        k->objektliste.Clear();
+        tzeichnungsprobe::objekte(*k).Clear();
         k->kopfbreiteinmm = 420;
         blatt(420);
         linie(100, 1);                         // in front
@@ -179,17 +179,17 @@ TEST_F(kopcad, breiteresblattverschiebtjedesobjekteinmal) {
 TEST_F(kopcad, rueckgaengignacheinembreiterenblatt) {
     k->kopfbreiteinmm = 420;
     const int i = linie(100);
-    (void)k->undoliste.addbewegt(false, i, k->objektliste, k->redoliste);
-    k->undoliste.setzebewegtdxdy(50, 0);
-    k->objektliste.get(i).add_dx_dy(50, 0);
+    (void)tzeichnungsprobe::undo(*k).addbewegt(false, i, tzeichnungsprobe::objekte(*k), tzeichnungsprobe::redo(*k));
+    tzeichnungsprobe::undo(*k).setzebewegtdxdy(50, 0);
+    tzeichnungsprobe::objekte(*k).get(i).add_dx_dy(50, 0);
     const int j = linie(10);
-    (void)k->undoliste.addgeloescht(false, j, k->objektliste, k->redoliste);
+    (void)tzeichnungsprobe::undo(*k).addgeloescht(false, j, tzeichnungsprobe::objekte(*k), tzeichnungsprobe::redo(*k));
     blatt(520);
     malen();
     EXPECT_EQ(x(i), 250);
     EXPECT_EQ(x(j), 110);                      // deleted, kept for undo
     ASSERT_TRUE(k->undobefehl());
-    EXPECT_FALSE(k->objektliste.get(j).geloescht);
+    EXPECT_FALSE(k->objekte().get(j).geloescht);
     EXPECT_EQ(x(j), 110);
     ASSERT_TRUE(k->undobefehl());
     EXPECT_EQ(x(i), 200);
@@ -228,7 +228,7 @@ TEST_F(kopcad, rundreiseundladeverschiebung) {
     } faelle[] = {{"replace", false, {400, 380}, {277, 257}}, {"add", true, {0, 277, 257}, {0, 277, 257}}};
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
-        k->objektliste.Clear();
+        tzeichnungsprobe::objekte(*k).Clear();
         k->undoredoclearen();
         blatt(297);
         k->kopfbreiteinmm = 297;
@@ -239,8 +239,8 @@ TEST_F(kopcad, rundreiseundladeverschiebung) {
         EXPECT_EQ(allex(), c.gemalt);
         EXPECT_EQ(k->kopfbreiteinmm, 297);
     }
-    EXPECT_EQ(k->objektliste.get(1).ebene, 3);
-    EXPECT_EQ(k->objektliste.get(2).texte->s_s_t, "Maßstab 1:100");
+    EXPECT_EQ(k->objekte().get(1).ebene, 3);
+    EXPECT_EQ(k->objekte().get(2).texte->s_s_t, "Maßstab 1:100");
 }
 
 // The older forms: counts, values and the text count with a version of its
@@ -277,12 +277,12 @@ TEST_F(kopcad, altedateiformen) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        k->objektliste.Clear();
+        tzeichnungsprobe::objekte(*k).Clear();
         k->kopfbreiteinmm = 520;
         k->vorlagen.stifte[2].penwidth = 0.5f;
         ASSERT_TRUE(laden(f.datei, true));
-        ASSERT_EQ(k->objektliste.count(), f.mittext ? 2 : 1);
-        const auto& l = *k->objektliste.get(k->objektliste.count() - 1).linie;
+        ASSERT_EQ(k->objekte().count(), f.mittext ? 2 : 1);
+        const auto& l = *k->objekte().get(k->objekte().count() - 1).linie;
         EXPECT_EQ(l.x1, 110);
         EXPECT_EQ(l.x2, 150);
         EXPECT_EQ(l.y1, 30);
@@ -298,7 +298,7 @@ TEST_F(kopcad, altedateiformen) {
         }
         EXPECT_EQ(k->vorlagen.stifte[2].penwidth, f.stift3);
         if (f.mittext) {
-            const auto& t = *k->objektliste.get(0).texte;
+            const auto& t = *k->objekte().get(0).texte;
             EXPECT_EQ(t.x1, 110);
             EXPECT_EQ(t.gross, 3.5f);
             EXPECT_EQ(t.wink, 45.0f);
@@ -308,17 +308,17 @@ TEST_F(kopcad, altedateiformen) {
         }
     }
     // Lines before texts, x from the right edge, black.
-    k->objektliste.Clear();
+    tzeichnungsprobe::objekte(*k).Clear();
     k->kopfbreiteinmm = 420;
     ASSERT_TRUE(laden("KOPFDATEN" + n + "1" + n + "a" + n + "b" + n + "10 5 30 5 1" + n + "1" + n + "c" + n + "d" + n +
                       "10 7 0 2 2.5 1" + n + "Blatt 1" + n));
-    ASSERT_EQ(k->objektliste.count(), 2);
-    const auto& l = *k->objektliste.get(0).linie;
+    ASSERT_EQ(k->objekte().count(), 2);
+    const auto& l = *k->objekte().get(0).linie;
     EXPECT_EQ(l.x1, 420 - 18);
     EXPECT_EQ(l.x2, 420 - 38);
     EXPECT_EQ(l.penw, 0.1f);
     EXPECT_EQ(l.myrgb, (rcolor_ext{0, 0, 0}));
-    const auto& t = *k->objektliste.get(1).texte;
+    const auto& t = *k->objekte().get(1).texte;
     EXPECT_EQ(t.x1, 420 - 18);
     EXPECT_EQ(t.s_s_t, "Blatt 1");
     EXPECT_EQ(t.wink, 1.0f);
@@ -391,8 +391,8 @@ TEST_F(kopcad, ladenineineebeneisteinschritt) {
     ASSERT_TRUE(laden(t, false, true, true));
     auto sichtbar = [&] {
         std::vector<std::pair<double, int>> v;
-        for (int i = 0; i < k->objektliste.count(); ++i) {
-            const auto& o = k->objektliste.get(i);
+        for (int i = 0; i < k->objekte().count(); ++i) {
+            const auto& o = k->objekte().get(i);
             if (!o.geloescht) {
                 v.emplace_back(o.getx1(), o.ebene);
             }
@@ -401,7 +401,7 @@ TEST_F(kopcad, ladenineineebeneisteinschritt) {
     };
     using tv = std::vector<std::pair<double, int>>;
     EXPECT_EQ(sichtbar(), (tv{{2, 1}, {99, 4}}));
-    EXPECT_EQ(k->undoliste.count(), 1);
+    EXPECT_EQ(k->undoschritte().count(), 1);
     EXPECT_FALSE(k->gesichert());
     ASSERT_TRUE(k->undobefehl());
     EXPECT_EQ(sichtbar(), (tv{{1, 4}, {2, 1}, {3, 4}}));

@@ -88,13 +88,13 @@ protected:
         for (const auto& [x, y] : punkte) {
             (void)p.pyg.add(x, y);
         }
-        return d->objektliste.addpolygon(p);
+        return tzeichnungsprobe::objekte(*d).addpolygon(p);
     }
-    const tlinie_drwlet& l(int i) const { return *d->objektliste.get(i).linie; }
+    const tlinie_drwlet& l(int i) const { return *tzeichnungsprobe::objekte(*d).get(i).linie; }
     std::vector<tcollecundoart> schritte() const {
         std::vector<tcollecundoart> v;
-        for (int i = 0; i < d->undoliste.count(); ++i) {
-            v.push_back(d->undoliste.get(i).myakt);
+        for (int i = 0; i < d->undoschritte().count(); ++i) {
+            v.push_back(d->undoschritte().get(i).myakt);
         }
         return v;
     }
@@ -225,21 +225,21 @@ TEST_F(mausgesten, trimmenundknackenanflaechen) {
             klick(c.kx, c.ky);
         }
         std::vector<std::array<double, 4>> linien;
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            const auto& o = d->objektliste.get(i);
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            const auto& o = d->objekte().get(i);
             if (o.istrichtigelinie() && !o.geloescht) {
                 linien.push_back({o.linie->x1, o.linie->y1, o.linie->x2, o.linie->y2});
             }
         }
         EXPECT_EQ(linien, c.linien);
         EXPECT_EQ(schritte(), c.schritte);
-        EXPECT_EQ(c.polygonflaeche ? d->objektliste.get(f).istpolygon() : d->objektliste.get(f).istrechteck(), true);
-        EXPECT_EQ(d->objektliste.count(), static_cast<int>(c.linien.size()) + 1);   // no help polygon left
+        EXPECT_EQ(c.polygonflaeche ? d->objekte().get(f).istpolygon() : d->objekte().get(f).istrechteck(), true);
+        EXPECT_EQ(d->objekte().count(), static_cast<int>(c.linien.size()) + 1);  // no help polygon left
         EXPECT_FALSE(d->objektegesichert());
         EXPECT_EQ(d->getes_ist_was_selektiert(), c.bleibt);
         EXPECT_EQ(d->etwasselektiert(), c.bleibt);
         EXPECT_GT(spion.neuzeichnen, 0);
-        ASSERT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
+        ASSERT_TRUE(tzeichnungsprobe::undo(*d).undo(1, 1, tzeichnungsprobe::objekte(*d), tzeichnungsprobe::redo(*d)));
         EXPECT_EQ((std::array{l(a).x1, l(a).y1, l(a).x2, l(a).y2}), (std::array<double, 4>{20, 40, 60, 40}));
     }
 }
@@ -291,7 +291,7 @@ TEST_F(mausgesten, trimmenfragtinderdialogsprache) {
             gefragt = gefragt || e.text == c.frage;
         }
         EXPECT_TRUE(gefragt) << c.frage;
-        EXPECT_EQ(d->undoliste.count(), 0);
+        EXPECT_EQ(d->undoschritte().count(), 0);
     }
     uebersetzer.reset();
     tabellendateien.clear();
@@ -341,12 +341,12 @@ TEST_F(mausgesten, bezierkurvefolgtdermaus) {
         spion.neuzeichnen = 0;
         if (abbrechen) {
             EXPECT_TRUE(d->wmrbuttondown(px(90), py(10)));
-            EXPECT_EQ(d->objektliste.getbeziercount(), 0);
+            EXPECT_EQ(d->objekte().getbeziercount(), 0);
             EXPECT_EQ(d->werkzeug().bezier.AktBeziernr(), 0);
         } else {
             loslassen(90, 10);
-            ASSERT_EQ(d->objektliste.getbeziercount(), 1);
-            const auto& b = *d->objektliste.last()->bezier;
+            ASSERT_EQ(d->objekte().getbeziercount(), 1);
+            const auto& b = *tzeichnungsprobe::objekte(*d).last()->bezier;
             EXPECT_EQ(b.xy, (tucollec_bezw4{10, 30, 70, 90, 10, 50, 50, 10}));
             EXPECT_EQ(schritte(), std::vector{tcollecundoart::ud_neuesobj_});
         }
@@ -399,14 +399,14 @@ TEST_F(mausgesten, linienendenzweiterfang) {
         tzeichnungsprobe::werkzeug(*d).einfangensetzen(true);
         d->einstellungen.mitraster = c.raster ? 5 : 6;
         d->einstellungen.xraster = d->einstellungen.yraster = 4;
-        const int vorher = d->objektliste.count();
+        const int vorher = d->objekte().count();
         eingabe.gedrueckt.clear();
         for (auto t : c.tasten) {
             eingabe.gedrueckt.insert(t);
         }
         ziehen(c.x1, c.y1, c.x2, c.y2);
         eingabe.gedrueckt.clear();
-        ASSERT_EQ(d->objektliste.count(), vorher + 1);
+        ASSERT_EQ(d->objekte().count(), vorher + 1);
         const auto& n = l(vorher);
         EXPECT_EQ((std::array{n.x1, n.y1, n.x2, n.y2}), c.linie);
     }
@@ -435,7 +435,7 @@ TEST_F(mausgesten, drehliniefolgtdermaus) {
     loslassen(xm + 30, 60);
     offen = offenexor(anfang);
     EXPECT_FALSE(hatstrich(offen, px(xm), py(ym), px(xm + 30), py(60)));
-    EXPECT_EQ(d->undoliste.count(), 1);
+    EXPECT_EQ(d->undoschritte().count(), 1);
 }
 
 // ---------------------------------------------------------------- the repaint after a move
@@ -458,7 +458,7 @@ TEST_F(mausgesten, nachdemziehennurdiebewegtenobjekte) {
             werkzeug(DWLbewegen_);
             d->einstellungen.bildimmerneuaufbauen = neuaufbau;
             klick(40, 30);
-            ASSERT_EQ(d->objektliste.get(a).janein, 1);
+            ASSERT_EQ(d->objekte().get(a).janein, 1);
             double x = 40, y = 30;
             if (c.griff == 3) {
                 x = d->auswahl().xsel2() + 2;
@@ -476,7 +476,7 @@ TEST_F(mausgesten, nachdemziehennurdiebewegtenobjekte) {
             const std::size_t los = flaeche.liste.size();
             loslassen(x + 10, y + 7);
             const auto& n = l(a);
-            ASSERT_FALSE(d->undoliste.count() == 0);
+            ASSERT_FALSE(d->undoschritte().count() == 0);
             bool gemalt = false, fremd = false;
             for (const auto& s : striche(los)) {
                 if (s.xoran) {

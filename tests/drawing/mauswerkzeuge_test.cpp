@@ -89,26 +89,28 @@ protected:
             eingabe.gedrueckt.erase(t);
         }
     }
-    const tlinie_drwlet& l(int i) { return *d->objektliste.get(i).linie; }
+    const tlinie_drwlet& l(int i) { return *tzeichnungsprobe::objekte(*d).get(i).linie; }
     std::vector<tcollecundoart> schritte() const {
         std::vector<tcollecundoart> v;
-        for (int i = 0; i < d->undoliste.count(); ++i) {
-            v.push_back(d->undoliste.get(i).myakt);
+        for (int i = 0; i < d->undoschritte().count(); ++i) {
+            v.push_back(d->undoschritte().get(i).myakt);
         }
         return v;
     }
     int ausgewaehlt() const {
         int n = 0;
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            n += d->objektliste.get(i).janein == 1 && !d->objektliste.get(i).geloescht ? 1 : 0;
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            n += tzeichnungsprobe::objekte(*d).get(i).janein == 1 && !tzeichnungsprobe::objekte(*d).get(i).geloescht
+                     ? 1
+                     : 0;
         }
         return n;
     }
     // Every object's coordinates as text, for comparing whole drawings.
     std::string geometrie() const {
         std::string s;
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            const auto& o = d->objektliste.get(i);
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            const auto& o = d->objekte().get(i);
             if (o.geloescht) {
                 continue;
             }
@@ -129,9 +131,9 @@ protected:
     // The invariants after every event.
     void invarianten() {
         EXPECT_EQ(d->getes_ist_was_selektiert(), d->etwasselektiert());
-        EXPECT_LE(d->undoliste.count(), TUndoliste::maxschritte);
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            const auto& o = d->objektliste.get(i);
+        EXPECT_LE(d->undoschritte().count(), TUndoliste::maxschritte);
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            const auto& o = d->objekte().get(i);
             EXPECT_FALSE(o.geloescht && o.janein == 1);
         }
     }
@@ -190,7 +192,7 @@ TEST_F(mauswerkzeuge, zeichengesten) {
         bewegen(c.x2, c.y2);
         loslassen(c.x2, c.y2);
         EXPECT_EQ(geometrie(), c.objekte);
-        EXPECT_EQ(d->undoliste.count(), c.undo);
+        EXPECT_EQ(d->undoschritte().count(), c.undo);
         EXPECT_EQ(d->objektegesichert(), c.undo == 0);
         invarianten();
     }
@@ -205,7 +207,7 @@ TEST_F(mauswerkzeuge, inaktivnimmtnichts) {
     EXPECT_FALSE(bewegen(20, 20));
     EXPECT_FALSE(loslassen(20, 20));
     EXPECT_FALSE(d->wmrbuttondown(px(20), py(20)));
-    EXPECT_EQ(d->objektliste.count(), 0);
+    EXPECT_EQ(d->objekte().count(), 0);
 }
 
 TEST_F(mauswerkzeuge, linienendefangen) {
@@ -218,7 +220,7 @@ TEST_F(mauswerkzeuge, linienendefangen) {
         tzeichnungsprobe::werkzeug(*d).einfangensetzen(true);
         d->einstellungen.mitraster = 5;
         ziehen(50 + abstand, 51, 30, 21);
-        ASSERT_EQ(d->objektliste.count(), 2);
+        ASSERT_EQ(d->objekte().count(), 2);
         const auto& n = l(1);
         if (abstand == 5) {
             EXPECT_EQ(n.x1, 50);
@@ -276,14 +278,14 @@ TEST_F(mauswerkzeuge, polygonvarianten) {
             }
         }
         // The temporary segments of a polygon leave no steps.
-        EXPECT_EQ(d->undoliste.count(), c.linien);
+        EXPECT_EQ(d->undoschritte().count(), c.linien);
         EXPECT_TRUE(d->wmrbuttondown(px(xs[c.segmente]), py(ys[c.segmente])));
         EXPECT_FALSE(d->getpolyline());
-        EXPECT_EQ(d->objektliste.getpolygoncount(), c.polygone);
-        EXPECT_EQ(d->objektliste.getlinecount(), 1 + c.linien);
-        EXPECT_EQ(d->undoliste.count(), c.polygone + c.linien);
+        EXPECT_EQ(d->objekte().getpolygoncount(), c.polygone);
+        EXPECT_EQ(d->objekte().getlinecount(), 1 + c.linien);
+        EXPECT_EQ(d->undoschritte().count(), c.polygone + c.linien);
         if (c.polygone == 1) {
-            const auto& p = *d->objektliste.last()->polyg;
+            const auto& p = *tzeichnungsprobe::objekte(*d).last()->polyg;
             ASSERT_EQ(p.pyg.getanz(), c.punkte);
             for (int k = 0; k < c.punkte; ++k) {
                 EXPECT_EQ(p.pyg.getxwert(k + 1), xs[k]);
@@ -291,7 +293,7 @@ TEST_F(mauswerkzeuge, polygonvarianten) {
             }
             EXPECT_EQ(p.schliessen, c.knopf == 114 ? 6 : d->vorlagen.polygon_drwlet.schliessen);
             EXPECT_TRUE(d->werkzeugbefehl(108));
-            EXPECT_EQ(d->objektliste.getpolygoncount(), 0);
+            EXPECT_EQ(d->objekte().getpolygoncount(), 0);
         }
         invarianten();
     }
@@ -323,8 +325,8 @@ TEST_F(mauswerkzeuge, setzeundobeendetpolygonwierechtsklick) {
     loslassen(40, 40);
     d->setzeundo(false);
     EXPECT_FALSE(d->getpolyline());
-    EXPECT_EQ(d->objektliste.getlinecount(), 0);   // no loose segments
-    EXPECT_EQ(d->objektliste.getpolygoncount(), 1);
+    EXPECT_EQ(d->objekte().getlinecount(), 0);  // no loose segments
+    EXPECT_EQ(d->objekte().getpolygoncount(), 1);
 }
 
 TEST_F(mauswerkzeuge, bezierpunkte) {
@@ -337,12 +339,12 @@ TEST_F(mauswerkzeuge, bezierpunkte) {
         bewegen(p[k][0], p[k][1]);
         loslassen(p[k][0], p[k][1]);
         EXPECT_EQ(d->werkzeug().bezier.AktBeziernr(), k < 3 ? k + 1 : 0);
-        EXPECT_EQ(d->objektliste.getbeziercount(), k < 3 ? 0 : 1);
+        EXPECT_EQ(d->objekte().getbeziercount(), k < 3 ? 0 : 1);
         if (k < 3) {
             druecken(p[k][0], p[k][1]);
         }
     }
-    const auto& b = *d->objektliste.last()->bezier;
+    const auto& b = *tzeichnungsprobe::objekte(*d).last()->bezier;
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(b.xy[static_cast<std::size_t>(k)], p[k][0]);
         EXPECT_EQ(b.xy[static_cast<std::size_t>(k + 4)], p[k][1]);
@@ -357,12 +359,12 @@ TEST_F(mauswerkzeuge, auswahlperklick) {
     const int oben = linie(10, 20, 60, 20);
     const int versteckt = linie(10, 60, 60, 60, 0, 2);
     const int geloescht = linie(10, 80, 60, 80);
-    d->objektliste.get(geloescht).geloescht = true;
+    tzeichnungsprobe::objekte(*d).get(geloescht).geloescht = true;
     d->set_drwlet_ebenen_darstellen_bits(tdrwlet::allebits & ~2);
     werkzeug(DWLbewegen_);
     klick(30, 20);
-    EXPECT_EQ(d->objektliste.get(oben).janein, 1);    // the topmost wins
-    EXPECT_EQ(d->objektliste.get(unten).janein, 0);
+    EXPECT_EQ(d->objekte().get(oben).janein, 1);  // the topmost wins
+    EXPECT_EQ(d->objekte().get(unten).janein, 0);
     EXPECT_TRUE(d->getes_ist_was_selektiert());
     invarianten();
     // Outside the frame: everything deselected.
@@ -370,7 +372,7 @@ TEST_F(mauswerkzeuge, auswahlperklick) {
     EXPECT_EQ(ausgewaehlt(), 0);
     klick(30, 80);
     EXPECT_EQ(ausgewaehlt(), 0);
-    EXPECT_EQ(d->objektliste.get(versteckt).janein, 0);
+    EXPECT_EQ(d->objekte().get(versteckt).janein, 0);
     invarianten();
     // Shift toggles.
     linie(10, 40, 60, 40);
@@ -392,11 +394,11 @@ TEST_F(mauswerkzeuge, gummibandmitauswahlebene) {
     werkzeug(DWLbewegen_);
     d->auswahlebenesetzen(3);
     ziehen(5, 5, 50, 30);
-    EXPECT_EQ(d->objektliste.get(0).janein, 0);
-    EXPECT_EQ(d->objektliste.get(1).janein, 1);
-    EXPECT_EQ(d->objektliste.get(2).janein, 0);
+    EXPECT_EQ(d->objekte().get(0).janein, 0);
+    EXPECT_EQ(d->objekte().get(1).janein, 1);
+    EXPECT_EQ(d->objekte().get(2).janein, 0);
     EXPECT_TRUE(d->getes_ist_was_selektiert());
-    EXPECT_EQ(d->undoliste.count(), 0);
+    EXPECT_EQ(d->undoschritte().count(), 0);
     invarianten();
 }
 
@@ -424,15 +426,15 @@ TEST_F(mauswerkzeuge, gummibandlinienarten) {
     };
     for (const rfall& f : faelle) {
         const int i = linie(f.x1, f.y1, f.x2, f.y2, f.tuep, f.ebene);
-        d->objektliste.get(i).geloescht = f.geloescht;
+        tzeichnungsprobe::objekte(*d).get(i).geloescht = f.geloescht;
     }
     werkzeug(DWLbewegen_);
     d->set_drwlet_ebenen_darstellen_bits(tdrwlet::allebits & ~ucollec.ebenenbit[2]);
     ziehen(5, 5, 50, 30);
     double a = 1e20, b = 1e20, c = -1e20, e = -1e20;
-    for (int i = 0; i < d->objektliste.count(); ++i) {
+    for (int i = 0; i < d->objekte().count(); ++i) {
         const rfall& f = faelle[static_cast<std::size_t>(i)];
-        const auto& o = d->objektliste.get(i);
+        const auto& o = d->objekte().get(i);
         EXPECT_EQ(o.janein == 1 && !o.geloescht, f.erwartet) << f.name;
         if (f.erwartet) {
             EXPECT_TRUE(o.getumriss(a, b, c, e, d->bild().mx_mx, d->bild().my_my)) << f.name;
@@ -482,11 +484,11 @@ TEST_F(mauswerkzeuge, verschieben) {
         EXPECT_EQ(l(0).y1, 20 + c.ey);
         EXPECT_EQ(l(0).x2, 40 + c.ex);
         EXPECT_EQ(schritte(), std::vector{tcollecundoart::ud_bewegen_});
-        EXPECT_EQ(d->undoliste.last().x1, c.ex);
-        EXPECT_EQ(d->undoliste.last().x2, c.ey);
+        EXPECT_EQ(tzeichnungsprobe::undo(*d).last().x1, c.ex);
+        EXPECT_EQ(tzeichnungsprobe::undo(*d).last().x2, c.ey);
         EXPECT_FALSE(d->objektegesichert());
         invarianten();
-        EXPECT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
+        EXPECT_TRUE(tzeichnungsprobe::undo(*d).undo(1, 1, tzeichnungsprobe::objekte(*d), tzeichnungsprobe::redo(*d)));
         EXPECT_EQ(geometrie(), "L0 20.000000 20.000000 40.000000 30.000000;");
     }
     cadversion() = 1;
@@ -503,9 +505,9 @@ TEST_F(mauswerkzeuge, radzoomschriftgroesseueberstehtrueckgaengig) {
         t.s_s_t = "A";
         t.gross = 3;
         t.x1 = t.y1 = 20;
-        (void)d->objektliste.addtext(t);
+        (void)tzeichnungsprobe::objekte(*d).addtext(t);
         t.x1 = t.y1 = 80;
-        (void)d->objektliste.addtext(t);
+        (void)tzeichnungsprobe::objekte(*d).addtext(t);
         werkzeug(DWLbewegen_);
         ziehen(10, 10, 40, 40);  // the rubber band takes the first text
         ASSERT_EQ(ausgewaehlt(), 1);
@@ -519,11 +521,11 @@ TEST_F(mauswerkzeuge, radzoomschriftgroesseueberstehtrueckgaengig) {
         } else {
             ziehen(20, 20, 27, 25);
         }
-        const auto& a = *d->objektliste.get(0).texte;
-        const auto& b = *d->objektliste.get(1).texte;
+        const auto& a = *d->objekte().get(0).texte;
+        const auto& b = *d->objekte().get(1).texte;
         const std::array nachher{a.x1, a.y1, static_cast<double>(a.wink)};
         ASSERT_NE(nachher, (std::array<double, 3>{20, 20, 0}));
-        ASSERT_EQ(d->undoliste.count(), 1);
+        ASSERT_EQ(d->undoschritte().count(), 1);
         // The wheel halves the plan's world window: every text doubles.
         d->getschriftgroessenanpassen(128, 128);
         d->schriftgroessenanpassen(64, 64, true);
@@ -545,20 +547,20 @@ TEST_F(mauswerkzeuge, leeregestenhinterlassenkeinenschritt) {
     werkzeug(DWLbewegen_);
     klick(30, 25);
     klick(30, 25 + 0.0);                       // a press inside the frame that does not move
-    EXPECT_EQ(d->undoliste.count(), 0);
+    EXPECT_EQ(d->undoschritte().count(), 0);
     werkzeug(DWLknotmove_);
     klick(40, 30);                             // picks the working object
     ASSERT_EQ(ausgewaehlt(), 1);
     klick(40, 30);                             // a knot press without moving
-    EXPECT_EQ(d->undoliste.count(), 0);
+    EXPECT_EQ(d->undoschritte().count(), 0);
     // The right drag of the placed line without moving.
     d->nullsetzen();
     linie(20, 20, 40, 30);
     werkzeug(DWLsololinie_);
     EXPECT_TRUE(d->wmrbuttondown(px(30), py(25)));
-    EXPECT_EQ(d->undoliste.count(), 1);
+    EXPECT_EQ(d->undoschritte().count(), 1);
     d->rechtsziehenbeenden();
-    EXPECT_EQ(d->undoliste.count(), 0);
+    EXPECT_EQ(d->undoschritte().count(), 0);
     EXPECT_TRUE(d->wmrbuttondown(px(30), py(25)));
     bewegen(35, 25);
     d->rechtsziehenbeenden();
@@ -630,7 +632,7 @@ TEST_F(mauswerkzeuge, griffeskalieren) {
         EXPECT_TRUE(gefunden) << spion.letzterstatus();
         EXPECT_EQ(d->auswahl().MoveSelKn(), -1);
         invarianten();
-        EXPECT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
+        EXPECT_TRUE(tzeichnungsprobe::undo(*d).undo(1, 1, tzeichnungsprobe::objekte(*d), tzeichnungsprobe::redo(*d)));
         EXPECT_EQ(geometrie(), "L0 20.000000 20.000000 60.000000 40.000000;");
     }
 }
@@ -661,25 +663,25 @@ TEST_F(mauswerkzeuge, drehgriff) {
     const double yg = d->auswahl().ysel1() - 2.5 * 2 * std::fabs(d->vierpixely());  // the rotation grip below the frame
     // A press on the grip without turning converts nothing.
     klick(xm, yg);
-    EXPECT_TRUE(d->objektliste.get(r).istrechteck());
-    EXPECT_TRUE(d->objektliste.get(fremd).istrechteck());
-    EXPECT_EQ(d->undoliste.count(), 0);
+    EXPECT_TRUE(d->objekte().get(r).istrechteck());
+    EXPECT_TRUE(d->objekte().get(fremd).istrechteck());
+    EXPECT_EQ(d->undoschritte().count(), 0);
     // A half turn: the grip goes from below the centre to above it.
     druecken(xm, yg);
     ASSERT_EQ(d->auswahl().MoveSelKn(), 9);
     bewegen(xm + 30, 30);
     bewegen(xm, 70);
     loslassen(xm, 70);
-    EXPECT_TRUE(d->objektliste.get(r).istpolygon());
-    EXPECT_TRUE(d->objektliste.get(fremd).istrechteck());   // only the selected rectangle
+    EXPECT_TRUE(d->objekte().get(r).istpolygon());
+    EXPECT_TRUE(d->objekte().get(fremd).istrechteck());  // only the selected rectangle
     ASSERT_EQ(schritte(), std::vector{tcollecundoart::ud_drehen_});
-    EXPECT_NEAR(d->undoliste.last().x3, std::numbers::pi, 1e-12);
+    EXPECT_NEAR(tzeichnungsprobe::undo(*d).last().x3, std::numbers::pi, 1e-12);
     EXPECT_NE(spion.letzterstatus().find("Drehwinkel = 180.00 °"), std::string::npos);
-    const auto& p = d->objektliste.get(r).polyg->pyg;
+    const auto& p = d->objekte().get(r).polyg->pyg;
     EXPECT_NEAR(p.getxwert(1), 60, 1e-9);      // (20, 20) turned by 180° about (40, 30)
     EXPECT_NEAR(p.getywert(1), 40, 1e-9);
     invarianten();
-    EXPECT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
+    EXPECT_TRUE(tzeichnungsprobe::undo(*d).undo(1, 1, tzeichnungsprobe::objekte(*d), tzeichnungsprobe::redo(*d)));
     EXPECT_EQ(geometrie(),
               "P 20.000000/20.000000 60.000000/20.000000 60.000000/40.000000 20.000000/40.000000 20.000000/20.000000;"
               "L1 80.000000 80.000000 100.000000 100.000000;");
@@ -702,7 +704,7 @@ TEST_F(mauswerkzeuge, knotenverschieben) {
         EXPECT_EQ(l(0).x1, 20);
         EXPECT_EQ(schritte(), std::vector{tcollecundoart::ud_knotmove_});
         EXPECT_FALSE(d->objektegesichert());
-        EXPECT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
+        EXPECT_TRUE(tzeichnungsprobe::undo(*d).undo(1, 1, tzeichnungsprobe::objekte(*d), tzeichnungsprobe::redo(*d)));
         EXPECT_EQ(geometrie(), "L0 20.000000 20.000000 60.000000 40.000000;");
         invarianten();
     }
@@ -747,7 +749,7 @@ TEST_F(mauswerkzeuge, senkrechteperrechtsklickaufkante) {
                 for (const auto& [x, y] : {std::pair{10.0, 10.0}, {50.0, 10.0}, {50.0, 50.0}, {10.0, 50.0}}) {
                     (void)p.pyg.add(x, y);
                 }
-                (void)d->objektliste.addpolygon(p);
+                (void)tzeichnungsprobe::objekte(*d).addpolygon(p);
             }
             werkzeug(DWLknotmove_);
             klick(c.wx, c.wy);
@@ -763,7 +765,7 @@ TEST_F(mauswerkzeuge, senkrechteperrechtsklickaufkante) {
             ASSERT_EQ(dialoge.laeufe.size(), laeufe + 1);
             const rdialoglauf lauf = dialoge.laeufe.back();
             EXPECT_EQ(lauf.titel, "\"Senkrechte\" erzeugen");
-            EXPECT_EQ(d->objektliste.count(), 1);
+            EXPECT_EQ(d->objekte().count(), 1);
             // The working object stays; now answered: 2 units at 90 degrees
             // from the middle.
             ASSERT_EQ(d->auswahl().KNobjektnr(), 1);
@@ -773,7 +775,7 @@ TEST_F(mauswerkzeuge, senkrechteperrechtsklickaufkante) {
                                             .text(id(lauf, "Länge [m] =", 1), "2")
                                             .klick(id(lauf, "&OK")));
             EXPECT_TRUE(d->wmrbuttondown(px(c.rx), py(c.ry)));
-            ASSERT_EQ(d->objektliste.count(), 2);
+            ASSERT_EQ(d->objekte().count(), 2);
             const auto& n = l(1);
             const double fx = (c.ax + c.bx) / 2, fy = (c.ay + c.by) / 2;
             const double b = std::atan2(c.by - c.ay, c.bx - c.ax) + std::numbers::pi / 2;
@@ -795,7 +797,7 @@ TEST_F(mauswerkzeuge, knoteneditorperdoppelklick) {
     for (const auto& [x, y] : {std::pair{20.0, 20.0}, {60.0, 20.0}, {60.0, 50.0}, {20.0, 50.0}}) {
         (void)vorlage.pyg.add(x, y);
     }
-    const int i = d->objektliste.addpolygon(vorlage);
+    const int i = tzeichnungsprobe::objekte(*d).addpolygon(vorlage);
     werkzeug(DWLknotmove_);
     const auto doppelklick = [&](tdialogantwort a, double x = 60) {
         dialoge.antworten.push_back(std::move(a));
@@ -807,7 +809,7 @@ TEST_F(mauswerkzeuge, knoteneditorperdoppelklick) {
     EXPECT_FALSE(doppelklick(tdialogantwort().klick(2)) && spion.neuzeichnen > 0);
     ASSERT_FALSE(dialoge.laeufe.empty());
     const rdialoglauf lauf = dialoge.laeufe.back();
-    EXPECT_EQ(d->undoliste.count(), 0);
+    EXPECT_EQ(d->undoschritte().count(), 0);
     struct rfall {
         const char* name;
         tdialogantwort antwort;
@@ -825,16 +827,16 @@ TEST_F(mauswerkzeuge, knoteneditorperdoppelklick) {
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(doppelklick(c.antwort, c.schritt == tcollecundoart::ud_knotmove_ ? 60 : 70));
-        EXPECT_EQ(d->undoliste.last().myakt, c.schritt);
+        EXPECT_EQ(tzeichnungsprobe::undo(*d).last().myakt, c.schritt);
         EXPECT_FALSE(d->objektegesichert());
         EXPECT_GT(spion.neuzeichnen, 0);
-        EXPECT_EQ(d->objektliste.get(i).polyg->pyg.getanz(), c.punkte);
+        EXPECT_EQ(d->objekte().get(i).polyg->pyg.getanz(), c.punkte);
         stufen.push_back(geometrie());
     }
-    EXPECT_EQ(d->undoliste.count(), 3);
+    EXPECT_EQ(d->undoschritte().count(), 3);
     // Undo goes back step by step to the start.
     for (int k = 2; k >= 0; --k) {
-        EXPECT_TRUE(d->undoliste.undo(1, 1, d->objektliste, d->redoliste));
+        EXPECT_TRUE(tzeichnungsprobe::undo(*d).undo(1, 1, tzeichnungsprobe::objekte(*d), tzeichnungsprobe::redo(*d)));
         EXPECT_EQ(geometrie(), stufen[static_cast<std::size_t>(k)]);
     }
     cadversion() = 1;
@@ -876,8 +878,8 @@ TEST_F(mauswerkzeuge, zufallsgestenundalleszurueck) {
                 break;
             }
         }
-        while (d->undoliste.count() > 0) {
-            d->undoliste.undo(1, 1, d->objektliste, d->redoliste);
+        while (d->undoschritte().count() > 0) {
+            tzeichnungsprobe::undo(*d).undo(1, 1, tzeichnungsprobe::objekte(*d), tzeichnungsprobe::redo(*d));
         }
         std::string erwartet = anfang;
         if (gedreht > 0 && geometrie() != anfang) {

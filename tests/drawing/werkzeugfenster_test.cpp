@@ -218,7 +218,7 @@ TEST_F(werkzeugfenster, graueknoepfefolgenderzeichnung) {
     EXPECT_EQ(bild(103), w.bilder[3]);
 
     ASSERT_TRUE(oberflaeche.klicken(fenster(), 101));
-    d->objektliste.get(a).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(a).janein = 1;
     d->setes_ist_was_selektiert(true);
     for (const int j : {4, 5, 30, 38}) {
         EXPECT_FALSE(grau(j)) << j;
@@ -228,7 +228,7 @@ TEST_F(werkzeugfenster, graueknoepfefolgenderzeichnung) {
 
     oberflaeche.knoepfeneu.clear();
     ASSERT_TRUE(oberflaeche.klicken(fenster(), 103));
-    EXPECT_TRUE(d->objektliste.get(a).geloescht);
+    EXPECT_TRUE(d->objekte().get(a).geloescht);
     EXPECT_FALSE(grau(8));
     EXPECT_TRUE(grau(9));
     EXPECT_TRUE(neugezeichnet(108));
@@ -236,14 +236,14 @@ TEST_F(werkzeugfenster, graueknoepfefolgenderzeichnung) {
 
     oberflaeche.knoepfeneu.clear();
     ASSERT_TRUE(oberflaeche.klicken(fenster(), 108));
-    EXPECT_FALSE(d->objektliste.get(a).geloescht);
+    EXPECT_FALSE(d->objekte().get(a).geloescht);
     EXPECT_TRUE(grau(8));
     EXPECT_FALSE(grau(9));
     EXPECT_TRUE(neugezeichnet(108));
     EXPECT_TRUE(neugezeichnet(109));
 
     ASSERT_TRUE(oberflaeche.klicken(fenster(), 109));
-    EXPECT_TRUE(d->objektliste.get(a).geloescht);
+    EXPECT_TRUE(d->objekte().get(a).geloescht);
 }
 
 // While a dialog is up a click only beeps; the settings and information
@@ -282,7 +282,7 @@ TEST_F(werkzeugfenster, schliessenmachtinaktiv) {
     ucollec.statusbarfeld = 4;
     const int a = linie();
     d->show(0);
-    d->objektliste.get(a).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(a).janein = 1;
     d->setes_ist_was_selektiert(true);
     spion.status.clear();
     const tfensterid f = fenster();

@@ -87,7 +87,7 @@ TEST_F(zeichensatzdateien, abgelehntedateiaendertkeinenslot) {
             neu(std::make_unique<tdrwlet>("Test", tfensterid{}, 3));
         }
         ASSERT_TRUE(laden(fixtur(std::string("arial_kursiv") + f.endung)));
-        ASSERT_EQ(d->objektliste.count(), 2);
+        ASSERT_EQ(d->objekte().count(), 2);
         const std::string nachher = slots(), datei = gespeicherteschriften();
         EXPECT_NE(nachher.find("2: Arial geladen art 1 striche 0 | Arial -16 400 0 34"), std::string::npos) << nachher;
         EXPECT_NE(nachher.find("3: Arial geladen art 1 striche 0 | Arial -16 400 1 34"), std::string::npos) << nachher;
@@ -95,7 +95,7 @@ TEST_F(zeichensatzdateien, abgelehntedateiaendertkeinenslot) {
         EXPECT_FALSE(laden(fixtur(std::string("times_beschaedigt") + f.endung)));
         EXPECT_EQ(boxen.gezeigt, (std::vector<std::string>{"Bestätigen|Wie laden ?|", "Fehler|Datei ungeeignet !|"}));
         EXPECT_EQ(slots(), nachher);
-        EXPECT_EQ(d->objektliste.count(), 2);
+        EXPECT_EQ(d->objekte().count(), 2);
         EXPECT_EQ(gespeicherteschriften(), datei);
     }
 }
@@ -114,10 +114,10 @@ TEST_F(zeichensatzdateien, fehlendervektorsatzbeendetdasprogrammnicht) {
         EXPECT_TRUE(geladen);
         EXPECT_EQ(gesammeltemeldungen(),
                   std::vector<std::string>{fixtur("FEHLT.STZ") + "|Zeichensatz nicht gefunden ! [Datei]"});
-        ASSERT_EQ(d->objektliste.count(), 1);
-        ASSERT_TRUE(d->objektliste.get(0).texte);
-        EXPECT_EQ(d->objektliste.get(0).texte->s_s_t, "Vektor");
-        EXPECT_FALSE(slotgeladen(d->objektliste.get(0).texte->chsetnr));
+        ASSERT_EQ(d->objekte().count(), 1);
+        ASSERT_TRUE(d->objekte().get(0).texte);
+        EXPECT_EQ(d->objekte().get(0).texte->s_s_t, "Vektor");
+        EXPECT_FALSE(slotgeladen(d->objekte().get(0).texte->chsetnr));
     }
 }
 

@@ -80,7 +80,7 @@ protected:
         t.s_s_t = s;
         t.chsetnr = 1;
         t.gross = 5;
-        return d->objektliste.addtext(t);
+        return tzeichnungsprobe::objekte(*d).addtext(t);
     }
     // One world unit a pixel: the frame is the whole sheet height, 128
     // pixels, and the world 0..128 (or from x0, y0); y = 1500 - pixel row.
@@ -255,7 +255,7 @@ TEST_F(zeichnung, leerezeichnungmaltnichts) {
 
 TEST_F(zeichnung, umrisseinersenkrechtenlinie) {
     const int i = linie(20, 10, 20, 30);
-    d->objektliste.get(i).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(i).janein = 1;
     d->getpaint_sel_umriss(false);
     const double m = 0.2 * d->vierpixelx();     // 0.8 pixel
     EXPECT_NEAR(d->auswahl().xsel1(), 20 - m, 1e-12);
@@ -381,7 +381,7 @@ TEST_F(zeichnung, setzeundoendetauswahlundpolylinie) {
     d->show(0);
     d->setzeartcad(DWLpolyline_);
     d->setpolyline(true);
-    d->objektliste.get(i).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(i).janein = 1;
     d->setes_ist_was_selektiert(true);
     d->setzeundo(false);
     EXPECT_FALSE(d->getpolyline());
@@ -434,13 +434,14 @@ TEST_F(zeichnung, loeschenunterdemzeiger) {
     d->setzeartcad(DWLsololinie_);
     ASSERT_TRUE(d->liniefinden(px(50), py(10), false));   // an earlier pick
     EXPECT_FALSE(d->objektunterzeigerloeschen(px(50), py(20)));
-    EXPECT_FALSE(d->objektliste.get(0).geloescht);
+    EXPECT_FALSE(d->objekte().get(0).geloescht);
     EXPECT_TRUE(d->gesichert());
     EXPECT_TRUE(d->objektunterzeigerloeschen(px(50), py(30)));
-    EXPECT_TRUE(d->objektliste.get(1).geloescht);
+    EXPECT_TRUE(d->objekte().get(1).geloescht);
     EXPECT_FALSE(d->gesichert());
-    EXPECT_TRUE(d->undoliste.undo(d->bild().mx_mx, d->bild().my_my, d->objektliste, d->redoliste));
-    EXPECT_FALSE(d->objektliste.get(1).geloescht);
+    EXPECT_TRUE(tzeichnungsprobe::undo(*d).undo(d->bild().mx_mx, d->bild().my_my, tzeichnungsprobe::objekte(*d),
+                                                tzeichnungsprobe::redo(*d)));
+    EXPECT_FALSE(d->objekte().get(1).geloescht);
 }
 
 TEST_F(zeichnung, textwahl) {
@@ -483,7 +484,7 @@ TEST_F(textdialog, neuertext) {
     const rfall faelle[] = {{"blank", "   ", "5", false, 0}, {"plain", "Brunnen 3", "5", true, 5},
                             {"too large", "B", "40", true, 33}};
     const rdialoglauf l = erkunden(true);
-    EXPECT_EQ(d->objektliste.count(), 0);
+    EXPECT_EQ(d->objekte().count(), 0);
     for (const auto& c : faelle) {
         d->nullsetzen();
         dialoge.antworten.push_back(tdialogantwort()
@@ -491,11 +492,11 @@ TEST_F(textdialog, neuertext) {
                                         .text(id(l, ""), c.text)
                                         .klick(id(l, "&OK")));
         (void)d->neuertext(px(50), py(25));
-        ASSERT_EQ(d->objektliste.count(), c.angelegt ? 1 : 0) << c.name;
+        ASSERT_EQ(d->objekte().count(), c.angelegt ? 1 : 0) << c.name;
         if (c.angelegt) {
-            EXPECT_EQ(d->objektliste.get(0).texte->s_s_t, c.text);
-            EXPECT_EQ(d->objektliste.get(0).texte->gross, c.gross);
-            EXPECT_EQ(d->undoliste.count(), 1);
+            EXPECT_EQ(d->objekte().get(0).texte->s_s_t, c.text);
+            EXPECT_EQ(d->objekte().get(0).texte->gross, c.gross);
+            EXPECT_EQ(d->undoschritte().count(), 1);
             EXPECT_FALSE(d->gesichert());
         }
     }
@@ -515,11 +516,11 @@ TEST_F(textdialog, langertextbleibtganz) {
     dialoge.antworten.push_back(tdialogantwort().klick(id(l, "&fertig")));
     bool a = false, lo = false;
     EXPECT_TRUE(d->textdialog(false, 1, a, lo, 50, 25));
-    EXPECT_EQ(d->objektliste.get(0).texte->s_s_t, lang + "Ende");
+    EXPECT_EQ(d->objekte().get(0).texte->s_s_t, lang + "Ende");
     // An edited field replaces it.
     dialoge.antworten.push_back(tdialogantwort().text(id(l, lang.substr(0, 200)), "kurz").klick(id(l, "&fertig")));
     EXPECT_TRUE(d->textdialog(false, 1, a, lo, 50, 25));
-    EXPECT_EQ(d->objektliste.get(0).texte->s_s_t, "kurz");
+    EXPECT_EQ(d->objekte().get(0).texte->s_s_t, "kurz");
 }
 
 TEST_F(textdialog, bearbeitenundloeschen) {
@@ -529,14 +530,15 @@ TEST_F(textdialog, bearbeitenundloeschen) {
     // Unchanged: no undo step.
     dialoge.antworten.push_back(tdialogantwort().klick(id(l, "&fertig")));
     EXPECT_TRUE(d->textfinden(px(51), py(25.5), false));
-    EXPECT_EQ(d->undoliste.count(), 0);
+    EXPECT_EQ(d->undoschritte().count(), 0);
     // Deleted from the dialog: one undo brings it back.
     dialoge.antworten.push_back(tdialogantwort().klick(id(l, "&löschen")));
     EXPECT_TRUE(d->textfinden(px(51), py(25.5), false));
-    EXPECT_TRUE(d->objektliste.get(0).geloescht);
-    EXPECT_EQ(d->undoliste.count(), 1);
-    EXPECT_TRUE(d->undoliste.undo(d->bild().mx_mx, d->bild().my_my, d->objektliste, d->redoliste));
-    EXPECT_FALSE(d->objektliste.get(0).geloescht);
+    EXPECT_TRUE(d->objekte().get(0).geloescht);
+    EXPECT_EQ(d->undoschritte().count(), 1);
+    EXPECT_TRUE(tzeichnungsprobe::undo(*d).undo(d->bild().mx_mx, d->bild().my_my, tzeichnungsprobe::objekte(*d),
+                                                tzeichnungsprobe::redo(*d)));
+    EXPECT_FALSE(d->objekte().get(0).geloescht);
 }
 
 // ---------------------------------------------------------------- special figures
@@ -558,7 +560,7 @@ protected:
     }
     std::vector<std::pair<double, double>> punkte(int i) const {
         std::vector<std::pair<double, double>> p;
-        const auto& g = d->objektliste.get(i).polyg->pyg;
+        const auto& g = d->objekte().get(i).polyg->pyg;
         for (int k = 1; k <= g.getanz(); ++k) {
             p.emplace_back(g.getxwert(k), g.getywert(k));
         }
@@ -566,9 +568,9 @@ protected:
     }
     std::vector<std::string> texte() const {
         std::vector<std::string> t;
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            if (d->objektliste.get(i).isttext()) {
-                t.push_back(d->objektliste.get(i).texte->s_s_t);
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            if (tzeichnungsprobe::objekte(*d).get(i).isttext()) {
+                t.push_back(d->objekte().get(i).texte->s_s_t);
             }
         }
         return t;
@@ -578,18 +580,18 @@ protected:
 TEST_F(figuren, nordpfeil) {
     ASSERT_TRUE(tzeichnungsprobe::werkzeug(*d).spezial.waehlen(1));
     zeichnen(50, 20, 50, 30);
-    ASSERT_EQ(d->objektliste.count(), 3);
+    ASSERT_EQ(d->objekte().count(), 3);
     const auto a = punkte(0);
     ASSERT_EQ(a.size(), 3u);
     EXPECT_NEAR(a[1].first, 53.3, 1e-12);              // base corners 3.3 right
     EXPECT_NEAR(punkte(1)[2].first, 46.7, 1e-12);      // ... and left
     EXPECT_NEAR(a[2].second, 22, 1e-12);               // the notch 2 above the base
-    EXPECT_EQ(d->objektliste.get(2).texte->s_s_t, "N");
-    EXPECT_EQ(d->objektliste.get(2).texte->wink, 180.0f);
+    EXPECT_EQ(d->objekte().get(2).texte->s_s_t, "N");
+    EXPECT_EQ(d->objekte().get(2).texte->wink, 180.0f);
     EXPECT_TRUE(d->etwasselektiert());
     EXPECT_EQ(d->getartcad(), DWLbewegen_);
-    EXPECT_EQ(d->undoliste.count(), 1);                // one step for the figure
-    const double h3 = 2 * (20 - d->objektliste.get(2).texte->y1);
+    EXPECT_EQ(d->undoschritte().count(), 1);  // one step for the figure
+    const double h3 = 2 * (20 - tzeichnungsprobe::objekte(*d).get(2).texte->y1);
     EXPECT_GT(h3, 0);
 
     // A negative notch lies below the base, the letter three pitches back.
@@ -598,7 +600,7 @@ TEST_F(figuren, nordpfeil) {
     d->figuren.nordpfeileinbuchtung = -0.5;
     zeichnen(50, 20, 50, 30);
     EXPECT_NEAR(punkte(0)[2].second, 15, 1e-12);
-    EXPECT_NEAR(d->objektliste.get(2).texte->y1, 15 - h3, 1e-9);
+    EXPECT_NEAR(d->objekte().get(2).texte->y1, 15 - h3, 1e-9);
 }
 
 TEST_F(figuren, messlatte) {
@@ -618,8 +620,8 @@ TEST_F(figuren, messlatte) {
         d->figuren.messlattenlaenge = c.laenge;
         zeichnen(1, 50, 1 + c.bis, 50);
         std::vector<int> polygone;
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            if (d->objektliste.get(i).istpolygon()) {
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            if (tzeichnungsprobe::objekte(*d).get(i).istpolygon()) {
                 polygone.push_back(i);
             }
         }
@@ -627,8 +629,8 @@ TEST_F(figuren, messlatte) {
         EXPECT_EQ(texte().size(), c.segmente + 1);
         if (!c.beschriftung.empty()) {
             EXPECT_EQ(texte(), c.beschriftung);
-            EXPECT_EQ(d->objektliste.get(0).polyg->fuellfarbe, d->figuren.messlattenfarbe1);
-            EXPECT_EQ(d->objektliste.get(1).polyg->fuellfarbe, d->figuren.messlattenfarbe2);
+            EXPECT_EQ(d->objekte().get(0).polyg->fuellfarbe, d->figuren.messlattenfarbe1);
+            EXPECT_EQ(d->objekte().get(1).polyg->fuellfarbe, d->figuren.messlattenfarbe2);
             EXPECT_NEAR(punkte(3)[3].first, 9, 1e-12);   // the last reaches 1 beyond the end
         }
     }
@@ -645,7 +647,7 @@ TEST_F(figuren, senkrechtemesslattemitoriginalhoehen) {
 TEST_F(figuren, fundament) {
     ASSERT_TRUE(tzeichnungsprobe::werkzeug(*d).spezial.waehlen(5));
     zeichnen(0, 10, 10, 13);                   // the foundation keeps y1
-    ASSERT_EQ(d->objektliste.count(), 1);
+    ASSERT_EQ(d->objekte().count(), 1);
     const std::vector<std::pair<double, double>> soll{{0, 10},   {10, 10},  {10, 10.8}, {6, 10.8},
                                                       {6, 11.6}, {4, 11.6}, {4, 10.8},  {0, 10.8}};
     const auto p = punkte(0);
@@ -654,11 +656,11 @@ TEST_F(figuren, fundament) {
         EXPECT_NEAR(p[i].first, soll[i].first, 1e-12) << i;
         EXPECT_NEAR(p[i].second, soll[i].second, 1e-12) << i;
     }
-    EXPECT_EQ(d->objektliste.get(0).polyg->schraffieren, 1);
+    EXPECT_EQ(d->objekte().get(0).polyg->schraffieren, 1);
     EXPECT_FALSE(d->etwasselektiert());
     // A line of no length builds nothing.
     zeichnen(5, 5, 5, 5);
-    EXPECT_EQ(d->objektliste.count(), 1);
+    EXPECT_EQ(d->objekte().count(), 1);
 }
 
 TEST_F(figuren, messlattedialogabschnittslaenge) {

@@ -134,20 +134,20 @@ protected:
     // The objects as a file holds them: deleted objects write nothing.
     static std::string objektabbild(const tdrwlet& z) {
         tzeilenschreiber f;
-        for (int i = 0; i < z.objektliste.count(); ++i) {
-            mywrite(z.objektliste.get(i), f);
+        for (int i = 0; i < z.objekte().count(); ++i) {
+            mywrite(z.objekte().get(i), f);
         }
         return f.nehmen();
     }
 
     void invariantenpruefen(tereignisart art) {
-        const auto& u = d->undoliste;
-        const auto& r = d->redoliste;
+        const auto& u = d->undoschritte();
+        const auto& r = d->redoschritte();
         EXPECT_LE(u.count(), TUndoliste::maxschritte) << verlauf();
         EXPECT_LE(r.count(), TUndoliste::maxschritte) << verlauf();
         const auto maske = [](int n) { return n >= 31 ? -1 : static_cast<std::int32_t>((1u << n) - 1); };
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            const auto& o = d->objektliste.get(i);
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            const auto& o = d->objekte().get(i);
             EXPECT_EQ(o.undonr & ~maske(u.count()), 0) << verlauf() << "object " << i << " undo bits " << o.undonr
                                                        << " with " << u.count() << " steps";
             EXPECT_EQ(o.redonr & ~maske(r.count()), 0) << verlauf() << "object " << i << " redo bits " << o.redonr
@@ -325,7 +325,8 @@ private:
     // close box (no change, no undo step).
     const rdialoglauf& textbearbeitenlauf(double x, double y) {
         if (!bearbeitenlauf_) {
-            const std::string text = d->objektliste.get(d->maus().akttext - 1).texte->s_s_t.substr(0, 200);
+            const std::string text =
+                tzeichnungsprobe::objekte(*d).get(d->maus().akttext - 1).texte->s_s_t.substr(0, 200);
             dialoge.antworten.push_back(tdialogantwort().klick(2));
             (void)d->textfinden(px(x), py(y), false);
             bearbeitenlauf_ = std::make_unique<rdialoglauf>(dialoge.laeufe.back());

@@ -8,6 +8,7 @@
 #include "base/geraet.h"
 #include "base/schrift.h"
 #include "base/zuletzt.h"
+#include "tests/drawing/zeichnungshilfe.h"
 
 namespace zeichnungsablauf_test {
 
@@ -94,7 +95,7 @@ TEST_F(zeichnungsablauf, annotierenschrittfuerschritt) {
     rueckgaengig();
     textbearbeiten(21, 100.5, "&fertig", "Brunnen 1a");
     ASSERT_TRUE(d->textfinden(px(21), py(100.5), true));
-    EXPECT_EQ(d->objektliste.get(d->maus().akttext - 1).texte->s_s_t, "Brunnen 1a");
+    EXPECT_EQ(d->objekte().get(d->maus().akttext - 1).texte->s_s_t, "Brunnen 1a");
     textbearbeiten(61, 100.5, "&löschen");
     EXPECT_FALSE(d->textfinden(px(61), py(100.5), true));
     textbearbeiten(21, 100.5, "&Abbruch", "verworfen");
@@ -117,8 +118,8 @@ TEST_F(zeichnungsablauf, annotierenschrittfuerschritt) {
     ereignis("werkzeugfensterzu", {}, [&] { oberflaeche.fensterzerstoeren(d->werkzeugfenster().fenster); });
     EXPECT_FALSE(d->etwasselektiert());
     int texte = 0;
-    for (int i = 0; i < d->objektliste.count(); ++i) {
-        const auto& o = d->objektliste.get(i);
+    for (int i = 0; i < d->objekte().count(); ++i) {
+        const auto& o = d->objekte().get(i);
         texte += !o.geloescht && o.isttext() && o.texte->s_s_t == "verworfen" ? 1 : 0;
     }
     EXPECT_EQ(texte, 0);
@@ -136,7 +137,7 @@ TEST_F(zeichnungsablauf, vielezufaelligeereignisse) {
     for (int i = 0; i < 35; ++i) {
         textneu(3 + 3 * i, 120, "V" + std::to_string(i));
     }
-    EXPECT_GE(d->undoliste.count(), 29);
+    EXPECT_GE(d->undoschritte().count(), 29);
     for (int schritt = 0; schritt < 250 && !HasFailure(); ++schritt) {
         const double x = 5 + zufall(110), y = 5 + zufall(110);
         switch (zufall(9)) {
@@ -151,27 +152,29 @@ TEST_F(zeichnungsablauf, vielezufaelligeereignisse) {
         default: waehlen(x, y); break;
         }
     }
-    EXPECT_GT(d->objektliste.count(), 30);
+    EXPECT_GT(d->objekte().count(), 30);
 }
 
 // Each invariant catches its fault.
 TEST_F(zeichnungsablauf, pruefungenfindenfehler) {
     tlinie_drwlet l;
     l.x2 = 50;
-    EXPECT_NONFATAL_FAILURE(ereignis("stilleaenderung", {}, [&] { (void)d->objektliste.addline(l); }),
+    EXPECT_NONFATAL_FAILURE(ereignis("stilleaenderung", {}, [&] { (void)tzeichnungsprobe::objekte(*d).addline(l); }),
                             "still counts as saved");
     // A load may bring the saved state back.
-    ereignis("laden", {}, [&] {
-        (void)d->objektliste.addline(l);
-        d->inhostdateigesichert();
-    }, tereignisart::sichernoderladen);
+    ereignis(
+        "laden", {},
+        [&] {
+            (void)tzeichnungsprobe::objekte(*d).addline(l);
+            d->inhostdateigesichert();
+        },
+        tereignisart::sichernoderladen);
 
-    EXPECT_NONFATAL_FAILURE(ereignis("stilleauswahl", {}, [&] { d->objektliste.get(0).janein = 1; }),
-                            "etwasselektiert");
-    d->objektliste.get(0).janein = 0;
+    EXPECT_NONFATAL_FAILURE(ereignis("stilleauswahl", {}, [&] { tzeichnungsprobe::objekte(*d).get(0).janein = 1; }), "etwasselektiert");
+    tzeichnungsprobe::objekte(*d).get(0).janein = 0;
 
-    EXPECT_NONFATAL_FAILURE(ereignis("fremdesbit", {}, [&] { d->objektliste.get(0).undonr = 4; }), "undo bits 4");
-    d->objektliste.get(0).undonr = 0;
+    EXPECT_NONFATAL_FAILURE(ereignis("fremdesbit", {}, [&] { tzeichnungsprobe::objekte(*d).get(0).undonr = 4; }), "undo bits 4");
+    tzeichnungsprobe::objekte(*d).get(0).undonr = 0;
 
     EXPECT_NONFATAL_FAILURE(ereignis("xorbleibt", {}, [&] { zeichenmodus(trastermodus::nichtxor); }), "left on XOR");
     zeichenmodus(trastermodus::kopieren);

@@ -13,6 +13,7 @@
 #include "drawing/editor/zeichnungsumgebung.h"
 #include "platform/win32/gdi.h"
 #include "platform/win32/gdiflaeche.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "tests/graphics/blatt.h"
 
 namespace zeichnungsansicht_win32_test {
@@ -114,8 +115,8 @@ protected:
         l.y2 = y2;
         l.tuep = tuep;
         l.myrgb = farbe;
-        const int i = d->objektliste.addline(l);
-        d->objektliste.get(i).ebene = ebene;
+        const int i = tzeichnungsprobe::objekte(*d).addline(l);
+        tzeichnungsprobe::objekte(*d).get(i).ebene = ebene;
         return i;
     }
     // The view painted as the host paints it: white, the layers behind,
@@ -172,7 +173,7 @@ TEST_F(zeichnungsansicht, gummibandhinterlaesstnichts) {
     const auto ohneauswahl = bild.pixel();
 
     d->show(0);
-    d->objektliste.get(0).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(0).janein = 1;
     d->setes_ist_was_selektiert(true);
     d->getpaint_sel_umriss(false);
     auto rahmen = [&] {
@@ -203,8 +204,8 @@ TEST_F(zeichnungsansicht, gummibandhinterlaesstnichts) {
 
     // The line on paper selected: painted with its frame, then a command.
     d->setzeartcad(DWLbewegen_);
-    d->objektliste.get(0).janein = 0;
-    d->objektliste.get(linie).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(0).janein = 0;
+    tzeichnungsprobe::objekte(*d).get(linie).janein = 1;
     d->setes_ist_was_selektiert(true);
     malen();
     EXPECT_NE(bild.pixel(), ohneauswahl);

@@ -4,6 +4,7 @@
 #include "base/abbildung.h"
 #include "drawing/model/bittmap.h"
 #include "tests/drawing/zeichnungsablauf.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "tests/graphics/bildinhalt.h"
 
 namespace zeichnungsbild_test {
@@ -39,7 +40,7 @@ protected:
         l.tuep = tuep;
         l.myrgb = farbe;
         l.penw = 0.35f;
-        return d->objektliste.addline(l);
+        return tzeichnungsprobe::objekte(*d).addline(l);
     }
     int text(const std::string& s, double x, double y, std::int32_t bits, float wink) {
         ttexte_drwlet t;
@@ -51,14 +52,14 @@ protected:
         t.gross = 4;
         t.mytbits1 = bits;
         t.wink = wink;
-        return d->objektliste.addtext(t);
+        return tzeichnungsprobe::objekte(*d).addtext(t);
     }
 };
 
 TEST_F(zeichnungsbild, jedeobjektart) {
     // Behind the picture (layer 2) and in front of it (layer 1).
     d->set_drwlet_zuzerst_zuletzt_bits(tdrwlet::allebits & ~2);
-    d->objektliste.get(linie(5, 150, 60, 195, 2, {200, 230, 255})).ebene = 2;
+    tzeichnungsprobe::objekte(*d).get(linie(5, 150, 60, 195, 2, {200, 230, 255})).ebene = 2;
     linie(5, 195, 60, 150, 0);
     linie(65, 150, 100, 195, 1, {0, 0, 200});
     linie(105, 150, 125, 150, 3, {200, 0, 0});
@@ -71,7 +72,7 @@ TEST_F(zeichnungsbild, jedeobjektart) {
     gestrichelt.y2 = 140;
     gestrichelt.artstrichel = 2;
     gestrichelt.strichellaenge = 3;
-    (void)d->objektliste.addline(gestrichelt);
+    (void)tzeichnungsprobe::objekte(*d).addline(gestrichelt);
 
     // Texts: alignments, box, background, an angle; all selected.
     const struct {
@@ -83,7 +84,7 @@ TEST_F(zeichnungsbild, jedeobjektart) {
     for (std::size_t i = 0; i < std::size(texte); ++i) {
         const int k = text(texte[i].s, 110 + (i % 2) * 45, 130 - static_cast<double>(i / 2) * 14, texte[i].bits,
                            texte[i].wink);
-        d->objektliste.get(k).janein = 1;
+        tzeichnungsprobe::objekte(*d).get(k).janein = 1;
     }
     d->setes_ist_was_selektiert(true);
 
@@ -96,13 +97,13 @@ TEST_F(zeichnungsbild, jedeobjektart) {
     p.fuellen = 5;
     p.schraffieren = 1;
     p.fuellfarbe = {255, 240, 200};
-    (void)d->objektliste.addpolygon(p);
+    (void)tzeichnungsprobe::objekte(*d).addpolygon(p);
 
     tbezier_drwlet b;
     initbezier(b);
     b.xy = {55, 70, 85, 100, 85, 125, 80, 115};
     b.artstrichel = 6;
-    (void)d->objektliste.addbezier(b);
+    (void)tzeichnungsprobe::objekte(*d).addbezier(b);
 
     tbittmap bild("bild");
     ASSERT_TRUE(bild.ladedatei(testdaten() + "/bilder/muster.png", 1, 100));
@@ -111,9 +112,9 @@ TEST_F(zeichnungsbild, jedeobjektart) {
     bild.rb = 30;
     bild.rh = 20;
     bild.setzemitrahmen(5);
-    (void)d->objektliste.addbitmapmit(bild);
-    (void)d->objektliste.addtabelle();
-    (void)d->objektliste.adddiagramm();
+    (void)tzeichnungsprobe::objekte(*d).addbitmapmit(bild);
+    (void)tzeichnungsprobe::objekte(*d).addtabelle();
+    (void)tzeichnungsprobe::objekte(*d).adddiagramm();
 
     ausgangslage();
     d->paint_zuerst();

@@ -104,8 +104,8 @@ protected:
         t.x1 = x;
         t.y1 = y;
         t.chsetnr = static_cast<std::uint8_t>(slot);
-        const int i = d->objektliste.addtext(t);
-        d->objektliste.get(i).ebene = ebene;
+        const int i = tzeichnungsprobe::objekte(*d).addtext(t);
+        tzeichnungsprobe::objekte(*d).get(i).ebene = ebene;
         return i;
     }
     std::string gespeichert(bool nurebene = false, bool alle = false) {
@@ -120,9 +120,9 @@ protected:
     // Each object's record as the model writes it.
     std::vector<std::string> saetze() const {
         std::vector<std::string> s;
-        for (int i = 0; i < d->objektliste.count(); ++i) {
+        for (int i = 0; i < d->objekte().count(); ++i) {
             tzeilenschreiber f;
-            mywrite(d->objektliste.get(i), f);
+            mywrite(d->objekte().get(i), f);
             s.push_back(f.nehmen());
         }
         return s;
@@ -177,8 +177,8 @@ TEST_F(zeichnungsdatei, rundreisezufaelligerzeichnungen) {
                     p.pyg.setzexwert(k, w(zufall));
                     p.pyg.setzeywert(k, w(zufall));
                 }
-                const int j = d->objektliste.addpolygon(p);
-                d->objektliste.get(j).ebene = ebene(zufall);
+                const int j = tzeichnungsprobe::objekte(*d).addpolygon(p);
+                tzeichnungsprobe::objekte(*d).get(j).ebene = ebene(zufall);
                 break;
             }
             default: {
@@ -186,8 +186,8 @@ TEST_F(zeichnungsdatei, rundreisezufaelligerzeichnungen) {
                 for (auto& x : b.xy) {
                     x = w(zufall);
                 }
-                const int j = d->objektliste.addbezier(b);
-                d->objektliste.get(j).ebene = ebene(zufall);
+                const int j = tzeichnungsprobe::objekte(*d).addbezier(b);
+                tzeichnungsprobe::objekte(*d).get(j).ebene = ebene(zufall);
             }
             }
         }
@@ -226,13 +226,14 @@ TEST_F(zeichnungsdatei, geschriebeneobjekteundzustandnachher) {
         linie(3, 3, 4, 4, 5);
         linie(5, 5, 6, 6, 2);
         linie(7, 7, 8, 8, 2);
-        (void)d->undoliste.addgeloescht(false, 2, d->objektliste, d->redoliste);
-        d->objektliste.get(2).geloescht = true;
+        (void)tzeichnungsprobe::undo(*d).addgeloescht(false, 2, tzeichnungsprobe::objekte(*d),
+                                                      tzeichnungsprobe::redo(*d));
+        tzeichnungsprobe::objekte(*d).get(2).geloescht = true;
         d->alsungesichertmarkieren();
         d->setzeartcad(DWLbewegen_);
         if (c.auswahl) {
-            d->objektliste.get(1).janein = 1;
-            d->objektliste.get(2).janein = 1;
+            tzeichnungsprobe::objekte(*d).get(1).janein = 1;
+            tzeichnungsprobe::objekte(*d).get(2).janein = 1;
         }
         const auto s = saetze();
         const rdatei g = zerlegen(gespeichert(c.nurebene, c.alle));
@@ -251,7 +252,7 @@ TEST_F(zeichnungsdatei, geschriebeneobjekteundzustandnachher) {
         }
         EXPECT_EQ(geschrieben, alle);
         EXPECT_EQ(d->gesichert(), c.gesichert);
-        EXPECT_EQ(d->undoliste.count() == 0, c.undoleer);
+        EXPECT_EQ(d->undoschritte().count() == 0, c.undoleer);
     }
 }
 
@@ -264,7 +265,7 @@ TEST_F(zeichnungsdatei, beschaedigtedateiaendertnichts) {
     for (int i = 0; i < 4; ++i) {
         tlinie_drwlet l;
         l.x1 = i;
-        (void)andere->objektliste.addline(l);
+        (void)tzeichnungsprobe::objekte(*andere).addline(l);
     }
     tzeilenschreiber af;
     andere->save(af, false);
@@ -291,9 +292,9 @@ TEST_F(zeichnungsdatei, beschaedigtedateiaendertnichts) {
         EXPECT_EQ(saetze(), vorher);
     }
     EXPECT_TRUE(laden(datei));
-    EXPECT_EQ(d->objektliste.count(), 4);
+    EXPECT_EQ(d->objekte().count(), 4);
     EXPECT_FALSE(laden("kein Drawlet" + n));
-    EXPECT_EQ(d->objektliste.count(), 4);
+    EXPECT_EQ(d->objekte().count(), 4);
 }
 
 TEST_F(zeichnungsdatei, artneunoffeneformundeinzelnestueck) {
@@ -307,7 +308,7 @@ TEST_F(zeichnungsdatei, artneunoffeneformundeinzelnestueck) {
     mitneun.replace(c, 5, n + "3" + n);
     d->nullsetzen();
     ASSERT_TRUE(laden(mitneun));
-    ASSERT_EQ(d->objektliste.count(), 1);
+    ASSERT_EQ(d->objekte().count(), 1);
     EXPECT_EQ(saetze(), s);
     // The open-ended form: each record followed by one line, a kind 0 ends it.
     std::string offen = t.substr(0, p);
@@ -315,7 +316,7 @@ TEST_F(zeichnungsdatei, artneunoffeneformundeinzelnestueck) {
     offen += s[0] + "1" + n + s[0] + "1" + n + "0" + n;
     d->nullsetzen();
     ASSERT_TRUE(laden(offen + "1 & 1" + n + "x" + n));
-    EXPECT_EQ(d->objektliste.count(), 2);
+    EXPECT_EQ(d->objekte().count(), 2);
 }
 
 TEST_F(zeichnungsdatei, fehlendesbildbleibtmitseinemsatz) {
@@ -339,21 +340,21 @@ TEST_F(zeichnungsdatei, ladenineineebeneisteinrueckgaengigschritt) {
     auto quelle = std::make_unique<tdrwlet>("Quelle", tfensterid{}, 3);
     tlinie_drwlet l;
     l.x1 = 99;
-    (void)quelle->objektliste.addline(l);
+    (void)tzeichnungsprobe::objekte(*quelle).addline(l);
     tzeilenschreiber f;
     quelle->save(f, false);
     d->inhostdateigesichert();
     ASSERT_TRUE(laden(f.text(), false, true, true));
     int sichtbar = 0;
-    for (int i = 0; i < d->objektliste.count(); ++i) {
-        const auto& o = d->objektliste.get(i);
+    for (int i = 0; i < d->objekte().count(); ++i) {
+        const auto& o = d->objekte().get(i);
         if (!o.geloescht) {
             ++sichtbar;
             EXPECT_TRUE(o.ebene == 1 || o.linie->x1 == 99);
         }
     }
     EXPECT_EQ(sichtbar, 2);
-    EXPECT_EQ(d->undoliste.count(), 1);
+    EXPECT_EQ(d->undoschritte().count(), 1);
     // An old form is refused into a layer.
     EXPECT_FALSE(laden("0 DRWLET0003" + n + "0" + n + "0 0 0" + n + "0" + n, false, true, true));
 }
@@ -393,18 +394,18 @@ TEST_F(zeichnungsdatei, alteformen) {
     // v = 1: texts with thickness and colour, lines with thickness codes.
     ASSERT_TRUE(laden("1 DRWLET0001" + n + "10 20 0 2 3.5 45 255 0 0" + n + "Alt" + n + "2" + n +
                       "0 0 10 10 2 0 0 255" + n + "0 0 1 1 7 1 1 1" + n));
-    ASSERT_EQ(d->objektliste.count(), 3);
-    const auto& t = *d->objektliste.get(0).texte;
+    ASSERT_EQ(d->objekte().count(), 3);
+    const auto& t = *d->objekte().get(0).texte;
     EXPECT_EQ(t.s_s_t, "Alt");
     EXPECT_EQ(t.wink, 45.0f);
     EXPECT_EQ(t.gross, 3.5f);
     EXPECT_EQ(t.chsetnr, 1);
     EXPECT_EQ(t.ro, 255);
-    EXPECT_EQ(d->objektliste.get(1).linie->penw, 0.35f);
-    EXPECT_EQ(d->objektliste.get(1).linie->myrgb, (rcolor_ext{0, 0, 255}));
-    EXPECT_EQ(d->objektliste.get(1).linie->strichellaenge, 5.0f);
-    EXPECT_EQ(d->objektliste.get(1).linie->rmag, 20.0f);
-    EXPECT_EQ(d->objektliste.get(2).linie->penw, 0.0f);
+    EXPECT_EQ(d->objekte().get(1).linie->penw, 0.35f);
+    EXPECT_EQ(d->objekte().get(1).linie->myrgb, (rcolor_ext{0, 0, 255}));
+    EXPECT_EQ(d->objekte().get(1).linie->strichellaenge, 5.0f);
+    EXPECT_EQ(d->objekte().get(1).linie->rmag, 20.0f);
+    EXPECT_EQ(d->objekte().get(2).linie->penw, 0.0f);
     EXPECT_TRUE(d->gesichert());
 
     // v = 0, reached only from the tool window: the line after the
@@ -414,11 +415,11 @@ TEST_F(zeichnungsdatei, alteformen) {
     ASSERT_TRUE(laden("DRWLET0001" + n + "1" + n + "10 20 0 2 3.5 45" + n + "Null" + n + "1" + n + "0 0 10 10 0" +
                       n));
     tzeichnungsprobe::kommeausladen(*d) = false;
-    ASSERT_EQ(d->objektliste.count(), 2);
-    EXPECT_EQ(d->objektliste.get(0).texte->wink, 90.0f);
-    EXPECT_EQ(d->objektliste.get(0).texte->ro, 10);
-    EXPECT_EQ(d->objektliste.get(1).linie->penw, -1.0f);
-    EXPECT_EQ(d->objektliste.get(1).linie->myrgb, (rcolor_ext{10, 20, 30}));
+    ASSERT_EQ(d->objekte().count(), 2);
+    EXPECT_EQ(d->objekte().get(0).texte->wink, 90.0f);
+    EXPECT_EQ(d->objekte().get(0).texte->ro, 10);
+    EXPECT_EQ(d->objekte().get(1).linie->penw, -1.0f);
+    EXPECT_EQ(d->objekte().get(1).linie->myrgb, (rcolor_ext{10, 20, 30}));
 
     // v = 2 and 3: pen colour line and picture block; v = 3 a shape, filled
     // shapes go behind.
@@ -427,42 +428,42 @@ TEST_F(zeichnungsdatei, alteformen) {
     EXPECT_EQ(d->vorlagen.stifte[1].b, 7);
     ASSERT_TRUE(laden("0 DRWLET0003" + n + "2" + n + "0 0 5 5 1 1 2 3 0" + n + "0 0 9 9 3 1 2 3 2" + n + "1 1 1" +
                       n + "0" + n));
-    ASSERT_EQ(d->objektliste.count(), 2);
-    EXPECT_EQ(d->objektliste.get(0).linie->tuep, 2);
-    EXPECT_EQ(d->objektliste.get(0).linie->penw, 0.5f);
+    ASSERT_EQ(d->objekte().count(), 2);
+    EXPECT_EQ(d->objekte().get(0).linie->tuep, 2);
+    EXPECT_EQ(d->objekte().get(0).linie->penw, 0.5f);
 
     // v = 4: texts without thickness, widths in mm, pen widths; wide lines go behind.
     ASSERT_TRUE(laden("1 DRWLET0004" + n + "1 2 0 4.5 30 1 2 3" + n + "Vier" + n + "2" + n + "0 0 1 1 0.3 4 5 6 0" +
                       n + "0 0 1 1 2.5 4 5 6 0" + n + "1 1 1" + n + "0.1 0.2 0.3" + n + "0" + n));
-    ASSERT_EQ(d->objektliste.count(), 3);
-    EXPECT_EQ(d->objektliste.get(0).linie->penw, 2.5f);
-    EXPECT_EQ(d->objektliste.get(1).texte->gross, 4.5f);
-    EXPECT_EQ(d->objektliste.get(1).texte->wink, 30.0f);
-    EXPECT_EQ(d->objektliste.get(1).texte->bl, 3);
+    ASSERT_EQ(d->objekte().count(), 3);
+    EXPECT_EQ(d->objekte().get(0).linie->penw, 2.5f);
+    EXPECT_EQ(d->objekte().get(1).texte->gross, 4.5f);
+    EXPECT_EQ(d->objekte().get(1).texte->wink, 30.0f);
+    EXPECT_EQ(d->objekte().get(1).texte->bl, 3);
     EXPECT_EQ(d->vorlagen.stifte[2].penwidth, 0.3f);
 
     // v = 5 ("0004" and ".5"): the full line record, nothing moved.
     ASSERT_TRUE(laden("0 DRWLET0004.5" + n + "2" + n + "0 0 1 1 2.5 4 5 6 0 7.5 2 128 30" + n +
                       "0 0 1 1 0.3 4 5 6 2 7.5 2 128 30" + n + "1 1 1" + n + "0.1 0.2 0.3" + n + "0" + n));
-    ASSERT_EQ(d->objektliste.count(), 2);
-    const auto& l = *d->objektliste.get(0).linie;
+    ASSERT_EQ(d->objekte().count(), 2);
+    const auto& l = *d->objekte().get(0).linie;
     EXPECT_EQ(l.penw, 2.5f);
     EXPECT_EQ(l.strichellaenge, 7.5f);
     EXPECT_EQ(l.artstrichel, 2);
     EXPECT_EQ(l.mybits1, 128);
     EXPECT_EQ(l.rmag, 30.0f);
-    EXPECT_EQ(d->objektliste.get(1).linie->tuep, 2);
+    EXPECT_EQ(d->objekte().get(1).linie->tuep, 2);
 
     // Cut short: refused, nothing changed.
     EXPECT_FALSE(laden("0 DRWLET0004.5" + n + "2" + n + "0 0 1 1 2.5 4 5 6 0 7.5 2 128 30" + n));
-    EXPECT_EQ(d->objektliste.count(), 2);
+    EXPECT_EQ(d->objekte().count(), 2);
 
     // Colours beyond every whole-number range or not numbers at all give a
     // byte, as small ones do (the low byte of the whole part).
     ASSERT_TRUE(laden("0 DRWLET0001" + n + "1" + n + "0 0 10 10 2 1e300 Nan 4097.9" + n));
-    ASSERT_EQ(d->objektliste.count(), 1);
-    EXPECT_EQ(d->objektliste.get(0).linie->myrgb.b, 1);
-    EXPECT_EQ(d->objektliste.get(0).linie->myrgb.g, 0);
+    ASSERT_EQ(d->objekte().count(), 1);
+    EXPECT_EQ(d->objekte().get(0).linie->myrgb.b, 1);
+    EXPECT_EQ(d->objekte().get(0).linie->myrgb.g, 0);
 }
 
 }  // namespace

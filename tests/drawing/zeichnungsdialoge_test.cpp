@@ -47,7 +47,7 @@ protected:
         for (int x : e) {
             testlinie(*d, x, 0, x + 1, 1, 0, x);
         }
-        return d->objektliste.count();
+        return d->objekte().count();
     }
     // The n-th combo box of a dialog run (0-based), 0 when none.
     static int kombi(const rdialoglauf& l, int n) {
@@ -60,16 +60,16 @@ protected:
     }
     std::vector<int> ebenenliste() const {
         std::vector<int> e;
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            if (!d->objektliste.get(i).geloescht) {
-                e.push_back(d->objektliste.get(i).ebene);
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            if (!tzeichnungsprobe::objekte(*d).get(i).geloescht) {
+                e.push_back(d->objekte().get(i).ebene);
             }
         }
         return e;
     }
     void markieren(std::initializer_list<int> i) {
         for (int x : i) {
-            d->objektliste.get(x).janein = 1;
+            tzeichnungsprobe::objekte(*d).get(x).janein = 1;
         }
     }
 };
@@ -97,8 +97,8 @@ TEST_F(zeichnungsdialoge, sichernschreibtundmarkiertnachauswahl) {
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
-        d->objektliste.Clear();
-        d->undoliste.Clear();
+        tzeichnungsprobe::objekte(*d).Clear();
+        tzeichnungsprobe::undo(*d).Clear();
         ebenen({1, 2, 3});
         std::array<bool, ebenenanzahl> weg{};
         weg[4] = true;
@@ -123,7 +123,7 @@ TEST_F(zeichnungsdialoge, sichernschreibtundmarkiertnachauswahl) {
         EXPECT_EQ(anzahlzeile(t), c.geschrieben + 1);
         EXPECT_EQ(t.find("DRWLET0005\t"), 0u);
         EXPECT_EQ(d->gesichert(), c.gesichert);
-        EXPECT_EQ(d->undoliste.count(), c.undo);
+        EXPECT_EQ(d->undoschritte().count(), c.undo);
         EXPECT_EQ(d->etwasselektiert(), c.nochausgewaehlt);
         d->allesabwaehlen();
     }
@@ -160,12 +160,12 @@ TEST_F(zeichnungsdialoge, schreibfehlerlaesstaltedateiunddiezeichnung) {
         EXPECT_FALSE(gesichert);
         EXPECT_EQ(dateiinhalt(name), "ALT");
         EXPECT_FALSE(d->gesichert());
-        EXPECT_EQ(d->undoliste.count(), 1);
+        EXPECT_EQ(d->undoschritte().count(), 1);
         EXPECT_EQ(boxen.gezeigt, (std::vector<std::string>{"Fehler|Fehler beim Speichern der Datei |alt.dlt |"}));
     }
     EXPECT_GE(fehler, 3);
     EXPECT_TRUE(d->gesichert());
-    EXPECT_EQ(d->undoliste.count(), 0);
+    EXPECT_EQ(d->undoschritte().count(), 0);
     EXPECT_EQ(anzahlzeile(dateiinhalt(name)), 2);
 }
 
@@ -176,7 +176,7 @@ TEST_F(zeichnungsdialoge, ladenneuundhinzuaufstufeeins) {
     const std::string name = ordner + "q.dlt";
     datei(true, name);
     ASSERT_TRUE(d->werkzeugbefehl(133));
-    d->objektliste.Clear();
+    tzeichnungsprobe::objekte(*d).Clear();
     ebenen({1, 1, 1});
     struct rfall {
         const char* name;
@@ -201,7 +201,7 @@ TEST_F(zeichnungsdialoge, ladenneuundhinzuaufstufeeins) {
         boxen.antworten.assign(c.antworten.begin(), c.antworten.end());
         datei(true, name);
         EXPECT_EQ(d->werkzeugbefehl(132), c.geladen);
-        EXPECT_EQ(static_cast<int>(d->objektliste.count()), c.objekte);
+        EXPECT_EQ(static_cast<int>(d->objekte().count()), c.objekte);
         if (c.geladen) {
             EXPECT_TRUE(d->gesichert());
             EXPECT_FALSE(tzeichnungsprobe::kommeausladen(*d));
@@ -216,7 +216,7 @@ TEST_F(zeichnungsdialoge, beschaedigtedateiaendertnichts) {
     datei(true, name);
     ASSERT_TRUE(d->werkzeugbefehl(133));
     const std::string ganz = dateiinhalt(name);
-    d->objektliste.Clear();
+    tzeichnungsprobe::objekte(*d).Clear();
     ebenen({4, 4});
     d->inhostdateigesichert();
     // Cut after every line: refused with a message, the drawing stays.
@@ -268,7 +268,7 @@ TEST_F(zeichnungsdialoge, unlesbarezahlbeendetdasladen) {
         }
     }
     ASSERT_EQ(werte.size(), 3u);
-    d->objektliste.Clear();
+    tzeichnungsprobe::objekte(*d).Clear();
     ebenen({4, 4});
     const std::string vorher = ordner + "vorher.dlt";
     datei(true, vorher);
@@ -333,7 +333,7 @@ TEST_F(zeichnungsdialoge, ebeneladenisteinrueckgaengigschritt) {
     const std::string name = ordner + "q.dlt";
     datei(true, name);
     ASSERT_TRUE(d->werkzeugbefehl(133));
-    d->objektliste.Clear();
+    tzeichnungsprobe::objekte(*d).Clear();
     ebenen({1, 4, 4, 4});
     d->inhostdateigesichert();
     const rdialoglauf haupt = aufbau([&] { d->werkzeugbefehl(143); });
@@ -350,7 +350,7 @@ TEST_F(zeichnungsdialoge, ebeneladenisteinrueckgaengigschritt) {
     EXPECT_TRUE(d->werkzeugbefehl(143));
     EXPECT_EQ(ebenenliste(), (std::vector<int>{1, 4, 4}));
     EXPECT_FALSE(d->gesichert());
-    ASSERT_EQ(d->undoliste.count(), 1);
+    ASSERT_EQ(d->undoschritte().count(), 1);
     ASSERT_TRUE(d->undobefehl());
     EXPECT_EQ(ebenenliste(), (std::vector<int>{1, 4, 4, 4}));
     // An old format is refused onto a layer.
@@ -459,30 +459,30 @@ TEST_F(stiftdialog, aktuellerstiftdrueckterdenknopf) {
 TEST_F(stiftdialog, stiftknopfmitauswahl) {
     const int a = testlinie(*d, 0, 0, 10, 10);
     testlinie(*d, 0, 5, 10, 5);
-    d->objektliste.get(a).linie->penw = 0.5f;
-    d->objektliste.get(a).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(a).linie->penw = 0.5f;
+    tzeichnungsprobe::objekte(*d).get(a).janein = 1;
     const rdialoglauf lauf = aufbau([&] { d->werkzeugbefehl(135); });
     EXPECT_EQ(lauf.titel, "Farbe und Linien für selektierte Objekte");
     // Cancelled: the pen and the button stay the old ones.
     EXPECT_EQ(d->vorlagen.aktstift, 1);
     EXPECT_EQ(d->werkzeug().stiftknopf(), 134);
-    EXPECT_EQ(d->objektliste.get(a).janein, 1);
+    EXPECT_EQ(d->objekte().get(a).janein, 1);
     // A negative width asks again with 0; then 0.7 for the selected line only.
     const int breite = feld(lauf, 0);
     dialoge.antworten.push_back(tdialogantwort().text(breite, "-2").klick(id(lauf, "&OK")));
     dialoge.antworten.push_back(tdialogantwort().text(breite, "0.7").klick(id(lauf, "&OK")));
     const std::size_t vorher = dialoge.laeufe.size();
-    const float andere = d->objektliste.get(a + 1).linie->penw;
+    const float andere = d->objekte().get(a + 1).linie->penw;
     d->werkzeugbefehl(135);
     EXPECT_EQ(dialoge.laeufe.size(), vorher + 2);
-    EXPECT_FLOAT_EQ(d->objektliste.get(a).linie->penw, 0.7f);
-    EXPECT_FLOAT_EQ(d->objektliste.get(a + 1).linie->penw, andere);
+    EXPECT_FLOAT_EQ(d->objekte().get(a).linie->penw, 0.7f);
+    EXPECT_FLOAT_EQ(d->objekte().get(a + 1).linie->penw, andere);
     EXPECT_EQ(d->vorlagen.aktstift, 2);
     EXPECT_EQ(d->werkzeug().stiftknopf(), 135);
     EXPECT_FALSE(d->etwasselektiert());
     EXPECT_FALSE(d->gesichert());
     ASSERT_TRUE(d->undobefehl());
-    EXPECT_FLOAT_EQ(d->objektliste.get(a).linie->penw, 0.5f);
+    EXPECT_FLOAT_EQ(d->objekte().get(a).linie->penw, 0.5f);
     // Nothing selected: no question, the pen changes.
     const std::size_t laeufe = dialoge.laeufe.size();
     d->werkzeugbefehl(136);
@@ -520,7 +520,7 @@ TEST_F(zeichnungsdialoge, allesmarkieren) {
         {"Ebene 5 ausgeblendet", 0, 5, {1, 1, 1, 0, 0}},
     };
     ebenen({1, 3, 3, 5, 1});
-    d->objektliste.get(4).geloescht = true;
+    tzeichnungsprobe::objekte(*d).get(4).geloescht = true;
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
         d->allesabwaehlen();
@@ -529,8 +529,8 @@ TEST_F(zeichnungsdialoge, allesmarkieren) {
         d->setzeartcad(DWLsololinie_);
         d->werkzeugbefehl(107);
         std::vector<int> ist;
-        for (int i = 0; i < d->objektliste.count(); ++i) {
-            ist.push_back(d->objektliste.get(i).janein);
+        for (int i = 0; i < d->objekte().count(); ++i) {
+            ist.push_back(d->objekte().get(i).janein);
         }
         EXPECT_EQ(ist, c.soll);
         EXPECT_EQ(d->getartcad(), DWLbewegen_);
@@ -544,11 +544,11 @@ TEST_F(zeichnungsdialoge, schriftgroessennachneuenbildkoordinaten) {
     inittext(t);
     t.s_s_t = "A";
     t.gross = 3.0f;
-    const int waagrecht = d->objektliste.addtext(t);
+    const int waagrecht = tzeichnungsprobe::objekte(*d).addtext(t);
     t.wink = 90.0f;
     t.gross = 2.0f;
-    const int senkrecht = d->objektliste.addtext(t);
-    const auto gross = [&](int i) { return d->objektliste.get(i).texte->gross; };
+    const int senkrecht = tzeichnungsprobe::objekte(*d).addtext(t);
+    const auto gross = [&](int i) { return tzeichnungsprobe::objekte(*d).get(i).texte->gross; };
     // A wheel zoom halving x: horizontal texts double, asked nothing.
     d->getschriftgroessenanpassen(100, 50);
     d->schriftgroessenanpassen(50, 50, true);
@@ -577,7 +577,7 @@ TEST_F(zeichnungsdialoge, schriftgroessennachneuenbildkoordinaten) {
 TEST_F(zeichnungsdialoge, ausdehnungallerobjekte) {
     testlinie(*d, -5, 2, 3, 40);
     const int weg = testlinie(*d, 500, 500, 600, 600);
-    d->objektliste.get(weg).geloescht = true;
+    tzeichnungsprobe::objekte(*d).get(weg).geloescht = true;
     double x1 = 0, x2 = 1, y1 = 0, y2 = 1;
     d->minmaxbestimmen(x1, x2, y1, y2, 0);
     EXPECT_EQ(std::vector<double>({x1, x2, y1, y2}), std::vector<double>({-5, 3, 0, 40}));
@@ -642,7 +642,7 @@ TEST_F(ebenendialog, ebenenwahl) {
     EXPECT_EQ(d->aktzeichenebene(), 1);
     EXPECT_FALSE(ucollec.auswahlgleichzeichenebene);
     // Selection layer 3 with a selection: deselected on OK, status written.
-    d->objektliste.get(0).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(0).janein = 1;
     ebenendialogmit(tdialogantwort().auswahl(zliste, 1).auswahl(aliste, 3).klick(id(haupt, "&OK")));
     EXPECT_EQ(d->aktzeichenebene(), 2);
     EXPECT_EQ(ucollec.aktzeichenebene, 2);
@@ -688,7 +688,7 @@ TEST_F(ebenendialog, aktionen) {
                          id(loeschen, "&OK"))});
     EXPECT_TRUE(gemeldet("Hinweis", "Nichts selektiert!"));
     EXPECT_EQ(ebenenliste(), (std::vector<int>{1, 3}));
-    ASSERT_EQ(d->undoliste.count(), 1);
+    ASSERT_EQ(d->undoschritte().count(), 1);
     ASSERT_TRUE(d->undobefehl());
     EXPECT_EQ(ebenenliste(), (std::vector<int>{1, 2, 2, 3, 5}));
 

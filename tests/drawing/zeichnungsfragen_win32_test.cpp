@@ -227,12 +227,12 @@ TEST_F(zeichnungsfragen, vervielfaeltigenmitfalscheranzahl) {
     } faelle[] = {{"zero", L"0", L"Anzahl <= 0 !", L"1"}, {"too many", L"1001", L"Anzahl > 1000 !", L"1000"}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        d->objektliste.Clear();
-        d->undoliste.Clear();
-        d->redoliste.Clear();
+        tzeichnungsprobe::objekte(*d).Clear();
+        tzeichnungsprobe::undo(*d).Clear();
+        tzeichnungsprobe::redo(*d).Clear();
         const int i = testlinie(*d, 10, 20, 30, 40);
         d->setzeartcad(DWLbewegen_);
-        d->objektliste.get(i).janein = 1;
+        tzeichnungsprobe::objekte(*d).get(i).janein = 1;
         d->setes_ist_was_selektiert(true);
         thaken h;
         ASSERT_TRUE(h.da());
@@ -254,9 +254,9 @@ TEST_F(zeichnungsfragen, vervielfaeltigenmitfalscheranzahl) {
         ASSERT_FALSE(h.gesehen[2].felder.empty());
         EXPECT_EQ(ohneblanks(h.gesehen[2].felder[0]), f.wieder);
 
-        ASSERT_EQ(d->objektliste.count(), 3);
+        ASSERT_EQ(d->objekte().count(), 3);
         for (int k = 1; k <= 2; ++k) {
-            const auto& l = *d->objektliste.get(k).linie;
+            const auto& l = *d->objekte().get(k).linie;
             EXPECT_DOUBLE_EQ(l.x1, 10 + 5 * k);
             EXPECT_DOUBLE_EQ(l.y1, 20 - 3 * k);
             EXPECT_DOUBLE_EQ(l.x2, 30 + 5 * k);
@@ -264,22 +264,22 @@ TEST_F(zeichnungsfragen, vervielfaeltigenmitfalscheranzahl) {
         }
         ASSERT_TRUE(d->werkzeugbefehl(108));
         int da = 0;
-        for (int k = 0; k < d->objektliste.count(); ++k) {
-            da += d->objektliste.get(k).geloescht ? 0 : 1;
+        for (int k = 0; k < d->objekte().count(); ++k) {
+            da += tzeichnungsprobe::objekte(*d).get(k).geloescht ? 0 : 1;
         }
         EXPECT_EQ(da, 1) << "one undo takes back every copy";
     }
 
     // Cancelled: no copy, no undo step.
-    d->objektliste.get(0).janein = 1;
+    tzeichnungsprobe::objekte(*d).get(0).janein = 1;
     d->setes_ist_was_selektiert(true);
-    const int vorher = d->objektliste.count(), schritte = d->undoliste.count();
+    const int vorher = d->objekte().count(), schritte = d->undoschritte().count();
     thaken h;
     h.antwort = [](HWND w, const rfenster&) { knopf(w, L"Abbruch"); };
     EXPECT_FALSE(d->werkzeugbefehl(130));
     EXPECT_EQ(h.gesehen.size(), 1u);
-    EXPECT_EQ(d->objektliste.count(), vorher);
-    EXPECT_EQ(d->undoliste.count(), schritte);
+    EXPECT_EQ(d->objekte().count(), vorher);
+    EXPECT_EQ(d->undoschritte().count(), schritte);
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ struct tzeichnungsprobe {
     // A load as the tool window's: older file forms are read.
     static bool& kommeausladen(tdrwlet& d) { return d.kommeausladen_; }
     static bool& war_in_domausrad(tdrwlet& d) { return d.war_in_domausrad_; }
+    // The objects and undo steps built or changed as a case needs them.
+    static TObjektliste& objekte(tdrwlet& d) { return d.objektliste; }
+    static TUndoliste& undo(tdrwlet& d) { return d.undoliste; }
+    static TUndoliste& redo(tdrwlet& d) { return d.redoliste; }
 };
 
 // The view of the drawing tests: the screen device, 128 pixels to the
@@ -40,7 +44,7 @@ inline int testlinie(tdrwlet& d, double x1, double y1, double x2, double y2, int
     l.x2 = x2;
     l.y2 = y2;
     l.tuep = tuep;
-    const int i = d.objektliste.addline(l);
-    d.objektliste.get(i).ebene = ebene;
+    const int i = tzeichnungsprobe::objekte(d).addline(l);
+    tzeichnungsprobe::objekte(d).get(i).ebene = ebene;
     return i;
 }

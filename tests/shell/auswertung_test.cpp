@@ -14,8 +14,8 @@
 #include "drawing/editor/zeichnung.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/ganglinien.h"
-#include "evaluation/schnitt.h"
 #include "evaluation/linearpot.h"
+#include "evaluation/schnitt.h"
 #include "legends/legendeneinstellungen.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/eingabe.h"
@@ -25,8 +25,9 @@
 #include "shell/befehle.h"
 #include "shell/laden.h"
 #include "shell/projektbloecke.h"
-#include "tests/shell/shell_hilfe.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "tests/fehlerdateisystem.h"
+#include "tests/shell/shell_hilfe.h"
 #include "tests/testdaten.h"
 
 namespace auswertung_test {
@@ -355,8 +356,8 @@ TEST_F(auswertungtest, beschaedigtedateiaendertnichts) {
     ASSERT_EQ(auswertunglesen(breitetabelle, false), tauswertunglesen::gelesen);
     const tdrwlet* plan = blattobjekte.hauptzeichnung->drwlet();
     std::vector<tcollecart> arten;
-    for (int i = 0; i < plan->objektliste.count(); ++i) {
-        arten.push_back(plan->objektliste.get(i).art);
+    for (int i = 0; i < plan->objekte().count(); ++i) {
+        arten.push_back(plan->objekte().get(i).art);
     }
     EXPECT_EQ(arten, (std::vector<tcollecart>{tcollecart::cl_linie_, tcollecart::cl_text_, tcollecart::cl_poly_,
                                               tcollecart::cl_diagramm_}));

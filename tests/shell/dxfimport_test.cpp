@@ -7,6 +7,7 @@
 #include "drawing/editor/zeichnung.h"
 #include "platform/headless/dialoge.h"
 #include "shell/befehle.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace dxfimport_test {
@@ -44,8 +45,8 @@ TEST_F(dxfimporttest, karteindieplanzeichnung) {
     EXPECT_TRUE(z.werkzeugbefehl(131));
     abbruchdialog.reset();
     EXPECT_EQ(system->piepser, 0);
-    ASSERT_EQ(z.objektliste.count(), 1);
-    const tlinie_drwlet& l = *z.objektliste.get(0).linie;
+    ASSERT_EQ(z.objekte().count(), 1);
+    const tlinie_drwlet& l = *z.objekte().get(0).linie;
     const double f = std::min((plan.xm2 - plan.xm1) / 2, (plan.ym2 - plan.ym1) / 1);
     EXPECT_NEAR(l.x1, plan.xm1, 1e-6);
     EXPECT_NEAR(l.y1, plan.ym1, 1e-6);
@@ -53,7 +54,7 @@ TEST_F(dxfimporttest, karteindieplanzeichnung) {
     EXPECT_NEAR(l.y2, plan.ym1 + f, 1e-6);
     EXPECT_FALSE(blattobjekte.hauptzeichnung->gesichert());
     EXPECT_TRUE(z.werkzeugbefehl(108));
-    EXPECT_TRUE(z.objektliste.get(0).geloescht);
+    EXPECT_TRUE(z.objekte().get(0).geloescht);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shell/info.h"
 #include "shell/laden.h"
 #include "shell/projektbloecke.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace kopfzeichnung_test {
@@ -50,7 +51,7 @@ int kopflinie(rcolor_ext farbe) {
     l.y1 = 20;
     l.y2 = 40;
     l.myrgb = farbe;
-    return kopf().objektliste.addline(l);
+    return tzeichnungsprobe::objekte(kopf()).addline(l);
 }
 
 bool gemalt(const std::vector<rprimitiv>& l, rcolor_ext farbe) {
@@ -102,7 +103,7 @@ TEST_F(kopfzeichnungtest, gemaltundmitdemrechtenrand) {
         EXPECT_TRUE(gemalt(zeichnen(m), farbe));
     }
     const double vorher = plan.blattbreite;
-    auto x = [&] { return kopf().objektliste.get(i).linie->x1; };
+    auto x = [&] { return tzeichnungsprobe::objekte(kopf()).get(i).linie->x1; };
     EXPECT_EQ(x(), vorher - 10);
     plan.blattbreite = vorher + 100;
     (void)zeichnen(tdarstellung::netz);
@@ -145,7 +146,7 @@ TEST_F(kopfzeichnungtest, auswertungsdateihaeltdenkopf) {
     } abmelden;
     bloecke().zeichnungen[3].anschliessen(&kopf());
     kopflinie({1, 2, 3});
-    kopf().objektliste.get(0).ebene = 5;
+    tzeichnungsprobe::objekte(kopf()).get(0).ebene = 5;
     kopf().kopfbreiteinmm = plan.blattbreite;
     befehlausfuehren(102);
     std::ifstream da3(std::filesystem::path(kvr).replace_extension(".da3"), std::ios::binary);
@@ -165,8 +166,8 @@ TEST_F(kopfzeichnungtest, auswertungsdateihaeltdenkopf) {
     kopf().nullsetzen();
     ASSERT_TRUE(kopf().keineobjekte());
     ASSERT_TRUE(laden(kvr));
-    ASSERT_EQ(kopf().objektliste.count(), 1);
-    const auto& o = kopf().objektliste.get(0);
+    ASSERT_EQ(kopf().objekte().count(), 1);
+    const auto& o = kopf().objekte().get(0);
     EXPECT_EQ(o.ebene, 5);
     EXPECT_EQ(o.linie->x1, plan.blattbreite - 10);
     EXPECT_EQ(o.linie->myrgb, (rcolor_ext{1, 2, 3}));

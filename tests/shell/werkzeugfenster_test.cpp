@@ -3,6 +3,7 @@
 #include "drawing/editor/zeichnung.h"
 #include "shell/befehle.h"
 #include "shell/zeichnungsblatt.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace werkzeugfenster_test {
@@ -48,14 +49,14 @@ TEST_F(werkzeugfenstertest, knoepfewirkenundschliessenschaltetaus) {
     // A selected line deleted by its button, back by Undo; a tool button.
     tlinie_drwlet l;
     l.x2 = l.y2 = 1;
-    const int a = z.objektliste.addline(l);
+    const int a = tzeichnungsprobe::objekte(z).addline(l);
     system->piepser = 0;
     ASSERT_TRUE(oberflaeche.klicken(f, 101));
-    z.objektliste.get(a).janein = 1;
+    tzeichnungsprobe::objekte(z).get(a).janein = 1;
     ASSERT_TRUE(oberflaeche.klicken(f, 103));
-    EXPECT_TRUE(z.objektliste.get(a).geloescht);
+    EXPECT_TRUE(z.objekte().get(a).geloescht);
     ASSERT_TRUE(oberflaeche.klicken(f, 108));
-    EXPECT_FALSE(z.objektliste.get(a).geloescht);
+    EXPECT_FALSE(z.objekte().get(a).geloescht);
     ASSERT_TRUE(oberflaeche.klicken(f, 117));
     EXPECT_EQ(z.getartcad(), DWLrechteck_);
     EXPECT_TRUE(oberflaeche.gedrueckt(f, 117));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/befehle.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace zeichnungen_test {
@@ -21,8 +22,8 @@ void linie(tdrwlet& d, rcolor_ext farbe, bool auswaehlen) {
     l.x2 = plan.xm2;
     l.y2 = plan.ym2;
     l.myrgb = farbe;
-    const int i = d.objektliste.addline(l);
-    d.objektliste.get(i).janein = auswaehlen ? 1 : 0;
+    const int i = tzeichnungsprobe::objekte(d).addline(l);
+    tzeichnungsprobe::objekte(d).get(i).janein = auswaehlen ? 1 : 0;
     if (auswaehlen) {
         d.setes_ist_was_selektiert(true);
     }

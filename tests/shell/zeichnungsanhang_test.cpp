@@ -141,7 +141,7 @@ protected:
         mausnachricht(tmausart::linksauf, 200, 250);
         d.setzeartcad(DWLbewegen_);
         d.hide();
-        EXPECT_EQ(d.objektliste.count(), 1);
+        EXPECT_EQ(d.objekte().count(), 1);
         EXPECT_FALSE(d.gesichert());
         return {d.pixelzuweltx(100), d.pixelzuwelty(200), d.pixelzuweltx(200), d.pixelzuwelty(250)};
     }
@@ -161,8 +161,8 @@ protected:
     // The plan drawing holds exactly that line.
     void liniezurueck(const std::vector<double>& soll) {
         tdrwlet& d = planzeichnung();
-        ASSERT_EQ(d.objektliste.count(), 1);
-        const auto& o = d.objektliste.get(0);
+        ASSERT_EQ(d.objekte().count(), 1);
+        const auto& o = d.objekte().get(0);
         ASSERT_EQ(o.art, tcollecart::cl_linie_);
         const auto& l = *o.linie;
         const double ist[] = {l.x1, l.y1, l.x2, l.y2};
@@ -202,8 +202,8 @@ TEST_F(zeichnungsanhangtest, gezeichnetesobjektkommtmitderauswertungsdateizuruec
     liniezurueck(linie);
     EXPECT_TRUE(planzeichnung().gesichert());
     // The other drawings stay empty.
-    EXPECT_EQ(blattobjekte.schnittzeichnung->drwlet()->objektliste.count(), 0);
-    EXPECT_EQ(blattobjekte.zeitzeichnung->drwlet()->objektliste.count(), 0);
+    EXPECT_EQ(blattobjekte.schnittzeichnung->drwlet()->objekte().count(), 0);
+    EXPECT_EQ(blattobjekte.zeitzeichnung->drwlet()->objekte().count(), 0);
 }
 
 TEST_F(zeichnungsanhangtest, gezeichnetesobjektkommtausderbegleitdatei) {
@@ -260,7 +260,7 @@ TEST_F(zeichnungsanhangtest, unlesbarerzeichnungswertnenntdateiundzeile) {
         EXPECT_EQ(boxen.gezeigt.back(), f.begleit ? "Fehler|Datei ungeeignet !|" + da2 + wo + "|OK      |"
                                                   : "Fehler|Fehler beim Lesen der Datei |" + da3 + " " + wo +
                                                         "Die Auswertung wurde nicht übernommen !||OK      |");
-        EXPECT_EQ(planzeichnung().objektliste.count(), 0);
+        EXPECT_EQ(planzeichnung().objekte().count(), 0);
         EXPECT_EQ(projekt.begleitweltfenster, false);
         std::filesystem::remove(f.begleit ? da2 : da3);
     }
@@ -341,8 +341,8 @@ TEST_F(zeichnungsanhangtest, handgeschriebenebegleitdateien) {
         // The drawings: one line in the plan, nothing in the section
         // drawing and the title block.
         liniezurueck({100, 50, 900, 600});
-        EXPECT_EQ(blattobjekte.schnittzeichnung->drwlet()->objektliste.count(), 0);
-        EXPECT_EQ(blattobjekte.kopfzeichnung->drwlet()->objektliste.count(), 0);
+        EXPECT_EQ(blattobjekte.schnittzeichnung->drwlet()->objekte().count(), 0);
+        EXPECT_EQ(blattobjekte.kopfzeichnung->drwlet()->objekte().count(), 0);
         // The layer sets from version 3 on.
         if (version >= 3) {
             EXPECT_EQ(b.hauptzeichnung().zuerstzuletztbits(), 3);
@@ -375,7 +375,7 @@ TEST_F(zeichnungsanhangtest, ohnebitsblockallesichtbar) {
         ASSERT_TRUE(laden(kvr));
         EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
         EXPECT_TRUE(planzeichnung().getmitdrwletzuerstzuletzt());
-        EXPECT_GT(planzeichnung().objektliste.count(), 0);
+        EXPECT_GT(planzeichnung().objekte().count(), 0);
         for (tdrwlet* d : {&planzeichnung(), blattobjekte.schnittzeichnung->drwlet()}) {
             EXPECT_EQ(d->get_drwlet_zuzerst_zuletzt_bits(), tdrwlet::allebits);
             EXPECT_EQ(d->get_drwlet_ebenen_darstellen_bits(), tdrwlet::allebits);
@@ -431,13 +431,13 @@ TEST_F(zeichnungsanhangtest, abgelehntedateilaesstrueckgaengigundwiederholen) {
         strichziehen(100, 200, 200, 250);
         strichziehen(120, 60, 300, 90);
         tdrwlet& d = planzeichnung();
-        ASSERT_EQ(d.objektliste.count(), 2);
+        ASSERT_EQ(d.objekte().count(), 2);
         ASSERT_TRUE(d.undobefehl());
-        ASSERT_TRUE(d.objektliste.get(1).geloescht);
-        const double x2 = d.objektliste.get(1).linie->x2;
-        ASSERT_EQ(d.undoliste.count(), 1);
-        ASSERT_EQ(d.redoliste.count(), 1);
-        const std::string undotext = d.undoliste.gettext(), redotext = d.redoliste.gettext();
+        ASSERT_TRUE(d.objekte().get(1).geloescht);
+        const double x2 = d.objekte().get(1).linie->x2;
+        ASSERT_EQ(d.undoschritte().count(), 1);
+        ASSERT_EQ(d.redoschritte().count(), 1);
+        const std::string undotext = d.undoschritte().gettext(), redotext = d.redoschritte().gettext();
         boxen.gezeigt.clear();
 
         switch (fall.weg) {
@@ -468,22 +468,22 @@ TEST_F(zeichnungsanhangtest, abgelehntedateilaesstrueckgaengigundwiederholen) {
         }
         }
 
-        ASSERT_EQ(d.objektliste.count(), 2);
-        EXPECT_FALSE(d.objektliste.get(0).geloescht);
-        EXPECT_TRUE(d.objektliste.get(1).geloescht);
+        ASSERT_EQ(d.objekte().count(), 2);
+        EXPECT_FALSE(d.objekte().get(0).geloescht);
+        EXPECT_TRUE(d.objekte().get(1).geloescht);
         EXPECT_FALSE(d.gesichert());
-        ASSERT_EQ(d.undoliste.count(), 1);
-        ASSERT_EQ(d.redoliste.count(), 1);
-        EXPECT_EQ(d.undoliste.gettext(), undotext);
-        EXPECT_EQ(d.redoliste.gettext(), redotext);
+        ASSERT_EQ(d.undoschritte().count(), 1);
+        ASSERT_EQ(d.redoschritte().count(), 1);
+        EXPECT_EQ(d.undoschritte().gettext(), undotext);
+        EXPECT_EQ(d.redoschritte().gettext(), redotext);
         // Redo brings the second line back where it was, undo takes both.
         ASSERT_TRUE(d.redobefehl());
-        EXPECT_FALSE(d.objektliste.get(1).geloescht);
-        EXPECT_DOUBLE_EQ(d.objektliste.get(1).linie->x2, x2);
+        EXPECT_FALSE(d.objekte().get(1).geloescht);
+        EXPECT_DOUBLE_EQ(d.objekte().get(1).linie->x2, x2);
         ASSERT_TRUE(d.undobefehl());
         ASSERT_TRUE(d.undobefehl());
-        EXPECT_TRUE(d.objektliste.get(0).geloescht);
-        EXPECT_TRUE(d.objektliste.get(1).geloescht);
+        EXPECT_TRUE(d.objekte().get(0).geloescht);
+        EXPECT_TRUE(d.objekte().get(1).geloescht);
         EXPECT_FALSE(d.undobefehl());
     }
 }

@@ -15,6 +15,7 @@
 #include "shell/befehle.h"
 #include "shell/laden.h"
 #include "shell/projektbloecke.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "tests/graphics/blatt.h"
 #include "tests/shell/shell_hilfe.h"
 #include "tests/testdaten.h"
@@ -107,9 +108,9 @@ protected:
     }
     std::vector<std::string> saetze() const {
         std::vector<std::string> s;
-        for (int i = 0; i < plan->objektliste.count(); ++i) {
+        for (int i = 0; i < plan->objekte().count(); ++i) {
             tzeilenschreiber f;
-            mywrite(plan->objektliste.get(i), f);
+            mywrite(plan->objekte().get(i), f);
             s.push_back(f.nehmen());
         }
         return s;
@@ -119,15 +120,16 @@ protected:
 TEST_F(zeichnungsbloecke, dieplanzeichnunghaeltihrenblock) {
     mitauswertung(fixtur("v9.da3"));
     ASSERT_TRUE(laden(kvr));
-    ASSERT_GT(plan->objektliste.count(), 0);
+    ASSERT_GT(plan->objekte().count(), 0);
     const auto gelesen = saetze();
     // A selection in the select tool: the evaluation file still gets every
     // object, and the drawing's undo stays.
     plan->setzeartcad(DWLbewegen_);
-    plan->objektliste.get(0).janein = 1;
-    (void)plan->undoliste.addbewegt(false, 0, plan->objektliste, plan->redoliste);
+    tzeichnungsprobe::objekte(*plan).get(0).janein = 1;
+    (void)tzeichnungsprobe::undo(*plan).addbewegt(false, 0, tzeichnungsprobe::objekte(*plan),
+                                                  tzeichnungsprobe::redo(*plan));
     befehlausfuehren(102);
-    EXPECT_EQ(plan->undoliste.count(), 1);
+    EXPECT_EQ(plan->undoschritte().count(), 1);
     plan->nullsetzen();
     ASSERT_TRUE(laden(kvr));
     EXPECT_EQ(saetze(), gelesen);

@@ -6,6 +6,7 @@
 #include "shell/befehle.h"
 #include "shell/routing.h"
 #include "shell/zeichnungsblatt.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace zeichnungsklemmbrett_test {
@@ -41,7 +42,7 @@ TEST_F(zeichnungsklemmbretttest, kopierenundeinfuegenmitdentasten) {
     l.y1 = z.bild().yma + (z.bild().ymb - z.bild().yma) / 4;
     l.x2 = z.bild().xma + (z.bild().xmb - z.bild().xma) / 2;
     l.y2 = z.bild().yma + (z.bild().ymb - z.bild().yma) / 2;
-    const int a = z.objektliste.addline(l);
+    const int a = tzeichnungsprobe::objekte(z).addline(l);
 
     // Nothing selected: the user's text stays.
     ablage.normal = "Notiz";
@@ -49,7 +50,7 @@ TEST_F(zeichnungsklemmbretttest, kopierenundeinfuegenmitdentasten) {
     EXPECT_EQ(ablage.schreibvorgaenge, 0);
     EXPECT_EQ(ablage.normal, "Notiz");
 
-    z.objektliste.get(a).janein = 1;
+    tzeichnungsprobe::objekte(z).get(a).janein = 1;
     strg('C');
     ASSERT_TRUE(ablage.privat.has_value());
     EXPECT_EQ(ablage.privat->rfind("DWL-Klemmbrett 07\r\n", 0), 0u);
@@ -59,18 +60,18 @@ TEST_F(zeichnungsklemmbretttest, kopierenundeinfuegenmitdentasten) {
     befehlausfuehren(506);
     ASSERT_TRUE(z.aktiv());
     strg('V');
-    ASSERT_EQ(z.objektliste.count(), 2);
-    EXPECT_DOUBLE_EQ(z.objektliste.get(1).linie->x1, l.x1);
-    EXPECT_DOUBLE_EQ(z.objektliste.get(1).linie->y2, l.y2);
-    EXPECT_EQ(z.objektliste.get(1).janein, 1);
-    EXPECT_EQ(z.undoliste.count(), 1);
+    ASSERT_EQ(z.objekte().count(), 2);
+    EXPECT_DOUBLE_EQ(z.objekte().get(1).linie->x1, l.x1);
+    EXPECT_DOUBLE_EQ(z.objekte().get(1).linie->y2, l.y2);
+    EXPECT_EQ(z.objekte().get(1).janein, 1);
+    EXPECT_EQ(z.undoschritte().count(), 1);
     EXPECT_FALSE(z.gesichert());
 
     // Cut of the copy, then undone.
     strg('X');
-    EXPECT_TRUE(z.objektliste.get(1).geloescht);
+    EXPECT_TRUE(z.objekte().get(1).geloescht);
     ASSERT_TRUE(z.undobefehl());
-    EXPECT_FALSE(z.objektliste.get(1).geloescht);
+    EXPECT_FALSE(z.objekte().get(1).geloescht);
 }
 
 }  // namespace

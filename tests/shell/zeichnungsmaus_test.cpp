@@ -27,23 +27,23 @@ TEST_F(zeichnungsmaustest, linieueberdiemausnachrichten) {
     mausnachricht(tmausart::bewegung, 150, 220);
     mausnachricht(tmausart::bewegung, 200, 250);
     mausnachricht(tmausart::linksauf, 200, 250);
-    ASSERT_EQ(d.objektliste.count(), 1);
-    const auto& l = *d.objektliste.get(0).linie;
+    ASSERT_EQ(d.objekte().count(), 1);
+    const auto& l = *d.objekte().get(0).linie;
     EXPECT_EQ(l.x1, d.pixelzuweltx(100));
     EXPECT_EQ(l.y1, d.pixelzuwelty(200));
     EXPECT_EQ(l.x2, d.pixelzuweltx(200));
     EXPECT_EQ(l.y2, d.pixelzuwelty(250));
     EXPECT_FALSE(d.gesichert());
-    EXPECT_EQ(d.undoliste.count(), 1);
+    EXPECT_EQ(d.undoschritte().count(), 1);
     // The other drawings took nothing.
-    EXPECT_EQ(blattobjekte.schnittzeichnung->drwlet()->objektliste.count(), 0);
+    EXPECT_EQ(blattobjekte.schnittzeichnung->drwlet()->objekte().count(), 0);
 
     // A right press on the line and its release without moving leave no step.
     mausnachricht(tmausart::rechtsab, 150, 225);
     EXPECT_TRUE(d.rbuttondown());
     mausnachricht(tmausart::rechtsauf, 150, 225);
     EXPECT_FALSE(d.rbuttondown());
-    EXPECT_EQ(d.undoliste.count(), 1);
+    EXPECT_EQ(d.undoschritte().count(), 1);
 
     // Select/move: a click picks it, a drag moves it by the mouse.
     d.setzeartcad(DWLbewegen_);
@@ -56,7 +56,7 @@ TEST_F(zeichnungsmaustest, linieueberdiemausnachrichten) {
     mausnachricht(tmausart::bewegung, 170, 225);
     mausnachricht(tmausart::linksauf, 170, 225);
     EXPECT_DOUBLE_EQ(l.x1 - x1, d.pixelzuweltx(170) - d.pixelzuweltx(150));
-    EXPECT_EQ(d.undoliste.count(), 2);
+    EXPECT_EQ(d.undoschritte().count(), 2);
 }
 
 }  // namespace

@@ -264,7 +264,7 @@ TEST_F(zeichnungsmauswin32, rueckmeldunghinterlaesstnichts) {
     bewegen(100, 300, MK_LBUTTON | MK_SHIFT);  // back to the press: nothing to draw
     loslassen(100, 300);
     tasten.gedrueckt.clear();
-    EXPECT_EQ(d->objektliste.count(), 0);
+    EXPECT_EQ(d->objekte().count(), 0);
     EXPECT_EQ(anders(vorher, bildschirm()), 0) << "after a line of no length";
     tzeichnungsprobe::werkzeug(*d).ohneshifttastesetzen(5);
 
@@ -280,7 +280,7 @@ TEST_F(zeichnungsmauswin32, rueckmeldunghinterlaesstnichts) {
     EXPECT_GT(anders(vorher, mitkurve), 200) << "guide lines and the curve are shown";
     senden(WM_RBUTTONDOWN, MK_RBUTTON, 380, 300);
     senden(WM_RBUTTONUP, 0, 380, 300);
-    EXPECT_EQ(d->objektliste.count(), 0);
+    EXPECT_EQ(d->objekte().count(), 0);
     EXPECT_EQ(anders(vorher, bildschirm()), 0) << "after the abandoned curve";
     RECT r{};
     GetClientRect(ansicht, &r);
@@ -298,7 +298,7 @@ TEST_F(zeichnungsmauswin32, zeigerbeimschweben) {
     l.y1 = d->pixelzuwelty(250);
     l.x2 = d->pixelzuweltx(350);
     l.y2 = d->pixelzuwelty(150);
-    (void)d->objektliste.addline(l);
+    (void)tzeichnungsprobe::objekte(*d).addline(l);
     d->setzeartcad(DWLbewegen_);
     bewegen(250, 200);
     druecken(250, 200);

@@ -4,6 +4,7 @@
 #include "shell/routing.h"
 #include "shell/zeichnungsblatt.h"
 #include "tests/dienste.h"
+#include "tests/drawing/zeichnungshilfe.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace zeichnungswerkzeug_test {
@@ -100,14 +101,14 @@ TEST_F(zeichnungswerkzeugtest, tastenundrechtetastereichendiezeichnung) {
     ASSERT_TRUE(z.aktiv());
     tlinie_drwlet l;
     l.x2 = l.y2 = 1;
-    const int a = z.objektliste.addline(l);
-    const int b = z.objektliste.addline(l);
-    z.objektliste.get(a).janein = 1;
+    const int a = tzeichnungsprobe::objekte(z).addline(l);
+    const int b = tzeichnungsprobe::objekte(z).addline(l);
+    tzeichnungsprobe::objekte(z).get(a).janein = 1;
     z.setzeartcad(DWLbewegen_);
     tastegedrueckt(0x2E, false);
-    EXPECT_TRUE(z.objektliste.get(a).geloescht);
-    EXPECT_FALSE(z.objektliste.get(b).geloescht);
-    z.objektliste.get(b).janein = 1;
+    EXPECT_TRUE(z.objekte().get(a).geloescht);
+    EXPECT_FALSE(z.objekte().get(b).geloescht);
+    tzeichnungsprobe::objekte(z).get(b).janein = 1;
     mausnachricht(tmausart::rechtsauf, 10, 20);
     EXPECT_FALSE(z.etwasselektiert());
 }
