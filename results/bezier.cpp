@@ -159,7 +159,9 @@ void tkrig::waehlestrichelung(int durch) {
     setstrichelung(artstrichel[static_cast<std::size_t>(stil)], laengestrichel[static_cast<std::size_t>(stil)]);
 }
 
-bool tkrig::editstrichelung() {
+bool tkrig::editstrichelung() { return strichelungbearbeiten(*this); }
+
+bool tkrig::strichelungbearbeiten(risobildwerte& b) {
     for (;;) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, "Strichelung", 0);
@@ -171,9 +173,9 @@ bool tkrig::editstrichelung() {
             const int y = 30 * s;
             d.add(0, y, zeilen[s - 1], dialogart::text, 0);
             listen[s] = d.addcombo(200, y, "durchgezogen|gestrichelt|strichpunktiert|punktiert|", 150, 200,
-                                   std::clamp(artstrichel[static_cast<std::size_t>(s)], 0, 3) + 1, 0);
+                                   std::clamp(b.artstrichel[static_cast<std::size_t>(s)], 0, 3) + 1, 0);
             felder[s] =
-                d.add(380, y, zahltext(laengestrichel[static_cast<std::size_t>(s)], 1, 1), dialogart::zahlfeld, 1);
+                d.add(380, y, zahltext(b.laengestrichel[static_cast<std::size_t>(s)], 1, 1), dialogart::zahlfeld, 1);
         }
         const int ok = d.add(0, 140, "OK       ", dialogart::ok, 0);
         const int abbruch = d.add(160, 140, "Abbruch  ", dialogart::abbruch, 0);
@@ -183,15 +185,15 @@ bool tkrig::editstrichelung() {
         }
         for (int s = 1; s <= 3; ++s) {
             const auto i = static_cast<std::size_t>(s);
-            artstrichel[i] = d.getlistcombosel(listen[s]) - 1;
+            b.artstrichel[i] = d.getlistcombosel(listen[s]) - 1;
             double l = 0;
             if (!textzuzahl(d.gettxt(felder[s]), l, true)) {
                 l = 0;
             }
-            laengestrichel[i] = l;
-            if (!(laengestrichel[i] > 0)) {
-                artstrichel[i] = 0;
-                laengestrichel[i] = 0;
+            b.laengestrichel[i] = l;
+            if (!(b.laengestrichel[i] > 0)) {
+                b.artstrichel[i] = 0;
+                b.laengestrichel[i] = 0;
             }
         }
         if (knopf == ok) {

@@ -142,14 +142,23 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
                                const double* pot_, double maxpotalt, double minpotalt, double abstdpotalt, double nmx,
                                double nmy, double& min, double& max, double& abstd, const std::string& newwertname) {
     initsmoothisolinienachladen(nsicker, fuerisoprogramm, e, netz, pot_, nmx, nmy, newwertname);
-    // The dialog edits copies; only OK hands them to the caller. When the
-    // set-up ends otherwise, the plot object keeps what the further settings
-    // confirmed (and the method read before a refused confirmation).
+    // The dialog edits copies; only OK hands the settings to the caller.
+    // However the set-up ends, the plot object takes the copies back: what
+    // the further settings and the dash dialog confirmed, the method read
+    // before a refused confirmation, the unsaturated zone as OK read it and
+    // the soil-colour background once the input was valid.
     risoeinstellungen w = einstellungen;
     std::int32_t format = aaaaws;
-    const auto ohneok = [&] {
+    risobildwerte bild = isobildwerte();
+    std::int32_t zone = ungesaettigt;
+    const auto zuruecklegen = [&] {
         einstellungen = w;
         aaaaws = format;
+        isobildwertesetzen(bild);
+        ungesaettigt = zone;
+    };
+    const auto ohneok = [&] {
+        zuruecklegen();
         return false;
     };
     double vmin = min, vmax = max, vabstd = abstd;
@@ -180,11 +189,11 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
         int boden = -1, unges = -1;
         if (bodenfarbeistinit) {
             boden = d.add(8, y, schaltertext + " hinterlegen",
-                          tdiazuvo::setze56(mitbodenfarbenhinterlegen == schalterja), 0);
+                          tdiazuvo::setze56(bild.mitbodenfarbenhinterlegen == schalterja), 0);
             y += 26;
         }
         if (sicker == 1) {
-            unges = d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(ungesaettigt == schalterja), 0);
+            unges = d.add(8, y, "&Potentiale in ungesättigter Zone", tdiazuvo::setze56(zone == schalterja), 0);
             y += 26;
         }
         const int ok = d.add(0, y + 10, "&OK        ", dialogart::ok, 0);
@@ -223,7 +232,7 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
             }
         }
         if (knopf == strichel) {
-            editstrichelung();
+            strichelungbearbeiten(bild);
             continue;
         }
         if (knopf == alte) {
@@ -238,7 +247,7 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
         }
         // OK.
         if (sicker == 1 && unges > 0) {
-            ungesaettigt = d.getbool56(unges);
+            zone = d.getbool56(unges);
         }
         if (!(vabstd > 0) || !(vmax >= vmin) || (vmax - vmin) / vabstd > 10000) {
             ergebnisumgebung->meldung("Fehler", "Fehlerhafte Eingabe !!|", "  OK  |");
@@ -248,7 +257,7 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
         if (d.nristaktiv(intens)) {
             w.zwstuetz = d.getlistcombosel(intens) - 1;
         }
-        mitbodenfarbenhinterlegen = boden > 0 ? d.getbool56(boden) : 6;
+        bild.mitbodenfarbenhinterlegen = boden > 0 ? d.getbool56(boden) : 6;
         w.pruefen();
         if (geaendert) {
             std::int32_t j = 0;
@@ -267,8 +276,7 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
             }
         }
         // ipeniso and mitkopfundrahmen go back as they came: nothing here changes them.
-        einstellungen = w;
-        aaaaws = format;
+        zuruecklegen();
         e = einstellungen;
         min = vmin;
         max = vmax;

@@ -33,12 +33,26 @@ struct risoeinstellungen {
     static double schriftgroesse(double mm);
 };
 
+// The isoline picture's own values on the plot object, which the evaluation
+// file keeps: the three dash styles and the soil-colour background.
+struct risobildwerte {
+    std::array<std::int32_t, 4> artstrichel{0, 0, 0, 0};       // 1..3
+    std::array<double, 4> laengestrichel{3.0, 3.0, 3.0, 3.0};  // 1..3
+    std::int32_t mitbodenfarbenhinterlegen = schalterja;
+
+    bool operator==(const risobildwerte&) const = default;
+};
+
 // Isoline settings and smoothed isolines: the crossings of each level
 // through the triangles are collected as pieces, chained into polylines,
 // thinned, drawn as Bezier curves and labelled on white boxes.
-class tkrig : public tiso {
+// The picture's own values are a base value for the reason t3d gives.
+class tkrig : public tiso, public risobildwerte {
 public:
     tkrig();
+
+    const risobildwerte& isobildwerte() const { return *this; }
+    void isobildwertesetzen(const risobildwerte& b) { static_cast<risobildwerte&>(*this) = b; }
 
     // The isolines of the values pot_ (1-based, one a node) over the mesh.
     [[nodiscard]] virtual bool initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoeinstellungen& e,
@@ -73,6 +87,8 @@ public:
                                  std::int32_t sc, std::int32_t myifsic);
     virtual void reihenfolge1(std::int32_t anz);
     virtual bool editstrichelung();
+    // The dash dialog on b's styles; false on Abbruch.
+    bool strichelungbearbeiten(risobildwerte& b);
     virtual void waehlestrichelung(int durch);
     virtual void netzfarbigplotten();
     virtual void setbodenfarbeinitiiert(bool b) { bodenfarbeistinit = b; }
@@ -91,10 +107,7 @@ public:
     std::int32_t ifiso = 0;
     std::int32_t anzstuecke = 0;
     std::int32_t mitstrichel = schalternein;
-    std::int32_t mitbodenfarbenhinterlegen = schalterja;
     double mx = 0, my = 0;
-    std::array<std::int32_t, 4> artstrichel{0, 0, 0, 0};             // 1..3
-    std::array<double, 4> laengestrichel{3.0, 3.0, 3.0, 3.0};        // 1..3
     std::vector<double> xf1, yf1, xf2, yf2;    // pieces 1..anzstuecke
     std::vector<std::int32_t> isort;
     bool mitwarnungAusrundungsfaktorverkleinern = true;

@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "base/dialogs/uebersetzer.h"
 #include "platform/headless/eingabe.h"
@@ -195,6 +199,104 @@ TEST_F(bildeinstellungentest, isolinien) {
         EXPECT_EQ(hauptplot->einstellungen, soll);
         EXPECT_EQ(isolinieneinstellungen(), ok ? soll : vorher);
         EXPECT_EQ(hauptplot->aaaaws, -3);
+    }
+}
+
+// Isolines over a seepage surface: the dash styles, the soil-colour
+// background and the unsaturated zone through every way out of the dialog.
+// The dash dialog's OK holds whatever follows; the unsaturated zone is taken
+// as OK is pressed, the background once the input is valid; after the
+// confirmation's ändern the dialog shows both as taken.
+TEST_F(bildeinstellungentest, isolinienschalter) {
+    rbeispielvorgabe v;
+    v.systemart = 2;
+    v.sicker = 1;
+    v.feld = 1;
+    v.nx = 6;
+    v.ny = 4;
+    ASSERT_TRUE(laden(beispiel("sicker.kvr", v)));
+    // As the program's start sets the plot object up.
+    hauptplot->setbodenfarbeinitiiert(true);
+    hauptplot->mitstrichel = schalterja;
+    ASSERT_NE(isolinienbereich(), nullptr);
+    const risobereich bereich = *isolinienbereich();
+    const std::string strichel = "&Strichelung einstellen";
+    enum class werteingabe { keine, ungueltig, neu };
+    struct rfall {
+        const char* name;
+        // The isoline dialog's button at each showing; the switches are
+        // turned over at the first showing not left for the dash dialog.
+        std::vector<std::string> knoepfe;
+        const char* strichelknopf;             // the dash dialog's, when it is opened
+        werteingabe werte;
+        std::deque<int> boxantworten;
+        std::vector<std::string> boxen;
+        bool strichelneu;
+        std::int32_t boden, unges;
+    };
+    const std::string fehler = "Fehler|Fehlerhafte Eingabe !!||  OK  |";
+    const std::string bestaetigen = "Bestätigen|Es werden 21 Linien gezeichnet ||   OK   | ändern | Abbruch |";
+    const std::vector<rfall> faelle = {
+        {"abbruch", {"&Abbruch"}, nullptr, werteingabe::neu, {}, {}, false, 5, 6},
+        {"ok", {"&OK"}, nullptr, werteingabe::keine, {}, {}, false, 6, 5},
+        {"ungueltig", {"&OK"}, nullptr, werteingabe::ungueltig, {1}, {fehler}, false, 5, 5},
+        {"bestaetigt", {"&OK"}, nullptr, werteingabe::neu, {1}, {bestaetigen}, false, 6, 5},
+        {"bestaetigungabbruch", {"&OK"}, nullptr, werteingabe::neu, {3}, {bestaetigen}, false, 6, 5},
+        {"aendernabbruch", {"&OK", "&Abbruch"}, nullptr, werteingabe::neu, {2}, {bestaetigen}, false, 6, 5},
+        // The second OK reads the switches as the dialog showed them again.
+        {"aendernok", {"&OK", "&OK"}, nullptr, werteingabe::neu, {2, 3}, {bestaetigen, bestaetigen}, false, 6, 5},
+        {"strichelok", {strichel, "&Abbruch"}, "OK", werteingabe::keine, {}, {}, true, 5, 6},
+        {"strichelabbruch", {strichel, "&OK"}, "Abbruch", werteingabe::keine, {}, {}, false, 6, 5},
+        {"strichelungueltig", {strichel, "&OK"}, "OK", werteingabe::ungueltig, {1}, {fehler}, true, 5, 5},
+        {"strichelbestaetigungabbruch", {strichel, "&OK"}, "OK", werteingabe::neu, {3}, {bestaetigen}, true, 6, 5},
+    };
+    for (const rfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        *isolinienbereich() = bereich;
+        hauptplot->artstrichel = {0, 0, 0, 0};
+        hauptplot->laengestrichel = {3.0, 3.0, 3.0, 3.0};
+        hauptplot->mitbodenfarbenhinterlegen = schalterja;
+        hauptplot->ungesaettigt = schalternein;
+        boxen.gezeigt.clear();
+        boxen.antworten = f.boxantworten;
+        bool gekreuzt = false;
+        plaene.knopf("&OK");  // the kind of the isolines
+        for (const std::string& knopf : f.knoepfe) {
+            plaene.plan([&, knopf](const rdialoglauf& l) {
+                tdialogantwort a;
+                if (knopf != strichel && !gekreuzt) {
+                    a.kreuz(tplandialoge::id(l, "&Bodenfarben hinterlegen"), false)
+                        .kreuz(tplandialoge::id(l, "&Potentiale in ungesättigter Zone"), true);
+                    gekreuzt = true;
+                }
+                if (f.werte != werteingabe::keine) {
+                    a.text(tplandialoge::id(l, "Minimalwert:", 1), "-1000")
+                        .text(tplandialoge::id(l, "Maximalwert:", 1), "1000")
+                        .text(tplandialoge::id(l, "Abstand:", 1), f.werte == werteingabe::neu ? "100" : "0");
+                }
+                return a.klick(tplandialoge::id(l, knopf));
+            });
+            if (knopf == strichel) {
+                plaene.plan([&f](const rdialoglauf& l) {
+                    return tdialogantwort()
+                        .auswahl(tplandialoge::id(l, "2. / 4. / 6. usw. Linie", 1), 1)
+                        .text(tplandialoge::id(l, "2. / 4. / 6. usw. Linie", 2), "5")
+                        .text(tplandialoge::id(l, "3. / 7. usw. Linie", 2), "0")
+                        .klick(tplandialoge::id(l, f.strichelknopf));
+                });
+            }
+        }
+        ausfuehren(205);
+        const std::array<std::int32_t, 4> art =
+            f.strichelneu ? std::array<std::int32_t, 4>{0, 0, 1, 0} : std::array<std::int32_t, 4>{0, 0, 0, 0};
+        const std::array<double, 4> laenge =
+            f.strichelneu ? std::array<double, 4>{3.0, 3.0, 5.0, 0.0} : std::array<double, 4>{3.0, 3.0, 3.0, 3.0};
+        EXPECT_EQ(hauptplot->artstrichel, art);
+        EXPECT_EQ(hauptplot->laengestrichel, laenge);
+        EXPECT_EQ(hauptplot->mitbodenfarbenhinterlegen, f.boden);
+        EXPECT_EQ(hauptplot->ungesaettigt, f.unges);
+        EXPECT_EQ(boxen.gezeigt, f.boxen);
+        EXPECT_TRUE(boxen.antworten.empty());
     }
 }
 

@@ -537,7 +537,7 @@ rtheis beispieltheis(const rbeispielvorgabe& v) {
 }
 
 std::int32_t beispielsicker(const rbeispielvorgabe& v) {
-    return v.systemart + 1;
+    return v.sicker >= 0 ? v.sicker : v.systemart + 1;
 }
 
 tbod beispielboden(const rbeispielvorgabe& v, std::int32_t s) {

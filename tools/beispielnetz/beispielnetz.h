@@ -35,6 +35,7 @@ struct rbeispielvorgabe {
     bool einbytenamen = false;                 // versions 3, 4: soil names in 1-byte characters
     bool bodenjeelement = false;               // soil 1 + (e - 1) mod boeden, element by element
     bool neffzweierpotenz = false;             // neff of soil s is 2^-s
+    std::int32_t sicker = -1;                  // the seepage switch; below 0: systemart + 1
 };
 
 // Theis's well: rate Q [m^3/s], transmissivity T = khx(1) hoehe, storage
