@@ -3,6 +3,7 @@
 37 x 23 pattern (gradients, a diagonal edge, a bright square) encoded by
 cjpeg in the forms the reader takes, each decoded by djpeg with the integer
 transform into the .ppm/.pgm the test compares every pixel with.
+A narrow crop with halved chroma as well.
 Adobe CMYK comes from Pillow (python3-pil), which cjpeg does not write.
 Variants cut from these: a frame without its Huffman tables (as Motion-JPEG
 frames are stored: the standard tables apply), four components without
@@ -87,6 +88,24 @@ def varianten(ziel, quelle):
         djpeg(ziel / "arithmetisch_37x23.jpg", Path(t) / "pruefen.ppm")   # valid: djpeg reads it
 
 
+def schmal(ziel):
+    # The pattern's top left 11 x 9 with halved chroma: the chroma rows are
+    # narrower than one vector of the reader's upsampling.
+    b, h = 11, 9
+    pixel = bytearray()
+    for y in range(h):
+        for x in range(b):
+            pixel += bytes(farbe(x, y))
+    with tempfile.TemporaryDirectory() as t:
+        quelle = Path(t) / "schmal.ppm"
+        quelle.write_bytes(b"P6\n%d %d\n255\n" % (b, h) + pixel)
+        for name, probe in (("schmal420_11x9", "2x2"), ("schmal422_11x9", "2x1")):
+            jpg = ziel / (name + ".jpg")
+            subprocess.run(["cjpeg", "-quality", "85", "-optimize", "-sample", probe, "-outfile", str(jpg),
+                            str(quelle)], check=True)
+            djpeg(jpg, ziel / (name + ".ppm"))
+
+
 def main(ziel):
     ziel = Path(ziel)
     pixel = bytearray()
@@ -105,6 +124,7 @@ def main(ziel):
                            check=True)
         cmyk(ziel)
         varianten(ziel, quelle)
+        schmal(ziel)
 
 
 if __name__ == "__main__":

@@ -875,8 +875,9 @@ const std::uint8_t* zeileholen(const rkomponente& c, std::int32_t hmax, std::int
         }
 #endif
         for (; x < w; ++x) {
-            aus[2 * x] = static_cast<std::uint8_t>((s[x] * 3 + s[x - 1] + gerade) >> schieben);
-            aus[2 * x + 1] = static_cast<std::uint8_t>((s[x] * 3 + s[x + 1] + ungerade) >> schieben);
+            const std::int16_t* p = s + x;     // p[-1] is the edge sample again at x = 0
+            aus[2 * x] = static_cast<std::uint8_t>((p[0] * 3 + p[-1] + gerade) >> schieben);
+            aus[2 * x + 1] = static_cast<std::uint8_t>((p[0] * 3 + p[1] + ungerade) >> schieben);
         }
         return aus.data();
     }

@@ -14,7 +14,8 @@
 
 namespace jpeglesen_test {
 
-// The fixtures come from tools/jpegmuster.py: one 37 x 23 pattern encoded
+// The fixtures come from tools/jpegmuster.py: one 37 x 23 pattern (and a
+// narrow crop of it) encoded
 // by cjpeg (CMYK by Pillow), some with segments cut out, the references
 // decoded by djpeg with the integer transform.
 
@@ -82,6 +83,8 @@ const rmuster muster[] = {
     {"cmyk_37x23.jpg", "cmyk_37x23.ppm"},                      // Adobe CMYK, stored inverted
     {"ohnedht420_37x23.jpg", "ohnedht420_37x23.ppm"},          // no Huffman tables: the standard ones
     {"cmykohneadobe_37x23.jpg", "cmykohneadobe_37x23.ppm"},    // four components, no Adobe marker: CMYK
+    {"schmal420_11x9.jpg", "schmal420_11x9.ppm"},              // chroma rows narrower than one vector
+    {"schmal422_11x9.jpg", "schmal422_11x9.ppm"},
 };
 
 }  // namespace
