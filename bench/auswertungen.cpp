@@ -51,8 +51,8 @@ struct tstill : tergebnisumgebung {
 std::size_t ix(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 void laden(const std::string& pfad) {
-    projekt.keinedaten = true;
-    if (!benanntedateieinlesen(projekt, pfad, true)) {
+    projektaendern().keinedaten = true;
+    if (!benanntedateieinlesen(projektaendern(), pfad, true)) {
         std::fprintf(stderr, "%s: refused\n", pfad.c_str());
         std::exit(1);
     }

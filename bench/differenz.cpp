@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         if (!ergebnisdateilesen(s, datei1, projektaendern(), true)) {
             return 3;
         }
-        zeitenlesen(s);
+        zeitenlesen(s, projektaendern());
     }
     differenznamen = {datei2, datei2, neu, neu};
     std::vector<unsigned char> eins(std::filesystem::file_size(datei1)), zwei(std::filesystem::file_size(datei2));

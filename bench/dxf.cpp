@@ -64,8 +64,8 @@ struct rumgebung {
         }
         hauptplot = std::make_unique<tnew3d>();
         blattobjekteanlegen();
-        projekt.keinedaten = true;
-        if (!benanntedateieinlesen(projekt, kvr, true) || !farbeaufsetzen(false)) {
+        projektaendern().keinedaten = true;
+        if (!benanntedateieinlesen(projektaendern(), kvr, true) || !farbeaufsetzen(false)) {
             std::abort();
         }
         std::filesystem::remove(kvr);

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: refused\n", pfad.c_str());
             return 1;
         }
-        zeitenlesen(s);
+        zeitenlesen(s, projektaendern());
     }
     auto& d = ergebnisdaten;
     const std::int32_t schritte = projekt.zeitliste.GetCount();
@@ -113,14 +113,14 @@ int main(int argc, char** argv) {
         if (!ergebnisdateilesen(s, pfad, projektaendern(), true, false)) {
             std::exit(1);
         }
-        zeitenlesen(s);
+        zeitenlesen(s, projektaendern());
     });
     neu("neu", [&] {
         tbufstream s;
         if (!ergebnisdateilesen(s, pfad, projektaendern(), true)) {
             std::exit(1);
         }
-        zeitenlesen(s);
+        zeitenlesen(s, projektaendern());
     });
     neu("boxen", [] { elementboxenberechnen(); });
     if (mitwassergehalten()) {

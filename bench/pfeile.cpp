@@ -94,8 +94,8 @@ int main() {
     }
     hauptplot = std::make_unique<tnew3d>();
     blattobjekteanlegen();
-    projekt.keinedaten = true;
-    if (!benanntedateieinlesen(projekt, pfad, true)) {
+    projektaendern().keinedaten = true;
+    if (!benanntedateieinlesen(projektaendern(), pfad, true)) {
         return 1;
     }
     auto& d = ergebnisdaten;

@@ -41,8 +41,8 @@ struct tstill : tergebnisumgebung {
 };
 
 void laden(const std::string& pfad) {
-    projekt.keinedaten = true;
-    if (!benanntedateieinlesen(projekt, pfad, true)) {
+    projektaendern().keinedaten = true;
+    if (!benanntedateieinlesen(projektaendern(), pfad, true)) {
         std::fprintf(stderr, "%s: refused\n", pfad.c_str());
         std::exit(1);
     }
@@ -88,15 +88,15 @@ int main(int argc, char** argv) {
     auto neu = [&](const std::string& name, std::function<void()> f) { laufwahl.aufnehmen(alle, name, std::move(f)); };
     neu("fread datei", [&] { freadanker(pfad, 0, datei); });
     neu("laden", [&] {
-        projekt.sicherungskopie.clear();
+        projektaendern().sicherungskopie.clear();
         laden(pfad);
     });
     // Right after opening, while the arrays hold the static part read.
     neu("maxima", [] { (void)maximalwerteallerzeiten(false, true, true); });
     neu("laden mit kopie", [&] {
-        projekt.sicherungskopie = kopie;
+        projektaendern().sicherungskopie = kopie;
         laden(pfad);
-        projekt.sicherungskopie.clear();
+        projektaendern().sicherungskopie.clear();
     });
     if (schritte > 0) {
         neu("fread schritt", [&] { freadanker(pfad, projekt.zeitpositionsliste.MyGet(1), schritt); });

@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
     hauptplot = std::make_unique<tnew3d>();
     blattobjekteanlegen();
     const double angelegt = status("VmHWM");
-    projekt.keinedaten = true;
-    if (!benanntedateieinlesen(projekt, pfad, true)) {
+    projektaendern().keinedaten = true;
+    if (!benanntedateieinlesen(projektaendern(), pfad, true)) {
         return 2;
     }
     const double geladen = status("VmHWM");
