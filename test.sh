@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds the three builds (native, win64, fuzz) and runs every test.
+# Sets up, builds the four builds (native, win64, fuzz, benchmarks) and runs
+# every test.
 # Exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -12,6 +13,8 @@ echo "== win64 build (MinGW-w64)"
 cmake --preset win64 >/dev/null && cmake --build --preset win64 -j "$jobs" || exit 1
 echo "== fuzz build (clang libFuzzer), short runs"
 cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$jobs" || exit 1
+echo "== benchmark build (Release)"
+cmake --preset native-release >/dev/null && cmake --build --preset native-release -j "$jobs" || exit 1
 # One short run per target, as many at once as there are cores. New inputs go
 # to the build folder; the committed seeds stay as they are. A slow input is a
 # finding too.
@@ -33,6 +36,12 @@ fuzzrc=0
 find build/fuzz/bin -maxdepth 1 -name 'fuzz_*' -type f -executable -print0 | sort -z |
     xargs -0 -r -n 1 -P "$jobs" bash -c 'fuzzlauf "$1"' _ || fuzzrc=1
 
+# Every benchmark once in its short mode: small sizes, one round, its own
+# checks; no time is judged.
+echo "== benchmarks, short runs"
+ctest --preset native-release -j "$jobs"
+benchrc=$?
+
 echo "== native tests"
 ctest --preset native -j "$jobs"
 nativerc=$?
@@ -48,4 +57,5 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
 winrc=$?
 
 [ $fuzzrc -eq 0 ] || echo "fuzzing found a fault"
-[ $nativerc -eq 0 ] && [ $winrc -eq 0 ] && [ $fuzzrc -eq 0 ]
+[ $benchrc -eq 0 ] || echo "a benchmark failed its short run"
+[ $nativerc -eq 0 ] && [ $winrc -eq 0 ] && [ $fuzzrc -eq 0 ] && [ $benchrc -eq 0 ]

@@ -112,6 +112,7 @@ rviereckssummen viereckvonhand(const std::array<double, 5>& x, const std::array<
 }  // namespace
 
 int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     static tkopflosedienste dienste;
     static tstill still;
     ergebnisumgebung = &still;
@@ -122,8 +123,8 @@ int main(int argc, char** argv) {
         rbeispielvorgabe v;
         v.kennung = "WUZONEUWIN95_03";
         v.waerme = true;
-        v.nx = 375;
-        v.ny = 300;
+        v.nx = kurzoder(375, 40);
+        v.ny = kurzoder(300, 30);
         v.feld = 1;
         if (!beispieldateischreiben(v, waermepfad)) {
             return 1;
@@ -245,7 +246,7 @@ int main(int argc, char** argv) {
         }
         gut = anfangszustandlesen() && gut;
     });
-    constexpr std::int32_t raster = 500;
+    const std::int32_t raster = kurzoder(500, 50);
     neu("raster", [&] { senke = senke + static_cast<double>(asciirastertext(x0, y0, x1, y1, raster, raster).size()); });
     neu("raster anker", [&] {
         std::string t;

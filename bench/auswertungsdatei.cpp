@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchmarkstart.h"
 #include "results/ergebnisdaten.h"
 #include "shell/auswertungsdatei.h"
 #include "shell/projektbloecke.h"
@@ -19,17 +20,22 @@
 
 namespace {
 
-constexpr std::int64_t zahlen = std::int64_t{maxknoten} * 5 + std::int64_t{maxelemente} * 2;
+// The nodes and elements: the capacity, in a short run a few.
+std::int32_t knoten() { return kurzoder(maxknoten, 2000); }
+std::int32_t elemente() { return kurzoder(maxelemente, 4000); }
+std::int64_t zahlen() { return std::int64_t{knoten()} * 5 + std::int64_t{elemente()} * 2; }
+
+bool gescheitert = false;
 
 void vorbereiten() {
     if (!ergebnisdatenanlegen()) {
         std::exit(1);
     }
     auto& d = ergebnisdaten;
-    d.kkn = maxknoten;
-    d.kel = maxelemente;
+    d.kkn = knoten();
+    d.kel = elemente();
     d.kba = 3;
-    for (std::size_t i = 1; i <= static_cast<std::size_t>(maxknoten); ++i) {
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(d.kkn); ++i) {
         d.potential[i] = 100 + static_cast<double>(i) / 7;
         d.wassermenge[i] = static_cast<double>(i) * 1e-5 / 3;
         d.wassermengedeck[i] = -static_cast<double>(i) / 11;
@@ -61,12 +67,12 @@ void tochars(benchmark::State& state) {
     for (auto _ : state) {
         // A fresh buffer, as the file's text is one.
         const auto t0 = std::chrono::steady_clock::now();
-        std::vector<char> puffer(static_cast<std::size_t>(zahlen) * 25);
+        std::vector<char> puffer(static_cast<std::size_t>(zahlen()) * 25);
         char* p = puffer.data();
         const auto& d = ergebnisdaten;
         for (const auto* v : {&d.potential, &d.wassermenge, &d.wassermengedeck, &d.summenmenge, &d.summenmengedeck,
                               &d.elementvx, &d.elementvy}) {
-            for (std::size_t i = 1; i <= static_cast<std::size_t>(maxknoten); ++i) {
+            for (std::size_t i = 1; i <= static_cast<std::size_t>(d.kkn); ++i) {
                 p = std::to_chars(p, p + 25, (*v)[i], std::chars_format::scientific, 14).ptr;
             }
         }
@@ -97,6 +103,7 @@ void lesen(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         if (auswertunglesen(text, false) != tauswertunglesen::gelesen) {
             state.SkipWithError("not read");
+            gescheitert = true;
         }
         gesamt += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
@@ -107,7 +114,9 @@ BENCHMARK(lesen)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    if (!benchmarkstarten(argc, argv)) {
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     auto& z = zeiten();
     if (z.count("to_chars") && z.count("schreiben") && z.count("lesen")) {
@@ -116,5 +125,5 @@ int main(int argc, char** argv) {
         std::printf("%-44s %8.2f\n", "reading / to_chars of the same numbers", z["lesen"] / z["to_chars"]);
     }
     benchmark::Shutdown();
-    return 0;
+    return gescheitert ? 1 : 0;
 }

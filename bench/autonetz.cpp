@@ -18,19 +18,21 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchmarkstart.h"
 #include "results/iso.h"
 
 namespace {
 
-constexpr std::int32_t anzahl = 5000;
-constexpr std::int32_t gitterseite = 300;
+// The scattered points and the grid's side; in a short run fewer.
+std::int32_t anzahl() { return kurzoder(5000, 500); }
+std::int32_t gitterseite() { return kurzoder(300, 30); }
 
 struct rmenge {
     std::vector<double> x, y;                  // points 1..n
     std::int32_t n() const { return static_cast<std::int32_t>(x.size()) - 1; }
 };
 
-rmenge zufallspunkte(std::int32_t n = anzahl) {
+rmenge zufallspunkte(std::int32_t n = anzahl()) {
     rmenge m{{0}, {0}};
     std::uint32_t z = 20240601;
     auto zufall = [&z] {
@@ -47,8 +49,8 @@ rmenge zufallspunkte(std::int32_t n = anzahl) {
 // Row by row, 10 m apart.
 rmenge gitterpunkte() {
     rmenge m{{0}, {0}};
-    for (std::int32_t j = 0; j < gitterseite; ++j) {
-        for (std::int32_t i = 0; i < gitterseite; ++i) {
+    for (std::int32_t j = 0; j < gitterseite(); ++j) {
+        for (std::int32_t i = 0; i < gitterseite(); ++i) {
             m.x.push_back(10.0 * i);
             m.y.push_back(10.0 * j);
         }
@@ -58,8 +60,8 @@ rmenge gitterpunkte() {
 
 rmenge kreispunkte() {
     rmenge m{{0}, {0}};
-    for (std::int32_t i = 0; i < anzahl; ++i) {
-        const double w = 2 * std::numbers::pi * i / anzahl;
+    for (std::int32_t i = 0; i < anzahl(); ++i) {
+        const double w = 2 * std::numbers::pi * i / anzahl();
         m.x.push_back(1000 * std::cos(w));
         m.y.push_back(1000 * std::sin(w));
     }
@@ -115,7 +117,7 @@ BENCHMARK(BM_autonetzgitter)->Unit(benchmark::kMillisecond);
 template <class F>
 double bestzeit(F f) {
     double best = 1e30;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kurzoder(5, 1); ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         f();
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
@@ -130,7 +132,7 @@ std::map<std::string, double> scipyzeiten() {
     for (const auto& [name, m] : {std::pair{"zufall", zufallspunkte()},
                                   {"kreis", kreispunkte()},
                                   {"gitter", gitterpunkte()},
-                                  {"zufallgross", zufallspunkte(gitterseite * gitterseite)}}) {
+                                  {"zufallgross", zufallspunkte(gitterseite() * gitterseite())}}) {
         std::ofstream f(ordner / (std::string(name) + ".bin"), std::ios::binary);
         for (std::size_t i = 1; i <= static_cast<std::size_t>(m.n()); ++i) {
             f.write(reinterpret_cast<const char*>(&m.x[i]), 8);
@@ -158,24 +160,27 @@ std::map<std::string, double> scipyzeiten() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    if (!benchmarkstarten(argc, argv)) {
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     const rmenge zufall = zufallspunkte(), kreis = kreispunkte(), gitter = gitterpunkte(),
-                 zufallgross = zufallspunkte(gitterseite * gitterseite);
+                 zufallgross = zufallspunkte(gitterseite() * gitterseite());
     const rergebnis rz = vernetzen(zufall), rk = vernetzen(kreis), rg = vernetzen(gitter);
-    const double kreisflaeche = anzahl / 2.0 * 1000 * 1000 * std::sin(2 * std::numbers::pi / anzahl);
+    const double kreisflaeche = anzahl() / 2.0 * 1000 * 1000 * std::sin(2 * std::numbers::pi / anzahl());
     std::printf("\nuniform: %s, %d triangles, area %.3f of the hull\n", rz.ok ? "ok" : "failed", rz.kel, rz.flaeche);
     std::printf("circle:  %s, %d triangles, area %.6f (the %d-gon %.6f)\n", rk.ok ? "ok" : "failed", rk.kel, rk.flaeche,
-                anzahl, kreisflaeche);
+                anzahl(), kreisflaeche);
     std::printf("grid:    %s, %d triangles (%d), area %.1f (%.1f)\n", rg.ok ? "ok" : "failed", rg.kel,
-                2 * (gitterseite - 1) * (gitterseite - 1), rg.flaeche, 100.0 * (gitterseite - 1) * (gitterseite - 1));
+                2 * (gitterseite() - 1) * (gitterseite() - 1), rg.flaeche,
+                100.0 * (gitterseite() - 1) * (gitterseite() - 1));
     const auto sp = scipyzeiten();
     const double tz = bestzeit([&] { vernetzen(zufall); });
     const double tk = bestzeit([&] { vernetzen(kreis); });
     const double tg = bestzeit([&] { vernetzen(gitter); });
     const double tzg = bestzeit([&] { vernetzen(zufallgross); });
-    const int ng = gitterseite * gitterseite;
-    std::printf("\nbest of 5, seconds, %d points: uniform %.4f, circle %.4f\n", anzahl, tz, tk);
+    const int ng = gitterseite() * gitterseite();
+    std::printf("\nbest of 5, seconds, %d points: uniform %.4f, circle %.4f\n", anzahl(), tz, tk);
     std::printf("best of 5, seconds, %d points: grid %.4f, uniform %.4f\n", ng, tg, tzg);
     std::printf("  per point, grid / uniform of the same count: %.2f\n", tg / tzg);
     if (sp.count("zufall") && sp.count("kreis") && sp.count("gitter") && sp.count("zufallgross")) {
@@ -186,5 +191,14 @@ int main(int argc, char** argv) {
                     tzg / sp.at("zufallgross"));
     }
     benchmark::Shutdown();
-    return 0;
+    // Each set triangulated; the grid into its cells' halves, the circle
+    // into the polygon of its points.
+    const std::int32_t seite = gitterseite() - 1;
+    const bool gut = rz.ok && rk.ok && rg.ok && rk.kel == anzahl() - 2 && rg.kel == 2 * seite * seite &&
+                     std::fabs(rg.flaeche - 100.0 * seite * seite) <= 1e-6 * rg.flaeche &&
+                     std::fabs(rk.flaeche - kreisflaeche) <= 1e-9 * kreisflaeche;
+    if (!gut) {
+        std::printf("a triangulation is WRONG\n");
+    }
+    return gut ? 0 : 1;
 }

@@ -40,6 +40,7 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include "bench/messung.h"
 #include "drawing/model/bildlesen.h"
 
 namespace {
@@ -94,6 +95,10 @@ std::vector<std::uint8_t> progressiv(const std::vector<std::uint8_t>& grund) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+// The picture's size; in a short run a small one.
+int breite() { return kurzoder(6000, 600); }
+int hoehe() { return kurzoder(4000, 400); }
+
 void messen(const char* was, const std::vector<std::uint8_t>& datei) {
     const int laenge = static_cast<int>(datei.size());
     auto anker = [&] {
@@ -105,27 +110,29 @@ void messen(const char* was, const std::vector<std::uint8_t>& datei) {
         stbi_image_free(p);
     };
     auto front = [&] {
-        if (!bildlesen(std::span(datei), ".jpg")) {
+        const auto b = bildlesen(std::span(datei), ".jpg");
+        if (!b || b->breite() != breite() || b->hoehe() != hoehe()) {
             std::abort();
         }
     };
     double zanker = 1e300, zfront = 1e300;
-    for (int r = 0; r < 5; ++r) {              // interleaved: a busy machine slows both alike
+    for (int r = 0; r < kurzoder(5, 1); ++r) {              // interleaved: a busy machine slows both alike
         zanker = std::min(zanker, bestzeit(anker, 1));
         zfront = std::min(zfront, bestzeit(front, 1));
     }
-    std::printf("JPEG 6000 x 4000 %s (%d bytes): stb_image %.3f s, front %.3f s, ratio %.2f (goal <= 1.2)\n", was,
-                laenge, zanker, zfront, zfront / zanker);
+    std::printf("JPEG %d x %d %s (%d bytes): stb_image %.3f s, front %.3f s, ratio %.2f (goal <= 1.2)\n", breite(),
+                hoehe(), was, laenge, zanker, zfront, zfront / zanker);
 }
 
 }  // namespace
 
-int main() {
-    const std::vector<std::uint8_t> grund = jpeg(6000, 4000);
+int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
+    const std::vector<std::uint8_t> grund = jpeg(breite(), hoehe());
     messen("baseline", grund);
     const std::vector<std::uint8_t> prog = progressiv(grund);
     if (prog.empty()) {
-        std::printf("JPEG 6000 x 4000 progressive: not measured (jpegtran missing?)\n");
+        std::printf("JPEG %d x %d progressive: not measured (jpegtran missing?)\n", breite(), hoehe());
         return 0;
     }
     messen("progressive", prog);

@@ -40,6 +40,7 @@ bool schreiben(const std::string& name, const std::vector<unsigned char>& bytes)
 }  // namespace
 
 int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     static tkopflosedienste dienste;
     static tstill still;
     ergebnisumgebung = &still;
@@ -49,10 +50,10 @@ int main(int argc, char** argv) {
     const std::string neu = (ordner / "Differenz.kvr").string(), anker = (ordner / "anker.kvr").string();
     rbeispielvorgabe v;
     v.systemart = 5;
-    v.nx = 375;
-    v.ny = 300;
+    v.nx = kurzoder(375, 40);
+    v.ny = kurzoder(300, 30);
     v.feld = 1;
-    v.zeitschritte = 10;
+    v.zeitschritte = kurzoder(10, 3);
     rbeispielvorgabe v2 = v;
     v2.feld = 2;
     if (!beispieldateischreiben(v, datei1) || !beispieldateischreiben(v2, datei2) || !ergebnisdatenanlegen()) {

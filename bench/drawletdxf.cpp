@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/benchmarkstart.h"
 #include "bench/kopflos.h"
 #include "bench/messung.h"
 #include "drawing/editor/drawletdxf.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int befehle = 100000;
+int befehle() { return kurzoder(100000, 2000); }
 
 struct tleer : tdxf {
     void addierelinie(tlinie_drwlet&, std::int32_t) override {}
@@ -36,7 +37,7 @@ std::string zahl(double v) {
 
 std::string datei() {
     std::string t = gruppe(0, "SECTION") + gruppe(2, "ENTITIES");
-    for (int i = 0; i < befehle; ++i) {
+    for (int i = 0; i < befehle(); ++i) {
         const double x = 3500000 + (i * 7.31) - 990.0 * static_cast<int>(i * 7.31 / 990.0);
         const double y = 5800000 + (i * 3.17) - 990.0 * static_cast<int>(i * 3.17 / 990.0);
         if (i % 10 == 9) {
@@ -95,7 +96,7 @@ void importieren() {
     u.dialoge.antworten.push_back(tdialogantwort().klick(113));   // the report's OK
     d.dxfmeldung();
     d.ziel = nullptr;
-    if (z.objekte().count() < befehle || z.undoschritte().count() != 1) {
+    if (z.objekte().count() < befehle() || z.undoschritte().count() != 1) {
         std::fprintf(stderr, "import incomplete: %d objects\n", z.objekte().count());
         std::abort();
     }
@@ -112,7 +113,7 @@ void BM_dxfimport(benchmark::State& state) {
     }
     const double v = r.zeit("importieren") / r.zeit("lesen");
     state.counters["import_zu_leser"] = v;
-    std::printf("DXF import of %d entities into a drawing (fit, edges, undo):\n", befehle);
+    std::printf("DXF import of %d entities into a drawing (fit, edges, undo):\n", befehle());
     verhaeltniszeile("reader with empty sinks (anchor)", r.zeit("lesen"), r.zeit("lesen"), 0);
     verhaeltniszeile("import through tdrawletdxf", r.zeit("importieren"), r.zeit("lesen"), 1.5);
     std::printf("load: %s\n", maschinenlast().c_str());
@@ -122,4 +123,4 @@ BENCHMARK(BM_dxfimport)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchmarkhauptprogramm(argc, argv); }

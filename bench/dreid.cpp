@@ -22,6 +22,7 @@
 #include "base/geraet.h"
 #include "base/programm.h"
 #include "base/schrift.h"
+#include "bench/benchmarkstart.h"
 #include "graphics/plot.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/schriften.h"
@@ -35,6 +36,10 @@
 namespace {
 
 constexpr double breite = 10000, hoehe = 8000;
+
+// The raster's cells each way; in a short run fewer, on a small mesh.
+int rasterseite() { return kurzoder(335, 40); }
+bool gescheitert = false;
 constexpr int stufen = 20;
 
 struct rumgebung {
@@ -61,8 +66,8 @@ struct rumgebung {
             std::abort();
         }
         rbeispielvorgabe v;
-        v.nx = 375;
-        v.ny = 300;
+        v.nx = kurzoder(375, 40);
+        v.ny = kurzoder(300, 30);
         v.breite = breite;
         v.hoehe = hoehe;
         auto& d = ergebnisdaten;
@@ -175,7 +180,7 @@ double farbfuellung() {
 
 void BM_raster335(benchmark::State& s) {
     for (auto _ : s) {
-        benchmark::DoNotOptimize(rasteraufbauen(335));
+        benchmark::DoNotOptimize(rasteraufbauen(rasterseite()));
     }
 }
 BENCHMARK(BM_raster335)->Unit(benchmark::kMillisecond);
@@ -187,6 +192,7 @@ void BM_kantenflags(benchmark::State& s) {
     u.plot.mitwaende = 6;                      // all 225000 faces are seen: no room for walls
     if (!dreieckeaufbauen()) {
         s.SkipWithError("3D system not built");
+        gescheitert = true;
         return;
     }
     for (auto _ : s) {
@@ -200,7 +206,7 @@ BENCHMARK(BM_kantenflags)->Unit(benchmark::kMillisecond);
 template <class F>
 double bestzeit(F f) {
     double best = 1e30;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kurzoder(5, 1); ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         f();
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
@@ -250,12 +256,14 @@ std::map<std::string, double> matplotlibzeiten() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    if (!benchmarkstarten(argc, argv)) {
+        return 1;
+    }
     auto& u = umgebung();
     benchmark::RunSpecifiedBenchmarks();
 
     // Raster set-up against matplotlib on the same points.
-    const double raster = bestzeit([] { rasteraufbauen(335); });
+    const double raster = bestzeit([] { rasteraufbauen(rasterseite()); });
     std::int32_t innen = 0;
     const std::int32_t rasterpunkte = u.plot.kknrect;
     for (std::int32_t k = 1; k <= u.plot.kknrect; ++k) {
@@ -270,7 +278,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     double liste = 1e30, sortierung = 1e30;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kurzoder(5, 1); ++i) {
         liste = std::min(liste, flaechenliste());
         sortierung = std::min(sortierung, paarsortierung());
     }
@@ -291,8 +299,9 @@ int main(int argc, char** argv) {
     u.plot.mitnetz = 5;
     const double mitnetz = bestzeit(dreidzeichnen);
 
-    std::printf("\nbest of 5, seconds, 225000 triangles:\n");
-    std::printf("  335 x 335 raster set-up %.4f (%d of %d points inside)\n", raster, innen, rasterpunkte);
+    std::printf("\nbest of %d, seconds, %d triangles:\n", kurzoder(5, 1), ergebnisdaten.kel);
+    std::printf("  %d x %d raster set-up %.4f (%d of %d points inside)\n", rasterseite(), rasterseite(), raster, innen,
+                rasterpunkte);
     if (mpl.count("gesamt")) {
         std::printf("  matplotlib LinearTriInterpolator %.4f (finder made beforehand %.4f, %.0f points inside)\n",
                     mpl.at("gesamt"), mpl.at("nurwerte"), mpl.at("innen"));
@@ -306,5 +315,10 @@ int main(int argc, char** argv) {
                 zeichnung, dreidpolygone, fuellung, planpolygone, zeichnung / fuellung);
     std::printf("  3D drawing with mesh lines %.4f (ratio %.2f)\n", mitnetz, mitnetz / fuellung);
     benchmark::Shutdown();
-    return 0;
+    // The raster covers the rectangle of the mesh: every point lies inside.
+    if (innen != rasterpunkte || dreidpolygone == 0 || planpolygone == 0) {
+        std::printf("raster points outside the mesh or nothing drawn\n");
+        gescheitert = true;
+    }
+    return gescheitert ? 1 : 0;
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "base/geraet.h"
+#include "bench/benchmarkstart.h"
 #include "bench/kopflos.h"
 #include "drawing/model/dxf.h"
 #include "graphics/dxf/outdxf.h"
@@ -42,6 +43,8 @@ struct tgrafik : tgrafikumgebung {
     tdxfausgabe& dxf() override { return outdxf; }
 };
 
+bool gescheitert = false;
+
 struct rumgebung {
     tkopflosedienste dienste;
     tgrafik grafik;
@@ -53,8 +56,8 @@ struct rumgebung {
         std::filesystem::create_directories(ordner);
         datei = (ordner / "plan.dxf").string();
         rbeispielvorgabe v;
-        v.nx = 335;
-        v.ny = 335;
+        v.nx = kurzoder(335, 30);
+        v.ny = kurzoder(335, 30);
         v.breite = 10000;
         v.hoehe = 8000;
         v.feld = 1;
@@ -124,6 +127,7 @@ void blesen(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         if (!d.dateieinlesen(u.datei) || !d.vollstaendiggeladen) {
             state.SkipWithError("not read");
+            gescheitert = true;
         }
         gesamt += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.counters["linien"] = static_cast<double>(d.linien);
@@ -156,7 +160,9 @@ std::map<std::string, double> ankerzeiten() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    if (!benchmarkstarten(argc, argv)) {
+        return 1;
+    }
     umgebung();                                // the mesh loaded outside the timings
     benchmark::RunSpecifiedBenchmarks();
     auto& z = zeiten();
@@ -164,7 +170,7 @@ int main(int argc, char** argv) {
         schreiben();                           // the file the anchors read
         const auto groesse = std::filesystem::file_size(umgebung().datei);
         const auto a = ankerzeiten();
-        std::printf("\nfull-capacity plan, %.1f MB of DXF: writing %.3f s, reading %.3f s\n",
+        std::printf("\nplan of %d triangles, %.1f MB of DXF: writing %.3f s, reading %.3f s\n", ergebnisdaten.kel,
                     static_cast<double>(groesse) / 1e6, z["schreiben"], z["lesen"]);
         if (a.count("ezdxf_readfile") && a.count("ezdxf_saveas")) {
             std::printf("%-44s %8.2f\n", "ezdxf saveas / our writing", a.at("ezdxf_saveas") / z["schreiben"]);
@@ -176,5 +182,5 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(umgebung().ordner);
     }
     benchmark::Shutdown();
-    return 0;
+    return gescheitert || !z.count("lesen") ? 1 : 0;
 }

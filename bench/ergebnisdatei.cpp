@@ -47,7 +47,7 @@ int startmessen() {
 double startzeit(const char* programm) {
     const std::string ausgabe = (std::filesystem::temp_directory_path() / "kruv_bench_start.txt").string();
     double best = 1e300;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kurzoder(5, 1); ++i) {
         const std::string befehl = std::string("'") + programm + "' --start > '" + ausgabe + "'";
         if (std::system(befehl.c_str()) != 0) {
             return -1;
@@ -66,6 +66,7 @@ double startzeit(const char* programm) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--start") == 0) {
         return startmessen();
     }

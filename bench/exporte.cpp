@@ -57,13 +57,14 @@ void zahltextanker(const std::string& name, int jeknoten, bool mitwerten) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     rbeispielvorgabe v;
     v.systemart = 5;
-    v.nx = 375;
-    v.ny = 300;
+    v.nx = kurzoder(375, 40);
+    v.ny = kurzoder(300, 30);
     v.feld = 1;
-    v.zeitschritte = 50;
+    v.zeitschritte = kurzoder(50, 3);
     const auto ordner = std::filesystem::temp_directory_path() / "kruv_bench_exporte";
     std::filesystem::create_directories(ordner);
     const std::string pfad = (ordner / "export.kvr").string();

@@ -19,14 +19,15 @@
 #include "results/knotenwerte.h"
 #include "results/zeitschritte.h"
 
-int main() {
+int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     rbeispielvorgabe v;
     v.systemart = 6;
-    v.nx = 375;
-    v.ny = 300;
+    v.nx = kurzoder(375, 40);
+    v.ny = kurzoder(300, 30);
     v.feld = 1;
     v.boeden = 3;
-    v.zeitschritte = 50;
+    v.zeitschritte = kurzoder(50, 3);
     const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_bench_ganglinien.kvr").string();
     if (!beispieldateischreiben(v, pfad) || !ergebnisdatenanlegen()) {
         return 2;
@@ -67,7 +68,7 @@ int main() {
     // the initial state (column 1) the arrays hold afterwards.
     g.knoten_art = 5;
     gut = g.allezeitenlesen() && gut;
-    bool gleich = g.anzahlzeiten == 51;
+    bool gleich = g.anzahlzeiten == v.zeitschritte + 1;
     for (std::int32_t i = 1; i <= maxganglinienpunkte; ++i) {
         const std::int32_t k = g.knotennummern[static_cast<std::size_t>(i)];
         const double h = d.potential[static_cast<std::size_t>(k)] - d.knoteny[static_cast<std::size_t>(k)];

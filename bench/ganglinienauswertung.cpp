@@ -30,7 +30,8 @@
 
 namespace {
 
-constexpr std::int32_t zeiten = 10001;
+// The columns: the initial state and 10000 stored times; in a short run 100.
+std::int32_t zeiten() { return kurzoder(10001, 101); }
 
 std::size_t ix(std::int32_t i) { return static_cast<std::size_t>(i); }
 
@@ -54,10 +55,10 @@ void ganglinienfuellen(tkruvzeit& g) {
     d.kkn = maxknoten;
     d.zeiteinheit = 2;
     g.anzahlknoten = maxganglinienpunkte;
-    g.anzahlzeiten = zeiten;
+    g.anzahlzeiten = zeiten();
     g.knotenmitnamenkennzeichnen = schalterja;
-    g.rzeit.assign(ix(zeiten) + 1, 0.0);
-    for (std::int32_t k = 2; k <= zeiten; ++k) {
+    g.rzeit.assign(ix(zeiten()) + 1, 0.0);
+    for (std::int32_t k = 2; k <= zeiten(); ++k) {
         g.rzeit[ix(k)] = k - 1;
     }
     for (std::int32_t p = 1; p <= maxganglinienpunkte; ++p) {
@@ -68,8 +69,8 @@ void ganglinienfuellen(tkruvzeit& g) {
         g.darstellen[ix(p)] = schalterja;
         g.pktnamen[ix(p)] = "Messstelle " + std::to_string(p) + std::string(27, 'x');
         auto& w = g.werte[ix(p)];
-        w.assign(ix(zeiten) + 1, 0.0);
-        for (std::int32_t k = 1; k <= zeiten; ++k) {
+        w.assign(ix(zeiten()) + 1, 0.0);
+        for (std::int32_t k = 1; k <= zeiten(); ++k) {
             w[ix(k)] = 100 + 3 * std::sin(0.01 * k + p) - 0.001 * k * (p % 3 == 0 ? -1 : 1);
         }
     }
@@ -223,6 +224,7 @@ std::int64_t zeilenlesen(const std::string& datei) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     static tkopflosedienste dienste;
     if (!ergebnisdatenanlegen()) {
         return 2;
@@ -238,6 +240,7 @@ int main(int argc, char** argv) {
     const rzeitgraphumfeld umfeld;
     const std::string definition = gangliniendateitext(g, true);
     const rlaufwahl laufwahl(argc, argv);
+    const int wiederholungen = kurzoder(1000, 10);
     bool gut = true;
     volatile double senke = 0;
     tmessreihe r;
@@ -245,32 +248,32 @@ int main(int argc, char** argv) {
     // Every point against the next: 40 analyses a round.
     neu("korrelation", [&] {
         for (std::int32_t p = 1; p <= maxganglinienpunkte; ++p) {
-            senke = senke + korrelationswerte(g.werte[ix(p)], g.werte[ix(p % 40 + 1)], zeiten).r;
+            senke = senke + korrelationswerte(g.werte[ix(p)], g.werte[ix(p % 40 + 1)], zeiten()).r;
         }
     });
     neu("korrelation anker", [&] {
         for (std::int32_t p = 1; p <= maxganglinienpunkte; ++p) {
-            senke = senke + korrelationvonhand(g.werte[ix(p)], g.werte[ix(p % 40 + 1)], zeiten);
+            senke = senke + korrelationvonhand(g.werte[ix(p)], g.werte[ix(p % 40 + 1)], zeiten());
         }
     });
     neu("differenz", [&] {
         for (std::int32_t p = 1; p <= maxganglinienpunkte; ++p) {
-            senke = senke + differenzwerte(g.werte[ix(p)], g.werte[ix(p % 40 + 1)], g.rzeit, zeiten).dpos;
+            senke = senke + differenzwerte(g.werte[ix(p)], g.werte[ix(p % 40 + 1)], g.rzeit, zeiten()).dpos;
         }
     });
     neu("differenz anker", [&] {
         for (std::int32_t p = 1; p <= maxganglinienpunkte; ++p) {
-            senke = senke + differenzvonhand(g.werte[ix(p)], g.werte[ix(p % 40 + 1)], zeiten);
+            senke = senke + differenzvonhand(g.werte[ix(p)], g.werte[ix(p % 40 + 1)], zeiten());
         }
     });
     neu("integral", [&] {
         for (std::int32_t p = 1; p <= maxganglinienpunkte; ++p) {
-            senke = senke + schnittintegral(g.rzeit, g.werte[ix(p)], zeiten).positiv;
+            senke = senke + schnittintegral(g.rzeit, g.werte[ix(p)], zeiten()).positiv;
         }
     });
     neu("integral anker", [&] {
         for (std::int32_t p = 1; p <= maxganglinienpunkte; ++p) {
-            senke = senke + integralvonhand(g.rzeit, g.werte[ix(p)], zeiten);
+            senke = senke + integralvonhand(g.rzeit, g.werte[ix(p)], zeiten());
         }
     });
     // The texts as the commands make them, against their numbers formatted.
@@ -288,7 +291,7 @@ int main(int argc, char** argv) {
     neu("gng anker", [&] {
         for (std::int32_t p = 1; p <= maxganglinienpunkte; ++p) {
             std::string t;
-            t.reserve(32 * static_cast<std::size_t>(zeiten));
+            t.reserve(32 * static_cast<std::size_t>(zeiten()));
             wertzeilenanker(g, p, t);
             merken(t);
         }
@@ -296,19 +299,19 @@ int main(int argc, char** argv) {
     neu("datensatz", [&] { merken(zeitgraphdatensatztext(g, umfeld)); });
     neu("datensatz anker", [&] {
         std::string t;
-        t.reserve(32 * static_cast<std::size_t>(zeiten) * maxganglinienpunkte);
+        t.reserve(32 * static_cast<std::size_t>(zeiten()) * maxganglinienpunkte);
         for (std::int32_t p = 1; p <= maxganglinienpunkte; ++p) {
             wertzeilenanker(g, p, t);
         }
         merken(t);
     });
     neu("definition", [&] {
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < wiederholungen; ++i) {
             merken(gangliniendateitext(g, true));
         }
     });
     neu("definition anker", [&] {
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < wiederholungen; ++i) {
             merken(definitionsanker(g));
         }
     });
@@ -319,7 +322,7 @@ int main(int argc, char** argv) {
     neu("schreiben anker", [&] { fwriteschreiben(anker, datumtext); });
     neu("definition lesen", [&] {
         tkruvzeit h;
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < wiederholungen; ++i) {
             gut = gangliniendateiauslesen(definition, true, h) && gut;
         }
     });
@@ -327,18 +330,18 @@ int main(int argc, char** argv) {
     // command reads into the loaded ones (a copy of them, kept apart).
     static tkruvzeit voll = g;
     neu("definition lesen voll", [&] {
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < wiederholungen; ++i) {
             gut = gangliniendateiauslesen(definition, true, voll) && gut;
         }
     });
     neu("definition lesen anker", [&] {
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < wiederholungen; ++i) {
             senke = senke + static_cast<double>(zeilenlesen(definition));
         }
     });
     r.laufen(laufwahl.runden);
     std::printf("hydrographs: %d points, %d columns (load %s), %s; definition file %zu bytes\n", maxganglinienpunkte,
-                zeiten, maschinenlast().c_str(), gut ? "all written and read" : "A WRITE OR READ FAILED",
+                zeiten(), maschinenlast().c_str(), gut ? "all written and read" : "A WRITE OR READ FAILED",
                 definition.size());
     const auto zeile = [&](const char* was, const char* name, const char* ankername, double ziel) {
         verhaeltniszeile(was, r.zeit(name), r.zeit(ankername), ziel, r.zeit(ankername));

@@ -183,7 +183,8 @@ std::map<std::string, double> matplotlibzeiten(const rumgebung& u, const std::st
     return z;
 }
 
-void messen(rumgebung& u, const std::string& name) {
+// False when the isolines drew nothing.
+bool messen(rumgebung& u, const std::string& name) {
     auto& d = ergebnisdaten;
     u.aufsetzen();
     auto glatt = [&u](int verfahren) {
@@ -224,18 +225,22 @@ void messen(rumgebung& u, const std::string& name) {
     } else {
         std::printf("  chained %.3f ms, Bezier %.3f ms, fill %.3f ms\n", k * 1e3, m.zeit("bezier") * 1e3, f * 1e3);
     }
+    return segmente > 0 && ketten > 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     threadsvorgeben(argc, argv);
     std::printf("load average %s\n", maschinenlast().c_str());
     static rumgebung u;
     gitternetz(70, 70);
-    messen(u, "10k");
-    gitternetz(375, 300);
-    messen(u, "capacity");
+    bool gut = messen(u, "10k");
+    if (!kurzlauf) {
+        gitternetz(375, 300);
+        gut = messen(u, "capacity") && gut;
+    }
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] == '-') {
             continue;
@@ -245,8 +250,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: refused\n", argv[i]);
             return 1;
         }
-        messen(u, std::filesystem::path(argv[i]).filename().string());
+        gut = messen(u, std::filesystem::path(argv[i]).filename().string()) && gut;
     }
     std::printf("load average %s\n", maschinenlast().c_str());
-    return 0;
+    return gut ? 0 : 1;
 }

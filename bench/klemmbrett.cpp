@@ -13,6 +13,7 @@
 #include "base/programm.h"
 #include "base/schrift.h"
 #include "base/textzeilen.h"
+#include "bench/benchmarkstart.h"
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"
 #include "graphics/plot.h"
@@ -47,7 +48,7 @@ struct rumgebung {
         zeichnung->show(0);
         // Lines and texts inside the window until the text nears the limit
         // (texts reach about 75 units to the right of their point).
-        while (text.size() < 900000) {
+        while (text.size() < kurzoder<std::size_t>(900000, 20000)) {
             for (int k = 0; k < 500; ++k, ++objekte) {
                 const double x = 10 + std::fmod(objekte * 7.31, 900.0), y = 10 + std::fmod(objekte * 3.17, 960.0);
                 if (objekte % 4 == 3) {
@@ -124,4 +125,4 @@ BENCHMARK(BM_klemmbrett)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchmarkhauptprogramm(argc, argv); }

@@ -14,12 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchmarkstart.h"
 #include "results/naechsterpunkt.h"
 
 namespace {
 
-constexpr int raster = 335;                    // cells each way
-constexpr int netzx = 375, netzy = 300;        // 2 * 375 * 300 = 225000 elements
+// Cells each way of the raster and of the mesh (2 * 375 * 300 = 225000
+// elements); in a short run fewer.
+int raster() { return kurzoder(335, 40); }
+int netzx() { return kurzoder(375, 40); }
+int netzy() { return kurzoder(300, 30); }
 constexpr double breite = 3750, hoehe = 3000;
 
 struct rdaten {
@@ -30,24 +34,24 @@ struct rdaten {
 
 rdaten daten() {
     rdaten d;
-    for (int j = 0; j <= raster; ++j) {
-        for (int i = 0; i <= raster; ++i) {
-            d.rx.push_back(breite * i / raster);
-            d.ry.push_back(hoehe * j / raster);
+    for (int j = 0; j <= raster(); ++j) {
+        for (int i = 0; i <= raster(); ++i) {
+            d.rx.push_back(breite * i / raster());
+            d.ry.push_back(hoehe * j / raster());
         }
     }
-    const auto p = [](int i, int j) { return j * (raster + 1) + i + 1; };
-    for (int j = 0; j < raster; ++j) {
-        for (int i = 0; i < raster; ++i) {
+    const auto p = [](int i, int j) { return j * (raster() + 1) + i + 1; };
+    for (int j = 0; j < raster(); ++j) {
+        for (int i = 0; i < raster(); ++i) {
             for (int k : {p(i, j), p(i + 1, j), p(i + 1, j + 1), p(i, j), p(i + 1, j + 1), p(i, j + 1)}) {
                 d.ecken.push_back(k);
             }
         }
     }
-    for (int j = 0; j <= netzy; ++j) {
-        for (int i = 0; i <= netzx; ++i) {
-            d.kx.push_back(breite * i / netzx);
-            d.ky.push_back(hoehe * j / netzy);
+    for (int j = 0; j <= netzy(); ++j) {
+        for (int i = 0; i <= netzx(); ++i) {
+            d.kx.push_back(breite * i / netzx());
+            d.ky.push_back(hoehe * j / netzy());
         }
     }
     return d;
@@ -73,7 +77,7 @@ BENCHMARK(BM_knotennummern)->Unit(benchmark::kMillisecond);
 
 double bestzeit(const rdaten& d) {
     double best = 1e30;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kurzoder(5, 1); ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(suchen(d));
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
@@ -110,7 +114,9 @@ double scipyzeit(const rdaten& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    if (!benchmarkstarten(argc, argv)) {
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     const rdaten d = daten();
     const double sp = scipyzeit(d);

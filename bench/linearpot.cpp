@@ -28,7 +28,8 @@ struct tstill : tergebnisumgebung {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     static theadlesssystem system;
     static theadlessdateisystem dateisystem;
     plattform.system = &system;
@@ -37,8 +38,8 @@ int main() {
     ergebnisumgebung = &still;
     rbeispielvorgabe v;
     v.systemart = 5;
-    v.nx = 375;
-    v.ny = 300;
+    v.nx = kurzoder(375, 40);
+    v.ny = kurzoder(300, 30);
     v.feld = 1;
     const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_bench_linearpot.kvr").string();
     if (!beispieldateischreiben(v, pfad) || !ergebnisdatenanlegen()) {
@@ -90,5 +91,5 @@ int main() {
     verhaeltniszeile("sums of 56250 nodes with duplicates / of 5625", m.zeit("56250"), m.zeit("5625"), 12);
     verhaeltniszeile("walk across the mesh / nearest-node scan", m.zeit("weg"), m.zeit("naechster"), 1);
     std::filesystem::remove(pfad);
-    return 0;
+    return gefunden ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/benchmarkstart.h"
 #include "bench/kopflos.h"
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr int bewegt = 10000;
-constexpr int gesamt = 100000;
+int bewegt() { return kurzoder(10000, 500); }
+int gesamt() { return kurzoder(100000, 5000); }
 
 struct rumgebung {
     tkopflosedienste dienste;
@@ -28,15 +29,15 @@ struct rumgebung {
     std::vector<tlinie_drwlet> saetze;
     rumgebung() {
         zaehlbildschirm(flaeche);
-        klein = neuezeichnung(bewegt);
-        gross = neuezeichnung(gesamt);
+        klein = neuezeichnung(bewegt());
+        gross = neuezeichnung(gesamt());
         klein->setaktiv(true);                 // show() leaves only the last one active
         klein->setzeartcad(DWLbewegen_);
-        for (int i = 0; i < gesamt; ++i) {
+        for (int i = 0; i < gesamt(); ++i) {
             saetze.push_back(beispiellinie(i, 990.0, false));
         }
         // Everything selected, the select tool pressed inside the frame.
-        for (int i = 0; i < bewegt; ++i) {
+        for (int i = 0; i < bewegt(); ++i) {
             tzeichnungsprobe::objekte(*klein).get(i).janein = 1;
         }
         klein->setes_ist_was_selektiert(true);
@@ -128,8 +129,8 @@ void BM_mauswerkzeuge(benchmark::State& state) {
     const double band = r.zeit("gummiband") / r.zeit("umfaengeflach");
     state.counters["bewegschritt_zu_malen"] = bewegen;
     state.counters["gummiband_zu_flach"] = band;
-    std::printf("one move step of %d selected lines / painting them once: %.2f (goal <= 2.5)\n", bewegt, bewegen);
-    std::printf("rubber-band selection over %d objects / flat extent loop: %.2f (goal <= 3)\n", gesamt, band);
+    std::printf("one move step of %d selected lines / painting them once: %.2f (goal <= 2.5)\n", bewegt(), bewegen);
+    std::printf("rubber-band selection over %d objects / flat extent loop: %.2f (goal <= 3)\n", gesamt(), band);
     verhaeltniszeile("paint 10 000 selected lines once (anchor)", r.zeit("einmalmalen"), r.zeit("einmalmalen"), 0);
     verhaeltniszeile("one move step of them", r.zeit("bewegschritt"), r.zeit("einmalmalen"), 2.5);
     verhaeltniszeile("flat extent loop over 100 000 lines (anchor)", r.zeit("umfaengeflach"), r.zeit("umfaengeflach"), 0);
@@ -141,4 +142,4 @@ BENCHMARK(BM_mauswerkzeuge)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchmarkhauptprogramm(argc, argv); }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,14 +17,46 @@
 #include "base/parallel.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+// --kurz: every subject once, without warming, on small sizes. The tests
+// run each benchmark so, to show that it builds, computes and that its
+// checks hold; its figures then say nothing.
+inline bool kurzlauf = false;
+
+// Notes --kurz and takes it out of the arguments.
+inline void kurzwahl(int& argc, char** argv) {
+    int j = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--kurz") == 0) {
+            kurzlauf = true;
+        } else {
+            argv[j++] = argv[i];
+        }
+    }
+    argc = j;
+    argv[argc] = nullptr;
+    if (kurzlauf) {
+        std::printf("short run: small sizes, one round; the figures say nothing\n");
+    }
+}
+
+// The full size, or the small one of a short run.
+template <class T>
+T kurzoder(T voll, T klein) {
+    return kurzlauf ? klein : voll;
+}
+
 class tmessreihe {
 public:
     // A subject or an anchor; f runs it once.
     void neu(const std::string& name, std::function<void()> f) { eintraege_.push_back({name, std::move(f), 1e300}); }
 
     void laufen(int runden = 5) {
-        for (auto& e : eintraege_) {
-            e.f();                             // warm: page cache, buffers, threads
+        if (kurzlauf) {
+            runden = 1;
+        } else {
+            for (auto& e : eintraege_) {
+                e.f();                         // warm: page cache, buffers, threads
+            }
         }
         for (int r = 0; r < runden; ++r) {
             for (auto& e : eintraege_) {
@@ -87,7 +120,8 @@ inline void verhaeltniszeile(const char* was, double s, double anker, double zie
 
 // The file the figures are measured on: the one named on the command line,
 // or the full-capacity well field of the sample generator (kind 5, 225000
-// elements, 113176 nodes, 10 steps, 87 MB), written to the temporary folder.
+// elements, 113176 nodes, 10 steps, 87 MB), written to the temporary folder;
+// in a short run a small one (2400 elements, 3 steps).
 inline std::string messdatei(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] != '-') {
@@ -96,11 +130,12 @@ inline std::string messdatei(int argc, char** argv) {
     }
     rbeispielvorgabe v;
     v.systemart = 5;
-    v.nx = 375;
-    v.ny = 300;
+    v.nx = kurzoder(375, 40);
+    v.ny = kurzoder(300, 30);
     v.feld = 1;
-    v.zeitschritte = 10;
-    const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_bench_voll.kvr").string();
+    v.zeitschritte = kurzoder(10, 3);
+    const std::string pfad =
+        (std::filesystem::temp_directory_path() / (kurzlauf ? "kruv_bench_kurz.kvr" : "kruv_bench_voll.kvr")).string();
     if (!beispieldateischreiben(v, pfad)) {
         std::fputs("cannot write the sample file\n", stderr);
         std::exit(1);
@@ -147,7 +182,11 @@ struct rlaufwahl {
     std::string nur;
     int runden;
     rlaufwahl(int argc, char** argv)
-        : nur(wahl(argc, argv, "--nur=")), runden(std::max(1, std::atoi(wahl(argc, argv, "--runden=", "5").c_str()))) {}
+        : nur(wahl(argc, argv, "--nur=")), runden(std::max(1, std::atoi(wahl(argc, argv, "--runden=", "5").c_str()))) {
+        if (kurzlauf) {
+            runden = 1;
+        }
+    }
     bool gewaehlt(const std::string& name) const {
         return nur.empty() || ("," + nur + ",").find("," + name + ",") != std::string::npos;
     }

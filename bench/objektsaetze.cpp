@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::unique_ptr<tobjekt_drwlet>> zeichnung() {
     std::vector<std::unique_ptr<tobjekt_drwlet>> o;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < kurzoder(20000, 500); ++i) {
         auto x = std::make_unique<tobjekt_drwlet>();
         const double v = i * 0.37;
         switch (i % 100 == 0 ? 4 : i % 4) {
@@ -101,7 +101,8 @@ void schreibedatei(const std::string& name, const std::string& text) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     const auto objekte = zeichnung();
     const std::vector<double> werte = zahlen(objekte);
     const std::string datei = (std::filesystem::temp_directory_path() / "bench_objektsaetze.dlt").string();
@@ -159,7 +160,7 @@ int main() {
         }
     });
     r.laufen();
-    std::printf("object records of 20000 objects (%zu numbers), machine load %s\n", werte.size(),
+    std::printf("object records of %zu objects (%zu numbers), machine load %s\n", objekte.size(), werte.size(),
                 maschinenlast().c_str());
     verhaeltniszeile("writing / numbers formatted, one buffer, one fwrite", r.zeit("schreiben"),
                      r.zeit("anker schreiben"), 1.5);

@@ -58,7 +58,7 @@ struct tstill : tergebnisumgebung {
 // The fastest of five paints: the machine is shared.
 double paint(long& anzahl) {
     double beste = 1e30;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kurzoder(5, 1); ++i) {
         tzaehler z;
         const auto a = uhr::now();
         pfeileberechnen(z);
@@ -70,7 +70,8 @@ double paint(long& anzahl) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     static theadlesssystem system;
     static theadlessdateisystem dateisystem;
     static theadlessschriften schriften;
@@ -85,9 +86,9 @@ int main() {
     ergebnisumgebung = &still;
     rbeispielvorgabe v;
     v.systemart = 5;
-    v.nx = 375;
-    v.ny = 300;
-    v.zeitschritte = 50;
+    v.nx = kurzoder(375, 40);
+    v.ny = kurzoder(300, 30);
+    v.zeitschritte = kurzoder(50, 3);
     const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_bench_pfeile.kvr").string();
     if (!beispieldateischreiben(v, pfad) || !ergebnisdatenanlegen()) {
         return 1;
@@ -170,5 +171,5 @@ int main() {
                 static_cast<double>(kreislinien) / static_cast<double>(std::max(netzlinien, 1LL)));
     verhaeltniszeile("pies of 25 segments at every node / mesh picture", m.zeit("kreise"), m.zeit("netz"), 10.0);
     std::filesystem::remove(pfad);
-    return 0;
+    return gut && elemente > 0 && raster > 0 && kreislinien > netzlinien ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/stift.h"
+#include "bench/benchmarkstart.h"
 #include "bench/kopflos.h"
 #include "graphics/plot.h"
 #include "graphics/text.h"
@@ -74,4 +75,4 @@ BENCHMARK(BM_vektortext);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchmarkhauptprogramm(argc, argv); }

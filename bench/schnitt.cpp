@@ -12,6 +12,7 @@
 #include "base/programm.h"
 #include "base/schrift.h"
 #include "base/zielwahl.h"
+#include "bench/messung.h"
 #include "evaluation/kantenweg.h"
 #include "evaluation/schnitt.h"
 #include "platform/headless/dateisystem.h"
@@ -33,13 +34,14 @@ double sekunden(uhr::time_point a) { return std::chrono::duration<double>(uhr::n
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     rbeispielvorgabe v;
     v.systemart = 5;
-    v.nx = 375;
-    v.ny = 300;
+    v.nx = kurzoder(375, 40);
+    v.ny = kurzoder(300, 30);
     v.feld = 1;
-    v.zeitschritte = 50;
+    v.zeitschritte = kurzoder(50, 3);
     const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_bench_schnitt.kvr").string();
     if (!beispieldateischreiben(v, pfad) || !ergebnisdatenanlegen()) {
         return 2;
@@ -66,16 +68,17 @@ int main() {
     auto a = uhr::now();
     const std::int32_t naechster = naechsterknoten(500, 250);
     const double suche = sekunden(a);
-    // The walk along the middle row: 150 nodes from its first node.
+    // The walk along the middle row: 150 nodes from its first node (in a
+    // short run 20).
     auto& sch = schnittobjekt;
-    const std::int32_t erster = 150 * (v.nx + 1) + 1;
+    const std::int32_t erster = v.ny / 2 * (v.nx + 1) + 1, laenge = kurzoder(150, 20);
     a = uhr::now();
     (void)knotenelementindex();
     const double index = sekunden(a);
     sch.anzpotknoten = 1;
     sch.potknoten[1] = erster;
     a = uhr::now();
-    const bool gut = sch.knotenwegsuchen(erster + 150);
+    const bool gut = sch.knotenwegsuchen(erster + laenge);
     const double weg = sekunden(a);
 
     // Anchor: the 50 steps read once.
@@ -119,5 +122,6 @@ int main() {
     std::printf("all times, repaint / static part        %8.3f (goal <= 1)\n", wieder / statisch);
     std::printf("all times of vx / reading the steps     %8.3f (goal <= 1.2)\n", geschwindigkeit / lesen);
     std::filesystem::remove(pfad);
-    return 0;
+    // Every step and the initial state drawn.
+    return gut && schnittzeiten.zeiten.size() == static_cast<std::size_t>(v.zeitschritte) + 1 ? 0 : 1;
 }

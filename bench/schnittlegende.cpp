@@ -50,8 +50,8 @@ std::string netzdatei(int argc, char** argv, bool& eigene) {
     eigene = true;
     rbeispielvorgabe v;
     v.systemart = 5;
-    v.nx = 375;
-    v.ny = 300;
+    v.nx = kurzoder(375, 40);
+    v.ny = kurzoder(300, 30);
     v.feld = 1;
     v.boeden = 7;
     v.bodenjeelement = true;
@@ -68,6 +68,7 @@ std::string netzdatei(int argc, char** argv, bool& eigene) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     static theadlesssystem system;
     static theadlessschriften schriften;
     static theadlessdateisystem dateisystem;

@@ -4,6 +4,7 @@
 // the q(Schnitt) hydrograph to reading the 50 steps once with
 // zeitschrittlesen; and the call against the plain way (every element
 // scanned per segment, every node flux cleared per element), bit for bit.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -102,12 +103,13 @@ double einfach() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     rbeispielvorgabe v;
     v.systemart = 6;
-    v.nx = 375;
-    v.ny = 300;
-    v.zeitschritte = 50;
+    v.nx = kurzoder(375, 40);
+    v.ny = kurzoder(300, 30);
+    v.zeitschritte = kurzoder(50, 3);
     v.boeden = 3;
     const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_bench_schnittwassermenge.kvr").string();
     if (!beispieldateischreiben(v, pfad) || !ergebnisdatenanlegen()) {
@@ -126,8 +128,8 @@ int main() {
     auto& d = ergebnisdaten;
     auto& sch = schnittobjekt;
     const std::int32_t spalte = v.nx / 2;
-    sch.anzpotknoten = 200;
-    for (std::int32_t j = 0; j < 200; ++j) {
+    sch.anzpotknoten = std::min(200, v.ny + 1);
+    for (std::int32_t j = 0; j < sch.anzpotknoten; ++j) {
         sch.potknoten[ix(j + 1)] = j * (v.nx + 1) + spalte + 1;
     }
     (void)knotenelementindex();
@@ -177,5 +179,5 @@ int main() {
     verhaeltniszeile("the plain way / one call", plainzeit, zeit("aufruf"), 0);
     std::printf("plain way %.17g: %s\n", plain, std::memcmp(&plain, &q, sizeof q) == 0 ? "bit-equal" : "DIFFERS");
     std::filesystem::remove(pfad);
-    return gelesen && std::memcmp(&plain, &q, sizeof q) == 0 ? 0 : 1;
+    return gelesen && g.anzahlzeiten == v.zeitschritte + 1 && std::memcmp(&plain, &q, sizeof q) == 0 ? 0 : 1;
 }

@@ -51,6 +51,7 @@ void laden(const std::string& pfad) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     static theadlesssystem system;
     static theadlessdateisystem dateisystem;
     static theadlessschriften schriften;

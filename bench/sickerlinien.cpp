@@ -24,15 +24,16 @@
 #include "tools/beispielnetz/beispielnetz.h"
 
 int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     threadsvorgeben(argc, argv);
     // The trace file is written and found through the file service.
     theadlessdateisystem dateisystem;
     plattform.dateisystem = &dateisystem;
     rbeispielvorgabe v;
     v.systemart = 6;
-    v.nx = 375, v.ny = 300, v.breite = 375, v.hoehe = 300;
+    v.nx = kurzoder(375, 40), v.ny = kurzoder(300, 30), v.breite = 375, v.hoehe = 300;
     v.feld = 4, v.feldc = 100, v.feldalpha = 0.2, v.feldbeta = 0.05;
-    v.zeitschritte = 50, v.zeitabstand = 10;
+    v.zeitschritte = kurzoder(50, 3), v.zeitabstand = 10;
     const auto ordner = std::filesystem::temp_directory_path();
     const std::string pfad = (ordner / "kruv_bench_sicker.kvr").string();
     if (!beispieldateischreiben(v, pfad) || !ergebnisdatenanlegen()) {
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
         }
     });
     malen.laufen(3);
-    if (!gut || stuecke == 0 || d.darstellungsmodus != tdarstellung::sickerlinienbild) {
+    if (!gut || stuecke == 0 || d.darstellungsmodus != tdarstellung::sickerlinienbild || raster1 != raster) {
         std::printf("nothing traced or drawn\n");
         sickerliniendateiloeschen();
         std::filesystem::remove(pfad);

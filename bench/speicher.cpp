@@ -44,6 +44,7 @@ double status(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     const double anfang = status("VmHWM");
     static tkopflosedienste dienste;
     static tstill still;

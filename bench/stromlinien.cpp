@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/bufstream.h"
+#include "bench/messung.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/stromlinien.h"
 #include "graphics/plot.h"
@@ -79,7 +80,7 @@ double lauf(tlistenziel& z) {
 
 double bestevon5(const auto& f) {
     double b = 1e300;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kurzoder(5, 1); ++i) {
         b = std::min(b, f());
     }
     return b;
@@ -87,12 +88,13 @@ double bestevon5(const auto& f) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     rbeispielvorgabe v;
     v.systemart = 5;
-    v.nx = 375;
-    v.ny = 300;
-    v.zeitschritte = 50;
+    v.nx = kurzoder(375, 40);
+    v.ny = kurzoder(300, 30);
+    v.zeitschritte = kurzoder(50, 3);
     v.zeitabstand = 3e7;                       // 50 steps: 1000 m at the slowest soil's speed
     const std::string pfad = (std::filesystem::temp_directory_path() / "kruv_bench_stromlinien.kvr").string();
     if (!beispieldateischreiben(v, pfad) || !ergebnisdatenanlegen()) {
@@ -186,5 +188,5 @@ int main() {
     std::printf("repaint / drawing from a list       %8.2f (goal <= 1.5)\n", wieder / liste);
     std::printf("20 starts outside / reading steps   %8.4f\n", ausserhalb / lesen);
     std::filesystem::remove(pfad);
-    return 0;
+    return !alle.punkte.empty() && gleich(alle, einzeln) && einmal && gleich(alle, gespeichert) ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/dialogs/uebersetzer.h"
+#include "bench/benchmarkstart.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/plattform.h"
 
@@ -73,4 +74,4 @@ BENCHMARK(BM_graphiktextteiltexte)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchmarkhauptprogramm(argc, argv); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/geraet.h"
+#include "bench/benchmarkstart.h"
 #include "bench/kopflos.h"
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int vorlagen = 100;
-constexpr int mal = 1000;
+int mal() { return kurzoder(1000, 20); }
 
 struct rumgebung {
     tkopflosedienste dienste;
@@ -83,7 +84,7 @@ void anhaengen() {
     const auto& u = umgebung();
     tdrwlet z("bench", tfensterid{}, 3);
     u.einrichten(z);
-    for (int k = 1; k <= mal; ++k) {
+    for (int k = 1; k <= mal(); ++k) {
         for (const auto& s : u.saetze) {
             tlinie_drwlet l = s;
             l.x1 += k * 0.5;
@@ -103,11 +104,11 @@ void vervielfachen() {
     u.einrichten(z);
     u.dialoge.laeufe.clear();
     u.dialoge.antworten.push_back(tdialogantwort()
-                                      .text(u.anzahlfeld, std::to_string(mal))
+                                      .text(u.anzahlfeld, std::to_string(mal()))
                                       .text(u.dxfeld, "0.5")
                                       .text(u.dyfeld, "0.25")
                                       .klick(u.okknopf));
-    if (!z.werkzeugbefehl(130) || z.objekte().count() != vorlagen * (mal + 1)) {
+    if (!z.werkzeugbefehl(130) || z.objekte().count() != vorlagen * (mal() + 1)) {
         std::fprintf(stderr, "multiply incomplete: %d objects\n", z.objekte().count());
         std::abort();
     }
@@ -128,8 +129,8 @@ void BM_vervielfachen(benchmark::State& state) {
     }
     const double v = r.zeit("vervielfachen") / r.zeit("anhaengen");
     state.counters["vervielfachen_zu_anhaengen"] = v;
-    std::printf("multiply %d objects %d times and undo / append %d objects: %.2f (goal <= 2)\n", vorlagen, mal,
-                vorlagen * mal, v);
+    std::printf("multiply %d objects %d times and undo / append %d objects: %.2f (goal <= 2)\n", vorlagen, mal(),
+                vorlagen * mal(), v);
     verhaeltniszeile("append 100 000 objects with addline (anchor)", r.zeit("anhaengen"), r.zeit("anhaengen"), 0);
     verhaeltniszeile("multiply 100 objects 1000 times and undo", r.zeit("vervielfachen"), r.zeit("anhaengen"), 2);
     std::printf("load: %s\n", maschinenlast().c_str());
@@ -139,4 +140,4 @@ BENCHMARK(BM_vervielfachen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchmarkhauptprogramm(argc, argv); }

@@ -9,6 +9,7 @@
 
 #include "base/formel.h"
 #include "base/zahltext.h"
+#include "bench/benchmarkstart.h"
 
 namespace {
 
@@ -64,4 +65,4 @@ BENCHMARK(formel);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchmarkhauptprogramm(argc, argv); }

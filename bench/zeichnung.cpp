@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/benchmarkstart.h"
 #include "bench/kopflos.h"
 #include "bench/messung.h"
 #include "drawing/editor/zeichnung.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int objekte = 100000;
+int objekte() { return kurzoder(100000, 2000); }
 
 struct rumgebung {
     tkopflosedienste dienste;
@@ -30,7 +31,7 @@ struct rumgebung {
         zaehlbildschirm(flaeche);
         zeichnung = std::make_unique<tdrwlet>("bench", tfensterid{}, 3);
         zeichnung->initgrundwerte("bench", 0, 0, 0, 1000, 1000, 0.05, 0.05, 0.95, 0.95, 1, 1, 420, 297, 6, false);
-        for (int i = 0; i < objekte; ++i) {
+        for (int i = 0; i < objekte(); ++i) {
             const tlinie_drwlet l = beispiellinie(i, 990.0, true);
             saetze.push_back(l);
             (void)tzeichnungsprobe::objekte(*zeichnung).addline(l);
@@ -103,7 +104,7 @@ void BM_zeichnung(benchmark::State& state) {
     const double enden = r.zeit("linienendenfinden") / r.zeit("endenflach");
     state.counters["neuzeichnen_zu_segmenten"] = malen;
     state.counters["linienenden_zu_flach"] = enden;
-    std::printf("repaint of %d objects / their segments: %.2f (goal <= 1.5)\n", objekte, malen);
+    std::printf("repaint of %d objects / their segments: %.2f (goal <= 1.5)\n", objekte(), malen);
     std::printf("nearest line end / flat loop over the ends: %.2f (goal <= 3)\n", enden);
     std::printf("load: %s\n", maschinenlast().c_str());
 }
@@ -112,4 +113,4 @@ BENCHMARK(BM_zeichnung)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchmarkhauptprogramm(argc, argv); }

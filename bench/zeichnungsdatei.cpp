@@ -22,7 +22,8 @@
 
 namespace {
 
-constexpr int objekte = 100000;
+// The drawing's objects; in a short run a few.
+int objekte() { return kurzoder(100000, 2000); }
 
 struct rumgebung {
     tkopflosedienste dienste;
@@ -32,7 +33,7 @@ struct rumgebung {
 };
 
 void fuellen(tdrwlet& d) {
-    for (int i = 0; i < objekte; ++i) {
+    for (int i = 0; i < objekte(); ++i) {
         const double x = std::fmod(i * 7.31, 990.0), y = std::fmod(i * 3.17, 990.0);
         switch (i % 8) {
         case 6: {
@@ -87,7 +88,8 @@ double volatile senke = 0;
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    kurzwahl(argc, argv);
     rumgebung u;
     tdrwlet quelle("bench", tfensterid{}, 3);
     fuellen(quelle);
@@ -133,7 +135,7 @@ int main() {
     });
     r.neu("laden", [&] {
         tzeilenleser f(text);
-        if (!ziel.load(f, false, true, false, false, false, false, true) || ziel.objekte().count() != objekte) {
+        if (!ziel.load(f, false, true, false, false, false, false, true) || ziel.objekte().count() != objekte()) {
             std::exit(2);
         }
     });
@@ -177,7 +179,7 @@ int main() {
         senke = summe;
     });
     r.laufen();
-    std::printf("drawing of %d objects: %zu lines, %zu numbers, %.1f MB; machine load %s\n", objekte, zeilen,
+    std::printf("drawing of %d objects: %zu lines, %zu numbers, %.1f MB; machine load %s\n", objekte(), zeilen,
                 werte.size(), static_cast<double>(text.size()) / 1e6, maschinenlast().c_str());
     verhaeltniszeile("save / numbers by std::to_chars", r.zeit("speichern"), r.zeit("anker to_chars"), 2.0);
     verhaeltniszeile("save / numbers by the number-text routines", r.zeit("speichern"), r.zeit("anker zahltext"),
