@@ -448,6 +448,42 @@ TEST_F(auswertungtest, abgelehntedateiwirdnichtungefragtersetzt) {
     EXPECT_EQ(lesen(da3).substr(0, 11), "KRUVDa3 V09");
 }
 
+// A first line that names no version (damaged, or the file empty) is a
+// damaged line like any other: the file and line 1 are named, the file is
+// kept, and a save asks before it replaces it.
+TEST_F(auswertungtest, beschaedigteerstezeile) {
+    const std::string v9 = fixtur("v9.da3");
+    const std::string rest = v9.substr(v9.find("\r\n"));
+    const struct {
+        const char* name;
+        std::string text;
+    } faelle[] = {
+        {"version 99", "KRUVDa3 V99" + rest},
+        {"version 0", "KRUVDa3 V00" + rest},
+        {"zero byte before the identifier", std::string(1, '\0') + "KRUVDa3 V09" + rest},
+        {"zero byte after the identifier", "KRUVDa3 V09" + std::string(1, '\0') + rest},
+        {"first line empty", rest},
+        {"empty file", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvr = beispiel("fixtur.kvr", fixturnetz());
+        mitauswertung(f.text);
+        boxen = {};
+        ASSERT_TRUE(laden(kvr));
+        ASSERT_EQ(boxen.gezeigt.size(), 1u);
+        EXPECT_NE(boxen.gezeigt[0].find("Fehler beim Lesen der Datei |" + da3 + " |Zeile 1|"), std::string::npos)
+            << boxen.gezeigt[0];
+        EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
+        boxen = {};
+        boxen.antworten = {2};
+        speichern();
+        ASSERT_EQ(boxen.gezeigt.size(), 1u);
+        EXPECT_NE(boxen.gezeigt[0].find("wurde beim Laden nicht gelesen !|"), std::string::npos);
+        EXPECT_EQ(lesen(da3), f.text);
+    }
+}
+
 TEST_F(auswertungtest, einemarkeueberdreispeicherungen) {
     const std::string original = lesen(kvr);
     for (int i = 0; i < 3; ++i) {
