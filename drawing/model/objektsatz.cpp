@@ -1037,7 +1037,8 @@ void tabellenrest(K& k, T& t) {
 // Before the value count.
 template <class K, class D>
 void diagrammkopf(K& k, D& d) {
-    k.text(d.myname).titel(d.xmessname, d.ymessname).doub(d.links).doub(d.oben).doub(d.dtiefe).doub(d.breite).doub(d.tiefe);
+    k.text(d.myname).titel(d.xmessname, d.ymessname);
+    k.doub(d.links).doub(d.oben).doub(d.dtiefe).doub(d.breite).doub(d.tiefe);
     k.doub(d.dtiefe).doub(d.min_xmesswert).doub(d.min_xlogmesswert).doub(d.max_xmesswert).doub(d.d_xmesswert);
     k.doub(d.min_ymesswert).doub(d.min_ylogmesswert).doub(d.max_ymesswert).doub(d.d_ymesswert);
     k.stift(d.a.linienstift).ganz(d.a.artdesdiagramms).ganz(d.a.logarithmisch).ganz(d.a.mitmesswerten);
