@@ -943,7 +943,7 @@ public:
     // The x title as every reader of the line codec takes it; the y title
     // when the line carries one after it, else y stays as it is.
     tklemmleser& titel(std::string& x, std::string& y) {
-        if (!ck_.istleer()) {
+        if (ck_.mycount >= 0 && !ck_.istleer()) {
             ytitellesen(ck_.zeichenketten[static_cast<std::size_t>(ck_.mycount)], y);
         }
         return text(x);
