@@ -1,5 +1,8 @@
 #include "evaluation/auswertungseinstellungen.h"
 
+#include <algorithm>
+#include <cmath>
+
 rauswertungseinstellungen auswertungseinstellungen;
 
 std::array<rstifttype_ext, maxganglinien> standardganglinienstifte() {
@@ -20,4 +23,27 @@ std::array<rganglinienstrich, maxganglinien> standardganglinienstriche() {
         s[i] = {static_cast<std::int32_t>(i % 3), 4.0};
     }
     return s;
+}
+
+void rauswertungseinstellungen::pruefen() {
+    genauigkeitsklasse = std::clamp(genauigkeitsklasse, 1, 6);
+    if (!(zeitinkrement > 0)) {
+        zeitinkrement = 0.001;
+    }
+    sickerlinienbeschriften = std::clamp(sickerlinienbeschriften, 0, 2);
+    for (double* r : {&pfeilrasterx, &pfeilrastery}) {
+        *r = std::isnan(*r) ? 0.1 : std::max(*r, 0.1);
+    }
+    if (!(zaunmaxlaenge > 0)) {
+        zaunmaxlaenge = 0.1;
+    }
+    if (!(zaunstiftbreite >= 0)) {
+        zaunstiftbreite = 0;
+    } else if (zaunstiftbreite > 4) {
+        zaunstiftbreite = 4.0;
+    }
+    kreissegmente = std::clamp(kreissegmente, 3, 99);
+    if (kreisdurchmesser < 0 || std::isnan(kreisdurchmesser)) {
+        kreisdurchmesser = 0.01;
+    }
 }

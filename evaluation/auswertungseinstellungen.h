@@ -100,6 +100,14 @@ struct rauswertungseinstellungen {
     std::int32_t alteganglinienform = schalterja;
 
     std::array<std::string, 2> datensatzbeschreibung;   // UTF-8
+
+    // The checks the dialogs apply, one a value, here for them and for the
+    // readers of the project files: the streamlines' accuracy 1..6 and a
+    // time step above 0 (0.001 else); the seepage labels 0..2; the arrow
+    // raster at least 0.1 m (a spacing that is no number 0.1); the fence
+    // longer than 0 (0.1 else), its pen 0..4 mm; the pie charts 3..99
+    // segments and a diameter not below 0 (0.01 else).
+    void pruefen();
 };
 extern rauswertungseinstellungen auswertungseinstellungen;   // the one instance
 inline void auswertungseinstellungenzuruecksetzen() { auswertungseinstellungen = {}; }

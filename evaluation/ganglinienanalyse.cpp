@@ -310,7 +310,8 @@ void asciimitdatum(std::int32_t punkt) {
             z = alt;
             return;
         }
-        z.zeitdimension = std::clamp(dia.getlistcombosel(dimension), 1, 5);
+        z.zeitdimension = dia.getlistcombosel(dimension);
+        z.pruefen();
         dia.getint(felder[0], z.starttag);
         dia.getint(felder[1], z.startmonat);
         dia.getint(felder[2], z.startjahr);

@@ -333,8 +333,7 @@ void pfeildialoglesen(const rpfeilitems& i) {
     if (a.pfeileimraster == schalterja) {
         dia.getdoub(i.rx, a.pfeilrasterx);
         dia.getdoub(i.ry, a.pfeilrastery);
-        a.pfeilrasterx = std::isnan(a.pfeilrasterx) ? 0.1 : std::max(a.pfeilrasterx, 0.1);
-        a.pfeilrastery = std::isnan(a.pfeilrastery) ? 0.1 : std::max(a.pfeilrastery, 0.1);
+        a.pruefen();
     }
     if (i.bodenfarben > 0) {
         auswertungsumgebung->setzebodenfarbenhinterlegen(dia.getbool56(i.bodenfarben));

@@ -675,15 +675,8 @@ bool tkruvschn::schnittwertedialog(bool mitzaun) {
         a.zaundarstellung = zaun;
         if (mitzaun && zaun == 5) {
             dia.getdoub(laenge, a.zaunmaxlaenge);
-            if (!(a.zaunmaxlaenge > 0)) {
-                a.zaunmaxlaenge = 0.1;
-            }
             dia.getdoub(breite, a.zaunstiftbreite);
-            if (!(a.zaunstiftbreite >= 0)) {
-                a.zaunstiftbreite = 0;
-            } else if (a.zaunstiftbreite > 4) {
-                a.zaunstiftbreite = 4.0;
-            }
+            a.pruefen();
         } else {
             fenster.lesen(dia, xm1schn, xm2schn, ym1schn, ym2schn);
             if (zeiten > 0) {

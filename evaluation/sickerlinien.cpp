@@ -180,7 +180,8 @@ bool dialog() {
         if (dia.doit(false) != start) {
             return false;
         }
-        a.sickerlinienbeschriften = std::clamp(dia.getcombo(liste) - 1, 0, 2);
+        a.sickerlinienbeschriften = dia.getcombo(liste) - 1;
+        a.pruefen();
         dia.getdoub(feld, a.zeitschrittgroesse);
         if (!(a.zeitschrittgroesse > 0)) {
             fehler("Zeitschrittgröße zu klein !|");

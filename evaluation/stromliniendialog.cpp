@@ -246,7 +246,7 @@ std::string stromlinienfelderuebernehmen(const rstromlinienfelder& f, bool zeits
     }
     a.genauigkeitsklasse = f.genauigkeit;
     if (zeitschritte) {
-        a.zeitinkrement = f.inkrement > 0 ? f.inkrement : 0.001;
+        a.zeitinkrement = f.inkrement;
     } else {
         // A distance of 0 or less moves no line: every paint would spin.
         if (!(f.inkrement > 0)) {
@@ -254,6 +254,7 @@ std::string stromlinienfelderuebernehmen(const rstromlinienfelder& f, bool zeits
         }
         a.streckeninkrement = f.inkrement;
     }
+    a.pruefen();
     a.altesverfahren = f.altesverfahren;
     a.mitsystemraendern = f.mitsystemraendern;
     a.instroemungsrichtung = f.instroemung;
@@ -263,7 +264,8 @@ std::string stromlinienfelderuebernehmen(const rstromlinienfelder& f, bool zeits
         a.beschriftungszeitabstand = f.abstand;
         a.nurkreuz = f.nurkreuz;
         if (f.abstand > 0) {
-            plan.schriftgroessestromlinien = std::max(f.schriftmm * 10, 1.0);
+            plan.schriftgroessestromlinien = f.schriftmm * 10;
+            plan.pruefen();
         } else {
             a.beschriftungszeitabstand = 1;
             return "Beschriftung Stromlinie: Zeit <= 0 !|";

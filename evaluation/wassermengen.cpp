@@ -158,12 +158,9 @@ void kreisdialoglesen(const rkreisitems& i) {
     a.kreisefuellen = dia.getbool56(i.fuellen);
     a.wassermengenart = dia.getbool56(i.schnitt);
     dia.getdoub(i.durchmesser, a.kreisdurchmesser);
-    if (a.kreisdurchmesser < 0 || std::isnan(a.kreisdurchmesser)) {
-        a.kreisdurchmesser = 0.01;
-    }
     dia.getint(i.nachkomma, a.kreisnachkomma);
     dia.getint(i.segmente, a.kreissegmente);
-    a.kreissegmente = std::clamp(a.kreissegmente, 3, 99);
+    a.pruefen();
     a.kreisbeschriften = dia.getbool56(i.beschriften);
     a.kreissystemraendereintragen = dia.getbool56(i.raender);
     a.kreisnetzeintragen = dia.getbool56(i.netz);

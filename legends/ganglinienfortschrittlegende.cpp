@@ -389,7 +389,7 @@ bool tganglinienfortschrittlegende::defmitdia() {
                     double b = e.standrohrbreite;
                     dia.getdoub(ibreite, b);
                     if (std::isfinite(b)) {
-                        e.standrohrbreite = std::max(b, 0.001);
+                        e.standrohrbreite = rlegendeneinstellungen::standrohrbreitegeprueft(b);
                     }
                 }
             }

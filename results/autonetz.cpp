@@ -2,16 +2,20 @@
 // middle, in the order of the distance from it, joins each point to the
 // hull edges it sees, and every edge whose opposite corner lies inside the
 // circumcircle of the triangle on its other side is flipped until none is
-// left, which gives the Delaunay triangulation. The distances are compared
-// exactly, so each point lies outside the hull of those before it (they lie
-// in the disk its distance spans); the hull grows round, so an exact grid
-// needs no more flips per point than scattered points (a sweep along x
-// meets a grid's columns as long straight fronts and flips each new fan
-// across them). The orientation test is exact, so no triangle is flat or
-// turned; a flip needs the circle test to be positive beyond its rounding
-// bound, so every flip is a true improvement (the flipping ends) and points
-// on one circle keep the triangles they have: the net never overlaps and
-// always covers the hull.
+// left. The distances are compared exactly, so each point lies outside the
+// hull of those before it (they lie in the disk its distance spans); the
+// hull grows round, so an exact grid needs no more flips per point than
+// scattered points (a sweep along x meets a grid's columns as long straight
+// fronts and flips each new fan across them). The orientation test is
+// exact, so no triangle is flat or turned; a flip needs the circle test to
+// be positive beyond its rounding bound, so every flip is a true
+// improvement (the flipping ends) and points on one circle keep the
+// triangles they have: the net never overlaps and always covers the hull.
+// It is the Delaunay triangulation up to rounding: where four points lie on
+// one circle or within rounding of it, the diagonal the sweep drew stays,
+// and a triangle may hold the fourth point inside its circumcircle by an
+// in-circle determinant up to kreisfehler (about 1.1e-15) of the sum of
+// the determinant's terms' magnitudes.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -392,12 +396,12 @@ bool tflipnetz::aufbauen(const std::vector<std::int32_t>& folge) {
     std::sort(linie.begin(), linie.end(), [this](std::int32_t a, std::int32_t b) {
         return punkt(a).x < punkt(b).x || (punkt(a).x == punkt(b).x && punkt(a).y < punkt(b).y);
     });
-    // A triangulation of m points has fewer than 2 m triangles.
-    if (m > static_cast<std::size_t>(maxdreiecke) / 2 + 2) {
-        return false;
-    }
-    ecken_.reserve(6 * m);
-    gegen_.reserve(6 * m);
+    // A triangulation of m points has fewer than 2 m triangles; the limit is
+    // on the triangles made (below), so an exact grid of more than half as
+    // many points as the limit still meshes.
+    const std::size_t erwartet = std::min(2 * m, static_cast<std::size_t>(maxdreiecke) + 1);
+    ecken_.reserve(3 * erwartet);
+    gegen_.reserve(3 * erwartet);
     std::int32_t q = folge[k];
     // The fan from q over the points on the line; the hull runs round it
     // counter-clockwise.

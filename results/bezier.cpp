@@ -191,11 +191,8 @@ bool tkrig::strichelungbearbeiten(risobildwerte& b) {
                 l = 0;
             }
             b.laengestrichel[i] = l;
-            if (!(b.laengestrichel[i] > 0)) {
-                b.artstrichel[i] = 0;
-                b.laengestrichel[i] = 0;
-            }
         }
+        b.pruefen();
         if (knopf == ok) {
             return true;
         }

@@ -564,10 +564,16 @@ void rdreidwerte::pruefen() {
             *g = 5.0;  // not a number
         }
     }
+    for (std::int32_t* s :
+         {&mitnetz, &mitwaende, &mitquader, &mitschatten, &pflarectbeschriften, &wertrectbeschriften}) {
+        *s = schalter(*s == schalterja);
+    }
 }
 
 void rdreideinstellungen::pruefen() {
+    skala.pruefen();
     skala.anzcolfla = skala.anzahl(tfarbbild::dreidansicht);
+    leiste.pruefen();
     dreid.pruefen();
 }
 

@@ -16,6 +16,15 @@
 rzeitanzeige zeitanzeige;
 rtitelangaben titelangaben;
 
+void rzeitanzeige::pruefen() {
+    zeitstellen = std::clamp(zeitstellen, -5, 5);
+    zeitdimension = std::clamp(zeitdimension, 1, 5);
+    monatsbeginn = std::clamp(monatsbeginn, 0, 12);
+    if (monatsjahr < 1000) {
+        monatsjahr = 1999;
+    }
+}
+
 namespace {
 
 bool metrisch() {
@@ -329,7 +338,7 @@ std::string zeitmonatzahlstr(double t) {
 
 bool zeitformatdialog() {
     auto& z = zeitanzeige;
-    z.zeitstellen = std::clamp(z.zeitstellen, -5, 5);
+    z.pruefen();
     const rzeitanzeige alt = z;
     for (;;) {
         tdiazuvo& d = hauptdialog;
@@ -364,11 +373,13 @@ bool zeitformatdialog() {
         if (!d.getbool(kreuz)) {
             z.zeitalsdatum = schalternein;
             z.zeitstellen = d.getlistcombosel(stellen) - 6;
+            z.pruefen();
             return true;
         }
         z.zeitalsdatum = schalterja;
         z.monatsbeginn = 0;
-        z.zeitdimension = std::clamp(d.getlistcombosel(dimension), 1, 5);
+        z.zeitdimension = d.getlistcombosel(dimension);
+        z.pruefen();
         d.getint(felder[0], z.starttag);
         d.getint(felder[1], z.startmonat);
         d.getint(felder[2], z.startjahr);
@@ -418,12 +429,13 @@ bool monatsformatdialog() {
         if (knopf == abbruch || knopf <= 0) {
             return false;
         }
-        z.monatsbeginn = std::clamp(d.getlistcombosel(monat) - 1, 0, 12);
+        z.monatsbeginn = d.getlistcombosel(monat) - 1;
         d.getint(jahr, z.monatsjahr);
-        if (z.monatsjahr >= 1000) {
+        const bool vierstellig = z.monatsjahr >= 1000;
+        z.pruefen();
+        if (vierstellig) {
             return true;
         }
         ergebnisumgebung->meldung("Fehler", "Startjahr 4-stellig eingeben !|", "OK      |");
-        z.monatsjahr = 1999;
     }
 }

@@ -17,6 +17,12 @@ struct rzeitanzeige {
     std::int32_t startstunde = 12;
     std::int32_t monatsbeginn = 0;             // 0..12; 0 = no month display
     std::int32_t monatsjahr = 1999;
+
+    // The checks of the time and month format dialogs, here for them and
+    // for the readers of the project files: digits -5..5, dimension 1..5,
+    // month display 0..12, a start year of four digits (1999 else). A start
+    // date that is no date stays: the texts then leave the date form.
+    void pruefen();
 };
 extern rzeitanzeige zeitanzeige;
 

@@ -23,6 +23,11 @@ std::int32_t rfarbskala::baender(tfarbbild bild) const {
     return n >= mindestbaender(bild) ? n : 0;
 }
 
+void rfarbskala::pruefen() {
+    anzcolfla = std::min(anzcolfla, maxfarbbaender);
+    startmitblau = schalter(startmitblau == schalterja);
+}
+
 rfarbskalamaengel rfarbskala::maengel(tfarbbild bild) const {
     rfarbskalamaengel m;
     m.zuwenige = anzcolfla < mindestbaender(bild);
@@ -70,13 +75,19 @@ int farbleistengroessefeld(tdiazuvo& d, int x, int y, double imag) {
     return d.add(x, y, zahltext(imag / 10, 5, 1), dialogart::zahlfeld, 1);
 }
 
-double rfarbleiste::groesse(double mm) {
-    if (!(mm > 0)) {
-        mm = 0.1;
-    } else if (mm > 6) {
-        mm = 6.0;
+std::int32_t rfarbleiste::format(std::int32_t a) { return std::clamp(a, -5, 5); }
+
+double rfarbleiste::groessezehntel(double zehntel) {
+    if (!(zehntel > 0)) {
+        return 1.0;
     }
-    return mm * 10;
+    return std::min(zehntel, 60.0);
+}
+
+void rfarbleiste::pruefen() {
+    aaaaws = format(aaaaws);
+    imag_farbleiste = groessezehntel(imag_farbleiste);
+    farbbalken_text_eintragen = schalter(farbbalken_text_eintragen == schalterja);
 }
 
 void farbleistengroesselesen(const tdiazuvo& d, int feld, double& imag) {

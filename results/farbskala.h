@@ -44,6 +44,10 @@ struct rfarbskala {
     std::int32_t anzahl(tfarbbild bild) const;
     std::int32_t baender(tfarbbild bild) const;
     rfarbskalamaengel maengel(tfarbbild bild) const;
+    // What both pictures keep of a scale from a file: the count at most
+    // maxfarbbaender (each picture's own rule, anzahl, applies on top), the
+    // order a switch as its check box gives it.
+    void pruefen();
 };
 
 // The colour bar's labels, shared by the colour-filled plan and the 3D
@@ -55,9 +59,16 @@ struct rfarbleiste {
 
     bool operator==(const rfarbleiste&) const = default;
 
+    // The checks of the label dialog, the isoline settings and the readers
+    // of the evaluation file: the format within -5..5, the text size as
+    // groesse gives it, the switch as its check box gives it.
+    void pruefen();
+    static std::int32_t format(std::int32_t a);
     // The bar's text size from a size in millimetres: above 0 (0.1 mm
-    // else), 6 mm at most; in tenths of a millimetre.
-    static double groesse(double mm);
+    // else), 6 mm at most; in tenths of a millimetre. groessezehntel: the
+    // same from tenths of a millimetre.
+    static double groesse(double mm) { return groessezehntel(mm * 10); }
+    static double groessezehntel(double zehntel);
 };
 
 // The colour-scale items of a settings dialog, added in two parts so that

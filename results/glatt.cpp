@@ -121,6 +121,28 @@ std::string tkrig::isotext(double hl) const {
 void risoeinstellungen::pruefen() {
     isoverfahren = std::clamp(isoverfahren, 0, 2);
     zwstuetz = std::clamp(zwstuetz, 0, 3);
+    for (std::int32_t* s : {&mitnetzrahmen, &mitdreieck, &mitschrift, &zweimalschrift, &isoschriftnachunten}) {
+        *s = schalter(*s == schalterja);
+    }
+}
+
+void risobildwerte::pruefen() {
+    for (std::size_t i = 1; i <= 3; ++i) {
+        artstrichel[i] = std::clamp(artstrichel[i], 0, 3);
+        if (!(laengestrichel[i] > 0)) {
+            artstrichel[i] = 0;
+            laengestrichel[i] = 0;
+        }
+    }
+    mitbodenfarbenhinterlegen = schalter(mitbodenfarbenhinterlegen == schalterja);
+}
+
+void tkrig::bildwertepruefen() {
+    farbskala().pruefen();
+    static_cast<rfarbleiste&>(*this).pruefen();
+    static_cast<rdreidwerte&>(*this).pruefen();
+    static_cast<rfarbplanwerte&>(*this).pruefen();
+    static_cast<risobildwerte&>(*this).pruefen();
 }
 
 double risoeinstellungen::schriftgroesse(double mm) { return std::min(mm * 10, 60.0); }
@@ -352,7 +374,7 @@ bool tkrig::weitereeinstellungen(risoeinstellungen& e, std::int32_t& format) {
     if (!textzuganzzahl(d.a[static_cast<std::size_t>(formatfeld)].stri, a, true)) {
         a = 0;
     }
-    format = a;
+    format = rfarbleiste::format(a);
     double g = 0;
     if (!textzuzahl(d.a[static_cast<std::size_t>(groesse)].stri, g, true)) {
         g = 0;

@@ -26,7 +26,8 @@ struct risoeinstellungen {
 
     bool operator==(const risoeinstellungen&) const = default;
 
-    // The smoothing method within 0..2, its intensity within 0..3.
+    // The smoothing method within 0..2, its intensity within 0..3, the
+    // switches of the further settings as their check boxes give them.
     void pruefen();
     // The labels' text size from a size in millimetres: 6 mm at most; in
     // tenths of a millimetre.
@@ -41,6 +42,11 @@ struct risobildwerte {
     std::int32_t mitbodenfarbenhinterlegen = schalterja;
 
     bool operator==(const risobildwerte&) const = default;
+
+    // The dash dialog's check: kinds 0..3, a length not above 0 makes the
+    // style solid with length 0; the background switch as its check box
+    // gives it.
+    void pruefen();
 };
 
 // Isoline settings and smoothed isolines: the crossings of each level
@@ -53,6 +59,10 @@ public:
 
     const risobildwerte& isobildwerte() const { return *this; }
     void isobildwertesetzen(const risobildwerte& b) { static_cast<risobildwerte&>(*this) = b; }
+    // Every picture value the plot object holds through its check (colour
+    // scale, colour bar, 3D view, colour-filled plan, isoline picture), as
+    // after a file that set them.
+    void bildwertepruefen();
 
     // The isolines of the values pot_ (1-based, one a node) over the mesh.
     [[nodiscard]] virtual bool initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoeinstellungen& e,

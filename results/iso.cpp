@@ -80,7 +80,18 @@ void tiso::updateflaechenfarben(const std::int32_t* pinz, const double* px_, con
     boa = boa_;
 }
 
-void rfarbplaneinstellungen::pruefen() { skala.anzcolfla = skala.anzahl(tfarbbild::farbplan); }
+void rfarbplanwerte::pruefen() {
+    for (std::int32_t* s : {&boolnetz, &boollinien, &boolumriss, &schr, &ungesaettigt}) {
+        *s = schalter(*s == schalterja);
+    }
+}
+
+void rfarbplaneinstellungen::pruefen() {
+    skala.pruefen();
+    skala.anzcolfla = skala.anzahl(tfarbbild::farbplan);
+    leiste.pruefen();
+    plan.pruefen();
+}
 
 void tiso::farbplaneinstellungensetzen(const rfarbplaneinstellungen& e) {
     farbskala() = e.skala;
@@ -206,7 +217,7 @@ bool tiso::initflaechenfarben(std::int32_t newsicker, const std::string& newwert
 
 bool tiso::beschriftung(rfarbplaneinstellungen& e) {
     std::int32_t& format = e.leiste.aaaaws;
-    format = std::clamp(format, -5, 5);
+    format = rfarbleiste::format(format);
     tdiazuvo& d = hauptdialog;
     d.init(geraetezustand.ansichtfenster, "Beschriftung", 0);
     const int kreuz = d.add(8, 0, "Linien beschriften ", tdiazuvo::setze56(e.plan.schr == schalterja), 0);
@@ -227,7 +238,7 @@ bool tiso::beschriftung(rfarbplaneinstellungen& e) {
     }
     e.plan.schr = d.getbool56(kreuz);
     if (e.plan.schr == schalterja) {
-        format = std::clamp(d.getlistcombosel(liste) - 6, -5, 5);
+        format = rfarbleiste::format(d.getlistcombosel(liste) - 6);
         farbleistengroesselesen(d, groesse, e.leiste.imag_farbleiste);
     }
     return true;

@@ -17,6 +17,9 @@ struct rfarbplanwerte {
     std::int32_t ungesaettigt = 6;  // the unsaturated zone coloured too
 
     bool operator==(const rfarbplanwerte&) const = default;
+
+    // Each switch as its check box gives it: 5, anything else 6.
+    void pruefen();
 };
 
 // What the colour-filled plan's settings dialog edits: a copy of the plot
@@ -30,7 +33,8 @@ struct rfarbplaneinstellungen {
 
     bool operator==(const rfarbplaneinstellungen&) const = default;
 
-    // The band count the plan draws.
+    // The checks of scale, bar and switches, and the band count the plan
+    // draws.
     void pruefen();
 };
 

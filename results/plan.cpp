@@ -310,8 +310,18 @@ void netzbildzeichnen() {
 }
 
 void rnetzbildwerte::pruefen() {
+    for (std::int32_t* s : {&netzfarbig, &netzknotennummern, &netzelementnummern, &netzbodennummern}) {
+        *s = schalter(*s == schalterja);
+    }
     if (netzelementnummern == schalterja && netzbodennummern == schalterja) {
         netzbodennummern = schalternein;
+    }
+}
+
+void rplan::pruefen() {
+    netzbild().pruefen();
+    if (!(schriftgroessestromlinien >= 1.0)) {
+        schriftgroessestromlinien = 1.0;
     }
 }
 

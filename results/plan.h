@@ -17,7 +17,8 @@ struct rnetzbildwerte {
 
     bool operator==(const rnetzbildwerte&) const = default;
 
-    // Element and soil numbers exclude each other: the soil numbers give way.
+    // Each switch as its check box gives it; element and soil numbers
+    // exclude each other: the soil numbers give way.
     void pruefen();
 };
 
@@ -50,6 +51,11 @@ struct rplan : rnetzbildwerte {
     // Text sizes, tenths of a millimetre.
     double schriftgroesseachsen = 25, schriftgroesserest = 25, schriftgroessestromlinien = 15;
     double schriftgroesseelementnummern = 25, schriftgroesseganglinienschnitt = 25, schriftgroessewassermengen = 20;
+
+    // The checks of the mesh dialog and the streamline dialog, here for
+    // them and for the readers of the project files: the mesh switches,
+    // and the streamline labels at least 0.1 mm high.
+    void pruefen();
 };
 extern rplan plan;                             // the one instance
 inline void planzuruecksetzen() { plan = {}; }

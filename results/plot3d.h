@@ -74,7 +74,8 @@ struct rdreidwerte {
 
     bool operator==(const rdreidwerte&) const = default;
 
-    // The label sizes within 5..50 (5 for one that is not a number).
+    // The label sizes within 5..50 (5 for one that is not a number), each
+    // switch as its check box gives it.
     void pruefen();
 };
 
@@ -89,7 +90,8 @@ struct rdreideinstellungen {
 
     bool operator==(const rdreideinstellungen&) const = default;
 
-    // The band count the 3D view keeps, the label sizes.
+    // The checks of scale, bar and the 3D view's own values, and the band
+    // count the 3D view keeps.
     void pruefen();
 };
 

@@ -165,14 +165,17 @@ tauswertunglesen auswertungladen(rprojekt& p, const std::string& name, bool nure
             p.abgelehnteauswertung.clear();
         }
         break;
-    case tauswertunglesen::fremd:
-        if (nureinstellungen) {
-            programmmeldunguebersetzt("Fehler", "Datei ungeeignet !|", "OK      |", 1);
-        }
-        break;
     case tauswertunglesen::ungeeignet:
         programmmeldunguebersetzt("Fehler", "Datei ungeeignet !|", "OK      |", 1);
         break;
+    case tauswertunglesen::fremd:
+        if (nureinstellungen) {
+            programmmeldunguebersetzt("Fehler", "Datei ungeeignet !|", "OK      |", 1);
+            break;
+        }
+        // The file beside the results with a damaged or empty first line:
+        // refused like any damaged line.
+        [[fallthrough]];
     case tauswertunglesen::abgelehnt:
         // Kept from being replaced by a save that is not confirmed.
         if (!nureinstellungen) {

@@ -1092,6 +1092,9 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen, s
     std::string_view z;
     const int version = f.zeile(z) ? auswertungskennung(z) : 0;
     if (version == 0 || !hauptplot) {
+        if (zeile != nullptr && version == 0) {
+            *zeile = 1;
+        }
         return tauswertunglesen::fremd;
     }
     tprojektstand vorher(true);

@@ -18,7 +18,7 @@ int auswertungskennung(std::string_view zeile);
 
 enum class tauswertunglesen {
     gelesen,
-    fremd,                                     // not an evaluation file: left unread
+    fremd,                                     // first line names no version: left unread (zeile 1)
     ungeeignet,                                // settings only: line 2 holds no "#"
     abgelehnt,                                 // damaged: nothing taken over
 };

@@ -9,8 +9,12 @@
 #include "base/schalter.h"
 #include "base/zahltext.h"
 #include "evaluation/auswertungseinstellungen.h"
+#include "legends/legendeneinstellungen.h"
+#include "results/einheitentexte.h"
+#include "results/plan.h"
 #include "shell/projektbloecke.h"
 #include "shell/projektstand.h"
+#include "shell/zustand.h"
 
 namespace {
 
@@ -25,6 +29,23 @@ double regelanwenden(tregel r, double ersatz, double w, double alt) {
     case tregel::endlich: return std::isfinite(w) ? w : alt;
     }
     return w;
+}
+
+// Every setting the files of the engine hold passes the check its dialog
+// uses, so a value beyond its range is brought into it as the dialog would
+// (the checks leave a value in range as it is).
+void gelesenewertepruefen() {
+    auswertungseinstellungen.pruefen();
+    legendeneinstellungen.pruefen();
+    zeitanzeige.pruefen();
+    plan.pruefen();
+    auto& z = programmzustand;
+    z.potentialeinstellungen.pruefen();
+    z.geschwindigkeitseinstellungen.pruefen();
+    z.gradienteneinstellungen.pruefen();
+    if (hauptplot) {
+        hauptplot->bildwertepruefen();
+    }
 }
 
 bool mitbreite(const rsatz& s) {
@@ -202,6 +223,7 @@ bool saetzelesen(std::span<const rsatz> saetze, rsatzleser& k, tprojektstand& vo
             return false;
         }
     }
+    gelesenewertepruefen();
     return true;
 }
 

@@ -116,7 +116,8 @@ int kennungsversion(std::string_view zeile, std::string_view kennungsanfang, int
 // Reads the records of k.version in order, all or nothing: at the first
 // that does not read, vorher (taken before the caller's resets) puts back
 // everything changed since, k.fehlerzeile tells where, and the result is
-// false.
+// false. A file read whole leaves every setting it can hold within the
+// range its dialog keeps: each value passes that dialog's check.
 [[nodiscard]] bool saetzelesen(std::span<const rsatz> saetze, rsatzleser& k, tprojektstand& vorher);
 // Writes every record of version v.
 void saetzeschreiben(std::span<const rsatz> saetze, tzeilenschreiber& f, int v);

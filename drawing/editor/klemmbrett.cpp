@@ -339,12 +339,6 @@ bool tDrwletKlemmbrett::speichern(tdrwlet& z, bool ausschneiden) {
         }
     }
     plusint(0);
-    for (int i = 0; i < z.objektliste.count(); ++i) {
-        const tobjekt_drwlet& o = z.objektliste.get(i);
-        if (o.janein == 1) {
-            mywriteklemmnachtrag(o, *this);
-        }
-    }
     if (!schreiben(false)) {
         return false;
     }

@@ -43,8 +43,10 @@ struct rklemmtext {
 
 // Reads the lines of a clipboard text; false (t undefined) unless the
 // identifier, every count, slot number, name, value and record is sound and
-// the text ends after the closing "0" and the objects' later fields
-// (mywriteklemmnachtrag; empty lines aside).
+// the text ends after the closing "0" (empty lines aside) or, in a text of
+// the build that wrote the diagrams' y titles there, after those lines
+// (myreadklemmnachtrag). The text the program writes ends with the "0": a
+// build that refuses any line after it pastes its objects.
 [[nodiscard]] bool klemmtextlesen(tklemmbrett& ck, std::string_view kennung, rklemmtext& t);
 
 class tDrwletKlemmbrett : public tklemmbrett {

@@ -861,6 +861,45 @@ tsatzergebnis myread(tobjekt_drwlet& o, tzeilenleser& f, std::int64_t* zeile) {
 
 namespace {
 
+// A text in the line codec's form, also when one line could hold it plain:
+// the count of its UTF-16 units, then each unit, every number followed by
+// a tab.
+std::string codecform(std::string_view t) {
+    const std::u16string einheiten = utf8zuutf16(t, tfehlerbyte::eigenerwert);
+    std::string z = ganzzahltext(static_cast<std::int32_t>(einheiten.size()), 1) + '\t';
+    for (const char16_t e : einheiten) {
+        z += ganzzahltext(e, 1);
+        z += '\t';
+    }
+    return z;
+}
+
+// The clipboard record of a diagram has no line of its own for the y-axis
+// title: it follows the x title's units on the x title's line, as a second
+// count and its units. Every reader of the codec takes only the units the
+// first count claims, so a build that knows no y title (the record as first
+// defined) reads the x title and pastes the diagram with its default y title.
+std::string titelzeile(std::string_view x, std::string_view y) { return codecform(x) + codecform(y); }
+
+// The y title of such a line: the count after the x title's units and as
+// many of its units as the line holds. A line without it (plain, or the
+// x title alone) leaves y as it is.
+void ytitellesen(std::string_view zeile, std::string& y) {
+    if (zeile.find('\t') == std::string_view::npos) {
+        return;
+    }
+    const auto f = felder(zeile, '\t');
+    std::int32_t n = 0;
+    if (!textzuganzzahl(f[0], n, true) || n < 0 || static_cast<std::size_t>(n) + 1 >= f.size()) {
+        return;
+    }
+    std::int32_t m = 0;
+    if (!textzuganzzahl(f[static_cast<std::size_t>(n) + 1], m, true) || m < 0) {
+        return;
+    }
+    y = unicodedecodieren(zeile, n + 1);
+}
+
 // The clipboard's values in order. The writer and the reader offer the same
 // calls, so each object kind's fields below are listed once for both.
 class tklemmschreiber {
@@ -874,6 +913,11 @@ public:
     // A text line is never empty on the clipboard.
     tklemmschreiber& textnichtleer(const std::string& w) { return text(w.empty() ? std::string_view(" ") : w); }
     tklemmschreiber& zeichen(char16_t w) { return weiter(ck_.pluschar(w)); }
+    // A diagram's x and y titles on the x title's line (titelzeile).
+    tklemmschreiber& titel(const std::string& x, const std::string& y) {
+        ck_.zeichenketten.push_back(titelzeile(x, y));
+        return *this;
+    }
     tklemmschreiber& farbe(const rcolor_ext& c) { return byte(c.r).byte(c.g).byte(c.b); }
     tklemmschreiber& stift(const rstifttype_ext& s) { return byte(s.r).byte(s.g).byte(s.b).sing(s.penwidth); }
     tklemmschreiber& strichelung(const tschraffstrichelung& s) {
@@ -896,6 +940,14 @@ public:
     tklemmleser& byte(std::uint8_t& w) { return pruefe(ck_.getbyte(w)); }
     tklemmleser& text(std::string& w) { return pruefe(ck_.getstr(w)); }
     tklemmleser& textnichtleer(std::string& w) { return text(w); }
+    // The x title as every reader of the line codec takes it; the y title
+    // when the line carries one after it, else y stays as it is.
+    tklemmleser& titel(std::string& x, std::string& y) {
+        if (ck_.mycount >= 0 && !ck_.istleer()) {
+            ytitellesen(ck_.zeichenketten[static_cast<std::size_t>(ck_.mycount)], y);
+        }
+        return text(x);
+    }
     tklemmleser& zeichen(char16_t& w) {
         char32_t c = 0;
         if (pruefe(ck_.getchar(c)).gut_) {
@@ -985,7 +1037,8 @@ void tabellenrest(K& k, T& t) {
 // Before the value count.
 template <class K, class D>
 void diagrammkopf(K& k, D& d) {
-    k.text(d.myname).text(d.xmessname).doub(d.links).doub(d.oben).doub(d.dtiefe).doub(d.breite).doub(d.tiefe);
+    k.text(d.myname).titel(d.xmessname, d.ymessname);
+    k.doub(d.links).doub(d.oben).doub(d.dtiefe).doub(d.breite).doub(d.tiefe);
     k.doub(d.dtiefe).doub(d.min_xmesswert).doub(d.min_xlogmesswert).doub(d.max_xmesswert).doub(d.d_xmesswert);
     k.doub(d.min_ymesswert).doub(d.min_ylogmesswert).doub(d.max_ymesswert).doub(d.d_ymesswert);
     k.stift(d.a.linienstift).ganz(d.a.artdesdiagramms).ganz(d.a.logarithmisch).ganz(d.a.mitmesswerten);
@@ -1145,14 +1198,6 @@ tsatzergebnis myreadklemm(tobjekt_drwlet& o, tcollecart myar, tklemmbrett& ck, d
         return tsatzergebnis::fehlerhaft;
     }
     return tsatzergebnis::gut;
-}
-
-void mywriteklemmnachtrag(const tobjekt_drwlet& o, tklemmbrett& ck) {
-    if (!o.geloescht && o.art == tcollecart::cl_diagramm_ && o.diagramm) {
-        // Never empty: an empty line carries nothing.
-        const std::string& y = o.diagramm->ymessname;
-        (void)ck.plusstr(y.empty() ? std::string_view(" ") : std::string_view(y));
-    }
 }
 
 bool myreadklemmnachtrag(tobjekt_drwlet& o, tklemmbrett& ck) {

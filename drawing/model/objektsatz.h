@@ -40,11 +40,11 @@ void mywriteklemm(const tobjekt_drwlet& o, tklemmbrett& ck);
 // The fields after the kind line, for an object the caller made of kind
 // myar; dx and dy move line ends, text anchors and picture corners.
 [[nodiscard]] tsatzergebnis myreadklemm(tobjekt_drwlet& o, tcollecart myar, tklemmbrett& ck, double dx, double dy);
-// Fields the clipboard record has no line for (a diagram's y-axis title),
-// written after the list's closing "0", where a reader of the records
-// alone stops: one line for each such object, in the order of the records.
-// An empty line, or none, carries nothing and leaves the field as it is.
-void mywriteklemmnachtrag(const tobjekt_drwlet& o, tklemmbrett& ck);
-// Reads them for an object myreadklemm read; false for a line that does
-// not read.
+// A diagram's y-axis title has no line of its own in the clipboard record:
+// it rides on the x title's line after the x title's units (line codec
+// form), where a reader that knows no y title passes over it. One build
+// wrote it instead after the list's closing "0", one line per diagram in
+// record order; such a text is still read: this takes that line for a
+// diagram myreadklemm read (an empty line, or none, leaves the title as it
+// is); false for a line that does not read.
 [[nodiscard]] bool myreadklemmnachtrag(tobjekt_drwlet& o, tklemmbrett& ck);

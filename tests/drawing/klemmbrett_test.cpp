@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/schrift.h"
+#include "base/zahltext.h"
 #include "drawing/editor/klemmbrett.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
@@ -227,10 +228,13 @@ TEST_F(klemmbrett, kopiertextgolden) {
     EXPECT_EQ(i + 1, z.size());
 }
 
-// A diagram's y-axis title comes back with a paste. It stands after the
-// list's closing "0", where a reader of the records alone (as an older
-// program reads the clipboard) has read the diagram whole and stopped; a
-// text without it pastes the default title.
+// A diagram's y-axis title comes back with a paste. It rides on the line of
+// the x title, after the x title's units in the line codec's form, so the
+// text keeps the record's lines and ends with the list's "0": a build that
+// knows no y title (whose reader refuses any line after the "0") reads the
+// x title by the codec's count and pastes the diagram with its default y
+// title. A text with the title after the "0", as one build wrote it, and a
+// text without it paste too.
 TEST_F(klemmbrett, diagrammbehaeltytitel) {
     tucollecmesswert m;
     m.myname = "Pegel";
@@ -243,9 +247,11 @@ TEST_F(klemmbrett, diagrammbehaeltytitel) {
     tzeichnungsprobe::objekte(*d).get(tzeichnungsprobe::objekte(*d).adddiagrammmit(m)).janein = 1;
     ASSERT_TRUE(d->werkzeugbefehl(105));
     ASSERT_TRUE(ablage.privat.has_value());
-    // Read apart from the program's reader: the sets, the window, then the
-    // diagram's 34 fields and its two pairs.
-    const std::vector<std::string> z = klemmbrettzeilen(*ablage.privat);
+    const std::string text = *ablage.privat;
+    // Read apart from the program's reader, as a build without the y title
+    // reads: the sets, the window, then the diagram's 34 fields and its two
+    // pairs, the "0", and nothing after it.
+    const std::vector<std::string> z = klemmbrettzeilen(text);
     ASSERT_GE(z.size(), 3u);
     std::size_t i = 1;
     const int n = std::stoi(z[i++]);
@@ -256,15 +262,17 @@ TEST_F(klemmbrett, diagrammbehaeltytitel) {
     ASSERT_LT(i + 1 + 34 + 4, z.size());
     EXPECT_EQ(z[i], "8");
     EXPECT_EQ(z[i + 1], "Pegel");
+    EXPECT_EQ(unicodedecodieren(z[i + 2], 0), "Zeit");
     i += 1 + 34 + 2 * 2;
     EXPECT_EQ(z[i - 1], "4.000000000");
-    ASSERT_EQ(z.size(), i + 2);
+    ASSERT_EQ(z.size(), i + 1);
     EXPECT_EQ(z[i], "0");
-    EXPECT_EQ(z[i + 1], "Wasserstand [m NN]");
+    const std::size_t xzeile = text.find("\r\nPegel\r\n") + 9;
     ASSERT_TRUE(d->werkzeugbefehl(106));
     ASSERT_EQ(d->objekte().count(), 2);
     ASSERT_TRUE(d->objekte().get(1).istdiagramm());
     EXPECT_EQ(d->objekte().get(1).diagramm->ymessname, "Wasserstand [m NN]");
+    EXPECT_EQ(d->objekte().get(1).diagramm->xmessname, "Zeit");
     const auto satz = [this](int nr) {
         tklemmbrett k;
         mywriteklemm(d->objekte().get(nr), k);
@@ -279,13 +287,28 @@ TEST_F(klemmbrett, diagrammbehaeltytitel) {
     ASSERT_TRUE(d->werkzeugbefehl(106));
     ASSERT_EQ(d->objekte().count(), 3);
     EXPECT_EQ(d->objekte().get(2).diagramm->ymessname, "");
-    // The text of a program that knows no such line.
-    std::string alt = *ablage.privat;
-    alt.erase(alt.rfind("0\r\n") + 3);
-    ablage.privat = alt;
-    ASSERT_TRUE(d->klemmbrettladen());
-    ASSERT_EQ(d->objekte().count(), 4);
-    EXPECT_EQ(d->objekte().get(3).diagramm->ymessname, tucollecmesswert().ymessname);
+    const struct {
+        const char* name;
+        std::string text;
+        std::string ytitel;
+    } faelle[] = {
+        // The x title alone, as the record's form without the y title.
+        {"no y title", std::string(text).replace(xzeile, text.find("\r\n", xzeile) - xzeile, "Zeit"),
+         tucollecmesswert().ymessname},
+        // The title after the list's "0".
+        {"y title after the list",
+         std::string(text).replace(xzeile, text.find("\r\n", xzeile) - xzeile, "Zeit") + "Pegelstand\r\n",
+         "Pegelstand"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const int vorher = d->objekte().count();
+        ablage.privat = f.text;
+        ASSERT_TRUE(d->klemmbrettladen());
+        ASSERT_EQ(d->objekte().count(), vorher + 1);
+        EXPECT_EQ(d->objekte().get(vorher).diagramm->xmessname, "Zeit");
+        EXPECT_EQ(d->objekte().get(vorher).diagramm->ymessname, f.ytitel);
+    }
 }
 
 // Ctrl+C with nothing selected leaves whatever the user had on the clipboard.

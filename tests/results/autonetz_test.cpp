@@ -370,6 +370,40 @@ TEST_F(autonetztest, grossesgitterinbeidenreihenfolgen) {
     }
 }
 
+// The limit is on the triangles made, not on the points: a 336 x 336 exact
+// grid (112,896 points, 224,450 triangles) meshes; a 337 x 337 grid would
+// make 225,792 and is refused with nothing written, though the caller has
+// room for them.
+TEST_F(autonetztest, grenzezaehltdreiecke) {
+    const struct {
+        int seite;
+        bool ok;
+    } faelle[] = {{336, true}, {337, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.seite);
+        rpunkte p;
+        for (int i = 0; i < f.seite; ++i) {
+            for (int j = 0; j < f.seite; ++j) {
+                p.emplace_back(j, i);
+            }
+        }
+        const std::int32_t dreiecke = 2 * (f.seite - 1) * (f.seite - 1);
+        tiso iso;
+        iso.mitautonetzhinweisen = 6;
+        const rnetz n = vernetzen(iso, p, dreiecke);
+        EXPECT_EQ(n.ok, f.ok);
+        EXPECT_EQ(n.kel, f.ok ? dreiecke : 0);
+        if (!f.ok) {
+            EXPECT_EQ(n.boa[1], -7);
+            continue;
+        }
+        // Every triangle counter-clockwise and half a cell.
+        EXPECT_EQ(std::count_if(n.dreiecke.begin(), n.dreiecke.end(),
+                                [&p](const std::array<std::int32_t, 3>& d) { return flaeche2(p, d) == 1; }),
+                  dreiecke);
+    }
+}
+
 // A seeded random set: a triangulation of the hull with every triangle
 // counter-clockwise (scipy's Delaunay gives the same triangles, checked by
 // the comparison script).

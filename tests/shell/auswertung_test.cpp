@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #ifndef _WIN32
@@ -25,6 +27,7 @@
 #include "shell/befehle.h"
 #include "shell/laden.h"
 #include "shell/projektbloecke.h"
+#include "shell/zustand.h"
 #include "tests/drawing/zeichnungshilfe.h"
 #include "tests/fehlerdateisystem.h"
 #include "tests/shell/shell_hilfe.h"
@@ -446,6 +449,125 @@ TEST_F(auswertungtest, abgelehntedateiwirdnichtungefragtersetzt) {
     boxen.antworten = {1};
     speichern();
     EXPECT_EQ(lesen(da3).substr(0, 11), "KRUVDa3 V09");
+}
+
+// A first line that names no version (damaged, or the file empty) is a
+// damaged line like any other: the file and line 1 are named, the file is
+// kept, and a save asks before it replaces it.
+TEST_F(auswertungtest, beschaedigteerstezeile) {
+    const std::string v9 = fixtur("v9.da3");
+    const std::string rest = v9.substr(v9.find("\r\n"));
+    const struct {
+        const char* name;
+        std::string text;
+    } faelle[] = {
+        {"version 99", "KRUVDa3 V99" + rest},
+        {"version 0", "KRUVDa3 V00" + rest},
+        {"zero byte before the identifier", std::string(1, '\0') + "KRUVDa3 V09" + rest},
+        {"zero byte after the identifier", "KRUVDa3 V09" + std::string(1, '\0') + rest},
+        {"first line empty", rest},
+        {"empty file", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvr = beispiel("fixtur.kvr", fixturnetz());
+        mitauswertung(f.text);
+        boxen = {};
+        ASSERT_TRUE(laden(kvr));
+        ASSERT_EQ(boxen.gezeigt.size(), 1u);
+        EXPECT_NE(boxen.gezeigt[0].find("Fehler beim Lesen der Datei |" + da3 + " |Zeile 1|"), std::string::npos)
+            << boxen.gezeigt[0];
+        EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
+        boxen = {};
+        boxen.antworten = {2};
+        speichern();
+        ASSERT_EQ(boxen.gezeigt.size(), 1u);
+        EXPECT_NE(boxen.gezeigt[0].find("wurde beim Laden nicht gelesen !|"), std::string::npos);
+        EXPECT_EQ(lesen(da3), f.text);
+    }
+}
+
+// Every value of the file passes the check its dialog uses: a value beyond
+// its range is brought into it as the dialog would, and the rest of the
+// file is read (the outline stays the display mode). Each row puts one
+// value into the program, saves it as the writer writes it, and loads the
+// file the user's way.
+TEST_F(auswertungtest, werteausserhalbihresbereichs) {
+    auto& h = *hauptplot;
+    auto& a = auswertungseinstellungen;
+    auto& pz = programmzustand;
+    const struct {
+        const char* name;
+        std::function<void()> setzen;
+        std::function<double()> wert;
+        double soll;
+    } faelle[] = {
+        {"label format far below", [&] { h.aaaaws = -20000000; }, [&] { return h.aaaaws; }, -5},
+        {"label format at the least integer", [&] { h.aaaaws = std::numeric_limits<std::int32_t>::min(); },
+         [&] { return h.aaaaws; }, -5},
+        {"label format far above", [&] { h.aaaaws = 2000000000; }, [&] { return h.aaaaws; }, 5},
+        {"colour bar text size 0", [&] { h.imag_farbleiste = 0; }, [&] { return h.imag_farbleiste; }, 1},
+        {"colour bar text size 1 km", [&] { h.imag_farbleiste = 1e7; }, [&] { return h.imag_farbleiste; }, 60},
+        {"colour bar explanation switch", [&] { h.farbbalken_text_eintragen = 3; },
+         [&] { return h.farbbalken_text_eintragen; }, 6},
+        {"colour count", [&] { h.anzcolfla = 1000; }, [&] { return h.anzcolfla; }, 99},
+        {"colour order switch", [&] { h.startmitblau = 7; }, [&] { return h.startmitblau; }, 6},
+        {"isoline labels switch", [&] { h.schr = 0; }, [&] { return h.schr; }, 6},
+        {"unsaturated zone switch", [&] { h.ungesaettigt = 9; }, [&] { return h.ungesaettigt; }, 6},
+        {"mesh over the fill switch", [&] { h.boolnetz = -1; }, [&] { return h.boolnetz; }, 6},
+        {"dash kind above 3", [&] { h.artstrichel[1] = 7; }, [&] { return h.artstrichel[1]; }, 3},
+        {"dash kind below 0", [&] { h.artstrichel[2] = -4; }, [&] { return h.artstrichel[2]; }, 0},
+        {"dash length below 0: solid",
+         [&] {
+             h.artstrichel[3] = 2;
+             h.laengestrichel[3] = -2;
+         },
+         [&] { return h.artstrichel[3] * 10 + h.laengestrichel[3]; }, 0},
+        {"soil colour background switch", [&] { h.mitbodenfarbenhinterlegen = 0; },
+         [&] { return h.mitbodenfarbenhinterlegen; }, 6},
+        {"3D mesh switch", [&] { h.mitnetz = 2; }, [&] { return h.mitnetz; }, 6},
+        {"isoline method", [&] { pz.potentialeinstellungen.isoverfahren = 9; },
+         [&] { return pz.potentialeinstellungen.isoverfahren; }, 2},
+        {"isoline support points", [&] { pz.potentialeinstellungen.zwstuetz = -1; },
+         [&] { return pz.potentialeinstellungen.zwstuetz; }, 0},
+        {"isoline triangles switch", [&] { pz.potentialeinstellungen.mitdreieck = 3; },
+         [&] { return pz.potentialeinstellungen.mitdreieck; }, 6},
+        {"element and soil numbers together",
+         [&] { plan.netzelementnummern = plan.netzbodennummern = schalterja; },
+         [&] { return plan.netzbodennummern; }, 6},
+        {"streamline accuracy", [&] { a.genauigkeitsklasse = 9; }, [&] { return a.genauigkeitsklasse; }, 6},
+        {"seepage line labels", [&] { a.sickerlinienbeschriften = 7; },
+         [&] { return a.sickerlinienbeschriften; }, 2},
+        {"arrow raster x", [&] { a.pfeilrasterx = 1e-300; }, [&] { return a.pfeilrasterx; }, 0.1},
+        {"arrow raster y", [&] { a.pfeilrastery = -3; }, [&] { return a.pfeilrastery; }, 0.1},
+        {"fence length", [&] { a.zaunmaxlaenge = -3; }, [&] { return a.zaunmaxlaenge; }, 0.1},
+        {"fence pen width", [&] { a.zaunstiftbreite = 9; }, [&] { return a.zaunstiftbreite; }, 4},
+        {"pie chart segments above", [&] { a.kreissegmente = 1000; }, [&] { return a.kreissegmente; }, 99},
+        {"pie chart segments below", [&] { a.kreissegmente = 1; }, [&] { return a.kreissegmente; }, 3},
+        {"pie chart diameter", [&] { a.kreisdurchmesser = -2; }, [&] { return a.kreisdurchmesser; }, 0.01},
+        {"streamline time increment", [&] { a.zeitinkrement = -5; }, [&] { return a.zeitinkrement; }, 0.001},
+        {"streamline font size", [&] { plan.schriftgroessestromlinien = -3; },
+         [&] { return plan.schriftgroessestromlinien; }, 1},
+        {"time dimension", [&] { zeitanzeige.zeitdimension = 9; }, [&] { return zeitanzeige.zeitdimension; }, 5},
+        {"time digits at the least integer",
+         [&] { zeitanzeige.zeitstellen = std::numeric_limits<std::int32_t>::min(); },
+         [&] { return zeitanzeige.zeitstellen; }, -5},
+        {"start month", [&] { zeitanzeige.monatsbeginn = 13; }, [&] { return zeitanzeige.monatsbeginn; }, 12},
+        {"standpipe width 0", [&] { legendeneinstellungen.standrohrbreite = 0; },
+         [&] { return legendeneinstellungen.standrohrbreite; }, 0.001},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(laden(kvr));
+        ergebnisdaten.darstellungsmodus = tdarstellung::umriss;
+        f.setzen();
+        mitauswertung(auswertungstext());
+        boxen = {};
+        ASSERT_TRUE(laden(kvr));
+        EXPECT_TRUE(boxen.gezeigt.empty());
+        EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::umriss);
+        EXPECT_EQ(f.wert(), f.soll);
+    }
 }
 
 TEST_F(auswertungtest, einemarkeueberdreispeicherungen) {

@@ -202,6 +202,28 @@ TEST_F(bildeinstellungentest, isolinien) {
     }
 }
 
+// The label format typed into the isolines' further settings (a short
+// integer field) passes the check of the colour bar's label format
+// (-5..5): a format of -30,000 would make each colour-bar label 30,009
+// characters long.
+TEST_F(bildeinstellungentest, isolinienformatgeprueft) {
+    for (const auto& [text, soll] : {std::pair{"-30000", -5}, std::pair{"32767", 5}, std::pair{"4", 4}}) {
+        SCOPED_TRACE(text);
+        plaene.knopf("&OK");  // the kind of the isolines
+        plaene.plan([](const rdialoglauf& l) {
+            return tdialogantwort().klick(tplandialoge::id(l, "&weitere Einstellungen"));
+        });
+        plaene.plan([e = std::string(text)](const rdialoglauf& l) {
+            return tdialogantwort()
+                .text(tplandialoge::id(l, "Anzahl Stellen nach dem Komma =", 1), e)
+                .klick(tplandialoge::id(l, "&OK"));
+        });
+        plaene.knopf("&OK");
+        ausfuehren(205);
+        EXPECT_EQ(hauptplot->aaaaws, soll);
+    }
+}
+
 // Isolines over a seepage surface: the dash styles, the soil-colour
 // background and the unsaturated zone through every way out of the dialog.
 // The dash dialog's OK holds whatever follows; the unsaturated zone is taken

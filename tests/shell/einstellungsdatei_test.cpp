@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
 
 #include "base/textzeilen.h"
 #include "evaluation/auswertungseinstellungen.h"
@@ -249,8 +251,10 @@ TEST_F(einstellungstest, fremdekennung) {
     EXPECT_TRUE(boxen.gezeigt.empty());
 }
 
-// Values are taken as read; the time texts cope with any of them. A real
-// that is not finite keeps the value before it.
+// Values pass the check their dialog uses (the time format's digits and
+// dimension, the month display); the time texts cope with the rest (a start
+// date that is no date). A real that is not finite keeps the value before
+// it.
 TEST_F(einstellungstest, wertewiegelesen) {
     setzen();
     auto z = zeilen(einstellungstext());
@@ -270,9 +274,9 @@ TEST_F(einstellungstest, wertewiegelesen) {
     ASSERT_EQ(einstellungentextlesen(verbinden(z)), teinstellunglesen::gelesen);
     EXPECT_EQ(plan.randlinks, 11);
     EXPECT_EQ(plan.randrechts, 12);
-    EXPECT_EQ(zeitanzeige.zeitstellen, 9);
-    EXPECT_EQ(zeitanzeige.monatsbeginn, 13);
-    EXPECT_EQ(zeitanzeige.zeitdimension, 9);
+    EXPECT_EQ(zeitanzeige.zeitstellen, 5);
+    EXPECT_EQ(zeitanzeige.monatsbeginn, 12);
+    EXPECT_EQ(zeitanzeige.zeitdimension, 5);
     EXPECT_EQ(zeitanzeige.startmonat, -1);
     EXPECT_EQ(auswertungseinstellungen.ganglinienstifte[39].penwidth, 1.25f);
     for (std::int32_t datum : {5, 6}) {
@@ -287,6 +291,47 @@ TEST_F(einstellungstest, wertewiegelesen) {
     }
     zeitanzeige.monatsbeginn = -1;
     EXPECT_FALSE(zeitmonatstr(1e6).empty());
+}
+
+// Every value beyond the range its dialog keeps is brought into it as the
+// dialog would, through the load command; the rest of the file is read
+// (the axes' font size, set apart, comes back).
+TEST_F(einstellungstest, werteausserhalbihresbereichs) {
+    auto& a = auswertungseinstellungen;
+    auto& z = zeitanzeige;
+    const struct {
+        const char* name;
+        std::function<void()> setzen;
+        std::function<double()> wert;
+        double soll;
+    } faelle[] = {
+        {"time digits at the least integer", [&] { z.zeitstellen = std::numeric_limits<std::int32_t>::min(); },
+         [&] { return z.zeitstellen; }, -5},
+        {"time digits above", [&] { z.zeitstellen = 2000000000; }, [&] { return z.zeitstellen; }, 5},
+        {"time dimension 0", [&] { z.zeitdimension = 0; }, [&] { return z.zeitdimension; }, 1},
+        {"month display below", [&] { z.monatsbeginn = -1; }, [&] { return z.monatsbeginn; }, 0},
+        {"month display above", [&] { z.monatsbeginn = 13; }, [&] { return z.monatsbeginn; }, 12},
+        {"start year of the months", [&] { z.monatsjahr = 500; }, [&] { return z.monatsjahr; }, 1999},
+        {"standpipe width", [&] { legendeneinstellungen.standrohrbreite = -1; },
+         [&] { return legendeneinstellungen.standrohrbreite; }, 0.001},
+        {"streamline time increment", [&] { a.zeitinkrement = 0; }, [&] { return a.zeitinkrement; }, 0.001},
+        {"streamline font size", [&] { plan.schriftgroessestromlinien = 0; },
+         [&] { return plan.schriftgroessestromlinien; }, 1},
+    };
+    ASSERT_TRUE(laden(kvr));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        zuruecksetzen();
+        plan.schriftgroesseachsen = 33;
+        f.setzen();
+        schreiben(alg, einstellungstext());
+        zuruecksetzen();
+        antwort(true, alg);
+        befehlausfuehren(522);
+        EXPECT_TRUE(boxen.gezeigt.empty());
+        EXPECT_EQ(plan.schriftgroesseachsen, 33);
+        EXPECT_EQ(f.wert(), f.soll);
+    }
 }
 
 // The pens read as in the evaluation file: a count above 40 or below 0

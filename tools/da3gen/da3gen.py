@@ -299,8 +299,11 @@ def saetze(v, gespeichert):
         # Without their block every drawing shows all layers, in front.
         for nr in range(4):
             z += ebenenbits(nr + 1, True)
-    z += ["7", "6", "5", "5", "5", "5", "6", "6"]
-    z += ["4", "2", "6", "5", "6", "5", "6", "1", "5", "6", "5", "6", "2"]
+    # Element and soil numbers both on, which the mesh dialog does not allow:
+    # the check of the mesh switches turns the soil numbers off.
+    z += ["7", "6", "5", "5", "6" if gespeichert else "5", "5", "6", "6"]
+    # The smoothing method 4 the isoline settings' check brings to 2.
+    z += ["2" if gespeichert else "4", "2", "6", "5", "6", "5", "6", "1", "5", "6", "5", "6", "2"]
     z += ["17", "6", "5", "5", "5"]
     z += jede(["1"])                                         # seepage switch
     z += ["2", real(100), real(200), real(300), real(400)]

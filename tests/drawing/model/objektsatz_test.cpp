@@ -295,12 +295,9 @@ TEST_F(objektsatz, jedeartkommtausdateiundklemmbrettgleichzurueck) {
         mywrite(*o, f);
         mywriteklemm(*o, ck);
     }
-    // The clipboard's list ends with "0"; the fields its records have no
-    // line for follow.
+    // The clipboard's list ends with "0"; the records carry every field
+    // (a diagram's y title on the line of its x title).
     (void)ck.plusint(0);
-    for (const auto& o : objekte) {
-        mywriteklemmnachtrag(*o, ck);
-    }
     EXPECT_EQ(satzarten(f.text()), "12234578");
     const std::string ltext = f.text();
     tzeilenleser l(ltext);
@@ -321,7 +318,6 @@ TEST_F(objektsatz, jedeartkommtausdateiundklemmbrettgleichzurueck) {
     ASSERT_TRUE(ck.getint(ende));
     EXPECT_EQ(ende, 0);
     for (std::size_t i = 0; i < objekte.size(); ++i) {
-        ASSERT_TRUE(myreadklemmnachtrag(geklebt[i], ck));
         EXPECT_TRUE(objektegleich(geklebt[i], *objekte[i])) << "clipboard, kind " << static_cast<int>(objekte[i]->art);
     }
     EXPECT_TRUE(l.ende());
