@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "base/dialogs/farben.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
+#include "base/parallel.h"
 #include "base/schalter.h"
 #include "base/stift.h"
 #include "base/zahltext.h"
@@ -346,6 +348,119 @@ bool wassermengenzwischenzeiten() {
     return true;
 }
 
+namespace {
+
+// Node quantities (and the covering layer's) of one time: the arrays of the
+// initial state, or a step's bytes as the file holds them, in records of
+// satz bytes (each node's quantity and, with a leaky system, its covering
+// layer's).
+struct rmengenarrays {
+    const double* menge;
+    const double* deck;
+    double m(std::size_t k) const { return menge[k]; }
+    double dk(std::size_t k) const { return deck[k]; }
+};
+template <std::size_t satz>
+struct rmengenbytes {
+    const unsigned char* p;
+    double m(std::size_t k) const {
+        double w;
+        std::memcpy(&w, p + satz * (k - 1), 8);
+        return w;
+    }
+    double dk(std::size_t k) const {
+        double w;
+        std::memcpy(&w, p + satz * (k - 1) + 8, 8);
+        return w;
+    }
+};
+
+// The trapezoids of one interval added to the sums of nodes von + 1 .. bis;
+// erste: the sums start here (0 + the trapezoid, the bits of adding to 0).
+// Without the covering layer its sums are 0.
+template <class V, class J>
+void trapezeaddieren(const V& vorher, const J& jetzt, double halbdt, bool erste, bool deck, std::size_t von,
+                     std::size_t bis) {
+    auto& d = ergebnisdaten;
+    double* summe = d.summenmenge.data();
+    double* summedeck = d.summenmengedeck.data();
+    if (erste) {
+        for (std::size_t k = von + 1; k <= bis; ++k) {
+            summe[k] = 0.0 + (vorher.m(k) + jetzt.m(k)) * halbdt;
+        }
+    } else {
+        for (std::size_t k = von + 1; k <= bis; ++k) {
+            summe[k] += (vorher.m(k) + jetzt.m(k)) * halbdt;
+        }
+    }
+    if (!deck) {
+        if (erste) {
+            std::fill(summedeck + von + 1, summedeck + bis + 1, 0.0);
+        }
+        return;
+    }
+    if (erste) {
+        for (std::size_t k = von + 1; k <= bis; ++k) {
+            summedeck[k] = 0.0 + (vorher.dk(k) + jetzt.dk(k)) * halbdt;
+        }
+    } else {
+        for (std::size_t k = von + 1; k <= bis; ++k) {
+            summedeck[k] += (vorher.dk(k) + jetzt.dk(k)) * halbdt;
+        }
+    }
+}
+
+// The same from the quantities before (the initial state's arrays when
+// vorige is null, else the bytes of the step summed last) and the step's
+// bytes at p.
+template <std::size_t satz>
+void trapezeaddieren(const unsigned char* vorige, const rmengenarrays& anfang, const unsigned char* p, double halbdt,
+                     bool erste, bool deck, std::size_t von, std::size_t bis) {
+    const rmengenbytes<satz> jetzt{p};
+    if (vorige == nullptr) {
+        trapezeaddieren(anfang, jetzt, halbdt, erste, deck, von, bis);
+    } else {
+        trapezeaddieren(rmengenbytes<satz>{vorige}, jetzt, halbdt, erste, deck, von, bis);
+    }
+}
+
+// The buffers of the steps' quantities, kept: a fresh one each time costs
+// more than reading into it.
+std::vector<unsigned char> summenpuffer[3];
+
+// One stored step as the summation reads it: its time, and when the time
+// lies between the two given ones its quantities' bytes; then the time of
+// the step after it (-1 for none).
+struct rsummenschritt {
+    double t = -1;
+    const unsigned char* mengen = nullptr;
+    bool gelesen = false;
+    double danach = -1;
+};
+
+// Reads the step at the stream (its time t read before) into puffer when t
+// lies between zeit1 and zeit2, else passes over it, and the time after it.
+rsummenschritt summenschrittlesen(tbufstream& s, double t, double zeit1, double zeit2,
+                                  std::vector<unsigned char>& puffer) {
+    rsummenschritt r;
+    r.t = t;
+    if (zeit1 <= t && t <= zeit2) {
+        r.mengen = zeitschrittmengenbytes(s, puffer);
+        r.gelesen = r.mengen != nullptr;
+    } else {
+        r.gelesen = s.setposition(s.getposition() + zeitschrittgroesse());
+    }
+    if (r.gelesen) {
+        s.doubread(r.danach);
+        if (s.status != stok) {
+            r.danach = -1;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
 bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
     auto& d = ergebnisdaten;
     auto& z = allezeiten;
@@ -353,82 +468,114 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
     if (!d.stroemungsdaten) {
         return false;
     }
+    // The sums begin at the initial state, which the arrays hold at time 0
+    // and still hold afterwards: it is read first when they hold a step.
+    // Only the quantities of each step are read, beside the arrays.
+    if ((d.lesezeit != 0 || d.aktuellezeit != 0) && !anfangszustandlesen()) {
+        return false;
+    }
     tbufstream s;
-    if (!ergebnisdateioeffnen(s, false)) {
+    if (!ergebnisdateischritteoeffnen(s, false)) {
         return false;
     }
     ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     titelangaben.summengueltig = schalternein;
-    for (auto* f : {&d.summenmenge, &d.summenmengedeck}) {
-        std::fill(f->begin(), f->end(), 0.0);
-    }
     const auto n = static_cast<std::size_t>(d.kkn);
     const bool deck = deckart();
+    // The quantities before the interval: the initial state's, then those
+    // of the step summed last. Three buffers: the step summed, the one
+    // before it, and the next, read while the sums are added.
+    const rmengenarrays anfang{d.wassermenge.data(), d.wassermengedeck.data()};
+    auto& puffer = summenpuffer;
+    const unsigned char* vorige = nullptr;
     std::int32_t erfasst = 0;
+    bool summiert = false;
     if (zeit1 <= 0) {
-        std::copy_n(&d.wassermenge[1], n, &d.vorigemenge[1]);
-        if (deck) {
-            std::copy_n(&d.wassermengedeck[1], n, &d.vorigemengedeck[1]);
-        }
         zeit1 = 0;
         erfasst = 1;
     }
-    // Only the quantities of each step are read, beside the arrays.
-    std::vector<double> menge(n + 1), mengedeck(n + 1);
-    bool ergebnis = false;
     double a = 0;
     double t = -1;
     s.doubread(t);
     // Only the steps of the time index: a step cut off at the end is not one.
     const std::int32_t indexiert = projekt.zeitliste.GetCount();
-    for (std::int32_t j = 0; j < indexiert && t >= 0 && s.status == stok; ++j) {
+    rsummenschritt schritt;
+    if (indexiert > 0 && t >= 0 && s.status == stok) {
+        schritt = summenschrittlesen(s, t, zeit1, zeit2, puffer[0]);
+    }
+    const std::size_t teile = parallelteile(n, 16384);
+    for (std::int32_t j = 0; j < indexiert && schritt.t >= 0; ++j) {
         if (rechtemaustasteabbruch()) {
             abgebrochen = true;
             z.summenvorhanden = schalternein;
-            ergebnis = false;
             break;
         }
         if (j % 10 == 0) {
             ergebnisumgebung->statustext(1, "Zeit-Nr. " + ganzzahltext(j, 1) + " (Abbruch mit rechter Maustaste)");
         }
-        if (!zeitschrittteillesen(s, tschrittteil::wassermengen, menge.data(), mengedeck.data())) {
+        if (!schritt.gelesen) {
             break;
         }
-        if (zeit1 <= t && t <= zeit2) {
-            if (erfasst == 0) {
-                zeit1 = t;                     // the sums start at this stored time
+        const bool weiter = j + 1 < indexiert && schritt.danach >= 0 && !(schritt.danach > zeit2);
+        rsummenschritt naechster;
+        const bool summieren = schritt.mengen != nullptr && erfasst > 0;
+        // The sums start at this stored time when it is the first taken:
+        // the next step is measured against that start.
+        const double start = schritt.mengen != nullptr && erfasst == 0 ? schritt.t : zeit1;
+        const double halbdt = 0.5 * (schritt.t - a);
+        // A buffer neither of the two summed holds (steps out of the
+        // interval may lie between them).
+        std::vector<unsigned char>* frei = &puffer[0];
+        for (auto& p : puffer) {
+            if (p.empty() || (p.data() != schritt.mengen && p.data() != vorige)) {
+                frei = &p;
+                break;
             }
-            const double halbdt = 0.5 * (t - a);
-            for (std::size_t k = 1; k <= n; ++k) {
-                if (erfasst > 0) {
-                    d.summenmenge[k] += (d.vorigemenge[k] + menge[k]) * halbdt;
-                }
-                d.vorigemenge[k] = menge[k];
-                if (deck) {
-                    if (erfasst > 0) {
-                        d.summenmengedeck[k] += (d.vorigemengedeck[k] + mengedeck[k]) * halbdt;
+        }
+        // The next step is read by the calling thread (range 0) while the
+        // others add this one's trapezoids.
+        parallelbereiche(teile + 1, 1, [&](std::size_t, std::size_t von, std::size_t bis) {
+            for (std::size_t i = von; i < bis; ++i) {
+                if (i == 0) {
+                    if (weiter) {
+                        naechster = summenschrittlesen(s, schritt.danach, start, zeit2, *frei);
                     }
-                    d.vorigemengedeck[k] = mengedeck[k];
+                } else if (summieren) {
+                    const std::size_t k0 = n * (i - 1) / teile, k1 = n * i / teile;
+                    if (deck) {
+                        trapezeaddieren<16>(vorige, anfang, schritt.mengen, halbdt, !summiert, true, k0, k1);
+                    } else {
+                        trapezeaddieren<8>(vorige, anfang, schritt.mengen, halbdt, !summiert, false, k0, k1);
+                    }
                 }
             }
+        });
+        zeit1 = start;
+        if (schritt.mengen != nullptr) {
+            summiert = summiert || summieren;
+            vorige = schritt.mengen;
             ++erfasst;
         }
-        a = t;
-        t = -1;
-        s.doubread(t);
+        a = schritt.t;
         z.summenvorhanden = schalterja;
-        ergebnis = true;
-        if (t > zeit2) {
+        if (schritt.danach > zeit2) {
             zeit2 = a;
             break;
         }
+        if (!weiter) {
+            break;
+        }
+        schritt = naechster;
     }
     s.schliessen();
+    if (!summiert) {
+        for (auto* f : {&d.summenmenge, &d.summenmengedeck}) {
+            std::fill_n(f->data() + 1, n, 0.0);
+        }
+    }
+    d.aktuellezeit = d.lesezeit = 0;
     ergebnisumgebung->statustext(1, "");
     ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
-    if (!anfangszustandlesen()) {
-        return ergebnis;
-    }
     if (abgebrochen) {
         return false;
     }
