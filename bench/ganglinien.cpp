@@ -3,7 +3,9 @@
 // reading the steps once with zeitschrittlesen: the values of all times of
 // the water content (per node through its elements, not all elements per
 // point and column), of the velocity x and of the gradient x. Each column
-// must hold the bits of the step read whole.
+// must hold the bits of the step read whole. The hydrographs start from the
+// initial state, as after opening the file; the velocity also with the
+// view at a step.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -65,18 +67,33 @@ bool messen(const rbeispielvorgabe& basis, std::int32_t schritte) {
     (void)knotenelementindex();
     bool gut = true;
     tmessreihe m;
+    // The anchor leaves the arrays at the last step, and says so.
     m.neu("lesen", [&] {
         for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
             tbufstream t(projekt.ergebnisdateiname, stlesen);
             gut = gut && t.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t);
         }
+        d.lesezeit = d.aktuellezeit = letztezeit();
     });
+    // The hydrographs as after opening the file, from the initial state (not
+    // a figure of its own)...
+    m.neu("anfang", [&] { gut = anfangszustandlesen() && gut; });
     for (const std::int32_t art : {5, 2, 6}) {
         m.neu("art" + std::to_string(art), [&, art] {
             g.knoten_art = art;
             gut = g.allezeitenlesen() && gut;
         });
     }
+    // ... and the velocity x while the view shows the first step.
+    m.neu("schritt", [&] {
+        tbufstream t(projekt.ergebnisdateiname, stlesen);
+        gut = gut && t.setposition(projekt.zeitpositionsliste.MyGet(1)) && zeitschrittlesen(t);
+        d.lesezeit = d.aktuellezeit = projekt.zeitliste.MyGet(1);
+    });
+    m.neu("art2 schritt", [&] {
+        g.knoten_art = 2;
+        gut = g.allezeitenlesen() && gut;
+    });
     // The arrays back at the initial state, as the hydrographs leave them.
     gut = anfangszustandlesen() && gut;
     m.laufen(5);
@@ -107,6 +124,7 @@ bool messen(const rbeispielvorgabe& basis, std::int32_t schritte) {
     verhaeltniszeile("all times, water content / reading the steps", m.zeit("art5"), lesen, 1.2);
     verhaeltniszeile("all times, velocity x / reading the steps", m.zeit("art2"), lesen, 1.2);
     verhaeltniszeile("all times, gradient x / reading the steps", m.zeit("art6"), lesen, 1.2);
+    verhaeltniszeile("  velocity x with the view at a step / the same", m.zeit("art2 schritt"), lesen, 1.2);
     std::filesystem::remove(pfad);
     return gut && gleich;
 }
