@@ -12,7 +12,6 @@
 #include "base/dialogs/farben.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
-#include "base/parallel.h"
 #include "base/schalter.h"
 #include "base/stift.h"
 #include "base/zahltext.h"
@@ -426,38 +425,7 @@ void trapezeaddieren(const unsigned char* vorige, const rmengenarrays& anfang, c
 
 // The buffers of the steps' quantities, kept: a fresh one each time costs
 // more than reading into it.
-std::vector<unsigned char> summenpuffer[3];
-
-// One stored step as the summation reads it: its time, and when the time
-// lies between the two given ones its quantities' bytes; then the time of
-// the step after it (-1 for none).
-struct rsummenschritt {
-    double t = -1;
-    const unsigned char* mengen = nullptr;
-    bool gelesen = false;
-    double danach = -1;
-};
-
-// Reads the step at the stream (its time t read before) into puffer when t
-// lies between zeit1 and zeit2, else passes over it, and the time after it.
-rsummenschritt summenschrittlesen(tbufstream& s, double t, double zeit1, double zeit2,
-                                  std::vector<unsigned char>& puffer) {
-    rsummenschritt r;
-    r.t = t;
-    if (zeit1 <= t && t <= zeit2) {
-        r.mengen = zeitschrittmengenbytes(s, puffer);
-        r.gelesen = r.mengen != nullptr;
-    } else {
-        r.gelesen = s.setposition(s.getposition() + zeitschrittgroesse());
-    }
-    if (r.gelesen) {
-        s.doubread(r.danach);
-        if (s.status != stok) {
-            r.danach = -1;
-        }
-    }
-    return r;
-}
+std::vector<unsigned char> summenpuffer[2];
 
 }  // namespace
 
@@ -483,10 +451,10 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
     const auto n = static_cast<std::size_t>(d.kkn);
     const bool deck = deckart();
     // The quantities before the interval: the initial state's, then those
-    // of the step summed last. Three buffers: the step summed, the one
-    // before it, and the next, read while the sums are added.
+    // of the step taken last, each step's into the buffer not holding them.
+    // One thread: the sums cost about what the reading does, too little to
+    // share out step by step.
     const rmengenarrays anfang{d.wassermenge.data(), d.wassermengedeck.data()};
-    auto& puffer = summenpuffer;
     const unsigned char* vorige = nullptr;
     std::int32_t erfasst = 0;
     bool summiert = false;
@@ -499,12 +467,7 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
     s.doubread(t);
     // Only the steps of the time index: a step cut off at the end is not one.
     const std::int32_t indexiert = projekt.zeitliste.GetCount();
-    rsummenschritt schritt;
-    if (indexiert > 0 && t >= 0 && s.status == stok) {
-        schritt = summenschrittlesen(s, t, zeit1, zeit2, puffer[0]);
-    }
-    const std::size_t teile = parallelteile(n, 16384);
-    for (std::int32_t j = 0; j < indexiert && schritt.t >= 0; ++j) {
+    for (std::int32_t j = 0; j < indexiert && t >= 0 && s.status == stok; ++j) {
         if (rechtemaustasteabbruch()) {
             abgebrochen = true;
             z.summenvorhanden = schalternein;
@@ -513,59 +476,36 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
         if (j % 10 == 0) {
             ergebnisumgebung->statustext(1, "Zeit-Nr. " + ganzzahltext(j, 1) + " (Abbruch mit rechter Maustaste)");
         }
-        if (!schritt.gelesen) {
-            break;
-        }
-        const bool weiter = j + 1 < indexiert && schritt.danach >= 0 && !(schritt.danach > zeit2);
-        rsummenschritt naechster;
-        const bool summieren = schritt.mengen != nullptr && erfasst > 0;
-        // The sums start at this stored time when it is the first taken:
-        // the next step is measured against that start.
-        const double start = schritt.mengen != nullptr && erfasst == 0 ? schritt.t : zeit1;
-        const double halbdt = 0.5 * (schritt.t - a);
-        // A buffer neither of the two summed holds (steps out of the
-        // interval may lie between them).
-        std::vector<unsigned char>* frei = &puffer[0];
-        for (auto& p : puffer) {
-            if (p.empty() || (p.data() != schritt.mengen && p.data() != vorige)) {
-                frei = &p;
+        if (zeit1 <= t && t <= zeit2) {
+            auto& puffer = summenpuffer[!summenpuffer[0].empty() && summenpuffer[0].data() == vorige ? 1 : 0];
+            const unsigned char* jetzt = zeitschrittmengenbytes(s, puffer);
+            if (jetzt == nullptr) {
                 break;
             }
-        }
-        // The next step is read by the calling thread (range 0) while the
-        // others add this one's trapezoids.
-        parallelbereiche(teile + 1, 1, [&](std::size_t, std::size_t von, std::size_t bis) {
-            for (std::size_t i = von; i < bis; ++i) {
-                if (i == 0) {
-                    if (weiter) {
-                        naechster = summenschrittlesen(s, schritt.danach, start, zeit2, *frei);
-                    }
-                } else if (summieren) {
-                    const std::size_t k0 = n * (i - 1) / teile, k1 = n * i / teile;
-                    if (deck) {
-                        trapezeaddieren<16>(vorige, anfang, schritt.mengen, halbdt, !summiert, true, k0, k1);
-                    } else {
-                        trapezeaddieren<8>(vorige, anfang, schritt.mengen, halbdt, !summiert, false, k0, k1);
-                    }
+            if (erfasst == 0) {
+                zeit1 = t;                     // the sums start at this stored time
+            } else {
+                const double halbdt = 0.5 * (t - a);
+                if (deck) {
+                    trapezeaddieren<16>(vorige, anfang, jetzt, halbdt, !summiert, true, 0, n);
+                } else {
+                    trapezeaddieren<8>(vorige, anfang, jetzt, halbdt, !summiert, false, 0, n);
                 }
+                summiert = true;
             }
-        });
-        zeit1 = start;
-        if (schritt.mengen != nullptr) {
-            summiert = summiert || summieren;
-            vorige = schritt.mengen;
+            vorige = jetzt;
             ++erfasst;
+        } else if (!s.setposition(s.getposition() + zeitschrittgroesse())) {
+            break;
         }
-        a = schritt.t;
+        a = t;
+        t = -1;
+        s.doubread(t);
         z.summenvorhanden = schalterja;
-        if (schritt.danach > zeit2) {
+        if (t > zeit2) {
             zeit2 = a;
             break;
         }
-        if (!weiter) {
-            break;
-        }
-        schritt = naechster;
     }
     s.schliessen();
     if (!summiert) {
