@@ -3,8 +3,8 @@
 // run: the volume, the contaminant mass or heat content, thickness and
 // depth to water, and the quadrilateral's sums against the same sums or
 // node fields written as plain loops over the arrays; the summation
-// between two times against reading the stored steps with the step reader,
-// and against that with the start state read before and after;
+// between two times of each system kind with sums against reading the
+// bytes it uses (bench/wassermengensummen.h);
 // the confined areas' picture against the mesh edges and the confined
 // triangles handed to the surface straight, and against the painter's
 // mesh picture; the ASCII raster against formatting its values with the
@@ -27,6 +27,7 @@
 #include "bench/kopflos.h"
 #include "bench/messung.h"
 #include "bench/planmaler.h"
+#include "bench/wassermengensummen.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/gespannt.h"
 #include "evaluation/knotenausgabe.h"
@@ -113,6 +114,7 @@ rviereckssummen viereckvonhand(const std::array<double, 5>& x, const std::array<
 
 int main(int argc, char** argv) {
     kurzwahl(argc, argv);
+    threadsvorgeben(argc, argv);
     static tkopflosedienste dienste;
     static tstill still;
     ergebnisumgebung = &still;
@@ -222,30 +224,6 @@ int main(int argc, char** argv) {
             }
         }
     });
-    double zeit1 = 0, zeit2 = 0;
-    neu("summieren", [&] {
-        bool abgebrochen = false;
-        zeit1 = 0;
-        zeit2 = letztezeit();
-        gut = wassermengenaufsummieren(abgebrochen, zeit1, zeit2) && !abgebrochen && gut;
-    });
-    neu("summieren anker", [&] {
-        for (std::int32_t k = 1; k <= schritte; ++k) {
-            tbufstream s(pfad, stlesen);
-            gut = s.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(s, false) && gut;
-        }
-    });
-    // The least the sums must do: the start state read (the values of the
-    // static part, where the sums begin at time 0), every step, and the
-    // start state read again, which the view shows afterwards.
-    neu("summieren boden", [&] {
-        gut = anfangszustandlesen() && gut;
-        for (std::int32_t k = 1; k <= schritte; ++k) {
-            tbufstream s(pfad, stlesen);
-            gut = s.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(s, false) && gut;
-        }
-        gut = anfangszustandlesen() && gut;
-    });
     const std::int32_t raster = kurzoder(500, 50);
     neu("raster", [&] { senke = senke + static_cast<double>(asciirastertext(x0, y0, x1, y1, raster, raster).size()); });
     neu("raster anker", [&] {
@@ -280,15 +258,17 @@ int main(int argc, char** argv) {
     zeile(r, "thickness into knotenwert, 20 times / one plain loop", "maechtigkeit", "maechtigkeit anker");
     zeile(r, "depth to water into knotenwert, 20 times / one plain loop", "flurabstand", "flurabstand anker");
     zeile(r, "quadrilateral's sums, 20 times (viereckssummen) / plainly", "viereck", "viereck anker");
-    verhaeltniszeile("sums between two times, all steps / reading each step", r.zeit("summieren"),
-                     r.zeit("summieren anker"), 1.2, r.zeit("summieren boden"));
-    verhaeltniszeile("  the same / the start state, each step, the start state again", r.zeit("summieren"),
-                     r.zeit("summieren boden"), 1.2);
     zeile(r, "confined areas filled (painter) / edges, triangles straight", "gespannt", "gespannt anker");
     verhaeltniszeile("  the same / the painter's mesh picture (mode 1)", r.zeit("gespannt"), r.zeit("netz"), 1.2);
     verhaeltniszeile("confined nodes lettered in the vector font (painter), the same", r.zeit("gespannt buchstaben"),
                      r.zeit("gespannt anker"), 0);
     zeile(r, "ASCII raster 500 x 500 (asciirastertext) / its values formatted", "raster", "raster anker");
     std::filesystem::remove(waermepfad);
+    // The sums between two times, all steps, on files of the same mesh.
+    if (laufwahl.gewaehlt("summieren")) {
+        for (const std::int32_t art : {4, 5, 6, 7}) {
+            gut = wassermengensummenzeile("sums between two times, all steps / their bytes read", art, schritte) && gut;
+        }
+    }
     return gut ? 0 : 1;
 }

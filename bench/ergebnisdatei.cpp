@@ -2,7 +2,9 @@
 // the loaded file's static part read again (its values) with the time
 // index, a file's static part opened with its element boxes and time
 // index, the same without the boxes, the node fields on their first use,
-// and one time step. Also the start of a process that loads nothing.
+// and one time step, alone and with the node fields a velocity picture
+// takes (velocities and their magnitudes). Also the start of a process
+// that loads nothing.
 //
 //   bench_ergebnisdatei [file.kvr] [--threads=N]
 //
@@ -165,6 +167,23 @@ int main(int argc, char** argv) {
             freadanker(pfad, schrittanfang, pufferschritt);
             parallelkopieren(pufferschritt.data(), kopieschritt.data(), kopieschritt.size());
         });
+        if (d.stroemungsdaten) {
+            // As a velocity picture takes the step: its node velocities
+            // derived on their first use.
+            neu("schritt geschwindigkeiten", [&] {
+                tbufstream s(pfad, stlesen);
+                if (!s.setposition(schrittanfang) || !zeitschrittlesen(s)) {
+                    std::exit(1);
+                }
+                knotenfeldersichern(knotengeschwindigkeiten);
+            });
+            neu("boden schritt geschwindigkeiten", [&] {
+                static rschrittgeschwindigkeiten geschwindigkeiten;
+                freadanker(pfad, schrittanfang, pufferschritt);
+                parallelkopieren(pufferschritt.data(), kopieschritt.data(), kopieschritt.size());
+                geschwindigkeiten(pufferschritt.data());
+            });
+        }
     }
     alle.laufen(runden);
 
@@ -192,6 +211,10 @@ int main(int argc, char** argv) {
         verhaeltniszeile("one step (zeitschrittlesen)", alle.zeit("schritt"), fz, 1.5,
                          alle.zeit("boden schritt lesen"));
         verhaeltniszeile("  FLOOR: one fread, one parallel copy of the bytes", alle.zeit("boden schritt lesen"), fz, 0);
+        verhaeltniszeile("one step with a velocity picture's node fields (knotenv)", alle.zeit("schritt geschwindigkeiten"),
+                         fz, 1.5, alle.zeit("boden schritt geschwindigkeiten"));
+        verhaeltniszeile("  FLOOR: that and the node velocities from the bytes", alle.zeit("boden schritt geschwindigkeiten"),
+                         fz, 0);
     }
     const double start = laufwahl.nur.empty() ? startzeit(argv[0]) : -1;
     if (start >= 0) {

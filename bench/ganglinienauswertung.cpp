@@ -3,22 +3,23 @@
 // figure as a ratio to the least work it must do, measured in the same
 // run: the analyses to the same sums written as plain loops, the texts to
 // formatting their numbers (and dates) with the program's number texts
-// into one buffer, the definition file's reader to decoding its text,
-// splitting its lines and reading its numbers with std::from_chars (also
-// into hydrographs holding 40 x 10001 values, as the command reads). The
-// writing of a file, the same for every text, is timed once apart.
+// into one buffer, the definition file's reader to splitting its lines and
+// reading their leading numbers with strtod, none of the program's own
+// decoding (also into hydrographs holding 40 x 10001 values, as the
+// command reads). The writing of a file, the same for every text, is timed
+// once apart.
 //
 //   bench_ganglinienauswertung [--runden=N]
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/dateien.h"
-#include "base/textcodec.h"
 #include "base/zahltext.h"
 #include "bench/kopflos.h"
 #include "bench/messung.h"
@@ -202,21 +203,28 @@ std::string definitionsanker(const tkruvzeit& g) {
     return t;
 }
 
-// The definition file's text decoded, its lines split and their leading
-// numbers read.
+// The definition file's lines split and their leading numbers read with
+// strtod, apart from the program's own decoders; a line without a number
+// (a name) is taken as it is.
 std::int64_t zeilenlesen(const std::string& datei) {
-    const std::string text = windows1252zuutf8(datei, tcp1252luecke::steuerzeichen);
+    const char* p = datei.c_str();
+    const char* ende = p + datei.size();
     std::int64_t summe = 0;
-    std::size_t a = 0;
-    while (a < text.size()) {
-        std::size_t e = text.find('\n', a);
-        if (e == std::string::npos) {
-            e = text.size();
+    std::string name;
+    while (p < ende) {
+        const char* e = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
+        if (e == nullptr) {
+            e = ende;
         }
-        double w = 0;
-        (void)std::from_chars(text.data() + a, text.data() + e, w);
-        summe += static_cast<std::int64_t>(w) + static_cast<std::int64_t>(e - a);
-        a = e + 1;
+        char* nach = nullptr;
+        const double w = std::strtod(p, &nach);
+        if (nach == p) {
+            name.assign(p, e);
+            summe += static_cast<std::int64_t>(name.size());
+        } else {
+            summe += static_cast<std::int64_t>(w);
+        }
+        p = e + 1;
     }
     return summe;
 }
@@ -354,8 +362,7 @@ int main(int argc, char** argv) {
     zeile(".gng file of each point / its value lines formatted", "gng", "gng anker", 1.2);
     zeile(".gis data set of all points / its value lines formatted", "datensatz", "datensatz anker", 1.2);
     zeile("definition file, 1000 times / its numbers and names", "definition", "definition anker", 1.2);
-    zeile("definition file read, 1000 times / decoded, split, from_chars", "definition lesen", "definition lesen anker",
-          1.2);
+    zeile("definition file read, 1000 times / lines split, strtod", "definition lesen", "definition lesen anker", 1.2);
     zeile("the same into hydrographs with their values / the same floor", "definition lesen voll",
           "definition lesen anker", 1.2);
     std::printf("  writing the dated text's %.1f MB beside, on the disk, replacing: %.1f ms, one fwrite %.1f ms\n",

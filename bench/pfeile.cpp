@@ -1,10 +1,10 @@
 // Arrows and water quantities at capacity: 225000 elements, 50 stored
 // times. Figures as ratios to anchors of the same run: the 100 x 100
-// raster paint to the element-arrow paint, the summation over all steps to
-// reading the 50 steps once with zeitschrittlesen (both best of 5,
-// interleaved), and the painter's pies
-// of 25 segments at every node to its mesh picture (the figure of
-// bench_shell), both onto a counting surface.
+// raster paint to the element-arrow paint, the painter's pies of 25
+// segments at every node to its mesh picture (the figure of bench_shell),
+// both onto a counting surface, and the summation over all steps of each
+// system kind with sums to reading the bytes it uses
+// (bench/wassermengensummen.h).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +17,7 @@
 #include "base/programm.h"
 #include "base/schrift.h"
 #include "bench/messung.h"
+#include "bench/wassermengensummen.h"
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/pfeile.h"
 #include "evaluation/wassermengen.h"
@@ -72,6 +73,7 @@ double paint(long& anzahl) {
 
 int main(int argc, char** argv) {
     kurzwahl(argc, argv);
+    threadsvorgeben(argc, argv);
     static theadlesssystem system;
     static theadlessdateisystem dateisystem;
     static theadlessschriften schriften;
@@ -109,33 +111,6 @@ int main(int argc, char** argv) {
     w.pfeileimraster = 5;
     w.pfeilrasterx = w.pfeilrastery = 0.1;     // clamped to 100 x 100
     const double rasterzeit = paint(raster);
-    // Anchor: the 50 steps read once; it and the summation interleaved,
-    // best of 5 rounds.
-    bool gut = true;
-    tmessreihe summen;
-    summen.neu("lesen", [&] {
-        for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
-            tbufstream t(projekt.ergebnisdateiname, stlesen);
-            gut = t.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t) && gut;
-        }
-    });
-    summen.neu("summieren", [&] {
-        double t1 = 0, t2 = 1e30;
-        bool abgebrochen = false;
-        gut = wassermengenaufsummieren(abgebrochen, t1, t2) && !abgebrochen && gut;
-    });
-    // The least the summation must do: the start state read (it begins at
-    // time 0), every step, and the start state read again for the view.
-    summen.neu("boden", [&] {
-        gut = anfangszustandlesen() && gut;
-        for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
-            tbufstream t(projekt.ergebnisdateiname, stlesen);
-            gut = t.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t, false) && gut;
-        }
-        gut = anfangszustandlesen() && gut;
-    });
-    summen.laufen(5);
-    const double lesen = summen.zeit("lesen"), summe = summen.zeit("summieren"), boden = summen.zeit("boden");
     // Pies: a quantity at every node, 25 segments, filled, no labels, no
     // mesh or outline under them; against the mesh picture.
     for (std::int32_t k = 1; k <= d.kkn; ++k) {
@@ -163,13 +138,17 @@ int main(int argc, char** argv) {
     m.neu("netz", [&] { malen(tdarstellung::netz, netzlinien); });
     m.neu("kreise", [&] { malen(tdarstellung::wassermengen, kreislinien); });
     m.laufen(5);
-    std::printf("element arrows %ld, raster arrows %ld, summed: %s\n", elemente, raster, gut ? "yes" : "no");
+    std::printf("element arrows %ld, raster arrows %ld\n", elemente, raster);
     std::printf("raster paint / element-arrow paint  %8.3f (goal <= 1)\n", rasterzeit / elementzeit);
-    std::printf("summation / reading the steps once  %8.3f (goal <= 1.1)  floor %.3f\n", summe / lesen, boden / lesen);
-    std::printf("summation / the start state, each step, the start state again  %8.3f (goal <= 1.1)\n", summe / boden);
     std::printf("lines drawn: mesh %lld, pies %lld (%.1fx)\n", netzlinien, kreislinien,
                 static_cast<double>(kreislinien) / static_cast<double>(std::max(netzlinien, 1LL)));
     verhaeltniszeile("pies of 25 segments at every node / mesh picture", m.zeit("kreise"), m.zeit("netz"), 10.0);
     std::filesystem::remove(pfad);
+    std::printf("sums of the quantities over %d steps (load %s):\n", v.zeitschritte, maschinenlast().c_str());
+    bool gut = true;
+    for (const std::int32_t art : {4, 5, 6, 7}) {
+        gut = wassermengensummenzeile("summation / reading the time values and quantities", art, v.zeitschritte) &&
+              gut;
+    }
     return gut && elemente > 0 && raster > 0 && kreislinien > netzlinien ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // Seepage lines and the ASCII raster at capacity: kind 6, 225000 elements,
 // 50 stored times. Figures as ratios to anchors of the same run: 500
 // sampled times to reading the 50 steps once with zeitschrittlesen (its
-// floor: that and the trace file's bytes written with one fwrite), the
+// floor: that and the trace file's bytes written with one fwrite; also on a
+// file of 10 steps, where the file's bytes weigh more), the
 // mode-23 paint to drawing its pieces from a list, and a 500 x 500 raster
 // to formatting its 251001 numbers with zahltext alone (also in one
 // thread). --threads=N: the loops over the arrays use N threads.
@@ -23,6 +24,75 @@
 #include "results/zeitschritte.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
+namespace {
+
+// The trace file's bytes as the last run wrote them.
+std::string spurlesen() {
+    std::string spur;
+    std::FILE* f = std::fopen(sickerlinien.sickerliniendatei.c_str(), "rb");
+    if (f != nullptr) {
+        char puffer[1 << 16];
+        for (std::size_t n = 0; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;) {
+            spur.append(puffer, n);
+        }
+        std::fclose(f);
+    }
+    return spur;
+}
+
+// The samples' row on a file of v with that many steps; false when a run
+// or a read failed.
+bool abtastzeile(rbeispielvorgabe v, std::int32_t schritte) {
+    v.zeitschritte = schritte;
+    const auto ordner = std::filesystem::temp_directory_path();
+    const std::string pfad = (ordner / "kruv_bench_sicker_zeile.kvr").string();
+    const std::string bodendatei = (ordner / "kruv_bench_sicker_boden.txt").string();
+    tbufstream s;
+    if (!beispieldateischreiben(v, pfad) || !ergebnisdateilesen(s, pfad, projektaendern(), true)) {
+        return false;
+    }
+    s.schliessen();
+    zeitenlesen(projektaendern());
+    auswertungseinstellungen.zeitschrittgroesse = letztezeit() / (500 * 0.9999) * 1.0000001;
+    auto& sl = sickerlinien;
+    sl.sickerlinienzeit = 0;
+    bool gut = sickerlinienberechnen();
+    const std::string spur = spurlesen();
+    tmessreihe m;
+    m.neu("lesen", [&] {
+        for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
+            tbufstream t(projekt.ergebnisdateiname, stlesen);
+            gut = gut && t.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t);
+        }
+    });
+    m.neu("abtasten", [&] {
+        sickerliniendateiloeschen();
+        sl.sickerlinienzeit = 0;
+        gut = gut && sickerlinienberechnen();
+    });
+    m.neu("boden", [&] {
+        for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
+            tbufstream t(projekt.ergebnisdateiname, stlesen);
+            gut = gut && t.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t);
+        }
+        std::FILE* f = std::fopen(bodendatei.c_str(), "wb");
+        gut = gut && f != nullptr && std::fwrite(spur.data(), 1, spur.size(), f) == spur.size();
+        if (f != nullptr) {
+            std::fclose(f);
+        }
+    });
+    m.laufen(5);
+    gut = gut && spurlesen() == spur;
+    const std::string was = "500 samples / reading the " + std::to_string(schritte) + " steps once";
+    verhaeltniszeile(was.c_str(), m.zeit("abtasten"), m.zeit("lesen"), 1.2, m.zeit("boden"));
+    sickerliniendateiloeschen();
+    std::filesystem::remove(bodendatei);
+    std::filesystem::remove(pfad);
+    return gut;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     kurzwahl(argc, argv);
     threadsvorgeben(argc, argv);
@@ -33,8 +103,17 @@ int main(int argc, char** argv) {
     v.systemart = 6;
     v.nx = kurzoder(375, 40), v.ny = kurzoder(300, 30), v.breite = 375, v.hoehe = 300;
     v.feld = 4, v.feldc = 100, v.feldalpha = 0.2, v.feldbeta = 0.05;
-    v.zeitschritte = kurzoder(50, 3), v.zeitabstand = 10;
+    v.zeitabstand = 10;
     const auto ordner = std::filesystem::temp_directory_path();
+    if (!ergebnisdatenanlegen()) {
+        return 1;
+    }
+    sickerlinien.sickerliniendatei = (ordner / "kruv_bench_sicker.sick_sick").string();
+    if (!abtastzeile(v, kurzoder(10, 2))) {
+        std::printf("samples of the short file not traced\n");
+        return 1;
+    }
+    v.zeitschritte = kurzoder(50, 3);
     const std::string pfad = (ordner / "kruv_bench_sicker.kvr").string();
     if (!beispieldateischreiben(v, pfad) || !ergebnisdatenanlegen()) {
         return 1;
@@ -96,17 +175,7 @@ int main(int argc, char** argv) {
     // written, in one fwrite.
     sl.sickerlinienzeit = 0;
     gut = gut && sickerlinienberechnen();
-    std::string spur;
-    {
-        std::FILE* f = std::fopen(sl.sickerliniendatei.c_str(), "rb");
-        if (f != nullptr) {
-            char puffer[1 << 16];
-            for (std::size_t n = 0; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;) {
-                spur.append(puffer, n);
-            }
-            std::fclose(f);
-        }
-    }
+    const std::string spur = spurlesen();
     const std::string bodendatei = (ordner / "kruv_bench_sicker_boden.txt").string();
     m.neu("boden", [&] {
         for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {

@@ -3,6 +3,7 @@
 // benchmarks: bytes already in memory copied once, the mesh checked, a
 // step's node magnitudes derived from bytes already in memory.
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -89,6 +90,50 @@ struct rschrittableitung {
         }
         parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) {
             knotenbetraegeaus(felder, false, bezug, terme.data(), von, bis, v.data() + von, g.data() + von);
+        });
+    }
+};
+
+// The node velocities of a step (each node's elements summed in element
+// order, the averages and magnitudes) from its bytes: the least a velocity
+// picture's node fields cost once the step's bytes are in memory. Set up
+// once for the mesh in memory.
+struct rschrittgeschwindigkeiten {
+    rknotenfelder felder = knotenfelder(ergebnisdaten);
+    rknotenelementbezug bezug = knotenelementbezug(felder);
+    std::vector<double> evx, evy, vx, vy, v;
+
+    rschrittgeschwindigkeiten()
+        : evx(static_cast<std::size_t>(felder.kel) + 1),
+          evy(static_cast<std::size_t>(felder.kel) + 1),
+          vx(static_cast<std::size_t>(felder.kkn) + 1),
+          vy(static_cast<std::size_t>(felder.kkn) + 1),
+          v(static_cast<std::size_t>(felder.kkn) + 1) {}
+    // The step whose bytes (its potentials first) are at p.
+    void operator()(const unsigned char* p) {
+        const auto& d = ergebnisdaten;
+        const auto n = static_cast<std::size_t>(d.kkn);
+        const auto e = static_cast<std::size_t>(d.kel);
+        const rgeschwindigkeitaus geschwindigkeit(p + 8 * n + (d.mitelementaktiv ? e : 0), felder.boden);
+        parallelbereiche(e, 16384, [&](std::size_t, std::size_t von, std::size_t bis) {
+            for (std::size_t i = von + 1; i <= bis; ++i) {
+                geschwindigkeit(i, evx[i], evy[i]);
+            }
+        });
+        parallelbereiche(n, 16384, [&](std::size_t, std::size_t von, std::size_t bis) {
+            for (std::size_t k = von + 1; k <= bis; ++k) {
+                double sx = 0, sy = 0;
+                const std::int32_t a = bezug.anfang[k], b = bezug.anfang[k + 1];
+                for (std::int32_t j = a; j < b; ++j) {
+                    const auto i = static_cast<std::size_t>(bezug.elemente[j]);
+                    sx += evx[i];
+                    sy += evy[i];
+                }
+                const double c = b > a ? static_cast<double>(b - a) : 1.0;
+                vx[k] = sx / c;
+                vy[k] = sy / c;
+                v[k] = std::sqrt(vx[k] * vx[k] + vy[k] * vy[k]);
+            }
         });
     }
 };

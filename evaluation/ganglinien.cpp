@@ -285,9 +285,11 @@ bool tkruvzeit::allezeitenlesen() {
     }
     ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     // The mesh is the loaded one (the reader compares the time stamp): only
-    // its values are read again, and its node fields asked for, not derived.
+    // its values are read again, and its node fields asked for, not derived;
+    // not even those when the arrays hold the initial state already.
     tbufstream s;
-    if (!ergebnisdateioeffnen(s, false)) {
+    const bool anfang = d.lesezeit == 0 && d.aktuellezeit == 0;
+    if (anfang ? !ergebnisdateischritteoeffnen(s, false) : !ergebnisdateioeffnen(s, false)) {
         ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         return false;
     }

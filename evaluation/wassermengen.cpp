@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -343,6 +344,88 @@ bool wassermengenzwischenzeiten() {
     return true;
 }
 
+namespace {
+
+// Node quantities (and the covering layer's) of one time: the arrays of the
+// initial state, or a step's bytes as the file holds them, in records of
+// satz bytes (each node's quantity and, with a leaky system, its covering
+// layer's).
+struct rmengenarrays {
+    const double* menge;
+    const double* deck;
+    double m(std::size_t k) const { return menge[k]; }
+    double dk(std::size_t k) const { return deck[k]; }
+};
+template <std::size_t satz>
+struct rmengenbytes {
+    const unsigned char* p;
+    double m(std::size_t k) const {
+        double w;
+        std::memcpy(&w, p + satz * (k - 1), 8);
+        return w;
+    }
+    double dk(std::size_t k) const {
+        double w;
+        std::memcpy(&w, p + satz * (k - 1) + 8, 8);
+        return w;
+    }
+};
+
+// The trapezoids of one interval added to the sums of nodes von + 1 .. bis;
+// erste: the sums start here (0 + the trapezoid, the bits of adding to 0).
+// Without the covering layer its sums are 0.
+template <class V, class J>
+void trapezeaddieren(const V& vorher, const J& jetzt, double halbdt, bool erste, bool deck, std::size_t von,
+                     std::size_t bis) {
+    auto& d = ergebnisdaten;
+    double* summe = d.summenmenge.data();
+    double* summedeck = d.summenmengedeck.data();
+    if (erste) {
+        for (std::size_t k = von + 1; k <= bis; ++k) {
+            summe[k] = 0.0 + (vorher.m(k) + jetzt.m(k)) * halbdt;
+        }
+    } else {
+        for (std::size_t k = von + 1; k <= bis; ++k) {
+            summe[k] += (vorher.m(k) + jetzt.m(k)) * halbdt;
+        }
+    }
+    if (!deck) {
+        if (erste) {
+            std::fill(summedeck + von + 1, summedeck + bis + 1, 0.0);
+        }
+        return;
+    }
+    if (erste) {
+        for (std::size_t k = von + 1; k <= bis; ++k) {
+            summedeck[k] = 0.0 + (vorher.dk(k) + jetzt.dk(k)) * halbdt;
+        }
+    } else {
+        for (std::size_t k = von + 1; k <= bis; ++k) {
+            summedeck[k] += (vorher.dk(k) + jetzt.dk(k)) * halbdt;
+        }
+    }
+}
+
+// The same from the quantities before (the initial state's arrays when
+// vorige is null, else the bytes of the step summed last) and the step's
+// bytes at p.
+template <std::size_t satz>
+void trapezeaddieren(const unsigned char* vorige, const rmengenarrays& anfang, const unsigned char* p, double halbdt,
+                     bool erste, bool deck, std::size_t von, std::size_t bis) {
+    const rmengenbytes<satz> jetzt{p};
+    if (vorige == nullptr) {
+        trapezeaddieren(anfang, jetzt, halbdt, erste, deck, von, bis);
+    } else {
+        trapezeaddieren(rmengenbytes<satz>{vorige}, jetzt, halbdt, erste, deck, von, bis);
+    }
+}
+
+// The buffers of the steps' quantities, kept: a fresh one each time costs
+// more than reading into it.
+std::vector<unsigned char> summenpuffer[2];
+
+}  // namespace
+
 bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
     auto& d = ergebnisdaten;
     auto& z = allezeiten;
@@ -350,29 +433,32 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
     if (!d.stroemungsdaten) {
         return false;
     }
+    // The sums begin at the initial state, which the arrays hold at time 0
+    // and still hold afterwards: it is read first when they hold a step.
+    // Only the quantities of each step are read, beside the arrays.
+    if ((d.lesezeit != 0 || d.aktuellezeit != 0) && !anfangszustandlesen()) {
+        return false;
+    }
     tbufstream s;
-    if (!ergebnisdateioeffnen(s, false)) {
+    if (!ergebnisdateischritteoeffnen(s, false)) {
         return false;
     }
     ergebnisumgebung->mauszeiger(tmauszeiger::sanduhr);
     titelangaben.summengueltig = schalternein;
-    for (auto* f : {&d.summenmenge, &d.summenmengedeck}) {
-        std::fill(f->begin(), f->end(), 0.0);
-    }
     const auto n = static_cast<std::size_t>(d.kkn);
     const bool deck = deckart();
+    // The quantities before the interval: the initial state's, then those
+    // of the step taken last, each step's into the buffer not holding them.
+    // One thread: the sums cost about what the reading does, too little to
+    // share out step by step.
+    const rmengenarrays anfang{d.wassermenge.data(), d.wassermengedeck.data()};
+    const unsigned char* vorige = nullptr;
     std::int32_t erfasst = 0;
+    bool summiert = false;
     if (zeit1 <= 0) {
-        std::copy_n(&d.wassermenge[1], n, &d.vorigemenge[1]);
-        if (deck) {
-            std::copy_n(&d.wassermengedeck[1], n, &d.vorigemengedeck[1]);
-        }
         zeit1 = 0;
         erfasst = 1;
     }
-    // Only the quantities of each step are read, beside the arrays.
-    std::vector<double> menge(n + 1), mengedeck(n + 1);
-    bool ergebnis = false;
     double a = 0;
     double t = -1;
     s.doubread(t);
@@ -382,50 +468,51 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
         if (rechtemaustasteabbruch()) {
             abgebrochen = true;
             z.summenvorhanden = schalternein;
-            ergebnis = false;
             break;
         }
         if (j % 10 == 0) {
             ergebnisumgebung->statustext(1, "Zeit-Nr. " + ganzzahltext(j, 1) + " (Abbruch mit rechter Maustaste)");
         }
-        if (!zeitschrittteillesen(s, tschrittteil::wassermengen, menge.data(), mengedeck.data())) {
-            break;
-        }
         if (zeit1 <= t && t <= zeit2) {
+            auto& puffer = summenpuffer[!summenpuffer[0].empty() && summenpuffer[0].data() == vorige ? 1 : 0];
+            const unsigned char* jetzt = zeitschrittmengenbytes(s, puffer);
+            if (jetzt == nullptr) {
+                break;
+            }
             if (erfasst == 0) {
                 zeit1 = t;                     // the sums start at this stored time
-            }
-            const double halbdt = 0.5 * (t - a);
-            for (std::size_t k = 1; k <= n; ++k) {
-                if (erfasst > 0) {
-                    d.summenmenge[k] += (d.vorigemenge[k] + menge[k]) * halbdt;
-                }
-                d.vorigemenge[k] = menge[k];
+            } else {
+                const double halbdt = 0.5 * (t - a);
                 if (deck) {
-                    if (erfasst > 0) {
-                        d.summenmengedeck[k] += (d.vorigemengedeck[k] + mengedeck[k]) * halbdt;
-                    }
-                    d.vorigemengedeck[k] = mengedeck[k];
+                    trapezeaddieren<16>(vorige, anfang, jetzt, halbdt, !summiert, true, 0, n);
+                } else {
+                    trapezeaddieren<8>(vorige, anfang, jetzt, halbdt, !summiert, false, 0, n);
                 }
+                summiert = true;
             }
+            vorige = jetzt;
             ++erfasst;
+        } else if (!s.setposition(s.getposition() + zeitschrittgroesse())) {
+            break;
         }
         a = t;
         t = -1;
         s.doubread(t);
         z.summenvorhanden = schalterja;
-        ergebnis = true;
         if (t > zeit2) {
             zeit2 = a;
             break;
         }
     }
     s.schliessen();
+    if (!summiert) {
+        for (auto* f : {&d.summenmenge, &d.summenmengedeck}) {
+            std::fill_n(f->data() + 1, n, 0.0);
+        }
+    }
+    d.aktuellezeit = d.lesezeit = 0;
     ergebnisumgebung->statustext(1, "");
     ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
-    if (!anfangszustandlesen()) {
-        return ergebnis;
-    }
     if (abgebrochen) {
         return false;
     }

@@ -1,13 +1,16 @@
 // Reads a file of arbitrary bytes as a result file: the static part, the
-// time index, every step forward and back, the maxima over all times and
-// the derived node fields. A refused file leaves the model bit for bit as it
+// time index, every step forward and back, the maxima over all times, the
+// derived node fields and the water quantities summed over the steps. A refused file leaves the model bit for bit as it
 // was; an accepted one is sound and its index matches its bytes.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
 
+#include "evaluation/wassermengen.h"
 #include "fuzz/ergebnismodell.h"
+#include "platform/headless/eingabe.h"
+#include "platform/plattform.h"
 #include "results/ergebnisdatei.h"
 #include "results/knotenwerte.h"
 
@@ -16,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     static const std::string pfad = "/tmp/kruv_fuzz_ergebnisdatei_" + std::to_string(getpid()) + ".kvr";
     static tstilleumgebung umgebung;
     ergebnisumgebung = &umgebung;
+    static theadlesseingabe eingabe;           // asked whether the sums are cancelled
+    plattform.eingabe = &eingabe;
     if (!ergebnisdatenanlegen()) {
         return 0;
     }
@@ -47,5 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     }
     maximalwerteallerzeiten(false, true);
     wassergehalteberechnen();
+    // The sums from the initial state and from the first stored time.
+    if (d.stroemungsdaten) {
+        const double erste = projekt.zeitliste.GetCount() > 0 ? projekt.zeitliste.MyGet(1) : 1.0;
+        for (const double start : {0.0, erste}) {
+            bool abgebrochen = false;
+            double t1 = start, t2 = 1e300;
+            (void)wassermengenaufsummieren(abgebrochen, t1, t2);
+        }
+    }
     return 0;
 }

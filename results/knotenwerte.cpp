@@ -647,15 +647,33 @@ void knotengeschwindigkeitenableiten(const rknotenfelder& f, bool alle, const st
     }
 }
 
+// The index is checked against the element nodes within the same pass, a
+// share of the elements with each range of nodes; when they differ it is
+// built anew and the pass made again.
 void knotengeschwindigkeitenableiten(const rknotenfelder& f) {
+    if (f.kkn <= 0) {
+        return;
+    }
     const bool alle = f.ausgeschlossen < 0;
-    const rknotenelemente& index = knotenelementindex(f.kel, f.kkn, f.knoten);
-    const std::int32_t* anfang = index.anfang.data();
-    const std::int32_t* elemente = index.elemente.data();
-    parallelbereiche(static_cast<std::size_t>(f.kkn), mindestelemente,
-                     [&](std::size_t, std::size_t von, std::size_t bis) {
-                         knotengeschwindigkeitenableiten(f, alle, anfang, elemente, von, bis);
-                     });
+    const auto& alt = knotenelemente;
+    const bool gezaehlt = alt.kel == f.kel && alt.kkn == f.kkn;
+    const rknotenelemente& index = gezaehlt ? alt : knotenelementindexbauen(f.kel, f.kkn, f.knoten);
+    const auto kel = static_cast<std::size_t>(f.kel);
+    const auto kkn = static_cast<std::size_t>(f.kkn);
+    std::atomic<bool> anders{false};
+    parallelbereiche(kkn, mindestelemente, [&](std::size_t, std::size_t von, std::size_t bis) {
+        const std::size_t e0 = kel * von / kkn, e1 = kel * bis / kkn;
+        if (gezaehlt && !std::equal(f.knoten + 1 + 3 * e0, f.knoten + 1 + 3 * e1, index.knoten.begin() + 3 * e0)) {
+            anders = true;
+        }
+        knotengeschwindigkeitenableiten(f, alle, index.anfang.data(), index.elemente.data(), von, bis);
+    });
+    if (anders) {
+        const rknotenelemente& neu = knotenelementindexbauen(f.kel, f.kkn, f.knoten);
+        parallelbereiche(kkn, mindestelemente, [&](std::size_t, std::size_t von, std::size_t bis) {
+            knotengeschwindigkeitenableiten(f, alle, neu.anfang.data(), neu.elemente.data(), von, bis);
+        });
+    }
 }
 
 // Where the derivation of all fields puts the velocities when only the

@@ -267,6 +267,31 @@ bool zeitschrittteillesen(tbufstream& strom, tschrittteil teil, double* wert, do
     return strom.setposition(anfang + groesse);
 }
 
+const unsigned char* zeitschrittmengenbytes(tbufstream& strom, std::vector<unsigned char>& puffer) {
+    const auto& d = ergebnisdaten;
+    if (!d.stroemungsdaten) {
+        return nullptr;
+    }
+    const auto n = static_cast<std::int64_t>(d.kkn);
+    const auto e = static_cast<std::int64_t>(d.kel);
+    const std::int64_t anfang = strom.getposition();
+    const std::int64_t bytes = (d.systemart == 0 || d.systemart == 4 ? 16 : 8) * n;
+    try {
+        const auto noetig = static_cast<std::size_t>(std::max<std::int64_t>(bytes, 1));
+        if (puffer.size() < noetig) {
+            puffer.resize(noetig);
+        }
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    // The quantities end the step: a step the file ends inside is never read whole.
+    if (anfang < 0 || !strom.setposition(anfang + 8 * n + 24 * e + (d.mitelementaktiv ? e : 0)) ||
+        !blocklesen(strom, puffer.data(), bytes)) {
+        return nullptr;
+    }
+    return puffer.data();
+}
+
 void zeitenlesen(rprojekt& ziel) {
     ziel.zeitpositionsliste.Clear();
     ziel.zeitliste.Clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "base/bufstream.h"
 #include "base/schalter.h"
@@ -84,6 +85,11 @@ enum class tschrittteil : std::uint8_t {
 // those zeitschrittlesen puts into the arrays. False when the file ends
 // inside the step or it holds no such part.
 [[nodiscard]] bool zeitschrittteillesen(tbufstream& strom, tschrittteil teil, double* wert, double* deck = nullptr);
+// The bytes of a flow step's node quantities at the stream's position, as
+// the file holds them (with a leaky system each node's quantity and its
+// covering layer's in turn), read into puffer; the stream is left at the
+// step's end. Null when the file ends inside the step or holds no flow.
+[[nodiscard]] const unsigned char* zeitschrittmengenbytes(tbufstream& strom, std::vector<unsigned char>& puffer);
 void zeitschrittueberspringen(tbufstream& strom);
 // The static part read again: the arrays hold the initial state at time 0
 // and no element's cached values count. False after the reader's message,

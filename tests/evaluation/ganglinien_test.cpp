@@ -63,9 +63,9 @@ rbeispielvorgabe vorgabe(std::int32_t systemart, std::int32_t feld, std::int32_t
 std::int32_t brunnen(const rbeispielvorgabe& v) { return (v.ny / 2) * (v.nx + 1) + v.nx / 2 + 1; }
 
 // The well field of kind 5 over three steps: a column per step after the
-// initial state, the generator's heads at every point and the well's rate;
-// afterwards the arrays hold the initial state at time 0 and the cursor is
-// the arrow.
+// initial state, the generator's heads at every point and the well's rate,
+// also when the view showed a step before; afterwards the arrays hold the
+// initial state at time 0 and the cursor is the arrow.
 TEST_F(gangtest, allezeitendesbrunnenfelds) {
     const rbeispielvorgabe v = vorgabe(5, 1, 3);
     laden(v);
@@ -73,8 +73,13 @@ TEST_F(gangtest, allezeitendesbrunnenfelds) {
     auto& g = ganglinienobjekt;
     const std::int32_t b = brunnen(v);
     punkte({1, b, 7});
-    for (const std::int32_t art : {1, 4}) {
-        SCOPED_TRACE(art);
+    for (const auto& [art, ansicht] : {std::pair{1, 0}, {4, 0}, {1, 2}, {4, 2}}) {
+        SCOPED_TRACE(testing::Message() << art << " at step " << ansicht);
+        if (ansicht > 0) {
+            d.gewaehltezeit = beispielzeit(v, ansicht);
+            ASSERT_TRUE(zeitschritteinlesen(false, false));
+            ASSERT_EQ(d.lesezeit, beispielzeit(v, ansicht));
+        }
         g.knoten_art = art;
         meldungen.zeiger.clear();
         ASSERT_TRUE(g.allezeitenlesen());

@@ -250,6 +250,75 @@ TEST_F(wassermengentest, abgeschnittenedatei) {
     anfangszustandpruefen(v);
 }
 
+// Shown at a later step, the sums still begin at the initial state's
+// quantities, bit for bit those summed from the initial state, and the
+// view ends on the initial state; shown at the initial state, they leave it
+// as it is.
+TEST_F(wassermengentest, summenvoneinemspaeterenschritt) {
+    rbeispielvorgabe v = instationaer(4);
+    v.feld = 2;
+    laden(v);
+    auto& d = ergebnisdaten;
+    const auto n = static_cast<std::size_t>(d.kkn);
+    double t1 = 0, t2 = 30;
+    bool abgebrochen = false;
+    ASSERT_TRUE(wassermengenaufsummieren(abgebrochen, t1, t2));
+    const std::vector<double> summe(d.summenmenge.begin(), d.summenmenge.begin() + static_cast<std::ptrdiff_t>(n) + 1);
+    const std::vector<double> summedeck(d.summenmengedeck.begin(),
+                                        d.summenmengedeck.begin() + static_cast<std::ptrdiff_t>(n) + 1);
+    anfangszustandpruefen(v);
+    d.gewaehltezeit = 20;
+    ASSERT_TRUE(zeitschritteinlesen(false, false));
+    ASSERT_EQ(d.lesezeit, 20);
+    ASSERT_EQ(d.wassermenge[1], beispielmenge(v, 1, 20));
+    t1 = 0;
+    t2 = 30;
+    ASSERT_TRUE(wassermengenaufsummieren(abgebrochen, t1, t2));
+    for (std::size_t k = 1; k <= n; ++k) {
+        ASSERT_EQ(d.summenmenge[k], summe[k]) << k;
+        ASSERT_EQ(d.summenmengedeck[k], summedeck[k]) << k;
+    }
+    EXPECT_EQ(d.lesezeit, 0);
+    anfangszustandpruefen(v);
+}
+
+// Stored times out of order (10, 30, 20, 40 over the steps written for 10,
+// 20, 30, 40): from time 15 the sums start at the step of time 30, pass
+// over the step of time 20, which lies before that start, and close with
+// the step of time 40 over the 20 time units since the step before it.
+TEST_F(wassermengentest, zeitenohneordnung) {
+    rbeispielvorgabe v = instationaer(4);
+    v.feld = 2;
+    v.zeitschritte = 4;
+    laden(v);
+    {
+        std::fstream f(pfad, std::ios::in | std::ios::out | std::ios::binary);
+        for (const auto& [schritt, t] : {std::pair{2, 30.0}, {3, 20.0}}) {
+            f.seekp(projekt.zeitpositionsliste.MyGet(schritt) - 8);
+            f.write(reinterpret_cast<const char*>(&t), 8);
+        }
+    }
+    tbufstream s;
+    ASSERT_TRUE(ergebnisdateilesen(s, pfad, projektaendern(), true));
+    zeitenlesen(s, projektaendern());
+    ASSERT_EQ(projekt.zeitliste.GetCount(), 4);
+    ASSERT_EQ(projekt.zeitliste.MyGet(2), 30);
+    double t1 = 15, t2 = 100;
+    bool abgebrochen = false;
+    ASSERT_TRUE(wassermengenaufsummieren(abgebrochen, t1, t2));
+    EXPECT_EQ(t1, 30);
+    EXPECT_EQ(t2, 100);
+    const auto& d = ergebnisdaten;
+    for (std::int32_t k = 1; k <= d.kkn; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        ASSERT_EQ(d.summenmenge[i], 0.0 + (beispielmenge(v, k, 20) + beispielmenge(v, k, 40)) * (0.5 * (40.0 - 20.0)))
+            << k;
+        ASSERT_EQ(d.summenmengedeck[i],
+                  0.0 + (beispielmengedeck(v, k, 20) + beispielmengedeck(v, k, 40)) * (0.5 * (40.0 - 20.0)))
+            << k;
+    }
+}
+
 // The right button cancels: no valid sums, summenvorhanden 6, the initial state back.
 TEST_F(wassermengentest, abbruch) {
     const rbeispielvorgabe v = instationaer();

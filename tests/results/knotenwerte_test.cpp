@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -555,6 +556,36 @@ TEST_F(ergebnistest, knotenfelderwieabgeleitet) {
         }
     }
     std::filesystem::remove(zweiterpfad);
+}
+
+// The velocities alone, asked for again after two elements far apart
+// exchanged their nodes (the counts the same): each node sums the elements
+// it now belongs to, as a pass over the elements does.
+TEST_F(ergebnistest, geschwindigkeitennachgetauschtenknoten) {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.nx = 200;                                // enough nodes for several ranges
+    v.ny = 100;
+    v.hoehe = 20;
+    v.feld = 1;
+    v.boeden = 3;
+    v.bodenjeelement = true;
+    schreiben(v);
+    ASSERT_TRUE(ladenmitzeiten());
+    auto& d = ergebnisdaten;
+    const rknotenfeldsatz vorher = knotenfeldervonhand(false);
+    ASSERT_EQ(d.knotenvx[1], vorher.vx[1]);    // the velocities alone, derived
+    auto* knoten = d.elementknoten.data();
+    std::swap_ranges(knoten + 4, knoten + 7, knoten + 3 * d.kel - 2);
+    knotenwerteberechnen(false);
+    const rknotenfeldsatz soll = knotenfeldervonhand(false);
+    const std::size_t ecke = static_cast<std::size_t>(knoten[4]);
+    ASSERT_NE(soll.vx[ecke], vorher.vx[ecke]);
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(d.kkn); ++k) {
+        ASSERT_EQ(d.knotenvx[k], soll.vx[k]) << k;
+        ASSERT_EQ(d.knotenvy[k], soll.vy[k]) << k;
+        ASSERT_EQ(d.knotenv[k], soll.v[k]) << k;
+    }
 }
 
 TEST_F(ergebnistest, flaecheundboxen) {
