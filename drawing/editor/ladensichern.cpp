@@ -42,7 +42,8 @@ bool zeichnungsdateilesen(const std::string& name, std::string& text) {
 }
 
 void nichtlesbar(const std::string& name) {
-    (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Datei nicht lesbar !|" + name + "|", "OK      |", 1);
+    (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Datei nicht lesbar !|" + alsname(name) + "|", "OK      |",
+                                                1);
 }
 
 }  // namespace
