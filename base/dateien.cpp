@@ -1,10 +1,11 @@
 #include "base/dateien.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
+#include "base/dialogs/uebersetzer.h"
 #include "base/programm.h"
 #include "base/textcodec.h"
 #include "base/umgebung.h"
@@ -440,7 +441,7 @@ bool tneuerstrom::fertig() {
 }
 
 void speicherfehlermeldung(const std::string& name) {
-    std::string zeilen = "Fehler beim Speichern der Datei |" + dateinameohneordner(name) + " |";
+    std::string zeilen = "Fehler beim Speichern der Datei |" + alsname(dateinameohneordner(name)) + " |";
     // A file whose attributes cannot be read gets no write-protection line.
     std::uint32_t a = 0;
     if (fs().attributelesen(name, a) && (a & attrschreibgeschuetzt) != 0) {

@@ -1,15 +1,16 @@
 #include "base/umgebung.h"
 
 #include "base/dialogs/ikonenleiste.h"
+#include "base/dialogs/uebersetzer.h"
 #include "platform/plattform.h"
 
 namespace {
 
 tbasisumgebung standardumgebung;
 
-// The plain box knows no "|" line marks.
+// The plain box knows no "|" line marks (nor the marks of names).
 std::string zeilenenden(std::string_view zeilen) {
-    std::string text(zeilen);
+    std::string text = ohnenamenmarken(zeilen);
     for (char& c : text) {
         if (c == '|') {
             c = '\n';
@@ -49,9 +50,7 @@ std::string tbasisumgebung::uebersetzedialog(std::string_view text) {
     return std::string(text);
 }
 
-std::string tbasisumgebung::uebersetzeteile(std::string_view text) {
-    return std::string(text);
-}
+std::string tbasisumgebung::uebersetzeteile(std::string_view text) { return ohnenamenmarken(text); }
 
 void tbasisumgebung::tooltipswechseln() {
     if (ikonenleiste) {

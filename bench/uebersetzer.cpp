@@ -72,6 +72,21 @@ void BM_graphiktextteiltexte(benchmark::State& state) {
 }
 BENCHMARK(BM_graphiktextteiltexte)->Unit(benchmark::kMicrosecond);
 
+// The anchor of the part replacement: each German text of the table
+// searched once in the text, as the replacement must at least do.
+void BM_teiltextanker(benchmark::State& state) {
+    ttranslate u("KRUV", {ordner(), "", ""});
+    const std::string text = "Knoten 12: " + deutschertext(17) + " = 3.5 m";
+    for (auto _ : state) {
+        std::size_t treffer = 0;
+        for (const std::string& d : u.deutsch) {
+            treffer += text.find(d) != std::string::npos ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(treffer);
+    }
+}
+BENCHMARK(BM_teiltextanker)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) { return benchmarkhauptprogramm(argc, argv); }

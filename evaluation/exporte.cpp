@@ -7,6 +7,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/textzeilen.h"
@@ -144,7 +145,7 @@ void juxexportieren() {
     ergebnisumgebung->daumenkinostoppen();
     d.darstellungsmodus = tdarstellung::netz;
     if (juxdateischreiben(x.juxexportname)) {
-        (void)ergebnisumgebung->meldung("Info", "Datei: |" + x.juxexportname + "|erzeugt.|", "OK      |");
+        (void)ergebnisumgebung->meldung("Info", "Datei: |" + alsname(x.juxexportname) + "|erzeugt.|", "OK      |");
     }
     ergebnisumgebung->statustext(1, "");
     ergebnisumgebung->neuzeichnen();

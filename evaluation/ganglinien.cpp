@@ -578,7 +578,8 @@ void tkruvzeit::knotenhinzufuegen(double x, double y) {
         return;
     }
     if (anzahlknoten >= maxganglinienpunkte) {
-        meldung("Nur " + ganzzahltext(maxganglinienpunkte, 1) + " Werte zulässig|");
+        // "Nur " is too short for the part replacement: the pieces are translated apart.
+        meldung(uebersetzedialog("Nur ") + ganzzahltext(maxganglinienpunkte, 1) + uebersetzedialog(" Werte zulässig|"));
         return;
     }
     const std::int32_t k = naechster(x, y);
@@ -1235,11 +1236,11 @@ void stiftdateischreiben(const tganglinienstiftfeld& stifte, const tganglinienst
     const std::string text = stiftdateitext(stifte, striche);
     tneuedatei f(g.stifname);
     if (!f.anlegen()) {
-        meldung("Datei " + g.stifname + "|kann nicht geöffnet werden !|", "OK      |");
+        meldung("Datei " + alsname(g.stifname) + "|kann nicht geöffnet werden !|", "OK      |");
         return;
     }
     if (!f.schreiben(text.data(), text.size()) || !f.abschliessen() || !f.ersetzen()) {
-        meldung("Datei " + g.stifname + "|konnte nicht vollständig geschrieben werden !|", "OK      |");
+        meldung("Datei " + alsname(g.stifname) + "|konnte nicht vollständig geschrieben werden !|", "OK      |");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "base/bufstream.h"
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/textcodec.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
@@ -277,7 +278,7 @@ bool tkruvzeit::load() {
     }
     tbufstream s;
     if (!dateioeffnen(s, knotenname)) {
-        fehler("Datei " + knotenname + "|kann nicht geöffnet werden !|", "OK    |");
+        fehler("Datei " + alsname(knotenname) + "|kann nicht geöffnet werden !|", "OK    |");
         return false;
     }
     std::string text;

@@ -9,6 +9,7 @@
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/programm.h"
 #include "base/textzeilen.h"
@@ -354,7 +355,7 @@ bool tlinearpot::dateiladen() {
     }
     tbufstream s;
     if (!dateioeffnen(s, schnname)) {
-        fehler("Datei " + schnname + "|kann nicht geöffnet werden !|");
+        fehler("Datei " + alsname(schnname) + "|kann nicht geöffnet werden !|");
         return false;
     }
     const std::int64_t groesse = s.groesse();

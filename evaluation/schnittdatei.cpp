@@ -5,6 +5,7 @@
 #include "base/bufstream.h"
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/textzeilen.h"
 #include "base/zahltext.h"
 #include "evaluation/knotenausgabe.h"
@@ -139,7 +140,7 @@ bool tkruvschn::load() {
     bool gelesen = false;
     const std::string text = dateiinhalt(schnittname, gelesen);
     if (!gelesen) {
-        fehler("Datei " + schnittname + "|kann nicht geöffnet werden !|");
+        fehler("Datei " + alsname(schnittname) + "|kann nicht geöffnet werden !|");
         return false;
     }
     if (!schnittdateiauslesen(text, *this)) {

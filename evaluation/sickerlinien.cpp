@@ -7,6 +7,7 @@
 #include "base/bufstream.h"
 #include "base/dateien.h"
 #include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/zahltext.h"
 #include "base/zuletzt.h"
@@ -357,7 +358,7 @@ bool sickerlinienberechnen() {
     ttextdatei datei;
     // A scratch file: it is not forced onto the disk.
     if (!textdateineuanlegen(datei, s.sickerliniendatei, tdateidauer::fluechtig)) {
-        fehler("Datei " + s.sickerliniendatei + "|kann nicht angelegt werden !|");
+        fehler("Datei " + alsname(s.sickerliniendatei) + "|kann nicht angelegt werden !|");
         return false;
     }
     tbufstream strom(projekt.ergebnisdateiname, stlesen);
@@ -408,7 +409,7 @@ bool sickerlinienberechnen() {
     }
     // The trace file is there only whole.
     if (ergebnis && !(datei.zeileschreiben("ende") && datei.schliessen())) {
-        fehler("Datei " + s.sickerliniendatei + "|konnte nicht vollständig geschrieben werden !|");
+        fehler("Datei " + alsname(s.sickerliniendatei) + "|konnte nicht vollständig geschrieben werden !|");
         ergebnis = false;
     }
     datei.verwerfen();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/bufstream.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
@@ -770,12 +771,13 @@ bool tplotstromlinien::schrittlesen(std::int32_t k) {
     tbufstream s(projekt.ergebnisdateiname, stlesen);
     if (s.status != stok) {
         (void)ergebnisumgebung->meldung(
-            "Fehler", "Datei " + projekt.ergebnisdateiname + "|kann nicht geöffnet werden !|", "OK      |");
+            "Fehler", "Datei " + alsname(projekt.ergebnisdateiname) + "|kann nicht geöffnet werden !|", "OK      |");
         return false;
     }
     if (!s.setposition(projekt.zeitpositionsliste.MyGet(k)) || !zeitschrittlesen(s)) {
         (void)ergebnisumgebung->meldung(
-            "Fehler", "Datei " + projekt.ergebnisdateiname + "|ist fehlerhaft !|Datei endet vorzeitig !|", "OK      |");
+            "Fehler", "Datei " + alsname(projekt.ergebnisdateiname) + "|ist fehlerhaft !|Datei endet vorzeitig !|",
+            "OK      |");
         return false;
     }
     d.lesezeit = projekt.zeitliste.MyGet(k);

@@ -9,6 +9,7 @@
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
 #include "base/textzeilen.h"
@@ -423,11 +424,11 @@ void stromlinienpunktespeichern(rpunktmodus& m) {
     const std::string text = punktdateitext(aw());
     tneuedatei f(m.punktdateiname);
     if (!f.anlegen()) {
-        fehler("Datei " + m.punktdateiname + "|kann nicht geöffnet werden !|");
+        fehler("Datei " + alsname(m.punktdateiname) + "|kann nicht geöffnet werden !|");
         return;
     }
     if (!f.schreiben(text.data(), text.size()) || !f.abschliessen() || !f.ersetzen()) {
-        fehler("Datei " + m.punktdateiname + "|konnte nicht vollständig geschrieben werden !|");
+        fehler("Datei " + alsname(m.punktdateiname) + "|konnte nicht vollständig geschrieben werden !|");
     }
 }
 
@@ -437,7 +438,7 @@ void stromlinienpunkteladen(rpunktmodus& m) {
     }
     tbufstream s;
     if (!dateioeffnen(s, m.punktdateiname)) {
-        fehler("Datei " + m.punktdateiname + "|kann nicht geöffnet werden !|");
+        fehler("Datei " + alsname(m.punktdateiname) + "|kann nicht geöffnet werden !|");
         return;
     }
     const std::int64_t groesse = s.groesse();

@@ -34,10 +34,10 @@ void fehler(std::string_view zeilen) { meldung("Fehler", zeilen, "OK      |"); }
 void passennicht() { fehler("Datei passen nicht zusammen !|"); }
 
 void lesefehler(const std::string& name) {
-    fehler("Datei " + name + "|ist fehlerhaft !|Datei endet vorzeitig !|");
+    fehler("Datei " + alsname(name) + "|ist fehlerhaft !|Datei endet vorzeitig !|");
 }
 
-void schreibfehler(const std::string& name) { fehler("Fehler beim Speichern der Datei |" + name + " |"); }
+void schreibfehler(const std::string& name) { fehler("Fehler beim Speichern der Datei |" + alsname(name) + " |"); }
 
 double reellaus(const unsigned char* p) {
     double w;
@@ -151,7 +151,7 @@ std::int64_t differenzschrittgroesse(const rstroemungsteil& teil) {
 bool tdifferenz::kopfpruefen(const std::string& name, std::int32_t& version) {
     tbufstream s(name, stlesen);
     if (s.status != stok) {
-        fehler("Datei " + name + "|kann nicht geöffnet werden !|");
+        fehler("Datei " + alsname(name) + "|kann nicht geöffnet werden !|");
         return false;
     }
     unsigned char kopf[kennungslaenge] = {};
@@ -172,7 +172,7 @@ bool tdifferenz::statischenteilpruefen(const std::string& name1, const std::stri
     }
     mywerbinich01 = teil01_.systemart;
     if (mywerbinich01 < 4 || mywerbinich01 > 7) {
-        meldung("Fehler", "Datei " + name1 + " |nicht vom geeigneten Typ|", "  OK  |");
+        meldung("Fehler", "Datei " + alsname(name1) + " |nicht vom geeigneten Typ|", "  OK  |");
         return false;
     }
     if (!stroemungsteillesen(name2, teil02_, false)) {
@@ -180,7 +180,7 @@ bool tdifferenz::statischenteilpruefen(const std::string& name1, const std::stri
     }
     mywerbinich02 = teil02_.systemart;
     if (mywerbinich02 < 4 || mywerbinich02 > 7) {
-        meldung("Fehler", "Datei " + name2 + " |nicht vom geeigneten Typ|", "  OK  |");
+        meldung("Fehler", "Datei " + alsname(name2) + " |nicht vom geeigneten Typ|", "  OK  |");
         return false;
     }
     if (mywerbinich01 != mywerbinich02) {
@@ -290,11 +290,11 @@ bool tdifferenz::zeitschrittschreiben(tneuedatei& aus, double t) {
 bool tdifferenz::zeitschrittebilden(tneuedatei& aus, std::int32_t& anzahl, double& letztezeit) {
     tbufstream ab01(name01_, stlesen), ab02(name02_, stlesen);
     if (ab01.status != stok || !ab01.setposition(teil01_.schrittanfang)) {
-        fehler("Datei " + name01_ + "|kann nicht geöffnet werden !|");
+        fehler("Datei " + alsname(name01_) + "|kann nicht geöffnet werden !|");
         return false;
     }
     if (ab02.status != stok || !ab02.setposition(teil02_.schrittanfang)) {
-        fehler("Datei " + name02_ + "|kann nicht geöffnet werden !|");
+        fehler("Datei " + alsname(name02_) + "|kann nicht geöffnet werden !|");
         return false;
     }
     // A time that cannot be read, and any time not above 0, ends the series.
@@ -391,7 +391,7 @@ bool tdifferenz::bildediff() {
     name02_ = n.datei2;
     neuname_ = n.neudatei;
     if (!dateiexistiert(name02_)) {
-        fehler("Datei:|" + name02_ + "|existiert nicht !|");
+        fehler("Datei:|" + alsname(name02_) + "|existiert nicht !|");
         return false;
     }
     if (gleichedatei(name02_, name01_) || gleichedatei(neuname_, name01_) || gleichedatei(neuname_, name02_)) {
@@ -399,7 +399,7 @@ bool tdifferenz::bildediff() {
         return false;
     }
     if (dateiexistiert(neuname_) &&
-        meldung("Bestätigen", "Neue Datei:|" + neuname_ + "|existiert bereits !|" + "Überschreiben ?|",
+        meldung("Bestätigen", "Neue Datei:|" + alsname(neuname_) + "|existiert bereits !|" + "Überschreiben ?|",
                 "ja      |nein    |") != 1) {
         return false;
     }
@@ -420,13 +420,13 @@ bool tdifferenz::bildediff() {
             tbufstream ab01(name01_, stlesen);
             if (!aus.anlegen()) {
                 ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
-                fehler("Datei " + neuname_ + "|kann nicht geöffnet werden !|");
+                fehler("Datei " + alsname(neuname_) + "|kann nicht geöffnet werden !|");
                 schliessen();
                 return false;
             }
             if (ab01.status != stok) {
                 ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
-                fehler("Datei " + name01_ + "|kann nicht geöffnet werden !|");
+                fehler("Datei " + alsname(name01_) + "|kann nicht geöffnet werden !|");
                 schliessen();
                 return false;
             }

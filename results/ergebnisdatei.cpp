@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/dialogs/uebersetzer.h"
 #include "base/parallel.h"
 #include "base/textcodec.h"
 #include "base/zahltext.h"
@@ -171,7 +172,7 @@ bool systemartpruefen(tleser& l, const rstatischteil& t, bool still) {
         return true;
     }
     if (!still) {
-        ergebnisumgebung->meldung("Fehler", "Datei " + t.dateiname + " |nicht vom geeigneten Typ|", "  OK  |");
+        ergebnisumgebung->meldung("Fehler", "Datei " + alsname(t.dateiname) + " |nicht vom geeigneten Typ|", "  OK  |");
     }
     l.scheitern(tlesefehler::gemeldet);
     return false;
@@ -882,8 +883,8 @@ bool unveraendert(bool still) {
     }
     if (!still) {
         ergebnisumgebung->meldung("Fehler",
-                                  "Datei " + projekt.ergebnisdateiname + "|wurde zwischenzeitlich geändert !|" +
-                                      "Datei muß neu geladen werden !|",
+                                  "Datei " + alsname(projekt.ergebnisdateiname) +
+                                      "|wurde zwischenzeitlich geändert !|" + "Datei muß neu geladen werden !|",
                                   "OK      |");
     }
     return false;
@@ -960,7 +961,8 @@ bool ergebnisdateischritteoeffnen(tbufstream& strom, bool still) {
     strom.create(name, stlesen);
     if (strom.status != stok || !strom.setposition(d.statischteilende)) {
         if (!still) {
-            ergebnisumgebung->meldung("Fehler", "Datei " + name + "|kann nicht geöffnet werden !|", "OK      |");
+            ergebnisumgebung->meldung("Fehler", "Datei " + alsname(name) + "|kann nicht geöffnet werden !|",
+                                      "OK      |");
         }
         strom.schliessen();
         return false;
@@ -981,7 +983,8 @@ const rkennung* statischteillesen(tbufstream& strom, const std::string& name, rs
         strom.create(name, stlesen);
         if (strom.status != stok) {
             if (!still) {
-                ergebnisumgebung->meldung("Fehler", "Datei " + name + "|kann nicht geöffnet werden !|", "OK      |");
+                ergebnisumgebung->meldung("Fehler", "Datei " + alsname(name) + "|kann nicht geöffnet werden !|",
+                                          "OK      |");
             }
             strom.schliessen();
             return nullptr;
@@ -1033,7 +1036,7 @@ const rkennung* statischteillesen(tbufstream& strom, const std::string& name, rs
             continue;                          // names of 1-byte characters: read again
         }
         if (!still && l.fehler != tlesefehler::gemeldet) {
-            ergebnisumgebung->meldung("Fehler", "Datei " + name + "|ist fehlerhaft !|" + lesefehlertext(l),
+            ergebnisumgebung->meldung("Fehler", "Datei " + alsname(name) + "|ist fehlerhaft !|" + lesefehlertext(l),
                                       "OK      |");
         }
         return nullptr;

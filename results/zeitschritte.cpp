@@ -43,13 +43,14 @@ bool blocklesen(tbufstream& s, void* ziel, std::int64_t n) {
 }
 
 void oeffnenfehler() {
-    ergebnisumgebung->meldung("Fehler", "Datei " + projekt.ergebnisdateiname + "|kann nicht geöffnet werden !|",
-                              "OK      |");
+    ergebnisumgebung->meldung(
+        "Fehler", "Datei " + alsname(projekt.ergebnisdateiname) + "|kann nicht geöffnet werden !|", "OK      |");
 }
 
 void schrittfehler() {
     ergebnisumgebung->meldung(
-        "Fehler", "Datei " + projekt.ergebnisdateiname + "|ist fehlerhaft !|Datei endet vorzeitig !|", "OK      |");
+        "Fehler", "Datei " + alsname(projekt.ergebnisdateiname) + "|ist fehlerhaft !|Datei endet vorzeitig !|",
+        "OK      |");
 }
 
 // Reads step k of the index; false with the arrays as before.

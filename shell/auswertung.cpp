@@ -46,7 +46,7 @@ void speichernfehler() { programmmeldunguebersetzt("Fehler", "Speichern geht nic
 
 void geaendertfehler(const std::string& name) {
     programmmeldunguebersetzt(
-        "Fehler", "Datei " + name + "|wurde zwischenzeitlich geändert !|" + "Datei muß neu geladen werden !|",
+        "Fehler", "Datei " + alsname(name) + "|wurde zwischenzeitlich geändert !|" + "Datei muß neu geladen werden !|",
         "OK      |", 1);
 }
 
@@ -260,9 +260,9 @@ bool speichernnach(rprojekt& p, const std::string& ziel, const std::string& mask
     auto& z = programmzustand;
     const std::string da3 = auswertungsdateiname(ziel);
     if (!p.abgelehnteauswertung.empty() && dateiexistiert(da3) && gleichedatei(da3, p.abgelehnteauswertung) &&
-        programmmeldunguebersetzt("Bestätigen",
-                                  "Datei " + da3 + "|wurde beim Laden nicht gelesen !|" + "Trotzdem überschreiben ?|",
-                                  "  ja   | nein  |", 2) != 1) {
+        programmmeldunguebersetzt(
+            "Bestätigen", "Datei " + alsname(da3) + "|wurde beim Laden nicht gelesen !|" + "Trotzdem überschreiben ?|",
+            "  ja   | nein  |", 2) != 1) {
         return false;
     }
     statustext(1, "Datei kopieren");

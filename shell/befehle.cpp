@@ -126,7 +126,7 @@ bool dateiunveraendert() {
     }
     programmzustand.daumenkinolaeuft = false;
     programmmeldunguebersetzt("Fehler",
-                              "Datei " + projekt.ergebnisdateiname + "|wurde zwischenzeitlich geändert !|" +
+                              "Datei " + alsname(projekt.ergebnisdateiname) + "|wurde zwischenzeitlich geändert !|" +
                                   "Datei muß neu geladen werden !|",
                               "OK      |", 1);
     return false;

@@ -4,7 +4,8 @@ set -euo pipefail
 pakete=(cmake ninja-build g++ clang libgtest-dev libgmock-dev googletest libbenchmark-dev ccache
         g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 xvfb xauth x11-apps imagemagick
         hershey-fonts-data fonts-wine python3-shapely python3-scipy python3-ezdxf gdal-bin
-        libstb-dev python3-pil python3-reportlab poppler-utils libjpeg-turbo-progs)
+        libstb-dev python3-pil python3-reportlab poppler-utils libjpeg-turbo-progs
+        wngerman wamerican wbritish)
 fehlend=()
 for p in "${pakete[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")

@@ -153,7 +153,7 @@ std::string tdialogbauer::uebersetzt(std::string_view text, int sc) const {
     if (sc == 0 && translate_me) {
         return uebersetzen5(text);
     }
-    return std::string(text);
+    return ohnenamenmarken(text);
 }
 
 void tdialogbauer::skalieren(int& xd, int& yd) const {

@@ -68,6 +68,8 @@ int mymessageboxdirekt(std::string_view caption, std::string_view lines, std::st
         titel = uebersetze(titel, 5, 2);
         text = uebersetze(text, 5, 2);
         knoepfe = uebersetze(knoepfe, 5, 2);
+    } else {
+        text = ohnenamenmarken(text);
     }
     const std::vector<std::string> zeilen = stuecke(text, 4);
     std::vector<std::string> labels = stuecke(knoepfe, 3);

@@ -1,6 +1,9 @@
 #include "base/dialogs/uebersetzer.h"
 
+#include <algorithm>
+#include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <new>
 
@@ -143,6 +146,7 @@ bool buchstabe(char32_t c) {
     return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
 
+// The character before byte p (0 at the start) and the one at p (0 at the end).
 char32_t zeichenvor(std::string_view s, size_t p) {
     size_t a = p;
     while (a > 0 && (static_cast<unsigned char>(s[a - 1]) & 0xC0) == 0x80) {
@@ -159,32 +163,67 @@ char32_t zeichenab(std::string_view s, size_t p) {
     return p < s.size() ? utf8lesen(s, p, tfehlerbyte::ersatzzeichen) : 0;
 }
 
-// The first place of teil in s that neither begins nor ends inside a word:
-// a part stands for whole words, so "Spalte" never takes the front of
-// "Spalten".
-size_t wortfinden(std::string_view s, std::string_view teil) {
-    if (teil.empty()) {
-        return std::string_view::npos;
+// A filter of the 4-byte pieces of a text: an entry whose first or last 4
+// bytes are not among them is not in the text, and its search is skipped.
+constexpr std::size_t filterbits = 4096;
+
+std::uint16_t vierbytes(std::string_view s, std::size_t p) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        v = (v << 8) | static_cast<unsigned char>(s[p + i]);
     }
-    size_t pos = 0;
-    const bool vorn = buchstabe(zeichenab(teil, 0));
-    const bool hinten = buchstabe(zeichenvor(teil, teil.size()));
-    while ((pos = s.find(teil, pos)) != std::string_view::npos) {
-        if ((!vorn || !buchstabe(zeichenvor(s, pos))) && (!hinten || !buchstabe(zeichenab(s, pos + teil.size())))) {
-            return pos;
-        }
-        ++pos;
-    }
-    return std::string_view::npos;
+    return static_cast<std::uint16_t>((v * 2654435761u) >> 20);
 }
 
-std::string ersetzeerstes(const std::string& s, const std::string& alt, const std::string& neu) {
-    const size_t p = wortfinden(s, alt);
-    if (p == std::string::npos) {
-        return s;
+constexpr std::string_view namenanfang = "\xE2\x81\xA8";   // U+2068 first strong isolate
+constexpr std::string_view namenende = "\xE2\x81\xA9";     // U+2069 pop directional isolate
+
+// The text without the marks of names, and which of its bytes belong to a
+// name (a mark without its end protects up to the end of the text).
+std::string namenheraus(std::string_view s, std::vector<char>* imnamen) {
+    std::string klar;
+    klar.reserve(s.size());
+    bool drin = false;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s.compare(i, namenanfang.size(), namenanfang) == 0) {
+            drin = true;
+            i += namenanfang.size();
+            continue;
+        }
+        if (s.compare(i, namenende.size(), namenende) == 0) {
+            drin = false;
+            i += namenende.size();
+            continue;
+        }
+        klar += s[i];
+        if (imnamen) {
+            imnamen->push_back(drin ? 1 : 0);
+        }
+        ++i;
     }
-    return s.substr(0, p) + neu + s.substr(p + alt.size());
+    return klar;
 }
+
+}  // namespace
+
+std::string alsname(std::string_view name) {
+    std::string t;
+    t.reserve(name.size() + namenanfang.size() + namenende.size());
+    t += namenanfang;
+    t += name;
+    t += namenende;
+    return t;
+}
+
+std::string ohnenamenmarken(std::string_view text) {
+    if (text.find(namenanfang.substr(0, 2)) == std::string_view::npos) {
+        return std::string(text);
+    }
+    return namenheraus(text, nullptr);
+}
+
+namespace {
 
 }  // namespace
 
@@ -261,9 +300,16 @@ bool ttranslate::tabelleeinlesen(const std::string& datei, rtabelle t) {
     paaresortieren(t.deutsch, t.fremd);
     t.index.erstes.clear();
     t.index.laengen.resize(t.deutsch.size());
+    t.index.wortgrenzen.resize(t.deutsch.size());
+    t.index.vierer.resize(t.deutsch.size());
     for (size_t k = 0; k < t.deutsch.size(); ++k) {
-        t.index.erstes.emplace(t.deutsch[k], k);
-        t.index.laengen[k] = textlaenge(t.deutsch[k]);
+        const std::string& d = t.deutsch[k];
+        t.index.erstes.emplace(d, k);
+        t.index.laengen[k] = textlaenge(d);
+        t.index.wortgrenzen[k] = static_cast<unsigned char>((buchstabe(zeichenab(d, 0)) ? 1 : 0) |
+                                                            (buchstabe(zeichenvor(d, d.size())) ? 2 : 0));
+        t.index.vierer[k] = d.size() >= 4 ? std::array<std::uint16_t, 2>{vierbytes(d, 0), vierbytes(d, d.size() - 4)}
+                                          : std::array<std::uint16_t, 2>{};
     }
     return true;
 }
@@ -366,11 +412,11 @@ std::string ttranslate::uebersetzen(std::string_view s, int anz_c_sub, int werbi
     const int sprache = wirksamesprache();
     if (fremdtabellen) {
         if (sprache == 1) {
-            return std::string(s);
+            return ohnenamenmarken(s);
         }
     } else if (!mytranslate || (werbinich == 2 && schalter_dialog_uebersetzen == 0) ||
                (werbinich == 1 && schalter_graphik_uebersetzen == 0)) {
-        return std::string(s);
+        return ohnenamenmarken(s);
     }
     const std::vector<std::string>* d = &deutsch;
     const std::vector<std::string>* f = &english;
@@ -381,32 +427,70 @@ std::string ttranslate::uebersetzen(std::string_view s, int anz_c_sub, int werbi
         d = &deutsch_ru, f = &russisch, index = &russischindex_;
     }
     try {
-        const std::string text(s);
-        const auto treffer = index->erstes.find(text);
-        if (treffer != index->erstes.end()) {
-            return (*f)[treffer->second];
+        std::vector<char> imnamen;
+        const std::string text = namenheraus(s, &imnamen);
+        const bool mitnamen = text.size() != s.size();
+        if (!mitnamen) {
+            const auto treffer = index->erstes.find(text);
+            if (treffer != index->erstes.end()) {
+                return (*f)[treffer->second];
+            }
         }
         if (anz_c_sub <= 0) {
             return text;
         }
-        std::string rest = text;
-        std::string ergebnis = text;
+        // Each entry, longest first, takes the first place of the text where
+        // it stands as whole words on bytes no longer entry and no name has
+        // taken; the foreign texts go in at those places at the end.
+        std::vector<char>& belegt = imnamen;
+        std::vector<std::pair<size_t, size_t>> stellen;    // position, entry
+        std::bitset<filterbits> vierer;
+        for (size_t p = 0; p + 4 <= text.size(); ++p) {
+            vierer.set(vierbytes(text, p));
+        }
         for (size_t k = 0; k < d->size(); ++k) {
-            const std::string& deutschertext = (*d)[k];
             if (index->laengen[k] < anz_c_sub) {
                 continue;
             }
-            const size_t p = wortfinden(rest, deutschertext);
-            if (p == std::string::npos) {
+            const std::string& deutschertext = (*d)[k];
+            const size_t n = deutschertext.size();
+            if (n == 0 || n > text.size() ||
+                (n >= 4 && (!vierer[index->vierer[k][0]] || !vierer[index->vierer[k][1]]))) {
                 continue;
             }
-            rest.erase(p, deutschertext.size());
-            ergebnis = ersetzeerstes(ergebnis, deutschertext, (*f)[k]);
+            for (size_t p = text.find(deutschertext); p != std::string::npos; p = text.find(deutschertext, p + 1)) {
+                if (std::find(belegt.begin() + static_cast<std::ptrdiff_t>(p),
+                              belegt.begin() + static_cast<std::ptrdiff_t>(p + n), 1) !=
+                    belegt.begin() + static_cast<std::ptrdiff_t>(p + n)) {
+                    continue;
+                }
+                const unsigned char grenzen = index->wortgrenzen[k];
+                if (((grenzen & 1) != 0 && buchstabe(zeichenvor(text, p))) ||
+                    ((grenzen & 2) != 0 && buchstabe(zeichenab(text, p + n)))) {
+                    continue;
+                }
+                std::fill(belegt.begin() + static_cast<std::ptrdiff_t>(p),
+                          belegt.begin() + static_cast<std::ptrdiff_t>(p + n), 1);
+                stellen.emplace_back(p, k);
+                break;
+            }
         }
+        if (stellen.empty()) {
+            return text;
+        }
+        std::sort(stellen.begin(), stellen.end());
+        std::string ergebnis;
+        size_t bis = 0;
+        for (const auto& [p, k] : stellen) {
+            ergebnis.append(text, bis, p - bis);
+            ergebnis += (*f)[k];
+            bis = p + (*d)[k].size();
+        }
+        ergebnis.append(text, bis, std::string::npos);
         return ergebnis;
     } catch (const std::bad_alloc&) {
         // No memory for the copies: the text stays untranslated.
-        return std::string(s);
+        return ohnenamenmarken(s);
     }
 }
 
@@ -571,7 +655,7 @@ int ttranslate::neueinlesen() {
 }
 
 std::string uebersetze(std::string_view text, int anz_c_sub, int werbinich) {
-    std::string ergebnis = uebersetzer ? uebersetzer->uebersetzen(text, anz_c_sub, werbinich) : std::string(text);
+    std::string ergebnis = uebersetzer ? uebersetzer->uebersetzen(text, anz_c_sub, werbinich) : ohnenamenmarken(text);
     if (textsammler) {
         textsammler->gefragt(text, anz_c_sub, werbinich, ergebnis);
     }
@@ -592,10 +676,11 @@ namespace {
 // the length of one call.
 std::string uebersetzein(std::string_view text, int sprache, bool verfuegbar) {
     if (!uebersetzer) {
+        std::string ergebnis = ohnenamenmarken(text);
         if (textsammler && sprache == 2) {
-            textsammler->gefragt(text, 0, 2, text);
+            textsammler->gefragt(text, 0, 2, ergebnis);
         }
-        return std::string(text);
+        return ergebnis;
     }
     ttranslate& u = *uebersetzer;
     const int schalter = u.schalter_dialog_uebersetzen;

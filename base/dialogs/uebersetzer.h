@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,7 +86,9 @@ public:
     // werbinich: 1 picture text, 2 dialog or menu text. German entries of
     // at least anz_c_sub characters replace parts of s when no entry
     // matches the whole (0: whole texts only); a part stands only for whole
-    // words, never for the front or end of a longer word.
+    // words, never for the front or end of a longer word, and each entry
+    // takes the first place no longer entry took. Names marked by alsname
+    // stay as they are; their marks are dropped whatever is translated.
     std::string uebersetzen(std::string_view s, int anz_c_sub, int werbinich) const;
     void init();                               // empties the pair tables
     bool vorhanden() const { return !deutsch.empty(); }
@@ -112,6 +115,8 @@ private:
         std::unordered_set<std::string> paare;                // German + '\0' + foreign
         std::unordered_map<std::string, size_t> erstes;       // German text -> first position
         std::vector<int> laengen;                             // textlaenge of each German text
+        std::vector<unsigned char> wortgrenzen;               // 1: begins with a letter, 2: ends with one
+        std::vector<std::array<std::uint16_t, 2>> vierer;     // filter bits of the first and last 4 bytes
     };
     struct rtabelle {
         std::vector<std::string>& deutsch;
@@ -148,7 +153,15 @@ struct ttextsammler {
 };
 extern ttextsammler* textsammler;  // null: not collecting
 
-// Wrappers over the one translator; without it the text comes back as it is.
+// A name from outside (a file or folder, a soil or a quantity named in a
+// file) put into a text that is translated: the translator leaves it as it
+// is and drops the marks. Only for texts that pass the translator (or
+// ohnenamenmarken): a text shown as given would show the marks.
+std::string alsname(std::string_view name);
+std::string ohnenamenmarken(std::string_view text);
+
+// Wrappers over the one translator; without it the text comes back as it is
+// (without the marks of names).
 std::string uebersetze(std::string_view text, int anz_c_sub, int werbinich);
 std::string uebersetzegraphik(std::string_view text);
 std::string uebersetzedialog(std::string_view text);

@@ -556,8 +556,10 @@ bool tdrwlet::zoomeobjekte() {
     const bool auswahl = etwasselektiert();
     for (;;) {
         tdiazuvo& dia = hauptdialog;
-        dia.init(hhwnd_, (auswahl ? uebersetzedialog("Selektierte ") : std::string{}) +
-                            uebersetzedialog("Objekte vergrößern / verkleinern"),
+        // One text each way: the English word order differs.
+        dia.init(hhwnd_,
+                 uebersetzedialog(auswahl ? "Selektierte Objekte vergrößern / verkleinern"
+                                          : "Objekte vergrößern / verkleinern"),
                  1);
         int y = 0;
         const int ffaktor =

@@ -140,7 +140,7 @@ bool dxfdialoglesen(tdxf& d, rdxfdateiwahl& wahl) {
     tabbruchfortschritt fortschritt;
     const bool gelesen = d.dateieinlesen(wahl.name, &fortschritt);
     if (!gelesen) {
-        mymessagebox("Fehler", "Kann Datei |" + wahl.name + "|" + "nicht öffnen !|", "OK      |", 1, false);
+        mymessagebox("Fehler", "Kann Datei |" + alsname(wahl.name) + "|" + "nicht öffnen !|", "OK      |", 1, false);
     }
     abbruchdialog->beenden();
     if (!gelesen) {

@@ -270,8 +270,8 @@ bool tdrwlet::ebeneloeschen() {
         std::array<int, ebenenanzahl> box{};
         for (int e = 1; e <= ebenenanzahl; ++e) {
             const auto k = static_cast<std::size_t>(e - 1);
-            const std::string text =
-                stufe3 ? aufbreitebringen(ucollec.ebenenname[k + 1], 22) + " " : uebersetzedialog("Ebene ") + std::to_string(e) + " ";
+            const std::string text = stufe3 ? aufbreitebringen(ebenennamezeigen(e), 22) + " "
+                                            : uebersetzedialog("Ebene ") + std::to_string(e) + " ";
             box[k] = dia.add(((e - 1) % proreihe) * abstand, ((e - 1) / proreihe) * zeile, text,
                              tdiazuvo::setze56(ebenenwahl.aktu_loeschebenen[k] == schalterja), 1);
             dia.setzeaktiv(box[k], ebenenwahl.anzobjekteproebene[k] > 0);
@@ -489,7 +489,7 @@ bool tdrwlet::ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel,
         int x = 10, y = 50;
         const trahmenmarke ebenen = dia.umrahmungab();
         for (int e = 1; e <= ebenenanzahl; ++e) {
-            const std::string text = stufe3 ? aufbreitebringen(ucollec.ebenenname[static_cast<std::size_t>(e)], 22) + " "
+            const std::string text = stufe3 ? aufbreitebringen(ebenennamezeigen(e), 22) + " "
                                             : uebersetzedialog("Ebene ") + std::to_string(e) + " ";
             box[static_cast<std::size_t>(e - 1)] = dia.add(x, y, text, tdiazuvo::setze56(ebeneinbits(bits, e)), 1);
             x += abstand;

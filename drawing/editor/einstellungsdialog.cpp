@@ -48,6 +48,7 @@ void tdrwlet::setikonleiste() {
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd_, "Einstellungen", 0);
         std::array<int, ebenenanzahl> namen{};
+        std::array<std::string, ebenenanzahl> gezeigt{};
         int laden = 0, speichern = 0;
         int y = 0;
         if (stufe3) {
@@ -60,9 +61,9 @@ void tdrwlet::setikonleiste() {
             for (int e = 1; e <= ebenenanzahl; ++e) {
                 const int s = (e - 1) / 10, x = 20 + 330 * s, yz = y + ((e - 1) % 10) * zeile;
                 dia.add(x, yz, std::to_string(e), dialogart::text, 1);
-                namen[static_cast<std::size_t>(e - 1)] =
-                    dia.addlang(x + 40, yz, utf16anfang(ucollec.ebenenname[static_cast<std::size_t>(e)], namenlaenge),
-                                dialogart::textfeld, 30, namenlaenge, 1);
+                gezeigt[static_cast<std::size_t>(e - 1)] = std::string(utf16anfang(ebenennamezeigen(e), namenlaenge));
+                namen[static_cast<std::size_t>(e - 1)] = dia.addlang(
+                    x + 40, yz, gezeigt[static_cast<std::size_t>(e - 1)], dialogart::textfeld, 30, namenlaenge, 1);
             }
             y += 10 * zeile + 10;
             laden = dia.add(20, y, "Bezeichnungen laden    ", dialogart::ok, 0);
@@ -87,6 +88,12 @@ void tdrwlet::setikonleiste() {
         if (stufe3) {
             for (int e = 1; e <= ebenenanzahl; ++e) {
                 std::string n = dia.gettxt(namen[static_cast<std::size_t>(e - 1)]);
+                // A start name shown in the user's language and left as it was
+                // keeps its stored form ("Ebene 3" under "Layer 3").
+                if (n == gezeigt[static_cast<std::size_t>(e - 1)] &&
+                    n != ucollec.ebenenname[static_cast<std::size_t>(e)]) {
+                    continue;
+                }
                 if (leername(n)) {
                     leer.push_back(e);
                 }

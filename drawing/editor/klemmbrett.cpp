@@ -5,6 +5,7 @@
 
 #include "base/dateien.h"
 #include "base/dialogs/meldung.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/programm.h"
 #include "base/schalter.h"
 #include "base/schrift.h"
@@ -487,8 +488,8 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
             for (auto r = vorher.rbegin(); r != vorher.rend(); ++r) {
                 slotzurueck(*r);
             }
-            (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Zeichensatz|" + n.name + "|nicht gefunden!|",
-                                                        "OK      |", 1);
+            (void)basisumgebung->uebersetztemeldungsbox(
+                "Fehler", "Zeichensatz|" + alsname(n.name) + "|nicht gefunden!|", "OK      |", 1);
             return false;
         }
     }

@@ -42,7 +42,8 @@ bool zeichnungsdateilesen(const std::string& name, std::string& text) {
 }
 
 void nichtlesbar(const std::string& name) {
-    (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Datei nicht lesbar !|" + name + "|", "OK      |", 1);
+    (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Datei nicht lesbar !|" + alsname(name) + "|", "OK      |",
+                                                1);
 }
 
 }  // namespace
@@ -130,7 +131,7 @@ bool tdrwlet::ladenfragen(bool fuerebene, bool& hinzu) {
         dia.add(0, y, "Wie laden ?", dialogart::text, 0);
         y += 30;
         const std::string ebene =
-            stufe == 3 ? ucollec.ebenenname[static_cast<std::size_t>(std::clamp(aktzeichenebene_, 1, ebenenanzahl))]
+            stufe == 3 ? ebenennamezeigen(std::clamp(aktzeichenebene_, 1, ebenenanzahl))
                        : std::to_string(aktzeichenebene_);
         aufebene = dia.add(0, y, uebersetzedialog("Auf Zeichenebene") + " (" + ebene + ")",
                            tdiazuvo::setze56(ebenenwahl.datenaufzeichenebeneladen == schalterja), 1);

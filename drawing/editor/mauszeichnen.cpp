@@ -25,7 +25,8 @@ void klemmbrettauffrischen() {
 }
 
 void speicherplatzmangel() {
-    basisumgebung->einfachebox("Fehler", uebersetzedialog("Nicht genügend Speicherplatz!"), tboxsymbol::fehler);
+    basisumgebung->einfachebox(uebersetzedialog("Fehler"), uebersetzedialog("Nicht genügend Speicherplatz!"),
+                               tboxsymbol::fehler);
 }
 
 // The straight guide lines between the first n placed Bezier points

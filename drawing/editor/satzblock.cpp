@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/dialogs/uebersetzer.h"
 #include "drawing/model/objektsatz.h"
 
 namespace {
@@ -90,7 +91,7 @@ std::string satzblockmeldung(const rsatzblock& g, const std::string& datname) {
     if (g.unlesbarzeile <= 0) {
         return "Datei ungeeignet !|";
     }
-    return "Datei ungeeignet !|" + datname + "|Zeile " + std::to_string(g.unlesbarzeile) + "|";
+    return "Datei ungeeignet !|" + alsname(datname) + "|Zeile " + std::to_string(g.unlesbarzeile) + "|";
 }
 
 std::uint8_t farbbyte(double w) {

@@ -372,7 +372,7 @@ void tdrwlet::minmaxbestimmen(double& xmin, double& xmax, double& ymin, double& 
 
 std::string tdrwlet::ebenentextvon(std::int32_t ebene) const {
     if (cadversion() == 3 && ebene >= 1 && ebene <= ebenenanzahl) {
-        return ucollec.ebenenname[static_cast<std::size_t>(ebene)];
+        return ebenennamezeigen(ebene);
     }
     return uebersetzedialog("Ebene ") + ganzzahltext(ebene, 2);
 }
@@ -384,7 +384,7 @@ std::string tdrwlet::getebenentext() const {
     const std::int32_t z = aktzeichenebene_;
     std::string s;
     if (cadversion() == 3 && z >= 1 && z <= ebenenanzahl) {
-        std::string name = ucollec.ebenenname[static_cast<std::size_t>(z)];
+        std::string name = ebenennamezeigen(z);
         const auto a = name.find_first_not_of(' ');
         name = a == std::string::npos ? std::string() : name.substr(a, name.find_last_not_of(' ') - a + 1);
         s = uebersetzedialog("Ebenen:") + " " + std::string(utf8anfang(name, 22)) + " / ";

@@ -390,7 +390,8 @@ bool tdrwlet::linienendenfinden(double& xneu, double& yneu, double& abstd, doubl
 namespace {
 
 void speicherplatzmangel() {
-    basisumgebung->einfachebox("Fehler", uebersetzedialog("Nicht genügend Speicherplatz!"), tboxsymbol::fehler);
+    basisumgebung->einfachebox(uebersetzedialog("Fehler"), uebersetzedialog("Nicht genügend Speicherplatz!"),
+                               tboxsymbol::fehler);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ double feld(const tdiazuvo& dia, int nr) {
 }
 
 void fehler(const std::string& name, std::string_view text) {
-    mymessagebox("Fehler", name + std::string(text), "OK      |", 1, false);
+    mymessagebox("Fehler", alsname(name) + std::string(text), "OK      |", 1, false);
 }
 
 // The height of a loaded picture that keeps its proportions on paper at

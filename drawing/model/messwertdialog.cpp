@@ -115,8 +115,8 @@ bool tucollecmesswert::myedit(bool neu, tfensterid hhwnd, const std::string& koo
         const int linienfarbe = dia.addfarbbutton(220, y, "Linien&farbe ", dialogart::knopf, "DDD", a.linienstift.r,
                                                   a.linienstift.g, a.linienstift.b, 0);
         y += zeile;
-        const int balkenbreite = dia.feldzeile(0, 220, y, "Balkenbreite " + koordtextx, zahltext(a.balkenbreite, 6, 3),
-                                               dialogart::zahlfeld, 1);
+        const int balkenbreite = dia.feldzeile(0, 220, y, tr("Balkenbreite ") + koordtextx,
+                                               zahltext(a.balkenbreite, 6, 3), dialogart::zahlfeld, 1);
         y += zeile;
         const int linienbreite =
             dia.feldzeile(0, 220, y, "Linienbreite [mm]:", zahltext(a.linienstift.penwidth, 6, 2), dialogart::zahlfeld);

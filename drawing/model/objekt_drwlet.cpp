@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/dialogs/uebersetzer.h"
 #include "base/schalter.h"
 #include "base/zuletzt.h"
 #include "drawing/model/symbolliste.h"
@@ -26,6 +27,17 @@ std::array<std::string, ebenenanzahl + 1> rucollec::anfangsebenennamen() {
         n[static_cast<std::size_t>(i)] = "Ebene " + std::to_string(i);
     }
     return n;
+}
+
+std::string ebenennamezeigen(std::int32_t ebene) {
+    if (ebene < 1 || ebene > ebenenanzahl) {
+        return {};
+    }
+    const std::string& name = ucollec.ebenenname[static_cast<std::size_t>(ebene)];
+    if (name == "Ebene " + std::to_string(ebene)) {
+        return uebersetzedialog("Ebene ") + std::to_string(ebene);
+    }
+    return name;
 }
 
 void ucollecstarten() {

@@ -169,6 +169,11 @@ inline std::int32_t& ebenenerhalten() { return zeichnungsausgabe.ebenenerhalten;
 // hatch symbol library read.
 void ucollecstarten();
 
+// A layer's name as the user sees it: the name a layer starts with ("Ebene
+// " and its number) in the user's language, a name the user gave as it is.
+// The stored name stays as it is.
+std::string ebenennamezeigen(std::int32_t ebene);
+
 // Asked for every object in the loops over a drawing: kept inline.
 inline bool ebeneinbits(std::int32_t bits, std::int32_t ebene) {
     return ebene >= 1 && ebene <= ebenenanzahl && (ucollec.ebenenbit[static_cast<std::size_t>(ebene)] & bits) != 0;

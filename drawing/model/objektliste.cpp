@@ -249,7 +249,7 @@ std::string ebenenlistentext() {
         }
     } else if (cadversion() == 3) {
         for (int i = 1; i <= ebenenanzahl; ++i) {
-            s += aufbreitebringen(ucollec.ebenenname[static_cast<std::size_t>(i)], 22) + "|";
+            s += aufbreitebringen(ebenennamezeigen(i), 22) + "|";
         }
     }
     return s;

@@ -11,6 +11,7 @@
 #include "base/abbildung.h"
 #include "base/dateien.h"
 #include "base/dialogs/dateidialoge.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/programm.h"
 #include "base/schalter.h"
@@ -475,7 +476,7 @@ bool bildsuchen(tbittmap& b, const std::string& pfad) {
         }
     }
     const int knopf = basisumgebung->uebersetztemeldungsbox(
-        "Best\xC3\xA4tigen", "Grafik-Datei " + pfad + "|nicht vorhanden !!|Neues Verzeichnis definieren ?|",
+        "Best\xC3\xA4tigen", "Grafik-Datei " + alsname(pfad) + "|nicht vorhanden !!|Neues Verzeichnis definieren ?|",
         "ja        |nein      |", 1);
     if (knopf != 1) {
         return false;
@@ -1302,7 +1303,8 @@ bool bildload(tbittmap& b, tzeilenleser& f, bool mitladen, double dx) {
         (void)b.ladedatei(name, 1, 100);
     } else {
         const int knopf = basisumgebung->uebersetztemeldungsbox(
-            "Fehler", "Grafik-Datei|" + name + "|nicht gefunden !|Neues Verzeichnis ?|", "ja      |nein     |", 1);
+            "Fehler", "Grafik-Datei|" + alsname(name) + "|nicht gefunden !|Neues Verzeichnis ?|", "ja      |nein     |",
+            1);
         std::string vorlage = name, gewaehlt = name;
         if (knopf == 1 && bildoeffnendialog(vorlage, gewaehlt)) {
             (void)b.ladedatei(gewaehlt, 1, 100);

@@ -8,6 +8,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/dialogs/meldung.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geometrie.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
@@ -57,7 +58,7 @@ bool endlich(double a, double b) {
 }
 
 std::string dateiunvollstaendig(const std::string& name) {
-    return "Datei " + name + "|konnte nicht vollständig geschrieben werden !|";
+    return "Datei " + alsname(name) + "|konnte nicht vollständig geschrieben werden !|";
 }
 
 }  // namespace
@@ -229,7 +230,7 @@ bool toutdxf::Initplot(const std::string& plotdxffilename, double nblattbreitemm
     entitaeten = 0;
     const auto fehler = [&] {
         plotdxffile = ttextdatei();
-        grafikmeldung("Fehler", "Kann Datei |" + plotdxffilename + "|" + "nicht öffnen !|");
+        grafikmeldung("Fehler", "Kann Datei |" + alsname(plotdxffilename) + "|" + "nicht öffnen !|");
         return false;
     };
     if (!textdateineuanlegen(plotdxffile, plotdxffilename)) {

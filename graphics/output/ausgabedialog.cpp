@@ -59,7 +59,7 @@ private:
 };
 
 void dateibericht(const std::string& name) {
-    grafikmeldung("Fehler", "Datei " + name + "|konnte nicht vollständig geschrieben werden !|");
+    grafikmeldung("Fehler", "Datei " + alsname(name) + "|konnte nicht vollständig geschrieben werden !|");
 }
 
 void dxfausgabe(ptrprocallesdarstellen proc, std::int32_t& welchegraphik, std::string& ausgabepfad,
@@ -187,7 +187,7 @@ void zeichnungsausgabe_(ptrprocallesdarstellen proc, std::int32_t& welchegraphik
     z.ausgabegeraet = geraetzeichnung;
     ttextdatei& f = z.ausgabetextdatei;
     if (!textdateineuanlegen(f, ausgabedatei)) {
-        grafikmeldung("Fehler", "Datei " + ausgabedatei + "|kann nicht geöffnet werden !|");
+        grafikmeldung("Fehler", "Datei " + alsname(ausgabedatei) + "|kann nicht geöffnet werden !|");
         ansichtzurueck();
         return;
     }

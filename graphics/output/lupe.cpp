@@ -410,8 +410,9 @@ void tlupe::dateikopie(ptrprocallesdarstellen proc) {
         }
         return;
     }
-    if (basisumgebung->uebersetztemeldungsbox("Fehler", "Kann Datei|" + myplname + "|nicht erzeugen !|" + "Neues Verzeichnis wählen ?|",
-                     "ja      |nein    |", 1) == 1) {
+    if (basisumgebung->uebersetztemeldungsbox(
+            "Fehler", "Kann Datei|" + alsname(myplname) + "|nicht erzeugen !|" + "Neues Verzeichnis wählen ?|",
+            "ja      |nein    |", 1) == 1) {
         std::string vorlage = myplname, neu = myplname;
         if (speicherdialog(vorlage, neu)) {
             myplname = neu;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/programm.h"
 #include "platform/headless/dateisystem.h"
@@ -365,7 +366,7 @@ struct rbox {
 std::vector<rbox>* boxen = nullptr;
 
 int boxaufnehmen(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int vorgabe) {
-    boxen->push_back({std::string(titel), std::string(zeilen), std::string(knoepfe), vorgabe});
+    boxen->push_back({std::string(titel), ohnenamenmarken(zeilen), std::string(knoepfe), vorgabe});
     return 1;
 }
 

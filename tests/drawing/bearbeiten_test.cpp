@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/dialogs/diazuvo.h"
+#include "base/dialogs/satzdialog.h"
+#include "base/dialogs/uebersetzer.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
 #include "graphics/plot.h"
@@ -15,10 +17,9 @@
 #include "platform/headless/eingabe.h"
 #include "platform/headless/standarddialoge.h"
 #include "platform/headless/system.h"
-#include "base/dialogs/satzdialog.h"
 #include "tests/drawing/model/dialogsuche.h"
-#include "tests/graphics/blatt.h"
 #include "tests/drawing/zeichnungshilfe.h"
+#include "tests/graphics/blatt.h"
 
 namespace bearbeiten_test {
 
@@ -40,7 +41,7 @@ struct tbearbeitungsspion : tzeichnungsumgebung {
         return zeiger;
     }
     bool janeinfrage(std::string_view titel, std::string_view text) override {
-        fragen.push_back(std::string(titel) + "|" + std::string(text));
+        fragen.push_back(ohnenamenmarken(std::string(titel) + "|" + std::string(text)));
         return antwort;
     }
 };

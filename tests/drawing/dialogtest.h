@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/umgebung.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
@@ -29,7 +30,7 @@ struct tboxen : tbasisumgebung {
     std::vector<std::string> gezeigt;          // "titel|zeilen"
     std::deque<int> antworten;
     int antwort(std::string_view t, std::string_view z) {
-        gezeigt.push_back(std::string(t) + "|" + std::string(z));
+        gezeigt.push_back(ohnenamenmarken(std::string(t) + "|" + std::string(z)));
         if (antworten.empty()) {
             return 1;
         }
@@ -53,7 +54,7 @@ struct tansicht : tzeichnungsumgebung {
     void ansichtneuzeichnen() override { ++neuzeichnen; }
     void statustext(int, std::string_view t) override { status = t; }
     bool janeinfrage(std::string_view titel, std::string_view text) override {
-        fragen.push_back(std::string(titel) + "|" + std::string(text));
+        fragen.push_back(ohnenamenmarken(std::string(titel) + "|" + std::string(text)));
         if (antworten.empty()) {
             return false;
         }

@@ -1,17 +1,19 @@
+#include "drawing/editor/kopcad.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/dialogs/uebersetzer.h"
 #include "base/umgebung.h"
 #include "base/zuletzt.h"
-#include "drawing/editor/kopcad.h"
 #include "drawing/model/objektsatz.h"
 #include "platform/headless/eingabe.h"
 #include "tests/dienste.h"
-#include "tests/graphics/blatt.h"
 #include "tests/drawing/zeichnungshilfe.h"
+#include "tests/graphics/blatt.h"
 
 namespace kopcad_test {
 
@@ -28,7 +30,7 @@ struct tboxspion : tbasisumgebung {
         return 2;
     }
     int uebersetztemeldungsbox(std::string_view t, std::string_view z, std::string_view k, int) override {
-        zeilen.push_back(std::string(t) + "|" + std::string(z) + "|" + std::string(k));
+        zeilen.push_back(ohnenamenmarken(std::string(t) + "|" + std::string(z) + "|" + std::string(k)));
         return 2;
     }
 };

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/umgebung.h"
 #include "drawing/editor/zeichnung.h"
 #include "drawing/editor/zeichnungsumgebung.h"
+#include "drawing/model/objektliste.h"
 #include "graphics/plot.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
@@ -608,6 +611,38 @@ TEST_F(zeichnungsdialoge, ebenentext) {
     }
     d->hide();
     EXPECT_EQ(d->getebenentext(), "");
+}
+
+// In English the layers keep the names they start with in English, where
+// the status bar, the lists and the dialogs show them; a name the user gave
+// stays as typed, and what is stored stays German.
+TEST_F(zeichnungsdialoge, ebenennameninderspracheundwiegegeben) {
+    const auto tabellen = std::filesystem::temp_directory_path() / "kruv_ebenennamen";
+    std::filesystem::create_directories(tabellen);
+    {
+        std::FILE* f = std::fopen((tabellen / "KRUV.qor").string().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        const std::string tabelle = "D:Ebene :Ende String#\nF:Layer :Ende String#\nD:Ebenen:\nF:Layers:\n";
+        std::fwrite(tabelle.data(), 1, tabelle.size(), f);
+        std::fclose(f);
+    }
+    tabellendateien.clear();
+    uebersetzer = std::make_unique<ttranslate>("KRUV", rtabellenordner{tabellen.string() + "/", "", ""});
+    cadversion() = 3;
+    ucollec.ebenenname[5] = "Ton";
+    d->zeichenebenesetzen(3);
+    EXPECT_EQ(d->getebenentext().rfind("Layers: Layer 3 / ", 0), 0u) << d->getebenentext();
+    d->zeichenebenesetzen(5);
+    EXPECT_EQ(d->getebenentext().rfind("Layers: Ton / ", 0), 0u) << d->getebenentext();
+    const std::string liste = ebenenlistentext();
+    EXPECT_NE(liste.find("Layer 20"), std::string::npos) << liste;
+    EXPECT_NE(liste.find("Ton"), std::string::npos) << liste;
+    EXPECT_EQ(liste.find("Ebene"), std::string::npos) << liste;
+    EXPECT_EQ(ucollec.ebenenname[3], "Ebene 3");
+    uebersetzer.reset();
+    tabellendateien.clear();
+    EXPECT_EQ(ebenennamezeigen(3), "Ebene 3");
+    std::filesystem::remove_all(tabellen);
 }
 
 // ---------------------------------------------------------------- layer dialog

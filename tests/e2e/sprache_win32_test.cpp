@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <commctrl.h>
 #include <cstdlib>
+#include <cstring>
 #include <cwctype>
 #include <fstream>
 #include <regex>
@@ -417,6 +418,53 @@ TEST(sprache, englischerrundgangohnedeutsch) {
     const tdeutschewoerter deutsch;
     ASSERT_FALSE(deutsch.leer());
     tsprache sprache(true);
+    // Files in a folder named with German words that the program refuses at
+    // start: the box names the file as it is, in English around it.
+    {
+        const std::string ordner = tempordner() + "Boden\\";
+        CreateDirectoryW(breitertext(ordner).c_str(), nullptr);
+        const std::string datei = ordner + "Knoten Schnitt.kvr";
+        const struct {
+            const char* abschnitt;
+            std::int32_t wert;
+            const wchar_t* englisch;
+        } kaputt[] = {
+            {"systemart", 9, L"\nis not of a suitable kind\n"},
+            {"anzahlen", 300000, L"Number of elements too large !!"},
+        };
+        for (const auto& k : kaputt) {
+            SCOPED_TRACE(k.abschnitt);
+            std::vector<rbeispielabschnitt> a;
+            auto bytes = beispieldatei(brunnen(), &a);
+            const auto s = std::find_if(a.begin(), a.end(), [&](const auto& x) { return x.name == k.abschnitt; });
+            ASSERT_NE(s, a.end());
+            std::memcpy(bytes.data() + s->anfang, &k.wert, 4);
+            std::ofstream(breitertext(datei).c_str(), std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            tprogramm p(L"\"" + breitertext(datei) + L"\"");
+            ASSERT_TRUE(p.laeuft());
+            HWND box = p.dialog(L"", warten);
+            ASSERT_NE(box, nullptr);
+            DWORD_PTR r = 0;
+            SendMessageTimeoutW(box, WM_NULL, 0, 0, SMTO_NORMAL, warten, &r);
+            const std::wstring texte = fenstertexte(box);
+            EXPECT_NE(texte.find(k.englisch), std::wstring::npos) << utf8(texte);
+            if (std::string(k.abschnitt) == "systemart") {
+                EXPECT_NE(texte.find(L"File " + breitertext(datei)), std::wstring::npos) << utf8(texte);
+            }
+            const std::wstring ohnepfad = std::regex_replace(texte, std::wregex(L"[A-Za-z]:\\\\[^\n]*"), L"");
+            const auto w = deutsch.in(ohnepfad);
+            EXPECT_TRUE(w.empty()) << "German \"" << utf8(w.empty() ? L"" : w.front()) << "\" in\n" << utf8(texte);
+            schliessen(p, box, false);
+            HWND rahmen = p.rahmen(warten);
+            ASSERT_NE(rahmen, nullptr);
+            PostMessageW(rahmen, WM_CLOSE, 0, 0);
+            if (HWND frage = p.dialog(L"", 3000)) {
+                knopfdruecken(frage, L"yes");
+            }
+            EXPECT_EQ(p.warteende(warten), 0);
+        }
+    }
     // Soil names come from the result file: "Boden 1 äöü".
     const std::wregex bodenname(L"Boden [0-9]+ \u00e4\u00f6\u00fc");
     const std::wregex pfad(L"[A-Za-z]:\\\\[^\n]*");

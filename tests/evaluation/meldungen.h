@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/dialogs/uebersetzer.h"
 #include "results/ergebnisdaten.h"
 
 // Message boxes noted as "titel|zeilen|knoepfe" and answered from a queue
@@ -13,7 +14,7 @@ struct tmeldungen : tergebnisumgebung {
     std::deque<int> antworten;
     std::vector<int> zeiger;
     int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) override {
-        gezeigt.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
+        gezeigt.push_back(ohnenamenmarken(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe)));
         if (antworten.empty()) {
             return 1;
         }

@@ -1,3 +1,5 @@
+#include "evaluation/wassermengen.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,9 +10,9 @@
 #include <vector>
 
 #include "base/bufstream.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/zuletzt.h"
 #include "evaluation/auswertungseinstellungen.h"
-#include "evaluation/wassermengen.h"
 #include "platform/headless/eingabe.h"
 #include "platform/plattform.h"
 #include "results/einheitentexte.h"
@@ -28,7 +30,7 @@ namespace {
 struct tmeldungen : tergebnisumgebung {
     std::vector<std::string> gezeigt;          // "titel|zeilen"
     int meldung(std::string_view titel, std::string_view zeilen, std::string_view) override {
-        gezeigt.push_back(std::string(titel) + "|" + std::string(zeilen));
+        gezeigt.push_back(ohnenamenmarken(std::string(titel) + "|" + std::string(zeilen)));
         return 1;
     }
     void mauszeiger(tmauszeiger) override {}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/abbildung.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/programm.h"
 #include "base/schrift.h"
@@ -32,7 +33,7 @@ inline std::vector<std::string>& gesammeltemeldungen() {
 }
 
 inline void meldungsammeln(std::string_view titel, std::string_view text) {
-    gesammeltemeldungen().push_back(std::string(titel) + "|" + std::string(text));
+    gesammeltemeldungen().push_back(ohnenamenmarken(std::string(titel) + "|" + std::string(text)));
 }
 
 // The plotting layer's messages collected; its DXF output to dxfziel when

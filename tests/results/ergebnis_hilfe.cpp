@@ -5,11 +5,12 @@
 #include <random>
 
 #include "base/bufstream.h"
+#include "base/dialogs/uebersetzer.h"
 #include "results/ergebnisdatei.h"
 #include "results/zeitschritte.h"
 
 int taufzeichnendeumgebung::meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) {
-    meldungen.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
+    meldungen.push_back(ohnenamenmarken(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe)));
     if (antworten.empty()) {
         return 1;
     }

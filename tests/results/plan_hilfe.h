@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/dialogs/uebersetzer.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/eingabe.h"
 #include "results/ergebnisdaten.h"
@@ -22,7 +23,8 @@ struct tplanumgebung : tergebnisumgebung {
     std::vector<int> antworten;                // answers of the next boxes, then 1
     std::vector<std::string> statustexte;      // "teil:text"
     int meldung(std::string_view titel, std::string_view zeilen, std::string_view knoepfe) override {
-        meldungen.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
+        meldungen.push_back(
+            ohnenamenmarken(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe)));
         if (antworten.empty()) {
             return 1;
         }

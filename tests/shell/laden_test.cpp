@@ -9,11 +9,13 @@
 #include <utility>
 
 #include "base/dateien.h"
+#include "base/dialogs/uebersetzer.h"
 #include "evaluation/kantenweg.h"
 #include "results/knotenwerte.h"
 #include "results/plan.h"
 #include "results/zeitschritte.h"
 #include "shell/befehle.h"
+#include "shell/dienste.h"
 #include "shell/info.h"
 #include "tests/shell/shell_hilfe.h"
 
@@ -308,6 +310,82 @@ TEST_F(ladenmalertest, knotennahedemgroesstenwert) {
         }
         EXPECT_GE(innen, static_cast<std::size_t>(d.kel));
     }
+}
+
+// The load path's messages as an English user sees them: the program's own
+// box, translated with the shipped tables, for a file in a folder named
+// with German words.
+class englischladentest : public tshelltest {
+protected:
+    tshellergebnisumgebung programmumgebung;
+    tdienste englisch;
+    std::string datei;
+
+    void SetUp() override {
+        tshelltest::SetUp();
+        englisch.setze(&programmumgebung);
+        const std::string o = laufzeitordner();
+        tabellendateien.clear();
+        uebersetzer = std::make_unique<ttranslate>("KRUV", rtabellenordner{o, o, o});
+        uebersetzer->lesen("Units", 0);
+        uebersetzer->schalter_dialog_uebersetzen = 1;
+        uebersetzer->schalter_graphik_uebersetzen = 2;
+        std::filesystem::create_directories(ordner / "Boden");
+        datei = (ordner / "Boden" / "Knoten Schnitt.kvr").string();
+    }
+    void TearDown() override {
+        uebersetzer.reset();
+        tabellendateien.clear();
+        englisch.zuruecksetzen();
+        tshelltest::TearDown();
+    }
+    // The sample well with one 4-byte value of the section changed.
+    void schreiben(const char* abschnitt, std::int64_t versatz, std::int32_t wert) {
+        std::vector<rbeispielabschnitt> a;
+        auto bytes = beispieldatei(brunnen(), &a);
+        const auto s = std::find_if(a.begin(), a.end(), [&](const auto& x) { return x.name == abschnitt; });
+        ASSERT_NE(s, a.end()) << abschnitt;
+        std::memcpy(bytes.data() + s->anfang + versatz, &wert, 4);
+        std::ofstream(datei, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+};
+
+TEST_F(englischladentest, meldungenzeigendennamenundganzeenglischewoerter) {
+    const struct {
+        const char* abschnitt;
+        std::int64_t versatz;
+        std::int32_t wert;
+        std::string meldung;
+    } faelle[] = {
+        {"systemart", 0, 9, "Error|File " + datei + " |is not of a suitable kind||  OK  |"},
+        {"anzahlen", 0, 300000,
+         "Error|Number of elements too large !! |current = 300000  maximum = 225000 ||OK      |"},
+        {"anzahlen", 4, 300000, "Error|Number of nodes too large !! |current = 300000  maximum = 225000 ||OK      |"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        schreiben(f.abschnitt, f.versatz, f.wert);
+        boxen = {};
+        EXPECT_FALSE(laden(datei));
+        ASSERT_EQ(boxen.gezeigt.size(), 1u);
+        EXPECT_EQ(boxen.gezeigt[0], f.meldung);
+    }
+}
+
+TEST_F(englischladentest, geaendertedateibeimnaechstenschritt) {
+    std::vector<rbeispielabschnitt> a;
+    const auto bytes = beispieldatei(brunnen(), &a);
+    std::ofstream(datei, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(laden(datei));
+    // Written again by the groundwater program: a later time stamp.
+    std::filesystem::last_write_time(datei, std::filesystem::last_write_time(datei) + std::chrono::seconds(5));
+    boxen = {};
+    befehlausfuehren(601);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt[0],
+              "Error|File " + datei + "|has been changed meanwhile !|The file must be loaded again !||OK      |");
 }
 
 }  // namespace

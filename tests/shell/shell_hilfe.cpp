@@ -13,7 +13,8 @@ tshelltest* aktuellershelltest = nullptr;
 namespace {
 
 int boxantwort(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int) {
-    boxen.gezeigt.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
+    boxen.gezeigt.push_back(
+        ohnenamenmarken(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe)));
     if (boxen.antworten.empty()) {
         return 1;
     }

@@ -8,6 +8,8 @@ of them, as the whole argument, as one side of a choice, through a variable of
 the same function, or as a part of a text put together from pieces, is taken.
 
     quelltexte.py TABELLE... [--ohne LISTE] [--texte] [--quellen ORDNER]
+    quelltexte.py --sammlung DATEI
+
 
 checks that
 - every whole text that reaches the translator has a pair;
@@ -21,6 +23,8 @@ checks that
 - no pair has an empty English side or German words on it.
 --texte prints every text found with where it is, for a look by hand;
 --quellen reads the sources of another folder (the tool's own tests).
+--sammlung writes every text with its pieces for the check through the
+program's own translator (tests/base/dialogs/uebersetzer_quelltexte_test.cpp).
 """
 
 import os
@@ -143,8 +147,10 @@ class Form:
     """
 
     def __init__(self, texte, anzahl=None, schalter=None, vorgabe=None, art=None, liste=False, datei=None,
-                 zeilen=(), roh=(), immer=()):
+                 zeilen=(), roh=(), immer=(), knoepfe=(), weglassbar=0):
         self.texte = texte
+        self.weglassbar = weglassbar  # trailing arguments with a default: a call may leave them out
+        self.knoepfe = set(knoepfe)  # arguments holding a message box's buttons
         self.immer = set(immer)    # arguments translated whatever the switch says
         self.roh = list(roh)       # arguments shown as given: a German literal there stays German
         self.zeilen = set(zeilen)  # arguments whose "|"-ended lines, items or buttons keep their number
@@ -195,17 +201,18 @@ FORMEN = {
     "dialogtitel": [Form({1: 5}, 3, (2, "falsch"))],
     "dialogelement": [Form({5: 5}, 6, (3, "falsch"), art=4)],
     # message boxes
-    "programmmeldung": [Form({0: 5}, 4, roh=[1, 2])],
-    "programmmeldunguebersetzt": [Form({0: 5, 1: 5, 2: 5}, 4, zeilen=[1, 2])],
-    "meldungsbox": [Form({}, 4, roh=[1, 2])],
-    "meldung": [Form({0: 5, 1: 5, 2: 5}, 3, zeilen=[1, 2]), Form({0: 5, 1: 5}, 2, zeilen=[1])],
+    "programmmeldung": [Form({0: 5}, 4, roh=[1, 2], knoepfe=[2])],
+    "programmmeldunguebersetzt": [Form({0: 5, 1: 5, 2: 5}, 4, zeilen=[1, 2], knoepfe=[2])],
+    "meldungsbox": [Form({}, 4, roh=[1, 2], knoepfe=[2])],
+    "meldung": [Form({0: 5, 1: 5, 2: 5}, 3, zeilen=[1, 2], knoepfe=[2]), Form({0: 5, 1: 5}, 2, zeilen=[1])],
     # the caption passes through the builder's title translation in every case
-    "mymessagebox": [Form({0: 5, 1: 5, 2: 5}, 5, (4, "falsch"), zeilen=[1, 2], immer=[0])],
-    "mymessageboxdirekt": [Form({0: 5, 1: 5, 2: 5}, 5, (4, "falsch"), zeilen=[1, 2], immer=[0])],
+    "mymessagebox": [Form({0: 5, 1: 5, 2: 5}, 5, (4, "falsch"), zeilen=[1, 2], immer=[0], knoepfe=[2])],
+    "mymessageboxdirekt": [Form({0: 5, 1: 5, 2: 5}, 5, (4, "falsch"), zeilen=[1, 2], immer=[0], knoepfe=[2])],
     "meldungok": [Form({0: 5, 1: 5}, 2, zeilen=[1])],
     "intabfrage": [Form({1: 5, 2: 5}, None)],
-    "uebersetztemeldungsbox": [Form({0: 0, 1: 5, 2: 5}, 4, zeilen=[1, 2])],
+    "uebersetztemeldungsbox": [Form({0: 0, 1: 5, 2: 5}, 4, zeilen=[1, 2], knoepfe=[2])],
     "fehlerbox": [Form({0: 0}, 2, (1, "falsch"))],
+    "einfachebox": [Form({}, 3, roh=[0, 1])],
     "bestaetigenbox": [Form({0: 0}, 2, (1, "falsch"))],
     # status bar, cancel windows
     "statustext": [Form({1: 5}, 2)],
@@ -299,7 +306,7 @@ class Quelle:
                             kopf = self.konstruktorkopf(k)
                 if kopf is not None and kopf > 0 and toks[kopf - 1].art == "id" and \
                         toks[kopf - 1].text not in ("if", "for", "while", "switch", "catch", "return"):
-                    koerper.append((i, paar[i], self.parameter(kopf), toks[kopf - 1].text, False))
+                    koerper.append((i, paar[i], self.parameter(kopf), toks[kopf - 1].text, False, self.vorgaben(kopf)))
                     i = paar[i] + 1
                     continue
             i += 1
@@ -316,7 +323,7 @@ class Quelle:
             if k >= len(toks) or toks[k].text != "{" or k not in paar:
                 continue
             name = toks[i - 2].text if toks[i - 1].text == "=" and i >= 2 and toks[i - 2].art == "id" else None
-            koerper.append((k, paar[k], self.parameter(j), name, True))
+            koerper.append((k, paar[k], self.parameter(j), name, True, self.vorgaben(j)))
         return koerper
 
     def konstruktorkopf(self, k):
@@ -346,6 +353,10 @@ class Quelle:
             namen.append(ids[-1] if ids else "")
         del toks
         return namen
+
+    def vorgaben(self, auf):
+        """The number of parameters with a default value."""
+        return sum(1 for arg in self.argumente(auf, self.paar[auf]) if any(t.text == "=" for t in arg))
 
     def argumente(self, auf, zu):
         toks, paar = self.toks, self.paar
@@ -517,13 +528,9 @@ class Analyse:
                 alt, angehaengt = self.zuweisungen(name, a, e, n == len(bereiche) - 1)
                 if alt:
                     if angehaengt:
-                        # built up with +=: the pieces follow one another
-                        stuecke = []
-                        for x in alt + angehaengt:
-                            for s in x:
-                                stuecke.append(s)
-                            stuecke.append(Stueck(wer=name))
-                        return [stuecke]
+                        # built up with +=: each first value, then the pieces appended in turn
+                        hinten = [s for x in angehaengt for s in x]
+                        return [x + hinten for x in alt][:64] if alt else [[Stueck(wer=name)] + hinten]
                     return alt
         finally:
             self.tiefe -= 1
@@ -580,10 +587,12 @@ class Analyse:
 # ---------------------------------------------------------------- finding the texts
 
 class Fund:
-    def __init__(self, quelle, zeile, name, anz, stuecke, liste, zeilen=False):
+    def __init__(self, quelle, zeile, name, anz, stuecke, liste, zeilen=False, pos=0, knoepfe=False):
         self.quelle, self.zeile, self.name = quelle, zeile, name
         self.anz, self.stuecke, self.liste = anz, stuecke, liste
         self.zeilen = zeilen
+        self.pos = pos             # token of the call
+        self.knoepfe = knoepfe     # a message box's buttons
 
     def ort(self):
         return f"{self.quelle}:{self.zeile}"
@@ -686,7 +695,7 @@ def rueckgabetexte(alle, global_):
     aus = {}
     for q in alle:
         toks = q.toks
-        for a, e, _, name, lambda_ in q.koerper:
+        for a, e, _, name, lambda_, _ in q.koerper:
             if not name or lambda_:
                 continue
             stellen = []
@@ -725,10 +734,12 @@ def quellen(ordner=None):
 
 
 def formfuer(formen, name, args, datei, eigene=()):
-    for f in formen.get(name, []):
+    # a form of the file itself first: it hides one of the same name
+    for f in sorted(formen.get(name, []), key=lambda f: f.datei is None):
         if f.datei is None and (name, len(args)) in eigene:
             continue                               # a lambda of the file hides the form of that name
-        if (f.anzahl is None or f.anzahl == len(args)) and (f.datei is None or f.datei == datei):
+        passt = f.anzahl is None or f.anzahl - f.weglassbar <= len(args) <= f.anzahl
+        if passt and (f.datei is None or f.datei == datei):
             return f
     return None
 
@@ -771,6 +782,7 @@ def finden(alle):
     for _ in range(6):
         funde = []
         neu = {}
+        vorgaben = {}
         for q in alle:
             an = Analyse(q, formen, felder, rueckgaben)
             toks = q.toks
@@ -795,7 +807,8 @@ def finden(alle):
                 for idx in roh:
                     if idx < len(args):
                         for alt in an.ausdruck(args[idx], i):
-                            funde.append(Fund(q.name, t.zeile, t.text, -1, alt, False))
+                            funde.append(Fund(q.name, t.zeile, t.text, -1, alt, False, pos=i,
+                                              knoepfe=idx in form.knoepfe))
                 for idx, anz in form.texte.items():
                     if not ja and idx not in form.immer:
                         continue
@@ -814,20 +827,24 @@ def finden(alle):
                             if fname and fname not in KEINEFORMEN and param[0] in koerper[2] and len(alt) == 1:
                                 pidx = koerper[2].index(param[0])
                                 ganz = len(alt) == 1
-                                datei = None if fname in global_ and not koerper[4] else q.name
+                                # a function of a form's name stands for that file only
+                                datei = None if fname in global_ and not koerper[4] and fname not in FORMEN \
+                                    else q.name
+                                vorgaben[(fname, len(koerper[2]), datei)] = koerper[5]
                                 neu.setdefault((fname, len(koerper[2]), datei), {})[pidx] = (
-                                    anz if ganz else 5, idx in form.zeilen)
+                                    anz if ganz else 5, idx in form.zeilen, idx in form.knoepfe)
                             if len(alt) == 1:
                                 continue
-                        funde.append(Fund(q.name, t.zeile, t.text, anz, alt, form.liste, idx in form.zeilen))
+                        funde.append(Fund(q.name, t.zeile, t.text, anz, alt, form.liste, idx in form.zeilen,
+                                          pos=i, knoepfe=idx in form.knoepfe))
         geaendert = False
         for (fname, n, datei), texte in neu.items():
-            if fname in FORMEN:
-                continue
             liste = formen.setdefault(fname, [])
             if not any(f.anzahl == n and f.datei == datei for f in liste):
-                liste.append(Form({i: a for i, (a, _) in texte.items()}, n, datei=datei,
-                                  zeilen=[i for i, (_, z) in texte.items() if z]))
+                liste.append(Form({i: a for i, (a, _, _) in texte.items()}, n, datei=datei,
+                                  weglassbar=vorgaben.get((fname, n, datei), 0),
+                                  zeilen=[i for i, (_, z, _) in texte.items() if z],
+                                  knoepfe=[i for i, (_, _, k) in texte.items() if k]))
                 geaendert = True
         if not geaendert:
             return funde, formen
@@ -1106,6 +1123,111 @@ def befunde(tabellen, ohneliste=None, zeigen=False, ordner=None):
     return fehler, (len(paare), len(funde))
 
 
+# ---------------------------------------------------------------- the collection for the native check
+
+# Forms whose texts are drawn into the picture (the translator's werbinich 1).
+BILDFORMEN = {"typecs", "tcscen", "tcsend", "typecsxy", "tcscenxy", "tcsendxy", "typecsweiss", "tcscenweiss",
+              "tcsendweiss", "typecshintergrund", "tcscenhintergrund", "tcsendhintergrund", "formattextausgeben",
+              "formattextzentriert", "formattextrechts", "formattextmitbox", "formattextboxzentriert"}
+DIALOGANFANG = {"init", "trinit"}
+
+
+def maskiert(s):
+    return s.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r")
+
+
+def gruppe(q, pos):
+    """The dialog or menu a call belongs to: its function, from the last dialog start before it."""
+    best = None
+    for k in q.koerper:
+        if not k[4] and k[0] < pos < k[1] and (best is None or k[1] - k[0] < best[1] - best[0]):
+            best = k
+    if best is None:
+        return q.name
+    toks = q.toks
+    teil = sum(1 for i in range(best[0], pos + 1)
+               if toks[i].text in DIALOGANFANG and i + 1 < len(toks) and toks[i + 1].text == "(")
+    return f"{q.name}:{toks[best[0]].zeile}:{teil}"
+
+
+def sammlung(datei, ordner=None):
+    """Writes every text that reaches a call form, one line a text: where, the form, the part length
+    (-1 shown as given), the translator's kind of text, the dialog or menu it belongs to, what its
+    access keys are (k: a message box's buttons, m: a menu's items, l: another list, d: an item),
+    then its pieces: L and a literal, R and the expression of a piece known only at run time."""
+    alle = list(quellen(ordner))
+    nach_name = {q.name: q for q in alle}
+    funde, formen = finden(alle)
+    global_ = inkopf(alle)
+    felder = feldtabellen(alle)
+    rueckgaben = rueckgabetexte(alle, global_)
+    aufrufe = {}                              # function name -> [(source, call token, arguments)]
+    for q in alle:
+        toks = q.toks
+        for i in range(len(toks) - 1):
+            if toks[i].art == "id" and toks[i + 1].text == "(" and (i + 1) in q.paar and not deklaration(toks, i):
+                aufrufe.setdefault(toks[i].text, []).append((q, i, q.argumente(i + 1, q.paar[i + 1])))
+
+    def parameterwerte(q, fname, n, k, tiefe):
+        """The literal texts the callers of fname (n parameters) pass as its parameter k."""
+        werte = []
+        for aq, ai, args in aufrufe.get(fname, []):
+            # callers in the function's own file: a name of another file may be another function
+            if len(args) != n or aq is not q:
+                continue
+            for alt in Analyse(aq, formen, felder, rueckgaben).ausdruck(args[k], ai):
+                if alt and all(x.text is not None for x in alt):
+                    werte.append("".join(x.text for x in alt))
+                elif len(alt) == 1 and alt[0].wer and alt[0].wer.startswith("param:") and tiefe < 3:
+                    koerper = aq.koerperbei(ai)
+                    if koerper and koerper[3] and not koerper[4] and alt[0].wer[6:] in koerper[2]:
+                        werte += parameterwerte(aq, koerper[3], len(koerper[2]), koerper[2].index(alt[0].wer[6:]),
+                                                tiefe + 1)
+        return werte
+
+    def eingesetzt(f):
+        """The alternatives of f with each parameter of its function replaced by what its callers pass."""
+        q = nach_name[f.quelle]
+        koerper = q.koerperbei(f.pos)
+        ergebnis = [f.stuecke]
+        # a text shown as given may have been translated on its way: only a
+        # parameter that goes straight into a translating form is filled in
+        if f.anz < 0 or not koerper or not koerper[3] or koerper[4]:
+            return ergebnis
+        fname, param = koerper[3], koerper[2]
+        for s in [s for s in f.stuecke if s.wer and s.wer.startswith("param:")]:
+            k = param.index(s.wer[6:]) if s.wer[6:] in param else -1
+            if k < 0:
+                continue
+            werte = parameterwerte(q, fname, len(param), k, 0)
+            if not werte:
+                continue
+            neu = []
+            for a in ergebnis:
+                for w in sorted(set(werte)):
+                    neu.append([Stueck(w) if x is s else x for x in a])
+            ergebnis = neu[:32]
+        return ergebnis
+
+    zeilen = set()
+    for f in funde:
+        q = nach_name[f.quelle]
+        if f.knoepfe:
+            art = "k"
+        elif f.liste:
+            art = "m" if f.name == "menuepopup" else "l"
+        else:
+            art = "d"
+        wer = 1 if f.name in BILDFORMEN else 2
+        for stuecke in eingesetzt(f):
+            teile = ["L" + maskiert(s.text) if s.text is not None else "R" + maskiert(s.wer or "") for s in stuecke]
+            zeilen.add("\t".join([f.ort(), f.name, str(f.anz), str(wer), gruppe(q, f.pos), art] + teile))
+    with open(datei, "w", encoding="utf-8", newline="\n") as aus:
+        for z in sorted(zeilen):
+            aus.write(z + "\n")
+    return len(zeilen)
+
+
 def pruefen(tabellen, ohneliste, zeigen, ordner=None):
     fehler, (paare, funde) = befunde(tabellen, ohneliste, zeigen, ordner)
     for f in fehler:
@@ -1124,6 +1246,11 @@ def main():
         k = args.index("--ohne")
         ohne = args[k + 1]
         del args[k:k + 2]
+    if "--sammlung" in args:
+        k = args.index("--sammlung")
+        n = sammlung(args[k + 1])
+        print(f"{n} texts of call forms written to {args[k + 1]}")
+        return 0
     if "--quellen" in args:
         k = args.index("--quellen")
         ordner = [args[k + 1]]

@@ -94,7 +94,9 @@ def sammlungen(namen):
                 teile = zeile.rstrip("\n").split("\t")
                 if len(teile) != 4:
                     continue
-                texte.add((int(teile[0]), int(teile[1]), unmaskiert(teile[2])))
+                # a name marked for the translator (a file, a soil) is no text of the program
+                text = re.sub("\u2068[^\u2069]*\u2069?", "", unmaskiert(teile[2]))
+                texte.add((int(teile[0]), int(teile[1]), text))
     return texte
 
 

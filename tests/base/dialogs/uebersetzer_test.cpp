@@ -220,12 +220,18 @@ TEST_F(tabelle, teiltexte) {
     schreibe(ordner.programm + "KRUV.qor",
              "D:Knoten\nF:node\nD:Knotennummer\nF:node number\nD:in\nF:IN\nD:Zeit\nF:time\nD:Knoten 12\nF:Node twelve\n"
              "D:Spalte\nF:Column\nD:Datei\nF:File\nD:Ganglinien\nF:Hydrographs\nD:Datei \nF:File \nD:Böden\nF:soils\n"
-             "D: Zeiten vorhanden|\nF: times stored|\n");
+             "D: Zeiten vorhanden|\nF: times stored|\n"
+             "D:Anzahl der :Ende String#\nF:Number of :Ende String#\nD:Elemente\nF:elements\n"
+             "D: zu groß !! |\nF: too large !! |\nD:aktuell = :Ende String#\nF:current = :Ende String#\n"
+             "D:maximal = :Ende String#\nF:maximum = :Ende String#\nD:|ist fehlerhaft !|\nF:|is faulty !|\n"
+             "D:Datei muß neu geladen werden !|\nF:The file must be loaded again !|\n"
+             "D:|wurde geändert !|\nF:|has been changed !|\n");
     ttranslate& u = erzeugen();
+    const std::string pfad = "C:\\Boden\\Knoten 12.kvr";
     const struct {
-        const char* text;
+        std::string text;
         int anz;
-        const char* ergebnis;
+        std::string ergebnis;
     } faelle[] = {
         {"Knoten 12", 5, "Node twelve"},  // the whole text wins
         {"Knoten 13", 5, "node 13"},
@@ -246,11 +252,29 @@ TEST_F(tabelle, teiltexte) {
         {"Datei-Nr. 2", 5, "File-Nr. 2"},  // a hyphen ends a word
         {"Datei 7.kvr", 5, "File 7.kvr"},  // the entry ends in a blank
         {"12 Zeiten vorhanden|", 5, "12 times stored|"},
+        // A part taken leaves a gap, not glued neighbours: the words beside
+        // it are still whole words.
+        {"Anzahl der Elemente zu groß !! |aktuell = 300000  maximal = 225000 |", 5,
+         "Number of elements too large !! |current = 300000  maximum = 225000 |"},
+        {"Datei a.kvr|wurde geändert !|Datei muß neu geladen werden !|", 5,
+         "File a.kvr|has been changed !|The file must be loaded again !|"},
+        // A marked name stays as it is, whatever entries it holds.
+        {"Datei " + alsname(pfad) + "|ist fehlerhaft !|", 5, "File " + pfad + "|is faulty !|"},
+        {alsname("Knoten 12"), 5, "Knoten 12"},
+        {"Knoten " + alsname("Knoten"), 5, "node Knoten"},
+        {alsname("Knoten"), 0, "Knoten"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
         EXPECT_EQ(u.uebersetzen(f.text, f.anz, 2), f.ergebnis);
     }
+    // Untranslated, the marks go all the same: with German chosen, and
+    // without a translator.
+    u.schalter_dialog_uebersetzen = 0;
+    EXPECT_EQ(uebersetzedialog("Datei " + alsname(pfad)), "Datei " + pfad);
+    uebersetzer.reset();
+    EXPECT_EQ(uebersetze(alsname(pfad), 5, 2), pfad);
+    EXPECT_EQ(ohnenamenmarken("a" + alsname("b") + "c"), "abc");
 }
 
 TEST_F(tabelle, schalterfuerdialogundgraphik) {

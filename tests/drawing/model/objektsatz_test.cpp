@@ -7,6 +7,7 @@
 
 #include "base/abbildung.h"
 #include "base/dateien.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/programm.h"
 #include "base/schrift.h"
@@ -99,7 +100,7 @@ struct tfragen : tbasisumgebung {
     int antwort = 2;
     std::vector<std::string> zeilen;
     int uebersetztemeldungsbox(std::string_view, std::string_view z, std::string_view, int) override {
-        zeilen.emplace_back(z);
+        zeilen.push_back(ohnenamenmarken(z));
         return antwort;
     }
 };

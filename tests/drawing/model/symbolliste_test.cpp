@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/dialogs/uebersetzer.h"
 #include "base/zuletzt.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/standarddialoge.h"
@@ -31,7 +32,7 @@ std::vector<std::string>& meldungen() {
 
 struct tmeldungmerken : tbasisumgebung {
     int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view, int) override {
-        meldungen().push_back(std::string(titel) + "/" + std::string(zeilen));
+        meldungen().push_back(ohnenamenmarken(std::string(titel) + "/" + std::string(zeilen)));
         return 1;
     }
 };

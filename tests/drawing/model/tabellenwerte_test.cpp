@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/dialogs/diazuvo.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/umgebung.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "platform/headless/dialoge.h"
@@ -22,11 +23,12 @@ namespace {
 struct tboxen : tbasisumgebung {
     std::vector<std::string> texte;
     int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int) override {
-        texte.push_back(std::string(titel) + "|" + std::string(zeilen) + "[" + std::string(knoepfe) + "]");
+        texte.push_back(
+            ohnenamenmarken(std::string(titel) + "|" + std::string(zeilen) + "[" + std::string(knoepfe) + "]"));
         return 1;
     }
     void einfachebox(std::string_view titel, std::string_view text, tboxsymbol) override {
-        texte.push_back(std::string(titel) + "|" + std::string(text));
+        texte.push_back(ohnenamenmarken(std::string(titel) + "|" + std::string(text)));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "base/abbildung.h"
 #include "base/dialogs/abbruch.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/umgebung.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/drucker.h"
@@ -26,7 +27,7 @@ constexpr int abbruchknopf = 10;              // the cancel window's button
 std::vector<std::string> boxen;
 struct tboxsammler : tbasisumgebung {
     int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int) override {
-        boxen.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
+        boxen.push_back(ohnenamenmarken(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe)));
         return 1;
     }
 };

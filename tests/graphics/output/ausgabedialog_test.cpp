@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "base/abbildung.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/umgebung.h"
 #include "graphics/dxf/outdxf.h"
 #include "graphics/formen.h"
@@ -31,7 +32,7 @@ std::vector<std::string> boxen;
 std::deque<int> boxantworten;
 struct tboxsammler : tbasisumgebung {
     int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int) override {
-        boxen.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
+        boxen.push_back(ohnenamenmarken(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe)));
         if (boxantworten.empty()) {
             return 1;
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/abbildung.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/umgebung.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/drucker.h"
@@ -24,7 +25,7 @@ constexpr int idok1 = 115;
 std::vector<std::string> boxen;
 struct tboxsammler : tbasisumgebung {
     int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int) override {
-        boxen.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
+        boxen.push_back(ohnenamenmarken(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe)));
         return 1;
     }
 };

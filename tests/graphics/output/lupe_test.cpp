@@ -6,9 +6,10 @@
 #include <fstream>
 
 #include "base/abbildung.h"
+#include "base/dateien.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/programm.h"
 #include "base/umgebung.h"
-#include "base/dateien.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/drucker.h"
 #include "platform/headless/eingabe.h"
@@ -27,7 +28,7 @@ std::vector<std::string> boxen;
 std::deque<int> boxantworten;
 struct tboxsammler : tbasisumgebung {
     int meldungsbox(std::string_view titel, std::string_view zeilen, std::string_view knoepfe, int) override {
-        boxen.push_back(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe));
+        boxen.push_back(ohnenamenmarken(std::string(titel) + "|" + std::string(zeilen) + "|" + std::string(knoepfe)));
         if (boxantworten.empty()) {
             return 1;
         }
