@@ -30,6 +30,60 @@ enum DWLtartcad : std::int32_t {
     DWLKnacken_ = 15,
 };
 
+// The command ids of the tool window's buttons (its clicks send them; the
+// buttons' table is drawing/editor/werkzeugknoepfe.h). An id, once given,
+// stays its button's: a new button takes an id no button has had, wherever
+// it stands in the window.
+namespace knopf {
+enum : int {
+    markieren = 101,
+    knotenverschieben = 102,
+    loeschen = 103,
+    ausschneiden = 104,
+    kopieren = 105,
+    einfuegen = 106,
+    allesmarkieren = 107,
+    rueckgaengig = 108,
+    wiederherstellen = 109,
+    linie = 110,
+    xlinie = 111,
+    ylinie = 112,
+    polylinie = 113,
+    polygon = 114,
+    knacken = 115,
+    trimmen = 116,
+    rechteck = 117,
+    kreis = 118,
+    fuellpolygon = 119,
+    bezier = 120,
+    text = 121,
+    zeichensaetze = 122,
+    grafik = 123,
+    tabelle = 124,
+    diagramm = 125,
+    fangen = 126,
+    raster = 127,
+    manipulieren = 128,
+    drehen = 129,
+    vervielfaeltigen = 130,
+    dxf = 131,
+    laden = 132,
+    speichern = 133,
+    stift1 = 134,
+    stift2 = 135,
+    stift3 = 136,
+    stifte = 137,
+    stile = 138,
+    einstellungen = 139,
+    ohneshift = 140,
+    info = 141,
+    spezial = 142,
+    ebenen = 143,
+    ebenehoch = 144,
+    ebenerunter = 145,
+};
+}  // namespace knopf
+
 // The tool of a drawing: the tool chosen, whether the drawing is active,
 // the catch and no-shift switches, the pressed buttons of the tool window's
 // groups, and each tool's own state in a value of its own file
@@ -68,13 +122,13 @@ public:
     // 5: the tools act on plain clicks, 6: with the Shift key.
     std::int32_t ohneshifttaste() const { return ohneshifttaste_; }
     void ohneshifttastesetzen(std::int32_t schalter56) { ohneshifttaste_ = schalter56; }
-    // The pressed members of the groups: tools (101..142), pens (134..136).
+    // The pressed members of the groups: the tools, the pens.
     int werkzeugknopf() const { return werkzeuggedrueckt; }
     int stiftknopf() const { return stiftgedrueckt; }
-    // The command id of tool-window button j (1-based).
+    // The command id of tool-window button number j (id - 100).
     static constexpr int knopfid(int j) { return 100 + j; }
-    // Button j is drawn pressed.
-    bool knopfgedrueckt(int j) const;
+    // Button id is drawn pressed.
+    bool knopfgedrueckt(int id) const;
 
     // Tool nartcad chosen: active unless none, no polygon or polyline in progress.
     void werkzeugsetzen(DWLtartcad nartcad);
@@ -95,22 +149,22 @@ public:
     tmauszeiger werkzeugzeiger() const;
     // The tool's mouse point is caught on line ends and the grid.
     bool fangwerkzeug() const;
-    // The switch buttons' pressed state: catching (126), no shift (140).
+    // The switch buttons' pressed state: catching, no shift.
     bool schalterknopf(int id) const;
     // Button id clicked: a tool of the latched group (not the special
-    // figures, 142, which latches once its dialog is confirmed) or a pen
-    // stays pressed.
+    // figures, which latch once their dialog is confirmed) or a pen stays
+    // pressed.
     void knopfeinrasten(int id);
     static bool inwerkzeuggruppe(int id);
     // A new tool window: the line tool's and the first pen's buttons pressed.
     void knoepfeanfang();
     // Pen n (1..3) is the current one.
-    void stiftknopfsetzen(int n) { stiftgedrueckt = 133 + n; }
+    void stiftknopfsetzen(int n) { stiftgedrueckt = knopf::stift1 - 1 + n; }
 
 private:
     DWLtartcad artcad = DWLnichts_;
     bool fbinaktiv = false;
     bool einfangen_ = false;
     std::int32_t ohneshifttaste_ = schalternein;
-    int werkzeuggedrueckt = 110, stiftgedrueckt = 134;
+    int werkzeuggedrueckt = knopf::linie, stiftgedrueckt = knopf::stift1;
 };

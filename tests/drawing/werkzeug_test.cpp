@@ -142,7 +142,7 @@ TEST(Werkzeug, ButtonsLatchInTheirGroups) {
     w.einfangensetzen(true);
     for (int j = 1; j <= 45; ++j) {
         const int id = rwerkzeug::knopfid(j);
-        EXPECT_EQ(w.knopfgedrueckt(j), id == 117 || id == 135 || id == 126) << j;
+        EXPECT_EQ(w.knopfgedrueckt(id), id == 117 || id == 135 || id == 126) << j;
     }
     w = {};
     EXPECT_FALSE(w.schalterknopf(126));

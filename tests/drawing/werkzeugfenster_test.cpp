@@ -330,38 +330,27 @@ TEST_F(werkzeugfenster, einfensterundbilderzurueck) {
     EXPECT_TRUE(oberflaeche.lebend.empty());
 }
 
-// Every button has a picture of its own; a greyed one differs from its
-// normal one and holds greys only.
+// Every button of the buttons' table has a picture of its own; a greyed
+// one differs from its normal one and holds greys only.
 TEST(werkzeugbilder, jedesbildeigenundgrauesgrau) {
-    const char* namen[] = {
-        "MIKONMOVE",     "MIKONKNOTMOVE", "MIKONDELE",    "MIKONCUT",      "MIKONCOPY",      "MIKONINSERT",
-        "MIKONALLES",    "MIKONUNDO",     "MIKONREDO",    "MIKONLINE",     "MIKONHLIN",      "MIKONVLIN",
-        "MIKONPOLY",     "MIKONPLYGESCH", "MIKONKNACKEN", "MIKONTRIMMEN",  "MIKONRECK",      "MIKONKREI",
-        "MIKONPOLYFUELL", "MIKONBEZIER",  "MIKONTEXT",    "MIKONFONT",     "MIKONBITM",      "MIKONTABELLE",
-        "MIKONDIAGRAMM", "MIKONFANG",     "MIKONRASTER",  "MIKONZOOM",     "MIKONDREHEN",    "MIKONREPEAT",
-        "MIKONDXF",      "MIKONLOAD",     "MIKONSAVE",    "MIKONLIN1",     "MIKONLIN2",      "MIKONLIN3",
-        "MIKONSTIF",     "MIKONSTYLE",    "MIKONCHAN",    "MIKONSHIFT",    "MIKONINFO",      "MIKONSPEZIAL",
-        "MIKONEBENEN",   "MIKONEBENEUP",  "MIKONEBENEDOWN"};
     std::set<std::vector<std::uint32_t>> bilder;
-    for (const char* n : namen) {
-        SCOPED_TRACE(n);
+    for (const auto& k : werkzeugknopftabelle) {
+        SCOPED_TRACE(k.bild);
         std::vector<std::uint32_t> p;
-        ASSERT_TRUE(ikonenpixel(n, p));
+        ASSERT_TRUE(ikonenpixel(k.bild, p));
         ASSERT_EQ(p.size(), static_cast<std::size_t>(ikonenbildgroesse * ikonenbildgroesse));
-        bilder.insert(p);
-    }
-    EXPECT_EQ(bilder.size(), std::size(namen));
-    for (const char* n : {"MIKONCUT", "MIKONCOPY", "MIKONINSERT", "MIKONUNDO", "MIKONREDO", "MIKONREPEAT",
-                          "MIKONSTYLE"}) {
-        SCOPED_TRACE(n);
-        std::vector<std::uint32_t> normal, grau;
-        ASSERT_TRUE(ikonenpixel(n, normal));
-        ASSERT_TRUE(ikonenpixel(std::string(n) + "DISABLE", grau));
-        EXPECT_NE(normal, grau);
+        EXPECT_TRUE(bilder.insert(p).second) << "the same picture as another button's";
+        if (k.graubild == nullptr) {
+            continue;
+        }
+        std::vector<std::uint32_t> grau;
+        ASSERT_TRUE(ikonenpixel(k.graubild, grau));
+        EXPECT_NE(p, grau);
         for (const auto px : grau) {
             ASSERT_TRUE(px == 0xC0C0C0 || px == 0xFFFFFF || px == 0x808080) << std::hex << px;
         }
     }
+    EXPECT_EQ(bilder.size(), static_cast<std::size_t>(tdrwlet::maxknoepfe));
 }
 
 }  // namespace
