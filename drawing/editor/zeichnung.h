@@ -442,9 +442,8 @@ private:
     // The check boxes of the 20 layers for a bit set; true on OK.
     bool ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel, std::string_view frage, int abstand3);
 
-public:
-    // Mouse tools: the Bezier guide lines, the ends of a drawn line, the repaint after a drag.
 private:
+    // Mouse tools: the Bezier guide lines, the ends of a drawn line, the repaint after a drag.
     void bezierfuehrungloeschen();
     // The world ends of the line from xmaus1/ymaus1 to xmaus2/ymaus2: caught
     // by the mouse point, then once more on the nearest line-kind end,
@@ -500,7 +499,7 @@ public:
         // Button id is in the window made last.
         bool zeigt(int id) const;
     };
-    // The caption of the tool window.
+    // The caption of the tool window (the title block's is "Kopf").
     virtual std::string werkzeugfenstertitel() const { return "CAD"; }
     // The number of buttons shown now.
     int werkzeugknoepfe() const { return my_anzikons; }
@@ -510,7 +509,7 @@ public:
     void knoepfeauffrischen();
     // The clipboard holds objects of a drawing.
     virtual bool checkklemmbrett() const;
-    // Title block: the caption of the tool window (the title block's is "Kopf").
+
 private:
     // DXF import (drawletdxf.cpp).
     // Asks whether to load anew or to add, then reads a DXF file through the
@@ -628,7 +627,8 @@ private:
     // (1-based, the copy's number given) and removes the copy again.
     bool aufhilfspolygon(int nr, const std::function<bool(int)>& tun);
 
-    // The world point of (x, y) lies in the catch box of the current point.
+    // The view's zoom as a factor: screen units per pixel at the current
+    // zoom over those at zoom 1 (1 when unset).
     double q() const;
     void rahmenberechnen();
     // Appends polygon [punkte] of the figures with fill f and outline width
