@@ -270,7 +270,7 @@ TEST_F(werkzeugfenster, gesperrteundfehlendebefehlepiepen) {
     EXPECT_EQ(system.piepser, 0);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     EXPECT_EQ(dialoge.laeufe[0].titel, "Einstellungen");
-    EXPECT_FALSE(oberflaeche.klicken(fenster(), 146));
+    EXPECT_FALSE(oberflaeche.klicken(fenster(), 101 + hoechsteknopfnummer()));
     EXPECT_FALSE(oberflaeche.klicken(fenster(), 100));
 }
 
@@ -323,7 +323,10 @@ TEST_F(werkzeugfenster, einfensterundbilderzurueck) {
     EXPECT_TRUE(oberflaeche.ikonenleisten.empty());
     d->show(0);
     const std::size_t bilder = oberflaeche.bilder.size();
-    EXPECT_EQ(bilder, 45u + 7u) << "the pictures of the second drawing are given back";
+    const auto graue = std::count_if(std::begin(werkzeugknopftabelle), std::end(werkzeugknopftabelle),
+                                     [](const rwerkzeugknopf& k) { return k.graubild != nullptr; });
+    EXPECT_EQ(bilder, static_cast<std::size_t>(tdrwlet::maxknoepfe + graue))
+        << "the pictures of the second drawing are given back";
     d.reset();
     EXPECT_TRUE(oberflaeche.bilder.empty());
     EXPECT_TRUE(oberflaeche.ikonenleisten.empty());
