@@ -4,85 +4,13 @@
 #include <string>
 
 #include "base/schalter.h"
+#include "drawing/editor/werkzeugknoepfe.h"
 #include "drawing/editor/werkzeuge/bezier.h"
 #include "drawing/editor/werkzeuge/polylinie.h"
 #include "drawing/editor/werkzeuge/senkrechte.h"
 #include "drawing/editor/werkzeuge/spezialfigur.h"
 #include "drawing/editor/werkzeuge/trimmenknacken.h"
 #include "platform/mauszeiger.h"
-
-enum DWLtartcad : std::int32_t {
-    DWLnichts_ = 0,
-    DWLsololinie_ = 1,
-    DWLxlinie_ = 2,
-    DWLylinie_ = 3,
-    DWLrechteck_ = 4,
-    DWLtext_ = 5,
-    DWLbitmap_ = 6,
-    DWLkreis_ = 7,
-    DWLpolyline_ = 8,
-    DWLbewegen_ = 9,
-    DWLknotmove_ = 10,
-    DWLtabelle_ = 11,
-    DWLdiagramm_ = 12,
-    DWLspezial_ = 13,
-    DWLTrimmen_ = 14,
-    DWLKnacken_ = 15,
-};
-
-// The command ids of the tool window's buttons (its clicks send them; the
-// buttons' table is drawing/editor/werkzeugknoepfe.h). An id, once given,
-// stays its button's: a new button takes an id no button has had, wherever
-// it stands in the window.
-namespace knopf {
-enum : int {
-    markieren = 101,
-    knotenverschieben = 102,
-    loeschen = 103,
-    ausschneiden = 104,
-    kopieren = 105,
-    einfuegen = 106,
-    allesmarkieren = 107,
-    rueckgaengig = 108,
-    wiederherstellen = 109,
-    linie = 110,
-    xlinie = 111,
-    ylinie = 112,
-    polylinie = 113,
-    polygon = 114,
-    knacken = 115,
-    trimmen = 116,
-    rechteck = 117,
-    kreis = 118,
-    fuellpolygon = 119,
-    bezier = 120,
-    text = 121,
-    zeichensaetze = 122,
-    grafik = 123,
-    tabelle = 124,
-    diagramm = 125,
-    fangen = 126,
-    raster = 127,
-    manipulieren = 128,
-    drehen = 129,
-    vervielfaeltigen = 130,
-    dxf = 131,
-    laden = 132,
-    speichern = 133,
-    stift1 = 134,
-    stift2 = 135,
-    stift3 = 136,
-    stifte = 137,
-    stile = 138,
-    einstellungen = 139,
-    ohneshift = 140,
-    info = 141,
-    spezial = 142,
-    ebenen = 143,
-    ebenehoch = 144,
-    ebenerunter = 145,
-};
-}  // namespace knopf
 
 // The tool of a drawing: the tool chosen, whether the drawing is active,
 // the catch and no-shift switches, the pressed buttons of the tool window's

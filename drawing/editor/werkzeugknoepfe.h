@@ -5,13 +5,91 @@
 #include <string_view>
 
 #include "base/dialogs/uebersetzer.h"
-#include "drawing/editor/werkzeug.h"
 
-// The tool window's buttons, one row each, in the window's order: the
-// window shows every row of the drawing's level, in rows of its columns;
-// a button that chooses a tool is taken by rwerkzeug::knopfwahl, the others
-// by tdrwlet::werkzeugbefehl. A row's picture is drawn by the picture table
-// (base/dialogs/ikonenbilder.cpp); the tests check that each one is there.
+// The tools of a drawing and the buttons of its tool window: a new tool is
+// its value here, its button's id and its row in the buttons' table (the
+// rest of its places: docs/architecture.md, "Adding a tool").
+
+// The tools. The switches of rwerkzeug (drawing/editor/werkzeug.cpp) name
+// each one: a new one fails to build until it is placed there.
+enum DWLtartcad : std::int32_t {
+    DWLnichts_ = 0,
+    DWLsololinie_ = 1,
+    DWLxlinie_ = 2,
+    DWLylinie_ = 3,
+    DWLrechteck_ = 4,
+    DWLtext_ = 5,
+    DWLbitmap_ = 6,
+    DWLkreis_ = 7,
+    DWLpolyline_ = 8,
+    DWLbewegen_ = 9,
+    DWLknotmove_ = 10,
+    DWLtabelle_ = 11,
+    DWLdiagramm_ = 12,
+    DWLspezial_ = 13,
+    DWLTrimmen_ = 14,
+    DWLKnacken_ = 15,
+};
+
+// The command ids of the tool window's buttons (its clicks send them). An
+// id, once given, stays its button's: a new button takes an id no button
+// has had, wherever it stands in the window.
+namespace knopf {
+enum : int {
+    markieren = 101,
+    knotenverschieben = 102,
+    loeschen = 103,
+    ausschneiden = 104,
+    kopieren = 105,
+    einfuegen = 106,
+    allesmarkieren = 107,
+    rueckgaengig = 108,
+    wiederherstellen = 109,
+    linie = 110,
+    xlinie = 111,
+    ylinie = 112,
+    polylinie = 113,
+    polygon = 114,
+    knacken = 115,
+    trimmen = 116,
+    rechteck = 117,
+    kreis = 118,
+    fuellpolygon = 119,
+    bezier = 120,
+    text = 121,
+    zeichensaetze = 122,
+    grafik = 123,
+    tabelle = 124,
+    diagramm = 125,
+    fangen = 126,
+    raster = 127,
+    manipulieren = 128,
+    drehen = 129,
+    vervielfaeltigen = 130,
+    dxf = 131,
+    laden = 132,
+    speichern = 133,
+    stift1 = 134,
+    stift2 = 135,
+    stift3 = 136,
+    stifte = 137,
+    stile = 138,
+    einstellungen = 139,
+    ohneshift = 140,
+    info = 141,
+    spezial = 142,
+    ebenen = 143,
+    ebenehoch = 144,
+    ebenerunter = 145,
+};
+}  // namespace knopf
+
+// The buttons' table, one row a button, in the window's order: the window
+// shows every row of the drawing's level, in rows of its columns; a button
+// that chooses a tool is taken by rwerkzeug::knopfwahl, the others by
+// tdrwlet::knopfbefehl (drawing/editor/befehle.cpp). A row's picture is
+// drawn by the picture table (base/dialogs/ikonenbilder.cpp); the tests
+// check that each one is there and looks like no other.
 
 // Where a button shows.
 enum class tknopfstufe : std::uint8_t {
@@ -21,7 +99,7 @@ enum class tknopfstufe : std::uint8_t {
 };
 
 struct rwerkzeugknopf {
-    int id;                                    // a name of knopf:: (drawing/editor/werkzeug.h)
+    int id;                                    // a name of knopf::
     const char* tooltip;
     const char* bild;
     const char* graubild;                      // the picture while greyed, or null

@@ -1,6 +1,6 @@
 #include "drawing/editor/werkzeuge/polylinie.h"
 
-#include "drawing/editor/werkzeug.h"
+#include "drawing/editor/werkzeugknoepfe.h"
 
 void rpolylinie::waehlen(int id, int objektzahl) {
     if (id != knopf::polylinie && id != knopf::polygon && id != knopf::fuellpolygon) {
