@@ -56,62 +56,6 @@ namespace {
 
 using enum taktion;
 
-constexpr rbefehlszeile ohnedatenzeilen[] = {
-    {101, laden}, {103, beenden}, {105, zuletzt}, {106, zuletzt}, {107, zuletzt}, {108, zuletzt}, {109, zuletzt},
-    {110, zuletzt}, {111, zuletzt}, {112, zuletzt}, {113, zuletzt}, {201, hilfe}, {202, support},
-};
-
-constexpr rbefehlszeile stroemungszeilen[] = {
-    {101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, exportieren}, {108, differenzdatensatz},
-    {110, druckereinrichten}, {111, ausgabe}, {112, mehrfachdrucken}, {114, beenden}, {116, zuletzt}, {117, zuletzt},
-    {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt}, {123, zuletzt},
-    {124, zuletzt}, {199, direktdrucken},
-    {201, datensatzbeschreibung}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d},
-    {208, raster3d}, {209, pfeile}, {210, isolinienpfeile}, {211, wassermengen}, {212, wassermengenzeiten},
-    {301, stromlinienhilfe}, {302, startpunkte}, {303, kreisstartpunkte}, {304, endpunkte},
-    {305, punktespeichern}, {306, punkteladen}, {307, stromlinienstrecke}, {308, stromlinienzeit},
-    {401, einzelwerteflow}, {403, asciiraster}, {405, ganglinienpunkte}, {406, gangliniendarstellen}, {407, ganglinienlage},
-    {408, knotenspeichern}, {409, knotenladen}, {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung},
-    {414, schnittspeichern}, {415, schnittladen},
-    {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart}, {505, zeichnungsinfo}, {506, zeichnungumschalten},
-    {507, kopfumschalten}, {508, symbolleiste}, {509, leiste3d}, {511, allgemeinlegende}, {512, bodenlegende}, {513, schnittlegende},
-    {514, krfulegende}, {515, nwfulegende}, {516, duvtlegende}, {517, ganglegende}, {518, fortschrittlegende},
-    {519, objekteverschieben},
-    {521, einstellungenspeichern}, {522, einstellungenladen},
-    {601, koordinatenneu}, {602, ausschnitt}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
-    {609, potentialbezeichnung},
-    {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt}, {705, daumenkinostarten},
-    {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
-    {801, maximalgroessen}, {802, homepage}, {803, support}, {804, wasistneuzeigen}, {805, hilfe}, {806, sprache},
-    {9997, lupeklein}, {9998, lupegross}, {9999, bereichkopie},
-};
-
-constexpr rbefehlszeile waermezeilen[] = {
-    {101, laden}, {102, speichern}, {103, speichernunter}, {104, transportinfo}, {106, exportieren}, {108, druckereinrichten},
-    {109, ausgabe}, {110, mehrfachdrucken}, {112, beenden}, {114, zuletzt}, {115, zuletzt}, {116, zuletzt},
-    {117, zuletzt}, {118, zuletzt}, {119, zuletzt}, {120, zuletzt}, {121, zuletzt}, {122, zuletzt},
-    {199, direktdrucken},
-    {201, datensatzbeschreibung}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe}, {207, dreieck3d},
-    {208, raster3d}, {210, masseinhalt},
-    {301, einzelwertebestimmen}, {303, ganglinienpunkte}, {304, gangliniendarstellen}, {305, ganglinienlage},
-    {306, knotenspeichern}, {307, knotenladen},
-    {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung}, {312, schnittspeichern},
-    {313, schnittladen},
-    {401, aktualisieren}, {402, lupe}, {403, stifte}, {404, schriftart}, {405, zeichnungsinfo}, {406, zeichnungumschalten},
-    {407, kopfumschalten}, {408, symbolleiste}, {409, leiste3d}, {411, allgemeinlegende}, {412, bodenlegende}, {413, schnittlegende},
-    {414, ganglegende}, {415, fortschrittlegende}, {416, objekteverschieben}, {418, einstellungenspeichern},
-    {419, einstellungenladen},
-    {501, koordinatenneu}, {502, ausschnitt}, {503, handkoordinaten}, {505, blattformat}, {506, schriftgroessen},
-    {507, blattraender},
-    {601, naechsterschritt}, {602, vorherigerschritt}, {603, bestimmterschritt}, {605, daumenkinostarten},
-    {607, maximalwerte}, {608, zeitformat},
-    {701, maximalgroessen}, {702, homepage}, {703, support}, {704, wasistneuzeigen}, {705, hilfe}, {706, sprache},
-    {9897, lupeklein}, {9898, lupegross}, {9899, bereichkopie},
-};
-
-bool horizontal(std::int32_t art) { return art == 0 || art == 1 || art == 4 || art == 5; }
-bool vertikal(std::int32_t art) { return art == 2 || art == 3 || art == 6 || art == 7; }
-
 void piepen() {
     plattform.system->piepen();
 }
@@ -391,7 +335,6 @@ void maechtigkeitflurabstandbefehl(bool dicke) {
 // The drawing of the current picture shown or hidden; none in the
 // pictures without one (the 3D views): the item greyed and a beep.
 void zeichnungumschaltenbefehl() {
-    const int popup = ergebnisdaten.stroemungsdaten ? 5 : 4;
     auto& o = blattobjekte;
     tblattobjekt* b = hauptzeichnungaktiv()    ? o.hauptzeichnung.get()
                       : schnittzeichnungaktiv() ? o.schnittzeichnung.get()
@@ -400,7 +343,7 @@ void zeichnungumschaltenbefehl() {
     tdrwlet* z = b != nullptr ? b->drwlet() : nullptr;
     if (modus() == tdarstellung::dreieck3d || modus() == tdarstellung::raster3d || z == nullptr) {
         if (modus() == tdarstellung::dreieck3d || modus() == tdarstellung::raster3d) {
-            menueaktivieren(menueleiste, popup, 6, false);
+            befehlaktivieren(zeichnungumschalten, false);
         }
         piepen();
         return;
@@ -439,6 +382,7 @@ void kopfumschaltenbefehl() {
 
 void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     switch (a) {
+    case keine: return;
     case laden: ladenbefehl(ausstart); return;
     case zuletzt: zuletztbefehl(n - zuletztbasis, ausstart); return;
     case zeichnungsinfo:
@@ -783,43 +727,6 @@ void datenbefehl(tbefehlsstand stand, int n) {
 }
 
 }  // namespace
-
-std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t systemart, bool mitgehalten) {
-    switch (stand) {
-    case tbefehlsstand::ohnedaten:
-        return {std::begin(ohnedatenzeilen), std::end(ohnedatenzeilen)};
-    case tbefehlsstand::waerme: {
-        std::vector<rbefehlszeile> t(std::begin(waermezeilen), std::end(waermezeilen));
-        // Concentrations have one more item where heat results have a separator.
-        if (ergebnisdaten.waermedaten != 5) {
-            t.push_back({209, negativekonzentrationen});
-        }
-        return t;
-    }
-    case tbefehlsstand::stroemung:
-        break;
-    }
-    std::vector<rbefehlszeile> t(std::begin(stroemungszeilen), std::end(stroemungszeilen));
-    if (horizontal(systemart)) {
-        t.push_back({214, volumen});
-        t.push_back({215, gespannt});
-        t.push_back({216, maechtigkeit});
-        t.push_back({217, flurabstand});
-        t.push_back({219, schichtgrenze});
-        t.push_back({220, schichtdicke});
-    } else if (mitgehalten) {
-        t.push_back({214, wassergehalte});
-        t.push_back({215, wassergehaltefarbig});
-    }
-    // Vertical planes have the seepage lines at 417; the difference isolines follow.
-    if (vertikal(systemart)) {
-        t.push_back({417, sickerlinienaktion});
-        t.push_back({418, differenz});
-    } else {
-        t.push_back({417, differenz});
-    }
-    return t;
-}
 
 int befehlsnummer(tbefehlsstand stand, taktion aktion) {
     for (const auto& z : befehlstabelle(stand, ergebnisdaten.systemart, mitwassergehalten())) {

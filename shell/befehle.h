@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-// Command numbers (popup x 100 + item, separators counted) and what they do
-// in each of the three states.
+// Command numbers and what they do in each of the three states: the rows
+// of the menu tables (shell/menues.cpp), from which the menus follow.
 
 enum class tbefehlsstand { ohnedaten, stroemung, waerme };
 
@@ -29,6 +29,7 @@ enum class taktion {
     zeichnungsinfo,                            // the drawing's note on its per-layer order
     zeichnungumschalten,                       // the drawing of the current picture on or off
     kopfumschalten,                            // the title block on or off
+    keine,                                     // a separator's row
 };
 
 struct rbefehlszeile {
@@ -36,7 +37,9 @@ struct rbefehlszeile {
     taktion aktion;
 };
 
-// The rows of a state; flow rows 213 to 220 and 417, 418 follow the system kind.
+// The commands of a state with the system kind and water contents given:
+// each item's and each further number's action, the recent files after
+// the first popup.
 std::vector<rbefehlszeile> befehlstabelle(tbefehlsstand stand, std::int32_t systemart, bool mitwassergehalten);
 // The state of the loaded data.
 tbefehlsstand aktuellerstand();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -142,266 +143,350 @@ private:
     std::vector<std::uint32_t>& p_;
 };
 
-// The pictures of the program's own buttons: a short text each.
-constexpr struct {
-    const char* name;
-    const char* text;
-    std::uint32_t farbe;
-} programmbilder[] = {
-    {"SMIKONNETZ", "N", schwarz},       {"SMIKONUMRI", "U", schwarz},      {"SMIKONFARB", "F", gruen},
-    {"SMIKONISON", "ISO", schwarz},     {"SMIKONISOF", "ISO", rot},        {"SMIKONIS3D", "3D", blau},
-    {"SMIKONDEFZEIT", "G+", schwarz},   {"SMIKONDIAG", "G", blau},         {"SMIKONSCHNITT", "S+", schwarz},
-    {"SMIKONSCHNITTDAR", "S", blau},    {"SMIKONDAUMEN", ">>", rot},       {"SMIKONCHOOSE", "T", schwarz},
-    {"SMIKONPREV", "<", blau},          {"SMIKONNEXT", ">", blau},         {"SMIKONWINK", "W", schwarz},
-    {"SMIKONROTXPLUS", "X+", rot},      {"SMIKONROTXMINUS", "X-", rot},    {"SMIKONROTYPLUS", "Y+", gruen},
-    {"SMIKONROTYMINUS", "Y-", gruen},   {"SMIKONROTZPLUS", "Z+", blau},    {"SMIKONROTZMINUS", "Z-", blau},
-    {"SMIKONPLUS", "+", schwarz},       {"SMIKONMINUS", "-", schwarz},
+// What a picture is drawn with: its bitmap, and whether it is the greyed
+// one (a name ending in "DIS" or "DISABLE"), which draws its ink and the
+// colours that grey with it in grey.
+struct rmaler {
+    tbild& b;
+    bool aus = false;
+    std::uint32_t tinte() const { return aus ? grau : schwarz; }
+    std::uint32_t farbe(std::uint32_t f) const { return aus ? grau : f; }
+    // A polyline through the points in ink.
+    void zug(std::initializer_list<std::array<int, 2>> p, int dicke = 1) {
+        const std::array<int, 2>* vor = nullptr;
+        for (const auto& q : p) {
+            if (vor) {
+                b.linie((*vor)[0], (*vor)[1], q[0], q[1], tinte(), dicke);
+            }
+            vor = &q;
+        }
+    }
 };
 
-bool programmbild(std::string_view name, tbild& b) {
-    for (const auto& p : programmbilder) {
-        if (name == p.name) {
-            b.text(p.text, p.farbe);
+void drucker(rmaler& m, bool einrichten) {
+    auto& b = m.b;
+    b.rechteck(8, 4, 17, 11, weiss);
+    b.rechteck(4, 11, 21, 18, grau);
+    b.rahmen(4, 11, 21, 18, schwarz);
+    b.rechteck(8, 18, 17, 21, weiss);
+    if (einrichten) {
+        b.rechteck(17, 13, 19, 15, gruen);
+    }
+}
+
+void lupenzeichen(rmaler& m, bool plus) {
+    m.b.lupe(m.tinte());
+    m.b.linie(7, 10, 13, 10, m.tinte(), 1);
+    if (plus) {
+        m.b.linie(10, 7, 10, 13, m.tinte(), 1);
+    }
+}
+
+void ebenenpfeil(rmaler& m, bool hoch) {
+    const int spitze = hoch ? 4 : 21, fuss = hoch ? 21 : 4, d = hoch ? 6 : -6;
+    m.b.linie(12, spitze, 12, fuss, m.tinte(), 2);
+    m.b.linie(12, spitze, 6, spitze + d, m.tinte(), 2);
+    m.b.linie(12, spitze, 18, spitze + d, m.tinte(), 2);
+}
+
+// Every picture by its name: the program's icon bars ("SMIKON..."), the
+// program's own buttons (a short text each) and a drawing's tool window
+// ("MIKON...", named in its buttons' table, drawing/editor/werkzeugknoepfe.h).
+struct rbildzeile {
+    const char* name;
+    void (*malen)(rmaler&);
+};
+
+constexpr rbildzeile bildtabelle[] = {
+    // the icon bars
+    {"SMIKONNEU",
+     [](rmaler& m) {
+         m.b.rechteck(7, 4, 18, 21, weiss);
+         m.b.rahmen(7, 4, 18, 21, schwarz);
+         m.b.linie(14, 4, 18, 8, schwarz);
+         m.b.rechteck(15, 4, 18, 7, flaeche);
+     }},
+    {"SMIKONLOAD",
+     [](rmaler& m) {
+         m.b.rechteck(4, 8, 21, 19, gelb);
+         m.b.rechteck(4, 6, 10, 8, gelb);
+         m.b.rahmen(4, 8, 21, 19, schwarz);
+     }},
+    {"SMIKONSAVEUN", [](rmaler& m) { m.b.diskette(blau); }},
+    {"SMIKONSAVE",
+     [](rmaler& m) {
+         m.b.diskette(blau);
+         m.b.rechteck(18, 22, 19, 23, schwarz);
+         m.b.rechteck(21, 22, 22, 23, schwarz);
+         m.b.rechteck(15, 22, 16, 23, schwarz);
+     }},
+    {"SMIKONPRIN", [](rmaler& m) { drucker(m, false); }},
+    {"SMIKONPRUP", [](rmaler& m) { drucker(m, true); }},
+    {"SMIKONEDIT",
+     [](rmaler& m) {
+         m.b.linie(6, 19, 17, 8, gelb, 3);
+         m.b.linie(4, 21, 6, 19, schwarz, 2);
+     }},
+    {"SMIKONZOOM", [](rmaler& m) { m.b.text("1:1", m.tinte()); }},
+    {"SMIKONDLCD", [](rmaler& m) { m.b.text("CAD", rot); }},
+    {"SMIKONKPCD", [](rmaler& m) { m.b.text("KPF", blau); }},
+    {"SMIKONHELP", [](rmaler& m) { m.b.text("?", blau); }},
+    {"SMIKONCALC", [](rmaler& m) { m.b.text("SYS", m.tinte()); }},
+    {"SMIKONPROT", [](rmaler& m) { m.b.text("PRT", m.tinte()); }},
+    {"SMIKONCOPY", [](rmaler& m) { m.b.rahmen(4, 6, 21, 19, m.tinte(), 2); }},
+    {"SMIKONLUPM", [](rmaler& m) { lupenzeichen(m, false); }},
+    {"SMIKONLUPP", [](rmaler& m) { lupenzeichen(m, true); }},
+    {"SMIKONLEVE",
+     [](rmaler& m) {
+         const auto t = m.tinte();
+         m.b.linie(5, 12, 20, 12, t, 2);
+         m.b.linie(12, 5, 12, 20, t, 2);
+         m.b.linie(5, 12, 8, 9, t, 2);
+         m.b.linie(20, 12, 17, 9, t, 2);
+         m.b.linie(12, 5, 9, 8, t, 2);
+         m.b.linie(12, 20, 9, 17, t, 2);
+     }},
+    {"SMIKONRLEV", [](rmaler& m) { m.b.pfeil(true, m.farbe(blau)); }},
+    {"SMIKONLLEV", [](rmaler& m) { m.b.pfeil(false, m.farbe(blau)); }},
+    {"SMIKONNAECHSTESEITE", [](rmaler& m) { m.b.text(">", m.tinte()); }},
+    {"SMIKONVORHERIGESEITE", [](rmaler& m) { m.b.text("<", m.tinte()); }},
+    {"SMIKONSEITEWAEHLEN", [](rmaler& m) { m.b.text("#", m.tinte()); }},
+
+    // the program's own buttons
+    {"SMIKONNETZ", [](rmaler& m) { m.b.text("N", schwarz); }},
+    {"SMIKONUMRI", [](rmaler& m) { m.b.text("U", schwarz); }},
+    {"SMIKONFARB", [](rmaler& m) { m.b.text("F", gruen); }},
+    {"SMIKONISON", [](rmaler& m) { m.b.text("ISO", schwarz); }},
+    {"SMIKONISOF", [](rmaler& m) { m.b.text("ISO", rot); }},
+    {"SMIKONIS3D", [](rmaler& m) { m.b.text("3D", blau); }},
+    {"SMIKONDEFZEIT", [](rmaler& m) { m.b.text("G+", schwarz); }},
+    {"SMIKONDIAG", [](rmaler& m) { m.b.text("G", blau); }},
+    {"SMIKONSCHNITT", [](rmaler& m) { m.b.text("S+", schwarz); }},
+    {"SMIKONSCHNITTDAR", [](rmaler& m) { m.b.text("S", blau); }},
+    {"SMIKONDAUMEN", [](rmaler& m) { m.b.text(">>", rot); }},
+    {"SMIKONCHOOSE", [](rmaler& m) { m.b.text("T", schwarz); }},
+    {"SMIKONPREV", [](rmaler& m) { m.b.text("<", blau); }},
+    {"SMIKONNEXT", [](rmaler& m) { m.b.text(">", blau); }},
+    {"SMIKONWINK", [](rmaler& m) { m.b.text("W", schwarz); }},
+    {"SMIKONROTXPLUS", [](rmaler& m) { m.b.text("X+", rot); }},
+    {"SMIKONROTXMINUS", [](rmaler& m) { m.b.text("X-", rot); }},
+    {"SMIKONROTYPLUS", [](rmaler& m) { m.b.text("Y+", gruen); }},
+    {"SMIKONROTYMINUS", [](rmaler& m) { m.b.text("Y-", gruen); }},
+    {"SMIKONROTZPLUS", [](rmaler& m) { m.b.text("Z+", blau); }},
+    {"SMIKONROTZMINUS", [](rmaler& m) { m.b.text("Z-", blau); }},
+    {"SMIKONPLUS", [](rmaler& m) { m.b.text("+", schwarz); }},
+    {"SMIKONMINUS", [](rmaler& m) { m.b.text("-", schwarz); }},
+
+    // a drawing's tool window
+    {"MIKONMOVE",
+     [](rmaler& m) {
+         m.zug({{7, 4}, {7, 19}, {11, 15}, {18, 15}, {7, 4}});
+         m.b.linie(11, 16, 14, 21, m.tinte(), 2);
+     }},
+    {"MIKONKNOTMOVE",
+     [](rmaler& m) {
+         m.zug({{4, 20}, {12, 8}, {21, 18}});
+         m.b.rahmen(10, 6, 14, 10, m.farbe(rot));
+     }},
+    {"MIKONDELE",
+     [](rmaler& m) {
+         m.b.linie(6, 6, 18, 18, m.farbe(rot), 2);
+         m.b.linie(18, 6, 6, 18, m.farbe(rot), 2);
+     }},
+    {"MIKONCUT",
+     [](rmaler& m) {
+         m.b.ring(8, 18, 3, m.tinte());
+         m.b.ring(17, 18, 3, m.tinte());
+         m.b.linie(9, 15, 16, 4, m.tinte());
+         m.b.linie(16, 15, 9, 4, m.tinte());
+     }},
+    {"MIKONCOPY",
+     [](rmaler& m) {
+         m.b.rahmen(4, 4, 15, 15, m.tinte());
+         m.b.rechteck(10, 10, 21, 21, weiss);
+         m.b.rahmen(10, 10, 21, 21, m.tinte());
+     }},
+    {"MIKONINSERT",
+     [](rmaler& m) {
+         m.b.rechteck(6, 6, 19, 21, m.farbe(gelb));
+         m.b.rahmen(6, 6, 19, 21, m.tinte());
+         m.b.rechteck(10, 4, 15, 7, m.tinte());
+     }},
+    {"MIKONALLES",
+     [](rmaler& m) {
+         m.b.rahmen(3, 3, 22, 22, m.tinte(), 2);
+         m.b.linie(7, 17, 18, 8, m.tinte(), 2);
+     }},
+    {"MIKONUNDO", [](rmaler& m) { m.b.pfeil(true, m.farbe(blau)); }},
+    {"MIKONREDO", [](rmaler& m) { m.b.pfeil(false, m.farbe(blau)); }},
+    {"MIKONLINE", [](rmaler& m) { m.b.linie(4, 20, 20, 5, m.tinte(), 2); }},
+    {"MIKONHLIN",
+     [](rmaler& m) {
+         m.b.linie(4, 12, 21, 12, m.tinte(), 2);
+         m.b.linie(4, 8, 4, 17, m.tinte());
+         m.b.linie(21, 8, 21, 17, m.tinte());
+     }},
+    {"MIKONVLIN",
+     [](rmaler& m) {
+         m.b.linie(12, 4, 12, 21, m.tinte(), 2);
+         m.b.linie(8, 4, 17, 4, m.tinte());
+         m.b.linie(8, 21, 17, 21, m.tinte());
+     }},
+    {"MIKONPOLY", [](rmaler& m) { m.zug({{4, 20}, {9, 6}, {15, 17}, {21, 5}}); }},
+    {"MIKONPLYGESCH", [](rmaler& m) { m.zug({{4, 20}, {9, 5}, {21, 9}, {17, 21}, {4, 20}}); }},
+    {"MIKONKNACKEN",
+     [](rmaler& m) {
+         m.b.linie(4, 13, 9, 13, m.tinte(), 2);
+         m.b.linie(16, 13, 21, 13, m.tinte(), 2);
+         m.b.linie(12, 6, 12, 20, m.farbe(rot));
+     }},
+    {"MIKONTRIMMEN",
+     [](rmaler& m) {
+         m.b.linie(16, 4, 16, 21, m.tinte(), 2);
+         m.b.linie(4, 12, 15, 12, m.tinte(), 2);
+         m.b.rahmen(18, 12, 22, 12, m.farbe(rot), 1);
+     }},
+    {"MIKONRECK",
+     [](rmaler& m) {
+         m.b.rahmen(4, 7, 21, 18, m.tinte());
+         m.b.rahmen(5, 8, 20, 17, m.tinte());
+     }},
+    {"MIKONKREI", [](rmaler& m) { m.b.ring(12, 12, 8, m.tinte()); }},
+    {"MIKONPOLYFUELL",
+     [](rmaler& m) {
+         m.b.rechteck(5, 7, 20, 19, m.farbe(gruen));
+         m.b.rahmen(5, 7, 20, 19, m.tinte());
+     }},
+    {"MIKONBEZIER",
+     [](rmaler& m) {
+         m.zug({{4, 20}, {7, 12}, {11, 8}, {15, 9}, {18, 13}, {21, 20}});
+         m.b.rechteck(3, 3, 4, 4, m.farbe(rot));
+         m.b.rechteck(21, 3, 22, 4, m.farbe(rot));
+     }},
+    {"MIKONTEXT", [](rmaler& m) { m.b.text("A", m.tinte()); }},
+    {"MIKONFONT", [](rmaler& m) { m.b.text("ZS", m.tinte()); }},
+    {"MIKONBITM",
+     [](rmaler& m) {
+         m.b.rahmen(4, 6, 21, 19, m.tinte());
+         m.zug({{5, 18}, {10, 11}, {14, 16}, {17, 13}, {20, 18}});
+         m.b.ring(16, 9, 1, m.farbe(gelb));
+     }},
+    {"MIKONTABELLE",
+     [](rmaler& m) {
+         m.b.rahmen(4, 5, 21, 20, m.tinte());
+         m.b.linie(4, 10, 21, 10, m.tinte());
+         m.b.linie(4, 15, 21, 15, m.tinte());
+         m.b.linie(12, 5, 12, 20, m.tinte());
+     }},
+    {"MIKONDIAGRAMM",
+     [](rmaler& m) {
+         m.b.linie(5, 4, 5, 20, m.tinte());
+         m.b.linie(5, 20, 21, 20, m.tinte());
+         m.zug({{6, 17}, {11, 11}, {15, 14}, {20, 6}});
+     }},
+    {"MIKONFANG",
+     [](rmaler& m) {
+         m.b.linie(4, 20, 13, 11, m.tinte(), 2);
+         m.b.rahmen(11, 7, 18, 14, m.farbe(rot));
+     }},
+    {"MIKONRASTER",
+     [](rmaler& m) {
+         for (int y = 5; y <= 20; y += 5) {
+             for (int x = 5; x <= 20; x += 5) {
+                 m.b.rechteck(x, y, x + 1, y + 1, m.tinte());
+             }
+         }
+     }},
+    {"MIKONZOOM", [](rmaler& m) { m.b.lupe(m.tinte()); }},
+    {"MIKONDREHEN",
+     [](rmaler& m) {
+         m.b.ring(12, 13, 7, m.tinte());
+         m.b.rechteck(15, 3, 20, 8, flaeche);
+         m.zug({{14, 4}, {19, 6}, {16, 10}}, 2);
+     }},
+    {"MIKONREPEAT",
+     [](rmaler& m) {
+         m.b.rahmen(3, 3, 12, 12, m.tinte());
+         m.b.rahmen(8, 8, 17, 17, m.tinte());
+         m.b.rahmen(13, 13, 22, 22, m.tinte());
+     }},
+    {"MIKONDXF", [](rmaler& m) { m.b.text("DXF", m.tinte()); }},
+    {"MIKONLOAD",
+     [](rmaler& m) {
+         m.b.rechteck(4, 8, 21, 19, m.farbe(gelb));
+         m.b.rechteck(4, 6, 10, 8, m.farbe(gelb));
+         m.b.rahmen(4, 8, 21, 19, m.tinte());
+     }},
+    {"MIKONSAVE", [](rmaler& m) { m.b.diskette(m.farbe(blau)); }},
+    {"MIKONLIN1", [](rmaler& m) { m.b.linie(4, 12, 21, 12, m.tinte(), 1); }},
+    {"MIKONLIN2", [](rmaler& m) { m.b.linie(4, 12, 21, 12, m.tinte(), 2); }},
+    {"MIKONLIN3", [](rmaler& m) { m.b.linie(4, 12, 21, 12, m.tinte(), 3); }},
+    {"MIKONSTIF",
+     [](rmaler& m) {
+         m.b.linie(4, 6, 21, 6, m.tinte(), 1);
+         m.b.linie(4, 12, 21, 12, m.tinte(), 2);
+         m.b.linie(4, 18, 21, 18, m.tinte(), 3);
+     }},
+    {"MIKONSTYLE",
+     [](rmaler& m) {
+         m.b.linie(4, 8, 21, 8, m.farbe(rot), 2);
+         for (int x = 4; x <= 18; x += 6) {
+             m.b.linie(x, 16, x + 3, 16, m.tinte(), 2);
+         }
+     }},
+    {"MIKONCHAN",
+     [](rmaler& m) {
+         m.b.linie(4, 8, 21, 8, m.tinte());
+         m.b.rechteck(8, 5, 10, 11, m.tinte());
+         m.b.linie(4, 17, 21, 17, m.tinte());
+         m.b.rechteck(15, 14, 17, 20, m.tinte());
+     }},
+    {"MIKONSHIFT", [](rmaler& m) { m.zug({{12, 4}, {4, 13}, {8, 13}, {8, 21}, {16, 21}, {16, 13}, {20, 13}, {12, 4}}); }},
+    {"MIKONINFO", [](rmaler& m) { m.b.text("I", m.farbe(blau)); }},
+    {"MIKONSPEZIAL",
+     [](rmaler& m) {
+         m.zug({{12, 3}, {6, 21}, {12, 16}, {18, 21}, {12, 3}});
+         m.b.linie(12, 4, 12, 16, m.tinte());
+     }},
+    {"MIKONEBENEN",
+     [](rmaler& m) {
+         m.b.rahmen(4, 4, 17, 9, m.tinte());
+         m.b.rahmen(6, 10, 19, 15, m.tinte());
+         m.b.rahmen(8, 16, 21, 21, m.tinte());
+     }},
+    {"MIKONEBENEUP", [](rmaler& m) { ebenenpfeil(m, true); }},
+    {"MIKONEBENEDOWN", [](rmaler& m) { ebenenpfeil(m, false); }},
+};
+
+constexpr bool namenverschieden() {
+    for (std::size_t i = 0; i < std::size(bildtabelle); ++i) {
+        for (std::size_t k = i + 1; k < std::size(bildtabelle); ++k) {
+            if (std::string_view(bildtabelle[i].name) == bildtabelle[k].name) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(namenverschieden(), "a picture's name stands twice");
+
+// The picture of the name; "DIS" or "DISABLE" at its end: greyed.
+bool zeichnen(std::string_view name, tbild& b) {
+    rmaler m{b};
+    if (name.ends_with("DISABLE")) {
+        name.remove_suffix(7);
+        m.aus = true;
+    } else if (name.ends_with("DIS")) {
+        name.remove_suffix(3);
+        m.aus = true;
+    }
+    for (const auto& z : bildtabelle) {
+        if (name == z.name) {
+            z.malen(m);
             return true;
         }
     }
     return false;
-}
-
-// The pictures of a drawing's tool window ("MIKON..."); aus: greyed.
-bool zeichnungsbild(std::string_view n, tbild& b, bool aus) {
-    const std::uint32_t tinte = aus ? grau : schwarz;
-    auto farbe = [aus](std::uint32_t f) { return aus ? grau : f; };
-    auto zug = [&b, tinte](std::initializer_list<std::array<int, 2>> p, int dicke = 1) {
-        const std::array<int, 2>* vor = nullptr;
-        for (const auto& q : p) {
-            if (vor) {
-                b.linie((*vor)[0], (*vor)[1], q[0], q[1], tinte, dicke);
-            }
-            vor = &q;
-        }
-    };
-    if (n == "MIKONMOVE") {
-        zug({{7, 4}, {7, 19}, {11, 15}, {18, 15}, {7, 4}});
-        b.linie(11, 16, 14, 21, tinte, 2);
-    } else if (n == "MIKONKNOTMOVE") {
-        zug({{4, 20}, {12, 8}, {21, 18}});
-        b.rahmen(10, 6, 14, 10, farbe(rot));
-    } else if (n == "MIKONDELE") {
-        b.linie(6, 6, 18, 18, farbe(rot), 2);
-        b.linie(18, 6, 6, 18, farbe(rot), 2);
-    } else if (n == "MIKONCUT") {
-        b.ring(8, 18, 3, tinte);
-        b.ring(17, 18, 3, tinte);
-        b.linie(9, 15, 16, 4, tinte);
-        b.linie(16, 15, 9, 4, tinte);
-    } else if (n == "MIKONCOPY") {
-        b.rahmen(4, 4, 15, 15, tinte);
-        b.rechteck(10, 10, 21, 21, weiss);
-        b.rahmen(10, 10, 21, 21, tinte);
-    } else if (n == "MIKONINSERT") {
-        b.rechteck(6, 6, 19, 21, farbe(gelb));
-        b.rahmen(6, 6, 19, 21, tinte);
-        b.rechteck(10, 4, 15, 7, tinte);
-    } else if (n == "MIKONALLES") {
-        b.rahmen(3, 3, 22, 22, tinte, 2);
-        b.linie(7, 17, 18, 8, tinte, 2);
-    } else if (n == "MIKONUNDO" || n == "MIKONREDO") {
-        b.pfeil(n == "MIKONUNDO", farbe(blau));
-    } else if (n == "MIKONLINE") {
-        b.linie(4, 20, 20, 5, tinte, 2);
-    } else if (n == "MIKONHLIN") {
-        b.linie(4, 12, 21, 12, tinte, 2);
-        b.linie(4, 8, 4, 17, tinte);
-        b.linie(21, 8, 21, 17, tinte);
-    } else if (n == "MIKONVLIN") {
-        b.linie(12, 4, 12, 21, tinte, 2);
-        b.linie(8, 4, 17, 4, tinte);
-        b.linie(8, 21, 17, 21, tinte);
-    } else if (n == "MIKONPOLY") {
-        zug({{4, 20}, {9, 6}, {15, 17}, {21, 5}});
-    } else if (n == "MIKONPLYGESCH") {
-        zug({{4, 20}, {9, 5}, {21, 9}, {17, 21}, {4, 20}});
-    } else if (n == "MIKONKNACKEN") {
-        b.linie(4, 13, 9, 13, tinte, 2);
-        b.linie(16, 13, 21, 13, tinte, 2);
-        b.linie(12, 6, 12, 20, farbe(rot));
-    } else if (n == "MIKONTRIMMEN") {
-        b.linie(16, 4, 16, 21, tinte, 2);
-        b.linie(4, 12, 15, 12, tinte, 2);
-        b.rahmen(18, 12, 22, 12, farbe(rot), 1);
-    } else if (n == "MIKONRECK") {
-        b.rahmen(4, 7, 21, 18, tinte);
-        b.rahmen(5, 8, 20, 17, tinte);
-    } else if (n == "MIKONKREI") {
-        b.ring(12, 12, 8, tinte);
-    } else if (n == "MIKONPOLYFUELL") {
-        b.rechteck(5, 7, 20, 19, farbe(gruen));
-        b.rahmen(5, 7, 20, 19, tinte);
-    } else if (n == "MIKONBEZIER") {
-        zug({{4, 20}, {7, 12}, {11, 8}, {15, 9}, {18, 13}, {21, 20}});
-        b.rechteck(3, 3, 4, 4, farbe(rot));
-        b.rechteck(21, 3, 22, 4, farbe(rot));
-    } else if (n == "MIKONTEXT") {
-        b.text("A", tinte);
-    } else if (n == "MIKONFONT") {
-        b.text("ZS", tinte);
-    } else if (n == "MIKONBITM") {
-        b.rahmen(4, 6, 21, 19, tinte);
-        zug({{5, 18}, {10, 11}, {14, 16}, {17, 13}, {20, 18}});
-        b.ring(16, 9, 1, farbe(gelb));
-    } else if (n == "MIKONTABELLE") {
-        b.rahmen(4, 5, 21, 20, tinte);
-        b.linie(4, 10, 21, 10, tinte);
-        b.linie(4, 15, 21, 15, tinte);
-        b.linie(12, 5, 12, 20, tinte);
-    } else if (n == "MIKONDIAGRAMM") {
-        b.linie(5, 4, 5, 20, tinte);
-        b.linie(5, 20, 21, 20, tinte);
-        zug({{6, 17}, {11, 11}, {15, 14}, {20, 6}});
-    } else if (n == "MIKONFANG") {
-        b.linie(4, 20, 13, 11, tinte, 2);
-        b.rahmen(11, 7, 18, 14, farbe(rot));
-    } else if (n == "MIKONRASTER") {
-        for (int y = 5; y <= 20; y += 5) {
-            for (int x = 5; x <= 20; x += 5) {
-                b.rechteck(x, y, x + 1, y + 1, tinte);
-            }
-        }
-    } else if (n == "MIKONZOOM") {
-        b.lupe(tinte);
-    } else if (n == "MIKONDREHEN") {
-        b.ring(12, 13, 7, tinte);
-        b.rechteck(15, 3, 20, 8, flaeche);
-        zug({{14, 4}, {19, 6}, {16, 10}}, 2);
-    } else if (n == "MIKONREPEAT") {
-        b.rahmen(3, 3, 12, 12, tinte);
-        b.rahmen(8, 8, 17, 17, tinte);
-        b.rahmen(13, 13, 22, 22, tinte);
-    } else if (n == "MIKONDXF") {
-        b.text("DXF", tinte);
-    } else if (n == "MIKONLOAD") {
-        b.rechteck(4, 8, 21, 19, farbe(gelb));
-        b.rechteck(4, 6, 10, 8, farbe(gelb));
-        b.rahmen(4, 8, 21, 19, tinte);
-    } else if (n == "MIKONSAVE") {
-        b.diskette(farbe(blau));
-    } else if (n == "MIKONLIN1" || n == "MIKONLIN2" || n == "MIKONLIN3") {
-        b.linie(4, 12, 21, 12, tinte, n.back() - '0');
-    } else if (n == "MIKONSTIF") {
-        b.linie(4, 6, 21, 6, tinte, 1);
-        b.linie(4, 12, 21, 12, tinte, 2);
-        b.linie(4, 18, 21, 18, tinte, 3);
-    } else if (n == "MIKONSTYLE") {
-        b.linie(4, 8, 21, 8, farbe(rot), 2);
-        for (int x = 4; x <= 18; x += 6) {
-            b.linie(x, 16, x + 3, 16, tinte, 2);
-        }
-    } else if (n == "MIKONCHAN") {
-        b.linie(4, 8, 21, 8, tinte);
-        b.rechteck(8, 5, 10, 11, tinte);
-        b.linie(4, 17, 21, 17, tinte);
-        b.rechteck(15, 14, 17, 20, tinte);
-    } else if (n == "MIKONSHIFT") {
-        zug({{12, 4}, {4, 13}, {8, 13}, {8, 21}, {16, 21}, {16, 13}, {20, 13}, {12, 4}});
-    } else if (n == "MIKONINFO") {
-        b.text("I", farbe(blau));
-    } else if (n == "MIKONSPEZIAL") {
-        zug({{12, 3}, {6, 21}, {12, 16}, {18, 21}, {12, 3}});
-        b.linie(12, 4, 12, 16, tinte);
-    } else if (n == "MIKONEBENEN") {
-        b.rahmen(4, 4, 17, 9, tinte);
-        b.rahmen(6, 10, 19, 15, tinte);
-        b.rahmen(8, 16, 21, 21, tinte);
-    } else if (n == "MIKONEBENEUP" || n == "MIKONEBENEDOWN") {
-        const bool hoch = n == "MIKONEBENEUP";
-        const int spitze = hoch ? 4 : 21, fuss = hoch ? 21 : 4, d = hoch ? 6 : -6;
-        b.linie(12, spitze, 12, fuss, tinte, 2);
-        b.linie(12, spitze, 6, spitze + d, tinte, 2);
-        b.linie(12, spitze, 18, spitze + d, tinte, 2);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool zeichnen(std::string_view name, tbild& b) {
-    const bool aus = name.size() > 3 && (name.substr(name.size() - 3) == "DIS" || name.ends_with("DISABLE"));
-    const std::uint32_t tinte = aus ? grau : schwarz;
-    std::string n(name);
-    if (n.ends_with("DISABLE")) {
-        n.erase(n.size() - 7);
-    } else if (n.ends_with("DIS")) {
-        n.erase(n.size() - 3);
-    }
-    if (n == "SMIKONNEU") {
-        b.rechteck(7, 4, 18, 21, weiss);
-        b.rahmen(7, 4, 18, 21, schwarz);
-        b.linie(14, 4, 18, 8, schwarz);
-        b.rechteck(15, 4, 18, 7, flaeche);
-    } else if (n == "SMIKONLOAD") {
-        b.rechteck(4, 8, 21, 19, gelb);
-        b.rechteck(4, 6, 10, 8, gelb);
-        b.rahmen(4, 8, 21, 19, schwarz);
-    } else if (n == "SMIKONSAVEUN") {
-        b.diskette(blau);
-    } else if (n == "SMIKONSAVE") {
-        b.diskette(blau);
-        b.rechteck(18, 22, 19, 23, schwarz);
-        b.rechteck(21, 22, 22, 23, schwarz);
-        b.rechteck(15, 22, 16, 23, schwarz);
-    } else if (n == "SMIKONPRIN" || n == "SMIKONPRUP") {
-        b.rechteck(8, 4, 17, 11, weiss);
-        b.rechteck(4, 11, 21, 18, grau);
-        b.rahmen(4, 11, 21, 18, schwarz);
-        b.rechteck(8, 18, 17, 21, weiss);
-        if (n == "SMIKONPRUP") {
-            b.rechteck(17, 13, 19, 15, gruen);
-        }
-    } else if (n == "SMIKONEDIT") {
-        b.linie(6, 19, 17, 8, gelb, 3);
-        b.linie(4, 21, 6, 19, schwarz, 2);
-    } else if (n == "SMIKONZOOM") {
-        b.text("1:1", tinte);
-    } else if (n == "SMIKONDLCD") {
-        b.text("CAD", rot);
-    } else if (n == "SMIKONKPCD") {
-        b.text("KPF", blau);
-    } else if (n == "SMIKONHELP") {
-        b.text("?", blau);
-    } else if (n == "SMIKONCALC") {
-        b.text("SYS", tinte);
-    } else if (n == "SMIKONPROT") {
-        b.text("PRT", tinte);
-    } else if (n == "SMIKONCOPY") {
-        b.rahmen(4, 6, 21, 19, tinte, 2);
-    } else if (n == "SMIKONLUPM" || n == "SMIKONLUPP") {
-        b.lupe(tinte);
-        b.linie(7, 10, 13, 10, tinte, 1);
-        if (n == "SMIKONLUPP") {
-            b.linie(10, 7, 10, 13, tinte, 1);
-        }
-    } else if (n == "SMIKONLEVE") {
-        b.linie(5, 12, 20, 12, tinte, 2);
-        b.linie(12, 5, 12, 20, tinte, 2);
-        b.linie(5, 12, 8, 9, tinte, 2);
-        b.linie(20, 12, 17, 9, tinte, 2);
-        b.linie(12, 5, 9, 8, tinte, 2);
-        b.linie(12, 20, 9, 17, tinte, 2);
-    } else if (n == "SMIKONRLEV") {
-        b.pfeil(true, aus ? grau : blau);
-    } else if (n == "SMIKONLLEV") {
-        b.pfeil(false, aus ? grau : blau);
-    } else if (n == "SMIKONNAECHSTESEITE") {
-        b.text(">", tinte);
-    } else if (n == "SMIKONVORHERIGESEITE") {
-        b.text("<", tinte);
-    } else if (n == "SMIKONSEITEWAEHLEN") {
-        b.text("#", tinte);
-    } else {
-        return zeichnungsbild(n, b, aus) || programmbild(n, b);
-    }
-    return true;
 }
 
 }  // namespace

@@ -68,41 +68,30 @@ void menuereset(tmenue& menue) {
     menue.popups[0] = std::make_unique<rmenu>();
 }
 
-void menuepopup(tmenue& menue, std::string_view titel, std::string_view knoepfe) {
+namespace {
+
+// The popup of the items (texts as shown), each a leading blank and padded
+// to the widest, the title counted.
+void popupanlegen(tmenue& menue, std::string_view titel, const std::vector<rmenuepunkt>& punkte) {
     // More popups than the description holds are left out.
     if (menue.anzahl >= maxmenuepopups) {
         return;
     }
     ++menue.anzahl;
     auto p = std::make_unique<rmenu>();
-    p->titel = menuetext(titel);
-
-    std::string liste = menuetext(knoepfe);
-    if (liste == knoepfe) {
-        // No translation of the whole list: each item by itself.
-        liste.clear();
-        std::size_t a = 0;
-        for (auto e = knoepfe.find('|'); e != std::string_view::npos; a = e + 1, e = knoepfe.find('|', a)) {
-            std::string t(knoepfe.substr(a, e - a));
-            t += '|';
-            t = menuetext(t);
-            if (const auto s = t.find('|'); s != std::string::npos) {
-                t.erase(s, 1);
-            }
-            liste += t + "|";
-        }
-    }
-
+    p->titel = titel;
     std::size_t breite = zeichen(p->titel);
-    std::size_t a = 0;
-    for (auto e = liste.find('|'); e != std::string::npos; a = e + 1, e = liste.find('|', a)) {
+    for (const auto& punkt : punkte) {
         // Items beyond the popup's capacity are left out.
         if (p->anzknoepfe >= maxmenueknoepfe) {
             break;
         }
-        std::string& k = p->knoepfe[++p->anzknoepfe];
+        const int j = ++p->anzknoepfe;
+        std::string& k = p->knoepfe[j];
         k.assign(1, ' ');
-        k.append(liste, a, e - a);
+        k += punkt.text;
+        p->nummern[j] = punkt.nummer;
+        p->able[j] = punkt.aktiv;
         breite = std::max(breite, zeichen(k));
     }
     for (int j = 1; j <= p->anzknoepfe; ++j) {
@@ -112,9 +101,72 @@ void menuepopup(tmenue& menue, std::string_view titel, std::string_view knoepfe)
     menue.popups[menue.anzahl] = std::move(p);
 }
 
+// The item of command nummer: its popup and place.
+bool punktfinden(const tmenue& menue, int nummer, int& popup, int& knopf) {
+    for (int k = 1; k <= menue.anzahl; ++k) {
+        if (!menue.popups[k]) {
+            continue;
+        }
+        for (int j = 1; j <= menue.popups[k]->anzknoepfe; ++j) {
+            if (menue.popups[k]->nummern[j] == nummer) {
+                popup = k;
+                knopf = j;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The command number of item (popup, knopf); popup x 100 + knopf where
+// the description holds no such item.
+int nummervon(const tmenue& menue, int popup, int knopf) {
+    if (gueltig(menue, popup, knopf) && knopf >= 1 && knopf <= menue.popups[popup]->anzknoepfe) {
+        return menue.popups[popup]->nummern[knopf];
+    }
+    return popup * 100 + knopf;
+}
+
+// An item translated with its "|", which goes again.
+std::string menuepunkttext(std::string_view knopf) {
+    std::string t(knopf);
+    t += '|';
+    t = menuetext(t);
+    if (const auto s = t.find('|'); s != std::string::npos) {
+        t.erase(s, 1);
+    }
+    return t;
+}
+
+}  // namespace
+
+void menuepopup(tmenue& menue, std::string_view titel, std::string_view knoepfe) {
+    std::string liste = menuetext(knoepfe);
+    if (liste == knoepfe) {
+        // No translation of the whole list: each item by itself.
+        liste.clear();
+        std::size_t a = 0;
+        for (auto e = knoepfe.find('|'); e != std::string_view::npos; a = e + 1, e = knoepfe.find('|', a)) {
+            liste += menuepunkttext(knoepfe.substr(a, e - a)) + "|";
+        }
+    }
+    std::vector<rmenuepunkt> punkte;
+    const int popup = menue.anzahl + 1;
+    std::size_t a = 0;
+    for (auto e = liste.find('|'); e != std::string::npos; a = e + 1, e = liste.find('|', a)) {
+        const int j = static_cast<int>(punkte.size()) + 1;
+        punkte.push_back({liste.substr(a, e - a), popup * 100 + j});
+    }
+    popupanlegen(menue, menuetext(titel), punkte);
+}
+
+void menuepopupmitnummern(tmenue& menue, std::string_view titel, const std::vector<rmenuepunkt>& punkte) {
+    popupanlegen(menue, titel, punkte);
+}
+
 void menueaktivieren(tmenue& menue, int popup, int knopf, bool an) {
     if (menuezustand.menuegebaut) {
-        plattform.oberflaeche->menueaktivieren(menuezustand.menuehandle, popup * 100 + knopf, an);
+        plattform.oberflaeche->menueaktivieren(menuezustand.menuehandle, nummervon(menue, popup, knopf), an);
         return;
     }
     if (gueltig(menue, popup, knopf)) {
@@ -126,9 +178,24 @@ void menuesperren(tmenue& menue, int popup, int knopf) {
     menueaktivieren(menue, popup, knopf, false);
 }
 
-void menuehaken(tmenue& /*menue*/, int popup, int knopf, bool an) {
+void menuehaken(tmenue& menue, int popup, int knopf, bool an) {
     if (menuezustand.menuegebaut) {
-        plattform.oberflaeche->menuehaken(menuezustand.menuehandle, popup * 100 + knopf, an);
+        plattform.oberflaeche->menuehaken(menuezustand.menuehandle, nummervon(menue, popup, knopf), an);
+    }
+}
+
+void befehlsmenueaktivieren(tmenue& menue, int nummer, bool an) {
+    int popup = 0, knopf = 0;
+    if (menuezustand.menuegebaut) {
+        plattform.oberflaeche->menueaktivieren(menuezustand.menuehandle, nummer, an);
+    } else if (punktfinden(menue, nummer, popup, knopf)) {
+        menue.popups[popup]->able[knopf] = an;
+    }
+}
+
+void befehlsmenuehaken(tmenue& /*menue*/, int nummer, bool an) {
+    if (menuezustand.menuegebaut) {
+        plattform.oberflaeche->menuehaken(menuezustand.menuehandle, nummer, an);
     }
 }
 
@@ -151,9 +218,9 @@ std::vector<rmenuepopupplan> menueplan(const tmenue& menue, const std::vector<st
                 }
             }
             if (trenner(text)) {
-                popup.eintraege.push_back({k * 100 + j, true, {}});
+                popup.eintraege.push_back({p.nummern[j], true, {}});
             } else {
-                popup.eintraege.push_back({k * 100 + j, false, text});
+                popup.eintraege.push_back({p.nummern[j], false, text});
             }
         }
         if (k == 1 && !dateien.empty() && !dateien.front().empty()) {

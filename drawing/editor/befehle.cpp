@@ -28,37 +28,12 @@ bool tdrwlet::werkzeugwaehlen(int id) {
     return true;
 }
 
-bool tdrwlet::werkzeugbefehl(int id) {
-    if (dialogaktiv()) {
-        plattform.system->piepen();
-        return false;
-    }
-    bool neumalen = false;
-    if (getartcad() == DWLpolyline_ && werkzeug_.senkrechte.aktiv()) {
-        auswahl_.arbeitsobjektsetzen(-1);
-        werkzeug_.senkrechte.beenden();
-        allesabwaehlen();
-        setzeartcad(DWLknotmove_);
-        neumalen = true;
-    }
-    if (getpolyline()) {
-        (void)wmrbuttondown(maus_.xmaus1, maus_.ymaus1);
-    }
-    werkzeug_.knopfeinrasten(id);
-    const bool werkzeug = rwerkzeug::inwerkzeuggruppe(id);
-    if (werkzeug && id != 142 && etwasselektiert()) {
-        zeichnungsumgebung->ansichtdirekt([this] {
-            paint_sel_umriss(false, trastermodus::nichtxor);
-            zeichenmodus(trastermodus::kopieren);
-        });
-        allesabwaehlen();
-    }
-    // A tool's button is taken by the tools' own rules; the others are commands.
-    const int befehl = werkzeugwaehlen(id) ? 0 : id;
+// The command of a button that chooses no tool; false when it only beeped
+// or did nothing.
+bool tdrwlet::knopfbefehl(int id) {
     bool ergebnis = true;
-    switch (befehl) {
-    case 0: break;
-    case 103: {
+    switch (id) {
+    case knopf::loeschen: {
         if (keineobjekte()) {
             plattform.system->piepen();
             ergebnis = false;
@@ -77,26 +52,26 @@ bool tdrwlet::werkzeugbefehl(int id) {
         }
         break;
     }
-    case 104:
-    case 105: ergebnis = klemmbrettspeichern(id == 104); break;
-    case 106: ergebnis = klemmbrettladen(); break;
-    case 107: allesmarkieren(); break;
-    case 108: ergebnis = undobefehl(); break;
-    case 109: ergebnis = redobefehl(); break;
-    case 122: zeichensaetzeladen(); break;
-    case 126:
+    case knopf::ausschneiden:
+    case knopf::kopieren: ergebnis = klemmbrettspeichern(id == knopf::ausschneiden); break;
+    case knopf::einfuegen: ergebnis = klemmbrettladen(); break;
+    case knopf::allesmarkieren: allesmarkieren(); break;
+    case knopf::rueckgaengig: ergebnis = undobefehl(); break;
+    case knopf::wiederherstellen: ergebnis = redobefehl(); break;
+    case knopf::zeichensaetze: zeichensaetzeladen(); break;
+    case knopf::fangen:
         werkzeug_.einfangensetzen(!werkzeug_.einfangen());
         if (werkzeug_.einfangen()) {
             zeichnungsumgebung->statustext(1, "Linienendpunkte einfangen");
         }
         break;
-    case 127: rastereinstellen(); break;
-    case 128: ergebnis = zoomeobjekte(); break;
-    case 129: ergebnis = objektedrehen(); break;
-    case 130: ergebnis = objektevervielfaeltigen(); break;
-    case 131: ergebnis = dxfladen(); break;
-    case 132: ergebnis = laden(false, false); break;
-    case 133:
+    case knopf::raster: rastereinstellen(); break;
+    case knopf::manipulieren: ergebnis = zoomeobjekte(); break;
+    case knopf::drehen: ergebnis = objektedrehen(); break;
+    case knopf::vervielfaeltigen: ergebnis = objektevervielfaeltigen(); break;
+    case knopf::dxf: ergebnis = dxfladen(); break;
+    case knopf::laden: ergebnis = laden(false, false); break;
+    case knopf::speichern:
         if (getartcad() == DWLbewegen_ && etwasselektiert()) {
             const int w = basisumgebung->uebersetztemeldungsbox("Bestätigen", "Alle ausgewählten Objekte speichern ?|",
                                                                 "ja    |nein  |", 1);
@@ -111,19 +86,19 @@ bool tdrwlet::werkzeugbefehl(int id) {
             ergebnis = sichern();
         }
         break;
-    case 134:
-    case 135:
-    case 136: stiftwaehlen(id - 133); break;
-    case 137: aenderestiftbreiten(); break;
-    case 138: ergebnis = stileaendern(); break;
-    case 140: {
+    case knopf::stift1:
+    case knopf::stift2:
+    case knopf::stift3: stiftwaehlen(id - knopf::stift1 + 1); break;
+    case knopf::stifte: aenderestiftbreiten(); break;
+    case knopf::stile: ergebnis = stileaendern(); break;
+    case knopf::ohneshift: {
         werkzeug_.ohneshifttastesetzen(werkzeug_.ohneshifttaste() == schalterja ? schalternein : schalterja);
         const std::int32_t ohneshifttaste = werkzeug_.ohneshifttaste();
         zeichnungsumgebung->statustext(
             1, ohneshifttaste == schalterja ? "CAD ohne Shifttaste einleiten" : "CAD mit Shifttaste einleiten");
         break;
     }
-    case 142:
+    case knopf::spezial:
         if (spezialfunktionendialog()) {
             werkzeug_.spezialwaehlen();
             maus_.lbuttonunten = false;
@@ -131,18 +106,48 @@ bool tdrwlet::werkzeugbefehl(int id) {
             zeichnungsumgebung->mauszeiger(tmauszeiger::sanduhr);
         }
         break;
-    case 139: setikonleiste(); break;
-    case 141: infodialog(); break;
-    case 143: ebenendialog(); break;
-    case 144:
-    case 145:
+    case knopf::einstellungen: setikonleiste(); break;
+    case knopf::info: infodialog(); break;
+    case knopf::ebenen: ebenendialog(); break;
+    case knopf::ebenehoch:
+    case knopf::ebenerunter:
         if (ucollec.statusbarfeld > 0) {
-            (void)ebenewechseln(id == 144, shifttastegedrueckt());
+            (void)ebenewechseln(id == knopf::ebenehoch, shifttastegedrueckt());
             zeichnungsumgebung->statustext(ucollec.statusbarfeld, getebenentext());
         }
         break;
     default: ergebnis = false; break;
     }
+    return ergebnis;
+}
+
+bool tdrwlet::werkzeugbefehl(int id) {
+    if (dialogaktiv()) {
+        plattform.system->piepen();
+        return false;
+    }
+    bool neumalen = false;
+    if (getartcad() == DWLpolyline_ && werkzeug_.senkrechte.aktiv()) {
+        auswahl_.arbeitsobjektsetzen(-1);
+        werkzeug_.senkrechte.beenden();
+        allesabwaehlen();
+        setzeartcad(DWLknotmove_);
+        neumalen = true;
+    }
+    if (getpolyline()) {
+        (void)wmrbuttondown(maus_.xmaus1, maus_.ymaus1);
+    }
+    werkzeug_.knopfeinrasten(id);
+    const bool werkzeug = rwerkzeug::inwerkzeuggruppe(id);
+    if (werkzeug && id != knopf::spezial && etwasselektiert()) {
+        zeichnungsumgebung->ansichtdirekt([this] {
+            paint_sel_umriss(false, trastermodus::nichtxor);
+            zeichenmodus(trastermodus::kopieren);
+        });
+        allesabwaehlen();
+    }
+    // A tool's button is taken by the tools' own rules; the others are commands.
+    const bool ergebnis = werkzeugwaehlen(id) || knopfbefehl(id);
     if (neumalen) {
         zeichnungsumgebung->ansichtneuzeichnen();
     }

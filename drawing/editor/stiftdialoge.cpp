@@ -166,7 +166,7 @@ void tdrwlet::aenderestiftbreiten() {
         if (ausgebaut) {
             vorlagen.aktstift = std::clamp(dia.getlistcombosel(aktuell), 1, 3);
             if (vorlagen.aktstift != stiftvorher) {
-                (void)werkzeugbefehl(133 + vorlagen.aktstift);
+                (void)werkzeugbefehl(knopf::stift1 - 1 + vorlagen.aktstift);
             }
         }
         return;

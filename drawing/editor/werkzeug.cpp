@@ -1,42 +1,12 @@
 #include "drawing/editor/werkzeug.h"
 
-#include <algorithm>
-#include <array>
-
-namespace {
-
-// The buttons that choose a tool at once, and the tool each chooses.
-struct rwerkzeugknopf {
-    int id;
-    DWLtartcad art;
-};
-constexpr std::array<rwerkzeugknopf, 17> werkzeugknoepfe = {{
-    {101, DWLbewegen_},
-    {102, DWLknotmove_},
-    {110, DWLsololinie_},
-    {111, DWLxlinie_},
-    {112, DWLylinie_},
-    {113, DWLpolyline_},
-    {114, DWLpolyline_},
-    {115, DWLKnacken_},
-    {116, DWLTrimmen_},
-    {117, DWLrechteck_},
-    {118, DWLkreis_},
-    {119, DWLpolyline_},
-    {120, DWLpolyline_},
-    {121, DWLtext_},
-    {123, DWLbitmap_},
-    {124, DWLtabelle_},
-    {125, DWLdiagramm_},
-}};
-
-}  // namespace
+#include "drawing/editor/werkzeugknoepfe.h"
 
 // The latched tool group: the buttons that choose a tool and the special
 // figures' button.
 bool rwerkzeug::inwerkzeuggruppe(int id) {
-    return id == 142 || std::any_of(werkzeugknoepfe.begin(), werkzeugknoepfe.end(),
-                                    [id](const rwerkzeugknopf& k) { return k.id == id; });
+    const auto* k = knopfzeile(id);
+    return id == knopf::spezial || (k != nullptr && k->werkzeug != DWLnichts_);
 }
 
 void rwerkzeug::werkzeugsetzen(DWLtartcad nartcad) {
@@ -52,71 +22,72 @@ void rwerkzeug::ausschalten() {
 }
 
 std::optional<rwerkzeug::rwahl> rwerkzeug::knopfwahl(int id, int objektzahl) {
-    const auto w = std::find_if(werkzeugknoepfe.begin(), werkzeugknoepfe.end(),
-                                [id](const rwerkzeugknopf& k) { return k.id == id; });
-    if (w == werkzeugknoepfe.end()) {
+    const auto* k = knopfzeile(id);
+    if (k == nullptr || k->werkzeug == DWLnichts_) {
         return std::nullopt;
     }
-    werkzeugsetzen(w->art);
+    werkzeugsetzen(k->werkzeug);
     switch (id) {
-    case 102:
+    case knopf::knotenverschieben:
         bezier.aus();
         trimmenknacken.aus();
         senkrechte.beenden();
         return rwahl{0};
-    case 113:
-    case 114:
-    case 119:
+    case knopf::polylinie:
+    case knopf::polygon:
+    case knopf::fuellpolygon:
         polylinie.waehlen(id, objektzahl);
         bezier.aus();
         trimmenknacken.aus();
         trimmenknacken.wiederfragen();
         senkrechte.beenden();
         return rwahl{-1, true};
-    case 115:
-    case 116:
+    case knopf::knacken:
+    case knopf::trimmen:
         bezier.aus();
-        trimmenknacken.waehlen(id == 115 ? rtrimmenknacken::knacken : rtrimmenknacken::trimmen);
+        trimmenknacken.waehlen(id == knopf::knacken ? rtrimmenknacken::knacken : rtrimmenknacken::trimmen);
         return rwahl{0};
-    case 120: bezier.waehlen(); return rwahl{-1};
+    case knopf::bezier: bezier.waehlen(); return rwahl{-1};
     default: return rwahl{};
     }
 }
 
 void rwerkzeug::spezialwaehlen() {
     werkzeugsetzen(DWLspezial_);
-    werkzeuggedrueckt = 142;
+    werkzeuggedrueckt = knopf::spezial;
 }
 
 void rwerkzeug::auswahlwerkzeug() {
-    werkzeuggedrueckt = 101;
+    werkzeuggedrueckt = knopf::markieren;
     werkzeugsetzen(DWLbewegen_);
 }
 
 void rwerkzeug::knoepfeanfang() {
-    werkzeuggedrueckt = 110;
-    stiftgedrueckt = 134;
+    werkzeuggedrueckt = knopf::linie;
+    stiftgedrueckt = knopf::stift1;
 }
 
 void rwerkzeug::knopfeinrasten(int id) {
-    if (id != 142 && inwerkzeuggruppe(id)) {
+    if (id != knopf::spezial && inwerkzeuggruppe(id)) {
         werkzeuggedrueckt = id;
     }
-    if (id >= 134 && id <= 136) {
+    if (id == knopf::stift1 || id == knopf::stift2 || id == knopf::stift3) {
         stiftgedrueckt = id;
     }
 }
 
 bool rwerkzeug::schalterknopf(int id) const {
-    if (id == 126) {
+    if (id == knopf::fangen) {
         return einfangen_;
     }
-    if (id == 140) {
+    if (id == knopf::ohneshift) {
         return ohneshifttaste_ == schalterja;
     }
     return false;
 }
 
+// The switches over the tools name every tool: a new one is placed here
+// or the build fails.
 bool rwerkzeug::fangwerkzeug() const {
     switch (artcad) {
     case DWLsololinie_:
@@ -127,8 +98,16 @@ bool rwerkzeug::fangwerkzeug() const {
     case DWLpolyline_:
     case DWLknotmove_:
     case DWLspezial_: return true;
-    default: return false;
+    case DWLnichts_:
+    case DWLtext_:
+    case DWLbitmap_:
+    case DWLbewegen_:
+    case DWLtabelle_:
+    case DWLdiagramm_:
+    case DWLTrimmen_:
+    case DWLKnacken_: return false;
     }
+    return false;
 }
 
 tmauszeiger rwerkzeug::werkzeugzeiger() const {
@@ -142,8 +121,15 @@ tmauszeiger rwerkzeug::werkzeugzeiger() const {
     case DWLspezial_: return einfangen_ ? tmauszeiger::fangen : tmauszeiger::zeichnen;
     case DWLTrimmen_:
     case DWLKnacken_: return tmauszeiger::pfeil;
-    default: return tmauszeiger::zeichnen;
+    case DWLnichts_:
+    case DWLtext_:
+    case DWLbitmap_:
+    case DWLbewegen_:
+    case DWLknotmove_:
+    case DWLtabelle_:
+    case DWLdiagramm_: return tmauszeiger::zeichnen;
     }
+    return tmauszeiger::zeichnen;
 }
 
 std::string rwerkzeug::objektname() const {
@@ -188,11 +174,11 @@ std::string rwerkzeug::objektname() const {
             return "Linie knacken";
         }
         return {};
-    default: return {};
+    case DWLnichts_: return {};
     }
+    return {};
 }
 
-bool rwerkzeug::knopfgedrueckt(int j) const {
-    const int id = knopfid(j);
+bool rwerkzeug::knopfgedrueckt(int id) const {
     return id == werkzeuggedrueckt || id == stiftgedrueckt || schalterknopf(id);
 }

@@ -4,31 +4,13 @@
 #include <string>
 
 #include "base/schalter.h"
+#include "drawing/editor/werkzeugknoepfe.h"
 #include "drawing/editor/werkzeuge/bezier.h"
 #include "drawing/editor/werkzeuge/polylinie.h"
 #include "drawing/editor/werkzeuge/senkrechte.h"
 #include "drawing/editor/werkzeuge/spezialfigur.h"
 #include "drawing/editor/werkzeuge/trimmenknacken.h"
 #include "platform/mauszeiger.h"
-
-enum DWLtartcad : std::int32_t {
-    DWLnichts_ = 0,
-    DWLsololinie_ = 1,
-    DWLxlinie_ = 2,
-    DWLylinie_ = 3,
-    DWLrechteck_ = 4,
-    DWLtext_ = 5,
-    DWLbitmap_ = 6,
-    DWLkreis_ = 7,
-    DWLpolyline_ = 8,
-    DWLbewegen_ = 9,
-    DWLknotmove_ = 10,
-    DWLtabelle_ = 11,
-    DWLdiagramm_ = 12,
-    DWLspezial_ = 13,
-    DWLTrimmen_ = 14,
-    DWLKnacken_ = 15,
-};
 
 // The tool of a drawing: the tool chosen, whether the drawing is active,
 // the catch and no-shift switches, the pressed buttons of the tool window's
@@ -68,13 +50,13 @@ public:
     // 5: the tools act on plain clicks, 6: with the Shift key.
     std::int32_t ohneshifttaste() const { return ohneshifttaste_; }
     void ohneshifttastesetzen(std::int32_t schalter56) { ohneshifttaste_ = schalter56; }
-    // The pressed members of the groups: tools (101..142), pens (134..136).
+    // The pressed members of the groups: the tools, the pens.
     int werkzeugknopf() const { return werkzeuggedrueckt; }
     int stiftknopf() const { return stiftgedrueckt; }
-    // The command id of tool-window button j (1-based).
+    // The command id of tool-window button number j (id - 100).
     static constexpr int knopfid(int j) { return 100 + j; }
-    // Button j is drawn pressed.
-    bool knopfgedrueckt(int j) const;
+    // Button id is drawn pressed.
+    bool knopfgedrueckt(int id) const;
 
     // Tool nartcad chosen: active unless none, no polygon or polyline in progress.
     void werkzeugsetzen(DWLtartcad nartcad);
@@ -95,22 +77,22 @@ public:
     tmauszeiger werkzeugzeiger() const;
     // The tool's mouse point is caught on line ends and the grid.
     bool fangwerkzeug() const;
-    // The switch buttons' pressed state: catching (126), no shift (140).
+    // The switch buttons' pressed state: catching, no shift.
     bool schalterknopf(int id) const;
     // Button id clicked: a tool of the latched group (not the special
-    // figures, 142, which latches once its dialog is confirmed) or a pen
-    // stays pressed.
+    // figures, which latch once their dialog is confirmed) or a pen stays
+    // pressed.
     void knopfeinrasten(int id);
     static bool inwerkzeuggruppe(int id);
     // A new tool window: the line tool's and the first pen's buttons pressed.
     void knoepfeanfang();
     // Pen n (1..3) is the current one.
-    void stiftknopfsetzen(int n) { stiftgedrueckt = 133 + n; }
+    void stiftknopfsetzen(int n) { stiftgedrueckt = knopf::stift1 - 1 + n; }
 
 private:
     DWLtartcad artcad = DWLnichts_;
     bool fbinaktiv = false;
     bool einfangen_ = false;
     std::int32_t ohneshifttaste_ = schalternein;
-    int werkzeuggedrueckt = 110, stiftgedrueckt = 134;
+    int werkzeuggedrueckt = knopf::linie, stiftgedrueckt = knopf::stift1;
 };

@@ -10,13 +10,32 @@
 #include "platform/plattform.h"
 #include "platform/system.h"
 
-// The tool window of a drawing: its layout, its window and buttons, and the
-// pressed states of its button groups.
+// The tool window of a drawing: its layout from the buttons' table
+// (drawing/editor/werkzeugknoepfe.h), its window and buttons, and their
+// greyed and pressed states.
+
+namespace {
+
+// The button is shown at the drawing's level.
+bool aufstufe(const rwerkzeugknopf& k) {
+    switch (k.stufe) {
+    case tknopfstufe::immer: return true;
+    case tknopfstufe::ebenen: return cadversion() != 1;
+    case tknopfstufe::ebenenwechsel: return cadversion() != 1 && ucollec.statusbarfeld != 0;
+    }
+    return false;
+}
+
+// The button's place in the window's arrays: its number, id - 100.
+std::size_t knopfplatz(int id) { return static_cast<std::size_t>(id - 100); }
+
+}  // namespace
 
 tdrwlet::rwerkzeuglayout tdrwlet::werkzeuglayout(int nspalten) {
     rwerkzeuglayout l;
-    l.knoepfe = cadversion() == 1 ? 42 : ucollec.statusbarfeld != 0 ? 45 : 43;
-    // Columns outside 1..45 (an old settings file) count as one.
+    l.knoepfe = static_cast<int>(std::count_if(std::begin(werkzeugknopftabelle), std::end(werkzeugknopftabelle),
+                                               [](const rwerkzeugknopf& k) { return aufstufe(k); }));
+    // Columns outside 1..maxknoepfe (an old settings file) count as one.
     const int c = nspalten >= 1 && nspalten <= maxknoepfe ? nspalten : 1;
     if (l.knoepfe < c) {
         l.spalten = 1;
@@ -36,65 +55,6 @@ bool tdrwlet::setzespalten(int n) {
     return true;
 }
 
-namespace {
-
-struct rknopf {
-    const char* text;                          // tooltip
-    const char* bild;
-    const char* graubild;                      // greyed picture, or null
-};
-
-// Buttons j = 1..45 at [j - 1].
-constexpr std::array<rknopf, tdrwlet::maxknoepfe> knoepfe = {{
-    {"Objekte markieren", "MIKONMOVE", nullptr},
-    {"Knoten verschieben / Senkrechte erzeugen", "MIKONKNOTMOVE", nullptr},
-    {"löschen", "MIKONDELE", nullptr},
-    {"Ausschneiden", "MIKONCUT", "MIKONCUTDISABLE"},
-    {"Kopieren", "MIKONCOPY", "MIKONCOPYDISABLE"},
-    {"Einfügen", "MIKONINSERT", "MIKONINSERTDISABLE"},
-    {"Alles markieren", "MIKONALLES", nullptr},
-    {"Rückgängig", "MIKONUNDO", "MIKONUNDODISABLE"},
-    {"Wiederherstellen", "MIKONREDO", "MIKONREDODISABLE"},
-    {"einzelne Linie", "MIKONLINE", nullptr},
-    {"horizontale Linie", "MIKONHLIN", nullptr},
-    {"vertikale Linie", "MIKONVLIN", nullptr},
-    {"Polygonlinien", "MIKONPOLY", nullptr},
-    {"Polygon", "MIKONPLYGESCH", nullptr},
-    {"Linien knacken", "MIKONKNACKEN", nullptr},
-    {"Linien trimmen", "MIKONTRIMMEN", nullptr},
-    {"Rechteck", "MIKONRECK", nullptr},
-    {"Kreis", "MIKONKREI", nullptr},
-    {"Polygon (gefüllt, ...)", "MIKONPOLYFUELL", nullptr},
-    {"Bezierspline", "MIKONBEZIER", nullptr},
-    {"Text", "MIKONTEXT", nullptr},
-    {"Zeichensätze", "MIKONFONT", nullptr},
-    {"Grafik", "MIKONBITM", nullptr},
-    {"Tabelle", "MIKONTABELLE", nullptr},
-    {"Diagramm", "MIKONDIAGRAMM", nullptr},
-    {"Linienendpunkte einfangen", "MIKONFANG", nullptr},
-    {"Raster einstellen", "MIKONRASTER", nullptr},
-    {"Objekte manipulieren", "MIKONZOOM", nullptr},
-    {"Ausgewählte Objekte drehen", "MIKONDREHEN", nullptr},
-    {"Vervielfältigen", "MIKONREPEAT", "MIKONREPEATDISABLE"},
-    {"DXF-Import", "MIKONDXF", nullptr},
-    {"laden", "MIKONLOAD", nullptr},
-    {"speichern", "MIKONSAVE", nullptr},
-    {"Stift 1", "MIKONLIN1", nullptr},
-    {"Stift 2", "MIKONLIN2", nullptr},
-    {"Stift 3", "MIKONLIN3", nullptr},
-    {"Stifte 1,2,3 ändern", "MIKONSTIF", nullptr},
-    {"Stile", "MIKONSTYLE", "MIKONSTYLEDISABLE"},
-    {"Einstellungen", "MIKONCHAN", nullptr},
-    {"CAD ohne Shifttaste", "MIKONSHIFT", nullptr},
-    {"Info", "MIKONINFO", nullptr},
-    {"Spezialfunktionen", "MIKONSPEZIAL", nullptr},
-    {"Ebenen", "MIKONEBENEN", nullptr},
-    {"Ebene hoch", "MIKONEBENEUP", nullptr},
-    {"Ebene runter", "MIKONEBENEDOWN", nullptr},
-}};
-
-}  // namespace
-
 // ---------------------------------------------------------------- the window
 
 bool tdrwlet::createikons(int sc) {
@@ -107,19 +67,19 @@ bool tdrwlet::createikons(int sc) {
     }
     if (!w.bildergeladen) {
         w.bildergeladen = true;
-        for (int j = 1; j <= maxknoepfe; ++j) {
-            const auto& k = knoepfe[static_cast<std::size_t>(j - 1)];
-            w.bilder[static_cast<std::size_t>(j)] = plattform.oberflaeche->ikonenbild(k.bild).bitmap;
+        for (const auto& k : werkzeugknopftabelle) {
+            w.bilder[knopfplatz(k.id)] = plattform.oberflaeche->ikonenbild(k.bild).bitmap;
             if (k.graubild != nullptr) {
-                w.graubilder[static_cast<std::size_t>(j)] = plattform.oberflaeche->ikonenbild(k.graubild).bitmap;
+                w.graubilder[knopfplatz(k.id)] = plattform.oberflaeche->ikonenbild(k.graubild).bitmap;
             }
         }
     }
     const rwerkzeuglayout l = werkzeuglayout(spalten_);
     my_anzikons = l.knoepfe;
+    // The size of the buttons: the first picture shown.
     int bw = 0, bh = 0;
-    for (int j = 1; j <= my_anzikons && bw == 0; ++j) {
-        if (const auto b = w.bilder[static_cast<std::size_t>(j)]; b != 0) {
+    for (const auto& k : werkzeugknopftabelle) {
+        if (const auto b = w.bilder[knopfplatz(k.id)]; bw == 0 && b != 0 && aufstufe(k)) {
             const rbild m = plattform.oberflaeche->bildmasse(b);
             bw = m.breite;
             bh = m.hoehe;
@@ -146,23 +106,25 @@ bool tdrwlet::createikons(int sc) {
     p.ziel = hhwnd_;
     p.breite = w.platz.breite + 10;
     p.hoehe = w.platz.hoehe + 10;
+    // The buttons of the level in the table's order, in rows of the columns.
     int inreihe = 0, reihe = 0;
-    for (int j = 1; j <= my_anzikons; ++j) {
-        const auto b = w.bilder[static_cast<std::size_t>(j)];
-        if (b == 0) {
-            continue;                          // a missing picture leaves its button out
+    w.gezeigt = {};
+    for (const auto& k : werkzeugknopftabelle) {
+        const auto j = knopfplatz(k.id);
+        w.gezeigt[j] = aufstufe(k);
+        if (!w.gezeigt[j] || w.bilder[j] == 0) {
+            continue;                          // a picture the system could not make leaves its button out
         }
         if (inreihe == l.spalten) {
             inreihe = 0;
             ++reihe;
         }
-        p.knoepfe.push_back({rwerkzeug::knopfid(j), inreihe * bw, reihe * bh, bw, bh,
-                             uebersetzedialog(knoepfe[static_cast<std::size_t>(j - 1)].text)});
+        p.knoepfe.push_back({k.id, inreihe * bw, reihe * bh, bw, bh, werkzeugknopftooltip(k)});
         ++inreihe;
     }
-    for (int j = 1; j <= maxknoepfe; ++j) {
-        w.grau[static_cast<std::size_t>(j)] = knopfgrau(j);
-        w.gedrueckt[static_cast<std::size_t>(j)] = werkzeug_.knopfgedrueckt(j);
+    for (const auto& k : werkzeugknopftabelle) {
+        w.grau[knopfplatz(k.id)] = knopfgrau(k.id);
+        w.gedrueckt[knopfplatz(k.id)] = werkzeug_.knopfgedrueckt(k.id);
     }
     w.fenster = plattform.oberflaeche->leisteerzeugen(p, w);
     // Without a window (no platform to make one) the drawing works all the same.
@@ -192,24 +154,25 @@ void tdrwlet::werkzeugfensterzu() {
     zeichnungsumgebung->statustext(ucollec.statusbarfeld, "");
 }
 
-bool tdrwlet::knopfgrau(int j) const {
-    switch (j) {
-    case 6: return !checkklemmbrett();
-    case 4:
-    case 5:
-    case 30:
-    case 38: return !etwasselektiert();
-    case 8: return undoliste.count() == 0;
-    case 9: return redoliste.count() == 0;
+bool tdrwlet::knopfgrau(int id) const {
+    switch (id) {
+    case knopf::einfuegen: return !checkklemmbrett();
+    case knopf::ausschneiden:
+    case knopf::kopieren:
+    case knopf::vervielfaeltigen:
+    case knopf::stile: return !etwasselektiert();
+    case knopf::rueckgaengig: return undoliste.count() == 0;
+    case knopf::wiederherstellen: return redoliste.count() == 0;
     default: return false;
     }
 }
 
 void tdrwlet::knopffreigeben(int, bool) { knoepfeauffrischen(); }
 
-void tdrwlet::knopftooltip(int knopf, std::string_view text) {
-    if (werkzeugfenster_.fenster != tfensterid{} && knopf >= 1 && knopf <= my_anzikons) {
-        plattform.oberflaeche->knopftooltip(werkzeugfenster_.fenster, rwerkzeug::knopfid(knopf), text);
+void tdrwlet::knopftooltip(int nummer, std::string_view text) {
+    const int id = rwerkzeug::knopfid(nummer);
+    if (werkzeugfenster_.fenster != tfensterid{} && werkzeugfenster_.zeigt(id)) {
+        plattform.oberflaeche->knopftooltip(werkzeugfenster_.fenster, id, text);
     }
 }
 
@@ -227,14 +190,14 @@ bool tdrwlet::checkklemmbrett() const {
 
 void tdrwlet::knoepfeauffrischen() {
     auto& w = werkzeugfenster_;
-    for (int j = 1; j <= maxknoepfe; ++j) {
-        const auto i = static_cast<std::size_t>(j);
-        const bool g = knopfgrau(j), d = werkzeug_.knopfgedrueckt(j);
+    for (const auto& k : werkzeugknopftabelle) {
+        const auto i = knopfplatz(k.id);
+        const bool g = knopfgrau(k.id), d = werkzeug_.knopfgedrueckt(k.id);
         if (g != w.grau[i] || d != w.gedrueckt[i]) {
             w.grau[i] = g;
             w.gedrueckt[i] = d;
-            if (w.fenster != tfensterid{} && j <= my_anzikons && w.bilder[i] != 0) {
-                plattform.oberflaeche->knopfneuzeichnen(w.fenster, rwerkzeug::knopfid(j));
+            if (w.fenster != tfensterid{} && w.zeigt(k.id) && w.bilder[i] != 0) {
+                plattform.oberflaeche->knopfneuzeichnen(w.fenster, k.id);
             }
         }
     }
@@ -249,8 +212,8 @@ tdrwlet::twerkzeugfenster::~twerkzeugfenster() {
         fenster = {};
         plattform.oberflaeche->fensterzerstoeren(f);
     }
-    for (int j = 1; j <= maxknoepfe; ++j) {
-        for (const auto b : {bilder[static_cast<std::size_t>(j)], graubilder[static_cast<std::size_t>(j)]}) {
+    for (const auto& liste : {bilder, graubilder}) {
+        for (const auto b : liste) {
             if (b != 0) {
                 plattform.oberflaeche->bildfreigeben(b);
             }
@@ -258,22 +221,24 @@ tdrwlet::twerkzeugfenster::~twerkzeugfenster() {
     }
 }
 
+bool tdrwlet::twerkzeugfenster::zeigt(int id) const {
+    return id > 100 && knopfplatz(id) < gezeigt.size() && gezeigt[knopfplatz(id)];
+}
+
 bool tdrwlet::twerkzeugfenster::klickgesperrt() {
     return dialogaktiv() || geraetezustand.dialoglaeuft || geraetezustand.systemdialogoffen;
 }
 
 std::uintptr_t tdrwlet::twerkzeugfenster::knopfbild(int knopf) {
-    const int j = knopf - 100;
-    if (ende || j < 1 || j > zeichnung.my_anzikons) {
+    if (ende || !zeigt(knopf)) {
         return 0;
     }
-    const auto i = static_cast<std::size_t>(j);
-    return zeichnung.knopfgrau(j) && graubilder[i] != 0 ? graubilder[i] : bilder[i];
+    const auto i = knopfplatz(knopf);
+    return zeichnung.knopfgrau(knopf) && graubilder[i] != 0 ? graubilder[i] : bilder[i];
 }
 
 bool tdrwlet::twerkzeugfenster::knopfgedrueckt(int knopf) {
-    const int j = knopf - 100;
-    return !ende && j >= 1 && j <= zeichnung.my_anzikons && zeichnung.werkzeug().knopfgedrueckt(j);
+    return !ende && zeigt(knopf) && zeichnung.werkzeug().knopfgedrueckt(knopf);
 }
 
 bool tdrwlet::twerkzeugfenster::knopfklick(int knopf) {

@@ -14,6 +14,7 @@
 #include "drawing/editor/bildrahmen.h"
 #include "drawing/editor/klemmbrett.h"
 #include "drawing/editor/werkzeug.h"
+#include "drawing/editor/werkzeugknoepfe.h"
 #include "drawing/editor/zeichnungswerte.h"
 #include "drawing/model/objekt_drwlet.h"
 #include "drawing/model/objektliste.h"
@@ -346,14 +347,15 @@ public:
                               double ye) const;
     virtual void changerechteckzupoly(int nr);
     virtual void changekreiszupoly(int nr);
-    // Tool window and commands.
-    static constexpr int maxknoepfe = 45;
-    // Buttons of the window (42, 43 or 45), its columns and rows.
+    // Tool window and commands: its buttons are the rows of
+    // drawing/editor/werkzeugknoepfe.h; their number bounds the columns.
+    static constexpr int maxknoepfe = werkzeugknopfanzahl;
+    // Buttons of the window at the drawing's level, its columns and rows.
     struct rwerkzeuglayout {
         int knoepfe = 0, spalten = 1, zeilen = 1;
     };
     static rwerkzeuglayout werkzeuglayout(int nspalten);
-    // Columns of the tool window: 1..45, anything else leaves them.
+    // Columns of the tool window: 1..maxknoepfe, anything else leaves them.
     bool setzespalten(int n);
     // A button's command (WM_COMMAND of the tool window); false when it
     // only beeped.
@@ -440,9 +442,8 @@ private:
     // The check boxes of the 20 layers for a bit set; true on OK.
     bool ebenenbitsdialog(std::int32_t& bits, std::string_view dialogtitel, std::string_view frage, int abstand3);
 
-public:
-    // Mouse tools: the Bezier guide lines, the ends of a drawn line, the repaint after a drag.
 private:
+    // Mouse tools: the Bezier guide lines, the ends of a drawn line, the repaint after a drag.
     void bezierfuehrungloeschen();
     // The world ends of the line from xmaus1/ymaus1 to xmaus2/ymaus2: caught
     // by the mouse point, then once more on the nearest line-kind end,
@@ -463,8 +464,8 @@ public:
     // Object clipboard: copy (ausschneiden: cut) the selected objects, paste.
     virtual bool klemmbrettspeichern(bool ausschneiden);
     virtual bool klemmbrettladen();
-    // A tool-window button (1-based) enabled or greyed, a button's tooltip.
-    // A clipboard or undo button's state or tooltip changed.
+    // A tool-window button (its number, id - 100) enabled or greyed, a
+    // button's tooltip: a clipboard or undo button's state or tooltip changed.
     virtual void knopffreigeben(int knopf, bool frei);
     virtual void knopftooltip(int knopf, std::string_view text);
     // Tool window: the window of the buttons.
@@ -490,20 +491,25 @@ public:
         } platz;
         bool bildergeladen = false;
         bool ende = false;                     // the drawing goes: no more calls into it
-        std::array<std::uintptr_t, maxknoepfe + 1> bilder{}, graubilder{};   // [j], j = 1..45
-        std::array<bool, maxknoepfe + 1> grau{}, gedrueckt{};                  // as drawn last
+        // Per button at its number j = id - 100.
+        static constexpr std::size_t knopfplaetze = hoechsteknopfnummer() + 1;
+        std::array<std::uintptr_t, knopfplaetze> bilder{}, graubilder{};
+        std::array<bool, knopfplaetze> gezeigt{};                  // in the window made last
+        std::array<bool, knopfplaetze> grau{}, gedrueckt{};        // as drawn last
+        // Button id is in the window made last.
+        bool zeigt(int id) const;
     };
-    // The caption of the tool window.
+    // The caption of the tool window (the title block's is "Kopf").
     virtual std::string werkzeugfenstertitel() const { return "CAD"; }
-    // Buttons j shown now (42, 43 or 45); their command ids are 100 + j.
+    // The number of buttons shown now.
     int werkzeugknoepfe() const { return my_anzikons; }
-    // Button j shows its greyed picture.
-    bool knopfgrau(int j) const;
+    // Button id shows its greyed picture.
+    bool knopfgrau(int id) const;
     // Buttons whose picture or pressed state changed are drawn again.
     void knoepfeauffrischen();
     // The clipboard holds objects of a drawing.
     virtual bool checkklemmbrett() const;
-    // Title block: the caption of the tool window (the title block's is "Kopf").
+
 private:
     // DXF import (drawletdxf.cpp).
     // Asks whether to load anew or to add, then reads a DXF file through the
@@ -614,11 +620,15 @@ private:
     friend class tDrwletKlemmbrett;
     // A tool's button taken by the tools' rules; false for any other button.
     bool werkzeugwaehlen(int id);
+    // The command of any other button (drawing/editor/befehle.cpp); false
+    // when it only beeped or the id is no button's.
+    bool knopfbefehl(int id);
     // Runs tun on a temporary polygon copy of the rectangle or circle nr
     // (1-based, the copy's number given) and removes the copy again.
     bool aufhilfspolygon(int nr, const std::function<bool(int)>& tun);
 
-    // The world point of (x, y) lies in the catch box of the current point.
+    // The view's zoom as a factor: screen units per pixel at the current
+    // zoom over those at zoom 1 (1 when unset).
     double q() const;
     void rahmenberechnen();
     // Appends polygon [punkte] of the figures with fill f and outline width

@@ -852,14 +852,18 @@ TEST_F(bearbeiten, zufaelligebefehleundallesrueckgaengig) {
 
 // ---------------------------------------------------------------- tool window
 
+// Level 1 leaves out the three layer buttons, a status bar without a
+// layer field the two layer steps; columns beyond the buttons are one.
 TEST_F(bearbeiten, werkzeuglayout) {
     struct rfall {
         int stufe, statusbarfeld, spalten;
         int knoepfe, nspalten, zeilen;
     };
+    const int n = tdrwlet::maxknoepfe;
     const rfall faelle[] = {
-        {1, 4, 3, 42, 3, 14}, {3, 4, 3, 45, 3, 15}, {3, 0, 3, 43, 3, 15}, {3, 0, 44, 43, 1, 43},
-        {3, 4, 45, 45, 45, 1}, {3, 4, 0, 45, 1, 45}, {3, 4, -2, 45, 1, 45}, {3, 4, 46, 45, 1, 45},
+        {1, 4, 3, n - 3, 3, (n - 1) / 3}, {3, 4, 3, n, 3, (n + 2) / 3},  {3, 0, 3, n - 2, 3, n / 3},
+        {3, 0, n - 1, n - 2, 1, n - 2},   {3, 4, n, n, n, 1},            {3, 4, 0, n, 1, n},
+        {3, 4, -2, n, 1, n},              {3, 4, n + 1, n, 1, n},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.spalten);
@@ -870,12 +874,12 @@ TEST_F(bearbeiten, werkzeuglayout) {
         EXPECT_EQ(l.spalten, f.nspalten);
         EXPECT_EQ(l.zeilen, f.zeilen);
     }
-    for (const int n : {0, -1, 46}) {
-        EXPECT_FALSE(d->setzespalten(n));
+    for (const int s : {0, -1, n + 1}) {
+        EXPECT_FALSE(d->setzespalten(s));
         EXPECT_EQ(d->getspalten(), 3);
     }
-    EXPECT_TRUE(d->setzespalten(45));
-    EXPECT_EQ(d->getspalten(), 45);
+    EXPECT_TRUE(d->setzespalten(n));
+    EXPECT_EQ(d->getspalten(), n);
 }
 
 TEST_F(bearbeiten, befehlstabelle) {

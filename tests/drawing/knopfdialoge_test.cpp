@@ -61,13 +61,15 @@ TEST_F(knopfdialoge, einstellungenspalten) {
     const int feld = id(lauf, "Anzahl Spalten =", 1);
     const int ok = id(lauf, "&OK");
     struct rfall {
-        const char* eingabe;
+        std::string eingabe;
         int spalten;                           // afterwards
         bool neu;                              // the window made again
     };
+    // Up to one column a button.
+    const int n = tdrwlet::maxknoepfe;
     const rfall faelle[] = {
-        {"5", 5, true}, {"0", 5, false}, {"-3", 5, false}, {"46", 5, false}, {"45", 45, true}, {"1", 1, true},
-        {"1", 1, false}, {"3", 3, true},
+        {"5", 5, true},     {"0", 5, false}, {"-3", 5, false}, {std::to_string(n + 1), 5, false},
+        {std::to_string(n), n, true}, {"1", 1, true},    {"1", 1, false},  {"3", 3, true},
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.eingabe);
@@ -77,7 +79,7 @@ TEST_F(knopfdialoge, einstellungenspalten) {
         EXPECT_EQ(d->getspalten(), c.spalten);
         ASSERT_NE(leiste(), nullptr);
         EXPECT_EQ(knopfspalten(), c.spalten);
-        EXPECT_EQ(leiste()->plan.knoepfe.size(), 45u);
+        EXPECT_EQ(leiste()->plan.knoepfe.size(), static_cast<std::size_t>(n));
         EXPECT_EQ(d->werkzeugfenster().fenster != vorher, c.neu);
         EXPECT_TRUE(d->aktiv());
         EXPECT_EQ(aktuellezeichnung, d.get());

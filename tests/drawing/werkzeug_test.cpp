@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "drawing/editor/werkzeugknoepfe.h"
+
 namespace werkzeug_test {
 
 namespace {
@@ -142,7 +144,7 @@ TEST(Werkzeug, ButtonsLatchInTheirGroups) {
     w.einfangensetzen(true);
     for (int j = 1; j <= 45; ++j) {
         const int id = rwerkzeug::knopfid(j);
-        EXPECT_EQ(w.knopfgedrueckt(j), id == 117 || id == 135 || id == 126) << j;
+        EXPECT_EQ(w.knopfgedrueckt(id), id == 117 || id == 135 || id == 126) << j;
     }
     w = {};
     EXPECT_FALSE(w.schalterknopf(126));
@@ -214,7 +216,7 @@ TEST(Werkzeug, EachToolButtonChoosesItsToolAndSetsItsOwnState) {
         EXPECT_EQ(w.werkzeugknopf(), 110);  // latching is the click's, not the choice's
     }
     // Commands, switches, pens and the special figures choose no tool here.
-    for (int id = 100; id <= 146; ++id) {
+    for (int id = 100; id <= 101 + hoechsteknopfnummer(); ++id) {
         if (std::any_of(std::begin(faelle), std::end(faelle), [id](const rfall& c) { return c.id == id; })) {
             continue;
         }

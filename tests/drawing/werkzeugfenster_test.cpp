@@ -89,17 +89,35 @@ std::vector<int> folge(int von, int bis) {
     return v;
 }
 
-// The window at each level: 42, 43 or 45 buttons in rows of `spalten`,
-// 26-pixel pictures; a close box only with two columns or more.
+// The buttons' table's ids in its order, those of the layers (the three
+// last of the first version's buttons) from ebene on.
+std::vector<int> tabellenknoepfe(int ebene) {
+    std::vector<int> ids;
+    for (const auto& k : werkzeugknopftabelle) {
+        if (k.id < ebene || k.id > knopf::ebenerunter) {
+            ids.push_back(k.id);
+        }
+    }
+    return ids;
+}
+
+// The window at each level: the buttons of the table but the layers' at
+// level 1 and the layer steps without a layer field in the status bar, in
+// the table's order, in rows of `spalten`, 26-pixel pictures; a close box
+// only with two columns or more. The first version's buttons keep their
+// ids and their order.
 TEST_F(werkzeugfenster, planjestufeundspalten) {
+    const int n = tdrwlet::maxknoepfe;
     const struct {
         int stufe, statusfeld, spalten, sc;
-        int knoepfe, c, zeilen;
+        int ohne;                              // layer buttons left out
+        int c, zeilen;
         bool schliessfeld;
     } faelle[] = {
-        {1, 0, 3, 0, 42, 3, 14, true},    {2, 0, 3, 0, 43, 3, 15, true},  {3, 4, 3, 0, 45, 3, 15, true},
-        {3, 4, 1, 0, 45, 1, 45, false},   {3, 4, 2, 1, 45, 2, 23, false}, {3, 4, 45, 0, 45, 45, 1, true},
-        {1, 0, 44, 0, 42, 1, 42, false},  // more columns than buttons: one column
+        {1, 0, 3, 0, 3, 3, (n - 1) / 3, true},    {2, 0, 3, 0, 2, 3, n / 3, true},
+        {3, 4, 3, 0, 0, 3, (n + 2) / 3, true},    {3, 4, 1, 0, 0, 1, n, false},
+        {3, 4, 2, 1, 0, 2, (n + 1) / 2, false},   {3, 4, n, 0, 0, n, 1, true},
+        {1, 0, n - 1, 0, 3, 1, n - 3, false},     // more columns than buttons: one column
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.stufe) + "/" + std::to_string(f.spalten));
@@ -117,7 +135,11 @@ TEST_F(werkzeugfenster, planjestufeundspalten) {
         EXPECT_EQ(p.schliessfeld, f.schliessfeld);
         EXPECT_EQ(p.breite, f.c * 26 + 5 + 10);
         EXPECT_EQ(p.hoehe, 18 + f.zeilen * 26 + 3 + 10);
-        EXPECT_EQ(knopfnummern(), folge(101, 100 + f.knoepfe));
+        const auto ids = tabellenknoepfe(knopf::ebenerunter + 1 - f.ohne);
+        EXPECT_EQ(knopfnummern(), ids);
+        std::vector<int> erste;
+        std::copy_if(ids.begin(), ids.end(), std::back_inserter(erste), [](int id) { return id <= knopf::ebenerunter; });
+        EXPECT_EQ(erste, folge(101, knopf::ebenerunter - f.ohne));
         // Row by row from the top left.
         for (std::size_t i = 0; i < p.knoepfe.size(); ++i) {
             const auto& k = p.knoepfe[i];
@@ -126,7 +148,10 @@ TEST_F(werkzeugfenster, planjestufeundspalten) {
             ASSERT_EQ(k.breite, 26);
         }
         EXPECT_EQ(p.knoepfe.front().tooltip, "Objekte markieren");
-        EXPECT_EQ(p.knoepfe[18].tooltip, "Polygon (gefüllt, ...)");
+        const auto fuell = std::find_if(p.knoepfe.begin(), p.knoepfe.end(),
+                                        [](const auto& k) { return k.nummer == knopf::fuellpolygon; });
+        ASSERT_NE(fuell, p.knoepfe.end());
+        EXPECT_EQ(fuell->tooltip, "Polygon (gefüllt, ...)");
         d->hide();
         EXPECT_EQ(oberflaeche.ikonenleisten.size(), 0u) << "hide closes the window";
     }
@@ -270,7 +295,7 @@ TEST_F(werkzeugfenster, gesperrteundfehlendebefehlepiepen) {
     EXPECT_EQ(system.piepser, 0);
     ASSERT_EQ(dialoge.laeufe.size(), 1u);
     EXPECT_EQ(dialoge.laeufe[0].titel, "Einstellungen");
-    EXPECT_FALSE(oberflaeche.klicken(fenster(), 146));
+    EXPECT_FALSE(oberflaeche.klicken(fenster(), 101 + hoechsteknopfnummer()));
     EXPECT_FALSE(oberflaeche.klicken(fenster(), 100));
 }
 
@@ -323,45 +348,37 @@ TEST_F(werkzeugfenster, einfensterundbilderzurueck) {
     EXPECT_TRUE(oberflaeche.ikonenleisten.empty());
     d->show(0);
     const std::size_t bilder = oberflaeche.bilder.size();
-    EXPECT_EQ(bilder, 45u + 7u) << "the pictures of the second drawing are given back";
+    const auto graue = std::count_if(std::begin(werkzeugknopftabelle), std::end(werkzeugknopftabelle),
+                                     [](const rwerkzeugknopf& k) { return k.graubild != nullptr; });
+    EXPECT_EQ(bilder, static_cast<std::size_t>(tdrwlet::maxknoepfe + graue))
+        << "the pictures of the second drawing are given back";
     d.reset();
     EXPECT_TRUE(oberflaeche.bilder.empty());
     EXPECT_TRUE(oberflaeche.ikonenleisten.empty());
     EXPECT_TRUE(oberflaeche.lebend.empty());
 }
 
-// Every button has a picture of its own; a greyed one differs from its
-// normal one and holds greys only.
+// Every button of the buttons' table has a picture of its own; a greyed
+// one differs from its normal one and holds greys only.
 TEST(werkzeugbilder, jedesbildeigenundgrauesgrau) {
-    const char* namen[] = {
-        "MIKONMOVE",     "MIKONKNOTMOVE", "MIKONDELE",    "MIKONCUT",      "MIKONCOPY",      "MIKONINSERT",
-        "MIKONALLES",    "MIKONUNDO",     "MIKONREDO",    "MIKONLINE",     "MIKONHLIN",      "MIKONVLIN",
-        "MIKONPOLY",     "MIKONPLYGESCH", "MIKONKNACKEN", "MIKONTRIMMEN",  "MIKONRECK",      "MIKONKREI",
-        "MIKONPOLYFUELL", "MIKONBEZIER",  "MIKONTEXT",    "MIKONFONT",     "MIKONBITM",      "MIKONTABELLE",
-        "MIKONDIAGRAMM", "MIKONFANG",     "MIKONRASTER",  "MIKONZOOM",     "MIKONDREHEN",    "MIKONREPEAT",
-        "MIKONDXF",      "MIKONLOAD",     "MIKONSAVE",    "MIKONLIN1",     "MIKONLIN2",      "MIKONLIN3",
-        "MIKONSTIF",     "MIKONSTYLE",    "MIKONCHAN",    "MIKONSHIFT",    "MIKONINFO",      "MIKONSPEZIAL",
-        "MIKONEBENEN",   "MIKONEBENEUP",  "MIKONEBENEDOWN"};
     std::set<std::vector<std::uint32_t>> bilder;
-    for (const char* n : namen) {
-        SCOPED_TRACE(n);
+    for (const auto& k : werkzeugknopftabelle) {
+        SCOPED_TRACE(k.bild);
         std::vector<std::uint32_t> p;
-        ASSERT_TRUE(ikonenpixel(n, p));
+        ASSERT_TRUE(ikonenpixel(k.bild, p));
         ASSERT_EQ(p.size(), static_cast<std::size_t>(ikonenbildgroesse * ikonenbildgroesse));
-        bilder.insert(p);
-    }
-    EXPECT_EQ(bilder.size(), std::size(namen));
-    for (const char* n : {"MIKONCUT", "MIKONCOPY", "MIKONINSERT", "MIKONUNDO", "MIKONREDO", "MIKONREPEAT",
-                          "MIKONSTYLE"}) {
-        SCOPED_TRACE(n);
-        std::vector<std::uint32_t> normal, grau;
-        ASSERT_TRUE(ikonenpixel(n, normal));
-        ASSERT_TRUE(ikonenpixel(std::string(n) + "DISABLE", grau));
-        EXPECT_NE(normal, grau);
+        EXPECT_TRUE(bilder.insert(p).second) << "the same picture as another button's";
+        if (k.graubild == nullptr) {
+            continue;
+        }
+        std::vector<std::uint32_t> grau;
+        ASSERT_TRUE(ikonenpixel(k.graubild, grau));
+        EXPECT_NE(p, grau);
         for (const auto px : grau) {
             ASSERT_TRUE(px == 0xC0C0C0 || px == 0xFFFFFF || px == 0x808080) << std::hex << px;
         }
     }
+    EXPECT_EQ(bilder.size(), static_cast<std::size_t>(tdrwlet::maxknoepfe));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/abbildung.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/programm.h"
 #include "platform/headless/dialoge.h"
 #include "platform/headless/shelloeffnen.h"
@@ -23,32 +24,49 @@ namespace {
 
 using befehletest = tshelltest;
 
-// Numbers that no menu item carries: recent files, Ctrl+P, the icons, and
-// the language item without translation tables.
+// Numbers that no menu item carries: Ctrl+P, the icons, and the language
+// item without translation tables.
 bool ohnemenue(tbefehlsstand stand, int n) {
+    const bool tabellen = uebersetzer && !uebersetzer->gelesenetabellen.empty();
     switch (stand) {
-    case tbefehlsstand::ohnedaten: return n >= 105 && n <= 113;
-    case tbefehlsstand::stroemung: return (n >= 116 && n <= 124) || n == 199 || n >= 9997 || n == 806;
-    case tbefehlsstand::waerme: return (n >= 114 && n <= 122) || n == 199 || n >= 9897 || n == 706;
+    case tbefehlsstand::ohnedaten: return false;
+    case tbefehlsstand::stroemung: return n == 199 || n >= 9997 || (n == 806 && !tabellen);
+    case tbefehlsstand::waerme: return n == 199 || n >= 9897 || (n == 706 && !tabellen);
     }
     return false;
 }
 
+// The shipped translation tables read (German shown), or none.
+void sprachtabellen(bool ja) {
+    tabellendateien.clear();
+    uebersetzer.reset();
+    if (ja) {
+        const std::string o = laufzeitordner();
+        uebersetzer = std::make_unique<ttranslate>("KRUV", rtabellenordner{o, o, o});
+        ASSERT_FALSE(uebersetzer->gelesenetabellen.empty());
+    }
+}
+
+// The menu as built, the recent files all there: each number once, in the
+// hundreds of its popup; each item with one row, a separator with none;
+// each row with its item.
 void pruefen(tbefehlsstand stand) {
     const auto tabelle = befehlstabelle(stand, ergebnisdaten.systemart, mitwassergehalten());
     std::map<int, int> zeilen;
     for (const auto& z : tabelle) {
         ++zeilen[z.nummer];
     }
-    std::map<int, bool> immenue;
-    for (const auto& popup : menueplan(menueleiste, {})) {
-        for (const auto& e : popup.eintraege) {
+    std::map<int, int> immenue;
+    const auto plan = menueplan(menueleiste, std::vector<std::string>(9, "C:\\a.kvr"));
+    for (std::size_t p = 0; p < plan.size(); ++p) {
+        for (const auto& e : plan[p].eintraege) {
             SCOPED_TRACE(e.nummer);
+            EXPECT_EQ(++immenue[e.nummer], 1) << "a number twice in the menu";
+            EXPECT_EQ(static_cast<std::size_t>(e.nummer / 100), p + 1) << "outside its popup's hundreds";
             if (e.trenner) {
                 EXPECT_EQ(zeilen.count(e.nummer), 0u) << "a separator does nothing";
             } else {
                 EXPECT_EQ(zeilen[e.nummer], 1) << e.text;
-                immenue[e.nummer] = true;
             }
         }
     }
@@ -56,32 +74,129 @@ void pruefen(tbefehlsstand stand) {
         SCOPED_TRACE(n);
         EXPECT_EQ(anzahl, 1);
         if (!ohnemenue(stand, n)) {
-            EXPECT_TRUE(immenue[n]) << "row without a menu item";
+            EXPECT_EQ(immenue[n], 1) << "row without a menu item";
         }
     }
 }
 
+// Every state's menu, without translation tables and with them (the
+// language item).
 TEST_F(befehletest, jedermenuepunkthateineaktion) {
-    startmenue();
-    pruefen(tbefehlsstand::ohnedaten);
-    auto& d = ergebnisdaten;
-    d.kkn = 3;
-    for (std::int32_t art = 0; art <= 7; ++art) {
-        for (bool gehalte : {false, true}) {
-            SCOPED_TRACE(art * 10 + gehalte);
+    for (bool tabellen : {false, true}) {
+        SCOPED_TRACE(tabellen);
+        sprachtabellen(tabellen);
+        auto& d = ergebnisdaten;
+        d.stroemungsdaten = true;
+        startmenue();
+        pruefen(tbefehlsstand::ohnedaten);
+        d.kkn = 3;
+        for (std::int32_t art = 0; art <= 7; ++art) {
+            SCOPED_TRACE(art);
             d.systemart = art;
-            // Water contents come with the unsaturated-soil tables of kinds 6 and 7.
-            d.boeden[1].kpktnw = gehalte ? 3 : 0;
             menuestroemung();
             pruefen(tbefehlsstand::stroemung);
         }
+        d.stroemungsdaten = false;
+        for (std::int32_t waerme : {5, 6}) {
+            d.waermedaten = waerme;
+            menuetransport();
+            pruefen(tbefehlsstand::waerme);
+        }
     }
-    d.stroemungsdaten = false;
-    for (std::int32_t waerme : {5, 6}) {
-        d.waermedaten = waerme;
+    sprachtabellen(false);
+}
+
+// The command numbers are what the icon bars, stored files and keys send:
+// each state's number -> action, pinned as the program has always had them
+// (a menu item inserted before another must not move it).
+TEST_F(befehletest, nummernbleibenfest) {
+    using enum taktion;
+    using tliste = std::map<int, taktion>;
+    const auto zuletztab = [](int n) {
+        tliste t;
+        for (int i = 0; i < 9; ++i) {
+            t[n + i] = zuletzt;
+        }
+        return t;
+    };
+    const auto mit = [](tliste a, const tliste& b) {
+        a.insert(b.begin(), b.end());
+        return a;
+    };
+    const tliste ohnedaten = mit(zuletztab(105), {{101, laden}, {103, beenden}, {201, hilfe}, {202, support}});
+    const tliste stroemung = mit(
+        zuletztab(116),
+        {{101, laden}, {102, speichern}, {103, speichernunter}, {104, systeminfo}, {106, exportieren},
+         {108, differenzdatensatz}, {110, druckereinrichten}, {111, ausgabe}, {112, mehrfachdrucken}, {114, beenden},
+         {199, direktdrucken}, {201, datensatzbeschreibung}, {202, netz}, {203, umriss}, {205, isolinien},
+         {206, farbe}, {207, dreieck3d}, {208, raster3d}, {209, pfeile}, {210, isolinienpfeile}, {211, wassermengen},
+         {212, wassermengenzeiten}, {301, stromlinienhilfe}, {302, startpunkte}, {303, kreisstartpunkte},
+         {304, endpunkte}, {305, punktespeichern}, {306, punkteladen}, {307, stromlinienstrecke},
+         {308, stromlinienzeit}, {401, einzelwerteflow}, {403, asciiraster}, {405, ganglinienpunkte},
+         {406, gangliniendarstellen}, {407, ganglinienlage}, {408, knotenspeichern}, {409, knotenladen},
+         {411, schnittdefinieren}, {412, schnittdarstellen}, {413, schnittfuehrung}, {414, schnittspeichern},
+         {415, schnittladen}, {501, aktualisieren}, {502, lupe}, {503, stifte}, {504, schriftart},
+         {505, zeichnungsinfo}, {506, zeichnungumschalten}, {507, kopfumschalten}, {508, symbolleiste},
+         {509, leiste3d}, {511, allgemeinlegende}, {512, bodenlegende}, {513, schnittlegende}, {514, krfulegende},
+         {515, nwfulegende}, {516, duvtlegende}, {517, ganglegende}, {518, fortschrittlegende},
+         {519, objekteverschieben}, {521, einstellungenspeichern}, {522, einstellungenladen}, {601, koordinatenneu},
+         {602, ausschnitt}, {603, handkoordinaten}, {605, blattformat}, {606, schriftgroessen}, {607, blattraender},
+         {609, potentialbezeichnung}, {701, naechsterschritt}, {702, vorherigerschritt}, {703, bestimmterschritt},
+         {705, daumenkinostarten}, {707, maximalwerte}, {708, zeitformat}, {709, monatsformat},
+         {801, maximalgroessen}, {802, homepage}, {803, support}, {804, wasistneuzeigen}, {805, hilfe},
+         {806, sprache}, {9997, lupeklein}, {9998, lupegross}, {9999, bereichkopie}});
+    const tliste horizontal = {{214, volumen},     {215, gespannt},     {216, maechtigkeit}, {217, flurabstand},
+                               {219, schichtgrenze}, {220, schichtdicke}, {417, differenz}};
+    const tliste vertikal = {{417, sickerlinienaktion}, {418, differenz}};
+    const tliste gehalte = {{214, wassergehalte}, {215, wassergehaltefarbig}};
+    const tliste waerme = mit(
+        zuletztab(114),
+        {{101, laden}, {102, speichern}, {103, speichernunter}, {104, transportinfo}, {106, exportieren},
+         {108, druckereinrichten}, {109, ausgabe}, {110, mehrfachdrucken}, {112, beenden}, {199, direktdrucken},
+         {201, datensatzbeschreibung}, {202, netz}, {203, umriss}, {205, isolinien}, {206, farbe},
+         {207, dreieck3d}, {208, raster3d}, {210, masseinhalt}, {301, einzelwertebestimmen},
+         {303, ganglinienpunkte}, {304, gangliniendarstellen}, {305, ganglinienlage}, {306, knotenspeichern},
+         {307, knotenladen}, {309, schnittdefinieren}, {310, schnittdarstellen}, {311, schnittfuehrung},
+         {312, schnittspeichern}, {313, schnittladen}, {401, aktualisieren}, {402, lupe}, {403, stifte},
+         {404, schriftart}, {405, zeichnungsinfo}, {406, zeichnungumschalten}, {407, kopfumschalten},
+         {408, symbolleiste}, {409, leiste3d}, {411, allgemeinlegende}, {412, bodenlegende}, {413, schnittlegende},
+         {414, ganglegende}, {415, fortschrittlegende}, {416, objekteverschieben}, {418, einstellungenspeichern},
+         {419, einstellungenladen}, {501, koordinatenneu}, {502, ausschnitt}, {503, handkoordinaten},
+         {505, blattformat}, {506, schriftgroessen}, {507, blattraender}, {601, naechsterschritt},
+         {602, vorherigerschritt}, {603, bestimmterschritt}, {605, daumenkinostarten}, {607, maximalwerte},
+         {608, zeitformat}, {701, maximalgroessen}, {702, homepage}, {703, support}, {704, wasistneuzeigen},
+         {705, hilfe}, {706, sprache}, {9897, lupeklein}, {9898, lupegross}, {9899, bereichkopie}});
+    const auto liste = [](tbefehlsstand stand) {
+        tliste t;
+        for (const auto& z : befehlstabelle(stand, ergebnisdaten.systemart, mitwassergehalten())) {
+            EXPECT_TRUE(t.emplace(z.nummer, z.aktion).second) << z.nummer << " twice";
+        }
+        return t;
+    };
+    for (bool tabellen : {false, true}) {
+        SCOPED_TRACE(tabellen);
+        sprachtabellen(tabellen);
+        auto& d = ergebnisdaten;
+        d.stroemungsdaten = true;
+        startmenue();
+        EXPECT_EQ(liste(tbefehlsstand::ohnedaten), ohnedaten);
+        for (std::int32_t art = 0; art <= 7; ++art) {
+            SCOPED_TRACE(art);
+            d.systemart = art;
+            menuestroemung();
+            const bool h = art == 0 || art == 1 || art == 4 || art == 5;
+            EXPECT_EQ(liste(tbefehlsstand::stroemung),
+                      mit(mit(stroemung, h ? horizontal : vertikal), art == 6 || art == 7 ? gehalte : tliste{}));
+        }
+        d.stroemungsdaten = false;
+        d.waermedaten = 5;
         menuetransport();
-        pruefen(tbefehlsstand::waerme);
+        EXPECT_EQ(liste(tbefehlsstand::waerme), waerme);
+        d.waermedaten = 6;
+        menuetransport();
+        EXPECT_EQ(liste(tbefehlsstand::waerme), mit(waerme, {{209, negativekonzentrationen}}));
     }
+    sprachtabellen(false);
 }
 
 TEST_F(befehletest, menuesderzustaende) {

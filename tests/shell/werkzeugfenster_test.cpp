@@ -43,7 +43,8 @@ TEST_F(werkzeugfenstertest, knoepfewirkenundschliessenschaltetaus) {
     const tfensterid f = werkzeugleiste(oberflaeche);
     ASSERT_NE(f, tfensterid{});
     const auto& plan = oberflaeche.ikonenleisten.at(static_cast<std::uintptr_t>(f)).plan;
-    EXPECT_EQ(plan.knoepfe.size(), 45u) << "the plan's drawing has a layer part in the status bar";
+    EXPECT_EQ(plan.knoepfe.size(), static_cast<std::size_t>(tdrwlet::maxknoepfe))
+        << "the plan's drawing has a layer part in the status bar: every button";
     EXPECT_EQ(plan.titel, "CAD");
 
     // A selected line deleted by its button, back by Undo; a tool button.

@@ -1,12 +1,14 @@
 #include "drawing/editor/werkzeuge/polylinie.h"
 
+#include "drawing/editor/werkzeugknoepfe.h"
+
 void rpolylinie::waehlen(int id, int objektzahl) {
-    if (id != 113 && id != 114 && id != 119) {
+    if (id != knopf::polylinie && id != knopf::polygon && id != knopf::fuellpolygon) {
         return;
     }
     // The polygons: the segments from this place on are their temporary lines.
-    farbpolynr_ = id == 113 ? -1 : objektzahl;
-    binpolygongeschlossen_ = id == 114;
+    farbpolynr_ = id == knopf::polylinie ? -1 : objektzahl;
+    binpolygongeschlossen_ = id == knopf::polygon;
 }
 
 void rpolylinie::segmenteuebernommen(int objektzahl) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-// The state of the polyline tool (buttons 113 polyline, 114 polygon, 119
-// filled polygon; the Bezier and perpendicular modes draw through it too):
+// The state of the polyline tool (the buttons polyline, polygon and filled
+// polygon; the Bezier and perpendicular modes draw through it too):
 // whether segments are being drawn, and for the polygons the list place
 // from which the drawn segments are temporary lines that the right button
 // turns into one polygon object. A value: only its rules change it.
@@ -16,9 +16,9 @@ public:
     std::int32_t farbpolynr() const { return farbpolynr_; }
     bool polygon() const { return farbpolynr_ >= 0; }
 
-    // Button id chosen with objektzahl objects in the drawing: 113 a
-    // polyline, 114 an outlined and 119 a filled polygon. Other ids leave
-    // the value alone.
+    // Button id chosen with objektzahl objects in the drawing: knopf::polylinie
+    // a polyline, knopf::polygon an outlined and knopf::fuellpolygon a filled
+    // polygon. Other ids leave the value alone.
     void waehlen(int id, int objektzahl);
     // Segments are being drawn from now on, or no longer.
     void setzen(bool b) { fpolyline = b; }

@@ -164,6 +164,33 @@ TEST_F(menuetest, sperrenvordembauengrautdennummerierteneintrag) {
     EXPECT_EQ(leiste.grau, (std::map<int, bool>{{203, false}}));
 }
 
+// Items given with their own numbers keep them wherever they stand (an
+// item put between others moves no number); greying and check marks find
+// an item by its number, before and after the build; the recent files
+// follow the first popup's items.
+TEST_F(menuetest, punktemiteigenennummern) {
+    menuepopupmitnummern(menue, "Datei", {{"&Laden", 101}, {"&Neu", 104}, {"S", 102}, {"&Beenden", 103}});
+    menuepopupmitnummern(menue, "Info", {{"&Hilfe", 201, false}, {"&Sprache", 207}, {"&Was ist neu", 202}});
+    befehlsmenueaktivieren(menue, 202, false);
+    befehlsmenueaktivieren(menue, 999, false);
+    const auto plan = menueplan(menue, {"C:\\a.kvr"});
+    ASSERT_EQ(plan.size(), 2u);
+    vergleichen(plan[0], {{101, false, " &Laden  "},
+                          {104, false, " &Neu    "},
+                          {102, true, ""},
+                          {103, false, " &Beenden"},
+                          {105, true, ""},
+                          {106, false, "&1 C:\\a.kvr"}});
+    vergleichen(plan[1], {{201, false, " &Hilfe      "}, {207, false, " &Sprache    "}, {202, false, " &Was ist neu"}});
+    menuesetzen(tfensterid{3}, menue);
+    const auto& leiste = oberflaeche.leisten.at(0);
+    EXPECT_EQ(leiste.grau, (std::map<int, bool>{{201, true}, {202, true}}));
+    befehlsmenueaktivieren(menue, 202, true);
+    befehlsmenuehaken(menue, 207, true);
+    EXPECT_EQ(leiste.grau, (std::map<int, bool>{{201, true}, {202, false}}));
+    EXPECT_EQ(leiste.haken, (std::map<int, bool>{{207, true}}));
+}
+
 TEST_F(menuetest, zweitessetzenderselbenbeschreibungtutnichts) {
     menuepopup(menue, "A", "a|");
     menuesetzen(tfensterid{1}, menue);
