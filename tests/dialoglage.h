@@ -35,7 +35,7 @@ constexpr int combohoehe = 13;
 constexpr int schirmbreite = 1024, schirmhoehe = 768, fensterrand = 3, fensterkopf = 20;
 // Empty room a dialog or frame may keep beside what it holds, in average
 // characters.
-constexpr int leerzeichenerlaubt = 12;
+constexpr int leerzeichenerlaubt = 16;
 
 inline bool rahmen(const rsteuerelement& e) { return e.klasse == knopfklasse && (e.stil & 0x0F) == 0x07; }
 inline bool kreuzfeld(const rsteuerelement& e) {

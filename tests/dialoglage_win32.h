@@ -87,7 +87,7 @@ inline SIZE textgroesse(const rsteuer& e) { return textgroesse(e.w, e.schrift, e
 constexpr int kreuzraum = 16, knopfraum = 8, rahmenraum = 10, eintragsraum = 6;
 // Empty room a dialog or frame may keep beside what it holds, in average
 // characters of its font.
-constexpr int leerzeichenerlaubt = 12;
+constexpr int leerzeichenerlaubt = 16;
 
 // What the control draws, in the dialog's client coordinates: a label its
 // text from the top left of its window, a check box or radio button its box

@@ -25,7 +25,7 @@ constexpr char cr = '\r';
 // Pixels a control needs beside its text: a check box's box and the gap
 // to its text, a button's border and focus frame, the border and margins
 // of a field or of a list's entries.
-constexpr int kreuzkasten = 16, knopfrand = 10, feldrand = 8;
+constexpr int kreuzkasten = 16, knopfrand = 10, feldrand = 12;
 
 // Window styles of the template and of its frames.
 using namespace vorlagestil;
@@ -854,6 +854,27 @@ void tdialogbauer::layoutitems(bool arial) {
             verbreitert[static_cast<size_t>(i)] = true;
         }
     }
+    // A button grown to its text pushes the buttons after it in its row
+    // along, so that they keep their order and gaps.
+    std::vector<int> knoepfe;
+    for (int i = 1; i <= anz; ++i) {
+        if (istknopfart(a[i].art)) {
+            knoepfe.push_back(i);
+        }
+    }
+    std::sort(knoepfe.begin(), knoepfe.end(), [&](int p, int q) {
+        return a[p].y != a[q].y ? a[p].y < a[q].y : a[p].x1 < a[q].x1;
+    });
+    for (size_t n = 1; n < knoepfe.size(); ++n) {
+        const rdiazuvo& vor = a[knoepfe[n - 1]];
+        rdiazuvo& it = a[knoepfe[n]];
+        const int ueber = vor.x2 + 2 - it.x1;
+        if (it.y == vor.y && ueber > 0 && verbreitert[static_cast<size_t>(knoepfe[n - 1])]) {
+            it.x1 += ueber;
+            it.x2 += ueber;
+            verbreitert[static_cast<size_t>(knoepfe[n])] = true;
+        }
+    }
     for (const rspalten& g : spaltengruppen) {
         spaltenlegen(g, verbreitert);
     }
@@ -866,14 +887,23 @@ void tdialogbauer::layoutitems(bool arial) {
         }
     }
     // Such frames that start at one left edge, one above the other, end at
-    // one right edge: the widest one's.
+    // one right edge: the widest one's, unless another frame stands beside.
     for (int k = 1; k <= anzumrahmung; ++k) {
+        rumrahmungzuvo& r = umrahmung[k];
+        int rechts = r.xr;
         for (int m = 1; m <= anzumrahmung; ++m) {
-            rumrahmungzuvo& r = umrahmung[k];
             const rumrahmungzuvo& n = umrahmung[m];
             if (r.erstes > 0 && n.erstes > 0 && r.xl == n.xl && (r.yu < n.yo || n.yu < r.yo)) {
-                r.xr = std::max(r.xr, n.xr);
+                rechts = std::max(rechts, n.xr);
             }
+        }
+        bool daneben = false;
+        for (int m = 1; m <= anzumrahmung; ++m) {
+            const rumrahmungzuvo& n = umrahmung[m];
+            daneben = daneben || (m != k && n.xl >= r.xr && n.xl < rechts && n.yo < r.yu && r.yo < n.yu);
+        }
+        if (!daneben) {
+            r.xr = rechts;
         }
     }
     // Bounds.

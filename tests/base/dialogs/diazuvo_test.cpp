@@ -466,6 +466,17 @@ TEST_P(diazuvotest, texteinderschriftdervorlagegemessen) {
             EXPECT_LE(e[i].x + e[i].cx, lauf().cx) << i;
         }
     }
+    // A button grown to its text pushes the next one in its row along.
+    d->init(tfensterid{}, "T", 1);
+    dialoge.schriftmass = {6, 13, 17};
+    dialoge.zeichenbreite = 9;
+    const int breit = d->add(0, 0, "QOR-LUMISTA  ", dialogart::knopf, 1);
+    const int daneben = d->add(130, 0, "ASCII  ", dialogart::knopf, 1);
+    ausfuehren(tdialogantwort().klick(id(daneben)));
+    const auto& k = lauf().elemente;
+    EXPECT_GE(k[static_cast<size_t>(breit - 1)].cx * 6 / 4, 9 * 11 + 8);
+    EXPECT_LT(k[static_cast<size_t>(breit - 1)].x + k[static_cast<size_t>(breit - 1)].cx,
+              k[static_cast<size_t>(daneben - 1)].x);
     system.basisbreite = 8;
     dialogbasisermitteln();
     dialoge.gemesseneschriften.clear();
@@ -525,7 +536,7 @@ TEST_P(diazuvotest, rahmenumdieitemsseitdermarke) {
         const rumrahmungzuvo& r = d->umrahmung[1];
         EXPECT_EQ(r.xl, d->a[text].x1 - 9);
         EXPECT_EQ(r.xl, d->a[liste].x1 - 9);
-        EXPECT_EQ(r.xr, std::max(d->a[feld].x2 + 9, r.xl + f.titelbreite));
+        EXPECT_EQ(r.xr, std::max({d->a[feld].x2 + 9, d->a[combo].x2 + 9, r.xl + f.titelbreite}));
         EXPECT_EQ(r.yo, d->a[text].y1 - 22);
         EXPECT_EQ(r.yu, d->a[liste].y2 + 10);  // the combo box's opened list reaches lower
         EXPECT_GT(d->a[combo].y2, d->a[liste].y2);
