@@ -158,11 +158,12 @@ inline std::vector<std::wstring> eintraege(const rsteuer& e) {
     return liste;
 }
 
-// The dialog's average character in pixels.
+// The dialog's average character in pixels, from its font as the dialog
+// manager takes it (MapDialogRect does not reach into another process).
 inline int zeichenbreite(HWND dialog) {
-    RECT r{0, 0, 4, 8};
-    MapDialogRect(dialog, &r);
-    return std::max<LONG>(r.right, 1);
+    const SIZE s = textgroesse(dialog, reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)),
+                               L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return std::max<LONG>((s.cx / 26 + 1) / 2, 1);
 }
 
 inline std::vector<std::string> lagefehler(HWND dialog) {
