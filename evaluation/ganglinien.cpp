@@ -1251,11 +1251,17 @@ void tkruvzeit::stiftestrichel() {
     tdiazuvo& dia = hauptdialog;
     for (;;) {
         dia.init(geraetezustand.ansichtfenster, "Stifte + Strichelung: " + getwertstr(), 0);
-        for (int x : {0, 550}) {
-            dia.add(x, 0, "Farbe", dialogart::text, 0);
-            dia.add(x + 230, 0, "Breite", dialogart::text, 0);
-            dia.add(x + 280, 0, "Art der Strichelung", dialogart::text, 0);
-            dia.add(x + 450, 0, "Strichellänge", dialogart::text, 0);
+        // Each row holds two points, i and i + 20, five items each: the
+        // colour field, the button with the point's label, width, dash kind
+        // and dash length. The columns follow their widest item once the
+        // texts are measured; the headings, wider than some columns, stand
+        // in two rows so that neighbours never meet.
+        const int ersteskopf = dia.getanza() + 1;
+        for (int x : {0, 500}) {
+            dia.add(x, -28, "Farbe", dialogart::text, 0);
+            dia.add(x + 224, 0, "Breite", dialogart::text, 0);
+            dia.add(x + 272, -28, "Art der Strichelung", dialogart::text, 0);
+            dia.add(x + 424, 0, "Strichellänge", dialogart::text, 0);
         }
         struct rzeile {
             int farbe = 0, breite = 0, art = 0, laenge = 0;
@@ -1263,33 +1269,45 @@ void tkruvzeit::stiftestrichel() {
         };
         std::array<rzeile, maxganglinien> zeilen;
         int unten = 0;
-        for (std::int32_t i = 1; i <= maxganglinien; ++i) {
-            const auto j = ix(i - 1);
-            const int x = i <= 20 ? 0 : 550;
-            const int y = 30 + 28 * ((i - 1) % 20);
-            unten = std::max(unten, y);
-            const std::int32_t k = knotennummern[ix(i)];
-            const std::string b = utf8feld(k < 1                                      ? "----"
-                                           : knotenmitnamenkennzeichnen == schalterja ? pktnamen[ix(i)]
-                                                                                      : "Knoten " + ganzzahltext(k, 1),
-                                           20);
-            auto& z = zeilen[j];
-            z.bezeichnung = b;
-            const auto& s = stifte[j];
-            z.farbe = dia.addfarbbutton(x, y - 8, b, dialogart::knopf, "DDD", s.r, s.g, s.b, 1);
-            z.breite = dia.add(x + 230, y, zahltext(static_cast<double>(s.penwidth), 1, 2), dialogart::zahlfeld, 1);
-            z.art = dia.addcombo(x + 280, y, "durchgezogen|gestrichelt|strichpunktiert|punktiert|", 100, 150,
-                                 std::clamp(striche[j].artstrichel, 0, 3) + 1, 0);
-            z.laenge = dia.add(x + 450, y, zahltext(striche[j].laengestrichel, 4, 1), dialogart::zahlfeld, 1);
-            for (int n : {z.farbe, z.breite, z.art, z.laenge}) {
-                dia.setzeaktiv(n, k > 0);
+        const int erstes = dia.getanza() + 1;
+        for (std::int32_t r = 1; r <= maxganglinien / 2; ++r) {
+            for (const std::int32_t i : {r, r + maxganglinien / 2}) {
+                const auto j = ix(i - 1);
+                const int x = i <= maxganglinien / 2 ? 0 : 500;
+                const int y = 30 + 28 * (r - 1);
+                unten = std::max(unten, y);
+                const std::int32_t k = knotennummern[ix(i)];
+                const std::string b = utf8feld(k < 1                                      ? "----"
+                                               : knotenmitnamenkennzeichnen == schalterja ? pktnamen[ix(i)]
+                                                                                          : "Knoten " + ganzzahltext(k, 1),
+                                               20);
+                auto& z = zeilen[j];
+                z.bezeichnung = b;
+                const auto& s = stifte[j];
+                z.farbe = dia.addfarbbutton(x, y - 8, b, dialogart::knopf, "DDD", s.r, s.g, s.b, 1);
+                z.breite =
+                    dia.add(x + 224, y, zahltext(static_cast<double>(s.penwidth), 1, 2), dialogart::zahlfeld, 1);
+                z.art = dia.addcombo(x + 272, y, "durchgezogen|gestrichelt|strichpunktiert|punktiert|", 136, 150,
+                                     std::clamp(striche[j].artstrichel, 0, 3) + 1, 0);
+                z.laenge = dia.add(x + 424, y, zahltext(striche[j].laengestrichel, 4, 1), dialogart::zahlfeld, 1);
+                for (int n : {z.farbe, z.breite, z.art, z.laenge}) {
+                    dia.setzeaktiv(n, k > 0);
+                }
             }
         }
+        std::vector<int> koepfe(10, 0);
+        for (int c = 0; c < 2; ++c) {
+            koepfe[static_cast<size_t>(5 * c)] = ersteskopf + 4 * c;
+            for (int h = 1; h < 4; ++h) {
+                koepfe[static_cast<size_t>(5 * c + h + 1)] = ersteskopf + 4 * c + h;
+            }
+        }
+        dia.defspalten(erstes, dia.getanza(), 10, 4, koepfe);
         const int y = unten + 30;
-        const int fertig = dia.add(-40, y, "fertig       ", dialogart::ok, 0);
-        const int abbruch = dia.add(110, y, "Abbruch      ", dialogart::abbruch, 0);
-        const int laden = dia.add(260, y, "laden        ", dialogart::knopf, 0);
-        const int speichern = dia.add(410, y, "speichern    ", dialogart::knopf, 0);
+        const int fertig = dia.add(0, y, "fertig       ", dialogart::ok, 0);
+        const int abbruch = dia.add(150, y, "Abbruch      ", dialogart::abbruch, 0);
+        const int laden = dia.add(300, y, "laden        ", dialogart::knopf, 0);
+        const int speichern = dia.add(450, y, "speichern    ", dialogart::knopf, 0);
         const int knopf = dia.doit(false);
         if (knopf == abbruch || knopf < 1) {
             return;

@@ -548,7 +548,7 @@ bool tkruvzeit::startzeitpunktabfragen(bool mitknoten, const std::string& titel,
             dia.add(0, 0, uebersetzedialog("Export einer Ganglinie") + ": " + knotentext, dialogart::text, 1);
             y = 56;
         }
-        const int erste = y + 28;
+        const trahmenmarke zeitpunkt = dia.umrahmungab();
         const char* namen[] = {"Tag", "Monat", "Jahr", "Stunde"};
         const std::int32_t eingaben[] = {tag, monat, jahr, stunde};
         std::array<int, 4> felder{};
@@ -556,7 +556,7 @@ bool tkruvzeit::startzeitpunktabfragen(bool mitknoten, const std::string& titel,
             y += 28;
             felder[i] = dia.feldzeile(0, 150, y, namen[i], ganzzahltext(eingaben[i], 3), dialogart::ganzzahlfeld);
         }
-        dia.addumrahmung({.links = 0, .oben = erste, .zeichen = 30, .unten = y}, "Zeitpunkt des ersten Messwerts", 0);
+        dia.addumrahmung(zeitpunkt, "Zeitpunkt des ersten Messwerts", 0);
         const int ok = dia.okabbruchzeile(y + 48, 0, "&OK       ", 150, "&Abbruch  ");
         if (dia.doit(false) != ok) {
             z.starttag = alttag;

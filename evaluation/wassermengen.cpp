@@ -129,7 +129,7 @@ rkreisitems kreisdialogbauen() {
     y += 32;
     i.raender =
         dia.add(8, y, "&Systemränder eintragen ", tdiazuvo::setze56(a.kreissystemraendereintragen == schalterja), 0);
-    i.netz = dia.add(220, y, "&Netz eintragen ", tdiazuvo::setze56(a.kreissystemraendereintragen != schalterja), 0);
+    i.netz = dia.add(260, y, "&Netz eintragen ", tdiazuvo::setze56(a.kreissystemraendereintragen != schalterja), 0);
     dia.nureiner(2, 1, i.raender, i.netz);
     y += 50;
     const trahmenmarke rahmen = dia.umrahmungab();

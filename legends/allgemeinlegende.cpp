@@ -365,12 +365,13 @@ bool tallgemeinlegende::defmitdia() {
         const int iz = dia.add(170, 216, ganzzahltext(anzzeilen, 2), dialogart::ganzzahlfeld, 0);
         const int hg =
             dia.addfarbbutton(0, 242, "Hintergrundfarbe", dialogart::knopf, "DDD", myrgb.r, myrgb.g, myrgb.b, 0);
+        const trahmenmarke dateirahmen = dia.umrahmungab();
         const int idatei =
             dia.addcombo(0, 304, "Dateiname nicht eintragen|Dateiname in Kurzform|Dateiname vollst\xC3\xA4ndig|", 200,
                          80, std::clamp(mitdateinamen + 1, 1, 3), 0);
         const int idatum = dia.addcombo(0, 344, "Ohne Datum und Uhrzeit|Datum|Uhrzeit|Datum und Uhrzeit|", 200, 80,
                                         std::clamp(mitdatumuhrzeit + 1, 1, 4), 0);
-        dia.addumrahmung({.links = 0, .oben = 304, .zeichen = 26, .unten = 344}, "Dateinamen eintragen", 0);
+        dia.addumrahmung(dateirahmen, "Dateinamen eintragen", 0);
         const int ok = dia.okabbruchzeile(399, 0, "&OK         ", 150, "&Abbruch    ");
         for (int i : {gang, tu, iu, tx, ix, ty, iy, tm, im, tz, iz, hg, idatei, idatum}) {
             dia.setzeswapaktiv(i, ein, gezeigt);

@@ -239,30 +239,32 @@ bool tganglegende::defmitdia() {
     for (;;) {
         const bool gezeigt = ein == 5;
         (void)dia.init(geraetezustand.ansichtfenster, "Legende Ganglinien", 0);
+        const trahmenmarke werte = dia.umrahmungab();
         const int iein = dia.add(0, 0, "Legende eintragen", tdiazuvo::setze56(gezeigt), 0);
         const int tu = dia.add(0, 28,
                                "\xC3\x9C"
                                "berschrift:",
                                dialogart::text, 0);
-        const int iu = dia.addlang(120, 28, titel, dialogart::textfeld, 25, 250, 1);
+        const int iu = dia.addlang(160, 28, titel, dialogart::textfeld, 25, 250, 1);
         const int tl = dia.add(0, 56, "links: ", dialogart::text, 0);
-        const int il = dia.add(120, 56, zahltext(l, 8, 2), dialogart::zahlfeld, 0);
+        const int il = dia.add(160, 56, zahltext(l, 8, 2), dialogart::zahlfeld, 0);
         const int to = dia.add(0, 84, "oben:", dialogart::text, 0);
-        const int io = dia.add(120, 84, zahltext(o, 8, 2), dialogart::zahlfeld, 0);
+        const int io = dia.add(160, 84, zahltext(o, 8, 2), dialogart::zahlfeld, 0);
         const int tz = dia.add(0, 112, "Anzahl Zeilen:", dialogart::text, 0);
-        const int iz = dia.add(120, 112, ganzzahltext(zeilen, 3), dialogart::ganzzahlfeld, 0);
+        const int iz = dia.add(160, 112, ganzzahltext(zeilen, 3), dialogart::ganzzahlfeld, 0);
         const int tm = dia.add(0, 140,
                                "Schriftgr\xC3\xB6\xC3\x9F"
                                "e",
                                dialogart::text, 0);
-        const int im = dia.add(120, 140, zahltext(m / 10, 8, 1), dialogart::zahlfeld, 0);
-        dia.addumrahmung({.links = 0, .oben = 0, .zeichen = 55, .unten = 140}, " Legendenwerte in mm ", 0);
+        const int im = dia.add(160, 140, zahltext(m / 10, 8, 1), dialogart::zahlfeld, 0);
+        dia.addumrahmung(werte, " Legendenwerte in mm ", 0);
+        const trahmenmarke aktionen = dia.umrahmungab();
         const int hg =
             dia.addfarbbutton(0, 196, "&Hintergrundfarbe", dialogart::knopf, "DDD", farbe.r, farbe.g, farbe.b, 0);
         const int stifte = dia.add(200, 204, "Stifte und Strichelung", dialogart::knopf, 0);
         const int ok = dia.add(0, 244, "&OK          ", dialogart::ok, 0);
         const int abbruch = dia.add(120, 244, "&Abbruch     ", dialogart::abbruch, 0);
-        dia.addumrahmung({.links = 0, .oben = 196, .zeichen = 55, .unten = 244}, " Aktionen ", 0);
+        dia.addumrahmung(aktionen, " Aktionen ", 0);
         for (int i : {tu, iu, tl, il, to, io, tz, iz, tm, im, hg}) {
             dia.setzeswapaktiv(i, iein, gezeigt);
         }

@@ -72,6 +72,23 @@ struct tfensterablauf {
     virtual void beirechtsklick(tfensterid fenster) = 0;
 };
 
+// The font a dialog template names, in points at the screen's resolution.
+struct rdialogschrift {
+    std::string name;
+    int punkte = 8;
+    friend bool operator==(const rdialogschrift&, const rdialogschrift&) = default;
+};
+
+// A dialog font as the screen draws it, in pixels: the average character
+// width and the height, which are the base units of a dialog in that font
+// (four and eight dialog units), and the width of a vertical scroll bar,
+// which is also the arrow of a combo box.
+struct rdialogschriftmass {
+    int zeichenbreite = 0;
+    int zeichenhoehe = 0;
+    int rollbalken = 0;
+};
+
 struct tdialoge {
     tdialoge() = default;
     tdialoge(const tdialoge&) = delete;
@@ -81,9 +98,12 @@ struct tdialoge {
     // Runs the template modally; the value given to beenden, or
     // dialognichterzeugt when the dialog could not be created.
     virtual int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) = 0;
-    // Width in pixels of a text in the screen's default font; false when
-    // no screen context can be had.
-    virtual bool textbreite(std::string_view text, int& breite) = 0;
+    // The font's measures; false when no screen context can be had.
+    virtual bool schriftmessen(const rdialogschrift& schrift, rdialogschriftmass& mass) = 0;
+    // Width in pixels of a text as a control draws it in the font on one
+    // line ("&" marks the next character and is not drawn); false when no
+    // screen context can be had.
+    virtual bool textbreite(std::string_view text, const rdialogschrift& schrift, int& breite) = 0;
     // Size of a bitmap in pixels; false for no bitmap.
     virtual bool bildgroesse(std::uintptr_t bild, int& breite, int& hoehe) = 0;
 

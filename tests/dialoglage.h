@@ -10,12 +10,12 @@
 #include "platform/headless/dialoge.h"
 #include "platform/headless/system.h"
 
-// What a user finds cut, hidden or off the screen in a dialog the headless
-// recorder ran, read from its template in dialog units: every item inside
-// the dialog, no two items over each other, frames around whole items below
-// their caption, every label, button and caption as wide as its text at
-// the dialog font's average character width, the dialog on a 1024 x 768
-// screen.
+// What a user finds cut, hidden, off the screen or left empty in a dialog
+// the headless recorder ran, read from its template in dialog units: every
+// item inside the dialog, no two items over each other, frames around whole
+// items below their caption, every label, button and caption as wide as its
+// text at the dialog font's average character width, the dialog on a
+// 1024 x 768 screen, no dialog or frame much wider than what it holds.
 namespace dialoglage {
 
 constexpr std::uint16_t knopfklasse = 0x0080, textklasse = 0x0082, comboklasse = 0x0085;
@@ -33,6 +33,9 @@ constexpr int combohoehe = 13;
 // units (8 x 16 pixels, so one dialog unit is two pixels), with a window
 // border of 3 pixels and a caption of 20.
 constexpr int schirmbreite = 1024, schirmhoehe = 768, fensterrand = 3, fensterkopf = 20;
+// Empty room a dialog or frame may keep beside what it holds, in average
+// characters.
+constexpr int leerzeichenerlaubt = 16;
 
 inline bool rahmen(const rsteuerelement& e) { return e.klasse == knopfklasse && (e.stil & 0x0F) == 0x07; }
 inline bool kreuzfeld(const rsteuerelement& e) {
@@ -138,6 +141,26 @@ inline std::vector<std::string> lagefehler(const rdialoglauf& l) {
                 }
             }
             f.push_back("overlap: " + name(a) + " and " + name(b));
+        }
+    }
+    // Empty room at the right, beside what the dialog holds: its items and
+    // the captions of its frames. A frame holds nothing itself: one that
+    // reaches much further than the rest is wider than what it holds (frames
+    // of one width above each other reach as far as their widest content).
+    const int erlaubt = leerzeichenerlaubt * zeichenbreite;
+    int belegt = 0;
+    for (const rsteuerelement* e : sichtbar) {
+        const int rechts = rahmen(*e) ? e->x + zeichenbreite * gezeichnetezeichen(e->text) + rahmeneinzug
+                                      : inhalt(*e).rechts;
+        belegt = std::max(belegt, rechts);
+    }
+    if (!sichtbar.empty() && l.cx - belegt > erlaubt) {
+        f.push_back("wider than what it holds: " + std::to_string(l.cx - belegt) + " units empty");
+    }
+    for (const rsteuerelement* r : sichtbar) {
+        if (rahmen(*r) && r->x + r->cx - belegt > erlaubt) {
+            f.push_back("frame wider than what it holds: " + name(*r) + " " +
+                        std::to_string(r->x + r->cx - belegt) + " units beyond");
         }
     }
     return f;

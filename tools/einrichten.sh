@@ -3,7 +3,7 @@
 set -euo pipefail
 pakete=(cmake ninja-build g++ clang libgtest-dev libgmock-dev googletest libbenchmark-dev ccache
         g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 xvfb xauth x11-apps imagemagick
-        hershey-fonts-data fonts-wine python3-shapely python3-scipy python3-ezdxf gdal-bin
+        hershey-fonts-data fonts-wine fonts-liberation python3-shapely python3-scipy python3-ezdxf gdal-bin
         libstb-dev python3-pil python3-reportlab poppler-utils libjpeg-turbo-progs
         wngerman wamerican wbritish)
 fehlend=()

@@ -5,6 +5,7 @@
 set -euo pipefail
 wurzel=$(cd "$(dirname "$0")/.." && pwd)
 export WINEPREFIX="$wurzel/build/wineprefix"
+liberation="$wurzel/build/wineprefix-liberation"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$wurzel/build"
@@ -35,13 +36,42 @@ case "${1:-}" in
             wineserver -w || true
             touch "$WINEPREFIX/.kruv-deutsch"
         fi
+        # The dialog font: Wine has no "MS Sans Serif" of its own and draws
+        # the first sans font it finds, DejaVu Sans on the rig until
+        # fonts-liberation came. The prefix keeps DejaVu Sans by name, so the
+        # two setups below differ whatever fonts the machine has.
+        if [ ! -f "$WINEPREFIX/.kruv-schrift" ]; then
+            wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+                /v "MS Sans Serif" /d "DejaVu Sans" /f >>"$wurzel/build/wineboot.log" 2>&1 || true
+            wineserver -w || true
+            touch "$WINEPREFIX/.kruv-schrift"
+            rm -f "$liberation/.kruv-liberation"
+        fi
+        # A second prefix whose dialogs draw in Liberation Sans (Debian's
+        # fonts-liberation, metric-compatible with Arial, what many systems
+        # have): the font in the prefix's Fonts folder and put in the place
+        # of the dialog font the program names. The layout tests run in both.
+        if [ ! -f "$liberation/.kruv-liberation" ]; then
+            rm -rf "$liberation"
+            cp -a "$WINEPREFIX" "$liberation"
+            cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$liberation/drive_c/windows/Fonts/"
+            for name in "MS Sans Serif" "Arial"; do
+                WINEPREFIX="$liberation" wine reg add \
+                    'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+                    /v "$name" /d "Liberation Sans" /f >>"$wurzel/build/wineboot.log" 2>&1 || true
+            done
+            WINEPREFIX="$liberation" wineserver -w || true
+            touch "$liberation/.kruv-liberation"
+        fi
         ;;
     start)
         wineserver -p >"$wurzel/build/wineserver.log" 2>&1 </dev/null &
+        WINEPREFIX="$liberation" wineserver -p >"$wurzel/build/wineserver-liberation.log" 2>&1 </dev/null &
         sleep 0.5
         ;;
     stop)
         wineserver -k >/dev/null 2>&1 || true
+        WINEPREFIX="$liberation" wineserver -k >/dev/null 2>&1 || true
         ;;
     *)
         echo "usage: tools/wine.sh prefix|start|stop" >&2

@@ -22,6 +22,10 @@ tdiazuvo* laufenderdialog = nullptr;
 namespace {
 
 constexpr char cr = '\r';
+// Pixels a control needs beside its text: a check box's box and the gap
+// to its text, a button's border and focus frame, the border and margins
+// of a field or of a list's entries.
+constexpr int kreuzkasten = 16, knopfrand = 10, feldrand = 12;
 
 // Window styles of the template and of its frames.
 using namespace vorlagestil;
@@ -80,6 +84,7 @@ bool istknopfart(int art) {
            (art >= dialogart::info && art <= dialogart::warnung);
 }
 
+
 }  // namespace
 
 void tdialogvorlage::wort(std::uint16_t v) {
@@ -116,6 +121,46 @@ std::string dialogohnefolgeblanks(std::string_view s) { return ohnefolgeblanks(s
 int dialogrunden(double v) { return runden(v); }
 
 void dialogfehlermeldung(const std::string& text) { fehlermeldung(text); }
+
+rdialogschrift dialogvorlageschrift(bool arial) {
+    return arial || fremdesystemsprache() ? rdialogschrift{"arial", 9} : rdialogschrift{"ms sans serif", 8};
+}
+
+tdialogvermessung::tdialogvermessung(bool arial) : schrift_(dialogvorlageschrift(arial)) {
+    rbasis bu = basiseinheiten();
+    basisx_ = bu.x;
+    basisy_ = bu.y;
+    systemx_ = bu.sysx;
+    systemy_ = bu.sysy;
+    gemessen_ = plattform.dialoge->schriftmessen(schrift_, mass_) && mass_.zeichenbreite > 0 && mass_.zeichenhoehe > 0;
+}
+
+int tdialogvermessung::einheiten(int pixel) const {
+    const long long p = std::clamp(pixel, 0, 1 << 20);
+    const long long dialogeinheiten = (4 * p + mass_.zeichenbreite - 1) / mass_.zeichenbreite;
+    return static_cast<int>(2 * ((8 * dialogeinheiten + basisx_ - 1) / basisx_));
+}
+
+bool tdialogvermessung::pixel(std::string_view text, int& pixelbreite) const {
+    return gemessen_ && plattform.dialoge->textbreite(text, schrift_, pixelbreite);
+}
+
+bool tdialogvermessung::breite(std::string_view text, int& einheitenbreite) const {
+    int w = 0;
+    if (!pixel(text, w)) {
+        return false;
+    }
+    einheitenbreite = einheiten(w);
+    return true;
+}
+
+double tdialogvermessung::pixelbreite(long long u) const {
+    return static_cast<double>(u) * basisx_ * (gemessen_ ? mass_.zeichenbreite : systemx_) / 64.0;
+}
+
+double tdialogvermessung::pixelhoehe(long long v) const {
+    return static_cast<double>(v) * basisy_ * (gemessen_ ? mass_.zeichenhoehe : systemy_) / 256.0;
+}
 
 void rdiazuvo::null() {
     lang_kurz_laenge = 0;
@@ -228,6 +273,7 @@ bool tdialogbauer::init(tfensterid nmyhwnd, std::string_view newname, int sc) {
     deltaedit = 1;
     vorbutton = zurbutton = 0;
     tabellefirst = tabellelast = tabellezeilen = tabellespalten = tabellekopfzeilen = 0;
+    spaltengruppen.clear();
     for (auto& zeile : nn) {
         zeile.fill(0);
     }
@@ -261,6 +307,10 @@ void tdialogbauer::deftabelle(int first, int last, int zeilen, int spalten, int 
     tabellezeilen = zeilen;
     tabellespalten = spalten;
     tabellekopfzeilen = kopfzeilen;
+}
+
+void tdialogbauer::defspalten(int first, int last, int spalten, int abstand, std::vector<int> koepfe) {
+    spaltengruppen.push_back({first, last, spalten, abstand, std::move(koepfe)});
 }
 
 int tdialogbauer::add(int xd, int yd, std::string_view dtext, int artd, int sc) {
@@ -656,7 +706,7 @@ void tdialogbauer::boxensichern() {
 // The frame stands around its items as a frame given by their first row,
 // last row and width would: 9 units beside their boxes, 22 above their top
 // row's boxes, 10 below their last row, and wide enough for its caption.
-void tdialogbauer::rahmenumitems(rumrahmungzuvo& r, bool gemessen) {
+void tdialogbauer::rahmenumitems(rumrahmungzuvo& r, int titelbreite) {
     const int bis = std::min(r.letztes, anz);
     if (r.erstes > bis) {
         r.xl = r.xr = r.yo = r.yu = 0;
@@ -676,16 +726,57 @@ void tdialogbauer::rahmenumitems(rumrahmungzuvo& r, bool gemessen) {
     r.xr = rechts + 9;
     r.yo = oben - 22;
     r.yu = unten + 10;
-    const rbasis bu = basiseinheiten();
-    int w = 0;
-    const int titel = gemessen && plattform.dialoge->textbreite(r.txt, w)
-                          ? 3 * bu.x + runden(static_cast<double>(bu.x) / bu.sysx * w)
-                          : 8 * utf16laenge(r.txt);
-    r.xr = std::max(r.xr, r.xl + 16 + titel);
+    r.xr = std::max(r.xr, r.xl + 16 + titelbreite);
 }
 
-void tdialogbauer::layoutitems() {
+void tdialogbauer::spaltenlegen(const rspalten& g, std::vector<bool>& verschoben) {
+    const int letztes = std::min(g.last, anz);
+    if (g.first < 1 || g.spalten < 1 || letztes < g.first) {
+        return;
+    }
     const rbasis bu = basiseinheiten();
+    const auto verschieben = [&](int i, int d) {
+        a[i].x1 += d;
+        a[i].x2 += d;
+        verschoben[static_cast<size_t>(i)] = true;
+    };
+    int rechtsvorher = 0;
+    for (int c = 0; c < g.spalten; ++c) {
+        int links = std::numeric_limits<int>::max(), rechts = std::numeric_limits<int>::min();
+        for (int i = g.first + c; i <= letztes; i += g.spalten) {
+            links = std::min(links, a[i].x1);
+        }
+        if (links == std::numeric_limits<int>::max()) {
+            break;
+        }
+        const int d = c == 0 ? 0 : rechtsvorher + g.abstand - links;
+        for (int i = g.first + c; i <= letztes; i += g.spalten) {
+            if (d != 0) {
+                verschieben(i, d);
+            }
+            rechts = std::max(rechts, a[i].x2);
+        }
+        links += d;
+        rechtsvorher = rechts;
+        const int k = c < static_cast<int>(g.koepfe.size()) ? g.koepfe[static_cast<size_t>(c)] : 0;
+        if (gueltig(k)) {
+            // A label's text starts at its box's left edge; the box reaches
+            // 3 average characters further.
+            const int text = a[k].art == dialogart::text ? a[k].x2 - a[k].x1 - 8 - 3 * bu.x : a[k].x2 - a[k].x1;
+            if (text > rechts - links && c == g.spalten - 1) {
+                // Ends with the last column: its box is its text.
+                verschieben(k, rechts - text - a[k].x1);
+                a[k].x2 = rechts;
+            } else {
+                verschieben(k, links - a[k].x1);
+            }
+        }
+    }
+}
+
+void tdialogbauer::layoutitems(bool arial) {
+    const rbasis bu = basiseinheiten();
+    const tdialogvermessung vermessung(arial);
     // Table alignment.
     if (tabellespalten > 1 && tabellezeilen > 1) {
         const auto zelle = [&](int i) { return i >= 1 && i <= anz; };
@@ -720,24 +811,99 @@ void tdialogbauer::layoutitems() {
             }
         }
     }
-    // Measured texts.
-    int probe = 0;
-    const bool gemessen = plattform.dialoge->textbreite("", probe);
-    if (gemessen) {
-        const double q = static_cast<double>(bu.x) / bu.sysx;
-        for (int i = 1; i <= anz; ++i) {
-            rdiazuvo& it = a[i];
-            int w = 0;
-            if ((it.art == dialogart::text || it.art == dialogart::kreuzan || it.art == dialogart::kreuzaus) &&
-                plattform.dialoge->textbreite(it.stri, w)) {
-                it.x2 = it.x + 3 * bu.x + runden(q * w);
+    // Measured texts. Labels and check boxes take the width of their text;
+    // buttons, fields and lists keep the width they were given unless their
+    // text, or a list's longest entry, needs more.
+    const bool gemessen = vermessung.gemessen();
+    std::vector<bool> verbreitert(static_cast<size_t>(anz) + 1, false);
+    for (int i = 1; gemessen && i <= anz; ++i) {
+        rdiazuvo& it = a[i];
+        const int k = it.art;
+        int w = 0;
+        if (k == dialogart::text || k == dialogart::kreuzan || k == dialogart::kreuzaus) {
+            int pixel = 0;
+            if (vermessung.pixel(it.stri, pixel)) {
+                it.x2 = it.x + 3 * bu.x + vermessung.einheiten(pixel);
+                if (k != dialogart::text) {
+                    // The box and its gap keep their pixels when the units shrink.
+                    it.x2 = std::max(it.x2, it.x1 + vermessung.einheiten(pixel + kreuzkasten));
+                }
             }
+            continue;
         }
+        // Pixels beside the text: a button's border and focus frame, a
+        // field's border and margins, a list's margins and arrow.
+        int noetig = 0;
+        if (istknopfart(k)) {
+            noetig = vermessung.pixel(ohnefolgeblanks(it.stri), w) ? vermessung.einheiten(w + knopfrand) : 0;
+        } else if (k >= dialogart::ganzzahlfeld && k <= dialogart::textfeld && !it.istlang && it.anzmulti == 0) {
+            noetig = vermessung.pixel(it.stri, w) ? vermessung.einheiten(w + feldrand) : 0;
+        } else if (istliste(k) || istcomboart(k)) {
+            int laengste = -1;
+            size_t anfang = 0;
+            for (size_t p = it.stri.find('|'); p != std::string::npos; p = it.stri.find('|', anfang)) {
+                if (vermessung.pixel(std::string_view(it.stri).substr(anfang, p - anfang), w)) {
+                    laengste = std::max(laengste, w);
+                }
+                anfang = p + 1;
+            }
+            noetig = laengste >= 0 ? vermessung.einheiten(laengste + vermessung.rollbalkenpixel() + feldrand) : 0;
+        }
+        if (noetig > it.x2 - it.x1) {
+            it.x2 = it.x1 + noetig;
+            verbreitert[static_cast<size_t>(i)] = true;
+        }
+    }
+    // A button grown to its text pushes the buttons after it in its row
+    // along, so that they keep their order and gaps.
+    std::vector<int> knoepfe;
+    for (int i = 1; i <= anz; ++i) {
+        if (istknopfart(a[i].art)) {
+            knoepfe.push_back(i);
+        }
+    }
+    std::sort(knoepfe.begin(), knoepfe.end(), [&](int p, int q) {
+        return a[p].y != a[q].y ? a[p].y < a[q].y : a[p].x1 < a[q].x1;
+    });
+    for (size_t n = 1; n < knoepfe.size(); ++n) {
+        const rdiazuvo& vor = a[knoepfe[n - 1]];
+        rdiazuvo& it = a[knoepfe[n]];
+        const int ueber = vor.x2 + 2 - it.x1;
+        if (it.y == vor.y && ueber > 0 && verbreitert[static_cast<size_t>(knoepfe[n - 1])]) {
+            it.x1 += ueber;
+            it.x2 += ueber;
+            verbreitert[static_cast<size_t>(knoepfe[n])] = true;
+        }
+    }
+    for (const rspalten& g : spaltengruppen) {
+        spaltenlegen(g, verbreitert);
     }
     // Frames around items, now that their widths are known.
     for (int k = 1; k <= anzumrahmung; ++k) {
-        if (umrahmung[k].erstes > 0) {
-            rahmenumitems(umrahmung[k], gemessen);
+        rumrahmungzuvo& r = umrahmung[k];
+        if (r.erstes > 0) {
+            int w = 0;
+            rahmenumitems(r, vermessung.breite(r.txt, w) ? 3 * bu.x + w : 8 * utf16laenge(r.txt));
+        }
+    }
+    // Such frames that start at one left edge, one above the other, end at
+    // one right edge: the widest one's, unless another frame stands beside.
+    for (int k = 1; k <= anzumrahmung; ++k) {
+        rumrahmungzuvo& r = umrahmung[k];
+        int rechts = r.xr;
+        for (int m = 1; m <= anzumrahmung; ++m) {
+            const rumrahmungzuvo& n = umrahmung[m];
+            if (r.erstes > 0 && n.erstes > 0 && r.xl == n.xl && (r.yu < n.yo || n.yu < r.yo)) {
+                rechts = std::max(rechts, n.xr);
+            }
+        }
+        bool daneben = false;
+        for (int m = 1; m <= anzumrahmung; ++m) {
+            const rumrahmungzuvo& n = umrahmung[m];
+            daneben = daneben || (m != k && n.xl >= r.xr && n.xl < rechts && n.yo < r.yu && r.yo < n.yu);
+        }
+        if (!daneben) {
+            r.xr = rechts;
         }
     }
     // Bounds.
@@ -757,6 +923,10 @@ void tdialogbauer::layoutitems() {
             maxx = std::max(maxx, it.x + 8 * it.lang_kurz_laenge);
         } else {
             maxx = std::max(maxx, it.x + 8 * utf16laenge(it.stri));
+        }
+        if (verbreitert[static_cast<size_t>(i)]) {
+            maxx = std::max(maxx, it.x2);
+            minx = std::min(minx, it.x1 + 8);
         }
         if (istliste(k) || k == dialogart::bild) {
             maxy = std::max(maxy, it.y2);
@@ -793,11 +963,12 @@ std::vector<std::uint8_t> tdialogbauer::builddialogtemplate(bool arial) {
         return {};
     }
     const rbasis bu = basiseinheiten();
+    const tdialogvermessung vermessung(arial);
     xb1 = std::max(xb1, 5);
     yb1 = std::max(yb1, 5);
-    // Screen fit: the builder width in pixels of the system's dialog units
-    // against the usable screen in pixels.
-    const double pixelbreite = static_cast<double>(xb2) * bu.x * bu.sysx / 64.0;
+    // Screen fit: the builder width in pixels of the dialog's font against
+    // the usable screen in pixels.
+    const double pixelbreite = vermessung.pixelbreite(xb2);
     if (diamaxscreenx > 0 && pixelbreite > diamaxscreenx) {
         const double fx = diamaxscreenx / pixelbreite;
         xb2 = runden(xb2 * fx);
@@ -810,7 +981,7 @@ std::vector<std::uint8_t> tdialogbauer::builddialogtemplate(bool arial) {
             umrahmung[k].xr = runden(umrahmung[k].xr * fx);
         }
     }
-    const double pixelhoehe = static_cast<double>(yb2) * bu.y * bu.sysy / 256.0;
+    const double pixelhoehe = vermessung.pixelhoehe(yb2);
     if (diamaxscreeny > 0 && pixelhoehe > diamaxscreeny) {
         const double fy = diamaxscreeny / pixelhoehe;
         yb2 = runden(yb2 * fy);
@@ -842,13 +1013,9 @@ std::vector<std::uint8_t> tdialogbauer::builddialogtemplate(bool arial) {
     v.wort(0);                                  // no menu
     v.wort(0);                                  // default class
     v.text(dialogname);
-    if (arial || fremdesystemsprache()) {
-        v.wort(9);
-        v.text("arial");
-    } else {
-        v.wort(8);
-        v.text("ms sans serif");
-    }
+    const rdialogschrift schrift = dialogvorlageschrift(arial);
+    v.wort(static_cast<std::uint16_t>(schrift.punkte));
+    v.text(schrift.name);
     for (int i = 1; i <= anz; ++i) {
         rdiazuvo& it = a[i];
         const int k = it.art;
@@ -951,7 +1118,7 @@ int tdialogbauer::doit(bool arial) {
     const bool malsperrevorher = geraetezustand.dialoglaeuft;
     geraetezustand.dialoglaeuft = malsperrevorher || !darfnachwmpaint;
     boxensichern();
-    layoutitems();
+    layoutitems(arial);
     const std::vector<std::uint8_t> vorlage = builddialogtemplate(arial);
     int ergebnis = dialognichterzeugt;
     haupthwnd = {};

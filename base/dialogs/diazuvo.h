@@ -78,6 +78,38 @@ int dialogrunden(double v);                            // nearest, halves to eve
 // The standard error dialog of the builders' range messages.
 void dialogfehlermeldung(const std::string& text);
 
+// The font a template of the builders names: "ms sans serif" at 8 points,
+// or "arial" at 9 when asked for or on a system of a foreign language.
+rdialogschrift dialogvorlageschrift(bool arial);
+
+// Texts measured in the font the template names and turned into builder
+// units the way the template and the dialog manager turn them into pixels:
+// two builder units are one dialog unit (scaled by the capped base unit),
+// four dialog units the font's average character.
+class tdialogvermessung {
+public:
+    explicit tdialogvermessung(bool arial);
+    bool gemessen() const { return gemessen_; }
+    // The fewest builder units that the template draws at least pixel wide.
+    int einheiten(int pixel) const;
+    // The width of a text in pixels and in builder units; false when it
+    // cannot be measured.
+    bool pixel(std::string_view text, int& pixelbreite) const;
+    bool breite(std::string_view text, int& einheitenbreite) const;
+    // A vertical scroll bar, the arrow of a combo box, in pixels.
+    int rollbalkenpixel() const { return mass_.rollbalken; }
+    // The pixels of a builder width or height on the screen: the font's
+    // base units when measured, else the system's.
+    double pixelbreite(long long u) const;
+    double pixelhoehe(long long v) const;
+
+private:
+    rdialogschrift schrift_;
+    rdialogschriftmass mass_;
+    int basisx_ = 8, basisy_ = 16, systemx_ = 8, systemy_ = 16;
+    bool gemessen_ = false;
+};
+
 // One item.
 struct rdiazuvo {
     std::string stri;                  // current text; entries of lists each ended by "|"
@@ -185,6 +217,11 @@ public:
     std::vector<rlistenschalter> cc;                     // list switches
     std::array<std::array<int, diazuvomaxgruppenglieder + 1>, diazuvomaxgruppen + 1> nn{};   // radio groups, 1-based
     std::vector<rumrahmungzuvo> umrahmung;               // frames, used from index 1
+    struct rspalten {
+        int first = 0, last = 0, spalten = 0, abstand = 0;
+        std::vector<int> koepfe;
+    };
+    std::vector<rspalten> spaltengruppen;                // defspalten
     std::string dialogname;
 
     // Takes the usable screen size from the platform.
@@ -204,6 +241,14 @@ public:
     void setze_edit_zusatzbreite(int dbreite) { edit_zusatzbreite = dbreite; }
     void defdeltaedit(int first, int last, int delta);
     void deftabelle(int first, int last, int zeilen, int spalten, int kopfzeilen);
+    // The items first ... last stand in rows of spalten items, added row by
+    // row. Once their texts are measured, each column starts abstand units
+    // right of the widest item of the column before; the first stays.
+    // koepfe names each column's heading (0 none): it starts at its column's
+    // left edge, reaching over the next column when it is the wider (the
+    // caller puts neighbouring headings on different rows); the last one,
+    // when wider, ends at the right edge of its column.
+    void defspalten(int first, int last, int spalten, int abstand, std::vector<int> koepfe = {});
 
     // Adding items: each returns the new item's number, 0 when refused.
     int add(int xd, int yd, std::string_view dtext, int artd, int sc);
@@ -270,7 +315,7 @@ public:
     int doit(bool arial);
 
     // Layout and template, also used by doit.
-    void layoutitems();
+    void layoutitems(bool arial = false);
     std::vector<std::uint8_t> builddialogtemplate(bool arial);
 
     // Getters.
@@ -331,7 +376,11 @@ private:
     void schalteranwenden(tdialogsteuerung& s);
     void listenschalteranwenden(tdialogsteuerung& s);
     void boxensichern();
-    void rahmenumitems(rumrahmungzuvo& r, bool gemessen);
+    // The caption's width in builder units.
+    void rahmenumitems(rumrahmungzuvo& r, int titelbreite);
+    // Places the columns of a defspalten group; the items moved are marked
+    // in verschoben.
+    void spaltenlegen(const rspalten& g, std::vector<bool>& verschoben);
     bool rahmentext(rumrahmungzuvo& r, std::string_view stri, int sc);
 
     tdialogsteuerung* laufend_ = nullptr;              // controls while the dialog runs

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -288,17 +289,67 @@ int twin32dialoge::ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid 
     return static_cast<int>(r);
 }
 
-bool twin32dialoge::textbreite(std::string_view text, int& breite) {
+namespace {
+
+// The font a dialog of the template's font draws in, made as the dialog
+// manager makes it: the points at the screen's resolution, weight and
+// character set left to the font. The last one is kept for the next texts
+// of the same layout.
+struct rmessschrift {
+    rdialogschrift schrift;
+    tgdiobjekt<HFONT> font;
+};
+rmessschrift messschrift;
+
+HFONT dialogfont(HDC dc, const rdialogschrift& schrift) {
+    if (messschrift.font.get() == nullptr || !(messschrift.schrift == schrift)) {
+        const int pixel = MulDiv(schrift.punkte, GetDeviceCaps(dc, LOGPIXELSY), 72);
+        std::wstring name = breit(schrift.name);
+        name.resize(std::min<size_t>(name.size(), LF_FACESIZE - 1));
+        messschrift.font.reset(CreateFontW(-pixel, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                                           PROOF_QUALITY, FF_DONTCARE, name.c_str()));
+        messschrift.schrift = schrift;
+    }
+    return messschrift.font.get();
+}
+
+}  // namespace
+
+bool twin32dialoge::schriftmessen(const rdialogschrift& schrift, rdialogschriftmass& mass) {
     tfensterdc dc(nullptr);
-    if (dc.hdc() == nullptr) {
+    const HFONT font = dc.hdc() != nullptr ? dialogfont(dc.hdc(), schrift) : nullptr;
+    if (font == nullptr) {
         return false;
     }
-    const std::wstring w = breit(text);
+    tauswahl auswahl(dc.hdc(), font);
+    // The dialog manager's base units: the alphabet's mean width, rounded,
+    // and the font's height.
+    static constexpr wchar_t alphabet[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     SIZE s{};
-    if (!w.empty() && !GetTextExtentPoint32W(dc.hdc(), w.c_str(), static_cast<int>(w.size()), &s)) {
+    TEXTMETRICW tm{};
+    if (!GetTextExtentPoint32W(dc.hdc(), alphabet, 52, &s) || !GetTextMetricsW(dc.hdc(), &tm)) {
         return false;
     }
-    breite = static_cast<int>(s.cx);
+    mass.zeichenbreite = static_cast<int>((s.cx / 26 + 1) / 2);
+    mass.zeichenhoehe = static_cast<int>(tm.tmHeight);
+    mass.rollbalken = GetSystemMetrics(SM_CXVSCROLL);
+    return mass.zeichenbreite > 0 && mass.zeichenhoehe > 0;
+}
+
+bool twin32dialoge::textbreite(std::string_view text, const rdialogschrift& schrift, int& breite) {
+    tfensterdc dc(nullptr);
+    const HFONT font = dc.hdc() != nullptr ? dialogfont(dc.hdc(), schrift) : nullptr;
+    if (font == nullptr) {
+        return false;
+    }
+    tauswahl auswahl(dc.hdc(), font);
+    const std::wstring w = breit(text);
+    RECT r{0, 0, 0, 0};
+    if (!w.empty() &&
+        DrawTextW(dc.hdc(), w.c_str(), static_cast<int>(w.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS) == 0) {
+        return false;
+    }
+    breite = static_cast<int>(r.right - r.left);
     return true;
 }
 

@@ -30,11 +30,6 @@ int systembasisx() {
     plattform.system->dialogbasiseinheiten(x, y);
     return x > 0 ? x : 8;
 }
-int systembasisy() {
-    int x = 8, y = 16;
-    plattform.system->dialogbasiseinheiten(x, y);
-    return y > 0 ? y : 16;
-}
 int bx() { return geraetezustand.dialogbasisbreite > 0 ? geraetezustand.dialogbasisbreite : 8; }
 int by() { return geraetezustand.dialogbasishoehe > 0 ? geraetezustand.dialogbasishoehe : 16; }
 
@@ -134,16 +129,15 @@ int dialogelement(tdialog& d, int x, int y, bool sc, int kind, std::string_view 
 }
 
 void dialoglayout(tdialog& d, int) {
-    const double q = static_cast<double>(bx()) / systembasisx();
-    int probe = 0;
-    const bool messbar = plattform.dialoge->textbreite("", probe);
+    // Measured in the font the template names.
+    const tdialogvermessung vermessung(false);
     const auto n = static_cast<size_t>(std::clamp(d.anz, 0, satzdialogmaxitems));
     for (size_t i = 1; i <= n; ++i) {
         rdialog& it = d.a[i];
         int w = 0;
-        if (messbar && (it.art == dialogart::text || it.art == dialogart::kreuzan || it.art == dialogart::kreuzaus) &&
-            plattform.dialoge->textbreite(utf16anfang(it.stri, maxmesstext), w)) {
-            it.x2 = it.x + dialogrunden(q * w) + 3 * bx();
+        if ((it.art == dialogart::text || it.art == dialogart::kreuzan || it.art == dialogart::kreuzaus) &&
+            vermessung.breite(utf16anfang(it.stri, maxmesstext), w)) {
+            it.x2 = it.x + w + 3 * bx();
         }
     }
     if (n == 0) {
@@ -188,8 +182,9 @@ std::vector<std::uint8_t> tdialog::vorlage() {
     xb1 = std::max(xb1, 5);
     yb1 = std::max(yb1, 5);
     const int sb = satzdialogzustand.schirmbreite, sh = satzdialogzustand.schirmhoehe;
-    // The builder width in pixels of the system's dialog units against the screen.
-    const double pixelbreite = static_cast<double>(xb2) * bx() * systembasisx() / 64.0;
+    // The builder width in pixels of the dialog's font against the screen.
+    const tdialogvermessung vermessung(false);
+    const double pixelbreite = vermessung.pixelbreite(xb2);
     if (sb > 0 && pixelbreite > sb) {
         const double f = sb / pixelbreite;
         xb2 = dialogrunden(xb2 * f);
@@ -198,7 +193,7 @@ std::vector<std::uint8_t> tdialog::vorlage() {
             a[static_cast<size_t>(i)].x2 = dialogrunden(a[static_cast<size_t>(i)].x2 * f);
         }
     }
-    const double pixelhoehe = static_cast<double>(yb2) * by() * systembasisy() / 256.0;
+    const double pixelhoehe = vermessung.pixelhoehe(yb2);
     if (sh > 0 && pixelhoehe > sh) {
         const double f = sh / pixelhoehe;
         yb2 = dialogrunden(yb2 * f);
@@ -220,13 +215,9 @@ std::vector<std::uint8_t> tdialog::vorlage() {
     v.wort(0);
     v.wort(0);
     v.text(satzdialogzustand.titel);
-    if (fremdesystemsprache()) {
-        v.wort(9);
-        v.text("arial");
-    } else {
-        v.wort(8);
-        v.text("ms sans serif");
-    }
+    const rdialogschrift schrift = dialogvorlageschrift(false);
+    v.wort(static_cast<std::uint16_t>(schrift.punkte));
+    v.text(schrift.name);
     editakt = 0;
     for (int i = 1; i <= n; ++i) {
         const rdialog& it = a[static_cast<size_t>(i)];

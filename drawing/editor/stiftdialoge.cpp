@@ -135,8 +135,8 @@ void tdrwlet::aenderestiftbreiten() {
             aktuell = dia.addcombo(10, y + 20, eintraege, 150, 100, std::clamp(vorlagen.aktstift, 1, 3), 1);
             dia.addumrahmung(stiftwahl, "Aktuellen Stift setzen", 0);
             const trahmenmarke knoepfe = dia.umrahmungab();
-            laden = dia.add(260, y + 20, "&Laden     ", dialogart::ok, 0);
-            speichern = dia.add(400, y + 20, "&Speichern ", dialogart::ok, 0);
+            laden = dia.add(300, y + 20, "&Laden     ", dialogart::ok, 0);
+            speichern = dia.add(440, y + 20, "&Speichern ", dialogart::ok, 0);
             dia.addumrahmung(knoepfe, "Aktionen", 0);
             y += 80;
         }

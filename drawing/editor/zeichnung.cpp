@@ -367,7 +367,7 @@ std::string tdrwlet::getdrwletzusertinfo_zeile2() const {
 }
 
 void tdrwlet::getdrwletzusertinfo() {
-    basisumgebung->einfachebox("", getdrwletzusertinfo_zeile1() + "\n (" + getdrwletzusertinfo_zeile2() + ")",
+    basisumgebung->einfachebox(uebersetzedialog("Info"), getdrwletzusertinfo_zeile1() + "\n (" + getdrwletzusertinfo_zeile2() + ")",
                                tboxsymbol::information);
 }
 

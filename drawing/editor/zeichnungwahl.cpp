@@ -216,6 +216,7 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
         // unless the field is edited.
         const std::string feldtext =
             aufbreitebringen(t.s_s_t, std::min<int>(200, static_cast<int>(utf16laenge(t.s_s_t))));
+        const trahmenmarke textrahmen = dia.umrahmungab();
         const int textfeld = dia.addlang(0, zy, feldtext, dialogart::textfeld, 45, 200, 1);
         zy += zeile;
         std::vector<int> slots;
@@ -245,10 +246,9 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
         zy += zeile;
         const int kasten = dia.add(0, zy, "mit &Kasten", gettextkasten(t.mytbits1), 0);
         const int hinter = dia.add(170, zy, "&Hintergrund löschen", gettexthintergrundloeschen(t.mytbits1), 0);
-        zy += zeile;
-        dia.addumrahmung({.links = 0, .oben = 0, .zeichen = 62, .unten = zy},
+        dia.addumrahmung(textrahmen,
                          "Text  Nr. " + std::to_string(textnr) + " von " + std::to_string(textzahl) + " Texten", 0);
-        zy += 20;
+        zy += zeile + 20;
         const int standard = dia.add(0, zy, "als Standard set&zen", dialogart::kreuzaus, 0);
         const int uebernehmen = dia.add(240, zy, "Stan&dard übernehmen", dialogart::kreuzaus, 0);
         dia.verknoder(standard, uebernehmen);
@@ -262,10 +262,13 @@ bool tdrwlet::textdialog(bool neu, int nr, bool& abgebrochen, bool& loeschen, do
             farbe = dia.add(0, zy, "Far&be     ", dialogart::knopf, 0);
             zy += zeile;
         }
-        const int ok = dia.add(0, zy + 10, neu ? "&OK" : "&fertig", dialogart::ok, 0);
-        const int abbruch = dia.add(150, zy + 10, "&Abbruch", dialogart::abbruch, 0);
-        const int loeschknopf = neu ? 0 : dia.add(300, zy + 10, "&löschen", dialogart::knopf, 0);
-        dia.addumrahmung({.links = 0, .oben = zy, .zeichen = 62, .unten = zy + 44}, "Aktionen", 0);
+        // The frames stand around their items, below the rows before them.
+        zy += 30;
+        const trahmenmarke aktionen = dia.umrahmungab();
+        const int ok = dia.add(0, zy, neu ? "&OK" : "&fertig", dialogart::ok, 0);
+        const int abbruch = dia.add(150, zy, "&Abbruch", dialogart::abbruch, 0);
+        const int loeschknopf = neu ? 0 : dia.add(300, zy, "&löschen", dialogart::knopf, 0);
+        dia.addumrahmung(aktionen, "Aktionen", 0);
         (void)abbruch;
         const int knopf = dia.doit(false);
         const bool genommen = knopf > 0 && (knopf == ok || (!neu && (knopf == loeschknopf || knopf == farbe)));

@@ -489,7 +489,7 @@ bool polygonedit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const s
                 dialogart::text, 1);
         y += zeile;
         dia.add(0, y, "xs = " + zahltext(xs, 1, 4) + "  /    ys = " + zahltext(ys, 1, 4), dialogart::text, 1);
-        const int koord = dia.add(400, y, "&Koordinaten ", dialogart::knopf, 0);
+        const int koord = dia.add(380, y, "&Koordinaten ", dialogart::knopf, 0);
         dia.addumrahmung({.links = 0, .oben = 0, .zeichen = 62, .unten = y}, "Fläche / Umfang / Schwerpunkt", 0);
         y += zeile + 44;
         const int fuellen = dia.add(0, y, "Polygon &füllen", tdiazuvo::setze56(p.fuellen == schalterja), 0);
@@ -569,7 +569,7 @@ bool bezieredit(tobjekt_drwlet& o, tfensterid h, const std::string& kx, const st
         bezierflaecheumfang(z, fl, um);
         int y = 0;
         dia.add(0, y, "A = " + zahltext(fl, 1, 4) + "  /    U = " + zahltext(um, 1, 4), dialogart::text, 1);
-        const int koord = dia.add(400, y, "&Koordinaten ", dialogart::knopf, 0);
+        const int koord = dia.add(380, y, "&Koordinaten ", dialogart::knopf, 0);
         dia.addumrahmung({.links = 0, .oben = 0, .zeichen = 62, .unten = y}, "Fläche / Umfang", 0);
         y += zeile + 44;
         dia.add(0, y, "Art des Beziersplines:", dialogart::text, 0);

@@ -155,6 +155,7 @@ bool tlupe::infozwischenablage() {
     if (infozwischenablageanzeigen == schalterja || alsdatei == schalterja || umschalt()) {
         tdiazuvo& d = hauptdialog;
         d.init(geraetezustand.ansichtfenster, "Info", 0);
+        const trahmenmarke info = d.umrahmungab();
         int y = d.textzeilen(0, 0, 20,
                              "Wenn Sie bei gedrückter linker Maustaste einen|"
                              "Bildschirmausschnitt kennzeichnen, wird der |"
@@ -170,7 +171,7 @@ bool tlupe::infozwischenablage() {
                          "Mit dieser Funktion können Sie Bereiche der Grafik sehr|"
                          "einfach in eine Textverarbeitung übernehmen.|",
                          0);
-        d.addumrahmung({.links = 0, .oben = 0, .zeichen = 58, .unten = y - 20}, "Info", 0);
+        d.addumrahmung(info, "Info", 0);
         y += 40;
         int datei = 0, drucker = 0;
         if (ichbinversion2) {

@@ -312,11 +312,29 @@ int theadlessdialoge::ausfuehren(std::span<const std::uint8_t> vorlage, tfenster
     return lauf.ergebnis;
 }
 
-bool theadlessdialoge::textbreite(std::string_view text, int& breite) {
+bool theadlessdialoge::schriftmessen(const rdialogschrift& schrift, rdialogschriftmass& mass) {
     if (!messbar) {
         return false;
     }
-    breite = utf8zeichen(text) * zeichenbreite;
+    gemesseneschriften.push_back(schrift);
+    mass = schriftmass;
+    return true;
+}
+
+bool theadlessdialoge::textbreite(std::string_view text, const rdialogschrift&, int& breite) {
+    if (!messbar) {
+        return false;
+    }
+    // "&" marks the next character and is not drawn; "&&" draws one.
+    int n = 0;
+    const std::u16string u = utf8zuutf16(text, tfehlerbyte::ersatzzeichen);
+    for (size_t i = 0; i < u.size(); ++i) {
+        if (u[i] == u'&' && i + 1 < u.size()) {
+            ++i;
+        }
+        ++n;
+    }
+    breite = n * zeichenbreite;
     return true;
 }
 

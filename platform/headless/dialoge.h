@@ -107,13 +107,17 @@ public:
     bool erzeugenscheitert = false;            // the next dialogs cannot be created
     bool messbar = true;                       // a screen context for measuring exists
     int zeichenbreite = 7;                     // pixels per character when measuring
+    // The dialog font's measures: average character, height, scroll bar.
+    rdialogschriftmass schriftmass{8, 16, 16};
+    std::vector<rdialogschrift> gemesseneschriften;   // every font asked for
     int bildbreite = 0, bildhoehe = 0;         // size reported for any bitmap
     // Dialogs run without a script: this many of them are closed with their
     // default button, the later ones end unanswered.
     int vorgabeknoepfe = 0;
 
     int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override;
-    bool textbreite(std::string_view text, int& breite) override;
+    bool schriftmessen(const rdialogschrift& schrift, rdialogschriftmass& mass) override;
+    bool textbreite(std::string_view text, const rdialogschrift& schrift, int& breite) override;
     bool bildgroesse(std::uintptr_t bild, int& breite, int& hoehe) override;
 
     // Modeless windows: each pump takes the next entry of pumpschritte (none

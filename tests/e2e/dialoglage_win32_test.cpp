@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dialoglage_win32.h"
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
@@ -45,148 +46,6 @@ private:
     }
 };
 
-struct rsteuer {
-    std::wstring klasse;
-    LONG stil = 0;
-    RECT r{};                                  // in the dialog's client coordinates
-    std::wstring text;
-    HFONT schrift = nullptr;
-};
-
-std::vector<rsteuer> steuerelemente(HWND dialog) {
-    std::vector<rsteuer> s;
-    for (HWND w = GetWindow(dialog, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
-        rsteuer e;
-        wchar_t klasse[32] = {};
-        GetClassNameW(w, klasse, 32);
-        e.klasse = klasse;
-        e.stil = GetWindowLongW(w, GWL_STYLE);
-        GetWindowRect(w, &e.r);
-        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&e.r), 2);
-        e.text = fenstertext(w);
-        e.schrift = reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0));
-        if (IsWindowVisible(w) && e.r.right > e.r.left && e.r.bottom > e.r.top) {
-            s.push_back(e);
-        }
-    }
-    return s;
-}
-
-bool istknopf(const rsteuer& e) { return _wcsicmp(e.klasse.c_str(), L"Button") == 0; }
-LONG knopfart(const rsteuer& e) { return e.stil & BS_TYPEMASK; }
-bool istrahmen(const rsteuer& e) { return istknopf(e) && knopfart(e) == BS_GROUPBOX; }
-
-// Room a text needs beside itself: the box of a check box or radio button
-// with its gap, the border of a button, the indent of a frame's caption.
-constexpr int kreuzraum = 16, knopfraum = 8, rahmenraum = 10;
-
-// Width and height of a text in the control's font, "&" marking a key.
-SIZE textgroesse(HWND dialog, const rsteuer& e) {
-    HDC dc = GetDC(dialog);
-    HGDIOBJ alt = SelectObject(dc, e.schrift ? e.schrift : GetStockObject(DEFAULT_GUI_FONT));
-    RECT r{0, 0, 0, 0};
-    DrawTextW(dc, e.text.c_str(), static_cast<int>(e.text.size()), &r, DT_CALCRECT | DT_SINGLELINE);
-    SelectObject(dc, alt);
-    ReleaseDC(dialog, dc);
-    return {r.right - r.left, r.bottom - r.top};
-}
-
-// What the control draws, in the dialog's client coordinates: a label its
-// text from the top left of its window, a check box or radio button its box
-// and text across the middle; other controls fill their window. Labels get
-// windows wider and taller than their text, and rows stand closer than
-// their windows are high.
-RECT inhalt(HWND dialog, const rsteuer& e) {
-    RECT r = e.r;
-    const bool text = _wcsicmp(e.klasse.c_str(), L"Static") == 0;
-    const bool kreuz = istknopf(e) && !istrahmen(e) && knopfart(e) != BS_PUSHBUTTON && knopfart(e) != BS_DEFPUSHBUTTON;
-    if (!text && !kreuz) {
-        return r;
-    }
-    const SIZE t = textgroesse(dialog, e);
-    if (text) {
-        r.right = std::min(r.right, r.left + t.cx);
-        r.bottom = std::min(r.bottom, r.top + t.cy);
-    } else {
-        const int hoehe = std::max<int>(t.cy, kreuzraum - 2);
-        const int mitte = (r.top + r.bottom) / 2;
-        r.right = std::min<LONG>(r.right, r.left + kreuzraum + t.cx);
-        r.top = std::max<LONG>(r.top, mitte - hoehe / 2);
-        r.bottom = std::min<LONG>(r.bottom, mitte + (hoehe + 1) / 2);
-    }
-    return r;
-}
-
-// More than a pixel in common: the builder's rows let the border of a field
-// and of a combo box below it touch.
-bool schneiden(const RECT& a, const RECT& b) {
-    return std::min(a.right, b.right) - std::max(a.left, b.left) > 1 &&
-           std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 1;
-}
-bool enthalten(const RECT& aussen, const RECT& innen) {
-    return aussen.left <= innen.left && innen.right <= aussen.right && aussen.top <= innen.top &&
-           innen.bottom <= aussen.bottom;
-}
-
-std::string name(const rsteuer& e) { return "\"" + utf8(e.text) + "\""; }
-
-
-// What a user finds cut, hidden or off a 1024 x 768 screen in the dialog.
-std::vector<std::string> lagefehler(HWND dialog) {
-    std::vector<std::string> f;
-    RECT d{};
-    GetWindowRect(dialog, &d);
-    if (d.right - d.left > 1024 || d.bottom - d.top > 768) {
-        f.push_back("larger than 1024 x 768: " + std::to_string(d.right - d.left) + " x " +
-                    std::to_string(d.bottom - d.top));
-    }
-    RECT innen{};
-    GetClientRect(dialog, &innen);
-    const std::vector<rsteuer> s = steuerelemente(dialog);
-    for (const rsteuer& e : s) {
-        if (!enthalten(innen, e.r)) {
-            f.push_back("outside the dialog: " + name(e));
-        }
-        int raum = -1;
-        if (_wcsicmp(e.klasse.c_str(), L"Static") == 0) {
-            raum = 0;
-        } else if (istrahmen(e)) {
-            raum = rahmenraum;
-        } else if (istknopf(e)) {
-            const LONG art = knopfart(e);
-            raum = art == BS_PUSHBUTTON || art == BS_DEFPUSHBUTTON ? knopfraum : kreuzraum;
-        }
-        if (raum >= 0 && !e.text.empty()) {
-            const SIZE t = textgroesse(dialog, e);
-            if (t.cx + raum > e.r.right - e.r.left) {
-                f.push_back("text cut: " + name(e) + " needs " + std::to_string(t.cx + raum) + " in " +
-                            std::to_string(e.r.right - e.r.left));
-            }
-        }
-    }
-    for (size_t i = 0; i < s.size(); ++i) {
-        for (size_t k = i + 1; k < s.size(); ++k) {
-            const rsteuer& a = s[i];
-            const rsteuer& b = s[k];
-            if (!schneiden(inhalt(dialog, a), inhalt(dialog, b))) {
-                continue;
-            }
-            if (istrahmen(a) || istrahmen(b)) {
-                // Frames hold whole controls below their caption, and nest.
-                const rsteuer& r = istrahmen(a) ? a : b;
-                const rsteuer& c = istrahmen(a) ? b : a;
-                const RECT ic = inhalt(dialog, c);
-                const bool drin = enthalten(r.r, ic) && (istrahmen(c) || ic.top >= r.r.top + textgroesse(dialog, r).cy);
-                if (drin || (istrahmen(c) && enthalten(c.r, r.r))) {
-                    continue;
-                }
-            }
-            f.push_back("overlap: " + name(a) + " and " + name(b));
-        }
-    }
-    return f;
-}
-
 // Clicks the dialog's default button, whatever the language calls it.
 bool standardknopf(HWND dialog) {
     for (HWND w = GetWindow(dialog, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
@@ -214,6 +73,7 @@ struct rschritt {
 };
 
 const rschritt schritte[] = {
+    {205, 0, true, {}, "isolinien"},
     {209, 0, true, {}, "pfeile"},
     {211, 0, true, {}, "wassermengen"},
     {511, 0, true, {}, "allgemeinlegende"},
@@ -227,10 +87,23 @@ const rschritt schritte[] = {
     {412, 2, true, {}, "schnittwerte"},
 };
 
-// The dialogs of arrows, water quantities, the general legend, streamlines,
-// hydrographs and the section as Wine draws them, in German and in English:
-// every label, button and caption within its control in the control's own
-// font, no controls over each other, frames around whole controls, each
+// Looks at the dialog: what a user finds cut, hidden or left empty in it
+// (tests/dialoglage_win32.h), and its picture into KRUV_BILDER.
+void ansehen(HWND dlg, const std::string& bild, bool englisch) {
+    Sleep(300);
+    const std::string titel = utf8(fenstertext(dlg));
+    for (const std::string& f : dialoglagewin32::lagefehler(dlg)) {
+        ADD_FAILURE() << "\"" << titel << "\": " << f;
+    }
+    ablegen(bildschirmfoto(dlg), ("dialog_" + bild + (englisch ? "_e.bmp" : "_d.bmp")).c_str());
+}
+
+// The dialogs of isolines, arrows, water quantities, the general legend,
+// streamlines, hydrographs, the hydrograph pens, the section, the drawing's
+// text and the exit question as Wine draws them, reached as a user does, in
+// German and in English: every label, button and caption within its control
+// in the control's own font, no controls over each other, frames around
+// whole controls, no dialog or frame much wider than what it holds, each
 // dialog within 1024 x 768. Pictures of them go to KRUV_BILDER.
 TEST(dialoglage, textepassen) {
     const std::string datei = tempordner() + "dialoglage.kvr";
@@ -276,15 +149,9 @@ TEST(dialoglage, textepassen) {
             if (s.ansehen) {
                 HWND dlg = p.dialog(L"", warten);
                 ASSERT_NE(dlg, nullptr);
-                Sleep(300);
-                const std::string titel = utf8(fenstertext(dlg));
-                for (const std::string& f : lagefehler(dlg)) {
-                    ADD_FAILURE() << "\"" << titel << "\": " << f;
-                }
-                const std::string bild = std::string("dialog_") + s.bild + (englisch ? "_e.bmp" : "_d.bmp");
-                ablegen(bildschirmfoto(dlg), bild.c_str());
+                ansehen(dlg, s.bild, englisch);
                 PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
-                ASSERT_TRUE(p.dialogweg(dlg, warten)) << titel;
+                ASSERT_TRUE(p.dialogweg(dlg, warten)) << utf8(fenstertext(dlg));
             }
             for (const auto& [fx, fy] : s.klicks) {
                 ansichtklick(ansicht, xa + static_cast<int>(fx * (xe - xa)), ya + static_cast<int>(fy * (ye - ya)));
@@ -293,7 +160,54 @@ TEST(dialoglage, textepassen) {
                 (void)ruhigesbild(ansicht, warten);
             }
         }
-        EXPECT_TRUE(beenden(p, rahmen, warten));
+        // The pens: the settings of 406 with the old form off, "Stifte und
+        // Strichelung".
+        PostMessageW(rahmen, WM_COMMAND, 406, 0);
+        HWND knoten = p.dialog(L"", warten);
+        ASSERT_NE(knoten, nullptr);
+        ASSERT_TRUE(standardknopf(knoten));
+        ASSERT_TRUE(p.dialogweg(knoten, warten));
+        HWND einstellen = p.dialog(L"", warten);
+        ASSERT_NE(einstellen, nullptr);
+        ASSERT_TRUE(kreuzsetzen(einstellen, englisch ? L"Old form of display" : L"Alte Darstellungsform", false));
+        ASSERT_TRUE(knopfdruecken(einstellen, englisch ? L"Pens and dash styles" : L"Stifte und Strichelung"));
+        ASSERT_TRUE(p.dialogweg(einstellen, warten));
+        HWND stifte = p.dialog(L"", warten);
+        ASSERT_NE(stifte, nullptr);
+        ansehen(stifte, "stifte", englisch);
+        PostMessageW(stifte, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(p.dialogweg(stifte, warten));
+        einstellen = p.dialog(L"", warten);
+        ASSERT_NE(einstellen, nullptr);
+        PostMessageW(einstellen, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(p.dialogweg(einstellen, warten));
+        // The drawing's text: the plan's drawing on, the text tool without
+        // Shift, a click into the mesh.
+        PostMessageW(rahmen, WM_COMMAND, 506, 0);
+        HWND leiste = werkzeugfenster(p, warten);
+        ASSERT_NE(leiste, nullptr);
+        ASSERT_TRUE(werkzeugknopfklicken(leiste, 140));
+        ASSERT_TRUE(werkzeugknopfklicken(leiste, 121));
+        ansichtklick(ansicht, (xa + xe) / 2, (ya + ye) / 2);
+        HWND text = p.dialog(L"", warten);
+        ASSERT_NE(text, nullptr);
+        ansehen(text, "text", englisch);
+        PostMessageW(text, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(p.dialogweg(text, warten));
+        PostMessageW(rahmen, WM_COMMAND, 506, 0);
+        // The exit question, with the data changed by the dialogs above.
+        PostMessageW(rahmen, WM_COMMAND, 114, 0);
+        HWND frage = p.dialog(L"", warten);
+        ASSERT_NE(frage, nullptr);
+        ansehen(frage, "endfrage", englisch);
+        ASSERT_TRUE(knopfdruecken(frage, englisch ? L"yes" : L"ja"));
+        for (HWND weitere = p.dialog(L"", 3000); weitere != nullptr; weitere = p.dialog(L"", 3000)) {
+            // The drawing's own question: not saved.
+            if (!knopfdruecken(weitere, englisch ? L"no" : L"nein") || !p.dialogweg(weitere, warten)) {
+                break;
+            }
+        }
+        EXPECT_EQ(p.warteende(warten), 0);
     }
     DeleteFileW(breitertext(datei).c_str());
 }

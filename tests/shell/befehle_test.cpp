@@ -199,6 +199,16 @@ TEST_F(befehletest, nummernbleibenfest) {
     sprachtabellen(false);
 }
 
+// The drawing's note on its per-layer order (505 of the flow menu) has a
+// caption, as every information box of the program.
+TEST_F(befehletest, zeichnungsinfohateineueberschrift) {
+    ASSERT_TRUE(laden(beispiel("s.kvr", {})));
+    system->meldungen.clear();
+    befehlausfuehren(505);
+    ASSERT_EQ(system->meldungen.size(), 1u);
+    EXPECT_EQ(system->meldungen[0].rfind("Info|", 0), 0u) << system->meldungen[0];
+}
+
 TEST_F(befehletest, menuesderzustaende) {
     startmenue();
     auto plan = menueplan(menueleiste, {});

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "base/dialogs/meldung.h"
 #include "base/dialogs/uebersetzer.h"
@@ -26,6 +27,7 @@
 #include "shell/maler.h"
 #include "shell/menues.h"
 #include "tests/dialoglage.h"
+#include "tests/pruefdialoge.h"
 #include "tests/shell/shell_hilfe.h"
 #include "tests/testdaten.h"
 
@@ -139,9 +141,24 @@ std::set<std::string> woerter(const std::string& t) {
     return w;
 }
 
+// Message boxes answered with their first button as the tests' queue does,
+// each noted with its texts as the program's box would show them.
+struct tboxensammler : tbasisumgebung {
+    std::set<std::tuple<std::string, std::string, std::string, int>> boxen;
+    int meldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
+        boxen.emplace(t, z, k, v);
+        return 1;
+    }
+    int uebersetztemeldungsbox(std::string_view t, std::string_view z, std::string_view k, int v) override {
+        return meldungsbox(uebersetze(t, 5, 2), uebersetze(z, 5, 2), uebersetze(k, 5, 2), v);
+    }
+    std::string uebersetzedialog(std::string_view text) override { return ::uebersetzedialog(text); }
+    std::string uebersetzeteile(std::string_view text) override { return uebersetze(text, 5, 2); }
+};
+
 class menuegangtest : public tmalertest {
 protected:
-    theadlessdialoge dialoge;
+    tpruefdialoge dialoge;
     theadlessdrucker drucker;
     theadlessshelloeffnen shell;
     tdienste mitdialogen;
@@ -175,12 +192,9 @@ protected:
         tmalertest::TearDown();
     }
 
-    // Every command of the menu shown, each run twice: its dialogs closed at
-    // once, then its first dialogs confirmed; after each the sheet is drawn.
-    // A section and two hydrograph points stand ready, as a user would have
-    // picked them, so that their diagrams are drawn too. nachher sees each
-    // run of a command (its number times ten plus the dialogs confirmed).
-    void allebefehle(tbefehlsstand stand, const std::function<void(int)>& nachher = {}) {
+    // A section of three nodes and two hydrograph points, as a user would
+    // have picked them.
+    static void punktebereit() {
         auto& s = schnittobjekt;
         s.anzpotknoten = 3;
         for (std::int32_t k = 1; k <= 3; ++k) {
@@ -192,25 +206,56 @@ protected:
         g.knotennummern[2] = 30;
         g.darstellen[1] = g.darstellen[2] = schalterja;
         g.flag_knoten = schalternein;
+    }
+
+    // Every command of the menu shown, each run twice: its dialogs closed at
+    // once, then its first dialogs confirmed; after each the sheet is drawn.
+    // With knoepfe, once more for each further button of the command's
+    // first dialog, pressed, and the next two dialogs confirmed: the
+    // sub-dialogs. A section and two hydrograph points stand ready, as a
+    // user would have picked them, so that their diagrams are drawn too.
+    // nachher sees each run of a command (its number times ten plus the
+    // dialogs confirmed).
+    void allebefehle(tbefehlsstand stand, const std::function<void(int)>& nachher = {}, bool knoepfe = false) {
+        punktebereit();
         for (const auto& zeile : befehlstabelle(stand, ergebnisdaten.systemart, mitwassergehalten())) {
             if (auslassen(zeile.aktion)) {
                 continue;
             }
-            for (int ok : {0, 3}) {
+            std::vector<int> weitere;
+            const auto lauf = [&](int ok, int knopf) {
                 SCOPED_TRACE(zeile.nummer * 10 + ok);
+                SCOPED_TRACE(knopf);
                 if (vorjedembefehl) {
                     vorjedembefehl();
                 }
                 dialoge.antworten.clear();
+                if (knopf > 0) {
+                    dialoge.antworten.push_back(tdialogantwort().klick(knopf));
+                }
                 dialoge.vorgabeknoepfe = ok;
+                dialoge.laeufe.clear();
                 standarddialoge.dateiantworten.clear();
                 befehlausfuehren(zeile.nummer);
+                if (knopf == 0 && ok > 0 && !dialoge.laeufe.empty()) {
+                    for (const rsteuerelement& e : dialoge.laeufe.front().elemente) {
+                        if (e.klasse == 0x0080 && (e.stil & 0x0F) == 0x00 && e.frei) {
+                            weitere.push_back(e.id);
+                        }
+                    }
+                }
                 if (nachher) {
                     nachher(zeile.nummer * 10 + ok);
                 }
                 programmzustand.daumenkinolaeuft = false;
                 flaeche.liste.clear();
                 EXPECT_TRUE(bildzeichnen("x.cad", false));
+            };
+            for (int ok : {0, 3}) {
+                lauf(ok, 0);
+            }
+            for (int knopf : knoepfe ? weitere : std::vector<int>{}) {
+                lauf(2, knopf);
             }
         }
         dialoge.vorgabeknoepfe = 0;
@@ -347,14 +392,19 @@ TEST_F(menuegangtest, englisch) {
     }
 }
 
-// Every dialog the menus open, in German and in English, as a user with a
-// 1024 x 768 screen sees it: each item inside the dialog, no two items over
-// each other, each frame around whole items, every label, button and
-// caption as wide as its text at the dialog font's average character width,
-// the dialog on the screen. The layout measures each character as wide as
-// that average.
+// Every dialog the menus open, with the sub-dialogs of their buttons, and
+// every message box they show, in German and in English, as a user with a
+// 1024 x 768 screen sees them: each item inside the dialog, no two items
+// over each other, each frame around whole items, every label, button and
+// caption as wide as its text, no dialog or frame much wider than what it
+// holds, the dialog on the screen. Natively the layout measures each
+// character as wide as the font's average and the template is checked
+// (tests/dialoglage.h); under Wine it measures in the real font and each
+// dialog is drawn by Windows and checked there (tests/dialoglage_win32.h).
 TEST_F(menuegangtest, dialogezeigenihretexte) {
     const dialoglage::tschirm schirm(*system, dialoge);
+    const techtebasis basis(*system);
+    dialoge.zeigen = true;
     // Two streamline start points stand ready, so that the streamline
     // dialogs open.
     vorjedembefehl = [] {
@@ -369,6 +419,9 @@ TEST_F(menuegangtest, dialogezeigenihretexte) {
     const auto pruefen = [&](int lauf) {
         for (const rdialoglauf& l : dialoge.laeufe) {
             titel.insert(l.titel);
+            if (dialogeechtgezeigt) {
+                continue;
+            }
             for (const std::string& f : dialoglage::lagefehler(l)) {
                 if (gemeldet.insert(l.titel + ": " + f).second) {
                     ADD_FAILURE() << "command " << lauf / 10 << ", dialog \"" << l.titel << "\": " << f;
@@ -376,6 +429,21 @@ TEST_F(menuegangtest, dialogezeigenihretexte) {
             }
         }
         dialoge.laeufe.clear();
+    };
+    // The message boxes of the walk, answered with their first button, then
+    // each shown once more by the program's own box.
+    tboxensammler sammler;
+    tdienste mitsammler;
+    mitsammler.setze(&sammler);
+    const auto boxenpruefen = [&] {
+        dialoge.vorgabeknoepfe = 0;
+        dialoge.antworten.clear();
+        for (const auto& [t, z, k, v] : sammler.boxen) {
+            dialoge.laeufe.clear();
+            (void)mymessagebox(t, z, k, v, true);
+            pruefen(0);
+        }
+        sammler.boxen.clear();
     };
     for (const bool englisch : {false, true}) {
         SCOPED_TRACE(englisch ? "English" : "German");
@@ -385,12 +453,45 @@ TEST_F(menuegangtest, dialogezeigenihretexte) {
             SCOPED_TRACE(z.name);
             ASSERT_TRUE(laden(beispiel("gang.kvr", z.vorgabe)));
             dialoge.laeufe.clear();
-            allebefehle(aktuellerstand(), pruefen);
+            allebefehle(aktuellerstand(), pruefen, true);
         }
+        // The hydrograph pens: 406, OK, "Einstellen" with the old form off,
+        // "Stifte und Strichelung".
+        ASSERT_TRUE(laden(beispiel("gang.kvr", zustaende()[1].vorgabe)));
+        punktebereit();
+        dialoge.laeufe.clear();
+        dialoge.antworten.clear();
+        dialoge.vorgabeknoepfe = 1;
+        befehlausfuehren(406);
+        ASSERT_GE(dialoge.laeufe.size(), 2u);
+        int ok = 0, alt = 0, stifte = 0;
+        for (const rsteuerelement& e : dialoge.laeufe[0].elemente) {
+            ok = e.klasse == 0x0080 && (e.stil & 0x0F) == 0x01 ? e.id : ok;
+        }
+        for (const rsteuerelement& e : dialoge.laeufe[1].elemente) {
+            alt = leerzeichenweg(e.text) == uebersetze("Alte Darstellungsform", 5, 2) ? e.id : alt;
+            stifte = leerzeichenweg(e.text) == uebersetze("Stifte und Strichelung", 5, 2) ? e.id : stifte;
+        }
+        ASSERT_NE(ok * alt * stifte, 0);
+        pruefen(4060);
+        dialoge.vorgabeknoepfe = 0;
+        dialoge.antworten.push_back(tdialogantwort().klick(ok));
+        dialoge.antworten.push_back(tdialogantwort().kreuz(alt, false).klick(stifte));
+        befehlausfuehren(406);
+        ASSERT_GE(dialoge.laeufe.size(), 3u);
+        EXPECT_GT(dialoge.laeufe[2].elemente.size(), 160u) << dialoge.laeufe[2].titel;   // 40 rows of pens
+        pruefen(4061);
+        // The quit question of unsaved data.
+        projektaendern().datengesichert = false;
+        (void)beendenfragen();
+        boxenpruefen();
+    }
+    for (const std::string& f : dialoge.befunde) {
+        ADD_FAILURE() << f;
     }
     for (const char* t : {"Geschwindigkeiten + Gradienten", "Kreisdiagramm der Wassermengen", "Allgemein (Werte in mm)",
                           "Stromlinien mit Streckeninkrement", "Stromlinien mit Zeitinkrement", "Knoten definieren",
-                          "Einstellen", "Werte im Schnitt"}) {
+                          "Einstellen", "Werte im Schnitt", "Bestätigen"}) {
         EXPECT_EQ(titel.count(t), 1u) << t;
     }
     EXPECT_GT(titel.size(), 100u);

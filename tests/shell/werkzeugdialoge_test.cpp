@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -11,8 +12,11 @@
 #include "shell/befehle.h"
 #include "shell/start.h"
 #include "shell/zeichnungsblatt.h"
+#include "shell/routing.h"
 #include "tests/dialoglage.h"
 #include "tests/drawing/model/dialogsuche.h"
+#include "tests/drawing/zeichnungshilfe.h"
+#include "tests/pruefdialoge.h"
 #include "tests/shell/shell_hilfe.h"
 
 namespace werkzeugdialoge_test {
@@ -24,7 +28,7 @@ namespace {
 
 class werkzeugdialogetest : public tmalertest {
 protected:
-    theadlessdialoge dialoge;
+    tpruefdialoge dialoge;
     theadlesseingabe eingabe;
 
     void SetUp() override {
@@ -142,14 +146,31 @@ public:
 
 // Every button of the plan drawing's and the title block's tool windows, in
 // German and in English, clicked with its dialogs closed at once and then
-// with the first ones confirmed: each dialog shows its texts as a user with
-// a 1024 x 768 screen sees them (tests/dialoglage.h).
+// with the first ones confirmed, and the text dialog of a new text and of a
+// placed one: each dialog shows its texts as a user with a 1024 x 768
+// screen sees them (tests/dialoglage.h natively, under Wine drawn by
+// Windows in its own font, tests/dialoglage_win32.h).
 TEST_F(werkzeugdialogetest, dialogezeigenihretexte) {
     ASSERT_TRUE(laden(beispiel("s.kvr", {})));
     const tmittabellen tabellen;
     dialoge.messbar = true;
     const dialoglage::tschirm schirm(*system, dialoge);
+    const techtebasis basis(*system);
+    dialoge.zeigen = true;
     std::set<std::string> titel, gemeldet;
+    const auto pruefen = [&](const std::string& wo) {
+        for (const rdialoglauf& l : dialoge.laeufe) {
+            titel.insert(l.titel);
+            if (dialogeechtgezeigt) {
+                continue;
+            }
+            for (const std::string& f : dialoglage::lagefehler(l)) {
+                if (gemeldet.insert(l.titel + ": " + f).second) {
+                    ADD_FAILURE() << wo << ", dialog \"" << l.titel << "\": " << f;
+                }
+            }
+        }
+    };
     for (const bool englisch : {false, true}) {
         SCOPED_TRACE(englisch ? "English" : "German");
         uebersetzer->schalter_dialog_uebersetzen = englisch ? 1 : 0;
@@ -171,14 +192,7 @@ TEST_F(werkzeugdialogetest, dialogezeigenihretexte) {
                     dialoge.antworten.clear();
                     dialoge.vorgabeknoepfe = ok;
                     (void)oberflaeche.klicken(werkzeugleiste(), knopf);
-                    for (const rdialoglauf& l : dialoge.laeufe) {
-                        titel.insert(l.titel);
-                        for (const std::string& f : dialoglage::lagefehler(l)) {
-                            if (gemeldet.insert(l.titel + ": " + f).second) {
-                                ADD_FAILURE() << "button " << knopf << ", dialog \"" << l.titel << "\": " << f;
-                            }
-                        }
-                    }
+                    pruefen("button " + std::to_string(knopf));
                 }
             }
             dialoge.vorgabeknoepfe = 0;
@@ -186,9 +200,47 @@ TEST_F(werkzeugdialogetest, dialogezeigenihretexte) {
                 befehlausfuehren(menue);
             }
         }
+        // The text tool's click into the sheet: a new text, closed at once,
+        // then written and confirmed; a double click on it opens it again.
+        befehlausfuehren(506);
+        (void)zeichnen(tdarstellung::netz);
+        tdrwlet& z = *blattobjekte.hauptzeichnung->drwlet();
+        z.setzeartcad(DWLtext_);
+        tzeichnungsprobe::werkzeug(z).ohneshifttastesetzen(5);
+        const int x = 300, y = 400;
+        dialoge.laeufe.clear();
+        dialoge.antworten.clear();
+        mausnachricht(tmausart::linksab, x, y);
+        mausnachricht(tmausart::linksauf, x, y);
+        ASSERT_EQ(dialoge.laeufe.size(), 1u);
+        pruefen("text tool");
+        int ok = 0;
+        for (const rsteuerelement& e : dialoge.laeufe[0].elemente) {
+            ok = e.klasse == 0x0080 && (e.stil & 0x0F) == 0x01 ? e.id : ok;
+        }
+        dialoge.laeufe.clear();
+        dialoge.antworten.push_back(tdialogantwort().text(101, "Brunnen 1").klick(ok));
+        mausnachricht(tmausart::linksab, x, y);
+        mausnachricht(tmausart::linksauf, x, y);
+        ASSERT_EQ(z.objekte().count(), 1);
+        z.setzeartcad(DWLbewegen_);
+        dialoge.laeufe.clear();
+        mausnachricht(tmausart::linksdoppel, x + 2, y - 2);
+        ASSERT_EQ(dialoge.laeufe.size(), 1u);
+        pruefen("text");
+        befehlausfuehren(506);
+        tzeichnungsprobe::objekte(z).Clear();
+    }
+    for (const std::string& f : dialoge.befunde) {
+        ADD_FAILURE() << f;
     }
     for (const char* t : {"Ebenen ", "Stifte ändern", "Einstellungen"}) {
         EXPECT_EQ(titel.count(t), 1u) << t;
+    }
+    // The text dialogs, their titles followed by the layer's.
+    for (const char* t : {"Neuer Text", "New text", "Text"}) {
+        EXPECT_TRUE(std::any_of(titel.begin(), titel.end(), [&](const std::string& s) { return s.rfind(t, 0) == 0; }))
+            << t;
     }
 }
 

@@ -404,7 +404,9 @@ TEST_P(diazuvotest, gemessenetexteundtabelle) {
     const int n = d->add(40, 80, "Hallo", 1, 1);
     d->add(40, 200, "Ende", 7, 1);
     ausfuehren(tdialogantwort().klick(id(2)));
-    EXPECT_EQ(d->a[n].x2 - d->a[n].x1, 24 + 35 + 8);
+    // 35 pixels at 8 to the average character: 17.5 dialog units, so 18,
+    // two builder units each.
+    EXPECT_EQ(d->a[n].x2 - d->a[n].x1, 24 + 36 + 8);
 
     // A 2 x 2 table with one header row: cells are pushed together.
     d->init(tfensterid{}, "T", 1);
@@ -418,6 +420,72 @@ TEST_P(diazuvotest, gemessenetexteundtabelle) {
     EXPECT_EQ(d->a[6].x1, d->a[5].x2 - 1);
     EXPECT_EQ(d->a[5].y1, d->a[3].y2 - 2);
     EXPECT_EQ(d->a[2].x1, d->a[6].x1 + 4);
+}
+
+// Texts are measured in the font the template names and turned into
+// dialog units with that font's average character, as the dialog manager
+// does: whatever the font and the system's base units, a label, check box,
+// button, field and list is drawn at least as wide as its text (a list as
+// its longest entry with the arrow), and the font asked for is the
+// template's.
+TEST_P(diazuvotest, texteinderschriftdervorlagegemessen) {
+    dialoge.messbar = true;
+    const struct {
+        int schriftzeichen;                    // the font's average character in pixels
+        int zeichenbreite;                     // pixels of every character of the texts
+        int systembasis;                       // the system's horizontal base unit
+    } faelle[] = {{6, 9, 7}, {6, 6, 8}, {7, 8, 9}, {8, 7, 8}, {5, 11, 6}, {9, 9, 16}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.schriftzeichen) + " " + std::to_string(f.zeichenbreite) + " " +
+                     std::to_string(f.systembasis));
+        dialoge.schriftmass = {f.schriftzeichen, 13, 17};
+        dialoge.zeichenbreite = f.zeichenbreite;
+        system.basisbreite = f.systembasis;
+        dialogbasisermitteln();
+        dialoge.gemesseneschriften.clear();
+        d->init(tfensterid{}, "T", 1);
+        const std::vector<std::string> texte = {"Geschwindigkeiten", " mit &Kasten", "x", "strichpunktiert"};
+        d->add(0, 0, texte[0], dialogart::text, 1);
+        d->add(0, 30, texte[1], dialogart::kreuzaus, 1);
+        d->add(0, 60, "&Stifte und Strichelung", dialogart::knopf, 1);
+        d->add(0, 90, "12345.678", dialogart::zahlfeld, 1);
+        d->addcombo(0, 120, "durchgezogen|strichpunktiert|", 20, 100, 1, 1);
+        d->add(0, 160, "OK", dialogart::abbruch, 1);
+        ausfuehren(tdialogantwort().klick(id(6)));
+        ASSERT_FALSE(dialoge.gemesseneschriften.empty());
+        EXPECT_EQ(dialoge.gemesseneschriften.front(), (rdialogschrift{"ms sans serif", 8}));
+        const auto pixel = [&](int dialogeinheiten) { return dialogeinheiten * f.schriftzeichen / 4; };
+        const auto& e = lauf().elemente;
+        EXPECT_GE(pixel(e[0].cx), f.zeichenbreite * 17);
+        EXPECT_GE(pixel(e[1].cx), f.zeichenbreite * 11 + 16);      // the box and its gap
+        EXPECT_GE(pixel(e[2].cx), f.zeichenbreite * 22 + 8);       // the border
+        EXPECT_GE(pixel(e[3].cx), f.zeichenbreite * 9 + 4);        // the margins
+        EXPECT_GE(pixel(e[4].cx), f.zeichenbreite * 15 + 17 + 4);  // the arrow
+        // The dialog holds them.
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_LE(e[i].x + e[i].cx, lauf().cx) << i;
+        }
+    }
+    // A button grown to its text pushes the next one in its row along.
+    d->init(tfensterid{}, "T", 1);
+    dialoge.schriftmass = {6, 13, 17};
+    dialoge.zeichenbreite = 9;
+    const int breit = d->add(0, 0, "QOR-LUMISTA  ", dialogart::knopf, 1);
+    const int daneben = d->add(130, 0, "ASCII  ", dialogart::knopf, 1);
+    ausfuehren(tdialogantwort().klick(id(daneben)));
+    const auto& k = lauf().elemente;
+    EXPECT_GE(k[static_cast<size_t>(breit - 1)].cx * 6 / 4, 9 * 11 + 8);
+    EXPECT_LT(k[static_cast<size_t>(breit - 1)].x + k[static_cast<size_t>(breit - 1)].cx,
+              k[static_cast<size_t>(daneben - 1)].x);
+    system.basisbreite = 8;
+    dialogbasisermitteln();
+    dialoge.gemesseneschriften.clear();
+    d->init(tfensterid{}, "T", 1);
+    d->add(0, 0, "Hallo", dialogart::text, 1);
+    (void)d->doit(true);
+    ASSERT_FALSE(dialoge.gemesseneschriften.empty());
+    EXPECT_EQ(dialoge.gemesseneschriften.front(), (rdialogschrift{"arial", 9}));
+    EXPECT_EQ(lauf().schrift, "arial");
 }
 
 TEST_P(diazuvotest, zweiterlaufohneinitgibtdieselbevorlage) {
@@ -445,8 +513,8 @@ TEST_P(diazuvotest, rahmenumdieitemsseitdermarke) {
         const char* titel;
         int titelbreite;  // caption units from the frame's left edge
     } faelle[] = {
-        {true, "R", 16 + 24 + 7 * 3},
-        {true, "Ein sehr langer Rahmentitel", 16 + 24 + 7 * 29},
+        {true, "R", 16 + 24 + 22},                             // " R ": 21 pixels, 11 dialog units
+        {true, "Ein sehr langer Rahmentitel", 16 + 24 + 204},  // 29 characters: 203 pixels, 102 dialog units
         {false, "Ein sehr langer Rahmentitel", 16 + 8 * 29},
     };
     for (const auto& f : faelle) {
@@ -468,7 +536,7 @@ TEST_P(diazuvotest, rahmenumdieitemsseitdermarke) {
         const rumrahmungzuvo& r = d->umrahmung[1];
         EXPECT_EQ(r.xl, d->a[text].x1 - 9);
         EXPECT_EQ(r.xl, d->a[liste].x1 - 9);
-        EXPECT_EQ(r.xr, std::max(d->a[feld].x2 + 9, r.xl + f.titelbreite));
+        EXPECT_EQ(r.xr, std::max({d->a[feld].x2 + 9, d->a[combo].x2 + 9, r.xl + f.titelbreite}));
         EXPECT_EQ(r.yo, d->a[text].y1 - 22);
         EXPECT_EQ(r.yu, d->a[liste].y2 + 10);  // the combo box's opened list reaches lower
         EXPECT_GT(d->a[combo].y2, d->a[liste].y2);

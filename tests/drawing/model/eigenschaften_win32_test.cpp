@@ -18,6 +18,7 @@
 #include "platform/plattform.h"
 #include "platform/win32/dialoge.h"
 #include "platform/win32/system.h"
+#include "tests/dialoglage_win32.h"
 #include "tests/dienste.h"
 #include "tests/testdaten.h"
 
@@ -104,65 +105,13 @@ void bildspeichern(HWND dlg, const char* name) {
     ReleaseDC(nullptr, schirm);
 }
 
-// The controls of a dialog that overlap another one or leave its client
-// area (a label by its text), as "text|text" lines (group frames enclose others and are left out).
-std::vector<std::wstring> lagefehler(HWND dlg) {
-    struct rsteuer {
-        HWND w;
-        RECT r;
-    };
-    std::vector<rsteuer> alle;
-    EnumChildWindows(
-        dlg,
-        [](HWND w, LPARAM lp) -> BOOL {
-            wchar_t klasse[32] = {};
-            GetClassNameW(w, klasse, 32);
-            const LONG stil = GetWindowLongW(w, GWL_STYLE);
-            if (!IsWindowVisible(w) || (lstrcmpiW(klasse, L"Button") == 0 && (stil & BS_TYPEMASK) == BS_GROUPBOX)) {
-                return TRUE;
-            }
-            RECT r{};
-            GetWindowRect(w, &r);
-            MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
-            if (lstrcmpiW(klasse, L"Static") == 0) {
-                // A label's field may reach further than its text: the text counts.
-                const std::wstring t = fenstertext(w);
-                const HDC dc = GetDC(w);
-                const HGDIOBJ alt = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(w, WM_GETFONT, 0, 0)));
-                SIZE g{};
-                GetTextExtentPoint32W(dc, t.c_str(), static_cast<int>(t.size()), &g);
-                SelectObject(dc, alt);
-                ReleaseDC(w, dc);
-                r.right = std::min(r.right, r.left + g.cx);
-            }
-            reinterpret_cast<std::vector<rsteuer>*>(lp)->push_back({w, r});
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&alle));
-    RECT innen{};
-    GetClientRect(dlg, &innen);
-    std::vector<std::wstring> fehler;
-    for (std::size_t i = 0; i < alle.size(); ++i) {
-        const RECT& a = alle[i].r;
-        if (a.left < innen.left || a.top < innen.top || a.right > innen.right || a.bottom > innen.bottom) {
-            fehler.push_back(fenstertext(alle[i].w) + L"|(außen)");
-        }
-        for (std::size_t j = i + 1; j < alle.size(); ++j) {
-            RECT schnitt{};
-            if (IntersectRect(&schnitt, &a, &alle[j].r)) {
-                fehler.push_back(fenstertext(alle[i].w) + L"|" + fenstertext(alle[j].w));
-            }
-        }
-    }
-    return fehler;
-}
+// What a user finds cut, hidden or left empty in the dialog, each text in
+// its control's own font (tests/dialoglage_win32.h).
+std::vector<std::string> lagefehler(HWND dlg) { return dialoglagewin32::lagefehler(dlg); }
 
-// Each layout fault as a test failure.
-void melden(const std::vector<std::wstring>& fehler) {
+void melden(const std::vector<std::string>& fehler) {
     for (const auto& t : fehler) {
-        char puffer[512] = {};
-        WideCharToMultiByte(CP_UTF8, 0, t.c_str(), -1, puffer, sizeof puffer, nullptr, nullptr);
-        ADD_FAILURE() << puffer;
+        ADD_FAILURE() << t;
     }
 }
 
@@ -301,6 +250,15 @@ TEST_F(eigenschaftenwin32, liniendatum) {
 // it was, also after a value was typed.
 TEST_F(eigenschaftenwin32, jededialogartabbruch) {
     std::vector<std::pair<const char*, std::unique_ptr<tobjekt_drwlet>>> objekte;
+    for (const auto& [name, tuep] : {std::pair{"linie.bmp", 0}, std::pair{"rechteck.bmp", 1}}) {
+        auto o = std::make_unique<tobjekt_drwlet>();
+        o->art = tcollecart::cl_linie_;
+        o->linie = std::make_unique<tlinie_drwlet>();
+        o->linie->x2 = 5;
+        o->linie->y2 = 3;
+        o->linie->tuep = tuep;
+        objekte.emplace_back(name, std::move(o));
+    }
     auto kreis = std::make_unique<tobjekt_drwlet>();
     kreis->art = tcollecart::cl_linie_;
     kreis->linie = std::make_unique<tlinie_drwlet>();
@@ -332,7 +290,7 @@ TEST_F(eigenschaftenwin32, jededialogartabbruch) {
             vorher->bezier = std::make_unique<tbezier_drwlet>(*o->bezier);
         tfernbedienung f;
         const char* name = bild;
-        std::vector<std::wstring> fehler{L"nicht gelaufen"};
+        std::vector<std::string> fehler{"nicht gelaufen"};
         f.schritte.push_back([name, &fehler](HWND dlg) {
             bildspeichern(dlg, name);
             fehler = lagefehler(dlg);
@@ -362,7 +320,7 @@ TEST_F(eigenschaftenwin32, bildpositionieren) {
     b.rb = 20;
     b.rh = 12;
     tfernbedienung f;
-    std::vector<std::wstring> fehler{L"nicht gelaufen"};
+    std::vector<std::string> fehler{"nicht gelaufen"};
     f.schritte.push_back([&fehler](HWND dlg) {
         bildspeichern(dlg, "bildpositionieren.bmp");
         fehler = lagefehler(dlg);
