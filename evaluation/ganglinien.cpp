@@ -1233,11 +1233,13 @@ void stiftdateischreiben(const tganglinienstiftfeld& stifte, const tganglinienst
     const std::string text = stiftdateitext(stifte, striche);
     tneuedatei f(g.stifname);
     if (!f.anlegen()) {
-        meldung("Datei " + g.stifname + "|kann nicht geöffnet werden !|", "OK      |");
+        meldung("Datei " + g.stifname + "|kann nicht geöffnet werden !|" + schreibfehlerzeile(g.stifname), "OK      |");
         return;
     }
     if (!f.schreiben(text.data(), text.size()) || !f.abschliessen() || !f.ersetzen()) {
-        meldung("Datei " + g.stifname + "|konnte nicht vollständig geschrieben werden !|", "OK      |");
+        meldung(
+            "Datei " + g.stifname + "|konnte nicht vollständig geschrieben werden !|" + schreibfehlerzeile(g.stifname),
+            "OK      |");
     }
 }
 

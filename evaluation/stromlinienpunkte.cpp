@@ -423,11 +423,12 @@ void stromlinienpunktespeichern(rpunktmodus& m) {
     const std::string text = punktdateitext(aw());
     tneuedatei f(m.punktdateiname);
     if (!f.anlegen()) {
-        fehler("Datei " + m.punktdateiname + "|kann nicht geöffnet werden !|");
+        fehler("Datei " + m.punktdateiname + "|kann nicht geöffnet werden !|" + schreibfehlerzeile(m.punktdateiname));
         return;
     }
     if (!f.schreiben(text.data(), text.size()) || !f.abschliessen() || !f.ersetzen()) {
-        fehler("Datei " + m.punktdateiname + "|konnte nicht vollständig geschrieben werden !|");
+        fehler("Datei " + m.punktdateiname + "|konnte nicht vollständig geschrieben werden !|" +
+               schreibfehlerzeile(m.punktdateiname));
     }
 }
 

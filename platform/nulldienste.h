@@ -75,6 +75,7 @@ struct tnulldateisystem final : tdateisystem {
     std::unique_ptr<tschreibdatei> anlegen(const std::string&) override { return nullptr; }
     bool ersetzen(const std::string&, const std::string&) override { return false; }
     bool groesse(const std::string&, std::int64_t&) override { return false; }
+    tdateifehler fehlerursache() override { return tdateifehler::anderer; }
 };
 
 struct tnullzwischenablage final : tzwischenablage {
