@@ -170,9 +170,7 @@ struct tnulldrucker final : tdrucker {
 
 struct tnullmetadateien final : tmetadateien {
     rbildschirmmasse bildschirm() override { return {}; }
-    std::unique_ptr<tmetabild> dateierzeugen(const std::string&, int, int, const std::string&) override {
-        return nullptr;
-    }
+    std::unique_ptr<tmetabild> dateierzeugen(int, int, const std::string&) override { return nullptr; }
     std::unique_ptr<tmetabild> speichererzeugen() override { return nullptr; }
     std::optional<rmetarahmen> rahmenlesen(const std::string&) override { return std::nullopt; }
 };
