@@ -87,3 +87,19 @@ struct tfehlerdateisystem : theadlessdateisystem {
         return !faellig("ersetzen", ziel) && theadlessdateisystem::ersetzen(quelle, ziel);
     }
 };
+
+// A file another program holds open (gehalten): as on Windows, nothing can
+// be put in its place, and the failure says why.
+struct tgehaltenedatei : theadlessdateisystem {
+    std::string gehalten;
+    bool ersetzen(const std::string& quelle, const std::string& ziel) override {
+        abgewiesen_ = ziel == gehalten;
+        return !abgewiesen_ && theadlessdateisystem::ersetzen(quelle, ziel);
+    }
+    tdateifehler fehlerursache() override {
+        return abgewiesen_ ? tdateifehler::inbenutzung : theadlessdateisystem::fehlerursache();
+    }
+
+private:
+    bool abgewiesen_ = false;
+};

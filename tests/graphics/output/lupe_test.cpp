@@ -15,6 +15,7 @@
 #include "platform/headless/metadatei.h"
 #include "platform/headless/standarddialoge.h"
 #include "platform/headless/system.h"
+#include "tests/fehlerdateisystem.h"
 #include "tests/graphics/blatt.h"
 
 namespace lupe_test {
@@ -303,25 +304,6 @@ std::string ersteswort(const std::filesystem::path& datei) {
     f >> w;
     return w;
 }
-
-// A file another program holds open: nothing can be put in its place.
-struct tgehaltenedatei : theadlessdateisystem {
-    std::string gehalten;
-    bool ersetzen(const std::string& quelle, const std::string& ziel) override {
-        if (ziel == gehalten) {
-            gehalten_ = true;
-            return false;
-        }
-        gehalten_ = false;
-        return theadlessdateisystem::ersetzen(quelle, ziel);
-    }
-    tdateifehler fehlerursache() override {
-        return gehalten_ ? tdateifehler::inbenutzung : theadlessdateisystem::fehlerursache();
-    }
-
-private:
-    bool gehalten_ = false;
-};
 
 // The area into numbered files: the first free number, renamed onto a file
 // of the user's choice (in one step: a file held by another program keeps
