@@ -341,28 +341,30 @@ bool dateiumbenennen(const std::string& quelle, const std::string& ziel) {
     if (programminfo.schreibfehler.ursache != tdateifehler::andereslaufwerk) {
         return false;
     }
-    const tcdatei q(cdateioeffnen(quelle, "rb"));
     tneuedatei neu(ziel);
-    if (!q || !neu.anlegen()) {
-        return false;
-    }
-    std::vector<char> puffer(std::size_t{1} << 20);
-    for (;;) {
-        const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), q.get());
-        if (n > 0 && !neu.schreiben(puffer.data(), n)) {
+    {
+        const tcdatei q(cdateioeffnen(quelle, "rb"));
+        if (!q || !neu.anlegen()) {
             return false;
         }
-        if (n < puffer.size()) {
-            if (std::ferror(q.get()) != 0) {
+        std::vector<char> puffer(std::size_t{1} << 20);
+        for (;;) {
+            const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), q.get());
+            if (n > 0 && !neu.schreiben(puffer.data(), n)) {
                 return false;
             }
-            break;
+            if (n < puffer.size()) {
+                if (std::ferror(q.get()) != 0) {
+                    return false;
+                }
+                break;
+            }
         }
     }
     if (!neu.abschliessen() || !neu.ersetzen()) {
         return false;
     }
-    (void)fs().loeschen(quelle);
+    (void)fs().loeschen(quelle);              // closed first: Windows deletes no open file
     return true;
 }
 
