@@ -641,12 +641,13 @@ TEST(ausgabe, metadateienaufgehaltenedateien) {
         return CreateFileW(breitertext(d).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
     };
-    // The box of that title, its texts, closed with OK.
-    const auto box = [](tprogramm& p, const wchar_t* titel) {
+    // The box of that title, its texts, closed with OK; its picture to look at.
+    const auto box = [](tprogramm& p, const wchar_t* titel, const char* bild) {
         HWND b = p.dialog(titel, warten);
         if (b == nullptr) {
             return std::wstring(L"(no box)");
         }
+        ablegen(ruhigesbild(b, warten), bild);
         const std::wstring t = dialogtexte(b);
         if (!knopfdruecken(b, L"OK") || !p.dialogweg(b, warten)) {
             return std::wstring(L"(not closed)");
@@ -666,7 +667,7 @@ TEST(ausgabe, metadateienaufgehaltenedateien) {
     ASSERT_NE(waehlen(p, rahmen, L"Metadatei"), nullptr);
     ASSERT_TRUE(hinweisok(p));
     ASSERT_TRUE(speichernueber(p, emf));
-    std::wstring t = box(p, L"Fehler");
+    std::wstring t = box(p, L"Fehler", "metadatei_gehalten.bmp");
     EXPECT_NE(t.find(L"gehalten.emf"), std::wstring::npos) << utf8(t);
     EXPECT_NE(t.find(L"anderen Programm benutzt"), std::wstring::npos) << utf8(t);
     CloseHandle(halter);
@@ -692,8 +693,9 @@ TEST(ausgabe, metadateienaufgehaltenedateien) {
     halter = halten(ziel);
     ASSERT_NE(halter, INVALID_HANDLE_VALUE);
     ASSERT_TRUE(knopfdruecken(erzeugt, L"umbenennen"));
+    ASSERT_TRUE(p.dialogweg(erzeugt, warten));
     ASSERT_TRUE(speichernueber(p, ziel));
-    t = box(p, L"Info");
+    t = box(p, L"Info", "lupe_umbenennen_gehalten.bmp");
     EXPECT_NE(t.find(L"Umbenennen nicht gelungen"), std::wstring::npos) << utf8(t);
     EXPECT_NE(t.find(L"lupeziel.emf"), std::wstring::npos) << utf8(t);
     EXPECT_NE(t.find(L"anderen Programm benutzt"), std::wstring::npos) << utf8(t);

@@ -200,6 +200,7 @@ TEST(programm, speichernunteraufgehaltenedatei) {
         ASSERT_TRUE(speichernueber(p, a));
         HWND fehler = p.dialog(L"Fehler", warten);
         ASSERT_NE(fehler, nullptr);
+        ablegen(ruhigesbild(fehler, warten), "speichernunter_gehalten.bmp");
         const std::wstring texte = dialogtexte(fehler);
         EXPECT_NE(texte.find(L"Speichern geht nicht"), std::wstring::npos) << utf8(texte);
         EXPECT_NE(texte.find(L"gehaltena.kvr"), std::wstring::npos) << utf8(texte);

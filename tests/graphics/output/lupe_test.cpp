@@ -341,7 +341,7 @@ TEST_F(lupentest, bereichindatei) {
     for (const bool gehalten : {true, false}) {
         SCOPED_TRACE(gehalten);
         fs.gehalten = gehalten ? ziel.string() : std::string();
-        const std::string gemacht = freierdateiname(ordner.string() + "/");
+        const std::string gemacht = freierdateiname(dateiordner(lupe.myplname));
         boxen.clear();
         meta.bilder.clear();
         dialoge.antworten.push_back(tdialogantwort().klick(id(10)));      // the info: OK
