@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "base/dialogs/uebersetzer.h"
 #include "base/programm.h"
@@ -332,6 +333,42 @@ bool dateikopieren(const std::string& quelle, const std::string& ziel) {
     return fs().kopieren(quelle, ziel);
 }
 
+bool dateiumbenennen(const std::string& quelle, const std::string& ziel) {
+    programminfo.schreibfehler = {};
+    if (fs().ersetzen(quelle, ziel)) {
+        return true;
+    }
+    schreibfehlermerken(ziel);
+    if (programminfo.schreibfehler.ursache != tdateifehler::andereslaufwerk) {
+        return false;
+    }
+    tneuedatei neu(ziel);
+    {
+        const tcdatei q(cdateioeffnen(quelle, "rb"));
+        if (!q || !neu.anlegen()) {
+            return false;
+        }
+        std::vector<char> puffer(std::size_t{1} << 20);
+        for (;;) {
+            const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), q.get());
+            if (n > 0 && !neu.schreiben(puffer.data(), n)) {
+                return false;
+            }
+            if (n < puffer.size()) {
+                if (std::ferror(q.get()) != 0) {
+                    return false;
+                }
+                break;
+            }
+        }
+    }
+    if (!neu.abschliessen() || !neu.ersetzen()) {
+        return false;
+    }
+    (void)fs().loeschen(quelle);              // closed first: Windows deletes no open file
+    return true;
+}
+
 std::string pfadkuerzen(const std::string& pfad, int n) {
     std::string laufwerk = pfad.size() >= 2 && pfad[1] == ':' ? pfad.substr(0, 2) : std::string();
     const std::size_t p = pfad.find_last_of("\\:");
@@ -370,6 +407,48 @@ std::string pfadkuerzen(const std::string& pfad, int n) {
 
 // ---------------------------------------------------------------- messages
 
+// The longest name of one folder entry: 255 UTF-16 units on Windows' file
+// systems, 255 bytes on the hosts Wine writes to; a UTF-8 name of at most
+// 255 bytes keeps both.
+constexpr std::size_t maxeintrag = 255;
+
+std::string zwischendateiname(const std::string& ziel, std::int32_t k) {
+    const std::string endung = (k > 0 ? "-" + ganzzahltext(k, 0) : std::string()) + ".~tmp";
+    const std::string ordner = dateiordner(ziel);
+    const std::string name = ziel.substr(ordner.size());
+    if (name.size() + endung.size() <= maxeintrag) {
+        return ziel + endung;
+    }
+    // FNV-1a of the name, ASCII letters small: Windows does not tell the
+    // case of names apart. It keeps two long names with the same start apart.
+    std::uint32_t h = 2166136261u;
+    for (const char c : name) {
+        auto b = static_cast<unsigned char>(c);
+        if (b >= 'A' && b <= 'Z') {
+            b = static_cast<unsigned char>(b - 'A' + 'a');
+        }
+        h = (h ^ b) * 16777619u;
+    }
+    std::string marke = "~";
+    for (int stelle = 28; stelle >= 0; stelle -= 4) {
+        marke += "0123456789abcdef"[(h >> stelle) & 15u];
+    }
+    std::size_t n = maxeintrag - endung.size() - marke.size();
+    while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0u) == 0x80u) {
+        --n;                                   // not inside a character
+    }
+    return ordner + name.substr(0, n) + marke + endung;
+}
+
+std::string freierzwischenname(const std::string& ziel) {
+    for (std::int32_t k = 0;; ++k) {
+        std::string name = zwischendateiname(ziel, k);
+        if (!fs().existiert(name) || k == INT32_MAX) {
+            return name;
+        }
+    }
+}
+
 tneuedatei::~tneuedatei() {
     datei_.reset();
     if (!name_.empty() && !ersetzt_) {
@@ -377,27 +456,53 @@ tneuedatei::~tneuedatei() {
     }
 }
 
+bool tneuedatei::gescheitert() {
+    schreibfehlermerken(ziel_);
+    return false;
+}
+
 bool tneuedatei::anlegen() {
-    name_ = eindeutigerdateiname(ziel_ + ".~tmp");
+    programminfo.schreibfehler = {};
+    // What writes of this target left when they ended before their file
+    // took its place; one another program still writes cannot be deleted.
+    // Their names run from the first; one of them put in place leaves a
+    // gap, so the run ends at the second name missing in a row.
+    for (std::int32_t k = 0, fehlend = 0; fehlend < 2 && k < INT32_MAX; ++k) {
+        const std::string alt = zwischendateiname(ziel_, k);
+        if (!fs().existiert(alt)) {
+            ++fehlend;
+            continue;
+        }
+        fehlend = 0;
+        (void)fs().loeschen(alt);
+    }
+    name_ = freierzwischenname(ziel_);
     datei_ = fs().anlegen(name_);
     if (!datei_) {
         // One more try, as a file just closed may still be held.
         datei_ = fs().anlegen(name_);
     }
-    return datei_ != nullptr;
+    return datei_ != nullptr || gescheitert();
+}
+
+bool tneuedatei::schreiben(const void* daten, std::size_t anzahl) {
+    if (!datei_) {
+        return false;
+    }
+    return datei_->schreiben(daten, anzahl) || gescheitert();
 }
 
 bool tneuedatei::abschliessen() {
     if (!datei_) {
         return false;
     }
-    const bool gut = (dauer_ == tdateidauer::fluechtig || datei_->leeren()) && datei_->schliessen();
+    const bool gut = ((dauer_ == tdateidauer::fluechtig || datei_->leeren()) && datei_->schliessen()) || gescheitert();
     datei_.reset();
     return gut;
 }
 
 bool tneuedatei::ersetzen() {
-    ersetzt_ = fs().ersetzen(name_, ziel_);
+    ersetzt_ = fs().ersetzen(name_, ziel_) || gescheitert();
     return ersetzt_;
 }
 
@@ -440,14 +545,36 @@ bool tneuerstrom::fertig() {
     return !fehler_;
 }
 
+void schreibfehlermerken(const std::string& name) {
+    programminfo.schreibfehler = {name, fs().fehlerursache()};
+}
+
+std::string schreibfehlerzeile(const std::string& name) {
+    const rschreibfehler& f = programminfo.schreibfehler;
+    if (f.datei != name) {
+        return {};
+    }
+    switch (f.ursache) {
+    case tdateifehler::voll: return "Datenträger ist voll !|";
+    case tdateifehler::schreibgeschuetzt: return "Datei ist schreibgeschützt !|";
+    case tdateifehler::inbenutzung: return "Datei wird von einem anderen Programm benutzt !|";
+    case tdateifehler::verweigert: return "Zugriff verweigert !|";
+    case tdateifehler::keiner:
+    case tdateifehler::andereslaufwerk:
+    case tdateifehler::anderer: break;
+    }
+    return {};
+}
+
 void speicherfehlermeldung(const std::string& name) {
     std::string zeilen = "Fehler beim Speichern der Datei |" + alsname(dateinameohneordner(name)) + " |";
+    std::string ursache = schreibfehlerzeile(name);
     // A file whose attributes cannot be read gets no write-protection line.
     std::uint32_t a = 0;
-    if (fs().attributelesen(name, a) && (a & attrschreibgeschuetzt) != 0) {
-        zeilen += "Datei ist schreibgeschützt !|";
+    if (ursache.empty() && fs().attributelesen(name, a) && (a & attrschreibgeschuetzt) != 0) {
+        ursache = "Datei ist schreibgeschützt !|";
     }
-    basisumgebung->uebersetztemeldungsbox("Fehler", zeilen, "OK      |", 1);
+    basisumgebung->uebersetztemeldungsbox("Fehler", zeilen + ursache, "OK      |", 1);
 }
 
 void zuwenigspeicher() {

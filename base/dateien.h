@@ -101,6 +101,11 @@ std::string eindeutigerdateiname(const std::string& name);
 std::string tempdateiname();                   // a new empty file "~tm..." in the temporary folder
 bool dateiloeschen(const std::string& name);
 bool dateikopieren(const std::string& quelle, const std::string& ziel);   // overwrites the target
+// Puts the file quelle at ziel, replacing a file there: renamed in one step,
+// or onto another drive copied beside ziel, put in its place whole and then
+// deleted. On failure both files stay as they were and the cause is noted
+// under ziel.
+[[nodiscard]] bool dateiumbenennen(const std::string& quelle, const std::string& ziel);
 std::string pfadkuerzen(const std::string& pfad, int n);   // for display; the file name is kept whole
 
 // The folder part (with its separator) and the extension (with its point)
@@ -109,8 +114,19 @@ std::string dateiordner(const std::string& name);
 std::string dateinameohneordner(const std::string& name);
 std::string dateiendung(const std::string& name);
 
-// A file written beside its target (target + ".~tmp") and put in its place
-// in one step; it is removed again unless it took that place.
+// The k-th name for a file written beside ziel: ziel + ".~tmp", then ziel
+// + "-1.~tmp", ... Where that would pass the 255 bytes a folder entry may
+// have, the start of ziel's name is kept, cut at a character, with a mark
+// made from the whole name (letter case aside) before the ending.
+std::string zwischendateiname(const std::string& ziel, std::int32_t k);
+// The first of those names that no file has.
+std::string freierzwischenname(const std::string& ziel);
+
+// A file written beside its target (a name of zwischendateiname) and put in
+// its place in one step; it is removed again unless it took that place.
+// Creating it first removes what earlier writes of the same target left
+// beside it (a crash, a killed program). A failed call notes its cause in
+// programminfo.schreibfehler under the target's name.
 class tneuedatei {
 public:
     explicit tneuedatei(std::string ziel, tdateidauer dauer = tdateidauer::bleibend)
@@ -120,9 +136,7 @@ public:
     tneuedatei& operator=(const tneuedatei&) = delete;
 
     [[nodiscard]] bool anlegen();
-    [[nodiscard]] bool schreiben(const void* daten, std::size_t anzahl) {
-        return datei_ && datei_->schreiben(daten, anzahl);
-    }
+    [[nodiscard]] bool schreiben(const void* daten, std::size_t anzahl);
     // The bytes on the disk (a scratch file's only handed to the system)
     // and the file closed.
     [[nodiscard]] bool abschliessen();
@@ -130,6 +144,8 @@ public:
     const std::string& name() const { return name_; }
 
 private:
+    bool gescheitert();
+
     std::string ziel_;
     tdateidauer dauer_;
     std::string name_;
@@ -164,7 +180,12 @@ private:
     bool fehler_ = false;
 };
 
-// Error box after a failed save of the file name.
+// Notes the file system's cause of the failed write of name.
+void schreibfehlermerken(const std::string& name);
+// The line that tells why the last write of name failed ("|" at its end),
+// when it failed for a cause the user can mend; else empty.
+std::string schreibfehlerzeile(const std::string& name);
+// Error box after a failed save of the file name, with the cause.
 void speicherfehlermeldung(const std::string& name);
 // Tells the user that memory ran out and ends the program with a failure code.
 [[noreturn]] void zuwenigspeicher();

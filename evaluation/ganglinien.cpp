@@ -1236,11 +1236,13 @@ void stiftdateischreiben(const tganglinienstiftfeld& stifte, const tganglinienst
     const std::string text = stiftdateitext(stifte, striche);
     tneuedatei f(g.stifname);
     if (!f.anlegen()) {
-        meldung("Datei " + alsname(g.stifname) + "|kann nicht geöffnet werden !|", "OK      |");
+        meldung("Datei " + alsname(g.stifname) + "|kann nicht geöffnet werden !|" + schreibfehlerzeile(g.stifname), "OK      |");
         return;
     }
     if (!f.schreiben(text.data(), text.size()) || !f.abschliessen() || !f.ersetzen()) {
-        meldung("Datei " + alsname(g.stifname) + "|konnte nicht vollständig geschrieben werden !|", "OK      |");
+        meldung(
+            "Datei " + alsname(g.stifname) + "|konnte nicht vollständig geschrieben werden !|" + schreibfehlerzeile(g.stifname),
+            "OK      |");
     }
 }
 

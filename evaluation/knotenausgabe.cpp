@@ -341,7 +341,8 @@ void asciirasterausgabe() {
     const bool gut = f.anlegen() && f.schreiben(text.data(), text.size()) && f.abschliessen() && f.ersetzen();
     ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
     if (!gut) {
-        fehler("Datei " + alsname(a.asciiexportname) + "|konnte nicht vollständig geschrieben werden !|");
+        fehler("Datei " + alsname(a.asciiexportname) + "|konnte nicht vollständig geschrieben werden !|" +
+               schreibfehlerzeile(a.asciiexportname));
     }
 }
 

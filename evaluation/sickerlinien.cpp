@@ -409,7 +409,8 @@ bool sickerlinienberechnen() {
     }
     // The trace file is there only whole.
     if (ergebnis && !(datei.zeileschreiben("ende") && datei.schliessen())) {
-        fehler("Datei " + alsname(s.sickerliniendatei) + "|konnte nicht vollständig geschrieben werden !|");
+        fehler("Datei " + alsname(s.sickerliniendatei) + "|konnte nicht vollständig geschrieben werden !|" +
+               schreibfehlerzeile(s.sickerliniendatei));
         ergebnis = false;
     }
     datei.verwerfen();

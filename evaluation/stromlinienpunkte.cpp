@@ -424,11 +424,12 @@ void stromlinienpunktespeichern(rpunktmodus& m) {
     const std::string text = punktdateitext(aw());
     tneuedatei f(m.punktdateiname);
     if (!f.anlegen()) {
-        fehler("Datei " + alsname(m.punktdateiname) + "|kann nicht geöffnet werden !|");
+        fehler("Datei " + alsname(m.punktdateiname) + "|kann nicht geöffnet werden !|" + schreibfehlerzeile(m.punktdateiname));
         return;
     }
     if (!f.schreiben(text.data(), text.size()) || !f.abschliessen() || !f.ersetzen()) {
-        fehler("Datei " + alsname(m.punktdateiname) + "|konnte nicht vollständig geschrieben werden !|");
+        fehler("Datei " + alsname(m.punktdateiname) + "|konnte nicht vollständig geschrieben werden !|" +
+               schreibfehlerzeile(m.punktdateiname));
     }
 }
 

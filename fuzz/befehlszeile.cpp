@@ -145,6 +145,7 @@ struct tspeicherdateisystem : tdateisystem {
     std::unique_ptr<tschreibdatei> anlegen(const std::string&) override { return nullptr; }
     bool ersetzen(const std::string&, const std::string&) override { return false; }
     bool groesse(const std::string&, std::int64_t&) override { return false; }
+    tdateifehler fehlerursache() override { return tdateifehler::anderer; }
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/abbildung.h"
+#include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geometrie.h"
 #include "base/runden.h"
@@ -375,13 +376,13 @@ void dateifehlerpruefen() {
     if (z.ausgabegeraet == geraetcad && z.cadstromoffen && z.cadstrom != nullptr && z.cadstrom->offen() &&
         z.cadstrom->status != stok && !p.cadfehlergemeldet) {
         p.cadfehlergemeldet = true;
-        grafikmeldung("Fehler",
-                      "Datei " + alsname(z.ausgabedateiname) + "|konnte nicht vollständig geschrieben werden !|");
+        grafikmeldung("Fehler", "Datei " + alsname(z.ausgabedateiname) + "|konnte nicht vollständig geschrieben werden !|" +
+                                    schreibfehlerzeile(z.ausgabedateiname));
     }
     if (z.ausgabegeraet == geraetzeichnung && z.ausgabetextdatei.fehler() && !p.dltfehlergemeldet) {
         p.dltfehlergemeldet = true;
-        grafikmeldung("Fehler",
-                      "Datei " + alsname(z.ausgabedateiname) + "|konnte nicht vollständig geschrieben werden !|");
+        grafikmeldung("Fehler", "Datei " + alsname(z.ausgabedateiname) + "|konnte nicht vollständig geschrieben werden !|" +
+                                    schreibfehlerzeile(z.ausgabedateiname));
     }
 }
 

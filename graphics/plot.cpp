@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/abbildung.h"
+#include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
 #include "base/schalter.h"
@@ -228,8 +229,8 @@ void geraetvorbereiten() {
             geraetezustand.cadstrom = std::make_unique<tbufstream>();
             geraetezustand.cadstrom->neuanlegen(geraetezustand.ausgabedateiname);
             if (geraetezustand.cadstrom->status != stok) {
-                grafikmeldung("Fehler",
-                              "Datei " + alsname(geraetezustand.ausgabedateiname) + "|kann nicht geöffnet werden !|");
+                grafikmeldung("Fehler", "Datei " + alsname(geraetezustand.ausgabedateiname) + "|kann nicht geöffnet werden !|" +
+                                            schreibfehlerzeile(geraetezustand.ausgabedateiname));
             } else {
                 cadkopf(*geraetezustand.cadstrom);
                 for (int i = 0; i < 4; ++i) {

@@ -19,6 +19,17 @@ struct rdatumzeit {                            // a local date and time
 
 constexpr std::uint32_t attrschreibgeschuetzt = 1;   // the read-only attribute bit
 
+// Why a call that creates, writes, closes, copies or replaces a file failed.
+enum class tdateifehler : std::uint8_t {
+    keiner,
+    voll,                                      // no room left on the disk
+    schreibgeschuetzt,                         // the file, folder or disk is read-only
+    inbenutzung,                               // another program holds the file
+    verweigert,                                // no right to write there
+    andereslaufwerk,                           // a rename cannot leave its drive
+    anderer,
+};
+
 // A file being written. Bytes go out in order; leeren has them on the disk
 // before it returns. Each call reports its failure; dropping the object
 // closes the file without a check.
@@ -72,4 +83,7 @@ struct tdateisystem {
     // both files stay as they were.
     [[nodiscard]] virtual bool ersetzen(const std::string& quelle, const std::string& ziel) = 0;
     [[nodiscard]] virtual bool groesse(const std::string& name, std::int64_t& bytes) = 0;
+    // The cause of the last failed anlegen, kopieren or ersetzen, or of a
+    // failed call of a file from anlegen; read right after the failure.
+    virtual tdateifehler fehlerursache() = 0;
 };

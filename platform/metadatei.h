@@ -1,14 +1,16 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/fensterid.h"
 
 struct tzeichenflaeche;
 
-// Metafile pictures: an enhanced metafile written to a file, or a memory
-// metafile handed to the clipboard as a metafile picture.
+// Metafile pictures: an enhanced metafile whose bytes the caller writes to
+// a file, or a memory metafile handed to the clipboard as a metafile picture.
 
 // The screen's size in millimetres and pixels, the reference of every
 // enhanced metafile's frame.
@@ -25,8 +27,7 @@ struct rmetarahmen {
 // What became of a clipboard picture.
 enum class tablageergebnis { gespeichert, keinspeicher, ablagefehler };
 
-// One picture being drawn; deleting it unfinished throws the picture away
-// (a file already begun stays).
+// One picture being drawn; deleting it unfinished throws the picture away.
 struct tmetabild {
     tmetabild() = default;
     tmetabild(const tmetabild&) = delete;
@@ -36,8 +37,9 @@ struct tmetabild {
     virtual tzeichenflaeche& flaeche() = 0;
     // Window extent with the origin at 0, 0.
     virtual void fenster(int breite, int hoehe) = 0;
-    // The file picture closed; false when it could not be written.
-    [[nodiscard]] virtual bool dateischliessen() = 0;
+    // The enhanced metafile closed and its bytes, as a file holds them;
+    // false when it could not be made.
+    [[nodiscard]] virtual bool dateischliessen(std::vector<std::uint8_t>& bytes) = 0;
     // The memory picture closed and put on the clipboard of the owner as
     // a metafile picture in the anisotropic mapping with these extents in
     // hundredths of a millimetre.
@@ -52,10 +54,10 @@ struct tmetadateien {
     virtual ~tmetadateien() = default;
 
     virtual rbildschirmmasse bildschirm() = 0;
-    // An enhanced metafile at dateiname with the frame in hundredths of a
+    // An enhanced metafile in memory with the frame in hundredths of a
     // millimetre and the description text; null when none can be made.
-    virtual std::unique_ptr<tmetabild> dateierzeugen(const std::string& dateiname, int rahmenbreite,
-                                                     int rahmenhoehe, const std::string& beschreibung) = 0;
+    virtual std::unique_ptr<tmetabild> dateierzeugen(int rahmenbreite, int rahmenhoehe,
+                                                     const std::string& beschreibung) = 0;
     // A metafile in memory for the clipboard; null when none can be made.
     virtual std::unique_ptr<tmetabild> speichererzeugen() = 0;
     // The frame of the enhanced metafile at dateiname; none when the file

@@ -75,6 +75,7 @@ struct tnulldateisystem final : tdateisystem {
     std::unique_ptr<tschreibdatei> anlegen(const std::string&) override { return nullptr; }
     bool ersetzen(const std::string&, const std::string&) override { return false; }
     bool groesse(const std::string&, std::int64_t&) override { return false; }
+    tdateifehler fehlerursache() override { return tdateifehler::anderer; }
 };
 
 struct tnullzwischenablage final : tzwischenablage {
@@ -170,9 +171,7 @@ struct tnulldrucker final : tdrucker {
 
 struct tnullmetadateien final : tmetadateien {
     rbildschirmmasse bildschirm() override { return {}; }
-    std::unique_ptr<tmetabild> dateierzeugen(const std::string&, int, int, const std::string&) override {
-        return nullptr;
-    }
+    std::unique_ptr<tmetabild> dateierzeugen(int, int, const std::string&) override { return nullptr; }
     std::unique_ptr<tmetabild> speichererzeugen() override { return nullptr; }
     std::optional<rmetarahmen> rahmenlesen(const std::string&) override { return std::nullopt; }
 };

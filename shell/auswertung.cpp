@@ -9,6 +9,7 @@
 #include "base/dialogs/dateidialoge.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/geraet.h"
+#include "base/programm.h"
 #include "base/schalter.h"
 #include "base/zuletzt.h"
 #include "drawing/editor/zeichnung.h"
@@ -43,6 +44,12 @@ constexpr std::int64_t maxauswertungsgroesse = std::int64_t{1} << 30;
 tdateisystem& fs() { return *plattform.dateisystem; }
 
 void speichernfehler() { programmmeldunguebersetzt("Fehler", "Speichern geht nicht !|", "OK      |", 1); }
+
+// A failed write: the file and why, when the file system said.
+void speichernfehler(const std::string& datei) {
+    programmmeldunguebersetzt("Fehler", "Speichern geht nicht !|" + datei + "|" + schreibfehlerzeile(datei),
+                              "OK      |", 1);
+}
 
 void geaendertfehler(const std::string& name) {
     programmmeldunguebersetzt(
@@ -123,6 +130,45 @@ bool ergebnisschreiben(const rprojekt& p, tneuedatei& ziel) {
 bool auswertungschreiben(tneuedatei& ziel) {
     const std::string text = auswertungstext();
     return ziel.anlegen() && ziel.schreiben(text.data(), text.size()) && ziel.abschliessen();
+}
+
+// Both written files into their places, or neither: the evaluation file
+// first (a result file without the marker does not read it, an older one
+// with the marker does), then the result file; when that fails, the old
+// evaluation file, copied aside before, goes back. gescheitert names the
+// file that failed.
+bool beideersetzen(tneuedatei& ergebnis, tneuedatei& auswertung, const std::string& ziel, const std::string& da3,
+                   std::string& gescheitert) {
+    gescheitert = da3;
+    std::string alt;
+    if (dateiexistiert(da3)) {
+        alt = freierzwischenname(da3);
+        if (!fs().kopieren(da3, alt)) {
+            schreibfehlermerken(da3);
+            (void)fs().loeschen(alt);
+            return false;
+        }
+        (void)fs().attributeschreiben(alt, attrarchiv);   // deletable though the old one was read-only
+    }
+    if (!auswertung.ersetzen()) {
+        if (!alt.empty()) {
+            (void)fs().loeschen(alt);
+        }
+        return false;
+    }
+    gescheitert = ziel;
+    if (ergebnis.ersetzen()) {
+        if (!alt.empty()) {
+            (void)fs().loeschen(alt);
+        }
+        return true;
+    }
+    // The cause told is the result file's. Should the old evaluation file
+    // not go back, its copy stays beside it.
+    const rschreibfehler warum = programminfo.schreibfehler;
+    (void)(alt.empty() ? fs().loeschen(da3) : fs().ersetzen(alt, da3));
+    programminfo.schreibfehler = warum;
+    return false;
 }
 
 bool differenzaufsetzen(bool farbe) {
@@ -267,23 +313,25 @@ bool speichernnach(rprojekt& p, const std::string& ziel, const std::string& mask
     }
     statustext(1, "Datei kopieren");
     mauszeigersetzen(1);
+    programminfo.schreibfehler = {};
     auswertungseinstellungen.stiftemitbreite = schalterja;
     // The loaded file unchanged and already marked holds these bytes.
     const bool selbst = !geaendert && gleichedatei(ziel, p.ergebnisdateiname) && dateiexistiert(ziel);
     const bool ergebnisneu = !(selbst && endetmitmarke(ziel));
     tneuedatei ergebnis(ziel);
     tneuedatei auswertung(da3);
+    std::string gescheitert = ziel;
     bool gut = !ergebnisneu || ergebnisschreiben(p, ergebnis);
     if (gut) {
         statustext(1, "Datei schreiben");
-        // The evaluation file takes its place first: a result file without
-        // the marker does not read it, an older one with the marker does.
-        gut = auswertungschreiben(auswertung) && auswertung.ersetzen() && (!ergebnisneu || ergebnis.ersetzen());
+        gescheitert = da3;
+        gut = auswertungschreiben(auswertung) &&
+              (ergebnisneu ? beideersetzen(ergebnis, auswertung, ziel, da3, gescheitert) : auswertung.ersetzen());
     }
     statustext(1, "");
     mauszeigersetzen(0);
     if (!gut) {
-        speichernfehler();
+        speichernfehler(gescheitert);
         return false;
     }
     (void)fs().attributeschreiben(ziel, attrarchiv);

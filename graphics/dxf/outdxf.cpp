@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/abbildung.h"
+#include "base/dateien.h"
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/farben.h"
 #include "base/dialogs/meldung.h"
@@ -58,7 +59,7 @@ bool endlich(double a, double b) {
 }
 
 std::string dateiunvollstaendig(const std::string& name) {
-    return "Datei " + alsname(name) + "|konnte nicht vollständig geschrieben werden !|";
+    return "Datei " + alsname(name) + "|konnte nicht vollständig geschrieben werden !|" + schreibfehlerzeile(name);
 }
 
 }  // namespace

@@ -59,7 +59,15 @@ private:
 };
 
 void dateibericht(const std::string& name) {
-    grafikmeldung("Fehler", "Datei " + alsname(name) + "|konnte nicht vollständig geschrieben werden !|");
+    grafikmeldung("Fehler",
+                  "Datei " + alsname(name) + "|konnte nicht vollständig geschrieben werden !|" + schreibfehlerzeile(name));
+}
+
+// The bytes beside the file and put in its place only when all are on the
+// disk: a failure leaves the file of that name as it was.
+bool ganzschreiben(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    tneuedatei d(name);
+    return d.anlegen() && d.schreiben(bytes.data(), bytes.size()) && d.abschliessen() && d.ersetzen();
 }
 
 void dxfausgabe(ptrprocallesdarstellen proc, std::int32_t& welchegraphik, std::string& ausgabepfad,
@@ -298,7 +306,7 @@ bool inzwischenablage(ptrprocallesdarstellen procallesdarstellen, const std::str
     if (datei) {
         const int w = metaart == metadateilupe ? breite : clientbreite;
         const rbildschirmmasse m = plattform.metadateien->bildschirm();
-        bild = plattform.metadateien->dateierzeugen(dateiname, muldiv(w, m.breitemm * 100, m.breitepixel),
+        bild = plattform.metadateien->dateierzeugen(muldiv(w, m.breitemm * 100, m.breitepixel),
                                                     muldiv(clienthoehe, m.hoehemm * 100, m.hoehepixel), "QOR");
     } else {
         bild = plattform.metadateien->speichererzeugen();
@@ -321,8 +329,15 @@ bool inzwischenablage(ptrprocallesdarstellen procallesdarstellen, const std::str
     z.metadateiausgabe = false;
     bool erfolg = true;
     if (datei) {
-        if (!bild->dateischliessen()) {
+        std::vector<std::uint8_t> bytes;
+        if (!bild->dateischliessen(bytes)) {
             hinweis("Kann Metadatei nicht erzeugen !|");
+            erfolg = false;
+        } else if (!ganzschreiben(dateiname, bytes)) {
+            // The magnifier tells its own file's failure.
+            if (metaart == metaalsdatei) {
+                dateibericht(dateiname);
+            }
             erfolg = false;
         }
     } else {

@@ -32,7 +32,10 @@ void endungsetzen(std::string_view endung, std::string& ausgabepfad, std::string
 // Renders the picture once into a metafile. metaart 0: enhanced metafile
 // file; 1: clipboard picture (chooser); 2: clipboard picture (magnifier);
 // 3: enhanced metafile whose width follows metabreitenfaktor (magnifier).
-// True when the picture was made and stored.
+// True when the picture was made and stored. A file is written beside
+// dateiname and takes its place only whole, so a failed write leaves the
+// file of that name as it was; the failure is told for metaart 0, the
+// magnifier tells its own.
 constexpr int metaalsdatei = 0, metaablage = 1, metaablagelupe = 2, metadateilupe = 3;
 bool inzwischenablage(ptrprocallesdarstellen procallesdarstellen, const std::string& dateiname, int metaart);
 

@@ -400,20 +400,21 @@ void tlupe::dateikopie(ptrprocallesdarstellen proc) {
         } else if (wahl == umbenennen) {
             std::string vorlage = myplname, neu = myplname;
             if (speicherdialog(vorlage, neu) && kleinbuchstaben(neu) != kleinbuchstaben(myplname)) {
-                // The file at the new name is replaced only by a whole copy.
-                if (dateikopieren(myplname, neu)) {
-                    (void)dateiloeschen(myplname);
+                // The file at the new name is replaced in one step or not at all.
+                if (dateiumbenennen(myplname, neu)) {
                     myplname = neu;
                 } else {
-                    (void)basisumgebung->uebersetztemeldungsbox("Info", "Umbenennen nicht gelungen!|", "OK      |", 1);
+                    (void)basisumgebung->uebersetztemeldungsbox(
+                        "Info", "Umbenennen nicht gelungen!|" + neu + "|" + schreibfehlerzeile(neu), "OK      |", 1);
                 }
             }
         }
         return;
     }
-    if (basisumgebung->uebersetztemeldungsbox(
-            "Fehler", "Kann Datei|" + alsname(myplname) + "|nicht erzeugen !|" + "Neues Verzeichnis wählen ?|",
-            "ja      |nein    |", 1) == 1) {
+    if (basisumgebung->uebersetztemeldungsbox("Fehler",
+                                              "Kann Datei|" + alsname(myplname) + "|nicht erzeugen !|" +
+                                                  schreibfehlerzeile(myplname) + "Neues Verzeichnis wählen ?|",
+                                              "ja      |nein    |", 1) == 1) {
         std::string vorlage = myplname, neu = myplname;
         if (speicherdialog(vorlage, neu)) {
             myplname = neu;

@@ -1,10 +1,12 @@
 #include "platform/headless/dateisystem.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <new>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/cdatei.h"
@@ -61,21 +63,64 @@ bool aufplatte(std::FILE* f) {
 #endif
 }
 
+constexpr fs::perms schreibrechte = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+// The cause of a failed call from the host's error number; name is the file
+// it was about (a refused write to an existing file without write rights is
+// a read-only file).
+tdateifehler ursache(int fehler, const std::string& name) {
+    switch (fehler) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return tdateifehler::voll;
+    case EROFS: return tdateifehler::schreibgeschuetzt;
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+        return tdateifehler::inbenutzung;
+    case EXDEV: return tdateifehler::andereslaufwerk;
+    case EACCES:
+    case EPERM: {
+        std::error_code f;
+        const fs::file_status st = fs::status(hostpfad(name), f);
+        return !f && fs::exists(st) && (st.permissions() & schreibrechte) == fs::perms::none
+                   ? tdateifehler::schreibgeschuetzt
+                   : tdateifehler::verweigert;
+    }
+    default: return tdateifehler::anderer;
+    }
+}
+
 class tcschreibdatei : public tschreibdatei {
 public:
-    explicit tcschreibdatei(std::FILE* f) noexcept : f_(f) {}
+    tcschreibdatei(std::FILE* f, std::string name, tdateifehler& ursache) noexcept
+        : f_(f), name_(std::move(name)), ursache_(ursache) {}
 
     bool schreiben(const void* daten, std::size_t anzahl) override {
-        return std::fwrite(daten, 1, anzahl, f_.get()) == anzahl;
+        errno = 0;
+        return std::fwrite(daten, 1, anzahl, f_.get()) == anzahl || gescheitert();
     }
-    bool leeren() override { return aufplatte(f_.get()); }
-    bool schliessen() override { return f_.schliessen(); }
+    bool leeren() override {
+        errno = 0;
+        return aufplatte(f_.get()) || gescheitert();
+    }
+    bool schliessen() override {
+        errno = 0;
+        return f_.schliessen() || gescheitert();
+    }
 
 private:
+    bool gescheitert() {
+        ursache_ = ursache(errno, name_);
+        return false;
+    }
     tcdatei f_;
+    std::string name_;
+    tdateifehler& ursache_;
 };
-
-constexpr fs::perms schreibrechte = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 }  // namespace
 
@@ -243,15 +288,21 @@ bool theadlessdateisystem::kopieren(const std::string& quelle, const std::string
     try {
         puffer.resize(std::size_t{1} << 22);
     } catch (const std::bad_alloc&) {
+        ursache_ = tdateifehler::anderer;
         return false;
     }
+    const auto gescheitert = [&](const std::string& name) {
+        ursache_ = ursache(errno, name);
+        return false;
+    };
+    errno = 0;
     tcdatei q(cdateioeffnen(quelle, "rb"));
     if (!q) {
-        return false;
+        return gescheitert(quelle);
     }
     tcdatei z(cdateioeffnen(ziel, "wb"));
     if (!z) {
-        return false;
+        return gescheitert(ziel);
     }
     bool gut = true;
     for (;;) {
@@ -266,21 +317,25 @@ bool theadlessdateisystem::kopieren(const std::string& quelle, const std::string
         }
     }
     (void)q.schliessen();
-    return z.schliessen() && gut;
+    return (z.schliessen() && gut) || gescheitert(ziel);
 }
 
 std::unique_ptr<tschreibdatei> theadlessdateisystem::anlegen(const std::string& name) {
+    errno = 0;
     std::FILE* f = cdateioeffnen(name, "wb");
     if (f == nullptr) {
+        ursache_ = ursache(errno, name);
         return nullptr;
     }
-    return std::make_unique<tcschreibdatei>(f);
+    return std::make_unique<tcschreibdatei>(f, name, ursache_);
 }
 
 bool theadlessdateisystem::ersetzen(const std::string& quelle, const std::string& ziel) {
     std::error_code f;
     fs::rename(hostpfad(quelle), hostpfad(ziel), f);
     if (f) {
+        const std::error_condition b = f.default_error_condition();
+        ursache_ = b.category() == std::generic_category() ? ursache(b.value(), ziel) : tdateifehler::anderer;
         return false;
     }
 #ifndef _WIN32

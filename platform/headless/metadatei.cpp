@@ -1,6 +1,19 @@
 #include "platform/headless/metadatei.h"
 
+#include <cstdio>
+
+#include "base/zahltext.h"
+#include "platform/cdatei.h"
+
 namespace {
+
+constexpr char kennung[] = "KRUV Testmetadatei";
+
+void zeile(std::vector<std::uint8_t>& b, const std::string& t) {
+    b.insert(b.end(), t.begin(), t.end());
+    b.push_back('\r');
+    b.push_back('\n');
+}
 
 class theadlessmetabild : public tmetabild {
 public:
@@ -12,8 +25,15 @@ public:
         aufnahme().fensterbreite = breite;
         aufnahme().fensterhoehe = hoehe;
     }
-    bool dateischliessen() override {
-        aufnahme().geschlossen = true;
+    bool dateischliessen(std::vector<std::uint8_t>& bytes) override {
+        auto& a = aufnahme();
+        a.geschlossen = true;
+        bytes.clear();
+        zeile(bytes, kennung);
+        zeile(bytes, ganzzahltext(a.rahmenbreite, 0) + " " + ganzzahltext(a.rahmenhoehe, 0));
+        for (const rprimitiv& p : flaeche_.liste) {
+            zeile(bytes, ganzzahltext(static_cast<std::int32_t>(p.art), 0));
+        }
         return true;
     }
     tablageergebnis inzwischenablage(tfensterid besitzer, int x, int y) override {
@@ -37,14 +57,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<tmetabild> theadlessmetadateien::dateierzeugen(const std::string& dateiname, int rahmenbreite,
-                                                               int rahmenhoehe, const std::string& beschreibung) {
+std::unique_ptr<tmetabild> theadlessmetadateien::dateierzeugen(int rahmenbreite, int rahmenhoehe,
+                                                               const std::string& beschreibung) {
     if (erzeugenscheitert) {
         return nullptr;
     }
     rmetaaufnahme a;
     a.datei = true;
-    a.name = dateiname;
     a.rahmenbreite = rahmenbreite;
     a.rahmenhoehe = rahmenhoehe;
     a.beschreibung = beschreibung;
@@ -61,10 +80,15 @@ std::unique_ptr<tmetabild> theadlessmetadateien::speichererzeugen() {
 }
 
 std::optional<rmetarahmen> theadlessmetadateien::rahmenlesen(const std::string& dateiname) {
-    for (auto b = bilder.rbegin(); b != bilder.rend(); ++b) {
-        if (b->datei && b->geschlossen && b->name == dateiname) {
-            return rmetarahmen{b->rahmenbreite, b->rahmenhoehe};
-        }
+    const tcdatei f(cdateioeffnen(dateiname, "rb"));
+    if (!f) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    char erste[sizeof kennung + 2] = {};
+    rmetarahmen r;
+    if (std::fgets(erste, sizeof erste, f.get()) == nullptr || std::string(erste) != std::string(kennung) + "\r\n" ||
+        std::fscanf(f.get(), "%d %d", &r.breite, &r.hoehe) != 2) {
+        return std::nullopt;
+    }
+    return r;
 }

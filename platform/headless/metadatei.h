@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -6,11 +7,12 @@
 #include "platform/metadatei.h"
 
 // Headless metafiles: every picture is recorded with how it was made and
-// where it went; a test can make the making or the clipboard fail.
+// where it went; a test can make the making or the clipboard fail. The bytes
+// of a file picture are a text of our own: a first line, the frame, and one
+// line for each primitive drawn; rahmenlesen reads the frame from such a file.
 
 struct rmetaaufnahme {
-    bool datei = false;                        // enhanced metafile file; else memory
-    std::string name;
+    bool datei = false;                        // enhanced metafile for a file; else memory
     int rahmenbreite = 0, rahmenhoehe = 0;
     std::string beschreibung;
     int fensterbreite = -1, fensterhoehe = -1;
@@ -29,9 +31,8 @@ public:
     std::vector<rmetaaufnahme> bilder;
 
     rbildschirmmasse bildschirm() override { return masse; }
-    std::unique_ptr<tmetabild> dateierzeugen(const std::string& dateiname, int rahmenbreite, int rahmenhoehe,
+    std::unique_ptr<tmetabild> dateierzeugen(int rahmenbreite, int rahmenhoehe,
                                              const std::string& beschreibung) override;
     std::unique_ptr<tmetabild> speichererzeugen() override;
-    // The frame of the last closed file picture of that name.
     std::optional<rmetarahmen> rahmenlesen(const std::string& dateiname) override;
 };

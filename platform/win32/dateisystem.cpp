@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <utility>
+
 #include "platform/win32/text.h"
 
 namespace {
@@ -56,6 +59,40 @@ SYSTEMTIME systemzeit(const rdatumzeit& z) {
     st.wSecond = static_cast<WORD>(z.sekunde);
     st.wMilliseconds = static_cast<WORD>(z.millisekunde);
     return st;
+}
+
+// The cause of a failed call from GetLastError; name is the file it was
+// about. Windows refuses a read-only file and one another program holds
+// alike (access denied): the file's attribute and a trial open tell them apart.
+tdateifehler ursache(DWORD fehler, const std::string& name) {
+    switch (fehler) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return tdateifehler::voll;
+    case ERROR_WRITE_PROTECT: return tdateifehler::schreibgeschuetzt;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE: return tdateifehler::inbenutzung;
+    case ERROR_NOT_SAME_DEVICE: return tdateifehler::andereslaufwerk;
+    case ERROR_ACCESS_DENIED: {
+        if (name.empty()) {
+            return tdateifehler::verweigert;
+        }
+        const std::wstring w = breit(name);
+        const DWORD a = GetFileAttributesW(w.c_str());
+        if (a == INVALID_FILE_ATTRIBUTES) {
+            return tdateifehler::verweigert;
+        }
+        if ((a & FILE_ATTRIBUTE_READONLY) != 0) {
+            return tdateifehler::schreibgeschuetzt;
+        }
+        // A handle that does not share deletion keeps the file in its place.
+        const tdateihandle h(CreateFileW(w.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        return h.get() == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION ? tdateifehler::inbenutzung
+                                                                                            : tdateifehler::verweigert;
+    }
+    default: return tdateifehler::anderer;
+    }
 }
 
 }  // namespace
@@ -209,15 +246,21 @@ bool twin32dateisystem::loeschen(const std::string& name) {
 }
 
 bool twin32dateisystem::kopieren(const std::string& quelle, const std::string& ziel) {
-    return CopyFileW(breit(quelle).c_str(), breit(ziel).c_str(), FALSE) != 0;
+    if (CopyFileW(breit(quelle).c_str(), breit(ziel).c_str(), FALSE) != 0) {
+        return true;
+    }
+    ursache_ = ursache(GetLastError(), ziel);
+    return false;
 }
 
 namespace {
 
-// WriteFile in pieces a DWORD can count; FlushFileBuffers for leeren.
+// WriteFile in pieces a DWORD can count; FlushFileBuffers for leeren. A
+// failure leaves its cause with the file system.
 class twin32schreibdatei : public tschreibdatei {
 public:
-    explicit twin32schreibdatei(HANDLE h) noexcept : h_(h) {}
+    twin32schreibdatei(HANDLE h, std::string name, tdateifehler& ursache) noexcept
+        : h_(h), name_(std::move(name)), ursache_(ursache) {}
     ~twin32schreibdatei() override { if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_); }
 
     bool schreiben(const void* daten, std::size_t anzahl) override {
@@ -225,23 +268,33 @@ public:
         while (anzahl > 0) {
             const DWORD stueck = anzahl > (1u << 30) ? (1u << 30) : static_cast<DWORD>(anzahl);
             DWORD geschrieben = 0;
-            if (!WriteFile(h_, p, stueck, &geschrieben, nullptr) || geschrieben != stueck) {
-                return false;
+            if (!WriteFile(h_, p, stueck, &geschrieben, nullptr)) {
+                return gescheitert(GetLastError());
+            }
+            if (geschrieben != stueck) {
+                return gescheitert(ERROR_DISK_FULL);   // a short write: the disk took no more
             }
             p += stueck;
             anzahl -= stueck;
         }
         return true;
     }
-    bool leeren() override { return FlushFileBuffers(h_) != 0; }
+    bool leeren() override { return FlushFileBuffers(h_) != 0 || gescheitert(GetLastError()); }
     bool schliessen() override {
         const bool gut = CloseHandle(h_) != 0;
+        const DWORD fehler = GetLastError();
         h_ = INVALID_HANDLE_VALUE;
-        return gut;
+        return gut || gescheitert(fehler);
     }
 
 private:
+    bool gescheitert(DWORD fehler) {
+        ursache_ = ursache(fehler, name_);
+        return false;
+    }
     HANDLE h_;
+    std::string name_;
+    tdateifehler& ursache_;
 };
 
 }  // namespace
@@ -250,16 +303,21 @@ std::unique_ptr<tschreibdatei> twin32dateisystem::anlegen(const std::string& nam
     HANDLE h = CreateFileW(breit(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
     if (h == INVALID_HANDLE_VALUE) {
+        ursache_ = ursache(GetLastError(), name);
         return nullptr;
     }
-    return std::make_unique<twin32schreibdatei>(h);
+    return std::make_unique<twin32schreibdatei>(h, name, ursache_);
 }
 
 bool twin32dateisystem::ersetzen(const std::string& quelle, const std::string& ziel) {
     // One rename within the folder; write-through returns only when the
     // move is on the disk.
-    return MoveFileExW(breit(quelle).c_str(), breit(ziel).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (MoveFileExW(breit(quelle).c_str(), breit(ziel).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+        0) {
+        return true;
+    }
+    ursache_ = ursache(GetLastError(), ziel);
+    return false;
 }
 
 bool twin32dateisystem::groesse(const std::string& name, std::int64_t& bytes) {

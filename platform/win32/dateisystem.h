@@ -22,4 +22,8 @@ struct twin32dateisystem : tdateisystem {
     std::unique_ptr<tschreibdatei> anlegen(const std::string& name) override;
     bool ersetzen(const std::string& quelle, const std::string& ziel) override;
     bool groesse(const std::string& name, std::int64_t& bytes) override;
+    tdateifehler fehlerursache() override { return ursache_; }
+
+private:
+    tdateifehler ursache_ = tdateifehler::keiner;
 };

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <new>
+
 #include "platform/win32/gdi.h"
 #include "platform/win32/gdiflaeche.h"
 #include "platform/win32/system.h"
@@ -29,7 +31,8 @@ private:
 };
 
 // The picture's context; the surface over it goes first, then the context
-// is closed (file) or its metafile handed on or deleted (memory).
+// is closed and its metafile handed on or deleted. Both kinds live in
+// memory: the enhanced one's bytes go to the caller, who writes the file.
 class twin32metabild : public tmetabild {
 public:
     twin32metabild(HDC dc, bool datei) : dc_(dc), datei_(datei), flaeche_(std::make_unique<tgdiflaeche>(dc)) {}
@@ -52,15 +55,28 @@ public:
         SetWindowExtEx(dc_, breite, hoehe, nullptr);
         SetWindowOrgEx(dc_, 0, 0, nullptr);
     }
-    bool dateischliessen() override {
+    bool dateischliessen(std::vector<std::uint8_t>& bytes) override {
         flaeche_.reset();
         HENHMETAFILE h = CloseEnhMetaFile(dc_);
         dc_ = nullptr;
         if (h == nullptr) {
             return false;
         }
-        DeleteEnhMetaFile(h);                  // the file stays
-        return true;
+        bool gut = false;
+        const UINT n = GetEnhMetaFileBits(h, 0, nullptr);
+        if (n > 0) {
+            try {
+                bytes.resize(n);
+                gut = GetEnhMetaFileBits(h, n, bytes.data()) == n;
+            } catch (const std::bad_alloc&) {
+                gut = false;
+            }
+        }
+        DeleteEnhMetaFile(h);
+        if (!gut) {
+            bytes.clear();
+        }
+        return gut;
     }
     tablageergebnis inzwischenablage(tfensterid besitzer, int x, int y) override {
         flaeche_.reset();
@@ -111,8 +127,8 @@ rbildschirmmasse twin32metadateien::bildschirm() {
             GetDeviceCaps(dc.hdc(), VERTRES)};
 }
 
-std::unique_ptr<tmetabild> twin32metadateien::dateierzeugen(const std::string& dateiname, int rahmenbreite,
-                                                           int rahmenhoehe, const std::string& beschreibung) {
+std::unique_ptr<tmetabild> twin32metadateien::dateierzeugen(int rahmenbreite, int rahmenhoehe,
+                                                            const std::string& beschreibung) {
     const tfensterdc bezug(nullptr);
     const RECT rahmen{0, 0, rahmenbreite, rahmenhoehe};
     // The description is the program's name, an empty picture name and the
@@ -120,7 +136,7 @@ std::unique_ptr<tmetabild> twin32metadateien::dateierzeugen(const std::string& d
     std::wstring text = breit(beschreibung);
     text.push_back(L'\0');
     text.push_back(L'\0');
-    HDC dc = CreateEnhMetaFileW(bezug.hdc(), breit(dateiname).c_str(), &rahmen, text.c_str());
+    HDC dc = CreateEnhMetaFileW(bezug.hdc(), nullptr, &rahmen, text.c_str());
     if (dc == nullptr) {
         return nullptr;
     }

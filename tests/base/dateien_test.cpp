@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
 #include "tests/dienste.h"
+#include "tests/fehlerdateisystem.h"
 
 namespace dateien_test {
 
@@ -127,6 +129,64 @@ TEST(dateinamen, pfadkuerzen) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.pfad + " " + std::to_string(f.n));
         EXPECT_EQ(pfadkuerzen(f.pfad, f.n), f.soll);
+    }
+}
+
+// Whole UTF-8 characters only (no lead byte without its followers).
+bool ganzeutf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+        if (n == 0 || i + n > s.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < n; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += n;
+    }
+    return true;
+}
+
+// Names of files written beside a target: the target's name and the ending
+// while they fit in a folder entry of 255 bytes; past that the name's start,
+// cut between characters, and a mark that keeps apart two targets of the
+// same start (the result and evaluation files of one long name), but not
+// two spellings of one name.
+TEST(dateinamen, zwischendateiname) {
+    EXPECT_EQ(zwischendateiname("C:\\d\\a.kvr", 0), "C:\\d\\a.kvr.~tmp");
+    EXPECT_EQ(zwischendateiname("C:\\d\\a.kvr", 12), "C:\\d\\a.kvr-12.~tmp");
+    EXPECT_EQ(zwischendateiname(std::string(246, 'a') + ".kvr", 0), std::string(246, 'a') + ".kvr.~tmp");
+    const std::string ordner = "C:\\" + std::string(200, 'o') + "\\";
+    for (const char* zeichen : {"l", "\xC3\xA4", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}) {   // 1 to 4 bytes
+        for (std::size_t laenge = 240; laenge <= 256; ++laenge) {
+            for (const std::int32_t k : {0, 1, 12}) {
+                std::string stamm;
+                while (stamm.size() + 4 < laenge) {
+                    stamm += zeichen;
+                }
+                SCOPED_TRACE(std::to_string(stamm.size()) + " " + std::to_string(k));
+                const std::string kvr = ordner + stamm + ".kvr", da3 = ordner + stamm + ".da3";
+                const std::string z = zwischendateiname(kvr, k);
+                ASSERT_EQ(z.rfind(ordner, 0), 0u);
+                const std::string name = z.substr(ordner.size());
+                EXPECT_LE(name.size(), 255u);
+                EXPECT_TRUE(ganzeutf8(name));
+                EXPECT_TRUE(name.ends_with(k > 0 ? "-" + std::to_string(k) + ".~tmp" : std::string(".~tmp")));
+                EXPECT_EQ(name.substr(0, 200), (stamm + ".kvr").substr(0, 200));
+                EXPECT_NE(z, zwischendateiname(da3, k));
+                const std::string schlicht = kvr + (k > 0 ? "-" + std::to_string(k) : std::string()) + ".~tmp";
+                const bool passt = schlicht.size() - ordner.size() <= 255;
+                EXPECT_EQ(z == schlicht, passt);
+                if (!passt) {
+                    std::string gross = kvr;
+                    gross.replace(gross.size() - 4, 4, ".KVR");
+                    EXPECT_EQ(z, zwischendateiname(gross, k)) << "one name whatever its letter case";
+                }
+            }
+        }
     }
 }
 
@@ -317,6 +377,76 @@ TEST_F(dateientest, dateikopierenueberschreibt) {
     EXPECT_EQ(inhalt(ordner + "z2.kvr"), "neu");
     EXPECT_FALSE(dateikopieren(ordner + "fehlt.kvr", z));
     EXPECT_EQ(inhalt(z), "neu");
+}
+
+// What earlier writes of a target left beside it (a killed program) goes
+// with the next write of that target; files of other names stay.
+TEST_F(dateientest, zwischendateienfruehererlaeufe) {
+    const std::string ziel = ordner + "x.da3";
+    for (const char* rest : {"x.da3.~tmp", "x.da3-1.~tmp", "x.da3-3.~tmp", "y.da3.~tmp", "x.da3.~tmp.bak"}) {
+        anlegen(rest, "alt");
+    }
+    tneuedatei d(ziel);
+    ASSERT_TRUE(d.anlegen());
+    EXPECT_EQ(d.name(), ordner + "x.da3.~tmp");
+    ASSERT_TRUE(d.schreiben("neu", 3) && d.abschliessen() && d.ersetzen());
+    EXPECT_EQ(inhalt(ziel), "neu");
+    std::vector<std::string> da;
+    for (const auto& e : fs::directory_iterator(fs::path(ordner))) {
+        da.push_back(e.path().filename().string());
+    }
+    std::sort(da.begin(), da.end());
+    EXPECT_EQ(da, (std::vector<std::string>{"x.da3", "x.da3.~tmp.bak", "y.da3.~tmp"}));
+}
+
+// A file renamed onto another drive is copied beside its new name and put
+// in place whole: each call of that failing in turn leaves the file at the
+// new name and the file renamed as they were, and notes why.
+TEST_F(dateientest, umbenennenaufeinanderesLaufwerk) {
+    struct tzweilaufwerke : tfehlerdateisystem {
+        bool ersetzen(const std::string& quelle, const std::string& ziel) override {
+            if (fs::path(quelle).parent_path() != fs::path(ziel).parent_path()) {
+                return !melden(tdateifehler::andereslaufwerk);
+            }
+            return tfehlerdateisystem::ersetzen(quelle, ziel);
+        }
+    } laufwerke;
+    tdienste d;
+    d.setze(&laufwerke);
+    fs::create_directories(fs::path(ordner + "b"));
+    const std::string quelle = ordner + "Image0.emf",
+                      ziel = ordner + "b" + static_cast<char>(fs::path::preferred_separator) + "ziel.emf";
+    laufwerke.ursache = tdateifehler::voll;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("call " + std::to_string(n));
+        anlegen("Image0.emf", "das Bild");
+        anlegen("b/ziel.emf", "alt");
+        laufwerke.aufrufe = 0;
+        laufwerke.fehlerbei = n;
+        laufwerke.namen.clear();
+        const bool gut = dateiumbenennen(quelle, ziel);
+        laufwerke.fehlerbei = 0;
+        std::size_t zwischen = 0;
+        for (const auto& e : fs::directory_iterator(fs::path(ordner + "b"))) {
+            zwischen += e.path().filename().string().find(".~tmp") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(zwischen, 0u);
+        if (laufwerke.aufrufe < n) {
+            EXPECT_TRUE(gut);
+            EXPECT_EQ(inhalt(ziel), "das Bild");
+            EXPECT_FALSE(dateiexistiert(quelle));
+            EXPECT_GE(n, 6);                   // create, write, flush, close, replace
+            break;
+        }
+        if (laufwerke.namen[static_cast<std::size_t>(n - 1)] == "anlegen" && laufwerke.namen.size() > 1 &&
+            laufwerke.namen[static_cast<std::size_t>(n)] == "anlegen") {
+            continue;                          // a failed creation is tried once more
+        }
+        EXPECT_FALSE(gut);
+        EXPECT_EQ(inhalt(ziel), "alt");
+        EXPECT_EQ(inhalt(quelle), "das Bild");
+        EXPECT_EQ(schreibfehlerzeile(ziel), "Datenträger ist voll !|");
+    }
 }
 
 TEST_F(dateientest, tempdateiname) {

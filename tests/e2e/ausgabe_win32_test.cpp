@@ -164,6 +164,51 @@ bool speichernals(tprogramm& p, const std::string& datei) {
     return p.dialogweg(dlg, warten);
 }
 
+// The save dialog answered with datei, which exists: the question whether
+// to replace it answered yes. True when both are gone.
+bool speichernueber(tprogramm& p, const std::string& datei) {
+    HWND dlg = p.dialog(L"", warten);
+    if (!dlg) {
+        return false;
+    }
+    HWND feld = GetDlgItem(dlg, 0x47C);
+    if (!feld) {
+        feld = GetDlgItem(dlg, 0x480);
+    }
+    if (!feld) {
+        return false;
+    }
+    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(datei).c_str()));
+    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    for (int t = 0; t < warten; t += 100) {
+        if (!IsWindow(dlg) || !IsWindowVisible(dlg)) {
+            return true;
+        }
+        struct rsuche {
+            HWND besitzer;
+            HWND frage = nullptr;
+        } s{dlg};
+        EnumWindows(
+            [](HWND w, LPARAM l) -> BOOL {
+                auto& such = *reinterpret_cast<rsuche*>(l);
+                wchar_t klasse[16] = {};
+                GetClassNameW(w, klasse, 16);
+                if (GetWindow(w, GW_OWNER) == such.besitzer && IsWindowVisible(w) &&
+                    std::wstring(klasse) == L"#32770") {
+                    such.frage = w;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&s));
+        if (s.frage != nullptr) {
+            (void)(knopfdruecken(s.frage, L"Yes") || knopfdruecken(s.frage, L"Ja"));
+        }
+        Sleep(100);
+    }
+    return false;
+}
+
 // The layer question a drawing file asks while the drawings exist: the
 // dialog confirmed as it stands, or the Yes/No box answered No.
 bool ebenenfragebeantworten(tprogramm& p) {
@@ -577,6 +622,95 @@ TEST(ausgabe, metadateiablageunddxf) {
     }
     EXPECT_EQ(p.warteende(warten), 0);
     DeleteFileW(breitertext(kvr).c_str());
+}
+
+// The metafile and the magnifier's renamed file onto files another program
+// holds open (no sharing): each box names the file and why, and the held
+// files keep their bytes.
+TEST(ausgabe, metadateienaufgehaltenedateien) {
+    const std::string ordner = tempordner();
+    const std::string kvr = ordner + "gehalten.kvr", emf = ordner + "gehalten.emf", ziel = ordner + "lupeziel.emf";
+    rbeispielvorgabe v;
+    v.feld = 1;
+    ASSERT_TRUE(beispieldateischreiben(v, kvr));
+    const std::string alt = "die alte Datei bleibt ganz\r\n";
+    for (const std::string& d : {emf, ziel}) {
+        std::ofstream(breitertext(d).c_str(), std::ios::binary) << alt;
+    }
+    const auto halten = [](const std::string& d) {
+        return CreateFileW(breitertext(d).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    };
+    // The box of that title, its texts, closed with OK; its picture to look at.
+    const auto box = [](tprogramm& p, const wchar_t* titel, const char* bild) {
+        HWND b = p.dialog(titel, warten);
+        if (b == nullptr) {
+            return std::wstring(L"(no box)");
+        }
+        ablegen(ruhigesbild(b, warten), bild);
+        const std::wstring t = dialogtexte(b);
+        if (!knopfdruecken(b, L"OK") || !p.dialogweg(b, warten)) {
+            return std::wstring(L"(not closed)");
+        }
+        return t;
+    };
+    tprogramm p(L"\"" + breitertext(kvr) + L"\"");
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"gehalten.kvr", warten)) << utf8(fenstertext(rahmen));
+    HWND ansicht = p.ansicht();
+    ASSERT_NE(ansicht, nullptr);
+
+    // 111 > "Metadatei" onto the held file.
+    HANDLE halter = halten(emf);
+    ASSERT_NE(halter, INVALID_HANDLE_VALUE);
+    ASSERT_NE(waehlen(p, rahmen, L"Metadatei"), nullptr);
+    ASSERT_TRUE(hinweisok(p));
+    ASSERT_TRUE(speichernueber(p, emf));
+    std::wstring t = box(p, L"Fehler", "metadatei_gehalten.bmp");
+    EXPECT_NE(t.find(L"gehalten.emf"), std::wstring::npos) << utf8(t);
+    EXPECT_NE(t.find(L"anderen Programm benutzt"), std::wstring::npos) << utf8(t);
+    CloseHandle(halter);
+    EXPECT_EQ(dateiinhalt(emf), alt);
+
+    // The magnifier's area into a file, renamed onto the held file.
+    PostMessageW(rahmen, WM_COMMAND, 9999, 0);
+    HWND info = p.dialog(L"Info", warten);
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(auswaehlen(info, L"Datei"));
+    ASSERT_TRUE(knopfdruecken(info, L"OK"));
+    ASSERT_TRUE(p.dialogweg(info, warten));
+    PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    PostMessageW(ansicht, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 250));
+    PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM(300, 250));
+    HWND erzeugt = p.dialog(L"Info", warten);
+    ASSERT_NE(erzeugt, nullptr);
+    t = dialogtexte(erzeugt);
+    const std::size_t nach = t.find(L"Datei:\n");
+    ASSERT_NE(nach, std::wstring::npos) << utf8(t);
+    const std::wstring bild = t.substr(nach + 7, t.find(L'\n', nach + 7) - nach - 7);
+    EXPECT_GT(dateiinhalt(utf8(bild)).size(), 1000u) << utf8(bild);
+    halter = halten(ziel);
+    ASSERT_NE(halter, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(knopfdruecken(erzeugt, L"umbenennen"));
+    ASSERT_TRUE(p.dialogweg(erzeugt, warten));
+    ASSERT_TRUE(speichernueber(p, ziel));
+    t = box(p, L"Info", "lupe_umbenennen_gehalten.bmp");
+    EXPECT_NE(t.find(L"Umbenennen nicht gelungen"), std::wstring::npos) << utf8(t);
+    EXPECT_NE(t.find(L"lupeziel.emf"), std::wstring::npos) << utf8(t);
+    EXPECT_NE(t.find(L"anderen Programm benutzt"), std::wstring::npos) << utf8(t);
+    CloseHandle(halter);
+    EXPECT_EQ(dateiinhalt(ziel), alt);
+    EXPECT_GT(dateiinhalt(utf8(bild)).size(), 1000u) << "the picture stays under its name";
+
+    PostMessageW(rahmen, WM_COMMAND, 114, 0);
+    if (HWND frage = p.dialog(L"", 5000)) {
+        knopfdruecken(frage, L"ja");
+    }
+    EXPECT_EQ(p.warteende(warten), 0);
+    for (const std::string& d : {kvr, emf, ziel, utf8(bild)}) {
+        DeleteFileW(breitertext(d).c_str());
+    }
 }
 
 }  // namespace

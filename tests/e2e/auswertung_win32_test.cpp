@@ -45,6 +45,51 @@ bool warteauf(const std::string& pfad, std::size_t groesse) {
     return false;
 }
 
+// The save dialog answered with datei, which exists: the question whether
+// to replace it answered yes. True when both are gone.
+bool speichernueber(tprogramm& p, const std::string& datei) {
+    HWND dlg = p.dialog(L"", warten);
+    if (!dlg) {
+        return false;
+    }
+    HWND feld = GetDlgItem(dlg, 0x47C);
+    if (!feld) {
+        feld = GetDlgItem(dlg, 0x480);
+    }
+    if (!feld) {
+        return false;
+    }
+    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(datei).c_str()));
+    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    for (int t = 0; t < warten; t += 100) {
+        if (!IsWindow(dlg) || !IsWindowVisible(dlg)) {
+            return true;
+        }
+        struct rsuche {
+            HWND besitzer;
+            HWND frage = nullptr;
+        } s{dlg};
+        EnumWindows(
+            [](HWND w, LPARAM l) -> BOOL {
+                auto& such = *reinterpret_cast<rsuche*>(l);
+                wchar_t klasse[16] = {};
+                GetClassNameW(w, klasse, 16);
+                if (GetWindow(w, GW_OWNER) == such.besitzer && IsWindowVisible(w) &&
+                    std::wstring(klasse) == L"#32770") {
+                    such.frage = w;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&s));
+        if (s.frage != nullptr) {
+            (void)(knopfdruecken(s.frage, L"Yes") || knopfdruecken(s.frage, L"Ja"));
+        }
+        Sleep(100);
+    }
+    return false;
+}
+
 bool beenden(tprogramm& p, bool fragen) {
     PostMessageW(p.rahmen(0), WM_COMMAND, 114, 0);
     if (fragen) {
@@ -123,6 +168,54 @@ TEST(programm, speichertundzeigtdasbildwieder) {
     }
     DeleteFileW(breitertext(kvr).c_str());
     DeleteFileW(breitertext(da3).c_str());
+}
+
+// "Speichern unter" onto a result file another program holds open (no
+// sharing, as an editor that locks its file): the box names the file and
+// why, and both the result file and its evaluation file stay as they were.
+TEST(programm, speichernunteraufgehaltenedatei) {
+    const std::string ordner = tempordner();
+    const std::string b = ordner + "gehaltenb.kvr", a = ordner + "gehaltena.kvr", ada3 = ordner + "gehaltena.da3";
+    rbeispielvorgabe v;
+    v.nx = 12;
+    v.ny = 6;
+    v.feld = 1;
+    ASSERT_TRUE(beispieldateischreiben(v, b));
+    v.nx = 8;
+    ASSERT_TRUE(beispieldateischreiben(v, a));
+    {
+        std::ofstream f(breitertext(ada3).c_str(), std::ios::binary);
+        f << "KRUVDa3 V09\r\n1 # 54 # 84 # \r\n";
+    }
+    const std::string altk = lesen(a), altd = lesen(ada3);
+    {
+        tprogramm p(L"\"" + breitertext(b) + L"\"");
+        HWND rahmen = p.rahmen(warten);
+        ASSERT_NE(rahmen, nullptr);
+        ASSERT_TRUE(wartetitel(rahmen, L"gehaltenb.kvr", warten)) << utf8(fenstertext(rahmen));
+        HANDLE halter = CreateFileW(breitertext(a).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(halter, INVALID_HANDLE_VALUE);
+        PostMessageW(rahmen, WM_COMMAND, 103, 0);          // "Speichern &unter"
+        ASSERT_TRUE(speichernueber(p, a));
+        HWND fehler = p.dialog(L"Fehler", warten);
+        ASSERT_NE(fehler, nullptr);
+        ablegen(ruhigesbild(fehler, warten), "speichernunter_gehalten.bmp");
+        const std::wstring texte = dialogtexte(fehler);
+        EXPECT_NE(texte.find(L"Speichern geht nicht"), std::wstring::npos) << utf8(texte);
+        EXPECT_NE(texte.find(L"gehaltena.kvr"), std::wstring::npos) << utf8(texte);
+        EXPECT_NE(texte.find(L"anderen Programm benutzt"), std::wstring::npos) << utf8(texte);
+        ASSERT_TRUE(knopfdruecken(fehler, L"OK"));
+        ASSERT_TRUE(p.dialogweg(fehler, warten));
+        CloseHandle(halter);
+        EXPECT_TRUE(lesen(a) == altk) << "the held result file keeps its bytes";
+        EXPECT_TRUE(lesen(ada3) == altd) << "the evaluation file beside it too";
+        EXPECT_TRUE(wartetitel(rahmen, L"gehaltenb.kvr", 1000)) << utf8(fenstertext(rahmen));
+        EXPECT_TRUE(beenden(p, true));
+    }
+    for (const std::string& d : {a, ada3, b}) {
+        DeleteFileW(breitertext(d).c_str());
+    }
 }
 
 }  // namespace

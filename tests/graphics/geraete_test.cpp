@@ -236,8 +236,9 @@ TEST_F(geraetetest, cadschreibfehlerwirdgemeldet) {
         positn(100, 100 + i % 400);
         join(200, 100 + i % 400);
     }
-    EXPECT_EQ(gesammeltemeldungen(),
-              std::vector<std::string>{"Fehler|Datei " + pfad + "|konnte nicht vollständig geschrieben werden !|"});
+    EXPECT_EQ(gesammeltemeldungen(), std::vector<std::string>{"Fehler|Datei " + pfad +
+                                                              "|konnte nicht vollständig geschrieben werden !|"
+                                                              "Datenträger ist voll !|"});
     geraetezustand.cadstrom.reset();
     geraetezustand.cadstromoffen = false;
     EXPECT_FALSE(std::filesystem::exists(pfad));

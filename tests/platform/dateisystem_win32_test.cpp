@@ -1,5 +1,7 @@
 #include "platform/win32/dateisystem.h"
 
+#include <windows.h>
+
 #include "tests/platform/schreibdatei.h"
 
 namespace dateisystem_win32_test {
@@ -12,6 +14,57 @@ TEST(win32dateisystem, schreibtnebenundersetzt) {
     std::filesystem::create_directories(ordner);
     twin32dateisystem fs;
     schreibenundersetzenpruefen(fs, ordner);
+    (void)schreibschutzpruefen(fs, ordner);   // checks nothing where root writes read-only files (Wine)
+    std::filesystem::remove_all(ordner);
+}
+
+// Windows refuses a file another program holds (no sharing) and a read-only
+// file alike; the cause tells them apart, for creating over them, putting a
+// file in their place and copying onto them.
+TEST(win32dateisystem, gehaltenundschreibgeschuetzt) {
+    const auto ordner = std::filesystem::temp_directory_path() / "kruv_win32_ursachen";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    const std::string gehalten = (ordner / "gehalten.kvr").string(), geschuetzt = (ordner / "geschuetzt.kvr").string(),
+                      neu = (ordner / "neu.kvr.~tmp").string();
+    for (const std::string& d : {gehalten, geschuetzt, neu}) {
+        std::ofstream(d, std::ios::binary) << "alt";
+    }
+    HANDLE h = CreateFileA(gehalten.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(SetFileAttributesA(geschuetzt.c_str(), FILE_ATTRIBUTE_READONLY));
+    // Wine lets root write a read-only file: nothing to tell apart then.
+    HANDLE probe = CreateFileA(geschuetzt.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
+    const bool schutzwirkt = probe == INVALID_HANDLE_VALUE;
+    if (!schutzwirkt) {
+        CloseHandle(probe);
+    }
+    twin32dateisystem fs;
+    const struct {
+        const std::string& ziel;
+        tdateifehler ursache;
+    } faelle[] = {{gehalten, tdateifehler::inbenutzung}, {geschuetzt, tdateifehler::schreibgeschuetzt}};
+    for (const auto& f : faelle) {
+        if (f.ursache == tdateifehler::schreibgeschuetzt && !schutzwirkt) {
+            continue;
+        }
+        SCOPED_TRACE(f.ziel);
+        EXPECT_EQ(fs.anlegen(f.ziel), nullptr);
+        EXPECT_EQ(fs.fehlerursache(), f.ursache);
+        EXPECT_FALSE(fs.ersetzen(neu, f.ziel));
+        EXPECT_EQ(fs.fehlerursache(), f.ursache);
+        EXPECT_FALSE(fs.kopieren(neu, f.ziel));
+        EXPECT_EQ(fs.fehlerursache(), f.ursache);
+    }
+    CloseHandle(h);
+    SetFileAttributesA(geschuetzt.c_str(), FILE_ATTRIBUTE_NORMAL);
+    for (const std::string& d : {gehalten, geschuetzt}) {
+        std::ifstream f(d, std::ios::binary);
+        std::string t;
+        f >> t;
+        EXPECT_EQ(t, "alt") << d;
+    }
     std::filesystem::remove_all(ordner);
 }
 

@@ -45,3 +45,23 @@ inline void schreibenundersetzenpruefen(tdateisystem& fs, const std::filesystem:
     EXPECT_TRUE(fs.groesse(z, g));
     EXPECT_EQ(g, 0);
 }
+
+// Why creating over a read-only file failed, and that a missing folder is
+// no cause the user could mend. False when the host lets this user write
+// read-only files (root): nothing to check then.
+inline bool schreibschutzpruefen(tdateisystem& fs, const std::filesystem::path& ordner) {
+    const std::filesystem::path r = ordner / "geschuetzt.kvr";
+    std::ofstream(r, std::ios::binary) << "alt";
+    std::filesystem::permissions(r, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                        std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    const bool pruefbar = !std::ofstream(r, std::ios::binary | std::ios::app);
+    if (pruefbar) {
+        EXPECT_EQ(fs.anlegen(r.string()), nullptr);
+        EXPECT_EQ(fs.fehlerursache(), tdateifehler::schreibgeschuetzt);
+    }
+    EXPECT_EQ(fs.anlegen((ordner / "fehlt" / "x").string()), nullptr);
+    EXPECT_EQ(fs.fehlerursache(), tdateifehler::anderer);
+    std::filesystem::permissions(r, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    return pruefbar;
+}

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/abbildung.h"
+#include "base/dateien.h"
 #include "base/programm.h"
 #include "base/schrift.h"
 #include "base/textzeilen.h"
@@ -339,7 +340,8 @@ TEST_F(ausgabebefehltest, bereichaufdendrucker) {
     EXPECT_TRUE(drucker.jobs[0].beendet);
     ASSERT_EQ(drucker.jobs[0].seiten.size(), 1u);
     const auto& m = drucker.jobs[0].seiten[0].metadateien.at(0);
-    EXPECT_EQ(m.datei, meta.bilder[0].name);
+    EXPECT_NE(m.datei.find("~tm"), std::string::npos) << "a temporary file";
+    EXPECT_FALSE(dateiexistiert(m.datei)) << "deleted after the print";
     // 200 x 150 pixels, enlarged to 800 x 600: on the test screen a frame of
     // 20000 x 14063 hundredths of a millimetre; as wide as the upright page.
     EXPECT_EQ(meta.bilder[0].rahmenbreite, 20000);

@@ -618,6 +618,69 @@ TEST_F(auswertungtest, geaendertesergebnisbleibtunberuehrt) {
     EXPECT_EQ(lesen((ordner / "kopie.da3").string()).substr(0, 11), "KRUVDa3 V09");
 }
 
+// "Speichern unter" onto a result file another program holds: the result
+// file cannot be replaced, and so the evaluation file beside it (or its
+// absence) stays as it was too. The loaded project keeps its name.
+TEST_F(auswertungtest, speichernunteraufgehaltenedatei) {
+    for (const bool mitauswertung : {true, false}) {
+        SCOPED_TRACE(mitauswertung);
+        const std::string a = beispiel("a.kvr", fixturnetz()), ada3 = (ordner / "a.da3").string();
+        std::filesystem::remove(ada3);
+        if (mitauswertung) {
+            std::ofstream(a, std::ios::binary | std::ios::app).write(marke.data(), 4);
+            schreiben(ada3, fixtur("v8.da3"));
+        }
+        const std::string altk = lesen(a), altd = lesen(ada3);
+        ASSERT_TRUE(laden(kvr));
+        ergebnisdaten.darstellungsmodus = tdarstellung::umriss;
+        tgehaltenedatei gehalten;
+        gehalten.gehalten = a;
+        tdienste fs;
+        fs.setze(&gehalten);
+        boxen = {};
+        speicherantwort(true, a);
+        speichern(true);
+        EXPECT_TRUE(lesen(a) == altk) << "the held result file keeps its bytes";
+        EXPECT_EQ(std::filesystem::exists(ada3), mitauswertung);
+        EXPECT_TRUE(lesen(ada3) == altd) << "the evaluation file beside it too";
+        EXPECT_EQ(projekt.ergebnisdateiname, kvr);
+        EXPECT_EQ(boxen.gezeigt, (std::vector<std::string>{"Fehler|Speichern geht nicht !|" + a +
+                                                           "|Datei wird von einem anderen Programm benutzt !||OK      |"}));
+        for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+            EXPECT_EQ(e.path().string().find(".~tmp"), std::string::npos) << e.path();
+        }
+    }
+}
+
+// Result files whose names have 251 to 255 characters save as any other,
+// under their own name and under another; their files written beside
+// them keep within the limit of a folder entry.
+TEST_F(auswertungtest, langenamen) {
+    for (const std::size_t laenge : {251u, 253u, 255u}) {
+        SCOPED_TRACE(laenge);
+        const std::string name = std::string(laenge - 4, 'l') + ".kvr";
+        const std::string lang = beispiel(name, fixturnetz());
+        ASSERT_TRUE(laden(lang));
+        const std::string original = lesen(lang);
+        boxen = {};
+        speichern();
+        EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+        EXPECT_EQ(lesen(lang), original + marke);
+        EXPECT_EQ(lesen(auswertungsdateiname(lang)).substr(0, 11), "KRUVDa3 V09");
+        // Under another long name, which differs only at its end.
+        const std::string unter = (ordner / (std::string(laenge - 5, 'l') + "u.kvr")).string();
+        speicherantwort(true, unter);
+        speichern(true);
+        EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+        EXPECT_EQ(projekt.ergebnisdateiname, unter);
+        EXPECT_EQ(lesen(unter), original + marke);
+        EXPECT_EQ(lesen(auswertungsdateiname(unter)), lesen(auswertungsdateiname(lang)));
+        for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+            EXPECT_EQ(e.path().string().find(".~tmp"), std::string::npos) << e.path();
+        }
+    }
+}
+
 class speicherfehlertest : public auswertungtest {
 protected:
     tfehlerdateisystem fehlerfs;
@@ -655,16 +718,31 @@ protected:
     }
 };
 
+// Each file call of a save failing in turn, for a cause in turn: the box
+// names the file that failed and why.
 TEST_F(speicherfehlertest, jederscheiterndeaufruflaesstbeidedateien) {
     auswertungseinstellungen.stiftemitbreite = 5;   // as the save sets it
     const std::string neuda3 = auswertungstext();
+    constexpr struct {
+        tdateifehler ursache;
+        const char* zeile;
+    } ursachen[] = {
+        {tdateifehler::voll, "Datenträger ist voll !|"},
+        {tdateifehler::schreibgeschuetzt, "Datei ist schreibgeschützt !|"},
+        {tdateifehler::inbenutzung, "Datei wird von einem anderen Programm benutzt !|"},
+        {tdateifehler::verweigert, "Zugriff verweigert !|"},
+        {tdateifehler::anderer, ""},
+    };
     for (int n = 1;; ++n) {
         SCOPED_TRACE("call " + std::to_string(n));
         zurueck();
         const auto alter = projekt.ladedateialter;
+        const auto& u = ursachen[static_cast<std::size_t>(n) % std::size(ursachen)];
+        fehlerfs.ursache = u.ursache;
         fehlerfs.aufrufe = 0;
         fehlerfs.fehlerbei = n;
         fehlerfs.namen.clear();
+        fehlerfs.dateien.clear();
         boxen = {};
         projektaendern().datengesichert = false;
         const bool gut = auswertungspeichern(projektaendern(), false);
@@ -679,6 +757,7 @@ TEST_F(speicherfehlertest, jederscheiterndeaufruflaesstbeidedateien) {
             const auto& a = fehlerfs.namen;
             EXPECT_EQ(std::count(a.begin(), a.end(), "ersetzen"), 2);
             EXPECT_EQ(std::count(a.begin(), a.end(), "leeren"), 2);
+            EXPECT_EQ(std::count(a.begin(), a.end(), "kopieren"), 1) << "the old evaluation file kept aside";
             break;
         }
         if (fehlerfs.namen[static_cast<std::size_t>(n - 1)] == "anlegen") {
@@ -688,13 +767,16 @@ TEST_F(speicherfehlertest, jederscheiterndeaufruflaesstbeidedateien) {
             continue;
         }
         EXPECT_FALSE(gut) << fehlerfs.namen.back();
+        const std::string& datei = fehlerfs.dateien[static_cast<std::size_t>(n - 1)];
+        const std::string& gescheitert = datei.rfind(kvr, 0) == 0 ? kvr : da3;
         ASSERT_EQ(boxen.gezeigt.size(), 1u);
-        EXPECT_EQ(boxen.gezeigt[0], "Fehler|Speichern geht nicht !||OK      |");
+        EXPECT_EQ(boxen.gezeigt[0], "Fehler|Speichern geht nicht !|" + gescheitert + "|" + u.zeile + "|OK      |")
+            << fehlerfs.namen[static_cast<std::size_t>(n - 1)] << " " << datei;
         EXPECT_FALSE(projekt.datengesichert);
         EXPECT_EQ(projekt.ladedateialter, alter);
-        // The result file is replaced last: it is the old one whatever failed.
+        // Both files change together or neither does.
         EXPECT_EQ(k, altkvr);
-        EXPECT_TRUE(d == altda3 || d == neuda3);
+        EXPECT_EQ(d, altda3);
     }
 }
 
@@ -711,6 +793,7 @@ TEST_F(speicherfehlertest, abbruchbeijedemaufruflaesstganzedateien) {
         const pid_t kind = fork();
         ASSERT_GE(kind, 0);
         if (kind == 0) {
+            fehlerfs.aufrufe = 0;
             fehlerfs.fehlerbei = n;
             fehlerfs.abbrechen = true;
             std::_Exit(auswertungspeichern(projektaendern(), false) ? 0 : 1);
@@ -727,6 +810,11 @@ TEST_F(speicherfehlertest, abbruchbeijedemaufruflaesstganzedateien) {
             break;
         }
         EXPECT_EQ(WEXITSTATUS(status), 9);
+        // What the ended save left beside the files, the next save removes.
+        zurueck();
+        EXPECT_TRUE(auswertungspeichern(projektaendern(), false));
+        EXPECT_EQ(lesen(kvr), neukvr);
+        EXPECT_EQ(zwischendateien(), 0u);
     }
     EXPECT_GT(aufrufe, 8);
 }

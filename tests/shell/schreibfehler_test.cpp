@@ -16,9 +16,11 @@
 #include "graphics/dxf/outdxf.h"
 #include "graphics/zeichnungsausgabe.h"
 #include "base/zielwahl.h"
+#include "platform/headless/metadatei.h"
 #include "shell/befehle.h"
 #include "shell/dienste.h"
 #include "shell/laden.h"
+#include "shell/lupenobjekte.h"
 #include "shell/routing.h"
 #include "tests/fehlerdateisystem.h"
 #include "tests/shell/plandialoge.h"
@@ -42,10 +44,11 @@ protected:
     tplandialoge dialoge;
     tshellgrafikumgebung programm;             // the plotting layer's messages in the program's box
     tfehlerdateisystem fs;
+    theadlessmetadateien meta;
     void SetUp() override {
         tmalertest::SetUp();
         dialoge.messbar = false;
-        dienste.setze(&dialoge).setze(&programm).setze(&fs);
+        dienste.setze(&dialoge).setze(&programm).setze(&fs).setze(&meta);
         auswertungseinstellungenzuruecksetzen();
         asciiexportzuruecksetzen();
         ganglinienobjekt = tkruvzeit();
@@ -64,6 +67,7 @@ protected:
     void speicherantwort(const std::string& datei) {
         standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
     }
+    static tlupe& lupe() { return dynamic_cast<tlupenobjekt&>(*blattobjekte.lupe).lupe; }
     // The view pixel of node 1 as the picking maps it back.
     static std::pair<int, int> pixel() {
         {
@@ -124,10 +128,11 @@ struct rschreiber {
 
 }  // namespace
 
-// Each writer in turn: every write call failing in turn, then a disk that
-// is full half way through the file. Whatever fails, the file of the same
-// name holds its old bytes (a new trace file is not there at all), no
-// temporary file is left beside it, and one box names the file.
+// Each writer in turn: every write call failing in turn (as for a file
+// another program holds), then a disk that is full half way through the
+// file. Whatever fails, the file of the same name holds its old bytes (a
+// new trace file or magnifier picture is not there at all), no temporary
+// file is left beside it, and one box names the file and why.
 TEST_F(schreibfehlertest, altedateibleibtganz) {
     const auto ausgabe = [this](int knopf) {
         return [this, knopf](const std::string& datei) {
@@ -151,6 +156,27 @@ TEST_F(schreibfehlertest, altedateibleibtganz) {
         {"QOR-PLANIX", brunnen("plan.cad"), ausgabe(4), nullptr},
         {"Drawlet-CAD", brunnen("plan.dlt"), ausgabe(7), nullptr},
         {"QOR-Drawlet", brunnen("plan.qdw"), ausgabe(8), nullptr},
+        {"Metadatei", brunnen("plan.emf"), ausgabe(6), nullptr},
+        {"magnifier file",
+         [this] {
+             EXPECT_TRUE(laden(beispiel("brunnen.kvr", {})));
+             (void)zeichnen(tdarstellung::netz);
+             lupe().myplname = (ordner / "bild.emf").string();
+             return std::string();
+         },
+         [this](const std::string&) {
+             // 9999 with "&Datei  ", then the area dragged; "erzeugt !"
+             // confirmed, a failure's "Neues Verzeichnis wählen ?" denied.
+             dialoge.antworten.push_back(tdialogantwort().kreuz(id(11), true).klick(id(14)));
+             dialoge.antworten.push_back(tdialogantwort().klick(id(4)));
+             boxen.antworten = {2};
+             befehlausfuehren(9999);
+             mausnachricht(tmausart::linksab, 100, 100);
+             mausnachricht(tmausart::bewegung, 300, 250);
+             mausnachricht(tmausart::linksauf, 300, 250);
+             dialoge.antworten.clear();
+         },
+         [this] { return lupe().myplname; }},
         {"hydrograph pens",
          [this] {
              EXPECT_TRUE(laden(beispiel("brunnen.kvr", brunnenfeld())));
@@ -226,6 +252,7 @@ TEST_F(schreibfehlertest, altedateibleibtganz) {
             const std::size_t laeufe = dialoge.laeufe.size();
             fs.aufrufe = 0;
             fs.fehlerbei = fehlerbei;
+            fs.ursache = tdateifehler::inbenutzung;
             fs.platz = platz;
             fs.namen.clear();
             if (!vorgabe.empty()) {
@@ -234,7 +261,12 @@ TEST_F(schreibfehlertest, altedateibleibtganz) {
             s.befehl(vorgabe);
             fs.fehlerbei = 0;
             fs.platz = -1;
-            gesagt = boxen.gezeigt;
+            gesagt.clear();
+            for (const std::string& b : boxen.gezeigt) {
+                if (!b.starts_with("Hinweis|Es wird der aktuelle Bildschirminhalt")) {
+                    gesagt.push_back(b);        // the notice before a metafile is no message
+                }
+            }
             for (std::size_t i = laeufe; i < dialoge.laeufe.size(); ++i) {
                 const auto& l = dialoge.laeufe[i];
                 if (l.titel == "Fehler") {
@@ -250,14 +282,15 @@ TEST_F(schreibfehlertest, altedateibleibtganz) {
         // No temporary file beside the target.
         const auto zwischendateien = [](const std::string& datei) {
             const std::filesystem::path p(datei);
-            const std::string anfang = p.filename().string() + ".~tmp";
+            const std::string name = p.filename().string();
             std::size_t n = 0;
             for (const auto& e : std::filesystem::directory_iterator(p.parent_path())) {
-                n += e.path().filename().string().rfind(anfang, 0) == 0 ? 1 : 0;
+                const std::string f = e.path().filename().string();
+                n += f.rfind(name, 0) == 0 && f.find(".~tmp") != std::string::npos ? 1 : 0;
             }
             return n;
         };
-        const auto abgelehnt = [&](const std::string& datei) {
+        const auto abgelehnt = [&](const std::string& datei, const char* ursache) {
             if (vorgabe.empty()) {
                 EXPECT_FALSE(std::filesystem::exists(datei));
             } else {
@@ -268,6 +301,7 @@ TEST_F(schreibfehlertest, altedateibleibtganz) {
             EXPECT_EQ(gesagt[0].rfind("Fehler|", 0), 0u) << gesagt[0];
             EXPECT_NE(gesagt[0].find(std::filesystem::path(datei).filename().string()), std::string::npos)
                 << gesagt[0];
+            EXPECT_NE(gesagt[0].find(ursache), std::string::npos) << gesagt[0];
         };
         std::size_t neugroesse = 0;
         for (int n = 1;; ++n) {
@@ -292,10 +326,10 @@ TEST_F(schreibfehlertest, altedateibleibtganz) {
                 fs.namen[static_cast<std::size_t>(n)] == "anlegen") {
                 continue;                          // a failed creation is tried once more
             }
-            abgelehnt(datei);
+            abgelehnt(datei, "|Datei wird von einem anderen Programm benutzt !|");
         }
         SCOPED_TRACE("disk full half way");
-        abgelehnt(lauf(0, static_cast<std::int64_t>(neugroesse / 2)));
+        abgelehnt(lauf(0, static_cast<std::int64_t>(neugroesse / 2)), "|Datenträger ist voll !|");
     }
 }
 

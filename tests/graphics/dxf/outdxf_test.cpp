@@ -455,7 +455,8 @@ TEST_F(outdxftest, schreibfehler) {
     }
     EXPECT_FALSE(outdxf.closeplot());
     ASSERT_EQ(gesammeltemeldungen().size(), 1u);
-    EXPECT_EQ(gesammeltemeldungen()[0], "Fehler|Datei " + pfad + "|konnte nicht vollständig geschrieben werden !|");
+    EXPECT_EQ(gesammeltemeldungen()[0],
+              "Fehler|Datei " + pfad + "|konnte nicht vollständig geschrieben werden !|Datenträger ist voll !|");
     EXPECT_EQ(lesen(pfad), "alt");
 }
 

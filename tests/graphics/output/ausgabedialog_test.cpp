@@ -377,9 +377,11 @@ TEST_F(ausgabetest, metadatei) {
     ASSERT_EQ(meta.bilder.size(), 1u);
     const auto& b = meta.bilder[0];
     EXPECT_TRUE(b.datei);
-    EXPECT_EQ(b.name, (ordner / "b.emf").string());
-    EXPECT_EQ(b.rahmenbreite, 20000);          // 800 px x 320 mm / 1280 px
-    EXPECT_EQ(b.rahmenhoehe, 14063);           // 600 px x 240 mm / 1024 px, rounded
+    const auto rahmen = meta.rahmenlesen((ordner / "b.emf").string());
+    ASSERT_TRUE(rahmen.has_value()) << "the picture's bytes are in the file";
+    EXPECT_EQ(rahmen->breite, 20000);          // 800 px x 320 mm / 1280 px
+    EXPECT_EQ(rahmen->hoehe, 14063);           // 600 px x 240 mm / 1024 px, rounded
+    EXPECT_EQ(b.rahmenbreite, 20000);
     EXPECT_EQ(b.beschreibung, "QOR");
     EXPECT_EQ(b.fensterbreite, 800);
     EXPECT_EQ(b.fensterhoehe, 600);

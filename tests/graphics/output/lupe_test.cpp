@@ -16,6 +16,7 @@
 #include "platform/headless/metadatei.h"
 #include "platform/headless/standarddialoge.h"
 #include "platform/headless/system.h"
+#include "tests/fehlerdateisystem.h"
 #include "tests/graphics/blatt.h"
 
 namespace lupe_test {
@@ -305,16 +306,21 @@ std::string ersteswort(const std::filesystem::path& datei) {
     return w;
 }
 
-// The area into numbered files: the first free number, and no file is
-// overwritten when all are taken.
+// The area into numbered files: the first free number, renamed onto a file
+// of the user's choice (in one step: a file held by another program keeps
+// its bytes and the picture its name), and no file is overwritten when all
+// numbers are taken.
 TEST_F(lupentest, bereichindatei) {
     const auto ordner = std::filesystem::temp_directory_path() / "lupe_bereichindatei";
     std::filesystem::remove_all(ordner);
     std::filesystem::create_directories(ordner);
+    tgehaltenedatei fs;
+    dienste.setze(&fs);
     std::ofstream(ordner / "Image0.emf") << "x";
     lupe.myplname = (ordner / "Metafile.emf").string();
     lupe.alsdatei = 5;
     lupe.infozwischenablageanzeigen = 6;
+    const std::string bild1 = (ordner / "Image1.emf").string();
     // The info dialog is shown because of the file switch: OK is item 10.
     dialoge.antworten.push_back(tdialogantwort().klick(id(10)));
     dialoge.antworten.push_back(tdialogantwort().klick(id(4)));       // "erzeugt !": OK
@@ -322,26 +328,43 @@ TEST_F(lupentest, bereichindatei) {
     ziehen(100, 100, 500, 250);
     EXPECT_TRUE(lupe.wmlbuttonupfuerzwischenablage(500, 250, bildmalen, "p", zoom));
     ASSERT_EQ(meta.bilder.size(), 1u);
-    EXPECT_EQ(meta.bilder[0].name, (ordner / "Image1.emf").string());
     EXPECT_EQ(meta.bilder[0].fensterbreite, 1600);
-    EXPECT_EQ(lupe.myplname, (ordner / "Image1.emf").string());
+    const auto rahmen = meta.rahmenlesen(bild1);
+    ASSERT_TRUE(rahmen.has_value());
+    EXPECT_EQ(rahmen->breite, meta.bilder[0].rahmenbreite);
+    EXPECT_EQ(lupe.myplname, bild1);
+    EXPECT_TRUE(boxen.empty());
 
-    // Renamed onto an existing file whose copy fails (the picture was never
-    // written to disk here): the file at the new name is kept.
+    // Renamed onto a held file: it keeps its bytes, the picture its name.
+    // Then onto the same file let go: the picture takes its place.
     const auto ziel = ordner / "ziel.emf";
     std::ofstream(ziel) << "alt";
-    boxen.clear();
-    dialoge.antworten.push_back(tdialogantwort().klick(id(10)));      // the info: OK
-    dialoge.antworten.push_back(tdialogantwort().klick(id(5)));       // "&umbenennen"
-    standard.dateiantworten.push_back({true, ziel.string() + std::string(1, '\0'), 1});
-    ASSERT_TRUE(lupe.infozwischenablage());
-    ziehen(100, 100, 500, 250);
-    EXPECT_TRUE(lupe.wmlbuttonupfuerzwischenablage(500, 250, bildmalen, "p", zoom));
-    ASSERT_EQ(meta.bilder.size(), 2u);
-    EXPECT_EQ(meta.bilder[1].name, (ordner / "Image1.emf").string()) << "still free: the picture is not on disk";
-    EXPECT_EQ(boxen, (std::vector<std::string>{"Info|Umbenennen nicht gelungen!||OK      |"}));
-    EXPECT_EQ(ersteswort(ziel), "alt");
-    EXPECT_EQ(lupe.myplname, (ordner / "Image1.emf").string());
+    for (const bool gehalten : {true, false}) {
+        SCOPED_TRACE(gehalten);
+        fs.gehalten = gehalten ? ziel.string() : std::string();
+        const std::string gemacht = freierdateiname(dateiordner(lupe.myplname));
+        boxen.clear();
+        meta.bilder.clear();
+        dialoge.antworten.push_back(tdialogantwort().klick(id(10)));      // the info: OK
+        dialoge.antworten.push_back(tdialogantwort().klick(id(5)));       // "&umbenennen"
+        standard.dateiantworten.push_back({true, ziel.string() + std::string(1, '\0'), 1});
+        ASSERT_TRUE(lupe.infozwischenablage());
+        ziehen(100, 100, 500, 250);
+        EXPECT_TRUE(lupe.wmlbuttonupfuerzwischenablage(500, 250, bildmalen, "p", zoom));
+        ASSERT_EQ(meta.bilder.size(), 1u);
+        if (gehalten) {
+            EXPECT_EQ(boxen, (std::vector<std::string>{"Info|Umbenennen nicht gelungen!|" + ziel.string() +
+                                                       "|Datei wird von einem anderen Programm benutzt !||OK      |"}));
+            EXPECT_EQ(ersteswort(ziel), "alt");
+            EXPECT_TRUE(meta.rahmenlesen(gemacht).has_value());
+            EXPECT_EQ(lupe.myplname, gemacht);
+        } else {
+            EXPECT_TRUE(boxen.empty());
+            EXPECT_TRUE(meta.rahmenlesen(ziel.string()).has_value());
+            EXPECT_FALSE(std::filesystem::exists(gemacht)) << "renamed, not copied";
+            EXPECT_EQ(lupe.myplname, ziel.string());
+        }
+    }
 
     // All 1000 numbers taken: none is overwritten; the user is told and
     // names the file, or cancels and nothing is written.
@@ -369,7 +392,7 @@ TEST_F(lupentest, bereichindatei) {
         EXPECT_EQ(standard.dateidialoge.size(), dialogevorher + 1) << "the save dialog is offered";
         if (benannt) {
             ASSERT_EQ(meta.bilder.size(), 1u);
-            EXPECT_EQ(meta.bilder[0].name, (ordner / "eigen.emf").string());
+            EXPECT_TRUE(meta.rahmenlesen((ordner / "eigen.emf").string()).has_value());
         } else {
             EXPECT_TRUE(meta.bilder.empty());
         }
@@ -433,10 +456,21 @@ TEST_F(lupentest, ausschnittweltkoordinaten) {
 // across. Dialog "Ausschnitt drucken": 5 "&Voll einpassen", 6 "mit
 // &Zoomfaktor", 7 "&Maßstäblich", 8 the zoom field, 9 centring, 10 frame,
 // 11 OK.
+// The temporary files asked for.
+struct ttempmerker : theadlessdateisystem {
+    std::vector<std::string> temp;
+    std::string tempdatei(const std::string& praefix) override {
+        temp.push_back(theadlessdateisystem::tempdatei(praefix));
+        return temp.back();
+    }
+};
+
 class bereichdrucktest : public lupentest {
 protected:
+    ttempmerker merker;
     void SetUp() override {
         lupentest::SetUp();
+        dienste.setze(&merker);
         programminfo.programmname = "KRUV";
         lupe.setversion2(true);
         lupe.infozwischenablageanzeigen = 6;
@@ -454,9 +488,11 @@ protected:
     }
     // The temporary picture is gone after every path.
     void tempdateiweg() {
-        ASSERT_FALSE(meta.bilder.empty());
-        EXPECT_NE(meta.bilder[0].name.find("~tm"), std::string::npos);
-        EXPECT_FALSE(dateiexistiert(meta.bilder[0].name)) << meta.bilder[0].name;
+        ASSERT_FALSE(merker.temp.empty());
+        for (const std::string& t : merker.temp) {
+            EXPECT_NE(t.find("~tm"), std::string::npos);
+            EXPECT_FALSE(dateiexistiert(t)) << t;
+        }
     }
 };
 
@@ -533,7 +569,7 @@ TEST_F(bereichdrucktest, lageaufderseite) {
         const rdruckseite& s = j.seiten[0];
         ASSERT_EQ(s.metadateien.size(), 1u);
         const rabgespielt& m = s.metadateien[0];
-        EXPECT_EQ(m.datei, meta.bilder[0].name);
+        EXPECT_EQ(m.datei, merker.temp.back());
         EXPECT_EQ(m.nachprimitiven, 0u) << "the picture first, the margins over it";
         EXPECT_EQ((rteildrucklage{m.links, m.oben, m.rechts, m.unten}), f.lage);
         // The margins white, each a rectangle between the picture and the page's edge.
