@@ -47,7 +47,7 @@ void speichernfehler() { programmmeldunguebersetzt("Fehler", "Speichern geht nic
 
 // A failed write: the file and why, when the file system said.
 void speichernfehler(const std::string& datei) {
-    programmmeldunguebersetzt("Fehler", "Speichern geht nicht !|" + datei + "|" + schreibfehlerzeile(datei),
+    programmmeldunguebersetzt("Fehler", "Speichern geht nicht !|" + alsname(datei) + "|" + schreibfehlerzeile(datei),
                               "OK      |", 1);
 }
 

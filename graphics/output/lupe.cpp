@@ -405,7 +405,7 @@ void tlupe::dateikopie(ptrprocallesdarstellen proc) {
                     myplname = neu;
                 } else {
                     (void)basisumgebung->uebersetztemeldungsbox(
-                        "Info", "Umbenennen nicht gelungen!|" + neu + "|" + schreibfehlerzeile(neu), "OK      |", 1);
+                        "Info", "Umbenennen nicht gelungen!|" + alsname(neu) + "|" + schreibfehlerzeile(neu), "OK      |", 1);
                 }
             }
         }
