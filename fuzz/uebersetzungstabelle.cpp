@@ -4,7 +4,8 @@
 // indexed. The table holds exactly the pairs of both files, each once,
 // longest German text first; a whole German text of the table translates to
 // the foreign text of its first pair; a text that is not in the table, or
-// holds no German text long enough to be replaced, comes back as it is.
+// holds no German text long enough to be replaced, comes back as it is
+// but for the marks of names.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -86,8 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
     if (ist != soll || u.vorhanden() != !d.empty() || u.mytranslate != !d.empty()) {
         falsch("pairs");
     }
-    // Whole texts: the first pair of the German text.
+    // Whole texts: the first pair of the German text. The marks of a name
+    // are never table text: a text holding one is taken as carrying a name.
+    const auto mitmarke = [](const std::string& t) { return ohnenamenmarken(t) != t; };
     for (size_t k = 0; k < d.size(); ++k) {
+        if (mitmarke(d[k])) {
+            continue;
+        }
         const size_t erster = static_cast<size_t>(std::find(d.begin(), d.end(), d[k]) - d.begin());
         if (u.uebersetzen(d[k], 0, 2) != f[erster] || u.uebersetzen(d[k], 5, 1) != f[erster]) {
             falsch("whole text", d[k]);
@@ -110,20 +116,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         if (std::find(d.begin(), d.end(), t) != d.end()) {
             continue;
         }
-        if (u.uebersetzen(t, 0, 2) != t) {
+        // Comes back as it is, only the marks of names taken out.
+        const std::string klar = ohnenamenmarken(t);
+        if (u.uebersetzen(t, 0, 2) != klar) {
             falsch("a text not in the table changed", t);
         }
-        const bool teil = std::any_of(d.begin(), d.end(), [&t](const std::string& g) {
-            return textlaenge(g) >= 5 && t.find(g) != std::string::npos;
+        const bool teil = std::any_of(d.begin(), d.end(), [&klar](const std::string& g) {
+            return textlaenge(g) >= 5 && klar.find(g) != std::string::npos;
         });
-        if (!teil && u.uebersetzen(t, 5, 2) != t) {
+        if (!teil && u.uebersetzen(t, 5, 2) != klar) {
             falsch("a text without a part in the table changed", t);
         }
     }
     // Picture texts are not translated while that switch is off.
     u.schalter_graphik_uebersetzen = 0;
     for (const std::string& t : d) {
-        if (u.uebersetzen(t, 0, 1) != t) {
+        if (u.uebersetzen(t, 0, 1) != ohnenamenmarken(t)) {
             falsch("picture switch off", t);
         }
     }

@@ -28,12 +28,19 @@ rbeispielvorgabe brunnen() {
     return v;
 }
 
-// Distances from (x0, y) to the starts of blue runs, going in direction s.
+// An isoline's pixel: blue, not the cyan or grey of a soil's fill.
+bool linienblau(const rbild& b, int x, int y) {
+    const std::uint32_t p = b.at(x, y);
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, bl = p & 0xFF;
+    return bl > r + 60 && bl > g + 60;
+}
+
+// Distances from (x0, y) to the starts of isoline runs, going in direction s.
 std::vector<int> kreuzungen(const rbild& b, int x0, int y, int s, int grenze) {
     std::vector<int> r;
     bool vorher = false;
     for (int d = 2; d < grenze; ++d) {
-        const bool jetzt = blau(b, x0 + s * d, y);
+        const bool jetzt = linienblau(b, x0 + s * d, y);
         if (jetzt && !vorher) {
             r.push_back(d);
         }
@@ -129,15 +136,17 @@ TEST(programm, isolinienladenundbeenden) {
     EXPECT_NE(iso.pixel, netz.pixel);
 
     // Crossings right and left of the well that mirror each other are
-    // isolines; each must lie where the field has a level.
+    // isolines; each must lie where the field has a level. Within two
+    // elements of the well the linear elements cannot follow its funnel.
     const int grenze = std::min(xm - xa, xe - xm) - 4;
+    const double element = proMeter * v.breite / v.nx;
     const auto rechts = kreuzungen(iso, xm, ym, 1, grenze);
     const auto links = kreuzungen(iso, xm, ym, -1, grenze);
     int gefunden = 0, aufstufe = 0;
     for (int d : rechts) {
         const bool gespiegelt =
             std::any_of(links.begin(), links.end(), [d](int l) { return std::abs(l - d) <= 3; });
-        if (!gespiegelt || d < 8) {
+        if (!gespiegelt || d < 2 * element) {
             continue;
         }
         ++gefunden;
