@@ -147,68 +147,6 @@ bool hinweisok(tprogramm& p) {
     return h != nullptr && knopfdruecken(h, L"OK") && p.dialogweg(h, warten);
 }
 
-bool speichernals(tprogramm& p, const std::string& datei) {
-    HWND dlg = p.dialog(L"", warten);
-    if (!dlg) {
-        return false;
-    }
-    HWND feld = GetDlgItem(dlg, 0x47C);
-    if (!feld) {
-        feld = GetDlgItem(dlg, 0x480);
-    }
-    if (!feld) {
-        return false;
-    }
-    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(datei).c_str()));
-    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
-    return p.dialogweg(dlg, warten);
-}
-
-// The save dialog answered with datei, which exists: the question whether
-// to replace it answered yes. True when both are gone.
-bool speichernueber(tprogramm& p, const std::string& datei) {
-    HWND dlg = p.dialog(L"", warten);
-    if (!dlg) {
-        return false;
-    }
-    HWND feld = GetDlgItem(dlg, 0x47C);
-    if (!feld) {
-        feld = GetDlgItem(dlg, 0x480);
-    }
-    if (!feld) {
-        return false;
-    }
-    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(datei).c_str()));
-    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
-    for (int t = 0; t < warten; t += 100) {
-        if (!IsWindow(dlg) || !IsWindowVisible(dlg)) {
-            return true;
-        }
-        struct rsuche {
-            HWND besitzer;
-            HWND frage = nullptr;
-        } s{dlg};
-        EnumWindows(
-            [](HWND w, LPARAM l) -> BOOL {
-                auto& such = *reinterpret_cast<rsuche*>(l);
-                wchar_t klasse[16] = {};
-                GetClassNameW(w, klasse, 16);
-                if (GetWindow(w, GW_OWNER) == such.besitzer && IsWindowVisible(w) &&
-                    std::wstring(klasse) == L"#32770") {
-                    such.frage = w;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&s));
-        if (s.frage != nullptr) {
-            (void)(knopfdruecken(s.frage, L"Yes") || knopfdruecken(s.frage, L"Ja"));
-        }
-        Sleep(100);
-    }
-    return false;
-}
-
 // The layer question a drawing file asks while the drawings exist: the
 // dialog confirmed as it stands, or the Yes/No box answered No.
 bool ebenenfragebeantworten(tprogramm& p) {
@@ -371,7 +309,7 @@ TEST(ausgabe, qorplanixdatei) {
     ASSERT_NE(rahmen, nullptr);
     ASSERT_TRUE(wartetitel(rahmen, L"brunnen.kvr", warten)) << utf8(fenstertext(rahmen));
     ASSERT_NE(waehlen(p, rahmen, L"QOR-PLANIX-Datei"), nullptr);
-    ASSERT_TRUE(speichernals(p, cad));
+    ASSERT_TRUE(dateinamegeben(p, cad, warten));
     const bool da = wartedatei(cad, warten);
     if (!da) {
         (void)bmpschreiben(ruhigesbild(GetDesktopWindow(), 2000), ordner + "cad_haengt.bmp");
@@ -446,11 +384,11 @@ TEST(ausgabe, zeichnungsdateien) {
     ASSERT_TRUE(wartetitel(rahmen, L"brunnen.kvr", warten)) << utf8(fenstertext(rahmen));
     ASSERT_NE(waehlen(p, rahmen, L"Drawlet-CAD"), nullptr);
     ASSERT_TRUE(ebenenfragebeantworten(p));
-    ASSERT_TRUE(speichernals(p, dlt));
+    ASSERT_TRUE(dateinamegeben(p, dlt, warten));
     ASSERT_TRUE(wartedatei(dlt, warten));
     ASSERT_NE(waehlen(p, rahmen, L"QORDrawlet"), nullptr);
     ASSERT_TRUE(ebenenfragebeantworten(p));
-    ASSERT_TRUE(speichernals(p, qdw));
+    ASSERT_TRUE(dateinamegeben(p, qdw, warten));
     ASSERT_TRUE(wartedatei(qdw, warten));
     Sleep(1000);
 
@@ -539,7 +477,7 @@ TEST(ausgabe, metadateiablageunddxf) {
     // The enhanced metafile: the view's size in the screen's millimetres.
     ASSERT_NE(waehlen(p, rahmen, L"Metadatei"), nullptr);
     ASSERT_TRUE(hinweisok(p));
-    ASSERT_TRUE(speichernals(p, emf));
+    ASSERT_TRUE(dateinamegeben(p, emf, warten));
     ASSERT_TRUE(wartedatei(emf, warten));
     const remfkopf k = emflesen(dateiinhalt(emf));
     ASSERT_TRUE(k.gut);
@@ -570,7 +508,7 @@ TEST(ausgabe, metadateiablageunddxf) {
     ASSERT_NE(einstellungen, nullptr);
     ASSERT_TRUE(knopfdruecken(einstellungen, L"OK"));
     ASSERT_TRUE(p.dialogweg(einstellungen, warten));
-    ASSERT_TRUE(speichernals(p, dxf));
+    ASSERT_TRUE(dateinamegeben(p, dxf, warten));
     ASSERT_TRUE(wartedatei(dxf, warten));
     Sleep(1000);
     const std::string d = dateiinhalt(dxf);
@@ -666,7 +604,7 @@ TEST(ausgabe, metadateienaufgehaltenedateien) {
     ASSERT_NE(halter, INVALID_HANDLE_VALUE);
     ASSERT_NE(waehlen(p, rahmen, L"Metadatei"), nullptr);
     ASSERT_TRUE(hinweisok(p));
-    ASSERT_TRUE(speichernueber(p, emf));
+    ASSERT_TRUE(dateinameersetzen(p, emf, warten));
     std::wstring t = box(p, L"Fehler", "metadatei_gehalten.bmp");
     EXPECT_NE(t.find(L"gehalten.emf"), std::wstring::npos) << utf8(t);
     EXPECT_NE(t.find(L"anderen Programm benutzt"), std::wstring::npos) << utf8(t);
@@ -694,7 +632,7 @@ TEST(ausgabe, metadateienaufgehaltenedateien) {
     ASSERT_NE(halter, INVALID_HANDLE_VALUE);
     ASSERT_TRUE(knopfdruecken(erzeugt, L"umbenennen"));
     ASSERT_TRUE(p.dialogweg(erzeugt, warten));
-    ASSERT_TRUE(speichernueber(p, ziel));
+    ASSERT_TRUE(dateinameersetzen(p, ziel, warten));
     t = box(p, L"Info", "lupe_umbenennen_gehalten.bmp");
     EXPECT_NE(t.find(L"Umbenennen nicht gelungen"), std::wstring::npos) << utf8(t);
     EXPECT_NE(t.find(L"lupeziel.emf"), std::wstring::npos) << utf8(t);

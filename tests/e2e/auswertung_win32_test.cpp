@@ -45,51 +45,6 @@ bool warteauf(const std::string& pfad, std::size_t groesse) {
     return false;
 }
 
-// The save dialog answered with datei, which exists: the question whether
-// to replace it answered yes. True when both are gone.
-bool speichernueber(tprogramm& p, const std::string& datei) {
-    HWND dlg = p.dialog(L"", warten);
-    if (!dlg) {
-        return false;
-    }
-    HWND feld = GetDlgItem(dlg, 0x47C);
-    if (!feld) {
-        feld = GetDlgItem(dlg, 0x480);
-    }
-    if (!feld) {
-        return false;
-    }
-    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(datei).c_str()));
-    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
-    for (int t = 0; t < warten; t += 100) {
-        if (!IsWindow(dlg) || !IsWindowVisible(dlg)) {
-            return true;
-        }
-        struct rsuche {
-            HWND besitzer;
-            HWND frage = nullptr;
-        } s{dlg};
-        EnumWindows(
-            [](HWND w, LPARAM l) -> BOOL {
-                auto& such = *reinterpret_cast<rsuche*>(l);
-                wchar_t klasse[16] = {};
-                GetClassNameW(w, klasse, 16);
-                if (GetWindow(w, GW_OWNER) == such.besitzer && IsWindowVisible(w) &&
-                    std::wstring(klasse) == L"#32770") {
-                    such.frage = w;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&s));
-        if (s.frage != nullptr) {
-            (void)(knopfdruecken(s.frage, L"Yes") || knopfdruecken(s.frage, L"Ja"));
-        }
-        Sleep(100);
-    }
-    return false;
-}
-
 bool beenden(tprogramm& p, bool fragen) {
     PostMessageW(p.rahmen(0), WM_COMMAND, 114, 0);
     if (fragen) {
@@ -197,7 +152,7 @@ TEST(programm, speichernunteraufgehaltenedatei) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(halter, INVALID_HANDLE_VALUE);
         PostMessageW(rahmen, WM_COMMAND, 103, 0);          // "Speichern &unter"
-        ASSERT_TRUE(speichernueber(p, a));
+        ASSERT_TRUE(dateinameersetzen(p, a, warten));
         HWND fehler = p.dialog(L"Fehler", warten);
         ASSERT_NE(fehler, nullptr);
         ablegen(ruhigesbild(fehler, warten), "speichernunter_gehalten.bmp");

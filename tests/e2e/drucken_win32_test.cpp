@@ -145,16 +145,7 @@ TEST(drucken, strgpaufdemtestdrucker) {
     for (const std::string& d : dateien) {
         ASSERT_TRUE(knopfdruecken(liste, L"Hinzuf"));
         ASSERT_TRUE(p.dialogweg(liste, warten));
-        HWND wahl = p.dialog(L"", warten);
-        ASSERT_NE(wahl, nullptr);
-        HWND feld = GetDlgItem(wahl, 0x47C);
-        if (!feld) {
-            feld = GetDlgItem(wahl, 0x480);
-        }
-        ASSERT_NE(feld, nullptr);
-        SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(d).c_str()));
-        PostMessageW(wahl, WM_COMMAND, IDOK, 0);
-        ASSERT_TRUE(p.dialogweg(wahl, warten));
+        ASSERT_TRUE(dateinamegeben(p, d, warten));
         liste = p.dialog(L"Mehrere Dateien drucken", warten);
         ASSERT_NE(liste, nullptr);
     }

@@ -26,24 +26,6 @@ std::string lesen(const std::string& pfad) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// The name typed into the file dialog's name field, then OK.
-bool speichernals(tprogramm& p, const std::string& datei) {
-    HWND dlg = p.dialog(L"", warten);
-    if (!dlg) {
-        return false;
-    }
-    HWND feld = GetDlgItem(dlg, 0x47C);
-    if (!feld) {
-        feld = GetDlgItem(dlg, 0x480);
-    }
-    if (!feld) {
-        return false;
-    }
-    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(datei).c_str()));
-    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
-    return p.dialogweg(dlg, warten);
-}
-
 bool wartedatei(const std::string& pfad) {
     for (int t = 0; t <= warten; t += 100) {
         if (!lesen(pfad).empty()) {
@@ -92,7 +74,7 @@ TEST(programm, exportiertasciitabelle) {
     ASSERT_TRUE(knopfdruecken(trenner, L"OK"));
     ASSERT_TRUE(p.dialogweg(trenner, warten));
 
-    ASSERT_TRUE(speichernals(p, txt));
+    ASSERT_TRUE(dateinamegeben(p, txt, warten));
     ASSERT_TRUE(wartedatei(txt));
     // A plain table is written without a success box.
     EXPECT_EQ(p.dialog(L"", 500), nullptr);

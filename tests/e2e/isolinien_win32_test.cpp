@@ -168,14 +168,7 @@ TEST(programm, isolinienladenundbeenden) {
     const rbild vorher = ruhigesbild(ansicht, warten);
 
     // A damaged file: the error, and everything stays.
-    PostMessageW(rahmen, WM_COMMAND, 101, 0);
-    HWND offen = p.dialog(L"", warten);
-    ASSERT_NE(offen, nullptr);
-    HWND feld = GetDlgItem(offen, 0x47C) ? GetDlgItem(offen, 0x47C) : GetDlgItem(offen, 0x480);
-    ASSERT_NE(feld, nullptr);
-    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(kaputt).c_str()));
-    PostMessageW(offen, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(p.dialogweg(offen, warten));
+    ASSERT_TRUE(dateioeffnen(p, kaputt, warten));
     HWND fehler = p.dialog(L"", warten);
     ASSERT_NE(fehler, nullptr);
     EXPECT_FALSE(dialogtexte(fehler).empty());

@@ -40,8 +40,15 @@ private:
     HWND rahmen_ = nullptr;
 };
 
-// "&Laden" through the frame: the name typed into the open dialog's
-// file-name field, then OK; true when the dialog is gone.
+// The next file dialog answered: the name typed into its file-name field,
+// then OK; true when the dialog is gone.
+bool dateinamegeben(tprogramm& p, const std::string& datei, int millisekunden);
+
+// The same where datei exists: the question whether to replace it answered
+// yes; true when both are gone.
+bool dateinameersetzen(tprogramm& p, const std::string& datei, int millisekunden);
+
+// "&Laden" through the frame, the open dialog answered with datei.
 bool dateioeffnen(tprogramm& p, const std::string& datei, int millisekunden);
 
 // "&Beenden" (114 in the flow menus) through the frame, its question answered "ja"; true

@@ -463,22 +463,71 @@ bool bmpschreiben(const rbild& b, const std::string& datei) {
     return gut;
 }
 
-bool dateioeffnen(tprogramm& p, const std::string& datei, int millisekunden) {
-    PostMessageW(p.rahmen(0), WM_COMMAND, 101, 0);
+namespace {
+
+// The next dialog with the name typed into its file-name field and OK
+// posted; nullptr when there is no such dialog.
+HWND dateinameabschicken(tprogramm& p, const std::string& datei, int millisekunden) {
     HWND dlg = p.dialog(L"", millisekunden);
     if (!dlg) {
-        return false;
+        return nullptr;
     }
     HWND feld = GetDlgItem(dlg, 0x47C);
     if (!feld) {
         feld = GetDlgItem(dlg, 0x480);
     }
     if (!feld) {
-        return false;
+        return nullptr;
     }
     SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(breitertext(datei).c_str()));
     PostMessageW(dlg, WM_COMMAND, IDOK, 0);
-    return p.dialogweg(dlg, millisekunden);
+    return dlg;
+}
+
+}  // namespace
+
+bool dateinamegeben(tprogramm& p, const std::string& datei, int millisekunden) {
+    HWND dlg = dateinameabschicken(p, datei, millisekunden);
+    return dlg != nullptr && p.dialogweg(dlg, millisekunden);
+}
+
+bool dateinameersetzen(tprogramm& p, const std::string& datei, int millisekunden) {
+    HWND dlg = dateinameabschicken(p, datei, millisekunden);
+    if (!dlg) {
+        return false;
+    }
+    for (int t = 0; t < millisekunden; t += 100) {
+        if (!IsWindow(dlg) || !IsWindowVisible(dlg)) {
+            return true;
+        }
+        struct rsuche {
+            HWND besitzer;
+            HWND frage = nullptr;
+        } s{dlg};
+        EnumWindows(
+            [](HWND w, LPARAM l) -> BOOL {
+                auto& such = *reinterpret_cast<rsuche*>(l);
+                wchar_t klasse[16] = {};
+                GetClassNameW(w, klasse, 16);
+                if (GetWindow(w, GW_OWNER) == such.besitzer && IsWindowVisible(w) &&
+                    std::wstring(klasse) == L"#32770") {
+                    such.frage = w;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&s));
+        if (s.frage != nullptr) {
+            (void)(knopfdruecken(s.frage, L"Yes") || knopfdruecken(s.frage, L"Ja"));
+        }
+        Sleep(100);
+    }
+    return false;
+}
+
+bool dateioeffnen(tprogramm& p, const std::string& datei, int millisekunden) {
+    PostMessageW(p.rahmen(0), WM_COMMAND, 101, 0);
+    return dateinamegeben(p, datei, millisekunden);
 }
 
 bool werkzeugknopfklicken(HWND leiste, int nummer) {
