@@ -1,8 +1,8 @@
 #include "platform/headless/metadatei.h"
 
 #include <cstdio>
+#include <string>
 
-#include "base/zahltext.h"
 #include "platform/cdatei.h"
 
 namespace {
@@ -30,9 +30,9 @@ public:
         a.geschlossen = true;
         bytes.clear();
         zeile(bytes, kennung);
-        zeile(bytes, ganzzahltext(a.rahmenbreite, 0) + " " + ganzzahltext(a.rahmenhoehe, 0));
+        zeile(bytes, std::to_string(a.rahmenbreite) + " " + std::to_string(a.rahmenhoehe));
         for (const rprimitiv& p : flaeche_.liste) {
-            zeile(bytes, ganzzahltext(static_cast<std::int32_t>(p.art), 0));
+            zeile(bytes, std::to_string(static_cast<int>(p.art)));
         }
         return true;
     }
