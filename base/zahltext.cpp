@@ -807,8 +807,11 @@ bool unicodenoetig(std::string_view text) {
 
 std::string unicodecodieren(std::string_view text) {
     // A plain text with a tab is encoded too: the decoder takes every line
-    // with a tab for an encoded one.
-    if (!unicodenoetig(text) && text.find('\t') == std::string_view::npos) {
+    // with a tab for an encoded one; so is one with any other control
+    // character, which a line cannot carry as it is (a line break, a NUL).
+    const bool steuerzeichen = std::any_of(text.begin(), text.end(),
+                                           [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    if (!unicodenoetig(text) && !steuerzeichen) {
         return {};
     }
     // The same reading of stray bytes as unicodenoetig.
@@ -837,15 +840,22 @@ std::string unicodedecodieren(std::string_view zeile, int fuehrendefelder) {
     }
     std::int32_t anzahl = 0;
     (void)textzuganzzahl(felder[k], anzahl, true);
-    // The count is a claim of the line: only the fields present are read.
+    // The count is a claim of the line: only the fields present are read,
+    // up to the first that is no number (the empty one after the last tab
+    // among them); a unit 0 is no character of a text.
     const std::size_t vorhanden = felder.size() - k - 1;
     const std::size_t n = anzahl < 0 ? 0 : std::min(static_cast<std::size_t>(anzahl), vorhanden);
     std::u16string einheiten;
     einheiten.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         std::int32_t code = 0;
-        (void)textzuganzzahl(felder[k + 1 + i], code, true);
-        einheiten.push_back(static_cast<char16_t>(static_cast<std::uint32_t>(code) & 0xFFFFu));
+        if (!textzuganzzahl(felder[k + 1 + i], code, true)) {
+            break;
+        }
+        const auto einheit = static_cast<char16_t>(static_cast<std::uint32_t>(code) & 0xFFFFu);
+        if (einheit != 0) {
+            einheiten.push_back(einheit);
+        }
     }
     return utf16zuutf8(einheiten);
 }
