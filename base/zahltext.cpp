@@ -814,8 +814,10 @@ std::string unicodecodieren(std::string_view text) {
     if (!unicodenoetig(text) && !steuerzeichen) {
         return {};
     }
-    // The same reading of stray bytes as unicodenoetig.
-    const std::u16string einheiten = utf8zuutf16(text, tfehlerbyte::eigenerwert);
+    // The same reading of stray bytes as unicodenoetig; a NUL is no
+    // character of a text and is left out, as the decoder leaves it out.
+    std::u16string einheiten = utf8zuutf16(text, tfehlerbyte::eigenerwert);
+    std::erase(einheiten, u'\0');
     std::string t;
     ziffernanhaengen(t, static_cast<unsigned>(einheiten.size()), 0);
     t += '\t';
@@ -828,7 +830,9 @@ std::string unicodecodieren(std::string_view text) {
 
 std::string unicodedecodieren(std::string_view zeile, int fuehrendefelder) {
     if (zeile.find('\t') == std::string_view::npos) {
-        return std::string(zeile);
+        std::string t(zeile);
+        std::erase(t, '\0');
+        return t;
     }
     if (fuehrendefelder < 0) {
         return {};

@@ -395,11 +395,13 @@ TEST(zahltext, unicodecodec) {
     EXPECT_EQ(unicodedecodieren(unicodecodieren(zeilen), 0), zeilen);
     // Damaged lines: the count is bounded by the fields present and ends at
     // the first field that is no number (a claim beyond the last tab gave a
-    // NUL character before); a unit 0 is no character.
+    // NUL character before); a unit 0 or a NUL byte is no character.
     EXPECT_EQ(unicodedecodieren("2000000000\t97\t", 0), "a");
     EXPECT_EQ(unicodedecodieren("4\t", 0), "");
     EXPECT_EQ(unicodedecodieren("3\t97\tx\t98\t", 0), "a");
     EXPECT_EQ(unicodedecodieren("3\t97\t0\t98\t", 0), "ab");
+    EXPECT_EQ(unicodedecodieren(std::string("a\0b", 3), 0), "ab");
+    EXPECT_EQ(unicodecodieren(std::string("a\0b", 3)), "2\t97\t98\t");
     EXPECT_EQ(unicodedecodieren("x\t97\t", 0), "");
     EXPECT_EQ(unicodedecodieren("-5\t97\t", 0), "");
     EXPECT_EQ(unicodedecodieren("2\t55357\t", 0), "\xEF\xBF\xBD");  // lone surrogate

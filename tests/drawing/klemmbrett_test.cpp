@@ -670,14 +670,14 @@ TEST_F(klemmbrett, fremdetexte) {
     EXPECT_EQ(d->objekte().count(), 1);
 }
 
-// A coded text from outside: what pastes copies and pastes again as the
-// same records, with no NUL in the text. A count that claims more units
-// than the line holds gave a NUL, which the copy wrote as a line of its own
-// that the next paste refused; line breaks and other control characters
-// went into the copy as they were.
+// A text from outside: what pastes copies and pastes again as the same
+// records, with no NUL in the text. A coded text whose count claims more
+// units than the line holds gave a NUL, which the copy wrote as a line of
+// its own that the next paste refused; line breaks and other control
+// characters went into the copy as they were.
 TEST_F(klemmbrett, fremdercodierttextgehthinundzurueck) {
     const struct {
-        const char* zeile;
+        std::string zeile;
         std::string text;
     } faelle[] = {
         {"4\t", ""},
@@ -689,7 +689,7 @@ TEST_F(klemmbrett, fremdercodierttextgehthinundzurueck) {
     linie(1, 1, 2, 2, false);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
-        ablage.privat = klemmtext({"2\r\n10\r\n10\r\n0\r\n3\r\n0\r\n0\r\n0\r\n0\r\n1\r\n" + std::string(f.zeile)});
+        ablage.privat = klemmtext({"2\r\n10\r\n10\r\n0\r\n3\r\n0\r\n0\r\n0\r\n0\r\n1\r\n" + f.zeile});
         ASSERT_TRUE(d->klemmbrettladen());
         ASSERT_EQ(d->objekte().count(), 2);
         ASSERT_NE(d->objekte().get(1).texte, nullptr);
