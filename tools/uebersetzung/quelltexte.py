@@ -636,9 +636,11 @@ class Analyse:
                     op = toks[j].text
                     if op == "." and j + 2 < e and toks[j + 1].text in ("push_back", "emplace_back") and \
                             toks[j + 2].text == "(" and (j + 2) in paar:
-                        # a list's element more
+                        # a list's element more (a character pushed back goes on a string)
                         ende = paar[j + 2]
-                        alt.extend(self.ausdruck(toks[j + 3:ende], i))
+                        arg = toks[j + 3:ende]
+                        if not (len(arg) == 1 and arg[0].art == "chr"):
+                            alt.extend(self.ausdruck(arg, i))
                         i = ende
                         continue
                     if op in ("=", "+=") or (op in ("(", "{") and j in paar and
