@@ -807,12 +807,17 @@ bool unicodenoetig(std::string_view text) {
 
 std::string unicodecodieren(std::string_view text) {
     // A plain text with a tab is encoded too: the decoder takes every line
-    // with a tab for an encoded one.
-    if (!unicodenoetig(text) && text.find('\t') == std::string_view::npos) {
+    // with a tab for an encoded one; so is one with any other control
+    // character, which a line cannot carry as it is (a line break, a NUL).
+    const bool steuerzeichen = std::any_of(text.begin(), text.end(),
+                                           [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    if (!unicodenoetig(text) && !steuerzeichen) {
         return {};
     }
-    // The same reading of stray bytes as unicodenoetig.
-    const std::u16string einheiten = utf8zuutf16(text, tfehlerbyte::eigenerwert);
+    // The same reading of stray bytes as unicodenoetig; a NUL is no
+    // character of a text and is left out, as the decoder leaves it out.
+    std::u16string einheiten = utf8zuutf16(text, tfehlerbyte::eigenerwert);
+    std::erase(einheiten, u'\0');
     std::string t;
     ziffernanhaengen(t, static_cast<unsigned>(einheiten.size()), 0);
     t += '\t';
@@ -825,7 +830,9 @@ std::string unicodecodieren(std::string_view text) {
 
 std::string unicodedecodieren(std::string_view zeile, int fuehrendefelder) {
     if (zeile.find('\t') == std::string_view::npos) {
-        return std::string(zeile);
+        std::string t(zeile);
+        std::erase(t, '\0');
+        return t;
     }
     if (fuehrendefelder < 0) {
         return {};
@@ -837,15 +844,22 @@ std::string unicodedecodieren(std::string_view zeile, int fuehrendefelder) {
     }
     std::int32_t anzahl = 0;
     (void)textzuganzzahl(felder[k], anzahl, true);
-    // The count is a claim of the line: only the fields present are read.
+    // The count is a claim of the line: only the fields present are read,
+    // up to the first that is no number (the empty one after the last tab
+    // among them); a unit 0 is no character of a text.
     const std::size_t vorhanden = felder.size() - k - 1;
     const std::size_t n = anzahl < 0 ? 0 : std::min(static_cast<std::size_t>(anzahl), vorhanden);
     std::u16string einheiten;
     einheiten.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         std::int32_t code = 0;
-        (void)textzuganzzahl(felder[k + 1 + i], code, true);
-        einheiten.push_back(static_cast<char16_t>(static_cast<std::uint32_t>(code) & 0xFFFFu));
+        if (!textzuganzzahl(felder[k + 1 + i], code, true)) {
+            break;
+        }
+        const auto einheit = static_cast<char16_t>(static_cast<std::uint32_t>(code) & 0xFFFFu);
+        if (einheit != 0) {
+            einheiten.push_back(einheit);
+        }
     }
     return utf16zuutf8(einheiten);
 }

@@ -65,7 +65,9 @@ std::string holefeldgetrimmt(std::string_view zeile, int nr, char trenner);
 // Line codec for texts that a one-byte line cannot hold: the count of
 // UTF-16 units, then each unit, every number followed by a tab.
 bool unicodenoetig(std::string_view text);           // a UTF-16 unit above 255
-std::string unicodecodieren(std::string_view text);  // empty when the plain text may be written
+// Empty when the plain text may be written: no unit above 255, no control
+// character; a NUL is left out of the coded form, as the decoder leaves it out.
+std::string unicodecodieren(std::string_view text);
 std::string unicodedecodieren(std::string_view zeile, int fuehrendefelder);
 
 // Step helpers.

@@ -167,10 +167,10 @@ void twasistneu::klemmbrettkopieren() const {
     if (!kb.init()) {
         return;
     }
-    const bool uebersetzen = uebersetzer && uebersetzer->schalter_dialog_uebersetzengesetzt();
+    // In the dialog's language, part by part as the dialog shows the lines.
     for (int p = 1; p <= anza; ++p) {
         for (const auto& zeile : liste[static_cast<std::size_t>(p)]) {
-            kb.add(uebersetzen ? uebersetzer->uebersetzen(zeile, 5, 2) : zeile, 0);
+            kb.add(uebersetze(zeile, 5, 2), 0);
         }
     }
     (void)kb.kopieren(true);

@@ -389,11 +389,22 @@ TEST(zahltext, unicodecodec) {
     EXPECT_FALSE(unicodenoetig(tab));
     EXPECT_EQ(unicodecodieren(tab), "3\t97\t9\t98\t");
     EXPECT_EQ(unicodedecodieren(unicodecodieren(tab), 0), tab);
-    // Damaged lines: the count is bounded by the fields present, bad codes are 0.
-    EXPECT_EQ(unicodedecodieren("2000000000\t97\t", 0), std::string("a\0", 2));
+    // So are line breaks and other control characters: a line cannot carry them.
+    const std::string zeilen = std::string("a\r\nb\x01", 5);
+    EXPECT_EQ(unicodecodieren(zeilen), "5\t97\t13\t10\t98\t1\t");
+    EXPECT_EQ(unicodedecodieren(unicodecodieren(zeilen), 0), zeilen);
+    // Damaged lines: the count is bounded by the fields present and ends at
+    // the first field that is no number (a claim beyond the last tab gave a
+    // NUL character before); a unit 0 or a NUL byte is no character.
+    EXPECT_EQ(unicodedecodieren("2000000000\t97\t", 0), "a");
+    EXPECT_EQ(unicodedecodieren("4\t", 0), "");
+    EXPECT_EQ(unicodedecodieren("3\t97\tx\t98\t", 0), "a");
+    EXPECT_EQ(unicodedecodieren("3\t97\t0\t98\t", 0), "ab");
+    EXPECT_EQ(unicodedecodieren(std::string("a\0b", 3), 0), "ab");
+    EXPECT_EQ(unicodecodieren(std::string("a\0b", 3)), "2\t97\t98\t");
     EXPECT_EQ(unicodedecodieren("x\t97\t", 0), "");
     EXPECT_EQ(unicodedecodieren("-5\t97\t", 0), "");
-    EXPECT_EQ(unicodedecodieren("2\t55357\t", 0), std::string("\xEF\xBF\xBD\0", 4));  // lone surrogate
+    EXPECT_EQ(unicodedecodieren("2\t55357\t", 0), "\xEF\xBF\xBD");  // lone surrogate
     EXPECT_EQ(unicodedecodieren("1\t65601\t", 0), "A");      // low 16 bits
     EXPECT_EQ(unicodedecodieren("1\t97\t", 5), "");
     EXPECT_EQ(unicodedecodieren("1\t97\t", -1), "");

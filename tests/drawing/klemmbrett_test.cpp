@@ -670,6 +670,43 @@ TEST_F(klemmbrett, fremdetexte) {
     EXPECT_EQ(d->objekte().count(), 1);
 }
 
+// A text from outside: what pastes copies and pastes again as the same
+// records, with no NUL in the text. A coded text whose count claims more
+// units than the line holds gave a NUL, which the copy wrote as a line of
+// its own that the next paste refused; line breaks and other control
+// characters went into the copy as they were.
+TEST_F(klemmbrett, fremdercodierttextgehthinundzurueck) {
+    const struct {
+        std::string zeile;
+        std::string text;
+    } faelle[] = {
+        {"4\t", ""},
+        {"2000000000\t97\t", "a"},
+        {"3\t97\t0\t98\t", "ab"},
+        {"3\t97\t10\t98\t", "a\nb"},
+        {"4\t97\t13\t10\t1\t", "a\r\n\x01"},
+    };
+    linie(1, 1, 2, 2, false);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        ablage.privat = klemmtext({"2\r\n10\r\n10\r\n0\r\n3\r\n0\r\n0\r\n0\r\n0\r\n1\r\n" + f.zeile});
+        ASSERT_TRUE(d->klemmbrettladen());
+        ASSERT_EQ(d->objekte().count(), 2);
+        ASSERT_NE(d->objekte().get(1).texte, nullptr);
+        EXPECT_EQ(d->objekte().get(1).texte->s_s_t, f.text);
+        const std::vector<std::string> eingefuegt = saetze(tzeichnungsprobe::objekte(*d), 1);
+        tzeichnungsprobe::objekte(*d).get(0).janein = 0;
+        tzeichnungsprobe::objekte(*d).get(1).janein = 1;
+        d->einstellungen.einfuegenundverschieben = schalternein;
+        ASSERT_TRUE(d->klemmbrettspeichern(false));
+        ASSERT_TRUE(d->klemmbrettladen()) << *ablage.privat;
+        ASSERT_EQ(d->objekte().count(), 3);
+        EXPECT_EQ(saetze(tzeichnungsprobe::objekte(*d), 2), eingefuegt);
+        tzeichnungsprobe::objekte(*d).Delete(2);
+        tzeichnungsprobe::objekte(*d).Delete(1);
+    }
+}
+
 // ---------------------------------------------------------------- buttons
 
 // The paste button asks whether the block's first line is the identifier;

@@ -358,6 +358,70 @@ private:
 // The texts a window shows: its caption and its children's texts.
 std::wstring fenstertexte(HWND w) { return fenstertext(w) + L"\n" + dialogtexte(w); }
 
+// Every entry of the dialog's lists and drop-down lists, one a line (the
+// system hands these texts over from the program's process).
+std::wstring listentexte(HWND dialog) {
+    std::vector<HWND> listen;
+    EnumChildWindows(
+        dialog,
+        [](HWND w, LPARAM lp) -> BOOL {
+            wchar_t klasse[32] = {};
+            GetClassNameW(w, klasse, 32);
+            if (_wcsicmp(klasse, L"ComboBox") == 0 || _wcsicmp(klasse, L"ListBox") == 0) {
+                reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&listen));
+    std::wstring s;
+    for (HWND l : listen) {
+        wchar_t klasse[32] = {};
+        GetClassNameW(l, klasse, 32);
+        const bool combo = _wcsicmp(klasse, L"ComboBox") == 0;
+        DWORD_PTR n = 0;
+        SendMessageTimeoutW(l, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0, SMTO_NORMAL, 5000, &n);
+        for (int i = 0; i < static_cast<int>(n) && i < 1000; ++i) {
+            DWORD_PTR laenge = 0;
+            if (!SendMessageTimeoutW(l, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, static_cast<WPARAM>(i), 0,
+                                     SMTO_NORMAL, 5000, &laenge) ||
+                static_cast<LONG_PTR>(laenge) < 0 || laenge > 4000) {
+                continue;
+            }
+            std::wstring eintrag(laenge + 1, L'\0');
+            DWORD_PTR r = 0;
+            SendMessageTimeoutW(l, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(i),
+                                reinterpret_cast<LPARAM>(eintrag.data()), SMTO_NORMAL, 5000, &r);
+            eintrag.resize(std::wcslen(eintrag.c_str()));
+            s += eintrag + L"\n";
+        }
+    }
+    return s;
+}
+
+// Reports the German words of the texts a window shows, once for each place
+// and text; names that come from outside or that the user typed (matched by
+// namen) and the folders of paths are left out.
+class tdeutschmelder {
+public:
+    tdeutschmelder(const tdeutschewoerter& deutsch, std::vector<std::wregex> namen)
+        : deutsch_(deutsch), namen_(std::move(namen)) {}
+    void operator()(const std::wstring& wo, const std::wstring& text) {
+        std::wstring ohne = std::regex_replace(text, std::wregex(L"[A-Za-z]:\\\\[^\n]*"), L"");
+        for (const std::wregex& n : namen_) {
+            ohne = std::regex_replace(ohne, n, L"");
+        }
+        const auto w = deutsch_.in(ohne);
+        if (!w.empty() && gemeldet_.insert(wo + L"|" + ohne).second) {
+            ADD_FAILURE() << utf8(wo) << ": German \"" << utf8(w.front()) << "\" in\n" << utf8(ohne);
+        }
+    }
+
+private:
+    const tdeutschewoerter& deutsch_;
+    std::vector<std::wregex> namen_;
+    std::set<std::wstring> gemeldet_;
+};
+
 // A button of the dialog whose text, without '&' and blanks, starts with one of the texts.
 bool einerderknoepfe(HWND dialog, std::initializer_list<const wchar_t*> texte) {
     for (const wchar_t* t : texte) {
@@ -408,7 +472,10 @@ rbeispielvorgabe waerme() {
 }
 
 // In English, every command of the menus of a flow and a heat file: every
-// window it opens and the status bar show no German word. The first box
+// window it opens and the status bar show no German word. Then every page
+// of What's new, and the plan's drawing: its settings, a diagram placed and
+// opened again, the layer dialog with its statistics; the start names of the
+// layers in English, a name the user typed as typed. The first box
 // of a command is confirmed with its default button, the boxes after it
 // cancelled, so the walk goes one step past each first dialog. The flow
 // file's data-set info (104), the question of 216, the symbol and status bar
@@ -467,7 +534,6 @@ TEST(sprache, englischerrundgangohnedeutsch) {
     }
     // Soil names come from the result file: "Boden 1 äöü".
     const std::wregex bodenname(L"Boden [0-9]+ \u00e4\u00f6\u00fc");
-    const std::wregex pfad(L"[A-Za-z]:\\\\[^\n]*");
     struct rfall {
         const char* name;
         rbeispielvorgabe vorgabe;
@@ -486,15 +552,8 @@ TEST(sprache, englischerrundgangohnedeutsch) {
         HWND rahmen = p.rahmen(warten);
         ASSERT_NE(rahmen, nullptr);
         ASSERT_TRUE(wartetitel(rahmen, breitertext(fall.name), warten));
-        std::set<std::wstring> gemeldet;
-        const auto pruefen = [&](const std::wstring& wo, const std::wstring& text) {
-            // Soil names and the folders of the file dialogs come from outside.
-            const std::wstring ohne = std::regex_replace(std::regex_replace(text, bodenname, L""), pfad, L"");
-            const auto w = deutsch.in(ohne);
-            if (!w.empty() && gemeldet.insert(wo + L"|" + ohne).second) {
-                ADD_FAILURE() << utf8(wo) << ": German \"" << utf8(w.front()) << "\" in\n" << utf8(ohne);
-            }
-        };
+        // Soil names and the folders of the file dialogs come from outside.
+        tdeutschmelder pruefen(deutsch, {bodenname});
         for (std::size_t popup = 0; popup < fall.menue.size(); ++popup) {
             const auto& eintraege = fall.menue[popup].eintraege;
             for (std::size_t k = 0; k < eintraege.size(); ++k) {
@@ -536,6 +595,155 @@ TEST(sprache, englischerrundgangohnedeutsch) {
         EXPECT_NE(texte.find(L"Do you really want to quit ?"), std::wstring::npos) << utf8(texte);
         ASSERT_TRUE(knopfdruecken(frage, L"yes"));
         EXPECT_EQ(p.warteende(warten), 0);
+    }
+    // What's new page by page, and the dialogs of the plan's drawing.
+    {
+        SCOPED_TRACE("what's new and the drawing");
+        const std::string datei = tempordner() + "rundgangzeichnung.kvr";
+        ASSERT_TRUE(beispieldateischreiben(brunnen(), datei));
+        tprogramm p(L"\"" + breitertext(datei) + L"\"");
+        ASSERT_TRUE(p.laeuft());
+        HWND rahmen = p.rahmen(warten);
+        ASSERT_NE(rahmen, nullptr);
+        ASSERT_TRUE(wartetitel(rahmen, L"rundgangzeichnung.kvr", warten));
+        // A layer name the user types stays as typed: German words and all.
+        const std::wstring ebenenname = L"Brunnen S\u00fcd";
+        tdeutschmelder pruefen(deutsch, {bodenname, std::wregex(ebenenname)});
+        // The texts a dialog shows, judged; its picture kept under bild.
+        const auto ansehen = [&](const std::wstring& wo, HWND d, const char* bild = nullptr) {
+            DWORD_PTR r = 0;
+            SendMessageTimeoutW(d, WM_NULL, 0, 0, SMTO_NORMAL, warten, &r);  // filled in
+            if (bild != nullptr) {
+                ablegen(ruhigesbild(d, warten), bild);
+            }
+            const std::wstring texte = fenstertexte(d) + listentexte(d);
+            pruefen(wo, texte);
+            return texte;
+        };
+
+        // "What's new ?" (804) opens on the newest page; "Back" down to the
+        // first, where "Back" is greyed and "Close" closes the viewer.
+        PostMessageW(rahmen, WM_COMMAND, 804, 0);
+        int seiten = 0;
+        std::wstring seite070;
+        for (HWND d = p.dialog(L"", warten); d != nullptr && seiten < 40; d = p.dialog(L"", 3000)) {
+            ++seiten;
+            const std::wstring texte =
+                ansehen(L"What's new, page " + std::to_wstring(seiten), d, seiten == 10 ? "wasistneu_070_e.bmp" : nullptr);
+            EXPECT_NE(fenstertext(d).find(L"What's new ?"), std::wstring::npos) << utf8(fenstertext(d));
+            if (texte.find(L"Version 0.70") != std::wstring::npos) {
+                seite070 = texte;
+            }
+            HWND zurueck = nullptr;
+            for (HWND k = GetWindow(d, GW_CHILD); k != nullptr && zurueck == nullptr; k = GetWindow(k, GW_HWNDNEXT)) {
+                if (fenstertext(k).rfind(L"&Back", 0) == 0) {
+                    zurueck = k;
+                }
+            }
+            ASSERT_NE(zurueck, nullptr) << utf8(texte);
+            const bool ende = !IsWindowEnabled(zurueck);
+            ASSERT_TRUE(knopfdruecken(d, ende ? L"Close" : L"Back")) << utf8(texte);
+            ASSERT_TRUE(p.dialogweg(d, warten));
+            if (ende) {
+                break;
+            }
+        }
+        EXPECT_EQ(seiten, 17);
+        EXPECT_NE(seite070.find(L"point file"), std::wstring::npos) << utf8(seite070);
+
+        // The k = f(t) legend of the sample would cover the mesh.
+        PostMessageW(rahmen, WM_COMMAND, 516, 0);
+        HWND legende = p.dialog(L"", warten);
+        ASSERT_NE(legende, nullptr);
+        ASSERT_TRUE(kreuzsetzen(legende, L"Draw legend", false)) << utf8(dialogtexte(legende));
+        ASSERT_TRUE(knopfdruecken(legende, L"OK"));
+        ASSERT_TRUE(p.dialogweg(legende, warten));
+        HWND ansicht = p.ansicht();
+        ASSERT_NE(ansicht, nullptr);
+        const rbild netz = ruhigesbild(ansicht, warten);
+        int xa = 0, xe = 0, ya = 0, ye = 0;
+        ASSERT_TRUE(netzausdehnung(netz, true, netz.hoehe / 2, xa, xe));
+        ASSERT_TRUE(netzausdehnung(netz, false, (xa + xe) / 2, ya, ye));
+        const int xm = (xa + xe) / 3, ym = (ya + ye) / 3;
+
+        // The drawing on (506), its settings from the tool window: the start
+        // names of the layers in English; layer 2 named by the user.
+        PostMessageW(rahmen, WM_COMMAND, 506, 0);
+        HWND leiste = werkzeugfenster(p, warten);
+        ASSERT_NE(leiste, nullptr);
+        ASSERT_TRUE(werkzeugknopfklicken(leiste, 139));
+        HWND einstellungen = p.dialog(L"", warten);
+        ASSERT_NE(einstellungen, nullptr);
+        const std::wstring namen = ansehen(L"drawing settings", einstellungen, "zeichnung_einstellungen_e.bmp");
+        EXPECT_NE(namen.find(L"\nLayer 1\n"), std::wstring::npos) << utf8(namen);
+        EXPECT_NE(namen.find(L"\nLayer 20\n"), std::wstring::npos) << utf8(namen);
+        ASSERT_TRUE(feldsetzen(einstellungen, 1, ebenenname));
+        ASSERT_TRUE(knopfdruecken(einstellungen, L"OK"));
+        ASSERT_TRUE(p.dialogweg(einstellungen, warten));
+
+        // The diagram tool without Shift, a click into the sheet: the new
+        // diagram's dialog; a click on the diagram placed opens it again,
+        // with the list of layers to move it to.
+        ASSERT_TRUE(werkzeugknopfklicken(leiste, 140));
+        ASSERT_TRUE(werkzeugknopfklicken(leiste, 125));
+        ansichtklick(ansicht, xm, ym);
+        HWND neu = p.dialog(L"", warten);
+        ASSERT_NE(neu, nullptr);
+        const std::wstring neutexte = ansehen(L"new diagram", neu);
+        EXPECT_NE(neutexte.find(L"Diagram: "), std::wstring::npos) << utf8(neutexte);
+        EXPECT_NE(neutexte.find(L"Bar width"), std::wstring::npos) << utf8(neutexte);
+        ASSERT_TRUE(knopfdruecken(neu, L"done"));
+        ASSERT_TRUE(p.dialogweg(neu, warten));
+        ansichtklick(ansicht, xm + 3, ym + 3);
+        HWND diagramm = p.dialog(L"", warten);
+        ASSERT_NE(diagramm, nullptr);
+        const std::wstring diagrammtexte = ansehen(L"diagram", diagramm, "zeichnung_diagramm_e.bmp");
+        // The list's entries are filled up with blanks.
+        EXPECT_NE(diagrammtexte.find(L"\nLayer 1 "), std::wstring::npos) << utf8(diagrammtexte);
+        EXPECT_NE(diagrammtexte.find(L"\n" + ebenenname + L" "), std::wstring::npos) << utf8(diagrammtexte);
+        EXPECT_NE(diagrammtexte.find(L"\nLayer 3 "), std::wstring::npos) << utf8(diagrammtexte);
+        schliessen(p, diagramm, true);
+
+        // The layer dialog (143), its statistics and back.
+        ASSERT_TRUE(werkzeugknopfklicken(leiste, 143));
+        HWND ebenen = p.dialog(L"", warten);
+        ASSERT_NE(ebenen, nullptr);
+        const std::wstring ebenentexte = ansehen(L"layers", ebenen, "zeichnung_ebenen_e.bmp");
+        EXPECT_NE(ebenentexte.find(L"Layer 1"), std::wstring::npos) << utf8(ebenentexte);
+        EXPECT_NE(ebenentexte.find(ebenenname), std::wstring::npos) << utf8(ebenentexte);
+        EXPECT_EQ(ebenentexte.find(L"Ebene"), std::wstring::npos) << utf8(ebenentexte);
+        ASSERT_TRUE(knopfdruecken(ebenen, L"Statistics")) << utf8(ebenentexte);
+        ASSERT_TRUE(p.dialogweg(ebenen, warten));
+        HWND statistik = p.dialog(L"", warten);
+        ASSERT_NE(statistik, nullptr);
+        const std::wstring statistiktexte = ansehen(L"layer statistics", statistik);
+        EXPECT_NE(statistiktexte.find(L"Layer 1"), std::wstring::npos) << utf8(statistiktexte);
+        ASSERT_TRUE(knopfdruecken(statistik, L"OK"));
+        ASSERT_TRUE(p.dialogweg(statistik, warten));
+        ebenen = p.dialog(L"", warten);
+        ASSERT_NE(ebenen, nullptr);
+        (void)ansehen(L"layers", ebenen);
+        schliessen(p, ebenen, true);
+        DWORD_PTR r = 0;
+        SendMessageTimeoutW(rahmen, WM_NULL, 0, 0, SMTO_NORMAL, warten, &r);
+        for (int teil = 0; teil < 4; ++teil) {
+            pruefen(L"status bar with the drawing", statustext(p, rahmen, teil));
+        }
+
+        // The end: the exit question, then the drawing's own, not saved.
+        PostMessageW(rahmen, WM_COMMAND, 114, 0);
+        HWND frage = p.dialog(L"", warten);
+        ASSERT_NE(frage, nullptr);
+        (void)ansehen(L"exit question with a drawing", frage);
+        ASSERT_TRUE(knopfdruecken(frage, L"yes"));
+        for (HWND weitere = p.dialog(L"", 3000); weitere != nullptr; weitere = p.dialog(L"", 3000)) {
+            (void)ansehen(L"the drawing's question at the end", weitere);
+            if (!knopfdruecken(weitere, L"no") || !p.dialogweg(weitere, warten)) {
+                break;
+            }
+        }
+        EXPECT_EQ(p.warteende(warten), 0);
+        DeleteFileW(breitertext(datei).c_str());
     }
 }
 

@@ -5,7 +5,10 @@ In the manner of xgettext: the program's own call forms (messages, dialog
 items and titles, status texts, menus and tooltips, picture texts, and the
 small wrappers around them) are listed below; every literal that reaches one
 of them, as the whole argument, as one side of a choice, through a variable of
-the same function, or as a part of a text put together from pieces, is taken.
+the same function, as an element of a list the loop over it takes (a table of
+the file, a braced list, a list the file fills through a function's parameter:
+the texts its callers pass), or as a part of a text put together from pieces,
+is taken.
 
     quelltexte.py TABELLE... [--ohne LISTE] [--texte] [--quellen ORDNER]
     quelltexte.py --sammlung DATEI
@@ -281,6 +284,60 @@ class Quelle:
             self.toks = zerlegen(f.read())
         self.paar = klammerpaare(self.toks)
         self.koerper = self.funktionskoerper()
+        self.bereichsfor = self.bereichsschleifen()
+        self.gefuettert = self.fuetterungen()
+
+    def bereichsschleifen(self):
+        """{token of the variable of "for (... name : range)": (start, end) of the range's tokens}."""
+        toks, paar = self.toks, self.paar
+        aus = {}
+        for i, t in enumerate(toks):
+            if t.text != "for" or i + 1 >= len(toks) or toks[i + 1].text != "(" or (i + 1) not in paar:
+                continue
+            auf, zu = i + 1, paar[i + 1]
+            for k in oberste(toks[auf + 1:zu], ":"):
+                j = auf + 1 + k
+                if toks[j - 1].art == "id":
+                    aus[j - 1] = (j + 1, zu)
+                break
+        return aus
+
+    def fuetterungen(self):
+        """{container: [(function, number of parameters, parameter)]} of the file's functions that put a
+        parameter of theirs into a list of the file ("liste[n].emplace_back(text)", "liste.push_back(text)")."""
+        toks, paar = self.toks, self.paar
+        aus = {}
+        for a, e, param, name, lambda_, _ in self.koerper:
+            if not name or lambda_:
+                continue
+            for i in range(a, e - 3):
+                if toks[i].text != "." or toks[i + 1].text not in ("emplace_back", "push_back") or \
+                        toks[i + 2].text != "(" or (i + 2) not in paar:
+                    continue
+                arg = toks[i + 3:paar[i + 2]]
+                if len(arg) != 1 or arg[0].text not in param:
+                    continue
+                j = i - 1
+                while j >= 0 and toks[j].text == "]" and j in paar:
+                    j = paar[j] - 1
+                if j >= 0 and toks[j].art == "id":
+                    eintrag = (name, len(param), param.index(arg[0].text))
+                    if eintrag not in aus.setdefault(toks[j].text, []):
+                        aus[toks[j].text].append(eintrag)
+        return aus
+
+    def aufrufe(self, fname, n):
+        """(call token, arguments) of every call of fname with n arguments in the file."""
+        toks, paar = self.toks, self.paar
+        for i in range(len(toks) - 1):
+            if toks[i].text != fname or toks[i + 1].text != "(" or (i + 1) not in paar or deklaration(toks, i):
+                continue
+            zu = paar[i + 1]
+            if zu + 1 < len(toks) and toks[zu + 1].text in ("{", "const", "noexcept", "override"):
+                continue                               # the function's own definition
+            args = self.argumente(i + 1, zu)
+            if len(args) == n:
+                yield i, args
 
     def funktionskoerper(self):
         """(start, end, parameter names) of every function body at namespace or class level."""
@@ -461,10 +518,23 @@ class Analyse:
             return alternativen
         return self.stueck(toks, pos)
 
+    def elemente(self, toks, pos):
+        """The alternatives of each element of a list "a, b, c"."""
+        alt = []
+        a = 0
+        for k in oberste(toks, ",") + [len(toks)]:
+            if toks[a:k]:
+                alt.extend(self.ausdruck(toks[a:k], pos))
+            a = k + 1
+        return alt
+
     def stueck(self, toks, pos):
         toks = ohneklammern(toks)
         if len(toks) == 1 and toks[0].art == "str":
             return [[Stueck(toks[0].text)]]
+        if len(toks) >= 2 and toks[0].text == "{" and klammerpaare(toks).get(0) == len(toks) - 1:
+            # a braced list: each element
+            return self.elemente(toks[1:-1], pos) or [[Stueck(wer="{}")]]
         if oberste(toks, "?+"):
             return self.ausdruck(toks, pos)
         # std::string("..."), std::string_view{...}, std::string(n, c)
@@ -510,7 +580,7 @@ class Analyse:
         return [[Stueck(wer=" ".join(t.text for t in toks))]]
 
     def variable(self, name, pos):
-        if self.tiefe > 3:
+        if self.tiefe > 6:
             return [[Stueck(wer=name)]]
         q = self.q
         koerper = q.koerperbei(pos)
@@ -532,6 +602,13 @@ class Analyse:
                         hinten = [s for x in angehaengt for s in x]
                         return [x + hinten for x in alt][:64] if alt else [[Stueck(wer=name)] + hinten]
                     return alt
+            # a list of the file filled through a function's parameter: what its callers pass
+            alt = []
+            for fname, n, k in q.gefuettert.get(name, []):
+                for ai, args in q.aufrufe(fname, n):
+                    alt.extend(self.ausdruck(args[k], ai))
+            if alt:
+                return alt
         finally:
             self.tiefe -= 1
         return [[Stueck(wer=name)]]
@@ -546,13 +623,35 @@ class Analyse:
             t = toks[i]
             if t.art == "id" and t.text == name and (i == 0 or toks[i - 1].text not in (".", "->", "::")) and \
                     not (draussen and self.q.koerperbei(i)):
+                if i in self.q.bereichsfor:
+                    # "for (... name : range)": each element of the range
+                    von, bis = self.q.bereichsfor[i]
+                    alt.extend(self.ausdruck(toks[von:bis], i))
+                    i = bis
+                    continue
                 j = i + 1
                 if j < e and toks[j].text == "[" and j in paar:
                     j = paar[j] + 1
                 if j < e:
                     op = toks[j].text
-                    if op in ("=", "+=") or (op in "({" and j in paar and toks[i - 1].art == "id"):
-                        if op in "({":
+                    if op == "." and j + 2 < e and toks[j + 1].text in ("push_back", "emplace_back") and \
+                            toks[j + 2].text == "(" and (j + 2) in paar:
+                        # a list's element more (a character pushed back goes on a string)
+                        ende = paar[j + 2]
+                        arg = toks[j + 3:ende]
+                        if not (len(arg) == 1 and arg[0].art == "chr"):
+                            alt.extend(self.ausdruck(arg, i))
+                        i = ende
+                        continue
+                    if op in ("=", "+=") or (op in ("(", "{") and j in paar and
+                                             (toks[i - 1].art == "id" or toks[i - 1].text == ">")):
+                        if op == "{":
+                            # "T name{a, b}": each element
+                            ende = paar[j]
+                            alt.extend(self.elemente(toks[j + 1:ende], i))
+                            i = ende
+                            continue
+                        if op == "(":
                             ende = paar[j]
                             rechts = toks[j + 1:ende]
                         else:
@@ -1055,6 +1154,8 @@ def befunde(tabellen, ohneliste=None, zeigen=False, ordner=None):
                 # an item list: looked up whole, then item by item
                 if all(p in ue.exakt or p + "|" in ue.exakt or not WORT.search(p) for p in posten(t)):
                     continue
+            if not deutschewoerter(t) and all(w.lower() in englisch for w in woerter(t)):
+                continue                               # English as it stands ("12.1.2026 Version 1.01")
             melden(f"{f.ort()}: no English pair for {t!r}")
             continue
         if f.liste:

@@ -33,6 +33,9 @@ class Quelltexte(unittest.TestCase):
             "programmmeldung() shows 'Nicht übersetzt|' as given",
             "add() shows 'Ohne Übersetzung' as given",
             "German on the English side: 'Prüfung' -> 'Prüfung und Test'",
+            "no English pair for 'Seitenzeile ohne Paar'",           # kept in a list, shown from it
+            "no English pair for 'Wahl ohne Paar'",                  # a braced list's element
+            "no English pair for 'Weitere Wahl ohne Paar'",          # an element pushed back
         ]
         for e in erwartet:
             with self.subTest(e):

@@ -112,7 +112,8 @@ std::string klein(std::string_view w) {
     return a;
 }
 
-// The words of a text, an access key's "&" taken out ("C&entre").
+// The words of a text, an access key's "&" taken out ("C&entre"); the
+// parts of a file's extension (".jux_dat", "STANDARD.STZ") are none.
 std::vector<std::string> woerter(std::string_view gezeigt) {
     std::string ohne;
     for (std::size_t i = 0; i < gezeigt.size(); ++i) {
@@ -123,18 +124,24 @@ std::vector<std::string> woerter(std::string_view gezeigt) {
     const std::string_view text = ohne;
     std::vector<std::string> w;
     std::string wort;
+    bool endung = false;
+    char32_t vorher = U' ';
     std::size_t i = 0;
     while (i <= text.size()) {
         const std::size_t anfang = i;
         const char32_t c = i < text.size() ? utf8lesen(text, i, tfehlerbyte::ersatzzeichen) : (++i, U' ');
         if (buchstabe(c)) {
+            if (wort.empty()) {
+                endung = vorher == U'.' || vorher == U'_';
+            }
             wort.append(text.substr(anfang, i - anfang));
         } else {
-            if (wort.size() >= 2) {
+            if (wort.size() >= 2 && !endung) {
                 w.push_back(wort);
             }
             wort.clear();
         }
+        vorher = c;
     }
     return w;
 }
@@ -152,7 +159,7 @@ public:
     bool deutsch(const std::string& wort) const {
         const std::string k = klein(wort);
         // English words of computing that the English lists lack.
-        if (englisch_.count(k) != 0 || k == "ctrl" || k == "oem" || k == "bitmaps") {
+        if (englisch_.count(k) != 0 || k == "ctrl" || k == "oem" || k == "bitmaps" || k == "rasters") {
             return false;
         }
         if (deutsch_.count(k) != 0 || wort.find_first_of("\xC3") != std::string::npos) {

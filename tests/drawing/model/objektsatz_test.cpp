@@ -366,6 +366,30 @@ TEST_F(objektsatz, einzelheitenderrundreise) {
     EXPECT_EQ(k.texte->s_s_t, " ");
 }
 
+// Clipboard records from outside with NUL bytes in a line (a picture's
+// name): read, written and read again they write the same lines; a NUL is
+// no character of a text.
+TEST_F(objektsatz, klemmbrettzeilemitnul) {
+    tklemmbrett ck;
+    ck.zeichenketten = klemmbrettzeilen(std::string("3\r\n\r\0\0\0 \n0\n\r\n1\r\n2\n5\r\n6\r\n0.5\r\n1\r", 31));
+    std::int32_t art = 0;
+    ASSERT_TRUE(ck.getint(art));
+    tobjekt_drwlet o;
+    ASSERT_EQ(myreadklemm(o, static_cast<tcollecart>(art), ck, 0, 0), tsatzergebnis::gut);
+    tklemmbrett eins;
+    mywriteklemm(o, eins);
+    for (const std::string& z : eins.zeichenketten) {
+        EXPECT_EQ(z.find('\0'), std::string::npos);
+    }
+    eins.setcountaufnull();
+    ASSERT_TRUE(eins.getint(art));
+    tobjekt_drwlet zwei;
+    ASSERT_EQ(myreadklemm(zwei, static_cast<tcollecart>(art), eins, 0, 0), tsatzergebnis::gut);
+    tklemmbrett drei;
+    mywriteklemm(zwei, drei);
+    EXPECT_EQ(drei.zeichenketten, eins.zeichenketten);
+}
+
 TEST_F(objektsatz, klemmbrettverschiebtenden_ankerundecke) {
     const std::string png = fixtur("muster.png");
     auto bild = objekt(tcollecart::cl_bitmap_, 1);

@@ -32,3 +32,47 @@ void faelle(int n, const std::string& name) {
     const std::string s = "Nicht gezeigte Kennung V01";
     const std::string t = "Ungezeigter deutscher Satz ohne Paar";
 }
+
+// Pages of lines: a table of the file, handed line by line to a function
+// that keeps them in a list, shown from that list line by line.
+const std::vector<std::vector<const char*>> seitentabelle = {{"Titel mit Paar", "Seitenzeile ohne Paar"}};
+
+class tseiten {
+public:
+    void zeile(std::string_view z) { liste[0].emplace_back(z); }
+    void zeigen() {
+        for (const auto& seite : liste) {
+            for (const auto& z : seite) {
+                hauptdialog.add(0, 0, z, dialogart::text, 0);
+            }
+        }
+    }
+    std::vector<std::vector<std::string>> liste;
+};
+
+void seitenfuellen(tseiten& s) {
+    for (const auto& seite : seitentabelle) {
+        for (const char* z : seite) {
+            s.zeile(z);
+        }
+    }
+}
+
+// A choice of texts given as a braced list and as a list filled in turn;
+// a text in English words needs no pair.
+int wahl(const std::vector<const char*>& texte) {
+    for (const char* t : texte) {
+        hauptdialog.add(0, 0, t, dialogart::text, 0);
+    }
+    return 0;
+}
+
+void waehlen(bool mehr) {
+    (void)wahl({"Titel mit Paar", "Wahl ohne Paar"});
+    std::vector<const char*> texte{"Titel mit Paar"};
+    if (mehr) {
+        texte.push_back("Weitere Wahl ohne Paar");
+    }
+    (void)wahl(texte);
+    hauptdialog.add(0, 0, "Title with a pair", dialogart::text, 0);
+}
