@@ -12,7 +12,7 @@
 // wide as its text; every number in an edit field whole; every entry of a
 // list or combo box within it; no two controls over each other; frames
 // around whole controls below their caption; no dialog or frame much
-// wider than what it holds.
+// wider than what it holds; the push buttons of a column equally wide.
 namespace dialoglagewin32 {
 
 struct rsteuer {
@@ -248,6 +248,30 @@ inline std::vector<std::string> lagefehler(HWND dialog) {
                 }
             }
             f.push_back("overlap: " + name(a) + " and " + name(b));
+        }
+    }
+    // Push buttons one below the other at one left edge, each the only
+    // push button of its row and less than a button's height below the one
+    // before, form a column: one width.
+    std::vector<const rsteuer*> knoepfe;
+    for (const rsteuer& e : s) {
+        const auto nebenan = [&](const rsteuer& n) {
+            return &n != &e && istdruckknopf(n) && n.r.top < e.r.bottom && e.r.top < n.r.bottom;
+        };
+        if (istdruckknopf(e) && std::none_of(s.begin(), s.end(), nebenan)) {
+            knoepfe.push_back(&e);
+        }
+    }
+    std::sort(knoepfe.begin(), knoepfe.end(), [](const rsteuer* a, const rsteuer* b) {
+        return a->r.left != b->r.left ? a->r.left < b->r.left : a->r.top < b->r.top;
+    });
+    for (size_t i = 1; i < knoepfe.size(); ++i) {
+        const rsteuer& a = *knoepfe[i - 1];
+        const rsteuer& b = *knoepfe[i];
+        const LONG hoehe = a.r.bottom - a.r.top, ba = a.r.right - a.r.left, bb = b.r.right - b.r.left;
+        if (a.r.left == b.r.left && b.r.top - a.r.bottom < hoehe && ba != bb) {
+            f.push_back("buttons of one column unequally wide: " + name(a) + " " + std::to_string(ba) + ", " +
+                        name(b) + " " + std::to_string(bb));
         }
     }
     // Empty room at the right, beside what the dialog holds: its controls

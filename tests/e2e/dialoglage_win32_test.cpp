@@ -73,6 +73,7 @@ struct rschritt {
 };
 
 const rschritt schritte[] = {
+    {111, 0, true, {}, "ausgabe"},
     {205, 0, true, {}, "isolinien"},
     {209, 0, true, {}, "pfeile"},
     {211, 0, true, {}, "wassermengen"},
@@ -98,7 +99,7 @@ void ansehen(HWND dlg, const std::string& bild, bool englisch) {
     ablegen(bildschirmfoto(dlg), ("dialog_" + bild + (englisch ? "_e.bmp" : "_d.bmp")).c_str());
 }
 
-// The dialogs of isolines, arrows, water quantities, the general legend,
+// The output chooser, the dialogs of isolines, arrows, water quantities, the general legend,
 // streamlines, hydrographs, the hydrograph pens, the section, the drawing's
 // text and the exit question as Wine draws them, reached as a user does, in
 // German and in English: every label, button and caption within its control
