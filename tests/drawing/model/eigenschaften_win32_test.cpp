@@ -15,6 +15,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
 #include "drawing/model/bittmap.h"
+#include "drawing/model/symbolliste.h"
 #include "platform/plattform.h"
 #include "platform/win32/dialoge.h"
 #include "platform/win32/system.h"
@@ -246,8 +247,9 @@ TEST_F(eigenschaftenwin32, liniendatum) {
     EXPECT_EQ(o->linie->y2, 3);
 }
 
-// Each kind's dialog opens on the screen and Abbruch leaves the record as
-// it was, also after a value was typed.
+// Each kind's dialog opens on the screen, polygons and Bezier curves also
+// with symbol hatches, and Abbruch leaves the record as it was, also after
+// a value was typed.
 TEST_F(eigenschaftenwin32, jededialogartabbruch) {
     std::vector<std::pair<const char*, std::unique_ptr<tobjekt_drwlet>>> objekte;
     for (const auto& [name, tuep] : {std::pair{"linie.bmp", 0}, std::pair{"rechteck.bmp", 1}}) {
@@ -276,6 +278,26 @@ TEST_F(eigenschaftenwin32, jededialogartabbruch) {
     bez->bezier = std::make_unique<tbezier_drwlet>();
     bez->bezier->xy = {0, 10, 20, 30, 0, 5, 5, 0};
     objekte.emplace_back("bezier.bmp", std::move(bez));
+    // Symbol hatches: the library's names in their list.
+    struct tsymbole {
+        tsymbole() {
+            for (const char* n : {"Kies", "Sand, schluffig", "Ton", "Auffüllung (Bauschutt)"}) {
+                (void)symbolliste.addsymbol({n, {}});
+            }
+        }
+        ~tsymbole() { symbolliste.Clear(); }
+    } symbole;
+    auto symbolpolygon = polygon();
+    symbolpolygon->polyg->schraffieren = 4;
+    symbolpolygon->polyg->symbolnr = 4;
+    objekte.emplace_back("polygonsymbole.bmp", std::move(symbolpolygon));
+    auto symbolbezier = std::make_unique<tobjekt_drwlet>();
+    symbolbezier->art = tcollecart::cl_bezier_;
+    symbolbezier->bezier = std::make_unique<tbezier_drwlet>();
+    symbolbezier->bezier->xy = {0, 10, 20, 30, 0, 5, 5, 0};
+    symbolbezier->bezier->bezschraffieren = 5;
+    symbolbezier->bezier->symbolnr = 2;
+    objekte.emplace_back("beziersymbole.bmp", std::move(symbolbezier));
     for (auto& [bild, o] : objekte) {
         SCOPED_TRACE(bild);
         const auto vorher = std::make_unique<tobjekt_drwlet>();
