@@ -2,8 +2,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "platform/win32/text.h"
 
 // What a user finds cut, hidden, off the screen or left empty in a dialog
 // as Windows draws it: every text measured in its control's own font
@@ -30,14 +34,50 @@ inline std::wstring fenstertextlesen(HWND w) {
     return t;
 }
 
-inline std::string utf8(const std::wstring& w) {
-    if (w.empty()) {
-        return {};
+// The window as the screen shows it, into a 24-bit BMP file.
+inline bool bildspeichern(HWND w, const std::string& datei) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    const int b = r.right - r.left, h = r.bottom - r.top;
+    if (b <= 0 || h <= 0) {
+        return false;
     }
-    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
-    std::string s(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
-    return s;
+    const HDC schirm = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(schirm);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = b;
+    bi.bmiHeader.biHeight = h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    const HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ alt = SelectObject(dc, bmp);
+    BitBlt(dc, 0, 0, b, h, schirm, r.left, r.top, SRCCOPY);
+    SelectObject(dc, alt);
+    const int zeile = (b * 3 + 3) & ~3;
+    BITMAPFILEHEADER fh{};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof(fh) + sizeof(bi.bmiHeader);
+    fh.bfSize = fh.bfOffBits + static_cast<DWORD>(zeile * h);
+    bool gut = false;
+    if (FILE* f = _wfopen(breit(datei).c_str(), L"wb")) {
+        gut = std::fwrite(&fh, sizeof(fh), 1, f) == 1 && std::fwrite(&bi.bmiHeader, sizeof(bi.bmiHeader), 1, f) == 1 &&
+              std::fwrite(bits, static_cast<std::size_t>(zeile), static_cast<std::size_t>(h), f) ==
+                  static_cast<std::size_t>(h);
+        gut = std::fclose(f) == 0 && gut;
+    }
+    DeleteObject(bmp);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, schirm);
+    return gut;
+}
+
+// The same into the folder KRUV_BILDER names, when it does.
+inline void bildablegen(HWND w, const std::string& name) {
+    if (const char* ordner = std::getenv("KRUV_BILDER")) {
+        (void)bildspeichern(w, std::string(ordner) + name);
+    }
 }
 
 inline bool klasse(const rsteuer& e, const wchar_t* k) { return lstrcmpiW(e.klasse.c_str(), k) == 0; }
@@ -125,7 +165,7 @@ inline bool enthalten(const RECT& aussen, const RECT& innen) {
            innen.bottom <= aussen.bottom;
 }
 
-inline std::string name(const rsteuer& e) { return "\"" + utf8(e.text) + "\""; }
+inline std::string name(const rsteuer& e) { return "\"" + schmal(e.text) + "\""; }
 
 // A number as an edit field shows it: digits, signs, points, an exponent.
 inline bool istzahl(const std::wstring& t) {
@@ -224,7 +264,7 @@ inline std::vector<std::string> lagefehler(HWND dialog) {
             for (const std::wstring& t : eintraege(e)) {
                 const int w = textgroesse(e.w, e.schrift, t).cx;
                 if (w > platz) {
-                    f.push_back("entry cut: \"" + utf8(t) + "\" needs " + std::to_string(w) + " in " +
+                    f.push_back("entry cut: \"" + schmal(t) + "\" needs " + std::to_string(w) + " in " +
                                 std::to_string(platz));
                 }
             }
