@@ -11,12 +11,13 @@
 
 // What a user finds cut, hidden, off the screen or left empty in a dialog
 // as Windows draws it: every text measured in its control's own font
-// (WM_GETFONT). Checked: the dialog within 1024 x 768; every control
-// inside the dialog; every label, check box, button and frame caption as
-// wide as its text; every number in an edit field whole; every entry of a
-// list or combo box within it; no two controls over each other; frames
-// around whole controls below their caption; no dialog or frame much
-// wider than what it holds; the push buttons of a column equally wide.
+// (WM_GETFONT; another process's controls in the program's dialog font).
+// Checked: the dialog within 1024 x 768; every control inside the dialog;
+// every label, check box, button and frame caption as wide as its text;
+// every number in an edit field whole; every entry of a list or combo box
+// within it; no two controls over each other; frames around whole
+// controls below their caption; no dialog or frame much wider than what it
+// holds; the push buttons of a column equally wide.
 namespace dialoglagewin32 {
 
 struct rsteuer {
@@ -80,6 +81,24 @@ inline void bildablegen(HWND w, const std::string& name) {
     }
 }
 
+// The font of the program's dialogs, made as the dialog manager makes it
+// from the font the builder names in its templates, asked with the
+// system's language as the program asks (tests/dialoglage_win32.cpp).
+HFONT programmschrift();
+
+// The font a window draws its text in: its own (WM_GETFONT) when it is
+// this process's. Another process's font handles do not reach this one
+// (under Wine WM_GETFONT answers null across processes): the dialog
+// manager gives its dialogs' windows the program's dialog font.
+inline HFONT fensterschrift(HWND w) {
+    DWORD prozess = 0;
+    GetWindowThreadProcessId(w, &prozess);
+    if (prozess != GetCurrentProcessId()) {
+        return programmschrift();
+    }
+    return reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0));
+}
+
 inline bool klasse(const rsteuer& e, const wchar_t* k) { return lstrcmpiW(e.klasse.c_str(), k) == 0; }
 inline LONG knopfart(const rsteuer& e) { return e.stil & BS_TYPEMASK; }
 inline bool istrahmen(const rsteuer& e) { return klasse(e, L"Button") && knopfart(e) == BS_GROUPBOX; }
@@ -101,7 +120,7 @@ inline std::vector<rsteuer> steuerelemente(HWND dialog) {
         GetWindowRect(w, &e.r);
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&e.r), 2);
         e.text = fenstertextlesen(w);
-        e.schrift = reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0));
+        e.schrift = fensterschrift(w);
         if (IsWindowVisible(w) && e.r.right > e.r.left && e.r.bottom > e.r.top) {
             s.push_back(e);
         }
@@ -201,7 +220,7 @@ inline std::vector<std::wstring> eintraege(const rsteuer& e) {
 // The dialog's average character in pixels, from its font as the dialog
 // manager takes it (MapDialogRect does not reach into another process).
 inline int zeichenbreite(HWND dialog) {
-    const SIZE s = textgroesse(dialog, reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)),
+    const SIZE s = textgroesse(dialog, fensterschrift(dialog),
                                L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     return std::max<LONG>((s.cx / 26 + 1) / 2, 1);
 }
