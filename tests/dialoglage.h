@@ -38,6 +38,9 @@ constexpr int schirmbreite = 1024, schirmhoehe = 768, fensterrand = 3, fensterko
 constexpr int leerzeichenerlaubt = 16;
 
 inline bool rahmen(const rsteuerelement& e) { return e.klasse == knopfklasse && (e.stil & 0x0F) == 0x07; }
+inline bool druckknopf(const rsteuerelement& e) {
+    return e.klasse == knopfklasse && (e.stil & 0x0F) <= 0x01;
+}
 inline bool kreuzfeld(const rsteuerelement& e) {
     const std::uint32_t art = e.stil & 0x0F;
     return e.klasse == knopfklasse && art >= 0x02 && art <= 0x06;
@@ -141,6 +144,29 @@ inline std::vector<std::string> lagefehler(const rdialoglauf& l) {
                 }
             }
             f.push_back("overlap: " + name(a) + " and " + name(b));
+        }
+    }
+    // Push buttons one below the other at one left edge, each the only
+    // push button of its row and less than a button's height below the one
+    // before, form a column: one width.
+    std::vector<const rsteuerelement*> knoepfe;
+    for (const rsteuerelement* e : sichtbar) {
+        const auto nebenan = [&](const rsteuerelement* n) {
+            return n != e && druckknopf(*n) && n->y < e->y + e->cy && e->y < n->y + n->cy;
+        };
+        if (druckknopf(*e) && std::none_of(sichtbar.begin(), sichtbar.end(), nebenan)) {
+            knoepfe.push_back(e);
+        }
+    }
+    std::sort(knoepfe.begin(), knoepfe.end(), [](const rsteuerelement* a, const rsteuerelement* b) {
+        return a->x != b->x ? a->x < b->x : a->y < b->y;
+    });
+    for (size_t i = 1; i < knoepfe.size(); ++i) {
+        const rsteuerelement& a = *knoepfe[i - 1];
+        const rsteuerelement& b = *knoepfe[i];
+        if (a.x == b.x && b.y - (a.y + a.cy) < a.cy && a.cx != b.cx) {
+            f.push_back("buttons of one column unequally wide: " + name(a) + " " + std::to_string(a.cx) + ", " +
+                        name(b) + " " + std::to_string(b.cx));
         }
     }
     // Empty room at the right, beside what the dialog holds: its items and

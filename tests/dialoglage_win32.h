@@ -2,17 +2,22 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/win32/text.h"
+
 // What a user finds cut, hidden, off the screen or left empty in a dialog
 // as Windows draws it: every text measured in its control's own font
-// (WM_GETFONT). Checked: the dialog within 1024 x 768; every control
-// inside the dialog; every label, check box, button and frame caption as
-// wide as its text; every number in an edit field whole; every entry of a
-// list or combo box within it; no two controls over each other; frames
-// around whole controls below their caption; no dialog or frame much
-// wider than what it holds.
+// (WM_GETFONT; another process's controls in the program's dialog font).
+// Checked: the dialog within 1024 x 768; every control inside the dialog;
+// every label, check box, button and frame caption as wide as its text;
+// every number in an edit field whole; every entry of a list or combo box
+// within it; no two controls over each other; frames around whole
+// controls below their caption; no dialog or frame much wider than what it
+// holds; the push buttons of a column equally wide.
 namespace dialoglagewin32 {
 
 struct rsteuer {
@@ -30,14 +35,68 @@ inline std::wstring fenstertextlesen(HWND w) {
     return t;
 }
 
-inline std::string utf8(const std::wstring& w) {
-    if (w.empty()) {
-        return {};
+// The window as the screen shows it, into a 24-bit BMP file.
+inline bool bildspeichern(HWND w, const std::string& datei) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    const int b = r.right - r.left, h = r.bottom - r.top;
+    if (b <= 0 || h <= 0) {
+        return false;
     }
-    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
-    std::string s(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
-    return s;
+    const HDC schirm = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(schirm);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = b;
+    bi.bmiHeader.biHeight = h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    const HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ alt = SelectObject(dc, bmp);
+    BitBlt(dc, 0, 0, b, h, schirm, r.left, r.top, SRCCOPY);
+    SelectObject(dc, alt);
+    const int zeile = (b * 3 + 3) & ~3;
+    BITMAPFILEHEADER fh{};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof(fh) + sizeof(bi.bmiHeader);
+    fh.bfSize = fh.bfOffBits + static_cast<DWORD>(zeile * h);
+    bool gut = false;
+    if (FILE* f = _wfopen(breit(datei).c_str(), L"wb")) {
+        gut = std::fwrite(&fh, sizeof(fh), 1, f) == 1 && std::fwrite(&bi.bmiHeader, sizeof(bi.bmiHeader), 1, f) == 1 &&
+              std::fwrite(bits, static_cast<std::size_t>(zeile), static_cast<std::size_t>(h), f) ==
+                  static_cast<std::size_t>(h);
+        gut = std::fclose(f) == 0 && gut;
+    }
+    DeleteObject(bmp);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, schirm);
+    return gut;
+}
+
+// The same into the folder KRUV_BILDER names, when it does.
+inline void bildablegen(HWND w, const std::string& name) {
+    if (const char* ordner = std::getenv("KRUV_BILDER")) {
+        (void)bildspeichern(w, std::string(ordner) + name);
+    }
+}
+
+// The font of the program's dialogs, made as the dialog manager makes it
+// from the font the builder names in its templates, asked with the
+// system's language as the program asks (tests/dialoglage_win32.cpp).
+HFONT programmschrift();
+
+// The font a window draws its text in: its own (WM_GETFONT) when it is
+// this process's. Another process's font handles do not reach this one
+// (under Wine WM_GETFONT answers null across processes): the dialog
+// manager gives its dialogs' windows the program's dialog font.
+inline HFONT fensterschrift(HWND w) {
+    DWORD prozess = 0;
+    GetWindowThreadProcessId(w, &prozess);
+    if (prozess != GetCurrentProcessId()) {
+        return programmschrift();
+    }
+    return reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0));
 }
 
 inline bool klasse(const rsteuer& e, const wchar_t* k) { return lstrcmpiW(e.klasse.c_str(), k) == 0; }
@@ -61,7 +120,7 @@ inline std::vector<rsteuer> steuerelemente(HWND dialog) {
         GetWindowRect(w, &e.r);
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&e.r), 2);
         e.text = fenstertextlesen(w);
-        e.schrift = reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0));
+        e.schrift = fensterschrift(w);
         if (IsWindowVisible(w) && e.r.right > e.r.left && e.r.bottom > e.r.top) {
             s.push_back(e);
         }
@@ -125,7 +184,7 @@ inline bool enthalten(const RECT& aussen, const RECT& innen) {
            innen.bottom <= aussen.bottom;
 }
 
-inline std::string name(const rsteuer& e) { return "\"" + utf8(e.text) + "\""; }
+inline std::string name(const rsteuer& e) { return "\"" + schmal(e.text) + "\""; }
 
 // A number as an edit field shows it: digits, signs, points, an exponent.
 inline bool istzahl(const std::wstring& t) {
@@ -161,7 +220,7 @@ inline std::vector<std::wstring> eintraege(const rsteuer& e) {
 // The dialog's average character in pixels, from its font as the dialog
 // manager takes it (MapDialogRect does not reach into another process).
 inline int zeichenbreite(HWND dialog) {
-    const SIZE s = textgroesse(dialog, reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)),
+    const SIZE s = textgroesse(dialog, fensterschrift(dialog),
                                L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     return std::max<LONG>((s.cx / 26 + 1) / 2, 1);
 }
@@ -224,7 +283,7 @@ inline std::vector<std::string> lagefehler(HWND dialog) {
             for (const std::wstring& t : eintraege(e)) {
                 const int w = textgroesse(e.w, e.schrift, t).cx;
                 if (w > platz) {
-                    f.push_back("entry cut: \"" + utf8(t) + "\" needs " + std::to_string(w) + " in " +
+                    f.push_back("entry cut: \"" + schmal(t) + "\" needs " + std::to_string(w) + " in " +
                                 std::to_string(platz));
                 }
             }
@@ -248,6 +307,30 @@ inline std::vector<std::string> lagefehler(HWND dialog) {
                 }
             }
             f.push_back("overlap: " + name(a) + " and " + name(b));
+        }
+    }
+    // Push buttons one below the other at one left edge, each the only
+    // push button of its row and less than a button's height below the one
+    // before, form a column: one width.
+    std::vector<const rsteuer*> knoepfe;
+    for (const rsteuer& e : s) {
+        const auto nebenan = [&](const rsteuer& n) {
+            return &n != &e && istdruckknopf(n) && n.r.top < e.r.bottom && e.r.top < n.r.bottom;
+        };
+        if (istdruckknopf(e) && std::none_of(s.begin(), s.end(), nebenan)) {
+            knoepfe.push_back(&e);
+        }
+    }
+    std::sort(knoepfe.begin(), knoepfe.end(), [](const rsteuer* a, const rsteuer* b) {
+        return a->r.left != b->r.left ? a->r.left < b->r.left : a->r.top < b->r.top;
+    });
+    for (size_t i = 1; i < knoepfe.size(); ++i) {
+        const rsteuer& a = *knoepfe[i - 1];
+        const rsteuer& b = *knoepfe[i];
+        const LONG hoehe = a.r.bottom - a.r.top, ba = a.r.right - a.r.left, bb = b.r.right - b.r.left;
+        if (a.r.left == b.r.left && b.r.top - a.r.bottom < hoehe && ba != bb) {
+            f.push_back("buttons of one column unequally wide: " + name(a) + " " + std::to_string(ba) + ", " +
+                        name(b) + " " + std::to_string(bb));
         }
     }
     // Empty room at the right, beside what the dialog holds: its controls

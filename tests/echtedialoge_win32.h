@@ -71,15 +71,16 @@ public:
     }
 
     void gemessen(HWND dlg) {
-        const std::string titel = dialoglagewin32::utf8(dialoglagewin32::fenstertextlesen(dlg));
+        const std::string titel = schmal(dialoglagewin32::fenstertextlesen(dlg));
         gezeigtetitel.push_back(titel);
         for (const std::string& f : dialoglagewin32::lagefehler(dlg)) {
             befunde.push_back("\"" + titel + "\": " + f);
         }
         if (const char* ordner = std::getenv("KRUV_BILDER")) {
+            // Numbered over the whole test program: each walk its own files.
             char name[32];
-            std::snprintf(name, sizeof name, "dialog_%03d.bmp", static_cast<int>(gezeigtetitel.size()));
-            bildspeichern(dlg, std::string(ordner) + name);
+            std::snprintf(name, sizeof name, "dialog_%03d.bmp", ++bildnummer_);
+            dialoglagewin32::bildspeichern(dlg, std::string(ordner) + name);
             if (FILE* f = std::fopen((std::string(ordner) + "dialoge.txt").c_str(), "ab")) {
                 std::fprintf(f, "%s %s\n", name, titel.c_str());
                 std::fclose(f);
@@ -88,39 +89,7 @@ public:
     }
 
 private:
-    static void bildspeichern(HWND dlg, const std::string& datei) {
-        RECT r{};
-        GetWindowRect(dlg, &r);
-        const int b = r.right - r.left, h = r.bottom - r.top;
-        const HDC schirm = GetDC(nullptr);
-        const HDC dc = CreateCompatibleDC(schirm);
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = b;
-        bi.bmiHeader.biHeight = h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 24;
-        void* bits = nullptr;
-        const HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        const HGDIOBJ alt = SelectObject(dc, bmp);
-        BitBlt(dc, 0, 0, b, h, schirm, r.left, r.top, SRCCOPY);
-        SelectObject(dc, alt);
-        const int zeile = (b * 3 + 3) & ~3;
-        BITMAPFILEHEADER fh{};
-        fh.bfType = 0x4D42;
-        fh.bfOffBits = sizeof(fh) + sizeof(bi.bmiHeader);
-        fh.bfSize = fh.bfOffBits + static_cast<DWORD>(zeile * h);
-        if (FILE* f = std::fopen(datei.c_str(), "wb")) {
-            std::fwrite(&fh, sizeof(fh), 1, f);
-            std::fwrite(&bi.bmiHeader, sizeof(bi.bmiHeader), 1, f);
-            std::fwrite(bits, static_cast<std::size_t>(zeile), static_cast<std::size_t>(h), f);
-            std::fclose(f);
-        }
-        DeleteObject(bmp);
-        DeleteDC(dc);
-        ReleaseDC(nullptr, schirm);
-    }
-
+    static inline int bildnummer_ = 0;
     twin32dialoge echt_;
     std::set<std::vector<std::uint8_t>> gesehen_;
 };

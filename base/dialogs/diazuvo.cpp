@@ -774,6 +774,47 @@ void tdialogbauer::spaltenlegen(const rspalten& g, std::vector<bool>& verschoben
     }
 }
 
+void tdialogbauer::spalteneinbreit(std::vector<bool>& verbreitert) {
+    std::vector<int> einzeln;
+    for (int i = 1; i <= anz; ++i) {
+        bool allein = istknopfart(a[i].art);
+        for (int k = 1; k <= anz && allein; ++k) {
+            allein = k == i || !istknopfart(a[k].art) || a[k].y != a[i].y;
+        }
+        if (allein) {
+            einzeln.push_back(i);
+        }
+    }
+    std::sort(einzeln.begin(), einzeln.end(), [&](int p, int q) {
+        return a[p].x1 != a[q].x1 ? a[p].x1 < a[q].x1 : a[p].y < a[q].y;
+    });
+    for (size_t anfang = 0; anfang < einzeln.size();) {
+        // The next button counts to the column while it stands less than a
+        // button's height below the one before.
+        size_t ende = anfang + 1;
+        while (ende < einzeln.size()) {
+            const rdiazuvo& vor = a[einzeln[ende - 1]];
+            const rdiazuvo& it = a[einzeln[ende]];
+            if (it.x1 != vor.x1 || it.y1 - vor.y2 >= vor.y2 - vor.y1) {
+                break;
+            }
+            ++ende;
+        }
+        int breite = 0;
+        for (size_t n = anfang; n < ende; ++n) {
+            breite = std::max(breite, a[einzeln[n]].x2 - a[einzeln[n]].x1);
+        }
+        for (size_t n = anfang; ende - anfang > 1 && n < ende; ++n) {
+            rdiazuvo& it = a[einzeln[n]];
+            if (it.x2 - it.x1 < breite) {
+                it.x2 = it.x1 + breite;
+                verbreitert[static_cast<size_t>(einzeln[n])] = true;
+            }
+        }
+        anfang = ende;
+    }
+}
+
 void tdialogbauer::layoutitems(bool arial) {
     const rbasis bu = basiseinheiten();
     const tdialogvermessung vermessung(arial);
@@ -854,8 +895,10 @@ void tdialogbauer::layoutitems(bool arial) {
             verbreitert[static_cast<size_t>(i)] = true;
         }
     }
-    // A button grown to its text pushes the buttons after it in its row
-    // along, so that they keep their order and gaps.
+    spalteneinbreit(verbreitert);
+    // A button that reaches into the next one of its row, grown to its text
+    // or given the width of a longer translated text, pushes the buttons
+    // after it along, so that they keep their order and gaps.
     std::vector<int> knoepfe;
     for (int i = 1; i <= anz; ++i) {
         if (istknopfart(a[i].art)) {
@@ -869,7 +912,7 @@ void tdialogbauer::layoutitems(bool arial) {
         const rdiazuvo& vor = a[knoepfe[n - 1]];
         rdiazuvo& it = a[knoepfe[n]];
         const int ueber = vor.x2 + 2 - it.x1;
-        if (it.y == vor.y && ueber > 0 && verbreitert[static_cast<size_t>(knoepfe[n - 1])]) {
+        if (it.y == vor.y && ueber > 0) {
             it.x1 += ueber;
             it.x2 += ueber;
             verbreitert[static_cast<size_t>(knoepfe[n])] = true;

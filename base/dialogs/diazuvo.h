@@ -381,6 +381,10 @@ private:
     // Places the columns of a defspalten group; the items moved are marked
     // in verschoben.
     void spaltenlegen(const rspalten& g, std::vector<bool>& verschoben);
+    // Buttons one below the other at one left edge, each the only button of
+    // its row and less than a button's height below the one before, form a
+    // column: each takes the widest one's width (marked in verbreitert).
+    void spalteneinbreit(std::vector<bool>& verbreitert);
     bool rahmentext(rumrahmungzuvo& r, std::string_view stri, int sc);
 
     tdialogsteuerung* laufend_ = nullptr;              // controls while the dialog runs

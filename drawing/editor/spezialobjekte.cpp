@@ -275,6 +275,9 @@ void tdrwlet::zeichenaktionabschliessen() {
 namespace {
 
 constexpr int zeile = 28;
+// A colour button stands 7 units below its row: the row after it keeps its
+// distance.
+constexpr int farbzeile = zeile + 10;
 
 // A number field of a figure dialog, read back only when finite.
 void feldlesen(const tdiazuvo& dia, int nr, double& ziel) {
@@ -349,7 +352,7 @@ bool tdrwlet::nordpfeildialog() {
         dia.verknoder(mitn, gross);
         y += zeile;
         const rfarbknoepfe farben = farbknoepfe(dia, y, figuren.nordpfeilfarbe1, figuren.nordpfeilfarbe2);
-        y += zeile;
+        y += farbzeile;
         dia.add(0, y, "Zeichnen Sie anschließend eine Linie.", dialogart::text, 0);
         y += zeile;
         const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");
@@ -400,7 +403,7 @@ bool tdrwlet::messlattedialog() {
         dia.verknoder(beschr, offset);
         y += zeile;
         const rfarbknoepfe farben = farbknoepfe(dia, y, figuren.messlattenfarbe1, figuren.messlattenfarbe2);
-        y += zeile;
+        y += farbzeile;
         dia.add(0, y, "Typ:", dialogart::text, 0);
         const int typ = dia.addcombo(100, y, uebersetzedialog("beliebig|horizontal|vertikal|"), 150, 100,
                                      std::clamp(figuren.artmesslatte, 1, 3), 1);
@@ -457,7 +460,7 @@ bool tdrwlet::fundamentdialog() {
         y += zeile;
         const int farbe = dia.addfarbbutton(0, y, "Füllfarbe", dialogart::knopf, "DDD", figuren.fundamentfarbe.r,
                                             figuren.fundamentfarbe.g, figuren.fundamentfarbe.b, 0);
-        y += zeile;
+        y += farbzeile;
         dia.add(0, y, "Zeichnen Sie anschließend die Gründungssohle.", dialogart::text, 0);
         y += zeile;
         const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");

@@ -172,9 +172,12 @@ void tucollectabelle::grunddatendialog(tfensterid hhwnd, const std::string& koor
         dia.add(0, y, "Anzahl Zeilen:", dialogart::text, 0);
         const int zeilen =
             dia.addcombo(150, y, zahlenliste(1, tabellenzeilen), 60, 300, std::clamp(anzzeilen, 1, tabellenzeilen), 1);
-        dia.add(250, y, "Anzahl Spalten:", dialogart::text, 0);
+        const int spaltentext = dia.add(250, y, "Anzahl Spalten:", dialogart::text, 0);
         const int spalten = dia.addcombo(400, y, zahlenliste(1, tabellenspalten - 1), 60, 200,
                                          std::clamp(anzspalten - 1, 1, tabellenspalten - 1), 1);
+        // The list right of its label as the label is measured, three
+        // average characters after its text.
+        dia.defspalten(spaltentext, spalten, 2, 0);
         y += zeile + 10;
         const int ok = dia.okabbruchzeile(y, 0, "&OK         ", 150, "&Abbruch    ");
         const int knopf = dia.doit(false);

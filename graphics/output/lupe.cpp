@@ -411,10 +411,14 @@ void tlupe::dateikopie(ptrprocallesdarstellen proc) {
         }
         return;
     }
-    if (basisumgebung->uebersetztemeldungsbox("Fehler",
-                                              "Kann Datei|" + alsname(myplname) + "|nicht erzeugen !|" +
-                                                  schreibfehlerzeile(myplname) + "Neues Verzeichnis wählen ?|",
-                                              "ja      |nein    |", 1) == 1) {
+    // The box shows four lines: with the cause, the file's name and what
+    // failed share the first one, as in the other write failures.
+    const std::string ursache = schreibfehlerzeile(myplname);
+    const std::string zeilen =
+        ursache.empty() ? "Kann Datei|" + alsname(myplname) + "|nicht erzeugen !|"
+                        : "Datei " + alsname(myplname) + "|konnte nicht vollständig geschrieben werden !|" + ursache;
+    if (basisumgebung->uebersetztemeldungsbox("Fehler", zeilen + "Neues Verzeichnis wählen ?|", "ja      |nein    |",
+                                              1) == 1) {
         std::string vorlage = myplname, neu = myplname;
         if (speicherdialog(vorlage, neu)) {
             myplname = neu;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dialoglage_win32.h"
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
@@ -563,11 +564,14 @@ TEST(ausgabe, metadateiablageunddxf) {
 }
 
 // The metafile and the magnifier's renamed file onto files another program
-// holds open (no sharing): each box names the file and why, and the held
+// holds open (no sharing), deep in a folder of a long name: each box names
+// the file and why, every line whole in the box's own font, and the held
 // files keep their bytes.
 TEST(ausgabe, metadateienaufgehaltenedateien) {
-    const std::string ordner = tempordner();
-    const std::string kvr = ordner + "gehalten.kvr", emf = ordner + "gehalten.emf", ziel = ordner + "lupeziel.emf";
+    const std::string ordner = tempordner() + "Grundwassermodell Talaue Nord, Variante 3 (Pumpversuch Brunnen 12)\\";
+    CreateDirectoryW(breitertext(ordner).c_str(), nullptr);
+    const std::string kvr = ordner + "gehalten.kvr", emf = ordner + "gehalten Lageplan mit Isolinien.emf",
+                      ziel = ordner + "lupeziel Ausschnitt Brunnengalerie.emf";
     rbeispielvorgabe v;
     v.feld = 1;
     ASSERT_TRUE(beispieldateischreiben(v, kvr));
@@ -586,6 +590,9 @@ TEST(ausgabe, metadateienaufgehaltenedateien) {
             return std::wstring(L"(no box)");
         }
         ablegen(ruhigesbild(b, warten), bild);
+        for (const std::string& f : dialoglagewin32::lagefehler(b)) {
+            ADD_FAILURE() << bild << ": " << f;
+        }
         const std::wstring t = dialogtexte(b);
         if (!knopfdruecken(b, L"OK") || !p.dialogweg(b, warten)) {
             return std::wstring(L"(not closed)");
@@ -606,7 +613,7 @@ TEST(ausgabe, metadateienaufgehaltenedateien) {
     ASSERT_TRUE(hinweisok(p));
     ASSERT_TRUE(dateinameersetzen(p, emf, warten));
     std::wstring t = box(p, L"Fehler", "metadatei_gehalten.bmp");
-    EXPECT_NE(t.find(L"gehalten.emf"), std::wstring::npos) << utf8(t);
+    EXPECT_NE(t.find(breitertext(emf)), std::wstring::npos) << utf8(t);
     EXPECT_NE(t.find(L"anderen Programm benutzt"), std::wstring::npos) << utf8(t);
     CloseHandle(halter);
     EXPECT_EQ(dateiinhalt(emf), alt);
@@ -623,6 +630,9 @@ TEST(ausgabe, metadateienaufgehaltenedateien) {
     PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM(300, 250));
     HWND erzeugt = p.dialog(L"Info", warten);
     ASSERT_NE(erzeugt, nullptr);
+    for (const std::string& f : dialoglagewin32::lagefehler(erzeugt)) {
+        ADD_FAILURE() << "made: " << f;
+    }
     t = dialogtexte(erzeugt);
     const std::size_t nach = t.find(L"Datei:\n");
     ASSERT_NE(nach, std::wstring::npos) << utf8(t);
@@ -635,7 +645,7 @@ TEST(ausgabe, metadateienaufgehaltenedateien) {
     ASSERT_TRUE(dateinameersetzen(p, ziel, warten));
     t = box(p, L"Info", "lupe_umbenennen_gehalten.bmp");
     EXPECT_NE(t.find(L"Umbenennen nicht gelungen"), std::wstring::npos) << utf8(t);
-    EXPECT_NE(t.find(L"lupeziel.emf"), std::wstring::npos) << utf8(t);
+    EXPECT_NE(t.find(breitertext(ziel)), std::wstring::npos) << utf8(t);
     EXPECT_NE(t.find(L"anderen Programm benutzt"), std::wstring::npos) << utf8(t);
     CloseHandle(halter);
     EXPECT_EQ(dateiinhalt(ziel), alt);
@@ -649,6 +659,7 @@ TEST(ausgabe, metadateienaufgehaltenedateien) {
     for (const std::string& d : {kvr, emf, ziel, utf8(bild)}) {
         DeleteFileW(breitertext(d).c_str());
     }
+    RemoveDirectoryW(breitertext(ordner).c_str());
 }
 
 }  // namespace

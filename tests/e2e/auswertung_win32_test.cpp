@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/dialoglage_win32.h"
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
 
@@ -126,11 +127,14 @@ TEST(programm, speichertundzeigtdasbildwieder) {
 }
 
 // "Speichern unter" onto a result file another program holds open (no
-// sharing, as an editor that locks its file): the box names the file and
-// why, and both the result file and its evaluation file stay as they were.
+// sharing, as an editor that locks its file), deep in a folder of a long
+// name: the box names the file and why, every line whole in the box's own
+// font, and both the result file and its evaluation file stay as they were.
 TEST(programm, speichernunteraufgehaltenedatei) {
-    const std::string ordner = tempordner();
-    const std::string b = ordner + "gehaltenb.kvr", a = ordner + "gehaltena.kvr", ada3 = ordner + "gehaltena.da3";
+    const std::string ordner = tempordner() + "Grundwassermodell Talaue Nord, Variante 3 (Pumpversuch Brunnen 12)\\";
+    CreateDirectoryW(breitertext(ordner).c_str(), nullptr);
+    const std::string b = ordner + "gehaltenb.kvr", a = ordner + "gehaltena instationär Brunnengalerie.kvr",
+                      ada3 = ordner + "gehaltena instationär Brunnengalerie.da3";
     rbeispielvorgabe v;
     v.nx = 12;
     v.ny = 6;
@@ -156,9 +160,12 @@ TEST(programm, speichernunteraufgehaltenedatei) {
         HWND fehler = p.dialog(L"Fehler", warten);
         ASSERT_NE(fehler, nullptr);
         ablegen(ruhigesbild(fehler, warten), "speichernunter_gehalten.bmp");
+        for (const std::string& f : dialoglagewin32::lagefehler(fehler)) {
+            ADD_FAILURE() << f;
+        }
         const std::wstring texte = dialogtexte(fehler);
         EXPECT_NE(texte.find(L"Speichern geht nicht"), std::wstring::npos) << utf8(texte);
-        EXPECT_NE(texte.find(L"gehaltena.kvr"), std::wstring::npos) << utf8(texte);
+        EXPECT_NE(texte.find(breitertext(a)), std::wstring::npos) << utf8(texte);
         EXPECT_NE(texte.find(L"anderen Programm benutzt"), std::wstring::npos) << utf8(texte);
         ASSERT_TRUE(knopfdruecken(fehler, L"OK"));
         ASSERT_TRUE(p.dialogweg(fehler, warten));
@@ -171,6 +178,7 @@ TEST(programm, speichernunteraufgehaltenedatei) {
     for (const std::string& d : {a, ada3, b}) {
         DeleteFileW(breitertext(d).c_str());
     }
+    RemoveDirectoryW(breitertext(ordner).c_str());
 }
 
 }  // namespace

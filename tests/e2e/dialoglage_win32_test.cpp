@@ -73,6 +73,7 @@ struct rschritt {
 };
 
 const rschritt schritte[] = {
+    {111, 0, true, {}, "ausgabe"},
     {205, 0, true, {}, "isolinien"},
     {209, 0, true, {}, "pfeile"},
     {211, 0, true, {}, "wassermengen"},
@@ -98,9 +99,10 @@ void ansehen(HWND dlg, const std::string& bild, bool englisch) {
     ablegen(bildschirmfoto(dlg), ("dialog_" + bild + (englisch ? "_e.bmp" : "_d.bmp")).c_str());
 }
 
-// The dialogs of isolines, arrows, water quantities, the general legend,
+// The output chooser, the dialogs of isolines, arrows, water quantities, the general legend,
 // streamlines, hydrographs, the hydrograph pens, the section, the drawing's
-// text and the exit question as Wine draws them, reached as a user does, in
+// text, table and diagram with the dialogs of their buttons, the special
+// figures and the exit question as Wine draws them, reached as a user does, in
 // German and in English: every label, button and caption within its control
 // in the control's own font, no controls over each other, frames around
 // whole controls, no dialog or frame much wider than what it holds, each
@@ -194,6 +196,84 @@ TEST(dialoglage, textepassen) {
         ansehen(text, "text", englisch);
         PostMessageW(text, WM_COMMAND, IDCANCEL, 0);
         ASSERT_TRUE(p.dialogweg(text, warten));
+        // A button of the dialog pressed, the dialog it opens looked at and
+        // closed with Esc; the dialog that comes back within danach.
+        const auto unterdialog = [&](HWND dlg, const wchar_t* deutsch, const wchar_t* english, const char* bild,
+                                     int danach = warten) {
+            if (!knopfdruecken(dlg, englisch ? english : deutsch) || !p.dialogweg(dlg, warten)) {
+                ADD_FAILURE() << "no button " << utf8(englisch ? english : deutsch);
+                return static_cast<HWND>(nullptr);
+            }
+            HWND unter = p.dialog(L"", warten);
+            if (unter == nullptr) {
+                ADD_FAILURE() << "no dialog after " << utf8(englisch ? english : deutsch);
+                return static_cast<HWND>(nullptr);
+            }
+            ansehen(unter, bild, englisch);
+            PostMessageW(unter, WM_COMMAND, IDCANCEL, 0);
+            EXPECT_TRUE(p.dialogweg(unter, warten)) << bild;
+            return p.dialog(L"", danach);
+        };
+        // The tool, a click into the mesh: its dialog looked at.
+        const auto werkzeugdialog = [&](int knopf, double fx, double fy, int dx, const char* bild) {
+            EXPECT_TRUE(werkzeugknopfklicken(leiste, knopf)) << knopf;
+            ansichtklick(ansicht, xa + static_cast<int>(fx * (xe - xa)) + dx, ya + static_cast<int>(fy * (ye - ya)) + dx);
+            HWND dlg = p.dialog(L"", warten);
+            if (dlg != nullptr) {
+                ansehen(dlg, bild, englisch);
+            }
+            return dlg;
+        };
+        // A new table with the dialogs of its buttons, placed; then the
+        // placed one's dialog.
+        HWND tabelle = werkzeugdialog(124, 0.15, 0.15, 0, "tabelle");
+        ASSERT_NE(tabelle, nullptr);
+        tabelle = unterdialog(tabelle, L"Grunddaten", L"Basic data", "tabellengrunddaten");
+        ASSERT_NE(tabelle, nullptr);
+        tabelle = unterdialog(tabelle, L"Spaltenüberschriften", L"Column headings", "tabellenueberschriften");
+        ASSERT_NE(tabelle, nullptr);
+        ASSERT_TRUE(knopfdruecken(tabelle, englisch ? L"done" : L"fertig"));
+        ASSERT_TRUE(p.dialogweg(tabelle, warten));
+        tabelle = werkzeugdialog(124, 0.15, 0.15, 5, "tabellevorhanden");
+        ASSERT_NE(tabelle, nullptr);
+        PostMessageW(tabelle, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(p.dialogweg(tabelle, warten));
+        // A new bar diagram: its dimensions, as an x-y diagram its
+        // dimensions and values; placed, then the placed one's dialog.
+        HWND diagramm = werkzeugdialog(125, 0.55, 0.15, 0, "diagramm");
+        ASSERT_NE(diagramm, nullptr);
+        diagramm = unterdialog(diagramm, L"Abmessungen", L"Dimensions", "diagrammabmessungen");
+        ASSERT_NE(diagramm, nullptr);
+        HWND art = FindWindowExW(diagramm, nullptr, L"ComboBox", nullptr);
+        ASSERT_NE(art, nullptr);
+        SendMessageW(art, CB_SETCURSEL, 2, 0);
+        SendMessageW(diagramm, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(art), CBN_SELCHANGE), reinterpret_cast<LPARAM>(art));
+        diagramm = unterdialog(diagramm, L"Abmessungen", L"Dimensions", "diagrammabmessungenxy");
+        ASSERT_NE(diagramm, nullptr);
+        diagramm = unterdialog(diagramm, L"Werte ändern", L"Change values", "diagrammwerte");
+        ASSERT_NE(diagramm, nullptr);
+        ASSERT_TRUE(knopfdruecken(diagramm, englisch ? L"done" : L"fertig"));
+        ASSERT_TRUE(p.dialogweg(diagramm, warten));
+        diagramm = werkzeugdialog(125, 0.55, 0.15, 5, "diagrammvorhanden");
+        ASSERT_NE(diagramm, nullptr);
+        PostMessageW(diagramm, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(p.dialogweg(diagramm, warten));
+        // The special figures: the choice and the dialog of each figure.
+        const struct {
+            const wchar_t* deutsch;
+            const wchar_t* english;
+            const char* bild;
+        } figuren[] = {{L"Nordpfeil", L"North arrow", "nordpfeil"},
+                       {L"Messlatte", L"Gauge staff", "messlatte"},
+                       {L"Fundament", L"Foundation", "fundament"}};
+        for (const auto& f : figuren) {
+            SCOPED_TRACE(f.bild);
+            ASSERT_TRUE(werkzeugknopfklicken(leiste, 142));
+            HWND wahl = p.dialog(L"", warten);
+            ASSERT_NE(wahl, nullptr);
+            ansehen(wahl, "spezialfunktionen", englisch);
+            EXPECT_EQ(unterdialog(wahl, f.deutsch, f.english, f.bild, 1000), nullptr);
+        }
         PostMessageW(rahmen, WM_COMMAND, 506, 0);
         // The exit question, with the data changed by the dialogs above.
         PostMessageW(rahmen, WM_COMMAND, 114, 0);

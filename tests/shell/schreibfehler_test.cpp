@@ -333,4 +333,44 @@ TEST_F(schreibfehlertest, altedateibleibtganz) {
     }
 }
 
+// The magnifier's picture onto a full disk, told by the program's own box
+// (four lines at most): the file, why, and the question of another folder,
+// answered "nein".
+TEST_F(schreibfehlertest, lupenbildaufvollerplattefragtnachordner) {
+    tshellbasisumgebung echt;
+    struct rzurueck {
+        tbasisumgebung* alt;
+        ~rzurueck() { basisumgebung = alt; }
+    } zurueck{basisumgebung};
+    basisumgebung = &echt;
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+    (void)zeichnen(tdarstellung::netz);
+    lupe().myplname = (ordner / "bild.emf").string();
+    fs.platz = 100;
+    dialoge.antworten.push_back(tdialogantwort().kreuz(id(11), true).klick(id(14)));
+    dialoge.antworten.push_back(tdialogantwort().klick(2));   // the close box: the last button
+    const std::size_t vorher = dialoge.laeufe.size();
+    befehlausfuehren(9999);
+    mausnachricht(tmausart::linksab, 100, 100);
+    mausnachricht(tmausart::bewegung, 300, 250);
+    mausnachricht(tmausart::linksauf, 300, 250);
+    fs.platz = -1;
+    dialoge.antworten.clear();
+    std::vector<std::string> texte;
+    for (std::size_t i = vorher; i < dialoge.laeufe.size(); ++i) {
+        if (dialoge.laeufe[i].titel == "Fehler") {
+            for (const auto& e : dialoge.laeufe[i].elemente) {
+                texte.push_back(leerzeichenweg(e.text));
+            }
+        }
+    }
+    const auto gezeigt = [&](const std::string& teil) {
+        return std::any_of(texte.begin(), texte.end(), [&](const std::string& t) { return t.find(teil) != std::string::npos; });
+    };
+    EXPECT_TRUE(gezeigt("Image0.emf"));
+    EXPECT_TRUE(gezeigt("Datenträger ist voll !"));
+    EXPECT_TRUE(gezeigt("Neues Verzeichnis wählen ?"));
+    EXPECT_FALSE(std::filesystem::exists(ordner / "Image0.emf"));
+}
+
 }  // namespace schreibfehler_test

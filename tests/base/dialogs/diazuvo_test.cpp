@@ -488,6 +488,60 @@ TEST_P(diazuvotest, texteinderschriftdervorlagegemessen) {
     EXPECT_EQ(lauf().schrift, "arial");
 }
 
+// Buttons one below the other at one left edge, each alone among the
+// buttons of its row, stand as one column of one width: the widest, given
+// by its blanks or grown to its text, measured or not. Buttons that share
+// their rows with others keep their widths.
+TEST_P(diazuvotest, knoepfeeinerspalteeinebreite) {
+    for (const bool gemessen : {false, true}) {
+        SCOPED_TRACE(gemessen);
+        dialoge.messbar = gemessen;
+        dialoge.schriftmass = {6, 13, 17};
+        dialoge.zeichenbreite = 9;
+        d->init(tfensterid{}, "T", 1);
+        d->add(0, 0, "Ausgabe", dialogart::text, 1);
+        const int spalte[] = {
+            d->add(0, 28, "&Drucker          ", dialogart::ok, 1),
+            d->add(0, 56, "&QOR-PLANIX-Datei    ", dialogart::knopf, 1),
+            d->add(0, 84, "Stifte und Strichelung der Ganglinien", dialogart::knopf, 1),
+            d->add(0, 112, "&Abbruch", dialogart::abbruch, 1),
+        };
+        // Two buttons a row: a grid, and a row under it.
+        const int links = d->add(0, 160, "lila", dialogart::knopf, 1);
+        d->add(200, 160, "rot", dialogart::knopf, 1);
+        const int darunter = d->add(0, 188, "&OK   ", dialogart::knopf, 1);
+        d->add(100, 188, "Abbruch", dialogart::knopf, 1);
+        ausfuehren(tdialogantwort().klick(id(spalte[3])));
+        const int breite = element(spalte[2]).cx;
+        for (const int n : spalte) {
+            EXPECT_EQ(element(n).x, element(spalte[0]).x) << n;
+            EXPECT_EQ(element(n).cx, breite) << n;
+        }
+        EXPECT_GE(breite * (gemessen ? 6 : 8) / 4, (gemessen ? 9 : 8) * 37);
+        EXPECT_LT(element(links).cx, breite);
+        EXPECT_NE(element(links).cx, element(darunter).cx);
+        EXPECT_LE(element(spalte[2]).x + breite, lauf().cx);
+    }
+}
+
+// A button that reaches into the next one of its row, by the blanks of a
+// translated text as well as grown to its text, pushes it along.
+TEST_P(diazuvotest, knopfschiebtdennaechstenseinerzeile) {
+    for (const bool gemessen : {false, true}) {
+        SCOPED_TRACE(gemessen);
+        dialoge.messbar = gemessen;
+        dialoge.schriftmass = {6, 13, 17};
+        dialoge.zeichenbreite = 9;
+        d->init(tfensterid{}, "T", 1);
+        const int vor = d->add(0, 0, "&forward      ", dialogart::knopf, 1);
+        const int zurueck = d->add(100, 0, "&back   ", dialogart::knopf, 1);
+        const int abbruch = d->add(200, 0, "&Cancel  ", dialogart::abbruch, 1);
+        ausfuehren(tdialogantwort().klick(id(abbruch)));
+        EXPECT_LT(element(vor).x + element(vor).cx, element(zurueck).x);
+        EXPECT_LT(element(zurueck).x + element(zurueck).cx, element(abbruch).x);
+    }
+}
+
 TEST_P(diazuvotest, zweiterlaufohneinitgibtdieselbevorlage) {
     dialoge.messbar = true;
     const trahmenmarke ab = d->umrahmungab();

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +13,7 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/geraet.h"
 #include "drawing/model/bittmap.h"
+#include "drawing/model/symbolliste.h"
 #include "platform/plattform.h"
 #include "platform/win32/dialoge.h"
 #include "platform/win32/system.h"
@@ -65,44 +64,6 @@ void tippen(HWND feld, const std::wstring& text) {
 
 void klicken(HWND knopf) {
     PostMessageW(knopf, BM_CLICK, 0, 0);
-}
-
-// The dialog as a picture into the folder KRUV_BILDER names, when it does.
-void bildspeichern(HWND dlg, const char* name) {
-    const char* ordner = std::getenv("KRUV_BILDER");
-    if (ordner == nullptr) {
-        return;
-    }
-    RECT r{};
-    GetWindowRect(dlg, &r);
-    const int b = r.right - r.left, h = r.bottom - r.top;
-    const HDC schirm = GetDC(nullptr);
-    const HDC dc = CreateCompatibleDC(schirm);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = b;
-    bi.bmiHeader.biHeight = h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    const HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ alt = SelectObject(dc, bmp);
-    BitBlt(dc, 0, 0, b, h, schirm, r.left, r.top, SRCCOPY);
-    SelectObject(dc, alt);
-    const int zeile = (b * 3 + 3) & ~3;
-    BITMAPFILEHEADER fh{};
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof(fh) + sizeof(bi.bmiHeader);
-    fh.bfSize = fh.bfOffBits + static_cast<DWORD>(zeile * h);
-    if (FILE* f = std::fopen((std::string(ordner) + name).c_str(), "wb")) {
-        std::fwrite(&fh, sizeof(fh), 1, f);
-        std::fwrite(&bi.bmiHeader, sizeof(bi.bmiHeader), 1, f);
-        std::fwrite(bits, static_cast<std::size_t>(zeile), static_cast<std::size_t>(h), f);
-        std::fclose(f);
-    }
-    DeleteObject(bmp);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, schirm);
 }
 
 // What a user finds cut, hidden or left empty in the dialog, each text in
@@ -196,7 +157,7 @@ TEST_F(eigenschaftenwin32, polygonpunkte) {
             ASSERT_NE(marke, nullptr);
             tippen(GetDlgItem(dlg, GetDlgCtrlID(marke) + 1), L"12.5");
         });
-        f.schritte.push_back([](HWND dlg) { bildspeichern(dlg, "polygonpunkte.bmp"); });
+        f.schritte.push_back([](HWND dlg) { dialoglagewin32::bildablegen(dlg, "polygonpunkte.bmp"); });
         f.schritte.push_back([](HWND dlg) { klicken(steuerelement(dlg, L"&OK")); });
         p->polygonkoordinatendialog("[m]", "[m]");
         EXPECT_FALSE(f.abgebrochen);
@@ -232,7 +193,7 @@ TEST_F(eigenschaftenwin32, liniendatum) {
         const HWND marke = steuerelement(dlg, L"x1:");
         ASSERT_NE(marke, nullptr);
         gezeigt = fenstertext(GetDlgItem(dlg, GetDlgCtrlID(marke) + 1));
-        bildspeichern(dlg, "liniendatum.bmp");
+        dialoglagewin32::bildablegen(dlg, "liniendatum.bmp");
         tippen(GetDlgItem(dlg, GetDlgCtrlID(marke) + 1), L"1.3.2024 06:00");
     });
     f.schritte.push_back([](HWND dlg) { klicken(steuerelement(dlg, L"&OK")); });
@@ -246,8 +207,9 @@ TEST_F(eigenschaftenwin32, liniendatum) {
     EXPECT_EQ(o->linie->y2, 3);
 }
 
-// Each kind's dialog opens on the screen and Abbruch leaves the record as
-// it was, also after a value was typed.
+// Each kind's dialog opens on the screen, polygons and Bezier curves also
+// with symbol hatches, and Abbruch leaves the record as it was, also after
+// a value was typed.
 TEST_F(eigenschaftenwin32, jededialogartabbruch) {
     std::vector<std::pair<const char*, std::unique_ptr<tobjekt_drwlet>>> objekte;
     for (const auto& [name, tuep] : {std::pair{"linie.bmp", 0}, std::pair{"rechteck.bmp", 1}}) {
@@ -276,6 +238,26 @@ TEST_F(eigenschaftenwin32, jededialogartabbruch) {
     bez->bezier = std::make_unique<tbezier_drwlet>();
     bez->bezier->xy = {0, 10, 20, 30, 0, 5, 5, 0};
     objekte.emplace_back("bezier.bmp", std::move(bez));
+    // Symbol hatches: the library's names in their list.
+    struct tsymbole {
+        tsymbole() {
+            for (const char* n : {"Kies", "Sand, schluffig", "Ton", "Auffüllung (Bauschutt)"}) {
+                (void)symbolliste.addsymbol({n, {}});
+            }
+        }
+        ~tsymbole() { symbolliste.Clear(); }
+    } symbole;
+    auto symbolpolygon = polygon();
+    symbolpolygon->polyg->schraffieren = 4;
+    symbolpolygon->polyg->symbolnr = 4;
+    objekte.emplace_back("polygonsymbole.bmp", std::move(symbolpolygon));
+    auto symbolbezier = std::make_unique<tobjekt_drwlet>();
+    symbolbezier->art = tcollecart::cl_bezier_;
+    symbolbezier->bezier = std::make_unique<tbezier_drwlet>();
+    symbolbezier->bezier->xy = {0, 10, 20, 30, 0, 5, 5, 0};
+    symbolbezier->bezier->bezschraffieren = 5;
+    symbolbezier->bezier->symbolnr = 2;
+    objekte.emplace_back("beziersymbole.bmp", std::move(symbolbezier));
     for (auto& [bild, o] : objekte) {
         SCOPED_TRACE(bild);
         const auto vorher = std::make_unique<tobjekt_drwlet>();
@@ -292,7 +274,7 @@ TEST_F(eigenschaftenwin32, jededialogartabbruch) {
         const char* name = bild;
         std::vector<std::string> fehler{"nicht gelaufen"};
         f.schritte.push_back([name, &fehler](HWND dlg) {
-            bildspeichern(dlg, name);
+            dialoglagewin32::bildablegen(dlg, name);
             fehler = lagefehler(dlg);
             const HWND breite = steuerelement(dlg, L"Stiftbreite [mm]:");
             if (breite != nullptr) {
@@ -322,7 +304,7 @@ TEST_F(eigenschaftenwin32, bildpositionieren) {
     tfernbedienung f;
     std::vector<std::string> fehler{"nicht gelaufen"};
     f.schritte.push_back([&fehler](HWND dlg) {
-        bildspeichern(dlg, "bildpositionieren.bmp");
+        dialoglagewin32::bildablegen(dlg, "bildpositionieren.bmp");
         fehler = lagefehler(dlg);
         const HWND x = steuerelement(dlg, L"x (links):");
         const HWND breite = steuerelement(dlg, L"Breite:");
