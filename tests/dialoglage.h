@@ -38,9 +38,7 @@ constexpr int schirmbreite = 1024, schirmhoehe = 768, fensterrand = 3, fensterko
 constexpr int leerzeichenerlaubt = 16;
 
 inline bool rahmen(const rsteuerelement& e) { return e.klasse == knopfklasse && (e.stil & 0x0F) == 0x07; }
-inline bool druckknopf(const rsteuerelement& e) {
-    return e.klasse == knopfklasse && (e.stil & 0x0F) <= 0x01;
-}
+inline bool druckknopf(const rsteuerelement& e) { return e.klasse == knopfklasse && (e.stil & 0x0F) <= 0x01; }
 inline bool kreuzfeld(const rsteuerelement& e) {
     const std::uint32_t art = e.stil & 0x0F;
     return e.klasse == knopfklasse && art >= 0x02 && art <= 0x06;

@@ -220,8 +220,7 @@ inline std::vector<std::wstring> eintraege(const rsteuer& e) {
 // The dialog's average character in pixels, from its font as the dialog
 // manager takes it (MapDialogRect does not reach into another process).
 inline int zeichenbreite(HWND dialog) {
-    const SIZE s = textgroesse(dialog, fensterschrift(dialog),
-                               L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const SIZE s = textgroesse(dialog, fensterschrift(dialog), L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     return std::max<LONG>((s.cx / 26 + 1) / 2, 1);
 }
 
@@ -329,8 +328,8 @@ inline std::vector<std::string> lagefehler(HWND dialog) {
         const rsteuer& b = *knoepfe[i];
         const LONG hoehe = a.r.bottom - a.r.top, ba = a.r.right - a.r.left, bb = b.r.right - b.r.left;
         if (a.r.left == b.r.left && b.r.top - a.r.bottom < hoehe && ba != bb) {
-            f.push_back("buttons of one column unequally wide: " + name(a) + " " + std::to_string(ba) + ", " +
-                        name(b) + " " + std::to_string(bb));
+            f.push_back("buttons of one column unequally wide: " + name(a) + " " + std::to_string(ba) + ", " + name(b) +
+                        " " + std::to_string(bb));
         }
     }
     // Empty room at the right, beside what the dialog holds: its controls

@@ -785,9 +785,8 @@ void tdialogbauer::spalteneinbreit(std::vector<bool>& verbreitert) {
             einzeln.push_back(i);
         }
     }
-    std::sort(einzeln.begin(), einzeln.end(), [&](int p, int q) {
-        return a[p].x1 != a[q].x1 ? a[p].x1 < a[q].x1 : a[p].y < a[q].y;
-    });
+    std::sort(einzeln.begin(), einzeln.end(),
+              [&](int p, int q) { return a[p].x1 != a[q].x1 ? a[p].x1 < a[q].x1 : a[p].y < a[q].y; });
     for (size_t anfang = 0; anfang < einzeln.size();) {
         // The next button counts to the column while it stands less than a
         // button's height below the one before.

@@ -217,7 +217,8 @@ TEST(dialoglage, textepassen) {
         // The tool, a click into the mesh: its dialog looked at.
         const auto werkzeugdialog = [&](int knopf, double fx, double fy, int dx, const char* bild) {
             EXPECT_TRUE(werkzeugknopfklicken(leiste, knopf)) << knopf;
-            ansichtklick(ansicht, xa + static_cast<int>(fx * (xe - xa)) + dx, ya + static_cast<int>(fy * (ye - ya)) + dx);
+            ansichtklick(ansicht, xa + static_cast<int>(fx * (xe - xa)) + dx,
+                         ya + static_cast<int>(fy * (ye - ya)) + dx);
             HWND dlg = p.dialog(L"", warten);
             if (dlg != nullptr) {
                 ansehen(dlg, bild, englisch);

@@ -348,7 +348,7 @@ TEST_F(schreibfehlertest, lupenbildaufvollerplattefragtnachordner) {
     lupe().myplname = (ordner / "bild.emf").string();
     fs.platz = 100;
     dialoge.antworten.push_back(tdialogantwort().kreuz(id(11), true).klick(id(14)));
-    dialoge.antworten.push_back(tdialogantwort().klick(2));   // the close box: the last button
+    dialoge.antworten.push_back(tdialogantwort().klick(2));  // the close box: the last button
     const std::size_t vorher = dialoge.laeufe.size();
     befehlausfuehren(9999);
     mausnachricht(tmausart::linksab, 100, 100);
@@ -365,7 +365,8 @@ TEST_F(schreibfehlertest, lupenbildaufvollerplattefragtnachordner) {
         }
     }
     const auto gezeigt = [&](const std::string& teil) {
-        return std::any_of(texte.begin(), texte.end(), [&](const std::string& t) { return t.find(teil) != std::string::npos; });
+        return std::any_of(texte.begin(), texte.end(),
+                           [&](const std::string& t) { return t.find(teil) != std::string::npos; });
     };
     EXPECT_TRUE(gezeigt("Image0.emf"));
     EXPECT_TRUE(gezeigt("Datenträger ist voll !"));
