@@ -193,8 +193,14 @@ std::string langerdateiname(const std::string& name) {
         while (ende < voll.size() && !trenner(voll[ende])) {
             ++ende;
         }
+        if (ende == i) {
+            // Two separators in a row: the second stays, the lookup goes on.
+            ergebnis += voll[i];
+            ++i;
+            continue;
+        }
         std::string gespeichert;
-        if (ende == i || !fs().gespeichertername(ergebnis + voll.substr(i, ende - i), gespeichert)) {
+        if (!fs().gespeichertername(ergebnis + voll.substr(i, ende - i), gespeichert)) {
             ergebnis += voll.substr(i);        // the unresolved rest as given
             break;
         }

@@ -253,6 +253,45 @@ TEST_F(dateientest, langerdateiname) {
     EXPECT_EQ(langerdateiname(ordnername), ordnername);
 }
 
+// Stored names that differ from the given ones in letter case, as on
+// Windows: every component after the drive is looked up, also after two
+// separators in a row (which left the rest as given before).
+TEST(langerdateinamefall, zweitrennerhintereinander) {
+    struct tgrossklein : theadlessdateisystem {
+        std::vector<std::string> dateien{"C:\\Daten\\Brunnen.KVR"};
+        std::string vollerpfad(const std::string& n) override { return n; }
+        static std::string klein(std::string t) {
+            std::string k;
+            for (const char c : t) {
+                // the doubled separators of a name count once
+                if (!(c == '\\' && !k.empty() && k.back() == '\\')) {
+                    k += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+                }
+            }
+            return k;
+        }
+        bool gespeichertername(const std::string& pfad, std::string& name) override {
+            const std::string k = klein(pfad);
+            for (const std::string& d : dateien) {
+                for (std::size_t e = 0; e <= d.size(); ++e) {
+                    if ((e == d.size() || d[e] == '\\') && klein(d.substr(0, e)) == k) {
+                        const std::size_t a = d.rfind('\\', e - 1) + 1;
+                        name = d.substr(a, e - a);
+                        return true;
+                    }
+                }
+            }
+            return false;
+        }
+    } dateisystem;
+    tdienste dienste;
+    dienste.setze(&dateisystem);
+    EXPECT_EQ(langerdateiname("c:\\daten\\brunnen.kvr"), "c:\\Daten\\Brunnen.KVR");
+    EXPECT_EQ(langerdateiname("c:\\daten\\\\brunnen.kvr"), "c:\\Daten\\\\Brunnen.KVR");
+    EXPECT_EQ(langerdateiname("c:\\\\daten\\brunnen.kvr"), "c:\\\\Daten\\Brunnen.KVR");
+    EXPECT_EQ(langerdateiname("c:\\daten\\fehlt.kvr"), "c:\\Daten\\fehlt.kvr");
+}
+
 // ---------------------------------------------------------------- text files
 
 TEST_F(dateientest, textdateischreibenundlesen) {

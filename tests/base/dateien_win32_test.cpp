@@ -118,6 +118,8 @@ TEST_F(dateienwin32, langerdateinamerichtetgrossundkleinschreibung) {
         // A wildcard never stands for another file's name.
         {ordner + "ordner mit blank\\D*.kvr", basis + "Ordner Mit Blank\\D*.kvr"},
         {ordner + "ordner mit blank\\..\\ordner mit blank\\datei.kvr", basis + "Ordner Mit Blank\\Datei.KVR"},
+        // Two separators in a row: the system's full name has one, the component after it is looked up.
+        {ordner + "ordner mit blank\\\\datei.kvr", basis + "Ordner Mit Blank\\Datei.KVR"},
         {kleinlaufwerk, kleinlaufwerk},
     };
     for (const auto& f : faelle) {
