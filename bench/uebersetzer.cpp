@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 
 #include "base/dialogs/uebersetzer.h"
 #include "bench/benchmarkstart.h"
@@ -62,6 +63,22 @@ void BM_dialogtext(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_dialogtext);
+
+// The anchor of the exact lookup: the text found in a plain map of the
+// German texts and its English copied out, as a lookup must at least do.
+void BM_dialogtextanker(benchmark::State& state) {
+    ttranslate u("KRUV", {ordner(), "", ""});
+    std::unordered_map<std::string, std::size_t> erstes;
+    for (std::size_t k = 0; k < u.deutsch.size(); ++k) {
+        erstes.emplace(u.deutsch[k], k);
+    }
+    const std::string text = deutschertext(4711);
+    for (auto _ : state) {
+        const auto t = erstes.find(text);
+        benchmark::DoNotOptimize(t == erstes.end() ? text : u.english[t->second]);
+    }
+}
+BENCHMARK(BM_dialogtextanker);
 
 void BM_graphiktextteiltexte(benchmark::State& state) {
     ttranslate u("KRUV", {ordner(), "", ""});

@@ -178,17 +178,34 @@ std::uint16_t vierbytes(std::string_view s, std::size_t p) {
 constexpr std::string_view namenanfang = "\xE2\x81\xA8";   // U+2068 first strong isolate
 constexpr std::string_view namenende = "\xE2\x81\xA9";     // U+2069 pop directional isolate
 
+bool markeab(std::string_view s, size_t i) {
+    return s.compare(i, namenanfang.size(), namenanfang) == 0 || s.compare(i, namenende.size(), namenende) == 0;
+}
+
 // The text without the marks of names, and which of its bytes belong to a
-// name (a mark without its end protects up to the end of the text).
+// name (a mark without its end protects up to the end of the text). Inside
+// a name a start mark takes the mark behind it as the name's own, so a name
+// keeps whatever it holds.
 std::string namenheraus(std::string_view s, std::vector<char>* imnamen) {
     std::string klar;
     klar.reserve(s.size());
     bool drin = false;
     size_t i = 0;
+    const auto behalten = [&](size_t n) {
+        klar.append(s, i, n);
+        if (imnamen) {
+            imnamen->insert(imnamen->end(), n, drin ? 1 : 0);
+        }
+        i += n;
+    };
     while (i < s.size()) {
         if (s.compare(i, namenanfang.size(), namenanfang) == 0) {
-            drin = true;
             i += namenanfang.size();
+            if (!drin) {
+                drin = true;
+            } else if (i < s.size() && markeab(s, i)) {
+                behalten(namenanfang.size());
+            }
             continue;
         }
         if (s.compare(i, namenende.size(), namenende) == 0) {
@@ -196,13 +213,14 @@ std::string namenheraus(std::string_view s, std::vector<char>* imnamen) {
             i += namenende.size();
             continue;
         }
-        klar += s[i];
-        if (imnamen) {
-            imnamen->push_back(drin ? 1 : 0);
-        }
-        ++i;
+        behalten(1);
     }
     return klar;
+}
+
+// Whether a text may hold a mark: both marks begin with these bytes.
+bool mitmarken(std::string_view s) {
+    return s.find(namenanfang.substr(0, 2)) != std::string_view::npos;
 }
 
 }  // namespace
@@ -211,21 +229,22 @@ std::string alsname(std::string_view name) {
     std::string t;
     t.reserve(name.size() + namenanfang.size() + namenende.size());
     t += namenanfang;
-    t += name;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (markeab(name, i)) {
+            t += namenanfang;                  // the name's own mark follows
+        }
+        t += name[i];
+    }
     t += namenende;
     return t;
 }
 
 std::string ohnenamenmarken(std::string_view text) {
-    if (text.find(namenanfang.substr(0, 2)) == std::string_view::npos) {
+    if (!mitmarken(text)) {
         return std::string(text);
     }
     return namenheraus(text, nullptr);
 }
-
-namespace {
-
-}  // namespace
 
 int textlaenge(std::string_view utf8) {
     return utf16laenge(utf8);
@@ -427,13 +446,25 @@ std::string ttranslate::uebersetzen(std::string_view s, int anz_c_sub, int werbi
         d = &deutsch_ru, f = &russisch, index = &russischindex_;
     }
     try {
+        // Most texts hold no name: looked up as they are, without a copy.
+        const bool vielleicht = mitmarken(s);
         std::vector<char> imnamen;
-        const std::string text = namenheraus(s, &imnamen);
-        const bool mitnamen = text.size() != s.size();
+        std::string text;
+        if (vielleicht) {
+            text = namenheraus(s, &imnamen);
+        }
+        const bool mitnamen = vielleicht && text.size() != s.size();
         if (!mitnamen) {
-            const auto treffer = index->erstes.find(text);
+            const auto treffer = index->erstes.find(s);
             if (treffer != index->erstes.end()) {
                 return (*f)[treffer->second];
+            }
+            if (anz_c_sub <= 0) {
+                return std::string(s);
+            }
+            if (!vielleicht) {
+                text = s;
+                imnamen.assign(text.size(), 0);
             }
         }
         if (anz_c_sub <= 0) {

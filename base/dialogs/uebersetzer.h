@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,7 +114,12 @@ public:
 private:
     struct rpaarindex {
         std::unordered_set<std::string> paare;                // German + '\0' + foreign
-        std::unordered_map<std::string, size_t> erstes;       // German text -> first position
+        // German text -> first position, found by a string_view without a copy.
+        struct rtexthash {
+            using is_transparent = void;
+            size_t operator()(std::string_view t) const noexcept { return std::hash<std::string_view>{}(t); }
+        };
+        std::unordered_map<std::string, size_t, rtexthash, std::equal_to<>> erstes;
         std::vector<int> laengen;                             // textlaenge of each German text
         std::vector<unsigned char> wortgrenzen;               // 1: begins with a letter, 2: ends with one
         std::vector<std::array<std::uint16_t, 2>> vierer;     // filter bits of the first and last 4 bytes

@@ -228,6 +228,7 @@ TEST_F(tabelle, teiltexte) {
              "D:|wurde geändert !|\nF:|has been changed !|\n");
     ttranslate& u = erzeugen();
     const std::string pfad = "C:\\Boden\\Knoten 12.kvr";
+    const std::string anfang = "\u2068", ende = "\u2069";
     const struct {
         std::string text;
         int anz;
@@ -263,6 +264,12 @@ TEST_F(tabelle, teiltexte) {
         {alsname("Knoten 12"), 5, "Knoten 12"},
         {"Knoten " + alsname("Knoten"), 5, "node Knoten"},
         {alsname("Knoten"), 0, "Knoten"},
+        // A name holding the marks itself (Windows allows them in a file
+        // name) is kept whole, its marks with it.
+        {"Datei " + alsname("C:\\x\\" + ende + "Knoten.kvr"), 5, "File C:\\x\\" + ende + "Knoten.kvr"},
+        {alsname(anfang + "Knoten" + ende + " Knoten"), 5, anfang + "Knoten" + ende + " Knoten"},
+        {"Knoten " + alsname("Knoten" + anfang) + " Datei", 5, "node Knoten" + anfang + " File"},
+        {alsname(ende + ende + "Knoten"), 0, ende + ende + "Knoten"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -275,6 +282,8 @@ TEST_F(tabelle, teiltexte) {
     uebersetzer.reset();
     EXPECT_EQ(uebersetze(alsname(pfad), 5, 2), pfad);
     EXPECT_EQ(ohnenamenmarken("a" + alsname("b") + "c"), "abc");
+    EXPECT_EQ(ohnenamenmarken("a" + alsname(ende + "b" + anfang) + "c"), "a" + ende + "b" + anfang + "c");
+    EXPECT_EQ(ohnenamenmarken("m\u2074"), "m\u2074");
 }
 
 TEST_F(tabelle, schalterfuerdialogundgraphik) {
