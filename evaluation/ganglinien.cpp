@@ -148,6 +148,7 @@ std::string tkruvzeit::getknotenbezeichnung(std::int32_t inr) {
     return nummer;
 }
 
+// German for the legend, which translates it; a point's name is marked.
 std::string tkruvzeit::getlegendentext() {
     if (aktwertnr == 0) {
         return getwertstr();
@@ -156,7 +157,7 @@ std::string tkruvzeit::getlegendentext() {
         return {};
     }
     if (knotenmitnamenkennzeichnen == schalterja) {
-        return getwertstr() + " " + pktnamen[ix(aktwertnr)];
+        return getwertstr() + " " + alsname(pktnamen[ix(aktwertnr)]);
     }
     return getwertstr() + " Knoten " + ganzzahltext(knotennummern[ix(aktwertnr)], 1);
 }
@@ -1272,6 +1273,8 @@ void tkruvzeit::stiftestrichel() {
         std::array<rzeile, maxganglinien> zeilen;
         int unten = 0;
         const int erstes = dia.getanza() + 1;
+        // The buttons are added as shown: a point's name stays as typed.
+        const std::string knoten = leerzeichenweg(uebersetzedialog(" Knoten ")) + " ";
         for (std::int32_t r = 1; r <= maxganglinien / 2; ++r) {
             for (const std::int32_t i : {r, r + maxganglinien / 2}) {
                 const auto j = ix(i - 1);
@@ -1281,7 +1284,7 @@ void tkruvzeit::stiftestrichel() {
                 const std::int32_t k = knotennummern[ix(i)];
                 const std::string b = utf8feld(k < 1                                      ? "----"
                                                : knotenmitnamenkennzeichnen == schalterja ? pktnamen[ix(i)]
-                                                                                          : "Knoten " + ganzzahltext(k, 1),
+                                                                                          : knoten + ganzzahltext(k, 1),
                                                20);
                 auto& z = zeilen[j];
                 z.bezeichnung = b;

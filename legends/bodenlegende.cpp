@@ -322,7 +322,7 @@ void tbodenlegende::tabellefuellen(tbodleg& t) {
             t.add(w, 1, 0, 0);
         }
         if (mitnamen) {
-            t.add(uebersetzegraphik(d.boeden[i].bezei), 1, 0, 0);
+            t.add(d.boeden[i].bezei, 1, 0, 0);        // a name from the file, shown as it is
         }
     }
     if (!d.stroemungsdaten && d.waermedaten == schalterja) {

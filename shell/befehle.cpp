@@ -233,8 +233,9 @@ void negativekonzentrationenbefehl() {
         return;
     }
     std::replace_if(anfang, ende, [](double w) { return w < 0; }, 0.0);
-    programmmeldunguebersetzt(
-        "Info", uebersetzedialog("An ") + n + " Knoten negative Konzentrationen auf \"0\" gesetzt !|", "OK      |", 1);
+    // "An " is too short for a part: the pieces are translated here, once.
+    const std::string gesetzt = uebersetzedialog(" Knoten negative Konzentrationen auf \"0\" gesetzt !|");
+    programmmeldung(uebersetzedialog("Info"), uebersetzedialog("An ") + n + gesetzt, uebersetzedialog("OK      |"), 1);
     modus() = tdarstellung::netz;
     ansichtneuzeichnen();
 }

@@ -63,14 +63,12 @@ int mymessageboxdirekt(std::string_view caption, std::string_view lines, std::st
     if (laufenderdialog != nullptr) {
         return vorgabe;                         // its items must not be overwritten
     }
-    std::string titel(caption), text(lines), knoepfe(buttons);
-    if (!notranslate) {
-        titel = uebersetze(titel, 5, 2);
-        text = uebersetze(text, 5, 2);
-        knoepfe = uebersetze(knoepfe, 5, 2);
-    } else {
-        text = ohnenamenmarken(text);
-    }
+    // Translated here as a whole, once: the lines and buttons go to the
+    // builder as shown.
+    const auto zeigen = [notranslate](std::string_view t) {
+        return notranslate ? ohnenamenmarken(t) : uebersetze(t, 5, 2);
+    };
+    const std::string titel = zeigen(caption), text = zeigen(lines), knoepfe = zeigen(buttons);
     const std::vector<std::string> zeilen = stuecke(text, 4);
     std::vector<std::string> labels = stuecke(knoepfe, 3);
     long long breite = 0;
@@ -80,14 +78,12 @@ int mymessageboxdirekt(std::string_view caption, std::string_view lines, std::st
     breite = (breite + 4) * 8;
 
     tdiazuvo& d = hauptdialog;
-    d.init(geraetezustand.ansichtfenster, titel, 0);
-    if (notranslate) {
-        d.translate_me = false;
-    }
+    d.init(geraetezustand.ansichtfenster, titel, 1);
+    d.translate_me = false;
     int y = 80;
     for (const std::string& z : zeilen) {
         if (!z.empty()) {
-            d.add(40, y, z, dialogart::text, 0);
+            d.add(40, y, z, dialogart::text, 1);
             y += 20;
         }
     }
@@ -108,7 +104,7 @@ int mymessageboxdirekt(std::string_view caption, std::string_view lines, std::st
     for (int j = 1; j <= anzahl; ++j) {
         const int art = j == standard ? 8 : (anzahl == 3 && j < 3) ? 9 : 7;
         const std::string& l = labels[static_cast<size_t>(j - 1)];
-        const int n = d.add(static_cast<int>(x), y, l, art, 0);
+        const int n = d.add(static_cast<int>(x), y, l, art, 1);
         if (j == 1) {
             erster = n;
         }

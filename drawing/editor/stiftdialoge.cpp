@@ -387,16 +387,16 @@ std::string tdrwlet::getebenentext() const {
         std::string name = ebenennamezeigen(z);
         const auto a = name.find_first_not_of(' ');
         name = a == std::string::npos ? std::string() : name.substr(a, name.find_last_not_of(' ') - a + 1);
-        s = uebersetzedialog("Ebenen:") + " " + std::string(utf8anfang(name, 22)) + " / ";
+        s = std::string("Ebenen:") + " " + alsname(utf8anfang(name, 22)) + " / ";
     } else {
-        s = uebersetzedialog("CAD-Ebenen:") + " " + std::to_string(z) + " / ";
+        s = std::string("CAD-Ebenen:") + " " + std::to_string(z) + " / ";
     }
     if (ucollec.auswahlgleichzeichenebene) {
         s += std::to_string(z);
     } else if (aktu_auswahlebene_ > 0) {
         s += std::to_string(aktu_auswahlebene_);
     } else {
-        s += uebersetzedialog("Alle ");
+        s += "Alle ";
     }
     return s;
 }

@@ -393,6 +393,8 @@ public:
     virtual void getschriftgroessenanpassen(double xm2_xm1, double ym2_ym1);
     virtual void schriftgroessenanpassen(double xm2_xm1, double ym2_ym1, bool binindomausrad);
     virtual void minmaxbestimmen(double& xmin, double& xmax, double& ymin, double& ymax, double abshoehe) const;
+    // The status bar's layer text, German with the layer's name marked: the
+    // status bar translates it.
     virtual std::string getebenentext() const;
     void zeichenebenesetzen(std::int32_t ebene);
     void auswahlebenesetzen(std::int32_t ebene);

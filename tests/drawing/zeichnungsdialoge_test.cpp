@@ -607,7 +607,7 @@ TEST_F(zeichnungsdialoge, ebenentext) {
         ucollec.auswahlgleichzeichenebene = c.gleich;
         d->zeichenebenesetzen(c.zeichen);
         d->auswahlebenesetzen(c.auswahl);
-        EXPECT_EQ(d->getebenentext(), c.soll);
+        EXPECT_EQ(ohnenamenmarken(d->getebenentext()), c.soll);
     }
     d->hide();
     EXPECT_EQ(d->getebenentext(), "");
@@ -630,15 +630,20 @@ TEST_F(zeichnungsdialoge, ebenennameninderspracheundwiegegeben) {
     uebersetzer = std::make_unique<ttranslate>("KRUV", rtabellenordner{tabellen.string() + "/", "", ""});
     cadversion() = 3;
     ucollec.ebenenname[5] = "Ton";
+    // The status bar translates the layer text once, the name kept.
+    const auto status = [this] { return uebersetze(d->getebenentext(), 5, 2); };
     d->zeichenebenesetzen(3);
-    EXPECT_EQ(d->getebenentext().rfind("Layers: Layer 3 / ", 0), 0u) << d->getebenentext();
+    EXPECT_EQ(status().rfind("Layers: Layer 3 / ", 0), 0u) << status();
     d->zeichenebenesetzen(5);
-    EXPECT_EQ(d->getebenentext().rfind("Layers: Ton / ", 0), 0u) << d->getebenentext();
+    EXPECT_EQ(status().rfind("Layers: Ton / ", 0), 0u) << status();
     const std::string liste = ebenenlistentext();
     EXPECT_NE(liste.find("Layer 20"), std::string::npos) << liste;
     EXPECT_NE(liste.find("Ton"), std::string::npos) << liste;
     EXPECT_EQ(liste.find("Ebene"), std::string::npos) << liste;
     EXPECT_EQ(ucollec.ebenenname[3], "Ebene 3");
+    ucollec.ebenenname[6] = "Meine Ebene Süd";
+    d->zeichenebenesetzen(6);
+    EXPECT_EQ(status().rfind("Layers: Meine Ebene Süd / ", 0), 0u) << status();
     uebersetzer.reset();
     tabellendateien.clear();
     EXPECT_EQ(ebenennamezeigen(3), "Ebene 3");

@@ -158,7 +158,8 @@ TEST_F(meldungtest, besitzeristdieansichtundohnetitelubersetzung) {
     EXPECT_EQ(lauf().titel, "Fehler");
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     mymessagebox("Fehler", "x|", "OK|", 1, false);
-    EXPECT_TRUE(hauptdialog.translate_me);
+    // The box translated its texts as a whole: the builder shows them as given.
+    EXPECT_FALSE(hauptdialog.translate_me);
 }
 
 TEST_F(meldungtest, intabfragegrenzenundabbruch) {
