@@ -53,15 +53,16 @@ std::string wassermengentitel() {
     std::string einheit;
     if (allezeiten.summiertewassermengen == schalternein) {
         wort = "Wassermengen";
-        einheit = "[L³/T]";
+        einheit = " [L³/T]";
     } else {
         wort = "Sum Q";
         einheit = titelangaben.summengueltig == schalterja
                       ? " [L³] zw. t = " + zeitstr(titelangaben.wassermengenzeit1) + " und " +
                             zeitstr(titelangaben.wassermengenzeit2)
-                      : "[L³]";
+                      : " [L³]";
     }
-    return wort + (deck ? " (Deck) " : "") + einheit;
+    // The unit after a blank, the one after " (Deck) " too.
+    return wort + (deck ? " (Deck) " + einheit.substr(1) : einheit);
 }
 
 // Days since 1970-01-01 of a civil date; false for an impossible date.

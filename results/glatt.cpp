@@ -210,7 +210,7 @@ bool tkrig::initsmoothisolinie(std::int32_t nsicker, bool fuerisoprogramm, risoe
         y += 30;
         int boden = -1, unges = -1;
         if (bodenfarbeistinit) {
-            boden = d.add(8, y, schaltertext + " hinterlegen",
+            boden = d.add(8, y, "&Bodenfarben hinterlegen",
                           tdiazuvo::setze56(bild.mitbodenfarbenhinterlegen == schalterja), 0);
             y += 26;
         }

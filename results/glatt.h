@@ -124,7 +124,6 @@ public:
     bool mitminmaxbestimmen = false;
     bool zuvielestuecke = false;
     bool bodenfarbeistinit = false;
-    std::string schaltertext = "&Bodenfarben";
 
     // With kettenaufzeichnen set, every chain of the last picture is noted
     // (tests look at them).

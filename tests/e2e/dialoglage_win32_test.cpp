@@ -281,10 +281,10 @@ TEST(dialoglage, textepassen) {
         HWND frage = p.dialog(L"", warten);
         ASSERT_NE(frage, nullptr);
         ansehen(frage, "endfrage", englisch);
-        ASSERT_TRUE(knopfdruecken(frage, englisch ? L"yes" : L"ja"));
+        ASSERT_TRUE(knopfdruecken(frage, englisch ? L"Yes" : L"ja"));
         for (HWND weitere = p.dialog(L"", 3000); weitere != nullptr; weitere = p.dialog(L"", 3000)) {
             // The drawing's own question: not saved.
-            if (!knopfdruecken(weitere, englisch ? L"no" : L"nein") || !p.dialogweg(weitere, warten)) {
+            if (!knopfdruecken(weitere, englisch ? L"No" : L"nein") || !p.dialogweg(weitere, warten)) {
                 break;
             }
         }

@@ -527,7 +527,7 @@ TEST(sprache, englischerrundgangohnedeutsch) {
             ASSERT_NE(rahmen, nullptr);
             PostMessageW(rahmen, WM_CLOSE, 0, 0);
             if (HWND frage = p.dialog(L"", 3000)) {
-                knopfdruecken(frage, L"yes");
+                knopfdruecken(frage, L"Yes");
             }
             EXPECT_EQ(p.warteende(warten), 0);
         }
@@ -584,7 +584,7 @@ TEST(sprache, englischerrundgangohnedeutsch) {
                 }
             }
         }
-        // The exit question, answered "yes": the program ends.
+        // The exit question, answered "Yes": the program ends.
         PostMessageW(rahmen, WM_COMMAND, 100 + static_cast<WPARAM>(fall.menue[0].eintraege.size()), 0);
         HWND frage = p.dialog(L"", warten);
         ASSERT_NE(frage, nullptr);
@@ -593,7 +593,7 @@ TEST(sprache, englischerrundgangohnedeutsch) {
         const std::wstring texte = fenstertexte(frage);
         pruefen(L"exit question", texte);
         EXPECT_NE(texte.find(L"Do you really want to quit ?"), std::wstring::npos) << utf8(texte);
-        ASSERT_TRUE(knopfdruecken(frage, L"yes"));
+        ASSERT_TRUE(knopfdruecken(frage, L"Yes"));
         EXPECT_EQ(p.warteende(warten), 0);
     }
     // What's new page by page, and the dialogs of the plan's drawing.
@@ -735,10 +735,10 @@ TEST(sprache, englischerrundgangohnedeutsch) {
         HWND frage = p.dialog(L"", warten);
         ASSERT_NE(frage, nullptr);
         (void)ansehen(L"exit question with a drawing", frage);
-        ASSERT_TRUE(knopfdruecken(frage, L"yes"));
+        ASSERT_TRUE(knopfdruecken(frage, L"Yes"));
         for (HWND weitere = p.dialog(L"", 3000); weitere != nullptr; weitere = p.dialog(L"", 3000)) {
             (void)ansehen(L"the drawing's question at the end", weitere);
-            if (!knopfdruecken(weitere, L"no") || !p.dialogweg(weitere, warten)) {
+            if (!knopfdruecken(weitere, L"No") || !p.dialogweg(weitere, warten)) {
                 break;
             }
         }

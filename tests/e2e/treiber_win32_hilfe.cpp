@@ -290,7 +290,7 @@ bool beenden(tprogramm& p, HWND rahmen, int millisekunden) {
     PostMessageW(rahmen, WM_COMMAND, 114, 0);
     HWND frage = p.dialog(L"", millisekunden);
     // The exit question answers in the program's language.
-    return frage && (knopfdruecken(frage, L"ja") || knopfdruecken(frage, L"yes")) &&
+    return frage && (knopfdruecken(frage, L"ja") || knopfdruecken(frage, L"Yes")) &&
            p.warteende(millisekunden) == 0;
 }
 

@@ -156,7 +156,7 @@ TEST_F(einheitentest, darstellungstitel) {
         EXPECT_EQ(darstellungstitelstr(), f.titel);
     }
     d.darstellungsmodus = tdarstellung::wassermengen;
-    EXPECT_EQ(darstellungstitelstr(), "Wassermengen[L³/T]");
+    EXPECT_EQ(darstellungstitelstr(), "Wassermengen [L³/T]");
     allezeiten.deckschichtmengen = schalterja;
     EXPECT_EQ(darstellungstitelstr(), "Wassermengen (Deck) [L³/T]");
     allezeiten.summiertewassermengen = schalterja;
@@ -165,7 +165,7 @@ TEST_F(einheitentest, darstellungstitel) {
     titelangaben.summengueltig = schalterja;
     titelangaben.wassermengenzeit1 = 10;
     titelangaben.wassermengenzeit2 = 20;
-    EXPECT_EQ(darstellungstitelstr(), "Sum Q (Deck)  [L³] zw. t = " + zeitstr(10) + " und " + zeitstr(20));
+    EXPECT_EQ(darstellungstitelstr(), "Sum Q (Deck) [L³] zw. t = " + zeitstr(10) + " und " + zeitstr(20));
     d.darstellungsmodus = tdarstellung::isolinien;
     d.isoliniengroesse = 3;
     EXPECT_EQ(darstellungstitelstr(), "Gradienten");

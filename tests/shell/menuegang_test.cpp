@@ -545,7 +545,7 @@ TEST_F(menuegangtest, englischeinfoboxundendfrage) {
     EXPECT_FALSE(beendenfragen());
     ASSERT_FALSE(dialoge.laeufe.empty());
     const std::string frage = texte();
-    for (const char* z : {"Confirm", "The data are not saved yet !", "Do you really want to quit ?", "yes", "no"}) {
+    for (const char* z : {"Confirm", "The data are not saved yet !", "Do you really want to quit ?", "Yes", "No"}) {
         EXPECT_NE(frage.find(z), std::string::npos) << z << " in\n" << frage;
     }
     for (const char* w : {"Wollen", "abbrechen", "gesichert", "ja", "nein", "Zeiten", "Knoten", "System (inst"}) {
