@@ -281,7 +281,10 @@ class Quelle:
         self.pfad = pfad
         self.name = os.path.relpath(pfad, WURZEL).replace(os.sep, "/")
         with open(pfad, encoding="utf-8") as f:
-            self.toks = zerlegen(f.read())
+            text = f.read()
+        self.toks = zerlegen(text)
+        self.kopfdateien = set(re.findall(r'^#include "([^"]+)"', text, re.M))
+        self.eigenefelder = set()                    # fields of the structs the file declares
         self.paar = klammerpaare(self.toks)
         self.koerper = self.funktionskoerper()
         self.bereichsfor = self.bereichsschleifen()
@@ -575,6 +578,9 @@ class Analyse:
             return self.variable(toks[0].text, pos)
         # a field of a table's row: what the tables of its struct hold there
         feld = (self.q.name, toks[-1].text)
+        for kopf in sorted(self.q.kopfdateien):
+            if feld not in self.felder and feld[1] not in self.q.eigenefelder:
+                feld = (kopf, toks[-1].text)             # the table of a header the file includes
         if len(toks) >= 3 and toks[-1].art == "id" and toks[-2].text in (".", "->") and feld in self.felder:
             return [[Stueck(t)] for t in sorted(set(self.felder[feld]))]
         return [[Stueck(wer=" ".join(t.text for t in toks))]]
@@ -754,6 +760,7 @@ def feldtabellen(alle):
                         letzte = None
                     k += 1
                 felder[toks[i + 1].text] = namen
+                q.eigenefelder.update(namen)
     werte = {}
     for q in alle:
         toks, paar = q.toks, q.paar

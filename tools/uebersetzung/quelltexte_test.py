@@ -36,6 +36,7 @@ class Quelltexte(unittest.TestCase):
             "no English pair for 'Seitenzeile ohne Paar'",           # kept in a list, shown from it
             "no English pair for 'Wahl ohne Paar'",                  # a braced list's element
             "no English pair for 'Weitere Wahl ohne Paar'",          # an element pushed back
+            "no English pair for 'Kopfzeile ohne Paar'",             # a header's table, shown in a file
         ]
         for e in erwartet:
             with self.subTest(e):

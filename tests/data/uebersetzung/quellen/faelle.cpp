@@ -1,6 +1,7 @@
 // Sources that hand texts to the translator, each case a fault the check
 // must find or a form it must accept (tools/uebersetzung/quelltexte_test.py).
 #include "base/dialogs/diazuvo.h"
+#include "tests/data/uebersetzung/quellen/faelle.h"
 
 namespace {
 
@@ -75,4 +76,10 @@ void waehlen(bool mehr) {
     }
     (void)wahl(texte);
     hauptdialog.add(0, 0, "Title with a pair", dialogart::text, 0);
+}
+
+void meldungenzeigen() {
+    for (const rmeldungszeile& m : meldungstabelle) {
+        hauptdialog.add(0, 0, m.text, dialogart::text, 0);
+    }
 }
