@@ -97,7 +97,7 @@ void schadstoffmasseberechnen() {
 
 void waermeinhaltberechnen() {
     const rvolumensummen s = inhaltssummen();
-    ergebnisbox("\"" + ue("Temperaturinhalt") + "\"", {ue("Zeit = ") + zeitstr(ergebnisdaten.aktuellezeit),
-                                                       ue("Inhalt = ") + zahltext(s.volumen, 1, 2),
-                                                       ue("Grundfläche = ") + zahltext(s.flaeche, 1, 1)});
+    ergebnisbox("\"Temperaturinhalt\"", {ue("Zeit = ") + zeitstr(ergebnisdaten.aktuellezeit),
+                                          ue("Inhalt = ") + zahltext(s.volumen, 1, 2),
+                                          ue("Grundfläche = ") + zahltext(s.flaeche, 1, 1)});
 }

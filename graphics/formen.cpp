@@ -177,7 +177,7 @@ void xachse(bool mitgitter, int schrittart, std::string_view titel, double schri
         positn(f.xmax, f.ymin);
         gspaceprop("w", -1.0);
         linefd(3.0);
-        formattextrechts(titel, false);
+        formattextrechts(titel, true);
     }
 }
 
@@ -219,7 +219,7 @@ void yachse(bool mitgitter, int schrittart, std::string_view titel, double schri
     if (!titel.empty()) {
         positn(f.xmin, f.ymax);
         linefd(-1.0);
-        formattextzentriert(titel, false);
+        formattextzentriert(titel, true);
     }
 }
 
@@ -347,6 +347,6 @@ void datumsachse(std::string_view titel, const rdatumsformat& f, int jahr, int m
         positn(fenster.xmax, fenster.ymin);
         gspaceprop("w", -1.0);
         linefd(4.5);
-        formattextrechts(titel, false);
+        formattextrechts(titel, true);
     }
 }

@@ -2,7 +2,8 @@
 #include <string>
 #include <string_view>
 
-// Small figures and coordinate axes in user coordinates.
+// Small figures and coordinate axes in user coordinates. An axis draws its
+// title as given: the caller translates it.
 void rechteck(int offeneseite, double x1, double x2, double y1, double y2);
 void schraegkreuz(double x, double y, double dx, double dy);
 void xachse(bool mitgitter, int schrittart, std::string_view titel, double schritt);

@@ -555,7 +555,7 @@ void tduvtlegende::externpaint() {
             }
         }
     }
-    xachse(false, 0, "Zeit", 0);
+    xachse(false, 0, uebersetzegraphik("Zeit"), 0);
     xachse(true, 0, "", 0);
     border();
     const std::int32_t n = hoechsterboden();
