@@ -25,11 +25,14 @@
 #include "shell/info.h"
 #include "shell/laden.h"
 #include "shell/maler.h"
+#include "shell/dienste.h"
 #include "shell/menues.h"
 #include "tests/dialoglage.h"
+#include "tests/fehlerdateisystem.h"
 #include "tests/pruefdialoge.h"
 #include "tests/shell/shell_hilfe.h"
 #include "tests/testdaten.h"
+#include "tests/woerterbuch.h"
 
 namespace menuegang_test {
 
@@ -155,6 +158,59 @@ struct tboxensammler : tbasisumgebung {
     std::string uebersetzedialog(std::string_view text) override { return ::uebersetzedialog(text); }
     std::string uebersetzeteile(std::string_view text) override { return uebersetze(text, 5, 2); }
 };
+
+
+// Everything the program asks of the translator and draws: a text asked
+// again after it came back changed from the translator was translated twice.
+struct tzweimalsammler : ttextsammler {
+    const std::set<std::string>* deutsch = nullptr;   // the tables' German texts
+    std::vector<std::string> gezeichnet;
+    std::set<std::string> antworten;                   // changed answers and their lines
+    std::vector<std::string> zweimal;
+    void gefragt(std::string_view text, int, int werbinich, std::string_view ergebnis) override {
+        if (werbinich == 0) {
+            gezeichnet.emplace_back(text);
+            return;
+        }
+        const std::string t = ohnenamenmarken(text);
+        if (antworten.count(t) != 0 && deutsch->count(t) == 0) {
+            zweimal.push_back(t);
+        }
+        if (ergebnis == t) {
+            return;
+        }
+        antworten.emplace(ergebnis);
+        std::size_t a = 0;
+        for (std::size_t e = ergebnis.find('|'); e != std::string_view::npos; a = e + 1, e = ergebnis.find('|', a)) {
+            if (e > a) {
+                antworten.emplace(ergebnis.substr(a, e - a));
+            }
+        }
+    }
+};
+
+bool mitmarke(std::string_view t) {
+    return t.find("\xE2\x81\xA8") != std::string_view::npos || t.find("\xE2\x81\xA9") != std::string_view::npos;
+}
+
+// The access key of a shown text ("&&" is an ampersand), lower-case; 0: none.
+char32_t zugriffstaste(std::string_view t) {
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != '&') {
+            continue;
+        }
+        if (t[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        std::size_t p = i + 1;
+        (void)utf8lesen(t, p, tfehlerbyte::ersatzzeichen);
+        const std::string k = woerterbuch::klein(t.substr(i + 1, p - i - 1));
+        std::size_t q = 0;
+        return utf8lesen(k, q, tfehlerbyte::ersatzzeichen);
+    }
+    return 0;
+}
 
 class menuegangtest : public tmalertest {
 protected:
@@ -551,6 +607,199 @@ TEST_F(menuegangtest, englischeinfoboxundendfrage) {
     for (const char* w : {"Wollen", "abbrechen", "gesichert", "ja", "nein", "Zeiten", "Knoten", "System (inst"}) {
         EXPECT_EQ(info.find(w), std::string::npos) << w << " in\n" << info;
         EXPECT_EQ(frage.find(w), std::string::npos) << w << " in\n" << frage;
+    }
+}
+
+// What reaches the platform in English, read where it arrives: the dialogs
+// and boxes as run (title, items, list entries, tooltips), the menus, the
+// status bar and the texts drawn, over the walk's commands with a file in a
+// folder named with German words and soils named with words of the table;
+// then once more with every writer's file held by another program. No mark
+// of a name, no German word (Debian's lists), no name translated, no access
+// key twice in one dialog, box or menu, no text translated twice.
+TEST_F(menuegangtest, gezeigtetexte) {
+    if (dialogeechtgezeigt) {
+        GTEST_SKIP() << "Windows shows the dialogs here";
+    }
+    const woerterbuch::twoerterbuch woerter("/usr/share/dict");
+    ASSERT_FALSE(woerter.leer());
+    const std::set<std::string> deutsch(uebersetzer->deutsch.begin(), uebersetzer->deutsch.end());
+    tzweimalsammler sammler;
+    sammler.deutsch = &deutsch;
+    tshellbasisumgebung boxen;
+    tshellgrafikumgebung grafikboxen;
+    tshellergebnisumgebung ergebnisboxen;
+    tfehlerdateisystem fs;
+    tdienste programm;
+    programm.setze(&boxen).setze(&grafikboxen).setze(&ergebnisboxen).setze(&fs).setze(textsammler, &sammler);
+    sprache(true);
+    const std::string datei = "Daten/Boden/Schnitt Süd/Knoten Boden.kvr";
+    std::filesystem::create_directories(ordner / "Daten" / "Boden" / "Schnitt Süd");
+    const std::vector<std::string> boeden = {"Boden", "Rest", "Sand", "Kies", "Fundament", "Kies über Ton"};
+    // Names taken out before the words are judged: the folders of the path.
+    std::vector<std::string> namen = {"Knoten Boden", "Schnitt Süd"};
+    for (const auto& teil : ordner) {
+        if (!teil.string().empty() && teil.string() != "/") {
+            namen.push_back(teil.string());
+        }
+    }
+    namen.push_back("Daten");
+    // The file's path as the recent files and the file dialogs show it.
+    namen.push_back((ordner / datei).string());
+    namen.push_back((ordner / "Daten" / "Boden" / "Schnitt Süd").string());
+    std::sort(namen.begin(), namen.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    // A name's English as the tables would make it: never shown.
+    std::vector<std::pair<std::string, std::string>> uebersetzt;
+    for (const std::string n : {"Knoten Boden", "Schnitt Süd", "Kies über Ton"}) {
+        for (int wer : {1, 2}) {
+            const std::string e = uebersetze(n, 5, wer);
+            if (e != n) {
+                uebersetzt.emplace_back(n, e);
+            }
+        }
+    }
+    // A soil's name in English: drawn, it was translated ("Boden" gives the
+    // legend's own heading).
+    std::set<std::string> englischeboeden;
+    for (const std::string& b : boeden) {
+        if (b != "Boden" && uebersetzegraphik(b) != b) {
+            englischeboeden.insert(uebersetzegraphik(b));
+        }
+    }
+    std::set<std::string> gemeldet;
+    const auto fehler = [&](const std::string& wo, const std::string& was, const std::string& text) {
+        if (gemeldet.insert(wo.substr(0, wo.find(" [")) + was + "|" + text).second) {
+            ADD_FAILURE() << wo << ": " << was << " in \"" << text << "\"";
+        }
+    };
+    const auto pruefen = [&](const std::string& wo, const std::string& text) {
+        if (mitmarke(text)) {
+            fehler(wo, "a name's mark", text);
+        }
+        for (const auto& [n, e] : uebersetzt) {
+            if (text.find(e) != std::string::npos) {
+                fehler(wo, "the name \"" + n + "\" translated", text);
+            }
+        }
+        // A soil's name is shown alone, as the file holds it.
+        if (std::find(boeden.begin(), boeden.end(), text) != boeden.end()) {
+            return;
+        }
+        std::string rest = text;
+        for (const std::string& n : namen) {
+            for (std::size_t p = rest.find(n); p != std::string::npos; p = rest.find(n, p)) {
+                rest.replace(p, n.size(), " ");
+            }
+        }
+        for (const std::string& w : woerterbuch::woerter(rest)) {
+            if (woerter.deutsch(w)) {
+                fehler(wo, "German word \"" + w + "\"", text);
+            }
+        }
+    };
+    const auto tasten = [&](const std::string& wo, const std::vector<std::string>& texte) {
+        std::map<char32_t, std::string> belegt;
+        for (const std::string& t : texte) {
+            const char32_t k = zugriffstaste(t);
+            if (k == 0) {
+                continue;
+            }
+            const auto [p, neu] = belegt.emplace(k, t);
+            if (!neu) {
+                fehler(wo, "access key of \"" + p->second + "\" twice", t);
+            }
+        }
+    };
+    std::size_t gezeichnet = 0;
+    const auto gezeigt = [&](int lauf) {
+        const std::string befehl = "command " + std::to_string(lauf / 10);
+
+        for (const rdialoglauf& l : dialoge.laeufe) {
+            if (l.titel == "Translation") {
+                continue;                      // the language dialog names its switches in both languages
+            }
+            const std::string wo = befehl + ", dialog \"" + l.titel + "\"";
+            pruefen(wo, l.titel);
+            std::vector<std::string> mittaste;
+            for (const rsteuerelement& e : l.elemente) {
+                pruefen(wo, e.text);
+                pruefen(wo, e.tooltip);
+                for (const std::string& t : e.eintraege) {
+                    pruefen(wo, t);
+                }
+                if (e.klasse == 0x0080 || (e.klasse == 0x0082 && (e.stil & 0x80) == 0)) {   // not SS_NOPREFIX
+                    mittaste.push_back(e.text);
+                }
+            }
+            for (const std::string& m : l.meldungen) {
+                pruefen(wo, m);
+            }
+            tasten(wo + " [" + [&] {
+                std::string a;
+                for (const std::string& t : mittaste) {
+                    a += t + "|";
+                }
+                return a;
+            }() + "]", mittaste);
+        }
+        for (; gezeichnet < sammler.gezeichnet.size(); ++gezeichnet) {
+            const std::string& t = sammler.gezeichnet[gezeichnet];
+            pruefen(befehl + ", picture", t);
+            if (englischeboeden.count(t) != 0) {
+                fehler(befehl + ", picture", "a soil's name translated", t);
+            }
+        }
+        for (const auto& [f, st] : oberflaeche.status) {
+            for (const auto& [teil, t] : st.texte) {
+                pruefen(befehl + ", status bar", t);
+            }
+        }
+        for (const std::string& t : sammler.zweimal) {
+            fehler(befehl, "translated twice", t);
+        }
+        sammler.zweimal.clear();
+    };
+    const auto menuepruefen = [&] {
+        for (const rmenuepopupplan& p : menue()) {
+            pruefen("menu", p.titel);
+            std::vector<std::string> texte;
+            for (const rmenueeintrag& e : p.eintraege) {
+                if (!e.trenner) {
+                    pruefen("menu \"" + p.titel + "\"", e.text);
+                    texte.push_back(e.text.substr(0, e.text.find('\t')));
+                }
+            }
+            tasten("menu \"" + p.titel + "\"", texte);
+        }
+        std::vector<std::string> leiste;
+        for (const rmenuepopupplan& p : menue()) {
+            leiste.push_back(p.titel);
+        }
+        tasten("menu bar", leiste);
+    };
+    startmenue();
+    menuepruefen();
+    for (const std::size_t z : {std::size_t{1}, std::size_t{5}}) {
+        SCOPED_TRACE(zustaende()[z].name);
+        projektaendern().datengesichert = true;   // no question before the next file
+        ASSERT_TRUE(laden(beispiel(datei, zustaende()[z].vorgabe)));
+        auto& d = ergebnisdaten;
+        for (std::size_t i = 1; i < d.boeden.size(); ++i) {
+            d.boeden[i].bezei = boeden[(i - 1) % boeden.size()];
+        }
+        d.mitbodennamen = true;
+        menuepruefen();
+        allebefehle(aktuellerstand(), gezeigt);
+        // Every writer's file held by another program: the first write of
+        // each command fails.
+        vorjedembefehl = [&fs] {
+            fs.aufrufe = 0;
+            fs.fehlerbei = 1;
+            fs.ursache = tdateifehler::inbenutzung;
+        };
+        allebefehle(aktuellerstand(), gezeigt);
+        vorjedembefehl = {};
+        fs.fehlerbei = 0;
     }
 }
 
