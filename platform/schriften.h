@@ -24,13 +24,12 @@ struct rschriftmessung {
     std::vector<int> breiten;                  // advance per code 0..10000, 0 where the font has none
 };
 
-// The codes whose widths are measured: tmFirstChar to tmLastChar within
-// 0..10000, and none unless tmFirstChar < tmLastChar.
+// The codes whose widths are measured: from the blank, or from the font's
+// first character where that lies lower, to tmLastChar, within 0..10000. A
+// font may report its first character above the blank (Liberation Sans
+// under Wine reports 33) and still draw the blank with its own advance.
 inline bool breitenbereich(const rschriftmetrik& m, int& von, int& bis) {
-    if (m.tmFirstChar >= m.tmLastChar) {
-        return false;
-    }
-    von = m.tmFirstChar < 0 ? 0 : m.tmFirstChar;
+    von = m.tmFirstChar < 0 ? 0 : (m.tmFirstChar < 32 ? m.tmFirstChar : 32);
     bis = m.tmLastChar > zeichenbreitenanzahl - 1 ? zeichenbreitenanzahl - 1 : m.tmLastChar;
     return von <= bis;
 }

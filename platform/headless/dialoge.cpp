@@ -312,29 +312,39 @@ int theadlessdialoge::ausfuehren(std::span<const std::uint8_t> vorlage, tfenster
     return lauf.ergebnis;
 }
 
+const rdialogschriftbild* theadlessdialoge::schriftbild(const rdialogschrift& schrift) const {
+    for (const rdialogschriftbild& b : schriftbilder) {
+        if (b.schrift == schrift) {
+            return &b;
+        }
+    }
+    return nullptr;
+}
+
 bool theadlessdialoge::schriftmessen(const rdialogschrift& schrift, rdialogschriftmass& mass) {
     if (!messbar) {
         return false;
     }
     gemesseneschriften.push_back(schrift);
-    mass = schriftmass;
+    const rdialogschriftbild* bild = schriftbild(schrift);
+    mass = bild != nullptr ? bild->mass : schriftmass;
     return true;
 }
 
-bool theadlessdialoge::textbreite(std::string_view text, const rdialogschrift&, int& breite) {
+bool theadlessdialoge::textbreite(std::string_view text, const rdialogschrift& schrift, int& breite) {
     if (!messbar) {
         return false;
     }
+    const rdialogschriftbild* bild = schriftbild(schrift);
     // "&" marks the next character and is not drawn; "&&" draws one.
-    int n = 0;
+    breite = 0;
     const std::u16string u = utf8zuutf16(text, tfehlerbyte::ersatzzeichen);
     for (size_t i = 0; i < u.size(); ++i) {
         if (u[i] == u'&' && i + 1 < u.size()) {
             ++i;
         }
-        ++n;
+        breite += bild != nullptr ? bild->breite(u[i]) : zeichenbreite;
     }
-    breite = n * zeichenbreite;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dialoge.h"
+#include "platform/headless/dialogschriften.h"
 
 // Headless dialogs: the template is read back into a list of controls, the
 // core's dialog procedure runs on them, and a script queued by the test
@@ -109,6 +110,10 @@ public:
     int zeichenbreite = 7;                     // pixels per character when measuring
     // The dialog font's measures: average character, height, scroll bar.
     rdialogschriftmass schriftmass{8, 16, 16};
+    // Fonts measured with their own characters' widths, as Wine draws them
+    // (platform/headless/dialogschriften.h); other fonts take the two
+    // values above.
+    std::span<const rdialogschriftbild> schriftbilder;
     std::vector<rdialogschrift> gemesseneschriften;   // every font asked for
     int bildbreite = 0, bildhoehe = 0;         // size reported for any bitmap
     // Dialogs run without a script: this many of them are closed with their
@@ -118,6 +123,8 @@ public:
     int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override;
     bool schriftmessen(const rdialogschrift& schrift, rdialogschriftmass& mass) override;
     bool textbreite(std::string_view text, const rdialogschrift& schrift, int& breite) override;
+    // The measured font of schriftbilder that schrift names; null for none.
+    const rdialogschriftbild* schriftbild(const rdialogschrift& schrift) const;
     bool bildgroesse(std::uintptr_t bild, int& breite, int& hoehe) override;
 
     // Modeless windows: each pump takes the next entry of pumpschritte (none

@@ -45,6 +45,10 @@ bool theadlessschriften::messen(const rlogfont& lf, bool mitbreiten, rschriftmes
         ziel.metrik.tmDescent = skaliert(m.tmDescent);
         ziel.metrik.tmInternalLeading = skaliert(m.tmInternalLeading);
         ziel.metrik.tmExternalLeading = skaliert(m.tmExternalLeading);
+        if (m.tmLastChar > 0) {
+            ziel.metrik.tmFirstChar = m.tmFirstChar;
+            ziel.metrik.tmLastChar = m.tmLastChar;
+        }
         breitenschrift.lfHeight = std::max(ziel.metrik.tmHeight - ziel.metrik.tmInternalLeading, 1);
     }
     ziel.gesichtsname = lf.lfFaceName.empty() ? "Arial" : lf.lfFaceName;

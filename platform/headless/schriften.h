@@ -18,7 +18,8 @@ struct theadlessschriften : tschriften {
     std::vector<rlogfont> dialogstarts;        // the font each dialog started from
     // Faces with metrics of their own, given at cell height 255 and scaled
     // to the height asked; their widths are the table's for a cell as high
-    // as their em (tmHeight - tmInternalLeading).
+    // as their em (tmHeight - tmInternalLeading). A face with a last
+    // character reports its own first and last character too.
     std::map<std::string, rschriftmetrik> gesichter;
 
     bool messen(const rlogfont& lf, bool mitbreiten, rschriftmessung& ziel) override;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <commdlg.h>
+#include <cstdint>
 #include <iterator>
 #include <string>
+#include <vector>
 #include <winspool.h>
 
 #include "platform/plattform.h"
@@ -57,9 +59,53 @@ private:
     HDC dc_ = nullptr;
 };
 
-// The face the screen draws lf with: the one asked for, or the one the
-// system put in its place when that is not installed; empty when unknown.
-std::wstring gezeichnetesgesicht(const LOGFONTW& lf) {
+// Whether the font dialog's list of families on dc holds name: the list
+// enumerates every family of every character set once.
+bool familiegelistet(HDC dc, const std::wstring& name) {
+    struct rsuche {
+        const std::wstring* name;
+        bool gefunden;
+    } suche{&name, false};
+    LOGFONTW alle{};
+    alle.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesExW(
+        dc, &alle,
+        [](const LOGFONTW* lf, const TEXTMETRICW*, DWORD, LPARAM lp) -> int {
+            auto& s = *reinterpret_cast<rsuche*>(lp);
+            s.gefunden = lstrcmpiW(lf->lfFaceName, s.name->c_str()) == 0;
+            return s.gefunden ? 0 : 1;
+        },
+        reinterpret_cast<LPARAM>(&suche), 0);
+    return suche.gefunden;
+}
+
+// The family of the font selected into dc as its outline metrics name it;
+// empty for a font without them.
+std::wstring familienname(HDC dc) {
+    const UINT n = GetOutlineTextMetricsW(dc, 0, nullptr);
+    if (n < sizeof(OUTLINETEXTMETRICW)) {
+        return {};
+    }
+    std::vector<unsigned char> puffer(n);
+    auto* m = reinterpret_cast<OUTLINETEXTMETRICW*>(puffer.data());
+    if (GetOutlineTextMetricsW(dc, n, m) == 0) {
+        return {};
+    }
+    // The name's offset from the start of the block, checked against its size.
+    const auto versatz = reinterpret_cast<std::uintptr_t>(m->otmpFamilyName);
+    if (versatz < sizeof(OUTLINETEXTMETRICW) || versatz >= n) {
+        return {};
+    }
+    const auto* name = reinterpret_cast<const wchar_t*>(puffer.data() + versatz);
+    return std::wstring(name, wcsnlen(name, (n - versatz) / sizeof(wchar_t)));
+}
+
+// The face the screen draws lf with, as the font dialog on listen lists it:
+// the one asked for, or the family the system put in its place when that is
+// not installed. A font substitute ("Arial" for "Liberation Sans") answers
+// GetTextFace with the name asked for, which no list of families holds; its
+// outline metrics name the family drawn. Empty when unknown.
+std::wstring gezeichnetesgesicht(const LOGFONTW& lf, HDC listen) {
     tfensterdc schirm(nullptr);
     if (!schirm.hdc()) {
         return {};
@@ -71,7 +117,13 @@ std::wstring gezeichnetesgesicht(const LOGFONTW& lf) {
     tauswahl auswahl(schirm.hdc(), schrift.get());
     wchar_t gesicht[LF_FACESIZE] = {};
     const int n = GetTextFaceW(schirm.hdc(), LF_FACESIZE, gesicht);
-    return n > 0 ? std::wstring(gesicht, wcsnlen(gesicht, LF_FACESIZE)) : std::wstring();
+    const std::wstring name = n > 0 ? std::wstring(gesicht, wcsnlen(gesicht, LF_FACESIZE)) : std::wstring();
+    HDC liste = listen != nullptr ? listen : schirm.hdc();
+    if (name.empty() || familiegelistet(liste, name)) {
+        return name;
+    }
+    const std::wstring familie = familienname(schirm.hdc());
+    return !familie.empty() && familiegelistet(liste, familie) ? familie : name;
 }
 
 UINT_PTR CALLBACK schriftdialoghook(HWND dialog, UINT nachricht, WPARAM, LPARAM) noexcept {
@@ -181,7 +233,7 @@ bool twin32schriften::dialog(tfensterid besitzer, rlogfont& lf) {
     // The dialog starts on the face the sheet is drawn with: started on a
     // face that is not installed it would offer the first face of its list,
     // and OK without a choice would change every text.
-    const std::wstring gesicht = gezeichnetesgesicht(w);
+    const std::wstring gesicht = gezeichnetesgesicht(w, drucker.hdc());
     if (!gesicht.empty()) {
         std::fill(std::begin(w.lfFaceName), std::end(w.lfFaceName), L'\0');
         gesicht.copy(w.lfFaceName, LF_FACESIZE - 1);

@@ -4,21 +4,26 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "base/dialogs/uebersetzer.h"
+#include "base/geraet.h"
 #include "base/schrift.h"
+#include "base/textcodec.h"
 #include "base/zuletzt.h"
 #include "base/zuletzt_win32.h"
-#include "base/geraet.h"
 #include "platform/plattform.h"
-#include "tests/dienste.h"
 #include "platform/win32/eingabe.h"
 #include "platform/win32/registry.h"
 #include "platform/win32/schriften.h"
 #include "platform/win32/shelloeffnen.h"
 #include "platform/win32/system.h"
+#include "tests/dienste.h"
+#include "tests/testdaten.h"
 
 namespace plattformdienste_win32_test {
 
@@ -76,6 +81,12 @@ TEST_F(registrywin32, dateilisteundschalter) {
     dateilistezuruecksetzen();
 }
 
+// A file of the program's run-time data (resources/laufzeit).
+std::string laufzeitdatei(const char* name) {
+    const std::string pfad = testdaten();
+    return pfad.substr(0, pfad.rfind("tests/data")) + "resources/laufzeit/" + name;
+}
+
 TEST(schriftenwin32, misstarial) {
     twin32schriften schriften;
     rlogfont lf;
@@ -95,6 +106,33 @@ TEST(schriftenwin32, misstarial) {
     ASSERT_EQ(m.breiten.size(), 10001u);
     EXPECT_GT(m.breiten['W'], m.breiten['i']);
     EXPECT_GT(m.breiten['i'], 0);
+    // The blank and every character of the program's German and English
+    // texts advance, whatever the font reports as its first character.
+    std::printf("First and last character: %d %d\n", m.metrik.tmFirstChar, m.metrik.tmLastChar);
+    EXPECT_GT(m.breiten[' '], 0);
+    int gepruefte = 0;
+    std::set<int> ohnebreite;
+    for (const char* tabelle : {"KRUV.qor", "Units.qor"}) {
+        std::ifstream ein(laufzeitdatei(tabelle));
+        ASSERT_TRUE(ein) << tabelle;
+        std::string zeile;
+        while (std::getline(ein, zeile)) {
+            if (zeile.rfind("D:", 0) != 0 && zeile.rfind("F:", 0) != 0) {
+                continue;
+            }
+            for (const char16_t c : utf8zuutf16(std::string_view(zeile).substr(2), tfehlerbyte::ersatzzeichen)) {
+                if (c >= 32 && c < m.breiten.size()) {
+                    ++gepruefte;
+                    if (m.breiten[c] <= 0) {
+                        ohnebreite.insert(c);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(gepruefte, 10000);
+    EXPECT_TRUE(ohnebreite.empty()) << ohnebreite.size() << " characters, the first U+" << std::hex
+                                    << (ohnebreite.empty() ? 0 : *ohnebreite.begin());
 
     // The slot takes the measurement once and derives its ratios.
     tdienste dienste;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/treiber_win32.h"
 #include "tools/beispielnetz/beispielnetz.h"
@@ -42,8 +44,10 @@ long long textpixel(const rbild& b) {
     return n;
 }
 
-// The face the screen draws the program's own font with: "Arial", or what
-// the system took for it where Arial is not installed.
+// The family the screen draws the program's own font with: "Arial", or
+// the family the system took for it where Arial is not installed (a font
+// substitute answers GetTextFace with the name asked for, "Arial", which
+// the dialog's list of families lacks).
 std::wstring gezeichnetesgesicht() {
     LOGFONTW lf{};
     lf.lfHeight = 20;
@@ -53,8 +57,17 @@ std::wstring gezeichnetesgesicht() {
     HDC dc = GetDC(nullptr);
     HFONT f = CreateFontIndirectW(&lf);
     HGDIOBJ alt = SelectObject(dc, f);
-    wchar_t gesicht[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, gesicht);
+    std::wstring gesicht;
+    const UINT n = GetOutlineTextMetricsW(dc, 0, nullptr);
+    std::vector<unsigned char> puffer(n);
+    if (n >= sizeof(OUTLINETEXTMETRICW) &&
+        GetOutlineTextMetricsW(dc, n, reinterpret_cast<OUTLINETEXTMETRICW*>(puffer.data())) != 0) {
+        const auto* m = reinterpret_cast<const OUTLINETEXTMETRICW*>(puffer.data());
+        const auto versatz = reinterpret_cast<std::uintptr_t>(m->otmpFamilyName);
+        if (versatz < n) {
+            gesicht = reinterpret_cast<const wchar_t*>(puffer.data() + versatz);
+        }
+    }
     SelectObject(dc, alt);
     DeleteObject(f);
     ReleaseDC(nullptr, dc);
@@ -63,8 +76,9 @@ std::wstring gezeichnetesgesicht() {
 
 // "S&chriftart" (504) and OK at once: the font dialog starts on the face
 // the sheet is drawn with (on a system without Arial not the first of its
-// list, a symbol font here), so the sheet stays as it was and its texts
-// keep their dark pixels.
+// list, a symbol font here; where Arial is a font substitute the family put
+// in its place), so the sheet stays as it was and its texts keep their dark
+// pixels.
 TEST(schriftart, ersteschriftbleibtlesbar) {
     const std::string datei = tempordner() + "schriftart.kvr";
     rbeispielvorgabe v;

@@ -313,6 +313,48 @@ TEST_F(texttest, windowsschriftnachmesstabelle) {
     EXPECT_EQ(texte[2].a, static_cast<int>(std::nearbyint(5000 + k * w['A'])) - t.textversatzx);
 }
 
+// A font that reports its first character above the blank (Liberation
+// Sans under Wine reports 33) still draws the blank: on every device that
+// draws Windows fonts a text advances by each of its characters, the
+// blank included, and the screen draws the letter after a blank further on.
+TEST_F(texttest, leerzeichenruecktaufjedemgeraetvor) {
+    rlogfont messschrift;
+    messschrift.lfHeight = schriftmesshoehe;
+    rschriftmetrik ab33 = headlessmetrik(messschrift);
+    ab33.tmFirstChar = 33;
+    schriften.gesichter["Arial"] = ab33;
+    tdxfstriche dxf;
+    grafik.dxfziel = &dxf;
+    const std::string cad = temppfad("kruv_leerzeichen.cad");
+    for (int geraet : {geraetbildschirm, geraetdrucker, geraetdxf, geraetzeichnung, geraetcad}) {
+        SCOPED_TRACE(geraet);
+        grinit(geraet == geraetcad ? cad : "", geraet, false, 297, 1);
+        pspace(0, 1, 0, 1);
+        map(0, 1, 0, 1);
+        setwindowsschriften(true);
+        ctrmag(30);
+        positn(0.3, 0.3);
+        flaeche.liste.clear();
+        const long double x0 = abbildung.aktgeraetx;
+        typecs("a b", 1);
+        const auto& w = schriftzustand.zeichenbreiten[0];
+        ASSERT_EQ(w.size(), 10001u);
+        EXPECT_GT(w[' '], 0);
+        const double k = einheitenjemm() * 0.1 * 30 / 72 / schriftzustand.breitendivisor[0];
+        EXPECT_NEAR(static_cast<double>(abbildung.aktgeraetx - x0), k * (w['a'] + w[' '] + w['b']), 1e-6);
+        if (geraet == geraetbildschirm) {
+            const auto texte = flaeche.alle(tprimitivart::text);
+            ASSERT_EQ(texte.size(), 3u);
+            EXPECT_GT(texte[2].a, texte[1].a);
+        }
+    }
+    geraetezustand.cadstrom->schliessen();
+    geraetezustand.cadstrom.reset();
+    geraetezustand.cadstromoffen = false;
+    std::filesystem::remove(cad);
+    grafik.dxfziel = nullptr;
+}
+
 TEST_F(texttest, cadtextlinksausserhalbjezeichen) {
     const std::string pfad = temppfad("kruv_h7_text.cad");
     grinit(pfad, geraetcad, false, 297, 1);

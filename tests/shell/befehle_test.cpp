@@ -553,6 +553,71 @@ TEST_F(schriftbefehltest, gewaehlteschriftbehaelthoehenundfarben) {
     }
 }
 
+// The picture's texts drawn in a Windows font as lines: characters one
+// after the other on one base line, each with the x it was drawn at.
+struct rtextzeile {
+    std::string text;
+    std::vector<std::string> zeichen;
+    std::vector<int> x;
+};
+
+std::vector<rtextzeile> textzeilen(const std::vector<rprimitiv>& liste) {
+    std::vector<rtextzeile> zeilen;
+    int y = 0;
+    for (const rprimitiv& p : liste) {
+        if (p.art != tprimitivart::text) {
+            continue;
+        }
+        if (zeilen.empty() || p.b != y || p.a < zeilen.back().x.back()) {
+            zeilen.emplace_back();
+        }
+        y = p.b;
+        zeilen.back().text += p.text;
+        zeilen.back().zeichen.push_back(p.text);
+        zeilen.back().x.push_back(p.a);
+    }
+    return zeilen;
+}
+
+// "S&chriftart" (504) with a font that reports its first character above
+// the blank (Liberation Sans under Wine reports 33), and one that reports
+// the blank: every blank of the sheet's texts moves the next character on,
+// and the header box keeps the blanks between its words.
+TEST_F(schriftbefehltest, bildtextebehaltenleerzeichen) {
+    rlogfont messschrift;
+    messschrift.lfHeight = 255;
+    for (const int erstes : {32, 33}) {
+        SCOPED_TRACE(erstes);
+        rschriftmetrik metrik = headlessmetrik(messschrift);
+        metrik.tmFirstChar = erstes;
+        schriften.gesichter["Liberation Sans"] = metrik;
+        schriftzustandzuruecksetzen();
+        schriftslotsinit();
+        textslotsstarten();
+        ASSERT_TRUE(laden(beispiel("stroemung.kvr", {})));
+        rlogfont gewaehlt;
+        gewaehlt.lfHeight = -8;
+        gewaehlt.lfWeight = 400;
+        gewaehlt.lfFaceName = "Liberation Sans";
+        schriften.dialogantworten.push_back(gewaehlt);
+        befehlausfuehren(504);
+        const std::vector<rtextzeile> zeilen = textzeilen(zeichnen(tdarstellung::netz));
+        bool kopf = false;
+        int leerzeichen = 0;
+        for (const rtextzeile& z : zeilen) {
+            kopf = kopf || z.text.rfind("FE-Netz mit ", 0) == 0;
+            for (std::size_t i = 0; i + 1 < z.x.size(); ++i) {
+                if (z.zeichen[i] == " ") {
+                    ++leerzeichen;
+                    EXPECT_GT(z.x[i + 1], z.x[i]) << z.text;
+                }
+            }
+        }
+        EXPECT_TRUE(kopf);
+        EXPECT_GT(leerzeichen, 5);
+    }
+}
+
 // The choice boxes as the shell shows them (the program's own message box
 // included), dialogs answered from a queue.
 class auswahlboxtest : public tshelltest {
