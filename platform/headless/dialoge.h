@@ -118,6 +118,10 @@ public:
     int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override;
     bool schriftmessen(const rdialogschrift& schrift, rdialogschriftmass& mass) override;
     bool textbreite(std::string_view text, const rdialogschrift& schrift, int& breite) override;
+    // The caption's text as a dialog text, and titelrand pixels for the
+    // close box and the indent.
+    static constexpr int titelrand = 40;
+    bool titelbreite(std::string_view text, int& breite) override;
     bool bildgroesse(std::uintptr_t bild, int& breite, int& hoehe) override;
 
     // Modeless windows: each pump takes the next entry of pumpschritte (none
