@@ -104,6 +104,10 @@ struct tdialoge {
     // line ("&" marks the next character and is not drawn); false when no
     // screen context can be had.
     virtual bool textbreite(std::string_view text, const rdialogschrift& schrift, int& breite) = 0;
+    // Width in pixels a dialog needs for its caption: the text in the
+    // caption's font, its indent and the close box; false when it cannot
+    // be measured.
+    virtual bool titelbreite(std::string_view text, int& breite) = 0;
     // Size of a bitmap in pixels; false for no bitmap.
     virtual bool bildgroesse(std::uintptr_t bild, int& breite, int& hoehe) = 0;
 

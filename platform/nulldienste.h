@@ -114,6 +114,7 @@ struct tnulldialoge final : tdialoge {
     int ausfuehren(std::span<const std::uint8_t>, tfensterid, tdialogablauf&) override { return dialognichterzeugt; }
     bool schriftmessen(const rdialogschrift&, rdialogschriftmass&) override { return false; }
     bool textbreite(std::string_view, const rdialogschrift&, int&) override { return false; }
+    bool titelbreite(std::string_view, int&) override { return false; }
     bool bildgroesse(std::uintptr_t, int&, int&) override { return false; }
     tfensterid nichtmodalerzeugen(std::span<const std::uint8_t>, tfensterid, tfensterablauf&) override { return {}; }
     void zerstoeren(tfensterid) override {}

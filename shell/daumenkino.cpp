@@ -92,6 +92,8 @@ void daumenkino() {
         dl.add(0, 112, "&konstanter Zeitschritt", tdiazuvo::setze56(z.daumenkinokonstant == schalterja), 0);
     const int jeder = dl.add(180, 112, "&jeden Zeitschritt", tdiazuvo::setze56(z.daumenkinokonstant != schalterja), 0);
     dl.nureiner(1, 1, konstant, jeder);
+    // The second choice right of the first as the first is measured.
+    dl.defspalten(konstant, jeder, 2, 0);
     dl.add(0, 147, "Zeitschrittgröße:", dialogart::text, 0);
     double& groesse = auswertungseinstellungen.zeitschrittgroesse;
     const int schritt = dl.add(150, 147, "                " + zeitstr(groesse), dialogart::zahlfeld, 0);

@@ -13,7 +13,7 @@
 // What a user finds cut, hidden, off the screen or left empty in a dialog
 // the headless recorder ran, read from its template in dialog units: every
 // item inside the dialog, no two items over each other, frames around whole
-// items below their caption, every label, button and caption as wide as its
+// items below their caption, the caption whole, every label, button and caption as wide as its
 // text at the dialog font's average character width, the dialog on a
 // 1024 x 768 screen, no dialog or frame much wider than what it holds.
 namespace dialoglage {
@@ -36,6 +36,9 @@ constexpr int schirmbreite = 1024, schirmhoehe = 768, fensterrand = 3, fensterko
 // Empty room a dialog or frame may keep beside what it holds, in average
 // characters.
 constexpr int leerzeichenerlaubt = 16;
+// The caption's room beside its text in dialog units: the headless
+// pixels at two pixels a unit.
+constexpr int titelrand = theadlessdialoge::titelrand / 2;
 
 inline bool rahmen(const rsteuerelement& e) { return e.klasse == knopfklasse && (e.stil & 0x0F) == 0x07; }
 inline bool druckknopf(const rsteuerelement& e) { return e.klasse == knopfklasse && (e.stil & 0x0F) <= 0x01; }
@@ -98,6 +101,12 @@ inline std::vector<std::string> lagefehler(const rdialoglauf& l) {
     std::vector<std::string> f;
     if (2 * l.cx + 2 * fensterrand > schirmbreite || 2 * l.cy + 2 * fensterrand + fensterkopf > schirmhoehe) {
         f.push_back("larger than the screen: " + std::to_string(l.cx) + " x " + std::to_string(l.cy));
+    }
+    // The caption: its characters at the average width, with the room of
+    // the close box and the indent (theadlessdialoge::titelrand pixels).
+    const int titel = zeichenbreite * gezeichnetezeichen(l.titel) + titelrand;
+    if (titel > l.cx) {
+        f.push_back("caption cut: \"" + l.titel + "\" needs " + std::to_string(titel) + " in " + std::to_string(l.cx));
     }
     const rflaeche dialog{0, 0, l.cx, l.cy};
     std::vector<const rsteuerelement*> sichtbar;

@@ -12,7 +12,8 @@
 // What a user finds cut, hidden, off the screen or left empty in a dialog
 // as Windows draws it: every text measured in its control's own font
 // (WM_GETFONT; another process's controls in the program's dialog font).
-// Checked: the dialog within 1024 x 768; every control inside the dialog;
+// Checked: the dialog within 1024 x 768; its caption whole; every control
+// inside the dialog;
 // every label, check box, button and frame caption as wide as its text;
 // every number in an edit field whole; every entry of a list or combo box
 // within it; no two controls over each other; frames around whole
@@ -231,6 +232,28 @@ inline std::vector<std::string> lagefehler(HWND dialog) {
     if (d.right - d.left > 1024 || d.bottom - d.top > 768) {
         f.push_back("larger than 1024 x 768: " + std::to_string(d.right - d.left) + " x " +
                     std::to_string(d.bottom - d.top));
+    }
+    // The caption in the caption's own font, beside its indent and the
+    // close box.
+    const std::wstring titel = fenstertextlesen(dialog);
+    NONCLIENTMETRICSW m{};
+    m.cbSize = sizeof m;
+    if (!titel.empty() && SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0)) {
+        const HFONT kopf = CreateFontIndirectW(&m.lfCaptionFont);
+        const HDC dc = GetDC(dialog);
+        const HGDIOBJ alt = SelectObject(dc, kopf);
+        SIZE t{};
+        GetTextExtentPoint32W(dc, titel.c_str(), static_cast<int>(titel.size()), &t);
+        SelectObject(dc, alt);
+        ReleaseDC(dialog, dc);
+        DeleteObject(kopf);
+        const bool schliessen = (GetWindowLongW(dialog, GWL_STYLE) & WS_SYSMENU) != 0;
+        const int platz = static_cast<int>(d.right - d.left) - 2 * GetSystemMetrics(SM_CXFIXEDFRAME) -
+                          (schliessen ? GetSystemMetrics(SM_CXSIZE) + 2 : 0) - 4;
+        if (t.cx > platz) {
+            f.push_back("caption cut: \"" + schmal(titel) + "\" needs " + std::to_string(t.cx) + " in " +
+                        std::to_string(platz));
+        }
     }
     RECT innen{};
     GetClientRect(dialog, &innen);

@@ -61,6 +61,12 @@ public:
         }
         return messbar && echt_.textbreite(text, schrift, breite);
     }
+    bool titelbreite(std::string_view text, int& breite) override {
+        if (!zeigen) {
+            return theadlessdialoge::titelbreite(text, breite);
+        }
+        return messbar && echt_.titelbreite(text, breite);
+    }
     int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override {
         if (zeigen && gesehen_.insert(std::vector<std::uint8_t>(vorlage.begin(), vorlage.end())).second) {
             // Owned by no window: the recorder's windows are none of Windows'.

@@ -79,6 +79,21 @@ void fehlermeldung(const std::string& text) {
 bool istcomboart(int art) {
     return art == dialogart::combo || (art >= dialogart::comboganzzahl && art <= dialogart::combotext);
 }
+// The units a list or combo box needs for its longest entry, its arrow and
+// margins; 0 when nothing could be measured.
+int listeneinheiten(const tdialogvermessung& vermessung, std::string_view eintraege) {
+    int laengste = -1;
+    size_t anfang = 0;
+    for (size_t p = eintraege.find('|'); p != std::string_view::npos; p = eintraege.find('|', anfang)) {
+        int w = 0;
+        if (vermessung.pixel(eintraege.substr(anfang, p - anfang), w)) {
+            laengste = std::max(laengste, w);
+        }
+        anfang = p + 1;
+    }
+    return laengste >= 0 ? vermessung.einheiten(laengste + vermessung.rollbalkenpixel() + feldrand) : 0;
+}
+
 bool istknopfart(int art) {
     return art == dialogart::abbruch || art == dialogart::ok || art == dialogart::knopf ||
            (art >= dialogart::info && art <= dialogart::warnung);
@@ -729,6 +744,77 @@ void tdialogbauer::rahmenumitems(rumrahmungzuvo& r, int titelbreite) {
     r.xr = std::max(r.xr, r.xl + 16 + titelbreite);
 }
 
+int tdialogbauer::listenbreite(std::string_view eintraege, int breite) const {
+    const tdialogvermessung vermessung(false);
+    return std::max(breite + 8, vermessung.gemessen() ? listeneinheiten(vermessung, eintraege) : 0);
+}
+
+std::vector<std::string> tdialogbauer::zeilenteilen(std::string_view text) const {
+    const tdialogvermessung vermessung(false);
+    int breite = 0;
+    if (diamaxscreenx <= 0 || !vermessung.gemessen() || !vermessung.pixel(text, breite)) {
+        return {std::string(text)};
+    }
+    // The label's room: the screen less the window's frame, the dialog's
+    // margins (58 units) and the 3 characters a label reaches beyond its
+    // text, with a character to spare for rounding.
+    const rbasis bu = basiseinheiten();
+    const int platz = diamaxscreenx - 16 - static_cast<int>(std::ceil(vermessung.pixelbreite(58 + 4 * bu.x)));
+    if (breite <= platz || platz <= 0) {
+        return {std::string(text)};
+    }
+    const auto passt = [&](std::string_view t) {
+        int w = 0;
+        return vermessung.pixel(t, w) && w <= platz;
+    };
+    // The character boundaries of the text, in bytes.
+    std::vector<size_t> grenzen;
+    for (size_t p = 0; p < text.size(); ++p) {
+        if ((static_cast<unsigned char>(text[p]) & 0xC0) != 0x80) {
+            grenzen.push_back(p);
+        }
+    }
+    grenzen.push_back(text.size());
+    std::vector<std::string> zeilen;
+    size_t anfang = 0;
+    while (anfang < text.size()) {
+        if (passt(text.substr(anfang))) {
+            zeilen.emplace_back(text.substr(anfang));
+            break;
+        }
+        // The last separator or blank that ends a row which fits.
+        size_t ende = 0;
+        for (size_t p = anfang; p + 1 < text.size(); ++p) {
+            const char c = text[p];
+            if (c == '\\' || c == '/' || c == ' ') {
+                if (!passt(text.substr(anfang, p + 1 - anfang))) {
+                    break;
+                }
+                ende = p + 1;
+            }
+        }
+        if (ende == 0) {
+            // No such place: as many characters as fit, at least one.
+            size_t unten = 0, oben = grenzen.size() - 1;
+            const size_t erste =
+                static_cast<size_t>(std::upper_bound(grenzen.begin(), grenzen.end(), anfang) - grenzen.begin());
+            unten = erste;
+            while (unten < oben) {
+                const size_t mitte = (unten + oben + 1) / 2;
+                if (passt(text.substr(anfang, grenzen[mitte] - anfang))) {
+                    unten = mitte;
+                } else {
+                    oben = mitte - 1;
+                }
+            }
+            ende = grenzen[unten];
+        }
+        zeilen.emplace_back(text.substr(anfang, ende - anfang));
+        anfang = ende;
+    }
+    return zeilen;
+}
+
 void tdialogbauer::spaltenlegen(const rspalten& g, std::vector<bool>& verschoben) {
     const int letztes = std::min(g.last, anz);
     if (g.first < 1 || g.spalten < 1 || letztes < g.first) {
@@ -879,15 +965,7 @@ void tdialogbauer::layoutitems(bool arial) {
         } else if (k >= dialogart::ganzzahlfeld && k <= dialogart::textfeld && !it.istlang && it.anzmulti == 0) {
             noetig = vermessung.pixel(it.stri, w) ? vermessung.einheiten(w + feldrand) : 0;
         } else if (istliste(k) || istcomboart(k)) {
-            int laengste = -1;
-            size_t anfang = 0;
-            for (size_t p = it.stri.find('|'); p != std::string::npos; p = it.stri.find('|', anfang)) {
-                if (vermessung.pixel(std::string_view(it.stri).substr(anfang, p - anfang), w)) {
-                    laengste = std::max(laengste, w);
-                }
-                anfang = p + 1;
-            }
-            noetig = laengste >= 0 ? vermessung.einheiten(laengste + vermessung.rollbalkenpixel() + feldrand) : 0;
+            noetig = listeneinheiten(vermessung, it.stri);
         }
         if (noetig > it.x2 - it.x1) {
             it.x2 = it.x1 + noetig;
@@ -986,6 +1064,15 @@ void tdialogbauer::layoutitems(bool arial) {
     }
     if (minx == gross) minx = 0;
     if (miny == gross) miny = 0;
+    // As wide as its caption, within the screen. The window's inside is 58
+    // units wider than what its items span.
+    int titel = 0;
+    if (gemessen && plattform.dialoge->titelbreite(dialogname, titel)) {
+        if (diamaxscreenx > 0) {
+            titel = std::min(titel, diamaxscreenx - 16);
+        }
+        maxx = std::max(maxx, minx + vermessung.einheiten(titel) - 58);
+    }
     xb1 = 20;
     yb1 = 20;
     xb2 = maxx - minx + 52;

@@ -314,6 +314,16 @@ public:
     // dialog could be shown.
     int doit(bool arial);
 
+    // The width in builder units a list or combo box of these entries ("|"
+    // after each), added breite wide, has once the layout measured them.
+    int listenbreite(std::string_view eintraege, int breite) const;
+
+    // A label's text as rows that each fit the usable screen in a dialog
+    // no wider than the label: where the text is too wide a row ends after
+    // a folder separator or a blank, a run without either where the row is
+    // full. A text that fits, or that cannot be measured, is one row.
+    std::vector<std::string> zeilenteilen(std::string_view text) const;
+
     // Layout and template, also used by doit.
     void layoutitems(bool arial = false);
     std::vector<std::uint8_t> builddialogtemplate(bool arial);

@@ -353,6 +353,29 @@ bool twin32dialoge::textbreite(std::string_view text, const rdialogschrift& schr
     return true;
 }
 
+bool twin32dialoge::titelbreite(std::string_view text, int& breite) {
+    NONCLIENTMETRICSW m{};
+    m.cbSize = sizeof m;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0)) {
+        return false;
+    }
+    tfensterdc dc(nullptr);
+    const tgdiobjekt<HFONT> font(CreateFontIndirectW(&m.lfCaptionFont));
+    if (dc.hdc() == nullptr || font.get() == nullptr) {
+        return false;
+    }
+    tauswahl auswahl(dc.hdc(), font.get());
+    const std::wstring w = breit(text);
+    SIZE s{};
+    if (!w.empty() && !GetTextExtentPoint32W(dc.hdc(), w.c_str(), static_cast<int>(w.size()), &s)) {
+        return false;
+    }
+    // The text's indent and the gap before the close box, which is as wide
+    // as a caption button.
+    breite = static_cast<int>(s.cx) + GetSystemMetrics(SM_CXSIZE) + 4 * GetSystemMetrics(SM_CXEDGE);
+    return true;
+}
+
 bool twin32dialoge::bildgroesse(std::uintptr_t bild, int& breite, int& hoehe) {
     BITMAP bm{};
     if (bild == 0 || GetObjectW(reinterpret_cast<HBITMAP>(bild), sizeof bm, &bm) == 0) {

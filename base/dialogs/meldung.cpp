@@ -69,7 +69,13 @@ int mymessageboxdirekt(std::string_view caption, std::string_view lines, std::st
         return notranslate ? ohnenamenmarken(t) : uebersetze(t, 5, 2);
     };
     const std::string titel = zeigen(caption), text = zeigen(lines), knoepfe = zeigen(buttons);
-    const std::vector<std::string> zeilen = stuecke(text, 4);
+    std::vector<std::string> zeilen;
+    for (const std::string& z : stuecke(text, 4)) {
+        // A line wider than the screen (a deep path) in rows that fit it.
+        for (std::string& r : hauptdialog.zeilenteilen(z)) {
+            zeilen.push_back(std::move(r));
+        }
+    }
     std::vector<std::string> labels = stuecke(knoepfe, 3);
     long long breite = 0;
     for (const std::string& z : zeilen) {

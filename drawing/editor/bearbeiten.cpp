@@ -394,51 +394,69 @@ bool tdrwlet::stileaendern() {
     for (;;) {
         tdiazuvo& dia = hauptdialog;
         dia.init(hhwnd_, uebersetzedialog("Stile ändern"), 1);
+        // The check boxes stand in one column right of the lists, each as
+        // wide as its longest entry.
+        int kreuzx = 250;
+        if (lin >= 0 || pol >= 0) {
+            kreuzx = std::max(kreuzx, 10 + dia.listenbreite(uebersetzedialog(strichel), 200) + 16);
+        }
+        if (txt >= 0) {
+            kreuzx = std::max(kreuzx, 10 + dia.listenbreite(schriften, 300) + 16);
+        }
         int y = 0;
         int nr = 0;
         std::array<int, 10> box{}, feld{};
         auto wert = [&](int k, int f) {
             box[static_cast<std::size_t>(k)] =
-                dia.add(250, y, "anwenden", tdiazuvo::setze56(an[static_cast<std::size_t>(k)]), 0);
+                dia.add(kreuzx, y, "anwenden", tdiazuvo::setze56(an[static_cast<std::size_t>(k)]), 0);
             feld[static_cast<std::size_t>(k)] = f;
             dia.verknoder(box[static_cast<std::size_t>(k)], f);
             y += zeile;
         };
+        // Each kind in a frame around its rows; a colour button stands 7
+        // units lower than its row, so the row after it keeps 8 more.
         int lfarbe = 0, tfarbknopf = 0, pfarbknopf = 0;
         if (lin >= 0) {
-            const int y0 = y += zeile;
+            y += zeile;
+            const trahmenmarke rahmen = dia.umrahmungab();
             lfarbe = dia.addfarbbutton(10, y, "Farbe", dialogart::knopf, "DDD", l.myrgb.r, l.myrgb.g, l.myrgb.b, 0);
             wert(0, lfarbe);
+            y += 8;
             dia.add(10, y, "Stiftbreite [mm]:", dialogart::text, 0);
             wert(1, dia.add(150, y, zahltext(l.penw, 6, 2), dialogart::zahlfeld, 1));
             wert(2, dia.addcombo(10, y, uebersetzedialog(strichel), 200, 150, std::clamp(l.artstrichel, 0, 3) + 1, 1));
             dia.add(10, y, "Länge [mm]:", dialogart::text, 0);
             wert(3, dia.add(150, y, zahltext(l.strichellaenge, 4, 1), dialogart::zahlfeld, 1));
-            dia.addumrahmung({.links = 0, .oben = y0 - zeile, .zeichen = 70, .unten = y}, "Linienobjekte", 0);
+            dia.addumrahmung(rahmen, "Linienobjekte", 0);
             y += 10;
         }
         if (txt >= 0) {
-            const int y0 = y += zeile;
+            y += zeile;
+            const trahmenmarke rahmen = dia.umrahmungab();
             tfarbknopf = dia.addfarbbutton(10, y, "Farbe", dialogart::knopf, "DDD", tfarbe.r, tfarbe.g, tfarbe.b, 0);
             wert(4, tfarbknopf);
+            y += 8;
             wert(5, dia.addcombo(10, y, schriften, 300, 200, vorwahl, 1));
-            dia.addumrahmung({.links = 0, .oben = y0 - zeile, .zeichen = 70, .unten = y}, "Textobjekte", 0);
+            dia.addumrahmung(rahmen, "Textobjekte", 0);
             y += 10;
         }
         if (pol >= 0) {
-            const int y0 = y += zeile;
+            y += zeile;
+            const trahmenmarke rahmen = dia.umrahmungab();
             pfarbknopf =
                 dia.addfarbbutton(10, y, "Stiftfarbe", dialogart::knopf, "DDD", pfarbe.r, pfarbe.g, pfarbe.b, 0);
             wert(6, pfarbknopf);
+            y += 8;
             dia.add(10, y, "Stiftbreite [mm]:", dialogart::text, 0);
             wert(7, dia.add(150, y, zahltext(p.myumrisstift.penwidth, 6, 2), dialogart::zahlfeld, 1));
             wert(8, dia.addcombo(10, y, uebersetzedialog(strichel), 200, 150, std::clamp(p.rahmartst, 0, 3) + 1, 1));
             dia.add(10, y, "Länge [mm]:", dialogart::text, 0);
             wert(9, dia.add(150, y, zahltext(p.rahmlstrich, 4, 1), dialogart::zahlfeld, 1));
-            dia.addumrahmung({.links = 0, .oben = y0 - zeile, .zeichen = 70, .unten = y}, "Polygone", 0);
+            dia.addumrahmung(rahmen, "Polygone", 0);
             y += 10;
         }
         (void)nr;
+        y += 20;
         const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
         const int knopf = dia.doit(false);
         for (std::size_t k = 0; k < an.size(); ++k) {

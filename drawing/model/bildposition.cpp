@@ -137,9 +137,12 @@ bool tbittmap::positioniere(std::int32_t& hinvor, std::int32_t myebene, tfenster
         int uebernehmen = 0, rahmen = 0, transparent = 0, seite = 0;
         if (mitbild) {
             y += 28;
-            dia.add(0, y, "Höhe/Breite (Original) = " + zahltext(static_cast<double>(hoehe) / breite, 1, 6),
-                    dialogart::text, 0);
+            const int original =
+                dia.add(0, y, "Höhe/Breite (Original) = " + zahltext(static_cast<double>(hoehe) / breite, 1, 6),
+                        dialogart::text, 0);
             uebernehmen = dia.add(250, y, "übe&rnehmen  ", dialogart::knopf, 0);
+            // The button right of the value as it is measured: a tall picture's has more digits.
+            dia.defspalten(original, uebernehmen, 2, 0);
             y += 32;
             rahmen = dia.add(0, y, "&mit Rahmen", tdiazuvo::setze56(mitrahmen == schalterja), 0);
             transparent =

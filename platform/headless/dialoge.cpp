@@ -348,6 +348,14 @@ bool theadlessdialoge::textbreite(std::string_view text, const rdialogschrift& s
     return true;
 }
 
+bool theadlessdialoge::titelbreite(std::string_view text, int& breite) {
+    if (!textbreite(text, {}, breite)) {
+        return false;
+    }
+    breite += titelrand;
+    return true;
+}
+
 bool theadlessdialoge::bildgroesse(std::uintptr_t bild, int& breite, int& hoehe) {
     if (bild == 0) {
         return false;

@@ -7,6 +7,7 @@ struct twin32dialoge : tdialoge {
     int ausfuehren(std::span<const std::uint8_t> vorlage, tfensterid besitzer, tdialogablauf& ablauf) override;
     bool schriftmessen(const rdialogschrift& schrift, rdialogschriftmass& mass) override;
     bool textbreite(std::string_view text, const rdialogschrift& schrift, int& breite) override;
+    bool titelbreite(std::string_view text, int& breite) override;
     bool bildgroesse(std::uintptr_t bild, int& breite, int& hoehe) override;
     // Modeless windows: base/dialogs/abbruch_win32.cpp.
     tfensterid nichtmodalerzeugen(std::span<const std::uint8_t> vorlage, tfensterid besitzer,

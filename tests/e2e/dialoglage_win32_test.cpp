@@ -86,6 +86,10 @@ const rschritt schritte[] = {
     {406, 1, true, {}, "ganglinieneinstellen"},
     {411, 1, false, {{0.1, 0.5}, {0.9, 0.5}}, nullptr},
     {412, 2, true, {}, "schnittwerte"},
+    {212, 0, true, {}, "wassermengenzeiten"},
+    // The flip-book of the isolines.
+    {205, 2, false, {}, nullptr},
+    {705, 0, true, {}, "daumenkino"},
 };
 
 // Looks at the dialog: what a user finds cut, hidden or left empty in it
@@ -99,10 +103,12 @@ void ansehen(HWND dlg, const std::string& bild, bool englisch) {
     ablegen(bildschirmfoto(dlg), ("dialog_" + bild + (englisch ? "_e.bmp" : "_d.bmp")).c_str());
 }
 
-// The output chooser, the dialogs of isolines, arrows, water quantities, the general legend,
+// The output chooser, the dialogs of isolines, arrows, water quantities (also
+// between two times), the flip-book, the general legend,
 // streamlines, hydrographs, the hydrograph pens, the section, the drawing's
 // text, table and diagram with the dialogs of their buttons, the special
-// figures and the exit question as Wine draws them, reached as a user does, in
+// figures, "Stile ändern" with a line and a text marked, a placed line's
+// dialog and the exit question as Wine draws them, reached as a user does, in
 // German and in English: every label, button and caption within its control
 // in the control's own font, no controls over each other, frames around
 // whole controls, no dialog or frame much wider than what it holds, each
@@ -275,6 +281,40 @@ TEST(dialoglage, textepassen) {
             ansehen(wahl, "spezialfunktionen", englisch);
             EXPECT_EQ(unterdialog(wahl, f.deutsch, f.english, f.bild, 1000), nullptr);
         }
+        // "Stile ändern" with what a user marked: a line drawn, a text
+        // written, all marked. Then the line's own dialog by a double
+        // click with the marking tool.
+        const int ym = (ya + ye) / 2, x1 = xa + (xe - xa) / 4, x2 = xa + (xe - xa) / 2;
+        ASSERT_TRUE(werkzeugknopfklicken(leiste, 110));
+        PostMessageW(ansicht, WM_MOUSEMOVE, 0, MAKELPARAM(x1, ym));
+        PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x1, ym));
+        PostMessageW(ansicht, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((x1 + x2) / 2, ym));
+        PostMessageW(ansicht, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x2, ym));
+        PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM(x2, ym));
+        (void)ruhigesbild(ansicht, warten);
+        HWND neu = werkzeugdialog(121, 0.5, 0.75, 0, "textneu");
+        ASSERT_NE(neu, nullptr);
+        ASSERT_TRUE(feldsetzen(neu, 0, L"Brunnen 1"));
+        ASSERT_TRUE(standardknopf(neu));
+        ASSERT_TRUE(p.dialogweg(neu, warten));
+        (void)ruhigesbild(ansicht, warten);
+        ASSERT_TRUE(werkzeugknopfklicken(leiste, 107));
+        ASSERT_TRUE(werkzeugknopfklicken(leiste, 138));
+        HWND stile = p.dialog(L"", warten);
+        ASSERT_NE(stile, nullptr);
+        ansehen(stile, "stile", englisch);
+        PostMessageW(stile, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(p.dialogweg(stile, warten));
+        ASSERT_TRUE(werkzeugknopfklicken(leiste, 101));
+        PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((x1 + x2) / 2, ym));
+        PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM((x1 + x2) / 2, ym));
+        PostMessageW(ansicht, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM((x1 + x2) / 2, ym));
+        PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM((x1 + x2) / 2, ym));
+        HWND linie = p.dialog(L"", warten);
+        ASSERT_NE(linie, nullptr);
+        ansehen(linie, "linievorhanden", englisch);
+        PostMessageW(linie, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(p.dialogweg(linie, warten));
         PostMessageW(rahmen, WM_COMMAND, 506, 0);
         // The exit question, with the data changed by the dialogs above.
         PostMessageW(rahmen, WM_COMMAND, 114, 0);

@@ -27,6 +27,7 @@
 #include "shell/maler.h"
 #include "shell/dienste.h"
 #include "shell/menues.h"
+#include "shell/zustand.h"
 #include "tests/dialoglage.h"
 #include "tests/fehlerdateisystem.h"
 #include "tests/pruefdialoge.h"
@@ -537,6 +538,46 @@ TEST_F(menuegangtest, dialogezeigenihretexte) {
         ASSERT_GE(dialoge.laeufe.size(), 3u);
         EXPECT_GT(dialoge.laeufe[2].elemente.size(), 160u) << dialoge.laeufe[2].titel;   // 40 rows of pens
         pruefen(4061);
+        // The flip-book of a transient file drawn as isolines, with the timer
+        // a started program has.
+        dialoge.laeufe.clear();
+        dialoge.antworten.clear();
+        dialoge.vorgabeknoepfe = 2;
+        befehlausfuehren(205);
+        ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::isolinien);
+        programmzustand.zeitgeberaktiv = true;
+        dialoge.vorgabeknoepfe = 0;
+        dialoge.laeufe.clear();
+        befehlausfuehren(705);
+        programmzustand.zeitgeberaktiv = false;
+        ASSERT_EQ(dialoge.laeufe.size(), 1u);
+        EXPECT_EQ(dialoge.laeufe[0].titel, englisch ? "\"Flip-book\"" : "\"Daumenkino\"");
+        pruefen(7050);
+        // "Speichern unter" onto a file another program holds, 250
+        // characters deep: its box on the 1024 x 768 screen.
+        boxenpruefen();
+        sicherungskopiewaehlen(projektaendern());
+        ASSERT_TRUE(laden(beispiel("gang.kvr", zustaende()[1].vorgabe)));
+        {
+            const std::string name = "Pumpversuch Brunnen 12.kvr";
+            std::filesystem::path tief = ordner;
+            for (int i = 1; tief.string().size() + 25 + name.size() <= 250; ++i) {
+                tief /= "Talaue Nord Variante " + std::to_string(i);
+            }
+            tief /= std::string(250 - tief.string().size() - name.size() - 2, 'x');
+            std::filesystem::create_directories(tief);
+            const std::string pfad = (tief / name).string();
+            ASSERT_EQ(pfad.size(), 250u);
+            tgehaltenedatei gehalten;
+            gehalten.gehalten = pfad;
+            tdienste dateien;
+            dateien.setze(&gehalten);
+            standarddialoge.dateiantworten.push_back({true, pfad + std::string(1, '\0'), 1});
+            befehlausfuehren(103);
+            ASSERT_EQ(sammler.boxen.size(), 1u);
+            EXPECT_NE(std::get<1>(*sammler.boxen.begin()).find(pfad), std::string::npos) << std::get<1>(*sammler.boxen.begin());
+            boxenpruefen();
+        }
         // The quit question of unsaved data.
         projektaendern().datengesichert = false;
         (void)beendenfragen();

@@ -244,6 +244,117 @@ TEST_F(werkzeugdialogetest, dialogezeigenihretexte) {
     }
 }
 
+// "Stile ändern" with what a user marked: each kind of object alone and
+// mixed, drawn with the tools, marked with "Alles markieren", in German and
+// in English; each dialog as a user with a 1024 x 768 screen sees it.
+TEST_F(werkzeugdialogetest, stilemitmarkiertenobjekten) {
+    ASSERT_TRUE(laden(beispiel("s.kvr", {})));
+    const tmittabellen tabellen;
+    dialoge.messbar = true;
+    const dialoglage::tschirm schirm(*system, dialoge);
+    const techtebasis basis(*system);
+    dialoge.zeigen = true;
+    std::set<std::string> gemeldet;
+    int gesehen = 0;
+    for (const bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "English" : "German");
+        uebersetzer->schalter_dialog_uebersetzen = englisch ? 1 : 0;
+        befehlausfuehren(506);
+        (void)zeichnen(tdarstellung::netz);
+        tdrwlet& z = *blattobjekte.hauptzeichnung->drwlet();
+        tzeichnungsprobe::werkzeug(z).ohneshifttastesetzen(5);
+        const auto knopf = [&](int k) {
+            dialoge.laeufe.clear();
+            dialoge.antworten.clear();
+            EXPECT_TRUE(oberflaeche.klicken(werkzeugleiste(), k)) << k;
+        };
+        const auto ziehen = [&](int x1, int y1, int x2, int y2) {
+            mausnachricht(tmausart::linksab, x1, y1);
+            mausnachricht(tmausart::bewegung, x2, y2);
+            mausnachricht(tmausart::linksauf, x2, y2);
+        };
+        const auto linie = [&] {
+            knopf(knopf::linie);
+            ziehen(200, 300, 320, 360);
+        };
+        const auto text = [&] {
+            knopf(knopf::text);
+            dialoge.vorgabeknoepfe = 0;
+            mausnachricht(tmausart::linksab, 300, 420);
+            mausnachricht(tmausart::linksauf, 300, 420);
+            ASSERT_EQ(dialoge.laeufe.size(), 1u);
+            const int ok = id(dialoge.laeufe[0], "&OK");
+            dialoge.laeufe.clear();
+            dialoge.antworten.push_back(tdialogantwort().text(101, "Brunnen 1").klick(ok));
+            mausnachricht(tmausart::linksab, 300, 420);
+            mausnachricht(tmausart::linksauf, 300, 420);
+        };
+        const auto polygon = [&] {
+            knopf(knopf::polygon);
+            mausnachricht(tmausart::linksab, 400, 300);
+            mausnachricht(tmausart::bewegung, 480, 300);
+            mausnachricht(tmausart::linksauf, 480, 300);
+            mausnachricht(tmausart::linksab, 480, 300);
+            mausnachricht(tmausart::bewegung, 480, 380);
+            mausnachricht(tmausart::linksauf, 480, 380);
+            mausnachricht(tmausart::rechtsab, 480, 380);
+            mausnachricht(tmausart::rechtsauf, 480, 380);
+        };
+        const auto vorhanden = [&] {
+            int n = 0;
+            for (int i = 0; i < z.objekte().count(); ++i) {
+                n += z.objekte().get(i).geloescht ? 0 : 1;
+            }
+            return n;
+        };
+        const auto stile = [&](const char* was, int objekte) {
+            SCOPED_TRACE(was);
+            ASSERT_EQ(vorhanden(), objekte);
+            knopf(knopf::allesmarkieren);
+            knopf(knopf::stile);
+            ASSERT_EQ(dialoge.laeufe.size(), 1u);
+            const rdialoglauf& l = dialoge.laeufe[0];
+            EXPECT_EQ(l.titel, englisch ? "Change styles" : "Stile ändern");
+            ++gesehen;
+            if (dialogeechtgezeigt) {
+                return;
+            }
+            for (const std::string& f : dialoglage::lagefehler(l)) {
+                if (gemeldet.insert(std::string(was) + ": " + f).second) {
+                    ADD_FAILURE() << was << ": " << f;
+                }
+            }
+        };
+        const auto allesloeschen = [&] {
+            knopf(knopf::allesmarkieren);
+            knopf(knopf::loeschen);
+            ASSERT_EQ(vorhanden(), 0);
+        };
+        linie();
+        stile("line", 1);
+        text();
+        stile("line and text", 2);
+        polygon();
+        stile("line, text and polygon", 3);
+        allesloeschen();
+        text();
+        stile("text", 1);
+        polygon();
+        stile("text and polygon", 2);
+        allesloeschen();
+        polygon();
+        stile("polygon", 1);
+        linie();
+        stile("polygon and line", 2);
+        allesloeschen();
+        befehlausfuehren(506);
+    }
+    EXPECT_EQ(gesehen, 14);
+    for (const std::string& f : dialoge.befunde) {
+        ADD_FAILURE() << f;
+    }
+}
+
 }  // namespace
 
 }  // namespace werkzeugdialoge_test

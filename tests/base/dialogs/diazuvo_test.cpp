@@ -488,6 +488,47 @@ TEST_P(diazuvotest, texteinderschriftdervorlagegemessen) {
     EXPECT_EQ(lauf().schrift, "arial");
 }
 
+// A dialog is as wide as its caption needs, whatever the font and the
+// system's base units: a long title over a short text and a button; a
+// caption wider than the screen widens the dialog only to the screen.
+TEST_P(diazuvotest, dialogsoweitwieseintitel) {
+    dialoge.messbar = true;
+    const struct {
+        int schriftzeichen, zeichenbreite, systembasis;
+        const char* titel;
+    } faelle[] = {{6, 9, 7, "Wassermengen zwischen 2 Zeiten"},
+                  {8, 7, 8, "Wassermengen zwischen 2 Zeiten"},
+                  {5, 11, 6, "Stile ändern"},
+                  {7, 8, 8, "T"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.titel + std::string(" ") + std::to_string(f.schriftzeichen));
+        dialoge.schriftmass = {f.schriftzeichen, 13, 17};
+        dialoge.zeichenbreite = f.zeichenbreite;
+        system.basisbreite = f.systembasis;
+        dialogbasisermitteln();
+        d->init(tfensterid{}, f.titel, 1);
+        d->add(0, 0, "Zeit:", dialogart::text, 1);
+        d->add(0, 40, "OK", dialogart::ok, 1);
+        ausfuehren(tdialogantwort().klick(id(2)));
+        int titel = 0;
+        ASSERT_TRUE(dialoge.titelbreite(f.titel, titel));
+        EXPECT_GE(lauf().cx * f.schriftzeichen / 4, titel);
+        // No wider than the caption or the items need, by a character.
+        EXPECT_LE(lauf().cx * f.schriftzeichen / 4, std::max(titel, 120) + 2 * f.schriftzeichen);
+    }
+    dialoge.schriftmass = {8, 16, 16};
+    dialoge.zeichenbreite = 8;
+    system.basisbreite = 8;
+    dialogbasisermitteln();
+    d->init(tfensterid{}, std::string(300, 'W'), 1);
+    d->add(0, 0, "Zeit:", dialogart::text, 1);
+    ausfuehren(tdialogantwort().klick(id(1)));
+    EXPECT_LE(lauf().cx * 2, 1280);
+    EXPECT_GE(lauf().cx * 2, 1200);
+    system.basisbreite = 8;
+    dialogbasisermitteln();
+}
+
 // Buttons one below the other at one left edge, each alone among the
 // buttons of its row, stand as one column of one width: the widest, given
 // by its blanks or grown to its text, measured or not. Buttons that share

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/headless/system.h"
 #include "platform/plattform.h"
 #include "shell/dienste.h"
+#include "tests/dialoglage.h"
 #include "tests/dienste.h"
 
 namespace meldung_test {
@@ -129,6 +131,51 @@ TEST_F(meldungtest, ueberlangezeilewirdgekuerzt) {
     dialoge.antworten.push_back(tdialogantwort().klick(2));
     EXPECT_EQ(mymessagebox("Fehler", lang + "|", "OK|", 1, true), 1);
     EXPECT_EQ(texte(1), (std::vector<std::string>{std::string(1499, 'a') + "ä"}));
+}
+
+// A box naming a file 250 characters deep, on a screen of 1024 x 768: the
+// path breaks after its separators into rows that fit the screen, each
+// whole in its label; the file name, the cause and the question stand
+// whole; nothing of the path is lost.
+TEST_F(meldungtest, langerpfadinzeilen) {
+    dialoge.messbar = true;
+    const dialoglage::tschirm schirm(system, dialoge);
+    const std::string name = "Pumpversuch Brunnen 12.kvr";
+    std::string pfad = "C:\\Users\\Anwender\\Documents\\Grundwassermodelle";
+    for (int i = 1; pfad.size() + 25 + name.size() <= 250; ++i) {
+        pfad += "\\Talaue Nord Variante " + std::to_string(i);
+    }
+    pfad += "\\" + name;
+    pfad.insert(pfad.rfind('\\'), std::string(250 - pfad.size(), 'x'));
+    ASSERT_EQ(pfad.size(), 250u);
+    const std::string ursache = "Datei wird von einem anderen Programm benutzt !";
+    struct rfall {
+        std::string vor, nach;
+    };
+    for (const rfall& f : {rfall{"Speichern geht nicht !|", "|" + ursache + "|"}, rfall{"", "|Ersetzen ?|"},
+                           rfall{"Datei ", "|konnte nicht vollständig geschrieben werden !|"}}) {
+        SCOPED_TRACE(f.vor + f.nach);
+        dialoge.laeufe.clear();
+        dialoge.antworten.push_back(tdialogantwort().klick(2));
+        (void)mymessagebox("Fehler", f.vor + pfad + f.nach, "OK      |", 1, true);
+        ASSERT_EQ(dialoge.laeufe.size(), 1u);
+        for (const std::string& fehler : dialoglage::lagefehler(lauf())) {
+            ADD_FAILURE() << fehler;
+        }
+        const std::vector<std::string> z = texte(1);
+        ASSERT_GE(z.size(), 3u);
+        std::string zusammen;
+        for (const std::string& t : z) {
+            zusammen += t;
+        }
+        std::string vor = f.vor;
+        std::erase(vor, '|');
+        EXPECT_NE(zusammen.find(vor + pfad), std::string::npos) << zusammen;
+        EXPECT_TRUE(
+            std::any_of(z.begin(), z.end(), [&](const std::string& t) { return t.find(name) != std::string::npos; }));
+        const std::string nach = f.nach.substr(1, f.nach.size() - 2);
+        EXPECT_TRUE(std::find(z.begin(), z.end(), nach) != z.end()) << nach;
+    }
 }
 
 TEST_F(meldungtest, waehrendeinesdialogsdievorgabe) {

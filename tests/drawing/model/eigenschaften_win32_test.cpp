@@ -292,35 +292,40 @@ TEST_F(eigenschaftenwin32, jededialogartabbruch) {
     }
 }
 
-// The positioning dialog of a placed picture: every control inside the
+// The positioning dialog of a placed picture, a wide one and a tall one
+// (whose height-to-width ratio has more digits): every control inside the
 // dialog, none over another; a typed place and width are taken.
 TEST_F(eigenschaftenwin32, bildpositionieren) {
-    tbittmap b("*");
-    ASSERT_TRUE(b.ladedatei(testdaten() + "/bilder/muster.png", 1, 100));
-    b.rx = 10;
-    b.ry = 30;
-    b.rb = 20;
-    b.rh = 12;
-    tfernbedienung f;
-    std::vector<std::string> fehler{"nicht gelaufen"};
-    f.schritte.push_back([&fehler](HWND dlg) {
-        dialoglagewin32::bildablegen(dlg, "bildpositionieren.bmp");
-        fehler = lagefehler(dlg);
-        const HWND x = steuerelement(dlg, L"x (links):");
-        const HWND breite = steuerelement(dlg, L"Breite:");
-        ASSERT_NE(x, nullptr);
-        ASSERT_NE(breite, nullptr);
-        tippen(GetDlgItem(dlg, GetDlgCtrlID(x) + 1), L"25");
-        tippen(GetDlgItem(dlg, GetDlgCtrlID(breite) + 1), L"40");
-    });
-    f.schritte.push_back([](HWND dlg) { klicken(steuerelement(dlg, L"&OK")); });
-    std::int32_t hinvor = 0;
-    EXPECT_TRUE(b.positioniere(hinvor, 0, geraetezustand.ansichtfenster));
-    EXPECT_FALSE(f.abgebrochen);
-    melden(fehler);
-    EXPECT_EQ(b.rx, 25);
-    EXPECT_EQ(b.ry, 30);
-    EXPECT_EQ(b.rb, 40);
+    for (const char* datei : {"muster.png", "hochschmal.pgm"}) {
+        SCOPED_TRACE(datei);
+        tbittmap b("*");
+        ASSERT_TRUE(b.ladedatei(testdaten() + "/bilder/" + datei, 1, 100));
+        b.rx = 10;
+        b.ry = 30;
+        b.rb = 20;
+        b.rh = 12;
+        tfernbedienung f;
+        std::vector<std::string> fehler{"nicht gelaufen"};
+        const std::string bild = std::string("bildpositionieren_") + datei + ".bmp";
+        f.schritte.push_back([&fehler, &bild](HWND dlg) {
+            dialoglagewin32::bildablegen(dlg, bild);
+            fehler = lagefehler(dlg);
+            const HWND x = steuerelement(dlg, L"x (links):");
+            const HWND breite = steuerelement(dlg, L"Breite:");
+            ASSERT_NE(x, nullptr);
+            ASSERT_NE(breite, nullptr);
+            tippen(GetDlgItem(dlg, GetDlgCtrlID(x) + 1), L"25");
+            tippen(GetDlgItem(dlg, GetDlgCtrlID(breite) + 1), L"40");
+        });
+        f.schritte.push_back([](HWND dlg) { klicken(steuerelement(dlg, L"&OK")); });
+        std::int32_t hinvor = 0;
+        EXPECT_TRUE(b.positioniere(hinvor, 0, geraetezustand.ansichtfenster));
+        EXPECT_FALSE(f.abgebrochen);
+        melden(fehler);
+        EXPECT_EQ(b.rx, 25);
+        EXPECT_EQ(b.ry, 30);
+        EXPECT_EQ(b.rb, 40);
+    }
 }
 
 }  // namespace
