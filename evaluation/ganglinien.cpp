@@ -289,7 +289,7 @@ bool tkruvzeit::allezeitenlesen() {
     // its values are read again, and its node fields asked for, not derived;
     // not even those when the arrays hold the initial state already.
     tbufstream s;
-    const bool anfang = d.lesezeit == 0 && d.aktuellezeit == 0;
+    const bool anfang = anfangszustandvorhanden();
     if (anfang ? !ergebnisdateischritteoeffnen(s, false) : !ergebnisdateioeffnen(s, false)) {
         ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
         return false;

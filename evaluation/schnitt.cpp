@@ -841,7 +841,7 @@ void tkruvschn::paintallezeiten() {
     // The values of every time are kept; the arrays then hold the initial state.
     rschnittzeiten unvollstaendig;
     const rschnittzeiten* bild = &z;
-    if (!bekannt || d.lesezeit != 0 || d.aktuellezeit != 0) {
+    if (!bekannt || !anfangszustandvorhanden()) {
         tbufstream s;
         if (!ergebnisdateioeffnen(s, false)) {
             return;

@@ -426,7 +426,7 @@ bool tlauf::ausfuehren(bool& abgebrochen) {
     }
     z_.mauszeiger(tmauszeiger::sanduhr);
     rueckwaerts_ = !s_.altesverfahren && s_.richtung < 0;
-    imanfang_ = d_.lesezeit == 0;
+    imanfang_ = anfangszustandvorhanden();
     ebenenungueltig();
     suche_.aufbauen();
     const std::int32_t anzahl = std::max(auswertungseinstellungen.startpunktanzahl, 0);
@@ -570,7 +570,7 @@ bool passt(const rstromlinieneintrag& e, const rstromlinienlauf& s) {
         return false;
     }
     if (e.knotenwertestand != d.knotenwertestand ||
-        (d.systemart >= 4 && d.systemart <= 7 && (d.lesezeit != 0 || d.aktuellezeit != 0))) {
+        (d.systemart >= 4 && d.systemart <= 7 && !anfangszustandvorhanden())) {
         return false;
     }
     const rstromlinieneintrag jetzt = eintragschluessel(s);

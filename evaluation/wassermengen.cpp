@@ -433,10 +433,10 @@ bool wassermengenaufsummieren(bool& abgebrochen, double& zeit1, double& zeit2) {
     if (!d.stroemungsdaten) {
         return false;
     }
-    // The sums begin at the initial state, which the arrays hold at time 0
-    // and still hold afterwards: it is read first when they hold a step.
-    // Only the quantities of each step are read, beside the arrays.
-    if ((d.lesezeit != 0 || d.aktuellezeit != 0) && !anfangszustandlesen()) {
+    // The sums begin at the initial state, which the arrays keep afterwards:
+    // it is read first when they hold anything else. Only the quantities of
+    // each step are read, beside the arrays.
+    if (!anfangszustandvorhanden() && !anfangszustandlesen()) {
         return false;
     }
     tbufstream s;

@@ -922,6 +922,7 @@ bool statischwertelesen(tbufstream& strom, bool ableiten) {
         knotenfeldersichern();
     }
     werteuebernehmen(t, d.stroemungsdaten);
+    d.inhalt = {projekt.ergebnisdateiname, projekt.ladedateialter, 0};
     ergebnisumgebung->plotflagszuruecksetzen();
     if (d.stroemungsdaten && ableiten) {
         knotenwerteberechnen(false);
@@ -1062,6 +1063,7 @@ bool ergebnisdateilesen(tbufstream& strom, const std::string& name, rprojekt& zi
         knotenfeldersichern();
     }
     uebernehmen(lesepuffer, *k);
+    d.inhalt = {name, alter, 0};
     d.knotenelemente = {};
     ++d.elementboxenstand;
     ziel.ergebnisdateiname = name;

@@ -145,6 +145,15 @@ struct rknotenelementindex {
     std::vector<std::int32_t> elemente;  // element numbers, ascending, one per corner that is the node
 };
 
+// The values in the arrays: read from the file datei (its time stamp when
+// read) and its step whose values begin at byte schrittposition; 0 is the
+// static part's initial state, -1 nothing read.
+struct rarrayinhalt {
+    std::string datei;
+    std::int64_t dateialter = 0;
+    std::int64_t schrittposition = -1;
+};
+
 struct rergebnisdaten {
     bool angelegt = false;                     // arrays allocated at capacity
 
@@ -201,6 +210,11 @@ struct rergebnisdaten {
     // Smoothed-isoline buffers, 0-based: x values first, then y values.
     std::vector<double> bezvectorw;            // 2 x 10000
     std::vector<double> bezvectorb;            // 2 x 29998
+
+    // What the value arrays hold, set where they are filled. A reader that
+    // would skip reading the initial state asks this, never the times: the
+    // evaluation file and the resets set those without reading anything.
+    rarrayinhalt inhalt;
 
     // Times: of the step being read, of the values held, of the step chosen.
     double lesezeit = 0;

@@ -92,6 +92,11 @@ void zeitschrittueberspringen(tbufstream& strom) {
     strom.setposition(strom.getposition() + zeitschrittgroesse());
 }
 
+bool anfangszustandvorhanden() {
+    const rarrayinhalt& i = ergebnisdaten.inhalt;
+    return i.schrittposition == 0 && i.datei == projekt.ergebnisdateiname && i.dateialter == projekt.ladedateialter;
+}
+
 bool anfangszustandlesen() {
     auto& d = ergebnisdaten;
     tbufstream s;
@@ -148,9 +153,15 @@ bool schrittlesen(tbufstream& strom, tschrittfelder felder) {
     auto& d = ergebnisdaten;
     const auto n = static_cast<std::size_t>(d.kkn);
     const auto e = static_cast<std::size_t>(d.kel);
+    const std::int64_t position = strom.getposition();
     const unsigned char* p = schrittbytes(strom);
     if (p == nullptr) {
         return false;
+    }
+    d.inhalt.schrittposition = position;
+    if (d.inhalt.datei != strom.name) {
+        d.inhalt.datei = strom.name;
+        d.inhalt.dateialter = dateialter(strom.name);
     }
     const bool stroemung = d.stroemungsdaten;
     if (!stroemung || felder == tschrittfelder::behalten) {
@@ -860,6 +871,7 @@ bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelese
         // The static part gives the initial state, which the arrays keep:
         // the steps are read into the scan's own.
         tbufstream s;
+        statischgelesen = statischgelesen && anfangszustandvorhanden();
         if (statischgelesen ? !ergebnisdateischritteoeffnen(s, false) : !ergebnisdateioeffnen(s, false, false)) {
             return false;
         }

@@ -91,6 +91,10 @@ enum class tschrittteil : std::uint8_t {
 // step's end. Null when the file ends inside the step or holds no flow.
 [[nodiscard]] const unsigned char* zeitschrittmengenbytes(tbufstream& strom, std::vector<unsigned char>& puffer);
 void zeitschrittueberspringen(tbufstream& strom);
+// Whether the arrays hold the initial state of the loaded file as it was
+// loaded (its static part read last). Who needs that state there asks this
+// and reads it when not; the times do not tell.
+bool anfangszustandvorhanden();
 // The static part read again: the arrays hold the initial state at time 0
 // and no element's cached values count. False after the reader's message,
 // with the arrays as before.
@@ -100,9 +104,10 @@ bool naechsterzeitschritt();
 bool vorherigerzeitschritt();
 void anzeigeaktualisieren(bool neuzeichnen);
 // Each step is read once into the scan's own arrays; the arrays of
-// ergebnisdaten hold the initial state afterwards. statischgelesen: they
-// hold it already, with its node fields derived without all soils (the
-// load has just read the static part), which is then not read again.
+// ergebnisdaten hold the initial state afterwards. statischgelesen: its
+// node fields are derived without all soils (the load has just read the
+// static part); the static part is then not read again when the arrays
+// hold it.
 bool maximalwerteallerzeiten(bool mitdialog, bool erzwingen, bool statischgelesen = false);
 // maximalwerteallerzeiten scans the steps rather than keep the maxima it has.
 bool allezeitenscannen(bool erzwingen);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,13 @@
 #include "evaluation/auswertungseinstellungen.h"
 #include "evaluation/ganglinien.h"
 #include "evaluation/schnitt.h"
+#include "evaluation/wassermengen.h"
+#include "platform/headless/eingabe.h"
 #include "results/ergebnisdatei.h"
 #include "results/ergebnisdaten.h"
 #include "results/knotenwerte.h"
 #include "results/zeitschritte.h"
+#include "shell/auswertungsdatei.h"
 #include "shell/befehle.h"
 #include "shell/laden.h"
 #include "tests/shell/plandialoge.h"
@@ -226,6 +231,131 @@ TEST_F(allezeitenwerte, schnitt) {
             }
         }
     }
+}
+
+// Every evaluation that reads all steps takes the initial state for time 0
+// and leaves it in the arrays, whatever reset the times while the arrays
+// held a later step: each one's values at the start (and the extremes or
+// sums of all times) bit for bit those right after the load.
+TEST_F(allezeitenwerte, anfangszustandnachjedemzuruecksetzen) {
+    auto& d = ergebnisdaten;
+    auto& g = ganglinienobjekt;
+    auto& s = schnittobjekt;
+    theadlesseingabe eingabe;
+    dienste.setze(&eingabe);
+    const rnetz n{"kind 6", 6, 9, 7};
+    const rbeispielvorgabe v = brunnen(n.systemart, n.nx, n.ny);
+    const std::string kvr = beispiel("brunnen.kvr", v);
+    const std::string da3 = std::filesystem::path(kvr).replace_extension(".da3").string();
+    ASSERT_TRUE(laden(kvr));
+    befehlausfuehren(102);
+    ASSERT_TRUE(std::filesystem::exists(da3));
+    const std::int32_t mitte = (n.ny / 2) * (n.nx + 1) + n.nx / 2 + 1;
+    const std::vector<std::int32_t> knoten = {1, n.nx + 3, mitte, d.kkn};
+    std::vector<std::int32_t> schnitt;
+    for (std::int32_t i = 1; i <= n.ny; ++i) {
+        schnitt.push_back(i * (n.nx + 1) + 3);
+    }
+    const auto ganglinie = [&](std::int32_t art) {
+        g.knoten_art = art;
+        g.flag_knoten = 6;
+        if (art == 8) {
+            g.anzahlknoten = 1;
+            g.knotennummern[1] = 1;
+        } else {
+            g.anzahlknoten = static_cast<std::int32_t>(knoten.size());
+            std::copy(knoten.begin(), knoten.end(), g.knotennummern.begin() + 1);
+        }
+        s.anzpotknoten = static_cast<std::int32_t>(schnitt.size());
+        std::copy(schnitt.begin(), schnitt.end(), s.potknoten.begin() + 1);
+        EXPECT_TRUE(g.werteauswaehlen(false));
+        std::vector<double> w;
+        for (std::int32_t i = 1; i <= g.anzahlknoten; ++i) {
+            w.push_back(g.werte[static_cast<std::size_t>(i)][1]);
+        }
+        return w;
+    };
+    const struct {
+        const char* name;
+        std::function<std::vector<double>()> werte;
+    } auswertungen[] = {
+        {"hydrograph, potential", [&] { return ganglinie(1); }},
+        {"hydrograph, vx", [&] { return ganglinie(2); }},
+        {"hydrograph, section flow", [&] { return ganglinie(8); }},
+        {"section over all times",
+         [&] {
+             // Chosen by 412 where a reset took the section; else painted again.
+             if (s.anzpotknoten != static_cast<std::int32_t>(schnitt.size())) {
+                 s.allesnullsetzen();
+                 std::copy(schnitt.begin(), schnitt.end(), s.potknoten.begin() + 1);
+                 s.anzpotknoten = static_cast<std::int32_t>(schnitt.size());
+                 dialoge.knopf("A&lle Zeiten darstellen     ");
+                 dialoge.knopf("vx          ");
+                 dialoge.knopf("&OK      ");
+                 befehlausfuehren(412);
+             }
+             (void)zeichnen(tdarstellung::schnittallezeiten);
+             return schnittzeiten.werte.empty() ? std::vector<double>{} : schnittzeiten.werte[0];
+         }},
+        {"sums between two times",
+         [&] {
+             bool abgebrochen = false;
+             double t1 = 0, t2 = letztezeit();
+             EXPECT_TRUE(wassermengenaufsummieren(abgebrochen, t1, t2));
+             return std::vector<double>(d.summenmenge.begin() + 1, d.summenmenge.begin() + 1 + d.kkn);
+         }},
+        {"maxima of all times",
+         [&] {
+             (void)maximalwerteallerzeiten(false, true, true);
+             const auto& a = allezeiten;
+             return std::vector<double>{a.potentialmin, a.potentialmax, a.geschwindigkeitmax, a.gradientmax,
+                                        a.wassermengemax};
+         }},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> zuruecksetzen;
+    } wege[] = {
+        {"none", [] {}},
+        {"hydrographs reset", [&] { g.allesnullsetzen(); }},
+        {"settings reset", [] { auswertungzuruecksetzen(false); }},
+        {"full reset", [] { auswertungzuruecksetzen(true); }},
+        {"times of a file", [&] { d.lesezeit = d.aktuellezeit = d.gewaehltezeit = 0; }},
+        {"settings-only load",
+         [&] {
+             eingabe.gedrueckt.insert(ttaste::shift);
+             standarddialoge.dateiantworten.push_back({true, da3 + std::string(1, '\0'), 1});
+             befehlausfuehren(104);
+             eingabe.gedrueckt.clear();
+         }},
+    };
+    const auto potentiale = [&] {
+        return std::vector<double>(d.potential.begin() + 1, d.potential.begin() + 1 + d.kkn);
+    };
+    const auto gleich = [](const std::vector<double>& a, const std::vector<double>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), bitgleich);
+    };
+    for (const auto& a : auswertungen) {
+        ASSERT_TRUE(laden(kvr));
+        const std::vector<double> anfang = potentiale();
+        const std::vector<double> soll = a.werte();
+        ASSERT_FALSE(soll.empty()) << a.name;
+        for (const auto& w : wege) {
+            SCOPED_TRACE(std::string(a.name) + ", after " + w.name);
+            // Shown once at the start, as the user had it.
+            ASSERT_TRUE(laden(kvr));
+            (void)a.werte();
+            for (int i = 0; i < v.zeitschritte; ++i) {
+                befehlausfuehren(701);
+            }
+            ASSERT_FALSE(gleich(potentiale(), anfang));
+            w.zuruecksetzen();
+            EXPECT_TRUE(gleich(a.werte(), soll));
+            EXPECT_TRUE(gleich(potentiale(), anfang)) << "the arrays do not hold the initial state";
+            EXPECT_TRUE(anfangszustandvorhanden());
+        }
+    }
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "evaluation/schnitt.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/dialoge.h"
+#include "platform/headless/eingabe.h"
 #include "results/einheitentexte.h"
 #include "shell/befehle.h"
 #include "shell/laden.h"
@@ -173,6 +174,39 @@ TEST_F(ganglinienexportbefehle, startdatumpruefenundabbrechen) {
     EXPECT_EQ(zeitanzeige.starttag, 15);
     EXPECT_EQ(zeitanzeige.startmonat, 6);
     EXPECT_TRUE(standarddialoge.dateidialoge.empty());
+}
+
+// The table's first row is the initial state, whatever the arrays held
+// before: saved with its points, loaded again, F6 three times, the display
+// settings alone of its evaluation file (Shift + 104), then 406 "ASCII  ".
+TEST_F(ganglinienexportbefehle, anfangszeilenacheinstellungsladen) {
+    theadlesseingabe eingabe;
+    dienste.setze(&eingabe);
+    const std::string kvr = projekt.ergebnisdateiname;
+    const std::string da3 = std::filesystem::path(kvr).replace_extension(".da3").string();
+    befehlausfuehren(102);
+    ASSERT_TRUE(std::filesystem::exists(da3));
+    const auto tabelle = [&](const std::string& name) {
+        dialoge.knopf("ASCII  ");
+        speicherantwort(datei(name));
+        dialoge.knopf("&Abbruch ");
+        befehlausfuehren(406);
+        return zeilen(lesen(datei(name)));
+    };
+    ASSERT_TRUE(laden(kvr));
+    const auto soll = tabelle("vorher.txt");
+    ASSERT_EQ(soll.size(), 5u);
+    for (int i = 0; i < 3; ++i) {
+        befehlausfuehren(701);
+    }
+    ASSERT_EQ(ergebnisdaten.aktuellezeit, projekt.zeitliste.MyGet(3));
+    eingabe.gedrueckt.insert(ttaste::shift);
+    standarddialoge.dateiantworten.push_back({true, da3 + std::string(1, '\0'), 1});
+    befehlausfuehren(104);
+    eingabe.gedrueckt.clear();
+    ASSERT_EQ(ganglinienobjekt.anzahlknoten, 2);
+    EXPECT_EQ(tabelle("nachher.txt"), soll);
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
 }
 
 // Each write call failing in turn: the save-error box naming the file,
