@@ -418,8 +418,12 @@ std::string pfadkuerzen(const std::string& pfad, int n) {
 // 255 bytes keeps both.
 constexpr std::size_t maxeintrag = 255;
 
-std::string zwischendateiname(const std::string& ziel, std::int32_t k) {
-    const std::string endung = (k > 0 ? "-" + ganzzahltext(k, 0) : std::string()) + ".~tmp";
+namespace {
+
+// ziel with the ending, or where that would pass the 255 bytes of a folder
+// entry, the start of ziel's name cut at a character and a mark made from
+// the whole name before the ending.
+std::string namebeiziel(const std::string& ziel, const std::string& endung) {
     const std::string ordner = dateiordner(ziel);
     const std::string name = ziel.substr(ordner.size());
     if (name.size() + endung.size() <= maxeintrag) {
@@ -446,6 +450,33 @@ std::string zwischendateiname(const std::string& ziel, std::int32_t k) {
     return ordner + name.substr(0, n) + marke + endung;
 }
 
+std::string nummerendung(std::int32_t k, const char* endung) {
+    return (k > 0 ? "-" + ganzzahltext(k, 0) : std::string()) + endung;
+}
+
+// The names of a run from the first that files have: one of them put in
+// place or removed leaves a gap, so the run ends at the second name
+// missing in a row.
+std::vector<std::string> vorhandene(const std::string& ziel, std::string (*name)(const std::string&, std::int32_t)) {
+    std::vector<std::string> da;
+    for (std::int32_t k = 0, fehlend = 0; fehlend < 2 && k < INT32_MAX; ++k) {
+        std::string n = name(ziel, k);
+        if (!fs().existiert(n)) {
+            ++fehlend;
+            continue;
+        }
+        fehlend = 0;
+        da.push_back(std::move(n));
+    }
+    return da;
+}
+
+}  // namespace
+
+std::string zwischendateiname(const std::string& ziel, std::int32_t k) {
+    return namebeiziel(ziel, nummerendung(k, ".~tmp"));
+}
+
 std::string freierzwischenname(const std::string& ziel) {
     for (std::int32_t k = 0;; ++k) {
         std::string name = zwischendateiname(ziel, k);
@@ -454,6 +485,28 @@ std::string freierzwischenname(const std::string& ziel) {
         }
     }
 }
+
+void zwischendateienentfernen(const std::string& ziel) {
+    // One another program still writes cannot be deleted.
+    for (const std::string& alt : vorhandene(ziel, zwischendateiname)) {
+        (void)fs().loeschen(alt);
+    }
+}
+
+std::string beiseitename(const std::string& ziel, std::int32_t k) {
+    return namebeiziel(ziel, nummerendung(k, ".~alt"));
+}
+
+std::string freierbeiseitename(const std::string& ziel) {
+    for (std::int32_t k = 0;; ++k) {
+        std::string name = beiseitename(ziel, k);
+        if (!fs().existiert(name) || k == INT32_MAX) {
+            return name;
+        }
+    }
+}
+
+std::vector<std::string> beiseitedateien(const std::string& ziel) { return vorhandene(ziel, beiseitename); }
 
 tneuedatei::~tneuedatei() {
     datei_.reset();
@@ -469,19 +522,7 @@ bool tneuedatei::gescheitert() {
 
 bool tneuedatei::anlegen() {
     programminfo.schreibfehler = {};
-    // What writes of this target left when they ended before their file
-    // took its place; one another program still writes cannot be deleted.
-    // Their names run from the first; one of them put in place leaves a
-    // gap, so the run ends at the second name missing in a row.
-    for (std::int32_t k = 0, fehlend = 0; fehlend < 2 && k < INT32_MAX; ++k) {
-        const std::string alt = zwischendateiname(ziel_, k);
-        if (!fs().existiert(alt)) {
-            ++fehlend;
-            continue;
-        }
-        fehlend = 0;
-        (void)fs().loeschen(alt);
-    }
+    zwischendateienentfernen(ziel_);
     name_ = freierzwischenname(ziel_);
     datei_ = fs().anlegen(name_);
     if (!datei_) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/bufstream.h"
 #include "platform/cdatei.h"
@@ -121,6 +122,18 @@ std::string dateiendung(const std::string& name);
 std::string zwischendateiname(const std::string& ziel, std::int32_t k);
 // The first of those names that no file has.
 std::string freierzwischenname(const std::string& ziel);
+// Removes what writes of ziel left beside it when they ended before their
+// file took its place (a crash, a killed program).
+void zwischendateienentfernen(const std::string& ziel);
+
+// The k-th name under which a save keeps the old file ziel aside until
+// its replacement stands: ziel + ".~alt", then ziel + "-1.~alt", ...,
+// kept within a folder entry as above. No write removes them: a copy left
+// by a crash is the only one of the old file.
+std::string beiseitename(const std::string& ziel, std::int32_t k);
+std::string freierbeiseitename(const std::string& ziel);
+// Those that files have, in the order of their names.
+std::vector<std::string> beiseitedateien(const std::string& ziel);
 
 // A file written beside its target (a name of zwischendateiname) and put in
 // its place in one step; it is removed again unless it took that place.

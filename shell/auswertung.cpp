@@ -1,5 +1,6 @@
 #include "shell/auswertung.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -135,14 +136,15 @@ bool auswertungschreiben(tneuedatei& ziel) {
 // Both written files into their places, or neither: the evaluation file
 // first (a result file without the marker does not read it, an older one
 // with the marker does), then the result file; when that fails, the old
-// evaluation file, copied aside before, goes back. gescheitert names the
-// file that failed.
+// evaluation file, copied aside before, goes back. A crash between the two
+// leaves that copy under a name no write removes, and the next load of
+// the pair offers it back. gescheitert names the file that failed.
 bool beideersetzen(tneuedatei& ergebnis, tneuedatei& auswertung, const std::string& ziel, const std::string& da3,
                    std::string& gescheitert) {
     gescheitert = da3;
     std::string alt;
     if (dateiexistiert(da3)) {
-        alt = freierzwischenname(da3);
+        alt = freierbeiseitename(da3);
         if (!fs().kopieren(da3, alt)) {
             schreibfehlermerken(da3);
             (void)fs().loeschen(alt);
@@ -169,6 +171,25 @@ bool beideersetzen(tneuedatei& ergebnis, tneuedatei& auswertung, const std::stri
     (void)(alt.empty() ? fs().loeschen(da3) : fs().ersetzen(alt, da3));
     programminfo.schreibfehler = warum;
     return false;
+}
+
+// Whether both files hold the same bytes.
+bool gleicherinhalt(const std::string& a, const std::string& b) {
+    const tcdatei fa(cdateioeffnen(a, "rb")), fb(cdateioeffnen(b, "rb"));
+    if (!fa || !fb) {
+        return false;
+    }
+    std::vector<char> pa(kopierstueck), pb(kopierstueck);
+    for (;;) {
+        const std::size_t na = std::fread(pa.data(), 1, pa.size(), fa.get());
+        const std::size_t nb = std::fread(pb.data(), 1, pb.size(), fb.get());
+        if (na != nb || !std::equal(pa.begin(), pa.begin() + static_cast<std::ptrdiff_t>(na), pb.begin())) {
+            return false;
+        }
+        if (na < pa.size()) {
+            return std::ferror(fa.get()) == 0 && std::ferror(fb.get()) == 0;
+        }
+    }
 }
 
 bool differenzaufsetzen(bool farbe) {
@@ -237,6 +258,24 @@ tauswertunglesen auswertungladen(rprojekt& p, const std::string& name, bool nure
         break;
     }
     return e;
+}
+
+void beiseitegelegteanbieten(const std::string& da3) {
+    for (const std::string& alt : beiseitedateien(da3)) {
+        // The save ended before it replaced the file: the same bytes stand.
+        if (dateiexistiert(da3) && gleicherinhalt(alt, da3)) {
+            (void)fs().loeschen(alt);
+            continue;
+        }
+        if (programmmeldunguebersetzt("Bestätigen",
+                                      "Datei " + alsname(da3) + "|wurde beim Speichern nicht fertig ersetzt !|" +
+                                          "Vorige Auswertung zurückholen ?|" + "Nein: sie wird gelöscht.|",
+                                      "  ja   | nein  |", 1) != 1) {
+            (void)fs().loeschen(alt);
+        } else if (!dateiumbenennen(alt, da3)) {
+            speichernfehler(da3);
+        }
+    }
 }
 
 void gespeichertesbildaufbauen() {

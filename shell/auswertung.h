@@ -19,6 +19,11 @@
 // The same without a dialog to the file ziel (a copy of the loaded data).
 [[nodiscard]] bool auswertungkopiespeichern(rprojekt& p, const std::string& ziel);
 
+// Before a load reads the evaluation file da3: each old one a save kept
+// aside and a crash left there is offered back; "nein" deletes it. A copy
+// of the same bytes as da3 goes without a question.
+void beiseitegelegteanbieten(const std::string& da3);
+
 // Reads an evaluation file into the program; the user is told when it is
 // refused or unsuitable.
 tauswertunglesen auswertungladen(rprojekt& p, const std::string& name, bool nureinstellungen);

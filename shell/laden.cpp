@@ -257,6 +257,9 @@ bool einlesen(rprojekt& p, const std::string& name, bool ohneabfrage) {
     p.begleitweltfenster = da2lesen(p);
     bool gelesen = false;
     const std::string auswertung = auswertungsdateiname(p.ergebnisdateiname);
+    if (!ohneabfrage) {
+        beiseitegelegteanbieten(auswertung);
+    }
     if (marke && dateiexistiert(auswertung)) {
         if (d.stroemungsdaten) {
             knotenwerteberechnen(false);   // the stored picture is set up over them

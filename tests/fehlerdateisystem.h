@@ -9,13 +9,18 @@
 #include "platform/headless/dateisystem.h"
 
 // A file system failing its n-th write call (create, write, flush, close,
-// copy, replace) for the cause ursache, or ending the process there; or a
-// disk that takes only so many more bytes (a write beyond writes what fits,
-// then fails as a full disk would).
+// copy, replace) for the cause ursache, or ending the process there, or
+// standing still there as a killed program does; or a disk that takes only
+// so many more bytes (a write beyond writes what fits, then fails as a full
+// disk would).
 struct tfehlerdateisystem : theadlessdateisystem {
     int aufrufe = 0;
     int fehlerbei = 0;                         // 0: never
     bool abbrechen = false;                    // end the process instead of failing
+    // From the n-th call on nothing reaches the disk: every write call
+    // fails, and no file is deleted or changes its attributes.
+    bool stehenbleiben = false;
+    bool stehengeblieben = false;
     std::int64_t platz = -1;                   // bytes the disk still takes; -1: no end
     tdateifehler ursache = tdateifehler::anderer;   // what a failed call reports
     std::vector<std::string> namen;            // kinds of the calls made
@@ -27,12 +32,17 @@ struct tfehlerdateisystem : theadlessdateisystem {
         namen.emplace_back(art);
         dateien.push_back(datei);
         gemeldet = false;
-        if (++aufrufe != fehlerbei) {
+        ++aufrufe;
+        if (stehengeblieben) {
+            return melden(ursache);
+        }
+        if (aufrufe != fehlerbei) {
             return false;
         }
         if (abbrechen) {
             std::_Exit(9);
         }
+        stehengeblieben = stehenbleiben;
         return melden(ursache);
     }
     bool melden(tdateifehler u) {
@@ -85,6 +95,10 @@ struct tfehlerdateisystem : theadlessdateisystem {
     }
     bool ersetzen(const std::string& quelle, const std::string& ziel) override {
         return !faellig("ersetzen", ziel) && theadlessdateisystem::ersetzen(quelle, ziel);
+    }
+    bool loeschen(const std::string& name) override { return !stehengeblieben && theadlessdateisystem::loeschen(name); }
+    bool attributeschreiben(const std::string& name, std::uint32_t attribute) override {
+        return !stehengeblieben && theadlessdateisystem::attributeschreiben(name, attribute);
     }
 };
 

@@ -681,6 +681,90 @@ TEST_F(auswertungtest, langenamen) {
     }
 }
 
+// "Speichern unter" of other results onto a pair with its evaluation, the
+// program killed at each file call of the save in turn. Loaded again, the
+// pair's old evaluation is read: left in place, or kept aside and offered
+// back where the other results' evaluation took its place; a save then
+// replaces it without asking. Only a "nein" to the offer removes the copy
+// kept aside, and the evaluation beside is refused as a damaged one.
+TEST_F(auswertungtest, absturzbeimspeichernunterverliertnichts) {
+    const std::string a = beispiel("a.kvr", fixturnetz()), ada3 = (ordner / "a.da3").string();
+    std::ofstream(a, std::ios::binary | std::ios::app).write(marke.data(), 4);
+    const std::string altk = lesen(a), altd = fixtur("v8.da3");
+    rbeispielvorgabe anders = fixturnetz();
+    anders.nx = 6;
+    const std::string b = beispiel("b.kvr", anders);
+    tfehlerdateisystem fehlerfs;
+    fehlerfs.stehenbleiben = true;
+    // Saved from b onto a, killed at call n.
+    const auto absturz = [&](int n) {
+        for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+            const std::string f = e.path().string();
+            if (f.ends_with(".~tmp") || f.ends_with(".~alt")) {
+                std::filesystem::remove(e.path());
+            }
+        }
+        schreiben(a, altk);
+        schreiben(ada3, altd);
+        EXPECT_TRUE(laden(b));
+        tdienste d;
+        d.setze(&fehlerfs);
+        fehlerfs.aufrufe = 0;
+        fehlerfs.fehlerbei = n;
+        fehlerfs.stehengeblieben = false;
+        fehlerfs.namen.clear();
+        fehlerfs.dateien.clear();
+        speicherantwort(true, a);
+        speichern(true);
+        return fehlerfs.aufrufe < n;  // no call left: saved whole
+    };
+    const auto fehler = [] {
+        std::vector<std::string> f;
+        std::copy_if(boxen.gezeigt.begin(), boxen.gezeigt.end(), std::back_inserter(f),
+                     [](const std::string& t) { return t.starts_with("Fehler|"); });
+        return f;
+    };
+    int umbenennung = 0;  // the call that puts the result file in place
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("killed at call " + std::to_string(n));
+        const bool durch = absturz(n);
+        for (std::size_t i = 0; i < fehlerfs.namen.size() && static_cast<int>(i) < n; ++i) {
+            if (fehlerfs.namen[i] == "ersetzen" && fehlerfs.dateien[i] == a) {
+                umbenennung = static_cast<int>(i) + 1;
+            }
+        }
+        boxen = {};
+        boxen.antworten = {1};  // the offer, where it comes, answered "ja"
+        ASSERT_TRUE(laden(a));
+        EXPECT_EQ(fehler(), std::vector<std::string>{});
+        EXPECT_TRUE(projekt.abgelehnteauswertung.empty());
+        EXPECT_EQ(beiseitedateien(ada3), std::vector<std::string>{});
+        if (durch) {
+            EXPECT_NE(lesen(ada3), altd);
+            EXPECT_GT(n, 8);
+            break;
+        }
+        EXPECT_TRUE(lesen(ada3) == altd) << "the old evaluation stands";
+        boxen = {};
+        speichern();
+        EXPECT_EQ(boxen.gezeigt, std::vector<std::string>{});
+        EXPECT_EQ(lesen(ada3).substr(0, 11), "KRUVDa3 V09");
+    }
+    ASSERT_GT(umbenennung, 0);
+    SCOPED_TRACE("killed before the result file's rename, the offer denied");
+    EXPECT_FALSE(absturz(umbenennung));
+    boxen = {};
+    boxen.antworten = {2};
+    ASSERT_TRUE(laden(a));
+    ASSERT_EQ(boxen.gezeigt.size(), 2u);
+    EXPECT_EQ(boxen.gezeigt[0], "Bestätigen|Datei " + ada3 +
+                                    "|wurde beim Speichern nicht fertig ersetzt !|Vorige Auswertung zurückholen ?|"
+                                    "Nein: sie wird gelöscht.||  ja   | nein  |");
+    EXPECT_NE(boxen.gezeigt[1].find("Fehler beim Lesen der Datei |" + ada3 + " |Zeile 2|"), std::string::npos)
+        << boxen.gezeigt[1];
+    EXPECT_EQ(beiseitedateien(ada3), std::vector<std::string>{});
+}
+
 class speicherfehlertest : public auswertungtest {
 protected:
     tfehlerdateisystem fehlerfs;
