@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -643,4 +645,25 @@ bool bitsetzen(std::uint32_t& satz, int n, bool flag) {
         satz ^= bit;
     }
     return true;
+}
+
+// ------------------------------------------------------------- file names
+
+std::string endungersetzen(const std::string& name, std::string_view endung) {
+    return name.substr(0, name.size() - dateiendung(name).size()) + std::string(endung);
+}
+
+std::int64_t dateigroesse(const std::string& name) {
+    std::int64_t n = -1;
+    return fs().groesse(name, n) ? n : -1;
+}
+
+std::int64_t dateialter(const std::string& name) {
+    std::error_code fehler;
+    const std::filesystem::path p(std::u8string(name.begin(), name.end()));
+    const auto zeit = std::filesystem::last_write_time(p, fehler);
+    if (fehler) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(zeit.time_since_epoch().count());
 }

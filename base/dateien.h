@@ -206,3 +206,12 @@ constexpr int zuwenigspeichercode = 1;
 
 // n in 1..25: sets bit n-1 (flag true) or toggles it (flag false); false for other n.
 bool bitsetzen(std::uint32_t& satz, int n, bool flag);
+
+// The name with its extension (dateiendung) replaced by endung, which
+// brings its point; a name without an extension gets endung appended.
+std::string endungersetzen(const std::string& name, std::string_view endung);
+// The size of a file in bytes; -1 when unknown.
+std::int64_t dateigroesse(const std::string& name);
+// The file's last write time as a number that changes with every write;
+// 0 when the file cannot be asked.
+std::int64_t dateialter(const std::string& name);

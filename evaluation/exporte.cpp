@@ -41,8 +41,7 @@ bool asciinamewaehlen() {
     if (endung.empty()) {
         endung = ".txt";
     }
-    const std::string& ergebnis = projekt.ergebnisdateiname;
-    a.asciiexportname = ergebnis.substr(0, ergebnis.size() - dateiendung(ergebnis).size()) + endung;
+    a.asciiexportname = endungersetzen(projekt.ergebnisdateiname, endung);
     return speicherdialog(a.asciiexportmaske, a.asciiexportname);
 }
 
@@ -136,8 +135,7 @@ void juxexportieren() {
         return;
     }
     auto& x = exporteinstellungen;
-    const std::string& ergebnis = projekt.ergebnisdateiname;
-    x.juxexportname = ergebnis.substr(0, ergebnis.size() - dateiendung(ergebnis).size()) + ".jux_dat";
+    x.juxexportname = endungersetzen(projekt.ergebnisdateiname, ".jux_dat");
     x.juxexportmaske = x.juxexportname;
     if (!speicherdialog(x.juxexportmaske, x.juxexportname)) {
         return;

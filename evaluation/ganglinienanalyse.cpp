@@ -326,8 +326,7 @@ void asciimitdatum(std::int32_t punkt) {
     if (endung.empty()) {
         endung = ".txt";
     }
-    const std::string& ergebnis = projekt.ergebnisdateiname;
-    a.asciiexportname = ergebnis.substr(0, ergebnis.size() - dateiendung(ergebnis).size()) + endung;
+    a.asciiexportname = endungersetzen(projekt.ergebnisdateiname, endung);
     if (!speicherdialog(a.asciiexportmaske, a.asciiexportname)) {
         return;
     }

@@ -60,7 +60,7 @@ void knotenort(std::int32_t k, double& x, double& y) {
 // The result file's name with another extension, and a pattern in its folder.
 void vorschlag(const std::string& endung, std::string& maske, std::string& name) {
     const std::string& e = projekt.ergebnisdateiname;
-    name = e.substr(0, e.size() - dateiendung(e).size()) + endung;
+    name = endungersetzen(e, endung);
     maske = dateiordner(e) + "*" + endung;
 }
 

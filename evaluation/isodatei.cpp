@@ -87,8 +87,7 @@ std::string zeichensatzdatei() {
     if (!z) {
         return {};
     }
-    const std::size_t strich = z->charname.find_last_of('\\');
-    return strich == std::string::npos ? z->charname : z->charname.substr(strich + 1);
+    return dateinameohneordner(z->charname);
 }
 
 }  // namespace
@@ -268,8 +267,7 @@ std::string isodateitext(const risoquellen& q) {
 
 bool isodateischreiben() {
     auto& x = isoexport;
-    const std::string& ergebnis = projekt.ergebnisdateiname;
-    x.isoexportname = ergebnis.substr(0, ergebnis.size() - dateiendung(ergebnis).size()) + ".iso";
+    x.isoexportname = endungersetzen(projekt.ergebnisdateiname, ".iso");
     x.isoexportmaske = x.isoexportname;
     if (!speicherdialog(x.isoexportmaske, x.isoexportname)) {
         return false;

@@ -286,10 +286,7 @@ void cadkopf(tbufstream& strom) {
             continue;
         }
         ganz(n);
-        std::string name = s ? s->charname : std::string();
-        if (const auto p = name.find_last_of("\\/"); p != std::string::npos) {
-            name.erase(0, p + 1);
-        }
+        const std::string name = s ? dateinameohneordner(s->charname) : std::string();
         // The file holds UTF-16: a byte of the name that is no UTF-8 has no
         // unit of its own and is written as U+FFFD.
         const std::u16string einheiten = utf8zuutf16(name, tfehlerbyte::ersatzzeichen);

@@ -91,8 +91,6 @@ bool gleichedatei(const std::string& a, const std::string& b) {
 // The name part of a path, cut or padded to 30 characters.
 std::string knopftext(const std::string& pfad) { return utf8feld(dateinameohneordner(pfad), 30); }
 
-std::string ohneendung(const std::string& name) { return name.substr(0, name.size() - dateiendung(name).size()); }
-
 // Copies a whole file into a new file beside the target.
 bool dateiuebertragen(const std::string& quelle, tneuedatei& ziel) {
     tbufstream q(quelle, stlesen);
@@ -437,17 +435,17 @@ bool tdifferenz::bildediff() {
                 schreibfehler(neuname_);
                 gut = false;
             }
-            tneuedatei da2(ohneendung(neuname_) + ".da2"), da3(ohneendung(neuname_) + ".da3");
+            tneuedatei da2(endungersetzen(neuname_, ".da2")), da3(endungersetzen(neuname_, ".da3"));
             for (auto [endung, ziel] : {std::pair{".da2", &da2}, std::pair{".da3", &da3}}) {
-                const std::string quelle = ohneendung(name01_) + endung;
+                const std::string quelle = endungersetzen(name01_, endung);
                 if (gut && dateiexistiert(quelle) && !dateiuebertragen(quelle, *ziel)) {
-                    schreibfehler(ohneendung(neuname_) + endung);
+                    schreibfehler(endungersetzen(neuname_, endung));
                     gut = false;
                 }
             }
             for (auto [endung, ziel] : {std::pair{".da2", &da2}, std::pair{".da3", &da3}}) {
                 if (gut && !ziel->name().empty() && !ziel->ersetzen()) {
-                    schreibfehler(ohneendung(neuname_) + endung);
+                    schreibfehler(endungersetzen(neuname_, endung));
                     gut = false;
                 }
             }

@@ -125,9 +125,9 @@ void maximalgroesseninfo() {
     tdiazuvo& dia = hauptdialog;
     dia.init(geraetezustand.ansichtfenster, "Maximal", 0);
     dia.add(0, 0, "Folgende Maximalgrößen sind fest eingestellt:", dialogart::text, 0);
-    dia.add(0, 30, uebersetzedialog("Anzahl Elemente = ") + "225000", dialogart::text, 1);
-    dia.add(0, 50, uebersetzedialog("Anzahl Knoten = ") + "225000", dialogart::text, 1);
-    dia.add(0, 70, uebersetzedialog("Anzahl Höhenlinien = ") + "100", dialogart::text, 1);
+    dia.add(0, 30, uebersetzedialog("Anzahl Elemente = ") + ganzzahltext(maxelemente, 1), dialogart::text, 1);
+    dia.add(0, 50, uebersetzedialog("Anzahl Knoten = ") + ganzzahltext(maxknoten, 1), dialogart::text, 1);
+    dia.add(0, 70, uebersetzedialog("Anzahl Höhenlinien = ") + ganzzahltext(maxisowerte, 1), dialogart::text, 1);
     dia.add(0, 110, "&OK        ", dialogart::ok, 0);
     (void)dia.doit(false);
 }

@@ -4,16 +4,15 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <new>
-#include <system_error>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "base/dateien.h"
 #include "base/dialogs/uebersetzer.h"
 #include "base/parallel.h"
 #include "base/textcodec.h"
@@ -847,16 +846,6 @@ const rkennung* kennungfinden(const unsigned char* kopf80) {
         }
     }
     return nullptr;
-}
-
-std::int64_t dateialter(const std::string& utf8name) {
-    std::error_code fehler;
-    const std::filesystem::path p(std::u8string(utf8name.begin(), utf8name.end()));
-    const auto zeit = std::filesystem::last_write_time(p, fehler);
-    if (fehler) {
-        return 0;
-    }
-    return static_cast<std::int64_t>(zeit.time_since_epoch().count());
 }
 
 bool anzahlpruefen(std::int32_t anzahl, std::int32_t maximum, std::string_view was, bool still) {

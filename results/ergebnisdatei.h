@@ -53,9 +53,6 @@ struct rstroemungsteil {
 // a transport file (silently) and for every file the loader refuses.
 [[nodiscard]] bool stroemungsteillesen(const std::string& name, rstroemungsteil& ziel, bool still);
 
-// The file's time stamp; 0 when the file cannot be asked.
-std::int64_t dateialter(const std::string& utf8name);
-
 // Opens the file name and reads identifier and static part. True: the
 // stream is open at the time value of the first step, the arrays hold the
 // static part and the project ziel names the file (ergebnisdateiname,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/dateien.h"
 #include "base/dialogs/blattdialoge.h"
 #include "base/dialogs/menue.h"
 #include "base/dialogs/uebersetzer.h"
@@ -381,325 +382,302 @@ void kopfumschaltenbefehl() {
     menuefuermalen();
 }
 
+void neuzeichnenwenn(bool geaendert) {
+    if (geaendert) {
+        ansichtneuzeichnen();
+    }
+}
+
+void bildzeigen(tdarstellung m) {
+    modus() = m;
+    ansichtneuzeichnen();
+}
+
+void zeichnungsinfobefehl() {
+    if (auto* z = blattobjekte.hauptzeichnung ? blattobjekte.hauptzeichnung->drwlet() : nullptr) {
+        z->getdrwletzusertinfo();
+    }
+}
+
+void hilfebefehl() { hilfeoeffnen(geraetezustand.ansichtfenster, programminfo.programmname, "", true, hilfeinhalt); }
+
+void netzbefehl() {
+    if (netzeinstellungendialog()) {
+        bildzeigen(tdarstellung::netz);
+    }
+}
+
+// The picture's window anew: the 3D view's, a diagram's or the plan's.
+void koordinatenneubefehl() {
+    if (dreidbildkoordinaten()) {
+        ansichtneuzeichnen();
+        return;
+    }
+    if (schnittdiagrammgezeigt() || modus() == tdarstellung::schnittallezeiten) {
+        schnittobjekt.bild_ko_schn();
+    } else if (modus() == tdarstellung::ganglinien) {
+        ganglinienobjekt.bild_ko_knot();
+    } else {
+        weltfensterberechnen();
+    }
+    ansichtneuzeichnen();
+}
+
+void schriftartbefehl() {
+    if (schriftdialog(geraetezustand.ansichtfenster, 0)) {
+        plan.windowsschrift = schalterja;
+        ansichtneuzeichnen();
+    }
+}
+
+void symbolleistebefehl() {
+    if (fensterteile.ikonenleiste) {
+        fensterteile.ikonenleiste->setikonleiste();
+    }
+}
+
+void sprachebefehl() {
+    if (!uebersetzer || uebersetzer->gelesenetabellen.empty() || !uebersetzer->edit(geraetezustand.ansichtfenster)) {
+        return;
+    }
+    if (fensterteile.ikonenleiste3d) {
+        fensterteile.ikonenleiste3d->dochangealltooltips();
+    }
+    menueerneuern();
+    ansichtneuzeichnen();
+}
+
+void differenzbefehl() { neuzeichnenwenn(hauptplot && differenzisolinien(*hauptplot)); }
+
+void differenzdatensatzbefehl() {
+    tdifferenz diff;
+    (void)diff.bildediff();
+}
+
+void einzelwertebefehl() { neuzeichnenwenn(einzelwerteerklaeren() && einzelwertemodus(programmzustand.einzelwerte)); }
+
+void wasistneubefehl() {
+    if (wasistneu) {
+        wasistneu->whatsnew(true);
+    }
+}
+
+void wassergehaltbefehl(bool farbig) {
+    bildzeigen(!wassergehaltaufsetzen(farbig) ? tdarstellung::netz
+               : farbig                       ? tdarstellung::wassergehaltfarbe
+                                              : tdarstellung::wassergehaltisolinien);
+}
+
+void punktebefehl(bool kreis, bool ende) {
+    neuzeichnenwenn(punktefestlegen(programmzustand.punktmodus, false, kreis, ende));
+}
+
+void stromlinienbefehl(bool zeit) {
+    if (stromliniendialog(true, zeit)) {
+        bildzeigen(zeit ? tdarstellung::stromlinienzeit : tdarstellung::stromlinienstrecke);
+    }
+}
+
+void mehrfachdruckenbefehl() {
+    if (blattobjekte.mehrfachdrucker) {
+        (void)blattobjekte.mehrfachdrucker->editmulti(
+            bildzeichnen, plan.planausgabegeraet, programminfo.programmname + "MULTIPRINT", projekt.ergebnisdateiname);
+    }
+}
+
+void direktdruckenbefehl() {
+    drucken(bildzeichnen, plan.planausgabegeraet, programmzustand.cadausgabename,
+            rblattgroesse{plan.blattbreite, plan.blatthoehe}, dateinameohneordner(projekt.ergebnisdateiname), true);
+}
+
+void schnittladenbefehl() {
+    if (schnittobjekt.load()) {
+        bildzeigen(tdarstellung::schnittfuehrung);
+    }
+}
+
+void gangliniendarstellenbefehl() {
+    if (ganglinienobjekt.werteauswaehlen(true)) {
+        bildzeigen(tdarstellung::ganglinien);
+    }
+}
+
+// Heat and transport files refuse it without points; flow files do not ask.
+bool ganglinienpunktegesetzt() {
+    if (!ergebnisdaten.stroemungsdaten && ganglinienobjekt.anzahlknoten < 1) {
+        programmmeldunguebersetzt("Fehler", "Keine Ganglinienpunkte definiert !|", "OK      |", 1);
+        return false;
+    }
+    return true;
+}
+
+void ganglinienlagebefehl() {
+    if (ganglinienpunktegesetzt()) {
+        bildzeigen(tdarstellung::ganglinienlage);
+    }
+}
+
+void knotenspeichernbefehl() {
+    if (ganglinienpunktegesetzt()) {
+        (void)ganglinienobjekt.save();
+    }
+}
+
+void knotenladenbefehl() {
+    if (ganglinienobjekt.load()) {
+        bildzeigen(tdarstellung::ganglinienlage);
+    }
+}
+
+void lupebefehl() {
+    if (auto* l = dynamic_cast<tlupenobjekt*>(blattobjekte.lupe.get())) {
+        l->lupe.info(true, programmzustand.mausradmodus);
+    }
+}
+
+void ausschnittbefehl() {
+    if (auto* obj = dynamic_cast<tausschnittobjekt*>(blattobjekte.ausschnitt.get())) {
+        std::int32_t rad = programmzustand.mausradmodus;
+        obj->ausschnitt.info(false, rad);
+    }
+}
+
+void einzelwerteflowbefehl() {
+    neuzeichnenwenn(einzelwerteerklaeren() && punktefestlegen(programmzustand.punktmodus, true, false, false));
+}
+
+void masseinhaltbefehl() {
+    if (ergebnisdaten.waermedaten == schalterja) {
+        waermeinhaltberechnen();
+    } else {
+        schadstoffmasseberechnen();
+    }
+}
+
+void gespanntbefehl() {
+    if (gespanntebereichedialog()) {
+        bildzeigen(tdarstellung::gespannt);
+    }
+}
+
+// Instationary horizontal flow offers the velocity file.
+void exportierenbefehl() {
+    if (ergebnisdaten.stroemungsdaten && (ergebnisdaten.systemart == 4 || ergebnisdaten.systemart == 5)) {
+        exportwaerme();
+    } else {
+        exportstroemung(true);
+    }
+}
+
+void objekteverschiebenbefehl() {
+    if (blattobjekte.verschieber) {
+        blattobjekte.verschieber->infomitdialog();
+    }
+}
+
 void ausfuehren(taktion a, int n, int zuletztbasis, bool ausstart) {
     switch (a) {
     case keine: return;
     case laden: ladenbefehl(ausstart); return;
     case zuletzt: zuletztbefehl(n - zuletztbasis, ausstart); return;
-    case zeichnungsinfo:
-        if (auto* z = blattobjekte.hauptzeichnung ? blattobjekte.hauptzeichnung->drwlet() : nullptr) {
-            z->getdrwletzusertinfo();
-        }
-        return;
+    case zeichnungsinfo: zeichnungsinfobefehl(); return;
     case zeichnungumschalten: zeichnungumschaltenbefehl(); return;
     case kopfumschalten: kopfumschaltenbefehl(); return;
     case beenden: ::beenden(); return;
     case speichern: speichernbefehl(false); return;
     case speichernunter: speichernbefehl(true); return;
     case systeminfo: systeminfobefehl(); return;
-    case hilfe: hilfeoeffnen(geraetezustand.ansichtfenster, programminfo.programmname, "", true, hilfeinhalt); return;
+    case hilfe: hilfebefehl(); return;
     case support: supportportaloeffnen(); return;
     case homepage: homepageoeffnen(); return;
-    case netz:
-        if (netzeinstellungendialog()) {
-            modus() = tdarstellung::netz;
-            ansichtneuzeichnen();
-        }
-        return;
-    case umriss:
-        modus() = tdarstellung::umriss;
-        ansichtneuzeichnen();
-        return;
+    case netz: netzbefehl(); return;
+    case umriss: bildzeigen(tdarstellung::umriss); return;
     case isolinien: isolinienbefehl(); return;
     case farbe: farbebefehl(); return;
     case pfeile: pfeilebefehl(); return;
     case wassermengen: wassermengenbefehl(false); return;
     case wassermengenzeiten: wassermengenbefehl(true); return;
     case isolinienpfeile: isolinienpfeilebefehl(); return;
-    case aktualisieren:
-        if (zoomdialog()) {
-            ansichtneuzeichnen();
-        }
-        return;
-    case koordinatenneu:
-        if (dreidbildkoordinaten()) {
-            ansichtneuzeichnen();
-            return;
-        }
-        if (schnittdiagrammgezeigt() || modus() == tdarstellung::schnittallezeiten) {
-            schnittobjekt.bild_ko_schn();
-            ansichtneuzeichnen();
-            return;
-        }
-        if (modus() == tdarstellung::ganglinien) {
-            ganglinienobjekt.bild_ko_knot();
-            ansichtneuzeichnen();
-            return;
-        }
-        weltfensterberechnen();
-        ansichtneuzeichnen();
-        return;
-    case dreieck3d:
-    case raster3d: dreidbefehl(a == raster3d); return;
+    case aktualisieren: neuzeichnenwenn(zoomdialog()); return;
+    case koordinatenneu: koordinatenneubefehl(); return;
+    case dreieck3d: dreidbefehl(false); return;
+    case raster3d: dreidbefehl(true); return;
     case naechsterschritt: naechsterzeitschritt(); return;
     case vorherigerschritt: vorherigerzeitschritt(); return;
     case bestimmterschritt: zeitschritteinlesen(true, true); return;
     case maximalwerte: maximalwerteallerzeiten(true, false); return;
-    case zeitformat:
-    case monatsformat:
-    case schriftgroessen:
-    case potentialbezeichnung:
-        if ((a == zeitformat ? zeitformatdialog()
-             : a == monatsformat ? monatsformatdialog()
-             : a == schriftgroessen ? schriftgroessendialog()
-                                    : potentialbezeichnungdialog())) {
-            ansichtneuzeichnen();
-        }
-        return;
-    case blattraender:
-        if (blattraenderdialog(plan.blattraender, plan.schneidkanten)) {
-            ansichtneuzeichnen();
-        }
-        return;
+    case zeitformat: neuzeichnenwenn(zeitformatdialog()); return;
+    case monatsformat: neuzeichnenwenn(monatsformatdialog()); return;
+    case schriftgroessen: neuzeichnenwenn(schriftgroessendialog()); return;
+    case potentialbezeichnung: neuzeichnenwenn(potentialbezeichnungdialog()); return;
+    case blattraender: neuzeichnenwenn(blattraenderdialog(plan.blattraender, plan.schneidkanten)); return;
     case blattformat: blattformatbefehl(); return;
-    case schriftart:
-        if (schriftdialog(geraetezustand.ansichtfenster, 0)) {
-            plan.windowsschrift = schalterja;
-            ansichtneuzeichnen();
-        }
-        return;
-    case symbolleiste:
-        if (fensterteile.ikonenleiste) {
-            fensterteile.ikonenleiste->setikonleiste();
-        }
-        return;
+    case schriftart: schriftartbefehl(); return;
+    case symbolleiste: symbolleistebefehl(); return;
     case leiste3d: symbolleiste3d(); return;
     case daumenkinostarten: daumenkino(); return;
-    case sprache:
-        if (uebersetzer && !uebersetzer->gelesenetabellen.empty() && uebersetzer->edit(geraetezustand.ansichtfenster)) {
-            if (fensterteile.ikonenleiste3d) {
-                fensterteile.ikonenleiste3d->dochangealltooltips();
-            }
-            menueerneuern();
-            ansichtneuzeichnen();
-        }
-        return;
-    case schichtgrenze:
-    case schichtdicke: schichtbefehl(a == schichtgrenze); return;
-    case differenz:
-        if (hauptplot && differenzisolinien(*hauptplot)) {
-            ansichtneuzeichnen();
-        }
-        return;
-    case differenzdatensatz: {
-        tdifferenz diff;
-        (void)diff.bildediff();
-        return;
-    }
+    case sprache: sprachebefehl(); return;
+    case schichtgrenze: schichtbefehl(true); return;
+    case schichtdicke: schichtbefehl(false); return;
+    case differenz: differenzbefehl(); return;
+    case differenzdatensatz: differenzdatensatzbefehl(); return;
     case transportinfo: transportsysteminfo(); return;
-    case einzelwertebestimmen:
-        if (einzelwerteerklaeren() && einzelwertemodus(programmzustand.einzelwerte)) {
-            ansichtneuzeichnen();
-        }
-        return;
+    case einzelwertebestimmen: einzelwertebefehl(); return;
     case maximalgroessen: maximalgroesseninfo(); return;
-    case wasistneuzeigen:
-        if (wasistneu) {
-            wasistneu->whatsnew(true);
-        }
-        return;
+    case wasistneuzeigen: wasistneubefehl(); return;
     case einstellungenspeichern: ::einstellungenspeichern(); return;
-    case einstellungenladen:
-        if (einstellunglesen(false)) {
-            ansichtneuzeichnen();
-        }
-        return;
+    case einstellungenladen: neuzeichnenwenn(einstellunglesen(false)); return;
     case handkoordinaten: handkoordinatenbefehl(); return;
-    case wassergehalte:
-    case wassergehaltefarbig:
-        modus() = !wassergehaltaufsetzen(a == wassergehaltefarbig) ? tdarstellung::netz
-                  : a == wassergehaltefarbig                       ? tdarstellung::wassergehaltfarbe
-                                                                   : tdarstellung::wassergehaltisolinien;
-        ansichtneuzeichnen();
-        return;
+    case wassergehalte: wassergehaltbefehl(false); return;
+    case wassergehaltefarbig: wassergehaltbefehl(true); return;
     case negativekonzentrationen: negativekonzentrationenbefehl(); return;
     case stromlinienhilfe: stromlinieninfo(); return;
-    case startpunkte:
-    case kreisstartpunkte:
-    case endpunkte:
-        if (punktefestlegen(programmzustand.punktmodus, false, a == kreisstartpunkte, a == endpunkte)) {
-            ansichtneuzeichnen();
-        }
-        return;
+    case startpunkte: punktebefehl(false, false); return;
+    case kreisstartpunkte: punktebefehl(true, false); return;
+    case endpunkte: punktebefehl(false, true); return;
     case punktespeichern: stromlinienpunktespeichern(programmzustand.punktmodus); return;
     case punkteladen: stromlinienpunkteladen(programmzustand.punktmodus); return;
-    case stromlinienstrecke:
-    case stromlinienzeit:
-        if (stromliniendialog(true, a == stromlinienzeit)) {
-            modus() = a == stromlinienzeit ? tdarstellung::stromlinienzeit : tdarstellung::stromlinienstrecke;
-            ansichtneuzeichnen();
-        }
-        return;
+    case stromlinienstrecke: stromlinienbefehl(false); return;
+    case stromlinienzeit: stromlinienbefehl(true); return;
     case druckereinrichten: (void)druckereinstellen(); return;
-    case mehrfachdrucken:
-        if (blattobjekte.mehrfachdrucker) {
-            (void)blattobjekte.mehrfachdrucker->editmulti(bildzeichnen, plan.planausgabegeraet,
-                                                          programminfo.programmname + "MULTIPRINT",
-                                                          projekt.ergebnisdateiname);
-        }
-        return;
-    case direktdrucken:
-        drucken(bildzeichnen, plan.planausgabegeraet, programmzustand.cadausgabename,
-                rblattgroesse{plan.blattbreite, plan.blatthoehe}, dateinameohneordner(projekt.ergebnisdateiname), true);
-        return;
-    case schnittdefinieren:
-        if (schnittobjekt.fadenkreuzeinstellen()) {
-            ansichtneuzeichnen();
-        }
-        return;
-    case schnittdarstellen:
-        if (schnittobjekt.werteauswaehlen(true)) {
-            ansichtneuzeichnen();
-        }
-        return;
-    case schnittfuehrung:
-        modus() = tdarstellung::schnittfuehrung;
-        ansichtneuzeichnen();
-        return;
+    case mehrfachdrucken: mehrfachdruckenbefehl(); return;
+    case direktdrucken: direktdruckenbefehl(); return;
+    case schnittdefinieren: neuzeichnenwenn(schnittobjekt.fadenkreuzeinstellen()); return;
+    case schnittdarstellen: neuzeichnenwenn(schnittobjekt.werteauswaehlen(true)); return;
+    case schnittfuehrung: bildzeigen(tdarstellung::schnittfuehrung); return;
     case schnittspeichern: schnittobjekt.save(); return;
-    case schnittladen:
-        if (schnittobjekt.load()) {
-            modus() = tdarstellung::schnittfuehrung;
-            ansichtneuzeichnen();
-        }
-        return;
-    case ganglinienpunkte:
-        if (ganglinienobjekt.fadenkreuzeinstellen()) {
-            ansichtneuzeichnen();
-        }
-        return;
-    case gangliniendarstellen:
-        if (ganglinienobjekt.werteauswaehlen(true)) {
-            modus() = tdarstellung::ganglinien;
-            ansichtneuzeichnen();
-        }
-        return;
-    case ganglinienlage:
-        // Heat and transport files refuse it without points; flow files do not ask.
-        if (!ergebnisdaten.stroemungsdaten && ganglinienobjekt.anzahlknoten < 1) {
-            programmmeldunguebersetzt("Fehler", "Keine Ganglinienpunkte definiert !|", "OK      |", 1);
-            return;
-        }
-        modus() = tdarstellung::ganglinienlage;
-        ansichtneuzeichnen();
-        return;
-    case knotenspeichern:
-        // Heat and transport files refuse it without points; flow files do not ask.
-        if (!ergebnisdaten.stroemungsdaten && ganglinienobjekt.anzahlknoten < 1) {
-            programmmeldunguebersetzt("Fehler", "Keine Ganglinienpunkte definiert !|", "OK      |", 1);
-            return;
-        }
-        (void)ganglinienobjekt.save();
-        return;
-    case knotenladen:
-        if (ganglinienobjekt.load()) {
-            modus() = tdarstellung::ganglinienlage;
-            ansichtneuzeichnen();
-        }
-        return;
+    case schnittladen: schnittladenbefehl(); return;
+    case ganglinienpunkte: neuzeichnenwenn(ganglinienobjekt.fadenkreuzeinstellen()); return;
+    case gangliniendarstellen: gangliniendarstellenbefehl(); return;
+    case ganglinienlage: ganglinienlagebefehl(); return;
+    case knotenspeichern: knotenspeichernbefehl(); return;
+    case knotenladen: knotenladenbefehl(); return;
     case ausgabe: ausgabebefehl(); return;
-    case lupe:
-        if (auto* l = dynamic_cast<tlupenobjekt*>(blattobjekte.lupe.get())) {
-            l->lupe.info(true, programmzustand.mausradmodus);
-        }
-        return;
-    case ausschnitt:
-        if (auto* obj = dynamic_cast<tausschnittobjekt*>(blattobjekte.ausschnitt.get())) {
-            std::int32_t rad = programmzustand.mausradmodus;
-            obj->ausschnitt.info(false, rad);
-        }
-        return;
+    case lupe: lupebefehl(); return;
+    case ausschnitt: ausschnittbefehl(); return;
     case lupegross: lupenbefehl(1); return;
     case lupeklein: lupenbefehl(-1); return;
     case bereichkopie: lupenbefehl(0); return;
     case sickerlinienaktion: sickerlinienbefehl(); return;
-    case datensatzbeschreibung:
-    case stifte:
-        if (a == stifte ? stiftedialog() : datensatzbeschreibungdialog()) {
-            ansichtneuzeichnen();
-        }
-        return;
-    case einzelwerteflow:
-        if (einzelwerteerklaeren() && punktefestlegen(programmzustand.punktmodus, true, false, false)) {
-            ansichtneuzeichnen();
-        }
-        return;
+    case datensatzbeschreibung: neuzeichnenwenn(datensatzbeschreibungdialog()); return;
+    case einzelwerteflow: einzelwerteflowbefehl(); return;
     case asciiraster: asciirasterausgabe(); return;
+    case stifte: neuzeichnenwenn(stiftedialog()); return;
     case volumen: volumenberechnen(); return;
-    case masseinhalt:
-        if (ergebnisdaten.waermedaten == schalterja) {
-            waermeinhaltberechnen();
-        } else {
-            schadstoffmasseberechnen();
-        }
-        return;
-    case bodenlegende:
-        if (bloecke().bodenlegende.defmitdia()) {
-            ansichtneuzeichnen();
-        }
-        return;
-    case gespannt:
-        if (gespanntebereichedialog()) {
-            modus() = tdarstellung::gespannt;
-            ansichtneuzeichnen();
-        }
-        return;
-    case maechtigkeit:
-    case flurabstand: maechtigkeitflurabstandbefehl(a == maechtigkeit); return;
-    case allgemeinlegende:
-        if (bloecke().allgemeinlegende.defmitdia()) {
-            ansichtneuzeichnen();
-        }
-        return;
-    case schnittlegende:
-        if (bloecke().schnittlegende.defmitdia()) {
-            ansichtneuzeichnen();
-        }
-        return;
-    case exportieren:
-        // Instationary horizontal flow offers the velocity file.
-        if (ergebnisdaten.stroemungsdaten && (ergebnisdaten.systemart == 4 || ergebnisdaten.systemart == 5)) {
-            exportwaerme();
-        } else {
-            exportstroemung(true);
-        }
-        return;
-    case krfulegende:
-    case nwfulegende:
-    case duvtlegende: {
-        tkrfulegende& l = a == krfulegende   ? bloecke().krfulegende
-                          : a == nwfulegende ? static_cast<tkrfulegende&>(bloecke().nwfulegende)
-                                             : bloecke().duvtlegende;
-        if (l.defmitdia()) {
-            ansichtneuzeichnen();
-        }
-        return;
-    }
-    case ganglegende:
-        if (bloecke().ganglegende.defmitdia()) {
-            ansichtneuzeichnen();
-        }
-        return;
-    case objekteverschieben:
-        if (blattobjekte.verschieber) {
-            blattobjekte.verschieber->infomitdialog();
-        }
-        return;
-    case fortschrittlegende:
-        if (bloecke().ganglinienfortschrittlegende.defmitdia()) {
-            ansichtneuzeichnen();
-        }
-        return;
+    case masseinhalt: masseinhaltbefehl(); return;
+    case bodenlegende: neuzeichnenwenn(bloecke().bodenlegende.defmitdia()); return;
+    case gespannt: gespanntbefehl(); return;
+    case maechtigkeit: maechtigkeitflurabstandbefehl(true); return;
+    case flurabstand: maechtigkeitflurabstandbefehl(false); return;
+    case allgemeinlegende: neuzeichnenwenn(bloecke().allgemeinlegende.defmitdia()); return;
+    case schnittlegende: neuzeichnenwenn(bloecke().schnittlegende.defmitdia()); return;
+    case exportieren: exportierenbefehl(); return;
+    case krfulegende: neuzeichnenwenn(bloecke().krfulegende.defmitdia()); return;
+    case nwfulegende: neuzeichnenwenn(bloecke().nwfulegende.defmitdia()); return;
+    case duvtlegende: neuzeichnenwenn(bloecke().duvtlegende.defmitdia()); return;
+    case ganglegende: neuzeichnenwenn(bloecke().ganglegende.defmitdia()); return;
+    case objekteverschieben: objekteverschiebenbefehl(); return;
+    case fortschrittlegende: neuzeichnenwenn(bloecke().ganglinienfortschrittlegende.defmitdia()); return;
     }
 }
 

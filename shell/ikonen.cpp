@@ -1,5 +1,7 @@
 #include "shell/ikonen.h"
 
+#include <algorithm>
+
 #include "base/dialogs/diazuvo.h"
 #include "base/dialogs/ikonenleiste.h"
 #include "base/geraet.h"
@@ -12,46 +14,72 @@
 
 namespace {
 
-constexpr std::uint32_t wmcommand = 0x0111;
-constexpr std::uint32_t wmkeydown = 0x0100;
+using enum taktion;
 
-void eigenerknopf(tsmarty& l, std::uint32_t msg, std::uint32_t wparam, const char* bild, const char* text) {
-    l.setownikontxt(msg, wparam, 0, plattform.oberflaeche->ikonenbild(bild).bitmap, text, 0);
+constexpr rleistenknopf hauptleiste[] = {
+    {tikon::laden, nullptr, nullptr, laden},
+    {tikon::speichern, nullptr, nullptr, speichern},
+    {tikon::speichernunter, nullptr, nullptr, speichernunter},
+    {tikon::drucken, nullptr, nullptr, ausgabe},
+    {tikon::druckereinrichten, nullptr, nullptr, druckereinrichten},
+    {tikon::zeichnung, nullptr, nullptr, zeichnungumschalten},
+    {tikon::kopfzeichnung, nullptr, nullptr, kopfumschalten},
+    {tikon::entzoomen, nullptr, nullptr, keine, knopftaste, taste::escape},
+    {tikon::lupeminus, nullptr, nullptr, lupeklein},
+    {tikon::lupeplus, nullptr, nullptr, lupegross},
+    {tikon::kopieren, nullptr, nullptr, bereichkopie},
+    {tikon::keins, "SMIKONNETZ", "Netz", netz},
+    {tikon::keins, "SMIKONUMRI", "Umriss", umriss},
+    {tikon::keins, "SMIKONFARB", "Farbe ein/aus", keine, privat::bodenfarben},
+    {tikon::keins, "SMIKONISON", "Isolinien", isolinien},
+    {tikon::keins, "SMIKONISOF", "Isolinien farbig", farbe},
+    {tikon::keins, "SMIKONIS3D", "Isolinien 3D", dreieck3d},
+    {tikon::keins, "SMIKONDEFZEIT", "Ganglinienpunkte", keine, privat::ganglinienpunkte},
+    {tikon::keins, "SMIKONDIAG", "Ganglinien darstellen", keine, privat::ganglinienzeigen},
+    {tikon::keins, "SMIKONSCHNITT", "Schnitt definieren", keine, privat::schnittfestlegen},
+    {tikon::keins, "SMIKONSCHNITTDAR", "Schnitt darstellen", keine, privat::schnittzeigen},
+    {tikon::keins, "SMIKONDAUMEN", "\"Daumenkino\"", keine, privat::daumenkino},
+    {tikon::keins, "SMIKONCHOOSE", "Zeit wählen", keine, privat::zeitwaehlen},
+    {tikon::keins, "SMIKONPREV", "Vorheriger Zeitschritt", keine, privat::vorherigerschritt},
+    {tikon::keins, "SMIKONNEXT", "Nächster Zeitschritt", keine, privat::naechsterschritt},
+    {tikon::hilfe, nullptr, nullptr, hilfe},
+};
+
+constexpr rleistenknopf dreidleiste[] = {
+    {tikon::keins, "SMIKONWINK", "Rotationswinkel", keine, privat::drehwinkel},
+    {tikon::keins, "SMIKONROTXPLUS", "Rotation um x(+)", keine, privat::rotxplus},
+    {tikon::keins, "SMIKONROTXMINUS", "Rotation um x(-)", keine, privat::rotxminus},
+    {tikon::keins, "SMIKONROTYPLUS", "Rotation um y(+)", keine, privat::rotyplus},
+    {tikon::keins, "SMIKONROTYMINUS", "Rotation um y(-)", keine, privat::rotyminus},
+    {tikon::keins, "SMIKONROTZPLUS", "Rotation um z(+)", keine, privat::rotzplus},
+    {tikon::keins, "SMIKONROTZMINUS", "Rotation um z(-)", keine, privat::rotzminus},
+    {tikon::keins, "SMIKONPLUS", "entfernen", keine, privat::entfernen},
+    {tikon::keins, "SMIKONMINUS", "annähern", keine, privat::annaehern},
+};
+
+void belegen(tsmarty& l, std::span<const rleistenknopf> knoepfe) {
+    for (const auto& k : knoepfe) {
+        if (k.eingebaut != tikon::keins) {
+            l.setikon(k.eingebaut, k.nachricht, k.wparam, 0);
+        } else {
+            l.setownikontxt(k.nachricht, k.wparam, 0, plattform.oberflaeche->ikonenbild(k.bild).bitmap, k.text, 0);
+        }
+    }
 }
 
 }  // namespace
+
+std::span<const rleistenknopf> hauptleistenknoepfe() { return hauptleiste; }
+
+std::span<const rleistenknopf> dreidleistenknoepfe() { return dreidleiste; }
 
 void ikonenbelegen() {
     if (!fensterteile.ikonenleiste) {
         return;
     }
     tsmarty& l = *fensterteile.ikonenleiste;
-    l.setikon(2, wmcommand, 101, 0);
-    l.setikon(22, wmcommand, 102, 0);
-    l.setikon(3, wmcommand, 103, 0);
-    l.setikon(4, wmcommand, 111, 0);
-    l.setikon(5, wmcommand, 110, 0);
-    l.setikon(8, wmcommand, 506, 0);
-    l.setikon(9, wmcommand, 507, 0);
-    l.setikon(7, wmkeydown, 27, 0);
-    l.setikon(14, wmcommand, 9997, 0);
-    l.setikon(15, wmcommand, 9998, 0);
-    l.setikon(13, wmcommand, 9999, 0);
-    eigenerknopf(l, wmcommand, 202, "SMIKONNETZ", "Netz");
-    eigenerknopf(l, wmcommand, 203, "SMIKONUMRI", "Umriss");
-    eigenerknopf(l, privat::bodenfarben, 0, "SMIKONFARB", "Farbe ein/aus");
-    eigenerknopf(l, wmcommand, 205, "SMIKONISON", "Isolinien");
-    eigenerknopf(l, wmcommand, 206, "SMIKONISOF", "Isolinien farbig");
-    eigenerknopf(l, wmcommand, 207, "SMIKONIS3D", "Isolinien 3D");
-    eigenerknopf(l, privat::ganglinienpunkte, 0, "SMIKONDEFZEIT", "Ganglinienpunkte");
-    eigenerknopf(l, privat::ganglinienzeigen, 0, "SMIKONDIAG", "Ganglinien darstellen");
-    eigenerknopf(l, privat::schnittfestlegen, 0, "SMIKONSCHNITT", "Schnitt definieren");
-    eigenerknopf(l, privat::schnittzeigen, 0, "SMIKONSCHNITTDAR", "Schnitt darstellen");
-    eigenerknopf(l, privat::daumenkino, 0, "SMIKONDAUMEN", "\"Daumenkino\"");
-    eigenerknopf(l, privat::zeitwaehlen, 0, "SMIKONCHOOSE", "Zeit wählen");
-    eigenerknopf(l, privat::vorherigerschritt, 0, "SMIKONPREV", "Vorheriger Zeitschritt");
-    eigenerknopf(l, privat::naechsterschritt, 0, "SMIKONNEXT", "Nächster Zeitschritt");
-    l.setikon(10, wmcommand, 805, 0);
+    belegen(l, hauptleiste);
+    ikonenfuerdaten(aktuellerstand());
     l.createdone();
 }
 
@@ -60,33 +88,23 @@ void ikonen3dbelegen() {
         return;
     }
     tsmarty& l = *fensterteile.ikonenleiste3d;
-    eigenerknopf(l, privat::drehwinkel, 0, "SMIKONWINK", "Rotationswinkel");
-    eigenerknopf(l, privat::rotxplus, 0, "SMIKONROTXPLUS", "Rotation um x(+)");
-    eigenerknopf(l, privat::rotxminus, 0, "SMIKONROTXMINUS", "Rotation um x(-)");
-    eigenerknopf(l, privat::rotyplus, 0, "SMIKONROTYPLUS", "Rotation um y(+)");
-    eigenerknopf(l, privat::rotyminus, 0, "SMIKONROTYMINUS", "Rotation um y(-)");
-    eigenerknopf(l, privat::rotzplus, 0, "SMIKONROTZPLUS", "Rotation um z(+)");
-    eigenerknopf(l, privat::rotzminus, 0, "SMIKONROTZMINUS", "Rotation um z(-)");
-    eigenerknopf(l, privat::entfernen, 0, "SMIKONPLUS", "entfernen");
-    eigenerknopf(l, privat::annaehern, 0, "SMIKONMINUS", "annähern");
+    belegen(l, dreidleiste);
     l.createdone();
 }
 
-void ikonenfuerdaten(bool stroemung) {
+// A command's number moves with the menu of the data (the print commands,
+// a popup lower with heat or transport data): each state's own.
+void ikonenfuerdaten(tbefehlsstand stand) {
     tsmarty* l = fensterteile.ikonenleiste.get();
     if (!l) {
         return;
     }
-    // The print buttons' numbers lie below the mapping's limit: they are
-    // set for the menu of the data, the rest is mapped.
-    if (l->anzikons >= ikonen::druckereinrichtenknopf) {
-        l->knoepfe[ikonen::druckknopf].wparam = stroemung ? 111 : 109;
-        l->knoepfe[ikonen::druckereinrichtenknopf].wparam = stroemung ? 110 : 108;
-    }
-    if (stroemung) {
-        l->setwparamoffset_grenze(0, 32000);
-    } else {
-        l->setwparamoffset_grenze(-100, 300);
+    const int n = std::min(l->anzikons, static_cast<int>(std::size(hauptleiste)));
+    for (int i = 1; i <= n; ++i) {
+        const rleistenknopf& k = hauptleiste[i - 1];
+        if (k.aktion != keine) {
+            l->knoepfe[static_cast<std::size_t>(i)].wparam = static_cast<std::uint32_t>(befehlsnummer(stand, k.aktion));
+        }
     }
 }
 

@@ -406,7 +406,7 @@ void menueerneuern() {
         menuetransport();
     }
     menuesetzen(geraetezustand.hauptfenster, menueleiste);
-    ikonenfuerdaten(ergebnisdaten.stroemungsdaten);
+    ikonenfuerdaten(ergebnisdaten.stroemungsdaten ? tbefehlsstand::stroemung : tbefehlsstand::waerme);
 }
 
 void befehlaktivieren(taktion aktion, bool an) {

@@ -7,28 +7,9 @@
 #include "platform/cdatei.h"
 #include "platform/plattform.h"
 
-namespace {
-
-tdateisystem& fs() { return *plattform.dateisystem; }
-
-}  // namespace
-
 std::string ansizuutf8(std::string_view t) { return windows1252zuutf8(t, tcp1252luecke::steuerzeichen); }
 
 std::string utf8zuansi(std::string_view t) { return utf8zuwindows1252(t); }
-
-std::int64_t dateigroesse(const std::string& name) {
-    std::int64_t n = -1;
-    return fs().groesse(name, n) ? n : -1;
-}
-
-std::string endungersetzen(const std::string& name, std::string_view endung) {
-    const std::size_t trenner = name.find_last_of("\\/");
-    const std::size_t punkt = name.find_last_of('.');
-    const std::size_t ende =
-        punkt != std::string::npos && (trenner == std::string::npos || punkt > trenner) ? punkt : name.size();
-    return name.substr(0, ende) + std::string(endung);
-}
 
 bool dateitext(const std::string& name, std::string& text, std::int64_t maxgroesse) {
     const std::int64_t groesse = dateigroesse(name);

@@ -17,13 +17,6 @@
 std::string ansizuutf8(std::string_view t);
 std::string utf8zuansi(std::string_view t);
 
-// The size of a file through the file system; -1 when unknown.
-std::int64_t dateigroesse(const std::string& name);
-
-// The name with its extension replaced by endung (with its point); a name
-// without an extension gets it appended.
-std::string endungersetzen(const std::string& name, std::string_view endung);
-
 // The whole file as text; false when it cannot be read or holds more than
 // maxgroesse bytes.
 [[nodiscard]] bool dateitext(const std::string& name, std::string& text, std::int64_t maxgroesse);

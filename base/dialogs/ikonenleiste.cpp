@@ -17,13 +17,6 @@ tsmart2* ikonenleiste3d = nullptr;
 
 namespace {
 
-struct rikonenart {
-    const char* bild;
-    const char* bilddis;
-    bool gesperrt;
-    const char* text;
-};
-
 constexpr rikonenart eingebaut[] = {
     {"SMIKONNEU", nullptr, false, "Neu"},
     {"SMIKONLOAD", nullptr, false, "Datei laden"},
@@ -48,6 +41,7 @@ constexpr rikonenart eingebaut[] = {
     {"SMIKONSEITEWAEHLEN", "SMIKONSEITEWAEHLENDIS", true, "Seite wählen"},
     {"SMIKONSAVEUN", nullptr, false, "Datei speichern"},
 };
+static_assert(std::size(eingebaut) == static_cast<std::size_t>(tikon::speichern));
 
 // The tooltip language: 0 German, 1 English, 2 Spanish, 3 Russian.
 int tooltipsprache() {
@@ -68,6 +62,13 @@ void texteuebersetzen(rikonenknopf& k, std::string_view deutsch) {
 }
 
 }  // namespace
+
+std::span<const rikonenart> eingebauteikonen() { return eingebaut; }
+
+const rikonenart* eingebauteikone(tikon art) {
+    const int i = static_cast<int>(art);
+    return i < 1 || i > static_cast<int>(std::size(eingebaut)) ? nullptr : &eingebaut[i - 1];
+}
 
 tsmarty::tsmarty(std::string_view name, tfensterid nhhwnd, int nspalten)
     : hhwndmain(nhhwnd), fname(utf8anfang(name, 25)), spalten(nspalten) {
@@ -122,10 +123,11 @@ int tsmarty::setikon(int iikon, std::uint32_t nmsg, std::uint32_t nwparam, std::
     k.msg = nmsg;
     k.wparam = nwparam;
     k.lparam = nlparam;
-    if (iikon < 1 || iikon > static_cast<int>(std::size(eingebaut))) {
+    const rikonenart* gefunden = eingebauteikone(static_cast<tikon>(iikon));
+    if (gefunden == nullptr) {
         return n;
     }
-    const rikonenart& art = eingebaut[iikon - 1];
+    const rikonenart& art = *gefunden;
     const rbild b = plattform.oberflaeche->ikonenbild(art.bild);
     k.iconbt = b.bitmap;
     k.bildbreite = b.breite;

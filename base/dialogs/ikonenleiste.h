@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,45 @@ constexpr int ikonenleistenhoehe = 28;         // reserved by the frame for the 
 constexpr int leisteaus = 1;
 constexpr int leistehorizontal = 2;
 constexpr int leisteschwebend = 4;
+
+// The built-in buttons of setikon, by their number.
+enum class tikon : int {
+    keins = 0,  // no built-in picture
+    neu,
+    laden,
+    speichernunter,
+    drucken,
+    druckereinrichten,
+    editieren,
+    entzoomen,
+    zeichnung,
+    kopfzeichnung,
+    hilfe,
+    berechnen,
+    protokoll,
+    kopieren,
+    lupeminus,
+    lupeplus,
+    verschieben,
+    verschiebenzurueck,
+    verschiebenwieder,
+    naechsteseite,
+    vorherigeseite,
+    seitewaehlen,
+    speichern,
+};
+
+// A built-in button: its picture, the picture while it is marked
+// disabled, whether it starts so, and its German tooltip.
+struct rikonenart {
+    const char* bild;
+    const char* bilddis;
+    bool gesperrt;
+    const char* text;
+};
+// The built-in buttons from tikon::neu on, in the order of their numbers.
+std::span<const rikonenart> eingebauteikonen();
+const rikonenart* eingebauteikone(tikon art);  // null for tikon::keins
 
 struct rikonenknopf {
     std::array<std::string, 4> smarttext;      // tooltip: German, English, Spanish, Russian
@@ -52,6 +92,9 @@ public:
     virtual void setnewpos(int nx, int ny);
     // Adds a built-in button (1..22); returns its number, 0 when the bar is full.
     virtual int setikon(int iikon, std::uint32_t nmsg, std::uint32_t nwparam, std::int32_t nlparam);
+    int setikon(tikon art, std::uint32_t nmsg, std::uint32_t nwparam, std::int32_t nlparam) {
+        return setikon(static_cast<int>(art), nmsg, nwparam, nlparam);
+    }
     // Adds a button with the application's bitmaps, which the bar then owns.
     virtual int setownikon(std::uint32_t nmsg, std::uint32_t nwparam, std::int32_t nlparam, std::uintptr_t hbmp,
                            std::uintptr_t hbmpdis);

@@ -568,17 +568,13 @@ void ttranslate::autoeinstspeichern() const {
 }
 
 std::string ttranslate::gethelpname(std::string_view s) const {
-    const size_t trenner = s.find_last_of("\\/:");
-    const std::string_view name = trenner == std::string_view::npos ? s : s.substr(trenner + 1);
-    const size_t punkt = name.rfind('.');
-    const std::string_view endung = punkt == std::string_view::npos ? std::string_view() : name.substr(punkt);
+    const std::string name = dateinameohneordner(std::string(s));
+    const std::string endung = dateiendung(name);
     if (!vorhanden()) {
         return endung.empty() ? std::string(s) + ".hlp" : std::string(s);
     }
-    std::string ergebnis(name.substr(0, punkt));
-    ergebnis += schalter_dialog_uebersetzen == 1 ? "-e" : "-d";
-    ergebnis += endung.empty() ? std::string_view(".hlp") : endung;
-    return ergebnis;
+    const std::string sprache = schalter_dialog_uebersetzen == 1 ? "-e" : "-d";
+    return endungersetzen(name, sprache + (endung.empty() ? std::string(".hlp") : endung));
 }
 
 bool ttranslate::edit(tfensterid ansicht) {

@@ -29,12 +29,6 @@ std::string klein(std::string_view t) {
     return k;
 }
 
-// The name after its folder; either slash ends a folder.
-std::string ohneordner(std::string_view name) {
-    const std::size_t strich = name.find_last_of("\\/");
-    return std::string(strich == std::string_view::npos ? name : name.substr(strich + 1));
-}
-
 // A set name from outside names a file in a known folder, never a path.
 bool satznamegut(std::string_view n) {
     return !n.empty() && n != "." && n != ".." && n.find_first_of("\\/:") == std::string_view::npos &&
@@ -295,7 +289,7 @@ void tDrwletKlemmbrett::puttzeichensaetze() {
     for (const int s : slots) {
         const t_char_vec& c = *belegt(s);
         plusint(s);
-        plusstr(ohneordner(c.charname));
+        plusstr(dateinameohneordner(c.charname));
         plusint(c.artset);
         if (c.artset != 1) {
             continue;
@@ -386,7 +380,7 @@ std::int32_t tDrwletKlemmbrett::getzeichensaetze(const rklemmtext& t, const tdrw
         int treffer = -1;
         for (int s = 0; s < schriftslotanzahl && treffer < 0; ++s) {
             const t_char_vec* c = belegt(s);
-            if (c == nullptr || klein(ohneordner(c->charname)) != gesucht) {
+            if (c == nullptr || klein(dateinameohneordner(c->charname)) != gesucht) {
                 continue;
             }
             if (c->artset == 1) {
@@ -519,7 +513,7 @@ bool tDrwletKlemmbrett::einfuegen(tdrwlet& z) {
         const t_char_vec* c = belegt(s);
         rlogfont* lf = schriftzustand.schriftslots[static_cast<std::size_t>(s)].get();
         if (e.art == 1 && e.lf.lfWeight == 10 && c != nullptr && c->artset == 1 && lf != nullptr &&
-            lf->lfWeight != 10 && klein(ohneordner(c->charname)) == klein(e.name)) {
+            lf->lfWeight != 10 && klein(dateinameohneordner(c->charname)) == klein(e.name)) {
             lf->lfWeight = 400;
         }
     }

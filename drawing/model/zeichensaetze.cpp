@@ -23,12 +23,6 @@ tucollec_zkazkb tucollec_zkazkb::identitaet() {
 
 namespace {
 
-std::string ohneordner(std::string_view name) {
-    // A set loaded from a folder path of either separator is known by its file name.
-    const std::size_t strich = name.find_last_of("\\/");
-    return std::string(strich == std::string_view::npos ? name : name.substr(strich + 1));
-}
-
 std::string klein(std::string_view t) {
     std::string k(t);
     std::transform(k.begin(), k.end(), k.begin(),
@@ -105,7 +99,7 @@ void zeichensaetzeschreiben(tzeilenschreiber& f) {
     for (int s : slots) {
         const t_char_vec& c = *belegt(s);
         f.zeile(std::to_string(s) + " Nummer des Zeichensatznamens");
-        f.zeile(utf8zuwindows1252(ohneordner(c.charname)));
+        f.zeile(utf8zuwindows1252(dateinameohneordner(c.charname)));
         f.zeile(std::to_string(c.artset) + "  Artset");
         const auto& lf = schriftzustand.schriftslots[static_cast<std::size_t>(s)];
         if (c.artset == 1 && lf) {
@@ -180,7 +174,7 @@ tzeichensatzergebnis zeichensaetzelesen(tzeilenleser& f, const std::string& datn
         int treffer = -1;
         for (int s = 0; s < schriftslotanzahl && treffer < 0; ++s) {
             const t_char_vec* c = belegt(s);
-            if (c == nullptr || klein(ohneordner(c->charname)) != gesucht) {
+            if (c == nullptr || klein(dateinameohneordner(c->charname)) != gesucht) {
                 continue;
             }
             if (windowsvergleich && c->artset == 1) {

@@ -229,19 +229,12 @@ void zeichnungsausgabe_(ptrprocallesdarstellen proc, std::int32_t& welchegraphik
     ansichtzurueck();
 }
 
-std::string endungersetzt(std::string_view name, std::string_view endung) {
-    std::string s(name);
-    const std::string alt = dateiendung(s);
-    s.erase(s.size() - alt.size());
-    return s + std::string(endung);
-}
-
 }  // namespace
 
 void endungsetzen(std::string_view endung, std::string& ausgabepfad, std::string_view dokumentname,
                   std::string& ausgabedatei) {
-    ausgabedatei = endungersetzt(dokumentname, endung);
-    ausgabepfad = endungersetzt(ausgabepfad, endung);
+    ausgabedatei = endungersetzen(std::string(dokumentname), endung);
+    ausgabepfad = endungersetzen(ausgabepfad, endung);
 }
 
 rrechteck rechtecksetzen(int x1, int y1, int x2, int y2) {

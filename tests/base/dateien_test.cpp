@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -94,18 +95,30 @@ private:
 // ---------------------------------------------------------------- names
 
 TEST(dateinamen, ordnerundendung) {
-    const struct { const char* name; const char* ordner; const char* ohne; const char* endung; } faelle[] = {
-        {"C:\\Daten\\a.kvr", "C:\\Daten\\", "a.kvr", ".kvr"},
-        {"C:\\Daten.x\\a", "C:\\Daten.x\\", "a", ""},
-        {"/tmp/a.b.kvr", "/tmp/", "a.b.kvr", ".kvr"},
-        {"C:a.kvr", "C:", "a.kvr", ".kvr"},
-        {"a", "", "a", ""},
-        {"", "", "", ""}};
+    const struct {
+        const char* name;
+        const char* ordner;
+        const char* ohne;
+        const char* endung;
+        const char* da3;  // endungersetzen(name, ".da3")
+    } faelle[] = {
+        {"C:\\Daten\\a.kvr", "C:\\Daten\\", "a.kvr", ".kvr", "C:\\Daten\\a.da3"},
+        {"C:\\Daten.x\\a", "C:\\Daten.x\\", "a", "", "C:\\Daten.x\\a.da3"},
+        {"/tmp/a.b.kvr", "/tmp/", "a.b.kvr", ".kvr", "/tmp/a.b.da3"},
+        {"/tmp/v1.2/netz", "/tmp/v1.2/", "netz", "", "/tmp/v1.2/netz.da3"},
+        {"C:\\Netz.alt/Lauf.3\\netz.kvr", "C:\\Netz.alt/Lauf.3\\", "netz.kvr", ".kvr", "C:\\Netz.alt/Lauf.3\\netz.da3"},
+        {"D:/Daten.x\\ohne", "D:/Daten.x\\", "ohne", "", "D:/Daten.x\\ohne.da3"},
+        {"C:a.kvr", "C:", "a.kvr", ".kvr", "C:a.da3"},
+        {"a.", "", "a.", ".", "a.da3"},
+        {".kvr", "", ".kvr", ".kvr", ".da3"},
+        {"a", "", "a", "", "a.da3"},
+        {"", "", "", "", ".da3"}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(dateiordner(f.name), f.ordner);
         EXPECT_EQ(dateinameohneordner(f.name), f.ohne);
         EXPECT_EQ(dateiendung(f.name), f.endung);
+        EXPECT_EQ(endungersetzen(f.name, ".da3"), f.da3);
     }
 }
 
@@ -512,6 +525,18 @@ TEST_F(dateientest, datumundzeit) {
     dateisystem.uhr = {2024, 1, 2, 3, 4, 5, 0};
     EXPECT_EQ(dateidatumtext(ordner + "fehlt.kvr"), "02.01.2024");
     EXPECT_EQ(dateizeittext(ordner + "fehlt.kvr"), "03:04:05");
+}
+
+// Size and write stamp; a missing file has -1 bytes and stamp 0.
+TEST_F(dateientest, groesseundalter) {
+    const std::string a = anlegen("g.kvr", "abc");
+    EXPECT_EQ(dateigroesse(a), 3);
+    EXPECT_EQ(dateigroesse(ordner + "fehlt.kvr"), -1);
+    EXPECT_EQ(dateialter(ordner + "fehlt.kvr"), 0);
+    const std::int64_t alt = dateialter(a);
+    EXPECT_NE(alt, 0);
+    fs::last_write_time(fs::path(a), fs::last_write_time(fs::path(a)) + std::chrono::seconds(2));
+    EXPECT_NE(dateialter(a), alt);
 }
 
 TEST_F(dateientest, verzeichnisse) {

@@ -1,5 +1,10 @@
 #include "shell/ikonen.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/dialogs/ikonenbilder.h"
 #include "platform/headless/dialoge.h"
 #include "shell/befehle.h"
 #include "shell/routing.h"
@@ -96,6 +101,45 @@ TEST_F(ikonentest, hauptleistejedaten) {
     ASSERT_TRUE(laden(beispiel("fluss2.kvr", v)));
     EXPECT_EQ(leiste().knopfnachricht(4), (rknopfnachricht{cmd, 111}));
     EXPECT_EQ(leiste().knopfnachricht(5), (rknopfnachricht{cmd, 110}));
+}
+
+// Every button of both bars has a picture that is drawn and like no other
+// button's (the built-in ones' disabled pictures among them), and a button
+// that sends a command finds it in each state of data.
+TEST(leistenbilder, jederknopfeigenesbildundeinenbefehl) {
+    std::vector<std::string> namen;
+    for (const rikonenart& a : eingebauteikonen()) {
+        namen.emplace_back(a.bild);
+        if (a.bilddis != nullptr) {
+            namen.emplace_back(a.bilddis);
+        }
+    }
+    const std::size_t eingebaut = namen.size();
+    for (const auto leiste : {hauptleistenknoepfe(), dreidleistenknoepfe()}) {
+        for (const rleistenknopf& k : leiste) {
+            const rikonenart* art = eingebauteikone(k.eingebaut);
+            SCOPED_TRACE(art != nullptr ? art->text : k.text != nullptr ? k.text : "?");
+            if (art == nullptr) {
+                ASSERT_NE(k.bild, nullptr);
+                ASSERT_NE(k.text, nullptr);
+                namen.emplace_back(k.bild);
+            }
+            if (k.aktion != taktion::keine) {
+                EXPECT_EQ(k.nachricht, knopfbefehl);
+                for (const auto stand : {tbefehlsstand::stroemung, tbefehlsstand::waerme}) {
+                    EXPECT_NE(befehlsnummer(stand, k.aktion), 0);
+                }
+            }
+        }
+    }
+    EXPECT_GT(namen.size(), eingebaut);
+    std::set<std::vector<std::uint32_t>> bilder;
+    for (const auto& n : namen) {
+        SCOPED_TRACE(n);
+        std::vector<std::uint32_t> p;
+        ASSERT_TRUE(ikonenpixel(n, p));
+        EXPECT_TRUE(bilder.insert(p).second) << "the same picture as another button's";
+    }
 }
 
 TEST_F(ikonentest, dreidleiste) {

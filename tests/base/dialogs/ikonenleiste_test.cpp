@@ -284,19 +284,17 @@ TEST_F(ikonenleistetest, zweiteleiste) {
     EXPECT_EQ(l.hhwndback, tfensterid{});
 }
 
+// Each picture of the built-in buttons, normal and disabled, is drawn
+// and differs from every other.
 TEST(ikonenbilder, jedesbildistanders) {
-    const char* namen[] = {"SMIKONNEU", "SMIKONLOAD", "SMIKONSAVE", "SMIKONPRIN", "SMIKONPRUP", "SMIKONEDIT",
-                           "SMIKONZOOM", "SMIKONDLCD", "SMIKONKPCD", "SMIKONHELP", "SMIKONCALC", "SMIKONPROT",
-                           "SMIKONPROTDIS", "SMIKONCOPY", "SMIKONLUPM", "SMIKONLUPP", "SMIKONLEVE", "SMIKONRLEV",
-                           "SMIKONRLEVDISABLE", "SMIKONLLEV", "SMIKONLLEVDISABLE", "SMIKONNAECHSTESEITE",
-                           "SMIKONNAECHSTESEITEDIS", "SMIKONVORHERIGESEITE", "SMIKONVORHERIGESEITEDIS",
-                           "SMIKONSEITEWAEHLEN", "SMIKONSEITEWAEHLENDIS", "SMIKONSAVEUN",
-                           // the program's own buttons
-                           "SMIKONNETZ", "SMIKONUMRI", "SMIKONFARB", "SMIKONISON", "SMIKONISOF", "SMIKONIS3D",
-                           "SMIKONDEFZEIT", "SMIKONDIAG", "SMIKONSCHNITT", "SMIKONSCHNITTDAR", "SMIKONDAUMEN",
-                           "SMIKONCHOOSE", "SMIKONPREV", "SMIKONNEXT", "SMIKONWINK", "SMIKONROTXPLUS",
-                           "SMIKONROTXMINUS", "SMIKONROTYPLUS", "SMIKONROTYMINUS", "SMIKONROTZPLUS",
-                           "SMIKONROTZMINUS", "SMIKONPLUS", "SMIKONMINUS"};
+    std::vector<const char*> namen;
+    for (const rikonenart& a : eingebauteikonen()) {
+        namen.push_back(a.bild);
+        if (a.bilddis != nullptr) {
+            namen.push_back(a.bilddis);
+        }
+    }
+    EXPECT_EQ(namen.size(), 28u);
     std::set<std::vector<std::uint32_t>> bilder;
     for (const char* n : namen) {
         SCOPED_TRACE(n);
@@ -305,7 +303,7 @@ TEST(ikonenbilder, jedesbildistanders) {
         EXPECT_EQ(p.size(), static_cast<std::size_t>(ikonenbildgroesse * ikonenbildgroesse));
         bilder.insert(p);
     }
-    EXPECT_EQ(bilder.size(), std::size(namen));
+    EXPECT_EQ(bilder.size(), namen.size());
     std::vector<std::uint32_t> p{1};
     EXPECT_FALSE(ikonenpixel("SMIKONGIBTSNICHT", p));
     EXPECT_EQ(p, std::vector<std::uint32_t>{1});
