@@ -47,3 +47,19 @@ void rauswertungseinstellungen::pruefen() {
         kreisdurchmesser = 0.01;
     }
 }
+
+std::string_view streckeninkrementmangel(double inkrement) {
+    return inkrement > 0 && std::isfinite(inkrement) ? "" : "Streckeninkrement <= 0 !|";
+}
+
+std::string_view stromlinienzeitenmangel(double anfang, double ende, bool instationaer) {
+    return !instationaer || anfang < ende ? "" : "Anfangszeit >= Endzeit !|";
+}
+
+std::string_view beschriftungsabstandmangel(double abstand) {
+    return abstand > 0 && std::isfinite(abstand) ? "" : "Beschriftung Stromlinie: Zeit <= 0 !|";
+}
+
+std::string_view zeitschrittgroessemangel(double groesse) {
+    return groesse > 0 && std::isfinite(groesse) ? "" : "Zeitschrittgröße zu klein !|";
+}

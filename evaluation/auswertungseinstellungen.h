@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/schalter.h"
 #include "platform/farbe.h"
@@ -110,4 +111,18 @@ struct rauswertungseinstellungen {
     void pruefen();
 };
 extern rauswertungseinstellungen auswertungseinstellungen;   // the one instance
+
+// The rules of the values the streamline and seepage dialogs refuse, here
+// for them and for the readers of the project files, which refuse a file
+// holding such a value: empty when the value passes, else the cause as
+// the dialog words it.
+// A distance increment above 0: a smaller one moves no line.
+std::string_view streckeninkrementmangel(double inkrement);
+// Of an instationary result, the start time before the end time.
+std::string_view stromlinienzeitenmangel(double anfang, double ende, bool instationaer);
+// A time step of the streamline labels above 0.
+std::string_view beschriftungsabstandmangel(double abstand);
+// A seepage time step above 0 (the dialog bounds it by the loaded file's
+// last time as well).
+std::string_view zeitschrittgroessemangel(double groesse);
 inline void auswertungseinstellungenzuruecksetzen() { auswertungseinstellungen = {}; }

@@ -316,7 +316,7 @@ void asciimitdatum(std::int32_t punkt) {
         dia.getint(felder[1], z.startmonat);
         dia.getint(felder[2], z.startjahr);
         dia.getint(felder[3], z.startstunde);
-        if (!startdatumplus(0).empty()) {
+        if (z.startdatumgueltig()) {
             break;
         }
         (void)ergebnisumgebung->meldung("Fehler", "Datum fehlerhaft !|", "   OK   |");

@@ -570,8 +570,7 @@ bool tkruvzeit::startzeitpunktabfragen(bool mitknoten, const std::string& titel,
         dia.getint(felder[1], monat);
         dia.getint(felder[2], jahr);
         dia.getint(felder[3], stunde);
-        double tage = 0;
-        if (stunde >= 0 && stunde <= 23 && datumzutagen(rdatumzeit{jahr, monat, tag, 0, 0, 0, 0}, tage)) {
+        if (startdatumgueltig(tag, monat, jahr, stunde)) {
             z.starttag = tag;
             z.startmonat = monat;
             z.startjahr = jahr;

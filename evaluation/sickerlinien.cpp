@@ -184,8 +184,9 @@ bool dialog() {
         a.sickerlinienbeschriften = dia.getcombo(liste) - 1;
         a.pruefen();
         dia.getdoub(feld, a.zeitschrittgroesse);
-        if (!(a.zeitschrittgroesse > 0)) {
-            fehler("Zeitschrittgröße zu klein !|");
+        const std::string_view mangel = zeitschrittgroessemangel(a.zeitschrittgroesse);
+        if (!mangel.empty()) {
+            fehler(mangel);
             a.zeitschrittgroesse = 0.1;
             continue;
         }

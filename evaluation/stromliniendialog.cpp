@@ -122,7 +122,9 @@ bool dialogpfad(bool zeitschritte) {
     auto& a = aw();
     auto& d = ergebnisdaten;
     const bool instationaer = d.systemart >= 4 && d.systemart <= 7;
-    const std::int32_t richtungvorher = a.fortschreitungsrichtung;
+    // Abbruch changes nothing, not even what a refusal corrected: a refused
+    // value kept would make the saved files unreadable.
+    const rauswertungseinstellungen vorher = a;
     a.fortschreitungsrichtung = 0;
     if (a.altesverfahren == 5) {
         a.instroemungsrichtung = 5;
@@ -131,7 +133,7 @@ bool dialogpfad(bool zeitschritte) {
     for (;;) {
         const rdialogitems i = dialogbauen(zeitschritte, instationaer);
         if (hauptdialog.doit(false) != i.ok) {
-            a.fortschreitungsrichtung = richtungvorher;   // Abbruch changes nothing
+            a = vorher;
             return false;
         }
         const std::string meldung =
@@ -239,9 +241,11 @@ std::string stromlinienfelderuebernehmen(const rstromlinienfelder& f, bool zeits
                 a.stromlinienanfangszeit = j == 1 ? 0 : zeiten.MyGet(j - 1);
             }
         }
-        if (!(a.stromlinienanfangszeit < a.stromlinienendzeit)) {
+        const std::string_view mangel =
+            stromlinienzeitenmangel(a.stromlinienanfangszeit, a.stromlinienendzeit, instationaer);
+        if (!mangel.empty()) {
             a.stromlinienanfangszeit = 0;
-            return "Anfangszeit >= Endzeit !|";
+            return std::string(mangel);
         }
     }
     a.genauigkeitsklasse = f.genauigkeit;
@@ -249,8 +253,9 @@ std::string stromlinienfelderuebernehmen(const rstromlinienfelder& f, bool zeits
         a.zeitinkrement = f.inkrement;
     } else {
         // A distance of 0 or less moves no line: every paint would spin.
-        if (!(f.inkrement > 0)) {
-            return "Streckeninkrement <= 0 !|";
+        const std::string_view mangel = streckeninkrementmangel(f.inkrement);
+        if (!mangel.empty()) {
+            return std::string(mangel);
         }
         a.streckeninkrement = f.inkrement;
     }
@@ -263,12 +268,13 @@ std::string stromlinienfelderuebernehmen(const rstromlinienfelder& f, bool zeits
     if (f.immernach == schalterja) {
         a.beschriftungszeitabstand = f.abstand;
         a.nurkreuz = f.nurkreuz;
-        if (f.abstand > 0) {
+        const std::string_view mangel = beschriftungsabstandmangel(f.abstand);
+        if (mangel.empty()) {
             plan.schriftgroessestromlinien = f.schriftmm * 10;
             plan.pruefen();
         } else {
             a.beschriftungszeitabstand = 1;
-            return "Beschriftung Stromlinie: Zeit <= 0 !|";
+            return std::string(mangel);
         }
     }
     return {};

@@ -78,6 +78,15 @@ bool tageseit1970(int jahr, int monat, int tag, std::int64_t& tage) {
 
 }  // namespace
 
+bool startdatumgueltig(std::int32_t tag, std::int32_t monat, std::int32_t jahr, std::int32_t stunde) {
+    std::int64_t tage = 0;
+    return tageseit1970(jahr, monat, tag, tage) && stunde >= 0 && stunde <= 23;
+}
+
+bool rzeitanzeige::startdatumgueltig() const {
+    return ::startdatumgueltig(starttag, startmonat, startjahr, startstunde);
+}
+
 void zeitanzeigestarten() {
     using namespace std::chrono;
     const year_month_day heute{floor<days>(system_clock::now())};
@@ -385,8 +394,7 @@ bool zeitformatdialog() {
         d.getint(felder[1], z.startmonat);
         d.getint(felder[2], z.startjahr);
         d.getint(felder[3], z.startstunde);
-        std::int64_t tage = 0;
-        if (tageseit1970(z.startjahr, z.startmonat, z.starttag, tage) && z.startstunde >= 0 && z.startstunde <= 23) {
+        if (z.startdatumgueltig()) {
             return true;
         }
         fehlerbox("Fehlerhaftes Datum !", false);

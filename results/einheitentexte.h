@@ -20,10 +20,16 @@ struct rzeitanzeige {
 
     // The checks of the time and month format dialogs, here for them and
     // for the readers of the project files: digits -5..5, dimension 1..5,
-    // month display 0..12, a start year of four digits (1999 else). A start
-    // date that is no date stays: the texts then leave the date form.
+    // month display 0..12, a start year of four digits (1999 else).
     void pruefen();
+    // The start date's rule, which the dialogs that edit it and the readers
+    // of the project files apply (the readers refuse a file that breaks it):
+    // a day of the years 1..9999 and an hour 0..23.
+    bool startdatumgueltig() const;
+    // The same as a reader's cause: empty when the date passes.
+    std::string_view startdatummangel() const { return startdatumgueltig() ? "" : "Datum fehlerhaft !|"; }
 };
+bool startdatumgueltig(std::int32_t tag, std::int32_t monat, std::int32_t jahr, std::int32_t stunde);
 extern rzeitanzeige zeitanzeige;
 
 inline constexpr std::array<std::string_view, 12> monatsnamen = {

@@ -377,6 +377,7 @@ bool schriftgroessendialog() {
         d.getdoub(felder[i], w);
         *groessen[i] = w * 10;
     }
+    p.pruefen();
     ergebnisumgebung->neuzeichnen();
     return true;
 }

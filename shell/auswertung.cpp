@@ -223,8 +223,9 @@ tauswertunglesen auswertungladen(rprojekt& p, const std::string& name, bool nure
     std::string text;
     tauswertunglesen e = tauswertunglesen::abgelehnt;
     std::int64_t zeile = 0;
+    std::string_view ursache;
     if (dateitext(name, text, maxauswertungsgroesse)) {
-        e = auswertunglesen(text, nureinstellungen, &zeile);
+        e = auswertunglesen(text, nureinstellungen, &zeile, &ursache);
     }
     switch (e) {
     case tauswertunglesen::gelesen:
@@ -253,6 +254,7 @@ tauswertunglesen auswertungladen(rprojekt& p, const std::string& name, bool nure
         programmmeldung(uebersetzedialog("Fehler"),
                         uebersetzedialog("Fehler beim Lesen der Datei |") + name + " |" +
                             (zeile > 0 ? uebersetzedialog("Zeile ") + std::to_string(zeile) + "|" : std::string()) +
+                            (ursache.empty() ? std::string() : uebersetzedialog(ursache)) +
                             uebersetzedialog("Die Auswertung wurde nicht übernommen !|"),
                         uebersetzedialog("OK      |"), 1);
         break;

@@ -787,7 +787,8 @@ const rsatz saetze[] = {
     ganzsatz(6, false, tr::negativ, 5, []() -> std::int32_t& { return aw().altesverfahren; }),
     ganzsatz(6, false, tr::negativ, 6, []() -> std::int32_t& { return ed().bodenausschluss; }),
     ganzsatz(6, false, tr::negativ, 1, []() -> std::int32_t& { return ed().ausgeschlossenerboden; }),
-    realsatz(6, false, tr::keinnichtnegativ, 1.0, []() -> double& { return aw().zeitschrittgroesse; }),
+    mitregel(realsatz(6, false, tr::keinnichtnegativ, 1.0, []() -> double& { return aw().zeitschrittgroesse; }),
+             zeitschrittgroesseregel),
     ganzsatz(6, false, tr::negativ, 5, []() -> std::int32_t& { return pz().daumenkinobildwechsel; }),
     ganzsatz(6, false, tr::negativ, 6, []() -> std::int32_t& { return pz().daumenkinokonstant; }),
     ganzsatz(6, false, tr::negativ, 5, []() -> std::int32_t& { return pz().daumenkinovonanfang; }),
@@ -816,7 +817,8 @@ const rsatz saetze[] = {
     ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return zeitanzeige.starttag; }),
     ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return zeitanzeige.startmonat; }),
     ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return zeitanzeige.startjahr; }),
-    ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return zeitanzeige.startstunde; }),
+    mitregel(ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return zeitanzeige.startstunde; }),
+             startdatumregel),
     ganzsatz(5, false, tr::keine, 0, []() -> std::int32_t& { return lg().ganglinienbuchstaben; }),
     blocksatz<linearpot>(3),
     // Thickness and depth to water.
@@ -877,9 +879,9 @@ const rsatz saetze[] = {
     // Plot object, fonts, sheet, colour and pen tables.
     ganzsatz([]() -> std::int32_t& { return hp().mitbodenfarbenhinterlegen; }),
     ganzsatz([]() -> std::int32_t& { return plan.windowsschrift; }),
-    realsatz([]() -> double& { return aw().streckeninkrement; }),
+    mitregel(realsatz([]() -> double& { return aw().streckeninkrement; }), streckeninkrementregel),
     realsatz([]() -> double& { return aw().zeitinkrement; }),
-    realsatz([]() -> double& { return aw().stromlinienendzeit; }),
+    mitregel(realsatz([]() -> double& { return aw().stromlinienendzeit; }), stromlinienzeitenregel),
     realsatz([]() -> double& { return plan.schriftgroesseachsen; }),
     realsatz([]() -> double& { return plan.schriftgroesserest; }),
     realsatz([]() -> double& { return plan.blattbreite; }),
@@ -919,7 +921,7 @@ const rsatz saetze[] = {
     ganzsatz(1, true, tr::keine, 0, []() -> std::int32_t& { return aw().pfeileanknoten; }),
     ganzsatz(1, true, tr::keine, 0, []() -> std::int32_t& { return aw().instroemungsrichtung; }),
     ganzsatz(1, true, tr::keine, 0, []() -> std::int32_t& { return aw().gegenstroemungsrichtung; }),
-    vollreal([]() -> double& { return aw().beschriftungszeitabstand; }),
+    mitregel(vollreal([]() -> double& { return aw().beschriftungszeitabstand; }), beschriftungsabstandregel),
     vollreal([]() -> double& { return plan.schriftgroessestromlinien; }),
     ganzsatz(1, true, tr::keine, 0, []() -> std::int32_t& { return pz().reservewerte[5]; }),
     ganzsatz(1, true, tr::keine, 0, []() -> std::int32_t& { return aw().mitsystemraendern; }),
@@ -1087,7 +1089,8 @@ void auswertungzuruecksetzen(bool voll) {
     wassermengenschnitt.null();
 }
 
-tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen, std::int64_t* zeile) {
+tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen, std::int64_t* zeile,
+                                 std::string_view* ursache) {
     tzeilenleser f(text);
     std::string_view z;
     const int version = f.zeile(z) ? auswertungskennung(z) : 0;
@@ -1108,6 +1111,9 @@ tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen, s
     if (!saetzelesen(nureinstellungen ? einstellungssaetze() : std::span<const rsatz>(saetze), k, vorher)) {
         if (zeile != nullptr) {
             *zeile = k.fehlerzeile;
+        }
+        if (ursache != nullptr) {
+            *ursache = k.ursache;
         }
         return k.ungeeignet ? tauswertunglesen::ungeeignet : tauswertunglesen::abgelehnt;
     }

@@ -27,9 +27,11 @@ enum class tauswertunglesen {
 // display settings only, the file's node and element values passed over.
 // A file that is refused (ends early, a number that does not parse, a count
 // beyond capacity or, in the full load, node or element counts other than
-// the loaded file's) leaves every setting as it was before the call; zeile
-// (when given) then gets the line where it went wrong.
-tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen, std::int64_t* zeile = nullptr);
+// the loaded file's, a value its dialog refuses) leaves every setting as it
+// was before the call; zeile (when given) then gets the line where it went
+// wrong, ursache (when given) the refused value's cause.
+tauswertunglesen auswertunglesen(std::string_view text, bool nureinstellungen, std::int64_t* zeile = nullptr,
+                                 std::string_view* ursache = nullptr);
 
 // The file of the program's present state, as saving writes it.
 std::string auswertungstext();

@@ -98,9 +98,9 @@ const rsatz saetze[] = {
     endlichreal([]() -> double& { return plan.xm2; }),
     endlichreal([]() -> double& { return plan.ym2; }),
     ganzsatz([]() -> std::int32_t& { return plan.windowsschrift; }),
-    endlichreal([]() -> double& { return aw().streckeninkrement; }),
+    mitregel(endlichreal([]() -> double& { return aw().streckeninkrement; }), streckeninkrementregel),
     endlichreal([]() -> double& { return aw().zeitinkrement; }),
-    endlichreal([]() -> double& { return aw().stromlinienendzeit; }),
+    mitregel(endlichreal([]() -> double& { return aw().stromlinienendzeit; }), stromlinienzeitenregel),
     endlichreal([]() -> double& { return plan.schriftgroesseachsen; }),
     endlichreal([]() -> double& { return plan.schriftgroesserest; }),
     endlichreal([]() -> double& { return plan.schriftgroessestromlinien; }),
@@ -127,7 +127,7 @@ std::string begleitdateiname(const std::string& ergebnisdatei) { return endunger
 
 int begleitkennung(std::string_view zeile) { return kennungsversion(zeile, kennungsanfang, 1, 4); }
 
-bool begleitdateilesen(std::string_view text, std::int64_t* zeile) {
+bool begleitdateilesen(std::string_view text, std::int64_t* zeile, std::string_view* ursache) {
     tzeilenleser f(text);
     std::string_view z;
     const int version = f.zeile(z) ? begleitkennung(z) : 0;
@@ -141,6 +141,9 @@ bool begleitdateilesen(std::string_view text, std::int64_t* zeile) {
     if (!saetzelesen(saetze, k, vorher)) {
         if (zeile != nullptr) {
             *zeile = k.fehlerzeile;
+        }
+        if (ursache != nullptr) {
+            *ursache = k.ursache;
         }
         return false;
     }
@@ -165,13 +168,14 @@ bool da2lesen(const rprojekt& p) {
         return false;
     }
     std::int64_t zeile = 0;
-    if (begleitdateilesen(text, &zeile)) {
+    std::string_view ursache;
+    if (begleitdateilesen(text, &zeile, &ursache)) {
         return true;
     }
     if (zeile > 0) {
         programmmeldung(uebersetzedialog("Fehler"),
                         uebersetzedialog("Datei ungeeignet !|") + name + uebersetzedialog("|Zeile ") +
-                            std::to_string(zeile) + "|",
+                            std::to_string(zeile) + "|" + (ursache.empty() ? std::string() : uebersetzedialog(ursache)),
                         uebersetzedialog("OK      |"), 1);
     }
     return false;

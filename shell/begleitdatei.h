@@ -19,9 +19,11 @@ int begleitkennung(std::string_view zeile);
 
 // Reads a companion file's text into the program. False for another
 // identifier and for a damaged file (ends early, a number that does not
-// parse, a block its component refuses), which leaves everything as it was;
-// for a damaged one zeile (when given) gets the line where it went wrong.
-[[nodiscard]] bool begleitdateilesen(std::string_view text, std::int64_t* zeile = nullptr);
+// parse, a block its component refuses, a value its dialog refuses), which
+// leaves everything as it was; for a damaged one zeile (when given) gets
+// the line where it went wrong, ursache (when given) a refused value's cause.
+[[nodiscard]] bool begleitdateilesen(std::string_view text, std::int64_t* zeile = nullptr,
+                                     std::string_view* ursache = nullptr);
 
 // The text of a companion file of version 1 to 4 that holds the present
 // state; the program never writes one, tests and fuzzing build theirs so.

@@ -114,13 +114,17 @@ void daumenkino() {
     z.daumenkinokonstant = dl.getbool56(konstant);
     double g = groesse;
     dl.getreal(schritt, g);
-    groesse = g;
+    // A refused step size is not kept: the seepage lines share it.
+    const std::string_view mangel = zeitschrittgroessemangel(g);
+    if (mangel.empty()) {
+        groesse = g;
+    }
     if (z.daumenkinobildwechsel <= 0) {
         fehler("Zeit für Bildwechsel zu klein !|");
         return;
     }
-    if (!(groesse > 0)) {
-        fehler("Zeitschrittgröße zu klein !|");
+    if (!mangel.empty()) {
+        fehler(mangel);
         return;
     }
     z.daumenkinolaeuft = true;

@@ -11,6 +11,7 @@
 #include "evaluation/auswertungseinstellungen.h"
 #include "legends/legendeneinstellungen.h"
 #include "results/einheitentexte.h"
+#include "results/ergebnisdaten.h"
 #include "results/plan.h"
 #include "shell/projektbloecke.h"
 #include "shell/projektstand.h"
@@ -184,6 +185,24 @@ void satzschreiben(const rsatz& s, tzeilenschreiber& f) {
 
 }  // namespace
 
+std::string_view streckeninkrementregel() { return streckeninkrementmangel(auswertungseinstellungen.streckeninkrement); }
+
+std::string_view stromlinienzeitenregel() {
+    const auto& a = auswertungseinstellungen;
+    const std::int32_t art = ergebnisdaten.systemart;
+    return stromlinienzeitenmangel(a.stromlinienanfangszeit, a.stromlinienendzeit, art >= 4 && art <= 7);
+}
+
+std::string_view beschriftungsabstandregel() {
+    return beschriftungsabstandmangel(auswertungseinstellungen.beschriftungszeitabstand);
+}
+
+std::string_view zeitschrittgroesseregel() {
+    return zeitschrittgroessemangel(auswertungseinstellungen.zeitschrittgroesse);
+}
+
+std::string_view startdatumregel() { return zeitanzeige.startdatummangel(); }
+
 bool zuerstlesen(rsatzleser& k) {
     std::int32_t w = 0;
     if (!k.f.ganz(w)) {
@@ -215,7 +234,14 @@ bool saetzelesen(std::span<const rsatz> saetze, rsatzleser& k, tprojektstand& vo
         if (k.version < s.ab) {
             continue;
         }
-        if (!satzlesen(s, k)) {
+        const bool gelesen = satzlesen(s, k);
+        if (gelesen && s.mangel != nullptr && !(s.voll && !k.voll)) {
+            k.ursache = s.mangel();
+            if (!k.ursache.empty()) {
+                k.fehlerzeile = k.f.gelesen();
+            }
+        }
+        if (!gelesen || !k.ursache.empty()) {
             if (k.fehlerzeile <= 0) {
                 k.fehlerzeile = std::max<std::int64_t>(k.f.gelesen(), 1);
             }

@@ -25,6 +25,8 @@ struct rsatzleser {
     // Where a refused file went wrong: the line of a record value that
     // cannot be read when its reader knows it, else the last line read.
     std::int64_t fehlerzeile = 0;
+    // Why, when a value was read but its rule refuses it: the rule's text.
+    std::string_view ursache{};
 };
 
 enum class tsatzart : std::uint8_t { ganz, einbyte, real, eigen, stifte, reserve };
@@ -58,7 +60,17 @@ struct rsatz {
     double& (*realziel)() = nullptr;
     bool (*lesen)(rsatzleser&) = nullptr;
     void (*schreiben)(tzeilenschreiber&) = nullptr;
+    // The rule of a value its dialog refuses out of range, asked once the
+    // value is read: empty when it passes, else the cause as the dialog
+    // words it. Such a value refuses the file at its line.
+    std::string_view (*mangel)() = nullptr;
 };
+
+// The record s whose value passes the rule m, as its dialog's does.
+constexpr rsatz mitregel(rsatz s, std::string_view (*m)()) {
+    s.mangel = m;
+    return s;
+}
 
 constexpr rsatz ganzsatz(int ab, bool voll, tregel r, double ersatz, std::int32_t& (*z)()) {
     return {.ab = ab, .voll = voll, .art = tsatzart::ganz, .regel = r, .ersatz = ersatz, .ganzziel = z};
@@ -93,6 +105,16 @@ constexpr rsatz reservesatz(int ab, int anzahl, tsatzart form, double wert) {
     const bool ganz = form == tsatzart::ganz;
     return {.ab = ab, .art = tsatzart::reserve, .ersatz = wert, .anzahl = anzahl, .ganzschreiben = ganz};
 }
+// The rules of the values their dialogs refuse, one a value, read from the
+// setting in memory: the files attach each to the record of its value
+// (the start date's to the last of its four, the end time's to the end
+// time, against the start time held).
+std::string_view streckeninkrementregel();
+std::string_view stromlinienzeitenregel();
+std::string_view beschriftungsabstandregel();
+std::string_view zeitschrittgroesseregel();
+std::string_view startdatumregel();
+
 // A component's text block (form 2), read and written by its owner.
 template <ttextblock& (*block)()>
 constexpr rsatz blocksatz(int ab = 1) {
@@ -114,7 +136,8 @@ constexpr rsatz zuerstsatz(int ab) { return eigensatz(ab, false, zuerstlesen, zu
 int kennungsversion(std::string_view zeile, std::string_view kennungsanfang, int erste, int letzte);
 
 // Reads the records of k.version in order, all or nothing: at the first
-// that does not read, vorher (taken before the caller's resets) puts back
+// that does not read, or whose value its rule refuses (k.ursache then
+// says why), vorher (taken before the caller's resets) puts back
 // everything changed since, k.fehlerzeile tells where, and the result is
 // false. A file read whole leaves every setting it can hold within the
 // range its dialog keeps: each value passes that dialog's check.

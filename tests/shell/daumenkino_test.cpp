@@ -217,6 +217,7 @@ TEST_F(daumenkinotest, zukleineeingaben) {
         {"4", "0", "Fehler|Zeitschrittgröße zu klein !||OK      |"},
         {"4", "-1", "Fehler|Zeitschrittgröße zu klein !||OK      |"},
     };
+    const double schrittvorher = auswertungseinstellungen.zeitschrittgroesse;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fehler);
         boxen.gezeigt.clear();
@@ -231,7 +232,8 @@ TEST_F(daumenkinotest, zukleineeingaben) {
         EXPECT_FALSE(programmzustand.daumenkinolaeuft);
     }
     EXPECT_EQ(programmzustand.daumenkinobildwechsel, 4);
-    EXPECT_EQ(auswertungseinstellungen.zeitschrittgroesse, -1);
+    // A refused step size is not kept: the seepage lines share it.
+    EXPECT_EQ(auswertungseinstellungen.zeitschrittgroesse, schrittvorher);
 }
 
 // Every stop event the view knows.

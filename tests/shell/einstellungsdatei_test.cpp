@@ -252,9 +252,9 @@ TEST_F(einstellungstest, fremdekennung) {
 }
 
 // Values pass the check their dialog uses (the time format's digits and
-// dimension, the month display); the time texts cope with the rest (a start
-// date that is no date). A real that is not finite keeps the value before
-// it.
+// dimension, the month display); a start date that is no date refuses the
+// file, as its dialogs refuse it, and the time texts cope with one all the
+// same. A real that is not finite keeps the value before it.
 TEST_F(einstellungstest, wertewiegelesen) {
     setzen();
     auto z = zeilen(einstellungstext());
@@ -263,8 +263,12 @@ TEST_F(einstellungstest, wertewiegelesen) {
     const std::vector<std::string> zeit{"3", "13", "4", "1987", "9"};
     const auto d = std::search(z.begin(), z.end(), zeit.begin(), zeit.end());
     ASSERT_NE(d, z.end());
-    d[0] = "9";                                     // time dimension
     d[2] = "-1";                                    // start month
+    const std::int32_t monat = zeitanzeige.startmonat;
+    EXPECT_EQ(einstellungentextlesen(verbinden(z)), teinstellunglesen::abgelehnt);
+    EXPECT_EQ(zeitanzeige.startmonat, monat);
+    d[2] = "4";
+    d[0] = "9";                                     // time dimension
     z[16] = "Nan";                                  // left sheet margin
     z[17] = "+Inf";
     z[24] = "9";                                    // digits
@@ -277,7 +281,8 @@ TEST_F(einstellungstest, wertewiegelesen) {
     EXPECT_EQ(zeitanzeige.zeitstellen, 5);
     EXPECT_EQ(zeitanzeige.monatsbeginn, 12);
     EXPECT_EQ(zeitanzeige.zeitdimension, 5);
-    EXPECT_EQ(zeitanzeige.startmonat, -1);
+    EXPECT_EQ(zeitanzeige.startmonat, 4);
+    zeitanzeige.startmonat = -1;
     EXPECT_EQ(auswertungseinstellungen.ganglinienstifte[39].penwidth, 1.25f);
     for (std::int32_t datum : {5, 6}) {
         zeitanzeige.zeitalsdatum = datum;

@@ -249,6 +249,19 @@ TEST_F(stromlinienbefehle, gespeichertelinien) {
         neugezeichnet(false);
     }
     {
+        // At a step, the times set to 0 as a reset sets them without reading:
+        // the lines still start on the initial state and leave it behind.
+        SCOPED_TRACE("zeitschritt, zeiten auf 0");
+        for (int i = 0; i < v.zeitschritte; ++i) {
+            befehlausfuehren(701);
+        }
+        ASSERT_FALSE(anfangszustandvorhanden());
+        d.lesezeit = d.aktuellezeit = d.gewaehltezeit = 0;
+        stromlinienspeicherzuruecksetzen();
+        EXPECT_TRUE(striche(tdarstellung::stromlinienzeit) == vorher);
+        EXPECT_TRUE(anfangszustandvorhanden());
+    }
+    {
         SCOPED_TRACE("datei");
         // The same points on the file of a uniform flow: other lines.
         v.feld = 0;
