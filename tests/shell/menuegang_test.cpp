@@ -682,7 +682,10 @@ TEST_F(menuegangtest, gezeigtetexte) {
                 fehler(wo, "the name \"" + n + "\" translated", text);
             }
         }
-        if (feld) {
+        // A file's name alone ("Differenz.kvr", proposed from an earlier run) is a name.
+        const std::size_t punkt = text.rfind('.');
+        if (feld || (text.find(' ') == std::string::npos && punkt != std::string::npos && punkt > 0 &&
+                     text.size() - punkt <= 9)) {
             return;
         }
         // A soil's name is shown alone, as the file holds it.
