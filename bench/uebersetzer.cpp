@@ -75,7 +75,8 @@ void BM_dialogtextanker(benchmark::State& state) {
     const std::string text = deutschertext(4711);
     for (auto _ : state) {
         const auto t = erstes.find(text);
-        benchmark::DoNotOptimize(t == erstes.end() ? text : u.english[t->second]);
+        std::string englisch = t == erstes.end() ? text : u.english[t->second];
+        benchmark::DoNotOptimize(englisch);
     }
 }
 BENCHMARK(BM_dialogtextanker);

@@ -220,7 +220,12 @@ std::string namenheraus(std::string_view s, std::vector<char>* imnamen) {
 
 // Whether a text may hold a mark: both marks begin with these bytes.
 bool mitmarken(std::string_view s) {
-    return s.find(namenanfang.substr(0, 2)) != std::string_view::npos;
+    for (size_t p = s.find(namenanfang[0]); p != std::string_view::npos; p = s.find(namenanfang[0], p + 1)) {
+        if (p + 1 < s.size() && s[p + 1] == namenanfang[1]) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -426,6 +431,79 @@ int ttranslate::welchespracheistaktiv() const {
     return wirksamesprache();
 }
 
+namespace {
+
+// A text not found whole: its names' marks dropped, and with anz_c_sub its
+// parts replaced. Apart from the lookup so that the lookup stays small.
+template <class tindex>
+[[gnu::noinline]] std::string teiltexte(std::string_view s, int anz_c_sub, const std::vector<std::string>& d,
+                                        const std::vector<std::string>& f, const tindex& index) {
+    std::vector<char> imnamen;
+    std::string text;
+    if (mitmarken(s)) {
+        text = namenheraus(s, &imnamen);
+    } else if (anz_c_sub > 0) {
+        text = s;
+        imnamen.assign(text.size(), 0);
+    } else {
+        return std::string(s);
+    }
+    if (anz_c_sub <= 0) {
+        return text;
+    }
+    // Each entry, longest first, takes the first place of the text where
+    // it stands as whole words on bytes no longer entry and no name has
+    // taken; the foreign texts go in at those places at the end.
+    std::vector<char>& belegt = imnamen;
+    std::vector<std::pair<size_t, size_t>> stellen;    // position, entry
+    std::bitset<filterbits> vierer;
+    for (size_t p = 0; p + 4 <= text.size(); ++p) {
+        vierer.set(vierbytes(text, p));
+    }
+    for (size_t k = 0; k < d.size(); ++k) {
+        if (index.laengen[k] < anz_c_sub) {
+            continue;
+        }
+        const std::string& deutschertext = d[k];
+        const size_t n = deutschertext.size();
+        if (n == 0 || n > text.size() ||
+            (n >= 4 && (!vierer[index.vierer[k][0]] || !vierer[index.vierer[k][1]]))) {
+            continue;
+        }
+        for (size_t p = text.find(deutschertext); p != std::string::npos; p = text.find(deutschertext, p + 1)) {
+            if (std::find(belegt.begin() + static_cast<std::ptrdiff_t>(p),
+                          belegt.begin() + static_cast<std::ptrdiff_t>(p + n), 1) !=
+                belegt.begin() + static_cast<std::ptrdiff_t>(p + n)) {
+                continue;
+            }
+            const unsigned char grenzen = index.wortgrenzen[k];
+            if (((grenzen & 1) != 0 && buchstabe(zeichenvor(text, p))) ||
+                ((grenzen & 2) != 0 && buchstabe(zeichenab(text, p + n)))) {
+                continue;
+            }
+            std::fill(belegt.begin() + static_cast<std::ptrdiff_t>(p),
+                      belegt.begin() + static_cast<std::ptrdiff_t>(p + n), 1);
+            stellen.emplace_back(p, k);
+            break;
+        }
+    }
+    if (stellen.empty()) {
+        return text;
+    }
+    std::sort(stellen.begin(), stellen.end());
+    std::string ergebnis;
+    size_t bis = 0;
+    for (const auto& [p, k] : stellen) {
+        ergebnis.append(text, bis, p - bis);
+        ergebnis += f[k];
+        bis = p + d[k].size();
+    }
+    ergebnis.append(text, bis, std::string::npos);
+    return ergebnis;
+}
+
+}  // namespace
+
 std::string ttranslate::uebersetzen(std::string_view s, int anz_c_sub, int werbinich) const {
     const bool fremdtabellen = spanishavailable() || russianavailable();
     const int sprache = wirksamesprache();
@@ -446,79 +524,13 @@ std::string ttranslate::uebersetzen(std::string_view s, int anz_c_sub, int werbi
         d = &deutsch_ru, f = &russisch, index = &russischindex_;
     }
     try {
-        // Most texts hold no name: looked up as they are, without a copy.
-        const bool vielleicht = mitmarken(s);
-        std::vector<char> imnamen;
-        std::string text;
-        if (vielleicht) {
-            text = namenheraus(s, &imnamen);
+        // Looked up as it is, without a copy: no German text of the tables
+        // holds a name's mark, so a text with a name is never found whole.
+        const auto treffer = index->erstes.find(s);
+        if (treffer != index->erstes.end()) {
+            return (*f)[treffer->second];
         }
-        const bool mitnamen = vielleicht && text.size() != s.size();
-        if (!mitnamen) {
-            const auto treffer = index->erstes.find(s);
-            if (treffer != index->erstes.end()) {
-                return (*f)[treffer->second];
-            }
-            if (anz_c_sub <= 0) {
-                return std::string(s);
-            }
-            if (!vielleicht) {
-                text = s;
-                imnamen.assign(text.size(), 0);
-            }
-        }
-        if (anz_c_sub <= 0) {
-            return text;
-        }
-        // Each entry, longest first, takes the first place of the text where
-        // it stands as whole words on bytes no longer entry and no name has
-        // taken; the foreign texts go in at those places at the end.
-        std::vector<char>& belegt = imnamen;
-        std::vector<std::pair<size_t, size_t>> stellen;    // position, entry
-        std::bitset<filterbits> vierer;
-        for (size_t p = 0; p + 4 <= text.size(); ++p) {
-            vierer.set(vierbytes(text, p));
-        }
-        for (size_t k = 0; k < d->size(); ++k) {
-            if (index->laengen[k] < anz_c_sub) {
-                continue;
-            }
-            const std::string& deutschertext = (*d)[k];
-            const size_t n = deutschertext.size();
-            if (n == 0 || n > text.size() ||
-                (n >= 4 && (!vierer[index->vierer[k][0]] || !vierer[index->vierer[k][1]]))) {
-                continue;
-            }
-            for (size_t p = text.find(deutschertext); p != std::string::npos; p = text.find(deutschertext, p + 1)) {
-                if (std::find(belegt.begin() + static_cast<std::ptrdiff_t>(p),
-                              belegt.begin() + static_cast<std::ptrdiff_t>(p + n), 1) !=
-                    belegt.begin() + static_cast<std::ptrdiff_t>(p + n)) {
-                    continue;
-                }
-                const unsigned char grenzen = index->wortgrenzen[k];
-                if (((grenzen & 1) != 0 && buchstabe(zeichenvor(text, p))) ||
-                    ((grenzen & 2) != 0 && buchstabe(zeichenab(text, p + n)))) {
-                    continue;
-                }
-                std::fill(belegt.begin() + static_cast<std::ptrdiff_t>(p),
-                          belegt.begin() + static_cast<std::ptrdiff_t>(p + n), 1);
-                stellen.emplace_back(p, k);
-                break;
-            }
-        }
-        if (stellen.empty()) {
-            return text;
-        }
-        std::sort(stellen.begin(), stellen.end());
-        std::string ergebnis;
-        size_t bis = 0;
-        for (const auto& [p, k] : stellen) {
-            ergebnis.append(text, bis, p - bis);
-            ergebnis += (*f)[k];
-            bis = p + (*d)[k].size();
-        }
-        ergebnis.append(text, bis, std::string::npos);
-        return ergebnis;
+        return teiltexte(s, anz_c_sub, *d, *f, *index);
     } catch (const std::bad_alloc&) {
         // No memory for the copies: the text stays untranslated.
         return ohnenamenmarken(s);

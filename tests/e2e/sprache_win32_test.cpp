@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cwctype>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -745,6 +746,63 @@ TEST(sprache, englischerrundgangohnedeutsch) {
         EXPECT_EQ(p.warteende(warten), 0);
         DeleteFileW(breitertext(datei).c_str());
     }
+}
+
+// In English, the metafile written onto a file another program holds, in a
+// folder named with German words: the box names the file exactly as it is
+// on the disk, in English around it, and the held file keeps its bytes.
+TEST(sprache, englischerschreibfehlernenntdateiwieaufplatte) {
+    tsprache sprache(true);
+    const std::string ordner = tempordner() + "Daten Boden\\";
+    const std::string unter = ordner + "Schnitt S\xC3\xBC" "d\\";
+    CreateDirectoryW(breitertext(ordner).c_str(), nullptr);
+    CreateDirectoryW(breitertext(unter).c_str(), nullptr);
+    const std::string kvr = unter + "Knoten Boden.kvr", emf = unter + "Knoten Boden.emf";
+    ASSERT_TRUE(beispieldateischreiben(brunnen(), kvr));
+    const std::string alt = "die alte Datei bleibt ganz\r\n";
+    std::ofstream(breitertext(emf).c_str(), std::ios::binary) << alt;
+    tprogramm p(L"\"" + breitertext(kvr) + L"\"");
+    HWND rahmen = p.rahmen(warten);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(wartetitel(rahmen, L"Knoten Boden.kvr", warten)) << utf8(fenstertext(rahmen));
+    HANDLE halter = CreateFileW(breitertext(emf).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(halter, INVALID_HANDLE_VALUE);
+    // 111, "Metafile", the note confirmed, the file named in the dialog.
+    PostMessageW(rahmen, WM_COMMAND, 111, 0);
+    HWND ausgabe = p.dialog(L"Output", warten);
+    ASSERT_NE(ausgabe, nullptr);
+    ASSERT_TRUE(knopfdruecken(ausgabe, L"Metafile")) << utf8(dialogtexte(ausgabe));
+    ASSERT_TRUE(p.dialogweg(ausgabe, warten));
+    HWND hinweis = p.dialog(L"Note", warten);
+    ASSERT_NE(hinweis, nullptr);
+    ASSERT_TRUE(knopfdruecken(hinweis, L"OK"));
+    ASSERT_TRUE(p.dialogweg(hinweis, warten));
+    ASSERT_TRUE(dateinameersetzen(p, emf, warten));
+    HWND box = p.dialog(L"Error", warten);
+    ASSERT_NE(box, nullptr);
+    const std::wstring t = dialogtexte(box);
+    EXPECT_NE(t.find(breitertext(emf)), std::wstring::npos) << utf8(t);
+    EXPECT_NE(t.find(L"could not be written completely !"), std::wstring::npos) << utf8(t);
+    for (const wchar_t* uebersetzt : {L"Nodes", L"Soil", L"Section", L"\u2068", L"\u2069"}) {
+        EXPECT_EQ(t.find(uebersetzt), std::wstring::npos) << utf8(t);
+    }
+    EXPECT_TRUE(knopfdruecken(box, L"OK"));
+    EXPECT_TRUE(p.dialogweg(box, warten));
+    CloseHandle(halter);
+    std::ifstream gehalten(breitertext(emf).c_str(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(gehalten), std::istreambuf_iterator<char>()), alt);
+    gehalten.close();
+    PostMessageW(rahmen, WM_COMMAND, 114, 0);
+    if (HWND frage = p.dialog(L"", 5000)) {
+        knopfdruecken(frage, L"Yes");
+    }
+    EXPECT_EQ(p.warteende(warten), 0);
+    for (const std::string& d : {kvr, emf}) {
+        DeleteFileW(breitertext(d).c_str());
+    }
+    RemoveDirectoryW(breitertext(unter).c_str());
+    RemoveDirectoryW(breitertext(ordner).c_str());
 }
 
 // The pictures of the manual, made when KRUV_HANDBUCHBILDER names a folder

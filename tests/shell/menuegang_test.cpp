@@ -716,7 +716,8 @@ TEST_F(menuegangtest, gezeigtetexte) {
             ADD_FAILURE() << wo << ": " << was << " in \"" << text << "\"";
         }
     };
-    const auto pruefen = [&](const std::string& wo, const std::string& text) {
+    // feld: the text of an edit field, a value or a name the user may change.
+    const auto pruefen = [&](const std::string& wo, const std::string& text, bool feld = false) {
         if (mitmarke(text)) {
             fehler(wo, "a name's mark", text);
         }
@@ -724,6 +725,12 @@ TEST_F(menuegangtest, gezeigtetexte) {
             if (text.find(e) != std::string::npos) {
                 fehler(wo, "the name \"" + n + "\" translated", text);
             }
+        }
+        // A file's name alone ("Differenz.kvr", proposed from an earlier run) is a name.
+        const std::size_t punkt = text.rfind('.');
+        if (feld || (text.find(' ') == std::string::npos && punkt != std::string::npos && punkt > 0 &&
+                     text.size() - punkt <= 9)) {
+            return;
         }
         // A soil's name is shown alone, as the file holds it.
         if (std::find(boeden.begin(), boeden.end(), text) != boeden.end()) {
@@ -766,7 +773,7 @@ TEST_F(menuegangtest, gezeigtetexte) {
             pruefen(wo, l.titel);
             std::vector<std::string> mittaste;
             for (const rsteuerelement& e : l.elemente) {
-                pruefen(wo, e.text);
+                pruefen(wo, e.text, e.klasse == 0x0081);
                 pruefen(wo, e.tooltip);
                 for (const std::string& t : e.eintraege) {
                     pruefen(wo, t);
@@ -834,16 +841,22 @@ TEST_F(menuegangtest, gezeigtetexte) {
         d.mitbodennamen = true;
         menuepruefen();
         allebefehle(aktuellerstand(), gezeigt);
-        // Every writer's file held by another program: the first write of
-        // each command fails.
+        // Every writer's file held by another program (the first write of
+        // each command fails), then a full disk.
         vorjedembefehl = [&fs] {
             fs.aufrufe = 0;
             fs.fehlerbei = 1;
             fs.ursache = tdateifehler::inbenutzung;
         };
         allebefehle(aktuellerstand(), gezeigt);
+        vorjedembefehl = [&fs] {
+            fs.fehlerbei = 0;
+            fs.platz = 0;
+        };
+        allebefehle(aktuellerstand(), gezeigt);
         vorjedembefehl = {};
         fs.fehlerbei = 0;
+        fs.platz = -1;
     }
 }
 
