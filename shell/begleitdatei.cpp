@@ -169,10 +169,7 @@ bool da2lesen(const rprojekt& p) {
         return true;
     }
     if (zeile > 0) {
-        programmmeldung(uebersetzedialog("Fehler"),
-                        uebersetzedialog("Datei ungeeignet !|") + name + uebersetzedialog("|Zeile ") +
-                            std::to_string(zeile) + "|",
-                        uebersetzedialog("OK      |"), 1);
+        ungeeignetmelden(name, zeile);
     }
     return false;
 }

@@ -28,6 +28,10 @@ std::string endungersetzen(const std::string& name, std::string_view endung);
 // maxgroesse bytes.
 [[nodiscard]] bool dateitext(const std::string& name, std::string& text, std::int64_t maxgroesse);
 
+// The box "Datei ungeeignet !" for a project file refused: the file and,
+// when known (> 0), the line where it went wrong.
+void ungeeignetmelden(const std::string& name, std::int64_t zeile);
+
 // Writes text as the file ziel through a file beside it that takes its
 // place in one step; false when a step failed, and ziel is then as it was.
 [[nodiscard]] bool textersetzen(const std::string& ziel, std::string_view text);
