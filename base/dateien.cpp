@@ -233,7 +233,12 @@ bool dateischreibbar(const std::string& name) {
     if (!fs().attributelesen(name, a) || (a & attrschreibgeschuetzt) != 0) {
         return false;
     }
-    return fs().attributeschreiben(name, a);
+    // A file on a read-only medium keeps its attributes: the cause is noted.
+    if (!fs().attributeschreiben(name, a)) {
+        schreibfehlermerken(name);
+        return false;
+    }
+    return true;
 }
 
 bool textdateioeffnen(ttextdatei& datei, const std::string& name) {

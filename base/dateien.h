@@ -75,7 +75,8 @@ std::string langerdateiname(const std::string& name);
 // True when the name holds more than blanks and the file exists.
 bool dateiexistiert(const std::string& name);
 // True when the file is not read-only and its attributes can be written
-// back unchanged; false for a missing file.
+// back unchanged; false for a missing file. When the attributes cannot be
+// written, the cause is noted under name (programminfo.schreibfehler).
 bool dateischreibbar(const std::string& name);
 
 // Opens a text file for reading and remembers its folder as the last read

@@ -83,7 +83,8 @@ struct tdateisystem {
     // both files stay as they were.
     [[nodiscard]] virtual bool ersetzen(const std::string& quelle, const std::string& ziel) = 0;
     [[nodiscard]] virtual bool groesse(const std::string& name, std::int64_t& bytes) = 0;
-    // The cause of the last failed anlegen, kopieren or ersetzen, or of a
-    // failed call of a file from anlegen; read right after the failure.
+    // The cause of the last failed anlegen, kopieren, ersetzen or
+    // attributeschreiben, or of a failed call of a file from anlegen; read
+    // right after the failure.
     virtual tdateifehler fehlerursache() = 0;
 };

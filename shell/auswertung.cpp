@@ -233,12 +233,10 @@ tauswertunglesen auswertungladen(rprojekt& p, const std::string& name, bool nure
             p.abgelehnteauswertung.clear();
         }
         break;
-    case tauswertunglesen::ungeeignet:
-        programmmeldunguebersetzt("Fehler", "Datei ungeeignet !|", "OK      |", 1);
-        break;
+    case tauswertunglesen::ungeeignet: ungeeignetmelden(name, zeile, ursache); break;
     case tauswertunglesen::fremd:
         if (nureinstellungen) {
-            programmmeldunguebersetzt("Fehler", "Datei ungeeignet !|", "OK      |", 1);
+            ungeeignetmelden(name, zeile, ursache);
             break;
         }
         // The file beside the results with a damaged or empty first line:

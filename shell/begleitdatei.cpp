@@ -173,10 +173,7 @@ bool da2lesen(const rprojekt& p) {
         return true;
     }
     if (zeile > 0) {
-        programmmeldung(uebersetzedialog("Fehler"),
-                        uebersetzedialog("Datei ungeeignet !|") + name + uebersetzedialog("|Zeile ") +
-                            std::to_string(zeile) + "|" + (ursache.empty() ? std::string() : uebersetzedialog(ursache)),
-                        uebersetzedialog("OK      |"), 1);
+        ungeeignetmelden(name, zeile, ursache);
     }
     return false;
 }

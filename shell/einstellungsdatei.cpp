@@ -91,22 +91,29 @@ const rsatz saetze[] = {
     stiftesatz(1, tstiftbreite::immer),
 };
 
-void ungeeignet() { programmmeldunguebersetzt("Fehler", "Datei ungeeignet !|", "OK      |", 1); }
-
 }  // namespace
 
 int einstellungskennung(std::string_view zeile) { return kennungsversion(zeile, kennungsanfang, 8, 9); }
 
-teinstellunglesen einstellungentextlesen(std::string_view text) {
+teinstellunglesen einstellungentextlesen(std::string_view text, std::int64_t* zeile, std::string_view* ursache) {
     tzeilenleser f(text);
     std::string_view z;
     const int version = f.zeile(z) ? einstellungskennung(z) : 0;
     if (version == 0) {
+        if (zeile != nullptr) {
+            *zeile = 1;
+        }
         return teinstellunglesen::fremd;
     }
     tprojektstand vorher(false);
     rsatzleser k{f, version};
     if (!saetzelesen(saetze, k, vorher)) {
+        if (zeile != nullptr) {
+            *zeile = k.fehlerzeile;
+        }
+        if (ursache != nullptr) {
+            *ursache = k.ursache;
+        }
         return teinstellunglesen::abgelehnt;
     }
     return teinstellunglesen::gelesen;
@@ -147,10 +154,12 @@ bool einstellunglesen(bool ohnedialog) {
         z.einstellungsdateiname = name;
     }
     std::string text;
+    std::int64_t zeile = 0;
+    std::string_view ursache;
     const bool gelesen = dateitext(z.einstellungsdateiname, text, maxeinstellungsgroesse) &&
-                         einstellungentextlesen(text) == teinstellunglesen::gelesen;
+                         einstellungentextlesen(text, &zeile, &ursache) == teinstellunglesen::gelesen;
     if (!gelesen && !ohnedialog) {
-        ungeeignet();
+        ungeeignetmelden(z.einstellungsdateiname, zeile, ursache);
     }
     return gelesen;
 }

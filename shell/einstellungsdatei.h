@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,11 @@ enum class teinstellunglesen {
 };
 
 // Reads a settings file's text into the program; a file that is refused
-// leaves every setting as it was. Nothing is recomputed: the next paint
-// uses the settings read.
-teinstellunglesen einstellungentextlesen(std::string_view text);
+// leaves every setting as it was, and zeile (when given) tells the line
+// where it went wrong and ursache the cause a value's rule names. Nothing is recomputed: the next paint uses the
+// settings read.
+teinstellunglesen einstellungentextlesen(std::string_view text, std::int64_t* zeile = nullptr,
+                                         std::string_view* ursache = nullptr);
 
 // The file of the present settings.
 std::string einstellungstext();
@@ -29,5 +32,6 @@ std::string einstellungstext();
 void einstellungenspeichern();
 // ohnedialog: the default file einstellungsdateiname when it exists, with
 // no message at all; else the open dialog first, and a file that is not
-// read is reported. True when the file was read.
+// read is reported with its name and the line where it went wrong. True
+// when the file was read.
 bool einstellunglesen(bool ohnedialog);

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "base/dateien.h"
+#include "base/dialogs/uebersetzer.h"
 #include "base/textcodec.h"
+#include "base/zuletzt.h"
 #include "platform/cdatei.h"
 #include "platform/plattform.h"
 
@@ -28,4 +30,13 @@ bool dateitext(const std::string& name, std::string& text, std::int64_t maxgroes
 bool textersetzen(const std::string& ziel, std::string_view text) {
     tneuedatei d(ziel);
     return d.anlegen() && d.schreiben(text.data(), text.size()) && d.abschliessen() && d.ersetzen();
+}
+
+void ungeeignetmelden(const std::string& name, std::int64_t zeile, std::string_view ursache) {
+    // The parts are translated before the file name joins them.
+    programmmeldung(uebersetzedialog("Fehler"),
+                    uebersetzedialog("Datei ungeeignet !|") + name +
+                        (zeile > 0 ? uebersetzedialog("|Zeile ") + std::to_string(zeile) : std::string()) + "|" +
+                        (ursache.empty() ? std::string() : uebersetzedialog(ursache)),
+                    uebersetzedialog("OK      |"), 1);
 }

@@ -21,6 +21,11 @@ std::string utf8zuansi(std::string_view t);
 // maxgroesse bytes.
 [[nodiscard]] bool dateitext(const std::string& name, std::string& text, std::int64_t maxgroesse);
 
+// The box "Datei ungeeignet !" for a project file refused: the file and,
+// when known (> 0), the line where it went wrong, and the cause when one
+// is named.
+void ungeeignetmelden(const std::string& name, std::int64_t zeile, std::string_view ursache = {});
+
 // Writes text as the file ziel through a file beside it that takes its
 // place in one step; false when a step failed, and ziel is then as it was.
 [[nodiscard]] bool textersetzen(const std::string& ziel, std::string_view text);

@@ -117,3 +117,34 @@ struct tgehaltenedatei : theadlessdateisystem {
 private:
     bool abgewiesen_ = false;
 };
+
+// A medium mounted read-only at the folder ordner (a CD, a read-only
+// share): every call that would change a file there fails, and says so.
+struct tschreibgeschuetztesmedium : theadlessdateisystem {
+    std::string ordner;
+    std::unique_ptr<tschreibdatei> anlegen(const std::string& name) override {
+        return abgewiesen(name) ? nullptr : theadlessdateisystem::anlegen(name);
+    }
+    bool kopieren(const std::string& quelle, const std::string& ziel) override {
+        return !abgewiesen(ziel) && theadlessdateisystem::kopieren(quelle, ziel);
+    }
+    bool ersetzen(const std::string& quelle, const std::string& ziel) override {
+        return !abgewiesen(ziel) && !abgewiesen(quelle) && theadlessdateisystem::ersetzen(quelle, ziel);
+    }
+    bool loeschen(const std::string& name) override {
+        return !abgewiesen(name) && theadlessdateisystem::loeschen(name);
+    }
+    bool attributeschreiben(const std::string& name, std::uint32_t attribute) override {
+        return !abgewiesen(name) && theadlessdateisystem::attributeschreiben(name, attribute);
+    }
+    tdateifehler fehlerursache() override {
+        return abgewiesen_ ? tdateifehler::schreibgeschuetzt : theadlessdateisystem::fehlerursache();
+    }
+
+private:
+    bool abgewiesen(const std::string& name) {
+        abgewiesen_ = !ordner.empty() && name.rfind(ordner, 0) == 0;
+        return abgewiesen_;
+    }
+    bool abgewiesen_ = false;
+};

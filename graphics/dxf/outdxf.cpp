@@ -231,7 +231,8 @@ bool toutdxf::Initplot(const std::string& plotdxffilename, double nblattbreitemm
     entitaeten = 0;
     const auto fehler = [&] {
         plotdxffile = ttextdatei();
-        grafikmeldung("Fehler", "Kann Datei |" + alsname(plotdxffilename) + "|" + "nicht öffnen !|");
+        grafikmeldung("Fehler", "Kann Datei |" + alsname(plotdxffilename) + "|" + "nicht öffnen !|" +
+                                    schreibfehlerzeile(plotdxffilename));
         return false;
     };
     if (!textdateineuanlegen(plotdxffile, plotdxffilename)) {

@@ -195,7 +195,8 @@ void zeichnungsausgabe_(ptrprocallesdarstellen proc, std::int32_t& welchegraphik
     z.ausgabegeraet = geraetzeichnung;
     ttextdatei& f = z.ausgabetextdatei;
     if (!textdateineuanlegen(f, ausgabedatei)) {
-        grafikmeldung("Fehler", "Datei " + alsname(ausgabedatei) + "|kann nicht geöffnet werden !|");
+        grafikmeldung("Fehler", "Datei " + alsname(ausgabedatei) + "|kann nicht geöffnet werden !|" +
+                                    schreibfehlerzeile(ausgabedatei));
         ansichtzurueck();
         return;
     }

@@ -157,6 +157,10 @@ bool theadlessdateisystem::attributeschreiben(const std::string& name, std::uint
     } else {
         fs::permissions(p, st.permissions(), fs::perm_options::replace, f);   // written back unchanged
     }
+    if (f) {
+        const std::error_condition b = f.default_error_condition();
+        ursache_ = b.category() == std::generic_category() ? ursache(b.value(), name) : tdateifehler::anderer;
+    }
     return !f;
 }
 

@@ -112,7 +112,11 @@ bool twin32dateisystem::attributelesen(const std::string& name, std::uint32_t& a
 }
 
 bool twin32dateisystem::attributeschreiben(const std::string& name, std::uint32_t attribute) {
-    return SetFileAttributesW(breit(name).c_str(), attribute) != 0;
+    if (SetFileAttributesW(breit(name).c_str(), attribute) != 0) {
+        return true;
+    }
+    ursache_ = ursache(GetLastError(), name);
+    return false;
 }
 
 bool twin32dateisystem::zeiten(const std::string& name, rdatumzeit& erstellt, rdatumzeit& zugriff,

@@ -235,16 +235,31 @@ TEST_F(auswertungtest, nureinstellungeneinesanderennetzes) {
     EXPECT_EQ(auswertungseinstellungen.startx[1], 77);
     EXPECT_EQ(programmzustand.auswertungsdateiname, da3);
 
-    // A line 2 without "#" is unsuitable.
-    std::string text = fixtur("v9.da3");
-    text.replace(text.find("4 # 20 # 24 # "), 14, "4");
-    schreiben(da3, text);
-    plan.blattbreite = 420;
-    standarddialoge.dateiantworten.push_back({true, da3 + std::string(1, '\0'), 1});
-    befehlausfuehren(104);
-    ASSERT_EQ(boxen.gezeigt.size(), 1u);
-    EXPECT_EQ(boxen.gezeigt[0], "Fehler|Datei ungeeignet !||OK      |");
-    EXPECT_EQ(plan.blattbreite, 420);
+    // A line 2 without "#" is unsuitable, and so is a first line that
+    // names no version: the file and the line are named.
+    const std::string v9 = fixtur("v9.da3");
+    std::string ohneraute = v9;
+    ohneraute.replace(ohneraute.find("4 # 20 # 24 # "), 14, "4");
+    const struct {
+        const char* name;
+        std::string text;
+        int zeile;
+    } faelle[] = {
+        {"line 2 without #", ohneraute, 2},
+        {"version 99", "KRUVDa3 V99" + v9.substr(v9.find("\r\n")), 1},
+        {"empty file", "", 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreiben(da3, f.text);
+        plan.blattbreite = 420;
+        boxen = {};
+        standarddialoge.dateiantworten.push_back({true, da3 + std::string(1, '\0'), 1});
+        befehlausfuehren(104);
+        EXPECT_EQ(boxen.gezeigt, std::vector<std::string>{"Fehler|Datei ungeeignet !|" + da3 + "|Zeile " +
+                                                          std::to_string(f.zeile) + "||OK      |"});
+        EXPECT_EQ(plan.blattbreite, 420);
+    }
 }
 
 // The stored picture is set up again where its component is built; other
@@ -650,6 +665,37 @@ TEST_F(auswertungtest, speichernunteraufgehaltenedatei) {
             EXPECT_EQ(e.path().string().find(".~tmp"), std::string::npos) << e.path();
         }
     }
+}
+
+// "Speichern unter" onto a read-only medium: refused, whether a file of
+// that name is there or not, with the file named and why.
+TEST_F(auswertungtest, speichernunteraufschreibgeschuetztesmedium) {
+    const std::filesystem::path cd = ordner / "cd";
+    std::filesystem::create_directories(cd);
+    const std::string da = (cd / "ziel.kvr").string(), neu = (cd / "neu.kvr").string();
+    schreiben(da, "alt");
+    ASSERT_TRUE(laden(kvr));
+    tschreibgeschuetztesmedium medium;
+    medium.ordner = cd.string();
+    tdienste d;
+    d.setze(&medium);
+    const struct {
+        const std::string& ziel;
+        std::string box;
+    } faelle[] = {
+        {da, "Fehler|Fehler beim Speichern der Datei |ziel.kvr |Datei ist schreibgeschützt !||OK      |"},
+        {neu, "Fehler|Speichern geht nicht !|" + neu + "|Datei ist schreibgeschützt !||OK      |"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ziel);
+        boxen = {};
+        speicherantwort(true, f.ziel);
+        speichern(true);
+        EXPECT_EQ(boxen.gezeigt, std::vector<std::string>{f.box});
+        EXPECT_EQ(projekt.ergebnisdateiname, kvr);
+    }
+    EXPECT_EQ(lesen(da), "alt");
+    EXPECT_FALSE(std::filesystem::exists(neu));
 }
 
 // Result files whose names have 251 to 255 characters save as any other,

@@ -241,7 +241,7 @@ TEST_F(einstellungstest, fremdekennung) {
         antwort(true, alg);
         EXPECT_FALSE(einstellunglesen(false));
         ASSERT_EQ(boxen.gezeigt.size(), 1u);
-        EXPECT_EQ(boxen.gezeigt[0], "Fehler|Datei ungeeignet !||OK      |");
+        EXPECT_EQ(boxen.gezeigt[0], "Fehler|Datei ungeeignet !|" + alg + "|Zeile 1||OK      |");
         boxen = {};
         EXPECT_EQ(einstellungstext(), standard);
     }
@@ -370,6 +370,68 @@ TEST_F(einstellungstest, stiftregel) {
     EXPECT_EQ(a.ganglinienstifte[39].b, 252);
     EXPECT_EQ(a.ganglinienstrich[39].artstrichel, 3);
     EXPECT_EQ(a.ganglinienstrich[39].laengestrichel, standardganglinienstriche()[39].laengestrichel);
+}
+
+// "Einstellungen laden" of a damaged file: the box names the file and the
+// line where it went wrong, and the settings stay as they were.
+TEST_F(einstellungstest, beschaedigtedateinenntdateiundzeile) {
+    setzen();
+    const auto z = zeilen(einstellungstext());
+    const std::size_t stifte = z.size() - 81;
+    zuruecksetzen();
+    ASSERT_TRUE(laden(kvr));
+    const std::string vorher = einstellungstext();
+    const auto ersetzt = [&](std::size_t i, const char* zeile) {
+        auto m = z;
+        m[i] = zeile;
+        return verbinden(m);
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t zeile;
+    } faelle[] = {
+        {"another identifier", ersetzt(0, "Einstellung KRUV V07"), 1},
+        {"empty file", "", 1},
+        {"a real that is no number", ersetzt(4, "abc"), 5},
+        {"a pen count above 40", ersetzt(stifte, "41"), stifte + 1},
+        {"ended after line 20", verbinden({z.begin(), z.begin() + 20}), 20},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreiben(alg, f.text);
+        boxen = {};
+        antwort(true, alg);
+        befehlausfuehren(522);
+        EXPECT_EQ(boxen.gezeigt, std::vector<std::string>{"Fehler|Datei ungeeignet !|" + alg + "|Zeile " +
+                                                          std::to_string(f.zeile) + "||OK      |"});
+        EXPECT_EQ(einstellungstext(), vorher);
+    }
+}
+
+// A value its dialog refuses: the box names the line and the cause.
+TEST_F(einstellungstest, wertausserhalbnenntursache) {
+    setzen();
+    auto& a = auswertungseinstellungen;
+    a.streckeninkrement = 1.5;
+    const auto z1 = zeilen(einstellungstext());
+    a.streckeninkrement = 2.5;
+    auto z = zeilen(einstellungstext());
+    ASSERT_EQ(z1.size(), z.size());
+    const auto d = std::mismatch(z.begin(), z.end(), z1.begin()).first;
+    ASSERT_NE(d, z.end());
+    const std::size_t i = static_cast<std::size_t>(d - z.begin());
+    z[i] = "-5";
+    zuruecksetzen();
+    ASSERT_TRUE(laden(kvr));
+    const std::string vorher = einstellungstext();
+    schreiben(alg, verbinden(z));
+    boxen = {};
+    antwort(true, alg);
+    befehlausfuehren(522);
+    EXPECT_EQ(boxen.gezeigt, std::vector<std::string>{"Fehler|Datei ungeeignet !|" + alg + "|Zeile " +
+                                                      std::to_string(i + 1) + "|Streckeninkrement <= 0 !||OK      |"});
+    EXPECT_EQ(einstellungstext(), vorher);
 }
 
 // Cut after any line: refused, and the settings as before.

@@ -333,6 +333,54 @@ TEST_F(schreibfehlertest, altedateibleibtganz) {
     }
 }
 
+// Each file output of the output chooser onto a read-only medium: the box
+// names the file and why, and nothing is there.
+TEST_F(schreibfehlertest, schreibgeschuetztesmediumnenntursache) {
+    const struct {
+        const char* datei;
+        int knopf;
+    } ausgaben[] = {{"plan.dxf", 3}, {"plan.cad", 4}, {"plan.emf", 6}, {"plan.dlt", 7}, {"plan.qdw", 8}};
+    const std::filesystem::path cd = ordner / "cd";
+    std::filesystem::create_directories(cd);
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+    (void)zeichnen(tdarstellung::netz);
+    tschreibgeschuetztesmedium medium;
+    medium.ordner = cd.string();
+    tdienste d;
+    d.setze(&medium);
+    for (const auto& a : ausgaben) {
+        SCOPED_TRACE(a.datei);
+        const std::string datei = (cd / a.datei).string();
+        const std::size_t laeufe = dialoge.laeufe.size();
+        boxen = {};
+        dialoge.plan([knopf = a.knopf](const rdialoglauf&) { return tdialogantwort().klick(id(knopf)); });
+        if (a.knopf == 3) {
+            dialoge.knopf("&OK      ");  // the DXF settings
+        }
+        speicherantwort(datei);
+        befehlausfuehren(111);
+        std::vector<std::string> gesagt;
+        for (const std::string& b : boxen.gezeigt) {
+            if (!b.starts_with("Hinweis|Es wird der aktuelle Bildschirminhalt")) {
+                gesagt.push_back(b);
+            }
+        }
+        for (std::size_t i = laeufe; i < dialoge.laeufe.size(); ++i) {
+            if (dialoge.laeufe[i].titel == "Fehler") {
+                std::string zeilen = "Fehler";
+                for (const auto& e : dialoge.laeufe[i].elemente) {
+                    zeilen += "|" + e.text;
+                }
+                gesagt.push_back(zeilen);
+            }
+        }
+        ASSERT_EQ(gesagt.size(), 1u);
+        EXPECT_NE(gesagt[0].find(a.datei), std::string::npos) << gesagt[0];
+        EXPECT_NE(gesagt[0].find("|Datei ist schreibgeschützt !|"), std::string::npos) << gesagt[0];
+        EXPECT_FALSE(std::filesystem::exists(datei));
+    }
+}
+
 // The magnifier's picture onto a full disk, told by the program's own box
 // (four lines at most): the file, why, and the question of another folder,
 // answered "nein".
