@@ -141,6 +141,20 @@ TEST_F(auswertungtest, gespeichertwiegelesen) {
     EXPECT_EQ(projekt.ladedateialter, dateialter(kvr));
 }
 
+// A file of a newer build, with records appended after the last one, is
+// read whole: the lines after the records are ignored, and saving writes
+// what this build knows.
+TEST_F(auswertungtest, angehaengtezeilenbleibenungelesen) {
+    mitauswertung(fixtur("v9.da3") + "5\r\n 2.50000000000000E+0001\r\nText neu\r\n");
+    ASSERT_TRUE(laden(kvr));
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::isolinien);
+    projektaendern().datengesichert = false;
+    speichern();
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    EXPECT_TRUE(gleichbisaufjede(fixtur("v9_gespeichert"), lesen(da3)));
+}
+
 // A file whose evaluation file predates the stored gradient maximum gets
 // its own, not the one of the file loaded before.
 TEST_F(auswertungtest, gradientdervorigendateibleibtnicht) {
