@@ -435,12 +435,18 @@ TEST_F(auswertungtest, abgeschnittenandeinerzeile) {
     ASSERT_TRUE(laden(kvr));
     const std::string v9 = fixtur("v9.da3");
     const std::string vorher = auswertungstext();
+    // A cut before an appended record leaves the file of an older build.
+    const std::size_t ganz = zeilen(v9).size() - static_cast<std::size_t>(auswertungsnachtraege());
     std::size_t schnitte = 0;
     for (std::size_t p = v9.find("\r\n"); p != std::string::npos && p + 2 < v9.size(); p = v9.find("\r\n", p + 2)) {
         SCOPED_TRACE("cut after byte " + std::to_string(p + 2));
+        ++schnitte;
+        if (schnitte >= ganz) {
+            EXPECT_EQ(auswertunglesen(std::string_view(v9).substr(0, p + 2), false), tauswertunglesen::gelesen);
+            continue;
+        }
         EXPECT_EQ(auswertunglesen(std::string_view(v9).substr(0, p + 2), false), tauswertunglesen::abgelehnt);
         ASSERT_EQ(auswertungstext(), vorher);
-        ++schnitte;
     }
     EXPECT_GT(schnitte, 1000u);
 }
