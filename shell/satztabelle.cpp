@@ -231,6 +231,10 @@ int kennungsversion(std::string_view zeile, std::string_view kennungsanfang, int
 bool saetzelesen(std::span<const rsatz> saetze, rsatzleser& k, tprojektstand& vorher) {
     for (const auto& s : saetze) {
         if (k.version < s.ab) {
+            // An older version's file ends before an appended record too.
+            if (s.nachtrag && (!s.voll || k.voll)) {
+                nachtragfehlt(s);
+            }
             continue;
         }
         if (!satzlesen(s, k)) {

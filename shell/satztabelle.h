@@ -97,8 +97,9 @@ constexpr rsatz reservesatz(int ab, int anzahl, tsatzart form, double wert) {
 // A value appended to a file after the records of its last version (the
 // identifier keeps that version: older readers read their records and
 // ignore what follows). A file that ends before it, as every file written
-// before it, gives the setting the rule's replacement; a line that is there
-// is read under the rule. One value a line (ganz, einbyte, real) only.
+// before it (of an older version too), gives the setting the rule's
+// replacement; a line that is there is read under the rule. One value a
+// line (ganz, einbyte, real) only.
 constexpr rsatz nachtrag(rsatz s) {
     s.nachtrag = true;
     return s;

@@ -189,6 +189,16 @@ TEST_F(satztabelletest, nachtraege) {
     EXPECT_EQ(realwert, 3);
     // The record before them still has to be there.
     EXPECT_EQ(lesen(saetze, std::string()), std::nullopt);
+    // A file of a version before theirs ends before them too.
+    const rsatz neuer[] = {
+        ganzsatz(ganzziel),
+        nachtrag(ganzsatz(2, false, tregel::negativ, 6, zweitesganzziel)),
+    };
+    zweitesganz = 43;
+    EXPECT_EQ(lesen(neuer, text({"1", "5"}), 1), "5");
+    EXPECT_EQ(zweitesganz, 6);
+    EXPECT_EQ(lesen(neuer, text({"1", "5"}), 2), "(end)");
+    EXPECT_EQ(zweitesganz, 5);
 }
 
 // Reserved lines: read as reals and dropped, written in the file's form.
