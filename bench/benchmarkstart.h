@@ -3,6 +3,7 @@
 // bench/messung.h) each of them is measured once.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "bench/messung.h"
@@ -21,12 +22,29 @@ inline bool benchmarkstarten(int argc, char** argv) {
     return !benchmark::ReportUnrecognizedArguments(n, a.data());
 }
 
-// The whole run of a benchmark program without figures of its own.
+// Set by a failed check of what a benchmark computed.
+inline bool benchmarkfehler = false;
+
+// A check of what a benchmark computed: a failed one ends that benchmark
+// with the text and the program's run with a failure code.
+inline bool benchmarkpruefen(benchmark::State& state, bool gut, const char* was) {
+    if (!gut) {
+        benchmarkfehler = true;
+        std::fprintf(stderr, "check failed: %s\n", was);
+        if (!state.error_occurred()) {
+            state.SkipWithError(was);
+        }
+    }
+    return gut;
+}
+
+// The whole run of a benchmark program without figures of its own; non-zero
+// when a check failed.
 inline int benchmarkhauptprogramm(int argc, char** argv) {
     if (!benchmarkstarten(argc, argv)) {
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return benchmarkfehler ? 1 : 0;
 }

@@ -71,6 +71,9 @@ rumgebung& umgebung() {
 }
 
 double volatile senke = 0;
+// What the last runs brought: the reader's entities, the import's objects
+// and undo steps.
+int gelesen = 0, importiert = 0, undoschritte = 0;
 
 void lesen() {
     auto& u = umgebung();
@@ -78,7 +81,7 @@ void lesen() {
     d.einstellungen.mitstandardfarbelinien = 6;
     tdxfspeicher q(u.text);
     d.einlesen(q);
-    senke = d.getanzbefehle();
+    gelesen = d.getanzbefehle();
 }
 
 void importieren() {
@@ -96,10 +99,8 @@ void importieren() {
     u.dialoge.antworten.push_back(tdialogantwort().klick(113));   // the report's OK
     d.dxfmeldung();
     d.ziel = nullptr;
-    if (z.objekte().count() < befehle() || z.undoschritte().count() != 1) {
-        std::fprintf(stderr, "import incomplete: %d objects\n", z.objekte().count());
-        std::abort();
-    }
+    importiert = z.objekte().count();
+    undoschritte = z.undoschritte().count();
     senke = tzeichnungsprobe::objekte(z).get(0).getx1();
 }
 
@@ -111,6 +112,8 @@ void BM_dxfimport(benchmark::State& state) {
     for (auto _ : state) {
         r.laufen();
     }
+    benchmarkpruefen(state, gelesen == befehle() && importiert >= befehle() && undoschritte == 1,
+                     "the reader or the import did not take every entity in one undo step");
     const double v = r.zeit("importieren") / r.zeit("lesen");
     state.counters["import_zu_leser"] = v;
     std::printf("DXF import of %d entities into a drawing (fit, edges, undo):\n", befehle());

@@ -3,13 +3,14 @@
 // figure as a ratio to the least work it must do, measured in the same
 // run: the analyses to the same sums written as plain loops, the texts to
 // formatting their numbers (and dates) with the program's number texts
-// into one buffer, the definition file's reader to splitting its lines and
-// reading their leading numbers with strtod, none of the program's own
-// decoding (also into hydrographs holding 40 x 10001 values, as the
-// command reads). The writing of a file, the same for every text, is timed
-// once apart.
+// into one buffer, the definition file's reader to the fastest plain
+// reading of its lines: split, leading numbers by from_chars, names copied
+// (also into hydrographs holding 40 x 10001 values, as the command reads);
+// a second row gives the reader against the same with strtod. The writing
+// of a file, the same for every text, is timed once apart.
 //
 //   bench_ganglinienauswertung [--runden=N]
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -204,8 +205,36 @@ std::string definitionsanker(const tkruvzeit& g) {
 }
 
 // The definition file's lines split and their leading numbers read with
-// strtod, apart from the program's own decoders; a line without a number
-// (a name) is taken as it is.
+// from_chars (after the blanks), apart from the program's own decoders; a
+// line without a number (a name) is copied as it is.
+std::int64_t zeilenlesenschnell(const std::string& datei) {
+    const char* p = datei.data();
+    const char* ende = p + datei.size();
+    std::int64_t summe = 0;
+    std::string name;
+    while (p < ende) {
+        const char* e = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
+        if (e == nullptr) {
+            e = ende;
+        }
+        const char* a = p;
+        while (a < e && (*a == ' ' || *a == '\t')) {
+            ++a;
+        }
+        double w = 0;
+        const auto [nach, fehler] = std::from_chars(a, e, w);
+        if (fehler != std::errc() || nach == a) {
+            name.assign(p, e);
+            summe += static_cast<std::int64_t>(name.size());
+        } else {
+            summe += static_cast<std::int64_t>(w);
+        }
+        p = e + 1;
+    }
+    return summe;
+}
+
+// The same with strtod.
 std::int64_t zeilenlesen(const std::string& datei) {
     const char* p = datei.c_str();
     const char* ende = p + datei.size();
@@ -344,9 +373,16 @@ int main(int argc, char** argv) {
     });
     neu("definition lesen anker", [&] {
         for (int i = 0; i < wiederholungen; ++i) {
+            senke = senke + static_cast<double>(zeilenlesenschnell(definition));
+        }
+    });
+    neu("definition lesen strtod", [&] {
+        for (int i = 0; i < wiederholungen; ++i) {
             senke = senke + static_cast<double>(zeilenlesen(definition));
         }
     });
+    // Both plain readings take the same numbers and names.
+    gut = zeilenlesenschnell(definition) == zeilenlesen(definition) && gut;
     r.laufen(laufwahl.runden);
     std::printf("hydrographs: %d points, %d columns (load %s), %s; definition file %zu bytes\n", maxganglinienpunkte,
                 zeiten(), maschinenlast().c_str(), gut ? "all written and read" : "A WRITE OR READ FAILED",
@@ -362,9 +398,12 @@ int main(int argc, char** argv) {
     zeile(".gng file of each point / its value lines formatted", "gng", "gng anker", 1.2);
     zeile(".gis data set of all points / its value lines formatted", "datensatz", "datensatz anker", 1.2);
     zeile("definition file, 1000 times / its numbers and names", "definition", "definition anker", 1.2);
-    zeile("definition file read, 1000 times / lines split, strtod", "definition lesen", "definition lesen anker", 1.2);
+    zeile("definition file read, 1000 times / lines split, from_chars", "definition lesen", "definition lesen anker",
+          1.2);
     zeile("the same into hydrographs with their values / the same floor", "definition lesen voll",
           "definition lesen anker", 1.2);
+    verhaeltniszeile("definition file read / lines split, strtod", r.zeit("definition lesen"),
+                     r.zeit("definition lesen strtod"), 0);
     std::printf("  writing the dated text's %.1f MB beside, on the disk, replacing: %.1f ms, one fwrite %.1f ms\n",
                 static_cast<double>(datumtext.size()) / 1e6, r.zeit("schreiben") * 1e3,
                 r.zeit("schreiben anker") * 1e3);

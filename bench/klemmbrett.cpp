@@ -113,6 +113,13 @@ void BM_klemmbrett(benchmark::State& state) {
     for (auto _ : state) {
         r.laufen();
     }
+    // Both bring every object: the paste as the file.
+    einfuegen();
+    const int eingefuegt = u.zeichnung->objekte().count();
+    dateiladen();
+    const int geladen = u.zeichnung->objekte().count();
+    benchmarkpruefen(state, eingefuegt == u.objekte && geladen == u.objekte,
+                     "the paste or the load did not bring every object");
     const double v = r.zeit("einfuegen") / r.zeit("laden");
     state.counters["einfuegen_zu_laden"] = v;
     std::printf("paste of %zu bytes (%d objects) / loading them from a drawing file: %.2f (goal <= 1.5)\n",

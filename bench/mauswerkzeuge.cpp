@@ -77,11 +77,12 @@ void bewegschritt() {
 
 void einmalmalen() { umgebung().klein->paint_zuletzt(); }
 
-double volatile senke = 0;
-
 // A rubber band over the lower left quarter: its release selects the
 // objects inside and shows their frame.
 constexpr double bandx1 = 10, bandy1 = 10, bandx2 = 500, bandy2 = 500;
+
+// The objects the last band selected, and those the flat loop found inside.
+int gewaehlt = 0, innen = 0;
 
 // The selection of the last band undone (outside the figure).
 void abwaehlen() { umgebung().gross->allesabwaehlen(); }
@@ -96,7 +97,11 @@ void gummiband() {
     m.lbuttonunten = true;
     m.mausbewegt = true;
     (void)d.wmlbuttonup(d.weltzupixelx(bandx2), d.weltzupixely(bandy2));
-    senke = d.auswahl().xsel2();
+    gewaehlt = 0;
+    const TObjektliste& liste = tzeichnungsprobe::objekte(d);
+    for (int i = 0; i < liste.count(); ++i) {
+        gewaehlt += liste.get(i).janein == 1 ? 1 : 0;
+    }
 }
 
 void umfaengeflach() {
@@ -112,7 +117,7 @@ void umfaengeflach() {
                  ? 1
                  : 0;
     }
-    senke = n;
+    innen = n;
 }
 
 void BM_mauswerkzeuge(benchmark::State& state) {
@@ -125,6 +130,7 @@ void BM_mauswerkzeuge(benchmark::State& state) {
     for (auto _ : state) {
         r.laufen();
     }
+    benchmarkpruefen(state, gewaehlt > 0 && gewaehlt == innen, "the band did not select the objects inside it");
     const double bewegen = r.zeit("bewegschritt") / r.zeit("einmalmalen");
     const double band = r.zeit("gummiband") / r.zeit("umfaengeflach");
     state.counters["bewegschritt_zu_malen"] = bewegen;

@@ -4,6 +4,7 @@
 // routines into one buffer, one fwrite, and parsing them back. At the end
 // both figures as ratios to their anchor, measured in the same run.
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
     const std::vector<double> werte = zahlen(objekte);
     const std::string datei = (std::filesystem::temp_directory_path() / "bench_objektsaetze.dlt").string();
     std::string satztext, ankertext;
+    std::vector<std::unique_ptr<tobjekt_drwlet>> gelesen;
+    double ankersumme = 0;
     tmessreihe r;
     r.neu("schreiben", [&] {
         tzeilenschreiber f;
@@ -131,19 +134,16 @@ int main(int argc, char** argv) {
     r.neu("lesen", [&] {
         tzeilenleser f(satztext);
         std::string_view kopf;
-        std::size_t n = 0;
+        gelesen.clear();
         while (f.zeile(kopf)) {
-            tobjekt_drwlet o;
+            auto o = std::make_unique<tobjekt_drwlet>();
             std::int32_t art = 0;
             (void)erstesganz(kopf, art);
-            o.art = static_cast<tcollecart>(art);
-            if (myread(o, f) != tsatzergebnis::gut) {
+            o->art = static_cast<tcollecart>(art);
+            if (myread(*o, f) != tsatzergebnis::gut) {
                 std::exit(2);
             }
-            ++n;
-        }
-        if (n != objekte.size()) {
-            std::exit(3);
+            gelesen.push_back(std::move(o));
         }
     });
     r.neu("anker lesen", [&] {
@@ -155,11 +155,26 @@ int main(int argc, char** argv) {
             (void)realfeld(z, w);
             summe += w;
         }
-        if (summe == 0.123) {
-            std::exit(4);
-        }
+        ankersumme = summe;
     });
     r.laufen();
+    // What was read is what was written: the objects read write the same
+    // records, and the anchor's numbers add up to those formatted.
+    tzeilenschreiber wieder;
+    for (const auto& o : gelesen) {
+        mywrite(*o, wieder);
+    }
+    double summe = 0, betraege = 0;
+    for (const double w : werte) {
+        summe += w;
+        betraege += std::fabs(w);
+    }
+    const bool gut = gelesen.size() == objekte.size() && wieder.text() == satztext &&
+                     std::fabs(ankersumme - summe) <= 1e-13 * betraege;
+    if (!gut) {
+        std::printf("records read %zu of %zu, written again %s, numbers' sum %.17g against %.17g\n", gelesen.size(),
+                    objekte.size(), wieder.text() == satztext ? "the same" : "DIFFERENT", ankersumme, summe);
+    }
     std::printf("object records of %zu objects (%zu numbers), machine load %s\n", objekte.size(), werte.size(),
                 maschinenlast().c_str());
     verhaeltniszeile("writing / numbers formatted, one buffer, one fwrite", r.zeit("schreiben"),
@@ -167,5 +182,5 @@ int main(int argc, char** argv) {
     verhaeltniszeile("reading / the same numbers parsed back", r.zeit("lesen"), r.zeit("anker lesen"), 2.0);
     std::filesystem::remove(datei);
     std::filesystem::remove(datei + ".anker");
-    return 0;
+    return gut ? 0 : 1;
 }

@@ -39,6 +39,8 @@ void polylinie(int n) {
     }
 }
 
+// Each join inside the picture gives a line, dashes fewer, the strokes of
+// a multiple line more.
 void linien(benchmark::State& state, int art, int striche) {
     auto& u = umgebung();
     setstrichelung(art, 2.0);
@@ -48,7 +50,14 @@ void linien(benchmark::State& state, int art, int striche) {
         polylinie(static_cast<int>(state.range(0)));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["linien"] = static_cast<double>(u.flaeche.linien) / static_cast<double>(state.iterations());
+    const double jepolylinie = static_cast<double>(u.flaeche.linien) / static_cast<double>(state.iterations());
+    state.counters["linien"] = jepolylinie;
+    const auto n = static_cast<double>(state.range(0));
+    benchmarkpruefen(state,
+                     striche > 0 ? jepolylinie >= striche * n
+                     : art > 0   ? jepolylinie > 0 && jepolylinie < n
+                                 : jepolylinie == n,
+                     "the polyline's lines are not what its style draws");
     u.flaeche.linien = 0;
     setstrichelung(0, 5.0);
     stiftzustand.strichanzahl = 0;
@@ -59,13 +68,16 @@ void BM_gestrichelt(benchmark::State& state) { linien(state, 1, 0); }
 void BM_dreifach(benchmark::State& state) { linien(state, 0, 3); }
 
 void BM_vektortext(benchmark::State& state) {
-    umgebung();
+    auto& u = umgebung();
     const std::string text = "Potential 123.45 m ü. NN";
+    u.flaeche.linien = 0;
     for (auto _ : state) {
         positn(100, 100);
         typecs(text, 1);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(text.size()));
+    benchmarkpruefen(state, u.flaeche.linien > 0, "the text drew no strokes");
+    u.flaeche.linien = 0;
 }
 
 BENCHMARK(BM_durchgezogen)->Arg(100000);

@@ -1,7 +1,8 @@
 // Seepage lines and the ASCII raster at capacity: kind 6, 225000 elements,
 // 50 stored times. Figures as ratios to anchors of the same run: 500
 // sampled times to reading the 50 steps once with zeitschrittlesen (its
-// floor: that and the trace file's bytes written with one fwrite; also on a
+// floor: each step's potentials read, as the command reads them alone, and
+// the trace file's bytes written, with one fread and one fwrite; also on a
 // file of 10 steps, where the file's bytes weigh more), the
 // mode-23 paint to drawing its pieces from a list, and a 500 x 500 raster
 // to formatting its 251001 numbers with zahltext alone (also in one
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/bufstream.h"
 #include "base/zahltext.h"
@@ -38,6 +40,28 @@ std::string spurlesen() {
         std::fclose(f);
     }
     return spur;
+}
+
+// The least the samples must do: each step's potentials read (the first
+// 8 N bytes of the step, as the command reads them alone) and the trace
+// file's bytes written, each with one fread or fwrite.
+bool bodenlauf(const std::string& spur, const std::string& bodendatei) {
+    std::vector<unsigned char> potentiale(8 * static_cast<std::size_t>(ergebnisdaten.kkn));
+    std::FILE* q = std::fopen(projekt.ergebnisdateiname.c_str(), "rb");
+    bool gut = q != nullptr;
+    for (std::int32_t k = 1; gut && k <= projekt.zeitliste.GetCount(); ++k) {
+        gut = std::fseek(q, static_cast<long>(projekt.zeitpositionsliste.MyGet(k)), SEEK_SET) == 0 &&
+              std::fread(potentiale.data(), 1, potentiale.size(), q) == potentiale.size();
+    }
+    if (q != nullptr) {
+        std::fclose(q);
+    }
+    std::FILE* f = std::fopen(bodendatei.c_str(), "wb");
+    gut = gut && f != nullptr && std::fwrite(spur.data(), 1, spur.size(), f) == spur.size();
+    if (f != nullptr) {
+        std::fclose(f);
+    }
+    return gut;
 }
 
 // The samples' row on a file of v with that many steps; false when a run
@@ -70,17 +94,7 @@ bool abtastzeile(rbeispielvorgabe v, std::int32_t schritte) {
         sl.sickerlinienzeit = 0;
         gut = gut && sickerlinienberechnen();
     });
-    m.neu("boden", [&] {
-        for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
-            tbufstream t(projekt.ergebnisdateiname, stlesen);
-            gut = gut && t.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t);
-        }
-        std::FILE* f = std::fopen(bodendatei.c_str(), "wb");
-        gut = gut && f != nullptr && std::fwrite(spur.data(), 1, spur.size(), f) == spur.size();
-        if (f != nullptr) {
-            std::fclose(f);
-        }
-    });
+    m.neu("boden", [&] { gut = bodenlauf(spur, bodendatei) && gut; });
     m.laufen(5);
     gut = gut && spurlesen() == spur;
     const std::string was = "500 samples / reading the " + std::to_string(schritte) + " steps once";
@@ -171,23 +185,13 @@ int main(int argc, char** argv) {
             anker += "\r\n";
         }
     });
-    // The least the samples must do: the steps read and the file's bytes
-    // written, in one fwrite.
+    // The least the samples must do: the potentials read and the file's
+    // bytes written.
     sl.sickerlinienzeit = 0;
     gut = gut && sickerlinienberechnen();
     const std::string spur = spurlesen();
     const std::string bodendatei = (ordner / "kruv_bench_sicker_boden.txt").string();
-    m.neu("boden", [&] {
-        for (std::int32_t k = 1; k <= projekt.zeitliste.GetCount(); ++k) {
-            tbufstream t(projekt.ergebnisdateiname, stlesen);
-            gut = gut && t.setposition(projekt.zeitpositionsliste.MyGet(k)) && zeitschrittlesen(t);
-        }
-        std::FILE* f = std::fopen(bodendatei.c_str(), "wb");
-        gut = gut && f != nullptr && std::fwrite(spur.data(), 1, spur.size(), f) == spur.size();
-        if (f != nullptr) {
-            std::fclose(f);
-        }
-    });
+    m.neu("boden", [&] { gut = bodenlauf(spur, bodendatei) && gut; });
     m.laufen(5);
     std::filesystem::remove(bodendatei);
     // The paint apart from the tracing: the painter reads the trace file

@@ -52,6 +52,10 @@ void BM_tabellelesen(benchmark::State& state) {
         ttranslate u("KRUV", {o, "", ""});
         benchmark::DoNotOptimize(u.deutsch.size());
     }
+    tabellendateien.clear();
+    const ttranslate u("KRUV", {o, "", ""});
+    benchmarkpruefen(state, u.deutsch.size() == static_cast<std::size_t>(paaranzahl),
+                     "the table did not bring every pair");
 }
 BENCHMARK(BM_tabellelesen)->Unit(benchmark::kMillisecond);
 
@@ -61,6 +65,7 @@ void BM_dialogtext(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(u.uebersetzen(text, 0, 2));
     }
+    benchmarkpruefen(state, u.uebersetzen(text, 0, 2) == "text 4711", "the dialog text is not its pair");
 }
 BENCHMARK(BM_dialogtext);
 
@@ -87,6 +92,7 @@ void BM_graphiktextteiltexte(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(u.uebersetzen(text, 5, 1));
     }
+    benchmarkpruefen(state, u.uebersetzen(text, 5, 1) == "Knoten 12: text 17 = 3.5 m", "the part is not replaced");
 }
 BENCHMARK(BM_graphiktextteiltexte)->Unit(benchmark::kMicrosecond);
 
@@ -95,13 +101,15 @@ BENCHMARK(BM_graphiktextteiltexte)->Unit(benchmark::kMicrosecond);
 void BM_teiltextanker(benchmark::State& state) {
     ttranslate u("KRUV", {ordner(), "", ""});
     const std::string text = "Knoten 12: " + deutschertext(17) + " = 3.5 m";
+    std::size_t treffer = 0;
     for (auto _ : state) {
-        std::size_t treffer = 0;
+        treffer = 0;
         for (const std::string& d : u.deutsch) {
             treffer += text.find(d) != std::string::npos ? 1 : 0;
         }
         benchmark::DoNotOptimize(treffer);
     }
+    benchmarkpruefen(state, treffer == 1, "the search did not find the one German text");
 }
 BENCHMARK(BM_teiltextanker)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 // measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +79,8 @@ rumgebung& umgebung() {
 }
 
 double volatile senke = 0;
+// False once a multiply or its undo did not do all it must.
+bool vollstaendig = true;
 
 // The anchor: the same 100 000 copies appended with addline.
 void anhaengen() {
@@ -108,14 +111,13 @@ void vervielfachen() {
                                       .text(u.dxfeld, "0.5")
                                       .text(u.dyfeld, "0.25")
                                       .klick(u.okknopf));
-    if (!z.werkzeugbefehl(130) || z.objekte().count() != vorlagen * (mal() + 1)) {
-        std::fprintf(stderr, "multiply incomplete: %d objects\n", z.objekte().count());
-        std::abort();
-    }
-    if (!z.werkzeugbefehl(108) || !tzeichnungsprobe::objekte(z).get(vorlagen).geloescht) {
-        std::fputs("undo of the multiply failed\n", stderr);
-        std::abort();
-    }
+    const bool vervielfacht = z.werkzeugbefehl(130) && z.objekte().count() == vorlagen * (mal() + 1);
+    // The last copy lies where the anchor puts it.
+    const auto& letzte = tzeichnungsprobe::objekte(z).get(z.objekte().count() - 1);
+    const auto& vorlage = u.saetze.back();
+    const bool versetzt = std::fabs(letzte.getx1() - (std::min(vorlage.x1, vorlage.x2) + mal() * 0.5)) < 1e-9;
+    const bool zurueck = z.werkzeugbefehl(108) && tzeichnungsprobe::objekte(z).get(vorlagen).geloescht;
+    vollstaendig = vollstaendig && vervielfacht && versetzt && zurueck;
     senke = tzeichnungsprobe::objekte(z).get(0).getx1();
 }
 
@@ -127,6 +129,7 @@ void BM_vervielfachen(benchmark::State& state) {
     for (auto _ : state) {
         r.laufen();
     }
+    benchmarkpruefen(state, vollstaendig, "a multiply or its undo was incomplete");
     const double v = r.zeit("vervielfachen") / r.zeit("anhaengen");
     state.counters["vervielfachen_zu_anhaengen"] = v;
     std::printf("multiply %d objects %d times and undo / append %d objects: %.2f (goal <= 2)\n", vorlagen, mal(),

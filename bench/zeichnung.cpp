@@ -65,7 +65,8 @@ void segmente() {
     setstrichelung(0, 5.0);
 }
 
-double volatile senke = 0;
+// The nearest line end each search found.
+double flachx = 0, flachy = 0, suchx = 0, suchy = 0;
 
 void endenflach() {
     auto& u = umgebung();
@@ -80,14 +81,16 @@ void endenflach() {
             }
         }
     }
-    senke = bx + by;
+    flachx = bx;
+    flachy = by;
 }
 
 void endensuchen() {
     auto& u = umgebung();
     double xn = 0, yn = 0, ab = 1e20;
     (void)u.zeichnung->linienendenfinden(xn, yn, ab, 500.3, 499.7);
-    senke = xn + yn;
+    suchx = xn;
+    suchy = yn;
 }
 
 void BM_zeichnung(benchmark::State& state) {
@@ -100,6 +103,17 @@ void BM_zeichnung(benchmark::State& state) {
     for (auto _ : state) {
         r.laufen();
     }
+    // The repaint draws the segments the anchor draws.
+    u.flaeche.linien = 0;
+    segmente();
+    const long long segmentlinien = u.flaeche.linien;
+    u.flaeche.linien = 0;
+    u.zeichnung->paint_zuletzt();
+    // The search knows the rectangles' corners too: its end is at least as near.
+    benchmarkpruefen(state,
+                     segmentlinien > 0 && u.flaeche.linien == segmentlinien &&
+                         std::hypot(suchx - 500.3, suchy - 499.7) <= std::hypot(flachx - 500.3, flachy - 499.7),
+                     "the repaint or the search of the nearest end is not the anchor's");
     const double malen = r.zeit("neuzeichnen") / r.zeit("segmente");
     const double enden = r.zeit("linienendenfinden") / r.zeit("endenflach");
     state.counters["neuzeichnen_zu_segmenten"] = malen;

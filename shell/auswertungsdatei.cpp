@@ -1010,6 +1010,11 @@ std::string auswertungsdateiname(const std::string& ergebnisdatei) { return endu
 
 int auswertungskennung(std::string_view zeile) { return kennungsversion(zeile, kennungsanfang, 1, 9); }
 
+int auswertungsnachtraege() {
+    return static_cast<int>(
+        std::count_if(std::begin(saetze), std::end(saetze), [](const rsatz& s) { return s.nachtrag; }));
+}
+
 void auswertungsvorgaben(bool voll) {
     auto& a = aw();
     auto& b = bloecke();

@@ -15,6 +15,9 @@ std::string auswertungsdateiname(const std::string& ergebnisdatei);
 
 // The version of an identifier line, 0 for none of the nine.
 int auswertungskennung(std::string_view zeile);
+// The records appended after the last one of the newest version, each a
+// line; a file that ends before them is one of an older build.
+int auswertungsnachtraege();
 
 enum class tauswertunglesen {
     gelesen,

@@ -122,7 +122,25 @@ void stifteschreiben(const rsatz& s, tzeilenschreiber& f) {
     }
 }
 
+// An appended record the file does not reach yet: its rule's replacement.
+void nachtragfehlt(const rsatz& s) {
+    switch (s.art) {
+    case tsatzart::ganz: s.ganzziel() = static_cast<std::int32_t>(s.ersatz); return;
+    case tsatzart::einbyte: s.byteziel() = static_cast<std::uint8_t>(s.ersatz); return;
+    case tsatzart::real: s.realziel() = s.ersatz; return;
+    case tsatzart::eigen:
+    case tsatzart::stifte:
+    case tsatzart::reserve: return;
+    }
+}
+
 bool satzlesen(const rsatz& s, rsatzleser& k) {
+    if (s.nachtrag && k.f.ende()) {
+        if (!s.voll || k.voll) {
+            nachtragfehlt(s);
+        }
+        return true;
+    }
     switch (s.art) {
     case tsatzart::eigen: return s.lesen(k);
     case tsatzart::stifte: return stiftelesen(s, k);
@@ -232,6 +250,10 @@ int kennungsversion(std::string_view zeile, std::string_view kennungsanfang, int
 bool saetzelesen(std::span<const rsatz> saetze, rsatzleser& k, tprojektstand& vorher) {
     for (const auto& s : saetze) {
         if (k.version < s.ab) {
+            // An older version's file ends before an appended record too.
+            if (s.nachtrag && (!s.voll || k.voll)) {
+                nachtragfehlt(s);
+            }
             continue;
         }
         const bool gelesen = satzlesen(s, k);

@@ -55,6 +55,7 @@ struct rsatz {
     tstiftbreite breite = tstiftbreite::immer;
     int anzahl = 0;                            // lines of a reserve block
     bool ganzschreiben = false;                // a reserve block writes integers
+    bool nachtrag = false;                     // appended after the records of the last version
     std::int32_t& (*ganzziel)() = nullptr;
     std::uint8_t& (*byteziel)() = nullptr;
     double& (*realziel)() = nullptr;
@@ -115,6 +116,16 @@ std::string_view beschriftungsabstandregel();
 std::string_view zeitschrittgroesseregel();
 std::string_view startdatumregel();
 
+// A value appended to a file after the records of its last version (the
+// identifier keeps that version: older readers read their records and
+// ignore what follows). A file that ends before it, as every file written
+// before it (of an older version too), gives the setting the rule's
+// replacement; a line that is there is read under the rule. One value a
+// line (ganz, einbyte, real) only.
+constexpr rsatz nachtrag(rsatz s) {
+    s.nachtrag = true;
+    return s;
+}
 // A component's text block (form 2), read and written by its owner.
 template <ttextblock& (*block)()>
 constexpr rsatz blocksatz(int ab = 1) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string_view>
 
 #include "base/geraet.h"
 #include "base/stift.h"
@@ -73,19 +74,45 @@ TEST_F(plantest, netzundbodenfarben) {
     EXPECT_TRUE(flaeche.alle(tprimitivart::polygon).empty());
 }
 
+// The id of the item of a dialog run that shows text (blanks aside).
+int idvon(const rdialoglauf& lauf, std::string_view text) {
+    for (const auto& e : lauf.elemente) {
+        std::string_view t = e.text;
+        while (!t.empty() && t.front() == ' ') {
+            t.remove_prefix(1);
+        }
+        while (!t.empty() && t.back() == ' ') {
+            t.remove_suffix(1);
+        }
+        if (t == text) {
+            return e.id;
+        }
+    }
+    ADD_FAILURE() << "no item \"" << text << "\"";
+    return 0;
+}
+
 TEST_F(plantest, netzdialog) {
     plan.netzbodennummern = 5;
-    // Items: 1, 2 farbig, 3 node, 4 element, 5 soil numbers, 6 OK, 7 Abbruch, 8 show.
-    dialoge.antworten.push_back(tdialogantwort().kreuz(id(4), true).klick(id(8)));
+    // The items found by their texts, as the user finds them: the dialog
+    // closed once by its close box, which changes nothing.
+    dialoge.antworten.push_back(tdialogantwort().klick(2));
+    ASSERT_FALSE(netzeinstellungendialog());
+    EXPECT_EQ(plan.netzbodennummern, 5);
+    const rdialoglauf lauf = dialoge.laeufe.back();
+    const int farbig = idvon(lauf, "&farbig"), element = idvon(lauf, "mit &Element-Nr.");
+    const int boden = idvon(lauf, "mit &Boden-Nr."), ok = idvon(lauf, "&OK");
+    const int abbruch = idvon(lauf, "&Abbruch"), zeigen = idvon(lauf, "&Netz darstellen");
+    dialoge.antworten.push_back(tdialogantwort().kreuz(element, true).klick(zeigen));
     ASSERT_TRUE(netzeinstellungendialog());
     EXPECT_EQ(plan.netzelementnummern, 5);
     EXPECT_EQ(plan.netzbodennummern, 6);
     EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::netz);
-    dialoge.antworten.push_back(tdialogantwort().kreuz(id(5), true).klick(id(6)));
+    dialoge.antworten.push_back(tdialogantwort().kreuz(boden, true).klick(ok));
     ASSERT_TRUE(netzeinstellungendialog());
     EXPECT_EQ(plan.netzelementnummern, 6);
     EXPECT_EQ(plan.netzbodennummern, 5);
-    dialoge.antworten.push_back(tdialogantwort().kreuz(id(2), false).klick(id(7)));
+    dialoge.antworten.push_back(tdialogantwort().kreuz(farbig, false).klick(abbruch));
     EXPECT_FALSE(netzeinstellungendialog());
     EXPECT_EQ(plan.netzfarbig, 5);
 }

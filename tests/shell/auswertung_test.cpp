@@ -141,6 +141,20 @@ TEST_F(auswertungtest, gespeichertwiegelesen) {
     EXPECT_EQ(projekt.ladedateialter, dateialter(kvr));
 }
 
+// A file of a newer build, with records appended after the last one, is
+// read whole: the lines after the records are ignored, and saving writes
+// what this build knows.
+TEST_F(auswertungtest, angehaengtezeilenbleibenungelesen) {
+    mitauswertung(fixtur("v9.da3") + "5\r\n 2.50000000000000E+0001\r\nText neu\r\n");
+    ASSERT_TRUE(laden(kvr));
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    EXPECT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::isolinien);
+    projektaendern().datengesichert = false;
+    speichern();
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    EXPECT_TRUE(gleichbisaufjede(fixtur("v9_gespeichert"), lesen(da3)));
+}
+
 // A file whose evaluation file predates the stored gradient maximum gets
 // its own, not the one of the file loaded before.
 TEST_F(auswertungtest, gradientdervorigendateibleibtnicht) {
@@ -436,12 +450,18 @@ TEST_F(auswertungtest, abgeschnittenandeinerzeile) {
     ASSERT_TRUE(laden(kvr));
     const std::string v9 = fixtur("v9.da3");
     const std::string vorher = auswertungstext();
+    // A cut before an appended record leaves the file of an older build.
+    const std::size_t ganz = zeilen(v9).size() - static_cast<std::size_t>(auswertungsnachtraege());
     std::size_t schnitte = 0;
     for (std::size_t p = v9.find("\r\n"); p != std::string::npos && p + 2 < v9.size(); p = v9.find("\r\n", p + 2)) {
         SCOPED_TRACE("cut after byte " + std::to_string(p + 2));
+        ++schnitte;
+        if (schnitte >= ganz) {
+            EXPECT_EQ(auswertunglesen(std::string_view(v9).substr(0, p + 2), false), tauswertunglesen::gelesen);
+            continue;
+        }
         EXPECT_EQ(auswertunglesen(std::string_view(v9).substr(0, p + 2), false), tauswertunglesen::abgelehnt);
         ASSERT_EQ(auswertungstext(), vorher);
-        ++schnitte;
     }
     EXPECT_GT(schnitte, 1000u);
 }

@@ -116,6 +116,14 @@ TEST_F(satztabelletest, einzelwerte) {
         {"Nan taken", realsatz(1, false, tr::nurnichtnegativ, 0, realziel), "Nan", true, nan},
         {"byte: the low byte", bytesatz(tr::keine, 0, byteziel), "300", true, 44},
         {"byte: negative replaced", bytesatz(tr::negativ, 155, byteziel), "-1", true, 155},
+        {"appended integer read", nachtrag(ganzsatz(1, false, tr::negativ, 6, ganzziel)), "5", true, 5},
+        {"appended integer replaced", nachtrag(ganzsatz(1, false, tr::negativ, 6, ganzziel)), "-5", true, 6},
+        {"appended integer not a number", nachtrag(ganzsatz(1, false, tr::negativ, 6, ganzziel)), "x", false, 42},
+        {"appended integer after the file's end", nachtrag(ganzsatz(1, false, tr::negativ, 6, ganzziel)), nullptr, true,
+         6},
+        {"appended real after the file's end", nachtrag(realsatz(1, false, tr::keinnichtnegativ, 25, realziel)),
+         nullptr, true, 25},
+        {"appended byte after the file's end", nachtrag(bytesatz(tr::negativ, 155, byteziel)), nullptr, true, 155},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -125,7 +133,7 @@ TEST_F(satztabelletest, einzelwerte) {
         const auto danach = lesen({&f.satz, 1}, f.zeile ? text({f.zeile, "ENDE"}) : std::string());
         ASSERT_EQ(danach.has_value(), f.gut);
         if (f.gut) {
-            EXPECT_EQ(*danach, "ENDE");
+            EXPECT_EQ(*danach, f.zeile ? "ENDE" : "(end)");
         }
         if (std::isnan(f.wert)) {
             EXPECT_TRUE(std::isnan(wert(f.satz)));
@@ -153,6 +161,44 @@ TEST_F(satztabelletest, versionundvoll) {
     EXPECT_EQ(zweitesganz, 6);
     EXPECT_EQ(geschrieben(saetze, 5), text({"4", standardrealtext(2.5)}));
     EXPECT_EQ(geschrieben(saetze, 6), text({"4", standardrealtext(2.5), "6"}));
+}
+
+// Appended records: a file may end before any of them, and every one
+// after its end gets its replacement, in the full load only; each is
+// written after the records before it.
+TEST_F(satztabelletest, nachtraege) {
+    const rsatz saetze[] = {
+        ganzsatz(ganzziel),
+        nachtrag(ganzsatz(1, false, tregel::negativ, 6, zweitesganzziel)),
+        nachtrag(realsatz(1, true, tregel::keinnichtnegativ, 25, realziel)),
+    };
+    EXPECT_EQ(lesen(saetze, text({"1", "5", "2.5"})), "(end)");
+    EXPECT_EQ(zweitesganz, 5);
+    EXPECT_EQ(realwert, 2.5);
+    EXPECT_EQ(geschrieben(saetze, 1), text({"1", "5", standardrealtext(2.5)}));
+    EXPECT_EQ(lesen(saetze, text({"1", "7"})), "(end)");
+    EXPECT_EQ(zweitesganz, 7);
+    EXPECT_EQ(realwert, 25);
+    EXPECT_EQ(lesen(saetze, text({"1"})), "(end)");
+    EXPECT_EQ(zweitesganz, 6);
+    EXPECT_EQ(lesen(saetze, text({"1", "5"}), 1, false), "(end)");
+    EXPECT_EQ(zweitesganz, 5);
+    EXPECT_EQ(realwert, 25);  // a full-load value, not the settings'
+    realwert = 3;
+    EXPECT_EQ(lesen(saetze, text({"1", "5"}), 1, false), "(end)");
+    EXPECT_EQ(realwert, 3);
+    // The record before them still has to be there.
+    EXPECT_EQ(lesen(saetze, std::string()), std::nullopt);
+    // A file of a version before theirs ends before them too.
+    const rsatz neuer[] = {
+        ganzsatz(ganzziel),
+        nachtrag(ganzsatz(2, false, tregel::negativ, 6, zweitesganzziel)),
+    };
+    zweitesganz = 43;
+    EXPECT_EQ(lesen(neuer, text({"1", "5"}), 1), "5");
+    EXPECT_EQ(zweitesganz, 6);
+    EXPECT_EQ(lesen(neuer, text({"1", "5"}), 2), "(end)");
+    EXPECT_EQ(zweitesganz, 5);
 }
 
 // Reserved lines: read as reals and dropped, written in the file's form.

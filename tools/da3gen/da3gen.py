@@ -179,6 +179,11 @@ def schnitt():
             "4", "5", "6"]
 
 
+# The records appended after the last one, in file order: (the line of
+# v9.da3, the line the program saves for a file without it).
+NACHTRAEGE = []
+
+
 # The records in file order: (first version, full load only, lines,
 # lines the program saves when the version lacks it; None: the same).
 
@@ -349,6 +354,14 @@ def saetze(v, gespeichert):
         z += ["5", real(2.5), real(0.125), real(0.0625)]
     elif gespeichert:
         z += ["6", real(0), real(0), JEDE if scan else real(0)]
+    # Records appended after the last one: the identifier stays V09, so
+    # only this build's v9.da3 holds them; a file without them is saved with
+    # their defaults.
+    for wert, standard in NACHTRAEGE:
+        if v == 9:
+            z.append(wert)
+        elif gespeichert:
+            z.append(standard)
     return z
 
 
