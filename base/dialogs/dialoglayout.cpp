@@ -144,45 +144,60 @@ void tdialogbauer::spalteneinbreit(std::vector<bool>& verbreitert) {
 void tdialogbauer::layoutitems(bool arial) {
     const rbasis bu = basiseinheiten();
     const tdialogvermessung vermessung(arial);
-    // Table alignment.
     if (tabellespalten > 1 && tabellezeilen > 1) {
-        const auto zelle = [&](int i) { return i >= 1 && i <= anz; };
-        for (int c = 2; c <= tabellespalten; ++c) {
-            for (int i = tabellefirst + c - 1; i <= tabellelast; i += tabellespalten) {
-                if (zelle(i) && zelle(i - 1)) {
-                    const int d = a[i - 1].x2 - 1 - a[i].x1;
-                    a[i].x1 += d;
-                    a[i].x2 += d;
-                }
-            }
-        }
-        for (int c = 1; c <= tabellespalten; ++c) {
-            for (int r = 2; r <= tabellezeilen; ++r) {
-                const int i = tabellefirst + (r - 1) * tabellespalten + c - 1;
-                if (i <= tabellelast && zelle(i) && zelle(i - tabellespalten)) {
-                    const int d = a[i - tabellespalten].y2 - 2 - a[i].y1;
-                    a[i].y1 += d;
-                    a[i].y2 += d;
-                }
-            }
-        }
-        for (int h = 1; h <= tabellekopfzeilen; ++h) {
-            for (int c = 1; c <= tabellespalten; ++c) {
-                const int k = tabellefirst - h * tabellespalten + c - 1;
-                const int z = tabellelast - tabellespalten + c;
-                if (zelle(k) && zelle(z)) {
-                    const int breite = a[k].x2 - a[k].x1;
-                    a[k].x1 = a[z].x1 + bu.x / 2;
-                    a[k].x2 = a[k].x1 + breite;
-                }
+        tabelleausrichten(bu.x);
+    }
+    std::vector<bool> verbreitert(static_cast<size_t>(anz) + 1, false);
+    textemessen(vermessung, bu.x, verbreitert);
+    spalteneinbreit(verbreitert);
+    knoepfeschieben(verbreitert);
+    for (const rspalten& g : spaltengruppen) {
+        spaltenlegen(g, verbreitert);
+    }
+    rahmenlegen(vermessung, bu.x);
+    grenzensetzen(vermessung, verbreitert);
+}
+
+// Table alignment.
+void tdialogbauer::tabelleausrichten(int basisx) {
+    const auto zelle = [&](int i) { return i >= 1 && i <= anz; };
+    for (int c = 2; c <= tabellespalten; ++c) {
+        for (int i = tabellefirst + c - 1; i <= tabellelast; i += tabellespalten) {
+            if (zelle(i) && zelle(i - 1)) {
+                const int d = a[i - 1].x2 - 1 - a[i].x1;
+                a[i].x1 += d;
+                a[i].x2 += d;
             }
         }
     }
-    // Measured texts. Labels and check boxes take the width of their text;
-    // buttons, fields and lists keep the width they were given unless their
-    // text, or a list's longest entry, needs more.
+    for (int c = 1; c <= tabellespalten; ++c) {
+        for (int r = 2; r <= tabellezeilen; ++r) {
+            const int i = tabellefirst + (r - 1) * tabellespalten + c - 1;
+            if (i <= tabellelast && zelle(i) && zelle(i - tabellespalten)) {
+                const int d = a[i - tabellespalten].y2 - 2 - a[i].y1;
+                a[i].y1 += d;
+                a[i].y2 += d;
+            }
+        }
+    }
+    for (int h = 1; h <= tabellekopfzeilen; ++h) {
+        for (int c = 1; c <= tabellespalten; ++c) {
+            const int k = tabellefirst - h * tabellespalten + c - 1;
+            const int z = tabellelast - tabellespalten + c;
+            if (zelle(k) && zelle(z)) {
+                const int breite = a[k].x2 - a[k].x1;
+                a[k].x1 = a[z].x1 + basisx / 2;
+                a[k].x2 = a[k].x1 + breite;
+            }
+        }
+    }
+}
+
+// Measured texts. Labels and check boxes take the width of their text;
+// buttons, fields and lists keep the width they were given unless their
+// text, or a list's longest entry, needs more.
+void tdialogbauer::textemessen(const tdialogvermessung& vermessung, int basisx, std::vector<bool>& verbreitert) {
     const bool gemessen = vermessung.gemessen();
-    std::vector<bool> verbreitert(static_cast<size_t>(anz) + 1, false);
     for (int i = 1; gemessen && i <= anz; ++i) {
         rdiazuvo& it = a[i];
         const int k = it.art;
@@ -190,7 +205,7 @@ void tdialogbauer::layoutitems(bool arial) {
         if (k == dialogart::text || k == dialogart::kreuzan || k == dialogart::kreuzaus) {
             int pixel = 0;
             if (vermessung.pixel(it.stri, pixel)) {
-                it.x2 = it.x + 3 * bu.x + vermessung.einheiten(pixel);
+                it.x2 = it.x + 3 * basisx + vermessung.einheiten(pixel);
                 if (k != dialogart::text) {
                     // The box and its gap keep their pixels when the units shrink.
                     it.x2 = std::max(it.x2, it.x1 + vermessung.einheiten(pixel + kreuzkasten));
@@ -213,10 +228,12 @@ void tdialogbauer::layoutitems(bool arial) {
             verbreitert[static_cast<size_t>(i)] = true;
         }
     }
-    spalteneinbreit(verbreitert);
-    // A button that reaches into the next one of its row, grown to its text
-    // or given the width of a longer translated text, pushes the buttons
-    // after it along, so that they keep their order and gaps.
+}
+
+// A button that reaches into the next one of its row, grown to its text
+// or given the width of a longer translated text, pushes the buttons
+// after it along, so that they keep their order and gaps.
+void tdialogbauer::knoepfeschieben(std::vector<bool>& verbreitert) {
     std::vector<int> knoepfe;
     for (int i = 1; i <= anz; ++i) {
         if (istknopfart(a[i].art)) {
@@ -236,15 +253,15 @@ void tdialogbauer::layoutitems(bool arial) {
             verbreitert[static_cast<size_t>(knoepfe[n])] = true;
         }
     }
-    for (const rspalten& g : spaltengruppen) {
-        spaltenlegen(g, verbreitert);
-    }
-    // Frames around items, now that their widths are known.
+}
+
+// Frames around items, now that their widths are known.
+void tdialogbauer::rahmenlegen(const tdialogvermessung& vermessung, int basisx) {
     for (int k = 1; k <= anzumrahmung; ++k) {
         rumrahmungzuvo& r = umrahmung[k];
         if (r.erstes > 0) {
             int w = 0;
-            rahmenumitems(r, vermessung.breite(r.txt, w) ? 3 * bu.x + w : 8 * utf16laenge(r.txt));
+            rahmenumitems(r, vermessung.breite(r.txt, w) ? 3 * basisx + w : 8 * utf16laenge(r.txt));
         }
     }
     // Such frames that start at one left edge, one above the other, end at
@@ -267,7 +284,12 @@ void tdialogbauer::layoutitems(bool arial) {
             r.xr = rechts;
         }
     }
-    // Bounds.
+}
+
+// Bounds of the items and frames; the dialog's size from them, and all
+// moved to its corner.
+void tdialogbauer::grenzensetzen(const tdialogvermessung& vermessung, const std::vector<bool>& verbreitert) {
+    const bool gemessen = vermessung.gemessen();
     const int gross = std::numeric_limits<int>::max();
     int minx = diamaxscreenx > 0 ? diamaxscreenx : gross, maxx = 0;
     int miny = diamaxscreeny > 0 ? diamaxscreeny : gross, maxy = 0;
@@ -318,7 +340,11 @@ void tdialogbauer::layoutitems(bool arial) {
     yb1 = 20;
     xb2 = maxx - minx + 52;
     yb2 = maxy - miny + 52;
-    const int dx = minx - 16, dy = miny - 16;
+    zumrand(minx - 16, miny - 16);
+}
+
+// Moves every item and frame dx, dy towards the top left corner.
+void tdialogbauer::zumrand(int dx, int dy) {
     for (int i = 1; i <= anz; ++i) {
         a[i].x1 -= dx; a[i].x2 -= dx; a[i].y1 -= dy; a[i].y2 -= dy;
     }
