@@ -395,6 +395,13 @@ private:
     // its row and less than a button's height below the one before, form a
     // column: each takes the widest one's width (marked in verbreitert).
     void spalteneinbreit(std::vector<bool>& verbreitert);
+    // The phases of layoutitems, in their order.
+    void tabelleausrichten(int basisx);
+    void textemessen(const tdialogvermessung& vermessung, int basisx, std::vector<bool>& verbreitert);
+    void knoepfeschieben(std::vector<bool>& verbreitert);
+    void rahmenlegen(const tdialogvermessung& vermessung, int basisx);
+    void grenzensetzen(const tdialogvermessung& vermessung, const std::vector<bool>& verbreitert);
+    void zumrand(int dx, int dy);
     bool rahmentext(rumrahmungzuvo& r, std::string_view stri, int sc);
 
     tdialogsteuerung* laufend_ = nullptr;              // controls while the dialog runs
