@@ -582,8 +582,11 @@ bool tdrwlet::zoomeobjekte() {
         int y = 0;
         const int ffaktor =
             dia.feldzeile(0, 200, y, "Zoomfaktor:", zahltext(befehlswerte.zoomfaktor, 10, 4), dialogart::zahlfeld);
-        y += 2 * zeile;
-        const int y0 = y;
+        // Each group in a frame around its rows, the next one a caption's
+        // room below it.
+        constexpr int abstand = 2 * zeile + 10;
+        y += abstand;
+        const trahmenmarke punkt = dia.umrahmungab();
         const int mitte =
             dia.add(10, y, "um &Objektmitte", tdiazuvo::setze56(befehlswerte.zoomobjektmitte == schalterja), 0);
         const int fest = dia.add(10, y + zeile, "um &festen Punkt mit x und y",
@@ -594,21 +597,22 @@ bool tdrwlet::zoomeobjekte() {
         const int fzy = dia.feldzeile(200, 250, y, "y:", zahltext(befehlswerte.zoomy, 10, 4), dialogart::zahlfeld, 1);
         dia.verknoder(fest, fzx);
         dia.verknoder(fest, fzy);
-        dia.addumrahmung({.links = 0, .oben = y0 - zeile, .zeichen = 62, .unten = y + zeile}, "Um welchen Punkt zoomen",
-                         0);
-        y += 3 * zeile;
+        dia.addumrahmung(punkt, "Um welchen Punkt zoomen", 0);
+        y += abstand;
+        const trahmenmarke verschiebung = dia.umrahmungab();
         const int fxm = dia.feldzeile(10, 60, y, "x:", zahltext(befehlswerte.xmove, 10, 4), dialogart::zahlfeld, 1);
         const int fym = dia.feldzeile(200, 250, y, "y:", zahltext(befehlswerte.ymove, 10, 4), dialogart::zahlfeld, 1);
-        dia.addumrahmung({.links = 0, .oben = y - zeile, .zeichen = 62, .unten = y + zeile}, "Verschiebung ", 0);
-        y += 3 * zeile;
+        dia.addumrahmung(verschiebung, "Verschiebung ", 0);
+        y += abstand;
+        const trahmenmarke anwenden = dia.umrahmungab();
         const int liste =
             dia.addcombo(10, y, uebersetzedialog("gar nicht|x-Koordinaten|y-Koordinaten|x- und y-Koordinaten|"), 200,
                          150, std::clamp(befehlswerte.x_oder_y, 0, 3) + 1, 1);
         y += zeile;
         const int fchar = dia.add(10, y, "Zoomfaktor auch auf Schriftgrößen anwenden",
                                   tdiazuvo::setze56(befehlswerte.zoomchar == schalterja), 0);
-        dia.addumrahmung({.links = 0, .oben = y - 2 * zeile, .zeichen = 62, .unten = y + zeile}, "anwenden auf: ", 0);
-        y += 2 * zeile;
+        dia.addumrahmung(anwenden, "anwenden auf: ", 0);
+        y += abstand - 8;
         const int ok = dia.okabbruchzeile(y, 0, "&OK", 150, "&Abbruch");
         if (dia.doit(false) != ok) {
             return false;

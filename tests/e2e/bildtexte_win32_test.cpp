@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/treiber_win32.h"
@@ -87,52 +88,85 @@ bool wartedatei(const std::string& name, int millisekunden) {
     return false;
 }
 
-// "&Drucken", "Metadatei", the notice and the file name: the picture as
-// an enhanced metafile.
-bool metadateischreiben(tprogramm& p, HWND rahmen, const std::string& datei) {
-    PostMessageW(rahmen, WM_COMMAND, 111, 0);
-    if (!dialogknopf(p, L"Ausgabe", L"Metadatei", warten).empty() ||
-        !dialogknopf(p, L"Hinweis", L"OK", warten).empty()) {
-        return false;
-    }
-    return dateinamegeben(p, datei, warten) && wartedatei(datei, warten);
-}
+// The translator's switches in the program's registry key as the language
+// dialog leaves them; German again at the end of the scope.
+class tsprache {
+public:
+    explicit tsprache(bool englisch) { setzen(englisch); }
+    ~tsprache() { setzen(false); }
+    tsprache(const tsprache&) = delete;
+    tsprache& operator=(const tsprache&) = delete;
 
-// Every text of the sheet in the picture's Windows font keeps its blanks:
-// in the metafile each blank moves the next character on, and the general
-// legend's header reads whole; the screen shows the same picture.
+private:
+    static void setzen(bool englisch) {
+        HKEY k = nullptr;
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\QOR-Software\\QOR-KRUV", 0, nullptr, 0, KEY_SET_VALUE,
+                            nullptr, &k, nullptr) != ERROR_SUCCESS) {
+            return;
+        }
+        const std::pair<const wchar_t*, DWORD> werte[] = {
+            {L"schalter_dialog_uebersetzen", englisch ? 1u : 0u},
+            {L"schalter_graphik_uebersetzen", englisch ? 2u : 0u},
+            {L"allesuebersetzen_de_uk_es_ru", englisch ? 2u : 1u},
+        };
+        for (const auto& [name, wert] : werte) {
+            RegSetValueExW(k, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&wert), sizeof wert);
+        }
+        RegCloseKey(k);
+    }
+};
+
+// Every text of the sheet in the picture's Windows font keeps its blanks,
+// in German and English: in the metafile ("&Drucken", "Metadatei", the
+// notice, the file name) each blank moves the next character on, and the
+// general legend's header reads whole.
 TEST(bildtexte, leerzeichenrueckenvor) {
+    const struct {
+        bool englisch;
+        const wchar_t *ausgabe, *metadatei, *hinweis, *kopf, *kopfmitte;
+    } faelle[] = {
+        {false, L"Ausgabe", L"Metadatei", L"Hinweis", L"FE-Netz mit ", L" Elementen und "},
+        {true, L"Output", L"Metafile", L"Note", L"FE mesh with ", L" elements and "},
+    };
     const std::string ordner = tempordner();
     const std::string kvr = ordner + "bildtexte.kvr", emf = ordner + "bildtexte.emf";
-    DeleteFileW(breitertext(emf).c_str());
     rbeispielvorgabe v;
     v.systemart = 5;
     v.feld = 1;
     v.boeden = 3;
     v.zeitschritte = 2;
     ASSERT_TRUE(beispieldateischreiben(v, kvr));
-    tprogramm p(L"\"" + breitertext(kvr) + L"\"");
-    HWND rahmen = p.rahmen(warten);
-    ASSERT_NE(rahmen, nullptr);
-    ASSERT_TRUE(wartetitel(rahmen, L"bildtexte.kvr", warten));
-    ablegen(ruhigesbild(p.ansicht(), warten), "bildtexte_ansicht.bmp");
-    ASSERT_TRUE(metadateischreiben(p, rahmen, emf));
-    const std::vector<rtextzeile> zeilen = emftextzeilen(dateiinhalt(emf));
-    ASSERT_FALSE(zeilen.empty());
-    bool kopf = false;
-    int leerzeichen = 0;
-    for (const rtextzeile& z : zeilen) {
-        kopf = kopf || (z.text.rfind(L"FE-Netz mit ", 0) == 0 && z.text.find(L" Elementen und ") != std::wstring::npos);
-        for (std::size_t i = 0; i + 1 < z.text.size(); ++i) {
-            if (z.text[i] == L' ' && z.text[i + 1] != L' ') {
-                ++leerzeichen;
-                EXPECT_GT(z.x[i + 1], z.x[i]) << utf8(z.text);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.englisch);
+        tsprache sprache(f.englisch);
+        DeleteFileW(breitertext(emf).c_str());
+        tprogramm p(L"\"" + breitertext(kvr) + L"\"");
+        HWND rahmen = p.rahmen(warten);
+        ASSERT_NE(rahmen, nullptr);
+        ASSERT_TRUE(wartetitel(rahmen, L"bildtexte.kvr", warten));
+        ablegen(ruhigesbild(p.ansicht(), warten), f.englisch ? "bildtexte_englisch.bmp" : "bildtexte.bmp");
+        PostMessageW(rahmen, WM_COMMAND, 111, 0);
+        ASSERT_EQ(dialogknopf(p, f.ausgabe, f.metadatei, warten), "");
+        ASSERT_EQ(dialogknopf(p, f.hinweis, L"OK", warten), "");
+        ASSERT_TRUE(dateinamegeben(p, emf, warten));
+        ASSERT_TRUE(wartedatei(emf, warten));
+        const std::vector<rtextzeile> zeilen = emftextzeilen(dateiinhalt(emf));
+        ASSERT_FALSE(zeilen.empty());
+        bool kopf = false;
+        int leerzeichen = 0;
+        for (const rtextzeile& z : zeilen) {
+            kopf = kopf || (z.text.rfind(f.kopf, 0) == 0 && z.text.find(f.kopfmitte) != std::wstring::npos);
+            for (std::size_t i = 0; i + 1 < z.text.size(); ++i) {
+                if (z.text[i] == L' ' && z.text[i + 1] != L' ') {
+                    ++leerzeichen;
+                    EXPECT_GT(z.x[i + 1], z.x[i]) << utf8(z.text);
+                }
             }
         }
+        EXPECT_TRUE(kopf);
+        EXPECT_GT(leerzeichen, 10);
+        EXPECT_TRUE(beenden(p, rahmen, warten));
     }
-    EXPECT_TRUE(kopf);
-    EXPECT_GT(leerzeichen, 10);
-    EXPECT_TRUE(beenden(p, rahmen, warten));
     DeleteFileW(breitertext(kvr).c_str());
     DeleteFileW(breitertext(emf).c_str());
 }

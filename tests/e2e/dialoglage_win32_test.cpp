@@ -306,8 +306,7 @@ TEST(dialoglage, textepassen) {
         PostMessageW(stile, WM_COMMAND, IDCANCEL, 0);
         ASSERT_TRUE(p.dialogweg(stile, warten));
         ASSERT_TRUE(werkzeugknopfklicken(leiste, 101));
-        PostMessageW(ansicht, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((x1 + x2) / 2, ym));
-        PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM((x1 + x2) / 2, ym));
+        (void)ruhigesbild(ansicht, warten);
         PostMessageW(ansicht, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM((x1 + x2) / 2, ym));
         PostMessageW(ansicht, WM_LBUTTONUP, 0, MAKELPARAM((x1 + x2) / 2, ym));
         HWND linie = p.dialog(L"", warten);

@@ -506,6 +506,9 @@ TEST_F(menuegangtest, dialogezeigenihretexte) {
         SCOPED_TRACE(englisch ? "English" : "German");
         sprache(englisch);
         startmenue();
+        // The menu before any file is loaded.
+        dialoge.laeufe.clear();
+        allebefehle(aktuellerstand(), pruefen, true);
         for (const auto& z : zustaende()) {
             SCOPED_TRACE(z.name);
             ASSERT_TRUE(laden(beispiel("gang.kvr", z.vorgabe)));

@@ -244,10 +244,12 @@ TEST_F(werkzeugdialogetest, dialogezeigenihretexte) {
     }
 }
 
-// "Stile ändern" with what a user marked: each kind of object alone and
-// mixed, drawn with the tools, marked with "Alles markieren", in German and
-// in English; each dialog as a user with a 1024 x 768 screen sees it.
-TEST_F(werkzeugdialogetest, stilemitmarkiertenobjekten) {
+// The dialogs of what a user drew and marked: "Stile ändern" with each
+// kind of object alone and mixed, drawn with the tools and marked with
+// "Alles markieren"; zooming, turning and copying the marked objects; the
+// dialogs of a placed line and polygon by a double click. In German and in
+// English, each as a user with a 1024 x 768 screen sees it.
+TEST_F(werkzeugdialogetest, dialogemitmarkiertenobjekten) {
     ASSERT_TRUE(laden(beispiel("s.kvr", {})));
     const tmittabellen tabellen;
     dialoge.messbar = true;
@@ -336,6 +338,31 @@ TEST_F(werkzeugdialogetest, stilemitmarkiertenobjekten) {
         stile("line and text", 2);
         polygon();
         stile("line, text and polygon", 3);
+        const auto pruefen = [&](const char* was) {
+            SCOPED_TRACE(was);
+            ASSERT_EQ(dialoge.laeufe.size(), 1u);
+            ++gesehen;
+            if (dialogeechtgezeigt) {
+                return;
+            }
+            for (const std::string& f : dialoglage::lagefehler(dialoge.laeufe[0])) {
+                if (gemeldet.insert(std::string(was) + ": " + f).second) {
+                    ADD_FAILURE() << was << ": " << f;
+                }
+            }
+        };
+        for (const int k : {knopf::manipulieren, knopf::drehen, knopf::vervielfaeltigen}) {
+            knopf(knopf::allesmarkieren);
+            knopf(k);
+            pruefen(("button " + std::to_string(k)).c_str());
+        }
+        // The marking tool's double click on the line and on the polygon's edge.
+        knopf(knopf::markieren);
+        for (const auto& [x, y] : {std::pair{260, 330}, std::pair{440, 300}}) {
+            dialoge.laeufe.clear();
+            mausnachricht(tmausart::linksdoppel, x, y);
+            pruefen(("double click " + std::to_string(x)).c_str());
+        }
         allesloeschen();
         text();
         stile("text", 1);
@@ -349,7 +376,7 @@ TEST_F(werkzeugdialogetest, stilemitmarkiertenobjekten) {
         allesloeschen();
         befehlausfuehren(506);
     }
-    EXPECT_EQ(gesehen, 14);
+    EXPECT_EQ(gesehen, 24);
     for (const std::string& f : dialoge.befunde) {
         ADD_FAILURE() << f;
     }

@@ -293,7 +293,7 @@ TEST_F(eigenschaftenwin32, jededialogartabbruch) {
 }
 
 // The positioning dialog of a placed picture, a wide one and a tall one
-// (whose height-to-width ratio has more digits): every control inside the
+// (whose height-to-width ratio, 125.000000, has more digits): every control inside the
 // dialog, none over another; a typed place and width are taken.
 TEST_F(eigenschaftenwin32, bildpositionieren) {
     for (const char* datei : {"muster.png", "hochschmal.pgm"}) {
