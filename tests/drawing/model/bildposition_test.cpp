@@ -13,11 +13,12 @@
 #include "base/zahltext.h"
 #include "drawing/model/bittmap.h"
 #include "drawing/model/objektliste.h"
-#include "platform/headless/dialoge.h"
 #include "platform/headless/dateisystem.h"
+#include "platform/headless/dialoge.h"
 #include "platform/headless/registry.h"
 #include "platform/headless/standarddialoge.h"
 #include "platform/headless/system.h"
+#include "tests/dialoglage.h"
 #include "tests/dienste.h"
 #include "tests/drawing/model/dialogsuche.h"
 #include "tests/testdaten.h"
@@ -158,6 +159,28 @@ TEST_F(bildposition, neuesbildfragtnachderdatei) {
     EXPECT_TRUE(b.positioniere(hinvor, 0));
     EXPECT_DOUBLE_EQ(b.rh, 3.0 / 5.0 * b.rb / 2);
     EXPECT_FALSE(b.gesichert());
+}
+
+// A tall picture, 2 x 250 pixels, placed before: its dialog as a user with
+// a 1024 x 768 screen sees it in each of the Wine rig's font setups; the
+// original ratio has three digits before the point and "übernehmen" stands
+// beside it, neither cut nor over the other.
+TEST_F(bildposition, hohesbildzeigtseinverhaeltnisganz) {
+    dialoge.messbar = true;
+    const dialoglage::tschirm schirm(system, dialoge);
+    tbittmap b("*");
+    ASSERT_TRUE(b.ladedatei(fixtur("hochschmal.pgm"), 1, 100));
+    b.rx = 100, b.ry = 200, b.rb = 10, b.rh = 1250;
+    b.setmxmy(1);
+    for (const dialoglage::raufbau& aufbau : dialoglage::aufbauten(false)) {
+        SCOPED_TRACE(aufbau.name);
+        dialoge.schriftbilder = aufbau.schriften;
+        const rdialoglauf l = erkunden(b);
+        EXPECT_TRUE(enthaelt(texte(l), "Höhe/Breite (Original) = 125.000000"));
+        for (const std::string& f : dialoglage::lagefehler(l, &dialoge)) {
+            ADD_FAILURE() << f;
+        }
+    }
 }
 
 TEST_F(bildposition, unlesbaredateien) {
