@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,14 +9,17 @@
 #include "base/dialogs/diazuvo.h"
 #include "base/textcodec.h"
 #include "platform/headless/dialoge.h"
+#include "platform/headless/dialogschriften.h"
 #include "platform/headless/system.h"
 
 // What a user finds cut, hidden, off the screen or left empty in a dialog
 // the headless recorder ran, read from its template in dialog units: every
 // item inside the dialog, no two items over each other, frames around whole
 // items below their caption, the caption whole, every label, button and caption as wide as its
-// text at the dialog font's average character width, the dialog on a
-// 1024 x 768 screen, no dialog or frame much wider than what it holds.
+// text, the dialog on a 1024 x 768 screen, no dialog or frame much wider
+// than what it holds. A text is as wide as the recorder's measured font
+// draws it (theadlessdialoge::schriftbilder), in a font without such a
+// table as many average characters as it has.
 namespace dialoglage {
 
 constexpr std::uint16_t knopfklasse = 0x0080, textklasse = 0x0082, comboklasse = 0x0085;
@@ -29,9 +33,10 @@ constexpr int rahmenkopf = 8;
 // A closed combo box is one row of the builder high; its template height
 // holds the opened list.
 constexpr int combohoehe = 13;
-// The screen a dialog must fit: 1024 x 768 at the builder's largest base
-// units (8 x 16 pixels, so one dialog unit is two pixels), with a window
-// border of 3 pixels and a caption of 20.
+// The screen a dialog must fit: 1024 x 768 at the base units of the
+// measured font, or else the builder's largest (8 x 16 pixels, so one
+// dialog unit is two pixels), with a window border of 3 pixels and a
+// caption of 20.
 constexpr int schirmbreite = 1024, schirmhoehe = 768, fensterrand = 3, fensterkopf = 20;
 // Empty room a dialog or frame may keep beside what it holds, in average
 // characters.
@@ -60,6 +65,75 @@ inline int gezeichnetezeichen(const std::string& t) {
     return n;
 }
 
+// Widths in the dialog's units: a text in the dialog's font, each
+// character its own advance where the recorder holds the font's table, at
+// that font's base units; else four units a character.
+class tmass {
+public:
+    explicit tmass(const rdialoglauf& l, const theadlessdialoge* messer = nullptr) {
+        if (messer == nullptr) {
+            return;
+        }
+        bild_ = suchen(*messer, {l.schrift, l.schriftgroesse});
+        // The headless caption is measured in the template's font
+        // (theadlessdialoge::titelbreite).
+        if (!messer->schriftbilder.empty()) {
+            titelbild_ = &messer->schriftbilder.front();
+        }
+    }
+    int text(const std::string& t) const {
+        return bild_ != nullptr ? einheiten(pixel(*bild_, t)) : zeichenbreite * gezeichnetezeichen(t);
+    }
+    // The caption with the room of the close box and the indent.
+    int titel(const std::string& t) const {
+        if (bild_ == nullptr || titelbild_ == nullptr) {
+            return zeichenbreite * gezeichnetezeichen(t) + titelrand;
+        }
+        return einheiten(pixel(*titelbild_, t) + theadlessdialoge::titelrand);
+    }
+    // Pixels of a width and a height in dialog units: at the measured
+    // font's base units, else at the builder's largest (two a unit).
+    int pixelbreite(int einheiten) const {
+        return bild_ != nullptr ? (einheiten * bild_->mass.zeichenbreite + 3) / 4 : 2 * einheiten;
+    }
+    int pixelhoehe(int einheiten) const {
+        return bild_ != nullptr ? (einheiten * bild_->mass.zeichenhoehe + 7) / 8 : 2 * einheiten;
+    }
+
+private:
+    static const rdialogschriftbild* suchen(const theadlessdialoge& d, const rdialogschrift& s) {
+        const auto klein = [](std::string t) {
+            for (char& c : t) {
+                c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            }
+            return t;
+        };
+        for (const rdialogschriftbild& b : d.schriftbilder) {
+            if (klein(b.schrift.name) == klein(s.name) && b.schrift.punkte == s.punkte) {
+                return &b;
+            }
+        }
+        return nullptr;
+    }
+    static int pixel(const rdialogschriftbild& b, const std::string& t) {
+        const std::u16string u = utf8zuutf16(t, tfehlerbyte::ersatzzeichen);
+        int w = 0;
+        for (size_t i = 0; i < u.size(); ++i) {
+            if (u[i] == u'&' && i + 1 < u.size()) {
+                ++i;
+            }
+            w += b.breite(u[i]);
+        }
+        return w;
+    }
+    int einheiten(int pixel) const {
+        const int b = bild_->mass.zeichenbreite;
+        return (4 * pixel + b - 1) / b;
+    }
+    const rdialogschriftbild* bild_ = nullptr;
+    const rdialogschriftbild* titelbild_ = nullptr;
+};
+
 struct rflaeche {
     int links = 0, oben = 0, rechts = 0, unten = 0;
     bool schneidet(const rflaeche& f) const {
@@ -80,15 +154,15 @@ inline rflaeche flaeche(const rsteuerelement& e) {
 // check box its box and text line across the middle; other controls fill
 // their box. Labels are given boxes taller and wider than their text, and
 // rows of them stand closer than their boxes are high.
-inline rflaeche inhalt(const rsteuerelement& e) {
+inline rflaeche inhalt(const rsteuerelement& e, const tmass& m) {
     rflaeche f = flaeche(e);
-    const int n = gezeichnetezeichen(e.text);
+    const int n = m.text(e.text);
     if (e.klasse == textklasse) {
-        f.rechts = std::min(f.rechts, f.links + zeichenbreite * n);
+        f.rechts = std::min(f.rechts, f.links + n);
         f.unten = std::min(f.unten, f.oben + zeichenhoehe);
     } else if (kreuzfeld(e)) {
         const int mitte = (f.oben + f.unten) / 2;
-        f.rechts = std::min(f.rechts, f.links + kreuzbreite + zeichenbreite * n);
+        f.rechts = std::min(f.rechts, f.links + kreuzbreite + n);
         f.oben = std::max(f.oben, mitte - zeichenhoehe / 2 - 1);
         f.unten = std::min(f.unten, mitte + zeichenhoehe / 2 + 1);
     }
@@ -97,14 +171,18 @@ inline rflaeche inhalt(const rsteuerelement& e) {
 
 inline std::string name(const rsteuerelement& e) { return "\"" + e.text + "\" (" + std::to_string(e.id) + ")"; }
 
-inline std::vector<std::string> lagefehler(const rdialoglauf& l) {
+// messer: the recorder that ran the dialog, whose measured fonts judge its
+// texts; null: every character at the average width.
+inline std::vector<std::string> lagefehler(const rdialoglauf& l, const theadlessdialoge* messer = nullptr) {
     std::vector<std::string> f;
-    if (2 * l.cx + 2 * fensterrand > schirmbreite || 2 * l.cy + 2 * fensterrand + fensterkopf > schirmhoehe) {
+    const tmass m(l, messer);
+    if (m.pixelbreite(l.cx) + 2 * fensterrand > schirmbreite ||
+        m.pixelhoehe(l.cy) + 2 * fensterrand + fensterkopf > schirmhoehe) {
         f.push_back("larger than the screen: " + std::to_string(l.cx) + " x " + std::to_string(l.cy));
     }
-    // The caption: its characters at the average width, with the room of
-    // the close box and the indent (theadlessdialoge::titelrand pixels).
-    const int titel = zeichenbreite * gezeichnetezeichen(l.titel) + titelrand;
+    // The caption, with the room of the close box and the indent
+    // (theadlessdialoge::titelrand pixels).
+    const int titel = m.titel(l.titel);
     if (titel > l.cx) {
         f.push_back("caption cut: \"" + l.titel + "\" needs " + std::to_string(titel) + " in " + std::to_string(l.cx));
     }
@@ -129,7 +207,7 @@ inline std::vector<std::string> lagefehler(const rdialoglauf& l) {
         } else if (e->klasse == knopfklasse) {
             rand = knopfrand;
         }
-        if (rand >= 0 && !e->text.empty() && zeichenbreite * gezeichnetezeichen(e->text) + rand > e->cx) {
+        if (rand >= 0 && !e->text.empty() && m.text(e->text) + rand > e->cx) {
             f.push_back("text cut: " + name(*e) + " in " + std::to_string(e->cx));
         }
     }
@@ -137,14 +215,14 @@ inline std::vector<std::string> lagefehler(const rdialoglauf& l) {
         for (size_t k = i + 1; k < sichtbar.size(); ++k) {
             const rsteuerelement& a = *sichtbar[i];
             const rsteuerelement& b = *sichtbar[k];
-            if (!inhalt(a).schneidet(inhalt(b))) {
+            if (!inhalt(a, m).schneidet(inhalt(b, m))) {
                 continue;
             }
             if (rahmen(a) || rahmen(b)) {
                 // Frames hold whole items below their caption, and nest.
                 const rsteuerelement& r = rahmen(a) ? a : b;
                 const rsteuerelement& d = rahmen(a) ? b : a;
-                const rflaeche fr = flaeche(r), fd = inhalt(d);
+                const rflaeche fr = flaeche(r), fd = inhalt(d, m);
                 const bool drin = fr.enthaelt(fd) && (rahmen(d) || fd.oben >= fr.oben + rahmenkopf);
                 if (drin || (rahmen(d) && fd.enthaelt(fr))) {
                     continue;
@@ -183,8 +261,7 @@ inline std::vector<std::string> lagefehler(const rdialoglauf& l) {
     const int erlaubt = leerzeichenerlaubt * zeichenbreite;
     int belegt = 0;
     for (const rsteuerelement* e : sichtbar) {
-        const int rechts = rahmen(*e) ? e->x + zeichenbreite * gezeichnetezeichen(e->text) + rahmeneinzug
-                                      : inhalt(*e).rechts;
+        const int rechts = rahmen(*e) ? e->x + m.text(e->text) + rahmeneinzug : inhalt(*e, m).rechts;
         belegt = std::max(belegt, rechts);
     }
     if (!sichtbar.empty() && l.cx - belegt > erlaubt) {
@@ -199,19 +276,35 @@ inline std::vector<std::string> lagefehler(const rdialoglauf& l) {
     return f;
 }
 
+// The fonts a walk's dialogs are drawn in: natively the Wine rig's two
+// setups as their tables give them, one walk each; under Wine the prefix's
+// own fonts, once.
+struct raufbau {
+    const char* name;
+    std::span<const rdialogschriftbild> schriften;
+};
+inline std::vector<raufbau> aufbauten(bool echt) {
+    if (echt) {
+        return {{"the prefix's fonts", {}}};
+    }
+    return {{"DejaVu", dejavudialogschriften()}, {"Liberation", liberationdialogschriften()}};
+}
+
 // A user's screen of 1024 x 768 for one scope, the builders measuring it as
 // they do at start, and the recorder's measuring step finding every
-// character as wide as the dialog font's average.
+// character of a font without a table as wide as the dialog font's
+// average; the recorder's tables are put back at the end.
 class tschirm {
 public:
     tschirm(theadlesssystem& s, theadlessdialoge& d)
-        : s_(s), d_(d), alt_(s.masse), altbreite_(d.zeichenbreite) {
+        : s_(s), d_(d), alt_(s.masse), altbreite_(d.zeichenbreite), altbilder_(d.schriftbilder) {
         setzen({schirmbreite, schirmhoehe - 30, schirmbreite, schirmhoehe - 30});
         d.zeichenbreite = 2 * zeichenbreite;
     }
     ~tschirm() {
         setzen(alt_);
         d_.zeichenbreite = altbreite_;
+        d_.schriftbilder = altbilder_;
     }
     tschirm(const tschirm&) = delete;
     tschirm& operator=(const tschirm&) = delete;
@@ -226,6 +319,7 @@ private:
     theadlessdialoge& d_;
     rbildschirm alt_;
     int altbreite_;
+    std::span<const rdialogschriftbild> altbilder_;
 };
 
 }  // namespace dialoglage

@@ -349,7 +349,7 @@ bool theadlessdialoge::textbreite(std::string_view text, const rdialogschrift& s
 }
 
 bool theadlessdialoge::titelbreite(std::string_view text, int& breite) {
-    if (!textbreite(text, {}, breite)) {
+    if (!textbreite(text, schriftbilder.empty() ? rdialogschrift{} : schriftbilder.front().schrift, breite)) {
         return false;
     }
     breite += titelrand;

@@ -125,7 +125,8 @@ public:
     bool textbreite(std::string_view text, const rdialogschrift& schrift, int& breite) override;
     // The measured font of schriftbilder that schrift names; null for none.
     const rdialogschriftbild* schriftbild(const rdialogschrift& schrift) const;
-    // The caption's text as a dialog text, and titelrand pixels for the
+    // The caption's text as a dialog text (in the first font of
+    // schriftbilder where there are any), and titelrand pixels for the
     // close box and the indent.
     static constexpr int titelrand = 40;
     bool titelbreite(std::string_view text, int& breite) override;

@@ -454,10 +454,11 @@ TEST_F(menuegangtest, englisch) {
 // 1024 x 768 screen sees them: each item inside the dialog, no two items
 // over each other, each frame around whole items, every label, button and
 // caption as wide as its text, no dialog or frame much wider than what it
-// holds, the dialog on the screen. Natively the layout measures each
-// character as wide as the font's average and the template is checked
-// (tests/dialoglage.h); under Wine it measures in the real font and each
-// dialog is drawn by Windows and checked there (tests/dialoglage_win32.h).
+// holds, the dialog on the screen. Natively the walk runs once in each of
+// the Wine rig's two font setups, the layout and the check measuring each
+// character as those fonts draw it (tests/dialoglage.h); under Wine it
+// measures in the real font and each dialog is drawn by Windows and checked
+// there (tests/dialoglage_win32.h).
 TEST_F(menuegangtest, dialogezeigenihretexte) {
     const dialoglage::tschirm schirm(*system, dialoge);
     const techtebasis basis(*system);
@@ -479,7 +480,7 @@ TEST_F(menuegangtest, dialogezeigenihretexte) {
             if (dialogeechtgezeigt) {
                 continue;
             }
-            for (const std::string& f : dialoglage::lagefehler(l)) {
+            for (const std::string& f : dialoglage::lagefehler(l, &dialoge)) {
                 if (gemeldet.insert(l.titel + ": " + f).second) {
                     ADD_FAILURE() << "command " << lauf / 10 << ", dialog \"" << l.titel << "\": " << f;
                 }
@@ -502,89 +503,94 @@ TEST_F(menuegangtest, dialogezeigenihretexte) {
         }
         sammler.boxen.clear();
     };
-    for (const bool englisch : {false, true}) {
-        SCOPED_TRACE(englisch ? "English" : "German");
-        sprache(englisch);
-        startmenue();
-        // The menu before any file is loaded.
-        dialoge.laeufe.clear();
-        allebefehle(aktuellerstand(), pruefen, true);
-        for (const auto& z : zustaende()) {
-            SCOPED_TRACE(z.name);
-            ASSERT_TRUE(laden(beispiel("gang.kvr", z.vorgabe)));
+    for (const dialoglage::raufbau& aufbau : dialoglage::aufbauten(dialogeechtgezeigt)) {
+        SCOPED_TRACE(aufbau.name);
+        dialoge.schriftbilder = aufbau.schriften;
+        for (const bool englisch : {false, true}) {
+            SCOPED_TRACE(englisch ? "English" : "German");
+            sprache(englisch);
+            startmenue();
+            // The menu before any file is loaded.
             dialoge.laeufe.clear();
             allebefehle(aktuellerstand(), pruefen, true);
-        }
-        // The hydrograph pens: 406, OK, "Einstellen" with the old form off,
-        // "Stifte und Strichelung".
-        ASSERT_TRUE(laden(beispiel("gang.kvr", zustaende()[1].vorgabe)));
-        punktebereit();
-        dialoge.laeufe.clear();
-        dialoge.antworten.clear();
-        dialoge.vorgabeknoepfe = 1;
-        befehlausfuehren(406);
-        ASSERT_GE(dialoge.laeufe.size(), 2u);
-        int ok = 0, alt = 0, stifte = 0;
-        for (const rsteuerelement& e : dialoge.laeufe[0].elemente) {
-            ok = e.klasse == 0x0080 && (e.stil & 0x0F) == 0x01 ? e.id : ok;
-        }
-        for (const rsteuerelement& e : dialoge.laeufe[1].elemente) {
-            alt = leerzeichenweg(e.text) == uebersetze("Alte Darstellungsform", 5, 2) ? e.id : alt;
-            stifte = leerzeichenweg(e.text) == uebersetze("Stifte und Strichelung", 5, 2) ? e.id : stifte;
-        }
-        ASSERT_NE(ok * alt * stifte, 0);
-        pruefen(4060);
-        dialoge.vorgabeknoepfe = 0;
-        dialoge.antworten.push_back(tdialogantwort().klick(ok));
-        dialoge.antworten.push_back(tdialogantwort().kreuz(alt, false).klick(stifte));
-        befehlausfuehren(406);
-        ASSERT_GE(dialoge.laeufe.size(), 3u);
-        EXPECT_GT(dialoge.laeufe[2].elemente.size(), 160u) << dialoge.laeufe[2].titel;   // 40 rows of pens
-        pruefen(4061);
-        // The flip-book of a transient file drawn as isolines, with the timer
-        // a started program has.
-        dialoge.laeufe.clear();
-        dialoge.antworten.clear();
-        dialoge.vorgabeknoepfe = 2;
-        befehlausfuehren(205);
-        ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::isolinien);
-        programmzustand.zeitgeberaktiv = true;
-        dialoge.vorgabeknoepfe = 0;
-        dialoge.laeufe.clear();
-        befehlausfuehren(705);
-        programmzustand.zeitgeberaktiv = false;
-        ASSERT_EQ(dialoge.laeufe.size(), 1u);
-        EXPECT_EQ(dialoge.laeufe[0].titel, englisch ? "\"Flip-book\"" : "\"Daumenkino\"");
-        pruefen(7050);
-        // "Speichern unter" onto a file another program holds, 250
-        // characters deep: its box on the 1024 x 768 screen.
-        boxenpruefen();
-        sicherungskopiewaehlen(projektaendern());
-        ASSERT_TRUE(laden(beispiel("gang.kvr", zustaende()[1].vorgabe)));
-        {
-            const std::string name = "Pumpversuch Brunnen 12.kvr";
-            std::filesystem::path tief = ordner;
-            for (int i = 1; tief.string().size() + 25 + name.size() <= 250; ++i) {
-                tief /= "Talaue Nord Variante " + std::to_string(i);
+            for (const auto& z : zustaende()) {
+                SCOPED_TRACE(z.name);
+                ASSERT_TRUE(laden(beispiel("gang.kvr", z.vorgabe)));
+                dialoge.laeufe.clear();
+                allebefehle(aktuellerstand(), pruefen, true);
             }
-            tief /= std::string(250 - tief.string().size() - name.size() - 2, 'x');
-            std::filesystem::create_directories(tief);
-            const std::string pfad = (tief / name).string();
-            ASSERT_EQ(pfad.size(), 250u);
-            tgehaltenedatei gehalten;
-            gehalten.gehalten = pfad;
-            tdienste dateien;
-            dateien.setze(&gehalten);
-            standarddialoge.dateiantworten.push_back({true, pfad + std::string(1, '\0'), 1});
-            befehlausfuehren(103);
-            ASSERT_EQ(sammler.boxen.size(), 1u);
-            EXPECT_NE(std::get<1>(*sammler.boxen.begin()).find(pfad), std::string::npos) << std::get<1>(*sammler.boxen.begin());
+            // The hydrograph pens: 406, OK, "Einstellen" with the old form off,
+            // "Stifte und Strichelung".
+            ASSERT_TRUE(laden(beispiel("gang.kvr", zustaende()[1].vorgabe)));
+            punktebereit();
+            dialoge.laeufe.clear();
+            dialoge.antworten.clear();
+            dialoge.vorgabeknoepfe = 1;
+            befehlausfuehren(406);
+            ASSERT_GE(dialoge.laeufe.size(), 2u);
+            int ok = 0, alt = 0, stifte = 0;
+            for (const rsteuerelement& e : dialoge.laeufe[0].elemente) {
+                ok = e.klasse == 0x0080 && (e.stil & 0x0F) == 0x01 ? e.id : ok;
+            }
+            for (const rsteuerelement& e : dialoge.laeufe[1].elemente) {
+                alt = leerzeichenweg(e.text) == uebersetze("Alte Darstellungsform", 5, 2) ? e.id : alt;
+                stifte = leerzeichenweg(e.text) == uebersetze("Stifte und Strichelung", 5, 2) ? e.id : stifte;
+            }
+            ASSERT_NE(ok * alt * stifte, 0);
+            pruefen(4060);
+            dialoge.vorgabeknoepfe = 0;
+            dialoge.antworten.push_back(tdialogantwort().klick(ok));
+            dialoge.antworten.push_back(tdialogantwort().kreuz(alt, false).klick(stifte));
+            befehlausfuehren(406);
+            ASSERT_GE(dialoge.laeufe.size(), 3u);
+            EXPECT_GT(dialoge.laeufe[2].elemente.size(), 160u) << dialoge.laeufe[2].titel;  // 40 rows of pens
+            pruefen(4061);
+            // The flip-book of a transient file drawn as isolines, with the timer
+            // a started program has.
+            dialoge.laeufe.clear();
+            dialoge.antworten.clear();
+            dialoge.vorgabeknoepfe = 2;
+            befehlausfuehren(205);
+            ASSERT_EQ(ergebnisdaten.darstellungsmodus, tdarstellung::isolinien);
+            programmzustand.zeitgeberaktiv = true;
+            dialoge.vorgabeknoepfe = 0;
+            dialoge.laeufe.clear();
+            befehlausfuehren(705);
+            programmzustand.zeitgeberaktiv = false;
+            ASSERT_EQ(dialoge.laeufe.size(), 1u);
+            EXPECT_EQ(dialoge.laeufe[0].titel, englisch ? "\"Flip-book\"" : "\"Daumenkino\"");
+            pruefen(7050);
+            // "Speichern unter" onto a file another program holds, 250
+            // characters deep: its box on the 1024 x 768 screen.
+            boxenpruefen();
+            sicherungskopiewaehlen(projektaendern());
+            ASSERT_TRUE(laden(beispiel("gang.kvr", zustaende()[1].vorgabe)));
+            {
+                const std::string name = "Pumpversuch Brunnen 12.kvr";
+                std::filesystem::path tief = ordner;
+                for (int i = 1; tief.string().size() + 25 + name.size() <= 250; ++i) {
+                    tief /= "Talaue Nord Variante " + std::to_string(i);
+                }
+                tief /= std::string(250 - tief.string().size() - name.size() - 2, 'x');
+                std::filesystem::create_directories(tief);
+                const std::string pfad = (tief / name).string();
+                ASSERT_EQ(pfad.size(), 250u);
+                tgehaltenedatei gehalten;
+                gehalten.gehalten = pfad;
+                tdienste dateien;
+                dateien.setze(&gehalten);
+                standarddialoge.dateiantworten.push_back({true, pfad + std::string(1, '\0'), 1});
+                befehlausfuehren(103);
+                ASSERT_EQ(sammler.boxen.size(), 1u);
+                EXPECT_NE(std::get<1>(*sammler.boxen.begin()).find(pfad), std::string::npos)
+                    << std::get<1>(*sammler.boxen.begin());
+                boxenpruefen();
+            }
+            // The quit question of unsaved data.
+            projektaendern().datengesichert = false;
+            (void)beendenfragen();
             boxenpruefen();
         }
-        // The quit question of unsaved data.
-        projektaendern().datengesichert = false;
-        (void)beendenfragen();
-        boxenpruefen();
     }
     for (const std::string& f : dialoge.befunde) {
         ADD_FAILURE() << f;

@@ -164,72 +164,77 @@ TEST_F(werkzeugdialogetest, dialogezeigenihretexte) {
             if (dialogeechtgezeigt) {
                 continue;
             }
-            for (const std::string& f : dialoglage::lagefehler(l)) {
+            for (const std::string& f : dialoglage::lagefehler(l, &dialoge)) {
                 if (gemeldet.insert(l.titel + ": " + f).second) {
                     ADD_FAILURE() << wo << ", dialog \"" << l.titel << "\": " << f;
                 }
             }
         }
     };
-    for (const bool englisch : {false, true}) {
-        SCOPED_TRACE(englisch ? "English" : "German");
-        uebersetzer->schalter_dialog_uebersetzen = englisch ? 1 : 0;
-        for (const int menue : {506, 507}) {
-            befehlausfuehren(menue);
-            ASSERT_NE(werkzeugleiste(), tfensterid{});
-            std::vector<int> knoepfe;
-            for (const auto& k :
-                 oberflaeche.ikonenleisten.at(static_cast<std::uintptr_t>(werkzeugleiste())).plan.knoepfe) {
-                knoepfe.push_back(k.nummer);
-            }
-            for (const int knopf : knoepfe) {
-                for (const int ok : {0, 3}) {
-                    SCOPED_TRACE(std::to_string(menue) + " " + std::to_string(knopf) + " " + std::to_string(ok));
-                    if (werkzeugleiste() == tfensterid{}) {
-                        befehlausfuehren(menue);
+    const std::vector<dialoglage::raufbau> aufbauten = dialoglage::aufbauten(dialogeechtgezeigt);
+    for (const dialoglage::raufbau& aufbau : aufbauten) {
+        SCOPED_TRACE(aufbau.name);
+        dialoge.schriftbilder = aufbau.schriften;
+        for (const bool englisch : {false, true}) {
+            SCOPED_TRACE(englisch ? "English" : "German");
+            uebersetzer->schalter_dialog_uebersetzen = englisch ? 1 : 0;
+            for (const int menue : {506, 507}) {
+                befehlausfuehren(menue);
+                ASSERT_NE(werkzeugleiste(), tfensterid{});
+                std::vector<int> knoepfe;
+                for (const auto& k :
+                     oberflaeche.ikonenleisten.at(static_cast<std::uintptr_t>(werkzeugleiste())).plan.knoepfe) {
+                    knoepfe.push_back(k.nummer);
+                }
+                for (const int knopf : knoepfe) {
+                    for (const int ok : {0, 3}) {
+                        SCOPED_TRACE(std::to_string(menue) + " " + std::to_string(knopf) + " " + std::to_string(ok));
+                        if (werkzeugleiste() == tfensterid{}) {
+                            befehlausfuehren(menue);
+                        }
+                        dialoge.laeufe.clear();
+                        dialoge.antworten.clear();
+                        dialoge.vorgabeknoepfe = ok;
+                        (void)oberflaeche.klicken(werkzeugleiste(), knopf);
+                        pruefen("button " + std::to_string(knopf));
                     }
-                    dialoge.laeufe.clear();
-                    dialoge.antworten.clear();
-                    dialoge.vorgabeknoepfe = ok;
-                    (void)oberflaeche.klicken(werkzeugleiste(), knopf);
-                    pruefen("button " + std::to_string(knopf));
+                }
+                dialoge.vorgabeknoepfe = 0;
+                if (werkzeugleiste() != tfensterid{}) {
+                    befehlausfuehren(menue);
                 }
             }
-            dialoge.vorgabeknoepfe = 0;
-            if (werkzeugleiste() != tfensterid{}) {
-                befehlausfuehren(menue);
+            // The text tool's click into the sheet: a new text, closed at once,
+            // then written and confirmed; a double click on it opens it again.
+            befehlausfuehren(506);
+            (void)zeichnen(tdarstellung::netz);
+            tdrwlet& z = *blattobjekte.hauptzeichnung->drwlet();
+            z.setzeartcad(DWLtext_);
+            tzeichnungsprobe::werkzeug(z).ohneshifttastesetzen(5);
+            const int x = 300, y = 400;
+            dialoge.laeufe.clear();
+            dialoge.antworten.clear();
+            mausnachricht(tmausart::linksab, x, y);
+            mausnachricht(tmausart::linksauf, x, y);
+            ASSERT_EQ(dialoge.laeufe.size(), 1u);
+            pruefen("text tool");
+            int ok = 0;
+            for (const rsteuerelement& e : dialoge.laeufe[0].elemente) {
+                ok = e.klasse == 0x0080 && (e.stil & 0x0F) == 0x01 ? e.id : ok;
             }
+            dialoge.laeufe.clear();
+            dialoge.antworten.push_back(tdialogantwort().text(101, "Brunnen 1").klick(ok));
+            mausnachricht(tmausart::linksab, x, y);
+            mausnachricht(tmausart::linksauf, x, y);
+            ASSERT_EQ(z.objekte().count(), 1);
+            z.setzeartcad(DWLbewegen_);
+            dialoge.laeufe.clear();
+            mausnachricht(tmausart::linksdoppel, x + 2, y - 2);
+            ASSERT_EQ(dialoge.laeufe.size(), 1u);
+            pruefen("text");
+            befehlausfuehren(506);
+            tzeichnungsprobe::objekte(z).Clear();
         }
-        // The text tool's click into the sheet: a new text, closed at once,
-        // then written and confirmed; a double click on it opens it again.
-        befehlausfuehren(506);
-        (void)zeichnen(tdarstellung::netz);
-        tdrwlet& z = *blattobjekte.hauptzeichnung->drwlet();
-        z.setzeartcad(DWLtext_);
-        tzeichnungsprobe::werkzeug(z).ohneshifttastesetzen(5);
-        const int x = 300, y = 400;
-        dialoge.laeufe.clear();
-        dialoge.antworten.clear();
-        mausnachricht(tmausart::linksab, x, y);
-        mausnachricht(tmausart::linksauf, x, y);
-        ASSERT_EQ(dialoge.laeufe.size(), 1u);
-        pruefen("text tool");
-        int ok = 0;
-        for (const rsteuerelement& e : dialoge.laeufe[0].elemente) {
-            ok = e.klasse == 0x0080 && (e.stil & 0x0F) == 0x01 ? e.id : ok;
-        }
-        dialoge.laeufe.clear();
-        dialoge.antworten.push_back(tdialogantwort().text(101, "Brunnen 1").klick(ok));
-        mausnachricht(tmausart::linksab, x, y);
-        mausnachricht(tmausart::linksauf, x, y);
-        ASSERT_EQ(z.objekte().count(), 1);
-        z.setzeartcad(DWLbewegen_);
-        dialoge.laeufe.clear();
-        mausnachricht(tmausart::linksdoppel, x + 2, y - 2);
-        ASSERT_EQ(dialoge.laeufe.size(), 1u);
-        pruefen("text");
-        befehlausfuehren(506);
-        tzeichnungsprobe::objekte(z).Clear();
     }
     for (const std::string& f : dialoge.befunde) {
         ADD_FAILURE() << f;
@@ -258,125 +263,130 @@ TEST_F(werkzeugdialogetest, dialogemitmarkiertenobjekten) {
     dialoge.zeigen = true;
     std::set<std::string> gemeldet;
     int gesehen = 0;
-    for (const bool englisch : {false, true}) {
-        SCOPED_TRACE(englisch ? "English" : "German");
-        uebersetzer->schalter_dialog_uebersetzen = englisch ? 1 : 0;
-        befehlausfuehren(506);
-        (void)zeichnen(tdarstellung::netz);
-        tdrwlet& z = *blattobjekte.hauptzeichnung->drwlet();
-        tzeichnungsprobe::werkzeug(z).ohneshifttastesetzen(5);
-        const auto knopf = [&](int k) {
-            dialoge.laeufe.clear();
-            dialoge.antworten.clear();
-            EXPECT_TRUE(oberflaeche.klicken(werkzeugleiste(), k)) << k;
-        };
-        const auto ziehen = [&](int x1, int y1, int x2, int y2) {
-            mausnachricht(tmausart::linksab, x1, y1);
-            mausnachricht(tmausart::bewegung, x2, y2);
-            mausnachricht(tmausart::linksauf, x2, y2);
-        };
-        const auto linie = [&] {
-            knopf(knopf::linie);
-            ziehen(200, 300, 320, 360);
-        };
-        const auto text = [&] {
-            knopf(knopf::text);
-            dialoge.vorgabeknoepfe = 0;
-            mausnachricht(tmausart::linksab, 300, 420);
-            mausnachricht(tmausart::linksauf, 300, 420);
-            ASSERT_EQ(dialoge.laeufe.size(), 1u);
-            const int ok = id(dialoge.laeufe[0], "&OK");
-            dialoge.laeufe.clear();
-            dialoge.antworten.push_back(tdialogantwort().text(101, "Brunnen 1").klick(ok));
-            mausnachricht(tmausart::linksab, 300, 420);
-            mausnachricht(tmausart::linksauf, 300, 420);
-        };
-        const auto polygon = [&] {
-            knopf(knopf::polygon);
-            mausnachricht(tmausart::linksab, 400, 300);
-            mausnachricht(tmausart::bewegung, 480, 300);
-            mausnachricht(tmausart::linksauf, 480, 300);
-            mausnachricht(tmausart::linksab, 480, 300);
-            mausnachricht(tmausart::bewegung, 480, 380);
-            mausnachricht(tmausart::linksauf, 480, 380);
-            mausnachricht(tmausart::rechtsab, 480, 380);
-            mausnachricht(tmausart::rechtsauf, 480, 380);
-        };
-        const auto vorhanden = [&] {
-            int n = 0;
-            for (int i = 0; i < z.objekte().count(); ++i) {
-                n += z.objekte().get(i).geloescht ? 0 : 1;
-            }
-            return n;
-        };
-        const auto stile = [&](const char* was, int objekte) {
-            SCOPED_TRACE(was);
-            ASSERT_EQ(vorhanden(), objekte);
-            knopf(knopf::allesmarkieren);
-            knopf(knopf::stile);
-            ASSERT_EQ(dialoge.laeufe.size(), 1u);
-            const rdialoglauf& l = dialoge.laeufe[0];
-            EXPECT_EQ(l.titel, englisch ? "Change styles" : "Stile ändern");
-            ++gesehen;
-            if (dialogeechtgezeigt) {
-                return;
-            }
-            for (const std::string& f : dialoglage::lagefehler(l)) {
-                if (gemeldet.insert(std::string(was) + ": " + f).second) {
-                    ADD_FAILURE() << was << ": " << f;
+    const std::vector<dialoglage::raufbau> aufbauten = dialoglage::aufbauten(dialogeechtgezeigt);
+    for (const dialoglage::raufbau& aufbau : aufbauten) {
+        SCOPED_TRACE(aufbau.name);
+        dialoge.schriftbilder = aufbau.schriften;
+        for (const bool englisch : {false, true}) {
+            SCOPED_TRACE(englisch ? "English" : "German");
+            uebersetzer->schalter_dialog_uebersetzen = englisch ? 1 : 0;
+            befehlausfuehren(506);
+            (void)zeichnen(tdarstellung::netz);
+            tdrwlet& z = *blattobjekte.hauptzeichnung->drwlet();
+            tzeichnungsprobe::werkzeug(z).ohneshifttastesetzen(5);
+            const auto knopf = [&](int k) {
+                dialoge.laeufe.clear();
+                dialoge.antworten.clear();
+                EXPECT_TRUE(oberflaeche.klicken(werkzeugleiste(), k)) << k;
+            };
+            const auto ziehen = [&](int x1, int y1, int x2, int y2) {
+                mausnachricht(tmausart::linksab, x1, y1);
+                mausnachricht(tmausart::bewegung, x2, y2);
+                mausnachricht(tmausart::linksauf, x2, y2);
+            };
+            const auto linie = [&] {
+                knopf(knopf::linie);
+                ziehen(200, 300, 320, 360);
+            };
+            const auto text = [&] {
+                knopf(knopf::text);
+                dialoge.vorgabeknoepfe = 0;
+                mausnachricht(tmausart::linksab, 300, 420);
+                mausnachricht(tmausart::linksauf, 300, 420);
+                ASSERT_EQ(dialoge.laeufe.size(), 1u);
+                const int ok = id(dialoge.laeufe[0], "&OK");
+                dialoge.laeufe.clear();
+                dialoge.antworten.push_back(tdialogantwort().text(101, "Brunnen 1").klick(ok));
+                mausnachricht(tmausart::linksab, 300, 420);
+                mausnachricht(tmausart::linksauf, 300, 420);
+            };
+            const auto polygon = [&] {
+                knopf(knopf::polygon);
+                mausnachricht(tmausart::linksab, 400, 300);
+                mausnachricht(tmausart::bewegung, 480, 300);
+                mausnachricht(tmausart::linksauf, 480, 300);
+                mausnachricht(tmausart::linksab, 480, 300);
+                mausnachricht(tmausart::bewegung, 480, 380);
+                mausnachricht(tmausart::linksauf, 480, 380);
+                mausnachricht(tmausart::rechtsab, 480, 380);
+                mausnachricht(tmausart::rechtsauf, 480, 380);
+            };
+            const auto vorhanden = [&] {
+                int n = 0;
+                for (int i = 0; i < z.objekte().count(); ++i) {
+                    n += z.objekte().get(i).geloescht ? 0 : 1;
                 }
-            }
-        };
-        const auto allesloeschen = [&] {
-            knopf(knopf::allesmarkieren);
-            knopf(knopf::loeschen);
-            ASSERT_EQ(vorhanden(), 0);
-        };
-        linie();
-        stile("line", 1);
-        text();
-        stile("line and text", 2);
-        polygon();
-        stile("line, text and polygon", 3);
-        const auto pruefen = [&](const char* was) {
-            SCOPED_TRACE(was);
-            ASSERT_EQ(dialoge.laeufe.size(), 1u);
-            ++gesehen;
-            if (dialogeechtgezeigt) {
-                return;
-            }
-            for (const std::string& f : dialoglage::lagefehler(dialoge.laeufe[0])) {
-                if (gemeldet.insert(std::string(was) + ": " + f).second) {
-                    ADD_FAILURE() << was << ": " << f;
+                return n;
+            };
+            const auto stile = [&](const char* was, int objekte) {
+                SCOPED_TRACE(was);
+                ASSERT_EQ(vorhanden(), objekte);
+                knopf(knopf::allesmarkieren);
+                knopf(knopf::stile);
+                ASSERT_EQ(dialoge.laeufe.size(), 1u);
+                const rdialoglauf& l = dialoge.laeufe[0];
+                EXPECT_EQ(l.titel, englisch ? "Change styles" : "Stile ändern");
+                ++gesehen;
+                if (dialogeechtgezeigt) {
+                    return;
                 }
+                for (const std::string& f : dialoglage::lagefehler(l, &dialoge)) {
+                    if (gemeldet.insert(std::string(was) + ": " + f).second) {
+                        ADD_FAILURE() << was << ": " << f;
+                    }
+                }
+            };
+            const auto allesloeschen = [&] {
+                knopf(knopf::allesmarkieren);
+                knopf(knopf::loeschen);
+                ASSERT_EQ(vorhanden(), 0);
+            };
+            linie();
+            stile("line", 1);
+            text();
+            stile("line and text", 2);
+            polygon();
+            stile("line, text and polygon", 3);
+            const auto pruefen = [&](const char* was) {
+                SCOPED_TRACE(was);
+                ASSERT_EQ(dialoge.laeufe.size(), 1u);
+                ++gesehen;
+                if (dialogeechtgezeigt) {
+                    return;
+                }
+                for (const std::string& f : dialoglage::lagefehler(dialoge.laeufe[0], &dialoge)) {
+                    if (gemeldet.insert(std::string(was) + ": " + f).second) {
+                        ADD_FAILURE() << was << ": " << f;
+                    }
+                }
+            };
+            for (const int k : {knopf::manipulieren, knopf::drehen, knopf::vervielfaeltigen}) {
+                knopf(knopf::allesmarkieren);
+                knopf(k);
+                pruefen(("button " + std::to_string(k)).c_str());
             }
-        };
-        for (const int k : {knopf::manipulieren, knopf::drehen, knopf::vervielfaeltigen}) {
-            knopf(knopf::allesmarkieren);
-            knopf(k);
-            pruefen(("button " + std::to_string(k)).c_str());
+            // The marking tool's double click on the line and on the polygon's edge.
+            knopf(knopf::markieren);
+            for (const auto& [x, y] : {std::pair{260, 330}, std::pair{440, 300}}) {
+                dialoge.laeufe.clear();
+                mausnachricht(tmausart::linksdoppel, x, y);
+                pruefen(("double click " + std::to_string(x)).c_str());
+            }
+            allesloeschen();
+            text();
+            stile("text", 1);
+            polygon();
+            stile("text and polygon", 2);
+            allesloeschen();
+            polygon();
+            stile("polygon", 1);
+            linie();
+            stile("polygon and line", 2);
+            allesloeschen();
+            befehlausfuehren(506);
         }
-        // The marking tool's double click on the line and on the polygon's edge.
-        knopf(knopf::markieren);
-        for (const auto& [x, y] : {std::pair{260, 330}, std::pair{440, 300}}) {
-            dialoge.laeufe.clear();
-            mausnachricht(tmausart::linksdoppel, x, y);
-            pruefen(("double click " + std::to_string(x)).c_str());
-        }
-        allesloeschen();
-        text();
-        stile("text", 1);
-        polygon();
-        stile("text and polygon", 2);
-        allesloeschen();
-        polygon();
-        stile("polygon", 1);
-        linie();
-        stile("polygon and line", 2);
-        allesloeschen();
-        befehlausfuehren(506);
     }
-    EXPECT_EQ(gesehen, 24);
+    EXPECT_EQ(gesehen, 24 * static_cast<int>(aufbauten.size()));
     for (const std::string& f : dialoge.befunde) {
         ADD_FAILURE() << f;
     }

@@ -133,7 +133,8 @@ TEST_F(meldungtest, ueberlangezeilewirdgekuerzt) {
     EXPECT_EQ(texte(1), (std::vector<std::string>{std::string(1499, 'a') + "ä"}));
 }
 
-// A box naming a file 250 characters deep, on a screen of 1024 x 768: the
+// A box naming a file 250 characters deep, on a screen of 1024 x 768, in
+// each of the Wine rig's font setups: the
 // path breaks after its separators into rows that fit the screen, each
 // whole in its label; the file name, the cause and the question stand
 // whole; nothing of the path is lost.
@@ -152,29 +153,33 @@ TEST_F(meldungtest, langerpfadinzeilen) {
     struct rfall {
         std::string vor, nach;
     };
-    for (const rfall& f : {rfall{"Speichern geht nicht !|", "|" + ursache + "|"}, rfall{"", "|Ersetzen ?|"},
-                           rfall{"Datei ", "|konnte nicht vollständig geschrieben werden !|"}}) {
-        SCOPED_TRACE(f.vor + f.nach);
-        dialoge.laeufe.clear();
-        dialoge.antworten.push_back(tdialogantwort().klick(2));
-        (void)mymessagebox("Fehler", f.vor + pfad + f.nach, "OK      |", 1, true);
-        ASSERT_EQ(dialoge.laeufe.size(), 1u);
-        for (const std::string& fehler : dialoglage::lagefehler(lauf())) {
-            ADD_FAILURE() << fehler;
+    for (const dialoglage::raufbau& aufbau : dialoglage::aufbauten(false)) {
+        SCOPED_TRACE(aufbau.name);
+        dialoge.schriftbilder = aufbau.schriften;
+        for (const rfall& f : {rfall{"Speichern geht nicht !|", "|" + ursache + "|"}, rfall{"", "|Ersetzen ?|"},
+                               rfall{"Datei ", "|konnte nicht vollständig geschrieben werden !|"}}) {
+            SCOPED_TRACE(f.vor + f.nach);
+            dialoge.laeufe.clear();
+            dialoge.antworten.push_back(tdialogantwort().klick(2));
+            (void)mymessagebox("Fehler", f.vor + pfad + f.nach, "OK      |", 1, true);
+            ASSERT_EQ(dialoge.laeufe.size(), 1u);
+            for (const std::string& fehler : dialoglage::lagefehler(lauf(), &dialoge)) {
+                ADD_FAILURE() << fehler;
+            }
+            const std::vector<std::string> z = texte(1);
+            ASSERT_GE(z.size(), 3u);
+            std::string zusammen;
+            for (const std::string& t : z) {
+                zusammen += t;
+            }
+            std::string vor = f.vor;
+            std::erase(vor, '|');
+            EXPECT_NE(zusammen.find(vor + pfad), std::string::npos) << zusammen;
+            EXPECT_TRUE(std::any_of(z.begin(), z.end(),
+                                    [&](const std::string& t) { return t.find(name) != std::string::npos; }));
+            const std::string nach = f.nach.substr(1, f.nach.size() - 2);
+            EXPECT_TRUE(std::find(z.begin(), z.end(), nach) != z.end()) << nach;
         }
-        const std::vector<std::string> z = texte(1);
-        ASSERT_GE(z.size(), 3u);
-        std::string zusammen;
-        for (const std::string& t : z) {
-            zusammen += t;
-        }
-        std::string vor = f.vor;
-        std::erase(vor, '|');
-        EXPECT_NE(zusammen.find(vor + pfad), std::string::npos) << zusammen;
-        EXPECT_TRUE(
-            std::any_of(z.begin(), z.end(), [&](const std::string& t) { return t.find(name) != std::string::npos; }));
-        const std::string nach = f.nach.substr(1, f.nach.size() - 2);
-        EXPECT_TRUE(std::find(z.begin(), z.end(), nach) != z.end()) << nach;
     }
 }
 

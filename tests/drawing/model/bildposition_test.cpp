@@ -13,11 +13,12 @@
 #include "base/zahltext.h"
 #include "drawing/model/bittmap.h"
 #include "drawing/model/objektliste.h"
-#include "platform/headless/dialoge.h"
 #include "platform/headless/dateisystem.h"
+#include "platform/headless/dialoge.h"
 #include "platform/headless/registry.h"
 #include "platform/headless/standarddialoge.h"
 #include "platform/headless/system.h"
+#include "tests/dialoglage.h"
 #include "tests/dienste.h"
 #include "tests/drawing/model/dialogsuche.h"
 #include "tests/testdaten.h"
@@ -158,6 +159,33 @@ TEST_F(bildposition, neuesbildfragtnachderdatei) {
     EXPECT_TRUE(b.positioniere(hinvor, 0));
     EXPECT_DOUBLE_EQ(b.rh, 3.0 / 5.0 * b.rb / 2);
     EXPECT_FALSE(b.gesichert());
+}
+
+// Tall pictures placed before, 2 x 250 and 1 x 16384 pixels: their dialog
+// as a user with a 1024 x 768 screen sees it in each of the Wine rig's font
+// setups; the original ratio has three and five digits before the point and
+// "übernehmen" stands beside it, neither cut nor over the other.
+TEST_F(bildposition, hohesbildzeigtseinverhaeltnisganz) {
+    dialoge.messbar = true;
+    const dialoglage::tschirm schirm(system, dialoge);
+    const std::string lang = tempdatei("hochschmal_16384.pgm", "P5\n1 16384\n255\n" + std::string(16384, 'x'));
+    for (const auto& [datei, verhaeltnis] :
+         {std::pair{fixtur("hochschmal.pgm"), "125.000000"}, std::pair{lang, "16384.000000"}}) {
+        SCOPED_TRACE(verhaeltnis);
+        tbittmap b("*");
+        ASSERT_TRUE(b.ladedatei(datei, 1, 100));
+        b.rx = 100, b.ry = 200, b.rb = 1, b.rh = 1000;
+        b.setmxmy(1);
+        for (const dialoglage::raufbau& aufbau : dialoglage::aufbauten(false)) {
+            SCOPED_TRACE(aufbau.name);
+            dialoge.schriftbilder = aufbau.schriften;
+            const rdialoglauf l = erkunden(b);
+            EXPECT_TRUE(enthaelt(texte(l), "Höhe/Breite (Original) = "s + verhaeltnis));
+            for (const std::string& f : dialoglage::lagefehler(l, &dialoge)) {
+                ADD_FAILURE() << f;
+            }
+        }
+    }
 }
 
 TEST_F(bildposition, unlesbaredateien) {
