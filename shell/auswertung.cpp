@@ -357,6 +357,9 @@ bool speichernnach(rprojekt& p, const std::string& ziel, const std::string& mask
     // The loaded file unchanged and already marked holds these bytes.
     const bool selbst = !geaendert && gleichedatei(ziel, p.ergebnisdateiname) && dateiexistiert(ziel);
     const bool ergebnisneu = !(selbst && endetmitmarke(ziel));
+    // A write of either file of the pair cleans what a crash left beside both.
+    zwischendateienentfernen(ziel);
+    zwischendateienentfernen(da3);
     tneuedatei ergebnis(ziel);
     tneuedatei auswertung(da3);
     std::string gescheitert = ziel;

@@ -14,8 +14,11 @@ TEST(win32dateisystem, schreibtnebenundersetzt) {
     std::filesystem::create_directories(ordner);
     twin32dateisystem fs;
     schreibenundersetzenpruefen(fs, ordner);
-    (void)schreibschutzpruefen(fs, ordner);   // checks nothing where root writes read-only files (Wine)
+    const bool pruefbar = schreibschutzpruefen(fs, ordner);
     std::filesystem::remove_all(ordner);
+    if (!pruefbar) {
+        GTEST_SKIP() << "read-only case not checked: Wine lets root write read-only files";
+    }
 }
 
 // Windows refuses a file another program holds (no sharing) and a read-only
@@ -66,6 +69,9 @@ TEST(win32dateisystem, gehaltenundschreibgeschuetzt) {
         EXPECT_EQ(t, "alt") << d;
     }
     std::filesystem::remove_all(ordner);
+    if (!schutzwirkt) {
+        GTEST_SKIP() << "read-only case not checked: Wine lets root write read-only files";
+    }
 }
 
 }  // namespace

@@ -718,6 +718,25 @@ TEST_F(auswertungtest, speichernunteraufschreibgeschuetztesmedium) {
     EXPECT_FALSE(std::filesystem::exists(neu));
 }
 
+// A save that writes only the evaluation file cleans what a crash left
+// beside either file of the pair.
+TEST_F(auswertungtest, speichernentferntreste) {
+    ASSERT_TRUE(laden(kvr));
+    speichern();
+    const std::string original = lesen(kvr);
+    const std::string reste[] = {kvr + ".~tmp", auswertungsdateiname(kvr) + ".~tmp"};
+    for (const std::string& r : reste) {
+        schreiben(r, "rest");
+    }
+    boxen = {};
+    speichern();
+    EXPECT_TRUE(boxen.gezeigt.empty()) << boxen.gezeigt.front();
+    EXPECT_EQ(lesen(kvr), original);
+    for (const std::string& r : reste) {
+        EXPECT_FALSE(std::filesystem::exists(r)) << r;
+    }
+}
+
 // Result files whose names have 251 to 255 characters save as any other,
 // under their own name and under another; their files written beside
 // them keep within the limit of a folder entry.
