@@ -22,6 +22,7 @@
 #include "shell/begleitdatei.h"
 #include "shell/daumenkino.h"
 #include "shell/einstellungsdatei.h"
+#include "shell/laden.h"
 #include "shell/zustand.h"
 #include "tests/shell/plandialoge.h"
 #include "tests/shell/shell_hilfe.h"
