@@ -274,6 +274,8 @@ void beiseitegelegteanbieten(const std::string& da3) {
             (void)fs().loeschen(alt);
         } else if (!dateiumbenennen(alt, da3)) {
             speichernfehler(da3);
+        } else {
+            break;  // one put back: the others stay aside for the next load
         }
     }
 }

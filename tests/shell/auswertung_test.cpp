@@ -850,6 +850,24 @@ TEST_F(auswertungtest, absturzbeimspeichernunterverliertnichts) {
     EXPECT_EQ(beiseitedateien(ada3), std::vector<std::string>{});
 }
 
+// Two copies kept aside by two crashes: one put back, the other kept for
+// the next load, never written over by the second answer.
+TEST_F(auswertungtest, zweibeiseitegelegteueberschreibensichnicht) {
+    const std::string a = beispiel("a.kvr", fixturnetz()), ada3 = (ordner / "a.da3").string();
+    std::ofstream(a, std::ios::binary | std::ios::app).write(marke.data(), 4);
+    const std::string erste = fixtur("v8.da3"), zweite = erste + "\r\n";
+    schreiben(beiseitename(ada3, 0), erste);
+    schreiben(beiseitename(ada3, 1), zweite);
+    boxen = {};
+    boxen.antworten = {1, 1};
+    ASSERT_TRUE(laden(a));
+    ASSERT_GE(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt[0].rfind("Bestätigen|Datei " + ada3, 0), 0u);
+    EXPECT_EQ(lesen(ada3), erste);
+    EXPECT_EQ(beiseitedateien(ada3), std::vector<std::string>{beiseitename(ada3, 1)});
+    EXPECT_EQ(lesen(beiseitename(ada3, 1)), zweite);
+}
+
 class speicherfehlertest : public auswertungtest {
 protected:
     tfehlerdateisystem fehlerfs;
