@@ -2,11 +2,25 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "tests/platform/schreibdatei.h"
 
 namespace dateisystem_win32_test {
 
 namespace {
+
+// Root writes read-only files under Wine: the case is skipped here and runs
+// in test_platform_ohnevorrecht (tools/wine.sh ohnevorrecht), where a skip
+// would hide that a read-only file was written.
+void schreibschutzunpruefbar() {
+    if (std::getenv("KRUV_OHNEVORRECHT") != nullptr) {
+        ADD_FAILURE() << "read-only file writable without the override capabilities";
+        return;
+    }
+    GTEST_SKIP() << "read-only case not checked: Wine lets root write read-only files "
+                    "(test_platform_ohnevorrecht checks it without that right)";
+}
 
 TEST(win32dateisystem, schreibtnebenundersetzt) {
     const auto ordner = std::filesystem::temp_directory_path() / "kruv_win32_schreiben";
@@ -17,7 +31,7 @@ TEST(win32dateisystem, schreibtnebenundersetzt) {
     const bool pruefbar = schreibschutzpruefen(fs, ordner);
     std::filesystem::remove_all(ordner);
     if (!pruefbar) {
-        GTEST_SKIP() << "read-only case not checked: Wine lets root write read-only files";
+        schreibschutzunpruefbar();
     }
 }
 
@@ -30,9 +44,10 @@ TEST(win32dateisystem, gehaltenundschreibgeschuetzt) {
     std::filesystem::create_directories(ordner);
     const std::string gehalten = (ordner / "gehalten.kvr").string(), geschuetzt = (ordner / "geschuetzt.kvr").string(),
                       neu = (ordner / "neu.kvr.~tmp").string();
-    for (const std::string& d : {gehalten, geschuetzt, neu}) {
+    for (const std::string& d : {gehalten, geschuetzt}) {
         std::ofstream(d, std::ios::binary) << "alt";
     }
+    std::ofstream(neu, std::ios::binary) << "neu";
     HANDLE h = CreateFileA(gehalten.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     ASSERT_TRUE(SetFileAttributesA(geschuetzt.c_str(), FILE_ATTRIBUTE_READONLY));
@@ -70,7 +85,7 @@ TEST(win32dateisystem, gehaltenundschreibgeschuetzt) {
     }
     std::filesystem::remove_all(ordner);
     if (!schutzwirkt) {
-        GTEST_SKIP() << "read-only case not checked: Wine lets root write read-only files";
+        schreibschutzunpruefbar();
     }
 }
 
