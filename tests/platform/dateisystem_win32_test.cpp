@@ -51,7 +51,9 @@ TEST(win32dateisystem, gehaltenundschreibgeschuetzt) {
     HANDLE h = CreateFileA(gehalten.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     ASSERT_TRUE(SetFileAttributesA(geschuetzt.c_str(), FILE_ATTRIBUTE_READONLY));
-    // Wine lets root write a read-only file: nothing to tell apart then.
+    // Wine lets root create over a read-only file: that case waits for a run
+    // where the protection holds. Replacing and copying refuse it whoever
+    // asks, as Windows does.
     HANDLE probe = CreateFileA(geschuetzt.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                                nullptr);
     const bool schutzwirkt = probe == INVALID_HANDLE_VALUE;
@@ -64,12 +66,11 @@ TEST(win32dateisystem, gehaltenundschreibgeschuetzt) {
         tdateifehler ursache;
     } faelle[] = {{gehalten, tdateifehler::inbenutzung}, {geschuetzt, tdateifehler::schreibgeschuetzt}};
     for (const auto& f : faelle) {
-        if (f.ursache == tdateifehler::schreibgeschuetzt && !schutzwirkt) {
-            continue;
-        }
         SCOPED_TRACE(f.ziel);
-        EXPECT_EQ(fs.anlegen(f.ziel), nullptr);
-        EXPECT_EQ(fs.fehlerursache(), f.ursache);
+        if (f.ursache != tdateifehler::schreibgeschuetzt || schutzwirkt) {
+            EXPECT_EQ(fs.anlegen(f.ziel), nullptr);
+            EXPECT_EQ(fs.fehlerursache(), f.ursache);
+        }
         EXPECT_FALSE(fs.ersetzen(neu, f.ziel));
         EXPECT_EQ(fs.fehlerursache(), f.ursache);
         EXPECT_FALSE(fs.kopieren(neu, f.ziel));
