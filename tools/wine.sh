@@ -77,8 +77,8 @@ case "${1:-}" in
         # Runs a test program with a wineserver of its own, both without the
         # capabilities that let root write read-only files: Wine checks a
         # file's rights in the server as well as in the program. The prefix
-        # is a copy of the first one, so the running server is not asked.
-        # 77 where that cannot be done.
+        # is a copy of the first one, so the server started for the other
+        # tests is not asked. 77 where that cannot be done.
         shift
         if [ "$(id -u)" -ne 0 ]; then
             echo "not root: the normal run checks read-only files"
@@ -107,9 +107,9 @@ case "${1:-}" in
             touch "$eigen/.kruv-ohnevorrecht"
         fi
         export WINEPREFIX="$eigen" KRUV_OHNEVORRECHT=1
+        # No server of a run before; the program starts its own under the
+        # same drop, which ends with it, also when the run is killed.
         wineserver -k >/dev/null 2>&1 || true
-        "${ohne[@]}" wineserver -p >"$wurzel/build/wineserver-ohnevorrecht.log" 2>&1 </dev/null &
-        sleep 0.5
         aus=$(mktemp)
         rc=0
         "${ohne[@]}" wine "$@" >"$aus" 2>&1 </dev/null || rc=$?
