@@ -73,8 +73,53 @@ case "${1:-}" in
         wineserver -k >/dev/null 2>&1 || true
         WINEPREFIX="$liberation" wineserver -k >/dev/null 2>&1 || true
         ;;
+    ohnevorrecht)
+        # Runs a test program with a wineserver of its own, both without the
+        # capabilities that let root write read-only files: Wine checks a
+        # file's rights in the server as well as in the program. The prefix
+        # is a copy of the first one, so the server started for the other
+        # tests is not asked. 77 where that cannot be done.
+        shift
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "not root: the normal run checks read-only files"
+            exit 77
+        fi
+        # setpriv may leave the capabilities without a word (no CAP_SETPCAP):
+        # a read-only file, written to under it, tells.
+        ohne=(setpriv --inh-caps=-all --bounding-set=-dac_override,-dac_read_search --)
+        probe=$(mktemp)
+        chmod 444 "$probe"
+        if ! command -v setpriv >/dev/null || "${ohne[@]}" sh -c 'echo x >"$1"' _ "$probe" 2>/dev/null; then
+            rm -f "$probe"
+            echo "setpriv cannot drop the override capabilities here"
+            exit 77
+        fi
+        rm -f "$probe"
+        eigen="$wurzel/build/wineprefix-ohnevorrecht"
+        if [ ! -f "$eigen/.kruv-ohnevorrecht" ]; then
+            rm -rf "$eigen"
+            if [ -f "$WINEPREFIX/system.reg" ]; then
+                cp -a "$WINEPREFIX" "$eigen"
+            else
+                WINEPREFIX="$eigen" wineboot -i >"$wurzel/build/wineboot-ohnevorrecht.log" 2>&1 || true
+                WINEPREFIX="$eigen" wineserver -w || true
+            fi
+            touch "$eigen/.kruv-ohnevorrecht"
+        fi
+        export WINEPREFIX="$eigen" KRUV_OHNEVORRECHT=1
+        # No server of a run before; the program starts its own under the
+        # same drop, which ends with it, also when the run is killed.
+        wineserver -k >/dev/null 2>&1 || true
+        aus=$(mktemp)
+        rc=0
+        "${ohne[@]}" wine "$@" >"$aus" 2>&1 </dev/null || rc=$?
+        cat "$aus"
+        rm -f "$aus"
+        wineserver -k >/dev/null 2>&1 || true
+        exit $rc
+        ;;
     *)
-        echo "usage: tools/wine.sh prefix|start|stop" >&2
+        echo "usage: tools/wine.sh prefix|start|stop|ohnevorrecht PROGRAM [ARGS]" >&2
         exit 2
         ;;
 esac

@@ -250,7 +250,16 @@ bool twin32dateisystem::loeschen(const std::string& name) {
 }
 
 bool twin32dateisystem::kopieren(const std::string& quelle, const std::string& ziel) {
-    if (CopyFileW(breit(quelle).c_str(), breit(ziel).c_str(), FALSE) != 0) {
+    // A read-only file is not written over, as Windows refuses; Wine lets
+    // root do it.
+    const std::wstring z = breit(ziel);
+    const DWORD a = GetFileAttributesW(z.c_str());
+    if (a != INVALID_FILE_ATTRIBUTES &&
+        (a & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY) {
+        ursache_ = tdateifehler::schreibgeschuetzt;
+        return false;
+    }
+    if (CopyFileW(breit(quelle).c_str(), z.c_str(), FALSE) != 0) {
         return true;
     }
     ursache_ = ursache(GetLastError(), ziel);
@@ -314,10 +323,18 @@ std::unique_ptr<tschreibdatei> twin32dateisystem::anlegen(const std::string& nam
 }
 
 bool twin32dateisystem::ersetzen(const std::string& quelle, const std::string& ziel) {
+    // Windows refuses to put a file in the place of a read-only one; Wine
+    // renames over it: the attribute is asked first.
+    const std::wstring z = breit(ziel);
+    const DWORD a = GetFileAttributesW(z.c_str());
+    if (a != INVALID_FILE_ATTRIBUTES &&
+        (a & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY) {
+        ursache_ = tdateifehler::schreibgeschuetzt;
+        return false;
+    }
     // One rename within the folder; write-through returns only when the
     // move is on the disk.
-    if (MoveFileExW(breit(quelle).c_str(), breit(ziel).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
-        0) {
+    if (MoveFileExW(breit(quelle).c_str(), z.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
         return true;
     }
     ursache_ = ursache(GetLastError(), ziel);

@@ -2,11 +2,25 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "tests/platform/schreibdatei.h"
 
 namespace dateisystem_win32_test {
 
 namespace {
+
+// Root writes read-only files under Wine: the case is skipped here and runs
+// in test_platform_ohnevorrecht (tools/wine.sh ohnevorrecht), where a skip
+// would hide that a read-only file was written.
+void schreibschutzunpruefbar() {
+    if (std::getenv("KRUV_OHNEVORRECHT") != nullptr) {
+        ADD_FAILURE() << "read-only file writable without the override capabilities";
+        return;
+    }
+    GTEST_SKIP() << "read-only case not checked: Wine lets root write read-only files "
+                    "(test_platform_ohnevorrecht checks it without that right)";
+}
 
 TEST(win32dateisystem, schreibtnebenundersetzt) {
     const auto ordner = std::filesystem::temp_directory_path() / "kruv_win32_schreiben";
@@ -17,7 +31,7 @@ TEST(win32dateisystem, schreibtnebenundersetzt) {
     const bool pruefbar = schreibschutzpruefen(fs, ordner);
     std::filesystem::remove_all(ordner);
     if (!pruefbar) {
-        GTEST_SKIP() << "read-only case not checked: Wine lets root write read-only files";
+        schreibschutzunpruefbar();
     }
 }
 
@@ -30,13 +44,16 @@ TEST(win32dateisystem, gehaltenundschreibgeschuetzt) {
     std::filesystem::create_directories(ordner);
     const std::string gehalten = (ordner / "gehalten.kvr").string(), geschuetzt = (ordner / "geschuetzt.kvr").string(),
                       neu = (ordner / "neu.kvr.~tmp").string();
-    for (const std::string& d : {gehalten, geschuetzt, neu}) {
+    for (const std::string& d : {gehalten, geschuetzt}) {
         std::ofstream(d, std::ios::binary) << "alt";
     }
+    std::ofstream(neu, std::ios::binary) << "neu";
     HANDLE h = CreateFileA(gehalten.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     ASSERT_TRUE(SetFileAttributesA(geschuetzt.c_str(), FILE_ATTRIBUTE_READONLY));
-    // Wine lets root write a read-only file: nothing to tell apart then.
+    // Wine lets root create over a read-only file: that case waits for a run
+    // where the protection holds. Replacing and copying refuse it whoever
+    // asks, as Windows does.
     HANDLE probe = CreateFileA(geschuetzt.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                                nullptr);
     const bool schutzwirkt = probe == INVALID_HANDLE_VALUE;
@@ -49,12 +66,11 @@ TEST(win32dateisystem, gehaltenundschreibgeschuetzt) {
         tdateifehler ursache;
     } faelle[] = {{gehalten, tdateifehler::inbenutzung}, {geschuetzt, tdateifehler::schreibgeschuetzt}};
     for (const auto& f : faelle) {
-        if (f.ursache == tdateifehler::schreibgeschuetzt && !schutzwirkt) {
-            continue;
-        }
         SCOPED_TRACE(f.ziel);
-        EXPECT_EQ(fs.anlegen(f.ziel), nullptr);
-        EXPECT_EQ(fs.fehlerursache(), f.ursache);
+        if (f.ursache != tdateifehler::schreibgeschuetzt || schutzwirkt) {
+            EXPECT_EQ(fs.anlegen(f.ziel), nullptr);
+            EXPECT_EQ(fs.fehlerursache(), f.ursache);
+        }
         EXPECT_FALSE(fs.ersetzen(neu, f.ziel));
         EXPECT_EQ(fs.fehlerursache(), f.ursache);
         EXPECT_FALSE(fs.kopieren(neu, f.ziel));
@@ -70,7 +86,7 @@ TEST(win32dateisystem, gehaltenundschreibgeschuetzt) {
     }
     std::filesystem::remove_all(ordner);
     if (!schutzwirkt) {
-        GTEST_SKIP() << "read-only case not checked: Wine lets root write read-only files";
+        schreibschutzunpruefbar();
     }
 }
 
