@@ -381,6 +381,111 @@ TEST_F(schreibfehlertest, schreibgeschuetztesmediumnenntursache) {
     }
 }
 
+// The difference data set and the seepage trace, each through its command
+// onto a read-only medium, a file another program holds and a full disk:
+// one box names the file and why, and the file is as it was.
+TEST_F(schreibfehlertest, differenzundsickerliniennennenursache) {
+    const std::filesystem::path cd = ordner / "cd";
+    std::filesystem::create_directories(cd);
+    const std::string zwei = beispiel("zwei.kvr", brunnenfeld());
+    const struct {
+        const char* name;
+        std::function<std::string()> vorbereiten;   // loads; the file written
+        std::function<void(const std::string& ziel)> befehl;
+    } ausgaben[] = {
+        {"difference data set",
+         [&] {
+             EXPECT_TRUE(laden(beispiel("eins.kvr", brunnenfeld())));
+             return (cd / "neu.kvr").string();
+         },
+         [&](const std::string& ziel) {
+             // 108: file 2 and the new file through the dialog's buttons, OK;
+             // a file of that name is overwritten.
+             dialoge.antworten.push_back(tdialogantwort().klick(id(7)));
+             speicherantwort(zwei);
+             dialoge.antworten.push_back(tdialogantwort().klick(id(9)));
+             speicherantwort(ziel);
+             dialoge.antworten.push_back(tdialogantwort().klick(id(10)));
+             befehlausfuehren(108);
+         }},
+        {"seepage trace",
+         [&] {
+             EXPECT_TRUE(laden(beispiel("damm.kvr", damm())));
+             return fs.tempordner() + "Sickerlinien.sick_sick";
+         },
+         [&](const std::string&) {
+             dialoge.antworten.push_back(tdialogantwort().text(id(2), "4").auswahl(id(4), 2).klick(id(5)));
+             befehlausfuehren(417);
+         }},
+    };
+    enum class tzustand { schreibgeschuetzt, gehalten, voll };
+    const struct {
+        tzustand zustand;
+        const char* ursache;
+    } zustaende[] = {
+        {tzustand::schreibgeschuetzt, "|Datei ist schreibgeschützt !|"},
+        {tzustand::gehalten, "|Datei wird von einem anderen Programm benutzt !|"},
+        {tzustand::voll, "|Datenträger ist voll !|"},
+    };
+    for (const auto& a : ausgaben) {
+        SCOPED_TRACE(a.name);
+        for (const auto& z : zustaende) {
+            SCOPED_TRACE(z.ursache);
+            const std::string ziel = a.vorbereiten();
+            const std::filesystem::path zielpfad(ziel);
+            // Only a file the user names is there before; the trace's name
+            // is one that is free.
+            const bool vorher = z.zustand == tzustand::gehalten && zielpfad.parent_path() == cd;
+            if (vorher) {
+                std::ofstream(ziel, std::ios::binary) << altebytes;
+            } else {
+                std::filesystem::remove(ziel);
+            }
+            tschreibgeschuetztesmedium medium;
+            medium.ordner = zielpfad.parent_path().string();
+            tgehaltenedatei gehalten;
+            gehalten.gehalten = ziel;
+            tdienste d;
+            if (z.zustand == tzustand::schreibgeschuetzt) {
+                d.setze(&medium);
+            } else if (z.zustand == tzustand::gehalten) {
+                d.setze(&gehalten);
+            } else {
+                fs.platz = 0;
+            }
+            boxen = {};
+            const std::size_t laeufe = dialoge.laeufe.size();
+            a.befehl(ziel);
+            fs.platz = -1;
+            dialoge.antworten.clear();
+            d.zuruecksetzen();
+            std::vector<std::string> gesagt;
+            for (const std::string& b : boxen.gezeigt) {
+                if (b.starts_with("Fehler|")) {
+                    gesagt.push_back(b);
+                }
+            }
+            for (std::size_t i = laeufe; i < dialoge.laeufe.size(); ++i) {
+                if (dialoge.laeufe[i].titel == "Fehler") {
+                    std::string zeilen = "Fehler";
+                    for (const auto& e : dialoge.laeufe[i].elemente) {
+                        zeilen += "|" + e.text;
+                    }
+                    gesagt.push_back(zeilen);
+                }
+            }
+            ASSERT_EQ(gesagt.size(), 1u);
+            EXPECT_NE(gesagt[0].find(zielpfad.filename().string()), std::string::npos) << gesagt[0];
+            EXPECT_NE(gesagt[0].find(z.ursache), std::string::npos) << gesagt[0];
+            if (vorher) {
+                EXPECT_EQ(lesen(ziel), altebytes);
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(ziel));
+            }
+        }
+    }
+}
+
 // The magnifier's picture onto a full disk, told by the program's own box
 // (four lines at most): the file, why, and the question of another folder,
 // answered "nein".
