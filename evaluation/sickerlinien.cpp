@@ -359,7 +359,8 @@ bool sickerlinienberechnen() {
     ttextdatei datei;
     // A scratch file: it is not forced onto the disk.
     if (!textdateineuanlegen(datei, s.sickerliniendatei, tdateidauer::fluechtig)) {
-        fehler("Datei " + alsname(s.sickerliniendatei) + "|kann nicht angelegt werden !|");
+        fehler("Datei " + alsname(s.sickerliniendatei) + "|kann nicht angelegt werden !|" +
+               schreibfehlerzeile(s.sickerliniendatei));
         return false;
     }
     tbufstream strom(projekt.ergebnisdateiname, stlesen);

@@ -37,7 +37,9 @@ void lesefehler(const std::string& name) {
     fehler("Datei " + alsname(name) + "|ist fehlerhaft !|Datei endet vorzeitig !|");
 }
 
-void schreibfehler(const std::string& name) { fehler("Fehler beim Speichern der Datei |" + alsname(name) + " |"); }
+void schreibfehler(const std::string& name) {
+    fehler("Fehler beim Speichern der Datei |" + alsname(name) + " |" + schreibfehlerzeile(name));
+}
 
 double reellaus(const unsigned char* p) {
     double w;
@@ -418,7 +420,7 @@ bool tdifferenz::bildediff() {
             tbufstream ab01(name01_, stlesen);
             if (!aus.anlegen()) {
                 ergebnisumgebung->mauszeiger(tmauszeiger::pfeil);
-                fehler("Datei " + alsname(neuname_) + "|kann nicht geöffnet werden !|");
+                fehler("Datei " + alsname(neuname_) + "|kann nicht geöffnet werden !|" + schreibfehlerzeile(neuname_));
                 schliessen();
                 return false;
             }

@@ -9,6 +9,7 @@
 #include "base/dialogs/uebersetzer.h"
 #include "base/textcodec.h"
 #include "legends/bodenlegende.h"
+#include "results/differenz.h"
 #include "platform/headless/metadatei.h"
 #include "shell/befehle.h"
 #include "shell/dienste.h"
@@ -31,6 +32,7 @@ protected:
     tplandialoge dialoge;
     tshellbasisumgebung programmbasis;         // the program's own boxes
     tshellgrafikumgebung programmgrafik;
+    tshellergebnisumgebung programmergebnis;   // the result layer's messages in the program's box
     tfehlerdateisystem fs;
     theadlessmetadateien meta;
     tdienste programm;
@@ -40,7 +42,7 @@ protected:
         tmalertest::SetUp();
         dialoge.messbar = false;
         dialoge.vorgabeknoepfe = 20;           // boxes beyond the plans take their default button
-        programm.setze(&dialoge).setze(&fs).setze(&meta).setze(&programmbasis).setze(&programmgrafik);
+        programm.setze(&dialoge).setze(&fs).setze(&meta).setze(&programmbasis).setze(&programmgrafik).setze(&programmergebnis);
         const std::string o = laufzeitordner();
         tabellendateien.clear();
         uebersetzer = std::make_unique<ttranslate>("KRUV", rtabellenordner{o, o, o});
@@ -70,6 +72,14 @@ protected:
     }
 };
 
+// Flow over three stored steps: a file the difference data set takes.
+rbeispielvorgabe instationaer() {
+    rbeispielvorgabe v;
+    v.systemart = 5;
+    v.zeitschritte = 3;
+    return v;
+}
+
 std::string alle(const std::vector<std::string>& texte) {
     std::string a;
     for (const auto& t : texte) {
@@ -98,8 +108,17 @@ TEST_F(gezeigtetextetest, schreibfehlernenntdateiwieaufplatte) {
              befehlausfuehren(111);
          },
          "could not be written completely !"},
+        {"difference data set", "Knoten Boden.kvr",
+         [this](tplandialoge& d) {
+             // 108 with file 2 set (of the same mesh), the new file chosen through its button.
+             differenznamen.datei2 = beispiel("zwei.kvr", instationaer());
+             d.antworten.push_back(tdialogantwort().klick(id(9)));
+             d.antworten.push_back(tdialogantwort().klick(id(10)));
+             befehlausfuehren(108);
+         },
+         "The disk is full !"},
     };
-    ASSERT_TRUE(laden(beispiel("brunnen.kvr", {})));
+    ASSERT_TRUE(laden(beispiel("brunnen.kvr", instationaer())));
     (void)zeichnen(tdarstellung::netz);
     for (const rfall& f : faelle) {
         SCOPED_TRACE(f.was);

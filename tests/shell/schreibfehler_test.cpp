@@ -381,6 +381,195 @@ TEST_F(schreibfehlertest, schreibgeschuetztesmediumnenntursache) {
     }
 }
 
+// The difference data set and the seepage trace, each through its command
+// onto a read-only medium, a file another program holds and a full disk:
+// one box names the file and why, and the file is as it was.
+TEST_F(schreibfehlertest, differenzundsickerliniennennenursache) {
+    const std::filesystem::path cd = ordner / "cd";
+    std::filesystem::create_directories(cd);
+    const std::string zwei = beispiel("zwei.kvr", brunnenfeld());
+    const struct {
+        const char* name;
+        std::function<std::string()> vorbereiten;   // loads; the file written
+        std::function<void(const std::string& ziel)> befehl;
+    } ausgaben[] = {
+        {"difference data set",
+         [&] {
+             EXPECT_TRUE(laden(beispiel("eins.kvr", brunnenfeld())));
+             return (cd / "neu.kvr").string();
+         },
+         [&](const std::string& ziel) {
+             // 108: file 2 and the new file through the dialog's buttons, OK;
+             // a file of that name is overwritten.
+             dialoge.antworten.push_back(tdialogantwort().klick(id(7)));
+             speicherantwort(zwei);
+             dialoge.antworten.push_back(tdialogantwort().klick(id(9)));
+             speicherantwort(ziel);
+             dialoge.antworten.push_back(tdialogantwort().klick(id(10)));
+             befehlausfuehren(108);
+         }},
+        {"seepage trace",
+         [&] {
+             EXPECT_TRUE(laden(beispiel("damm.kvr", damm())));
+             return fs.tempordner() + "Sickerlinien.sick_sick";
+         },
+         [&](const std::string&) {
+             dialoge.antworten.push_back(tdialogantwort().text(id(2), "4").auswahl(id(4), 2).klick(id(5)));
+             befehlausfuehren(417);
+         }},
+    };
+    enum class tzustand { schreibgeschuetzt, gehalten, voll };
+    const struct {
+        tzustand zustand;
+        const char* ursache;
+    } zustaende[] = {
+        {tzustand::schreibgeschuetzt, "|Datei ist schreibgeschützt !|"},
+        {tzustand::gehalten, "|Datei wird von einem anderen Programm benutzt !|"},
+        {tzustand::voll, "|Datenträger ist voll !|"},
+    };
+    for (const auto& a : ausgaben) {
+        SCOPED_TRACE(a.name);
+        for (const auto& z : zustaende) {
+            SCOPED_TRACE(z.ursache);
+            const std::string ziel = a.vorbereiten();
+            const std::filesystem::path zielpfad(ziel);
+            // Only a file the user names is there before; the trace's name
+            // is one that is free.
+            const bool vorher = z.zustand == tzustand::gehalten && zielpfad.parent_path() == cd;
+            if (vorher) {
+                std::ofstream(ziel, std::ios::binary) << altebytes;
+            } else {
+                std::filesystem::remove(ziel);
+            }
+            tschreibgeschuetztesmedium medium;
+            medium.ordner = zielpfad.parent_path().string();
+            tgehaltenedatei gehalten;
+            gehalten.gehalten = ziel;
+            tdienste d;
+            if (z.zustand == tzustand::schreibgeschuetzt) {
+                d.setze(&medium);
+            } else if (z.zustand == tzustand::gehalten) {
+                d.setze(&gehalten);
+            } else {
+                fs.platz = 0;
+            }
+            boxen = {};
+            const std::size_t laeufe = dialoge.laeufe.size();
+            a.befehl(ziel);
+            fs.platz = -1;
+            dialoge.antworten.clear();
+            d.zuruecksetzen();
+            std::vector<std::string> gesagt;
+            for (const std::string& b : boxen.gezeigt) {
+                if (b.starts_with("Fehler|")) {
+                    gesagt.push_back(b);
+                }
+            }
+            for (std::size_t i = laeufe; i < dialoge.laeufe.size(); ++i) {
+                if (dialoge.laeufe[i].titel == "Fehler") {
+                    std::string zeilen = "Fehler";
+                    for (const auto& e : dialoge.laeufe[i].elemente) {
+                        zeilen += "|" + e.text;
+                    }
+                    gesagt.push_back(zeilen);
+                }
+            }
+            ASSERT_EQ(gesagt.size(), 1u);
+            EXPECT_NE(gesagt[0].find(zielpfad.filename().string()), std::string::npos) << gesagt[0];
+            EXPECT_NE(gesagt[0].find(z.ursache), std::string::npos) << gesagt[0];
+            if (vorher) {
+                EXPECT_EQ(lesen(ziel), altebytes);
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(ziel));
+            }
+        }
+    }
+}
+
+// The difference data set with the evaluation files beside its first file:
+// each write call failing in turn (as for a file another program holds),
+// then a disk full half way. One box names the file of the three that
+// failed and why; the new result file keeps its old bytes and nothing is
+// left beside.
+TEST_F(schreibfehlertest, differenzjederaufrufnenntursache) {
+    ASSERT_TRUE(laden(beispiel("eins.kvr", brunnenfeld())));
+    const std::string eins = projekt.ergebnisdateiname;
+    const std::string zwei = beispiel("zwei.kvr", brunnenfeld());
+    std::ofstream(endungersetzen(eins, ".da2"), std::ios::binary) << "zweite Datei\r\n";
+    std::ofstream(endungersetzen(eins, ".da3"), std::ios::binary) << "dritte Datei\r\n";
+    const std::string neu = (ordner / "neu.kvr").string();
+    const std::vector<std::string> ziele = {neu, endungersetzen(neu, ".da2"), endungersetzen(neu, ".da3")};
+    std::vector<std::string> gesagt;
+    const auto lauf = [&](int fehlerbei, std::int64_t platz) {
+        for (const std::string& z : ziele) {
+            std::ofstream(z, std::ios::binary) << altebytes;
+        }
+        boxen = {};
+        fs.aufrufe = 0;
+        fs.fehlerbei = fehlerbei;
+        fs.ursache = tdateifehler::inbenutzung;
+        fs.platz = platz;
+        fs.namen.clear();
+        // 108: file 2 and the new file through the dialog's buttons, OK;
+        // "Überschreiben ?" answered yes.
+        dialoge.antworten.push_back(tdialogantwort().klick(id(7)));
+        speicherantwort(zwei);
+        dialoge.antworten.push_back(tdialogantwort().klick(id(9)));
+        speicherantwort(neu);
+        dialoge.antworten.push_back(tdialogantwort().klick(id(10)));
+        befehlausfuehren(108);
+        dialoge.antworten.clear();
+        fs.fehlerbei = 0;
+        fs.platz = -1;
+        gesagt.clear();
+        for (const std::string& b : boxen.gezeigt) {
+            if (b.starts_with("Fehler|")) {
+                gesagt.push_back(b);
+            }
+        }
+    };
+    const auto zwischendateien = [&] {
+        std::size_t n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+            n += e.path().filename().string().find(".~tmp") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    };
+    const auto abgelehnt = [&](const char* ursache) {
+        EXPECT_EQ(lesen(neu), altebytes);
+        EXPECT_EQ(zwischendateien(), 0u);
+        ASSERT_EQ(gesagt.size(), 1u);
+        EXPECT_TRUE(std::any_of(ziele.begin(), ziele.end(), [&](const std::string& z) {
+            return gesagt[0].find("|" + z + " |") != std::string::npos ||
+                   gesagt[0].find("Datei " + z + "|") != std::string::npos;
+        })) << gesagt[0];
+        EXPECT_NE(gesagt[0].find(ursache), std::string::npos) << gesagt[0];
+    };
+    std::size_t neugroesse = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("call " + std::to_string(n));
+        lauf(n, -1);
+        if (fs.aufrufe < n) {
+            EXPECT_TRUE(gesagt.empty()) << gesagt.front();
+            EXPECT_EQ(lesen(ziele[1]), "zweite Datei\r\n");
+            EXPECT_EQ(lesen(ziele[2]), "dritte Datei\r\n");
+            EXPECT_EQ(zwischendateien(), 0u);
+            // Three files: create, write, flush, close and replace each.
+            EXPECT_GE(n, 15);
+            neugroesse = lesen(neu).size();
+            break;
+        }
+        const auto k = static_cast<std::size_t>(n);
+        if (fs.namen[k - 1] == "anlegen" && k < fs.namen.size() && fs.namen[k] == "anlegen") {
+            continue;                          // a failed creation is tried once more
+        }
+        abgelehnt("|Datei wird von einem anderen Programm benutzt !|");
+    }
+    SCOPED_TRACE("disk full half way");
+    lauf(0, static_cast<std::int64_t>(neugroesse / 2));
+    abgelehnt("|Datenträger ist voll !|");
+}
+
 // The magnifier's picture onto a full disk, told by the program's own box
 // (four lines at most): the file, why, and the question of another folder,
 // answered "nein".
