@@ -94,7 +94,18 @@ TEST_F(starttest, startentferntverwaistekopien) {
     } eigenes;
     const std::filesystem::path temp = ordner / "temp";
     std::filesystem::create_directories(temp / "Kruvtmp-3.kvr");
-    eigenes.ordner = temp.string() + "/";
+    eigenes.ordner = (temp / "").string();
+    // Writable again at the end: Windows deletes no read-only file with its folder.
+    struct tschreibbar {
+        std::filesystem::path ordner;
+        ~tschreibbar() {
+            std::error_code f;
+            for (const auto& e : std::filesystem::directory_iterator(ordner, f)) {
+                std::filesystem::permissions(e.path(), std::filesystem::perms::owner_write,
+                                             std::filesystem::perm_options::add, f);
+            }
+        }
+    } schreibbar{temp};
     tdienste d;
     d.setze(&eigenes);
     const auto pfad = [&](const char* n) { return (temp / n).string(); };
