@@ -145,6 +145,9 @@ struct tspeicherdateisystem : tdateisystem {
     std::unique_ptr<tschreibdatei> anlegen(const std::string&) override { return nullptr; }
     bool ersetzen(const std::string&, const std::string&) override { return false; }
     bool groesse(const std::string&, std::int64_t&) override { return false; }
+    std::unique_ptr<tdateihalt> halten(const std::string&) override { return nullptr; }
+    bool freiloeschen(const std::string&) override { return false; }
+    std::vector<std::string> dateienimordner(const std::string&) override { return {}; }
     tdateifehler fehlerursache() override { return tdateifehler::anderer; }
 };
 

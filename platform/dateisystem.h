@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Files and folders of the operating system. Names are UTF-8; inside the
 // program they are Windows paths, and a folder ends with its separator.
@@ -44,6 +45,20 @@ struct tschreibdatei {
     [[nodiscard]] virtual bool schliessen() = 0;
 };
 
+// A file this program holds while it runs: others may read it, but neither
+// delete it nor open it for themselves alone (freiloeschen leaves it).
+// Dropping the object lets go.
+struct tdateihalt {
+    tdateihalt() = default;
+    tdateihalt(const tdateihalt&) = delete;
+    tdateihalt& operator=(const tdateihalt&) = delete;
+    virtual ~tdateihalt() = default;
+
+    // The bytes of quelle in place of the held file's own, written through
+    // the hold: the file is never let go meanwhile.
+    [[nodiscard]] virtual bool kopieren(const std::string& quelle) = 0;
+};
+
 struct tdateisystem {
     tdateisystem() = default;
     tdateisystem(const tdateisystem&) = delete;
@@ -83,6 +98,15 @@ struct tdateisystem {
     // both files stay as they were.
     [[nodiscard]] virtual bool ersetzen(const std::string& quelle, const std::string& ziel) = 0;
     [[nodiscard]] virtual bool groesse(const std::string& name, std::int64_t& bytes) = 0;
+    // Creates the file, which must not exist yet, and holds it; null on
+    // failure.
+    virtual std::unique_ptr<tdateihalt> halten(const std::string& name) = 0;
+    // Deletes the file, read-only or not, when no program holds it; false
+    // when one does or it stays for another reason.
+    [[nodiscard]] virtual bool freiloeschen(const std::string& name) = 0;
+    // The names of the files in the folder, without the folder; its
+    // subfolders are left out.
+    virtual std::vector<std::string> dateienimordner(const std::string& ordner) = 0;
     // The cause of the last failed anlegen, kopieren, ersetzen or
     // attributeschreiben, or of a failed call of a file from anlegen; read
     // right after the failure.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/bufstream.h"
 #include "base/dateien.h"
@@ -41,6 +43,26 @@ constexpr std::uint32_t attrversteckt = 2;
 constexpr std::uint32_t attrarchiv = 0x20;
 constexpr std::int32_t endemarke = 10001;
 
+// The backup copy held while the program runs: a program starting
+// meanwhile leaves it, a killed run lets it go.
+struct rsicherungshalt {
+    std::string name;
+    std::unique_ptr<tdateihalt> halt;
+};
+rsicherungshalt sicherungshalt;
+
+// A name backup copies take: "Kruvtmp.kvr", or with "-" and a number
+// before the ending.
+bool sicherungskopiename(std::string_view n) {
+    constexpr std::string_view anfang = "Kruvtmp", ende = ".kvr";
+    if (n.size() < anfang.size() + ende.size() || !n.starts_with(anfang) || !n.ends_with(ende)) {
+        return false;
+    }
+    const std::string_view mitte = n.substr(anfang.size(), n.size() - anfang.size() - ende.size());
+    return mitte.empty() || (mitte.size() >= 2 && mitte[0] == '-' &&
+                             std::all_of(mitte.begin() + 1, mitte.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 void attribute(const std::string& name, std::uint32_t a) {
     (void)plattform.dateisystem->attributeschreiben(name, a);
 }
@@ -66,7 +88,11 @@ void sicherungskopieanlegen(rprojekt& p) {
     }
     statustext(1, "Datei kopieren");
     p.sicherungsgroesse = -1;
-    if (dateikopieren(p.ergebnisdateiname, name)) {
+    // Through the hold where there is one: the copy is never let go.
+    const bool kopiert = sicherungshalt.halt && sicherungshalt.name == name
+                             ? sicherungshalt.halt->kopieren(p.ergebnisdateiname)
+                             : dateikopieren(p.ergebnisdateiname, name);
+    if (kopiert) {
         std::uint32_t a = 0;
         if (plattform.dateisystem->attributelesen(name, a)) {
             attribute(name, a | attrschreibgeschuetzt);
@@ -477,15 +503,37 @@ bool farbeaufsetzen(bool mitdialog) {
 }
 
 void sicherungskopiewaehlen(rprojekt& p) {
+    sicherungshalt = {};
     auto& name = p.sicherungskopie;
-    name = eindeutigerdateiname(tempverzeichnis() + "Kruvtmp.kvr");
+    // Created and held in one step; a program starting at the same moment
+    // may take the name first, then the next free one is tried.
+    for (int versuch = 0; versuch < 8; ++versuch) {
+        name = eindeutigerdateiname(tempverzeichnis() + "Kruvtmp.kvr");
+        if (auto halt = plattform.dateisystem->halten(name)) {
+            sicherungshalt = {name, std::move(halt)};
+            return;
+        }
+    }
     ttextdatei datei;
     if (textdateianlegen(datei, name)) {
         datei.schliessen();
     }
 }
 
+void verwaistekopienentfernen() {
+    const std::string ordner = tempverzeichnis();
+    if (ordner.empty()) {
+        return;
+    }
+    for (const std::string& n : plattform.dateisystem->dateienimordner(ordner)) {
+        if (sicherungskopiename(n)) {
+            (void)plattform.dateisystem->freiloeschen(ordner + n);
+        }
+    }
+}
+
 void sicherungskopieloeschen() {
+    sicherungshalt = {};                       // a held file cannot be deleted
     const auto& name = projekt.sicherungskopie;
     if (!name.empty() && dateiexistiert(name)) {
         attribute(name, attrversteckt);

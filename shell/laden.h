@@ -58,3 +58,6 @@ void farbbereichvorgeben(const double* werte);
 // at once so a second running program picks another name.
 void sicherungskopiewaehlen(rprojekt& p);
 void sicherungskopieloeschen();
+// Deletes the backup copies in the temporary folder that no running program
+// holds: what killed runs left behind.
+void verwaistekopienentfernen();

@@ -402,6 +402,7 @@ void startzustand() {
     differenznamen.neudateimaske = differenznamen.neudatei;
     asciiexport.asciiexportname = asciiexport.asciiexportmaske = f + p + ".txt";
     plan.planausgabename = z.cadausgabename;
+    verwaistekopienentfernen();
     sicherungskopiewaehlen(pr);
     standardstifte();
     d.darstellungsmodus = tdarstellung::nichts;

@@ -12,9 +12,14 @@
 #include "platform/cdatei.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <share.h>
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -365,4 +370,138 @@ bool theadlessdateisystem::groesse(const std::string& name, std::int64_t& bytes)
     }
     bytes = static_cast<std::int64_t>(n);
     return true;
+}
+
+namespace {
+
+#ifdef _WIN32
+int oeffnen(const std::string& name, int art, int teilen) {
+    return _wsopen(hostpfad(name).c_str(), art | _O_BINARY | _O_NOINHERIT, teilen, _S_IREAD | _S_IWRITE);
+}
+long long lesen(int d, char* p, std::size_t n) { return _read(d, p, static_cast<unsigned>(n)); }
+long long schreibenin(int d, const char* p, std::size_t n) { return _write(d, p, static_cast<unsigned>(n)); }
+bool leeren(int d) { return _chsize_s(d, 0) == 0 && _lseeki64(d, 0, SEEK_SET) == 0; }
+void schliessen(int d) { _close(d); }
+#else
+long long lesen(int d, char* p, std::size_t n) {
+    ssize_t r = 0;
+    do {
+        r = ::read(d, p, n);
+    } while (r < 0 && errno == EINTR);
+    return r;
+}
+long long schreibenin(int d, const char* p, std::size_t n) {
+    ssize_t r = 0;
+    do {
+        r = ::write(d, p, n);
+    } while (r < 0 && errno == EINTR);
+    return r;
+}
+bool leeren(int d) { return ::ftruncate(d, 0) == 0 && ::lseek(d, 0, SEEK_SET) == 0; }
+void schliessen(int d) { ::close(d); }
+
+// The open file is still the one the name gives: a program clearing
+// leftovers may have deleted it between the open and the lock.
+bool nochdort(int d, const std::string& name) {
+    struct stat offen {};
+    struct stat dort {};
+    return ::fstat(d, &offen) == 0 && ::stat(name.c_str(), &dort) == 0 && offen.st_dev == dort.st_dev &&
+           offen.st_ino == dort.st_ino;
+}
+#endif
+
+class thostdateihalt : public tdateihalt {
+public:
+    explicit thostdateihalt(int d) noexcept : d_(d) {}
+    ~thostdateihalt() override { schliessen(d_); }
+
+    bool kopieren(const std::string& quelle) override {
+#ifdef _WIN32
+        const int q = oeffnen(quelle, _O_RDONLY, _SH_DENYNO);
+#else
+        const int q = ::open(quelle.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
+        if (q < 0) {
+            return false;
+        }
+        std::vector<char> puffer(std::size_t{1} << 20);
+        bool gut = leeren(d_);
+        while (gut) {
+            const long long n = lesen(q, puffer.data(), puffer.size());
+            if (n <= 0) {
+                gut = n == 0;
+                break;
+            }
+            for (long long fertig = 0; gut && fertig < n;) {
+                const long long w = schreibenin(d_, puffer.data() + fertig, static_cast<std::size_t>(n - fertig));
+                gut = w > 0;
+                fertig += w;
+            }
+        }
+        schliessen(q);
+        return gut;
+    }
+
+private:
+    int d_;
+};
+
+}  // namespace
+
+std::unique_ptr<tdateihalt> theadlessdateisystem::halten(const std::string& name) {
+#ifdef _WIN32
+    // Windows' own: the handle shares reading only.
+    const int d = oeffnen(name, _O_RDWR | _O_CREAT | _O_EXCL, _SH_DENYWR);
+    if (d < 0) {
+        return nullptr;
+    }
+#else
+    const int d = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (d < 0) {
+        return nullptr;
+    }
+    if (::flock(d, LOCK_EX | LOCK_NB) != 0 || !nochdort(d, name)) {
+        ::close(d);
+        return nullptr;
+    }
+#endif
+    return std::make_unique<thostdateihalt>(d);
+}
+
+bool theadlessdateisystem::freiloeschen(const std::string& name) {
+    if (!existiert(name)) {
+        return false;
+    }
+#ifdef _WIN32
+    // Opened alone: a file another handle has open stays.
+    const int d = oeffnen(name, _O_RDONLY, _SH_DENYRW);
+    if (d < 0) {
+        return false;
+    }
+    // Writable again only now that the file is ours alone.
+    const bool gut = _wchmod(hostpfad(name).c_str(), _S_IREAD | _S_IWRITE) == 0;
+    _close(d);
+    return gut && _wremove(hostpfad(name).c_str()) == 0;
+#else
+    const int d = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (d < 0) {
+        return false;
+    }
+    // Deleted under the lock: no one takes the file in between.
+    const bool gut = ::flock(d, LOCK_EX | LOCK_NB) == 0 && nochdort(d, name) && ::unlink(name.c_str()) == 0;
+    ::close(d);
+    return gut;
+#endif
+}
+
+std::vector<std::string> theadlessdateisystem::dateienimordner(const std::string& ordner) {
+    std::vector<std::string> namen;
+    std::error_code f;
+    for (fs::directory_iterator i(hostpfad(ordner), f), ende; !f && i != ende; i.increment(f)) {
+        std::error_code g;
+        if (!i->is_directory(g) && !g) {
+            namen.push_back(utf8(i->path().filename()));
+        }
+    }
+    return namen;
 }

@@ -34,6 +34,11 @@ struct theadlessdateisystem : tdateisystem {
     std::unique_ptr<tschreibdatei> anlegen(const std::string& name) override;
     bool ersetzen(const std::string& quelle, const std::string& ziel) override;
     bool groesse(const std::string& name, std::int64_t& bytes) override;
+    // A hold is an exclusive lock on the open file, which another process
+    // or another open of the file in this one cannot take.
+    std::unique_ptr<tdateihalt> halten(const std::string& name) override;
+    bool freiloeschen(const std::string& name) override;
+    std::vector<std::string> dateienimordner(const std::string& ordner) override;
     tdateifehler fehlerursache() override { return ursache_; }
 
 private:

@@ -28,6 +28,7 @@ public:
     tsuche(const tsuche&) = delete;
     tsuche& operator=(const tsuche&) = delete;
     bool gefunden() const noexcept { return h_ != INVALID_HANDLE_VALUE; }
+    bool weiter(WIN32_FIND_DATAW& daten) noexcept { return FindNextFileW(h_, &daten) != 0; }
 private:
     HANDLE h_;
 };
@@ -349,4 +350,97 @@ bool twin32dateisystem::groesse(const std::string& name, std::int64_t& bytes) {
     }
     bytes = static_cast<std::int64_t>((static_cast<std::uint64_t>(daten.nFileSizeHigh) << 32) | daten.nFileSizeLow);
     return true;
+}
+
+namespace {
+
+class twin32dateihalt : public tdateihalt {
+public:
+    explicit twin32dateihalt(HANDLE h) noexcept : h_(h) {}
+
+    bool kopieren(const std::string& quelle) override {
+        const tdateihandle q(CreateFileW(breit(quelle).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                         nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+        LARGE_INTEGER anfang{};
+        if (q.get() == INVALID_HANDLE_VALUE || !SetFilePointerEx(h_.get(), anfang, nullptr, FILE_BEGIN) ||
+            !SetEndOfFile(h_.get())) {
+            return false;
+        }
+        std::string puffer(std::size_t{1} << 20, '\0');
+        for (;;) {
+            DWORD gelesen = 0;
+            if (!ReadFile(q.get(), puffer.data(), static_cast<DWORD>(puffer.size()), &gelesen, nullptr)) {
+                return false;
+            }
+            if (gelesen == 0) {
+                return true;
+            }
+            DWORD geschrieben = 0;
+            if (!WriteFile(h_.get(), puffer.data(), gelesen, &geschrieben, nullptr) || geschrieben != gelesen) {
+                return false;
+            }
+        }
+    }
+
+private:
+    tdateihandle h_;
+};
+
+}  // namespace
+
+std::unique_ptr<tdateihalt> twin32dateisystem::halten(const std::string& name) {
+    HANDLE h = CreateFileW(breit(name).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return nullptr;
+    }
+    return std::make_unique<twin32dateihalt>(h);
+}
+
+bool twin32dateisystem::freiloeschen(const std::string& name) {
+    // Opened sharing nothing: a file another handle has open stays. The
+    // attribute and the deletion go through this handle, so the file is
+    // never made writable for anyone else.
+    const tdateihandle h(CreateFileW(breit(name).c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, 0,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FILE_BASIC_INFO info{};
+    if (h.get() == INVALID_HANDLE_VALUE ||
+        !GetFileInformationByHandleEx(h.get(), FileBasicInfo, &info, sizeof info) ||
+        (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return false;
+    }
+    const DWORD alt = info.FileAttributes;
+    if ((alt & FILE_ATTRIBUTE_READONLY) != 0) {
+        FILE_BASIC_INFO neu{};                 // times 0: unchanged
+        neu.FileAttributes = alt & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+        if (neu.FileAttributes == 0) {
+            neu.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+        }
+        if (!SetFileInformationByHandle(h.get(), FileBasicInfo, &neu, sizeof neu)) {
+            return false;
+        }
+    }
+    FILE_DISPOSITION_INFO weg{};
+    weg.DeleteFile = TRUE;
+    if (SetFileInformationByHandle(h.get(), FileDispositionInfo, &weg, sizeof weg)) {
+        return true;                           // gone when the handle closes
+    }
+    if ((alt & FILE_ATTRIBUTE_READONLY) != 0) {
+        FILE_BASIC_INFO zurueck{};
+        zurueck.FileAttributes = alt;
+        (void)SetFileInformationByHandle(h.get(), FileBasicInfo, &zurueck, sizeof zurueck);
+    }
+    return false;
+}
+
+std::vector<std::string> twin32dateisystem::dateienimordner(const std::string& ordner) {
+    std::vector<std::string> namen;
+    WIN32_FIND_DATAW daten{};
+    tsuche suche(breit(mitrueckstrich(ordner) + "*"), daten);
+    for (bool da = suche.gefunden(); da; da = suche.weiter(daten)) {
+        if ((daten.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            namen.push_back(schmal(daten.cFileName));
+        }
+    }
+    return namen;
 }

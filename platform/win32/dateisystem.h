@@ -22,6 +22,10 @@ struct twin32dateisystem : tdateisystem {
     std::unique_ptr<tschreibdatei> anlegen(const std::string& name) override;
     bool ersetzen(const std::string& quelle, const std::string& ziel) override;
     bool groesse(const std::string& name, std::int64_t& bytes) override;
+    // A hold is a handle that does not share writing or deletion.
+    std::unique_ptr<tdateihalt> halten(const std::string& name) override;
+    bool freiloeschen(const std::string& name) override;
+    std::vector<std::string> dateienimordner(const std::string& ordner) override;
     tdateifehler fehlerursache() override { return ursache_; }
 
 private:

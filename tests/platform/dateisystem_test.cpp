@@ -1,5 +1,6 @@
 #include "platform/headless/dateisystem.h"
 
+#include "tests/platform/dateihalt.h"
 #include "tests/platform/schreibdatei.h"
 
 #ifndef _WIN32
@@ -54,6 +55,15 @@ TEST(headlessdateisystem, schreibtnebenundersetzt) {
         GTEST_SKIP() << "read-only case not checked: root, and setpriv cannot drop the override capabilities";
     }
     EXPECT_EQ(ergebnis, 0) << "the read-only case without the override capabilities";
+}
+
+TEST(headlessdateisystem, haeltdateien) {
+    const auto ordner = std::filesystem::temp_directory_path() / "kruv_headless_halten";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    theadlessdateisystem fs;
+    haltenpruefen(fs, ordner);
+    std::filesystem::remove_all(ordner);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "tests/platform/dateihalt.h"
 #include "tests/platform/schreibdatei.h"
 
 namespace dateisystem_win32_test {
@@ -88,6 +89,23 @@ TEST(win32dateisystem, gehaltenundschreibgeschuetzt) {
     if (!schutzwirkt) {
         schreibschutzunpruefbar();
     }
+}
+
+TEST(win32dateisystem, haeltdateien) {
+    const auto ordner = std::filesystem::temp_directory_path() / "kruv_win32_halten";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    twin32dateisystem fs;
+    haltenpruefen(fs, ordner);
+    // Another program's ways at a held file: deleting, opening it alone.
+    const std::string k = (ordner / "kopie.kvr").string();
+    auto halt = fs.halten(k);
+    ASSERT_NE(halt, nullptr);
+    EXPECT_FALSE(DeleteFileA(k.c_str()));
+    EXPECT_EQ(CreateFileA(k.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
+              INVALID_HANDLE_VALUE);
+    halt.reset();
+    std::filesystem::remove_all(ordner);
 }
 
 }  // namespace

@@ -83,6 +83,88 @@ TEST_F(starttest, startundende) {
     uebersetzer.reset();
 }
 
+// The backup copies killed runs left in the temporary folder go at the next
+// start, read-only as they are; a copy another running program holds stays,
+// and so does the program's own through its whole run, as a second program
+// starting meanwhile sees it. Other files stay.
+TEST_F(starttest, startentferntverwaistekopien) {
+    struct teigenertemp : theadlessdateisystem {
+        std::string ordner;
+        std::string tempordner() override { return ordner; }
+    } eigenes;
+    const std::filesystem::path temp = ordner / "temp";
+    std::filesystem::create_directories(temp / "Kruvtmp-3.kvr");
+    eigenes.ordner = (temp / "").string();
+    // Writable again at the end: Windows deletes no read-only file with its folder.
+    struct tschreibbar {
+        std::filesystem::path ordner;
+        ~tschreibbar() {
+            std::error_code f;
+            for (const auto& e : std::filesystem::directory_iterator(ordner, f)) {
+                std::filesystem::permissions(e.path(), std::filesystem::perms::owner_write,
+                                             std::filesystem::perm_options::add, f);
+            }
+        }
+    } schreibbar{temp};
+    tdienste d;
+    d.setze(&eigenes);
+    const auto pfad = [&](const char* n) { return (temp / n).string(); };
+    const struct {
+        const char* name;
+        bool bleibt;
+    } faelle[] = {{"Kruvtmp.kvr", false},   {"Kruvtmp-5.kvr", false},  {"Kruvtmp-12.kvr", false},
+                  {"Kruvtmp.txt", true},    {"AKruvtmp-1.kvr", true},  {"Kruvtmp5.kvr", true},
+                  {"Kruvtmp-.kvr", true},   {"Kruvtmp-1a.kvr", true},  {"Kruvtmp-1.kvr.~tmp", true}};
+    for (const auto& f : faelle) {
+        std::ofstream(pfad(f.name), std::ios::binary) << "alt";
+        std::filesystem::permissions(pfad(f.name), std::filesystem::perms::owner_write |
+                                                       std::filesystem::perms::group_write |
+                                                       std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+    }
+    const auto fremd = eigenes.halten(pfad("Kruvtmp-7.kvr"));   // another program running
+    ASSERT_NE(fremd, nullptr);
+    const auto bleibenda = [&](const std::string& wann) {
+        SCOPED_TRACE(wann);
+        for (const auto& f : faelle) {
+            if (pfad(f.name) != projekt.sicherungskopie) {
+                EXPECT_EQ(std::filesystem::exists(pfad(f.name)), f.bleibt) << f.name;
+            }
+        }
+        EXPECT_TRUE(std::filesystem::exists(pfad("Kruvtmp-7.kvr")));
+        EXPECT_TRUE(std::filesystem::is_directory(temp / "Kruvtmp-3.kvr"));
+    };
+    const auto eigenekopie = [&](std::int64_t groesse) {
+        EXPECT_EQ(dateigroesse(projekt.sicherungskopie), groesse);
+        verwaistekopienentfernen();             // a second program starts
+        EXPECT_EQ(dateigroesse(projekt.sicherungskopie), groesse);
+    };
+    system->parameter = {};
+    startzustand();
+    bleibenda("start");
+    EXPECT_EQ(projekt.sicherungskopie, pfad("Kruvtmp.kvr"));   // the name is free again
+    eigenekopie(0);
+    objekteanlegen();
+    startmenueaufbauen();
+    const std::string klein = beispiel("klein.kvr", {});
+    rbeispielvorgabe v;
+    v.nx = 20;
+    const std::string gross = beispiel("gross.kvr", v);
+    for (const std::string& datei : {gross, klein}) {
+        SCOPED_TRACE(datei);
+        ASSERT_TRUE(befehlszeileladen(datei));
+        std::uint32_t a = 0;
+        ASSERT_TRUE(plattform.dateisystem->attributelesen(projekt.sicherungskopie, a));
+        EXPECT_NE(a & attrschreibgeschuetzt, 0u);
+        eigenekopie(dateigroesse(datei));
+    }
+    herunterfahren();
+    const std::string kopie = projekt.sicherungskopie;
+    projektaendern().sicherungskopie.clear();
+    EXPECT_FALSE(std::filesystem::exists(kopie));
+    bleibenda("end");
+}
+
 TEST_F(starttest, befehlszeilenfehlerbleibtimstart) {
     const std::string datei = (ordner / "kaputt.kvr").string();
     std::ofstream(datei) << "kein Ergebnis";
