@@ -52,7 +52,8 @@ bool waehlenundlesen(bool still, std::string& name, std::string& pfad, std::stri
         return false;
     }
     if (!dateitext(name, text)) {
-        speicherfehlermeldung(name);
+        (void)basisumgebung->uebersetztemeldungsbox("Fehler", "Fehler beim Lesen der Datei |" + alsname(name) + " |",
+                                                    "OK      |", 1);
         return false;
     }
     return true;

@@ -303,6 +303,23 @@ TEST_F(knopfdialoge, infoeinstellungsdatei) {
     EXPECT_TRUE(dialoge.laeufe[1].element(id(lauf, "&Winkel"))->angekreuzt);
 }
 
+// A chosen file that cannot be read is a read failure, whichever file the
+// three load buttons ask for; nothing is taken.
+TEST_F(knopfdialoge, unlesbaredateiisteinlesefehler) {
+    d->setversion3(true, 4, true, true);
+    d->show(0);
+    const std::string name = ordner + "Einstellungen laden.qor_dlt_ini";
+    const rdialoglauf info = aufbau([&] { d->werkzeugbefehl(141); });
+    d->einstellungen.anzkoordstellen = 3;
+    dialoge.antworten.push_back(tdialogantwort().klick(id(info, "&Laden")));
+    datei(true, name);                         // gone before it is read
+    dialoge.antworten.push_back(tdialogantwort().klick(id(info, "&Abbruch")));
+    d->werkzeugbefehl(141);
+    EXPECT_EQ(d->einstellungen.anzkoordstellen, 3);
+    ASSERT_EQ(boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(boxen.gezeigt[0], "Fehler|Fehler beim Lesen der Datei |" + name + " |");
+}
+
 TEST_F(knopfdialoge, infostatistik) {
     testlinie(*d, 0, 0, 1, 1);
     testlinie(*d, 0, 0, 2, 2, 1);
