@@ -96,6 +96,14 @@ tdateifehler ursache(DWORD fehler, const std::string& name) {
     }
 }
 
+// Windows refuses to write over a read-only file or to put another in its
+// place; Wine lets root do both, so the attribute is asked first.
+bool schreibgeschuetztedatei(const std::wstring& name) {
+    const DWORD a = GetFileAttributesW(name.c_str());
+    return a != INVALID_FILE_ATTRIBUTES &&
+           (a & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY;
+}
+
 }  // namespace
 
 bool twin32dateisystem::existiert(const std::string& name) {
@@ -251,12 +259,8 @@ bool twin32dateisystem::loeschen(const std::string& name) {
 }
 
 bool twin32dateisystem::kopieren(const std::string& quelle, const std::string& ziel) {
-    // A read-only file is not written over, as Windows refuses; Wine lets
-    // root do it.
     const std::wstring z = breit(ziel);
-    const DWORD a = GetFileAttributesW(z.c_str());
-    if (a != INVALID_FILE_ATTRIBUTES &&
-        (a & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY) {
+    if (schreibgeschuetztedatei(z)) {
         ursache_ = tdateifehler::schreibgeschuetzt;
         return false;
     }
@@ -324,12 +328,8 @@ std::unique_ptr<tschreibdatei> twin32dateisystem::anlegen(const std::string& nam
 }
 
 bool twin32dateisystem::ersetzen(const std::string& quelle, const std::string& ziel) {
-    // Windows refuses to put a file in the place of a read-only one; Wine
-    // renames over it: the attribute is asked first.
     const std::wstring z = breit(ziel);
-    const DWORD a = GetFileAttributesW(z.c_str());
-    if (a != INVALID_FILE_ATTRIBUTES &&
-        (a & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY) {
+    if (schreibgeschuetztedatei(z)) {
         ursache_ = tdateifehler::schreibgeschuetzt;
         return false;
     }

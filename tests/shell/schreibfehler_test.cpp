@@ -67,6 +67,19 @@ protected:
     void speicherantwort(const std::string& datei) {
         standarddialoge.dateiantworten.push_back({true, datei + std::string(1, '\0'), 1});
     }
+    // The program's own "Fehler" dialogs run since run laeufe, each as its
+    // caption and lines.
+    void fehlerdialogeanhaengen(std::size_t laeufe, std::vector<std::string>& gesagt) const {
+        for (std::size_t i = laeufe; i < dialoge.laeufe.size(); ++i) {
+            if (dialoge.laeufe[i].titel == "Fehler") {
+                std::string zeilen = "Fehler";
+                for (const auto& e : dialoge.laeufe[i].elemente) {
+                    zeilen += "|" + e.text;
+                }
+                gesagt.push_back(zeilen);
+            }
+        }
+    }
     static tlupe& lupe() { return dynamic_cast<tlupenobjekt&>(*blattobjekte.lupe).lupe; }
     // The view pixel of node 1 as the picking maps it back.
     static std::pair<int, int> pixel() {
@@ -365,15 +378,7 @@ TEST_F(schreibfehlertest, schreibgeschuetztesmediumnenntursache) {
                 gesagt.push_back(b);
             }
         }
-        for (std::size_t i = laeufe; i < dialoge.laeufe.size(); ++i) {
-            if (dialoge.laeufe[i].titel == "Fehler") {
-                std::string zeilen = "Fehler";
-                for (const auto& e : dialoge.laeufe[i].elemente) {
-                    zeilen += "|" + e.text;
-                }
-                gesagt.push_back(zeilen);
-            }
-        }
+        fehlerdialogeanhaengen(laeufe, gesagt);
         ASSERT_EQ(gesagt.size(), 1u);
         EXPECT_NE(gesagt[0].find(a.datei), std::string::npos) << gesagt[0];
         EXPECT_NE(gesagt[0].find("|Datei ist schreibgeschützt !|"), std::string::npos) << gesagt[0];
@@ -465,15 +470,7 @@ TEST_F(schreibfehlertest, differenzundsickerliniennennenursache) {
                     gesagt.push_back(b);
                 }
             }
-            for (std::size_t i = laeufe; i < dialoge.laeufe.size(); ++i) {
-                if (dialoge.laeufe[i].titel == "Fehler") {
-                    std::string zeilen = "Fehler";
-                    for (const auto& e : dialoge.laeufe[i].elemente) {
-                        zeilen += "|" + e.text;
-                    }
-                    gesagt.push_back(zeilen);
-                }
-            }
+            fehlerdialogeanhaengen(laeufe, gesagt);
             ASSERT_EQ(gesagt.size(), 1u);
             EXPECT_NE(gesagt[0].find(zielpfad.filename().string()), std::string::npos) << gesagt[0];
             EXPECT_NE(gesagt[0].find(z.ursache), std::string::npos) << gesagt[0];
