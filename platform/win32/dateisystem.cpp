@@ -398,11 +398,14 @@ std::unique_ptr<tdateihalt> twin32dateisystem::halten(const std::string& name) {
 }
 
 bool twin32dateisystem::freiloeschen(const std::string& name) {
-    // Opened sharing nothing: a file another handle has open stays. The
-    // attribute and the deletion go through this handle, so the file is
-    // never made writable for anyone else.
-    const tdateihandle h(CreateFileW(breit(name).c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, 0,
-                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    // Opened sharing nothing: a file another handle has open stays, and
+    // while this handle is open nobody else opens it. The read-only
+    // attribute is cleared by name: a handle asking to write attributes is
+    // refused on a read-only file under Wine; attribute access is not
+    // stopped by the sharing.
+    const std::wstring w = breit(name);
+    const tdateihandle h(
+        CreateFileW(w.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     FILE_BASIC_INFO info{};
     if (h.get() == INVALID_HANDLE_VALUE ||
         !GetFileInformationByHandleEx(h.get(), FileBasicInfo, &info, sizeof info) ||
@@ -410,13 +413,10 @@ bool twin32dateisystem::freiloeschen(const std::string& name) {
         return false;
     }
     const DWORD alt = info.FileAttributes;
-    if ((alt & FILE_ATTRIBUTE_READONLY) != 0) {
-        FILE_BASIC_INFO neu{};                 // times 0: unchanged
-        neu.FileAttributes = alt & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
-        if (neu.FileAttributes == 0) {
-            neu.FileAttributes = FILE_ATTRIBUTE_NORMAL;
-        }
-        if (!SetFileInformationByHandle(h.get(), FileBasicInfo, &neu, sizeof neu)) {
+    const bool geschuetzt = (alt & FILE_ATTRIBUTE_READONLY) != 0;
+    if (geschuetzt) {
+        const DWORD ohne = alt & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+        if (!SetFileAttributesW(w.c_str(), ohne == 0 ? FILE_ATTRIBUTE_NORMAL : ohne)) {
             return false;
         }
     }
@@ -425,10 +425,8 @@ bool twin32dateisystem::freiloeschen(const std::string& name) {
     if (SetFileInformationByHandle(h.get(), FileDispositionInfo, &weg, sizeof weg)) {
         return true;                           // gone when the handle closes
     }
-    if ((alt & FILE_ATTRIBUTE_READONLY) != 0) {
-        FILE_BASIC_INFO zurueck{};
-        zurueck.FileAttributes = alt;
-        (void)SetFileInformationByHandle(h.get(), FileBasicInfo, &zurueck, sizeof zurueck);
+    if (geschuetzt) {
+        (void)SetFileAttributesW(w.c_str(), alt);
     }
     return false;
 }

@@ -11,6 +11,16 @@ namespace dateisystem_win32_test {
 
 namespace {
 
+// A folder a failed run may have left with read-only files, made empty.
+void leeren(const std::filesystem::path& ordner) {
+    if (std::filesystem::exists(ordner)) {
+        for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+            SetFileAttributesW(e.path().wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+        }
+    }
+    std::filesystem::remove_all(ordner);
+}
+
 // Root writes read-only files under Wine: the case is skipped here and runs
 // in test_platform_ohnevorrecht (tools/wine.sh ohnevorrecht), where a skip
 // would hide that a read-only file was written.
@@ -25,12 +35,12 @@ void schreibschutzunpruefbar() {
 
 TEST(win32dateisystem, schreibtnebenundersetzt) {
     const auto ordner = std::filesystem::temp_directory_path() / "kruv_win32_schreiben";
-    std::filesystem::remove_all(ordner);
+    leeren(ordner);
     std::filesystem::create_directories(ordner);
     twin32dateisystem fs;
     schreibenundersetzenpruefen(fs, ordner);
     const bool pruefbar = schreibschutzpruefen(fs, ordner);
-    std::filesystem::remove_all(ordner);
+    leeren(ordner);
     if (!pruefbar) {
         schreibschutzunpruefbar();
     }
@@ -41,7 +51,7 @@ TEST(win32dateisystem, schreibtnebenundersetzt) {
 // file in their place and copying onto them.
 TEST(win32dateisystem, gehaltenundschreibgeschuetzt) {
     const auto ordner = std::filesystem::temp_directory_path() / "kruv_win32_ursachen";
-    std::filesystem::remove_all(ordner);
+    leeren(ordner);
     std::filesystem::create_directories(ordner);
     const std::string gehalten = (ordner / "gehalten.kvr").string(), geschuetzt = (ordner / "geschuetzt.kvr").string(),
                       neu = (ordner / "neu.kvr.~tmp").string();
@@ -85,7 +95,7 @@ TEST(win32dateisystem, gehaltenundschreibgeschuetzt) {
         f >> t;
         EXPECT_EQ(t, "alt") << d;
     }
-    std::filesystem::remove_all(ordner);
+    leeren(ordner);
     if (!schutzwirkt) {
         schreibschutzunpruefbar();
     }
@@ -93,7 +103,7 @@ TEST(win32dateisystem, gehaltenundschreibgeschuetzt) {
 
 TEST(win32dateisystem, haeltdateien) {
     const auto ordner = std::filesystem::temp_directory_path() / "kruv_win32_halten";
-    std::filesystem::remove_all(ordner);
+    leeren(ordner);
     std::filesystem::create_directories(ordner);
     twin32dateisystem fs;
     haltenpruefen(fs, ordner);
@@ -105,7 +115,7 @@ TEST(win32dateisystem, haeltdateien) {
     EXPECT_EQ(CreateFileA(k.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
               INVALID_HANDLE_VALUE);
     halt.reset();
-    std::filesystem::remove_all(ordner);
+    leeren(ordner);
 }
 
 }  // namespace
