@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "base/bufstream.h"
+#include "fuzz/arbeitsort.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ struct rmodell {
 // Input: two bytes of file length, the file, one byte of open mode, then the
 // script. Each script step takes a byte for the operation and what it needs.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
-    static const std::string pfad = "/tmp/kruv_fuzz_bufstream_" + std::to_string(getpid());
+    static const std::string pfad = fuzzpfad("bufstream");
     if (groesse < 3) {
         return 0;
     }

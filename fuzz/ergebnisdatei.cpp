@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "evaluation/wassermengen.h"
+#include "fuzz/arbeitsort.h"
 #include "fuzz/ergebnismodell.h"
 #include "platform/headless/eingabe.h"
 #include "platform/plattform.h"
@@ -16,7 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
     using namespace ergebnismodell;
-    static const std::string pfad = "/tmp/kruv_fuzz_ergebnisdatei_" + std::to_string(getpid()) + ".kvr";
+    static const std::string pfad = fuzzpfad("ergebnisdatei.kvr");
     static tstilleumgebung umgebung;
     ergebnisumgebung = &umgebung;
     static theadlesseingabe eingabe;           // asked whether the sums are cancelled

@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
-#include <unistd.h>
 
 #include "base/abbildung.h"
 #include "base/geraet.h"
 #include "base/programm.h"
 #include "base/schrift.h"
+#include "fuzz/arbeitsort.h"
 #include "fuzz/ergebnismodell.h"
 #include "graphics/geraete.h"
 #include "graphics/plot.h"
@@ -115,7 +115,7 @@ constexpr double hoechstenssekunden = 1.0;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
     static rumgebung u;
-    static const std::string pfad = "/tmp/kruv_fuzz_laden_" + std::to_string(getpid()) + ".kvr";
+    static const std::string pfad = fuzzpfad("laden.kvr");
     if (std::FILE* f = std::fopen(pfad.c_str(), "wb")) {
         std::fwrite(daten, 1, groesse, f);
         std::fclose(f);

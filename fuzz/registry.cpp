@@ -14,7 +14,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "base/dialogs/menue.h"
@@ -23,6 +22,7 @@
 #include "base/programm.h"
 #include "base/textcodec.h"
 #include "base/zuletzt.h"
+#include "fuzz/arbeitsort.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/headless/oberflaeche.h"
 #include "platform/headless/registry.h"
@@ -67,7 +67,7 @@ struct rumgebung {
     std::string vorhanden;                     // an existing file
 
     rumgebung() {
-        ordner = "/tmp/kruv_fuzz_registry_" + std::to_string(getpid()) + "/";
+        ordner = fuzzpfad("registry") + "/";
         std::filesystem::create_directories(ordner);
         vorhanden = ordner + "netz.kvr";
         std::ofstream(vorhanden) << "x";

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "base/schrift.h"
+#include "fuzz/arbeitsort.h"
 #include "graphics/geraete.h"
 #include "graphics/text.h"
 #include "graphics/vektorschrift.h"
@@ -89,7 +89,7 @@ t_char_vec vorher() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
-    static const std::string pfad = "/tmp/kruv_fuzz_stz_" + std::to_string(getpid()) + ".stz";
+    static const std::string pfad = fuzzpfad("stz.stz");
     static theadlessdateisystem dateisystem;
     static const t_char_vec alt = vorher();
     static tstillegrafik grafik;

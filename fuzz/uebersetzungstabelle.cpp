@@ -14,11 +14,11 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "base/dialogs/uebersetzer.h"
+#include "fuzz/arbeitsort.h"
 #include "platform/headless/dateisystem.h"
 #include "platform/plattform.h"
 
@@ -43,7 +43,7 @@ void schreiben(const std::string& pfad, std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse) {
     static theadlessdateisystem dateisystem;
     static const std::string ordner = [] {
-        const std::string o = "/tmp/kruv_fuzz_uebersetzung_" + std::to_string(getpid()) + "/";
+        const std::string o = fuzzpfad("uebersetzung") + "/";
         std::filesystem::create_directories(o);
         return o;
     }();
